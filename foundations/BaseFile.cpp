@@ -1,0 +1,45 @@
+#include "foundations/BaseFile.h"
+
+#include <cstdio>
+
+#include "foundations/Cartelle.h"
+#include "foundations/Globali.h"
+#include "foundations/Messaggi.h"
+
+std::string percorsoRecord(const std::string& cartella, const std::string& nome, const std::string& estensione) {
+    std::string p = unisciPercorso(cartella, nome);
+    if (!estensione.empty() && estensione.front() != '.') p += '.';
+    return p + estensione;
+}
+
+bool BaseFile::salvaDef(const std::string& cartella, const std::string& nome, const std::string& estensione,
+                        int /*flag*/) {
+    const std::string percorso = percorsoRecord(cartella, nome, estensione);
+    FileBinario f;
+    bool ok = f.apriScrittura(percorso);
+    if (ok) {
+        f.scriviFloat32(versioneDati);
+        scrivi(f);
+        f.scriviInt16(kTrailerRecord);
+        ok = f.chiudi();
+    }
+    if (!ok) errore(kChiaveFileNonScrivibile, percorso.c_str());
+    return ok;
+}
+
+int BaseFile::caricaDef(const std::string& cartella, const std::string& nome, const std::string& estensione,
+                        int /*flag*/) {
+    const std::string percorso = percorsoRecord(cartella, nome, estensione);
+    int risultato = 0;
+    FileBinario f;
+    if (f.apriLettura(percorso)) {
+        float versione;
+        f.leggiFloat32(versione);
+        leggi(f);
+        std::int16_t trailer;
+        risultato = f.leggiInt16(trailer) ? 1 : 0;
+        f.chiudi();
+    }
+    if (risultato == 0) std::remove(percorso.c_str());
+    return risultato;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "foundations/FileBinario.h"
+
+class ProgGenBase;
+
+// Base of every data object saved to disk. A subclass writes and reads its own
+// record body; the base adds the record file: float32 data version, body,
+// int16 trailer 1.
+class BaseFile {
+public:
+    explicit BaseFile(ProgGenBase* proprietario) : proprietario(proprietario) {}
+    virtual ~BaseFile() = default;
+
+    virtual int scrivi(FileBinario& f) = 0;
+    virtual int leggi(FileBinario& f) = 0;
+    // Older layout with 16-bit integers.
+    virtual int leggiDos(FileBinario&) { return 1; }
+
+    // Writes the object to folder/name.ext; a failure is reported by key 10317.
+    // Returns true when the file was written.
+    bool salvaDef(const std::string& cartella, const std::string& nome, const std::string& estensione,
+                  int flag = 0);
+    // Reads the object; 1 when the file was read up to its trailer, else 0 and
+    // the file is deleted.
+    int caricaDef(const std::string& cartella, const std::string& nome, const std::string& estensione,
+                  int flag = 0);
+
+    ProgGenBase* proprietario;
+};
+
+// folder + '/' (unless present) + name + extension (a '.' added when missing).
+std::string percorsoRecord(const std::string& cartella, const std::string& nome, const std::string& estensione);
+
+constexpr int kChiaveFileNonScrivibile = 10317;
+constexpr std::int16_t kTrailerRecord = 1;

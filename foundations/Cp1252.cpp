@@ -1,0 +1,93 @@
+#include "foundations/Cp1252.h"
+
+#include <array>
+
+namespace {
+
+constexpr char32_t kNonDefinito = 0xFFFD;
+
+// Code points of the bytes 0x80 to 0x9F; 0xA0 to 0xFF equal their code points.
+constexpr std::array<char32_t, 32> kAlti = {
+    0x20AC, kNonDefinito, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030,       0x0160, 0x2039, 0x0152, kNonDefinito, 0x017D, kNonDefinito,
+    kNonDefinito, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122,       0x0161, 0x203A, 0x0153, kNonDefinito, 0x017E, 0x0178};
+
+void aggiungiUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+char byteDaCodicePunto(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (std::size_t i = 0; i < kAlti.size(); ++i) {
+        if (kAlti[i] == cp && cp != kNonDefinito) return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+}  // namespace
+
+char32_t codicePuntoCp1252(unsigned char c) {
+    if (c >= 0x80 && c <= 0x9F) return kAlti[c - 0x80];
+    return c;
+}
+
+std::string utf8DaCp1252(const std::string& testo) {
+    std::string out;
+    out.reserve(testo.size() + testo.size() / 4);
+    for (unsigned char c : testo) aggiungiUtf8(out, codicePuntoCp1252(c));
+    return out;
+}
+
+std::string cp1252DaUtf8(const std::string& testo) {
+    std::string out;
+    out.reserve(testo.size());
+    std::size_t i = 0;
+    const std::size_t n = testo.size();
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(testo[i]);
+        int seguito = 0;
+        char32_t cp = 0;
+        if (c < 0x80) {
+            cp = c;
+        } else if ((c & 0xE0) == 0xC0) {
+            cp = c & 0x1F;
+            seguito = 1;
+        } else if ((c & 0xF0) == 0xE0) {
+            cp = c & 0x0F;
+            seguito = 2;
+        } else if ((c & 0xF8) == 0xF0) {
+            cp = c & 0x07;
+            seguito = 3;
+        } else {
+            out += '?';
+            ++i;
+            continue;
+        }
+        ++i;
+        bool valido = true;
+        for (int k = 0; k < seguito; ++k, ++i) {
+            if (i >= n || (static_cast<unsigned char>(testo[i]) & 0xC0) != 0x80) {
+                valido = false;
+                break;
+            }
+            cp = (cp << 6) | (static_cast<unsigned char>(testo[i]) & 0x3F);
+        }
+        out += valido ? byteDaCodicePunto(cp) : '?';
+    }
+    return out;
+}

@@ -1,0 +1,247 @@
+#include "foundations/FileBinario.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+std::string cartellaDi(const std::string& percorso) {
+    const auto pos = percorso.find_last_of('/');
+    return pos == std::string::npos ? std::string() : percorso.substr(0, pos + 1);
+}
+
+std::string nomeDi(const std::string& percorso) {
+    const auto pos = percorso.find_last_of('/');
+    return pos == std::string::npos ? percorso : percorso.substr(pos + 1);
+}
+
+template <typename T>
+void inLittleEndian(T v, unsigned char* b) {
+    std::memcpy(b, &v, sizeof v);
+    if constexpr (std::endian::native == std::endian::big) std::reverse(b, b + sizeof v);
+}
+
+template <typename T>
+T daLittleEndian(unsigned char* b) {
+    if constexpr (std::endian::native == std::endian::big) std::reverse(b, b + sizeof(T));
+    T v;
+    std::memcpy(&v, b, sizeof v);
+    return v;
+}
+
+}  // namespace
+
+bool esisteFile(const std::string& percorso) {
+    struct stat st;
+    return ::stat(percorso.c_str(), &st) == 0;
+}
+
+FileBinario::~FileBinario() {
+    if (scrittura)
+        abbandona();
+    else if (file)
+        std::fclose(file);
+}
+
+bool FileBinario::apriLettura(const std::string& percorso) {
+    if (file) return false;
+    file = std::fopen(percorso.c_str(), "rb");
+    scrittura = false;
+    fallito = file == nullptr;
+    percorsoFinale = percorso;
+    return file != nullptr;
+}
+
+bool FileBinario::apriScrittura(const std::string& percorso) {
+    if (file) return false;
+    percorsoFinale = percorso;
+    struct stat st;
+    if (::stat(percorso.c_str(), &st) == 0 && ::access(percorso.c_str(), W_OK) != 0) return false;
+    static unsigned contatore = 0;
+    for (int tentativo = 0; tentativo < 100; ++tentativo) {
+        percorsoTemporaneo = cartellaDi(percorso) + "." + nomeDi(percorso) + "." +
+                             std::to_string(::getpid()) + "." + std::to_string(++contatore) + ".tmp";
+        const int fd = ::open(percorsoTemporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            file = ::fdopen(fd, "wb");
+            if (!file) {
+                ::close(fd);
+                ::unlink(percorsoTemporaneo.c_str());
+                return false;
+            }
+            scrittura = true;
+            fallito = false;
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    return false;
+}
+
+bool FileBinario::chiudi() {
+    if (!file) return false;
+    if (!scrittura) {
+        std::fclose(file);
+        file = nullptr;
+        return !fallito;
+    }
+    bool ok = !fallito && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    ok = (std::fclose(file) == 0) && ok;
+    file = nullptr;
+    scrittura = false;
+    if (ok) ok = std::rename(percorsoTemporaneo.c_str(), percorsoFinale.c_str()) == 0;
+    if (!ok) ::unlink(percorsoTemporaneo.c_str());
+    fallito = !ok;
+    return ok;
+}
+
+void FileBinario::abbandona() {
+    if (!file) return;
+    std::fclose(file);
+    file = nullptr;
+    if (scrittura) ::unlink(percorsoTemporaneo.c_str());
+    scrittura = false;
+    fallito = true;
+}
+
+void FileBinario::scriviGrezzo(const unsigned char* b, std::size_t n) {
+    if (!file || !scrittura || fallito) {
+        fallito = true;
+        return;
+    }
+    if (n > 0 && std::fwrite(b, 1, n, file) != n) fallito = true;
+}
+
+bool FileBinario::leggiGrezzo(unsigned char* b, std::size_t n) {
+    if (!file || scrittura || fallito) {
+        fallito = true;
+        std::memset(b, 0, n);
+        return false;
+    }
+    if (n > 0 && std::fread(b, 1, n, file) != n) {
+        fallito = true;
+        std::memset(b, 0, n);
+        return false;
+    }
+    return true;
+}
+
+void FileBinario::scriviByte(std::uint8_t v) { scriviGrezzo(&v, 1); }
+
+void FileBinario::scriviInt16(std::int16_t v) {
+    unsigned char b[2];
+    inLittleEndian(v, b);
+    scriviGrezzo(b, 2);
+}
+
+void FileBinario::scriviInt32(std::int32_t v) {
+    unsigned char b[4];
+    inLittleEndian(v, b);
+    scriviGrezzo(b, 4);
+}
+
+void FileBinario::scriviFloat32(float v) {
+    unsigned char b[4];
+    inLittleEndian(v, b);
+    scriviGrezzo(b, 4);
+}
+
+void FileBinario::scriviFloat64(double v) {
+    unsigned char b[8];
+    inLittleEndian(v, b);
+    scriviGrezzo(b, 8);
+}
+
+void FileBinario::scriviBytes(const void* dati, std::size_t n) {
+    scriviGrezzo(static_cast<const unsigned char*>(dati), n);
+}
+
+void FileBinario::scriviTesto(const std::string& testo, std::size_t larghezza) {
+    if (larghezza == 0) return;
+    std::vector<unsigned char> b(larghezza, 0);
+    const std::size_t n = std::min(testo.size(), larghezza - 1);
+    std::memcpy(b.data(), testo.data(), n);
+    scriviGrezzo(b.data(), larghezza);
+}
+
+void FileBinario::scriviZeri(std::size_t n) {
+    const std::vector<unsigned char> b(n, 0);
+    scriviGrezzo(b.data(), n);
+}
+
+bool FileBinario::leggiByte(std::uint8_t& v) { return leggiGrezzo(&v, 1); }
+
+bool FileBinario::leggiInt16(std::int16_t& v) {
+    unsigned char b[2];
+    const bool ok = leggiGrezzo(b, 2);
+    v = daLittleEndian<std::int16_t>(b);
+    return ok;
+}
+
+bool FileBinario::leggiInt32(std::int32_t& v) {
+    unsigned char b[4];
+    const bool ok = leggiGrezzo(b, 4);
+    v = daLittleEndian<std::int32_t>(b);
+    return ok;
+}
+
+bool FileBinario::leggiFloat32(float& v) {
+    unsigned char b[4];
+    const bool ok = leggiGrezzo(b, 4);
+    v = daLittleEndian<float>(b);
+    return ok;
+}
+
+bool FileBinario::leggiFloat64(double& v) {
+    unsigned char b[8];
+    const bool ok = leggiGrezzo(b, 8);
+    v = daLittleEndian<double>(b);
+    return ok;
+}
+
+bool FileBinario::leggiBytes(void* dati, std::size_t n) {
+    return leggiGrezzo(static_cast<unsigned char*>(dati), n);
+}
+
+bool FileBinario::leggiTesto(std::string& testo, std::size_t larghezza) {
+    std::vector<char> b(larghezza + 1, 0);
+    const bool ok = leggiGrezzo(reinterpret_cast<unsigned char*>(b.data()), larghezza);
+    testo = ok ? std::string(b.data()) : std::string();
+    return ok;
+}
+
+bool FileBinario::salta(std::size_t n) {
+    std::vector<unsigned char> b(n);
+    return leggiGrezzo(b.data(), n);
+}
+
+std::int16_t FileBinario::int16() {
+    std::int16_t v;
+    leggiInt16(v);
+    return v;
+}
+
+std::int32_t FileBinario::int32() {
+    std::int32_t v;
+    leggiInt32(v);
+    return v;
+}
+
+float FileBinario::float32() {
+    float v;
+    leggiFloat32(v);
+    return v;
+}
+
+double FileBinario::float64() {
+    double v;
+    leggiFloat64(v);
+    return v;
+}

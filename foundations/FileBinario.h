@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+// The one reader/writer of the program's binary files: fixed-width
+// little-endian fields with no gaps. A failure is sticky: once a read runs
+// past the end or a write fails, every later operation fails too.
+//
+// Writing goes to a temporary file in the target's folder; chiudi() renames it
+// over the target only when every write succeeded, so a failed save never
+// destroys the previous file.
+class FileBinario {
+public:
+    FileBinario() = default;
+    ~FileBinario();
+    FileBinario(const FileBinario&) = delete;
+    FileBinario& operator=(const FileBinario&) = delete;
+
+    bool apriLettura(const std::string& percorso);
+    // Fails when the folder cannot take a new file or the target exists and is read-only.
+    bool apriScrittura(const std::string& percorso);
+    // Closes; for writing, commits the file. True when everything succeeded.
+    bool chiudi();
+    // Drops a file being written, leaving the target untouched.
+    void abbandona();
+
+    bool aperto() const { return file != nullptr; }
+    bool buono() const { return file != nullptr && !fallito; }
+    const std::string& percorso() const { return percorsoFinale; }
+
+    void scriviByte(std::uint8_t v);
+    void scriviInt16(std::int16_t v);
+    void scriviInt32(std::int32_t v);
+    void scriviFloat32(float v);
+    void scriviFloat64(double v);
+    void scriviBytes(const void* dati, std::size_t n);
+    // Fixed character array of `larghezza` bytes: the text cut to larghezza - 1
+    // bytes, then zeros.
+    void scriviTesto(const std::string& testo, std::size_t larghezza);
+    void scriviZeri(std::size_t n);
+
+    bool leggiByte(std::uint8_t& v);
+    bool leggiInt16(std::int16_t& v);
+    bool leggiInt32(std::int32_t& v);
+    bool leggiFloat32(float& v);
+    bool leggiFloat64(double& v);
+    bool leggiBytes(void* dati, std::size_t n);
+    // Fixed character array: the text up to its first zero byte.
+    bool leggiTesto(std::string& testo, std::size_t larghezza);
+    bool salta(std::size_t n);
+
+    // Value-returning forms (0 after a failure).
+    std::int16_t int16();
+    std::int32_t int32();
+    float float32();
+    double float64();
+
+private:
+    void scriviGrezzo(const unsigned char* b, std::size_t n);
+    bool leggiGrezzo(unsigned char* b, std::size_t n);
+
+    std::FILE* file = nullptr;
+    bool scrittura = false;
+    bool fallito = false;
+    std::string percorsoFinale;
+    std::string percorsoTemporaneo;
+};
+
+// True when a file (or folder) exists at the path.
+bool esisteFile(const std::string& percorso);

@@ -1,0 +1,9 @@
+#include "foundations/Globali.h"
+
+int edizione = 0;
+int idProgramma = 2;
+const float versioneDati = 5.0f;
+
+std::string nomeProgramma = "Quarvo";
+std::string emailSupporto = "supporto@quarvo.invalid";
+int versioneProgramma[4] = {1, 0, 0, 0};

@@ -1,0 +1,19 @@
+#pragma once
+
+// Program-wide identity values, set once by the entry point.
+
+// Language edition: 0 Italian, 1 Spanish, any other value English.
+extern int edizione;
+// Number of this program among those served by the generic frame.
+extern int idProgramma;
+// Data version written at the head of the program's files.
+extern const float versioneDati;
+
+#include <string>
+
+// Short program name of the edition ("Quarvo").
+extern std::string nomeProgramma;
+// Support mailbox used by the error report's mail link.
+extern std::string emailSupporto;
+// Version numbers of the program: major, minor, release, build.
+extern int versioneProgramma[4];

@@ -1,0 +1,205 @@
+#include "foundations/Messaggi.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "foundations/Cartelle.h"
+#include "foundations/Dialoghi.h"
+#include "foundations/TabellaStringhe.h"
+
+const char* const kNonAssegnato = "Not Assigned";
+char bufferTesto[kLunghezzaBufferTesto];
+std::string titoloErrore = "Errore";
+std::string titoloAvviso = "Attenzione";
+
+namespace {
+
+constexpr int kChiaveTitoloErrore = 10316;
+constexpr int kChiaveTitoloAvviso = 10395;
+constexpr std::size_t kMaxTitoloErrore = 14;
+constexpr int kLivelloTestoMancante = 2;
+
+char buffer1[kLunghezzaTestoMessaggio];
+char buffer2[kLunghezzaTestoMessaggio];
+char buffer3[kLunghezzaTestoMessaggio];
+
+std::string formatta(const char* formato, std::va_list args) {
+    char out[kLunghezzaBufferTesto];
+    std::vsnprintf(out, sizeof out, formato, args);
+    return out;
+}
+
+void copiaLimitata(char* dest, std::size_t capienza, const std::string& s) {
+    const std::size_t n = std::min(s.size(), capienza - 1);
+    std::memcpy(dest, s.data(), n);
+    dest[n] = '\0';
+}
+
+void chiaveMancante(int chiave) {
+    char t[200];
+    std::snprintf(t, sizeof t, "Key=%d", chiave);
+    dialoghi().erroreInterno(kLivelloTestoMancante, t);
+}
+
+void chiaveMancanteSezione(const char* sezione, int chiave) {
+    char t[200];
+    std::snprintf(t, sizeof t, "Section=%s; Key=%d", sezione, chiave);
+    dialoghi().erroreInterno(kLivelloTestoMancante, t);
+}
+
+char* testoRaw(int chiave, char* buffer) {
+    const std::string& t = caricaStringa(chiave);
+    if (t.empty()) {
+        chiaveMancante(chiave);
+        return const_cast<char*>(kNonAssegnato);
+    }
+    copiaLimitata(buffer, kLunghezzaTestoMessaggio, t);
+    return buffer;
+}
+
+int mostra(int chiave, const std::string& titolo, const std::string& testo, unsigned flags) {
+    return dialoghi().box(RichiestaBox{chiave, titolo, testo, flags});
+}
+
+// Formats a key's text, or reports the key and returns false.
+bool formattaChiave(int chiave, const char* sezione, std::string& out, std::va_list args) {
+    const std::string& t = caricaStringa(chiave);
+    if (t.empty()) {
+        chiaveMancanteSezione(sezione, chiave);
+        return false;
+    }
+    char formato[kLunghezzaBufferTesto];
+    copiaLimitata(formato, sizeof formato, t);
+    out = formatta(formato, args);
+    return true;
+}
+
+}  // namespace
+
+void caricaTitoliBox() {
+    titoloErrore = caricaStringa(kChiaveTitoloErrore).substr(0, kMaxTitoloErrore);
+    titoloAvviso = caricaStringa(kChiaveTitoloAvviso);
+}
+
+std::string leggiMessaggio(int chiave, ...) {
+    const std::string& t = caricaStringa(chiave);
+    if (t.empty()) {
+        chiaveMancante(chiave);
+        return kNonAssegnato;
+    }
+    char formato[kLunghezzaBufferTesto];
+    copiaLimitata(formato, sizeof formato, t);
+    std::va_list args;
+    va_start(args, chiave);
+    std::string out = formatta(formato, args);
+    va_end(args);
+    return out;
+}
+
+char* leggiMessaggioBuf(int chiave, char* buffer, ...) {
+    const std::string& t = caricaStringa(chiave);
+    if (t.empty()) {
+        chiaveMancante(chiave);
+        copiaLimitata(buffer, kLunghezzaBufferTesto, kNonAssegnato);
+        return buffer;
+    }
+    copiaLimitata(buffer, kLunghezzaBufferTesto, t);
+    std::va_list args;
+    va_start(args, buffer);
+    const std::string out = formatta(buffer, args);
+    va_end(args);
+    copiaLimitata(buffer, kLunghezzaBufferTesto, out);
+    return buffer;
+}
+
+char* testoMessaggio(int chiave) { return testoRaw(chiave, buffer1); }
+char* testoMessaggio2(int chiave) { return testoRaw(chiave, buffer2); }
+char* testoMessaggio3(int chiave) { return testoRaw(chiave, buffer3); }
+
+char* togliAcceleratore(char* testo) {
+    char* w = testo;
+    for (const char* r = testo; *r; ++r) {
+        if (*r != '&') *w++ = *r;
+    }
+    *w = '\0';
+    return testo;
+}
+
+int erroreTesto(const char* testo) { return mostra(0, titoloErrore, testo, Mb::IconHand); }
+
+int avvisoFormato(const char* formato, ...) {
+    std::va_list args;
+    va_start(args, formato);
+    const std::string t = formatta(formato, args);
+    va_end(args);
+    return mostra(0, titoloAvviso, t, Mb::IconExclamation);
+}
+
+int erroreFormato(const char* formato, ...) {
+    std::va_list args;
+    va_start(args, formato);
+    const std::string t = formatta(formato, args);
+    va_end(args);
+    return mostra(0, titoloErrore, t, Mb::IconHand);
+}
+
+void avviso(int chiave, ...) {
+    std::string t;
+    std::va_list args;
+    va_start(args, chiave);
+    const bool ok = formattaChiave(chiave, "Warnings", t, args);
+    va_end(args);
+    if (ok) mostra(chiave, titoloAvviso, t, Mb::IconExclamation);
+}
+
+int domanda(int chiave, ...) {
+    std::string t;
+    std::va_list args;
+    va_start(args, chiave);
+    const bool ok = formattaChiave(chiave, "Warnings", t, args);
+    va_end(args);
+    return ok ? mostra(chiave, titoloAvviso, t, Mb::IconQuestion | Mb::YesNo) : Id::No;
+}
+
+int domandaErrore(int chiave, ...) {
+    std::string t;
+    std::va_list args;
+    va_start(args, chiave);
+    const bool ok = formattaChiave(chiave, "Errors", t, args);
+    va_end(args);
+    return ok ? mostra(chiave, titoloErrore, t, Mb::IconHand | Mb::YesNo) : Id::No;
+}
+
+void errore(int chiave, ...) {
+    std::string t;
+    std::va_list args;
+    va_start(args, chiave);
+    const bool ok = formattaChiave(chiave, "Errors", t, args);
+    va_end(args);
+    if (ok) mostra(chiave, titoloErrore, t, Mb::IconHand);
+}
+
+void segnalaErrore(int livello, const char* formato, ...) {
+    std::va_list args;
+    va_start(args, formato);
+    const std::string t = formatta(formato, args);
+    va_end(args);
+    dialoghi().erroreInterno(livello, t);
+}
+
+int segnalaDebug(int livello, const char* formato, ...) {
+    const std::string sonda = unisciPercorso(cartellaProgrammaPredefinita(), "eseguiDebug.txt");
+    if (std::FILE* f = std::fopen(sonda.c_str(), "rb")) {
+        std::fclose(f);
+    } else {
+        return 0;
+    }
+    std::va_list args;
+    va_start(args, formato);
+    const std::string t = formatta(formato, args);
+    va_end(args);
+    dialoghi().erroreInterno(livello, t);
+    return 1;
+}

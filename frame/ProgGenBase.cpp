@@ -1,0 +1,5 @@
+#include "frame/ProgGenBase.h"
+
+#include "foundations/Cartelle.h"
+
+ProgGenBase::ProgGenBase() : cartellaProgramma(cartellaProgrammaPredefinita()) {}

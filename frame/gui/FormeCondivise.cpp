@@ -1,0 +1,55 @@
+#include "frame/gui/FormeCondivise.h"
+
+#include "foundations/gui/TDlgQuadro.h"
+#include "foundations/gui/TDlgSelectPos2DNew.h"
+#include "foundations/gui/TDlgSelectPunto.h"
+#include "foundations/gui/TDlgZoomW_OGL.h"
+#include "foundations/gui/TDlgZoomW_Pan.h"
+#include "frame/gui/TQuarvo2.h"
+#include "model/gui/TDlgElabSez.h"
+#include "model/gui/TDlgInputDatiSez.h"
+#include "model/gui/TDlgInputFerri.h"
+#include "reports/gui/TDlgEditorRtf.h"
+#include "reports/gui/TFormRichView.h"
+
+TQuarvo2* Quarvo2 = nullptr;
+TDlgInputDatiSez* DlgInputDatiSez = nullptr;
+TDlgElabSez* DlgElabSez = nullptr;
+TDlgInputFerri* DlgInputFerri = nullptr;
+TDlgSelectPos2DNew* DlgSelectPos2DNew = nullptr;
+TDlgSelectPunto* DlgSelectPunto = nullptr;
+TDlgZoomW_Pan* DlgZoomW_Pan = nullptr;
+TDlgQuadro* DlgQuadro = nullptr;
+TDlgEditorRtf* DlgEditorRtf = nullptr;
+TFormRichView* FormRichView = nullptr;
+TDlgZoomW_OGL* DlgZoomW_OGL = nullptr;
+
+void creaFormeCondivise() {
+    Quarvo2 = new TQuarvo2();
+    DlgInputDatiSez = new TDlgInputDatiSez(Quarvo2);
+    DlgElabSez = new TDlgElabSez(Quarvo2);
+    DlgInputFerri = new TDlgInputFerri(Quarvo2);
+    DlgSelectPos2DNew = new TDlgSelectPos2DNew(Quarvo2);
+    DlgSelectPunto = new TDlgSelectPunto(Quarvo2);
+    DlgZoomW_Pan = new TDlgZoomW_Pan(Quarvo2);
+    DlgQuadro = new TDlgQuadro(Quarvo2);
+    DlgEditorRtf = new TDlgEditorRtf(Quarvo2);
+    FormRichView = new TFormRichView(Quarvo2);
+    FormRichView->setWindowFlag(Qt::Window);
+    DlgZoomW_OGL = new TDlgZoomW_OGL(Quarvo2);
+}
+
+void distruggiFormeCondivise() {
+    delete Quarvo2;
+    Quarvo2 = nullptr;
+    DlgInputDatiSez = nullptr;
+    DlgElabSez = nullptr;
+    DlgInputFerri = nullptr;
+    DlgSelectPos2DNew = nullptr;
+    DlgSelectPunto = nullptr;
+    DlgZoomW_Pan = nullptr;
+    DlgQuadro = nullptr;
+    DlgEditorRtf = nullptr;
+    FormRichView = nullptr;
+    DlgZoomW_OGL = nullptr;
+}

@@ -1,0 +1,28 @@
+#include "frame/gui/TFormSplash.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+
+#include "foundations/Globali.h"
+#include "frame/Edizione.h"
+
+TFormSplash::TFormSplash(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setFixedSize(301, 249);
+    Image1 = new QLabel(this);
+    Image1->setGeometry(0, 0, 301, 249);
+    Image1->setAlignment(Qt::AlignCenter);
+    if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
+}
+
+void TFormSplash::paintEvent(QPaintEvent* e) {
+    FormPaint();
+    QWidget::paintEvent(e);
+}
+
+void TFormSplash::FormPaint() {
+    if (caricata) return;
+    caricata = true;
+    // A missing picture leaves the form empty.
+    Image1->setPixmap(QPixmap(QString(":/bitmaps/%1.png").arg(rigaEdizione(edizione).splash)));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// Borderless splash picture shown for two seconds at start-up.
+class TFormSplash : public QWidget {
+public:
+    explicit TFormSplash(QWidget* owner);
+    QLabel* Image1;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void FormPaint();
+    bool caricata = false;
+};

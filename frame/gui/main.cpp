@@ -1,0 +1,61 @@
+// Entry point of Quarvo.
+
+#include <QThread>
+#include <QTimer>
+#include <cstdlib>
+#include <memory>
+
+#include "foundations/Globali.h"
+#include "frame/Edizione.h"
+#include "frame/gui/FormeCondivise.h"
+#include "frame/gui/TFormSplash.h"
+#include "frame/gui/TQuarvo2.h"
+#include "platform/FileIni.h"
+#include "platform/gui/Applicazione.h"
+#include "platform/gui/BoxMessaggi.h"
+
+namespace {
+constexpr unsigned long kDurataSplashMs = 2000;
+}
+
+int main(int argc, char** argv) {
+    edizione = 0;
+    idProgramma = 2;
+
+    // The argument is the job path as given (no shell quoting to strip on
+    // this platform); a start without argument clears the previous one.
+    const std::string parametro = argc > 1 ? argv[1] : "";
+    FileIni(kFileIniParametri).scriviStringa(kSezioneParametri, kChiaveParametro, parametro);
+
+    Applicazione app(argc, argv);
+    BoxMessaggi box;
+    installaDialoghi(&box);
+    try {
+        auto splash = std::make_unique<TFormSplash>(nullptr);
+        QApplication::setApplicationName(kTitoloApplicazione);
+        QApplication::setApplicationDisplayName(kTitoloApplicazione);
+
+        creaFormeCondivise();
+        BoxMessaggi::impostaProprietario(Quarvo2);
+
+        splash->show();
+        splash->repaint();
+        QApplication::processEvents();
+        QThread::msleep(kDurataSplashMs);
+        splash->hide();
+        splash.reset();
+
+        Quarvo2->show();
+        // Test hook: close the main window by itself after a delay.
+        if (const char* ms = std::getenv("QUARVO_CHIUDI_DOPO_MS")) {
+            QTimer::singleShot(std::atoi(ms), Quarvo2, [] { Quarvo2->close(); });
+        }
+        Applicazione::exec();
+    } catch (const std::exception& e) {
+        mostraEccezione(e);
+    }
+    BoxMessaggi::impostaProprietario(nullptr);
+    distruggiFormeCondivise();
+    installaDialoghi(nullptr);
+    return 0;
+}

@@ -1,0 +1,143 @@
+#include "platform/FileIni.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "foundations/Cartelle.h"
+#include "foundations/UtilFile.h"
+
+namespace {
+
+std::string minuscolo(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+std::string pulito(const std::string& s) {
+    const auto a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return {};
+    const auto b = s.find_last_not_of(" \t");
+    return s.substr(a, b - a + 1);
+}
+
+// Name of the section on a "[name]" line, or nothing.
+bool nomeSezione(const std::string& riga, std::string& nome) {
+    const std::string r = pulito(riga);
+    if (r.size() < 2 || r.front() != '[') return false;
+    const auto fine = r.find(']');
+    if (fine == std::string::npos) return false;
+    nome = minuscolo(pulito(r.substr(1, fine - 1)));
+    return true;
+}
+
+bool chiaveRiga(const std::string& riga, std::string& chiave, std::string& valore) {
+    const auto uguale = riga.find('=');
+    if (uguale == std::string::npos) return false;
+    chiave = minuscolo(pulito(riga.substr(0, uguale)));
+    valore = pulito(riga.substr(uguale + 1));
+    return !chiave.empty();
+}
+
+}  // namespace
+
+FileIni::FileIni(const std::string& nome)
+    : percorsoFile(nome.find('/') == std::string::npos ? unisciPercorso(cartellaIni(), nome) : nome) {}
+
+std::vector<std::string> FileIni::righe() const {
+    std::vector<std::string> out;
+    std::ifstream in(percorsoFile, std::ios::binary);
+    std::string r;
+    while (std::getline(in, r)) {
+        if (!r.empty() && r.back() == '\r') r.pop_back();
+        out.push_back(r);
+    }
+    return out;
+}
+
+bool FileIni::salva(const std::vector<std::string>& righe) const {
+    const auto barra = percorsoFile.find_last_of('/');
+    if (barra != std::string::npos) creaPercorsoSilenzioso(percorsoFile.substr(0, barra));
+    const std::string tmp = percorsoFile + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        for (const auto& r : righe) out << r << "\r\n";
+        if (!out.good()) {
+            std::remove(tmp.c_str());
+            return false;
+        }
+    }
+    return std::rename(tmp.c_str(), percorsoFile.c_str()) == 0;
+}
+
+std::string FileIni::leggiStringa(const std::string& sezione, const std::string& chiave,
+                                  const std::string& predefinito) const {
+    const std::string s = minuscolo(sezione), k = minuscolo(chiave);
+    bool dentro = false;
+    for (const auto& r : righe()) {
+        std::string nome, ch, val;
+        if (nomeSezione(r, nome)) {
+            dentro = nome == s;
+        } else if (dentro && chiaveRiga(r, ch, val) && ch == k) {
+            return val;
+        }
+    }
+    return predefinito;
+}
+
+int FileIni::leggiIntero(const std::string& sezione, const std::string& chiave, int predefinito) const {
+    const std::string v = leggiStringa(sezione, chiave, "");
+    if (v.empty()) return predefinito;
+    char* fine = nullptr;
+    const long n = std::strtol(v.c_str(), &fine, 10);
+    return fine == v.c_str() ? predefinito : static_cast<int>(n);
+}
+
+bool FileIni::scriviStringa(const std::string& sezione, const std::string& chiave, const std::string& valore) {
+    const std::string s = minuscolo(sezione), k = minuscolo(chiave);
+    auto rr = righe();
+    bool dentro = false;
+    std::size_t fineSezione = rr.size();
+    bool trovata = false;
+    for (std::size_t i = 0; i < rr.size(); ++i) {
+        std::string nome, ch, val;
+        if (nomeSezione(rr[i], nome)) {
+            if (dentro) {
+                fineSezione = i;
+                break;
+            }
+            dentro = nome == s;
+            trovata = trovata || dentro;
+        } else if (dentro && chiaveRiga(rr[i], ch, val) && ch == k) {
+            rr[i] = chiave + "=" + valore;
+            return salva(rr);
+        }
+    }
+    if (!trovata) {
+        rr.push_back("[" + sezione + "]");
+        fineSezione = rr.size();
+    }
+    // Insert after the section's last non-empty line.
+    std::size_t pos = fineSezione;
+    while (pos > 0 && pulito(rr[pos - 1]).empty()) --pos;
+    rr.insert(rr.begin() + static_cast<std::ptrdiff_t>(pos), chiave + "=" + valore);
+    return salva(rr);
+}
+
+bool FileIni::scriviIntero(const std::string& sezione, const std::string& chiave, int valore) {
+    return scriviStringa(sezione, chiave, std::to_string(valore));
+}
+
+bool FileIni::cancellaSezione(const std::string& sezione) {
+    const std::string s = minuscolo(sezione);
+    std::vector<std::string> out;
+    bool dentro = false;
+    for (const auto& r : righe()) {
+        std::string nome;
+        if (nomeSezione(r, nome)) dentro = nome == s;
+        if (!dentro) out.push_back(r);
+    }
+    return salva(out);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object: an exception that reaches the message loop is shown
+// in the error box and the loop goes on.
+class Applicazione : public QApplication {
+public:
+    Applicazione(int& argc, char** argv) : QApplication(argc, argv) {}
+    bool notify(QObject* destinatario, QEvent* evento) override;
+};
+
+// Shows an exception in the standard error box.
+void mostraEccezione(const std::exception& e);

@@ -1,0 +1,9 @@
+#include "platform/gui/Testo.h"
+
+#include "foundations/Cp1252.h"
+
+QString qs(const std::string& cp1252) { return QString::fromStdString(utf8DaCp1252(cp1252)); }
+
+QString qs(const char* cp1252) { return qs(std::string(cp1252 ? cp1252 : "")); }
+
+std::string cp(const QString& testo) { return cp1252DaUtf8(testo.toStdString()); }

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures and builds Quarvo in build/ (after installing what is missing).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+cmake --build build -j"$jobs"

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "foundations/BaseFile.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+// A tiny record: int16, float64, 8-character text.
+struct RecordProva : BaseFile {
+    RecordProva() : BaseFile(nullptr) {}
+    std::int16_t a = 0;
+    double b = 0.0;
+    std::string c;
+    int scrivi(FileBinario& f) override {
+        f.scriviInt16(a);
+        f.scriviFloat64(b);
+        f.scriviTesto(c, 8);
+        return 1;
+    }
+    int leggi(FileBinario& f) override {
+        f.leggiInt16(a);
+        f.leggiFloat64(b);
+        f.leggiTesto(c, 8);
+        return 1;
+    }
+};
+
+const std::vector<unsigned char> kImmagine = {
+    0x00, 0x00, 0xA0, 0x40,                          // float32 5.0
+    0x39, 0x30,                                      // int16 12345
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x3F,  // float64 1.5
+    'a',  'b',  'c',  0,    0,    0,    0,    0,     // text of 8
+    0x01, 0x00};                                     // trailer
+
+TEST(BaseFile, WritesTheGoldenImage) {
+    TestCartella t;
+    RisponditoreTest r;
+    RecordProva rec;
+    rec.a = 12345;
+    rec.b = 1.5;
+    rec.c = "abc";
+    ASSERT_TRUE(rec.salvaDef(t.percorso(), "prova", "def"));
+    EXPECT_EQ(leggiByteFile(t.file("prova.def")), kImmagine);
+    EXPECT_TRUE(r.boxes.empty());
+}
+
+TEST(BaseFile, ExtensionWithOrWithoutDotAndFolderWithOrWithoutSlash) {
+    TestCartella t;
+    std::string senzaBarra = t.percorso();
+    senzaBarra.pop_back();
+    EXPECT_EQ(percorsoRecord(senzaBarra, "prova", "def"), t.file("prova.def"));
+    EXPECT_EQ(percorsoRecord(t.percorso(), "prova", ".def"), t.file("prova.def"));
+    EXPECT_EQ(percorsoRecord(t.percorso(), "risult", "ris"), t.file("risult.ris"));
+}
+
+TEST(BaseFile, ReadsTheGoldenImage) {
+    TestCartella t;
+    scriviByteFile(t.file("prova.def"), kImmagine);
+    RecordProva rec;
+    ASSERT_EQ(rec.caricaDef(t.percorso(), "prova", ".def"), 1);
+    EXPECT_EQ(rec.a, 12345);
+    EXPECT_DOUBLE_EQ(rec.b, 1.5);
+    EXPECT_EQ(rec.c, "abc");
+}
+
+TEST(BaseFile, TrailerValueAndVersionWordAreNotChecked) {
+    TestCartella t;
+    auto img = kImmagine;
+    img[img.size() - 2] = 7;           // trailer 7
+    img[2] = 0x80;                     // version 4.0
+    img.push_back(0xEE);               // a byte beyond the trailer
+    scriviByteFile(t.file("prova.def"), img);
+    RecordProva rec;
+    EXPECT_EQ(rec.caricaDef(t.percorso(), "prova", "def"), 1);
+    EXPECT_EQ(rec.a, 12345);
+}
+
+TEST(BaseFile, TruncatedOrMissingFileIsRefusedAndDeleted) {
+    TestCartella t;
+    for (std::size_t taglio : {std::size_t{2}, std::size_t{1}, kImmagine.size() - 6}) {
+        auto img = kImmagine;
+        img.resize(img.size() - taglio);
+        scriviByteFile(t.file("prova.def"), img);
+        RecordProva rec;
+        EXPECT_EQ(rec.caricaDef(t.percorso(), "prova", "def"), 0) << taglio;
+        EXPECT_FALSE(std::filesystem::exists(t.file("prova.def")));
+    }
+    RecordProva rec;
+    EXPECT_EQ(rec.caricaDef(t.percorso(), "assente", "def"), 0);
+}
+
+TEST(BaseFile, UnwritableFolderIsReportedBy10317) {
+    TestCartella t;
+    RisponditoreTest r;
+    RecordProva rec;
+    const std::string cartella = t.file("non/esiste");
+    EXPECT_FALSE(rec.salvaDef(cartella, "prova", "def"));
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, kChiaveFileNonScrivibile);
+    EXPECT_NE(r.boxes[0].testo.find(cartella + "/prova.def"), std::string::npos);
+}
+
+// A save that fails half-way (the disk full) leaves the previous file intact.
+TEST(BaseFile, FailedWriteKeepsThePreviousFile) {
+    TestCartella t;
+    RisponditoreTest r;
+    scriviByteFile(t.file("prova.def"), kImmagine);
+    struct Grande : RecordProva {
+        int scrivi(FileBinario& f) override {
+            f.scriviZeri(1 << 20);
+            return 1;
+        }
+    } grande;
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit vecchio{};
+    ::getrlimit(RLIMIT_FSIZE, &vecchio);
+    rlimit limite = vecchio;
+    limite.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const bool ok = grande.salvaDef(t.percorso(), "prova", "def");
+    ::setrlimit(RLIMIT_FSIZE, &vecchio);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(r.mostrata(kChiaveFileNonScrivibile));
+    EXPECT_EQ(leggiByteFile(t.file("prova.def")), kImmagine);
+    // No temporary file is left behind.
+    int file = 0;
+    for (const auto& e : std::filesystem::directory_iterator(t.percorso())) {
+        (void)e;
+        ++file;
+    }
+    EXPECT_EQ(file, 1);
+}
+
+TEST(FileBinario, FixedTextIsCutToItsWidth) {
+    TestCartella t;
+    {
+        FileBinario f;
+        ASSERT_TRUE(f.apriScrittura(t.file("testo.bin")));
+        f.scriviTesto("abcdefghij", 5);
+        ASSERT_TRUE(f.chiudi());
+    }
+    EXPECT_EQ(leggiByteFile(t.file("testo.bin")), (std::vector<unsigned char>{'a', 'b', 'c', 'd', 0}));
+    FileBinario f;
+    ASSERT_TRUE(f.apriLettura(t.file("testo.bin")));
+    std::string s;
+    EXPECT_TRUE(f.leggiTesto(s, 5));
+    EXPECT_EQ(s, "abcd");
+    std::uint8_t oltre = 9;
+    EXPECT_FALSE(f.leggiByte(oltre));
+    EXPECT_EQ(oltre, 0);
+    EXPECT_FALSE(f.buono());
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "foundations/Messaggi.h"
+#include "foundations/TabellaStringhe.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+constexpr int kChiaveAssente = 99999;
+constexpr int kChiaveVuota = 19999;
+constexpr int kChiaveFormato = 19998;
+
+class MessaggiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        impostaStringa(kChiaveVuota, "");
+        impostaStringa(kChiaveFormato, "Valore %d di %s");
+    }
+    RisponditoreTest risponditore;
+};
+
+TEST_F(MessaggiTest, TextsOfTheTableAreWindows1252) {
+    // 10106 holds "Utilità" and "è": one byte each in the code page.
+    const std::string t = leggiMessaggio(10106);
+    EXPECT_NE(t.find("Utilit\xe0"), std::string::npos);
+    EXPECT_TRUE(risponditore.erroriInterni.empty());
+    EXPECT_STREQ(testoMessaggio(10316), "Errore");
+}
+
+TEST_F(MessaggiTest, RawAndFormattedLookup) {
+    EXPECT_STREQ(testoMessaggio(kChiaveFormato), "Valore %d di %s");
+    EXPECT_EQ(leggiMessaggio(kChiaveFormato, 7, "sette"), "Valore 7 di sette");
+    char buf[kLunghezzaBufferTesto];
+    EXPECT_STREQ(leggiMessaggioBuf(kChiaveFormato, buf, 3, "tre"), "Valore 3 di tre");
+}
+
+TEST_F(MessaggiTest, MissingOrEmptyKeyReportsAndStandsIn) {
+    for (int chiave : {kChiaveAssente, kChiaveVuota}) {
+        risponditore.erroriInterni.clear();
+        SCOPED_TRACE(chiave);
+        EXPECT_EQ(leggiMessaggio(chiave, 1), "Not Assigned");
+        ASSERT_EQ(risponditore.erroriInterni.size(), 1u);
+        EXPECT_EQ(risponditore.erroriInterni[0].livello, 2);
+        EXPECT_EQ(risponditore.erroriInterni[0].testo, "Key=" + std::to_string(chiave));
+        EXPECT_STREQ(testoMessaggio(chiave), "Not Assigned");
+        char buf[kLunghezzaBufferTesto] = "x";
+        EXPECT_STREQ(leggiMessaggioBuf(chiave, buf), "Not Assigned");
+    }
+}
+
+TEST_F(MessaggiTest, MissingKeyInBoxesReportsSectionAndAnswersNo) {
+    risponditore.rispostaPredefinita = Id::Yes;
+    struct Caso {
+        int (*chiama)(int);
+        const char* sezione;
+    } casi[] = {
+        {[](int k) { return domanda(k); }, "Warnings"},
+        {[](int k) { return domandaErrore(k); }, "Errors"},
+        {[](int k) { avviso(k); return -1; }, "Warnings"},
+        {[](int k) { errore(k); return -1; }, "Errors"},
+    };
+    for (const auto& c : casi) {
+        risponditore.erroriInterni.clear();
+        const int r = c.chiama(kChiaveAssente);
+        if (r != -1) {
+            EXPECT_EQ(r, Id::No);
+        }
+        ASSERT_EQ(risponditore.erroriInterni.size(), 1u);
+        EXPECT_EQ(risponditore.erroriInterni[0].testo,
+                  std::string("Section=") + c.sezione + "; Key=" + std::to_string(kChiaveAssente));
+    }
+    EXPECT_TRUE(risponditore.boxes.empty());
+}
+
+TEST_F(MessaggiTest, BoxesCarryTitleFlagsAndAnswer) {
+    caricaTitoliBox();
+    risponditore.risposte = {Id::No};
+    EXPECT_EQ(domanda(kChiaveFormato, 1, "a"), Id::No);
+    EXPECT_EQ(domandaErrore(kChiaveFormato, 2, "b"), Id::Yes);
+    errore(10317, "/x/y");
+    avviso(kChiaveFormato, 3, "c");
+    ASSERT_EQ(risponditore.boxes.size(), 4u);
+    EXPECT_EQ(risponditore.boxes[0].flags, 36u);
+    EXPECT_EQ(risponditore.boxes[0].titolo, "Attenzione");
+    EXPECT_EQ(risponditore.boxes[0].testo, "Valore 1 di a");
+    EXPECT_EQ(risponditore.boxes[1].flags, 20u);
+    EXPECT_EQ(risponditore.boxes[1].titolo, "Errore");
+    EXPECT_EQ(risponditore.boxes[2].flags, 16u);
+    EXPECT_EQ(risponditore.boxes[2].testo.rfind("Impossibile scrivere il file: /x/y.", 0), 0u);
+    EXPECT_EQ(risponditore.boxes[3].flags, 48u);
+}
+
+TEST_F(MessaggiTest, ThreeRawBuffersAreIndependent) {
+    const char* a = testoMessaggio(10316);
+    const char* b = testoMessaggio2(10395);
+    const char* c = testoMessaggio3(kChiaveFormato);
+    EXPECT_STREQ(a, "Errore");
+    EXPECT_STREQ(b, "Attenzione");
+    EXPECT_STREQ(c, "Valore %d di %s");
+    testoMessaggio(10395);
+    EXPECT_STREQ(b, "Attenzione");
+    EXPECT_STREQ(c, "Valore %d di %s");
+}
+
+TEST_F(MessaggiTest, LongTextsAreCutNotOverflowed) {
+    impostaStringa(kChiaveFormato, std::string(600, 'a') + "%s");
+    EXPECT_EQ(std::strlen(testoMessaggio(kChiaveFormato)), 255u);
+    EXPECT_EQ(leggiMessaggio(kChiaveFormato, "b").size(), 499u);
+    char buf[kLunghezzaBufferTesto];
+    EXPECT_EQ(std::strlen(leggiMessaggioBuf(kChiaveFormato, buf, "b")), 499u);
+}
+
+TEST(TogliAcceleratore, RemovesEveryAmpersand) {
+    const struct {
+        const char* in;
+        const char* out;
+    } casi[] = {{"&File", "File"}, {"Sal&va", "Salva"}, {"A && B", "A  B"}, {"", ""}, {"no", "no"}};
+    for (const auto& c : casi) {
+        char buf[32];
+        std::strcpy(buf, c.in);
+        EXPECT_STREQ(togliAcceleratore(buf), c.out) << c.in;
+    }
+}
+
+TEST(SegnalaDebug, OnlyWhileTheProbeFileExists) {
+    TestCartella cartella;
+    RisponditoreTest r;
+    EXPECT_EQ(segnalaDebug(0, "valore %d", 5), 0);
+    EXPECT_TRUE(r.erroriInterni.empty());
+    std::ofstream(cartella.file("eseguiDebug.txt")) << "";
+    EXPECT_EQ(segnalaDebug(1, "valore %d", 5), 1);
+    ASSERT_EQ(r.erroriInterni.size(), 1u);
+    EXPECT_EQ(r.erroriInterni[0].livello, 1);
+    EXPECT_EQ(r.erroriInterni[0].testo, "valore 5");
+}
+
+TEST(SegnalaErrore, FormatsTheText) {
+    RisponditoreTest r;
+    segnalaErrore(0, "Atan(0//0) commsez %s", "calcB()");
+    ASSERT_EQ(r.erroriInterni.size(), 1u);
+    EXPECT_EQ(r.erroriInterni[0].testo, "Atan(0//0) commsez calcB()");
+}
+
+}  // namespace
