@@ -7,6 +7,7 @@
 
 #include "foundations/Cartelle.h"
 #include "foundations/Dialoghi.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/TabellaStringhe.h"
 
 const char* const kNonAssegnato = "Not Assigned";
@@ -25,9 +26,10 @@ char buffer1[kLunghezzaTestoMessaggio];
 char buffer2[kLunghezzaTestoMessaggio];
 char buffer3[kLunghezzaTestoMessaggio];
 
+// Numbers keep the decimal point whatever the user's locale.
 std::string formatta(const char* formato, std::va_list args) {
-    char out[kLunghezzaBufferTesto];
-    std::vsnprintf(out, sizeof out, formato, args);
+    std::string out = vformattaC(formato, args);
+    if (out.size() >= kLunghezzaBufferTesto) out.resize(kLunghezzaBufferTesto - 1);
     return out;
 }
 

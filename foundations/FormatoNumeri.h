@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdarg>
+#include <string>
+
+// Numbers as text, independent of the user's locale: a decimal point is always
+// '.', whatever LC_NUMERIC the process runs under (an Italian locale must not
+// turn it into a comma in files, reports or drawings).
+
+// printf formatting in the "C" locale; the result is never truncated.
+std::string formattaC(const char* formato, ...) __attribute__((format(printf, 1, 2)));
+std::string vformattaC(const char* formato, std::va_list args);
+
+// The value with the fewest decimals, 0 to 3, that show it ("16", "12.5",
+// "9.525"). 1e-8 is added first; a negative value is printed without decimals.
+std::string formatoMinimo(double valore);
+
+// The fractional part of the value, with the value's sign.
+double parteFrazionaria(double valore);
