@@ -7,3 +7,5 @@ const float versioneDati = 5.0f;
 std::string nomeProgramma = "Quarvo";
 std::string emailSupporto = "supporto@quarvo.invalid";
 int versioneProgramma[4] = {1, 0, 0, 0};
+std::string fileIni = "quarvo.ini";
+float versioneDatiLetta = 5.0f;

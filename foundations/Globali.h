@@ -17,3 +17,7 @@ extern std::string nomeProgramma;
 extern std::string emailSupporto;
 // Version numbers of the program: major, minor, release, build.
 extern int versioneProgramma[4];
+// Settings ini file of the edition ("quarvo.ini").
+extern std::string fileIni;
+// Version word of the last job data file read.
+extern float versioneDatiLetta;

@@ -1,21 +1,162 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
-// The non-visual state of the application frame that the data objects reach
-// through their owner: the edition's names and the folders of the program and
-// of the current job. The frame window derives from it.
+class FileBinario;
+
+// Report page settings of the configuration (program-wide).
+extern int righePerPagina;
+extern int margineNumPagina;
+extern unsigned char inserisciNumPagina;
+extern int primaPagina;
+extern int margineSinistro;
+// Version word of the configuration file.
+extern float versioneConfig;
+
+// The generic application frame without its window: the job on disk (an
+// empty job file beside its ".lav" work folder), the untitled job, new, open,
+// save, save as and close, the last and recent jobs, the markers, the caption
+// and the frame's configuration. The program's data are reached only through
+// the virtual operations, which the program overrides; the window's part
+// (dialogs, caption, window state, repaint, starting programs) comes through
+// the hooks at the end, which the window overrides and tests script.
 class ProgGenBase {
 public:
+    static constexpr int kMaxRecenti = 11;
+    static constexpr int kMaxVociMenuRecenti = 10;
+    static constexpr std::size_t kLarghezzaPercorso = 256;
+
     ProgGenBase();
     virtual ~ProgGenBase() = default;
+    ProgGenBase(const ProgGenBase&) = delete;
+    ProgGenBase& operator=(const ProgGenBase&) = delete;
 
-    // Marks the job as modified.
-    virtual void segnaModificato() {}
-
-    std::string cartellaProgramma;  // ends with '/'
-    std::string cartellaLavoro;     // work folder of the job, ends with '/'
-    std::string nomeLavoro;         // job name, without folder and extension
+    unsigned char mostrato = 0;
+    unsigned char promemoriaPendente = 0;
+    int modoVista = 0;  // 1 section, 2 construction drawing, 3 results, 5 nothing
+    std::string cartellaProgramma;  // P, ends with '/'
+    std::string fileConfig;
+    std::string fileLavoro;     // job file
+    std::string dirFileLavoro;  // folder of the job file, ends with '/'
+    std::string nomeLavoro;
     std::string estLavoro = ".qvo";
     std::string estDati = ".qv2";
+    std::string cartellaLavoro;  // W, ends with '/'
+    std::string cartellaLibreria;
+    std::string percorsoEditor;  // empty: the desktop's application for the file
+    int tipoEditor = 0;          // 3: the program's own report editor
+    std::string testoRiservato;
+    int interoRiservato = 0;
+    unsigned char modificato = 0;
+    unsigned char lavoroPresente = 0;
+    int modoRidisegno = 0;
+    std::array<std::string, 9> nomiLayer;
+    std::vector<std::string> recenti;  // most recent first, at most kMaxRecenti
+    std::string autore;
+    std::string note;
+    unsigned char avviato = 0;
+    int numBackup = 0;
+
+    // --- virtual operations of the frame ---
+    virtual bool salvaSeModificato();
+    virtual void cancellaRisultati() {}
+    virtual void aggiornaTitolo();
+    virtual bool leggiConfig();
+    virtual bool scriviConfig();
+    virtual void applicaConfig() {}
+    virtual void configInSuccessione() {}
+    virtual void configDefault();
+    virtual void scriviConfigProgramma(FileBinario&) {}
+    virtual void leggiConfigProgramma(FileBinario&) {}
+    virtual void dopoConfig() {}
+    virtual void scriviDati(FileBinario&) {}
+    virtual int leggiDati(FileBinario&) { return 1; }
+    virtual void aggiornaMenuRecenti() {}
+    virtual void FormResize() {}
+    virtual void chiudiLavoro();
+    virtual void chiudiProgramma() {}
+    virtual int spostaLavoro(const std::string& vecchiaCartella);
+    virtual void copiaLavoro(const std::string& cartellaOrigine, const std::string& nomeOrigine);
+    virtual int codiceNormativa() { return 0; }
+    virtual void impostaCodiceNormativa(int) {}
+    virtual void eliminaLavoro(const std::string& fileLavoro);
+    // Writes the job's data; false when it could not be written.
+    virtual bool salvaLavoro() { return true; }
+    virtual void inizializzaLavoro() {}
+    virtual void aggiornaComandi() {}
+    // > 0 loaded, 0 invalid or of another version, -1 data missing or unreadable.
+    virtual int caricaLavoro() { return 1; }
+    virtual void azzeraDati() {}
+    virtual bool nomeValido(const std::string& percorso, const std::string& nome);
+    virtual void cambioCartellaLavoro(const std::string&) {}
+    virtual void dopoCambioLavoro() {}
+    virtual void backupLavoro() {}
+
+    // --- operations ---
+    void impostaAmbiente();
+    void avvio();
+    void nuovoLavoro();
+    // Opens the job at the path, or asks for one when null.
+    void apriLavoro(const std::string* percorso);
+    int salva();
+    int salvaConNome(int copiaTutto);
+    void segnaModificato();
+    bool controllaModificato();
+    void cancellaModificato();
+    int leggiUltimoLavoro(std::string& percorso);
+    void scriviUltimoLavoro(const std::string& percorso);
+    void leggiRecenti();
+    void scriviRecenti();
+    int aggiungiRecente(const std::string& percorso, int flag);
+    struct VoceMenuRecente {
+        int tag = 0;
+        bool visibile = false;
+        bool abilitata = false;
+        std::string testo;
+    };
+    std::array<VoceMenuRecente, kMaxRecenti> riempiMenuRecenti() const;
+    void apriRecente(int tag);
+    int verificaFileSegnale(const std::string& nome) const;
+    void cancellaFileSegnale(const std::string& nome);
+    void creaFileSegnale(const std::string& nome);
+    void chiusura();
+    void apriInEditor(const std::string& file);
+    void avviaEditor();
+    void apriCartellaProgramma();
+    void apriCartellaLavoro();
+
+    // Name of the untitled job (key 10578) and its test.
+    static std::string nomeSenzanome();
+    bool eSenzanome() const;
+    // Caption of the main window.
+    std::string testoTitolo() const;
+
+    // --- window hooks ---
+    struct StatoFinestra {
+        int stato = 2;  // 0 normal, 1 minimised, 2 maximised
+        int top = 0, left = 0, altezza = 0, larghezza = 0;
+    };
+    // Open dialog; false on Cancel.
+    virtual bool dialogoApri(const std::string& cartellaIniziale, std::string& scelto);
+    // Save dialog with the overwrite prompt; false on Cancel.
+    virtual bool dialogoSalva(const std::string& nomeIniziale, const std::string& cartellaIniziale,
+                              std::string& scelto);
+    virtual void impostaTitolo(const std::string&) {}
+    virtual void ridisegna() {}
+    virtual StatoFinestra statoFinestra() const { return {}; }
+    virtual void applicaStatoFinestra(const StatoFinestra&) {}
+    // Starts a program with its arguments (never through a shell).
+    virtual bool avviaProgramma(const std::string& programma, const std::vector<std::string>& argomenti);
+    // Opens a file or folder with the desktop's application for it.
+    virtual bool apriConDesktop(const std::string& percorso);
+    // Shows the program's own report editor, empty.
+    virtual void apriEditorInterno() {}
+
+private:
+    void impostaPercorsiLavoro(const std::string& fileJob);
+    void impostaSenzanome();
+    void avvisoCaricamento(int r);
+    std::string fileSegnaleModificato() const;
 };
