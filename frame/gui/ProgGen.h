@@ -1,10 +1,24 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "foundations/gui/TFormOGL.h"
 #include "frame/ProgGenBase.h"
 
-// The generic application frame, base of the main window.
-class ProgGen : public TFormOGL, public ProgGenBase {
+// The window side of the application frame: the Open and Save dialogs, the
+// caption, the window state and the starting of programs and folders. The
+// frame's logic is ProgGenBase; the main window joins the two.
+class ProgGen : public TFormOGL {
 public:
     explicit ProgGen(QWidget* owner = nullptr) : TFormOGL(owner) {}
+
+protected:
+    bool finestraApri(const std::string& estLavoro, const std::string& cartellaIniziale, std::string& scelto);
+    bool finestraSalva(const std::string& estLavoro, const std::string& nomeIniziale,
+                       const std::string& cartellaIniziale, std::string& scelto);
+    ProgGenBase::StatoFinestra leggiStatoFinestra() const;
+    void scriviStatoFinestra(const ProgGenBase::StatoFinestra& s);
+    static bool lanciaProgramma(const std::string& programma, const std::vector<std::string>& argomenti);
+    static bool apriNelDesktop(const std::string& percorso);
 };

@@ -2,16 +2,33 @@
 
 #include <string>
 
+#include "frame/Quarvo2Base.h"
 #include "frame/gui/ProgGen.h"
 
 // The main window.
-class TQuarvo2 : public ProgGen {
+class TQuarvo2 : public ProgGen, public Quarvo2Base {
 public:
     explicit TQuarvo2(QWidget* owner = nullptr);
+    ~TQuarvo2() override;
 
     void centraScena() override {}
     void adattaScena() override {}
 
-    // Command-line argument of this start, read back from "quarvo2.ini".
-    std::string parametro;
+    void FormShow();
+
+    // Window hooks of the frame.
+    bool dialogoApri(const std::string& cartellaIniziale, std::string& scelto) override;
+    bool dialogoSalva(const std::string& nomeIniziale, const std::string& cartellaIniziale,
+                      std::string& scelto) override;
+    void impostaTitolo(const std::string& titolo) override;
+    void ridisegna() override;
+    StatoFinestra statoFinestra() const override;
+    void applicaStatoFinestra(const StatoFinestra& s) override;
+    bool avviaProgramma(const std::string& programma, const std::vector<std::string>& argomenti) override;
+    bool apriConDesktop(const std::string& percorso) override;
+    void chiudiProgramma() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 };
