@@ -26,6 +26,8 @@ public:
     bool chiudi();
     // Drops a file being written, leaving the target untouched.
     void abbandona();
+    // Marks the file as failed (a reader found content it cannot accept).
+    void segnaErrore() { fallito = true; }
 
     // Marks the file as failed, as a read past the end would: a reader that
     // refuses a record's content makes its whole file invalid.

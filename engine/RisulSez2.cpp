@@ -1,0 +1,502 @@
+#include "engine/RisulSez2.h"
+
+#include <algorithm>
+
+#include "foundations/Cartelle.h"
+
+namespace {
+
+constexpr double kGrande = 1e6;
+constexpr double kEnorme = 1e10;
+const char* const kFileVettori = "VettRisult.ris";
+
+struct Scrittore {
+    FileBinario& f;
+    void operator()(std::int32_t& x) { f.scriviInt32(x); }
+    void operator()(double& x) { f.scriviFloat64(x); }
+    void operator()(float& x) { f.scriviFloat32(x); }
+    void operator()(std::uint8_t& x) { f.scriviByte(x); }
+    template <typename T>
+    void vettore(std::vector<T>& a, std::int32_t n) {
+        for (std::int32_t i = 0; i < n; ++i) (*this)(a[static_cast<std::size_t>(i)]);
+    }
+};
+
+struct Lettore {
+    FileBinario& f;
+    void operator()(std::int32_t& x) { f.leggiInt32(x); }
+    void operator()(double& x) { f.leggiFloat64(x); }
+    void operator()(float& x) { f.leggiFloat32(x); }
+    void operator()(std::uint8_t& x) { f.leggiByte(x); }
+    // A count beyond the capacity means a file not written by this program.
+    template <typename T>
+    void vettore(std::vector<T>& a, std::int32_t& n) {
+        if (n < 0 || static_cast<std::size_t>(n) > a.size()) {
+            n = 0;
+            f.segnaErrore();
+            return;
+        }
+        for (std::int32_t i = 0; i < n; ++i) (*this)(a[static_cast<std::size_t>(i)]);
+    }
+};
+
+}  // namespace
+
+RisulSez2::RisulSez2()
+    : BaseFile(nullptr),
+      xPuntiAsse(kMaxPuntiAsse),
+      yPuntiAsse(kMaxPuntiAsse),
+      epsVertici(kMaxVertici),
+      epsBarre(kMaxBarre) {
+    auto alloca = [](auto& v) { v.assign(kMaxCombinazioni, 0); };
+    visitaVettori(*this, alloca);
+    esitoTensioni = esitoArmLong = esitoDiamStaffe = esitoTaglio = esitoTorsione = esitoRiserva = 1;
+    esitoArmTorsione = esitoTaglioTorsione = esitoDuttilita = esitoNMax = esitoNTrazione = 1;
+    esitoSforzoSismico = esitoCompCentrata = esitoTaglioSenzaArm = esitoInterasse = esitoTranciamento = 1;
+    esitoArmInfTaglio = 1;
+    esitoTaglioCiclico = esitoPassoStaffe = esitoEpsT = 1;
+    esitoSleClsRara = esitoSleClsQp = esitoSleAccRara = esitoFessRara = esitoFessQp = esitoFessFreq = 1;
+    condDuttilita = {1, 1, 1, 1};
+    dueBarreBordi = esitoDimPilastro = esitoRappLatiPilastro = eccentricitaOk = 1;
+    esitoBaseTrave = esitoRappTrave = 1;
+    armTaglioNonNec = 1;
+    epsTMax = -kEnorme;
+    vMin = kEnorme;
+    vMax = vMaxAss = -kEnorme;
+}
+
+void RisulSez2::reimposta() {
+    esitoTensioni = esitoArmLong = esitoDiamStaffe = esitoTaglio = esitoTorsione = esitoRiserva = 1;
+    esitoArmMinTrave = 1;
+    esitoArmTorsione = esitoTaglioTorsione = esitoDuttilita = esitoNMax = esitoNTrazione = 1;
+    esitoSforzoSismico = esitoCompCentrata = esitoTaglioSenzaArm = esitoInterasse = esitoTranciamento = 1;
+    esitoArmInfTaglio = 1;
+    esitoTaglioCiclico = esitoPassoStaffe = esitoEpsT = 1;
+    esitoSleClsRara = esitoSleClsQp = esitoSleAccRara = esitoFessRara = esitoFessQp = esitoFessFreq = 1;
+    condDuttilita = {1, 1, 1, 1};
+    dueBarreBordi = esitoDimPilastro = esitoRappLatiPilastro = eccentricitaOk = 1;
+    esitoBaseTrave = esitoRappTrave = 1;
+    primoTaglioSenzaArm = primoTaglioConArm = primoTorsione = armTaglioNonNec = 1;
+    afMinTrave = vRd0 = vEd = vResCls = rappTaglioTors = tRcd = tSd = rappVminVmax = vR1 = asDiagonale = 0;
+    tuRed = tRifACI = 0;
+    conArmMinima = conArmInfTaglio = conDeformAcciaio = comprInferioreTesa = armDiagonale = 0;
+    torsioneConsiderata = 0;
+    afTesa = afCompr = fattSicurezza = rappResTaglio = fattoreRiserva = afMinTesa1 = afMinTesa2 = kGrande;
+    rhoCompr = kGrande;
+    afTesaMax = afComprMax = avS = aswProg = asStaffeTaglio = asPiegatiTaglio = asStaffeIntera = -kGrande;
+    mnCostante = -1;
+    epsTMax = -kEnorme;
+    vMin = kEnorme;
+    vMax = vMaxAss = -kEnorme;
+}
+
+template <typename V>
+void RisulSez2::visitaCampi(V& v) {
+    v(metodo);
+    v(esitoTensioni);
+    v(esitoArmLong);
+    v(esitoDiamStaffe);
+    v(esitoTaglio);
+    v(esitoTorsione);
+    v(esitoRiserva);
+    v(esitoInterasse);
+    v(esitoArmTorsione);
+    v(esitoTaglioTorsione);
+    v(esitoDuttilita);
+    v(esitoCompCentrata);
+    v(esitoNMax);
+    v(esitoNTrazione);
+    v(esitoSforzoSismico);
+    v(esitoTaglioSenzaArm);
+    v(esitoTranciamento);
+    v(esitoArmInfTaglio);
+    v(conArmInfTaglio);
+    v(esitoPassoStaffe);
+    v(afTaglioRichiesta);
+    v(afInf);
+    v(areaCls);
+    v(xgCls);
+    v(ygCls);
+    v(coeffPiano[0]);
+    v(coeffPiano[1]);
+    v(coeffPiano[2]);
+    v(inclinazioneGov);
+    v(caratReagente[0]);
+    v(caratReagente[1]);
+    v(caratReagente[2]);
+    v(caratReagente[3]);
+    v(caratReagente[4]);
+    v(caratReagente[5]);
+    v(nPuntiAsse);
+    v.vettore(xPuntiAsse, nPuntiAsse);
+    v.vettore(yPuntiAsse, nPuntiAsse);
+    v(combTensMedia);
+    v(tensMediaMax);
+    v(afTesa);
+    v(afTesaMax);
+    v(afComprMax);
+    v(combAfTesa);
+    v(combAfTesaMax);
+    v(combAfComprMax);
+    v(afCompr);
+    v(combAfCompr);
+    v(conArmMinima);
+    v(numVerticiTens);
+    v.vettore(epsVertici, numVerticiTens);
+    v(numFerriTens);
+    v.vettore(epsBarre, numFerriTens);
+    v(combFless);
+    v(combNMax);
+    v(combNTraz);
+    v(nS);
+    v(mxiS);
+    v(myiS);
+    v(txiS);
+    v(tyiS);
+    v(mxiR);
+    v(myiR);
+    v(nR);
+    v(nRd);
+    v(nRt);
+    v(dxTrasl);
+    v(dyTrasl);
+    v(cotTrasl);
+    v(fattSicurezza);
+    v(mnCostante);
+    v(angoloTaglio);
+    v(hUtile);
+    v(xSuD);
+    v(afMinTesa1);
+    v(afMinTesa2);
+    v(bt);
+    v(dUtile);
+    v(nCompMax);
+    v(combTaglio);
+    v(nUTaglio);
+    v(mxTaglio);
+    v(myTaglio);
+    v(txTaglio);
+    v(tyTaglio);
+    v(vEd);
+    v(vSu);
+    v(combTranciamento);
+    v(tauMaxTr);
+    v(inerziaTaglio);
+    v(tauMax);
+    v(bTauMax);
+    v(sTauMax);
+    v(combStaffe);
+    v(forzaStaffeMax);
+    v(bForzaStaffe);
+    v(rappTensTau);
+    v(sBaricentro);
+    v(diamStaffe);
+    v(nBracci);
+    v(dTaglio);
+    v(bw);
+    v(hTaglio);
+    v(passoStaffe);
+    v(passoPiegati);
+    v(passo12Diam);
+    v(bst);
+    v(deltaTaglio);
+    v(rappResTaglio);
+    v(fattoreRiserva);
+    v(vResCls);
+    v(vRd0);
+    v(rTaglio);
+    v(rhoL);
+    v(riservaTaglio);
+    v(vRcd);
+    v(vRsdStaffe);
+    v(vRsdPiegati);
+    v(avS);
+    v(aswProg);
+    v(asStaffeIntera);
+    v(asStaffeTaglio);
+    v(asPiegatiTaglio);
+    v(rappResTaglio);
+    v(fattoreRiserva);
+    v(deltaStaffe);
+    v(bwStaffe);
+    v(dStaffe);
+    v(hStaffe);
+    v(vSdStaffe);
+    v(aslTaglio);
+    v(combTorsione);
+    v(tSd);
+    v(tauTors);
+    v(areaTors);
+    v(perimTors);
+    v(alMin);
+    v(asTorsione);
+    v(bTors);
+    v(combTensAcc);
+    v(mtTensAcc);
+    v(tensAccTot);
+    v(areaTorsAcc);
+    v(alPerimetrale);
+    v(tensAccFless);
+    v(tensAlTors);
+    v(tRcd);
+    v(tRcd45);
+    v(riservaTorsione);
+    v(deTors);
+    v(hsTors);
+    v(tRcd1);
+    v(tRcd25);
+    v(areaSezTors);
+    v(tTors);
+    v(perimSezTors);
+    v(cotTetaTors);
+    v(combTaglioTorsione);
+    v(tauTotTT);
+    v(tauTT);
+    v(tauTorsTT);
+    v(vSdTT);
+    v(vRdTT);
+    v(tSdTT);
+    v(tRdTT);
+    v(rappTaglioTors);
+    v(asTaglioTorsione);
+    v(asStaffe);
+    v(nSdMax);
+    v(esitoSleClsRara);
+    v(esitoSleClsQp);
+    v(esitoSleAccRara);
+    v(combSleClsRara);
+    v(combSleClsQp);
+    v(combSleAccRara);
+    v(tensClsRara);
+    v(tensClsQp);
+    v(tensAccRara);
+    v(esitoFessRara);
+    v(esitoFessQp);
+    v(esitoFessFreq);
+    v(combFessRara);
+    v(combFessQp);
+    v(combFessFreq);
+    v(wkFreq);
+    v(wkRara);
+    v(wkQp);
+    v(tensMinFreq);
+    v(tensMinRara);
+    v(tensMinQp);
+    v(fessFreq[0]);
+    v(fessFreq[1]);
+    v(fessFreq[2]);
+    v(fessFreq[3]);
+    v(fessFreq[4]);
+    v(fessFreq[5]);
+    v(fessFreq[6]);
+    v(fessFreq[7]);
+    v(coeffFessFreq[0]);
+    v(coeffFessFreq[1]);
+    v(coeffFessFreq[2]);
+    v(coeffFessFreq[3]);
+    v(zetaFreq);
+    v(fessRara[0]);
+    v(fessRara[1]);
+    v(fessRara[2]);
+    v(fessRara[3]);
+    v(fessRara[4]);
+    v(fessRara[5]);
+    v(fessRara[6]);
+    v(fessRara[7]);
+    v(coeffFessRara[0]);
+    v(coeffFessRara[1]);
+    v(coeffFessRara[2]);
+    v(coeffFessRara[3]);
+    v(zetaRara);
+    v(fessQp[0]);
+    v(fessQp[1]);
+    v(fessQp[2]);
+    v(fessQp[3]);
+    v(fessQp[4]);
+    v(fessQp[5]);
+    v(fessQp[6]);
+    v(fessQp[7]);
+    v(coeffFessQp[0]);
+    v(coeffFessQp[1]);
+    v(coeffFessQp[2]);
+    v(coeffFessQp[3]);
+    v(zetaQp);
+    v(legatureSismiche);
+    v(passoLegatureSismico);
+    v(trave);
+    v(latoIniziale2);
+    v(latoIniziale1);
+    v(riserva1);
+    v(riserva2);
+    v(rhoCompr);
+    v(riserva3);
+    v(condDuttilita[0]);
+    v(condDuttilita[1]);
+    v(condDuttilita[2]);
+    v(condDuttilita[3]);
+    v(comprInferioreTesa);
+    v(dueBarreBordi);
+    v(diamMinLong);
+    v(lMin);
+    v(lMax);
+    v(baseTrave);
+    v(altezzaTrave);
+    v(esitoDimPilastro);
+    v(esitoRappLatiPilastro);
+    v(esitoBaseTrave);
+    v(esitoRappTrave);
+    v(eccentricitaOk);
+    v(kTaglio);
+    v(vMinTaglio);
+    v(vRd1);
+    v(vRd2);
+    v(tensMediaCp);
+    v(alfaC);
+    v(vRcd25);
+    v(cotTeta);
+    v(vMin);
+    v(vMax);
+    v(vMaxAss);
+    v(rappVminVmax);
+    v(asDiagonale);
+    v(vR1);
+    v(armDiagonale);
+    v(esitoTaglioCiclico);
+    v(myi0);
+    v(mxi0);
+    v(mMTaglio);
+    v(vCAlt);
+    v(vC1);
+    v(vS);
+    v(vSMax);
+    v(armTaglioNonNec);
+    v(mUTaglio);
+    v(torsioneConsiderata);
+    v(tCr4);
+    v(aCp);
+    v(pCp);
+    v(tuRed);
+    v(tRifACI);
+    v(radFc);
+    v(lambdaCls);
+    v(tensLimTors);
+    v(tensTors);
+    v(aOh);
+    v(pH);
+    v(bwTors);
+    v(dTors);
+    v(vUTors);
+    v(vCTors);
+    v(aLMin);
+    v(aL);
+    v(sezionePiena);
+    v(atS3);
+    v(atS2);
+    v(nUTors);
+    v(conDeformAcciaio);
+    v(esitoEpsT);
+    v(combEpsT);
+    v(epsTMax);
+    v(diamStaffeMin);
+    v(conFlessione);
+    v(afTesaGov);
+    v(mxiSEcc);
+    v(myiSEcc);
+    v(nLimite);
+    v(conVerificaEcc);
+    v(eccMinX);
+    v(eccMinY);
+    v(hXi);
+    v(hYi);
+    v(mxFessRara);
+    v(myFessRara);
+    v(mxFessQp);
+    v(myFessQp);
+    v(mxFessFreq);
+    v(myFessFreq);
+}
+
+template <typename Self, typename V>
+void RisulSez2::visitaVettori(Self& r, V& v) {
+    v(r.tipoVerificaComb);
+    v(r.moduloRComb);
+    v(r.moduloSComb);
+    v(r.mxi0Comb);
+    v(r.myi0Comb);
+    v(r.nRDomComb);
+    v(r.mxiRDomComb);
+    v(r.myiRDomComb);
+    v(r.nSVerComb);
+    v(r.mxiSVerComb);
+    v(r.myiSVerComb);
+    v(r.eccXiComb);
+    v(r.eccYiComb);
+    v(r.mxiEccComb);
+    v(r.myiEccComb);
+    v(r.eccOkComb);
+    v(r.inclinazioneComb);
+    v(r.sicComb);
+    v(r.mnCostComb);
+    v(r.nSComb);
+    v(r.mxiSComb);
+    v(r.myiSComb);
+    v(r.mxiRComb);
+    v(r.myiRComb);
+    v(r.nRComb);
+    v(r.dxTraslComb);
+    v(r.dyTraslComb);
+    v(r.coeffAsseComb[0]);
+    v(r.coeffAsseComb[1]);
+    v(r.coeffAsseComb[2]);
+    v(r.epsMaxVerticiComb);
+    v(r.epsMinVerticiComb);
+    v(r.epsMaxBarreComb);
+    v(r.epsMinBarreComb);
+    v(r.afTesaComb);
+    v(r.afComprComb);
+    v(r.phiComb);
+    v(r.cotTetaComb);
+}
+
+int RisulSez2::scrivi(FileBinario& f) {
+    Scrittore s{f};
+    visitaCampi(s);
+    return 1;
+}
+
+int RisulSez2::leggi(FileBinario& f) {
+    Lettore l{f};
+    visitaCampi(l);
+    return f.buono() ? 1 : 0;
+}
+
+int RisulSez2::scriviVettori(const std::string& cartella) const {
+    FileBinario f;
+    if (!f.apriScrittura(unisciPercorso(cartella, kFileVettori))) return 0;
+    f.scriviInt32(nComb);
+    const auto n = static_cast<std::size_t>(std::max(0, std::min(nComb, kMaxCombinazioni)));
+    auto scriviBlocco = [&](const auto& vettore) {
+        Scrittore s{f};
+        for (std::size_t i = 0; i < n; ++i) {
+            auto x = vettore[i];
+            s(x);
+        }
+    };
+    visitaVettori(*this, scriviBlocco);
+    return f.chiudi() ? 0 : -1;
+}
+
+bool RisulSez2::leggiVettori(const std::string& cartella) {
+    FileBinario f;
+    if (!f.apriLettura(unisciPercorso(cartella, kFileVettori))) return false;
+    std::int32_t n = 0;
+    if (!f.leggiInt32(n) || n < 0 || n > kMaxCombinazioni) return false;
+    auto leggiBlocco = [&](auto& vettore) {
+        Lettore l{f};
+        for (std::int32_t i = 0; i < n; ++i) l(vettore[static_cast<std::size_t>(i)]);
+    };
+    visitaVettori(*this, leggiBlocco);
+    if (!f.buono()) return false;
+    nComb = n;
+    return true;
+}

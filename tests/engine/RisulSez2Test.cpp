@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/RisulSez2.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+template <typename T>
+T leggiA(const std::vector<unsigned char>& b, std::size_t off) {
+    T v;
+    std::memcpy(&v, &b.at(off), sizeof v);
+    return v;
+}
+
+constexpr std::size_t kTesta = 4;          // version word of the record file
+constexpr std::size_t kSegmento1 = 198;
+constexpr std::size_t kSegmento2 = 65;
+constexpr std::size_t kSegmento3 = 4;
+constexpr std::size_t kSegmento4 = 1848;
+
+std::size_t inizioSegmento4(int np, int nv, int nb) {
+    return kTesta + kSegmento1 + 16 * np + kSegmento2 + 8 * nv + kSegmento3 + 8 * nb;
+}
+
+TEST(RisulSez2, BodyLengthGrowsWithTheArrays) {
+    TestCartella t;
+    const struct {
+        int np, nv, nb;
+    } casi[] = {{0, 0, 0}, {2, 0, 0}, {0, 4, 0}, {0, 0, 7}, {3, 5, 11}};
+    for (const auto& c : casi) {
+        RisulSez2 r;
+        r.nPuntiAsse = c.np;
+        r.numVerticiTens = c.nv;
+        r.numFerriTens = c.nb;
+        ASSERT_TRUE(r.salvaDef(t.percorso(), "risult", "ris"));
+        const auto b = leggiByteFile(t.file("risult.ris"));
+        EXPECT_EQ(b.size(), kTesta + 2115 + 8 * (2 * c.np + c.nv + c.nb) + 2);
+        EXPECT_EQ(kSegmento1 + kSegmento2 + kSegmento3 + kSegmento4, 2115u);
+    }
+}
+
+TEST(RisulSez2, FieldsSitAtTheirOffsets) {
+    TestCartella t;
+    RisulSez2 r;
+    r.metodo = 1;
+    r.esitoPassoStaffe = 0;
+    r.caratReagente[5] = 6.5;
+    r.nPuntiAsse = 2;
+    r.xPuntiAsse[1] = -3.25;
+    r.yPuntiAsse[0] = 7.75;
+    r.numVerticiTens = 1;
+    r.epsVertici[0] = -0.0035;
+    r.numFerriTens = 3;
+    r.epsBarre[2] = 0.01;
+    r.combFless = 4;
+    r.rappResTaglio = 1.75;
+    r.fattoreRiserva = 2.5;
+    r.coeffFessQp[3] = 0.5f;
+    r.condDuttilita[3] = 0;
+    r.myFessFreq = 123.0;
+    ASSERT_TRUE(r.salvaDef(t.percorso(), "risult", "ris"));
+    const auto b = leggiByteFile(t.file("risult.ris"));
+    EXPECT_EQ(leggiA<std::int32_t>(b, kTesta + 0), 1);
+    EXPECT_EQ(b.at(kTesta + 73), 0);  // esitoPassoStaffe
+    EXPECT_EQ(leggiA<double>(b, kTesta + 186), 6.5);
+    EXPECT_EQ(leggiA<std::int32_t>(b, kTesta + 194), 2);
+    EXPECT_EQ(leggiA<double>(b, kTesta + 198 + 8), -3.25);        // xPuntiAsse[1]
+    EXPECT_EQ(leggiA<double>(b, kTesta + 198 + 16), 7.75);        // yPuntiAsse[0]
+    const std::size_t s2 = kTesta + 198 + 32;
+    EXPECT_EQ(leggiA<std::int32_t>(b, s2 + 61), 1);                // numVerticiTens
+    EXPECT_EQ(leggiA<double>(b, s2 + 65), -0.0035);
+    const std::size_t s3 = s2 + 65 + 8;
+    EXPECT_EQ(leggiA<std::int32_t>(b, s3), 3);
+    EXPECT_EQ(leggiA<double>(b, s3 + 4 + 16), 0.01);
+    const std::size_t s4 = inizioSegmento4(2, 1, 3);
+    EXPECT_EQ(s4, s3 + 4 + 24);
+    EXPECT_EQ(leggiA<std::int32_t>(b, s4 + 0), 4);
+    // Rows 109/110 are written again as 124/125.
+    EXPECT_EQ(leggiA<double>(b, s4 + 408), 1.75);
+    EXPECT_EQ(leggiA<double>(b, s4 + 416), 2.5);
+    EXPECT_EQ(leggiA<double>(b, s4 + 528), 1.75);
+    EXPECT_EQ(leggiA<double>(b, s4 + 536), 2.5);
+    EXPECT_EQ(leggiA<float>(b, s4 + 1256), 0.5f);
+    EXPECT_EQ(b.at(s4 + 1320), 0);
+    EXPECT_EQ(leggiA<double>(b, s4 + 1840), 123.0);
+    EXPECT_EQ(b.size(), s4 + kSegmento4 + 2);
+}
+
+TEST(RisulSez2, RoundTripGivesBackEveryByte) {
+    TestCartella t;
+    RisulSez2 r;
+    // Distinct values in every byte of the body: write, overwrite the body
+    // with a counting pattern that keeps the counts, read and write again.
+    r.nPuntiAsse = 1;
+    r.numVerticiTens = 2;
+    r.numFerriTens = 3;
+    ASSERT_TRUE(r.salvaDef(t.percorso(), "a", "ris"));
+    auto b = leggiByteFile(t.file("a.ris"));
+    const std::size_t conteggi[] = {kTesta + 194, kTesta + 198 + 16 + 61, kTesta + 198 + 16 + 65 + 16};
+    for (std::size_t i = kTesta; i + 2 < b.size(); ++i) {
+        bool inConteggio = false;
+        for (auto c : conteggi) inConteggio = inConteggio || (i >= c && i < c + 4);
+        if (!inConteggio) b[i] = static_cast<unsigned char>(i * 7 + 3);
+    }
+    scriviByteFile(t.file("a.ris"), b);
+    RisulSez2 letto;
+    ASSERT_EQ(letto.caricaDef(t.percorso(), "a", "ris"), 1);
+    ASSERT_TRUE(letto.salvaDef(t.percorso(), "b", "ris"));
+    auto atteso = b;
+    // Rows 124/125 are read into the fields of 109/110, so the rewrite carries them twice.
+    const std::size_t s4 = inizioSegmento4(1, 2, 3);
+    std::memcpy(&atteso[s4 + 528], &b[s4 + 528], 16);
+    std::memcpy(&atteso[s4 + 408], &b[s4 + 528], 16);
+    EXPECT_EQ(leggiByteFile(t.file("b.ris")), atteso);
+}
+
+TEST(RisulSez2, CountsBeyondTheCapacitiesAreRefused) {
+    TestCartella t;
+    RisulSez2 r;
+    ASSERT_TRUE(r.salvaDef(t.percorso(), "risult", "ris"));
+    auto b = leggiByteFile(t.file("risult.ris"));
+    const std::int32_t troppi = 51;
+    std::memcpy(&b[kTesta + 194], &troppi, 4);
+    scriviByteFile(t.file("risult.ris"), b);
+    RisulSez2 letto;
+    EXPECT_EQ(letto.caricaDef(t.percorso(), "risult", "ris"), 0);
+}
+
+TEST(RisulSez2, InitialAndResetValues) {
+    RisulSez2 r;
+    EXPECT_EQ(r.esitoTensioni, 1);
+    EXPECT_EQ(r.esitoPassoStaffe, 1);
+    EXPECT_EQ(r.metodo, 0);
+    EXPECT_EQ(r.fattSicurezza, 0.0);
+    EXPECT_EQ(r.epsTMax, -1e10);
+    EXPECT_EQ(r.vMin, 1e10);
+    r.esitoTaglio = -3;
+    r.fattSicurezza = 0.8;
+    r.nS = 5;
+    r.reimposta();
+    EXPECT_EQ(r.esitoTaglio, 1);
+    EXPECT_EQ(r.fattSicurezza, 1e6);
+    EXPECT_EQ(r.afTesaMax, -1e6);
+    EXPECT_EQ(r.mnCostante, -1);
+    EXPECT_EQ(r.nS, 5.0);  // not named by the reset
+}
+
+TEST(RisulSez2, VectorsFile) {
+    TestCartella t;
+    RisulSez2 r;
+    ASSERT_EQ(r.scriviVettori(t.percorso()), 0);
+    EXPECT_EQ(leggiByteFile(t.file("VettRisult.ris")).size(), 4u);
+
+    r.nComb = 3;
+    r.tipoVerificaComb[0] = 1;
+    r.tipoVerificaComb[1] = 8;
+    r.tipoVerificaComb[2] = 4;
+    r.eccOkComb[1] = 1;
+    r.sicComb[2] = 1.25;
+    r.coeffAsseComb[2][0] = -9.5;
+    r.cotTetaComb[2] = 2.5;
+    ASSERT_EQ(r.scriviVettori(t.percorso()), 0);
+    const auto b = leggiByteFile(t.file("VettRisult.ris"));
+    ASSERT_EQ(b.size(), 883u);  // 4 + 293 n
+    EXPECT_EQ(leggiA<std::int32_t>(b, 4), 1);
+    EXPECT_EQ(leggiA<std::int32_t>(b, 8), 8);
+    EXPECT_EQ(leggiA<std::int32_t>(b, 12), 4);
+    EXPECT_EQ(leggiA<double>(b, b.size() - 8), 2.5);
+
+    RisulSez2 letto;
+    ASSERT_TRUE(letto.leggiVettori(t.percorso()));
+    EXPECT_EQ(letto.nComb, 3);
+    EXPECT_EQ(letto.tipoVerificaComb[1], 8);
+    EXPECT_EQ(letto.eccOkComb[1], 1);
+    EXPECT_EQ(letto.sicComb[2], 1.25);
+    EXPECT_EQ(letto.coeffAsseComb[2][0], -9.5);
+    EXPECT_EQ(letto.cotTetaComb[2], 2.5);
+
+    RisulSez2 vuoto;
+    EXPECT_FALSE(vuoto.leggiVettori(t.file("assente/")));
+    EXPECT_EQ(vuoto.nComb, 0);
+}
+
+}  // namespace
