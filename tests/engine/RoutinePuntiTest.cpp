@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/RoutinePunti.h"
+
+namespace {
+
+TEST(RoutinePunti, MinimoVettore) {
+    const double v[] = {3, 1, 1};
+    EXPECT_EQ(minimoVettore(v, 3), 1.0);
+    EXPECT_EQ(minimoVettore(v, 0), 3.0);
+    const double w[] = {-2, 5, -7.5, 0};
+    EXPECT_EQ(minimoVettore(w, 4), -7.5);
+}
+
+TEST(RoutinePunti, AreaPoligonoIgnoresTheDirection) {
+    // 30 x 60 rectangle: 1800 cm2 either way round.
+    const PuntoSez orario[] = {{0, 0}, {0, 60}, {30, 60}, {30, 0}, {0, 0}};
+    const PuntoSez antiorario[] = {{0, 0}, {30, 0}, {30, 60}, {0, 60}, {0, 0}};
+    EXPECT_DOUBLE_EQ(areaPoligono(5, orario), 1800.0);
+    EXPECT_DOUBLE_EQ(areaPoligono(5, antiorario), 1800.0);
+}
+
+TEST(RoutinePunti, CoordinatesInTurnedAxes) {
+    const PuntoSez p[] = {{1, 0}, {3, 4}};
+    PuntoSez r[2];
+    coordinateRuotateVettore(1, p, 0, 0, std::numbers::pi / 2, r);
+    EXPECT_NEAR(r[0].x, 0.0, 1e-12);
+    EXPECT_NEAR(r[0].y, -1.0, 1e-12);
+    // Origin (1, 0), 90 degrees: (3, 4) -> dx 2, dy 4 -> (4, -2).
+    coordinateRuotateVettore(2, p, 1, 0, std::numbers::pi / 2, r);
+    EXPECT_NEAR(r[1].x, 4.0, 1e-12);
+    EXPECT_NEAR(r[1].y, -2.0, 1e-12);
+    // Lengths are kept for any angle.
+    coordinateRuotateVettore(2, p, 0.5, -0.25, 0.7, r);
+    EXPECT_NEAR(std::hypot(r[1].x - r[0].x, r[1].y - r[0].y), std::hypot(2.0, 4.0), 1e-12);
+    coordinateRuotateVettore(2, p, 0, 0, 0, r);
+    EXPECT_EQ(r[1], p[1]);
+}
+
+}  // namespace
