@@ -1,0 +1,11 @@
+#include "model/ControlloConteggio.h"
+
+#include "foundations/Messaggi.h"
+
+bool controllaConteggio(FileBinario& f, std::int32_t conteggio, std::int32_t massimo, int chiave) {
+    if (!f.buono()) return false;
+    if (conteggio >= 0 && conteggio <= massimo) return true;
+    errore(chiave, f.percorso().c_str(), static_cast<int>(conteggio), static_cast<int>(massimo));
+    f.segnaFallito();
+    return false;
+}

@@ -1,0 +1,161 @@
+#include "model/DatiArma.h"
+
+#include "foundations/Globali.h"
+#include "frame/ProgGenBase.h"
+#include "model/ControlloConteggio.h"
+
+namespace {
+
+// Versions of the record that added fields.
+constexpr int kVersioneStaffe = 125;           // stirrup and pin counts, arrangement
+constexpr int kVersioneSpille = 126;           // hook, pin rule, pin distances
+constexpr int kVersioneDistReggiSpille = 127;  // pin holders' distance
+constexpr int kVersioneTrasversali = 128;      // symmetry flags and transverse reinforcement
+constexpr int kVersioneDistStrati = 129;
+constexpr int kVersioneFormaLeg = 130;
+constexpr int kVersionePassi = 131;
+constexpr int kVersionePiegati = 132;
+
+constexpr std::size_t kRiservatoDopoDiametri = 32;  // 4 x float64 at offset 80
+constexpr std::size_t kRiservatoDopoVersione = 8;   // 2 x int32 at offset 120
+constexpr std::size_t kRiservatoDopoStrati = 40;    // 5 x float64 at offset 152
+constexpr std::size_t kRiservatoCoda = 78;          // 6 bytes, 6 x int32, 6 x float64 at offset 356
+constexpr int kChiaveDiametriNonValidi = 21612;
+
+constexpr double kDistMinRSpi = 3.0;
+
+void scriviInteri(FileBinario& f, std::initializer_list<int> v) {
+    for (int x : v) f.scriviInt32(x);
+}
+
+void scriviReali(FileBinario& f, std::initializer_list<double> v) {
+    for (double x : v) f.scriviFloat64(x);
+}
+
+}  // namespace
+
+DatiArma::DatiArma(ProgGenBase* proprietario) : BaseFile(proprietario) {
+    inizializza();
+}
+
+int DatiArma::inizializza() {
+    if (caricaDef(proprietario->cartellaProgramma, kFileDefArma, kEstDef) == 1) return 1;
+    static_cast<ValoriArma&>(*this) = ValoriArma{};
+    return salvaDefault() ? 1 : 0;
+}
+
+bool DatiArma::salvaDefault() {
+    return salvaDef(proprietario->cartellaProgramma, kFileDefArma, kEstDef);
+}
+
+int DatiArma::scrivi(FileBinario& f) {
+    f.scriviInt32(numDiametri);
+    for (double d : diametri) f.scriviFloat64(d);
+    scriviReali(f, {copriferro, distMinBarreLat});
+    f.scriviInt32(diamMaggiori);
+    scriviReali(f, {diamStaffe, diamReggiStaffe});
+    f.scriviZeri(kRiservatoDopoDiametri);
+    scriviInteri(f, {kMarcatoreArma, kVersioneArma});
+    f.scriviZeri(kRiservatoDopoVersione);
+    scriviReali(f, {spessMinStaffe, spesMinBarre, distMinBarreStrati});
+    f.scriviZeri(kRiservatoDopoStrati);
+    scriviInteri(f, {nStaffeBase, nStaffeAlt, nStaffeLargAli, nStaffeSpesAli});
+    scriviInteri(f, {nSpillBase, nSpillAlt, nSpillLargAli, nSpillSpesAli});
+    scriviInteri(f, {dispStaffe, uncino, metSpi});
+    scriviReali(f, {distSpillBase, distSpillAlt, distSpillLargAli, distSpillSpesAli, distMinRSpi});
+    for (std::uint8_t b : {armSimmX, armUguale, simmSoloPilas, armSimmY, nonArmaTg, insStaffe, insPiegati})
+        f.scriviByte(b);
+    f.scriviByte(0);
+    scriviInteri(f, {formaLeg, 0, numBracciPiegati, 0, 0, 0});
+    scriviReali(f, {passoStaffe, inclinStaffe, inclinPiegati, passoPiegati, percStaffe, percPiegati});
+    f.scriviZeri(kRiservatoCoda);
+    return 1;
+}
+
+int DatiArma::leggi(FileBinario& f) {
+    std::int32_t n = 0;
+    f.leggiInt32(n);
+    if (!controllaConteggio(f, n, kMaxDiametriDisponibili, kChiaveDiametriNonValidi)) return 0;
+    numDiametri = n;
+    for (double& d : diametri) f.leggiFloat64(d);
+    f.leggiFloat64(copriferro);
+    f.leggiFloat64(distMinBarreLat);
+    f.leggiInt32(diamMaggiori);
+    f.leggiFloat64(diamStaffe);
+    f.leggiFloat64(diamReggiStaffe);
+    f.salta(kRiservatoDopoDiametri);
+    const std::int32_t marcatore = f.int32();
+    const std::int32_t versione = f.int32();
+    f.salta(kRiservatoDopoVersione);
+    f.leggiFloat64(spessMinStaffe);
+    f.leggiFloat64(spesMinBarre);
+    f.leggiFloat64(distMinBarreStrati);
+    f.salta(kRiservatoDopoStrati);
+
+    if (marcatore != kMarcatoreArma) {
+        nStaffeBase = nStaffeAlt = nStaffeLargAli = nStaffeSpesAli = 1;
+        nSpillBase = nSpillAlt = nSpillLargAli = nSpillSpesAli = 0;
+        dispStaffe = 1;
+        uncino = metSpi = formaLeg = 0;
+        distSpillBase = distSpillAlt = distSpillLargAli = distSpillSpesAli = 0.0;
+        distMinRSpi = kDistMinRSpi;
+    } else if (versione >= kVersioneStaffe) {
+        leggiStaffeESpille(f, versione);
+        if (versione >= kVersioneTrasversali) leggiTrasversali(f);
+        if (versione >= kVersioneArma) f.salta(kRiservatoCoda);
+    }
+    valoriVersioniPrecedenti(versione);
+    return 1;
+}
+
+// Offsets 192 to 275, as far as the version has them.
+void DatiArma::leggiStaffeESpille(FileBinario& f, int versione) {
+    for (int* n : {&nStaffeBase, &nStaffeAlt, &nStaffeLargAli, &nStaffeSpesAli, &nSpillBase, &nSpillAlt,
+                   &nSpillLargAli, &nSpillSpesAli, &dispStaffe})
+        f.leggiInt32(*n);
+    if (versione >= kVersioneSpille) {
+        f.leggiInt32(uncino);
+        f.leggiInt32(metSpi);
+        for (double* d : {&distSpillBase, &distSpillAlt, &distSpillLargAli, &distSpillSpesAli})
+            f.leggiFloat64(*d);
+    }
+    if (versione >= kVersioneDistReggiSpille)
+        f.leggiFloat64(distMinRSpi);
+    else
+        distMinRSpi = kDistMinRSpi;
+}
+
+// Offsets 276 to 355.
+void DatiArma::leggiTrasversali(FileBinario& f) {
+    for (std::uint8_t* b :
+         {&armSimmX, &armUguale, &simmSoloPilas, &armSimmY, &nonArmaTg, &insStaffe, &insPiegati})
+        f.leggiByte(*b);
+    f.salta(1);
+    f.leggiInt32(formaLeg);
+    f.salta(4);
+    f.leggiInt32(numBracciPiegati);
+    f.salta(12);
+    for (double* d : {&passoStaffe, &inclinStaffe, &inclinPiegati, &passoPiegati, &percStaffe, &percPiegati})
+        f.leggiFloat64(*d);
+}
+
+void DatiArma::valoriVersioniPrecedenti(int versione) {
+    const ValoriArma predefiniti;
+    if (versione < kVersioneDistStrati) distMinBarreStrati = predefiniti.distMinBarreStrati;
+    if (versione < kVersioneFormaLeg) formaLeg = 0;
+    if (versione < kVersionePassi) {
+        passoStaffe = predefiniti.passoStaffe;
+        inclinStaffe = predefiniti.inclinStaffe;
+        inclinPiegati = predefiniti.inclinPiegati;
+        numBracciPiegati = predefiniti.numBracciPiegati;
+    }
+    if (edizione != 0) nonArmaTg = 0;
+    if (versione < kVersionePiegati) {
+        passoPiegati = predefiniti.passoPiegati;
+        nonArmaTg = 0;
+        insStaffe = 1;
+        insPiegati = 0;
+        percStaffe = predefiniti.percStaffe;
+        percPiegati = predefiniti.percPiegati;
+    }
+}

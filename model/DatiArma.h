@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "foundations/BaseFile.h"
+#include "model/FileDefault.h"
+
+constexpr int kMaxDiametriDisponibili = 5;
+
+// The reinforcement rules (lengths in cm, diameters in mm, angles in degrees;
+// flags are bytes 0/1).
+struct ValoriArma {
+    int numDiametri = kMaxDiametriDisponibili;
+    std::array<double, kMaxDiametriDisponibili> diametri{12.0, 14.0, 16.0, 18.0, 20.0};
+    double copriferro = 2.8;
+    double distMinBarreLat = 2.0;
+    double distMinBarreStrati = 2.0;
+    double spesMinBarre = 10.0;
+    std::uint8_t armSimmX = 0;
+    std::uint8_t armSimmY = 0;
+    std::uint8_t armUguale = 0;
+    std::uint8_t simmSoloPilas = 1;
+    int diamMaggiori = 2;  // larger diameters in two rows: 1 inner, 2 outer
+    double diamStaffe = 8.0;
+    double diamReggiStaffe = 10.0;
+    double spessMinStaffe = 10.0;
+    int nStaffeBase = 1;
+    int nStaffeAlt = 1;
+    int nStaffeLargAli = 1;
+    int nStaffeSpesAli = 1;
+    int nSpillBase = 0;
+    int nSpillAlt = 0;
+    int nSpillLargAli = 0;
+    int nSpillSpesAli = 0;
+    int dispStaffe = 1;  // 0 overlapping, 1 not overlapping
+    int uncino = 0;      // 0 at 135 degrees, 1 at 180 degrees
+    int metSpi = 0;      // 0 minimum number, 1 maximum distance
+    int formaLeg = 0;    // 0 S-shaped, 1 C-shaped
+    double distSpillBase = 0.0;
+    double distSpillAlt = 0.0;
+    double distSpillLargAli = 0.0;
+    double distSpillSpesAli = 0.0;
+    double distMinRSpi = 3.0;
+    std::uint8_t nonArmaTg = 0;
+    std::uint8_t insStaffe = 1;
+    std::uint8_t insPiegati = 0;
+    double passoStaffe = 25.0;
+    double passoPiegati = 25.0;
+    double inclinStaffe = 90.0;
+    double inclinPiegati = 45.0;
+    double percStaffe = 100.0;
+    double percPiegati = 0.0;
+    int numBracciPiegati = 1;
+
+    bool operator==(const ValoriArma&) const = default;
+};
+
+// The job's reinforcement rules.
+class DatiArma : public BaseFile, public ValoriArma {
+  public:
+    // Loads the defaults file or writes the built-in defaults.
+    explicit DatiArma(ProgGenBase* proprietario);
+
+    // Defaults file "arma.def" or, when it is missing or truncated, the
+    // built-in defaults and the file written. Result of the load or of the save.
+    int inizializza();
+    bool salvaDefault();
+
+    // Record of 434 bytes, marker 12345 and version 133; older versions read
+    // through their gates.
+    int scrivi(FileBinario& f) override;
+    int leggi(FileBinario& f) override;
+
+    bool uguale(const DatiArma& altro) const { return ValoriArma::operator==(altro); }
+
+  private:
+    void leggiStaffeESpille(FileBinario& f, int versione);
+    void leggiTrasversali(FileBinario& f);
+    void valoriVersioniPrecedenti(int versione);
+};
+
+constexpr const char* kFileDefArma = "arma";
+constexpr std::int32_t kMarcatoreArma = 12345;
+constexpr std::int32_t kVersioneArma = 133;

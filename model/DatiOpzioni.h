@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundations/BaseFile.h"
+#include "model/FileDefault.h"
+
+// The calculation options compared by the dialogs (flags are bytes 0/1).
+struct ValoriOpzioni {
+    int norma = 3;      // design code: 0, 1, 2, 3; above 70 the American family
+    int elemCostr = 1;  // 1 beam, 0 column
+    int tipoTrave = 0;  // 0 above ground, 1 foundation beam
+    int posSez = 3;     // 1 end of the element (critical zone), 3 intermediate
+    int carConc = 0;    // 1 concentrated load
+    std::uint8_t tgTorSezInt = 0;
+    int sollNote = 3;  // axes of the loads: 1 principal, 2 geometric, 3 centroidal
+    int flagArmInf = 1;
+    std::uint8_t verifEcc = 1;
+    std::uint8_t verifEccSoloPil = 1;
+    int flagEccAgg = 0;
+    int flagTrasDiag = 0;
+    std::uint8_t armaSempreTg = 0;
+    std::uint8_t considFatica = 0;
+    int ambiente = 0;           // 0 little, 1 moderately, 2 very aggressive
+    int sensibArma = 0;         // 0 low sensitivity, 1 sensitive
+    double rappMNLim = 1000.0;  // cm
+    double lungLiberaInflessX = 0.0;
+    double lungLiberaInflessY = 0.0;
+    int tipoAnalisi = 0;  // 0 non-seismic, 1 seismic zone
+    int normSism = 7;
+    std::uint8_t cir65 = 1;
+    std::uint8_t formGenCorte = 1;
+    std::uint8_t redisTors = 0;
+    int normBar = 0;    // 0 ASTM, 1 IRAM, 2 NCh
+    int classDutt = 1;  // 0 high, 1 low
+    int opzioneCalcolo = 0;
+
+    bool operator==(const ValoriOpzioni&) const = default;
+};
+
+// The job's calculation options with the design code.
+class DatiOpzioni : public BaseFile, public ValoriOpzioni {
+  public:
+    // Loads the defaults file or writes the built-in defaults.
+    explicit DatiOpzioni(ProgGenBase* proprietario);
+
+    // Defaults file "datopz.def" or, when it is missing or truncated, the
+    // built-in defaults of the edition and the file written.
+    int inizializza();
+    bool salvaDefault();
+
+    // Record of 213 bytes, marker 123 and version 132; older versions read
+    // through their gates.
+    int scrivi(FileBinario& f) override;
+    int leggi(FileBinario& f) override;
+
+    // Every option but the reserved values.
+    bool uguale(const DatiOpzioni& altro) const { return ValoriOpzioni::operator==(altro); }
+
+    // The built-in defaults of the edition.
+    static ValoriOpzioni predefiniti();
+
+    // Reserved values, carried unchanged.
+    std::int32_t r1 = 0;
+    double r2 = 0.0;
+    double r3 = 0.0;
+    double r4 = 0.0;
+
+  private:
+    void leggiCoda(FileBinario& f);
+    void valoriVersioniPrecedenti(int versione);
+};
+
+constexpr const char* kFileDefOpzioni = "datopz";
+constexpr std::int32_t kMarcatoreOpzioni = 123;
+constexpr std::int32_t kVersioneOpzioni = 132;
