@@ -1,7 +1,6 @@
 #include "model/DatiArma.h"
 
 #include "foundations/Globali.h"
-#include "frame/ProgGenBase.h"
 #include "model/ControlloConteggio.h"
 
 namespace {
@@ -34,18 +33,12 @@ void scriviReali(FileBinario& f, std::initializer_list<double> v) {
 
 }  // namespace
 
-DatiArma::DatiArma(ProgGenBase* proprietario) : BaseFile(proprietario) {
+DatiArma::DatiArma(ProgGenBase* proprietario) : BaseFileDef(proprietario, kFileDefArma) {
     inizializza();
 }
 
-int DatiArma::inizializza() {
-    if (caricaDef(proprietario->cartellaProgramma, kFileDefArma, kEstDef) == 1) return 1;
+void DatiArma::valoriDefault() {
     static_cast<ValoriArma&>(*this) = ValoriArma{};
-    return salvaDefault() ? 1 : 0;
-}
-
-bool DatiArma::salvaDefault() {
-    return salvaDef(proprietario->cartellaProgramma, kFileDefArma, kEstDef);
 }
 
 int DatiArma::scrivi(FileBinario& f) {

@@ -3,8 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "foundations/BaseFile.h"
-#include "model/FileDefault.h"
+#include "model/BaseFileDef.h"
 
 constexpr int kMaxDiametriDisponibili = 5;
 
@@ -57,15 +56,10 @@ struct ValoriArma {
 };
 
 // The job's reinforcement rules.
-class DatiArma : public BaseFile, public ValoriArma {
+class DatiArma : public BaseFileDef, public ValoriArma {
   public:
     // Loads the defaults file or writes the built-in defaults.
     explicit DatiArma(ProgGenBase* proprietario);
-
-    // Defaults file "arma.def" or, when it is missing or truncated, the
-    // built-in defaults and the file written. Result of the load or of the save.
-    int inizializza();
-    bool salvaDefault();
 
     // Record of 434 bytes, marker 12345 and version 133; older versions read
     // through their gates.
@@ -73,6 +67,10 @@ class DatiArma : public BaseFile, public ValoriArma {
     int leggi(FileBinario& f) override;
 
     bool uguale(const DatiArma& altro) const { return ValoriArma::operator==(altro); }
+
+  protected:
+    // The built-in defaults.
+    void valoriDefault() override;
 
   private:
     void leggiStaffeESpille(FileBinario& f, int versione);

@@ -1,7 +1,6 @@
 #include "model/DatiOpzioni.h"
 
 #include "foundations/Globali.h"
-#include "frame/ProgGenBase.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ int normSismPredefinita() {
 
 }  // namespace
 
-DatiOpzioni::DatiOpzioni(ProgGenBase* proprietario) : BaseFile(proprietario) {
+DatiOpzioni::DatiOpzioni(ProgGenBase* proprietario) : BaseFileDef(proprietario, kFileDefOpzioni) {
     inizializza();
 }
 
@@ -56,16 +55,10 @@ ValoriOpzioni DatiOpzioni::predefiniti() {
     return v;
 }
 
-int DatiOpzioni::inizializza() {
-    if (caricaDef(proprietario->cartellaProgramma, kFileDefOpzioni, kEstDef) == 1) return 1;
+void DatiOpzioni::valoriDefault() {
     static_cast<ValoriOpzioni&>(*this) = predefiniti();
     r1 = 0;
     r2 = r3 = r4 = 0.0;
-    return salvaDefault() ? 1 : 0;
-}
-
-bool DatiOpzioni::salvaDefault() {
-    return salvaDef(proprietario->cartellaProgramma, kFileDefOpzioni, kEstDef);
 }
 
 int DatiOpzioni::scrivi(FileBinario& f) {

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "foundations/BaseFile.h"
-#include "model/FileDefault.h"
+#include "model/BaseFileDef.h"
 
 // The calculation options compared by the dialogs (flags are bytes 0/1).
 struct ValoriOpzioni {
@@ -39,15 +38,10 @@ struct ValoriOpzioni {
 };
 
 // The job's calculation options with the design code.
-class DatiOpzioni : public BaseFile, public ValoriOpzioni {
+class DatiOpzioni : public BaseFileDef, public ValoriOpzioni {
   public:
     // Loads the defaults file or writes the built-in defaults.
     explicit DatiOpzioni(ProgGenBase* proprietario);
-
-    // Defaults file "datopz.def" or, when it is missing or truncated, the
-    // built-in defaults of the edition and the file written.
-    int inizializza();
-    bool salvaDefault();
 
     // Record of 213 bytes, marker 123 and version 132; older versions read
     // through their gates.
@@ -65,6 +59,10 @@ class DatiOpzioni : public BaseFile, public ValoriOpzioni {
     double r2 = 0.0;
     double r3 = 0.0;
     double r4 = 0.0;
+
+  protected:
+    // The built-in defaults.
+    void valoriDefault() override;
 
   private:
     void leggiCoda(FileBinario& f);

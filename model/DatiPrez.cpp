@@ -1,19 +1,12 @@
 #include "model/DatiPrez.h"
 
-#include "frame/ProgGenBase.h"
 
-DatiPrez::DatiPrez(ProgGenBase* proprietario) : BaseFile(proprietario) {
+DatiPrez::DatiPrez(ProgGenBase* proprietario) : BaseFileDef(proprietario, kFileDefPrez) {
     inizializza();
 }
 
-int DatiPrez::inizializza() {
-    if (caricaDef(proprietario->cartellaProgramma, kFileDefPrez, kEstDef) == 1) return 1;
+void DatiPrez::valoriDefault() {
     static_cast<ValoriPrez&>(*this) = ValoriPrez{};
-    return salvaDefault() ? 1 : 0;
-}
-
-bool DatiPrez::salvaDefault() {
-    return salvaDef(proprietario->cartellaProgramma, kFileDefPrez, kEstDef);
 }
 
 int DatiPrez::scrivi(FileBinario& f) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "foundations/BaseFile.h"
-#include "model/FileDefault.h"
+#include "model/BaseFileDef.h"
 
 // The four unit prices, each including working and placing. The currency is
 // the program-wide label, not part of the record.
@@ -15,22 +14,20 @@ struct ValoriPrez {
 };
 
 // The job's unit prices.
-class DatiPrez : public BaseFile, public ValoriPrez {
+class DatiPrez : public BaseFileDef, public ValoriPrez {
   public:
     // Loads the defaults file or writes the built-in defaults.
     explicit DatiPrez(ProgGenBase* proprietario);
-
-    // Defaults file "prez.def" or, when it is missing or truncated, all
-    // prices 0 and the file written. Result of the load or of the save.
-    int inizializza();
-    // Writes this object as the defaults file.
-    bool salvaDefault();
 
     // Record: four float64 prices, 4 int32 and 4 float64 reserved (80 bytes).
     int scrivi(FileBinario& f) override;
     int leggi(FileBinario& f) override;
 
     bool uguale(const DatiPrez& altro) const { return ValoriPrez::operator==(altro); }
+
+  protected:
+    // The built-in defaults.
+    void valoriDefault() override;
 };
 
 constexpr const char* kFileDefPrez = "prez";
