@@ -33,10 +33,6 @@ public:
     // refuses a record's content makes its whole file invalid.
     void segnaFallito() { fallito = true; }
 
-    // Marks the file as failed, as a read past the end would: a reader that
-    // refuses a record's content makes its whole file invalid.
-    void segnaFallito() { fallito = true; }
-
     bool aperto() const { return file != nullptr; }
     bool buono() const { return file != nullptr && !fallito; }
     const std::string& percorso() const { return percorsoFinale; }
