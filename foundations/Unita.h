@@ -40,6 +40,7 @@ inline constexpr double kTmPerKgCm = 1e-5;  // kg*cm -> t*m
 inline constexpr double kMPerCm = 0.01;     // cm -> m
 inline constexpr double kMmPerCm = 10.0;    // cm -> mm
 inline constexpr double kCmPerMm = 0.1;     // mm -> cm
+inline constexpr double kM3PerCm3 = 1e-6;   // cm3 -> m3
 
 // Bar area (cm2) of a diameter d (mm) is pi * d^2 * kCm2PerMm2Diametro,
 // i.e. pi * d^2 / 400; the diameter of an area A is sqrt(A * kMm2PerCm2Diametro / pi).
