@@ -4,17 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+#include "model/FormaSez.h"
 
-// Shape types (as the outline stores them).
-constexpr int kRettangolo = 2;
-constexpr int kTrapezio = 8;
-constexpr int kSezT = 9;
-constexpr int kSezI = 10;
-constexpr int kSezC = 11;
-constexpr int kSezL = 12;
-constexpr int kSezV = 13;
-constexpr int kTRovescia = 14;
+namespace {
 
 // A direction within 45 degrees of the base (or of its opposite) acts along the base.
 constexpr double kAngoloLimiteBase = 45.0;
@@ -24,7 +16,8 @@ constexpr int kSpilliMinimoNumero = 0;
 constexpr int kSpilliDistanzaMassima = 1;
 
 bool formaConAnima(int tipo) {
-    return tipo == kRettangolo || tipo == kSezT || tipo == kSezI || tipo == kSezC || tipo == kTRovescia;
+    return tipo == TipoForma::Rettangolare || tipo == TipoForma::SezT || tipo == TipoForma::SezI ||
+           tipo == TipoForma::SezC || tipo == TipoForma::TRovescia;
 }
 
 int braccia(int nStaffe) {
@@ -45,17 +38,20 @@ int spaziInterni(double dimensione, double copriferro, double passo) {
 }
 
 // Stirrup legs of the direction.
-int bracciStaffe(const ProfiloBracci& f, bool lungoBase, double s, int nBase, int nAlt, int nSpesAli,
+int bracciStaffe(const FormaSez& f, bool lungoBase, double s, int nBase, int nAlt, int nSpesAli,
                  int nLargAli) {
     const int tipo = f.tipoForma;
     if (formaConAnima(tipo)) {
         if (f.base < s || f.altezza < s || (nBase <= 0 && nAlt <= 0)) return 0;
         return braccia(lungoBase ? nBase : nAlt);
     }
-    if (tipo == kSezL && lungoBase) return f.base < s || f.altezza < s ? 0 : bracciOAltra(nBase, nAlt);
-    if (tipo == kSezL) return f.spessore2 < s || f.baseInf < s ? 0 : bracciOAltra(nSpesAli, nLargAli);
-    if (tipo == kTrapezio) return f.baseSup >= s && f.baseInf >= s && f.altezza >= s ? kBracciStaffa : 0;
-    if (tipo == kSezV) return f.base >= s && f.spessore2 >= s ? kBracciStaffa : 0;
+    if (tipo == TipoForma::SezL && lungoBase)
+        return f.base < s || f.altezza < s ? 0 : bracciOAltra(nBase, nAlt);
+    if (tipo == TipoForma::SezL)
+        return f.spessore2 < s || f.baseInf < s ? 0 : bracciOAltra(nSpesAli, nLargAli);
+    if (tipo == TipoForma::Trapezoidale)
+        return f.baseSup >= s && f.baseInf >= s && f.altezza >= s ? kBracciStaffa : 0;
+    if (tipo == TipoForma::SezV) return f.base >= s && f.spessore2 >= s ? kBracciStaffa : 0;
     return kBracciStaffa;
 }
 
@@ -80,18 +76,18 @@ int bracciSpilli(const SpilliDirezione& d, int metSpi, double copriferro, int le
 
 }  // namespace
 
-int numeroBracciStaffe(double angolo, const ProfiloBracci& forma, double spessMinStaffe, int nStaffeBase,
+int numeroBracciStaffe(double angolo, const FormaSez& forma, double spessMinStaffe, int nStaffeBase,
                        int nStaffeAlt, int nStaffeSpesAli, int nStaffeLargAli, int metSpi, double copriferro,
                        int legatureSismiche, double passoLegature, int nSpillBase, double distSpillBase,
                        int nSpillAlt, double distSpillAlt, int nSpillSpesAli, double distSpillSpesAli) {
     const double direzione = std::atan(std::tan(angolo)) * 180.0 / std::numbers::pi;
-    const double delta = std::fabs(forma.angoloNormalizzato - direzione);
+    const double delta = std::fabs(forma.angoloNormalizzato() - direzione);
     const bool lungoBase = delta < kAngoloLimiteBase || delta > kAngoloLimiteBaseOpposta;
     const int staffe = bracciStaffe(forma, lungoBase, spessMinStaffe, nStaffeBase, nStaffeAlt, nStaffeSpesAli,
                                     nStaffeLargAli);
-    if (staffe == 0 || !(formaConAnima(forma.tipoForma) || forma.tipoForma == kSezL)) return staffe;
+    if (staffe == 0 || !(formaConAnima(forma.tipoForma) || forma.tipoForma == TipoForma::SezL)) return staffe;
     SpilliDirezione spilli{forma.base, nSpillBase, distSpillBase};
-    if (!lungoBase && forma.tipoForma == kSezL)
+    if (!lungoBase && forma.tipoForma == TipoForma::SezL)
         spilli = {forma.spessore2, nSpillSpesAli, distSpillSpesAli};
     else if (!lungoBase)
         spilli = {forma.altezza, nSpillAlt, distSpillAlt};

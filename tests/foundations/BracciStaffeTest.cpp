@@ -3,6 +3,8 @@
 #include <numbers>
 
 #include "foundations/BracciStaffe.h"
+#include "model/FormaSez.h"
+#include "tests/support/TestEnv.h"
 
 namespace {
 
@@ -24,26 +26,46 @@ struct Regole {
     double distSpillSpesAli = 0.0;
 };
 
-int bracci(double gradi, const ProfiloBracci& f, const Regole& r) {
+// The outline values the count reads (cm, degrees).
+struct Profilo {
+    int tipoForma = 0;
+    double base = 0.0;
+    double altezza = 0.0;
+    double baseSup = 0.0;
+    double baseInf = 0.0;
+    double spessore2 = 0.0;
+    double rotazione = 0.0;
+};
+
+int bracci(double gradi, const Profilo& p, const Regole& r) {
+    TestCartella cartella;
+    FormaSez f(nullptr, "", "sez");
+    f.tipoForma = p.tipoForma;
+    f.base = p.base;
+    f.altezza = p.altezza;
+    f.baseSup = p.baseSup;
+    f.baseInf = p.baseInf;
+    f.spessore2 = p.spessore2;
+    f.rotazione = p.rotazione;
     return numeroBracciStaffe(gradi * kGradi, f, r.spessMin, r.nStaffeBase, r.nStaffeAlt, r.nStaffeSpesAli,
                               r.nStaffeLargAli, r.metSpi, r.copriferro, r.sismiche, r.passo, r.nSpillBase,
                               r.distSpillBase, r.nSpillAlt, r.distSpillAlt, r.nSpillSpesAli,
                               r.distSpillSpesAli);
 }
 
-ProfiloBracci rettangolo(double b, double h, double rotazione = 0.0) {
-    ProfiloBracci f;
-    f.tipoForma = 2;
+Profilo rettangolo(double b, double h, double rotazione = 0.0) {
+    Profilo f;
+    f.tipoForma = TipoForma::Rettangolare;
     f.base = b;
     f.altezza = h;
-    f.angoloNormalizzato = rotazione;
+    f.rotazione = rotazione;
     return f;
 }
 
 struct Caso {
     const char* nome;
     double gradi;
-    ProfiloBracci forma;
+    Profilo forma;
     Regole regole;
     int bracci;
 };
@@ -86,9 +108,11 @@ TEST(BracciStaffeTest, DirezioniVicineA45Gradi) {
         {"140 degrees is -40: base", 140, rettangolo(30, 60), r, 4},
         {"-50 degrees: height", -50, rettangolo(30, 60), r, 2},
         {"180 degrees: base", 180, rettangolo(30, 60), r, 4},
-        {"rotated 60, direction -80: delta 140, base", -80, rettangolo(30, 60, 60), r, 4},
-        {"rotated 60, direction 0: delta 60, height", 0, rettangolo(30, 60, 60), r, 2},
-        {"rotated -30, direction -30: base", -30, rettangolo(30, 60, -30), r, 4},
+        // A rotation of 120 degrees normalises to 60, one of 30 to -30.
+        {"rotated 120, direction -80: delta 140, base", -80, rettangolo(30, 60, 120), r, 4},
+        {"rotated 120, direction 0: delta 60, height", 0, rettangolo(30, 60, 120), r, 2},
+        {"rotated 30, direction -30: base", -30, rettangolo(30, 60, 30), r, 4},
+        {"rotated 30, direction 30: delta 60, height", 30, rettangolo(30, 60, 30), r, 2},
     };
     for (const auto& c : casi) EXPECT_EQ(bracci(c.gradi, c.forma, c.regole), c.bracci) << c.nome;
 }
@@ -143,30 +167,30 @@ TEST(BracciStaffeTest, Spilli) {
 }
 
 TEST(BracciStaffeTest, AltreForme) {
-    ProfiloBracci cerchio;
-    cerchio.tipoForma = 4;
+    Profilo cerchio;
+    cerchio.tipoForma = TipoForma::Circolare;
     cerchio.base = 20;
 
-    ProfiloBracci trapezio;
-    trapezio.tipoForma = 8;
+    Profilo trapezio;
+    trapezio.tipoForma = TipoForma::Trapezoidale;
     trapezio.baseSup = 40;
     trapezio.baseInf = 20;
     trapezio.altezza = 50;
 
-    ProfiloBracci v;
-    v.tipoForma = 13;
+    Profilo v;
+    v.tipoForma = TipoForma::SezV;
     v.base = 10;
     v.spessore2 = 25;
 
-    ProfiloBracci l;  // angle: vertical leg 20 thick, 60 high; horizontal leg 15 thick, 50 wide
-    l.tipoForma = 12;
+    Profilo l;  // angle: vertical leg 20 thick, 60 high; horizontal leg 15 thick, 50 wide
+    l.tipoForma = TipoForma::SezL;
     l.base = 20;
     l.altezza = 60;
     l.spessore2 = 15;
     l.baseInf = 50;
 
-    ProfiloBracci t = rettangolo(30, 60);
-    t.tipoForma = 9;
+    Profilo t = rettangolo(30, 60);
+    t.tipoForma = TipoForma::SezT;
 
     const Caso casi[] = {
         {"circle", 0, cerchio, {}, 2},
