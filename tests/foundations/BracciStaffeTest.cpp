@@ -111,6 +111,8 @@ TEST(BracciStaffeTest, DirezioniVicineA45Gradi) {
         // A rotation of 120 degrees normalises to 60, one of 30 to -30.
         {"rotated 120, direction -80: delta 140, base", -80, rettangolo(30, 60, 120), r, 4},
         {"rotated 120, direction 0: delta 60, height", 0, rettangolo(30, 60, 120), r, 2},
+        {"rotated 120, direction -75.5: delta 135.5, base", -75.5, rettangolo(30, 60, 120), r, 4},
+        {"rotated 120, direction -74.5: delta 134.5, height", -74.5, rettangolo(30, 60, 120), r, 2},
         {"rotated 30, direction -30: base", -30, rettangolo(30, 60, 30), r, 4},
         {"rotated 30, direction 30: delta 60, height", 30, rettangolo(30, 60, 30), r, 2},
     };
