@@ -1,13 +1,22 @@
 #include "model/BaseFileDef.h"
 
+#include "foundations/Cartelle.h"
 #include "frame/ProgGenBase.h"
 
+namespace {
+
+std::string cartellaDi(const ProgGenBase* proprietario) {
+    return proprietario ? proprietario->cartellaProgramma : cartellaProgrammaPredefinita();
+}
+
+}  // namespace
+
 int BaseFileDef::inizializza() {
-    if (caricaDef(proprietario->cartellaProgramma, nomeDefault, kEstDef) == 1) return 1;
+    if (caricaDef(cartellaDi(proprietario), nomeDefault, kEstDef) == 1) return 1;
     valoriDefault();
     return salvaDefault() ? 1 : 0;
 }
 
 bool BaseFileDef::salvaDefault() {
-    return salvaDef(proprietario->cartellaProgramma, nomeDefault, kEstDef);
+    return salvaDef(cartellaDi(proprietario), nomeDefault, kEstDef);
 }
