@@ -1,20 +1,9 @@
 #include "model/DatiOpzioni.h"
 
 #include "foundations/Globali.h"
+#include "foundations/Normativa.h"
 
 namespace {
-
-// Design codes and seismic rules as the options hold them.
-constexpr int kNormaDM96 = 0;
-constexpr int kNormaNTC2005 = 1;
-constexpr int kNormaNTC2008 = 2;
-constexpr int kNormaNTC2018 = 3;
-constexpr int kNormaACI318_08 = 108;
-constexpr int kSogliaNormeAmericane = 70;  // codes above it are the American family
-constexpr int kSismOrdinanza3274 = 1;
-constexpr int kSismNTC2008 = 2;
-constexpr int kSismNTC2018 = 7;
-constexpr int kSismAmericana = 4;
 
 // Versions of the record that added fields.
 constexpr int kVersioneSismica = 120;       // seismic rules, circular 65, kind of analysis

@@ -4,6 +4,14 @@
 
 #include "model/BaseFileDef.h"
 
+// Seismic rules (DatiOpzioni::normSism): the first two chosen with code 0,
+// the others follow the code.
+constexpr int kSismDM96 = 0;           // D.M. 16/1/1996
+constexpr int kSismOrdinanza3274 = 1;  // also with NTC 2005
+constexpr int kSismNTC2008 = 2;
+constexpr int kSismNTC2018 = 7;
+constexpr int kSismAmericana = 4;
+
 // The calculation options compared by the dialogs (flags are bytes 0/1).
 struct ValoriOpzioni {
     int norma = 3;      // design code: 0, 1, 2, 3; above 70 the American family
@@ -26,7 +34,7 @@ struct ValoriOpzioni {
     double lungLiberaInflessX = 0.0;
     double lungLiberaInflessY = 0.0;
     int tipoAnalisi = 0;  // 0 non-seismic, 1 seismic zone
-    int normSism = 7;
+    int normSism = kSismNTC2018;
     std::uint8_t cir65 = 1;
     std::uint8_t formGenCorte = 1;
     std::uint8_t redisTors = 0;
