@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "foundations/Normativa.h"
 #include "model/BaseFileDef.h"
 
 // Seismic rules (DatiOpzioni::normSism): the first two chosen with code 0,
@@ -14,11 +15,11 @@ constexpr int kSismAmericana = 4;
 
 // The calculation options compared by the dialogs (flags are bytes 0/1).
 struct ValoriOpzioni {
-    int norma = 3;      // design code: 0, 1, 2, 3; above 70 the American family
-    int elemCostr = 1;  // 1 beam, 0 column
-    int tipoTrave = 0;  // 0 above ground, 1 foundation beam
-    int posSez = 3;     // 1 end of the element (critical zone), 3 intermediate
-    int carConc = 0;    // 1 concentrated load
+    int norma = kNormaNTC2018;  // design code: 0, 1, 2, 3; above 70 the American family
+    int elemCostr = 1;          // 1 beam, 0 column
+    int tipoTrave = 0;          // 0 above ground, 1 foundation beam
+    int posSez = 3;             // 1 end of the element (critical zone), 3 intermediate
+    int carConc = 0;            // 1 concentrated load
     std::uint8_t tgTorSezInt = 0;
     int sollNote = 3;  // axes of the loads: 1 principal, 2 geometric, 3 centroidal
     int flagArmInf = 1;
