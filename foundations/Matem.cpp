@@ -12,6 +12,8 @@ constexpr double kMargineSegmento = 0.001;         // widening of the segment's 
 constexpr double kDistanzaRettaParallela = 0.001;  // an end this near lies on the line
 constexpr float kParametroCentrale = 0.5f;         // parameter along a degenerate direction
 constexpr int kLivelloModulo = 1;
+constexpr double kValoreMinimoArrotondamento = 1e-6;  // below: the result is 0
+constexpr double kMetaPerEccesso = 0.50000001;        // fraction from which rounding goes up
 
 bool esattamenteZero(double v) {
     return std::fpclassify(v) == FP_ZERO;
@@ -148,4 +150,17 @@ int puntoInPoligono(double px, double py, const double* x, const double* y, int 
 int puntoInPoligono(double px, double py, const Punto2D* v, int n, double tol) {
     return puntoInPoligonoCon(
         px, py, n, tol, [v](int i) { return v[i].x; }, [v](int i) { return v[i].y; });
+}
+
+double arrotondaMultiplo(double x, double passo) {
+    const double a = std::fabs(x);
+    if (a < kValoreMinimoArrotondamento) return 0.0;
+    const double q = a / std::fabs(passo);
+    if (!std::isfinite(q)) return x;  // a step of 0, or NaN
+    double w = 0.0;
+    const double f = std::modf(q, &w);
+    if (f >= kMetaPerEccesso) w += 1.0;
+    if (w < 1.0) return 0.0;
+    const double r = w * std::fabs(passo);
+    return x < 0.0 ? -r : r;
 }

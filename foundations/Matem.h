@@ -45,3 +45,8 @@ bool puntoSuSegmento(double px, double py, double x1, double y1, double x2, doub
 // edge counts only in the crossing count, not in the edge test.
 int puntoInPoligono(double px, double py, const double* x, const double* y, int n, double tol);
 int puntoInPoligono(double px, double py, const Punto2D* vertici, int n, double tol);
+
+// x rounded to a multiple of |passo|, keeping the sign of x: an exact half
+// rounds down (the fraction must reach 0.50000001). |x| < 1e-6 gives 0; a
+// step of 0 (or one that gives no finite quotient) leaves x as it is.
+double arrotondaMultiplo(double x, double passo);

@@ -174,3 +174,28 @@ TEST(MatemTest, PuntoInPoligonoAccettaIlRiquadroDiUnLatoObliquo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MatemTest, ArrotondaMultiplo) {
+    struct Caso {
+        double x, passo, atteso;
+    };
+    const Caso casi[] = {
+        {12.5, 1, 12},                                                // an exact half rounds down
+        {12.50000002, 1, 13},                                         // from 0.50000001 up
+        {-7.6, 1, -8},                                                // the sign of x is kept
+        {-7.4, 1, -7},        {0.0000005, 1, 0},                      // below 1e-6
+        {0.4, 1, 0},                                                  // whole part 0
+        {7.3, -2, 8},                                                 // only |passo| counts
+        {26, 2.5, 25},        {2.5, 0, 2.5},                          // a step of 0 leaves the value as it is
+        {-3.25, 0, -3.25},    {0.0000005, 0, 0}, {4.0, 1e-320, 4.0},  // the quotient overflows: left as it is
+    };
+    for (const Caso& c : casi)
+        EXPECT_DOUBLE_EQ(arrotondaMultiplo(c.x, c.passo), c.atteso) << c.x << " " << c.passo;
+    EXPECT_TRUE(std::isnan(arrotondaMultiplo(NAN, 1)));
+    EXPECT_DOUBLE_EQ(arrotondaMultiplo(5, NAN), 5);
+    EXPECT_FALSE(std::signbit(arrotondaMultiplo(-0.3, 1)));  // 0, not -0
+}
+
+}  // namespace
