@@ -1,5 +1,59 @@
 #include "frame/Quarvo2Base.h"
 
+#include "frame/DatiCad.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiPrez.h"
+#include "model/DatiSoll.h"
+#include "model/FormaSez.h"
+
+namespace {
+constexpr int kCapacitaSoll = 5000;
+}
+
 Quarvo2Base::Quarvo2Base() = default;
 
-Quarvo2Base::~Quarvo2Base() = default;
+Quarvo2Base::~Quarvo2Base() { distruggiOggettiLavoro(); }
+
+void Quarvo2Base::creaOggettiLavoro() {
+    datiCad = std::make_unique<DatiCad>(this, 1);
+    formaSez = std::make_unique<FormaSez>(this, "", "sez");
+    sollSlu = std::make_unique<DatiSoll>(this, 1, 1, kCapacitaSoll);
+    sollRare = std::make_unique<DatiSoll>(this, 0, 0, kCapacitaSoll);
+    sollFreq = std::make_unique<DatiSoll>(this, 0, 0, kCapacitaSoll);
+    sollQPerm = std::make_unique<DatiSoll>(this, 0, 0, kCapacitaSoll);
+    datiOpzioni = std::make_unique<DatiOpzioni>(this);
+    datiArma = std::make_unique<DatiArma>(this);
+    datiPrez = std::make_unique<DatiPrez>(this);
+}
+
+void Quarvo2Base::distruggiOggettiLavoro() {
+    datiCad.reset();
+    sollSlu.reset();
+    sollRare.reset();
+    sollFreq.reset();
+    sollQPerm.reset();
+    datiArma.reset();
+    datiOpzioni.reset();
+    datiPrez.reset();
+    formaSez.reset();
+}
+
+void Quarvo2Base::azzeraDati() {
+    lavoroPresente = 1;
+    if (datiOpzioni) datiOpzioni->inizializza();
+    if (formaSez) formaSez->inizializza();
+    for (DatiSoll* s : {sollSlu.get(), sollRare.get(), sollFreq.get(), sollQPerm.get()})
+        if (s) s->azzera();
+    if (datiArma) datiArma->inizializza();
+    if (datiPrez) datiPrez->inizializza();
+}
+
+int Quarvo2Base::codiceNormativa() { return datiOpzioni ? datiOpzioni->norma : 0; }
+
+// Old material records carry their code; the job takes it and counts as modified.
+void Quarvo2Base::impostaCodiceNormativa(int codice) {
+    if (!datiOpzioni || datiOpzioni->norma == codice) return;
+    datiOpzioni->norma = codice;
+    segnaModificato();
+}

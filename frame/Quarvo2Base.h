@@ -6,6 +6,13 @@
 
 #include "frame/ProgGenBase.h"
 
+class DatiArma;
+class DatiCad;
+class DatiOpzioni;
+class DatiPrez;
+class DatiSoll;
+class FormaSez;
+
 // The program's side of the main window without its window: the job objects
 // it owns and the program-wide members that the editors, the calculation,
 // the reports, the drawings and the viewers reach through it.
@@ -13,6 +20,26 @@ class Quarvo2Base : public ProgGenBase {
 public:
     Quarvo2Base();
     ~Quarvo2Base() override;
+
+    // Builds the job objects in their fixed order; each loads its defaults
+    // file or writes its built-in one.
+    void creaOggettiLavoro();
+    // Deletes them in the fixed order of the destruction.
+    void distruggiOggettiLavoro();
+
+    void azzeraDati() override;
+    int codiceNormativa() override;
+    void impostaCodiceNormativa(int codice) override;
+
+    std::unique_ptr<FormaSez> formaSez;
+    std::unique_ptr<DatiSoll> sollSlu;    // ultimate (or allowable-stress) loads, with shear and torsion
+    std::unique_ptr<DatiSoll> sollRare;   // serviceability sets
+    std::unique_ptr<DatiSoll> sollFreq;
+    std::unique_ptr<DatiSoll> sollQPerm;
+    std::unique_ptr<DatiOpzioni> datiOpzioni;
+    std::unique_ptr<DatiArma> datiArma;
+    std::unique_ptr<DatiPrez> datiPrez;
+    std::unique_ptr<DatiCad> datiCad;
 
     unsigned char vediNumBarre = 0;
     unsigned char vediDiametri = 0;

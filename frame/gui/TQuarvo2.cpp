@@ -22,9 +22,15 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     resize(1024, 700);
     impostaAmbiente();
     modoRidisegno = 2;
+    calcoloInSuccessione = 0;
+    inSuccessione = 0;
+    creaOggettiLavoro();
 }
 
-TQuarvo2::~TQuarvo2() { chiusura(); }
+TQuarvo2::~TQuarvo2() {
+    distruggiOggettiLavoro();
+    chiusura();
+}
 
 void TQuarvo2::showEvent(QShowEvent* e) {
     ProgGen::showEvent(e);
