@@ -1,10 +1,7 @@
 #pragma once
 
-// A point of the section plane, cm (x to the right, y upwards).
-struct PuntoSez {
-    double x = 0.0;
-    double y = 0.0;
+#include "foundations/Punti.h"
 
-    // Exact comparison, as the outline comparison needs.
-    bool operator==(const PuntoSez&) const = default;
-};
+// A point of the section plane, cm (x to the right, y upwards): the plane
+// point of the geometry routines, so outline vertices pass to them as they are.
+using PuntoSez = Punto2D;
