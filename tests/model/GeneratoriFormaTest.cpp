@@ -168,14 +168,19 @@ protected:
     RisponditoreTest risponditore;
     ProgGenBase frame;
     FormaSez f{&frame, "", "sez"};
+
+    // The case's type with the built-in values, then its dimensions.
+    void prepara(const Caso& c) {
+        f.tipoForma = c.tipo;
+        f.valoriDefault();
+        c.dimensioni(f);
+    }
 };
 
 TEST_F(GeneratoriFormaTest, EveryShapeGivesAClockwiseOutlineOfTheHandCalculatedArea) {
     for (const Caso& c : kCasi) {
         SCOPED_TRACE(c.nome);
-        f.tipoForma = c.tipo;
-        f.valoriDefault();
-        c.dimensioni(f);
+        prepara(c);
         ASSERT_EQ(generaForma(f), 1);
         EXPECT_EQ(f.numVertici, c.numVertici);
         EXPECT_EQ(f.numLati, c.numLati);
@@ -371,9 +376,7 @@ TEST_F(GeneratoriFormaTest, SwitchingToEveryTypeGivesItsDefaultOutline) {
 TEST_F(GeneratoriFormaTest, DimensionChangeCentresAndRotates) {
     for (const Caso& c : kCasi) {
         SCOPED_TRACE(c.nome);
-        f.tipoForma = c.tipo;
-        f.valoriDefault();
-        c.dimensioni(f);
+        prepara(c);
         f.rotazione = 30;
         ASSERT_EQ(aggiornaForma(f), 1);
         const InerzieSez in = calcInerzie(f.vertici.data(), f.numVertici);

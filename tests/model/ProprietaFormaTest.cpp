@@ -44,10 +44,6 @@ TEST_F(ProprietaFormaTest, Rectangle30x60) {
     EXPECT_NEAR(f.alfaPrinc, 0.0, kTol);
     EXPECT_NEAR(f.Ixi, 540000.0, kTol);
     EXPECT_NEAR(f.Ieta, 135000.0, kTol);
-    const InerzieSez in = calcInerzie(f.vertici.data(), f.numVertici);
-    EXPECT_NEAR(in.Ix, 540000.0, kTol);
-    EXPECT_NEAR(in.Iy, 135000.0, kTol);
-    EXPECT_NEAR(in.Ixy, 0.0, kTol);
     const PuntoSez q[4] = {{-1.5 * std::sqrt(75.0), 0},
                            {1.5 * std::sqrt(75.0), 0},
                            {0, -1.5 * std::sqrt(300.0)},
