@@ -5,6 +5,7 @@
 #include "model/DatiOpzioni.h"
 #include "model/DatiPrez.h"
 #include "model/DatiSoll.h"
+#include "model/Ferri.h"
 #include "model/FormaSez.h"
 
 namespace {
@@ -24,11 +25,14 @@ void Quarvo2Base::creaOggettiLavoro() {
     sollQPerm = std::make_unique<DatiSoll>(this, 0, 0, kCapacitaSoll);
     datiOpzioni = std::make_unique<DatiOpzioni>(this);
     datiArma = std::make_unique<DatiArma>(this);
+    ferri = std::make_unique<Ferri>(formaSez.get(), &datiArma->copriferro, &datiArma->diamMaggiori, &vediNumBarre,
+                                    &vediDiametri, &vediCoordBarre);
     datiPrez = std::make_unique<DatiPrez>(this);
 }
 
 void Quarvo2Base::distruggiOggettiLavoro() {
     datiCad.reset();
+    ferri.reset();
     sollSlu.reset();
     sollRare.reset();
     sollFreq.reset();
@@ -42,6 +46,7 @@ void Quarvo2Base::distruggiOggettiLavoro() {
 void Quarvo2Base::azzeraDati() {
     lavoroPresente = 1;
     if (datiOpzioni) datiOpzioni->inizializza();
+    if (ferri) ferri->inizializza();
     if (formaSez) formaSez->inizializza();
     for (DatiSoll* s : {sollSlu.get(), sollRare.get(), sollFreq.get(), sollQPerm.get()})
         if (s) s->azzera();

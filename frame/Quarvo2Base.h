@@ -11,6 +11,7 @@ class DatiCad;
 class DatiOpzioni;
 class DatiPrez;
 class DatiSoll;
+class Ferri;
 class FormaSez;
 
 // The program's side of the main window without its window: the job objects
@@ -38,6 +39,7 @@ public:
     std::unique_ptr<DatiSoll> sollQPerm;
     std::unique_ptr<DatiOpzioni> datiOpzioni;
     std::unique_ptr<DatiArma> datiArma;
+    std::unique_ptr<Ferri> ferri;
     std::unique_ptr<DatiPrez> datiPrez;
     std::unique_ptr<DatiCad> datiCad;
 

@@ -19,7 +19,7 @@ TEST(Quarvo2Base, JobObjectsWriteTheirDefaultsFilesThenLoadThem) {
     {
         Quarvo2Base q;
         q.creaOggettiLavoro();
-        for (const char* f : {"forma.def", "datopz.def", "arma.def", "prez.def"})
+        for (const char* f : {"forma.def", "datopz.def", "arma.def", "prez.def", "ferri.def"})
             EXPECT_TRUE(fs::exists(t.file(f))) << f;
         EXPECT_EQ(q.sollSlu->conTaglio, 1);
         EXPECT_EQ(q.sollRare->conTaglio, 0);
