@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "foundations/Punti.h"
+
+// The resistance-domain grids of the main window, which the viewers fill:
+// rows of points (Mx, My, N) in internal units (moments kg*cm, force kg),
+// and the cut of the domain by a plane of constant axial force.
+class GrigliaDominio {
+  public:
+    // Columns per unit of colonneDominio: the last column index is 6 * colonneDominio.
+    static constexpr int kColonnePerSettore = 6;
+
+    // Allocates both grids with rows 0..righe and columns 0..6*colonne, all zero.
+    void dimensiona(int righe, int colonne);
+    void libera();
+
+    // The grid's value shown to the user: Mx and My in t*m or kN*m, N in t or
+    // kN; Mx and N change sign, My does not.
+    static double mxDaInterno(double v);
+    static double myDaInterno(double v);
+    static double nDaInterno(double v);
+
+    // Indices are not checked: the caller keeps them within the sizes set.
+    void puntoDominioInterno(int riga, int colonna, double& mx, double& my, double& n) const;
+    void puntoDominio(int riga, int colonna, double& mx, double& my, double& n) const;
+    void puntoDominioAux(int riga, int colonna, double& mx, double& my, double& n) const;
+
+    // Points (x, y, n) where the segments between neighbouring columns of each
+    // row cross the plane N = n, in internal units and grid order; returns
+    // their count. A segment lying in the plane gives no point; a grid point
+    // exactly at n is found by both of its segments.
+    int tagliaDominioN(double n, std::vector<Punto3D>& punti) const;
+
+    std::vector<std::vector<Punto3D>> grigliaDominio;
+    std::vector<std::vector<Punto3D>> grigliaDominioAux;
+    int righeDominio = -1;   // index of the last row; -1 when there is no grid
+    int colonneDominio = 0;  // the last column index is 6 * colonneDominio
+
+  private:
+    static void converti(const Punto3D& p, double& mx, double& my, double& n);
+};

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "foundations/Unita.h"
+#include "frame/GrigliaDominio.h"
+
+namespace {
+
+// Two rows of seven columns: Mx = 100 j, My = 10 i + 5 j and, along each row,
+// N = -3000, -2000, -1000, 0, 1000, 2000, 2000 (the last segment lies at 2000).
+GrigliaDominio grigliaDiProva() {
+    GrigliaDominio g;
+    g.dimensiona(1, 1);
+    const double n[] = {-3000, -2000, -1000, 0, 1000, 2000, 2000};
+    for (int i = 0; i <= 1; ++i)
+        for (int j = 0; j <= 6; ++j) g.grigliaDominio[i][j] = {100.0 * j, 10.0 * i + 5.0 * j, n[j]};
+    return g;
+}
+
+TEST(GrigliaDominioTest, Dimensioni) {
+    GrigliaDominio g;
+    g.dimensiona(3, 2);
+    EXPECT_EQ(g.righeDominio, 3);
+    EXPECT_EQ(g.colonneDominio, 2);
+    ASSERT_EQ(g.grigliaDominio.size(), 4u);
+    EXPECT_EQ(g.grigliaDominio[3].size(), 13u);  // columns 0 .. 6 * 2
+    EXPECT_EQ(g.grigliaDominioAux.size(), 4u);
+    g.libera();
+    EXPECT_EQ(g.righeDominio, -1);
+    std::vector<Punto3D> punti;
+    EXPECT_EQ(g.tagliaDominioN(0, punti), 0);  // no grid, no points
+}
+
+TEST(GrigliaDominioTest, TaglioAMetaSegmento) {
+    const GrigliaDominio g = grigliaDiProva();
+    std::vector<Punto3D> punti;
+    // hand calc: N = 500 halfway between columns 3 (N 0) and 4 (N 1000):
+    // Mx = (300 + 400) / 2 = 350, My = 10 i + (15 + 20) / 2 = 10 i + 17.5
+    ASSERT_EQ(g.tagliaDominioN(500, punti), 2);
+    EXPECT_NEAR(punti[0].x, 350.0, 1e-9);
+    EXPECT_NEAR(punti[0].y, 17.5, 1e-9);
+    EXPECT_EQ(punti[0].z, 500.0);
+    EXPECT_NEAR(punti[1].x, 350.0, 1e-9);
+    EXPECT_NEAR(punti[1].y, 27.5, 1e-9);
+    // hand calc: N = -2750 a quarter of the way from column 0 to 1: Mx = 25, My = 1.25
+    ASSERT_EQ(g.tagliaDominioN(-2750, punti), 2);
+    EXPECT_NEAR(punti[0].x, 25.0, 1e-9);
+    EXPECT_NEAR(punti[0].y, 1.25, 1e-9);
+}
+
+TEST(GrigliaDominioTest, TaglioSuUnPuntoDellaGriglia) {
+    const GrigliaDominio g = grigliaDiProva();
+    std::vector<Punto3D> punti;
+    // N = 0 falls on column 3: both of its segments find it, in each row.
+    ASSERT_EQ(g.tagliaDominioN(0, punti), 4);
+    for (int k = 0; k < 2; ++k) EXPECT_NEAR(punti[k].x, 300.0, 1e-9);
+    EXPECT_NEAR(punti[2].y, 25.0, 1e-9);
+}
+
+TEST(GrigliaDominioTest, SegmentoGiacenteNelPianoNonDaPunti) {
+    const GrigliaDominio g = grigliaDiProva();
+    std::vector<Punto3D> punti;
+    // N = 2000: column 5 through the segment 4-5; the segment 5-6 lies in the plane.
+    ASSERT_EQ(g.tagliaDominioN(2000, punti), 2);
+    EXPECT_NEAR(punti[0].x, 500.0, 1e-9);
+    EXPECT_NEAR(punti[1].x, 500.0, 1e-9);
+    // Outside the domain's range of N nothing is found.
+    EXPECT_EQ(g.tagliaDominioN(5000, punti), 0);
+    EXPECT_TRUE(punti.empty());
+}
+
+TEST(GrigliaDominioTest, ValoriPerLUtente) {
+    const int prima = unitaTecniche;
+    GrigliaDominio g;
+    g.dimensiona(0, 1);
+    g.grigliaDominio[0][2] = {1e5, 2e5, 3000};  // kg*cm, kg*cm, kg
+    g.grigliaDominioAux[0][2] = {-4e5, 0, -1000};
+    double mx = 0, my = 0, n = 0;
+    g.puntoDominioInterno(0, 2, mx, my, n);
+    EXPECT_EQ(mx, 1e5);
+    EXPECT_EQ(my, 2e5);
+    EXPECT_EQ(n, 3000);
+
+    unitaTecniche = 1;
+    // hand calc: 1e5 kg*cm = 1 t*m, shown -1; 2e5 kg*cm = 2 t*m; 3000 kg = 3 t, shown -3
+    g.puntoDominio(0, 2, mx, my, n);
+    EXPECT_NEAR(mx, -1.0, 1e-12);
+    EXPECT_NEAR(my, 2.0, 1e-12);
+    EXPECT_NEAR(n, -3.0, 1e-12);
+    g.puntoDominioAux(0, 2, mx, my, n);
+    EXPECT_NEAR(mx, 4.0, 1e-12);
+    EXPECT_NEAR(my, 0.0, 1e-12);
+    EXPECT_NEAR(n, 1.0, 1e-12);
+
+    unitaTecniche = 0;
+    // hand calc: 1 t*m * 9.81 = 9.81 kN*m; 3 t * 9.81 = 29.43 kN
+    g.puntoDominio(0, 2, mx, my, n);
+    EXPECT_NEAR(mx, -9.81, 1e-12);
+    EXPECT_NEAR(my, 19.62, 1e-12);
+    EXPECT_NEAR(n, -29.43, 1e-12);
+    unitaTecniche = prima;
+}
+
+}  // namespace
