@@ -1,0 +1,99 @@
+#include "materials/ElemBase2.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "foundations/Messaggi.h"
+
+const char* const caratteriNomeAmmessi = "ABCDEFGHIJKLMNOPQRSTUVXYWZabcdefghijklmnopqrstuvwxyz_1234567890 /";
+
+namespace {
+
+constexpr int kModuloColore = 250;
+constexpr int kMinimoColore = 2;
+
+int componenteCasuale() {
+    return std::rand() % kModuloColore + kMinimoColore;
+}
+
+// Red, then green, then blue, each 2 to 251.
+Colore coloreCasuale() {
+    const Colore r = static_cast<Colore>(componenteCasuale());
+    const Colore g = static_cast<Colore>(componenteCasuale());
+    const Colore b = static_cast<Colore>(componenteCasuale());
+    return r | (g << 8) | (b << 16);
+}
+
+}  // namespace
+
+int segnalaVirtuale(const char* operazione) {
+    segnalaErrore(0, "Virtual function called: %s", operazione);
+    return -1;
+}
+
+int confrontaNomi(const std::string& a, const std::string& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const int ca = std::tolower(static_cast<unsigned char>(a[i]));
+        const int cb = std::tolower(static_cast<unsigned char>(b[i]));
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+bool nomiUguali(const std::string& a, const std::string& b) {
+    return confrontaNomi(a, b) == 0;
+}
+
+bool nomeElementoValido(const std::string& nome) {
+    return !nome.empty() && nome.size() <= kMaxNomeElemento &&
+           soloCaratteriAmmessi(nome, caratteriNomeAmmessi);
+}
+
+ElemBase2::ElemBase2(GestElemBase2* gestore) : gestore(gestore), colore(coloreCasuale()) {}
+
+int ElemBase2::copiaDatiElemento(const ElemBase2&) {
+    return segnalaVirtuale("copiaDatiElemento");
+}
+
+int ElemBase2::scriviDatiElementoVar(FileBinario&) {
+    return segnalaVirtuale("scriviDatiElementoVar");
+}
+
+int ElemBase2::leggiDatiElementoVar(FileBinario&) {
+    segnalaVirtuale("leggiDatiElementoVar");
+    return 0;
+}
+
+int ElemBase2::leggiDatiElementoVar(FileBinario&, CorpoPrecedente) {
+    segnalaVirtuale("leggiDatiElementoVar");
+    return 0;
+}
+
+int ElemBase2::scriviDatiElementoVarNew(FileBinario&) {
+    return segnalaVirtuale("scriviDatiElementoVarNew");
+}
+
+int ElemBase2::leggiDatiElementoVarNew(FileBinario&) {
+    segnalaVirtuale("leggiDatiElementoVarNew");
+    return 0;
+}
+
+int ElemBase2::preEliminazione() {
+    return segnalaVirtuale("preEliminazione");
+}
+
+int ElemBase2::nuovoColore(std::string& testo) {
+    colore = coloreCasuale();
+    if (testo.empty()) return 1;
+    std::string vuoto;
+    const int r = dopoNuovoColore(0, vuoto);
+    testo.clear();
+    return r;
+}
+
+int ElemBase2::dopoNuovoColore(int, std::string&) {
+    return 1;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "materials/GestElemBase2.h"
+
+class GrigliaArchivio;
+
+// Modes of consentiModifica.
+constexpr int kModificaElimina = 0;
+constexpr int kModificaRinomina = 1;
+
+// An archive kept in name order, with what its archive window needs: texts,
+// help context, window-geometry key, the grid and the permission to delete or
+// rename an element.
+class GestElemArcBaseNew : public GestElemBase2 {
+  public:
+    explicit GestElemArcBaseNew(ProgGenBase* proprietario);
+
+    virtual void riempiGriglia(GrigliaArchivio& griglia) = 0;
+    // True when the element may be deleted (mode 0) or renamed to nuovoNome (mode 1).
+    virtual bool consentiModifica(const std::string& nome, int modo, const std::string& nuovoNome) = 0;
+
+    // Backup of the archive while its window is open, in the work folder.
+    int salvaCopiaPrec();
+    // Reloads the archive from the backup (the load's result), -1 when there is none.
+    int ripristinaCopiaPrec();
+    std::string percorsoCopiaPrec() const;
+    // The default library in the Library folder.
+    std::string percorsoLibreriaDefault() const;
+    // The archive "dati" in the Library folder.
+    std::string percorsoArchivioLibreria() const;
+
+    int contestoAiuto = 0;
+    std::string nomeSingolare;
+    std::string nomePlurale;
+    std::string didascaliaNuovo;
+    std::string chiaveFinestra;
+    std::string nomeCorrente;
+};
