@@ -1,10 +1,12 @@
 #include "materials/ElemArcBaseNew.h"
 
+#include "foundations/ErrVirtual.h"
+
 int ElemArcBaseNew::impostaDatiDefault() {
-    return segnalaVirtuale("impostaDatiDefault");
+    return errVirtual("impostaDatiDefault");
 }
 
 int ElemArcBaseNew::inputPropElemento(int, std::string&, bool) {
-    segnalaVirtuale("inputPropElemento");
+    errVirtual("inputPropElemento");
     return 1;
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "foundations/ErrVirtual.h"
 #include "foundations/Messaggi.h"
 
 const char* const caratteriNomeAmmessi = "ABCDEFGHIJKLMNOPQRSTUVXYWZabcdefghijklmnopqrstuvwxyz_1234567890 /";
@@ -26,11 +27,6 @@ Colore coloreCasuale() {
 }
 
 }  // namespace
-
-int segnalaVirtuale(const char* operazione) {
-    segnalaErrore(0, "Virtual function called: %s", operazione);
-    return -1;
-}
 
 int confrontaNomi(const std::string& a, const std::string& b) {
     const std::size_t n = std::min(a.size(), b.size());
@@ -55,34 +51,34 @@ bool nomeElementoValido(const std::string& nome) {
 ElemBase2::ElemBase2(GestElemBase2* gestore) : gestore(gestore), colore(coloreCasuale()) {}
 
 int ElemBase2::copiaDatiElemento(const ElemBase2&) {
-    return segnalaVirtuale("copiaDatiElemento");
+    return errVirtual("copiaDatiElemento");
 }
 
 int ElemBase2::scriviDatiElementoVar(FileBinario&) {
-    return segnalaVirtuale("scriviDatiElementoVar");
+    return errVirtual("scriviDatiElementoVar");
 }
 
 int ElemBase2::leggiDatiElementoVar(FileBinario&) {
-    segnalaVirtuale("leggiDatiElementoVar");
+    errVirtual("leggiDatiElementoVar");
     return 0;
 }
 
 int ElemBase2::leggiDatiElementoVar(FileBinario&, CorpoPrecedente) {
-    segnalaVirtuale("leggiDatiElementoVar");
+    errVirtual("leggiDatiElementoVar");
     return 0;
 }
 
 int ElemBase2::scriviDatiElementoVarNew(FileBinario&) {
-    return segnalaVirtuale("scriviDatiElementoVarNew");
+    return errVirtual("scriviDatiElementoVarNew");
 }
 
 int ElemBase2::leggiDatiElementoVarNew(FileBinario&) {
-    segnalaVirtuale("leggiDatiElementoVarNew");
+    errVirtual("leggiDatiElementoVarNew");
     return 0;
 }
 
 int ElemBase2::preEliminazione() {
-    return segnalaVirtuale("preEliminazione");
+    return errVirtual("preEliminazione");
 }
 
 int ElemBase2::nuovoColore(std::string& testo) {

@@ -58,9 +58,6 @@ class ElemBase2 {
     Colore colore = 0;
 };
 
-// Shows the internal-error report of a base virtual operation; returns -1.
-int segnalaVirtuale(const char* operazione);
-
 // Names of archive elements compare without regard to letter case (ASCII).
 int confrontaNomi(const std::string& a, const std::string& b);
 bool nomiUguali(const std::string& a, const std::string& b);

@@ -6,6 +6,7 @@
 #include "foundations/BaseFile.h"
 #include "foundations/Cartelle.h"
 #include "foundations/Dialoghi.h"
+#include "foundations/ErrVirtual.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
@@ -221,7 +222,7 @@ std::vector<std::string> GestElemBase2::nomiElementi() const {
 }
 
 ElemBase2* GestElemBase2::getNewPoint() {
-    segnalaVirtuale("getNewPoint");
+    errVirtual("getNewPoint");
     return nullptr;
 }
 
@@ -230,16 +231,16 @@ int GestElemBase2::getIDCorrente() const {
 }
 
 int GestElemBase2::scriviDatiStandard() {
-    return segnalaVirtuale("scriviDatiStandard");
+    return errVirtual("scriviDatiStandard");
 }
 
 int GestElemBase2::leggiDatiStandard() {
-    segnalaVirtuale("leggiDatiStandard");
+    errVirtual("leggiDatiStandard");
     return 0;
 }
 
 int GestElemBase2::controllaStandard() {
-    segnalaVirtuale("controllaStandard");
+    errVirtual("controllaStandard");
     return 0;
 }
 
