@@ -1,5 +1,7 @@
 #include "frame/Quarvo2Base.h"
 
+#include "drawings/Disegno.h"
+#include "drawings/EsecSez.h"
 #include "frame/DatiCad.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
@@ -28,6 +30,8 @@ void Quarvo2Base::creaOggettiLavoro() {
     ferri = std::make_unique<Ferri>(formaSez.get(), &datiArma->copriferro, &datiArma->diamMaggiori, &vediNumBarre,
                                     &vediDiametri, &vediCoordBarre);
     datiPrez = std::make_unique<DatiPrez>(this);
+    disegno = std::make_unique<Disegno>(this, datiCad.get());
+    esecSez = std::make_unique<EsecSez>(this, &modoRidisegno);
 }
 
 void Quarvo2Base::distruggiOggettiLavoro() {
@@ -41,6 +45,8 @@ void Quarvo2Base::distruggiOggettiLavoro() {
     datiOpzioni.reset();
     datiPrez.reset();
     formaSez.reset();
+    esecSez.reset();
+    disegno.reset();
 }
 
 void Quarvo2Base::azzeraDati() {

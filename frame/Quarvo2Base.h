@@ -11,6 +11,8 @@ class DatiCad;
 class DatiOpzioni;
 class DatiPrez;
 class DatiSoll;
+class Disegno;
+class EsecSez;
 class Ferri;
 class FormaSez;
 
@@ -42,6 +44,8 @@ public:
     std::unique_ptr<Ferri> ferri;
     std::unique_ptr<DatiPrez> datiPrez;
     std::unique_ptr<DatiCad> datiCad;
+    std::unique_ptr<EsecSez> esecSez;
+    std::unique_ptr<Disegno> disegno;
 
     unsigned char vediNumBarre = 0;
     unsigned char vediDiametri = 0;

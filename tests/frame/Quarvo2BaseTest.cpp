@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "drawings/EsecSez.h"
 #include "frame/DatiCad.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiOpzioni.h"
@@ -42,6 +43,17 @@ TEST(Quarvo2Base, SettingTheCodeMarksTheJob) {
     EXPECT_FALSE(q.controllaModificato());
     q.impostaCodiceNormativa(q.codiceNormativa() == 2 ? 1 : 2);
     EXPECT_TRUE(q.controllaModificato());
+}
+
+TEST(Quarvo2Base, ConstructionDrawingSaysItIsNotAvailable) {
+    TestCartella t;
+    RisponditoreTest r;
+    Quarvo2Base q;
+    q.creaOggettiLavoro();
+    q.esecSez->esportaDxf();
+    EXPECT_EQ(EsecBase::vediEsecutivo(q.esecSez.get(), 0), 1);
+    ASSERT_EQ(r.boxes.size(), 2u);
+    EXPECT_EQ(r.boxes[0].chiave, 11891);
 }
 
 }  // namespace

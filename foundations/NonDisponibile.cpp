@@ -1,0 +1,5 @@
+#include "foundations/NonDisponibile.h"
+
+#include "foundations/Messaggi.h"
+
+void funzioneNonDisponibile() { avviso(kChiaveNonDisponibile); }
