@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "foundations/Globali.h"
+#include "frame/gui/TQuarvo2.h"
+#include "model/FormaSez.h"
+#include "tests/support/TestEnv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(TQuarvo2, FirstShowStartsTheUntitledJobAndCloseCleansUp) {
+    TestCartella t;
+    RisponditoreTest r;
+    std::string untitled;
+    {
+        TQuarvo2 w;
+        EXPECT_EQ(w.estLavoro, ".qvo");
+        EXPECT_EQ(fileIni, "quarvo.ini");
+        ASSERT_TRUE(w.formaSez);
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(w.mostrato, 1);
+        EXPECT_EQ(w.nomeLavoro, "Senzanome");
+        EXPECT_EQ(w.windowTitle().toStdString(), "QUARVO - " + w.fileLavoro);
+        EXPECT_TRUE(fs::exists(t.file("chiusura.ok")));
+        untitled = w.cartellaLavoro;
+        EXPECT_TRUE(fs::is_directory(untitled));
+        EXPECT_TRUE(w.close());
+    }
+    // The untitled job and the running marker are gone; the window state is kept.
+    EXPECT_FALSE(fs::exists(untitled));
+    EXPECT_FALSE(fs::exists(t.file("chiusura.ok")));
+    EXPECT_TRUE(fs::exists(t.file("quarvo.ini")));
+    EXPECT_TRUE(r.boxes.empty());
+}
+
+}  // namespace
