@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundations/DiametriBarre.h"
 #include "foundations/Matem.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Unita.h"
@@ -39,7 +40,9 @@ int latiDaPercorrere(int tipoForma, int numVertici, int numLati) {
     }
 }
 
-bool latoNullo(PuntoSez p, PuntoSez q) { return std::hypot(q.x - p.x, q.y - p.y) < kLatoNullo; }
+bool latoNullo(PuntoSez p, PuntoSez q) {
+    return std::hypot(q.x - p.x, q.y - p.y) < kLatoNullo;
+}
 
 // Direction of side p -> q in [0, 2 pi).
 double direzioneLato(PuntoSez p, PuntoSez q) {
@@ -49,7 +52,9 @@ double direzioneLato(PuntoSez p, PuntoSez q) {
 }
 
 // Full angle of the corner between sides of directions tPrec and t.
-double angoloPieno(double tPrec, double t) { return kPi - tPrec + t; }
+double angoloPieno(double tPrec, double t) {
+    return kPi - tPrec + t;
+}
 
 bool angoloDegenere(double phi) {
     return std::fabs(phi) < kAngoloMinimo || std::fabs(phi - 2.0 * kPi) < kAngoloMinimo;
@@ -71,7 +76,8 @@ int percorriContorno(int tipoForma, int numVertici, int numLati, std::span<const
                      int& numLatiCopriferro, std::vector<PuntoSez>& poligono) {
     const int m = latiDaPercorrere(tipoForma, numVertici, numLati);
     if (m < 2 || static_cast<std::size_t>(m) >= contorno.size()) {
-        segnalaErrore(0, "%s: contorno di %d lati su %d punti", routine, m, static_cast<int>(contorno.size()));
+        segnalaErrore(0, "%s: contorno di %d lati su %d punti", routine, m,
+                      static_cast<int>(contorno.size()));
         return 0;
     }
     poligono.resize(m + 1);
@@ -112,8 +118,6 @@ int percorriContorno(int tipoForma, int numVertici, int numLati, std::span<const
     return 1;
 }
 
-double diametroCmDaArea(double area) { return std::sqrt(kMm2PerCm2Diametro * area / kPi) * kCmPerMm; }
-
 }  // namespace
 
 int calcCopriferro(int tipoForma, double distanza, int numVertici, int numLati,
@@ -126,7 +130,8 @@ int calcCopriferro(int tipoForma, double distanza, int numVertici, int numLati,
 
 int calcCopriferro2(int tipoForma, double diametroStaffe, double copriferro, int numVertici, int numLati,
                     std::span<const PuntoSez> contorno, std::span<const PuntoSez> ferri,
-                    std::span<const double> areeFerri, int& numLatiCopriferro, std::vector<PuntoSez>& poligono) {
+                    std::span<const double> areeFerri, int& numLatiCopriferro,
+                    std::vector<PuntoSez>& poligono) {
     const std::size_t nFerri = std::min(ferri.size(), areeFerri.size());
     const double raggioStaffa = 0.5 * kCmPerMm * diametroStaffe;
     const double senzaBarra = copriferro - raggioStaffa;
@@ -141,10 +146,11 @@ int calcCopriferro2(int tipoForma, double diametroStaffe, double copriferro, int
             }
         }
         if (scelto == nFerri) return senzaBarra;
-        const double db = diametroCmDaArea(areeFerri[scelto]);
+        const double db = kCmPerMm * diametroDaArea(areeFerri[scelto]);
         const double e = std::fabs(migliore * std::sin(phi / 2.0)) - (kCmPerMm * diametroStaffe + db) / 2.0;
         return e > kCopriferriSenzaBarra * copriferro ? senzaBarra : e;
     };
-    return percorriContorno(tipoForma, numVertici, numLati, contorno, "atan(0//0) commsezQd3 calcCopriferro2()",
-                            "calcCopriferro2", distanza, numLatiCopriferro, poligono);
+    return percorriContorno(tipoForma, numVertici, numLati, contorno,
+                            "atan(0//0) commsezQd3 calcCopriferro2()", "calcCopriferro2", distanza,
+                            numLatiCopriferro, poligono);
 }

@@ -23,4 +23,5 @@ int calcCopriferro(int tipoForma, double distanza, int numVertici, int numLati,
 // (or no bars at all) is inset by the cover less the stirrup radius.
 int calcCopriferro2(int tipoForma, double diametroStaffe, double copriferro, int numVertici, int numLati,
                     std::span<const PuntoSez> contorno, std::span<const PuntoSez> ferri,
-                    std::span<const double> areeFerri, int& numLatiCopriferro, std::vector<PuntoSez>& poligono);
+                    std::span<const double> areeFerri, int& numLatiCopriferro,
+                    std::vector<PuntoSez>& poligono);

@@ -27,9 +27,13 @@ bool incrociaLato(PuntoSez p, PuntoSez q, double y, double& x) {
     return incrocioRettaCoefSegmento(0.0, 1.0, -y, p.x, p.y, q.x, q.y, x, yIncrocio) == 1;
 }
 
-bool allaQuota(PuntoSez p, double y) { return std::fabs(p.y - y) < kTolleranzaOrdinata; }
+bool allaQuota(PuntoSez p, double y) {
+    return std::fabs(p.y - y) < kTolleranzaOrdinata;
+}
 
-int segno(double v) { return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0); }
+int segno(double v) {
+    return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0);
+}
 
 // The sides of an outline met by the line at one ordinate. A side crossed at
 // a vertex lying on the line shares that crossing with the contour beyond the
@@ -38,7 +42,7 @@ int segno(double v) { return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0); }
 // twice. Along horizontal sides the end on the side of the material (right of
 // the direction of travel) is kept, so a horizontal edge belongs to its chord.
 class Scansione {
-public:
+  public:
     Scansione(int n, std::span<const PuntoSez> v, double y) : n(n), v(v), y(y) {
         chiuso = n > 2 && std::fabs(v[n - 1].x - v[0].x) < kTolleranzaOrdinata && allaQuota(v[n - 1], v[0].y);
     }
@@ -51,7 +55,7 @@ public:
         return allaQuota(v[i + 1], y) && saltaAllaFine(i);
     }
 
-private:
+  private:
     bool orizzontale(int lato) const { return std::fabs(v[lato + 1].y - v[lato].y) < kTolleranzaOrdinata; }
     int precedente(int lato) const { return lato > 0 ? lato - 1 : (chiuso ? n - 2 : -1); }
     int successivo(int lato) const { return lato + 1 <= n - 2 ? lato + 1 : (chiuso ? 0 : -1); }

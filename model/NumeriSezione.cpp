@@ -8,7 +8,9 @@ constexpr double kTolleranzaIntero = 1e-9;
 // Below this a step is none.
 constexpr double kPassoMinimo = 1e-12;
 
-bool eIntero(double q) { return std::fabs(q - std::round(q)) < kTolleranzaIntero; }
+bool eIntero(double q) {
+    return std::fabs(q - std::round(q)) < kTolleranzaIntero;
+}
 }  // namespace
 
 double arrotondaMultiploSup(double x, double passo) {
@@ -17,7 +19,9 @@ double arrotondaMultiploSup(double x, double passo) {
     return std::trunc((x + passo) / passo) * passo;
 }
 
-int ePari(double x) { return eIntero(x / 2.0) ? 1 : 0; }
+int ePari(double x) {
+    return eIntero(x / 2.0) ? 1 : 0;
+}
 
 double massimo3(double a, double b, double c) {
     if (a >= b) return a >= c ? a : c;

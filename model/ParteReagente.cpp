@@ -10,7 +10,9 @@ namespace {
 // A point where the plane is above this lies on the reacting side.
 constexpr double kSogliaPiano = 1e-4;
 
-double valorePiano(double a, double b, double c, PuntoSez p) { return a * p.x + b * p.y + c; }
+double valorePiano(double a, double b, double c, PuntoSez p) {
+    return a * p.x + b * p.y + c;
+}
 
 // Writes p at position k, growing the list as needed.
 void scriviPunto(std::vector<PuntoSez>& lista, std::size_t k, PuntoSez p) {
@@ -74,7 +76,8 @@ void integraLati(std::span<const PuntoSez> punti, std::size_t lati, CaratReagent
     }
 }
 
-void aggiungiFerri(std::span<const PuntoSez> ferri, std::span<const double> aree, double nOmog, CaratReagente& r) {
+void aggiungiFerri(std::span<const PuntoSez> ferri, std::span<const double> aree, double nOmog,
+                   CaratReagente& r) {
     const std::size_t n = std::min(ferri.size(), aree.size());
     for (std::size_t i = 0; i < n; ++i) {
         const double ab = nOmog * aree[i];
@@ -91,8 +94,9 @@ void aggiungiFerri(std::span<const PuntoSez> ferri, std::span<const double> aree
 
 }  // namespace
 
-CaratReagente calcCaratReagente(int modo, double a, double b, double c, int n, std::span<const PuntoSez> contorno,
-                                std::span<const PuntoSez> ferri, std::span<const double> areeFerri, double nOmog,
+CaratReagente calcCaratReagente(int modo, double a, double b, double c, int n,
+                                std::span<const PuntoSez> contorno, std::span<const PuntoSez> ferri,
+                                std::span<const double> areeFerri, double nOmog,
                                 std::vector<PuntoSez>& poligonoReagente, std::vector<PuntoSez>& incroci) {
     n = std::max(0, std::min(n, static_cast<int>(contorno.size())));
     const std::size_t lati = ritaglia(a, b, c, n, contorno, poligonoReagente, incroci);

@@ -26,6 +26,7 @@ inline constexpr int kModoSezioneParzializzata = 2;
 // outline otherwise, and adds every bar (on either side of the plane) with
 // its area times nOmog at its centre; the concrete displaced by a bar is not
 // deducted.
-CaratReagente calcCaratReagente(int modo, double a, double b, double c, int n, std::span<const PuntoSez> contorno,
-                                std::span<const PuntoSez> ferri, std::span<const double> areeFerri, double nOmog,
+CaratReagente calcCaratReagente(int modo, double a, double b, double c, int n,
+                                std::span<const PuntoSez> contorno, std::span<const PuntoSez> ferri,
+                                std::span<const double> areeFerri, double nOmog,
                                 std::vector<PuntoSez>& poligonoReagente, std::vector<PuntoSez>& incroci);

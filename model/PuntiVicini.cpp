@@ -14,7 +14,9 @@ constexpr double kDistanzaInizialePunti = 1e9;
 constexpr double kMargineScatto = 0.01;
 constexpr double kFattoreTolleranza = 4.0;
 
-double distanza(PuntoSez p, PuntoSez q) { return distanza2D(p.x, p.y, q.x, q.y); }
+double distanza(PuntoSez p, PuntoSez q) {
+    return distanza2D(p.x, p.y, q.x, q.y);
+}
 
 // The nearest point of side p -> q to punto.
 PuntoSez piedeSuLato(PuntoSez p, PuntoSez q, PuntoSez punto) {
@@ -32,7 +34,8 @@ PuntoSez piedeSuLato(PuntoSez p, PuntoSez q, PuntoSez punto) {
 
 }  // namespace
 
-int puntoPiuVicinoPoligono(std::span<const PuntoSez> poligono, int numLati, double tolleranza, PuntoSez& punto) {
+int puntoPiuVicinoPoligono(std::span<const PuntoSez> poligono, int numLati, double tolleranza,
+                           PuntoSez& punto) {
     numLati = std::min(numLati, static_cast<int>(poligono.size()) - 1);
     double migliore = kDistanzaInizialePoligono;
     PuntoSez risposta = punto;

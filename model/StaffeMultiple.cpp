@@ -16,13 +16,17 @@ constexpr double kMargineOltreCopriferro = 1.0;
 // A rectangle side shorter than this has no direction.
 constexpr double kLatoNullo = 1e-9;
 
-bool coincidono(PuntoSez p, PuntoSez q) { return moduloVettore2D(q.x - p.x, q.y - p.y) < kLatoNullo; }
+bool coincidono(PuntoSez p, PuntoSez q) {
+    return moduloVettore2D(q.x - p.x, q.y - p.y) < kLatoNullo;
+}
 
-PuntoSez piu(PuntoSez p, PuntoSez dir, double l) { return {p.x + l * dir.x, p.y + l * dir.y}; }
+PuntoSez piu(PuntoSez p, PuntoSez dir, double l) {
+    return {p.x + l * dir.x, p.y + l * dir.y};
+}
 
 // Appends p to list lato; reports the first point that finds it full.
 class Raccolta {
-public:
+  public:
     explicit Raccolta(const char* routine) : routine(routine) {}
 
     void aggiungi(int lato, PuntoSez p) {
@@ -37,7 +41,7 @@ public:
 
     PuntiPerLato punti;
 
-private:
+  private:
     const char* routine;
     bool segnalato = false;
 };
@@ -80,6 +84,45 @@ bool angoliStaffa(const std::array<PuntoSez, 4>& t, double distanza, std::array<
     return true;
 }
 
+// A family of n stirrups that follow each other along `lungo`, each spanning
+// the whole rectangle across it. Along u the near corners lie on side 3 and
+// the far ones on side 1; along v on sides 0 and 2.
+struct Famiglia {
+    PuntoSez lungo;
+    PuntoSez attraverso;
+    double lunghezza = 0.0;
+    double lunghezzaAttraverso = 0.0;
+    int n = 0;
+    bool lungoU = true;
+    int latoVicino = 0;
+    int latoLontano = 0;
+};
+
+void costruisciFamiglia(const Famiglia& f, PuntoSez r0, double g, double distanza, bool nonSovrapposte,
+                        Raccolta& r) {
+    double w = 0.0;
+    double o = 0.0;
+    larghezzaPasso(f.lunghezza - 2.0 * g, f.n, nonSovrapposte, w, o);
+    // Clockwise corner order: along u a, a', b', b; along v a, b, b', a'. The
+    // near corners (a, b) and the far ones, each pair in that order.
+    const std::array<int, 4> ordine =
+        f.lungoU ? std::array<int, 4>{0, 3, 1, 2} : std::array<int, 4>{0, 1, 2, 3};
+    std::array<PuntoSez, 4> angoli{};
+    for (int k = 0; k < f.n; ++k) {
+        const PuntoSez pa = piu(r0, f.lungo, k * o);
+        const PuntoSez pb = piu(r0, f.lungo, k * o + w + 2.0 * g);
+        const PuntoSez paL = piu(pa, f.attraverso, f.lunghezzaAttraverso);
+        const PuntoSez pbL = piu(pb, f.attraverso, f.lunghezzaAttraverso);
+        const std::array<PuntoSez, 4> t =
+            f.lungoU ? std::array<PuntoSez, 4>{pa, paL, pbL, pb} : std::array<PuntoSez, 4>{pa, pb, pbL, paL};
+        if (!angoliStaffa(t, distanza, angoli)) continue;
+        r.aggiungi(f.latoVicino, angoli[ordine[0]]);
+        r.aggiungi(f.latoVicino, angoli[ordine[1]]);
+        r.aggiungi(f.latoLontano, angoli[ordine[2]]);
+        r.aggiungi(f.latoLontano, angoli[ordine[3]]);
+    }
+}
+
 int pinPerLunghezza(int metodo, int conteggio, double distMax, double lunghezza, double copriferro) {
     if (metodo == kSpilliPerNumero && conteggio >= 1) return conteggio;
     if (metodo == kSpilliPerDistanza && distMax > 0.0) {
@@ -90,8 +133,8 @@ int pinPerLunghezza(int metodo, int conteggio, double distMax, double lunghezza,
 
 }  // namespace
 
-PuntiPerLato drawStaffeMultiple_(PuntoSez r0, PuntoSez r1, PuntoSez r2, double diametroFerro, double copriferro,
-                                 int staffeNonSovrapposte, int nStaffeU, int nStaffeV) {
+PuntiPerLato drawStaffeMultiple_(PuntoSez r0, PuntoSez r1, PuntoSez r2, double diametroFerro,
+                                 double copriferro, int staffeNonSovrapposte, int nStaffeU, int nStaffeV) {
     Raccolta r("drawStaffeMultiple_");
     if (coincidono(r1, r2)) {
         segnalaErrore(0, "atan2: drawStaffeMultiple_");
@@ -101,41 +144,19 @@ PuntiPerLato drawStaffeMultiple_(PuntoSez r0, PuntoSez r1, PuntoSez r2, double d
     const double g = copriferro + kMargineOltreCopriferro;
     const double distanza = copriferro + 0.5 * kCmPerMm * diametroFerro;
     const bool nonSovrapposte = staffeNonSovrapposte != 0;
-    std::array<PuntoSez, 4> angoli{};
-
     if (nStaffeU > 1 || (nStaffeU == 1 && nStaffeV <= 1)) {
-        double w = 0.0;
-        double o = 0.0;
-        larghezzaPasso(a.l12 - 2.0 * g, nStaffeU, nonSovrapposte, w, o);
-        for (int k = 0; k < nStaffeU; ++k) {
-            const PuntoSez t0 = piu(r0, a.u, k * o);
-            const PuntoSez t3 = piu(r0, a.u, k * o + w + 2.0 * g);
-            if (!angoliStaffa({t0, piu(t0, a.v, a.l01), piu(t3, a.v, a.l01), t3}, distanza, angoli)) continue;
-            r.aggiungi(3, angoli[0]);
-            r.aggiungi(3, angoli[3]);
-            r.aggiungi(1, angoli[1]);
-            r.aggiungi(1, angoli[2]);
-        }
+        const Famiglia lungoU{a.u, a.v, a.l12, a.l01, nStaffeU, true, 3, 1};
+        costruisciFamiglia(lungoU, r0, g, distanza, nonSovrapposte, r);
     }
     if (nStaffeV > 1) {
-        double w = 0.0;
-        double o = 0.0;
-        larghezzaPasso(a.l01 - 2.0 * g, nStaffeV, nonSovrapposte, w, o);
-        for (int k = 0; k < nStaffeV; ++k) {
-            const PuntoSez t0 = piu(r0, a.v, k * o);
-            const PuntoSez t1 = piu(r0, a.v, k * o + w + 2.0 * g);
-            if (!angoliStaffa({t0, t1, piu(t1, a.u, a.l12), piu(t0, a.u, a.l12)}, distanza, angoli)) continue;
-            r.aggiungi(0, angoli[0]);
-            r.aggiungi(0, angoli[1]);
-            r.aggiungi(2, angoli[2]);
-            r.aggiungi(2, angoli[3]);
-        }
+        const Famiglia lungoV{a.v, a.u, a.l01, a.l12, nStaffeV, false, 0, 2};
+        costruisciFamiglia(lungoV, r0, g, distanza, nonSovrapposte, r);
     }
     return r.punti;
 }
 
-PuntiPerLato drawSpillMultiple(PuntoSez r0, PuntoSez r1, PuntoSez r2, double copriferro, int metodo, int nSpilliU,
-                               int nSpilliV, double distMaxU, double distMaxV) {
+PuntiPerLato drawSpillMultiple(PuntoSez r0, PuntoSez r1, PuntoSez r2, double copriferro, int metodo,
+                               int nSpilliU, int nSpilliV, double distMaxU, double distMaxV) {
     Raccolta r("drawSpillMultiple");
     const double l01 = moduloVettore2D(r1.x - r0.x, r1.y - r0.y);
     const double l12 = moduloVettore2D(r2.x - r1.x, r2.y - r1.y);

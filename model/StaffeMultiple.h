@@ -24,8 +24,8 @@ struct PuntiPerLato {
 // side by side (staffeNonSovrapposte = 1) or each covering half of the next;
 // a single stirrup along u and at most one along v is the stirrup around the
 // whole rectangle. Bars of diametroFerro (mm) at copriferro (cm).
-PuntiPerLato drawStaffeMultiple_(PuntoSez r0, PuntoSez r1, PuntoSez r2, double diametroFerro, double copriferro,
-                                 int staffeNonSovrapposte, int nStaffeU, int nStaffeV);
+PuntiPerLato drawStaffeMultiple_(PuntoSez r0, PuntoSez r1, PuntoSez r2, double diametroFerro,
+                                 double copriferro, int staffeNonSovrapposte, int nStaffeU, int nStaffeV);
 
 // Pin methods.
 inline constexpr int kSpilliPerNumero = 0;
@@ -34,5 +34,5 @@ inline constexpr int kSpilliPerDistanza = 1;
 // End points of straight pins: along u (pins parallel to v, ends on sides 3
 // and 1) and along v (parallel to u, ends on sides 0 and 2), given by count
 // (method 0) or by the largest distance between them (method 1).
-PuntiPerLato drawSpillMultiple(PuntoSez r0, PuntoSez r1, PuntoSez r2, double copriferro, int metodo, int nSpilliU,
-                               int nSpilliV, double distMaxU, double distMaxV);
+PuntiPerLato drawSpillMultiple(PuntoSez r0, PuntoSez r1, PuntoSez r2, double copriferro, int metodo,
+                               int nSpilliU, int nSpilliV, double distMaxU, double distMaxV);

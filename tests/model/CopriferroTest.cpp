@@ -23,12 +23,14 @@ void attendiPunti(const std::vector<PuntoSez>& ottenuti, const std::vector<Punto
 std::vector<PuntoSez> ruotato(const std::vector<PuntoSez>& v, double angolo) {
     std::vector<PuntoSez> r;
     for (const PuntoSez& p : v) {
-        r.push_back({p.x * std::cos(angolo) - p.y * std::sin(angolo), p.x * std::sin(angolo) + p.y * std::cos(angolo)});
+        r.push_back({p.x * std::cos(angolo) - p.y * std::sin(angolo),
+                     p.x * std::sin(angolo) + p.y * std::cos(angolo)});
     }
     return r;
 }
 
-int copriferroDi(int tipo, double d, const std::vector<PuntoSez>& contorno, int numLati, std::vector<PuntoSez>& out) {
+int copriferroDi(int tipo, double d, const std::vector<PuntoSez>& contorno, int numLati,
+                 std::vector<PuntoSez>& out) {
     int m = -1;
     const int esito = calcCopriferro(tipo, d, static_cast<int>(contorno.size()), numLati, contorno, m, out);
     if (esito == 1) {
@@ -78,7 +80,7 @@ TEST(Copriferro, CollinearSidesMoveByTheDistance) {
 
 TEST(Copriferro, HollowRectangleUsesItsOuterContourOnly) {
     // generated hollow rectangle 30 x 60, walls 5: outer, bridge, inner counter-clockwise, bridge.
-    const std::vector<PuntoSez> cavo{{-15, -30}, {-15, 30}, {15, 30}, {15, -30}, {-15, -30}, {-10, -25},
+    const std::vector<PuntoSez> cavo{{-15, -30}, {-15, 30}, {15, 30},  {15, -30},  {-15, -30}, {-10, -25},
                                      {10, -25},  {10, 25},  {-10, 25}, {-10, -25}, {-15, -30}};
     std::vector<PuntoSez> c;
     ASSERT_EQ(copriferroDi(TipoForma::RettangolareCava, 3.0, cavo, 4, c), 1);
@@ -145,7 +147,10 @@ TEST(Copriferro, FewerThanTwoSidesOrTooShortAListIsRefused) {
 
 // Bars of 20 mm (area pi cm2) at the corners of a 30 x 60 rectangle.
 std::vector<PuntoSez> ferriAgliAngoli(double inset) {
-    return {{-15 + inset, -30 + inset}, {-15 + inset, 30 - inset}, {15 - inset, 30 - inset}, {15 - inset, -30 + inset}};
+    return {{-15 + inset, -30 + inset},
+            {-15 + inset, 30 - inset},
+            {15 - inset, 30 - inset},
+            {15 - inset, -30 + inset}};
 }
 
 TEST(Copriferro2, StirrupLineTouchesTheCornerBars) {
@@ -155,7 +160,8 @@ TEST(Copriferro2, StirrupLineTouchesTheCornerBars) {
         double insetBarre;
         double insetStaffa;
     } casi[] = {
-        // hand calc: bar centre 4 cm from both faces; e = 4 - (0.8 + 2) / 2 = 2.6 = cover 3 - stirrup radius 0.4.
+        // hand calc: bar centre 4 cm from both faces; e = 4 - (0.8 + 2) / 2 = 2.6 = cover 3 - stirrup radius
+        // 0.4.
         {4.0, 2.6},
         // bars deeper inside: e = 6 - 1.4 = 4.6, below 3 covers (9).
         {6.0, 4.6},
@@ -165,11 +171,13 @@ TEST(Copriferro2, StirrupLineTouchesTheCornerBars) {
     for (const Caso& caso : casi) {
         std::vector<PuntoSez> c;
         int m = 0;
-        ASSERT_EQ(calcCopriferro2(TipoForma::Rettangolare, 8.0, 3.0, 5, 4, r, ferriAgliAngoli(caso.insetBarre), aree,
-                                  m, c),
+        ASSERT_EQ(calcCopriferro2(TipoForma::Rettangolare, 8.0, 3.0, 5, 4, r,
+                                  ferriAgliAngoli(caso.insetBarre), aree, m, c),
                   1);
         const double e = caso.insetStaffa;
-        attendiPunti(c, {{-15 + e, 30 - e}, {15 - e, 30 - e}, {15 - e, -30 + e}, {-15 + e, -30 + e}, {-15 + e, 30 - e}});
+        attendiPunti(
+            c,
+            {{-15 + e, 30 - e}, {15 - e, 30 - e}, {15 - e, -30 + e}, {-15 + e, -30 + e}, {-15 + e, 30 - e}});
     }
 }
 

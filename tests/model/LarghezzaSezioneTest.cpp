@@ -11,15 +11,17 @@ namespace {
 
 constexpr double kEps = 1e-9;
 
-int n(const std::vector<PuntoSez>& v) { return static_cast<int>(v.size()); }
+int n(const std::vector<PuntoSez>& v) {
+    return static_cast<int>(v.size());
+}
 
 // 30 x 60 rectangle centred on the origin, clockwise.
 const std::vector<PuntoSez> kRettangolo{{-15, -30}, {-15, 30}, {15, 30}, {15, -30}, {-15, -30}};
 // Tee: web 30, height 60, flange 55 x 10 at the top.
-const std::vector<PuntoSez> kTee{{-15, -30},  {-15, 20}, {-27.5, 20}, {-27.5, 30}, {27.5, 30},
+const std::vector<PuntoSez> kTee{{-15, -30}, {-15, 20}, {-27.5, 20}, {-27.5, 30}, {27.5, 30},
                                  {27.5, 20}, {15, 20},  {15, -30},   {-15, -30}};
 // Hollow rectangle 30 x 60 with walls 5: bridge, inner contour counter-clockwise, bridge.
-const std::vector<PuntoSez> kCavo{{-15, -30}, {-15, 30}, {15, 30}, {15, -30}, {-15, -30}, {-10, -25},
+const std::vector<PuntoSez> kCavo{{-15, -30}, {-15, 30}, {15, 30},  {15, -30},  {-15, -30}, {-10, -25},
                                   {10, -25},  {10, 25},  {-10, 25}, {-10, -25}, {-15, -30}};
 
 struct CasoLarghezza {
@@ -58,9 +60,7 @@ TEST(CalcB, CentroidOfChords) {
     // L: 0 <= x <= 40 below y = 10, 0 <= x <= 10 above. Hand calc: at y = 5 one chord 0..40, centroid 20;
     // at y = 25 one chord 0..10, centroid 5; at y = 10 the horizontal edge belongs to the lower leg.
     const std::vector<PuntoSez> l{{0, 0}, {0, 40}, {10, 40}, {10, 10}, {40, 10}, {40, 0}, {0, 0}};
-    const struct {
-        double y, b, xG;
-    } casi[] = {{5, 40, 20}, {25, 10, 5}, {10, 40, 20}};
+    const struct { double y, b, xG; } casi[] = {{5, 40, 20}, {25, 10, 5}, {10, 40, 20}};
     for (const auto& c : casi) {
         const LarghezzaCorde r = calcB(n(l), l, c.y);
         EXPECT_NEAR(r.b, c.b, kEps) << c.y;

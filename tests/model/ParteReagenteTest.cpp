@@ -9,7 +9,9 @@ namespace {
 
 constexpr double kEps = 1e-7;
 
-int n(const std::vector<PuntoSez>& v) { return static_cast<int>(v.size()); }
+int n(const std::vector<PuntoSez>& v) {
+    return static_cast<int>(v.size());
+}
 
 void attendi(const CaratReagente& r, const CaratReagente& atteso) {
     EXPECT_NEAR(r.area, atteso.area, kEps);
@@ -63,7 +65,8 @@ TEST(CalcCaratReagente, RectangleCutByAnInclinedPlaneWithHomogenisedBars) {
     //              int x2 15 * 30^3 / 3 = 135000, int xy (30^2 / 2)(60^2 - 45^2) / 2 = 354375;
     //   triangle:  A 225, centroid (20, 40): int y 9000, int x 4500,
     //              int y2 = A/6 (sum yi^2 + sum yi yj) = 37.5 * 9675 = 362812.5,
-    //              int x2 = 37.5 * 2700 = 101250, int xy = A/12 (sum xi sum yi + sum xi yi) = 18.75 * 9450 = 177187.5.
+    //              int x2 = 37.5 * 2700 = 101250, int xy = A/12 (sum xi sum yi + sum xi yi) = 18.75 * 9450 =
+    //              177187.5.
     // Bars, n = 15: each 30 cm2; sum y 120, sum x 60, sum y2 6304, sum x2 1384, sum xy 1800 (times 30):
     //   A 120, int y 3600, int x 1800, int y2 189120, int x2 41520, int xy 54000.
     std::vector<PuntoSez> poligono;
@@ -90,7 +93,7 @@ TEST(CalcCaratReagente, PlaneNegativeEverywhereLeavesTheBars) {
 TEST(CalcCaratReagente, HollowSectionIntegratesToOuterLessHole) {
     // hand calc: 30 x 60 less 20 x 50 = 800; centred on the origin, so int y = int x = 0;
     // int y2 = 30 * 60^3 / 12 - 20 * 50^3 / 12 = 540000 - 208333.33.
-    const std::vector<PuntoSez> cavo{{-15, -30}, {-15, 30}, {15, 30}, {15, -30}, {-15, -30}, {-10, -25},
+    const std::vector<PuntoSez> cavo{{-15, -30}, {-15, 30}, {15, 30},  {15, -30},  {-15, -30}, {-10, -25},
                                      {10, -25},  {10, 25},  {-10, 25}, {-10, -25}, {-15, -30}};
     std::vector<PuntoSez> poligono;
     std::vector<PuntoSez> incroci;
@@ -118,7 +121,8 @@ TEST(CalcCaratReagente, RotationAndMirrorInvariance) {
         for (const PuntoSez& p : kFerri) ferri.push_back(ruota(p, t));
         const double a = 1 * std::cos(t) - 2 * std::sin(t);
         const double b = 1 * std::sin(t) + 2 * std::cos(t);
-        const CaratReagente r = calcCaratReagente(2, a, b, -90, n(contorno), contorno, ferri, kAree, 15, poligono, incroci);
+        const CaratReagente r =
+            calcCaratReagente(2, a, b, -90, n(contorno), contorno, ferri, kAree, 15, poligono, incroci);
         EXPECT_NEAR(r.area, base.area, kEps) << t;
         // The first moments turn as a vector.
         const PuntoSez s = ruota({base.Sy, base.Sx}, t);
@@ -132,7 +136,8 @@ TEST(CalcCaratReagente, RotationAndMirrorInvariance) {
     for (auto it = kRett30x60.rbegin(); it != kRett30x60.rend(); ++it) specchio.push_back({-it->x, it->y});
     std::vector<PuntoSez> ferri;
     for (const PuntoSez& p : kFerri) ferri.push_back({-p.x, p.y});
-    const CaratReagente m = calcCaratReagente(2, -1, 2, -90, n(specchio), specchio, ferri, kAree, 15, poligono, incroci);
+    const CaratReagente m =
+        calcCaratReagente(2, -1, 2, -90, n(specchio), specchio, ferri, kAree, 15, poligono, incroci);
     attendi(m, {base.area, base.Sx, -base.Sy, base.Jx, base.Jy, -base.Jxy});
 }
 

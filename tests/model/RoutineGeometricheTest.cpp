@@ -68,11 +68,11 @@ TEST(PuntiVicini, SnapToPolygonSide) {
         double tolleranza;
         PuntoSez atteso;
     } casi[] = {
-        {{1, 5}, 1.0, {0, 5}},        // foot on side 0
-        {{5, 9.5}, 1.0, {5, 10}},     // foot on side 1
-        {{-1, 12}, 1.0, {0, 10}},     // beyond the ends: the corner
-        {{5, 5}, 1.0, {5, 5}},        // 5 away, beyond 4 t + 0.01: unchanged
-        {{5, 5}, 1.25, {5, 0}},       // within reach of every side: the last side within 0.01 wins
+        {{1, 5}, 1.0, {0, 5}},     // foot on side 0
+        {{5, 9.5}, 1.0, {5, 10}},  // foot on side 1
+        {{-1, 12}, 1.0, {0, 10}},  // beyond the ends: the corner
+        {{5, 5}, 1.0, {5, 5}},     // 5 away, beyond 4 t + 0.01: unchanged
+        {{5, 5}, 1.25, {5, 0}},    // within reach of every side: the last side within 0.01 wins
     };
     for (const Caso& c : casi) {
         PuntoSez p = c.punto;
@@ -86,7 +86,7 @@ TEST(PuntiVicini, NearestPointOfAList) {
     const std::vector<PuntoSez> punti{{1, 0}, {0, 1}, {5, 5}};
     EXPECT_EQ(puntoPiuVicino({0, 0}, punti, 3, 2.0), 2);  // a tie: the later point
     EXPECT_EQ(puntoPiuVicino({5, 4}, punti, 3, 2.0), 3);
-    EXPECT_EQ(puntoPiuVicino({0, 0}, punti, 3, 0.5), 0);  // all beyond the largest distance
+    EXPECT_EQ(puntoPiuVicino({0, 0}, punti, 3, 0.5), 0);    // all beyond the largest distance
     EXPECT_EQ(puntoPiuVicino({5, 5}, punti, 2, 100.0), 2);  // only the first two are looked at
 }
 
