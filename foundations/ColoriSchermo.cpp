@@ -1,0 +1,3 @@
+#include "foundations/ColoriSchermo.h"
+
+Colore coloreAssi = 0x808000;

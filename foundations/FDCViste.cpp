@@ -1,0 +1,142 @@
+// View history, view-settings file and unit presets of FDC.
+#include <cmath>
+
+#include "foundations/BaseFile.h"
+#include "foundations/FDC.h"
+#include "foundations/FileBinario.h"
+#include "foundations/GestPVista.h"
+
+namespace {
+
+constexpr const char* kEstensioneVista = "vst";
+constexpr std::int32_t kTrailerVista = 12;
+constexpr std::size_t kRiservatoVista = 4 + 4 * 8 + 6 * 4;  // bytes 116-151 and 152-175 reserved
+constexpr std::size_t kSaltoLetturaVista = 4 + kRiservatoVista;  // origin y again, then the reserved
+
+struct PresetUnita {
+    int preset;
+    double passoGriglia;
+    double passoSnap;
+    double limite;  // grid limits -limite ... limite on both axes
+};
+constexpr PresetUnita kPresetDecimetri = {10, 10.0, 1.0, 60.0};
+constexpr PresetUnita kPresetMetri = {100, 100.0, 100.0, 600.0};
+constexpr double kLimiteGrigliaMin = -5.0;  // any other preset
+constexpr double kLimiteGrigliaMax = 20.0;
+constexpr double kPassoGrigliaAltro = 1.0;
+constexpr double kPassoSnapAltro = 0.1;
+
+void scriviVettore(FileBinario& f, const Punto3D& v) {
+    f.scriviFloat64(v.x);
+    f.scriviFloat64(v.y);
+    f.scriviFloat64(v.z);
+}
+
+void leggiVettore(FileBinario& f, Punto3D& v) {
+    f.leggiFloat64(v.x);
+    f.leggiFloat64(v.y);
+    f.leggiFloat64(v.z);
+}
+
+bool finito(const Punto3D& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool valida(const DatiVista& d) {
+    return std::isfinite(d.elevazione) && std::isfinite(d.azimut) && std::isfinite(d.xMin) &&
+           std::isfinite(d.xMax) && std::isfinite(d.yMax) && std::isfinite(d.yMin) && finito(d.mira) &&
+           finito(d.occhio) && std::isfinite(d.scala) && d.scala > 0.0;
+}
+
+}  // namespace
+
+void FDC::memorizzaVista() {
+    if (viste->numeroElementi() > limiteViste) viste->eliminaPrimo();
+    viste->nuovaVista({angoloElevazione, angoloAzimut, finestra.xMin, finestra.xMax, finestra.yMax, finestra.yMin,
+                       puntoMira, puntoOcchio, scala});
+}
+
+void FDC::ripristinaVista() {
+    const PVista* v = viste->ultimaVista();
+    if (v == nullptr) return;
+    const DatiVista& d = v->dati;
+    angoloElevazione = d.elevazione;
+    angoloAzimut = d.azimut;
+    finestra = {d.xMin, d.yMax, d.xMax, d.yMin};
+    puntoMira = d.mira;
+    puntoOcchio = d.occhio;
+    scala = d.scala;
+    viste->eliminaUltimo();
+    aggiornaProiezione();
+}
+
+void FDC::scriviVista(const std::string& cartella, const std::string& nome) const {
+    FileBinario f;
+    if (!f.apriScrittura(percorsoRecord(cartella, nome, kEstensioneVista))) return;
+    f.scriviFloat64(angoloElevazione);
+    f.scriviFloat64(angoloAzimut);
+    f.scriviFloat64(finestra.xMin);
+    f.scriviFloat64(finestra.xMax);
+    f.scriviFloat64(finestra.yMax);
+    f.scriviFloat64(finestra.yMin);
+    scriviVettore(f, puntoMira);
+    scriviVettore(f, puntoOcchio);
+    f.scriviFloat64(scala);
+    f.scriviInt32(origineDispositivo.x);
+    f.scriviInt32(origineDispositivo.y);
+    f.scriviInt32(origineDispositivo.y);
+    f.scriviZeri(kRiservatoVista);
+    f.scriviInt32(kTrailerVista);
+    f.chiudi();
+}
+
+// The values are taken only from a whole file with its trailer, so a short or
+// foreign file leaves the view as it was.
+int FDC::leggiVista(const std::string& cartella, const std::string& nome) {
+    FileBinario f;
+    if (!f.apriLettura(percorsoRecord(cartella, nome, kEstensioneVista))) return 0;
+    DatiVista d;
+    f.leggiFloat64(d.elevazione);
+    f.leggiFloat64(d.azimut);
+    f.leggiFloat64(d.xMin);
+    f.leggiFloat64(d.xMax);
+    f.leggiFloat64(d.yMax);
+    f.leggiFloat64(d.yMin);
+    leggiVettore(f, d.mira);
+    leggiVettore(f, d.occhio);
+    f.leggiFloat64(d.scala);
+    PuntoPixel origine;
+    f.leggiInt32(origine.x);
+    f.leggiInt32(origine.y);
+    f.salta(kSaltoLetturaVista);
+    std::int32_t trailer = 0;
+    const bool letto = f.leggiInt32(trailer);
+    f.chiudi();
+    if (!letto || trailer != kTrailerVista || !valida(d)) return 0;
+    angoloElevazione = d.elevazione;
+    angoloAzimut = d.azimut;
+    finestra = {d.xMin, d.yMax, d.xMax, d.yMin};
+    puntoMira = d.mira;
+    puntoOcchio = d.occhio;
+    scala = d.scala;
+    origineDispositivo = origine;
+    aggiornaProiezione();
+    impostaFinestra(finestra.xMax, finestra.xMin, finestra.yMax, finestra.yMin);
+    return 1;
+}
+
+void FDC::impostaUnita(int preset) {
+    if (preset == kPresetDecimetri.preset || preset == kPresetMetri.preset) {
+        const PresetUnita& p = preset == kPresetDecimetri.preset ? kPresetDecimetri : kPresetMetri;
+        passoGriglia = p.passoGriglia;
+        passoSnap = p.passoSnap;
+        limitiGriglia = {-p.limite, p.limite, p.limite, -p.limite};
+    } else {
+        passoGriglia = kPassoGrigliaAltro;
+        passoSnap = kPassoSnapAltro;
+        limitiGriglia = {kLimiteGrigliaMin, kLimiteGrigliaMax, kLimiteGrigliaMax, kLimiteGrigliaMin};
+    }
+    grigliaVisibile = 1;
+    snap = 1;
+    pianoPreimpostato = PianoDisegno::XY;
+    piano = PianoDisegno::XY;
+    terzaCoordinata = 0.0;
+}

@@ -1,0 +1,75 @@
+#include "foundations/TestoNumerico.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "foundations/Messaggi.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/UtilFile.h"
+
+namespace {
+
+constexpr int kChiaveNellaCasella = 10337;
+constexpr int kChiaveSoloCaratteri = 10338;
+constexpr int kChiaveIntervallo = 10339;
+constexpr char kSegnoDiviso = '\xF7';
+
+// First line of the messages: "In the box ''name''," without its first '&'.
+std::string primaRiga(const std::string& etichetta, const std::string& etichetta2) {
+    std::string riga = leggiMessaggio(kChiaveNellaCasella, (etichetta + etichetta2).c_str());
+    const auto e = riga.find('&');
+    if (e != std::string::npos) riga.erase(e, 1);
+    return riga;
+}
+
+}  // namespace
+
+std::string testoNumero(double valore, int decimali) { return formattaC("%.*f", decimali, valore); }
+
+std::string suggerimentoIntervallo(int decimali, double minimo, double massimo) {
+    return " (" + testoNumero(minimo, decimali) + " " + kSegnoDiviso + " " + testoNumero(massimo, decimali) + ")";
+}
+
+namespace {
+
+// The leading number; false when it is too large to hold (a number too small
+// to hold reads as 0).
+bool leggiNumeroIniziale(const std::string& testo, double& valore) {
+    valore = 0.0;
+    const char* p = testo.data();
+    const char* fine = p + testo.size();
+    while (p < fine && std::isspace(static_cast<unsigned char>(*p))) ++p;
+    if (p < fine && *p == '+') ++p;
+    double v = 0.0;
+    const auto r = std::from_chars(p, fine, v, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        const std::string letto(p, r.ptr);
+        const auto e = letto.find_first_of("eE");
+        return e != std::string::npos && e + 1 < letto.size() && letto[e + 1] == '-';
+    }
+    if (r.ec != std::errc() || !std::isfinite(v)) return r.ec != std::errc();
+    valore = v;
+    return true;
+}
+
+}  // namespace
+
+double numeroIniziale(const std::string& testo) {
+    double v = 0.0;
+    leggiNumeroIniziale(testo, v);
+    return v;
+}
+
+bool controllaNumero(const std::string& testo, const std::string& etichetta, const std::string& etichetta2,
+                     double minimo, double massimo, const std::string& suggerimento) {
+    if (!soloCaratteriAmmessi(testo, kCaratteriNumero)) {
+        erroreFormato("%s\n%s", primaRiga(etichetta, etichetta2).c_str(), testoMessaggio(kChiaveSoloCaratteri));
+        return false;
+    }
+    double valore = 0.0;
+    if (leggiNumeroIniziale(testo, valore) && minimo <= valore && valore <= massimo) return true;
+    const std::string intervallo = leggiMessaggio(kChiaveIntervallo, suggerimento.c_str());
+    erroreFormato("%s\n%s", primaRiga(etichetta, etichetta2).c_str(), intervallo.c_str());
+    return false;
+}

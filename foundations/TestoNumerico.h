@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// The text logic of the numeric fields of the dialogs: how a value is shown,
+// the range hint, and the check of what the user typed. Numbers use '.' as the
+// decimal separator whatever the locale.
+
+// The value printed with "%.*f".
+std::string testoNumero(double valore, int decimali);
+// The range hint " (min ÷ max)" ("÷" is the Windows-1252 character 0xF7).
+std::string suggerimentoIntervallo(int decimali, double minimo, double massimo);
+// The leading number of the text (as C's atof), 0 when there is none.
+double numeroIniziale(const std::string& testo);
+
+// True when the text holds only the characters "Ee-+1234567890." and its number
+// lies within minimo ... massimo (both included); otherwise an error box names
+// the field (label caption, then the second label's text) and the fault, and
+// the result is false. The hint is the range shown in the message.
+bool controllaNumero(const std::string& testo, const std::string& etichetta, const std::string& etichetta2,
+                     double minimo, double massimo, const std::string& suggerimento);
