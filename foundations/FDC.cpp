@@ -3,20 +3,20 @@
 #include <cmath>
 #include <cstdarg>
 
-#include "foundations/GestPVista.h"
-#include "foundations/Messaggi.h"
 #include "foundations/FormatoNumeri.h"
+#include "foundations/GestPVista.h"
 #include "foundations/Matem.h"
+#include "foundations/Messaggi.h"
 #include "foundations/Spazio3D.h"
 
 namespace {
 
-constexpr double kTolleranzaAsse = 0.01;          // a view direction this close to an axis is along it
-constexpr double kLatoMinimoFinestra = 1e-6;      // a narrower window request is ignored
-constexpr double kScalaMinima = 0.001;            // pixels per cm below which the window is kept
-constexpr double kComponenteVistaMinima = 1e-7;   // line of sight parallel to the drawing plane
+constexpr double kTolleranzaAsse = 0.01;         // a view direction this close to an axis is along it
+constexpr double kLatoMinimoFinestra = 1e-6;     // a narrower window request is ignored
+constexpr double kScalaMinima = 0.001;           // pixels per cm below which the window is kept
+constexpr double kComponenteVistaMinima = 1e-7;  // line of sight parallel to the drawing plane
 constexpr double kComponenteVistaSostituta = 0.01;
-constexpr double kVettoreMinimo = 0.01;           // a shorter cross product keeps the old axis
+constexpr double kVettoreMinimo = 0.01;  // a shorter cross product keeps the old axis
 constexpr double kMezzoPixel = 0.5;
 // Pixel coordinates are kept well inside the range of int.
 constexpr double kLimitePixel = 1e9;
@@ -136,15 +136,21 @@ int FDC::impostaModo(int modo) {
 
 // ---- pen, brush and font ----
 
-int FDC::posPennaX() const { return controllo->posizionePenna().x; }
-int FDC::posPennaY() const { return controllo->posizionePenna().y; }
+int FDC::posPennaX() const {
+    return controllo->posizionePenna().x;
+}
+int FDC::posPennaY() const {
+    return controllo->posizionePenna().y;
+}
 
 void FDC::impostaColorePenna(Colore colore) {
     colorePennaAttuale = colore;
     controllo->impostaColorePenna(colore);
 }
 
-Colore FDC::colorePenna() const { return controllo->colorePenna(); }
+Colore FDC::colorePenna() const {
+    return controllo->colorePenna();
+}
 
 void FDC::impostaStileLinea(int stile, int spessore) {
     controllo->impostaSfondoTrasparente(true);
@@ -195,7 +201,9 @@ void FDC::impostaColoreTesto(Colore colore) {
     controllo->impostaColoreFont(colore);
 }
 
-Colore FDC::coloreTesto() const { return controllo->coloreFont(); }
+Colore FDC::coloreTesto() const {
+    return controllo->coloreFont();
+}
 
 // ---- primitives ----
 
@@ -239,9 +247,13 @@ void FDC::cerchio(double a, double b, double r) {
     cerchioPixel(px, py, std::max(1, inPixel(intero)));
 }
 
-void FDC::cerchioPixel(int px, int py, int r) { controllo->ellisse(px - r, py - r, px + r, py + r); }
+void FDC::cerchioPixel(int px, int py, int r) {
+    controllo->ellisse(px - r, py - r, px + r, py + r);
+}
 
-void FDC::testoPixel(int px, int py, const std::string& testo) { controllo->testo(px, py, testo); }
+void FDC::testoPixel(int px, int py, const std::string& testo) {
+    controllo->testo(px, py, testo);
+}
 
 void FDC::testoPenna(const std::string& testo) {
     applicaFont();

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "foundations/Punti.h"
 #include "foundations/Tela.h"
 #include "foundations/UtilFile.h"
-#include "foundations/Punti.h"
 
 class GestPVista;
 class ProgGenBase;
@@ -47,7 +47,7 @@ constexpr int AssiNomi = 3;
 // points onto the screen by a parallel projection set by two view angles.
 // Pixels are those of the control's client area, y growing downwards.
 class FDC {
-public:
+  public:
     // The window x1 ... x2 by y1 ... y2 (in either order).
     FDC(ProgGenBase* proprietario, Tela* controllo, double x1, double y1, double x2, double y2);
     virtual ~FDC();
@@ -68,7 +68,8 @@ public:
     Colore colorePenna() const;
     void impostaStileLinea(int stile, int spessore);
     void impostaPennello(Colore colore, int stile);
-    void impostaFont(unsigned stile, int dimensione, const std::string& nome, Colore colore, int allineamento);
+    void impostaFont(unsigned stile, int dimensione, const std::string& nome, Colore colore,
+                     int allineamento);
     void applicaFont();
     void impostaAllineamento(int flags);
     void impostaNomeFont(const std::string& nome);
@@ -190,9 +191,10 @@ public:
     static constexpr std::size_t kMaxNomeFont = 99;
     static constexpr std::size_t kMaxNomeVista = 255;
 
-private:
+  private:
     void tracciaElastico(bool rettangolo);
-    void disegnaAsseVerticale(const std::string& nome, int tipo, double s, double bottom, double top, bool decimali);
+    void disegnaAsseVerticale(const std::string& nome, int tipo, double s, double bottom, double top,
+                              bool decimali);
     void disegnaAsseOrizzontale(const std::string& nome, int tipo, double s, double left, double right,
                                 bool decimali);
     void linguettaPixel(int x0, int y0, int x1, int y1);

@@ -24,9 +24,13 @@ constexpr int kScostamentoTestoFreccia = 2;  // pixels right of the tip
 constexpr double kFattoreSottoTacca = 1.5;   // horizontal-axis labels: 1.5 L below the tick
 constexpr int kFattoreSinistraTacca = 4;     // vertical-axis labels with decimals: 4 L left of the tick
 
-double radianti(double gradi) { return gradi * M_PI / 180.0; }
+double radianti(double gradi) {
+    return gradi * M_PI / 180.0;
+}
 
-bool passoUtile(double s) { return std::isfinite(s) && s > kPassoMinimo; }
+bool passoUtile(double s) {
+    return std::isfinite(s) && s > kPassoMinimo;
+}
 
 // Number of steps s that fit from 0 out to the two limits (at least 1), or -1
 // when it would be absurd.

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kEstensioneVista = "vst";
 constexpr std::int32_t kTrailerVista = 12;
-constexpr std::size_t kRiservatoVista = 4 + 4 * 8 + 6 * 4;  // bytes 116-151 and 152-175 reserved
+constexpr std::size_t kRiservatoVista = 4 + 4 * 8 + 6 * 4;       // bytes 116-151 and 152-175 reserved
 constexpr std::size_t kSaltoLetturaVista = 4 + kRiservatoVista;  // origin y again, then the reserved
 
 struct PresetUnita {
@@ -38,7 +38,9 @@ void leggiVettore(FileBinario& f, Punto3D& v) {
     f.leggiFloat64(v.z);
 }
 
-bool finito(const Punto3D& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finito(const Punto3D& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 bool valida(const DatiVista& d) {
     return std::isfinite(d.elevazione) && std::isfinite(d.azimut) && std::isfinite(d.xMin) &&
@@ -50,8 +52,8 @@ bool valida(const DatiVista& d) {
 
 void FDC::memorizzaVista() {
     if (viste->numeroElementi() > limiteViste) viste->eliminaPrimo();
-    viste->nuovaVista({angoloElevazione, angoloAzimut, finestra.xMin, finestra.xMax, finestra.yMax, finestra.yMin,
-                       puntoMira, puntoOcchio, scala});
+    viste->nuovaVista({angoloElevazione, angoloAzimut, finestra.xMin, finestra.xMax, finestra.yMax,
+                       finestra.yMin, puntoMira, puntoOcchio, scala});
 }
 
 void FDC::ripristinaVista() {

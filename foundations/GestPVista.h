@@ -5,7 +5,7 @@
 
 // The view history of a GDI drawing device, oldest first.
 class GestPVista : public GestElemBase {
-public:
+  public:
     explicit GestPVista(ProgGenBase* proprietario) : GestElemBase(proprietario) {}
 
     // Appends a new view at the tail.

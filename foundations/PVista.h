@@ -19,7 +19,7 @@ struct DatiVista {
 
 // One saved view, an element of the view history.
 class PVista : public ElemBase {
-public:
+  public:
     PVista(GestElemBase* gestore, const DatiVista& dati) : ElemBase(gestore), dati(dati) {}
 
     DatiVista dati;

@@ -1,7 +1,6 @@
 #include "foundations/PosizioneFinestre.h"
 
 #include "foundations/Globali.h"
-#include "frame/Edizione.h"
 #include "platform/FileIni.h"
 
 const char* const kSezioneDialoghi = "DIMDLG";
@@ -21,7 +20,9 @@ constexpr int kPercentoLarghezza = 75;
 // Stored values are kept within this many pixels, so that sums cannot overflow.
 constexpr int kMaxCoordinata = 1000000;
 
-FileIni fileIni() { return FileIni(rigaEdizione(edizione).fileIni); }
+FileIni iniProgramma() {
+    return FileIni(fileIni);
+}
 
 int leggiPixel(const FileIni& ini, const std::string& sezione, const char* chiave, int predefinito) {
     const int v = ini.leggiIntero(sezione, chiave, predefinito);
@@ -30,8 +31,9 @@ int leggiPixel(const FileIni& ini, const std::string& sezione, const char* chiav
 
 }  // namespace
 
-void calcolaPosizioneDialogo(int& top, int& left, int altezza, int larghezza, const DimensioniSchermo& schermo) {
-    const FileIni ini = fileIni();
+void calcolaPosizioneDialogo(int& top, int& left, int altezza, int larghezza,
+                             const DimensioniSchermo& schermo) {
+    const FileIni ini = iniProgramma();
     const int W = schermo.larghezza;
     const int H = schermo.altezza;
     top = leggiPixel(ini, kSezioneDialoghi, kTop, kTopDialogoPredefinito);
@@ -48,26 +50,28 @@ void calcolaPosizioneDialogo(int& top, int& left, int altezza, int larghezza, co
 }
 
 void scriviPosizioneDialogo(int top, int left, int larghezza) {
-    FileIni ini = fileIni();
+    FileIni ini = iniProgramma();
     ini.scriviIntero(kSezioneDialoghi, kTop, top);
     ini.scriviIntero(kSezioneDialoghi, kLeft, left);
     ini.scriviIntero(kSezioneDialoghi, kLarghezza, larghezza);
 }
 
 void scriviPosizioneFinestra(int top, int left, int altezza, int larghezza, const std::string& sezione) {
-    FileIni ini = fileIni();
+    FileIni ini = iniProgramma();
     ini.scriviIntero(sezione, kTop, top);
     ini.scriviIntero(sezione, kLeft, left);
     ini.scriviIntero(sezione, kAltezza, altezza);
     ini.scriviIntero(sezione, kLarghezza, larghezza);
 }
 
-void scriviStatoFinestra(int top, int left, int altezza, int larghezza, int stato, const std::string& sezione) {
-    fileIni().scriviIntero(sezione, kStato, stato);
+void scriviStatoFinestra(int top, int left, int altezza, int larghezza, int stato,
+                         const std::string& sezione) {
+    iniProgramma().scriviIntero(sezione, kStato, stato);
     if (stato == StatoFinestra::Normale) scriviPosizioneFinestra(top, left, altezza, larghezza, sezione);
 }
 
-void correggiPosizioneFinestra(int& top, int& left, int& altezza, int& larghezza, const DimensioniSchermo& schermo) {
+void correggiPosizioneFinestra(int& top, int& left, int& altezza, int& larghezza,
+                               const DimensioniSchermo& schermo) {
     const int W = schermo.larghezza;
     const int H = schermo.altezza;
     // A missing or empty size counts as not fitting too.
@@ -83,7 +87,7 @@ void correggiPosizioneFinestra(int& top, int& left, int& altezza, int& larghezza
 
 void leggiPosizioneFinestra(int& top, int& left, int& altezza, int& larghezza, const std::string& sezione,
                             const DimensioniSchermo& schermo) {
-    const FileIni ini = fileIni();
+    const FileIni ini = iniProgramma();
     top = leggiPixel(ini, sezione, kTop, kMancante);
     left = leggiPixel(ini, sezione, kLeft, kMancante);
     altezza = leggiPixel(ini, sezione, kAltezza, kMancante);
@@ -91,8 +95,9 @@ void leggiPosizioneFinestra(int& top, int& left, int& altezza, int& larghezza, c
     correggiPosizioneFinestra(top, left, altezza, larghezza, schermo);
 }
 
-void leggiStatoFinestra(int& top, int& left, int& altezza, int& larghezza, int& stato, const std::string& sezione,
-                        const DimensioniSchermo& schermo) {
-    stato = fileIni().leggiIntero(sezione, kStato, stato);
-    if (stato == StatoFinestra::Normale) leggiPosizioneFinestra(top, left, altezza, larghezza, sezione, schermo);
+void leggiStatoFinestra(int& top, int& left, int& altezza, int& larghezza, int& stato,
+                        const std::string& sezione, const DimensioniSchermo& schermo) {
+    stato = iniProgramma().leggiIntero(sezione, kStato, stato);
+    if (stato == StatoFinestra::Normale)
+        leggiPosizioneFinestra(top, left, altezza, larghezza, sezione, schermo);
 }

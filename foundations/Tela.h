@@ -63,15 +63,15 @@ struct RettangoloPixel {
 };
 
 struct FontTela {
-    std::string nome;            // face name
-    int dimensione = 10;         // points
-    unsigned stile = 0;          // StileCarattere bits
+    std::string nome;     // face name
+    int dimensione = 10;  // points
+    unsigned stile = 0;   // StileCarattere bits
     std::uint8_t setCaratteri = 1;
     bool operator==(const FontTela&) const = default;
 };
 
 class Tela {
-public:
+  public:
     virtual ~Tela() = default;
 
     virtual RettangoloPixel rettangoloClient() const = 0;

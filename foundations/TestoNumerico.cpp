@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "foundations/Messaggi.h"
 #include "foundations/FormatoNumeri.h"
+#include "foundations/Messaggi.h"
 #include "foundations/UtilFile.h"
 
 namespace {
@@ -25,10 +25,13 @@ std::string primaRiga(const std::string& etichetta, const std::string& etichetta
 
 }  // namespace
 
-std::string testoNumero(double valore, int decimali) { return formattaC("%.*f", decimali, valore); }
+std::string testoNumero(double valore, int decimali) {
+    return formattaC("%.*f", decimali, valore);
+}
 
 std::string suggerimentoIntervallo(int decimali, double minimo, double massimo) {
-    return " (" + testoNumero(minimo, decimali) + " " + kSegnoDiviso + " " + testoNumero(massimo, decimali) + ")";
+    return " (" + testoNumero(minimo, decimali) + " " + kSegnoDiviso + " " + testoNumero(massimo, decimali) +
+           ")";
 }
 
 namespace {
@@ -64,7 +67,8 @@ double numeroIniziale(const std::string& testo) {
 bool controllaNumero(const std::string& testo, const std::string& etichetta, const std::string& etichetta2,
                      double minimo, double massimo, const std::string& suggerimento) {
     if (!soloCaratteriAmmessi(testo, kCaratteriNumero)) {
-        erroreFormato("%s\n%s", primaRiga(etichetta, etichetta2).c_str(), testoMessaggio(kChiaveSoloCaratteri));
+        erroreFormato("%s\n%s", primaRiga(etichetta, etichetta2).c_str(),
+                      testoMessaggio(kChiaveSoloCaratteri));
         return false;
     }
     double valore = 0.0;

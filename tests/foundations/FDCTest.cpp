@@ -1,9 +1,8 @@
-#include "foundations/FDC.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "foundations/FDC.h"
 #include "foundations/FileBinario.h"
 #include "foundations/GestPVista.h"
 #include "tests/foundations/TelaProva.h"
@@ -138,8 +137,8 @@ TEST(FDC, PlaneCodeFromTheViewAngles) {
         {0, M_PI / 4, 0, PianoDisegno::YZ},          // horizontal, oblique in plan
         {M_PI / 4, M_PI / 6, 0, PianoDisegno::XY},   // oblique: the preset plane
         {M_PI / 4, M_PI / 6, 1, PianoDisegno::XZ},
-        {M_PI / 4, 0.0, 1, PianoDisegno::XY},        // D.y = 0 with preset 1
-        {M_PI / 4, M_PI / 2, 2, PianoDisegno::XY},   // D.x = 0 with preset 2
+        {M_PI / 4, 0.0, 1, PianoDisegno::XY},       // D.y = 0 with preset 1
+        {M_PI / 4, M_PI / 2, 2, PianoDisegno::XY},  // D.x = 0 with preset 2
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(testing::Message() << "el " << c.el << " az " << c.az << " preset " << c.preset);
@@ -171,16 +170,18 @@ TEST(FDC, WorldToScreenRoundTripsForWindowsAndAngles) {
         int w, h;
         double x1, x2, y1, y2;
     };
-    const Finestra finestre[] = {{400, 300, -20, 20, -20, 20}, {640, 480, 0, 100, -10, 50}, {800, 600, -1000, 1000, -500, 500}};
-    const double angoli[][2] = {{M_PI / 2, -M_PI / 2}, {M_PI / 2, 0.7}, {0, 0},        {0, M_PI / 2},
-                                {0, 2.0},              {M_PI / 4, -M_PI / 2}, {M_PI / 3, M_PI / 6}, {-0.4, 1.1}};
+    const Finestra finestre[] = {
+        {400, 300, -20, 20, -20, 20}, {640, 480, 0, 100, -10, 50}, {800, 600, -1000, 1000, -500, 500}};
+    const double angoli[][2] = {{M_PI / 2, -M_PI / 2}, {M_PI / 2, 0.7}, {0, 0},
+                                {0, M_PI / 2},         {0, 2.0},        {M_PI / 4, -M_PI / 2},
+                                {M_PI / 3, M_PI / 6},  {-0.4, 1.1}};
     const double terze[] = {0.0, 5.0};
     const double punti[][2] = {{0, 0}, {12.5, -3}, {-7.25, 18}, {99, 42}};
     for (const auto& fin : finestre) {
         for (const auto& ang : angoli) {
             for (double terza : terze) {
-                SCOPED_TRACE(testing::Message() << fin.w << "x" << fin.h << " el " << ang[0] << " az " << ang[1]
-                                                << " third " << terza);
+                SCOPED_TRACE(testing::Message() << fin.w << "x" << fin.h << " el " << ang[0] << " az "
+                                                << ang[1] << " third " << terza);
                 TelaProva tela(fin.w, fin.h);
                 FDC f(nullptr, &tela, -20, 20, 20, -20);
                 f.impostaFinestra(fin.x1, fin.x2, fin.y1, fin.y2);
@@ -202,7 +203,8 @@ TEST(FDC, WorldToScreenRoundTripsForWindowsAndAngles) {
                     EXPECT_LE(std::fabs(x - p.x) + std::fabs(y - p.y) + std::fabs(z - p.z), 2 * unPixel);
                 }
                 // Whole pixels come back exactly.
-                for (const PuntoPixel q : {PuntoPixel{0, 0}, PuntoPixel{123, 77}, PuntoPixel{fin.w - 1, fin.h - 1}}) {
+                for (const PuntoPixel q :
+                     {PuntoPixel{0, 0}, PuntoPixel{123, 77}, PuntoPixel{fin.w - 1, fin.h - 1}}) {
                     double x = 0, y = 0, z = 0;
                     int px = 0, py = 0;
                     f.pixelAPunto3D(q.x, q.y, x, y, z);
@@ -246,8 +248,8 @@ TEST(FDC, LineOfSightParallelToThePlaneIsReported) {
     TestCartella t;
     RisponditoreTest r;
     Dispositivo d;
-    impostaAngoli(d.fdc, 0, 0);  // horizontal view along x
-    d.fdc.piano = PianoDisegno::XY;     // but drawing on XY
+    impostaAngoli(d.fdc, 0, 0);      // horizontal view along x
+    d.fdc.piano = PianoDisegno::XY;  // but drawing on XY
     double x = 0, y = 0, z = 0;
     d.fdc.vistaAPunto3D(1, 2, x, y, z);
     ASSERT_EQ(r.boxes.size(), 1u);
@@ -260,7 +262,7 @@ TEST(FDC, LineOfSightParallelToThePlaneIsReported) {
 TEST(FDC, SmallCircleHasOnePixelRadius) {
     Dispositivo d;  // scale 7.5
     d.fdc.cerchio(0, 0, 0.01);
-    d.fdc.cerchio(0, 0, 1.0);  // 7.5 px: an exact half rounds down to 7
+    d.fdc.cerchio(0, 0, 1.0);   // 7.5 px: an exact half rounds down to 7
     d.fdc.cerchio(0, 0, 1.01);  // 7.575 px rounds up to 8
     ASSERT_EQ(d.tela.ellissi.size(), 3u);
     EXPECT_EQ(d.tela.ellissi[0].box, (RettangoloPixel{199, 149, 201, 151}));
@@ -471,8 +473,11 @@ TEST(FDC, ForeignOrShortViewFilesAreRefusedAndLeaveTheView) {
     std::fill(scalaZero.begin() + 96, scalaZero.begin() + 104, 0);
     auto nan = immagineVista();
     nan[6] = 0xF8, nan[7] = 0x7F;  // elevation NaN
-    const Caso casi[] = {{"trailer 13", trailer13}, {"short", corto}, {"no trailer", senzaTrailer},
-                         {"scale 0", scalaZero},    {"NaN", nan}};
+    const Caso casi[] = {{"trailer 13", trailer13},
+                         {"short", corto},
+                         {"no trailer", senzaTrailer},
+                         {"scale 0", scalaZero},
+                         {"NaN", nan}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         scriviByteFile(t.file("dati.vst"), c.byte);
@@ -501,7 +506,8 @@ TEST(FDC, UnitPresets) {
         int preset;
         double griglia, snap, basso, alto;
     };
-    const Caso casi[] = {{10, 10, 1, -60, 60}, {100, 100, 100, -600, 600}, {1, 1, 0.1, -5, 20}, {7, 1, 0.1, -5, 20}};
+    const Caso casi[] = {
+        {10, 10, 1, -60, 60}, {100, 100, 100, -600, 600}, {1, 1, 0.1, -5, 20}, {7, 1, 0.1, -5, 20}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.preset);
         Dispositivo d;
@@ -613,9 +619,9 @@ TEST(FDC, HalfStepLabelsCarryDecimals) {
     d.fdc.passoGriglia = 0.5;
     d.fdc.disegnaAssi("X", "Y", TipoAssi::AssiTacche);
     const auto testi = d.tela.testi();
-    EXPECT_TRUE(contiene(testi, "1.00"));   // vertical axis "%.2f"
+    EXPECT_TRUE(contiene(testi, "1.00"));  // vertical axis "%.2f"
     EXPECT_TRUE(contiene(testi, "-1.00"));
-    EXPECT_TRUE(contiene(testi, "1.5"));    // horizontal axis "%.1f"
+    EXPECT_TRUE(contiene(testi, "1.5"));  // horizontal axis "%.1f"
     EXPECT_TRUE(contiene(testi, "-1.5"));
 }
 

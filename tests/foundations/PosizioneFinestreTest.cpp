@@ -1,7 +1,6 @@
-#include "foundations/PosizioneFinestre.h"
-
 #include <gtest/gtest.h>
 
+#include "foundations/PosizioneFinestre.h"
 #include "platform/FileIni.h"
 #include "tests/support/TestEnv.h"
 

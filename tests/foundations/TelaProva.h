@@ -8,7 +8,7 @@
 // A canvas that records what is drawn on it, with the pen and font state of
 // each stroke, for tests of the drawing devices without a display.
 class TelaProva : public Tela {
-public:
+  public:
     explicit TelaProva(int larghezza = 400, int altezza = 300) : rettangolo{0, 0, larghezza, altezza} {}
 
     struct Tratto {
@@ -53,7 +53,9 @@ public:
         posizione = {x, y};
     }
     PuntoPixel posizionePenna() const override { return posizione; }
-    void ellisse(int l, int t, int r, int b) override { ellissi.push_back({{l, t, r, b}, penna, pennello, stilePennello}); }
+    void ellisse(int l, int t, int r, int b) override {
+        ellissi.push_back({{l, t, r, b}, penna, pennello, stilePennello});
+    }
     void testo(int x, int y, const std::string& t) override {
         scritte.push_back({{x, y}, t, coloreFontAttuale, allineamento, trasparente, font});
     }

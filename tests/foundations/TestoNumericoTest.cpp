@@ -1,14 +1,14 @@
-#include "foundations/TestoNumerico.h"
-
 #include <gtest/gtest.h>
 
+#include "foundations/TestoNumerico.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
 
 const std::string kCaratteri =
     "Nella casella  ''Rck'',\npossono essere inseriti solo i seguenti caratteri:  1234567890.Ee-+";
-const std::string kIntervallo = "Nella casella  ''Rck'',\nil valore deve essere compreso nell'intervallo (1.00 \xF7 50.00).";
+const std::string kIntervallo =
+    "Nella casella  ''Rck'',\nil valore deve essere compreso nell'intervallo (1.00 \xF7 50.00).";
 
 TEST(TestoNumerico, ValueAndRangeHint) {
     TestCartella t;
@@ -23,9 +23,9 @@ TEST(TestoNumerico, LeadingNumber) {
         const char* testo;
         double valore;
     };
-    const Caso casi[] = {{"1e1", 10},  {"12.5", 12.5}, {"+3", 3},      {" -2.5x", -2.5}, {"", 0},
-                         {"abc", 0},   {"1-2", 1},     {".5", 0.5},    {"-", 0},         {"1e999", 0},
-                         {"1e-999", 0}, {"1,5", 1},    {"7E", 7}};
+    const Caso casi[] = {{"1e1", 10},   {"12.5", 12.5}, {"+3", 3},   {" -2.5x", -2.5}, {"", 0},
+                         {"abc", 0},    {"1-2", 1},     {".5", 0.5}, {"-", 0},         {"1e999", 0},
+                         {"1e-999", 0}, {"1,5", 1},     {"7E", 7}};
     for (const auto& c : casi) EXPECT_DOUBLE_EQ(numeroIniziale(c.testo), c.valore) << c.testo;
 }
 
@@ -38,10 +38,10 @@ struct CasoCampo {
 TEST(TestoNumerico, FieldFromOneToFifty) {
     TestCartella t;
     const CasoCampo casi[] = {
-        {"1", true, nullptr},          {"50", true, nullptr},        {"1e1", true, nullptr},
-        {"25.5", true, nullptr},       {"50.01", false, &kIntervallo}, {"0.99", false, &kIntervallo},
-        {"", false, &kIntervallo},     {"-5", false, &kIntervallo},  {"1e999", false, &kIntervallo},
-        {"1,5", false, &kCaratteri},   {"12a", false, &kCaratteri},  {" 5", false, &kCaratteri},
+        {"1", true, nullptr},        {"50", true, nullptr},          {"1e1", true, nullptr},
+        {"25.5", true, nullptr},     {"50.01", false, &kIntervallo}, {"0.99", false, &kIntervallo},
+        {"", false, &kIntervallo},   {"-5", false, &kIntervallo},    {"1e999", false, &kIntervallo},
+        {"1,5", false, &kCaratteri}, {"12a", false, &kCaratteri},    {" 5", false, &kCaratteri},
     };
     const std::string hint = suggerimentoIntervallo(2, 1, 50);
     for (const auto& c : casi) {
