@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "foundations/PVista.h"
 #include "foundations/Punti.h"
 #include "foundations/Tela.h"
 #include "foundations/UtilFile.h"
@@ -101,6 +102,9 @@ class FDC {
     void pixelAPunto3D(int px, int py, double& x, double& y, double& z);
 
     // View history and view-settings file.
+    DatiVista vistaCorrente() const;
+    // Angles, window, target, eye and scale; the projection is not recomputed.
+    void applicaVista(const DatiVista& vista);
     void memorizzaVista();
     void ripristinaVista();
     void scriviVista(const std::string& cartella, const std::string& nome) const;

@@ -38,6 +38,31 @@ void leggiVettore(FileBinario& f, Punto3D& v) {
     f.leggiFloat64(v.z);
 }
 
+// The first 104 bytes of the file: angles, window, target, eye and scale.
+void scriviDati(FileBinario& f, const DatiVista& d) {
+    f.scriviFloat64(d.elevazione);
+    f.scriviFloat64(d.azimut);
+    f.scriviFloat64(d.xMin);
+    f.scriviFloat64(d.xMax);
+    f.scriviFloat64(d.yMax);
+    f.scriviFloat64(d.yMin);
+    scriviVettore(f, d.mira);
+    scriviVettore(f, d.occhio);
+    f.scriviFloat64(d.scala);
+}
+
+void leggiDati(FileBinario& f, DatiVista& d) {
+    f.leggiFloat64(d.elevazione);
+    f.leggiFloat64(d.azimut);
+    f.leggiFloat64(d.xMin);
+    f.leggiFloat64(d.xMax);
+    f.leggiFloat64(d.yMax);
+    f.leggiFloat64(d.yMin);
+    leggiVettore(f, d.mira);
+    leggiVettore(f, d.occhio);
+    f.leggiFloat64(d.scala);
+}
+
 bool finito(const Punto3D& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
@@ -52,20 +77,27 @@ bool valida(const DatiVista& d) {
 
 void FDC::memorizzaVista() {
     if (viste->numeroElementi() > limiteViste) viste->eliminaPrimo();
-    viste->nuovaVista({angoloElevazione, angoloAzimut, finestra.xMin, finestra.xMax, finestra.yMax,
-                       finestra.yMin, puntoMira, puntoOcchio, scala});
+    viste->nuovaVista(vistaCorrente());
 }
 
-void FDC::ripristinaVista() {
-    const PVista* v = viste->ultimaVista();
-    if (v == nullptr) return;
-    const DatiVista& d = v->dati;
+DatiVista FDC::vistaCorrente() const {
+    return {angoloElevazione, angoloAzimut, finestra.xMin, finestra.xMax, finestra.yMax,
+            finestra.yMin,    puntoMira,    puntoOcchio,   scala};
+}
+
+void FDC::applicaVista(const DatiVista& d) {
     angoloElevazione = d.elevazione;
     angoloAzimut = d.azimut;
     finestra = {d.xMin, d.yMax, d.xMax, d.yMin};
     puntoMira = d.mira;
     puntoOcchio = d.occhio;
     scala = d.scala;
+}
+
+void FDC::ripristinaVista() {
+    const PVista* v = viste->ultimaVista();
+    if (v == nullptr) return;
+    applicaVista(v->dati);
     viste->eliminaUltimo();
     aggiornaProiezione();
 }
@@ -73,15 +105,7 @@ void FDC::ripristinaVista() {
 void FDC::scriviVista(const std::string& cartella, const std::string& nome) const {
     FileBinario f;
     if (!f.apriScrittura(percorsoRecord(cartella, nome, kEstensioneVista))) return;
-    f.scriviFloat64(angoloElevazione);
-    f.scriviFloat64(angoloAzimut);
-    f.scriviFloat64(finestra.xMin);
-    f.scriviFloat64(finestra.xMax);
-    f.scriviFloat64(finestra.yMax);
-    f.scriviFloat64(finestra.yMin);
-    scriviVettore(f, puntoMira);
-    scriviVettore(f, puntoOcchio);
-    f.scriviFloat64(scala);
+    scriviDati(f, vistaCorrente());
     f.scriviInt32(origineDispositivo.x);
     f.scriviInt32(origineDispositivo.y);
     f.scriviInt32(origineDispositivo.y);
@@ -96,15 +120,7 @@ int FDC::leggiVista(const std::string& cartella, const std::string& nome) {
     FileBinario f;
     if (!f.apriLettura(percorsoRecord(cartella, nome, kEstensioneVista))) return 0;
     DatiVista d;
-    f.leggiFloat64(d.elevazione);
-    f.leggiFloat64(d.azimut);
-    f.leggiFloat64(d.xMin);
-    f.leggiFloat64(d.xMax);
-    f.leggiFloat64(d.yMax);
-    f.leggiFloat64(d.yMin);
-    leggiVettore(f, d.mira);
-    leggiVettore(f, d.occhio);
-    f.leggiFloat64(d.scala);
+    leggiDati(f, d);
     PuntoPixel origine;
     f.leggiInt32(origine.x);
     f.leggiInt32(origine.y);
@@ -113,12 +129,7 @@ int FDC::leggiVista(const std::string& cartella, const std::string& nome) {
     const bool letto = f.leggiInt32(trailer);
     f.chiudi();
     if (!letto || trailer != kTrailerVista || !valida(d)) return 0;
-    angoloElevazione = d.elevazione;
-    angoloAzimut = d.azimut;
-    finestra = {d.xMin, d.yMax, d.xMax, d.yMin};
-    puntoMira = d.mira;
-    puntoOcchio = d.occhio;
-    scala = d.scala;
+    applicaVista(d);
     origineDispositivo = origine;
     aggiornaProiezione();
     impostaFinestra(finestra.xMax, finestra.xMin, finestra.yMax, finestra.yMin);
