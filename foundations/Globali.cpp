@@ -6,6 +6,7 @@ const float versioneDati = 5.0f;
 
 std::string nomeProgramma = "Quarvo";
 std::string emailSupporto = "supporto@quarvo.invalid";
+std::string hostWeb = "www.quarvo.invalid";
 int versioneProgramma[4] = {1, 0, 0, 0};
 std::string fileIni = "quarvo.ini";
 float versioneDatiLetta = 5.0f;

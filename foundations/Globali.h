@@ -15,6 +15,8 @@ extern const float versioneDati;
 extern std::string nomeProgramma;
 // Support mailbox used by the error report's mail link.
 extern std::string emailSupporto;
+// Host name of the maker's web site (printed in the report title block).
+extern std::string hostWeb;
 // Version numbers of the program: major, minor, release, build.
 extern int versioneProgramma[4];
 // Settings ini file of the edition ("quarvo.ini").

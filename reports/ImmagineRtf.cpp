@@ -1,0 +1,132 @@
+#include "reports/ImmagineRtf.h"
+
+#include <bit>
+#include <fstream>
+#include <iterator>
+
+#include "reports/CodificaPng.h"
+
+namespace {
+
+constexpr int kMaxLatoImmagine = 30000;  // pixels
+constexpr std::size_t kTestataFileBmp = 14;
+constexpr std::size_t kTestataInfoBmp = 40;
+constexpr std::uint32_t kBmpSenzaCompressione = 0;
+constexpr std::uint32_t kBmpCampiBit = 3;
+
+std::uint32_t le(const std::vector<std::uint8_t>& d, std::size_t pos, int byte) {
+    std::uint32_t v = 0;
+    for (int i = byte - 1; i >= 0; --i) v = (v << 8) | d[pos + i];
+    return v;
+}
+
+std::uint32_t be32(const std::vector<std::uint8_t>& d, std::size_t pos) {
+    return (std::uint32_t(d[pos]) << 24) | (std::uint32_t(d[pos + 1]) << 16) |
+           (std::uint32_t(d[pos + 2]) << 8) | d[pos + 3];
+}
+
+bool latoValido(long long v) {
+    return v > 0 && v <= kMaxLatoImmagine;
+}
+
+bool daPng(const std::vector<std::uint8_t>& d, ImmagineRtf& imm) {
+    static const std::uint8_t firma[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (d.size() < 24 || !std::equal(firma, firma + 8, d.begin())) return false;
+    if (d[12] != 'I' || d[13] != 'H' || d[14] != 'D' || d[15] != 'R') return false;
+    const long long w = be32(d, 16), h = be32(d, 20);
+    if (!latoValido(w) || !latoValido(h)) return false;
+    imm = {int(w), int(h), d};
+    return true;
+}
+
+// One channel picked from a pixel by a bit mask, scaled to 8 bits.
+std::uint8_t canale(std::uint32_t pixel, std::uint32_t maschera) {
+    if (maschera == 0) return 0;
+    const int shift = std::countr_zero(maschera);
+    const std::uint32_t massimo = maschera >> shift;
+    return std::uint8_t(((pixel & maschera) >> shift) * 255u / massimo);
+}
+
+struct TestataBmp {
+    long long larghezza, altezza;
+    bool dallAlto;
+    int bit;
+    std::uint32_t compressione, inizioDati, dimTestata;
+    std::uint32_t maschere[3];
+};
+
+bool leggiTestataBmp(const std::vector<std::uint8_t>& d, TestataBmp& t) {
+    if (d.size() < kTestataFileBmp + kTestataInfoBmp || d[0] != 'B' || d[1] != 'M') return false;
+    t.inizioDati = le(d, 10, 4);
+    t.dimTestata = le(d, 14, 4);
+    if (t.dimTestata < kTestataInfoBmp || kTestataFileBmp + t.dimTestata > d.size()) return false;
+    t.larghezza = std::int32_t(le(d, 18, 4));
+    const long long h = std::int32_t(le(d, 22, 4));
+    t.dallAlto = h < 0;
+    t.altezza = h < 0 ? -h : h;
+    t.bit = int(le(d, 28, 2));
+    t.compressione = le(d, 30, 4);
+    t.maschere[0] = 0xFF0000;
+    t.maschere[1] = 0x00FF00;
+    t.maschere[2] = 0x0000FF;
+    if (t.compressione == kBmpCampiBit) {
+        const std::size_t pos = kTestataFileBmp + kTestataInfoBmp;
+        if (pos + 12 > d.size()) return false;
+        for (int i = 0; i < 3; ++i) t.maschere[i] = le(d, pos + 4 * i, 4);
+    }
+    const bool conTavolozza = t.bit == 1 || t.bit == 4 || t.bit == 8;
+    const bool ammessa =
+        (t.compressione == kBmpSenzaCompressione && (conTavolozza || t.bit == 24 || t.bit == 32)) ||
+        (t.compressione == kBmpCampiBit && t.bit == 32);
+    return ammessa && latoValido(t.larghezza) && latoValido(t.altezza);
+}
+
+bool daBmp(const std::vector<std::uint8_t>& d, ImmagineRtf& imm) {
+    TestataBmp t;
+    if (!leggiTestataBmp(d, t)) return false;
+    const std::size_t passo = ((std::size_t(t.larghezza) * t.bit + 31) / 32) * 4;
+    if (t.inizioDati > d.size() || passo * t.altezza > d.size() - t.inizioDati) return false;
+    const std::size_t posTavolozza = kTestataFileBmp + t.dimTestata;
+    const int coloriTavolozza = t.bit <= 8 ? 1 << t.bit : 0;
+    const std::size_t w = std::size_t(t.larghezza);
+    std::vector<std::uint8_t> rgb(w * 3 * t.altezza);
+    for (long long y = 0; y < t.altezza; ++y) {
+        const std::size_t rigaFile = t.dallAlto ? y : t.altezza - 1 - y;
+        const std::size_t base = t.inizioDati + rigaFile * passo;
+        std::uint8_t* out = &rgb[y * w * 3];
+        for (std::size_t x = 0; x < w; ++x, out += 3) {
+            if (t.bit == 24 || t.bit == 32) {
+                const std::size_t p = base + x * (t.bit / 8);
+                const std::uint32_t pixel = le(d, p, t.bit / 8);
+                for (int i = 0; i < 3; ++i) out[i] = canale(pixel, t.maschere[i]);
+                continue;
+            }
+            const std::size_t bitPos = x * t.bit;
+            const std::uint8_t byte = d[base + bitPos / 8];
+            const int indice = (byte >> (8 - t.bit - bitPos % 8)) & ((1 << t.bit) - 1);
+            const std::size_t voce = posTavolozza + 4 * std::size_t(indice);
+            if (indice >= coloriTavolozza || voce + 3 > t.inizioDati) return false;
+            out[0] = d[voce + 2];
+            out[1] = d[voce + 1];
+            out[2] = d[voce];
+        }
+    }
+    imm.larghezza = int(t.larghezza);
+    imm.altezza = int(t.altezza);
+    imm.png = codificaPng(imm.larghezza, imm.altezza, rgb);
+    return true;
+}
+
+}  // namespace
+
+bool immagineDaByte(const std::vector<std::uint8_t>& dati, ImmagineRtf& immagine) {
+    return daPng(dati, immagine) || daBmp(dati, immagine);
+}
+
+bool caricaImmagine(const std::string& percorso, ImmagineRtf& immagine) {
+    std::ifstream in(percorso, std::ios::binary);
+    if (!in) return false;
+    const std::vector<std::uint8_t> dati{std::istreambuf_iterator<char>(in),
+                                         std::istreambuf_iterator<char>()};
+    return immagineDaByte(dati, immagine);
+}

@@ -1,0 +1,331 @@
+#include "reports/ScrittoreRtf.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr const char* kFineRiga = "\r\n";
+constexpr std::size_t kCifreHexPerRiga = 128;
+constexpr int kPercentoPieno = 100;
+constexpr const char* kLinguaItaliana = "1040";
+
+std::string minuscolo(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool fontSimboli(const std::string& nome) {
+    return minuscolo(nome) == "symbol";
+}
+
+const char* allineamentoRtf(Allineamento a) {
+    switch (a) {
+        case Allineamento::Centro:
+            return "\\qc";
+        case Allineamento::Destra:
+            return "\\qr";
+        default:
+            return "\\ql";
+    }
+}
+
+const char* riempimentoRtf(char c) {
+    switch (c) {
+        case '.':
+            return "\\tldot";
+        case '-':
+            return "\\tlhyph";
+        case '_':
+            return "\\tlul";
+        default:
+            return "";
+    }
+}
+
+class ScrittoreRtf {
+  public:
+    explicit ScrittoreRtf(const DocumentoRtf& d) : doc(d) {
+        for (const auto& s : doc.stiliTesto) {
+            indiceFont(s.font);
+            indiceColore(s.colore);
+        }
+        for (const auto& p : doc.elencoParagrafi())
+            if (p.tabella) raccogliColori(*p.tabella);
+    }
+
+    std::string scrivi() {
+        out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang";
+        out += kLinguaItaliana;
+        out += kFineRiga;
+        scriviFont();
+        scriviColori();
+        out += "\\paperw" + std::to_string(kLarghezzaPaginaTwip) + "\\paperh" +
+               std::to_string(kAltezzaPaginaTwip);
+        for (const char* m : {"\\margl", "\\margr", "\\margt", "\\margb"})
+            out += m + std::to_string(kMarginePaginaTwip);
+        out += kFineRiga;
+        for (const auto& p : doc.elencoParagrafi()) scriviParagrafo(p);
+        out += "}";
+        out += kFineRiga;
+        return std::move(out);
+    }
+
+  private:
+    int indiceFont(const std::string& nome) {
+        const std::string chiave = minuscolo(nome);
+        for (std::size_t i = 0; i < font.size(); ++i)
+            if (minuscolo(font[i]) == chiave) return int(i);
+        font.push_back(nome);
+        return int(font.size()) - 1;
+    }
+
+    // Index in the colour table; 0 is the automatic colour.
+    int indiceColore(Colore c) {
+        c &= 0xFFFFFF;
+        const auto it = std::find(colori.begin(), colori.end(), c);
+        if (it != colori.end()) return int(it - colori.begin()) + 1;
+        colori.push_back(c);
+        return int(colori.size());
+    }
+
+    void raccogliColori(const TabellaRtf& t) {
+        if (t.sfondo) indiceColore(*t.sfondo);
+        indiceColore(t.coloreBordo);
+        indiceColore(t.coloreBordoCelle);
+        for (int r = 0; r < t.numRighe(); ++r)
+            for (int c = 0; c < t.numColonne(); ++c)
+                if (t.cella(r, c).sfondo) indiceColore(*t.cella(r, c).sfondo);
+    }
+
+    void scriviFont() {
+        out += "{\\fonttbl";
+        for (std::size_t i = 0; i < font.size(); ++i) {
+            out += "{\\f" + std::to_string(i);
+            out += fontSimboli(font[i]) ? "\\ftech\\fcharset2 " : "\\fnil\\fcharset0 ";
+            out += testoRtfEscape(font[i]) + ";}";
+        }
+        out += "}";
+        out += kFineRiga;
+    }
+
+    void scriviColori() {
+        out += "{\\colortbl;";
+        for (Colore c : colori)
+            out += "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) +
+                   "\\blue" + std::to_string((c >> 16) & 0xFF) + ";";
+        out += "}";
+        out += kFineRiga;
+    }
+
+    std::string formatoRun(int stile) {
+        if (stile < 0 || stile >= int(doc.stiliTesto.size())) return "\\plain ";
+        const StileTesto& s = doc.stiliTesto[stile];
+        std::string f =
+            "\\plain\\f" + std::to_string(indiceFont(s.font)) + "\\fs" + std::to_string(2 * s.dimensione);
+        if (s.stile & StileCarattere::Grassetto) f += "\\b";
+        if (s.stile & StileCarattere::Corsivo) f += "\\i";
+        if (s.stile & StileCarattere::Sottolineato) f += "\\ul";
+        if (s.stile & StileCarattere::Barrato) f += "\\strike";
+        return f + "\\cf" + std::to_string(indiceColore(s.colore)) + " ";
+    }
+
+    void scriviInizioParagrafo(int paragrafo, bool inTabella) {
+        out += "\\pard";
+        if (inTabella) out += "\\intbl";
+        if (paragrafo < 0 || paragrafo >= int(doc.stiliParagrafo.size())) {
+            out += "\\ql";
+            return;
+        }
+        const StileParagrafo& p = doc.stiliParagrafo[paragrafo];
+        out += allineamentoRtf(p.allineamento);
+        for (const auto& t : p.tabulazioni)
+            out += std::string(riempimentoRtf(t.riempimento)) + "\\tx" +
+                   std::to_string(t.posizione * kTwipPerPixel);
+    }
+
+    // Runs of one paragraph; neighbouring runs of one style are written as one.
+    void scriviRun(const std::vector<RunTesto>& testi) {
+        for (std::size_t i = 0; i < testi.size();) {
+            std::string testo = testi[i].testo;
+            std::size_t j = i + 1;
+            for (; j < testi.size() && testi[j].stile == testi[i].stile; ++j) testo += testi[j].testo;
+            out += formatoRun(testi[i].stile) + testoRtfEscape(testo);
+            i = j;
+        }
+    }
+
+    void scriviParagrafo(const ParagrafoDoc& p) {
+        switch (p.tipo) {
+            case ParagrafoDoc::Tipo::Tabella:
+                scriviTabella(*p.tabella);
+                return;
+            case ParagrafoDoc::Tipo::Immagine:
+                scriviInizioParagrafo(p.paragrafo, false);
+                scriviImmagine(*p.immagine);
+                break;
+            case ParagrafoDoc::Tipo::Testo:
+                scriviInizioParagrafo(p.paragrafo, false);
+                scriviRun(p.testi);
+                break;
+        }
+        out += "\\par";
+        out += kFineRiga;
+    }
+
+    void scriviImmagine(const ImmagineRtf& imm) {
+        long long gw = 1LL * imm.larghezza * kTwipPerPixel, gh = 1LL * imm.altezza * kTwipPerPixel;
+        if (gw > kLarghezzaTestoTwip) {  // a wide picture is scaled to the text width
+            gh = gh * kLarghezzaTestoTwip / gw;
+            gw = kLarghezzaTestoTwip;
+        }
+        out += "{\\pict\\pngblip\\picw" + std::to_string(imm.larghezza) + "\\pich" +
+               std::to_string(imm.altezza) + "\\picwgoal" + std::to_string(gw) + "\\pichgoal" +
+               std::to_string(gh) + kFineRiga;
+        static const char* cifre = "0123456789abcdef";
+        std::size_t n = 0;
+        for (std::uint8_t b : imm.png) {
+            out += cifre[b >> 4];
+            out += cifre[b & 0xF];
+            if ((n += 2) % kCifreHexPerRiga == 0) out += kFineRiga;
+        }
+        if (n % kCifreHexPerRiga != 0) out += kFineRiga;
+        out += "}";
+    }
+
+    int larghezzaTabella(const TabellaRtf& t) const {
+        if (t.larghezzaMigliore < 0)
+            return kLarghezzaTestoTwip * std::min(-t.larghezzaMigliore, kPercentoPieno) / 100;
+        if (t.larghezzaMigliore > 0)
+            return std::min(t.larghezzaMigliore * kTwipPerPixel, kLarghezzaTestoTwip);
+        return kLarghezzaTestoTwip;
+    }
+
+    // Right edges of the columns in twips from the table's left edge.
+    std::vector<int> bordiColonne(const TabellaRtf& t) const {
+        const int n = t.numColonne();
+        std::vector<int> perc(n, 0);
+        int noti = 0, somma = 0;
+        for (int c = 0; c < n; ++c)
+            for (int r = 0; r < t.numRighe(); ++r) {
+                const CellaRtf& x = t.cella(r, c);
+                if (!x.coperta && x.colonneUnite == 1 && x.larghezzaMigliore < 0) {
+                    perc[c] = -x.larghezzaMigliore;
+                    ++noti;
+                    somma += perc[c];
+                    break;
+                }
+            }
+        if (noti < n) {
+            const int resto = somma < kPercentoPieno ? (kPercentoPieno - somma) / (n - noti) : 0;
+            const int parte = resto > 0 ? resto : (noti > 0 ? somma / noti : kPercentoPieno / n);
+            for (int c = 0; c < n; ++c)
+                if (perc[c] == 0) perc[c] = std::max(parte, 1);
+        }
+        long long totale = 0;
+        for (int p : perc) totale += p;
+        const long long larghezza = larghezzaTabella(t);
+        std::vector<int> bordi(n);
+        long long cumulato = 0;
+        for (int c = 0; c < n; ++c) {
+            cumulato += perc[c];
+            bordi[c] = int(cumulato * larghezza / totale);
+        }
+        return bordi;
+    }
+
+    void scriviBordo(const char* lato, bool esterno, const TabellaRtf& t) {
+        const StileBordo stile = esterno ? t.stileBordo : t.stileBordoCelle;
+        if (stile == StileBordo::Nessuno) return;
+        const int spessore = std::max(esterno ? t.spessoreBordo : t.spessoreBordoCelle, 1) * kTwipPerPixel;
+        const Colore colore = esterno ? t.coloreBordo : t.coloreBordoCelle;
+        out += std::string("\\clbrdr") + lato + "\\brdrs\\brdrw" + std::to_string(spessore) + "\\brdrcf" +
+               std::to_string(indiceColore(colore));
+    }
+
+    void scriviCella(const TabellaRtf& t, int r, int c, const std::vector<int>& bordi) {
+        const auto [r0, c0] = t.origine(r, c);
+        const CellaRtf& o = t.cella(r0, c0);
+        if (o.righeUnite > 1) out += r0 == r ? "\\clvmgf" : "\\clvmrg";
+        const std::optional<Colore> sfondo = o.sfondo ? o.sfondo : t.sfondo;
+        if (sfondo) out += "\\clcbpat" + std::to_string(indiceColore(*sfondo));
+        const int ultimaColonna = c0 + o.colonneUnite - 1;
+        scriviBordo("t", r == 0, t);
+        scriviBordo("l", c0 == 0, t);
+        scriviBordo("b", r0 + o.righeUnite == t.numRighe(), t);
+        scriviBordo("r", ultimaColonna == t.numColonne() - 1, t);
+        out += "\\cellx" + std::to_string(bordi[ultimaColonna]);
+        out += kFineRiga;
+    }
+
+    void scriviContenutoCella(const CellaRtf& x, bool coperta) {
+        if (coperta || x.paragrafi.empty()) {
+            out += "\\pard\\intbl\\ql";
+        } else {
+            for (std::size_t i = 0; i < x.paragrafi.size(); ++i) {
+                if (i > 0) out += "\\par";
+                scriviInizioParagrafo(x.paragrafi[i].paragrafo, true);
+                scriviRun(x.paragrafi[i].testi);
+            }
+        }
+        out += "\\cell";
+        out += kFineRiga;
+    }
+
+    void scriviTabella(const TabellaRtf& t) {
+        if (t.numRighe() == 0 || t.numColonne() == 0) return;
+        const std::vector<int> bordi = bordiColonne(t);
+        for (int r = 0; r < t.numRighe(); ++r) {
+            out += "\\trowd\\trgaph" + std::to_string(t.margineCelle * kTwipPerPixel) + "\\trleft0";
+            if (t.paragrafo == 1) out += "\\trqc";
+            if (t.paragrafo == 2) out += "\\trqr";
+            out += kFineRiga;
+            std::vector<int> colonne;  // the first column of each cell of the row
+            for (int c = 0; c < t.numColonne(); ++c) {
+                if (t.origine(r, c).second != c) continue;
+                colonne.push_back(c);
+                scriviCella(t, r, c, bordi);
+            }
+            for (int c : colonne) {
+                const auto [r0, c0] = t.origine(r, c);
+                scriviContenutoCella(t.cella(r0, c0), r0 != r);
+            }
+            out += "\\row";
+            out += kFineRiga;
+        }
+    }
+
+    const DocumentoRtf& doc;
+    std::vector<std::string> font;
+    std::vector<Colore> colori;
+    std::string out;
+};
+
+}  // namespace
+
+std::string testoRtfEscape(const std::string& testo) {
+    static const char* cifre = "0123456789abcdef";
+    std::string e;
+    e.reserve(testo.size());
+    for (unsigned char c : testo) {
+        if (c == '\\' || c == '{' || c == '}') {
+            e += '\\';
+            e += char(c);
+        } else if (c >= 0x80) {
+            e += "\\'";
+            e += cifre[c >> 4];
+            e += cifre[c & 0xF];
+        } else if (c == '\t') {
+            e += "\\tab ";
+        } else if (c == '\n') {
+            e += "\\line ";
+        } else if (c >= 0x20) {
+            e += char(c);
+        }
+    }
+    return e;
+}
+
+std::string testoRtf(const DocumentoRtf& documento) {
+    return ScrittoreRtf(documento).scrivi();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "reports/DocumentoRtf.h"
+
+// Page of the RTF files: A4 with 2 cm margins, in twips.
+constexpr int kLarghezzaPaginaTwip = 11906;
+constexpr int kAltezzaPaginaTwip = 16838;
+constexpr int kMarginePaginaTwip = 1134;
+constexpr int kLarghezzaTestoTwip = kLarghezzaPaginaTwip - 2 * kMarginePaginaTwip;
+// Pixels of the document (96 per inch) to twips.
+constexpr int kTwipPerPixel = 15;
+
+// The document as RTF text: ANSI code page 1252, a font table with the
+// Symbol font flagged as a symbol font, a colour table, paragraphs, bordered
+// tables with merged cells and PNG pictures. Text bytes of 0x80 and above are
+// written as \'hh, backslashes and braces are escaped.
+std::string testoRtf(const DocumentoRtf& documento);
+
+// A text of Windows-1252 bytes escaped for an RTF run.
+std::string testoRtfEscape(const std::string& testo);

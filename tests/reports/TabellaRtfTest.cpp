@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "reports/DocumentoOspite.h"
+#include "reports/ScrittoreRtf.h"
+#include "reports/TabellaRtf.h"
+
+namespace {
+
+std::vector<int> bordiCelle(const std::string& rtf) {
+    std::vector<int> v;
+    const std::regex re("\\\\cellx([0-9]+)");
+    for (std::sregex_iterator it(rtf.begin(), rtf.end(), re), fine; it != fine; ++it)
+        v.push_back(std::stoi((*it)[1]));
+    return v;
+}
+
+std::string rtfDiTabella(std::unique_ptr<TabellaRtf> t) {
+    DocumentoRtf doc;
+    impostaStiliOspite(doc);
+    doc.aggiungiTabella("t", std::move(t));
+    return testoRtf(doc);
+}
+
+}  // namespace
+
+TEST(TabellaRtf, MergeJoinsContentAndCutsAtTheEdges) {
+    TabellaRtf t(3, 3);
+    t.cella(0, 1).aggiungiNL("b", 2, 1);
+    t.cella(0, 0).aggiungiNL("a", 2, 1);
+    EXPECT_TRUE(t.unisciCelle(0, 0, 5, 1));  // three columns at most
+    EXPECT_EQ(t.cella(0, 0).colonneUnite, 3);
+    EXPECT_EQ(t.cella(0, 0).paragrafi.size(), 2u);
+    EXPECT_TRUE(t.cella(0, 2).coperta);
+    EXPECT_EQ(t.origine(0, 2), std::make_pair(0, 0));
+    EXPECT_FALSE(t.unisciCelle(0, 1, 2, 2));  // overlaps the first merge
+    EXPECT_FALSE(t.unisciCelle(1, 1, 1, 1));  // a single cell
+    EXPECT_FALSE(t.unisciCelle(3, 0, 2, 1));  // outside
+    EXPECT_TRUE(t.unisciCelle(1, 1, 2, 2));
+    EXPECT_EQ(t.origine(2, 2), std::make_pair(1, 1));
+    EXPECT_EQ(t.origine(2, 0), std::make_pair(2, 0));
+}
+
+TEST(TabellaRtf, ColumnWidths) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> percento;  // 0: not set
+        int larghezzaTabella;
+        std::vector<int> bordi;
+    };
+    const Caso casi[] = {
+        {"no widths: equal columns", {0, 0, 0}, 0, {3212, 6425, 9638}},
+        {"the rest shared by the columns without width", {10, 0, 0}, -100, {963, 5300, 9638}},
+        {"percent of a half-wide table", {30, 70}, -50, {1445, 4819}},
+        {"widths over 100 are scaled", {60, 60}, -100, {4819, 9638}},
+        {"table over 100 percent is cut", {50, 50}, -150, {4819, 9638}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto t = std::make_unique<TabellaRtf>(1, int(c.percento.size()));
+        t->larghezzaMigliore = c.larghezzaTabella;
+        for (std::size_t i = 0; i < c.percento.size(); ++i)
+            t->cella(0, int(i)).larghezzaMigliore = -c.percento[i];
+        EXPECT_EQ(bordiCelle(rtfDiTabella(std::move(t))), c.bordi);
+    }
+}
+
+TEST(TabellaRtf, VerticalAndHorizontalMergesInRtf) {
+    auto t = std::make_unique<TabellaRtf>(3, 3);
+    t->unisciCelle(0, 0, 1, 2);
+    t->unisciCelle(2, 1, 2, 1);
+    t->cella(0, 0).aggiungiNL("alto", 2, 1);
+    t->cella(2, 1).aggiungiNL("largo", 2, 1);
+    const std::string rtf = rtfDiTabella(std::move(t));
+    // Row 0: first of a vertical merge; row 1: its continuation; row 2: two cells, the second two columns
+    // wide.
+    EXPECT_EQ(bordiCelle(rtf), (std::vector<int>{3212, 6425, 9638, 3212, 6425, 9638, 3212, 9638}));
+    const auto primo = rtf.find("\\clvmgf");
+    const auto secondo = rtf.find("\\clvmrg");
+    ASSERT_NE(primo, std::string::npos);
+    ASSERT_NE(secondo, std::string::npos);
+    EXPECT_LT(rtf.find("\\row"), secondo);
+    EXPECT_NE(rtf.find("largo\\cell"), std::string::npos);
+    std::size_t celle = 0;
+    for (std::size_t p = 0; (p = rtf.find("\\cell\r\n", p)) != std::string::npos; ++p) ++celle;
+    EXPECT_EQ(celle, 8u);
+}

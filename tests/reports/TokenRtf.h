@@ -1,0 +1,185 @@
+#pragma once
+
+#include <array>
+#include <cctype>
+#include <map>
+#include <string>
+#include <vector>
+
+// A small RTF tokenizer for the tests: control words with their parameter,
+// control symbols, group braces and text bytes.
+struct TokenRtf {
+    enum class Tipo { Apri, Chiudi, Parola, Simbolo, Testo };
+    Tipo tipo;
+    std::string nome;  // control word or symbol; the text of a Testo token
+    bool conParametro = false;
+    long parametro = 0;
+};
+
+inline std::vector<TokenRtf> tokenizzaRtf(const std::string& rtf) {
+    std::vector<TokenRtf> out;
+    for (std::size_t i = 0; i < rtf.size();) {
+        const char c = rtf[i];
+        if (c == '{' || c == '}') {
+            out.push_back({c == '{' ? TokenRtf::Tipo::Apri : TokenRtf::Tipo::Chiudi, std::string(1, c)});
+            ++i;
+        } else if (c == '\\') {
+            ++i;
+            if (i < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[i]))) {
+                TokenRtf t{TokenRtf::Tipo::Parola, ""};
+                while (i < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[i]))) t.nome += rtf[i++];
+                std::size_t j = i;
+                if (j < rtf.size() && rtf[j] == '-') ++j;
+                if (j < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[j]))) {
+                    while (j < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[j]))) ++j;
+                    t.conParametro = true;
+                    t.parametro = std::stol(rtf.substr(i, j - i));
+                    i = j;
+                }
+                if (i < rtf.size() && rtf[i] == ' ') ++i;
+                out.push_back(t);
+            } else if (i < rtf.size() && rtf[i] == '\'') {
+                const std::string hex = rtf.substr(i + 1, 2);
+                out.push_back({TokenRtf::Tipo::Testo, std::string(1, char(std::stoi(hex, nullptr, 16)))});
+                i += 3;
+            } else if (i < rtf.size()) {
+                out.push_back({TokenRtf::Tipo::Simbolo, std::string(1, rtf[i])});
+                ++i;
+            }
+        } else if (c == '\r' || c == '\n') {
+            ++i;
+        } else {
+            out.push_back({TokenRtf::Tipo::Testo, std::string(1, c)});
+            ++i;
+        }
+    }
+    return out;
+}
+
+// What a reader sees in the RTF: the font and colour tables, the text runs
+// with their font, colour and paragraph, and the pictures.
+struct RunLetto {
+    std::string font;
+    int rosso = -1, verde = -1, blu = -1;  // -1: automatic colour
+    std::string testo;
+    bool inTabella = false;
+    std::string allineamento = "ql";
+};
+
+struct RtfLetto {
+    std::map<int, std::string> font;
+    std::map<int, int> charsetFont;
+    std::vector<std::array<int, 3>> colori;  // index 1 onwards
+    std::vector<RunLetto> run;
+    std::vector<std::string> immagini;  // picture kind ("pngblip") and hex digits
+    int paragrafi = 0, celle = 0, righe = 0;
+};
+
+inline RtfLetto leggiRtf(const std::string& rtf) {
+    const auto tok = tokenizzaRtf(rtf);
+    RtfLetto l;
+    struct Stato {
+        int font = 0, colore = 0;
+    };
+    std::vector<Stato> pila{{}};
+    bool intbl = false;
+    std::string allin = "ql";
+    RunLetto corrente;
+    auto chiudiRun = [&] {
+        if (!corrente.testo.empty()) l.run.push_back(corrente);
+        corrente = {};
+    };
+    auto apriRun = [&] {
+        const Stato& s = pila.back();
+        RunLetto r;
+        r.font = l.font.count(s.font) ? l.font[s.font] : "";
+        if (s.colore > 0 && s.colore <= int(l.colori.size())) {
+            const auto& c = l.colori[s.colore - 1];
+            r.rosso = c[0], r.verde = c[1], r.blu = c[2];
+        }
+        r.inTabella = intbl;
+        r.allineamento = allin;
+        return r;
+    };
+    for (std::size_t i = 0; i < tok.size(); ++i) {
+        const TokenRtf& t = tok[i];
+        if (t.tipo == TokenRtf::Tipo::Apri) {
+            // Destination groups: font table, colour table, picture.
+            if (i + 1 < tok.size() && tok[i + 1].tipo == TokenRtf::Tipo::Parola &&
+                (tok[i + 1].nome == "fonttbl" || tok[i + 1].nome == "colortbl" ||
+                 tok[i + 1].nome == "pict")) {
+                const std::string dest = tok[i + 1].nome;
+                int livello = 0;
+                std::size_t j = i;
+                std::string nome, hex;
+                int numFont = 0, charset = 0;
+                std::array<int, 3> colore{0, 0, 0};
+                bool primoPuntoEVirgola = true;
+                for (; j < tok.size(); ++j) {
+                    const TokenRtf& u = tok[j];
+                    if (u.tipo == TokenRtf::Tipo::Apri) ++livello;
+                    if (u.tipo == TokenRtf::Tipo::Chiudi && --livello == 0) break;
+                    if (dest == "fonttbl") {
+                        if (u.tipo == TokenRtf::Tipo::Parola && u.nome == "f")
+                            numFont = int(u.parametro), nome.clear();
+                        if (u.tipo == TokenRtf::Tipo::Parola && u.nome == "fcharset")
+                            charset = int(u.parametro);
+                        if (u.tipo == TokenRtf::Tipo::Testo && u.nome == ";") {
+                            l.font[numFont] = nome;
+                            l.charsetFont[numFont] = charset;
+                        } else if (u.tipo == TokenRtf::Tipo::Testo) {
+                            nome += u.nome;
+                        }
+                    } else if (dest == "colortbl") {
+                        if (u.tipo == TokenRtf::Tipo::Parola && u.nome == "red") colore[0] = int(u.parametro);
+                        if (u.tipo == TokenRtf::Tipo::Parola && u.nome == "green")
+                            colore[1] = int(u.parametro);
+                        if (u.tipo == TokenRtf::Tipo::Parola && u.nome == "blue")
+                            colore[2] = int(u.parametro);
+                        if (u.tipo == TokenRtf::Tipo::Testo && u.nome == ";") {
+                            if (!primoPuntoEVirgola) l.colori.push_back(colore);
+                            primoPuntoEVirgola = false;
+                            colore = {0, 0, 0};
+                        }
+                    } else {
+                        if (u.tipo == TokenRtf::Tipo::Parola && (u.nome == "pngblip" || u.nome == "jpegblip"))
+                            nome = u.nome;
+                        if (u.tipo == TokenRtf::Tipo::Testo) hex += u.nome;
+                    }
+                }
+                if (dest == "pict") l.immagini.push_back(nome + ":" + hex);
+                i = j;
+                continue;
+            }
+            pila.push_back(pila.back());
+            continue;
+        }
+        if (t.tipo == TokenRtf::Tipo::Chiudi) {
+            chiudiRun();
+            if (pila.size() > 1) pila.pop_back();
+            continue;
+        }
+        if (t.tipo == TokenRtf::Tipo::Testo || t.tipo == TokenRtf::Tipo::Simbolo) {
+            if (corrente.testo.empty()) corrente = apriRun();
+            corrente.testo += t.nome;
+            continue;
+        }
+        const std::string& w = t.nome;
+        if (w == "tab" || w == "line") {
+            if (corrente.testo.empty()) corrente = apriRun();
+            corrente.testo += w == "tab" ? '\t' : '\n';
+            continue;
+        }
+        chiudiRun();
+        if (w == "pard") intbl = false, allin = "ql";
+        if (w == "intbl") intbl = true;
+        if (w == "ql" || w == "qc" || w == "qr") allin = w;
+        if (w == "plain") pila.back() = {};
+        if (w == "f") pila.back().font = int(t.parametro);
+        if (w == "cf") pila.back().colore = int(t.parametro);
+        if (w == "par") ++l.paragrafi;
+        if (w == "cell") ++l.celle;
+        if (w == "row") ++l.righe;
+    }
+    return l;
+}
