@@ -7,25 +7,13 @@ Colore coloriRel[kNumColoriRelazione];
 Colore coloreLineeTab;
 unsigned char tabelleCentrate;
 
-int primaPagina;
-int righePerPagina;
-unsigned char inserisciNumPagina;
-int margineNumPagina;
-int margineSinistro;
-
-unsigned char partiRelazione[kNumPartiRelazione] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
-std::string intestazione[kNumRigheIntestazione];
-
 namespace {
 
 constexpr Colore kGrigioArgento = 0xC0C0C0;
 constexpr Colore kBianco = 0xFFFFFF;
 
 struct Predefiniti {
-    Predefiniti() {
-        defaultStampa();
-        defaultPaginaRelazione();
-    }
+    Predefiniti() { defaultStampa(); }
 } predefiniti;
 
 }  // namespace
@@ -43,12 +31,4 @@ void defaultStampa() {
     coloriRel[kColoreSfondoTabelle] = kBianco;
     coloreLineeTab = 0;
     tabelleCentrate = 1;
-}
-
-void defaultPaginaRelazione() {
-    righePerPagina = 64;
-    margineNumPagina = 47;
-    inserisciNumPagina = 0;
-    primaPagina = 1;
-    margineSinistro = 3;
 }

@@ -21,23 +21,8 @@ constexpr int kColoreSfondoTabelle = 5;
 extern Colore coloreLineeTab;          // table lines
 extern unsigned char tabelleCentrate;  // 1: tables centred on the page
 
-// Page layout handed to the report emitter.
-extern int primaPagina;                   // first page number
-extern int righePerPagina;                // 1000: no page ends
-extern unsigned char inserisciNumPagina;  // 1: page ends with numbers
-extern int margineNumPagina;              // footer indent
-extern int margineSinistro;               // left margin
-
-// Report parts printed, 0 to 8: title block, data, load combinations,
-// verifications, vertex table, bar table, neutral-axis intersections,
-// ultimate summary, serviceability tables.
-constexpr int kNumPartiRelazione = 9;
-extern unsigned char partiRelazione[kNumPartiRelazione];
-// Header lines of the title block (80 characters each).
-constexpr int kNumRigheIntestazione = 4;
-extern std::string intestazione[kNumRigheIntestazione];
+// The page layout (righePerPagina, primaPagina, ...) is the frame's (frame/ProgGenBase.h);
+// the report parts and header lines are the main window's (frame/Quarvo2Base.h).
 
 // Report fonts and colours back to their defaults.
 void defaultStampa();
-// Page layout back to its defaults.
-void defaultPaginaRelazione();
