@@ -31,6 +31,7 @@ constexpr int kChiaveSenzanome = 10578;
 constexpr int kChiaveNomeFileDati = 10579;
 constexpr int kChiaveApriLavoro = 10236;
 constexpr int kChiaveSalvaConNome = 10237;
+constexpr int kChiaveFile = 10238;
 constexpr int kChiaveDatiModificati = 10396;
 constexpr int kChiaveDatiMancanti = 10399;
 constexpr int kChiaveDatiNonValidi = 10400;
@@ -210,7 +211,9 @@ void ProgGenBase::apriLavoro(const std::string* percorso) {
             std::string iniziale;
             if (!leggiTestoFisso(fileCartellaApri, iniziale, false) || esisteCartella(iniziale) != 1)
                 iniziale = cartellaProgramma;
-            if (!dialogoApri(iniziale, scelto)) {
+            const RichiestaFile r{caricaStringa(kChiaveApriLavoro),
+                                  caricaStringa(kChiaveNomeFileDati) + " " + nomeProgramma, estLavoro, iniziale, ""};
+            if (!dialogoApri(r, scelto)) {
                 aggiornaComandi();
                 return;
             }
@@ -289,7 +292,9 @@ int ProgGenBase::salvaConNome(int copiaTutto) {
     std::string scelto;
     for (;;) {
         const std::string iniziale = eSenzanome() ? std::string() : nomeLavoro;
-        if (!dialogoSalva(iniziale, dirFileLavoro, scelto)) {
+        const RichiestaFile r{caricaStringa(kChiaveSalvaConNome),
+                              caricaStringa(kChiaveFile) + " " + nomeProgramma, estLavoro, dirFileLavoro, iniziale};
+        if (!dialogoSalva(r, scelto)) {
             aggiornaComandi();
             return 0;
         }
@@ -572,9 +577,9 @@ void ProgGenBase::apriCartellaProgramma() { apriConDesktop(cartellaProgramma); }
 
 void ProgGenBase::apriCartellaLavoro() { apriConDesktop(cartellaLavoro); }
 
-bool ProgGenBase::dialogoApri(const std::string&, std::string&) { return false; }
+bool ProgGenBase::dialogoApri(const RichiestaFile&, std::string&) { return false; }
 
-bool ProgGenBase::dialogoSalva(const std::string&, const std::string&, std::string&) { return false; }
+bool ProgGenBase::dialogoSalva(const RichiestaFile&, std::string&) { return false; }
 
 bool ProgGenBase::avviaProgramma(const std::string&, const std::vector<std::string>&) { return false; }
 

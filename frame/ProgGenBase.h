@@ -134,15 +134,23 @@ public:
     std::string testoTitolo() const;
 
     // --- window hooks ---
+    // What a file dialog shows: its title, the filter "descrizione (*estensione)",
+    // the folder and the file name it starts with.
+    struct RichiestaFile {
+        std::string titolo;
+        std::string descrizione;
+        std::string estensione;  // with its dot
+        std::string cartella;
+        std::string nome;
+    };
     struct StatoFinestra {
         int stato = 2;  // 0 normal, 1 minimised, 2 maximised
         int top = 0, left = 0, altezza = 0, larghezza = 0;
     };
-    // Open dialog; false on Cancel.
-    virtual bool dialogoApri(const std::string& cartellaIniziale, std::string& scelto);
+    // Open dialog of an existing file; false on Cancel.
+    virtual bool dialogoApri(const RichiestaFile& richiesta, std::string& scelto);
     // Save dialog with the overwrite prompt; false on Cancel.
-    virtual bool dialogoSalva(const std::string& nomeIniziale, const std::string& cartellaIniziale,
-                              std::string& scelto);
+    virtual bool dialogoSalva(const RichiestaFile& richiesta, std::string& scelto);
     virtual void impostaTitolo(const std::string&) {}
     virtual void ridisegna() {}
     virtual StatoFinestra statoFinestra() const { return {}; }

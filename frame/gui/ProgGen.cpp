@@ -5,39 +5,26 @@
 #include <QProcess>
 #include <QUrl>
 
-#include "foundations/Globali.h"
-#include "foundations/Messaggi.h"
-#include "foundations/TabellaStringhe.h"
 #include "platform/gui/Testo.h"
 
 namespace {
-constexpr int kChiaveNomeFileDati = 10579;
-constexpr int kChiaveApriLavoro = 10236;
-constexpr int kChiaveSalvaConNome = 10237;
-constexpr int kChiaveFile = 10238;
-
-QString filtro(const std::string& descrizione, const std::string& estLavoro) {
-    return QString("%1 %2 (*%3)").arg(qs(descrizione), qs(nomeProgramma), qs(estLavoro));
+QString filtro(const ProgGenBase::RichiestaFile& r) {
+    return QString("%1 (*%2)").arg(qs(r.descrizione), qs(r.estensione));
 }
 }  // namespace
 
-bool ProgGen::finestraApri(const std::string& estLavoro, const std::string& cartellaIniziale,
-                           std::string& scelto) {
-    const QString f = QFileDialog::getOpenFileName(this, qs(caricaStringa(kChiaveApriLavoro)),
-                                                   qs(cartellaIniziale),
-                                                   filtro(caricaStringa(kChiaveNomeFileDati), estLavoro));
+bool ProgGen::finestraApri(const ProgGenBase::RichiestaFile& r, std::string& scelto) {
+    const QString f = QFileDialog::getOpenFileName(this, qs(r.titolo), qs(r.cartella), filtro(r));
     if (f.isEmpty()) return false;
     scelto = cp(f);
     return true;
 }
 
-bool ProgGen::finestraSalva(const std::string& estLavoro, const std::string& nomeIniziale,
-                            const std::string& cartellaIniziale, std::string& scelto) {
-    QFileDialog dlg(this, qs(caricaStringa(kChiaveSalvaConNome)), qs(cartellaIniziale),
-                    filtro(caricaStringa(kChiaveFile), estLavoro));
+bool ProgGen::finestraSalva(const ProgGenBase::RichiestaFile& r, std::string& scelto) {
+    QFileDialog dlg(this, qs(r.titolo), qs(r.cartella), filtro(r));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(qs(estLavoro.size() > 1 ? estLavoro.substr(1) : estLavoro));
-    dlg.selectFile(qs(nomeIniziale));
+    dlg.setDefaultSuffix(qs(r.estensione.size() > 1 ? r.estensione.substr(1) : r.estensione));
+    dlg.selectFile(qs(r.nome));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     scelto = cp(dlg.selectedFiles().front());
     return true;

@@ -14,9 +14,8 @@ public:
     explicit ProgGen(QWidget* owner = nullptr) : TFormOGL(owner) {}
 
 protected:
-    bool finestraApri(const std::string& estLavoro, const std::string& cartellaIniziale, std::string& scelto);
-    bool finestraSalva(const std::string& estLavoro, const std::string& nomeIniziale,
-                       const std::string& cartellaIniziale, std::string& scelto);
+    bool finestraApri(const ProgGenBase::RichiestaFile& richiesta, std::string& scelto);
+    bool finestraSalva(const ProgGenBase::RichiestaFile& richiesta, std::string& scelto);
     ProgGenBase::StatoFinestra leggiStatoFinestra() const;
     void scriviStatoFinestra(const ProgGenBase::StatoFinestra& s);
     static bool lanciaProgramma(const std::string& programma, const std::vector<std::string>& argomenti);

@@ -52,13 +52,12 @@ void TQuarvo2::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-bool TQuarvo2::dialogoApri(const std::string& cartellaIniziale, std::string& scelto) {
-    return finestraApri(estLavoro, cartellaIniziale, scelto);
+bool TQuarvo2::dialogoApri(const RichiestaFile& richiesta, std::string& scelto) {
+    return finestraApri(richiesta, scelto);
 }
 
-bool TQuarvo2::dialogoSalva(const std::string& nomeIniziale, const std::string& cartellaIniziale,
-                            std::string& scelto) {
-    return finestraSalva(estLavoro, nomeIniziale, cartellaIniziale, scelto);
+bool TQuarvo2::dialogoSalva(const RichiestaFile& richiesta, std::string& scelto) {
+    return finestraSalva(richiesta, scelto);
 }
 
 void TQuarvo2::impostaTitolo(const std::string& titolo) { setWindowTitle(qs(titolo)); }

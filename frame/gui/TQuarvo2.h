@@ -17,9 +17,8 @@ public:
     void FormShow();
 
     // Window hooks of the frame.
-    bool dialogoApri(const std::string& cartellaIniziale, std::string& scelto) override;
-    bool dialogoSalva(const std::string& nomeIniziale, const std::string& cartellaIniziale,
-                      std::string& scelto) override;
+    bool dialogoApri(const RichiestaFile& richiesta, std::string& scelto) override;
+    bool dialogoSalva(const RichiestaFile& richiesta, std::string& scelto) override;
     void impostaTitolo(const std::string& titolo) override;
     void ridisegna() override;
     StatoFinestra statoFinestra() const override;

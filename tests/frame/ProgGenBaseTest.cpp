@@ -53,8 +53,8 @@ public:
         registro.push_back("inizializzaLavoro");
         azzeraDati();
     }
-    bool dialogoApri(const std::string&, std::string& scelto) override { return risposta(apri, scelto); }
-    bool dialogoSalva(const std::string&, const std::string&, std::string& scelto) override {
+    bool dialogoApri(const RichiestaFile&, std::string& scelto) override { return risposta(apri, scelto); }
+    bool dialogoSalva(const RichiestaFile&, std::string& scelto) override {
         return risposta(salvaCome, scelto);
     }
     void impostaTitolo(const std::string& t) override { titolo = t; }
