@@ -1,0 +1,202 @@
+#include "reports/OutSezRtfS.h"
+
+#include <algorithm>
+
+#include "engine/RisulSez2.h"
+#include "foundations/Messaggi.h"
+#include "foundations/Normativa.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "reports/DocumentoOspite.h"
+#include "reports/FileRtf.h"
+
+namespace {
+
+constexpr int kChiaveRisultatiMancanti = 10343;
+constexpr int kChiaveRis = 10101;
+constexpr int kChiaveRelaz = 10102;
+constexpr int kChiaveDistinta = 10103;
+constexpr int kTipoEditorInterno = 3;
+constexpr int kMetodoStatiLimite = 1;
+constexpr int kArmLongCondizioniBordi = -24;  // edge-bar or ductility condition not met
+constexpr int kSogliaTaglioSl = -2;           // shear and torsion codes not below this are acceptable
+constexpr int kSogliaTaglioTa = -1;
+constexpr int kValoreRiservatoEmettitore = 80;
+constexpr double kIniziale = 1e10;
+const char* const kNomeRisultati = "risult";
+const char* const kEstRisultati = "ris";
+
+}  // namespace
+
+OutSezRtfS::OutSezRtfS(Quarvo2Base* proprietario, DatiCad*, FormaSez* formaSez, DatiOpzioni* datiOpzioni,
+                       Ferri* ferri, DatiMate2* datiMate, DatiArma* datiArma, DatiSoll* sollSlu,
+                       DatiSoll* sollRare, DatiSoll* sollFreq, DatiSoll* sollQPerm, DatiPrez*, int* metodoSL,
+                       int* modoRidisegno)
+    : modoRidisegno(modoRidisegno),
+      formaSez(formaSez),
+      ferri(ferri),
+      datiMate(datiMate),
+      datiArma(datiArma),
+      datiOpzioni(datiOpzioni),
+      sollSlu(sollSlu),
+      sollRare(sollRare),
+      sollFreq(sollFreq),
+      sollQPerm(sollQPerm),
+      risultati(std::make_unique<RisulSez2>()),
+      proprietario(proprietario),
+      documento(&documentoOspite()),
+      metodoSL(metodoSL) {}
+
+OutSezRtfS::~OutSezRtfS() = default;
+
+std::string OutSezRtfS::percorsoRelazione(int documento) const {
+    return proprietario->cartellaLavoro + leggiMessaggio(documento == 1 ? kChiaveRis : kChiaveRelaz);
+}
+
+int OutSezRtfS::caricaRisultati() {
+    risultati = std::make_unique<RisulSez2>();
+    return risultati->caricaDef(proprietario->cartellaLavoro, kNomeRisultati, kEstRisultati) ? 1 : 0;
+}
+
+bool OutSezRtfS::preparaRisultati() {
+    if (!caricaRisultati()) {
+        errore(kChiaveRisultatiMancanti);
+        return false;
+    }
+    esitoVerifiche();
+    return true;
+}
+
+void OutSezRtfS::applicaCondizioniBordi() {
+    RisulSez2& r = *risultati;
+    if (r.metodo != kMetodoStatiLimite) return;
+    const bool manca =
+        std::any_of(r.condDuttilita.begin(), r.condDuttilita.end(), [](auto b) { return b == 0; });
+    if (manca || r.dueBarreBordi == 0) r.esitoArmLong = kArmLongCondizioniBordi;
+}
+
+bool OutSezRtfS::tutteSl() const {
+    const RisulSez2& r = *risultati;
+    return r.esitoTensioni > 0 && r.esitoArmLong > 0 && r.esitoTaglio >= kSogliaTaglioSl &&
+           r.esitoTorsione >= kSogliaTaglioSl && r.esitoArmTorsione >= kSogliaTaglioSl &&
+           r.esitoTaglioTorsione >= kSogliaTaglioSl && r.esitoTranciamento > 0 &&
+           (!r.conArmInfTaglio || r.esitoArmInfTaglio > 0) && r.esitoInterasse == 1 &&
+           r.esitoDiamStaffe > 0 && r.esitoNMax > 0 && r.esitoNTrazione > 0 && r.esitoSforzoSismico > 0 &&
+           r.esitoSleClsRara > 0 && r.esitoSleClsQp > 0 && r.esitoSleAccRara > 0 && r.esitoFessRara > 0 &&
+           r.esitoFessQp > 0 && r.esitoFessFreq > 0 && r.esitoTaglioCiclico > 0 && r.esitoDuttilita > 0 &&
+           r.esitoDimPilastro && r.esitoRappLatiPilastro && r.eccentricitaOk && r.esitoBaseTrave &&
+           r.esitoRappTrave && r.esitoTaglioSenzaArm != 0 && r.esitoEpsT && r.esitoPassoStaffe != 0;
+}
+
+bool OutSezRtfS::tutteTa() const {
+    const RisulSez2& r = *risultati;
+    return r.esitoTensioni > 0 && r.esitoArmLong > 0 && r.esitoTaglio >= kSogliaTaglioTa &&
+           r.esitoTorsione >= kSogliaTaglioTa && r.esitoArmTorsione >= kSogliaTaglioTa &&
+           r.esitoTaglioTorsione >= kSogliaTaglioTa && r.esitoCompCentrata > 0 && r.esitoDiamStaffe > 0 &&
+           r.esitoInterasse == 1 && r.esitoTranciamento > 0 &&
+           (!r.conArmInfTaglio || r.esitoArmInfTaglio > 0) && r.esitoDimPilastro && r.esitoRappLatiPilastro &&
+           r.esitoBaseTrave && r.esitoRappTrave && r.esitoTaglioSenzaArm != 0 && r.esitoPassoStaffe != 0;
+}
+
+bool OutSezRtfS::nessunaSl() const {
+    const RisulSez2& r = *risultati;
+    return r.esitoTensioni < 1 && r.esitoArmLong < 1 && r.esitoTaglio < kSogliaTaglioSl &&
+           r.esitoTorsione < kSogliaTaglioSl && r.esitoArmTorsione < kSogliaTaglioSl &&
+           r.esitoTaglioTorsione < kSogliaTaglioSl && r.esitoDiamStaffe < 1 && r.esitoNMax < 1 &&
+           r.esitoNTrazione < 1 && r.esitoSforzoSismico < 1 && r.esitoSleClsRara < 1 && r.esitoSleClsQp < 1 &&
+           r.esitoSleAccRara < 1 && r.esitoFessRara < 1 && r.esitoFessQp < 1 && r.esitoFessFreq < 1 &&
+           r.esitoTaglioCiclico < 1 && r.esitoDuttilita < 1 && r.esitoInterasse != 1 &&
+           r.esitoTranciamento < 1 && r.esitoArmInfTaglio < 1 && r.conArmInfTaglio && !r.esitoDimPilastro &&
+           !r.esitoRappLatiPilastro && !r.eccentricitaOk && !r.esitoBaseTrave && !r.esitoRappTrave &&
+           r.esitoPassoStaffe == 0 && r.esitoTaglioSenzaArm == 0 && r.esitoEpsT == 0;
+}
+
+bool OutSezRtfS::nessunaTa() const {
+    const RisulSez2& r = *risultati;
+    return r.esitoTensioni < 1 && r.esitoArmLong < 1 && r.esitoTaglio < kSogliaTaglioTa &&
+           r.esitoTorsione < kSogliaTaglioTa && r.esitoArmTorsione < kSogliaTaglioTa &&
+           r.esitoTaglioTorsione < kSogliaTaglioTa && r.esitoCompCentrata < 1 && r.esitoDiamStaffe < 1 &&
+           r.esitoTranciamento < 1 && r.esitoArmInfTaglio < 1 && r.conArmInfTaglio && r.esitoInterasse != 1 &&
+           !r.esitoDimPilastro && !r.esitoRappLatiPilastro && !r.eccentricitaOk && !r.esitoBaseTrave &&
+           !r.esitoRappTrave && r.esitoPassoStaffe == 0 && r.esitoTaglioSenzaArm == 0;
+}
+
+void OutSezRtfS::esitoVerifiche() {
+    applicaCondizioniBordi();
+    const bool sl = risultati->metodo == kMetodoStatiLimite;
+    tutteVerificate = (sl ? tutteSl() : tutteTa()) ? 1 : 0;
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    const bool senzaArmTaglio = datiArma && datiArma->nonArmaTg;
+    const bool codiceRecente = norma == kNormaNTC2008 || norma == kNormaNTC2018;
+    nessunaVerificata = (codiceRecente && senzaArmTaglio && (sl ? nessunaSl() : nessunaTa())) ? 1 : 0;
+    estremiTensioni();
+}
+
+void OutSezRtfS::estremiTensioni() {
+    const RisulSez2& r = *risultati;
+    tensCMax = -kIniziale;
+    tensCMin = kIniziale;
+    const int nVertici = std::min<int>(formaSez ? formaSez->numVertici : 0, int(r.epsVertici.size()));
+    for (int i = 0; i < nVertici; ++i) {
+        tensCMax = std::max(tensCMax, r.epsVertici[i]);
+        tensCMin = std::min(tensCMin, r.epsVertici[i]);
+    }
+    const int nBarre = std::min<int>(ferri ? ferri->numFerri : 0, int(r.epsBarre.size()));
+    tensFMax = tensFMin = 0;
+    if (nBarre < 1) return;
+    tensFMax = -kIniziale;
+    tensFMin = kIniziale;
+    for (int i = 0; i < nBarre; ++i) {
+        tensFMax = std::max(tensFMax, r.epsBarre[i]);
+        tensFMin = std::min(tensFMin, r.epsBarre[i]);
+    }
+}
+
+int OutSezRtfS::outRelazione(int documento) {
+    if (!preparaRisultati()) return 0;
+    FileRtf f(this->documento, percorsoRelazione(documento), primaPagina, righePerPagina, 1, 1,
+              inserisciNumPagina, margineNumPagina, kValoreRiservatoEmettitore, margineSinistro);
+    const auto& parti = proprietario->partiRelazione;
+    const bool sl = risultati->metodo == kMetodoStatiLimite;
+    if (parti[ParteRelazione::Titolo]) parteTitolo(f);
+    if (parti[ParteRelazione::Dati]) parteDati(f);
+    parteMasse(f);
+    if (parti[ParteRelazione::Combinazioni]) parteCombinazioni(f);
+    if (parti[ParteRelazione::Verifiche]) {
+        parteVerifiche(f);
+        if (sl)
+            outRelSl(f);
+        else
+            outRelTa(f);
+    }
+    if (parti[ParteRelazione::Intersezioni]) parteIntersezioni(f);
+    if (parti[ParteRelazione::RiepilogoSlu] && sl && risultati->leggiVettori(proprietario->cartellaLavoro)) {
+        const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+        if (norma <= kSogliaNormeAmericane)
+            riepilogoSlu(f);
+        else
+            riepilogoSluAci(f);
+    }
+    return f.salva();
+}
+
+void OutSezRtfS::vediRelazione() {
+    if (!outRelazione(0)) return;
+    const std::string percorso = percorsoRelazione(0);
+    if (proprietario->tipoEditor == kTipoEditorInterno && apriEditorRelazione)
+        apriEditorRelazione(percorso, true);
+    else
+        proprietario->apriInEditor(percorso);
+}
+
+void OutSezRtfS::vediDistinta() {
+    if (!outDistinta()) return;
+    const std::string percorso = proprietario->cartellaLavoro + leggiMessaggio(kChiaveDistinta);
+    if (proprietario->tipoEditor == kTipoEditorInterno && apriEditorRelazione)
+        apriEditorRelazione(percorso, false);
+    else
+        proprietario->apriInEditor(percorso);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "foundations/OutputBase.h"
+
+class DatiArma;
+class DatiCad;
+class DatiMate2;
+class DatiOpzioni;
+class DatiPrez;
+class DatiSoll;
+class DocumentoRtf;
+class Ferri;
+class FileRtf;
+class FormaSez;
+class Quarvo2Base;
+class RisulSez2;
+
+// The report-part switches of the main window.
+namespace ParteRelazione {
+constexpr int Titolo = 0;
+constexpr int Dati = 1;
+constexpr int Combinazioni = 2;
+constexpr int Verifiche = 3;
+constexpr int TabellaVertici = 4;
+constexpr int TabellaBarre = 5;
+constexpr int Intersezioni = 6;
+constexpr int RiepilogoSlu = 7;
+constexpr int TabelleSle = 8;
+}  // namespace ParteRelazione
+
+// The job's report writer: from the results file "risult.ris" of the work
+// folder it writes the calculation report "Relaz.rtf" (or the results
+// document "Ris.rtf") part by part, as the report-part switches of the main
+// window say, and the bar schedule.
+class OutSezRtfS : public OutputBase {
+  public:
+    // The drawing options and the prices are accepted and not kept.
+    OutSezRtfS(Quarvo2Base* proprietario, DatiCad* datiCad, FormaSez* formaSez, DatiOpzioni* datiOpzioni,
+               Ferri* ferri, DatiMate2* datiMate, DatiArma* datiArma, DatiSoll* sollSlu, DatiSoll* sollRare,
+               DatiSoll* sollFreq, DatiSoll* sollQPerm, DatiPrez* datiPrez, int* metodoSL,
+               int* modoRidisegno);
+    ~OutSezRtfS() override;
+
+    // 1 "Ris.rtf", 0 "Relaz.rtf"; 1 when the file was written. Missing
+    // results are reported by key 10343, an unwritable file by 10317.
+    int outRelazione(int documento) override;
+    // The bar schedule "Distinta.rtf".
+    int outDistinta() override;
+    // The menu commands: write the report (or the schedule) and open it.
+    void vediRelazione();
+    void vediDistinta();
+
+    // Reads "risult.ris" of the work folder into a fresh record; 1 when read.
+    int caricaRisultati();
+    // The two overall-outcome flags, then the extremes.
+    void esitoVerifiche();
+    void estremiTensioni();
+
+    // Work folder + the file name of key 10101 (documento 1) or 10102.
+    std::string percorsoRelazione(int documento) const;
+
+    // Opens a report in the program's own editor (installed by the window;
+    // modale false for the bar schedule). Without it the file goes to the
+    // configured editor.
+    std::function<void(const std::string& percorso, bool modale)> apriEditorRelazione;
+
+    int* modoRidisegno;
+    FormaSez* formaSez;
+    Ferri* ferri;
+    DatiMate2* datiMate;
+    DatiArma* datiArma;
+    DatiOpzioni* datiOpzioni;
+    DatiSoll* sollSlu;
+    DatiSoll* sollRare;
+    DatiSoll* sollFreq;
+    DatiSoll* sollQPerm;
+    std::unique_ptr<RisulSez2> risultati;
+    Quarvo2Base* proprietario;
+    DocumentoRtf* documento;  // the host document of the reports
+    double tensAmmClsRid = 0;
+    double tensAmmCompr = 0;
+    double percRiduz = 0;
+    int* metodoSL;
+    double tensCMax = 0;
+    double tensCMin = 0;
+    double tensFMax = 0;
+    double tensFMin = 0;
+    int tutteVerificate = 0;
+    int nessunaVerificata = 0;
+
+  protected:
+    // The parts of the report, in the order written.
+    virtual void parteTitolo(FileRtf& f);
+    virtual void parteDati(FileRtf& f);
+    virtual void parteMasse(FileRtf& f);
+    virtual void parteCombinazioni(FileRtf& f);
+    virtual void parteVerifiche(FileRtf& f);
+    virtual void outRelSl(FileRtf& f);
+    virtual void outRelTa(FileRtf& f);
+    virtual void parteIntersezioni(FileRtf& f);
+    virtual void riepilogoSlu(FileRtf& f);
+    virtual void riepilogoSluAci(FileRtf& f);
+
+  private:
+    // Loads and classifies the results; reports 10343 when they are missing.
+    bool preparaRisultati();
+    void applicaCondizioniBordi();
+    bool tutteSl() const;
+    bool tutteTa() const;
+    bool nessunaSl() const;
+    bool nessunaTa() const;
+};

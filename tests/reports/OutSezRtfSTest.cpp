@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/RisulSez2.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "reports/FileRtf.h"
+#include "reports/OutSezRtfS.h"
+#include "tests/reports/TokenRtf.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+// A main window that records the files it hands to the desktop.
+struct FinestraProva : Quarvo2Base {
+    bool apriConDesktop(const std::string& percorso) override {
+        aperti.push_back(percorso);
+        return true;
+    }
+    std::vector<std::string> aperti;
+};
+
+// A report writer whose parts write their own names, so the order and the
+// gates of the parts can be read in the saved file.
+struct RelazioneProva : OutSezRtfS {
+    explicit RelazioneProva(FinestraProva& q)
+        : OutSezRtfS(&q, q.datiCad.get(), q.formaSez.get(), q.datiOpzioni.get(), q.ferri.get(), nullptr,
+                     q.datiArma.get(), q.sollSlu.get(), q.sollRare.get(), q.sollFreq.get(), q.sollQPerm.get(),
+                     q.datiPrez.get(), &q.metodoSL, &q.modoRidisegno) {}
+    void parteTitolo(FileRtf& f) override { f.scrivi(1, "titolo"); }
+    void parteDati(FileRtf& f) override { f.scrivi(1, "dati"); }
+    void parteMasse(FileRtf& f) override { f.scrivi(1, "masse"); }
+    void parteCombinazioni(FileRtf& f) override { f.scrivi(1, "combinazioni"); }
+    void parteVerifiche(FileRtf& f) override { f.scrivi(1, "verifiche"); }
+    void outRelSl(FileRtf& f) override { f.scrivi(1, "sl"); }
+    void outRelTa(FileRtf& f) override { f.scrivi(1, "ta"); }
+    void parteIntersezioni(FileRtf& f) override { f.scrivi(1, "intersezioni"); }
+    void riepilogoSlu(FileRtf& f) override { f.scrivi(1, "riepilogo"); }
+    void riepilogoSluAci(FileRtf& f) override { f.scrivi(1, "riepilogoAci"); }
+};
+
+class OutSezRtfSTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        q.cartellaProgramma = cartella.percorso();
+        q.creaOggettiLavoro();
+        q.cartellaLavoro = cartella.file("lavoro.lav/");
+        std::filesystem::create_directories(q.cartellaLavoro);
+        q.partiRelazione.fill(1);
+        q.tipoEditor = 2;
+        q.percorsoEditor.clear();
+    }
+    void salvaRisultati(int metodo, bool conVettori) {
+        RisulSez2 r;
+        r.metodo = metodo;
+        r.nComb = 1;
+        ASSERT_TRUE(r.salvaDef(q.cartellaLavoro, "risult", "ris"));
+        if (conVettori) r.scriviVettori(q.cartellaLavoro);
+    }
+    std::string testoRelazione(const std::string& nome) {
+        const auto b = leggiByteFile(q.cartellaLavoro + nome);
+        std::string t;
+        for (const auto& run : leggiRtf(std::string(b.begin(), b.end())).run)
+            if (const auto inizio = run.testo.find_first_not_of(' '); inizio != std::string::npos)
+                t += run.testo.substr(inizio) + ";";
+        return t;
+    }
+
+    TestCartella cartella;
+    RisponditoreTest risponditore;
+    FinestraProva q;
+};
+
+}  // namespace
+
+TEST_F(OutSezRtfSTest, MissingResultsWriteNothing) {
+    RelazioneProva rel(q);
+    EXPECT_EQ(rel.outRelazione(0), 0);
+    EXPECT_TRUE(risponditore.mostrata(10343));
+    EXPECT_FALSE(esisteFile(q.cartellaLavoro + "Relaz.rtf"));
+    rel.vediRelazione();
+    EXPECT_TRUE(q.aperti.empty());
+}
+
+TEST_F(OutSezRtfSTest, ReportPartsFollowTheSwitches) {
+    struct Caso {
+        const char* nome;
+        std::array<unsigned char, 9> parti;
+        int metodo;
+        bool vettori;
+        int norma;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"all parts, limit states",
+         {1, 1, 1, 1, 1, 1, 1, 1, 1},
+         1,
+         true,
+         3,
+         "titolo;dati;masse;combinazioni;verifiche;sl;intersezioni;riepilogo;"},
+        {"every switch off: the masses alone", {0, 0, 0, 0, 0, 0, 0, 0, 0}, 1, true, 3, "masse;"},
+        {"allowable stresses: no summary",
+         {1, 1, 1, 1, 1, 1, 1, 1, 1},
+         0,
+         true,
+         0,
+         "titolo;dati;masse;combinazioni;verifiche;ta;intersezioni;"},
+        {"no vectors file: no summary", {0, 0, 0, 1, 0, 0, 0, 1, 0}, 1, false, 3, "masse;verifiche;sl;"},
+        {"American family summary", {0, 0, 0, 0, 0, 0, 0, 1, 0}, 1, true, 108, "masse;riepilogoAci;"},
+        {"vertex, bar and serviceability switches add no part of their own",
+         {0, 0, 0, 0, 1, 1, 0, 0, 1},
+         1,
+         true,
+         3,
+         "masse;"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::filesystem::remove(q.cartellaLavoro + "VettRisult.ris");
+        salvaRisultati(c.metodo, c.vettori);
+        q.partiRelazione = c.parti;
+        q.datiOpzioni->norma = c.norma;
+        RelazioneProva rel(q);
+        EXPECT_EQ(rel.outRelazione(0), 1);
+        EXPECT_EQ(testoRelazione("Relaz.rtf"), c.atteso);
+    }
+    EXPECT_TRUE(risponditore.boxes.empty());
+}
+
+TEST_F(OutSezRtfSTest, ResultsDocumentEqualsTheCalculationReport) {
+    salvaRisultati(1, true);
+    RelazioneProva rel(q);
+    ASSERT_EQ(rel.outRelazione(1), 1);
+    ASSERT_EQ(rel.outRelazione(0), 1);
+    EXPECT_EQ(leggiByteFile(q.cartellaLavoro + "Ris.rtf"), leggiByteFile(q.cartellaLavoro + "Relaz.rtf"));
+    EXPECT_EQ(rel.percorsoRelazione(1), q.cartellaLavoro + "Ris.rtf");
+}
+
+TEST_F(OutSezRtfSTest, UnwritableReportGivesFailure) {
+    salvaRisultati(1, true);
+    std::filesystem::create_directory(q.cartellaLavoro + "Relaz.rtf");  // a folder stands in the way
+    RelazioneProva rel(q);
+    EXPECT_EQ(rel.outRelazione(0), 0);
+    ASSERT_TRUE(risponditore.mostrata(10317));
+    rel.vediRelazione();
+    EXPECT_TRUE(q.aperti.empty());
+}
+
+TEST_F(OutSezRtfSTest, ViewReportOpensTheFileInTheChosenEditor) {
+    salvaRisultati(1, true);
+    RelazioneProva rel(q);
+    rel.vediRelazione();
+    EXPECT_EQ(q.aperti, (std::vector<std::string>{q.cartellaLavoro + "Relaz.rtf"}));
+    q.tipoEditor = 3;
+    std::vector<std::pair<std::string, bool>> interni;
+    rel.apriEditorRelazione = [&](const std::string& p, bool modale) { interni.emplace_back(p, modale); };
+    rel.vediRelazione();
+    EXPECT_EQ(interni, (std::vector<std::pair<std::string, bool>>{{q.cartellaLavoro + "Relaz.rtf", true}}));
+    EXPECT_EQ(q.aperti.size(), 1u);
+}
+
+namespace {
+
+// Every outcome of the record set to satisfied or failed.
+void impostaEsiti(RisulSez2& r, bool ok) {
+    for (std::int32_t* e :
+         {&r.esitoTensioni, &r.esitoArmLong, &r.esitoDiamStaffe, &r.esitoNMax, &r.esitoNTrazione,
+          &r.esitoSforzoSismico, &r.esitoTranciamento, &r.esitoArmInfTaglio, &r.esitoDuttilita,
+          &r.esitoCompCentrata, &r.esitoSleClsRara, &r.esitoSleClsQp, &r.esitoSleAccRara, &r.esitoFessRara,
+          &r.esitoFessQp, &r.esitoFessFreq, &r.esitoTaglioSenzaArm})
+        *e = ok ? 1 : 0;
+    for (std::int32_t* e : {&r.esitoTaglio, &r.esitoTorsione, &r.esitoArmTorsione, &r.esitoTaglioTorsione})
+        *e = ok ? 1 : -3;
+    r.esitoInterasse = ok ? 1 : 0;
+    for (std::uint8_t* b :
+         {&r.esitoTaglioCiclico, &r.esitoDimPilastro, &r.esitoRappLatiPilastro, &r.eccentricitaOk,
+          &r.esitoBaseTrave, &r.esitoRappTrave, &r.esitoEpsT, &r.esitoPassoStaffe})
+        *b = ok ? 1 : 0;
+    r.conArmInfTaglio = 1;
+}
+
+}  // namespace
+
+TEST_F(OutSezRtfSTest, OverallOutcomeFlags) {
+    struct Caso {
+        const char* nome;
+        int metodo;
+        bool ok;
+        std::function<void(RisulSez2&)> ritocco;
+        int norma;
+        bool senzaArmTaglio;
+        int tutte, nessuna, armLong;
+    };
+    auto niente = [](RisulSez2&) {};
+    const Caso casi[] = {
+        {"limit states, all satisfied", 1, true, niente, 3, false, 1, 0, 1},
+        {"edge-bar condition not met", 1, true, [](RisulSez2& r) { r.condDuttilita[2] = 0; }, 3, false, 0, 0,
+         -24},
+        {"two edge bars missing", 1, true, [](RisulSez2& r) { r.dueBarreBordi = 0; }, 3, false, 0, 0, -24},
+        {"allowable stresses ignore the edge bars", 0, true, [](RisulSez2& r) { r.dueBarreBordi = 0; }, 0,
+         false, 1, 0, 1},
+        {"shear code -2 is acceptable with limit states", 1, true, [](RisulSez2& r) { r.esitoTaglio = -2; },
+         3, false, 1, 0, 1},
+        {"but not with allowable stresses", 0, true, [](RisulSez2& r) { r.esitoTaglio = -2; }, 0, false, 0, 0,
+         1},
+        {"serviceability does not count for allowable stresses", 0, true,
+         [](RisulSez2& r) { r.esitoSleClsRara = 0; }, 0, false, 1, 0, 1},
+        {"bottom steel for shear counts only when checked", 1, true,
+         [](RisulSez2& r) { r.conArmInfTaglio = 0, r.esitoArmInfTaglio = 0; }, 3, false, 1, 0, 1},
+        {"all failed, code 3, no shear reinforcement", 1, false, niente, 3, true, 0, 1, 0},
+        {"all failed, code 1", 1, false, niente, 1, true, 0, 0, 0},
+        {"all failed, with shear reinforcement", 1, false, niente, 2, false, 0, 0, 0},
+        {"all failed but one", 1, false, [](RisulSez2& r) { r.esitoFessQp = 1; }, 3, true, 0, 0, 0},
+        {"allowable stresses, all failed", 0, false, niente, 2, true, 0, 1, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        RisulSez2 r;
+        r.metodo = c.metodo;
+        impostaEsiti(r, c.ok);
+        c.ritocco(r);
+        ASSERT_TRUE(r.salvaDef(q.cartellaLavoro, "risult", "ris"));
+        q.datiOpzioni->norma = c.norma;
+        q.datiArma->nonArmaTg = c.senzaArmTaglio;
+        RelazioneProva rel(q);
+        ASSERT_EQ(rel.caricaRisultati(), 1);
+        rel.esitoVerifiche();
+        EXPECT_EQ(rel.tutteVerificate, c.tutte);
+        EXPECT_EQ(rel.nessunaVerificata, c.nessuna);
+        EXPECT_EQ(rel.risultati->esitoArmLong, c.armLong);
+        // The file keeps the stored value.
+        RisulSez2 letto;
+        ASSERT_EQ(letto.caricaDef(q.cartellaLavoro, "risult", "ris"), 1);
+        EXPECT_EQ(letto.esitoArmLong, c.ok ? 1 : 0);
+    }
+}
+
+TEST_F(OutSezRtfSTest, StressExtremes) {
+    RisulSez2 r;
+    r.epsVertici[0] = -3.5;
+    r.epsVertici[1] = 2.0;
+    r.epsVertici[2] = 7.0;  // beyond the vertices of the outline
+    r.epsBarre[0] = 10.0;
+    r.epsBarre[1] = -1.0;
+    r.numVerticiTens = 3;
+    r.numFerriTens = 2;
+    ASSERT_TRUE(r.salvaDef(q.cartellaLavoro, "risult", "ris"));
+    q.formaSez->numVertici = 2;
+    q.ferri->numFerri = 0;
+    RelazioneProva rel(q);
+    ASSERT_EQ(rel.caricaRisultati(), 1);
+    rel.esitoVerifiche();
+    EXPECT_DOUBLE_EQ(rel.tensCMax, 2.0);
+    EXPECT_DOUBLE_EQ(rel.tensCMin, -3.5);
+    EXPECT_DOUBLE_EQ(rel.tensFMax, 0.0);  // no bars
+    EXPECT_DOUBLE_EQ(rel.tensFMin, 0.0);
+    q.ferri->numFerri = 2;
+    rel.estremiTensioni();
+    EXPECT_DOUBLE_EQ(rel.tensFMax, 10.0);
+    EXPECT_DOUBLE_EQ(rel.tensFMin, -1.0);
+}
