@@ -7,6 +7,7 @@
 #include "foundations/Messaggi.h"
 #include "model/FormaSez.h"
 #include "model/GeometriaContorno.h"
+#include "model/NumeriSezione.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ Incroci raccogliIncroci(int n, std::span<const PuntoSez> contorno, double y, con
             segnalato = true;
         }
     }
-    std::sort(incroci.x.begin(), incroci.x.begin() + incroci.n);
+    ordinaCrescente(incroci.x.data(), incroci.n);
     return incroci;
 }
 

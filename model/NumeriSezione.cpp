@@ -1,5 +1,6 @@
 #include "model/NumeriSezione.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,4 +27,10 @@ int ePari(double x) {
 double massimo3(double a, double b, double c) {
     if (a >= b) return a >= c ? a : c;
     return b >= c ? b : c;
+}
+
+void ordinaCrescente(double* valori, int n) {
+    if (valori == nullptr || n < 2) return;
+    std::stable_sort(valori, valori + n,
+                     [](double a, double b) { return a < b || (!std::isnan(a) && std::isnan(b)); });
 }

@@ -10,3 +10,7 @@ int ePari(double x);
 
 // The largest of three values (the first of equal ones).
 double massimo3(double a, double b, double c);
+
+// Sorts the first n values in place in ascending order; equal values keep
+// their order and values that are not a number go last.
+void ordinaCrescente(double* valori, int n);

@@ -105,4 +105,19 @@ TEST(NumeriSezione, SmallRoutines) {
     EXPECT_EQ(massimo3(1, 3, 2), 3);
 }
 
+TEST(NumeriSezione, AscendingSortKeepsEqualValuesAndPutsNaNLast) {
+    std::vector<double> v{3, -1, std::nan(""), 2, -1, 0};
+    ordinaCrescente(v.data(), static_cast<int>(v.size()));
+    EXPECT_EQ(v[0], -1);
+    EXPECT_EQ(v[1], -1);
+    EXPECT_EQ(v[2], 0);
+    EXPECT_EQ(v[3], 2);
+    EXPECT_EQ(v[4], 3);
+    EXPECT_TRUE(std::isnan(v[5]));
+    // Only the first n are touched.
+    std::vector<double> w{5, 4, 1};
+    ordinaCrescente(w.data(), 2);
+    EXPECT_EQ(w, (std::vector<double>{4, 5, 1}));
+}
+
 }  // namespace
