@@ -1,0 +1,25 @@
+#pragma once
+
+class QLabel;
+class QLineEdit;
+
+// A numeric field of a dialog: an edit box bound to its label, its value, its
+// range, its length and its decimals. The range is the edit box's hint.
+struct CampoNumerico {
+    QLineEdit* edit = nullptr;
+    QLabel* etichetta = nullptr;
+    QLabel* etichetta2 = nullptr;  // unit or suffix after the name; null unless the dialog sets it
+    double minimo = 0.0;
+    double massimo = 0.0;
+    double valore = 0.0;
+    int lunghezzaMassima = 0;
+    int decimali = 0;
+
+    void inizializza(QLineEdit* edit, QLabel* etichetta, double valore, double minimo, double massimo,
+                     int lunghezzaMassima, int decimali);
+    void mostraValore(double valore);
+    // True when the text is a number within the range; otherwise an error box and false.
+    bool controlla() const;
+    double leggiReale() const;
+    int leggiIntero() const;
+};

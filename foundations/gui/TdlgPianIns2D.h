@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+class FDC;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The grid dialog: grid limits, grid and snap steps, grid shown and snap on.
+class TdlgPianIns2D : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TdlgPianIns2D(QWidget* genitore = nullptr);
+
+    // Fills the controls from the device; a non-zero unit flag says the values are centimetres.
+    void carica(const FDC& dispositivo, int flagUnita);
+    // Copies the values as typed back into the device.
+    void scarica(FDC& dispositivo) const;
+
+    static constexpr int kContestoAiuto = 116;
+
+    QLabel* LabelUnita;
+    QGroupBox* GroupBox1;
+    QLineEdit* EditXs;
+    QLineEdit* EditYs;
+    QLineEdit* EditXi;
+    QLineEdit* EditYi;
+    QLabel* Label6;
+    QLineEdit* EditPassoGri;
+    QLabel* Label7;
+    QLineEdit* EditPassoSnap;
+    QCheckBox* CheckGriglia;
+    QCheckBox* CheckSnap;
+    QPushButton* ButtonOk;
+    QPushButton* ButtonCancel;
+    QPushButton* ButtonHelp;
+};
+
+// Shows the grid dialog for the device; true when it was closed with OK.
+bool dialogoGriglia(FDC& dispositivo, int flagUnita, QWidget* genitore = nullptr);

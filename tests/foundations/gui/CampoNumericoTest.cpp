@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "foundations/gui/CampoNumerico.h"
+#include "foundations/gui/ImpostaControlli.h"
+#include "foundations/gui/PosizioneDialoghi.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+struct Campo {
+    Campo() : etichetta("&Rck") { c.inizializza(&edit, &etichetta, 25, 1, 50, 7, 2); }
+    QLineEdit edit;
+    QLabel etichetta;
+    CampoNumerico c;
+};
+
+TEST(CampoNumerico, SetUpShowsTheValueAndKeepsTheRangeAsHint) {
+    Campo f;
+    EXPECT_EQ(f.edit.text(), "25.00");
+    EXPECT_EQ(f.edit.maxLength(), 7);
+    EXPECT_EQ(f.etichetta.buddy(), &f.edit);
+    EXPECT_EQ(suggerimento(&f.edit), " (1.00 \xF7 50.00)");
+    EXPECT_TRUE(f.edit.toolTip().isEmpty());
+    // A value wider than the length is shown whole.
+    f.c.mostraValore(-5000);
+    EXPECT_EQ(f.edit.text(), "-5000.00");
+}
+
+TEST(CampoNumerico, ChecksWhatWasTyped) {
+    TestCartella t;
+    struct Caso {
+        const char* testo;
+        bool valido;
+        const char* inizioMessaggio;
+    };
+    const Caso casi[] = {
+        {"1", true, nullptr},
+        {"50", true, nullptr},
+        {"1e1", true, nullptr},
+        {"50.01", false, "Nella casella  ''Rck'',\nil valore deve essere compreso nell'intervallo (1.00"},
+        {"0", false, "Nella casella  ''Rck'',\nil valore deve"},
+        {"1,5", false, "Nella casella  ''Rck'',\npossono essere inseriti solo"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        Campo f;
+        RisponditoreTest r;
+        f.edit.setText(c.testo);
+        EXPECT_EQ(f.c.controlla(), c.valido);
+        if (c.inizioMessaggio) {
+            ASSERT_EQ(r.boxes.size(), 1u);
+            EXPECT_EQ(r.boxes[0].testo.rfind(c.inizioMessaggio, 0), 0u) << r.boxes[0].testo;
+        } else {
+            EXPECT_TRUE(r.boxes.empty());
+        }
+    }
+}
+
+TEST(CampoNumerico, ReadsTheLeadingNumber) {
+    Campo f;
+    f.edit.setText("1e1");
+    EXPECT_DOUBLE_EQ(f.c.leggiReale(), 10.0);
+    EXPECT_EQ(f.c.leggiIntero(), 10);
+    f.edit.setText("-7.9 cm");
+    EXPECT_EQ(f.c.leggiIntero(), -7);
+    f.edit.setText("1e300");
+    EXPECT_EQ(f.c.leggiIntero(), INT_MAX);
+    f.edit.setText("x");
+    EXPECT_DOUBLE_EQ(f.c.leggiReale(), 0.0);
+}
+
+TEST(CampoNumerico, SecondLabelNamesTheUnit) {
+    TestCartella t;
+    RisponditoreTest r;
+    Campo f;
+    QLabel unita(" [MPa]");
+    f.c.etichetta2 = &unita;
+    f.edit.setText("99");
+    EXPECT_FALSE(f.c.controlla());
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].testo.rfind("Nella casella  ''Rck [MPa]'',", 0), 0u);
+}
+
+TEST(ImpostaControlli, BarItemsTakeCaptionHintAndTag) {
+    QAction voce("vecchia"), pulsante("vecchio");
+    impostaVociBarra(10241, &voce, &pulsante, 871, 1);
+    EXPECT_EQ(voce.text(), "OK");
+    EXPECT_EQ(pulsante.toolTip(),
+              "Chiudi la finestra ed accetta i dati inseriti, anche premendo Invio (Enter)");
+    EXPECT_EQ(tagVoce(&pulsante), 871);
+    EXPECT_TRUE(voce.isVisible());
+
+    QAction nascosta("resta");
+    impostaVociBarra(10241, &nascosta, nullptr, 5, 0);
+    EXPECT_FALSE(nascosta.isVisible());
+    EXPECT_FALSE(nascosta.isEnabled());
+    EXPECT_EQ(nascosta.text(), "resta");
+}
+
+TEST(ImpostaControlli, DialogButtons) {
+    QPushButton ok, annulla, aiuto;
+    impostaPulsanti(&ok, &annulla, &aiuto);
+    impostaPulsanti(nullptr, nullptr, nullptr);
+    EXPECT_EQ(ok.text(), "OK");
+    EXPECT_EQ(annulla.text(), "&Annulla");
+    EXPECT_EQ(aiuto.text(), "&?");
+    EXPECT_EQ(aiuto.toolTip(), "Visualizza la guida per questa finestra (anche premendo F1)");
+}
+
+TEST(PosizioneDialoghi, FirstDialogOpensAgainstTheRightEdgeAndItsPlaceIsRemembered) {
+    TestCartella t;
+    const DimensioniSchermo s = dimensioniSchermo();
+    ASSERT_GT(s.larghezza, 300);
+    QDialog d;
+    d.resize(200, 100);
+    QPushButton ok;
+    posizionaDialogo(&d, &ok, nullptr, nullptr);
+    EXPECT_EQ(ok.text(), "OK");
+    EXPECT_EQ(d.frameGeometry().top(), 95);
+    EXPECT_EQ(d.frameGeometry().right() + 1, s.larghezza);
+    d.move(10, 20);
+    salvaPosizioneDialogo(&d);
+    QDialog e;
+    e.resize(150, 80);
+    posizionaDialogo(&e, nullptr, nullptr, nullptr);
+    EXPECT_EQ(e.frameGeometry().topLeft(), QPoint(10, 20));
+}
+
+}  // namespace
