@@ -49,24 +49,23 @@ TEST(TdlgPianIns2D, ShowsAndTakesBackTheGridValues) {
     EXPECT_EQ(d.LabelUnita->text(), "(Valori in metri)");
 }
 
+// Types a grid step of 5 in the dialog that is about to open and closes it.
+void rispondiConPasso5(bool accetta) {
+    QTimer::singleShot(0, [accetta] {
+        auto* d = qobject_cast<TdlgPianIns2D*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->EditPassoGri->setText("5");
+        accetta ? d->accept() : d->reject();
+    });
+}
+
 TEST(TdlgPianIns2D, CancelLeavesTheDeviceAlone) {
     TelaProva tela;
     FDC fdc(nullptr, &tela, -20, 20, 20, -20);
-    QTimer::singleShot(0, [] {
-        auto* d = qobject_cast<TdlgPianIns2D*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        d->EditPassoGri->setText("5");
-        d->reject();
-    });
+    rispondiConPasso5(false);
     EXPECT_FALSE(dialogoGriglia(fdc, 1));
     EXPECT_DOUBLE_EQ(fdc.passoGriglia, 1.0);
-
-    QTimer::singleShot(0, [] {
-        auto* d = qobject_cast<TdlgPianIns2D*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        d->EditPassoGri->setText("5");
-        d->accept();
-    });
+    rispondiConPasso5(true);
     EXPECT_TRUE(dialogoGriglia(fdc, 1));
     EXPECT_DOUBLE_EQ(fdc.passoGriglia, 5.0);
 }
