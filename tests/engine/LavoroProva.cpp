@@ -1,0 +1,108 @@
+#include "tests/engine/LavoroProva.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "foundations/Normativa.h"
+#include "foundations/TipiAcciaio.h"
+#include "model/GeneratoriForma.h"
+
+LavoroProva::LavoroProva()
+    : forma(&programma, "", ""),
+      ferri(&forma, &copriferroRegole, &diamMaggiori, &vedi, &vedi, &vedi),
+      slu(&programma, 1, 1),
+      rare(&programma, 0, 0),
+      freq(&programma, 0, 0),
+      qPerm(&programma, 0, 0) {
+    programma.cartellaLavoro = cartella.percorso();
+    opzioni.normSism = 0;
+    opzioni.cir65 = 0;
+    opzioni.verifEcc = 0;
+    opzioni.verifEccSoloPil = 0;
+    rettangolo(30.0, 50.0);
+    materiale(kNormaNTC2008, 300.0, 2530, kB450C);
+}
+
+void LavoroProva::rettangolo(double b, double h) {
+    forma.tipoForma = TipoForma::Rettangolare;
+    forma.base = b;
+    forma.altezza = h;
+    generaRettangolo(forma);
+}
+
+void LavoroProva::rettangoloCavo(double b, double h, double spessore) {
+    forma.tipoForma = TipoForma::RettangolareCava;
+    forma.base = b;
+    forma.altezza = h;
+    forma.spessore = forma.spessore2 = spessore;
+    generaRettangoloCavo(forma);
+}
+
+void LavoroProva::cerchio(double raggio) {
+    forma.tipoForma = TipoForma::Circolare;
+    forma.base = raggio;
+    generaCerchio(forma);
+}
+
+void LavoroProva::ferro(double x, double y, double diametro) {
+    const auto i = static_cast<std::size_t>(ferri.numFerri++);
+    ferri.posizioni[i] = {x, y};
+    ferri.aree[i] = std::numbers::pi * diametro * diametro / 400.0;
+}
+
+void LavoroProva::ferriRettangolo(int nx, double diametro, double c) {
+    const double d = c + diametro / 20.0;
+    const double x0 = -forma.base / 2.0 + d, x1 = forma.base / 2.0 - d;
+    const double y0 = -forma.altezza / 2.0 + d, y1 = forma.altezza / 2.0 - d;
+    for (int i = 0; i < nx; ++i) {
+        const double x = x0 + (x1 - x0) * i / (nx - 1);
+        ferro(x, y0, diametro);
+        ferro(x, y1, diametro);
+    }
+}
+
+void LavoroProva::materiale(int norma, double rck, int classeCls, int acciaio) {
+    mat = Materiale{};
+    mat.Rck = rck;
+    mat.classeCls = classeCls;
+    mat.tipoAcciaioBarr = acciaio;
+    mat.gammaC = 1.5;
+    mat.gammaS = 1.15;
+    mat.alfaRidFc = 0.85;
+    mat.fyk = calcFykDaTipoAcc(acciaio);
+    double fcm = 0, tensAmmCls = 0, tauC0 = 0, tauC1 = 0, tensAmmAcc = 0, tensAmmStaffe = 0;
+    calcolaDaNormativa(norma, rck, 0.0, mat.gammaC, acciaio, mat.fyk, classeCls, mat.alfaRidFc, mat.E,
+                       mat.fck, mat.fcd, fcm, mat.fctm, mat.fcfm, mat.fctk, mat.fctd, mat.f2, mat.epsCu,
+                       mat.epsC0, mat.fbd, mat.coeN, mat.esponenteParabola, tensAmmCls, tauC0, tauC1,
+                       tensAmmAcc);
+    mat.fcm = fcm;
+    calcolaAcciaioDaNormativa(norma, acciaio, acciaio, mat.gammaS, rck, mat.fyk, mat.fyd, mat.fyks, mat.fyds,
+                              mat.Es, mat.epsSu, mat.K, mat.coeN, tensAmmAcc, tensAmmStaffe);
+}
+
+void LavoroProva::combinazione(double n, double mx, double my, double tx, double ty, double mt) {
+    const auto i = static_cast<std::size_t>(slu.numComb++);
+    slu.n[i] = n;
+    slu.mx[i] = mx;
+    slu.my[i] = my;
+    slu.tx[i] = tx;
+    slu.ty[i] = ty;
+    slu.mt[i] = mt;
+}
+
+LavoroCalcolo LavoroProva::lavoro() {
+    LavoroCalcolo l;
+    l.proprietario = &programma;
+    l.risultati = &risultati;
+    l.ferri = &ferri;
+    l.materiale = &mat;
+    l.forma = &forma;
+    l.sollSlu = &slu;
+    l.sollRare = &rare;
+    l.sollFreq = &freq;
+    l.sollQPerm = &qPerm;
+    l.opzioni = &opzioni;
+    l.arma = &arma;
+    l.metodoSL = metodoSL;
+    return l;
+}

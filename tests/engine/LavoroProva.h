@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ParametriCalcolo.h"
+#include "engine/RisulSez2.h"
+#include "frame/ProgGenBase.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "tests/support/ImpostaUnita.h"
+#include "tests/support/TestEnv.h"
+
+// A small job for the engine tests: an outline, bars, a material from its
+// code, the four load sets, rules and options, in technical units (kg, cm).
+class LavoroProva {
+  public:
+    LavoroProva();
+
+    void rettangolo(double b, double h);
+    void rettangoloCavo(double b, double h, double spessore);
+    void cerchio(double raggio);
+    // A bar of the given diameter (mm) centred at (x, y).
+    void ferro(double x, double y, double diametro);
+    // Bars of the given diameter at cover c (to the bar surface) in the
+    // corners of the current b x h rectangle and nx - 2 more along the top
+    // and bottom edges.
+    void ferriRettangolo(int nx, double diametro, double c);
+    // Material of the code from Rck (kg/cm2), its class code and bar grade.
+    void materiale(int norma, double rck, int classeCls, int acciaio);
+    // One ultimate combination in the engine's convention (kg, kg*cm).
+    void combinazione(double n, double mx, double my, double tx = 0.0, double ty = 0.0, double mt = 0.0);
+
+    LavoroCalcolo lavoro();
+
+    TestCartella cartella;
+    RisponditoreTest risponditore;
+    ImpostaUnita unita{kUnitaTecniche};
+    ProgGenBase programma;
+    FormaSez forma;
+    double copriferroRegole = 0.0;
+    int diamMaggiori = 2;
+    unsigned char vedi = 0;
+    Ferri ferri;
+    DatiSoll slu;
+    DatiSoll rare;
+    DatiSoll freq;
+    DatiSoll qPerm;
+    ValoriArma arma;
+    ValoriOpzioni opzioni;
+    Materiale mat;
+    RisulSez2 risultati;
+    int metodoSL = 1;
+};
