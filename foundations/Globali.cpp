@@ -10,3 +10,5 @@ std::string hostWeb = "www.quarvo.invalid";
 int versioneProgramma[4] = {1, 0, 0, 0};
 std::string fileIni = "quarvo.ini";
 float versioneDatiLetta = 5.0f;
+unsigned char datiSalvati = 0;
+int metodoCalcolo = 1;

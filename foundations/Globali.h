@@ -21,5 +21,9 @@ extern std::string hostWeb;
 extern int versioneProgramma[4];
 // Settings ini file of the edition ("quarvo.ini").
 extern std::string fileIni;
+// The last write of the job data file succeeded.
+extern unsigned char datiSalvati;
+// Calculation method: 0 allowable stresses, 1 limit states.
+extern int metodoCalcolo;
 // Version word of the last job data file read.
 extern float versioneDatiLetta;

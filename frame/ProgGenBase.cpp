@@ -14,6 +14,7 @@
 #include "foundations/FileBinario.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
+#include "foundations/NonDisponibile.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
 #include "platform/FileIni.h"
@@ -584,3 +585,5 @@ bool ProgGenBase::dialogoSalva(const RichiestaFile&, std::string&) { return fals
 bool ProgGenBase::avviaProgramma(const std::string&, const std::vector<std::string>&) { return false; }
 
 bool ProgGenBase::apriConDesktop(const std::string&) { return false; }
+
+void ProgGenBase::aiutoContesto(int) { funzioneNonDisponibile(); }

@@ -161,6 +161,11 @@ public:
     virtual bool apriConDesktop(const std::string& percorso);
     // Shows the program's own report editor, empty.
     virtual void apriEditorInterno() {}
+    // Shows the text of a key in the notice box for a while (it stays until nascondiNotizia).
+    virtual void mostraNotizia(int /*chiave*/, int /*millisecondi*/) {}
+    virtual void nascondiNotizia() {}
+    // Opens the help at a context.
+    virtual void aiutoContesto(int contesto);
 
 private:
     void impostaPercorsiLavoro(const std::string& fileJob);

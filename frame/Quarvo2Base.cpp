@@ -2,6 +2,8 @@
 
 #include "drawings/Disegno.h"
 #include "drawings/EsecSez.h"
+#include "foundations/NonDisponibile.h"
+#include "frame/CommonQvoDrv.h"
 #include "frame/DatiCad.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
@@ -14,7 +16,7 @@ namespace {
 constexpr int kCapacitaSoll = 5000;
 }
 
-Quarvo2Base::Quarvo2Base() = default;
+Quarvo2Base::Quarvo2Base() : comandi(std::make_unique<CommonQvoDrv>(this)) {}
 
 Quarvo2Base::~Quarvo2Base() { distruggiOggettiLavoro(); }
 
@@ -47,6 +49,45 @@ void Quarvo2Base::distruggiOggettiLavoro() {
     formaSez.reset();
     esecSez.reset();
     disegno.reset();
+}
+
+void Quarvo2Base::cancellaRisultati() { comandi->cancellaRisultati(); }
+
+void Quarvo2Base::copiaLavoro(const std::string& cartellaOrigine, const std::string& nomeOrigine) {
+    comandi->copiaLavoro(cartellaOrigine, nomeOrigine);
+}
+
+void Quarvo2Base::eliminaLavoro(const std::string& fileLavoro) { comandi->cancellaLavoro(fileLavoro); }
+
+int Quarvo2Base::apriEditore(EditoreDati) {
+    funzioneNonDisponibile();
+    return 0;
+}
+
+void Quarvo2Base::inputInSuccessione(int passo) {
+    // The section and bar editors are modeless: their close continues the chain.
+    const bool modeless = apriEditoreModeless();
+    if (passo == 0) {
+        inSuccessione = 1;
+        apriEditore(EditoreDati::Opzioni);
+        apriEditore(EditoreDati::Materiale);
+        apriEditore(EditoreDati::Forma);
+        if (modeless) return;
+        passo = 1;
+    }
+    if (passo == 1) {
+        apriEditore(EditoreDati::Arma);
+        apriEditore(EditoreDati::Ferri);
+        if (modeless) return;
+    }
+    inSuccessione = 0;
+    apriEditore(EditoreDati::Sollecitazioni);
+    apriEditore(EditoreDati::Prezzi);
+    aggiornaComandi();
+    if (calcoloInSuccessione) {
+        apriEditore(EditoreDati::MenuCalcoli);
+        calcoloInSuccessione = 0;
+    }
 }
 
 void Quarvo2Base::azzeraDati() {

@@ -6,6 +6,7 @@
 
 #include "frame/ProgGenBase.h"
 
+class CommonQvoDrv;
 class DatiArma;
 class DatiCad;
 class DatiOpzioni;
@@ -30,10 +31,33 @@ public:
     // Deletes them in the fixed order of the destruction.
     void distruggiOggettiLavoro();
 
+    // The data editors, in the order of the data entry in succession.
+    enum class EditoreDati { Opzioni, Materiale, Forma, Arma, Ferri, Sollecitazioni, Prezzi, OpzioniDisegno,
+                             OpzioniRelazione, MenuCalcoli };
+    // Opens an editor; 1 when it was confirmed. Editors that are not available say so.
+    virtual int apriEditore(EditoreDati quale);
+    // True when the section and bar editors are modeless windows that continue
+    // the data entry in succession from their close.
+    virtual bool apriEditoreModeless() const { return false; }
+
+    // Data entry in succession: step 0 options, material, section (whose
+    // editor continues with step 1 when it closes); 1 rules and bars (step 2
+    // on close); 2 loads and prices, then the calculation menu when asked.
+    void inputInSuccessione(int passo);
+    // Enables the calculation commands of the current method.
+    virtual void abilitaComandiMetodo() {}
+    // View commands 871-880 of the graphic editing.
+    virtual void comandoVista(int /*tag*/) {}
+
     void azzeraDati() override;
     int codiceNormativa() override;
     void impostaCodiceNormativa(int codice) override;
 
+    void cancellaRisultati() override;
+    void copiaLavoro(const std::string& cartellaOrigine, const std::string& nomeOrigine) override;
+    void eliminaLavoro(const std::string& fileLavoro) override;
+
+    std::unique_ptr<CommonQvoDrv> comandi;
     std::unique_ptr<FormaSez> formaSez;
     std::unique_ptr<DatiSoll> sollSlu;    // ultimate (or allowable-stress) loads, with shear and torsion
     std::unique_ptr<DatiSoll> sollRare;   // serviceability sets

@@ -1,0 +1,203 @@
+#include "frame/CommonQD3.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "drawings/EsecSez.h"
+#include "foundations/Dialoghi.h"
+#include "foundations/FileBinario.h"
+#include "foundations/Globali.h"
+#include "foundations/Messaggi.h"
+#include "foundations/NonDisponibile.h"
+#include "foundations/TabellaStringhe.h"
+#include "foundations/UtilFile.h"
+#include "frame/DatiCad.h"
+#include "frame/Quarvo2Base.h"
+
+namespace {
+
+constexpr int kChiaveSalvataggioEffettuato = 10297;
+constexpr int kMsNotiziaSalvataggio = 500;
+constexpr int kChiaveCadNonTrovato = 10335;
+constexpr int kChiaveEliminaSezione = 20711;
+constexpr int kChiaveFiltroElimina = 20712;
+constexpr int kChiaveLavoroCorrente = 10330;
+constexpr int kChiaveConfermaElimina = 10268;
+constexpr int kAiutoFile = 126;
+constexpr int kAiutoUtilita = 115;
+
+std::string minuscolo(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+std::string maiuscolo(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+    return s;
+}
+
+// The first calculator program found on the PATH.
+std::string calcolatrice() {
+    const char* path = std::getenv("PATH");
+    if (!path) return {};
+    const std::string percorsi = path;
+    for (const char* nome : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc", "qalculate-gtk"}) {
+        std::size_t inizio = 0;
+        while (inizio <= percorsi.size()) {
+            const std::size_t fine = std::min(percorsi.find(':', inizio), percorsi.size());
+            const std::string cartella = percorsi.substr(inizio, fine - inizio);
+            if (!cartella.empty()) {
+                const std::string p = cartella + "/" + nome;
+                if (::access(p.c_str(), X_OK) == 0) return p;
+            }
+            inizio = fine + 1;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+void CommonQD3::eseguiMenuFile(int tag) {
+    Quarvo2Base& w = *proprietario;
+    if (tag >= 1 && tag <= ProgGenBase::kMaxRecenti) {
+        w.apriRecente(tag);
+        return;
+    }
+    switch (tag) {
+        case 101:
+            w.nuovoLavoro();
+            break;
+        case 102:
+            w.apriLavoro(nullptr);
+            break;
+        case 104:
+            if (w.salva() == 1) {
+                w.backupLavoro();
+                if (datiSalvati) {
+                    w.mostraNotizia(kChiaveSalvataggioEffettuato, kMsNotiziaSalvataggio);
+                    w.nascondiNotizia();
+                }
+            }
+            break;
+        case 105:
+            w.salvaConNome(0);
+            break;
+        case 106:
+            w.aiutoContesto(kAiutoFile);
+            break;
+        case 107:
+            w.chiudiProgramma();
+            break;
+        default:
+            break;
+    }
+}
+
+void CommonQD3::avvioInterfaccia() {
+    proprietario->avvio();
+    proprietario->FormResize();
+}
+
+bool CommonQD3::chiusuraRichiesta() { return proprietario->salvaSeModificato(); }
+
+void CommonQD3::eseguiMenuUtilita(int tag) {
+    Quarvo2Base& w = *proprietario;
+    switch (tag) {
+        case 550:
+            importaVecchioFormato();
+            break;
+        case 551:
+        case 552:
+            funzioneNonDisponibile();
+            break;
+        case 555:
+            eliminaLavoroScelto();
+            break;
+        case 556: {
+            const std::string calc = calcolatrice();
+            if (!calc.empty()) w.avviaProgramma(calc, {});
+            break;
+        }
+        case 557:
+            w.avviaEditor();
+            break;
+        case 558: {
+            const std::string& cad = w.datiCad ? w.datiCad->percorsoCad : std::string();
+            if (cad.empty()) break;  // no CAD program set: DXF files open with the desktop's application
+            if (!esisteFile(cad))
+                errore(kChiaveCadNonTrovato);
+            else
+                w.avviaProgramma(cad, {});
+            break;
+        }
+        case 559:
+            w.apriCartellaProgramma();
+            break;
+        case 560:
+            w.apriCartellaLavoro();
+            break;
+        case 561:
+            w.aiutoContesto(kAiutoUtilita);
+            break;
+        default:
+            break;
+    }
+}
+
+void CommonQD3::eliminaLavoroScelto() {
+    Quarvo2Base& w = *proprietario;
+    char filtro[kLunghezzaBufferTesto];
+    const std::string est = maiuscolo(w.estLavoro);
+    leggiMessaggioBuf(kChiaveFiltroElimina, filtro, est.c_str(), est.c_str());
+    // The dialog shows the description part of the filter.
+    std::string descrizione = filtro;
+    descrizione = descrizione.substr(0, descrizione.find(" ("));
+    const ProgGenBase::RichiestaFile r{caricaStringa(kChiaveEliminaSezione), descrizione, w.estLavoro,
+                                       w.dirFileLavoro.empty() ? w.cartellaProgramma : w.dirFileLavoro, ""};
+    std::string scelto;
+    if (!w.dialogoApri(r, scelto)) return;
+    if (minuscolo(scelto) == minuscolo(w.fileLavoro)) {
+        errore(kChiaveLavoroCorrente);
+        return;
+    }
+    const int risposta = dialoghi().box(RichiestaBox{kChiaveConfermaElimina, titoloAvviso,
+                                                     leggiMessaggio(kChiaveConfermaElimina, scelto.c_str()),
+                                                     Mb::YesNo | Mb::IconExclamation});
+    if (risposta == Id::Yes) cancellaLavoro(scelto);
+    if (w.aggiungiRecente(scelto, 0)) w.scriviRecenti();
+    w.aggiornaMenuRecenti();
+    w.ridisegna();
+}
+
+void CommonQD3::opzioniInSuccessione() {
+    configura();
+    proprietario->apriEditore(Quarvo2Base::EditoreDati::OpzioniDisegno);
+    proprietario->apriEditore(Quarvo2Base::EditoreDati::OpzioniRelazione);
+    proprietario->scriviConfig();
+}
+
+int CommonQD3::copiaLavoro(const std::string& cartellaOrigine, const std::string& nomeOrigine) {
+    Quarvo2Base& w = *proprietario;
+    if (DIR* d = ::opendir(cartellaOrigine.c_str())) {
+        while (const dirent* e = ::readdir(d)) {
+            const std::string nome = e->d_name;
+            const std::string sorgente = cartellaOrigine + nome;
+            struct stat st;
+            if (::lstat(sorgente.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            std::string destinazione = nome;
+            if (minuscolo(nomeFile(nome)) == minuscolo(nomeOrigine))
+                destinazione = w.nomeLavoro + estensioneFile(nome);
+            copiaFile(sorgente, w.cartellaLavoro + destinazione);
+        }
+        ::closedir(d);
+    }
+    w.salvaLavoro();
+    w.spostaLavoro(cartellaOrigine);
+    return 1;
+}

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "foundations/Globali.h"
+#include "frame/CommonQvoDrv.h"
+#include "frame/Quarvo2Base.h"
+#include "tests/support/TestEnv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FinestraProva : Quarvo2Base {
+    std::vector<std::string> apri;
+    std::vector<EditoreDati> editori;
+    std::vector<int> notizie;
+    int nascoste = 0;
+    bool dialogoApri(const RichiestaFile&, std::string& scelto) override {
+        if (apri.empty()) return false;
+        scelto = apri.front();
+        apri.erase(apri.begin());
+        return !scelto.empty();
+    }
+    int apriEditore(EditoreDati e) override {
+        editori.push_back(e);
+        return 1;
+    }
+    void mostraNotizia(int chiave, int) override { notizie.push_back(chiave); }
+    void nascondiNotizia() override { ++nascoste; }
+};
+
+struct CommonQvoDrvTest : ::testing::Test {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+
+    void creaLavoro(const std::string& nome) {
+        fs::create_directories(t.file(nome + ".lav/sub"));
+        std::ofstream(t.file(nome + ".qvo")).close();
+        std::ofstream(t.file(nome + ".lav/dati.qv2")) << "d";
+        std::ofstream(t.file(nome + ".lav/sub/x")) << "x";
+    }
+};
+
+TEST_F(CommonQvoDrvTest, DeletingAJobRemovesItsWorkFolderAndFile) {
+    creaLavoro("ponte");
+    std::ofstream(t.file("vicino.txt")) << "resta";
+    EXPECT_EQ(w.comandi->cancellaLavoro(t.file("ponte.qvo")), 1);
+    EXPECT_FALSE(fs::exists(t.file("ponte.lav")));
+    EXPECT_FALSE(fs::exists(t.file("ponte.qvo")));
+    EXPECT_TRUE(fs::exists(t.file("vicino.txt")));
+}
+
+TEST_F(CommonQvoDrvTest, DeletingStaysInsideTheJobsOwnFolder) {
+    // A work folder that is a link to another folder is not followed.
+    fs::create_directories(t.file("altrove"));
+    std::ofstream(t.file("altrove/prezioso")) << "p";
+    fs::create_directory_symlink(t.file("altrove"), t.file("trave.lav"));
+    std::ofstream(t.file("trave.qvo")).close();
+    w.comandi->cancellaLavoro(t.file("trave.qvo"));
+    EXPECT_TRUE(fs::exists(t.file("altrove/prezioso")));
+    // A job without a name has no work folder to delete.
+    std::ofstream(t.file(".qvo")).close();
+    std::ofstream(t.file("resta")) << "r";
+    w.comandi->cancellaLavoro(t.file(".qvo"));
+    EXPECT_TRUE(fs::exists(t.file("resta")));
+}
+
+TEST_F(CommonQvoDrvTest, ChosenJobDeletionCases) {
+    creaLavoro("a");
+    w.fileLavoro = t.file("corrente.qvo");
+    w.recenti = {t.file("a.qvo")};
+    // The open job is refused.
+    w.apri = {t.file("CORRENTE.qvo")};
+    w.comandi->eliminaLavoroScelto();
+    EXPECT_TRUE(r.mostrata(10330));
+    // No: nothing deleted, but the job leaves the recent list.
+    r.risposte = {Id::No};
+    w.apri = {t.file("a.qvo")};
+    w.comandi->eliminaLavoroScelto();
+    EXPECT_TRUE(fs::exists(t.file("a.lav")));
+    EXPECT_TRUE(w.recenti.empty());
+    // Yes: deleted.
+    r.risposte = {Id::Yes};
+    w.apri = {t.file("a.qvo")};
+    w.comandi->eliminaLavoroScelto();
+    EXPECT_FALSE(fs::exists(t.file("a.lav")));
+    EXPECT_TRUE(r.mostrata(10268));
+}
+
+TEST_F(CommonQvoDrvTest, CopyRenamesTheFilesNamedAfterTheOtherJob) {
+    fs::create_directories(t.file("Ponte.lav"));
+    std::ofstream(t.file("Ponte.lav/Ponte.dxf")) << "dxf";
+    std::ofstream(t.file("Ponte.lav/dati.qv2")) << "d";
+    fs::create_directories(t.file("Trave.lav"));
+    w.nomeLavoro = "Trave";
+    w.cartellaLavoro = t.file("Trave.lav/");
+    EXPECT_EQ(w.comandi->copiaLavoro(t.file("Ponte.lav/"), "ponte"), 1);
+    EXPECT_TRUE(fs::exists(t.file("Trave.lav/Trave.dxf")));
+    EXPECT_TRUE(fs::exists(t.file("Trave.lav/dati.qv2")));
+    EXPECT_FALSE(fs::exists(t.file("Trave.lav/Ponte.dxf")));
+}
+
+TEST_F(CommonQvoDrvTest, ResultsAreDeleted) {
+    fs::create_directories(t.file("j.lav"));
+    w.cartellaLavoro = t.file("j.lav/");
+    for (const char* f : {"Relaz.rtf", "Ris.rtf", "risult.ris", "Distinta.rtf", "Ris.txt", "dati.qv2"})
+        std::ofstream(t.file(std::string("j.lav/") + f)) << "x";
+    w.cancellaRisultati();
+    EXPECT_FALSE(fs::exists(t.file("j.lav/Relaz.rtf")));
+    EXPECT_FALSE(fs::exists(t.file("j.lav/risult.ris")));
+    EXPECT_FALSE(fs::exists(t.file("j.lav/Ris.txt")));
+    EXPECT_TRUE(fs::exists(t.file("j.lav/dati.qv2")));
+}
+
+TEST_F(CommonQvoDrvTest, MethodSwitch) {
+    w.fileConfig = t.file("Dati_cfg.qv2");
+    for (const auto& [prima, dopo] : {std::pair{1, 0}, {0, 1}, {7, 1}}) {
+        metodoCalcolo = prima;
+        w.comandi->cambiaMetodo();
+        EXPECT_EQ(metodoCalcolo, dopo) << prima;
+    }
+}
+
+TEST_F(CommonQvoDrvTest, SaveShowsTheNoticeOnlyWhenTheDataWereWritten) {
+    w.creaOggettiLavoro();
+    fs::create_directories(t.file("j.lav"));
+    w.fileLavoro = t.file("j.qvo");
+    w.nomeLavoro = "j";
+    w.cartellaLavoro = t.file("j.lav/");
+    w.fileConfig = t.file("Dati_cfg.qv2");
+    datiSalvati = 1;
+    w.comandi->eseguiMenuFile(104);
+    EXPECT_EQ(w.notizie, std::vector<int>{10297});
+    EXPECT_EQ(w.nascoste, 1);
+    datiSalvati = 0;
+    w.comandi->eseguiMenuFile(104);
+    EXPECT_EQ(w.notizie.size(), 1u);
+}
+
+TEST_F(CommonQvoDrvTest, DataEntryInSuccessionRunsTheEditorsInOrder) {
+    w.comandi->inSuccessioneCompleta(0);
+    using E = Quarvo2Base::EditoreDati;
+    const std::vector<E> attesi = {E::Opzioni, E::Materiale, E::Forma,   E::Arma,
+                                   E::Ferri,   E::Sollecitazioni, E::Prezzi, E::MenuCalcoli};
+    EXPECT_EQ(w.editori, attesi);
+    EXPECT_EQ(w.calcoloInSuccessione, 0);
+    w.editori.clear();
+    w.comandi->inSuccessioneCompleta(1);
+    EXPECT_EQ(w.editori, std::vector<E>{E::MenuCalcoli});
+}
+
+}  // namespace
