@@ -1,10 +1,5 @@
 #include "frame/DatiCad.h"
 
-namespace {
-constexpr std::array<int, 6> kColoriDxf = {1, 5, 9, 4, 3, 7};
-constexpr std::array<int, 6> kColoriSchermo = {0x0000FF, 0xFF0000, 0xC0C0C0, 0xFFFF00, 0x00FF00, 0xFFFFFF};
-}  // namespace
-
 DatiCad::DatiCad(ProgGenBase* proprietario, int opzioneStaffe)
     : BaseFile(proprietario), opzioneStaffe(opzioneStaffe) {
     valoriDefault();
@@ -22,8 +17,8 @@ void DatiCad::valoriDefault() {
     estremiQuote = 1;
     posizioneTestoQuote = 1;
     metodoQuotaturaBarre = 0;
-    coloriDxf = kColoriDxf;
-    coloriSchermo = kColoriSchermo;
+    coloriDxf = kColoriDxfPredefiniti;
+    coloriSchermo = kColoriSchermoPredefiniti;
     modoOrigine = 0;
     rotazione = 0;
     origineX = 0;

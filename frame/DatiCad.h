@@ -46,4 +46,7 @@ public:
     int riservaF = 10;
 
     static constexpr std::size_t kLarghezzaTesto = 256;
+    static constexpr std::array<int, 6> kColoriDxfPredefiniti = {1, 5, 9, 4, 3, 7};
+    static constexpr std::array<int, 6> kColoriSchermoPredefiniti = {0x0000FF, 0xFF0000, 0xC0C0C0,
+                                                                     0xFFFF00, 0x00FF00, 0xFFFFFF};
 };
