@@ -13,13 +13,11 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "foundations/ColoriSchermo.h"
 #include "foundations/NonDisponibile.h"
 #include "foundations/TabellaStringhe.h"
-#include "foundations/TestoNumerico.h"
-#include "foundations/gui/Pulsanti.h"
+#include "foundations/gui/ImpostaControlli.h"
 #include "frame/DatiCad.h"
 #include "platform/gui/CampioneColore.h"
 #include "platform/gui/GruppoRadio.h"
@@ -66,15 +64,12 @@ QString testo(int chiave) {
     return qs(caricaStringa(chiave));
 }
 
-// The length limits typing only: a longer value is still shown whole.
 void impostaEditNumero(QLineEdit* e, double valore, const CampoReale& c) {
-    const QString t = qs(testoNumero(valore, c.decimali));
-    e->setMaxLength(std::max(c.lunghezza, static_cast<int>(t.size())));
-    e->setText(t);
+    impostaEditNumero(e, valore, c.minimo, c.massimo, c.lunghezza, c.decimali);
 }
 
-double leggiReale(const QLineEdit* e) {
-    return numeroIniziale(cp(e->text()));
+float leggiFloat(const QLineEdit* e) {
+    return static_cast<float>(leggiRealeControllo(e));
 }
 
 // Radio items 0 and 1 stand for the values 1 and 2; no selection keeps the value.
@@ -192,8 +187,7 @@ QWidget* TDlgDatiCad::creaPaginaColori() {
 
 void TDlgDatiCad::caricaDati() {
     const DatiCad& d = *datiCad;
-    EditNomeCad->setText(qs(d.percorsoCad.substr(0, kLunghezzaPercorso)));
-    EditNomeCad->setMaxLength(kLunghezzaPercorso);
+    impostaEdit(EditNomeCad, d.percorsoCad.substr(0, kLunghezzaPercorso), kLunghezzaPercorso);
     impostaEditNumero(EditVersAcad, d.versioneDxf, kVersioneDxf);
     impostaEditNumero(EditTxtQuo, d.altezzaTestoQuote, kAltezzaTesto);
     impostaEditNumero(EditScala, d.scala, kScala);
@@ -210,10 +204,10 @@ void TDlgDatiCad::caricaDati() {
 void TDlgDatiCad::leggiDati() {
     DatiCad& d = *datiCad;
     d.percorsoCad = cp(EditNomeCad->text());
-    d.versioneDxf = static_cast<float>(leggiReale(EditVersAcad));
-    d.altezzaTestoQuote = static_cast<float>(leggiReale(EditTxtQuo));
-    d.scala = static_cast<float>(leggiReale(EditScala));
-    for (int i = 0; i < kNumColori; ++i) d.coloriDxf[i] = static_cast<int>(leggiReale(EditColDxf[i]));
+    d.versioneDxf = leggiFloat(EditVersAcad);
+    d.altezzaTestoQuote = leggiFloat(EditTxtQuo);
+    d.scala = leggiFloat(EditScala);
+    for (int i = 0; i < kNumColori; ++i) d.coloriDxf[i] = leggiInteroControllo(EditColDxf[i]);
     d.disegnaStaffe = CheckBoxDisStaf->isChecked() ? 1 : 0;
     d.creaSempreDxf = CheckBoxCreaSempreDxf->isChecked() ? 1 : 0;
     for (int i = 0; i < kNumColori; ++i) d.coloriSchermo[i] = static_cast<int>(colori[i]);
