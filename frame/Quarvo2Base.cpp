@@ -1,5 +1,12 @@
 #include "frame/Quarvo2Base.h"
 
+#include <cstdio>
+
+#include "foundations/BaseFile.h"
+#include "foundations/FileBinario.h"
+#include "foundations/Globali.h"
+#include "foundations/Messaggi.h"
+
 #include "drawings/Disegno.h"
 #include "drawings/EsecSez.h"
 #include "foundations/NonDisponibile.h"
@@ -14,6 +21,7 @@
 
 namespace {
 constexpr int kCapacitaSoll = 5000;
+constexpr std::int32_t kTrailerAzioni = 1;
 }
 
 Quarvo2Base::Quarvo2Base() : comandi(std::make_unique<CommonQvoDrv>(this)) {}
@@ -88,6 +96,49 @@ void Quarvo2Base::inputInSuccessione(int passo) {
         apriEditore(EditoreDati::MenuCalcoli);
         calcoloInSuccessione = 0;
     }
+}
+
+std::string Quarvo2Base::fileAzioni() const { return cartellaLavoro + "dati.az_"; }
+
+bool Quarvo2Base::salvaAzioni() {
+    const std::string percorso = fileAzioni();
+    FileBinario f;
+    bool ok = f.apriScrittura(percorso);
+    if (ok) {
+        f.scriviFloat32(versioneDati);
+        for (DatiSoll* s : insiemiSoll()) s->scrivi(f);
+        f.scriviInt32(kTrailerAzioni);
+        ok = f.chiudi();
+    }
+    if (!ok) errore(kChiaveFileNonScrivibile, percorso.c_str());
+    return ok;
+}
+
+int Quarvo2Base::ripristinaAzioni() {
+    const std::string percorso = fileAzioni();
+    FileBinario f;
+    if (!f.apriLettura(percorso)) return 0;
+    float versione = 0;
+    if (!f.leggiFloat32(versione) || versione != versioneDati) {
+        f.chiudi();
+        std::remove(percorso.c_str());
+        return 0;
+    }
+    // Read into copies: a broken snapshot leaves the sets as they are.
+    std::vector<std::unique_ptr<DatiSoll>> letti;
+    for (DatiSoll* s : insiemiSoll()) {
+        letti.push_back(std::make_unique<DatiSoll>(this, s->conTaglio, s->conTorsione, s->capacita));
+        letti.back()->leggi(f);
+    }
+    std::int32_t trailer = 0;
+    if (!f.leggiInt32(trailer) || trailer != kTrailerAzioni) return 0;
+    const auto insiemi = insiemiSoll();
+    for (std::size_t i = 0; i < insiemi.size(); ++i) insiemi[i]->copia(*letti[i]);
+    return 1;
+}
+
+std::array<DatiSoll*, 4> Quarvo2Base::insiemiSoll() const {
+    return {sollSlu.get(), sollRare.get(), sollFreq.get(), sollQPerm.get()};
 }
 
 void Quarvo2Base::azzeraDati() {

@@ -49,6 +49,14 @@ public:
     // View commands 871-880 of the graphic editing.
     virtual void comandoVista(int /*tag*/) {}
 
+    // The four load sets written to the snapshot "dati.az_" of the work folder
+    // before a calculation converts them; false (after message 10317) when it
+    // could not be written: the calculation must not run then.
+    bool salvaAzioni();
+    // The load sets read back; 1 restored, 0 missing, of another version or
+    // without its trailer (the sets are then left as they are).
+    int ripristinaAzioni();
+
     void azzeraDati() override;
     int codiceNormativa() override;
     void impostaCodiceNormativa(int codice) override;
@@ -95,6 +103,13 @@ public:
     std::string cartellaImport;
     int stileBarre = 0;
     int minutiAutosave = 10;
+
+    // The four load sets: ultimate, rare, frequent, quasi-permanent.
+    std::array<DatiSoll*, 4> insiemiSoll() const;
+
     int righeDominio = 0;
     int colonneDominio = 0;
+
+private:
+    std::string fileAzioni() const;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "drawings/EsecSez.h"
@@ -54,6 +55,66 @@ TEST(Quarvo2Base, ConstructionDrawingSaysItIsNotAvailable) {
     EXPECT_EQ(EsecBase::vediEsecutivo(q.esecSez.get(), 0), 1);
     ASSERT_EQ(r.boxes.size(), 2u);
     EXPECT_EQ(r.boxes[0].chiave, 11891);
+}
+
+}  // namespace
+
+namespace {
+
+struct Istantanea : ::testing::Test {
+    TestCartella t;
+    RisponditoreTest r;
+    Quarvo2Base q;
+    void SetUp() override {
+        q.cartellaLavoro = t.percorso();
+        q.creaOggettiLavoro();
+        q.sollSlu->numComb = 2;
+        q.sollSlu->n[1] = 12.5;
+        q.sollSlu->mt[1] = -3;
+        q.sollQPerm->numComb = 1;
+        q.sollQPerm->my[0] = 7;
+    }
+};
+
+TEST_F(Istantanea, RoundTripRestoresEverySet) {
+    ASSERT_TRUE(q.salvaAzioni());
+    const auto b = leggiByteFile(t.file("dati.az_"));
+    // float32 5.0 ... int32 1
+    EXPECT_EQ(b[3], 0x40);
+    EXPECT_EQ(b[b.size() - 4], 1);
+    q.sollSlu->n[1] = -999;
+    q.sollQPerm->numComb = 0;
+    EXPECT_EQ(q.ripristinaAzioni(), 1);
+    EXPECT_EQ(q.sollSlu->n[1], 12.5);
+    EXPECT_EQ(q.sollSlu->mt[1], -3.0);
+    EXPECT_EQ(q.sollQPerm->numComb, 1);
+    EXPECT_EQ(q.sollQPerm->my[0], 7.0);
+    EXPECT_TRUE(std::filesystem::exists(t.file("dati.az_")));  // the snapshot stays
+}
+
+TEST_F(Istantanea, OtherVersionIsDeletedAndTruncatedIsRefused) {
+    ASSERT_TRUE(q.salvaAzioni());
+    auto b = leggiByteFile(t.file("dati.az_"));
+    auto altra = b;
+    const float v53 = 5.3f;
+    std::memcpy(altra.data(), &v53, 4);
+    scriviByteFile(t.file("dati.az_"), altra);
+    q.sollSlu->n[1] = -1;
+    EXPECT_EQ(q.ripristinaAzioni(), 0);
+    EXPECT_FALSE(std::filesystem::exists(t.file("dati.az_")));
+    EXPECT_EQ(q.sollSlu->n[1], -1.0);
+
+    b.resize(b.size() - 2);
+    scriviByteFile(t.file("dati.az_"), b);
+    EXPECT_EQ(q.ripristinaAzioni(), 0);
+    EXPECT_EQ(q.sollSlu->n[1], -1.0);
+    EXPECT_EQ(q.ripristinaAzioni(), 0);
+}
+
+TEST_F(Istantanea, UnwritableSnapshotIsReported) {
+    q.cartellaLavoro = t.file("manca/");
+    EXPECT_FALSE(q.salvaAzioni());
+    EXPECT_TRUE(r.mostrata(10317));
 }
 
 }  // namespace
