@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class FDC;
 class FileBinario;
 
 // Report page settings of the configuration (program-wide).
@@ -36,6 +37,7 @@ public:
     unsigned char mostrato = 0;
     unsigned char promemoriaPendente = 0;
     int modoVista = 0;  // 1 section, 2 construction drawing, 3 results, 5 nothing
+    FDC* fdc = nullptr;  // the main window's drawing device, created and deleted by the main window
     std::string cartellaProgramma;  // P, ends with '/'
     std::string fileConfig;
     std::string fileLavoro;     // job file
