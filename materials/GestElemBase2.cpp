@@ -313,6 +313,10 @@ void GestElemBase2::aggiornaIndice(ElemBase2* el) {
             indice[static_cast<std::size_t>(el->ID_El - 1)] = el;
         return;
     }
+    ricostruisciIndice();
+}
+
+void GestElemBase2::ricostruisciIndice() {
     capacitaIndice = std::max(idMassimo, 0) + passoIndice;
     indice.assign(static_cast<std::size_t>(capacitaIndice), nullptr);
     for (ElemBase2* c = primo; c; c = c->successivo)

@@ -55,6 +55,8 @@ class GestElemBase2 {
     void spostaSu(int posizione);
     void spostaGiu(int posizione);
     void aggiornaIndice(ElemBase2* el);
+    // Enters every element at its ID, sized for idMassimo.
+    void ricostruisciIndice();
 
     // Element at a position from 1 in list order (null outside).
     ElemBase2* elementoInPosizione(int posizione) const;

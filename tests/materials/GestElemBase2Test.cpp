@@ -6,6 +6,7 @@
 #include "foundations/FileBinario.h"
 #include "frame/ProgGenBase.h"
 #include "materials/GestElemBase2.h"
+#include "tests/materials/SupportoMateriali.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -68,32 +69,10 @@ class ArchivioProva : public GestElemBase2 {
     }
 };
 
-// Byte builder of archive fixtures.
-struct Byte {
-    std::vector<unsigned char> b;
-    Byte& i32(std::int32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b.push_back(static_cast<unsigned char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
-        return *this;
-    }
-    Byte& i16(std::int16_t v) {
-        b.push_back(static_cast<unsigned char>(v & 0xFF));
-        b.push_back(static_cast<unsigned char>((v >> 8) & 0xFF));
-        return *this;
-    }
-    Byte& f32(float v) {
-        std::uint32_t u;
-        std::memcpy(&u, &v, 4);
-        return i32(static_cast<std::int32_t>(u));
-    }
-    Byte& testo(const std::string& s, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) b.push_back(i < s.size() ? static_cast<unsigned char>(s[i]) : 0);
-        return *this;
-    }
-    Byte& corrente(const std::string& nome, int id, int valore) {
-        return f32(123456.0f).i32(1).testo(nome, 30).i32(id).i32(valore);
-    }
-};
+// A current record of the test kind, tag included.
+void corrente(Byte& b, const std::string& nome, int id, int valore) {
+    b.f32(123456.0f).i32(1).testo(nome, 30).i32(id).i32(valore);
+}
 
 TEST(GestElemBase2, InsertionByNameIgnoresCaseAndGivesIdsInTurn) {
     ArchivioProva a;
@@ -217,7 +196,8 @@ TEST(GestElemBase2, WritesTaggedRecordsBackToBack) {
     a.inserisci(a.nuovo("Due", 22));
     ASSERT_EQ(a.salvaArchivio(t.file("arch.prv")), 1);
     Byte atteso;
-    atteso.corrente("Due", 2, 22).corrente("Uno", 1, 11);
+    corrente(atteso, "Due", 2, 22);
+    corrente(atteso, "Uno", 1, 11);
     const auto scritto = leggiByteFile(t.file("arch.prv"));
     EXPECT_EQ(scritto, atteso.b);
     ASSERT_GE(scritto.size(), 4u);
@@ -229,7 +209,7 @@ TEST(GestElemBase2, WritesTaggedRecordsBackToBack) {
 TEST(GestElemBase2, ArchiveOrderedByNameRenumbersAndIdArchiveKeepsStoredIds) {
     TestCartella t;
     Byte b;
-    b.corrente("Unico", 42, 5);
+    corrente(b, "Unico", 42, 5);
     scriviByteFile(t.file("a.prv"), b.b);
     ArchivioProva perNome;
     EXPECT_EQ(perNome.caricaArchivio(t.file("a.prv")), -1);
@@ -249,7 +229,7 @@ TEST(GestElemBase2, EmptyShortAndMissingFilesEndTheLoad) {
     EXPECT_EQ(a.numeroElementi, 0);
     for (std::size_t resto : {0u, 1u, 2u, 3u}) {
         Byte b;
-        b.corrente("Primo", 1, 1);
+        corrente(b, "Primo", 1, 1);
         b.b.insert(b.b.end(), resto, 0x20);
         scriviByteFile(t.file("a.prv"), b.b);
         EXPECT_EQ(a.caricaArchivio(t.file("a.prv")), -1) << resto;
@@ -262,7 +242,8 @@ TEST(GestElemBase2, ReadsCurrentLegacyAndOldestLayoutsInNameOrder) {
     TestCartella t;
     RisponditoreTest r;
     Byte b;
-    b.corrente("Zeta", 1, 26).corrente("alfa", 2, 1);
+    corrente(b, "Zeta", 1, 26);
+    corrente(b, "alfa", 2, 1);
     // tag 1234.0: name of 13, ID, five spare words, legacy body
     b.f32(1234.0f).testo("Emme", 13).i32(9).i32(0).i32(0).i32(0).i32(0).i32(0).i32(13);
     // oldest layout: 4 bytes, body, ID, spare, name of 13, marker 123, one word, trailer 1
@@ -284,9 +265,9 @@ TEST(GestElemBase2, DamagedElementInTheMiddleIsReportedAndTheFileKeptUnlessAllow
     TestCartella t;
     RisponditoreTest r;
     Byte b;
-    b.corrente("Primo", 1, 1);
+    corrente(b, "Primo", 1, 1);
     b.i32(0).i32(8).i32(5).i32(0).testo("Rotto", 13).i32(123).i32(0).i16(9);  // wrong trailer
-    b.corrente("Terzo", 3, 3);
+    corrente(b, "Terzo", 3, 3);
     scriviByteFile(t.file("a.prv"), b.b);
     ArchivioProva a;
     EXPECT_EQ(a.caricaArchivio(t.file("a.prv")), 0);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundations/Unita.h"
+#include "frame/ProgGenBase.h"
+
+// A frame with a design code of choice that records the code set by a reader.
+class FrameMateriali : public ProgGenBase {
+  public:
+    explicit FrameMateriali(int codice = 2) : codice(codice) {}
+    int codiceNormativa() override { return codice; }
+    void impostaCodiceNormativa(int c) override {
+        codice = c;
+        codiciImpostati.push_back(c);
+    }
+    int codice;
+    std::vector<int> codiciImpostati;
+};
+
+// Sets the unit system for one test and restores it.
+class UnitaProva {
+  public:
+    explicit UnitaProva(int tecniche) : prima(unitaTecniche) {
+        unitaTecniche = tecniche;
+        impostaEtichetteUnita();
+    }
+    ~UnitaProva() {
+        unitaTecniche = prima;
+        impostaEtichetteUnita();
+    }
+
+  private:
+    int prima;
+};
+
+// Little-endian byte builder for fixtures.
+class Byte {
+  public:
+    std::vector<unsigned char> b;
+    Byte& i32(std::int32_t v) { return grezzo(&v, 4); }
+    Byte& i16(std::int16_t v) { return grezzo(&v, 2); }
+    Byte& f32(float v) { return grezzo(&v, 4); }
+    Byte& f64(double v) { return grezzo(&v, 8); }
+    Byte& u8(std::uint8_t v) { return grezzo(&v, 1); }
+    Byte& zeri(std::size_t n) {
+        b.insert(b.end(), n, 0);
+        return *this;
+    }
+    Byte& testo(const std::string& s, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) b.push_back(i < s.size() ? static_cast<unsigned char>(s[i]) : 0);
+        return *this;
+    }
+
+  private:
+    Byte& grezzo(const void* p, std::size_t n) {
+        const auto* c = static_cast<const unsigned char*>(p);
+        b.insert(b.end(), c, c + n);  // the test machines are little-endian
+        return *this;
+    }
+};
