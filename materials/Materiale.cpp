@@ -259,6 +259,19 @@ void campiVersione(Op& op, Materiale& m, int versione) {
     }
 }
 
+// The current record: the fields up to angoloMateriale, then the extensions
+// as far as the version reaches.
+template <class Op>
+void campiRecord(Op& op, Materiale& m, std::int32_t& versione) {
+    op(versione);
+    op.testo(m.nome, kLarghezzaNomeElemento);
+    op(m.ID_El);
+    op.testo(m.descrizione, kLarghezzaDescrizioneElemento);
+    campiBase(op, m);
+    for (int v = kPrimaVersioneGradi; v <= kUltimaVersioneCorpo; ++v) campiVersione(op, m, v);
+    for (int v = kPrimaVersioneEstesa; v <= kVersioneMateriale && v <= versione; ++v) campiVersione(op, m, v);
+}
+
 }  // namespace
 
 int tipoAcciaioNormaAmericana(int codice, int tipoAttuale) {
@@ -299,26 +312,14 @@ void Materiale::segnaModificato() const {
 int Materiale::scriviDatiElementoVar(FileBinario& f) {
     Scrittura op{f};
     std::int32_t versione = kVersioneMateriale;
-    op(versione);
-    op.testo(nome, kLarghezzaNomeElemento);
-    op(ID_El);
-    op.testo(descrizione, kLarghezzaDescrizioneElemento);
-    campiBase(op, *this);
-    for (int v = kPrimaVersioneGradi; v <= kVersioneMateriale; ++v) campiVersione(op, *this, v);
+    campiRecord(op, *this, versione);
     return f.buono() ? 1 : 0;
 }
 
 int Materiale::leggiDatiElementoVar(FileBinario& f) {
     Lettura op{f};
     std::int32_t versione = kVersioneMateriale;
-    op(versione);
-    op.testo(nome, kLarghezzaNomeElemento);
-    op(ID_El);
-    op.testo(descrizione, kLarghezzaDescrizioneElemento);
-    campiBase(op, *this);
-    for (int v = kPrimaVersioneGradi; v <= kUltimaVersioneCorpo; ++v) campiVersione(op, *this, v);
-    for (int v = kPrimaVersioneEstesa; v <= kVersioneMateriale && v <= versione; ++v)
-        campiVersione(op, *this, v);
+    campiRecord(op, *this, versione);
     if (versione < kVersioneUnitaEsatte) correggiUnitaPrec();
     if (versione < kVersioneMateriale) {
         tipoAcciaioTg = kB450C;
