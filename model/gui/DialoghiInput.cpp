@@ -1,0 +1,150 @@
+#include "model/gui/DialoghiInput.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "foundations/TabellaStringhe.h"
+#include "foundations/gui/ImpostaControlli.h"
+#include "foundations/gui/PosizioneDialoghi.h"
+#include "frame/ProgGenBase.h"
+#include "platform/gui/Testo.h"
+
+namespace {
+
+constexpr int kAiutoPredefinito = 123;
+constexpr int kAiutoImportVert = 158;
+
+QString testo(int chiave) { return qs(caricaStringa(chiave)); }
+
+QHBoxLayout* rigaPulsanti(QPushButton* a, QPushButton* b, QPushButton* c = nullptr) {
+    auto* riga = new QHBoxLayout;
+    riga->addStretch();
+    for (QPushButton* p : {a, b, c})
+        if (p) riga->addWidget(p);
+    return riga;
+}
+
+// The help of a context; the frame says when help is missing.
+void apriAiuto(QWidget* w, int contesto) {
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (auto* frame = dynamic_cast<ProgGenBase*>(p)) {
+            frame->aiutoContesto(contesto);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+TDlgInputUM::TDlgInputUM(QWidget* owner) : QDialog(owner) {
+    setWindowTitle(testo(10883));
+    Label1 = new QLabel(testo(10884), this);
+    Edit1 = new QLineEdit(this);
+    ButtonOk = new QPushButton(this);
+    ButtonCancel = new QPushButton(this);
+    impostaPulsanti(ButtonOk, ButtonCancel, nullptr);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Label1);
+    l->addWidget(Edit1);
+    l->addLayout(rigaPulsanti(ButtonOk, ButtonCancel));
+    connect(ButtonOk, &QPushButton::clicked, this, [this] { done(1); });
+    connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(2); });
+}
+
+TDlgInsReal2::TDlgInsReal2(QWidget* owner, int contesto)
+    : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      contestoAiuto(contesto == 0 ? kAiutoPredefinito : contesto) {
+    Label = new QLabel(this);
+    Label->setAlignment(Qt::AlignCenter);
+    LabelEd = new QLabel(this);
+    EditReal = new QLineEdit(this);
+    ButtonOk = new QPushButton(this);
+    ButtonCancel = new QPushButton(this);
+    ButtonHelp = new QPushButton(this);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Label);
+    auto* campoRiga = new QHBoxLayout;
+    campoRiga->addWidget(LabelEd);
+    campoRiga->addWidget(EditReal);
+    l->addLayout(campoRiga);
+    l->addLayout(rigaPulsanti(ButtonOk, ButtonCancel, ButtonHelp));
+    posizionaDialogo(this, ButtonOk, ButtonCancel, ButtonHelp);
+    connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
+    connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(2); });
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] { ButtonHelpClick(); });
+}
+
+void TDlgInsReal2::ButtonOkClick() {
+    nonValido = !campo.controlla();
+    if (!nonValido) done(1);
+}
+
+void TDlgInsReal2::ButtonHelpClick() { apriAiuto(this, contestoAiuto); }
+
+void TDlgInsReal2::hideEvent(QHideEvent* e) {
+    salvaPosizioneDialogo(this);
+    QDialog::hideEvent(e);
+}
+
+TDlgInputNome::TDlgInputNome(QWidget* owner) : QDialog(owner) {
+    Label1 = new QLabel(this);
+    Label1->setAlignment(Qt::AlignCenter);
+    Edit1 = new QLineEdit(this);
+    ButtonOk = new QPushButton(this);
+    ButtonCancel = new QPushButton(this);
+    ButtonHelp = new QPushButton(this);
+    ButtonHelp->hide();
+    impostaPulsanti(ButtonOk, ButtonCancel, nullptr);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Label1);
+    l->addWidget(Edit1);
+    l->addLayout(rigaPulsanti(ButtonOk, ButtonCancel));
+    connect(ButtonOk, &QPushButton::clicked, this, [this] { done(1); });
+    connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(2); });
+}
+
+TDlgImportVert::TDlgImportVert(QWidget* owner) : QDialog(owner) {
+    setWindowTitle(testo(11314));
+    RadioGroupLun = new QGroupBox(testo(11315), this);
+    auto* g = new QVBoxLayout(RadioGroupLun);
+    for (int i = 0; i < 3; ++i) {
+        voci[i] = new QRadioButton(testo(11316 + i), RadioGroupLun);
+        g->addWidget(voci[i]);
+    }
+    ButtonOk = new QPushButton(this);
+    ButtonCancel = new QPushButton(this);
+    ButtonHelp = new QPushButton(this);
+    impostaPulsanti(ButtonOk, ButtonCancel, ButtonHelp);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(RadioGroupLun);
+    l->addLayout(rigaPulsanti(ButtonOk, ButtonCancel, ButtonHelp));
+    connect(ButtonOk, &QPushButton::clicked, this, [this] { done(1); });
+    connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(2); });
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] { apriAiuto(this, kAiutoImportVert); });
+}
+
+int TDlgImportVert::itemIndex() const {
+    for (int i = 0; i < 3; ++i)
+        if (voci[i]->isChecked()) return i;
+    return -1;
+}
+
+void TDlgImportVert::impostaItemIndex(int i) {
+    if (i >= 0 && i < 3) voci[i]->setChecked(true);
+}
+
+bool chiediRotazione(QWidget* owner, int contestoAiuto, double& gradi) {
+    TDlgInsReal2 dlg(owner, contestoAiuto);
+    dlg.setWindowTitle(testo(11208));
+    dlg.Label->setText(testo(21068));
+    dlg.LabelEd->setText(testo(21069));
+    dlg.campo.inizializza(dlg.EditReal, dlg.LabelEd, 0.0, -360.0, 360.0, 8, 4);
+    if (dlg.exec() != 1) return false;
+    gradi = dlg.campo.leggiReale();
+    return true;
+}
