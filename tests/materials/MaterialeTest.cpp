@@ -8,6 +8,7 @@
 #include "foundations/Normativa.h"
 #include "foundations/TipiAcciaio.h"
 #include "foundations/Unita.h"
+#include "materials/EditorMateriale.h"
 #include "materials/GestMateriali.h"
 #include "materials/Materiale.h"
 #include "tests/materials/SupportoMateriali.h"
@@ -532,6 +533,67 @@ TEST_F(MaterialeTest, SteelNames) {
     m.tipoAcciaioTg = kAcciaioUtente;
     m.nomeAltroAcciaioStaffe = "Inox";
     EXPECT_EQ(m.nomeAcciaioStaffe(), "Inox");
+}
+
+// Scripted windows: the name window types a name and a description, the
+// material window answers from a queue.
+class EditorProva : public EditorMateriale {
+  public:
+    EditorProva() : precedente(installaEditorMateriale(this)) {}
+    ~EditorProva() override { installaEditorMateriale(precedente); }
+    int nomeDescrizione(Materiale& m, bool, std::string& nome) override {
+        ++richiesteNome;
+        nome = "Nuovo";
+        m.descrizione = "Fondazioni";
+        return rispostaNome;
+    }
+    int dialogoMateriale(Materiale& m, int codice) override {
+        codici.push_back(codice);
+        m.fck = 123.0;
+        const int r = risposte.front();
+        risposte.erase(risposte.begin());
+        return r;
+    }
+    int rispostaNome = kRisultatoOk;
+    int richiesteNome = 0;
+    std::vector<int> risposte;
+    std::vector<int> codici;
+
+  private:
+    EditorMateriale* precedente;
+};
+
+// Regression: the defaults of a new material emptied the description that
+// the user had just entered in the name window.
+TEST_F(MaterialeTest, EditingANewMaterialKeepsItsDescriptionAndGoesBackOnRequest) {
+    EditorProva editor;
+    editor.risposte = {kRisultatoIndietro, kRisultatoOk};
+    GestMateriali g(&frame);
+    Materiale m(&g);
+    std::string nome;
+    EXPECT_EQ(m.inputPropElemento(0, nome, true), kRisultatoOk);
+    EXPECT_EQ(editor.richiesteNome, 2);
+    EXPECT_EQ(editor.codici, (std::vector<int>{2, 2}));
+    EXPECT_EQ(nome, "Nuovo");
+    EXPECT_EQ(m.descrizione, "Fondazioni");
+    EXPECT_DOUBLE_EQ(m.fck, 123.0);
+
+    editor.rispostaNome = kRisultatoAnnulla;
+    EXPECT_EQ(m.inputPropElemento(1, nome, false), kRisultatoAnnulla);
+    EXPECT_EQ(editor.codici.size(), 2u);
+
+    editor.rispostaNome = kRisultatoOk;
+    m.tipo = 2;  // timber: no editor of its own
+    EXPECT_EQ(m.inputPropElemento(1, nome, false), kRisultatoOk);
+    EXPECT_EQ(editor.codici.size(), 2u);
+}
+
+TEST_F(MaterialeTest, WithoutEditorEveryWindowCountsAsCancelled) {
+    GestMateriali g(&frame);
+    Materiale m(&g);
+    std::string nome;
+    EXPECT_EQ(m.inputPropElemento(0, nome, true), kRisultatoAnnulla);
+    EXPECT_EQ(m.apriDialogoMateriale(), kRisultatoAnnulla);
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+class GestElemArcBaseNew;
+class GestElemBase2;
+class QComboBox;
+class QWidget;
+
+// Replaces the items of a combo box by the element names in list order; the
+// combo's text is kept.
+void riempiCombo(const GestElemBase2& archivio, QComboBox* combo);
+
+// Opens the window in which the user manages an archive; with
+// nascondiPulsantiArchivio set, the buttons that open and save other archive
+// files are not offered. Returns the window's modal result.
+int gestisciArchivio(GestElemArcBaseNew& archivio, int nascondiPulsantiArchivio, QWidget* proprietario);

@@ -1,0 +1,134 @@
+#include "materials/gui/TDlgDatiMateriali.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "foundations/TabellaStringhe.h"
+#include "foundations/gui/PosizioneDialoghi.h"
+#include "frame/ProgGenBase.h"
+#include "materials/DatiMate2.h"
+#include "materials/ElemBase2.h"
+#include "materials/GestMateriali.h"
+#include "materials/gui/ArchivioElementi.h"
+#include "platform/gui/Testo.h"
+
+namespace {
+
+constexpr int kChiaveTitolo = 21400;
+constexpr int kChiaveArchivio = 11402;
+constexpr int kChiaveNomeMateriale = 21401;
+constexpr int kChiaveSalvaDefault = 10269;
+constexpr int kContestoAiuto = 122;
+constexpr int kFuoriVista = 10000;  // top of the dialog while the archive window is open
+constexpr int kNascondiPulsantiArchivio = 1;
+
+QString testo(int chiave) {
+    return qs(caricaStringa(chiave));
+}
+
+}  // namespace
+
+TDlgDatiMateriali::TDlgDatiMateriali(QWidget* proprietario, DatiMate2* datiMate)
+    : QDialog(proprietario, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
+      principale(datiMate->principale),
+      datiMate(datiMate),
+      copiaDatiMate(datiMate->nomeMateriale) {
+    setWindowTitle(testo(kChiaveTitolo));
+    GroupBoxPil = new QGroupBox(this);
+    LabelNomeMatPli = new QLabel(testo(kChiaveNomeMateriale));
+    ComboBoxMatPli = new QComboBox;
+    ComboBoxMatPli->setEditable(true);
+    ComboBoxMatPli->setInsertPolicy(QComboBox::NoInsert);
+    ComboBoxMatPli->lineEdit()->setMaxLength(static_cast<int>(kMaxNomeElemento));
+    ComboBoxMatPli->setMinimumContentsLength(static_cast<int>(kMaxNomeElemento));
+    LabelNomeMatPli->setBuddy(ComboBoxMatPli);
+    if (datiMate->materiali) riempiCombo(*datiMate->materiali, ComboBoxMatPli);
+    ComboBoxMatPli->setEditText(qs(datiMate->nomeMateriale));
+    ButtonArcMat = new QPushButton(testo(kChiaveArchivio));
+    ButtonSalvaDef = new QPushButton(testo(kChiaveSalvaDefault));
+    ButtonOk = new QPushButton;
+    ButtonCancel = new QPushButton;
+    ButtonHelp = new QPushButton;
+    ButtonOk->setDefault(true);
+
+    auto* g = new QVBoxLayout(GroupBoxPil);
+    g->addWidget(LabelNomeMatPli);
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(ComboBoxMatPli, 1);
+    riga->addWidget(ButtonArcMat);
+    g->addLayout(riga);
+    g->addWidget(ButtonSalvaDef, 0, Qt::AlignLeft);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(ButtonOk);
+    pulsanti->addWidget(ButtonCancel);
+    pulsanti->addWidget(ButtonHelp);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(GroupBoxPil);
+    l->addLayout(pulsanti);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(ButtonArcMat, &QPushButton::clicked, this, [this] { ButtonArcMatClick(); });
+    connect(ButtonSalvaDef, &QPushButton::clicked, this, [this] { ButtonSalvaDefClick(); });
+    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] { ButtonHelpClick(); });
+    posizionaDialogo(this, ButtonOk, ButtonCancel, ButtonHelp);
+}
+
+void TDlgDatiMateriali::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    posizionaDialogo(this, ButtonOk, ButtonCancel, ButtonHelp);
+}
+
+void TDlgDatiMateriali::prendiNome() {
+    datiMate->nomeMateriale = cp(ComboBoxMatPli->currentText()).substr(0, kMaxNomeElemento);
+}
+
+void TDlgDatiMateriali::ButtonArcMatClick() {
+    if (!datiMate->materiali) return;
+    const QPoint posizione = pos();
+    move(posizione.x(), kFuoriVista);
+    gestisciArchivio(*datiMate->materiali, kNascondiPulsantiArchivio, this);
+    riempiCombo(*datiMate->materiali, ComboBoxMatPli);
+    move(posizione);
+}
+
+void TDlgDatiMateriali::ButtonSalvaDefClick() {
+    prendiNome();
+    datiMate->salvaDefault();
+}
+
+void TDlgDatiMateriali::ButtonHelpClick() {
+    if (principale) principale->aiutoContesto(kContestoAiuto);
+}
+
+void TDlgDatiMateriali::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        ButtonHelpClick();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TDlgDatiMateriali::done(int risultato) {
+    salvaPosizioneDialogo(this);
+    if (risultato == QDialog::Accepted) {
+        prendiNome();
+        if (datiMate->nomeMateriale != copiaDatiMate && principale) principale->segnaModificato();
+    } else {
+        datiMate->nomeMateriale = copiaDatiMate;
+    }
+    QDialog::done(risultato);
+}
+
+int inputDatiMateriali(DatiMate2& datiMate, QWidget* proprietario) {
+    TDlgDatiMateriali dlg(proprietario, &datiMate);
+    return dlg.exec() == QDialog::Accepted ? 1 : 2;
+}

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
+
+#include "materials/DatiMate2.h"
+#include "materials/GestMateriali.h"
+#include "materials/Materiale.h"
+#include "materials/gui/ArchivioElementi.h"
+#include "materials/gui/TDlgDatiMateriali.h"
+#include "tests/materials/SupportoMateriali.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+// Runs `azione` on the modal dialog once its loop has started.
+void sulDialogoModale(std::function<void(QWidget*)> azione) {
+    QTimer::singleShot(0, [azione] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        azione(w);
+    });
+}
+
+class TDlgDatiMaterialiTest : public ::testing::Test {
+  protected:
+    TestCartella cartella;
+    RisponditoreTest risponditore;
+    UnitaProva unita{1};
+    FrameMateriali frame{2};
+    GestMateriali materiali{&frame};
+    std::unique_ptr<DatiMate2> dati;
+
+    void SetUp() override {
+        frame.cartellaProgramma = cartella.percorso();
+        frame.cartellaLavoro = cartella.percorso();
+        for (const char* n : {"Travi", "Pilastri"}) {
+            auto* m = static_cast<Materiale*>(materiali.getNewPoint());
+            m->nome = n;
+            materiali.inserisci(m);
+        }
+        materiali.creaMaterialeDefault();
+        dati = std::make_unique<DatiMate2>(&frame, &materiali);
+    }
+};
+
+TEST_F(TDlgDatiMaterialiTest, ShowsTheArchiveNamesAndTheJobsMaterial) {
+    dati->nomeMateriale = "Travi";
+    TDlgDatiMateriali dlg(nullptr, dati.get());
+    EXPECT_EQ(dlg.windowTitle(), "Dati materiali");
+    EXPECT_EQ(dlg.LabelNomeMatPli->text(), "Materiale sezione");
+    EXPECT_EQ(dlg.ButtonArcMat->text(), "Archivio Materiali");
+    EXPECT_EQ(dlg.ButtonSalvaDef->text(), "Salva come &predefiniti");
+    ASSERT_EQ(dlg.ComboBoxMatPli->count(), 3);
+    EXPECT_EQ(dlg.ComboBoxMatPli->itemText(0), "C25/30_B450C");
+    EXPECT_EQ(dlg.ComboBoxMatPli->itemText(1), "Pilastri");
+    EXPECT_EQ(dlg.ComboBoxMatPli->itemText(2), "Travi");
+    EXPECT_EQ(dlg.ComboBoxMatPli->currentText(), "Travi");
+}
+
+TEST_F(TDlgDatiMaterialiTest, OkTakesTheNameAndMarksTheJobOnlyWhenItChanged) {
+    struct Caso {
+        const char* scritto;
+        bool modificato;
+    };
+    for (const Caso c : {Caso{"C25/30_B450C", false}, Caso{"c25/30_b450c", true}, Caso{"Nuovo", true}}) {
+        SCOPED_TRACE(c.scritto);
+        dati->nomeMateriale = "C25/30_B450C";
+        frame.modificato = 0;
+        sulDialogoModale([&](QWidget* w) {
+            auto* d = static_cast<TDlgDatiMateriali*>(w);
+            d->ComboBoxMatPli->setEditText(c.scritto);
+            d->ButtonOk->click();
+        });
+        EXPECT_EQ(inputDatiMateriali(*dati, nullptr), 1);
+        EXPECT_EQ(dati->nomeMateriale, c.scritto);
+        EXPECT_EQ(frame.modificato, c.modificato ? 1 : 0);
+    }
+}
+
+TEST_F(TDlgDatiMaterialiTest, CancelAfterSavingTheDefaultRestoresTheJobsName) {
+    dati->nomeMateriale = "Travi";
+    sulDialogoModale([](QWidget* w) {
+        auto* d = static_cast<TDlgDatiMateriali*>(w);
+        d->ComboBoxMatPli->setEditText("Pilastri");
+        d->ButtonSalvaDef->click();
+        d->ButtonCancel->click();
+    });
+    EXPECT_EQ(inputDatiMateriali(*dati, nullptr), 2);
+    EXPECT_EQ(dati->nomeMateriale, "Travi");
+    EXPECT_EQ(frame.modificato, 0);
+    DatiMate2 nuovo(&frame, &materiali);
+    EXPECT_EQ(nuovo.nomeMateriale, "Pilastri");
+}
+
+TEST_F(TDlgDatiMaterialiTest, NamesAreCutAt29Characters) {
+    TDlgDatiMateriali dlg(nullptr, dati.get());
+    dlg.ComboBoxMatPli->setEditText("");
+    QTest::keyClicks(dlg.ComboBoxMatPli, "abcdefghijklmnopqrstuvwxyz0123456789");
+    dlg.done(QDialog::Accepted);
+    EXPECT_EQ(dati->nomeMateriale, "abcdefghijklmnopqrstuvwxyz012");
+}
+
+TEST_F(TDlgDatiMaterialiTest, ArchiveButtonRefillsTheNamesAndKeepsTheText) {
+    TDlgDatiMateriali dlg(nullptr, dati.get());
+    dlg.ComboBoxMatPli->setEditText("Scritto");
+    auto* m = static_cast<Materiale*>(materiali.getNewPoint());
+    m->nome = "Aggiunto";
+    materiali.inserisci(m);
+    sulDialogoModale([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+    dlg.ButtonArcMatClick();
+    EXPECT_EQ(dlg.ComboBoxMatPli->count(), 4);
+    EXPECT_EQ(dlg.ComboBoxMatPli->itemText(0), "Aggiunto");
+    EXPECT_EQ(dlg.ComboBoxMatPli->currentText(), "Scritto");
+}
+
+}  // namespace
