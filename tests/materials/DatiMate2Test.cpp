@@ -9,21 +9,11 @@
 
 namespace {
 
-class DatiMate2Test : public ::testing::Test {
+class DatiMate2Test : public ProvaMateriali {
   protected:
-    TestCartella cartella;
-    RisponditoreTest risponditore;
-    UnitaProva unita{1};
-    FrameMateriali frame{2};
-    GestMateriali materiali{&frame};
-
     void SetUp() override {
-        frame.cartellaProgramma = cartella.percorso();
-        frame.cartellaLavoro = cartella.percorso();
         materiali.creaMaterialeDefault();
-        auto* m = static_cast<Materiale*>(materiali.getNewPoint());
-        m->nome = "Pilastri";
-        materiali.inserisci(m);
+        aggiungi("Pilastri");
     }
 
     std::vector<unsigned char> record(const std::string& nome) {

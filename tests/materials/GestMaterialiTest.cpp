@@ -11,26 +11,7 @@
 
 namespace {
 
-class GestMaterialiTest : public ::testing::Test {
-  protected:
-    TestCartella cartella;
-    RisponditoreTest risponditore;
-    UnitaProva unita{1};
-    FrameMateriali frame{2};
-    GestMateriali materiali{&frame};
-
-    void SetUp() override {
-        frame.cartellaProgramma = cartella.percorso();
-        frame.cartellaLavoro = cartella.percorso();
-        frame.cartellaLibreria = cartella.file("Library/");
-    }
-    Materiale* aggiungi(const std::string& nome) {
-        auto* m = static_cast<Materiale*>(materiali.getNewPoint());
-        m->nome = nome;
-        materiali.inserisci(m);
-        return m;
-    }
-};
+using GestMaterialiTest = ProvaMateriali;
 
 TEST_F(GestMaterialiTest, ArchiveTexts) {
     EXPECT_EQ(materiali.estensione, "mtr");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -7,6 +9,9 @@
 
 #include "foundations/Unita.h"
 #include "frame/ProgGenBase.h"
+#include "materials/GestMateriali.h"
+#include "materials/Materiale.h"
+#include "tests/support/TestEnv.h"
 
 // A frame with a design code of choice that records the code set by a reader.
 class FrameMateriali : public ProgGenBase {
@@ -61,4 +66,27 @@ class Byte {
         b.insert(b.end(), c, c + n);  // the test machines are little-endian
         return *this;
     }
+};
+
+// A fresh folder as program, work and Library folder, technical units, code 2
+// and an empty materials archive.
+class ProvaMateriali : public ::testing::Test {
+  protected:
+    ProvaMateriali() {
+        frame.cartellaProgramma = cartella.percorso();
+        frame.cartellaLavoro = cartella.percorso();
+        frame.cartellaLibreria = cartella.file("Library/");
+    }
+    Materiale* aggiungi(const std::string& nome) {
+        auto* m = static_cast<Materiale*>(materiali.getNewPoint());
+        m->nome = nome;
+        materiali.inserisci(m);
+        return m;
+    }
+
+    TestCartella cartella;
+    RisponditoreTest risponditore;
+    UnitaProva unita{1};
+    FrameMateriali frame{2};
+    GestMateriali materiali{&frame};
 };

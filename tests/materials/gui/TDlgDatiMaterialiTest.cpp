@@ -28,23 +28,13 @@ void sulDialogoModale(std::function<void(QWidget*)> azione) {
     });
 }
 
-class TDlgDatiMaterialiTest : public ::testing::Test {
+class TDlgDatiMaterialiTest : public ProvaMateriali {
   protected:
-    TestCartella cartella;
-    RisponditoreTest risponditore;
-    UnitaProva unita{1};
-    FrameMateriali frame{2};
-    GestMateriali materiali{&frame};
     std::unique_ptr<DatiMate2> dati;
 
     void SetUp() override {
-        frame.cartellaProgramma = cartella.percorso();
-        frame.cartellaLavoro = cartella.percorso();
-        for (const char* n : {"Travi", "Pilastri"}) {
-            auto* m = static_cast<Materiale*>(materiali.getNewPoint());
-            m->nome = n;
-            materiali.inserisci(m);
-        }
+        aggiungi("Travi");
+        aggiungi("Pilastri");
         materiali.creaMaterialeDefault();
         dati = std::make_unique<DatiMate2>(&frame, &materiali);
     }
