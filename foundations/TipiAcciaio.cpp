@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Unita.h"
 
@@ -59,9 +60,7 @@ std::string nomeTipoAcciaio(int tipo, const std::string& nomeAltro, double fy) {
     if (const TipoAcciaio* t = cercaTipoAcciaio(tipo))
         return t->chiaveNome != 0 ? std::string(testoMessaggio(t->chiaveNome)) : std::string(t->nome);
     if (!nomeAltro.empty()) return nomeAltro;
-    char testo[kLunghezzaTestoMessaggio];
-    std::snprintf(testo, sizeof testo, "fy=%.2f %s", tensioneUtenteBase(fy), umTensione);
-    return testo;
+    return formattaC("fy=%.2f %s", tensioneUtenteBase(fy), umTensione);
 }
 
 // Every code the program passes takes fyd / Es.

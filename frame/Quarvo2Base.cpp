@@ -12,6 +12,13 @@
 #include "foundations/NonDisponibile.h"
 #include "frame/CommonQvoDrv.h"
 #include "frame/DatiCad.h"
+#include "materials/DatiMate2.h"
+#include "materials/GestMateriali.h"
+#include "materials/Materiale.h"
+#include "reports/OutSezRtfS.h"
+#include "foundations/FDC.h"
+#include "foundations/TabellaStringhe.h"
+#include "foundations/UtilFile.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiPrez.h"
@@ -22,6 +29,7 @@
 namespace {
 constexpr int kCapacitaSoll = 5000;
 constexpr std::int32_t kTrailerAzioni = 1;
+constexpr int kChiaveNomeFileDati = 10579;
 }
 
 Quarvo2Base::Quarvo2Base() : comandi(std::make_unique<CommonQvoDrv>(this)) {}
@@ -36,12 +44,18 @@ void Quarvo2Base::creaOggettiLavoro() {
     sollFreq = std::make_unique<DatiSoll>(this, 0, 0, kCapacitaSoll);
     sollQPerm = std::make_unique<DatiSoll>(this, 0, 0, kCapacitaSoll);
     datiOpzioni = std::make_unique<DatiOpzioni>(this);
+    materiali = std::make_unique<GestMateriali>(this);
+    datiMate = std::make_unique<DatiMate2>(this, materiali.get());
     datiArma = std::make_unique<DatiArma>(this);
     ferri = std::make_unique<Ferri>(formaSez.get(), &datiArma->copriferro, &datiArma->diamMaggiori, &vediNumBarre,
                                     &vediDiametri, &vediCoordBarre);
     datiPrez = std::make_unique<DatiPrez>(this);
     disegno = std::make_unique<Disegno>(this, datiCad.get());
     esecSez = std::make_unique<EsecSez>(this, &modoRidisegno);
+    outSez = std::make_unique<OutSezRtfS>(this, datiCad.get(), formaSez.get(), datiOpzioni.get(), ferri.get(),
+                                          datiMate.get(), datiArma.get(), sollSlu.get(), sollRare.get(),
+                                          sollFreq.get(), sollQPerm.get(), datiPrez.get(), &metodoSL,
+                                          &modoRidisegno);
 }
 
 void Quarvo2Base::distruggiOggettiLavoro() {
@@ -52,10 +66,13 @@ void Quarvo2Base::distruggiOggettiLavoro() {
     sollFreq.reset();
     sollQPerm.reset();
     datiArma.reset();
+    datiMate.reset();
     datiOpzioni.reset();
     datiPrez.reset();
     formaSez.reset();
+    outSez.reset();
     esecSez.reset();
+    materiali.reset();
     disegno.reset();
 }
 
@@ -141,6 +158,36 @@ std::array<DatiSoll*, 4> Quarvo2Base::insiemiSoll() const {
     return {sollSlu.get(), sollRare.get(), sollFreq.get(), sollQPerm.get()};
 }
 
+void Quarvo2Base::inizializzaLavoro() {
+    modoRidisegno = 2;
+    if (fdc) {
+        fdc->inputAttivo = 0;
+        fdc->nomeVista = "vista3d";
+        if (fdc->leggiVista(cartellaLavoro, "dati") <= 0) {
+            impostaVistaSezione();
+            fdc->scriviVista(cartellaLavoro, "dati");
+        }
+    }
+    cartellaLibreria = cartellaProgramma + "Library/";
+    creaPercorso(cartellaLibreria);
+    if (materiali) {
+        materiali->svuota();
+        materiali->caricaArchivio(percorsoArchivioMateriali());
+        materiali->creaMaterialeDefault();
+    }
+    azzeraDati();
+    modoVista = 1;
+}
+
+std::string Quarvo2Base::percorsoArchivioMateriali() const {
+    return cartellaLibreria + caricaStringa(kChiaveNomeFileDati) + "." + (materiali ? materiali->estensione : "mtr");
+}
+
+Materiale* Quarvo2Base::materialeLavoro() const {
+    if (!materiali || !datiMate) return nullptr;
+    return dynamic_cast<Materiale*>(materiali->cercaPerNome(datiMate->nomeMateriale));
+}
+
 void Quarvo2Base::azzeraDati() {
     lavoroPresente = 1;
     if (datiOpzioni) datiOpzioni->inizializza();
@@ -148,6 +195,7 @@ void Quarvo2Base::azzeraDati() {
     if (formaSez) formaSez->inizializza();
     for (DatiSoll* s : {sollSlu.get(), sollRare.get(), sollFreq.get(), sollQPerm.get()})
         if (s) s->azzera();
+    if (datiMate) datiMate->inizializza();
     if (datiArma) datiArma->inizializza();
     if (datiPrez) datiPrez->inizializza();
 }

@@ -9,6 +9,10 @@
 class CommonQvoDrv;
 class DatiArma;
 class DatiCad;
+class DatiMate2;
+class GestMateriali;
+class Materiale;
+class OutSezRtfS;
 class DatiOpzioni;
 class DatiPrez;
 class DatiSoll;
@@ -58,6 +62,10 @@ public:
     int ripristinaAzioni();
 
     void azzeraDati() override;
+    // Start of work on a job: view, Library folder, materials archive, data reset.
+    void inizializzaLavoro() override;
+    // The job's material found by name in the archive; null when missing.
+    Materiale* materialeLavoro() const;
     int codiceNormativa() override;
     void impostaCodiceNormativa(int codice) override;
 
@@ -72,12 +80,15 @@ public:
     std::unique_ptr<DatiSoll> sollFreq;
     std::unique_ptr<DatiSoll> sollQPerm;
     std::unique_ptr<DatiOpzioni> datiOpzioni;
+    std::unique_ptr<GestMateriali> materiali;
+    std::unique_ptr<DatiMate2> datiMate;
     std::unique_ptr<DatiArma> datiArma;
     std::unique_ptr<Ferri> ferri;
     std::unique_ptr<DatiPrez> datiPrez;
     std::unique_ptr<DatiCad> datiCad;
     std::unique_ptr<EsecSez> esecSez;
     std::unique_ptr<Disegno> disegno;
+    std::unique_ptr<OutSezRtfS> outSez;
 
     unsigned char vediNumBarre = 0;
     unsigned char vediDiametri = 0;
@@ -109,6 +120,11 @@ public:
 
     int righeDominio = 0;
     int colonneDominio = 0;
+
+    // Path of the materials archive in the Library folder.
+    std::string percorsoArchivioMateriali() const;
+    // Plan view of the section on the drawing device (the outline's view defaults).
+    virtual void impostaVistaSezione() {}
 
 private:
     std::string fileAzioni() const;

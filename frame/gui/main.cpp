@@ -2,6 +2,7 @@
 
 #include <QThread>
 #include <QTimer>
+#include <clocale>
 #include <cstdlib>
 #include <memory>
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     FileIni(kFileIniParametri).scriviStringa(kSezioneParametri, kChiaveParametro, parametro);
 
     Applicazione app(argc, argv);
+    // Qt takes the user's locale; numbers written by the core stay with '.'.
+    std::setlocale(LC_NUMERIC, "C");
     BoxMessaggi box;
     installaDialoghi(&box);
     try {

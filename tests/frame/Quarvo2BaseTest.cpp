@@ -6,6 +6,7 @@
 #include "drawings/EsecSez.h"
 #include "frame/DatiCad.h"
 #include "frame/Quarvo2Base.h"
+#include "materials/DatiMate2.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/FormaSez.h"
@@ -115,6 +116,25 @@ TEST_F(Istantanea, UnwritableSnapshotIsReported) {
     q.cartellaLavoro = t.file("manca/");
     EXPECT_FALSE(q.salvaAzioni());
     EXPECT_TRUE(r.mostrata(10317));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Quarvo2Base, StartOfWorkLoadsTheArchiveWithTheDefaultMaterial) {
+    TestCartella t;
+    RisponditoreTest r;
+    Quarvo2Base q;
+    q.cartellaLavoro = t.file("lav/");
+    q.creaOggettiLavoro();
+    q.inizializzaLavoro();
+    EXPECT_TRUE(std::filesystem::is_directory(t.file("Library")));
+    EXPECT_EQ(q.percorsoArchivioMateriali(), t.file("Library/dati.mtr"));
+    ASSERT_NE(q.materialeLavoro(), nullptr);
+    EXPECT_EQ(q.datiMate->nomeMateriale, "C25/30_B450C");
+    EXPECT_EQ(q.modoVista, 1);
+    EXPECT_EQ(q.lavoroPresente, 1);
 }
 
 }  // namespace
