@@ -9,6 +9,7 @@
 #include "foundations/gui/CampoNumerico.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
+#include "platform/gui/GruppoRadio.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -111,6 +112,21 @@ TEST(ImpostaControlli, DialogButtons) {
     EXPECT_EQ(annulla.text(), "&Annulla");
     EXPECT_EQ(aiuto.text(), "&?");
     EXPECT_EQ(aiuto.toolTip(), "Visualizza la guida per questa finestra (anche premendo F1)");
+}
+
+TEST(ImpostaControlli, RadioGroupIndexAndStoredHint) {
+    GruppoRadio g;
+    g.aggiungiVoce("a");
+    g.aggiungiVoce("b");
+    impostaGruppoRadio(&g, "scelta", 1);
+    EXPECT_EQ(g.indice(), 1);
+    EXPECT_EQ(suggerimento(&g), "scelta");
+    EXPECT_TRUE(g.toolTip().isEmpty());
+    impostaIndiceRadio(&g, 0);
+    EXPECT_EQ(g.indice(), 0);
+    impostaGruppoRadio(&g, "", -1);
+    EXPECT_EQ(g.indice(), -1);
+    EXPECT_EQ(suggerimento(&g), "scelta");
 }
 
 TEST(PosizioneDialoghi, FirstDialogOpensAgainstTheRightEdgeAndItsPlaceIsRemembered) {
