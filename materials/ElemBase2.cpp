@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "foundations/ErrVirtual.h"
-#include "foundations/Messaggi.h"
 
 const char* const caratteriNomeAmmessi = "ABCDEFGHIJKLMNOPQRSTUVXYWZabcdefghijklmnopqrstuvwxyz_1234567890 /";
 
