@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundations/UtilFile.h"
 #include "model/BaseFileDef.h"
 #include "model/PuntoSez.h"
 
@@ -36,6 +37,17 @@ class Ferri : public BaseFileDef {
     // Turns every centre about the origin, counter-clockwise for a positive angle.
     void ruota(double gradi);
 
+    // Widens the device's world window to show the bars; nothing while the
+    // bars are edited (scope 3), without bars, or when they already lie in it.
+    void adattaVista(FDC* dispositivo, int modoRidisegno);
+    // The bars as circles in the colour, on the outline's device.
+    void disegna(Colore colore);
+    // Labels of every bar in the bar-number colour: its number above it, its
+    // diameter (or bar size) below it, its coordinates below that.
+    void disegnaNumeri();
+    void disegnaDiametri();
+    void disegnaCoordinate();
+
     FDC* fdc = nullptr;
     double* copriferroRegole;
     int* diamMaggiori;
@@ -56,6 +68,10 @@ class Ferri : public BaseFileDef {
   protected:
     // An empty list, every slot 0.
     void valoriDefault() override;
+
+  private:
+    // Radius (cm) of bar k.
+    double raggio(int k) const;
 };
 
 constexpr const char* kFileDefFerri = "ferri";
