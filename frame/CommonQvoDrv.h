@@ -17,8 +17,25 @@ public:
     int cancellaLavoro(const std::string& fileLavoro) override;
     void configura() override;
 
+    // The job saved to its work folder: the materials archive, the empty job
+    // file, the data file and the view file. The modified marker goes only
+    // after the data file was written completely. False on any failure.
+    bool salvaLavoro();
+    // > 0 loaded, 0 not loaded (missing, or of a newer version).
+    int caricaLavoro();
+    // The data file "dati" + data extension; false (after message 10317) when
+    // it could not be written completely.
+    bool scriviFileDati();
+    // 1 read, 0 missing or of a newer version.
+    int leggiFileDati();
+    // The checks on the job's data before a calculation.
+    bool controllaDatiCalcolo();
+
     void inSuccessioneCompleta(int conMenu);
     void eseguiMenuEsec(int tag);
     void cancellaRisultati();
     void cambiaMetodo();
+
+private:
+    std::string fileDati() const;
 };

@@ -11,6 +11,7 @@
 #include "drawings/EsecSez.h"
 #include "foundations/NonDisponibile.h"
 #include "frame/CommonQvoDrv.h"
+#include "frame/ControlliCalcolo.h"
 #include "frame/DatiCad.h"
 #include "materials/DatiMate2.h"
 #include "materials/GestMateriali.h"
@@ -29,7 +30,11 @@
 namespace {
 constexpr int kCapacitaSoll = 5000;
 constexpr std::int32_t kTrailerAzioni = 1;
-constexpr int kChiaveNomeFileDati = 10579;
+constexpr int kChiaveDatiNonInseriti = 20144;
+constexpr int kRiservatiInteri = 4;
+constexpr int kRiservatiReali = 4;
+constexpr double kMarcaCoda = 1234.0;
+constexpr std::int32_t kVersioneCoda = 126;
 }
 
 Quarvo2Base::Quarvo2Base() : comandi(std::make_unique<CommonQvoDrv>(this)) {}
@@ -77,6 +82,43 @@ void Quarvo2Base::distruggiOggettiLavoro() {
 }
 
 void Quarvo2Base::cancellaRisultati() { comandi->cancellaRisultati(); }
+
+bool Quarvo2Base::salvaLavoro() { return comandi->salvaLavoro(); }
+
+int Quarvo2Base::caricaLavoro() { return comandi->caricaLavoro(); }
+
+void Quarvo2Base::scriviDati(FileBinario& f) {
+    ferri->scrivi(f);
+    formaSez->scrivi(f);
+    for (DatiSoll* s : insiemiSoll()) s->scrivi(f);
+    datiMate->scriviBloccoPrec(f);
+    datiOpzioni->scrivi(f);
+    datiArma->scrivi(f);
+    datiPrez->scrivi(f);
+    for (int i = 0; i < kRiservatiInteri; ++i) f.scriviInt32(0);
+    for (int i = 0; i < kRiservatiReali; ++i) f.scriviFloat64(0.0);
+    f.scriviFloat64(kMarcaCoda);
+    f.scriviInt32(kVersioneCoda);
+    datiMate->scrivi(f);
+}
+
+int Quarvo2Base::leggiDati(FileBinario& f) {
+    ferri->leggi(f);
+    formaSez->leggi(f);
+    for (DatiSoll* s : insiemiSoll()) s->leggi(f);
+    datiMate->leggiBloccoPrec(f);
+    datiOpzioni->leggi(f);
+    datiArma->leggi(f);
+    datiPrez->leggi(f);
+    f.salta(kRiservatiInteri * 4 + kRiservatiReali * 8);
+    double marca = 0;
+    // Without the tail the material choice keeps its reset value.
+    if (f.leggiFloat64(marca) && marca == kMarcaCoda) {
+        f.int32();
+        datiMate->leggi(f);
+    }
+    return 1;
+}
 
 void Quarvo2Base::copiaLavoro(const std::string& cartellaOrigine, const std::string& nomeOrigine) {
     comandi->copiaLavoro(cartellaOrigine, nomeOrigine);
@@ -171,6 +213,7 @@ void Quarvo2Base::inizializzaLavoro() {
     cartellaLibreria = cartellaProgramma + "Library/";
     creaPercorso(cartellaLibreria);
     if (materiali) {
+        materiali->preparaLibreria();
         materiali->svuota();
         materiali->caricaArchivio(percorsoArchivioMateriali());
         materiali->creaMaterialeDefault();
@@ -180,12 +223,26 @@ void Quarvo2Base::inizializzaLavoro() {
 }
 
 std::string Quarvo2Base::percorsoArchivioMateriali() const {
-    return cartellaLibreria + caricaStringa(kChiaveNomeFileDati) + "." + (materiali ? materiali->estensione : "mtr");
+    return materiali ? materiali->percorsoArchivioLibreria() : std::string();
+}
+
+bool Quarvo2Base::controllaPrimaDelCalcolo() {
+    const bool r = comandi->controllaDatiCalcolo();
+    return controlliMetodoENorma(*this, r);
+}
+
+bool Quarvo2Base::controllaPrimaDelDominio() {
+    if (!lavoroPresente) {
+        errore(kChiaveDatiNonInseriti);
+        return false;
+    }
+    if (!controllaMateriale(*this)) return false;
+    return controlliMetodoENorma(*this, true);
 }
 
 Materiale* Quarvo2Base::materialeLavoro() const {
     if (!materiali || !datiMate) return nullptr;
-    return dynamic_cast<Materiale*>(materiali->cercaPerNome(datiMate->nomeMateriale));
+    return materiali->cercaMateriale(datiMate->nomeMateriale);
 }
 
 void Quarvo2Base::azzeraDati() {

@@ -64,12 +64,20 @@ public:
     void azzeraDati() override;
     // Start of work on a job: view, Library folder, materials archive, data reset.
     void inizializzaLavoro() override;
+    // The checks before a calculation and before a domain view.
+    bool controllaPrimaDelCalcolo();
+    bool controllaPrimaDelDominio();
     // The job's material found by name in the archive; null when missing.
     Materiale* materialeLavoro() const;
     int codiceNormativa() override;
     void impostaCodiceNormativa(int codice) override;
 
     void cancellaRisultati() override;
+    bool salvaLavoro() override;
+    int caricaLavoro() override;
+    // Body of the job data file: every data object's record in the fixed order.
+    void scriviDati(FileBinario& f) override;
+    int leggiDati(FileBinario& f) override;
     void copiaLavoro(const std::string& cartellaOrigine, const std::string& nomeOrigine) override;
     void eliminaLavoro(const std::string& fileLavoro) override;
 

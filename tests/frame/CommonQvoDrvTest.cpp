@@ -95,6 +95,7 @@ TEST_F(CommonQvoDrvTest, CopyRenamesTheFilesNamedAfterTheOtherJob) {
     std::ofstream(t.file("Ponte.lav/Ponte.dxf")) << "dxf";
     std::ofstream(t.file("Ponte.lav/dati.qv2")) << "d";
     fs::create_directories(t.file("Trave.lav"));
+    w.creaOggettiLavoro();
     w.nomeLavoro = "Trave";
     w.cartellaLavoro = t.file("Trave.lav/");
     EXPECT_EQ(w.comandi->copiaLavoro(t.file("Ponte.lav/"), "ponte"), 1);
@@ -131,13 +132,16 @@ TEST_F(CommonQvoDrvTest, SaveShowsTheNoticeOnlyWhenTheDataWereWritten) {
     w.nomeLavoro = "j";
     w.cartellaLavoro = t.file("j.lav/");
     w.fileConfig = t.file("Dati_cfg.qv2");
-    datiSalvati = 1;
     w.comandi->eseguiMenuFile(104);
+    EXPECT_EQ(datiSalvati, 1);
     EXPECT_EQ(w.notizie, std::vector<int>{10297});
     EXPECT_EQ(w.nascoste, 1);
-    datiSalvati = 0;
+    // A data file that cannot be written: the error, no notice.
+    w.cartellaLavoro = t.file("manca/");
     w.comandi->eseguiMenuFile(104);
+    EXPECT_EQ(datiSalvati, 0);
     EXPECT_EQ(w.notizie.size(), 1u);
+    EXPECT_FALSE(r.boxes.empty());
 }
 
 TEST_F(CommonQvoDrvTest, DataEntryInSuccessionRunsTheEditorsInOrder) {

@@ -1,0 +1,14 @@
+#pragma once
+
+class Quarvo2Base;
+
+// Checks of the material and of the method before a calculation or a domain view.
+
+// The job's material exists (10386 otherwise) and, when its gammaC is the
+// value of the other code family, the user confirms it (10423).
+bool controllaMateriale(Quarvo2Base& w);
+// Allowable stresses only with code 0 and without the 2003 ordinance in a
+// seismic zone (20162); with codes 2 and 3 in a seismic zone, the concrete
+// class (10424) and the steel (10425) are confirmed when below the code's.
+// Returns r unless a check fails or the user answers No.
+bool controlliMetodoENorma(Quarvo2Base& w, bool r);
