@@ -12,3 +12,7 @@ std::string fileIni = "quarvo.ini";
 float versioneDatiLetta = 5.0f;
 unsigned char datiSalvati = 0;
 int metodoCalcolo = 1;
+std::string valuta = "\x80";  // the euro sign
+std::string fontOGLNome = "Verdana";
+int fontOGLDim = 8;
+unsigned fontOGLStile = 0;

@@ -27,3 +27,9 @@ extern unsigned char datiSalvati;
 extern int metodoCalcolo;
 // Version word of the last job data file read.
 extern float versioneDatiLetta;
+// Currency of the prices (at most 15 characters typed).
+extern std::string valuta;
+// Text font of the OpenGL scenes: face, size in points and StileCarattere set.
+extern std::string fontOGLNome;
+extern int fontOGLDim;
+extern unsigned fontOGLStile;

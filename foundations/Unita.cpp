@@ -6,6 +6,7 @@
 
 int unitaTecniche = 0;
 int etichettaMPa = 0;
+int sollecitazioniK = 0;
 
 char umForzaBase[kLunghezzaUmForzaBase] = "N";
 char umForza[kLunghezzaUmForza] = "KN";

@@ -54,6 +54,8 @@ inline constexpr double kMm2PerCm2Diametro = 400.0;
 extern int unitaTecniche;
 // In SI: non-zero labels stresses "MPa", 0 labels them "N/mm2".
 extern int etichettaMPa;
+// 1: the loads editor shows loads in t and t·m (kN and kN·m in SI) instead of kg and kg·m.
+extern int sollecitazioniK;
 
 // --- Unit labels (Windows-1252, filled by impostaEtichetteUnita) -----------
 

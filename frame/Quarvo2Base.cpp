@@ -10,7 +10,9 @@
 #include "drawings/Disegno.h"
 #include "drawings/EsecSez.h"
 #include "foundations/NonDisponibile.h"
+#include "foundations/Unita.h"
 #include "frame/CommonQvoDrv.h"
+#include "frame/ConfigQuarvo.h"
 #include "frame/ControlliCalcolo.h"
 #include "frame/DatiCad.h"
 #include "materials/DatiMate2.h"
@@ -264,4 +266,23 @@ void Quarvo2Base::impostaCodiceNormativa(int codice) {
     if (!datiOpzioni || datiOpzioni->norma == codice) return;
     datiOpzioni->norma = codice;
     segnaModificato();
+}
+
+void Quarvo2Base::configDefault() { ConfigQuarvo(*this).impostaDefault(); }
+
+bool Quarvo2Base::leggiConfig() { return ConfigQuarvo(*this).leggi(fileConfig) == 1; }
+
+bool Quarvo2Base::scriviConfig() { return ConfigQuarvo(*this).scrivi(fileConfig); }
+
+void Quarvo2Base::applicaConfig() {
+    impostaEtichetteUnita();
+    abilitaComandiMetodo();
+    impostaTimerBackup(intervalloAutosaveMs(minutiAutosave));
+}
+
+// The settings dialogs one after another. The general settings and the report
+// options have no dialog yet and are skipped.
+void Quarvo2Base::configInSuccessione() {
+    apriEditore(EditoreDati::OpzioniDisegno);
+    scriviConfig();
 }

@@ -53,6 +53,15 @@ public:
     // View commands 871-880 of the graphic editing.
     virtual void comandoVista(int /*tag*/) {}
 
+    // The configuration file of the program (ConfigQuarvo).
+    void configDefault() override;
+    bool leggiConfig() override;
+    bool scriviConfig() override;
+    void applicaConfig() override;
+    void configInSuccessione() override;
+    // Autosave timer interval in ms; 0 stops the timer.
+    virtual void impostaTimerBackup(int /*intervalloMs*/) {}
+
     // The four load sets written to the snapshot "dati.az_" of the work folder
     // before a calculation converts them; false (after message 10317) when it
     // could not be written: the calculation must not run then.

@@ -5,6 +5,7 @@
 
 #include "foundations/Globali.h"
 #include "frame/Edizione.h"
+#include "frame/gui/TDlgDatiCad.h"
 #include "platform/FileIni.h"
 #include "platform/gui/Testo.h"
 
@@ -75,3 +76,8 @@ bool TQuarvo2::avviaProgramma(const std::string& programma, const std::vector<st
 bool TQuarvo2::apriConDesktop(const std::string& percorso) { return apriNelDesktop(percorso); }
 
 void TQuarvo2::chiudiProgramma() { close(); }
+
+int TQuarvo2::apriEditore(EditoreDati quale) {
+    if (quale == EditoreDati::OpzioniDisegno) return inputDatiCad(*datiCad, this);
+    return Quarvo2Base::apriEditore(quale);
+}

@@ -27,6 +27,8 @@ public:
     bool apriConDesktop(const std::string& percorso) override;
     void chiudiProgramma() override;
 
+    int apriEditore(EditoreDati quale) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

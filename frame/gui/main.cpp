@@ -1,5 +1,7 @@
 // Entry point of Quarvo.
 
+#include <QApplication>
+#include <QDialog>
 #include <QThread>
 #include <QTimer>
 #include <clocale>
@@ -17,7 +19,18 @@
 
 namespace {
 constexpr unsigned long kDurataSplashMs = 2000;
+
+void chiudiDopo(int ms) {
+    QTimer::singleShot(ms, Quarvo2, [ms] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            d->reject();
+            chiudiDopo(ms);
+            return;
+        }
+        Quarvo2->close();
+    });
 }
+}  // namespace
 
 int main(int argc, char** argv) {
     edizione = 0;
@@ -48,11 +61,10 @@ int main(int argc, char** argv) {
         splash->hide();
         splash.reset();
 
+        // Test hook: close the main window by itself after a delay, cancelling
+        // the settings dialogs of a first start.
+        if (const char* ms = std::getenv("QUARVO_CHIUDI_DOPO_MS")) chiudiDopo(std::atoi(ms));
         Quarvo2->show();
-        // Test hook: close the main window by itself after a delay.
-        if (const char* ms = std::getenv("QUARVO_CHIUDI_DOPO_MS")) {
-            QTimer::singleShot(std::atoi(ms), Quarvo2, [] { Quarvo2->close(); });
-        }
         Applicazione::exec();
     } catch (const std::exception& e) {
         mostraEccezione(e);

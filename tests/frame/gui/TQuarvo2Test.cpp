@@ -17,6 +17,13 @@ TEST(TQuarvo2, FirstShowStartsTheUntitledJobAndCloseCleansUp) {
     RisponditoreTest r;
     std::string untitled;
     {
+        // A configuration is present: the first show asks for no settings.
+        Quarvo2Base c;
+        c.fileConfig = t.file("Dati_cfg.qv2");
+        c.configDefault();
+        ASSERT_TRUE(c.scriviConfig());
+    }
+    {
         TQuarvo2 w;
         EXPECT_EQ(w.estLavoro, ".qvo");
         EXPECT_EQ(fileIni, "quarvo.ini");

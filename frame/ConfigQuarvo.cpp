@@ -1,0 +1,311 @@
+#include "frame/ConfigQuarvo.h"
+
+#include <climits>
+#include <cmath>
+
+#include "foundations/BaseFile.h"
+#include "foundations/ColoriSchermo.h"
+#include "foundations/DiametriBarre.h"
+#include "foundations/FDC.h"
+#include "foundations/FileBinario.h"
+#include "foundations/Globali.h"
+#include "foundations/Messaggi.h"
+#include "foundations/TabellaStringhe.h"
+#include "foundations/Unita.h"
+#include "frame/DatiCad.h"
+#include "frame/Quarvo2Base.h"
+#include "reports/ImpostazioniRelazione.h"
+
+namespace {
+
+constexpr std::size_t kTesto256 = 256;
+constexpr std::size_t kTestoValuta = 20;
+constexpr std::size_t kTestoIntestazione = 80;
+constexpr std::size_t kTestoFontRel = 100;
+constexpr std::size_t kMaxCartellaImport = 255;  // one byte narrower than its field
+constexpr std::size_t kByteGriglia = 62;         // grid block of the main drawing device
+constexpr int kFontRelSalvati = 4;
+constexpr int kPartiPrimoBlocco = 5;  // report parts 0-4; 5, 6 and 7, 8 lie elsewhere
+
+constexpr int kPresetUnitaDefault = 10;
+constexpr int kLarghezzaPannelloDefault = 160;
+constexpr int kMinutiAutosaveDefault = 10;
+constexpr int kStileBarreDefault = 3;
+constexpr int kStileBarreMassimo = 3;
+constexpr int kPianoMassimo = PianoDisegno::YZ;
+constexpr int kChiaveValuta = 10282;
+constexpr int kChiavePrimaIntestazione = 10890;
+constexpr int kMsPerMinuto = 60000;
+
+// The two directions of the file: the same field list is walked by both.
+struct Scrittura {
+    FileBinario& f;
+    void i32(int& v) { f.scriviInt32(v); }
+    void u8(unsigned char& v) { f.scriviByte(v); }
+    void f32(float& v) { f.scriviFloat32(v); }
+    void f64(double& v) { f.scriviFloat64(v); }
+    void colore(Colore& v) { f.scriviInt32(static_cast<std::int32_t>(v)); }
+    void stile(unsigned& v) { f.scriviByte(static_cast<std::uint8_t>(v)); }
+    void testo(std::string& v, std::size_t n) { f.scriviTesto(v, n); }
+    void riserva(std::size_t n) { f.scriviZeri(n); }
+    // Every field is written whatever its format.
+    bool dalFormato(int) { return true; }
+};
+
+// A field is changed only when it could be read: a file cut short leaves
+// the settings after the cut as they were.
+struct Lettura {
+    FileBinario& f;
+    int formato;
+    bool aperta = true;
+
+    template <class T, class Campo>
+    void prendi(Campo& v, bool (FileBinario::*leggi)(T&)) {
+        T t{};
+        if ((f.*leggi)(t)) v = static_cast<Campo>(t);
+    }
+    void i32(int& v) { prendi<std::int32_t>(v, &FileBinario::leggiInt32); }
+    void u8(unsigned char& v) { prendi<std::uint8_t>(v, &FileBinario::leggiByte); }
+    void f32(float& v) { prendi<float>(v, &FileBinario::leggiFloat32); }
+    void f64(double& v) { prendi<double>(v, &FileBinario::leggiFloat64); }
+    void colore(Colore& v) { prendi<std::int32_t>(v, &FileBinario::leggiInt32); }
+    void stile(unsigned& v) { prendi<std::uint8_t>(v, &FileBinario::leggiByte); }
+    void testo(std::string& v, std::size_t n) {
+        std::string t;
+        if (!f.leggiTesto(t, n)) return;
+        if (t.size() >= n) t.resize(n - 1);
+        v = t;
+    }
+    void riserva(std::size_t n) { f.salta(n); }
+    // The first format the file misses ends the reading of the later fields.
+    bool dalFormato(int minimo) {
+        if (formato < minimo) aperta = false;
+        return aperta;
+    }
+};
+
+bool finito(double v) {
+    return std::isfinite(v);
+}
+
+}  // namespace
+
+int intervalloAutosaveMs(int minuti) {
+    if (minuti <= 0) return 0;
+    if (minuti > INT_MAX / kMsPerMinuto) return INT_MAX / kMsPerMinuto * kMsPerMinuto;
+    return minuti * kMsPerMinuto;
+}
+
+void ConfigQuarvo::impostaDefault() {
+    w.ProgGenBase::configDefault();
+    sistemaDiametri = SistemaDiametri::Millimetri;
+    unitaTecniche = 0;
+    metodoCalcolo = 1;
+    w.larghezzaPannello = kLarghezzaPannelloDefault;
+    w.pannelloVisibile = 1;
+    w.pannelloADestra = 1;
+    w.minutiAutosave = kMinutiAutosaveDefault;
+    impostaColoriSchermo();
+    valuta = caricaStringa(kChiaveValuta);
+    for (std::size_t i = 0; i < w.intestazione.size(); ++i)
+        w.intestazione[i] = caricaStringa(kChiavePrimaIntestazione + static_cast<int>(i));
+    w.cartellaImport = w.cartellaProgramma.substr(0, kMaxCartellaImport);
+    w.progettoBarre = 1;
+    w.progettoStaffe = 1;
+    w.metodoSL = 0;
+    w.vediDiametri = 0;
+    w.vediNumBarre = 0;
+    w.chiediSostituzioneBarre = 1;
+    w.vediLatiSez = 0;
+    w.partiRelazione.fill(1);
+    w.stileBarre = kStileBarreDefault;
+    if (w.datiCad) w.datiCad->valoriDefault();
+    if (w.fdc) w.fdc->impostaUnita(kPresetUnitaDefault);
+    defaultStampa();
+    fontOGLDim = 8;
+    fontOGLNome = "Verdana";
+    fontOGLStile = 0;
+}
+
+template <class Archivio>
+void ConfigQuarvo::campi(Archivio& a) {
+    a.testo(w.percorsoEditor, kTesto256);
+    a.testo(w.dirFileLavoro, kTesto256);
+    a.i32(righePerPagina);
+    a.i32(margineNumPagina);
+    a.u8(inserisciNumPagina);
+    a.i32(primaPagina);
+    a.i32(margineSinistro);
+    a.i32(w.tipoEditor);
+    a.testo(w.cartellaImport, kTesto256);
+    if (w.cartellaImport.size() > kMaxCartellaImport) w.cartellaImport.resize(kMaxCartellaImport);
+    a.i32(unitaTecniche);
+    a.i32(metodoCalcolo);
+    a.i32(w.larghezzaPannello);
+    a.i32(w.pannelloVisibile);
+    a.i32(w.pannelloADestra);
+    for (Colore* c :
+         {&coloreSfondo, &coloreAssi, &coloreLineeSez, &coloreLatiSez, &coloreNumVertici, &coloreFerri,
+          &coloreNumFerri, &coloreSfondoCad, &coloreExtra1, &coloreExtra2, &coloreExtra3})
+        a.colore(*c);
+    a.testo(valuta, kTestoValuta);
+    a.i32(w.progettoBarre);
+    a.i32(w.metodoSL);
+    a.u8(w.vediDiametri);
+    a.u8(w.partiRelazione[5]);
+    a.u8(w.partiRelazione[6]);
+    a.u8(w.vediLatiSez);
+    for (std::string& riga : w.intestazione) a.testo(riga, kTestoIntestazione);
+    for (int i = 0; i < kPartiPrimoBlocco; ++i) a.u8(w.partiRelazione[i]);
+    campiCad(a);
+    campiGriglia(a);
+}
+
+template <class Archivio>
+void ConfigQuarvo::campiCad(Archivio& a) {
+    DatiCad scarto(nullptr, 1);  // stands in when the main window has no options
+    DatiCad& d = w.datiCad ? *w.datiCad : scarto;
+    a.testo(d.percorsoCad, kTesto256);
+    for (float* v :
+         {&d.versioneDxf, &d.altezzaTestoQuote, &d.riservaA, &d.riservaB, &d.scala, &d.riservaC, &d.riservaD})
+        a.f32(*v);
+    a.i32(d.estremiQuote);
+    a.i32(d.posizioneTestoQuote);
+    for (int& c : d.coloriDxf) a.i32(c);
+    for (int& c : d.coloriSchermo) a.i32(c);
+    for (int* v : {&d.disegnaStaffe, &d.modoOrigine, &d.origineX, &d.origineY, &d.rotazione}) a.i32(*v);
+    a.u8(d.stampaColori);
+    a.u8(d.tipoFont);
+    a.i32(d.riservaF);
+    a.testo(d.nomeFont, kTesto256);
+    a.u8(d.creaSempreDxf);
+}
+
+// Without a drawing device the block is zeros, skipped on reading.
+template <class Archivio>
+void ConfigQuarvo::campiGriglia(Archivio& a) {
+    FDC* g = w.fdc;
+    if (!g) {
+        a.riserva(kByteGriglia);
+        return;
+    }
+    a.f64(g->passoGriglia);
+    a.f64(g->passoSnap);
+    a.u8(g->grigliaVisibile);
+    a.u8(g->snap);
+    a.i32(g->piano);
+    for (double* v :
+         {&g->limitiGriglia.xMin, &g->limitiGriglia.yMax, &g->limitiGriglia.xMax, &g->limitiGriglia.yMin})
+        a.f64(*v);
+    a.f64(g->terzaCoordinata);
+}
+
+// The fields added by later formats, each from the format that has it.
+template <class Archivio>
+void ConfigQuarvo::campiVersione(Archivio& a) {
+    if (a.dalFormato(124)) a.i32(etichettaMPa);
+    if (a.dalFormato(125)) a.u8(w.vediNumBarre);
+    if (a.dalFormato(126)) a.u8(w.vediCoordBarre);
+    if (a.dalFormato(127)) a.u8(w.chiediSostituzioneBarre);
+    if (a.dalFormato(128)) a.i32(w.stileBarre);
+    if (a.dalFormato(129)) {
+        a.testo(w.testoRiservato, kTesto256);
+        a.i32(w.interoRiservato);
+    }
+    if (a.dalFormato(130)) a.riserva(sizeof(double));
+    if (a.dalFormato(131)) {
+        a.u8(w.partiRelazione[7]);
+        a.u8(w.partiRelazione[8]);
+    }
+    int senzaCad = 0;
+    if (a.dalFormato(132)) a.i32(w.datiCad ? w.datiCad->metodoQuotaturaBarre : senzaCad);
+    if (a.dalFormato(133)) a.i32(sistemaDiametri);
+    if (a.dalFormato(134)) a.i32(sollecitazioniK);
+    if (a.dalFormato(135)) {
+        for (int i = 0; i < kFontRelSalvati; ++i) a.testo(fontRelNome[i], kTestoFontRel);
+        for (int i = 0; i < kFontRelSalvati; ++i) a.i32(fontRelDim[i]);
+        for (int i = 0; i < kFontRelSalvati; ++i) a.stile(fontRelStile[i]);
+        for (Colore& c : coloriRel) a.colore(c);
+        a.colore(coloreLineeTab);
+    }
+    if (a.dalFormato(137)) a.u8(tabelleCentrate);
+}
+
+bool ConfigQuarvo::scrivi(const std::string& percorso) {
+    FileBinario f;
+    bool ok = f.apriScrittura(percorso);
+    if (ok) {
+        Scrittura a{f};
+        f.scriviInt32(kFormato);
+        f.scriviFloat32(versioneDati);
+        f.scriviFloat32(versioneConfig);
+        campi(a);
+        campiVersione(a);
+        f.scriviInt16(kTrailer);
+        ok = f.chiudi();
+    }
+    if (!ok) errore(kChiaveFileNonScrivibile, percorso.c_str());
+    return ok;
+}
+
+int ConfigQuarvo::leggi(const std::string& percorso) {
+    FileBinario f;
+    if (!f.apriLettura(percorso)) return 0;
+    std::int32_t formato = 0;
+    float dati = 0.0f;
+    float config = 0.0f;
+    if (!f.leggiInt32(formato) || !f.leggiFloat32(dati) || !f.leggiFloat32(config)) return 0;
+    if (dati != versioneDati || config != versioneConfig) return 0;
+
+    Lettura a{f, formato};
+    campi(a);
+    etichettaMPa = 0;
+    sollecitazioniK = 0;
+    campiVersione(a);
+    completaFormatoPrecedente(formato);
+    std::int16_t trailer = 0;
+    if (!f.leggiInt16(trailer) || trailer != kTrailer) return 0;
+    if (!valoriUsabili()) {
+        avviso(kChiaveDanneggiato, percorso.c_str());
+        return 0;
+    }
+    return 1;
+}
+
+void ConfigQuarvo::completaFormatoPrecedente(int formato) {
+    if (formato < 127) w.chiediSostituzioneBarre = 1;
+    if (formato < 128) w.stileBarre = kStileBarreDefault;
+    if (formato < 129) {
+        w.testoRiservato.clear();
+        w.interoRiservato = 0;
+    }
+    if (formato < 131) w.partiRelazione[7] = w.partiRelazione[8] = 1;
+    if (formato < 132 && w.datiCad) w.datiCad->metodoQuotaturaBarre = 0;
+    if (formato < 133) sistemaDiametri = SistemaDiametri::Millimetri;
+    if (formato < 134) sollecitazioniK = 0;
+    if (formato < 135) defaultStampa();
+    if (formato < 137) w.tipoEditor = 3;
+    // Older files held other screen colours: they take the current defaults.
+    if (formato < 138) impostaColoriSchermo();
+}
+
+// Values that the drawing code cannot work with: not numbers, a grid or snap
+// step that is not positive, an unknown plane or tool bar look.
+bool ConfigQuarvo::valoriUsabili() const {
+    if (w.stileBarre < 0 || w.stileBarre > kStileBarreMassimo) return false;
+    if (const DatiCad* d = w.datiCad.get()) {
+        for (float v : {d->versioneDxf, d->altezzaTestoQuote, d->riservaA, d->riservaB, d->scala, d->riservaC,
+                        d->riservaD})
+            if (!finito(v)) return false;
+    }
+    if (const FDC* g = w.fdc) {
+        if (!(g->passoGriglia > 0.0) || !(g->passoSnap > 0.0) || !finito(g->passoGriglia) ||
+            !finito(g->passoSnap))
+            return false;
+        for (double v : {g->limitiGriglia.xMin, g->limitiGriglia.yMax, g->limitiGriglia.xMax,
+                         g->limitiGriglia.yMin, g->terzaCoordinata})
+            if (!finito(v)) return false;
+        if (g->piano < 0 || g->piano > kPianoMassimo) return false;
+    }
+    return true;
+}
