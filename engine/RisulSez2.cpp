@@ -1,6 +1,7 @@
 #include "engine/RisulSez2.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "foundations/Cartelle.h"
 
@@ -484,6 +485,12 @@ int RisulSez2::scriviVettori(const std::string& cartella) const {
     };
     visitaVettori(*this, scriviBlocco);
     return f.chiudi() ? 0 : -1;
+}
+
+void RisulSez2::invalidaFile(const std::string& cartella, const std::string& nome) {
+    std::error_code errore;
+    std::filesystem::remove(unisciPercorso(cartella, nome + ".ris"), errore);
+    std::filesystem::remove(unisciPercorso(cartella, kFileVettori), errore);
 }
 
 bool RisulSez2::leggiVettori(const std::string& cartella) {

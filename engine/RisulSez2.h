@@ -29,6 +29,9 @@ public:
     // Reads "VettRisult.ris"; false (vectors unchanged) when it cannot be
     // opened or is not a vectors file of this program.
     bool leggiVettori(const std::string& cartella);
+    // Deletes the results file (nome + ".ris") and "VettRisult.ris" of the
+    // folder, so that no reader combines the files of two runs.
+    static void invalidaFile(const std::string& cartella, const std::string& nome);
     // Reset at the start of each limit-state verification.
     void reimposta();
 

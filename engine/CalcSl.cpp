@@ -1,0 +1,241 @@
+#include "engine/CalcSl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/RisulSez2.h"
+#include "engine/RoutinePunti.h"
+#include "foundations/Matem.h"
+#include "foundations/Normativa.h"
+#include "foundations/Unita.h"
+#include "model/DatiSoll.h"
+#include "model/FormaSez.h"
+#include "model/GeometriaContorno.h"
+
+namespace {
+
+using std::numbers::pi;
+
+// Spare room of the turned outline and capacity of the bar list.
+constexpr int kVerticiExtra = 50;
+constexpr int kSlotFerri = 1000;
+// fck (kg/cm2) above which the ductility limit of x/d is the lower one.
+constexpr double kFckLimiteDuttilita = 350.0;
+// Smallest minimum eccentricity (cm).
+constexpr double kEccMinimaAssoluta = 2.0;
+
+ParametriCalcComm statiLimite(ParametriCalcComm p) {
+    p.metodoCalcolo = 1;
+    return p;
+}
+
+// Hardening slope of the bar law, Italian codes: the branch reaches K fyd at
+// the characteristic ultimate strain epsUk = epsUd / 0.9 (NTC 2008 4.1.2.1.2.3).
+double pendenzaIncrudimentoIT(double k, double fyd, double epsSu) {
+    return (k - 1.0) * fyd / (10.0 / 9.0 * epsSu);
+}
+
+// Hardening slope, American family: K fyd at the design ultimate strain.
+double pendenzaIncrudimentoACI(double k, double fyd, double epsSu) {
+    return (k - 1.0) * fyd / epsSu;
+}
+
+// Mean cylinder strength: fcm = fck + 8 MPa (EN 1992-1-1 Table 3.1).
+double fcmDaFck(double fck) {
+    return daMPa(inMPa(fck) + 8.0);
+}
+
+// Mean tensile strength (EN 1992-1-1 Table 3.1): 0.30 fck^(2/3) up to C50/60,
+// 2.12 ln(1 + fck / 10) above.
+double fctmDaFck(double fck, int classeCls) {
+    if (classeCls <= 5060) return daMPa(0.3 * std::pow(inMPa(fck), 2.0 / 3.0));
+    return daMPa(2.12 * std::log(1.0 + 0.1 * inMPa(fck)));
+}
+
+// Limit of x/d for ductility (EN 1992-1-1 5.6.3): 0.45 up to C35/45, 0.35 above.
+double limiteXsuD(double fck) {
+    return fck > kFckLimiteDuttilita ? 0.35 : 0.45;
+}
+
+// Minimum eccentricity factor of the depth: 0.05 h (NTC 2008 4.1.2.1.2.4),
+// h / 30 (D.M. 9/1/1996 and NTC 2005).
+double fattoreEccMinima(int norma) {
+    return norma == kNormaNTC2008 ? 0.05 : 1.0 / 30.0;
+}
+
+// NTC 2018 minimum eccentricity: l0 / 200 of the free buckling length.
+constexpr double kEccMinimaSuLunghezza = 0.005;
+
+LeggeCls::Tipo tipoLeggeACI(int selettore) {
+    if (selettore == 1) return LeggeCls::Tipo::ParabolaRettangoloACI;
+    if (selettore == 2) return LeggeCls::Tipo::PotenzaACI;
+    return LeggeCls::Tipo::BloccoACI;
+}
+
+}  // namespace
+
+CalcSl::CalcSl(const ParametriCalcComm& base, const ParametriCalcSl& propri)
+    : CalcComm(statiLimite(base)),
+      ParametriCalcSl(propri),
+      forma(base.formaSez),
+      baseSez(base.formaSez->base) {
+    sollSluCalc =
+        std::make_unique<DatiSoll>(proprietario, sollSlu->conTaglio, sollSlu->conTorsione, sollSlu->capacita);
+    sollSluCalc->copia(*sollSlu);
+    sollSlu = sollSluCalc.get();
+    trasferisciCarichi();
+}
+
+// The ultimate combinations move to the centroid and the principal axes.
+void CalcSl::trasferisciCarichi() {
+    preparaGeometria();
+    formaSez->calcCaratteristiche();
+    const double xG = formaSez->xG, yG = formaSez->yG, teta = formaSez->alfaPrinc;
+    DatiSoll& s = *sollSlu;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(s.numComb); ++i) {
+        const double a = s.mx[i] - s.n[i] * yG;
+        const double b = s.n[i] * xG + s.my[i];
+        ruotaInverso(a, b, teta, s.mx[i], s.my[i]);
+        ruotaInverso(s.tx[i], s.ty[i], teta, s.tx[i], s.ty[i]);
+    }
+}
+
+void CalcSl::preparaGeometria() {
+    contornoRuotato.assign(static_cast<std::size_t>(numVertici + kVerticiExtra), PuntoSez{});
+    ferriRuotati.assign(kSlotFerri, PuntoSez{});
+    epsVertici.assign(static_cast<std::size_t>(numVertici), 0.0);
+    epsFerri.assign(kSlotFerri, 0.0);
+    const InerzieSez in = calcInerzie(vertici, numVertici);
+    risultati->areaCls = in.area;
+    if (tipoForma == TipoForma::Circolare) risultati->areaCls = pi * base * base;
+    if (tipoForma == TipoForma::CircolareCava) {
+        const double interno = base - formaSez->spessore;
+        risultati->areaCls = pi * (base * base - interno * interno);
+    }
+    risultati->xgCls = in.xG;
+    risultati->ygCls = in.yG;
+    angoloPrincipale = in.alfa;
+    derivaMateriale();
+    inProgetto = 0;
+    xIncroci.fill(0.0);
+    yIncroci.fill(0.0);
+}
+
+void CalcSl::derivaMateriale() {
+    if (norma > kSogliaNormeAmericane) {
+        materialeCalc = std::make_unique<Materiale>(*materiale);
+        materiale = materialeCalc.get();
+        Materiale& m = *materiale;
+        m.coeN = 15.0;
+        m.fyks = m.fyds;
+        m.fyk = m.fyd;
+        m.fcm = fcmDaFck(m.fck);
+        m.fcd = m.fck * m.alfaRidFc;
+        m.fctm = fctmDaFck(m.fck, m.classeCls);
+        m.fcfm = 1.2 * m.fctm;
+        m.fctk = 0.7 * m.fctm;
+        m.fctd = m.fctk;
+        m.f2 = m.fcd;
+        m.fbd = 2.25 * m.fctk;
+        pendenzaIncrudimento = m.leggeAcciaio != 0 ? pendenzaIncrudimentoACI(m.K, m.fyd, m.epsSu) : 0.0;
+    } else {
+        pendenzaIncrudimento = pendenzaIncrudimentoIT(materiale->K, materiale->fyd, materiale->epsSu);
+    }
+    const Materiale& m = *materiale;
+    rappEps = (m.epsCu - m.epsC0) / m.epsCu;
+    kParabola = 2.0 / m.epsC0;
+    kParabola2 = 1.0 / (2.0 * m.epsC0);
+    epsYd = m.fyd / m.Es;
+    xdLim = limiteXsuD(m.fck);
+
+    const bool americana = norma > kSogliaNormeAmericane;
+    leggeCls.tipo = americana ? tipoLeggeACI(m.leggeCls) : LeggeCls::Tipo::ParabolaRettangolo;
+    leggeCls.fc = americana ? m.fcd : m.f2;
+    leggeCls.epsC0 = m.epsC0;
+    leggeCls.epsCu = m.epsCu;
+    leggeCls.esponente = m.esponenteParabola;
+    leggeCls.beta1 = m.beta1;
+    leggeCls.kParabola = kParabola;
+    leggeCls.kParabola2 = kParabola2;
+    leggeAcciaio = {m.Es, m.fyd, epsYd, pendenzaIncrudimento};
+    limiti = {m.epsSu, m.epsCu, m.epsC0, rappEps, americana && m.limiteDefCompressione == 0};
+}
+
+void CalcSl::ruotaInverso(double a, double b, double t, double& ra, double& rb) {
+    const double c = std::cos(t), s = std::sin(t);
+    const double x = a * c + b * s;
+    const double y = -a * s + b * c;
+    ra = x;
+    rb = y;
+}
+
+// Outline and bars turned about the centroid by theta, and their strips.
+void CalcSl::ruotaGeometria(double theta) {
+    const int nf = std::clamp(*numFerri, 0, kSlotFerri);
+    const double xg = risultati->xgCls, yg = risultati->ygCls;
+    coordinateRuotateVettore(numVertici, vertici, xg, yg, theta, contornoRuotato.data());
+    coordinateRuotateVettore(nf, posFerri, xg, yg, theta, ferriRuotati.data());
+    sezione.prepara(std::span<const PuntoSez>(contornoRuotato.data(), static_cast<std::size_t>(numVertici)),
+                    std::span<const PuntoSez>(ferriRuotati.data(), static_cast<std::size_t>(nf)),
+                    std::span<const double>(areeFerri, static_cast<std::size_t>(nf)), nStrisceMin);
+}
+
+// Outline and bars turned about the centroid by angolo: extreme ordinates of
+// the outline and of the bars (the outline's lowest without bars).
+CalcSl::Estremi CalcSl::estremiRuotati(double angolo) {
+    const int nf = std::clamp(*numFerri, 0, kSlotFerri);
+    const double xg = risultati->xgCls, yg = risultati->ygCls;
+    coordinateRuotateVettore(numVertici, vertici, xg, yg, angolo, contornoRuotato.data());
+    coordinateRuotateVettore(nf, posFerri, xg, yg, angolo, ferriRuotati.data());
+    Estremi e{contornoRuotato[0].y, contornoRuotato[0].y, 0.0, 0.0};
+    for (int i = 1; i < numVertici; ++i) {
+        e.yMin = std::min(e.yMin, contornoRuotato[static_cast<std::size_t>(i)].y);
+        e.yMax = std::max(e.yMax, contornoRuotato[static_cast<std::size_t>(i)].y);
+    }
+    e.yFerroMin = nf > 0 ? ferriRuotati[0].y : e.yMin;
+    e.yFerroMax = nf > 0 ? ferriRuotati[0].y : e.yMax;
+    for (int i = 1; i < nf; ++i) {
+        e.yFerroMin = std::min(e.yFerroMin, ferriRuotati[static_cast<std::size_t>(i)].y);
+        e.yFerroMax = std::max(e.yFerroMax, ferriRuotati[static_cast<std::size_t>(i)].y);
+    }
+    return e;
+}
+
+// Depth of outline and bars across the axis at angolo.
+double CalcSl::profondita(double angolo) {
+    const Estremi e = estremiRuotati(angolo);
+    return std::max(e.yMax, e.yFerroMax) - std::min(e.yMin, e.yFerroMin);
+}
+
+void CalcSl::calcEccMinima(double& eccX, double& eccY, double& hXi, double& hYi) {
+    hYi = profondita(angoloPrincipale);
+    hXi = profondita(angoloPrincipale + pi / 2.0);
+    const double f = fattoreEccMinima(norma);
+    eccY = std::max(hYi * f, kEccMinimaAssoluta);
+    eccX = std::max(hXi * f, kEccMinimaAssoluta);
+    if (norma == kNormaNTC2018) {
+        eccY = std::max(kEccMinimaSuLunghezza * lungLiberaInflessY, kEccMinimaAssoluta);
+        eccX = std::max(kEccMinimaSuLunghezza * lungLiberaInflessX, kEccMinimaAssoluta);
+    }
+}
+
+int CalcSl::applicaEccMinima(double* mxOut, double* myOut, double& hXiOut, double& hYiOut, double& eccXOut,
+                             double& eccYOut) {
+    RisulSez2& r = *risultati;
+    calcEccMinima(eccXOut, eccYOut, hXiOut, hYiOut);
+    r.hXi = hXiOut;
+    r.hYi = hYiOut;
+    r.eccMinX = eccXOut;
+    r.eccMinY = eccYOut;
+    const DatiSoll& s = *sollSlu;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(s.numComb); ++i) {
+        double mx = s.mx[i], my = s.my[i], hx = 0.0, hy = 0.0;
+        const bool conTx = std::fabs(s.tx[i]) >= 1.0;  // the shift of Tx, else of Ty
+        correggiMomenti(s.n[i], conTx ? s.tx[i] : 0.0, conTx ? 0.0 : s.ty[i], s.tx[i], s.ty[i], mx, my, hx,
+                        hy);
+        mxOut[i] = mx;
+        myOut[i] = my;
+    }
+    return s.numComb;
+}

@@ -1,0 +1,226 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/CalcComm.h"
+#include "engine/CampoDeformazione.h"
+#include "engine/SezioneStrisce.h"
+#include "model/RetteSezione.h"
+
+// |x| / x, or 1 when |x| <= 1e-9.
+double segno(double x);
+
+// Limit-state calculation class: the verification of every ultimate
+// combination by the load-ray method (strain fields, strip integration and a
+// search on the neutral-axis inclination), with the adjusted actions of the
+// Italian codes and the storing of each outcome in the results record.
+//
+// Conventions of the engine: cm, kg, kg*cm; N and strains positive in
+// tension; the ultimate combinations about the principal axes through the
+// centroid (the object works on its own copy of the ultimate set).
+class CalcSl : public CalcComm, public ParametriCalcSl {
+  public:
+    // Evaluations of the curvature bisection at one inclination.
+    static constexpr int kMaxValutazioniCurvatura = 200;
+    // Steps of the sweep and of the bisection on the inclination.
+    static constexpr int kMaxPassiInclinazione = 1000;
+    // Tolerance on the direction of the resisting moment (radians).
+    static constexpr double kTolleranzaDirezione = 0.01;
+    // The sweep on the inclination ends at 2 pi * 1.0005.
+    static constexpr double kFineGiro = 6.286326899833176;
+    // The bisection of the [0, 2 pi) search ends below this step (radians).
+    static constexpr double kPassoMinimoGiro = 0.0005;
+    // Room of the boundary table and of the neutral-axis crossings.
+    static constexpr int kMaxPuntiTabella = 60;
+    static constexpr int kMaxIncroci = 50;
+    // In an end section or critical zone the moment shift applies only up to this |M| (kg*cm).
+    static constexpr double kMomentoTraslazioneZonaCritica = 1000.0;
+
+    CalcSl(const ParametriCalcComm& base, const ParametriCalcSl& propri);
+
+    // The verification of every ultimate combination: 1 when every
+    // combination could be handled, 0 on a failure that stops the run.
+    int _verificheNew(std::uint8_t inProgettoRichiesto, int progettoStaffeRichiesto);
+
+    // Minimum eccentricities (cm) along the principal axes and the section's
+    // depths in those directions.
+    void calcEccMinima(double& eccX, double& eccY, double& hXi, double& hYi);
+    // The viewers' acting moments after the adjusted-action rules; returns the
+    // number of combinations.
+    int applicaEccMinima(double* mxOut, double* myOut, double& hXiOut, double& hYiOut, double& eccXOut,
+                         double& eccYOut);
+
+    // --- ultimate biaxial resistance along the load ray ---
+    // Safety factor |R| / |S| of combination i; 0 with nulli set when both
+    // moments are below 1; -1 with trovato cleared when no resistance was found.
+    double calcResistenzaDeviata(int i, double& inclinazione, std::uint8_t& nulli, std::uint8_t& trovato);
+    // The resisting point on the load ray at inclination theta: 1 found, 0 not.
+    int resistenzaInclinata(double mx, double my, double n, double theta, double cosPhi, double sinPhi,
+                            double p, double q, double& k, double& c);
+    void tabellaCampi(double yMin, double yMax, double yFerro);
+    // Sets field 1, 2 or 3; any other index shows "DOMINIO Di Sicurezza".
+    void impostaCampo(int indice, double yMin, double yMax, double yFerro);
+    // Resultants (N, Mx', My') of the current plane on the turned section.
+    void integraStrisce(double& n, double& mx, double& my) const;
+    double tensioneCls(double eps) const { return leggeCls.tensione(eps); }
+    double tensioneAcciaio(double eps) const { return leggeAcciaio.tensione(eps); }
+    double deformazione(double y) const { return piano.deformazione(y); }
+    void memorizzaDeformazioni(int indice, double yMin, double yMax, double yFerro, double k, double c);
+    // Crossings of a line with the outline's sides (at most kMaxIncroci
+    // kept, their number in numIncroci); returns the number of sides tried.
+    int incrociAsseNeutro(int n, const PuntoSez* contorno, const Retta& retta, double* x, double* y);
+
+    // Components of (a, b) in axes turned by t.
+    static void ruotaInverso(double a, double b, double t, double& ra, double& rb);
+    // Directions of moment vectors; components below 1 in size count as 0.
+    static double angoloSollecitazione(double a, double b, std::uint8_t& nulli);
+    static double angoloSollecitazione2Pi(double a, double b, std::uint8_t& nulli);
+    static double angoloVettore(double a, double b);
+    static double angoloVettore2Pi(double a, double b);
+    static double angoloResistente(double a, double b, double precedente);
+    static double angoloResistente2Pi(double a, double b, double precedente);
+
+    // --- adjusted actions of an ultimate combination ---
+    void traslazioneMomenti(double tx, double ty, double& mx, double& my, double& hx, double& hy);
+    void eccMinimaComb(double eccMinX, double eccMinY, double n, double tx, double ty, double& mx,
+                       double& my);
+    // cot of the inclination of the shear reinforcement in the shift rule.
+    double cotAlfaStaffe() const;
+
+    // --- axial resistance and stored results ---
+    double calcolaNrd(double areaFerri) const;
+    void memorizzaRisultatiComb(int i);
+    void memorizzaCombPeggiore(int i);
+    double areaBarreTese(const double* eps, double& areaTotale, double& epsMax) const;
+    // conDeformazioni: a resistance search left the combination's own strains.
+    void areeArmaturaComb(int i, double& epsMax, bool conDeformazioni = true);
+    void puntiAssiali(double& mxT, double& myT, double& nT, double& mxC, double& myC, double& nC);
+
+    // --- checks that their own work builds (here they change nothing) ---
+    double verificaDominio(int i, double& inclinazione, std::uint8_t& trovato);
+    void armMinimaTraviNTC(int i);
+    void armMinimaTraviACI(int i);
+    void verificaPercentualiTravi();
+    void verificaTaglioComb(int i);
+    void verificaTorsioneComb(int i);
+    void progettaTaglioPiuTors(int i);
+    double altezzaUtile();
+    void verifTranciamento();
+    void verifArmInfTaglio();
+    void calcStaffe_DM96();
+    void calcStaffe_NTC();
+    void calcStaffe_ACI();
+    void verifInversioneTaglio();
+    int verifArmaLongPilas();
+    int verifArmaTrave();
+    int verifArmaTraveACI();
+    void verifCombSLETens(std::uint8_t inProgettoRichiesto);
+    void verifCombSLEFess(std::uint8_t inProgettoRichiesto);
+
+    // --- own values ---
+    std::int32_t inProgetto = 0;
+    FormaSez* forma = nullptr;
+    double baseSez = 0.0;
+    double areaFerriTot = 0.0;
+    double angoloPrincipale = 0.0;
+    double epsYd = 0.0;
+    double pendenzaIncrudimento = 0.0;
+    double kParabola = 0.0;
+    double kParabola2 = 0.0;
+    double rappEps = 0.0;
+    double xdLim = 0.45;
+    double nrt = 0.0;
+    double fattoreSic = 0.0;
+    double cotThetaMax = 2.5;
+
+    // --- working state of the last resistance search ---
+    LeggeCls leggeCls;
+    LeggeAcciaio leggeAcciaio;
+    LimitiDeformazione limiti;
+    std::vector<PuntoSez> contornoRuotato;  // numVertici + 50
+    std::vector<PuntoSez> ferriRuotati;     // 1000
+    SezioneStrisce sezione;
+    CampoDeformazione campo;
+    PianoDeformazione piano;
+    double yAsseNeutro = 0.0;
+    std::array<double, kMaxPuntiTabella> tabN{};
+    std::array<double, kMaxPuntiTabella> tabMx{};
+    std::array<double, kMaxPuntiTabella> tabMy{};
+    int numPuntiTabella = 0;
+    double nRes = 0.0;  // resisting triple, moments in the principal frame
+    double mxRes = 0.0;
+    double myRes = 0.0;
+    int campoTrovato = 0;
+    double yMinTrovato = 0.0;
+    double yMaxTrovato = 0.0;
+    double yFerroTrovato = 0.0;
+    std::vector<double> epsVertici;  // numVertici
+    std::vector<double> epsFerri;    // 1000
+    Retta asseNeutro;
+    std::array<double, kMaxIncroci> xIncroci{};
+    std::array<double, kMaxIncroci> yIncroci{};
+    int numIncroci = 0;
+    double inclinazione = 0.0;     // of the last search
+    double phiR = 1.0;             // strength-reduction factor of the American family
+    double marcatoreMetodo = 0.0;  // 1 along the load ray, 0 at constant N
+    double mxAgg = 0.0;            // acting moments after the adjusted-action rules
+    double myAgg = 0.0;
+    double hxTrasl = 0.0;  // lever depths of the shift rule
+    double hyTrasl = 0.0;
+    double cotTrasl = 0.0;
+    double mxA = 0.0;  // domain-axis point of the constant-N check
+    double myA = 0.0;
+    double mxT = 0.0, myT = 0.0, nT = 0.0;  // pure tension
+    double mxC = 0.0, myC = 0.0, nC = 0.0;  // pure compression
+    double mxL = 0.0, myL = 0.0;            // domain axis at the axial limit
+
+  private:
+    enum class Giro { PiuMenoPi, ZeroDuePi };
+    struct Raggio {
+        double mx, my, n, cosPhi, sinPhi, p, q;
+    };
+    enum class Esito { Accettata, NessunaForcella, Fallita };
+
+    struct Estremi {
+        double yMin, yMax, yFerroMin, yFerroMax;
+    };
+
+    void trasferisciCarichi();
+    Estremi estremiRuotati(double angolo);
+    void preparaGeometria();
+    void derivaMateriale();
+    void ruotaGeometria(double theta);
+    Risultante integraPiano(double k);
+    void azioniCorrette(int i, double n, double& mx, double& my, double tx, double ty);
+    // Shift (of the shears txT, tyT) and minimum eccentricity of the codes below 70.
+    void correggiMomenti(double n, double txT, double tyT, double tx, double ty, double& mx, double& my,
+                         double& hx, double& hy);
+    void registraEccentricita(int i, double n, double mx, double my);
+    Raggio raggioCarico(double mx, double my, double n, double phi) const;
+    bool valuta(double theta, const Raggio& r, Giro giro, double precedente, double& psi);
+    Esito cercaInclinazione(Giro giro, const Raggio& r, double phi, double& theta);
+    Esito bisezioneInclinazione(Giro giro, const Raggio& r, double phi, double precedente, double thetaPrec,
+                                double theta, double& accettata);
+    void chiudiRicerca(double theta);
+    double profondita(double angolo);
+    // Top fibre to the lowest bar (to the lowest fibre without bars) across the axis at angolo.
+    double leva(double angolo);
+    void asseAlLimite();
+    bool verificaCombinazione(int i, bool& interrompi);
+    double cercaResistenza(int i, double& theta, std::uint8_t& trovato);
+    double tentativo(int i, bool deviata, double fattoreN, double& theta, std::uint8_t& trovato);
+    int dopoCombinazioni(std::uint8_t inProgettoRichiesto);
+    void controlliCombinazione(int i, bool dopoRicerca);
+    void staffeDopoCombinazioni();
+    void diametroMinimoStaffe();
+
+    std::unique_ptr<DatiSoll> sollSluCalc;     // the run's own copy of the ultimate set
+    std::unique_ptr<Materiale> materialeCalc;  // material of the run (American family)
+    double kRicerca = 0.0;                     // plane of the last inclination evaluated
+    double cRicerca = 0.0;
+    double nMinimo = 0.0;   // most compressive N so far
+    double nMassimo = 0.0;  // largest tensile N so far
+};

@@ -1,0 +1,136 @@
+// Adjusted actions of an ultimate combination (Italian codes): the shift of
+// the bending-moment diagram caused by shear and the minimum eccentricity of
+// the axial force, with the record of the eccentricities acting.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/CalcSl.h"
+#include "engine/RisulSez2.h"
+#include "engine/RoutinePunti.h"
+#include "foundations/Matem.h"
+#include "foundations/Normativa.h"
+#include "model/DatiSoll.h"
+
+namespace {
+
+using std::numbers::pi;
+
+constexpr double kSegnoNullo = 1e-9;
+// Inclination of vertical stirrups (degrees) and how close counts as vertical.
+constexpr double kStaffeVerticali = 90.0;
+constexpr double kToleranzaVerticali = 1e-9;
+// Lever arm z = 0.9 d of the shear truss.
+constexpr double kBraccioInterno = 0.9;
+// D.M. 1996 4.2.2.3.2: the shift a1 is at least 0.2 d.
+constexpr double kTraslazioneMinimaDM96 = 0.2;
+// Below these (kg*cm, kg) a moment or a shear counts as absent.
+constexpr double kMomentoNullo = 1.0;
+constexpr double kTaglioNullo = 1.0;
+
+// D.M. 1996 4.2.2.3.2: a1 = 0.9 d (1 - cot alpha), at least 0.2 d.
+double traslazioneDM96(double d, double cotAlfa) {
+    return std::max(kBraccioInterno * d * (1.0 - cotAlfa), kTraslazioneMinimaDM96 * d);
+}
+
+// NTC 2008 4.1.2.1.3.3 / NTC 2018 4.1.2.3.5.4: a1 = 0.9 d (cot theta - cot alpha) / 2, never negative.
+double traslazioneNTC(double d, double c) {
+    return std::max(0.0, kBraccioInterno * d * c * 0.5);
+}
+
+}  // namespace
+
+double segno(double x) {
+    return std::fabs(x) <= kSegnoNullo ? 1.0 : std::fabs(x) / x;
+}
+
+// cot alpha of the stirrups (0 when vertical). Without stirrups the shift
+// takes the reinforcement as vertical, the largest shift of the rule.
+double CalcSl::cotAlfaStaffe() const {
+    if (insStaffe == 0) return 0.0;
+    if (std::fabs(inclinStaffe - kStaffeVerticali) < kToleranzaVerticali) return 0.0;
+    return 1.0 / std::tan(inclinStaffe * pi / 180.0);
+}
+
+double CalcSl::leva(double angolo) {
+    const Estremi e = estremiRuotati(angolo);
+    return e.yMax - e.yFerroMin;
+}
+
+void CalcSl::traslazioneMomenti(double tx, double ty, double& mx, double& my, double& hx, double& hy) {
+    hy = leva(angoloPrincipale);
+    hx = leva(angoloPrincipale + pi / 2.0);
+    const double cotAlfa = cotAlfaStaffe();
+    double a1x = 0.0, a1y = 0.0;
+    if (norma == kNormaNTC2008 || norma == kNormaNTC2018) {
+        cotTrasl = cotThetaMax;
+        const double c = norma == kNormaNTC2018 ? cotTrasl : cotTrasl - cotAlfa;
+        a1x = traslazioneNTC(hy, c);
+        a1y = traslazioneNTC(hx, c);
+    } else {
+        a1x = traslazioneDM96(hy, cotAlfa);
+        a1y = traslazioneDM96(hx, cotAlfa);
+    }
+    mx += segno(mx) * std::fabs(ty) * a1x;
+    my += segno(my) * std::fabs(tx) * a1y;
+}
+
+// Moments raised to N times the minimum eccentricities (Mx with eccMinY, My with eccMinX).
+void CalcSl::eccMinimaComb(double eccMinX, double eccMinY, double n, double tx, double ty, double& mx,
+                           double& my) {
+    const double sx = static_cast<int>(segno(mx)), sy = static_cast<int>(segno(my));
+    const double ex = eccMinX * std::fabs(n), ey = eccMinY * std::fabs(n);
+    const bool mxNullo = std::fabs(mx) < kMomentoNullo, myNullo = std::fabs(my) < kMomentoNullo;
+    if (mxNullo && myNullo) {
+        if (std::fabs(tx) < kTaglioNullo && std::fabs(ty) > kTaglioNullo) {
+            mx = segno(ty) * ey;
+            my = ex;
+        } else if (std::fabs(tx) > kTaglioNullo && std::fabs(ty) < kTaglioNullo) {
+            my = segno(tx) * ex;
+            mx = ey;
+        } else {
+            mx = ey;
+            my = ex;
+        }
+    } else if (mxNullo) {
+        if (std::fabs(my) < ex) my = sy * ex;
+        mx = sx * ey;
+    } else if (myNullo) {
+        if (std::fabs(mx) < ey) mx = sx * ey;
+        my = sy * ex;
+    } else {
+        if (std::fabs(mx) < ey) mx = sx * ey;
+        if (std::fabs(my) < ex) my = sy * ex;
+    }
+}
+
+// Shift and minimum eccentricity (codes below 70), then the eccentricity
+// record of a compressed combination.
+void CalcSl::correggiMomenti(double n, double txT, double tyT, double tx, double ty, double& mx, double& my,
+                             double& hx, double& hy) {
+    if (norma >= kSogliaNormeAmericane) return;
+    const bool spostamento = posSez != 1 || moduloVettore2D(mx, my) <= kMomentoTraslazioneZonaCritica;
+    if (flagTrasDiag != 0 && spostamento &&
+        (std::fabs(txT) >= kTaglioNullo || std::fabs(tyT) >= kTaglioNullo))
+        traslazioneMomenti(txT, tyT, mx, my, hx, hy);
+    if (flagEccAgg != 0 && n < 1.0 && (verifEccSoloPil == 0 || elemCostr == 0))
+        eccMinimaComb(risultati->eccMinX, risultati->eccMinY, n, tx, ty, mx, my);
+}
+
+void CalcSl::azioniCorrette(int i, double n, double& mx, double& my, double tx, double ty) {
+    correggiMomenti(n, tx, ty, tx, ty, mx, my, hxTrasl, hyTrasl);
+    if (n < 0.0 && risultati->conVerificaEcc != 0) registraEccentricita(i, n, mx, my);
+}
+
+void CalcSl::registraEccentricita(int i, double n, double mx, double my) {
+    RisulSez2& r = *risultati;
+    const auto k = static_cast<std::size_t>(i);
+    r.mxiEccComb[k] = mx;
+    r.myiEccComb[k] = my;
+    r.eccXiComb[k] = std::fabs(my / n);
+    r.eccYiComb[k] = std::fabs(mx / n);
+    if (r.eccXiComb[k] < r.eccMinX || r.eccYiComb[k] < r.eccMinY) {
+        r.eccOkComb[k] = 0;
+        r.eccentricitaOk = 0;
+    }
+}

@@ -1,0 +1,39 @@
+// Checks of the limit-state class that their own work builds: the constant
+// axial force check, shear, torsion, stirrups, member steel and
+// serviceability. The verification loop calls them; here they leave the
+// results record as it is.
+#include "engine/CalcSl.h"
+
+double CalcSl::verificaDominio(int, double& theta, std::uint8_t& trovato) {
+    marcatoreMetodo = 0.0;
+    theta = 0.0;
+    trovato = 0;
+    return -1.0;
+}
+
+void CalcSl::armMinimaTraviNTC(int) {}
+void CalcSl::armMinimaTraviACI(int) {}
+void CalcSl::verificaPercentualiTravi() {}
+void CalcSl::verificaTaglioComb(int) {}
+void CalcSl::verificaTorsioneComb(int) {}
+void CalcSl::progettaTaglioPiuTors(int) {}
+double CalcSl::altezzaUtile() {
+    return 0.0;
+}
+void CalcSl::verifTranciamento() {}
+void CalcSl::verifArmInfTaglio() {}
+void CalcSl::calcStaffe_DM96() {}
+void CalcSl::calcStaffe_NTC() {}
+void CalcSl::calcStaffe_ACI() {}
+void CalcSl::verifInversioneTaglio() {}
+int CalcSl::verifArmaLongPilas() {
+    return 1;
+}
+int CalcSl::verifArmaTrave() {
+    return 1;
+}
+int CalcSl::verifArmaTraveACI() {
+    return 1;
+}
+void CalcSl::verifCombSLETens(std::uint8_t) {}
+void CalcSl::verifCombSLEFess(std::uint8_t) {}

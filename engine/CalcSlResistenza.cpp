@@ -1,0 +1,329 @@
+// Ultimate biaxial resistance along the load ray: strain fields, strip
+// integration, bisection on the curvature at one inclination of the neutral
+// axis and the search on the inclination that turns the resisting moment into
+// the direction of the acting one.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/CalcSl.h"
+#include "engine/RisulSez2.h"
+#include "foundations/Dialoghi.h"
+#include "foundations/Matem.h"
+#include "foundations/Normativa.h"
+#include "model/DatiSoll.h"
+#include "model/GeometriaContorno.h"
+
+namespace {
+
+using std::numbers::pi;
+
+// Steps per field of the resistance search.
+constexpr int kPassiCampo = 1;
+// Below this (kg*cm) a moment component counts as 0.
+constexpr double kComponenteNulla = 1.0;
+// Below this |k| the plane is uniform and the neutral axis lies far away.
+constexpr double kCurvaturaNulla = 1e-6;
+constexpr double kAsseLontano = 1e6;
+// A bisection step on the inclination below this no longer moves it (radians).
+constexpr double kPassoInclinazioneTrascurabile = 1e-12;
+// Half-length of the segment that carries the neutral axis back to the section (cm).
+constexpr double kSemiAsse = 1000.0;
+
+double nullaSotto1(double v) {
+    return std::fabs(v) < kComponenteNulla ? 0.0 : v;
+}
+
+// Both components below 1: the null-moment flag.
+bool momentoNullo(double a, double b, std::uint8_t& nulli) {
+    if (std::fabs(a) >= kComponenteNulla || std::fabs(b) >= kComponenteNulla) return false;
+    nulli = 1;
+    return true;
+}
+
+bool vicino(double psi, double phi) {
+    return std::fabs(psi - phi) < CalcSl::kTolleranzaDirezione;
+}
+
+}  // namespace
+
+// --- directions of moment vectors -------------------------------------------
+
+double CalcSl::angoloSollecitazione(double a, double b, std::uint8_t& nulli) {
+    return momentoNullo(a, b, nulli) ? 0.0 : angoloVettore(a, b);
+}
+
+double CalcSl::angoloSollecitazione2Pi(double a, double b, std::uint8_t& nulli) {
+    return momentoNullo(a, b, nulli) ? 0.0 : angoloVettore2Pi(a, b);
+}
+
+double CalcSl::angoloVettore(double a, double b) {
+    a = nullaSotto1(a);
+    b = nullaSotto1(b);
+    if (std::fabs(b) < kComponenteNulla) return a > 0.0 ? 0.0 : pi;
+    return std::atan2(b, a);
+}
+
+double CalcSl::angoloVettore2Pi(double a, double b) {
+    a = nullaSotto1(a);
+    b = nullaSotto1(b);
+    if (std::fabs(b) < kComponenteNulla) return a > 0.0 ? 0.0 : pi;
+    return b > 0.0 ? std::atan2(b, a) : std::atan2(b, a) + 2.0 * pi;
+}
+
+double CalcSl::angoloResistente(double a, double b, double precedente) {
+    if (std::fabs(b) < kComponenteNulla && nullaSotto1(a) <= 0.0)
+        return precedente >= pi || precedente < 0.0 ? -pi : pi;
+    return angoloVettore(a, b);
+}
+
+double CalcSl::angoloResistente2Pi(double a, double b, double precedente) {
+    if (std::fabs(b) < kComponenteNulla && nullaSotto1(a) > 0.0)
+        return precedente >= 2.0 * pi || precedente < pi ? 0.0 : 2.0 * pi;
+    return angoloVettore2Pi(a, b);
+}
+
+// --- fields and integration ---------------------------------------------------
+
+void CalcSl::impostaCampo(int indice, double yMin, double yMax, double yFerro) {
+    if (!impostaCampoResistenza(indice, limiti, yMin, yMax, yFerro, kPassiCampo, campo))
+        dialoghi().box({0, "Errore", "DOMINIO Di Sicurezza", Mb::IconExclamation});
+}
+
+Risultante CalcSl::integraPiano(double k) {
+    piano = {k, campo.c(k)};
+    return sezione.integra(piano, leggeCls, leggeAcciaio);
+}
+
+void CalcSl::integraStrisce(double& n, double& mx, double& my) const {
+    const Risultante r = sezione.integra(piano, leggeCls, leggeAcciaio);
+    n = r.n;
+    mx = r.mx;
+    my = r.my;
+}
+
+// Pure tension, the ends of fields 1 and 2, pure compression (turned frame).
+void CalcSl::tabellaCampi(double yMin, double yMax, double yFerro) {
+    int j = 0;
+    for (int f = 1; f <= kCampiResistenza; ++f) {
+        impostaCampo(f, yMin, yMax, yFerro);
+        for (int s = 0; s < kPassiCampo; ++s) {
+            const Risultante r = integraPiano(campo.kInizio + s * campo.passo);
+            tabN[j] = r.n;
+            tabMx[j] = r.mx;
+            tabMy[j] = r.my;
+            ++j;
+        }
+    }
+    const Risultante r = integraPiano(campo.kInizio + kPassiCampo * campo.passo);
+    tabN[j] = r.n;
+    tabMx[j] = r.mx;
+    tabMy[j] = r.my;
+    numPuntiTabella = j + 1;
+}
+
+int CalcSl::resistenzaInclinata(double, double, double, double theta, double cosPhi, double sinPhi, double p,
+                                double q, double& k, double& c) {
+    ruotaGeometria(theta);
+    const double yMin = sezione.yMin, yMax = sezione.yMax, yFerro = sezione.yFerroMin;
+    tabellaCampi(yMin, yMax, yFerro);
+    const double rotazione = angoloPrincipale - theta;
+    const auto g = [&](double n, double mx, double my) { return q * n + p * (mx * cosPhi + my * sinPhi); };
+    std::array<double, kMaxPuntiTabella> gTab{};
+    for (int i = 0; i < numPuntiTabella; ++i) {
+        ruotaInverso(tabMx[i], tabMy[i], rotazione, tabMx[i], tabMy[i]);
+        gTab[i] = g(tabN[i], tabMx[i], tabMy[i]);
+    }
+    int f = 0;
+    for (int i = 1; i < numPuntiTabella && f == 0; ++i)
+        if (gTab[i] * gTab[i - 1] < 0.0) f = i;
+    if (f == 0) return 0;
+
+    impostaCampo(f, yMin, yMax, yFerro);
+    const double tau = std::max(std::fabs(gTab[f] - gTab[f - 1]) * tolleranza, 1.0);
+    double passo = campo.passo / 2.0;
+    double kk = campo.kInizio + passo;
+    for (int valutazioni = 1;; ++valutazioni) {
+        if (valutazioni > kMaxValutazioniCurvatura) return 0;
+        const Risultante r = integraPiano(kk);
+        nRes = r.n;
+        ruotaInverso(r.mx, r.my, rotazione, mxRes, myRes);
+        const double gk = g(nRes, mxRes, myRes);
+        if (!std::isfinite(gk)) return 0;
+        passo /= 2.0;
+        if (gk > tau)
+            kk += passo;
+        else if (gk < -tau)
+            kk -= passo;
+        if (std::fabs(gk) < tau) break;
+    }
+    campoTrovato = f;
+    yMinTrovato = yMin;
+    yMaxTrovato = yMax;
+    yFerroTrovato = yFerro;
+    k = kk;
+    c = piano.c;
+    return 1;
+}
+
+void CalcSl::memorizzaDeformazioni(int indice, double yMin, double yMax, double yFerro, double k, double c) {
+    impostaCampo(indice, yMin, yMax, yFerro);
+    piano = {k, c};
+    if (std::fabs(k) >= kCurvaturaNulla)
+        yAsseNeutro = -c / k;
+    else
+        yAsseNeutro = c >= 0.0 ? kAsseLontano : -kAsseLontano;
+    for (int i = 0; i < numVertici; ++i)
+        epsVertici[static_cast<std::size_t>(i)] =
+            piano.deformazione(contornoRuotato[static_cast<std::size_t>(i)].y);
+    for (std::size_t j = 0; j < sezione.numFerri(); ++j) epsFerri[j] = piano.deformazione(ferriRuotati[j].y);
+}
+
+int CalcSl::incrociAsseNeutro(int n, const PuntoSez* contorno, const Retta& retta, double* x, double* y) {
+    numIncroci = 0;
+    for (int i = 0; i + 1 < n; ++i) {
+        double xi = 0.0, yi = 0.0;
+        if (incrocioRettaCoefSegmento(retta.a, retta.b, retta.c, contorno[i].x, contorno[i].y,
+                                      contorno[i + 1].x, contorno[i + 1].y, xi, yi) != 1)
+            continue;
+        if (numIncroci >= kMaxIncroci) continue;
+        x[numIncroci] = xi;
+        y[numIncroci] = yi;
+        ++numIncroci;
+    }
+    return n - 1;
+}
+
+// --- search on the inclination ------------------------------------------------
+
+CalcSl::Raggio CalcSl::raggioCarico(double mx, double my, double n, double phi) const {
+    Raggio r{mx, my, n, std::cos(phi), std::sin(phi), 0.0, 0.0};
+    const double mPhi = mx * r.cosPhi + my * r.sinPhi;
+    // The line through (0, 0) and (mPhi, n) in the (moment, N) plane, scaled.
+    const double a = -n, b = mPhi;
+    const double scala = std::max(std::fabs(std::trunc(b)), std::fabs(std::trunc(a)));
+    r.p = a / scala;
+    r.q = b / scala;
+    return r;
+}
+
+bool CalcSl::valuta(double theta, const Raggio& r, Giro giro, double precedente, double& psi) {
+    if (resistenzaInclinata(r.mx, r.my, r.n, theta, r.cosPhi, r.sinPhi, r.p, r.q, kRicerca, cRicerca) == 0)
+        return false;
+    psi = giro == Giro::PiuMenoPi ? angoloResistente(mxRes, myRes, precedente)
+                                  : angoloResistente2Pi(mxRes, myRes, precedente);
+    return std::isfinite(psi);
+}
+
+CalcSl::Esito CalcSl::cercaInclinazione(Giro giro, const Raggio& r, double phi, double& theta) {
+    double psi = 0.0;
+    if (giro == Giro::PiuMenoPi) {
+        if (!valuta(pi, r, giro, 0.0, psi)) return Esito::Fallita;
+        if (vicino(psi, phi)) {
+            theta = pi;
+            return Esito::Accettata;
+        }
+    }
+    const double passo = pi / 2.0;
+    double thetaPrec = 0.0;
+    if (!valuta(0.0, r, giro, 0.0, psi)) return Esito::Fallita;
+    if (vicino(psi, phi)) {
+        theta = 0.0;
+        return Esito::Accettata;
+    }
+    double psiPrec = psi;
+    double t = passo;
+    for (int passi = 0; t < kFineGiro && passi < kMaxPassiInclinazione; ++passi) {
+        if (!valuta(t, r, giro, psiPrec, psi)) return Esito::Fallita;
+        if (vicino(psi, phi)) {
+            theta = t;
+            return Esito::Accettata;
+        }
+        if (psiPrec < phi && phi < psi)
+            return bisezioneInclinazione(giro, r, phi, psiPrec, thetaPrec, t, theta);
+        psiPrec = psi;
+        thetaPrec = t;
+        t += passo;
+    }
+    return Esito::NessunaForcella;
+}
+
+// Bisection in [thetaPrec, theta]. The inclination accepted is the last one
+// evaluated, so that it always belongs to the plane found.
+CalcSl::Esito CalcSl::bisezioneInclinazione(Giro giro, const Raggio& r, double phi, double precedente,
+                                            double thetaPrec, double theta, double& accettata) {
+    double passo = (theta - thetaPrec) / 2.0;
+    double t = thetaPrec + passo;
+    for (int iterazioni = 0; iterazioni < kMaxPassiInclinazione; ++iterazioni) {
+        double psi = 0.0;
+        if (!valuta(t, r, giro, precedente, psi)) return Esito::Fallita;
+        accettata = t;
+        passo /= 2.0;
+        if (psi < phi - kTolleranzaDirezione)
+            t += passo;
+        else if (psi > phi + kTolleranzaDirezione)
+            t -= passo;
+        if (vicino(psi, phi)) break;
+        if (giro == Giro::ZeroDuePi && passo < kPassoMinimoGiro) break;
+        if (passo < kPassoInclinazioneTrascurabile) break;
+    }
+    return Esito::Accettata;
+}
+
+// The plane of the inclination accepted: strains, neutral axis and its crossings.
+void CalcSl::chiudiRicerca(double theta) {
+    inclinazione = theta;
+    memorizzaDeformazioni(campoTrovato, yMinTrovato, yMaxTrovato, yFerroTrovato, kRicerca, cRicerca);
+    const double xg = risultati->xgCls, yg = risultati->ygCls;
+    PuntoSez a, b;
+    ruotaTraslaPunto(-kSemiAsse, yAsseNeutro, xg, yg, theta, a.x, a.y);
+    ruotaTraslaPunto(kSemiAsse, yAsseNeutro, xg, yg, theta, b.x, b.y);
+    asseNeutro = rettaPerDuePunti(a, b);
+    incrociAsseNeutro(numVertici, vertici, asseNeutro, xIncroci.data(), yIncroci.data());
+}
+
+double CalcSl::calcResistenzaDeviata(int i, double& theta, std::uint8_t& nulli, std::uint8_t& trovato) {
+    marcatoreMetodo = 1.0;
+    trovato = 1;
+    nulli = 0;
+    theta = 0.0;
+    const DatiSoll& s = *sollSlu;
+    const auto k = static_cast<std::size_t>(i);
+    const double n = s.n[k];
+    double mx = s.mx[k], my = s.my[k];
+    hxTrasl = hyTrasl = 0.0;
+    azioniCorrette(i, n, mx, my, s.tx[k], s.ty[k]);
+    mxRes = myRes = 0.0;
+
+    double phi = angoloSollecitazione(mx, my, nulli);
+    if (nulli != 0) return 0.0;
+    Esito esito = Esito::NessunaForcella;
+    if (phi >= -pi / 2.0 && phi <= pi / 2.0)
+        esito = cercaInclinazione(Giro::PiuMenoPi, raggioCarico(mx, my, n, phi), phi, theta);
+    if (esito == Esito::NessunaForcella) {
+        phi = angoloSollecitazione2Pi(mx, my, nulli);
+        if (nulli != 0) return 0.0;
+        esito = cercaInclinazione(Giro::ZeroDuePi, raggioCarico(mx, my, n, phi), phi, theta);
+    }
+    if (esito != Esito::Accettata) {
+        trovato = 0;
+        return -1.0;
+    }
+
+    chiudiRicerca(theta);
+    mxAgg = mx;
+    myAgg = my;
+    RisulSez2& r = *risultati;
+    r.tipoVerificaComb[k] = 1;
+    r.mxiRDomComb[k] = mxRes;
+    r.myiRDomComb[k] = myRes;
+    r.moduloRComb[k] = moduloVettore3D(mxRes, myRes, nRes);
+    r.moduloSComb[k] = moduloVettore3D(mx, my, n);
+    const double rapporto = r.moduloRComb[k] / r.moduloSComb[k];
+    if (norma <= kSogliaNormeAmericane) return rapporto;
+    const std::size_t nf = sezione.numFerri();
+    double epsT = nf > 0 ? epsFerri[0] : 0.0;
+    for (std::size_t j = 1; j < nf; ++j) epsT = std::max(epsT, epsFerri[j]);
+    phiR = materiale->calcPhi(epsT, opzioneNrd);
+    return phiR * rapporto;
+}

@@ -1,0 +1,405 @@
+// The verification loop of the limit-state class over the ultimate
+// combinations, and the checks that follow it.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/CalcSl.h"
+#include "engine/RisulSez2.h"
+#include "foundations/DiametriBarre.h"
+#include "foundations/Matem.h"
+#include "foundations/Messaggi.h"
+#include "foundations/Normativa.h"
+#include "foundations/Spazio3D.h"
+#include "frame/ProgGenBase.h"
+#include "model/DatiSoll.h"
+#include "model/GeometriaContorno.h"
+
+namespace {
+
+constexpr double kGrande = 1e6;
+// Actions within these are null (kg, kg*cm).
+constexpr double kSollecitazioneNulla = 0.1;
+// Actions below these need no resistance search (kg, kg*cm).
+constexpr double kNPiccolo = 100.0;
+constexpr double kMPiccolo = 200.0;
+constexpr double kTorsioneMinima = 1.0;
+// Safety factor of a run with only null combinations, and the mark of no shear.
+constexpr double kFattoreNullo = 60.0;
+constexpr double kMarcaNessunTaglio = 0.12345678;
+// Records of a combination whose resistance was not found.
+constexpr double kSicurezzaNonTrovata = -100000.0;
+constexpr double kFattoreNonTrovato = 0.001;
+constexpr double kFattoreMinimo = 0.001;
+// Seismic limits of the axial force, NTC 2008 7.4.4.2.2.1: 0.55 (high) and 0.65 (low ductility) fcd Ac.
+constexpr double kLimiteAssialeCDA = 0.55;
+constexpr double kLimiteAssialeCDB = 0.65;
+// Upper bound of cot theta: 1 in the critical zones of high ductility (NTC 2008 7.4.4.1.2.1), else 2.5.
+constexpr double kCotThetaCritico = 1.0;
+constexpr double kCotThetaMassimo = 2.5;
+// Retries of the resistance search.
+constexpr int kTentativiProgetto = 5;
+constexpr int kTentativiVerifica = 10;
+constexpr double kFattoreTolleranza = 10.0;
+constexpr double kFattoreStrisce = 2.0;
+// Axial factors of the design retries.
+constexpr double kNRitocco1 = 1.01;
+constexpr double kNRitocco2 = 1.1;
+constexpr double kNRitocco3 = 1.3;
+constexpr double kNRitocco4 = 1.5;
+// American family: least net tensile strain and the column axial share that skips it.
+constexpr double kEpsTMinima = 0.004;
+constexpr double kQuotaAssialePilastroACI = 0.1;
+// Least stirrup diameter of columns: a quarter of the largest bar (D.M. 1996 5.3.2, NTC 2008 4.1.6.1.2).
+constexpr double kQuotaDiametroStaffe = 0.25;
+constexpr double kAltezzaUtileIniziale = 50.0;
+constexpr double kMinimaArmaturaTorsione = 0.1;
+// Corner point of the plane N = nLimite.
+constexpr double kAngoloPiano = 1000.0;
+constexpr double kDeltaCotTheta = 1e-12;
+
+bool codiceNTC(int norma) {
+    return norma == kNormaNTC2008 || norma == kNormaNTC2018;
+}
+
+bool zero(double v) {
+    return std::fpclassify(v) == FP_ZERO;
+}
+
+// Least stirrup diameter (mm) of columns of the American family by the largest bar phi (mm).
+double diamStaffeACI(int norma, double phi) {
+    if (norma == kNormaCIRSOC201) return phi <= 16.0 ? 6.0 : phi <= 25.0 ? 8.0 : phi <= 32.0 ? 10.0 : 12.0;
+    if (norma == kNormaNCh430) return phi > 32.0 ? 12.0 : 10.0;
+    const double standard = diametroStandardVicino(phi);
+    if (sistemaNormalizzato(sistemaDiametri) == SistemaDiametri::Imperial)
+        return diametroImperial(numeroImperial(standard) >= 11 ? 4 : 3);
+    return diametroSoftMetric(standard >= 33.0 ? 13 : 10);
+}
+
+}  // namespace
+
+int CalcSl::_verificheNew(std::uint8_t inProgettoRichiesto, int progettoStaffeRichiesto) {
+    progettoStaffe = progettoStaffeRichiesto;
+    inProgetto = inProgettoRichiesto != 0 ? 1 : 0;
+    RisulSez2& r = *risultati;
+    r.reimposta();
+    if (inProgetto == 0 && proprietario != nullptr)
+        RisulSez2::invalidaFile(proprietario->cartellaLavoro, "risult");
+
+    const int nf = std::clamp(*numFerri, 0, RisulSez2::kMaxBarre);
+    areaFerriTot = 0.0;
+    for (int j = 0; j < nf; ++j) areaFerriTot += areeFerri[j];
+    r.nRd = calcolaNrd(areaFerriTot);
+    r.nLimite = r.nRd;
+    if (tipoAnalisi != 0 && codiceNTC(norma)) {
+        const double c = -materiale->fcd * r.areaCls;
+        if (classDutt == 0 && opzioneB == 0) r.nLimite = massimo(r.nRd, kLimiteAssialeCDA * c);
+        if (classDutt == 1) r.nLimite = massimo(r.nRd, kLimiteAssialeCDB * c);
+    }
+    puntiAssiali(mxT, myT, nT, mxC, myC, nC);
+    r.nRt = nrt = nT;
+    asseAlLimite();
+    r.conVerificaEcc = verifEcc != 0 && (verifEccSoloPil == 0 || elemCostr == 0) ? 1 : 0;
+    calcEccMinima(r.eccMinX, r.eccMinY, r.hXi, r.hYi);
+
+    r.conFlessione = 0;
+    r.nComb = sollSlu->numComb;
+    nMinimo = nMassimo = 0.0;
+    for (int i = 0; i < sollSlu->numComb; ++i) {
+        bool interrompi = false;
+        if (!verificaCombinazione(i, interrompi)) return 0;
+        if (interrompi) break;
+    }
+    if (inProgetto == 0 && sollSlu->numComb > 0 && proprietario != nullptr)
+        r.scriviVettori(proprietario->cartellaLavoro);
+    return dopoCombinazioni(inProgettoRichiesto);
+}
+
+// The domain's axis at the axial limit: the line from the origin to the
+// pure-compression point cut by the plane N = nLimite.
+void CalcSl::asseAlLimite() {
+    const double n = risultati->nLimite;
+    Piano p;
+    Punto3D incrocio;
+    if (pianoPer3Punti({-kAngoloPiano, -kAngoloPiano, n}, {-kAngoloPiano, kAngoloPiano, n},
+                       {kAngoloPiano, kAngoloPiano, n}, p) &&
+        intersecaRettaPiano({0.0, 0.0, 0.0}, {mxC, myC, nC}, p, incrocio)) {
+        mxL = incrocio.x;
+        myL = incrocio.y;
+    }
+}
+
+// One combination, steps 1 to 15 of the loop; false stops the run with 0.
+bool CalcSl::verificaCombinazione(int i, bool& interrompi) {
+    RisulSez2& r = *risultati;
+    const DatiSoll& s = *sollSlu;
+    const auto k = static_cast<std::size_t>(i);
+    const double n = s.n[k], mx = s.mx[k], my = s.my[k], tx = s.tx[k], ty = s.ty[k], mt = s.mt[k];
+    valComb[k] = 0.0;
+    r.eccOkComb[k] = 1;
+    r.eccXiComb[k] = r.eccYiComb[k] = kGrande;
+    r.nSComb[k] = r.nSVerComb[k] = n;
+    r.mxiSComb[k] = r.mxiSVerComb[k] = mx;
+    r.myiSComb[k] = r.myiSVerComb[k] = my;
+    r.tipoVerificaComb[k] = 0;
+    r.moduloRComb[k] = r.moduloSComb[k] = 0.0;
+
+    const auto nulla = [](double v) { return std::fabs(v) <= kSollecitazioneNulla; };
+    if (nulla(mx) && nulla(my) && nulla(n)) {
+        r.moduloRComb[k] = r.moduloSComb[k] = 1.0;
+        r.tipoVerificaComb[k] = 4;
+        if (r.fattSicurezza >= kGrande && r.combFless == 0) {
+            r.fattSicurezza = kFattoreNullo;
+            r.combFless = i + 1;
+        }
+        if (std::fabs(tx) < kSollecitazioneNulla && std::fabs(ty) < kSollecitazioneNulla &&
+            std::fabs(mt) < kSollecitazioneNulla) {
+            if (r.combTaglio == 0) r.vEd = kMarcaNessunTaglio;
+            return true;
+        }
+    }
+    if (!nulla(mx) || !nulla(my)) r.conFlessione = 1;
+
+    // Axial limits.
+    const double c = -materiale->fcd * r.areaCls;
+    if (n < 0.0 && n < nMinimo) {
+        nMinimo = n;
+        r.combNMax = i + 1;
+        r.nRDomComb[k] = r.nLimite;
+    }
+    bool oltre = false;
+    if (n < r.nRd) {
+        r.esitoNMax = 0;
+        oltre = true;
+    }
+    if (tipoAnalisi != 0 && codiceNTC(norma) &&
+        ((classDutt == 0 && opzioneB == 0 && n < kLimiteAssialeCDA * c) ||
+         (classDutt == 1 && n < kLimiteAssialeCDB * c))) {
+        r.esitoSforzoSismico = 0;
+        oltre = true;
+    }
+    if (oltre) {
+        r.moduloRComb[k] = -r.nLimite;
+        r.moduloSComb[k] = -n;
+        r.nRDomComb[k] = r.nLimite;
+        r.tipoVerificaComb[k] = 3;
+        return true;
+    }
+    if (n > 0.0 && n > nMassimo) {
+        nMassimo = n;
+        r.combNTraz = i + 1;
+    }
+    if (n > nrt) {
+        r.tipoVerificaComb[k] = 2;
+        r.moduloRComb[k] = nrt;
+        r.moduloSComb[k] = n;
+        r.nRDomComb[k] = nrt;
+        r.esitoNTrazione = 0;
+        return true;
+    }
+
+    bool ricerca = false;
+    if (std::fabs(n) < kNPiccolo && std::fabs(mx) < kMPiccolo && std::fabs(my) < kMPiccolo) {
+        valComb[k] = zero(tx) && zero(ty) ? angoloPrincipale
+                                          : std::atan2(std::fabs(tx), std::fabs(ty)) + angoloPrincipale;
+    } else {
+        ricerca = true;
+        cotThetaMax = tipoAnalisi != 0 && codiceNTC(norma) && classDutt == 0 && opzioneB == 0 && posSez == 1
+                          ? kCotThetaCritico
+                          : kCotThetaMassimo;
+        for (int passata = 1; passata <= 2; ++passata) {
+            double theta = 0.0;
+            std::uint8_t trovato = 0;
+            fattoreSic = cercaResistenza(i, theta, trovato);
+            if (trovato == 0 && s.numComb > 1 && inProgetto == 0) {
+                r.combFless = i + 1;
+                r.sicComb[k] = kSicurezzaNonTrovata;
+                r.fattSicurezza = kFattoreNonTrovato;
+                valComb[k] = kSicurezzaNonTrovata;
+                interrompi = r.esitoTaglio < -2;
+                return true;
+            }
+            valComb[k] = theta;
+            if (fattoreSic < kFattoreMinimo) return false;
+            if (inProgetto == 0) memorizzaRisultatiComb(i);
+            if (fattoreSic < r.fattSicurezza) memorizzaCombPeggiore(i);
+            if (*numFerri > 0 && r.trave == 1) {
+                if (codiceNTC(norma)) armMinimaTraviNTC(i);
+                if (norma > kSogliaNormeAmericane) armMinimaTraviACI(i);
+            }
+            if (inProgetto != 0 && r.fattSicurezza < 1.0 && passata == 2) return true;
+            controlliCombinazione(i, true);
+            const double cotPrima = cotThetaMax;
+            verificaTaglioComb(i);
+            if (codiceNTC(norma) && passata == 1 && std::fabs(cotThetaMax - cotPrima) > kDeltaCotTheta)
+                continue;
+            break;
+        }
+    }
+    if (!ricerca) {
+        controlliCombinazione(i, false);
+        verificaTaglioComb(i);
+    }
+    if (std::fabs(mt) > kTorsioneMinima && (r.trave == 0 || r.trave == 1)) {
+        verificaTorsioneComb(i);
+        if (norma < kSogliaNormeAmericane) progettaTaglioPiuTors(i);
+    }
+    interrompi = r.esitoTaglio < -2;
+    return true;
+}
+
+// Bar areas of the combination and the net tensile strain of the American family.
+void CalcSl::controlliCombinazione(int i, bool dopoRicerca) {
+    RisulSez2& r = *risultati;
+    double epsT = 0.0;
+    areeArmaturaComb(i, epsT, dopoRicerca);
+    if (norma <= kSogliaNormeAmericane || !dopoRicerca || *numFerri <= 0) return;
+    const double n = sollSlu->n[static_cast<std::size_t>(i)];
+    if (r.trave == 0 && n <= -kQuotaAssialePilastroACI * materiale->fck * r.areaCls) return;
+    if (epsT <= 0.0) return;
+    r.conDeformAcciaio = 1;
+    if (epsT > r.epsTMax) {
+        r.epsTMax = epsT;
+        r.combEpsT = i + 1;
+        if (r.epsTMax < kEpsTMinima) r.esitoEpsT = 0;
+    }
+}
+
+double CalcSl::tentativo(int i, bool deviata, double fattoreN, double& theta, std::uint8_t& trovato) {
+    double& n = sollSlu->n[static_cast<std::size_t>(i)];
+    const double n0 = n;
+    n = n0 * fattoreN;
+    double f = 0.0;
+    if (deviata) {
+        std::uint8_t nulli = 0;
+        f = calcResistenzaDeviata(i, theta, nulli, trovato);
+        if (nulli != 0) f = verificaDominio(i, theta, trovato);
+    } else {
+        f = verificaDominio(i, theta, trovato);
+    }
+    n = n0;
+    return f;
+}
+
+// The resistance search of one combination with its retries on tolerance,
+// strips and (in design) the axial force; the settings are restored after.
+double CalcSl::cercaResistenza(int i, double& theta, std::uint8_t& trovato) {
+    const double strisce = nStrisceMin, toll = tolleranza;
+    double f = -1.0;
+    trovato = 0;
+    const auto prova = [&](bool deviata, double fattoreN) {
+        if (trovato == 0) f = tentativo(i, deviata, fattoreN, theta, trovato);
+    };
+    const auto raffina = [&](bool deviata, double fattoreN, int volte) {
+        for (int t = 0; t < volte && trovato == 0; ++t) {
+            nStrisceMin *= kFattoreStrisce;
+            prova(deviata, fattoreN);
+        }
+    };
+    if (inProgetto != 0) {
+        prova(false, 1.0);
+        prova(true, 1.0);
+        prova(false, kNRitocco1);
+        if (trovato == 0) tolleranza *= kFattoreTolleranza;
+        raffina(false, kNRitocco1, kTentativiProgetto);
+        prova(true, kNRitocco2);
+        if (trovato == 0) {
+            tolleranza *= kFattoreTolleranza;
+            nStrisceMin = strisce;
+        }
+        raffina(true, kNRitocco2, kTentativiProgetto);
+        prova(true, kNRitocco3);
+        prova(true, kNRitocco4);
+        prova(false, kNRitocco3);
+    } else {
+        const bool deviata = metodoSL == 1;
+        prova(deviata, 1.0);
+        if (trovato == 0) tolleranza *= kFattoreTolleranza;
+        raffina(deviata, 1.0, kTentativiVerifica);
+        if (trovato == 0) {
+            tolleranza *= kFattoreTolleranza;
+            nStrisceMin = strisce;
+        }
+        raffina(deviata, 1.0, kTentativiVerifica);
+    }
+    nStrisceMin = strisce;
+    tolleranza = toll;
+    return f;
+}
+
+// Steps 10 to 19 of the verification: the checks after the combinations.
+int CalcSl::dopoCombinazioni(std::uint8_t inProgettoRichiesto) {
+    RisulSez2& r = *risultati;
+    const bool progetto = inProgetto != 0;
+    int motivo = 0;
+    const auto esitoMotivo = [&motivo]() { return motivo == 1 ? -4 : motivo == 2 ? -5 : -6; };
+    if (codiceNTC(norma) && r.fattSicurezza >= 1.0 && r.trave == 0 && verifInterasseBarre(motivo) != 0)
+        r.esitoInterasse = esitoMotivo();
+    if (r.fattSicurezza >= 1.0 && (r.combTorsione != 0 || r.combTaglioTorsione != 0) &&
+        r.alMin > kMinimaArmaturaTorsione && verifArmLongTorsione(r.alMin, motivo) != 0)
+        r.esitoArmTorsione = esitoMotivo();
+    if (r.combFless != 0) {
+        if (r.fattSicurezza < 1.0) r.esitoTensioni = 0;
+        r.hUtile = altezzaUtile();
+        const double m = moduloVettore2D(r.mxiS, r.myiS);
+        if ((norma == kNormaDM96 || norma == kNormaNTC2005) && !zero(m) &&
+            std::fabs(r.nS) / m < 1.0 / rappMNLim && r.xSuD > xdLim)
+            r.esitoDuttilita = 0;
+    }
+    if (r.fattSicurezza >= 1.0 || !progetto) staffeDopoCombinazioni();
+    if (r.trave == 0) {
+        r.nSdMax = nMinimo;
+        r.esitoArmLong = verifArmaLongPilas();
+        if (r.esitoArmLong == -2) return 0;
+        diametroMinimoStaffe();
+    }
+    if (r.trave == 1) {
+        if (codiceNTC(norma) && tipoAnalisi != 0 && diamStaffe < diamMinStaffe) {
+            r.esitoDiamStaffe = 0;
+            r.diamStaffeMin = diamMinStaffe;
+        }
+        if (r.combFless != 0) {
+            r.esitoArmLong = norma <= kSogliaNormeAmericane ? verifArmaTrave() : verifArmaTraveACI();
+            if (r.esitoArmLong == -2) return 0;
+        }
+        if (r.conFlessione != 0 && norma < kSogliaNormeAmericane) verificaPercentualiTravi();
+    }
+    if (r.afTesa >= kGrande) r.afTesa = 0.0;
+    if (norma <= kSogliaNormeAmericane) {
+        verifCombSLETens(inProgettoRichiesto);
+        verifCombSLEFess(inProgettoRichiesto);
+    }
+    return 1;
+}
+
+// Effective depth of the shear checks and the stirrup design of the code.
+void CalcSl::staffeDopoCombinazioni() {
+    RisulSez2& r = *risultati;
+    const bool progetto = inProgetto != 0;
+    if (zero(r.dTaglio)) r.dTaglio = r.fattSicurezza >= kGrande ? kAltezzaUtileIniziale : r.hUtile;
+    if (norma < kSogliaNormeAmericane && !progetto) {
+        verifTranciamento();
+        verifArmInfTaglio();
+    }
+    if (codiceNTC(norma))
+        calcStaffe_NTC();
+    else if (norma == kNormaDM96 || norma == kNormaNTC2005)
+        calcStaffe_DM96();
+    else if (norma > kSogliaNormeAmericane)
+        calcStaffe_ACI();
+    else
+        segnalaErrore(0, "CalcSl::_verificheNew()");
+    if (!progetto) verifInversioneTaglio();
+}
+
+// Least stirrup diameter of a column from its largest bar.
+void CalcSl::diametroMinimoStaffe() {
+    RisulSez2& r = *risultati;
+    double phiMax = 0.0;
+    for (int j = 0; j < *numFerri; ++j) phiMax = std::max(phiMax, diametroDaArea(areeFerri[j]));
+    const double d = norma <= kSogliaNormeAmericane ? std::max(diamMinStaffe, kQuotaDiametroStaffe * phiMax)
+                                                    : diamStaffeACI(norma, phiMax);
+    if (diamStaffe < d) {
+        r.esitoDiamStaffe = 0;
+        r.diamStaffeMin = d;
+    }
+}

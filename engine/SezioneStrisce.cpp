@@ -1,0 +1,95 @@
+#include "engine/SezioneStrisce.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Strips per cm of depth.
+constexpr double kStrisceCm = 2.0;
+// A chord total below this (cm) has no centroid.
+constexpr double kLarghezzaNulla = 1e-12;
+
+}  // namespace
+
+int numeroStrisce(double altezza, double nStrisceMin) {
+    int m = static_cast<int>(kStrisceCm * altezza);
+    if (m < nStrisceMin) m = static_cast<int>(nStrisceMin);
+    return m;
+}
+
+void SezioneStrisce::prepara(std::span<const PuntoSez> contorno, std::span<const PuntoSez> ferriSezione,
+                             std::span<const double> areeFerri, double nStrisceMin) {
+    ferri = ferriSezione;
+    aree = areeFerri;
+    yMin = yMax = contorno.empty() ? 0.0 : contorno[0].y;
+    for (const PuntoSez& p : contorno) {
+        yMin = std::min(yMin, p.y);
+        yMax = std::max(yMax, p.y);
+    }
+    yFerroMin = yMin;
+    if (!ferri.empty()) {
+        yFerroMin = ferri[0].y;
+        for (const PuntoSez& p : ferri) yFerroMin = std::min(yFerroMin, p.y);
+    }
+    altezza = yMax - yMin;
+    numStrisce = numeroStrisce(altezza, nStrisceMin);
+    passo = altezza / numStrisce;
+    const auto m = static_cast<std::size_t>(numStrisce);
+    yStrisce.resize(m);
+    for (std::size_t j = 0; j < m; ++j) yStrisce[j] = yMin + (static_cast<double>(j) + 0.5) * passo;
+    larghezze(contorno);
+}
+
+// Each side met by the line at a strip centre adds its crossing x with a sign,
+// + going down and - going up: on a clockwise contour (holes counter-
+// clockwise) the sum is the total chord width and the sum of x^2/2 its first
+// moment. A side covers the ordinates [lower end, upper end), so a vertex on
+// the line counts once and horizontal sides never; bridges cancel out.
+void SezioneStrisce::larghezze(std::span<const PuntoSez> contorno) {
+    const auto m = static_cast<std::size_t>(numStrisce);
+    bStrisce.assign(m, 0.0);
+    xcStrisce.assign(m, 0.0);
+    double doppiaArea = 0.0;
+    for (std::size_t i = 0; i + 1 < contorno.size(); ++i) {
+        const PuntoSez& p = contorno[i];
+        const PuntoSez& q = contorno[i + 1];
+        doppiaArea += p.x * q.y - q.x * p.y;
+        const double basso = std::min(p.y, q.y), alto = std::max(p.y, q.y);
+        const double segno = q.y < p.y ? 1.0 : -1.0;
+        const double primo = std::floor((basso - yMin) / passo - 0.5);
+        for (std::size_t j = primo > 0.0 ? static_cast<std::size_t>(primo) : 0; j < m && yStrisce[j] < alto;
+             ++j) {
+            if (yStrisce[j] < basso) continue;
+            const double x = p.x + (yStrisce[j] - p.y) * (q.x - p.x) / (q.y - p.y);
+            bStrisce[j] += segno * x;
+            xcStrisce[j] += segno * x * x / 2.0;
+        }
+    }
+    const double verso = doppiaArea > 0.0 ? -1.0 : 1.0;  // a counter-clockwise contour
+    for (std::size_t j = 0; j < m; ++j) {
+        bStrisce[j] *= verso;
+        xcStrisce[j] = std::fabs(bStrisce[j]) > kLarghezzaNulla ? verso * xcStrisce[j] / bStrisce[j] : 0.0;
+    }
+}
+
+Risultante SezioneStrisce::integra(const PianoDeformazione& piano, const LeggeCls& cls,
+                                   const LeggeAcciaio& acciaio) const {
+    Risultante r;
+    const auto m = static_cast<std::size_t>(numStrisce);
+    for (std::size_t j = 0; j < m; ++j) {
+        const double eps = piano.deformazione(yStrisce[j]);
+        if (eps >= 0.0) continue;
+        const double dF = bStrisce[j] * cls.tensione(eps) * passo;
+        r.n += dF;
+        r.mx += dF * yStrisce[j];
+        r.my -= dF * xcStrisce[j];
+    }
+    for (std::size_t j = 0; j < ferri.size(); ++j) {
+        const double dF = aree[j] * acciaio.tensione(piano.deformazione(ferri[j].y));
+        r.n += dF;
+        r.mx += dF * ferri[j].y;
+        r.my -= dF * ferri[j].x;
+    }
+    return r;
+}

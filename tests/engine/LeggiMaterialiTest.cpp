@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/CalcSl.h"
+#include "engine/CampoDeformazione.h"
+#include "engine/LeggeAcciaio.h"
+#include "engine/LeggeCls.h"
+#include "engine/SezioneStrisce.h"
+#include "foundations/Normativa.h"
+#include "foundations/TipiAcciaio.h"
+#include "tests/engine/LavoroProva.h"
+
+namespace {
+
+// C25/30 with B450C under NTC 2008 in technical units: f2 = fcd = 0.85 x 249 / 1.5
+// = 141.1 kg/cm2; fyd = 450 MPa x 10.1937 / 1.15 = 3988.83 kg/cm2, Es = 2 100 000 kg/cm2,
+// epsSu = 0.9 x 7.5 % = 0.0675, K = 1.15; Eh = 0.15 fyd / (10/9 x 0.0675) = 7977.66 kg/cm2.
+TEST(CalcSlMateriale, ConstantsOfC25_30WithB450C) {
+    LavoroProva job;
+    const LavoroCalcolo l = job.lavoro();
+    CalcSl c(parametriCalcComm(l), parametriCalcSl(l));
+    const double fyd = 450.0 * 10.19367991845056 / 1.15;
+    EXPECT_NEAR(job.mat.f2, 141.1, 1e-9);
+    EXPECT_NEAR(job.mat.fyd, fyd, 1e-9);
+    EXPECT_NEAR(c.epsYd, fyd / 2100000.0, 1e-15);
+    EXPECT_NEAR(c.pendenzaIncrudimento, 0.15 * fyd / (10.0 / 9.0 * 0.0675), 1e-9);
+    EXPECT_NEAR(c.kParabola, 1000.0, 1e-9);
+    EXPECT_NEAR(c.kParabola2, 250.0, 1e-9);
+    EXPECT_NEAR(c.rappEps, 1.5 / 3.5, 1e-15);
+    EXPECT_DOUBLE_EQ(c.xdLim, 0.45);  // fck 249 kg/cm2 is not above 350
+    // D.M. 1996 / NTC 2005 steels have K = 1: elastic-perfectly plastic bars.
+    job.materiale(kNormaNTC2005, 300.0, 2530, kB450C);
+    job.opzioni.norma = kNormaNTC2005;
+    const LavoroCalcolo l1 = job.lavoro();
+    CalcSl c1(parametriCalcComm(l1), parametriCalcSl(l1));
+    EXPECT_DOUBLE_EQ(c1.pendenzaIncrudimento, 0.0);
+}
+
+// The Italian parabola-rectangle: f2 (2 e/e0 + (e/e0)^2) up to e0, then f2; no tension.
+TEST(LeggeCls, ParabolaRectangleOnATableOfStrains) {
+    LeggeCls l;
+    l.fc = 141.1;
+    const struct {
+        double eps, sigma;
+    } casi[] = {
+        {0.001, 0.0},
+        {0.0, 0.0},
+        {-0.0005, 141.1 * (-0.5 + 0.0625)},
+        {-0.001, -141.1 * 0.75},
+        {-0.002, -141.1},
+        {-0.0035, -141.1},
+        {-0.01, -141.1},
+    };
+    for (const auto& k : casi) EXPECT_NEAR(l.tensione(k.eps), k.sigma, 1e-9) << k.eps;
+}
+
+// American family: parabola to the peak then fcd, the power law, and the block of
+// depth beta1 c (stress only where |e| >= (1 - beta1) ecu).
+TEST(LeggeCls, AmericanLaws) {
+    LeggeCls l;
+    l.fc = 200.0;
+    l.epsC0 = 0.002;
+    l.epsCu = 0.003;
+    l.beta1 = 0.85;
+    l.esponente = 2.0;
+    l.tipo = LeggeCls::Tipo::ParabolaRettangoloACI;
+    EXPECT_NEAR(l.tensione(-0.001), -200.0 * 0.75, 1e-9);
+    EXPECT_NEAR(l.tensione(-0.003), -200.0, 1e-9);
+    l.tipo = LeggeCls::Tipo::PotenzaACI;
+    EXPECT_NEAR(l.tensione(-0.003), -200.0 * 0.75, 1e-9);  // past the peak: 1 - (1 - 1.5)^2
+    l.esponente = 1.7;  // no real power of a negative base: the peak stress
+    EXPECT_NEAR(l.tensione(-0.003), -200.0, 1e-9);
+    EXPECT_TRUE(std::isfinite(l.tensione(-0.0029)));
+    l.tipo = LeggeCls::Tipo::BloccoACI;
+    EXPECT_DOUBLE_EQ(l.tensione(-0.0004), 0.0);  // (1 - 0.85) x 0.003 = 0.00045
+    EXPECT_DOUBLE_EQ(l.tensione(-0.00046), -200.0);
+    EXPECT_DOUBLE_EQ(l.tensione(0.001), 0.0);
+}
+
+// Bars: elastic within the yield strain, then fyd + Eh eps in both directions.
+TEST(LeggeAcciaio, TableOfStrains) {
+    const double fyd = 3988.83, es = 2100000.0, eh = 7977.66;
+    const LeggeAcciaio l{es, fyd, fyd / es, eh};
+    const struct {
+        double eps, sigma;
+    } casi[] = {
+        {0.0, 0.0},
+        {0.001, 2100.0},
+        {-0.001, -2100.0},
+        {fyd / es, fyd + eh * fyd / es},
+        {-fyd / es, -fyd - eh * fyd / es},
+        {0.0675, fyd + eh * 0.0675},
+        {-0.002, -fyd - eh * 0.002},
+    };
+    for (const auto& k : casi) EXPECT_NEAR(l.tensione(k.eps), k.sigma, 1e-6) << k.eps;
+}
+
+// Two strips per cm of depth, at least the minimum.
+TEST(SezioneStrisce, StripCounts) {
+    EXPECT_EQ(numeroStrisce(10.0, 30.0), 30);
+    EXPECT_EQ(numeroStrisce(60.0, 30.0), 120);
+    EXPECT_EQ(numeroStrisce(15.7, 30.0), 31);
+    EXPECT_EQ(numeroStrisce(60.0, 240.0), 240);
+}
+
+// Strip widths of a tee with a rectangular hole, against its dimensions: flange 60 x 10
+// on a web 20 x 40 with a 10 x 10 hole in the web; the outline clockwise, the hole
+// counter-clockwise along a bridge.
+TEST(SezioneStrisce, WidthsOfATeeWithAHole) {
+    const std::vector<PuntoSez> tee = {{-10, 0}, {-10, 40}, {-30, 40}, {-30, 50}, {30, 50},
+                                       {30, 40}, {10, 40},  {10, 0},   {-10, 0},  {-5, 10},
+                                       {5, 10},  {5, 20},   {-5, 20},  {-5, 10},  {-10, 0}};
+    SezioneStrisce s;
+    s.prepara(tee, {}, {}, 30.0);
+    EXPECT_EQ(s.numStrisce, 100);
+    double area = 0.0, momento = 0.0;
+    for (int j = 0; j < s.numStrisce; ++j) {
+        const double y = s.yStrisce[j];
+        const double atteso = y > 40.0 ? 60.0 : (y > 10.0 && y < 20.0 ? 10.0 : 20.0);
+        EXPECT_NEAR(s.bStrisce[j], atteso, 1e-9) << y;
+        EXPECT_NEAR(s.xcStrisce[j], 0.0, 1e-9) << y;
+        area += s.bStrisce[j] * s.passo;
+        momento += s.bStrisce[j] * s.passo * y;
+    }
+    EXPECT_NEAR(area, 600.0 + 800.0 - 100.0, 1e-9);
+    EXPECT_NEAR(momento / area, (600.0 * 45.0 + 800.0 * 20.0 - 100.0 * 15.0) / 1300.0, 1e-9);
+}
+
+// Consecutive fields meet: the end plane of a field is the start plane of the
+// next, and at the end of field 2 the pivot of field 3 is at -epsC0.
+TEST(CampoDeformazione, FieldsMeetAtTheirBorders) {
+    const LimitiDeformazione l{0.0675, 0.0035, 0.002, 1.5 / 3.5, false};
+    const double yMin = -25.0, yMax = 25.0, yFerro = -20.2;
+    CampoDeformazione f[4];
+    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(impostaCampoResistenza(i, l, yMin, yMax, yFerro, 1, f[i]));
+    for (int i = 1; i < 3; ++i) {
+        const double k = f[i].kFine;
+        EXPECT_NEAR(k, f[i + 1].kInizio, 1e-15) << i;
+        for (double y : {yMin, yFerro, yMax})
+            EXPECT_NEAR(k * y + f[i].c(k), f[i + 1].kInizio * y + f[i + 1].c(f[i + 1].kInizio), 1e-12) << i;
+    }
+    EXPECT_NEAR(f[1].c(0.0), 0.0675, 1e-15);                              // uniform tension
+    EXPECT_NEAR(f[2].kFine * yMin + f[2].c(f[2].kFine), 0.0, 1e-15);      // axis at the bottom fibre
+    EXPECT_NEAR(f[3].c(0.0), -0.002, 1e-15);                              // uniform compression
+    EXPECT_NEAR(f[1].kFine * yMax + f[1].c(f[1].kFine), -0.0035, 1e-15);  // top at -ecu
+    CampoDeformazione invariato = f[1];
+    EXPECT_FALSE(impostaCampoResistenza(4, l, yMin, yMax, yFerro, 1, invariato));
+    EXPECT_DOUBLE_EQ(invariato.kFine, f[1].kFine);
+}
+
+// An unknown field index shows "DOMINIO Di Sicurezza" and keeps the field.
+TEST(CampoDeformazione, UnknownFieldIsReported) {
+    LavoroProva job;
+    const LavoroCalcolo l = job.lavoro();
+    CalcSl c(parametriCalcComm(l), parametriCalcSl(l));
+    c.impostaCampo(2, -25.0, 25.0, -20.0);
+    const double k = c.campo.kInizio;
+    c.impostaCampo(7, -25.0, 25.0, -20.0);
+    ASSERT_EQ(job.risponditore.boxes.size(), 1u);
+    EXPECT_EQ(job.risponditore.boxes[0].testo, "DOMINIO Di Sicurezza");
+    EXPECT_EQ(job.risponditore.boxes[0].titolo, "Errore");
+    EXPECT_DOUBLE_EQ(c.campo.kInizio, k);
+}
+
+}  // namespace
