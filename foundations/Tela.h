@@ -67,6 +67,8 @@ struct FontTela {
     int dimensione = 10;  // points
     unsigned stile = 0;   // StileCarattere bits
     std::uint8_t setCaratteri = 1;
+    int altezzaCella = 0;  // when above 0: the cell height in pixels, in place of the point size
+    int inclinazione = 0;  // direction of the text, tenths of a degree counter-clockwise
     bool operator==(const FontTela&) const = default;
 };
 

@@ -7,6 +7,7 @@
 #include "foundations/BaseFile.h"
 #include "model/PuntoSez.h"
 
+class DatiCad;
 class FDC;
 
 // Shape types of the outline, as stored in FormaSez::tipoForma.
@@ -102,6 +103,22 @@ public:
     void centraSuBaricentro();
     // The rotation reduced to the open range -90..90 degrees.
     double angoloNormalizzato() const;
+
+    // Drawing on fdc (nothing without a device).
+    // Fits the device's window around the outline: redraw mode 1 only when the
+    // outline has left it, 2 always, 3 never.
+    void adattaVista(int modoRidisegno);
+    // The outline without its bridge sides.
+    void disegna();
+    // The length of every side but the bridge sides, beside it.
+    void disegnaQuoteLati(const DatiCad& datiCad);
+    void disegnaNumVertici();
+    void disegnaNumLati();
+    // Plan view of the XY plane with the grid of the section.
+    void impostaVista();
+    // Side i (vertex i to i + 1) joins the same two points as another side: it
+    // leads into a hole and back.
+    bool latoPonte(int i) const;
 
     std::string nome;    // at most 99 characters
     std::string sigla;   // at most 7 characters

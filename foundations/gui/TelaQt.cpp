@@ -8,6 +8,7 @@
 namespace {
 
 constexpr double kPixelPerPunto = 96.0 / 72.0;  // font points to pixels at the Windows 100 % setting
+constexpr double kDecimiPerGrado = 10.0;
 
 Qt::PenStyle stileQt(int stile) {
     switch (stile) {
@@ -62,6 +63,12 @@ RettangoloPixel TelaQt::rettangoloClient() const {
 QFont TelaQt::qfont() const {
     QFont f(qs(font.nome));
     f.setPixelSize(std::max(1, static_cast<int>(font.dimensione * kPixelPerPunto + 0.5)));
+    if (font.altezzaCella > 0) {
+        // The pixel size is the em height: scaled so that the line height is the cell.
+        f.setPixelSize(font.altezzaCella);
+        const int cella = QFontMetrics(f).height();
+        if (cella > 0) f.setPixelSize(std::max(1, font.altezzaCella * font.altezzaCella / cella));
+    }
     f.setBold(font.stile & StileCarattere::Grassetto);
     f.setItalic(font.stile & StileCarattere::Corsivo);
     f.setUnderline(font.stile & StileCarattere::Sottolineato);
@@ -111,17 +118,20 @@ void TelaQt::testo(int x, int y, const std::string& t) {
     const int larghezza = m.horizontalAdvance(s);
     const int orizzontale = allineamento & AllineaTesto::MaskOrizzontale;
     const int verticale = allineamento & AllineaTesto::MaskVerticale;
-    int sinistra = x;
+    // Placed about the reference point, turned with the text's direction.
+    int sinistra = 0;
     if (orizzontale == AllineaTesto::Centro)
-        sinistra = x - larghezza / 2;
+        sinistra = -larghezza / 2;
     else if (orizzontale == AllineaTesto::Destra)
-        sinistra = x - larghezza;
-    int base = y + m.ascent();
+        sinistra = -larghezza;
+    int base = m.ascent();
     if (verticale == AllineaTesto::LineaBase)
-        base = y;
+        base = 0;
     else if (verticale == AllineaTesto::Basso)
-        base = y - m.descent();
+        base = -m.descent();
     QPainter p(immagine);
+    p.translate(x, y);
+    if (font.inclinazione != 0) p.rotate(-font.inclinazione / kDecimiPerGrado);
     p.setFont(f);
     if (!trasparente)
         p.fillRect(QRect(sinistra, base - m.ascent(), larghezza, m.height()), qcolore(pennello));

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "foundations/ElemBase.h"
+#include "foundations/GestElemBase.h"
+
+class DatiCad;
+class GestLayers;
+class Layer;
+
+// A figure drawn on the main window's drawing device, on a layer.
+class Figura : public ElemBase {
+  public:
+    Figura(GestElemBase* gestore, Layer* layer) : ElemBase(gestore), layer(layer) {}
+
+    // Draws on the list's device; anteprima: the page preview.
+    virtual void disegna(const DatiCad* impostazioni, bool anteprima) = 0;
+
+    Layer* layer;  // not owned
+};
+
+// Base of the figure lists: the layers the figures take and the current one.
+// The drawing device is the layer list's.
+class GestFigure : public GestElemBase {
+  public:
+    static constexpr int kChiaveLayerInesistente = 10324;
+
+    GestFigure(ProgGenBase* proprietario, GestLayers* layers);
+
+    // The layer of that name becomes current; an unknown name shows key
+    // kChiaveLayerInesistente and leaves no current layer.
+    void setLayerCorrente(const std::string& nome);
+    // Every figure in list order; a figure that fails is reported and the others still drawn.
+    void disegnaTutte(const DatiCad* impostazioni, bool anteprima);
+
+    GestLayers* layers;
+    Layer* layerCorrente = nullptr;
+};
