@@ -15,10 +15,10 @@
 #include <QVBoxLayout>
 
 #include "foundations/ColoriSchermo.h"
-#include "foundations/NonDisponibile.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "frame/DatiCad.h"
+#include "frame/ProgGenBase.h"
 #include "platform/gui/CampioneColore.h"
 #include "platform/gui/GruppoRadio.h"
 #include "platform/gui/Testo.h"
@@ -47,6 +47,7 @@ constexpr int kChiaveTitoloCerca = 20395;
 constexpr int kChiaveSfSchermo = 20396;
 constexpr int kChiavePred = 20398;
 
+constexpr int kContestoAiuto = 129;
 constexpr int kLunghezzaPercorso = 255;
 constexpr int kFuoriVista = 10000;  // top of the dialog while the file dialog is open
 
@@ -270,7 +271,7 @@ void TDlgDatiCad::BtnCercaCadClick() {
 }
 
 void TDlgDatiCad::ButtonHelpClick() {
-    funzioneNonDisponibile();
+    if (datiCad->proprietario) datiCad->proprietario->aiutoContesto(kContestoAiuto);
 }
 
 void TDlgDatiCad::keyPressEvent(QKeyEvent* e) {

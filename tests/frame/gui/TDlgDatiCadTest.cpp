@@ -10,6 +10,7 @@
 
 #include "foundations/ColoriSchermo.h"
 #include "frame/DatiCad.h"
+#include "frame/ProgGenBase.h"
 #include "frame/gui/TDlgDatiCad.h"
 #include "platform/gui/CampioneColore.h"
 #include "platform/gui/GruppoRadio.h"
@@ -195,6 +196,20 @@ TEST(TDlgDatiCad, ColourButtonChangesOnlyTheWorkingColour) {
     sulDialogoModale([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     dlg.BitBtn[0]->click();
     EXPECT_EQ(dlg.coloreLavoro(0), 0x0000FFu);
+}
+
+struct FinestraAiuto : ProgGenBase {
+    int contesto = 0;
+    void aiutoContesto(int c) override { contesto = c; }
+};
+
+TEST(TDlgDatiCad, HelpOpensItsContext) {
+    TestCartella t;
+    FinestraAiuto w;
+    DatiCad d(&w, 1);
+    TDlgDatiCad dlg(nullptr, &d);
+    dlg.ButtonHelp->click();
+    EXPECT_EQ(w.contesto, 129);
 }
 
 }  // namespace
