@@ -9,6 +9,7 @@ constexpr const char* kFineRiga = "\r\n";
 constexpr std::size_t kCifreHexPerRiga = 128;
 constexpr int kPercentoPieno = 100;
 constexpr const char* kLinguaItaliana = "1040";
+constexpr int kMezziPuntiSeparatore = 2;  // height of the paragraph between two tables
 
 std::string minuscolo(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -158,7 +159,15 @@ class ScrittoreRtf {
     void scriviParagrafo(const ParagrafoDoc& p) {
         switch (p.tipo) {
             case ParagrafoDoc::Tipo::Tabella:
+                if (p.tabella->numRighe() == 0 || p.tabella->numColonne() == 0) return;
+                // Rows that follow rows join their table in a word processor: a
+                // hairline paragraph keeps the next table apart.
+                if (dopoTabella) {
+                    out += "\\pard\\plain\\fs" + std::to_string(kMezziPuntiSeparatore) + "\\par";
+                    out += kFineRiga;
+                }
                 scriviTabella(*p.tabella);
+                dopoTabella = true;
                 return;
             case ParagrafoDoc::Tipo::Immagine:
                 scriviInizioParagrafo(p.paragrafo, false);
@@ -171,6 +180,7 @@ class ScrittoreRtf {
         }
         out += "\\par";
         out += kFineRiga;
+        dopoTabella = false;
     }
 
     void scriviImmagine(const ImmagineRtf& imm) {
@@ -299,6 +309,7 @@ class ScrittoreRtf {
     std::vector<std::string> font;
     std::vector<Colore> colori;
     std::string out;
+    bool dopoTabella = false;  // the last thing written is a table row
 };
 
 }  // namespace

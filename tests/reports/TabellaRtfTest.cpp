@@ -86,3 +86,23 @@ TEST(TabellaRtf, VerticalAndHorizontalMergesInRtf) {
     for (std::size_t p = 0; (p = rtf.find("\\cell\r\n", p)) != std::string::npos; ++p) ++celle;
     EXPECT_EQ(celle, 8u);
 }
+
+TEST(TabellaRtf, ConsecutiveTablesStayApart) {
+    DocumentoRtf doc;
+    impostaStiliOspite(doc);
+    doc.aggiungiTabella("a", std::make_unique<TabellaRtf>(1, 2));
+    doc.aggiungiTabella("vuota", std::make_unique<TabellaRtf>(0, 0));
+    doc.aggiungiTabella("b", std::make_unique<TabellaRtf>(1, 1));
+    doc.aggiungiNL("dopo", 0, 0);
+    doc.aggiungiTabella("c", std::make_unique<TabellaRtf>(1, 1));
+    const std::string rtf = testoRtf(doc);
+    // Between the rows of two tables stands one paragraph outside any table;
+    // a table after a text paragraph needs none.
+    const std::regex re("\\\\row\r\n([\\s\\S]*?)\\\\trowd");
+    std::vector<std::string> tra;
+    for (std::sregex_iterator it(rtf.begin(), rtf.end(), re), fine; it != fine; ++it) tra.push_back((*it)[1]);
+    ASSERT_EQ(tra.size(), 2u);
+    EXPECT_EQ(tra[0], "\\pard\\plain\\fs2\\par\r\n");
+    EXPECT_EQ(tra[1].find("\\fs2\\par"), std::string::npos);
+    EXPECT_NE(tra[1].find("dopo\\par"), std::string::npos);
+}
