@@ -1,5 +1,6 @@
 #include "frame/ConfigQuarvo.h"
 
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -23,7 +24,6 @@ constexpr std::size_t kTestoValuta = 20;
 constexpr std::size_t kTestoIntestazione = 80;
 constexpr std::size_t kTestoFontRel = 100;
 constexpr std::size_t kMaxCartellaImport = 255;  // one byte narrower than its field
-constexpr std::size_t kByteGriglia = 62;         // grid block of the main drawing device
 constexpr int kFontRelSalvati = 4;
 constexpr int kPartiPrimoBlocco = 5;  // report parts 0-4; 5, 6 and 7, 8 lie elsewhere
 
@@ -181,23 +181,40 @@ void ConfigQuarvo::campiCad(Archivio& a) {
     a.u8(d.creaSempreDxf);
 }
 
-// Without a drawing device the block is zeros, skipped on reading.
+// The grid block of the main drawing device. Without a device it is written
+// as zeros; a block of zeros read back leaves the device's grid as it is.
 template <class Archivio>
 void ConfigQuarvo::campiGriglia(Archivio& a) {
-    FDC* g = w.fdc;
-    if (!g) {
-        a.riserva(kByteGriglia);
-        return;
+    struct Griglia {
+        double passo = 0.0, passoSnap = 0.0;
+        unsigned char visibile = 0, snap = 0;
+        int piano = 0;
+        std::array<double, 4> limiti{};  // xMin, yMax, xMax, yMin
+        double terza = 0.0;
+        bool operator==(const Griglia&) const = default;
+    } g;
+    FDC* d = w.fdc;
+    if (d) {
+        const FinestraMondo& l = d->limitiGriglia;
+        g = {d->passoGriglia,   d->passoSnap, d->grigliaVisibile,
+             d->snap,           d->piano,     {l.xMin, l.yMax, l.xMax, l.yMin},
+             d->terzaCoordinata};
     }
-    a.f64(g->passoGriglia);
-    a.f64(g->passoSnap);
-    a.u8(g->grigliaVisibile);
-    a.u8(g->snap);
-    a.i32(g->piano);
-    for (double* v :
-         {&g->limitiGriglia.xMin, &g->limitiGriglia.yMax, &g->limitiGriglia.xMax, &g->limitiGriglia.yMin})
-        a.f64(*v);
-    a.f64(g->terzaCoordinata);
+    a.f64(g.passo);
+    a.f64(g.passoSnap);
+    a.u8(g.visibile);
+    a.u8(g.snap);
+    a.i32(g.piano);
+    for (double& v : g.limiti) a.f64(v);
+    a.f64(g.terza);
+    if (!d || g == Griglia{}) return;
+    d->passoGriglia = g.passo;
+    d->passoSnap = g.passoSnap;
+    d->grigliaVisibile = g.visibile;
+    d->snap = g.snap;
+    d->piano = g.piano;
+    d->limitiGriglia = {g.limiti[0], g.limiti[1], g.limiti[2], g.limiti[3]};
+    d->terzaCoordinata = g.terza;
 }
 
 // The fields added by later formats, each from the format that has it.

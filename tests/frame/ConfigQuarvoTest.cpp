@@ -399,7 +399,8 @@ TEST(ConfigQuarvo, DefaultsOfTheSettings) {
     EXPECT_EQ(f.w.vediCoordBarre, 1);
 }
 
-// Without a drawing device the grid block is zeros and is skipped on reading.
+// Without a drawing device the grid block is zeros; read back by a window that
+// has a device, such a block leaves the device's grid as it is.
 TEST(ConfigQuarvo, WithoutDrawingDeviceTheGridBlockIsZeros) {
     Finestra f;
     f.w.fdc = nullptr;
@@ -409,6 +410,12 @@ TEST(ConfigQuarvo, WithoutDrawingDeviceTheGridBlockIsZeros) {
     EXPECT_EQ(std::vector<unsigned char>(b.begin() + 1845, b.begin() + 1907),
               std::vector<unsigned char>(62, 0));
     EXPECT_TRUE(f.w.leggiConfig());
+    f.w.fdc = &f.fdc;
+    f.fdc.passoGriglia = 5.0;
+    EXPECT_TRUE(f.w.leggiConfig());
+    EXPECT_DOUBLE_EQ(f.fdc.passoGriglia, 5.0);
+    EXPECT_DOUBLE_EQ(f.fdc.limitiGriglia.xMax, 60.0);
+    EXPECT_TRUE(f.r.boxes.empty());
 }
 
 struct FinestraTimer : Quarvo2Base {
