@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/CalcSl.h"
+#include "foundations/Normativa.h"
+#include "tests/engine/LavoroProva.h"
+
+namespace {
+
+class CalcSlVerificheTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<CalcSl> verifica(int atteso = 1) {
+        const LavoroCalcolo l = job.lavoro();
+        auto c = std::make_unique<CalcSl>(parametriCalcComm(l), parametriCalcSl(l));
+        EXPECT_EQ(c->_verificheNew(0, 0), atteso);
+        return c;
+    }
+    LavoroProva job;
+    RisulSez2& r = job.risultati;
+};
+
+// 30 x 50, C25/30, B450C, 3 + 3 phi16 (As = 12.064 cm2), NTC 2008:
+// Nrd = -0.8 x 141.1 x 1500 - 12.064 x 3988.83 = -217 441 kg.
+constexpr double kNrd =
+    -0.8 * 141.1 * 1500.0 - 6.0 * 0.64 * 3.141592653589793 * 450.0 * 10.19367991845056 / 1.15;
+
+// A combination with no actions at all: no search, factor 60 and the no-shear mark.
+TEST_F(CalcSlVerificheTest, NullCombinationGivesSixty) {
+    job.ferriRettangolo(3, 16.0, 4.0);
+    job.combinazione(0.0, 0.0, 0.0);
+    verifica();
+    EXPECT_DOUBLE_EQ(r.fattSicurezza, 60.0);
+    EXPECT_EQ(r.combFless, 1);
+    EXPECT_EQ(r.tipoVerificaComb[0], 4);
+    EXPECT_DOUBLE_EQ(r.vEd, 0.12345678);
+    EXPECT_DOUBLE_EQ(r.moduloRComb[0], 1.0);
+}
+
+// N = -50 kg, Mx = 150 kg cm is negligible: no search; the value of the
+// combination is the principal angle (0 for the upright rectangle). Without a
+// strain state of its own, half of its bars count as tensioned.
+TEST_F(CalcSlVerificheTest, SmallActionsAreNotSearched) {
+    job.ferriRettangolo(3, 16.0, 4.0);
+    job.combinazione(-50.0, 150.0, 0.0);
+    auto c = verifica();
+    EXPECT_DOUBLE_EQ(c->valComb[0], 0.0);
+    EXPECT_EQ(r.tipoVerificaComb[0], 0);
+    EXPECT_EQ(r.combFless, 0);
+    EXPECT_NEAR(r.afTesa, 3.0 * 0.64 * 3.141592653589793, 1e-12);
+}
+
+// Axial limits: beyond Nrd (type 3) and beyond the tensile resistance (type 2).
+TEST_F(CalcSlVerificheTest, AxialLimits) {
+    job.ferriRettangolo(3, 16.0, 4.0);
+    job.combinazione(kNrd * 1.01, 0.0, 0.0);
+    job.combinazione(1e6, 0.0, 0.0);
+    job.combinazione(kNrd * 0.5, 0.0, 0.0);
+    auto c = verifica();
+    EXPECT_NEAR(r.nRd, kNrd, 1e-6);
+    EXPECT_EQ(r.tipoVerificaComb[0], 3);
+    EXPECT_EQ(r.esitoNMax, 0);
+    EXPECT_NEAR(r.moduloRComb[0], -kNrd, 1e-6);
+    EXPECT_NEAR(r.moduloSComb[0], -kNrd * 1.01, 1e-6);
+    EXPECT_EQ(r.tipoVerificaComb[1], 2);
+    EXPECT_EQ(r.esitoNTrazione, 0);
+    EXPECT_NEAR(r.moduloRComb[1], c->nrt, 1e-9);
+    EXPECT_EQ(r.combNMax, 1);
+    EXPECT_EQ(r.combNTraz, 2);
+}
+
+// NTC 2008 seismic column: N = -0.56 fcd Ac fails the limit of high ductility
+// (0.55) and passes that of low ductility (0.65).
+TEST_F(CalcSlVerificheTest, SeismicAxialLimitByDuctilityClass) {
+    job.ferriRettangolo(3, 16.0, 4.0);
+    job.opzioni.norma = kNormaNTC2008;
+    job.opzioni.elemCostr = 0;
+    job.opzioni.tipoAnalisi = 1;
+    job.opzioni.normSism = 2;
+    job.combinazione(-0.56 * 141.1 * 1500.0, 100000.0, 0.0);
+    job.opzioni.classDutt = 0;
+    verifica();
+    EXPECT_EQ(r.esitoSforzoSismico, 0);
+    EXPECT_EQ(r.tipoVerificaComb[0], 3);
+    EXPECT_NEAR(r.nLimite, -0.55 * 141.1 * 1500.0, 1e-6);
+    job.opzioni.classDutt = 1;
+    verifica();
+    EXPECT_EQ(r.esitoSforzoSismico, 1);
+    EXPECT_NEAR(r.nLimite, -0.65 * 141.1 * 1500.0, 1e-6);
+}
+
+// The governing combination is the one of least factor; every combination keeps
+// its own vectors, the vectors file is written and the old results file removed.
+TEST_F(CalcSlVerificheTest, GoverningCombinationAndVectorsFile) {
+    job.ferriRettangolo(3, 16.0, 4.0);
+    job.combinazione(-40000.0, 300000.0, 0.0);
+    job.combinazione(-40000.0, 600000.0, 100000.0);
+    job.combinazione(-40000.0, 200000.0, 0.0);
+    const std::string vecchio = job.cartella.file("risult.ris");
+    scriviByteFile(vecchio, {1, 2, 3});
+    verifica();
+    EXPECT_EQ(r.combFless, 2);
+    EXPECT_DOUBLE_EQ(r.fattSicurezza, r.sicComb[1]);
+    EXPECT_LT(r.sicComb[1], r.sicComb[0]);
+    EXPECT_LT(r.sicComb[0], r.sicComb[2]);
+    EXPECT_DOUBLE_EQ(r.mxiS, 600000.0);
+    EXPECT_DOUBLE_EQ(r.mnCostante, 1);
+    EXPECT_EQ(r.nPuntiAsse, 2);
+    EXPECT_EQ(r.numVerticiTens, 5);
+    EXPECT_EQ(r.numFerriTens, 6);
+    EXPECT_FALSE(std::filesystem::exists(vecchio));
+    RisulSez2 letto;
+    ASSERT_TRUE(letto.leggiVettori(job.cartella.percorso()));
+    EXPECT_EQ(letto.nComb, 3);
+    EXPECT_DOUBLE_EQ(letto.sicComb[1], r.sicComb[1]);
+    EXPECT_EQ(letto.tipoVerificaComb[2], 1);
+}
+
+// A combination whose resistance is not found is recorded by its number from 1:
+// a plain concrete section has no resistance to bending without axial force.
+TEST_F(CalcSlVerificheTest, ResistanceNotFoundIsRecordedFromOne) {
+    job.combinazione(0.0, 100000.0, 0.0);
+    job.combinazione(-50.0, 150.0, 0.0);
+    auto c = verifica();
+    EXPECT_EQ(r.combFless, 1);
+    EXPECT_DOUBLE_EQ(r.sicComb[0], -100000.0);
+    EXPECT_DOUBLE_EQ(r.fattSicurezza, 0.001);
+    EXPECT_DOUBLE_EQ(c->valComb[0], -100000.0);
+    EXPECT_EQ(r.esitoTensioni, 0);
+    // The search settings are back to their values.
+    EXPECT_DOUBLE_EQ(c->nStrisceMin, 30.0);
+    EXPECT_DOUBLE_EQ(c->tolleranza, 1e-6);
+}
+
+// The run works on its own copy of the ultimate set: the combinations move to
+// the centroid (10, 5) of an outline off the origin, the job's set stays as entered.
+TEST_F(CalcSlVerificheTest, UserLoadsAreNotChanged) {
+    for (int i = 0; i < job.forma.numVertici; ++i) {
+        job.forma.vertici[static_cast<std::size_t>(i)].x += 10.0;
+        job.forma.vertici[static_cast<std::size_t>(i)].y += 5.0;
+    }
+    job.combinazione(-10000.0, 100000.0, 0.0, 300.0, 400.0);
+    const LavoroCalcolo l = job.lavoro();
+    CalcSl c(parametriCalcComm(l), parametriCalcSl(l));
+    EXPECT_NEAR(c.sollSlu->mx[0], 100000.0 + 10000.0 * 5.0, 1e-6);  // Mx - N yG
+    EXPECT_NEAR(c.sollSlu->my[0], -10000.0 * 10.0, 1e-6);           // N xG + My
+    c._verificheNew(0, 0);
+    EXPECT_DOUBLE_EQ(job.slu.mx[0], 100000.0);
+    EXPECT_DOUBLE_EQ(job.slu.my[0], 0.0);
+    EXPECT_DOUBLE_EQ(job.slu.tx[0], 300.0);
+    EXPECT_DOUBLE_EQ(job.slu.ty[0], 400.0);
+}
+
+// Minimum eccentricities: 0.05 h (NTC 2008), h / 30 (D.M. 1996), l0 / 200 (NTC 2018),
+// never below 2 cm; for the 30 x 50 rectangle hYi = 50, hXi = 30.
+TEST_F(CalcSlVerificheTest, MinimumEccentricities) {
+    const struct {
+        int norma;
+        double l0, eccX, eccY;
+    } casi[] = {
+        {kNormaNTC2008, 0.0, 2.0, 2.5},
+        {kNormaDM96, 0.0, 2.0, 2.0},
+        {kNormaNTC2018, 300.0, 2.0, 2.0},  // max(1.5, 2)
+        {kNormaNTC2018, 600.0, 3.0, 3.0},
+    };
+    job.ferriRettangolo(3, 16.0, 4.0);
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.norma);
+        job.opzioni.norma = k.norma;
+        job.opzioni.lungLiberaInflessX = job.opzioni.lungLiberaInflessY = k.l0;
+        const LavoroCalcolo l = job.lavoro();
+        CalcSl c(parametriCalcComm(l), parametriCalcSl(l));
+        double eccX = 0, eccY = 0, hXi = 0, hYi = 0;
+        c.calcEccMinima(eccX, eccY, hXi, hYi);
+        EXPECT_DOUBLE_EQ(hYi, 50.0);
+        EXPECT_DOUBLE_EQ(hXi, 30.0);
+        EXPECT_DOUBLE_EQ(eccX, k.eccX);
+        EXPECT_DOUBLE_EQ(eccY, k.eccY);
+    }
+}
+
+// A compressed combination below the minimum eccentricity (2 cm under NTC 2018
+// without buckling lengths) fails the check and, with the additional
+// eccentricity, is verified with the raised moments.
+TEST_F(CalcSlVerificheTest, EccentricityRecordAndRaisedMoments) {
+    job.ferriRettangolo(3, 16.0, 4.0);
+    job.opzioni.elemCostr = 0;
+    job.opzioni.verifEcc = 1;
+    job.combinazione(-100000.0, 100000.0, 0.0);  // e = 1 cm < 2 cm
+    verifica();
+    EXPECT_EQ(r.conVerificaEcc, 1);
+    EXPECT_EQ(r.eccOkComb[0], 0);
+    EXPECT_EQ(r.eccentricitaOk, 0);
+    EXPECT_DOUBLE_EQ(r.eccYiComb[0], 1.0);
+    EXPECT_DOUBLE_EQ(r.eccXiComb[0], 0.0);
+    job.opzioni.flagEccAgg = 1;
+    verifica();
+    EXPECT_DOUBLE_EQ(r.mxiEccComb[0], 200000.0);  // 2 cm x 100 000 kg
+    EXPECT_DOUBLE_EQ(r.myiEccComb[0], 200000.0);  // the sign of My = 0 taken as +
+    EXPECT_DOUBLE_EQ(r.mxiSEcc, 200000.0);
+    EXPECT_DOUBLE_EQ(r.mxiS, 100000.0);  // the combination as entered
+    EXPECT_EQ(r.eccOkComb[0], 1);
+    EXPECT_NEAR(r.moduloSComb[0], 300000.0, 1e-6);  // |(2e5, 2e5, 1e5)|
+}
+
+// Columns: the stirrups must be at least a quarter of the largest bar (28 mm -> 7 mm).
+TEST_F(CalcSlVerificheTest, ColumnStirrupDiameter) {
+    job.ferriRettangolo(2, 28.0, 4.0);
+    job.opzioni.elemCostr = 0;
+    job.arma.diamStaffe = 6.0;
+    job.combinazione(-50000.0, 100000.0, 0.0);
+    verifica();
+    EXPECT_EQ(r.esitoDiamStaffe, 0);
+    EXPECT_NEAR(r.diamStaffeMin, 7.0, 1e-9);
+    job.arma.diamStaffe = 8.0;
+    verifica();
+    EXPECT_EQ(r.esitoDiamStaffe, 1);
+}
+
+}  // namespace
