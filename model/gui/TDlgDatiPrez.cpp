@@ -1,0 +1,149 @@
+#include "model/gui/TDlgDatiPrez.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "foundations/Globali.h"
+#include "foundations/Messaggi.h"
+#include "foundations/gui/ImpostaControlli.h"
+#include "frame/ProgGenBase.h"
+#include "model/gui/DialoghiInput.h"
+#include "platform/gui/Testo.h"
+
+namespace {
+
+constexpr int kChiaveTitolo = 20685;
+constexpr int kChiaveMessaggio = 20686;
+constexpr int kChiaveEtichetta1 = 20687;  // then one key for each of the four prices
+constexpr int kChiaveValuta = 20691;
+constexpr int kChiaveSalvaDefault = 10269;
+constexpr int kChiaveSuggerimentoSalvaDefault = 10270;
+constexpr int kContestoAiuto = 103;
+
+constexpr int kRisultatoOk = 1;
+constexpr int kRisultatoAnnulla = 2;
+
+// The price fields.
+constexpr double kPrezzoMassimo = 9000000.0;  // hint only: larger prices are accepted
+constexpr int kLunghezzaPrezzo = 11;
+constexpr int kDecimaliPrezzo = 3;
+// The currency as typed.
+constexpr int kLunghezzaValuta = 15;
+
+QString didascalia(int chiave) {
+    return qs(leggiMessaggio(chiave, valuta.c_str()));
+}
+
+}  // namespace
+
+TDlgDatiPrez::TDlgDatiPrez(QWidget* owner, DatiPrez* prezzi)
+    : QDialog(owner),
+      LabelMsg(new QLabel(this)),
+      Button1(new QPushButton(this)),
+      ButtonSalvaDef(new QPushButton(this)),
+      ButtonOk(new QPushButton(this)),
+      ButtonCancel(new QPushButton(this)),
+      ButtonHelp(new QPushButton(this)),
+      prezzi(prezzi),
+      copia(*prezzi) {
+    auto* griglia = new QGridLayout;
+    const auto valori = prezziCopia();
+    for (std::size_t k = 0; k < Edit.size(); ++k) {
+        Label[k] = new QLabel(this);
+        Edit[k] = new QLineEdit(this);
+        Label[k]->setBuddy(Edit[k]);
+        impostaEditNumero(Edit[k], *valori[k], 0.0, kPrezzoMassimo, kLunghezzaPrezzo, kDecimaliPrezzo);
+        griglia->addWidget(Label[k], static_cast<int>(k), 0);
+        griglia->addWidget(Edit[k], static_cast<int>(k), 1);
+    }
+    ButtonSalvaDef->setText(qs(testoMessaggio(kChiaveSalvaDefault)));
+    impostaSuggerimento(ButtonSalvaDef, testoMessaggio(kChiaveSuggerimentoSalvaDefault));
+    impostaPulsanti(ButtonOk, ButtonCancel, ButtonHelp);
+    ButtonOk->setDefault(true);
+    impostaDidascalie();
+
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(Button1);
+    pulsanti->addWidget(ButtonSalvaDef);
+    pulsanti->addStretch();
+    pulsanti->addWidget(ButtonOk);
+    pulsanti->addWidget(ButtonCancel);
+    pulsanti->addWidget(ButtonHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LabelMsg);
+    layout->addLayout(griglia);
+    layout->addLayout(pulsanti);
+
+    connect(Button1, &QPushButton::clicked, this, &TDlgDatiPrez::Button1Click);
+    connect(ButtonSalvaDef, &QPushButton::clicked, this, &TDlgDatiPrez::ButtonSalvaDefClick);
+    connect(ButtonOk, &QPushButton::clicked, this, &TDlgDatiPrez::ButtonOkClick);
+    connect(ButtonCancel, &QPushButton::clicked, this, &TDlgDatiPrez::reject);
+    connect(ButtonHelp, &QPushButton::clicked, this, &TDlgDatiPrez::ButtonHelpClick);
+}
+
+int TDlgDatiPrez::inputDati(DatiPrez& prezzi, QWidget* owner) {
+    TDlgDatiPrez dlg(owner, &prezzi);
+    return dlg.exec();
+}
+
+std::array<double*, 4> TDlgDatiPrez::prezziCopia() {
+    return {&copia.prezzoCls, &copia.prezzoBarre, &copia.prezzoStaffe, &copia.prezzoCasseri};
+}
+
+void TDlgDatiPrez::impostaDidascalie() {
+    setWindowTitle(didascalia(kChiaveTitolo));
+    LabelMsg->setText(didascalia(kChiaveMessaggio));
+    for (std::size_t k = 0; k < Label.size(); ++k)
+        Label[k]->setText(didascalia(kChiaveEtichetta1 + static_cast<int>(k)));
+    Button1->setText(didascalia(kChiaveValuta));
+}
+
+void TDlgDatiPrez::leggiEdit() {
+    const auto valori = prezziCopia();
+    for (std::size_t k = 0; k < Edit.size(); ++k) *valori[k] = leggiRealeControllo(Edit[k]);
+}
+
+void TDlgDatiPrez::Button1Click() {
+    const auto dlg = std::make_unique<TDlgInputUM>(this);
+    impostaEdit(dlg->Edit1, valuta, kLunghezzaValuta);
+    if (dlg->exec() != kRisultatoOk) return;
+    valuta = cp(dlg->Edit1->text());
+    impostaDidascalie();
+    if (prezzi->proprietario) prezzi->proprietario->scriviConfig();
+}
+
+void TDlgDatiPrez::ButtonSalvaDefClick() {
+    leggiEdit();
+    copia.salvaDefault();
+}
+
+void TDlgDatiPrez::ButtonOkClick() {
+    leggiEdit();
+    if (!copia.uguale(*prezzi)) {
+        static_cast<ValoriPrez&>(*prezzi) = copia;
+        if (prezzi->proprietario) prezzi->proprietario->segnaModificato();
+    }
+    done(kRisultatoOk);
+}
+
+void TDlgDatiPrez::reject() {
+    done(kRisultatoAnnulla);
+}
+
+void TDlgDatiPrez::ButtonHelpClick() {
+    if (prezzi->proprietario) prezzi->proprietario->aiutoContesto(kContestoAiuto);
+}
+
+void TDlgDatiPrez::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        ButtonHelpClick();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
