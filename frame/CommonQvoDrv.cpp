@@ -117,7 +117,7 @@ int CommonQvoDrv::leggiFileDati() {
     return 1;
 }
 
-void CommonQvoDrv::configura() { proprietario->apriEditore(Quarvo2Base::EditoreDati::Opzioni); }
+void CommonQvoDrv::configura() { proprietario->apriEditore(Quarvo2Base::EditoreDati::ImpostazioniGenerali); }
 
 int CommonQvoDrv::cancellaLavoro(const std::string& fileLavoro) {
     const std::string nome = nomeFile(fileLavoro);

@@ -37,7 +37,7 @@ public:
 
     // The data editors, in the order of the data entry in succession.
     enum class EditoreDati { Opzioni, Materiale, Forma, Arma, Ferri, Sollecitazioni, Prezzi, OpzioniDisegno,
-                             OpzioniRelazione, MenuCalcoli };
+                             OpzioniRelazione, MenuCalcoli, ImpostazioniGenerali };
     // Opens an editor; 1 when it was confirmed. Editors that are not available say so.
     virtual int apriEditore(EditoreDati quale);
     // True when the section and bar editors are modeless windows that continue
