@@ -43,11 +43,11 @@ struct Prova {
 };
 
 // Answers the currency dialog that the next modal loop opens.
-void rispondiValuta(const QString& testo, bool ok) {
-    QTimer::singleShot(0, [testo, ok] {
+void rispondiValuta(const QString& testo, bool ok, const QString& presente = QString::fromUtf8("\u20AC")) {
+    QTimer::singleShot(0, [testo, ok, presente] {
         auto* dlg = dynamic_cast<TDlgInputUM*>(QApplication::activeModalWidget());
         ASSERT_NE(dlg, nullptr);
-        EXPECT_EQ(dlg->Edit1->text(), QString::fromUtf8("€"));
+        EXPECT_EQ(dlg->Edit1->text(), presente);
         EXPECT_EQ(dlg->Edit1->maxLength(), 15);
         dlg->Edit1->setText(testo);
         (ok ? dlg->ButtonOk : dlg->ButtonCancel)->click();
@@ -133,13 +133,20 @@ TEST(TDlgDatiPrez, NewCurrencyRelabelsAndWritesTheConfigurationOnly) {
     dlg.ButtonOk->click();
     EXPECT_EQ(p.prog.modificato, 0);
 
+    // The euro sign typed back is the Windows-1252 byte 0x80.
+    valuta = "$";
+    TDlgDatiPrez euro(nullptr, &p.prezzi);
+    rispondiValuta(QString::fromUtf8("\u20AC"), true, "$");
+    euro.Button1->click();
+    EXPECT_EQ(valuta, "\x80");
+    EXPECT_EQ(p.prog.scrittureConfig, 2);
+
     // A cancelled currency dialog changes nothing.
-    valuta = "\x80";
     TDlgDatiPrez altro(nullptr, &p.prezzi);
     rispondiValuta("USD", false);
     altro.Button1->click();
     EXPECT_EQ(valuta, "\x80");
-    EXPECT_EQ(p.prog.scrittureConfig, 1);
+    EXPECT_EQ(p.prog.scrittureConfig, 2);
 }
 
 TEST(TDlgDatiPrez, ModalRunGivesOneForOkAndTwoForEscape) {
