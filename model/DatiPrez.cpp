@@ -1,6 +1,5 @@
 #include "model/DatiPrez.h"
 
-
 DatiPrez::DatiPrez(ProgGenBase* proprietario) : BaseFileDef(proprietario, kFileDefPrez) {
     inizializza();
 }
