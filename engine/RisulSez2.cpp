@@ -51,6 +51,10 @@ RisulSez2::RisulSez2()
       epsBarre(kMaxBarre) {
     auto alloca = [](auto& v) { v.assign(kMaxCombinazioni, 0); };
     visitaVettori(*this, alloca);
+    esitiSoddisfatti();
+}
+
+void RisulSez2::esitiSoddisfatti() {
     esitoTensioni = esitoArmLong = esitoDiamStaffe = esitoTaglio = esitoTorsione = esitoRiserva = 1;
     esitoArmTorsione = esitoTaglioTorsione = esitoDuttilita = esitoNMax = esitoNTrazione = 1;
     esitoSforzoSismico = esitoCompCentrata = esitoTaglioSenzaArm = esitoInterasse = esitoTranciamento = 1;
@@ -67,17 +71,9 @@ RisulSez2::RisulSez2()
 }
 
 void RisulSez2::reimposta() {
-    esitoTensioni = esitoArmLong = esitoDiamStaffe = esitoTaglio = esitoTorsione = esitoRiserva = 1;
+    esitiSoddisfatti();
     esitoArmMinTrave = 1;
-    esitoArmTorsione = esitoTaglioTorsione = esitoDuttilita = esitoNMax = esitoNTrazione = 1;
-    esitoSforzoSismico = esitoCompCentrata = esitoTaglioSenzaArm = esitoInterasse = esitoTranciamento = 1;
-    esitoArmInfTaglio = 1;
-    esitoTaglioCiclico = esitoPassoStaffe = esitoEpsT = 1;
-    esitoSleClsRara = esitoSleClsQp = esitoSleAccRara = esitoFessRara = esitoFessQp = esitoFessFreq = 1;
-    condDuttilita = {1, 1, 1, 1};
-    dueBarreBordi = esitoDimPilastro = esitoRappLatiPilastro = eccentricitaOk = 1;
-    esitoBaseTrave = esitoRappTrave = 1;
-    primoTaglioSenzaArm = primoTaglioConArm = primoTorsione = armTaglioNonNec = 1;
+    primoTaglioSenzaArm = primoTaglioConArm = primoTorsione = 1;
     afMinTrave = vRd0 = vEd = vResCls = rappTaglioTors = tRcd = tSd = rappVminVmax = vR1 = asDiagonale = 0;
     tuRed = tRifACI = 0;
     conArmMinima = conArmInfTaglio = conDeformAcciaio = comprInferioreTesa = armDiagonale = 0;
@@ -86,9 +82,6 @@ void RisulSez2::reimposta() {
     rhoCompr = kGrande;
     afTesaMax = afComprMax = avS = aswProg = asStaffeTaglio = asPiegatiTaglio = asStaffeIntera = -kGrande;
     mnCostante = -1;
-    epsTMax = -kEnorme;
-    vMin = kEnorme;
-    vMax = vMaxAss = -kEnorme;
 }
 
 template <typename V>

@@ -425,6 +425,8 @@ public:
     std::vector<double> cotTetaComb;
 
 private:
+    // Every outcome flag satisfied and the extremes at their starting values.
+    void esitiSoddisfatti();
     template <typename V>
     void visitaCampi(V& v);
     template <typename Self, typename V>
