@@ -16,8 +16,30 @@ std::string minuscolo(std::string s) {
     return s;
 }
 
+// A byte as two lower-case hex digits.
+std::string esadecimale(unsigned char b) {
+    static const char* cifre = "0123456789abcdef";
+    return {cifre[b >> 4], cifre[b & 0xF]};
+}
+
 bool fontSimboli(const std::string& nome) {
     return minuscolo(nome) == "symbol";
+}
+
+// The Greek letter that the Symbol font draws at a Latin letter's code; 0 for
+// any other byte.
+int greca(unsigned char c) {
+    // A..Z and a..z in the Symbol font's own order (C chi, J theta symbol,
+    // V final sigma, f phi, j phi symbol, v pi symbol).
+    static const int maiuscole[26] = {0x391, 0x392, 0x3A7, 0x394, 0x395, 0x3A6, 0x393, 0x397, 0x399,
+                                      0x3D1, 0x39A, 0x39B, 0x39C, 0x39D, 0x39F, 0x3A0, 0x398, 0x3A1,
+                                      0x3A3, 0x3A4, 0x3A5, 0x3C2, 0x3A9, 0x39E, 0x3A8, 0x396};
+    static const int minuscole[26] = {0x3B1, 0x3B2, 0x3C7, 0x3B4, 0x3B5, 0x3C6, 0x3B3, 0x3B7, 0x3B9,
+                                      0x3D5, 0x3BA, 0x3BB, 0x3BC, 0x3BD, 0x3BF, 0x3C0, 0x3B8, 0x3C1,
+                                      0x3C3, 0x3C4, 0x3C5, 0x3D6, 0x3C9, 0x3BE, 0x3C8, 0x3B6};
+    if (c >= 'A' && c <= 'Z') return maiuscole[c - 'A'];
+    if (c >= 'a' && c <= 'z') return minuscole[c - 'a'];
+    return 0;
 }
 
 const char* allineamentoRtf(Allineamento a) {
@@ -145,13 +167,20 @@ class ScrittoreRtf {
                    std::to_string(t.posizione * kTwipPerPixel);
     }
 
-    // Runs of one paragraph; neighbouring runs of one style are written as one.
+    bool stileSimboli(int stile) const {
+        return stile >= 0 && stile < int(doc.stiliTesto.size()) && fontSimboli(doc.stiliTesto[stile].font);
+    }
+
+    // Runs of one paragraph, each in a group of its own (a reader then never
+    // carries one run's format over to another); neighbouring runs of one
+    // style are written as one.
     void scriviRun(const std::vector<RunTesto>& testi) {
         for (std::size_t i = 0; i < testi.size();) {
             std::string testo = testi[i].testo;
             std::size_t j = i + 1;
             for (; j < testi.size() && testi[j].stile == testi[i].stile; ++j) testo += testi[j].testo;
-            out += formatoRun(testi[i].stile) + testoRtfEscape(testo);
+            out += "{" + formatoRun(testi[i].stile) +
+                   (stileSimboli(testi[i].stile) ? testoRtfSimboli(testo) : testoRtfEscape(testo)) + "}";
             i = j;
         }
     }
@@ -192,11 +221,9 @@ class ScrittoreRtf {
         out += "{\\pict\\pngblip\\picw" + std::to_string(imm.larghezza) + "\\pich" +
                std::to_string(imm.altezza) + "\\picwgoal" + std::to_string(gw) + "\\pichgoal" +
                std::to_string(gh) + kFineRiga;
-        static const char* cifre = "0123456789abcdef";
         std::size_t n = 0;
         for (std::uint8_t b : imm.png) {
-            out += cifre[b >> 4];
-            out += cifre[b & 0xF];
+            out += esadecimale(b);
             if ((n += 2) % kCifreHexPerRiga == 0) out += kFineRiga;
         }
         if (n % kCifreHexPerRiga != 0) out += kFineRiga;
@@ -315,7 +342,6 @@ class ScrittoreRtf {
 }  // namespace
 
 std::string testoRtfEscape(const std::string& testo) {
-    static const char* cifre = "0123456789abcdef";
     std::string e;
     e.reserve(testo.size());
     for (unsigned char c : testo) {
@@ -323,9 +349,7 @@ std::string testoRtfEscape(const std::string& testo) {
             e += '\\';
             e += char(c);
         } else if (c >= 0x80) {
-            e += "\\'";
-            e += cifre[c >> 4];
-            e += cifre[c & 0xF];
+            e += "\\'" + esadecimale(c);
         } else if (c == '\t') {
             e += "\\tab ";
         } else if (c == '\n') {
@@ -333,6 +357,20 @@ std::string testoRtfEscape(const std::string& testo) {
         } else if (c >= 0x20) {
             e += char(c);
         }
+    }
+    return e;
+}
+
+std::string testoRtfSimboli(const std::string& testo) {
+    std::string e;
+    for (unsigned char c : testo) {
+        const int g = greca(c);
+        if (g == 0) {
+            e += testoRtfEscape(std::string(1, char(c)));
+            continue;
+        }
+        // The letter's own code for readers that take it, the Symbol byte for the others.
+        e += "\\u" + std::to_string(g) + "\\'" + esadecimale(c);
     }
     return e;
 }

@@ -14,9 +14,15 @@ constexpr int kTwipPerPixel = 15;
 
 // The document as RTF text: ANSI code page 1252, a font table with the
 // Symbol font flagged as a symbol font, a colour table, paragraphs, bordered
-// tables with merged cells and PNG pictures. Text bytes of 0x80 and above are
-// written as \'hh, backslashes and braces are escaped.
+// tables with merged cells and PNG pictures; every run is a group of its own.
+// Text bytes of 0x80 and above are written as \'hh, backslashes and braces
+// are escaped.
 std::string testoRtf(const DocumentoRtf& documento);
 
 // A text of Windows-1252 bytes escaped for an RTF run.
 std::string testoRtfEscape(const std::string& testo);
+
+// The text of a run in the Symbol font: every Latin letter is written as the
+// Unicode Greek letter the font draws there (\uN), with the Symbol byte as the
+// fallback of readers without Unicode; other bytes as testoRtfEscape.
+std::string testoRtfSimboli(const std::string& testo);

@@ -271,7 +271,7 @@ TEST_F(FileRtfTest, SaveWritesTheFileAndClearsTheDocument) {
     const auto b = leggiByteFile(cartella.file("r.rtf"));
     const std::string rtf(b.begin(), b.end());
     EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
-    EXPECT_NE(rtf.find(" testo\\par"), std::string::npos);
+    EXPECT_NE(rtf.find(" testo}\\par"), std::string::npos);
     EXPECT_TRUE(risponditore.boxes.empty());
 }
 

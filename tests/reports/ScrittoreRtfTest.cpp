@@ -64,22 +64,22 @@ const std::string kGolden =
     "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\r\n"
     "\\trowd\\trgaph0\\trleft0\\trqc\r\n"
     "\\clcbpat4\\clbrdrt\\brdrs\\brdrw15\\brdrcf1\\clbrdrl\\brdrs\\brdrw15\\brdrcf1\\clbrdrb\\brdrs\\brdrw15\\brdrcf1\\clbrdrr\\brdrs\\brdrw15\\brdrcf1\\cellx9638\r\n"
-    "\\pard\\intbl\\qc\\plain\\f0\\fs24\\cf1 Sezione: prova\\cell\r\n"
+    "\\pard\\intbl\\qc{\\plain\\f0\\fs24\\cf1 Sezione: prova}\\cell\r\n"
     "\\row\r\n"
-    "\\pard\\ql\\tldot\\tx600\\tldot\\tx1200\\tldot\\tx1800\\tldot\\tx2400\\tldot\\tx3000\\tldot\\tx3600\\tldot\\tx3900\\plain\\f0\\fs20\\cf1  \\par\r\n"
-    "\\pard\\ql\\tldot\\tx600\\tldot\\tx1200\\tldot\\tx1800\\tldot\\tx2400\\tldot\\tx3000\\tldot\\tx3600\\tldot\\tx3900\\plain\\f0\\fs20\\cf1  Verifica a taglio\\par\r\n"
-    "\\pard\\ql\\tldot\\tx600\\tldot\\tx1200\\tldot\\tx1800\\tldot\\tx2400\\tldot\\tx3000\\tldot\\tx3600\\tldot\\tx3900\\plain\\f0\\fs20\\cf1  \\plain\\f0\\fs20\\cf2 *** VERIFICA NEGATIVA ***\\par\r\n"
-    "\\pard\\ql\\tldot\\tx600\\tldot\\tx1200\\tldot\\tx1800\\tldot\\tx2400\\tldot\\tx3000\\tldot\\tx3600\\tldot\\tx3900\\plain\\f0\\fs20\\cf1  \\plain\\f0\\fs20\\cf3 Verifiche soddisfatte\\par\r\n"
-    "\\pard\\ql\\tldot\\tx600\\tldot\\tx1200\\tldot\\tx1800\\tldot\\tx2400\\tldot\\tx3000\\tldot\\tx3600\\tldot\\tx3900\\plain\\f0\\fs20\\cf1  \\plain\\f1\\fs22\\cf1 s\\plain\\f0\\fs20\\cf1 c = 12.50 MPa; citt\\'e0 \\\\ \\{x\\}\\par\r\n"
+    "\\pard\\ql\\tldot\\tx600\\tldot\\tx1200\\tldot\\tx1800\\tldot\\tx2400\\tldot\\tx3000\\tldot\\tx3600\\tldot\\tx3900{\\plain\\f0\\fs20\\cf1  }\\par\r\n"
+    "\\pard\\ql\\tldot\\tx600\\tldot\\tx1200\\tldot\\tx1800\\tldot\\tx2400\\tldot\\tx3000\\tldot\\tx3600\\tldot\\tx3900{\\plain\\f0\\fs20\\cf1  Verifica a taglio}\\par\r\n"
+    "\\pard\\ql\\tldot\\tx600\\tldot\\tx1200\\tldot\\tx1800\\tldot\\tx2400\\tldot\\tx3000\\tldot\\tx3600\\tldot\\tx3900{\\plain\\f0\\fs20\\cf1  }{\\plain\\f0\\fs20\\cf2 *** VERIFICA NEGATIVA ***}\\par\r\n"
+    "\\pard\\ql\\tldot\\tx600\\tldot\\tx1200\\tldot\\tx1800\\tldot\\tx2400\\tldot\\tx3000\\tldot\\tx3600\\tldot\\tx3900{\\plain\\f0\\fs20\\cf1  }{\\plain\\f0\\fs20\\cf3 Verifiche soddisfatte}\\par\r\n"
+    "\\pard\\ql\\tldot\\tx600\\tldot\\tx1200\\tldot\\tx1800\\tldot\\tx2400\\tldot\\tx3000\\tldot\\tx3600\\tldot\\tx3900{\\plain\\f0\\fs20\\cf1  }{\\plain\\f1\\fs22\\cf1 \\u963\\'73}{\\plain\\f0\\fs20\\cf1 c = 12.50 MPa; citt\\'e0 \\\\ \\{x\\}}\\par\r\n"
     "\\trowd\\trgaph0\\trleft0\\trqc\r\n"
     "\\clcbpat5\\clbrdrt\\brdrs\\brdrw15\\brdrcf1\\clbrdrl\\brdrs\\brdrw15\\brdrcf1\\clbrdrb\\brdrs\\brdrw15\\brdrcf1\\clbrdrr\\brdrs\\brdrw15\\brdrcf1\\cellx4819\r\n"
-    "\\pard\\intbl\\qc\\plain\\f0\\fs16\\cf1 BARRE:\\cell\r\n"
+    "\\pard\\intbl\\qc{\\plain\\f0\\fs16\\cf1 BARRE:}\\cell\r\n"
     "\\row\r\n"
     "\\trowd\\trgaph0\\trleft0\\trqc\r\n"
     "\\clcbpat4\\clbrdrt\\brdrs\\brdrw15\\brdrcf1\\clbrdrl\\brdrs\\brdrw15\\brdrcf1\\clbrdrb\\brdrs\\brdrw15\\brdrcf1\\clbrdrr\\brdrs\\brdrw15\\brdrcf1\\cellx1445\r\n"
     "\\clcbpat4\\clbrdrt\\brdrs\\brdrw15\\brdrcf1\\clbrdrl\\brdrs\\brdrw15\\brdrcf1\\clbrdrb\\brdrs\\brdrw15\\brdrcf1\\clbrdrr\\brdrs\\brdrw15\\brdrcf1\\cellx4819\r\n"
-    "\\pard\\intbl\\ql\\tldot\\tx600\\tldot\\tx1200\\tldot\\tx1800\\tldot\\tx2400\\tldot\\tx3000\\tldot\\tx3600\\tldot\\tx3900\\plain\\f0\\fs16\\cf1 1\\cell\r\n"
-    "\\pard\\intbl\\qc\\plain\\f0\\fs16\\cf1 2.50\\cell\r\n"
+    "\\pard\\intbl\\ql\\tldot\\tx600\\tldot\\tx1200\\tldot\\tx1800\\tldot\\tx2400\\tldot\\tx3000\\tldot\\tx3600\\tldot\\tx3900{\\plain\\f0\\fs16\\cf1 1}\\cell\r\n"
+    "\\pard\\intbl\\qc{\\plain\\f0\\fs16\\cf1 2.50}\\cell\r\n"
     "\\row\r\n"
     "\\pard\\qc{\\pict\\pngblip\\picw1\\pich1\\picwgoal15\\pichgoal15\r\n"
     "89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de0000000f494441547801010400fbff00ff0000030101008d1de58200000000\r\n"
@@ -126,6 +126,7 @@ TEST(ScrittoreRtf, ReaderSeesCodePageFontsColoursAndEscapes) {
     const RunLetto* greca = cercaRun(l, "s", true);
     ASSERT_NE(greca, nullptr);
     EXPECT_EQ(greca->font, "SYMBOL");
+    EXPECT_EQ(greca->unicode, std::vector<long>{0x3C3});  // sigma for Unicode readers, "s" for the others
     for (const auto& [n, nome] : l.font) EXPECT_EQ(l.charsetFont.at(n), nome == "SYMBOL" ? 2 : 0);
     // Red and green lines.
     const RunLetto* rosso = cercaRun(l, "VERIFICA NEGATIVA");
@@ -139,6 +140,28 @@ TEST(ScrittoreRtf, ReaderSeesCodePageFontsColoursAndEscapes) {
     ASSERT_NE(testo, nullptr);
     EXPECT_EQ(testo->testo, "c = 12.50 MPa; citt\xE0 \\ {x}");
     EXPECT_EQ(testo->font, "Times New Roman");
+}
+
+TEST(ScrittoreRtf, SymbolRunsCarryTheGreekLetters) {
+    // The Symbol font draws f as phi, j as the phi symbol, q as theta.
+    struct Caso {
+        std::string testo, rtf;
+    } casi[] = {
+        // clang-format off
+        {"s", "\\u963\\'73"},
+        {"t", "\\u964\\'74"},
+        {"f", "\\u966\\'66"},
+        {"j", "\\u981\\'6a"},
+        {"q", "\\u952\\'71"},
+        {"D", "\\u916\\'44"},
+        {"W", "\\u937\\'57"},
+        {"Az", "\\u913\\'41\\u950\\'7a"},
+        {"1 ", "1 "},  // other bytes as in any run
+        {"\\{", "\\\\\\{"},
+        {"\xB3", "\\'b3"},
+        // clang-format on
+    };
+    for (const auto& c : casi) EXPECT_EQ(testoRtfSimboli(c.testo), c.rtf) << c.testo;
 }
 
 TEST(ScrittoreRtf, ReaderSeesTheTableAndThePicture) {

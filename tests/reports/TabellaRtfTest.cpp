@@ -81,7 +81,7 @@ TEST(TabellaRtf, VerticalAndHorizontalMergesInRtf) {
     ASSERT_NE(primo, std::string::npos);
     ASSERT_NE(secondo, std::string::npos);
     EXPECT_LT(rtf.find("\\row"), secondo);
-    EXPECT_NE(rtf.find("largo\\cell"), std::string::npos);
+    EXPECT_NE(rtf.find("largo}\\cell"), std::string::npos);
     std::size_t celle = 0;
     for (std::size_t p = 0; (p = rtf.find("\\cell\r\n", p)) != std::string::npos; ++p) ++celle;
     EXPECT_EQ(celle, 8u);
@@ -104,5 +104,5 @@ TEST(TabellaRtf, ConsecutiveTablesStayApart) {
     ASSERT_EQ(tra.size(), 2u);
     EXPECT_EQ(tra[0], "\\pard\\plain\\fs2\\par\r\n");
     EXPECT_EQ(tra[1].find("\\fs2\\par"), std::string::npos);
-    EXPECT_NE(tra[1].find("dopo\\par"), std::string::npos);
+    EXPECT_NE(tra[1].find("dopo}\\par"), std::string::npos);
 }

@@ -61,7 +61,8 @@ inline std::vector<TokenRtf> tokenizzaRtf(const std::string& rtf) {
 struct RunLetto {
     std::string font;
     int rosso = -1, verde = -1, blu = -1;  // -1: automatic colour
-    std::string testo;
+    std::string testo;                     // as a reader without Unicode sees it
+    std::vector<long> unicode;             // the \uN characters of the run
     bool inTabella = false;
     std::string allineamento = "ql";
 };
@@ -86,7 +87,7 @@ inline RtfLetto leggiRtf(const std::string& rtf) {
     std::string allin = "ql";
     RunLetto corrente;
     auto chiudiRun = [&] {
-        if (!corrente.testo.empty()) l.run.push_back(corrente);
+        if (!corrente.testo.empty() || !corrente.unicode.empty()) l.run.push_back(corrente);
         corrente = {};
     };
     auto apriRun = [&] {
@@ -159,14 +160,20 @@ inline RtfLetto leggiRtf(const std::string& rtf) {
             if (pila.size() > 1) pila.pop_back();
             continue;
         }
+        const bool vuoto = corrente.testo.empty() && corrente.unicode.empty();
         if (t.tipo == TokenRtf::Tipo::Testo || t.tipo == TokenRtf::Tipo::Simbolo) {
-            if (corrente.testo.empty()) corrente = apriRun();
+            if (vuoto) corrente = apriRun();
             corrente.testo += t.nome;
             continue;
         }
         const std::string& w = t.nome;
+        if (w == "u") {
+            if (vuoto) corrente = apriRun();
+            corrente.unicode.push_back(t.parametro);
+            continue;
+        }
         if (w == "tab" || w == "line") {
-            if (corrente.testo.empty()) corrente = apriRun();
+            if (vuoto) corrente = apriRun();
             corrente.testo += w == "tab" ? '\t' : '\n';
             continue;
         }
