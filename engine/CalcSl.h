@@ -204,6 +204,13 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     Esito cercaInclinazione(Giro giro, const Raggio& r, double phi, double& theta);
     Esito bisezioneInclinazione(Giro giro, const Raggio& r, double phi, double precedente, double thetaPrec,
                                 double theta, double& accettata);
+    Esito cercaInclinazioneRobusta(const Raggio& r, double phi, double& theta);
+    Esito raffinaInclinazione(const Raggio& r, double phi, double theta, double scarto, double& accettata);
+    Esito bisezioneRobusta(const Raggio& r, double phi, double thetaA, double scartoA, double thetaB,
+                           double& accettata);
+    // The resistance at theta with the crossing on the acting side only; scarto
+    // is the resisting direction less phi, in [-pi, pi].
+    bool valutaLatoAzione(double theta, const Raggio& r, double phi, double& scarto);
     void chiudiRicerca(double theta);
     double profondita(double angolo);
     // Top fibre to the lowest bar (to the lowest fibre without bars) across the axis at angolo.
@@ -219,7 +226,10 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
 
     std::unique_ptr<DatiSoll> sollSluCalc;     // the run's own copy of the ultimate set
     std::unique_ptr<Materiale> materialeCalc;  // material of the run (American family)
-    double kRicerca = 0.0;                     // plane of the last inclination evaluated
+    bool ricercaRobusta = true;                // the last-resort search runs (once per combination)
+    int passiCampo = 1;                        // steps per field of the boundary table
+    bool soloLatoAzione = false;  // resistenzaInclinata takes only the crossing on the acting side
+    double kRicerca = 0.0;        // plane of the last inclination evaluated
     double cRicerca = 0.0;
     double nMinimo = 0.0;   // most compressive N so far
     double nMassimo = 0.0;  // largest tensile N so far

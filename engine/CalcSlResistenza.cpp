@@ -18,8 +18,6 @@ namespace {
 
 using std::numbers::pi;
 
-// Steps per field of the resistance search.
-constexpr int kPassiCampo = 1;
 // Below this (kg*cm) a moment component counts as 0.
 constexpr double kComponenteNulla = 1.0;
 // Below this |k| the plane is uniform and the neutral axis lies far away.
@@ -27,6 +25,10 @@ constexpr double kCurvaturaNulla = 1e-6;
 constexpr double kAsseLontano = 1e6;
 // A bisection step on the inclination below this no longer moves it (radians).
 constexpr double kPassoInclinazioneTrascurabile = 1e-12;
+// The bisection on the curvature has closed its bracket when the step falls
+// below this share of the field's range: the ray then crosses a jump of the
+// bar law (the hardening term starts at yield) and the point reached is taken.
+constexpr double kPassoCurvaturaChiuso = 1e-12;
 // Half-length of the segment that carries the neutral axis back to the section (cm).
 constexpr double kSemiAsse = 1000.0;
 
@@ -86,7 +88,7 @@ double CalcSl::angoloResistente2Pi(double a, double b, double precedente) {
 // --- fields and integration ---------------------------------------------------
 
 void CalcSl::impostaCampo(int indice, double yMin, double yMax, double yFerro) {
-    if (!impostaCampoResistenza(indice, limiti, yMin, yMax, yFerro, kPassiCampo, campo))
+    if (!impostaCampoResistenza(indice, limiti, yMin, yMax, yFerro, passiCampo, campo))
         dialoghi().box({0, "Errore", "DOMINIO Di Sicurezza", Mb::IconExclamation});
 }
 
@@ -107,7 +109,7 @@ void CalcSl::tabellaCampi(double yMin, double yMax, double yFerro) {
     int j = 0;
     for (int f = 1; f <= kCampiResistenza; ++f) {
         impostaCampo(f, yMin, yMax, yFerro);
-        for (int s = 0; s < kPassiCampo; ++s) {
+        for (int s = 0; s < passiCampo; ++s) {
             const Risultante r = integraPiano(campo.kInizio + s * campo.passo);
             tabN[j] = r.n;
             tabMx[j] = r.mx;
@@ -115,15 +117,15 @@ void CalcSl::tabellaCampi(double yMin, double yMax, double yFerro) {
             ++j;
         }
     }
-    const Risultante r = integraPiano(campo.kInizio + kPassiCampo * campo.passo);
+    const Risultante r = integraPiano(campo.kInizio + passiCampo * campo.passo);
     tabN[j] = r.n;
     tabMx[j] = r.mx;
     tabMy[j] = r.my;
     numPuntiTabella = j + 1;
 }
 
-int CalcSl::resistenzaInclinata(double, double, double, double theta, double cosPhi, double sinPhi, double p,
-                                double q, double& k, double& c) {
+int CalcSl::resistenzaInclinata(double mx, double my, double n, double theta, double cosPhi, double sinPhi,
+                                double p, double q, double& k, double& c) {
     ruotaGeometria(theta);
     const double yMin = sezione.yMin, yMax = sezione.yMax, yFerro = sezione.yFerroMin;
     tabellaCampi(yMin, yMax, yFerro);
@@ -134,15 +136,32 @@ int CalcSl::resistenzaInclinata(double, double, double, double theta, double cos
         ruotaInverso(tabMx[i], tabMy[i], rotazione, tabMx[i], tabMy[i]);
         gTab[i] = g(tabN[i], tabMx[i], tabMy[i]);
     }
-    int f = 0;
-    for (int i = 1; i < numPuntiTabella && f == 0; ++i)
-        if (gTab[i] * gTab[i - 1] < 0.0) f = i;
+    // The field where the boundary crosses the line of the load ray: the first
+    // crossing on the side of the acting point, else the first crossing. The line
+    // meets the boundary on both sides of the origin, and a section whose
+    // pure-tension resultant carries a moment can meet the far side first.
+    const double mPhiS = mx * cosPhi + my * sinPhi;
+    int f = 0, primo = 0;
+    for (int i = 1; i < numPuntiTabella && f == 0; ++i) {
+        if (gTab[i] * gTab[i - 1] >= 0.0) continue;
+        if (primo == 0) primo = i;
+        const double t = gTab[i - 1] / (gTab[i - 1] - gTab[i]);
+        const double nP = tabN[i - 1] + t * (tabN[i] - tabN[i - 1]);
+        const double mP0 = tabMx[i - 1] * cosPhi + tabMy[i - 1] * sinPhi;
+        const double mP1 = tabMx[i] * cosPhi + tabMy[i] * sinPhi;
+        if (nP * n + (mP0 + t * (mP1 - mP0)) * mPhiS > 0.0) f = i;
+    }
+    if (f == 0 && !soloLatoAzione) f = primo;
     if (f == 0) return 0;
 
-    impostaCampo(f, yMin, yMax, yFerro);
+    // Entry f - 1 starts the step of its field that holds the crossing.
+    const int indiceCampo = (f - 1) / passiCampo + 1;
+    impostaCampo(indiceCampo, yMin, yMax, yFerro);
+    const double kInizio = campo.kInizio + ((f - 1) % passiCampo) * campo.passo;
     const double tau = std::max(std::fabs(gTab[f] - gTab[f - 1]) * tolleranza, 1.0);
     double passo = campo.passo / 2.0;
-    double kk = campo.kInizio + passo;
+    double kk = kInizio + passo;
+    const double passoChiuso = std::fabs(campo.passo) * kPassoCurvaturaChiuso;
     for (int valutazioni = 1;; ++valutazioni) {
         if (valutazioni > kMaxValutazioniCurvatura) return 0;
         const Risultante r = integraPiano(kk);
@@ -156,8 +175,12 @@ int CalcSl::resistenzaInclinata(double, double, double, double theta, double cos
         else if (gk < -tau)
             kk -= passo;
         if (std::fabs(gk) < tau) break;
+        if (std::fabs(passo) < passoChiuso) {
+            kk = piano.k;  // the point evaluated
+            break;
+        }
     }
-    campoTrovato = f;
+    campoTrovato = indiceCampo;
     yMinTrovato = yMin;
     yMaxTrovato = yMax;
     yFerroTrovato = yFerro;
@@ -305,6 +328,8 @@ double CalcSl::calcResistenzaDeviata(int i, double& theta, std::uint8_t& nulli, 
         if (nulli != 0) return 0.0;
         esito = cercaInclinazione(Giro::ZeroDuePi, raggioCarico(mx, my, n, phi), phi, theta);
     }
+    if (esito != Esito::Accettata && ricercaRobusta)
+        esito = cercaInclinazioneRobusta(raggioCarico(mx, my, n, phi), phi, theta);
     if (esito != Esito::Accettata) {
         trovato = 0;
         return -1.0;

@@ -286,8 +286,11 @@ double CalcSl::cercaResistenza(int i, double& theta, std::uint8_t& trovato) {
     const double strisce = nStrisceMin, toll = tolleranza;
     double f = -1.0;
     trovato = 0;
+    // The last-resort search on the inclination runs in the first try only: more
+    // strips or a looser tolerance do not change what it finds.
     const auto prova = [&](bool deviata, double fattoreN) {
         if (trovato == 0) f = tentativo(i, deviata, fattoreN, theta, trovato);
+        ricercaRobusta = false;
     };
     const auto raffina = [&](bool deviata, double fattoreN, int volte) {
         for (int t = 0; t < volte && trovato == 0; ++t) {
@@ -323,6 +326,7 @@ double CalcSl::cercaResistenza(int i, double& theta, std::uint8_t& trovato) {
     }
     nStrisceMin = strisce;
     tolleranza = toll;
+    ricercaRobusta = true;
     return f;
 }
 

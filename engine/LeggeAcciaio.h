@@ -9,5 +9,9 @@ struct LeggeAcciaio {
     double epsYd = 0.0;         // fyd / Es
     double incrudimento = 0.0;  // slope Eh of the hardening branch
 
-    double tensione(double eps) const;
+    double tensione(double eps) const {
+        if (eps <= -epsYd) return -fyd + incrudimento * eps;
+        if (eps >= epsYd) return fyd + incrudimento * eps;
+        return es * eps;
+    }
 };

@@ -20,5 +20,18 @@ struct LeggeCls {
     double kParabola = 1000.0;  // 2 / epsC0
     double kParabola2 = 250.0;  // 1 / (2 epsC0)
 
-    double tensione(double eps) const;
+    double tensione(double eps) const {
+        if (eps >= 0.0) return 0.0;
+        if (tipo == Tipo::ParabolaRettangolo) return parabolaRettangolo(eps);
+        return tensioneACI(eps);
+    }
+
+  private:
+    // f2 (2 e/e0 + e^2/e0^2) written as (e / (2 e0) + 1) (f2 e 2 / e0), then the
+    // plateau -f2 beyond -e0.
+    double parabolaRettangolo(double eps) const {
+        if (eps <= -epsC0) return -fc;
+        return (eps * kParabola2 + 1.0) * (fc * eps * kParabola);
+    }
+    double tensioneACI(double eps) const;
 };

@@ -73,11 +73,29 @@ void SezioneStrisce::larghezze(std::span<const PuntoSez> contorno) {
     }
 }
 
+// The strips that can be compressed lie on one side of the neutral axis: the
+// range [da, a) holds them all (with a strip to spare at its ends), so the
+// strips beyond it, all in tension, are not visited.
+void SezioneStrisce::compresse(const PianoDeformazione& piano, std::size_t& da, std::size_t& a) const {
+    if (numStrisce == 0) return;
+    const double indice = (-piano.c / piano.k - yMin) / passo - 0.5;
+    if (!std::isfinite(indice)) return;
+    const double m = static_cast<double>(numStrisce);
+    if (piano.k < 0.0) {
+        const double primo = std::floor(indice) - 1.0;
+        da = primo <= 0.0 ? 0 : (primo >= m ? a : static_cast<std::size_t>(primo));
+    } else {
+        const double ultimo = std::ceil(indice) + 2.0;
+        a = ultimo <= 0.0 ? 0 : (ultimo >= m ? a : static_cast<std::size_t>(ultimo));
+    }
+}
+
 Risultante SezioneStrisce::integra(const PianoDeformazione& piano, const LeggeCls& cls,
                                    const LeggeAcciaio& acciaio) const {
     Risultante r;
-    const auto m = static_cast<std::size_t>(numStrisce);
-    for (std::size_t j = 0; j < m; ++j) {
+    std::size_t j = 0, m = static_cast<std::size_t>(numStrisce);
+    compresse(piano, j, m);
+    for (; j < m; ++j) {
         const double eps = piano.deformazione(yStrisce[j]);
         if (eps >= 0.0) continue;
         const double dF = bStrisce[j] * cls.tensione(eps) * passo;

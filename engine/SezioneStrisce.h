@@ -54,6 +54,7 @@ class SezioneStrisce {
 
   private:
     void larghezze(std::span<const PuntoSez> contorno);
+    void compresse(const PianoDeformazione& piano, std::size_t& da, std::size_t& a) const;
     std::span<const PuntoSez> ferri;
     std::span<const double> aree;
 };

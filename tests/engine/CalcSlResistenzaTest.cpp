@@ -225,4 +225,68 @@ TEST_F(CalcSlResistenzaTest, AxialPointsMatchClosedForms) {
     for (double m : {mxT, myT, mxC, myC}) EXPECT_NEAR(m, 0.0, 1e-6);
 }
 
+// Four bars in a row parallel to the neutral axis yield together: the bar law
+// jumps there by 4 As Eh eps_yd (about 120 kg), more than the tolerance on the ray.
+// The bisection on the curvature closes its bracket on the jump and takes that
+// plane, where it used to run out of evaluations and report no resistance.
+TEST_F(CalcSlResistenzaTest, RayThroughTheYieldJumpOfABarRowIsFound) {
+    for (double y : {-20.2, 20.2})
+        for (double x : {-10.2, -3.4, 3.4, 10.2}) job.ferro(x, y, 16.0);
+    job.combinazione(-30684.4, -767521.0, -131438.0);
+    auto c = calcolo();
+    const double mx = -767521.0, my = -131438.0, n = -30684.4;
+    const double phi = std::atan2(my, mx), mPhi = std::hypot(mx, my);
+    const double scala = std::max(std::fabs(std::trunc(mPhi)), std::fabs(std::trunc(-n)));
+    double k = 0.0, cc = 0.0;
+    EXPECT_EQ(
+        c->resistenzaInclinata(mx, my, n, 0.0, std::cos(phi), std::sin(phi), -n / scala, mPhi / scala, k, cc),
+        1);
+    EXPECT_GT(fattore(*c), 1.0);
+}
+
+// A tee with holes, unsymmetric about x: its pure-tension and pure-compression
+// resultants carry moments, the resisting direction turns fast with the
+// inclination, and the boundary meets the line of the ray on the far side of the
+// origin first. Of a spread of 300 combinations at most one is left without a
+// resisting point (its resisting direction jumps across the acting one); every
+// other resisting point lies on its own ray (same side, same moment direction
+// within the 0.01 rad of the search) and its factor is NR / N.
+TEST_F(CalcSlResistenzaTest, UnsymmetricTeeFindsItsRays) {
+    job.sezioneTForata();
+    std::uint32_t seme = 12345u;
+    const auto caso = [&seme]() {
+        seme = seme * 1664525u + 1013904223u;
+        return (seme >> 8) / 16777216.0;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const double n = -300000.0 + 340000.0 * caso();
+        const double mx = 4000000.0 * (2.0 * caso() - 1.0);
+        const double my = 2000000.0 * (2.0 * caso() - 1.0);
+        job.combinazione(n, mx, my);
+    }
+    auto c = calcolo();
+    int cercate = 0, perse = 0;
+    for (int i = 0; i < job.slu.numComb; ++i) {
+        const double n = c->sollSlu->n[i], mx = c->sollSlu->mx[i], my = c->sollSlu->my[i];
+        if (n > c->nrt * 0.999 || n < -385000.0) continue;  // beyond the axial limits: no search
+        double t = 0.0;
+        std::uint8_t nulli = 0, trovato = 0;
+        const double f = c->calcResistenzaDeviata(i, t, nulli, trovato);
+        ++cercate;
+        if (trovato == 0) {
+            ++perse;
+            continue;
+        }
+        const double dir =
+            std::remainder(std::atan2(c->myRes, c->mxRes) - std::atan2(my, mx), 2.0 * std::numbers::pi);
+        EXPECT_LT(std::fabs(dir), 0.0101) << i;
+        EXPECT_GT(c->nRes * n + c->mxRes * mx + c->myRes * my, 0.0) << i;
+        if (std::fabs(n) > 1000.0) {
+            EXPECT_NEAR(c->nRes / n, f, f * 2e-3) << i << " N " << n << " Mx " << mx << " My " << my;
+        }
+    }
+    EXPECT_GT(cercate, 250);
+    EXPECT_LE(perse, 1) << cercate;
+}
+
 }  // namespace

@@ -44,6 +44,20 @@ void LavoroProva::cerchio(double raggio) {
     generaCerchio(forma);
 }
 
+void LavoroProva::sezioneTForata() {
+    forma.tipoForma = TipoForma::Generica;
+    const PuntoSez contorno[] = {{-15, 0}, {-15, 60}, {-40, 60}, {-40, 75}, {40, 75}, {40, 60}, {15, 60},
+                                 {15, 0},  {-15, 0},  {-7, 10},  {7, 10},   {7, 25},  {-7, 25}, {-7, 10},
+                                 {-15, 0}, {-7, 35},  {7, 35},   {7, 50},   {-7, 50}, {-7, 35}, {-15, 0}};
+    int i = 0;
+    for (const PuntoSez& p : contorno) forma.vertici[static_cast<std::size_t>(i++)] = p;
+    forma.numVertici = i;
+    forma.numLati = 8;
+    ferri.numFerri = 0;
+    for (double x : {-10.0, -5.0, 0.0, 5.0, 10.0}) ferro(x, 4.0, 20.0);
+    for (double x : {-35.0, -12.0, 12.0, 35.0}) ferro(x, 71.0, 16.0);
+}
+
 void LavoroProva::ferro(double x, double y, double diametro) {
     const auto i = static_cast<std::size_t>(ferri.numFerri++);
     ferri.posizioni[i] = {x, y};

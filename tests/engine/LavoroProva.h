@@ -22,6 +22,9 @@ class LavoroProva {
     void rettangolo(double b, double h);
     void rettangoloCavo(double b, double h, double spessore);
     void cerchio(double raggio);
+    // Flange 80 x 15 on a web 30 x 60 with two 14 x 15 holes in the web, five
+    // phi20 at the bottom and four phi16 in the flange.
+    void sezioneTForata();
     // A bar of the given diameter (mm) centred at (x, y).
     void ferro(double x, double y, double diametro);
     // Bars of the given diameter at cover c (to the bar surface) in the

@@ -1,0 +1,148 @@
+// Ultimate verification of every combination by the load-ray method: a 30 x 50
+// rectangle with 8 bars under 5000 combinations and a tee with two holes under
+// 500. Items are combinations, so the report gives the time per combination.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+#include <string>
+
+#include "engine/CalcSl.h"
+#include "engine/RisulSez2.h"
+#include "foundations/Normativa.h"
+#include "foundations/TipiAcciaio.h"
+#include "foundations/Unita.h"
+#include "model/DatiSoll.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+
+namespace {
+
+// The defaults files of the job objects go to a folder of the benchmark's own.
+void cartellaProvvisoria() {
+    static const std::string cartella = [] {
+        const auto p = std::filesystem::temp_directory_path() / "quarvo_bench";
+        std::filesystem::create_directories(p);
+        setenv("QUARVO_HOME", p.c_str(), 1);
+        return p.string();
+    }();
+}
+
+Materiale c25b450c() {
+    Materiale m;
+    m.Rck = 300.0;
+    m.classeCls = 2530;
+    m.tipoAcciaioBarr = kB450C;
+    m.gammaC = 1.5;
+    m.gammaS = 1.15;
+    m.alfaRidFc = 0.85;
+    m.fyk = calcFykDaTipoAcc(kB450C);
+    double scarto[8]{};
+    calcolaDaNormativa(kNormaNTC2018, m.Rck, 0.0, m.gammaC, kB450C, m.fyk, m.classeCls, m.alfaRidFc, m.E,
+                       m.fck, m.fcd, m.fcm, m.fctm, m.fcfm, m.fctk, m.fctd, m.f2, m.epsCu, m.epsC0, m.fbd,
+                       m.coeN, m.esponenteParabola, scarto[0], scarto[1], scarto[2], scarto[3]);
+    calcolaAcciaioDaNormativa(kNormaNTC2018, kB450C, kB450C, m.gammaS, m.Rck, m.fyk, m.fyd, m.fyks, m.fyds,
+                              m.Es, m.epsSu, m.K, m.coeN, scarto[4], scarto[5]);
+    return m;
+}
+
+struct Sezione {
+    Sezione() : forma(nullptr, "", ""), slu(nullptr, 1, 1) {}
+    void ferro(double x, double y, double d) {
+        posizioni[static_cast<std::size_t>(numFerri)] = {x, y};
+        aree[static_cast<std::size_t>(numFerri++)] = std::numbers::pi * d * d / 400.0;
+    }
+    // Combinations spread over the domain by a fixed pseudo-random sequence.
+    void combinazioni(int n, double nMin, double nMax, double mxMax, double myMax) {
+        std::uint32_t seme = 12345u;
+        const auto caso = [&seme]() {
+            seme = seme * 1664525u + 1013904223u;
+            return (seme >> 8) / 16777216.0;
+        };
+        for (int i = 0; i < n; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            slu.n[k] = nMin + (nMax - nMin) * caso();
+            slu.mx[k] = mxMax * (2.0 * caso() - 1.0);
+            slu.my[k] = myMax * (2.0 * caso() - 1.0);
+        }
+        slu.numComb = n;
+    }
+    ParametriCalcComm parametri() {
+        ParametriCalcComm p;
+        p.materiale = &materiale;
+        p.numFerri = &numFerri;
+        p.posFerri = posizioni.data();
+        p.areeFerri = aree.data();
+        p.formaSez = &forma;
+        p.sollSlu = &slu;
+        p.risultati = &risultati;
+        p.numDiametri = 3;
+        p.diametri = diametri;
+        p.diamReggiStaffe = 12.0;
+        p.copriferro = 3.0;
+        p.norma = kNormaNTC2018;
+        p.elemCostr = 1;
+        p.posSez = 3;
+        return p;
+    }
+
+    FormaSez forma;
+    DatiSoll slu;
+    Materiale materiale = c25b450c();
+    RisulSez2 risultati;
+    std::int32_t numFerri = 0;
+    std::array<PuntoSez, 1000> posizioni{};
+    std::array<double, 1000> aree{};
+    double diametri[3] = {12.0, 16.0, 20.0};
+};
+
+void verifica(benchmark::State& stato, Sezione& s) {
+    const ParametriCalcSl propri;
+    for (auto _ : stato) {
+        CalcSl calcolo(s.parametri(), propri);
+        benchmark::DoNotOptimize(calcolo._verificheNew(0, 0));
+    }
+    stato.SetItemsProcessed(stato.iterations() * s.slu.numComb);
+    stato.counters["fattore"] = s.risultati.fattSicurezza;
+}
+
+void Rettangolo30x50Con8Barre(benchmark::State& stato) {
+    unitaTecniche = 1;
+    cartellaProvvisoria();
+    Sezione s;
+    s.forma.tipoForma = TipoForma::Rettangolare;
+    s.forma.base = 30.0;
+    s.forma.altezza = 50.0;
+    generaRettangolo(s.forma);
+    for (double y : {-20.2, 20.2})
+        for (double x : {-10.2, -3.4, 3.4, 10.2}) s.ferro(x, y, 16.0);
+    s.combinazioni(5000, -200000.0, 30000.0, 1500000.0, 800000.0);
+    verifica(stato, s);
+}
+
+// Flange 80 x 15 on a web 30 x 60, two 14 x 15 holes in the web.
+void SezioneTForata(benchmark::State& stato) {
+    unitaTecniche = 1;
+    cartellaProvvisoria();
+    Sezione s;
+    s.forma.tipoForma = TipoForma::Generica;
+    const PuntoSez contorno[] = {{-15, 0}, {-15, 60}, {-40, 60}, {-40, 75}, {40, 75}, {40, 60}, {15, 60},
+                                 {15, 0},  {-15, 0},  {-7, 10},  {7, 10},   {7, 25},  {-7, 25}, {-7, 10},
+                                 {-15, 0}, {-7, 35},  {7, 35},   {7, 50},   {-7, 50}, {-7, 35}, {-15, 0}};
+    int i = 0;
+    for (const PuntoSez& p : contorno) s.forma.vertici[static_cast<std::size_t>(i++)] = p;
+    s.forma.numVertici = i;
+    s.forma.numLati = 8;
+    for (double x : {-10.0, -5.0, 0.0, 5.0, 10.0}) s.ferro(x, 4.0, 20.0);
+    for (double x : {-35.0, -12.0, 12.0, 35.0}) s.ferro(x, 71.0, 16.0);
+    s.combinazioni(500, -300000.0, 40000.0, 4000000.0, 2000000.0);
+    verifica(stato, s);
+}
+
+}  // namespace
+
+BENCHMARK(Rettangolo30x50Con8Barre)->Unit(benchmark::kMillisecond);
+BENCHMARK(SezioneTForata)->Unit(benchmark::kMillisecond);
