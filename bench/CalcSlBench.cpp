@@ -15,6 +15,7 @@
 #include "foundations/Normativa.h"
 #include "foundations/TipiAcciaio.h"
 #include "foundations/Unita.h"
+#include "materials/Materiale.h"
 #include "model/DatiSoll.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
@@ -31,8 +32,8 @@ void cartellaProvvisoria() {
     }();
 }
 
-Materiale c25b450c() {
-    Materiale m;
+void c25b450c(Materiale& m) {
+    static_cast<ValoriMateriale&>(m) = ValoriMateriale{};
     m.Rck = 300.0;
     m.classeCls = 2530;
     m.tipoAcciaioBarr = kB450C;
@@ -46,11 +47,10 @@ Materiale c25b450c() {
                        m.coeN, m.esponenteParabola, scarto[0], scarto[1], scarto[2], scarto[3]);
     calcolaAcciaioDaNormativa(kNormaNTC2018, kB450C, kB450C, m.gammaS, m.Rck, m.fyk, m.fyd, m.fyks, m.fyds,
                               m.Es, m.epsSu, m.K, m.coeN, scarto[4], scarto[5]);
-    return m;
 }
 
 struct Sezione {
-    Sezione() : forma(nullptr, "", ""), slu(nullptr, 1, 1) {}
+    Sezione() : forma(nullptr, "", ""), slu(nullptr, 1, 1) { c25b450c(materiale); }
     void ferro(double x, double y, double d) {
         posizioni[static_cast<std::size_t>(numFerri)] = {x, y};
         aree[static_cast<std::size_t>(numFerri++)] = std::numbers::pi * d * d / 400.0;
@@ -91,7 +91,7 @@ struct Sezione {
 
     FormaSez forma;
     DatiSoll slu;
-    Materiale materiale = c25b450c();
+    Materiale materiale{nullptr};
     RisulSez2 risultati;
     std::int32_t numFerri = 0;
     std::array<PuntoSez, 1000> posizioni{};

@@ -6,6 +6,7 @@
 #include "engine/RisulSez2.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
+#include "materials/Materiale.h"
 #include "model/DatiSoll.h"
 #include "model/FormaSez.h"
 

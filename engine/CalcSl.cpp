@@ -9,6 +9,7 @@
 #include "foundations/Matem.h"
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
+#include "materials/Materiale.h"
 #include "model/DatiSoll.h"
 #include "model/FormaSez.h"
 #include "model/GeometriaContorno.h"
@@ -124,7 +125,8 @@ void CalcSl::preparaGeometria() {
 
 void CalcSl::derivaMateriale() {
     if (norma > kSogliaNormeAmericane) {
-        materialeCalc = std::make_unique<Materiale>(*materiale);
+        materialeCalc = std::make_unique<Materiale>(nullptr);
+        materialeCalc->copiaDatiElemento(*materiale);
         materiale = materialeCalc.get();
         Materiale& m = *materiale;
         m.coeN = 15.0;

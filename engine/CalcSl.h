@@ -8,6 +8,7 @@
 #include "engine/CalcComm.h"
 #include "engine/CampoDeformazione.h"
 #include "engine/SezioneStrisce.h"
+#include "materials/Materiale.h"
 #include "model/RetteSezione.h"
 
 // |x| / x, or 1 when |x| <= 1e-9.

@@ -8,6 +8,7 @@
 
 #include "engine/CalcSl.h"
 #include "engine/RisulSez2.h"
+#include "materials/Materiale.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Matem.h"
 #include "foundations/Normativa.h"

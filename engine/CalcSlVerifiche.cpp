@@ -5,6 +5,7 @@
 
 #include "engine/CalcSl.h"
 #include "engine/RisulSez2.h"
+#include "materials/Materiale.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/Matem.h"
 #include "foundations/Messaggi.h"

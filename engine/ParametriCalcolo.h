@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "engine/MaterialeProvvisorio.h"
 #include "model/PuntoSez.h"
 
 class DatiSoll;
 class FDC;
 class Ferri;
 class FormaSez;
+class Materiale;
 class ProgGenBase;
 class RisulSez2;
 struct ValoriArma;

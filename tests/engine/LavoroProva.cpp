@@ -76,7 +76,7 @@ void LavoroProva::ferriRettangolo(int nx, double diametro, double c) {
 }
 
 void LavoroProva::materiale(int norma, double rck, int classeCls, int acciaio) {
-    mat = Materiale{};
+    static_cast<ValoriMateriale&>(mat) = ValoriMateriale{};
     mat.Rck = rck;
     mat.classeCls = classeCls;
     mat.tipoAcciaioBarr = acciaio;

@@ -5,6 +5,7 @@
 #include "engine/ParametriCalcolo.h"
 #include "engine/RisulSez2.h"
 #include "frame/ProgGenBase.h"
+#include "materials/Materiale.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
@@ -53,7 +54,7 @@ class LavoroProva {
     DatiSoll qPerm;
     ValoriArma arma;
     ValoriOpzioni opzioni;
-    Materiale mat;
+    Materiale mat{nullptr};
     RisulSez2 risultati;
     int metodoSL = 1;
 };

@@ -164,3 +164,33 @@ TEST(CampoDeformazione, UnknownFieldIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// The American family derives its values into the run's own copy of the
+// material: fcd = 0.85 f'c, fctm = 0.3 f'c^(2/3) MPa, fyk = fyd, n = 15; the
+// archive's material is left as it was.
+TEST(CalcSlMateriale, AmericanValuesGoToTheRunsCopy) {
+    LavoroProva job;
+    job.opzioni.norma = kNormaACI318_08;
+    job.mat.fck = 280.0;
+    job.mat.alfaRidFc = 0.85;
+    job.mat.leggeCls = 1;
+    job.mat.beta1 = 0.85;
+    job.mat.esponenteParabola = 2.0;
+    job.mat.epsCu = 0.003;
+    const ValoriMateriale prima = job.mat;
+    const LavoroCalcolo l = job.lavoro();
+    CalcSl c(parametriCalcComm(l), parametriCalcSl(l));
+    ASSERT_NE(c.materiale, &job.mat);
+    EXPECT_TRUE(static_cast<const ValoriMateriale&>(job.mat) == prima);
+    EXPECT_DOUBLE_EQ(c.materiale->fcd, 0.85 * 280.0);
+    EXPECT_DOUBLE_EQ(c.materiale->fyk, job.mat.fyd);
+    EXPECT_DOUBLE_EQ(c.materiale->coeN, 15.0);
+    EXPECT_NEAR(c.materiale->fctm, 10.0 * 0.3 * std::pow(28.0, 2.0 / 3.0), 1e-9);
+    EXPECT_EQ(c.leggeCls.tipo, LeggeCls::Tipo::ParabolaRettangoloACI);
+    EXPECT_DOUBLE_EQ(c.leggeCls.fc, 0.85 * 280.0);
+    EXPECT_TRUE(c.limiti.ultimoSuEpsCu);  // no pivot at epsC0 in the last field
+}
+
+}  // namespace
