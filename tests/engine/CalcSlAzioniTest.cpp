@@ -120,4 +120,23 @@ TEST_F(CalcSlAzioniTest, MinimumEccentricityAppliesByElementAndSign) {
     }
 }
 
+// The viewers' acting moments: the same rules, one value per combination, and the
+// minimum eccentricities stored in the record (NTC 2018 without buckling lengths: 2 cm).
+TEST_F(CalcSlAzioniTest, ViewersGetTheAdjustedMoments) {
+    job.opzioni.elemCostr = 0;
+    job.opzioni.flagEccAgg = 1;
+    job.combinazione(-100000.0, 100000.0, 0.0);
+    job.combinazione(5000.0, 100000.0, 0.0);
+    auto c = calcolo();
+    double mx[2], my[2], hXi = 0, hYi = 0, eccX = 0, eccY = 0;
+    EXPECT_EQ(c->applicaEccMinima(mx, my, hXi, hYi, eccX, eccY), 2);
+    EXPECT_DOUBLE_EQ(eccX, 2.0);
+    EXPECT_DOUBLE_EQ(job.risultati.eccMinY, 2.0);
+    EXPECT_DOUBLE_EQ(hYi, 55.0);
+    EXPECT_DOUBLE_EQ(mx[0], 200000.0);
+    EXPECT_DOUBLE_EQ(my[0], 200000.0);
+    EXPECT_DOUBLE_EQ(mx[1], 100000.0);  // tension: unchanged
+    EXPECT_DOUBLE_EQ(my[1], 0.0);
+}
+
 }  // namespace
