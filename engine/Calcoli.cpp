@@ -1,0 +1,163 @@
+#include "engine/Calcoli.h"
+
+#include <array>
+#include <memory>
+
+#include "engine/CalcSl.h"
+#include "engine/ParametriCalcolo.h"
+#include "engine/PreparaCarichi.h"
+#include "engine/RisulSez2.h"
+#include "foundations/Dialoghi.h"
+#include "foundations/FDC.h"
+#include "foundations/Globali.h"
+#include "foundations/Messaggi.h"
+#include "foundations/NonDisponibile.h"
+#include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "reports/OutSezRtfS.h"
+
+unsigned char avvisoDisposizioneBarre = 0;
+
+namespace {
+
+constexpr int kMsNotiziaCalcolo = 10;
+const char* const kNomeRisultati = "risult";
+const char* const kNomeRisultatiVisualizzatori = "risult2";
+const char* const kEstRisultati = "ris";
+const char* const kNomeVista = "dati";
+
+// The job's four load sets as the user entered them, put back when the run
+// ends whatever happened (return, failure or exception). The snapshot file is
+// still written for the other readers of the work folder.
+class CopiaCarichi {
+public:
+    explicit CopiaCarichi(Quarvo2Base& w) : insiemi(w.insiemiSoll()) {
+        for (std::size_t i = 0; i < insiemi.size(); ++i) {
+            const DatiSoll& s = *insiemi[i];
+            copie[i] = std::make_unique<DatiSoll>(s.proprietario, s.conTaglio, s.conTorsione, s.capacita);
+            copie[i]->copia(s);
+        }
+    }
+    ~CopiaCarichi() {
+        for (std::size_t i = 0; i < insiemi.size(); ++i) insiemi[i]->copia(*copie[i]);
+    }
+    CopiaCarichi(const CopiaCarichi&) = delete;
+    CopiaCarichi& operator=(const CopiaCarichi&) = delete;
+
+private:
+    std::array<DatiSoll*, 4> insiemi;
+    std::array<std::unique_ptr<DatiSoll>, 4> copie;
+};
+
+LavoroCalcolo lavoroDi(Quarvo2Base& w, RisulSez2& risultati) {
+    LavoroCalcolo l;
+    l.fdc = w.fdc;
+    l.proprietario = &w;
+    l.risultati = &risultati;
+    l.ferri = w.ferri.get();
+    l.materiale = w.materialeLavoro();
+    l.forma = w.formaSez.get();
+    l.sollSlu = w.sollSlu.get();
+    l.sollRare = w.sollRare.get();
+    l.sollFreq = w.sollFreq.get();
+    l.sollQPerm = w.sollQPerm.get();
+    l.opzioni = w.datiOpzioni.get();
+    l.arma = w.datiArma.get();
+    l.metodoSL = w.metodoSL;
+    return l;
+}
+
+void preparaInsiemi(Quarvo2Base& w, bool tutti) {
+    const int assi = w.datiOpzioni->sollNote;
+    preparaCarichi(*w.formaSez, assi, *w.sollSlu);
+    if (!tutti) return;
+    for (DatiSoll* s : {w.sollRare.get(), w.sollFreq.get(), w.sollQPerm.get()})
+        preparaCarichi(*w.formaSez, assi, *s);
+}
+
+// The limit-state verification of the job; its result (0 failed).
+int verificaStatiLimite(Quarvo2Base& w, RisulSez2& risultati) {
+    const LavoroCalcolo lavoro = lavoroDi(w, risultati);
+    if (w.fdc) w.fdc->scriviVista(w.cartellaLavoro, kNomeVista);
+    int r;
+    {
+        CalcSl calcolo(parametriCalcComm(lavoro), parametriCalcSl(lavoro));
+        r = calcolo._verificheNew(0, w.progettoStaffe);
+    }
+    if (w.fdc) w.fdc->leggiVista(w.cartellaLavoro, kNomeVista);
+    return r;
+}
+
+}  // namespace
+
+int eseguiCalcolo(Quarvo2Base& w) {
+    if (!w.controllaPrimaDelCalcolo()) return 0;
+    // Designs and the allowable-stress method are not available in this version.
+    if (metodoCalcolo != 1 || w.progettoBarre) {
+        funzioneNonDisponibile();
+        return 0;
+    }
+    if (w.eSenzanome()) w.salva();
+    // No reader may take the results of an earlier run for this one's.
+    RisulSez2::invalidaFile(w.cartellaLavoro, kNomeRisultati);
+
+    bool verificaFallita = false;
+    {
+        CopiaCarichi copia(w);
+        // The loads are converted in place only when their snapshot was written.
+        if (!w.salvaAzioni()) return 1;
+        preparaInsiemi(w, metodoCalcolo == 1);
+
+        auto risultati = std::make_unique<RisulSez2>();
+        w.mostraNotizia(kChiaveAttendereCalcolo, kMsNotiziaCalcolo);
+        const int r = verificaStatiLimite(w, *risultati);
+        w.nascondiNotizia();
+        verificaFallita = r == 0;
+        risultati->metodo = metodoCalcolo;
+        if (!verificaFallita) risultati->salvaDef(w.cartellaLavoro, kNomeRisultati, kEstRisultati);
+    }
+    w.ridisegna();
+
+    if (verificaFallita) {
+        avviso(kChiaveNonConverge);
+        return 1;
+    }
+    if (w.outSez) {
+        w.outSez->outRelazione(0);
+        w.outSez->outDistinta();
+    }
+    if (domanda(kChiaveVediRisultati) == Id::Yes) risultatiInSuccessione(w);
+    return 1;
+}
+
+int eseguiCalcoloVisualizzatore(Quarvo2Base& w, const std::function<int(CalcSl&)>& calcolo) {
+    avvisoDisposizioneBarre = 1;
+    metodoCalcolo = 1;
+    w.progettoBarre = 0;
+    if (w.eSenzanome()) w.salva();
+    CopiaCarichi copia(w);
+    if (!w.salvaAzioni()) return -1;
+    preparaInsiemi(w, false);
+    RisulSez2 risultati;
+    int r;
+    {
+        const LavoroCalcolo lavoro = lavoroDi(w, risultati);
+        CalcSl calcoloSl(parametriCalcComm(lavoro), parametriCalcSl(lavoro));
+        r = calcolo(calcoloSl);
+    }
+    risultati.salvaDef(w.cartellaLavoro, kNomeRisultatiVisualizzatori, kEstRisultati);
+    return r;
+}
+
+int risultatiInSuccessione(Quarvo2Base& w) {
+    // The results overlay and the construction drawing are not available in
+    // this version: the calculation report is shown.
+    if (!w.outSez) return 0;
+    w.outSez->vediRelazione();
+    return 1;
+}

@@ -1,0 +1,15 @@
+#include "engine/RuotaSezione.h"
+
+#include "frame/Quarvo2Base.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+
+void ruotaSezione(Quarvo2Base& w, double gradi) {
+    if (!w.formaSez || w.formaSez->numVertici == 0) return;
+    w.formaSez->rotazione += gradi;
+    w.formaSez->ruota(gradi);
+    if (w.ferri) w.ferri->ruota(gradi);
+    w.segnaModificato();
+    w.modoRidisegno = 2;
+    w.ridisegna();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class Quarvo2Base;
+
+// The calculation menu of the data entry in succession: each button sets the
+// method and the design flags and runs the calculation.
+class TDlgMenuCalc : public QDialog {
+    Q_OBJECT
+public:
+    TDlgMenuCalc(QWidget* owner, Quarvo2Base& lavoro);
+
+    QPushButton* ButtonPrSL;
+    QPushButton* ButtonVerTuttoSL;
+    QPushButton* ButtonVerBarProgStafSL;
+    QPushButton* ButtonVerTA;
+    QPushButton* ButtonPrTA;
+    QPushButton* ButtonCancel;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+
+    // metodo 0/1, progettoBarre, progettoStaffe (-1 leaves it unchanged).
+    void esegui(int metodo, int barre, int staffe, bool chiediSostituzione);
+
+private:
+    Quarvo2Base& lavoro;
+};
+
+// The Data command "rotate the section": asks the angle and turns the section.
+void ruotaSez(QWidget* owner, Quarvo2Base& lavoro);

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "engine/CalcSl.h"
+#include "engine/Calcoli.h"
+#include "engine/RisulSez2.h"
+#include "foundations/Globali.h"
+#include "foundations/Normativa.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+#include "tests/support/TestEnv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A job with a scripted window: records the notice box and the repaints.
+struct FinestraCalcolo : Quarvo2Base {
+    std::vector<std::string> registro;
+    void mostraNotizia(int chiave, int) override { registro.push_back("notizia " + std::to_string(chiave)); }
+    void nascondiNotizia() override { registro.push_back("nascondi"); }
+    void ridisegna() override { registro.push_back("ridisegna"); }
+};
+
+// 30 x 50 rectangle centred on the origin, 8 bars of 16 mm at 4 cm from the
+// faces to their centres: 3 at the top, 3 at the bottom, 1 on each side.
+void preparaLavoro(Quarvo2Base& w, const std::string& cartella) {
+    w.cartellaLavoro = cartella + "Trave.lav/";
+    w.fileLavoro = cartella + "Trave.qvo";
+    w.nomeLavoro = "Trave";
+    w.creaOggettiLavoro();
+    w.inizializzaLavoro();
+    fs::create_directories(w.cartellaLavoro);
+    w.metodoSL = 1;
+    w.datiOpzioni->sollNote = 2;
+    w.datiOpzioni->verifEcc = 0;
+    w.datiOpzioni->verifEccSoloPil = 0;
+    FormaSez& f = *w.formaSez;
+    f.tipoForma = TipoForma::Rettangolare;
+    f.base = 30;
+    f.altezza = 50;
+    generaRettangolo(f);
+    const double area = std::numbers::pi * 16.0 * 16.0 / 400.0;
+    const PuntoSez barre[] = {{-11, -21}, {0, -21}, {11, -21}, {-11, 21}, {0, 21}, {11, 21}, {-11, 0}, {11, 0}};
+    w.ferri->numFerri = 8;
+    for (std::size_t i = 0; i < 8; ++i) {
+        w.ferri->posizioni[i] = barre[i];
+        w.ferri->aree[i] = area;
+    }
+}
+
+void combinazione(DatiSoll& s, double n, double mx, double my) {
+    const auto i = static_cast<std::size_t>(s.numComb++);
+    s.n[i] = n;
+    s.mx[i] = mx;
+    s.my[i] = my;
+}
+
+std::vector<unsigned char> immagineCarichi(Quarvo2Base& w, const std::string& file) {
+    for (DatiSoll* s : w.insiemiSoll()) s->salvaDef(w.cartellaLavoro, file, "bin");
+    std::vector<unsigned char> tutto;
+    // The four sets one after the other (each file is rewritten by the next).
+    for (DatiSoll* s : w.insiemiSoll()) {
+        s->salvaDef(w.cartellaLavoro, file, "bin");
+        const auto b = leggiByteFile(w.cartellaLavoro + file + ".bin");
+        tutto.insert(tutto.end(), b.begin(), b.end());
+    }
+    return tutto;
+}
+
+struct Calcoli : ::testing::Test {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraCalcolo w;
+    void SetUp() override {
+        metodoCalcolo = 1;
+        preparaLavoro(w, t.percorso());
+        r.rispostaPredefinita = Id::No;  // do not open the report afterwards
+    }
+};
+
+TEST_F(Calcoli, EndToEndVerificationOfASavedAndReopenedJob) {
+    // kg and kg*m in the user's convention, N positive in compression.
+    combinazione(*w.sollSlu, 20000, 8000, 0);   // well inside the domain
+    combinazione(*w.sollSlu, 20000, 40000, 0);  // far outside: 40 t*m
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+
+    FinestraCalcolo l;
+    l.cartellaLavoro = w.cartellaLavoro;
+    l.fileLavoro = w.fileLavoro;
+    l.nomeLavoro = w.nomeLavoro;
+    l.creaOggettiLavoro();
+    l.inizializzaLavoro();
+    ASSERT_EQ(l.caricaLavoro(), 1);
+    l.metodoSL = 1;
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+
+    RisulSez2 risultati;
+    ASSERT_EQ(risultati.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_EQ(risultati.metodo, 1);
+    EXPECT_EQ(risultati.combFless, 2);           // the 40 t*m combination governs
+    EXPECT_LT(risultati.fattSicurezza, 1.0);
+    ASSERT_TRUE(risultati.leggiVettori(l.cartellaLavoro));
+    ASSERT_EQ(risultati.nComb, 2);
+    EXPECT_GT(risultati.sicComb[0], 1.0);
+    EXPECT_LT(risultati.sicComb[1], 1.0);
+    // Five times the moment at the same N: a far smaller margin.
+    EXPECT_GT(risultati.sicComb[0], 4.0 * risultati.sicComb[1]);
+    // A verification does not modify the job.
+    EXPECT_FALSE(l.controllaModificato());
+    // The loads are back as the user entered them.
+    EXPECT_EQ(l.sollSlu->mx[1], 40000.0);
+    EXPECT_EQ(l.sollSlu->n[0], 20000.0);
+}
+
+TEST_F(Calcoli, NoticeIsShownDuringTheRunAndHiddenAfter) {
+    combinazione(*w.sollSlu, 10000, 5000, 1000);
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    const std::vector<std::string> attesi = {"notizia 20138", "nascondi", "ridisegna"};
+    EXPECT_EQ(w.registro, attesi);
+}
+
+TEST_F(Calcoli, RefusedChecksChangeNothing) {
+    // No loads: 20145, nothing runs, no results file, no snapshot.
+    EXPECT_EQ(eseguiCalcolo(w), 0);
+    EXPECT_TRUE(r.mostrata(20145));
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "dati.az_"));
+    EXPECT_TRUE(w.registro.empty());
+}
+
+TEST_F(Calcoli, DesignAndAllowableStressesAreNotAvailableYet) {
+    combinazione(*w.sollSlu, 10000, 5000, 0);
+    w.progettoBarre = 1;
+    EXPECT_EQ(eseguiCalcolo(w), 0);
+    EXPECT_TRUE(r.mostrata(11891));
+    w.progettoBarre = 0;
+    metodoCalcolo = 0;
+    r.boxes.clear();
+    EXPECT_EQ(eseguiCalcolo(w), 0);
+    EXPECT_TRUE(r.mostrata(11891));
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "dati.az_"));
+}
+
+TEST_F(Calcoli, LoadsAreIdenticalAfterEveryPath) {
+    combinazione(*w.sollSlu, 12345.5, 6789.25, -321.125);
+    w.sollSlu->tx[0] = 1500;
+    w.sollSlu->mt[0] = 250;
+    combinazione(*w.sollRare, 9000, 4000, 100);
+    combinazione(*w.sollQPerm, 7000, 3000, 50);
+    const auto prima = immagineCarichi(w, "prima");
+
+    // Success.
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_EQ(immagineCarichi(w, "dopo"), prima);
+
+    // A snapshot that cannot be written: refused, reported, loads untouched.
+    fs::remove(w.cartellaLavoro + "dati.az_");
+    fs::create_directories(w.cartellaLavoro + "dati.az_");
+    r.boxes.clear();
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_TRUE(r.mostrata(10317));
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
+    EXPECT_EQ(immagineCarichi(w, "dopo"), prima);
+}
+
+TEST_F(Calcoli, AFailedRunLeavesNoResultsOfAnEarlierOne) {
+    combinazione(*w.sollSlu, 10000, 5000, 0);
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    ASSERT_TRUE(fs::exists(w.cartellaLavoro + "risult.ris"));
+    // A run that cannot even write its snapshot still invalidates the old results.
+    fs::remove(w.cartellaLavoro + "dati.az_");
+    fs::create_directories(w.cartellaLavoro + "dati.az_");
+    eseguiCalcolo(w);
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "VettRisult.ris"));
+}
+
+TEST_F(Calcoli, ViewerRunnerWritesItsOwnResultsAndForcesLimitStates) {
+    combinazione(*w.sollSlu, 10000, 5000, 0);
+    combinazione(*w.sollRare, 9000, 4000, 100);
+    metodoCalcolo = 0;
+    w.progettoBarre = 1;
+    double nVisto = 0;
+    const int risultato = eseguiCalcoloVisualizzatore(w, [&](CalcSl& c) {
+        nVisto = c.sollSlu->n[0];  // converted: N negative in compression
+        return 42;
+    });
+    EXPECT_EQ(risultato, 42);
+    EXPECT_EQ(metodoCalcolo, 1);
+    EXPECT_EQ(w.progettoBarre, 0);
+    EXPECT_EQ(nVisto, -10000.0);
+    EXPECT_TRUE(fs::exists(w.cartellaLavoro + "risult2.ris"));
+    EXPECT_EQ(w.sollSlu->n[0], 10000.0);
+    EXPECT_EQ(w.sollRare->mx[0], 4000.0);  // the serviceability sets are not converted
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "engine/gui/TDlgMenuCalc.h"
+#include "foundations/Globali.h"
+#include "frame/Quarvo2Base.h"
+#include "model/Ferri.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+TEST(TDlgMenuCalc, ButtonsSetMethodAndDesignFlags) {
+    TestCartella t;
+    RisponditoreTest r;
+    Quarvo2Base w;
+    w.creaOggettiLavoro();
+    const struct {
+        int metodoPrima;
+        QPushButton* TDlgMenuCalc::*pulsante;
+        int metodo, barre, staffe;
+    } casi[] = {
+        {1, &TDlgMenuCalc::ButtonPrSL, 1, 1, 1},
+        {1, &TDlgMenuCalc::ButtonVerTuttoSL, 1, 0, 0},
+        {1, &TDlgMenuCalc::ButtonVerBarProgStafSL, 1, 0, 1},
+        {0, &TDlgMenuCalc::ButtonVerTA, 0, 0, 7},  // stirrup flag unchanged
+        {0, &TDlgMenuCalc::ButtonPrTA, 0, 1, 7},
+    };
+    for (const auto& c : casi) {
+        metodoCalcolo = c.metodoPrima;
+        w.progettoStaffe = 7;
+        w.chiediSostituzioneBarre = 0;
+        TDlgMenuCalc dlg(nullptr, w);
+        QPushButton* b = dlg.*c.pulsante;
+        ASSERT_TRUE(b->isEnabled());
+        b->click();
+        EXPECT_EQ(metodoCalcolo, c.metodo);
+        EXPECT_EQ(w.progettoBarre, c.barre);
+        EXPECT_EQ(w.progettoStaffe, c.staffe);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+}
+
+TEST(TDlgMenuCalc, LimitStateDesignAsksBeforeReplacingBars) {
+    TestCartella t;
+    RisponditoreTest r;
+    Quarvo2Base w;
+    w.creaOggettiLavoro();
+    metodoCalcolo = 1;
+    w.chiediSostituzioneBarre = 1;
+    w.ferri->numFerri = 2;
+    w.progettoBarre = 0;
+    TDlgMenuCalc dlg(nullptr, w);
+    EXPECT_FALSE(dlg.ButtonVerTA->isEnabled());
+    r.risposte = {Id::No};
+    dlg.ButtonPrSL->click();
+    EXPECT_TRUE(r.mostrata(20128));
+    EXPECT_EQ(w.progettoBarre, 0);  // nothing ran
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+}
+
+}  // namespace
