@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,16 @@ constexpr std::int16_t Nessuno = 0;
 constexpr std::int16_t Linea = 1;
 constexpr std::int16_t Rettangolo = 2;
 }  // namespace Elastico
+
+// Mouse buttons of the interactive input.
+namespace PulsanteMouse {
+constexpr int Sinistro = 1;
+constexpr int Destro = 2;
+constexpr int Centrale = 3;
+}  // namespace PulsanteMouse
+
+// Writes a text into the panel of the status bar that shows the coordinates.
+using TestoStato = std::function<void(const std::string&)>;
 
 // Ways of FDC::disegnaAssi.
 namespace TipoAssi {
@@ -131,6 +142,11 @@ class FDC {
     void cancellaRettangoloElastico();
     void cancellaLineaElastica();
     void cancellaElastico();
+
+    // Mouse events of the drawing while an input request runs.
+    void movimentoMouse(const TestoStato& stato, int tasti, int px, int py);
+    void pressioneMouse(const TestoStato& stato, int pulsante, int tasti, int px, int py);
+    void rilascioMouse(int pulsante, int tasti, int px, int py);
 
     static constexpr int kMaxTesto = 255;
     static constexpr int kLimiteViste = 20;

@@ -133,6 +133,11 @@ int Quarvo2Base::apriEditore(EditoreDati) {
     return 0;
 }
 
+int Quarvo2Base::eseguiCalcolo() {
+    funzioneNonDisponibile();
+    return 0;
+}
+
 void Quarvo2Base::inputInSuccessione(int passo) {
     // The section and bar editors are modeless: their close continues the chain.
     const bool modeless = apriEditoreModeless();

@@ -43,6 +43,8 @@ public:
     // True when the section and bar editors are modeless windows that continue
     // the data entry in succession from their close.
     virtual bool apriEditoreModeless() const { return false; }
+    // Runs the calculation of metodoCalcolo with the design flags; 0 when it did not run.
+    virtual int eseguiCalcolo();
 
     // Data entry in succession: step 0 options, material, section (whose
     // editor continues with step 1 when it closes); 1 rules and bars (step 2

@@ -6,14 +6,13 @@
 #include "foundations/gui/TFormOGL.h"
 #include "frame/ProgGenBase.h"
 
-// The window side of the application frame: the Open and Save dialogs, the
-// caption, the window state and the starting of programs and folders. The
-// frame's logic is ProgGenBase; the main window joins the two.
+// The window side of the application frame: the Open and Save dialogs, the caption, the window state and the
+// starting of programs and folders. The frame's logic is ProgGenBase; the main window joins the two.
 class ProgGen : public TFormOGL {
-public:
+  public:
     explicit ProgGen(QWidget* owner = nullptr) : TFormOGL(owner) {}
 
-protected:
+  protected:
     bool finestraApri(const ProgGenBase::RichiestaFile& richiesta, std::string& scelto);
     bool finestraSalva(const ProgGenBase::RichiestaFile& richiesta, std::string& scelto);
     ProgGenBase::StatoFinestra leggiStatoFinestra() const;

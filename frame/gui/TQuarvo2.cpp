@@ -1,13 +1,45 @@
 #include "frame/gui/TQuarvo2.h"
 
 #include <QCloseEvent>
+#include <QDockWidget>
+#include <QMenu>
 #include <QShowEvent>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolBar>
 
+#include "foundations/FDC.h"
 #include "foundations/Globali.h"
+#include "foundations/gui/PaintBox.h"
+#include "frame/CommonQvoDrv.h"
+#include "frame/ConfigQuarvo.h"
+#include "frame/DatiCad.h"
 #include "frame/Edizione.h"
 #include "frame/gui/TDlgDatiCad.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
 #include "platform/FileIni.h"
+#include "platform/gui/BarraStato.h"
+#include "platform/gui/CursoriSchermo.h"
+#include "platform/gui/GestoreBarre.h"
 #include "platform/gui/Testo.h"
+
+namespace {
+
+// World window of the drawing device before the first fit.
+constexpr double kFinestraIniziale = 20.0;
+constexpr int kLarghezzaIniziale = 1024;
+constexpr int kAltezzaIniziale = 700;
+constexpr int kMaxParametro = 259;
+
+// Cursors of the view commands and of the interactive input, by number.
+constexpr int kCursoreZoomDinamico = 5;
+constexpr int kCursoreRuota = 6;
+constexpr int kCursorePan1 = 7;
+constexpr int kCursorePan2 = 8;
+constexpr int kCursoreCroce = 9;
+
+}  // namespace
 
 TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     const RigaEdizione& riga = rigaEdizione(edizione);
@@ -17,20 +49,83 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     nomeProgramma = riga.nomeProgramma;
     // The command-line argument handed over by the entry point.
     const std::string parametro =
-        FileIni(kFileIniParametri).leggiStringa(kSezioneParametri, kChiaveParametro).substr(0, 259);
+        FileIni(kFileIniParametri).leggiStringa(kSezioneParametri, kChiaveParametro).substr(0, kMaxParametro);
     FileIni(fileIni).scriviStringa(kSezioneParametri, kChiaveParametro, parametro);
-    setStyleSheet("QMainWindow { background: black; }");
-    resize(1024, 700);
+    resize(kLarghezzaIniziale, kAltezzaIniziale);
+
+    creaComponenti();
+    dispositivo = std::make_unique<FDC>(this, &PaintBox1->tela(), -kFinestraIniziale, kFinestraIniziale,
+                                        kFinestraIniziale, -kFinestraIniziale);
+    fdc = dispositivo.get();
+    fdc->soloXY = 1;
     impostaAmbiente();
+    registraCursori();
     modoRidisegno = 2;
     calcoloInSuccessione = 0;
     inSuccessione = 0;
     creaOggettiLavoro();
+    formaSez->fdc = fdc;
+    ferri->fdc = fdc;
+    creaBarre();
+    impostaComandi();
+    collegaGestori();
+    // The moment-curvature command is not offered.
+    for (const char* nome : {"ToolButtonMomCurv", "MnRisulVediMomCurv"}) voce(nome)->setVisible(false);
+    BarreStrumenti->caricaLayoutIni(kFileIniBarre);
 }
 
 TQuarvo2::~TQuarvo2() {
+    // A run that ends during graphic editing keeps the user's arrangement.
+    if (!layoutBarre.isEmpty()) ripristinaLayoutBarre();
+    BarreStrumenti->salvaLayoutIni(kFileIniBarre);
+    if (formaSez) formaSez->fdc = nullptr;
+    if (ferri) ferri->fdc = nullptr;
+    fdc = nullptr;
+    dispositivo.reset();
     distruggiOggettiLavoro();
     chiusura();
+}
+
+void TQuarvo2::creaComponenti() {
+    PaintBox1 = new PaintBox(this);
+    PaintBox1->setObjectName("PaintBox1");
+    PaintBox1->setCursor(Qt::ArrowCursor);
+    setCentralWidget(PaintBox1);
+    StatusBar = new BarraStato(this);
+    StatusBar->setObjectName("StatusBar");
+    setStatusBar(StatusBar);
+    PanelLato = new QDockWidget(this);
+    PanelLato->setObjectName("PanelLato");
+    PanelLato->setWidget(new QWidget(PanelLato));
+    addDockWidget(Qt::RightDockWidgetArea, PanelLato);
+    PanelLato->hide();
+    TimerBackup = new QTimer(this);
+    TimerBanner = new QTimer(this);
+    TimerBanner->setInterval(kMsTimerBanner);
+    connect(TimerBackup, &QTimer::timeout, this, [this] { TimerBackupTimer(); });
+    connect(TimerBanner, &QTimer::timeout, this, [this] { TimerBannerTimer(); });
+    connect(PaintBox1, &PaintBox::disegno, this, [this] { PaintBox1Paint(); });
+    connect(PaintBox1, &PaintBox::ridimensionato, this, [this] { FormResize(); });
+    connect(
+        PaintBox1, &PaintBox::mousePremuto, this,
+        [this](Qt::MouseButton b, Qt::KeyboardModifiers k, int x, int y) { PaintBox1MouseDown(b, k, x, y); });
+    connect(PaintBox1, &PaintBox::mouseMosso, this,
+            [this](Qt::KeyboardModifiers k, int x, int y) { PaintBox1MouseMove(k, x, y); });
+    connect(
+        PaintBox1, &PaintBox::mouseRilasciato, this,
+        [this](Qt::MouseButton b, Qt::KeyboardModifiers k, int x, int y) { PaintBox1MouseUp(b, k, x, y); });
+    BarreStrumenti = std::make_unique<GestoreBarre>(this);
+    impostaTimerBackup(intervalloAutosaveMs(minutiAutosave));
+    TimerBanner->start();
+}
+
+void TQuarvo2::registraCursori() {
+    registraCursore(kCursoreZoomDinamico, QCursor(Qt::SizeVerCursor));
+    registraCursore(kCursoreRuota, QCursor(Qt::SizeAllCursor));
+    registraCursore(kCursorePan1, QCursor(Qt::OpenHandCursor));
+    registraCursore(kCursorePan2, QCursor(Qt::ClosedHandCursor));
+    registraCursore(kCursoreCroce, QCursor(Qt::CrossCursor));
+    PaintBox1->setCursor(Qt::ArrowCursor);
 }
 
 void TQuarvo2::showEvent(QShowEvent* e) {
@@ -39,18 +134,46 @@ void TQuarvo2::showEvent(QShowEvent* e) {
 }
 
 void TQuarvo2::FormShow() {
-    mostrato = 1;
-    avvio();
+    if (fdc) fdc->pronto = 1;
+    comandi->avvioInterfaccia();
+    aggiornaPannello();
+    abilitaComandiMetodo();
+    applicaStileBarre(stileBarre);
+    if (QToolBar* vista = BarreStrumenti->barra(1)) vista->hide();
     promemoriaPendente = 1;
+    mostrato = 1;
 }
 
 void TQuarvo2::closeEvent(QCloseEvent* e) {
-    if (!salvaSeModificato()) {
+    if (!comandi->chiusuraRichiesta()) {
         e->ignore();
         return;
     }
+    // No paint while the window is torn down.
+    if (fdc) fdc->pronto = 0;
     if (eSenzanome()) eliminaLavoro(fileLavoro);
     e->accept();
+}
+
+bool TQuarvo2::event(QEvent* e) {
+    if (e->type() == QEvent::StatusTip) {
+        ShowHint(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    return ProgGen::event(e);
+}
+
+void TQuarvo2::impostaVistaSezione() {
+    if (formaSez) formaSez->impostaVista();
+}
+
+int TQuarvo2::apriEditore(EditoreDati quale) {
+    switch (quale) {
+        case EditoreDati::OpzioniDisegno:
+            return inputDatiCad(*datiCad, this) == 1 ? 1 : 0;
+        default:
+            return Quarvo2Base::apriEditore(quale);
+    }
 }
 
 bool TQuarvo2::dialogoApri(const RichiestaFile& richiesta, std::string& scelto) {
@@ -61,23 +184,30 @@ bool TQuarvo2::dialogoSalva(const RichiestaFile& richiesta, std::string& scelto)
     return finestraSalva(richiesta, scelto);
 }
 
-void TQuarvo2::impostaTitolo(const std::string& titolo) { setWindowTitle(qs(titolo)); }
+void TQuarvo2::impostaTitolo(const std::string& titolo) {
+    setWindowTitle(qs(titolo));
+}
 
-void TQuarvo2::ridisegna() { update(); }
+void TQuarvo2::ridisegna() {
+    if (PaintBox1) PaintBox1->ridisegna();
+}
 
-ProgGenBase::StatoFinestra TQuarvo2::statoFinestra() const { return leggiStatoFinestra(); }
+ProgGenBase::StatoFinestra TQuarvo2::statoFinestra() const {
+    return leggiStatoFinestra();
+}
 
-void TQuarvo2::applicaStatoFinestra(const StatoFinestra& s) { scriviStatoFinestra(s); }
+void TQuarvo2::applicaStatoFinestra(const StatoFinestra& s) {
+    scriviStatoFinestra(s);
+}
 
 bool TQuarvo2::avviaProgramma(const std::string& programma, const std::vector<std::string>& argomenti) {
     return lanciaProgramma(programma, argomenti);
 }
 
-bool TQuarvo2::apriConDesktop(const std::string& percorso) { return apriNelDesktop(percorso); }
+bool TQuarvo2::apriConDesktop(const std::string& percorso) {
+    return apriNelDesktop(percorso);
+}
 
-void TQuarvo2::chiudiProgramma() { close(); }
-
-int TQuarvo2::apriEditore(EditoreDati quale) {
-    if (quale == EditoreDati::OpzioniDisegno) return inputDatiCad(*datiCad, this);
-    return Quarvo2Base::apriEditore(quale);
+void TQuarvo2::chiudiProgramma() {
+    close();
 }

@@ -1,13 +1,26 @@
 #pragma once
 
+#include <QByteArray>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "frame/Quarvo2Base.h"
 #include "frame/gui/ProgGen.h"
 
-// The main window.
+class BarraStato;
+class GestoreBarre;
+class PaintBox;
+class QAction;
+class QDockWidget;
+class QMenu;
+class QTimer;
+
+// The main window: the paint box with the drawing device, the menus and tool
+// bars with their eight handlers, the status bar, the side panel and the
+// timers, over the job objects of Quarvo2Base.
 class TQuarvo2 : public ProgGen, public Quarvo2Base {
-public:
+  public:
     explicit TQuarvo2(QWidget* owner = nullptr);
     ~TQuarvo2() override;
 
@@ -15,6 +28,67 @@ public:
     void adattaScena() override {}
 
     void FormShow();
+
+    // --- commands ---
+    // The item of that name (menu entry, tool button or menu), null when none.
+    QAction* voce(const std::string& nome) const;
+    void impostaComandi();
+    void CmdFileMenu(const QAction* voce);
+    void CmdDatiMenu(const QAction* voce);
+    void CmdCalcMenu(const QAction* voce);
+    void CmdRisultMenu(const QAction* voce);
+    void CmdUtilMenu(const QAction* voce);
+    void CmdOpziMenu(const QAction* voce);
+    void CmdHelpMenu(const QAction* voce);
+    void CmdEsecMenu(const QAction* voce);
+    void MnInSuccDatCalcRisvClick();
+    void MnTBTemiW(const QAction* voce);
+
+    // Command groups.
+    void abilitaMenu(bool on);
+    void abilitaBarraStandard(bool on);
+    void abilitaBarraDati(bool on);
+    void abilitaBarraCalcoli(bool on);
+    void abilitaBarraRisultati(bool on);
+    void abilitaBarraVista(bool on);
+    void disabilitaComandi();
+    void abilitaComandi();
+    void abilitaComandiFile();
+    void abilitaComandiMetodo() override;
+
+    // Graphic editing: the commands off and, with the bars, only the view bar shown.
+    void iniziaModoGrafico(int conBarre);
+    void terminaModoGrafico(int conBarre);
+    void salvaLayoutBarre();
+    void ripristinaLayoutBarre();
+    void aggiornaPannello();
+
+    // The two viewers; the method set for them stays only when they run.
+    void vediDominio();
+    void vediMomentoCurvatura();
+
+    // --- painting, mouse, timers, looks ---
+    void PaintBox1Paint();
+    void disegnaSezione();
+    void PaintBox1MouseDown(Qt::MouseButton pulsante, Qt::KeyboardModifiers tasti, int x, int y);
+    void PaintBox1MouseMove(Qt::KeyboardModifiers tasti, int x, int y);
+    void PaintBox1MouseUp(Qt::MouseButton pulsante, Qt::KeyboardModifiers tasti, int x, int y);
+    void CancCursor();
+    void ShowHint(const QString& suggerimento);
+    void TimerBackupTimer();
+    void TimerBannerTimer();
+    void applicaStileBarre(int stile);
+    // Restarts the autosave timer; 0 stops it.
+    void impostaTimerBackup(int intervalloMs) override;
+    void BarreStrumentiHelpButtonClick();
+
+    // --- frame operations ---
+    void impostaVistaSezione() override;
+    void aggiornaComandi() override;
+    void aggiornaMenuRecenti() override;
+    void FormResize() override;
+    int apriEditore(EditoreDati quale) override;
+    void comandoVista(int tag) override;
 
     // Window hooks of the frame.
     bool dialogoApri(const RichiestaFile& richiesta, std::string& scelto) override;
@@ -27,9 +101,42 @@ public:
     bool apriConDesktop(const std::string& percorso) override;
     void chiudiProgramma() override;
 
-    int apriEditore(EditoreDati quale) override;
+    // Form components.
+    PaintBox* PaintBox1 = nullptr;
+    BarraStato* StatusBar = nullptr;
+    QDockWidget* PanelLato = nullptr;
+    std::unique_ptr<GestoreBarre> BarreStrumenti;
+    QTimer* TimerBackup = nullptr;
+    QTimer* TimerBanner = nullptr;
+    QMenu* dxBarPopupMenu1 = nullptr;
 
-protected:
+    // Tool-bar layout kept while graphic editing hides the bars (empty: none).
+    QByteArray layoutBarre;
+    // Pause of the autosave notice before the save.
+    int msPausaAutosave = kMsPausaAutosave;
+
+    static constexpr int kMsPausaAutosave = 2000;
+    static constexpr int kMsTimerBanner = 50000;
+    // Ini file of the bar arrangement, in the ini folder.
+    static constexpr const char* kFileIniBarre = "quarvobarre.ini";
+
+  protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+  private:
+    // The drawing device that fdc points at.
+    std::unique_ptr<FDC> dispositivo;
+
+    void creaComponenti();
+    void creaBarre();
+    void collegaGestori();
+    void registraCursori();
+    void abilitaVoci(std::initializer_list<const char*> nomi, bool on);
+    void vediVisualizzatore(int tag);
+    bool apriVisualizzatore(int tag);
+    bool confermaSostituzioneBarre();
+    void eseguiMenuAiuto(int tag);
 };

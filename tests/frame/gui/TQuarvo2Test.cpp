@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "foundations/FDC.h"
 #include "foundations/Globali.h"
+#include "foundations/gui/PaintBox.h"
 #include "frame/gui/TQuarvo2.h"
 #include "model/FormaSez.h"
 #include "tests/support/TestEnv.h"
@@ -18,7 +20,11 @@ TEST(TQuarvo2, FirstShowStartsTheUntitledJobAndCloseCleansUp) {
     std::string untitled;
     {
         // A configuration is present: the first show asks for no settings.
+        // It is written as the program writes it, with a drawing device.
         Quarvo2Base c;
+        PaintBox superficie;
+        FDC dispositivo(&c, &superficie.tela(), -20, 20, 20, -20);
+        c.fdc = &dispositivo;
         c.fileConfig = t.file("Dati_cfg.qv2");
         c.configDefault();
         ASSERT_TRUE(c.scriviConfig());

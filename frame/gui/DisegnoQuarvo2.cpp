@@ -1,0 +1,127 @@
+// Painting, mouse, status bar, timers and looks of the main window.
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QThread>
+#include <QTimer>
+
+#include "foundations/ColoriSchermo.h"
+#include "foundations/FDC.h"
+#include "foundations/Messaggi.h"
+#include "foundations/gui/PaintBox.h"
+#include "frame/DatiCad.h"
+#include "frame/gui/TQuarvo2.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "platform/gui/BarraStato.h"
+#include "platform/gui/Testo.h"
+
+namespace {
+
+constexpr int kChiaveAutosave = 10283;
+constexpr int kPannelloSuggerimenti = 0;
+constexpr int kPannelloCoordinate = 1;
+
+int pulsanteMouse(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton:
+            return PulsanteMouse::Sinistro;
+        case Qt::RightButton:
+            return PulsanteMouse::Destro;
+        case Qt::MiddleButton:
+            return PulsanteMouse::Centrale;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+void TQuarvo2::PaintBox1Paint() {
+    if (!fdc || !fdc->pronto || lavoroPresente != 1) return;
+    switch (modoVista) {
+        case 1:
+            disegnaSezione();
+            break;
+        default:
+            // The construction drawing and the results overlay come with their own windows.
+            break;
+    }
+}
+
+void TQuarvo2::disegnaSezione() {
+    if (PaintBox1->coloreSfondo() != coloreSfondo) PaintBox1->impostaColoreSfondo(coloreSfondo);
+    formaSez->adattaVista(modoRidisegno);
+    ferri->adattaVista(fdc, modoRidisegno);
+    fdc->disegnaAssi("X", "Y", TipoAssi::AssiTaccheGriglia);
+    formaSez->disegna();
+    const bool cerchio =
+        formaSez->tipoForma == TipoForma::Circolare || formaSez->tipoForma == TipoForma::CircolareCava;
+    if (vediLatiSez && !cerchio) formaSez->disegnaQuoteLati(*datiCad);
+    if (formaSez->mostraNumVertici) formaSez->disegnaNumVertici();
+    ferri->disegna(coloreFerri);
+    if (vediNumBarre) ferri->disegnaNumeri();
+    if (vediDiametri) ferri->disegnaDiametri();
+    if (vediCoordBarre) ferri->disegnaCoordinate();
+}
+
+void TQuarvo2::FormResize() {
+    if (!fdc || !fdc->pronto) return;
+    fdc->aggiornaArea();
+    ridisegna();
+}
+
+void TQuarvo2::PaintBox1MouseDown(Qt::MouseButton pulsante, Qt::KeyboardModifiers tasti, int x, int y) {
+    if (!fdc) return;
+    fdc->pressioneMouse([this](const std::string& t) { StatusBar->impostaTesto(kPannelloCoordinate, qs(t)); },
+                        pulsanteMouse(pulsante), static_cast<int>(tasti), x, y);
+}
+
+void TQuarvo2::PaintBox1MouseMove(Qt::KeyboardModifiers tasti, int x, int y) {
+    if (!fdc) return;
+    fdc->movimentoMouse([this](const std::string& t) { StatusBar->impostaTesto(kPannelloCoordinate, qs(t)); },
+                        static_cast<int>(tasti), x, y);
+}
+
+void TQuarvo2::PaintBox1MouseUp(Qt::MouseButton pulsante, Qt::KeyboardModifiers tasti, int x, int y) {
+    if (!fdc) return;
+    fdc->rilascioMouse(pulsanteMouse(pulsante), static_cast<int>(tasti), x, y);
+}
+
+// The pointer left the drawing: a rubber band must not stay behind.
+void TQuarvo2::CancCursor() {
+    if (fdc) fdc->cancellaElastico();
+}
+
+void TQuarvo2::mouseMoveEvent(QMouseEvent* e) {
+    CancCursor();
+    ProgGen::mouseMoveEvent(e);
+}
+
+void TQuarvo2::ShowHint(const QString& suggerimento) {
+    const int barra = suggerimento.indexOf('|');
+    StatusBar->impostaTesto(kPannelloSuggerimenti, barra < 0 ? suggerimento : suggerimento.mid(barra + 1));
+}
+
+void TQuarvo2::impostaTimerBackup(int intervalloMs) {
+    if (intervalloMs <= 0)
+        TimerBackup->stop();
+    else
+        TimerBackup->start(intervalloMs);
+}
+
+void TQuarvo2::TimerBackupTimer() {
+    if (!controllaModificato()) return;
+    StatusBar->impostaTesto(kPannelloSuggerimenti, qs(testoMessaggio(kChiaveAutosave)));
+    StatusBar->repaint();
+    QThread::msleep(static_cast<unsigned long>(std::max(0, msPausaAutosave)));
+    salva();
+    StatusBar->impostaTesto(kPannelloSuggerimenti, QString());
+    backupLavoro();
+}
+
+// The update reminder runs at the first tick after the first show.
+void TQuarvo2::TimerBannerTimer() {
+    if (!promemoriaPendente) return;
+    promemoriaPendente = 0;
+}

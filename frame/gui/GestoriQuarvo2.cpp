@@ -1,0 +1,236 @@
+// The eight command handlers of the main window, by the tag of the item.
+
+#include <QAction>
+
+#include "drawings/EsecSez.h"
+#include "foundations/Dialoghi.h"
+#include "foundations/Globali.h"
+#include "foundations/Messaggi.h"
+#include "foundations/NonDisponibile.h"
+#include "foundations/gui/ImpostaControlli.h"
+#include "foundations/gui/TdlgPianIns2D.h"
+#include "frame/CommonQvoDrv.h"
+#include "frame/gui/TQuarvo2.h"
+#include "model/Ferri.h"
+#include "platform/gui/GestoreBarre.h"
+
+namespace {
+
+constexpr int kAiutoDati = 102;
+constexpr int kAiutoCalcoli = 105;
+constexpr int kAiutoRisultati = 106;
+constexpr int kAiutoOpzioni = 127;
+constexpr int kAiutoPersonalizza = 159;
+constexpr int kChiaveSostituzioneBarre = 20128;
+
+}  // namespace
+
+void TQuarvo2::CmdFileMenu(const QAction* v) {
+    if (!v) return;
+    comandi->eseguiMenuFile(tagVoce(v));
+    modoRidisegno = 2;
+    ridisegna();
+}
+
+void TQuarvo2::CmdDatiMenu(const QAction* v) {
+    inSuccessione = 0;
+    switch (tagVoce(v)) {
+        case 321:
+            inputInSuccessione(0);
+            break;
+        case 322:
+            apriEditore(EditoreDati::Opzioni);
+            break;
+        case 323:
+            apriEditore(EditoreDati::Materiale);
+            break;
+        case 324:
+            apriEditore(EditoreDati::Forma);
+            break;
+        case 326:
+            apriEditore(EditoreDati::Arma);
+            break;
+        case 327:
+            apriEditore(EditoreDati::Ferri);
+            break;
+        case 328:
+            apriEditore(EditoreDati::Sollecitazioni);
+            break;
+        case 330:
+            apriEditore(EditoreDati::Prezzi);
+            break;
+        case 331:
+            // Rotating the section belongs to the calculation.
+            funzioneNonDisponibile();
+            modoRidisegno = 2;
+            ridisegna();
+            break;
+        case 332:
+            funzioneNonDisponibile();
+            break;
+        case 333:
+            aiutoContesto(kAiutoDati);
+            break;
+        default:
+            break;
+    }
+    aggiornaComandi();
+}
+
+bool TQuarvo2::confermaSostituzioneBarre() {
+    if (!chiediSostituzioneBarre || !ferri || ferri->numFerri < 1) return true;
+    return domanda(kChiaveSostituzioneBarre) == Id::Yes;
+}
+
+void TQuarvo2::CmdCalcMenu(const QAction* v) {
+    switch (tagVoce(v)) {
+        case 430:
+            comandi->cambiaMetodo();
+            return;
+        case 431:
+            metodoCalcolo = 0;
+            progettoBarre = 0;
+            break;
+        case 432:
+            if (!confermaSostituzioneBarre()) return;
+            metodoCalcolo = 0;
+            progettoBarre = 1;
+            break;
+        case 433:
+            if (!confermaSostituzioneBarre()) return;
+            metodoCalcolo = 1;
+            progettoBarre = 1;
+            progettoStaffe = 1;
+            break;
+        case 434:
+            metodoCalcolo = 1;
+            progettoBarre = 0;
+            progettoStaffe = 0;
+            break;
+        case 435:
+            aiutoContesto(kAiutoCalcoli);
+            return;
+        default:
+            return;
+    }
+    eseguiCalcolo();
+}
+
+void TQuarvo2::CmdRisultMenu(const QAction* v) {
+    switch (tagVoce(v)) {
+        case 501:
+        case 502:
+        case 504:
+        case 505:
+            // Results view, report and bar schedule come with the calculation.
+            funzioneNonDisponibile();
+            break;
+        case 503:
+            vediDominio();
+            break;
+        case 508:
+            vediMomentoCurvatura();
+            break;
+        case 506:
+            EsecBase::vediEsecutivo(esecSez.get(), 0);
+            break;
+        case 507:
+            aiutoContesto(kAiutoRisultati);
+            break;
+        default:
+            break;
+    }
+}
+
+bool TQuarvo2::apriVisualizzatore(int) {
+    funzioneNonDisponibile();
+    return false;
+}
+
+// The viewers compute by limit states and verify the bars as they are; the
+// user's method comes back when they do not run.
+void TQuarvo2::vediVisualizzatore(int tag) {
+    const int metodo = metodoCalcolo;
+    const int progetto = progettoBarre;
+    metodoCalcolo = 1;
+    progettoBarre = 0;
+    if (controllaPrimaDelDominio() && apriVisualizzatore(tag)) return;
+    metodoCalcolo = metodo;
+    progettoBarre = progetto;
+}
+
+void TQuarvo2::vediDominio() {
+    vediVisualizzatore(503);
+}
+
+void TQuarvo2::vediMomentoCurvatura() {
+    vediVisualizzatore(508);
+}
+
+void TQuarvo2::CmdUtilMenu(const QAction* v) {
+    comandi->eseguiMenuUtilita(tagVoce(v));
+}
+
+void TQuarvo2::CmdOpziMenu(const QAction* v) {
+    switch (tagVoce(v)) {
+        case 651:
+            comandi->configura();
+            apriEditore(EditoreDati::OpzioniDisegno);
+            funzioneNonDisponibile();  // display settings
+            if (fdc) dialogoGriglia(*fdc, 1, this);
+            apriEditore(EditoreDati::OpzioniRelazione);
+            ridisegna();
+            break;
+        case 653:
+            apriEditore(EditoreDati::OpzioniDisegno);
+            break;
+        case 654:
+            comandi->configura();
+            break;
+        case 655:
+            funzioneNonDisponibile();  // display settings
+            break;
+        case 660:
+            if (fdc) dialogoGriglia(*fdc, 1, this);
+            ridisegna();
+            break;
+        case 661:
+            apriEditore(EditoreDati::OpzioniRelazione);
+            break;
+        case 662:
+            BarreStrumenti->personalizza(this, [this] { BarreStrumentiHelpButtonClick(); });
+            break;
+        case 663:
+            aiutoContesto(kAiutoOpzioni);
+            break;
+        default:
+            break;
+    }
+    scriviConfig();
+}
+
+void TQuarvo2::BarreStrumentiHelpButtonClick() {
+    aiutoContesto(kAiutoPersonalizza);
+}
+
+void TQuarvo2::CmdHelpMenu(const QAction* v) {
+    eseguiMenuAiuto(tagVoce(v));
+}
+
+// Help, web pages and mail links are not built yet.
+void TQuarvo2::eseguiMenuAiuto(int) {
+    funzioneNonDisponibile();
+}
+
+void TQuarvo2::CmdEsecMenu(const QAction* v) {
+    comandi->eseguiMenuEsec(tagVoce(v));
+}
+
+// The view commands belong to graphic editing, which the editors start.
+void TQuarvo2::comandoVista(int) {
+    funzioneNonDisponibile();
+}
+
+void TQuarvo2::MnInSuccDatCalcRisvClick() {
+    comandi->inSuccessioneCompleta(0);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "foundations/Globali.h"
+#include "frame/gui/TQuarvo2.h"
+
+// The main window with its outside world scripted: dialogs, editors, help,
+// programs and the calculation are recorded, never shown or run.
+class FinestraProva : public TQuarvo2 {
+  public:
+    FinestraProva() { msPausaAutosave = 0; }
+
+    static const char* nomeEditore(EditoreDati e) {
+        static const char* const nomi[] = {
+            "Opzioni",        "Materiale",        "Forma",      "Arma", "Ferri", "Sollecitazioni", "Prezzi",
+            "OpzioniDisegno", "OpzioniRelazione", "MenuCalcoli"};
+        return nomi[static_cast<int>(e)];
+    }
+
+    int apriEditore(EditoreDati quale) override {
+        registro.push_back(std::string("editore:") + nomeEditore(quale));
+        return 0;
+    }
+    void aiutoContesto(int contesto) override { registro.push_back("aiuto:" + std::to_string(contesto)); }
+    bool dialogoApri(const RichiestaFile& r, std::string&) override {
+        registro.push_back("apri:" + r.titolo);
+        return false;
+    }
+    bool dialogoSalva(const RichiestaFile& r, std::string&) override {
+        registro.push_back("salva:" + r.titolo);
+        return false;
+    }
+    bool avviaProgramma(const std::string& programma, const std::vector<std::string>&) override {
+        registro.push_back("programma:" + programma);
+        return true;
+    }
+    bool apriConDesktop(const std::string& percorso) override {
+        registro.push_back("desktop:" + percorso);
+        return true;
+    }
+    int eseguiCalcolo() override {
+        registro.push_back("calcolo:" + std::to_string(metodoCalcolo) + std::to_string(progettoBarre) +
+                           std::to_string(progettoStaffe));
+        return 1;
+    }
+
+    // Shows the window and lets the start-up run.
+    void avvia() {
+        show();
+        QApplication::processEvents();
+        registro.clear();
+    }
+    // Clicks the item of that name.
+    void premi(const char* nome) {
+        QAction* a = voce(nome);
+        ASSERT_NE(a, nullptr) << nome;
+        a->trigger();
+    }
+
+    std::vector<std::string> registro;
+};
+
+// Keeps the program-wide calculation method as it was.
+struct MetodoSalvato {
+    int prima = metodoCalcolo;
+    ~MetodoSalvato() { metodoCalcolo = prima; }
+};
