@@ -9,6 +9,7 @@
 
 #include "drawings/Disegno.h"
 #include "drawings/EsecSez.h"
+#include "engine/Calcoli.h"
 #include "foundations/NonDisponibile.h"
 #include "foundations/Unita.h"
 #include "frame/CommonQvoDrv.h"
@@ -133,10 +134,7 @@ int Quarvo2Base::apriEditore(EditoreDati) {
     return 0;
 }
 
-int Quarvo2Base::eseguiCalcolo() {
-    funzioneNonDisponibile();
-    return 0;
-}
+int Quarvo2Base::eseguiCalcolo() { return ::eseguiCalcolo(*this); }
 
 void Quarvo2Base::inputInSuccessione(int passo) {
     // The section and bar editors are modeless: their close continues the chain.

@@ -3,6 +3,8 @@
 #include <QAction>
 
 #include "drawings/EsecSez.h"
+#include "engine/Calcoli.h"
+#include "engine/gui/TDlgMenuCalc.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
@@ -13,6 +15,7 @@
 #include "frame/gui/TQuarvo2.h"
 #include "model/Ferri.h"
 #include "platform/gui/GestoreBarre.h"
+#include "reports/OutSezRtfS.h"
 
 namespace {
 
@@ -60,8 +63,7 @@ void TQuarvo2::CmdDatiMenu(const QAction* v) {
             apriEditore(EditoreDati::Prezzi);
             break;
         case 331:
-            // Rotating the section belongs to the calculation.
-            funzioneNonDisponibile();
+            ruotaSez(this, *this);
             modoRidisegno = 2;
             ridisegna();
             break;
@@ -83,6 +85,7 @@ bool TQuarvo2::confermaSostituzioneBarre() {
 }
 
 void TQuarvo2::CmdCalcMenu(const QAction* v) {
+    avvisoDisposizioneBarre = 1;
     switch (tagVoce(v)) {
         case 430:
             comandi->cambiaMetodo();
@@ -119,11 +122,17 @@ void TQuarvo2::CmdCalcMenu(const QAction* v) {
 void TQuarvo2::CmdRisultMenu(const QAction* v) {
     switch (tagVoce(v)) {
         case 501:
+            risultatiInSuccessione(*this);
+            break;
         case 502:
-        case 504:
-        case 505:
-            // Results view, report and bar schedule come with the calculation.
+            // The results view is not built yet.
             funzioneNonDisponibile();
+            break;
+        case 504:
+            outSez->vediRelazione();
+            break;
+        case 505:
+            outSez->vediDistinta();
             break;
         case 503:
             vediDominio();

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "engine/gui/TDlgMenuCalc.h"
 #include "foundations/FDC.h"
 #include "foundations/Globali.h"
 #include "foundations/gui/PaintBox.h"
@@ -18,6 +19,7 @@
 #include "frame/gui/TDlgDatiCad.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "model/gui/TDlgDatiPrez.h"
 #include "platform/FileIni.h"
 #include "platform/gui/BarraStato.h"
 #include "platform/gui/CursoriSchermo.h"
@@ -171,6 +173,12 @@ int TQuarvo2::apriEditore(EditoreDati quale) {
     switch (quale) {
         case EditoreDati::OpzioniDisegno:
             return inputDatiCad(*datiCad, this) == 1 ? 1 : 0;
+        case EditoreDati::Prezzi:
+            return TDlgDatiPrez::inputDati(*datiPrez, this) == 1 ? 1 : 0;
+        case EditoreDati::MenuCalcoli: {
+            TDlgMenuCalc menu(this, *this);
+            return menu.exec() == QDialog::Accepted ? 1 : 0;
+        }
         default:
             return Quarvo2Base::apriEditore(quale);
     }

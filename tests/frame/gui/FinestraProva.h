@@ -17,9 +17,17 @@ class FinestraProva : public TQuarvo2 {
     FinestraProva() { msPausaAutosave = 0; }
 
     static const char* nomeEditore(EditoreDati e) {
-        static const char* const nomi[] = {
-            "Opzioni",        "Materiale",        "Forma",      "Arma", "Ferri", "Sollecitazioni", "Prezzi",
-            "OpzioniDisegno", "OpzioniRelazione", "MenuCalcoli"};
+        static const char* const nomi[] = {"Opzioni",
+                                           "Materiale",
+                                           "Forma",
+                                           "Arma",
+                                           "Ferri",
+                                           "Sollecitazioni",
+                                           "Prezzi",
+                                           "OpzioniDisegno",
+                                           "OpzioniRelazione",
+                                           "MenuCalcoli",
+                                           "ImpostazioniGenerali"};
         return nomi[static_cast<int>(e)];
     }
 

@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <filesystem>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "foundations/NonDisponibile.h"
@@ -52,7 +53,6 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
          {"editore:Opzioni", "editore:Materiale", "editore:Forma", "editore:Arma", "editore:Ferri",
           "editore:Sollecitazioni", "editore:Prezzi", "editore:MenuCalcoli"}},
         {"MnDatiGui", {"aiuto:102"}},
-        {"MnDatiRuotaSez", {nd}},
         {"MnDatiCreazLavoro", {nd}},
         // Calculation.
         {"MnCalcVerTuttoSl", {"calcolo:100"}},
@@ -60,9 +60,8 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
         {"MnCalcGui", {"aiuto:105"}},
         // Results.
         {"MnRisulVediRis", {nd}},
-        {"ToolButtonRelaz", {nd}},
-        {"MnRisulDistinta", {nd}},
-        {"ToolButtonRisulInSucc", {nd}},
+        {"ToolButtonRelaz", {"box:10343"}},  // the report needs the results of a calculation
+        {"ToolButtonRisulInSucc", {"box:10343"}},
         {"MnRisulEsec", {nd}},
         {"ToolButtonDomin", {nd}},
         {"MnRisulGui", {"aiuto:106"}},
@@ -73,7 +72,7 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
         // Options.
         {"MnOpziCad", {"editore:OpzioniDisegno"}},
         {"MnOpziRel", {"editore:OpzioniRelazione"}},
-        {"MnOpziConf", {"editore:Opzioni"}},
+        {"MnOpziConf", {"editore:ImpostazioniGenerali"}},
         {"ToolButtonParamVisib", {nd}},
         {"MnOpziGui", {"aiuto:127"}},
         // Help and the view buttons.
@@ -91,6 +90,60 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
         w.voce(c.voce)->setEnabled(true);
         w.premi(c.voce);
         EXPECT_EQ(esito(w, r), c.atteso);
+    }
+}
+
+TEST(GestoriQuarvo2, RotationAsksTheAngleAndFitsTheDrawingAgain) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.avvia();
+    w.modoRidisegno = 3;
+    bool chiesto = false;
+    QTimer::singleShot(0, [&chiesto] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            chiesto = true;
+            d->reject();
+        }
+    });
+    w.premi("ToolButtonRuotaSez");
+    EXPECT_TRUE(chiesto);
+    EXPECT_EQ(w.modoRidisegno, 2);
+    EXPECT_FALSE(w.controllaModificato());
+}
+
+// The editors that exist open their dialogs; the others say they are not available.
+TEST(GestoriQuarvo2, MainWindowOpensTheEditorsThatExist) {
+    struct Caso {
+        Quarvo2Base::EditoreDati editore;
+        const char* dialogo;  // class of the modal dialog, null for none
+    };
+    const Caso casi[] = {
+        {Quarvo2Base::EditoreDati::Prezzi, "TDlgDatiPrez"},
+        {Quarvo2Base::EditoreDati::OpzioniDisegno, "TDlgDatiCad"},
+        {Quarvo2Base::EditoreDati::MenuCalcoli, "TDlgMenuCalc"},
+        {Quarvo2Base::EditoreDati::OpzioniRelazione, nullptr},
+    };
+    TestCartella t;
+    TQuarvo2 w;
+    for (const Caso& c : casi) {
+        RisponditoreTest r;
+        std::string aperto;
+        QTimer::singleShot(0, [&aperto] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                aperto = d->metaObject()->className();
+                if (aperto == "QDialog") aperto = typeid(*d).name();
+                d->reject();
+            }
+        });
+        EXPECT_EQ(w.apriEditore(c.editore), 0);
+        if (c.dialogo) {
+            EXPECT_NE(aperto.find(c.dialogo), std::string::npos) << aperto;
+            EXPECT_TRUE(r.boxes.empty());
+        } else {
+            EXPECT_TRUE(r.mostrata(kChiaveNonDisponibile));
+        }
+        QApplication::processEvents();
     }
 }
 
