@@ -40,9 +40,10 @@ class FinestraProva : public TQuarvo2 {
         registro.push_back("apri:" + r.titolo);
         return false;
     }
-    bool dialogoSalva(const RichiestaFile& r, std::string&) override {
+    bool dialogoSalva(const RichiestaFile& r, std::string& scelto) override {
         registro.push_back("salva:" + r.titolo);
-        return false;
+        scelto = percorsoSalva;
+        return !scelto.empty();
     }
     bool avviaProgramma(const std::string& programma, const std::vector<std::string>&) override {
         registro.push_back("programma:" + programma);
@@ -53,6 +54,7 @@ class FinestraProva : public TQuarvo2 {
         return true;
     }
     int eseguiCalcolo() override {
+        if (calcoloVero) return TQuarvo2::eseguiCalcolo();
         registro.push_back("calcolo:" + std::to_string(metodoCalcolo) + std::to_string(progettoBarre) +
                            std::to_string(progettoStaffe));
         return 1;
@@ -72,6 +74,10 @@ class FinestraProva : public TQuarvo2 {
     }
 
     std::vector<std::string> registro;
+    // The path the Save dialog answers (empty: Cancel).
+    std::string percorsoSalva;
+    // Run the real calculation instead of recording it.
+    bool calcoloVero = false;
 };
 
 // Keeps the program-wide calculation method as it was.
