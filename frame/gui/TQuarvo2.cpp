@@ -17,6 +17,7 @@
 #include "frame/DatiCad.h"
 #include "frame/Edizione.h"
 #include "frame/gui/TDlgDatiCad.h"
+#include "materials/gui/TDlgDatiMateriali.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/gui/TDlgDatiPrez.h"
@@ -173,6 +174,8 @@ int TQuarvo2::apriEditore(EditoreDati quale) {
     switch (quale) {
         case EditoreDati::OpzioniDisegno:
             return inputDatiCad(*datiCad, this) == 1 ? 1 : 0;
+        case EditoreDati::Materiale:
+            return inputDatiMateriali(*datiMate, this) == 1 ? 1 : 0;
         case EditoreDati::Prezzi:
             return TDlgDatiPrez::inputDati(*datiPrez, this) == 1 ? 1 : 0;
         case EditoreDati::MenuCalcoli: {
