@@ -4,6 +4,7 @@
 
 #include "engine/RisulSez2.h"
 #include "foundations/Messaggi.h"
+#include "foundations/NonDisponibile.h"
 #include "foundations/Normativa.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiArma.h"
@@ -193,7 +194,11 @@ void OutSezRtfS::vediRelazione() {
 }
 
 void OutSezRtfS::vediDistinta() {
-    if (!outDistinta()) return;
+    // The bar schedule is not written by this version.
+    if (!outDistinta()) {
+        funzioneNonDisponibile();
+        return;
+    }
     const std::string percorso = proprietario->cartellaLavoro + leggiMessaggio(kChiaveDistinta);
     if (proprietario->tipoEditor == kTipoEditorInterno && apriEditorRelazione)
         apriEditorRelazione(percorso, false);
