@@ -39,21 +39,28 @@ void apriAiuto(QWidget* w, int contesto) {
     }
 }
 
+// A prompt, one edit box, OK and Cancel (results 1 and 2).
+void costruisciTestoUnico(QDialog* d, QLabel*& etichetta, QLineEdit*& edit, QPushButton*& ok,
+                          QPushButton*& annulla) {
+    etichetta = new QLabel(d);
+    edit = new QLineEdit(d);
+    ok = new QPushButton(d);
+    annulla = new QPushButton(d);
+    impostaPulsanti(ok, annulla, nullptr);
+    auto* l = new QVBoxLayout(d);
+    l->addWidget(etichetta);
+    l->addWidget(edit);
+    l->addLayout(rigaPulsanti(ok, annulla));
+    QObject::connect(ok, &QPushButton::clicked, d, [d] { d->done(1); });
+    QObject::connect(annulla, &QPushButton::clicked, d, [d] { d->done(2); });
+}
+
 }  // namespace
 
 TDlgInputUM::TDlgInputUM(QWidget* owner) : QDialog(owner) {
     setWindowTitle(testo(10883));
-    Label1 = new QLabel(testo(10884), this);
-    Edit1 = new QLineEdit(this);
-    ButtonOk = new QPushButton(this);
-    ButtonCancel = new QPushButton(this);
-    impostaPulsanti(ButtonOk, ButtonCancel, nullptr);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(Label1);
-    l->addWidget(Edit1);
-    l->addLayout(rigaPulsanti(ButtonOk, ButtonCancel));
-    connect(ButtonOk, &QPushButton::clicked, this, [this] { done(1); });
-    connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(2); });
+    costruisciTestoUnico(this, Label1, Edit1, ButtonOk, ButtonCancel);
+    Label1->setText(testo(10884));
 }
 
 TDlgInsReal2::TDlgInsReal2(QWidget* owner, int contesto)
@@ -92,20 +99,10 @@ void TDlgInsReal2::hideEvent(QHideEvent* e) {
 }
 
 TDlgInputNome::TDlgInputNome(QWidget* owner) : QDialog(owner) {
-    Label1 = new QLabel(this);
+    costruisciTestoUnico(this, Label1, Edit1, ButtonOk, ButtonCancel);
     Label1->setAlignment(Qt::AlignCenter);
-    Edit1 = new QLineEdit(this);
-    ButtonOk = new QPushButton(this);
-    ButtonCancel = new QPushButton(this);
     ButtonHelp = new QPushButton(this);
     ButtonHelp->hide();
-    impostaPulsanti(ButtonOk, ButtonCancel, nullptr);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(Label1);
-    l->addWidget(Edit1);
-    l->addLayout(rigaPulsanti(ButtonOk, ButtonCancel));
-    connect(ButtonOk, &QPushButton::clicked, this, [this] { done(1); });
-    connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(2); });
 }
 
 TDlgImportVert::TDlgImportVert(QWidget* owner) : QDialog(owner) {
