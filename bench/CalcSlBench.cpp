@@ -1,6 +1,7 @@
-// Ultimate verification of every combination by the load-ray method: a 30 x 50
-// rectangle with 8 bars under 5000 combinations and a tee with two holes under
-// 500. Items are combinations, so the report gives the time per combination.
+// Ultimate verification of every combination, along the load ray and at
+// constant axial force: a 30 x 50 rectangle with 8 bars under 5000
+// combinations and a tee with two holes under 500. Items are combinations, so
+// the report gives the time per combination.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -21,6 +22,8 @@
 #include "model/GeneratoriForma.h"
 
 namespace {
+
+constexpr double kNonTrovata = -99999.0;
 
 // The defaults files of the job objects go to a folder of the benchmark's own.
 void cartellaProvvisoria() {
@@ -99,20 +102,24 @@ struct Sezione {
     double diametri[3] = {12.0, 16.0, 20.0};
 };
 
-void verifica(benchmark::State& stato, Sezione& s) {
-    const ParametriCalcSl propri;
+// metodoSL: 1 along the load ray, 0 at constant axial force.
+void verifica(benchmark::State& stato, Sezione& s, int metodoSL) {
+    ParametriCalcSl propri;
+    propri.metodoSL = metodoSL;
     for (auto _ : stato) {
         CalcSl calcolo(s.parametri(), propri);
         benchmark::DoNotOptimize(calcolo._verificheNew(0, 0));
     }
     stato.SetItemsProcessed(stato.iterations() * s.slu.numComb);
     stato.counters["fattore"] = s.risultati.fattSicurezza;
+    // Combinations whose resistance was not found (their factor is -100 000).
+    int nonTrovate = 0;
+    for (int i = 0; i < s.slu.numComb; ++i)
+        if (s.risultati.sicComb[static_cast<std::size_t>(i)] < kNonTrovata) ++nonTrovate;
+    stato.counters["nonTrovate"] = nonTrovate;
 }
 
-void Rettangolo30x50Con8Barre(benchmark::State& stato) {
-    unitaTecniche = 1;
-    cartellaProvvisoria();
-    Sezione s;
+void rettangolo30x50Con8Barre(Sezione& s) {
     s.forma.tipoForma = TipoForma::Rettangolare;
     s.forma.base = 30.0;
     s.forma.altezza = 50.0;
@@ -120,14 +127,10 @@ void Rettangolo30x50Con8Barre(benchmark::State& stato) {
     for (double y : {-20.2, 20.2})
         for (double x : {-10.2, -3.4, 3.4, 10.2}) s.ferro(x, y, 16.0);
     s.combinazioni(5000, -200000.0, 30000.0, 1500000.0, 800000.0);
-    verifica(stato, s);
 }
 
 // Flange 80 x 15 on a web 30 x 60, two 14 x 15 holes in the web.
-void SezioneTForata(benchmark::State& stato) {
-    unitaTecniche = 1;
-    cartellaProvvisoria();
-    Sezione s;
+void sezioneTForata(Sezione& s) {
     s.forma.tipoForma = TipoForma::Generica;
     const PuntoSez contorno[] = {{-15, 0}, {-15, 60}, {-40, 60}, {-40, 75}, {40, 75}, {40, 60}, {15, 60},
                                  {15, 0},  {-15, 0},  {-7, 10},  {7, 10},   {7, 25},  {-7, 25}, {-7, 10},
@@ -139,10 +142,32 @@ void SezioneTForata(benchmark::State& stato) {
     for (double x : {-10.0, -5.0, 0.0, 5.0, 10.0}) s.ferro(x, 4.0, 20.0);
     for (double x : {-35.0, -12.0, 12.0, 35.0}) s.ferro(x, 71.0, 16.0);
     s.combinazioni(500, -300000.0, 40000.0, 4000000.0, 2000000.0);
-    verifica(stato, s);
+}
+
+void esegui(benchmark::State& stato, void (*sezione)(Sezione&), int metodoSL) {
+    unitaTecniche = 1;
+    cartellaProvvisoria();
+    Sezione s;
+    sezione(s);
+    verifica(stato, s, metodoSL);
+}
+
+void Rettangolo30x50Con8Barre(benchmark::State& stato) {
+    esegui(stato, rettangolo30x50Con8Barre, 1);
+}
+void SezioneTForata(benchmark::State& stato) {
+    esegui(stato, sezioneTForata, 1);
+}
+void Rettangolo30x50Con8BarreNCostante(benchmark::State& stato) {
+    esegui(stato, rettangolo30x50Con8Barre, 0);
+}
+void SezioneTForataNCostante(benchmark::State& stato) {
+    esegui(stato, sezioneTForata, 0);
 }
 
 }  // namespace
 
 BENCHMARK(Rettangolo30x50Con8Barre)->Unit(benchmark::kMillisecond);
 BENCHMARK(SezioneTForata)->Unit(benchmark::kMillisecond);
+BENCHMARK(Rettangolo30x50Con8BarreNCostante)->Unit(benchmark::kMillisecond);
+BENCHMARK(SezioneTForataNCostante)->Unit(benchmark::kMillisecond);

@@ -165,11 +165,7 @@ void CalcSl::derivaMateriale() {
 }
 
 void CalcSl::ruotaInverso(double a, double b, double t, double& ra, double& rb) {
-    const double c = std::cos(t), s = std::sin(t);
-    const double x = a * c + b * s;
-    const double y = -a * s + b * c;
-    ra = x;
-    rb = y;
+    ruotaInverso(a, b, std::cos(t), std::sin(t), ra, rb);
 }
 
 // Outline and bars turned about the centroid by theta, and their strips.

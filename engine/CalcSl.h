@@ -28,8 +28,10 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     static constexpr int kMaxValutazioniCurvatura = 200;
     // Steps of the sweep and of the bisection on the inclination.
     static constexpr int kMaxPassiInclinazione = 1000;
-    // Tolerance on the direction of the resisting moment (radians).
+    // Tolerance on the direction of the resisting moment (radians): along the
+    // load ray, and at constant axial force.
     static constexpr double kTolleranzaDirezione = 0.01;
+    static constexpr double kTolleranzaDirezioneNCost = 1e-6;
     // The sweep on the inclination ends at 2 pi * 1.0005.
     static constexpr double kFineGiro = 6.286326899833176;
     // The bisection of the [0, 2 pi) search ends below this step (radians).
@@ -61,6 +63,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // The resisting point on the load ray at inclination theta: 1 found, 0 not.
     int resistenzaInclinata(double mx, double my, double n, double theta, double cosPhi, double sinPhi,
                             double p, double q, double& k, double& c);
+    // The resisting point of axial force n at inclination theta: 1 found, 0 not.
+    int resistenzaInclinataNCost(double n, double theta, double& k, double& c);
     void tabellaCampi(double yMin, double yMax, double yFerro);
     // Sets field 1, 2 or 3; any other index shows "DOMINIO Di Sicurezza".
     void impostaCampo(int indice, double yMin, double yMax, double yFerro);
@@ -76,6 +80,13 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
 
     // Components of (a, b) in axes turned by t.
     static void ruotaInverso(double a, double b, double t, double& ra, double& rb);
+    // The same with cos t and sin t given.
+    static void ruotaInverso(double a, double b, double cosT, double sinT, double& ra, double& rb) {
+        const double x = a * cosT + b * sinT;
+        const double y = -a * sinT + b * cosT;
+        ra = x;
+        rb = y;
+    }
     // Directions of moment vectors; components below 1 in size count as 0.
     static double angoloSollecitazione(double a, double b, std::uint8_t& nulli);
     static double angoloSollecitazione2Pi(double a, double b, std::uint8_t& nulli);
@@ -100,8 +111,15 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void areeArmaturaComb(int i, double& epsMax, bool conDeformazioni = true);
     void puntiAssiali(double& mxT, double& myT, double& nT, double& mxC, double& myC, double& nC);
 
-    // --- checks that their own work builds (here they change nothing) ---
+    // --- verification at constant axial force ---
+    // Safety factor of combination i at its own N: the resisting moment over
+    // the acting one, both measured from the domain's axis; -1 with trovato
+    // cleared when no resistance was found.
     double verificaDominio(int i, double& inclinazione, std::uint8_t& trovato);
+    // Outline and bars turned about the centroid by theta, with their strips.
+    void ruotaGeometria(double theta);
+
+    // --- checks that their own work builds (here they change nothing) ---
     void armMinimaTraviNTC(int i);
     void armMinimaTraviACI(int i);
     void verificaPercentualiTravi();
@@ -180,8 +198,19 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
 
   private:
     enum class Giro { PiuMenoPi, ZeroDuePi };
+    // What the search on the inclination looks for: the point of the load ray
+    // (N, Mx, My) through the acting point, or, at constant axial force, the
+    // point of the domain's cut at N whose moment from the axis point (mxA,
+    // myA) has the acting direction.
     struct Raggio {
         double mx, my, n, cosPhi, sinPhi, p, q;
+        bool nCostante = false;
+        double mxA = 0.0, myA = 0.0;
+        double tolleranza = kTolleranzaDirezione;
+        // Signed distance of a resultant from the ray (or from the axial force).
+        double scarto(double nR, double mxR, double myR) const {
+            return nCostante ? nR - n : q * nR + p * (mxR * cosPhi + myR * sinPhi);
+        }
     };
     enum class Esito { Accettata, NessunaForcella, Fallita };
 
@@ -193,7 +222,6 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     Estremi estremiRuotati(double angolo);
     void preparaGeometria();
     void derivaMateriale();
-    void ruotaGeometria(double theta);
     Risultante integraPiano(double k);
     void azioniCorrette(int i, double n, double& mx, double& my, double tx, double ty);
     // Shift (of the shears txT, tyT) and minimum eccentricity of the codes below 70.
@@ -201,6 +229,20 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
                          double& hx, double& hy);
     void registraEccentricita(int i, double n, double mx, double my);
     Raggio raggioCarico(double mx, double my, double n, double phi) const;
+    Raggio raggioNCostante(double n) const;
+    // The resisting point of the ray (or of the axial force) at theta.
+    int resistenzaAllInclinazione(const Raggio& r, double theta, double& k, double& c);
+    // The field (the index of the table entry that ends it) holding the point.
+    int campoDelRaggio(const Raggio& r, const double* gTab) const;
+    int campoAssiale(const double* gTab) const;
+    // Bisection on the curvature from the table entry f - 1 to f.
+    int bisezioneCurvatura(const Raggio& r, int f, double tau, double cosRot, double sinRot, double& k,
+                           double& c);
+    // The axial case of the constant-N check: the resisting point on the axis.
+    double verificaAssiale(int i, double n, double mx, double my);
+    double direzione(const Raggio& r, Giro giro, double precedente) const;
+    // Strength-reduction factor of the American family for the plane found (kept in phiR).
+    double phiRidotto();
     bool valuta(double theta, const Raggio& r, Giro giro, double precedente, double& psi);
     Esito cercaInclinazione(Giro giro, const Raggio& r, double phi, double& theta);
     Esito bisezioneInclinazione(Giro giro, const Raggio& r, double phi, double precedente, double thetaPrec,

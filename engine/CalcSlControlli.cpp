@@ -1,15 +1,7 @@
-// Checks of the limit-state class that their own work builds: the constant
-// axial force check, shear, torsion, stirrups, member steel and
-// serviceability. The verification loop calls them; here they leave the
-// results record as it is.
+// Checks of the limit-state class that their own work builds: shear,
+// torsion, stirrups, member steel and serviceability. The verification loop
+// calls them; here they leave the results record as it is.
 #include "engine/CalcSl.h"
-
-double CalcSl::verificaDominio(int, double& theta, std::uint8_t& trovato) {
-    marcatoreMetodo = 0.0;
-    theta = 0.0;
-    trovato = 0;
-    return -1.0;
-}
 
 void CalcSl::armMinimaTraviNTC(int) {}
 void CalcSl::armMinimaTraviACI(int) {}

@@ -8,10 +8,10 @@
 
 #include "engine/CalcSl.h"
 #include "engine/RisulSez2.h"
-#include "materials/Materiale.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Matem.h"
 #include "foundations/Normativa.h"
+#include "materials/Materiale.h"
 #include "model/DatiSoll.h"
 #include "model/GeometriaContorno.h"
 
@@ -27,8 +27,11 @@ constexpr double kAsseLontano = 1e6;
 // A bisection step on the inclination below this no longer moves it (radians).
 constexpr double kPassoInclinazioneTrascurabile = 1e-12;
 // The bisection on the curvature has closed its bracket when the step falls
-// below this share of the field's range: the ray then crosses a jump of the
-// bar law (the hardening term starts at yield) and the point reached is taken.
+// below this share of the field's range: the resultant then jumps across the
+// target (bars reaching yield, where the hardening term Eh eps starts, or a
+// strip entering the rectangular block). The point is taken on the jump, the
+// resultants of its two sides weighted to meet the target: the stress of the
+// jumping bars or strips lies between the two branches of their law.
 constexpr double kPassoCurvaturaChiuso = 1e-12;
 // Half-length of the segment that carries the neutral axis back to the section (cm).
 constexpr double kSemiAsse = 1000.0;
@@ -42,10 +45,6 @@ bool momentoNullo(double a, double b, std::uint8_t& nulli) {
     if (std::fabs(a) >= kComponenteNulla || std::fabs(b) >= kComponenteNulla) return false;
     nulli = 1;
     return true;
-}
-
-bool vicino(double psi, double phi) {
-    return std::fabs(psi - phi) < CalcSl::kTolleranzaDirezione;
 }
 
 }  // namespace
@@ -127,48 +126,71 @@ void CalcSl::tabellaCampi(double yMin, double yMax, double yFerro) {
 
 int CalcSl::resistenzaInclinata(double mx, double my, double n, double theta, double cosPhi, double sinPhi,
                                 double p, double q, double& k, double& c) {
+    return resistenzaAllInclinazione(Raggio{mx, my, n, cosPhi, sinPhi, p, q}, theta, k, c);
+}
+
+int CalcSl::resistenzaAllInclinazione(const Raggio& r, double theta, double& k, double& c) {
     ruotaGeometria(theta);
-    const double yMin = sezione.yMin, yMax = sezione.yMax, yFerro = sezione.yFerroMin;
-    tabellaCampi(yMin, yMax, yFerro);
+    tabellaCampi(sezione.yMin, sezione.yMax, sezione.yFerroMin);
+    // Moments of the turned frame back to the principal frame.
     const double rotazione = angoloPrincipale - theta;
-    const auto g = [&](double n, double mx, double my) { return q * n + p * (mx * cosPhi + my * sinPhi); };
+    const double cosRot = std::cos(rotazione), sinRot = std::sin(rotazione);
     std::array<double, kMaxPuntiTabella> gTab{};
     for (int i = 0; i < numPuntiTabella; ++i) {
-        ruotaInverso(tabMx[i], tabMy[i], rotazione, tabMx[i], tabMy[i]);
-        gTab[i] = g(tabN[i], tabMx[i], tabMy[i]);
+        ruotaInverso(tabMx[i], tabMy[i], cosRot, sinRot, tabMx[i], tabMy[i]);
+        gTab[i] = r.scarto(tabN[i], tabMx[i], tabMy[i]);
     }
-    // The field where the boundary crosses the line of the load ray: the first
-    // crossing on the side of the acting point, else the first crossing. The line
-    // meets the boundary on both sides of the origin, and a section whose
-    // pure-tension resultant carries a moment can meet the far side first.
-    const double mPhiS = mx * cosPhi + my * sinPhi;
-    int f = 0, primo = 0;
-    for (int i = 1; i < numPuntiTabella && f == 0; ++i) {
+    const int f = r.nCostante ? campoAssiale(gTab.data()) : campoDelRaggio(r, gTab.data());
+    if (f == 0) return 0;
+    const double tau = std::max(std::fabs(gTab[f] - gTab[f - 1]) * tolleranza, 1.0);
+    return bisezioneCurvatura(r, f, tau, cosRot, sinRot, k, c);
+}
+
+// The field where the boundary crosses the line of the load ray: the first
+// crossing on the side of the acting point, else the first crossing. The line
+// meets the boundary on both sides of the origin, and a section whose
+// pure-tension resultant carries a moment can meet the far side first.
+int CalcSl::campoDelRaggio(const Raggio& r, const double* gTab) const {
+    const double mPhiS = r.mx * r.cosPhi + r.my * r.sinPhi;
+    int primo = 0;
+    for (int i = 1; i < numPuntiTabella; ++i) {
         if (gTab[i] * gTab[i - 1] >= 0.0) continue;
         if (primo == 0) primo = i;
         const double t = gTab[i - 1] / (gTab[i - 1] - gTab[i]);
         const double nP = tabN[i - 1] + t * (tabN[i] - tabN[i - 1]);
-        const double mP0 = tabMx[i - 1] * cosPhi + tabMy[i - 1] * sinPhi;
-        const double mP1 = tabMx[i] * cosPhi + tabMy[i] * sinPhi;
-        if (nP * n + (mP0 + t * (mP1 - mP0)) * mPhiS > 0.0) f = i;
+        const double mP0 = tabMx[i - 1] * r.cosPhi + tabMy[i - 1] * r.sinPhi;
+        const double mP1 = tabMx[i] * r.cosPhi + tabMy[i] * r.sinPhi;
+        if (nP * r.n + (mP0 + t * (mP1 - mP0)) * mPhiS > 0.0) return i;
     }
-    if (f == 0 && !soloLatoAzione) f = primo;
-    if (f == 0) return 0;
+    return soloLatoAzione ? 0 : primo;
+}
 
-    // Entry f - 1 starts the step of its field that holds the crossing.
+// The first field whose ends hold the axial force, ends included.
+int CalcSl::campoAssiale(const double* gTab) const {
+    for (int i = 1; i < numPuntiTabella; ++i)
+        if ((gTab[i - 1] <= 0.0 && gTab[i] >= 0.0) || (gTab[i] <= 0.0 && gTab[i - 1] >= 0.0)) return i;
+    return 0;
+}
+
+// Entry f - 1 starts the step of its field that holds the point.
+int CalcSl::bisezioneCurvatura(const Raggio& r, int f, double tau, double cosRot, double sinRot, double& k,
+                               double& c) {
     const int indiceCampo = (f - 1) / passiCampo + 1;
+    const double yMin = sezione.yMin, yMax = sezione.yMax, yFerro = sezione.yFerroMin;
     impostaCampo(indiceCampo, yMin, yMax, yFerro);
     const double kInizio = campo.kInizio + ((f - 1) % passiCampo) * campo.passo;
-    const double tau = std::max(std::fabs(gTab[f] - gTab[f - 1]) * tolleranza, 1.0);
     double passo = campo.passo / 2.0;
     double kk = kInizio + passo;
     const double passoChiuso = std::fabs(campo.passo) * kPassoCurvaturaChiuso;
+    // The last resultants on either side of the target.
+    Risultante sopra, sotto;
+    double gSopra = 0.0, gSotto = 0.0;
     for (int valutazioni = 1;; ++valutazioni) {
         if (valutazioni > kMaxValutazioniCurvatura) return 0;
-        const Risultante r = integraPiano(kk);
-        nRes = r.n;
-        ruotaInverso(r.mx, r.my, rotazione, mxRes, myRes);
-        const double gk = g(nRes, mxRes, myRes);
+        const Risultante ris = integraPiano(kk);
+        nRes = ris.n;
+        ruotaInverso(ris.mx, ris.my, cosRot, sinRot, mxRes, myRes);
+        const double gk = r.scarto(nRes, mxRes, myRes);
         if (!std::isfinite(gk)) return 0;
         passo /= 2.0;
         if (gk > tau)
@@ -176,8 +198,16 @@ int CalcSl::resistenzaInclinata(double mx, double my, double n, double theta, do
         else if (gk < -tau)
             kk -= passo;
         if (std::fabs(gk) < tau) break;
+        (gk > 0.0 ? sopra : sotto) = {nRes, mxRes, myRes};
+        (gk > 0.0 ? gSopra : gSotto) = gk;
         if (std::fabs(passo) < passoChiuso) {
-            kk = piano.k;  // the point evaluated
+            kk = piano.k;  // the plane of the jump
+            if (gSopra > 0.0 && gSotto < 0.0) {
+                const double t = gSopra / (gSopra - gSotto);
+                nRes = sopra.n + t * (sotto.n - sopra.n);
+                mxRes = sopra.mx + t * (sotto.mx - sopra.mx);
+                myRes = sopra.my + t * (sotto.my - sopra.my);
+            }
             break;
         }
     }
@@ -231,15 +261,31 @@ CalcSl::Raggio CalcSl::raggioCarico(double mx, double my, double n, double phi) 
     return r;
 }
 
+// At constant axial force: the acting N, the moments measured from the axis point.
+CalcSl::Raggio CalcSl::raggioNCostante(double n) const {
+    Raggio r{0.0, 0.0, n, 1.0, 0.0, 0.0, 0.0};
+    r.nCostante = true;
+    r.mxA = mxA;
+    r.myA = myA;
+    r.tolleranza = kTolleranzaDirezioneNCost;
+    return r;
+}
+
+// Direction of the resisting moment (from the axis point at constant N).
+double CalcSl::direzione(const Raggio& r, Giro giro, double precedente) const {
+    const double a = mxRes - r.mxA, b = myRes - r.myA;
+    return giro == Giro::PiuMenoPi ? angoloResistente(a, b, precedente)
+                                   : angoloResistente2Pi(a, b, precedente);
+}
+
 bool CalcSl::valuta(double theta, const Raggio& r, Giro giro, double precedente, double& psi) {
-    if (resistenzaInclinata(r.mx, r.my, r.n, theta, r.cosPhi, r.sinPhi, r.p, r.q, kRicerca, cRicerca) == 0)
-        return false;
-    psi = giro == Giro::PiuMenoPi ? angoloResistente(mxRes, myRes, precedente)
-                                  : angoloResistente2Pi(mxRes, myRes, precedente);
+    if (resistenzaAllInclinazione(r, theta, kRicerca, cRicerca) == 0) return false;
+    psi = direzione(r, giro, precedente);
     return std::isfinite(psi);
 }
 
 CalcSl::Esito CalcSl::cercaInclinazione(Giro giro, const Raggio& r, double phi, double& theta) {
+    const auto vicino = [&r](double psi, double phi) { return std::fabs(psi - phi) < r.tolleranza; };
     double psi = 0.0;
     if (giro == Giro::PiuMenoPi) {
         if (!valuta(pi, r, giro, 0.0, psi)) return Esito::Fallita;
@@ -273,9 +319,12 @@ CalcSl::Esito CalcSl::cercaInclinazione(Giro giro, const Raggio& r, double phi, 
 }
 
 // Bisection in [thetaPrec, theta]. The inclination accepted is the last one
-// evaluated, so that it always belongs to the plane found.
+// evaluated, so that it always belongs to the plane found; a step too small to
+// move it ends the bisection (the direction then jumps at that inclination).
 CalcSl::Esito CalcSl::bisezioneInclinazione(Giro giro, const Raggio& r, double phi, double precedente,
                                             double thetaPrec, double theta, double& accettata) {
+    const double tol = r.tolleranza;
+    const bool passoMinimo = giro == Giro::ZeroDuePi && !r.nCostante;
     double passo = (theta - thetaPrec) / 2.0;
     double t = thetaPrec + passo;
     for (int iterazioni = 0; iterazioni < kMaxPassiInclinazione; ++iterazioni) {
@@ -283,12 +332,12 @@ CalcSl::Esito CalcSl::bisezioneInclinazione(Giro giro, const Raggio& r, double p
         if (!valuta(t, r, giro, precedente, psi)) return Esito::Fallita;
         accettata = t;
         passo /= 2.0;
-        if (psi < phi - kTolleranzaDirezione)
+        if (psi < phi - tol)
             t += passo;
-        else if (psi > phi + kTolleranzaDirezione)
+        else if (psi > phi + tol)
             t -= passo;
-        if (vicino(psi, phi)) break;
-        if (giro == Giro::ZeroDuePi && passo < kPassoMinimoGiro) break;
+        if (std::fabs(psi - phi) < tol) break;
+        if (passoMinimo && passo < kPassoMinimoGiro) break;
         if (passo < kPassoInclinazioneTrascurabile) break;
     }
     return Esito::Accettata;
@@ -318,6 +367,7 @@ double CalcSl::calcResistenzaDeviata(int i, double& theta, std::uint8_t& nulli, 
     hxTrasl = hyTrasl = 0.0;
     azioniCorrette(i, n, mx, my, s.tx[k], s.ty[k]);
     mxRes = myRes = 0.0;
+    mxA = myA = 0.0;  // no domain-axis point along the ray
 
     double phi = angoloSollecitazione(mx, my, nulli);
     if (nulli != 0) return 0.0;
@@ -346,10 +396,14 @@ double CalcSl::calcResistenzaDeviata(int i, double& theta, std::uint8_t& nulli, 
     r.moduloRComb[k] = moduloVettore3D(mxRes, myRes, nRes);
     r.moduloSComb[k] = moduloVettore3D(mx, my, n);
     const double rapporto = r.moduloRComb[k] / r.moduloSComb[k];
-    if (norma <= kSogliaNormeAmericane) return rapporto;
+    return norma <= kSogliaNormeAmericane ? rapporto : phiRidotto() * rapporto;
+}
+
+// American family: phi of the largest bar strain of the plane found.
+double CalcSl::phiRidotto() {
     const std::size_t nf = sezione.numFerri();
     double epsT = nf > 0 ? epsFerri[0] : 0.0;
     for (std::size_t j = 1; j < nf; ++j) epsT = std::max(epsT, epsFerri[j]);
     phiR = materiale->calcPhi(epsT, opzioneNrd);
-    return phiR * rapporto;
+    return phiR;
 }

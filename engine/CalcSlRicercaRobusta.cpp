@@ -5,7 +5,8 @@
 // inclinations the boundary meets the line of the ray only on the far side of
 // the origin. Here every trial takes the crossing on the acting side only,
 // inclinations without one are skipped, and the direction is compared with the
-// acting one through the shortest turn between them.
+// acting one through the shortest turn between them. The check at constant
+// axial force uses the same search, directions taken from the axis point.
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -33,12 +34,11 @@ double segnoDi(double x) {
 bool CalcSl::valutaLatoAzione(double theta, const Raggio& r, double phi, double& scarto) {
     soloLatoAzione = true;
     passiCampo = kPassiCampoLatoAzione;
-    const int trovata =
-        resistenzaInclinata(r.mx, r.my, r.n, theta, r.cosPhi, r.sinPhi, r.p, r.q, kRicerca, cRicerca);
+    const int trovata = resistenzaAllInclinazione(r, theta, kRicerca, cRicerca);
     soloLatoAzione = false;
     passiCampo = 1;
     if (trovata == 0) return false;
-    scarto = std::remainder(angoloVettore2Pi(mxRes, myRes) - phi, 2.0 * pi);
+    scarto = std::remainder(angoloVettore2Pi(mxRes - r.mxA, myRes - r.myA) - phi, 2.0 * pi);
     return std::isfinite(scarto);
 }
 
@@ -51,7 +51,7 @@ CalcSl::Esito CalcSl::cercaInclinazioneRobusta(const Raggio& r, double phi, doub
         const double t = j * passo;
         double s = 0.0;
         const bool ok = valutaLatoAzione(t, r, phi, s);
-        if (ok && std::fabs(s) < kTolleranzaDirezione) {
+        if (ok && std::fabs(s) < r.tolleranza) {
             theta = t;
             return Esito::Accettata;
         }
@@ -79,7 +79,7 @@ CalcSl::Esito CalcSl::raffinaInclinazione(const Raggio& r, double phi, double th
         const double t = theta - segnoDi(scarto) * passo;
         double s = 0.0;
         if (valutaLatoAzione(t, r, phi, s)) {
-            if (std::fabs(s) < kTolleranzaDirezione) {
+            if (std::fabs(s) < r.tolleranza) {
                 accettata = t;
                 return Esito::Accettata;
             }
@@ -96,8 +96,7 @@ CalcSl::Esito CalcSl::raffinaInclinazione(const Raggio& r, double phi, double th
 }
 
 // Bisection between two inclinations whose directions lie on either side of
-// the acting one; the inclination accepted is the last one evaluated, and only
-// when its direction is the acting one.
+// the acting one; the inclination accepted is the last one evaluated.
 CalcSl::Esito CalcSl::bisezioneRobusta(const Raggio& r, double phi, double thetaA, double scartoA,
                                        double thetaB, double& accettata) {
     for (int i = 0; i < kMaxPassiInclinazione; ++i) {
@@ -105,7 +104,7 @@ CalcSl::Esito CalcSl::bisezioneRobusta(const Raggio& r, double phi, double theta
         double s = 0.0;
         if (!valutaLatoAzione(t, r, phi, s)) return Esito::Fallita;
         accettata = t;
-        if (std::fabs(s) < kTolleranzaDirezione) return Esito::Accettata;
+        if (std::fabs(s) < r.tolleranza) return Esito::Accettata;
         if (std::fabs(thetaB - thetaA) < kForcellaChiusa) break;
         if (s * scartoA > 0.0) {
             thetaA = t;
@@ -114,6 +113,8 @@ CalcSl::Esito CalcSl::bisezioneRobusta(const Raggio& r, double phi, double theta
             thetaB = t;
         }
     }
-    // The direction jumps across the acting one: no resisting point on the ray.
-    return Esito::Fallita;
+    // The direction jumps across the acting one: along the ray there is no
+    // resisting point; at constant N the cut closes round the axis point, the
+    // jump is one of the integration and the point reached is taken.
+    return r.nCostante ? Esito::Accettata : Esito::Fallita;
 }
