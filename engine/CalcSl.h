@@ -224,6 +224,10 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void derivaMateriale();
     Risultante integraPiano(double k);
     void azioniCorrette(int i, double n, double& mx, double& my, double tx, double ty);
+    // Start of a check of combination i: the flags, the method marker, its N and
+    // its adjusted moments; the resisting moments and the axis point cleared.
+    void iniziaVerifica(int i, double marcatore, double& theta, std::uint8_t& trovato, double& n, double& mx,
+                        double& my);
     // Shift (of the shears txT, tyT) and minimum eccentricity of the codes below 70.
     void correggiMomenti(double n, double txT, double tyT, double tx, double ty, double& mx, double& my,
                          double& hx, double& hy);

@@ -122,6 +122,22 @@ void CalcSl::azioniCorrette(int i, double n, double& mx, double& my, double tx, 
     if (n < 0.0 && risultati->conVerificaEcc != 0) registraEccentricita(i, n, mx, my);
 }
 
+void CalcSl::iniziaVerifica(int i, double marcatore, double& theta, std::uint8_t& trovato, double& n,
+                            double& mx, double& my) {
+    marcatoreMetodo = marcatore;
+    trovato = 1;
+    theta = 0.0;
+    const DatiSoll& s = *sollSlu;
+    const auto k = static_cast<std::size_t>(i);
+    n = s.n[k];
+    mx = s.mx[k];
+    my = s.my[k];
+    hxTrasl = hyTrasl = 0.0;
+    azioniCorrette(i, n, mx, my, s.tx[k], s.ty[k]);
+    mxRes = myRes = 0.0;
+    mxA = myA = 0.0;
+}
+
 void CalcSl::registraEccentricita(int i, double n, double mx, double my) {
     RisulSez2& r = *risultati;
     const auto k = static_cast<std::size_t>(i);

@@ -9,7 +9,6 @@
 #include "foundations/Matem.h"
 #include "foundations/Normativa.h"
 #include "materials/Materiale.h"
-#include "model/DatiSoll.h"
 
 namespace {
 
@@ -31,18 +30,10 @@ int CalcSl::resistenzaInclinataNCost(double n, double theta, double& k, double& 
 }
 
 double CalcSl::verificaDominio(int i, double& theta, std::uint8_t& trovato) {
-    trovato = 1;
-    marcatoreMetodo = 0.0;
-    theta = 0.0;
-    const DatiSoll& s = *sollSlu;
+    double n = 0.0, mx = 0.0, my = 0.0;
+    iniziaVerifica(i, 0.0, theta, trovato, n, mx, my);
     const auto k = static_cast<std::size_t>(i);
-    const double n = s.n[k];
-    double mx = s.mx[k], my = s.my[k];
-    hxTrasl = hyTrasl = 0.0;
-    azioniCorrette(i, n, mx, my, s.tx[k], s.ty[k]);
-
     RisulSez2& r = *risultati;
-    mxA = myA = 0.0;
     if (n > 0.0 && std::fabs(nT) > kAssialeNullo) {
         mxA = n * mxT / nT;
         myA = n * myT / nT;
@@ -52,7 +43,6 @@ double CalcSl::verificaDominio(int i, double& theta, std::uint8_t& trovato) {
     }
     r.mxi0Comb[k] = mxA;
     r.myi0Comb[k] = myA;
-    mxRes = myRes = 0.0;
     mxAgg = mx;
     myAgg = my;
 

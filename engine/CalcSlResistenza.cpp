@@ -356,18 +356,10 @@ void CalcSl::chiudiRicerca(double theta) {
 }
 
 double CalcSl::calcResistenzaDeviata(int i, double& theta, std::uint8_t& nulli, std::uint8_t& trovato) {
-    marcatoreMetodo = 1.0;
-    trovato = 1;
     nulli = 0;
-    theta = 0.0;
-    const DatiSoll& s = *sollSlu;
+    double n = 0.0, mx = 0.0, my = 0.0;
+    iniziaVerifica(i, 1.0, theta, trovato, n, mx, my);
     const auto k = static_cast<std::size_t>(i);
-    const double n = s.n[k];
-    double mx = s.mx[k], my = s.my[k];
-    hxTrasl = hyTrasl = 0.0;
-    azioniCorrette(i, n, mx, my, s.tx[k], s.ty[k]);
-    mxRes = myRes = 0.0;
-    mxA = myA = 0.0;  // no domain-axis point along the ray
 
     double phi = angoloSollecitazione(mx, my, nulli);
     if (nulli != 0) return 0.0;

@@ -223,17 +223,7 @@ TEST_F(CalcSlNCostanteTest, AxialForceInsideTheYieldJumpOfABarRowIsFound) {
 // depth, N is met within 1 kg): there within 1e-4 rad.
 TEST_F(CalcSlNCostanteTest, UnsymmetricTeeFindsItsCuts) {
     job.sezioneTForata();
-    std::uint32_t seme = 12345u;
-    const auto caso = [&seme]() {
-        seme = seme * 1664525u + 1013904223u;
-        return (seme >> 8) / 16777216.0;
-    };
-    for (int i = 0; i < 300; ++i) {
-        const double n = -300000.0 + 340000.0 * caso();
-        const double mx = 4000000.0 * (2.0 * caso() - 1.0);
-        const double my = 2000000.0 * (2.0 * caso() - 1.0);
-        job.combinazione(n, mx, my);
-    }
+    job.combinazioniSparse(300, -300000.0, 340000.0, 4000000.0, 2000000.0);
     auto c = calcolo();
     int cercate = 0, fuoriTolleranza = 0;
     for (int i = 0; i < job.slu.numComb; ++i) {

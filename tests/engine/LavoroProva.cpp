@@ -1,6 +1,7 @@
 #include "tests/engine/LavoroProva.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "foundations/Normativa.h"
@@ -102,6 +103,20 @@ void LavoroProva::combinazione(double n, double mx, double my, double tx, double
     slu.tx[i] = tx;
     slu.ty[i] = ty;
     slu.mt[i] = mt;
+}
+
+void LavoroProva::combinazioniSparse(int count, double nMin, double ampiezzaN, double mxMax, double myMax) {
+    std::uint32_t seme = 12345u;
+    const auto caso = [&seme]() {
+        seme = seme * 1664525u + 1013904223u;
+        return (seme >> 8) / 16777216.0;
+    };
+    for (int i = 0; i < count; ++i) {
+        const double n = nMin + ampiezzaN * caso();
+        const double mx = mxMax * (2.0 * caso() - 1.0);
+        const double my = myMax * (2.0 * caso() - 1.0);
+        combinazione(n, mx, my);
+    }
 }
 
 LavoroCalcolo LavoroProva::lavoro() {

@@ -36,6 +36,9 @@ class LavoroProva {
     void materiale(int norma, double rck, int classeCls, int acciaio);
     // One ultimate combination in the engine's convention (kg, kg*cm).
     void combinazione(double n, double mx, double my, double tx = 0.0, double ty = 0.0, double mt = 0.0);
+    // count combinations spread by a fixed pseudo-random sequence: N in [nMin,
+    // nMin + ampiezzaN), Mx and My within +-mxMax and +-myMax.
+    void combinazioniSparse(int count, double nMin, double ampiezzaN, double mxMax, double myMax);
 
     LavoroCalcolo lavoro();
 
