@@ -9,7 +9,7 @@ PACKAGES=(
   libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
   libdxflib-dev libzip-dev
   libgtest-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth locales
 )
 
 missing=()
