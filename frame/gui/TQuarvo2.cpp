@@ -20,6 +20,7 @@
 #include "materials/gui/TDlgDatiMateriali.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "model/gui/TDlgDatiOpzioni.h"
 #include "model/gui/TDlgDatiPrez.h"
 #include "platform/FileIni.h"
 #include "platform/gui/BarraStato.h"
@@ -172,6 +173,9 @@ void TQuarvo2::impostaVistaSezione() {
 
 int TQuarvo2::apriEditore(EditoreDati quale) {
     switch (quale) {
+        case EditoreDati::Opzioni:
+            if (edizione != 0) break;
+            return TDlgDatiOpzioni::inputDati(*datiOpzioni, this) == 1 ? 1 : 0;
         case EditoreDati::OpzioniDisegno:
             return inputDatiCad(*datiCad, this) == 1 ? 1 : 0;
         case EditoreDati::Materiale:
@@ -183,8 +187,9 @@ int TQuarvo2::apriEditore(EditoreDati quale) {
             return menu.exec() == QDialog::Accepted ? 1 : 0;
         }
         default:
-            return Quarvo2Base::apriEditore(quale);
+            break;
     }
+    return Quarvo2Base::apriEditore(quale);
 }
 
 bool TQuarvo2::dialogoApri(const RichiestaFile& richiesta, std::string& scelto) {

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QDialog>
+
+#include "foundations/gui/CampoNumerico.h"
+#include "model/DatiOpzioni.h"
+
+class GruppoRadio;
+class QCheckBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+// Modal dialog of the calculation options of the Italian codes. It works on a
+// copy of the options; OK copies them back only when something changed, and
+// only then marks the job modified.
+class TDlgDatiOpzioni : public QDialog {
+  public:
+    TDlgDatiOpzioni(QWidget* owner, DatiOpzioni* opzioni);
+
+    // Edits the options in the modal dialog over the owner window; the modal
+    // result (1 OK, 2 Cancel).
+    static int inputDati(DatiOpzioni& opzioni, QWidget* owner);
+
+    void reject() override;
+
+    // The controls into the working copy.
+    void leggiForm();
+
+    void ButtonOkClick();
+    void ButtonSalvaDefClick();
+    void ButtonHelpClick();
+    // Captions and enabling that follow the code and the seismic choices.
+    void RadioGroupNormeTecnicheClick();
+    void RadioGroupElemCostrClick();
+
+    QTabWidget* PageControl;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* TabSheet3;
+    QWidget* TabSheet4;
+
+    GruppoRadio* RadioGroupNormeTecniche;
+    GruppoRadio* RadioGroupTipoAnalisi;
+    GruppoRadio* RadioGroupNormSism;
+    QCheckBox* CheckBoxCir65;
+    GruppoRadio* RadioGroupClassDutt;
+
+    GruppoRadio* RadioGroupElemCostr;
+    GruppoRadio* RadioGroupTipoTrave;
+    GruppoRadio* RadioGroupPosSez;
+    GruppoRadio* RadioGroupCarConc;
+    GruppoRadio* RadioGroupSollNote;
+    QCheckBox* CheckBoxflagArmInf;
+    QLabel* LabelrappMNLim;
+    QLineEdit* EditrappMNLim;
+    QLabel* LabelLungLiberaInflessX;
+    QLineEdit* EditLungLiberaInflessX;
+    QLabel* LabelLungLiberaInflessY;
+    QLineEdit* EditLungLiberaInflessY;
+
+    QCheckBox* CheckBoxflagEccAgg;
+    QCheckBox* CheckBoxVerifEcc;
+    QCheckBox* CheckBoxVerifEccSoloPil;
+    QCheckBox* CheckBoxflagTrasDiag;
+    QCheckBox* CheckBoxConsidFatica;
+    GruppoRadio* RadioGroupAmbiente;
+    GruppoRadio* RadioGroupSensibArma;
+
+    QCheckBox* CheckBoxTgTorSezInt;
+
+    QPushButton* ButtonSalvaDef;
+    QPushButton* ButtonOk;
+    QPushButton* ButtonCancel;
+    QPushButton* ButtonHelp;
+
+    CampoNumerico campoRappMNLim;
+    CampoNumerico campoLungX;
+    CampoNumerico campoLungY;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    QWidget* creaPaginaNormativa();
+    QWidget* creaPaginaComuni();
+    QWidget* creaPaginaStatiLimite();
+    QWidget* creaPaginaTensioni();
+    void mostraDati();
+    bool accettabile();
+
+    DatiOpzioni* opzioni;
+    DatiOpzioni copia;
+};
