@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,7 +16,6 @@
 #include "foundations/Messaggi.h"
 #include "foundations/TestoNumerico.h"
 #include "foundations/gui/ImpostaControlli.h"
-#include "frame/ProgGenBase.h"
 #include "platform/gui/GruppoRadio.h"
 #include "platform/gui/Testo.h"
 
@@ -29,8 +27,6 @@ constexpr int kChiaveSalvaDefault = 10269;
 constexpr int kChiaveSuggerimentoSalvaDefault = 10270;
 constexpr int kChiaveTensioniAmmissibili = 20162;
 
-constexpr int kRisultatoOk = 1;
-constexpr int kRisultatoAnnulla = 2;
 constexpr int kMetodoTensioniAmmissibili = 0;
 
 // Pages.
@@ -154,7 +150,7 @@ void collegaVoci(GruppoRadio* g, QObject* destinatario, const std::function<void
 }  // namespace
 
 TDlgDatiOpzioni::TDlgDatiOpzioni(QWidget* owner, DatiOpzioni* opzioni)
-    : QDialog(owner),
+    : DialogoDati(owner, opzioni->proprietario, kContestoAiuto),
       PageControl(new QTabWidget(this)),
       ButtonSalvaDef(new QPushButton(this)),
       ButtonOk(new QPushButton(this)),
@@ -393,30 +389,10 @@ bool TDlgDatiOpzioni::accettabile() {
 void TDlgDatiOpzioni::ButtonOkClick() {
     if (!accettabile()) return;
     leggiForm();
-    if (!copia.uguale(*opzioni)) {
-        static_cast<ValoriOpzioni&>(*opzioni) = copia;
-        if (opzioni->proprietario) opzioni->proprietario->segnaModificato();
-    }
-    done(kRisultatoOk);
+    chiudiOk(copiaSeDiversi<ValoriOpzioni>(*opzioni, copia));
 }
 
 void TDlgDatiOpzioni::ButtonSalvaDefClick() {
     leggiForm();
     copia.salvaDefault();
-}
-
-void TDlgDatiOpzioni::reject() {
-    done(kRisultatoAnnulla);
-}
-
-void TDlgDatiOpzioni::ButtonHelpClick() {
-    if (opzioni->proprietario) opzioni->proprietario->aiutoContesto(kContestoAiuto);
-}
-
-void TDlgDatiOpzioni::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1) {
-        ButtonHelpClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }

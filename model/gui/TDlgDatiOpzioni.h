@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QDialog>
-
 #include "foundations/gui/CampoNumerico.h"
 #include "model/DatiOpzioni.h"
+#include "model/gui/DialogoDati.h"
 
 class GruppoRadio;
 class QCheckBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,7 +15,7 @@ class QWidget;
 // Modal dialog of the calculation options of the Italian codes. It works on a
 // copy of the options; OK copies them back only when something changed, and
 // only then marks the job modified.
-class TDlgDatiOpzioni : public QDialog {
+class TDlgDatiOpzioni : public DialogoDati {
   public:
     TDlgDatiOpzioni(QWidget* owner, DatiOpzioni* opzioni);
 
@@ -25,14 +23,11 @@ class TDlgDatiOpzioni : public QDialog {
     // result (1 OK, 2 Cancel).
     static int inputDati(DatiOpzioni& opzioni, QWidget* owner);
 
-    void reject() override;
-
     // The controls into the working copy.
     void leggiForm();
 
     void ButtonOkClick();
     void ButtonSalvaDefClick();
-    void ButtonHelpClick();
     // Captions and enabling that follow the code and the seismic choices.
     void RadioGroupNormeTecnicheClick();
     void RadioGroupElemCostrClick();
@@ -80,9 +75,6 @@ class TDlgDatiOpzioni : public QDialog {
     CampoNumerico campoRappMNLim;
     CampoNumerico campoLungX;
     CampoNumerico campoLungY;
-
-  protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     QWidget* creaPaginaNormativa();

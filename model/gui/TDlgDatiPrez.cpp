@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,7 +26,6 @@ constexpr int kChiaveSuggerimentoSalvaDefault = 10270;
 constexpr int kContestoAiuto = 103;
 
 constexpr int kRisultatoOk = 1;
-constexpr int kRisultatoAnnulla = 2;
 
 // The price fields.
 constexpr double kPrezzoMassimo = 9000000.0;  // hint only: larger prices are accepted
@@ -43,7 +41,7 @@ QString didascalia(int chiave) {
 }  // namespace
 
 TDlgDatiPrez::TDlgDatiPrez(QWidget* owner, DatiPrez* prezzi)
-    : QDialog(owner),
+    : DialogoDati(owner, prezzi->proprietario, kContestoAiuto),
       LabelMsg(new QLabel(this)),
       Button1(new QPushButton(this)),
       ButtonSalvaDef(new QPushButton(this)),
@@ -125,25 +123,5 @@ void TDlgDatiPrez::ButtonSalvaDefClick() {
 
 void TDlgDatiPrez::ButtonOkClick() {
     leggiEdit();
-    if (!copia.uguale(*prezzi)) {
-        static_cast<ValoriPrez&>(*prezzi) = copia;
-        if (prezzi->proprietario) prezzi->proprietario->segnaModificato();
-    }
-    done(kRisultatoOk);
-}
-
-void TDlgDatiPrez::reject() {
-    done(kRisultatoAnnulla);
-}
-
-void TDlgDatiPrez::ButtonHelpClick() {
-    if (prezzi->proprietario) prezzi->proprietario->aiutoContesto(kContestoAiuto);
-}
-
-void TDlgDatiPrez::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1) {
-        ButtonHelpClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    chiudiOk(copiaSeDiversi<ValoriPrez>(*prezzi, copia));
 }

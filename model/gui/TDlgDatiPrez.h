@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <array>
 
 #include "model/DatiPrez.h"
+#include "model/gui/DialogoDati.h"
 
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,7 +12,7 @@ class QPushButton;
 // Modal dialog of the unit prices and of the currency label. It works on a
 // copy of the prices; OK copies the edits back only when a price changed, and
 // only then marks the job modified.
-class TDlgDatiPrez : public QDialog {
+class TDlgDatiPrez : public DialogoDati {
   public:
     TDlgDatiPrez(QWidget* owner, DatiPrez* prezzi);
 
@@ -21,12 +20,9 @@ class TDlgDatiPrez : public QDialog {
     // result (1 OK, 2 Cancel).
     static int inputDati(DatiPrez& prezzi, QWidget* owner);
 
-    void reject() override;
-
     void Button1Click();
     void ButtonSalvaDefClick();
     void ButtonOkClick();
-    void ButtonHelpClick();
 
     QLabel* LabelMsg;
     std::array<QLabel*, 4> Label;    // Label1 .. Label4
@@ -36,9 +32,6 @@ class TDlgDatiPrez : public QDialog {
     QPushButton* ButtonOk;
     QPushButton* ButtonCancel;
     QPushButton* ButtonHelp;
-
-  protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void impostaDidascalie();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class ProgGenBase;
+class QKeyEvent;
+
+// Base of the modal data dialogs that edit a working copy of a job object:
+// OK gives 1, Cancel and Escape give 2, the help button and F1 open the
+// dialog's help context.
+class DialogoDati : public QDialog {
+  public:
+    DialogoDati(QWidget* owner, ProgGenBase* proprietario, int contestoAiuto);
+
+    void reject() override;
+    void ButtonHelpClick();
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    // Closes with OK; a changed object marks the job modified.
+    void chiudiOk(bool cambiato);
+
+  private:
+    ProgGenBase* proprietario;
+    int contestoAiuto;
+};
+
+// Copies the working copy's values into the job's object when they differ;
+// true when it did.
+template <class Valori, class Dati>
+bool copiaSeDiversi(Dati& dati, const Dati& copia) {
+    if (copia.uguale(dati)) return false;
+    static_cast<Valori&>(dati) = copia;
+    return true;
+}
