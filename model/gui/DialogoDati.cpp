@@ -1,10 +1,18 @@
 #include "model/gui/DialogoDati.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 
+#include "foundations/Messaggi.h"
+#include "foundations/gui/ImpostaControlli.h"
 #include "frame/ProgGenBase.h"
+#include "platform/gui/Testo.h"
 
 namespace {
+
+constexpr int kChiaveSalvaDefault = 10269;
+constexpr int kChiaveSuggerimentoSalvaDefault = 10270;
 
 constexpr int kRisultatoOk = 1;
 constexpr int kRisultatoAnnulla = 2;
@@ -12,7 +20,33 @@ constexpr int kRisultatoAnnulla = 2;
 }  // namespace
 
 DialogoDati::DialogoDati(QWidget* owner, ProgGenBase* proprietario, int contestoAiuto)
-    : QDialog(owner), proprietario(proprietario), contestoAiuto(contestoAiuto) {}
+    : QDialog(owner),
+      ButtonSalvaDef(new QPushButton(this)),
+      ButtonOk(new QPushButton(this)),
+      ButtonCancel(new QPushButton(this)),
+      ButtonHelp(new QPushButton(this)),
+      proprietario(proprietario),
+      contestoAiuto(contestoAiuto) {
+    ButtonSalvaDef->setText(qs(testoMessaggio(kChiaveSalvaDefault)));
+    impostaSuggerimento(ButtonSalvaDef, testoMessaggio(kChiaveSuggerimentoSalvaDefault));
+    impostaPulsanti(ButtonOk, ButtonCancel, ButtonHelp);
+    ButtonOk->setDefault(true);
+    connect(ButtonSalvaDef, &QPushButton::clicked, this, [this] { ButtonSalvaDefClick(); });
+    connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
+    connect(ButtonCancel, &QPushButton::clicked, this, &DialogoDati::reject);
+    connect(ButtonHelp, &QPushButton::clicked, this, &DialogoDati::ButtonHelpClick);
+}
+
+QHBoxLayout* DialogoDati::rigaPulsanti(QWidget* primo) {
+    auto* riga = new QHBoxLayout;
+    if (primo) riga->addWidget(primo);
+    riga->addWidget(ButtonSalvaDef);
+    riga->addStretch();
+    riga->addWidget(ButtonOk);
+    riga->addWidget(ButtonCancel);
+    riga->addWidget(ButtonHelp);
+    return riga;
+}
 
 void DialogoDati::reject() {
     done(kRisultatoAnnulla);

@@ -2,10 +2,8 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -23,8 +21,6 @@ namespace {
 
 constexpr int kChiaveTitolo = 20751;
 constexpr int kContestoAiuto = 138;
-constexpr int kChiaveSalvaDefault = 10269;
-constexpr int kChiaveSuggerimentoSalvaDefault = 10270;
 constexpr int kChiaveTensioniAmmissibili = 20162;
 
 constexpr int kMetodoTensioniAmmissibili = 0;
@@ -152,10 +148,6 @@ void collegaVoci(GruppoRadio* g, QObject* destinatario, const std::function<void
 TDlgDatiOpzioni::TDlgDatiOpzioni(QWidget* owner, DatiOpzioni* opzioni)
     : DialogoDati(owner, opzioni->proprietario, kContestoAiuto),
       PageControl(new QTabWidget(this)),
-      ButtonSalvaDef(new QPushButton(this)),
-      ButtonOk(new QPushButton(this)),
-      ButtonCancel(new QPushButton(this)),
-      ButtonHelp(new QPushButton(this)),
       opzioni(opzioni),
       copia(*opzioni) {
     setWindowTitle(testo(kChiaveTitolo));
@@ -169,20 +161,9 @@ TDlgDatiOpzioni::TDlgDatiOpzioni(QWidget* owner, DatiOpzioni* opzioni)
     PageControl->addTab(TabSheet4, testo(kChiavePaginaTensioni));
     PageControl->setCurrentIndex(0);
 
-    ButtonSalvaDef->setText(testo(kChiaveSalvaDefault));
-    impostaSuggerimento(ButtonSalvaDef, testoMessaggio(kChiaveSuggerimentoSalvaDefault));
-    impostaPulsanti(ButtonOk, ButtonCancel, ButtonHelp);
-    ButtonOk->setDefault(true);
-
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(ButtonSalvaDef);
-    pulsanti->addStretch();
-    pulsanti->addWidget(ButtonOk);
-    pulsanti->addWidget(ButtonCancel);
-    pulsanti->addWidget(ButtonHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
-    layout->addLayout(pulsanti);
+    layout->addLayout(rigaPulsanti());
 
     mostraDati();
     RadioGroupNormeTecnicheClick();
@@ -193,10 +174,6 @@ TDlgDatiOpzioni::TDlgDatiOpzioni(QWidget* owner, DatiOpzioni* opzioni)
     collegaVoci(RadioGroupTipoAnalisi, this, aggiorna);
     collegaVoci(RadioGroupNormSism, this, aggiorna);
     collegaVoci(RadioGroupElemCostr, this, [this] { RadioGroupElemCostrClick(); });
-    connect(ButtonSalvaDef, &QPushButton::clicked, this, &TDlgDatiOpzioni::ButtonSalvaDefClick);
-    connect(ButtonOk, &QPushButton::clicked, this, &TDlgDatiOpzioni::ButtonOkClick);
-    connect(ButtonCancel, &QPushButton::clicked, this, &TDlgDatiOpzioni::reject);
-    connect(ButtonHelp, &QPushButton::clicked, this, &TDlgDatiOpzioni::ButtonHelpClick);
 }
 
 int TDlgDatiOpzioni::inputDati(DatiOpzioni& opzioni, QWidget* owner) {

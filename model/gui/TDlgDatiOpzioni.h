@@ -8,7 +8,6 @@ class GruppoRadio;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTabWidget;
 class QWidget;
 
@@ -26,8 +25,8 @@ class TDlgDatiOpzioni : public DialogoDati {
     // The controls into the working copy.
     void leggiForm();
 
-    void ButtonOkClick();
-    void ButtonSalvaDefClick();
+    void ButtonOkClick() override;
+    void ButtonSalvaDefClick() override;
     // Captions and enabling that follow the code and the seismic choices.
     void RadioGroupNormeTecnicheClick();
     void RadioGroupElemCostrClick();
@@ -66,11 +65,6 @@ class TDlgDatiOpzioni : public DialogoDati {
     GruppoRadio* RadioGroupSensibArma;
 
     QCheckBox* CheckBoxTgTorSezInt;
-
-    QPushButton* ButtonSalvaDef;
-    QPushButton* ButtonOk;
-    QPushButton* ButtonCancel;
-    QPushButton* ButtonHelp;
 
     CampoNumerico campoRappMNLim;
     CampoNumerico campoLungX;

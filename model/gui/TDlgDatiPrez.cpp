@@ -1,7 +1,6 @@
 #include "model/gui/TDlgDatiPrez.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,8 +20,6 @@ constexpr int kChiaveTitolo = 20685;
 constexpr int kChiaveMessaggio = 20686;
 constexpr int kChiaveEtichetta1 = 20687;  // then one key for each of the four prices
 constexpr int kChiaveValuta = 20691;
-constexpr int kChiaveSalvaDefault = 10269;
-constexpr int kChiaveSuggerimentoSalvaDefault = 10270;
 constexpr int kContestoAiuto = 103;
 
 constexpr int kRisultatoOk = 1;
@@ -44,10 +41,6 @@ TDlgDatiPrez::TDlgDatiPrez(QWidget* owner, DatiPrez* prezzi)
     : DialogoDati(owner, prezzi->proprietario, kContestoAiuto),
       LabelMsg(new QLabel(this)),
       Button1(new QPushButton(this)),
-      ButtonSalvaDef(new QPushButton(this)),
-      ButtonOk(new QPushButton(this)),
-      ButtonCancel(new QPushButton(this)),
-      ButtonHelp(new QPushButton(this)),
       prezzi(prezzi),
       copia(*prezzi) {
     auto* griglia = new QGridLayout;
@@ -60,29 +53,14 @@ TDlgDatiPrez::TDlgDatiPrez(QWidget* owner, DatiPrez* prezzi)
         griglia->addWidget(Label[k], static_cast<int>(k), 0);
         griglia->addWidget(Edit[k], static_cast<int>(k), 1);
     }
-    ButtonSalvaDef->setText(qs(testoMessaggio(kChiaveSalvaDefault)));
-    impostaSuggerimento(ButtonSalvaDef, testoMessaggio(kChiaveSuggerimentoSalvaDefault));
-    impostaPulsanti(ButtonOk, ButtonCancel, ButtonHelp);
-    ButtonOk->setDefault(true);
     impostaDidascalie();
 
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(Button1);
-    pulsanti->addWidget(ButtonSalvaDef);
-    pulsanti->addStretch();
-    pulsanti->addWidget(ButtonOk);
-    pulsanti->addWidget(ButtonCancel);
-    pulsanti->addWidget(ButtonHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelMsg);
     layout->addLayout(griglia);
-    layout->addLayout(pulsanti);
+    layout->addLayout(rigaPulsanti(Button1));
 
     connect(Button1, &QPushButton::clicked, this, &TDlgDatiPrez::Button1Click);
-    connect(ButtonSalvaDef, &QPushButton::clicked, this, &TDlgDatiPrez::ButtonSalvaDefClick);
-    connect(ButtonOk, &QPushButton::clicked, this, &TDlgDatiPrez::ButtonOkClick);
-    connect(ButtonCancel, &QPushButton::clicked, this, &TDlgDatiPrez::reject);
-    connect(ButtonHelp, &QPushButton::clicked, this, &TDlgDatiPrez::ButtonHelpClick);
 }
 
 int TDlgDatiPrez::inputDati(DatiPrez& prezzi, QWidget* owner) {

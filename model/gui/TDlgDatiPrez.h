@@ -21,17 +21,13 @@ class TDlgDatiPrez : public DialogoDati {
     static int inputDati(DatiPrez& prezzi, QWidget* owner);
 
     void Button1Click();
-    void ButtonSalvaDefClick();
-    void ButtonOkClick();
+    void ButtonSalvaDefClick() override;
+    void ButtonOkClick() override;
 
     QLabel* LabelMsg;
     std::array<QLabel*, 4> Label;    // Label1 .. Label4
     std::array<QLineEdit*, 4> Edit;  // Edit1 .. Edit4
     QPushButton* Button1;            // currency
-    QPushButton* ButtonSalvaDef;
-    QPushButton* ButtonOk;
-    QPushButton* ButtonCancel;
-    QPushButton* ButtonHelp;
 
   private:
     void impostaDidascalie();
