@@ -22,6 +22,7 @@
 #include "model/FormaSez.h"
 #include "model/gui/TDlgDatiOpzioni.h"
 #include "model/gui/TDlgDatiPrez.h"
+#include "model/gui/TDlgSollec2.h"
 #include "platform/FileIni.h"
 #include "platform/gui/BarraStato.h"
 #include "platform/gui/CursoriSchermo.h"
@@ -182,6 +183,18 @@ int TQuarvo2::apriEditore(EditoreDati quale) {
             return inputDatiMateriali(*datiMate, this) == 1 ? 1 : 0;
         case EditoreDati::Prezzi:
             return TDlgDatiPrez::inputDati(*datiPrez, this) == 1 ? 1 : 0;
+        case EditoreDati::Sollecitazioni: {
+            // Allowable stresses edit the first set alone; limit states the four
+            // sets in the Italian edition, the ultimate set alone in the others.
+            const int tensioniAmmissibili = metodoCalcolo == 0 ? 1 : 0;
+            const bool servizio = !tensioniAmmissibili && edizione == 0;
+            DatiSoll* rare = servizio ? sollRare.get() : nullptr;
+            DatiSoll* freq = servizio ? sollFreq.get() : nullptr;
+            DatiSoll* qPerm = servizio ? sollQPerm.get() : nullptr;
+            const int esito = TDlgSollec2::inputDati(this, *datiOpzioni, sollSlu.get(), rare, freq, qPerm,
+                                                     tensioniAmmissibili);
+            return esito == 1 ? 1 : 0;
+        }
         case EditoreDati::MenuCalcoli: {
             TDlgMenuCalc menu(this, *this);
             return menu.exec() == QDialog::Accepted ? 1 : 0;

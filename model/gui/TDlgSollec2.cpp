@@ -1,0 +1,457 @@
+#include "model/gui/TDlgSollec2.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "foundations/Dialoghi.h"
+#include "foundations/Messaggi.h"
+#include "foundations/NonDisponibile.h"
+#include "foundations/Normativa.h"
+#include "foundations/PosizioneFinestre.h"
+#include "foundations/Unita.h"
+#include "foundations/UtilFile.h"
+#include "foundations/gui/ImpostaControlli.h"
+#include "foundations/gui/PosizioneDialoghi.h"
+#include "frame/ProgGenBase.h"
+#include "model/DatiOpzioni.h"
+#include "model/gui/TDlgSelezEliminaTut.h"
+#include "platform/gui/GrigliaStringhe.h"
+#include "platform/gui/GruppoRadio.h"
+#include "platform/gui/Testo.h"
+
+namespace {
+
+constexpr int kChiaveTitolo = 20504;
+constexpr int kChiaveAvvisoN = 20505;
+constexpr int kChiaveNumeroComb = 20507;
+constexpr int kChiaveEliminaTutte = 20508;
+constexpr int kChiaveConferma = 20509;
+constexpr int kChiaveImportaFile = 20510;
+constexpr int kChiaveEliminaSelezionate = 20511;
+constexpr int kChiaveEliminaTutteBottone = 20512;
+constexpr int kChiaveImportaCombi = 20513;
+constexpr int kChiaveSchedaTA = 20519;
+constexpr int kChiaveSchedaSlu = 20520;  // then rare, frequent, quasi-permanent
+constexpr int kChiaveEtichettaTA = 20525;
+constexpr int kChiaveEtichettaSlu = 20526;  // then rare, frequent, quasi-permanent
+constexpr int kChiaveDomandaSelezionate = 20130;
+constexpr int kChiaveValoreNonNumerico = 29420;
+constexpr int kChiaveTroppeCombinazioni = 29421;
+constexpr int kContestoAiuto = 104;
+
+constexpr int kRisultatoOk = 1;
+constexpr int kRisultatoAnnulla = 2;
+
+constexpr const char* kSezioneFinestra = "DLGSOLL";
+
+// Columns of the grids.
+constexpr int kColN = 1;
+constexpr int kColMx = 2;
+constexpr int kColMy = 3;
+constexpr int kColTx = 4;
+constexpr int kColTy = 5;
+constexpr int kColMt = 6;
+
+// Grid metrics: row height = font height + margin; column width = row height x factor.
+constexpr int kPuntiPerPollice = 72;
+constexpr int kMargineRiga = 7;
+constexpr int kFattoreLarghezza = 5;
+constexpr int kSpazioPulsanti = 5;
+constexpr int kSpazioImportaCombi = 20;
+
+constexpr int kDecimaliT = 2;  // loads shown in t (kN)
+constexpr int kDecimaliKg = 0;
+
+const char* const kMarcaNumeroComb = "<P align=\"center\"> <FONT  color=\"clGreen\">%s</P></FONT>";
+const char* const kMarcaForza = "<P align=\"center\"> <FONT  color=\"clBlue\">%s (%s)</P></FONT>";
+const char* const kMarcaMomento = "<P align=\"center\"> <FONT  color=\"clBlue\">%s (%s*m)</P></FONT>";
+const char* const kMarcaTorsione = "<P align=\"center\"> <FONT  color=\"clBlue\">Mt (%s*m)</P></FONT>";
+const char* const kMarcaTorsioneAmericana =
+    "<P align=\"center\"> <FONT  color=\"clBlue\">Tu (%s*m)</P></FONT>";
+const char* const kMarcaRiga = "<P align=\"left\"> <FONT  color=\"clGreen\">%10d</P></FONT>";
+
+const char* const kColoriEtichette[TDlgSollec2::kInsiemi] = {"#808000", "#008000", "#000080", "#800080"};
+
+// Names of N, Mx, My, Tx, Ty by the axes of the loads (1 principal, 2 geometric, 3 centroidal).
+const char* const kNomiItaliani[3][5] = {
+    {"Ni", "Mxi", "Myi", "Txi", "Tyi"}, {"N", "Mx", "My", "Tx", "Ty"}, {"Ng", "Mxg", "Myg", "Txg", "Tyg"}};
+const char* const kNomiAmericani[3][5] = {{"Niu", "Mxiu", "Myiu", "Vxiu", "Vyiu"},
+                                          {"Nu", "Mxu", "Myu", "Vxu", "Vyu"},
+                                          {"Ngu", "Mxgu", "Mygu", "Vxgu", "Vygu"}};
+
+QString formato(const char* f, const char* a, const char* b = "") {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, f, a, b);
+    return qs(buf);
+}
+
+bool loadsInT() {
+    return sollecitazioniK == 1;
+}
+
+// Internal value (kg, kg*m) -> the number shown in a cell.
+double valoreMostrato(double v) {
+    const double u = forzaUtenteBase(v);
+    return loadsInT() ? u * kTPerKg : u;
+}
+
+// The number typed in a cell -> internal value.
+double valoreInterno(double v) {
+    const double f = forzaInterna(v);
+    return loadsInT() ? f * kKgPerT : f;
+}
+
+QString testoValore(double v) {
+    char buf[64];
+    // + 0.0 turns a negative zero into zero, so that no "-0" is shown.
+    std::snprintf(buf, sizeof buf, "%0.*f", loadsInT() ? kDecimaliT : kDecimaliKg, valoreMostrato(v) + 0.0);
+    return QString::fromLatin1(buf);
+}
+
+std::array<std::vector<double>*, TDlgSollec2::kColonne> colonneSoll(DatiSoll& s) {
+    return {nullptr, &s.n, &s.mx, &s.my, &s.tx, &s.ty, &s.mt};
+}
+
+bool colonnaLetta(const DatiSoll& s, int c) {
+    if (c == kColTx || c == kColTy) return s.conTaglio != 0;
+    if (c == kColMt) return s.conTorsione != 0;
+    return c >= kColN && c <= kColMy;
+}
+
+// Column 2 shows Mx with the opposite sign.
+double segnoColonna(int c) {
+    return c == kColMx ? -1.0 : 1.0;
+}
+
+}  // namespace
+
+TDlgSollec2::TDlgSollec2(QWidget* owner, const DatiOpzioni& opzioni, DatiSoll* slu, DatiSoll* rare,
+                         DatiSoll* freq, DatiSoll* qPerm, int tensioniAmmissibili)
+    : QDialog(owner),
+      opzioni(opzioni),
+      tensioniAmmissibili(tensioniAmmissibili),
+      soll{slu, rare, freq, qPerm} {
+    if (tensioniAmmissibili || !rare || !freq || !qPerm) soll[1] = soll[2] = soll[3] = nullptr;
+    for (int k = 0; k < kInsiemi; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (!soll[i]) continue;
+        copie[i] = std::make_unique<DatiSoll>(soll[i]->proprietario, 1, 1, kMaxCombinazioni);
+        copie[i]->copia(*soll[i]);
+    }
+    creaControlli();
+    disponiControlli();
+    FormShow();
+}
+
+TDlgSollec2::~TDlgSollec2() {
+    const QRect g = geometry();
+    scriviPosizioneFinestra(g.top(), g.left(), g.height(), g.width(), kSezioneFinestra);
+}
+
+int TDlgSollec2::inputDati(QWidget* owner, const DatiOpzioni& opzioni, DatiSoll* slu, DatiSoll* rare,
+                           DatiSoll* freq, DatiSoll* qPerm, int tensioniAmmissibili) {
+    TDlgSollec2 dlg(owner, opzioni, slu, rare, freq, qPerm, tensioniAmmissibili);
+    return dlg.exec();
+}
+
+void TDlgSollec2::creaControlli() {
+    PageControl1 = new QTabWidget(this);
+    for (int k = 0; k < kInsiemi; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        TabSheet[i] = new QWidget;
+        Label[i] = new QLabel(TabSheet[i]);
+        Label[i]->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(kColoriEtichette[i]));
+        Griglia[i] = new GrigliaStringhe(kColonne, TabSheet[i]);
+        auto* l = new QVBoxLayout(TabSheet[i]);
+        l->addWidget(Label[i]);
+        l->addWidget(Griglia[i], 1);
+        PageControl1->addTab(TabSheet[i], QString());
+        GrigliaStringhe* g = Griglia[i];
+        connect(g, &GrigliaStringhe::cellaCliccata, this,
+                [this, g](int colonna, int riga) { AdvStringClickCell(g, colonna, riga); });
+    }
+    LabelAvvN = new QLabel(qs(testoMessaggio(kChiaveAvvisoN)), this);
+    Bevel1 = new QFrame(this);
+    Bevel1->setFrameShape(QFrame::StyledPanel);
+    ButtonElSing = new QPushButton(this);
+    ButtonElTut = new QPushButton(this);
+    ButtonImpDaFile = new QPushButton(this);
+    ButtonImportDaCombi = new QPushButton(this);
+    ButtonCalcAutoACI = new QPushButton(this);
+    ButtonCalcAutoACI->hide();
+    ButtonCalcAutoACI->setEnabled(false);
+    ButtonOk = new QPushButton(this);
+    ButtonCancel = new QPushButton(this);
+    ButtonHelp = new QPushButton(this);
+    impostaPulsanti(ButtonOk, ButtonCancel, ButtonHelp);
+    ButtonOk->setAutoDefault(false);
+    ButtonCancel->setAutoDefault(false);
+
+    connect(ButtonOk, &QPushButton::clicked, this, &TDlgSollec2::ButtonOkClick);
+    connect(ButtonCancel, &QPushButton::clicked, this, &TDlgSollec2::reject);
+    connect(ButtonHelp, &QPushButton::clicked, this, &TDlgSollec2::ButtonHelpClick);
+    connect(ButtonElSing, &QPushButton::clicked, this, &TDlgSollec2::ButtonElSingClick);
+    connect(ButtonElTut, &QPushButton::clicked, this, &TDlgSollec2::ButtonElTutClick);
+    connect(ButtonImpDaFile, &QPushButton::clicked, this, &TDlgSollec2::ButtonImpDaFileClick);
+    connect(ButtonImportDaCombi, &QPushButton::clicked, this, &TDlgSollec2::ButtonImportDaCombiClick);
+    connect(ButtonCalcAutoACI, &QPushButton::clicked, this, &TDlgSollec2::ButtonCalcAutoACIClick);
+}
+
+void TDlgSollec2::disponiControlli() {
+    auto* sopra = new QHBoxLayout;
+    sopra->setSpacing(kSpazioPulsanti);
+    sopra->addStretch();
+    sopra->addWidget(ButtonImpDaFile);
+    sopra->addWidget(ButtonElSing);
+    sopra->addWidget(ButtonElTut);
+    auto* sotto = new QHBoxLayout;
+    sotto->setSpacing(kSpazioPulsanti);
+    sotto->addStretch();
+    sotto->addWidget(ButtonCalcAutoACI);
+    sotto->addWidget(ButtonImportDaCombi);
+    sotto->addSpacing(kSpazioImportaCombi - kSpazioPulsanti);
+    sotto->addWidget(ButtonOk);
+    sotto->addWidget(ButtonCancel);
+    sotto->addWidget(ButtonHelp);
+    auto* bevel = new QVBoxLayout(Bevel1);
+    bevel->addWidget(PageControl1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LabelAvvN);
+    layout->addWidget(Bevel1, 1);
+    layout->addLayout(sopra);
+    layout->addLayout(sotto);
+    impostaGriglie();
+}
+
+void TDlgSollec2::impostaGriglie() {
+    for (GrigliaStringhe* g : Griglia) {
+        const QFont f = g->font();
+        const int punti = f.pointSize() > 0 ? f.pointSize() : 1;
+        const int altezza = std::abs(punti * g->logicalDpiY() / kPuntiPerPollice) + kMargineRiga;
+        g->impostaAltezzaRiga(altezza);
+        g->impostaLarghezzaColonna(kFattoreLarghezza * altezza);
+    }
+}
+
+void TDlgSollec2::FormShow() {
+    setWindowTitle(qs(testoMessaggio(kChiaveTitolo)));
+    riempiGriglia(Griglia[0], *soll[0]);
+    PageControl1->setTabText(0, qs(testoMessaggio(tensioniAmmissibili ? kChiaveSchedaTA : kChiaveSchedaSlu)));
+    Label[0]->setText(qs(testoMessaggio(tensioniAmmissibili ? kChiaveEtichettaTA : kChiaveEtichettaSlu)));
+    if (tensioniAmmissibili) ButtonImportDaCombi->hide();
+    for (int k = 1; k < kInsiemi; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (conServizio()) {
+            PageControl1->setTabText(k, qs(testoMessaggio(kChiaveSchedaSlu + k)));
+            Label[i]->setText(qs(testoMessaggio(kChiaveEtichettaSlu + k)));
+            riempiGriglia(Griglia[i], *soll[i]);
+        }
+        PageControl1->setTabVisible(k, conServizio());
+    }
+    PageControl1->setCurrentIndex(0);
+    ButtonElSing->setText(qs(testoMessaggio(kChiaveEliminaSelezionate)));
+    ButtonElTut->setText(qs(testoMessaggio(kChiaveEliminaTutteBottone)));
+    ButtonImpDaFile->setText(qs(testoMessaggio(kChiaveImportaFile)));
+    ButtonImportDaCombi->setText(qs(testoMessaggio(kChiaveImportaCombi)));
+    LabelAvvN->hide();
+    posizionaFinestra();
+}
+
+void TDlgSollec2::posizionaFinestra() {
+    int top = -1, left = -1, altezza = -1, larghezza = -1;
+    leggiPosizioneFinestra(top, left, altezza, larghezza, kSezioneFinestra);
+    if (altezza > 0 && larghezza > 0) resize(larghezza, altezza);
+    if (top >= 0 && left >= 0) move(left, top);
+}
+
+void TDlgSollec2::riempiGriglia(GrigliaStringhe* g, const DatiSoll& s) {
+    const bool americana = opzioni.norma > kSogliaNormeAmericane;
+    const int assi = opzioni.sollNote >= 1 && opzioni.sollNote <= 3 ? opzioni.sollNote - 1 : 1;
+    const char* const* nomi = americana ? kNomiAmericani[assi] : kNomiItaliani[assi];
+    const char* unita = loadsInT() ? umForza : umForzaBase;
+    for (int c = 0; c < kColonne; ++c) g->impostaCella(c, 0, QString());
+    g->impostaCella(0, 0, formato(kMarcaNumeroComb, testoMessaggio(kChiaveNumeroComb)));
+    g->impostaCella(kColN, 0, formato(kMarcaForza, nomi[0], unita));
+    g->impostaCella(kColMx, 0, formato(kMarcaMomento, nomi[1], unita));
+    g->impostaCella(kColMy, 0, formato(kMarcaMomento, nomi[2], unita));
+    if (s.conTaglio) {
+        g->impostaCella(kColTx, 0, formato(kMarcaForza, nomi[3], unita));
+        g->impostaCella(kColTy, 0, formato(kMarcaForza, nomi[4], unita));
+    }
+    if (s.conTorsione)
+        g->impostaCella(kColMt, 0, formato(americana ? kMarcaTorsioneAmericana : kMarcaTorsione, unita));
+
+    g->clearContents();
+    g->impostaNumRighe(s.numComb + kRigheLibere + 1);
+    numeraRighe(g);
+    auto colonne = colonneSoll(const_cast<DatiSoll&>(s));
+    for (int i = 0; i < s.numComb; ++i) {
+        const auto ii = static_cast<std::size_t>(i);
+        for (int c = kColN; c < kColonne; ++c) {
+            if (!colonnaLetta(s, c)) continue;
+            const double v = (*colonne[static_cast<std::size_t>(c)])[ii];
+            g->impostaCellaValore(c, i + 1, testoValore(segnoColonna(c) * v), v);
+        }
+    }
+}
+
+bool TDlgSollec2::leggiGriglia(GrigliaStringhe* g, DatiSoll& s) {
+    s.numComb = 0;
+    auto colonne = colonneSoll(s);
+    int righePiene = 0;
+    for (int r = 1; r < g->numRighe(); ++r) {
+        std::array<double, kColonne> v{};
+        bool piena = false;
+        for (int c = kColN; c < kColonne; ++c) {
+            if (!colonnaLetta(s, c)) continue;
+            const auto ci = static_cast<std::size_t>(c);
+            if (g->valoreCella(c, r, v[ci])) {
+                piena = piena || v[ci] != 0.0;
+                continue;
+            }
+            const QString testo = g->cella(c, r).trimmed();
+            double numero = 0.0;
+            if (!testoInReale(cp(testo), numero)) {
+                PageControl1->setCurrentWidget(g->parentWidget());
+                g->setCurrentCell(r - 1, c);
+                errore(kChiaveValoreNonNumerico, r, cp(testo).c_str());
+                return false;
+            }
+            v[ci] = segnoColonna(c) * valoreInterno(numero);
+            piena = piena || numero != 0.0;
+        }
+        if (!piena) continue;
+        if (++righePiene > s.capacita) continue;
+        const auto i = static_cast<std::size_t>(s.numComb);
+        for (int c = kColN; c < kColonne; ++c)
+            if (colonnaLetta(s, c))
+                (*colonne[static_cast<std::size_t>(c)])[i] = v[static_cast<std::size_t>(c)];
+        ++s.numComb;
+    }
+    if (righePiene > s.capacita) {
+        PageControl1->setCurrentWidget(g->parentWidget());
+        errore(kChiaveTroppeCombinazioni, righePiene, static_cast<int>(s.capacita));
+        return false;
+    }
+    return true;
+}
+
+void TDlgSollec2::svuotaGriglia(GrigliaStringhe* g, DatiSoll& s) {
+    for (int r = 1; r < g->numRighe(); ++r)
+        for (int c = kColN; c < kColonne; ++c) g->svuotaCella(c, r);
+    s.numComb = 0;
+    g->impostaNumRighe(kRigheLibere + 1);
+    numeraRighe(g);
+}
+
+void TDlgSollec2::numeraRighe(GrigliaStringhe* g) {
+    char buf[128];
+    for (int r = 1; r < g->numRighe(); ++r) {
+        std::snprintf(buf, sizeof buf, kMarcaRiga, r);
+        g->impostaCella(0, r, QString::fromLatin1(buf));
+    }
+}
+
+void TDlgSollec2::ButtonOkClick() {
+    for (int k = 0; k < kInsiemi; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (copie[i] && !leggiGriglia(Griglia[i], *copie[i])) return;
+    }
+    FormCloseQuery(kRisultatoOk);
+    done(kRisultatoOk);
+}
+
+void TDlgSollec2::reject() {
+    FormCloseQuery(kRisultatoAnnulla);
+    done(kRisultatoAnnulla);
+}
+
+void TDlgSollec2::FormCloseQuery(int risultato) {
+    if (risultato == kRisultatoAnnulla) return;
+    for (int k = 0; k < kInsiemi; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (!copie[i] || sollUguali(*copie[i], *soll[i])) continue;
+        soll[i]->copia(*copie[i]);
+        if (soll[i]->proprietario) soll[i]->proprietario->segnaModificato();
+    }
+}
+
+int TDlgSollec2::insiemeCorrente() const {
+    return std::clamp(PageControl1->currentIndex(), 0, kInsiemi - 1);
+}
+
+std::string TDlgSollec2::nomeInsieme(int k) const {
+    return testoMessaggio(kChiaveSchedaSlu + k);
+}
+
+void TDlgSollec2::ButtonElSingClick() {
+    if (domanda(kChiaveDomandaSelezionate) != Id::Yes) return;
+    GrigliaStringhe* g = Griglia[static_cast<std::size_t>(insiemeCorrente())];
+    const std::vector<int> righe = g->righeSelezionate(kColN);
+    for (auto r = righe.rbegin(); r != righe.rend(); ++r) g->eliminaRiga(*r);
+    numeraRighe(g);
+}
+
+void TDlgSollec2::ButtonElTutClick() {
+    const int k = insiemeCorrente();
+    const auto corrente = static_cast<std::size_t>(k);
+    if (conServizio()) {
+        const auto dlg = std::make_unique<TDlgSelezEliminaTut>(this, nomeInsieme(k));
+        if (dlg->exec() != kRisultatoOk) return;
+        if (dlg->RadioGroup1->indice() == 0) {
+            svuotaGriglia(Griglia[corrente], *copie[corrente]);
+        } else {
+            for (std::size_t i = 0; i < Griglia.size(); ++i) svuotaGriglia(Griglia[i], *copie[i]);
+        }
+        return;
+    }
+    RichiestaBox r;
+    r.chiave = kChiaveEliminaTutte;
+    r.titolo = testoMessaggio(kChiaveConferma);
+    r.testo = testoMessaggio(kChiaveEliminaTutte);
+    r.flags = Mb::YesNo | Mb::IconExclamation;
+    if (dialoghi().box(r) == Id::Yes) svuotaGriglia(Griglia[corrente], *copie[corrente]);
+}
+
+void TDlgSollec2::ButtonImpDaFileClick() {
+    funzioneNonDisponibile();
+}
+
+void TDlgSollec2::ButtonImportDaCombiClick() {
+    funzioneNonDisponibile();
+}
+
+void TDlgSollec2::AdvStringClickCell(GrigliaStringhe* g, int /*colonna*/, int riga) {
+    g->impostaNumRighe(std::max(g->numRighe(), riga + kRigheLibere));
+    numeraRighe(g);
+}
+
+void TDlgSollec2::ButtonHelpClick() {
+    if (soll[0] && soll[0]->proprietario) soll[0]->proprietario->aiutoContesto(kContestoAiuto);
+}
+
+void TDlgSollec2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        ButtonHelpClick();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool sollUguali(const DatiSoll& a, const DatiSoll& b) {
+    if (a.numComb != b.numComb) return false;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(a.numComb); ++i) {
+        if (a.n[i] != b.n[i] || a.mx[i] != b.mx[i] || a.my[i] != b.my[i]) return false;
+        if (a.conTaglio && (a.tx[i] != b.tx[i] || a.ty[i] != b.ty[i])) return false;
+        if (a.conTorsione && a.mt[i] != b.mt[i]) return false;
+    }
+    return true;
+}

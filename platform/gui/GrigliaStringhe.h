@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QTableWidget>
+#include <vector>
+
+// A grid of text cells addressed (column, row) with one fixed heading row 0.
+// Heading cells and the cells of column 0 take a small markup subset
+// (<P align=...>, <FONT color="clXxx">): the markup is kept as written and
+// shown as coloured plain text. Column 0 is not editable; the other cells are
+// edited in place, a click starting the edit. Each cell can carry a number
+// beside its text (the value it was written from).
+class GrigliaStringhe : public QTableWidget {
+    Q_OBJECT
+  public:
+    explicit GrigliaStringhe(int colonne, QWidget* genitore = nullptr);
+
+    // Rows including the heading row.
+    int numRighe() const { return rowCount() + 1; }
+    void impostaNumRighe(int righe);
+
+    QString cella(int colonna, int riga) const;
+    void impostaCella(int colonna, int riga, const QString& testo);
+    // The cell's text with the value it shows; valoreCella gives it back while
+    // the text is still the one written with it.
+    void impostaCellaValore(int colonna, int riga, const QString& testo, double valore);
+    bool valoreCella(int colonna, int riga, double& valore) const;
+    void svuotaCella(int colonna, int riga);
+
+    // Data rows (from 1) that hold a selected cell in a column from primaColonna, ascending.
+    std::vector<int> righeSelezionate(int primaColonna) const;
+    // Removes a data row; the rows below move up.
+    void eliminaRiga(int riga);
+
+    void impostaAltezzaRiga(int altezza);
+    void impostaLarghezzaColonna(int larghezza);
+
+    // The text of a cell without its markup.
+    static QString senzaMarcatura(const QString& testo);
+
+  signals:
+    // A cell was clicked (grid coordinates, heading row 0).
+    void cellaCliccata(int colonna, int riga);
+
+  private:
+    QTableWidgetItem* elemento(int colonna, int riga);
+};

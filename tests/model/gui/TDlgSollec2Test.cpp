@@ -1,0 +1,495 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <memory>
+
+#include "foundations/Globali.h"
+#include "foundations/NonDisponibile.h"
+#include "foundations/Unita.h"
+#include "frame/ProgGenBase.h"
+#include "frame/gui/TQuarvo2.h"
+#include "model/DatiOpzioni.h"
+#include "model/gui/TDlgSelezEliminaTut.h"
+#include "model/gui/TDlgSollec2.h"
+#include "platform/gui/GrigliaStringhe.h"
+#include "platform/gui/GruppoRadio.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+constexpr int kChiaveNonNumerico = 29420;
+constexpr int kChiaveTroppe = 29421;
+
+// The unit settings of a test, restored afterwards.
+struct Unita {
+    Unita(int tecniche, int inT) : tecnichePrima(unitaTecniche), kPrima(sollecitazioniK) {
+        unitaTecniche = tecniche;
+        sollecitazioniK = inT;
+        impostaEtichetteUnita();
+    }
+    ~Unita() {
+        unitaTecniche = tecnichePrima;
+        sollecitazioniK = kPrima;
+        impostaEtichetteUnita();
+    }
+    int tecnichePrima;
+    int kPrima;
+};
+
+// A job with its four sets: the ultimate one with shear and torsion.
+struct Prova {
+    Prova() : opzioni(&prog), slu(&prog, 1, 1), rare(&prog, 0, 0), freq(&prog, 0, 0), qPerm(&prog, 0, 0) {}
+    void aggiungi(DatiSoll& s, double n, double mx, double my, double tx = 0, double ty = 0, double mt = 0) {
+        const auto i = static_cast<std::size_t>(s.numComb++);
+        s.n[i] = n;
+        s.mx[i] = mx;
+        s.my[i] = my;
+        s.tx[i] = tx;
+        s.ty[i] = ty;
+        s.mt[i] = mt;
+    }
+    std::unique_ptr<TDlgSollec2> quattro() {
+        return std::make_unique<TDlgSollec2>(nullptr, opzioni, &slu, &rare, &freq, &qPerm, 0);
+    }
+    std::unique_ptr<TDlgSollec2> ta() {
+        return std::make_unique<TDlgSollec2>(nullptr, opzioni, &slu, nullptr, nullptr, nullptr, 1);
+    }
+    TestCartella t;
+    RisponditoreTest r;
+    ProgGenBase prog;
+    DatiOpzioni opzioni;
+    DatiSoll slu, rare, freq, qPerm;
+};
+
+// Typing a cell as the user would leave it.
+void scrivi(GrigliaStringhe* g, int colonna, int riga, const QString& testo) {
+    if (g->numRighe() <= riga) g->impostaNumRighe(riga + 1);
+    g->impostaCella(colonna, riga, testo);
+}
+
+void copiaUguale(const DatiSoll& a, const DatiSoll& b) {
+    ASSERT_EQ(a.numComb, b.numComb);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(a.numComb); ++i) {
+        EXPECT_EQ(a.n[i], b.n[i]);
+        EXPECT_EQ(a.mx[i], b.mx[i]);
+        EXPECT_EQ(a.my[i], b.my[i]);
+        EXPECT_EQ(a.tx[i], b.tx[i]);
+        EXPECT_EQ(a.ty[i], b.ty[i]);
+        EXPECT_EQ(a.mt[i], b.mt[i]);
+    }
+}
+
+TEST(TDlgSollec2, ShowsTheStoredLoadsInTheChosenUnits) {
+    struct Caso {
+        int tecniche, inT;
+        const char* n;   // 1500 kg
+        const char* mx;  // stored 100 kg*m, shown with the opposite sign
+        const char* intestazioneN;
+        const char* intestazioneMx;
+    };
+    const Caso casi[] = {
+        {1, 1, "1.50", "-0.10", "Ng (Ton)", "Mxg (Ton*m)"},
+        {1, 0, "1500", "-100", "Ng (Kg)", "Mxg (Kg*m)"},
+        // 1500 kg x 9.81 = 14715 N; 100 kg*m x 9.81 = 981 N*m
+        {0, 1, "14.71", "-0.98", "Ng (KN)", "Mxg (KN*m)"},
+        {0, 0, "14715", "-981", "Ng (N)", "Mxg (N*m)"},
+    };
+    for (const Caso& c : casi) {
+        Unita u(c.tecniche, c.inT);
+        Prova p;
+        p.aggiungi(p.slu, 1500, 100, 0);
+        auto dlg = p.ta();
+        GrigliaStringhe* g = dlg->Griglia[0];
+        EXPECT_EQ(g->cella(1, 1), c.n);
+        EXPECT_EQ(g->cella(2, 1), c.mx);
+        EXPECT_EQ(g->cella(3, 1), c.inT ? "0.00" : "0");
+        EXPECT_EQ(g->item(0, 1)->text(), c.n);
+        EXPECT_EQ(GrigliaStringhe::senzaMarcatura(g->cella(1, 0)), c.intestazioneN);
+        EXPECT_EQ(GrigliaStringhe::senzaMarcatura(g->cella(2, 0)), c.intestazioneMx);
+    }
+}
+
+TEST(TDlgSollec2, HeadingsFollowTheAxesAndTheCodeFamily) {
+    Unita u(1, 1);
+    struct Caso {
+        int norma, sollNote;
+        const char* mx;
+        const char* ty;
+        const char* mt;
+    };
+    const Caso casi[] = {
+        {3, 1, "Mxi (Ton*m)", "Tyi (Ton)", "Mt (Ton*m)"},
+        {3, 2, "Mx (Ton*m)", "Ty (Ton)", "Mt (Ton*m)"},
+        {71, 1, "Mxiu (Ton*m)", "Vyiu (Ton)", "Tu (Ton*m)"},
+        {71, 3, "Mxgu (Ton*m)", "Vygu (Ton)", "Tu (Ton*m)"},
+    };
+    for (const Caso& c : casi) {
+        Prova p;
+        p.opzioni.norma = c.norma;
+        p.opzioni.sollNote = c.sollNote;
+        auto dlg = p.quattro();
+        GrigliaStringhe* g = dlg->Griglia[0];
+        EXPECT_EQ(g->cella(0, 0), "<P align=\"center\"> <FONT  color=\"clGreen\">Comb. N.ro</P></FONT>");
+        EXPECT_EQ(g->cella(2, 0),
+                  QString("<P align=\"center\"> <FONT  color=\"clBlue\">%1</P></FONT>").arg(c.mx));
+        EXPECT_EQ(GrigliaStringhe::senzaMarcatura(g->cella(5, 0)), c.ty);
+        EXPECT_EQ(GrigliaStringhe::senzaMarcatura(g->cella(6, 0)), c.mt);
+        // The serviceability sets have no shear and torsion columns.
+        for (int col = 4; col <= 6; ++col) EXPECT_TRUE(dlg->Griglia[1]->cella(col, 0).isEmpty());
+    }
+}
+
+TEST(TDlgSollec2, AnEmptySetOpensWithTwentyNumberedRows) {
+    Prova p;
+    auto dlg = p.quattro();
+    GrigliaStringhe* g = dlg->Griglia[0];
+    EXPECT_EQ(g->numRighe(), 21);
+    EXPECT_EQ(g->cella(0, 20), "<P align=\"left\"> <FONT  color=\"clGreen\">        20</P></FONT>");
+    EXPECT_EQ(g->item(19, 0)->text(), "20");
+    // A click keeps twenty rows below the clicked one.
+    dlg->AdvStringClickCell(g, 1, 15);
+    EXPECT_EQ(g->numRighe(), 35);
+    EXPECT_EQ(g->item(33, 0)->text(), "34");
+    dlg->AdvStringClickCell(g, 1, 2);
+    EXPECT_EQ(g->numRighe(), 35);
+}
+
+TEST(TDlgSollec2, FourPagesInLimitStatesOneInAllowableStresses) {
+    Prova p;
+    auto sl = p.quattro();
+    EXPECT_EQ(sl->PageControl1->tabText(0), "Stati limite ultimi");
+    EXPECT_EQ(sl->PageControl1->tabText(3), "S.l.e. quasi permanenti");
+    EXPECT_EQ(sl->Label[2]->text(), "Combinazioni SLE Frequenti");
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(sl->PageControl1->isTabVisible(k));
+    EXPECT_FALSE(sl->ButtonImportDaCombi->isHidden());
+    EXPECT_TRUE(sl->LabelAvvN->isHidden());
+    EXPECT_EQ(sl->windowTitle(), "Sollecitazioni");
+    EXPECT_NE(sl->copia(3), nullptr);
+
+    auto ta = p.ta();
+    EXPECT_EQ(ta->PageControl1->tabText(0), "Combinazioni Tensioni Ammissibili");
+    EXPECT_EQ(ta->Label[0]->text(), "Combinazioni TA");
+    EXPECT_TRUE(ta->PageControl1->isTabVisible(0));
+    for (int k = 1; k < 4; ++k) EXPECT_FALSE(ta->PageControl1->isTabVisible(k));
+    EXPECT_TRUE(ta->ButtonImportDaCombi->isHidden());
+    EXPECT_EQ(ta->copia(1), nullptr);
+}
+
+TEST(TDlgSollec2, TypedValuesLandInInternalUnits) {
+    struct Caso {
+        int tecniche, inT;
+        const char* testo;
+        double atteso;  // kg or kg*m
+    };
+    const Caso casi[] = {
+        {1, 1, "2", 2000.0},                       // 2 t = 2000 kg
+        {1, 1, "1.234", 1234.0},                   // more decimals than shown are kept
+        {1, 0, "2", 2.0},                          // kg as typed
+        {0, 1, "9.81", 9.81 * kKgPerN * kKgPerT},  // kN -> t by the exact factor, then kg
+        {0, 0, "981", 981 * kKgPerN},              // N -> kg, about 100
+    };
+    for (const Caso& c : casi) {
+        Unita u(c.tecniche, c.inT);
+        Prova p;
+        auto dlg = p.quattro();
+        GrigliaStringhe* g = dlg->Griglia[0];
+        scrivi(g, 1, 1, c.testo);
+        scrivi(g, 2, 1, c.testo);  // Mx: stored with the opposite sign
+        scrivi(g, 6, 1, QString("-") + c.testo);
+        dlg->ButtonOk->click();
+        EXPECT_EQ(dlg->result(), 1);
+        ASSERT_EQ(p.slu.numComb, 1) << c.testo;
+        EXPECT_DOUBLE_EQ(p.slu.n[0], c.atteso) << c.testo;
+        EXPECT_DOUBLE_EQ(p.slu.mx[0], -c.atteso) << c.testo;
+        EXPECT_DOUBLE_EQ(p.slu.mt[0], -c.atteso) << c.testo;
+        EXPECT_EQ(p.prog.modificato, 1);
+    }
+    // Round figures: 9.81 kN is 1 t within the exact factor.
+    EXPECT_NEAR(9.81 * kKgPerN * kKgPerT, 1000.0, 1e-9);
+}
+
+TEST(TDlgSollec2, StoredMxOfHundredShowsMinusHundredAndReadsBack) {
+    Unita u(1, 0);
+    Prova p;
+    p.aggiungi(p.slu, 0, 100, 0);
+    auto dlg = p.ta();
+    EXPECT_EQ(dlg->Griglia[0]->cella(2, 1), "-100");
+    scrivi(dlg->Griglia[0], 2, 1, "-100.0");  // retyped
+    dlg->ButtonOk->click();
+    EXPECT_DOUBLE_EQ(p.slu.mx[0], 100.0);
+    EXPECT_EQ(p.prog.modificato, 0);
+}
+
+// Values finer than the cells show survive an OK without edits (a reread of
+// the rounded text would change them and mark the job modified).
+TEST(TDlgSollec2, UnchangedOkKeepsEveryValueAndDoesNotMarkTheJob) {
+    const int unita[][2] = {{1, 1}, {1, 0}, {0, 1}, {0, 0}};
+    for (const auto& un : unita) {
+        Unita u(un[0], un[1]);
+        Prova p;
+        p.aggiungi(p.slu, 1234.567, -0.3, 7.77, 1.5, -2.25, 0.001);
+        p.aggiungi(p.slu, 0, 0, 0, 0, 0, 0.4);
+        p.aggiungi(p.rare, 999.9, 1.01, 0);
+        DatiSoll prima(nullptr, 1, 1);
+        prima.copia(p.slu);
+        auto dlg = p.quattro();
+        dlg->ButtonOk->click();
+        EXPECT_EQ(dlg->result(), 1);
+        EXPECT_EQ(p.prog.modificato, 0);
+        copiaUguale(p.slu, prima);
+        EXPECT_EQ(p.rare.n[0], 999.9);
+        EXPECT_EQ(p.rare.numComb, 1);
+    }
+}
+
+TEST(TDlgSollec2, CancelTouchesNothing) {
+    Prova p;
+    p.aggiungi(p.slu, 1000, 0, 0);
+    for (int viaEsc = 0; viaEsc < 2; ++viaEsc) {
+        auto dlg = p.quattro();
+        scrivi(dlg->Griglia[0], 1, 1, "5");
+        scrivi(dlg->Griglia[1], 1, 1, "5");
+        dlg->Griglia[0]->impostaNumRighe(3);
+        if (viaEsc)
+            dlg->reject();
+        else
+            dlg->ButtonCancel->click();
+        EXPECT_EQ(dlg->result(), 2);
+    }
+    EXPECT_EQ(p.slu.numComb, 1);
+    EXPECT_EQ(p.slu.n[0], 1000.0);
+    EXPECT_EQ(p.rare.numComb, 0);
+    EXPECT_EQ(p.prog.modificato, 0);
+}
+
+TEST(TDlgSollec2, EmptyRowsDropOutAndLaterRowsMoveUp) {
+    Unita u(1, 1);
+    Prova p;
+    auto dlg = p.quattro();
+    scrivi(dlg->Griglia[0], 1, 1, "1");
+    scrivi(dlg->Griglia[0], 1, 3, "3");
+    scrivi(dlg->Griglia[0], 6, 5, "0.5");      // only Mt: a combination in the ultimate set
+    scrivi(dlg->Griglia[1], 6, 1, "0.5");      // not read in a serviceability set
+    scrivi(dlg->Griglia[1], 1, 2, "abc ");     // nor checked
+    dlg->Griglia[1]->impostaCella(4, 2, "x");  // unread column: ignored
+    dlg->Griglia[1]->impostaCella(1, 2, "0");
+    dlg->ButtonOk->click();
+    EXPECT_EQ(dlg->result(), 1);
+    ASSERT_EQ(p.slu.numComb, 3);
+    EXPECT_EQ(p.slu.n[0], 1000.0);
+    EXPECT_EQ(p.slu.n[1], 3000.0);
+    EXPECT_EQ(p.slu.mt[2], 500.0);
+    EXPECT_EQ(p.rare.numComb, 0);
+}
+
+TEST(TDlgSollec2, ChangingOnlyTheFrequentSetLeavesTheOthers) {
+    Unita u(1, 1);
+    Prova p;
+    p.aggiungi(p.slu, 10, 20, 30, 40, 50, 60);
+    p.aggiungi(p.rare, 11, 0, 0);
+    p.aggiungi(p.qPerm, 12, 0, 0);
+    auto dlg = p.quattro();
+    scrivi(dlg->Griglia[2], 3, 1, "0.25");
+    dlg->ButtonOk->click();
+    EXPECT_EQ(p.prog.modificato, 1);
+    ASSERT_EQ(p.freq.numComb, 1);
+    EXPECT_DOUBLE_EQ(p.freq.my[0], 250.0);
+    EXPECT_EQ(p.slu.numComb, 1);
+    EXPECT_EQ(p.slu.mt[0], 60.0);
+    EXPECT_EQ(p.rare.n[0], 11.0);
+    EXPECT_EQ(p.qPerm.n[0], 12.0);
+}
+
+TEST(TDlgSollec2, TextThatIsNotANumberIsRefused) {
+    Unita u(1, 1);
+    const char* casi[] = {"12,5", "abc", "1.5t", "--1"};
+    for (const char* testo : casi) {
+        Prova p;
+        p.aggiungi(p.rare, 700, 0, 0);
+        auto dlg = p.quattro();
+        scrivi(dlg->Griglia[1], 2, 3, testo);
+        dlg->ButtonOk->click();
+        EXPECT_EQ(dlg->result(), 0) << testo;  // still open
+        ASSERT_TRUE(p.r.mostrata(kChiaveNonNumerico)) << testo;
+        EXPECT_NE(p.r.boxes.back().testo.find(testo), std::string::npos);
+        EXPECT_NE(p.r.boxes.back().testo.find(" 3 "), std::string::npos);
+        EXPECT_EQ(dlg->PageControl1->currentIndex(), 1);
+        EXPECT_EQ(dlg->Griglia[1]->currentRow(), 2);
+        EXPECT_EQ(dlg->Griglia[1]->currentColumn(), 2);
+        EXPECT_EQ(p.rare.numComb, 1);
+        EXPECT_EQ(p.prog.modificato, 0);
+        // Corrected, the OK goes through.
+        scrivi(dlg->Griglia[1], 2, 3, " 12.5 ");
+        dlg->ButtonOk->click();
+        EXPECT_EQ(dlg->result(), 1);
+        ASSERT_EQ(p.rare.numComb, 2);
+        EXPECT_DOUBLE_EQ(p.rare.mx[1], -12500.0);
+    }
+}
+
+TEST(TDlgSollec2, HoldsFiveThousandCombinationsAndRefusesMore) {
+    Unita u(1, 0);
+    Prova p;
+    auto dlg = p.ta();
+    GrigliaStringhe* g = dlg->Griglia[0];
+    g->impostaNumRighe(kMaxCombinazioni + 3);
+    for (int r = 1; r <= kMaxCombinazioni + 1; ++r) g->impostaCella(1, r, QString::number(r));
+    dlg->ButtonOk->click();
+    EXPECT_EQ(dlg->result(), 0);
+    EXPECT_TRUE(p.r.mostrata(kChiaveTroppe));
+    EXPECT_EQ(p.slu.numComb, 0);
+
+    g->impostaCella(1, kMaxCombinazioni + 1, "");
+    dlg->ButtonOk->click();
+    EXPECT_EQ(dlg->result(), 1);
+    ASSERT_EQ(p.slu.numComb, kMaxCombinazioni);
+    EXPECT_EQ(p.slu.n[kMaxCombinazioni - 1], 5000.0);
+}
+
+TEST(TDlgSollec2, DeletingSelectedRowsAfterTheQuestion) {
+    Unita u(1, 0);
+    Prova p;
+    for (int i = 1; i <= 4; ++i) p.aggiungi(p.slu, i, 0, 0);
+    auto dlg = p.quattro();
+    GrigliaStringhe* g = dlg->Griglia[0];
+    g->item(0, 2)->setSelected(true);  // row 1
+    g->item(2, 1)->setSelected(true);  // row 3
+    g->item(3, 0)->setSelected(true);  // row 4, number column only: kept
+    p.r.risposte = {Id::No};
+    dlg->ButtonElSingClick();
+    EXPECT_TRUE(p.r.mostrata(20130));
+    EXPECT_EQ(g->numRighe(), 25);
+    dlg->ButtonElSingClick();  // default answer Yes
+    EXPECT_EQ(g->numRighe(), 23);
+    EXPECT_EQ(g->cella(1, 1), "2");
+    EXPECT_EQ(g->cella(1, 2), "4");
+    EXPECT_EQ(g->item(1, 0)->text(), "2");
+    EXPECT_EQ(g->item(21, 0)->text(), "22");
+    EXPECT_EQ(dlg->copia(0)->numComb, 4);  // the working set waits for OK
+    dlg->ButtonOk->click();
+    ASSERT_EQ(p.slu.numComb, 2);
+    EXPECT_EQ(p.slu.n[0], 2.0);
+    EXPECT_EQ(p.slu.n[1], 4.0);
+}
+
+TEST(TDlgSollec2, DeletingAllInAllowableStressesAsksYesNo) {
+    Unita u(1, 0);
+    Prova p;
+    p.aggiungi(p.slu, 5, 0, 0);
+    auto dlg = p.ta();
+    p.r.risposte = {Id::No};
+    dlg->ButtonElTutClick();
+    ASSERT_TRUE(p.r.mostrata(20508));
+    EXPECT_EQ(p.r.boxes.back().titolo, "Conferma");
+    EXPECT_EQ(p.r.boxes.back().flags, Mb::YesNo | Mb::IconExclamation);
+    EXPECT_EQ(dlg->Griglia[0]->cella(1, 1), "5");
+    dlg->ButtonElTutClick();
+    EXPECT_TRUE(dlg->Griglia[0]->cella(1, 1).isEmpty());
+    EXPECT_EQ(dlg->Griglia[0]->numRighe(), 21);
+    dlg->ButtonOk->click();
+    EXPECT_EQ(p.slu.numComb, 0);
+    EXPECT_EQ(p.prog.modificato, 1);
+}
+
+// Answers the choice of the sets to clear that the next modal loop opens.
+void rispondiEliminaTutte(int voce, bool ok, QString* testoVoce0) {
+    QTimer::singleShot(0, [=] {
+        auto* d = dynamic_cast<TDlgSelezEliminaTut*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), "Elimina combinazioni");
+        EXPECT_EQ(d->RadioGroup1->indice(), 0);
+        EXPECT_TRUE(d->ButtonHelp->isHidden());
+        *testoVoce0 = d->RadioGroup1->voce(0)->text();
+        d->RadioGroup1->impostaIndice(voce);
+        (ok ? d->ButtonOk : d->ButtonCancel)->click();
+    });
+}
+
+TEST(TDlgSollec2, DeletingAllChoosesTheCurrentSetOrEverySet) {
+    Unita u(1, 0);
+    Prova p;
+    for (DatiSoll* s : {&p.slu, &p.rare, &p.freq, &p.qPerm}) p.aggiungi(*s, 5, 0, 0);
+    auto dlg = p.quattro();
+    QString voce0;
+    dlg->PageControl1->setCurrentIndex(2);
+    rispondiEliminaTutte(0, false, &voce0);
+    dlg->ButtonElTutClick();
+    EXPECT_EQ(voce0, "Elimina tutte le combinazioni S.l.e. frequenti");
+    EXPECT_EQ(dlg->Griglia[2]->cella(1, 1), "5");
+
+    rispondiEliminaTutte(0, true, &voce0);
+    dlg->ButtonElTutClick();
+    EXPECT_TRUE(dlg->Griglia[2]->cella(1, 1).isEmpty());
+    EXPECT_EQ(dlg->Griglia[1]->cella(1, 1), "5");
+
+    dlg->PageControl1->setCurrentIndex(0);
+    rispondiEliminaTutte(1, true, &voce0);
+    dlg->ButtonElTutClick();
+    EXPECT_EQ(voce0, "Elimina tutte le combinazioni Stati limite ultimi");
+    for (GrigliaStringhe* g : dlg->Griglia) EXPECT_TRUE(g->cella(1, 1).isEmpty());
+    dlg->ButtonOk->click();
+    for (DatiSoll* s : {&p.slu, &p.rare, &p.freq, &p.qPerm}) EXPECT_EQ(s->numComb, 0);
+}
+
+TEST(TDlgSollec2, ImportsAreNotAvailableAndHelpHasItsContext) {
+    Prova p;
+    auto dlg = p.quattro();
+    dlg->ButtonImpDaFile->click();
+    dlg->ButtonImportDaCombi->click();
+    EXPECT_TRUE(p.r.mostrata(kChiaveNonDisponibile));
+    EXPECT_TRUE(dlg->ButtonCalcAutoACI->isHidden());
+}
+
+TEST(TDlgSollec2, KeepsItsWindowPlace) {
+    Prova p;
+    {
+        auto dlg = p.quattro();
+        dlg->setGeometry(40, 50, 640, 420);
+    }
+    auto dlg = p.quattro();
+    EXPECT_EQ(dlg->width(), 640);
+    EXPECT_EQ(dlg->height(), 420);
+}
+
+// The main window opens the editor on the sets its method edits.
+TEST(TDlgSollec2, MainWindowOpensItOnTheSetsOfTheMethod) {
+    struct Caso {
+        int metodo, ed;
+        int pagine;
+    };
+    const Caso casi[] = {{1, 0, 4}, {0, 0, 1}, {1, 1, 1}};
+    const int metodoPrima = metodoCalcolo;
+    const int edizionePrima = edizione;
+    TestCartella t;
+    for (const Caso& c : casi) {
+        RisponditoreTest r;
+        TQuarvo2 w;
+        metodoCalcolo = c.metodo;
+        edizione = c.ed;
+        int pagine = 0;
+        QString scheda;
+        QTimer::singleShot(0, [&] {
+            auto* d = dynamic_cast<TDlgSollec2*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            for (int k = 0; k < 4; ++k) pagine += d->PageControl1->isTabVisible(k) ? 1 : 0;
+            scheda = d->PageControl1->tabText(0);
+            scrivi(d->Griglia[0], 1, 1, "3");
+            d->ButtonOk->click();
+        });
+        w.modificato = 0;
+        EXPECT_EQ(w.apriEditore(Quarvo2Base::EditoreDati::Sollecitazioni), 1);
+        EXPECT_EQ(pagine, c.pagine);
+        EXPECT_EQ(scheda, c.metodo ? "Stati limite ultimi" : "Combinazioni Tensioni Ammissibili");
+        EXPECT_EQ(w.sollSlu->numComb, 1);
+        EXPECT_EQ(w.modificato, 1);
+    }
+    metodoCalcolo = metodoPrima;
+    edizione = edizionePrima;
+}
+
+}  // namespace
