@@ -361,6 +361,7 @@ void TDlgSollec2::numeraRighe(GrigliaStringhe* g) {
 }
 
 void TDlgSollec2::ButtonOkClick() {
+    for (GrigliaStringhe* g : Griglia) g->confermaModifica();
     for (int k = 0; k < kInsiemi; ++k) {
         const auto i = static_cast<std::size_t>(k);
         if (copie[i] && !leggiGriglia(Griglia[i], *copie[i])) return;

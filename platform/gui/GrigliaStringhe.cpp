@@ -128,6 +128,13 @@ std::vector<int> GrigliaStringhe::righeSelezionate(int primaColonna) const {
     return {righe.begin(), righe.end()};
 }
 
+void GrigliaStringhe::confermaModifica() {
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor || state() != QAbstractItemView::EditingState) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void GrigliaStringhe::eliminaRiga(int riga) {
     if (riga >= 1 && riga < numRighe()) removeRow(riga - 1);
 }

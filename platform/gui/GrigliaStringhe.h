@@ -29,6 +29,8 @@ class GrigliaStringhe : public QTableWidget {
 
     // Data rows (from 1) that hold a selected cell in a column from primaColonna, ascending.
     std::vector<int> righeSelezionate(int primaColonna) const;
+    // Stores the text of a cell still being edited.
+    void confermaModifica();
     // Removes a data row; the rows below move up.
     void eliminaRiga(int riga);
 

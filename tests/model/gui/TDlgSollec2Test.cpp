@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -211,6 +212,23 @@ TEST(TDlgSollec2, TypedValuesLandInInternalUnits) {
     }
     // Round figures: 9.81 kN is 1 t within the exact factor.
     EXPECT_NEAR(9.81 * kKgPerN * kKgPerT, 1000.0, 1e-9);
+}
+
+// OK by its accelerator leaves the focus in the cell being edited: its text still counts.
+TEST(TDlgSollec2, OkTakesTheCellBeingEdited) {
+    Unita u(1, 1);
+    Prova p;
+    auto dlg = p.ta();
+    dlg->show();
+    GrigliaStringhe* g = dlg->Griglia[0];
+    g->setCurrentCell(0, 1);  // moving to a cell starts editing it
+    auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("4.5");
+    dlg->ButtonOkClick();
+    EXPECT_EQ(dlg->result(), 1);
+    ASSERT_EQ(p.slu.numComb, 1);
+    EXPECT_DOUBLE_EQ(p.slu.n[0], 4500.0);
 }
 
 TEST(TDlgSollec2, StoredMxOfHundredShowsMinusHundredAndReadsBack) {
