@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "foundations/Globali.h"
 #include "foundations/NonDisponibile.h"
@@ -42,6 +43,12 @@ struct Unita {
     int kPrima;
 };
 
+// The frame, recording the help contexts asked for.
+struct ProgProva : ProgGenBase {
+    void aiutoContesto(int contesto) override { contesti.push_back(contesto); }
+    std::vector<int> contesti;
+};
+
 // A job with its four sets: the ultimate one with shear and torsion.
 struct Prova {
     Prova() : opzioni(&prog), slu(&prog, 1, 1), rare(&prog, 0, 0), freq(&prog, 0, 0), qPerm(&prog, 0, 0) {}
@@ -62,7 +69,7 @@ struct Prova {
     }
     TestCartella t;
     RisponditoreTest r;
-    ProgGenBase prog;
+    ProgProva prog;
     DatiOpzioni opzioni;
     DatiSoll slu, rare, freq, qPerm;
 };
@@ -461,6 +468,8 @@ TEST(TDlgSollec2, ImportsAreNotAvailableAndHelpHasItsContext) {
     dlg->ButtonImportDaCombi->click();
     EXPECT_TRUE(p.r.mostrata(kChiaveNonDisponibile));
     EXPECT_TRUE(dlg->ButtonCalcAutoACI->isHidden());
+    dlg->ButtonHelp->click();
+    EXPECT_EQ(p.prog.contesti, std::vector<int>{104});
 }
 
 TEST(TDlgSollec2, KeepsItsWindowPlace) {
