@@ -137,20 +137,19 @@ int Quarvo2Base::apriEditore(EditoreDati) {
 int Quarvo2Base::eseguiCalcolo() { return ::eseguiCalcolo(*this); }
 
 void Quarvo2Base::inputInSuccessione(int passo) {
-    // The section and bar editors are modeless: their close continues the chain.
-    const bool modeless = apriEditoreModeless();
+    // A modeless section or bar editor continues the chain from its close.
     if (passo == 0) {
         inSuccessione = 1;
         apriEditore(EditoreDati::Opzioni);
         apriEditore(EditoreDati::Materiale);
         apriEditore(EditoreDati::Forma);
-        if (modeless) return;
+        if (editoreModeless(EditoreDati::Forma)) return;
         passo = 1;
     }
     if (passo == 1) {
         apriEditore(EditoreDati::Arma);
         apriEditore(EditoreDati::Ferri);
-        if (modeless) return;
+        if (editoreModeless(EditoreDati::Ferri)) return;
     }
     inSuccessione = 0;
     apriEditore(EditoreDati::Sollecitazioni);

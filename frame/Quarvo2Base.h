@@ -43,6 +43,8 @@ public:
     // True when the section and bar editors are modeless windows that continue
     // the data entry in succession from their close.
     virtual bool apriEditoreModeless() const { return false; }
+    // The same for one editor: whether the chain waits for its close.
+    virtual bool editoreModeless(EditoreDati /*quale*/) const { return apriEditoreModeless(); }
     // Runs the calculation of metodoCalcolo with the design flags; 0 when it did not run.
     virtual int eseguiCalcolo();
 

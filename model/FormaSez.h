@@ -95,6 +95,12 @@ public:
     // list is offered for reversal. Returns the area before any reversal.
     double controllaVerso();
 
+    // Editing in the section editor of the main window, and its end (editor
+    // hidden, the main window back from graphic editing). Defined with the
+    // editor, in the GUI library.
+    void inputDati();
+    void fineInput();
+
     void calcCaratteristiche();
     double calcArea() const;
     double calcPerimetro() const;

@@ -593,6 +593,10 @@ void TQuarvo2::terminaModoGrafico(int conBarre) {
     ripristinaLayoutBarre();
 }
 
+void TQuarvo2::mostraBarraVista(bool on) {
+    BarreStrumenti->barra(kBarraVista)->setVisible(on);
+}
+
 void TQuarvo2::salvaLayoutBarre() {
     layoutBarre = BarreStrumenti->layout();
 }

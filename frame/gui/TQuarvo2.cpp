@@ -195,6 +195,10 @@ int TQuarvo2::apriEditore(EditoreDati quale) {
                                                      tensioniAmmissibili);
             return esito == 1 ? 1 : 0;
         }
+        case EditoreDati::Forma:
+            // Modeless: its close continues the data entry in succession.
+            formaSez->inputDati();
+            return 0;
         case EditoreDati::MenuCalcoli: {
             TDlgMenuCalc menu(this, *this);
             return menu.exec() == QDialog::Accepted ? 1 : 0;

@@ -60,6 +60,8 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     void iniziaModoGrafico(int conBarre);
     void terminaModoGrafico(int conBarre);
     void salvaLayoutBarre();
+    // The view bar of the graphic editing shown or hidden.
+    void mostraBarraVista(bool on);
     void ripristinaLayoutBarre();
     void aggiornaPannello();
 
@@ -88,6 +90,7 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     void aggiornaMenuRecenti() override;
     void FormResize() override;
     int apriEditore(EditoreDati quale) override;
+    bool editoreModeless(EditoreDati quale) const override { return quale == EditoreDati::Forma; }
     void comandoVista(int tag) override;
 
     // Window hooks of the frame.

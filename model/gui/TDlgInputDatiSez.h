@@ -1,9 +1,90 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
+#include <memory>
 
-// Section editor (modeless).
+class FormaSez;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TQuarvo2;
+
+// Section editor: a modeless tool window in which the shape type of the job's
+// outline is chosen and its dimensions typed; the outline is regenerated and
+// redrawn in the main window at every committed value. It edits the outline
+// in place and keeps a backup for Cancel and for undoing the changes.
 class TDlgInputDatiSez : public QDialog {
-public:
-    explicit TDlgInputDatiSez(QWidget* owner) : QDialog(owner) {}
+  public:
+    explicit TDlgInputDatiSez(QWidget* owner);
+    ~TDlgInputDatiSez() override;
+
+    // Set-up for one editing of the outline of that main window.
+    void imposta(TQuarvo2* proprietario, FormaSez* forma);
+
+    // The show event (reale) or a refresh after a change of type (not reale).
+    void FormShow(bool reale);
+    void impostaPannello(int tipo);
+    // The edits of the current type into the outline, which is then
+    // regenerated; 0 when the generator refused the dimensions.
+    int leggiForm();
+    bool controllaDati();
+
+    void ComboBoxForChange(int indice);
+    void Edit1Change();
+    void ButtonOkClick();
+    void ButtonCancelClick();
+    void ButtonSalvaDefClick();
+    void ButtonVert(int tag);
+    void ButtonHelpClick();
+
+    void reject() override;
+
+    static constexpr int kNumEdit = 7;
+    static constexpr int kContestoAiuto = 109;
+
+    QPushButton* ButtonOk;
+    QPushButton* ButtonCancel;
+    QPushButton* ButtonHelp;
+    std::array<QLineEdit*, kNumEdit> Edit{};  // Edit1 .. Edit7
+    std::array<QLabel*, kNumEdit> Label{};    // Label1 .. Label7
+    QPushButton* ButtonElab;
+    QGroupBox* GroupBoxFor;
+    QComboBox* ComboBoxFor;
+    QPushButton* ButtonSalvaDef;
+    QPushButton* ButtonAggVert;
+    QPushButton* ButtonModifVert;
+    QPushButton* ButtonElimVert;
+    QPushButton* ButtonElimTuttVert;
+    QPushButton* ButtonChiudiSez;
+    QPushButton* ButtonGrid;
+    QPushButton* ButtonAnn;
+    QPushButton* ButtonImpFile;
+
+    TQuarvo2* proprietario = nullptr;
+    FormaSez* forma = nullptr;
+    std::unique_ptr<FormaSez> copiaForma;
+    int tipoMostrato = 0;
+    unsigned char puoChiudere = 1;
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    void creaComponenti();
+    void nascondiCampi();
+    void mostraCampi();
+    // Dimension field k (0-based) bound to a value with its range.
+    void campo(int k, const QString& etichetta, double valore, double minimo, double massimo,
+               int lunghezza = 8, int decimali = 3);
+    void campoRotazione(int k);
+    double leggi(int k) const;
+    double leggiPositivo(int k) const;
+    void ridisegna();
+    std::array<QPushButton*, 9> pulsantiVertici() const;
 };

@@ -33,7 +33,12 @@ class FinestraProva : public TQuarvo2 {
 
     int apriEditore(EditoreDati quale) override {
         registro.push_back(std::string("editore:") + nomeEditore(quale));
+        if (sezioneVera && quale == EditoreDati::Forma) return TQuarvo2::apriEditore(quale);
         return 0;
+    }
+    // Scripted editors never wait; the real section editor does.
+    bool editoreModeless(EditoreDati quale) const override {
+        return sezioneVera && TQuarvo2::editoreModeless(quale);
     }
     void aiutoContesto(int contesto) override { registro.push_back("aiuto:" + std::to_string(contesto)); }
     bool dialogoApri(const RichiestaFile& r, std::string&) override {
@@ -78,6 +83,8 @@ class FinestraProva : public TQuarvo2 {
     std::string percorsoSalva;
     // Run the real calculation instead of recording it.
     bool calcoloVero = false;
+    // Open the real section editor (after recording it).
+    bool sezioneVera = false;
 };
 
 // Keeps the program-wide calculation method as it was.

@@ -1,0 +1,396 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <string>
+
+#include "foundations/NonDisponibile.h"
+#include "frame/gui/FormeCondivise.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+#include "model/gui/TDlgInputDatiSez.h"
+#include "platform/gui/GestoreBarre.h"
+#include "platform/gui/Testo.h"
+#include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+constexpr int kSi = 6;
+constexpr int kNo = 7;
+
+// The main window with the real section editor as the shared one.
+struct Prova {
+    Prova() : dlg(&w) {
+        precedente = DlgInputDatiSez;
+        DlgInputDatiSez = &dlg;
+        w.sezioneVera = true;
+        w.avvia();
+        r.boxes.clear();
+    }
+    ~Prova() { DlgInputDatiSez = precedente; }
+
+    // Opens the editor through the Data command.
+    void apri() {
+        w.premi("ToolbuttonDatiForma");
+        QApplication::processEvents();
+    }
+    // Types a value into a field and commits it.
+    void digita(int k, const char* testo) {
+        QLineEdit* e = dlg.Edit[static_cast<std::size_t>(k)];
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromLatin1(testo));
+        emit e->editingFinished();
+    }
+    void scegliTipo(int tipo) { dlg.ComboBoxFor->setCurrentIndex(tipo - 1); }
+    int campiVisibili() const {
+        int n = 0;
+        for (QLineEdit* e : dlg.Edit) n += e->isHidden() ? 0 : 1;
+        return n;
+    }
+    FormaSez& forma() { return *w.formaSez; }
+
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    TDlgInputDatiSez dlg;
+    TDlgInputDatiSez* precedente = nullptr;
+};
+
+// Twice the signed area as the outline's own check sums it: positive when clockwise.
+double sommaVerso(const FormaSez& f) {
+    double s = 0.0;
+    for (int i = 0; i + 1 < f.numVertici; ++i) {
+        const auto& a = f.vertici[static_cast<std::size_t>(i)];
+        const auto& b = f.vertici[static_cast<std::size_t>(i + 1)];
+        s += b.x * a.y - a.x * b.y;
+    }
+    return s / 2.0;
+}
+
+TEST(TDlgInputDatiSez, OpensModelessInGraphicEditingWithTheJobsType) {
+    Prova p;
+    p.apri();
+    EXPECT_TRUE(p.dlg.isVisible());
+    EXPECT_FALSE(p.dlg.isModal());
+    EXPECT_EQ(p.dlg.windowTitle(), "Geometria sezione");
+    EXPECT_EQ(p.dlg.ComboBoxFor->count(), 14);
+    EXPECT_EQ(p.dlg.ComboBoxFor->itemText(13), "A T rovescia");
+    EXPECT_EQ(p.dlg.ComboBoxFor->currentIndex(), p.forma().tipoForma - 1);
+    EXPECT_FALSE(p.w.voce("MnFile")->isEnabled());
+    EXPECT_FALSE(p.w.BarreStrumenti->barra(1)->isVisible());  // no view bar for a parametric shape
+    EXPECT_EQ(p.w.modoRidisegno, 2);
+    EXPECT_EQ(p.w.registro, std::vector<std::string>{"editore:Forma"});
+}
+
+TEST(TDlgInputDatiSez, EachTypeShowsItsFieldsAndGeneratesAClockwiseOutline) {
+    struct Caso {
+        int tipo;
+        int campi;
+        const char* etichetta1;
+        int numVertici;
+    };
+    const Caso casi[] = {
+        {TipoForma::Rettangolare, 3, "&Base (cm):", 5},
+        {TipoForma::RettangolareCava, 5, "&Base (cm):", 11},
+        {TipoForma::Circolare, 1, "&Raggio (cm):", 36},
+        {TipoForma::CircolareCava, 2, "&Raggio (cm):", 73},
+        {TipoForma::Poligonale, 3, "N&umero lati:", 6},
+        {TipoForma::PoligonaleCava, 4, "N&umero lati:", 13},
+        {TipoForma::Trapezoidale, 4, "&Base super. (cm):", 5},
+        {TipoForma::SezT, 5, "Largh. &anima (cm):", 9},
+        {TipoForma::SezI, 7, "Largh. &anima (cm):", 13},
+        {TipoForma::SezC, 5, "Largh. &anima (cm):", 9},
+        {TipoForma::SezL, 5, "Largh. &anima (cm):", 7},
+        {TipoForma::SezV, 6, "&Lungh. ala sin. (cm):", 7},
+        {TipoForma::TRovescia, 7, "&Base superiore (cm):", 9},  // default sub-type 7
+        {TipoForma::Generica, 1, "&Diam. cerchio inscr.:", 9},  // keeps the last outline
+    };
+    Prova p;
+    p.apri();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        p.scegliTipo(c.tipo);
+        EXPECT_EQ(p.forma().tipoForma, c.tipo);
+        EXPECT_EQ(p.campiVisibili(), c.campi);
+        EXPECT_EQ(p.dlg.Label[0]->text(), QString::fromUtf8(c.etichetta1));
+        EXPECT_EQ(p.forma().numVertici, c.numVertici);
+        EXPECT_GT(sommaVerso(p.forma()), 0.0);
+        const bool generica = c.tipo == TipoForma::Generica;
+        EXPECT_EQ(p.dlg.ButtonAggVert->isHidden(), !generica);
+        EXPECT_EQ(p.dlg.ButtonElab->isHidden(), !generica);
+        EXPECT_EQ(p.w.modoRidisegno, generica ? 1 : 2);
+        if (c.tipo == TipoForma::Rettangolare || c.tipo == TipoForma::SezI) {
+            EXPECT_EQ(p.dlg.Label[static_cast<std::size_t>(c.campi - 1)]->text(), "&Rotazione (gradi):");
+        }
+    }
+    EXPECT_TRUE(p.r.boxes.empty());
+}
+
+TEST(TDlgInputDatiSez, SwitchingTypeResetsTheDimensionsToTheBuiltInOnes) {
+    Prova p;
+    p.apri();
+    p.scegliTipo(TipoForma::Rettangolare);
+    p.digita(0, "44");
+    p.digita(2, "30");
+    p.scegliTipo(TipoForma::SezT);
+    p.scegliTipo(TipoForma::Rettangolare);
+    EXPECT_EQ(p.forma().base, 30.0);
+    EXPECT_EQ(p.forma().rotazione, 0.0);
+    EXPECT_EQ(p.dlg.Edit[0]->text(), "30.000");
+}
+
+TEST(TDlgInputDatiSez, ACommittedDimensionRegeneratesTheOutline) {
+    Prova p;
+    p.apri();
+    p.scegliTipo(TipoForma::Rettangolare);
+    // Typing alone does nothing until the value is committed.
+    p.dlg.Edit[0]->setText("50");
+    EXPECT_EQ(p.forma().base, 30.0);
+    p.digita(0, "40");
+    // hand calc: 40 x 60 rectangle, first vertex (-b/2, -h/2) = (-20, -30)
+    EXPECT_EQ(p.forma().base, 40.0);
+    EXPECT_DOUBLE_EQ(p.forma().vertici[0].x, -20.0);
+    EXPECT_DOUBLE_EQ(p.forma().vertici[0].y, -30.0);
+    // A square is stored just off square.
+    p.digita(1, "40");
+    EXPECT_EQ(p.forma().altezza, 40.0 + 1e-6);
+    // Zero becomes 1, a negative its absolute value.
+    p.digita(0, "0");
+    EXPECT_EQ(p.forma().base, 1.0);
+    p.digita(0, "-25");
+    EXPECT_EQ(p.forma().base, 25.0);
+    // hand calc: rotated by 90 degrees, (-12.5, -20) goes to (20, -12.5)
+    p.digita(2, "90");
+    EXPECT_NEAR(p.forma().vertici[0].x, 20.0, 1e-9);
+    EXPECT_NEAR(p.forma().vertici[0].y, -12.5, 1e-9);
+    EXPECT_EQ(p.forma().rotazione, 90.0);
+    // Text that is not a number is ignored.
+    p.digita(0, "abc");
+    EXPECT_EQ(p.forma().base, 25.0);
+}
+
+TEST(TDlgInputDatiSez, ReadingRulesCapTheDimensionsWhileTyping) {
+    Prova p;
+    p.apri();
+    p.scegliTipo(TipoForma::RettangolareCava);
+    p.digita(2, "35");
+    EXPECT_EQ(p.forma().spessore, 30.0);  // half the height 60
+    p.scegliTipo(TipoForma::Poligonale);
+    p.digita(0, "150");
+    EXPECT_EQ(p.forma().numLati, 150);
+    EXPECT_EQ(p.forma().numVertici, 151);
+    p.scegliTipo(TipoForma::PoligonaleCava);
+    p.digita(0, "150");
+    EXPECT_EQ(p.forma().numLati, 98);
+    p.scegliTipo(TipoForma::CircolareCava);
+    p.digita(1, "50");
+    EXPECT_EQ(p.forma().spessore, p.forma().base);
+    p.scegliTipo(TipoForma::SezC);
+    p.digita(2, "40");
+    p.digita(3, "8");
+    EXPECT_EQ(p.forma().baseSup, 40.0);
+    EXPECT_EQ(p.forma().spessore, 8.0);
+}
+
+TEST(TDlgInputDatiSez, OkChecksRefuseInvalidCombinationsAndKeepTheWindowOpen) {
+    struct Caso {
+        int tipo;
+        int campo;
+        const char* valore;
+        int chiave;
+    };
+    const Caso casi[] = {
+        {TipoForma::RettangolareCava, 2, "35", 10358},
+        {TipoForma::RettangolareCava, 3, "15", 10359},
+        {TipoForma::CircolareCava, 1, "50", 10355},
+        {TipoForma::Poligonale, 0, "150", 10360},
+        {TipoForma::SezT, 2, "70", 10361},
+        {TipoForma::SezI, 3, "55", 10365},
+        {TipoForma::SezL, 2, "20", 10362},
+        {TipoForma::TRovescia, 2, "55", 10366},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.chiave);
+        Prova p;
+        p.apri();
+        p.scegliTipo(c.tipo);
+        p.digita(c.campo, c.valore);
+        p.dlg.ButtonOk->click();
+        EXPECT_TRUE(p.r.mostrata(c.chiave));
+        EXPECT_TRUE(p.dlg.isVisible());
+        EXPECT_EQ(p.dlg.puoChiudere, 0);
+        EXPECT_EQ(p.w.modificato, 0);
+    }
+}
+
+TEST(TDlgInputDatiSez, RefusedGenerationShowsOneBoxAndIsNotAccepted) {
+    Prova p;
+    p.apri();
+    p.scegliTipo(TipoForma::SezV);
+    const auto prima = p.forma().vertici;
+    p.digita(4, "90");
+    ASSERT_EQ(p.r.boxes.size(), 1u);
+    EXPECT_EQ(p.r.boxes[0].chiave, kChiaveSezVNonValida);
+    EXPECT_EQ(p.forma().vertici, prima);
+    p.dlg.ButtonOk->click();
+    EXPECT_TRUE(p.dlg.isVisible());
+    EXPECT_EQ(p.w.modificato, 0);
+}
+
+TEST(TDlgInputDatiSez, UnchangedOkLeavesTheJobUnmodifiedAndEndsGraphicEditing) {
+    Prova p;
+    p.apri();
+    p.dlg.ButtonOk->click();
+    EXPECT_FALSE(p.dlg.isVisible());
+    EXPECT_EQ(p.w.modificato, 0);
+    EXPECT_TRUE(p.w.voce("MnFile")->isEnabled());
+    EXPECT_EQ(p.w.lavoroPresente, 1);
+    EXPECT_EQ(p.w.modoRidisegno, 2);
+}
+
+TEST(TDlgInputDatiSez, ChangedOkMarksTheJobModifiedWithTheNewOutline) {
+    Prova p;
+    p.apri();
+    p.scegliTipo(TipoForma::SezI);
+    p.digita(0, "20");
+    p.dlg.ButtonOk->click();
+    EXPECT_FALSE(p.dlg.isVisible());
+    EXPECT_EQ(p.w.modificato, 1);
+    EXPECT_EQ(p.forma().tipoForma, TipoForma::SezI);
+    EXPECT_EQ(p.forma().base, 20.0);
+    EXPECT_EQ(p.forma().numVertici, 13);
+}
+
+TEST(TDlgInputDatiSez, CancelAndUndoRestoreTheOutlineExactly) {
+    Prova p;
+    FormaSez& f = p.forma();
+    impostaTipoForma(f, TipoForma::TRovescia);
+    ASSERT_EQ(f.sottoTipo, 7);
+    FormaSez prima(nullptr, "", "sez");
+    prima.copia(f);
+    p.apri();
+    p.digita(4, "0");
+    p.digita(5, "0");
+    EXPECT_EQ(f.sottoTipo, 13);
+    // Undo keeps the window open.
+    p.dlg.ButtonAnn->click();
+    EXPECT_TRUE(p.dlg.isVisible());
+    EXPECT_TRUE(f.uguale(prima));
+    EXPECT_EQ(f.sottoTipo, 7);
+    EXPECT_EQ(p.dlg.Edit[4]->text(), "10.000");
+    p.scegliTipo(TipoForma::Circolare);
+    p.digita(0, "12");
+    p.dlg.ButtonCancel->click();
+    EXPECT_FALSE(p.dlg.isVisible());
+    EXPECT_TRUE(f.uguale(prima));
+    EXPECT_EQ(f.sottoTipo, 7);
+    EXPECT_EQ(f.tipoForma, TipoForma::TRovescia);
+    EXPECT_EQ(p.w.modificato, 0);
+    EXPECT_TRUE(p.w.voce("MnFile")->isEnabled());
+}
+
+TEST(TDlgInputDatiSez, CounterClockwiseGenericOutlineIsOfferedForReversal) {
+    for (int risposta : {kSi, kNo}) {
+        SCOPED_TRACE(risposta);
+        Prova p;
+        FormaSez& f = p.forma();
+        f.tipoForma = TipoForma::Generica;
+        f.numVertici = 4;
+        f.numLati = 3;
+        f.vertici[0] = {0.0, 0.0};
+        f.vertici[1] = {10.0, 0.0};
+        f.vertici[2] = {0.0, 10.0};
+        f.vertici[3] = {0.0, 0.0};
+        p.apri();
+        p.r.risposte.push_back(risposta);
+        p.dlg.ButtonOk->click();
+        EXPECT_TRUE(p.r.mostrata(kChiaveVersoAntiorario));
+        EXPECT_FALSE(p.dlg.isVisible());
+        // hand calc: (0,0) (10,0) (0,10) has the signed sum -50; reversed +50
+        EXPECT_DOUBLE_EQ(sommaVerso(f), risposta == kSi ? 50.0 : -50.0);
+        EXPECT_EQ(p.w.modificato, risposta == kSi ? 1 : 0);
+    }
+}
+
+TEST(TDlgInputDatiSez, ClockwiseOutlineIsNotQuestioned) {
+    Prova p;
+    p.apri();
+    p.dlg.ButtonOk->click();
+    EXPECT_FALSE(p.r.mostrata(kChiaveVersoAntiorario));
+}
+
+TEST(TDlgInputDatiSez, GenericTypeShowsTheViewBarAndItsToolsAreNotAvailable) {
+    Prova p;
+    p.apri();
+    p.scegliTipo(TipoForma::Generica);
+    EXPECT_TRUE(p.w.BarreStrumenti->barra(1)->isVisible());
+    EXPECT_EQ(p.forma().mostraNumVertici, 1);
+    for (QPushButton* b : {p.dlg.ButtonAggVert, p.dlg.ButtonGrid, p.dlg.ButtonImpFile, p.dlg.ButtonElab}) {
+        p.r.boxes.clear();
+        b->click();
+        EXPECT_TRUE(p.r.mostrata(kChiaveNonDisponibile));
+        EXPECT_TRUE(p.dlg.isVisible());
+    }
+    EXPECT_EQ(p.dlg.ButtonAggVert->text(), "&Aggiungi vertici");
+    p.digita(0, "25");
+    EXPECT_EQ(p.forma().diamInscritto, 25.0);
+    p.dlg.ButtonOk->click();
+    EXPECT_EQ(p.forma().mostraNumVertici, 0);
+    EXPECT_FALSE(p.w.BarreStrumenti->barra(1)->isVisible());
+}
+
+TEST(TDlgInputDatiSez, EmptyGenericOutlineLeavesTheJobWithoutASection) {
+    Prova p;
+    p.forma().tipoForma = TipoForma::Generica;
+    p.forma().numVertici = 0;
+    p.apri();
+    p.dlg.ButtonOk->click();
+    EXPECT_FALSE(p.dlg.isVisible());
+    EXPECT_EQ(p.w.lavoroPresente, 0);
+}
+
+TEST(TDlgInputDatiSez, DataEntryInSuccessionContinuesWhenTheEditorCloses) {
+    Prova p;
+    p.w.premi("MnDatiInSucc");
+    EXPECT_EQ(p.w.registro,
+              (std::vector<std::string>{"editore:Opzioni", "editore:Materiale", "editore:Forma"}));
+    EXPECT_TRUE(p.dlg.isVisible());
+    p.dlg.ButtonOk->click();
+    EXPECT_EQ(p.w.registro, (std::vector<std::string>{"editore:Opzioni", "editore:Materiale", "editore:Forma",
+                                                      "editore:Arma", "editore:Ferri",
+                                                      "editore:Sollecitazioni", "editore:Prezzi"}));
+    EXPECT_EQ(p.w.inSuccessione, 0);
+    EXPECT_TRUE(p.w.voce("MnFile")->isEnabled());
+}
+
+TEST(TDlgInputDatiSez, SaveAsDefaultsWritesTheTypedOutlineAndStaysOpen) {
+    Prova p;
+    p.apri();
+    p.scegliTipo(TipoForma::Trapezoidale);
+    p.digita(0, "20");
+    p.dlg.ButtonSalvaDef->click();
+    EXPECT_TRUE(p.dlg.isVisible());
+    FormaSez letta(&p.w, "", "sez");
+    EXPECT_EQ(letta.tipoForma, TipoForma::Trapezoidale);
+    EXPECT_EQ(letta.baseSup, 20.0);
+    p.dlg.ButtonCancel->click();
+}
+
+TEST(TDlgInputDatiSez, HelpAndEscape) {
+    Prova p;
+    p.apri();
+    p.dlg.ButtonHelp->click();
+    EXPECT_EQ(p.w.registro.back(), "aiuto:109");
+    p.scegliTipo(TipoForma::SezL);
+    QTest::keyClick(&p.dlg, Qt::Key_Escape);
+    EXPECT_FALSE(p.dlg.isVisible());
+    EXPECT_EQ(p.forma().tipoForma, TipoForma::Rettangolare);
+}
+
+}  // namespace
