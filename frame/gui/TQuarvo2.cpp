@@ -21,6 +21,7 @@
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/gui/TDlgDatiOpzioni.h"
+#include "model/gui/TDlgDatiArma.h"
 #include "model/gui/TDlgDatiPrez.h"
 #include "model/gui/TDlgSollec2.h"
 #include "platform/FileIni.h"
@@ -181,6 +182,8 @@ int TQuarvo2::apriEditore(EditoreDati quale) {
             return inputDatiCad(*datiCad, this) == 1 ? 1 : 0;
         case EditoreDati::Materiale:
             return inputDatiMateriali(*datiMate, this) == 1 ? 1 : 0;
+        case EditoreDati::Arma:
+            return TDlgDatiArma::inputDati(*datiArma, this) == 1 ? 1 : 0;
         case EditoreDati::Prezzi:
             return TDlgDatiPrez::inputDati(*datiPrez, this) == 1 ? 1 : 0;
         case EditoreDati::Sollecitazioni: {

@@ -121,6 +121,7 @@ TEST(GestoriQuarvo2, MainWindowOpensTheEditorsThatExist) {
     const Caso casi[] = {
         {Quarvo2Base::EditoreDati::Prezzi, "TDlgDatiPrez"},
         {Quarvo2Base::EditoreDati::Opzioni, "TDlgDatiOpzioni"},
+        {Quarvo2Base::EditoreDati::Arma, "TDlgDatiArma"},
         {Quarvo2Base::EditoreDati::Materiale, "TDlgDatiMateriali"},
         {Quarvo2Base::EditoreDati::OpzioniDisegno, "TDlgDatiCad"},
         {Quarvo2Base::EditoreDati::MenuCalcoli, "TDlgMenuCalc"},

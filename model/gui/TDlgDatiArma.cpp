@@ -1,0 +1,547 @@
+#include "model/gui/TDlgDatiArma.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "foundations/DiametriBarre.h"
+#include "foundations/Messaggi.h"
+#include "foundations/gui/ImpostaControlli.h"
+#include "foundations/gui/InputDiametro.h"
+#include "frame/ProgGenBase.h"
+#include "platform/gui/GruppoRadio.h"
+#include "platform/gui/Testo.h"
+
+namespace {
+
+constexpr int kChiaveTitolo = 20419;
+constexpr int kChiavePaginaBarre = 20420;
+constexpr int kChiaveDiametriDisponibili = 20421;
+constexpr int kChiaveDiametro1 = 20422;  // then one key for each of the five diameters
+constexpr int kChiaveCopriferro = 20427;
+constexpr int kChiaveDistMinBarreLat = 20428;
+constexpr int kChiaveDistMinBarreStrati = 20429;
+constexpr int kChiaveSpesMinBarre = 20430;
+constexpr int kChiaveArmSimmX = 20431;
+constexpr int kChiaveArmSimmY = 20432;
+constexpr int kChiaveArmUguale = 20433;
+constexpr int kChiaveSimmSoloPilas = 20434;
+constexpr int kChiaveArmaTrasv = 20435;
+constexpr int kChiaveInsStaffe = 20436;
+constexpr int kChiaveInsPiegati = 20437;
+constexpr int kChiaveColonnaInclin = 20438;
+constexpr int kChiaveColonnaPasso = 20439;
+constexpr int kChiaveColonnaBracci = 20441;
+constexpr int kChiavePaginaStaffe = 20442;
+constexpr int kChiaveGruppoStaffe = 20443;
+constexpr int kChiaveDiamStaffeMm = 20444;
+constexpr int kChiaveDiamReggiStaffeMm = 20445;
+constexpr int kChiaveDiamStaffeMisura = 20446;
+constexpr int kChiaveDiamReggiStaffeMisura = 20447;
+constexpr int kChiaveNonArmaTg = 20448;
+constexpr int kChiaveNStaffe1 = 20449;  // then base, height, flange length, flange thickness
+constexpr int kChiaveSpessMinStaffe = 20453;
+constexpr int kChiaveDispStaffe = 20454;  // then its two items
+constexpr int kChiaveUncino = 20457;      // then its two items
+constexpr int kChiaveGruppoLegature = 20460;
+constexpr int kChiaveDistMinRSpi = 20461;
+constexpr int kChiaveNSpill1 = 20462;     // minimum counts, four keys
+constexpr int kChiaveDistSpill1 = 20466;  // maximum distances, four keys
+constexpr int kChiaveMetSpi = 20470;      // then its two items
+constexpr int kChiaveFormaLeg = 20473;    // then its two items
+constexpr int kChiaveSenzaTrasversale = 20476;
+constexpr int kChiaveSommaPercentuali = 20477;
+constexpr int kChiaveDiametriNonValidi = 10329;
+constexpr int kChiaveSalvaDefault = 10269;
+constexpr int kChiaveSuggerimentoSalvaDefault = 10270;
+constexpr int kContestoAiuto = 101;
+
+constexpr int kRisultatoOk = 1;
+constexpr int kRisultatoAnnulla = 2;
+
+// Diameters below this (mm) are dropped from the available ones.
+constexpr double kDiametroMinimoUtile = 5.0;
+// The two shares of the shear must add up to this (%), within the tolerance.
+constexpr double kPercentualeTotale = 100.0;
+constexpr double kTolleranzaPercentuale = 1e-9;
+
+// Pin rule items.
+constexpr int kMetodoNumero = 0;
+
+const std::array<int ValoriArma::*, TDlgDatiArma::kNumPin> kNumeriPin{
+    &ValoriArma::nSpillBase, &ValoriArma::nSpillAlt, &ValoriArma::nSpillLargAli, &ValoriArma::nSpillSpesAli};
+const std::array<double ValoriArma::*, TDlgDatiArma::kNumPin> kDistanzePin{
+    &ValoriArma::distSpillBase, &ValoriArma::distSpillAlt, &ValoriArma::distSpillLargAli,
+    &ValoriArma::distSpillSpesAli};
+const std::array<int ValoriArma::*, 4> kNumeriStaffe{&ValoriArma::nStaffeBase, &ValoriArma::nStaffeAlt,
+                                                     &ValoriArma::nStaffeLargAli,
+                                                     &ValoriArma::nStaffeSpesAli};
+
+QString testo(int chiave) {
+    return qs(testoMessaggio(chiave));
+}
+
+QCheckBox* nuovaCasella(int chiave, std::uint8_t valore, QWidget* genitore) {
+    auto* c = new QCheckBox(testo(chiave), genitore);
+    impostaCasella(c, valore);
+    return c;
+}
+
+// A radio group of two items; item 0 for the value 0, item 1 otherwise.
+GruppoRadio* nuovoGruppo(int chiave, int valore, QWidget* genitore) {
+    auto* g = new GruppoRadio(genitore);
+    g->setTitle(testo(chiave));
+    g->aggiungiVoce(testo(chiave + 1));
+    g->aggiungiVoce(testo(chiave + 2));
+    impostaGruppoRadio(g, std::string(), valore == 0 ? 0 : 1);
+    return g;
+}
+
+void aggiungiRiga(QGridLayout* griglia, QLabel* etichetta, QWidget* campo) {
+    const int riga = griglia->rowCount();
+    griglia->addWidget(etichetta, riga, 0);
+    griglia->addWidget(campo, riga, 1);
+}
+
+}  // namespace
+
+void ordinaCrescente(double* valori, int n) {
+    for (int i = 1; i < n; ++i) {
+        const double v = valori[i];
+        int j = i - 1;
+        for (; j >= 0 && valori[j] > v; --j) valori[j + 1] = valori[j];
+        valori[j + 1] = v;
+    }
+}
+
+namespace {
+
+// Sorts the diameters and drops those below the useful minimum from the
+// front; the number left.
+int filtraDiametri(std::array<double, kMaxDiametriDisponibili>& d) {
+    ordinaCrescente(d.data(), kMaxDiametriDisponibili);
+    int n = kMaxDiametriDisponibili;
+    while (n > 0 && d[0] < kDiametroMinimoUtile) {
+        for (int k = 0; k + 1 < kMaxDiametriDisponibili; ++k) d[k] = d[k + 1];
+        d[kMaxDiametriDisponibili - 1] = 0.0;
+        --n;
+    }
+    return n;
+}
+
+}  // namespace
+
+TDlgDatiArma::TDlgDatiArma(QWidget* owner, DatiArma* arma)
+    : QDialog(owner),
+      pagine(new QTabWidget(this)),
+      ButtonSalvaDef(new QPushButton(this)),
+      ButtonOk(new QPushButton(this)),
+      ButtonCancel(new QPushButton(this)),
+      ButtonHelp(new QPushButton(this)),
+      arma(arma),
+      copia(*arma),
+      misureUsa(sistemaNormalizzato(sistemaDiametri) != SistemaDiametri::Millimetri) {
+    setWindowTitle(testo(kChiaveTitolo));
+    campi.reserve(32);
+    TabSheetBarre = creaPaginaBarre();
+    TabSheetStaffe = creaPaginaStaffe();
+    pagine->addTab(TabSheetBarre, testo(kChiavePaginaBarre));
+    pagine->addTab(TabSheetStaffe, testo(kChiavePaginaStaffe));
+    pagine->setCurrentWidget(TabSheetBarre);
+    impostaDiametri();
+    impostaCampiPin();
+    CheckBoxNonArmaTgClick();
+
+    ButtonSalvaDef->setText(testo(kChiaveSalvaDefault));
+    impostaSuggerimento(ButtonSalvaDef, testoMessaggio(kChiaveSuggerimentoSalvaDefault));
+    impostaPulsanti(ButtonOk, ButtonCancel, ButtonHelp);
+    ButtonOk->setDefault(true);
+
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(ButtonSalvaDef);
+    pulsanti->addStretch();
+    pulsanti->addWidget(ButtonOk);
+    pulsanti->addWidget(ButtonCancel);
+    pulsanti->addWidget(ButtonHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pagine);
+    layout->addLayout(pulsanti);
+
+    connect(ButtonSalvaDef, &QPushButton::clicked, this, &TDlgDatiArma::ButtonSalvaDefClick);
+    connect(ButtonOk, &QPushButton::clicked, this, &TDlgDatiArma::ButtonOkClick);
+    connect(ButtonCancel, &QPushButton::clicked, this, &TDlgDatiArma::reject);
+    connect(ButtonHelp, &QPushButton::clicked, this, &TDlgDatiArma::ButtonHelpClick);
+    connect(CheckBoxNonArmaTg, &QCheckBox::toggled, this, &TDlgDatiArma::CheckBoxNonArmaTgClick);
+    for (GruppoRadio* g : {RadioGroupMetSpi, RadioGroupFormaLeg})
+        for (int i = 0; i < g->numeroVoci(); ++i)
+            connect(g->voce(i), &QRadioButton::clicked, this, &TDlgDatiArma::RadioGroupMetSpiClick);
+}
+
+int TDlgDatiArma::inputDati(DatiArma& arma, QWidget* owner) {
+    TDlgDatiArma dlg(owner, &arma);
+    return dlg.exec();
+}
+
+QLineEdit* TDlgDatiArma::nuovoCampo(QLabel* etichetta, double ValoriArma::*membro, double minimo,
+                                    double massimo, int lunghezza, int decimali) {
+    auto* edit = new QLineEdit(this);
+    Campo c;
+    c.campo.inizializza(edit, etichetta, copia.*membro, minimo, massimo, lunghezza, decimali);
+    c.reale = membro;
+    campi.push_back(c);
+    return edit;
+}
+
+QLineEdit* TDlgDatiArma::nuovoCampo(QLabel* etichetta, int ValoriArma::*membro, double minimo, double massimo,
+                                    int lunghezza, int decimali) {
+    auto* edit = new QLineEdit(this);
+    Campo c;
+    c.campo.inizializza(edit, etichetta, copia.*membro, minimo, massimo, lunghezza, decimali);
+    c.intero = membro;
+    campi.push_back(c);
+    return edit;
+}
+
+// The diameter fields: 6 characters, 3 decimals, up to 200 mm.
+QLineEdit* TDlgDatiArma::nuovoDiametro(QLabel* etichetta, QComboBox* lista, double ValoriArma::*membro,
+                                       double minimo) {
+    constexpr double kMassimo = 200.0;
+    QLineEdit* edit = nuovoCampo(etichetta, membro, minimo, kMassimo, 6, 3);
+    campi.back().lista = lista;
+    return edit;
+}
+
+QWidget* TDlgDatiArma::creaPaginaBarre() {
+    auto* pagina = new QWidget;
+    GroupBoxDiamDisp = new QGroupBox(testo(kChiaveDiametriDisponibili), pagina);
+    auto* grigliaDiam = new QGridLayout(GroupBoxDiamDisp);
+    for (std::size_t k = 0; k < EditDiam.size(); ++k) {
+        LabelDiam[k] = new QLabel(GroupBoxDiamDisp);
+        EditDiam[k] = new QLineEdit(GroupBoxDiamDisp);
+        ComboBoxDiaACI[k] = new QComboBox(GroupBoxDiamDisp);
+        grigliaDiam->addWidget(LabelDiam[k], static_cast<int>(k), 0);
+        grigliaDiam->addWidget(EditDiam[k], static_cast<int>(k), 1);
+        grigliaDiam->addWidget(ComboBoxDiaACI[k], static_cast<int>(k), 1);
+    }
+
+    auto* griglia = new QGridLayout;
+    auto riga = [&](int chiave, double ValoriArma::*membro, double massimo, int lunghezza, int decimali) {
+        auto* etichetta = new QLabel(testo(chiave), pagina);
+        QLineEdit* edit = nuovoCampo(etichetta, membro, 0.0, massimo, lunghezza, decimali);
+        aggiungiRiga(griglia, etichetta, edit);
+        return edit;
+    };
+    EditCopriferro = riga(kChiaveCopriferro, &ValoriArma::copriferro, 50.0, 4, 1);
+    EditDistMinBarreLat = riga(kChiaveDistMinBarreLat, &ValoriArma::distMinBarreLat, 300.0, 4, 1);
+    EditDistMinBarreStrati = riga(kChiaveDistMinBarreStrati, &ValoriArma::distMinBarreStrati, 300.0, 4, 1);
+    EditSpesMinBarre = riga(kChiaveSpesMinBarre, &ValoriArma::spesMinBarre, 300.0, 3, 0);
+
+    CheckBoxArmSimmX = nuovaCasella(kChiaveArmSimmX, copia.armSimmX, pagina);
+    CheckBoxArmSimmY = nuovaCasella(kChiaveArmSimmY, copia.armSimmY, pagina);
+    CheckBoxArmUguale = nuovaCasella(kChiaveArmUguale, copia.armUguale, pagina);
+    CheckSimmSoloPilas = nuovaCasella(kChiaveSimmSoloPilas, copia.simmSoloPilas, pagina);
+
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addWidget(GroupBoxDiamDisp);
+    layout->addLayout(griglia);
+    for (QCheckBox* c : {CheckBoxArmSimmX, CheckBoxArmSimmY, CheckBoxArmUguale, CheckSimmSoloPilas})
+        layout->addWidget(c);
+    layout->addStretch();
+    return pagina;
+}
+
+QWidget* TDlgDatiArma::creaPaginaStaffe() {
+    auto* pagina = new QWidget;
+    CheckBoxNonArmaTg = nuovaCasella(kChiaveNonArmaTg, copia.nonArmaTg, pagina);
+    GroupBoxArmaTrasv = creaGruppoTrasversale();
+    GroupBoxStaff = creaGruppoStaffe();
+    GroupBoxSpill = creaGruppoLegature();
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addWidget(CheckBoxNonArmaTg);
+    layout->addWidget(GroupBoxArmaTrasv);
+    auto* gruppi = new QHBoxLayout;
+    gruppi->addWidget(GroupBoxStaff);
+    gruppi->addWidget(GroupBoxSpill);
+    layout->addLayout(gruppi);
+    layout->addStretch();
+    return pagina;
+}
+
+QGroupBox* TDlgDatiArma::creaGruppoTrasversale() {
+    auto* gruppo = new QGroupBox(testo(kChiaveArmaTrasv), this);
+    auto* griglia = new QGridLayout(gruppo);
+    auto* passo = new QLabel(testo(kChiaveColonnaPasso), gruppo);
+    auto* inclin = new QLabel(testo(kChiaveColonnaInclin), gruppo);
+    auto* perc = new QLabel(QStringLiteral("%"), gruppo);
+    auto* bracci = new QLabel(testo(kChiaveColonnaBracci), gruppo);
+    CheckBoxInsStaffe = nuovaCasella(kChiaveInsStaffe, copia.insStaffe, gruppo);
+    CheckBoxInsPiegati = nuovaCasella(kChiaveInsPiegati, copia.insPiegati, gruppo);
+    EditPassoStaffe = nuovoCampo(passo, &ValoriArma::passoStaffe, 1.0, 99.0, 4, 1);
+    EditPassoPiegati = nuovoCampo(passo, &ValoriArma::passoPiegati, 1.0, 99.0, 4, 1);
+    EditInclinStaffe = nuovoCampo(inclin, &ValoriArma::inclinStaffe, 45.0, 90.0, 4, 1);
+    EditInclinPiegati = nuovoCampo(inclin, &ValoriArma::inclinPiegati, 45.0, 90.0, 4, 1);
+    EditPercStaffe = nuovoCampo(perc, &ValoriArma::percStaffe, 0.0, 100.0, 5, 1);
+    EditPercPiegati = nuovoCampo(perc, &ValoriArma::percPiegati, 0.0, 100.0, 5, 1);
+    EditNumBracciPiegati = nuovoCampo(bracci, &ValoriArma::numBracciPiegati, 1.0, 10.0, 2, 0);
+
+    griglia->addWidget(passo, 0, 1);
+    griglia->addWidget(inclin, 0, 2);
+    griglia->addWidget(perc, 0, 3);
+    griglia->addWidget(bracci, 0, 4);
+    griglia->addWidget(CheckBoxInsStaffe, 1, 0);
+    griglia->addWidget(EditPassoStaffe, 1, 1);
+    griglia->addWidget(EditInclinStaffe, 1, 2);
+    griglia->addWidget(EditPercStaffe, 1, 3);
+    griglia->addWidget(CheckBoxInsPiegati, 2, 0);
+    griglia->addWidget(EditPassoPiegati, 2, 1);
+    griglia->addWidget(EditInclinPiegati, 2, 2);
+    griglia->addWidget(EditPercPiegati, 2, 3);
+    griglia->addWidget(EditNumBracciPiegati, 2, 4);
+    return gruppo;
+}
+
+QGroupBox* TDlgDatiArma::creaGruppoStaffe() {
+    auto* gruppo = new QGroupBox(testo(kChiaveGruppoStaffe), this);
+    auto* griglia = new QGridLayout;
+    constexpr double kDiamStaffeMinimo = 4.0;
+    LabelDiamStaffe = new QLabel(gruppo);
+    LabelDiamReggiStaffe = new QLabel(gruppo);
+    ComboBoxDiamStaffe = new QComboBox(gruppo);
+    ComboBoxDiamReggiStaffe = new QComboBox(gruppo);
+    EditDiamStaffe =
+        nuovoDiametro(LabelDiamStaffe, ComboBoxDiamStaffe, &ValoriArma::diamStaffe, kDiamStaffeMinimo);
+    EditDiamReggiStaffe =
+        nuovoDiametro(LabelDiamReggiStaffe, ComboBoxDiamReggiStaffe, &ValoriArma::diamReggiStaffe, 0.0);
+    aggiungiRiga(griglia, LabelDiamStaffe, EditDiamStaffe);
+    griglia->addWidget(ComboBoxDiamStaffe, griglia->rowCount() - 1, 1);
+    aggiungiRiga(griglia, LabelDiamReggiStaffe, EditDiamReggiStaffe);
+    griglia->addWidget(ComboBoxDiamReggiStaffe, griglia->rowCount() - 1, 1);
+    for (std::size_t k = 0; k < EditNStaffe.size(); ++k) {
+        auto* etichetta = new QLabel(testo(kChiaveNStaffe1 + static_cast<int>(k)), gruppo);
+        EditNStaffe[k] = nuovoCampo(etichetta, kNumeriStaffe[k], 0.0, 300.0, 3, 0);
+        aggiungiRiga(griglia, etichetta, EditNStaffe[k]);
+    }
+    auto* etichetta = new QLabel(testo(kChiaveSpessMinStaffe), gruppo);
+    EditSpessMinStaffe = nuovoCampo(etichetta, &ValoriArma::spessMinStaffe, 0.0, 300.0, 3, 0);
+    aggiungiRiga(griglia, etichetta, EditSpessMinStaffe);
+
+    RadioGroupSov = nuovoGruppo(kChiaveDispStaffe, copia.dispStaffe, gruppo);
+    RadioGroupUnc = nuovoGruppo(kChiaveUncino, copia.uncino, gruppo);
+    auto* radio = new QHBoxLayout;
+    radio->addWidget(RadioGroupSov);
+    radio->addWidget(RadioGroupUnc);
+    auto* layout = new QVBoxLayout(gruppo);
+    layout->addLayout(griglia);
+    layout->addLayout(radio);
+    return gruppo;
+}
+
+QGroupBox* TDlgDatiArma::creaGruppoLegature() {
+    auto* gruppo = new QGroupBox(testo(kChiaveGruppoLegature), this);
+    RadioGroupMetSpi = nuovoGruppo(kChiaveMetSpi, copia.metSpi, gruppo);
+    RadioGroupFormaLeg = nuovoGruppo(kChiaveFormaLeg, copia.formaLeg, gruppo);
+    auto* griglia = new QGridLayout;
+    for (std::size_t k = 0; k < EditNSpill.size(); ++k) {
+        LabelNSpill[k] = new QLabel(gruppo);
+        EditNSpill[k] = new QLineEdit(gruppo);
+        aggiungiRiga(griglia, LabelNSpill[k], EditNSpill[k]);
+    }
+    auto* etichetta = new QLabel(testo(kChiaveDistMinRSpi), gruppo);
+    EditDistMinRSpi = nuovoCampo(etichetta, &ValoriArma::distMinRSpi, 1.0, 20.0, 6, 0);
+    aggiungiRiga(griglia, etichetta, EditDistMinRSpi);
+    auto* radio = new QHBoxLayout;
+    radio->addWidget(RadioGroupMetSpi);
+    radio->addWidget(RadioGroupFormaLeg);
+    auto* layout = new QVBoxLayout(gruppo);
+    layout->addLayout(radio);
+    layout->addLayout(griglia);
+    return gruppo;
+}
+
+void TDlgDatiArma::impostaDiametri() {
+    constexpr double kDiametroMassimo = 50.0;
+    for (std::size_t k = 0; k < EditDiam.size(); ++k) {
+        LabelDiam[k]->setText(qs(leggiMessaggio(kChiaveDiametro1 + static_cast<int>(k), "")));
+        campiDiam[k].inizializza(EditDiam[k], LabelDiam[k], copia.diametri[k], 0.0, kDiametroMassimo, 6, 3);
+    }
+    LabelDiamStaffe->setText(testo(misureUsa ? kChiaveDiamStaffeMisura : kChiaveDiamStaffeMm));
+    LabelDiamReggiStaffe->setText(testo(misureUsa ? kChiaveDiamReggiStaffeMisura : kChiaveDiamReggiStaffeMm));
+
+    std::vector<std::pair<QComboBox*, QLineEdit*>> coppie;
+    for (std::size_t k = 0; k < EditDiam.size(); ++k) coppie.emplace_back(ComboBoxDiaACI[k], EditDiam[k]);
+    coppie.emplace_back(ComboBoxDiamStaffe, EditDiamStaffe);
+    coppie.emplace_back(ComboBoxDiamReggiStaffe, EditDiamReggiStaffe);
+    for (auto [lista, edit] : coppie) {
+        lista->setVisible(misureUsa);
+        edit->setVisible(!misureUsa);
+        if (!misureUsa) continue;
+        if (sistemaNormalizzato(sistemaDiametri) == SistemaDiametri::Imperial)
+            riempiComboImperial(lista);
+        else
+            riempiComboSoftMetric(lista);
+    }
+    mostraDiametri();
+}
+
+void TDlgDatiArma::mostraDiametro(QComboBox* lista, double diametro) const {
+    lista->setCurrentIndex(indiceDiametroStandard(diametroStandardVicino(diametro)));
+}
+
+void TDlgDatiArma::mostraDiametri() {
+    for (std::size_t k = 0; k < EditDiam.size(); ++k) {
+        campiDiam[k].mostraValore(copia.diametri[k]);
+        if (misureUsa) mostraDiametro(ComboBoxDiaACI[k], copia.diametri[k]);
+    }
+    if (!misureUsa) return;
+    mostraDiametro(ComboBoxDiamStaffe, copia.diamStaffe);
+    mostraDiametro(ComboBoxDiamReggiStaffe, copia.diamReggiStaffe);
+}
+
+double TDlgDatiArma::leggiDiametro(const QComboBox* lista, const QLineEdit* edit) const {
+    return misureUsa ? diametroDaIndice(lista->currentIndex()) : leggiRealeControllo(edit);
+}
+
+std::array<double, kMaxDiametriDisponibili> TDlgDatiArma::diametriMostrati() const {
+    std::array<double, kMaxDiametriDisponibili> d{};
+    for (std::size_t k = 0; k < d.size(); ++k) d[k] = leggiDiametro(ComboBoxDiaACI[k], EditDiam[k]);
+    return d;
+}
+
+// The pin fields follow the pin rule: minimum counts or maximum distances.
+// What was typed under the other rule is kept in the working copy.
+void TDlgDatiArma::impostaCampiPin() {
+    const int metodo = RadioGroupMetSpi->indice();
+    if (metodo == metodoPinMostrato) return;
+    for (std::size_t k = 0; k < campiPin.size() && metodoPinMostrato >= 0; ++k) {
+        if (metodoPinMostrato == kMetodoNumero)
+            copia.*kNumeriPin[k] = campiPin[k].leggiIntero();
+        else
+            copia.*kDistanzePin[k] = campiPin[k].leggiReale();
+    }
+    const bool numero = metodo == kMetodoNumero;
+    for (std::size_t k = 0; k < campiPin.size(); ++k) {
+        const int i = static_cast<int>(k);
+        LabelNSpill[k]->setText(testo(numero ? kChiaveNSpill1 + i : kChiaveDistSpill1 + i));
+        if (numero)
+            campiPin[k].inizializza(EditNSpill[k], LabelNSpill[k], copia.*kNumeriPin[k], 0.0, 300.0, 3, 0);
+        else
+            campiPin[k].inizializza(EditNSpill[k], LabelNSpill[k], copia.*kDistanzePin[k], 0.0, 800.0, 6, 2);
+    }
+    metodoPinMostrato = metodo;
+}
+
+void TDlgDatiArma::leggiForm() {
+    for (const Campo& c : campi) {
+        if (c.reale)
+            copia.*c.reale =
+                c.lista && misureUsa ? diametroDaIndice(c.lista->currentIndex()) : c.campo.leggiReale();
+        else
+            copia.*c.intero = c.campo.leggiIntero();
+    }
+    copia.armSimmX = CheckBoxArmSimmX->isChecked();
+    copia.armSimmY = CheckBoxArmSimmY->isChecked();
+    copia.armUguale = CheckBoxArmUguale->isChecked();
+    copia.simmSoloPilas = CheckSimmSoloPilas->isChecked();
+    copia.nonArmaTg = CheckBoxNonArmaTg->isChecked();
+    copia.insStaffe = CheckBoxInsStaffe->isChecked();
+    copia.insPiegati = CheckBoxInsPiegati->isChecked();
+    copia.dispStaffe = RadioGroupSov->indice();
+    copia.uncino = RadioGroupUnc->indice();
+    copia.formaLeg = RadioGroupFormaLeg->indice();
+    copia.metSpi = RadioGroupMetSpi->indice();
+    for (std::size_t k = 0; k < campiPin.size(); ++k) {
+        if (copia.metSpi == kMetodoNumero)
+            copia.*kNumeriPin[k] = campiPin[k].leggiIntero();
+        else
+            copia.*kDistanzePin[k] = campiPin[k].leggiReale();
+    }
+    copia.diametri = diametriMostrati();
+    copia.numDiametri = filtraDiametri(copia.diametri);
+}
+
+bool TDlgDatiArma::controllaCampi() const {
+    std::vector<const CampoNumerico*> daControllare;
+    if (!misureUsa)
+        for (const CampoNumerico& c : campiDiam) daControllare.push_back(&c);
+    for (const Campo& c : campi)
+        if (!(c.lista && misureUsa)) daControllare.push_back(&c.campo);
+    for (const CampoNumerico& c : campiPin) daControllare.push_back(&c);
+    for (const CampoNumerico* c : daControllare) {
+        if (c->controlla()) continue;
+        // Show the page of the field to correct.
+        if (TabSheetStaffe->isAncestorOf(c->edit))
+            pagine->setCurrentWidget(TabSheetStaffe);
+        else
+            pagine->setCurrentWidget(TabSheetBarre);
+        c->edit->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TDlgDatiArma::ButtonOkClick() {
+    if (!controllaCampi()) return;
+    auto diametri = diametriMostrati();
+    if (filtraDiametri(diametri) == 0) {
+        errore(kChiaveDiametriNonValidi);
+        mostraDiametri();
+        return;
+    }
+    leggiForm();
+    if (!copia.nonArmaTg && !copia.insStaffe && !copia.insPiegati) {
+        errore(kChiaveSenzaTrasversale);
+        return;
+    }
+    if (copia.insStaffe && copia.insPiegati &&
+        std::fabs(copia.percStaffe + copia.percPiegati - kPercentualeTotale) > kTolleranzaPercentuale) {
+        errore(kChiaveSommaPercentuali);
+        return;
+    }
+    if (!copia.uguale(*arma)) {
+        static_cast<ValoriArma&>(*arma) = copia;
+        if (arma->proprietario) arma->proprietario->segnaModificato();
+    }
+    done(kRisultatoOk);
+}
+
+void TDlgDatiArma::ButtonSalvaDefClick() {
+    leggiForm();
+    copia.salvaDefault();
+}
+
+void TDlgDatiArma::reject() {
+    done(kRisultatoAnnulla);
+}
+
+void TDlgDatiArma::ButtonHelpClick() {
+    if (arma->proprietario) arma->proprietario->aiutoContesto(kContestoAiuto);
+}
+
+void TDlgDatiArma::RadioGroupMetSpiClick() {
+    impostaCampiPin();
+}
+
+void TDlgDatiArma::CheckBoxNonArmaTgClick() {
+    const bool attivo = !CheckBoxNonArmaTg->isChecked();
+    EditInclinStaffe->setEnabled(attivo);
+    GroupBoxArmaTrasv->setEnabled(attivo);
+    GroupBoxStaff->setEnabled(attivo);
+}
+
+void TDlgDatiArma::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        ButtonHelpClick();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <vector>
+
+#include "foundations/gui/CampoNumerico.h"
+#include "model/DatiArma.h"
+
+class GruppoRadio;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+// Insertion sort in ascending order of the first n values.
+void ordinaCrescente(double* valori, int n);
+
+// Modal dialog of the reinforcement rules. It works on a copy of the rules; OK
+// validates, copies the rules back only when something changed, and only then
+// marks the job modified.
+class TDlgDatiArma : public QDialog {
+  public:
+    static constexpr int kNumPin = 4;  // base, height, flange length, flange thickness
+
+    TDlgDatiArma(QWidget* owner, DatiArma* arma);
+
+    // Edits the rules in the modal dialog over the owner window; the modal
+    // result (1 OK, 2 Cancel).
+    static int inputDati(DatiArma& arma, QWidget* owner);
+
+    // The controls into the working copy.
+    void leggiForm();
+    const ValoriArma& copiaLavoro() const { return copia; }
+
+    void reject() override;
+
+    void ButtonOkClick();
+    void ButtonSalvaDefClick();
+    void ButtonHelpClick();
+    void RadioGroupMetSpiClick();
+    void CheckBoxNonArmaTgClick();
+
+    QTabWidget* pagine;
+    QWidget* TabSheetBarre;
+    QWidget* TabSheetStaffe;
+    QGroupBox* GroupBoxDiamDisp;
+    std::array<QLabel*, kMaxDiametriDisponibili> LabelDiam{};
+    std::array<QLineEdit*, kMaxDiametriDisponibili> EditDiam{};
+    std::array<QComboBox*, kMaxDiametriDisponibili> ComboBoxDiaACI{};
+    QLineEdit* EditCopriferro;
+    QLineEdit* EditDistMinBarreLat;
+    QLineEdit* EditDistMinBarreStrati;
+    QLineEdit* EditSpesMinBarre;
+    QCheckBox* CheckBoxArmSimmX;
+    QCheckBox* CheckBoxArmSimmY;
+    QCheckBox* CheckBoxArmUguale;
+    QCheckBox* CheckSimmSoloPilas;
+
+    QCheckBox* CheckBoxNonArmaTg;
+    QGroupBox* GroupBoxArmaTrasv;
+    QCheckBox* CheckBoxInsStaffe;
+    QCheckBox* CheckBoxInsPiegati;
+    QLineEdit* EditPassoStaffe;
+    QLineEdit* EditPassoPiegati;
+    QLineEdit* EditInclinStaffe;
+    QLineEdit* EditInclinPiegati;
+    QLineEdit* EditPercStaffe;
+    QLineEdit* EditPercPiegati;
+    QLineEdit* EditNumBracciPiegati;
+
+    QGroupBox* GroupBoxStaff;
+    QLabel* LabelDiamStaffe;
+    QLabel* LabelDiamReggiStaffe;
+    QLineEdit* EditDiamStaffe;
+    QLineEdit* EditDiamReggiStaffe;
+    QComboBox* ComboBoxDiamStaffe;
+    QComboBox* ComboBoxDiamReggiStaffe;
+    std::array<QLineEdit*, 4> EditNStaffe{};  // base, height, flange length, flange thickness
+    QLineEdit* EditSpessMinStaffe;
+    GruppoRadio* RadioGroupSov;
+    GruppoRadio* RadioGroupUnc;
+
+    QGroupBox* GroupBoxSpill;
+    GruppoRadio* RadioGroupMetSpi;
+    GruppoRadio* RadioGroupFormaLeg;
+    std::array<QLabel*, kNumPin> LabelNSpill{};
+    std::array<QLineEdit*, kNumPin> EditNSpill{};
+    QLineEdit* EditDistMinRSpi;
+
+    QPushButton* ButtonSalvaDef;
+    QPushButton* ButtonOk;
+    QPushButton* ButtonCancel;
+    QPushButton* ButtonHelp;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    // A numeric field bound to a member of the working copy.
+    struct Campo {
+        CampoNumerico campo;
+        double ValoriArma::*reale = nullptr;
+        int ValoriArma::*intero = nullptr;
+        QComboBox* lista = nullptr;  // diameters: the size list of the US systems
+    };
+
+    QWidget* creaPaginaBarre();
+    QWidget* creaPaginaStaffe();
+    QGroupBox* creaGruppoTrasversale();
+    QGroupBox* creaGruppoStaffe();
+    QGroupBox* creaGruppoLegature();
+    QLineEdit* nuovoCampo(QLabel* etichetta, double ValoriArma::*membro, double minimo, double massimo,
+                          int lunghezza, int decimali);
+    QLineEdit* nuovoCampo(QLabel* etichetta, int ValoriArma::*membro, double minimo, double massimo,
+                          int lunghezza, int decimali);
+    QLineEdit* nuovoDiametro(QLabel* etichetta, QComboBox* lista, double ValoriArma::*membro, double minimo);
+    void impostaDiametri();
+    void impostaCampiPin();
+    std::array<double, kMaxDiametriDisponibili> diametriMostrati() const;
+    double leggiDiametro(const QComboBox* lista, const QLineEdit* edit) const;
+    void mostraDiametro(QComboBox* lista, double diametro) const;
+    // The diameter inputs from the working copy.
+    void mostraDiametri();
+    bool controllaCampi() const;
+
+    DatiArma* arma;
+    DatiArma copia;
+    std::vector<Campo> campi;
+    std::array<CampoNumerico, kMaxDiametriDisponibili> campiDiam;
+    std::array<CampoNumerico, kNumPin> campiPin;
+    int metodoPinMostrato = -1;
+    bool misureUsa = false;  // diameters chosen as US sizes
+};
