@@ -113,6 +113,19 @@ void aggiungiRiga(QGridLayout* griglia, QLabel* etichetta, QWidget* campo) {
     griglia->addWidget(campo, riga, 1);
 }
 
+QLayout* affianca(QWidget* a, QWidget* b) {
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(a);
+    riga->addWidget(b);
+    return riga;
+}
+
+void impila(QWidget* gruppo, QLayout* sopra, QLayout* sotto) {
+    auto* layout = new QVBoxLayout(gruppo);
+    layout->addLayout(sopra);
+    layout->addLayout(sotto);
+}
+
 }  // namespace
 
 void ordinaCrescente(double* valori, int n) {
@@ -337,12 +350,7 @@ QGroupBox* TDlgDatiArma::creaGruppoStaffe() {
 
     RadioGroupSov = nuovoGruppo(kChiaveDispStaffe, copia.dispStaffe, gruppo);
     RadioGroupUnc = nuovoGruppo(kChiaveUncino, copia.uncino, gruppo);
-    auto* radio = new QHBoxLayout;
-    radio->addWidget(RadioGroupSov);
-    radio->addWidget(RadioGroupUnc);
-    auto* layout = new QVBoxLayout(gruppo);
-    layout->addLayout(griglia);
-    layout->addLayout(radio);
+    impila(gruppo, griglia, affianca(RadioGroupSov, RadioGroupUnc));
     return gruppo;
 }
 
@@ -359,12 +367,7 @@ QGroupBox* TDlgDatiArma::creaGruppoLegature() {
     auto* etichetta = new QLabel(testo(kChiaveDistMinRSpi), gruppo);
     EditDistMinRSpi = nuovoCampo(etichetta, &ValoriArma::distMinRSpi, 1.0, 20.0, 6, 0);
     aggiungiRiga(griglia, etichetta, EditDistMinRSpi);
-    auto* radio = new QHBoxLayout;
-    radio->addWidget(RadioGroupMetSpi);
-    radio->addWidget(RadioGroupFormaLeg);
-    auto* layout = new QVBoxLayout(gruppo);
-    layout->addLayout(radio);
-    layout->addLayout(griglia);
+    impila(gruppo, affianca(RadioGroupMetSpi, RadioGroupFormaLeg), griglia);
     return gruppo;
 }
 
@@ -422,12 +425,7 @@ std::array<double, kMaxDiametriDisponibili> TDlgDatiArma::diametriMostrati() con
 void TDlgDatiArma::impostaCampiPin() {
     const int metodo = RadioGroupMetSpi->indice();
     if (metodo == metodoPinMostrato) return;
-    for (std::size_t k = 0; k < campiPin.size() && metodoPinMostrato >= 0; ++k) {
-        if (metodoPinMostrato == kMetodoNumero)
-            copia.*kNumeriPin[k] = campiPin[k].leggiIntero();
-        else
-            copia.*kDistanzePin[k] = campiPin[k].leggiReale();
-    }
+    if (metodoPinMostrato >= 0) leggiCampiPin(metodoPinMostrato);
     const bool numero = metodo == kMetodoNumero;
     for (std::size_t k = 0; k < campiPin.size(); ++k) {
         const int i = static_cast<int>(k);
@@ -438,6 +436,15 @@ void TDlgDatiArma::impostaCampiPin() {
             campiPin[k].inizializza(EditNSpill[k], LabelNSpill[k], copia.*kDistanzePin[k], 0.0, 800.0, 6, 2);
     }
     metodoPinMostrato = metodo;
+}
+
+void TDlgDatiArma::leggiCampiPin(int metodo) {
+    for (std::size_t k = 0; k < campiPin.size(); ++k) {
+        if (metodo == kMetodoNumero)
+            copia.*kNumeriPin[k] = campiPin[k].leggiIntero();
+        else
+            copia.*kDistanzePin[k] = campiPin[k].leggiReale();
+    }
 }
 
 void TDlgDatiArma::leggiForm() {
@@ -459,12 +466,7 @@ void TDlgDatiArma::leggiForm() {
     copia.uncino = RadioGroupUnc->indice();
     copia.formaLeg = RadioGroupFormaLeg->indice();
     copia.metSpi = RadioGroupMetSpi->indice();
-    for (std::size_t k = 0; k < campiPin.size(); ++k) {
-        if (copia.metSpi == kMetodoNumero)
-            copia.*kNumeriPin[k] = campiPin[k].leggiIntero();
-        else
-            copia.*kDistanzePin[k] = campiPin[k].leggiReale();
-    }
+    leggiCampiPin(copia.metSpi);
     copia.diametri = diametriMostrati();
     copia.numDiametri = filtraDiametri(copia.diametri);
 }

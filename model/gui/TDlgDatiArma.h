@@ -122,6 +122,8 @@ class TDlgDatiArma : public QDialog {
     QLineEdit* nuovoDiametro(QLabel* etichetta, QComboBox* lista, double ValoriArma::*membro, double minimo);
     void impostaDiametri();
     void impostaCampiPin();
+    // The pin fields into the counts or the distances of the working copy.
+    void leggiCampiPin(int metodo);
     std::array<double, kMaxDiametriDisponibili> diametriMostrati() const;
     double leggiDiametro(const QComboBox* lista, const QLineEdit* edit) const;
     void mostraDiametro(QComboBox* lista, double diametro) const;
