@@ -5,10 +5,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -18,7 +16,6 @@
 #include "foundations/Messaggi.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/InputDiametro.h"
-#include "frame/ProgGenBase.h"
 #include "platform/gui/GruppoRadio.h"
 #include "platform/gui/Testo.h"
 
@@ -62,12 +59,7 @@ constexpr int kChiaveFormaLeg = 20473;    // then its two items
 constexpr int kChiaveSenzaTrasversale = 20476;
 constexpr int kChiaveSommaPercentuali = 20477;
 constexpr int kChiaveDiametriNonValidi = 10329;
-constexpr int kChiaveSalvaDefault = 10269;
-constexpr int kChiaveSuggerimentoSalvaDefault = 10270;
 constexpr int kContestoAiuto = 101;
-
-constexpr int kRisultatoOk = 1;
-constexpr int kRisultatoAnnulla = 2;
 
 // Diameters below this (mm) are dropped from the available ones.
 constexpr double kDiametroMinimoUtile = 5.0;
@@ -155,12 +147,8 @@ int filtraDiametri(std::array<double, kMaxDiametriDisponibili>& d) {
 }  // namespace
 
 TDlgDatiArma::TDlgDatiArma(QWidget* owner, DatiArma* arma)
-    : QDialog(owner),
+    : DialogoDati(owner, arma->proprietario, kContestoAiuto),
       pagine(new QTabWidget(this)),
-      ButtonSalvaDef(new QPushButton(this)),
-      ButtonOk(new QPushButton(this)),
-      ButtonCancel(new QPushButton(this)),
-      ButtonHelp(new QPushButton(this)),
       arma(arma),
       copia(*arma),
       misureUsa(sistemaNormalizzato(sistemaDiametri) != SistemaDiametri::Millimetri) {
@@ -175,25 +163,10 @@ TDlgDatiArma::TDlgDatiArma(QWidget* owner, DatiArma* arma)
     impostaCampiPin();
     CheckBoxNonArmaTgClick();
 
-    ButtonSalvaDef->setText(testo(kChiaveSalvaDefault));
-    impostaSuggerimento(ButtonSalvaDef, testoMessaggio(kChiaveSuggerimentoSalvaDefault));
-    impostaPulsanti(ButtonOk, ButtonCancel, ButtonHelp);
-    ButtonOk->setDefault(true);
-
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(ButtonSalvaDef);
-    pulsanti->addStretch();
-    pulsanti->addWidget(ButtonOk);
-    pulsanti->addWidget(ButtonCancel);
-    pulsanti->addWidget(ButtonHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pagine);
-    layout->addLayout(pulsanti);
+    layout->addLayout(rigaPulsanti());
 
-    connect(ButtonSalvaDef, &QPushButton::clicked, this, &TDlgDatiArma::ButtonSalvaDefClick);
-    connect(ButtonOk, &QPushButton::clicked, this, &TDlgDatiArma::ButtonOkClick);
-    connect(ButtonCancel, &QPushButton::clicked, this, &TDlgDatiArma::reject);
-    connect(ButtonHelp, &QPushButton::clicked, this, &TDlgDatiArma::ButtonHelpClick);
     connect(CheckBoxNonArmaTg, &QCheckBox::toggled, this, &TDlgDatiArma::CheckBoxNonArmaTgClick);
     for (GruppoRadio* g : {RadioGroupMetSpi, RadioGroupFormaLeg})
         for (int i = 0; i < g->numeroVoci(); ++i)
@@ -509,24 +482,12 @@ void TDlgDatiArma::ButtonOkClick() {
         errore(kChiaveSommaPercentuali);
         return;
     }
-    if (!copia.uguale(*arma)) {
-        static_cast<ValoriArma&>(*arma) = copia;
-        if (arma->proprietario) arma->proprietario->segnaModificato();
-    }
-    done(kRisultatoOk);
+    chiudiOk(copiaSeDiversi<ValoriArma>(*arma, copia));
 }
 
 void TDlgDatiArma::ButtonSalvaDefClick() {
     leggiForm();
     copia.salvaDefault();
-}
-
-void TDlgDatiArma::reject() {
-    done(kRisultatoAnnulla);
-}
-
-void TDlgDatiArma::ButtonHelpClick() {
-    if (arma->proprietario) arma->proprietario->aiutoContesto(kContestoAiuto);
 }
 
 void TDlgDatiArma::RadioGroupMetSpiClick() {
@@ -538,12 +499,4 @@ void TDlgDatiArma::CheckBoxNonArmaTgClick() {
     EditInclinStaffe->setEnabled(attivo);
     GroupBoxArmaTrasv->setEnabled(attivo);
     GroupBoxStaff->setEnabled(attivo);
-}
-
-void TDlgDatiArma::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1) {
-        ButtonHelpClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }

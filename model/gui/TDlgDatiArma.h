@@ -1,20 +1,18 @@
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <vector>
 
 #include "foundations/gui/CampoNumerico.h"
 #include "model/DatiArma.h"
+#include "model/gui/DialogoDati.h"
 
 class GruppoRadio;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTabWidget;
 class QWidget;
 
@@ -24,7 +22,7 @@ void ordinaCrescente(double* valori, int n);
 // Modal dialog of the reinforcement rules. It works on a copy of the rules; OK
 // validates, copies the rules back only when something changed, and only then
 // marks the job modified.
-class TDlgDatiArma : public QDialog {
+class TDlgDatiArma : public DialogoDati {
   public:
     static constexpr int kNumPin = 4;  // base, height, flange length, flange thickness
 
@@ -38,11 +36,8 @@ class TDlgDatiArma : public QDialog {
     void leggiForm();
     const ValoriArma& copiaLavoro() const { return copia; }
 
-    void reject() override;
-
-    void ButtonOkClick();
-    void ButtonSalvaDefClick();
-    void ButtonHelpClick();
+    void ButtonOkClick() override;
+    void ButtonSalvaDefClick() override;
     void RadioGroupMetSpiClick();
     void CheckBoxNonArmaTgClick();
 
@@ -92,14 +87,6 @@ class TDlgDatiArma : public QDialog {
     std::array<QLabel*, kNumPin> LabelNSpill{};
     std::array<QLineEdit*, kNumPin> EditNSpill{};
     QLineEdit* EditDistMinRSpi;
-
-    QPushButton* ButtonSalvaDef;
-    QPushButton* ButtonOk;
-    QPushButton* ButtonCancel;
-    QPushButton* ButtonHelp;
-
-  protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     // A numeric field bound to a member of the working copy.
