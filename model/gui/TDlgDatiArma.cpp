@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <type_traits>
 
 #include "foundations/DiametriBarre.h"
 #include "foundations/Messaggi.h"
@@ -178,22 +179,16 @@ int TDlgDatiArma::inputDati(DatiArma& arma, QWidget* owner) {
     return dlg.exec();
 }
 
-QLineEdit* TDlgDatiArma::nuovoCampo(QLabel* etichetta, double ValoriArma::*membro, double minimo,
-                                    double massimo, int lunghezza, int decimali) {
-    auto* edit = new QLineEdit(this);
-    Campo c;
-    c.campo.inizializza(edit, etichetta, copia.*membro, minimo, massimo, lunghezza, decimali);
-    c.reale = membro;
-    campi.push_back(c);
-    return edit;
-}
-
-QLineEdit* TDlgDatiArma::nuovoCampo(QLabel* etichetta, int ValoriArma::*membro, double minimo, double massimo,
+template <class T>
+QLineEdit* TDlgDatiArma::nuovoCampo(QLabel* etichetta, T ValoriArma::*membro, double minimo, double massimo,
                                     int lunghezza, int decimali) {
     auto* edit = new QLineEdit(this);
     Campo c;
     c.campo.inizializza(edit, etichetta, copia.*membro, minimo, massimo, lunghezza, decimali);
-    c.intero = membro;
+    if constexpr (std::is_same_v<T, double>)
+        c.reale = membro;
+    else
+        c.intero = membro;
     campi.push_back(c);
     return edit;
 }

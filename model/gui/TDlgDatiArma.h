@@ -102,9 +102,9 @@ class TDlgDatiArma : public DialogoDati {
     QGroupBox* creaGruppoTrasversale();
     QGroupBox* creaGruppoStaffe();
     QGroupBox* creaGruppoLegature();
-    QLineEdit* nuovoCampo(QLabel* etichetta, double ValoriArma::*membro, double minimo, double massimo,
-                          int lunghezza, int decimali);
-    QLineEdit* nuovoCampo(QLabel* etichetta, int ValoriArma::*membro, double minimo, double massimo,
+    // A numeric field bound to a double or int member.
+    template <class T>
+    QLineEdit* nuovoCampo(QLabel* etichetta, T ValoriArma::*membro, double minimo, double massimo,
                           int lunghezza, int decimali);
     QLineEdit* nuovoDiametro(QLabel* etichetta, QComboBox* lista, double ValoriArma::*membro, double minimo);
     void impostaDiametri();
