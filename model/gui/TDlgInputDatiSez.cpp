@@ -601,6 +601,13 @@ void TDlgInputDatiSez::keyPressEvent(QKeyEvent* e) {
         ButtonHelpClick();
         return;
     }
+    // Enter in a dimension field commits the value (the field has already
+    // regenerated the outline) and leaves the window open.
+    const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (invio && std::find(Edit.begin(), Edit.end(), focusWidget()) != Edit.end()) {
+        e->accept();
+        return;
+    }
     QDialog::keyPressEvent(e);
 }
 

@@ -175,6 +175,22 @@ TEST(TDlgInputDatiSez, ACommittedDimensionRegeneratesTheOutline) {
     EXPECT_EQ(p.forma().base, 25.0);
 }
 
+TEST(TDlgInputDatiSez, EnterInAFieldCommitsTheValueAndKeepsTheWindowOpen) {
+    Prova p;
+    p.apri();
+    QLineEdit* e = p.dlg.Edit[1];
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, "70");
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(p.forma().altezza, 70.0);
+    EXPECT_TRUE(p.dlg.isVisible());
+    p.dlg.ComboBoxFor->setFocus();
+    QTest::keyClick(p.dlg.ComboBoxFor, Qt::Key_Return);  // elsewhere Enter is OK
+    EXPECT_FALSE(p.dlg.isVisible());
+    EXPECT_EQ(p.w.modificato, 1);
+}
+
 TEST(TDlgInputDatiSez, ReadingRulesCapTheDimensionsWhileTyping) {
     Prova p;
     p.apri();
