@@ -9,7 +9,11 @@
 #include <QToolBar>
 #include <string>
 
+#include "foundations/ColoriSchermo.h"
+#include "foundations/FDC.h"
 #include "foundations/NonDisponibile.h"
+#include "foundations/gui/PaintBox.h"
+#include "foundations/gui/TelaQt.h"
 #include "frame/gui/FormeCondivise.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
@@ -130,6 +134,34 @@ TEST(TDlgInputDatiSez, EachTypeShowsItsFieldsAndGeneratesAClockwiseOutline) {
         }
     }
     EXPECT_TRUE(p.r.boxes.empty());
+}
+
+// True when a pixel within one pixel of (x, y) has the colour.
+bool coloreVicino(const QImage& img, int x, int y, Colore c) {
+    const QRgb atteso = TelaQt::qcolore(c).rgb();
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (img.rect().contains(x + dx, y + dy) && img.pixel(x + dx, y + dy) == atteso) return true;
+    return false;
+}
+
+TEST(TDlgInputDatiSez, TheMainWindowRedrawsTheRegeneratedOutlineFittedToTheView) {
+    Prova p;
+    p.w.resize(800, 600);
+    p.apri();
+    p.scegliTipo(TipoForma::SezT);
+    p.digita(3, "300");  // a flange far wider than the first view
+    p.w.PaintBox1->repaint();
+    const QImage& img = p.w.PaintBox1->immagine();
+    const FormaSez& f = p.forma();
+    ASSERT_EQ(f.numVertici, 9);
+    for (int i = 0; i < f.numVertici; ++i) {
+        const auto& v = f.vertici[static_cast<std::size_t>(i)];
+        int px = 0, py = 0;
+        p.w.fdc->punto3DAPixel(v.x, v.y, 0.0, px, py);
+        EXPECT_TRUE(img.rect().contains(px, py)) << i;
+        EXPECT_TRUE(coloreVicino(img, px, py, coloreLineeSez)) << i;
+    }
 }
 
 TEST(TDlgInputDatiSez, SwitchingTypeResetsTheDimensionsToTheBuiltInOnes) {
