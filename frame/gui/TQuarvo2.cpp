@@ -22,6 +22,7 @@
 #include "model/FormaSez.h"
 #include "model/gui/TDlgDatiOpzioni.h"
 #include "model/gui/TDlgDatiArma.h"
+#include "model/gui/TDlgDatiOpzioniACI.h"
 #include "model/gui/TDlgDatiPrez.h"
 #include "model/gui/TDlgSollec2.h"
 #include "platform/FileIni.h"
@@ -176,7 +177,7 @@ void TQuarvo2::impostaVistaSezione() {
 int TQuarvo2::apriEditore(EditoreDati quale) {
     switch (quale) {
         case EditoreDati::Opzioni:
-            if (edizione != 0) break;
+            if (edizione != 0) return TDlgDatiOpzioniACI::inputDati(*datiOpzioni, this) == 1 ? 1 : 0;
             return TDlgDatiOpzioni::inputDati(*datiOpzioni, this) == 1 ? 1 : 0;
         case EditoreDati::OpzioniDisegno:
             return inputDatiCad(*datiCad, this) == 1 ? 1 : 0;

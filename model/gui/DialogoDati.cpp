@@ -7,6 +7,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "frame/ProgGenBase.h"
+#include "platform/gui/GruppoRadio.h"
 #include "platform/gui/Testo.h"
 
 namespace {
@@ -27,7 +28,7 @@ DialogoDati::DialogoDati(QWidget* owner, ProgGenBase* proprietario, int contesto
       ButtonHelp(new QPushButton(this)),
       proprietario(proprietario),
       contestoAiuto(contestoAiuto) {
-    ButtonSalvaDef->setText(qs(testoMessaggio(kChiaveSalvaDefault)));
+    ButtonSalvaDef->setText(testoChiave(kChiaveSalvaDefault));
     impostaSuggerimento(ButtonSalvaDef, testoMessaggio(kChiaveSuggerimentoSalvaDefault));
     impostaPulsanti(ButtonOk, ButtonCancel, ButtonHelp);
     ButtonOk->setDefault(true);
@@ -62,6 +63,17 @@ void DialogoDati::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+QString testoChiave(int chiave) {
+    return qs(testoMessaggio(chiave));
+}
+
+GruppoRadio* gruppoRadio(int chiaveTitolo, int chiavePrimaVoce, int voci) {
+    auto* g = new GruppoRadio;
+    g->setTitle(testoChiave(chiaveTitolo));
+    for (int i = 0; i < voci; ++i) g->aggiungiVoce(testoChiave(chiavePrimaVoce + i));
+    return g;
 }
 
 void DialogoDati::chiudiOk(bool cambiato) {

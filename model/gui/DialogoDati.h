@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class GruppoRadio;
 class ProgGenBase;
 class QHBoxLayout;
 class QKeyEvent;
@@ -37,6 +38,11 @@ class DialogoDati : public QDialog {
     ProgGenBase* proprietario;
     int contestoAiuto;
 };
+
+// The key's text.
+QString testoChiave(int chiave);
+// A radio group titled by a key, with items from consecutive keys.
+GruppoRadio* gruppoRadio(int chiaveTitolo, int chiavePrimaVoce, int voci);
 
 // Copies the working copy's values into the job's object when they differ;
 // true when it did.

@@ -89,21 +89,15 @@ constexpr int kVoceOrdinanza = 1;
 constexpr int kPosSezEstremita = 1;
 constexpr int kPosSezIntermedia = 3;
 
-QString testo(int chiave) {
-    return qs(testoMessaggio(chiave));
-}
-
+// A group whose items follow its title's key.
 GruppoRadio* gruppo(int chiaveTitolo, int voci) {
-    auto* g = new GruppoRadio;
-    g->setTitle(testo(chiaveTitolo));
-    for (int i = 1; i <= voci; ++i) g->aggiungiVoce(testo(chiaveTitolo + i));
-    return g;
+    return gruppoRadio(chiaveTitolo, chiaveTitolo + 1, voci);
 }
 
 // Title and items of a group whose texts follow the code.
 void testiGruppo(GruppoRadio* g, int chiaveTitolo, int chiavePrimaVoce) {
-    g->setTitle(testo(chiaveTitolo));
-    for (int i = 0; i < g->numeroVoci(); ++i) g->voce(i)->setText(testo(chiavePrimaVoce + i));
+    g->setTitle(testoChiave(chiaveTitolo));
+    for (int i = 0; i < g->numeroVoci(); ++i) g->voce(i)->setText(testoChiave(chiavePrimaVoce + i));
 }
 
 int voceDaZero(int valore) {
@@ -150,15 +144,15 @@ TDlgDatiOpzioni::TDlgDatiOpzioni(QWidget* owner, DatiOpzioni* opzioni)
       PageControl(new QTabWidget(this)),
       opzioni(opzioni),
       copia(*opzioni) {
-    setWindowTitle(testo(kChiaveTitolo));
+    setWindowTitle(testoChiave(kChiaveTitolo));
     TabSheet1 = creaPaginaNormativa();
     TabSheet2 = creaPaginaComuni();
     TabSheet3 = creaPaginaStatiLimite();
     TabSheet4 = creaPaginaTensioni();
-    PageControl->addTab(TabSheet1, testo(kChiavePaginaNormativa));
-    PageControl->addTab(TabSheet2, testo(kChiavePaginaComuni));
-    PageControl->addTab(TabSheet3, testo(kChiavePaginaStatiLimite));
-    PageControl->addTab(TabSheet4, testo(kChiavePaginaTensioni));
+    PageControl->addTab(TabSheet1, testoChiave(kChiavePaginaNormativa));
+    PageControl->addTab(TabSheet2, testoChiave(kChiavePaginaComuni));
+    PageControl->addTab(TabSheet3, testoChiave(kChiavePaginaStatiLimite));
+    PageControl->addTab(TabSheet4, testoChiave(kChiavePaginaTensioni));
     PageControl->setCurrentIndex(0);
 
     auto* layout = new QVBoxLayout(this);
@@ -186,7 +180,7 @@ QWidget* TDlgDatiOpzioni::creaPaginaNormativa() {
     RadioGroupNormeTecniche = gruppo(kChiaveNormeTecniche, kNumeroNorme);
     RadioGroupTipoAnalisi = gruppo(kChiaveTipoAnalisi, 2);
     RadioGroupNormSism = gruppo(kChiaveNormSism, 2);
-    CheckBoxCir65 = new QCheckBox(testo(kChiaveCir65));
+    CheckBoxCir65 = new QCheckBox(testoChiave(kChiaveCir65));
     RadioGroupClassDutt = gruppo(kChiaveClassDutt, 2);
     colonna(p, {RadioGroupNormeTecniche, RadioGroupTipoAnalisi, RadioGroupNormSism, CheckBoxCir65,
                 RadioGroupClassDutt})
@@ -201,8 +195,8 @@ QWidget* TDlgDatiOpzioni::creaPaginaComuni() {
     RadioGroupPosSez = gruppo(kChiavePosSezDM96, 2);
     RadioGroupCarConc = gruppo(kChiaveCarConc, 2);
     RadioGroupSollNote = gruppo(kChiaveSollNote, kNumeroAssiSoll);
-    CheckBoxflagArmInf = new QCheckBox(testo(kChiaveArmInf));
-    LabelrappMNLim = new QLabel(testo(kChiaveRappMNLim));
+    CheckBoxflagArmInf = new QCheckBox(testoChiave(kChiaveArmInf));
+    LabelrappMNLim = new QLabel(testoChiave(kChiaveRappMNLim));
     LabelLungLiberaInflessX = new QLabel(qs(leggiMessaggio(kChiaveLungLibera, "X", "x")));
     LabelLungLiberaInflessY = new QLabel(qs(leggiMessaggio(kChiaveLungLibera, "Y", "y")));
     EditrappMNLim = new QLineEdit;
@@ -233,8 +227,8 @@ QWidget* TDlgDatiOpzioni::creaPaginaStatiLimite() {
     CheckBoxflagEccAgg = new QCheckBox;
     CheckBoxVerifEcc = new QCheckBox;
     CheckBoxVerifEccSoloPil = new QCheckBox;
-    CheckBoxflagTrasDiag = new QCheckBox(testo(kChiaveTrasDiag));
-    CheckBoxConsidFatica = new QCheckBox(testo(kChiaveConsidFatica));
+    CheckBoxflagTrasDiag = new QCheckBox(testoChiave(kChiaveTrasDiag));
+    CheckBoxConsidFatica = new QCheckBox(testoChiave(kChiaveConsidFatica));
     RadioGroupAmbiente = new GruppoRadio;
     for (int i = 0; i < kNumeroAmbienti; ++i) RadioGroupAmbiente->aggiungiVoce(QString());
     RadioGroupSensibArma = gruppo(kChiaveSensibArma, 2);
@@ -246,7 +240,7 @@ QWidget* TDlgDatiOpzioni::creaPaginaStatiLimite() {
 
 QWidget* TDlgDatiOpzioni::creaPaginaTensioni() {
     auto* p = new QWidget;
-    CheckBoxTgTorSezInt = new QCheckBox(testo(kChiaveTgTorSezInt));
+    CheckBoxTgTorSezInt = new QCheckBox(testoChiave(kChiaveTgTorSezInt));
     colonna(p, {CheckBoxTgTorSezInt})->addStretch();
     return p;
 }
@@ -305,7 +299,7 @@ void TDlgDatiOpzioni::RadioGroupNormeTecnicheClick() {
     }
     CheckBoxflagEccAgg->setText(qs(leggiMessaggio(kChiaveEccAgg, eccMinima)));
     CheckBoxVerifEcc->setText(qs(leggiMessaggio(kChiaveVerifEcc, eccMinima)));
-    CheckBoxVerifEccSoloPil->setText(testo(kChiaveVerifEccSoloPil));
+    CheckBoxVerifEccSoloPil->setText(testoChiave(kChiaveVerifEccSoloPil));
 }
 
 void TDlgDatiOpzioni::RadioGroupElemCostrClick() {

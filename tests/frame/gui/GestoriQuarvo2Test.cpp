@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "foundations/Globali.h"
 #include "foundations/NonDisponibile.h"
 #include "model/Ferri.h"
 #include "platform/gui/GestoreBarre.h"
@@ -148,6 +149,28 @@ TEST(GestoriQuarvo2, MainWindowOpensTheEditorsThatExist) {
         }
         QApplication::processEvents();
     }
+}
+
+// The other editions edit the options in the dialog of the American codes.
+TEST(GestoriQuarvo2, OptionsEditorFollowsTheEdition) {
+    TestCartella t;
+    TQuarvo2 w;
+    const int prima = edizione;
+    for (const auto& [ed, dialogo] : {std::pair{0, "TDlgDatiOpzioni"}, std::pair{1, "TDlgDatiOpzioniACI"}}) {
+        edizione = ed;
+        RisponditoreTest r;
+        std::string aperto;
+        QTimer::singleShot(0, [&aperto] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                aperto = typeid(*d).name();
+                d->reject();
+            }
+        });
+        EXPECT_EQ(w.apriEditore(Quarvo2Base::EditoreDati::Opzioni), 0);
+        EXPECT_EQ(aperto.find("TDlgDatiOpzioniACI") != std::string::npos, ed != 0) << aperto;
+        EXPECT_NE(aperto.find(dialogo), std::string::npos) << aperto;
+    }
+    edizione = prima;
 }
 
 TEST(GestoriQuarvo2, UtilityFoldersGoToTheDesktop) {
