@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 #include <functional>
 #include <initializer_list>
@@ -19,8 +18,6 @@
 
 namespace {
 
-constexpr int kChiaveTitolo = 20751;
-constexpr int kContestoAiuto = 138;
 constexpr int kChiaveTensioniAmmissibili = 20162;
 
 constexpr int kMetodoTensioniAmmissibili = 0;
@@ -139,25 +136,15 @@ void collegaVoci(GruppoRadio* g, QObject* destinatario, const std::function<void
 
 }  // namespace
 
-TDlgDatiOpzioni::TDlgDatiOpzioni(QWidget* owner, DatiOpzioni* opzioni)
-    : DialogoDati(owner, opzioni->proprietario, kContestoAiuto),
-      PageControl(new QTabWidget(this)),
-      opzioni(opzioni),
-      copia(*opzioni) {
-    setWindowTitle(testoChiave(kChiaveTitolo));
+TDlgDatiOpzioni::TDlgDatiOpzioni(QWidget* owner, DatiOpzioni* opzioni) : DialogoOpzioni(owner, opzioni) {
     TabSheet1 = creaPaginaNormativa();
     TabSheet2 = creaPaginaComuni();
     TabSheet3 = creaPaginaStatiLimite();
     TabSheet4 = creaPaginaTensioni();
-    PageControl->addTab(TabSheet1, testoChiave(kChiavePaginaNormativa));
-    PageControl->addTab(TabSheet2, testoChiave(kChiavePaginaComuni));
-    PageControl->addTab(TabSheet3, testoChiave(kChiavePaginaStatiLimite));
-    PageControl->addTab(TabSheet4, testoChiave(kChiavePaginaTensioni));
-    PageControl->setCurrentIndex(0);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl);
-    layout->addLayout(rigaPulsanti());
+    impagina({{TabSheet1, kChiavePaginaNormativa},
+              {TabSheet2, kChiavePaginaComuni},
+              {TabSheet3, kChiavePaginaStatiLimite},
+              {TabSheet4, kChiavePaginaTensioni}});
 
     mostraDati();
     RadioGroupNormeTecnicheClick();
@@ -355,15 +342,4 @@ bool TDlgDatiOpzioni::accettabile() {
         return false;
     }
     return true;
-}
-
-void TDlgDatiOpzioni::ButtonOkClick() {
-    if (!accettabile()) return;
-    leggiForm();
-    chiudiOk(copiaSeDiversi<ValoriOpzioni>(*opzioni, copia));
-}
-
-void TDlgDatiOpzioni::ButtonSalvaDefClick() {
-    leggiForm();
-    copia.salvaDefault();
 }

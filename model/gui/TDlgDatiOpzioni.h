@@ -1,20 +1,18 @@
 #pragma once
 
 #include "foundations/gui/CampoNumerico.h"
-#include "model/DatiOpzioni.h"
-#include "model/gui/DialogoDati.h"
+#include "model/gui/DialogoOpzioni.h"
 
 class GruppoRadio;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QTabWidget;
 class QWidget;
 
 // Modal dialog of the calculation options of the Italian codes. It works on a
 // copy of the options; OK copies them back only when something changed, and
 // only then marks the job modified.
-class TDlgDatiOpzioni : public DialogoDati {
+class TDlgDatiOpzioni : public DialogoOpzioni {
   public:
     TDlgDatiOpzioni(QWidget* owner, DatiOpzioni* opzioni);
 
@@ -22,16 +20,12 @@ class TDlgDatiOpzioni : public DialogoDati {
     // result (1 OK, 2 Cancel).
     static int inputDati(DatiOpzioni& opzioni, QWidget* owner);
 
-    // The controls into the working copy.
-    void leggiForm();
+    void leggiForm() override;
 
-    void ButtonOkClick() override;
-    void ButtonSalvaDefClick() override;
     // Captions and enabling that follow the code and the seismic choices.
     void RadioGroupNormeTecnicheClick();
     void RadioGroupElemCostrClick();
 
-    QTabWidget* PageControl;
     QWidget* TabSheet1;
     QWidget* TabSheet2;
     QWidget* TabSheet3;
@@ -76,8 +70,5 @@ class TDlgDatiOpzioni : public DialogoDati {
     QWidget* creaPaginaStatiLimite();
     QWidget* creaPaginaTensioni();
     void mostraDati();
-    bool accettabile();
-
-    DatiOpzioni* opzioni;
-    DatiOpzioni copia;
+    bool accettabile() override;
 };

@@ -1,7 +1,6 @@
 #include "model/gui/TDlgDatiOpzioniACI.h"
 
 #include <QCheckBox>
-#include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
 #include <initializer_list>
@@ -10,9 +9,6 @@
 #include "platform/gui/GruppoRadio.h"
 
 namespace {
-
-constexpr int kChiaveTitolo = 20751;
-constexpr int kContestoAiuto = 138;
 
 constexpr int kChiavePaginaNormativa = 20808;
 constexpr int kChiavePaginaOpzioni = 20752;
@@ -48,20 +44,10 @@ std::uint8_t spunta(const QCheckBox* c) {
 }  // namespace
 
 TDlgDatiOpzioniACI::TDlgDatiOpzioniACI(QWidget* owner, DatiOpzioni* opzioni)
-    : DialogoDati(owner, opzioni->proprietario, kContestoAiuto),
-      PageControl(new QTabWidget(this)),
-      opzioni(opzioni),
-      copia(*opzioni) {
-    setWindowTitle(testoChiave(kChiaveTitolo));
+    : DialogoOpzioni(owner, opzioni) {
     TabSheet1 = creaPaginaNormativa();
     TabSheet2 = creaPaginaOpzioni();
-    PageControl->addTab(TabSheet1, testoChiave(kChiavePaginaNormativa));
-    PageControl->addTab(TabSheet2, testoChiave(kChiavePaginaOpzioni));
-    PageControl->setCurrentIndex(0);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl);
-    layout->addLayout(rigaPulsanti());
+    impagina({{TabSheet1, kChiavePaginaNormativa}, {TabSheet2, kChiavePaginaOpzioni}});
     mostraDati();
 }
 
@@ -124,14 +110,4 @@ void TDlgDatiOpzioniACI::leggiForm() {
         segnalaErrore(0, "TDlgDatiOpzioniACI::leggiForm() 2");
     const int barre = RadioGroupNormBar->indice();
     if (barre >= 0) c.normBar = barre;
-}
-
-void TDlgDatiOpzioniACI::ButtonOkClick() {
-    leggiForm();
-    chiudiOk(copiaSeDiversi<ValoriOpzioni>(*opzioni, copia));
-}
-
-void TDlgDatiOpzioniACI::ButtonSalvaDefClick() {
-    leggiForm();
-    copia.salvaDefault();
 }

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "model/DatiOpzioni.h"
-#include "model/gui/DialogoDati.h"
+#include "model/gui/DialogoOpzioni.h"
 
 class GruppoRadio;
 class QCheckBox;
-class QTabWidget;
 class QWidget;
 
 // Modal dialog of the calculation options of the American codes, with the
 // bar standard and the shear and torsion choices. It works on a copy of the
 // options; OK copies them back only when something changed, and only then
 // marks the job modified. The options it does not show keep their values.
-class TDlgDatiOpzioniACI : public DialogoDati {
+class TDlgDatiOpzioniACI : public DialogoOpzioni {
   public:
     TDlgDatiOpzioniACI(QWidget* owner, DatiOpzioni* opzioni);
 
@@ -20,13 +18,8 @@ class TDlgDatiOpzioniACI : public DialogoDati {
     // result (1 OK, 2 Cancel).
     static int inputDati(DatiOpzioni& opzioni, QWidget* owner);
 
-    // The controls into the working copy.
-    void leggiForm();
+    void leggiForm() override;
 
-    void ButtonOkClick() override;
-    void ButtonSalvaDefClick() override;
-
-    QTabWidget* PageControl;
     QWidget* TabSheet1;
     QWidget* TabSheet2;
 
@@ -43,7 +36,4 @@ class TDlgDatiOpzioniACI : public DialogoDati {
     QWidget* creaPaginaNormativa();
     QWidget* creaPaginaOpzioni();
     void mostraDati();
-
-    DatiOpzioni* opzioni;
-    DatiOpzioni copia;
 };

@@ -11,20 +11,15 @@
 #include "frame/ProgGenBase.h"
 #include "model/gui/TDlgDatiOpzioniACI.h"
 #include "platform/gui/GruppoRadio.h"
+#include "tests/model/gui/ProvaOpzioni.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
 
-struct ProgProva : ProgGenBase {
-    explicit ProgProva(const TestCartella& t) { cartellaLavoro = t.file("lavoro.lav/"); }
-    void aiutoContesto(int contesto) override { contesti.push_back(contesto); }
-    std::vector<int> contesti;
-};
-
 // The job's options under ACI 318-08, with the options this dialog does not
 // show away from their defaults.
-struct Prova {
-    Prova() : prog(t), opzioni(&prog) {
+struct Prova : ProvaOpzioni {
+    Prova() {
         opzioni.norma = kNormaACI318_08;
         opzioni.normSism = kSismAmericana;
         opzioni.normBar = 1;
@@ -39,15 +34,7 @@ struct Prova {
         opzioni.ambiente = 2;
         opzioni.rappMNLim = 250.0;
     }
-    TestCartella t;
-    RisponditoreTest r;
-    ProgProva prog;
-    DatiOpzioni opzioni;
 };
-
-void scegli(GruppoRadio* g, int voce) {
-    g->voce(voce)->click();
-}
 
 TEST(TDlgDatiOpzioniACI, ShowsTheAmericanCodesAndTheBarStandards) {
     Prova p;
@@ -73,64 +60,49 @@ TEST(TDlgDatiOpzioniACI, ShowsTheAmericanCodesAndTheBarStandards) {
         EXPECT_NE(g->title(), "Normativa antisismica da utilizzare");
 }
 
-TEST(TDlgDatiOpzioniACI, UnchangedOkDoesNotMarkTheJobModified) {
-    Prova p;
-    const DatiOpzioni prima = p.opzioni;
-    TDlgDatiOpzioniACI dlg(nullptr, &p.opzioni);
-    dlg.ButtonOk->click();
-    EXPECT_EQ(dlg.result(), 1);
-    EXPECT_EQ(p.prog.modificato, 0);
-    EXPECT_TRUE(p.opzioni.uguale(prima));
+TEST(TDlgDatiOpzioniACI, UnchangedOkAndCancelTouchNothing) {
+    provaNessunaModifica<TDlgDatiOpzioniACI, Prova>([](TDlgDatiOpzioniACI& d) {
+        scegli(d.RadioGroupNormeTecniche, 3);
+        d.CheckBoxRedisTors->setChecked(true);
+    });
 }
 
 TEST(TDlgDatiOpzioniACI, ChangedOptionIsCopiedBackAndMarksTheJob) {
-    struct Caso {
-        const char* nome;
-        std::function<void(TDlgDatiOpzioniACI&)> cambia;
-        std::function<void(const DatiOpzioni&)> verifica;
-    };
-    const Caso casi[] = {
-        {"CIRSOC", [](TDlgDatiOpzioniACI& d) { scegli(d.RadioGroupNormeTecniche, 2); },
-         [](const DatiOpzioni& o) { EXPECT_EQ(o.norma, 200); }},
-        {"ACI 318-05", [](TDlgDatiOpzioniACI& d) { scegli(d.RadioGroupNormeTecniche, 1); },
-         [](const DatiOpzioni& o) { EXPECT_EQ(o.norma, 105); }},
-        {"NCh", [](TDlgDatiOpzioniACI& d) { scegli(d.RadioGroupNormeTecniche, 3); },
-         [](const DatiOpzioni& o) { EXPECT_EQ(o.norma, 300); }},
-        {"bar standard", [](TDlgDatiOpzioniACI& d) { scegli(d.RadioGroupNormBar, 2); },
-         [](const DatiOpzioni& o) { EXPECT_EQ(o.normBar, 2); }},
-        {"column", [](TDlgDatiOpzioniACI& d) { scegli(d.RadioGroupElemCostr, 1); },
-         [](const DatiOpzioni& o) { EXPECT_EQ(o.elemCostr, 0); }},
-        {"principal axes", [](TDlgDatiOpzioniACI& d) { scegli(d.RadioGroupSollNote, 0); },
-         [](const DatiOpzioni& o) { EXPECT_EQ(o.sollNote, 1); }},
-        {"shear and torsion",
-         [](TDlgDatiOpzioniACI& d) {
-             d.CheckBoxArmaSempreTG->setChecked(true);
-             d.CheckBoxFormGenCorte->setChecked(false);
-             d.CheckBoxRedisTors->setChecked(true);
-         },
-         [](const DatiOpzioni& o) {
-             EXPECT_EQ(o.armaSempreTg, 1);
-             EXPECT_EQ(o.formGenCorte, 0);
-             EXPECT_EQ(o.redisTors, 1);
-         }},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        Prova p;
-        TDlgDatiOpzioniACI dlg(nullptr, &p.opzioni);
-        c.cambia(dlg);
-        dlg.ButtonOk->click();
-        EXPECT_EQ(dlg.result(), 1);
-        EXPECT_EQ(p.prog.modificato, 1);
-        c.verifica(p.opzioni);
+    provaModifiche<TDlgDatiOpzioniACI, Prova>(
+        {
+            {"CIRSOC", [](TDlgDatiOpzioniACI& d) { scegli(d.RadioGroupNormeTecniche, 2); },
+             [](const DatiOpzioni& o) { EXPECT_EQ(o.norma, 200); }},
+            {"ACI 318-05", [](TDlgDatiOpzioniACI& d) { scegli(d.RadioGroupNormeTecniche, 1); },
+             [](const DatiOpzioni& o) { EXPECT_EQ(o.norma, 105); }},
+            {"NCh", [](TDlgDatiOpzioniACI& d) { scegli(d.RadioGroupNormeTecniche, 3); },
+             [](const DatiOpzioni& o) { EXPECT_EQ(o.norma, 300); }},
+            {"bar standard", [](TDlgDatiOpzioniACI& d) { scegli(d.RadioGroupNormBar, 2); },
+             [](const DatiOpzioni& o) { EXPECT_EQ(o.normBar, 2); }},
+            {"column", [](TDlgDatiOpzioniACI& d) { scegli(d.RadioGroupElemCostr, 1); },
+             [](const DatiOpzioni& o) { EXPECT_EQ(o.elemCostr, 0); }},
+            {"principal axes", [](TDlgDatiOpzioniACI& d) { scegli(d.RadioGroupSollNote, 0); },
+             [](const DatiOpzioni& o) { EXPECT_EQ(o.sollNote, 1); }},
+            {"shear and torsion",
+             [](TDlgDatiOpzioniACI& d) {
+                 d.CheckBoxArmaSempreTG->setChecked(true);
+                 d.CheckBoxFormGenCorte->setChecked(false);
+                 d.CheckBoxRedisTors->setChecked(true);
+             },
+             [](const DatiOpzioni& o) {
+                 EXPECT_EQ(o.armaSempreTg, 1);
+                 EXPECT_EQ(o.formGenCorte, 0);
+                 EXPECT_EQ(o.redisTors, 1);
+             }},
+        },
         // The options the dialog does not show keep their values.
-        EXPECT_EQ(p.opzioni.normSism, kSismAmericana);
-        EXPECT_EQ(p.opzioni.tipoTrave, 1);
-        EXPECT_EQ(p.opzioni.posSez, 1);
-        EXPECT_EQ(p.opzioni.tipoAnalisi, 1);
-        EXPECT_EQ(p.opzioni.ambiente, 2);
-        EXPECT_EQ(p.opzioni.rappMNLim, 250.0);
-    }
+        [](const Prova& p) {
+            EXPECT_EQ(p.opzioni.normSism, kSismAmericana);
+            EXPECT_EQ(p.opzioni.tipoTrave, 1);
+            EXPECT_EQ(p.opzioni.posSez, 1);
+            EXPECT_EQ(p.opzioni.tipoAnalisi, 1);
+            EXPECT_EQ(p.opzioni.ambiente, 2);
+            EXPECT_EQ(p.opzioni.rappMNLim, 250.0);
+        });
 }
 
 TEST(TDlgDatiOpzioniACI, ChosenCodeShowsAgainOnReopening) {
@@ -142,18 +114,6 @@ TEST(TDlgDatiOpzioniACI, ChosenCodeShowsAgainOnReopening) {
     }
     TDlgDatiOpzioniACI dlg(nullptr, &p.opzioni);
     EXPECT_EQ(dlg.RadioGroupNormeTecniche->indice(), 2);
-}
-
-TEST(TDlgDatiOpzioniACI, CancelTouchesNothing) {
-    Prova p;
-    const DatiOpzioni prima = p.opzioni;
-    TDlgDatiOpzioniACI dlg(nullptr, &p.opzioni);
-    scegli(dlg.RadioGroupNormeTecniche, 3);
-    dlg.CheckBoxRedisTors->setChecked(true);
-    dlg.ButtonCancel->click();
-    EXPECT_EQ(dlg.result(), 2);
-    EXPECT_EQ(p.prog.modificato, 0);
-    EXPECT_TRUE(p.opzioni.uguale(prima));
 }
 
 TEST(TDlgDatiOpzioniACI, SaveAsDefaultsWritesTheShownValuesEvenWhenCancelled) {
@@ -188,11 +148,7 @@ TEST(TDlgDatiOpzioniACI, CodeOutsideTheFamilyIsKeptAndReported) {
 }
 
 TEST(TDlgDatiOpzioniACI, HelpButtonAndF1OpenContext138) {
-    Prova p;
-    TDlgDatiOpzioniACI dlg(nullptr, &p.opzioni);
-    dlg.ButtonHelp->click();
-    QTest::keyClick(&dlg, Qt::Key_F1);
-    EXPECT_EQ(p.prog.contesti, (std::vector<int>{138, 138}));
+    provaAiuto<TDlgDatiOpzioniACI>();
 }
 
 }  // namespace

@@ -16,19 +16,14 @@
 #include "model/gui/TDlgDatiOpzioni.h"
 #include "platform/gui/GruppoRadio.h"
 #include "platform/gui/Testo.h"
+#include "tests/model/gui/ProvaOpzioni.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
 
-struct ProgProva : ProgGenBase {
-    explicit ProgProva(const TestCartella& t) { cartellaLavoro = t.file("lavoro.lav/"); }
-    void aiutoContesto(int contesto) override { contesti.push_back(contesto); }
-    std::vector<int> contesti;
-};
-
 // The job's options with values away from the defaults.
-struct Prova {
-    Prova() : prog(t), opzioni(&prog) {
+struct Prova : ProvaOpzioni {
+    Prova() {
         opzioni.norma = kNormaDM96;
         opzioni.normSism = kSismDM96;
         opzioni.tipoAnalisi = 1;
@@ -41,10 +36,6 @@ struct Prova {
         opzioni.lungLiberaInflessY = 300.0;
         opzioni.r2 = 7.5;
     }
-    TestCartella t;
-    RisponditoreTest r;
-    ProgProva prog;
-    DatiOpzioni opzioni;
 };
 
 // Restores the calculation method after a test.
@@ -52,10 +43,6 @@ struct MetodoSalvato {
     int prima = metodoCalcolo;
     ~MetodoSalvato() { metodoCalcolo = prima; }
 };
-
-void scegli(GruppoRadio* g, int voce) {
-    g->voce(voce)->click();
-}
 
 TEST(TDlgDatiOpzioni, ShowsTheOptionsOnTheFourPages) {
     Prova p;
@@ -98,78 +85,67 @@ TEST(TDlgDatiOpzioni, UnchangedOkDoesNotMarkTheJobModified) {
 
 // Each change reaches the job's options on OK and marks the job modified.
 TEST(TDlgDatiOpzioni, ChangedCodeOrOptionIsCopiedBackAndMarksTheJob) {
-    struct Caso {
-        const char* nome;
-        std::function<void(TDlgDatiOpzioni&)> cambia;
-        std::function<void(const DatiOpzioni&)> verifica;
-    };
-    const Caso casi[] = {
-        {"code 2018 sets its seismic rules", [](TDlgDatiOpzioni& d) { scegli(d.RadioGroupNormeTecniche, 3); },
-         [](const DatiOpzioni& o) {
-             EXPECT_EQ(o.norma, 3);
-             EXPECT_EQ(o.normSism, kSismNTC2018);
-         }},
-        {"code 2005", [](TDlgDatiOpzioni& d) { scegli(d.RadioGroupNormeTecniche, 1); },
-         [](const DatiOpzioni& o) {
-             EXPECT_EQ(o.norma, 1);
-             EXPECT_EQ(o.normSism, kSismOrdinanza3274);
-         }},
-        {"code 2008", [](TDlgDatiOpzioni& d) { scegli(d.RadioGroupNormeTecniche, 2); },
-         [](const DatiOpzioni& o) { EXPECT_EQ(o.normSism, kSismNTC2008); }},
-        {"ordinance with code 0", [](TDlgDatiOpzioni& d) { scegli(d.RadioGroupNormSism, 1); },
-         [](const DatiOpzioni& o) {
-             EXPECT_EQ(o.norma, 0);
-             EXPECT_EQ(o.normSism, kSismOrdinanza3274);
-         }},
-        {"beam in a foundation",
-         [](TDlgDatiOpzioni& d) {
-             scegli(d.RadioGroupElemCostr, 0);
-             scegli(d.RadioGroupTipoTrave, 1);
-         },
-         [](const DatiOpzioni& o) {
-             EXPECT_EQ(o.elemCostr, 1);
-             EXPECT_EQ(o.tipoTrave, 1);
-         }},
-        {"intermediate section", [](TDlgDatiOpzioni& d) { scegli(d.RadioGroupPosSez, 1); },
-         [](const DatiOpzioni& o) { EXPECT_EQ(o.posSez, 3); }},
-        {"concentrated load", [](TDlgDatiOpzioni& d) { scegli(d.RadioGroupCarConc, 0); },
-         [](const DatiOpzioni& o) { EXPECT_EQ(o.carConc, 1); }},
-        {"principal axes", [](TDlgDatiOpzioni& d) { scegli(d.RadioGroupSollNote, 0); },
-         [](const DatiOpzioni& o) { EXPECT_EQ(o.sollNote, 1); }},
-        {"very aggressive", [](TDlgDatiOpzioni& d) { scegli(d.RadioGroupAmbiente, 2); },
-         [](const DatiOpzioni& o) { EXPECT_EQ(o.ambiente, 2); }},
-        {"ratio M/N", [](TDlgDatiOpzioni& d) { d.EditrappMNLim->setText("20"); },
-         [](const DatiOpzioni& o) { EXPECT_EQ(o.rappMNLim, 20.0); }},
-        {"buckling length", [](TDlgDatiOpzioni& d) { d.EditLungLiberaInflessX->setText("450.5"); },
-         [](const DatiOpzioni& o) { EXPECT_EQ(o.lungLiberaInflessX, 450.5); }},
-        {"check boxes",
-         [](TDlgDatiOpzioni& d) {
-             d.CheckBoxflagEccAgg->setChecked(true);
-             d.CheckBoxVerifEcc->setChecked(false);
-             d.CheckBoxConsidFatica->setChecked(true);
-             d.CheckBoxTgTorSezInt->setChecked(true);
-             d.CheckBoxflagArmInf->setChecked(false);
-         },
-         [](const DatiOpzioni& o) {
-             EXPECT_EQ(o.flagEccAgg, 1);
-             EXPECT_EQ(o.verifEcc, 0);
-             EXPECT_EQ(o.considFatica, 1);
-             EXPECT_EQ(o.tgTorSezInt, 1);
-             EXPECT_EQ(o.flagArmInf, 0);
-         }},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        Prova p;
-        TDlgDatiOpzioni dlg(nullptr, &p.opzioni);
-        c.cambia(dlg);
-        dlg.ButtonOk->click();
-        EXPECT_EQ(dlg.result(), 1);
-        EXPECT_EQ(p.prog.modificato, 1);
-        c.verifica(p.opzioni);
-        EXPECT_EQ(p.opzioni.r2, 7.5);
-        EXPECT_TRUE(p.r.erroriInterni.empty());
-    }
+    provaModifiche<TDlgDatiOpzioni, Prova>(
+        {
+            {"code 2018 sets its seismic rules",
+             [](TDlgDatiOpzioni& d) { scegli(d.RadioGroupNormeTecniche, 3); },
+             [](const DatiOpzioni& o) {
+                 EXPECT_EQ(o.norma, 3);
+                 EXPECT_EQ(o.normSism, kSismNTC2018);
+             }},
+            {"code 2005", [](TDlgDatiOpzioni& d) { scegli(d.RadioGroupNormeTecniche, 1); },
+             [](const DatiOpzioni& o) {
+                 EXPECT_EQ(o.norma, 1);
+                 EXPECT_EQ(o.normSism, kSismOrdinanza3274);
+             }},
+            {"code 2008", [](TDlgDatiOpzioni& d) { scegli(d.RadioGroupNormeTecniche, 2); },
+             [](const DatiOpzioni& o) { EXPECT_EQ(o.normSism, kSismNTC2008); }},
+            {"ordinance with code 0", [](TDlgDatiOpzioni& d) { scegli(d.RadioGroupNormSism, 1); },
+             [](const DatiOpzioni& o) {
+                 EXPECT_EQ(o.norma, 0);
+                 EXPECT_EQ(o.normSism, kSismOrdinanza3274);
+             }},
+            {"beam in a foundation",
+             [](TDlgDatiOpzioni& d) {
+                 scegli(d.RadioGroupElemCostr, 0);
+                 scegli(d.RadioGroupTipoTrave, 1);
+             },
+             [](const DatiOpzioni& o) {
+                 EXPECT_EQ(o.elemCostr, 1);
+                 EXPECT_EQ(o.tipoTrave, 1);
+             }},
+            {"intermediate section", [](TDlgDatiOpzioni& d) { scegli(d.RadioGroupPosSez, 1); },
+             [](const DatiOpzioni& o) { EXPECT_EQ(o.posSez, 3); }},
+            {"concentrated load", [](TDlgDatiOpzioni& d) { scegli(d.RadioGroupCarConc, 0); },
+             [](const DatiOpzioni& o) { EXPECT_EQ(o.carConc, 1); }},
+            {"principal axes", [](TDlgDatiOpzioni& d) { scegli(d.RadioGroupSollNote, 0); },
+             [](const DatiOpzioni& o) { EXPECT_EQ(o.sollNote, 1); }},
+            {"very aggressive", [](TDlgDatiOpzioni& d) { scegli(d.RadioGroupAmbiente, 2); },
+             [](const DatiOpzioni& o) { EXPECT_EQ(o.ambiente, 2); }},
+            {"ratio M/N", [](TDlgDatiOpzioni& d) { d.EditrappMNLim->setText("20"); },
+             [](const DatiOpzioni& o) { EXPECT_EQ(o.rappMNLim, 20.0); }},
+            {"buckling length", [](TDlgDatiOpzioni& d) { d.EditLungLiberaInflessX->setText("450.5"); },
+             [](const DatiOpzioni& o) { EXPECT_EQ(o.lungLiberaInflessX, 450.5); }},
+            {"check boxes",
+             [](TDlgDatiOpzioni& d) {
+                 d.CheckBoxflagEccAgg->setChecked(true);
+                 d.CheckBoxVerifEcc->setChecked(false);
+                 d.CheckBoxConsidFatica->setChecked(true);
+                 d.CheckBoxTgTorSezInt->setChecked(true);
+                 d.CheckBoxflagArmInf->setChecked(false);
+             },
+             [](const DatiOpzioni& o) {
+                 EXPECT_EQ(o.flagEccAgg, 1);
+                 EXPECT_EQ(o.verifEcc, 0);
+                 EXPECT_EQ(o.considFatica, 1);
+                 EXPECT_EQ(o.tgTorSezInt, 1);
+                 EXPECT_EQ(o.flagArmInf, 0);
+             }},
+        },
+        [](const Prova& p) {
+            EXPECT_EQ(p.opzioni.r2, 7.5);
+            EXPECT_TRUE(p.r.erroriInterni.empty());
+        });
 }
 
 TEST(TDlgDatiOpzioni, Code2018StoresItsSeismicRulesWhateverTheSeismicGroupShows) {
@@ -182,15 +158,10 @@ TEST(TDlgDatiOpzioni, Code2018StoresItsSeismicRulesWhateverTheSeismicGroupShows)
 }
 
 TEST(TDlgDatiOpzioni, CancelTouchesNothing) {
-    Prova p;
-    const DatiOpzioni prima = p.opzioni;
-    TDlgDatiOpzioni dlg(nullptr, &p.opzioni);
-    scegli(dlg.RadioGroupNormeTecniche, 2);
-    dlg.EditrappMNLim->setText("77");
-    dlg.ButtonCancel->click();
-    EXPECT_EQ(dlg.result(), 2);
-    EXPECT_EQ(p.prog.modificato, 0);
-    EXPECT_TRUE(p.opzioni.uguale(prima));
+    provaNessunaModifica<TDlgDatiOpzioni, Prova>([](TDlgDatiOpzioni& d) {
+        scegli(d.RadioGroupNormeTecniche, 2);
+        d.EditrappMNLim->setText("77");
+    });
 }
 
 TEST(TDlgDatiOpzioni, SaveAsDefaultsWritesTheShownValuesEvenWhenCancelled) {
@@ -361,11 +332,7 @@ TEST(TDlgDatiOpzioni, ModalRunGivesOneForOkAndTwoForEscape) {
 }
 
 TEST(TDlgDatiOpzioni, HelpButtonAndF1OpenContext138) {
-    Prova p;
-    TDlgDatiOpzioni dlg(nullptr, &p.opzioni);
-    dlg.ButtonHelp->click();
-    QTest::keyClick(&dlg, Qt::Key_F1);
-    EXPECT_EQ(p.prog.contesti, (std::vector<int>{138, 138}));
+    provaAiuto<TDlgDatiOpzioni>();
 }
 
 }  // namespace
