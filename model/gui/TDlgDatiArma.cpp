@@ -459,30 +459,34 @@ bool TDlgDatiArma::controllaCampi() const {
     return true;
 }
 
-void TDlgDatiArma::ButtonOkClick() {
-    if (!controllaCampi()) return;
+bool TDlgDatiArma::convalida() {
+    if (!controllaCampi()) return false;
     auto diametri = diametriMostrati();
     if (filtraDiametri(diametri) == 0) {
         errore(kChiaveDiametriNonValidi);
         mostraDiametri();
-        return;
+        return false;
     }
     leggiForm();
     if (!copia.nonArmaTg && !copia.insStaffe && !copia.insPiegati) {
         errore(kChiaveSenzaTrasversale);
-        return;
+        return false;
     }
     if (copia.insStaffe && copia.insPiegati &&
         std::fabs(copia.percStaffe + copia.percPiegati - kPercentualeTotale) > kTolleranzaPercentuale) {
         errore(kChiaveSommaPercentuali);
-        return;
+        return false;
     }
-    chiudiOk(copiaSeDiversi<ValoriArma>(*arma, copia));
+    return true;
 }
 
+void TDlgDatiArma::ButtonOkClick() {
+    if (convalida()) chiudiOk(copiaSeDiversi<ValoriArma>(*arma, copia));
+}
+
+// Rules that OK would refuse are not written as the defaults of new jobs.
 void TDlgDatiArma::ButtonSalvaDefClick() {
-    leggiForm();
-    copia.salvaDefault();
+    if (convalida()) copia.salvaDefault();
 }
 
 void TDlgDatiArma::RadioGroupMetSpiClick() {

@@ -117,6 +117,8 @@ class TDlgDatiArma : public DialogoDati {
     // The diameter inputs from the working copy.
     void mostraDiametri();
     bool controllaCampi() const;
+    // The checks of OK; when they pass, the controls are in the working copy.
+    bool convalida();
 
     DatiArma* arma;
     DatiArma copia;

@@ -137,6 +137,34 @@ TEST(TDlgDatiArma, SaveAsDefaultsWritesTheFormEvenWhenCancelled) {
     EXPECT_EQ(nuovi.numDiametri, 5);
 }
 
+TEST(TDlgDatiArma, SaveAsDefaultsRefusesWhatOkWouldRefuse) {
+    using Azione = std::function<void(TDlgDatiArma&)>;
+    const std::pair<Azione, int> casi[] = {
+        {[](TDlgDatiArma& d) { d.EditCopriferro->setText("51"); }, 0},
+        {[](TDlgDatiArma& d) {
+             for (QLineEdit* e : d.EditDiam) e->setText("4");
+         },
+         kChiaveDiametriNonValidi},
+        {[](TDlgDatiArma& d) { d.CheckBoxInsStaffe->setChecked(false); }, kChiaveSenzaTrasversale},
+    };
+    SistemaDiametri_ mm(SistemaDiametri::Millimetri);
+    for (const auto& [azione, chiave] : casi) {
+        Prova p;
+        TDlgDatiArma dlg(nullptr, &p.arma);
+        dlg.EditDistMinBarreLat->setText("7");
+        azione(dlg);
+        dlg.ButtonSalvaDef->click();
+        ASSERT_EQ(p.r.boxes.size(), 1u);
+        if (chiave) {
+            EXPECT_EQ(p.r.boxes[0].chiave, chiave);
+        }
+        dlg.ButtonCancel->click();
+        DatiArma nuovi(&p.prog);  // the defaults file as it was
+        EXPECT_TRUE(nuovi.uguale(p.arma));
+        EXPECT_EQ(nuovi.numDiametri, 5);
+    }
+}
+
 TEST(TDlgDatiArma, BarSizesReplaceTheDiameterEdits) {
     struct Caso {
         int sistema;
