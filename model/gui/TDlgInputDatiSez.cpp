@@ -245,7 +245,6 @@ void TDlgInputDatiSez::impostaPannello(int tipo) {
         case TipoForma::Generica:
             if (proprietario) proprietario->modoRidisegno = 1;
             f.tipoForma = TipoForma::Generica;
-            tipoMostrato = tipo;
             f.mostraNumVertici = 1;
             if (proprietario && proprietario->codiceNormativa() < kPrimaNormaAmericana)
                 campo(0, testo(11190), f.diamInscritto, kMinDiametro, kMax300);
@@ -588,6 +587,7 @@ void TDlgInputDatiSez::ButtonVert(int tag) {
         const QSignalBlocker blocco(ComboBoxFor);
         ComboBoxFor->setCurrentIndex(forma->tipoForma - 1);
     }
+    // The restored outline is the panel's own: no built-in dimensions over it.
     tipoMostrato = forma->tipoForma;
     FormShow(false);
 }

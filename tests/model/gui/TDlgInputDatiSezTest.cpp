@@ -15,6 +15,7 @@
 #include "foundations/gui/PaintBox.h"
 #include "foundations/gui/TelaQt.h"
 #include "frame/gui/FormeCondivise.h"
+#include "model/DatiOpzioni.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 #include "model/gui/TDlgInputDatiSez.h"
@@ -319,6 +320,8 @@ TEST(TDlgInputDatiSez, CancelAndUndoRestoreTheOutlineExactly) {
     Prova p;
     FormaSez& f = p.forma();
     impostaTipoForma(f, TipoForma::TRovescia);
+    f.baseSup = 12.0;  // not the built-in value
+    generaSezComposta(f);
     ASSERT_EQ(f.sottoTipo, 7);
     FormaSez prima(nullptr, "", "sez");
     prima.copia(f);
@@ -326,12 +329,15 @@ TEST(TDlgInputDatiSez, CancelAndUndoRestoreTheOutlineExactly) {
     p.digita(4, "0");
     p.digita(5, "0");
     EXPECT_EQ(f.sottoTipo, 13);
-    // Undo keeps the window open.
+    // Undo, after another type was chosen, keeps the window open and the
+    // restored dimensions.
+    p.scegliTipo(TipoForma::SezT);
     p.dlg.ButtonAnn->click();
     EXPECT_TRUE(p.dlg.isVisible());
+    EXPECT_EQ(p.dlg.ComboBoxFor->currentIndex(), TipoForma::TRovescia - 1);
     EXPECT_TRUE(f.uguale(prima));
     EXPECT_EQ(f.sottoTipo, 7);
-    EXPECT_EQ(p.dlg.Edit[4]->text(), "10.000");
+    EXPECT_EQ(p.dlg.Edit[4]->text(), "12.000");
     p.scegliTipo(TipoForma::Circolare);
     p.digita(0, "12");
     p.dlg.ButtonCancel->click();
@@ -387,6 +393,13 @@ TEST(TDlgInputDatiSez, GenericTypeShowsTheViewBarAndItsToolsAreNotAvailable) {
     }
     EXPECT_EQ(p.dlg.ButtonAggVert->text(), "&Aggiungi vertici");
     p.digita(0, "25");
+    EXPECT_EQ(p.forma().diamInscritto, 25.0);
+    // The American codes ask for the minimum wall instead.
+    p.w.datiOpzioni->norma = 105;
+    p.dlg.impostaPannello(TipoForma::Generica);
+    EXPECT_EQ(p.dlg.Label[0]->text(), "&Spes. min (se cava):");
+    p.digita(0, "-4");
+    EXPECT_EQ(p.forma().spesMin, 4.0);
     EXPECT_EQ(p.forma().diamInscritto, 25.0);
     p.dlg.ButtonOk->click();
     EXPECT_EQ(p.forma().mostraNumVertici, 0);
