@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "foundations/Messaggi.h"
@@ -41,6 +42,7 @@ constexpr int kChiaveGradi = 11106;
 
 // Captions of the vertex tools, in the order of their tags 1 to 7.
 constexpr int kChiaviVertici[] = {11138, 11139, 11140, 11192, 11142, 11195, 11194};
+constexpr std::size_t kNumStrumentiVertici = std::size(kChiaviVertici);
 
 // Error boxes of the checks.
 constexpr int kErrDimensioni = 10357;
@@ -250,7 +252,7 @@ void TDlgInputDatiSez::impostaPannello(int tipo) {
                 campo(0, testo(11190), f.diamInscritto, kMinDiametro, kMax300);
             else
                 campo(0, testo(11191), f.spesMin, kMinSpesMin, kMax300);
-            for (int i = 0; i < 7; ++i) pulsantiVertici()[static_cast<std::size_t>(i)]->show();
+            for (std::size_t i = 0; i < kNumStrumentiVertici; ++i) pulsantiVertici()[i]->show();
             f.numLati = f.contaLati();
             ridisegna();
             break;
