@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 
 #include "foundations/FDC.h"
 #include "foundations/gui/PaintBox.h"
@@ -106,6 +107,11 @@ TEST(FDCQt, PaintBoxRedrawsAfterResize) {
     });
     box.resize(400, 300);
     box.show();
+    // An unmapped window is not painted: wait for the display (slow under load).
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QApplication::processEvents();
+    disegni = 0;
+    box.ridisegna();
     box.repaint();
     QApplication::processEvents();
     EXPECT_EQ(disegni, 1);

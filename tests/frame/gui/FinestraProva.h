@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -65,9 +66,13 @@ class FinestraProva : public TQuarvo2 {
         return 1;
     }
 
-    // Shows the window and lets the start-up run.
+    // Shows the window, waits until the display has mapped it (under load it
+    // may take a while; an unmapped window is not painted) and lets the
+    // start-up run.
     void avvia() {
         show();
+        QApplication::processEvents();
+        (void)QTest::qWaitForWindowExposed(this);
         QApplication::processEvents();
         registro.clear();
     }
