@@ -113,4 +113,7 @@ class OutSezRtfS : public OutputBase {
     bool tutteTa() const;
     bool nessunaSl() const;
     bool nessunaTa() const;
+    // Pieces of the verification heading.
+    void sezioneReagente(FileRtf& f);
+    void limitiSismici(FileRtf& f);
 };

@@ -3,14 +3,9 @@
 // The content of the report parts. Each part writes through the emitter; the
 // parts not written yet add nothing, so the report holds what is built.
 
-void OutSezRtfS::parteTitolo(FileRtf&) {}
 void OutSezRtfS::parteDati(FileRtf&) {}
-void OutSezRtfS::parteMasse(FileRtf&) {}
-void OutSezRtfS::parteCombinazioni(FileRtf&) {}
-void OutSezRtfS::parteVerifiche(FileRtf&) {}
 void OutSezRtfS::outRelSl(FileRtf&) {}
 void OutSezRtfS::outRelTa(FileRtf&) {}
-void OutSezRtfS::parteIntersezioni(FileRtf&) {}
 void OutSezRtfS::riepilogoSlu(FileRtf&) {}
 void OutSezRtfS::riepilogoSluAci(FileRtf&) {}
 

@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/RisulSez2.h"
+#include "foundations/Unita.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/FormaSez.h"
+#include "reports/DocumentoOspite.h"
+#include "reports/FileRtf.h"
+#include "reports/OutSezRtfS.h"
+#include "tests/reports/TokenRtf.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+struct FinestraProva : Quarvo2Base {
+    bool apriConDesktop(const std::string&) override { return true; }
+};
+
+// Opens the parts of the report to the tests.
+struct RelazioneParti : OutSezRtfS {
+    explicit RelazioneParti(FinestraProva& q)
+        : OutSezRtfS(&q, q.datiCad.get(), q.formaSez.get(), q.datiOpzioni.get(), q.ferri.get(), nullptr,
+                     q.datiArma.get(), q.sollSlu.get(), q.sollRare.get(), q.sollFreq.get(), q.sollQPerm.get(),
+                     q.datiPrez.get(), &q.metodoSL, &q.modoRidisegno) {}
+    using OutSezRtfS::parteCombinazioni;
+    using OutSezRtfS::parteDati;
+    using OutSezRtfS::parteIntersezioni;
+    using OutSezRtfS::parteMasse;
+    using OutSezRtfS::parteTitolo;
+    using OutSezRtfS::parteVerifiche;
+};
+
+// Unit settings of the process, restored after each test.
+struct UnitaSalvate {
+    int tecniche = unitaTecniche, mpa = etichettaMPa, k = sollecitazioniK;
+    ~UnitaSalvate() {
+        unitaTecniche = tecniche;
+        etichettaMPa = mpa;
+        sollecitazioniK = k;
+        impostaEtichetteUnita();
+    }
+};
+
+void impostaUnita(int tecniche, int k) {
+    unitaTecniche = tecniche;
+    etichettaMPa = 1;
+    sollecitazioniK = k;
+    impostaEtichetteUnita();
+}
+
+// The small job: a 30x50 rectangle, NTC 2008, two ultimate combinations.
+class IntestazioneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        q.cartellaProgramma = cartella.percorso();
+        q.creaOggettiLavoro();
+        q.cartellaLavoro = cartella.file("lavoro.lav/");
+        std::filesystem::create_directories(q.cartellaLavoro);
+        q.nomeLavoro = "Pilastro P1";
+        FormaSez& s = *q.formaSez;
+        s.tipoForma = TipoForma::Rettangolare;
+        s.base = 30;
+        s.altezza = 50;
+        const Punto2D v[] = {{0, 0}, {0, 50}, {30, 50}, {30, 0}, {0, 0}};  // clockwise, y up
+        for (int i = 0; i < 5; ++i) s.vertici[i] = v[i];
+        s.numVertici = 5;
+        q.datiOpzioni->norma = 2;
+        q.datiOpzioni->sollNote = 3;
+        DatiSoll& slu = *q.sollSlu;
+        slu.numComb = 2;
+        const double n[] = {10000, -5000}, mx[] = {2000, -3000}, tx[] = {100, 0}, my[] = {500, 0},
+                     ty[] = {0, 200}, mt[] = {0, 10};
+        for (int i = 0; i < 2; ++i) {
+            slu.n[i] = n[i];
+            slu.mx[i] = mx[i];
+            slu.tx[i] = tx[i];
+            slu.my[i] = my[i];
+            slu.ty[i] = ty[i];
+            slu.mt[i] = mt[i];
+        }
+        q.sollRare->numComb = 0;
+        q.sollFreq->numComb = 0;
+        q.sollQPerm->numComb = 0;
+        rel = std::make_unique<RelazioneParti>(q);
+        rel->risultati->metodo = 1;
+        rel->risultati->areaCls = 1500;
+        rel->risultati->xgCls = 15;
+        rel->risultati->ygCls = 25;
+    }
+    // The text runs written by a part, each ended by ";".
+    template <typename F>
+    std::string scrivi(F parte) {
+        return leggi(parte).second;
+    }
+    // The runs themselves and their joined text.
+    template <typename F>
+    std::pair<RtfLetto, std::string> leggi(F parte) {
+        const std::string percorso = q.cartellaLavoro + "prova.rtf";
+        FileRtf f(&documentoOspite(), percorso, 1, kRigheSenzaPagine, 1, 1, 0, 0, 80, 0);
+        parte(f);
+        EXPECT_EQ(f.salva(), 1);
+        const auto b = leggiByteFile(percorso);
+        RtfLetto letto = leggiRtf(std::string(b.begin(), b.end()));
+        std::string t;
+        for (const auto& run : letto.run)
+            if (const auto inizio = run.testo.find_first_not_of(' '); inizio != std::string::npos)
+                t += run.testo.substr(inizio) + ";";
+        return {letto, t};
+    }
+
+    TestCartella cartella;
+    RisponditoreTest risponditore;
+    UnitaSalvate unita;
+    FinestraProva q;
+    std::unique_ptr<RelazioneParti> rel;
+};
+
+}  // namespace
+
+TEST_F(IntestazioneTest, TitleBlockHoldsTheHeaderLinesAndTheJobName) {
+    q.intestazione = {"Studio Rossi", "Via Roma 1", "", "Progetto"};
+    const std::string t = scrivi([&](FileRtf& f) { rel->parteTitolo(f); });
+    // empty header lines are left out; the full block ends with the program line
+    EXPECT_EQ(t.rfind("Studio Rossi;Via Roma 1;Progetto;Sezione: Pilastro P1;Software: ", 0), 0u) << t;
+}
+
+TEST_F(IntestazioneTest, GeometryOfTheMassesOfARectangle) {
+    impostaUnita(0, 0);  // lengths are printed in cm in both unit systems
+    // hand calc: 30x50 rectangle, A = 1500 cm2, centroid (15, 25) (from the record);
+    // Ix = b h^3 / 12 = 30 * 50^3 / 12 = 312500 cm4, Iy = h b^3 / 12 = 50 * 30^3 / 12 = 112500 cm4,
+    // Ixy = 0, principal axes along x and y, angle 0
+    EXPECT_EQ(scrivi([&](FileRtf& f) { rel->parteMasse(f); }),
+              "GEOMETRIA DELLE MASSE SEZIONE IN CALCESTRUZZO:;"
+              "Area: Acls =  1500.00 cm\xB2;  Baricentro: XgCls = 15.00 cm;  YgCls = 25.00 cm;"
+              "Momenti d'inerzia: Jx = 312500.00 cm^4;  Jy = 112500.00 cm^4;   Jxy = 0.00 cm^4;;"
+              "Momenti principali d'inerzia: Jcsi = 312500.00 cm^4;  Jeta = 112500.00 cm^4;;"
+              "Angolo tra l'asse principale d'inerzia csi e l'asse x: ;q;= 0.00 rad;;");
+}
+
+TEST_F(IntestazioneTest, UltimateLoadTableInEveryUnit) {
+    struct Caso {
+        const char* nome;
+        int tecniche, k;
+        const char* atteso;
+    };
+    // N = 10000 kg, Mx = 2000 kgm (printed as -Mx), Tx = 100 kg, My = 500 kgm; SI: x 9.81
+    const Caso casi[] = {
+        {"kg", 1, 0,
+         "(Kg, Kgm).;Combinazioni stati limite ultimi:;comb;N;Mx;Vx;My;Vy;Mt;"
+         "1;10000;-2000;100;500;0;0;2;-5000;3000;0;0;200;10;"},
+        {"t", 1, 1,
+         "(Ton, Tonm).;Combinazioni stati limite ultimi:;comb;N;Mx;Vx;My;Vy;Mt;"
+         "1;10.00;-2.00;0.10;0.50;0.00;0.00;2;-5.00;3.00;0.00;0.00;0.20;0.01;"},
+        // 10000 * 9.81 = 98100 N, 2000 * 9.81 = 19620 Nm, 100 * 9.81 = 981 N
+        {"N", 0, 0,
+         "(N, Nm).;Combinazioni stati limite ultimi:;comb;N;Mx;Vx;My;Vy;Mt;"
+         "1;98100;-19620;981;4905;0;0;2;-49050;29430;0;0;1962;98;"},
+        {"kN", 0, 1,
+         "(KN, KNm).;Combinazioni stati limite ultimi:;comb;N;Mx;Vx;My;Vy;Mt;"
+         "1;98.10;-19.62;0.98;4.91;0.00;0.00;2;-49.05;29.43;0.00;0.00;1.96;0.10;"},
+    };
+    for (const auto& c : casi) {
+        impostaUnita(c.tecniche, c.k);
+        const std::string t = scrivi([&](FileRtf& f) { rel->parteCombinazioni(f); });
+        const std::string testa =
+            "COMBINAZIONI DI CARICO:;Azione normale (positiva se di compressione).;"
+            "Azioni rispetto x e y baricent. paralleli agli assi x e y ";
+        EXPECT_EQ(t, testa + c.atteso) << c.nome;
+    }
+}
+
+TEST_F(IntestazioneTest, LoadTablesByMethodCodeAndServiceabilitySets) {
+    impostaUnita(1, 0);
+    DatiSoll& rare = *q.sollRare;
+    rare.numComb = 1;
+    rare.n[0] = 8000;
+    rare.mx[0] = 1500;
+    rare.my[0] = -200;
+    q.datiOpzioni->sollNote = 1;
+    std::string t = scrivi([&](FileRtf& f) { rel->parteCombinazioni(f); });
+    EXPECT_NE(t.find("Azioni rispetto agli assi principali (Kg, Kgm).;"), std::string::npos) << t;
+    // the rare set alone has a table; the empty frequent and quasi-permanent sets have none
+    EXPECT_NE(t.find("Combinazioni rare:;comb;N;Mx;My;1;8000;-1500;-200;"), std::string::npos) << t;
+    EXPECT_EQ(t.find("frequenti"), std::string::npos);
+    EXPECT_EQ(t.find("quasi permanenti"), std::string::npos);
+
+    rel->risultati->metodo = 0;  // allowable stresses: one table, no serviceability sets
+    q.datiOpzioni->sollNote = 2;
+    t = scrivi([&](FileRtf& f) { rel->parteCombinazioni(f); });
+    EXPECT_NE(t.find("Azioni rispetto agli assi x e y (Kg, Kgm).;Combinazioni:;comb;N;"), std::string::npos)
+        << t;
+    EXPECT_EQ(t.find("rare"), std::string::npos);
+
+    rel->risultati->metodo = 1;  // American family: ultimate column names, no serviceability sets
+    q.datiOpzioni->norma = 108;
+    t = scrivi([&](FileRtf& f) { rel->parteCombinazioni(f); });
+    EXPECT_NE(t.find("comb;Nu;Mxu;Vxu;Myu;Vyu;Tu;1;"), std::string::npos) << t;
+    EXPECT_EQ(t.find("rare"), std::string::npos);
+}
+
+TEST_F(IntestazioneTest, VerificationHeadingLimitStates) {
+    RisulSez2& r = *rel->risultati;
+    r.combFless = 2;
+    r.coeffPiano = {1.0, 1.0, -40.0};
+    rel->tensCMax = 0.002;
+    rel->tensCMin = -0.01;
+    q.datiOpzioni->normSism = kSismDM96;
+    q.datiOpzioni->tipoAnalisi = 0;
+    // axis angle: (atan2(1, 1) - pi/2) * 180 / pi = 45 - 90 = -45 degrees
+    EXPECT_EQ(scrivi([&](FileRtf& f) { rel->parteVerifiche(f); }),
+              "VERIFICA PRESSO-TENSOFLESSIONE (comb. di carico N.ro 2):;"
+              "Equaz. asse neutro ax+by+c=0 : a=1.000000; b=1.000000; c=-40.000000;"
+              "Angolo asse neutro-asse x : ;a;= -45.00000 gradi sessadec. in senso antiorario;");
+
+    rel->tensCMin = rel->tensCMax;  // a uniform plane has no neutral axis
+    EXPECT_EQ(scrivi([&](FileRtf& f) { rel->parteVerifiche(f); }),
+              "VERIFICA PRESSO-TENSOFLESSIONE (comb. di carico N.ro 2):;");
+    r.combFless = 0;
+    EXPECT_EQ(scrivi([&](FileRtf& f) { rel->parteVerifiche(f); }), "");
+}
+
+TEST_F(IntestazioneTest, VerificationHeadingAllowableStressesShowsTheReactingSection) {
+    RisulSez2& r = *rel->risultati;
+    r.metodo = 0;
+    r.combFless = 1;
+    // A = 1000 cm2, Sx = 25000 cm3, Sy = 15000 cm3: centroid Sy/A = 15 cm, Sx/A = 25 cm
+    r.caratReagente = {1000, 25000, 15000, 200000, 80000, 0};
+    // eccentricity |(300000, 400000)| / 10000 = 500000 / 10000 = 50 cm
+    r.nS = 10000;
+    r.mxiS = 300000;
+    r.myiS = 400000;
+    rel->tensCMax = rel->tensCMin = 50;
+    q.datiOpzioni->normSism = kSismDM96;
+    q.datiOpzioni->tipoAnalisi = 0;
+    EXPECT_EQ(scrivi([&](FileRtf& f) { rel->parteVerifiche(f); }),
+              "VERIFICA PRESSO-TENSOFLESSIONE (comb. di carico N.ro 1):;"
+              "Area sezione reagente : Ar =  1000.00 cm\xB2;"
+              "Mom. statici della sez. reagente (cm^3) : Sx = 25000.00, Sy = 15000.00;"
+              "Mom. d'inerzia sezione reagente (cm^4) : Jx=200000.00  , Jy=80000.00;"
+              ": Jxy=    0.00;"
+              "Baricentro sezione reagente Br : Xgr =    15.00 cm; Ygr =  25.00 cm;"
+              "Eccentricit\xE0 rispetto a Bcls : Ecc =    50.00 cm;");
+}
+
+TEST_F(IntestazioneTest, SeismicLimitsOfTheSectionDimensions) {
+    struct Caso {
+        const char* nome;
+        int normSism, tipoAnalisi, cir65, trave;
+        const char* atteso;
+    };
+    const char* neg = "*** VERIFICA NEGATIVA ***;";
+    const Caso casi[] = {
+        {"column, NTC 2008: 25 cm, no side ratio", 2, 1, 0, 0,
+         "La dimensione minima della sezione (20.00 cm) < 25 cm: ;"},
+        {"column, ordinance: 30 cm and side ratio", 1, 1, 0, 0,
+         "La dimensione minima della sezione (20.00 cm) < 30 cm: ;*** VERIFICA NEGATIVA ***;"
+         "Rapporto lato minimo/lato massimo (20.00/80.00) < 0.30: ;"},
+        {"column, circular 65 under the 1996 rules", 0, 1, 1, 0,
+         "La dimensione minima della sezione (20.00 cm) < 30 cm: ;*** VERIFICA NEGATIVA ***;"
+         "Rapporto lato minimo/lato massimo (20.00/80.00) < 0.30: ;"},
+        {"beam, NTC 2018", 7, 1, 0, 1,
+         "Larghezza della trave (15.00 cm) < 20 cm: ;*** VERIFICA NEGATIVA ***;Rapporto b/h (15.00/70.00) < "
+         "0.25: ;"},
+        {"not seismic", 0, 0, 1, 0, ""},
+        {"1996 rules without circular 65", 0, 1, 0, 0, ""},
+    };
+    for (const auto& c : casi) {
+        RisulSez2& r = *rel->risultati;
+        q.datiOpzioni->normSism = c.normSism;
+        q.datiOpzioni->tipoAnalisi = c.tipoAnalisi;
+        q.datiOpzioni->cir65 = c.cir65;
+        r.trave = c.trave;
+        r.lMin = 20;
+        r.lMax = 80;
+        r.baseTrave = 15;
+        r.altezzaTrave = 70;
+        r.esitoDimPilastro = r.esitoRappLatiPilastro = r.esitoBaseTrave = r.esitoRappTrave = 0;
+        const auto [letto, t] = leggi([&](FileRtf& f) { rel->parteVerifiche(f); });
+        EXPECT_EQ(t, std::string(c.atteso) + (*c.atteso ? neg : "")) << c.nome;
+        for (const auto& run : letto.run)
+            if (run.testo.find("NEGATIVA") != std::string::npos) {
+                EXPECT_GT(run.rosso, 0) << c.nome;
+            }
+    }
+    // a circular column has no side ratio
+    q.formaSez->tipoForma = TipoForma::Circolare;
+    q.datiOpzioni->normSism = 1;
+    rel->risultati->trave = 0;
+    EXPECT_EQ(scrivi([&](FileRtf& f) { rel->parteVerifiche(f); }),
+              std::string("La dimensione minima della sezione (20.00 cm) < 30 cm: ;") + neg);
+    // checks passed: nothing
+    rel->risultati->esitoDimPilastro = rel->risultati->esitoRappLatiPilastro = 1;
+    EXPECT_EQ(scrivi([&](FileRtf& f) { rel->parteVerifiche(f); }), "");
+}
+
+TEST_F(IntestazioneTest, NeutralAxisIntersectionsOnlyWhenTheAxisCrossesTheSection) {
+    RisulSez2& r = *rel->risultati;
+    r.nPuntiAsse = 2;
+    r.xPuntiAsse = {0.0, 30.0};
+    r.yPuntiAsse = {12.345, 37.5};
+    rel->tensCMax = 0.0035;
+    rel->tensCMin = -0.01;
+    EXPECT_EQ(scrivi([&](FileRtf& f) { rel->parteIntersezioni(f); }),
+              "INTERSEZIONI TRA ASSE NEUTRO E PROFILO DELLA SEZIONE:;Ni;X (cm);Y (cm);"
+              "1;0.00;12.35;2;30.00;37.50;");
+    rel->tensCMin = 0;  // fully compressed
+    EXPECT_EQ(scrivi([&](FileRtf& f) { rel->parteIntersezioni(f); }), "");
+    rel->tensCMin = -0.01;
+    r.nPuntiAsse = 1000;  // crossings not computed
+    EXPECT_EQ(scrivi([&](FileRtf& f) { rel->parteIntersezioni(f); }), "");
+}
+
+TEST_F(IntestazioneTest, SwitchesTurnThePartsOff) {
+    RisulSez2 r;
+    r.metodo = 1;
+    r.nComb = 1;
+    r.areaCls = 1500;
+    ASSERT_TRUE(r.salvaDef(q.cartellaLavoro, "risult", "ris"));
+    q.partiRelazione.fill(0);
+    OutSezRtfS vera(&q, q.datiCad.get(), q.formaSez.get(), q.datiOpzioni.get(), q.ferri.get(), nullptr,
+                    q.datiArma.get(), q.sollSlu.get(), q.sollRare.get(), q.sollFreq.get(), q.sollQPerm.get(),
+                    q.datiPrez.get(), &q.metodoSL, &q.modoRidisegno);
+    ASSERT_EQ(vera.outRelazione(0), 1);
+    const auto b = leggiByteFile(q.cartellaLavoro + "Relaz.rtf");
+    const std::string rtf(b.begin(), b.end());
+    EXPECT_NE(rtf.find("GEOMETRIA DELLE MASSE"), std::string::npos);
+    EXPECT_EQ(rtf.find("Pilastro P1"), std::string::npos);
+    EXPECT_EQ(rtf.find("COMBINAZIONI"), std::string::npos);
+    q.partiRelazione.fill(1);
+    ASSERT_EQ(vera.outRelazione(0), 1);
+    const auto b2 = leggiByteFile(q.cartellaLavoro + "Relaz.rtf");
+    const std::string rtf2(b2.begin(), b2.end());
+    EXPECT_NE(rtf2.find("Pilastro P1"), std::string::npos);
+    EXPECT_NE(rtf2.find("COMBINAZIONI DI CARICO"), std::string::npos);
+}
