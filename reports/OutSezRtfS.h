@@ -104,6 +104,9 @@ class OutSezRtfS : public OutputBase {
     virtual void parteIntersezioni(FileRtf& f);
     virtual void riepilogoSlu(FileRtf& f);
     virtual void riepilogoSluAci(FileRtf& f);
+    // Axial force and bending of the governing combination (Italian codes);
+    // 1 goes on with the limit-state part, 0 ends it.
+    virtual int verificaFlessione(FileRtf& f);
 
   private:
     // Loads and classifies the results; reports 10343 when they are missing.
@@ -116,4 +119,9 @@ class OutSezRtfS : public OutputBase {
     // Pieces of the verification heading.
     void sezioneReagente(FileRtf& f);
     void limitiSismici(FileRtf& f);
+    // Limit-state part: eccentricities, verdict and the two strain tables.
+    void verificaEccentricita(FileRtf& f);
+    void verdettoFinale(FileRtf& f);
+    void tabellaVertici(FileRtf& f);
+    void tabellaBarre(FileRtf& f);
 };

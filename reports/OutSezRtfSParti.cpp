@@ -4,7 +4,6 @@
 // parts not written yet add nothing, so the report holds what is built.
 
 void OutSezRtfS::parteDati(FileRtf&) {}
-void OutSezRtfS::outRelSl(FileRtf&) {}
 void OutSezRtfS::outRelTa(FileRtf&) {}
 void OutSezRtfS::riepilogoSlu(FileRtf&) {}
 void OutSezRtfS::riepilogoSluAci(FileRtf&) {}

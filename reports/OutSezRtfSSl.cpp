@@ -1,0 +1,321 @@
+#include <cmath>
+#include <memory>
+
+#include "engine/CalcSl.h"
+#include "engine/RisulSez2.h"
+#include "foundations/DiametriBarre.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Matem.h"
+#include "foundations/Messaggi.h"
+#include "foundations/Normativa.h"
+#include "foundations/Unita.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiOpzioni.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "reports/FileRtf.h"
+#include "reports/OutSezRtfS.h"
+#include "reports/TabellaRtf.h"
+
+// The limit-state part of the report: the frame of the blocks, the bending
+// block of the Italian codes, the verdict and the strain tables.
+
+namespace {
+
+constexpr int kMsgNegativa = 20044;
+constexpr int kMsgPositiva = 20045;
+constexpr int kMsgDeformazioni = 21379;
+constexpr int kMsgParzializzata = 21389;
+constexpr int kMsgTuttaCompressa = 21390;
+constexpr int kMsgTuttaTesa = 21391;
+constexpr int kMsgEpsCls = 20033;
+constexpr int kMsgEpsAccMax = 20034;
+constexpr int kMsgEpsAccMin = 20035;
+constexpr int kMsgSollecitanti = 20037;
+constexpr int kMsgResistenti = 20038;
+constexpr int kMsgTuttePositive = 21382;
+constexpr int kMsgAlcuneNegative = 21383;
+constexpr int kMsgVertici = 21384;
+constexpr int kMsgBarre = 21385;
+constexpr int kMsgDiametro = 21387;
+constexpr int kMsgDimensione = 21388;
+constexpr int kMsgNCostante = 21392;
+constexpr int kMsgEccCostante = 21393;
+constexpr int kMsgPuntoBase = 21394;
+
+constexpr int kPrimaNormaAci = 71;             // the American bending block from this code on
+constexpr int kCalcoloMillesimi = 1000;        // strains printed per thousand
+constexpr double kValoreSignificativo = 0.01;  // smaller actions count as absent
+constexpr double kBraccioTraslazione = 0.9;    // lever arm of the shift, as a share of d
+constexpr int kElementoPilastro = 0;
+constexpr double kEccIniziale = 1e6;
+constexpr int kSismaNTC5 = 2;  // seismic rules whose minimum eccentricity is 0.05 H
+constexpr int kSismaNTC5Bis = 7;
+
+constexpr int kLarghezzaTabVertici = 50;
+constexpr int kLarghezzaTabBarre = 80;
+constexpr int kLarghezzaColonnaPrima = 15;
+constexpr int kLarghezzaColonna = 21;
+
+// The text of a message key: the message itself holds no format.
+std::string msg(int chiave) {
+    return testoMessaggio(chiave);
+}
+
+// Writes the "*** VERIFICA NEGATIVA ***" mark in red.
+void marcaNegativa(FileRtf& f, int aCapo) {
+    f.testoRosso();
+    f.scrivi(aCapo, "%s", msg(kMsgNegativa).c_str());
+    f.testoNormale();
+}
+
+double momentoUtente(double kgCm) {
+    return forzaUtenteBase(kgCm * kMPerCm);
+}
+
+}  // namespace
+
+void OutSezRtfS::outRelSl(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    if (r.combFless != 0) {
+        f.scrivi(2, "%s", msg(kMsgDeformazioni).c_str());
+        int chiave = kMsgTuttaTesa;
+        if (tensCMax > 0 && tensCMin < 0)
+            chiave = kMsgParzializzata;
+        else if (tensCMax < 0 && tensCMin < 0)
+            chiave = kMsgTuttaCompressa;
+        f.scrivi(1, "%s", msg(chiave).c_str());
+        // The American bending block is written by its own part.
+        if (norma < kPrimaNormaAci && !verificaFlessione(f)) return;
+    }
+    if (r.conVerificaEcc) verificaEccentricita(f);
+    verdettoFinale(f);
+    const auto& parti = proprietario->partiRelazione;
+    const int tipo = formaSez ? formaSez->tipoForma : 0;
+    if (parti[ParteRelazione::TabellaVertici] && tipo != TipoForma::Circolare &&
+        tipo != TipoForma::CircolareCava)
+        tabellaVertici(f);
+    if (parti[ParteRelazione::TabellaBarre] && ferri && ferri->numFerri > 0) tabellaBarre(f);
+}
+
+int OutSezRtfS::verificaFlessione(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const DatiOpzioni* op = datiOpzioni;
+    const int norma = op ? op->norma : kNormaDM96;
+    const char* millesimi = "/ 1000";
+    f.scrivi(1, "%s",
+             formattaC(testoMessaggio(kMsgEpsCls), tensCMin * -kCalcoloMillesimi, millesimi).c_str());
+    f.scrivi(1, "%s",
+             formattaC(testoMessaggio(kMsgEpsAccMax), tensFMax * -kCalcoloMillesimi, millesimi).c_str());
+    f.scrivi(1, "%s",
+             formattaC(testoMessaggio(kMsgEpsAccMin), tensFMin * -kCalcoloMillesimi, millesimi).c_str());
+
+    f.scrivi(2, "%s", formattaC(testoMessaggio(kMsgSollecitanti), umForzaBase, umForzaBase).c_str());
+    f.scrivi(1, "NS=%.2f; MxiS=%.2f; MyiS=%.2f; TxiS=%.2f; TyiS=%.2f", forzaUtenteBase(-r.nS),
+             momentoUtente(-r.mxiS), momentoUtente(r.myiS), forzaUtenteBase(r.txiS), forzaUtenteBase(r.tyiS));
+
+    const bool eccAgg = op && op->flagEccAgg && (!op->verifEccSoloPil || op->elemCostr == kElementoPilastro);
+    if (eccAgg)
+        f.scrivi(1, "Ecc. aggiuntiva minima considerata: eccxi=%.2f cm; eccyi=%.2f cm ", r.eccMinX,
+                 r.eccMinY);
+    else
+        f.scrivi(1, "Ecc. aggiuntiva minima considerata: nessuna");
+    const bool ntc = norma == kNormaNTC2008 || norma == kNormaNTC2018;
+    const bool traslazione = op && op->flagTrasDiag;
+    if (traslazione) {
+        if (ntc) {
+            f.scrivi(1,
+                     "Trasl. diagr. momenti flett.: M=T\x95(0.9\x95"
+                     "d\x95(cot(\xA5q) - cot(90)))/2");
+            f.scrivi(1, "con:  dx=%.2f cm, dy=%.2f cm, cot(\xA5q)=%.2f", r.dxTrasl, r.dyTrasl, r.cotTrasl);
+        } else {
+            f.scrivi(1,
+                     "Traslaz. diagr. momenti flett.: M=T\x95"
+                     "0.9\x95"
+                     "d; dx=%.2f cm, dy=%.2f cm",
+                     r.dxTrasl, r.dyTrasl);
+        }
+    }
+
+    double mxS = r.mxiS;
+    double myS = r.myiS;
+    if (traslazione || eccAgg) {
+        const double sx = segno(r.mxiS);
+        const double sy = segno(r.myiS);
+        const double nAss = std::fabs(r.nS);
+        const double ex = eccAgg ? nAss * sx * r.eccMinY : 0.0;
+        const double ey = eccAgg ? nAss * sy * r.eccMinX : 0.0;
+        const double fattore = ntc ? kBraccioTraslazione * r.cotTrasl / 2 : kBraccioTraslazione;
+        mxS = r.mxiS + sx * std::fabs(r.tyiS) * r.dyTrasl * fattore;
+        myS = r.myiS + sy * std::fabs(r.txiS) * r.dxTrasl * fattore;
+        if (std::fabs(ex) > std::fabs(mxS)) mxS = ex;
+        if (std::fabs(ey) > std::fabs(myS)) myS = ey;
+        f.scrivi(1, "Per cui i momenti diventano:  MxiS=%.2f %sm;  MyiS=%.2f %sm", momentoUtente(-mxS),
+                 umForzaBase, momentoUtente(myS), umForzaBase);
+    }
+
+    f.scrivi(2, "%s", formattaC(testoMessaggio(kMsgResistenti), umForzaBase, umForzaBase).c_str());
+    f.scrivi(1, "NR=%8.2f; MxiR= %8.2f; MyiR= %8.2f", forzaUtenteBase(-r.nR), momentoUtente(-r.mxiR),
+             momentoUtente(r.myiR));
+
+    const bool momenti = moduloVettore2D(mxS, myS) >= kValoreSignificativo ||
+                         moduloVettore2D(r.mxiR, r.myiR) >= kValoreSignificativo;
+    const bool conN = std::fabs(r.nS) >= kValoreSignificativo || std::fabs(r.nR) >= kValoreSignificativo;
+    const bool conMx = std::fabs(mxS) >= kValoreSignificativo || std::fabs(r.mxiR) >= kValoreSignificativo;
+    const bool conMy = std::fabs(myS) >= kValoreSignificativo || std::fabs(r.myiR) >= kValoreSignificativo;
+    const double fs = r.fattSicurezza;
+    if (r.mnCostante) {
+        const std::string t = msg(kMsgEccCostante);
+        if (momenti && conN) {
+            f.scrivi(2, "R=(NR\xB2+MxiR\xB2+MyiR\xB2)\xBD=%.2f; S=(NS\xB2+MxiS\xB2+MyiS\xB2)\xBD=%.2f",
+                     forzaUtenteBase(moduloVettore3D(r.mxiR * kMPerCm, r.myiR * kMPerCm, r.nR)),
+                     forzaUtenteBase(moduloVettore3D(mxS * kMPerCm, myS * kMPerCm, r.nS)));
+            f.scrivi(1, "%s: R/S = %.4f", t.c_str(), fs);
+        } else if (momenti && !conMx) {
+            f.scrivi(2, "%s: MyiR/MyiS = %.4f", t.c_str(), fs);
+        } else if (momenti && conMy) {
+            f.scrivi(2, "Mn=(Mxin\xB2+Myin\xB2)\xBD=%.2f; Mu=(Mxiu\xB2+Myiu\xB2)\xBD=%.2f",
+                     momentoUtente(moduloVettore2D(r.mxiR, r.myiR)),
+                     momentoUtente(moduloVettore2D(mxS, myS)));
+            f.scrivi(1, "%s: MR/MS = %.4f", t.c_str(), fs);
+        } else if (momenti) {
+            f.scrivi(2, "%s: MxiR/MxiR = %.4f", t.c_str(), fs);
+        } else {
+            f.scrivi(2, "%s: NR/NS = %.4f", t.c_str(), fs);
+        }
+    } else {
+        const std::string t = msg(kMsgNCostante);
+        if (momenti) {
+            f.scrivi(2, "Mxi0=%.2f, Myi0=%.2f - %s NS=cost.", momentoUtente(-r.mxi0), momentoUtente(r.myi0),
+                     msg(kMsgPuntoBase).c_str());
+            f.scrivi(1,
+                     "MR=((MxiR-Mxi0)\xB2+(MyiR-Myi0)\xB2)\xBD=%.2f;  "
+                     "MS=((MxiS-Mxi0)\xB2+(MyiS-Myi0)\xB2)\xBD=%.2f",
+                     momentoUtente(moduloVettore2D(r.mxiR - r.mxi0, r.myiR - r.myi0)),
+                     momentoUtente(moduloVettore2D(mxS - r.mxi0, myS - r.myi0)));
+            f.scrivi(1, "%s: MR/MS = %.4f", t.c_str(), fs);
+        } else {
+            f.scrivi(2, "%s: NR/NS = %.4f", t.c_str(), fs);
+        }
+    }
+    if (fs >= 1) {
+        f.scrivi(0, "   > 1");
+        f.scrivi(1, "    VERIFICA POSITIVA");
+    } else {
+        f.scrivi(0, "   < 1");
+        marcaNegativa(f, 1);
+    }
+    return 1;
+}
+
+void OutSezRtfS::verificaEccentricita(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    f.scrivi(2,
+             "Verifiche eccentricit\xE0 lungo direzioni principali d'inerzia (Altezze sezione: Hxi=%.2f cm; "
+             "Hyi=%.2f cm)",
+             r.hXi, r.hYi);
+    const int sisma = datiOpzioni ? datiOpzioni->normSism : 0;
+    const bool quintaParte = sisma == kSismaNTC5 || sisma == kSismaNTC5Bis;
+    const std::string limX = quintaParte ? formattaC("max(0.05*Hxi, 2)=%.2f cm", r.eccMinX)
+                                         : formattaC("max(Hxi/30, 2)=%.2f cm", r.eccMinX);
+    const std::string limY = quintaParte ? formattaC("max(0.05*Hyi, 2)=%.2f cm", r.eccMinY)
+                                         : formattaC("max(Hyi/30, 2)=%.2f cm", r.eccMinY);
+    double minX = kEccIniziale, minY = kEccIniziale;
+    int combX = 0, combY = 0;
+    for (int i = 0; i < r.nComb; ++i) {
+        if (i < int(r.eccXiComb.size()) && r.eccXiComb[i] < minX) minX = r.eccXiComb[i], combX = i + 1;
+        if (i < int(r.eccYiComb.size()) && r.eccYiComb[i] < minY) minY = r.eccYiComb[i], combY = i + 1;
+    }
+    if (r.eccentricitaOk) {
+        f.scrivi(1, "comb. %d  eccxi=MyiS/NS: %.2f cm  >= %s", combX, minX, limX.c_str());
+        f.scrivi(1, "comb. %d  eccyi=MxiS/NS: %.2f cm  >= %s", combY, minY, limY.c_str());
+        f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
+        return;
+    }
+    if (minX >= r.eccMinX) {
+        f.scrivi(1, "comb. %d  eccxi=MyiS/NS: %.2f cm  >= %s", combX, minX, limX.c_str());
+    } else {
+        f.scrivi(1, "comb. %d  eccxi=MyiS/NS: %.2f cm  < %s", combX, minX, limX.c_str());
+        marcaNegativa(f, 0);
+    }
+    if (minY >= r.eccMinY) {
+        f.scrivi(1, "comb. %d  eccyi=MxiS/NS: %.2f cm  >= %s", combY, minY, limY.c_str());
+    } else {
+        f.scrivi(1, "comb. %d  eccyi=MxiS/NS: %.2f cm  < %s", combY, minY, limY.c_str());
+        marcaNegativa(f, 0);
+    }
+}
+
+void OutSezRtfS::verdettoFinale(FileRtf& f) {
+    if (tutteVerificate) {
+        f.testoVerde();
+        f.scrivi(2, "ooooooooooooooooooooo    %s    oooooooooooooooooo", msg(kMsgTuttePositive).c_str());
+    } else {
+        f.testoRosso();
+        f.scrivi(2, "*********************    %s    ******************", msg(kMsgAlcuneNegative).c_str());
+    }
+    f.testoNormale();
+}
+
+void OutSezRtfS::tabellaVertici(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    // The closing repeat of the first vertex is not listed.
+    const int n = std::max(0, std::min<int>(formaSez->numVertici - 1, int(r.epsVertici.size())));
+    const int righe = n + 2, colonne = 4;
+    f.scrivi(1, " ");
+    MatriceTesti testi = FileRtf::creaMatrice(righe, colonne);
+    testi[0][0] = msg(kMsgVertici);
+    testi[1] = {"Nv", "X (cm)", "Y (cm)",
+                "\xA5"
+                "ec x1000"};
+    for (int i = 0; i < n; ++i) {
+        const auto& v = formaSez->vertici[i];
+        testi[i + 2] = {formattaC("%d", i + 1), formattaC("%.2f", v.x), formattaC("%.2f", v.y),
+                        formattaC("%.2f", r.epsVertici[i] * -kCalcoloMillesimi)};
+    }
+    const std::vector<int> larghezze{kLarghezzaColonnaPrima, kLarghezzaColonna, kLarghezzaColonna,
+                                     kLarghezzaColonna};
+    std::vector<int> allineamenti(colonne, ParRel::Centro);
+    auto tabella = std::make_unique<TabellaRtf>(righe, colonne);
+    f.riempiTabella(*tabella, righe, colonne, kLarghezzaTabVertici, larghezze, 0, &allineamenti, testi, 0, 1);
+    tabella->unisciCelle(0, 0, colonne, 1);
+    f.documento->aggiungiTabella("epsil", std::move(tabella));
+    FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);
+}
+
+void OutSezRtfS::tabellaBarre(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const int n = std::min<int>(ferri->numFerri, int(std::min(r.epsBarre.size(), ferri->aree.size())));
+    const int righe = n + 2, colonne = 5;
+    f.scrivi(1, " ");
+    MatriceTesti testi = FileRtf::creaMatrice(righe, colonne);
+    testi[0][0] = msg(kMsgBarre);
+    const bool millimetri = sistemaDiametri == 0;
+    const std::string quarta = millimetri ? formattaC("%s(mm)", msg(kMsgDiametro).c_str())
+                                          : formattaC("%s (Diam. mm)", msg(kMsgDimensione).c_str());
+    testi[1] = {"Nf", "X (cm)", "Y (cm)", quarta,
+                "\xA5"
+                "ef x1000"};
+    for (int i = 0; i < n; ++i) {
+        const auto& p = ferri->posizioni[i];
+        const double d = diametroDaArea(ferri->aree[i]);
+        std::string cella = formattaC("%.2f", d);
+        if (!millimetri) {
+            const double standard = diametroStandardVicino(d);
+            const int numero = sistemaDiametri == 1 ? numeroImperial(standard) : numeroSoftMetric(standard);
+            cella = formattaC("%s (%.3f)", formattaC("#%d", numero).c_str(), d);
+        }
+        testi[i + 2] = {formattaC("%d", i + 1), formattaC("%.2f", p.x), formattaC("%.2f", p.y), cella,
+                        formattaC("%.2f", r.epsBarre[i] * -kCalcoloMillesimi)};
+    }
+    const std::vector<int> larghezze{kLarghezzaColonnaPrima, kLarghezzaColonna, kLarghezzaColonna,
+                                     kLarghezzaColonna, kLarghezzaColonna};
+    std::vector<int> allineamenti(colonne, ParRel::Centro);
+    auto tabella = std::make_unique<TabellaRtf>(righe, colonne);
+    f.riempiTabella(*tabella, righe, colonne, kLarghezzaTabBarre, larghezze, 0, &allineamenti, testi, 0, 1);
+    tabella->unisciCelle(0, 0, colonne, 1);
+    const char* nome = millimetri ? "coo" : (sistemaDiametri == 1 ? "sig" : "ris");
+    f.documento->aggiungiTabella(nome, std::move(tabella));
+    FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);
+}

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <numbers>
+
+#include "engine/Calcoli.h"
+#include "engine/RisulSez2.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Globali.h"
+#include "foundations/Matem.h"
+#include "foundations/Unita.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+#include "reports/DocumentoOspite.h"
+#include "reports/DocumentoRtf.h"
+#include "reports/FileRtf.h"
+#include "reports/OutSezRtfS.h"
+#include "tests/reports/TokenRtf.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+// The writer with the limit-state part reachable and the parts before it silent.
+struct RelazioneSl : OutSezRtfS {
+    explicit RelazioneSl(Quarvo2Base& q)
+        : OutSezRtfS(&q, q.datiCad.get(), q.formaSez.get(), q.datiOpzioni.get(), q.ferri.get(), nullptr,
+                     q.datiArma.get(), q.sollSlu.get(), q.sollRare.get(), q.sollFreq.get(), q.sollQPerm.get(),
+                     q.datiPrez.get(), &q.metodoSL, &q.modoRidisegno) {}
+    using OutSezRtfS::outRelSl;
+    void parteTitolo(FileRtf&) override {}
+    void parteDati(FileRtf&) override {}
+    void parteMasse(FileRtf&) override {}
+    void parteCombinazioni(FileRtf&) override {}
+    void parteVerifiche(FileRtf&) override {}
+    void parteIntersezioni(FileRtf&) override {}
+};
+
+// One written line: its text (runs joined, leading blanks dropped) and the
+// style of each run.
+struct Riga {
+    std::string testo;
+    std::vector<int> stili;
+};
+
+std::vector<Riga> righe(const DocumentoRtf& doc) {
+    std::vector<Riga> out;
+    for (const auto& p : doc.elencoParagrafi()) {
+        if (p.tipo != ParagrafoDoc::Tipo::Testo) continue;
+        Riga r;
+        for (const auto& t : p.testi) {
+            r.testo += t.testo;
+            r.stili.push_back(t.stile);
+        }
+        r.testo.erase(0, r.testo.find_first_not_of(' ') == std::string::npos
+                             ? r.testo.size()
+                             : r.testo.find_first_not_of(' '));
+        out.push_back(r);
+    }
+    return out;
+}
+
+const Riga* cerca(const std::vector<Riga>& rr, const std::string& inizio) {
+    for (const auto& r : rr)
+        if (r.testo.rfind(inizio, 0) == 0) return &r;
+    return nullptr;
+}
+
+class OutSezRtfSSlTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        unitaTecniche = 1;
+        impostaEtichetteUnita();
+        q.cartellaProgramma = cartella.percorso();
+        q.creaOggettiLavoro();
+        q.cartellaLavoro = cartella.file("lavoro.lav/");
+        std::filesystem::create_directories(q.cartellaLavoro);
+        q.partiRelazione.fill(1);
+        q.datiOpzioni->norma = 3;
+        q.datiOpzioni->flagEccAgg = 0;
+        q.datiOpzioni->flagTrasDiag = 0;
+        q.formaSez->tipoForma = TipoForma::Rettangolare;
+        q.formaSez->base = 30;
+        q.formaSez->altezza = 50;
+        generaRettangolo(*q.formaSez);
+        q.ferri->numFerri = 2;
+        q.ferri->posizioni[0] = {-11, -21};
+        q.ferri->posizioni[1] = {11, 21};
+        q.ferri->aree[0] = q.ferri->aree[1] = std::numbers::pi * 16.0 * 16.0 / 400.0;
+        impostaStiliOspite(doc);
+    }
+    // Writes the limit-state part for a record filled by hand.
+    std::vector<Riga> scrivi(RelazioneSl& rel, const RisulSez2& r, int tutte) {
+        *rel.risultati = r;
+        rel.tensCMax = 0.001;
+        rel.tensCMin = -0.0035;
+        rel.tensFMax = 0.01;
+        rel.tensFMin = -0.002;
+        rel.tutteVerificate = tutte;
+        FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+        rel.outRelSl(f);
+        return righe(doc);
+    }
+    std::vector<const ParagrafoDoc*> tabelle() const {
+        std::vector<const ParagrafoDoc*> t;
+        for (const auto& p : doc.elencoParagrafi())
+            if (p.tipo == ParagrafoDoc::Tipo::Tabella) t.push_back(&p);
+        return t;
+    }
+
+    TestCartella cartella;
+    RisponditoreTest risponditore;
+    Quarvo2Base q;
+    DocumentoRtf doc;
+};
+
+}  // namespace
+
+TEST_F(OutSezRtfSSlTest, SatisfiedBendingAtConstantN) {
+    RisulSez2 r;
+    r.metodo = 1;
+    r.combFless = 1;
+    r.nS = r.nR = -100000;  // 100 t in compression
+    r.mxiS = -2000000;      // kg*cm: printed 20000 kg*m, sign reversed
+    r.mxiR = -3000000;
+    r.mxi0 = 500000;
+    r.mnCostante = 0;
+    // hand calc: MR = |-3e6 - 5e5| = 3.5e6 kg*cm = 35000 kg*m, MS = |-2e6 - 5e5| = 25000 kg*m, 1.4
+    r.fattSicurezza = 1.4;
+    RelazioneSl rel(q);
+    const auto rr = scrivi(rel, r, 1);
+    const std::string attese[] = {
+        "Deformazioni a rottura (valore positivo se di accorciamento)",
+        "Sezione parzializzata",
+        "NS=100000.00; MxiS=20000.00; MyiS=0.00; TxiS=0.00; TyiS=0.00",
+        "Ecc. aggiuntiva minima considerata: nessuna",
+        "NR=100000.00; MxiR= 30000.00; MyiR=     0.00",
+        "Mxi0=-5000.00, Myi0=0.00 - Punto base nel grafico Mxi-Myi sul piano NS=cost.",
+        "Fattore di sicurezza ad N costante: MR/MS = 1.4000   > 1",
+        "VERIFICA POSITIVA",
+    };
+    for (const auto& a : attese) EXPECT_NE(cerca(rr, a), nullptr) << a;
+    const Riga* mr = cerca(rr, "MR=((MxiR-Mxi0)");
+    ASSERT_NE(mr, nullptr);
+    EXPECT_NE(mr->testo.find("=35000.00;"), std::string::npos) << mr->testo;
+    EXPECT_NE(mr->testo.find("=25000.00"), std::string::npos) << mr->testo;
+    EXPECT_EQ(cerca(rr, "*** VERIFICA NEGATIVA"), nullptr);
+    const Riga* verdetto = cerca(rr, "ooooooooooooooooooooo    VERIFICHE TUTTE POSITIVE");
+    ASSERT_NE(verdetto, nullptr);
+    EXPECT_EQ(verdetto->stili.back(), StileRel::Verde);
+    // The vertex table (four vertices, the closing repeat left out) and the bar table.
+    const auto t = tabelle();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0]->nome, "epsil");
+    EXPECT_EQ(t[0]->tabella->numRighe(), 6);
+    EXPECT_EQ(t[1]->nome, "coo");
+    EXPECT_EQ(t[1]->tabella->numRighe(), 4);
+    EXPECT_EQ(t[1]->tabella->numColonne(), 5);
+}
+
+TEST_F(OutSezRtfSSlTest, FailedBendingAtConstantEccentricityIsMarkedRed) {
+    RisulSez2 r;
+    r.metodo = 1;
+    r.combFless = 2;
+    r.mnCostante = 1;
+    r.nS = -30000;
+    r.mxiS = -3000000;
+    r.myiS = 400000;
+    r.nR = -24000;
+    r.mxiR = -2400000;
+    r.myiR = 320000;
+    r.fattSicurezza = 0.8;
+    RelazioneSl rel(q);
+    q.partiRelazione[ParteRelazione::TabellaVertici] = 0;
+    q.ferri->numFerri = 0;
+    const auto rr = scrivi(rel, r, 0);
+    // hand calc: R = sqrt(24000^2 + 24000^2 + 3200^2) = 34089.30; S = sqrt(30000^2 + 30000^2 + 4000^2) =
+    // 42611.03
+    const Riga* rs = cerca(rr, "R=(NR");
+    ASSERT_NE(rs, nullptr);
+    EXPECT_NE(rs->testo.find("=34091.64; S="), std::string::npos) << rs->testo;
+    EXPECT_NE(rs->testo.find("=42614.55"), std::string::npos) << rs->testo;
+    const Riga* fs = cerca(rr, "Fattore di sicurezza ad eccentici");
+    ASSERT_NE(fs, nullptr);
+    EXPECT_NE(fs->testo.find(": R/S = 0.8000   < 1"), std::string::npos) << fs->testo;
+    const Riga* neg = cerca(rr, "*** VERIFICA NEGATIVA ***");
+    ASSERT_NE(neg, nullptr);
+    EXPECT_EQ(neg->stili.back(), StileRel::Rosso);
+    const Riga* verdetto = cerca(rr, "*********************    ALCUNE VERIFICHE SONO NEGATIVE");
+    ASSERT_NE(verdetto, nullptr);
+    EXPECT_EQ(verdetto->stili.back(), StileRel::Rosso);
+    EXPECT_TRUE(tabelle().empty());
+}
+
+TEST_F(OutSezRtfSSlTest, ModifiedMomentsWithShiftAndAdditionalEccentricity) {
+    RisulSez2 r;
+    r.metodo = 1;
+    r.combFless = 1;
+    r.nS = r.nR = -50000;
+    r.mxiS = -100000;  // small: the eccentricity moment governs about xi
+    r.myiS = 0;
+    r.tyiS = 10000;
+    r.dyTrasl = 46;
+    r.eccMinX = 2;
+    r.eccMinY = 2;
+    r.fattSicurezza = 2;
+    q.datiOpzioni->norma = 1;
+    q.datiOpzioni->flagEccAgg = 1;
+    q.datiOpzioni->verifEccSoloPil = 0;
+    q.datiOpzioni->flagTrasDiag = 1;
+    RelazioneSl rel(q);
+    const auto rr = scrivi(rel, r, 1);
+    // hand calc: shift 10000 * 46 * 0.9 = 414000 kg*cm with the sign of MxiS -> -514000;
+    // eccentricity 50000 * 2 = 100000 smaller; about yi the eccentricity 100000 (sign 1 at 0) governs.
+    EXPECT_NE(cerca(rr, "Per cui i momenti diventano:  MxiS=5140.00 Kgm;  MyiS=1000.00 Kgm"), nullptr);
+    EXPECT_NE(cerca(rr, "Ecc. aggiuntiva minima considerata: eccxi=2.00 cm; eccyi=2.00 cm"), nullptr);
+}
+
+TEST_F(OutSezRtfSSlTest, SectionStateAndEccentricityChecks) {
+    RisulSez2 r;
+    r.metodo = 1;
+    r.combFless = 1;
+    r.fattSicurezza = 1;
+    r.conVerificaEcc = 1;
+    r.eccentricitaOk = 0;
+    r.hXi = 30;
+    r.hYi = 60;
+    r.eccMinX = 2;
+    r.eccMinY = 2;
+    r.nComb = 3;
+    r.eccXiComb = {5, 3, 3};  // the first of equal smallest values wins
+    r.eccYiComb = {1.5, 4, 6};
+    q.datiOpzioni->normSism = 0;  // limits H/30
+    RelazioneSl rel(q);
+    auto rr = scrivi(rel, r, 0);
+    EXPECT_NE(cerca(rr, "comb. 2  eccxi=MyiS/NS: 3.00 cm  >= max(Hxi/30, 2)=2.00 cm"), nullptr);
+    const Riga* y = cerca(rr, "comb. 1  eccyi=MxiS/NS: 1.50 cm  < max(Hyi/30, 2)=2.00 cm");
+    ASSERT_NE(y, nullptr);
+    EXPECT_NE(y->testo.find("*** VERIFICA NEGATIVA ***"), std::string::npos);
+    doc.pulisci();
+    rel.tensCMax = -0.001;
+    RelazioneSl compressa(q);
+    *compressa.risultati = r;
+    compressa.tensCMax = -0.0001;
+    compressa.tensCMin = -0.0035;
+    FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+    compressa.outRelSl(f);
+    EXPECT_NE(cerca(righe(doc), "Sezione tutta compressa"), nullptr);
+}
+
+// A job verified by the engine: the report prints the governing safety factor.
+TEST_F(OutSezRtfSSlTest, EndToEndReportShowsTheEngineSafetyFactor) {
+    Quarvo2Base w;
+    w.cartellaLavoro = cartella.file("Trave.lav/");
+    w.fileLavoro = cartella.file("Trave.qvo");
+    w.nomeLavoro = "Trave";
+    w.creaOggettiLavoro();
+    w.inizializzaLavoro();
+    std::filesystem::create_directories(w.cartellaLavoro);
+    metodoCalcolo = 1;
+    w.metodoSL = 1;
+    w.datiOpzioni->sollNote = 2;
+    w.datiOpzioni->verifEcc = 0;
+    w.datiOpzioni->verifEccSoloPil = 0;
+    FormaSez& fs = *w.formaSez;
+    fs.tipoForma = TipoForma::Rettangolare;
+    fs.base = 30;
+    fs.altezza = 50;
+    generaRettangolo(fs);
+    const double area = std::numbers::pi * 16.0 * 16.0 / 400.0;
+    const PuntoSez barre[] = {{-11, -21}, {0, -21}, {11, -21}, {-11, 21},
+                              {0, 21},    {11, 21}, {-11, 0},  {11, 0}};
+    w.ferri->numFerri = 8;
+    for (std::size_t i = 0; i < 8; ++i) {
+        w.ferri->posizioni[i] = barre[i];
+        w.ferri->aree[i] = area;
+    }
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = 20000;   // kg, compression positive
+    s.mx[0] = 40000;  // kg*m, beyond the resistance
+    s.my[0] = 0;
+    risponditore.rispostaPredefinita = Id::No;
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    RisulSez2 motore;
+    ASSERT_EQ(motore.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_EQ(motore.combFless, 1);
+
+    w.partiRelazione.fill(0);
+    w.partiRelazione[ParteRelazione::Verifiche] = 1;
+    RelazioneSl rel(w);
+    ASSERT_EQ(rel.outRelazione(0), 1);
+    const auto b = leggiByteFile(w.cartellaLavoro + "Relaz.rtf");
+    std::string testo;
+    for (const auto& run : leggiRtf(std::string(b.begin(), b.end())).run) testo += run.testo;
+    const std::string atteso = formattaC(": R/S = %.4f   < 1", motore.fattSicurezza);
+    EXPECT_NE(testo.find(atteso), std::string::npos) << atteso << "\n" << testo;
+    // The engine works along the load ray: the ratio is the one of the printed lengths R and S.
+    EXPECT_NE(testo.find(
+                  formattaC("=%.2f; S=", moduloVettore2D(forzaUtenteBase(motore.nR), motore.mxiR * kMPerCm))),
+              std::string::npos);
+    EXPECT_EQ(motore.mnCostante, 1);
+    EXPECT_NE(testo.find("*** VERIFICA NEGATIVA ***"), std::string::npos);
+    EXPECT_LT(motore.fattSicurezza, 1.0);
+}
