@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundations/OutputBase.h"
 
@@ -124,4 +125,10 @@ class OutSezRtfS : public OutputBase {
     void verdettoFinale(FileRtf& f);
     void tabellaVertici(FileRtf& f);
     void tabellaBarre(FileRtf& f);
+    // One row of the summary of the ultimate combinations; true when the
+    // combination is not verified.
+    bool rigaRiepilogo(std::vector<std::vector<std::string>>& testi, int& riga, RisulSez2& r, int i,
+                       int decimali, double scala);
+    // True when a moment of some ultimate combination needs the large units.
+    bool sollecitazioniGrandi() const;
 };

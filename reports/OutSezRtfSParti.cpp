@@ -5,7 +5,6 @@
 
 void OutSezRtfS::parteDati(FileRtf&) {}
 void OutSezRtfS::outRelTa(FileRtf&) {}
-void OutSezRtfS::riepilogoSlu(FileRtf&) {}
 void OutSezRtfS::riepilogoSluAci(FileRtf&) {}
 
 // The bar schedule is written by its own part; until then no file is written.

@@ -31,6 +31,7 @@ struct RelazioneSl : OutSezRtfS {
                      q.datiArma.get(), q.sollSlu.get(), q.sollRare.get(), q.sollFreq.get(), q.sollQPerm.get(),
                      q.datiPrez.get(), &q.metodoSL, &q.modoRidisegno) {}
     using OutSezRtfS::outRelSl;
+    using OutSezRtfS::riepilogoSlu;
     void parteTitolo(FileRtf&) override {}
     void parteDati(FileRtf&) override {}
     void parteMasse(FileRtf&) override {}
@@ -305,4 +306,120 @@ TEST_F(OutSezRtfSSlTest, EndToEndReportShowsTheEngineSafetyFactor) {
     EXPECT_EQ(motore.mnCostante, 1);
     EXPECT_NE(testo.find("*** VERIFICA NEGATIVA ***"), std::string::npos);
     EXPECT_LT(motore.fattSicurezza, 1.0);
+}
+
+namespace {
+
+std::string cella(const TabellaRtf& t, int riga, int colonna) {
+    std::string s;
+    for (const auto& p : t.cella(riga, colonna).paragrafi)
+        for (const auto& run : p.testi) s += run.testo;
+    return s;
+}
+
+// The per-combination vectors of a record for count combinations.
+void vettori(RisulSez2& r, int count) {
+    r.nComb = count;
+    for (auto* v : {&r.sicComb, &r.mnCostComb, &r.nSComb, &r.mxiSComb, &r.myiSComb, &r.nRComb, &r.mxiRComb,
+                    &r.myiRComb, &r.moduloRComb, &r.moduloSComb, &r.nRDomComb, &r.afTesaComb, &r.afComprComb})
+        v->assign(count, 0.0);
+    r.tipoVerificaComb.assign(count, 1);
+    r.eccOkComb.assign(count, 1);
+}
+
+}  // namespace
+
+TEST_F(OutSezRtfSSlTest, SummaryOfTheUltimateCombinations) {
+    RisulSez2 r;
+    r.metodo = 1;
+    r.combFless = 1;
+    r.nLimite = -100000;
+    r.nRd = -100000;
+    r.nRt = 40000;
+    r.conVerificaEcc = 1;
+    vettori(r, 7);
+    const double nS[] = {-10000, -10000, -125000, 0, -10000, -10000, -10000};
+    const double sic[] = {1.5, 1.2, 1.5, 150, -1e5, 0.5, 0.7};
+    for (int i = 0; i < 7; ++i) {
+        r.nSComb[i] = nS[i];
+        r.sicComb[i] = sic[i];
+        r.mxiSComb[i] = -500000;  // 5000 kg*m
+        r.nRComb[i] = nS[i];
+        r.afTesaComb[i] = 6.03;
+    }
+    r.eccOkComb[1] = 0;
+    r.mnCostComb[3] = 1;
+    r.tipoVerificaComb[5] = 4;  // null actions
+    r.tipoVerificaComb[6] = 3;  // compression beyond the resistance
+    r.moduloRComb[6] = 90000;
+    r.moduloSComb[6] = 120000;
+    q.sollSlu->numComb = 7;
+    RelazioneSl rel(q);
+    *rel.risultati = r;
+    FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+    rel.riepilogoSlu(f);
+    const auto t = tabelle();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0]->nome, "3");
+    EXPECT_EQ(t[1]->nome, "1");
+    ASSERT_EQ(t[2]->nome, "2");
+    const TabellaRtf& tab = *t[2]->tabella;
+    ASSERT_EQ(tab.numRighe(), 10);
+    EXPECT_EQ(cella(tab, 1, 1), "(Kg)");
+    EXPECT_EQ(cella(tab, 1, 2), "(Kgm)");
+    struct Atteso {
+        const char *ns, *ms, *fattore, *tipo, *verdetto;
+    };
+    const Atteso attesi[] = {
+        {"10000", "5000", "1.5000", "N", " "},   // satisfied
+        {"10000", "5000", "1.2000", "E", "*"},   // eccentricity below the minimum
+        {"125000", "5000", "0.8000", "C", "*"},  // hand calc: Nlim / N = 100000 / 125000
+        {"0", "5000", "   150", "M", " "},       // no decimals beyond 99
+        {"10000", "5000", "0.0000", "N", "N"},   // not converged
+        {"0", "0", "1.0000", "0", ""},           // null actions
+        {"10000", "5000", "0.7500", "C", "*"},   // hand calc: 90000 / 120000
+    };
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cella(tab, i + 2, 0), std::to_string(i + 1));
+        EXPECT_EQ(cella(tab, i + 2, 1), attesi[i].ns);
+        EXPECT_EQ(cella(tab, i + 2, 2), attesi[i].ms);
+        EXPECT_EQ(cella(tab, i + 2, 9), attesi[i].fattore);
+        EXPECT_EQ(cella(tab, i + 2, 10), attesi[i].tipo);
+        EXPECT_EQ(cella(tab, i + 2, 11), attesi[i].verdetto);
+    }
+    // The steel of the compressed combination is all in compression.
+    EXPECT_EQ(cella(tab, 8, 7), "0.00");
+    EXPECT_EQ(cella(tab, 8, 8), "4.02");  // hand calc: two bars of 16 mm, 2 x 2.01 cm2
+    const auto& chiusura = tab.cella(9, 0).paragrafi.at(0).testi.at(0);
+    EXPECT_EQ(chiusura.stile, StileRel::Rosso);
+    EXPECT_EQ(chiusura.testo,
+              "*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU");
+    EXPECT_EQ(tab.cella(9, 0).colonneUnite, 12);
+}
+
+TEST_F(OutSezRtfSSlTest, SummaryAllVerifiedInLargeUnits) {
+    RisulSez2 r;
+    r.metodo = 1;
+    r.combFless = 1;
+    r.nLimite = -1e6;
+    vettori(r, 1);
+    r.nSComb[0] = -20000;
+    r.sicComb[0] = 1.1;
+    r.mxiSComb[0] = -2e8;  // 2e6 kg*m: beyond 1e6, the table switches to t
+    q.sollSlu->numComb = 1;
+    RelazioneSl rel(q);
+    *rel.risultati = r;
+    FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+    rel.riepilogoSlu(f);
+    const auto t = tabelle();
+    ASSERT_EQ(t.size(), 3u);
+    const TabellaRtf& tab = *t[2]->tabella;
+    EXPECT_EQ(cella(tab, 1, 1), "(Ton)");
+    EXPECT_EQ(cella(tab, 1, 2), "(Tonm)");
+    EXPECT_EQ(cella(tab, 2, 1), "20.00");
+    EXPECT_EQ(cella(tab, 2, 2), "2000.00");
+    const auto& chiusura = tab.cella(3, 0).paragrafi.at(0).testi.at(0);
+    EXPECT_EQ(chiusura.stile, StileRel::Verde);
+    EXPECT_EQ(chiusura.testo, "Tutte le combinazioni sono verificate a sforzo normale e flessione SLU");
 }

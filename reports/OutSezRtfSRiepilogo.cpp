@@ -1,0 +1,263 @@
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numeric>
+
+#include "engine/RisulSez2.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Normativa.h"
+#include "foundations/Unita.h"
+#include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "reports/FileRtf.h"
+#include "reports/OutSezRtfS.h"
+#include "reports/TabellaRtf.h"
+
+// The closing summary of the ultimate combinations (Italian codes).
+
+namespace {
+
+constexpr double kSenzaFattore = -1e5;  // no converged factor for the combination
+constexpr double kTolleranzaSenzaFattore = 1.0;
+constexpr double kSogliaGrandi = 1e6;  // a moment beyond this switches to the large units
+constexpr double kFattoreVerificato = 0.99999;
+constexpr double kFattoreSenzaDecimali = 99;
+constexpr double kLimiteSismicoAssente = -1e30;  // below any compression resistance
+constexpr double kQuotaSismicaBassa = 0.55;
+constexpr double kQuotaSismicaAlta = 0.65;
+constexpr unsigned kColoreTitolo = 12632256;  // silver
+constexpr int kLarghezzaPiena = 100;
+constexpr int kColonne = 12;
+
+enum TipoVerifica {
+    NCostante = 1,
+    Trazione = 2,
+    Compressione = 3,
+    AzioniNulle = 4,
+    CompressioneSismica = 6,
+    TrazioneLimite = 7,
+    CompressioneLimite = 8
+};
+
+bool senzaFattore(double s) {
+    return std::fabs(s - kSenzaFattore) < kTolleranzaSenzaFattore;
+}
+
+double momento(double kgCm) {
+    return forzaUtenteBase(kgCm) * kMPerCm;
+}
+
+// A number with the given decimals; a value that rounds to zero shows no sign.
+std::string numero(int decimali, double v) {
+    std::string t = formattaC("%.*f", decimali, v);
+    if (t[0] == '-' && t.find_first_not_of("-0.") == std::string::npos) t.erase(0, 1);
+    return t;
+}
+
+// A one-cell table of the full width, cleared.
+std::unique_ptr<TabellaRtf> tabellaUnaCella(FileRtf& f) {
+    auto t = std::make_unique<TabellaRtf>(1, 1);
+    f.formattaTabella(*t, 1, 1, kLarghezzaPiena);
+    t->cella(0, 0).cancella();
+    return t;
+}
+
+}  // namespace
+
+bool OutSezRtfS::sollecitazioniGrandi() const {
+    const RisulSez2& r = *risultati;
+    const int n = sollSlu ? sollSlu->numComb : 0;
+    auto grande = [](const std::vector<double>& v, int i) {
+        return i < int(v.size()) && std::fabs(momento(v[i])) > kSogliaGrandi;
+    };
+    for (int i = 0; i < n; ++i)
+        if (grande(r.mxiSComb, i) || grande(r.myiSComb, i) || grande(r.mxiRComb, i) || grande(r.myiRComb, i))
+            return true;
+    return false;
+}
+
+void OutSezRtfS::riepilogoSlu(FileRtf& f) {
+    RisulSez2& r = *risultati;
+    const Materiale* mat = proprietario->materialeLavoro();
+    const bool grandi = sollecitazioniK || sollecitazioniGrandi();
+    const double scala = grandi ? kTPerKg : 1.0;
+    const int dec = grandi ? 2 : 0;
+    const char* umF = grandi ? umForza : umForzaBase;
+
+    f.scrivi(2, " ");
+    auto titolo = tabellaUnaCella(f);
+    titolo->cella(0, 0).sfondo = kColoreTitolo;
+    titolo->cella(0, 0).aggiungiNL(
+        "Fattore di sicurezza SLU per sforzo normale e flessione per tutte le combinazioni",
+        StileRel::IntestTabelle, ParRel::Centro);
+    f.documento->aggiungiTabella("3", std::move(titolo));
+
+    auto legenda = tabellaUnaCella(f);
+    CellaRtf& c = legenda->cella(0, 0);
+    const int st = StileRel::Tabelle;
+    c.aggiungiNL("NSi, MSxi, MSyi: azioni sollecitanti rispetto agli assi principali di inerzia", st,
+                 ParRel::Sinistra);
+    c.aggiungiNL("NRi, MRxi, MRyi: azioni resistenti      ''     ''           ''           ''", st,
+                 ParRel::Sinistra);
+    c.aggiungiNL("sic.: fattore Resistenza/Sicurezza a pressoflessione (o per la compressione assiale) SLU",
+                 st, ParRel::Sinistra);
+    c.aggiungiNL("Aft, Afc: armatura in zona tesa e compressa a pressoflessione", st, ParRel::Sinistra);
+    c.aggiungiNL("TV: tipo verifica  N = pressofles. ad N costante; M = pressofles. ad M/N costante;", st,
+                 ParRel::Sinistra);
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    const bool sismica =
+        datiOpzioni && datiOpzioni->tipoAnalisi && (norma == kNormaNTC2008 || norma == kNormaNTC2018) && mat;
+    const double quota = datiOpzioni && datiOpzioni->classDutt ? kQuotaSismicaAlta : kQuotaSismicaBassa;
+    const double ns = sismica ? -mat->fcd * r.areaCls * quota : kLimiteSismicoAssente;
+    if (ns > r.nRd) {
+        const std::string valore = formattaC("%.*f %3s)", dec, forzaUtenteBase(-ns) * scala, umF);
+        c.aggiungi(formattaC(", C = NS>Nrd o il fattore NRd/NS risulta piu' sfavorevole (NRd=fcd\x95"
+                             "Acls\x95%4s=%-17s",
+                             quota == kQuotaSismicaAlta ? "0.65" : "0.55", valore.c_str()),
+                   st);
+    } else {
+        const std::string valore = formattaC("%.*f %3s)", dec, forzaUtenteBase(-r.nRd) * scala, umF);
+        c.aggiungi(
+            formattaC(" C = NS>Nrd o il fattore NRd/NS risulta piu' sfavorevole (NRd= %-12s", valore.c_str()),
+            st);
+    }
+    const std::string valoreT = formattaC("%.*f %3s)", dec, forzaUtenteBase(-r.nRt) * scala, umF);
+    c.aggiungi(
+        formattaC("; T = NS<Nrt o il fattore NRt/NS risulta piu' sfavorevole (NRt= %-12s", valoreT.c_str()),
+        st);
+    c.aggiungi(
+        "; E = l'eccentricit\xE0 della sollecitazione \xE8 inferiore al minimo imposto dalla normativa", st);
+    c.aggiungi("; ? = Sezione non verificabile", st);
+    c.aggiungi("; 0 = Azioni nulle", st);
+    c.aggiungiNL("V : verifiche - con un asterisco viene indicata la sezione non verificata", st,
+                 ParRel::Sinistra);
+    c.aggiungi(", con un N se la combinazione non converge", st);
+    f.documento->aggiungiTabella("1", std::move(legenda));
+
+    const int n = sollSlu ? sollSlu->numComb : 0;
+    MatriceTesti testi = FileRtf::creaMatrice(n + 3, kColonne);
+    testi[0] = {"cb", "NSi", "MSxi", "MSyi", "NRi", "MRxi", "MRyi", "Aft", "Afc", "sic.", "TV", "V"};
+    const std::string uf = formattaC("(%s)", umF);
+    const std::string um = formattaC("(%sm)", umF);
+    testi[1] = {"n.ro", uf, um, um, uf, um, um, "(cm\xB2)", "(cm\xB2)", "", "", ""};
+    int riga = 2;
+    bool nonVerificate = false;
+    for (int i = 0; i < n; ++i)
+        if (rigaRiepilogo(testi, riga, r, i, dec, scala)) nonVerificate = true;
+
+    const int righe = riga + 1;
+    auto tabella = std::make_unique<TabellaRtf>(righe, kColonne);
+    const std::vector<int> larghezze{7, 11, 11, 11, 11, 11, 11, 7, 7, 7, 3, 3};
+    std::vector<int> allineamenti(kColonne, ParRel::Centro);
+    f.riempiTabella(*tabella, righe, kColonne, kLarghezzaPiena, larghezze, 1, &allineamenti, testi, 0, 1);
+    CellaRtf& esito = tabella->cella(righe - 1, 0);
+    esito.cancella();
+    if (nonVerificate)
+        esito.aggiungiNL("*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU",
+                         StileRel::Rosso, ParRel::Centro);
+    else
+        esito.aggiungiNL("Tutte le combinazioni sono verificate a sforzo normale e flessione SLU",
+                         StileRel::Verde, ParRel::Centro);
+    tabella->unisciCelle(righe - 1, 0, kColonne, 1);
+    f.documento->aggiungiTabella("2", std::move(tabella));
+    FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);
+}
+
+bool OutSezRtfS::rigaRiepilogo(std::vector<std::vector<std::string>>& testi, int& riga, RisulSez2& r, int i,
+                               int decimali, double scala) {
+    // A combination beyond the stored vectors has nothing to show.
+    auto val = [i](const auto& v) { return i < int(v.size()) ? double(v[i]) : 0.0; };
+    std::string fattore = "0.0000", tipo = "-", verdetto = "N";
+    // A combination without a converged factor is not verified either.
+    bool fallita = true;
+    double ns = -forzaUtenteBase(val(r.nSComb));
+    double msx = -momento(val(r.mxiSComb));
+    double msy = momento(val(r.myiSComb));
+    double nr = 0, mrx = 0, mry = 0;
+    const double at =
+        ferri ? std::accumulate(
+                    ferri->aree.begin(),
+                    ferri->aree.begin() + std::clamp<int>(ferri->numFerri, 0, int(ferri->aree.size())), 0.0)
+              : 0.0;
+    const bool conVettori =
+        i < int(r.sicComb.size()) && i < int(r.afTesaComb.size()) && i < int(r.afComprComb.size());
+    auto rapportoModuli = [&] {
+        const double s = val(r.moduloSComb);
+        return formattaC("%6.4f", std::fabs(s) > 0 ? val(r.moduloRComb) / s : 0.0);
+    };
+    switch (int(val(r.tipoVerificaComb))) {
+        case NCostante:
+            tipo = "N";
+            break;
+        case Trazione:
+        case Compressione: {
+            const bool trazione = int(val(r.tipoVerificaComb)) == Trazione;
+            tipo = trazione ? "T" : "C";
+            fattore = rapportoModuli();
+            nr = -forzaUtenteBase(val(r.nRDomComb));
+            verdetto = "*";
+            if (conVettori) {
+                r.afTesaComb[i] = trazione ? at : 0.0;
+                r.afComprComb[i] = trazione ? 0.0 : at;
+                r.sicComb[i] = kSenzaFattore;
+            }
+            break;
+        }
+        case AzioniNulle:
+            tipo = "0";
+            fattore = formattaC("%6.4f", 1.0);
+            ns = msx = msy = 0;
+            verdetto = "";
+            fallita = false;
+            if (conVettori) {
+                r.afTesaComb[i] = r.afComprComb[i] = 0;
+                r.sicComb[i] = kSenzaFattore;
+            }
+            break;
+        case CompressioneSismica:
+        case CompressioneLimite:
+            tipo = "C";
+            break;
+        case TrazioneLimite:
+            tipo = "T";
+            break;
+        default:
+            break;
+    }
+    if (r.combFless != 0 && conVettori && !senzaFattore(r.sicComb[i])) {
+        nr = -forzaUtenteBase(val(r.nRComb));
+        mrx = -momento(val(r.mxiRComb));
+        mry = momento(val(r.myiRComb));
+        double s = r.sicComb[i];
+        if (int(val(r.tipoVerificaComb)) == NCostante) tipo = val(r.mnCostComb) != 0 ? "M" : "N";
+        const double nsComb = val(r.nSComb);
+        if (nsComb < 0) {
+            const double fa = r.nLimite / nsComb;
+            if (fa < s) tipo = "C", s = fa;
+        } else if (nsComb > 0) {
+            const double ft = r.nRt / nsComb;
+            if (ft < s) tipo = "T", s = ft;
+        }
+        fattore = s > kFattoreSenzaDecimali ? formattaC("%6.0f", s) : formattaC("%6.4f", s);
+        fallita = s < kFattoreVerificato;
+        verdetto = fallita ? "*" : " ";
+        if (!fallita && r.conVerificaEcc && !val(r.eccOkComb)) tipo = "E", verdetto = "*", fallita = true;
+    }
+    testi[riga] = {formattaC("%d", i + 1),
+                   numero(decimali, ns * scala),
+                   numero(decimali, msx * scala),
+                   numero(decimali, msy * scala),
+                   numero(decimali, nr * scala),
+                   numero(decimali, mrx * scala),
+                   numero(decimali, mry * scala),
+                   formattaC("%.2f", val(r.afTesaComb)),
+                   formattaC("%.2f", val(r.afComprComb)),
+                   fattore,
+                   tipo,
+                   verdetto};
+    ++riga;
+    return fallita;
+}
