@@ -68,6 +68,7 @@ bool OutSezRtfS::preparaRisultati() {
         return false;
     }
     esitoVerifiche();
+    tensioniAmmissibili();
     return true;
 }
 

@@ -15,6 +15,7 @@ class DatiPrez;
 class DatiSoll;
 class DocumentoRtf;
 class Ferri;
+class Materiale;
 class FileRtf;
 class FormaSez;
 class Quarvo2Base;
@@ -60,6 +61,8 @@ class OutSezRtfS : public OutputBase {
     // The two overall-outcome flags, then the extremes.
     void esitoVerifiche();
     void estremiTensioni();
+    // The reduced allowable concrete stresses of the job's material.
+    void tensioniAmmissibili();
 
     // Work folder + the file name of key 10101 (documento 1) or 10102.
     std::string percorsoRelazione(int documento) const;
@@ -131,4 +134,11 @@ class OutSezRtfS : public OutputBase {
                        int decimali, double scala);
     // True when a moment of some ultimate combination needs the large units.
     bool sollecitazioniGrandi() const;
+    // Pieces of the data of the job.
+    void datiOpzioniRel(FileRtf& f);
+    void datiMateriali(FileRtf& f);
+    void materialeSl(FileRtf& f, const Materiale& m);
+    void materialeSlAci(FileRtf& f, const Materiale& m);
+    void materialeTa(FileRtf& f, const Materiale& m);
+    void datiForma(FileRtf& f);
 };

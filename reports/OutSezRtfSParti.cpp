@@ -3,7 +3,6 @@
 // The content of the report parts. Each part writes through the emitter; the
 // parts not written yet add nothing, so the report holds what is built.
 
-void OutSezRtfS::parteDati(FileRtf&) {}
 void OutSezRtfS::outRelTa(FileRtf&) {}
 void OutSezRtfS::riepilogoSluAci(FileRtf&) {}
 

@@ -3,10 +3,16 @@
 #include <filesystem>
 
 #include "engine/RisulSez2.h"
+#include "foundations/DiametriBarre.h"
 #include "foundations/Unita.h"
 #include "frame/Quarvo2Base.h"
+#include "materials/DatiMate2.h"
+#include "materials/GestMateriali.h"
+#include "materials/Materiale.h"
+#include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
+#include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "reports/DocumentoOspite.h"
 #include "reports/FileRtf.h"
@@ -32,6 +38,7 @@ struct RelazioneParti : OutSezRtfS {
     using OutSezRtfS::parteMasse;
     using OutSezRtfS::parteTitolo;
     using OutSezRtfS::parteVerifiche;
+    using OutSezRtfS::tensAmmCompr;
 };
 
 // Unit settings of the process, restored after each test.
@@ -336,4 +343,127 @@ TEST_F(IntestazioneTest, SwitchesTurnThePartsOff) {
     const std::string rtf2(b2.begin(), b2.end());
     EXPECT_NE(rtf2.find("Pilastro P1"), std::string::npos);
     EXPECT_NE(rtf2.find("COMBINAZIONI DI CARICO"), std::string::npos);
+}
+
+// The job's material with round values, and the 8 bars of 16 mm.
+Materiale& preparaMateriale(FinestraProva& q) {
+    q.materiali->creaMaterialeDefault();
+    q.datiMate->nomeMateriale = GestMateriali::nomeMaterialeDefault();
+    Materiale& m = *q.materialeLavoro();
+    m.Rck = 300;
+    m.E = 300000;
+    m.gammaC = 1.5;
+    m.fck = 250;
+    m.fcd = 141.5;
+    m.fyk = 4500;
+    m.tensAmmCls = 100;
+    m.ridTens = 1;
+    m.dimTr = 20;
+    q.ferri->numFerri = 8;
+    if (q.ferri->aree.size() < 8) q.ferri->aree.resize(8);
+    for (int i = 0; i < 8; ++i) q.ferri->aree[i] = 2.0106;  // 16 mm: pi 1.6^2 / 4 = 2.0106 cm2
+    return m;
+}
+
+bool contiene(const std::string& t, const std::string& parte) {
+    return t.find(parte) != std::string::npos;
+}
+
+TEST_F(IntestazioneTest, DataOfALimitStateJobInBothUnitSystems) {
+    preparaMateriale(q);
+    DatiOpzioni& o = *q.datiOpzioni;
+    o.elemCostr = 0;
+    o.posSez = 1;
+    o.carConc = 1;
+    o.tipoAnalisi = 1;
+    o.normSism = kSismNTC2008;
+    o.classDutt = 0;
+    impostaUnita(1, 0);
+    std::string t = scrivi([&](FileRtf& f) { rel->parteDati(f); });
+    for (const char* atteso :
+         {"OPZIONI: ;Metodo di calcolo: Stati Limite; Normativa Tecnica: Norme Tecniche per le Costruzioni "
+          "2008;;",
+          "Sismicit\xE0: edif. in zona sismica;Classe duttilit\xE0: A;;",
+          "Elemento costr.: pilastro;Posiz. sezione: in zona critica;Carico conc.: Si;",
+          "MATERIALI:;Calcestruzzo: C25/30;  Rck=300.00; Ec= 300000.00; Kg/cm\xB2;  ;g;c: 1.50;",
+          "fck=250.00; fcd=141.50;", "Acciaio barre:  B450C;",
+          "FORMA DELLA SEZIONE: Rettangolare;Base (cm): B = 30.00 cm;  Altezza (cm): H = 50.00 cm  ;"
+          "Rotazione: rot = 0.00 gradi;",
+          // 8 x 2.0106 = 16.08 cm2
+          "Area totale acciaio : Ast = 16.08 cm\xB2;Copriferro di progetto :   c =  2.80 cm;"
+          "Diametro staffe :  ds =  8 mm;"})
+        EXPECT_TRUE(contiene(t, atteso)) << atteso << "\n" << t;
+    EXPECT_FALSE(contiene(t, "Lunghezza libera")) << "NTC 2018 only";
+
+    // SI: 300 kg/cm2 x 0.0981 = 29.43 MPa; 300000 x 0.0981 = 29430 MPa; 250 x 0.0981 = 24.525
+    impostaUnita(0, 0);
+    t = scrivi([&](FileRtf& f) { rel->parteDati(f); });
+    EXPECT_TRUE(contiene(t, "Calcestruzzo: C25/30;  Rck=29.43; Ec= 29430.00; MPa;")) << t;
+    EXPECT_TRUE(contiene(t, "(in MPa)")) << t;
+    EXPECT_TRUE(contiene(t, "Area totale acciaio : Ast = 16.08 cm\xB2;")) << "lengths stay in cm";
+}
+
+TEST_F(IntestazioneTest, DataOfAnAllowableStressJob) {
+    preparaMateriale(q);
+    impostaUnita(1, 0);
+    rel->risultati->metodo = 0;
+    q.datiOpzioni->norma = kNormaDM96;
+    const std::string t = scrivi([&](FileRtf& f) { rel->parteDati(f); });
+    // ridTens 1: 30 %, 100 x 0.7 = 70; dimTr 20 cm: (1 - 5 x 0.03) x 0.7 x 70 = 41.65
+    for (const char* atteso :
+         {"Metodo di calcolo: Tensioni Ammissibili; Normativa Tecnica: Decreto Ministeriale 9/1/1996;",
+          "Riduzione della tensione del calcestruzzo: 30%;",
+          "Percentuale di riduz. per travi a T o solette:  =    30.00;", "c amm. =    70.00 Kg/cm\xB2;",
+          "c rid =    41.65 Kg/cm\xB2;", "Dimensione trasversale minima : s =    20.00  cm;"})
+        EXPECT_TRUE(contiene(t, atteso)) << atteso << "\n" << t;
+    EXPECT_NEAR(rel->tensAmmCompr, 41.65, 1e-9);
+}
+
+TEST_F(IntestazioneTest, DataOfTheAmericanFamilyAndTheFreeLengthsOfNtc2018) {
+    preparaMateriale(q);
+    impostaUnita(1, 0);
+    q.datiOpzioni->norma = kNormaNTC2018;
+    q.datiOpzioni->lungLiberaInflessX = 350;
+    q.datiOpzioni->lungLiberaInflessY = 420;
+    std::string t = scrivi([&](FileRtf& f) { rel->parteDati(f); });
+    EXPECT_TRUE(contiene(t,
+                         "Lunghezza libera di inflessione dir. X (per NTC 2018) HLx (cm): 350.00;"
+                         "Lunghezza libera di inflessione dir. Y (per NTC 2018) HLy (cm): 420.00;"))
+        << t;
+    q.datiOpzioni->norma = kNormaACI318_08;
+    t = scrivi([&](FileRtf& f) { rel->parteDati(f); });
+    EXPECT_TRUE(contiene(t, "OPZIONI: ;Normativa Tecnica: ACI 318-08 - USA;;")) << t;
+    EXPECT_TRUE(contiene(t, "Ambiente: poco aggressivo;")) << t;
+    EXPECT_TRUE(contiene(t, "Per sezioni controllate a trazione: ")) << t;
+    q.datiOpzioni->norma = 500;  // no such code: the label alone
+    t = scrivi([&](FileRtf& f) { rel->parteDati(f); });
+    EXPECT_TRUE(contiene(t, "OPZIONI: ;Normativa Tecnica: ;;")) << t;
+}
+
+TEST_F(IntestazioneTest, ShapeLinesByType) {
+    impostaUnita(1, 0);
+    FormaSez& s = *q.formaSez;
+    struct Caso {
+        int tipo;
+        const char* atteso;
+    };
+    s.base = 30;
+    s.altezza = 60;
+    s.spessore = 12;
+    s.baseSup = 100;
+    s.diamInscritto = 25;
+    s.rotazione = 90;
+    const Caso casi[] = {
+        {TipoForma::Generica, "FORMA DELLA SEZIONE: Generica;Diam. cerchio inscr.: d = 25.00 cm;;Area totale"},
+        {TipoForma::Circolare, "FORMA DELLA SEZIONE: Circolare;Raggio : R =    30.00 cm;Area totale"},
+        {TipoForma::SezT,
+         "FORMA DELLA SEZIONE: A T;Largh. anima: Ba=30.00 cm; Altezza tot.: H=60.00 cm;"
+         "Spessore soletta: Hs=12.00 cm; Base superiore: Bs=100.00 cm;Rotazione: rot = 90.00 gradi;Area "
+         "totale"},
+    };
+    for (const auto& c : casi) {
+        s.tipoForma = c.tipo;
+        const std::string t = scrivi([&](FileRtf& f) { rel->parteDati(f); });
+        EXPECT_TRUE(contiene(t, c.atteso)) << c.atteso << "\n" << t;
+    }
 }
