@@ -71,6 +71,10 @@ class OutSezRtfS : public OutputBase {
     // modale false for the bar schedule). Without it the file goes to the
     // configured editor.
     std::function<void(const std::string& percorso, bool modale)> apriEditorRelazione;
+    // Writes the picture of the section for the report and returns its file
+    // (installed by the window, which owns the drawing). Without it the
+    // report has no picture.
+    std::function<std::string()> preparaImmagineSez;
 
     int* modoRidisegno;
     FormaSez* formaSez;
@@ -100,6 +104,7 @@ class OutSezRtfS : public OutputBase {
     // The parts of the report, in the order written.
     virtual void parteTitolo(FileRtf& f);
     virtual void parteDati(FileRtf& f);
+    virtual void immagineSez(FileRtf& f);
     virtual void parteMasse(FileRtf& f);
     virtual void parteCombinazioni(FileRtf& f);
     virtual void parteVerifiche(FileRtf& f);

@@ -105,7 +105,12 @@ double tens(double v) {
 
 }  // namespace
 
+void OutSezRtfS::immagineSez(FileRtf& f) {
+    if (preparaImmagineSez) f.inserisciImmagine(preparaImmagineSez(), ParRel::Centro);
+}
+
 void OutSezRtfS::parteDati(FileRtf& f) {
+    immagineSez(f);
     datiOpzioniRel(f);
     datiMateriali(f);
     datiForma(f);

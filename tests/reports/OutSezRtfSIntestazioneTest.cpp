@@ -454,7 +454,8 @@ TEST_F(IntestazioneTest, ShapeLinesByType) {
     s.diamInscritto = 25;
     s.rotazione = 90;
     const Caso casi[] = {
-        {TipoForma::Generica, "FORMA DELLA SEZIONE: Generica;Diam. cerchio inscr.: d = 25.00 cm;;Area totale"},
+        {TipoForma::Generica,
+         "FORMA DELLA SEZIONE: Generica;Diam. cerchio inscr.: d = 25.00 cm;;Area totale"},
         {TipoForma::Circolare, "FORMA DELLA SEZIONE: Circolare;Raggio : R =    30.00 cm;Area totale"},
         {TipoForma::SezT,
          "FORMA DELLA SEZIONE: A T;Largh. anima: Ba=30.00 cm; Altezza tot.: H=60.00 cm;"
@@ -466,4 +467,45 @@ TEST_F(IntestazioneTest, ShapeLinesByType) {
         const std::string t = scrivi([&](FileRtf& f) { rel->parteDati(f); });
         EXPECT_TRUE(contiene(t, c.atteso)) << c.atteso << "\n" << t;
     }
+}
+
+TEST_F(IntestazioneTest, ThePictureOfTheSectionOpensTheData) {
+    impostaUnita(1, 0);
+    int chiamate = 0;
+    rel->preparaImmagineSez = [&] {
+        ++chiamate;
+        return q.cartellaProgramma + "imgSezione.bmp";  // not written: reported, the report goes on
+    };
+    const std::string t = scrivi([&](FileRtf& f) { rel->parteDati(f); });
+    EXPECT_EQ(chiamate, 1);
+    EXPECT_TRUE(risponditore.mostrata(10350));
+    EXPECT_TRUE(contiene(t, "FORMA DELLA SEZIONE")) << t;
+}
+
+TEST_F(IntestazioneTest, AReactingSectionOfNoAreaHasItsCentroidAtTheOrigin) {
+    RisulSez2& r = *rel->risultati;
+    r.metodo = 0;
+    r.combFless = 1;
+    r.caratReagente = {0, 0, 0, 0, 0, 0};
+    r.nS = 0;
+    rel->tensCMax = rel->tensCMin = 0;
+    q.datiOpzioni->normSism = kSismDM96;
+    q.datiOpzioni->tipoAnalisi = 0;
+    const std::string t = scrivi([&](FileRtf& f) { rel->parteVerifiche(f); });
+    EXPECT_TRUE(contiene(t, "Xgr =     0.00 cm; Ygr =   0.00 cm;")) << t;
+    EXPECT_FALSE(contiene(t, "nan")) << t;
+    EXPECT_FALSE(contiene(t, "Ecc")) << "no axial force, no eccentricity";
+}
+
+TEST_F(IntestazioneTest, StirrupSizeInTheImperialSystems) {
+    impostaUnita(1, 0);
+    const int sistema = sistemaDiametri;
+    q.datiArma->diamStaffe = 9.525;  // #3 bar: 3/8 in = 9.525 mm
+    sistemaDiametri = 1;
+    std::string t = scrivi([&](FileRtf& f) { rel->parteDati(f); });
+    EXPECT_TRUE(contiene(t, "Dimensione staffe (Imperial) :       #3    ;")) << t;
+    sistemaDiametri = 2;
+    t = scrivi([&](FileRtf& f) { rel->parteDati(f); });
+    EXPECT_TRUE(contiene(t, "Dimensione staffe (Soft Metric) :       #10   ;")) << t;  // #10: 9.5 mm
+    sistemaDiametri = sistema;
 }
