@@ -82,6 +82,8 @@ void tabellaCarichi(FileRtf& f, DocumentoRtf& documento, const char* nome, const
                     const std::vector<std::string>& colonne, const std::vector<std::vector<double>>& valori,
                     int numComb, int larghezza, const std::vector<int>& larghezze) {
     const int nc = int(colonne.size());
+    for (const auto& v : valori) numComb = std::min(numComb, int(v.size()));  // never past the columns
+    numComb = std::max(numComb, 0);
     const int righe = numComb + 2;
     MatriceTesti testi = FileRtf::creaMatrice(righe, nc);
     testi[0][0] = formattaC("%s:", titolo.c_str());
