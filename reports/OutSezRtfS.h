@@ -116,6 +116,25 @@ class OutSezRtfS : public OutputBase {
     // Axial force and bending of the governing combination (Italian codes);
     // 1 goes on with the limit-state part, 0 ends it.
     virtual int verificaFlessione(FileRtf& f);
+    // The other blocks of the limit-state part (1 goes on, 0 stops as the
+    // part says); the ones not written yet add nothing and return 1.
+    virtual int verificaFlessioneAci(FileRtf& f);
+    virtual int verificaDuttilita(FileRtf& f);
+    virtual int verificaNMax(FileRtf& f);
+    virtual int verificaNMaxAci(FileRtf& f);
+    virtual int verificaNTrazione(FileRtf& f);
+    virtual int verificaEpsTAci(FileRtf& f);
+    virtual int verificaArmaturaLong(FileRtf& f, double afTot);
+    virtual int verificaArmaturaAci(FileRtf& f, double afTot);
+    virtual int verificaTaglio(FileRtf& f);
+    virtual int verificaTaglioAci(FileRtf& f);
+    virtual int verificaTorsione(FileRtf& f);
+    virtual int verificaTorsioneAci(FileRtf& f);
+    virtual int verificaTaglioTorsione(FileRtf& f);
+    virtual int verificheSle(FileRtf& f);
+    virtual int passoStaffe(FileRtf& f);
+    virtual int passoStaffeNtc(FileRtf& f);
+    virtual int passoStaffeAci(FileRtf& f);
 
   private:
     // Loads and classifies the results; reports 10343 when they are missing.
@@ -130,7 +149,14 @@ class OutSezRtfS : public OutputBase {
     void limitiSismici(FileRtf& f);
     // Limit-state part: eccentricities, verdict and the two strain tables.
     void verificaEccentricita(FileRtf& f);
+    bool blocchiSl(FileRtf& f);
     void verdettoFinale(FileRtf& f);
+    void diametroStaffe(FileRtf& f);
+    void armaturaInferioreTranciamento(FileRtf& f);
+    void torsioneSenzaFerri(FileRtf& f);
+    void armaturaTorsione(FileRtf& f);
+    void staffeAdottate(FileRtf& f);
+    void diametroTorsioneAci(FileRtf& f, bool standard);
     void tabellaVertici(FileRtf& f);
     void tabellaBarre(FileRtf& f);
     // One row of the summary of the ultimate combinations; true when the

@@ -42,6 +42,8 @@ constexpr int kMsgDimensione = 21388;
 constexpr int kMsgNCostante = 21392;
 constexpr int kMsgEccCostante = 21393;
 constexpr int kMsgPuntoBase = 21394;
+constexpr int kMsgNMax = 20054;
+constexpr int kMsgNTrazione = 20055;
 
 constexpr int kPrimaNormaAci = 71;             // the American bending block from this code on
 constexpr int kCalcoloMillesimi = 1000;        // strains printed per thousand
@@ -76,8 +78,21 @@ double momentoUtente(double kgCm) {
 }  // namespace
 
 void OutSezRtfS::outRelSl(FileRtf& f) {
-    const RisulSez2& r = *risultati;
+    if (!blocchiSl(f)) return;
+    verdettoFinale(f);
+    const auto& parti = proprietario->partiRelazione;
+    const int tipo = formaSez ? formaSez->tipoForma : 0;
+    if (parti[ParteRelazione::TabellaVertici] && tipo != TipoForma::Circolare &&
+        tipo != TipoForma::CircolareCava)
+        tabellaVertici(f);
+    if (parti[ParteRelazione::TabellaBarre] && ferri && ferri->numFerri > 0) tabellaBarre(f);
+}
+
+// The verification blocks in their order; false when one of them ends the part.
+bool OutSezRtfS::blocchiSl(FileRtf& f) {
+    RisulSez2& r = *risultati;
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    const bool italiana = norma < kSogliaNormeAmericane;
     if (r.combFless != 0) {
         f.scrivi(2, "%s", msg(kMsgDeformazioni).c_str());
         int chiave = kMsgTuttaTesa;
@@ -86,17 +101,51 @@ void OutSezRtfS::outRelSl(FileRtf& f) {
         else if (tensCMax < 0 && tensCMin < 0)
             chiave = kMsgTuttaCompressa;
         f.scrivi(1, "%s", msg(chiave).c_str());
-        // The American bending block is written by its own part.
-        if (norma < kPrimaNormaAci && !verificaFlessione(f)) return;
+        if (!(norma >= kPrimaNormaAci ? verificaFlessioneAci(f) : verificaFlessione(f))) return false;
+        if (italiana) verificaDuttilita(f);
     }
+    if (r.combNMax != 0) {
+        f.scrivi(2, "%s", msg(kMsgNMax).c_str());
+        if (!(italiana ? verificaNMax(f) : verificaNMaxAci(f))) return false;
+    }
+    if (r.combNTraz != 0) {
+        f.scrivi(2, "%s", msg(kMsgNTrazione).c_str());
+        if (italiana && !verificaNTrazione(f)) return false;
+    }
+    if (r.combEpsT != 0) verificaEpsTAci(f);
     if (r.conVerificaEcc) verificaEccentricita(f);
-    verdettoFinale(f);
-    const auto& parti = proprietario->partiRelazione;
-    const int tipo = formaSez ? formaSez->tipoForma : 0;
-    if (parti[ParteRelazione::TabellaVertici] && tipo != TipoForma::Circolare &&
-        tipo != TipoForma::CircolareCava)
-        tabellaVertici(f);
-    if (parti[ParteRelazione::TabellaBarre] && ferri && ferri->numFerri > 0) tabellaBarre(f);
+    double afTot = 0;
+    if (ferri)
+        for (int i = 0; i < ferri->numFerri && i < int(ferri->aree.size()); ++i) afTot += ferri->aree[i];
+    if (!(italiana ? verificaArmaturaLong(f, afTot) : verificaArmaturaAci(f, afTot))) return false;
+    diametroStaffe(f);
+    armaturaInferioreTranciamento(f);
+    if (r.combTaglio != 0 && !(norma < kPrimaNormaAci ? verificaTaglio(f) : verificaTaglioAci(f)))
+        return false;
+    torsioneSenzaFerri(f);
+    if (r.combTorsione != 0) {
+        if (italiana) {
+            const int esito = verificaTorsione(f);
+            if (esito == 0 || (esito == 1 && !verificaTaglioTorsione(f))) return false;
+        } else if (!verificaTorsioneAci(f)) {
+            return false;
+        }
+    }
+    armaturaTorsione(f);
+    if (italiana) verificheSle(f);
+    if (r.passoStaffe != 0) {
+        int esito = 0;
+        if (norma == kNormaDM96 || norma == kNormaNTC2005)
+            esito = passoStaffe(f);
+        else if (norma == kNormaNTC2008 || norma == kNormaNTC2018)
+            esito = passoStaffeNtc(f);
+        else if (norma >= kPrimaNormaAci)
+            esito = passoStaffeAci(f);
+        else
+            segnalaErrore(0, "if OutSezRtfS::outRelSl()");
+        if (esito) staffeAdottate(f);
+    }
+    return true;
 }
 
 int OutSezRtfS::verificaFlessione(FileRtf& f) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <numbers>
 
 #include "engine/Calcoli.h"
@@ -10,6 +11,7 @@
 #include "foundations/Matem.h"
 #include "foundations/Unita.h"
 #include "frame/Quarvo2Base.h"
+#include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
@@ -422,4 +424,112 @@ TEST_F(OutSezRtfSSlTest, SummaryAllVerifiedInLargeUnits) {
     const auto& chiusura = tab.cella(3, 0).paragrafi.at(0).testi.at(0);
     EXPECT_EQ(chiusura.stile, StileRel::Verde);
     EXPECT_EQ(chiusura.testo, "Tutte le combinazioni sono verificate a sforzo normale e flessione SLU");
+}
+
+namespace {
+
+// A writer whose reinforcement-amount block can end the limit-state part.
+struct RelazioneArresto : RelazioneSl {
+    using RelazioneSl::RelazioneSl;
+    int verificaArmaturaLong(FileRtf& f, double afTot) override {
+        f.scrivi(1, "armatura %.2f", afTot);
+        return 0;
+    }
+};
+
+// Every check of the record satisfied and no block asked for.
+RisulSez2 recordNeutro() {
+    RisulSez2 r;
+    r.metodo = 1;
+    r.esitoDiamStaffe = 1;
+    return r;
+}
+
+}  // namespace
+
+TEST_F(OutSezRtfSSlTest, ShortBlocksOfTheLimitStatePart) {
+    struct Caso {
+        const char* nome;
+        std::function<void(RisulSez2&)> prepara;
+        int norma;
+        std::vector<std::string> righeAttese;  // each with its last run's style after '|'
+    };
+    const Caso casi[] = {
+        {"stirrup diameter too small",
+         [](RisulSez2& r) { r.esitoDiamStaffe = 0, r.diamStaffeMin = 6; },
+         3,
+         {"ds<6.00 mm => Diametro delle staffe insufficiente. *** VERIFICA NEGATIVA ***|4"}},
+        {"bottom steel short: the bar shearing follows",
+         [](RisulSez2& r) {
+             r.combTranciamento = 2, r.conArmInfTaglio = 1, r.esitoArmInfTaglio = 0, r.vSu = 12000,
+             r.afInf = 3, r.afTaglioRichiesta = 3.5, r.esitoTranciamento = 1, r.tauMaxTr = 4000;
+         },
+         3,
+         {"VERIFICA ARMATURA INFERIORE A TAGLIO|0",
+          "Comb. N.: 2; Vsu=12000.00 Kg;  Af inf=3.0000 cm\xB2  <  Vsu/fyd=3.5000 cm\xB2|0",
+          "*** VERIFICA NEGATIVA ***|4", "VERIFICA TRANCIAMENTO BARRE|0",
+          // no material in the job: fyd 0; the Greek tau is a run of its own
+          "Comb. N.: 2; Vsu=12000.00 Kg; tmaxTr=Vsu/Af=4000.0000 < fyd=0.0000 Kg/cm\xB2 |0",
+          "VERIFICA POSITIVA|0"}},
+        {"bottom steel enough: no bar shearing",
+         [](RisulSez2& r) {
+             r.combTranciamento = 1, r.conArmInfTaglio = 1, r.esitoArmInfTaglio = 1, r.vSu = 12000,
+             r.afInf = 4, r.afTaglioRichiesta = 3.5;
+         },
+         3,
+         {"VERIFICA ARMATURA INFERIORE A TAGLIO|0",
+          "Comb. N.: 1; Vsu=12000.00 Kg;  Af inf=4.0000 cm\xB2  > Vsu/fyd=3.5000 cm\xB2|0",
+          "VERIFICA POSITIVA|0"}},
+        {"torsion steel short, too few bars for the vertices",
+         [](RisulSez2& r) { r.combTorsione = 1, r.alMin = 5.5, r.esitoArmTorsione = -4; },
+         3,
+         {"Area ferri long. perimetrali necessaria a torsione: Asl=5.50 cm\xB2|0",
+          "Area adottata insufficiente   *** VERIFICA NEGATIVA ***|4",
+          "E' necessaria almeno una barra per vertice  *** VERIFICA NEGATIVA ***|4"}},
+        {"inserted pitch equal to the admissible one",
+         [](RisulSez2& r) { r.passoStaffe = 25; },
+         3,
+         {"Passo inserito 25.00 <= s min=25.00     VERIFICA POSITIVA|0"}},
+        {"inserted pitch beyond the admissible one",
+         [](RisulSez2& r) { r.passoStaffe = 20; },
+         1,
+         {"Passo inserito 25.00 > s min=20.00   *** VERIFICA NEGATIVA ***|4"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        doc.pulisci();
+        RisulSez2 r = recordNeutro();
+        c.prepara(r);
+        q.datiOpzioni->norma = c.norma;
+        q.datiArma->passoStaffe = 25;
+        q.progettoStaffe = 0;
+        RelazioneSl rel(q);
+        const auto rr = scrivi(rel, r, 1);
+        std::vector<std::string> lette;
+        for (const auto& x : rr)
+            if (!x.testo.empty() && x.testo.rfind("oooo", 0) != 0)
+                lette.push_back(x.testo + "|" + std::to_string(x.stili.back()));
+        EXPECT_EQ(lette, c.righeAttese);
+    }
+}
+
+TEST_F(OutSezRtfSSlTest, ABlockThatStopsEndsThePartWithoutVerdictOrTables) {
+    RisulSez2 r = recordNeutro();
+    r.passoStaffe = 20;
+    RelazioneArresto rel(q);
+    const auto rr = scrivi(rel, r, 1);
+    ASSERT_EQ(rr.size(), 1u);
+    EXPECT_EQ(rr[0].testo, "armatura 4.02");  // hand calc: two bars of 16 mm, 2 x 2.01 cm2
+    EXPECT_TRUE(tabelle().empty());
+}
+
+TEST_F(OutSezRtfSSlTest, StirrupsOfAnUnknownCodeAreReportedAndLeftOut) {
+    RisulSez2 r = recordNeutro();
+    r.passoStaffe = 20;
+    q.datiOpzioni->norma = 35;
+    RelazioneSl rel(q);
+    const auto rr = scrivi(rel, r, 1);
+    EXPECT_EQ(cerca(rr, "Passo inserito"), nullptr);
+    ASSERT_EQ(risponditore.erroriInterni.size(), 1u);
+    EXPECT_EQ(risponditore.erroriInterni[0].testo, "if OutSezRtfS::outRelSl()");
 }

@@ -1,0 +1,241 @@
+#include <algorithm>
+
+#include "engine/RisulSez2.h"
+#include "foundations/DiametriBarre.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Messaggi.h"
+#include "foundations/Normativa.h"
+#include "foundations/Unita.h"
+#include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "reports/FileRtf.h"
+#include "reports/OutSezRtfS.h"
+
+// The short blocks of the limit-state part: stirrup diameter, bottom steel
+// and bar shearing, longitudinal torsion steel and the adopted stirrups.
+
+namespace {
+
+constexpr int kMsgNegativa = 20044;
+constexpr int kMsgPositiva = 20045;
+constexpr int kMsgTorsione = 20047;
+constexpr int kMsgDiamStaffe = 20053;
+constexpr int kMsgTranciamento = 20056;
+constexpr int kMsgArmInfTaglio = 20057;
+constexpr int kMsgPerimetraliNulle = 20058;
+constexpr int kMsgAslTorsione = 20059;
+constexpr int kMsgAreaInsufficiente = 20060;
+constexpr int kMsgDistanzaEccessiva = 20061;
+constexpr int kMsgBarraPerVertice = 20062;
+constexpr int kMsgStaffeMm = 20063;
+constexpr int kMsgStaffeNumero = 20064;
+constexpr int kMsgDiamTorsioneAci = 20094;
+
+constexpr int kArmTorsioneInsufficiente = -4;
+constexpr int kArmTorsioneDistanza = -5;
+constexpr int kNormeItalianeFino = 69;  // codes up to this are Italian
+constexpr int kNormaCirsoc = 200;
+constexpr int kNormaNCh = 300;
+constexpr double kQuotaPassoAci = 0.042;
+constexpr double kQuotaPassoSud = 1.0 / 24;
+constexpr double kDiametroMinimoAci = 10;  // mm
+
+std::string msg(int chiave) {
+    return testoMessaggio(chiave);
+}
+
+// A message with one "%s", written red with the negative mark in its place.
+void rigaNegativa(FileRtf& f, int aCapo, const std::string& testo) {
+    f.testoRosso();
+    f.scrivi(aCapo, "%s", testo.c_str());
+    f.testoNormale();
+}
+
+void marcaNegativa(FileRtf& f, int aCapo) {
+    rigaNegativa(f, aCapo, msg(kMsgNegativa));
+}
+
+int numeroDiametro(double d) {
+    return sistemaDiametri == SistemaDiametri::Imperial ? numeroImperial(d) : numeroSoftMetric(d);
+}
+
+}  // namespace
+
+int OutSezRtfS::verificaFlessioneAci(FileRtf&) {
+    return 1;
+}
+int OutSezRtfS::verificaDuttilita(FileRtf&) {
+    return 1;
+}
+int OutSezRtfS::verificaNMax(FileRtf&) {
+    return 1;
+}
+int OutSezRtfS::verificaNMaxAci(FileRtf&) {
+    return 1;
+}
+int OutSezRtfS::verificaNTrazione(FileRtf&) {
+    return 1;
+}
+int OutSezRtfS::verificaEpsTAci(FileRtf&) {
+    return 1;
+}
+int OutSezRtfS::verificaArmaturaLong(FileRtf&, double) {
+    return 1;
+}
+int OutSezRtfS::verificaArmaturaAci(FileRtf&, double) {
+    return 1;
+}
+int OutSezRtfS::verificaTaglio(FileRtf&) {
+    return 1;
+}
+int OutSezRtfS::verificaTaglioAci(FileRtf&) {
+    return 1;
+}
+int OutSezRtfS::verificaTorsione(FileRtf&) {
+    return 1;
+}
+int OutSezRtfS::verificaTorsioneAci(FileRtf&) {
+    return 1;
+}
+int OutSezRtfS::verificaTaglioTorsione(FileRtf&) {
+    return 1;
+}
+int OutSezRtfS::verificheSle(FileRtf&) {
+    return 1;
+}
+int OutSezRtfS::passoStaffe(FileRtf&) {
+    return 1;
+}
+int OutSezRtfS::passoStaffeNtc(FileRtf&) {
+    return 1;
+}
+int OutSezRtfS::passoStaffeAci(FileRtf&) {
+    return 1;
+}
+
+void OutSezRtfS::diametroStaffe(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    if (r.esitoDiamStaffe >= 1) return;
+    const std::string d = sistemaDiametri == SistemaDiametri::Millimetri
+                              ? formattaC("%.2f mm", r.diamStaffeMin)
+                              : formattaC("#%.0f", double(numeroDiametro(r.diamStaffeMin)));
+    rigaNegativa(f, 1, formattaC(testoMessaggio(kMsgDiamStaffe), d.c_str(), msg(kMsgNegativa).c_str()));
+}
+
+void OutSezRtfS::armaturaInferioreTranciamento(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    if (r.combTranciamento == 0) return;
+    const double vSu = forzaUtenteBase(r.vSu);
+    if (r.conArmInfTaglio) {
+        f.scrivi(2, "%s", msg(kMsgArmInfTaglio).c_str());
+        if (r.esitoArmInfTaglio) {
+            f.scrivi(1, "Comb. N.: %d; Vsu=%.2f %s;  Af inf=%.4f cm\xB2  > Vsu/fyd=%.4f cm\xB2",
+                     r.combTranciamento, vSu, umForzaBase, r.afInf, r.afTaglioRichiesta);
+            f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
+            return;
+        }
+        f.scrivi(1, "Comb. N.: %d; Vsu=%.2f %s;  Af inf=%.4f cm\xB2  <  Vsu/fyd=%.4f cm\xB2",
+                 r.combTranciamento, vSu, umForzaBase, r.afInf, r.afTaglioRichiesta);
+        marcaNegativa(f, 1);
+    }
+    const Materiale* mat = proprietario->materialeLavoro();
+    const double fyd = tensioneUtenteBase(mat ? mat->fyd : 0.0);
+    const double tau = tensioneUtenteBase(r.tauMaxTr);
+    f.scrivi(2, "%s", msg(kMsgTranciamento).c_str());
+    if (r.esitoTranciamento) {
+        f.scrivi(1, "Comb. N.: %d; Vsu=%.2f %s; \xA5tmaxTr=Vsu/Af=%.4f < fyd=%.4f %s ", r.combTranciamento,
+                 vSu, umForzaBase, tau, fyd, umTensione);
+        f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
+    } else {
+        f.scrivi(1, "Comb. N.: %d; Vsu=%.2f %s;  \xA5tmaxTr=Vsu/Af=%.4f > fyd=%.4f %s", r.combTranciamento,
+                 vSu, umForzaBase, tau, fyd, umTensione);
+        marcaNegativa(f, 1);
+    }
+}
+
+void OutSezRtfS::torsioneSenzaFerri(FileRtf& f) {
+    if (risultati->combTorsione == 0 || (ferri && ferri->numFerri > 0)) return;
+    f.scrivi(2, "%s", msg(kMsgTorsione).c_str());
+    rigaNegativa(f, 1, formattaC(testoMessaggio(kMsgPerimetraliNulle), msg(kMsgNegativa).c_str()));
+}
+
+void OutSezRtfS::armaturaTorsione(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    if (r.combTaglioTorsione == 0 && r.combTorsione == 0) return;
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    if (norma <= kNormeItalianeFino)
+        f.scrivi(1, "%s: Asl=%.2f cm\xB2", msg(kMsgAslTorsione).c_str(), r.alMin);
+    const std::string neg = msg(kMsgNegativa);
+    if (r.esitoArmTorsione == kArmTorsioneInsufficiente)
+        rigaNegativa(f, 1, formattaC(testoMessaggio(kMsgAreaInsufficiente), neg.c_str()));
+    if (r.esitoArmTorsione == kArmTorsioneDistanza)
+        rigaNegativa(f, 1, formattaC(testoMessaggio(kMsgDistanzaEccessiva), neg.c_str()));
+    if (ferri && formaSez && ferri->numFerri < formaSez->numLati)
+        rigaNegativa(f, 1, formattaC(testoMessaggio(kMsgBarraPerVertice), neg.c_str()));
+}
+
+// The smallest longitudinal bar of the American torsion rules, from the pitch.
+void OutSezRtfS::diametroTorsioneAci(FileRtf& f, bool standard) {
+    const RisulSez2& r = *risultati;
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    if (norma <= kSogliaNormeAmericane || r.combTorsione == 0 || r.asTorsione == 0) return;
+    const bool sud = norma == kNormaCirsoc || norma == kNormaNCh;
+    const double passoMm = r.passoStaffe * kMmPerCm;
+    double t = passoMm * (sud ? kQuotaPassoSud : kQuotaPassoAci);
+    const std::string testo = msg(kMsgDiamTorsioneAci);
+    if (standard) {
+        t = diametroStandardVicino(t);
+        const double d = std::max(t, kDiametroMinimoAci);
+        const int numero = numeroDiametro(t);
+        if (sud)
+            f.scrivi(2, "%s: d=max(%.2f/24, 10)=%.2f mm = #%d", testo.c_str(), passoMm, d, numero);
+        else
+            f.scrivi(2,
+                     "%s: d=max(%.2f\x95"
+                     "0.042, 10)=%.2f mm = #%d",
+                     testo.c_str(), passoMm, d, numero);
+    } else {
+        const double d = std::max(t, kDiametroMinimoAci);
+        if (sud)
+            f.scrivi(2, "%s: d=max(%.2f/24, 10)=%.2f mm", testo.c_str(), passoMm, d);
+        else
+            f.scrivi(2,
+                     "%s: d=max(%.2f\x95"
+                     "0.042, 10)=%.2f mm",
+                     testo.c_str(), passoMm, d);
+    }
+}
+
+void OutSezRtfS::staffeAdottate(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const double diam = datiArma ? datiArma->diamStaffe : 0.0;
+    if (sistemaDiametri != SistemaDiametri::Millimetri) {
+        f.scrivi(2, "%s",
+                 formattaC(testoMessaggio(kMsgStaffeNumero), r.asStaffe,
+                           numeroDiametro(diametroStandardVicino(diam)), r.nBracci, r.passoStaffe)
+                     .c_str());
+        diametroTorsioneAci(f, true);
+        return;
+    }
+    if (proprietario->progettoStaffe == 1) {
+        f.scrivi(2, "%s",
+                 formattaC(testoMessaggio(kMsgStaffeMm), r.asStaffe, testoDiametro(diam).c_str(), r.nBracci,
+                           r.passoStaffe)
+                     .c_str());
+        return;
+    }
+    const double inserito = datiArma ? datiArma->passoStaffe : 0.0;
+    if (inserito <= r.passoStaffe) {
+        f.scrivi(2, "Passo inserito %.2f <= s min=%.2f     VERIFICA POSITIVA", inserito, r.passoStaffe);
+    } else {
+        f.testoRosso();
+        f.scrivi(2, "Passo inserito %.2f > s min=%.2f   ", inserito, r.passoStaffe);
+        f.scrivi(0, "%s", msg(kMsgNegativa).c_str());
+        f.testoNormale();
+    }
+    diametroTorsioneAci(f, false);
+}
