@@ -65,9 +65,6 @@ int numeroDiametro(double d) {
 
 }  // namespace
 
-int OutSezRtfS::verificaFlessioneAci(FileRtf&) {
-    return 1;
-}
 int OutSezRtfS::verificaDuttilita(FileRtf&) {
     return 1;
 }

@@ -533,3 +533,30 @@ TEST_F(OutSezRtfSSlTest, StirrupsOfAnUnknownCodeAreReportedAndLeftOut) {
     ASSERT_EQ(risponditore.erroriInterni.size(), 1u);
     EXPECT_EQ(risponditore.erroriInterni[0].testo, "if OutSezRtfS::outRelSl()");
 }
+
+TEST_F(OutSezRtfSSlTest, AmericanBendingAtConstantNWithNullAxialForce) {
+    RisulSez2 r = recordNeutro();
+    r.combFless = 1;
+    r.nS = -0.05;  // below 0.1: Pn is printed as Pu
+    r.nR = -5000;
+    r.mxiS = -1000000;
+    r.mxiR = -900000;
+    r.fattSicurezza = 0.9;
+    q.datiOpzioni->norma = 108;
+    RelazioneSl rel(q);
+    const auto rr = scrivi(rel, r, 0);
+    const std::string attese[] = {
+        "Deformazione massima acciaio : ef = -0.01000 mm/mm",
+        "Pu=0.05; Mxiu=10000.00; Myiu=0.00; Vxiu=0.00; Vyiu=0.00",
+        "Pn=0.05; Mxin=9000.00; Myin=0.00",
+        // hand calc: |(-9e5, 0)| = 9000 kg*m, |(-1e6, 0)| = 10000 kg*m
+        "Mn=((Mxin-Mxi0)\xB2+(Myin-Myi0)\xB2)\xBD=9000.00 Kgm;  "
+        "Mu=((Mxiu-Mxi0)\xB2+(Myiu-Myi0)\xB2)\xBD=10000.00 Kgm",
+        "Fattore di sicurezza ad N costante: (\xD8\x95Mn)/Mu = 0.9000   < 1",
+    };
+    for (const auto& a : attese) EXPECT_NE(cerca(rr, a), nullptr) << a;
+    const Riga* neg = cerca(rr, "*** VERIFICA NEGATIVA ***");
+    ASSERT_NE(neg, nullptr);
+    EXPECT_EQ(neg->stili.back(), StileRel::Rosso);
+    EXPECT_DOUBLE_EQ(rel.risultati->nR, -0.05);
+}
