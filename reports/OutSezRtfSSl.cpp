@@ -15,6 +15,7 @@
 #include "model/FormaSez.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
+#include "reports/RigheSl.h"
 #include "reports/TabellaRtf.h"
 
 // The limit-state part of the report: the frame of the blocks, the bending
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr int kMsgNegativa = 20044;
-constexpr int kMsgPositiva = 20045;
 constexpr int kMsgDeformazioni = 21379;
 constexpr int kMsgParzializzata = 21389;
 constexpr int kMsgTuttaCompressa = 21390;
@@ -59,23 +58,9 @@ constexpr int kLarghezzaTabBarre = 80;
 constexpr int kLarghezzaColonnaPrima = 15;
 constexpr int kLarghezzaColonna = 21;
 
-// The text of a message key: the message itself holds no format.
-std::string msg(int chiave) {
-    return testoMessaggio(chiave);
-}
-
-// Writes the "*** VERIFICA NEGATIVA ***" mark in red.
-void marcaNegativa(FileRtf& f, int aCapo) {
-    f.testoRosso();
-    f.scrivi(aCapo, "%s", msg(kMsgNegativa).c_str());
-    f.testoNormale();
-}
-
-double momentoUtente(double kgCm) {
-    return forzaUtenteBase(kgCm * kMPerCm);
-}
-
 }  // namespace
+
+using namespace RigheSl;
 
 void OutSezRtfS::outRelSl(FileRtf& f) {
     if (!blocchiSl(f)) return;

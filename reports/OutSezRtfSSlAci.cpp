@@ -10,13 +10,12 @@
 #include "model/DatiOpzioni.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
+#include "reports/RigheSl.h"
 
 // Axial force and bending of the governing combination, American form.
 
 namespace {
 
-constexpr int kMsgNegativa = 20044;
-constexpr int kMsgPositiva = 20045;
 constexpr int kMsgEpsCls = 20033;
 constexpr int kMsgEpsAccMax = 20034;
 constexpr int kMsgEpsAccMin = 20035;
@@ -29,15 +28,9 @@ constexpr int kMsgPuntoBase = 21394;
 constexpr double kValoreSignificativo = 0.01;  // smaller actions count as absent
 constexpr double kPuNullo = 0.1;               // below this Pn is printed as Pu
 
-std::string msg(int chiave) {
-    return testoMessaggio(chiave);
-}
-
-double momentoUtente(double kgCm) {
-    return forzaUtenteBase(kgCm * kMPerCm);
-}
-
 }  // namespace
+
+using namespace RigheSl;
 
 int OutSezRtfS::verificaFlessioneAci(FileRtf& f) {
     RisulSez2& r = *risultati;
@@ -104,9 +97,7 @@ int OutSezRtfS::verificaFlessioneAci(FileRtf& f) {
         f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
     } else {
         f.scrivi(0, "   < 1");
-        f.testoRosso();
-        f.scrivi(1, "%s", msg(kMsgNegativa).c_str());
-        f.testoNormale();
+        marcaNegativa(f, 1);
     }
     return 1;
 }

@@ -14,14 +14,13 @@
 #include "model/FormaSez.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
+#include "reports/RigheSl.h"
 
 // The short blocks of the limit-state part: stirrup diameter, bottom steel
 // and bar shearing, longitudinal torsion steel and the adopted stirrups.
 
 namespace {
 
-constexpr int kMsgNegativa = 20044;
-constexpr int kMsgPositiva = 20045;
 constexpr int kMsgTorsione = 20047;
 constexpr int kMsgDiamStaffe = 20053;
 constexpr int kMsgTranciamento = 20056;
@@ -44,26 +43,13 @@ constexpr double kQuotaPassoAci = 0.042;
 constexpr double kQuotaPassoSud = 1.0 / 24;
 constexpr double kDiametroMinimoAci = 10;  // mm
 
-std::string msg(int chiave) {
-    return testoMessaggio(chiave);
-}
-
-// A message with one "%s", written red with the negative mark in its place.
-void rigaNegativa(FileRtf& f, int aCapo, const std::string& testo) {
-    f.testoRosso();
-    f.scrivi(aCapo, "%s", testo.c_str());
-    f.testoNormale();
-}
-
-void marcaNegativa(FileRtf& f, int aCapo) {
-    rigaNegativa(f, aCapo, msg(kMsgNegativa));
-}
-
 int numeroDiametro(double d) {
     return sistemaDiametri == SistemaDiametri::Imperial ? numeroImperial(d) : numeroSoftMetric(d);
 }
 
 }  // namespace
+
+using namespace RigheSl;
 
 int OutSezRtfS::verificaDuttilita(FileRtf&) {
     return 1;
@@ -120,7 +106,7 @@ void OutSezRtfS::diametroStaffe(FileRtf& f) {
     const std::string d = sistemaDiametri == SistemaDiametri::Millimetri
                               ? formattaC("%.2f mm", r.diamStaffeMin)
                               : formattaC("#%.0f", double(numeroDiametro(r.diamStaffeMin)));
-    rigaNegativa(f, 1, formattaC(testoMessaggio(kMsgDiamStaffe), d.c_str(), msg(kMsgNegativa).c_str()));
+    rigaRossa(f, 1, formattaC(testoMessaggio(kMsgDiamStaffe), d.c_str(), msg(kMsgNegativa).c_str()));
 }
 
 void OutSezRtfS::armaturaInferioreTranciamento(FileRtf& f) {
@@ -157,7 +143,7 @@ void OutSezRtfS::armaturaInferioreTranciamento(FileRtf& f) {
 void OutSezRtfS::torsioneSenzaFerri(FileRtf& f) {
     if (risultati->combTorsione == 0 || (ferri && ferri->numFerri > 0)) return;
     f.scrivi(2, "%s", msg(kMsgTorsione).c_str());
-    rigaNegativa(f, 1, formattaC(testoMessaggio(kMsgPerimetraliNulle), msg(kMsgNegativa).c_str()));
+    rigaRossa(f, 1, formattaC(testoMessaggio(kMsgPerimetraliNulle), msg(kMsgNegativa).c_str()));
 }
 
 void OutSezRtfS::armaturaTorsione(FileRtf& f) {
@@ -168,11 +154,11 @@ void OutSezRtfS::armaturaTorsione(FileRtf& f) {
         f.scrivi(1, "%s: Asl=%.2f cm\xB2", msg(kMsgAslTorsione).c_str(), r.alMin);
     const std::string neg = msg(kMsgNegativa);
     if (r.esitoArmTorsione == kArmTorsioneInsufficiente)
-        rigaNegativa(f, 1, formattaC(testoMessaggio(kMsgAreaInsufficiente), neg.c_str()));
+        rigaRossa(f, 1, formattaC(testoMessaggio(kMsgAreaInsufficiente), neg.c_str()));
     if (r.esitoArmTorsione == kArmTorsioneDistanza)
-        rigaNegativa(f, 1, formattaC(testoMessaggio(kMsgDistanzaEccessiva), neg.c_str()));
+        rigaRossa(f, 1, formattaC(testoMessaggio(kMsgDistanzaEccessiva), neg.c_str()));
     if (ferri && formaSez && ferri->numFerri < formaSez->numLati)
-        rigaNegativa(f, 1, formattaC(testoMessaggio(kMsgBarraPerVertice), neg.c_str()));
+        rigaRossa(f, 1, formattaC(testoMessaggio(kMsgBarraPerVertice), neg.c_str()));
 }
 
 // The smallest longitudinal bar of the American torsion rules, from the pitch.
