@@ -306,6 +306,20 @@ TEST_F(OutSezRtfSSlTest, EndToEndReportShowsTheEngineSafetyFactor) {
                   formattaC("=%.2f; S=", moduloVettore2D(forzaUtenteBase(motore.nR), motore.mxiR * kMPerCm))),
               std::string::npos);
     EXPECT_EQ(motore.mnCostante, 1);
+
+    // The whole report, every part chosen: the summary closes it with the failed combination.
+    w.partiRelazione.fill(1);
+    OutSezRtfS intera(&w, w.datiCad.get(), w.formaSez.get(), w.datiOpzioni.get(), w.ferri.get(),
+                      w.datiMate.get(), w.datiArma.get(), w.sollSlu.get(), w.sollRare.get(), w.sollFreq.get(),
+                      w.sollQPerm.get(), w.datiPrez.get(), &w.metodoSL, &w.modoRidisegno);
+    ASSERT_EQ(intera.outRelazione(0), 1);
+    const auto tutto = leggiByteFile(w.cartellaLavoro + "Relaz.rtf");
+    std::string testoIntero;
+    for (const auto& run : leggiRtf(std::string(tutto.begin(), tutto.end())).run) testoIntero += run.testo;
+    EXPECT_NE(testoIntero.find(atteso), std::string::npos);
+    EXPECT_NE(
+        testoIntero.find("*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU"),
+        std::string::npos);
     EXPECT_NE(testo.find("*** VERIFICA NEGATIVA ***"), std::string::npos);
     EXPECT_LT(motore.fattSicurezza, 1.0);
 }
