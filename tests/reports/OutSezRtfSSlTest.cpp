@@ -6,6 +6,7 @@
 
 #include "engine/Calcoli.h"
 #include "engine/RisulSez2.h"
+#include "foundations/DiametriBarre.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/Matem.h"
@@ -573,4 +574,43 @@ TEST_F(OutSezRtfSSlTest, AmericanBendingAtConstantNWithNullAxialForce) {
     ASSERT_NE(neg, nullptr);
     EXPECT_EQ(neg->stili.back(), StileRel::Rosso);
     EXPECT_DOUBLE_EQ(rel.risultati->nR, -0.05);
+}
+
+TEST_F(OutSezRtfSSlTest, StrainTablesOfVerticesAndBars) {
+    struct Caso {
+        int sistema;
+        const char *nome, *intestazione, *diametro;
+    };
+    // 16 mm is nearest to the #5 bar (5/8 in = 15.875 mm) and to the soft-metric #16.
+    const Caso casi[] = {{0, "coo", "diametro(mm)", "16.00"},
+                         {1, "sig", "dimensione (Diam. mm)", "#5 (16.000)"},
+                         {2, "ris", "dimensione (Diam. mm)", "#16 (16.000)"}};
+    const int sistemaPrima = sistemaDiametri;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        doc.pulisci();
+        sistemaDiametri = c.sistema;
+        RisulSez2 r = recordNeutro();
+        r.epsVertici[0] = -0.0035;
+        r.epsBarre[1] = 0.0125;
+        RelazioneSl rel(q);
+        scrivi(rel, r, 1);
+        const auto t = tabelle();
+        ASSERT_EQ(t.size(), 2u);
+        const TabellaRtf& v = *t[0]->tabella;
+        EXPECT_EQ(cella(v, 0, 0), "VERTICI SEZIONE:");
+        EXPECT_EQ(v.cella(0, 0).colonneUnite, 4);
+        EXPECT_EQ(cella(v, 2, 0), "1");
+        EXPECT_EQ(cella(v, 2, 1), formattaC("%.2f", q.formaSez->vertici[0].x));
+        EXPECT_EQ(cella(v, 2, 3), "3.50");  // shortening printed positive, per thousand
+        const TabellaRtf& b = *t[1]->tabella;
+        EXPECT_EQ(t[1]->nome, c.nome);
+        EXPECT_EQ(cella(b, 1, 3), c.intestazione);
+        EXPECT_EQ(cella(b, 3, 0), "2");
+        EXPECT_EQ(cella(b, 3, 1), "11.00");
+        EXPECT_EQ(cella(b, 3, 2), "21.00");
+        EXPECT_EQ(cella(b, 3, 3), c.diametro);
+        EXPECT_EQ(cella(b, 3, 4), "-12.50");
+    }
+    sistemaDiametri = sistemaPrima;
 }
