@@ -214,7 +214,8 @@ int OutSezRtfS::verificaFlessione(FileRtf& f) {
                      momentoUtente(moduloVettore2D(mxS, myS)));
             f.scrivi(1, "%s: MR/MS = %.4f", t.c_str(), fs);
         } else if (momenti) {
-            f.scrivi(2, "%s: MxiR/MxiR = %.4f", t.c_str(), fs);
+            // The ratio of the resisting to the acting moment about xi.
+            f.scrivi(2, "%s: MxiR/MxiS = %.4f", t.c_str(), fs);
         } else {
             f.scrivi(2, "%s: NR/NS = %.4f", t.c_str(), fs);
         }

@@ -614,3 +614,32 @@ TEST_F(OutSezRtfSSlTest, StrainTablesOfVerticesAndBars) {
     }
     sistemaDiametri = sistemaPrima;
 }
+
+TEST_F(OutSezRtfSSlTest, PureBendingRatioLinesAtConstantEccentricity) {
+    struct Caso {
+        double mx, my;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {-1000000, 0, ": MxiR/MxiS = 1.2500"},  // the acting moment is the denominator
+        {0, 1000000, ": MyiR/MyiS = 1.2500"},
+        {0, 0, ": NR/NS = 1.2500"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.atteso);
+        doc.pulisci();
+        RisulSez2 r = recordNeutro();
+        r.combFless = 1;
+        r.mnCostante = 1;
+        r.mxiS = c.mx;
+        r.myiS = c.my;
+        r.mxiR = c.mx * 1.25;
+        r.myiR = c.my * 1.25;
+        r.fattSicurezza = 1.25;
+        RelazioneSl rel(q);
+        const auto rr = scrivi(rel, r, 1);
+        const Riga* riga = cerca(rr, "Fattore di sicurezza ad eccentici");
+        ASSERT_NE(riga, nullptr);
+        EXPECT_NE(riga->testo.find(c.atteso), std::string::npos) << riga->testo;
+    }
+}
