@@ -18,14 +18,5 @@ void CalcSl::calcStaffe_DM96() {}
 void CalcSl::calcStaffe_NTC() {}
 void CalcSl::calcStaffe_ACI() {}
 void CalcSl::verifInversioneTaglio() {}
-int CalcSl::verifArmaLongPilas() {
-    return 1;
-}
-int CalcSl::verifArmaTrave() {
-    return 1;
-}
-int CalcSl::verifArmaTraveACI() {
-    return 1;
-}
 void CalcSl::verifCombSLETens(std::uint8_t) {}
 void CalcSl::verifCombSLEFess(std::uint8_t) {}
