@@ -16,6 +16,7 @@ class DatiSoll;
 class DocumentoRtf;
 class Ferri;
 class Materiale;
+class FDC;
 class FileRtf;
 class FormaSez;
 class Quarvo2Base;
@@ -55,6 +56,11 @@ class OutSezRtfS : public OutputBase {
     // The menu commands: write the report (or the schedule) and open it.
     void vediRelazione();
     void vediDistinta();
+    // The results over the section drawing while the results window is open
+    // (view mode 3, then back to 1). Missing results are reported by 10343.
+    void vediRisultati();
+    // Paints the results over the section on the window's drawing device.
+    void disegnaRisultati(Quarvo2Base& finestra);
 
     // Reads "risult.ris" of the work folder into a fresh record; 1 when read.
     int caricaRisultati();
@@ -75,6 +81,8 @@ class OutSezRtfS : public OutputBase {
     // (installed by the window, which owns the drawing). Without it the
     // report has no picture.
     std::function<std::string()> preparaImmagineSez;
+    // Shows the results window modal (installed by the window).
+    std::function<void()> mostraFinestraRisultati;
 
     int* modoRidisegno;
     FormaSez* formaSez;
@@ -172,4 +180,14 @@ class OutSezRtfS : public OutputBase {
     void materialeSlAci(FileRtf& f, const Materiale& m);
     void materialeTa(FileRtf& f, const Materiale& m);
     void datiForma(FileRtf& f);
+    // Pieces of the results overlay.
+    void disegnaAsseNeutro(FDC& fdc);
+    void tratteggiaCompresso(FDC& fdc);
+    void disegnaBarreEstreme(FDC& fdc);
+    void cerchiaVerticiEstremi(FDC& fdc);
+    bool compresso(double valore) const;
 };
+
+// Relative difference of a and b in percent of the larger magnitude; 0 when
+// both are negligible.
+double differenzaPercentuale(double a, double b);
