@@ -111,6 +111,19 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void areeArmaturaComb(int i, double& epsMax, bool conDeformazioni = true);
     void puntiAssiali(double& mxT, double& myT, double& nT, double& mxC, double& myC, double& nC);
 
+    // --- amount of longitudinal steel ---
+    // Minimum tensile steel of a beam from combination i (codes 2 and 3, American family).
+    void armMinimaTraviNTC(int i);
+    void armMinimaTraviACI(int i);
+    void verificaPercentualiTravi();
+    // Results of the member after all combinations, into RisulSez2::esitoArmLong.
+    int verifArmaLongPilas();
+    int verifArmaTrave();
+    int verifArmaTraveACI();
+    // Outline and bars in axes through origine turned by theta.
+    void geometriaRuotata(PuntoSez origine, double theta, std::vector<PuntoSez>& contorno,
+                          std::vector<PuntoSez>& barre) const;
+
     // --- verification at constant axial force ---
     // Safety factor of combination i at its own N: the resisting moment over
     // the acting one, both measured from the domain's axis; -1 with trovato
@@ -120,9 +133,6 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void ruotaGeometria(double theta);
 
     // --- checks that their own work builds (here they change nothing) ---
-    void armMinimaTraviNTC(int i);
-    void armMinimaTraviACI(int i);
-    void verificaPercentualiTravi();
     void verificaTaglioComb(int i);
     void verificaTorsioneComb(int i);
     void progettaTaglioPiuTors(int i);
@@ -133,9 +143,6 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void calcStaffe_NTC();
     void calcStaffe_ACI();
     void verifInversioneTaglio();
-    int verifArmaLongPilas();
-    int verifArmaTrave();
-    int verifArmaTraveACI();
     void verifCombSLETens(std::uint8_t inProgettoRichiesto);
     void verifCombSLEFess(std::uint8_t inProgettoRichiesto);
 
@@ -218,6 +225,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
         double yMin, yMax, yFerroMin, yFerroMax;
     };
 
+    void registraArmaturaMinima(double as1, double as2, double larghezza, double d);
     void trasferisciCarichi();
     Estremi estremiRuotati(double angolo);
     void preparaGeometria();

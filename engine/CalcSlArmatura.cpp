@@ -5,11 +5,14 @@
 
 #include "engine/CalcSl.h"
 #include "engine/RisulSez2.h"
+#include "engine/RoutinePunti.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
+#include "foundations/Unita.h"
 #include "materials/Materiale.h"
 #include "model/FormaSez.h"
+#include "model/LarghezzaSezione.h"
 
 namespace {
 
@@ -121,4 +124,111 @@ int CalcSl::verifArmaTraveACI() {
         r.afMinTrave = amin;
     }
     return r.esitoArmLong;
+}
+
+// --- minimum tensile steel of beams, per combination ---
+
+namespace {
+
+// NTC 2008 4.1.6.1.1: As,min = max(0.26 fctm / fyk bt d, 0.0013 bt d).
+constexpr double kCoeffFctm = 0.26;
+constexpr double kQuotaMinimaBtD = 0.0013;
+// ACI 318 10.5.1 / 9.6.1.2: As,min = max(0.25 sqrt(f'c) / fy, 1.4 / fy) bw d (MPa).
+constexpr double kCoeffRadiceFc = 0.25;
+constexpr double kCoeffFy = 1.4;
+constexpr int kStrisceMinime = 5;
+constexpr double kLarghezzaMinimaBt = 0.01;  // cm
+constexpr double kLarghezzaNulla = 5.0;      // cm, an empty strip of the web search
+constexpr double kVariazioneAnima = 0.1;
+constexpr double kLarghezzaMinimaAnima = 1.0;  // cm
+
+int numeroStrisce(double altezza) {
+    const int n = static_cast<int>(std::min(std::trunc(altezza), 1e6));
+    return n > 0 ? n : kStrisceMinime;
+}
+
+}  // namespace
+
+// Outline and bars of the section in axes through origine turned by theta.
+void CalcSl::geometriaRuotata(PuntoSez origine, double theta, std::vector<PuntoSez>& contorno,
+                              std::vector<PuntoSez>& barre) const {
+    const int nf = std::max(*numFerri, 0);
+    contorno.resize(static_cast<std::size_t>(numVertici));
+    barre.resize(static_cast<std::size_t>(nf));
+    coordinateRuotateVettore(numVertici, vertici, origine.x, origine.y, theta, contorno.data());
+    coordinateRuotateVettore(nf, posFerri, origine.x, origine.y, theta, barre.data());
+}
+
+// Keeps the combination whose larger minimum is the smallest.
+void CalcSl::registraArmaturaMinima(double as1, double as2, double larghezza, double d) {
+    RisulSez2& r = *risultati;
+    if (std::max(as1, as2) >= std::max(r.afMinTesa1, r.afMinTesa2)) return;
+    r.afMinTesa1 = as1;
+    r.afMinTesa2 = as2;
+    r.bt = larghezza;
+    r.dUtile = d;
+}
+
+void CalcSl::armMinimaTraviNTC(int i) {
+    const RisulSez2& r = *risultati;
+    const auto k = static_cast<std::size_t>(i);
+    const double a = r.coeffAsseComb[0][k], b = r.coeffAsseComb[1][k], c = r.coeffAsseComb[2][k];
+    const double q = a * a + b * b;
+    if (!(q > 0.0) || !std::isfinite(q)) return;
+    // O: the point of the neutral axis nearest the centroid (any point of it
+    // gives the same width and depth in the turned axes).
+    const double s = (a * r.xgCls + b * r.ygCls + c) / q;
+    const PuntoSez o{r.xgCls - s * a, r.ygCls - s * b};
+    std::vector<PuntoSez> contorno, barre;
+    geometriaRuotata(o, r.inclinazioneComb[k], contorno, barre);
+    const EstremiY e = calcEstremiY(numVertici, contorno, barre);
+    const double d = e.yMax - e.yMinFerri;
+    double bt = 0.0;
+    if (e.yMin <= 0.0) {
+        const int strisce = numeroStrisce(std::fabs(e.yMin));
+        const double h = std::fabs(e.yMin) / strisce;
+        double somma = 0.0;
+        int conte = 0;
+        for (int j = 0; j < strisce; ++j) {
+            const double y = e.yMin + (j + 0.5) * h;
+            if (y >= 0.0) break;
+            const double w = calcB(numVertici, contorno, y).b;
+            if (w <= kLarghezzaMinimaBt) continue;
+            somma += w;
+            ++conte;
+        }
+        bt = conte > 0 ? somma / conte : 0.0;
+    }
+    const double as1 = kCoeffFctm * materiale->fctm * bt * d / materiale->fyk;
+    const double as2 = kQuotaMinimaBtD * bt * d;
+    registraArmaturaMinima(as1, as2, bt, d);
+}
+
+void CalcSl::armMinimaTraviACI(int i) {
+    const RisulSez2& r = *risultati;
+    std::vector<PuntoSez> contorno, barre;
+    geometriaRuotata({r.xgCls, r.ygCls}, r.inclinazioneComb[static_cast<std::size_t>(i)], contorno, barre);
+    const EstremiY e = calcEstremiY(numVertici, contorno, barre);
+    const double yb = e.yMinFerri, ybt = e.yMaxFerri;
+    const double d = e.yMax - yb;
+    const int strisce = numeroStrisce(ybt - yb);
+    const double h = (ybt - yb) / strisce;
+    double bw = kGrande, wPrec = 0.0;
+    for (int j = 0; j < strisce; ++j) {
+        double w = calcB(numVertici, contorno, yb + (j + 0.5) * h).b;
+        double variazione = 1.0;
+        if (w > 0.0)
+            variazione = std::fabs(wPrec - w) / w;
+        else
+            w = kLarghezzaNulla;
+        if ((j == 0 || variazione <= kVariazioneAnima) && w < bw && std::fabs(w) > kLarghezzaMinimaAnima)
+            bw = w;
+        wPrec = w;
+    }
+    if (bw >= kGrande) bw = 0.0;
+    const double fc = inMPaSI(materiale->fck), fy = inMPaSI(materiale->fyd);
+    if (!(fy > 0.0)) return;
+    const double as1 = kCoeffRadiceFc * std::sqrt(std::max(fc, 0.0)) * bw * d / fy;
+    const double as2 = kCoeffFy * bw * d / fy;
+    registraArmaturaMinima(as1, as2, bw, d);
 }

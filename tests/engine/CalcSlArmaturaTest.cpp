@@ -100,6 +100,69 @@ TEST_F(CalcSlArmaturaTest, CompressedBeamWithoutMoment) {
 
 // D.M. 1996 beam in bending: the tensile steel must reach 0.15 % Ac = 2.25 cm2.
 // 2 phi12 at the bottom (2.262 cm2) passes; 2 phi10 (1.571 cm2) falls short.
+// NTC 2008 4.1.6.1.1, 30 x 50 beam, 3 + 3 phi16 at 4 cm cover: the lowest
+// bar centre is 4.8 cm from the edge, d = 50 - 4.8 = 45.2 cm; the tension
+// zone is 30 cm wide, bt = 30 cm. C25/30: fctm = 0.30 x 25^(2/3) = 2.565 MPa;
+// fyk = 450 MPa. As1 = 0.26 x 2.565 / 450 x 30 x 45.2 = 2.010 cm2;
+// As2 = 0.0013 x 30 x 45.2 = 1.763 cm2. Sagging and hogging give the same.
+TEST_F(CalcSlArmaturaTest, NtcMinimumOfRectangularBeam) {
+    for (double m : {1e6, -1e6}) {
+        LavoroProva prova;
+        prova.ferriRettangolo(3, 16.0, 4.0);
+        prova.combinazione(0.0, m, 0.0);
+        const LavoroCalcolo l = prova.lavoro();
+        CalcSl c(parametriCalcComm(l), parametriCalcSl(l));
+        ASSERT_EQ(c._verificheNew(0, 0), 1);
+        const RisulSez2& q = prova.risultati;
+        EXPECT_NEAR(q.bt, 30.0, 1e-6);
+        EXPECT_NEAR(q.dUtile, 45.2, 1e-6);
+        EXPECT_NEAR(q.afMinTesa1, 0.26 * prova.mat.fctm / prova.mat.fyk * 30.0 * 45.2, 1e-9);
+        // the job's fctm and fyk are the code's rounded values: within 3 % of the hand figure
+        EXPECT_NEAR(q.afMinTesa1, 0.26 * 0.30 * std::pow(25.0, 2.0 / 3.0) / 450.0 * 30.0 * 45.2, 0.06);
+        EXPECT_NEAR(q.afMinTesa2, 0.0013 * 30.0 * 45.2, 1e-9);
+        // 3 phi16 = 6.03 cm2 in tension: enough.
+        EXPECT_EQ(q.esitoArmLong, 1);
+        EXPECT_EQ(q.conArmMinima, 1);
+    }
+}
+
+// ACI 318-08 10.5.1, 30 x 50 beam, f'c = 280 kg/cm2 = 27.47 MPa, fy = 4200
+// kg/cm2 = 412.0 MPa, bw = 30 cm, d = 45.2 cm:
+// As1 = 0.25 sqrt(27.47) / 412.0 x 30 x 45.2 = 4.312 cm2; As2 = 1.4 / 412.0 x 30 x 45.2 = 4.608 cm2.
+// 3 phi16 = 6.03 cm2 passes; 3 phi12 = 3.39 cm2 fails.
+TEST_F(CalcSlArmaturaTest, AciMinimumOfRectangularBeam) {
+    for (double d : {16.0, 12.0}) {
+        LavoroProva prova;
+        prova.opzioni.norma = kNormaACI318_08;
+        prova.mat.fck = 280.0;
+        prova.mat.fyd = 4200.0;
+        prova.mat.alfaRidFc = 0.85;
+        prova.mat.leggeCls = 1;
+        prova.mat.beta1 = 0.85;
+        prova.mat.esponenteParabola = 2.0;
+        prova.mat.epsCu = 0.003;
+        prova.ferriRettangolo(3, d, 4.0);
+        prova.combinazione(0.0, 5e5, 0.0);
+        const LavoroCalcolo l = prova.lavoro();
+        CalcSl c(parametriCalcComm(l), parametriCalcSl(l));
+        RisulSez2& q = prova.risultati;
+        // the plane of a sagging combination: the neutral axis horizontal
+        q.inclinazioneComb.assign(1, 0.0);
+        q.afTesa = 3.0 * area(d);
+        q.afMinTesa1 = q.afMinTesa2 = 1e6;
+        c.armMinimaTraviACI(0);
+        c.verifArmaTraveACI();
+        const double dUtile = 50.0 - 4.0 - d / 20.0;
+        const double fy = 4200.0 * 0.0981, fc = 280.0 * 0.0981;
+        EXPECT_NEAR(q.bt, 30.0, 1e-6);
+        EXPECT_NEAR(q.dUtile, dUtile, 1e-6);
+        EXPECT_NEAR(q.afMinTesa1, 0.25 * std::sqrt(fc) / fy * 30.0 * dUtile, 1e-9);
+        EXPECT_NEAR(q.afMinTesa2, 1.4 / fy * 30.0 * dUtile, 1e-9);
+        EXPECT_EQ(q.esitoArmLong, d < 14.0 ? -1 : 1) << d;
+        EXPECT_EQ(q.esitoArmMinTrave, d < 14.0 ? -1 : 1);
+    }
+}
+
 class TraveDM96Test : public CalcSlArmaturaTest, public ::testing::WithParamInterface<double> {};
 
 TEST_P(TraveDM96Test, OlderCodeBeamMinimum) {
