@@ -115,7 +115,12 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // Minimum tensile steel of a beam from combination i (codes 2 and 3, American family).
     void armMinimaTraviNTC(int i);
     void armMinimaTraviACI(int i);
+    // Steel-ratio rules of beams after all combinations (seismic rules among them).
     void verificaPercentualiTravi();
+    // Side (1-based; side s joins outline points s - 1 and s) next to the
+    // vertex of the largest, and of the smallest, strain of the governing combination.
+    int latoPiuTeso() const;
+    int latoPiuCompresso() const;
     // Results of the member after all combinations, into RisulSez2::esitoArmLong.
     int verifArmaLongPilas();
     int verifArmaTrave();
@@ -225,6 +230,9 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
         double yMin, yMax, yFerroMin, yFerroMax;
     };
 
+    int latoEstremo(bool piuTeso) const;
+    // The most compressed side holds less steel than the most tensioned one.
+    bool comprMenoDiTesa() const;
     void registraArmaturaMinima(double as1, double as2, double larghezza, double d);
     void trasferisciCarichi();
     Estremi estremiRuotati(double angolo);

@@ -232,3 +232,112 @@ void CalcSl::armMinimaTraviACI(int i) {
     const double as2 = kCoeffFy * bw * d / fy;
     registraArmaturaMinima(as1, as2, bw, d);
 }
+
+// --- steel ratios of beams and the sides of the extreme strains ---
+
+namespace {
+
+// NTC 2008 7.4.6.2.1: rho <= rho,comp + 3.5 / fyk; rho,comp >= rho / 2 in the
+// critical zones, >= 0.25 rho elsewhere; rho >= 1.4 / fyk (fyk in MPa).
+constexpr double kDuttilitaNTC = 3.5;
+constexpr double kQuotaComprCritica = 0.5;
+constexpr double kQuotaCompr = 0.25;
+constexpr double kRhoMinimoFyk = 1.4;
+// Foundation beams: rho >= 0.2 %.
+constexpr double kRhoMinimoFondazione = 0.002;
+// D.M. 1996 seismic rules: rho <= 7 / fyk.
+constexpr double kDuttilitaDM96 = 7.0;
+// Without seismic rules the compressed steel is compared below 20 % of the tensile one.
+constexpr double kQuotaComprNonSismica = 0.2;
+constexpr int kSideV = 13;
+
+bool regoleNuove(int normSism) {
+    return normSism == 1 || normSism == 2 || normSism == 7;
+}
+
+}  // namespace
+
+bool CalcSl::comprMenoDiTesa() const {
+    const int lc = latoPiuCompresso(), lt = latoPiuTeso();
+    const int n = static_cast<int>(areaArmLato.size());
+    if (lc < 1 || lt < 1 || lc > n || lt > n) return false;
+    return areaArmLato[static_cast<std::size_t>(lc - 1)] < areaArmLato[static_cast<std::size_t>(lt - 1)];
+}
+
+void CalcSl::verificaPercentualiTravi() {
+    RisulSez2& r = *risultati;
+    if (*numFerri <= 0 || tondo(tipoForma) || !(r.areaCls > 0.0)) return;
+    const double fyk = inMPaSI(materiale->fyk);
+    const double ac = r.areaCls;
+    const double rhoT = r.afTesaMax / ac;
+    const bool comprNota = r.afCompr < kGrande;
+    r.rhoCompr = comprNota ? r.afCompr / ac : 0.0;
+    const double rhoC = r.rhoCompr;
+    const bool nuove = regoleNuove(normSism);
+    const bool vecchie = tipoAnalisi != 0 && normSism == 0 && cir65 != 0;
+    const auto segnaCompr = [&r]() {
+        r.condDuttilita[0] = 0;
+        r.comprInferioreTesa = 1;
+    };
+    if (!nuove && !vecchie) {
+        if (rhoC < kQuotaComprNonSismica * rhoT && rhoC > 0.0 && r.trave == 0 && comprMenoDiTesa())
+            r.comprInferioreTesa = 1;
+        return;
+    }
+    if (nuove) {
+        if (rhoT > kDuttilitaNTC / fyk + rhoC && rhoC > 0.0 && comprMenoDiTesa()) segnaCompr();
+        if (codiceNTC(norma) && comprNota && rhoC > 0.0) {
+            const bool poca = posSez == 1 ? rhoC < kQuotaComprCritica * rhoT : rhoC < kQuotaCompr * rhoT;
+            if (poca && comprMenoDiTesa()) segnaCompr();
+        }
+    } else if (rhoT > kDuttilitaDM96 / fyk) {
+        r.condDuttilita[0] = 0;
+    }
+    const double rhoMin = r.afTesa / ac;
+    const double limite =
+        nuove && tipoTrave == 1 ? std::max(kRhoMinimoFondazione, kRhoMinimoFyk / fyk) : kRhoMinimoFyk / fyk;
+    if (rhoMin < limite) r.condDuttilita[1] = 0;
+}
+
+// The side next to outline point m of the extreme strain: the neighbour of m
+// whose strain comes second (piuTeso: the larger; otherwise the smaller).
+int CalcSl::latoEstremo(bool piuTeso) const {
+    const std::vector<double>& e = risultati->epsVertici;
+    const int nl = numLati;
+    if (nl < 2 || static_cast<int>(e.size()) <= nl) return 1;
+    const auto eps = [&e](int j) { return e[static_cast<std::size_t>(j)]; };
+    // a before b: true when the strain at b comes at least as far as that at a.
+    const auto primaDi = [&](int a, int b) { return piuTeso ? eps(a) <= eps(b) : eps(a) >= eps(b); };
+    int m = 0;
+    for (int j = 1; j <= nl; ++j)
+        if (piuTeso ? eps(j) > eps(m) : eps(j) < eps(m)) m = j;
+    if (tipoForma == kSideV) {
+        switch (m) {
+            case 0:
+            case 6:
+                return primaDi(1, nl - 1) ? nl : 1;
+            case 1:
+                return 1;
+            case 2:
+                return 3;
+            case 3:
+                return primaDi(4, 2) ? 4 : 3;
+            case 4:
+                return 4;
+            case 5:
+                return 6;
+            default:
+                break;
+        }
+    }
+    if (m == 0 || m == nl) return primaDi(1, nl - 1) ? nl : 1;
+    return primaDi(m - 1, m + 1) ? m + 1 : m;
+}
+
+int CalcSl::latoPiuTeso() const {
+    return latoEstremo(true);
+}
+
+int CalcSl::latoPiuCompresso() const {
+    return latoEstremo(false);
+}

@@ -3,7 +3,6 @@
 // calls them; here they leave the results record as it is.
 #include "engine/CalcSl.h"
 
-void CalcSl::verificaPercentualiTravi() {}
 void CalcSl::verificaTaglioComb(int) {}
 void CalcSl::verificaTorsioneComb(int) {}
 void CalcSl::progettaTaglioPiuTors(int) {}

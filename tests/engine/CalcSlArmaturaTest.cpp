@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/CalcSl.h"
 #include "foundations/Normativa.h"
@@ -181,5 +182,102 @@ TEST_P(TraveDM96Test, OlderCodeBeamMinimum) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Diametri, TraveDM96Test, ::testing::Values(12.0, 10.0));
+
+}  // namespace
+
+namespace {
+
+// The side next to the vertex of the extreme strain, on a rectangle (4 sides;
+// side s joins points s - 1 and s; point 4 repeats point 0).
+struct CasoLato {
+    std::vector<double> eps;
+    int teso;
+    int compresso;
+};
+
+class LatoTest : public CalcSlArmaturaTest, public ::testing::WithParamInterface<CasoLato> {};
+
+TEST_P(LatoTest, SideOfTheExtremeStrain) {
+    const LavoroCalcolo l = job.lavoro();
+    CalcSl c(parametriCalcComm(l), parametriCalcSl(l));
+    ASSERT_EQ(c.numLati, 4);
+    r.epsVertici = GetParam().eps;
+    EXPECT_EQ(c.latoPiuTeso(), GetParam().teso);
+    EXPECT_EQ(c.latoPiuCompresso(), GetParam().compresso);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rettangolo, LatoTest,
+    ::testing::Values(
+        // largest at point 0 with e1 <= e3: side 4; smallest at point 2 with e1 >= e3 (reversed): side 3
+        CasoLato{{0.01, 0.002, -0.0035, 0.004, 0.01}, 4, 2},
+        // largest at point 0 with e1 > e3: side 1
+        CasoLato{{0.01, 0.004, -0.0035, 0.002, 0.01}, 1, 3},
+        // ties: the first point; largest at 2 (e1 <= e3): side 3; smallest at 0 (e1 < e3): side 1
+        CasoLato{{-0.0035, -0.0035, 0.01, 0.01, -0.0035}, 3, 1}));
+
+// Steel ratios of a 30 x 50 beam (Ac = 1500 cm2) under the seismic rules;
+// fyk = 450 MPa. Most tensioned side 3, most compressed side 1.
+// NTC 2008 7.4.6.2.1: rho <= rho,comp + 3.5 / fyk, rho,comp >= rho / 2 (critical zone)
+// or 0.25 rho, rho >= 1.4 / fyk = 0.00311. D.M. 1996 (seismic): rho <= 7 / fyk = 0.01556.
+struct CasoPercentuali {
+    int normSism, tipoAnalisi, cir65, posSez;
+    double afTesaMax, afCompr, afTesa;
+    double latoTeso, latoCompresso;  // steel of sides 3 and 1 (cm2)
+    int duttilita0, duttilita1, comprInferiore;
+};
+
+class PercentualiTest : public CalcSlArmaturaTest, public ::testing::WithParamInterface<CasoPercentuali> {};
+
+TEST_P(PercentualiTest, SteelRatioRules) {
+    const CasoPercentuali& k = GetParam();
+    job.ferriRettangolo(3, 16.0, 4.0);
+    const LavoroCalcolo l = job.lavoro();
+    CalcSl c(parametriCalcComm(l), parametriCalcSl(l));
+    c.normSism = k.normSism;
+    c.tipoAnalisi = k.tipoAnalisi;
+    c.cir65 = static_cast<std::uint8_t>(k.cir65);
+    c.posSez = k.posSez;
+    c.norma = kNormaNTC2008;
+    c.materiale->fyk = 450.0 / 0.0981;
+    r.areaCls = 1500.0;
+    r.trave = 1;
+    r.epsVertici = {-0.0035, -0.0035, 0.01, 0.01, -0.0035};
+    c.areaArmLato.assign(4, 0.0);
+    c.areaArmLato[2] = k.latoTeso;
+    c.areaArmLato[0] = k.latoCompresso;
+    r.afTesaMax = k.afTesaMax;
+    r.afCompr = k.afCompr;
+    r.afTesa = k.afTesa;
+    r.condDuttilita = {1, 1, 1, 1};
+    r.comprInferioreTesa = 0;
+    c.verificaPercentualiTravi();
+    EXPECT_EQ(r.condDuttilita[0], k.duttilita0);
+    EXPECT_EQ(r.condDuttilita[1], k.duttilita1);
+    EXPECT_EQ(r.comprInferioreTesa, k.comprInferiore);
+    EXPECT_NEAR(r.rhoCompr, k.afCompr >= 1e6 ? 0.0 : k.afCompr / 1500.0, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sismiche, PercentualiTest,
+    ::testing::Values(
+        // rho = 0.02 > 0.002 + 0.00778 with less steel on the compressed side: both marks
+        CasoPercentuali{2, 1, 0, 0, 30.0, 3.0, 6.0, 30.0, 3.0, 0, 1, 1},
+        // the same ratios with equal side steel: nothing marked
+        CasoPercentuali{2, 1, 0, 0, 30.0, 3.0, 6.0, 30.0, 30.0, 1, 1, 0},
+        // rho = 0.006 < 0.004 + 0.00778, but rho,comp = 0.002 < 0.5 rho = 0.003 in a critical zone
+        CasoPercentuali{2, 1, 0, 1, 9.0, 3.0, 6.0, 9.0, 3.0, 0, 1, 1},
+        // outside the critical zone 0.25 rho = 0.0015 <= 0.002: satisfied
+        CasoPercentuali{2, 1, 0, 0, 9.0, 3.0, 6.0, 9.0, 3.0, 1, 1, 0},
+        // least tensile steel 3 cm2: rho = 0.002 < 0.00311
+        CasoPercentuali{2, 1, 0, 0, 9.0, 3.0, 3.0, 9.0, 9.0, 1, 0, 0},
+        // D.M. 1996 seismic rules: rho = 0.02 > 0.01556 and 0.002 < 0.00311
+        CasoPercentuali{0, 1, 1, 0, 30.0, 3.0, 3.0, 30.0, 3.0, 0, 0, 0},
+        // D.M. 1996 seismic rules: rho = 0.012, rho,min = 0.004: satisfied
+        CasoPercentuali{0, 1, 1, 0, 18.0, 3.0, 6.0, 18.0, 3.0, 1, 1, 0},
+        // no seismic rules: a beam is not marked
+        CasoPercentuali{0, 0, 0, 0, 30.0, 3.0, 0.5, 30.0, 3.0, 1, 1, 0},
+        // no compressed steel recorded: rho,comp = 0 and its rules are skipped
+        CasoPercentuali{2, 1, 0, 1, 30.0, 1e6, 6.0, 30.0, 3.0, 1, 1, 0}));
 
 }  // namespace
