@@ -15,6 +15,7 @@
 #include "model/FormaSez.h"
 #include "platform/gui/BarraStato.h"
 #include "platform/gui/Testo.h"
+#include "reports/OutSezRtfS.h"
 
 namespace {
 
@@ -43,8 +44,12 @@ void TQuarvo2::PaintBox1Paint() {
         case 1:
             disegnaSezione();
             break;
+        case 3:
+            if (PaintBox1->coloreSfondo() != coloreSfondo) PaintBox1->impostaColoreSfondo(coloreSfondo);
+            outSez->disegnaRisultati(*this);
+            break;
         default:
-            // The construction drawing and the results overlay come with their own windows.
+            // The construction drawing comes with its own windows.
             break;
     }
 }

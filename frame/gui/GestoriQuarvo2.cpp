@@ -16,6 +16,7 @@
 #include "model/Ferri.h"
 #include "platform/gui/GestoreBarre.h"
 #include "reports/OutSezRtfS.h"
+#include "reports/gui/TDlgOutTens.h"
 
 namespace {
 
@@ -125,8 +126,11 @@ void TQuarvo2::CmdRisultMenu(const QAction* v) {
             risultatiInSuccessione(*this);
             break;
         case 502:
-            // The results view is not built yet.
-            funzioneNonDisponibile();
+            outSez->mostraFinestraRisultati = [this] {
+                TDlgOutTens finestra(this, outSez.get());
+                finestra.exec();
+            };
+            outSez->vediRisultati();
             break;
         case 504:
             outSez->vediRelazione();

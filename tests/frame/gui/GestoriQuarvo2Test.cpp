@@ -60,7 +60,7 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
         {"ToolButtonProgTuttoSL", {"calcolo:111"}},
         {"MnCalcGui", {"aiuto:105"}},
         // Results.
-        {"MnRisulVediRis", {nd}},
+        {"MnRisulVediRis", {"box:10343"}},  // the view needs the results of a calculation
         {"ToolButtonRelaz", {"box:10343"}},  // the report needs the results of a calculation
         {"ToolButtonRisulInSucc", {"box:10343"}},
         {"MnRisulEsec", {nd}},

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <string>
+
+#include "foundations/UtilFile.h"
+
+class OutSezRtfS;
+class QVBoxLayout;
+
+// The narrow results window shown beside the results overlay: the governing
+// combination, the state of the section, the extremes with markers coloured
+// as in the overlay, the safety factor and the checks.
+class TDlgOutTens : public QDialog {
+  public:
+    TDlgOutTens(QWidget* proprietario, OutSezRtfS* outSez);
+
+    // One text line; a key's text through aggiungiRigaMsg.
+    QLabel* aggiungiRiga(const std::string& testo, Colore colore);
+    QLabel* aggiungiRigaMsg(int chiave, Colore colore);
+    // A marker line: a circle filled with riempimento, outlined with bordo.
+    QLabel* aggiungiMarcatore(const std::string& testo, Colore bordo, Colore riempimento);
+    void spazio();
+    void righeSl();
+    void righeTa();
+
+    QLabel* LabelComb;
+    QPushButton* ButtonOk;
+    QPushButton* ButtonHelp;
+    // The text lines, in order.
+    std::vector<QLabel*> righe;
+    // Markers: fill colour per marker line.
+    std::vector<Colore> marcatori;
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+  private:
+    void FormShow();
+    void verifiche(bool sl);
+    OutSezRtfS* outSez;
+    QVBoxLayout* linee;
+    bool riempita = false;
+};

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTimer>
+#include <filesystem>
+
+#include "engine/RisulSez2.h"
+#include "foundations/ColoriSchermo.h"
+#include "foundations/FDC.h"
+#include "foundations/gui/PaintBox.h"
+#include "foundations/gui/TelaQt.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "reports/OutSezRtfS.h"
+#include "reports/gui/TDlgOutTens.h"
+#include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+// Pixels of the colour in the box of half side r around (x, y).
+int pixelDi(const QImage& img, int x, int y, int r, Colore c) {
+    const QRgb atteso = TelaQt::qcolore(c).rgb();
+    int n = 0;
+    for (int dx = -r; dx <= r; ++dx)
+        for (int dy = -r; dy <= r; ++dy)
+            if (img.rect().contains(x + dx, y + dy) && img.pixel(x + dx, y + dy) == atteso) ++n;
+    return n;
+}
+
+TEST(VistaRisultati, ResultsCommandPaintsTheOverlayWhileItsWindowIsOpen) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.resize(800, 600);
+    w.avvia();
+    ASSERT_EQ(w.formaSez->tipoForma, TipoForma::Rettangolare);  // 30 x 60 about the origin
+    std::filesystem::create_directories(w.cartellaLavoro);
+    w.ferri->numFerri = 2;
+    w.ferri->posizioni.assign(2, {-11.0, -26.0});
+    w.ferri->posizioni[1] = {11.0, 26.0};
+    w.ferri->aree.assign(2, 2.0);
+    // Limit states, neutral axis along y = 0, the lower half shortened.
+    RisulSez2 res;
+    res.metodo = 1;
+    res.combFless = 1;
+    res.nPuntiAsse = 2;
+    res.xPuntiAsse[0] = -15;
+    res.yPuntiAsse[0] = 0;
+    res.xPuntiAsse[1] = 15;
+    res.yPuntiAsse[1] = 0;
+    res.numVerticiTens = w.formaSez->numVertici;
+    for (int i = 0; i < res.numVerticiTens; ++i)
+        res.epsVertici[i] = w.formaSez->vertici[i].y < 0 ? -0.0035 : 0.01;
+    res.numFerriTens = 2;
+    res.epsBarre[0] = -0.002;
+    res.epsBarre[1] = 0.008;
+    res.fattSicurezza = 1.25;
+    ASSERT_TRUE(res.salvaDef(w.cartellaLavoro, "risult", "ris"));
+
+    int modoDurante = 0;
+    QImage quadro;
+    std::vector<QString> testi;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TDlgOutTens*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        modoDurante = w.modoVista;
+        w.PaintBox1->repaint();
+        quadro = w.PaintBox1->immagine().copy();
+        for (QLabel* l : d->righe) testi.push_back(l->text());
+        d->accept();
+    });
+    w.premi("MnRisulVediRis");
+    EXPECT_EQ(modoDurante, 3);
+    EXPECT_EQ(w.modoVista, 1);
+    ASSERT_FALSE(quadro.isNull());
+
+    int px, py;
+    // The neutral axis in the outline's colour.
+    for (double x : {-7.0, 0.0, 7.0}) {
+        w.fdc->punto3DAPixel(x, 0.0, 0.0, px, py);
+        EXPECT_GT(pixelDi(quadro, px, py, 1, coloreLineeSez), 0) << x;
+    }
+    // The hatch below the axis only.
+    w.fdc->punto3DAPixel(0.0, -15.0, 0.0, px, py);
+    EXPECT_GT(pixelDi(quadro, px, py, 10, coloreCremisi()), 5);
+    w.fdc->punto3DAPixel(0.0, 15.0, 0.0, px, py);
+    EXPECT_EQ(pixelDi(quadro, px, py, 10, coloreCremisi()), 0);
+    // Most shortened bar bright green, most stretched magenta.
+    w.fdc->punto3DAPixel(-11.0, -26.0, 0.0, px, py);
+    EXPECT_GT(pixelDi(quadro, px, py, 1, 0x00FF00), 0);
+    w.fdc->punto3DAPixel(11.0, 26.0, 0.0, px, py);
+    EXPECT_GT(pixelDi(quadro, px, py, 1, 0xFF00FF), 0);
+    // The window: shortening x1000 shown positive.
+    ASSERT_GE(testi.size(), 4u);
+    EXPECT_EQ(testi[1], "Sezione parzializzata");
+    bool epsc = false;
+    for (const QString& s : testi) epsc = epsc || s == "epsc =   3.5000";
+    EXPECT_TRUE(epsc);
+}
+
+}  // namespace
