@@ -30,6 +30,8 @@
 #include "platform/gui/CursoriSchermo.h"
 #include "platform/gui/GestoreBarre.h"
 #include "platform/gui/Testo.h"
+#include "reports/OutSezRtfS.h"
+#include "reports/gui/ImmagineSezione.h"
 
 namespace {
 
@@ -73,6 +75,7 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     creaOggettiLavoro();
     formaSez->fdc = fdc;
     ferri->fdc = fdc;
+    outSez->preparaImmagineSez = [this] { return salvaImmagineSezione(*PaintBox1, *fdc, cartellaProgramma); };
     creaBarre();
     impostaComandi();
     collegaGestori();

@@ -101,4 +101,26 @@ TEST(VistaRisultati, ResultsCommandPaintsTheOverlayWhileItsWindowIsOpen) {
     EXPECT_TRUE(epsc);
 }
 
+TEST(VistaRisultati, ReportPictureIs750PixelsWideInPrintColours) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.resize(800, 600);
+    w.avvia();
+    const Colore sfondo = coloreSfondo, linee = coloreLineeSez;
+    const int larghezza = w.PaintBox1->width(), altezza = w.PaintBox1->height();
+    ASSERT_TRUE(w.outSez->preparaImmagineSez);
+    const std::string file = w.outSez->preparaImmagineSez();
+    EXPECT_EQ(file, w.cartellaProgramma + "imgSezione.bmp");
+    QImage img(QString::fromStdString(file));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.width(), 750);
+    EXPECT_EQ(img.height(), 750 * altezza / larghezza);
+    EXPECT_EQ(img.pixelColor(1, 1), QColor(Qt::white));
+    // The screen colours and font are back.
+    EXPECT_EQ(coloreSfondo, sfondo);
+    EXPECT_EQ(coloreLineeSez, linee);
+    EXPECT_EQ(w.fdc->dimFont(), 10);
+}
+
 }  // namespace
