@@ -131,6 +131,10 @@ class OutSezRtfS : public OutputBase {
     virtual int verificaNMax(FileRtf& f);
     virtual int verificaNMaxAci(FileRtf& f);
     virtual int verificaNTrazione(FileRtf& f);
+    // N of a 1-based ultimate combination, compression positive, in user units.
+    double nCombUtente(int comb) const;
+    // The factor line of an axial check when it is below the bending factor.
+    void fattoreAssiale(FileRtf& f, const char* azioni, double fattore);
     virtual int verificaEpsTAci(FileRtf& f);
     virtual int verificaArmaturaLong(FileRtf& f, double afTot);
     virtual int verificaArmaturaAci(FileRtf& f, double afTot);

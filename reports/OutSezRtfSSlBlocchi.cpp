@@ -54,13 +54,7 @@ using namespace RigheSl;
 int OutSezRtfS::verificaDuttilita(FileRtf&) {
     return 1;
 }
-int OutSezRtfS::verificaNMax(FileRtf&) {
-    return 1;
-}
 int OutSezRtfS::verificaNMaxAci(FileRtf&) {
-    return 1;
-}
-int OutSezRtfS::verificaNTrazione(FileRtf&) {
     return 1;
 }
 int OutSezRtfS::verificaEpsTAci(FileRtf&) {

@@ -643,3 +643,79 @@ TEST_F(OutSezRtfSSlTest, PureBendingRatioLinesAtConstantEccentricity) {
         EXPECT_NE(riga->testo.find(c.atteso), std::string::npos) << riga->testo;
     }
 }
+
+// The axial blocks of the Italian codes, forces compression positive:
+// NS = -N of the combination, Nrd = -nRd, Nrt = -nRt; the factor line only
+// when the axial factor is below the bending factor.
+TEST_F(OutSezRtfSSlTest, AxialLimitBlocks) {
+    struct Caso {
+        const char* nome;
+        std::function<void(RisulSez2&)> prepara;
+        double n;  // N of combination 1 (kg, tension positive)
+        int tipoAnalisi;
+        std::vector<std::string> righeAttese;
+    };
+    const Caso casi[] = {
+        {"compression within Nrd, factor 4 above the bending factor",
+         [](RisulSez2& r) { r.combNMax = 1, r.nRd = -200000, r.esitoNMax = 1, r.fattSicurezza = 1.5; },
+         -50000,
+         0,
+         {"VERIFICA AZIONE ASSIALE MASSIMA|0",
+          "Comb. n.ro: 1; NS=50000.00 < Nrd=200000.00 Kg       VERIFICA POSITIVA|0"}},
+        {"compression beyond Nrd: factor 200000 / 250000 = 0.8",
+         [](RisulSez2& r) { r.combNMax = 1, r.nRd = -200000, r.esitoNMax = 0, r.fattSicurezza = 1.5; },
+         -250000,
+         0,
+         {"VERIFICA AZIONE ASSIALE MASSIMA|0",
+          "Comb. n.ro: 1; NS=250000.00 > Nrd=200000.00 Kg *** VERIFICA NEGATIVA ***|4",
+          "Fattore di sicurezza SLU per le azioni di compressione : Resistenza/Sicurezza =  0.8000   < 1|0",
+          "*** VERIFICA NEGATIVA ***|4"}},
+        {"tension within Nrt: factor -100000 / -50000 = 2",
+         [](RisulSez2& r) { r.combNTraz = 1, r.nRt = 100000, r.esitoNTrazione = 1, r.fattSicurezza = 3; },
+         50000,
+         0,
+         {"VERIFICA AZIONE MASSIMA DI TRAZIONE|0",
+          "Comb. n.ro: 1; NS=-50000.00 > Nrt=-100000.00 Kg       VERIFICA POSITIVA|0",
+          "Fattore di sicurezza SLU per le azioni di trazione : Resistenza/Sicurezza =  2.0000   > 1VERIFICA "
+          "POSITIVA|0"}},
+        {"tension beyond Nrt",
+         [](RisulSez2& r) { r.combNTraz = 1, r.nRt = 100000, r.esitoNTrazione = 0, r.fattSicurezza = 0.5; },
+         150000,
+         0,
+         {"VERIFICA AZIONE MASSIMA DI TRAZIONE|0",
+          "Comb. n.ro: 1; NS=-150000.00 < NRt=-100000.00 Kg *** VERIFICA NEGATIVA ***|4"}},
+        {"seismic low ductility: no material, the limit 0.65 Ac fcd is 0",
+         [](RisulSez2& r) { r.combNMax = 1, r.nRd = -200000, r.esitoNMax = 1, r.fattSicurezza = 1.5; },
+         -50000,
+         1,
+         {"VERIFICA AZIONE ASSIALE MASSIMA|0",
+          "Comb. n.ro: 1; NS=50000.00 < Nrd=200000.00 Kg       VERIFICA POSITIVA|0",
+          "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD ''B''|0",
+          "Comb. n.ro: 1; NS=50000.00 > Nrd=0.65\x95"
+          "Acls\x95"
+          "fcd =0.00 Kg *** VERIFICA NEGATIVA ***|4",
+          "Fattore di sicurezza SLU per le azioni di compressione : Resistenza/Sicurezza =  0.0000   < 1|0",
+          "*** VERIFICA NEGATIVA ***|4"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        doc.pulisci();
+        RisulSez2 r = recordNeutro();
+        c.prepara(r);
+        q.datiOpzioni->norma = 3;
+        q.datiOpzioni->tipoAnalisi = c.tipoAnalisi;
+        q.datiOpzioni->classDutt = 1;
+        q.sollSlu->numComb = 1;
+        q.sollSlu->n[0] = c.n;
+        q.datiArma->passoStaffe = 25;
+        q.progettoStaffe = 0;
+        r.passoStaffe = 25;
+        RelazioneSl rel(q);
+        const auto rr = scrivi(rel, r, 1);
+        std::vector<std::string> lette;
+        for (const auto& x : rr)
+            if (!x.testo.empty() && x.testo.rfind("oooo", 0) != 0 && x.testo.rfind("Passo", 0) != 0)
+                lette.push_back(x.testo + "|" + std::to_string(x.stili.back()));
+        EXPECT_EQ(lette, c.righeAttese);
+    }
+}

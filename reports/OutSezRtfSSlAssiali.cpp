@@ -1,0 +1,110 @@
+#include <algorithm>
+
+#include "engine/RisulSez2.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Unita.h"
+#include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "reports/FileRtf.h"
+#include "reports/OutSezRtfS.h"
+#include "reports/RigheSl.h"
+
+// The axial limits of the limit-state part for the Italian codes: the
+// largest compression with the limits of the seismic ductility classes, and
+// the largest tension. Axial forces are printed compression positive.
+
+namespace {
+
+constexpr double kFattoreAssente = 10000.0;
+// NTC 2008 7.4.4.2.2.1: NEd <= 0.65 fcd Ac (low ductility) or 0.55 fcd Ac (high).
+constexpr double kQuotaCDB = 0.65;
+constexpr double kQuotaCDA = 0.55;
+
+}  // namespace
+
+using namespace RigheSl;
+
+// N of the 1-based combination of the ultimate set, compression positive, in user units.
+double OutSezRtfS::nCombUtente(int comb) const {
+    if (!sollSlu || comb < 1 || comb > sollSlu->numComb || comb > int(sollSlu->n.size())) return 0.0;
+    return forzaUtenteBase(-sollSlu->n[static_cast<std::size_t>(comb - 1)]);
+}
+
+// The factor line of an axial check, when it governs over bending.
+void OutSezRtfS::fattoreAssiale(FileRtf& f, const char* azioni, double fattore) {
+    if (!(fattore < risultati->fattSicurezza)) return;
+    f.scrivi(2, "Fattore di sicurezza SLU per le azioni di %s : Resistenza/Sicurezza = %7.4f", azioni,
+             fattore);
+    if (fattore >= 1.0) {
+        f.scrivi(0, "   > 1");
+        f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
+    } else {
+        f.scrivi(0, "   < 1");
+        marcaNegativa(f, 1);
+    }
+}
+
+int OutSezRtfS::verificaNMax(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const int comb = r.combNMax;
+    const double ns = nCombUtente(comb);
+    const double nrd = forzaUtenteBase(-r.nRd);
+    if (r.esitoNMax > 0) {
+        f.scrivi(1, "Comb. n.ro: %d; NS=%.2f < Nrd=%.2f %s       VERIFICA POSITIVA", comb, ns, nrd,
+                 umForzaBase);
+    } else {
+        f.scrivi(1, "Comb. n.ro: %d; NS=%.2f > Nrd=%.2f %s ", comb, ns, nrd, umForzaBase);
+        marcaNegativa(f, 0);
+    }
+    double fattore = ns > 0 ? nrd / ns : kFattoreAssente;
+    const int norma = datiOpzioni ? datiOpzioni->norma : 0;
+    if (datiOpzioni && datiOpzioni->tipoAnalisi != 0 && (norma == 2 || norma == 3)) {
+        const bool bassa = datiOpzioni->classDutt == 1;
+        const Materiale* mat = proprietario->materialeLavoro();
+        const double nLim =
+            forzaUtenteBase((bassa ? kQuotaCDB : kQuotaCDA) * r.areaCls * (mat ? mat->fcd : 0.0));
+        f.scrivi(2, bassa ? "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD ''B''"
+                          : "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD ''A''");
+        if (ns > nLim) {
+            f.scrivi(1,
+                     bassa ? "Comb. n.ro: %d; NS=%.2f > Nrd=0.65\x95"
+                             "Acls\x95"
+                             "fcd =%.2f %s "
+                           : "Comb. n.ro: %d; NS=%.2f > Nrd=0.55\x95"
+                             "Acls\x95"
+                             "fcd =%.2f %s  ",
+                     comb, ns, nLim, umForzaBase);
+            marcaNegativa(f, 0);
+        } else {
+            f.scrivi(1,
+                     bassa ? "Comb. n.ro: %d; NS=%.2f < Nrd=0.65\x95"
+                             "Acls\x95"
+                             "fcd =%.2f %s      VERIFICA POSITIVA"
+                           : "Comb. n.ro: %d; NS=%.2f < Nrd=0.55\x95"
+                             "Acls\x95"
+                             "fcd =%.2f %s      VERIFICA POSITIVA",
+                     comb, ns, nLim, umForzaBase);
+        }
+        fattore = std::min(fattore, ns > 0 ? nLim / ns : kFattoreAssente);
+    }
+    fattoreAssiale(f, "compressione", fattore);
+    return 1;
+}
+
+int OutSezRtfS::verificaNTrazione(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const int comb = r.combNTraz;
+    const double ns = nCombUtente(comb);
+    const double nrt = forzaUtenteBase(-r.nRt);
+    if (r.esitoNTrazione > 0) {
+        f.scrivi(1, "Comb. n.ro: %d; NS=%.2f > Nrt=%.2f %s       VERIFICA POSITIVA", comb, ns, nrt,
+                 umForzaBase);
+    } else {
+        f.scrivi(1, "Comb. n.ro: %d; NS=%.2f < NRt=%.2f %s ", comb, ns, nrt, umForzaBase);
+        marcaNegativa(f, 0);
+    }
+    fattoreAssiale(f, "trazione", ns < 0 ? nrt / ns : kFattoreAssente);
+    return 1;
+}
