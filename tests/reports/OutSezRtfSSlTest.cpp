@@ -676,8 +676,8 @@ TEST_F(OutSezRtfSSlTest, AxialLimitBlocks) {
          0,
          {"VERIFICA AZIONE MASSIMA DI TRAZIONE|0",
           "Comb. n.ro: 1; NS=-50000.00 > Nrt=-100000.00 Kg       VERIFICA POSITIVA|0",
-          "Fattore di sicurezza SLU per le azioni di trazione : Resistenza/Sicurezza =  2.0000   > 1VERIFICA "
-          "POSITIVA|0"}},
+          "Fattore di sicurezza SLU per le azioni di trazione : Resistenza/Sicurezza =  2.0000   > 1|0",
+          "VERIFICA POSITIVA|0"}},
         {"tension beyond Nrt",
          [](RisulSez2& r) { r.combNTraz = 1, r.nRt = 100000, r.esitoNTrazione = 0, r.fattSicurezza = 0.5; },
          150000,
