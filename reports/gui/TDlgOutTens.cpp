@@ -7,11 +7,15 @@
 #include <QVBoxLayout>
 
 #include "engine/RisulSez2.h"
+#include "foundations/DiametriBarre.h"
 #include "foundations/Messaggi.h"
+#include "foundations/Normativa.h"
 #include "foundations/Unita.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "foundations/gui/TelaQt.h"
 #include "frame/Quarvo2Base.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
 #include "model/Ferri.h"
 #include "platform/gui/Testo.h"
 #include "reports/OutSezRtfS.h"
@@ -32,6 +36,10 @@ constexpr Colore kRosso = 0x0000FF;
 constexpr Colore kVerde = 0x008000;
 constexpr Colore kVerdeChiaro = 0x00FF00;
 constexpr Colore kMagenta = 0xFF00FF;
+constexpr int kArmLongBordi = -24;   // edge-bar condition not met
+constexpr int kSogliaTaglioSl = -2;  // shear and torsion codes not below this are acceptable
+constexpr int kSogliaTaglioTa = -1;
+constexpr int kTauOltreC1 = -2;
 
 std::string formato(int chiave, double v) {
     return leggiMessaggio(chiave, v);
@@ -159,7 +167,8 @@ void TDlgOutTens::righeSl() {
         aggiungiRigaMsg(o.metodoSL && *o.metodoSL == 0 ? 21125 : 21126, kTestoNormale);
         aggiungiRiga(leggiMessaggio(21127, r.fattSicurezza), kTestoNormale);
     }
-    verifiche(true);
+    staffe();
+    verificheSl();
 }
 
 void TDlgOutTens::righeTa() {
@@ -192,44 +201,162 @@ void TDlgOutTens::righeTa() {
                                   colorePorpora());
         }
     }
-    verifiche(false);
+    righeTaglioTa();
+    staffe();
+    verificheTa();
 }
 
-// The failed checks in red under their heading, then the satisfied ones in green.
-void TDlgOutTens::verifiche(bool sl) {
+void TDlgOutTens::staffe() {
     const OutSezRtfS& o = *outSez;
     const RisulSez2& r = *o.risultati;
     spazio();
-    if (o.tutteVerificate == 0) aggiungiRigaMsg(21130, kRosso);
-    const int chiaveTensioni = sl ? 21132 : 21173;
-    if (r.esitoTensioni < 1) aggiungiRigaMsg(chiaveTensioni, kRosso);
-    if (sl && r.esitoDuttilita < 1) aggiungiRigaMsg(21133, kRosso);
-    if (sl && (r.esitoNMax < 1 || r.esitoNTrazione < 1 || r.esitoSforzoSismico < 1))
-        aggiungiRigaMsg(21134, kRosso);
-    if (!sl && r.esitoCompCentrata < 1) aggiungiRigaMsg(21174, kRosso);
-    switch (r.esitoArmLong) {
-        case -1:
-            aggiungiRigaMsg(21137, kRosso);
-            break;
-        case -2:
-            aggiungiRigaMsg(21138, kRosso);
-            break;
-        case -4:
-            aggiungiRigaMsg(21139, kRosso);
-            break;
-        case -3:
-            aggiungiRigaMsg(21140, kRosso);
-            break;
-        default:
-            break;
+    if (r.passoStaffe == 0 || !o.datiArma) return;
+    const bool progettate = o.proprietario && o.proprietario->progettoStaffe;
+    const double passo = progettate ? r.passoStaffe : o.datiArma->passoStaffe;
+    aggiungiRiga(leggiMessaggio(sistemaDiametri == 0 ? 21128 : 21129,
+                                testoDiametro(o.datiArma->diamStaffe).c_str(), r.nBracci, passo),
+                 kTestoNormale);
+}
+
+// Allowable stresses: the shear and torsion stresses of their combinations.
+void TDlgOutTens::righeTaglioTa() {
+    const RisulSez2& r = *outSez->risultati;
+    if (r.combTaglio != 0 && r.combTorsione == 0) {
+        aggiungiRiga(leggiMessaggio(21166, r.combTaglio), kTestoNormale);
+        aggiungiRiga(leggiMessaggio(21167, tensioneUtente(r.tauMax)), kTestoNormale);
+        aggiungiRiga(leggiMessaggio(21168, r.combStaffe, forzaUtente(r.forzaStaffeMax), umForzaBase),
+                     kTestoNormale);
+        spazio();
     }
-    if (r.esitoDiamStaffe < 1) aggiungiRigaMsg(21141, kRosso);
+    if (r.combTorsione != 0 && r.combTaglio == 0) {
+        aggiungiRiga(leggiMessaggio(21169, r.combTorsione), kTestoNormale);
+        aggiungiRiga(leggiMessaggio(21170, tensioneUtente(r.tauTors)), kTestoNormale);
+    }
+    if (r.combTaglioTorsione != 0) {
+        aggiungiRiga(leggiMessaggio(21171, r.combTaglioTorsione), kTestoNormale);
+        aggiungiRiga(leggiMessaggio(21172, tensioneUtente(r.tauTotTT)), kTestoNormale);
+    }
+}
+
+namespace {
+
+int chiaveArmLong(int esito) {
+    switch (esito) {
+        case -1:
+            return 21137;
+        case -2:
+            return 21138;
+        case -4:
+            return 21139;
+        case -3:
+            return 21140;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+void TDlgOutTens::riga(bool condizione, int chiave, Colore colore) {
+    if (condizione && chiave != 0) aggiungiRigaMsg(chiave, colore);
+}
+
+// Limit states: the failed checks in red under their heading, then the
+// satisfied ones in green.
+void TDlgOutTens::verificheSl() {
+    const OutSezRtfS& o = *outSez;
+    const RisulSez2& r = *o.risultati;
+    const int norma = o.datiOpzioni ? o.datiOpzioni->norma : kNormaDM96;
+    const bool ntc = norma == kNormaNTC2008 || norma == kNormaNTC2018;
+    const bool italiana = norma < kSogliaNormeAmericane;
+    const bool pilastro = o.datiOpzioni && o.datiOpzioni->elemCostr == 0;
+    const bool flessione = r.combFless != 0;
     spazio();
-    if (o.nessunaVerificata == 0) aggiungiRigaMsg(21154, kVerde);
-    if (r.combFless == 0) return;
-    if (r.esitoTensioni > 0) aggiungiRigaMsg(chiaveTensioni, kVerde);
-    if (sl && (r.esitoNMax > 0 || r.esitoNTrazione > 0 || r.esitoSforzoSismico > 0))
-        aggiungiRigaMsg(21134, kVerde);
-    if (!sl && r.esitoCompCentrata > 0) aggiungiRigaMsg(21174, kVerde);
-    if (r.esitoArmLong > 0) aggiungiRigaMsg(sl ? 21155 : 21178, kVerde);
+    riga(o.tutteVerificate == 0, 21130, kRosso);
+    riga(r.esitoTensioni < 1, 21132, kRosso);
+    riga(r.esitoDuttilita < 1, 21133, kRosso);
+    riga(r.esitoNMax < 1 || r.esitoNTrazione < 1 || r.esitoSforzoSismico < 1, 21134, kRosso);
+    riga(r.esitoEpsT == 0, 21144, kRosso);
+    riga(r.esitoArmLong == kArmLongBordi, r.dueBarreBordi ? 21137 : (ntc ? 21136 : 21135), kRosso);
+    riga(true, chiaveArmLong(r.esitoArmLong), kRosso);
+    riga(r.esitoDiamStaffe < 1, 21141, kRosso);
+    riga(r.esitoTaglio < kSogliaTaglioSl, 21142, kRosso);
+    riga(r.esitoTorsione < kSogliaTaglioSl || r.esitoArmTorsione < kSogliaTaglioSl, 21143, kRosso);
+    riga(pilastro && ntc && r.esitoInterasse != 1, 21185, kRosso);
+    riga(pilastro && r.esitoTranciamento < 1, 21152, kRosso);
+    riga(!pilastro && r.conArmInfTaglio && r.esitoArmInfTaglio < 1, 21153, kRosso);
+    riga(r.esitoTaglioTorsione < kSogliaTaglioSl, 21145, kRosso);
+    if (italiana) {
+        riga(r.esitoSleClsRara == 0, 21146, kRosso);
+        riga(r.esitoSleClsQp == 0, 21147, kRosso);
+        riga(r.esitoSleAccRara == 0, 21148, kRosso);
+        riga(r.esitoFessRara == 0, 21149, kRosso);
+        riga(r.esitoFessQp == 0, 21150, kRosso);
+        riga(r.esitoFessFreq == 0, 21151, kRosso);
+    }
+    riga(r.esitoDimPilastro == 0 || r.esitoRappLatiPilastro == 0 || r.esitoBaseTrave == 0 ||
+             r.esitoRappTrave == 0,
+         21131, kRosso);
+    riga(r.eccentricitaOk != 1, 21159, kRosso);
+    riga(r.esitoPassoStaffe == 0, 21186, kRosso);
+
+    spazio();
+    riga(o.nessunaVerificata == 0, 21154, kVerde);
+    riga(r.esitoTensioni > 0 && flessione, 21132, kVerde);
+    riga(norma <= 1 && r.esitoDuttilita > 0 && flessione, 21133, kVerde);
+    riga((r.esitoNMax > 0 || r.esitoNTrazione > 0 || r.esitoSforzoSismico > 0) && flessione, 21134, kVerde);
+    riga(r.esitoArmLong > 0 && flessione, 21155, kVerde);
+    riga(r.esitoTaglio >= kSogliaTaglioSl && r.combTaglio != 0, 21142, kVerde);
+    riga(r.esitoTorsione >= kSogliaTaglioSl && r.esitoArmTorsione >= kSogliaTaglioSl && r.combTorsione != 0,
+         21143, kVerde);
+    tranciamentoVerificato();
+    riga(pilastro && ntc && r.esitoInterasse == 1, 21185, kVerde);
+    riga(r.esitoTaglioTorsione >= kSogliaTaglioSl && r.combTaglio != 0 && r.combTorsione != 0, 21145, kVerde);
+    if (italiana && flessione) {
+        riga(r.esitoSleClsRara == 1 && r.esitoSleClsQp == 1, 21156, kVerde);
+        riga(r.esitoSleAccRara == 1, 21148, kVerde);
+        riga(r.esitoFessRara == 1 && r.esitoFessQp == 1 && r.esitoFessFreq == 1, 21157, kVerde);
+    }
+    riga(r.eccentricitaOk == 1, 21159, kVerde);
+}
+
+void TDlgOutTens::tranciamentoVerificato() {
+    const RisulSez2& r = *outSez->risultati;
+    if (r.combTranciamento == 0) return;
+    if (r.esitoArmInfTaglio == 1 && r.conArmInfTaglio)
+        aggiungiRigaMsg(21153, kVerde);
+    else
+        riga(r.esitoTranciamento == 1, 21152, kVerde);
+}
+
+// Allowable stresses: the same two lists.
+void TDlgOutTens::verificheTa() {
+    const OutSezRtfS& o = *outSez;
+    const RisulSez2& r = *o.risultati;
+    const bool flessione = r.combFless != 0;
+    spazio();
+    riga(o.tutteVerificate == 0, 21130, kRosso);
+    riga(r.esitoTensioni < 1, 21173, kRosso);
+    riga(r.esitoCompCentrata < 1, 21174, kRosso);
+    riga(true, chiaveArmLong(r.esitoArmLong), kRosso);
+    riga(r.esitoDiamStaffe < 1, 21141, kRosso);
+    riga(r.esitoTaglio == kTauOltreC1, 21175, kRosso);
+    riga(r.esitoTorsione == kTauOltreC1, 21176, kRosso);
+    riga(r.esitoTaglioTorsione == kTauOltreC1, 21177, kRosso);
+    riga(r.conArmInfTaglio && r.esitoArmInfTaglio < 1, 21153, kRosso);
+    riga(r.esitoTranciamento < 1, 21152, kRosso);
+    riga(r.esitoArmTorsione == -4, 21182, kRosso);
+    riga(r.esitoArmTorsione == -5, 21183, kRosso);
+    riga(r.esitoArmTorsione == -6, 21184, kRosso);
+
+    spazio();
+    riga(o.nessunaVerificata == 0, 21154, kVerde);
+    riga(r.esitoTensioni > 0 && flessione, 21173, kVerde);
+    riga(r.esitoCompCentrata > 0 && flessione, 21174, kVerde);
+    riga(r.esitoArmLong > 0 && flessione, 21178, kVerde);
+    riga(r.esitoTaglio >= kSogliaTaglioTa && r.combTaglio != 0 && flessione, 21179, kVerde);
+    riga(r.esitoTorsione >= kSogliaTaglioTa && r.esitoArmTorsione >= kSogliaTaglioTa && r.combTorsione != 0,
+         21180, kVerde);
+    riga(r.esitoTaglioTorsione >= kSogliaTaglioTa && r.combTaglio != 0 && r.combTorsione != 0, 21181, kVerde);
+    tranciamentoVerificato();
 }

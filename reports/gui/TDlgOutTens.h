@@ -40,7 +40,12 @@ class TDlgOutTens : public QDialog {
 
   private:
     void FormShow();
-    void verifiche(bool sl);
+    void staffe();
+    void righeTaglioTa();
+    void verificheSl();
+    void verificheTa();
+    void tranciamentoVerificato();
+    void riga(bool condizione, int chiave, Colore colore);
     OutSezRtfS* outSez;
     QVBoxLayout* linee;
     bool riempita = false;

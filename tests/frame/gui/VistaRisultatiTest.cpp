@@ -123,4 +123,59 @@ TEST(VistaRisultati, ReportPictureIs750PixelsWideInPrintColours) {
     EXPECT_EQ(w.fdc->dimFont(), 10);
 }
 
+// The lines of the results window for a stored record: text and colour.
+std::vector<std::pair<QString, QColor>> righeFinestra(FinestraProva& w, const RisulSez2& res) {
+    EXPECT_TRUE(const_cast<RisulSez2&>(res).salvaDef(w.cartellaLavoro, "risult", "ris"));
+    EXPECT_EQ(w.outSez->caricaRisultati(), 1);
+    w.outSez->esitoVerifiche();
+    TDlgOutTens d(&w, w.outSez.get());
+    d.show();
+    std::vector<std::pair<QString, QColor>> out;
+    for (QLabel* l : d.righe) out.emplace_back(l->text(), l->palette().color(QPalette::WindowText));
+    d.close();
+    return out;
+}
+
+bool ha(const std::vector<std::pair<QString, QColor>>& righe, const char* testo, QColor colore) {
+    for (const auto& [t, c] : righe)
+        if (t == testo && c == colore) return true;
+    return false;
+}
+
+TEST(VistaRisultati, ResultsWindowListsFailedChecksInRedAndSatisfiedInGreen) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.avvia();
+    std::filesystem::create_directories(w.cartellaLavoro);
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    RisulSez2 sl;
+    sl.metodo = 1;
+    sl.combFless = 2;
+    sl.esitoTensioni = 1;
+    sl.esitoArmLong = -2;  // too much longitudinal steel
+    sl.fattSicurezza = 1.5;
+    sl.passoStaffe = 20;
+    sl.nBracci = 2;
+    auto righe = righeFinestra(w, sl);
+    EXPECT_TRUE(ha(righe, "VERIFICHE NEGATIVE:", rosso));
+    EXPECT_TRUE(ha(righe, "Armat. long. massima", rosso));
+    EXPECT_TRUE(ha(righe, "VERIFICHE POSITIVE:", verde));
+    EXPECT_TRUE(ha(righe, "SLU Pressoflessione", verde));
+    EXPECT_FALSE(ha(righe, "SLU Pressoflessione", rosso));
+    EXPECT_TRUE(ha(righe, "Res./Soll. = 1.5000", Qt::black));
+
+    RisulSez2 ta;
+    ta.metodo = 0;
+    ta.combFless = 1;
+    ta.esitoTensioni = 0;
+    ta.combTaglio = 3;
+    ta.tauMax = 4.5;
+    righe = righeFinestra(w, ta);
+    EXPECT_TRUE(ha(righe, "Tensioni normali (1)", Qt::black));
+    EXPECT_TRUE(ha(righe, "Taglio (3)", Qt::black));
+    EXPECT_TRUE(ha(righe, "Tensioni normali", rosso));
+    EXPECT_FALSE(ha(righe, "Tensioni normali", verde));
+}
+
 }  // namespace
