@@ -41,6 +41,15 @@ constexpr int kSogliaTaglioSl = -2;  // shear and torsion codes not below this a
 constexpr int kSogliaTaglioTa = -1;
 constexpr int kTauOltreC1 = -2;
 
+// The state of the section from the extreme compressions (compression
+// positive): a vertex exactly on the neutral axis leaves a compressed
+// section compressed.
+int chiaveStato(double comprMax, double comprMin) {
+    if (comprMax > 0 && comprMin < 0) return 21117;
+    if (comprMax > 0) return 21118;
+    return 21119;
+}
+
 std::string formato(int chiave, double v) {
     return leggiMessaggio(chiave, v);
 }
@@ -143,8 +152,7 @@ void TDlgOutTens::righeSl() {
     if (r.combFless != 0) {
         LabelComb->setText(qs(leggiMessaggio(21115, r.combFless)));
         aggiungiRigaMsg(21116, kTestoNormale);
-        const int stato =
-            o.tensCMax > 0 && o.tensCMin < 0 ? 21117 : (o.tensCMax >= 0 || o.tensCMin >= 0 ? 21119 : 21118);
+        const int stato = chiaveStato(-o.tensCMin, -o.tensCMax);
         aggiungiRigaMsg(stato, kTestoNormale);
         spazio();
         aggiungiRigaMsg(21120, kTestoNormale);
@@ -179,8 +187,7 @@ void TDlgOutTens::righeTa() {
     aggiungiRigaMsg(21161, kTestoNormale);
     if (r.combFless != 0) {
         aggiungiRiga(leggiMessaggio(21162, r.combFless), kTestoNormale);
-        const int stato =
-            o.tensCMax > 0 && o.tensCMin < 0 ? 21117 : (o.tensCMax > 0 && o.tensCMin > 0 ? 21118 : 21119);
+        const int stato = chiaveStato(o.tensCMax, o.tensCMin);
         aggiungiRigaMsg(stato, kTestoNormale);
         spazio();
         if (o.tensCMax > 0)

@@ -178,4 +178,32 @@ TEST(VistaRisultati, ResultsWindowListsFailedChecksInRedAndSatisfiedInGreen) {
     EXPECT_FALSE(ha(righe, "Tensioni normali", verde));
 }
 
+TEST(VistaRisultati, StateOfTheSectionWithAVertexOnTheAxis) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.avvia();
+    std::filesystem::create_directories(w.cartellaLavoro);
+    const int n = w.formaSez->numVertici;
+    struct Caso {
+        int metodo;
+        double primo, altri;
+        const char* stato;
+    } casi[] = {
+        {1, 0.0, -0.002, "Sezione compressa"},  // limit states: one vertex at zero strain, the rest shortened
+        {1, -0.002, 0.004, "Sezione parzializzata"}, {1, 0.001, 0.004, "Sezione tesa"},
+        {0, 0.0, 30.0, "Sezione compressa"},  // allowable stresses: compression positive
+        {0, -5.0, 30.0, "Sezione parzializzata"},    {0, -5.0, -1.0, "Sezione tesa"},
+    };
+    for (const Caso& c : casi) {
+        RisulSez2 res;
+        res.metodo = c.metodo;
+        res.combFless = 1;
+        res.numVerticiTens = n;
+        for (int i = 0; i < n; ++i) res.epsVertici[i] = i == 0 || i == n - 1 ? c.primo : c.altri;
+        const auto righe = righeFinestra(w, res);
+        EXPECT_TRUE(ha(righe, c.stato, Qt::black)) << c.metodo << " " << c.primo;
+    }
+}
+
 }  // namespace
