@@ -235,6 +235,28 @@ TEST_F(VistaRisultati, NoNeutralAxisDrawsNoLineAndHatchesTheWholeOutline) {
     EXPECT_EQ(piene, 8);
 }
 
+TEST_F(VistaRisultati, SectionShortenedEverywhereStillRingsItsMostShortenedVertex) {
+    RisulSez2 res;
+    res.metodo = 1;  // limit states: shortening negative
+    res.combFless = 1;
+    res.numVerticiTens = w.formaSez->numVertici;
+    for (int i = 0; i < res.numVerticiTens; ++i)
+        res.epsVertici[i] = w.formaSez->vertici[i].y < 0 ? -0.0035 : -0.001;
+    res.numFerriTens = 8;
+    for (int i = 0; i < 8; ++i) res.epsBarre[i] = -0.002;
+    ASSERT_TRUE(res.salvaDef(w.cartellaLavoro, "risult", "ris"));
+    vedi();
+    int anelli = 0;
+    for (const auto& e : w.tela.ellissi)
+        if (e.penna == kVerdeChiaro && e.stilePennello == StilePennello::Vuoto) {
+            ++anelli;
+            double x, y;
+            w.fdc->pixelAVista((e.box.left + e.box.right) / 2, (e.box.top + e.box.bottom) / 2, x, y);
+            EXPECT_NEAR(y, -25.0, 0.5);
+        }
+    EXPECT_EQ(anelli, 2);  // the two bottom corners
+}
+
 TEST(DifferenzaPercentuale, RelativeToTheLargerMagnitude) {
     struct Caso {
         double a, b, atteso;

@@ -206,4 +206,15 @@ TEST(VistaRisultati, StateOfTheSectionWithAVertexOnTheAxis) {
     }
 }
 
+TEST(VistaRisultati, ResultsWindowHelpOpensItsContext) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.avvia();
+    TDlgOutTens d(&w, w.outSez.get());
+    w.registro.clear();
+    d.ButtonHelp->click();
+    EXPECT_EQ(w.registro, (std::vector<std::string>{"aiuto:119"}));
+}
+
 }  // namespace
