@@ -137,6 +137,12 @@ class OutSezRtfS : public OutputBase {
     void fattoreAssiale(FileRtf& f, const char* azioni, double fattore);
     virtual int verificaEpsTAci(FileRtf& f);
     virtual int verificaArmaturaLong(FileRtf& f, double afTot);
+    // Parts of the reinforcement-amount block: the beam minimum and maximum,
+    // the edge bars of the seismic codes (which may set the outcome to -24), the column limits.
+    void armaturaTrave(FileRtf& f, double afTot);
+    void bordiTrave(FileRtf& f);
+    void armaturaPilastro(FileRtf& f, double afTot);
+    bool regoleSismicheBordi() const;
     virtual int verificaArmaturaAci(FileRtf& f, double afTot);
     virtual int verificaTaglio(FileRtf& f);
     virtual int verificaTaglioAci(FileRtf& f);

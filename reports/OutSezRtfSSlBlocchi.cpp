@@ -60,9 +60,6 @@ int OutSezRtfS::verificaNMaxAci(FileRtf&) {
 int OutSezRtfS::verificaEpsTAci(FileRtf&) {
     return 1;
 }
-int OutSezRtfS::verificaArmaturaLong(FileRtf&, double) {
-    return 1;
-}
 int OutSezRtfS::verificaArmaturaAci(FileRtf&, double) {
     return 1;
 }

@@ -719,3 +719,151 @@ TEST_F(OutSezRtfSSlTest, AxialLimitBlocks) {
         EXPECT_EQ(lette, c.righeAttese);
     }
 }
+
+namespace {
+
+struct RelazioneArmatura : RelazioneSl {
+    using OutSezRtfS::verificaArmaturaLong;
+    using RelazioneSl::RelazioneSl;
+};
+
+}  // namespace
+
+// The reinforcement-amount block, Ac = 1500 cm2 (30 x 50): beams against the
+// minimum 0.26 fctm bt d / fyk, 0.0013 bt d and the maximum 0.04 Ac = 60 cm2
+// (NTC 2008 4.1.6.1.1), D.M. 1996 beams against 0.0015 Ac = 2.25 cm2, columns
+// against 0.10 NEd / fyd, 0.003 Ac = 4.5 cm2, 0.04 Ac (NTC 2008 4.1.6.1.2).
+TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
+    struct Caso {
+        const char* nome;
+        std::function<void(RisulSez2&, DatiOpzioni&)> prepara;
+        std::vector<std::string> righeAttese;
+        int esitoDopo;
+    };
+    const auto trave = [](RisulSez2& r, DatiOpzioni& o) {
+        o.norma = 3, o.normSism = 0, o.tipoAnalisi = 0;
+        r.trave = 1, r.combFless = 2, r.conArmMinima = 1, r.areaCls = 1500, r.combAfTesa = 2, r.afTesa = 6.03;
+        r.afMinTesa1 = 2.01, r.afMinTesa2 = 1.76, r.bt = 30, r.dUtile = 45.2, r.combAfTesaMax = 1;
+        r.afTesaMax = 8.04, r.combAfComprMax = 2, r.afComprMax = 4.02, r.esitoArmLong = 1;
+    };
+    const Caso casi[] = {
+        {"NTC beam satisfied",
+         trave,
+         {"VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=4.02 cm\xB2;  AreaCls=1500.00 cm\xB2)|0",
+          "Armatura tesa (comb. 2): Aft=6.03 cm\xB2 > 0.26\x95"
+          "fctm\x95"
+          "bt\x95"
+          "d/fyk=2.01 cm\xB2|0",
+          "Aft=6.03 cm\xB2 > 0.0013\x95"
+          "bt\x95"
+          "d=1.76 cm\xB2|0",
+          "con: bt=30.00 cm; d=45.20 cm|0",
+          "Aftesa max (comb. 1)=8.04 cm\xB2 e Afcompr max (comb. 2)=4.02 cm\xB2 < 0.04\x95"
+          "AreaCls=60.00 cm\xB2|0",
+          "VERIFICHE POSITIVE|0", "VERIFICHE POSITIVE|0"},
+         1},
+        {"NTC beam below the first minimum",
+         [&trave](RisulSez2& r, DatiOpzioni& o) {
+             trave(r, o);
+             r.afTesa = 1.9, r.esitoArmLong = -1;
+         },
+         {"VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=4.02 cm\xB2;  AreaCls=1500.00 cm\xB2)|0",
+          "Armatura tesa (comb. 2): Aft=1.90 cm\xB2 < 0.26\x95"
+          "fctm\x95"
+          "bt\x95"
+          "d/fyk=2.01 cm\xB2|0",
+          "con: bt=30.00 cm; d=45.20 cm|0", "*** VERIFICHE NEGATIVE ****|4", "*** VERIFICHE NEGATIVE ****|4"},
+         -1},
+        {"NTC beam over the maximum in tension",
+         [&trave](RisulSez2& r, DatiOpzioni& o) {
+             trave(r, o);
+             r.afTesaMax = 64, r.esitoArmLong = -2;
+         },
+         {"VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=4.02 cm\xB2;  AreaCls=1500.00 cm\xB2)|0",
+          "Armatura tesa (comb. 1): Aft=64.00 cm\xB2;  >  0.04\x95"
+          "AreaCls=60.00 cm\xB2|0",
+          "*** VERIFICHE NEGATIVE ****|4", "*** VERIFICHE NEGATIVE ****|4"},
+         -2},
+        {"D.M. 1996 beam satisfied",
+         [&trave](RisulSez2& r, DatiOpzioni& o) {
+             trave(r, o);
+             o.norma = 0;
+         },
+         {"VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=4.02 cm\xB2;  AreaCls=1500.00 cm\xB2)|0",
+          "Armatura tesa (comb. 2): Aft=6.03 cm\xB2 > 0.0015\x95"
+          "AreaCls=2.25 cm\xB2|0",
+          "VERIFICHE POSITIVE|0", "VERIFICHE POSITIVE|0"},
+         1},
+        {"NTC seismic beam: compressed steel below rho / 2 in the critical zone, no edge bars",
+         [&trave](RisulSez2& r, DatiOpzioni& o) {
+             trave(r, o);
+             o.normSism = 2, o.tipoAnalisi = 1, o.posSez = 1, o.tipoTrave = 0;
+             r.afCompr = 3, r.rhoCompr = 0.002, r.condDuttilita = {0, 1, 1, 1}, r.dueBarreBordi = 0;
+         },
+         {"VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=4.02 cm\xB2;  AreaCls=1500.00 cm\xB2)|0",
+          "Armatura tesa (comb. 2): Aft=6.03 cm\xB2 > 0.26\x95"
+          "fctm\x95"
+          "bt\x95"
+          "d/fyk=2.01 cm\xB2|0",
+          "Aft=6.03 cm\xB2 > 0.0013\x95"
+          "bt\x95"
+          "d=1.76 cm\xB2|0",
+          "con: bt=30.00 cm; d=45.20 cm|0",
+          "Aftesa max (comb. 1)=8.04 cm\xB2 e Afcompr max (comb. 2)=4.02 cm\xB2 < 0.04\x95"
+          "AreaCls=60.00 cm\xB2|0",
+          "VERIFICHE POSITIVE|0", "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI SUPERIORE ED INFERIORE|0",
+          "Area cls=1500.00 cm\xB2, fyk=0.00 MPa|0",
+          "Armatura compressa minima: Af=3.00 cm\xB2; rcomp=0.002000|0",
+          "Armatura tesa massima    : Af=8.04 cm\xB2; r=0.005360|0",
+          "Armatura tesa minima     : Af=6.03 cm\xB2; r=0.004020|0",
+          // rho / 2 = 0.00268 > 0.002
+          "rcomp < r/2 = 0.002680. *** VERIFICA NEGATIVA ***|4",
+          "Non sono presenti almeno due barre \xD8 >= 14mm nei bordi superiore od inferiore.|0",
+          "*** VERIFICHE NEGATIVE ****|4"},
+         -24},
+        {"NTC column satisfied, spacing within 30 cm",
+         [](RisulSez2& r, DatiOpzioni& o) {
+             o.norma = 3, o.tipoAnalisi = 0;
+             r.trave = 0, r.combFless = 1, r.areaCls = 1500, r.nSdMax = -50000, r.esitoArmLong = 1,
+             r.esitoInterasse = 1;
+         },
+         {"VERIFICA QUANTITA' ARMATURA LONGIT. (AfTot=4.02 cm\xB2;  Acls=1500.00 cm\xB2; Nsd=50000.00 Kg)|0",
+          // no material in the job: fyd 0, the axial share is shown as 0
+          "0.10\x95"
+          "NEd/fyd=0.00 cm\xB2;  Acls\x95"
+          "0.003=4.50 cm\xB2; Acls\x95"
+          "0.04=60.00 cm\xB2; |0",
+          "VERIFICHE POSITIVE|0", "Interasse tra le barre sufficiente (<= 30 cm)   VERIFICA POSITIVA|0"},
+         1},
+        {"seismic NTC column with too few bars and too wide a spacing",
+         [](RisulSez2& r, DatiOpzioni& o) {
+             o.norma = 2, o.tipoAnalisi = 1;
+             r.trave = 0, r.combFless = 1, r.areaCls = 1500, r.nSdMax = -50000, r.esitoArmLong = -4,
+             r.esitoInterasse = -4;
+         },
+         {"VERIFICA QUANTITA' ARMATURA LONGIT. (AfTot=4.02 cm\xB2;  Acls=1500.00 cm\xB2; Nsd=50000.00 Kg)|0",
+          "0.10\x95"
+          "NEd/fyd=0.00 cm\xB2;  Acls\x95"
+          "0.01=15.00 cm\xB2; Acls\x95"
+          "0.04=60.00 cm\xB2; |0",
+          "Numero barre insufficiente per il pilastro|0", "*** VERIFICHE NEGATIVE ****|4",
+          "Interasse tra le barre eccessiva (> 25 cm) *** VERIFICA NEGATIVA ***|4"},
+         -4},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        doc.pulisci();
+        RelazioneArmatura rel(q);
+        RisulSez2& r = *rel.risultati;
+        c.prepara(r, *q.datiOpzioni);
+        rel.tensCMax = 0.01;
+        rel.tensCMin = -0.0035;
+        FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+        EXPECT_EQ(rel.verificaArmaturaLong(f, 2 * std::numbers::pi * 16.0 * 16.0 / 400.0), 1);
+        std::vector<std::string> lette;
+        for (const auto& x : righe(doc))
+            if (!x.testo.empty()) lette.push_back(x.testo + "|" + std::to_string(x.stili.back()));
+        EXPECT_EQ(lette, c.righeAttese);
+        EXPECT_EQ(r.esitoArmLong, c.esitoDopo);
+    }
+}

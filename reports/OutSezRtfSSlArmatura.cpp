@@ -1,0 +1,281 @@
+#include <cmath>
+
+#include "engine/RisulSez2.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Unita.h"
+#include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
+#include "model/DatiOpzioni.h"
+#include "model/FormaSez.h"
+#include "reports/FileRtf.h"
+#include "reports/OutSezRtfS.h"
+#include "reports/RigheSl.h"
+
+// The amount of longitudinal steel in the limit-state part for the Italian
+// codes: beams with the edge-bar rules of the seismic codes, and columns.
+
+namespace {
+
+constexpr int kMsgBarreInsufficienti = 20099;
+constexpr int kEsitoCompressa = 10;
+constexpr int kEsitoTroppa = -2;
+constexpr int kEsitoDiametro = -3;
+constexpr int kEsitoNumeroBarre = -4;
+constexpr int kEsitoBordi = -24;
+constexpr double kGrande = 1e6;
+constexpr double kQuotaMassima = 0.04;
+constexpr double kQuotaMinimaDM96 = 0.0015;
+constexpr double kQuotaMinima = 0.003;
+constexpr double kQuotaMinimaSismica = 0.01;
+constexpr double kQuotaMassimaDM96 = 0.06;
+constexpr double kQuotaNNTC = 0.10;
+constexpr double kQuotaNDM96 = 0.15;
+constexpr char kNegative[] = "*** VERIFICHE NEGATIVE ****";
+constexpr char kPositive[] = "VERIFICHE POSITIVE";
+
+bool codiceNTC(int norma) {
+    return norma == 2 || norma == 3;
+}
+
+bool regoleNuove(int normSism) {
+    return normSism == 1 || normSism == 2 || normSism == 7;
+}
+
+}  // namespace
+
+using namespace RigheSl;
+
+bool OutSezRtfS::regoleSismicheBordi() const {
+    if (!datiOpzioni) return false;
+    const DatiOpzioni& o = *datiOpzioni;
+    return regoleNuove(o.normSism) || (o.tipoAnalisi != 0 && o.normSism == 0 && o.cir65 != 0);
+}
+
+int OutSezRtfS::verificaArmaturaLong(FileRtf& f, double afTot) {
+    RisulSez2& r = *risultati;
+    const int norma = datiOpzioni ? datiOpzioni->norma : 0;
+    if (r.trave) {
+        if ((tensCMax >= 0 || tensCMin >= 0) && r.combFless != 0 && r.conArmMinima) armaturaTrave(f, afTot);
+        const int tipo = formaSez ? formaSez->tipoForma : 0;
+        if (regoleSismicheBordi() && tipo != TipoForma::Circolare && tipo != TipoForma::CircolareCava)
+            bordiTrave(f);
+    } else {
+        armaturaPilastro(f, afTot);
+    }
+    if (r.combFless != 0 || !r.trave) {
+        if (r.esitoArmLong > 0)
+            f.scrivi(1, "%s", kPositive);
+        else
+            rigaRossa(f, 1, kNegative);
+    }
+    if (!r.trave && codiceNTC(norma)) {
+        const bool sismica = datiOpzioni && datiOpzioni->tipoAnalisi != 0;
+        if (r.esitoInterasse == 1) {
+            f.scrivi(2, sismica ? "Interasse tra le barre sufficiente (<= 25 cm)   VERIFICA POSITIVA"
+                                : "Interasse tra le barre sufficiente (<= 30 cm)   VERIFICA POSITIVA");
+        } else {
+            f.scrivi(2, sismica ? "Interasse tra le barre eccessiva (> 25 cm) "
+                                : "Interasse tra le barre eccessiva (> 30 cm) ");
+            marcaNegativa(f, 0);
+        }
+    }
+    return 1;
+}
+
+void OutSezRtfS::armaturaTrave(FileRtf& f, double afTot) {
+    const RisulSez2& r = *risultati;
+    const double area = r.areaCls;
+    const bool ntc = codiceNTC(datiOpzioni ? datiOpzioni->norma : 0);
+    const int e = r.esitoArmLong;
+    f.scrivi(2, "VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=%.2f cm\xB2;  AreaCls=%.2f cm\xB2)", afTot,
+             area);
+    if (e > 0 || e == kEsitoBordi) {
+        if (e == kEsitoCompressa && ntc) {
+            f.scrivi(1,
+                     "Trave pressoinflessa (comb. %d):  Aftesa=%.2f cm\xB2;  0.26\x95"
+                     "fctm\x95"
+                     "bt\x95"
+                     "d/fyk=%.2f cm\xB2",
+                     r.combAfTesa, r.afTesa, r.afMinTesa1);
+            f.scrivi(1,
+                     "Aftesa=%.2f cm\xB2;  0.0013\x95"
+                     "bt\x95"
+                     "d=%.2f cm\xB2",
+                     r.afTesa, r.afMinTesa2);
+            f.scrivi(1, "con: bt=%.2f cm; d=%.2f cm", r.bt, r.dUtile);
+            f.scrivi(1,
+                     "Aftesa max (comb. %d)=%.2f cm\xB2;  Afcompr max (comb. %d)=%.2f cm\xB2; 0.04\x95"
+                     "AreaCls=%.2f cm\xB2",
+                     r.combAfTesaMax, r.afTesaMax, r.combAfComprMax, r.afComprMax, kQuotaMassima * area);
+        } else if (e == kEsitoCompressa) {
+            f.scrivi(1,
+                     "Trave pressoinflessa (comb. %d): Aftesa=%.2f cm\xB2;  0.0015\x95"
+                     "AreaCls=%.2f cm\xB2",
+                     r.combAfTesa, r.afTesa, kQuotaMinimaDM96 * area);
+        } else if (ntc) {
+            f.scrivi(1,
+                     "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 > 0.26\x95"
+                     "fctm\x95"
+                     "bt\x95"
+                     "d/fyk=%.2f cm\xB2",
+                     r.combAfTesa, r.afTesa, r.afMinTesa1);
+            f.scrivi(1,
+                     "Aft=%.2f cm\xB2 > 0.0013\x95"
+                     "bt\x95"
+                     "d=%.2f cm\xB2",
+                     r.afTesa, r.afMinTesa2);
+            f.scrivi(1, "con: bt=%.2f cm; d=%.2f cm", r.bt, r.dUtile);
+            f.scrivi(1,
+                     "Aftesa max (comb. %d)=%.2f cm\xB2 e Afcompr max (comb. %d)=%.2f cm\xB2 < 0.04\x95"
+                     "AreaCls=%.2f cm\xB2",
+                     r.combAfTesaMax, r.afTesaMax, r.combAfComprMax, r.afComprMax, kQuotaMassima * area);
+        } else {
+            f.scrivi(1,
+                     "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 > 0.0015\x95"
+                     "AreaCls=%.2f cm\xB2",
+                     r.combAfTesa, r.afTesa, kQuotaMinimaDM96 * area);
+        }
+        f.scrivi(1, "%s", kPositive);
+        return;
+    }
+    if (ntc && e == kEsitoTroppa) {
+        if (r.afTesaMax > kQuotaMassima * area)
+            f.scrivi(1,
+                     "Armatura tesa (comb. %d): Aft=%.2f cm\xB2;  >  0.04\x95"
+                     "AreaCls=%.2f cm\xB2",
+                     r.combAfTesaMax, r.afTesaMax, kQuotaMassima * area);
+        if (r.afComprMax > -kGrande && r.afComprMax > kQuotaMassima * area)
+            f.scrivi(1,
+                     "Armatura compressa (comb. %d):  Afc=%.2f cm\xB2;  > 0.04\x95"
+                     "AreaCls=%.2f cm\xB2",
+                     r.combAfComprMax, r.afComprMax, kQuotaMassima * area);
+    } else if (ntc) {
+        if (r.afTesa < r.afMinTesa1)
+            f.scrivi(1,
+                     "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 < 0.26\x95"
+                     "fctm\x95"
+                     "bt\x95"
+                     "d/fyk=%.2f cm\xB2",
+                     r.combAfTesa, r.afTesa, r.afMinTesa1);
+        if (r.afTesa < r.afMinTesa2)
+            f.scrivi(1,
+                     "Aft=%.2f cm\xB2 < 0.0013\x95"
+                     "bt\x95"
+                     "d=%.2f cm\xB2",
+                     r.afTesa, r.afMinTesa2);
+        f.scrivi(1, "con: bt=%.2f cm; d=%.2f cm", r.bt, r.dUtile);
+    } else {
+        f.scrivi(1,
+                 "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 < 0.0015\x95"
+                 "AreaCls=%.2f cm\xB2",
+                 r.combAfTesa, r.afTesa, kQuotaMinimaDM96 * area);
+    }
+    rigaRossa(f, 1, kNegative);
+}
+
+void OutSezRtfS::bordiTrave(FileRtf& f) {
+    RisulSez2& r = *risultati;
+    const DatiOpzioni& o = *datiOpzioni;
+    const bool nuove = regoleNuove(o.normSism);
+    const bool ntc = codiceNTC(o.norma);
+    const double area = r.areaCls;
+    const auto rho = [area](double a) { return area > 0 ? a / area : 0.0; };
+    f.scrivi(2, "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI SUPERIORE ED INFERIORE");
+    if (r.combFless != 0) {
+        const Materiale* mat = proprietario->materialeLavoro();
+        f.scrivi(1, "Area cls=%.2f cm\xB2, fyk=%.2f MPa", area, inMPaSI(mat ? mat->fyk : 0.0));
+        if (r.afTesaMax != r.afTesa) {
+            if (nuove)
+                f.scrivi(1, "Armatura compressa minima: Af=%.2f cm\xB2; \xA5rcomp=%.6f", r.afCompr,
+                         rho(r.afCompr));
+            f.scrivi(1, "Armatura tesa massima    : Af=%.2f cm\xB2; \xA5r=%.6f", r.afTesaMax,
+                     rho(r.afTesaMax));
+            f.scrivi(1, "Armatura tesa minima     : Af=%.2f cm\xB2; \xA5r=%.6f", r.afTesa, rho(r.afTesa));
+        } else {
+            if (nuove)
+                f.scrivi(1, "Armatura compressa: Af=%.2f cm\xB2; \xA5rcomp=%.6f", r.afCompr, rho(r.afCompr));
+            f.scrivi(1, "Armatura tesa     : Af=%.2f cm\xB2; \xA5r=%.6f", r.afTesaMax, rho(r.afTesaMax));
+        }
+        const bool tutte =
+            r.condDuttilita[0] && r.condDuttilita[1] && r.condDuttilita[2] && r.condDuttilita[3];
+        if (tutte) {
+            const char* t = "Verifiche positive:  1.4/fyk < \xA5r < \xA5rcomp + 3.5/fyk;";
+            if (!nuove)
+                t = "Verifiche positive:  1.4/fyk < \xA5r < 7/fyk.";
+            else if (o.tipoTrave == 1)
+                t = "Verifiche positive:  max(0.002,1.4/fyk) < \xA5r < \xA5rcomp + 3.5/fyk.";
+            else if (ntc)
+                t = o.posSez == 1
+                        ? "Verifiche positive:  1.4/fyk < \xA5r < \xA5rcomp + 3.5/fyk;  \xA5rcomp>\xA5r/2;"
+                        : "Verifiche positive:  1.4/fyk < \xA5r < \xA5rcomp + 3.5/fyk;  "
+                          "\xA5rcomp>0.25\x95\xA5r;";
+            f.scrivi(1, "%s", t);
+        } else {
+            const double p = rho(r.afTesaMax);
+            if (!nuove)
+                f.scrivi(1, "1.4/fyk < \xA5r < 7/fyk. ");
+            else if (o.tipoTrave == 1)
+                f.scrivi(1, "max(0.002,1.4/fyk) < \xA5r < \xA5rcomp + 3.5/fyk.  ");
+            else if (ntc && o.posSez == 1 && p / 2 > r.rhoCompr)
+                f.scrivi(1, "\xA5rcomp < \xA5r/2 = %.6f. ", p / 2);
+            else if (ntc && o.posSez != 1 && 0.25 * p > r.rhoCompr)
+                f.scrivi(1, "\xA5rcomp < 0.25\x95\xA5r = %.6f. ", 0.25 * p);
+            else
+                f.scrivi(1, "1.4/fyk < \xA5r < \xA5rcomp + 3.5/fyk. ");
+            marcaNegativa(f, 0);
+            r.esitoArmLong = kEsitoBordi;
+        }
+    }
+    if (r.dueBarreBordi) {
+        f.scrivi(1, ntc ? "Sono presenti almeno due barre \xD8 >= 14mm nei bordi superiore ed inferiore."
+                        : "Sono presenti almeno due barre \xD8 >= 12mm nei bordi superiore ed inferiore.");
+    } else {
+        f.scrivi(1,
+                 ntc ? "Non sono presenti almeno due barre \xD8 >= 14mm nei bordi superiore od inferiore."
+                     : "Non sono presenti almeno due barre \xD8 >= 12mm nei bordi superiore od inferiore.");
+        r.esitoArmLong = kEsitoBordi;
+    }
+}
+
+void OutSezRtfS::armaturaPilastro(FileRtf& f, double afTot) {
+    const RisulSez2& r = *risultati;
+    const double area = r.areaCls;
+    f.scrivi(2, "VERIFICA QUANTITA' ARMATURA LONGIT. (AfTot=%.2f cm\xB2;  Acls=%.2f cm\xB2; Nsd=%.2f %s)",
+             afTot, area, forzaUtenteBase(-r.nSdMax), umForzaBase);
+    if (r.combFless != 0) {
+        const Materiale* mat = proprietario->materialeLavoro();
+        const double fyd = mat ? mat->fyd : 0.0;
+        const double n = std::fabs(r.nSdMax);
+        const auto quota = [fyd, n](double k) { return fyd > 0 ? k * n / fyd : 0.0; };
+        const bool sismica = datiOpzioni && datiOpzioni->tipoAnalisi != 0;
+        if (codiceNTC(datiOpzioni ? datiOpzioni->norma : 0)) {
+            f.scrivi(1,
+                     sismica ? "0.10\x95"
+                               "NEd/fyd=%.2f cm\xB2;  Acls\x95"
+                               "0.01=%.2f cm\xB2; Acls\x95"
+                               "0.04=%.2f cm\xB2; "
+                             : "0.10\x95"
+                               "NEd/fyd=%.2f cm\xB2;  Acls\x95"
+                               "0.003=%.2f cm\xB2; Acls\x95"
+                               "0.04=%.2f cm\xB2; ",
+                     quota(kQuotaNNTC), (sismica ? kQuotaMinimaSismica : kQuotaMinima) * area,
+                     kQuotaMassima * area);
+        } else if (regoleSismicheBordi()) {
+            f.scrivi(1,
+                     "Acls\x95"
+                     "0.01=%.2f cm\xB2; Acls\x95"
+                     "0.04=%.2f cm\xB2; 0.15\x95"
+                     "Nsd/fyd=%.2f cm\xB2",
+                     kQuotaMinimaSismica * area, kQuotaMassima * area, quota(kQuotaNDM96));
+        } else {
+            f.scrivi(1,
+                     "Acls\x95"
+                     "0.003=%.2f cm\xB2; Acls\x95"
+                     "0.06=%.2f cm\xB2; 0.15\x95"
+                     "Nsd/fyd=%.2f cm\xB2",
+                     kQuotaMinima * area, kQuotaMassimaDM96 * area, quota(kQuotaNDM96));
+        }
+    }
+    if (r.esitoArmLong == kEsitoNumeroBarre) f.scrivi(1, "%s", msg(kMsgBarreInsufficienti).c_str());
+    if (r.esitoArmLong == kEsitoDiametro) f.scrivi(1, "Diametro barre insufficiente: \xD8 < 12 mm");
+}
