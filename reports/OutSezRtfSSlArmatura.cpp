@@ -241,7 +241,7 @@ void OutSezRtfS::armaturaPilastro(FileRtf& f, double afTot) {
     const RisulSez2& r = *risultati;
     const double area = r.areaCls;
     f.scrivi(2, "VERIFICA QUANTITA' ARMATURA LONGIT. (AfTot=%.2f cm\xB2;  Acls=%.2f cm\xB2; Nsd=%.2f %s)",
-             afTot, area, forzaUtenteBase(-r.nSdMax), umForzaBase);
+             afTot, area, forzaUtenteBase(0.0 - r.nSdMax), umForzaBase);
     if (r.combFless != 0) {
         const Materiale* mat = proprietario->materialeLavoro();
         const double fyd = mat ? mat->fyd : 0.0;

@@ -457,6 +457,7 @@ RisulSez2 recordNeutro() {
     RisulSez2 r;
     r.metodo = 1;
     r.esitoDiamStaffe = 1;
+    r.trave = 1;  // a beam without bending check: no reinforcement-amount block
     return r;
 }
 
@@ -517,6 +518,7 @@ TEST_F(OutSezRtfSSlTest, ShortBlocksOfTheLimitStatePart) {
         c.prepara(r);
         q.datiOpzioni->norma = c.norma;
         q.datiArma->passoStaffe = 25;
+        q.datiOpzioni->normSism = 0;  // no edge-bar block
         q.progettoStaffe = 0;
         RelazioneSl rel(q);
         const auto rr = scrivi(rel, r, 1);
@@ -705,9 +707,11 @@ TEST_F(OutSezRtfSSlTest, AxialLimitBlocks) {
         q.datiOpzioni->norma = 3;
         q.datiOpzioni->tipoAnalisi = c.tipoAnalisi;
         q.datiOpzioni->classDutt = 1;
+        q.datiOpzioni->cir65 = 0;
         q.sollSlu->numComb = 1;
         q.sollSlu->n[0] = c.n;
         q.datiArma->passoStaffe = 25;
+        q.datiOpzioni->normSism = 0;  // no edge-bar block
         q.progettoStaffe = 0;
         r.passoStaffe = 25;
         RelazioneSl rel(q);
