@@ -121,6 +121,10 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // vertex of the largest, and of the smallest, strain of the governing combination.
     int latoPiuTeso() const;
     int latoPiuCompresso() const;
+    // Areas of the bars near side lato1 and near side lato2 (a bar near both
+    // goes to the closer; equally close, to neither): 1, or 0 when a side has
+    // coincident end points (shown in an error box) or does not exist.
+    int areaFerriLati(int lato1, int lato2, double& area1, double& area2);
     // Results of the member after all combinations, into RisulSez2::esitoArmLong.
     int verifArmaLongPilas();
     int verifArmaTrave();

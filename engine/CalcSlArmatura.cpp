@@ -341,3 +341,67 @@ int CalcSl::latoPiuTeso() const {
 int CalcSl::latoPiuCompresso() const {
     return latoEstremo(false);
 }
+
+// --- bar areas near two sides ---
+
+namespace {
+
+// Reach of a side: at least 20 cm, or a quarter of the depth.
+constexpr double kPortataMinima = 20.0;
+constexpr double kQuotaPortata = 0.25;
+// Bars within this of a side's ends along it still count (cm).
+constexpr double kMarginiLato = 0.5;
+// End points closer than this (cm) coincide.
+constexpr double kVerticiCoincidenti = 1e-9;
+// Distances from two sides closer than this (cm) are equal.
+constexpr double kDistanzeUguali = 1e-9;
+
+struct LatoFerri {
+    PuntoSez inizio;
+    double lunghezza = 0.0;
+    double angolo = 0.0;
+    Retta retta;
+};
+
+// Distance of the bar from the side, or -1 when it is not near it.
+double distanzaDalLato(const LatoFerri& l, PuntoSez p, double portata) {
+    const double u = coordinateRuotate(p, l.inizio, l.angolo).x;
+    const double e = std::fabs(distanzaPuntoRettaCoef(p, l.retta));
+    if (u > -kMarginiLato && u < l.lunghezza + kMarginiLato && e < portata) return e;
+    return -1.0;
+}
+
+}  // namespace
+
+int CalcSl::areaFerriLati(int lato1, int lato2, double& area1, double& area2) {
+    area1 = area2 = 0.0;
+    if (lato1 < 1 || lato2 < 1 || lato1 >= numVertici || lato2 >= numVertici) return 0;
+    LatoFerri lati[2];
+    const int numeri[2] = {lato1, lato2};
+    for (int k = 0; k < 2; ++k) {
+        const PuntoSez a = vertici[numeri[k] - 1], b = vertici[numeri[k]];
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        if (std::fabs(dx) < kVerticiCoincidenti && std::fabs(dy) < kVerticiCoincidenti) {
+            erroreFormato("Profilo con vertici coincidenti");
+            return 0;
+        }
+        lati[k] = {a, std::hypot(dx, dy), std::atan2(dy, dx), rettaPerDuePunti(a, b)};
+    }
+    double yMin = 0.0, yMax = 0.0;
+    const int nr = std::min(numVertici, static_cast<int>(contornoRuotato.size()));
+    for (int i = 0; i < nr; ++i) {
+        const double y = contornoRuotato[static_cast<std::size_t>(i)].y;
+        yMin = i == 0 ? y : std::min(yMin, y);
+        yMax = i == 0 ? y : std::max(yMax, y);
+    }
+    const double portata = std::max(kPortataMinima, kQuotaPortata * (yMax - yMin));
+    for (int j = 0; j < std::max(*numFerri, 0); ++j) {
+        const double e1 = distanzaDalLato(lati[0], posFerri[j], portata);
+        const double e2 = distanzaDalLato(lati[1], posFerri[j], portata);
+        if (e1 >= 0.0 && (e2 < 0.0 || e1 < e2 - kDistanzeUguali))
+            area1 += areeFerri[j];
+        else if (e2 >= 0.0 && (e1 < 0.0 || e2 < e1 - kDistanzeUguali))
+            area2 += areeFerri[j];
+    }
+    return 1;
+}

@@ -281,3 +281,56 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPercentuali{2, 1, 0, 1, 30.0, 1e6, 6.0, 30.0, 3.0, 1, 1, 0}));
 
 }  // namespace
+
+namespace {
+
+// Side (1-based) of the outline from (x0, y0) to (x1, y1), or 0.
+int latoDa(const CalcSl& c, PuntoSez a, PuntoSez b) {
+    for (int s = 1; s < c.numVertici; ++s) {
+        const PuntoSez p = c.vertici[s - 1], q = c.vertici[s];
+        if (std::hypot(p.x - a.x, p.y - a.y) < 1e-9 && std::hypot(q.x - b.x, q.y - b.y) < 1e-9) return s;
+        if (std::hypot(p.x - b.x, p.y - b.y) < 1e-9 && std::hypot(q.x - a.x, q.y - a.y) < 1e-9) return s;
+    }
+    return 0;
+}
+
+// 30 x 50 with 3 + 3 phi16 at 4.8 cm from the edges to their centres; reach 20 cm.
+// Bottom and left side: the bottom corner bar is 4.8 cm from both (neither
+// takes it), the bottom middle bar is 4.8 from the bottom and 15 from the
+// left, the bottom-right bar 25.2 from the left (both to the bottom); the
+// top-left corner and the top middle bars are near the left side only (45.2
+// cm from the bottom); the top-right bar is near neither.
+TEST_F(CalcSlArmaturaTest, BarAreasNearTwoSides) {
+    job.ferriRettangolo(3, 16.0, 4.0);
+    const LavoroCalcolo l = job.lavoro();
+    CalcSl c(parametriCalcComm(l), parametriCalcSl(l));
+    const int basso = latoDa(c, {-15, -25}, {15, -25});
+    const int sinistra = latoDa(c, {-15, -25}, {-15, 25});
+    const int alto = latoDa(c, {-15, 25}, {15, 25});
+    ASSERT_TRUE(basso > 0 && sinistra > 0 && alto > 0);
+    double a1 = -1, a2 = -1;
+    EXPECT_EQ(c.areaFerriLati(basso, sinistra, a1, a2), 1);
+    EXPECT_NEAR(a1, 2.0 * area(16.0), 1e-9);
+    EXPECT_NEAR(a2, 2.0 * area(16.0), 1e-9);
+    // top and bottom: three bars each
+    EXPECT_EQ(c.areaFerriLati(basso, alto, a1, a2), 1);
+    EXPECT_NEAR(a1, 3.0 * area(16.0), 1e-9);
+    EXPECT_NEAR(a2, 3.0 * area(16.0), 1e-9);
+    EXPECT_TRUE(job.risponditore.boxes.empty());
+}
+
+// A side whose end points coincide: the error box, 0 and no areas.
+TEST_F(CalcSlArmaturaTest, BarAreasOfACollapsedSide) {
+    job.ferriRettangolo(3, 16.0, 4.0);
+    const LavoroCalcolo l = job.lavoro();
+    CalcSl c(parametriCalcComm(l), parametriCalcSl(l));
+    c.vertici[1] = c.vertici[0];
+    double a1 = -1, a2 = -1;
+    EXPECT_EQ(c.areaFerriLati(1, 2, a1, a2), 0);
+    EXPECT_DOUBLE_EQ(a1, 0.0);
+    EXPECT_DOUBLE_EQ(a2, 0.0);
+    ASSERT_EQ(job.risponditore.boxes.size(), 1u);
+    EXPECT_EQ(job.risponditore.boxes[0].testo, "Profilo con vertici coincidenti");
+}
+
+}  // namespace
