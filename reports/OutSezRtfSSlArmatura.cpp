@@ -41,6 +41,36 @@ bool regoleNuove(int normSism) {
     return normSism == 1 || normSism == 2 || normSism == 7;
 }
 
+// Formats of the minimum and maximum lines of codes 2 and 3: a compressed
+// beam, and a beam with tensile steel.
+constexpr const char* kRigheCompressa[3] = {
+    "Trave pressoinflessa (comb. %d):  Aftesa=%.2f cm\xB2;  0.26\x95"
+    "fctm\x95"
+    "bt\x95"
+    "d/fyk=%.2f cm\xB2",
+    "Aftesa=%.2f cm\xB2;  0.0013\x95"
+    "bt\x95"
+    "d=%.2f cm\xB2",
+    "Aftesa max (comb. %d)=%.2f cm\xB2;  Afcompr max (comb. %d)=%.2f cm\xB2; 0.04\x95"
+    "AreaCls=%.2f cm\xB2"};
+constexpr const char* kRigheTesa[3] = {
+    "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 > 0.26\x95"
+    "fctm\x95"
+    "bt\x95"
+    "d/fyk=%.2f cm\xB2",
+    "Aft=%.2f cm\xB2 > 0.0013\x95"
+    "bt\x95"
+    "d=%.2f cm\xB2",
+    "Aftesa max (comb. %d)=%.2f cm\xB2 e Afcompr max (comb. %d)=%.2f cm\xB2 < 0.04\x95"
+    "AreaCls=%.2f cm\xB2"};
+
+void righeMinimeNtc(FileRtf& f, const RisulSez2& r, const char* const (&t)[3], double massima) {
+    f.scrivi(1, t[0], r.combAfTesa, r.afTesa, r.afMinTesa1);
+    f.scrivi(1, t[1], r.afTesa, r.afMinTesa2);
+    f.scrivi(1, "con: bt=%.2f cm; d=%.2f cm", r.bt, r.dUtile);
+    f.scrivi(1, t[2], r.combAfTesaMax, r.afTesaMax, r.combAfComprMax, r.afComprMax, massima);
+}
+
 }  // namespace
 
 using namespace RigheSl;
@@ -91,44 +121,14 @@ void OutSezRtfS::armaturaTrave(FileRtf& f, double afTot) {
              area);
     if (e > 0 || e == kEsitoBordi) {
         if (e == kEsitoCompressa && ntc) {
-            f.scrivi(1,
-                     "Trave pressoinflessa (comb. %d):  Aftesa=%.2f cm\xB2;  0.26\x95"
-                     "fctm\x95"
-                     "bt\x95"
-                     "d/fyk=%.2f cm\xB2",
-                     r.combAfTesa, r.afTesa, r.afMinTesa1);
-            f.scrivi(1,
-                     "Aftesa=%.2f cm\xB2;  0.0013\x95"
-                     "bt\x95"
-                     "d=%.2f cm\xB2",
-                     r.afTesa, r.afMinTesa2);
-            f.scrivi(1, "con: bt=%.2f cm; d=%.2f cm", r.bt, r.dUtile);
-            f.scrivi(1,
-                     "Aftesa max (comb. %d)=%.2f cm\xB2;  Afcompr max (comb. %d)=%.2f cm\xB2; 0.04\x95"
-                     "AreaCls=%.2f cm\xB2",
-                     r.combAfTesaMax, r.afTesaMax, r.combAfComprMax, r.afComprMax, kQuotaMassima * area);
+            righeMinimeNtc(f, r, kRigheCompressa, kQuotaMassima * area);
         } else if (e == kEsitoCompressa) {
             f.scrivi(1,
                      "Trave pressoinflessa (comb. %d): Aftesa=%.2f cm\xB2;  0.0015\x95"
                      "AreaCls=%.2f cm\xB2",
                      r.combAfTesa, r.afTesa, kQuotaMinimaDM96 * area);
         } else if (ntc) {
-            f.scrivi(1,
-                     "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 > 0.26\x95"
-                     "fctm\x95"
-                     "bt\x95"
-                     "d/fyk=%.2f cm\xB2",
-                     r.combAfTesa, r.afTesa, r.afMinTesa1);
-            f.scrivi(1,
-                     "Aft=%.2f cm\xB2 > 0.0013\x95"
-                     "bt\x95"
-                     "d=%.2f cm\xB2",
-                     r.afTesa, r.afMinTesa2);
-            f.scrivi(1, "con: bt=%.2f cm; d=%.2f cm", r.bt, r.dUtile);
-            f.scrivi(1,
-                     "Aftesa max (comb. %d)=%.2f cm\xB2 e Afcompr max (comb. %d)=%.2f cm\xB2 < 0.04\x95"
-                     "AreaCls=%.2f cm\xB2",
-                     r.combAfTesaMax, r.afTesaMax, r.combAfComprMax, r.afComprMax, kQuotaMassima * area);
+            righeMinimeNtc(f, r, kRigheTesa, kQuotaMassima * area);
         } else {
             f.scrivi(1,
                      "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 > 0.0015\x95"

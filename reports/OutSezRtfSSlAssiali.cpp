@@ -26,6 +26,17 @@ constexpr double kQuotaCDA = 0.55;
 
 using namespace RigheSl;
 
+namespace {
+
+// The verdict line of an axial check, with the negative mark when it fails.
+void rigaEsitoAssiale(FileRtf& f, bool positiva, const char* testoPositivo, const char* testoNegativo,
+                      int comb, double ns, double nr) {
+    f.scrivi(1, positiva ? testoPositivo : testoNegativo, comb, ns, nr, umForzaBase);
+    if (!positiva) marcaNegativa(f, 0);
+}
+
+}  // namespace
+
 // N of the 1-based combination of the ultimate set, compression positive, in user units.
 double OutSezRtfS::nCombUtente(int comb) const {
     if (!sollSlu || comb < 1 || comb > sollSlu->numComb || comb > int(sollSlu->n.size())) return 0.0;
@@ -51,13 +62,8 @@ int OutSezRtfS::verificaNMax(FileRtf& f) {
     const int comb = r.combNMax;
     const double ns = nCombUtente(comb);
     const double nrd = forzaUtenteBase(-r.nRd);
-    if (r.esitoNMax > 0) {
-        f.scrivi(1, "Comb. n.ro: %d; NS=%.2f < Nrd=%.2f %s       VERIFICA POSITIVA", comb, ns, nrd,
-                 umForzaBase);
-    } else {
-        f.scrivi(1, "Comb. n.ro: %d; NS=%.2f > Nrd=%.2f %s ", comb, ns, nrd, umForzaBase);
-        marcaNegativa(f, 0);
-    }
+    rigaEsitoAssiale(f, r.esitoNMax > 0, "Comb. n.ro: %d; NS=%.2f < Nrd=%.2f %s       VERIFICA POSITIVA",
+                     "Comb. n.ro: %d; NS=%.2f > Nrd=%.2f %s ", comb, ns, nrd);
     double fattore = ns > 0 ? nrd / ns : kFattoreAssente;
     const int norma = datiOpzioni ? datiOpzioni->norma : 0;
     if (datiOpzioni && datiOpzioni->tipoAnalisi != 0 && (norma == 2 || norma == 3)) {
@@ -98,13 +104,8 @@ int OutSezRtfS::verificaNTrazione(FileRtf& f) {
     const int comb = r.combNTraz;
     const double ns = nCombUtente(comb);
     const double nrt = forzaUtenteBase(-r.nRt);
-    if (r.esitoNTrazione > 0) {
-        f.scrivi(1, "Comb. n.ro: %d; NS=%.2f > Nrt=%.2f %s       VERIFICA POSITIVA", comb, ns, nrt,
-                 umForzaBase);
-    } else {
-        f.scrivi(1, "Comb. n.ro: %d; NS=%.2f < NRt=%.2f %s ", comb, ns, nrt, umForzaBase);
-        marcaNegativa(f, 0);
-    }
+    rigaEsitoAssiale(f, r.esitoNTrazione > 0, "Comb. n.ro: %d; NS=%.2f > Nrt=%.2f %s       VERIFICA POSITIVA",
+                     "Comb. n.ro: %d; NS=%.2f < NRt=%.2f %s ", comb, ns, nrt);
     fattoreAssiale(f, "trazione", ns < 0 ? nrt / ns : kFattoreAssente);
     return 1;
 }
