@@ -766,6 +766,24 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
           "AreaCls=60.00 cm\xB2|0",
           "VERIFICHE POSITIVE|0", "VERIFICHE POSITIVE|0"},
          1},
+        {"edge-bar failure of an earlier report: positive lines, red closing verdict",
+         [&trave](RisulSez2& r, DatiOpzioni& o) {
+             trave(r, o);
+             r.esitoArmLong = -24;
+         },
+         {"VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=4.02 cm\xB2;  AreaCls=1500.00 cm\xB2)|0",
+          "Armatura tesa (comb. 2): Aft=6.03 cm\xB2 > 0.26\x95"
+          "fctm\x95"
+          "bt\x95"
+          "d/fyk=2.01 cm\xB2|0",
+          "Aft=6.03 cm\xB2 > 0.0013\x95"
+          "bt\x95"
+          "d=1.76 cm\xB2|0",
+          "con: bt=30.00 cm; d=45.20 cm|0",
+          "Aftesa max (comb. 1)=8.04 cm\xB2 e Afcompr max (comb. 2)=4.02 cm\xB2 < 0.04\x95"
+          "AreaCls=60.00 cm\xB2|0",
+          "VERIFICHE POSITIVE|0", "*** VERIFICHE NEGATIVE ****|4"},
+         -24},
         {"NTC beam below the first minimum",
          [&trave](RisulSez2& r, DatiOpzioni& o) {
              trave(r, o);
@@ -870,4 +888,32 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
         EXPECT_EQ(lette, c.righeAttese);
         EXPECT_EQ(r.esitoArmLong, c.esitoDopo);
     }
+}
+
+// A wholly compressed beam prints no reinforcement-amount lines, but the
+// edge-bar block of the seismic codes still comes (D.M. 1996 rules: 7 / fyk).
+TEST_F(OutSezRtfSSlTest, CompressedBeamPrintsOnlyTheEdgeBars) {
+    RelazioneArmatura rel(q);
+    RisulSez2& r = *rel.risultati;
+    q.datiOpzioni->norma = 1;
+    q.datiOpzioni->normSism = 0;
+    q.datiOpzioni->tipoAnalisi = 1;
+    q.datiOpzioni->cir65 = 1;
+    r.trave = 1, r.combFless = 1, r.conArmMinima = 1, r.areaCls = 1500, r.esitoArmLong = 1;
+    r.afTesa = r.afTesaMax = 6, r.condDuttilita = {1, 1, 1, 1}, r.dueBarreBordi = 1;
+    rel.tensCMax = -0.0005;
+    rel.tensCMin = -0.0035;
+    FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+    EXPECT_EQ(rel.verificaArmaturaLong(f, 6), 1);
+    std::vector<std::string> lette;
+    for (const auto& x : righe(doc))
+        if (!x.testo.empty()) lette.push_back(x.testo + "|" + std::to_string(x.stili.back()));
+    const std::vector<std::string> attese = {
+        "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI SUPERIORE ED INFERIORE|0",
+        "Area cls=1500.00 cm\xB2, fyk=0.00 MPa|0",
+        "Armatura tesa     : Af=6.00 cm\xB2; r=0.004000|0",
+        "Verifiche positive:  1.4/fyk < r < 7/fyk.|0",
+        "Sono presenti almeno due barre \xD8 >= 12mm nei bordi superiore ed inferiore.|0",
+        "VERIFICHE POSITIVE|0"};
+    EXPECT_EQ(lette, attese);
 }
