@@ -15,6 +15,7 @@
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
+#include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -28,33 +29,6 @@ struct FinestraCalcolo : Quarvo2Base {
     void nascondiNotizia() override { registro.push_back("nascondi"); }
     void ridisegna() override { registro.push_back("ridisegna"); }
 };
-
-// 30 x 50 rectangle centred on the origin, 8 bars of 16 mm at 4 cm from the
-// faces to their centres: 3 at the top, 3 at the bottom, 1 on each side.
-void preparaLavoro(Quarvo2Base& w, const std::string& cartella) {
-    w.cartellaLavoro = cartella + "Trave.lav/";
-    w.fileLavoro = cartella + "Trave.qvo";
-    w.nomeLavoro = "Trave";
-    w.creaOggettiLavoro();
-    w.inizializzaLavoro();
-    fs::create_directories(w.cartellaLavoro);
-    w.metodoSL = 1;
-    w.datiOpzioni->sollNote = 2;
-    w.datiOpzioni->verifEcc = 0;
-    w.datiOpzioni->verifEccSoloPil = 0;
-    FormaSez& f = *w.formaSez;
-    f.tipoForma = TipoForma::Rettangolare;
-    f.base = 30;
-    f.altezza = 50;
-    generaRettangolo(f);
-    const double area = std::numbers::pi * 16.0 * 16.0 / 400.0;
-    const PuntoSez barre[] = {{-11, -21}, {0, -21}, {11, -21}, {-11, 21}, {0, 21}, {11, 21}, {-11, 0}, {11, 0}};
-    w.ferri->numFerri = 8;
-    for (std::size_t i = 0; i < 8; ++i) {
-        w.ferri->posizioni[i] = barre[i];
-        w.ferri->aree[i] = area;
-    }
-}
 
 void combinazione(DatiSoll& s, double n, double mx, double my) {
     const auto i = static_cast<std::size_t>(s.numComb++);
@@ -81,7 +55,7 @@ struct Calcoli : ::testing::Test {
     FinestraCalcolo w;
     void SetUp() override {
         metodoCalcolo = 1;
-        preparaLavoro(w, t.percorso());
+        preparaLavoroTrave(w, t.percorso());
         r.rispostaPredefinita = Id::No;  // do not open the report afterwards
     }
 };

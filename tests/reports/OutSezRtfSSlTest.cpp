@@ -23,6 +23,7 @@
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
 #include "tests/reports/TokenRtf.h"
+#include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -258,30 +259,8 @@ TEST_F(OutSezRtfSSlTest, SectionStateAndEccentricityChecks) {
 // A job verified by the engine: the report prints the governing safety factor.
 TEST_F(OutSezRtfSSlTest, EndToEndReportShowsTheEngineSafetyFactor) {
     Quarvo2Base w;
-    w.cartellaLavoro = cartella.file("Trave.lav/");
-    w.fileLavoro = cartella.file("Trave.qvo");
-    w.nomeLavoro = "Trave";
-    w.creaOggettiLavoro();
-    w.inizializzaLavoro();
-    std::filesystem::create_directories(w.cartellaLavoro);
+    preparaLavoroTrave(w, cartella.percorso());
     metodoCalcolo = 1;
-    w.metodoSL = 1;
-    w.datiOpzioni->sollNote = 2;
-    w.datiOpzioni->verifEcc = 0;
-    w.datiOpzioni->verifEccSoloPil = 0;
-    FormaSez& fs = *w.formaSez;
-    fs.tipoForma = TipoForma::Rettangolare;
-    fs.base = 30;
-    fs.altezza = 50;
-    generaRettangolo(fs);
-    const double area = std::numbers::pi * 16.0 * 16.0 / 400.0;
-    const PuntoSez barre[] = {{-11, -21}, {0, -21}, {11, -21}, {-11, 21},
-                              {0, 21},    {11, 21}, {-11, 0},  {11, 0}};
-    w.ferri->numFerri = 8;
-    for (std::size_t i = 0; i < 8; ++i) {
-        w.ferri->posizioni[i] = barre[i];
-        w.ferri->aree[i] = area;
-    }
     DatiSoll& s = *w.sollSlu;
     s.numComb = 1;
     s.n[0] = 20000;   // kg, compression positive

@@ -18,6 +18,7 @@
 #include "model/GeneratoriForma.h"
 #include "reports/OutSezRtfS.h"
 #include "tests/foundations/TelaProva.h"
+#include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -47,33 +48,11 @@ struct VistaRisultati : ::testing::Test {
     void SetUp() override {
         r.rispostaPredefinita = Id::No;
         metodoCalcolo = 1;
-        w.cartellaLavoro = t.percorso() + "Trave.lav/";
-        w.fileLavoro = t.percorso() + "Trave.qvo";
-        w.nomeLavoro = "Trave";
-        w.creaOggettiLavoro();
-        w.inizializzaLavoro();
-        fs::create_directories(w.cartellaLavoro);
+        preparaLavoroTrave(w, t.percorso());
         w.dispositivo = std::make_unique<FDC>(&w, &w.tela, -60.0, -60.0, 60.0, 60.0);
         w.fdc = w.dispositivo.get();
         w.formaSez->fdc = w.fdc;
         w.ferri->fdc = w.fdc;
-        w.metodoSL = 1;
-        w.datiOpzioni->sollNote = 2;
-        w.datiOpzioni->verifEcc = 0;
-        w.datiOpzioni->verifEccSoloPil = 0;
-        FormaSez& f = *w.formaSez;
-        f.tipoForma = TipoForma::Rettangolare;
-        f.base = 30;
-        f.altezza = 50;
-        generaRettangolo(f);
-        const double area = std::numbers::pi * 16.0 * 16.0 / 400.0;
-        const PuntoSez barre[] = {{-11, -21}, {0, -21}, {11, -21}, {-11, 21},
-                                  {0, 21},    {11, 21}, {-11, 0},  {11, 0}};
-        w.ferri->numFerri = 8;
-        for (std::size_t i = 0; i < 8; ++i) {
-            w.ferri->posizioni[i] = barre[i];
-            w.ferri->aree[i] = area;
-        }
     }
     ~VistaRisultati() override {
         w.formaSez->fdc = nullptr;

@@ -1,0 +1,35 @@
+#include "tests/support/LavoroTrave.h"
+
+#include <filesystem>
+#include <numbers>
+
+#include "frame/Quarvo2Base.h"
+#include "model/DatiOpzioni.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+
+void preparaLavoroTrave(Quarvo2Base& w, const std::string& cartella) {
+    w.cartellaLavoro = cartella + "Trave.lav/";
+    w.fileLavoro = cartella + "Trave.qvo";
+    w.nomeLavoro = "Trave";
+    w.creaOggettiLavoro();
+    w.inizializzaLavoro();
+    std::filesystem::create_directories(w.cartellaLavoro);
+    w.metodoSL = 1;
+    w.datiOpzioni->sollNote = 2;
+    w.datiOpzioni->verifEcc = 0;
+    w.datiOpzioni->verifEccSoloPil = 0;
+    FormaSez& f = *w.formaSez;
+    f.tipoForma = TipoForma::Rettangolare;
+    f.base = 30;
+    f.altezza = 50;
+    generaRettangolo(f);
+    const double area = std::numbers::pi * 16.0 * 16.0 / 400.0;
+    const PuntoSez barre[] = {{-11, -21}, {0, -21}, {11, -21}, {-11, 21}, {0, 21}, {11, 21}, {-11, 0}, {11, 0}};
+    w.ferri->numFerri = 8;
+    for (std::size_t i = 0; i < 8; ++i) {
+        w.ferri->posizioni[i] = barre[i];
+        w.ferri->aree[i] = area;
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+class Quarvo2Base;
+
+// The job the calculation tests verify: in the folder, "Trave" with a 30 x 50
+// rectangle centred on the origin and 8 bars of 16 mm (3 at the top, 3 at the
+// bottom, 1 on each side, centres 4 cm from the faces), the default material,
+// loads given in the reference axes, the load-ray method and no eccentricity
+// checks. The job objects are built and the work folder exists.
+void preparaLavoroTrave(Quarvo2Base& w, const std::string& cartella);
