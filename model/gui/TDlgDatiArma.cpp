@@ -16,6 +16,7 @@
 #include "foundations/DiametriBarre.h"
 #include "foundations/Messaggi.h"
 #include "foundations/gui/ImpostaControlli.h"
+#include "model/NumeriSezione.h"
 #include "foundations/gui/InputDiametro.h"
 #include "platform/gui/GruppoRadio.h"
 #include "platform/gui/Testo.h"
@@ -120,15 +121,6 @@ void impila(QWidget* gruppo, QLayout* sopra, QLayout* sotto) {
 }
 
 }  // namespace
-
-void ordinaCrescente(double* valori, int n) {
-    for (int i = 1; i < n; ++i) {
-        const double v = valori[i];
-        int j = i - 1;
-        for (; j >= 0 && valori[j] > v; --j) valori[j + 1] = valori[j];
-        valori[j + 1] = v;
-    }
-}
 
 namespace {
 

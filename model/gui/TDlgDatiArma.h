@@ -16,9 +16,6 @@ class QLineEdit;
 class QTabWidget;
 class QWidget;
 
-// Insertion sort in ascending order of the first n values.
-void ordinaCrescente(double* valori, int n);
-
 // Modal dialog of the reinforcement rules. It works on a copy of the rules; OK
 // validates, copies the rules back only when something changed, and only then
 // marks the job modified.

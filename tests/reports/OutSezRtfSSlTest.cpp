@@ -729,39 +729,34 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
         r.afMinTesa1 = 2.01, r.afMinTesa2 = 1.76, r.bt = 30, r.dUtile = 45.2, r.combAfTesaMax = 1;
         r.afTesaMax = 8.04, r.combAfComprMax = 2, r.afComprMax = 4.02, r.esitoArmLong = 1;
     };
+    // The lines of a satisfied NTC beam before the verdicts.
+    const std::vector<std::string> kTraveNtc = {
+        "VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=4.02 cm\xB2;  AreaCls=1500.00 cm\xB2)|0",
+        "Armatura tesa (comb. 2): Aft=6.03 cm\xB2 > 0.26\x95"
+        "fctm\x95"
+        "bt\x95"
+        "d/fyk=2.01 cm\xB2|0",
+        "Aft=6.03 cm\xB2 > 0.0013\x95"
+        "bt\x95"
+        "d=1.76 cm\xB2|0",
+        "con: bt=30.00 cm; d=45.20 cm|0",
+        "Aftesa max (comb. 1)=8.04 cm\xB2 e Afcompr max (comb. 2)=4.02 cm\xB2 < 0.04\x95"
+        "AreaCls=60.00 cm\xB2|0"};
+    const auto conRighe = [](std::vector<std::string> righe, std::initializer_list<std::string> altre) {
+        righe.insert(righe.end(), altre);
+        return righe;
+    };
     const Caso casi[] = {
         {"NTC beam satisfied",
          trave,
-         {"VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=4.02 cm\xB2;  AreaCls=1500.00 cm\xB2)|0",
-          "Armatura tesa (comb. 2): Aft=6.03 cm\xB2 > 0.26\x95"
-          "fctm\x95"
-          "bt\x95"
-          "d/fyk=2.01 cm\xB2|0",
-          "Aft=6.03 cm\xB2 > 0.0013\x95"
-          "bt\x95"
-          "d=1.76 cm\xB2|0",
-          "con: bt=30.00 cm; d=45.20 cm|0",
-          "Aftesa max (comb. 1)=8.04 cm\xB2 e Afcompr max (comb. 2)=4.02 cm\xB2 < 0.04\x95"
-          "AreaCls=60.00 cm\xB2|0",
-          "VERIFICHE POSITIVE|0", "VERIFICHE POSITIVE|0"},
+         conRighe(kTraveNtc, {"VERIFICHE POSITIVE|0", "VERIFICHE POSITIVE|0"}),
          1},
         {"edge-bar failure of an earlier report: positive lines, red closing verdict",
          [&trave](RisulSez2& r, DatiOpzioni& o) {
              trave(r, o);
              r.esitoArmLong = -24;
          },
-         {"VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=4.02 cm\xB2;  AreaCls=1500.00 cm\xB2)|0",
-          "Armatura tesa (comb. 2): Aft=6.03 cm\xB2 > 0.26\x95"
-          "fctm\x95"
-          "bt\x95"
-          "d/fyk=2.01 cm\xB2|0",
-          "Aft=6.03 cm\xB2 > 0.0013\x95"
-          "bt\x95"
-          "d=1.76 cm\xB2|0",
-          "con: bt=30.00 cm; d=45.20 cm|0",
-          "Aftesa max (comb. 1)=8.04 cm\xB2 e Afcompr max (comb. 2)=4.02 cm\xB2 < 0.04\x95"
-          "AreaCls=60.00 cm\xB2|0",
-          "VERIFICHE POSITIVE|0", "*** VERIFICHE NEGATIVE ****|4"},
+         conRighe(kTraveNtc, {"VERIFICHE POSITIVE|0", "*** VERIFICHE NEGATIVE ****|4"}),
          -24},
         {"NTC beam below the first minimum",
          [&trave](RisulSez2& r, DatiOpzioni& o) {
@@ -801,18 +796,7 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
              o.normSism = 2, o.tipoAnalisi = 1, o.posSez = 1, o.tipoTrave = 0;
              r.afCompr = 3, r.rhoCompr = 0.002, r.condDuttilita = {0, 1, 1, 1}, r.dueBarreBordi = 0;
          },
-         {"VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=4.02 cm\xB2;  AreaCls=1500.00 cm\xB2)|0",
-          "Armatura tesa (comb. 2): Aft=6.03 cm\xB2 > 0.26\x95"
-          "fctm\x95"
-          "bt\x95"
-          "d/fyk=2.01 cm\xB2|0",
-          "Aft=6.03 cm\xB2 > 0.0013\x95"
-          "bt\x95"
-          "d=1.76 cm\xB2|0",
-          "con: bt=30.00 cm; d=45.20 cm|0",
-          "Aftesa max (comb. 1)=8.04 cm\xB2 e Afcompr max (comb. 2)=4.02 cm\xB2 < 0.04\x95"
-          "AreaCls=60.00 cm\xB2|0",
-          "VERIFICHE POSITIVE|0", "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI SUPERIORE ED INFERIORE|0",
+         conRighe(kTraveNtc, {"VERIFICHE POSITIVE|0", "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI SUPERIORE ED INFERIORE|0",
           "Area cls=1500.00 cm\xB2, fyk=0.00 MPa|0",
           "Armatura compressa minima: Af=3.00 cm\xB2; rcomp=0.002000|0",
           "Armatura tesa massima    : Af=8.04 cm\xB2; r=0.005360|0",
@@ -820,7 +804,7 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
           // rho / 2 = 0.00268 > 0.002
           "rcomp < r/2 = 0.002680. *** VERIFICA NEGATIVA ***|4",
           "Non sono presenti almeno due barre \xD8 >= 14mm nei bordi superiore od inferiore.|0",
-          "*** VERIFICHE NEGATIVE ****|4"},
+          "*** VERIFICHE NEGATIVE ****|4"}),
          -24},
         {"NTC column satisfied, spacing within 30 cm",
          [](RisulSez2& r, DatiOpzioni& o) {

@@ -389,13 +389,4 @@ TEST(TDlgDatiArma, HelpButtonAndF1OpenContext101) {
     EXPECT_EQ(p.prog.contesti, (std::vector<int>{101, 101}));
 }
 
-TEST(TDlgDatiArma, InsertionSortOrdersAscending) {
-    double v[] = {0.0, 20.0, 3.0, 12.0, 0.0};
-    ordinaCrescente(v, 5);
-    EXPECT_EQ((std::vector<double>(v, v + 5)), (std::vector<double>{0.0, 0.0, 3.0, 12.0, 20.0}));
-    double w[] = {5.0, 1.0};
-    ordinaCrescente(w, 1);  // only the first value
-    EXPECT_DOUBLE_EQ(w[1], 1.0);
-}
-
 }  // namespace
