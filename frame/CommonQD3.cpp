@@ -1,7 +1,5 @@
 #include "frame/CommonQD3.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +15,7 @@
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
 #include "frame/DatiCad.h"
+#include "frame/FileLavoro.h"
 #include "frame/Quarvo2Base.h"
 
 namespace {
@@ -184,19 +183,7 @@ void CommonQD3::opzioniInSuccessione() {
 
 int CommonQD3::copiaLavoro(const std::string& cartellaOrigine, const std::string& nomeOrigine) {
     Quarvo2Base& w = *proprietario;
-    if (DIR* d = ::opendir(cartellaOrigine.c_str())) {
-        while (const dirent* e = ::readdir(d)) {
-            const std::string nome = e->d_name;
-            const std::string sorgente = cartellaOrigine + nome;
-            struct stat st;
-            if (::lstat(sorgente.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-            std::string destinazione = nome;
-            if (minuscolo(nomeFile(nome)) == minuscolo(nomeOrigine))
-                destinazione = w.nomeLavoro + estensioneFile(nome);
-            copiaFile(sorgente, w.cartellaLavoro + destinazione);
-        }
-        ::closedir(d);
-    }
+    copiaCartellaLavoro(cartellaOrigine, nomeOrigine, w.cartellaLavoro, w.nomeLavoro);
     w.salvaLavoro();
     w.spostaLavoro(cartellaOrigine);
     return 1;

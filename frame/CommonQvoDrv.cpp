@@ -1,8 +1,5 @@
 #include "frame/CommonQvoDrv.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 
@@ -17,12 +14,12 @@
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
 #include "frame/ControlliCalcolo.h"
+#include "frame/FileLavoro.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"
 
 namespace {
 
-constexpr const char* kSuffissoCartellaLavoro = ".lav/";
 constexpr int kAiutoEsecutivo = 113;
 constexpr int kChiaveNomeFileDati = 10579;
 
@@ -119,19 +116,7 @@ int CommonQvoDrv::leggiFileDati() {
 
 void CommonQvoDrv::configura() { proprietario->apriEditore(Quarvo2Base::EditoreDati::ImpostazioniGenerali); }
 
-int CommonQvoDrv::cancellaLavoro(const std::string& fileLavoro) {
-    const std::string nome = nomeFile(fileLavoro);
-    if (!nome.empty()) {
-        const std::string cartella = cartellaFile(fileLavoro) + nome + kSuffissoCartellaLavoro;
-        struct stat st;
-        // Only the job's own work folder, never a link to somewhere else.
-        if (::lstat(cartella.substr(0, cartella.size() - 1).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-            cancellaFileCartella(cartella, "*.*");
-            ::rmdir(cartella.c_str());
-        }
-    }
-    return std::remove(fileLavoro.c_str()) == 0 ? 1 : 0;
-}
+int CommonQvoDrv::cancellaLavoro(const std::string& fileLavoro) { return cancellaFileLavoro(fileLavoro); }
 
 void CommonQvoDrv::cancellaRisultati() {
     const std::string& w = proprietario->cartellaLavoro;

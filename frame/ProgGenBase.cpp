@@ -1,6 +1,5 @@
 #include "frame/ProgGenBase.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include "foundations/NonDisponibile.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
+#include "frame/FileLavoro.h"
 #include "platform/FileIni.h"
 
 int righePerPagina = 64;
@@ -338,25 +338,11 @@ int ProgGenBase::salvaConNome(int copiaTutto) {
 
 int ProgGenBase::spostaLavoro(const std::string&) { return 1; }
 
-void ProgGenBase::copiaLavoro(const std::string& cartellaOrigine, const std::string&) {
-    DIR* d = ::opendir(cartellaOrigine.c_str());
-    if (!d) return;
-    while (const dirent* e = ::readdir(d)) {
-        const std::string nome = e->d_name;
-        const std::string sorgente = cartellaOrigine + nome;
-        struct stat st;
-        if (::stat(sorgente.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        copiaFile(sorgente, cartellaLavoro + nome);
-    }
-    ::closedir(d);
+void ProgGenBase::copiaLavoro(const std::string& cartellaOrigine, const std::string& nomeOrigine) {
+    copiaCartellaLavoro(cartellaOrigine, nomeOrigine, cartellaLavoro, nomeLavoro);
 }
 
-void ProgGenBase::eliminaLavoro(const std::string& fileJob) {
-    const std::string cartella = cartellaFile(fileJob) + nomeFile(fileJob) + kEstensioneCartellaLavoro;
-    cancellaFileCartella(cartella, "*.*");
-    ::rmdir(cartella.c_str());
-    std::remove(fileJob.c_str());
-}
+void ProgGenBase::eliminaLavoro(const std::string& fileJob) { cancellaFileLavoro(fileJob); }
 
 void ProgGenBase::segnaModificato() {
     modificato = 1;

@@ -1,0 +1,52 @@
+#include "frame/FileLavoro.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "foundations/UtilFile.h"
+
+namespace {
+
+const char* const kSuffissoCartellaLavoro = ".lav";
+
+std::string minuscolo(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+}  // namespace
+
+int cancellaFileLavoro(const std::string& fileLavoro) {
+    const std::string nome = nomeFile(fileLavoro);
+    if (!nome.empty()) {
+        const std::string cartella = cartellaFile(fileLavoro) + nome + kSuffissoCartellaLavoro;
+        struct stat st;
+        if (::lstat(cartella.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            cancellaFileCartella(cartella + "/", "*.*");
+            ::rmdir(cartella.c_str());
+        }
+    }
+    return std::remove(fileLavoro.c_str()) == 0 ? 1 : 0;
+}
+
+void copiaCartellaLavoro(const std::string& cartellaOrigine, const std::string& nomeOrigine,
+                         const std::string& cartellaDestinazione, const std::string& nomeDestinazione) {
+    DIR* d = ::opendir(cartellaOrigine.c_str());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string nome = e->d_name;
+        const std::string sorgente = cartellaOrigine + nome;
+        struct stat st;
+        if (::lstat(sorgente.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        std::string destinazione = nome;
+        if (minuscolo(nomeFile(nome)) == minuscolo(nomeOrigine))
+            destinazione = nomeDestinazione + estensioneFile(nome);
+        copiaFile(sorgente, cartellaDestinazione + destinazione);
+    }
+    ::closedir(d);
+}
