@@ -7,7 +7,10 @@
 // '.', whatever LC_NUMERIC the process runs under (an Italian locale must not
 // turn it into a comma in files, reports or drawings).
 
-// printf formatting in the "C" locale; the result is never truncated.
+// printf formatting in the "C" locale; the result is never truncated. A
+// floating value that rounds to zero at the precision asked is printed
+// without a minus sign ("0.00", never "-0.00"): only a format that numbers
+// its arguments ("%1$s") is handed to printf as it stands.
 std::string formattaC(const char* formato, ...) __attribute__((format(printf, 1, 2)));
 std::string vformattaC(const char* formato, std::va_list args);
 

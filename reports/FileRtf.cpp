@@ -1,13 +1,12 @@
 #include "reports/FileRtf.h"
 
-#include <locale.h>
-
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
 #include "foundations/BaseFile.h"
 #include "foundations/FileBinario.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "reports/ImpostazioniRelazione.h"
@@ -23,24 +22,6 @@ constexpr Colore kBianco = 0xFFFFFF;
 constexpr Colore kRossoWindows = 0x0000FF;
 constexpr Colore kVerdeWindows = 0x008000;
 constexpr const char* kFontSimboli = "SYMBOL";
-
-// printf-style formatting in the C locale, whatever the user's locale.
-std::string formattaC(const char* formato, std::va_list args) {
-    static const locale_t localeC = ::newlocale(LC_ALL_MASK, "C", nullptr);
-    const locale_t precedente = localeC ? ::uselocale(localeC) : nullptr;
-    std::va_list copia;
-    va_copy(copia, args);
-    const int n = std::vsnprintf(nullptr, 0, formato, copia);
-    va_end(copia);
-    std::string out;
-    if (n > 0) {
-        out.resize(std::size_t(n) + 1);
-        std::vsnprintf(out.data(), out.size(), formato, args);
-        out.resize(std::size_t(n));
-    }
-    if (precedente) ::uselocale(precedente);
-    return out;
-}
 
 bool haMarcaGreca(const std::string& testo) {
     return testo.find(kMarcaGreca) != std::string::npos;
@@ -91,7 +72,7 @@ void FileRtf::creaStili() {
 void FileRtf::scrivi(int aCapo, const char* formato, ...) {
     std::va_list args;
     va_start(args, formato);
-    const std::string testo = formattaC(formato, args);
+    const std::string testo = vformattaC(formato, args);
     va_end(args);
     this->aCapo = aCapo;
     if (haMarcaGreca(testo))

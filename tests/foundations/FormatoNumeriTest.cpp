@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "foundations/FormatoNumeri.h"
@@ -35,6 +37,67 @@ TEST(FormatoNumeriTest, ParteFrazionariaConIlSegno) {
     EXPECT_DOUBLE_EQ(parteFrazionaria(3.25), 0.25);
     EXPECT_DOUBLE_EQ(parteFrazionaria(-3.25), -0.25);
     EXPECT_DOUBLE_EQ(parteFrazionaria(7.0), 0.0);
+}
+
+// A value that rounds to zero is printed without a sign, whatever the
+// conversion, width, precision or flags; everything else as printf prints it.
+TEST(FormatoNumeriTest, NessunoZeroNegativo) {
+    struct Caso {
+        std::string ottenuto;
+        const char* atteso;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Caso casi[] = {
+        {formattaC("%.2f", -0.001), "0.00"},
+        {formattaC("%f", -0.0), "0.000000"},
+        {formattaC("a=%f; b=%f; c=%f", -1e-9, -2000.0, -13288.2),
+         "a=0.000000; b=-2000.000000; c=-13288.200000"},
+        {formattaC("MyiR= %8.2f", -0.004), "MyiR=     0.00"},
+        {formattaC("%-8.2f|", -0.004), "0.00    |"},
+        {formattaC("%+.2f", -0.004), "+0.00"},
+        {formattaC("%08.2f", -0.004), "00000.00"},
+        {formattaC("%.*f", 0, -0.4), "0"},
+        {formattaC("%.0f", -0.5), "0"},
+        {formattaC("%*.*f", 7, 2, -0.001), "   0.00"},
+        {formattaC("%*.1f|", -6, -0.01), "0.0   |"},
+        {formattaC("%.*f", -1, -0.0000001), "0.000000"},  // a negative precision counts as none
+        {formattaC("%.2f", -0.01), "-0.01"},
+        {formattaC("%.2f", -1234.5), "-1234.50"},
+        {formattaC("%e", -0.0), "0.000000e+00"},
+        {formattaC("%.2E", -1e-300), "-1.00E-300"},
+        {formattaC("%g", -0.0), "0"},
+        {formattaC("%g", -1e-10), "-1e-10"},
+        {formattaC("%.3g", -0.0001), "-0.0001"},
+        {formattaC("%a", -0.0), "0x0p+0"},
+        {formattaC("%Lf", -0.0L), "0.000000"},
+        {formattaC("%f", -inf), "-inf"},
+        {formattaC("%5.1f%%", -0.01), "  0.0%"},
+        {formattaC("%d %s %.1f %ld %zu %c %x %5s|%-3d|", -3, "x", -0.04, -5L, std::size_t(7), 'q', 255u, "ab",
+                   4),
+         "-3 x 0.0 -5 7 q ff    ab|4  |"},
+        {formattaC("%lld %hhd %hu %p", -9LL, 5, 65535, nullptr), "-9 5 65535 (nil)"},
+        {formattaC("%2$s %1$s", "a", "b"), "b a"},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(c.ottenuto, c.atteso);
+}
+
+// Piece by piece the formatter prints exactly what printf prints, except for
+// the sign of a zero.
+TEST(FormatoNumeriTest, ComePrintfSalvoLoZero) {
+    const char* formati[] = {"%f",   "%.2f",    "%8.3f", "%-10.1e", "%+g",
+                             "%.4g", "%010.2f", "% .3f", "%#.0f",   "%G"};
+    const double valori[] = {0.0, 1.5, -1.5, 123456.789, -0.000049, 0.000051, -1e20, 3e-7, -7.25e-5, 99.995};
+    for (const char* f : formati)
+        for (double v : valori) {
+            char grezzo[128];
+            std::snprintf(grezzo, sizeof grezzo, f, v);
+            std::string atteso = grezzo;
+            const auto segno = atteso.find('-');
+            const std::string mantissa = atteso.substr(0, atteso.find_first_of("eE"));
+            if (segno != std::string::npos && mantissa.find_first_of("123456789") == std::string::npos)
+                atteso = formattaC(f, 0.0);
+            EXPECT_EQ(formattaC(f, v), atteso) << f << " " << v;
+        }
 }
 
 TEST(FormatoNumeriTest, TestiLunghiNonTroncati) {

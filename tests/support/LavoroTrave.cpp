@@ -33,3 +33,12 @@ void preparaLavoroTrave(Quarvo2Base& w, const std::string& cartella) {
         w.ferri->aree[i] = area;
     }
 }
+
+int riapriLavoro(const Quarvo2Base& salvato, Quarvo2Base& l) {
+    l.cartellaLavoro = salvato.cartellaLavoro;
+    l.fileLavoro = salvato.fileLavoro;
+    l.nomeLavoro = salvato.nomeLavoro;
+    l.creaOggettiLavoro();
+    l.inizializzaLavoro();
+    return l.caricaLavoro();
+}

@@ -10,3 +10,7 @@ class Quarvo2Base;
 // loads given in the reference axes, the load-ray method and no eccentricity
 // checks. The job objects are built and the work folder exists.
 void preparaLavoroTrave(Quarvo2Base& w, const std::string& cartella);
+
+// Opens the job saved by `salvato` in `l` through the job reader, as the
+// program does when the user opens it; the reader's result (1 loaded).
+int riapriLavoro(const Quarvo2Base& salvato, Quarvo2Base& l);
