@@ -57,6 +57,8 @@ constexpr int kLarghezzaTabVertici = 50;
 constexpr int kLarghezzaTabBarre = 80;
 constexpr int kLarghezzaColonnaPrima = 15;
 constexpr int kLarghezzaColonna = 21;
+// The column widths sit on the heading row: the title row above it is merged.
+constexpr int kRigaLarghezze = 1;
 
 }  // namespace
 
@@ -313,7 +315,8 @@ void OutSezRtfS::tabellaVertici(FileRtf& f) {
                                      kLarghezzaColonna};
     std::vector<int> allineamenti(colonne, ParRel::Centro);
     auto tabella = std::make_unique<TabellaRtf>(righe, colonne);
-    f.riempiTabella(*tabella, righe, colonne, kLarghezzaTabVertici, larghezze, 0, &allineamenti, testi, 0, 1);
+    f.riempiTabella(*tabella, righe, colonne, kLarghezzaTabVertici, larghezze, kRigaLarghezze, &allineamenti,
+                    testi, 0, 1);
     tabella->unisciCelle(0, 0, colonne, 1);
     f.documento->aggiungiTabella("epsil", std::move(tabella));
     FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);
@@ -348,7 +351,8 @@ void OutSezRtfS::tabellaBarre(FileRtf& f) {
                                      kLarghezzaColonna, kLarghezzaColonna};
     std::vector<int> allineamenti(colonne, ParRel::Centro);
     auto tabella = std::make_unique<TabellaRtf>(righe, colonne);
-    f.riempiTabella(*tabella, righe, colonne, kLarghezzaTabBarre, larghezze, 0, &allineamenti, testi, 0, 1);
+    f.riempiTabella(*tabella, righe, colonne, kLarghezzaTabBarre, larghezze, kRigaLarghezze, &allineamenti,
+                    testi, 0, 1);
     tabella->unisciCelle(0, 0, colonne, 1);
     const char* nome = millimetri ? "coo" : (sistemaDiametri == 1 ? "sig" : "ris");
     f.documento->aggiungiTabella(nome, std::move(tabella));
