@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "reports/CodificaPng.h"
+#include "reports/ScritturaPng.h"
 
 namespace {
 
@@ -111,9 +111,9 @@ bool daBmp(const std::vector<std::uint8_t>& d, ImmagineRtf& imm) {
             out[2] = d[voce];
         }
     }
-    imm.larghezza = int(t.larghezza);
-    imm.altezza = int(t.altezza);
-    imm.png = codificaPng(imm.larghezza, imm.altezza, rgb);
+    std::vector<std::uint8_t> png = codificaPng(int(t.larghezza), int(t.altezza), rgb);
+    if (png.empty()) return false;
+    imm = {int(t.larghezza), int(t.altezza), std::move(png)};
     return true;
 }
 

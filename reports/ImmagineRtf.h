@@ -14,7 +14,8 @@ struct ImmagineRtf {
 
 // Reads a picture file: a PNG is kept as it is, an uncompressed Windows
 // bitmap (24 or 32 bits per pixel, or 1, 4 or 8 bits with a palette) is
-// turned into a PNG. False when the file is missing or of another kind.
+// turned into a compressed PNG. False when the file is missing or of another
+// kind.
 bool caricaImmagine(const std::string& percorso, ImmagineRtf& immagine);
 
 // The same from bytes already in memory.

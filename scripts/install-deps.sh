@@ -7,7 +7,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config ccache make
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libglu1-mesa-dev
   libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
-  libdxflib-dev libzip-dev
+  libdxflib-dev libzip-dev libpng-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth locales
 )

@@ -1,52 +1,32 @@
 #include <gtest/gtest.h>
 
-#include "reports/CodificaPng.h"
 #include "reports/ImmagineRtf.h"
+#include "reports/ScritturaPng.h"
+#include "tests/support/LetturaPng.h"
 
 namespace {
 
 using Byte = std::vector<std::uint8_t>;
 
-std::uint32_t be32(const Byte& d, std::size_t p) {
-    return (std::uint32_t(d[p]) << 24) | (std::uint32_t(d[p + 1]) << 16) | (std::uint32_t(d[p + 2]) << 8) |
-           d[p + 3];
-}
-
 void le(Byte& d, std::uint32_t v, int n) {
     for (int i = 0; i < n; ++i) d.push_back(std::uint8_t(v >> (8 * i)));
 }
 
-// Reads back a PNG made of stored deflate blocks: checks every chunk's CRC and
-// the zlib checksum, and returns the RGB rows without their filter bytes.
-Byte rgbDaPng(const Byte& png, int& w, int& h) {
-    Byte idat;
-    for (std::size_t p = 8; p + 12 <= png.size();) {
-        const std::uint32_t n = be32(png, p);
-        const std::string tipo(png.begin() + p + 4, png.begin() + p + 8);
-        EXPECT_EQ(be32(png, p + 8 + n), crc32Png(png.data() + p + 4, n + 4)) << tipo;
-        if (tipo == "IHDR") {
-            w = int(be32(png, p + 8));
-            h = int(be32(png, p + 12));
-        }
-        if (tipo == "IDAT") idat.insert(idat.end(), png.begin() + p + 8, png.begin() + p + 8 + n);
-        p += 12 + n;
-    }
-    Byte grezzi;
-    std::size_t p = 2;
-    for (bool ultimo = false; !ultimo;) {
-        ultimo = idat[p] & 1;
-        const std::size_t n = idat[p + 1] | (idat[p + 2] << 8);
-        EXPECT_EQ(n ^ 0xFFFF, std::size_t(idat[p + 3] | (idat[p + 4] << 8)));
-        grezzi.insert(grezzi.end(), idat.begin() + p + 5, idat.begin() + p + 5 + n);
-        p += 5 + n;
-    }
-    EXPECT_EQ(be32(idat, p), adler32(grezzi.data(), grezzi.size()));
-    Byte rgb;
-    for (int y = 0; y < h; ++y) {
-        EXPECT_EQ(grezzi[y * (3 * w + 1)], 0);
-        rgb.insert(rgb.end(), grezzi.begin() + y * (3 * w + 1) + 1, grezzi.begin() + (y + 1) * (3 * w + 1));
-    }
-    return rgb;
+// The file and information headers of an uncompressed Windows bitmap; a
+// negative height stores the rows from the top.
+Byte testataBmp(int w, int altezza, int bit, int tavolozza, std::size_t byteDati) {
+    const std::uint32_t inizio = 14 + 40 + 4 * std::uint32_t(tavolozza);
+    Byte d = {'B', 'M'};
+    le(d, inizio + std::uint32_t(byteDati), 4);
+    le(d, 0, 4);
+    le(d, inizio, 4);
+    le(d, 40, 4);
+    le(d, std::uint32_t(w), 4);
+    le(d, std::uint32_t(altezza), 4);
+    le(d, 1, 2);
+    le(d, std::uint32_t(bit), 2);
+    for (int i = 0; i < 6; ++i) le(d, 0, 4);
+    return d;
 }
 
 // A Windows bitmap of a 3x2 picture whose rows from the top are red, green,
@@ -56,17 +36,7 @@ Byte bitmap(int bit, bool dallAlto) {
                                        {255, 255, 255}, {0, 0, 0},   {128, 128, 128}};
     const int tavolozza = bit <= 8 ? (1 << bit) : 0;
     const std::size_t passo = ((3 * bit + 31) / 32) * 4;
-    const std::uint32_t inizio = 14 + 40 + 4 * tavolozza;
-    Byte d = {'B', 'M'};
-    le(d, inizio + std::uint32_t(passo * 2), 4);
-    le(d, 0, 4);
-    le(d, inizio, 4);
-    le(d, 40, 4);
-    le(d, 3, 4);
-    le(d, dallAlto ? std::uint32_t(-2) : 2, 4);
-    le(d, 1, 2);
-    le(d, bit, 2);
-    for (int i = 0; i < 6; ++i) le(d, 0, 4);
+    Byte d = testataBmp(3, dallAlto ? -2 : 2, bit, tavolozza, passo * 2);
     for (int i = 0; i < tavolozza; ++i) {
         const int c = i < 6 ? i : 0;
         d.insert(d.end(), {colori[c][2], colori[c][1], colori[c][0], 0});
@@ -88,6 +58,39 @@ Byte bitmap(int bit, bool dallAlto) {
     return d;
 }
 
+// A white picture with a red rectangle outline, two grey axes and a few
+// filled dark dots: what the section picture of a report looks like.
+std::vector<std::uint8_t> disegno(int w, int h) {
+    std::vector<std::uint8_t> rgb(std::size_t(w) * h * 3, 255);
+    auto pixel = [&](int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        if (x < 0 || y < 0 || x >= w || y >= h) return;
+        std::uint8_t* p = &rgb[(std::size_t(y) * w + x) * 3];
+        p[0] = r, p[1] = g, p[2] = b;
+    };
+    for (int x = 0; x < w; ++x) pixel(x, h / 2, 128, 128, 128);
+    for (int y = 0; y < h; ++y) pixel(w / 2, y, 128, 128, 128);
+    for (int x = w / 5; x <= 4 * w / 5; ++x) pixel(x, h / 5, 255, 0, 0), pixel(x, 4 * h / 5, 255, 0, 0);
+    for (int y = h / 5; y <= 4 * h / 5; ++y) pixel(w / 5, y, 255, 0, 0), pixel(4 * w / 5, y, 255, 0, 0);
+    for (int k = 0; k < 8; ++k)
+        for (int dy = -6; dy <= 6; ++dy)
+            for (int dx = -6; dx <= 6; ++dx)
+                if (dx * dx + dy * dy <= 36) pixel(w / 4 + k * w / 16 + dx, h / 4 + dy, 20, 20, 20);
+    return rgb;
+}
+
+// A 24-bit Windows bitmap, bottom-up, of rows of RGB triples from the top.
+Byte bitmap24(int w, int h, const std::vector<std::uint8_t>& rgb) {
+    const std::size_t passo = ((std::size_t(w) * 24 + 31) / 32) * 4;
+    Byte d = testataBmp(w, h, 24, 0, passo * h);
+    for (int y = h - 1; y >= 0; --y) {
+        Byte riga(passo, 0);
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) riga[x * 3 + c] = rgb[(std::size_t(y) * w + x) * 3 + 2 - c];
+        d.insert(d.end(), riga.begin(), riga.end());
+    }
+    return d;
+}
+
 }  // namespace
 
 TEST(ImmagineRtf, BitmapsBecomePngRgb) {
@@ -102,10 +105,11 @@ TEST(ImmagineRtf, BitmapsBecomePngRgb) {
         ASSERT_TRUE(immagineDaByte(bitmap(c.bit, c.dallAlto), imm));
         EXPECT_EQ(imm.larghezza, 3);
         EXPECT_EQ(imm.altezza, 2);
-        int w = 0, h = 0;
-        EXPECT_EQ(rgbDaPng(imm.png, w, h), atteso);
-        EXPECT_EQ(w, 3);
-        EXPECT_EQ(h, 2);
+        const PngLetto letto = leggiPng(imm.png);
+        ASSERT_TRUE(letto.valido);
+        EXPECT_EQ(letto.rgb, atteso);
+        EXPECT_EQ(letto.larghezza, 3);
+        EXPECT_EQ(letto.altezza, 2);
     }
 }
 
@@ -118,12 +122,48 @@ TEST(ImmagineRtf, PngIsKeptAsGiven) {
     EXPECT_EQ(imm.altezza, 1);
 }
 
-TEST(ImmagineRtf, DeflateBlocksSplitAt65535Bytes) {
-    // 200 x 120 pixels: 72120 bytes of rows, two stored blocks.
-    Byte rgb(200 * 120 * 3);
-    for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = std::uint8_t(i * 7);
-    int w = 0, h = 0;
-    EXPECT_EQ(rgbDaPng(codificaPng(200, 120, rgb), w, h), rgb);
+// Pictures read back by libpng pixel for pixel: one that does not compress
+// (every byte different from its neighbours) and one shaped like the section
+// picture of a report, a white field with thin lines.
+TEST(ImmagineRtf, PngIsReadBackPixelForPixel) {
+    struct Caso {
+        const char* nome;
+        int w, h;
+        std::vector<std::uint8_t> rgb;
+    };
+    std::vector<std::uint8_t> rumore(200 * 120 * 3);
+    for (std::size_t i = 0; i < rumore.size(); ++i) rumore[i] = std::uint8_t(i * 7 + i / 600);
+    const Caso casi[] = {{"noise", 200, 120, rumore},
+                         {"drawing", 750, 600, disegno(750, 600)},
+                         {"one pixel", 1, 1, {9, 8, 7}}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const PngLetto letto = leggiPng(codificaPng(c.w, c.h, c.rgb));
+        ASSERT_TRUE(letto.valido);
+        EXPECT_EQ(letto.larghezza, c.w);
+        EXPECT_EQ(letto.altezza, c.h);
+        EXPECT_TRUE(letto.rgb == c.rgb);
+    }
+}
+
+// The section picture of a report, 750 pixels wide, was 1.35 MB of stored
+// deflate blocks: compressed, a line drawing on white takes a few kilobytes.
+TEST(ImmagineRtf, ALineDrawingIsCompressed) {
+    const std::vector<std::uint8_t> rgb = disegno(750, 600);
+    const auto png = codificaPng(750, 600, rgb);
+    ASSERT_FALSE(png.empty());
+    EXPECT_LT(png.size(), rgb.size() / 50) << png.size();
+    // Through the bitmap reader of the report as well.
+    ImmagineRtf imm;
+    ASSERT_TRUE(immagineDaByte(bitmap24(750, 600, rgb), imm));
+    EXPECT_LT(imm.png.size(), rgb.size() / 50) << imm.png.size();
+    EXPECT_TRUE(leggiPng(imm.png).rgb == rgb);
+}
+
+TEST(ImmagineRtf, PicturesThatDoNotMatchTheirSizeAreNotEncoded) {
+    EXPECT_TRUE(codificaPng(0, 5, {}).empty());
+    EXPECT_TRUE(codificaPng(2, -1, {}).empty());
+    EXPECT_TRUE(codificaPng(2, 2, std::vector<std::uint8_t>(11)).empty());
 }
 
 TEST(ImmagineRtf, DamagedOrForeignFilesAreRefused) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "foundations/Globali.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
 #include "frame/gui/TQuarvo2.h"
 
 // The main window with its outside world scripted: dialogs, editors, help,
@@ -97,3 +99,18 @@ struct MetodoSalvato {
     int prima = metodoCalcolo;
     ~MetodoSalvato() { metodoCalcolo = prima; }
 };
+
+// What a new user gives the new job (the default 30 x 60 rectangle), as the
+// bar and load editors would leave it: four bars of 20 mm (3.14 cm2) at 4 cm
+// from the corners and one combination, N = 20 t of compression and
+// Mx = 10 t m (in kg and kg m). The job is marked modified.
+inline void datiLavoroNuovo(TQuarvo2& w) {
+    w.ferri->numFerri = 4;
+    w.ferri->posizioni = {{-11.0, -26.0}, {11.0, -26.0}, {11.0, 26.0}, {-11.0, 26.0}};
+    w.ferri->aree.assign(4, 3.14);
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = 20000.0;
+    s.mx[0] = 10000.0;
+    w.segnaModificato();
+}

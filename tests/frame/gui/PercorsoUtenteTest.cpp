@@ -29,16 +29,8 @@ TEST(PercorsoUtente, NewJobVerifiedSavedAndReopened) {
         w.avvia();
         w.premi("ToolButtonNew");
         ASSERT_EQ(w.formaSez->tipoForma, TipoForma::Rettangolare);
-        // Four bars of 20 mm (3.14 cm2) at 4 cm from the corners.
-        w.ferri->numFerri = 4;
-        w.ferri->posizioni = {{-11.0, -26.0}, {11.0, -26.0}, {11.0, 26.0}, {-11.0, 26.0}};
-        w.ferri->aree.assign(4, 3.14);
-        // N = 20 t of compression and Mx = 10 t m, in kg and kg m.
-        DatiSoll& s = *w.sollSlu;
-        s.numComb = 1;
-        s.n[0] = 20000.0;
-        s.mx[0] = 10000.0;
-        w.segnaModificato();
+        datiLavoroNuovo(w);
+        const DatiSoll& s = *w.sollSlu;
 
         // At constant eccentricity: at constant axial force (the default) this
         // run does not converge yet.
