@@ -12,6 +12,9 @@
 #include "foundations/Matem.h"
 #include "foundations/Unita.h"
 #include "frame/Quarvo2Base.h"
+#include "materials/DatiMate2.h"
+#include "materials/GestMateriali.h"
+#include "materials/Materiale.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
@@ -625,67 +628,96 @@ TEST_F(OutSezRtfSSlTest, PureBendingRatioLinesAtConstantEccentricity) {
     }
 }
 
-// The axial blocks of the Italian codes, forces compression positive:
-// NS = -N of the combination, Nrd = -nRd, Nrt = -nRt; the factor line only
-// when the axial factor is below the bending factor.
+// The axial blocks of the Italian codes. The report reads N from the job's
+// ultimate set as the user entered it (compression positive): NS = N,
+// Nrd = -nRd, Nrt = -nRt; the factor line only when the axial factor is below
+// the bending factor. Seismic limits by hand, NTC 2008 7.4.4.2.2.1 with
+// Ac = 30 x 50 = 1500 cm2 and fcd = 141.5 kg/cm2:
+//   low ductility  0.65 Ac fcd = 0.65 * 1500 * 141.5 = 137962.5 kg
+//   high ductility 0.55 Ac fcd = 0.55 * 1500 * 141.5 = 116737.5 kg
 TEST_F(OutSezRtfSSlTest, AxialLimitBlocks) {
     struct Caso {
         const char* nome;
         std::function<void(RisulSez2&)> prepara;
-        double n;  // N of combination 1 (kg, tension positive)
+        double n;  // N of combination 1 as stored in the job (kg, compression positive)
         int tipoAnalisi;
+        int classDutt;
         std::vector<std::string> righeAttese;
     };
     const Caso casi[] = {
-        {"compression within Nrd, factor 4 above the bending factor",
+        {"compression within Nrd: factor 200000 / 50000 = 4 above the bending factor, no factor line",
          [](RisulSez2& r) { r.combNMax = 1, r.nRd = -200000, r.esitoNMax = 1, r.fattSicurezza = 1.5; },
-         -50000,
+         50000,
          0,
+         1,
          {"VERIFICA AZIONE ASSIALE MASSIMA|0",
           "Comb. n.ro: 1; NS=50000.00 < Nrd=200000.00 Kg       VERIFICA POSITIVA|0"}},
         {"compression beyond Nrd: factor 200000 / 250000 = 0.8",
          [](RisulSez2& r) { r.combNMax = 1, r.nRd = -200000, r.esitoNMax = 0, r.fattSicurezza = 1.5; },
-         -250000,
+         250000,
          0,
+         1,
          {"VERIFICA AZIONE ASSIALE MASSIMA|0",
           "Comb. n.ro: 1; NS=250000.00 > Nrd=200000.00 Kg *** VERIFICA NEGATIVA ***|4",
           "Fattore di sicurezza SLU per le azioni di compressione : Resistenza/Sicurezza =  0.8000   < 1|0",
           "*** VERIFICA NEGATIVA ***|4"}},
         {"tension within Nrt: factor -100000 / -50000 = 2",
          [](RisulSez2& r) { r.combNTraz = 1, r.nRt = 100000, r.esitoNTrazione = 1, r.fattSicurezza = 3; },
-         50000,
+         -50000,
          0,
+         1,
          {"VERIFICA AZIONE MASSIMA DI TRAZIONE|0",
           "Comb. n.ro: 1; NS=-50000.00 > Nrt=-100000.00 Kg       VERIFICA POSITIVA|0",
           "Fattore di sicurezza SLU per le azioni di trazione : Resistenza/Sicurezza =  2.0000   > 1|0",
           "VERIFICA POSITIVA|0"}},
-        {"tension beyond Nrt",
+        {"tension beyond Nrt: factor 100000 / 150000 = 0.67 above the bending factor 0.5",
          [](RisulSez2& r) { r.combNTraz = 1, r.nRt = 100000, r.esitoNTrazione = 0, r.fattSicurezza = 0.5; },
-         150000,
+         -150000,
          0,
+         1,
          {"VERIFICA AZIONE MASSIMA DI TRAZIONE|0",
           "Comb. n.ro: 1; NS=-150000.00 < NRt=-100000.00 Kg *** VERIFICA NEGATIVA ***|4"}},
-        {"seismic low ductility: no material, the limit 0.65 Ac fcd is 0",
-         [](RisulSez2& r) { r.combNMax = 1, r.nRd = -200000, r.esitoNMax = 1, r.fattSicurezza = 1.5; },
-         -50000,
+        {"seismic low ductility: 160000 kg beyond 137962.5 kg, factor 137962.5 / 160000 = 0.8623",
+         [](RisulSez2& r) {
+             r.combNMax = 1, r.nRd = -200000, r.esitoNMax = 1, r.esitoSforzoSismico = 0, r.fattSicurezza = 1.5;
+         },
+         160000,
+         1,
          1,
          {"VERIFICA AZIONE ASSIALE MASSIMA|0",
-          "Comb. n.ro: 1; NS=50000.00 < Nrd=200000.00 Kg       VERIFICA POSITIVA|0",
+          "Comb. n.ro: 1; NS=160000.00 < Nrd=200000.00 Kg       VERIFICA POSITIVA|0",
           "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD ''B''|0",
-          "Comb. n.ro: 1; NS=50000.00 > Nrd=0.65\x95"
+          "Comb. n.ro: 1; NS=160000.00 > Nrd=0.65\x95"
           "Acls\x95"
-          "fcd =0.00 Kg *** VERIFICA NEGATIVA ***|4",
-          "Fattore di sicurezza SLU per le azioni di compressione : Resistenza/Sicurezza =  0.0000   < 1|0",
+          "fcd =137962.50 Kg *** VERIFICA NEGATIVA ***|4",
+          "Fattore di sicurezza SLU per le azioni di compressione : Resistenza/Sicurezza =  0.8623   < 1|0",
           "*** VERIFICA NEGATIVA ***|4"}},
+        {"seismic high ductility: 100000 kg within 116737.5 kg, factor 116737.5 / 100000 = 1.1674",
+         [](RisulSez2& r) { r.combNMax = 1, r.nRd = -200000, r.esitoNMax = 1, r.fattSicurezza = 1.5; },
+         100000,
+         1,
+         0,
+         {"VERIFICA AZIONE ASSIALE MASSIMA|0",
+          "Comb. n.ro: 1; NS=100000.00 < Nrd=200000.00 Kg       VERIFICA POSITIVA|0",
+          "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD ''A''|0",
+          "Comb. n.ro: 1; NS=100000.00 < Nrd=0.55\x95"
+          "Acls\x95"
+          "fcd =116737.50 Kg      VERIFICA POSITIVA|0",
+          "Fattore di sicurezza SLU per le azioni di compressione : Resistenza/Sicurezza =  1.1674   > 1|0",
+          "VERIFICA POSITIVA|0"}},
     };
+    q.materiali->creaMaterialeDefault();
+    q.datiMate->nomeMateriale = GestMateriali::nomeMaterialeDefault();
+    q.materialeLavoro()->fcd = 141.5;
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         doc.pulisci();
         RisulSez2 r = recordNeutro();
+        r.areaCls = 1500;
         c.prepara(r);
         q.datiOpzioni->norma = 3;
         q.datiOpzioni->tipoAnalisi = c.tipoAnalisi;
-        q.datiOpzioni->classDutt = 1;
+        q.datiOpzioni->classDutt = c.classDutt;
         q.datiOpzioni->cir65 = 0;
         q.sollSlu->numComb = 1;
         q.sollSlu->n[0] = c.n;
@@ -701,6 +733,59 @@ TEST_F(OutSezRtfSSlTest, AxialLimitBlocks) {
                 lette.push_back(x.testo + "|" + std::to_string(x.stili.back()));
         EXPECT_EQ(lette, c.righeAttese);
     }
+}
+
+namespace {
+
+// The text of a report file as a reader sees it, the runs joined.
+std::string testoRtf(const std::string& percorso) {
+    const auto b = leggiByteFile(percorso);
+    std::string testo;
+    for (const auto& run : leggiRtf(std::string(b.begin(), b.end())).run) testo += run.testo;
+    return testo;
+}
+
+// The calculation command on the job as the user gives it (every report part
+// chosen, No to "show the results"), then the report the run wrote.
+std::string relazioneDelCalcolo(Quarvo2Base& w, RisponditoreTest& risponditore) {
+    w.partiRelazione.fill(1);
+    metodoCalcolo = 1;
+    w.progettoBarre = 0;
+    risponditore.rispostaPredefinita = Id::No;
+    EXPECT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_FALSE(risponditore.mostrata(kChiaveNonConverge));
+    return testoRtf(w.cartellaLavoro + "Relaz.rtf");
+}
+
+}  // namespace
+
+// A seismic column of high ductility under N = 0.6 fcd Ac: beyond the limit
+// 0.55 fcd Ac (NTC 2008 7.4.4.2.2.1), within Nrd. The report of the run says
+// so with N as the user gave it (it read "NS=-... < ... VERIFICA POSITIVA").
+TEST_F(OutSezRtfSSlTest, SeismicAxialLimitOnTheCalculationRoad) {
+    Quarvo2Base w;
+    preparaLavoroTrave(w, cartella.percorso());
+    w.datiOpzioni->norma = 3;
+    w.datiOpzioni->elemCostr = 0;
+    w.datiOpzioni->tipoAnalisi = 1;
+    w.datiOpzioni->classDutt = 0;
+    const double fcd = w.materialeLavoro()->fcd;
+    const double ac = 30.0 * 50.0;
+    const double ns = 0.6 * fcd * ac;
+    const double nLim = 0.55 * fcd * ac;
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = ns;  // kg, compression positive
+    s.mx[0] = s.my[0] = 0;
+    const std::string testo = relazioneDelCalcolo(w, risponditore);
+    EXPECT_NE(testo.find(formattaC("Comb. n.ro: 1; NS=%.2f < Nrd=", ns)), std::string::npos) << testo;
+    EXPECT_NE(testo.find(formattaC("Comb. n.ro: 1; NS=%.2f > Nrd=0.55", ns)), std::string::npos) << testo;
+    EXPECT_NE(testo.find(formattaC("fcd =%.2f Kg  *** VERIFICA NEGATIVA ***", nLim)), std::string::npos)
+        << testo;
+    EXPECT_NE(testo.find(formattaC("Resistenza/Sicurezza = %7.4f   < 1", 0.55 / 0.6)), std::string::npos)
+        << testo;
+    EXPECT_EQ(testo.find("10000.0000"), std::string::npos);
+    EXPECT_EQ(testo.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
 }
 
 namespace {
