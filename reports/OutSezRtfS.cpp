@@ -163,6 +163,8 @@ int OutSezRtfS::outRelazione(int documento) {
               inserisciNumPagina, margineNumPagina, kValoreRiservatoEmettitore, margineSinistro);
     const auto& parti = proprietario->partiRelazione;
     const bool sl = risultati->metodo == kMetodoStatiLimite;
+    // The per-combination values: the eccentricity block and the summary read them.
+    vettoriLetti = sl && risultati->leggiVettori(proprietario->cartellaLavoro);
     if (parti[ParteRelazione::Titolo]) parteTitolo(f);
     if (parti[ParteRelazione::Dati]) parteDati(f);
     parteMasse(f);
@@ -175,7 +177,7 @@ int OutSezRtfS::outRelazione(int documento) {
             outRelTa(f);
     }
     if (parti[ParteRelazione::Intersezioni]) parteIntersezioni(f);
-    if (parti[ParteRelazione::RiepilogoSlu] && sl && risultati->leggiVettori(proprietario->cartellaLavoro)) {
+    if (parti[ParteRelazione::RiepilogoSlu] && vettoriLetti) {
         const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
         if (norma <= kSogliaNormeAmericane)
             riepilogoSlu(f);

@@ -109,6 +109,8 @@ class OutSezRtfS : public OutputBase {
     int nessunaVerificata = 0;
 
   protected:
+    // The per-combination vectors of "VettRisult.ris" were read for this report.
+    bool vettoriLetti = false;
     // The parts of the report, in the order written.
     virtual void parteTitolo(FileRtf& f);
     virtual void parteDati(FileRtf& f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <numbers>
@@ -39,6 +40,7 @@ struct RelazioneSl : OutSezRtfS {
                      q.datiPrez.get(), &q.metodoSL, &q.modoRidisegno) {}
     using OutSezRtfS::outRelSl;
     using OutSezRtfS::riepilogoSlu;
+    using OutSezRtfS::vettoriLetti;
     void parteTitolo(FileRtf&) override {}
     void parteDati(FileRtf&) override {}
     void parteMasse(FileRtf&) override {}
@@ -243,11 +245,31 @@ TEST_F(OutSezRtfSSlTest, SectionStateAndEccentricityChecks) {
     r.eccYiComb = {1.5, 4, 6};
     q.datiOpzioni->normSism = 0;  // limits H/30
     RelazioneSl rel(q);
+    rel.vettoriLetti = true;
     auto rr = scrivi(rel, r, 0);
     EXPECT_NE(cerca(rr, "comb. 2  eccxi=MyiS/NS: 3.00 cm  >= max(Hxi/30, 2)=2.00 cm"), nullptr);
     const Riga* y = cerca(rr, "comb. 1  eccyi=MxiS/NS: 1.50 cm  < max(Hyi/30, 2)=2.00 cm");
     ASSERT_NE(y, nullptr);
     EXPECT_NE(y->testo.find("*** VERIFICA NEGATIVA ***"), std::string::npos);
+    // Without the per-combination values the block says they are missing, never a placeholder.
+    doc.pulisci();
+    RelazioneSl senzaVettori(q);
+    rr = scrivi(senzaVettori, r, 0);
+    const Riga* mancanti = cerca(rr, "Risultati mancanti. Eseguire i calcoli.");
+    ASSERT_NE(mancanti, nullptr);
+    EXPECT_EQ(mancanti->stili.back(), StileRel::Rosso);
+    EXPECT_EQ(cerca(rr, "comb. "), nullptr);
+    // Combinations in tension are not checked: no line for them, no verdict.
+    doc.pulisci();
+    r.eccentricitaOk = 1;
+    r.eccXiComb = r.eccYiComb = {1e6, 1e6, 1e6};
+    rr = scrivi(rel, r, 0);
+    EXPECT_EQ(cerca(rr, "comb. "), nullptr);
+    const auto titolo = std::find_if(rr.begin(), rr.end(),
+                                     [](const Riga& x) { return x.testo.rfind("Verifiche eccentricit", 0) == 0; });
+    ASSERT_NE(titolo, rr.end());
+    ASSERT_NE(titolo + 1, rr.end());
+    EXPECT_NE((titolo + 1)->testo, "VERIFICA POSITIVA");
     doc.pulisci();
     rel.tensCMax = -0.001;
     RelazioneSl compressa(q);
@@ -785,6 +807,39 @@ TEST_F(OutSezRtfSSlTest, SeismicAxialLimitOnTheCalculationRoad) {
     EXPECT_NE(testo.find(formattaC("Resistenza/Sicurezza = %7.4f   < 1", 0.55 / 0.6)), std::string::npos)
         << testo;
     EXPECT_EQ(testo.find("10000.0000"), std::string::npos);
+    EXPECT_EQ(testo.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+}
+
+// The minimum eccentricity on the calculation road, NTC 2008 (0.05 H, at least
+// 2 cm): Hyi = 50 cm gives 2.5 cm, Hxi = 30 cm gives max(1.5, 2) = 2 cm. The
+// combination N = 20 t, Mx = 0.4 t*m, My = 1 t*m has eccyi = 40000 / 20000 =
+// 2 cm < 2.5 cm (failed) and eccxi = 100000 / 20000 = 5 cm. The block read
+// "comb. 0 ... 1000000.00 cm" and hid the failure.
+TEST_F(OutSezRtfSSlTest, MinimumEccentricityOnTheCalculationRoad) {
+    Quarvo2Base w;
+    preparaLavoroTrave(w, cartella.percorso());
+    w.datiOpzioni->norma = 2;
+    w.datiOpzioni->normSism = 2;
+    w.datiOpzioni->verifEcc = 1;
+    w.datiOpzioni->flagEccAgg = 0;
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = 20000;   // kg, compression positive
+    s.mx[0] = 400;    // kg*m
+    s.my[0] = 1000;
+    const std::string testo = relazioneDelCalcolo(w, risponditore);
+    RisulSez2 motore;
+    ASSERT_EQ(motore.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_NEAR(motore.eccMinY, 2.5, 1e-9);
+    EXPECT_NEAR(motore.eccMinX, 2.0, 1e-9);
+    EXPECT_EQ(motore.eccentricitaOk, 0);
+    EXPECT_NE(testo.find("comb. 1  eccxi=MyiS/NS: 5.00 cm  >= max(0.05*Hxi, 2)=2.00 cm"), std::string::npos)
+        << testo;
+    EXPECT_NE(testo.find("comb. 1  eccyi=MxiS/NS: 2.00 cm  < max(0.05*Hyi, 2)=2.50 cm*** VERIFICA NEGATIVA ***"),
+              std::string::npos)
+        << testo;
+    EXPECT_EQ(testo.find("1000000.00"), std::string::npos);
+    EXPECT_EQ(testo.find("comb. 0 "), std::string::npos);
     EXPECT_EQ(testo.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
 }
 
