@@ -843,6 +843,40 @@ TEST_F(OutSezRtfSSlTest, MinimumEccentricityOnTheCalculationRoad) {
     EXPECT_EQ(testo.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
 }
 
+// A beam without bars under N = 50 t, Mx = 6 t*m (e = 12 cm > h/6: a part of
+// the section in tension) has no tensile steel: the steel checks fail. They
+// read "Aft=0.00 cm2 > 0.26 fctm bt d/fyk=1000000.00 cm2 ... VERIFICHE
+// POSITIVE", the placeholders of the minimum comparing equal.
+TEST_F(OutSezRtfSSlTest, BeamWithoutBarsFailsTheSteelChecksOnTheCalculationRoad) {
+    for (const int norma : {3, 0}) {
+        SCOPED_TRACE(norma);
+        Quarvo2Base w;
+        preparaLavoroTrave(w, cartella.percorso());
+        w.ferri->numFerri = 0;
+        w.datiOpzioni->norma = norma;
+        w.datiOpzioni->elemCostr = 1;
+        DatiSoll& s = *w.sollSlu;
+        s.numComb = 1;
+        s.n[0] = 50000;  // kg, compression positive
+        s.mx[0] = 6000;  // kg*m
+        s.my[0] = 0;
+        risponditore.boxes.clear();
+        // D.M. 1996 asks whether to keep the material's safety factor: yes.
+        if (norma == 0) risponditore.risposte.push_back(Id::Yes);
+        const std::string testo = relazioneDelCalcolo(w, risponditore);
+        RisulSez2 motore;
+        ASSERT_EQ(motore.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+        ASSERT_EQ(motore.combFless, 1);
+        EXPECT_EQ(motore.esitoArmLong, -1);
+        EXPECT_EQ(motore.dueBarreBordi, 0);
+        EXPECT_NE(testo.find("Armatura longitudinale assente"), std::string::npos) << testo;
+        EXPECT_NE(testo.find("*** VERIFICHE NEGATIVE ****"), std::string::npos);
+        EXPECT_EQ(testo.find("VERIFICHE POSITIVE"), std::string::npos) << testo;
+        EXPECT_EQ(testo.find("1000000.00"), std::string::npos) << testo;
+        EXPECT_EQ(testo.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+    }
+}
+
 namespace {
 
 struct RelazioneArmatura : RelazioneSl {
