@@ -134,6 +134,7 @@ void OutSezRtfS::esitoVerifiche() {
     const bool senzaArmTaglio = datiArma && datiArma->nonArmaTg;
     const bool codiceRecente = norma == kNormaNTC2008 || norma == kNormaNTC2018;
     nessunaVerificata = (codiceRecente && senzaArmTaglio && (sl ? nessunaSl() : nessunaTa())) ? 1 : 0;
+    elencaNonEseguite();
     estremiTensioni();
 }
 

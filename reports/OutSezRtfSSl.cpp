@@ -34,6 +34,7 @@ constexpr int kMsgSollecitanti = 20037;
 constexpr int kMsgResistenti = 20038;
 constexpr int kMsgTuttePositive = 21382;
 constexpr int kMsgAlcuneNegative = 21383;
+constexpr int kMsgNonTutteEseguite = 21190;
 constexpr int kMsgVertici = 21384;
 constexpr int kMsgBarre = 21385;
 constexpr int kMsgDiametro = 21387;
@@ -65,6 +66,7 @@ using namespace RigheSl;
 
 void OutSezRtfS::outRelSl(FileRtf& f) {
     if (!blocchiSl(f)) return;
+    righeNonEseguite(f, false);
     verdettoFinale(f);
     const auto& parti = proprietario->partiRelazione;
     const int tipo = formaSez ? formaSez->tipoForma : 0;
@@ -285,9 +287,12 @@ void OutSezRtfS::verificaEccentricita(FileRtf& f) {
 }
 
 void OutSezRtfS::verdettoFinale(FileRtf& f) {
-    if (tutteVerificate) {
+    if (tutteVerificate && nonEseguite.empty()) {
         f.testoVerde();
         f.scrivi(2, "ooooooooooooooooooooo    %s    oooooooooooooooooo", msg(kMsgTuttePositive).c_str());
+    } else if (tutteVerificate) {
+        // Nothing failed, but not everything was checked: neither green nor red.
+        f.scrivi(2, "=====================    %s    ==================", msg(kMsgNonTutteEseguite).c_str());
     } else {
         f.testoRosso();
         f.scrivi(2, "*********************    %s    ******************", msg(kMsgAlcuneNegative).c_str());

@@ -11,6 +11,7 @@
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/Matem.h"
+#include "foundations/Messaggi.h"
 #include "foundations/Unita.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
@@ -1053,4 +1054,58 @@ TEST_F(OutSezRtfSSlTest, CompressedBeamPrintsOnlyTheEdgeBars) {
         "Sono presenti almeno due barre \xD8 >= 12mm nei bordi superiore ed inferiore.|0",
         "VERIFICHE POSITIVE|0"};
     EXPECT_EQ(lette, attese);
+}
+
+// A check not carried out is written as such, one line each, and the verdict
+// is never "all satisfied": nothing failed but not everything was checked.
+TEST_F(OutSezRtfSSlTest, ChecksNotPerformedAreWrittenAndKeepTheVerdictFromAllSatisfied) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> nonEseguite;
+        int tutte;
+        std::string verdetto;
+        int stile;
+    };
+    const Caso casi[] = {
+        {"every check carried out and satisfied", {}, 1,
+         "ooooooooooooooooooooo    VERIFICHE TUTTE POSITIVE    oooooooooooooooooo", StileRel::Verde},
+        {"shear and serviceability not carried out", {21142, 21156}, 1,
+         "=====================    LE VERIFICHE ESEGUITE SONO POSITIVE, ALCUNE NON SONO STATE ESEGUITE    "
+         "==================",
+         StileRel::Normale},
+        {"a check failed besides", {21142}, 0,
+         "*********************    ALCUNE VERIFICHE SONO NEGATIVE    ******************", StileRel::Rosso},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        doc.pulisci();
+        RelazioneSl rel(q);
+        rel.nonEseguite = c.nonEseguite;
+        const auto rr = scrivi(rel, recordNeutro(), c.tutte);
+        std::vector<std::string> nonEseguite;
+        for (const auto& x : rr)
+            if (x.testo.find(": verifica non eseguita") != std::string::npos) nonEseguite.push_back(x.testo);
+        std::vector<std::string> attese;
+        for (int k : c.nonEseguite) attese.push_back(testoMessaggio(k) + std::string(": verifica non eseguita"));
+        EXPECT_EQ(nonEseguite, attese);
+        const Riga* v = cerca(rr, c.verdetto);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->stili.back(), c.stile);
+    }
+    // The summary of the ultimate combinations lists the ultimate ones only.
+    doc.pulisci();
+    RisulSez2 r;
+    r.metodo = 1;
+    vettori(r, 1);
+    q.sollSlu->numComb = 1;
+    RelazioneSl rel(q);
+    *rel.risultati = r;
+    rel.nonEseguite = {21133, 21142, 21156, 21148, 21157};
+    FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+    rel.riepilogoSlu(f);
+    std::vector<std::string> righeSummary;
+    for (const auto& x : righe(doc))
+        if (x.testo.find(": verifica non eseguita") != std::string::npos) righeSummary.push_back(x.testo);
+    EXPECT_EQ(righeSummary, (std::vector<std::string>{"Duttilit\xE0: verifica non eseguita",
+                                                      "SLU Taglio: verifica non eseguita"}));
 }
