@@ -98,8 +98,9 @@ int verificaStatiLimite(Quarvo2Base& w, RisulSez2& risultati) {
 
 int eseguiCalcolo(Quarvo2Base& w) {
     if (!w.controllaPrimaDelCalcolo()) return 0;
-    // Designs and the allowable-stress method are not available in this version.
-    if (metodoCalcolo != 1 || w.progettoBarre) {
+    // Designs (of the bars or of the stirrups) and the allowable-stress method
+    // are not available in this version.
+    if (metodoCalcolo != 1 || w.progettoBarre || w.progettoStaffe) {
         funzioneNonDisponibile();
         return 0;
     }
