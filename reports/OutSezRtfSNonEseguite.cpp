@@ -49,7 +49,8 @@ void OutSezRtfS::elencaNonEseguite() {
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     const bool italiana = norma < kSogliaNormeAmericane;
     // The x/d check of the older codes, on the governing combination.
-    if ((norma == kNormaDM96 || norma == kNormaNTC2005) && r.combFless != 0) nonEseguite.push_back(kDuttilita);
+    if ((norma == kNormaDM96 || norma == kNormaNTC2005) && r.combFless != 0)
+        nonEseguite.push_back(kDuttilita);
     // Shear and the stirrups are checked for every combination.
     if (sollSlu && sollSlu->numComb > 0) nonEseguite.push_back(kTaglio);
     if (sollSlu && sollSlu->conTorsione && conTorsione(*sollSlu)) {
@@ -57,7 +58,8 @@ void OutSezRtfS::elencaNonEseguite() {
         if (italiana) nonEseguite.push_back(kTaglioTorsione);
     }
     if (norma <= kUltimaNormaSle)
-        for (int chiave : {kSleTensioniCls, kSleTensioniAcciaio, kSleFessurazione}) nonEseguite.push_back(chiave);
+        for (int chiave : {kSleTensioniCls, kSleTensioniAcciaio, kSleFessurazione})
+            nonEseguite.push_back(chiave);
 }
 
 bool OutSezRtfS::nonEseguita(int chiave) const {
@@ -67,7 +69,8 @@ bool OutSezRtfS::nonEseguita(int chiave) const {
 void OutSezRtfS::righeNonEseguite(FileRtf& f, bool soloSlu) {
     int aCapo = 2;
     for (int chiave : nonEseguite) {
-        if (soloSlu && std::find(std::begin(kChiaviSlu), std::end(kChiaviSlu), chiave) == std::end(kChiaviSlu))
+        if (soloSlu &&
+            std::find(std::begin(kChiaviSlu), std::end(kChiaviSlu), chiave) == std::end(kChiaviSlu))
             continue;
         f.scrivi(aCapo, "%s", leggiMessaggio(kFormatoNonEseguita, testoMessaggio(chiave)).c_str());
         aCapo = 1;

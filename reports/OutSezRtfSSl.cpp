@@ -272,7 +272,8 @@ void OutSezRtfS::verificaEccentricita(FileRtf& f) {
     }
     // An axis is written only when some combination was checked on it (a
     // combination in tension has no eccentricity to check).
-    const auto riga = [&](int comb, double minimo, double limite, const char* asse, const std::string& testo) {
+    const auto riga = [&](int comb, double minimo, double limite, const char* asse,
+                          const std::string& testo) {
         if (comb == 0) return;
         if (minimo >= limite) {
             f.scrivi(1, "comb. %d  %s: %.2f cm  >= %s", comb, asse, minimo, testo.c_str());

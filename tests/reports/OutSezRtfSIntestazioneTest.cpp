@@ -422,37 +422,43 @@ TEST_F(IntestazioneTest, DataOfAnAllowableStressJob) {
          20,
          1,
          {"Riduzione della tensione del calcestruzzo: 30%;", "Tipo acciaio barre: B450C;", "g;s : 1.15;",
-          "Coefficiente di omogeneizzazione Ea/Ec : n = 15.00;", "Tensione ammissibile cls : ;s;c amm. = 100.00  Kg/cm\xB2;",
+          "Coefficiente di omogeneizzazione Ea/Ec : n = 15.00;",
+          "Tensione ammissibile cls : ;s;c amm. = 100.00  Kg/cm\xB2;",
           "Percentuale di riduz. per travi a T o solette:  =    30.00;",
           "Tens. amm. ridotta utilizzata ...: ;s;c amm. =    70.00 Kg/cm\xB2;",
           "Tens. amm. per compres. semplice:   ;s;c rid =    41.65 Kg/cm\xB2;",
           "Tensione ammissibile acciaio : ;s;f amm. =  2600.00 Kg/cm\xB2;",
           "Tensione amm. acciaio staffe : ;s;fs amm.=  2200.00 Kg/cm\xB2;",
-          "Dimensione trasversale minima : s =    20.00  cm;", "Tensione limite per torsione :;t;=   6.5000 Kg/cm\xB2;"},
+          "Dimensione trasversale minima : s =    20.00  cm;",
+          "Tensione limite per torsione :;t;=   6.5000 Kg/cm\xB2;"},
          41.65},
         {"10 %, 30 cm: 100 x 0.9 = 90; 0.7 x 90 = 63; in MPa x 0.0981",
          2,
          30,
          0,
          {"Riduzione della tensione del calcestruzzo: 10%;", "Tipo acciaio barre: B450C;", "g;s : 1.15;",
-          "Coefficiente di omogeneizzazione Ea/Ec : n = 15.00;", "Tensione ammissibile cls : ;s;c amm. = 9.81  MPa;",
+          "Coefficiente di omogeneizzazione Ea/Ec : n = 15.00;",
+          "Tensione ammissibile cls : ;s;c amm. = 9.81  MPa;",
           "Percentuale di riduz. per travi a T o solette:  =    10.00;",
           "Tens. amm. ridotta utilizzata ...: ;s;c amm. =     8.83 MPa;",
           "Tens. amm. per compres. semplice:   ;s;c rid =     6.18 MPa;",
           "Tensione ammissibile acciaio : ;s;f amm. =   255.06 MPa;",
           "Tensione amm. acciaio staffe : ;s;fs amm.=   215.82 MPa;",
-          "Dimensione trasversale minima : s =    30.00  cm;", "Tensione limite per torsione :;t;=   0.6377 MPa;"},
+          "Dimensione trasversale minima : s =    30.00  cm;",
+          "Tensione limite per torsione :;t;=   0.6377 MPa;"},
          63.0},
         {"no reduction, 25 cm: 0.7 x 100 = 70",
          0,
          25,
          1,
          {"Riduzione della tensione del calcestruzzo: nessuna;", "Tipo acciaio barre: B450C;", "g;s : 1.15;",
-          "Coefficiente di omogeneizzazione Ea/Ec : n = 15.00;", "Tensione ammissibile cls : ;s;c amm. = 100.00  Kg/cm\xB2;",
+          "Coefficiente di omogeneizzazione Ea/Ec : n = 15.00;",
+          "Tensione ammissibile cls : ;s;c amm. = 100.00  Kg/cm\xB2;",
           "Tens. amm. per compres. semplice:   ;s;c rid =    70.00 Kg/cm\xB2;",
           "Tensione ammissibile acciaio : ;s;f amm. =  2600.00 Kg/cm\xB2;",
           "Tensione amm. acciaio staffe : ;s;fs amm.=  2200.00 Kg/cm\xB2;",
-          "Dimensione trasversale minima : s =    25.00  cm;", "Tensione limite per torsione :;t;=   6.5000 Kg/cm\xB2;"},
+          "Dimensione trasversale minima : s =    25.00  cm;",
+          "Tensione limite per torsione :;t;=   6.5000 Kg/cm\xB2;"},
          70.0},
     };
     Materiale& m = preparaMateriale(q);
@@ -469,7 +475,8 @@ TEST_F(IntestazioneTest, DataOfAnAllowableStressJob) {
         m.dimTr = c.dimTr;
         impostaUnita(c.tecniche, 0);
         const std::string t = scrivi([&](FileRtf& f) { rel->parteDati(f); });
-        EXPECT_TRUE(contiene(t, "Metodo di calcolo: Tensioni Ammissibili; Normativa Tecnica: Decreto Ministeriale 9/1/1996;"));
+        EXPECT_TRUE(contiene(
+            t, "Metodo di calcolo: Tensioni Ammissibili; Normativa Tecnica: Decreto Ministeriale 9/1/1996;"));
         EXPECT_TRUE(contiene(t, c.righe.front())) << t;
         // The block from the steel to the torsion limit, in order (the last
         // line is three runs: the Greek letter between two texts).

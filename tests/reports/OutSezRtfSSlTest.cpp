@@ -266,8 +266,8 @@ TEST_F(OutSezRtfSSlTest, SectionStateAndEccentricityChecks) {
     r.eccXiComb = r.eccYiComb = {1e6, 1e6, 1e6};
     rr = scrivi(rel, r, 0);
     EXPECT_EQ(cerca(rr, "comb. "), nullptr);
-    const auto titolo = std::find_if(rr.begin(), rr.end(),
-                                     [](const Riga& x) { return x.testo.rfind("Verifiche eccentricit", 0) == 0; });
+    const auto titolo = std::find_if(
+        rr.begin(), rr.end(), [](const Riga& x) { return x.testo.rfind("Verifiche eccentricit", 0) == 0; });
     ASSERT_NE(titolo, rr.end());
     ASSERT_NE(titolo + 1, rr.end());
     EXPECT_NE((titolo + 1)->testo, "VERIFICA POSITIVA");
@@ -702,7 +702,8 @@ TEST_F(OutSezRtfSSlTest, AxialLimitBlocks) {
           "Comb. n.ro: 1; NS=-150000.00 < NRt=-100000.00 Kg *** VERIFICA NEGATIVA ***|4"}},
         {"seismic low ductility: 160000 kg beyond 137962.5 kg, factor 137962.5 / 160000 = 0.8623",
          [](RisulSez2& r) {
-             r.combNMax = 1, r.nRd = -200000, r.esitoNMax = 1, r.esitoSforzoSismico = 0, r.fattSicurezza = 1.5;
+             r.combNMax = 1, r.nRd = -200000, r.esitoNMax = 1, r.esitoSforzoSismico = 0,
+             r.fattSicurezza = 1.5;
          },
          160000,
          1,
@@ -825,8 +826,8 @@ TEST_F(OutSezRtfSSlTest, MinimumEccentricityOnTheCalculationRoad) {
     w.datiOpzioni->flagEccAgg = 0;
     DatiSoll& s = *w.sollSlu;
     s.numComb = 1;
-    s.n[0] = 20000;   // kg, compression positive
-    s.mx[0] = 400;    // kg*m
+    s.n[0] = 20000;  // kg, compression positive
+    s.mx[0] = 400;   // kg*m
     s.my[0] = 1000;
     const std::string testo = relazioneDelCalcolo(w, risponditore);
     RisulSez2 motore;
@@ -836,8 +837,9 @@ TEST_F(OutSezRtfSSlTest, MinimumEccentricityOnTheCalculationRoad) {
     EXPECT_EQ(motore.eccentricitaOk, 0);
     EXPECT_NE(testo.find("comb. 1  eccxi=MyiS/NS: 5.00 cm  >= max(0.05*Hxi, 2)=2.00 cm"), std::string::npos)
         << testo;
-    EXPECT_NE(testo.find("comb. 1  eccyi=MxiS/NS: 2.00 cm  < max(0.05*Hyi, 2)=2.50 cm*** VERIFICA NEGATIVA ***"),
-              std::string::npos)
+    EXPECT_NE(
+        testo.find("comb. 1  eccyi=MxiS/NS: 2.00 cm  < max(0.05*Hyi, 2)=2.50 cm*** VERIFICA NEGATIVA ***"),
+        std::string::npos)
         << testo;
     EXPECT_EQ(testo.find("1000000.00"), std::string::npos);
     EXPECT_EQ(testo.find("comb. 0 "), std::string::npos);
@@ -1067,14 +1069,22 @@ TEST_F(OutSezRtfSSlTest, ChecksNotPerformedAreWrittenAndKeepTheVerdictFromAllSat
         int stile;
     };
     const Caso casi[] = {
-        {"every check carried out and satisfied", {}, 1,
-         "ooooooooooooooooooooo    VERIFICHE TUTTE POSITIVE    oooooooooooooooooo", StileRel::Verde},
-        {"shear and serviceability not carried out", {21142, 21156}, 1,
+        {"every check carried out and satisfied",
+         {},
+         1,
+         "ooooooooooooooooooooo    VERIFICHE TUTTE POSITIVE    oooooooooooooooooo",
+         StileRel::Verde},
+        {"shear and serviceability not carried out",
+         {21142, 21156},
+         1,
          "=====================    LE VERIFICHE ESEGUITE SONO POSITIVE, ALCUNE NON SONO STATE ESEGUITE    "
          "==================",
          StileRel::Normale},
-        {"a check failed besides", {21142}, 0,
-         "*********************    ALCUNE VERIFICHE SONO NEGATIVE    ******************", StileRel::Rosso},
+        {"a check failed besides",
+         {21142},
+         0,
+         "*********************    ALCUNE VERIFICHE SONO NEGATIVE    ******************",
+         StileRel::Rosso},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -1086,7 +1096,8 @@ TEST_F(OutSezRtfSSlTest, ChecksNotPerformedAreWrittenAndKeepTheVerdictFromAllSat
         for (const auto& x : rr)
             if (x.testo.find(": verifica non eseguita") != std::string::npos) nonEseguite.push_back(x.testo);
         std::vector<std::string> attese;
-        for (int k : c.nonEseguite) attese.push_back(testoMessaggio(k) + std::string(": verifica non eseguita"));
+        for (int k : c.nonEseguite)
+            attese.push_back(testoMessaggio(k) + std::string(": verifica non eseguita"));
         EXPECT_EQ(nonEseguite, attese);
         const Riga* v = cerca(rr, c.verdetto);
         ASSERT_NE(v, nullptr);

@@ -5,10 +5,10 @@
 
 #include "engine/Calcoli.h"
 #include "engine/gui/TDlgMenuCalc.h"
-#include "foundations/NonDisponibile.h"
-#include "model/DatiSoll.h"
 #include "foundations/Globali.h"
+#include "foundations/NonDisponibile.h"
 #include "frame/Quarvo2Base.h"
+#include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"

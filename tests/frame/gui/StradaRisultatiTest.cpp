@@ -76,8 +76,8 @@ void preparaSezioneTaglio(FinestraProva& w) {
     w.ferri->aree.assign(4, std::numbers::pi);  // 20 mm
     DatiSoll& s = *w.sollSlu;
     s.numComb = 1;
-    s.n[0] = 10000;   // kg, compression positive
-    s.mx[0] = 5000;   // kg*m
+    s.n[0] = 10000;  // kg, compression positive
+    s.mx[0] = 5000;  // kg*m
     s.my[0] = 0;
     s.tx[0] = 0;
     s.ty[0] = 500000;  // kg
