@@ -45,6 +45,18 @@ bool tondo(int tipo) {
     return tipo == TipoForma::Circolare || tipo == TipoForma::CircolareCava;
 }
 
+// A beam without bars has no tensile steel at all: the minimum is not met
+// whatever the actions (its requirement cannot even be measured without a bar
+// depth), and there are no bars at the edges.
+int traveSenzaBarre(RisulSez2& r) {
+    r.conArmMinima = 1;
+    r.afTesa = r.afCompr = r.afTesaMax = r.afComprMax = 0.0;
+    r.esitoArmLong = -1;
+    r.esitoArmMinTrave = -1;
+    r.dueBarreBordi = 0;
+    return r.esitoArmLong;
+}
+
 }  // namespace
 
 int CalcSl::verifArmaLongPilas() {
@@ -92,6 +104,7 @@ int CalcSl::verifArmaLongPilas() {
 
 int CalcSl::verifArmaTrave() {
     RisulSez2& r = *risultati;
+    if (*numFerri <= 0) return traveSenzaBarre(r);
     const double n = r.nS;
     const double m = std::hypot(r.mxiS, r.myiS);
     const bool ntc = codiceNTC(norma);
@@ -117,6 +130,7 @@ int CalcSl::verifArmaTrave() {
 
 int CalcSl::verifArmaTraveACI() {
     RisulSez2& r = *risultati;
+    if (*numFerri <= 0) return traveSenzaBarre(r);
     const double amin = std::max(r.afMinTesa1, r.afMinTesa2);
     if (r.afTesa < amin) {
         r.esitoArmLong = -1;
@@ -266,15 +280,20 @@ bool CalcSl::comprMenoDiTesa() const {
 
 void CalcSl::verificaPercentualiTravi() {
     RisulSez2& r = *risultati;
-    if (*numFerri <= 0 || tondo(tipoForma) || !(r.areaCls > 0.0)) return;
+    if (tondo(tipoForma) || !(r.areaCls > 0.0)) return;
+    const bool nuove = regoleNuove(normSism);
+    const bool vecchie = tipoAnalisi != 0 && normSism == 0 && cir65 != 0;
+    if (*numFerri <= 0) {
+        // No steel: the least ratio of the seismic rules is not met.
+        if (nuove || vecchie) r.condDuttilita[1] = 0;
+        return;
+    }
     const double fyk = inMPaSI(materiale->fyk);
     const double ac = r.areaCls;
     const double rhoT = r.afTesaMax / ac;
     const bool comprNota = r.afCompr < kGrande;
     r.rhoCompr = comprNota ? r.afCompr / ac : 0.0;
     const double rhoC = r.rhoCompr;
-    const bool nuove = regoleNuove(normSism);
-    const bool vecchie = tipoAnalisi != 0 && normSism == 0 && cir65 != 0;
     const auto segnaCompr = [&r]() {
         r.condDuttilita[0] = 0;
         r.comprInferioreTesa = 1;

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "drawings/EsecSez.h"
 #include "engine/CalcSl.h"
 #include "engine/ParametriCalcolo.h"
 #include "engine/PreparaCarichi.h"
@@ -97,8 +98,9 @@ int verificaStatiLimite(Quarvo2Base& w, RisulSez2& risultati) {
 
 int eseguiCalcolo(Quarvo2Base& w) {
     if (!w.controllaPrimaDelCalcolo()) return 0;
-    // Designs and the allowable-stress method are not available in this version.
-    if (metodoCalcolo != 1 || w.progettoBarre) {
+    // Designs (of the bars or of the stirrups) and the allowable-stress method
+    // are not available in this version.
+    if (metodoCalcolo != 1 || w.progettoBarre || w.progettoStaffe) {
         funzioneNonDisponibile();
         return 0;
     }
@@ -155,9 +157,13 @@ int eseguiCalcoloVisualizzatore(Quarvo2Base& w, const std::function<int(CalcSl&)
 }
 
 int risultatiInSuccessione(Quarvo2Base& w) {
-    // The results overlay and the construction drawing are not available in
-    // this version: the calculation report is shown.
     if (!w.outSez) return 0;
+    // Each one after the previous has closed: the results over the section
+    // with the results window, the calculation report, the construction
+    // drawing (which says it is not available in this version). Without
+    // results the first one says so and nothing follows.
+    if (!w.outSez->vediRisultati()) return 0;
     w.outSez->vediRelazione();
+    EsecBase::vediEsecutivo(w.esecSez.get(), 0);
     return 1;
 }

@@ -134,6 +134,7 @@ void OutSezRtfS::esitoVerifiche() {
     const bool senzaArmTaglio = datiArma && datiArma->nonArmaTg;
     const bool codiceRecente = norma == kNormaNTC2008 || norma == kNormaNTC2018;
     nessunaVerificata = (codiceRecente && senzaArmTaglio && (sl ? nessunaSl() : nessunaTa())) ? 1 : 0;
+    elencaNonEseguite();
     estremiTensioni();
 }
 
@@ -163,6 +164,8 @@ int OutSezRtfS::outRelazione(int documento) {
               inserisciNumPagina, margineNumPagina, kValoreRiservatoEmettitore, margineSinistro);
     const auto& parti = proprietario->partiRelazione;
     const bool sl = risultati->metodo == kMetodoStatiLimite;
+    // The per-combination values: the eccentricity block and the summary read them.
+    vettoriLetti = sl && risultati->leggiVettori(proprietario->cartellaLavoro);
     if (parti[ParteRelazione::Titolo]) parteTitolo(f);
     if (parti[ParteRelazione::Dati]) parteDati(f);
     parteMasse(f);
@@ -175,7 +178,7 @@ int OutSezRtfS::outRelazione(int documento) {
             outRelTa(f);
     }
     if (parti[ParteRelazione::Intersezioni]) parteIntersezioni(f);
-    if (parti[ParteRelazione::RiepilogoSlu] && sl && risultati->leggiVettori(proprietario->cartellaLavoro)) {
+    if (parti[ParteRelazione::RiepilogoSlu] && vettoriLetti) {
         const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
         if (norma <= kSogliaNormeAmericane)
             riepilogoSlu(f);

@@ -57,8 +57,9 @@ class OutSezRtfS : public OutputBase {
     void vediRelazione();
     void vediDistinta();
     // The results over the section drawing while the results window is open
-    // (view mode 3, then back to 1). Missing results are reported by 10343.
-    void vediRisultati();
+    // (view mode 3, then back to 1). Missing results are reported by 10343
+    // and give 0.
+    int vediRisultati();
     // Paints the results over the section on the window's drawing device.
     void disegnaRisultati(Quarvo2Base& finestra);
 
@@ -105,10 +106,18 @@ class OutSezRtfS : public OutputBase {
     double tensCMin = 0;
     double tensFMax = 0;
     double tensFMin = 0;
-    int tutteVerificate = 0;
+    int tutteVerificate = 0;  // every check carried out is satisfied
     int nessunaVerificata = 0;
+    // The checks that apply to the job but this version does not carry out
+    // (the results window's label keys, in the order shown), filled by
+    // esitoVerifiche. None of them counts as satisfied: with any of them the
+    // verdict is never "all satisfied".
+    std::vector<int> nonEseguite;
+    bool nonEseguita(int chiave) const;
 
   protected:
+    // The per-combination vectors of "VettRisult.ris" were read for this report.
+    bool vettoriLetti = false;
     // The parts of the report, in the order written.
     virtual void parteTitolo(FileRtf& f);
     virtual void parteDati(FileRtf& f);
@@ -133,6 +142,8 @@ class OutSezRtfS : public OutputBase {
     virtual int verificaNTrazione(FileRtf& f);
     // N of a 1-based ultimate combination, compression positive, in user units.
     double nCombUtente(int comb) const;
+    // One line per check not carried out (soloSlu: the ultimate ones only).
+    void righeNonEseguite(FileRtf& f, bool soloSlu);
     // The factor line of an axial check when it is below the bending factor.
     void fattoreAssiale(FileRtf& f, const char* azioni, double fattore);
     virtual int verificaEpsTAci(FileRtf& f);
@@ -159,6 +170,7 @@ class OutSezRtfS : public OutputBase {
     bool preparaRisultati();
     void applicaCondizioniBordi();
     bool tutteSl() const;
+    void elencaNonEseguite();
     bool tutteTa() const;
     bool nessunaSl() const;
     bool nessunaTa() const;

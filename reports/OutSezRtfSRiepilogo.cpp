@@ -164,6 +164,7 @@ void OutSezRtfS::riepilogoSlu(FileRtf& f) {
     tabella->unisciCelle(righe - 1, 0, kColonne, 1);
     f.documento->aggiungiTabella("2", std::move(tabella));
     FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);
+    righeNonEseguite(f, true);
 }
 
 bool OutSezRtfS::rigaRiepilogo(std::vector<std::vector<std::string>>& testi, int& riga, RisulSez2& r, int i,

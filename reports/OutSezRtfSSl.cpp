@@ -34,6 +34,7 @@ constexpr int kMsgSollecitanti = 20037;
 constexpr int kMsgResistenti = 20038;
 constexpr int kMsgTuttePositive = 21382;
 constexpr int kMsgAlcuneNegative = 21383;
+constexpr int kMsgNonTutteEseguite = 21190;
 constexpr int kMsgVertici = 21384;
 constexpr int kMsgBarre = 21385;
 constexpr int kMsgDiametro = 21387;
@@ -43,6 +44,7 @@ constexpr int kMsgEccCostante = 21393;
 constexpr int kMsgPuntoBase = 21394;
 constexpr int kMsgNMax = 20054;
 constexpr int kMsgNTrazione = 20055;
+constexpr int kMsgRisultatiMancanti = 10343;
 
 constexpr int kPrimaNormaAci = 71;             // the American bending block from this code on
 constexpr int kCalcoloMillesimi = 1000;        // strains printed per thousand
@@ -66,6 +68,7 @@ using namespace RigheSl;
 
 void OutSezRtfS::outRelSl(FileRtf& f) {
     if (!blocchiSl(f)) return;
+    righeNonEseguite(f, false);
     verdettoFinale(f);
     const auto& parti = proprietario->partiRelazione;
     const int tipo = formaSez ? formaSez->tipoForma : 0;
@@ -258,36 +261,41 @@ void OutSezRtfS::verificaEccentricita(FileRtf& f) {
                                          : formattaC("max(Hxi/30, 2)=%.2f cm", r.eccMinX);
     const std::string limY = quintaParte ? formattaC("max(0.05*Hyi, 2)=%.2f cm", r.eccMinY)
                                          : formattaC("max(Hyi/30, 2)=%.2f cm", r.eccMinY);
+    // Without the per-combination values there is nothing true to print.
+    if (!vettoriLetti) {
+        rigaRossa(f, 1, msg(kMsgRisultatiMancanti));
+        return;
+    }
     double minX = kEccIniziale, minY = kEccIniziale;
     int combX = 0, combY = 0;
     for (int i = 0; i < r.nComb; ++i) {
         if (i < int(r.eccXiComb.size()) && r.eccXiComb[i] < minX) minX = r.eccXiComb[i], combX = i + 1;
         if (i < int(r.eccYiComb.size()) && r.eccYiComb[i] < minY) minY = r.eccYiComb[i], combY = i + 1;
     }
-    if (r.eccentricitaOk) {
-        f.scrivi(1, "comb. %d  eccxi=MyiS/NS: %.2f cm  >= %s", combX, minX, limX.c_str());
-        f.scrivi(1, "comb. %d  eccyi=MxiS/NS: %.2f cm  >= %s", combY, minY, limY.c_str());
-        f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
-        return;
-    }
-    if (minX >= r.eccMinX) {
-        f.scrivi(1, "comb. %d  eccxi=MyiS/NS: %.2f cm  >= %s", combX, minX, limX.c_str());
-    } else {
-        f.scrivi(1, "comb. %d  eccxi=MyiS/NS: %.2f cm  < %s", combX, minX, limX.c_str());
-        marcaNegativa(f, 0);
-    }
-    if (minY >= r.eccMinY) {
-        f.scrivi(1, "comb. %d  eccyi=MxiS/NS: %.2f cm  >= %s", combY, minY, limY.c_str());
-    } else {
-        f.scrivi(1, "comb. %d  eccyi=MxiS/NS: %.2f cm  < %s", combY, minY, limY.c_str());
-        marcaNegativa(f, 0);
-    }
+    // An axis is written only when some combination was checked on it (a
+    // combination in tension has no eccentricity to check).
+    const auto riga = [&](int comb, double minimo, double limite, const char* asse,
+                          const std::string& testo) {
+        if (comb == 0) return;
+        if (minimo >= limite) {
+            f.scrivi(1, "comb. %d  %s: %.2f cm  >= %s", comb, asse, minimo, testo.c_str());
+        } else {
+            f.scrivi(1, "comb. %d  %s: %.2f cm  < %s", comb, asse, minimo, testo.c_str());
+            marcaNegativa(f, 0);
+        }
+    };
+    riga(combX, minX, r.eccMinX, "eccxi=MyiS/NS", limX);
+    riga(combY, minY, r.eccMinY, "eccyi=MxiS/NS", limY);
+    if (r.eccentricitaOk && (combX != 0 || combY != 0)) f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
 }
 
 void OutSezRtfS::verdettoFinale(FileRtf& f) {
-    if (tutteVerificate) {
+    if (tutteVerificate && nonEseguite.empty()) {
         f.testoVerde();
         f.scrivi(2, "ooooooooooooooooooooo    %s    oooooooooooooooooo", msg(kMsgTuttePositive).c_str());
+    } else if (tutteVerificate) {
+        // Nothing failed, but not everything was checked: neither green nor red.
+        f.scrivi(2, "=====================    %s    ==================", msg(kMsgNonTutteEseguite).c_str());
     } else {
         f.testoRosso();
         f.scrivi(2, "*********************    %s    ******************", msg(kMsgAlcuneNegative).c_str());

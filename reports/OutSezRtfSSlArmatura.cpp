@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kMsgBarreInsufficienti = 20099;
+constexpr int kMsgArmaturaAssente = 21187;
 constexpr int kEsitoCompressa = 10;
 constexpr int kEsitoTroppa = -2;
 constexpr int kEsitoDiametro = -3;
@@ -84,8 +85,11 @@ bool OutSezRtfS::regoleSismicheBordi() const {
 int OutSezRtfS::verificaArmaturaLong(FileRtf& f, double afTot) {
     RisulSez2& r = *risultati;
     const int norma = datiOpzioni ? datiOpzioni->norma : 0;
+    // A beam without bars is written whatever its state: it has no steel to pass.
+    const bool senzaBarre = !(afTot > 0.0);
     if (r.trave) {
-        if ((tensCMax >= 0 || tensCMin >= 0) && r.combFless != 0 && r.conArmMinima) armaturaTrave(f, afTot);
+        if (r.combFless != 0 && (senzaBarre || ((tensCMax >= 0 || tensCMin >= 0) && r.conArmMinima)))
+            armaturaTrave(f, afTot);
         const int tipo = formaSez ? formaSez->tipoForma : 0;
         if (regoleSismicheBordi() && tipo != TipoForma::Circolare && tipo != TipoForma::CircolareCava)
             bordiTrave(f);
@@ -93,7 +97,7 @@ int OutSezRtfS::verificaArmaturaLong(FileRtf& f, double afTot) {
         armaturaPilastro(f, afTot);
     }
     if (r.combFless != 0 || !r.trave) {
-        if (r.esitoArmLong > 0)
+        if (r.esitoArmLong > 0 && !(r.trave && senzaBarre))
             f.scrivi(1, "%s", kPositive);
         else
             rigaRossa(f, 1, kNegative);
@@ -119,6 +123,10 @@ void OutSezRtfS::armaturaTrave(FileRtf& f, double afTot) {
     const int e = r.esitoArmLong;
     f.scrivi(2, "VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=%.2f cm\xB2;  AreaCls=%.2f cm\xB2)", afTot,
              area);
+    if (!(afTot > 0.0)) {
+        rigaRossa(f, 1, msg(kMsgArmaturaAssente));
+        return;
+    }
     if (e > 0 || e == kEsitoBordi) {
         if (e == kEsitoCompressa && ntc) {
             righeMinimeNtc(f, r, kRigheCompressa, kQuotaMassima * area);

@@ -37,10 +37,12 @@ void rigaEsitoAssiale(FileRtf& f, bool positiva, const char* testoPositivo, cons
 
 }  // namespace
 
-// N of the 1-based combination of the ultimate set, compression positive, in user units.
+// N of the 1-based combination of the ultimate set in user units. The report
+// reads the job's loads as the user entered them (the run has put them back),
+// so N is already compression positive.
 double OutSezRtfS::nCombUtente(int comb) const {
     if (!sollSlu || comb < 1 || comb > sollSlu->numComb || comb > int(sollSlu->n.size())) return 0.0;
-    return forzaUtenteBase(-sollSlu->n[static_cast<std::size_t>(comb - 1)]);
+    return forzaUtenteBase(sollSlu->n[static_cast<std::size_t>(comb - 1)]);
 }
 
 // The factor line of an axial check, when it governs over bending.

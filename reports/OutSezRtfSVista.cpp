@@ -52,10 +52,10 @@ double differenzaPercentuale(double a, double b) {
     return std::fabs(a - b) / m * 100.0;
 }
 
-void OutSezRtfS::vediRisultati() {
+int OutSezRtfS::vediRisultati() {
     if (!caricaRisultati()) {
         errore(kChiaveRisultatiMancanti);
-        return;
+        return 0;
     }
     esitoVerifiche();
     proprietario->modoVista = kVistaRisultati;
@@ -63,6 +63,7 @@ void OutSezRtfS::vediRisultati() {
     if (mostraFinestraRisultati) mostraFinestraRisultati();
     proprietario->modoVista = kVistaSezione;
     proprietario->ridisegna();
+    return 1;
 }
 
 bool OutSezRtfS::compresso(double valore) const {

@@ -16,7 +16,6 @@
 #include "model/Ferri.h"
 #include "platform/gui/GestoreBarre.h"
 #include "reports/OutSezRtfS.h"
-#include "reports/gui/TDlgOutTens.h"
 
 namespace {
 
@@ -126,10 +125,6 @@ void TQuarvo2::CmdRisultMenu(const QAction* v) {
             risultatiInSuccessione(*this);
             break;
         case 502:
-            outSez->mostraFinestraRisultati = [this] {
-                TDlgOutTens finestra(this, outSez.get());
-                finestra.exec();
-            };
             outSez->vediRisultati();
             break;
         case 504:

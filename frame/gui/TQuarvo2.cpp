@@ -32,6 +32,7 @@
 #include "platform/gui/Testo.h"
 #include "reports/OutSezRtfS.h"
 #include "reports/gui/ImmagineSezione.h"
+#include "reports/gui/TDlgOutTens.h"
 
 namespace {
 
@@ -76,6 +77,12 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     formaSez->fdc = fdc;
     ferri->fdc = fdc;
     outSez->preparaImmagineSez = [this] { return salvaImmagineSezione(*PaintBox1, *fdc, cartellaProgramma); };
+    // Every road to the results shows the same window: the menu command and
+    // the results in succession after a calculation.
+    outSez->mostraFinestraRisultati = [this] {
+        TDlgOutTens finestra(this, outSez.get());
+        finestra.exec();
+    };
     creaBarre();
     impostaComandi();
     collegaGestori();

@@ -23,12 +23,13 @@
 
 namespace {
 
-constexpr int kLarghezza = 158;
+constexpr int kLarghezzaMinima = 158;
 constexpr int kLatoMarcatore = 25;
 constexpr int kSpazio = 5;
 constexpr int kContestoAiuto = 119;
 constexpr int kChiaveChiudi = 10243;
 constexpr int kChiaveTitolo = 21114;
+constexpr int kChiaveNonEseguite = 21189;
 constexpr int kMetodoStatiLimite = 1;
 constexpr double kUguali = 0.01;       // percent
 constexpr double kPerMille = -1000.0;  // strains shown x1000, shortening positive
@@ -60,8 +61,10 @@ std::string formato(int chiave, double v) {
 TDlgOutTens::TDlgOutTens(QWidget* proprietario, OutSezRtfS* outSez)
     : QDialog(proprietario, Qt::Tool | Qt::WindowStaysOnTopHint), outSez(outSez) {
     setObjectName("DlgOutTens");
-    setFixedWidth(kLarghezza);
+    // At least the designed width; the layout widens the window to its longest line.
+    setMinimumWidth(kLarghezzaMinima);
     auto* principale = new QVBoxLayout(this);
+    principale->setSizeConstraint(QLayout::SetMinimumSize);
     LabelComb = new QLabel(this);
     principale->addWidget(LabelComb);
     linee = new QVBoxLayout;
@@ -144,6 +147,8 @@ void TDlgOutTens::FormShow() {
         righeSl();
     else
         righeTa();
+    // The window takes the size of its lines before it appears.
+    layout()->activate();
 }
 
 void TDlgOutTens::righeSl() {
@@ -266,7 +271,18 @@ int chiaveArmLong(int esito) {
 }  // namespace
 
 void TDlgOutTens::riga(bool condizione, int chiave, Colore colore) {
+    // A check that was not carried out is never listed as satisfied.
+    if (colore == kVerde && outSez->nonEseguita(chiave)) return;
     if (condizione && chiave != 0) aggiungiRigaMsg(chiave, colore);
+}
+
+// The checks that apply but were not carried out, under their heading.
+void TDlgOutTens::nonEseguite() {
+    const OutSezRtfS& o = *outSez;
+    if (o.nonEseguite.empty()) return;
+    spazio();
+    aggiungiRigaMsg(kChiaveNonEseguite, kTestoNormale);
+    for (int chiave : o.nonEseguite) aggiungiRigaMsg(chiave, kTestoNormale);
 }
 
 // Limit states: the failed checks in red under their heading, then the
@@ -307,6 +323,7 @@ void TDlgOutTens::verificheSl() {
          21131, kRosso);
     riga(r.eccentricitaOk != 1, 21159, kRosso);
     riga(r.esitoPassoStaffe == 0, 21186, kRosso);
+    nonEseguite();
 
     spazio();
     riga(o.nessunaVerificata == 0, 21154, kVerde);

@@ -45,6 +45,7 @@ class TDlgOutTens : public QDialog {
     void verificheSl();
     void verificheTa();
     void tranciamentoVerificato();
+    void nonEseguite();
     void riga(bool condizione, int chiave, Colore colore);
     OutSezRtfS* outSez;
     QVBoxLayout* linee;

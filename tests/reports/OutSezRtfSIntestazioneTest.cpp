@@ -403,20 +403,93 @@ TEST_F(IntestazioneTest, DataOfALimitStateJobInBothUnitSystems) {
     EXPECT_TRUE(contiene(t, "Area totale acciaio : Ast = 16.08 cm\xB2;")) << "lengths stay in cm";
 }
 
+// The allowable stresses of the material, every line of the block against a
+// hand calculation (D.M. 1996 5.3.1 and 3.1.3): the reduction for T beams and
+// slabs (30 % or 10 %), then the centred compression 0.7 of the reduced value,
+// lowered by 3 % per cm of the least dimension below 25 cm.
 TEST_F(IntestazioneTest, DataOfAnAllowableStressJob) {
-    preparaMateriale(q);
-    impostaUnita(1, 0);
+    struct Caso {
+        const char* nome;
+        int ridTens;
+        double dimTr;
+        int tecniche;
+        std::vector<std::string> righe;
+        double compr;  // kg/cm2
+    };
+    const Caso casi[] = {
+        {"30 %, 20 cm: 100 x 0.7 = 70; (1 - 5 x 0.03) x 0.7 x 70 = 41.65",
+         1,
+         20,
+         1,
+         {"Riduzione della tensione del calcestruzzo: 30%;", "Tipo acciaio barre: B450C;", "g;s : 1.15;",
+          "Coefficiente di omogeneizzazione Ea/Ec : n = 15.00;",
+          "Tensione ammissibile cls : ;s;c amm. = 100.00  Kg/cm\xB2;",
+          "Percentuale di riduz. per travi a T o solette:  =    30.00;",
+          "Tens. amm. ridotta utilizzata ...: ;s;c amm. =    70.00 Kg/cm\xB2;",
+          "Tens. amm. per compres. semplice:   ;s;c rid =    41.65 Kg/cm\xB2;",
+          "Tensione ammissibile acciaio : ;s;f amm. =  2600.00 Kg/cm\xB2;",
+          "Tensione amm. acciaio staffe : ;s;fs amm.=  2200.00 Kg/cm\xB2;",
+          "Dimensione trasversale minima : s =    20.00  cm;",
+          "Tensione limite per torsione :;t;=   6.5000 Kg/cm\xB2;"},
+         41.65},
+        {"10 %, 30 cm: 100 x 0.9 = 90; 0.7 x 90 = 63; in MPa x 0.0981",
+         2,
+         30,
+         0,
+         {"Riduzione della tensione del calcestruzzo: 10%;", "Tipo acciaio barre: B450C;", "g;s : 1.15;",
+          "Coefficiente di omogeneizzazione Ea/Ec : n = 15.00;",
+          "Tensione ammissibile cls : ;s;c amm. = 9.81  MPa;",
+          "Percentuale di riduz. per travi a T o solette:  =    10.00;",
+          "Tens. amm. ridotta utilizzata ...: ;s;c amm. =     8.83 MPa;",
+          "Tens. amm. per compres. semplice:   ;s;c rid =     6.18 MPa;",
+          "Tensione ammissibile acciaio : ;s;f amm. =   255.06 MPa;",
+          "Tensione amm. acciaio staffe : ;s;fs amm.=   215.82 MPa;",
+          "Dimensione trasversale minima : s =    30.00  cm;",
+          "Tensione limite per torsione :;t;=   0.6377 MPa;"},
+         63.0},
+        {"no reduction, 25 cm: 0.7 x 100 = 70",
+         0,
+         25,
+         1,
+         {"Riduzione della tensione del calcestruzzo: nessuna;", "Tipo acciaio barre: B450C;", "g;s : 1.15;",
+          "Coefficiente di omogeneizzazione Ea/Ec : n = 15.00;",
+          "Tensione ammissibile cls : ;s;c amm. = 100.00  Kg/cm\xB2;",
+          "Tens. amm. per compres. semplice:   ;s;c rid =    70.00 Kg/cm\xB2;",
+          "Tensione ammissibile acciaio : ;s;f amm. =  2600.00 Kg/cm\xB2;",
+          "Tensione amm. acciaio staffe : ;s;fs amm.=  2200.00 Kg/cm\xB2;",
+          "Dimensione trasversale minima : s =    25.00  cm;",
+          "Tensione limite per torsione :;t;=   6.5000 Kg/cm\xB2;"},
+         70.0},
+    };
+    Materiale& m = preparaMateriale(q);
+    m.gammaS = 1.15;
+    m.coeN = 15;
+    m.tensAmmAcc = 2600;
+    m.tensAmmStaffe = 2200;
+    m.tauTorTA = 6.5;
     rel->risultati->metodo = 0;
     q.datiOpzioni->norma = kNormaDM96;
-    const std::string t = scrivi([&](FileRtf& f) { rel->parteDati(f); });
-    // ridTens 1: 30 %, 100 x 0.7 = 70; dimTr 20 cm: (1 - 5 x 0.03) x 0.7 x 70 = 41.65
-    for (const char* atteso :
-         {"Metodo di calcolo: Tensioni Ammissibili; Normativa Tecnica: Decreto Ministeriale 9/1/1996;",
-          "Riduzione della tensione del calcestruzzo: 30%;",
-          "Percentuale di riduz. per travi a T o solette:  =    30.00;", "c amm. =    70.00 Kg/cm\xB2;",
-          "c rid =    41.65 Kg/cm\xB2;", "Dimensione trasversale minima : s =    20.00  cm;"})
-        EXPECT_TRUE(contiene(t, atteso)) << atteso << "\n" << t;
-    EXPECT_NEAR(rel->tensAmmCompr, 41.65, 1e-9);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        m.ridTens = c.ridTens;
+        m.dimTr = c.dimTr;
+        impostaUnita(c.tecniche, 0);
+        const std::string t = scrivi([&](FileRtf& f) { rel->parteDati(f); });
+        EXPECT_TRUE(contiene(
+            t, "Metodo di calcolo: Tensioni Ammissibili; Normativa Tecnica: Decreto Ministeriale 9/1/1996;"));
+        EXPECT_TRUE(contiene(t, c.righe.front())) << t;
+        // The block from the steel to the torsion limit, in order (the last
+        // line is three runs: the Greek letter between two texts).
+        const auto inizio = t.find("Tipo acciaio barre");
+        auto fine = t.find("Tensione limite per torsione");
+        for (int k = 0; k < 3 && fine != std::string::npos; ++k) fine = t.find(';', fine + 1);
+        ASSERT_NE(inizio, std::string::npos) << t;
+        ASSERT_NE(fine, std::string::npos) << t;
+        std::string attese;
+        for (std::size_t i = 1; i < c.righe.size(); ++i) attese += c.righe[i];
+        EXPECT_EQ(t.substr(inizio, fine + 1 - inizio), attese);
+        EXPECT_NEAR(rel->tensAmmCompr, c.compr, 1e-9);
+    }
 }
 
 TEST_F(IntestazioneTest, DataOfTheAmericanFamilyAndTheFreeLengthsOfNtc2018) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <numbers>
@@ -10,8 +11,12 @@
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/Matem.h"
+#include "foundations/Messaggi.h"
 #include "foundations/Unita.h"
 #include "frame/Quarvo2Base.h"
+#include "materials/DatiMate2.h"
+#include "materials/GestMateriali.h"
+#include "materials/Materiale.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
@@ -36,6 +41,7 @@ struct RelazioneSl : OutSezRtfS {
                      q.datiPrez.get(), &q.metodoSL, &q.modoRidisegno) {}
     using OutSezRtfS::outRelSl;
     using OutSezRtfS::riepilogoSlu;
+    using OutSezRtfS::vettoriLetti;
     void parteTitolo(FileRtf&) override {}
     void parteDati(FileRtf&) override {}
     void parteMasse(FileRtf&) override {}
@@ -240,11 +246,31 @@ TEST_F(OutSezRtfSSlTest, SectionStateAndEccentricityChecks) {
     r.eccYiComb = {1.5, 4, 6};
     q.datiOpzioni->normSism = 0;  // limits H/30
     RelazioneSl rel(q);
+    rel.vettoriLetti = true;
     auto rr = scrivi(rel, r, 0);
     EXPECT_NE(cerca(rr, "comb. 2  eccxi=MyiS/NS: 3.00 cm  >= max(Hxi/30, 2)=2.00 cm"), nullptr);
     const Riga* y = cerca(rr, "comb. 1  eccyi=MxiS/NS: 1.50 cm  < max(Hyi/30, 2)=2.00 cm");
     ASSERT_NE(y, nullptr);
     EXPECT_NE(y->testo.find("*** VERIFICA NEGATIVA ***"), std::string::npos);
+    // Without the per-combination values the block says they are missing, never a placeholder.
+    doc.pulisci();
+    RelazioneSl senzaVettori(q);
+    rr = scrivi(senzaVettori, r, 0);
+    const Riga* mancanti = cerca(rr, "Risultati mancanti. Eseguire i calcoli.");
+    ASSERT_NE(mancanti, nullptr);
+    EXPECT_EQ(mancanti->stili.back(), StileRel::Rosso);
+    EXPECT_EQ(cerca(rr, "comb. "), nullptr);
+    // Combinations in tension are not checked: no line for them, no verdict.
+    doc.pulisci();
+    r.eccentricitaOk = 1;
+    r.eccXiComb = r.eccYiComb = {1e6, 1e6, 1e6};
+    rr = scrivi(rel, r, 0);
+    EXPECT_EQ(cerca(rr, "comb. "), nullptr);
+    const auto titolo = std::find_if(
+        rr.begin(), rr.end(), [](const Riga& x) { return x.testo.rfind("Verifiche eccentricit", 0) == 0; });
+    ASSERT_NE(titolo, rr.end());
+    ASSERT_NE(titolo + 1, rr.end());
+    EXPECT_NE((titolo + 1)->testo, "VERIFICA POSITIVA");
     doc.pulisci();
     rel.tensCMax = -0.001;
     RelazioneSl compressa(q);
@@ -625,67 +651,97 @@ TEST_F(OutSezRtfSSlTest, PureBendingRatioLinesAtConstantEccentricity) {
     }
 }
 
-// The axial blocks of the Italian codes, forces compression positive:
-// NS = -N of the combination, Nrd = -nRd, Nrt = -nRt; the factor line only
-// when the axial factor is below the bending factor.
+// The axial blocks of the Italian codes. The report reads N from the job's
+// ultimate set as the user entered it (compression positive): NS = N,
+// Nrd = -nRd, Nrt = -nRt; the factor line only when the axial factor is below
+// the bending factor. Seismic limits by hand, NTC 2008 7.4.4.2.2.1 with
+// Ac = 30 x 50 = 1500 cm2 and fcd = 141.5 kg/cm2:
+//   low ductility  0.65 Ac fcd = 0.65 * 1500 * 141.5 = 137962.5 kg
+//   high ductility 0.55 Ac fcd = 0.55 * 1500 * 141.5 = 116737.5 kg
 TEST_F(OutSezRtfSSlTest, AxialLimitBlocks) {
     struct Caso {
         const char* nome;
         std::function<void(RisulSez2&)> prepara;
-        double n;  // N of combination 1 (kg, tension positive)
+        double n;  // N of combination 1 as stored in the job (kg, compression positive)
         int tipoAnalisi;
+        int classDutt;
         std::vector<std::string> righeAttese;
     };
     const Caso casi[] = {
-        {"compression within Nrd, factor 4 above the bending factor",
+        {"compression within Nrd: factor 200000 / 50000 = 4 above the bending factor, no factor line",
          [](RisulSez2& r) { r.combNMax = 1, r.nRd = -200000, r.esitoNMax = 1, r.fattSicurezza = 1.5; },
-         -50000,
+         50000,
          0,
+         1,
          {"VERIFICA AZIONE ASSIALE MASSIMA|0",
           "Comb. n.ro: 1; NS=50000.00 < Nrd=200000.00 Kg       VERIFICA POSITIVA|0"}},
         {"compression beyond Nrd: factor 200000 / 250000 = 0.8",
          [](RisulSez2& r) { r.combNMax = 1, r.nRd = -200000, r.esitoNMax = 0, r.fattSicurezza = 1.5; },
-         -250000,
+         250000,
          0,
+         1,
          {"VERIFICA AZIONE ASSIALE MASSIMA|0",
           "Comb. n.ro: 1; NS=250000.00 > Nrd=200000.00 Kg *** VERIFICA NEGATIVA ***|4",
           "Fattore di sicurezza SLU per le azioni di compressione : Resistenza/Sicurezza =  0.8000   < 1|0",
           "*** VERIFICA NEGATIVA ***|4"}},
         {"tension within Nrt: factor -100000 / -50000 = 2",
          [](RisulSez2& r) { r.combNTraz = 1, r.nRt = 100000, r.esitoNTrazione = 1, r.fattSicurezza = 3; },
-         50000,
+         -50000,
          0,
+         1,
          {"VERIFICA AZIONE MASSIMA DI TRAZIONE|0",
           "Comb. n.ro: 1; NS=-50000.00 > Nrt=-100000.00 Kg       VERIFICA POSITIVA|0",
           "Fattore di sicurezza SLU per le azioni di trazione : Resistenza/Sicurezza =  2.0000   > 1|0",
           "VERIFICA POSITIVA|0"}},
-        {"tension beyond Nrt",
+        {"tension beyond Nrt: factor 100000 / 150000 = 0.67 above the bending factor 0.5",
          [](RisulSez2& r) { r.combNTraz = 1, r.nRt = 100000, r.esitoNTrazione = 0, r.fattSicurezza = 0.5; },
-         150000,
+         -150000,
          0,
+         1,
          {"VERIFICA AZIONE MASSIMA DI TRAZIONE|0",
           "Comb. n.ro: 1; NS=-150000.00 < NRt=-100000.00 Kg *** VERIFICA NEGATIVA ***|4"}},
-        {"seismic low ductility: no material, the limit 0.65 Ac fcd is 0",
-         [](RisulSez2& r) { r.combNMax = 1, r.nRd = -200000, r.esitoNMax = 1, r.fattSicurezza = 1.5; },
-         -50000,
+        {"seismic low ductility: 160000 kg beyond 137962.5 kg, factor 137962.5 / 160000 = 0.8623",
+         [](RisulSez2& r) {
+             r.combNMax = 1, r.nRd = -200000, r.esitoNMax = 1, r.esitoSforzoSismico = 0,
+             r.fattSicurezza = 1.5;
+         },
+         160000,
+         1,
          1,
          {"VERIFICA AZIONE ASSIALE MASSIMA|0",
-          "Comb. n.ro: 1; NS=50000.00 < Nrd=200000.00 Kg       VERIFICA POSITIVA|0",
+          "Comb. n.ro: 1; NS=160000.00 < Nrd=200000.00 Kg       VERIFICA POSITIVA|0",
           "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD ''B''|0",
-          "Comb. n.ro: 1; NS=50000.00 > Nrd=0.65\x95"
+          "Comb. n.ro: 1; NS=160000.00 > Nrd=0.65\x95"
           "Acls\x95"
-          "fcd =0.00 Kg *** VERIFICA NEGATIVA ***|4",
-          "Fattore di sicurezza SLU per le azioni di compressione : Resistenza/Sicurezza =  0.0000   < 1|0",
+          "fcd =137962.50 Kg *** VERIFICA NEGATIVA ***|4",
+          "Fattore di sicurezza SLU per le azioni di compressione : Resistenza/Sicurezza =  0.8623   < 1|0",
           "*** VERIFICA NEGATIVA ***|4"}},
+        {"seismic high ductility: 100000 kg within 116737.5 kg, factor 116737.5 / 100000 = 1.1674",
+         [](RisulSez2& r) { r.combNMax = 1, r.nRd = -200000, r.esitoNMax = 1, r.fattSicurezza = 1.5; },
+         100000,
+         1,
+         0,
+         {"VERIFICA AZIONE ASSIALE MASSIMA|0",
+          "Comb. n.ro: 1; NS=100000.00 < Nrd=200000.00 Kg       VERIFICA POSITIVA|0",
+          "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD ''A''|0",
+          "Comb. n.ro: 1; NS=100000.00 < Nrd=0.55\x95"
+          "Acls\x95"
+          "fcd =116737.50 Kg      VERIFICA POSITIVA|0",
+          "Fattore di sicurezza SLU per le azioni di compressione : Resistenza/Sicurezza =  1.1674   > 1|0",
+          "VERIFICA POSITIVA|0"}},
     };
+    q.materiali->creaMaterialeDefault();
+    q.datiMate->nomeMateriale = GestMateriali::nomeMaterialeDefault();
+    q.materialeLavoro()->fcd = 141.5;
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         doc.pulisci();
         RisulSez2 r = recordNeutro();
+        r.areaCls = 1500;
         c.prepara(r);
         q.datiOpzioni->norma = 3;
         q.datiOpzioni->tipoAnalisi = c.tipoAnalisi;
-        q.datiOpzioni->classDutt = 1;
+        q.datiOpzioni->classDutt = c.classDutt;
         q.datiOpzioni->cir65 = 0;
         q.sollSlu->numComb = 1;
         q.sollSlu->n[0] = c.n;
@@ -700,6 +756,127 @@ TEST_F(OutSezRtfSSlTest, AxialLimitBlocks) {
             if (!x.testo.empty() && x.testo.rfind("oooo", 0) != 0 && x.testo.rfind("Passo", 0) != 0)
                 lette.push_back(x.testo + "|" + std::to_string(x.stili.back()));
         EXPECT_EQ(lette, c.righeAttese);
+    }
+}
+
+namespace {
+
+// The text of a report file as a reader sees it, the runs joined.
+std::string testoRtf(const std::string& percorso) {
+    const auto b = leggiByteFile(percorso);
+    std::string testo;
+    for (const auto& run : leggiRtf(std::string(b.begin(), b.end())).run) testo += run.testo;
+    return testo;
+}
+
+// The calculation command on the job as the user gives it (every report part
+// chosen, No to "show the results"), then the report the run wrote.
+std::string relazioneDelCalcolo(Quarvo2Base& w, RisponditoreTest& risponditore) {
+    w.partiRelazione.fill(1);
+    metodoCalcolo = 1;
+    w.progettoBarre = 0;
+    risponditore.rispostaPredefinita = Id::No;
+    EXPECT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_FALSE(risponditore.mostrata(kChiaveNonConverge));
+    return testoRtf(w.cartellaLavoro + "Relaz.rtf");
+}
+
+}  // namespace
+
+// A seismic column of high ductility under N = 0.6 fcd Ac: beyond the limit
+// 0.55 fcd Ac (NTC 2008 7.4.4.2.2.1), within Nrd. The report of the run says
+// so with N as the user gave it (it read "NS=-... < ... VERIFICA POSITIVA").
+TEST_F(OutSezRtfSSlTest, SeismicAxialLimitOnTheCalculationRoad) {
+    Quarvo2Base w;
+    preparaLavoroTrave(w, cartella.percorso());
+    w.datiOpzioni->norma = 3;
+    w.datiOpzioni->elemCostr = 0;
+    w.datiOpzioni->tipoAnalisi = 1;
+    w.datiOpzioni->classDutt = 0;
+    const double fcd = w.materialeLavoro()->fcd;
+    const double ac = 30.0 * 50.0;
+    const double ns = 0.6 * fcd * ac;
+    const double nLim = 0.55 * fcd * ac;
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = ns;  // kg, compression positive
+    s.mx[0] = s.my[0] = 0;
+    const std::string testo = relazioneDelCalcolo(w, risponditore);
+    EXPECT_NE(testo.find(formattaC("Comb. n.ro: 1; NS=%.2f < Nrd=", ns)), std::string::npos) << testo;
+    EXPECT_NE(testo.find(formattaC("Comb. n.ro: 1; NS=%.2f > Nrd=0.55", ns)), std::string::npos) << testo;
+    EXPECT_NE(testo.find(formattaC("fcd =%.2f Kg  *** VERIFICA NEGATIVA ***", nLim)), std::string::npos)
+        << testo;
+    EXPECT_NE(testo.find(formattaC("Resistenza/Sicurezza = %7.4f   < 1", 0.55 / 0.6)), std::string::npos)
+        << testo;
+    EXPECT_EQ(testo.find("10000.0000"), std::string::npos);
+    EXPECT_EQ(testo.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+}
+
+// The minimum eccentricity on the calculation road, NTC 2008 (0.05 H, at least
+// 2 cm): Hyi = 50 cm gives 2.5 cm, Hxi = 30 cm gives max(1.5, 2) = 2 cm. The
+// combination N = 20 t, Mx = 0.4 t*m, My = 1 t*m has eccyi = 40000 / 20000 =
+// 2 cm < 2.5 cm (failed) and eccxi = 100000 / 20000 = 5 cm. The block read
+// "comb. 0 ... 1000000.00 cm" and hid the failure.
+TEST_F(OutSezRtfSSlTest, MinimumEccentricityOnTheCalculationRoad) {
+    Quarvo2Base w;
+    preparaLavoroTrave(w, cartella.percorso());
+    w.datiOpzioni->norma = 2;
+    w.datiOpzioni->normSism = 2;
+    w.datiOpzioni->verifEcc = 1;
+    w.datiOpzioni->flagEccAgg = 0;
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = 20000;  // kg, compression positive
+    s.mx[0] = 400;   // kg*m
+    s.my[0] = 1000;
+    const std::string testo = relazioneDelCalcolo(w, risponditore);
+    RisulSez2 motore;
+    ASSERT_EQ(motore.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_NEAR(motore.eccMinY, 2.5, 1e-9);
+    EXPECT_NEAR(motore.eccMinX, 2.0, 1e-9);
+    EXPECT_EQ(motore.eccentricitaOk, 0);
+    EXPECT_NE(testo.find("comb. 1  eccxi=MyiS/NS: 5.00 cm  >= max(0.05*Hxi, 2)=2.00 cm"), std::string::npos)
+        << testo;
+    EXPECT_NE(
+        testo.find("comb. 1  eccyi=MxiS/NS: 2.00 cm  < max(0.05*Hyi, 2)=2.50 cm*** VERIFICA NEGATIVA ***"),
+        std::string::npos)
+        << testo;
+    EXPECT_EQ(testo.find("1000000.00"), std::string::npos);
+    EXPECT_EQ(testo.find("comb. 0 "), std::string::npos);
+    EXPECT_EQ(testo.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+}
+
+// A beam without bars under N = 50 t, Mx = 6 t*m (e = 12 cm > h/6: a part of
+// the section in tension) has no tensile steel: the steel checks fail. They
+// read "Aft=0.00 cm2 > 0.26 fctm bt d/fyk=1000000.00 cm2 ... VERIFICHE
+// POSITIVE", the placeholders of the minimum comparing equal.
+TEST_F(OutSezRtfSSlTest, BeamWithoutBarsFailsTheSteelChecksOnTheCalculationRoad) {
+    for (const int norma : {3, 0}) {
+        SCOPED_TRACE(norma);
+        Quarvo2Base w;
+        preparaLavoroTrave(w, cartella.percorso());
+        w.ferri->numFerri = 0;
+        w.datiOpzioni->norma = norma;
+        w.datiOpzioni->elemCostr = 1;
+        DatiSoll& s = *w.sollSlu;
+        s.numComb = 1;
+        s.n[0] = 50000;  // kg, compression positive
+        s.mx[0] = 6000;  // kg*m
+        s.my[0] = 0;
+        risponditore.boxes.clear();
+        // D.M. 1996 asks whether to keep the material's safety factor: yes.
+        if (norma == 0) risponditore.risposte.push_back(Id::Yes);
+        const std::string testo = relazioneDelCalcolo(w, risponditore);
+        RisulSez2 motore;
+        ASSERT_EQ(motore.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+        ASSERT_EQ(motore.combFless, 1);
+        EXPECT_EQ(motore.esitoArmLong, -1);
+        EXPECT_EQ(motore.dueBarreBordi, 0);
+        EXPECT_NE(testo.find("Armatura longitudinale assente"), std::string::npos) << testo;
+        EXPECT_NE(testo.find("*** VERIFICHE NEGATIVE ****"), std::string::npos);
+        EXPECT_EQ(testo.find("VERIFICHE POSITIVE"), std::string::npos) << testo;
+        EXPECT_EQ(testo.find("1000000.00"), std::string::npos) << testo;
+        EXPECT_EQ(testo.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
     }
 }
 
@@ -879,4 +1056,67 @@ TEST_F(OutSezRtfSSlTest, CompressedBeamPrintsOnlyTheEdgeBars) {
         "Sono presenti almeno due barre \xD8 >= 12mm nei bordi superiore ed inferiore.|0",
         "VERIFICHE POSITIVE|0"};
     EXPECT_EQ(lette, attese);
+}
+
+// A check not carried out is written as such, one line each, and the verdict
+// is never "all satisfied": nothing failed but not everything was checked.
+TEST_F(OutSezRtfSSlTest, ChecksNotPerformedAreWrittenAndKeepTheVerdictFromAllSatisfied) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> nonEseguite;
+        int tutte;
+        std::string verdetto;
+        int stile;
+    };
+    const Caso casi[] = {
+        {"every check carried out and satisfied",
+         {},
+         1,
+         "ooooooooooooooooooooo    VERIFICHE TUTTE POSITIVE    oooooooooooooooooo",
+         StileRel::Verde},
+        {"shear and serviceability not carried out",
+         {21142, 21156},
+         1,
+         "=====================    LE VERIFICHE ESEGUITE SONO POSITIVE, ALCUNE NON SONO STATE ESEGUITE    "
+         "==================",
+         StileRel::Normale},
+        {"a check failed besides",
+         {21142},
+         0,
+         "*********************    ALCUNE VERIFICHE SONO NEGATIVE    ******************",
+         StileRel::Rosso},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        doc.pulisci();
+        RelazioneSl rel(q);
+        rel.nonEseguite = c.nonEseguite;
+        const auto rr = scrivi(rel, recordNeutro(), c.tutte);
+        std::vector<std::string> nonEseguite;
+        for (const auto& x : rr)
+            if (x.testo.find(": verifica non eseguita") != std::string::npos) nonEseguite.push_back(x.testo);
+        std::vector<std::string> attese;
+        for (int k : c.nonEseguite)
+            attese.push_back(testoMessaggio(k) + std::string(": verifica non eseguita"));
+        EXPECT_EQ(nonEseguite, attese);
+        const Riga* v = cerca(rr, c.verdetto);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->stili.back(), c.stile);
+    }
+    // The summary of the ultimate combinations lists the ultimate ones only.
+    doc.pulisci();
+    RisulSez2 r;
+    r.metodo = 1;
+    vettori(r, 1);
+    q.sollSlu->numComb = 1;
+    RelazioneSl rel(q);
+    *rel.risultati = r;
+    rel.nonEseguite = {21133, 21142, 21156, 21148, 21157};
+    FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+    rel.riepilogoSlu(f);
+    std::vector<std::string> righeSummary;
+    for (const auto& x : righe(doc))
+        if (x.testo.find(": verifica non eseguita") != std::string::npos) righeSummary.push_back(x.testo);
+    EXPECT_EQ(righeSummary, (std::vector<std::string>{"Duttilit\xE0: verifica non eseguita",
+                                                      "SLU Taglio: verifica non eseguita"}));
 }

@@ -6,6 +6,7 @@
 #include "frame/Quarvo2Base.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "reports/FileRtf.h"
@@ -262,4 +263,40 @@ TEST_F(OutSezRtfSTest, StressExtremes) {
     rel.estremiTensioni();
     EXPECT_DOUBLE_EQ(rel.tensFMax, 10.0);
     EXPECT_DOUBLE_EQ(rel.tensFMin, -1.0);
+}
+
+// The checks this version does not carry out, by method, code and loads:
+// ductility of the older codes on a governing combination, shear with any
+// combination, torsion (and, for the Italian codes, its interaction with
+// shear) when a combination has a torque, serviceability for the Italian codes.
+TEST_F(OutSezRtfSTest, ChecksNotPerformedByCodeAndLoads) {
+    struct Caso {
+        const char* nome;
+        int metodo, norma, combFless, numComb;
+        double mt;  // kg*m, as the user gives it
+        std::vector<int> attese;
+    };
+    const Caso casi[] = {
+        {"NTC 2018, bending and shear", 1, 3, 1, 1, 0.0, {21142, 21156, 21148, 21157}},
+        {"D.M. 1996 with torsion", 1, 0, 1, 1, 5.0, {21133, 21142, 21143, 21145, 21156, 21148, 21157}},
+        {"NTC 2005 without a governing combination", 1, 1, 0, 1, 0.0, {21142, 21156, 21148, 21157}},
+        {"a torque within 0.01 kg*m is not checked", 1, 2, 1, 1, 0.005, {21142, 21156, 21148, 21157}},
+        {"ACI 318-08 with torsion", 1, 108, 1, 1, -5.0, {21142, 21143}},
+        {"no combinations", 1, 3, 0, 0, 0.0, {21156, 21148, 21157}},
+        {"allowable stresses", 0, 0, 1, 1, 5.0, {}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        RisulSez2 r;
+        r.metodo = c.metodo;
+        r.combFless = c.combFless;
+        ASSERT_TRUE(r.salvaDef(q.cartellaLavoro, "risult", "ris"));
+        q.datiOpzioni->norma = c.norma;
+        q.sollSlu->numComb = c.numComb;
+        q.sollSlu->mt[0] = c.mt;
+        RelazioneProva rel(q);
+        ASSERT_EQ(rel.caricaRisultati(), 1);
+        rel.esitoVerifiche();
+        EXPECT_EQ(rel.nonEseguite, c.attese);
+    }
 }

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <filesystem>
 
+#include "engine/Calcoli.h"
 #include "engine/gui/TDlgMenuCalc.h"
 #include "foundations/Globali.h"
+#include "foundations/NonDisponibile.h"
 #include "frame/Quarvo2Base.h"
+#include "model/DatiSoll.h"
 #include "model/Ferri.h"
+#include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -57,6 +62,43 @@ TEST(TDlgMenuCalc, LimitStateDesignAsksBeforeReplacingBars) {
     EXPECT_TRUE(r.mostrata(20128));
     EXPECT_EQ(w.progettoBarre, 0);  // nothing ran
     EXPECT_NE(dlg.result(), QDialog::Accepted);
+}
+
+}  // namespace
+
+namespace {
+
+// "Prog. staffe S.L." verifies the bars and designs the stirrups. The stirrup
+// design is not available in this version: the command says so and runs
+// nothing (it used to verify and answer "Calcoli eseguiti"). "Verif. tutto
+// S.L." on the same job runs.
+TEST(TDlgMenuCalc, StirrupDesignIsNotAvailable) {
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;
+    Quarvo2Base w;
+    preparaLavoroTrave(w, t.percorso());
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = 20000;  // kg
+    s.mx[0] = 5000;  // kg*m
+    metodoCalcolo = 1;
+    {
+        TDlgMenuCalc dlg(nullptr, w);
+        dlg.ButtonVerBarProgStafSL->click();
+    }
+    EXPECT_TRUE(r.mostrata(kChiaveNonDisponibile));
+    EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_FALSE(std::filesystem::exists(w.cartellaLavoro + "risult.ris"));
+
+    r.boxes.clear();
+    {
+        TDlgMenuCalc dlg(nullptr, w);
+        dlg.ButtonVerTuttoSL->click();
+    }
+    EXPECT_FALSE(r.mostrata(kChiaveNonDisponibile));
+    EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_TRUE(std::filesystem::exists(w.cartellaLavoro + "risult.ris"));
 }
 
 }  // namespace

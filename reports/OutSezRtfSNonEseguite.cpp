@@ -1,0 +1,78 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/RisulSez2.h"
+#include "foundations/Messaggi.h"
+#include "foundations/Normativa.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "reports/FileRtf.h"
+#include "reports/OutSezRtfS.h"
+
+// The checks of the limit-state verification that this version does not
+// carry out yet. Each one that applies to the job is said to be not
+// performed, in the report, in the summary and in the results window, and
+// none of them counts as satisfied. When a check is built its entry goes.
+
+namespace {
+
+constexpr int kMetodoStatiLimite = 1;
+// Labels of the results window, also used by the report lines.
+constexpr int kDuttilita = 21133;
+constexpr int kTaglio = 21142;
+constexpr int kTorsione = 21143;
+constexpr int kTaglioTorsione = 21145;
+constexpr int kSleTensioniCls = 21156;
+constexpr int kSleTensioniAcciaio = 21148;
+constexpr int kSleFessurazione = 21157;
+constexpr int kFormatoNonEseguita = 21188;  // "%s: verifica non eseguita"
+// Ultimate checks (the serviceability ones are not listed in the summary of the ultimate combinations).
+constexpr int kChiaviSlu[] = {kDuttilita, kTaglio, kTorsione, kTaglioTorsione};
+// A torsion below this (kg*m, as the user gives it) is not checked, as in the verification loop.
+constexpr double kTorsioneMinima = 0.01;
+// The serviceability checks run for the codes up to this one.
+constexpr int kUltimaNormaSle = 70;
+
+bool conTorsione(const DatiSoll& s) {
+    const int n = std::min<int>(s.numComb, int(s.mt.size()));
+    for (int i = 0; i < n; ++i)
+        if (std::fabs(s.mt[static_cast<std::size_t>(i)]) > kTorsioneMinima) return true;
+    return false;
+}
+
+}  // namespace
+
+void OutSezRtfS::elencaNonEseguite() {
+    nonEseguite.clear();
+    const RisulSez2& r = *risultati;
+    if (r.metodo != kMetodoStatiLimite) return;
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    const bool italiana = norma < kSogliaNormeAmericane;
+    // The x/d check of the older codes, on the governing combination.
+    if ((norma == kNormaDM96 || norma == kNormaNTC2005) && r.combFless != 0)
+        nonEseguite.push_back(kDuttilita);
+    // Shear and the stirrups are checked for every combination.
+    if (sollSlu && sollSlu->numComb > 0) nonEseguite.push_back(kTaglio);
+    if (sollSlu && sollSlu->conTorsione && conTorsione(*sollSlu)) {
+        nonEseguite.push_back(kTorsione);
+        if (italiana) nonEseguite.push_back(kTaglioTorsione);
+    }
+    if (norma <= kUltimaNormaSle)
+        for (int chiave : {kSleTensioniCls, kSleTensioniAcciaio, kSleFessurazione})
+            nonEseguite.push_back(chiave);
+}
+
+bool OutSezRtfS::nonEseguita(int chiave) const {
+    return std::find(nonEseguite.begin(), nonEseguite.end(), chiave) != nonEseguite.end();
+}
+
+void OutSezRtfS::righeNonEseguite(FileRtf& f, bool soloSlu) {
+    int aCapo = 2;
+    for (int chiave : nonEseguite) {
+        if (soloSlu &&
+            std::find(std::begin(kChiaviSlu), std::end(kChiaviSlu), chiave) == std::end(kChiaviSlu))
+            continue;
+        f.scrivi(aCapo, "%s", leggiMessaggio(kFormatoNonEseguita, testoMessaggio(chiave)).c_str());
+        aCapo = 1;
+    }
+}

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <numbers>
+
+#include "engine/Calcoli.h"
+#include "foundations/NonDisponibile.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "reports/OutSezRtfS.h"
+#include "reports/gui/TDlgOutTens.h"
+#include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+// What the results window showed: its lines with their colours, whether
+// every line had room for its text, and what had happened before it opened.
+struct Finestra {
+    bool mostrata = false;
+    std::vector<std::pair<QString, QColor>> righe;
+    std::vector<QString> tagliate;
+    std::size_t registroPrima = 0;
+    std::size_t boxPrima = 0;
+    int modoVista = 0;
+};
+
+// Reads the results window when it opens, then closes it.
+void leggiFinestraRisultati(Finestra& letta, FinestraProva& w, RisponditoreTest& r) {
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TDlgOutTens*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        letta.mostrata = true;
+        letta.registroPrima = w.registro.size();
+        letta.boxPrima = r.boxes.size();
+        letta.modoVista = w.modoVista;
+        (void)QTest::qWaitForWindowExposed(d);
+        QApplication::processEvents();
+        for (QLabel* l : d->righe) {
+            letta.righe.emplace_back(l->text(), l->palette().color(QPalette::WindowText));
+            if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
+                letta.tagliate.push_back(l->text());
+        }
+        d->accept();
+    });
+}
+
+bool ha(const Finestra& f, const char* testo, QColor colore) {
+    for (const auto& [t, c] : f.righe)
+        if (t == testo && c == colore) return true;
+    return false;
+}
+
+// A 30 x 60 section with four bars of 20 mm under N = 10 t, Mx = 5 t*m and
+// a shear of 500 t that no section of that size carries, to be verified by
+// the real calculation.
+void preparaSezioneTaglio(FinestraProva& w) {
+    ASSERT_EQ(w.formaSez->tipoForma, TipoForma::Rettangolare);  // 30 x 60 about the origin
+    std::filesystem::create_directories(w.cartellaLavoro);
+    w.tipoEditor = 0;
+    w.percorsoEditor.clear();
+    w.partiRelazione.fill(1);
+    w.calcoloVero = true;
+    w.ferri->numFerri = 4;
+    w.ferri->posizioni.assign(4, {-11.0, -26.0});
+    w.ferri->posizioni[1] = {11.0, -26.0};
+    w.ferri->posizioni[2] = {11.0, 26.0};
+    w.ferri->posizioni[3] = {-11.0, 26.0};
+    w.ferri->aree.assign(4, std::numbers::pi);  // 20 mm
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = 10000;  // kg, compression positive
+    s.mx[0] = 5000;  // kg*m
+    s.my[0] = 0;
+    s.tx[0] = 0;
+    s.ty[0] = 500000;  // kg
+    s.mt[0] = 0;
+    metodoCalcolo = 1;
+    w.progettoBarre = 0;
+    w.progettoStaffe = 0;
+}
+
+// The main window on the job above, for the real calculation.
+class StradaRisultati : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        w.avvia();
+        preparaSezioneTaglio(w);
+    }
+    TestCartella t;
+    MetodoSalvato m;
+    RisponditoreTest r;
+    FinestraProva w;
+};
+
+std::string testoFile(const std::string& percorso) {
+    const auto b = leggiByteFile(percorso);
+    return std::string(b.begin(), b.end());
+}
+
+}  // namespace
+
+// "Calcoli eseguiti. Vuoi vedere i risultati?" -> Yes: the results over the
+// section with the results window first, then the report, then the
+// construction drawing (not available in this version). The road used to open
+// only the report. The window sizes itself to its longest line (a fixed 158
+// pixels cut "Valori > 0 -> accorciamento"), and the shear check that this
+// version does not carry out is listed as not performed, never as satisfied.
+TEST_F(StradaRisultati, AfterTheCalculationTheResultsComeFirstThenTheReport) {
+    r.rispostaPredefinita = Id::Yes;
+    Finestra letta;
+    leggiFinestraRisultati(letta, w, r);
+    ASSERT_EQ(w.eseguiCalcolo(), 1);
+    ASSERT_FALSE(r.mostrata(kChiaveNonConverge));
+    ASSERT_TRUE(r.mostrata(kChiaveVediRisultati));
+
+    ASSERT_TRUE(letta.mostrata);
+    EXPECT_EQ(letta.modoVista, 3);
+    // The report was not opened yet while the window was up; it came after.
+    const std::string relazione = "desktop:" + w.cartellaLavoro + "Relaz.rtf";
+    std::vector<std::string> primaDellaFinestra(w.registro.begin(), w.registro.begin() + letta.registroPrima);
+    EXPECT_EQ(std::count(primaDellaFinestra.begin(), primaDellaFinestra.end(), relazione), 0);
+    EXPECT_EQ(std::count(w.registro.begin(), w.registro.end(), relazione), 1);
+    // The construction drawing last: "not available".
+    ASSERT_FALSE(r.boxes.empty());
+    EXPECT_EQ(r.boxes.back().chiave, kChiaveNonDisponibile);
+    for (std::size_t i = 0; i < letta.boxPrima; ++i) EXPECT_NE(r.boxes[i].chiave, kChiaveNonDisponibile);
+    EXPECT_EQ(w.modoVista, 1);
+
+    // The window: nothing cut, the shear check not performed and not green.
+    EXPECT_TRUE(letta.tagliate.empty()) << letta.tagliate.front().toStdString();
+    EXPECT_TRUE(ha(letta, "Valori > 0 -> accorciamento", Qt::black));
+    EXPECT_TRUE(ha(letta, "VERIFICHE NON ESEGUITE:", Qt::black));
+    EXPECT_TRUE(ha(letta, "SLU Taglio", Qt::black));
+    EXPECT_FALSE(ha(letta, "SLU Taglio", QColor(0, 128, 0)));
+    EXPECT_FALSE(ha(letta, "SLE Tensioni cls", QColor(0, 128, 0)));
+
+    // The report of the run: one line per check not performed, and no "all satisfied".
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rtf.find("SLU Taglio: verifica non eseguita"), std::string::npos);
+    EXPECT_NE(rtf.find("SLE Tensioni cls: verifica non eseguita"), std::string::npos);
+    EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+    EXPECT_NE(rtf.find("LE VERIFICHE ESEGUITE SONO POSITIVE, ALCUNE NON SONO STATE ESEGUITE"),
+              std::string::npos);
+}
+
+// "In successione" from the Results menu takes the same road.
+TEST_F(StradaRisultati, ResultsInSuccessionShowTheWindowThenTheReport) {
+    r.rispostaPredefinita = Id::No;
+    ASSERT_EQ(w.eseguiCalcolo(), 1);
+    w.registro.clear();
+    r.boxes.clear();
+    Finestra letta;
+    leggiFinestraRisultati(letta, w, r);
+    w.premi("MnRisulInSucc");
+    ASSERT_TRUE(letta.mostrata);
+    EXPECT_EQ(letta.registroPrima, 0u);
+    EXPECT_EQ(w.registro, (std::vector<std::string>{"desktop:" + w.cartellaLavoro + "Relaz.rtf"}));
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, kChiaveNonDisponibile);
+}
