@@ -29,13 +29,15 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // Steps of the sweep and of the bisection on the inclination.
     static constexpr int kMaxPassiInclinazione = 1000;
     // Tolerance on the direction of the resisting moment (radians): along the
-    // load ray, and at constant axial force.
-    static constexpr double kTolleranzaDirezione = 0.01;
+    // load ray (0.01 left biaxial factors up to 1 % too high; 1e-4 keeps them
+    // within 0.01 %), and at constant axial force.
+    static constexpr double kTolleranzaDirezione = 1e-4;
     static constexpr double kTolleranzaDirezioneNCost = 1e-6;
     // The sweep on the inclination ends at 2 pi * 1.0005.
     static constexpr double kFineGiro = 6.286326899833176;
-    // The bisection of the [0, 2 pi) search ends below this step (radians).
-    static constexpr double kPassoMinimoGiro = 0.0005;
+    // The bisection of the [0, 2 pi) search ends below this step (radians),
+    // well below the direction tolerance.
+    static constexpr double kPassoMinimoGiro = 1e-6;
     // Room of the boundary table and of the neutral-axis crossings.
     static constexpr int kMaxPuntiTabella = 60;
     static constexpr int kMaxIncroci = 50;
