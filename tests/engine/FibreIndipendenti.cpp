@@ -136,26 +136,18 @@ FibreIndipendenti::Punto FibreIndipendenti::integra(const std::vector<Fibra>& f,
         k = l.epsC0 / (sMin - sPerno) * (3.0 - t);
         c = -l.epsC0 - k * sPerno;
     }
-    Punto r{0.0, 0.0, 0.0};
-    for (const Fibra& x : f) {
-        const double df = x.area * tensioneCls(k * (x.x * ca + x.y * sa) + c);
-        r.n += df;
-        r.mx += df * x.y;
-        r.my -= df * x.x;
-    }
-    for (const Barra& b : barre) {
-        const double df = b.area * tensioneAcciaio(k * (b.x * ca + b.y * sa) + c);
-        r.n += df;
-        r.mx += df * b.y;
-        r.my -= df * b.x;
-    }
-    return r;
+    return integraPiano(f, a, k, c);
 }
 
 FibreIndipendenti::Punto FibreIndipendenti::piano(double a, double k, double c) const {
+    return integraPiano(fibre, a, k, c);
+}
+
+FibreIndipendenti::Punto FibreIndipendenti::integraPiano(const std::vector<Fibra>& f, double a, double k,
+                                                         double c) const {
     const double ca = std::cos(a), sa = std::sin(a);
     Punto r{0.0, 0.0, 0.0};
-    for (const Fibra& x : fibre) {
+    for (const Fibra& x : f) {
         const double df = x.area * tensioneCls(k * (x.x * ca + x.y * sa) + c);
         r.n += df;
         r.mx += df * x.y;

@@ -55,4 +55,5 @@ class FibreIndipendenti {
     LeggiFibre l;
     double scalaN = 1.0, scalaM = 1.0;
     Punto integra(const std::vector<Fibra>& f, double a, double t) const;
+    Punto integraPiano(const std::vector<Fibra>& f, double a, double k, double c) const;
 };
