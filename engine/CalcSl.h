@@ -172,6 +172,10 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     double nrt = 0.0;
     double fattoreSic = 0.0;
     double cotThetaMax = 2.5;
+    // Combinations of the last verification left without a resisting point:
+    // their number and the first of them (1-based, 0 for none).
+    int numNonRisolte = 0;
+    int primaNonRisolta = 0;
 
     // --- working state of the last resistance search ---
     LeggeCls leggeCls;
