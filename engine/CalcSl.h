@@ -163,6 +163,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     double baseSez = 0.0;
     double areaFerriTot = 0.0;
     double angoloPrincipale = 0.0;
+    double areaContorno = 0.0;  // area of the outline's polygon (cm2)
     double epsYd = 0.0;
     double pendenzaIncrudimento = 0.0;
     double kParabola = 0.0;
