@@ -109,6 +109,7 @@ void CalcSl::preparaGeometria() {
     epsFerri.assign(kSlotFerri, 0.0);
     const InerzieSez in = calcInerzie(vertici, numVertici);
     risultati->areaCls = in.area;
+    areaContorno = std::fabs(in.area);
     if (tipoForma == TipoForma::Circolare) risultati->areaCls = pi * base * base;
     if (tipoForma == TipoForma::CircolareCava) {
         const double interno = base - formaSez->spessore;

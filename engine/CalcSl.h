@@ -29,13 +29,15 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // Steps of the sweep and of the bisection on the inclination.
     static constexpr int kMaxPassiInclinazione = 1000;
     // Tolerance on the direction of the resisting moment (radians): along the
-    // load ray, and at constant axial force.
-    static constexpr double kTolleranzaDirezione = 0.01;
+    // load ray (0.01 left biaxial factors up to 1 % too high; 1e-4 keeps them
+    // within 0.01 %), and at constant axial force.
+    static constexpr double kTolleranzaDirezione = 1e-4;
     static constexpr double kTolleranzaDirezioneNCost = 1e-6;
     // The sweep on the inclination ends at 2 pi * 1.0005.
     static constexpr double kFineGiro = 6.286326899833176;
-    // The bisection of the [0, 2 pi) search ends below this step (radians).
-    static constexpr double kPassoMinimoGiro = 0.0005;
+    // The bisection of the [0, 2 pi) search ends below this step (radians),
+    // well below the direction tolerance.
+    static constexpr double kPassoMinimoGiro = 1e-6;
     // Room of the boundary table and of the neutral-axis crossings.
     static constexpr int kMaxPuntiTabella = 60;
     static constexpr int kMaxIncroci = 50;
@@ -161,6 +163,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     double baseSez = 0.0;
     double areaFerriTot = 0.0;
     double angoloPrincipale = 0.0;
+    double areaContorno = 0.0;  // area of the outline's polygon (cm2)
     double epsYd = 0.0;
     double pendenzaIncrudimento = 0.0;
     double kParabola = 0.0;
@@ -170,6 +173,10 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     double nrt = 0.0;
     double fattoreSic = 0.0;
     double cotThetaMax = 2.5;
+    // Combinations of the last verification left without a resisting point:
+    // their number and the first of them (1-based, 0 for none).
+    int numNonRisolte = 0;
+    int primaNonRisolta = 0;
 
     // --- working state of the last resistance search ---
     LeggeCls leggeCls;

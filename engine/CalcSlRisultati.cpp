@@ -65,8 +65,19 @@ void CalcSl::puntiAssiali(double& mxTr, double& myTr, double& nTr, double& mxCo,
     Risultante r = integraPiano(campo.kInizio);
     nTr = r.n;
     ruotaInverso(r.mx, r.my, angoloPrincipale, mxTr, myTr);
+    // The end of the last field is a uniform strain: the concrete carries its
+    // stress over the whole area with no moment about the centroid, the bars
+    // their own; no strip enters, so turning the outline does not move it.
     impostaCampo(kCampiResistenza, yMin, yMax, yFerro);
-    r = integraPiano(campo.kFine);
+    const double eps = campo.c(campo.kFine);
+    const double sigmaCls = leggeCls.tensione(eps), sigmaFerri = leggeAcciaio.tensione(eps);
+    r = {sigmaCls * areaContorno, 0.0, 0.0};
+    for (std::size_t j = 0; j < sezione.numFerri(); ++j) {
+        const double dF = areeFerri[j] * sigmaFerri;
+        r.n += dF;
+        r.mx += dF * ferriRuotati[j].y;
+        r.my -= dF * ferriRuotati[j].x;
+    }
     nCo = r.n;
     ruotaInverso(r.mx, r.my, angoloPrincipale, mxCo, myCo);
 }

@@ -29,7 +29,6 @@ constexpr double kFattoreNullo = 60.0;
 constexpr double kMarcaNessunTaglio = 0.12345678;
 // Records of a combination whose resistance was not found.
 constexpr double kSicurezzaNonTrovata = -100000.0;
-constexpr double kFattoreNonTrovato = 0.001;
 constexpr double kFattoreMinimo = 0.001;
 // Seismic limits of the axial force, NTC 2008 7.4.4.2.2.1: 0.55 (high) and 0.65 (low ductility) fcd Ac.
 constexpr double kLimiteAssialeCDA = 0.55;
@@ -105,6 +104,7 @@ int CalcSl::_verificheNew(std::uint8_t inProgettoRichiesto, int progettoStaffeRi
     r.conFlessione = 0;
     r.nComb = sollSlu->numComb;
     nMinimo = nMassimo = 0.0;
+    numNonRisolte = primaNonRisolta = 0;
     for (int i = 0; i < sollSlu->numComb; ++i) {
         bool interrompi = false;
         if (!verificaCombinazione(i, interrompi)) return 0;
@@ -112,7 +112,10 @@ int CalcSl::_verificheNew(std::uint8_t inProgettoRichiesto, int progettoStaffeRi
     }
     if (inProgetto == 0 && sollSlu->numComb > 0 && proprietario != nullptr)
         r.scriviVettori(proprietario->cartellaLavoro);
-    return dopoCombinazioni(inProgettoRichiesto);
+    const int esito = dopoCombinazioni(inProgettoRichiesto);
+    // A combination without a resisting point is not verified.
+    if (numNonRisolte > 0) r.esitoTensioni = 0;
+    return esito;
 }
 
 // The domain's axis at the axial limit: the line from the origin to the
@@ -211,16 +214,19 @@ bool CalcSl::verificaCombinazione(int i, bool& interrompi) {
             double theta = 0.0;
             std::uint8_t trovato = 0;
             fattoreSic = cercaResistenza(i, theta, trovato);
-            if (trovato == 0 && s.numComb > 1 && inProgetto == 0) {
-                r.combFless = i + 1;
+            // In a design an unsolved combination or a vanishing factor stops
+            // the run. In a verification the combination is recorded without a
+            // factor and counted as not verified; a small factor is a result.
+            if (inProgetto != 0 && (trovato == 0 || fattoreSic < kFattoreMinimo)) return false;
+            if (trovato == 0) {
                 r.sicComb[k] = kSicurezzaNonTrovata;
-                r.fattSicurezza = kFattoreNonTrovato;
                 valComb[k] = kSicurezzaNonTrovata;
+                ++numNonRisolte;
+                if (primaNonRisolta == 0) primaNonRisolta = i + 1;
                 interrompi = r.esitoTaglio < -2;
                 return true;
             }
             valComb[k] = theta;
-            if (fattoreSic < kFattoreMinimo) return false;
             if (inProgetto == 0) memorizzaRisultatiComb(i);
             if (fattoreSic < r.fattSicurezza) memorizzaCombPeggiore(i);
             if (*numFerri > 0 && r.trave == 1) {

@@ -14,6 +14,9 @@
 #include "foundations/Messaggi.h"
 #include "foundations/NonDisponibile.h"
 #include "frame/Quarvo2Base.h"
+#include "foundations/Normativa.h"
+#include "foundations/TipiAcciaio.h"
+#include "materials/DatiMate2.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
@@ -31,6 +34,7 @@ const char* const kNomeRisultati = "risult";
 const char* const kNomeRisultatiVisualizzatori = "risult2";
 const char* const kEstRisultati = "ris";
 const char* const kNomeVista = "dati";
+constexpr int kChiaveMaterialeMancante = 10386;
 
 // The job's four load sets as the user entered them, put back when the run
 // ends whatever happened (return, failure or exception). The snapshot file is
@@ -81,14 +85,38 @@ void preparaInsiemi(Quarvo2Base& w, bool tutti) {
         preparaCarichi(*w.formaSez, assi, *s);
 }
 
-// The limit-state verification of the job; its result (0 failed).
-int verificaStatiLimite(Quarvo2Base& w, RisulSez2& risultati) {
+// The material values of the job's code, computed now: the archive's material
+// may hold the values of the code in force when it was created or last edited.
+// A material of another kind, or whose steel grade is the user's own, keeps
+// the values the user gave.
+void materialeDellaNorma(Quarvo2Base& w) {
+    Materiale* m = w.materialeLavoro();
+    const FamigliaNormativa famiglia = famigliaNormativa(w.codiceNormativa());
+    if (m == nullptr || m->tipo != 0 || famiglia == FamigliaNormativa::Eurocodice2 ||
+        famiglia == FamigliaNormativa::Sconosciuta)
+        return;
+    m->valoriClsDaNormativa();
+    if (cercaTipoAcciaio(m->tipoAcciaioBarr) != nullptr && cercaTipoAcciaio(m->tipoAcciaioTg) != nullptr)
+        m->valoriAcciaioDaNormativa();
+}
+
+// The job's material is missing from the archive: said, and nothing runs.
+bool materialePresente(Quarvo2Base& w) {
+    if (w.materialeLavoro() != nullptr) return true;
+    errore(kChiaveMaterialeMancante, w.datiMate ? w.datiMate->nomeMateriale.c_str() : "");
+    return false;
+}
+
+// The limit-state verification of the job; its result (0 failed), and the
+// first combination left without a resisting point (0 for none).
+int verificaStatiLimite(Quarvo2Base& w, RisulSez2& risultati, int& primaNonRisolta) {
     const LavoroCalcolo lavoro = lavoroDi(w, risultati);
     if (w.fdc) w.fdc->scriviVista(w.cartellaLavoro, kNomeVista);
     int r;
     {
         CalcSl calcolo(parametriCalcComm(lavoro), parametriCalcSl(lavoro));
         r = calcolo._verificheNew(0, w.progettoStaffe);
+        primaNonRisolta = calcolo.primaNonRisolta;
     }
     if (w.fdc) w.fdc->leggiVista(w.cartellaLavoro, kNomeVista);
     return r;
@@ -104,11 +132,14 @@ int eseguiCalcolo(Quarvo2Base& w) {
         funzioneNonDisponibile();
         return 0;
     }
+    if (!materialePresente(w)) return 0;
     if (w.eSenzanome()) w.salva();
     // No reader may take the results of an earlier run for this one's.
     RisulSez2::invalidaFile(w.cartellaLavoro, kNomeRisultati);
+    materialeDellaNorma(w);
 
     bool verificaFallita = false;
+    int primaNonRisolta = 0;
     {
         CopiaCarichi copia(w);
         // The loads are converted in place only when their snapshot was written.
@@ -117,7 +148,7 @@ int eseguiCalcolo(Quarvo2Base& w) {
 
         auto risultati = std::make_unique<RisulSez2>();
         w.mostraNotizia(kChiaveAttendereCalcolo, kMsNotiziaCalcolo);
-        const int r = verificaStatiLimite(w, *risultati);
+        const int r = verificaStatiLimite(w, *risultati, primaNonRisolta);
         w.nascondiNotizia();
         verificaFallita = r == 0;
         risultati->metodo = metodoCalcolo;
@@ -133,6 +164,9 @@ int eseguiCalcolo(Quarvo2Base& w) {
         w.outSez->outRelazione(0);
         w.outSez->outDistinta();
     }
+    // The results and the reports hold every combination; the one that could
+    // not be solved is said by its number.
+    if (primaNonRisolta > 0) avviso(kChiaveEquilibrioImpossibile, primaNonRisolta);
     if (domanda(kChiaveVediRisultati) == Id::Yes) risultatiInSuccessione(w);
     return 1;
 }
@@ -141,7 +175,9 @@ int eseguiCalcoloVisualizzatore(Quarvo2Base& w, const std::function<int(CalcSl&)
     avvisoDisposizioneBarre = 1;
     metodoCalcolo = 1;
     w.progettoBarre = 0;
+    if (!materialePresente(w)) return -1;
     if (w.eSenzanome()) w.salva();
+    materialeDellaNorma(w);
     CopiaCarichi copia(w);
     if (!w.salvaAzioni()) return -1;
     preparaInsiemi(w, false);

@@ -18,8 +18,8 @@ int eseguiCalcolo(Quarvo2Base& w);
 // The run of a result viewer: limit states, bars verified, only the ultimate
 // set converted, no checks; `calcolo` does the viewer's computation on the
 // limit-state object and its result is returned. The results go to
-// "risult2.ris" whatever the outcome. Returns -1 when the snapshot of the
-// loads could not be written (nothing ran).
+// "risult2.ris" whatever the outcome. Returns -1 when the job's material is
+// missing (said) or the snapshot of the loads could not be written (nothing ran).
 int eseguiCalcoloVisualizzatore(Quarvo2Base& w, const std::function<int(CalcSl&)>& calcolo);
 
 // The results, the calculation report and the construction drawing in turn.
@@ -34,3 +34,4 @@ constexpr int kChiaveAttendereCalcolo = 20138;
 constexpr int kChiaveNonConverge = 20126;
 constexpr int kChiaveInadattaTaglio = 20127;
 constexpr int kChiaveVediRisultati = 20116;
+constexpr int kChiaveEquilibrioImpossibile = 20157;

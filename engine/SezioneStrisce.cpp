@@ -41,11 +41,12 @@ void SezioneStrisce::prepara(std::span<const PuntoSez> contorno, std::span<const
     larghezze(contorno);
 }
 
-// Each side met by the line at a strip centre adds its crossing x with a sign,
-// + going down and - going up: on a clockwise contour (holes counter-
-// clockwise) the sum is the total chord width and the sum of x^2/2 its first
-// moment. A side covers the ordinates [lower end, upper end), so a vertex on
-// the line counts once and horizontal sides never; bridges cancel out.
+// Each side adds, over the part of every strip it spans, the integral of its
+// abscissa with a sign, + going down and - going up: on a clockwise contour
+// (holes counter-clockwise) the sum is the strip's exact area and the sum of
+// the integrals of x^2/2 its first moment, so a change of width inside a strip
+// (a flange, the end of a hole) is taken where it is. The strip's width is its
+// area over its height. Horizontal sides span nothing; bridges cancel out.
 void SezioneStrisce::larghezze(std::span<const PuntoSez> contorno) {
     const auto m = static_cast<std::size_t>(numStrisce);
     bStrisce.assign(m, 0.0);
@@ -56,20 +57,24 @@ void SezioneStrisce::larghezze(std::span<const PuntoSez> contorno) {
         const PuntoSez& q = contorno[i + 1];
         doppiaArea += p.x * q.y - q.x * p.y;
         const double basso = std::min(p.y, q.y), alto = std::max(p.y, q.y);
+        if (!(alto > basso)) continue;
         const double segno = q.y < p.y ? 1.0 : -1.0;
-        const double primo = std::floor((basso - yMin) / passo - 0.5);
-        for (std::size_t j = primo > 0.0 ? static_cast<std::size_t>(primo) : 0; j < m && yStrisce[j] < alto;
-             ++j) {
-            if (yStrisce[j] < basso) continue;
-            const double x = p.x + (yStrisce[j] - p.y) * (q.x - p.x) / (q.y - p.y);
-            bStrisce[j] += segno * x;
-            xcStrisce[j] += segno * x * x / 2.0;
+        const double pendenza = (q.x - p.x) / (q.y - p.y);
+        const double primo = std::floor((basso - yMin) / passo);
+        for (std::size_t j = primo > 0.0 ? static_cast<std::size_t>(primo) : 0; j < m; ++j) {
+            const double fondo = yMin + static_cast<double>(j) * passo;
+            if (fondo >= alto) break;
+            const double ya = std::max(fondo, basso), yb = std::min(fondo + passo, alto);
+            if (yb <= ya) continue;
+            const double xa = p.x + (ya - p.y) * pendenza, xb = p.x + (yb - p.y) * pendenza;
+            bStrisce[j] += segno * (yb - ya) * (xa + xb) / 2.0;
+            xcStrisce[j] += segno * (yb - ya) * (xa * xa + xa * xb + xb * xb) / 6.0;
         }
     }
     const double verso = doppiaArea > 0.0 ? -1.0 : 1.0;  // a counter-clockwise contour
     for (std::size_t j = 0; j < m; ++j) {
-        bStrisce[j] *= verso;
-        xcStrisce[j] = std::fabs(bStrisce[j]) > kLarghezzaNulla ? verso * xcStrisce[j] / bStrisce[j] : 0.0;
+        xcStrisce[j] = std::fabs(bStrisce[j]) > kLarghezzaNulla ? xcStrisce[j] / bStrisce[j] : 0.0;
+        bStrisce[j] *= verso / passo;
     }
 }
 

@@ -9,11 +9,14 @@
 namespace {
 
 constexpr int kLivelloErrore = 0;
-// Partial factors outside this range are replaced by the code's default.
+// Partial factors of the steel outside this range are replaced by the code's default.
 constexpr double kGammaMinimo = 0.1;
 constexpr double kGammaMassimo = 5.0;
-constexpr double kGammaCDM96 = 1.6;  // also code 1
-constexpr double kGammaCNTC2008 = 1.5;
+// Partial factors of the concrete each code prescribes; the concrete values
+// always take the code's own, whatever the material record holds (the
+// calculation asks the user beforehand when the record holds the other one).
+constexpr double kGammaCDM96 = 1.6;     // D.M. 9/1/1996 4.0.1, also code 1 for fctd and fbd
+constexpr double kGammaCNTC2008 = 1.5;  // NTC 2008 4.1.2.1.1.1
 constexpr double kGammaSDefault = 1.15;
 // Modular ratio of the allowable-stress method.
 constexpr double kCoefficienteOmogeneizzazione = 15.0;
@@ -60,7 +63,7 @@ void completaItaliane(const DatiCls& d, double gammaC, int normaAmm, UsciteCls& 
 }
 
 void clsDM96(const DatiCls& d, UsciteCls& u) {
-    const double gammaC = gammaValido(d.gammaC, kGammaCDM96);
+    const double gammaC = kGammaCDM96;
     u.e = moduloElasticoDM96(d.rck);
     u.fck = fckDaRck(d.rck);
     u.fcd = u.fck / gammaC;
@@ -72,7 +75,7 @@ void clsDM96(const DatiCls& d, UsciteCls& u) {
 }
 
 void clsNTC2005(const DatiCls& d, UsciteCls& u) {
-    const double gammaC = gammaValido(d.gammaC, kGammaCDM96);
+    const double gammaC = kGammaCDM96;
     u.e = moduloElasticoNTC2005(d.rcm);
     u.fck = fckDaRck(d.rck);
     u.fcd = resistenzaCalcoloNTC2005(d.rck);
@@ -84,7 +87,7 @@ void clsNTC2005(const DatiCls& d, UsciteCls& u) {
 }
 
 void clsNTC2008(const DatiCls& d, UsciteCls& u) {
-    const double gammaC = gammaValido(d.gammaC, kGammaCNTC2008);
+    const double gammaC = kGammaCNTC2008;
     u.fck = fckDaRck(d.rck);
     u.fcm = resistenzaMediaNTC2008(u.fck);
     u.e = moduloElasticoNTC2008(u.fcm);

@@ -29,7 +29,8 @@ FamigliaNormativa famigliaNormativa(int norma);
 
 // Concrete values of the material record from the code. fck is read and
 // written; for the American family it is the user's f'c and only read.
-// gammaC outside 0.1 to 5 is replaced by the code's default for this call.
+// gammaC is not read: the codes 0 to 3 take their own partial factor (1.6 for
+// code 0, and for fctd and fbd of code 1; 1.5 for codes 2 and 3).
 // An unknown code (35 among them) is reported and nothing is written.
 void calcolaDaNormativa(int norma, double rck, double rcm, double gammaC, int tipoAcciaioBarr, double fyk,
                         int classeCls, double alfa, double& e, double& fck, double& fcd, double& fcm,

@@ -280,3 +280,39 @@ TEST_F(CalcSlResistenzaTest, UnsymmetricTeeFindsItsRays) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pure-compression point comes from the uniform strain exactly: turning a
+// circle's polygon and its bars leaves its N unchanged and its moment the same
+// size (the strips used to move N by 1e-4 of itself).
+TEST(CalcSlPuntiAssiali, PureCompressionDoesNotMoveWhenTheCircleTurns) {
+    double nRif = 0.0, mRif = 0.0;
+    for (double gradi : {0.0, 7.0, 45.0, 100.0}) {
+        SCOPED_TRACE(gradi);
+        LavoroProva job;
+        job.cerchio(25.0);
+        job.ferri.numFerri = 0;
+        for (int k = 0; k < 7; ++k)
+            job.ferro(20.0 * std::cos(k * 0.9), 20.0 * std::sin(k * 0.9), 16.0 + 2.0 * (k % 2));
+        job.forma.ruota(gradi);
+        job.ferri.ruota(gradi);
+        const LavoroCalcolo l = job.lavoro();
+        CalcSl c(parametriCalcComm(l), parametriCalcSl(l));
+        double mxT, myT, nT, mxC, myC, nC;
+        c.puntiAssiali(mxT, myT, nT, mxC, myC, nC);
+        if (gradi == 0.0) {
+            nRif = nC;
+            mRif = std::hypot(mxC, myC);
+            // Hand value: -f2 A of the polygon plus the bars at -fyd - Eh 0.002.
+            double as = 0.0;
+            for (int j = 0; j < job.ferri.numFerri; ++j) as += job.ferri.aree[static_cast<std::size_t>(j)];
+            EXPECT_NEAR(nC, -job.mat.f2 * c.areaContorno - as * (job.mat.fyd + c.pendenzaIncrudimento * 0.002),
+                        std::fabs(nC) * 1e-12);
+        }
+        EXPECT_NEAR(nC, nRif, std::fabs(nRif) * 1e-12);
+        EXPECT_NEAR(std::hypot(mxC, myC), mRif, mRif * 1e-9);
+    }
+}
+
+}  // namespace

@@ -119,18 +119,47 @@ TEST_F(CalcSlVerificheTest, GoverningCombinationAndVectorsFile) {
 
 // A combination whose resistance is not found is recorded by its number from 1:
 // a plain concrete section has no resistance to bending without axial force.
+// It has no factor and is not verified; no placeholder factor stands for it.
 TEST_F(CalcSlVerificheTest, ResistanceNotFoundIsRecordedFromOne) {
     job.combinazione(0.0, 100000.0, 0.0);
     job.combinazione(-50.0, 150.0, 0.0);
     auto c = verifica();
-    EXPECT_EQ(r.combFless, 1);
+    EXPECT_EQ(c->primaNonRisolta, 1);
+    EXPECT_EQ(c->numNonRisolte, 1);
     EXPECT_DOUBLE_EQ(r.sicComb[0], -100000.0);
-    EXPECT_DOUBLE_EQ(r.fattSicurezza, 0.001);
+    EXPECT_GT(r.fattSicurezza, 1.0);
     EXPECT_DOUBLE_EQ(c->valComb[0], -100000.0);
     EXPECT_EQ(r.esitoTensioni, 0);
     // The search settings are back to their values.
     EXPECT_DOUBLE_EQ(c->nStrisceMin, 30.0);
     EXPECT_DOUBLE_EQ(c->tolleranza, 1e-6);
+}
+
+// A single unsolved combination does not stop the run either (it used to end
+// with "not converging" and no results at all).
+TEST_F(CalcSlVerificheTest, SingleUnsolvedCombinationIsReportedNotDropped) {
+    job.combinazione(0.0, 100000.0, 0.0);
+    auto c = verifica(1);
+    EXPECT_EQ(c->primaNonRisolta, 1);
+    EXPECT_DOUBLE_EQ(r.sicComb[0], -100000.0);
+    EXPECT_EQ(r.esitoTensioni, 0);
+}
+
+// A factor below 0.001 is a result: stored and failing, while the other
+// combinations keep theirs (it used to discard the whole run). Pure bending of
+// the 30 x 50 rectangle with 3 + 3 phi16: MRd = 1 067 793.5 kg cm (hand
+// calculation of CalcSlResistenzaTest), so MRd / 0.0005 gives 0.0005.
+TEST_F(CalcSlVerificheTest, FactorBelowOneThousandthIsStoredAsFailing) {
+    job.ferriRettangolo(3, 16.0, 4.0);
+    job.combinazione(0.0, 1067793.5 / 0.0005, 0.0);
+    job.combinazione(0.0, 500000.0, 0.0);
+    auto c = verifica(1);
+    EXPECT_NEAR(r.sicComb[0], 0.0005, 0.0005 * 2e-3);
+    EXPECT_NEAR(r.sicComb[1], 1067793.5 / 500000.0, 2e-3);
+    EXPECT_EQ(r.combFless, 1);
+    EXPECT_NEAR(r.fattSicurezza, 0.0005, 0.0005 * 2e-3);
+    EXPECT_EQ(r.esitoTensioni, 0);
+    EXPECT_EQ(c->numNonRisolte, 0);
 }
 
 // The run works on its own copy of the ultimate set: the combinations move to

@@ -10,6 +10,8 @@
 #include "foundations/Globali.h"
 #include "foundations/Normativa.h"
 #include "frame/Quarvo2Base.h"
+#include "materials/DatiMate2.h"
+#include "materials/Materiale.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
@@ -176,6 +178,112 @@ TEST_F(Calcoli, ViewerRunnerWritesItsOwnResultsAndForcesLimitStates) {
     EXPECT_TRUE(fs::exists(w.cartellaLavoro + "risult2.ris"));
     EXPECT_EQ(w.sollSlu->n[0], 10000.0);
     EXPECT_EQ(w.sollRare->mx[0], 4000.0);  // the serviceability sets are not converted
+}
+
+}  // namespace
+
+namespace {
+
+// A window whose report writer is real: the calculation command writes
+// "Relaz.rtf" through it.
+double fcdDelLavoro(Quarvo2Base& w) {
+    return w.materialeLavoro() ? w.materialeLavoro()->fcd : 0.0;
+}
+
+// Jobs are opened through the real open, one after the other in one program:
+// the material of a code-0 job opened after a code-2 job takes the code-0
+// values when it is calculated (the default material used to keep the values
+// of the code in force when the archive was made, 6.7 % too high in fcd).
+TEST_F(Calcoli, Code0JobOpenedAfterACode2JobComputesCode0Values) {
+    combinazione(*w.sollSlu, 20000, 8000, 0);
+    w.datiOpzioni->norma = kNormaNTC2008;
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+    r.risposte = {Id::Yes, Id::No};  // keep gammaC 1.5 if asked; no results window
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    const double fck = w.materialeLavoro()->fck;
+    EXPECT_NEAR(fcdDelLavoro(w), 0.85 * fck / 1.5, 1e-9);
+
+    // The same job saved under code 0 and opened again.
+    w.datiOpzioni->norma = kNormaDM96;
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+    FinestraCalcolo l;
+    l.cartellaLavoro = w.cartellaLavoro;
+    l.fileLavoro = w.fileLavoro;
+    l.nomeLavoro = w.nomeLavoro;
+    l.creaOggettiLavoro();
+    l.inizializzaLavoro();
+    ASSERT_EQ(l.caricaLavoro(), 1);
+    ASSERT_EQ(l.codiceNormativa(), kNormaDM96);
+    r.boxes.clear();
+    r.risposte = {Id::Yes, Id::No};  // gammaC 1.5 under code 0: go on (the code's 1.6 is used)
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    EXPECT_TRUE(r.mostrata(10423));
+    const Materiale& m = *l.materialeLavoro();
+    EXPECT_NEAR(m.fcd, m.fck / 1.6, 1e-9);  // D.M. 9/1/1996: gammaC 1.6
+    EXPECT_NEAR(m.f2, 0.85 * m.fck / 1.6, 1e-9);
+}
+
+// On the real road (job saved, opened, calculated, results files read back):
+// a factor below 0.001 is stored and failing while the other combination keeps
+// its result, and no "not converging" message discards the run.
+TEST_F(Calcoli, FactorBelowOneThousandthIsStoredOnTheRealRoad) {
+    combinazione(*w.sollSlu, 0, 5.0e7, 0);  // 50 000 t*m: factor about 0.0002
+    combinazione(*w.sollSlu, 20000, 8000, 0);
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+    FinestraCalcolo l;
+    l.cartellaLavoro = w.cartellaLavoro;
+    l.fileLavoro = w.fileLavoro;
+    l.nomeLavoro = w.nomeLavoro;
+    l.creaOggettiLavoro();
+    l.inizializzaLavoro();
+    ASSERT_EQ(l.caricaLavoro(), 1);
+    l.metodoSL = 1;
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+    EXPECT_FALSE(r.mostrata(kChiaveEquilibrioImpossibile));
+    EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
+    RisulSez2 risultati;
+    ASSERT_EQ(risultati.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_LT(risultati.fattSicurezza, 0.001);
+    EXPECT_GT(risultati.fattSicurezza, 0.0);
+    EXPECT_EQ(risultati.combFless, 1);
+    EXPECT_EQ(risultati.esitoTensioni, 0);
+    ASSERT_TRUE(risultati.leggiVettori(l.cartellaLavoro));
+    EXPECT_DOUBLE_EQ(risultati.sicComb[0], risultati.fattSicurezza);
+    EXPECT_GT(risultati.sicComb[1], 1.0);
+}
+
+// A combination without a resisting point is said by its number (20157) and
+// the run still writes its results, that combination without a factor.
+TEST_F(Calcoli, UnsolvedCombinationIsSaidByItsNumber) {
+    w.ferri->numFerri = 0;  // plain concrete: no resistance to bending without N
+    combinazione(*w.sollSlu, 20000, 100, 0);
+    combinazione(*w.sollSlu, 0, 1000, 0);
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+    EXPECT_TRUE(r.mostrata(kChiaveEquilibrioImpossibile));
+    RisulSez2 risultati;
+    ASSERT_EQ(risultati.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_EQ(risultati.esitoTensioni, 0);
+    ASSERT_TRUE(risultati.leggiVettori(w.cartellaLavoro));
+    EXPECT_DOUBLE_EQ(risultati.sicComb[1], -100000.0);
+}
+
+// The viewers' entry does not build the limit-state object without the material.
+TEST_F(Calcoli, ViewerRunnerRefusesAMissingMaterial) {
+    combinazione(*w.sollSlu, 10000, 5000, 0);
+    w.datiMate->nomeMateriale = "nessuno";
+    bool eseguito = false;
+    EXPECT_EQ(eseguiCalcoloVisualizzatore(w, [&](CalcSl&) {
+                  eseguito = true;
+                  return 1;
+              }),
+              -1);
+    EXPECT_FALSE(eseguito);
+    EXPECT_TRUE(r.mostrata(10386));
 }
 
 }  // namespace

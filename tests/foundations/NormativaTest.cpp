@@ -123,15 +123,47 @@ TEST_F(NormativaTest, NTC2008Rck30MPaInSI) {
     vicino(mpa(255.0), c.tensAmmAcc, "sigma_s");  // 255 MPa
 }
 
-// An out-of-range gammaC is replaced by the code's own for this call.
-TEST_F(NormativaTest, GammaCFuoriCampoSostituito) {
+// The concrete values take the partial factor of the code, whatever the
+// record holds: gammaC 1.6 for code 0 (D.M. 9/1/1996), 1.5 for codes 2 and 3
+// (NTC 2008 4.1.2.1.1.1). C25/30 (Rck 300 kg/cm2) with B450C; a record of 1.5
+// under code 0 used to give fcd 6.7 % too high.
+TEST_F(NormativaTest, GammaCDellaNormaQualunqueSiaIlRecord) {
     ImpostaUnita u(kUnitaTecniche);
-    for (double gamma : {0.0, 0.05, 6.0}) {
-        SCOPED_TRACE(gamma);
-        vicino(0.85 * 249.0 / 1.5, calcola({2, 300.0, 0.0, gamma, kB450C, 4500.0, 2530}).fcd, "NTC 2008");
-        vicino(249.0 / 1.6, calcola({0, 300.0, 0.0, gamma, kFeB44k, 4400.0, 2530}).fcd, "DM 96");
+    constexpr double fck = 249.0;                // 0.83 Rck
+    constexpr double fctkDM = 18.194503271022082;  // 0.7 * 0.58 * 300^(2/3)
+    constexpr double fctkNTC = 17.906836137168735;  // 0.7 * 0.30 * 24.9^(2/3) MPa
+    struct {
+        int norma;
+        double gammaRecord;
+        double fcd, f2, fctd, fbd;
+    } casi[] = {
+        {0, 1.5, fck / 1.6, 0.85 * fck / 1.6, fctkDM / 1.6, 2.25 * fctkDM / 1.6},
+        {0, 1.6, fck / 1.6, 0.85 * fck / 1.6, fctkDM / 1.6, 2.25 * fctkDM / 1.6},
+        {2, 1.5, 0.85 * fck / 1.5, 0.85 * fck / 1.5, fctkNTC / 1.5, 2.25 * fctkNTC / 1.5},
+        {2, 1.6, 0.85 * fck / 1.5, 0.85 * fck / 1.5, fctkNTC / 1.5, 2.25 * fctkNTC / 1.5},
+        {3, 1.5, 0.85 * fck / 1.5, 0.85 * fck / 1.5, fctkNTC / 1.5, 2.25 * fctkNTC / 1.5},
+        {3, 1.6, 0.85 * fck / 1.5, 0.85 * fck / 1.5, fctkNTC / 1.5, 2.25 * fctkNTC / 1.5},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << "norma " << c.norma << " gammaC " << c.gammaRecord);
+        const Cls v = calcola({c.norma, 300.0, 0.0, c.gammaRecord, kB450C, 4500.0, 2530});
+        vicino(fck, v.fck, "fck");
+        vicino(c.fcd, v.fcd, "fcd");
+        vicino(c.f2, v.f2, "f2");
+        vicino(c.fctd, v.fctd, "fctd");
+        vicino(c.fbd, v.fbd, "fbd");
     }
-    vicino(0.85 * 249.0 / 1.4, calcola({2, 300.0, 0.0, 1.4, kB450C, 4500.0, 2530}).fcd, "kept");
+    // Out of range or absurd, the record's value changes nothing either.
+    for (double gamma : {0.0, 0.05, 1.4, 6.0}) {
+        SCOPED_TRACE(gamma);
+        vicino(0.85 * fck / 1.5, calcola({2, 300.0, 0.0, gamma, kB450C, 4500.0, 2530}).fcd, "NTC 2008");
+        vicino(fck / 1.6, calcola({0, 300.0, 0.0, gamma, kFeB44k, 4400.0, 2530}).fcd, "DM 96");
+    }
+    // Code 1: fcd = Rck / 1.9 without gammaC; fctd and fbd with 1.6.
+    const Cls ntc2005 = calcola({1, 300.0, 380.0, 1.5, kFeB44k, 4400.0, 2530});
+    vicino(300.0 / 1.9, ntc2005.fcd, "fcd NTC 2005");
+    vicino(ntc2005.fctk / 1.6, ntc2005.fctd, "fctd NTC 2005");
+    vicino(2.25 * ntc2005.fctk / 1.6, ntc2005.fbd, "fbd NTC 2005");
 }
 
 // C50/60 is the last ordinary class; C55/67 takes the high-strength laws.

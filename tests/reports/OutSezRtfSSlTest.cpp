@@ -1120,3 +1120,37 @@ TEST_F(OutSezRtfSSlTest, ChecksNotPerformedAreWrittenAndKeepTheVerdictFromAllSat
     EXPECT_EQ(righeSummary, (std::vector<std::string>{"Duttilit\xE0: verifica non eseguita",
                                                       "SLU Taglio: verifica non eseguita"}));
 }
+
+// A combination whose factor did not converge is not verified: with every
+// other combination satisfied the summary still closes in red (it used to
+// count only the factors below 1 and called the run all verified).
+TEST_F(OutSezRtfSSlTest, SummaryCountsAnUnconvergedCombinationAsNotVerified) {
+    RisulSez2 r;
+    r.metodo = 1;
+    r.combFless = 1;
+    r.nLimite = -1e6;
+    r.nRt = 1e6;
+    vettori(r, 2);
+    for (int i = 0; i < 2; ++i) {
+        r.nSComb[i] = -20000;
+        r.mxiSComb[i] = -500000;
+        r.nRComb[i] = -30000;
+    }
+    r.sicComb[0] = 1.5;
+    r.sicComb[1] = -1e5;  // no converged factor
+    q.sollSlu->numComb = 2;
+    RelazioneSl rel(q);
+    *rel.risultati = r;
+    FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+    rel.riepilogoSlu(f);
+    const auto t = tabelle();
+    ASSERT_EQ(t.size(), 3u);
+    const TabellaRtf& tab = *t[2]->tabella;
+    EXPECT_EQ(cella(tab, 2, 11), " ");
+    EXPECT_EQ(cella(tab, 3, 9), "0.0000");
+    EXPECT_EQ(cella(tab, 3, 11), "N");
+    const auto& chiusura = tab.cella(4, 0).paragrafi.at(0).testi.at(0);
+    EXPECT_EQ(chiusura.stile, StileRel::Rosso);
+    EXPECT_EQ(chiusura.testo,
+              "*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU");
+}
