@@ -64,6 +64,10 @@ double numeroIniziale(const std::string& testo) {
     return v;
 }
 
+double numeroCampo(const std::string& testo, double mostrato, int decimali) {
+    return testo == testoNumero(mostrato, decimali) ? mostrato : numeroIniziale(testo);
+}
+
 bool controllaNumero(const std::string& testo, const std::string& etichetta, const std::string& etichetta2,
                      double minimo, double massimo, const std::string& suggerimento) {
     if (!soloCaratteriAmmessi(testo, kCaratteriNumero)) {
