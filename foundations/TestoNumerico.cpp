@@ -81,3 +81,7 @@ bool controllaNumero(const std::string& testo, const std::string& etichetta, con
     erroreFormato("%s\n%s", primaRiga(etichetta, etichetta2).c_str(), intervallo.c_str());
     return false;
 }
+
+void erroreCampo(const std::string& etichetta, int chiaveMotivo) {
+    erroreFormato("%s\n%s", primaRiga(etichetta, std::string()).c_str(), testoMessaggio(chiaveMotivo));
+}

@@ -23,3 +23,6 @@ double numeroCampo(const std::string& testo, double mostrato, int decimali);
 // the result is false. The hint is the range shown in the message.
 bool controllaNumero(const std::string& testo, const std::string& etichetta, const std::string& etichetta2,
                      double minimo, double massimo, const std::string& suggerimento);
+// The error box of a field refused for another reason: the field's name as
+// above, then the text of the key.
+void erroreCampo(const std::string& etichetta, int chiaveMotivo);
