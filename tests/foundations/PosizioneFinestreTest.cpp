@@ -130,15 +130,7 @@ TEST(PosizioneFinestre, MissingStateKeepsTheCurrentOne) {
 // wholly on it, also from a place stored on the other screen.
 TEST(PosizioneFinestre, PlacementOnTheAreaOfTheMainWindowsScreen) {
     const DimensioniSchermo secondo{1280, 997, 1920, 27};
-    struct Caso {
-        const char* nome;
-        const char* top;
-        const char* left;
-        const char* width;
-        int altezza, larghezza;
-        int topAtteso, leftAtteso;
-    };
-    const Caso casi[] = {
+    const CasoDialogo casi[] = {
         {"first run", "", "", "", 200, 300, 27 + 95, 1920 + 1280 - 300},
         {"stored on the other screen", "100", "100", "300", 200, 300, 100, 1920},
         {"past the bottom", "1000", "2000", "300", 200, 300, 27 + 997 - 200, 2000},
@@ -149,7 +141,7 @@ TEST(PosizioneFinestre, PlacementOnTheAreaOfTheMainWindowsScreen) {
         // Wider than the room the kept right edge leaves: its left edge on the area.
         {"wider than the screen", "100", "2200", "50", 200, 1500, 100, 1920},
     };
-    for (const Caso& c : casi) {
+    for (const CasoDialogo& c : casi) {
         SCOPED_TRACE(c.nome);
         TestCartella t;
         FileIni ini("quarvo.ini");
