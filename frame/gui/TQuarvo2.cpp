@@ -4,6 +4,7 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
@@ -266,6 +267,11 @@ TDlgQuadro* TQuarvo2::quadroNotizie() {
 }
 
 void TQuarvo2::mostraNotizia(int chiave, int millisecondi) {
+    // The notice waits in a loop of its own: the window's timers must not
+    // autosave or run their tick in the middle of the work around the notice
+    // (a calculation holds its converted loads in the job meanwhile).
+    const QSignalBlocker autosave(TimerBackup);
+    const QSignalBlocker banner(TimerBanner);
     quadroNotizie()->mostraMessaggio(chiave, millisecondi);
 }
 

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +154,23 @@ TEST(ProgrammiEsterni, SaveShowsItsNotice) {
     EXPECT_FALSE(spia.q->isVisible());
     EXPECT_EQ(spia.q->windowTitle(), "Quarvo Win");
     EXPECT_TRUE(r.boxes.empty());
+}
+
+// The notice waits in an event loop of its own; the window's autosave timer
+// must not save the job meanwhile (a calculation holds its converted loads in
+// the job while its notice is shown).
+TEST(ProgrammiEsterni, NoAutosaveWhileANoticeIsShown) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.avvia();
+    w.segnaModificato();
+    w.TimerBackup->start(1);
+    w.mostraNotizia(20138, 100);
+    w.nascondiNotizia();
+    w.TimerBackup->stop();
+    EXPECT_TRUE(w.registro.empty());  // the untitled job would have asked for a name
+    EXPECT_TRUE(w.controllaModificato());
 }
 
 }  // namespace
