@@ -137,7 +137,8 @@ void CommonQD3::eseguiMenuUtilita(int tag) {
                 break;
             }
             // No CAD program named: the desktop's application for DXF drawings.
-            static const std::vector<std::string> kTipiDxf = {"image/vnd.dxf", "image/x-dxf", "application/dxf"};
+            static const std::vector<std::string> kTipiDxf = {"image/vnd.dxf", "image/x-dxf",
+                                                              "application/dxf"};
             if (!w.avviaApplicazionePredefinita(kTipiDxf)) errore(kChiaveNessunCad);
             break;
         }

@@ -332,8 +332,9 @@ std::vector<std::string> ConfigQuarvo::correggiValori() {
     }
     if (DatiCad* d = w.datiCad.get()) {
         const DatiCad predefiniti(nullptr, 1);
-        for (float DatiCad::*v : {&DatiCad::versioneDxf, &DatiCad::altezzaTestoQuote, &DatiCad::riservaA,
-                                  &DatiCad::riservaB, &DatiCad::scala, &DatiCad::riservaC, &DatiCad::riservaD}) {
+        for (float DatiCad::*v :
+             {&DatiCad::versioneDxf, &DatiCad::altezzaTestoQuote, &DatiCad::riservaA, &DatiCad::riservaB,
+              &DatiCad::scala, &DatiCad::riservaC, &DatiCad::riservaD}) {
             if (finito(d->*v)) continue;
             d->*v = predefiniti.*v;
             ripristina(kChiaveNomeOpzioniDisegno);

@@ -94,7 +94,7 @@ const char* const kProprietaDaCollocare = "quarvoDaCollocare";
 // first show a dialog not laid out yet is 100 pixels wide, and its layout may
 // still change its size) and keeps it on the screen when it grows.
 class Collocatore : public QObject {
-public:
+  public:
     explicit Collocatore(QWidget* dialogo) : QObject(dialogo) { dialogo->installEventFilter(this); }
 
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
