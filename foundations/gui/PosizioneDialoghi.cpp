@@ -76,7 +76,9 @@ void colloca(QWidget* dialogo) {
 // screen. A dialog put out of sight on purpose (its corner off the screen)
 // is left there.
 void tieniNelloSchermo(QWidget* dialogo) {
-    const QRect area = schermoPrincipale(dialogo)->availableGeometry();
+    const QScreen* schermo = schermoPrincipale(dialogo);
+    if (!schermo) return;
+    const QRect area = schermo->availableGeometry();
     const QRect f = dialogo->frameGeometry();
     if (!area.contains(f.topLeft())) return;
     const int dx = std::max(0, f.right() - area.right());

@@ -60,11 +60,22 @@ QString fileDesktop(const QString& id) {
     return {};
 }
 
+// A program named by its path or found on PATH.
+bool eseguibile(const QString& programma) {
+    if (programma.contains(QLatin1Char('/'))) return QFileInfo(programma).isExecutable();
+    return !QStandardPaths::findExecutable(programma).isEmpty();
+}
+
 // The command of a .desktop file without its file arguments; none for an
 // entry that is hidden or has no Exec line.
 std::optional<ComandoDesktop> comando(const QString& percorso) {
     const auto voci = sezione(percorso, QStringLiteral("Desktop Entry"));
-    if (valore(voci, QStringLiteral("Hidden")) == QLatin1String("true")) return std::nullopt;
+    // Hidden entries are deleted ones; a program for a terminal has no window
+    // of its own to show without one.
+    for (const char* chiave : {"Hidden", "Terminal"})
+        if (valore(voci, QLatin1String(chiave)) == QLatin1String("true")) return std::nullopt;
+    const QString prova = valore(voci, QStringLiteral("TryExec"));
+    if (!prova.isEmpty() && !eseguibile(prova)) return std::nullopt;
     const QString exec = valore(voci, QStringLiteral("Exec"));
     QStringList parti = QProcess::splitCommand(exec);
     QStringList argomenti;
@@ -75,7 +86,7 @@ std::optional<ComandoDesktop> comando(const QString& percorso) {
         a.replace(QStringLiteral("%%"), QStringLiteral("%"));
         argomenti << a;
     }
-    if (argomenti.isEmpty()) return std::nullopt;
+    if (argomenti.isEmpty() || !eseguibile(argomenti.front())) return std::nullopt;
     ComandoDesktop c;
     c.programma = argomenti.takeFirst();
     c.argomenti = argomenti;

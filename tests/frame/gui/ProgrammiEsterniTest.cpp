@@ -48,14 +48,15 @@ struct DesktopProva {
     // A program that writes its name and arguments to the log, and its
     // desktop file in the folder given (relative to the test folder).
     void applicazione(const std::string& nome, const std::string& cartella, const std::string& exec,
-                      const std::string& tipi) {
+                      const std::string& tipi, const std::string& altreRighe = "") {
         const std::string programma = t.file(nome + ".sh");
         std::ofstream(programma) << "#!/bin/sh\necho \"" << nome << " $*\" >> '" << registro() << "'\n";
         fs::permissions(programma, fs::perms::owner_all);
         fs::create_directories(t.file(cartella));
         std::ofstream(t.file(cartella + "/" + nome + ".desktop"))
             << "[Desktop Entry]\nType=Application\nName=" << nome << "\nExec=" << programma << " " << exec
-            << "\nMimeType=" << tipi << "\n";
+            << "\nMimeType=" << tipi << "\n"
+            << altreRighe;
     }
     std::string registro() const { return t.file("avvii.log"); }
     // The log once it holds the line (the programs start detached).
@@ -93,8 +94,14 @@ TEST(ProgrammiEsterni, EditorAndCadStartTheDesktopsApplications) {
     DesktopProva d(t);
     d.applicazione("editor", "dati/applications", "%U", "text/rtf;text/plain;");
     d.applicazione("altro", "dati/applications", "%F", "text/rtf;");
-    std::ofstream(t.file("config/mimeapps.list")) << "[Added Associations]\ntext/rtf=altro.desktop;\n"
-                                                     "[Default Applications]\ntext/rtf=editor.desktop;\n";
+    // Passed over: a program for a terminal, one whose TryExec is missing, an
+    // id without a desktop file.
+    d.applicazione("terminale", "dati/applications", "%F", "text/rtf;", "Terminal=true\n");
+    d.applicazione("mancante", "dati/applications", "%F", "text/rtf;", "TryExec=/nessun/programma\n");
+    std::ofstream(t.file("config/mimeapps.list"))
+        << "[Added Associations]\ntext/rtf=altro.desktop;\n"
+           "[Default "
+           "Applications]\ntext/rtf=terminale.desktop;mancante.desktop;assente.desktop;editor.desktop;\n";
     d.applicazione("cad", "sistema/applications", "--nuovo %f", "image/vnd.dxf;");
     Finestra w;
     ASSERT_EQ(w.tipoEditor, 3);
@@ -104,7 +111,8 @@ TEST(ProgrammiEsterni, EditorAndCadStartTheDesktopsApplications) {
     const std::string log = d.attendi("cad --nuovo");
     EXPECT_NE(log.find("editor \n"), std::string::npos) << log;
     EXPECT_NE(log.find("cad --nuovo\n"), std::string::npos) << log;
-    EXPECT_EQ(log.find("altro"), std::string::npos) << log;
+    for (const char* passato : {"altro", "terminale", "mancante"})
+        EXPECT_EQ(log.find(passato), std::string::npos) << log;
     EXPECT_TRUE(r.boxes.empty());
 
     // A CAD program named in the drawing options is started itself.
