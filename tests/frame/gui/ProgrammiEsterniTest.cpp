@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -161,6 +162,8 @@ TEST(ProgrammiEsterni, SaveShowsItsNotice) {
     EXPECT_EQ(spia.testi[0], QString::fromUtf8("Salvataggio effettuato. Il backup non è stato eseguito."));
     EXPECT_FALSE(spia.q->isVisible());
     EXPECT_EQ(spia.q->windowTitle(), "Quarvo Win");
+    // As wide as its text in average characters, plus 100 pixels.
+    EXPECT_EQ(spia.q->width(), spia.testi[0].size() * QFontMetrics(spia.q->font()).averageCharWidth() + 100);
     EXPECT_TRUE(r.boxes.empty());
 }
 
