@@ -13,6 +13,19 @@
 class GestPVista;
 class ProgGenBase;
 
+// The grid and snap of a unit preset of FDC::impostaUnita.
+struct GrigliaPreset {
+    double passoGriglia;
+    double passoSnap;
+    double xMin, yMax, xMax, yMin;  // grid limits
+};
+GrigliaPreset grigliaPreset(int preset);
+
+// Grid values the drawing works with: a grid or snap step above 0 (the grid
+// loops step by it) and finite limits and coordinates.
+bool passoGrigliaValido(double passo);
+bool coordinataGrigliaValida(double valore);
+
 // A world window in the order xMin, yMax, xMax, yMin.
 struct FinestraMondo {
     double xMin = 0.0;

@@ -136,17 +136,28 @@ int FDC::leggiVista(const std::string& cartella, const std::string& nome) {
     return 1;
 }
 
-void FDC::impostaUnita(int preset) {
+GrigliaPreset grigliaPreset(int preset) {
     if (preset == kPresetDecimetri.preset || preset == kPresetMetri.preset) {
         const PresetUnita& p = preset == kPresetDecimetri.preset ? kPresetDecimetri : kPresetMetri;
-        passoGriglia = p.passoGriglia;
-        passoSnap = p.passoSnap;
-        limitiGriglia = {-p.limite, p.limite, p.limite, -p.limite};
-    } else {
-        passoGriglia = kPassoGrigliaAltro;
-        passoSnap = kPassoSnapAltro;
-        limitiGriglia = {kLimiteGrigliaMin, kLimiteGrigliaMax, kLimiteGrigliaMax, kLimiteGrigliaMin};
+        return {p.passoGriglia, p.passoSnap, -p.limite, p.limite, p.limite, -p.limite};
     }
+    return {kPassoGrigliaAltro, kPassoSnapAltro, kLimiteGrigliaMin, kLimiteGrigliaMax, kLimiteGrigliaMax,
+            kLimiteGrigliaMin};
+}
+
+bool passoGrigliaValido(double passo) {
+    return std::isfinite(passo) && passo > 0.0;
+}
+
+bool coordinataGrigliaValida(double valore) {
+    return std::isfinite(valore);
+}
+
+void FDC::impostaUnita(int preset) {
+    const GrigliaPreset g = grigliaPreset(preset);
+    passoGriglia = g.passoGriglia;
+    passoSnap = g.passoSnap;
+    limitiGriglia = {g.xMin, g.yMax, g.xMax, g.yMin};
     grigliaVisibile = 1;
     snap = 1;
     pianoPreimpostato = PianoDisegno::XY;

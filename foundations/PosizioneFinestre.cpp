@@ -36,17 +36,24 @@ void calcolaPosizioneDialogo(int& top, int& left, int altezza, int larghezza,
     const FileIni ini = iniProgramma();
     const int W = schermo.larghezza;
     const int H = schermo.altezza;
-    top = leggiPixel(ini, kSezioneDialoghi, kTop, kTopDialogoPredefinito);
-    left = leggiPixel(ini, kSezioneDialoghi, kLeft, W - larghezza);
+    const int X = schermo.x;
+    const int Y = schermo.y;
+    top = leggiPixel(ini, kSezioneDialoghi, kTop, Y + kTopDialogoPredefinito);
+    left = leggiPixel(ini, kSezioneDialoghi, kLeft, X + W - larghezza);
     const int larghezzaSalvata = leggiPixel(ini, kSezioneDialoghi, kLarghezza, 0);
-    if (top < 0)
-        top = kTopDialogoPredefinito;
-    else if (top + altezza > H)
-        top = H - altezza;
-    if (left < 0) left = 0;
+    if (top < Y)
+        top = Y + kTopDialogoPredefinito;
+    else if (top + altezza > Y + H)
+        top = Y + H - altezza;
+    if (left < X) left = X;
     // In the right half of the screen the dialog keeps the right edge of the one that stored the place.
-    if (left + larghezza / 2 > W / 2 && larghezzaSalvata != 0) left = left + larghezzaSalvata - larghezza;
-    if (left > W - larghezza) left = W - larghezza;
+    if (left - X + larghezza / 2 > W / 2 && larghezzaSalvata != 0) left = left + larghezzaSalvata - larghezza;
+    if (left > X + W - larghezza) left = X + W - larghezza;
+    // Wholly on the screen: a dialog taller than the room below the default
+    // top, or wider than the room the kept right edge leaves, moves in.
+    if (top + altezza > Y + H) top = Y + H - altezza;
+    if (top < Y) top = Y;
+    if (left < X) left = X;
 }
 
 void scriviPosizioneDialogo(int top, int left, int larghezza) {
@@ -74,14 +81,16 @@ void correggiPosizioneFinestra(int& top, int& left, int& altezza, int& larghezza
                                const DimensioniSchermo& schermo) {
     const int W = schermo.larghezza;
     const int H = schermo.altezza;
+    const int X = schermo.x;
+    const int Y = schermo.y;
     // A missing or empty size counts as not fitting too.
-    if (top < 0 || altezza <= 0 || top + altezza > H) {
+    if (top < Y || altezza <= 0 || top + altezza > Y + H) {
         altezza = H * kPercentoAltezza / 100;
-        top = (H - altezza) / 2;
+        top = Y + (H - altezza) / 2;
     }
-    if (!(left >= 0 && larghezza > 0 && left + larghezza <= W)) {
+    if (!(left >= X && larghezza > 0 && left + larghezza <= X + W)) {
         larghezza = W * kPercentoLarghezza / 100;
-        left = (W - larghezza) / 2;
+        left = X + (W - larghezza) / 2;
     }
 }
 

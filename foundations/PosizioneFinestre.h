@@ -6,9 +6,14 @@
 // file. The tool dialogs share one position in section "DIMDLG"; each
 // resizable window keeps its own section. Sizes and positions are pixels.
 
+// The area of the screen that windows are placed on (without the desktop's
+// panels); its top-left corner is (x, y) on the desktop, which spans every
+// screen. Positions are desktop pixels.
 struct DimensioniSchermo {
     int larghezza = 0;
     int altezza = 0;
+    int x = 0;
+    int y = 0;
 };
 
 // Window states as stored under "Winstato".
@@ -20,7 +25,9 @@ constexpr int Massimizzata = 2;
 
 extern const char* const kSezioneDialoghi;  // "DIMDLG"
 
-// The place of a dialog of the given size from the shared position.
+// The place of a dialog of the given size (its frame included) from the shared
+// position; the dialog lies wholly on the screen area (its top-left corner on
+// it when the dialog is larger than the area).
 void calcolaPosizioneDialogo(int& top, int& left, int altezza, int larghezza,
                              const DimensioniSchermo& schermo);
 // Remembers a dialog's place as the shared position.

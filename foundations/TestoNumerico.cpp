@@ -64,6 +64,10 @@ double numeroIniziale(const std::string& testo) {
     return v;
 }
 
+double numeroCampo(const std::string& testo, double mostrato, int decimali) {
+    return testo == testoNumero(mostrato, decimali) ? mostrato : numeroIniziale(testo);
+}
+
 bool controllaNumero(const std::string& testo, const std::string& etichetta, const std::string& etichetta2,
                      double minimo, double massimo, const std::string& suggerimento) {
     if (!soloCaratteriAmmessi(testo, kCaratteriNumero)) {
@@ -76,4 +80,8 @@ bool controllaNumero(const std::string& testo, const std::string& etichetta, con
     const std::string intervallo = leggiMessaggio(kChiaveIntervallo, suggerimento.c_str());
     erroreFormato("%s\n%s", primaRiga(etichetta, etichetta2).c_str(), intervallo.c_str());
     return false;
+}
+
+void erroreCampo(const std::string& etichetta, int chiaveMotivo) {
+    erroreFormato("%s\n%s", primaRiga(etichetta, std::string()).c_str(), testoMessaggio(chiaveMotivo));
 }

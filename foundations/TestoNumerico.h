@@ -12,6 +12,10 @@ std::string testoNumero(double valore, int decimali);
 std::string suggerimentoIntervallo(int decimali, double minimo, double massimo);
 // The leading number of the text (as C's atof), 0 when there is none.
 double numeroIniziale(const std::string& testo);
+// What a field shown with testoNumero(mostrato, decimali) holds: the value
+// shown, exactly, while its text is untouched (the shown text is rounded),
+// otherwise the leading number of the text.
+double numeroCampo(const std::string& testo, double mostrato, int decimali);
 
 // True when the text holds only the characters "Ee-+1234567890." and its number
 // lies within minimo ... massimo (both included); otherwise an error box names
@@ -19,3 +23,6 @@ double numeroIniziale(const std::string& testo);
 // the result is false. The hint is the range shown in the message.
 bool controllaNumero(const std::string& testo, const std::string& etichetta, const std::string& etichetta2,
                      double minimo, double massimo, const std::string& suggerimento);
+// The error box of a field refused for another reason: the field's name as
+// above, then the text of the key.
+void erroreCampo(const std::string& etichetta, int chiaveMotivo);

@@ -99,9 +99,11 @@ int copiaFile(const std::string& sorgente, const std::string& destinazione) {
     if (!in) return 0;
     std::ofstream out(destinazione, std::ios::binary | std::ios::trunc);
     if (!out) return 0;
-    out << in.rdbuf();
+    // Inserting an empty stream buffer sets the failure bit: an empty source
+    // is copied by opening the destination alone.
+    if (in.peek() != std::ifstream::traits_type::eof()) out << in.rdbuf();
     out.flush();
-    return out.good() ? 1 : 0;
+    return out.good() && !in.bad() ? 1 : 0;
 }
 
 std::string cartellaFile(const std::string& percorso) {

@@ -22,7 +22,9 @@ namespace {
 
 constexpr int kChiaveSalvataggioEffettuato = 10297;
 constexpr int kMsNotiziaSalvataggio = 500;
+constexpr int kChiaveSoloSalvataggio = 29440;
 constexpr int kChiaveCadNonTrovato = 10335;
+constexpr int kChiaveNessunCad = 29443;
 constexpr int kChiaveEliminaSezione = 20711;
 constexpr int kChiaveFiltroElimina = 20712;
 constexpr int kChiaveLavoroCorrente = 10330;
@@ -77,9 +79,11 @@ void CommonQD3::eseguiMenuFile(int tag) {
             break;
         case 104:
             if (w.salva() == 1) {
-                w.backupLavoro();
+                // The notice says what was done: the backup only when one was made.
+                const bool backup = w.backupLavoro();
                 if (datiSalvati) {
-                    w.mostraNotizia(kChiaveSalvataggioEffettuato, kMsNotiziaSalvataggio);
+                    w.mostraNotizia(backup ? kChiaveSalvataggioEffettuato : kChiaveSoloSalvataggio,
+                                    kMsNotiziaSalvataggio);
                     w.nascondiNotizia();
                 }
             }
@@ -127,12 +131,15 @@ void CommonQD3::eseguiMenuUtilita(int tag) {
             w.avviaEditor();
             break;
         case 558: {
-            const std::string& cad = w.datiCad ? w.datiCad->percorsoCad : std::string();
-            if (cad.empty()) break;  // no CAD program set: DXF files open with the desktop's application
-            if (!esisteFile(cad))
-                errore(kChiaveCadNonTrovato);
-            else
-                w.avviaProgramma(cad, {});
+            const std::string cad = w.datiCad ? w.datiCad->percorsoCad : std::string();
+            if (!cad.empty()) {
+                w.avviaProgrammaConfigurato(cad, kChiaveCadNonTrovato);
+                break;
+            }
+            // No CAD program named: the desktop's application for DXF drawings.
+            static const std::vector<std::string> kTipiDxf = {"image/vnd.dxf", "image/x-dxf",
+                                                              "application/dxf"};
+            if (!w.avviaApplicazionePredefinita(kTipiDxf)) errore(kChiaveNessunCad);
             break;
         }
         case 559:

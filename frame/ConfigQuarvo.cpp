@@ -1,5 +1,6 @@
 #include "frame/ConfigQuarvo.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -36,6 +37,14 @@ constexpr int kPianoMassimo = PianoDisegno::YZ;
 constexpr int kChiaveValuta = 10282;
 constexpr int kChiavePrimaIntestazione = 10890;
 constexpr int kMsPerMinuto = 60000;
+// Names of the settings in the message of the values put back to their defaults.
+constexpr int kChiaveNomePassoGriglia = 29450;
+constexpr int kChiaveNomePassoSnap = 29451;
+constexpr int kChiaveNomeLimitiGriglia = 29452;
+constexpr int kChiaveNomeTerzaCoordinata = 29453;
+constexpr int kChiaveNomePiano = 29454;
+constexpr int kChiaveNomeStileBarre = 29455;
+constexpr int kChiaveNomeOpzioniDisegno = 29456;
 
 // The two directions of the file: the same field list is walked by both.
 struct Scrittura {
@@ -282,9 +291,11 @@ int ConfigQuarvo::leggi(const std::string& percorso) {
     completaFormatoPrecedente(formato);
     std::int16_t trailer = 0;
     if (!f.leggiInt16(trailer) || trailer != kTrailer) return 0;
-    if (!valoriUsabili()) {
-        avviso(kChiaveDanneggiato, percorso.c_str());
-        return 0;
+    const std::vector<std::string> ripristinati = correggiValori();
+    if (!ripristinati.empty()) {
+        std::string elenco;
+        for (const std::string& n : ripristinati) elenco += (elenco.empty() ? "" : ", ") + n;
+        avviso(kChiaveValoriRipristinati, percorso.c_str(), elenco.c_str());
     }
     return 1;
 }
@@ -307,22 +318,53 @@ void ConfigQuarvo::completaFormatoPrecedente(int formato) {
 }
 
 // Values that the drawing code cannot work with: not numbers, a grid or snap
-// step that is not positive, an unknown plane or tool bar look.
-bool ConfigQuarvo::valoriUsabili() const {
-    if (w.stileBarre < 0 || w.stileBarre > kStileBarreMassimo) return false;
-    if (const DatiCad* d = w.datiCad.get()) {
-        for (float v : {d->versioneDxf, d->altezzaTestoQuote, d->riservaA, d->riservaB, d->scala, d->riservaC,
-                        d->riservaD})
-            if (!finito(v)) return false;
+// step that is not positive, an unknown plane or tool bar look. Each goes back
+// to its default (the unit preset of the defaults for the grid); the others stay.
+std::vector<std::string> ConfigQuarvo::correggiValori() {
+    std::vector<std::string> nomi;
+    auto ripristina = [&nomi](int chiaveNome) {
+        std::string nome = caricaStringa(chiaveNome);
+        if (std::find(nomi.begin(), nomi.end(), nome) == nomi.end()) nomi.push_back(std::move(nome));
+    };
+    if (w.stileBarre < 0 || w.stileBarre > kStileBarreMassimo) {
+        w.stileBarre = kStileBarreDefault;
+        ripristina(kChiaveNomeStileBarre);
     }
-    if (const FDC* g = w.fdc) {
-        if (!(g->passoGriglia > 0.0) || !(g->passoSnap > 0.0) || !finito(g->passoGriglia) ||
-            !finito(g->passoSnap))
-            return false;
-        for (double v : {g->limitiGriglia.xMin, g->limitiGriglia.yMax, g->limitiGriglia.xMax,
-                         g->limitiGriglia.yMin, g->terzaCoordinata})
-            if (!finito(v)) return false;
-        if (g->piano < 0 || g->piano > kPianoMassimo) return false;
+    if (DatiCad* d = w.datiCad.get()) {
+        const DatiCad predefiniti(nullptr, 1);
+        for (float DatiCad::*v :
+             {&DatiCad::versioneDxf, &DatiCad::altezzaTestoQuote, &DatiCad::riservaA, &DatiCad::riservaB,
+              &DatiCad::scala, &DatiCad::riservaC, &DatiCad::riservaD}) {
+            if (finito(d->*v)) continue;
+            d->*v = predefiniti.*v;
+            ripristina(kChiaveNomeOpzioniDisegno);
+        }
     }
-    return true;
+    if (FDC* g = w.fdc) {
+        const GrigliaPreset p = grigliaPreset(kPresetUnitaDefault);
+        if (!passoGrigliaValido(g->passoGriglia)) {
+            g->passoGriglia = p.passoGriglia;
+            ripristina(kChiaveNomePassoGriglia);
+        }
+        if (!passoGrigliaValido(g->passoSnap)) {
+            g->passoSnap = p.passoSnap;
+            ripristina(kChiaveNomePassoSnap);
+        }
+        FinestraMondo& l = g->limitiGriglia;
+        for (auto [limite, predefinito] : {std::pair{&l.xMin, p.xMin}, std::pair{&l.yMax, p.yMax},
+                                           std::pair{&l.xMax, p.xMax}, std::pair{&l.yMin, p.yMin}}) {
+            if (coordinataGrigliaValida(*limite)) continue;
+            *limite = predefinito;
+            ripristina(kChiaveNomeLimitiGriglia);
+        }
+        if (!coordinataGrigliaValida(g->terzaCoordinata)) {
+            g->terzaCoordinata = 0.0;
+            ripristina(kChiaveNomeTerzaCoordinata);
+        }
+        if (g->piano < 0 || g->piano > kPianoMassimo) {
+            g->piano = PianoDisegno::XY;
+            ripristina(kChiaveNomePiano);
+        }
+    }
+    return nomi;
 }

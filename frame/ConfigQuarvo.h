@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class FileBinario;
 class Quarvo2Base;
@@ -25,12 +26,14 @@ class ConfigQuarvo {
     void impostaDefault();
     // Writes the file; false after reporting key 10317 (the settings stay in memory).
     bool scrivi(const std::string& percorso);
-    // 1 when the file was read to its trailer with usable values, 0 otherwise.
-    // Other version words leave every setting untouched; a file whose values
-    // would break the program is reported (key kChiaveDanneggiato).
+    // 1 when the file was read to its trailer, 0 otherwise. Other version
+    // words leave every setting untouched. A value the program cannot work
+    // with (a grid step of 0, a number that is not finite, an unknown plane
+    // or tool bar look) goes back to its default alone, and the message
+    // kChiaveValoriRipristinati names it; every other setting is kept.
     int leggi(const std::string& percorso);
 
-    static constexpr int kChiaveDanneggiato = 10960;
+    static constexpr int kChiaveValoriRipristinati = 10960;
 
   private:
     template <class Archivio>
@@ -42,7 +45,8 @@ class ConfigQuarvo {
     template <class Archivio>
     void campiVersione(Archivio& a);
     void completaFormatoPrecedente(int formato);
-    bool valoriUsabili() const;
+    // Puts the unusable values back to their defaults; the names of those reset.
+    std::vector<std::string> correggiValori();
 
     Quarvo2Base& w;
 };

@@ -39,6 +39,9 @@ constexpr int kChiaveDatiNonValidi = 10400;
 constexpr int kChiaveVersioneSuccessiva = 10401;
 constexpr int kChiaveEditorNonTrovato = 10341;
 constexpr int kChiaveFileNonTrovato = 10344;
+constexpr int kChiaveAvvioFallito = 29441;
+constexpr int kChiaveNessunEditor = 29442;
+constexpr int kTipoEditorInterno = 3;
 constexpr int kChiaveNomeRiservato = 11890;
 constexpr int kChiavePrimoLayer = 10564;
 constexpr int kVersioneConfigFrame = 126;
@@ -554,10 +557,24 @@ void ProgGenBase::apriInEditor(const std::string& file) {
 }
 
 void ProgGenBase::avviaEditor() {
-    if (tipoEditor == 3)
-        apriEditorInterno();
-    else if (!percorsoEditor.empty())
-        avviaProgramma(percorsoEditor, {});
+    if (tipoEditor == kTipoEditorInterno && apriEditorInterno()) return;
+    if (tipoEditor != kTipoEditorInterno && !percorsoEditor.empty()) {
+        avviaProgrammaConfigurato(percorsoEditor, kChiaveEditorNonTrovato);
+        return;
+    }
+    // The reports are RTF documents; a plain text editor will do without one.
+    static const std::vector<std::string> kTipiDocumento = {"text/rtf", "application/rtf", "text/plain"};
+    if (!avviaApplicazionePredefinita(kTipiDocumento)) errore(kChiaveNessunEditor);
+}
+
+bool ProgGenBase::avviaProgrammaConfigurato(const std::string& programma, int chiaveNonTrovato) {
+    if (!esisteFile(programma)) {
+        errore(chiaveNonTrovato);
+        return false;
+    }
+    if (avviaProgramma(programma, {})) return true;
+    errore(kChiaveAvvioFallito, programma.c_str());
+    return false;
 }
 
 void ProgGenBase::apriCartellaProgramma() { apriConDesktop(cartellaProgramma); }
@@ -571,5 +588,7 @@ bool ProgGenBase::dialogoSalva(const RichiestaFile&, std::string&) { return fals
 bool ProgGenBase::avviaProgramma(const std::string&, const std::vector<std::string>&) { return false; }
 
 bool ProgGenBase::apriConDesktop(const std::string&) { return false; }
+
+bool ProgGenBase::avviaApplicazionePredefinita(const std::vector<std::string>&) { return false; }
 
 void ProgGenBase::aiutoContesto(int) { funzioneNonDisponibile(); }

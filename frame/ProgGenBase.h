@@ -94,7 +94,9 @@ public:
     virtual bool nomeValido(const std::string& percorso, const std::string& nome);
     virtual void cambioCartellaLavoro(const std::string&) {}
     virtual void dopoCambioLavoro() {}
-    virtual void backupLavoro() {}
+    // Makes the numbered backup of the job; true when one was made. The zip
+    // backups are not built in this version: no backup, false.
+    virtual bool backupLavoro() { return false; }
 
     // --- operations ---
     void impostaAmbiente();
@@ -125,7 +127,14 @@ public:
     void creaFileSegnale(const std::string& nome);
     void chiusura();
     void apriInEditor(const std::string& file);
+    // Starts the editor: the configured one, else (the program's own editor
+    // or no program named) the desktop's application for the reports; says
+    // why when it cannot.
     void avviaEditor();
+    // Starts a configured program without arguments: the error box of the key
+    // when it does not exist, the launch failure when it cannot be started;
+    // true when it was started.
+    bool avviaProgrammaConfigurato(const std::string& programma, int chiaveNonTrovato);
     void apriCartellaProgramma();
     void apriCartellaLavoro();
 
@@ -161,8 +170,11 @@ public:
     virtual bool avviaProgramma(const std::string& programma, const std::vector<std::string>& argomenti);
     // Opens a file or folder with the desktop's application for it.
     virtual bool apriConDesktop(const std::string& percorso);
-    // Shows the program's own report editor, empty.
-    virtual void apriEditorInterno() {}
+    // Starts the desktop's default application for the first MIME type that
+    // has one (no file); false when none has one or it cannot be started.
+    virtual bool avviaApplicazionePredefinita(const std::vector<std::string>& tipiMime);
+    // Shows the program's own report editor, empty; false while it is not built.
+    virtual bool apriEditorInterno() { return false; }
     // Shows the text of a key in the notice box for a while (it stays until nascondiNotizia).
     virtual void mostraNotizia(int /*chiave*/, int /*millisecondi*/) {}
     virtual void nascondiNotizia() {}

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts Quarvo. Arguments go to the program.
+# Installs what is missing, builds the program alone (not the tests nor the
+# benchmarks) and starts it. Arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh quarvo
 exec ./build/quarvo "$@"

@@ -26,6 +26,7 @@ void CampoNumerico::inizializza(QLineEdit* e, QLabel* l, double v, double mn, do
 }
 
 void CampoNumerico::mostraValore(double v) {
+    valore = v;
     if (!edit) return;
     impostaTestoEdit(edit, testoNumero(v, decimali), lunghezzaMassima);
     edit->setToolTip(QString());
@@ -39,7 +40,7 @@ bool CampoNumerico::controlla() const {
 }
 
 double CampoNumerico::leggiReale() const {
-    return leggiRealeControllo(edit);
+    return leggiRealeCampo(edit, valore, decimali);
 }
 
 int CampoNumerico::leggiIntero() const {

@@ -11,7 +11,7 @@ struct CampoNumerico {
     QLabel* etichetta2 = nullptr;  // unit or suffix after the name; null unless the dialog sets it
     double minimo = 0.0;
     double massimo = 0.0;
-    double valore = 0.0;
+    double valore = 0.0;  // the value shown; kept exactly while the text is untouched
     int lunghezzaMassima = 0;
     int decimali = 0;
 

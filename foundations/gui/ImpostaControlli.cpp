@@ -93,6 +93,10 @@ double leggiRealeControllo(const QWidget* controllo) {
     return numeroIniziale(testoControllo(controllo));
 }
 
+double leggiRealeCampo(const QLineEdit* edit, double mostrato, int decimali) {
+    return numeroCampo(testoControllo(edit), mostrato, decimali);
+}
+
 int leggiInteroControllo(const QWidget* controllo) {
     const double v = std::trunc(leggiRealeControllo(controllo));
     if (v >= static_cast<double>(INT_MAX)) return INT_MAX;

@@ -35,6 +35,10 @@ void impostaIndiceRadio(GruppoRadio* gruppo, int indice);
 double leggiRealeControllo(const QWidget* controllo);
 // The same truncated to an int (limited to the int range).
 int leggiInteroControllo(const QWidget* controllo);
+// The number of an edit box set up by impostaEditNumero with that value and
+// decimals: the value itself while the text shown for it is untouched, so an
+// unchanged field never rounds what it shows.
+double leggiRealeCampo(const QLineEdit* edit, double mostrato, int decimali);
 
 // Menu item and tool button of a command: with the visible flag, caption =
 // text of the key, hint and description = text of key + 1, and the tag;

@@ -1,26 +1,135 @@
 #include "foundations/gui/PosizioneDialoghi.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "foundations/gui/ImpostaControlli.h"
 
-DimensioniSchermo dimensioniSchermo() {
-    const QScreen* s = QGuiApplication::primaryScreen();
+namespace {
+
+// The program's main window: the window of the widget's owner, else the
+// application's main window, else null.
+const QWidget* finestraPrincipale(const QWidget* w) {
+    if (w && w->parentWidget()) {
+        const QWidget* f = w->parentWidget()->window();
+        while (f->parentWidget()) f = f->parentWidget()->window();
+        return f;
+    }
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(t) && t->isVisible()) return t;
+    return nullptr;
+}
+
+// The screen that holds the main window (the primary one without it).
+QScreen* schermoPrincipale(const QWidget* w) {
+    if (const QWidget* f = finestraPrincipale(w))
+        if (QScreen* s = f->screen()) return s;
+    return QGuiApplication::primaryScreen();
+}
+
+DimensioniSchermo areaSchermo(const QScreen* s) {
     if (!s) return {};
     const QRect r = s->availableGeometry();
-    return {r.width(), r.height()};
+    return {r.width(), r.height(), r.x(), r.y()};
+}
+
+// The frame the window manager adds around the dialog: its own once it has
+// been shown, else that of the main window (the best guess before the
+// dialog is mapped).
+QMargins cornice(const QWidget* dialogo) {
+    auto margini = [](const QWidget* w) {
+        const QRect f = w->frameGeometry();
+        const QRect g = w->geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                        f.bottom() - g.bottom());
+    };
+    const QMargins propri = margini(dialogo);
+    if (!propri.isNull()) return propri;
+    const QWidget* f = finestraPrincipale(dialogo);
+    return f && f->isVisible() ? margini(f) : QMargins();
+}
+
+// The size the dialog shows with: its layout's pending constraints applied.
+QSize dimensioneFinale(QWidget* dialogo) {
+    if (QLayout* l = dialogo->layout()) l->activate();
+    return dialogo->size();
+}
+
+// Places the dialog from the shared position on the main window's screen.
+void colloca(QWidget* dialogo) {
+    const QSize s = dimensioneFinale(dialogo);
+    const QMargins m = cornice(dialogo);
+    const int larghezza = s.width() + m.left() + m.right();
+    const int altezza = s.height() + m.top() + m.bottom();
+    int top = 0, left = 0;
+    calcolaPosizioneDialogo(top, left, altezza, larghezza, areaSchermo(schermoPrincipale(dialogo)));
+    dialogo->move(left, top);
+}
+
+// Moves a dialog that grew past the right or bottom edge back onto the
+// screen. A dialog put out of sight on purpose (its corner off the screen)
+// is left there.
+void tieniNelloSchermo(QWidget* dialogo) {
+    const QScreen* schermo = schermoPrincipale(dialogo);
+    if (!schermo) return;
+    const QRect area = schermo->availableGeometry();
+    const QRect f = dialogo->frameGeometry();
+    if (!area.contains(f.topLeft())) return;
+    const int dx = std::max(0, f.right() - area.right());
+    const int dy = std::max(0, f.bottom() - area.bottom());
+    if (dx == 0 && dy == 0) return;
+    dialogo->move(std::max(area.left(), f.left() - dx), std::max(area.top(), f.top() - dy));
+}
+
+// Dynamic properties of a dialog: its placement is installed; it is placed
+// again when it is next shown.
+const char* const kProprietaCollocato = "quarvoCollocato";
+const char* const kProprietaDaCollocare = "quarvoDaCollocare";
+
+// Places its dialog again when it is shown after posizionaDialogo (before the
+// first show a dialog not laid out yet is 100 pixels wide, and its layout may
+// still change its size) and keeps it on the screen when it grows.
+class Collocatore : public QObject {
+  public:
+    explicit Collocatore(QWidget* dialogo) : QObject(dialogo) { dialogo->installEventFilter(this); }
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        auto* dialogo = qobject_cast<QWidget*>(oggetto);
+        if (!dialogo || dialogo != parent()) return false;
+        if (evento->type() == QEvent::Show && !evento->spontaneous() &&
+            dialogo->property(kProprietaDaCollocare).toBool()) {
+            dialogo->setProperty(kProprietaDaCollocare, false);
+            colloca(dialogo);
+        } else if (evento->type() == QEvent::Resize && dialogo->isVisible()) {
+            tieniNelloSchermo(dialogo);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+DimensioniSchermo dimensioniSchermo() {
+    return areaSchermo(schermoPrincipale(nullptr));
 }
 
 void posizionaDialogo(QWidget* dialogo, QAbstractButton* ok, QAbstractButton* annulla,
                       QAbstractButton* aiuto) {
     impostaPulsanti(ok, annulla, aiuto);
     if (!dialogo) return;
-    const QRect cornice = dialogo->frameGeometry();
-    int top = 0, left = 0;
-    calcolaPosizioneDialogo(top, left, cornice.height(), cornice.width(), dimensioniSchermo());
-    dialogo->move(left, top);
+    if (!dialogo->property(kProprietaCollocato).toBool()) {
+        dialogo->setProperty(kProprietaCollocato, true);
+        new Collocatore(dialogo);
+    }
+    colloca(dialogo);
+    // Not shown yet: placed again with the size it shows with.
+    dialogo->setProperty(kProprietaDaCollocare, !dialogo->isVisible());
 }
 
 void salvaPosizioneDialogo(const QWidget* dialogo) {

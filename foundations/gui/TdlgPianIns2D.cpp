@@ -11,6 +11,7 @@
 
 #include "foundations/FDC.h"
 #include "foundations/Messaggi.h"
+#include "foundations/TestoNumerico.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "platform/gui/Testo.h"
 
@@ -30,6 +31,7 @@ constexpr int kDecimaliLimiti = 2;
 constexpr int kDecimaliPassi = 3;
 constexpr double kLimiteMassimo = 5000.0;
 constexpr double kPassoSnapMinimo = 0.01;
+constexpr int kChiaveMaggioreDiZero = 29444;
 
 QLineEdit* aggiungiCampo(QGridLayout* g, int riga, const char* etichetta) {
     auto* e = new QLineEdit;
@@ -88,8 +90,19 @@ TdlgPianIns2D::TdlgPianIns2D(QWidget* genitore) : QDialog(genitore) {
     pulsanti->addWidget(ButtonHelp);
     principale->addLayout(pulsanti);
     impostaPulsanti(ButtonOk, ButtonCancel, ButtonHelp);
-    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ButtonOk, &QPushButton::clicked, this, &TdlgPianIns2D::ButtonOkClick);
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// The limits need no check: a typed number too large to hold reads as 0.
+void TdlgPianIns2D::ButtonOkClick() {
+    for (auto [edit, etichetta] : {std::pair{EditPassoGri, Label6}, std::pair{EditPassoSnap, Label7}}) {
+        if (passoGrigliaValido(leggiRealeControllo(edit))) continue;
+        erroreCampo(cp(etichetta->text()), kChiaveMaggioreDiZero);
+        edit->setFocus();
+        return;
+    }
+    accept();
 }
 
 void TdlgPianIns2D::carica(const FDC& d, int flagUnita) {

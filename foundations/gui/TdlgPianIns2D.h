@@ -19,6 +19,9 @@ class TdlgPianIns2D : public QDialog {
     void carica(const FDC& dispositivo, int flagUnita);
     // Copies the values as typed back into the device.
     void scarica(FDC& dispositivo) const;
+    // OK: closes unless the grid or snap step is 0 or less (the grid could
+    // not be drawn with it, nor the settings keep it), which is reported.
+    void ButtonOkClick();
 
     static constexpr int kContestoAiuto = 116;
 

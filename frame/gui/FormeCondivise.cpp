@@ -32,7 +32,7 @@ void creaFormeCondivise() {
     DlgSelectPos2DNew = new TDlgSelectPos2DNew(Quarvo2);
     DlgSelectPunto = new TDlgSelectPunto(Quarvo2);
     DlgZoomW_Pan = new TDlgZoomW_Pan(Quarvo2);
-    DlgQuadro = new TDlgQuadro(Quarvo2);
+    DlgQuadro = Quarvo2->quadroNotizie();
     DlgEditorRtf = new TDlgEditorRtf(Quarvo2);
     FormRichView = new TFormRichView(Quarvo2);
     FormRichView->setWindowFlag(Qt::Window);

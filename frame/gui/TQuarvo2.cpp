@@ -4,6 +4,7 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
@@ -12,6 +13,7 @@
 #include "foundations/FDC.h"
 #include "foundations/Globali.h"
 #include "foundations/gui/PaintBox.h"
+#include "foundations/gui/TDlgQuadro.h"
 #include "frame/CommonQvoDrv.h"
 #include "frame/ConfigQuarvo.h"
 #include "frame/DatiCad.h"
@@ -26,6 +28,7 @@
 #include "model/gui/TDlgDatiPrez.h"
 #include "model/gui/TDlgSollec2.h"
 #include "platform/FileIni.h"
+#include "platform/gui/ApplicazioniDesktop.h"
 #include "platform/gui/BarraStato.h"
 #include "platform/gui/CursoriSchermo.h"
 #include "platform/gui/GestoreBarre.h"
@@ -253,6 +256,34 @@ bool TQuarvo2::avviaProgramma(const std::string& programma, const std::vector<st
 
 bool TQuarvo2::apriConDesktop(const std::string& percorso) {
     return apriNelDesktop(percorso);
+}
+
+bool TQuarvo2::avviaApplicazionePredefinita(const std::vector<std::string>& tipiMime) {
+    for (const std::string& tipo : tipiMime)
+        if (const auto c = applicazionePredefinita(qs(tipo))) {
+            std::vector<std::string> argomenti;
+            for (const QString& a : c->argomenti) argomenti.push_back(cp(a));
+            return avviaProgramma(cp(c->programma), argomenti);
+        }
+    return false;
+}
+
+TDlgQuadro* TQuarvo2::quadroNotizie() {
+    if (!quadro) quadro = new TDlgQuadro(this);
+    return quadro;
+}
+
+void TQuarvo2::mostraNotizia(int chiave, int millisecondi) {
+    // The notice waits in a loop of its own: the window's timers must not
+    // autosave or run their tick in the middle of the work around the notice
+    // (a calculation holds its converted loads in the job meanwhile).
+    const QSignalBlocker autosave(TimerBackup);
+    const QSignalBlocker banner(TimerBanner);
+    quadroNotizie()->mostraMessaggio(chiave, millisecondi);
+}
+
+void TQuarvo2::nascondiNotizia() {
+    if (quadro) quadro->hide();
 }
 
 void TQuarvo2::chiudiProgramma() {

@@ -15,6 +15,7 @@ class QAction;
 class QDockWidget;
 class QMenu;
 class QTimer;
+class TDlgQuadro;
 
 // The main window: the paint box with the drawing device, the menus and tool
 // bars with their eight handlers, the status bar, the side panel and the
@@ -102,7 +103,12 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     void applicaStatoFinestra(const StatoFinestra& s) override;
     bool avviaProgramma(const std::string& programma, const std::vector<std::string>& argomenti) override;
     bool apriConDesktop(const std::string& percorso) override;
+    bool avviaApplicazionePredefinita(const std::vector<std::string>& tipiMime) override;
+    void mostraNotizia(int chiave, int millisecondi) override;
+    void nascondiNotizia() override;
     void chiudiProgramma() override;
+    // The notice box (created at the first notice).
+    TDlgQuadro* quadroNotizie();
 
     // Form components.
     PaintBox* PaintBox1 = nullptr;
@@ -132,6 +138,7 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
   private:
     // The drawing device that fdc points at.
     std::unique_ptr<FDC> dispositivo;
+    TDlgQuadro* quadro = nullptr;  // child of the window
 
     void creaComponenti();
     void creaBarre();

@@ -370,13 +370,17 @@ void TDlgDatiArma::mostraDiametri() {
     mostraDiametro(ComboBoxDiamReggiStaffe, copia.diamReggiStaffe);
 }
 
-double TDlgDatiArma::leggiDiametro(const QComboBox* lista, const QLineEdit* edit) const {
-    return misureUsa ? diametroDaIndice(lista->currentIndex()) : leggiRealeControllo(edit);
+double TDlgDatiArma::leggiDiametro(const QComboBox* lista, const CampoNumerico& campo) const {
+    if (!misureUsa) return campo.leggiReale();
+    // A size still on the one shown for the diameter keeps the diameter (16 mm
+    // shows as the size of 15.875 mm).
+    const int mostrato = indiceDiametroStandard(diametroStandardVicino(campo.valore));
+    return lista->currentIndex() == mostrato ? campo.valore : diametroDaIndice(lista->currentIndex());
 }
 
 std::array<double, kMaxDiametriDisponibili> TDlgDatiArma::diametriMostrati() const {
     std::array<double, kMaxDiametriDisponibili> d{};
-    for (std::size_t k = 0; k < d.size(); ++k) d[k] = leggiDiametro(ComboBoxDiaACI[k], EditDiam[k]);
+    for (std::size_t k = 0; k < d.size(); ++k) d[k] = leggiDiametro(ComboBoxDiaACI[k], campiDiam[k]);
     return d;
 }
 
@@ -410,8 +414,7 @@ void TDlgDatiArma::leggiCampiPin(int metodo) {
 void TDlgDatiArma::leggiForm() {
     for (const Campo& c : campi) {
         if (c.reale)
-            copia.*c.reale =
-                c.lista && misureUsa ? diametroDaIndice(c.lista->currentIndex()) : c.campo.leggiReale();
+            copia.*c.reale = c.lista ? leggiDiametro(c.lista, c.campo) : c.campo.leggiReale();
         else
             copia.*c.intero = c.campo.leggiIntero();
     }

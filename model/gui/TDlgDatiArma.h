@@ -109,7 +109,9 @@ class TDlgDatiArma : public DialogoDati {
     // The pin fields into the counts or the distances of the working copy.
     void leggiCampiPin(int metodo);
     std::array<double, kMaxDiametriDisponibili> diametriMostrati() const;
-    double leggiDiametro(const QComboBox* lista, const QLineEdit* edit) const;
+    // The diameter of a field or, with bar sizes, of its list; the value shown
+    // while the control is untouched.
+    double leggiDiametro(const QComboBox* lista, const CampoNumerico& campo) const;
     void mostraDiametro(QComboBox* lista, double diametro) const;
     // The diameter inputs from the working copy.
     void mostraDiametri();

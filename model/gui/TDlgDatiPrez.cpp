@@ -82,7 +82,9 @@ void TDlgDatiPrez::impostaDidascalie() {
 
 void TDlgDatiPrez::leggiEdit() {
     const auto valori = prezziCopia();
-    for (std::size_t k = 0; k < Edit.size(); ++k) *valori[k] = leggiRealeControllo(Edit[k]);
+    // An untouched price keeps its value (the edit shows it rounded to 3 decimals).
+    for (std::size_t k = 0; k < Edit.size(); ++k)
+        *valori[k] = leggiRealeCampo(Edit[k], *valori[k], kDecimaliPrezzo);
 }
 
 void TDlgDatiPrez::Button1Click() {

@@ -3,8 +3,13 @@
 #include <exception>
 
 #include "foundations/Messaggi.h"
+#include "platform/gui/TraduzioniQt.h"
 
 void mostraEccezione(const std::exception& e) { erroreTesto(e.what()); }
+
+Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {
+    installaTraduzioniQt();
+}
 
 bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
     try {

@@ -2,11 +2,12 @@
 
 #include <QApplication>
 
-// The application object: an exception that reaches the message loop is shown
-// in the error box and the loop goes on.
+// The application object: Qt's own texts are Italian (when Qt's translations
+// are installed); an exception that reaches the message loop is shown in the
+// error box and the loop goes on.
 class Applicazione : public QApplication {
 public:
-    Applicazione(int& argc, char** argv) : QApplication(argc, argv) {}
+    Applicazione(int& argc, char** argv);
     bool notify(QObject* destinatario, QEvent* evento) override;
 };
 

@@ -89,6 +89,11 @@ TEST_F(DiametriBarreTest, DiametroStandardVicino) {
     };
     const Caso casi[] = {
         {11.11, 9.525},                  // 1.585 from 9.525, 1.59 from 12.7
+        // Exact ties in binary (both distances are the same double): the
+        // smaller diameter is kept.
+        {14.2875, 12.7},                 // 1.5875 from 12.7 and from 15.875
+        {23.8125, 22.225},               // 1.5875 from 22.225 and from 25.4
+        {-90.475, 0},                    // exactly 100 mm from 9.525: not closer than 100
         {16, 15.875},   {150, 57.3278},  // 92.67 away
         {160, 0},                        // nothing closer than 100 mm
         {0, 0},         {-5, 9.525},

@@ -124,4 +124,46 @@ TEST(PosizioneFinestre, MissingStateKeepsTheCurrentOne) {
     EXPECT_EQ(top, 1);
 }
 
+
+// The screen of the main window may lie right of another one and below a
+// panel: the area's corner is its origin, and every dialog and window lands
+// wholly on it, also from a place stored on the other screen.
+TEST(PosizioneFinestre, PlacementOnTheAreaOfTheMainWindowsScreen) {
+    const DimensioniSchermo secondo{1280, 997, 1920, 27};
+    const CasoDialogo casi[] = {
+        {"first run", "", "", "", 200, 300, 27 + 95, 1920 + 1280 - 300},
+        {"stored on the other screen", "100", "100", "300", 200, 300, 100, 1920},
+        {"past the bottom", "1000", "2000", "300", 200, 300, 27 + 997 - 200, 2000},
+        {"right edge kept", "100", "2700", "400", 200, 300, 100, 2800},
+        {"above the panel", "10", "2000", "300", 200, 300, 27 + 95, 2000},
+        // Taller than the area: its top on the area's top edge.
+        {"taller than the screen", "", "", "", 1200, 300, 27, 1920 + 1280 - 300},
+        // Wider than the room the kept right edge leaves: its left edge on the area.
+        {"wider than the screen", "100", "2200", "50", 200, 1500, 100, 1920},
+    };
+    for (const CasoDialogo& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TestCartella t;
+        FileIni ini("quarvo.ini");
+        if (*c.top) ini.scriviStringa("DIMDLG", "top", c.top);
+        if (*c.left) ini.scriviStringa("DIMDLG", "left", c.left);
+        if (*c.width) ini.scriviStringa("DIMDLG", "width", c.width);
+        int top = 0, left = 0;
+        calcolaPosizioneDialogo(top, left, c.altezza, c.larghezza, secondo);
+        EXPECT_EQ(top, c.topAtteso);
+        EXPECT_EQ(left, c.leftAtteso);
+    }
+    // A window stored on the other screen opens centred on this one.
+    int top = 10, left = 100, h = 500, w = 600;
+    correggiPosizioneFinestra(top, left, h, w, secondo);
+    EXPECT_EQ(top, 27 + (997 - 648) / 2);  // above the area: 65 % of 997 = 648, centred
+    EXPECT_EQ(h, 648);
+    EXPECT_EQ(w, 960);  // 75 % of 1280
+    EXPECT_EQ(left, 1920 + (1280 - 960) / 2);
+    top = 100, left = 2000, h = 500, w = 600;
+    correggiPosizioneFinestra(top, left, h, w, secondo);
+    EXPECT_EQ(top, 100);
+    EXPECT_EQ(left, 2000);
+}
+
 }  // namespace

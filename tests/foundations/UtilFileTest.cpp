@@ -67,6 +67,16 @@ TEST(CopiaFile, CopiesBytesOrFails) {
     EXPECT_EQ(copiaFile(t.file("s"), t.file("no/d")), 0);
 }
 
+// Regression: an empty source was copied but reported as a failure.
+TEST(CopiaFile, EmptyFileIsCopiedWithSuccess) {
+    TestCartella t;
+    scriviByteFile(t.file("vuoto"), {});
+    scriviByteFile(t.file("d"), {1, 2, 3});  // an older file of that name is replaced
+    EXPECT_EQ(copiaFile(t.file("vuoto"), t.file("d")), 1);
+    ASSERT_TRUE(fs::exists(t.file("d")));
+    EXPECT_TRUE(leggiByteFile(t.file("d")).empty());
+}
+
 TEST(PartiDelPercorso, FolderNameAndExtension) {
     const struct {
         const char* p;

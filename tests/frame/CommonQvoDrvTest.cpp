@@ -5,6 +5,7 @@
 
 #include "foundations/Globali.h"
 #include "frame/CommonQvoDrv.h"
+#include "frame/DatiCad.h"
 #include "frame/Quarvo2Base.h"
 #include "tests/support/TestEnv.h"
 
@@ -29,7 +30,38 @@ struct FinestraProva : Quarvo2Base {
     }
     void mostraNotizia(int chiave, int) override { notizie.push_back(chiave); }
     void nascondiNotizia() override { ++nascoste; }
+    bool backupLavoro() override { return backupRiuscito; }
+    bool avviaProgramma(const std::string& p, const std::vector<std::string>& a) override {
+        avvii.push_back(p + (a.empty() ? "" : " " + a.front()));
+        return avvioRiuscito;
+    }
+    bool avviaApplicazionePredefinita(const std::vector<std::string>& tipi) override {
+        tipiChiesti = tipi;
+        return applicazioneDesktop;
+    }
+    // Before a command: whether the desktop has an application and whether a program starts.
+    void prepara(bool desktop, bool avvio) {
+        applicazioneDesktop = desktop;
+        avvioRiuscito = avvio;
+        avvii.clear();
+        tipiChiesti.clear();
+    }
+    bool backupRiuscito = false;
+    bool avvioRiuscito = true;
+    bool applicazioneDesktop = true;
+    std::vector<std::string> avvii;
+    std::vector<std::string> tipiChiesti;
 };
+
+// The one message of a command (its key), or none for key 0.
+void controllaMessaggio(const RisponditoreTest& r, int chiave) {
+    if (chiave == 0) {
+        EXPECT_TRUE(r.boxes.empty());
+        return;
+    }
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, chiave);
+}
 
 struct CommonQvoDrvTest : ::testing::Test {
     TestCartella t;
@@ -132,10 +164,17 @@ TEST_F(CommonQvoDrvTest, SaveShowsTheNoticeOnlyWhenTheDataWereWritten) {
     w.nomeLavoro = "j";
     w.cartellaLavoro = t.file("j.lav/");
     w.fileConfig = t.file("Dati_cfg.qv2");
+    // The zip backups are not built: the notice says the data were saved and
+    // no backup was made.
     w.comandi->eseguiMenuFile(104);
     EXPECT_EQ(datiSalvati, 1);
-    EXPECT_EQ(w.notizie, std::vector<int>{10297});
+    EXPECT_EQ(w.notizie, std::vector<int>{29440});
     EXPECT_EQ(w.nascoste, 1);
+    // With a backup made: "Salvataggio e backup effettuati."
+    w.backupRiuscito = true;
+    w.notizie.clear();
+    w.comandi->eseguiMenuFile(104);
+    EXPECT_EQ(w.notizie, std::vector<int>{10297});
     // A data file that cannot be written: the error, no notice.
     w.cartellaLavoro = t.file("manca/");
     w.comandi->eseguiMenuFile(104);
@@ -154,6 +193,85 @@ TEST_F(CommonQvoDrvTest, DataEntryInSuccessionRunsTheEditorsInOrder) {
     w.editori.clear();
     w.comandi->inSuccessioneCompleta(1);
     EXPECT_EQ(w.editori, std::vector<E>{E::MenuCalcoli});
+}
+
+// Regression: under the default settings (no CAD program named) "Avvia il
+// CAD" did nothing and said nothing. Each case: the CAD path, whether the
+// desktop has an application for DXF files, whether the program starts; what
+// is started and the message.
+TEST_F(CommonQvoDrvTest, CadCommandStartsTheCadOrSaysWhy) {
+    w.creaOggettiLavoro();
+    const std::string cad = t.file("cad");
+    std::ofstream(cad) << "";
+    struct Caso {
+        const char* nome;
+        std::string percorso;
+        bool desktop, avvio;
+        std::vector<std::string> avviati;
+        int chiave;  // 0: no message
+    };
+    const Caso casi[] = {
+        {"default settings: the desktop's DXF application", "", true, true, {}, 0},
+        {"no DXF application either", "", false, true, {}, 29443},
+        {"configured program", cad, true, true, {cad}, 0},
+        {"configured program missing", t.file("assente"), true, true, {}, 10335},
+        {"configured program that does not start", cad, true, false, {cad}, 29441},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        RisponditoreTest risposte;
+        w.datiCad->percorsoCad = c.percorso;
+        w.prepara(c.desktop, c.avvio);
+        w.comandi->eseguiMenuUtilita(558);
+        EXPECT_EQ(w.avvii, c.avviati);
+        EXPECT_EQ(!w.tipiChiesti.empty(), c.percorso.empty());
+        if (!w.tipiChiesti.empty()) {
+            EXPECT_EQ(w.tipiChiesti.front(), "image/vnd.dxf");
+        }
+        controllaMessaggio(risposte, c.chiave);
+    }
+}
+
+// Regression: under the default settings (the program's own editor, which is
+// not built) "Avvia Editor" did nothing and said nothing.
+TEST_F(CommonQvoDrvTest, EditorCommandStartsAnEditorOrSaysWhy) {
+    const std::string editor = t.file("editor");
+    std::ofstream(editor) << "";
+    struct Caso {
+        const char* nome;
+        int tipo;
+        std::string percorso;
+        bool desktop, avvio;
+        std::vector<std::string> avviati;
+        int chiave;
+    };
+    const Caso casi[] = {
+        {"default settings: the desktop's editor", 3, "", true, true, {}, 0},
+        {"own editor chosen, a path left over: still the desktop's", 3, editor, true, true, {}, 0},
+        {"no desktop editor", 3, "", false, true, {}, 29442},
+        {"other editor, no path: the desktop's", 2, "", true, true, {}, 0},
+        {"other editor", 2, editor, true, true, {editor}, 0},
+        {"other editor missing", 2, t.file("assente"), true, true, {}, 10341},
+        {"other editor that does not start", 2, editor, true, false, {editor}, 29441},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        RisponditoreTest risposte;
+        w.tipoEditor = c.tipo;
+        w.percorsoEditor = c.percorso;
+        w.prepara(c.desktop, c.avvio);
+        w.comandi->eseguiMenuUtilita(557);
+        EXPECT_EQ(w.avvii, c.avviati);
+        const bool desktop = c.tipo == 3 || c.percorso.empty();
+        ASSERT_EQ(!w.tipiChiesti.empty(), desktop);
+        if (desktop) {
+            EXPECT_EQ(w.tipiChiesti, (std::vector<std::string>{"text/rtf", "application/rtf", "text/plain"}));
+        }
+        controllaMessaggio(risposte, c.chiave);
+        if (c.chiave == 29441 && !risposte.boxes.empty()) {
+            EXPECT_NE(risposte.boxes[0].testo.find(editor), std::string::npos);
+        }
+    }
 }
 
 }  // namespace

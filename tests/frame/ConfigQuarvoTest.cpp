@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -322,34 +323,80 @@ TEST(ConfigQuarvo, MissingOrCutFileGivesZeroWithoutMessage) {
     EXPECT_TRUE(f.r.boxes.empty());
 }
 
-// Regression: a file with a grid step of 0 or not-a-number made the grid
-// drawing run without end; such a file is refused with a message.
-TEST(ConfigQuarvo, DamagedValuesAreRefusedWithAMessage) {
+// Regression: a file with one unusable value (a grid step of 0, a number that
+// is not finite, an unknown plane or tool bar look) was refused whole, so the
+// next start replaced every setting by its default. Now that value alone goes
+// back to its default, the message names it, and the user's units, method,
+// report header, CAD options and colours are kept: the settings written again
+// give the bytes of the file with only that field changed.
+TEST(ConfigQuarvo, UnusableValueAloneGoesBackToItsDefault) {
     struct Caso {
-        const char* nome;
+        const char* nome;  // as the message names it
         std::size_t offset;
-        double valore;
+        std::vector<unsigned char> danneggiato;
+        std::vector<unsigned char> predefinito;
     };
-    const Caso casi[] = {{"grid step 0", 1845, 0.0},
-                         {"snap step NaN", 1853, std::nan("")},
-                         {"third coordinate inf", 1899, INFINITY}};
+    auto f64 = [](double v) { return ImmagineByte().f64(v).byte; };
+    auto f32 = [](float v) { return ImmagineByte().f32(v).byte; };
+    auto i32 = [](std::int32_t v) { return ImmagineByte().i32(v).byte; };
+    const Caso casi[] = {
+        {"passo della griglia", 1845, f64(0.0), f64(10.0)},
+        {"passo della griglia", 1845, f64(-5.0), f64(10.0)},
+        {"passo dello snap", 1853, f64(std::nan("")), f64(1.0)},
+        {"limiti della griglia", 1867, f64(INFINITY), f64(-60.0)},
+        {"limiti della griglia", 1891, f64(-INFINITY), f64(-60.0)},
+        {"terza coordinata del piano di inserimento", 1899, f64(INFINITY), f64(0.0)},
+        {"piano di inserimento", 1863, i32(7), i32(0)},
+        {"aspetto della barra dei comandi", 1914, i32(99), i32(3)},
+        {"opzioni di disegno (DXF)", 1494, f32(std::nanf("")), f32(20.0f)},
+    };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
+        SCOPED_TRACE(std::string(c.nome) + " at " + std::to_string(c.offset));
         Finestra f;
+        impostaValoriProva(f);
         ASSERT_TRUE(f.w.scriviConfig());
         auto b = f.file();
-        std::memcpy(&b[c.offset], &c.valore, 8);
+        std::copy(c.danneggiato.begin(), c.danneggiato.end(), b.begin() + c.offset);
         f.scriviFile(b);
-        EXPECT_FALSE(f.w.leggiConfig());
-        EXPECT_TRUE(f.r.mostrata(ConfigQuarvo::kChiaveDanneggiato));
+        f.w.configDefault();  // as at start-up: the defaults, then the file
+
+        EXPECT_TRUE(f.w.leggiConfig());
+        ASSERT_EQ(f.r.boxes.size(), 1u);
+        EXPECT_EQ(f.r.boxes[0].chiave, ConfigQuarvo::kChiaveValoriRipristinati);
+        EXPECT_NE(f.r.boxes[0].testo.find(f.w.fileConfig), std::string::npos) << f.r.boxes[0].testo;
+        EXPECT_NE(f.r.boxes[0].testo.find(std::string(": ") + c.nome + "."), std::string::npos)
+            << f.r.boxes[0].testo;
+        EXPECT_EQ(unitaTecniche, 1);
+        EXPECT_EQ(metodoCalcolo, 0);
+        EXPECT_EQ(f.w.intestazione[2], "Riga 2");
+        EXPECT_EQ(f.w.datiCad->percorsoCad, "/opt/cad/cad");
+        EXPECT_EQ(coloreLatiSez, 4u);
+
+        auto atteso = immagineAttesa();
+        std::copy(c.predefinito.begin(), c.predefinito.end(), atteso.begin() + c.offset);
+        const std::string copia = f.t.file("copia.qv2");
+        ASSERT_TRUE(ConfigQuarvo(f.w).scrivi(copia));
+        EXPECT_EQ(leggiByteFile(copia), atteso);
     }
+}
+
+// Several unusable values: each goes back to its default, one message names them all.
+TEST(ConfigQuarvo, SeveralUnusableValuesAreNamedInOneMessage) {
     Finestra f;
+    impostaValoriProva(f);
     ASSERT_TRUE(f.w.scriviConfig());
     auto b = f.file();
-    b[1914] = 99;  // tool bar look
+    const double zero = 0.0;
+    std::memcpy(&b[1845], &zero, 8);
+    std::memcpy(&b[1853], &zero, 8);
     f.scriviFile(b);
-    EXPECT_FALSE(f.w.leggiConfig());
-    EXPECT_TRUE(f.r.mostrata(ConfigQuarvo::kChiaveDanneggiato));
+    EXPECT_TRUE(f.w.leggiConfig());
+    ASSERT_EQ(f.r.boxes.size(), 1u);
+    EXPECT_NE(f.r.boxes[0].testo.find("passo della griglia, passo dello snap."), std::string::npos)
+        << f.r.boxes[0].testo;
+    EXPECT_DOUBLE_EQ(f.fdc.passoGriglia, 10.0);
+    EXPECT_DOUBLE_EQ(f.fdc.passoSnap, 1.0);
+    EXPECT_DOUBLE_EQ(f.fdc.limitiGriglia.xMin, -30.0);  // the user's limits stay
 }
 
 TEST(ConfigQuarvo, ImportFolderHoldsAtMost255Characters) {

@@ -64,6 +64,16 @@ TEST_F(GestMaterialiTest, LibraryIsSeededOnceAndKeptAfterwards) {
     EXPECT_EQ(leggiByteFile(materiali.percorsoLibreriaDefault()), libreria);
 }
 
+// Regression: the library is copied into the archive with copiaFile, which
+// reported an empty library as a failed copy.
+TEST_F(GestMaterialiTest, EmptyLibraryIsCopiedIntoTheArchive) {
+    ASSERT_GE(creaCartella(materiali.proprietario->cartellaLibreria), 0);
+    scriviByteFile(materiali.percorsoLibreriaDefault(), {});
+    EXPECT_EQ(materiali.preparaLibreria(), 1);
+    ASSERT_TRUE(esisteFile(materiali.percorsoArchivioLibreria()));
+    EXPECT_TRUE(leggiByteFile(materiali.percorsoArchivioLibreria()).empty());
+}
+
 TEST_F(GestMaterialiTest, BackupCopyRestoresTheArchive) {
     EXPECT_EQ(materiali.ripristinaCopiaPrec(), -1);
     aggiungi("Uno");

@@ -1,15 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "frame/ConfigQuarvo.h"
 #include "frame/DatiCad.h"
 #include "frame/gui/TDlgDatiCad.h"
+#include "foundations/FDC.h"
+#include "foundations/Globali.h"
+#include "foundations/Unita.h"
+#include "foundations/gui/PaintBox.h"
+#include "foundations/gui/TdlgPianIns2D.h"
 #include "frame/gui/TQuarvo2.h"
+#include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -47,6 +57,114 @@ TEST(ConfigQuarvoAvvio, FirstStartAsksForTheDrawingOptionsAndWritesTheFile) {
         EXPECT_FLOAT_EQ(w.datiCad->scala, 40.0f);
         w.close();
     }
+    EXPECT_TRUE(r.boxes.empty());
+}
+
+// Regression: one mistyped grid step (0) in the configuration wiped every
+// setting at the next start, which then asked for the settings again. The
+// start now puts the grid step alone back to its default, says so, keeps the
+// user's units, method, report header and CAD options, asks nothing else and
+// writes the corrected file.
+TEST(ConfigQuarvoAvvio, BadGridStepIsResetAloneAtStartUp) {
+    TestCartella t;
+    RisponditoreTest r;
+    std::string file;
+    {
+        Quarvo2Base c;
+        PaintBox superficie;
+        FDC dispositivo(&c, &superficie.tela(), -20, 20, 20, -20);
+        c.fdc = &dispositivo;
+        c.datiCad = std::make_unique<DatiCad>(&c, 1);
+        c.fileConfig = t.file("Dati_cfg.qv2");
+        c.configDefault();
+        unitaTecniche = 1;
+        metodoCalcolo = 0;
+        c.intestazione[0] = "STUDIO ROSSI";
+        c.datiCad->percorsoCad = "/opt/cad/cad";
+        dispositivo.passoGriglia = 0.0;  // as the grid dialog let it through
+        ASSERT_TRUE(c.scriviConfig());
+        file = c.fileConfig;
+        c.configDefault();  // the program-wide settings back to their defaults
+        c.fdc = nullptr;
+    }
+    bool chiesto = false;
+    {
+        TQuarvo2 w;
+        QTimer::singleShot(0, [&chiesto] {
+            if (auto* d = QApplication::activeModalWidget()) {
+                chiesto = true;
+                static_cast<QDialog*>(d)->reject();
+            }
+        });
+        w.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(chiesto);
+        EXPECT_TRUE(r.mostrata(ConfigQuarvo::kChiaveValoriRipristinati));
+        EXPECT_DOUBLE_EQ(w.fdc->passoGriglia, 10.0);
+        EXPECT_EQ(unitaTecniche, 1);
+        EXPECT_EQ(metodoCalcolo, 0);
+        EXPECT_EQ(w.intestazione[0], "STUDIO ROSSI");
+        EXPECT_EQ(w.datiCad->percorsoCad, "/opt/cad/cad");
+        w.close();
+    }
+    // The file was written again with the default grid step and the user's settings.
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(b.size(), ConfigQuarvo::kDimensioneFile);
+    double passo = 0.0;
+    std::int32_t unita = 0;
+    std::memcpy(&passo, &b[1845], 8);
+    std::memcpy(&unita, &b[801], 4);
+    EXPECT_DOUBLE_EQ(passo, 10.0);
+    EXPECT_EQ(unita, 1);
+    unitaTecniche = 0;
+    metodoCalcolo = 1;
+}
+
+// Regression: the grid dialog took a grid step of 0 as typed and the options
+// menu wrote it into the configuration. OK now refuses it (and a snap step of
+// 0 or less) with a message and the
+// dialog stays open; a valid step is taken and written.
+TEST(ConfigQuarvoAvvio, GridDialogRefusesWhatTheConfigurationCannotKeep) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.avvia();
+    struct Caso {
+        QLineEdit* TdlgPianIns2D::*campo;
+        const char* testo;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {&TdlgPianIns2D::EditPassoGri, "0", "Nella casella  ''Passo griglia :'',\nil valore deve essere maggiore di zero."},
+        {&TdlgPianIns2D::EditPassoGri, "-2", "maggiore di zero"},
+        {&TdlgPianIns2D::EditPassoSnap, "0", "''Passo snap :''"},
+    };
+    std::vector<std::string> rifiutati;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TdlgPianIns2D*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        for (const Caso& c : casi) {
+            const QString prima = (d->*c.campo)->text();
+            (d->*c.campo)->setText(c.testo);
+            d->ButtonOk->click();
+            EXPECT_TRUE(d->isVisible()) << c.testo;
+            rifiutati.push_back(r.boxes.empty() ? std::string() : r.boxes.back().testo);
+            (d->*c.campo)->setText(prima);
+        }
+        d->EditPassoGri->setText("5");
+        d->ButtonOk->click();
+    });
+    w.premi("MnOpziGrid");
+    ASSERT_EQ(rifiutati.size(), std::size(casi));
+    for (std::size_t i = 0; i < rifiutati.size(); ++i)
+        EXPECT_NE(rifiutati[i].find(casi[i].messaggio), std::string::npos) << rifiutati[i];
+    EXPECT_DOUBLE_EQ(w.fdc->passoGriglia, 5.0);
+    // The configuration written by the command reads back with that step and no message.
+    r.boxes.clear();
+    w.fdc->passoGriglia = 1.0;
+    EXPECT_TRUE(w.leggiConfig());
+    EXPECT_DOUBLE_EQ(w.fdc->passoGriglia, 5.0);
     EXPECT_TRUE(r.boxes.empty());
 }
 

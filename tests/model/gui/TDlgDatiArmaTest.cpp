@@ -85,6 +85,33 @@ TEST(TDlgDatiArma, UnchangedOkDoesNotMarkTheJobModified) {
     EXPECT_TRUE(p.r.boxes.empty());
 }
 
+// Regression: with bar sizes the lists show the nearest size and OK read the
+// size's diameter back, so an unchanged OK turned 14 mm into 12.7 mm (#4).
+TEST(TDlgDatiArma, UnchangedBarSizesKeepTheDiameters) {
+    for (int sistema : {SistemaDiametri::Imperial, SistemaDiametri::SoftMetric}) {
+        SCOPED_TRACE(sistema);
+        Prova p;
+        SistemaDiametri_ s(sistema);
+        p.arma.diametri = {12.0, 14.0, 16.0, 18.0, 20.0};
+        p.arma.diamStaffe = 8.0;
+        p.arma.diamReggiStaffe = 10.0;
+        const ValoriArma prima = p.arma;
+        TDlgDatiArma dlg(nullptr, &p.arma);
+        EXPECT_EQ(dlg.ComboBoxDiaACI[1]->currentIndex(), 2);  // shown as the size of 12.7 mm
+        dlg.ButtonOk->click();
+        EXPECT_EQ(dlg.result(), 1);
+        EXPECT_TRUE(static_cast<const ValoriArma&>(p.arma) == prima);
+        EXPECT_EQ(p.prog.modificato, 0);
+        // A size chosen by the user gives its diameter.
+        TDlgDatiArma dlg2(nullptr, &p.arma);
+        dlg2.ComboBoxDiamStaffe->setCurrentIndex(3);
+        dlg2.ButtonOk->click();
+        EXPECT_EQ(p.arma.diamStaffe, 15.875);
+        EXPECT_EQ(p.arma.diametri[1], 14.0);
+        EXPECT_EQ(p.prog.modificato, 1);
+    }
+}
+
 TEST(TDlgDatiArma, ChangedRulesAreCopiedBackWithTheDiametersSortedAndFiltered) {
     Prova p;
     SistemaDiametri_ mm(SistemaDiametri::Millimetri);
@@ -202,7 +229,8 @@ TEST(TDlgDatiArma, BarSizesReplaceTheDiameterEdits) {
         EXPECT_EQ(p.arma.numDiametri, 2);
         EXPECT_EQ(p.arma.diametri, (std::array<double, 5>{12.7, 25.4, 0.0, 0.0, 0.0}));
         EXPECT_DOUBLE_EQ(p.arma.diamStaffe, 12.7);
-        EXPECT_DOUBLE_EQ(p.arma.diamReggiStaffe, 9.525);  // 10 mm shown as its nearest size
+        // 10 mm is shown as its nearest size (9.525 mm); left untouched it stays 10 mm.
+        EXPECT_DOUBLE_EQ(p.arma.diamReggiStaffe, 10.0);
     }
 }
 

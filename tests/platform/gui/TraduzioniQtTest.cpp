@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTranslator>
+
+#include "foundations/Dialoghi.h"
+#include "platform/gui/BoxMessaggi.h"
+#include "platform/gui/TraduzioniQt.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+// Removes the translator at the end of the test, so that the other tests see
+// Qt's texts as they were.
+struct Traduzioni {
+    QTranslator* t;
+    explicit Traduzioni(QTranslator* tr) : t(tr) {}
+    ~Traduzioni() {
+        if (!t) return;
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+};
+
+QString senzaAcceleratore(QString s) {
+    return s.remove(QLatin1Char('&'));
+}
+
+// The buttons of the question that the box about to open shows; answers Cancel.
+QStringList pulsantiDellaDomanda(unsigned flags) {
+    QStringList testi;
+    QTimer::singleShot(0, [&testi] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) testi << senzaAcceleratore(b->text());
+        if (QAbstractButton* annulla = box->button(QMessageBox::Cancel))
+            annulla->click();
+        else
+            box->button(QMessageBox::No)->click();
+    });
+    BoxMessaggi box;
+    RichiestaBox r;
+    r.titolo = "Quarvo";
+    r.testo = "Dati modificati. Vuoi salvare le modifiche?";
+    r.flags = flags | Mb::IconQuestion;
+    box.box(r);
+    testi.sort();
+    return testi;
+}
+
+QString pulsanteAccetta(QFileDialog::AcceptMode modo) {
+    QFileDialog dlg(nullptr, QStringLiteral("Salva con nome"));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(modo);
+    auto* pulsanti = dlg.findChild<QDialogButtonBox*>();
+    if (!pulsanti) return {};
+    QAbstractButton* b =
+        pulsanti->button(modo == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+    return b ? senzaAcceleratore(b->text()) : QString();
+}
+
+// Regression: the buttons of every question and the file dialogs spoke
+// English in the Italian program.
+TEST(TraduzioniQt, QuestionsAndFileDialogsSpeakItalian) {
+    Traduzioni t(installaTraduzioniQt());
+    ASSERT_NE(t.t, nullptr) << "Qt's Italian translations are missing: scripts/install-deps.sh installs them";
+    EXPECT_EQ(pulsantiDellaDomanda(Mb::YesNoCancel),
+              (QStringList{QStringLiteral("Annulla"), QStringLiteral("No"), QString::fromUtf8("Sì")}));
+    EXPECT_EQ(pulsantiDellaDomanda(Mb::YesNo), (QStringList{QStringLiteral("No"), QString::fromUtf8("Sì")}));
+    EXPECT_EQ(pulsanteAccetta(QFileDialog::AcceptSave), QStringLiteral("Salva"));
+    EXPECT_EQ(pulsanteAccetta(QFileDialog::AcceptOpen), QStringLiteral("Apri"));
+}
+
+// Without the translations the program goes on with Qt's English texts.
+TEST(TraduzioniQt, MissingTranslationsLeaveTheEnglishTexts) {
+    TestCartella cartella;
+    Traduzioni t(installaTraduzioniQt(QString::fromStdString(cartella.percorso())));
+    EXPECT_EQ(t.t, nullptr);
+    EXPECT_EQ(pulsantiDellaDomanda(Mb::YesNo), (QStringList{QStringLiteral("No"), QStringLiteral("Yes")}));
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The start script builds the program alone; the test script builds every
+# target. The scripts run in a copy of the scripts folder with cmake, the
+# package query and the display wrapper replaced by recorders, and a stand-in
+# program in build/.
+set -euo pipefail
+sorgente="$1"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$tmp/scripts" "$tmp/build" "$tmp/bin"
+cp "$sorgente"/scripts/*.sh "$tmp/scripts/"
+
+registratore() {  # name, output
+    printf '#!/usr/bin/env bash\necho "$(basename "$0") $*" >> "%s/registro"\n%s\n' "$tmp" "${2:-}" > "$tmp/bin/$1"
+    chmod +x "$tmp/bin/$1"
+}
+registratore cmake
+registratore xvfb-run
+registratore dpkg-query "printf 'install ok installed'"
+registratore locale "echo it_IT.utf8"
+printf '#!/usr/bin/env bash\necho "quarvo $*" >> "%s/registro"\n' "$tmp" > "$tmp/build/quarvo"
+chmod +x "$tmp/build/quarvo"
+
+fallito=0
+controlla() {  # description, command...
+    local descrizione="$1"
+    shift
+    if ! "$@"; then echo "FAILED: $descrizione"; fallito=1; fi
+}
+contiene() { [[ "$1" == *"$2"* ]]; }
+nonContiene() { [[ "$1" != *"$2"* ]]; }
+
+PATH="$tmp/bin:$PATH" bash "$tmp/scripts/run.sh" --prova > /dev/null
+costruzione=$(grep '^cmake --build' "$tmp/registro" || true)
+echo "run.sh: $costruzione"
+controlla "run.sh builds the quarvo target" contiene "$costruzione" "--target quarvo"
+controlla "run.sh builds that target alone" test "$(grep -o -- '--target' <<< "$costruzione" | wc -l)" -eq 1
+controlla "run.sh starts the program with its arguments" grep -q '^quarvo --prova$' "$tmp/registro"
+
+rm -f "$tmp/registro"
+PATH="$tmp/bin:$PATH" bash "$tmp/scripts/test.sh" > /dev/null
+costruzione=$(grep '^cmake --build' "$tmp/registro" || true)
+echo "test.sh: $costruzione"
+controlla "test.sh builds" contiene "$costruzione" "--build"
+controlla "test.sh builds every target" nonContiene "$costruzione" "--target"
+controlla "test.sh runs the tests" grep -q '^xvfb-run .*ctest' "$tmp/registro"
+
+exit $fallito
