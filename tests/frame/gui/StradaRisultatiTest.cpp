@@ -32,11 +32,17 @@ struct Finestra {
     int modoVista = 0;
 };
 
-// Reads the results window when it opens, then closes it.
+// Reads the results window when it opens, then closes it. The calculation may
+// run the event loop before the window opens (notices, repaints), so the
+// window is looked for until it is there.
 void leggiFinestraRisultati(Finestra& letta, FinestraProva& w, RisponditoreTest& r) {
-    QTimer::singleShot(0, [&] {
+    auto* attesa = new QTimer(&w);
+    attesa->setInterval(5);
+    QObject::connect(attesa, &QTimer::timeout, [&letta, &w, &r, attesa] {
         auto* d = dynamic_cast<TDlgOutTens*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
+        if (d == nullptr) return;
+        attesa->stop();
+        attesa->deleteLater();
         letta.mostrata = true;
         letta.registroPrima = w.registro.size();
         letta.boxPrima = r.boxes.size();
@@ -50,6 +56,7 @@ void leggiFinestraRisultati(Finestra& letta, FinestraProva& w, RisponditoreTest&
         }
         d->accept();
     });
+    attesa->start();
 }
 
 bool ha(const Finestra& f, const char* testo, QColor colore) {
