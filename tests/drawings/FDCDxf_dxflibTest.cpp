@@ -25,10 +25,7 @@ std::string leggiTesto(const std::string& percorso) {
     return s.str();
 }
 
-std::string cartellaDati() {
-    const std::string sorgente = __FILE__;
-    return sorgente.substr(0, sorgente.find_last_of('/') + 1) + "dati/";
-}
+std::string cartellaDati() { return QUARVO_DATI_DISEGNI; }
 
 // The names in a folder.
 std::set<std::string> contenuto(const std::string& cartella) {
