@@ -299,6 +299,10 @@ bool FDCDxf_dxflib::chiudiLibreria() {
         evitaManiglieFisse();
         writer->sectionEnd();
         dxf.writeObjects(*writer, "MY_OBJECTS");
+        // The objects dictionary names "MY_OBJECTS" by the writer's next
+        // handle; this writes the dictionary there, so the entry is not left
+        // pointing at nothing.
+        dxf.writeAppDictionary(*writer);
         dxf.writeObjectsEnd(*writer);
         writer->dxfEOF();
         writer->close();

@@ -237,6 +237,10 @@ TEST(FDCDxf_dxflib, Version2000FileReadsBackThroughTheLibrary) {
         if (r.valore(340) != "0") {
             EXPECT_TRUE(insieme.count(r.valore(340))) << r.valore(2);
         }
+    // Every dictionary entry names an object of the file ("MY_OBJECTS" used to point at nothing).
+    for (const auto& r : d.record("DICTIONARY"))
+        for (const std::string& h : r.valori(350)) EXPECT_TRUE(insieme.count(h)) << r.valore(5) << " -> " << h;
+    EXPECT_FALSE(d.record("DICTIONARY").empty());
     const std::string stileTesto = d.record("STYLE", "Standard").at(0).valore(5);
     for (const auto& s : d.record("DIMSTYLE")) EXPECT_EQ(s.valore(340), stileTesto) << s.valore(2);
     EXPECT_EQ(d.record("BLOCK", "_Oblique").at(0).valore(5), "10DB6");
