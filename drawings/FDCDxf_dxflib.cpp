@@ -5,6 +5,7 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <locale>
@@ -46,25 +47,42 @@ constexpr char kFineLibreria[] = "  0\nEOF\n";
 // Handles that one record, or the closing objects section, may take.
 constexpr unsigned long kMargineManiglie = 32;
 
-// While alive, this thread formats and reads numbers in the "C" locale,
-// and streams created meanwhile keep the classic locale: dxflib's writer
-// formats through both.
+// While alive, this thread formats and reads numbers in the "C" locale
+// (dxflib's writer formats reals through the C library).
 class LocaleC {
   public:
-    LocaleC() : precedenteGlobale(std::locale::global(std::locale::classic())) {
+    LocaleC() {
         static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
         if (c) precedente = ::uselocale(c);
     }
     ~LocaleC() {
         if (precedente) ::uselocale(precedente);
-        std::locale::global(precedenteGlobale);
     }
     LocaleC(const LocaleC&) = delete;
     LocaleC& operator=(const LocaleC&) = delete;
 
   private:
-    std::locale precedenteGlobale;
     locale_t precedente = static_cast<locale_t>(0);
+};
+
+// While alive, streams created take the classic C++ locale: dxflib's file
+// stream writes integers and group codes through the locale it is created
+// with, which an Italian one would group ("1.071"). Setting the global C++
+// locale also sets the C library's, so both are put back as they were.
+class LocaleClassicaPerStream {
+  public:
+    LocaleClassicaPerStream()
+        : precedenteC(std::setlocale(LC_ALL, nullptr)), precedente(std::locale::global(std::locale::classic())) {}
+    ~LocaleClassicaPerStream() {
+        std::locale::global(precedente);
+        std::setlocale(LC_ALL, precedenteC.c_str());
+    }
+    LocaleClassicaPerStream(const LocaleClassicaPerStream&) = delete;
+    LocaleClassicaPerStream& operator=(const LocaleClassicaPerStream&) = delete;
+
+  private:
+    std::string precedenteC;
+    std::locale precedente;
 };
 
 // Gives access to the running handle that dxflib's writer keeps for derived
@@ -213,7 +231,10 @@ void FDCDxf_dxflib::apriLibreria(const GestLayersOGL* layers) {
     }
     ::close(fd);
     LocaleC c;
-    writer.reset(dxf.out(temporaneo.c_str(), DL_Codes::AC1015));
+    {
+        LocaleClassicaPerStream perStream;
+        writer.reset(dxf.out(temporaneo.c_str(), DL_Codes::AC1015));
+    }
     if (!writer) {
         ::unlink(temporaneo.c_str());
         segnalaFallimento();

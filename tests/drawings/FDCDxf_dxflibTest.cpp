@@ -439,7 +439,17 @@ TEST(FDCDxf_dxflib, ItalianLocaleStillWritesPoints) {
     // The caller's locale is left as it was.
     EXPECT_EQ(std::locale().name(), italiano.name());
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), kItaliano);
+    // As a Qt program has it: the C library Italian, C++ classic.
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_ALL, kItaliano);
+    {
+        FDCDxf_dxflib w(c.file("qt").c_str(), 2000.0f, 1, 1, nullptr);
+        w.linea2D(1.5, 2.25, 1234567.5, 0);
+    }
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), kItaliano);
+    EXPECT_EQ(std::locale().name(), "C");
     std::setlocale(LC_ALL, "C");
+    EXPECT_NE(leggiTesto(c.file("qt.dxf")).find("\n 10\n1.5\n 20\n2.25\n"), std::string::npos);
 
     const std::string v12 = leggiTesto(c.file("v12.dxf"));
     EXPECT_NE(v12.find("10\r\n1.500000\r\n20\r\n2.250000\r\n"), std::string::npos);
