@@ -99,7 +99,8 @@ class FDCDxf_dxflib {
     // when styleFlag is not 0, else "Standard2"; the given text when
     // textFlag is 1, else the measured one. Written only in the
     // version-2000 form (the version-12 dimensions are lines and texts of
-    // their figures).
+    // their figures). dxflib 3.26 writes the style "Standard" on every
+    // dimension whatever the data name.
     void quota(double x1, double y1, double x2, double y2, double dimX, double dimY, double textX,
                double textY, const char* text, int styleFlag, int textFlag);
 
