@@ -59,30 +59,34 @@ bool FileBinario::apriLettura(const std::string& percorso) {
     return file != nullptr;
 }
 
+int creaFileTemporaneo(const std::string& percorso, std::string& temporaneo) {
+    struct stat st;
+    if (::stat(percorso.c_str(), &st) == 0 && ::access(percorso.c_str(), W_OK) != 0) return -1;
+    static unsigned contatore = 0;
+    for (int tentativo = 0; tentativo < 100; ++tentativo) {
+        temporaneo = cartellaDi(percorso) + "." + nomeDi(percorso) + "." + std::to_string(::getpid()) + "." +
+                     std::to_string(++contatore) + ".tmp";
+        const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;
+    }
+    return -1;
+}
+
 bool FileBinario::apriScrittura(const std::string& percorso) {
     if (file) return false;
     percorsoFinale = percorso;
-    struct stat st;
-    if (::stat(percorso.c_str(), &st) == 0 && ::access(percorso.c_str(), W_OK) != 0) return false;
-    static unsigned contatore = 0;
-    for (int tentativo = 0; tentativo < 100; ++tentativo) {
-        percorsoTemporaneo = cartellaDi(percorso) + "." + nomeDi(percorso) + "." +
-                             std::to_string(::getpid()) + "." + std::to_string(++contatore) + ".tmp";
-        const int fd = ::open(percorsoTemporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            file = ::fdopen(fd, "wb");
-            if (!file) {
-                ::close(fd);
-                ::unlink(percorsoTemporaneo.c_str());
-                return false;
-            }
-            scrittura = true;
-            fallito = false;
-            return true;
-        }
-        if (errno != EEXIST) break;
+    const int fd = creaFileTemporaneo(percorso, percorsoTemporaneo);
+    if (fd < 0) return false;
+    file = ::fdopen(fd, "wb");
+    if (!file) {
+        ::close(fd);
+        ::unlink(percorsoTemporaneo.c_str());
+        return false;
     }
-    return false;
+    scrittura = true;
+    fallito = false;
+    return true;
 }
 
 bool FileBinario::chiudi() {

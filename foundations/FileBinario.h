@@ -75,5 +75,11 @@ private:
     std::string percorsoTemporaneo;
 };
 
+// Creates a new empty file beside the target (same folder, hidden name ending
+// in ".tmp") for writing the target in full; returns its descriptor and sets
+// its path, or returns -1 when the folder cannot take a new file or the target
+// exists and is read-only. Renaming it over the target commits the file.
+int creaFileTemporaneo(const std::string& percorso, std::string& temporaneo);
+
 // True when a file (or folder) exists at the path.
 bool esisteFile(const std::string& percorso);

@@ -1,0 +1,424 @@
+#include "drawings/FDCDxf_dxflib.h"
+
+#include <fcntl.h>
+#include <locale.h>
+#include <strings.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <locale>
+
+#include "drawings/AggiunteDxf.h"
+#include "drawings/LayerOGL.h"
+#include "foundations/FileBinario.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Messaggi.h"
+
+namespace {
+
+constexpr double kScalaTipoLinea = 15.0;  // $LTSCALE
+constexpr int kColoreLayerZero = 250;
+constexpr int kColoreDaLayer = 256;
+constexpr int kSpessoreLayer = 100;
+constexpr int kSpessoreDaLayer = -1;
+constexpr double kGradiPerRadiante = 180.0 / M_PI;
+
+// Dimension style values of the version-2000 form.
+constexpr double kDimensioneFreccia = 1.0;
+constexpr double kEstensioneOltre = 1.0;
+constexpr double kDistanzaEstensione = 0.5;
+constexpr double kDistanzaTesto = 0.15;
+constexpr double kAltezzaTestoStile = 1.0;
+constexpr int kTestoFuori = 1;
+constexpr int kEstremiObliqui = 1;
+
+// Text and dimension codes of the version-2000 form.
+constexpr int kGiustificazioneVerticaleCentro = 2;
+constexpr int kQuotaAllineata = 1;
+constexpr int kAttaccoCentro = 5;
+constexpr int kInterlineaEsatta = 2;
+
+// What dxflib writes last: group 0 "EOF". A file that does not end so lost
+// part of its content.
+constexpr char kFineLibreria[] = "  0\nEOF\n";
+
+// Handles that one record, or the closing objects section, may take.
+constexpr unsigned long kMargineManiglie = 32;
+
+// While alive, this thread formats and reads numbers in the "C" locale
+// (dxflib's writer formats reals through the C library).
+class LocaleC {
+  public:
+    LocaleC() {
+        static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+        if (c) precedente = ::uselocale(c);
+    }
+    ~LocaleC() {
+        if (precedente) ::uselocale(precedente);
+    }
+    LocaleC(const LocaleC&) = delete;
+    LocaleC& operator=(const LocaleC&) = delete;
+
+  private:
+    locale_t precedente = static_cast<locale_t>(0);
+};
+
+// While alive, streams created take the classic C++ locale: dxflib's file
+// stream writes integers and group codes through the locale it is created
+// with, which an Italian one would group ("1.071"). Setting the global C++
+// locale also sets the C library's, so both are put back as they were.
+class LocaleClassicaPerStream {
+  public:
+    LocaleClassicaPerStream()
+        : precedenteC(std::setlocale(LC_ALL, nullptr)), precedente(std::locale::global(std::locale::classic())) {}
+    ~LocaleClassicaPerStream() {
+        std::locale::global(precedente);
+        std::setlocale(LC_ALL, precedenteC.c_str());
+    }
+    LocaleClassicaPerStream(const LocaleClassicaPerStream&) = delete;
+    LocaleClassicaPerStream& operator=(const LocaleClassicaPerStream&) = delete;
+
+  private:
+    std::string precedenteC;
+    std::locale precedente;
+};
+
+// Gives access to the running handle that dxflib's writer keeps for derived
+// classes; never instantiated.
+struct ManigliaScrittore : DL_WriterA {
+    static unsigned long& di(DL_WriterA& w) { return w.*(&ManigliaScrittore::m_handle); }
+};
+
+// True when the file ends with the text.
+bool finisceCon(const std::string& percorso, const char* fine, std::size_t n) {
+    std::FILE* f = std::fopen(percorso.c_str(), "rb");
+    if (!f) return false;
+    std::string coda(n, '\0');
+    const bool ok =
+        std::fseek(f, -static_cast<long>(n), SEEK_END) == 0 && std::fread(coda.data(), 1, n, f) == n;
+    std::fclose(f);
+    return ok && coda.compare(0, n, fine, n) == 0;
+}
+
+bool sincronizza(const std::string& percorso) {
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// A name or text on one line of the file: a line break or another control
+// character inside it would end the value and corrupt every later group.
+std::string suUnaRiga(const char* testo, std::size_t massimo = std::string::npos) {
+    std::string t = testo ? std::string(testo).substr(0, massimo) : std::string();
+    for (char& c : t)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return t;
+}
+
+}  // namespace
+
+std::string FDCDxf_dxflib::nomeCompleto(const std::string& nome) {
+    static constexpr const char kEstensione[] = ".dxf";
+    const std::size_t n = sizeof kEstensione - 1;
+    if (nome.size() >= n) {
+        const std::string fine = nome.substr(nome.size() - n);
+        if (fine[0] == '.' && ::strncasecmp(fine.c_str() + 1, kEstensione + 1, n - 1) == 0) return nome;
+    }
+    return nome + kEstensione;
+}
+
+FDCDxf_dxflib::FDCDxf_dxflib(const char* fileName, float version, int posizioneTestoQuote, int estremiQuote,
+                             const GestLayersOGL* layers, const MisuraTesto* canvas, double altezzaVista,
+                             double larghezzaVista)
+    : canvas(canvas),
+      versione(version),
+      altezzaVista(altezzaVista),
+      larghezzaVista(larghezzaVista),
+      posizioneTestoQuote(posizioneTestoQuote),
+      estremiQuote(estremiQuote),
+      percorso(nomeCompleto(fileName ? fileName : "")) {
+    if (formaLibreria())
+        apriLibreria(layers);
+    else
+        apri12(layers);
+}
+
+FDCDxf_dxflib::~FDCDxf_dxflib() {
+    chiudi();
+}
+
+bool FDCDxf_dxflib::aperto() const {
+    return !chiuso && (writer != nullptr || file != nullptr);
+}
+
+bool FDCDxf_dxflib::chiudi() {
+    if (chiuso) return riuscito;
+    chiuso = true;
+    if (writer)
+        riuscito = chiudiLibreria();
+    else if (file)
+        riuscito = chiudi12();
+    else
+        return false;  // never opened: already reported
+    if (!riuscito) segnalaFallimento();
+    return riuscito;
+}
+
+void FDCDxf_dxflib::segnalaFallimento() {
+    errore(kChiaveScritturaImpossibile, percorso.c_str());
+}
+
+std::string FDCDxf_dxflib::layerEntita(const char* layer) const {
+    if (!layer || !*layer) return nomeLayer;
+    return suUnaRiga(layer, kMaxNomeLayer);
+}
+
+void FDCDxf_dxflib::impostaLayer(const char* name) {
+    const std::string nome = name ? name : "";
+    if (nome.size() > kAvvisoNomeLayer) errore(kChiaveNomePianoLungo);
+    nomeLayer = suUnaRiga(nome.c_str(), kMaxNomeLayer);
+}
+
+void FDCDxf_dxflib::linea2D(double x1, double y1, double x2, double y2, const char* layer) {
+    linea(x1, y1, 0.0, x2, y2, 0.0, layer);
+}
+
+void FDCDxf_dxflib::cerchio2D(double x, double y, double r, const char* layer) {
+    cerchio(x, y, 0.0, r, layer);
+}
+
+void FDCDxf_dxflib::cubo(double x, double y, double z, double lato, const char* layer) {
+    const double s = lato / 2.0;
+    // Three edges from each of four corners: (-,-,-), (+,-,+), (+,+,-), (-,+,+).
+    struct Spigolo {
+        int a[3];
+        int b[3];
+    };
+    static constexpr Spigolo kSpigoli[] = {
+        {{-1, -1, -1}, {1, -1, -1}}, {{-1, -1, -1}, {-1, 1, -1}}, {{-1, -1, -1}, {-1, -1, 1}},
+        {{1, -1, 1}, {-1, -1, 1}},   {{1, -1, 1}, {1, 1, 1}},     {{1, -1, 1}, {1, -1, -1}},
+        {{1, 1, -1}, {-1, 1, -1}},   {{1, 1, -1}, {1, -1, -1}},   {{1, 1, -1}, {1, 1, 1}},
+        {{-1, 1, 1}, {-1, -1, 1}},   {{-1, 1, 1}, {-1, 1, -1}},   {{-1, 1, 1}, {1, 1, 1}},
+    };
+    for (const Spigolo& e : kSpigoli)
+        linea(x + e.a[0] * s, y + e.a[1] * s, z + e.a[2] * s, x + e.b[0] * s, y + e.b[1] * s, z + e.b[2] * s,
+              layer);
+}
+
+void FDCDxf_dxflib::testo(double x, double y, const char* text, double angle) {
+    testoGiustificato(x, y, text, angle, kCentro);
+}
+
+void FDCDxf_dxflib::testoGiustificato(double x, double y, const char* text, double angle, int justification) {
+    if (!aperto()) return;
+    const int g = (justification == kSinistra || justification == kDestra) ? justification : kCentro;
+    if (writer)
+        testoLibreria(x, y, suUnaRiga(text), angle, g);
+    else
+        testo12(x, y, suUnaRiga(text), angle, g);
+}
+
+// ---- Version-2000 form, through dxflib ----
+
+void FDCDxf_dxflib::apriLibreria(const GestLayersOGL* layers) {
+    const int fd = creaFileTemporaneo(percorso, temporaneo);
+    if (fd < 0) {
+        segnalaFallimento();
+        return;
+    }
+    ::close(fd);
+    LocaleC c;
+    {
+        LocaleClassicaPerStream perStream;
+        writer.reset(dxf.out(temporaneo.c_str(), DL_Codes::AC1015));
+    }
+    if (!writer) {
+        ::unlink(temporaneo.c_str());
+        segnalaFallimento();
+        return;
+    }
+    dxf.writeHeader(*writer);
+    writer->dxfString(9, "$LTSCALE");
+    writer->dxfReal(40, kScalaTipoLinea);
+    writer->sectionEnd();
+    tabelleLibreria(layers);
+    blocchiLibreria();
+    writer->sectionEntities();
+}
+
+void FDCDxf_dxflib::tabelleLibreria(const GestLayersOGL* layers) {
+    DL_WriterA& dw = *writer;
+    dw.sectionTables();
+    AggiunteDxf::writeVPort(dw, larghezzaVista, altezzaVista);
+
+    double punti[] = {0.05, -0.2};
+    double tratti[] = {0.25, -0.25};
+    double trattoPunto[] = {0.5, -0.25, 0.0, -0.25};
+    const DL_LinetypeData tipi[] = {
+        {"BYLAYER", "", 0, 0, 0.0},
+        {"BYBLOCK", "", 0, 0, 0.0},
+        {"CONTINUOUS", "Continuous", 0, 0, 0.0},
+        {"DOT", "...............................................", 64, 2, 0.25, punti},
+        {"DASHED", "__  __  __  __  __  __  __  __  __  __  __  __  __  __  __  __", 64, 2, 0.5, tratti},
+        {"DASHDOT", "__ . __ . __ . __ . __ . __ . __ . __ . __ . __", 64, 4, 1.0, trattoPunto},
+    };
+    dw.tableLinetypes(static_cast<int>(std::size(tipi)));
+    for (const DL_LinetypeData& t : tipi) dxf.writeLinetype(dw, t);
+    dw.tableEnd();
+
+    const int numeroLayer = layers ? layers->numeroElementi() : 0;
+    dw.tableLayers(numeroLayer + 1);
+    dxf.writeLayer(dw, DL_LayerData("0", 0, false),
+                   DL_Attributes("", kColoreLayerZero, kSpessoreLayer, "CONTINUOUS", 1.0));
+    for (const ElemBase* e = layers ? layers->primo : nullptr; e; e = e->successivo) {
+        const auto* l = static_cast<const LayerOGL*>(e);
+        dxf.writeLayer(
+            dw, DL_LayerData(suUnaRiga(l->nome.c_str(), kMaxNomeLayer), 0, false),
+            DL_Attributes("", l->coloreDxf, kSpessoreLayer, LayerOGL::nomeTipoLinea(l->tipoLinea), 1.0));
+    }
+    dw.tableEnd();
+
+    dw.tableStyle(1);
+    DL_StyleData standard("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "SIMPLEX", "");
+    // The library gives the style the writer's next handle; the dimension styles point at it.
+    const unsigned long manigliaStile = dw.getNextHandle();
+    dxf.writeStyle(dw, standard);
+    dw.tableEnd();
+
+    dxf.writeView(dw);
+    dxf.writeUcs(dw);
+    dw.tableAppid(1);
+    dxf.writeAppid(dw, "ACAD");
+    dw.tableEnd();
+
+    AggiunteDxf::writeDimStyle(dw, kDimensioneFreccia, kEstensioneOltre, kDistanzaEstensione, kDistanzaTesto,
+                               kAltezzaTestoStile, posizioneTestoQuote == kTestoFuori ? 1 : 0, 0, 0, 0,
+                               estremiQuote == kEstremiObliqui, manigliaStile);
+    AggiunteDxf::writeBlockRecord(dw);
+    dw.tableEnd();
+    dw.sectionEnd();
+}
+
+void FDCDxf_dxflib::blocchiLibreria() {
+    DL_WriterA& dw = *writer;
+    dw.sectionBlocks();
+    for (const char* nome : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+        dxf.writeBlock(dw, DL_BlockData(nome, 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(dw, nome);
+    }
+    AggiunteDxf::writeBlockOblique(dw);
+    AggiunteDxf::writeBlockOpen60(dw);
+    dw.sectionEnd();
+}
+
+bool FDCDxf_dxflib::chiudiLibreria() {
+    {
+        LocaleC c;
+        evitaManiglieFisse();
+        writer->sectionEnd();
+        dxf.writeObjects(*writer, "MY_OBJECTS");
+        // The objects dictionary names "MY_OBJECTS" by the writer's next
+        // handle; this writes the dictionary there, so the entry is not left
+        // pointing at nothing.
+        dxf.writeAppDictionary(*writer);
+        dxf.writeObjectsEnd(*writer);
+        writer->dxfEOF();
+        writer->close();
+    }
+    writer.reset();
+    const bool ok = finisceCon(temporaneo, kFineLibreria, sizeof kFineLibreria - 1) &&
+                    sincronizza(temporaneo) && std::rename(temporaneo.c_str(), percorso.c_str()) == 0;
+    if (!ok) ::unlink(temporaneo.c_str());
+    return ok;
+}
+
+// The library numbers its records from 0x30 up; the arrow-head blocks keep
+// fixed handles far above. Before each record of a very large drawing the
+// running handle skips over them (with a margin for a record or the closing
+// objects taking several handles), so no handle is ever written twice.
+void FDCDxf_dxflib::evitaManiglieFisse() {
+    unsigned long& h = ManigliaScrittore::di(*writer);
+    for (const auto& [prima, ultima] :
+         {std::pair{AggiunteDxf::kPrimaManigliaObliqua, AggiunteDxf::kUltimaManigliaObliqua},
+          std::pair{AggiunteDxf::kPrimaManigliaAperta, AggiunteDxf::kUltimaManigliaAperta}})
+        if (h + kMargineManiglie >= prima && h <= ultima) h = ultima + 1;
+}
+
+DL_Attributes FDCDxf_dxflib::attributi(const std::string& layer) const {
+    return DL_Attributes(layer, kColoreDaLayer, -1, kSpessoreDaLayer, "BYLAYER");
+}
+
+void FDCDxf_dxflib::linea(double x1, double y1, double z1, double x2, double y2, double z2,
+                          const char* layer) {
+    if (!aperto()) return;
+    const std::string l = layerEntita(layer);
+    if (!writer) {
+        scrivi12(formattaC("0\nLINE\n8\n%s\n10\n%f\n20\n%f\n30\n%f\n11\n%f\n21\n%f\n31\n%f\n", l.c_str(), x1,
+                           y1, z1, x2, y2, z2));
+        return;
+    }
+    LocaleC c;
+    evitaManiglieFisse();
+    dxf.writeLine(*writer, DL_LineData(x1, y1, z1, x2, y2, z2), attributi(l));
+}
+
+void FDCDxf_dxflib::punto(double x, double y, double z, const char* layer) {
+    if (!aperto()) return;
+    const std::string l = layerEntita(layer);
+    if (!writer) {
+        scrivi12(formattaC("0\nPOINT\n8\n%s\n10\n%f\n20\n%f\n30\n%f\n", l.c_str(), x, y, z));
+        return;
+    }
+    LocaleC c;
+    evitaManiglieFisse();
+    dxf.writePoint(*writer, DL_PointData(x, y, z), attributi(l));
+}
+
+void FDCDxf_dxflib::cerchio(double x, double y, double z, double r, const char* layer) {
+    if (!aperto()) return;
+    const std::string l = layerEntita(layer);
+    if (!writer) {
+        scrivi12(formattaC("0\nCIRCLE\n8\n%s\n10\n%f\n20\n%f\n30\n%f\n40\n%f\n", l.c_str(), x, y, z, r));
+        return;
+    }
+    LocaleC c;
+    evitaManiglieFisse();
+    dxf.writeCircle(*writer, DL_CircleData(x, y, z, r), attributi(l));
+}
+
+void FDCDxf_dxflib::arco(double x, double y, double startAngle, double endAngle, double r,
+                         const char* layer) {
+    if (!aperto()) return;
+    const std::string l = layerEntita(layer);
+    if (!writer) {
+        scrivi12(formattaC("0\nARC\n8\n%s\n10\n%f\n20\n%f\n30\n0.0\n40\n%f\n50\n%f\n51\n%f\n", l.c_str(), x,
+                           y, r, startAngle, endAngle));
+        return;
+    }
+    LocaleC c;
+    evitaManiglieFisse();
+    dxf.writeArc(*writer, DL_ArcData(x, y, 0.0, r, startAngle, endAngle), attributi(l));
+}
+
+void FDCDxf_dxflib::testoLibreria(double x, double y, const std::string& text, double angle,
+                                  int giustificazione) {
+    LocaleC c;
+    evitaManiglieFisse();
+    const DL_TextData dati(x, y, 0.0, x, y, 0.0, altezzaTesto, 1.0, 0, giustificazione,
+                           kGiustificazioneVerticaleCentro, text, "Standard", angle / kGradiPerRadiante);
+    dxf.writeText(*writer, dati, attributi(nomeLayer));
+}
+
+void FDCDxf_dxflib::quota(double x1, double y1, double x2, double y2, double dimX, double dimY, double textX,
+                          double textY, const char* text, int styleFlag, int textFlag) {
+    if (!aperto() || !writer) return;
+    LocaleC c;
+    evitaManiglieFisse();
+    const DL_DimensionData dati(dimX, dimY, 0.0, textX, textY, 0.0, kQuotaAllineata, kAttaccoCentro,
+                                kInterlineaEsatta, 1.0, textFlag == 1 ? suUnaRiga(text) : std::string(),
+                                styleFlag != 0 ? "Standard" : "Standard2", 0.0, 1.0, altezzaTesto);
+    dxf.writeDimAligned(*writer, dati, DL_DimAlignedData(x1, y1, 0.0, x2, y2, 0.0), attributi(nomeLayer));
+}
