@@ -41,13 +41,13 @@ InputInterattivoQt::InputInterattivoQt(QWidget* principale, QWidget* disegno, FD
     if (principale) principale->installEventFilter(this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         applicazioneFinita = true;
-        terminaAttese();
+        sveglia();
     });
 }
 
 // The prompts go with their platform.
 InputInterattivoQt::~InputInterattivoQt() {
-    terminaAttese();
+    sveglia();
     delete DlgSelectPos2DNew;
     delete DlgSelectPunto;
     delete DlgZoomW_Pan;
@@ -83,13 +83,10 @@ bool InputInterattivoQt::attendi(ProgGenBase*) {
     return principaleAperta();
 }
 
+// Every waiting request looks again: a flag set during a nested request may
+// be the outer one's (Enter on its prompt), which then sees it as soon as the
+// nested request is over.
 void InputInterattivoQt::sveglia() {
-    if (cicli.empty()) return;
-    cicli.back().svegliata = true;
-    cicli.back().ciclo->quit();
-}
-
-void InputInterattivoQt::terminaAttese() {
     for (Attesa& a : cicli) {
         a.svegliata = true;
         a.ciclo->quit();
@@ -115,8 +112,8 @@ bool InputInterattivoQt::eventoEscluso(QObject* o, QEvent* e) const {
 }
 
 bool InputInterattivoQt::eventFilter(QObject* o, QEvent* e) {
-    // The main window closed: no request waits for it any more.
-    if (o == principale && e->type() == QEvent::Hide && !principale->isVisible()) terminaAttese();
+    // The main window closed: the waiting requests see it and end.
+    if (o == principale && e->type() == QEvent::Hide && !principale->isVisible()) sveglia();
     if (!cicli.empty() && eventoEscluso(o, e)) return true;
     return QObject::eventFilter(o, e);
 }

@@ -57,7 +57,6 @@ class InputInterattivoQt : public QObject, public PiattaformaInput {
     bool principaleAperta() const;
     // A user's event for a window other than the prompts and the main window.
     bool eventoEscluso(QObject* o, QEvent* e) const;
-    void terminaAttese();
 
     QPointer<QWidget> principale;
     QPointer<QWidget> disegno;

@@ -18,19 +18,25 @@
 #include "foundations/gui/TDlgSelectPos2DNew.h"
 #include "foundations/gui/TDlgSelectPunto.h"
 #include "foundations/gui/TDlgZoomW_Pan.h"
+#include "platform/gui/BarraStato.h"
 #include "platform/gui/GestoreBarre.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
 
-// Hides the main window when a test would wait for ever, which ends every
-// pending request; the test then fails on scaduto.
+// Ends every pending request when a test would wait for ever (through the
+// prompts' own flags and by hiding the main window); the test then fails on scaduto.
 struct Guardiano {
-    explicit Guardiano(QWidget& w, int ms = 10000) {
+    explicit Guardiano(FinestraProva& w, int ms = 10000) {
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, [this, &w] {
             scaduto = true;
+            InputInterattivoQt& i = *w.inputInterattivo;
+            i.DlgSelectPos2DNew->annulla = 1;
+            i.DlgSelectPunto->annulla = 1;
+            i.DlgZoomW_Pan->fine = 1;
+            i.sveglia();
             w.hide();
         });
         timer.start(ms);
@@ -107,10 +113,12 @@ TEST(InputInterattivo, TwoPointsPickedOnTheMainWindowWithTheMouse) {
     bool promptVisibile = false;
     Qt::CursorShape cursore = Qt::ArrowCursor;
     double x = 0.0, y = 0.0;
+    QString stato;
     Banco::poi([&] {
         promptVisibile = prompt.isVisible();
         cursore = b.w.PaintBox1->cursor().shape();
         b.clic(3.4, 7.6);
+        stato = b.w.StatusBar->testo(1);
     });
     EXPECT_EQ(b.posizione(x, y), EsitoInput::Dato);
     EXPECT_DOUBLE_EQ(x, 3.0);
@@ -120,6 +128,7 @@ TEST(InputInterattivo, TwoPointsPickedOnTheMainWindowWithTheMouse) {
     EXPECT_EQ(prompt.ButtonCancel->text(), "&Fine");
     EXPECT_EQ(prompt.EditX->text(), "0.000");
     EXPECT_EQ(cursore, Qt::CrossCursor);
+    EXPECT_EQ(stato, "X= 3.00, Y= 8.00  ");
 
     // The second point, with a rubber line from the first.
     Banco::poi([&] {
@@ -159,6 +168,15 @@ TEST(InputInterattivo, KeysOfThePositionPrompt) {
     EXPECT_EQ(b.posizione(x, y), EsitoInput::Finito);
     EXPECT_DOUBLE_EQ(x, 12.5);
     EXPECT_DOUBLE_EQ(y, -3.0);
+
+    // Its help opens the request's context.
+    Banco::poi([&] {
+        prompt.ButtonHelp->click();
+        QTest::keyClick(prompt.EditX, Qt::Key_F1);
+        prompt.ButtonCancel->click();
+    });
+    EXPECT_EQ(b.posizione(x, y), EsitoInput::Finito);
+    EXPECT_EQ(b.w.registro, (std::vector<std::string>{"aiuto:139", "aiuto:139"}));
 
     // The end button, and a right click on the prompt.
     Banco::poi([&] { prompt.ButtonCancel->click(); });
@@ -215,6 +233,7 @@ TEST(InputInterattivo, ZoomWindowFromTheToolBar) {
     });
     b.w.premi("ToolButtonCadZWin2");
     EXPECT_FALSE(prompt.isVisible());
+    EXPECT_EQ(prompt.contesto(), 133);
     b.ridipingi();
     // The rectangle fills the drawing on its tighter side (to a pixel), centred.
     const FinestraMondo f = b.fdc().finestra;
@@ -226,6 +245,33 @@ TEST(InputInterattivo, ZoomWindowFromTheToolBar) {
     EXPECT_GT(eccessoX, -pixel);
     EXPECT_GT(eccessoY, -pixel);
     EXPECT_LT(std::min(std::fabs(eccessoX), std::fabs(eccessoY)), pixel);
+    EXPECT_FALSE(g.scaduto);
+}
+
+// Moving the pointer from the drawing onto the prompt erases the band; the
+// next movement in the drawing draws it again.
+TEST(InputInterattivo, BandLeavesWhenThePointerGoesOntoThePrompt) {
+    Banco b;
+    Guardiano g(b.w);
+    b.modoGrafico();
+    TDlgZoomW_Pan& prompt = *b.input().DlgZoomW_Pan;
+    int visibileSulPrompt = -1, visibileDopo = -1;
+    Banco::poi([&] {
+        const QPoint a = b.pixel(0, 0), c = b.pixel(8, 6);
+        QTest::mousePress(b.w.PaintBox1, Qt::LeftButton, Qt::NoModifier, a);
+        QTest::mouseMove(b.w.PaintBox1, c);
+        QEvent entra(QEvent::Enter);
+        QApplication::sendEvent(prompt.LabelMsg1, &entra);
+        visibileSulPrompt = b.fdc().elasticoVisibile;
+        QTest::mouseMove(b.w.PaintBox1, b.pixel(9, 7));
+        visibileDopo = b.fdc().elasticoVisibile;
+        QTest::mouseClick(prompt.ButtonCancel, Qt::LeftButton);
+    });
+    b.w.premi("ToolButtonCadPan2");
+    EXPECT_EQ(visibileSulPrompt, 0);
+    EXPECT_EQ(visibileDopo, 1);
+    EXPECT_EQ(prompt.contesto(), 156);
+    EXPECT_EQ(b.fdc().elasticoVisibile, 0);
     EXPECT_FALSE(g.scaduto);
 }
 
@@ -288,6 +334,35 @@ TEST(InputInterattivo, ZoomDuringAPositionRequest) {
     EXPECT_EQ(b.posizione(x, y, 1), EsitoInput::Dato);
     EXPECT_DOUBLE_EQ(x, 4.0);
     EXPECT_DOUBLE_EQ(y, 5.0);
+    EXPECT_FALSE(g.scaduto);
+}
+
+// Enter on the position prompt while a zoom window runs inside its request:
+// the zoom goes on, and the position is taken once the zoom is over.
+TEST(InputInterattivo, EnterOnTheOuterPromptDuringAZoomWindow) {
+    Banco b;
+    Guardiano g(b.w);
+    b.modoGrafico();
+    TDlgSelectPos2DNew& posizione = *b.input().DlgSelectPos2DNew;
+    double x = 0.0, y = 0.0;
+    int atteseDopoInvio = 0;
+    Banco::poi([&] {
+        Banco::poi([&] {
+            posizione.EditX->setText("7");
+            posizione.EditY->setText("-2");
+            QTest::keyClick(posizione.EditX, Qt::Key_Return);
+            Banco::poi([&] {
+                atteseDopoInvio = b.input().attese();
+                b.clic(0, 0, Qt::RightButton);
+            });
+        });
+        b.w.premi("ToolButtonCadZWin2");
+    });
+    EXPECT_EQ(b.posizione(x, y), EsitoInput::Dato);
+    EXPECT_EQ(atteseDopoInvio, 2);
+    EXPECT_DOUBLE_EQ(x, 7.0);
+    EXPECT_DOUBLE_EQ(y, -2.0);
+    EXPECT_FALSE(b.input().DlgZoomW_Pan->isVisible());
     EXPECT_FALSE(g.scaduto);
 }
 
