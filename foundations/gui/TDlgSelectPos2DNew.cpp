@@ -64,6 +64,7 @@ void TDlgSelectPos2DNew::mostra(const TestiPosizione2D& t, double x, double y) {
     show();
     raise();
     activateWindow();
+    EditY->selectAll();
     EditX->setFocus();
     EditX->selectAll();
 }

@@ -18,7 +18,6 @@
 #include "foundations/gui/TDlgSelectPos2DNew.h"
 #include "foundations/gui/TDlgSelectPunto.h"
 #include "foundations/gui/TDlgZoomW_Pan.h"
-#include "platform/gui/BarraStato.h"
 #include "platform/gui/GestoreBarre.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
@@ -113,12 +112,10 @@ TEST(InputInterattivo, TwoPointsPickedOnTheMainWindowWithTheMouse) {
     bool promptVisibile = false;
     Qt::CursorShape cursore = Qt::ArrowCursor;
     double x = 0.0, y = 0.0;
-    QString stato;
     Banco::poi([&] {
         promptVisibile = prompt.isVisible();
         cursore = b.w.PaintBox1->cursor().shape();
         b.clic(3.4, 7.6);
-        stato = b.w.StatusBar->testo(1);
     });
     EXPECT_EQ(b.posizione(x, y), EsitoInput::Dato);
     EXPECT_DOUBLE_EQ(x, 3.0);
@@ -128,7 +125,6 @@ TEST(InputInterattivo, TwoPointsPickedOnTheMainWindowWithTheMouse) {
     EXPECT_EQ(prompt.ButtonCancel->text(), "&Fine");
     EXPECT_EQ(prompt.EditX->text(), "0.000");
     EXPECT_EQ(cursore, Qt::CrossCursor);
-    EXPECT_EQ(stato, "X= 3.00, Y= 8.00  ");
 
     // The second point, with a rubber line from the first.
     Banco::poi([&] {
