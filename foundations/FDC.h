@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "foundations/PVista.h"
@@ -11,7 +12,10 @@
 #include "foundations/UtilFile.h"
 
 class GestPVista;
+class PiattaformaInput;
 class ProgGenBase;
+struct TestiPosizione2D;
+struct TestiSelezionaPunto;
 
 // The grid and snap of a unit preset of FDC::impostaUnita.
 struct GrigliaPreset {
@@ -161,8 +165,52 @@ class FDC {
     void pressioneMouse(const TestoStato& stato, int pulsante, int tasti, int px, int py);
     void rilascioMouse(int pulsante, int tasti, int px, int py);
 
+    // Interactive input requests. Each runs its own event loop until the user
+    // gives the input, ends or cancels; see EsitoInput for the results. The
+    // window is the one whose events pass while the request runs (the main window).
+    // A position, clicked (snapped) or typed; (x, y) keep their values when ended.
+    // With ancora 1 a rubber line runs from (x, y); modo 1 makes the cancel button an end button.
+    int inputPosizione2D(ProgGenBase* finestra, const TestiPosizione2D& testi, int contestoAiuto, double& x,
+                         double& y, int ancora, int modo);
+    // A node: the 1-based number of the point of punti (the first numero) nearest to the
+    // click within kDistanzaNodo, 0 when none is that close, or the number typed
+    // (0 when outside minimo ... numero). With ancora 1 a rubber line runs from
+    // point indiceAncora (1-based, 0 none). Cancelled: EsitoInput::Annullato and nodo 0.
+    int selezionaPunto(ProgGenBase* finestra, const TestiSelezionaPunto& testi, int contestoAiuto, int iniziale,
+                       int minimo, int numero, int& nodo, int ancora, int indiceAncora,
+                       std::span<const Punto2D> punti);
+    // One wait of a request for the user; false when the program is ending.
+    bool attendiInput(ProgGenBase* finestra);
+    // Wakes the request that waits for the user.
+    void segnalaInput();
+    // After a full repaint while a request runs: the band was wiped with the
+    // picture, and a fixed anchor follows the new view.
+    void dopoRidisegno();
+
+    // The state that a request changes, from its start (the common frame of
+    // every request) to its end. A request started while another runs leaves
+    // the outer one's input, cursor, band, anchor and snap as it found them.
+    class CorniceInput {
+      public:
+        explicit CorniceInput(FDC& dispositivo);
+        ~CorniceInput();
+        CorniceInput(const CorniceInput&) = delete;
+        CorniceInput& operator=(const CorniceInput&) = delete;
+
+      private:
+        FDC& d;
+        bool annidata;
+        std::int16_t modoElastico;
+        int ancoraFissa;
+        Punto3D puntoAncora;
+        PuntoPixel pixelAncora;
+        std::uint8_t snap;
+    };
+
     static constexpr int kMaxTesto = 255;
     static constexpr int kLimiteViste = 20;
+    // A click picks the nearest node within this distance (cm).
+    static constexpr double kDistanzaNodo = 20.0;
 
     int limiteViste = kLimiteViste;
     std::unique_ptr<GestPVista> viste;
@@ -220,6 +268,8 @@ class FDC {
     PuntoPixel puntatoreElastico;
 
     int soloXY = 0;
+    // The prompts and the event loop of the requests; none: a request ends at once.
+    PiattaformaInput* piattaformaInput = nullptr;
 
     static constexpr std::size_t kMaxNomeFont = 99;
     static constexpr std::size_t kMaxNomeVista = 255;

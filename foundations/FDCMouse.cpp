@@ -57,12 +57,16 @@ void FDC::pressioneMouse(const TestoStato& stato, int pulsante, int, int px, int
     if (stato) stato("");
 }
 
-void FDC::rilascioMouse(int pulsante, int, int px, int py) {
+void FDC::rilascioMouse(int pulsante, int tasti, int px, int py) {
     if (pulsante == PulsanteMouse::Destro) {
         richiestaAnnullo = 1;
+        segnalaInput();
         return;
     }
     if (!inputAttivo || !(pulsantePremuto || ancoraFissa)) return;
+    // The point given is the one under the release, even when no movement
+    // reported it before.
+    movimentoMouse({}, tasti, px, py);
     pulsantePremuto = 0;
     rettangoloDato = 0;
     lineaData = 0;
@@ -77,4 +81,5 @@ void FDC::rilascioMouse(int pulsante, int, int px, int py) {
         }
     }
     puntoDato = 1;
+    segnalaInput();
 }

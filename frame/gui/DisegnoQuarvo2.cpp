@@ -38,8 +38,16 @@ int pulsanteMouse(Qt::MouseButton b) {
 
 }  // namespace
 
+// A full repaint clears the picture first: a rubber band of a pending input
+// request goes with it, and the request's fixed anchor follows the new view.
 void TQuarvo2::PaintBox1Paint() {
-    if (!fdc || !fdc->pronto || lavoroPresente != 1) return;
+    if (!fdc) return;
+    disegnaVista();
+    fdc->dopoRidisegno();
+}
+
+void TQuarvo2::disegnaVista() {
+    if (!fdc->pronto || lavoroPresente != 1) return;
     switch (modoVista) {
         case 1:
             disegnaSezione();

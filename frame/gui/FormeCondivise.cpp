@@ -1,10 +1,8 @@
 #include "frame/gui/FormeCondivise.h"
 
+#include "foundations/gui/InputInterattivoQt.h"
 #include "foundations/gui/TDlgQuadro.h"
-#include "foundations/gui/TDlgSelectPos2DNew.h"
-#include "foundations/gui/TDlgSelectPunto.h"
 #include "foundations/gui/TDlgZoomW_OGL.h"
-#include "foundations/gui/TDlgZoomW_Pan.h"
 #include "frame/gui/TQuarvo2.h"
 #include "model/gui/TDlgElabSez.h"
 #include "model/gui/TDlgInputDatiSez.h"
@@ -29,9 +27,10 @@ void creaFormeCondivise() {
     DlgInputDatiSez = new TDlgInputDatiSez(Quarvo2);
     DlgElabSez = new TDlgElabSez(Quarvo2);
     DlgInputFerri = new TDlgInputFerri(Quarvo2);
-    DlgSelectPos2DNew = new TDlgSelectPos2DNew(Quarvo2);
-    DlgSelectPunto = new TDlgSelectPunto(Quarvo2);
-    DlgZoomW_Pan = new TDlgZoomW_Pan(Quarvo2);
+    // The three prompts of the interactive input come with the main window's drawing.
+    DlgSelectPos2DNew = Quarvo2->inputInterattivo->DlgSelectPos2DNew;
+    DlgSelectPunto = Quarvo2->inputInterattivo->DlgSelectPunto;
+    DlgZoomW_Pan = Quarvo2->inputInterattivo->DlgZoomW_Pan;
     DlgQuadro = Quarvo2->quadroNotizie();
     DlgEditorRtf = new TDlgEditorRtf(Quarvo2);
     FormRichView = new TFormRichView(Quarvo2);

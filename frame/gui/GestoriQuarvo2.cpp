@@ -234,9 +234,10 @@ void TQuarvo2::CmdEsecMenu(const QAction* v) {
     comandi->eseguiMenuEsec(tagVoce(v));
 }
 
-// The view commands belong to graphic editing, which the editors start.
-void TQuarvo2::comandoVista(int) {
-    funzioneNonDisponibile();
+// The view commands of the graphic editing; the editors bind them to the
+// drawing when it starts.
+void TQuarvo2::comandoVista(int tag) {
+    if (vistaEsec) vistaEsec->esegui(tag);
 }
 
 void TQuarvo2::MnInSuccDatCalcRisvClick() {

@@ -12,6 +12,7 @@
 #include "engine/gui/TDlgMenuCalc.h"
 #include "foundations/FDC.h"
 #include "foundations/Globali.h"
+#include "foundations/gui/InputInterattivoQt.h"
 #include "foundations/gui/PaintBox.h"
 #include "foundations/gui/TDlgQuadro.h"
 #include "frame/CommonQvoDrv.h"
@@ -71,12 +72,15 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
                                         kFinestraIniziale, -kFinestraIniziale);
     fdc = dispositivo.get();
     fdc->soloXY = 1;
+    inputInterattivo = new InputInterattivoQt(this, PaintBox1, fdc, [this](int c) { aiutoContesto(c); });
+    fdc->piattaformaInput = inputInterattivo;
     impostaAmbiente();
     registraCursori();
     modoRidisegno = 2;
     calcoloInSuccessione = 0;
     inSuccessione = 0;
     creaOggettiLavoro();
+    vistaEsec = std::make_unique<TVistaEsec>();
     formaSez->fdc = fdc;
     ferri->fdc = fdc;
     outSez->preparaImmagineSez = [this] { return salvaImmagineSezione(*PaintBox1, *fdc, cartellaProgramma); };
@@ -100,6 +104,10 @@ TQuarvo2::~TQuarvo2() {
     BarreStrumenti->salvaLayoutIni(kFileIniBarre);
     if (formaSez) formaSez->fdc = nullptr;
     if (ferri) ferri->fdc = nullptr;
+    if (fdc) fdc->piattaformaInput = nullptr;
+    delete inputInterattivo;
+    inputInterattivo = nullptr;
+    vistaEsec.reset();
     fdc = nullptr;
     dispositivo.reset();
     distruggiOggettiLavoro();

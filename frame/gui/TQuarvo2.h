@@ -6,10 +6,12 @@
 #include <string>
 
 #include "frame/Quarvo2Base.h"
+#include "frame/TVistaEsec.h"
 #include "frame/gui/ProgGen.h"
 
 class BarraStato;
 class GestoreBarre;
+class InputInterattivoQt;
 class PaintBox;
 class QAction;
 class QDockWidget;
@@ -72,6 +74,8 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
 
     // --- painting, mouse, timers, looks ---
     void PaintBox1Paint();
+    // What the job shows at the moment, by modoVista.
+    void disegnaVista();
     void disegnaSezione();
     void PaintBox1MouseDown(Qt::MouseButton pulsante, Qt::KeyboardModifiers tasti, int x, int y);
     void PaintBox1MouseMove(Qt::KeyboardModifiers tasti, int x, int y);
@@ -109,6 +113,11 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     void chiudiProgramma() override;
     // The notice box (created at the first notice).
     TDlgQuadro* quadroNotizie();
+
+    // View commands of the graphic editing; the editors bind them when it starts.
+    std::unique_ptr<TVistaEsec> vistaEsec;
+    // Prompts and event loops of the drawing's interactive input.
+    InputInterattivoQt* inputInterattivo = nullptr;
 
     // Form components.
     PaintBox* PaintBox1 = nullptr;

@@ -245,7 +245,11 @@ void TDlgInputDatiSez::impostaPannello(int tipo) {
     }
     switch (tipo) {
         case TipoForma::Generica:
-            if (proprietario) proprietario->modoRidisegno = 1;
+            if (proprietario) {
+                // The view commands act on the drawing while the vertices are edited.
+                proprietario->vistaEsec->inizializza(proprietario, &proprietario->modoRidisegno);
+                proprietario->modoRidisegno = 1;
+            }
             f.tipoForma = TipoForma::Generica;
             f.mostraNumVertici = 1;
             if (proprietario && proprietario->codiceNormativa() < kPrimaNormaAmericana)

@@ -79,7 +79,8 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
         // Help and the view buttons.
         {"MnHelpAbout", {nd}},
         {"ToolButtonHelpSomm", {nd}},
-        {"ToolButtonCadSu2", {nd}},
+        // Unbound outside graphic editing, the view commands do nothing.
+        {"ToolButtonCadSu2", {}},
     };
     TestCartella t;
     for (const Instradamento& c : casi) {

@@ -406,6 +406,24 @@ TEST(TDlgInputDatiSez, GenericTypeShowsTheViewBarAndItsToolsAreNotAvailable) {
     EXPECT_FALSE(p.w.BarreStrumenti->barra(1)->isVisible());
 }
 
+// The vertices are edited graphically: the view buttons act on the drawing.
+TEST(TDlgInputDatiSez, GenericTypeBindsTheViewCommands) {
+    Prova p;
+    p.apri();
+    p.scegliTipo(TipoForma::Generica);
+    QApplication::processEvents();
+    EXPECT_TRUE(p.w.vistaEsec->collegata());
+    EXPECT_EQ(p.w.modoRidisegno, 1);
+    p.w.PaintBox1->repaint();
+    const FinestraMondo prima = p.w.fdc->finestra;
+    p.w.premi("ToolButtonCadZPiu2");
+    p.w.PaintBox1->repaint();
+    const FinestraMondo& dopo = p.w.fdc->finestra;
+    EXPECT_LT(dopo.xMax - dopo.xMin, prima.xMax - prima.xMin);
+    EXPECT_TRUE(p.r.boxes.empty());
+    p.dlg.ButtonOk->click();
+}
+
 TEST(TDlgInputDatiSez, EmptyGenericOutlineLeavesTheJobWithoutASection) {
     Prova p;
     p.forma().tipoForma = TipoForma::Generica;
