@@ -59,9 +59,10 @@ bool FileBinario::apriLettura(const std::string& percorso) {
     return file != nullptr;
 }
 
-bool FileBinario::apriScrittura(const std::string& percorso) {
+bool FileBinario::apriScrittura(const std::string& percorso, ScritturaFile tipo) {
     if (file) return false;
     percorsoFinale = percorso;
+    suDisco = tipo == ScritturaFile::Durevole;
     struct stat st;
     if (::stat(percorso.c_str(), &st) == 0 && ::access(percorso.c_str(), W_OK) != 0) return false;
     static unsigned contatore = 0;
@@ -92,7 +93,7 @@ bool FileBinario::chiudi() {
         file = nullptr;
         return !fallito;
     }
-    bool ok = !fallito && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    bool ok = !fallito && std::fflush(file) == 0 && (!suDisco || ::fsync(::fileno(file)) == 0);
     ok = (std::fclose(file) == 0) && ok;
     file = nullptr;
     scrittura = false;

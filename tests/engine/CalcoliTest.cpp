@@ -287,3 +287,38 @@ TEST_F(Calcoli, ViewerRunnerRefusesAMissingMaterial) {
 }
 
 }  // namespace
+
+namespace {
+
+// A results file that cannot be written is said (10317) and the run stops
+// there: no report and no "Calcoli eseguiti", which the same job gets once
+// the file can be written.
+TEST_F(Calcoli, ResultsFileThatCannotBeWrittenEndsTheRunWithItsMessage) {
+    combinazione(*w.sollSlu, 20000, 8000, 0);
+    fs::create_directories(w.cartellaLavoro + "risult.ris/occupato");
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_TRUE(r.mostrata(10317));
+    EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "Relaz.rtf"));
+
+    fs::remove_all(w.cartellaLavoro + "risult.ris");
+    r.boxes.clear();
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_FALSE(r.mostrata(10317));
+    EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_TRUE(fs::exists(w.cartellaLavoro + "Relaz.rtf"));
+}
+
+// The per-combination file that cannot be written is said with its path.
+TEST_F(Calcoli, VectorsFileThatCannotBeWrittenIsSaid) {
+    combinazione(*w.sollSlu, 20000, 8000, 0);
+    fs::create_directories(w.cartellaLavoro + "VettRisult.ris/occupato");
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    ASSERT_TRUE(r.mostrata(10317));
+    bool conPercorso = false;
+    for (const auto& b : r.boxes)
+        conPercorso = conPercorso || (b.chiave == 10317 && b.testo.find("VettRisult.ris") != std::string::npos);
+    EXPECT_TRUE(conPercorso);
+}
+
+}  // namespace
