@@ -322,3 +322,44 @@ TEST_F(Calcoli, VectorsFileThatCannotBeWrittenIsSaid) {
 }
 
 }  // namespace
+
+namespace {
+
+// The job of one combination on the real road: saved, opened through the
+// program's open command, calculated, and the results files read back. The
+// per-combination file holds that one combination (4 + 293 bytes), the
+// results record its governing values, and the report is written.
+TEST_F(Calcoli, OneCombinationThroughTheRealOpen) {
+    combinazione(*w.sollSlu, 20000, 8000, 0);
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+
+    FinestraCalcolo l;
+    l.cartellaProgramma = t.percorso();
+    l.creaOggettiLavoro();
+    l.inizializzaLavoro();
+    const std::string file = w.fileLavoro;
+    l.apriLavoro(&file);
+    ASSERT_EQ(l.fileLavoro, w.fileLavoro);
+    ASSERT_EQ(l.sollSlu->numComb, 1);
+    l.metodoSL = 1;
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_FALSE(r.mostrata(10317));
+
+    EXPECT_EQ(fs::file_size(l.cartellaLavoro + "VettRisult.ris"), 4u + 293u);
+    RisulSez2 risultati;
+    ASSERT_EQ(risultati.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_EQ(risultati.metodo, 1);
+    EXPECT_EQ(risultati.combFless, 1);
+    EXPECT_GT(risultati.fattSicurezza, 1.0);
+    ASSERT_TRUE(risultati.leggiVettori(l.cartellaLavoro));
+    EXPECT_EQ(risultati.nComb, 1);
+    ASSERT_EQ(risultati.sicComb.size(), 1u);
+    EXPECT_DOUBLE_EQ(risultati.sicComb[0], risultati.fattSicurezza);
+    EXPECT_DOUBLE_EQ(risultati.nSComb[0], -20000.0);  // the engine's convention
+    EXPECT_TRUE(fs::exists(l.cartellaLavoro + "Relaz.rtf"));
+    EXPECT_EQ(l.sollSlu->n[0], 20000.0);  // the loads as the user gave them
+}
+
+}  // namespace
