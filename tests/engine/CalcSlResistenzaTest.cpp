@@ -334,15 +334,8 @@ TEST(CalcSlPhiTest, TransitionPhiRisesWithTheTensileStrain) {
         for (double n : {-55000.0, -65000.0}) {
             SCOPED_TRACE(std::to_string(m.spirale) + " " + std::to_string(n));
             LavoroProva prova;
-            prova.opzioni.norma = kNormaACI318_08;
+            prova.materialeAci();
             prova.opzioni.opzioneCalcolo = m.spirale;
-            prova.mat.fck = 280.0;
-            prova.mat.fyd = 4200.0;
-            prova.mat.alfaRidFc = 0.85;
-            prova.mat.leggeCls = 1;
-            prova.mat.beta1 = 0.85;
-            prova.mat.esponenteParabola = 2.0;
-            prova.mat.epsCu = 0.003;
             prova.mat.phiTrazione = 0.9;
             prova.mat.phiStaffe = 0.65;
             prova.mat.phiSpirale = 0.75;
