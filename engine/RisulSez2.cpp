@@ -19,7 +19,8 @@ struct Scrittore {
     void operator()(float& x) { f.scriviFloat32(x); }
     void operator()(std::uint8_t& x) { f.scriviByte(x); }
     // n elements; an element the array does not hold is written as 0 (the
-    // counts of the engine never exceed the arrays).
+    // counts of the engine never exceed the arrays). The capacity is the
+    // reader's to check.
     template <typename T>
     void vettore(const std::vector<T>& a, std::int32_t n, std::int32_t /*capacita*/ = 0) {
         for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(n, 0)); ++i) {

@@ -15,7 +15,7 @@
 //
 // A durable file (the user's jobs, archives and settings) is forced to the
 // disk before the rename. A work file that the program writes again at every
-// run (results, load snapshot, saved view) is not: the rename still never
+// run (results, reports, load snapshot, saved view) is not: the rename still never
 // leaves a half-written file under the target's name, and a failed write,
 // close or rename is still reported.
 enum class ScritturaFile { Durevole, DiLavoro };
