@@ -26,8 +26,8 @@ constexpr int kTaglioTorsione = 21145;
 constexpr int kSleTensioniCls = 21156;
 constexpr int kSleTensioniAcciaio = 21148;
 constexpr int kSleFessurazione = 21157;
-constexpr int kBarreBordi14 = 21136;  // "Almeno 2 Fi >= 14 nei bordi"
-constexpr int kBarreBordi12 = 21135;  // "Almeno 2 Fi >= 12 nei bordi"
+constexpr int kBarreBordi14 = 21136;        // "Almeno 2 Fi >= 14 nei bordi"
+constexpr int kBarreBordi12 = 21135;        // "Almeno 2 Fi >= 12 nei bordi"
 constexpr int kFormatoNonEseguita = 21188;  // "%s: verifica non eseguita"
 // Ultimate checks (the serviceability ones are not listed in the summary of the ultimate combinations).
 constexpr int kChiaviSlu[] = {kDuttilita, kTaglio, kTorsione, kTaglioTorsione};

@@ -317,7 +317,8 @@ TEST_F(Calcoli, VectorsFileThatCannotBeWrittenIsSaid) {
     ASSERT_TRUE(r.mostrata(10317));
     bool conPercorso = false;
     for (const auto& b : r.boxes)
-        conPercorso = conPercorso || (b.chiave == 10317 && b.testo.find("VettRisult.ris") != std::string::npos);
+        conPercorso =
+            conPercorso || (b.chiave == 10317 && b.testo.find("VettRisult.ris") != std::string::npos);
     EXPECT_TRUE(conPercorso);
 }
 

@@ -1099,13 +1099,15 @@ TEST_F(OutSezRtfSSlTest, EdgeBarsOfASeismicBeamAreNotClaimed) {
         for (const auto& x : rr) {
             presenti = presenti || x.testo.rfind("Sono presenti", 0) == 0;
             mancanti = mancanti || x.testo.rfind("Non sono presenti", 0) == 0;
-            nonEseguita = nonEseguita || x.testo.find("nei bordi: verifica non eseguita") != std::string::npos;
+            nonEseguita =
+                nonEseguita || x.testo.find("nei bordi: verifica non eseguita") != std::string::npos;
         }
         EXPECT_FALSE(presenti);
         EXPECT_EQ(nonEseguita, c.chiave != 0);
         EXPECT_EQ(mancanti, c.dueBarre == 0);
         if (c.chiave != 0) {
-            EXPECT_EQ(cerca(rr, "ooooooooooooooooooooo    VERIFICHE TUTTE POSITIVE    oooooooooooooooooo"), nullptr);
+            EXPECT_EQ(cerca(rr, "ooooooooooooooooooooo    VERIFICHE TUTTE POSITIVE    oooooooooooooooooo"),
+                      nullptr);
         }
     }
     q.formaSez->tipoForma = TipoForma::Rettangolare;
