@@ -1,7 +1,8 @@
 // Ultimate verification of every combination, along the load ray and at
 // constant axial force: a 30 x 50 rectangle with 8 bars under 5000
 // combinations and a tee with two holes under 500. Items are combinations, so
-// the report gives the time per combination.
+// the report gives the time per combination. One load-ray verification of
+// the rectangle is also timed alone, one combination per iteration.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -165,8 +166,33 @@ void SezioneTForataNCostante(benchmark::State& stato) {
     esegui(stato, sezioneTForata, 0);
 }
 
+// One load-ray verification per iteration, the combinations of the rectangle
+// in turn, after one run has computed the axial points of the section.
+void VerificaRaggioRettangolo30x50Con8Barre(benchmark::State& stato) {
+    unitaTecniche = 1;
+    cartellaProvvisoria();
+    Sezione s;
+    rettangolo30x50Con8Barre(s);
+    ParametriCalcSl propri;
+    propri.metodoSL = 1;
+    CalcSl calcolo(s.parametri(), propri);
+    calcolo._verificheNew(0, 0);
+    int i = 0;
+    int nonTrovate = 0;
+    for (auto _ : stato) {
+        double inclinazione = 0.0;
+        std::uint8_t nulli = 0, trovato = 0;
+        benchmark::DoNotOptimize(calcolo.calcResistenzaDeviata(i, inclinazione, nulli, trovato));
+        if (trovato == 0) ++nonTrovate;
+        i = (i + 1) % s.slu.numComb;
+    }
+    stato.SetItemsProcessed(stato.iterations());
+    stato.counters["nonTrovate"] = nonTrovate;
+}
+
 }  // namespace
 
+BENCHMARK(VerificaRaggioRettangolo30x50Con8Barre)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Rettangolo30x50Con8Barre)->Unit(benchmark::kMillisecond);
 BENCHMARK(SezioneTForata)->Unit(benchmark::kMillisecond);
 BENCHMARK(Rettangolo30x50Con8BarreNCostante)->Unit(benchmark::kMillisecond);

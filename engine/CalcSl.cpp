@@ -81,10 +81,12 @@ CalcSl::CalcSl(const ParametriCalcComm& base, const ParametriCalcSl& propri)
       ParametriCalcSl(propri),
       forma(base.formaSez),
       baseSez(base.formaSez->base) {
-    sollSluCalc =
-        std::make_unique<DatiSoll>(proprietario, sollSlu->conTaglio, sollSlu->conTorsione, sollSlu->capacita);
+    // The object's own copy holds the combinations present, not the job's room.
+    sollSluCalc = std::make_unique<DatiSoll>(proprietario, sollSlu->conTaglio, sollSlu->conTorsione,
+                                             std::clamp(sollSlu->numComb, 0, sollSlu->capacita));
     sollSluCalc->copia(*sollSlu);
     sollSlu = sollSluCalc.get();
+    risultati->dimensionaCombinazioni(sollSlu->numComb);
     trasferisciCarichi();
 }
 

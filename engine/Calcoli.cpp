@@ -1,5 +1,6 @@
 #include "engine/Calcoli.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -13,9 +14,9 @@
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "foundations/NonDisponibile.h"
-#include "frame/Quarvo2Base.h"
 #include "foundations/Normativa.h"
 #include "foundations/TipiAcciaio.h"
+#include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
@@ -44,7 +45,9 @@ public:
     explicit CopiaCarichi(Quarvo2Base& w) : insiemi(w.insiemiSoll()) {
         for (std::size_t i = 0; i < insiemi.size(); ++i) {
             const DatiSoll& s = *insiemi[i];
-            copie[i] = std::make_unique<DatiSoll>(s.proprietario, s.conTaglio, s.conTorsione, s.capacita);
+            // Only the combinations present are converted, so only they are kept.
+            copie[i] = std::make_unique<DatiSoll>(s.proprietario, s.conTaglio, s.conTorsione,
+                                                  std::clamp(s.numComb, 0, s.capacita));
             copie[i]->copia(s);
         }
     }
@@ -139,6 +142,7 @@ int eseguiCalcolo(Quarvo2Base& w) {
     materialeDellaNorma(w);
 
     bool verificaFallita = false;
+    bool risultatiScritti = false;
     int primaNonRisolta = 0;
     {
         CopiaCarichi copia(w);
@@ -152,7 +156,9 @@ int eseguiCalcolo(Quarvo2Base& w) {
         w.nascondiNotizia();
         verificaFallita = r == 0;
         risultati->metodo = metodoCalcolo;
-        if (!verificaFallita) risultati->salvaDef(w.cartellaLavoro, kNomeRisultati, kEstRisultati);
+        // A results file that could not be written is said by salvaDef (10317).
+        if (!verificaFallita)
+            risultatiScritti = risultati->salvaDef(w.cartellaLavoro, kNomeRisultati, kEstRisultati);
     }
     w.ridisegna();
 
@@ -160,6 +166,8 @@ int eseguiCalcolo(Quarvo2Base& w) {
         avviso(kChiaveNonConverge);
         return 1;
     }
+    // Without its results file the run has nothing to report or show.
+    if (!risultatiScritti) return 1;
     if (w.outSez) {
         w.outSez->outRelazione(0);
         w.outSez->outDistinta();

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "foundations/Cartelle.h"
+#include "foundations/Messaggi.h"
 
 namespace {
 
@@ -17,9 +18,15 @@ struct Scrittore {
     void operator()(double& x) { f.scriviFloat64(x); }
     void operator()(float& x) { f.scriviFloat32(x); }
     void operator()(std::uint8_t& x) { f.scriviByte(x); }
+    // n elements; an element the array does not hold is written as 0 (the
+    // counts of the engine never exceed the arrays). The capacity is the
+    // reader's to check.
     template <typename T>
-    void vettore(std::vector<T>& a, std::int32_t n) {
-        for (std::int32_t i = 0; i < n; ++i) (*this)(a[static_cast<std::size_t>(i)]);
+    void vettore(const std::vector<T>& a, std::int32_t n, std::int32_t /*capacita*/ = 0) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(n, 0)); ++i) {
+            T x = i < a.size() ? a[i] : T{};
+            (*this)(x);
+        }
     }
 };
 
@@ -31,15 +38,20 @@ struct Lettore {
     void operator()(std::uint8_t& x) { f.leggiByte(x); }
     // A count beyond the capacity means a file not written by this program.
     template <typename T>
-    void vettore(std::vector<T>& a, std::int32_t& n) {
-        if (n < 0 || static_cast<std::size_t>(n) > a.size()) {
+    void vettore(std::vector<T>& a, std::int32_t& n, std::int32_t capacita) {
+        if (n < 0 || n > capacita) {
             n = 0;
             f.segnaErrore();
             return;
         }
-        for (std::int32_t i = 0; i < n; ++i) (*this)(a[static_cast<std::size_t>(i)]);
+        const auto conteggio = static_cast<std::size_t>(n);
+        if (a.size() < conteggio) a.resize(conteggio);
+        for (std::size_t i = 0; i < conteggio; ++i) (*this)(a[i]);
     }
 };
+
+// Bytes of "VettRisult.ris" per combination: one int32, 36 float64, one byte.
+constexpr std::uintmax_t kByteVettoriPerComb = 4 + 36 * 8 + 1;
 
 }  // namespace
 
@@ -49,9 +61,15 @@ RisulSez2::RisulSez2()
       yPuntiAsse(kMaxPuntiAsse),
       epsVertici(kMaxVertici),
       epsBarre(kMaxBarre) {
-    auto alloca = [](auto& v) { v.assign(kMaxCombinazioni, 0); };
-    visitaVettori(*this, alloca);
     esitiSoddisfatti();
+}
+
+void RisulSez2::dimensionaCombinazioni(int n) {
+    const auto righe = static_cast<std::size_t>(std::clamp(n, 0, kMaxCombinazioni));
+    auto dimensiona = [righe](auto& v) {
+        if (v.size() < righe) v.resize(righe);
+    };
+    visitaVettori(*this, dimensiona);
 }
 
 void RisulSez2::esitiSoddisfatti() {
@@ -122,8 +140,8 @@ void RisulSez2::visitaCampi(V& v) {
     v(caratReagente[4]);
     v(caratReagente[5]);
     v(nPuntiAsse);
-    v.vettore(xPuntiAsse, nPuntiAsse);
-    v.vettore(yPuntiAsse, nPuntiAsse);
+    v.vettore(xPuntiAsse, nPuntiAsse, kMaxPuntiAsse);
+    v.vettore(yPuntiAsse, nPuntiAsse, kMaxPuntiAsse);
     v(combTensMedia);
     v(tensMediaMax);
     v(afTesa);
@@ -136,9 +154,9 @@ void RisulSez2::visitaCampi(V& v) {
     v(combAfCompr);
     v(conArmMinima);
     v(numVerticiTens);
-    v.vettore(epsVertici, numVerticiTens);
+    v.vettore(epsVertici, numVerticiTens, kMaxVertici);
     v(numFerriTens);
-    v.vettore(epsBarre, numFerriTens);
+    v.vettore(epsBarre, numFerriTens, kMaxBarre);
     v(combFless);
     v(combNMax);
     v(combNTraz);
@@ -465,19 +483,19 @@ int RisulSez2::leggi(FileBinario& f) {
 }
 
 int RisulSez2::scriviVettori(const std::string& cartella) const {
+    const std::string percorso = unisciPercorso(cartella, kFileVettori);
     FileBinario f;
-    if (!f.apriScrittura(unisciPercorso(cartella, kFileVettori))) return 0;
-    f.scriviInt32(nComb);
-    const auto n = static_cast<std::size_t>(std::max(0, std::min(nComb, kMaxCombinazioni)));
-    auto scriviBlocco = [&](const auto& vettore) {
-        Scrittore s{f};
-        for (std::size_t i = 0; i < n; ++i) {
-            auto x = vettore[i];
-            s(x);
-        }
-    };
-    visitaVettori(*this, scriviBlocco);
-    return f.chiudi() ? 0 : -1;
+    bool ok = f.apriScrittura(percorso, ScritturaFile::DiLavoro);
+    if (ok) {
+        f.scriviInt32(nComb);
+        const std::int32_t n = std::clamp(nComb, 0, kMaxCombinazioni);
+        auto scriviBlocco = [&](const auto& vettore) { Scrittore{f}.vettore(vettore, n); };
+        visitaVettori(*this, scriviBlocco);
+        ok = f.chiudi();
+    }
+    if (ok) return 0;
+    errore(kChiaveFileNonScrivibile, percorso.c_str());
+    return -1;
 }
 
 void RisulSez2::invalidaFile(const std::string& cartella, const std::string& nome) {
@@ -487,13 +505,19 @@ void RisulSez2::invalidaFile(const std::string& cartella, const std::string& nom
 }
 
 bool RisulSez2::leggiVettori(const std::string& cartella) {
+    const std::string percorso = unisciPercorso(cartella, kFileVettori);
     FileBinario f;
-    if (!f.apriLettura(unisciPercorso(cartella, kFileVettori))) return false;
+    if (!f.apriLettura(percorso)) return false;
     std::int32_t n = 0;
     if (!f.leggiInt32(n) || n < 0 || n > kMaxCombinazioni) return false;
+    // A file too short for its count is refused before any vector changes.
+    std::error_code errore;
+    const std::uintmax_t lunghezza = std::filesystem::file_size(percorso, errore);
+    if (errore || lunghezza < 4 + kByteVettoriPerComb * static_cast<std::uintmax_t>(n)) return false;
     auto leggiBlocco = [&](auto& vettore) {
+        vettore.resize(static_cast<std::size_t>(n));
         Lettore l{f};
-        for (std::int32_t i = 0; i < n; ++i) l(vettore[static_cast<std::size_t>(i)]);
+        for (auto& x : vettore) l(x);
     };
     visitaVettori(*this, leggiBlocco);
     if (!f.buono()) return false;

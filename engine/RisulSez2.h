@@ -22,9 +22,16 @@ public:
     RisulSez2();
     int scrivi(FileBinario& f) override;
     int leggi(FileBinario& f) override;
+    // The results are written again by every run.
+    ScritturaFile tipoScrittura() const override { return ScritturaFile::DiLavoro; }
 
-    // Writes "VettRisult.ris" in the folder; 0 when it cannot be created,
-    // otherwise the result of the close (0 on success).
+    // Room for the per-combination vectors of n combinations (at most the
+    // capacity); existing rows are kept, new rows are 0. The record starts
+    // with none, so a run pays only for the combinations it has.
+    void dimensionaCombinazioni(int n);
+
+    // Writes "VettRisult.ris" in the folder: 0 when written; -1 when it could
+    // not be created or written, which is said (10317) with its path.
     int scriviVettori(const std::string& cartella) const;
     // Reads "VettRisult.ris"; false (vectors unchanged) when it cannot be
     // opened or is not a vectors file of this program.
@@ -385,7 +392,8 @@ public:
     std::vector<double> epsVertici;  // per vertex, numVerticiTens of them
     std::vector<double> epsBarre;    // per bar, numFerriTens of them
 
-    // --- per ultimate combination ("VettRisult.ris"), nComb used ---
+    // --- per ultimate combination ("VettRisult.ris"), nComb used; sized by
+    // dimensionaCombinazioni and by leggiVettori ---
     // 0 none, 1 resisting point, 2 tension beyond, 3 compression beyond, 4 null, 8 axial only
     std::vector<std::int32_t> tipoVerificaComb;
     std::vector<double> moduloRComb;

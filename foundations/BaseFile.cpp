@@ -16,7 +16,7 @@ bool BaseFile::salvaDef(const std::string& cartella, const std::string& nome, co
                         int /*flag*/) {
     const std::string percorso = percorsoRecord(cartella, nome, estensione);
     FileBinario f;
-    bool ok = f.apriScrittura(percorso);
+    bool ok = f.apriScrittura(percorso, tipoScrittura());
     if (ok) {
         f.scriviFloat32(versioneDati);
         scrivi(f);

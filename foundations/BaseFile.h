@@ -16,6 +16,9 @@ public:
 
     virtual int scrivi(FileBinario& f) = 0;
     virtual int leggi(FileBinario& f) = 0;
+    // How salvaDef writes the file: durable, unless the object is a work file
+    // written again at every run.
+    virtual ScritturaFile tipoScrittura() const { return ScritturaFile::Durevole; }
     // Older layout with 16-bit integers.
     virtual int leggiDos(FileBinario&) { return 1; }
 

@@ -104,7 +104,7 @@ void FDC::ripristinaVista() {
 
 void FDC::scriviVista(const std::string& cartella, const std::string& nome) const {
     FileBinario f;
-    if (!f.apriScrittura(percorsoRecord(cartella, nome, kEstensioneVista))) return;
+    if (!f.apriScrittura(percorsoRecord(cartella, nome, kEstensioneVista), ScritturaFile::DiLavoro)) return;
     scriviDati(f, vistaCorrente());
     f.scriviInt32(origineDispositivo.x);
     f.scriviInt32(origineDispositivo.y);

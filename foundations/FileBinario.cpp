@@ -73,9 +73,10 @@ int creaFileTemporaneo(const std::string& percorso, std::string& temporaneo) {
     return -1;
 }
 
-bool FileBinario::apriScrittura(const std::string& percorso) {
+bool FileBinario::apriScrittura(const std::string& percorso, ScritturaFile tipo) {
     if (file) return false;
     percorsoFinale = percorso;
+    suDisco = tipo == ScritturaFile::Durevole;
     const int fd = creaFileTemporaneo(percorso, percorsoTemporaneo);
     if (fd < 0) return false;
     file = ::fdopen(fd, "wb");
@@ -96,7 +97,7 @@ bool FileBinario::chiudi() {
         file = nullptr;
         return !fallito;
     }
-    bool ok = !fallito && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    bool ok = !fallito && std::fflush(file) == 0 && (!suDisco || ::fsync(::fileno(file)) == 0);
     ok = (std::fclose(file) == 0) && ok;
     file = nullptr;
     scrittura = false;

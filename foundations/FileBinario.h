@@ -12,6 +12,14 @@
 // Writing goes to a temporary file in the target's folder; chiudi() renames it
 // over the target only when every write succeeded, so a failed save never
 // destroys the previous file.
+//
+// A durable file (the user's jobs, archives and settings) is forced to the
+// disk before the rename. A work file that the program writes again at every
+// run (results, reports, load snapshot, saved view) is not: the rename still never
+// leaves a half-written file under the target's name, and a failed write,
+// close or rename is still reported.
+enum class ScritturaFile { Durevole, DiLavoro };
+
 class FileBinario {
 public:
     FileBinario() = default;
@@ -21,7 +29,7 @@ public:
 
     bool apriLettura(const std::string& percorso);
     // Fails when the folder cannot take a new file or the target exists and is read-only.
-    bool apriScrittura(const std::string& percorso);
+    bool apriScrittura(const std::string& percorso, ScritturaFile tipo = ScritturaFile::Durevole);
     // Closes; for writing, commits the file. True when everything succeeded.
     bool chiudi();
     // Drops a file being written, leaving the target untouched.
@@ -71,6 +79,7 @@ private:
     std::FILE* file = nullptr;
     bool scrittura = false;
     bool fallito = false;
+    bool suDisco = true;
     std::string percorsoFinale;
     std::string percorsoTemporaneo;
 };

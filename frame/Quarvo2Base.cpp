@@ -166,7 +166,7 @@ std::string Quarvo2Base::fileAzioni() const { return cartellaLavoro + "dati.az_"
 bool Quarvo2Base::salvaAzioni() {
     const std::string percorso = fileAzioni();
     FileBinario f;
-    bool ok = f.apriScrittura(percorso);
+    bool ok = f.apriScrittura(percorso, ScritturaFile::DiLavoro);
     if (ok) {
         f.scriviFloat32(versioneDati);
         for (DatiSoll* s : insiemiSoll()) s->scrivi(f);

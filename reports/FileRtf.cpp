@@ -284,7 +284,8 @@ void FileRtf::testoCellaSimboli(TabellaRtf& tabella, int riga, int colonna, cons
 int FileRtf::salva() {
     const std::string rtf = testoRtf(*documento);
     FileBinario f;
-    bool ok = f.apriScrittura(nomeFile);
+    // A report is written again from the results whenever it is asked for.
+    bool ok = f.apriScrittura(nomeFile, ScritturaFile::DiLavoro);
     if (ok) {
         f.scriviBytes(rtf.data(), rtf.size());
         ok = f.chiudi();

@@ -144,6 +144,12 @@ class OutSezRtfS : public OutputBase {
     double nCombUtente(int comb) const;
     // One line per check not carried out (soloSlu: the ultimate ones only).
     void righeNonEseguite(FileRtf& f, bool soloSlu);
+    // The line of one check not carried out (its label key).
+    void rigaNonEseguita(FileRtf& f, int aCapo, int chiave);
+    // The edge bars of a seismic beam apply to the job and were not looked
+    // for; the label of that check, by code.
+    bool barreBordiNonVerificate() const;
+    int chiaveBarreBordi() const;
     // The factor line of an axial check when it is below the bending factor.
     void fattoreAssiale(FileRtf& f, const char* azioni, double fattore);
     virtual int verificaEpsTAci(FileRtf& f);

@@ -6,6 +6,7 @@
 #include "foundations/Normativa.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
+#include "model/FormaSez.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
 
@@ -25,6 +26,8 @@ constexpr int kTaglioTorsione = 21145;
 constexpr int kSleTensioniCls = 21156;
 constexpr int kSleTensioniAcciaio = 21148;
 constexpr int kSleFessurazione = 21157;
+constexpr int kBarreBordi14 = 21136;        // "Almeno 2 Fi >= 14 nei bordi"
+constexpr int kBarreBordi12 = 21135;        // "Almeno 2 Fi >= 12 nei bordi"
 constexpr int kFormatoNonEseguita = 21188;  // "%s: verifica non eseguita"
 // Ultimate checks (the serviceability ones are not listed in the summary of the ultimate combinations).
 constexpr int kChiaviSlu[] = {kDuttilita, kTaglio, kTorsione, kTaglioTorsione};
@@ -60,6 +63,28 @@ void OutSezRtfS::elencaNonEseguite() {
     if (norma <= kUltimaNormaSle)
         for (int chiave : {kSleTensioniCls, kSleTensioniAcciaio, kSleFessurazione})
             nonEseguite.push_back(chiave);
+    if (barreBordiNonVerificate()) nonEseguite.push_back(chiaveBarreBordi());
+}
+
+// The two bars of the least diameter at the top and bottom edges of a beam
+// under the seismic rules: the verification finds them missing only when the
+// section has no bars at all; with bars they are not looked for.
+bool OutSezRtfS::barreBordiNonVerificate() const {
+    const RisulSez2& r = *risultati;
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    const int tipo = formaSez ? formaSez->tipoForma : 0;
+    return r.metodo == kMetodoStatiLimite && norma < kSogliaNormeAmericane && r.trave != 0 &&
+           regoleSismicheBordi() && tipo != TipoForma::Circolare && tipo != TipoForma::CircolareCava &&
+           r.dueBarreBordi != 0;
+}
+
+int OutSezRtfS::chiaveBarreBordi() const {
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    return norma == kNormaNTC2008 || norma == kNormaNTC2018 ? kBarreBordi14 : kBarreBordi12;
+}
+
+void OutSezRtfS::rigaNonEseguita(FileRtf& f, int aCapo, int chiave) {
+    f.scrivi(aCapo, "%s", leggiMessaggio(kFormatoNonEseguita, testoMessaggio(chiave)).c_str());
 }
 
 bool OutSezRtfS::nonEseguita(int chiave) const {
@@ -72,7 +97,7 @@ void OutSezRtfS::righeNonEseguite(FileRtf& f, bool soloSlu) {
         if (soloSlu &&
             std::find(std::begin(kChiaviSlu), std::end(kChiaviSlu), chiave) == std::end(kChiaviSlu))
             continue;
-        f.scrivi(aCapo, "%s", leggiMessaggio(kFormatoNonEseguita, testoMessaggio(chiave)).c_str());
+        rigaNonEseguita(f, aCapo, chiave);
         aCapo = 1;
     }
 }

@@ -234,9 +234,10 @@ void OutSezRtfS::bordiTrave(FileRtf& f) {
             r.esitoArmLong = kEsitoBordi;
         }
     }
+    // Only their absence is established (a beam without bars); their presence
+    // is not looked for, and the report never says they are there.
     if (r.dueBarreBordi) {
-        f.scrivi(1, ntc ? "Sono presenti almeno due barre \xD8 >= 14mm nei bordi superiore ed inferiore."
-                        : "Sono presenti almeno due barre \xD8 >= 12mm nei bordi superiore ed inferiore.");
+        rigaNonEseguita(f, 1, chiaveBarreBordi());
     } else {
         f.scrivi(1,
                  ntc ? "Non sono presenti almeno due barre \xD8 >= 14mm nei bordi superiore od inferiore."

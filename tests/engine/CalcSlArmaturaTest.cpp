@@ -134,14 +134,7 @@ TEST_F(CalcSlArmaturaTest, NtcMinimumOfRectangularBeam) {
 TEST_F(CalcSlArmaturaTest, AciMinimumOfRectangularBeam) {
     for (double d : {16.0, 12.0}) {
         LavoroProva prova;
-        prova.opzioni.norma = kNormaACI318_08;
-        prova.mat.fck = 280.0;
-        prova.mat.fyd = 4200.0;
-        prova.mat.alfaRidFc = 0.85;
-        prova.mat.leggeCls = 1;
-        prova.mat.beta1 = 0.85;
-        prova.mat.esponenteParabola = 2.0;
-        prova.mat.epsCu = 0.003;
+        prova.materialeAci();
         prova.ferriRettangolo(3, d, 4.0);
         prova.combinazione(0.0, 5e5, 0.0);
         const LavoroCalcolo l = prova.lavoro();

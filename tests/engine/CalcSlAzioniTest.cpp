@@ -112,6 +112,7 @@ TEST_F(CalcSlAzioniTest, MinimumEccentricityAppliesByElementAndSign) {
         job.opzioni.elemCostr = k.elemCostr;
         job.slu.numComb = 0;
         job.combinazione(k.n, 50000.0, 100000.0);
+        job.risultati.dimensionaCombinazioni(1);
         job.risultati.mxiEccComb[0] = 0.0;
         auto c = calcolo();
         ASSERT_EQ(c->_verificheNew(0, 0), 1);

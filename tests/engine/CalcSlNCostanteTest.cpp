@@ -329,3 +329,52 @@ TEST_F(CalcSlNCostanteTest, MinimumEccentricityMovesACentredLoadOffTheAxis) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three bars of an unsymmetric layout: the pure-compression point carries a
+// moment, so the domain's axis leaves the N axis as soon as N is not 0.
+void armaturaAsimmetrica(LavoroProva& l) {
+    l.ferri.numFerri = 0;
+    l.ferro(-10.0, -20.0, 20.0);
+    l.ferro(-2.0, -20.0, 20.0);
+    l.ferro(10.0, 20.0, 14.0);
+}
+
+// At N = 0 the axis point is the origin, whatever the combination checked
+// before: the factor is the one the combination has alone, and the load ray
+// (which stays in the plane N = 0) gives the same factor independently.
+TEST_F(CalcSlNCostanteTest, NoAxialForceMeasuresFromTheOriginAfterACompressedCombination) {
+    armaturaAsimmetrica(job);
+    job.combinazione(-200000.0, -250000.0, 90000.0);
+    job.combinazione(0.0, 150000.0, 40000.0);
+    auto c = calcolo();
+    fattoreN(*c, 0);
+    ASSERT_GT(std::hypot(r.mxi0Comb[0], r.myi0Comb[0]), 20000.0);  // far from the origin
+    const double f = fattoreN(*c, 1);
+    EXPECT_DOUBLE_EQ(r.mxi0Comb[1], 0.0);
+    EXPECT_DOUBLE_EQ(r.myi0Comb[1], 0.0);
+    EXPECT_NEAR(r.moduloSComb[1], std::hypot(150000.0, 40000.0), 1e-6);
+    EXPECT_NEAR(f, fattoreN(*calcolo(), 1), f * 1e-12);
+    EXPECT_NEAR(f, fattoreRaggio(*c, 1), f * 1e-3);
+}
+
+// Divisions by an axial force that may be nil. Without bars the pure-tension
+// resultant is 0: a tensile N finds no cut and no axis point is made of 0 / 0.
+// A combination without axial force whose moments lie on the axis (below
+// 1 kg cm) has nothing to resist: the factor of a null combination, not N / 0.
+TEST_F(CalcSlNCostanteTest, NilAxialForcesGiveNoDivisionByZero) {
+    job.combinazione(5000.0, 200000.0, 0.0);
+    job.combinazione(0.0, 0.5, -0.3);
+    auto c = calcolo();
+    ASSERT_DOUBLE_EQ(c->nT, 0.0);
+    EXPECT_DOUBLE_EQ(fattoreN(*c, 0, 0), -1.0);
+    EXPECT_DOUBLE_EQ(r.mxi0Comb[0], 0.0);
+    EXPECT_DOUBLE_EQ(r.myi0Comb[0], 0.0);
+
+    const double f = fattoreN(*c, 1);
+    EXPECT_DOUBLE_EQ(f, 60.0);
+    EXPECT_EQ(r.tipoVerificaComb[1], 8);
+}
+
+}  // namespace

@@ -316,3 +316,51 @@ TEST(CalcSlPuntiAssiali, PureCompressionDoesNotMoveWhenTheCircleTurns) {
 }
 
 }  // namespace
+
+namespace {
+
+// American family (ACI 318-08 9.3.2): the factor is phi times the ratio of the
+// resisting to the acting vector, phi of the largest bar strain et of the plane
+// found: 0.65 tied (0.75 spiral) up to the yield strain ety, 0.90 from 0.005,
+// and linear between, rising with et: phi = 0.65 + 0.25 (et - ety) / (0.005 - ety).
+// The compressions are chosen so that et falls well inside the transition and
+// away from its middle, where a reversed interpolation would give other values.
+TEST(CalcSlPhiTest, TransitionPhiRisesWithTheTensileStrain) {
+    const struct {
+        int spirale;
+        double phiC;
+    } membri[] = {{0, 0.65}, {1, 0.75}};
+    for (const auto& m : membri) {
+        for (double n : {-55000.0, -65000.0}) {
+            SCOPED_TRACE(std::to_string(m.spirale) + " " + std::to_string(n));
+            LavoroProva prova;
+            prova.materialeAci();
+            prova.opzioni.opzioneCalcolo = m.spirale;
+            prova.mat.phiTrazione = 0.9;
+            prova.mat.phiStaffe = 0.65;
+            prova.mat.phiSpirale = 0.75;
+            prova.mat.epsTy = 0.002;
+            prova.mat.epsTt = 0.005;
+            prova.ferriRettangolo(3, 16.0, 4.0);
+            prova.combinazione(n, 1500000.0, 0.0);
+            const LavoroCalcolo l = prova.lavoro();
+            CalcSl c(parametriCalcComm(l), parametriCalcSl(l));
+            double t = 0.0;
+            std::uint8_t nulli = 0, trovato = 0;
+            const double f = c.calcResistenzaDeviata(0, t, nulli, trovato);
+            ASSERT_EQ(trovato, 1);
+            double et = -1.0;
+            for (int j = 0; j < prova.ferri.numFerri; ++j) et = std::max(et, c.epsFerri[j]);
+            const double quota = (et - 0.002) / (0.005 - 0.002);
+            ASSERT_GT(quota, 0.05);
+            ASSERT_LT(quota, 0.95);
+            ASSERT_GT(std::fabs(quota - 0.5), 0.05);
+            const double phi = m.phiC + (0.9 - m.phiC) * quota;
+            EXPECT_NEAR(c.phiR, phi, 1e-12);
+            const RisulSez2& r = prova.risultati;
+            EXPECT_NEAR(f, phi * r.moduloRComb[0] / r.moduloSComb[0], 1e-12);
+        }
+    }
+}
+
+}  // namespace

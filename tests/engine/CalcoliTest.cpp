@@ -287,3 +287,80 @@ TEST_F(Calcoli, ViewerRunnerRefusesAMissingMaterial) {
 }
 
 }  // namespace
+
+namespace {
+
+// A results file that cannot be written is said (10317) and the run stops
+// there: no report and no "Calcoli eseguiti", which the same job gets once
+// the file can be written.
+TEST_F(Calcoli, ResultsFileThatCannotBeWrittenEndsTheRunWithItsMessage) {
+    combinazione(*w.sollSlu, 20000, 8000, 0);
+    fs::create_directories(w.cartellaLavoro + "risult.ris/occupato");
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_TRUE(r.mostrata(10317));
+    EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "Relaz.rtf"));
+
+    fs::remove_all(w.cartellaLavoro + "risult.ris");
+    r.boxes.clear();
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_FALSE(r.mostrata(10317));
+    EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_TRUE(fs::exists(w.cartellaLavoro + "Relaz.rtf"));
+}
+
+// The per-combination file that cannot be written is said with its path.
+TEST_F(Calcoli, VectorsFileThatCannotBeWrittenIsSaid) {
+    combinazione(*w.sollSlu, 20000, 8000, 0);
+    fs::create_directories(w.cartellaLavoro + "VettRisult.ris/occupato");
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    ASSERT_TRUE(r.mostrata(10317));
+    bool conPercorso = false;
+    for (const auto& b : r.boxes)
+        conPercorso =
+            conPercorso || (b.chiave == 10317 && b.testo.find("VettRisult.ris") != std::string::npos);
+    EXPECT_TRUE(conPercorso);
+}
+
+}  // namespace
+
+namespace {
+
+// The job of one combination on the real road: saved, opened through the
+// program's open command, calculated, and the results files read back. The
+// per-combination file holds that one combination (4 + 293 bytes), the
+// results record its governing values, and the report is written.
+TEST_F(Calcoli, OneCombinationThroughTheRealOpen) {
+    combinazione(*w.sollSlu, 20000, 8000, 0);
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+
+    FinestraCalcolo l;
+    l.cartellaProgramma = t.percorso();
+    l.creaOggettiLavoro();
+    l.inizializzaLavoro();
+    const std::string file = w.fileLavoro;
+    l.apriLavoro(&file);
+    ASSERT_EQ(l.fileLavoro, w.fileLavoro);
+    ASSERT_EQ(l.sollSlu->numComb, 1);
+    l.metodoSL = 1;
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_FALSE(r.mostrata(10317));
+
+    EXPECT_EQ(fs::file_size(l.cartellaLavoro + "VettRisult.ris"), 4u + 293u);
+    RisulSez2 risultati;
+    ASSERT_EQ(risultati.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_EQ(risultati.metodo, 1);
+    EXPECT_EQ(risultati.combFless, 1);
+    EXPECT_GT(risultati.fattSicurezza, 1.0);
+    ASSERT_TRUE(risultati.leggiVettori(l.cartellaLavoro));
+    EXPECT_EQ(risultati.nComb, 1);
+    ASSERT_EQ(risultati.sicComb.size(), 1u);
+    EXPECT_DOUBLE_EQ(risultati.sicComb[0], risultati.fattSicurezza);
+    EXPECT_DOUBLE_EQ(risultati.nSComb[0], -20000.0);  // the engine's convention
+    EXPECT_TRUE(fs::exists(l.cartellaLavoro + "Relaz.rtf"));
+    EXPECT_EQ(l.sollSlu->n[0], 20000.0);  // the loads as the user gave them
+}
+
+}  // namespace

@@ -95,6 +95,17 @@ void LavoroProva::materiale(int norma, double rck, int classeCls, int acciaio) {
                               mat.Es, mat.epsSu, mat.K, mat.coeN, tensAmmAcc, tensAmmStaffe);
 }
 
+void LavoroProva::materialeAci() {
+    opzioni.norma = kNormaACI318_08;
+    mat.fck = 280.0;
+    mat.fyd = 4200.0;
+    mat.alfaRidFc = 0.85;
+    mat.leggeCls = 1;
+    mat.beta1 = 0.85;
+    mat.esponenteParabola = 2.0;
+    mat.epsCu = 0.003;
+}
+
 void LavoroProva::combinazione(double n, double mx, double my, double tx, double ty, double mt) {
     const auto i = static_cast<std::size_t>(slu.numComb++);
     slu.n[i] = n;

@@ -34,6 +34,9 @@ class LavoroProva {
     void ferriRettangolo(int nx, double diametro, double c);
     // Material of the code from Rck (kg/cm2), its class code and bar grade.
     void materiale(int norma, double rck, int classeCls, int acciaio);
+    // ACI 318-08 with f'c = 280 and fy = 4200 kg/cm2, the parabola law with
+    // beta1 0.85 and an ultimate strain of 0.003.
+    void materialeAci();
     // One ultimate combination in the engine's convention (kg, kg*cm).
     void combinazione(double n, double mx, double my, double tx = 0.0, double ty = 0.0, double mt = 0.0);
     // count combinations spread by a fixed pseudo-random sequence: N in [nMin,

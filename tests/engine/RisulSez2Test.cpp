@@ -116,16 +116,102 @@ TEST(RisulSez2, RoundTripGivesBackEveryByte) {
     EXPECT_EQ(leggiByteFile(t.file("b.ris")), atteso);
 }
 
+// Each counted array at its capacity is read back; one more element is
+// refused although the file holds every element its counts announce (the
+// writer does not stop at the capacity, so the file is whole).
 TEST(RisulSez2, CountsBeyondTheCapacitiesAreRefused) {
     TestCartella t;
+    const struct {
+        const char* nome;
+        int np, nv, nb;
+    } casi[] = {
+        {"axis crossings", RisulSez2::kMaxPuntiAsse, 0, 0},
+        {"vertex values", 0, RisulSez2::kMaxVertici, 0},
+        {"bar values", 0, 0, RisulSez2::kMaxBarre},
+    };
+    for (const auto& c : casi) {
+        for (int oltre : {0, 1}) {
+            SCOPED_TRACE(std::string(c.nome) + (oltre ? " beyond the capacity" : " at the capacity"));
+            RisulSez2 r;
+            r.nPuntiAsse = c.np + (c.np ? oltre : 0);
+            r.numVerticiTens = c.nv + (c.nv ? oltre : 0);
+            r.numFerriTens = c.nb + (c.nb ? oltre : 0);
+            r.combFless = 7;
+            ASSERT_TRUE(r.salvaDef(t.percorso(), "risult", "ris"));
+            const auto b = leggiByteFile(t.file("risult.ris"));
+            ASSERT_EQ(b.size(),
+                      kTesta + 2115 + 8 * (2 * r.nPuntiAsse + r.numVerticiTens + r.numFerriTens) + 2);
+            RisulSez2 letto;
+            EXPECT_EQ(letto.caricaDef(t.percorso(), "risult", "ris"), oltre ? 0 : 1);
+            EXPECT_EQ(letto.combFless, oltre ? 0 : 7);
+        }
+    }
+}
+
+// The vectors file: 5000 combinations are read, 5001 are refused although the
+// file holds all of them; a file shorter than its count leaves the vectors as
+// they were.
+TEST(RisulSez2, VectorsFileBeyondTheCapacityOrShortIsRefused) {
+    TestCartella t;
+    for (int n : {RisulSez2::kMaxCombinazioni, RisulSez2::kMaxCombinazioni + 1}) {
+        SCOPED_TRACE(n);
+        std::vector<unsigned char> b(4 + 293 * static_cast<std::size_t>(n), 0);
+        std::memcpy(b.data(), &n, 4);
+        b[4] = 8;  // tipoVerificaComb[0]
+        scriviByteFile(t.file("VettRisult.ris"), b);
+        RisulSez2 letto;
+        const bool atteso = n <= RisulSez2::kMaxCombinazioni;
+        EXPECT_EQ(letto.leggiVettori(t.percorso()), atteso);
+        EXPECT_EQ(letto.nComb, atteso ? n : 0);
+        EXPECT_EQ(letto.tipoVerificaComb.empty() ? 0 : letto.tipoVerificaComb[0], atteso ? 8 : 0);
+    }
+
     RisulSez2 r;
-    ASSERT_TRUE(r.salvaDef(t.percorso(), "risult", "ris"));
-    auto b = leggiByteFile(t.file("risult.ris"));
-    const std::int32_t troppi = 51;
-    std::memcpy(&b[kTesta + 194], &troppi, 4);
-    scriviByteFile(t.file("risult.ris"), b);
+    r.nComb = 2;
+    r.dimensionaCombinazioni(2);
+    r.sicComb = {1.5, 2.5};
+    ASSERT_EQ(r.scriviVettori(t.percorso()), 0);
+    auto b = leggiByteFile(t.file("VettRisult.ris"));
+    const std::int32_t tre = 3;
+    std::memcpy(b.data(), &tre, 4);
+    scriviByteFile(t.file("VettRisult.ris"), b);
     RisulSez2 letto;
-    EXPECT_EQ(letto.caricaDef(t.percorso(), "risult", "ris"), 0);
+    letto.nComb = 1;
+    letto.dimensionaCombinazioni(1);
+    letto.sicComb[0] = 9.0;
+    EXPECT_FALSE(letto.leggiVettori(t.percorso()));
+    EXPECT_EQ(letto.nComb, 1);
+    ASSERT_EQ(letto.sicComb.size(), 1u);
+    EXPECT_EQ(letto.sicComb[0], 9.0);
+}
+
+// A vectors file that cannot be written is said with its path, never taken
+// for written.
+TEST(RisulSez2, VectorsFileThatCannotBeWrittenIsSaid) {
+    TestCartella t;
+    RisponditoreTest risposte;
+    RisulSez2 r;
+    EXPECT_EQ(r.scriviVettori(t.file("assente/")), -1);
+    ASSERT_TRUE(risposte.mostrata(kChiaveFileNonScrivibile));
+    EXPECT_NE(risposte.boxes.back().testo.find("assente/VettRisult.ris"), std::string::npos);
+}
+
+// A fresh record holds no per-combination rows; a run sizes them to its
+// combinations, keeping the rows it already has.
+TEST(RisulSez2, CombinationRowsAreSizedToTheCombinationsPresent) {
+    RisulSez2 r;
+    EXPECT_TRUE(r.sicComb.empty());
+    EXPECT_TRUE(r.coeffAsseComb[2].empty());
+    r.dimensionaCombinazioni(1);
+    r.sicComb[0] = 3.0;
+    r.dimensionaCombinazioni(4);
+    EXPECT_EQ(r.sicComb.size(), 4u);
+    EXPECT_EQ(r.eccOkComb.size(), 4u);
+    EXPECT_EQ(r.cotTetaComb.size(), 4u);
+    EXPECT_EQ(r.sicComb[0], 3.0);
+    EXPECT_EQ(r.sicComb[3], 0.0);
+    r.dimensionaCombinazioni(RisulSez2::kMaxCombinazioni + 10);
+    EXPECT_EQ(r.tipoVerificaComb.size(), static_cast<std::size_t>(RisulSez2::kMaxCombinazioni));
 }
 
 TEST(RisulSez2, InitialAndResetValues) {
@@ -154,6 +240,7 @@ TEST(RisulSez2, VectorsFile) {
     EXPECT_EQ(leggiByteFile(t.file("VettRisult.ris")).size(), 4u);
 
     r.nComb = 3;
+    r.dimensionaCombinazioni(3);
     r.tipoVerificaComb[0] = 1;
     r.tipoVerificaComb[1] = 8;
     r.tipoVerificaComb[2] = 4;

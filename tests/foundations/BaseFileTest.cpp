@@ -12,6 +12,8 @@ namespace {
 // A tiny record: int16, float64, 8-character text.
 struct RecordProva : BaseFile {
     RecordProva() : BaseFile(nullptr) {}
+    ScritturaFile tipo = ScritturaFile::Durevole;
+    ScritturaFile tipoScrittura() const override { return tipo; }
     std::int16_t a = 0;
     double b = 0.0;
     std::string c;
@@ -36,16 +38,20 @@ const std::vector<unsigned char> kImmagine = {
     'a',  'b',  'c',  0,    0,    0,    0,    0,     // text of 8
     0x01, 0x00};                                     // trailer
 
+// A durable file and a work file (not forced to disk) hold the same bytes.
 TEST(BaseFile, WritesTheGoldenImage) {
-    TestCartella t;
-    RisponditoreTest r;
-    RecordProva rec;
-    rec.a = 12345;
-    rec.b = 1.5;
-    rec.c = "abc";
-    ASSERT_TRUE(rec.salvaDef(t.percorso(), "prova", "def"));
-    EXPECT_EQ(leggiByteFile(t.file("prova.def")), kImmagine);
-    EXPECT_TRUE(r.boxes.empty());
+    for (ScritturaFile tipo : {ScritturaFile::Durevole, ScritturaFile::DiLavoro}) {
+        TestCartella t;
+        RisponditoreTest r;
+        RecordProva rec;
+        rec.tipo = tipo;
+        rec.a = 12345;
+        rec.b = 1.5;
+        rec.c = "abc";
+        ASSERT_TRUE(rec.salvaDef(t.percorso(), "prova", "def"));
+        EXPECT_EQ(leggiByteFile(t.file("prova.def")), kImmagine);
+        EXPECT_TRUE(r.boxes.empty());
+    }
 }
 
 TEST(BaseFile, ExtensionWithOrWithoutDotAndFolderWithOrWithoutSlash) {
@@ -104,8 +110,11 @@ TEST(BaseFile, UnwritableFolderIsReportedBy10317) {
     EXPECT_NE(r.boxes[0].testo.find(cartella + "/prova.def"), std::string::npos);
 }
 
-// A save that fails half-way (the disk full) leaves the previous file intact.
-TEST(BaseFile, FailedWriteKeepsThePreviousFile) {
+// A save that fails half-way (the disk full) leaves the previous file intact,
+// whether the file is durable or a work file.
+class BaseFileScrittura : public ::testing::TestWithParam<ScritturaFile> {};
+
+TEST_P(BaseFileScrittura, FailedWriteKeepsThePreviousFile) {
     TestCartella t;
     RisponditoreTest r;
     scriviByteFile(t.file("prova.def"), kImmagine);
@@ -115,6 +124,7 @@ TEST(BaseFile, FailedWriteKeepsThePreviousFile) {
             return 1;
         }
     } grande;
+    grande.tipo = GetParam();
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit vecchio{};
     ::getrlimit(RLIMIT_FSIZE, &vecchio);
@@ -134,6 +144,9 @@ TEST(BaseFile, FailedWriteKeepsThePreviousFile) {
     }
     EXPECT_EQ(file, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(DurevoleEDiLavoro, BaseFileScrittura,
+                         ::testing::Values(ScritturaFile::Durevole, ScritturaFile::DiLavoro));
 
 TEST(FileBinario, FixedTextIsCutToItsWidth) {
     TestCartella t;

@@ -509,9 +509,19 @@ TEST_F(MaterialeTest, CalcPhiUnderACI31808) {
         int tipo;
         double phi;
     };
-    // ACI 318-08 9.3.2: 0.90 tension-controlled, 0.65 tied, 0.75 spiral, linear between.
-    const Caso casi[] = {{0.005, 0, 0.9},   {0.01, 1, 0.9},     {0.0014, 0, 0.65}, {0.001, 0, 0.65},
-                         {0.0014, 1, 0.75}, {0.0032, 0, 0.775}, {0.0032, 1, 0.825}};
+    // ACI 318-08 9.3.2: 0.90 tension-controlled, 0.65 tied, 0.75 spiral, linear between,
+    // rising with the strain (R9.3.2: phi = 0.65 + 0.25 (et - ety) / (0.005 - ety)); the
+    // middle of the transition (0.0032) cannot tell the direction, 0.002 and 0.0045 can:
+    // 0.65 + 0.25 x 0.0006 / 0.0036 = 0.691667, 0.75 + 0.15 x 0.0031 / 0.0036 = 0.879167.
+    const Caso casi[] = {{0.005, 0, 0.9},
+                         {0.01, 1, 0.9},
+                         {0.0014, 0, 0.65},
+                         {0.001, 0, 0.65},
+                         {0.0014, 1, 0.75},
+                         {0.0032, 0, 0.775},
+                         {0.0032, 1, 0.825},
+                         {0.002, 0, 0.65 + 0.25 * 0.0006 / 0.0036},
+                         {0.0045, 1, 0.75 + 0.15 * 0.0031 / 0.0036}};
     for (const auto& c : casi) EXPECT_NEAR(m.calcPhi(c.eps, c.tipo), c.phi, 1e-12) << c.eps << " " << c.tipo;
 }
 

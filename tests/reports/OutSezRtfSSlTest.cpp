@@ -1053,9 +1053,64 @@ TEST_F(OutSezRtfSSlTest, CompressedBeamPrintsOnlyTheEdgeBars) {
         "Area cls=1500.00 cm\xB2, fyk=0.00 MPa|0",
         "Armatura tesa     : Af=6.00 cm\xB2; r=0.004000|0",
         "Verifiche positive:  1.4/fyk < r < 7/fyk.|0",
-        "Sono presenti almeno due barre \xD8 >= 12mm nei bordi superiore ed inferiore.|0",
+        "Almeno 2 Fi >= 12 nei bordi: verifica non eseguita|0",
         "VERIFICHE POSITIVE|0"};
     EXPECT_EQ(lette, attese);
+}
+
+// The edge bars of a seismic beam are found missing only when the beam has no
+// bars; with bars they are not looked for, so the report never says they are
+// there: the block says the check was not carried out (14 mm under codes 2
+// and 3, 12 mm under the others), the check joins those not carried out and
+// the verdict is not "all satisfied". Without the seismic rules, or for a
+// round section or a column, there is no such check.
+TEST_F(OutSezRtfSSlTest, EdgeBarsOfASeismicBeamAreNotClaimed) {
+    const struct {
+        const char* nome;
+        int norma, normSism, trave, tipoForma;
+        std::uint8_t dueBarre;
+        int chiave;  // 0: not listed as not carried out
+    } casi[] = {
+        {"NTC seismic beam", 3, 2, 1, TipoForma::Rettangolare, 1, 21136},
+        {"older seismic rules, 12 mm", 1, 1, 1, TipoForma::Rettangolare, 1, 21135},
+        {"no seismic rules", 3, 0, 1, TipoForma::Rettangolare, 1, 0},
+        {"column", 3, 2, 0, TipoForma::Rettangolare, 1, 0},
+        {"circle", 3, 2, 1, TipoForma::Circolare, 1, 0},
+        {"bars missing: found missing", 3, 2, 1, TipoForma::Rettangolare, 0, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        doc.pulisci();
+        q.datiOpzioni->norma = c.norma;
+        q.datiOpzioni->normSism = c.normSism;
+        q.formaSez->tipoForma = c.tipoForma;
+        RisulSez2 r;
+        r.metodo = 1, r.trave = c.trave, r.combFless = 1, r.areaCls = 1500, r.esitoArmLong = 1;
+        r.afTesa = r.afTesaMax = 6, r.condDuttilita = {1, 1, 1, 1}, r.dueBarreBordi = c.dueBarre;
+        RelazioneSl rel(q);
+        *rel.risultati = r;
+        rel.esitoVerifiche();
+        EXPECT_EQ(rel.nonEseguita(21136) || rel.nonEseguita(21135), c.chiave != 0);
+        if (c.chiave != 0) {
+            EXPECT_TRUE(rel.nonEseguita(c.chiave));
+        }
+        const auto rr = scrivi(rel, r, rel.tutteVerificate);
+        bool presenti = false, nonEseguita = false, mancanti = false;
+        for (const auto& x : rr) {
+            presenti = presenti || x.testo.rfind("Sono presenti", 0) == 0;
+            mancanti = mancanti || x.testo.rfind("Non sono presenti", 0) == 0;
+            nonEseguita =
+                nonEseguita || x.testo.find("nei bordi: verifica non eseguita") != std::string::npos;
+        }
+        EXPECT_FALSE(presenti);
+        EXPECT_EQ(nonEseguita, c.chiave != 0);
+        EXPECT_EQ(mancanti, c.dueBarre == 0);
+        if (c.chiave != 0) {
+            EXPECT_EQ(cerca(rr, "ooooooooooooooooooooo    VERIFICHE TUTTE POSITIVE    oooooooooooooooooo"),
+                      nullptr);
+        }
+    }
+    q.formaSez->tipoForma = TipoForma::Rettangolare;
 }
 
 // A check not carried out is written as such, one line each, and the verdict
@@ -1089,6 +1144,7 @@ TEST_F(OutSezRtfSSlTest, ChecksNotPerformedAreWrittenAndKeepTheVerdictFromAllSat
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         doc.pulisci();
+        q.datiOpzioni->normSism = 0;  // no edge-bar block
         RelazioneSl rel(q);
         rel.nonEseguite = c.nonEseguite;
         const auto rr = scrivi(rel, recordNeutro(), c.tutte);
