@@ -70,12 +70,7 @@ TEST_F(Calcoli, EndToEndVerificationOfASavedAndReopenedJob) {
     ASSERT_TRUE(w.salvaLavoro());
 
     FinestraCalcolo l;
-    l.cartellaLavoro = w.cartellaLavoro;
-    l.fileLavoro = w.fileLavoro;
-    l.nomeLavoro = w.nomeLavoro;
-    l.creaOggettiLavoro();
-    l.inizializzaLavoro();
-    ASSERT_EQ(l.caricaLavoro(), 1);
+    ASSERT_EQ(riapriLavoro(w, l), 1);
     l.metodoSL = 1;
     ASSERT_EQ(eseguiCalcolo(l), 1);
     EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
@@ -209,12 +204,7 @@ TEST_F(Calcoli, Code0JobOpenedAfterACode2JobComputesCode0Values) {
     w.segnaModificato();
     ASSERT_TRUE(w.salvaLavoro());
     FinestraCalcolo l;
-    l.cartellaLavoro = w.cartellaLavoro;
-    l.fileLavoro = w.fileLavoro;
-    l.nomeLavoro = w.nomeLavoro;
-    l.creaOggettiLavoro();
-    l.inizializzaLavoro();
-    ASSERT_EQ(l.caricaLavoro(), 1);
+    ASSERT_EQ(riapriLavoro(w, l), 1);
     ASSERT_EQ(l.codiceNormativa(), kNormaDM96);
     r.boxes.clear();
     r.risposte = {Id::Yes, Id::No};  // gammaC 1.5 under code 0: go on (the code's 1.6 is used)
@@ -234,12 +224,7 @@ TEST_F(Calcoli, FactorBelowOneThousandthIsStoredOnTheRealRoad) {
     w.segnaModificato();
     ASSERT_TRUE(w.salvaLavoro());
     FinestraCalcolo l;
-    l.cartellaLavoro = w.cartellaLavoro;
-    l.fileLavoro = w.fileLavoro;
-    l.nomeLavoro = w.nomeLavoro;
-    l.creaOggettiLavoro();
-    l.inizializzaLavoro();
-    ASSERT_EQ(l.caricaLavoro(), 1);
+    ASSERT_EQ(riapriLavoro(w, l), 1);
     l.metodoSL = 1;
     ASSERT_EQ(eseguiCalcolo(l), 1);
     EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
