@@ -210,19 +210,22 @@ TEST(FDCDxf_dxflib, Version2000FileReadsBackThroughTheLibrary) {
     EXPECT_EQ(d.record("LTYPE").size(), 6u);
     EXPECT_EQ(d.stili, std::vector<std::string>{"Standard"});
 
-    // Block records: the three layouts and the two arrow heads, owned by the table.
+    // Block records: the three layouts, the two arrow heads and one geometry
+    // block for each dimension, owned by the table.
     std::vector<std::string> nomi, maniglie;
     for (const auto& b : d.record("BLOCK_RECORD")) {
         nomi.push_back(b.valore(2));
         maniglie.push_back(b.valore(5));
     }
     EXPECT_EQ(nomi, (std::vector<std::string>{"*Model_Space", "*Paper_Space", "*Paper_Space0", "_Oblique",
-                                              "_Open60"}));
+                                              "_Open60", "*D1", "*D2"}));
+    maniglie.resize(5);
     EXPECT_EQ(maniglie, (std::vector<std::string>{"1F", "1B", "23", "10DB4", "115CC"}));
-    EXPECT_EQ(d.record("BLOCK_RECORD", "_Oblique").at(0).valore(330),
-              d.record("TABLE", "BLOCK_RECORD")[0].valore(5));
+    for (const char* nome : {"_Oblique", "*D1", "*D2"})
+        EXPECT_EQ(d.record("BLOCK_RECORD", nome).at(0).valore(330), d.record("TABLE", "BLOCK_RECORD")[0].valore(5))
+            << nome;
     EXPECT_EQ(d.blocchi, (std::vector<std::string>{"*Model_Space", "*Paper_Space", "*Paper_Space0",
-                                                   "_Oblique", "_Open60"}));
+                                                   "_Oblique", "_Open60", "*D1", "*D2"}));
 
     // Every handle once; every pointer of the blocks and styles at a record of the file.
     const std::vector<std::string> tutte = d.maniglie();
@@ -266,8 +269,7 @@ TEST(FDCDxf_dxflib, Version2000FileReadsBackThroughTheLibrary) {
     EXPECT_EQ(d.quote[0].text, "30");
     EXPECT_EQ(d.quote[0].type & 0x0F, 1);
     EXPECT_EQ(d.quote[0].attachmentPoint, 5);
-    // dxflib 3.26 writes group 3 "Standard" whatever style the data name,
-    // so "Standard2" is not checked on the entity.
+    EXPECT_EQ(d.quote[1].style, "Standard2");
     EXPECT_EQ(d.quote[1].text, "");
     EXPECT_DOUBLE_EQ(d.quoteAllineate[1].epy2, 60.0);
     EXPECT_DOUBLE_EQ(d.quote[1].mpy, 30.0);
