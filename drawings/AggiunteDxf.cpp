@@ -157,7 +157,6 @@ void recordStileQuota(DL_WriterA& dw, const StileQuota& s, double freccia, doubl
     if (blocco) dw.dxfString(342, blocco);
 }
 
-
 // An arrow head at one end of a dimension line, pointing along the angle.
 void freccia(DL_WriterA& dw, unsigned long record, const char* blocco, double x, double y, double angolo,
              double scala) {
@@ -336,8 +335,8 @@ namespace AggiunteDxf {
 
 void evitaManiglieFisse(DL_WriterA& dw) {
     unsigned long& h = ManigliaScrittore::di(dw);
-    for (const auto& [prima, ultima] :
-         {std::pair{kPrimaManigliaObliqua, kUltimaManigliaObliqua}, std::pair{kPrimaManigliaAperta, kUltimaManigliaAperta}})
+    for (const auto& [prima, ultima] : {std::pair{kPrimaManigliaObliqua, kUltimaManigliaObliqua},
+                                        std::pair{kPrimaManigliaAperta, kUltimaManigliaAperta}})
         if (h + kMargineManiglie >= prima && h <= ultima) h = ultima + 1;
 }
 

@@ -79,7 +79,8 @@ class LocaleC {
 class LocaleClassicaPerStream {
   public:
     LocaleClassicaPerStream()
-        : precedenteC(std::setlocale(LC_ALL, nullptr)), precedente(std::locale::global(std::locale::classic())) {}
+        : precedenteC(std::setlocale(LC_ALL, nullptr)),
+          precedente(std::locale::global(std::locale::classic())) {}
     ~LocaleClassicaPerStream() {
         std::locale::global(precedente);
         std::setlocale(LC_ALL, precedenteC.c_str());
@@ -243,8 +244,8 @@ void FDCDxf_dxflib::apriLibreria(const GestLayersOGL* layers) {
     }
     for (const ElemBase* e = layers ? layers->primo : nullptr; e; e = e->successivo) {
         const auto* l = static_cast<const LayerOGL*>(e);
-        layerDxf.push_back({suUnaRiga(l->nome.c_str(), kMaxNomeLayer), l->coloreDxf,
-                            LayerOGL::nomeTipoLinea(l->tipoLinea)});
+        layerDxf.push_back(
+            {suUnaRiga(l->nome.c_str(), kMaxNomeLayer), l->coloreDxf, LayerOGL::nomeTipoLinea(l->tipoLinea)});
     }
 }
 
@@ -265,7 +266,8 @@ void FDCDxf_dxflib::scriviLibreria(DL_Dxf& d, DL_WriterA& dw, unsigned long seme
     dw.dxfEOF();
 }
 
-void FDCDxf_dxflib::tabelleLibreria(DL_Dxf& d, DL_WriterA& dw, std::vector<unsigned long>& recordQuote) const {
+void FDCDxf_dxflib::tabelleLibreria(DL_Dxf& d, DL_WriterA& dw,
+                                    std::vector<unsigned long>& recordQuote) const {
     dw.sectionTables();
     AggiunteDxf::writeVPort(dw, larghezzaVista, altezzaVista);
 
@@ -307,7 +309,8 @@ void FDCDxf_dxflib::tabelleLibreria(DL_Dxf& d, DL_WriterA& dw, std::vector<unsig
 
     AggiunteDxf::writeDimStyle(dw, kDimensioneFreccia, kEstensioneOltre, kDistanzaEstensione, kDistanzaTesto,
                                kAltezzaTestoStile, posizioneTestoQuote == kTestoFuori ? 1 : 0, 0,
-                               kDecimaliQuote, kDecimaliQuote, estremiQuote == kEstremiObliqui, manigliaStile);
+                               kDecimaliQuote, kDecimaliQuote, estremiQuote == kEstremiObliqui,
+                               manigliaStile);
     AggiunteDxf::writeBlockRecord(dw);
     for (const Entita& e : entita)
         if (std::holds_alternative<QuotaAllineata>(e.dati))
@@ -317,7 +320,8 @@ void FDCDxf_dxflib::tabelleLibreria(DL_Dxf& d, DL_WriterA& dw, std::vector<unsig
     dw.sectionEnd();
 }
 
-void FDCDxf_dxflib::blocchiLibreria(DL_Dxf& d, DL_WriterA& dw, const std::vector<unsigned long>& recordQuote) const {
+void FDCDxf_dxflib::blocchiLibreria(DL_Dxf& d, DL_WriterA& dw,
+                                    const std::vector<unsigned long>& recordQuote) const {
     dw.sectionBlocks();
     for (const char* nome : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
         d.writeBlock(dw, DL_BlockData(nome, 0, 0.0, 0.0, 0.0));
@@ -365,8 +369,9 @@ bool FDCDxf_dxflib::chiudiLibreria() {
             DL_Dxf conta;
             DL_WriterA scartato(kScartato, DL_Codes::AC1015);
             scriviLibreria(conta, scartato, 0);
-            seme = std::max(scartato.getNextHandle(),
-                            std::max(AggiunteDxf::kUltimaManigliaObliqua, AggiunteDxf::kUltimaManigliaAperta) + 1);
+            seme = std::max(
+                scartato.getNextHandle(),
+                std::max(AggiunteDxf::kUltimaManigliaObliqua, AggiunteDxf::kUltimaManigliaAperta) + 1);
             scartato.close();
         }
         scriviLibreria(dxf, *writer, seme);
