@@ -22,10 +22,10 @@ class MisuraTesto {
     virtual int altezza(const std::string& testo) const = 0;
 };
 
-// Writes one DXF file. The constructor creates the file and writes it up to
-// the open entity section; the entity operations append lines, points,
-// circles, arcs, texts and aligned dimensions; chiudi() (or the destructor)
-// ends the file.
+// Writes one DXF file. The constructor creates the file (the version-12
+// form writes it up to the open entity section); the entity operations
+// append lines, points, circles, arcs, texts and aligned dimensions;
+// chiudi() (or the destructor) ends the file.
 //
 // Version 2000 or higher is written through dxflib (AC1015) with the
 // program's own header, tables, blocks, dimensions and objects

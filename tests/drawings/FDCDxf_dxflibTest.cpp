@@ -275,6 +275,10 @@ TEST(FDCDxf_dxflib, Version2000FileReadsBackThroughTheLibrary) {
     EXPECT_EQ(d.quote[0].type & 0x0F, 1);
     EXPECT_EQ(d.quote[0].attachmentPoint, 5);
     EXPECT_EQ(d.quote[1].style, "Standard2");
+    // Linear factor (DIMLFAC, 144) and scale (DIMSCALE, 40: the text height) as style overrides.
+    const auto quota = d.record("DIMENSION").at(0);
+    EXPECT_EQ(quota.valori(1070), (std::vector<std::string>{"144", "40"}));
+    EXPECT_EQ(quota.valori(1040), (std::vector<std::string>{"1.0", "2.5"}));
     EXPECT_EQ(d.quote[1].text, "");
     EXPECT_DOUBLE_EQ(d.quoteAllineate[1].epy2, 60.0);
     EXPECT_DOUBLE_EQ(d.quote[1].mpy, 30.0);
