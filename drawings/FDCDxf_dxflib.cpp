@@ -5,6 +5,7 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -39,13 +40,19 @@ constexpr int kGiustificazioneVerticaleCentro = 2;
 constexpr int kQuotaAllineata = 1;
 constexpr int kAttaccoCentro = 5;
 constexpr int kInterlineaEsatta = 2;
+// The dimension styles: lines and arrow heads, or the text alone.
+constexpr char kStileQuota[] = "Standard";
+constexpr char kStileQuotaTesto[] = "Standard2";
 
 // What dxflib writes last: group 0 "EOF". A file that does not end so lost
 // part of its content.
 constexpr char kFineLibreria[] = "  0\nEOF\n";
 
-// Handles that one record, or the closing objects section, may take.
-constexpr unsigned long kMargineManiglie = 32;
+// Decimals of the dimension styles' measured texts.
+constexpr int kDecimaliQuote = 0;
+
+// Where the counting pass writes: only its handles matter.
+constexpr char kScartato[] = "/dev/null";
 
 // While alive, this thread formats and reads numbers in the "C" locale
 // (dxflib's writer formats reals through the C library).
@@ -72,7 +79,8 @@ class LocaleC {
 class LocaleClassicaPerStream {
   public:
     LocaleClassicaPerStream()
-        : precedenteC(std::setlocale(LC_ALL, nullptr)), precedente(std::locale::global(std::locale::classic())) {}
+        : precedenteC(std::setlocale(LC_ALL, nullptr)),
+          precedente(std::locale::global(std::locale::classic())) {}
     ~LocaleClassicaPerStream() {
         std::locale::global(precedente);
         std::setlocale(LC_ALL, precedenteC.c_str());
@@ -83,12 +91,6 @@ class LocaleClassicaPerStream {
   private:
     std::string precedenteC;
     std::locale precedente;
-};
-
-// Gives access to the running handle that dxflib's writer keeps for derived
-// classes; never instantiated.
-struct ManigliaScrittore : DL_WriterA {
-    static unsigned long& di(DL_WriterA& w) { return w.*(&ManigliaScrittore::m_handle); }
 };
 
 // True when the file ends with the text.
@@ -230,8 +232,8 @@ void FDCDxf_dxflib::apriLibreria(const GestLayersOGL* layers) {
         return;
     }
     ::close(fd);
-    LocaleC c;
     {
+        LocaleC c;
         LocaleClassicaPerStream perStream;
         writer.reset(dxf.out(temporaneo.c_str(), DL_Codes::AC1015));
     }
@@ -240,17 +242,32 @@ void FDCDxf_dxflib::apriLibreria(const GestLayersOGL* layers) {
         segnalaFallimento();
         return;
     }
-    dxf.writeHeader(*writer);
-    writer->dxfString(9, "$LTSCALE");
-    writer->dxfReal(40, kScalaTipoLinea);
-    writer->sectionEnd();
-    tabelleLibreria(layers);
-    blocchiLibreria();
-    writer->sectionEntities();
+    for (const ElemBase* e = layers ? layers->primo : nullptr; e; e = e->successivo) {
+        const auto* l = static_cast<const LayerOGL*>(e);
+        layerDxf.push_back(
+            {suUnaRiga(l->nome.c_str(), kMaxNomeLayer), l->coloreDxf, LayerOGL::nomeTipoLinea(l->tipoLinea)});
+    }
 }
 
-void FDCDxf_dxflib::tabelleLibreria(const GestLayersOGL* layers) {
-    DL_WriterA& dw = *writer;
+void FDCDxf_dxflib::scriviLibreria(DL_Dxf& d, DL_WriterA& dw, unsigned long semeManiglie) const {
+    AggiunteDxf::writeHeader(dw, semeManiglie);
+    dw.dxfString(9, "$LTSCALE");
+    dw.dxfReal(40, kScalaTipoLinea);
+    dw.sectionEnd();
+    std::vector<unsigned long> recordQuote;
+    tabelleLibreria(d, dw, recordQuote);
+    blocchiLibreria(d, dw, recordQuote);
+    dw.sectionEntities();
+    entitaLibreria(d, dw);
+    dw.sectionEnd();
+    dw.sectionObjects();
+    AggiunteDxf::writeObjects(dw, "MY_OBJECTS");
+    d.writeObjectsEnd(dw);
+    dw.dxfEOF();
+}
+
+void FDCDxf_dxflib::tabelleLibreria(DL_Dxf& d, DL_WriterA& dw,
+                                    std::vector<unsigned long>& recordQuote) const {
     dw.sectionTables();
     AggiunteDxf::writeVPort(dw, larghezzaVista, altezzaVista);
 
@@ -266,89 +283,126 @@ void FDCDxf_dxflib::tabelleLibreria(const GestLayersOGL* layers) {
         {"DASHDOT", "__ . __ . __ . __ . __ . __ . __ . __ . __ . __", 64, 4, 1.0, trattoPunto},
     };
     dw.tableLinetypes(static_cast<int>(std::size(tipi)));
-    for (const DL_LinetypeData& t : tipi) dxf.writeLinetype(dw, t);
+    for (const DL_LinetypeData& t : tipi) d.writeLinetype(dw, t);
     dw.tableEnd();
 
-    const int numeroLayer = layers ? layers->numeroElementi() : 0;
-    dw.tableLayers(numeroLayer + 1);
-    dxf.writeLayer(dw, DL_LayerData("0", 0, false),
-                   DL_Attributes("", kColoreLayerZero, kSpessoreLayer, "CONTINUOUS", 1.0));
-    for (const ElemBase* e = layers ? layers->primo : nullptr; e; e = e->successivo) {
-        const auto* l = static_cast<const LayerOGL*>(e);
-        dxf.writeLayer(
-            dw, DL_LayerData(suUnaRiga(l->nome.c_str(), kMaxNomeLayer), 0, false),
-            DL_Attributes("", l->coloreDxf, kSpessoreLayer, LayerOGL::nomeTipoLinea(l->tipoLinea), 1.0));
-    }
+    dw.tableLayers(static_cast<int>(layerDxf.size()) + 1);
+    d.writeLayer(dw, DL_LayerData("0", 0, false),
+                 DL_Attributes("", kColoreLayerZero, kSpessoreLayer, "CONTINUOUS", 1.0));
+    for (const LayerDxf& l : layerDxf)
+        d.writeLayer(dw, DL_LayerData(l.nome, 0, false),
+                     DL_Attributes("", l.coloreDxf, kSpessoreLayer, l.tipoLinea, 1.0));
     dw.tableEnd();
 
     dw.tableStyle(1);
     DL_StyleData standard("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "SIMPLEX", "");
     // The library gives the style the writer's next handle; the dimension styles point at it.
     const unsigned long manigliaStile = dw.getNextHandle();
-    dxf.writeStyle(dw, standard);
+    d.writeStyle(dw, standard);
     dw.tableEnd();
 
-    dxf.writeView(dw);
-    dxf.writeUcs(dw);
+    d.writeView(dw);
+    d.writeUcs(dw);
     dw.tableAppid(1);
-    dxf.writeAppid(dw, "ACAD");
+    d.writeAppid(dw, "ACAD");
     dw.tableEnd();
 
     AggiunteDxf::writeDimStyle(dw, kDimensioneFreccia, kEstensioneOltre, kDistanzaEstensione, kDistanzaTesto,
-                               kAltezzaTestoStile, posizioneTestoQuote == kTestoFuori ? 1 : 0, 0, 0, 0,
-                               estremiQuote == kEstremiObliqui, manigliaStile);
+                               kAltezzaTestoStile, posizioneTestoQuote == kTestoFuori ? 1 : 0, 0,
+                               kDecimaliQuote, kDecimaliQuote, estremiQuote == kEstremiObliqui,
+                               manigliaStile);
     AggiunteDxf::writeBlockRecord(dw);
+    for (const Entita& e : entita)
+        if (std::holds_alternative<QuotaAllineata>(e.dati))
+            recordQuote.push_back(
+                AggiunteDxf::writeBlockRecordQuota(dw, nomeBloccoQuota(recordQuote.size())));
     dw.tableEnd();
     dw.sectionEnd();
 }
 
-void FDCDxf_dxflib::blocchiLibreria() {
-    DL_WriterA& dw = *writer;
+void FDCDxf_dxflib::blocchiLibreria(DL_Dxf& d, DL_WriterA& dw,
+                                    const std::vector<unsigned long>& recordQuote) const {
     dw.sectionBlocks();
     for (const char* nome : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
-        dxf.writeBlock(dw, DL_BlockData(nome, 0, 0.0, 0.0, 0.0));
-        dxf.writeEndBlock(dw, nome);
+        d.writeBlock(dw, DL_BlockData(nome, 0, 0.0, 0.0, 0.0));
+        d.writeEndBlock(dw, nome);
     }
     AggiunteDxf::writeBlockOblique(dw);
     AggiunteDxf::writeBlockOpen60(dw);
+    std::size_t n = 0;
+    for (const Entita& e : entita)
+        if (const auto* q = std::get_if<QuotaAllineata>(&e.dati)) {
+            AggiunteDxf::writeBlockQuota(dw, nomeBloccoQuota(n), recordQuote.at(n), q->dati, q->estremi,
+                                         disegnoQuota(q->dati.style));
+            ++n;
+        }
     dw.sectionEnd();
 }
 
+void FDCDxf_dxflib::entitaLibreria(DL_Dxf& d, DL_WriterA& dw) const {
+    std::size_t quote = 0;
+    for (const Entita& e : entita) {
+        AggiunteDxf::evitaManiglieFisse(dw);
+        const DL_Attributes a = attributi(e.layer);
+        if (const auto* x = std::get_if<DL_LineData>(&e.dati))
+            d.writeLine(dw, *x, a);
+        else if (const auto* x = std::get_if<DL_PointData>(&e.dati))
+            d.writePoint(dw, *x, a);
+        else if (const auto* x = std::get_if<DL_CircleData>(&e.dati))
+            d.writeCircle(dw, *x, a);
+        else if (const auto* x = std::get_if<DL_ArcData>(&e.dati))
+            d.writeArc(dw, *x, a);
+        else if (const auto* x = std::get_if<DL_TextData>(&e.dati))
+            d.writeText(dw, *x, a);
+        else if (const auto* x = std::get_if<QuotaAllineata>(&e.dati))
+            AggiunteDxf::writeDimAligned(dw, nomeBloccoQuota(quote++), x->dati, x->estremi, a);
+    }
+}
+
+// The whole file is written twice: first to nowhere, which counts the
+// handles it takes, then for real with the handle seed above them all.
 bool FDCDxf_dxflib::chiudiLibreria() {
     {
         LocaleC c;
-        evitaManiglieFisse();
-        writer->sectionEnd();
-        dxf.writeObjects(*writer, "MY_OBJECTS");
-        // The objects dictionary names "MY_OBJECTS" by the writer's next
-        // handle; this writes the dictionary there, so the entry is not left
-        // pointing at nothing.
-        dxf.writeAppDictionary(*writer);
-        dxf.writeObjectsEnd(*writer);
-        writer->dxfEOF();
+        unsigned long seme = 0;
+        {
+            DL_Dxf conta;
+            DL_WriterA scartato(kScartato, DL_Codes::AC1015);
+            scriviLibreria(conta, scartato, 0);
+            seme = std::max(
+                scartato.getNextHandle(),
+                std::max(AggiunteDxf::kUltimaManigliaObliqua, AggiunteDxf::kUltimaManigliaAperta) + 1);
+            scartato.close();
+        }
+        scriviLibreria(dxf, *writer, seme);
         writer->close();
     }
     writer.reset();
+    entita.clear();
     const bool ok = finisceCon(temporaneo, kFineLibreria, sizeof kFineLibreria - 1) &&
                     sincronizza(temporaneo) && std::rename(temporaneo.c_str(), percorso.c_str()) == 0;
     if (!ok) ::unlink(temporaneo.c_str());
     return ok;
 }
 
-// The library numbers its records from 0x30 up; the arrow-head blocks keep
-// fixed handles far above. Before each record of a very large drawing the
-// running handle skips over them (with a margin for a record or the closing
-// objects taking several handles), so no handle is ever written twice.
-void FDCDxf_dxflib::evitaManiglieFisse() {
-    unsigned long& h = ManigliaScrittore::di(*writer);
-    for (const auto& [prima, ultima] :
-         {std::pair{AggiunteDxf::kPrimaManigliaObliqua, AggiunteDxf::kUltimaManigliaObliqua},
-          std::pair{AggiunteDxf::kPrimaManigliaAperta, AggiunteDxf::kUltimaManigliaAperta}})
-        if (h + kMargineManiglie >= prima && h <= ultima) h = ultima + 1;
-}
-
 DL_Attributes FDCDxf_dxflib::attributi(const std::string& layer) const {
     return DL_Attributes(layer, kColoreDaLayer, -1, kSpessoreDaLayer, "BYLAYER");
+}
+
+// "Standard" draws lines and arrow heads; "Standard2" suppresses both lines
+// and shows the text alone.
+AggiunteDxf::DisegnoQuota FDCDxf_dxflib::disegnoQuota(const std::string& stile) const {
+    return {kDimensioneFreccia,
+            kEstensioneOltre,
+            kDistanzaEstensione,
+            kAltezzaTestoStile,
+            kDecimaliQuote,
+            stile == kStileQuota,
+            estremiQuote == kEstremiObliqui ? AggiunteDxf::kBloccoObliquo : AggiunteDxf::kBloccoAperto};
+}
+
+std::string FDCDxf_dxflib::nomeBloccoQuota(std::size_t n) {
+    return "*D" + std::to_string(n + 1);
 }
 
 void FDCDxf_dxflib::linea(double x1, double y1, double z1, double x2, double y2, double z2,
@@ -360,9 +414,7 @@ void FDCDxf_dxflib::linea(double x1, double y1, double z1, double x2, double y2,
                            y1, z1, x2, y2, z2));
         return;
     }
-    LocaleC c;
-    evitaManiglieFisse();
-    dxf.writeLine(*writer, DL_LineData(x1, y1, z1, x2, y2, z2), attributi(l));
+    entita.push_back({l, DL_LineData(x1, y1, z1, x2, y2, z2)});
 }
 
 void FDCDxf_dxflib::punto(double x, double y, double z, const char* layer) {
@@ -372,9 +424,7 @@ void FDCDxf_dxflib::punto(double x, double y, double z, const char* layer) {
         scrivi12(formattaC("0\nPOINT\n8\n%s\n10\n%f\n20\n%f\n30\n%f\n", l.c_str(), x, y, z));
         return;
     }
-    LocaleC c;
-    evitaManiglieFisse();
-    dxf.writePoint(*writer, DL_PointData(x, y, z), attributi(l));
+    entita.push_back({l, DL_PointData(x, y, z)});
 }
 
 void FDCDxf_dxflib::cerchio(double x, double y, double z, double r, const char* layer) {
@@ -384,9 +434,7 @@ void FDCDxf_dxflib::cerchio(double x, double y, double z, double r, const char* 
         scrivi12(formattaC("0\nCIRCLE\n8\n%s\n10\n%f\n20\n%f\n30\n%f\n40\n%f\n", l.c_str(), x, y, z, r));
         return;
     }
-    LocaleC c;
-    evitaManiglieFisse();
-    dxf.writeCircle(*writer, DL_CircleData(x, y, z, r), attributi(l));
+    entita.push_back({l, DL_CircleData(x, y, z, r)});
 }
 
 void FDCDxf_dxflib::arco(double x, double y, double startAngle, double endAngle, double r,
@@ -398,27 +446,21 @@ void FDCDxf_dxflib::arco(double x, double y, double startAngle, double endAngle,
                            y, r, startAngle, endAngle));
         return;
     }
-    LocaleC c;
-    evitaManiglieFisse();
-    dxf.writeArc(*writer, DL_ArcData(x, y, 0.0, r, startAngle, endAngle), attributi(l));
+    entita.push_back({l, DL_ArcData(x, y, 0.0, r, startAngle, endAngle)});
 }
 
 void FDCDxf_dxflib::testoLibreria(double x, double y, const std::string& text, double angle,
                                   int giustificazione) {
-    LocaleC c;
-    evitaManiglieFisse();
-    const DL_TextData dati(x, y, 0.0, x, y, 0.0, altezzaTesto, 1.0, 0, giustificazione,
-                           kGiustificazioneVerticaleCentro, text, "Standard", angle / kGradiPerRadiante);
-    dxf.writeText(*writer, dati, attributi(nomeLayer));
+    entita.push_back({nomeLayer, DL_TextData(x, y, 0.0, x, y, 0.0, altezzaTesto, 1.0, 0, giustificazione,
+                                             kGiustificazioneVerticaleCentro, text, "Standard",
+                                             angle / kGradiPerRadiante)});
 }
 
 void FDCDxf_dxflib::quota(double x1, double y1, double x2, double y2, double dimX, double dimY, double textX,
                           double textY, const char* text, int styleFlag, int textFlag) {
     if (!aperto() || !writer) return;
-    LocaleC c;
-    evitaManiglieFisse();
     const DL_DimensionData dati(dimX, dimY, 0.0, textX, textY, 0.0, kQuotaAllineata, kAttaccoCentro,
                                 kInterlineaEsatta, 1.0, textFlag == 1 ? suUnaRiga(text) : std::string(),
-                                styleFlag != 0 ? "Standard" : "Standard2", 0.0, 1.0, altezzaTesto);
-    dxf.writeDimAligned(*writer, dati, DL_DimAlignedData(x1, y1, 0.0, x2, y2, 0.0), attributi(nomeLayer));
+                                styleFlag != 0 ? kStileQuota : kStileQuotaTesto, 0.0, 1.0, altezzaTesto);
+    entita.push_back({nomeLayer, QuotaAllineata{dati, DL_DimAlignedData(x1, y1, 0.0, x2, y2, 0.0)}});
 }

@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
+
+#include "drawings/AggiunteDxf.h"
 
 class FileBinario;
 class GestLayersOGL;
@@ -18,14 +22,18 @@ class MisuraTesto {
     virtual int altezza(const std::string& testo) const = 0;
 };
 
-// Writes one DXF file. The constructor creates the file and writes it up to
-// the open entity section; the entity operations append lines, points,
-// circles, arcs, texts and aligned dimensions; chiudi() (or the destructor)
-// ends the file.
+// Writes one DXF file. The constructor creates the file (the version-12
+// form writes it up to the open entity section); the entity operations
+// append lines, points, circles, arcs, texts and aligned dimensions;
+// chiudi() (or the destructor) ends the file.
 //
 // Version 2000 or higher is written through dxflib (AC1015) with the
-// program's own tables and blocks (AggiunteDxf); any lower version as the
-// fixed version-12 text (AC1006) with CR LF line ends.
+// program's own header, tables, blocks, dimensions and objects
+// (AggiunteDxf); any lower version as the fixed version-12 text (AC1006)
+// with CR LF line ends. The version-2000 entities are kept in order until
+// chiudi(), which writes the whole file: the dimensions' geometry blocks and
+// their block records precede the entities, and the header's handle seed
+// must lie above every handle of the file.
 //
 // The file is written beside the target under a temporary name and renamed
 // over it only when complete: a file that cannot be created or completely
@@ -99,8 +107,7 @@ class FDCDxf_dxflib {
     // when styleFlag is not 0, else "Standard2"; the given text when
     // textFlag is 1, else the measured one. Written only in the
     // version-2000 form (the version-12 dimensions are lines and texts of
-    // their figures). dxflib 3.26 writes the style "Standard" on every
-    // dimension whatever the data name.
+    // their figures), each with its geometry block.
     void quota(double x1, double y1, double x2, double y2, double dimX, double dimY, double textX,
                double textY, const char* text, int styleFlag, int textFlag);
 
@@ -121,13 +128,35 @@ class FDCDxf_dxflib {
     // The layer of an entity: the given one, or the current one for null or empty.
     std::string layerEntita(const char* layer) const;
 
+    // A layer of the layer table, as it was when the writer was made.
+    struct LayerDxf {
+        std::string nome;
+        int coloreDxf;
+        std::string tipoLinea;
+    };
+    struct QuotaAllineata {
+        DL_DimensionData dati;
+        DL_DimAlignedData estremi;
+    };
+    // A version-2000 entity waiting for chiudi().
+    struct Entita {
+        std::string layer;
+        std::variant<DL_LineData, DL_PointData, DL_CircleData, DL_ArcData, DL_TextData, QuotaAllineata> dati;
+    };
+
     void apriLibreria(const GestLayersOGL* layers);
-    void tabelleLibreria(const GestLayersOGL* layers);
-    void blocchiLibreria();
+    // The whole file through that writer; the seed is the header's $HANDSEED.
+    void scriviLibreria(DL_Dxf& d, DL_WriterA& dw, unsigned long semeManiglie) const;
+    // The tables; the handles of the dimensions' block records in recordQuote.
+    void tabelleLibreria(DL_Dxf& d, DL_WriterA& dw, std::vector<unsigned long>& recordQuote) const;
+    void blocchiLibreria(DL_Dxf& d, DL_WriterA& dw, const std::vector<unsigned long>& recordQuote) const;
+    void entitaLibreria(DL_Dxf& d, DL_WriterA& dw) const;
     bool chiudiLibreria();
-    void evitaManiglieFisse();
     DL_Attributes attributi(const std::string& layer) const;
     void testoLibreria(double x, double y, const std::string& text, double angle, int giustificazione);
+    AggiunteDxf::DisegnoQuota disegnoQuota(const std::string& stile) const;
+    // The name of the n-th dimension's geometry block (from 0).
+    static std::string nomeBloccoQuota(std::size_t n);
 
     void apri12(const GestLayersOGL* layers);
     bool chiudi12();
@@ -138,6 +167,8 @@ class FDCDxf_dxflib {
 
     std::string percorso;    // the target
     std::string temporaneo;  // the version-2000 file while it is written
+    std::vector<LayerDxf> layerDxf;
+    std::vector<Entita> entita;
     bool chiuso = false;
     bool riuscito = false;
 };

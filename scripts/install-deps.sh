@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   xvfb xauth locales
   qt6-translations-l10n
+  python3-ezdxf
 )
 
 missing=()

@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "drawings/AggiunteDxf.h"
 #include "drawings/FDCDxf_dxflib.h"
 #include "drawings/LayerOGL.h"
 #include "tests/drawings/LetturaDxf.h"
@@ -25,7 +26,9 @@ std::string leggiTesto(const std::string& percorso) {
     return s.str();
 }
 
-std::string cartellaDati() { return QUARVO_DATI_DISEGNI; }
+std::string cartellaDati() {
+    return QUARVO_DATI_DISEGNI;
+}
 
 // The names in a folder.
 std::set<std::string> contenuto(const std::string& cartella) {
@@ -210,19 +213,23 @@ TEST(FDCDxf_dxflib, Version2000FileReadsBackThroughTheLibrary) {
     EXPECT_EQ(d.record("LTYPE").size(), 6u);
     EXPECT_EQ(d.stili, std::vector<std::string>{"Standard"});
 
-    // Block records: the three layouts and the two arrow heads, owned by the table.
+    // Block records: the three layouts, the two arrow heads and one geometry
+    // block for each dimension, owned by the table.
     std::vector<std::string> nomi, maniglie;
     for (const auto& b : d.record("BLOCK_RECORD")) {
         nomi.push_back(b.valore(2));
         maniglie.push_back(b.valore(5));
     }
     EXPECT_EQ(nomi, (std::vector<std::string>{"*Model_Space", "*Paper_Space", "*Paper_Space0", "_Oblique",
-                                              "_Open60"}));
+                                              "_Open60", "*D1", "*D2"}));
+    maniglie.resize(5);
     EXPECT_EQ(maniglie, (std::vector<std::string>{"1F", "1B", "23", "10DB4", "115CC"}));
-    EXPECT_EQ(d.record("BLOCK_RECORD", "_Oblique").at(0).valore(330),
-              d.record("TABLE", "BLOCK_RECORD")[0].valore(5));
+    for (const char* nome : {"_Oblique", "*D1", "*D2"})
+        EXPECT_EQ(d.record("BLOCK_RECORD", nome).at(0).valore(330),
+                  d.record("TABLE", "BLOCK_RECORD")[0].valore(5))
+            << nome;
     EXPECT_EQ(d.blocchi, (std::vector<std::string>{"*Model_Space", "*Paper_Space", "*Paper_Space0",
-                                                   "_Oblique", "_Open60"}));
+                                                   "_Oblique", "_Open60", "*D1", "*D2"}));
 
     // Every handle once; every pointer of the blocks and styles at a record of the file.
     const std::vector<std::string> tutte = d.maniglie();
@@ -239,7 +246,8 @@ TEST(FDCDxf_dxflib, Version2000FileReadsBackThroughTheLibrary) {
         }
     // Every dictionary entry names an object of the file ("MY_OBJECTS" used to point at nothing).
     for (const auto& r : d.record("DICTIONARY"))
-        for (const std::string& h : r.valori(350)) EXPECT_TRUE(insieme.count(h)) << r.valore(5) << " -> " << h;
+        for (const std::string& h : r.valori(350))
+            EXPECT_TRUE(insieme.count(h)) << r.valore(5) << " -> " << h;
     EXPECT_FALSE(d.record("DICTIONARY").empty());
     const std::string stileTesto = d.record("STYLE", "Standard").at(0).valore(5);
     for (const auto& s : d.record("DIMSTYLE")) EXPECT_EQ(s.valore(340), stileTesto) << s.valore(2);
@@ -266,11 +274,157 @@ TEST(FDCDxf_dxflib, Version2000FileReadsBackThroughTheLibrary) {
     EXPECT_EQ(d.quote[0].text, "30");
     EXPECT_EQ(d.quote[0].type & 0x0F, 1);
     EXPECT_EQ(d.quote[0].attachmentPoint, 5);
-    // dxflib 3.26 writes group 3 "Standard" whatever style the data name,
-    // so "Standard2" is not checked on the entity.
+    EXPECT_EQ(d.quote[1].style, "Standard2");
+    // Linear factor (DIMLFAC, 144) and scale (DIMSCALE, 40: the text height) as style overrides.
+    const auto quota = d.record("DIMENSION").at(0);
+    EXPECT_EQ(quota.valori(1070), (std::vector<std::string>{"144", "40"}));
+    EXPECT_EQ(quota.valori(1040), (std::vector<std::string>{"1.0", "2.5"}));
     EXPECT_EQ(d.quote[1].text, "");
     EXPECT_DOUBLE_EQ(d.quoteAllineate[1].epy2, 60.0);
     EXPECT_DOUBLE_EQ(d.quote[1].mpy, 30.0);
+}
+
+// The records of a block, from its BLOCK to its ENDBLK.
+std::vector<LetturaDxf::Record> recordBlocco(const LetturaDxf& d, const std::string& nome) {
+    std::vector<LetturaDxf::Record> r;
+    bool dentro = false;
+    for (const auto& x : d.tutti) {
+        if (x.tipo == "BLOCK" && x.valore(2) == nome) dentro = true;
+        if (dentro) r.push_back(x);
+        if (dentro && x.tipo == "ENDBLK") break;
+    }
+    return r;
+}
+
+double numero(const LetturaDxf::Record& r, int codice) {
+    return std::stod(r.valore(codice));
+}
+
+unsigned long esadecimale(const std::string& h) {
+    return std::stoul(h, nullptr, 16);
+}
+
+// Each aligned dimension names its own style and its geometry block, which
+// draws it: "Standard" with extension lines, dimension line, arrow heads at
+// both ends and the text; "Standard2" with its text alone. Sizes are the
+// style's times the text height (2.5): extension lines from 0.5 off the
+// measured points to 1.0 beyond the dimension line, arrows of size 1.0.
+TEST(FDCDxf_dxflib, DimensionsCarryTheirStyleAndGeometryBlock) {
+    for (int estremi : {1, 2}) {
+        File2000 f(1, estremi);
+        ASSERT_TRUE(f.letto);
+        const LetturaDxf& d = f.dxf;
+        const auto quote = d.record("DIMENSION");
+        ASSERT_EQ(quote.size(), 2u);
+        EXPECT_EQ(quote[0].valore(2), "*D1");
+        EXPECT_EQ(quote[0].valore(3), "Standard");
+        EXPECT_EQ(quote[1].valore(2), "*D2");
+        EXPECT_EQ(quote[1].valore(3), "Standard2");
+        for (const auto& q : quote) EXPECT_EQ(q.valore(330), "1F");  // the model space
+
+        // quota(0, 0, 30, 0, dimension line through (0, -3), text at (15, -3), "30", Standard)
+        const auto b1 = recordBlocco(d, "*D1");
+        std::vector<std::string> tipi;
+        for (const auto& r : b1) tipi.push_back(r.tipo);
+        ASSERT_EQ(tipi, (std::vector<std::string>{"BLOCK", "LINE", "LINE", "LINE", "INSERT", "INSERT", "TEXT",
+                                                  "ENDBLK"}));
+        const std::string record = d.record("BLOCK_RECORD", "*D1").at(0).valore(5);
+        for (const auto& r : b1) EXPECT_EQ(r.valore(330), record) << r.tipo;
+        struct Linea {
+            double x1, y1, x2, y2;
+        };
+        const Linea linee[] = {{0, -1.25, 0, -5.5}, {30, -1.25, 30, -5.5}, {0, -3, 30, -3}};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(numero(b1[1 + i], 10), linee[i].x1) << i;
+            EXPECT_DOUBLE_EQ(numero(b1[1 + i], 20), linee[i].y1) << i;
+            EXPECT_DOUBLE_EQ(numero(b1[1 + i], 11), linee[i].x2) << i;
+            EXPECT_DOUBLE_EQ(numero(b1[1 + i], 21), linee[i].y2) << i;
+        }
+        const std::string freccia = estremi == 1 ? "_Oblique" : "_Open60";
+        const double frecce[][3] = {{0, -3, 180}, {30, -3, 0}};  // point and direction: outwards
+        for (int i = 0; i < 2; ++i) {
+            const auto& r = b1[4 + i];
+            EXPECT_EQ(r.valore(2), freccia);
+            EXPECT_DOUBLE_EQ(numero(r, 10), frecce[i][0]);
+            EXPECT_DOUBLE_EQ(numero(r, 20), frecce[i][1]);
+            EXPECT_DOUBLE_EQ(numero(r, 50), frecce[i][2]);
+            EXPECT_DOUBLE_EQ(numero(r, 41), 2.5);
+        }
+        const auto& t1 = b1[6];
+        EXPECT_EQ(t1.valore(1), "30");
+        EXPECT_DOUBLE_EQ(numero(t1, 40), 2.5);
+        EXPECT_DOUBLE_EQ(numero(t1, 11), 15.0);
+        EXPECT_DOUBLE_EQ(numero(t1, 21), -3.0);
+        EXPECT_DOUBLE_EQ(numero(t1, 50), 0.0);
+
+        // quota(0, 0, 0, 60, ..., text at (-3, 30), no text given, Standard2): the measured
+        // length, along the dimension, read from below.
+        const auto b2 = recordBlocco(d, "*D2");
+        ASSERT_EQ(b2.size(), 3u);
+        ASSERT_EQ(b2[1].tipo, "TEXT");
+        EXPECT_EQ(b2[1].valore(1), "60");
+        EXPECT_DOUBLE_EQ(numero(b2[1], 11), -3.0);
+        EXPECT_DOUBLE_EQ(numero(b2[1], 21), 30.0);
+        EXPECT_DOUBLE_EQ(numero(b2[1], 50), 90.0);
+    }
+}
+
+// The header's handle seed lies above every handle of the file, the fixed
+// ones of the arrow heads included, and every owner named is a record of
+// the file (the root dictionary's owner "0" aside).
+void manigliePulite(const LetturaDxf& d) {
+    std::string seme;
+    for (std::size_t i = 0; i + 1 < d.gruppi.size(); ++i)
+        if (d.gruppi[i].codice == 9 && d.gruppi[i].valore == "$HANDSEED") seme = d.gruppi[i + 1].valore;
+    ASSERT_FALSE(seme.empty());
+    const std::vector<std::string> tutte = d.maniglie();
+    const std::set<std::string> insieme(tutte.begin(), tutte.end());
+    unsigned long massima = 0;
+    for (const std::string& h : tutte) massima = std::max(massima, esadecimale(h));
+    EXPECT_GT(esadecimale(seme), massima);
+    EXPECT_GT(massima, 0x115D0u);
+    int radici = 0;
+    for (const auto& r : d.tutti)
+        for (const std::string& h : r.valori(330)) {
+            if (h == "0" && r.tipo == "DICTIONARY") {
+                ++radici;
+                continue;
+            }
+            EXPECT_TRUE(insieme.count(h)) << r.tipo << " " << r.valore(5) << " owned by " << h;
+        }
+    EXPECT_EQ(radici, 1);
+}
+
+TEST(FDCDxf_dxflib, HandleSeedLiesAboveEveryHandleAndEveryOwnerExists) {
+    File2000 f;
+    ASSERT_TRUE(f.letto);
+    manigliePulite(f.dxf);
+    // The layouts named by the layout block records are objects of the file.
+    for (const char* layout : {"22", "1E", "26"}) {
+        bool trovato = false;
+        for (const auto& r : f.dxf.record("LAYOUT")) trovato = trovato || r.valore(5) == layout;
+        EXPECT_TRUE(trovato) << layout;
+    }
+}
+
+// The text a dimension shows.
+TEST(FDCDxf_dxflib, DimensionTextIsTheGivenOneOrTheMeasuredLength) {
+    struct Caso {
+        double x2, y2;
+        const char* testo;
+        int decimali;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {30, 0, "", 0, "30"},   {28.5, 0, "", 0, "29"},     {3, 4, "", 0, "5"},
+        {0.4, 0, "", 0, "0"},   {30, 0, "L=<>", 0, "L=30"}, {30, 0, "@16", 0, "@16"},
+        {2.5, 0, "", 2, "2,5"}, {2.0, 0, "", 2, "2"},       {1.005, 0, "", 1, "1"},
+    };
+    for (const Caso& k : casi) {
+        const DL_DimensionData d(0, 0, 0, 0, 0, 0, 1, 5, 2, 1.0, k.testo, "Standard", 0.0);
+        EXPECT_EQ(AggiunteDxf::testoQuota(d, DL_DimAlignedData(0, 0, 0, k.x2, k.y2, 0), k.decimali), k.atteso)
+            << k.x2 << " " << k.testo;
+    }
 }
 
 // The cube's twelve edges: axis-parallel, of the given side, each once.
@@ -525,6 +679,7 @@ TEST(FDCDxf_dxflib, LargeDrawingKeepsItsHandlesApartFromTheFixedOnes) {
     LetturaDxf d;
     ASSERT_TRUE(d.leggi(c.file("grande.dxf")));
     EXPECT_EQ(d.entitaPerLayer["POINT@0"], kPunti);
+    manigliePulite(d);
     const std::vector<std::string> tutte = d.maniglie();
     const std::set<std::string> insieme(tutte.begin(), tutte.end());
     EXPECT_EQ(insieme.size(), tutte.size());
