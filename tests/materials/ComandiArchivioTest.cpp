@@ -70,6 +70,9 @@ class RispondenteCopione : public RispondenteArchivio {
     }
     int finestraImportazione(GestElemArcBaseNew& temporaneo, const std::string&,
                              std::vector<std::string>& selezionati) override {
+        // The import window runs the commands on the temporary archive, as
+        // the real window does, with its own backup.
+        ComandiArchivio finestra(temporaneo, *this, true);
         nomiImportazione = temporaneo.nomiElementi();
         selezionati = daImportare;
         return risultatoImportazione;
