@@ -170,4 +170,66 @@ TEST(ArchivioMaterialiStrada, ANewMaterialIsCreatedAssignedAndVerified) {
     EXPECT_EQ(rtf.find(formattaC("fck=%.2f;", tensioneUtente(fckDefault))), std::string::npos);
 }
 
+// The job's material edited by hand in its window (a design strength that
+// no code gives): the calculation verifies with the value the user accepted,
+// under the job's code and after a change of code alike.
+TEST(ArchivioMaterialiStrada, AMaterialEditedByHandVerifiesWithTheEditedValues) {
+    TestCartella t;
+    MetodoSalvato metodo;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::Yes;
+    FinestraProva w;
+    w.avvia();
+    w.datiOpzioni->norma = kNormaNTC2008;
+    metodoCalcolo = 1;
+    w.progettoBarre = 0;
+    w.progettoStaffe = 0;
+    std::filesystem::create_directories(w.cartellaLavoro);
+    w.tipoEditor = 0;
+    w.percorsoEditor.clear();
+    w.partiRelazione.fill(1);
+    w.calcoloVero = true;
+    datiLavoroNuovo(w);
+    const std::string nome = w.datiMate->nomeMateriale;
+    ASSERT_EQ(nome, "C25/30_B450C");
+    const double fcdScritto = tensioneUtente(daMPa(12.0));
+
+    Copione copione({
+        {di<TDlgDatiMateriali>, [](QWidget* d) { static_cast<TDlgDatiMateriali*>(d)->ButtonArcMat->click(); }},
+        {di<TDlgArchiviNew>,
+         [nome](QWidget* d) {
+             auto* a = static_cast<TDlgArchiviNew*>(d);
+             for (int riga = 1; riga < a->AdvStringGrid1->numRighe(); ++riga)
+                 if (a->nomeRiga(riga) == nome) a->AdvStringGrid1->setCurrentCell(riga - 1, 0);
+             a->ButtonMod->click();
+         }},
+        {di<TDlgNomeDescElem>, [](QWidget* d) { static_cast<TDlgNomeDescElem*>(d)->ButtonOk->click(); }},
+        {di<TDlgMatCaSlTa_NTC2008>,
+         [fcdScritto](QWidget* d) {
+             auto* m = static_cast<TDlgMatCaSlTa_NTC2008*>(d);
+             m->edit("EditFcd")->setText(QString::number(fcdScritto, 'f', 2));
+             m->ButtonOk->click();
+         }},
+        {di<TDlgArchiviNew>, [](QWidget* d) { static_cast<TDlgArchiviNew*>(d)->ButtonChiudi->click(); }},
+        {di<TDlgDatiMateriali>, [](QWidget* d) { static_cast<TDlgDatiMateriali*>(d)->ButtonOk->click(); }},
+    });
+    ASSERT_EQ(inputDatiMateriali(*w.datiMate, &w), 1);
+    ASSERT_TRUE(copione.finito()) << copione.eseguiti();
+    const Materiale* m = w.materiali->cercaMateriale(nome);
+    ASSERT_NE(m, nullptr);
+    ASSERT_NEAR(tensioneUtente(m->fcd), fcdScritto, 1e-9);
+    const double fck = m->fck;
+
+    for (int codice : {kNormaNTC2008, kNormaDM96}) {
+        SCOPED_TRACE(codice);
+        w.datiOpzioni->norma = codice;
+        Copione risultati({{di<TDlgOutTens>, [](QWidget* d) { static_cast<QDialog*>(d)->accept(); }}});
+        ASSERT_EQ(w.eseguiCalcolo(), 1);
+        EXPECT_NEAR(tensioneUtente(m->fcd), fcdScritto, 1e-9);
+        const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+        const std::string valori = formattaC("fck=%.2f; fcd=%.2f;", tensioneUtente(fck), fcdScritto);
+        EXPECT_NE(rtf.find(valori), std::string::npos) << valori;
+    }
+}
+
 }  // namespace
