@@ -1,6 +1,9 @@
 #include "materials/gui/TDlgMatCaSlTa.h"
 
 #include <QButtonGroup>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,6 +16,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "foundations/Dialoghi.h"
 #include "foundations/Globali.h"
@@ -98,6 +102,80 @@ const char* const kGruppoPilCom[] = {"EditDimTr", "EditTauTorTA"};
 // The steel edits the NTC window shows again after a steel recomputation.
 const char* const kEditAcciaio[] = {"EditFyk",  "EditFyd",  "EditK",     "EditEpsSu", "EditFyks",
                                     "EditFyds", "EditTAAcc", "EditTASta", "EditCoeN"};
+
+// The two diagrams beside the concrete and the bar-steel values.
+constexpr int kLarghezzaFigura = 150;
+constexpr int kAltezzaFiguraCls = 114;
+constexpr int kAltezzaFiguraAcciaio = 126;
+constexpr int kMargineFigura = 18;
+constexpr int kPassiParabola = 20;
+
+QPixmap figura(int altezza, const std::function<void(QPainter&, QRect)>& disegna) {
+    QPixmap p(kLarghezzaFigura, altezza);
+    p.fill(Qt::white);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    QFont f = g.font();
+    f.setPixelSize(10);
+    g.setFont(f);
+    const QRect area(kMargineFigura, kMargineFigura / 2, kLarghezzaFigura - 2 * kMargineFigura,
+                     altezza - kMargineFigura - kMargineFigura / 2);
+    g.setPen(Qt::black);
+    g.drawLine(area.bottomLeft(), area.topLeft());
+    g.drawLine(area.bottomLeft(), QPoint(area.right() + kMargineFigura / 2, area.bottom()));
+    disegna(g, area);
+    return p;
+}
+
+// Parabola-rectangle diagram of concrete: the plateau f2 from eps_c2 to eps_cu2.
+QPixmap figuraCls() {
+    return figura(kAltezzaFiguraCls, [](QPainter& g, QRect a) {
+        const double xc2 = a.left() + 0.55 * a.width();
+        const double xcu = a.right();
+        const double yf2 = a.top() + 0.25 * a.height();
+        QPainterPath curva(QPointF(a.left(), a.bottom()));
+        for (int i = 1; i <= kPassiParabola; ++i) {
+            const double t = static_cast<double>(i) / kPassiParabola;
+            curva.lineTo(a.left() + t * (xc2 - a.left()), a.bottom() - (2 * t - t * t) * (a.bottom() - yf2));
+        }
+        curva.lineTo(xcu, yf2);
+        g.setPen(QPen(Qt::blue, 2));
+        g.drawPath(curva);
+        g.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+        g.drawLine(QPointF(xc2, yf2), QPointF(xc2, a.bottom()));
+        g.drawLine(QPointF(xcu, yf2), QPointF(xcu, a.bottom()));
+        g.setPen(Qt::black);
+        g.drawText(QPointF(a.left() + 2, yf2 - 3), "f2");
+        g.drawText(QPointF(xc2 - 10, a.bottom() + 12), QString::fromUtf8("\u03b5c2"));
+        g.drawText(QPointF(xcu - 14, a.bottom() + 12), QString::fromUtf8("\u03b5cu2"));
+        g.drawText(QPointF(a.left() + 3, a.top() + 8), QString::fromUtf8("\u03c3c"));
+        g.drawText(QPointF(a.right() - 6, a.bottom() - 3), QString::fromUtf8("\u03b5c"));
+    });
+}
+
+// Bar-steel diagram: fyd at fyd/Es, then up to k fyd at eps_uk; eps_ud the limit.
+QPixmap figuraAcciaio() {
+    return figura(kAltezzaFiguraAcciaio, [](QPainter& g, QRect a) {
+        const double xy = a.left() + 0.2 * a.width();
+        const double xud = a.left() + 0.75 * a.width();
+        const double xuk = a.right();
+        const double yfyd = a.top() + 0.35 * a.height();
+        const double ykfyd = a.top() + 0.15 * a.height();
+        g.setPen(QPen(Qt::blue, 2));
+        g.drawPolyline(QPolygonF({QPointF(a.left(), a.bottom()), QPointF(xy, yfyd), QPointF(xuk, ykfyd)}));
+        g.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+        g.drawLine(QPointF(xy, yfyd), QPointF(xy, a.bottom()));
+        g.drawLine(QPointF(xud, a.top()), QPointF(xud, a.bottom()));
+        g.drawLine(QPointF(xuk, ykfyd), QPointF(xuk, a.bottom()));
+        g.setPen(Qt::black);
+        g.drawText(QPointF(a.left() + 2, yfyd - 3), "fyd");
+        g.drawText(QPointF(xy + 4, ykfyd - 3), "k\u00b7fyd");
+        g.drawText(QPointF(xy - 14, a.bottom() + 12), "fyd/Es");
+        g.drawText(QPointF(xud - 8, a.bottom() + 12), QString::fromUtf8("\u03b5ud"));
+        g.drawText(QPointF(xuk - 14, a.bottom() + 12), QString::fromUtf8("\u03b5uk"));
+        g.drawText(QPointF(a.left() + 3, a.top() + 8), QString::fromUtf8("\u03c3s"));
+    });
+}
 
 }  // namespace
 
@@ -190,19 +268,27 @@ QWidget* TDlgMatCaSlTa_TU::paginaComune() {
 QWidget* TDlgMatCaSlTa_TU::paginaStatiLimite() {
     auto* p = new QWidget;
     auto* l = new QVBoxLayout(p);
-    auto gruppo = [&](int chiave, const auto& nomi) {
+    auto gruppo = [&](int chiave, const auto& nomi, QLabel* immagine) {
         auto* box = new QGroupBox(testo(chiave), p);
         auto* g = new QGridLayout(box);
         for (const char* n : nomi) aggiungiRiga(box, g, n);
+        if (immagine) {
+            immagine->setParent(box);
+            g->addWidget(immagine, 0, 3, g->rowCount(), 1, Qt::AlignTop);
+        }
         l->addWidget(box);
     };
-    gruppo(kChiaveCls, kGruppoCls);
-    gruppo(kChiaveAccBarre, kGruppoAccBarre);
+    Image1 = new QLabel;
+    Image1->setPixmap(figuraCls());
+    Image2 = new QLabel;
+    Image2->setPixmap(figuraAcciaio());
+    gruppo(kChiaveCls, kGruppoCls, Image1);
+    gruppo(kChiaveAccBarre, kGruppoAccBarre, Image2);
     auto* verTens = new QGroupBox(testo(kChiaveVerTens), p);
     CheckBoxVerTensSempreParz = new QCheckBox(testo(kChiaveVerTensParz), verTens);
     (new QVBoxLayout(verTens))->addWidget(CheckBoxVerTensSempreParz);
     l->addWidget(verTens);
-    gruppo(kChiaveAccStaffe, kGruppoAccStaffe);
+    gruppo(kChiaveAccStaffe, kGruppoAccStaffe, nullptr);
     l->addStretch();
     return p;
 }
@@ -267,6 +353,7 @@ void TDlgMatCaSlTa_TU::costruisci(bool indietro) {
     l->addWidget(PageControl1);
     l->addLayout(pulsanti);
 
+    ButtonOk->setFocus();
     connect(ButtonOk, &QPushButton::clicked, this, [this] { done(kRisultatoOk); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(kRisultatoAnnulla); });
     connect(ButtonInd, &QPushButton::clicked, this, [this] { done(kRisultatoIndietro); });

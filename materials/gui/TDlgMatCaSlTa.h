@@ -55,6 +55,9 @@ class TDlgMatCaSlTa_TU : public QDialog {
     QRadioButton* voceGDiverso;
     QRadioButton* voceGCalcolato;
     QCheckBox* CheckBoxVerTensSempreParz;
+    // The parabola-rectangle and the steel diagrams.
+    QLabel* Image1;
+    QLabel* Image2;
     QGroupBox* RadioGroupRidAu;
     QButtonGroup* gruppoRidAu;
     QPushButton* ButtonOk;
