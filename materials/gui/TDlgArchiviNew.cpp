@@ -111,6 +111,11 @@ TDlgArchiviNew::TDlgArchiviNew(GestElemArcBaseNew* archivio, int nascondiPulsant
     ButtonCancel->setVisible(importazione);
     ButtonChiudi->setVisible(!importazione);
     ButtonIndietro->hide();
+    // Enter closes the window (or imports), never starts a command.
+    for (QPushButton* p : {ButtonNew, ButtonMod, ButtonDuplica, ButtonModNome, ButtonImp, ButtonEsp, ButtonElim,
+                           ButtonSalvaPredef, ButtonApriArch, ButtonSalvaArch, ButtonAnnullaModifiche, ButtonHelp})
+        p->setAutoDefault(false);
+    (importazione ? ButtonSelez : ButtonChiudi)->setDefault(true);
     if (importazione) {
         ButtonImp->hide();
         ButtonEsp->hide();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <functional>
 
 #include "foundations/FileBinario.h"
@@ -220,6 +221,39 @@ TEST_F(FinestreMaterialeTest, ArchiveWindowShowsTheGridAndHidesTheArchiveFileBut
     EXPECT_EQ(d.AdvStringGrid1->numRighe(), 2);
     EXPECT_EQ(d.nomeRiga(1), "C25/30_B450C");
     EXPECT_TRUE(risponditore.mostrata(10420));
+}
+
+}  // namespace
+
+namespace {
+
+// The help of every window of the materials opens at context 122.
+struct FrameAiuto : FrameMateriali {
+    void aiutoContesto(int contesto) override { aiuti.push_back(contesto); }
+    std::vector<int> aiuti;
+};
+
+TEST(FinestreMaterialeAiuto, EveryWindowOpensTheHelpOfTheMaterials) {
+    TestCartella cartella;
+    RisponditoreTest risponditore;
+    FrameAiuto frame;
+    frame.cartellaLavoro = cartella.percorso();
+    frame.cartellaLibreria = cartella.file("Library/");
+    GestMateriali materiali(&frame);
+    materiali.creaMaterialeDefault();
+    Materiale* m = materiali.cercaMateriale("C25/30_B450C");
+    {
+        TDlgArchiviNew a(&materiali, 0);
+        a.ButtonHelp->click();
+        QTest::keyClick(&a, Qt::Key_F1);
+    }
+    TDlgNomeDescElem n(nullptr, false, m->nome, m);
+    n.ButtonHelp->click();
+    TDlgMatCaSlTa_TU t(nullptr, true, kNormaDM96, m);
+    t.ButtonHelp->click();
+    TDlgMatCaSlTa_NTC2008 c(nullptr, true, kNormaNTC2008, m);
+    QTest::keyClick(&c, Qt::Key_F1);
+    EXPECT_EQ(frame.aiuti, (std::vector<int>{122, 122, 122, 122, 122}));
 }
 
 }  // namespace
