@@ -1,6 +1,8 @@
 #include "materials/gui/TDlgArchiviNew.h"
 
 #include <QApplication>
+#include <QBrush>
+#include <QRegularExpression>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -68,6 +70,29 @@ int altezzaCarattere(const QWidget* w) {
     const QFont f = w->font();
     const int punti = f.pointSize() > 0 ? f.pointSize() : f.pixelSize() * kPuntiPerPollice / w->logicalDpiY();
     return std::abs(punti * w->logicalDpiY() / kPuntiPerPollice);
+}
+
+// A heading as shown: the text of its markup with line breaks, letters in the
+// Symbol font as the Greek letters they stand for, in the markup's red.
+QString testoIntestazione(const QString& marcatura) {
+    static const QRegularExpression segmento(QStringLiteral("<FONT face=\"(\\w+)\"[^>]*>([^<]*)</FONT>|<Br>"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QString latino = QStringLiteral("abgdenmprst");
+    static const QString greco = QStringLiteral("\u03b1\u03b2\u03b3\u03b4\u03b5\u03bd\u03bc\u03c0\u03c1\u03c3\u03c4");
+    QString t;
+    for (auto it = segmento.globalMatch(marcatura); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(1).isEmpty()) {
+            t += QLatin1Char('\n');
+            continue;
+        }
+        QString parte = m.captured(2);
+        if (m.captured(1).compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0)
+            for (QChar& c : parte)
+                if (const auto i = latino.indexOf(c); i >= 0) c = greco[i];
+        t += parte;
+    }
+    return t.trimmed();
 }
 
 }  // namespace
@@ -236,6 +261,13 @@ void TDlgArchiviNew::riempiGriglia() {
     AdvStringGrid1->impostaLarghezzaColonna(kLarghezzaColonnaH * h);
     for (int r = 0; r < g.righe; ++r)
         for (int c = 0; c < g.colonne; ++c) AdvStringGrid1->impostaCella(c, r, qs(g.cella(c, r)));
+    for (int c = 0; c < g.colonne; ++c) {
+        QTableWidgetItem* h = AdvStringGrid1->horizontalHeaderItem(c);
+        const QString t = testoIntestazione(qs(g.cella(c, 0)));
+        if (!h || t.isEmpty()) continue;
+        h->setText(t);
+        h->setForeground(QBrush(Qt::red));
+    }
     for (int c = 0; c < g.colonne; ++c) {
         AdvStringGrid1->resizeColumnToContents(c);
         if (c <= 1) AdvStringGrid1->setColumnWidth(c, std::max(AdvStringGrid1->columnWidth(c), kLarghezzaNomeH * h));

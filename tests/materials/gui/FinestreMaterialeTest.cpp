@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidgetItem>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -202,6 +203,11 @@ TEST_F(FinestreMaterialeTest, ArchiveWindowShowsTheGridAndHidesTheArchiveFileBut
         EXPECT_EQ(d.AdvStringGrid1->numRighe(), 3);
         EXPECT_EQ(d.nomeRiga(1), "Beta");
         EXPECT_EQ(d.nomeRiga(2), "C25/30_B450C");
+        // Headings: Symbol-font letters as Greek letters, units on a second line.
+        EXPECT_EQ(d.AdvStringGrid1->horizontalHeaderItem(0)->text(), "Nome");
+        EXPECT_EQ(d.AdvStringGrid1->horizontalHeaderItem(3)->text(), QString::fromUtf8("\u03bd"));
+        EXPECT_EQ(d.AdvStringGrid1->horizontalHeaderItem(6)->text(), QString::fromUtf8("\u03b1\n(1/\u00b0C)"));
+        EXPECT_EQ(d.AdvStringGrid1->horizontalHeaderItem(8)->text(), QString::fromUtf8("Rck\n(Kg/cm\u00b2)"));
         EXPECT_TRUE(d.ButtonApriArch->isHidden());
         EXPECT_TRUE(d.ButtonAnnullaModifiche->isHidden());
         EXPECT_TRUE(d.ButtonSelez->isHidden());
