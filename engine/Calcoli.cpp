@@ -88,19 +88,12 @@ void preparaInsiemi(Quarvo2Base& w, bool tutti) {
         preparaCarichi(*w.formaSez, assi, *s);
 }
 
-// The material values of the job's code, computed now: the archive's material
-// may hold the values of the code in force when it was created or last edited.
-// A material of another kind, or whose steel grade is the user's own, keeps
-// the values the user gave.
+// The material values of the job's code, computed now: a material derived
+// from a code may hold the values of the code in force when it was created.
+// A material with the user's own values, of another kind or of a
+// user-defined steel grade keeps what the user gave.
 void materialeDellaNorma(Quarvo2Base& w) {
-    Materiale* m = w.materialeLavoro();
-    const FamigliaNormativa famiglia = famigliaNormativa(w.codiceNormativa());
-    if (m == nullptr || m->tipo != 0 || famiglia == FamigliaNormativa::Eurocodice2 ||
-        famiglia == FamigliaNormativa::Sconosciuta)
-        return;
-    m->valoriClsDaNormativa();
-    if (cercaTipoAcciaio(m->tipoAcciaioBarr) != nullptr && cercaTipoAcciaio(m->tipoAcciaioTg) != nullptr)
-        m->valoriAcciaioDaNormativa();
+    if (Materiale* m = w.materialeLavoro()) m->valoriPerNormaLavoro(w.codiceNormativa());
 }
 
 // The job's material is missing from the archive: said, and nothing runs.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "materials/GestElemBase2.h"
@@ -20,6 +21,17 @@ class GestElemArcBaseNew : public GestElemBase2 {
     virtual void riempiGriglia(GrigliaArchivio& griglia) = 0;
     // True when the element may be deleted (mode 0) or renamed to nuovoNome (mode 1).
     virtual bool consentiModifica(const std::string& nome, int modo, const std::string& nuovoNome) = 0;
+
+    // A new empty archive of the same kind (import and export read other
+    // archive files into one); null for a kind without one.
+    virtual std::unique_ptr<GestElemArcBaseNew> archivioTemporaneo() const { return nullptr; }
+    // Makes sure the elements every archive of the kind holds are there.
+    virtual void assicuraElementiBase() {}
+    // What outside the archive its window may change (the job's choice of an
+    // element renamed in it), remembered when the window opens and restored
+    // when the user undoes the window's changes.
+    virtual void ricordaStato() {}
+    virtual void ripristinaStato() {}
 
     // Backup of the archive while its window is open, in the work folder.
     int salvaCopiaPrec();

@@ -69,6 +69,10 @@ int GestElemBase2::salvaArchivio(const std::string& percorso) {
     return 1;
 }
 
+bool GestElemBase2::lettoPerIntero(const std::string& percorso) const {
+    return std::find(archiviDanneggiati.begin(), archiviDanneggiati.end(), percorso) == archiviDanneggiati.end();
+}
+
 bool GestElemBase2::consensoSovrascrittura(const std::string& percorso) {
     if (std::find(archiviDanneggiati.begin(), archiviDanneggiati.end(), percorso) == archiviDanneggiati.end())
         return true;

@@ -80,6 +80,8 @@ class GestElemBase2 {
     // Archive files that did not load cleanly: each is rewritten only with the
     // user's consent.
     std::vector<std::string> archiviDanneggiati;
+    // False when the last load of that file stopped at a damaged element.
+    bool lettoPerIntero(const std::string& percorso) const;
 
   protected:
     int leggiElementoArchivio(FileBinario& f, ElemBase2& el);

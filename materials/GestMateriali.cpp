@@ -125,6 +125,21 @@ Materiale* GestMateriali::cercaMateriale(const std::string& nome) const {
     return dynamic_cast<Materiale*>(cercaPerNome(nome));
 }
 
+std::unique_ptr<GestElemArcBaseNew> GestMateriali::archivioTemporaneo() const {
+    return std::make_unique<GestMateriali>(proprietario);
+}
+
+void GestMateriali::ricordaStato() {
+    sceltaInMemoria = sceltaLavoro != nullptr;
+    if (sceltaLavoro) sceltaRicordata = sceltaLavoro->nomeMateriale;
+}
+
+void GestMateriali::ripristinaStato() {
+    if (!sceltaInMemoria || !sceltaLavoro || sceltaLavoro->nomeMateriale == sceltaRicordata) return;
+    sceltaLavoro->nomeMateriale = sceltaRicordata;
+    if (proprietario) proprietario->segnaModificato();
+}
+
 void GestMateriali::creaMaterialeDefault() {
     const std::string nomeDefault = nomeMaterialeDefault();
     if (cercaPerNome(nomeDefault)) return;

@@ -19,6 +19,11 @@ class GestMateriali : public GestElemArcBaseNew {
     // is told); the default material may not be deleted.
     bool consentiModifica(const std::string& nome, int modo, const std::string& nuovoNome) override;
 
+    std::unique_ptr<GestElemArcBaseNew> archivioTemporaneo() const override;
+    void assicuraElementiBase() override { creaMaterialeDefault(); }
+    void ricordaStato() override;
+    void ripristinaStato() override;
+
     // Adds the default material when the archive lacks it.
     void creaMaterialeDefault();
     Materiale* cercaMateriale(const std::string& nome) const;
@@ -33,4 +38,8 @@ class GestMateriali : public GestElemArcBaseNew {
 
     // The job's material choice, told of renames; set by DatiMate2.
     DatiMate2* sceltaLavoro = nullptr;
+
+  private:
+    std::string sceltaRicordata;
+    bool sceltaInMemoria = false;
 };

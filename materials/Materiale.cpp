@@ -1,5 +1,7 @@
 #include "materials/Materiale.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "foundations/ClasseCls.h"
@@ -483,16 +485,93 @@ void Materiale::valoriDaNormativa() {
 }
 
 void Materiale::valoriClsDaNormativa() {
-    calcolaDaNormativa(codice(), Rck, Rcm, gammaC, tipoAcciaioBarr, fyk, classeCls, alfaRidFc, E, fck, fcd,
+    valoriClsDaNormativa(codice());
+}
+
+void Materiale::valoriAcciaioDaNormativa() {
+    valoriAcciaioDaNormativa(codice());
+}
+
+void Materiale::valoriClsDaNormativa(int c) {
+    calcolaDaNormativa(c, Rck, Rcm, gammaC, tipoAcciaioBarr, fyk, classeCls, alfaRidFc, E, fck, fcd,
                        fcm, fctm, fcfm, fctk, fctd, f2, epsCu, epsC0, fbd, coeN, esponenteParabola,
                        tensAmmCls, tauC0, tauC1, tensAmmAcc);
     copiaPrimoInsieme();
 }
 
-void Materiale::valoriAcciaioDaNormativa() {
-    calcolaAcciaioDaNormativa(codice(), tipoAcciaioBarr, tipoAcciaioTg, gammaS, Rck, fyk, fyd, fyks, fyds, Es,
+void Materiale::valoriAcciaioDaNormativa(int c) {
+    calcolaAcciaioDaNormativa(c, tipoAcciaioBarr, tipoAcciaioTg, gammaS, Rck, fyk, fyd, fyks, fyds, Es,
                               epsSu, K, coeN, tensAmmAcc, tensAmmStaffe);
     copiaPrimoInsieme();
+}
+
+namespace {
+
+// Two derived values are the same when they agree to this relative amount
+// (they come from the same formulas; the margin only absorbs the last bit).
+constexpr double kTolleranzaValoriNorma = 1e-9;
+constexpr double kValoreTrascurabile = 1e-12;
+
+bool stessoValore(double a, double b) {
+    const double m = std::max(std::fabs(a), std::fabs(b));
+    return m < kValoreTrascurabile || std::fabs(a - b) <= kTolleranzaValoriNorma * m;
+}
+
+// Every value that the concrete and steel routines of the codes write.
+constexpr double ValoriMateriale::* kValoriDerivati[] = {
+    &ValoriMateriale::E,         &ValoriMateriale::fck,          &ValoriMateriale::fcd,
+    &ValoriMateriale::fcm,       &ValoriMateriale::fctm,         &ValoriMateriale::fcfm,
+    &ValoriMateriale::fctk,      &ValoriMateriale::fctd,         &ValoriMateriale::f2,
+    &ValoriMateriale::epsCu,     &ValoriMateriale::epsC0,        &ValoriMateriale::fbd,
+    &ValoriMateriale::coeN,      &ValoriMateriale::esponenteParabola, &ValoriMateriale::tensAmmCls,
+    &ValoriMateriale::tauC0,     &ValoriMateriale::tauC1,        &ValoriMateriale::tensAmmAcc,
+    &ValoriMateriale::fyk,       &ValoriMateriale::fyd,          &ValoriMateriale::fyks,
+    &ValoriMateriale::fyds,      &ValoriMateriale::Es,           &ValoriMateriale::epsSu,
+    &ValoriMateriale::K,         &ValoriMateriale::tensAmmStaffe, &ValoriMateriale::E2,
+    &ValoriMateriale::E3,
+};
+
+constexpr int kCodiciItaliani[] = {kNormaDM96, kNormaNTC2005, kNormaNTC2008, kNormaNTC2018};
+constexpr int kCodiciAmericani[] = {kNormaACI318_05, kNormaACI318_08, kNormaCIRSOC201, kNormaNCh430};
+constexpr int kUltimoGradoItaliano = kB450C;
+
+// The grades the codes of a family know: the Italian codes know FeB 22K to
+// B450C, the American codes their own grades.
+bool gradoDellaFamiglia(int grado, bool americana) {
+    if (cercaTipoAcciaio(grado) == nullptr) return false;
+    return americana ? grado > kUltimoGradoItaliano : grado <= kUltimoGradoItaliano;
+}
+
+}  // namespace
+
+bool Materiale::valoriDellaNorma(int c) const {
+    GestElemBase2 nessuno(nullptr);
+    Materiale prova(&nessuno);
+    static_cast<ValoriMateriale&>(prova) = *this;
+    prova.valoriClsDaNormativa(c);
+    prova.valoriAcciaioDaNormativa(c);
+    for (auto campo : kValoriDerivati)
+        if (!stessoValore(this->*campo, prova.*campo)) return false;
+    return true;
+}
+
+bool Materiale::valoriPerNormaLavoro(int c) {
+    const FamigliaNormativa famiglia = famigliaNormativa(c);
+    if (tipo != 0 || famiglia == FamigliaNormativa::Eurocodice2 || famiglia == FamigliaNormativa::Sconosciuta)
+        return false;
+    const bool americana = famiglia == FamigliaNormativa::Americana;
+    if (!gradoDellaFamiglia(tipoAcciaioBarr, americana) || !gradoDellaFamiglia(tipoAcciaioTg, americana))
+        return false;
+    bool derivato = false;
+    if (americana) {
+        for (int candidato : kCodiciAmericani) derivato = derivato || valoriDellaNorma(candidato);
+    } else {
+        for (int candidato : kCodiciItaliani) derivato = derivato || valoriDellaNorma(candidato);
+    }
+    if (!derivato) return false;
+    valoriClsDaNormativa(c);
+    valoriAcciaioDaNormativa(c);
+    return true;
 }
 
 void Materiale::ricalcolaDaNormativa() {
@@ -531,15 +610,19 @@ int Materiale::apriDialogoMateriale() {
 
 int Materiale::inputPropElemento(int esistente, std::string& nomeElemento, bool nomeModificabile) {
     EditorMateriale* ed = editorMateriale();
+    // A new material gets its defaults once: after the back button the
+    // material holds what the user accepted in the material window.
+    bool conDefault = !esistente;
     for (;;) {
         const int r = ed ? ed->nomeDescrizione(*this, nomeModificabile, nomeElemento) : kRisultatoAnnulla;
         if (r != kRisultatoOk) return r;
         if (tipo != 0 && tipo != 6 && tipo != 7) return kRisultatoOk;
-        if (!esistente) {
+        if (conDefault) {
             // The description just entered survives the defaults.
             const std::string d = descrizione;
             impostaDatiDefault();
             descrizione = d;
+            conDefault = false;
         }
         const int rm = apriDialogoMateriale();
         if (rm != kRisultatoIndietro) return rm;

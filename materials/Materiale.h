@@ -129,6 +129,20 @@ class Materiale : public ElemArcBaseNew, public ValoriMateriale {
     void valoriClsDaNormativa();
     void valoriAcciaioDaNormativa();
     void ricalcolaDaNormativa();
+    // The same under a given design code.
+    void valoriClsDaNormativa(int codice);
+    void valoriAcciaioDaNormativa(int codice);
+    // True when every value the codes derive (concrete and steel) is what the
+    // given code derives from this material's own class, strengths, partial
+    // factors and steel grades.
+    bool valoriDellaNorma(int codice) const;
+    // The values a calculation under the given code uses. A material whose
+    // derived values are those of a code of the same family (created or
+    // recomputed from the code, never edited by hand) takes the values of the
+    // given code; a material holding the user's own values keeps them, as
+    // does a material of another kind, of a user-defined steel grade or of a
+    // code without values of its own. True when the values were recomputed.
+    bool valoriPerNormaLavoro(int codice);
     // Strength-reduction factor for a net tensile strain; tipoMembro 1 is spiral.
     double calcPhi(double epsT, int tipoMembro) const;
     std::string nomeAcciaioBarre() const;

@@ -1,19 +1,55 @@
 #include "materials/gui/ArchivioElementi.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QLineEdit>
 
-#include "foundations/TabellaStringhe.h"
+#include "foundations/Normativa.h"
+#include "materials/EditorMateriale.h"
 #include "materials/GestElemArcBaseNew.h"
+#include "materials/Materiale.h"
+#include "materials/gui/TDlgArchiviNew.h"
+#include "materials/gui/TDlgMatCaSlTa.h"
+#include "materials/gui/TDlgNomeDescElem.h"
 #include "platform/gui/Testo.h"
 
 namespace {
-constexpr int kChiaveChiudi = 11359;
-}
+
+// The windows in which a material is edited, installed while an archive
+// window is open unless another editor is installed already.
+class FinestreMateriale : public EditorMateriale {
+  public:
+    FinestreMateriale() : precedente(editorMateriale()) {
+        if (!precedente) installaEditorMateriale(this);
+    }
+    ~FinestreMateriale() override {
+        if (editorMateriale() == this) installaEditorMateriale(precedente);
+    }
+    FinestreMateriale(const FinestreMateriale&) = delete;
+    FinestreMateriale& operator=(const FinestreMateriale&) = delete;
+
+    int nomeDescrizione(Materiale& m, bool nomeModificabile, std::string& nome) override {
+        TDlgNomeDescElem d(QApplication::activeModalWidget(), nomeModificabile, nome, &m);
+        const int r = d.exec();
+        if (r == kRisultatoOk) nome = cp(d.EditNome->text());
+        return r;
+    }
+    int dialogoMateriale(Materiale& m, int codice) override {
+        QWidget* proprietario = QApplication::activeModalWidget();
+        constexpr bool kConIndietro = true;
+        if (codice == kNormaNTC2008 || codice == kNormaNTC2018) {
+            TDlgMatCaSlTa_NTC2008 d(proprietario, kConIndietro, codice, &m);
+            return d.exec();
+        }
+        TDlgMatCaSlTa_TU d(proprietario, kConIndietro, codice, &m);
+        return d.exec();
+    }
+
+  private:
+    EditorMateriale* precedente;
+};
+
+}  // namespace
 
 void riempiCombo(const GestElemBase2& archivio, QComboBox* combo) {
     const QString testo = combo->currentText();
@@ -22,16 +58,8 @@ void riempiCombo(const GestElemBase2& archivio, QComboBox* combo) {
     combo->setEditText(testo);
 }
 
-// Until the archive window exists, a list of the archive's names.
-int gestisciArchivio(GestElemArcBaseNew& archivio, int, QWidget* proprietario) {
-    QDialog dlg(proprietario);
-    dlg.setWindowTitle(qs(archivio.titolo));
-    auto* lista = new QListWidget(&dlg);
-    for (const auto& nome : archivio.nomiElementi()) lista->addItem(qs(nome));
-    auto* chiudi = new QPushButton(qs(caricaStringa(kChiaveChiudi)).remove('&'), &dlg);
-    QObject::connect(chiudi, &QPushButton::clicked, &dlg, &QDialog::accept);
-    auto* l = new QVBoxLayout(&dlg);
-    l->addWidget(lista);
-    l->addWidget(chiudi, 0, Qt::AlignRight);
-    return dlg.exec() == QDialog::Accepted ? 1 : 2;
+int gestisciArchivio(GestElemArcBaseNew& archivio, int nascondiPulsantiArchivio, QWidget*) {
+    FinestreMateriale finestre;
+    TDlgArchiviNew dlg(&archivio, nascondiPulsantiArchivio);
+    return dlg.exec();
 }

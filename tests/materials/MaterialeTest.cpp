@@ -607,3 +607,35 @@ TEST_F(MaterialeTest, WithoutEditorEveryWindowCountsAsCancelled) {
 }
 
 }  // namespace
+
+namespace {
+
+// Regression: going back from the material window to the name window and
+// forward again gave a new material its defaults a second time, over what
+// the user had accepted.
+TEST_F(MaterialeTest, TheBackButtonKeepsWhatTheUserAccepted) {
+    EditorProva editor;
+    editor.risposte = {kRisultatoIndietro, kRisultatoOk};
+    GestMateriali g(&frame);
+    Materiale m(&g);
+    m.fck = 0.0;
+    std::string nome;
+    int passo = 0;
+    struct Controllo : EditorMateriale {
+        EditorProva* base;
+        int* passo;
+        int nomeDescrizione(Materiale& mm, bool e, std::string& n) override { return base->nomeDescrizione(mm, e, n); }
+        int dialogoMateriale(Materiale& mm, int c) override {
+            if ((*passo)++ == 1) EXPECT_DOUBLE_EQ(mm.fck, 123.0);  // the first round's entry is still there
+            return base->dialogoMateriale(mm, c);
+        }
+    } controllo;
+    controllo.base = &editor;
+    controllo.passo = &passo;
+    EditorMateriale* prima = installaEditorMateriale(&controllo);
+    EXPECT_EQ(m.inputPropElemento(0, nome, true), kRisultatoOk);
+    installaEditorMateriale(prima);
+    EXPECT_EQ(passo, 2);
+}
+
+}  // namespace

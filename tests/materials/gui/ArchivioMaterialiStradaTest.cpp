@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "engine/Calcoli.h"
+#include "foundations/ClasseCls.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Normativa.h"
+#include "foundations/Unita.h"
+#include "materials/DatiMate2.h"
+#include "materials/GestMateriali.h"
+#include "materials/Materiale.h"
+#include "materials/gui/TDlgArchiviNew.h"
+#include "materials/gui/TDlgDatiMateriali.h"
+#include "materials/gui/TDlgMatCaSlTa.h"
+#include "materials/gui/TDlgNomeDescElem.h"
+#include "model/DatiOpzioni.h"
+#include "platform/gui/GrigliaStringhe.h"
+#include "reports/gui/TDlgOutTens.h"
+#include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+// What the user does in the windows, one step per window as it comes up:
+// each step waits for the modal window it names and acts on it from a fresh
+// event, so that a window it opens runs its own loop.
+class Copione {
+  public:
+    struct Passo {
+        std::function<bool(QWidget*)> pronto;
+        std::function<void(QWidget*)> azione;
+    };
+    explicit Copione(std::vector<Passo> passi) : passi(std::move(passi)) {
+        QObject::connect(&timer, &QTimer::timeout, [this] { controlla(); });
+        timer.start(10);
+    }
+    bool finito() const { return prossimo == passi.size(); }
+    std::size_t eseguiti() const { return prossimo; }
+
+  private:
+    void controlla() {
+        if (finito()) return;
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !passi[prossimo].pronto(w)) return;
+        auto azione = passi[prossimo].azione;
+        ++prossimo;
+        QTimer::singleShot(0, w, [w, azione] { azione(w); });
+    }
+    std::vector<Passo> passi;
+    std::size_t prossimo = 0;
+    QTimer timer;
+};
+
+template <class T>
+bool di(QWidget* w) {
+    return dynamic_cast<T*>(w) != nullptr;
+}
+
+bool grigliaHa(QWidget* w, const char* nome) {
+    auto* d = dynamic_cast<TDlgArchiviNew*>(w);
+    if (!d) return false;
+    for (int r = 1; r < d->AdvStringGrid1->numRighe(); ++r)
+        if (d->nomeRiga(r) == nome) return true;
+    return false;
+}
+
+std::string testoFile(const std::string& percorso) {
+    const auto b = leggiByteFile(percorso);
+    return std::string(b.begin(), b.end());
+}
+
+// A new user creates the material "C32/40_B450C" in the archive from the
+// Data menu's materials window, assigns it to the job and runs the
+// calculation: the job verifies with the new material's values.
+TEST(ArchivioMaterialiStrada, ANewMaterialIsCreatedAssignedAndVerified) {
+    TestCartella t;
+    MetodoSalvato metodo;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::Yes;  // update Rck, recompute, see the results
+    FinestraProva w;
+    w.avvia();
+    w.datiOpzioni->norma = kNormaNTC2008;
+    metodoCalcolo = 1;
+    w.progettoBarre = 0;
+    w.progettoStaffe = 0;
+    std::filesystem::create_directories(w.cartellaLavoro);
+    w.tipoEditor = 0;
+    w.percorsoEditor.clear();
+    w.partiRelazione.fill(1);
+    w.calcoloVero = true;
+    datiLavoroNuovo(w);
+    const std::string nome = "C32/40_B450C";
+    ASSERT_EQ(w.materiali->cercaPerNome(nome), nullptr);
+
+    const int posizioneC32 = 5;  // in the list of NTC 2008
+    bool classeScelta = false;
+    Copione copione({
+        {di<TDlgDatiMateriali>, [](QWidget* d) { static_cast<TDlgDatiMateriali*>(d)->ButtonArcMat->click(); }},
+        {di<TDlgArchiviNew>,
+         [](QWidget* d) {
+             auto* a = static_cast<TDlgArchiviNew*>(d);
+             EXPECT_FALSE(a->ButtonApriArch->isVisible());  // opened from the material choice
+             a->AdvStringGrid1->clearSelection();
+             a->ButtonNew->click();
+         }},
+        {di<TDlgNomeDescElem>,
+         [nome](QWidget* d) {
+             auto* n = static_cast<TDlgNomeDescElem*>(d);
+             n->EditNome->setText(QString::fromStdString(nome));
+             n->EditDescr->setText("Travi di piano");
+             n->ButtonOk->click();
+         }},
+        {di<TDlgMatCaSlTa_NTC2008>,
+         [&classeScelta, posizioneC32](QWidget* d) {
+             auto* m = static_cast<TDlgMatCaSlTa_NTC2008*>(d);
+             EXPECT_EQ(m->ComboBoxClaCls->itemText(posizioneC32), "C32/40");
+             m->ComboBoxClaCls->setCurrentIndex(posizioneC32);  // Yes to 10429 and to 10427
+             classeScelta = m->edit("EditRck")->text() == QString::number(tensioneUtente(daMPa(40.0)), 'f', 2);
+             m->ButtonOk->click();
+         }},
+        {[nome](QWidget* d) { return grigliaHa(d, nome.c_str()); },
+         [](QWidget* d) { static_cast<TDlgArchiviNew*>(d)->ButtonChiudi->click(); }},
+        {di<TDlgDatiMateriali>,
+         [nome](QWidget* d) {
+             auto* s = static_cast<TDlgDatiMateriali*>(d);
+             EXPECT_GE(s->ComboBoxMatPli->findText(QString::fromStdString(nome)), 0);
+             s->ComboBoxMatPli->setEditText(QString::fromStdString(nome));
+             s->ButtonOk->click();
+         }},
+    });
+    ASSERT_EQ(inputDatiMateriali(*w.datiMate, &w), 1);
+    ASSERT_TRUE(copione.finito()) << copione.eseguiti();
+    EXPECT_TRUE(classeScelta);
+    EXPECT_TRUE(r.mostrata(10429));
+    EXPECT_TRUE(r.mostrata(10427));
+    EXPECT_FALSE(r.mostrata(11048));  // the code's own values
+
+    ASSERT_EQ(w.datiMate->nomeMateriale, nome);
+    const Materiale* m = w.materiali->cercaMateriale(nome);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->classeCls, 3240);
+    EXPECT_EQ(m->descrizione, "Travi di piano");
+    // NTC 2008 4.1.2.1.1: fck = 0.83 Rck = 33.2 MPa, fcd = 0.85 fck / 1.5.
+    const double fck = daMPa(0.83 * 40.0);
+    const double fcd = 0.85 * fck / 1.5;
+    EXPECT_NEAR(m->Rck, daMPa(40.0), 1e-9);
+    EXPECT_NEAR(m->fck, fck, 1e-9);
+    EXPECT_NEAR(m->fcd, fcd, 1e-9);
+
+    // The calculation: the results window is closed as it comes up.
+    r.boxes.clear();
+    Copione risultati({{di<TDlgOutTens>, [](QWidget* d) { static_cast<QDialog*>(d)->accept(); }}});
+    ASSERT_EQ(w.eseguiCalcolo(), 1);
+    EXPECT_FALSE(r.mostrata(10386));
+    EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    ASSERT_FALSE(rtf.empty());
+    EXPECT_NE(rtf.find("C32/40"), std::string::npos);
+    const std::string valori = formattaC("fck=%.2f; fcd=%.2f;", tensioneUtente(fck), tensioneUtente(fcd));
+    EXPECT_NE(rtf.find(valori), std::string::npos) << valori;
+    // Not the values of the material the job started with.
+    const double fckDefault = daMPa(0.83 * 30.0);
+    EXPECT_EQ(rtf.find(formattaC("fck=%.2f;", tensioneUtente(fckDefault))), std::string::npos);
+}
+
+// The job's material edited by hand in its window (a design strength that
+// no code gives): the calculation verifies with the value the user accepted,
+// under the job's code and after a change of code alike.
+TEST(ArchivioMaterialiStrada, AMaterialEditedByHandVerifiesWithTheEditedValues) {
+    TestCartella t;
+    MetodoSalvato metodo;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::Yes;
+    FinestraProva w;
+    w.avvia();
+    w.datiOpzioni->norma = kNormaNTC2008;
+    metodoCalcolo = 1;
+    w.progettoBarre = 0;
+    w.progettoStaffe = 0;
+    std::filesystem::create_directories(w.cartellaLavoro);
+    w.tipoEditor = 0;
+    w.percorsoEditor.clear();
+    w.partiRelazione.fill(1);
+    w.calcoloVero = true;
+    datiLavoroNuovo(w);
+    const std::string nome = w.datiMate->nomeMateriale;
+    ASSERT_EQ(nome, "C25/30_B450C");
+    const double fcdScritto = tensioneUtente(daMPa(12.0));
+
+    Copione copione({
+        {di<TDlgDatiMateriali>, [](QWidget* d) { static_cast<TDlgDatiMateriali*>(d)->ButtonArcMat->click(); }},
+        {di<TDlgArchiviNew>,
+         [nome](QWidget* d) {
+             auto* a = static_cast<TDlgArchiviNew*>(d);
+             for (int riga = 1; riga < a->AdvStringGrid1->numRighe(); ++riga)
+                 if (a->nomeRiga(riga) == nome) a->AdvStringGrid1->setCurrentCell(riga - 1, 0);
+             a->ButtonMod->click();
+         }},
+        {di<TDlgNomeDescElem>, [](QWidget* d) { static_cast<TDlgNomeDescElem*>(d)->ButtonOk->click(); }},
+        {di<TDlgMatCaSlTa_NTC2008>,
+         [fcdScritto](QWidget* d) {
+             auto* m = static_cast<TDlgMatCaSlTa_NTC2008*>(d);
+             m->edit("EditFcd")->setText(QString::number(fcdScritto, 'f', 2));
+             m->ButtonOk->click();
+         }},
+        {di<TDlgArchiviNew>, [](QWidget* d) { static_cast<TDlgArchiviNew*>(d)->ButtonChiudi->click(); }},
+        {di<TDlgDatiMateriali>, [](QWidget* d) { static_cast<TDlgDatiMateriali*>(d)->ButtonOk->click(); }},
+    });
+    ASSERT_EQ(inputDatiMateriali(*w.datiMate, &w), 1);
+    ASSERT_TRUE(copione.finito()) << copione.eseguiti();
+    const Materiale* m = w.materiali->cercaMateriale(nome);
+    ASSERT_NE(m, nullptr);
+    ASSERT_NEAR(tensioneUtente(m->fcd), fcdScritto, 1e-9);
+    const double fck = m->fck;
+
+    for (int codice : {kNormaNTC2008, kNormaDM96}) {
+        SCOPED_TRACE(codice);
+        w.datiOpzioni->norma = codice;
+        Copione risultati({{di<TDlgOutTens>, [](QWidget* d) { static_cast<QDialog*>(d)->accept(); }}});
+        ASSERT_EQ(w.eseguiCalcolo(), 1);
+        EXPECT_NEAR(tensioneUtente(m->fcd), fcdScritto, 1e-9);
+        const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+        const std::string valori = formattaC("fck=%.2f; fcd=%.2f;", tensioneUtente(fck), fcdScritto);
+        EXPECT_NE(rtf.find(valori), std::string::npos) << valori;
+    }
+}
+
+}  // namespace
