@@ -200,6 +200,10 @@ class VistaOGL {
     void puntoBoxSottoPixel(double x, double y, float& mx, float& my) const;
     // A drag to window pixel (x, y); false when the box is degenerate (no change).
     bool trascina(TrascinamentoOGL modo, double x, double y);
+    // The window rectangle around the projected corners of a bounding box,
+    // x1 >= x2 and y1 >= y2; false when a corner cannot be projected.
+    bool rettangoloProiettato(const Punto3D& minimo, const Punto3D& massimo, int& x1, int& x2, int& y1,
+                              int& y2) const;
     // The two steps of a zoom window, in window coordinates.
     void centraSuPunto(int px, int py);
     void adattaRettangolo(int x1, int x2, int y1, int y2);

@@ -235,3 +235,24 @@ void VistaOGL::adattaRettangolo(int x1, int x2, int y1, int y2) {
     frazionePasso = frazioneSalvata;
     calcolaProiezione();
 }
+
+bool VistaOGL::rettangoloProiettato(const Punto3D& minimo, const Punto3D& massimo, int& x1, int& x2, int& y1,
+                                    int& y2) const {
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    for (int k = 0; k < 8; ++k) {
+        const double x = k & 1 ? massimo.x : minimo.x;
+        const double y = k & 2 ? massimo.y : minimo.y;
+        const double z = k & 4 ? massimo.z : minimo.z;
+        PuntoFinestra f;
+        if (!modelloAFinestra(x, y, z, f)) return false;
+        if (k == 0 || f.x < xMin) xMin = f.x;
+        if (k == 0 || f.x > xMax) xMax = f.x;
+        if (k == 0 || f.y < yMin) yMin = f.y;
+        if (k == 0 || f.y > yMax) yMax = f.y;
+    }
+    x1 = static_cast<int>(xMax);
+    x2 = static_cast<int>(xMin);
+    y1 = static_cast<int>(yMax);
+    y2 = static_cast<int>(yMin);
+    return true;
+}
