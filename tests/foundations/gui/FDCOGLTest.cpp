@@ -93,6 +93,12 @@ bool coloreVicino(const QImage& img, double wx, double wy, QRgb colore) {
     return false;
 }
 
+// A mouse event on the panel at a point of its own (y from the top).
+void eventoMouse(QWidget* pannello, QEvent::Type tipo, QPoint p, Qt::MouseButton pulsante, Qt::MouseButtons pulsanti) {
+    QMouseEvent e(tipo, QPointF(p), QPointF(pannello->mapToGlobal(p)), pulsante, pulsanti, Qt::NoModifier);
+    QApplication::sendEvent(pannello, &e);
+}
+
 int pixelNonNeri(const QImage& img) {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
@@ -279,8 +285,7 @@ TEST(FDCOGL, DragAcrossThePanelTurnsTheViewOnceAndSavesIt) {
     f.dispositivo.vista.ruotaConMouse = true;  // as the result viewers set it
     const float rotZ = f.dispositivo.vista.rotazione[2];
     auto evento = [&](QEvent::Type tipo, QPoint p, Qt::MouseButton b, Qt::MouseButtons bs) {
-        QMouseEvent e(tipo, QPointF(p), QPointF(f.pannello->mapToGlobal(p)), b, bs, Qt::NoModifier);
-        QApplication::sendEvent(f.pannello, &e);
+        eventoMouse(f.pannello, tipo, p, b, bs);
     };
     evento(QEvent::MouseButtonPress, QPoint(0, 200), Qt::LeftButton, Qt::LeftButton);
     evento(QEvent::MouseMove, QPoint(200, 200), Qt::NoButton, Qt::LeftButton);
@@ -325,8 +330,7 @@ TEST(FDCOGL, ZoomWindowFillsThePanelWithTheRectangle) {
     ASSERT_TRUE(v.pixelAPunto3D(350, kLato - 150, b));
     QTimer::singleShot(50, [&] {
         auto evento = [&](QEvent::Type tipo, QPoint p, Qt::MouseButton bt, Qt::MouseButtons bs) {
-            QMouseEvent e(tipo, QPointF(p), QPointF(f.pannello->mapToGlobal(p)), bt, bs, Qt::NoModifier);
-            QApplication::sendEvent(f.pannello, &e);
+            eventoMouse(f.pannello, tipo, p, bt, bs);
         };
         evento(QEvent::MouseButtonPress, QPoint(250, 100), Qt::LeftButton, Qt::LeftButton);
         evento(QEvent::MouseMove, QPoint(300, 120), Qt::NoButton, Qt::LeftButton);
@@ -350,9 +354,7 @@ TEST(FDCOGL, ZoomWindowFillsThePanelWithTheRectangle) {
     // A right click ends a zoom window without changing the view.
     const ValoriVistaOGL prima = v.valoriVista();
     QTimer::singleShot(50, [&] {
-        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(f.pannello->mapToGlobal(QPoint(10, 10))),
-                      Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(f.pannello, &e);
+        eventoMouse(f.pannello, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::RightButton, Qt::NoButton);
     });
     f.comando(TagVistaOGL::ZoomFinestra);
     EXPECT_EQ(v.valoriVista(), prima);
