@@ -217,7 +217,6 @@ bool rilascioMouseVista(FDCOGL& d, Qt::MouseButton pulsante, Qt::KeyboardModifie
                         bool& clickDestro) {
     VistaOGL& v = d.vista;
     cursoreNormale(d);
-    if (v.inputAttivo) impostaCursore(d, kCursoreCroce);
     d.trascinamento = false;
     y = yFinestra(d, y);
     bool risultato = true;
@@ -261,6 +260,8 @@ void adattaRettangolo(FDCOGL& d, int x1, int x2, int y1, int y2) {
 int inputFinestraGL(FDCOGL& d, int& x1, int& x2, int& y1, int& y2, int modo, const std::string& titolo,
                     const std::string& messaggio) {
     VistaOGL& v = d.vista;
+    // Without a panel on the screen there is nothing to point at.
+    if (!pannelloVisibile(d)) return 2;
     const int valori[4] = {x1, x2, y1, y2};
     const int ancoraFissaSalvata = v.ancoraFissa;
     v.ancoraFissa = 0;
@@ -288,7 +289,8 @@ int inputFinestraGL(FDCOGL& d, int& x1, int& x2, int& y1, int& y2, int modo, con
     QEventLoop ciclo;
     for (;;) {
         ciclo.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-        if (v.input.richiestaAnnullo) {
+        // A window closed meanwhile ends the input.
+        if (v.input.richiestaAnnullo || !pannelloVisibile(d)) {
             prompt.fine = 1;
             v.input.richiestaAnnullo = false;
         }
@@ -330,7 +332,7 @@ int inputFinestraGL(FDCOGL& d, int& x1, int& x2, int& y1, int& y2, int modo, con
         v.input = salvato;
     }
     prompt.nascondi();
-    v.input.modoElastico = annidato ? salvato.modoElastico : 0;
+    v.input.modoElastico = 0;
     return risultato;
 }
 

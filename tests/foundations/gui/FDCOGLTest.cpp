@@ -183,6 +183,60 @@ TEST(FDCOGL, GridPointsAreDrawnWhereTheyProject) {
     }
 }
 
+TEST(FDCOGL, LineStyles) {
+    FinestraProva f;
+    ASSERT_TRUE(mostra(f));
+    f.pannello->makeCurrent();
+    struct Caso {
+        int tipo;
+        GLint motivo;
+    };
+    for (const Caso& c : {Caso{1, 0x00FF}, Caso{2, 0x0101}, Caso{3, 0x1C47}}) {
+        f.dispositivo.impostaStileLinea(c.tipo, 2);
+        GLint motivo = 0;
+        glGetIntegerv(GL_LINE_STIPPLE_PATTERN, &motivo);
+        EXPECT_EQ(motivo, c.motivo) << c.tipo;
+        EXPECT_TRUE(glIsEnabled(GL_LINE_STIPPLE)) << c.tipo;
+        GLfloat spessore = 0;
+        glGetFloatv(GL_LINE_WIDTH, &spessore);
+        EXPECT_EQ(spessore, 2.0f);
+    }
+    f.dispositivo.impostaStileLinea(0, 1);
+    EXPECT_FALSE(glIsEnabled(GL_LINE_STIPPLE));
+    f.dispositivo.impostaStileLinea(1, 1);
+    f.dispositivo.impostaStileLinea(7, 3);  // another type leaves the stipple as it was
+    EXPECT_TRUE(glIsEnabled(GL_LINE_STIPPLE));
+    EXPECT_EQ(f.dispositivo.tipoLinea, 7);
+    f.dispositivo.impostaStileLinea(0, 1);
+    f.pannello->doneCurrent();
+}
+
+TEST(FDCOGL, BandDrawnAndErasedLeavesTheFrameAsItWas) {
+    FinestraProva f;
+    f.scena = [&] {
+        f.dispositivo.vista.impostaUnita(10);
+        f.dispositivo.disegnaAssi(0, 1, "X", "Y", "Z", kGiallo, kGrigio);
+    };
+    ASSERT_TRUE(mostra(f));
+    const QImage prima = f.pannello->grabFramebuffer();
+    VistaOGL& v = f.dispositivo.vista;
+    v.inputAttivo = true;
+    v.input.modoElastico = 2;
+    v.pixelAncora = {100, 100};
+    v.pixelCorrente = {300, 250};
+    f.dispositivo.disegnaRettangoloElastico();
+    const QImage conBanda = f.pannello->grabFramebuffer();
+    EXPECT_NE(conBanda, prima);
+    // The band's lower edge between its corners (a line on the pixel boundary
+    // y = 100 lights the row below or above it): pixels flipped from the scene's.
+    int cambiati = 0;
+    for (int x = 110; x < 290; ++x)
+        for (int y : {99, 100}) cambiati += pixelFinestra(conBanda, x, y) != pixelFinestra(prima, x, y);
+    EXPECT_GT(cambiati, 40);
+    f.dispositivo.cancellaRettangoloElastico();
+    EXPECT_EQ(f.pannello->grabFramebuffer(), prima);
+}
+
 // Texts are Windows-1252: bytes above 127 ("Kg/cm²", "°", accented letters)
 // used to make the whole text vanish.
 TEST(FDCOGL, TextsWithBytesAbove127AreDrawn) {
