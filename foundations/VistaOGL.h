@@ -216,7 +216,9 @@ class VistaOGL {
     // ---- grid and arcs ----
     std::vector<Punto3D> puntiGriglia() const;
     std::vector<LineaGrigliaOGL> lineeGriglia() const;
-    // The polylines of an arc in the plane z = 0, angles in radians.
+    // The polylines of an arc in the plane z = 0, angles in radians. A value
+    // that is not a number gives no vertices; a sweep of many turns is cut to
+    // a bounded number of steps.
     static std::vector<std::vector<Punto3D>> verticiArco(double cx, double cy, double inizio, double fine,
                                                          double r);
     static std::vector<Punto3D> verticiTracciaArco(double cx, double cy, double a0, double a1, double r);

@@ -15,6 +15,8 @@ constexpr int kMassimoPassiGriglia = 100000;
 constexpr double kAngoloNegativo = -0.0001;
 constexpr double kGradiPerPasso = 2.0;
 constexpr int kPassiMinimiArco = 2;
+// At most this many steps in one piece of an arc (a sweep of 200,000 degrees).
+constexpr int kPassiMassimiArco = 100000;
 constexpr double kPassoCerchioGradi = 10.0;
 
 // The two runs of one family as the grid walks them: k = primoSu, primoSu + 1, ... while k * passo <= alto; then k = primoGiu,
@@ -101,9 +103,12 @@ std::vector<LineaGrigliaOGL> VistaOGL::lineeGriglia() const {
 }
 
 std::vector<Punto3D> VistaOGL::verticiTracciaArco(double cx, double cy, double a0, double a1, double r) {
-    int n = static_cast<int>(std::floor(std::fabs(a1 - a0) * 180.0 / std::numbers::pi)) / 2;
-    if (n <= 0) n = kPassiMinimiArco;
     std::vector<Punto3D> v;
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(a0) || !std::isfinite(a1) || !std::isfinite(r))
+        return v;
+    const double gradi = std::fabs(a1 - a0) * 180.0 / std::numbers::pi;
+    int n = gradi >= 2.0 * kPassiMassimiArco ? kPassiMassimiArco : static_cast<int>(std::floor(gradi)) / 2;
+    if (n <= 0) n = kPassiMinimiArco;
     v.reserve(n + 1);
     for (int k = 0; k <= n; ++k) {
         const double a = a0 + k * (a1 - a0) / n;

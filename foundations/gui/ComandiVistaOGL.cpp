@@ -273,7 +273,7 @@ int inputFinestraGL(FDCOGL& d, int& x1, int& x2, int& y1, int& y2, int modo, con
         impostaCursore(d, kCursoreCroce);
     }
     int risultato = 1;
-    const bool snapSalvato = v.snap;
+    d.snapSalvato = v.snap;
     v.snap = false;
     const PuntoPixel ancoraSalvata = v.pixelAncora;
 
@@ -320,7 +320,7 @@ int inputFinestraGL(FDCOGL& d, int& x1, int& x2, int& y1, int& y2, int modo, con
         }
     }
 
-    v.snap = snapSalvato;
+    v.snap = d.snapSalvato;
     v.pixelAncora = ancoraSalvata;
     v.ancoraFissa = ancoraFissaSalvata;
     d.impostaModo(modoSalvato);

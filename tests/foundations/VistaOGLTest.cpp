@@ -222,6 +222,10 @@ TEST(VistaOGL, ArcVertexSets) {
     pezzi = VistaOGL::verticiArco(0, 0, 0.1, 0.11, 1);
     ASSERT_EQ(pezzi[0].size(), 3u);
     for (const Punto3D& p : pezzi[0]) EXPECT_EQ(p.z, 0.0);
+    // Values from a damaged drawing neither hang nor exhaust memory.
+    EXPECT_TRUE(VistaOGL::verticiArco(0, 0, NAN, 1, 1)[0].empty());
+    EXPECT_TRUE(VistaOGL::verticiArco(0, 0, 0, 1, INFINITY)[0].empty());
+    EXPECT_EQ(VistaOGL::verticiArco(0, 0, 0, 1e12, 1)[0].size(), 100001u);
     // The circle: 37 vertices every 10 degrees, closed.
     auto c = VistaOGL::verticiCerchio(1, 2, 5, 3);
     ASSERT_EQ(c.size(), 37u);

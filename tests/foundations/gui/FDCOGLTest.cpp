@@ -417,7 +417,7 @@ TEST(FDCOGL, ZoomWindowFillsThePanelWithTheRectangle) {
 
 // The road without OpenGL: a child run of this program whose display offers
 // no OpenGL says so in a message and goes on.
-TEST(FormOGLSenzaContesto, Figlio) {
+TEST(FormOGLSenzaContesto, DISABLED_Figlio) {
     if (std::getenv("QUARVO_PROVA_SENZA_GL") == nullptr) GTEST_SKIP() << "run by NoContextSaysSoAndGoesOn";
     RisponditoreTest risponditore;
     TestCartella t;
@@ -445,7 +445,7 @@ TEST(FormOGLSenzaContesto, NoContextSaysSoAndGoesOn) {
     env.insert("QUARVO_PROVA_SENZA_GL", "1");
     env.insert("QT_XCB_GL_INTEGRATION", "none");
     figlio.setProcessEnvironment(env);
-    figlio.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=FormOGLSenzaContesto.Figlio"});
+    figlio.start(QCoreApplication::applicationFilePath(), {"--gtest_also_run_disabled_tests", "--gtest_filter=FormOGLSenzaContesto.DISABLED_Figlio"});
     ASSERT_TRUE(figlio.waitForFinished(60000));
     const QString uscita = QString::fromUtf8(figlio.readAllStandardOutput());
     EXPECT_EQ(figlio.exitCode(), 0) << uscita.toStdString();
