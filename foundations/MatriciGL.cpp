@@ -10,8 +10,12 @@ constexpr double kWMinimo = 1e-300;
 // Below this |determinant| a matrix counts as singular.
 constexpr double kDeterminanteMinimo = 1e-300;
 
-double& el(MatriceGL& m, int riga, int colonna) { return m[colonna * 4 + riga]; }
-double el(const MatriceGL& m, int riga, int colonna) { return m[colonna * 4 + riga]; }
+double& el(MatriceGL& m, int riga, int colonna) {
+    return m[colonna * 4 + riga];
+}
+double el(const MatriceGL& m, int riga, int colonna) {
+    return m[colonna * 4 + riga];
+}
 
 void trasforma(const MatriceGL& m, const double in[4], double out[4]) {
     for (int r = 0; r < 4; ++r) {

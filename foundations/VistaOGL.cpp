@@ -96,8 +96,8 @@ double VistaOGL::aspettoValido(double aspetto) {
 
 bool VistaOGL::boxImplausibile() const {
     using namespace LatoBox;
-    for (float v : {box[Basso], box[Alto], box[Sinistra], box[Destra], traslazione[0], traslazione[1],
-                    traslazione[2]})
+    for (float v :
+         {box[Basso], box[Alto], box[Sinistra], box[Destra], traslazione[0], traslazione[1], traslazione[2]})
         if (!(std::fabs(v) <= limiteValori)) return true;
     return box[Basso] > limiteBox || box[Alto] < -limiteBox || box[Sinistra] > limiteBox ||
            box[Destra] < -limiteBox || std::fabs(box[Sinistra] - box[Destra]) < kLatoMinimoBox ||
@@ -120,8 +120,8 @@ void VistaOGL::ridimensiona(int w, int h) {
     altezza = h;
     rapportoAspetto = static_cast<float>(aspettoValido(static_cast<double>(w) / h));
     bool azzera = !boxAttivo;
-    for (float v : {box[Basso], box[Alto], box[Sinistra], box[Destra], traslazione[0], traslazione[1],
-                    traslazione[2]})
+    for (float v :
+         {box[Basso], box[Alto], box[Sinistra], box[Destra], traslazione[0], traslazione[1], traslazione[2]})
         if (!(std::fabs(v) <= kLimiteRidimensiona)) azzera = true;
     if (box[Basso] > -kMargineOrigine || box[Alto] < kMargineOrigine || box[Sinistra] > -kMargineOrigine ||
         box[Destra] < kMargineOrigine || std::fabs(box[Sinistra] - box[Destra]) < kLatoMinimoBox ||
@@ -146,9 +146,9 @@ void VistaOGL::calcolaProiezione() {
     if (boxImplausibile()) boxDaDefault();
     MatriceGL p;
     if (prospettiva)
-        p = moltiplica(matricePerspettiva(kCampoPerspettiva, rapportoAspetto, kVicinoPerspettiva,
-                                          kLontanoPerspettiva),
-                       matriceTraslazione(0.0, 0.0, vicino));
+        p = moltiplica(
+            matricePerspettiva(kCampoPerspettiva, rapportoAspetto, kVicinoPerspettiva, kLontanoPerspettiva),
+            matriceTraslazione(0.0, 0.0, vicino));
     else
         p = matriceOrtogonale(box[Sinistra], box[Destra], box[Basso], box[Alto], vicino, lontano);
     p = moltiplica(p, matriceTraslazione(traslazione[0], traslazione[1], traslazione[2]));
@@ -169,7 +169,7 @@ void VistaOGL::aggiornaPiano() {
         piano = PianoOGL::XY;
     else if (std::fabs(rx + 90.0) < kTolleranzaProspetto)
         piano = std::fabs(rz) < kTolleranzaPianta || std::fabs(rz - 180.0) < kTolleranzaPianta ? PianoOGL::XZ
-                                                                                              : PianoOGL::YZ;
+                                                                                               : PianoOGL::YZ;
     else
         piano = pianoPreimpostato;
 }
@@ -210,10 +210,18 @@ bool VistaOGL::pixelAPunto3D(double px, double py, Punto3D& p) const {
     if (!finestraAModello({px, py, 0.0}, vicinoP) || !finestraAModello({px, py, 1.0}, lontanoP)) return false;
     Piano pi;
     switch (piano) {
-        case PianoOGL::XY: pi = {0, 0, 1, -terzaCoordinata}; break;
-        case PianoOGL::XZ: pi = {0, 1, 0, -terzaCoordinata}; break;
-        case PianoOGL::YZ: pi = {1, 0, 0, -terzaCoordinata}; break;
-        default: erroreTesto("Third coord not defined"); return false;
+        case PianoOGL::XY:
+            pi = {0, 0, 1, -terzaCoordinata};
+            break;
+        case PianoOGL::XZ:
+            pi = {0, 1, 0, -terzaCoordinata};
+            break;
+        case PianoOGL::YZ:
+            pi = {1, 0, 0, -terzaCoordinata};
+            break;
+        default:
+            erroreTesto("Third coord not defined");
+            return false;
     }
     if (intersecaRettaPiano(vicinoP, lontanoP, pi, p)) return true;
     p = Punto3D{};
@@ -222,8 +230,8 @@ bool VistaOGL::pixelAPunto3D(double px, double py, Punto3D& p) const {
 
 ValoriVistaOGL VistaOGL::valoriVista() const {
     using namespace LatoBox;
-    return {box[Sinistra], box[Destra], box[Basso], box[Alto], vicino, lontano, rotazione[0], rotazione[1],
-            rotazione[2], traslazione[0], traslazione[1], traslazione[2]};
+    return {box[Sinistra], box[Destra],  box[Basso],   box[Alto],      vicino,         lontano,
+            rotazione[0],  rotazione[1], rotazione[2], traslazione[0], traslazione[1], traslazione[2]};
 }
 
 void VistaOGL::memorizzaVista() {

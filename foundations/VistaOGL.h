@@ -192,7 +192,9 @@ class VistaOGL {
     // Runs the arithmetic of a command tag (rotations, pans, zooms, preset
     // angles). False for a tag with no arithmetic of its own.
     bool eseguiComando(int tag);
-    static bool vistaPreimpostata(int tag) { return tag >= TagVistaOGL::VistaSE && tag <= TagVistaOGL::ProspettoXPiu; }
+    static bool vistaPreimpostata(int tag) {
+        return tag >= TagVistaOGL::VistaSE && tag <= TagVistaOGL::ProspettoXPiu;
+    }
     void rotazioneDefault();
     // Wheel zoom about the pointer at fractions fx, fy of the panel (from the top-left corner).
     void zoomRotella(bool piu, double fx, double fy);
@@ -210,6 +212,13 @@ class VistaOGL {
 
     // ---- input ----
     void azzeraInput();
+    // The input state kept aside while a zoom window runs inside another input.
+    void salvaStatoInput(StatoInputOGL& record) const { record = input; }
+    void ripristinaStatoInput(const StatoInputOGL& record) { input = record; }
+    void elasticoLinea() { input.modoElastico = 1; }
+    void elasticoRettangolo() { input.modoElastico = 2; }
+    bool snapAttivo() const { return snap; }
+    void impostaSnap(bool attivo) { snap = attivo; }
     void aggiornaAncora();
     void arrotondaSnap(double& x, double& y, double& z) const;
 

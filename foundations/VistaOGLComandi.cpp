@@ -30,12 +30,13 @@ struct AngoliPreimpostati {
     float rotX, rotY, rotZ;
 };
 constexpr AngoliPreimpostati kViste[] = {
-    {1786, -45, 0, -25},  {1787, -45, 0, -330}, {1788, -45, 0, 155}, {1789, -45, 0, 205},
-    {1790, 0, 0, 0},      {1791, -180, 0, 0},   {1792, -90, 0, 0},   {1793, -90, 0, 180},
-    {1794, -90, 0, 90},   {1795, -90, 0, -90},
+    {1786, -45, 0, -25}, {1787, -45, 0, -330}, {1788, -45, 0, 155}, {1789, -45, 0, 205}, {1790, 0, 0, 0},
+    {1791, -180, 0, 0},  {1792, -90, 0, 0},    {1793, -90, 0, 180}, {1794, -90, 0, 90},  {1795, -90, 0, -90},
 };
 
-float lasciaGiro(float a) { return a > kGiro ? a - kGiro : a; }
+float lasciaGiro(float a) {
+    return a > kGiro ? a - kGiro : a;
+}
 
 }  // namespace
 
@@ -45,9 +46,13 @@ double VistaOGL::passoComandi() const {
            std::max(std::fabs(box[Destra] - box[Sinistra]), std::fabs(box[Alto] - box[Basso]));
 }
 
-void VistaOGL::zoomPiu() { zoomPasso(1.0); }
+void VistaOGL::zoomPiu() {
+    zoomPasso(1.0);
+}
 
-void VistaOGL::zoomMeno() { zoomPasso(-1.0); }
+void VistaOGL::zoomMeno() {
+    zoomPasso(-1.0);
+}
 
 void VistaOGL::zoomPasso(double segno) {
     using namespace LatoBox;
@@ -66,21 +71,38 @@ void VistaOGL::zoomPasso(double segno) {
 bool VistaOGL::eseguiComando(int tag) {
     const float s = static_cast<float>(passoComandi());
     switch (tag) {
-        case TagVistaOGL::RuotaOraria: rotazione[2] = lasciaGiro(rotazione[2] + kPassoRotazione); return true;
-        case TagVistaOGL::RuotaAntioraria: rotazione[2] -= kPassoRotazione; return true;
+        case TagVistaOGL::RuotaOraria:
+            rotazione[2] = lasciaGiro(rotazione[2] + kPassoRotazione);
+            return true;
+        case TagVistaOGL::RuotaAntioraria:
+            rotazione[2] -= kPassoRotazione;
+            return true;
         case TagVistaOGL::SollevaPuntoVista:
             rotazione[0] = std::min(rotazione[0] + kPassoInclinazione, kRotXMassima);
             return true;
         case TagVistaOGL::AbbassaPuntoVista:
             rotazione[0] = std::max(rotazione[0] - kPassoInclinazione, kRotXMinima);
             return true;
-        case TagVistaOGL::TraslaSinistra: traslazione[0] += s; return true;
-        case TagVistaOGL::TraslaDestra: traslazione[0] -= s; return true;
-        case TagVistaOGL::TraslaSu: traslazione[1] -= s; return true;
-        case TagVistaOGL::TraslaGiu: traslazione[1] += s; return true;
-        case TagVistaOGL::ZoomMeno: zoomMeno(); return true;
-        case TagVistaOGL::ZoomPiu: zoomPiu(); return true;
-        default: break;
+        case TagVistaOGL::TraslaSinistra:
+            traslazione[0] += s;
+            return true;
+        case TagVistaOGL::TraslaDestra:
+            traslazione[0] -= s;
+            return true;
+        case TagVistaOGL::TraslaSu:
+            traslazione[1] -= s;
+            return true;
+        case TagVistaOGL::TraslaGiu:
+            traslazione[1] += s;
+            return true;
+        case TagVistaOGL::ZoomMeno:
+            zoomMeno();
+            return true;
+        case TagVistaOGL::ZoomPiu:
+            zoomPiu();
+            return true;
+        default:
+            break;
     }
     for (const AngoliPreimpostati& v : kViste)
         if (v.tag == tag) {
@@ -185,13 +207,14 @@ void VistaOGL::centraSuPunto(int px, int py) {
         if (moveX == 0 && moveY == 0) break;
         if (moveX != 0) {
             if (ultimoX != 0 && ultimoX != moveX) fx /= 2.0;
-            traslazione[0] = static_cast<float>(traslazione[0] +
-                                                moveX * std::fabs(box[Destra] - box[Sinistra]) * fx);
+            traslazione[0] =
+                static_cast<float>(traslazione[0] + moveX * std::fabs(box[Destra] - box[Sinistra]) * fx);
             ultimoX = moveX;
         }
         if (moveY != 0) {
             if (ultimoY != 0 && ultimoY != moveY) fy /= 2.0;
-            traslazione[1] = static_cast<float>(traslazione[1] + moveY * std::fabs(box[Alto] - box[Basso]) * fy);
+            traslazione[1] =
+                static_cast<float>(traslazione[1] + moveY * std::fabs(box[Alto] - box[Basso]) * fy);
             ultimoY = moveY;
         }
     }

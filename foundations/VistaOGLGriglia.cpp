@@ -19,8 +19,8 @@ constexpr int kPassiMinimiArco = 2;
 constexpr int kPassiMassimiArco = 100000;
 constexpr double kPassoCerchioGradi = 10.0;
 
-// The two runs of one family as the grid walks them: k = primoSu, primoSu + 1, ... while k * passo <= alto; then k = primoGiu,
-// primoGiu - 1, ... while k * passo >= basso.
+// The two runs of one family as the grid walks them: k = primoSu, primoSu + 1, ... while k * passo <= alto;
+// then k = primoGiu, primoGiu - 1, ... while k * passo >= basso.
 template <typename F>
 void percorri(double passo, double basso, double alto, int primoSu, int primoGiu, F&& f) {
     if (!(passo > 0.0) || !std::isfinite(passo) || !std::isfinite(basso) || !std::isfinite(alto)) return;
@@ -35,9 +35,12 @@ struct AssiPiano {
 };
 AssiPiano assiPiano(int piano) {
     switch (piano) {
-        case PianoOGL::XZ: return {0, 2, 1};
-        case PianoOGL::YZ: return {1, 2, 0};
-        default: return {0, 1, 2};
+        case PianoOGL::XZ:
+            return {0, 2, 1};
+        case PianoOGL::YZ:
+            return {1, 2, 0};
+        default:
+            return {0, 1, 2};
     }
 }
 
@@ -85,12 +88,14 @@ std::vector<LineaGrigliaOGL> VistaOGL::lineeGriglia() const {
             const double fino = primaFamiglia ? alto[lungo] : basso[lungo];
             const bool primoAsse = a == assi.primo;
             l.da = primoAsse ? puntoDaAssi(assi, u * sa, da * sl, h) : puntoDaAssi(assi, da * sl, u * sa, h);
-            l.a = primoAsse ? puntoDaAssi(assi, u * sa, fino * sl, h) : puntoDaAssi(assi, fino * sl, u * sa, h);
+            l.a =
+                primoAsse ? puntoDaAssi(assi, u * sa, fino * sl, h) : puntoDaAssi(assi, fino * sl, u * sa, h);
             if (grigliaLinee && std::fabs(u) > kTolleranzaGriglia * passiGriglia[a]) {
                 char testo[64];
                 std::snprintf(testo, sizeof testo, "%.0f", u);
                 l.etichetta = testo;
-                l.puntoEtichetta = primoAsse ? puntoDaAssi(assi, u * sa, 0.0, h) : puntoDaAssi(assi, 0.0, u * sa, h);
+                l.puntoEtichetta =
+                    primoAsse ? puntoDaAssi(assi, u * sa, 0.0, h) : puntoDaAssi(assi, 0.0, u * sa, h);
                 l.dx = sotto ? -5 : 5;
                 l.dy = sotto ? -12 : -3;
             }
@@ -104,7 +109,8 @@ std::vector<LineaGrigliaOGL> VistaOGL::lineeGriglia() const {
 
 std::vector<Punto3D> VistaOGL::verticiTracciaArco(double cx, double cy, double a0, double a1, double r) {
     std::vector<Punto3D> v;
-    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(a0) || !std::isfinite(a1) || !std::isfinite(r))
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(a0) || !std::isfinite(a1) ||
+        !std::isfinite(r))
         return v;
     const double gradi = std::fabs(a1 - a0) * 180.0 / std::numbers::pi;
     int n = gradi >= 2.0 * kPassiMassimiArco ? kPassiMassimiArco : static_cast<int>(std::floor(gradi)) / 2;
@@ -122,7 +128,8 @@ std::vector<std::vector<Punto3D>> VistaOGL::verticiArco(double cx, double cy, do
     constexpr double giro = 2.0 * std::numbers::pi;
     if (inizio < kAngoloNegativo) inizio += giro;
     if (fine < kAngoloNegativo) fine += giro;
-    if (inizio > fine) return {verticiTracciaArco(cx, cy, inizio, giro, r), verticiTracciaArco(cx, cy, 0.0, fine, r)};
+    if (inizio > fine)
+        return {verticiTracciaArco(cx, cy, inizio, giro, r), verticiTracciaArco(cx, cy, 0.0, fine, r)};
     return {verticiTracciaArco(cx, cy, inizio, fine, r)};
 }
 

@@ -18,7 +18,9 @@ constexpr int kCursoreCroce = 9;
 // Presets in perspective run three projections with the perspective off first.
 constexpr int kProiezioniPreliminari = 3;
 
-bool pannelloVisibile(const FDCOGL& d) { return d.pannello != nullptr && d.pannello->isVisible(); }
+bool pannelloVisibile(const FDCOGL& d) {
+    return d.pannello != nullptr && d.pannello->isVisible();
+}
 
 void ricostruisci(FDCOGL& d) {
     impostaProiezione(d);
@@ -30,7 +32,9 @@ void ridisegna(FDCOGL& d) {
 }
 
 // y from the top of the panel to OpenGL window coordinates.
-int yFinestra(const FDCOGL& d, int y) { return d.vista.altezza - y; }
+int yFinestra(const FDCOGL& d, int y) {
+    return d.vista.altezza - y;
+}
 
 void impostaCursore(FDCOGL& d, int numero) {
     if (d.pannello != nullptr) d.pannello->setCursor(cursoreSchermo(numero));
@@ -65,9 +69,13 @@ void zoomRotella(FDCOGL& d, bool piu, QPoint posizioneMouse) {
 
 }  // namespace
 
-void rotazioneDefault(FDCOGL& d) { d.vista.rotazioneDefault(); }
+void rotazioneDefault(FDCOGL& d) {
+    d.vista.rotazioneDefault();
+}
 
-void vistaPrecedente(FDCOGL& d) { d.ripristinaVista(); }
+void vistaPrecedente(FDCOGL& d) {
+    d.ripristinaVista();
+}
 
 void adattaVista(FDCOGL& d, TFormOGL* finestra) {
     if (finestra == nullptr) return;
@@ -118,7 +126,9 @@ void comandoVista(FDCOGL& d, TFormOGL* finestra, int tag) {
     ridisegna(d);
 }
 
-void zoomRotellaPiu(FDCOGL& d, Qt::KeyboardModifiers, QPoint posizioneMouse) { zoomRotella(d, true, posizioneMouse); }
+void zoomRotellaPiu(FDCOGL& d, Qt::KeyboardModifiers, QPoint posizioneMouse) {
+    zoomRotella(d, true, posizioneMouse);
+}
 
 void zoomRotellaMeno(FDCOGL& d, Qt::KeyboardModifiers, QPoint posizioneMouse) {
     zoomRotella(d, false, posizioneMouse);
@@ -266,22 +276,26 @@ int inputFinestraGL(FDCOGL& d, int& x1, int& x2, int& y1, int& y2, int modo, con
     const int ancoraFissaSalvata = v.ancoraFissa;
     v.ancoraFissa = 0;
     const bool annidato = v.inputAttivo;
-    StatoInputOGL salvato = v.input;
+    StatoInputOGL salvato;
+    if (annidato) v.salvaStatoInput(salvato);
     v.azzeraInput();
     if (!annidato) {
         v.inputAttivo = true;
         impostaCursore(d, kCursoreCroce);
     }
     int risultato = 1;
-    d.snapSalvato = v.snap;
-    v.snap = false;
+    d.snapSalvato = v.snapAttivo();
+    v.impostaSnap(false);
     const PuntoPixel ancoraSalvata = v.pixelAncora;
 
     TDlgZoomW_OGL& prompt = TDlgZoomW_OGL::istanza();
     prompt.collega(d.proprietario, &d);
     prompt.impostaTesti(modo, titolo, messaggio);
     const int modoSalvato = d.impostaModo(0);
-    v.input.modoElastico = modo == 1 ? 1 : 2;
+    if (modo == 1)
+        v.elasticoLinea();
+    else
+        v.elasticoRettangolo();
     prompt.mostra();
     v.input.puntoDato = false;
     v.input.richiestaAnnullo = false;
@@ -320,7 +334,7 @@ int inputFinestraGL(FDCOGL& d, int& x1, int& x2, int& y1, int& y2, int modo, con
         }
     }
 
-    v.snap = d.snapSalvato;
+    v.impostaSnap(d.snapSalvato);
     v.pixelAncora = ancoraSalvata;
     v.ancoraFissa = ancoraFissaSalvata;
     d.impostaModo(modoSalvato);
@@ -329,7 +343,7 @@ int inputFinestraGL(FDCOGL& d, int& x1, int& x2, int& y1, int& y2, int modo, con
         v.inputAttivo = false;
         cursoreNormale(d);
     } else {
-        v.input = salvato;
+        v.ripristinaStatoInput(salvato);
     }
     prompt.nascondi();
     v.input.modoElastico = 0;

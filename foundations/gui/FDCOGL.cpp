@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "platform/gui/Testo.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
+#include "platform/gui/Testo.h"
 
 namespace {
 
@@ -26,7 +26,9 @@ constexpr float kSogliaAlfaTesto = 0.5f;
 // Stipple patterns of line types 1, 2 and 3.
 constexpr GLushort kTratteggi[] = {0x00FF, 0x0101, 0x1C47};
 
-float componente(Colore c, int byte) { return static_cast<float>((c >> (8 * byte)) & 0xFF) / 255.0f; }
+float componente(Colore c, int byte) {
+    return static_cast<float>((c >> (8 * byte)) & 0xFF) / 255.0f;
+}
 
 }  // namespace
 
@@ -130,14 +132,18 @@ void FDCOGL::pushColore(Colore c) {
     coloreGL(c);
 }
 
-void FDCOGL::popColore() { glPopAttrib(); }
+void FDCOGL::popColore() {
+    glPopAttrib();
+}
 
 void FDCOGL::impostaColoreTesto(Colore c) {
     coloreTestoAttuale = c;
     coloreGL(c);
 }
 
-void FDCOGL::usaColoreTesto(Colore c) { coloreGL(c); }
+void FDCOGL::usaColoreTesto(Colore c) {
+    coloreGL(c);
+}
 
 void FDCOGL::impostaStileLinea(int tipo, int spessore) {
     tipoLinea = tipo;
@@ -151,7 +157,8 @@ void FDCOGL::impostaStileLinea(int tipo, int spessore) {
     }
 }
 
-void FDCOGL::impostaFont(unsigned stile, int dimensione, const std::string& nome, Colore colore, int allineamento) {
+void FDCOGL::impostaFont(unsigned stile, int dimensione, const std::string& nome, Colore colore,
+                         int allineamento) {
     stileFont = stile;
     dimensioneFont = dimensione;
     nomeFont = nome;
@@ -249,7 +256,9 @@ void FDCOGL::polilinea(const std::vector<Punto3D>& v) {
     glEnd();
 }
 
-void FDCOGL::cerchio(double x, double y, double z, double r) { polilinea(VistaOGL::verticiCerchio(x, y, z, r)); }
+void FDCOGL::cerchio(double x, double y, double z, double r) {
+    polilinea(VistaOGL::verticiCerchio(x, y, z, r));
+}
 
 void FDCOGL::cerchioPixel(double x, double y, double z, int rPixel) {
     PuntoFinestra c;
@@ -357,7 +366,8 @@ void FDCOGL::testoSpostato(double x, double y, double z, double ox, double oy, c
     PuntoFinestra b;
     modelloAFinestra(x, y, z, a);
     modelloAFinestra(x + ox, y + oy, z, b);
-    const double d = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+    const double d =
+        std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
     a.x += d;
     testoAlPuntoFinestra(a, t);
 }
@@ -366,7 +376,9 @@ void FDCOGL::testoSpostato(double x, double y, double z, double ox, double oy, c
 
 // The panel draws into an off-screen frame that Qt shows when the paint ends,
 // so the overlay stays in that frame: only the depth test is switched.
-void FDCOGL::inizioSovrapposizione() { glDisable(GL_DEPTH_TEST); }
+void FDCOGL::inizioSovrapposizione() {
+    glDisable(GL_DEPTH_TEST);
+}
 
 void FDCOGL::fineSovrapposizione() {
     glFlush();

@@ -19,7 +19,8 @@ class TOpenGLLumoPanel;
 class FDCOGL {
   public:
     // The four further values of the window's construction are accepted and ignored.
-    FDCOGL(TFormOGL* proprietario, TOpenGLLumoPanel* pannello, double = 0, double = 0, double = 0, double = 0);
+    FDCOGL(TFormOGL* proprietario, TOpenGLLumoPanel* pannello, double = 0, double = 0, double = 0,
+           double = 0);
     virtual ~FDCOGL();
     FDCOGL(const FDCOGL&) = delete;
     FDCOGL& operator=(const FDCOGL&) = delete;
@@ -69,7 +70,8 @@ class FDCOGL {
     void impostaColoreTesto(Colore c);
     void usaColoreTesto(Colore c);
     void impostaStileLinea(int tipo, int spessore);
-    void impostaFont(unsigned stile, int dimensione, const std::string& nome, Colore colore, int allineamento);
+    void impostaFont(unsigned stile, int dimensione, const std::string& nome, Colore colore,
+                     int allineamento);
     void applicaFont();
 
     // ---- primitives ----
@@ -101,10 +103,11 @@ class FDCOGL {
     void fine2D();
 
     // ---- axes, grid, bands (FDCOGLAssi.cpp) ----
-    void disegnaTerna(double x, double y, double z, double l, const std::string& nomeX, const std::string& nomeY,
-                      const std::string& nomeZ);
+    void disegnaTerna(double x, double y, double z, double l, const std::string& nomeX,
+                      const std::string& nomeY, const std::string& nomeZ);
     void cono(double x, double y, double z, double l, int direzione);
-    void disegnaAsse(const Punto3D& p1, const Punto3D& p2, const std::string& nome, double punta, int direzione);
+    void disegnaAsse(const Punto3D& p1, const Punto3D& p2, const std::string& nome, double punta,
+                     int direzione);
     void disegnaAssi(int sceltaColore, int linee, const std::string& nomeX, const std::string& nomeY,
                      const std::string& nomeZ, Colore coloreAssiScena, Colore coloreGriglia);
     void disegnaGriglia(Colore c);
@@ -120,7 +123,9 @@ class FDCOGL {
     // ---- view history ----
     void memorizzaVista() { vista.memorizzaVista(); }
     void ripristinaVista() { vista.ripristinaVista(); }
-    void scriviVista(const std::string& cartella, const std::string& nome) const { vista.scriviVista(cartella, nome); }
+    void scriviVista(const std::string& cartella, const std::string& nome) const {
+        vista.scriviVista(cartella, nome);
+    }
     void aggiornaAncora() { vista.aggiornaAncora(); }
 
     // The image of a text as it is drawn (tests look at it); empty for an empty text.

@@ -58,7 +58,9 @@ void freccia(GLUquadric* q, double l) {
     glPopMatrix();
 }
 
-bool plausibile(const PuntoFinestra& f) { return std::fabs(f.x + f.y + f.z) <= kLimiteProiezione; }
+bool plausibile(const PuntoFinestra& f) {
+    return std::fabs(f.x + f.y + f.z) <= kLimiteProiezione;
+}
 
 }  // namespace
 
@@ -225,7 +227,9 @@ void FDCOGL::disegnaRettangoloElastico() {
     if (pannello != nullptr) pannello->update();
 }
 
-void FDCOGL::disegnaLineaElastica() { disegnaRettangoloElastico(); }
+void FDCOGL::disegnaLineaElastica() {
+    disegnaRettangoloElastico();
+}
 
 void FDCOGL::cancellaRettangoloElastico() {
     if (!elasticoVisibile) return;
@@ -233,7 +237,9 @@ void FDCOGL::cancellaRettangoloElastico() {
     if (pannello != nullptr) pannello->update();
 }
 
-void FDCOGL::cancellaLineaElastica() { cancellaRettangoloElastico(); }
+void FDCOGL::cancellaLineaElastica() {
+    cancellaRettangoloElastico();
+}
 
 void FDCOGL::cancellaElastico() {
     if (vista.inputAttivo) cancellaRettangoloElastico();

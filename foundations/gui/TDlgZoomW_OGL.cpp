@@ -104,7 +104,9 @@ void TDlgZoomW_OGL::mostra() {
     show();
 }
 
-void TDlgZoomW_OGL::nascondi() { hide(); }
+void TDlgZoomW_OGL::nascondi() {
+    hide();
+}
 
 void TDlgZoomW_OGL::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
@@ -114,10 +116,13 @@ void TDlgZoomW_OGL::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-void TDlgZoomW_OGL::reject() { fine = 1; }
+void TDlgZoomW_OGL::reject() {
+    fine = 1;
+}
 
 void TDlgZoomW_OGL::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::RightButton && dispositivo != nullptr) dispositivo->vista.input.richiestaAnnullo = true;
+    if (e->button() == Qt::RightButton && dispositivo != nullptr)
+        dispositivo->vista.input.richiestaAnnullo = true;
     QDialog::mouseReleaseEvent(e);
 }
 
@@ -126,4 +131,6 @@ void TDlgZoomW_OGL::mouseMoveEvent(QMouseEvent* e) {
     QDialog::mouseMoveEvent(e);
 }
 
-void TDlgZoomW_OGL::wheelEvent(QWheelEvent* e) { e->accept(); }
+void TDlgZoomW_OGL::wheelEvent(QWheelEvent* e) {
+    e->accept();
+}

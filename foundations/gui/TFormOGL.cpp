@@ -18,7 +18,9 @@ constexpr const char* kTestoContestoMancante =
 
 TFormOGL::TFormOGL(QWidget* owner) : QMainWindow(owner) {}
 
-void segnalaContestoOpenGLMancante() { erroreTesto(kTestoContestoMancante); }
+void segnalaContestoOpenGLMancante() {
+    erroreTesto(kTestoContestoMancante);
+}
 
 TOpenGLLumoPanel* TFormOGL::creaPannelloOGL(QWidget* genitore) {
     if (TOpenGLLumoPanel::openGLDisponibile()) return new TOpenGLLumoPanel(genitore);

@@ -46,9 +46,13 @@ void TOpenGLLumoPanel::initializeGL() {
     emit inizializzazione();
 }
 
-void TOpenGLLumoPanel::resizeGL(int w, int h) { emit ridimensionato(w, h); }
+void TOpenGLLumoPanel::resizeGL(int w, int h) {
+    emit ridimensionato(w, h);
+}
 
-void TOpenGLLumoPanel::paintGL() { emit disegno(); }
+void TOpenGLLumoPanel::paintGL() {
+    emit disegno();
+}
 
 void TOpenGLLumoPanel::showEvent(QShowEvent* evento) {
     QOpenGLWidget::showEvent(evento);

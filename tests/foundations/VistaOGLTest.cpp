@@ -87,7 +87,7 @@ TEST(VistaOGL, ImplausibleBoxesAreReplacedAtTheNextProjection) {
     };
     for (const Caso& c : casi) {
         VistaOGL v;
-    suPannello(v, 400, 400);
+        suPannello(v, 400, 400);
         std::memcpy(v.box, c.box, sizeof v.box);
         std::memcpy(v.traslazione, c.pan, sizeof v.traslazione);
         v.calcolaProiezione();
@@ -108,10 +108,18 @@ TEST(VistaOGL, PlaneCodeFromRotations) {
         int preimpostato, atteso;
     };
     const Caso casi[] = {
-        {0, 33, 2, PianoOGL::XY},      {-0.9f, 0, 2, PianoOGL::XY},  {-180, 90, 2, PianoOGL::XY},
-        {-179.5f, 0, 1, PianoOGL::XY}, {-90, 0, 0, PianoOGL::XZ},    {-90, 180, 0, PianoOGL::XZ},
-        {-90, 179.2f, 0, PianoOGL::XZ}, {-90, 90, 0, PianoOGL::YZ}, {-90, -90, 0, PianoOGL::YZ},
-        {-89.5f, 0, 2, 2},              {-89.5f, 0, 0, 0},           {-40, -30, 1, 1},
+        {0, 33, 2, PianoOGL::XY},
+        {-0.9f, 0, 2, PianoOGL::XY},
+        {-180, 90, 2, PianoOGL::XY},
+        {-179.5f, 0, 1, PianoOGL::XY},
+        {-90, 0, 0, PianoOGL::XZ},
+        {-90, 180, 0, PianoOGL::XZ},
+        {-90, 179.2f, 0, PianoOGL::XZ},
+        {-90, 90, 0, PianoOGL::YZ},
+        {-90, -90, 0, PianoOGL::YZ},
+        {-89.5f, 0, 2, 2},
+        {-89.5f, 0, 0, 0},
+        {-40, -30, 1, 1},
     };
     for (const Caso& c : casi) {
         VistaOGL v;
@@ -242,15 +250,15 @@ TEST(VistaOGL, ViewCommandArithmetic) {
         float attesoX, attesoZ;
     };
     const Caso casi[] = {
-        {1772, -5, 0, 0, 0},      {1772, -40, 0, -31, 0},  {1773, -175, 0, -180, 0}, {1773, -40, 0, -49, 0},
-        {1770, 0, 350, 0, 10},   {1770, 0, 340, 0, 360},  {1771, 0, 10, 0, -10},    {1771, 0, -350, 0, -370},
-        {1786, 0, 1, -45, -25},  {1787, 0, 1, -45, -330}, {1788, 0, 1, -45, 155},   {1789, 0, 1, -45, 205},
-        {1790, -9, 1, 0, 0},     {1791, 0, 1, -180, 0},   {1792, 0, 1, -90, 0},     {1793, 0, 1, -90, 180},
-        {1794, 0, 1, -90, 90},   {1795, 0, 1, -90, -90},
+        {1772, -5, 0, 0, 0},    {1772, -40, 0, -31, 0},  {1773, -175, 0, -180, 0}, {1773, -40, 0, -49, 0},
+        {1770, 0, 350, 0, 10},  {1770, 0, 340, 0, 360},  {1771, 0, 10, 0, -10},    {1771, 0, -350, 0, -370},
+        {1786, 0, 1, -45, -25}, {1787, 0, 1, -45, -330}, {1788, 0, 1, -45, 155},   {1789, 0, 1, -45, 205},
+        {1790, -9, 1, 0, 0},    {1791, 0, 1, -180, 0},   {1792, 0, 1, -90, 0},     {1793, 0, 1, -90, 180},
+        {1794, 0, 1, -90, 90},  {1795, 0, 1, -90, -90},
     };
     for (const Caso& c : casi) {
         VistaOGL v;
-    suPannello(v, 400, 400);
+        suPannello(v, 400, 400);
         v.rotazione[0] = c.rotX;
         v.rotazione[1] = 7;
         v.rotazione[2] = c.rotZ;
@@ -275,7 +283,7 @@ TEST(VistaOGL, ViewCommandArithmetic) {
     };
     for (const CasoBox& c : casiBox) {
         VistaOGL v;
-    suPannello(v, 800, 400);
+        suPannello(v, 800, 400);
         ASSERT_TRUE(v.eseguiComando(c.tag));
         for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(v.traslazione[i], c.pan[i]) << c.tag;
         for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(v.box[i], c.box[i]) << c.tag;
@@ -293,7 +301,7 @@ TEST(VistaOGL, ViewCommandArithmetic) {
     // Tags that are not commands of the dispatcher change nothing.
     for (int tag : {1778, 1779, 1782, 1783, 1784, 1785, 1796}) {
         VistaOGL v;
-    suPannello(v, 800, 400);
+        suPannello(v, 800, 400);
         EXPECT_FALSE(v.eseguiComando(tag)) << tag;
         VistaOGL nuova;
         suPannello(nuova, 800, 400);
@@ -318,7 +326,7 @@ TEST(VistaOGL, WheelAtAnEdgeKeepsThePointUnderThePointer) {
     for (const Caso& c : {Caso{0, 0}, Caso{1, 1}, Caso{0.25, 0.9}}) {
         for (bool piu : {true, false}) {
             VistaOGL v;
-    suPannello(v, 800, 400);
+            suPannello(v, 800, 400);
             v.rotazione[0] = v.rotazione[2] = 0;
             v.calcolaProiezione();
             // The model point under the pointer (fy counts from the top).
@@ -508,7 +516,8 @@ TEST(VistaOGL, ViewpointFileBytes) {
     EXPECT_EQ(byte[3], 0xC1);
     EXPECT_EQ(byte[2], 0xA0);
     EXPECT_EQ(byte[48], 0);
-    EXPECT_EQ(std::vector<unsigned char>(byte.begin() + 49, byte.end()), (std::vector<unsigned char>{12, 0, 0, 0}));
+    EXPECT_EQ(std::vector<unsigned char>(byte.begin() + 49, byte.end()),
+              (std::vector<unsigned char>{12, 0, 0, 0}));
 
     v.prospettiva = true;
     v.traslazione[1] = 2.5f;

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <GL/gl.h>
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QOpenGLContext>
 #include <QProcess>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 #include <cstdlib>
@@ -43,7 +42,12 @@ class FinestraProva : public TFormOGL {
         }
         dispositivo.vista.nomeVista = "prova";
         dispositivo.vista.frazionePasso = 0.1f;
-        collegaPannello(pannello, dispositivo, [this] { if (scena) scena(); }, [this] { return this->cartella; });
+        collegaPannello(
+            pannello, dispositivo,
+            [this] {
+                if (scena) scena();
+            },
+            [this] { return this->cartella; });
     }
     void centraScena() override {
         int x1, x2, y1, y2;
@@ -74,7 +78,9 @@ bool mostra(FinestraProva& f) {
     return QTest::qWaitForWindowExposed(&f) && f.pannello->contestoPronto();
 }
 
-QRgb rgbDaColore(Colore c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QRgb rgbDaColore(Colore c) {
+    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 // The pixel of the frame at OpenGL window coordinates (origin lower left).
 QRgb pixelFinestra(const QImage& img, double wx, double wy) {
@@ -87,14 +93,16 @@ bool coloreVicino(const QImage& img, double wx, double wy, QRgb colore) {
         for (int dy = -1; dy <= 1; ++dy) {
             const int x = static_cast<int>(wx) + dx;
             const int y = img.height() - 1 - static_cast<int>(wy) + dy;
-            if (x >= 0 && y >= 0 && x < img.width() && y < img.height() && (img.pixel(x, y) & 0xFFFFFF) == (colore & 0xFFFFFF))
+            if (x >= 0 && y >= 0 && x < img.width() && y < img.height() &&
+                (img.pixel(x, y) & 0xFFFFFF) == (colore & 0xFFFFFF))
                 return true;
         }
     return false;
 }
 
 // A mouse event on the panel at a point of its own (y from the top).
-void eventoMouse(QWidget* pannello, QEvent::Type tipo, QPoint p, Qt::MouseButton pulsante, Qt::MouseButtons pulsanti) {
+void eventoMouse(QWidget* pannello, QEvent::Type tipo, QPoint p, Qt::MouseButton pulsante,
+                 Qt::MouseButtons pulsanti) {
     QMouseEvent e(tipo, QPointF(p), QPointF(pannello->mapToGlobal(p)), pulsante, pulsanti, Qt::NoModifier);
     QApplication::sendEvent(pannello, &e);
 }
@@ -146,8 +154,9 @@ TEST(FDCOGL, AxesPixelsAreWhereTheProjectionPutsThem) {
         const char* nome;
         double x, y, z;
     };
-    for (const Asse& a : {Asse{"x", lim[LimiteGriglia::XMax], 0, 0}, Asse{"y", 0, lim[LimiteGriglia::YMax], 0},
-                          Asse{"z", 0, 0, lim[LimiteGriglia::ZMax]}}) {
+    for (const Asse& a :
+         {Asse{"x", lim[LimiteGriglia::XMax], 0, 0}, Asse{"y", 0, lim[LimiteGriglia::YMax], 0},
+          Asse{"z", 0, 0, lim[LimiteGriglia::ZMax]}}) {
         for (double t : {0.25, 0.5, 0.75}) {
             PuntoFinestra w;
             ASSERT_TRUE(v.modelloAFinestra(a.x * t, a.y * t, a.z * t, w));
@@ -314,8 +323,8 @@ TEST(FDCOGL, WheelZoomsAboutThePointer) {
     impostaProiezione(f.dispositivo);
     auto rotella = [&](QPoint locale, int angolo) {
         const QPoint globale = f.pannello->mapToGlobal(locale);
-        QWheelEvent e(QPointF(locale), QPointF(globale), QPoint(), QPoint(0, angolo), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+        QWheelEvent e(QPointF(locale), QPointF(globale), QPoint(), QPoint(0, angolo), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(f.pannello, &e);
     };
     rotella(QPoint(kLato / 2, kLato / 2), 120);  // centre, in: l = 0.04 x 40 = 1.6
@@ -445,7 +454,8 @@ TEST(FormOGLSenzaContesto, NoContextSaysSoAndGoesOn) {
     env.insert("QUARVO_PROVA_SENZA_GL", "1");
     env.insert("QT_XCB_GL_INTEGRATION", "none");
     figlio.setProcessEnvironment(env);
-    figlio.start(QCoreApplication::applicationFilePath(), {"--gtest_also_run_disabled_tests", "--gtest_filter=FormOGLSenzaContesto.DISABLED_Figlio"});
+    figlio.start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_also_run_disabled_tests", "--gtest_filter=FormOGLSenzaContesto.DISABLED_Figlio"});
     ASSERT_TRUE(figlio.waitForFinished(60000));
     const QString uscita = QString::fromUtf8(figlio.readAllStandardOutput());
     EXPECT_EQ(figlio.exitCode(), 0) << uscita.toStdString();
