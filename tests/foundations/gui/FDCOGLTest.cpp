@@ -176,6 +176,32 @@ TEST(FDCOGL, AxesPixelsAreWhereTheProjectionPutsThem) {
     EXPECT_NE(pixelFinestra(img, punta.x, punta.y) & 0xFFFFFF, 0u);
 }
 
+TEST(FDCOGL, PerspectiveAxesAreWhereTheProjectionPutsThem) {
+    FinestraProva f;
+    f.dispositivo.vista.prospettiva = true;
+    f.dispositivo.vista.traslazione[2] = 450;  // the origin 50 in front of the eye
+    f.scena = [&] {
+        f.dispositivo.vista.grigliaVisibile = false;
+        f.dispositivo.disegnaAssi(0, 1, "", "", "", kGiallo, kGrigio);
+    };
+    ASSERT_TRUE(mostra(f));
+    const QImage img = f.pannello->grabFramebuffer();
+    const VistaOGL& v = f.dispositivo.vista;
+    int controllati = 0;
+    for (const Punto3D& fine : {Punto3D{20, 0, 0}, Punto3D{0, 20, 0}, Punto3D{0, 0, 20}}) {
+        for (double t : {0.2, 0.5, 0.8}) {
+            PuntoFinestra w;
+            ASSERT_TRUE(v.modelloAFinestra(fine.x * t, fine.y * t, fine.z * t, w));
+            if (w.x < 1 || w.y < 1 || w.x > kLato - 2 || w.y > kLato - 2) continue;
+            ++controllati;
+            EXPECT_TRUE(coloreVicino(img, w.x, w.y, rgbDaColore(kGiallo))) << fine.x << fine.y << fine.z << " " << t;
+        }
+    }
+    EXPECT_GE(controllati, 6);
+    // No triad in perspective: the lower-left corner stays black.
+    EXPECT_EQ(pixelFinestra(img, 50, 50) & 0xFFFFFF, 0u);
+}
+
 TEST(FDCOGL, GridPointsAreDrawnWhereTheyProject) {
     FinestraProva f;
     f.scena = [&] {
