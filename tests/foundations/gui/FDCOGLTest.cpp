@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -107,6 +109,23 @@ void eventoMouse(QWidget* pannello, QEvent::Type tipo, QPoint p, Qt::MouseButton
     QApplication::sendEvent(pannello, &e);
 }
 
+// The projection of a view computed afresh from its values on a 400 x 400
+// panel, apart from anything read back from OpenGL.
+struct ProiezioneAttesa {
+    explicit ProiezioneAttesa(const VistaOGL& v) {
+        attesa.boxAttivo = true;
+        std::copy(std::begin(v.box), std::end(v.box), std::begin(attesa.box));
+        std::copy(std::begin(v.rotazione), std::end(v.rotazione), std::begin(attesa.rotazione));
+        std::copy(std::begin(v.traslazione), std::end(v.traslazione), std::begin(attesa.traslazione));
+        attesa.prospettiva = v.prospettiva;
+        attesa.ridimensiona(kLato, kLato);
+    }
+    bool finestra(double x, double y, double z, PuntoFinestra& w) const {
+        return attesa.modelloAFinestra(x, y, z, w);
+    }
+    VistaOGL attesa;
+};
+
 int pixelNonNeri(const QImage& img) {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
@@ -147,8 +166,8 @@ TEST(FDCOGL, AxesPixelsAreWhereTheProjectionPutsThem) {
     ASSERT_TRUE(mostra(f));
     const QImage img = f.pannello->grabFramebuffer();
     ASSERT_EQ(img.width(), kLato);
-    const VistaOGL& v = f.dispositivo.vista;
-    const double* lim = v.limitiGriglia;
+    const ProiezioneAttesa v(f.dispositivo.vista);
+    const double* lim = f.dispositivo.vista.limitiGriglia;
     const QRgb giallo = rgbDaColore(kGiallo);
     struct Asse {
         const char* nome;
@@ -159,20 +178,20 @@ TEST(FDCOGL, AxesPixelsAreWhereTheProjectionPutsThem) {
           Asse{"z", 0, 0, lim[LimiteGriglia::ZMax]}}) {
         for (double t : {0.25, 0.5, 0.75}) {
             PuntoFinestra w;
-            ASSERT_TRUE(v.modelloAFinestra(a.x * t, a.y * t, a.z * t, w));
+            ASSERT_TRUE(v.finestra(a.x * t, a.y * t, a.z * t, w));
             EXPECT_TRUE(coloreVicino(img, w.x, w.y, giallo)) << a.nome << " at " << t;
         }
     }
     // Away from the axes the frame is the black background.
     for (const Punto3D& p : {Punto3D{10, 10, 0}, Punto3D{-4, 8, 0}, Punto3D{12, 0, 10}}) {
         PuntoFinestra w;
-        ASSERT_TRUE(v.modelloAFinestra(p.x, p.y, p.z, w));
+        ASSERT_TRUE(v.finestra(p.x, p.y, p.z, w));
         EXPECT_EQ(pixelFinestra(img, w.x, w.y) & 0xFFFFFF, 0u) << p.x << " " << p.y << " " << p.z;
     }
     // The triad's ball sits at window (50, 50); the x axis ends in its cone.
     EXPECT_NE(pixelFinestra(img, 50, 50) & 0xFFFFFF, 0u);
     PuntoFinestra punta;
-    ASSERT_TRUE(v.modelloAFinestra(lim[LimiteGriglia::XMax] + 0.2, 0, 0, punta));
+    ASSERT_TRUE(v.finestra(lim[LimiteGriglia::XMax] + 0.2, 0, 0, punta));
     EXPECT_NE(pixelFinestra(img, punta.x, punta.y) & 0xFFFFFF, 0u);
 }
 
@@ -186,12 +205,12 @@ TEST(FDCOGL, PerspectiveAxesAreWhereTheProjectionPutsThem) {
     };
     ASSERT_TRUE(mostra(f));
     const QImage img = f.pannello->grabFramebuffer();
-    const VistaOGL& v = f.dispositivo.vista;
+    const ProiezioneAttesa v(f.dispositivo.vista);
     int controllati = 0;
     for (const Punto3D& fine : {Punto3D{20, 0, 0}, Punto3D{0, 20, 0}, Punto3D{0, 0, 20}}) {
         for (double t : {0.2, 0.5, 0.8}) {
             PuntoFinestra w;
-            ASSERT_TRUE(v.modelloAFinestra(fine.x * t, fine.y * t, fine.z * t, w));
+            ASSERT_TRUE(v.finestra(fine.x * t, fine.y * t, fine.z * t, w));
             if (w.x < 1 || w.y < 1 || w.x > kLato - 2 || w.y > kLato - 2) continue;
             ++controllati;
             EXPECT_TRUE(coloreVicino(img, w.x, w.y, rgbDaColore(kGiallo))) << fine.x << fine.y << fine.z << " " << t;
@@ -210,9 +229,10 @@ TEST(FDCOGL, GridPointsAreDrawnWhereTheyProject) {
     };
     ASSERT_TRUE(mostra(f));
     const QImage img = f.pannello->grabFramebuffer();
+    const ProiezioneAttesa v(f.dispositivo.vista);
     for (const Punto3D& p : f.dispositivo.vista.puntiGriglia()) {
         PuntoFinestra w;
-        ASSERT_TRUE(f.dispositivo.vista.modelloAFinestra(p.x, p.y, p.z, w));
+        ASSERT_TRUE(v.finestra(p.x, p.y, p.z, w));
         if (w.x < 1 || w.y < 1 || w.x > kLato - 2 || w.y > kLato - 2) continue;
         EXPECT_TRUE(coloreVicino(img, w.x, w.y, qRgb(255, 255, 255))) << p.x << " " << p.y;
     }
