@@ -186,6 +186,29 @@ TEST(VistaOGL, OrthographicProjectionAndPickingRoundTrip) {
     EXPECT_NEAR(p.z, 6, 1e-6);
 }
 
+TEST(VistaOGL, DefaultViewTurnsAboutZThenTiltsAboutX) {
+    // rotZ -30 then rotX -40 applied to (10, 0, 0), by hand:
+    // about z: (10 cos 30, -10 sin 30, 0) = (8.660, -5, 0);
+    // about x by -40: y = -5 cos 40 = -3.830, z = 5 sin 40 = 3.214.
+    // Box -20 ... 20 on 400 pixels: 10 pixels per unit about (200, 200).
+    VistaOGL v;
+    suPannello(v, 400, 400);
+    PuntoFinestra f;
+    ASSERT_TRUE(v.modelloAFinestra(10, 0, 0, f));
+    EXPECT_NEAR(f.x, 200 + 10 * 10 * std::cos(kPi / 6), 1e-4);
+    EXPECT_NEAR(f.y, 200 - 10 * 5 * std::cos(40 * kPi / 180), 1e-4);
+    // Depth: the eye z 3.214 maps through near -500, far 1000.
+    const double zOcchio = 5 * std::sin(40 * kPi / 180);
+    EXPECT_NEAR(f.z, (zOcchio * -2.0 / 1500 - 500.0 / 1500 + 1) / 2, 1e-6);
+    // A pivot moves the centre of the turn: the pivot itself stays put.
+    v.centroRotazione[0] = 5;
+    v.centroRotazione[1] = 5;
+    v.calcolaProiezione();
+    ASSERT_TRUE(v.modelloAFinestra(5, 5, 0, f));
+    EXPECT_NEAR(f.x, 250, 1e-4);
+    EXPECT_NEAR(f.y, 250, 1e-4);
+}
+
 TEST(VistaOGL, PickingFailsWithZerosOnAnEdgeOnPlane) {
     VistaOGL v;
     suPannello(v, 400, 400);

@@ -7,13 +7,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
-#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "foundations/gui/ComandiVistaOGL.h"
 #include "foundations/gui/FDCOGL.h"
@@ -213,7 +213,8 @@ TEST(FDCOGL, PerspectiveAxesAreWhereTheProjectionPutsThem) {
             ASSERT_TRUE(v.finestra(fine.x * t, fine.y * t, fine.z * t, w));
             if (w.x < 1 || w.y < 1 || w.x > kLato - 2 || w.y > kLato - 2) continue;
             ++controllati;
-            EXPECT_TRUE(coloreVicino(img, w.x, w.y, rgbDaColore(kGiallo))) << fine.x << fine.y << fine.z << " " << t;
+            EXPECT_TRUE(coloreVicino(img, w.x, w.y, rgbDaColore(kGiallo)))
+                << fine.x << fine.y << fine.z << " " << t;
         }
     }
     EXPECT_GE(controllati, 6);
