@@ -1,12 +1,41 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
+#include <string>
+
+class FDCOGL;
+class TOpenGLLumoPanel;
 
 // Form of every OpenGL window and base of the application frame. Each OpenGL
-// window supplies the two scene operations.
+// window supplies the two scene operations; the frame leaves them to the main
+// window, which draws on its GDI paint box and never calls them.
 class TFormOGL : public QMainWindow {
-public:
-    explicit TFormOGL(QWidget* owner = nullptr) : QMainWindow(owner) {}
+  public:
+    explicit TFormOGL(QWidget* owner = nullptr);
+
+    // Pans the view until the projected bounding box of the scene is centred on the panel.
     virtual void centraScena() = 0;
+    // Zooms the view until the projected bounding box of the scene fills the panel.
     virtual void adattaScena() = 0;
+
+  protected:
+    // The OpenGL panel of the window, or null, after telling the user, when
+    // this display offers no OpenGL: the window then goes on without its view.
+    TOpenGLLumoPanel* creaPannelloOGL(QWidget* genitore = nullptr);
+    // Binds a window's panel and device as every OpenGL window does: the
+    // context's set-up, resize, show, paint (clear, projection, the scene,
+    // the band), wheel and mouse. `cartellaVista` gives the folder of the
+    // viewpoint file written after a mouse release that may have moved the
+    // view. A null panel binds nothing.
+    void collegaPannello(TOpenGLLumoPanel* pannello, FDCOGL& dispositivo, std::function<void()> disegnaScena,
+                         std::function<std::string()> cartellaVista);
+    // A shared view command (tags 1770 ... 1795), the repaint and the viewpoint file.
+    void comandoVistaOGL(FDCOGL& dispositivo, int tag, const std::string& cartellaVista);
+    // The previous view, the projection and the viewpoint file.
+    void vistaPrecedenteOGL(FDCOGL& dispositivo, const std::string& cartellaVista);
 };
+
+// Tells the user that no OpenGL context could be created; the window stays
+// open without its 3-D view and the program goes on.
+void segnalaContestoOpenGLMancante();

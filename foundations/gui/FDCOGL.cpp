@@ -1,0 +1,405 @@
+#include "foundations/gui/FDCOGL.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QOpenGLContext>
+#include <QPainter>
+#include <cmath>
+
+#include "foundations/gui/TOpenGLLumoPanel.h"
+#include "platform/gui/Testo.h"
+
+namespace {
+
+// A text's raster position lies just in front of its point.
+constexpr double kProfonditaTesto = 0.95;
+// Sphere tessellation.
+constexpr int kSpicchiSfera = 25;
+// Images of texts kept before the cache is emptied.
+constexpr int kMassimoImmaginiTesti = 512;
+// Alpha above which a pixel of a text image is drawn.
+constexpr float kSogliaAlfaTesto = 0.5f;
+
+// Stipple patterns of line types 1, 2 and 3.
+constexpr GLushort kTratteggi[] = {0x00FF, 0x0101, 0x1C47};
+
+float componente(Colore c, int byte) {
+    return static_cast<float>((c >> (8 * byte)) & 0xFF) / 255.0f;
+}
+
+}  // namespace
+
+FDCOGL::FDCOGL(TFormOGL* proprietario, TOpenGLLumoPanel* pannello, double, double, double, double)
+    : proprietario(proprietario), pannello(pannello) {
+    vista.adattaAutomatico = true;
+}
+
+FDCOGL::~FDCOGL() = default;
+
+// ---- GL state ----
+
+void inizializzaGL(FDCOGL& d) {
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_DEPTH_TEST);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, &d.luce[4]);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, &d.luce[8]);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, &d.luce[12]);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, &d.luce[12]);
+    glEnable(GL_LIGHT0);
+    glDisable(GL_LIGHTING);
+    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+    glEnable(GL_COLOR_MATERIAL);
+    const GLfloat speculare[4] = {1, 1, 1, 1};
+    glMaterialfv(GL_FRONT, GL_SPECULAR, speculare);
+    glMaterialf(GL_FRONT, GL_SHININESS, 128.0f);
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_POINT_SMOOTH);
+    glDisable(GL_LINE_SMOOTH);
+    d.occupato = false;
+    d.vista.ruotaConMouse = false;
+    d.vista.limiteValori = 8e7f;
+    d.vista.limiteBox = 50000.0f;
+}
+
+void FDCOGL::aggiornaArea() {
+    if (pannello == nullptr) return;
+    const double r = pannello->devicePixelRatioF();
+    vista.larghezza = static_cast<std::int32_t>(std::lround(pannello->width() * r));
+    vista.altezza = static_cast<std::int32_t>(std::lround(pannello->height() * r));
+}
+
+void ridimensionaVista(FDCOGL& d) {
+    d.aggiornaArea();
+    d.vista.ridimensiona(d.vista.larghezza, d.vista.altezza);
+    if (!d.contestoAttivo()) return;
+    glViewport(0, 0, d.vista.larghezza, d.vista.altezza);
+    impostaProiezione(d);
+    d.leggiMatrici();
+}
+
+void impostaProiezione(FDCOGL& d) {
+    d.vista.calcolaProiezione();
+    if (!d.contestoAttivo()) return;
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixd(d.vista.matriceProiezione.data());
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    // The light keeps its place relative to the view's turn about z.
+    glRotatef(-d.vista.rotazione[2], 0, 0, 1);
+    glLightfv(GL_LIGHT0, GL_POSITION, d.luce);
+    glLoadIdentity();
+}
+
+bool FDCOGL::contestoAttivo() const {
+    const QOpenGLContext* c = QOpenGLContext::currentContext();
+    return c != nullptr && (pannello == nullptr || c == pannello->context());
+}
+
+void FDCOGL::leggiMatrici() {
+    if (!contestoAttivo()) return;
+    glGetDoublev(GL_MODELVIEW_MATRIX, vista.matriceModello.data());
+    glGetDoublev(GL_PROJECTION_MATRIX, vista.matriceProiezione.data());
+    GLint v[4];
+    glGetIntegerv(GL_VIEWPORT, v);
+    vista.viewport = {v[0], v[1], v[2], v[3]};
+}
+
+int FDCOGL::impostaModo(int modo) {
+    const int precedente = vista.input.modoInput;
+    vista.input.modoInput = modo;
+    return precedente;
+}
+
+// ---- colour, line and font ----
+
+void FDCOGL::coloreGL(Colore c) const {
+    glColor4f(componente(c, 0), componente(c, 1), componente(c, 2), vista.alfa);
+}
+
+void FDCOGL::impostaColorePenna(Colore c) {
+    colorePennaAttuale = c;
+    coloreGL(c);
+}
+
+void FDCOGL::pushColore(Colore c) {
+    glPushAttrib(GL_CURRENT_BIT);
+    coloreGL(c);
+}
+
+void FDCOGL::popColore() {
+    glPopAttrib();
+}
+
+void FDCOGL::impostaColoreTesto(Colore c) {
+    coloreTestoAttuale = c;
+    coloreGL(c);
+}
+
+void FDCOGL::usaColoreTesto(Colore c) {
+    coloreGL(c);
+}
+
+void FDCOGL::impostaStileLinea(int tipo, int spessore) {
+    tipoLinea = tipo;
+    spessoreLinea = spessore;
+    glLineWidth(static_cast<GLfloat>(spessore));
+    if (tipo == 0) {
+        glDisable(GL_LINE_STIPPLE);
+    } else if (tipo >= 1 && tipo <= 3) {
+        glLineStipple(1, kTratteggi[tipo - 1]);
+        glEnable(GL_LINE_STIPPLE);
+    }
+}
+
+void FDCOGL::impostaFont(unsigned stile, int dimensione, const std::string& nome, Colore colore,
+                         int allineamento) {
+    stileFont = stile;
+    dimensioneFont = dimensione;
+    nomeFont = nome;
+    coloreTestoAttuale = colore;
+    allineamentoTesto = allineamento;
+    testoTrasparente = true;
+    applicaFont();
+}
+
+void FDCOGL::applicaFont() {
+    FontTela f;
+    f.nome = nomeFont;
+    f.dimensione = dimensioneFont;
+    f.stile = stileFont;
+    f.setCaratteri = setCaratteri;
+    if (fontValido && f == fontApplicato) return;
+    fontApplicato = f;
+    fontValido = true;
+    immaginiTesti.clear();
+}
+
+// ---- primitives ----
+
+void FDCOGL::punto(double x, double y, double z) {
+    glBegin(GL_POINTS);
+    glVertex3d(x, y, z);
+    glEnd();
+}
+
+void FDCOGL::puntoDim(double x, double y, double z, float dimensione) {
+    GLfloat precedente = 1.0f;
+    glGetFloatv(GL_POINT_SIZE, &precedente);
+    glPointSize(dimensione);
+    punto(x, y, z);
+    glPointSize(precedente);
+}
+
+void FDCOGL::linea(double x1, double y1, double z1, double x2, double y2, double z2) {
+    glBegin(GL_LINES);
+    glVertex3d(x1, y1, z1);
+    glVertex3d(x2, y2, z2);
+    glEnd();
+}
+
+namespace {
+// (P2 - P1) x (P3 - P1) normalised; a zero vector stays zero.
+Punto3D normaleQuadrilatero(const Punto3D& p1, const Punto3D& p2, const Punto3D& p3) {
+    const double ax = p2.x - p1.x, ay = p2.y - p1.y, az = p2.z - p1.z;
+    const double bx = p3.x - p1.x, by = p3.y - p1.y, bz = p3.z - p1.z;
+    Punto3D n{ay * bz - az * by, az * bx - ax * bz, ax * by - ay * bx};
+    const double l = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    if (l > 0.0) n = {n.x / l, n.y / l, n.z / l};
+    return n;
+}
+}  // namespace
+
+void FDCOGL::quadrilatero(const Punto3D& p1, const Punto3D& p2, const Punto3D& p3, const Punto3D& p4) {
+    glBegin(GL_POLYGON);
+    if (vista.normali) {
+        const Punto3D n = normaleQuadrilatero(p1, p2, p3);
+        glNormal3d(n.x, n.y, n.z);
+    }
+    for (const Punto3D* p : {&p1, &p2, &p3, &p4}) glVertex3d(p->x, p->y, p->z);
+    glEnd();
+}
+
+void FDCOGL::sfera(double x, double y, double z, double r) {
+    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT);
+    glEnable(GL_LIGHTING);
+    GLUquadric* q = gluNewQuadric();
+    if (q != nullptr) {
+        gluQuadricDrawStyle(q, GLU_FILL);
+        gluQuadricNormals(q, GLU_SMOOTH);
+        gluQuadricOrientation(q, GLU_OUTSIDE);
+        glPushMatrix();
+        glTranslated(x, y, z);
+        gluSphere(q, r, kSpicchiSfera, kSpicchiSfera);
+        glPopMatrix();
+        gluDeleteQuadric(q);
+    }
+    glPopAttrib();
+}
+
+void FDCOGL::lineaPixel(double px1, double py1, double px2, double py2) {
+    Punto3D a;
+    Punto3D b;
+    finestraAModello({px1, py1, 0.0}, a);
+    finestraAModello({px2, py2, 0.0}, b);
+    linea(a.x, a.y, a.z, b.x, b.y, b.z);
+}
+
+void FDCOGL::polilinea(const std::vector<Punto3D>& v) {
+    glBegin(GL_LINE_STRIP);
+    for (const Punto3D& p : v) glVertex3d(p.x, p.y, p.z);
+    glEnd();
+}
+
+void FDCOGL::cerchio(double x, double y, double z, double r) {
+    polilinea(VistaOGL::verticiCerchio(x, y, z, r));
+}
+
+void FDCOGL::cerchioPixel(double x, double y, double z, int rPixel) {
+    PuntoFinestra c;
+    modelloAFinestra(x, y, z, c);
+    inizio2D();
+    std::vector<Punto3D> v = VistaOGL::verticiCerchio(c.x, c.y, 0.0, rPixel);
+    for (Punto3D& p : v) {
+        p.x = std::trunc(p.x);
+        p.y = std::trunc(p.y);
+    }
+    polilinea(v);
+    fine2D();
+}
+
+void FDCOGL::arco(double cx, double cy, double inizio, double fine, double r) {
+    for (const auto& pezzo : VistaOGL::verticiArco(cx, cy, inizio, fine, r)) polilinea(pezzo);
+}
+
+void FDCOGL::tracciaArco(double cx, double cy, double a0, double a1, double r) {
+    polilinea(VistaOGL::verticiTracciaArco(cx, cy, a0, a1, r));
+}
+
+// ---- texts ----
+
+QImage FDCOGL::immagineTesto(const std::string& t) {
+    if (t.empty()) return {};
+    applicaFont();
+    GLfloat colore[4] = {1, 1, 1, 1};
+    if (contestoAttivo()) glGetFloatv(GL_CURRENT_RASTER_COLOR, colore);
+    const QColor qc = QColor::fromRgbF(colore[0], colore[1], colore[2], 1.0f);
+    QByteArray chiave(t.data(), static_cast<qsizetype>(t.size()));
+    chiave.append(reinterpret_cast<const char*>(colore), sizeof colore);
+    const auto trovata = immaginiTesti.constFind(chiave);
+    if (trovata != immaginiTesti.constEnd()) return *trovata;
+
+    QFont f(qs(fontApplicato.nome));
+    f.setPointSize(fontApplicato.dimensione > 0 ? fontApplicato.dimensione : 8);
+    f.setBold(fontApplicato.stile & StileCarattere::Grassetto);
+    f.setItalic(fontApplicato.stile & StileCarattere::Corsivo);
+    f.setUnderline(fontApplicato.stile & StileCarattere::Sottolineato);
+    f.setStrikeOut(fontApplicato.stile & StileCarattere::Barrato);
+    f.setStyleStrategy(QFont::NoAntialias);
+    const QString testoQ = qs(t);
+    const QFontMetrics m(f);
+    const int w = std::max(1, m.horizontalAdvance(testoQ));
+    const int h = std::max(1, m.ascent() + m.descent());
+    QImage img(w, h, QImage::Format_RGBA8888);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setFont(f);
+        p.setPen(qc);
+        p.drawText(0, m.ascent(), testoQ);
+    }
+    // OpenGL rows run from the bottom up; the descent is kept in the text.
+    img = img.mirrored(false, true);
+    img.setText("discesa", QString::number(m.descent()));
+    if (immaginiTesti.size() >= kMassimoImmaginiTesti) immaginiTesti.clear();
+    immaginiTesti.insert(chiave, img);
+    return img;
+}
+
+void FDCOGL::testoAlPuntoFinestra(const PuntoFinestra& f, const std::string& t) {
+    if (t.empty()) return;
+    Punto3D p;
+    finestraAModello({f.x, f.y, f.z * kProfonditaTesto}, p);
+    glRasterPos3d(p.x, p.y, p.z);
+    GLboolean valida = GL_FALSE;
+    glGetBooleanv(GL_CURRENT_RASTER_POSITION_VALID, &valida);
+    if (!valida) return;
+    const QImage img = immagineTesto(t);
+    if (img.isNull()) return;
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_PIXEL_MODE_BIT);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, kSogliaAlfaTesto);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    // The baseline sits at the point, as the glyphs of a bitmap font do.
+    const float discesa = img.text("discesa").toFloat();
+    glBitmap(0, 0, 0, 0, 0, -discesa, nullptr);
+    glDrawPixels(img.width(), img.height(), GL_RGBA, GL_UNSIGNED_BYTE, img.constBits());
+    glPopClientAttrib();
+    glPopAttrib();
+}
+
+void FDCOGL::testo(double x, double y, double z, const std::string& t) {
+    PuntoFinestra f;
+    modelloAFinestra(x, y, z, f);
+    testoAlPuntoFinestra(f, t);
+}
+
+void FDCOGL::testoOffset(double x, double y, double z, double dx, double dy, const std::string& t) {
+    PuntoFinestra f;
+    modelloAFinestra(x, y, z, f);
+    f.x += dx;
+    f.y += dy;
+    testoAlPuntoFinestra(f, t);
+}
+
+void FDCOGL::testoSpostato(double x, double y, double z, double ox, double oy, const std::string& t) {
+    PuntoFinestra a;
+    PuntoFinestra b;
+    modelloAFinestra(x, y, z, a);
+    modelloAFinestra(x + ox, y + oy, z, b);
+    const double d =
+        std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+    a.x += d;
+    testoAlPuntoFinestra(a, t);
+}
+
+// ---- overlay and 2-D drawing ----
+
+// The panel draws into an off-screen frame that Qt shows when the paint ends,
+// so the overlay stays in that frame: only the depth test is switched.
+void FDCOGL::inizioSovrapposizione() {
+    glDisable(GL_DEPTH_TEST);
+}
+
+void FDCOGL::fineSovrapposizione() {
+    glFlush();
+    glEnable(GL_DEPTH_TEST);
+}
+
+void FDCOGL::inizio2D() {
+    vista.inizio2D();
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, vista.larghezza, 0, vista.altezza, 0, 300);
+    glMatrixMode(GL_MODELVIEW);
+    leggiMatrici();
+}
+
+void FDCOGL::fine2D() {
+    vista.fine2D();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    leggiMatrici();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <cstdint>
+#include <string>
+
+#include "foundations/Tela.h"
+#include "foundations/UtilFile.h"
+#include "foundations/VistaOGL.h"
+
+class TFormOGL;
+class TOpenGLLumoPanel;
+
+// The drawing device of every OpenGL window. The view state and its
+// arithmetic live in `vista` (core); this class issues the OpenGL calls.
+// Every drawing operation assumes the panel's context is current (inside the
+// panel's paint, or between makeCurrent and doneCurrent).
+class FDCOGL {
+  public:
+    // The four further values of the window's construction are accepted and ignored.
+    FDCOGL(TFormOGL* proprietario, TOpenGLLumoPanel* pannello, double = 0, double = 0, double = 0,
+           double = 0);
+    virtual ~FDCOGL();
+    FDCOGL(const FDCOGL&) = delete;
+    FDCOGL& operator=(const FDCOGL&) = delete;
+
+    VistaOGL vista;
+    int pronto = 0;
+    TFormOGL* proprietario;
+    TOpenGLLumoPanel* pannello;
+    int spessoreLinea = 1;
+    int tipoLinea = 0;
+    Colore colorePennaAttuale = 0xFFFFFF;
+    std::uint8_t setCaratteri = 1;
+    int dimensioneFont = 8;
+    Colore coloreTestoAttuale = 0xFFFFFF;
+    std::string nomeFont = "Verdana";
+    unsigned stileFont = StileCarattere::Grassetto;
+    bool testoTrasparente = true;
+    int allineamentoTesto = 8;
+    float luce[16] = {-10000, -10000, 30000, 1, 0, 0, 0, 0, 0.5f, 0.5f, 0.5f, 1, 1, 1, 1, 1};
+    bool occupato = false;
+    bool trascinamento = false;
+    bool trascinato = false;
+    bool zoomFinestraInCorso = false;
+    bool ruotato = false;
+    bool snapSalvato = false;
+    // The rubber band as last drawn (window pixels) and whether it shows.
+    PuntoPixel ancoraElastico;
+    PuntoPixel puntatoreElastico;
+    bool elasticoVisibile = false;
+
+    // ---- GL state ----
+    void vistaDefault() { vista.vistaDefault(); }
+    void impostaUnita(int preset) { vista.impostaUnita(preset); }
+    void aggiornaArea();
+    void leggiMatrici();
+    // The panel's rendering context is current (any context, for a device without a panel).
+    bool contestoAttivo() const;
+    void aggiornaPiano() { vista.aggiornaPiano(); }
+    int impostaModo(int modo);
+
+    // ---- colour, line and font ----
+    void impostaColorePenna(Colore c);
+    Colore colorePenna() const { return colorePennaAttuale; }
+    void pushColore(Colore c);
+    void popColore();
+    void impostaAlfa(float a) { vista.alfa = a; }
+    void impostaColoreTesto(Colore c);
+    void usaColoreTesto(Colore c);
+    void impostaStileLinea(int tipo, int spessore);
+    void impostaFont(unsigned stile, int dimensione, const std::string& nome, Colore colore,
+                     int allineamento);
+    void applicaFont();
+
+    // ---- primitives ----
+    void punto(double x, double y, double z);
+    void puntoDim(double x, double y, double z, float dimensione);
+    void linea(double x1, double y1, double z1, double x2, double y2, double z2);
+    void quadrilatero(const Punto3D& p1, const Punto3D& p2, const Punto3D& p3, const Punto3D& p4);
+    void sfera(double x, double y, double z, double r);
+    void lineaPixel(double px1, double py1, double px2, double py2);
+    void cerchio(double x, double y, double z, double r);
+    void cerchioPixel(double x, double y, double z, int rPixel);
+    void arco(double cx, double cy, double inizio, double fine, double r);
+    void tracciaArco(double cx, double cy, double a0, double a1, double r);
+    // Windows-1252 texts.
+    void testo(double x, double y, double z, const std::string& t);
+    void testoOffset(double x, double y, double z, double dx, double dy, const std::string& t);
+    void testoSpostato(double x, double y, double z, double ox, double oy, const std::string& t);
+
+    // ---- projection and picking ----
+    bool modelloAFinestra(double x, double y, double z, PuntoFinestra& f) const {
+        return vista.modelloAFinestra(x, y, z, f);
+    }
+    PuntoPixel punto3DAPixel(double x, double y, double z) const { return vista.punto3DAPixel(x, y, z); }
+    bool finestraAModello(const PuntoFinestra& f, Punto3D& p) const { return vista.finestraAModello(f, p); }
+    bool pixelAPunto3D(double px, double py, Punto3D& p) const { return vista.pixelAPunto3D(px, py, p); }
+    void inizioSovrapposizione();
+    void fineSovrapposizione();
+    void inizio2D();
+    void fine2D();
+
+    // ---- axes, grid, bands (FDCOGLAssi.cpp) ----
+    void disegnaTerna(double x, double y, double z, double l, const std::string& nomeX,
+                      const std::string& nomeY, const std::string& nomeZ);
+    void cono(double x, double y, double z, double l, int direzione);
+    void disegnaAsse(const Punto3D& p1, const Punto3D& p2, const std::string& nome, double punta,
+                     int direzione);
+    void disegnaAssi(int sceltaColore, int linee, const std::string& nomeX, const std::string& nomeY,
+                     const std::string& nomeZ, Colore coloreAssiScena, Colore coloreGriglia);
+    void disegnaGriglia(Colore c);
+    void disegnaGrigliaLinee(Colore c);
+    void disegnaRettangoloElastico();
+    void disegnaLineaElastica();
+    void cancellaRettangoloElastico();
+    void cancellaLineaElastica();
+    void cancellaElastico();
+    // Draws the band that is showing over the finished scene (the panel's paint calls it last).
+    void ridisegnaElastico();
+
+    // ---- view history ----
+    void memorizzaVista() { vista.memorizzaVista(); }
+    void ripristinaVista() { vista.ripristinaVista(); }
+    void scriviVista(const std::string& cartella, const std::string& nome) const {
+        vista.scriviVista(cartella, nome);
+    }
+    void aggiornaAncora() { vista.aggiornaAncora(); }
+
+    // The image of a text as it is drawn (tests look at it); empty for an empty text.
+    QImage immagineTesto(const std::string& t);
+
+  private:
+    void coloreGL(Colore c) const;
+    void polilinea(const std::vector<Punto3D>& v);
+    void testoAlPuntoFinestra(const PuntoFinestra& f, const std::string& t);
+    void bandaElastica(bool rettangolo);
+
+    // Font the text images were made with; the cache is emptied when it changes.
+    FontTela fontApplicato;
+    bool fontValido = false;
+    QHash<QByteArray, QImage> immaginiTesti;
+};
+
+// The OpenGL state of a window, from the panel's initialisation.
+void inizializzaGL(FDCOGL& d);
+// From the panel's resize.
+void ridimensionaVista(FDCOGL& d);
+// Builds the projection from the view state and loads it.
+void impostaProiezione(FDCOGL& d);
