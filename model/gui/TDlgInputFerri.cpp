@@ -101,9 +101,9 @@ TDlgInputFerri::TDlgInputFerri(QWidget* owner)
     connect(ButtonHelp, &QPushButton::clicked, this, &TDlgInputFerri::ButtonHelpClick);
 }
 
-TDlgInputFerri::~TDlgInputFerri() {
-    if (ferri && ferri->dialoghi == dialoghi.get()) ferri->dialoghi = nullptr;
-}
+// The bars may be gone already (the job's objects go before the main
+// window's children): they are not touched here.
+TDlgInputFerri::~TDlgInputFerri() = default;
 
 std::array<std::pair<QPushButton*, int>, TDlgInputFerri::kNumPulsanti> TDlgInputFerri::pulsanti() const {
     return {{{BitBtnSing, 1},
@@ -244,6 +244,8 @@ void Ferri::inputDati() {
 void Ferri::fineInput() {
     if (DlgInputFerri) DlgInputFerri->hide();
     terminaModifica();
+    // The dialogs belong to the editor window: none outside editing.
+    dialoghi = nullptr;
     auto* finestra = dynamic_cast<TQuarvo2*>(proprietario);
     if (!finestra) return;
     finestra->modoRidisegno = kRidisegnoAdatta;
