@@ -12,6 +12,7 @@
 
 #include "foundations/DiametriBarre.h"
 #include "foundations/Messaggi.h"
+#include "foundations/TestoNumerico.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/InputDiametro.h"
 #include "foundations/gui/PosizioneDialoghi.h"
@@ -125,6 +126,7 @@ void TDlgFerri::campoDiametro(int riga, QLabel*& etichetta, int chiave, QLineEdi
         campi.push_back(&c);
     } else {
         edit->hide();
+        misure.emplace_back(etichetta, lista);
     }
     griglia->addWidget(etichetta, riga, 0);
     griglia->addWidget(edit, riga, 1);
@@ -152,6 +154,14 @@ void TDlgFerri::ButtonOkClick() {
     for (const CampoNumerico* c : campi)
         if (!c->controlla()) {
             c->edit->setFocus();
+            return;
+        }
+    // A bar size must be chosen: "--" is no bar.
+    for (const auto& [etichetta, lista] : misure)
+        if (!(leggiInputDiametro(lista, nullptr) > 0.0)) {
+            controllaNumero(cp(lista->currentText()), cp(etichetta->text()), std::string(), kDiametroMinimo,
+                            kDiametroMassimo, suggerimentoIntervallo(0, kDiametroMinimo, kDiametroMassimo));
+            lista->setFocus();
             return;
         }
     done(kRisultatoOk);

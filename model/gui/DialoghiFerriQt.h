@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundations/gui/CampoNumerico.h"
@@ -51,6 +52,7 @@ class TDlgFerri : public QDialog {
     int contestoAiuto;
     std::vector<const CampoNumerico*> campi;
     std::vector<std::unique_ptr<CampoNumerico>> campiDiametro;
+    std::vector<std::pair<QLabel*, QComboBox*>> misure;  // bar-size lists and their labels
 };
 
 // Diameter and one number.

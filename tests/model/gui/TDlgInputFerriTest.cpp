@@ -220,3 +220,37 @@ TEST(TDlgInputFerri, DataEntryInSuccessionGoesOnWhenTheEditorCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the US bar sizes the diameter is chosen in a list; "--" is no bar.
+TEST(TDlgInputFerri, BarSizesComeFromTheListAndNoSizeIsRefused) {
+    struct Sistema {
+        int prima = sistemaDiametri;
+        ~Sistema() { sistemaDiametri = prima; }
+    } sistema;
+    Prova p;
+    sistemaDiametri = SistemaDiametri::Imperial;  // after the configuration was read
+    p.apri();
+    {
+        UtenteFerri u(p.w);
+        u.quando([] { return UtenteFerri::dialogo<TDlgDiamEdit>() != nullptr; },
+                 [&] {
+                     TDlgDiamEdit& d = *UtenteFerri::dialogo<TDlgDiamEdit>();
+                     EXPECT_FALSE(d.EditDiam->isVisibleTo(&d));
+                     EXPECT_EQ(d.ComboBoxDiam->currentText(), "#4");  // 12 mm: the nearest size
+                     d.ComboBoxDiam->setCurrentIndex(0);
+                     QTest::mouseClick(d.ButtonOk, Qt::LeftButton);
+                     EXPECT_TRUE(d.isVisible());
+                     EXPECT_FALSE(p.r.boxes.empty());
+                     d.ComboBoxDiam->setCurrentIndex(5);  // #5
+                     QTest::mouseClick(d.ButtonOk, Qt::LeftButton);
+                 });
+        QTest::mouseClick(p.dlg().BitBtnVert, Qt::LeftButton);
+        EXPECT_TRUE(u.finito());
+    }
+    ASSERT_EQ(p.ferri().numFerri, 4);
+    EXPECT_NEAR(diametroDaArea(p.ferri().aree[0]), diametroDaIndice(5), 1e-9);
+}
+
+}  // namespace
