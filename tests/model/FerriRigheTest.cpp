@@ -257,6 +257,22 @@ TEST(FerriRighe, SideLayoutInTwoRows) {
     EXPECT_NEAR(diametroDaArea(b.aree[2]), 16.0, 1e-9);
 }
 
+// Larger diameters inside (mode 1): ascending, the smallest at the ends.
+TEST(FerriRighe, SideLayoutWithTheLargerDiametersInside) {
+    const std::vector<PuntoSez> r = rettangolo(30, 50);
+    Barre b;
+    for (double d : {20.0, 12.0, 16.0}) b.metti({0, 0}, d);
+    std::vector<double> d{2.0, 1.2, 1.6};
+    LayoutLato l = layoutLato(2, 3.0);
+    l.modo = 1;
+    ASSERT_EQ(calcPosFerLato(l, r, b.centri, b.aree, {1, 2, 3}, d), 1);
+    EXPECT_EQ(d, (std::vector<double>{1.2, 2.0, 1.6}));
+    vicino(b.centri[0], -15 + 3.6, 25 - 3.6);
+    vicino(b.centri[2], 15 - 3.8, 25 - 3.8);
+    EXPECT_NEAR(diametroDaArea(b.aree[1]), 20.0, 1e-9);
+    EXPECT_NEAR(b.centri[1].y, 25 - 4.0, 1e-9);
+}
+
 TEST(FerriRighe, DegenerateSideMovesNothing) {
     RisponditoreTest r;
     std::vector<PuntoSez> v = rettangolo(30, 50);

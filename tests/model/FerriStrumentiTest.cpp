@@ -308,6 +308,18 @@ TEST(FerriStrumenti, CircleToolRepeatsUntilANumberOfOneOrLess) {
     EXPECT_EQ(b.d.mostratiCerchio[1].numero, 4.0);
 }
 
+TEST(FerriStrumenti, CircleToolWithNumberZeroEndsWithoutBars) {
+    Banco b;
+    b.d.cerchio.push_back([](DialoghiFerri::InsFerCirconf& v) {
+        v.raggio = 10;
+        v.numero = 0;
+        return 1;
+    });
+    b.ferri->inserisciCirconferenza();
+    EXPECT_EQ(b.ferri->numFerri, 0);
+    EXPECT_EQ(b.d.mostratiCerchio.size(), 1u);
+}
+
 auto lato(int n, double d1, int n1, double d2, int n2) {
     return [=](DialoghiFerri::InsFerLato& v) {
         v.lato = n;
