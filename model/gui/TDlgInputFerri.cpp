@@ -230,7 +230,11 @@ void TDlgInputFerri::changeEvent(QEvent* e) {
 void Ferri::inputDati() {
     auto* finestra = dynamic_cast<TQuarvo2*>(proprietario);
     if (!DlgInputFerri || !finestra || DlgInputFerri->isVisible()) return;
-    if (!iniziaModifica()) return;
+    if (!iniziaModifica()) {
+        // Data entry in succession does not stop at an editor that did not open.
+        if (finestra->inSuccessione) finestra->inputInSuccessione(2);
+        return;
+    }
     // The view fits the section once; while the bars are edited it stays.
     if (forma) forma->adattaVista(kRidisegnoAdatta);
     adattaVista(fdc, kRidisegnoAdatta);

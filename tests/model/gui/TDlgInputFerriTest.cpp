@@ -254,3 +254,22 @@ TEST(TDlgInputFerri, BarSizesComeFromTheListAndNoSizeIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without an outline the editor does not open (message 20151); data entry in
+// succession goes on with the loads instead of waiting for a window that is not there.
+TEST(TDlgInputFerri, WithoutAnOutlineTheEditorDoesNotOpenAndTheSuccessionGoesOn) {
+    Prova p;
+    p.w.formaSez->numVertici = 0;
+    p.w.registro.clear();
+    p.w.inSuccessione = 1;
+    p.w.inputInSuccessione(1);
+    EXPECT_FALSE(p.dlg().isVisible());
+    EXPECT_TRUE(p.r.mostrata(20151));
+    EXPECT_EQ(p.w.registro, (std::vector<std::string>{"editore:Arma", "editore:Ferri", "editore:Sollecitazioni",
+                                                      "editore:Prezzi"}));
+    EXPECT_EQ(p.w.inSuccessione, 0);
+}
+
+}  // namespace
