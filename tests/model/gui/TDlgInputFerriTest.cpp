@@ -273,3 +273,29 @@ TEST(TDlgInputFerri, WithoutAnOutlineTheEditorDoesNotOpenAndTheSuccessionGoesOn)
 }
 
 }  // namespace
+
+namespace {
+
+// Deleting on the real window: the bar clicked goes, the prompt's Cancel ends the tool.
+TEST(TDlgInputFerri, DeletesTheBarClickedOnTheDrawing) {
+    Prova p;
+    p.metti(-11, -26, 20);
+    p.metti(11, -26, 20);
+    p.metti(11, 26, 20);
+    p.apri();
+    {
+        UtenteFerri u(p.w);
+        u.clicNodo(11.0, -26.0);
+        u.quando([&] { return p.ferri().numFerri == 2 && p.w.inputInterattivo->DlgSelectPunto->isVisible(); },
+                 [&] { QTest::mouseClick(p.w.inputInterattivo->DlgSelectPunto->ButtonCancel, Qt::LeftButton); });
+        QTest::mouseClick(p.dlg().BitBtnElim, Qt::LeftButton);
+        EXPECT_TRUE(u.finito());
+        EXPECT_FALSE(u.scaduto);
+    }
+    ASSERT_EQ(p.ferri().numFerri, 2);
+    EXPECT_EQ(p.ferri().posizioni[0].x, -11.0);
+    EXPECT_EQ(p.ferri().posizioni[1].y, 26.0);
+    EXPECT_TRUE(p.comandiAbilitati());
+}
+
+}  // namespace
