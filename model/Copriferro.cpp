@@ -40,10 +40,6 @@ int latiDaPercorrere(int tipoForma, int numVertici, int numLati) {
     }
 }
 
-bool latoNullo(PuntoSez p, PuntoSez q) {
-    return std::hypot(q.x - p.x, q.y - p.y) < kLatoNullo;
-}
-
 // Direction of side p -> q in [0, 2 pi).
 double direzioneLato(PuntoSez p, PuntoSez q) {
     double t = std::atan2(q.y - p.y, q.x - p.x);
@@ -119,6 +115,18 @@ int percorriContorno(int tipoForma, int numVertici, int numLati, std::span<const
 }
 
 }  // namespace
+
+bool latoNullo(PuntoSez p, PuntoSez q) {
+    return std::hypot(q.x - p.x, q.y - p.y) < kLatoNullo;
+}
+
+int puntoInternoAngolo(PuntoSez prec, PuntoSez p, PuntoSez succ, double d, PuntoSez& interno) {
+    const double tPrec = direzioneLato(prec, p);
+    const double t = direzioneLato(p, succ);
+    if (angoloDegenere(angoloPieno(tPrec, t))) return 0;
+    interno = puntoInterno(p, tPrec, t, d);
+    return 1;
+}
 
 int calcCopriferro(int tipoForma, double distanza, int numVertici, int numLati,
                    std::span<const PuntoSez> contorno, int& numLatiCopriferro,

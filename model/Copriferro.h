@@ -25,3 +25,10 @@ int calcCopriferro2(int tipoForma, double diametroStaffe, double copriferro, int
                     std::span<const PuntoSez> contorno, std::span<const PuntoSez> ferri,
                     std::span<const double> areeFerri, int& numLatiCopriferro,
                     std::vector<PuntoSez>& poligono);
+
+// Side p -> q is too short to have a direction.
+bool latoNullo(PuntoSez p, PuntoSez q);
+// The point inside corner p (sides prec -> p -> succ of a clockwise polygon)
+// at the perpendicular distance d from both side lines; 0 when the sides
+// double back and the corner has no such point.
+int puntoInternoAngolo(PuntoSez prec, PuntoSez p, PuntoSez succ, double d, PuntoSez& interno);

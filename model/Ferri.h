@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundations/UtilFile.h"
 #include "model/BaseFileDef.h"
 #include "model/PuntoSez.h"
 
+class DialoghiFerri;
 class FDC;
 class FormaSez;
 
@@ -48,6 +50,48 @@ class Ferri : public BaseFileDef {
     void disegnaDiametri();
     void disegnaCoordinate();
 
+    // --- Editing of the bars on the drawing ---
+    // Start and end of editing, with the bar tool window (user interface).
+    void inputDati();
+    void fineInput();
+    // The list's part of them: 0 (message 20151) when the outline has no
+    // vertices; otherwise snap step 1 cm, bar numbers shown, the rules' cover
+    // as working cover, room for the cover line.
+    int iniziaModifica();
+    // The saved snap step and bar-number flag back, no cover line.
+    void terminaModifica();
+    // The tool of a button of the bar tool window: 1 single bars, 2 spread,
+    // 3 vertices, 4 aligned, 5 circle, 6 along a side, 7 re-order a side,
+    // 10 modify, 11 delete, 12 delete all, 14 show or hide the diameters.
+    void eseguiStrumento(int tag);
+    void inserisciSingolo();
+    void modifica();
+    void elimina();
+    void eliminaTutti();
+    void commutaDiametri();
+    void inserisciDiffusi();
+    void inserisciVertici();
+    void inserisciAllineati();
+    void inserisciCirconferenza();
+    void inserisciLato();
+    void riordinaLato();
+    // Diameter (mm) and cover (cm) asked in TDlgDiamEdit; 1 on OK.
+    int chiediDiametroCopriferro(const std::string& titolo, const std::string& prompt, double& diametro,
+                                 double& copriferroDato, int modo);
+    // 1 when a bar of diametroCm at (x, y) overlaps no bar but the excluded
+    // one (1-based, -1 none); else message 20152 and 0.
+    int controllaDistanza(double x, double y, double diametroCm, int escluso);
+    // The cover line at that distance inside the outline; 0 (no line) when it cannot be built.
+    int calcLineaCopriferro(double distanza);
+    void disegnaLineaCopriferro();
+    // Moves the point onto the cover line when within 4 raggio + 0.01 cm of it.
+    void agganciaLineaCopriferro(double raggio, double& x, double& y);
+    // Diameter (mm) of the last bar, 12 for an empty list.
+    double diametroDefault() const;
+
+    // The dialogs of the tools (not owned); without them the tools do nothing.
+    DialoghiFerri* dialoghi = nullptr;
+
     FDC* fdc = nullptr;
     double* copriferroRegole;
     int* diamMaggiori;
@@ -72,6 +116,13 @@ class Ferri : public BaseFileDef {
   private:
     // Radius (cm) of bar k.
     double raggio(int k) const;
+    // Appends a bar; false, after message 20155, when the list is full.
+    bool aggiungi(PuntoSez centro, double diametro);
+    // Side tools: the layout of the bars of one side after the dialog.
+    int disponiLato(int lato, double fascia, double distanzaMinima);
 };
+
+// The values the side tools remember, as at the start of the program.
+void azzeraValoriStrumentiLato();
 
 constexpr const char* kFileDefFerri = "ferri";

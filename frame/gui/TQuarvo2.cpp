@@ -224,6 +224,9 @@ int TQuarvo2::apriEditore(EditoreDati quale) {
             // Modeless: its close continues the data entry in succession.
             formaSez->inputDati();
             return 0;
+        case EditoreDati::Ferri:
+            ferri->inputDati();
+            return 0;
         case EditoreDati::MenuCalcoli: {
             TDlgMenuCalc menu(this, *this);
             return menu.exec() == QDialog::Accepted ? 1 : 0;

@@ -95,7 +95,9 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     void aggiornaMenuRecenti() override;
     void FormResize() override;
     int apriEditore(EditoreDati quale) override;
-    bool editoreModeless(EditoreDati quale) const override { return quale == EditoreDati::Forma; }
+    bool editoreModeless(EditoreDati quale) const override {
+        return quale == EditoreDati::Forma || quale == EditoreDati::Ferri;
+    }
     void comandoVista(int tag) override;
 
     // Window hooks of the frame.

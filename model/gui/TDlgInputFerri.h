@@ -1,9 +1,78 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
+#include <memory>
 
-// Bar editor (modeless).
+class DialoghiFerriQt;
+class Ferri;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TQuarvo2;
+
+// Bar editor: a small modeless tool window beside the main window whose
+// buttons start the bar tools on the drawing. It keeps a backup of the bars
+// taken when editing starts: Cancel and "Annulla modifiche" restore it, and
+// OK marks the job modified only when the bars differ from it.
 class TDlgInputFerri : public QDialog {
-public:
-    explicit TDlgInputFerri(QWidget* owner) : QDialog(owner) {}
+  public:
+    explicit TDlgInputFerri(QWidget* owner);
+    ~TDlgInputFerri() override;
+
+    // Binds the window to the main window and its bars and takes the backup.
+    void prepara(TQuarvo2* principale, Ferri* ferri);
+
+    void FormShow();
+    void FormDeactivate();
+    // The tool of the button's tag.
+    void BitBtn(int tag);
+    void ButtonOkClick();
+    void ButtonCancelClick();
+    void ButtonHelpClick();
+
+    void reject() override;
+
+    static constexpr int kContestoAiuto = 132;
+    static constexpr int kNumPulsanti = 13;
+
+    QGroupBox* GroupBox1;
+    QPushButton* BitBtnSing;
+    QPushButton* BitBtnDiff;
+    QPushButton* BitBtnVert;
+    QPushButton* BitBtnAll;
+    QPushButton* BitBtnSuCirconf;
+    QPushButton* BitBtnInsLato;
+    QPushButton* BitBtnRior;
+    QPushButton* BitBtnModif;
+    QPushButton* BitBtnElim;
+    QPushButton* BitBtnElimT;
+    QPushButton* BitBtnAnn;
+    QPushButton* BitBtnVediDiam;
+    QPushButton* BitBtnGrid;
+    QLabel* LabelPassoStaffeVer;
+    QLineEdit* EditPassoStaffeVer;
+    QLabel* Label1;
+    QPushButton* ButtonOk;
+    QPushButton* ButtonCancel;
+    QPushButton* ButtonHelp;
+
+    TQuarvo2* principale = nullptr;
+    Ferri* ferri = nullptr;
+    std::unique_ptr<Ferri> copiaFerri;
+    std::unique_ptr<DialoghiFerriQt> dialoghi;
+    // A tool is running (its own event loop is inside the click).
+    bool strumentoAttivo = false;
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    // The buttons with their tags.
+    std::array<std::pair<QPushButton*, int>, kNumPulsanti> pulsanti() const;
+    void abilitaComandiPrincipale(bool on);
 };

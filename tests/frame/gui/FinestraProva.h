@@ -36,12 +36,15 @@ class FinestraProva : public TQuarvo2 {
 
     int apriEditore(EditoreDati quale) override {
         registro.push_back(std::string("editore:") + nomeEditore(quale));
-        if (sezioneVera && quale == EditoreDati::Forma) return TQuarvo2::apriEditore(quale);
+        if (vero(quale)) return TQuarvo2::apriEditore(quale);
         return 0;
     }
-    // Scripted editors never wait; the real section editor does.
+    // Scripted editors never wait; the real section and bar editors do.
     bool editoreModeless(EditoreDati quale) const override {
-        return sezioneVera && TQuarvo2::editoreModeless(quale);
+        return vero(quale) && TQuarvo2::editoreModeless(quale);
+    }
+    bool vero(EditoreDati quale) const {
+        return (sezioneVera && quale == EditoreDati::Forma) || (barreVere && quale == EditoreDati::Ferri);
     }
     void aiutoContesto(int contesto) override { registro.push_back("aiuto:" + std::to_string(contesto)); }
     bool dialogoApri(const RichiestaFile& r, std::string&) override {
@@ -92,6 +95,8 @@ class FinestraProva : public TQuarvo2 {
     bool calcoloVero = false;
     // Open the real section editor (after recording it).
     bool sezioneVera = false;
+    // Open the real bar editor (after recording it).
+    bool barreVere = false;
 };
 
 // Keeps the program-wide calculation method as it was.

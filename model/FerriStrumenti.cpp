@@ -1,0 +1,563 @@
+// The bar tools of the bar editor: the single-bar tools, deletion and the
+// layout tools that place several bars at once. Each runs to its end inside
+// the click of its button, through the drawing device's interactive input
+// and the dialogs of DialoghiFerri.
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "foundations/ColoriSchermo.h"
+#include "foundations/DiametriBarre.h"
+#include "foundations/FDC.h"
+#include "foundations/InputInterattivo.h"
+#include "foundations/Messaggi.h"
+#include "frame/ProgGenBase.h"
+#include "model/Copriferro.h"
+#include "model/DialoghiFerri.h"
+#include "model/Ferri.h"
+#include "model/FerriRighe.h"
+#include "model/FormaSez.h"
+#include "model/PuntiVicini.h"
+
+namespace {
+
+// Message keys of the tools.
+constexpr int kChiaveNessunaSezione = 20151;
+constexpr int kChiaveTroppoVicine = 20152;
+constexpr int kChiaveAlmenoDue = 20153;
+constexpr int kChiaveCoincidono = 20154;
+constexpr int kChiaveMassimoBarre = 20155;
+constexpr int kChiaveEliminaTutte = 20117;
+
+// Texts of the single-bar tools.
+constexpr int kChiaveNuovoFerro = 20957;
+constexpr int kChiaveFerroNumero = 20958;
+constexpr int kChiaveInserirePosizione = 20943;
+constexpr int kChiaveAncheMouse = 20944;
+constexpr int kChiaveCoordinate = 20945;
+constexpr int kChiaveX = 20946;
+constexpr int kChiaveY = 20947;
+constexpr int kChiaveNuovaPosizione = 20951;
+constexpr int kChiaveCorreggi = 11243;
+constexpr int kChiaveSelezionaBarra = 11244;
+constexpr int kChiaveDaCorreggere = 11245;
+constexpr int kChiaveEtichettaFerro = 11246;
+constexpr int kChiaveFerroNumeroModifica = 11247;
+constexpr int kChiaveEliminaFerro = 11248;
+constexpr int kChiaveDaEliminare = 11249;
+constexpr int kChiaveCopriferro = 21077;
+// Texts of the layout tools.
+constexpr int kChiaveVertici = 21078;
+constexpr int kChiaveDiametroQuantita = 21087;
+constexpr int kChiaveAllineate = 21079;
+constexpr int kChiaveNumeroBarre = 21088;
+constexpr int kChiavePrimoFerro = 11250;
+constexpr int kChiaveSecondoFerro = 11251;
+constexpr int kChiaveEtichettaFerroAll = 11252;
+constexpr int kChiaveAllineamento = 11253;
+
+// Help contexts.
+constexpr int kAiutoDiamEdit = 147;
+constexpr int kAiutoPosizione = 146;
+constexpr int kAiutoSelezionaModifica = 148;
+constexpr int kAiutoPosizioneModifica = 130;
+constexpr int kAiutoElimina = 150;
+constexpr int kAiutoAllineate = 100;
+constexpr int kAiutoPrimoFerro = 151;
+constexpr int kAiutoSecondoFerro = 152;
+
+// Button tags of the bar tool window.
+namespace Tag {
+constexpr int Singole = 1;
+constexpr int Diffuse = 2;
+constexpr int Vertici = 3;
+constexpr int Allineate = 4;
+constexpr int Circonferenza = 5;
+constexpr int Lato = 6;
+constexpr int RiordinaLato = 7;
+constexpr int Modifica = 10;
+constexpr int Elimina = 11;
+constexpr int EliminaTutte = 12;
+constexpr int Diametri = 14;
+}  // namespace Tag
+
+// Defaults.
+constexpr double kDiametroIniziale = 12.0;   // mm
+constexpr double kDiametroGruppo2 = 14.0;    // mm, second group of the side tool
+constexpr double kDistanzaMinimaIniziale = 2.0;
+constexpr double kFasciaIniziale = 10.0;
+constexpr double kPassoSnapModifica = 1.0;  // cm, while the bars are edited
+constexpr double kNumeroAllineateIniziale = 2.0;
+constexpr double kNumeroAllineateMassimo = 200.0;
+constexpr int kLunghezzaNumero = 4;
+constexpr int kDecimaliNumero = 1;
+// Radius of a bar of diameter d mm (cm), its diameter in cm.
+constexpr double kRaggioPerMm = 0.05;
+constexpr double kCmPerMm = 0.1;
+// The same point given twice (within this in x and in y, cm) ends the single-bar tool.
+constexpr double kStessoPunto = 0.1 - 1e-9;
+// A cover given as zero.
+constexpr double kCopriferroNullo = 1e-9;
+// A circle tool number of this or less (in absolute value) ends the tool.
+constexpr double kNumeroCerchioMinimo = 1.0;
+// Snap band of the cover line, in bar radii, and its margin (cm).
+constexpr double kRaggiAggancio = 4.0;
+constexpr double kMargineAggancio = 0.01;
+// Answer Yes of a question.
+constexpr int kRispostaSi = 6;
+// Larger diameters inside (rule value) and outside.
+constexpr int kMaggioriInterni = 1;
+constexpr int kMaggioriEsterni = 2;
+
+// What the side tools remember for the run of the program.
+struct ValoriLato {
+    int lato = 0;  // 0: not used yet
+    double diametro1 = kDiametroIniziale;
+    int numero1 = 0;
+    double diametro2 = kDiametroGruppo2;
+    int numero2 = 0;
+    double distanzaMinima = kDistanzaMinimaIniziale;
+    double fascia = kFasciaIniziale;
+};
+ValoriLato valoriInserisciLato;
+ValoriLato valoriRiordinaLato;
+
+bool formaCircolare(const FormaSez* forma) {
+    return forma->tipoForma == TipoForma::Circolare || forma->tipoForma == TipoForma::CircolareCava;
+}
+
+TestiPosizione2D testiPosizione(int chiaveTitolo, const std::string& prompt, int chiaveMsg2) {
+    return {testoMessaggio(chiaveTitolo), prompt,           testoMessaggio(chiaveMsg2),
+            testoMessaggio(kChiaveAncheMouse), testoMessaggio(kChiaveCoordinate), testoMessaggio(kChiaveX),
+            testoMessaggio(kChiaveY)};
+}
+
+TestiSelezionaPunto testiSeleziona(int titolo, int msg1, int msg2, int etichetta) {
+    return {testoMessaggio(titolo), testoMessaggio(msg1), testoMessaggio(msg2), testoMessaggio(etichetta)};
+}
+
+}  // namespace
+
+void azzeraValoriStrumentiLato() {
+    valoriInserisciLato = {};
+    valoriRiordinaLato = {};
+}
+
+int Ferri::iniziaModifica() {
+    if (!forma || forma->numVertici <= 0) {
+        errore(kChiaveNessunaSezione);
+        return 0;
+    }
+    if (fdc) {
+        passoSnapSalvato = fdc->passoSnap;
+        fdc->passoSnap = kPassoSnapModifica;
+    }
+    if (vediNumBarre) {
+        vediNumBarreSalvato = *vediNumBarre;
+        *vediNumBarre = 1;
+    }
+    copriferro = copriferroRegole ? *copriferroRegole : 0.0;
+    puntiCopriferro.assign(static_cast<std::size_t>(forma->numVertici) + 1, PuntoSez{});
+    numPuntiCopriferro = 0;
+    return 1;
+}
+
+void Ferri::terminaModifica() {
+    puntiCopriferro.clear();
+    numPuntiCopriferro = 0;
+    if (fdc) fdc->passoSnap = passoSnapSalvato;
+    if (vediNumBarre) *vediNumBarre = vediNumBarreSalvato;
+}
+
+void Ferri::eseguiStrumento(int tag) {
+    switch (tag) {
+        case Tag::Singole: inserisciSingolo(); break;
+        case Tag::Diffuse: inserisciDiffusi(); break;
+        case Tag::Vertici: inserisciVertici(); break;
+        case Tag::Allineate: inserisciAllineati(); break;
+        case Tag::Circonferenza: inserisciCirconferenza(); break;
+        case Tag::Lato: inserisciLato(); break;
+        case Tag::RiordinaLato: riordinaLato(); break;
+        case Tag::Modifica: modifica(); break;
+        case Tag::Elimina: elimina(); break;
+        case Tag::EliminaTutte: eliminaTutti(); break;
+        case Tag::Diametri: commutaDiametri(); break;
+        default: break;
+    }
+}
+
+double Ferri::diametroDefault() const {
+    return numFerri > 0 ? diametroDaArea(aree[numFerri - 1]) : kDiametroIniziale;
+}
+
+bool Ferri::aggiungi(PuntoSez centro, double diametro) {
+    if (numFerri >= kMaxFerri) {
+        errore(kChiaveMassimoBarre);
+        return false;
+    }
+    posizioni[numFerri] = centro;
+    aree[numFerri] = areaDaDiametro(diametro);
+    ++numFerri;
+    return true;
+}
+
+int Ferri::chiediDiametroCopriferro(const std::string& titolo, const std::string& prompt, double& diametro,
+                                    double& copriferroDato, int modo) {
+    if (!dialoghi) return 0;
+    DialoghiFerri::DiamEdit v;
+    v.contestoAiuto = kAiutoDiamEdit;
+    v.modo = modo;
+    v.titolo = titolo;
+    v.prompt = prompt;
+    v.chiaveEtichettaNumero = kChiaveCopriferro;
+    v.diametro = diametro;
+    v.numero = copriferroDato;
+    v.minimo = 0.0;
+    v.massimo = 50.0;
+    v.lunghezza = 5;
+    v.decimali = 2;
+    const int esito = dialoghi->diamEdit(v);
+    if (esito == 1) {
+        diametro = v.diametro;
+        copriferroDato = v.numero;
+    }
+    return esito;
+}
+
+int Ferri::controllaDistanza(double x, double y, double diametroCm, int escluso) {
+    for (int k = 0; k < numFerri; ++k) {
+        if (k + 1 == escluso) continue;
+        const double distanza = std::hypot(x - posizioni[k].x, y - posizioni[k].y);
+        if (raggio(k) + diametroCm / 2.0 - kTolleranzaContatto > distanza) {
+            errore(kChiaveTroppoVicine);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int Ferri::calcLineaCopriferro(double distanza) {
+    int m = 0;
+    const int esito = forma ? calcCopriferro(forma->tipoForma, distanza, forma->numVertici, forma->numLati,
+                                             forma->vertici, m, puntiCopriferro)
+                            : 0;
+    numPuntiCopriferro = esito ? m : 0;
+    return esito;
+}
+
+void Ferri::disegnaLineaCopriferro() {
+    if (!fdc || numPuntiCopriferro == 0) return;
+    const Colore prima = fdc->colorePenna();
+    const Colore colore = coloreInverso(coloreSfondo);
+    fdc->impostaColorePenna(colore);
+    fdc->impostaStileLinea(2, 1);
+    fdc->spostaA(puntiCopriferro[0].x, puntiCopriferro[0].y);
+    fdc->punto(puntiCopriferro[0].x, puntiCopriferro[0].y, colore);
+    for (int i = 1; i <= numPuntiCopriferro; ++i) fdc->lineaA(puntiCopriferro[i].x, puntiCopriferro[i].y);
+    fdc->impostaStileLinea(0, 1);
+    fdc->impostaColorePenna(prima);
+}
+
+void Ferri::agganciaLineaCopriferro(double r, double& x, double& y) {
+    if (numPuntiCopriferro == 0) return;
+    PuntoSez p{x, y};
+    puntoPiuVicinoPoligono(puntiCopriferro, numPuntiCopriferro, r, p);
+    x = p.x;
+    y = p.y;
+}
+
+namespace {
+
+// The cover line of a cycle of the single-bar tools: at the cover plus the
+// bar's radius and drawn, or none for a cover of 0.
+void lineaCiclo(Ferri& f, double copriferro, double diametro) {
+    if (std::fabs(copriferro) > kCopriferroNullo) {
+        f.copriferro = copriferro;
+        f.calcLineaCopriferro(copriferro + diametro * kRaggioPerMm);
+        f.disegnaLineaCopriferro();
+    } else {
+        f.numPuntiCopriferro = 0;
+    }
+}
+
+void ridisegna(ProgGenBase* p) {
+    if (p) p->ridisegna();
+}
+
+}  // namespace
+
+void Ferri::inserisciSingolo() {
+    if (!fdc || !dialoghi) return;
+    const std::string titolo = testoMessaggio(kChiaveNuovoFerro);
+    const std::string prompt = leggiMessaggio(kChiaveFerroNumero, numFerri + 1);
+    double d = diametroDefault();
+    double c = copriferro;
+    PuntoSez inizio = numFerri > 0 ? posizioni[numFerri - 1] : PuntoSez{};
+    PuntoSez ultimo{1000.0, 1000.0};
+    if (chiediDiametroCopriferro(titolo, prompt, d, c, 0) != 1) return;
+    const TestiPosizione2D testi = testiPosizione(kChiaveNuovoFerro, prompt, kChiaveInserirePosizione);
+    for (;;) {
+        lineaCiclo(*this, c, d);
+        double x = inizio.x, y = inizio.y;
+        if (fdc->inputPosizione2D(proprietario, testi, kAiutoPosizione, x, y, 1, 1) != EsitoInput::Dato) break;
+        agganciaLineaCopriferro(d * kRaggioPerMm, x, y);
+        inizio = {x, y};
+        if (std::fabs(x - ultimo.x) < kStessoPunto && std::fabs(y - ultimo.y) < kStessoPunto) break;
+        if (controllaDistanza(x, y, d * kCmPerMm, -1)) {
+            if (!aggiungi({x, y}, d)) break;
+            ultimo = {x, y};
+        }
+        ridisegna(proprietario);
+    }
+    ridisegna(proprietario);
+}
+
+void Ferri::modifica() {
+    if (!fdc || !dialoghi || numFerri == 0) return;
+    const TestiSelezionaPunto testiScelta =
+        testiSeleziona(kChiaveCorreggi, kChiaveSelezionaBarra, kChiaveDaCorreggere, kChiaveEtichettaFerro);
+    for (;;) {
+        int nodo = 0;
+        const int esito = fdc->selezionaPunto(proprietario, testiScelta, kAiutoSelezionaModifica, 0, 0, numFerri,
+                                              nodo, 0, 0, std::span<const Punto2D>(posizioni.data(), numFerri));
+        if (esito != EsitoInput::Dato || nodo < 1 || nodo > numFerri) break;
+        double d = diametroDaArea(aree[nodo - 1]);
+        double c = copriferro;
+        const std::string prompt = leggiMessaggio(kChiaveFerroNumeroModifica, nodo);
+        if (chiediDiametroCopriferro(testoMessaggio(kChiaveCorreggi), prompt, d, c, 0) != 1) break;
+        aree[nodo - 1] = areaDaDiametro(d);
+        lineaCiclo(*this, c, d);
+        double x = posizioni[nodo - 1].x, y = posizioni[nodo - 1].y;
+        const TestiPosizione2D testi = testiPosizione(kChiaveCorreggi, prompt, kChiaveNuovaPosizione);
+        if (fdc->inputPosizione2D(proprietario, testi, kAiutoPosizioneModifica, x, y, 1, 0) != EsitoInput::Dato)
+            break;
+        if (controllaDistanza(x, y, d * kCmPerMm, nodo)) {
+            agganciaLineaCopriferro(d * kRaggioPerMm, x, y);
+            posizioni[nodo - 1] = {x, y};
+        }
+        ridisegna(proprietario);
+    }
+    ridisegna(proprietario);
+}
+
+void Ferri::elimina() {
+    if (!fdc || numFerri == 0) return;
+    const TestiSelezionaPunto testi =
+        testiSeleziona(kChiaveEliminaFerro, kChiaveSelezionaBarra, kChiaveDaEliminare, kChiaveEtichettaFerro);
+    while (numFerri > 0) {
+        int nodo = 0;
+        const int esito = fdc->selezionaPunto(proprietario, testi, kAiutoElimina, 0, 0, numFerri, nodo, 0, 0,
+                                              std::span<const Punto2D>(posizioni.data(), numFerri));
+        if (esito != EsitoInput::Dato) break;
+        if (nodo >= 1 && nodo <= numFerri) {
+            std::move(posizioni.begin() + nodo, posizioni.begin() + numFerri, posizioni.begin() + nodo - 1);
+            std::move(aree.begin() + nodo, aree.begin() + numFerri, aree.begin() + nodo - 1);
+            --numFerri;
+            posizioni[numFerri] = {};
+            aree[numFerri] = 0.0;
+        }
+        ridisegna(proprietario);
+    }
+    ridisegna(proprietario);
+}
+
+void Ferri::eliminaTutti() {
+    if (numFerri == 0) return;
+    if (domanda(kChiaveEliminaTutte) == kRispostaSi) valoriDefault();
+    ridisegna(proprietario);
+}
+
+void Ferri::commutaDiametri() {
+    if (numFerri == 0 || !vediDiametri) return;
+    *vediDiametri = *vediDiametri ? 0 : 1;
+    ridisegna(proprietario);
+}
+
+void Ferri::inserisciDiffusi() {
+    if (!dialoghi || !forma) return;
+    DialoghiFerri::InsFerrDiff v{copriferro, kNumeroAllineateIniziale, diametroDefault()};
+    if (dialoghi->insFerrDiff(v) != 1) return;
+    copriferro = v.copriferro;
+    const double d = v.diametro;
+    SlotFerri slot{posizioni, aree};
+    if (formaCircolare(forma)) {
+        const int n = ferriSuCirconferenza(forma->base, d, -v.numero, copriferro, numFerri, slot);
+        for (int i = 0; i < n; ++i) aree[numFerri + i] = areaDaDiametro(d);
+        numFerri += n;
+    } else if (calcLineaCopriferro(copriferro)) {
+        int n = numFerri;
+        ferriDiffusiPoligono(d, numPuntiCopriferro, puntiCopriferro, -v.numero, n, slot);
+        numFerri = n;
+    }
+    if (slot.superata) errore(kChiaveMassimoBarre);
+    ridisegna(proprietario);
+}
+
+void Ferri::inserisciVertici() {
+    if (!dialoghi) return;
+    double d = diametroDefault();
+    double c = copriferro;
+    if (chiediDiametroCopriferro(testoMessaggio(kChiaveVertici), testoMessaggio(kChiaveDiametroQuantita), d, c,
+                                 1) != 1 ||
+        std::fabs(c) <= kCopriferroNullo)
+        return;
+    copriferro = c;
+    if (calcLineaCopriferro(c)) {
+        SlotFerri slot{posizioni, aree};
+        numFerri += calcferver(d, numPuntiCopriferro, puntiCopriferro, numFerri, slot);
+        if (slot.superata) errore(kChiaveMassimoBarre);
+    }
+    ridisegna(proprietario);
+}
+
+void Ferri::inserisciAllineati() {
+    if (!fdc || !dialoghi) return;
+    if (numFerri < 2) {
+        errore(kChiaveAlmenoDue);
+        ridisegna(proprietario);
+        return;
+    }
+    DialoghiFerri::DiamEdit v;
+    v.contestoAiuto = kAiutoAllineate;
+    v.modo = 0;
+    v.titolo = testoMessaggio(kChiaveAllineate);
+    v.prompt = testoMessaggio(kChiaveDiametroQuantita);
+    v.chiaveEtichettaNumero = kChiaveNumeroBarre;
+    v.diametro = diametroDefault();
+    v.numero = kNumeroAllineateIniziale;
+    v.minimo = -kNumeroAllineateMassimo;
+    v.massimo = kNumeroAllineateMassimo;
+    v.lunghezza = kLunghezzaNumero;
+    v.decimali = kDecimaliNumero;
+    const TestiSelezionaPunto primo =
+        testiSeleziona(kChiaveAllineate, kChiavePrimoFerro, kChiaveAllineamento, kChiaveEtichettaFerroAll);
+    const TestiSelezionaPunto secondo =
+        testiSeleziona(kChiaveAllineate, kChiaveSecondoFerro, kChiaveAllineamento, kChiaveEtichettaFerroAll);
+    for (;;) {
+        if (dialoghi->diamEdit(v) != 1) break;
+        const std::span<const Punto2D> centri(posizioni.data(), numFerri);
+        int a = 0, b = 0;
+        if (fdc->selezionaPunto(proprietario, primo, kAiutoPrimoFerro, 0, 0, numFerri, a, 0, 0, centri) !=
+                EsitoInput::Dato ||
+            a < 1)
+            break;
+        if (fdc->selezionaPunto(proprietario, secondo, kAiutoSecondoFerro, 0, 0, numFerri, b, 1, a, centri) !=
+                EsitoInput::Dato ||
+            b < 1)
+            break;
+        if (a == b) {
+            errore(kChiaveCoincidono);
+            break;
+        }
+        SlotFerri slot{posizioni, aree};
+        numFerri += ferriTraDuePunti(posizioni[a - 1], posizioni[b - 1], -v.numero, numFerri, v.diametro, slot);
+        ridisegna(proprietario);
+        if (slot.superata) {
+            errore(kChiaveMassimoBarre);
+            break;
+        }
+    }
+    ridisegna(proprietario);
+}
+
+void Ferri::inserisciCirconferenza() {
+    if (!dialoghi) return;
+    DialoghiFerri::InsFerCirconf v;
+    v.diametro = diametroDefault();
+    for (;;) {
+        if (dialoghi->insFerCirconf(v) != 1 || std::fabs(v.numero) <= kNumeroCerchioMinimo) break;
+        SlotFerri slot{posizioni, aree};
+        numFerri += ferriSuCerchio({v.xCentro, v.yCentro}, v.raggio, v.rotazione, v.numero, numFerri, v.diametro,
+                                   slot);
+        ridisegna(proprietario);
+        if (slot.superata) {
+            errore(kChiaveMassimoBarre);
+            break;
+        }
+    }
+    ridisegna(proprietario);
+}
+
+int Ferri::disponiLato(int lato, double fascia, double distanzaMinima) {
+    const FerriLato sulLato = ferriSulLato(fascia, numFerri, posizioni, aree, forma->vertici, lato);
+    LayoutLato layout;
+    layout.tipoForma = forma->tipoForma;
+    layout.numVertici = forma->numVertici;
+    layout.numLati = forma->numLati;
+    layout.lato = lato;
+    layout.copriferro = copriferro;
+    layout.distanzaMinima = distanzaMinima;
+    layout.spazioAggiunto = distanzaMinima;
+    layout.diametroMassimo = sulLato.diametroMassimo;
+    layout.modo = diamMaggiori ? *diamMaggiori : kMaggioriEsterni;
+    std::vector<double> diametri = sulLato.diametri;
+    return calcPosFerLato(layout, forma->vertici, posizioni, aree, sulLato.numeri, diametri);
+}
+
+void Ferri::inserisciLato() {
+    if (!dialoghi || !forma || formaCircolare(forma) || forma->numLati < 1) return;
+    forma->disegnaNumLati();
+    ValoriLato& m = valoriInserisciLato;
+    DialoghiFerri::InsFerLato v;
+    v.numLati = forma->numLati;
+    v.lato = m.lato > 0 ? m.lato : forma->numLati;
+    v.copriferro = copriferro;
+    v.diametro1 = m.diametro1;
+    v.numero1 = m.numero1;
+    v.diametro2 = m.diametro2;
+    v.numero2 = m.numero2;
+    v.distanzaMinima = m.distanzaMinima;
+    v.fascia = m.fascia;
+    v.esterni = diamMaggiori && *diamMaggiori == kMaggioriInterni ? 0 : 1;
+    if (dialoghi->insFerLato(v) != 1 || v.lato < 1 || v.lato > forma->numLati) {
+        ridisegna(proprietario);
+        return;
+    }
+    m = {v.lato, v.diametro1, v.numero1, v.diametro2, v.numero2, v.distanzaMinima, v.fascia};
+    copriferro = v.copriferro;
+    if (diamMaggiori) *diamMaggiori = v.esterni == 0 ? kMaggioriInterni : kMaggioriEsterni;
+    if (v.diametro1 > v.diametro2) {
+        std::swap(v.diametro1, v.diametro2);
+        std::swap(v.numero1, v.numero2);
+    }
+    const int prima = numFerri;
+    const int nuovi = std::max(v.numero1, 0) + std::max(v.numero2, 0);
+    if (nuovi > kMaxFerri - numFerri) {
+        errore(kChiaveMassimoBarre);
+        ridisegna(proprietario);
+        return;
+    }
+    // Provisionally at the side's first vertex; the layout moves them.
+    const PuntoSez vertice = forma->vertici[v.lato - 1];
+    for (int i = 0; i < nuovi; ++i) aggiungi(vertice, i < std::max(v.numero1, 0) ? v.diametro1 : v.diametro2);
+    if (disponiLato(v.lato, v.fascia, v.distanzaMinima) == 0) {
+        // A layout that failed leaves no bars piled on the vertex.
+        std::fill(posizioni.begin() + prima, posizioni.begin() + numFerri, PuntoSez{});
+        std::fill(aree.begin() + prima, aree.begin() + numFerri, 0.0);
+        numFerri = prima;
+    }
+    ridisegna(proprietario);
+}
+
+void Ferri::riordinaLato() {
+    if (!dialoghi || !forma || formaCircolare(forma) || forma->numLati < 1) return;
+    forma->disegnaNumLati();
+    ValoriLato& m = valoriRiordinaLato;
+    DialoghiFerri::OrdFerLato v;
+    v.numLati = forma->numLati;
+    v.lato = m.lato > 0 ? m.lato : forma->numLati;
+    v.copriferro = copriferro;
+    v.distanzaMinima = m.distanzaMinima;
+    v.fascia = m.fascia;
+    v.esterni = diamMaggiori && *diamMaggiori == kMaggioriInterni ? 0 : 1;
+    if (dialoghi->ordFerLato(v) == 1 && v.lato >= 1 && v.lato <= forma->numLati) {
+        m.lato = v.lato;
+        m.distanzaMinima = v.distanzaMinima;
+        m.fascia = v.fascia;
+        copriferro = v.copriferro;
+        if (diamMaggiori) *diamMaggiori = v.esterni == 0 ? kMaggioriInterni : kMaggioriEsterni;
+        disponiLato(v.lato, v.fascia, v.distanzaMinima);
+    }
+    ridisegna(proprietario);
+}

@@ -1,0 +1,260 @@
+#include "model/gui/TDlgInputFerri.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "foundations/FDC.h"
+#include "foundations/Messaggi.h"
+#include "foundations/gui/PosizioneDialoghi.h"
+#include "foundations/gui/TdlgPianIns2D.h"
+#include "frame/gui/FormeCondivise.h"
+#include "frame/gui/TQuarvo2.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/gui/DialoghiFerriQt.h"
+#include "platform/gui/Testo.h"
+
+namespace {
+
+constexpr int kChiaveTitolo = 20905;
+constexpr int kChiaveGruppo = 20906;
+constexpr int kChiavePassoStaffe = 20921;
+constexpr int kChiaveCalcolarlo = 20922;
+
+// Tags of the window's own commands.
+constexpr int kTagAnnullaModifiche = 13;
+constexpr int kTagGriglia = 15;
+// Caption keys of the buttons, in the order of pulsanti().
+constexpr int kChiaviPulsanti[TDlgInputFerri::kNumPulsanti] = {20907, 20908, 20909, 20910, 20911, 20915, 20916,
+                                                                20912, 20913, 20914, 20917, 20920, 20919};
+// Where the window waits while a tool runs: out of sight.
+constexpr int kTopFuoriVista = 10000;
+// Redraw scopes of the main window: fit the view, keep the view.
+constexpr int kRidisegnoAdatta = 2;
+constexpr int kRidisegnoMantieni = 3;
+// View file of the section's grid, in the work folder.
+constexpr const char* kVistaDati = "dati";
+
+QString testo(int chiave) {
+    return qs(testoMessaggio(chiave));
+}
+
+}  // namespace
+
+TDlgInputFerri::TDlgInputFerri(QWidget* owner)
+    : QDialog(owner),
+      GroupBox1(new QGroupBox(this)),
+      BitBtnSing(new QPushButton(GroupBox1)),
+      BitBtnDiff(new QPushButton(GroupBox1)),
+      BitBtnVert(new QPushButton(GroupBox1)),
+      BitBtnAll(new QPushButton(GroupBox1)),
+      BitBtnSuCirconf(new QPushButton(GroupBox1)),
+      BitBtnInsLato(new QPushButton(GroupBox1)),
+      BitBtnRior(new QPushButton(GroupBox1)),
+      BitBtnModif(new QPushButton(GroupBox1)),
+      BitBtnElim(new QPushButton(GroupBox1)),
+      BitBtnElimT(new QPushButton(GroupBox1)),
+      BitBtnAnn(new QPushButton(GroupBox1)),
+      BitBtnVediDiam(new QPushButton(GroupBox1)),
+      BitBtnGrid(new QPushButton(GroupBox1)),
+      LabelPassoStaffeVer(new QLabel(this)),
+      EditPassoStaffeVer(new QLineEdit(this)),
+      Label1(new QLabel(this)),
+      ButtonOk(new QPushButton(this)),
+      ButtonCancel(new QPushButton(this)),
+      ButtonHelp(new QPushButton(this)) {
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(false);
+    auto* strumenti = new QGridLayout(GroupBox1);
+    const auto p = pulsanti();
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        strumenti->addWidget(p[i].first, static_cast<int>(i) / 2, static_cast<int>(i) % 2);
+        const int tag = p[i].second;
+        p[i].first->setAutoDefault(false);
+        connect(p[i].first, &QPushButton::clicked, this, [this, tag] { BitBtn(tag); });
+    }
+    // Part of the form, never shown nor read.
+    LabelPassoStaffeVer->hide();
+    EditPassoStaffeVer->hide();
+    Label1->hide();
+
+    auto* conferma = new QHBoxLayout;
+    conferma->addWidget(ButtonOk);
+    conferma->addWidget(ButtonCancel);
+    conferma->addWidget(ButtonHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GroupBox1);
+    layout->addWidget(LabelPassoStaffeVer);
+    layout->addWidget(EditPassoStaffeVer);
+    layout->addWidget(Label1);
+    layout->addLayout(conferma);
+    ButtonOk->setDefault(true);
+    connect(ButtonOk, &QPushButton::clicked, this, &TDlgInputFerri::ButtonOkClick);
+    connect(ButtonCancel, &QPushButton::clicked, this, &TDlgInputFerri::ButtonCancelClick);
+    connect(ButtonHelp, &QPushButton::clicked, this, &TDlgInputFerri::ButtonHelpClick);
+}
+
+// The bars may be gone already (the job's objects go before the main
+// window's children): they are not touched here.
+TDlgInputFerri::~TDlgInputFerri() = default;
+
+std::array<std::pair<QPushButton*, int>, TDlgInputFerri::kNumPulsanti> TDlgInputFerri::pulsanti() const {
+    return {{{BitBtnSing, 1},
+             {BitBtnDiff, 2},
+             {BitBtnVert, 3},
+             {BitBtnAll, 4},
+             {BitBtnSuCirconf, 5},
+             {BitBtnInsLato, 6},
+             {BitBtnRior, 7},
+             {BitBtnModif, 10},
+             {BitBtnElim, 11},
+             {BitBtnElimT, 12},
+             {BitBtnAnn, kTagAnnullaModifiche},
+             {BitBtnVediDiam, 14},
+             {BitBtnGrid, kTagGriglia}}};
+}
+
+void TDlgInputFerri::prepara(TQuarvo2* finestra, Ferri* barre) {
+    principale = finestra;
+    ferri = barre;
+    copiaFerri = std::make_unique<Ferri>(barre->forma, barre->copriferroRegole, barre->diamMaggiori,
+                                         barre->vediNumBarre, barre->vediDiametri, barre->vediCoordBarre);
+    copiaFerri->copia(*barre);
+    dialoghi = std::make_unique<DialoghiFerriQt>(finestra, finestra);
+    ferri->dialoghi = dialoghi.get();
+
+    setWindowTitle(testo(kChiaveTitolo));
+    GroupBox1->setTitle(testo(kChiaveGruppo));
+    const auto p = pulsanti();
+    for (std::size_t i = 0; i < p.size(); ++i) p[i].first->setText(testo(kChiaviPulsanti[i]));
+    LabelPassoStaffeVer->setText(testo(kChiavePassoStaffe));
+    Label1->setText(testo(kChiaveCalcolarlo));
+    posizionaDialogo(this, ButtonOk, ButtonCancel, ButtonHelp);
+}
+
+void TDlgInputFerri::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TDlgInputFerri::FormShow() {
+    if (principale) principale->ridisegna();
+}
+
+void TDlgInputFerri::FormDeactivate() {
+    salvaPosizioneDialogo(this);
+}
+
+void TDlgInputFerri::abilitaComandiPrincipale(bool on) {
+    if (!principale) return;
+    principale->abilitaBarraStandard(on);
+    principale->abilitaBarraDati(on);
+    principale->abilitaBarraCalcoli(on);
+    principale->abilitaBarraRisultati(on);
+    principale->abilitaBarraVista(on);
+}
+
+void TDlgInputFerri::BitBtn(int tag) {
+    if (!ferri || strumentoAttivo) return;
+    salvaPosizioneDialogo(this);
+    if (tag == kTagAnnullaModifiche) {
+        ferri->copia(*copiaFerri);
+        if (principale) principale->ridisegna();
+        return;
+    }
+    if (tag == kTagGriglia) {
+        if (principale && principale->fdc) {
+            dialogoGriglia(*principale->fdc, 1, this);
+            principale->fdc->scriviVista(principale->cartellaLavoro, kVistaDati);
+            principale->ridisegna();
+        }
+        return;
+    }
+    strumentoAttivo = true;
+    abilitaComandiPrincipale(false);
+    const QPoint dove = pos();
+    move(dove.x(), kTopFuoriVista);
+    ferri->eseguiStrumento(tag);
+    move(dove);
+    abilitaComandiPrincipale(true);
+    strumentoAttivo = false;
+    activateWindow();
+}
+
+void TDlgInputFerri::ButtonOkClick() {
+    if (!ferri || strumentoAttivo) return;
+    if (!copiaFerri->uguale(*ferri) && principale) principale->segnaModificato();
+    ferri->fineInput();
+}
+
+void TDlgInputFerri::ButtonCancelClick() {
+    if (!ferri || strumentoAttivo) return;
+    ferri->copia(*copiaFerri);
+    ferri->fineInput();
+}
+
+void TDlgInputFerri::reject() {
+    ButtonCancelClick();
+}
+
+void TDlgInputFerri::ButtonHelpClick() {
+    if (principale) principale->aiutoContesto(kContestoAiuto);
+}
+
+void TDlgInputFerri::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        ButtonHelpClick();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TDlgInputFerri::closeEvent(QCloseEvent* e) {
+    // Editing ends only through OK or Cancel, which hide the window.
+    e->ignore();
+    if (isVisible()) ButtonCancelClick();
+}
+
+void TDlgInputFerri::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()) FormDeactivate();
+}
+
+void Ferri::inputDati() {
+    auto* finestra = dynamic_cast<TQuarvo2*>(proprietario);
+    if (!DlgInputFerri || !finestra || DlgInputFerri->isVisible()) return;
+    if (!iniziaModifica()) {
+        // Data entry in succession does not stop at an editor that did not open.
+        if (finestra->inSuccessione) finestra->inputInSuccessione(2);
+        return;
+    }
+    // The view fits the section once; while the bars are edited it stays.
+    if (forma) forma->adattaVista(kRidisegnoAdatta);
+    adattaVista(fdc, kRidisegnoAdatta);
+    finestra->modoRidisegno = kRidisegnoMantieni;
+    finestra->iniziaModoGrafico(1);
+    finestra->vistaEsec->inizializza(finestra, &finestra->modoRidisegno);
+    DlgInputFerri->prepara(finestra, this);
+    DlgInputFerri->show();
+}
+
+void Ferri::fineInput() {
+    if (DlgInputFerri) DlgInputFerri->hide();
+    terminaModifica();
+    // The dialogs belong to the editor window: none outside editing.
+    dialoghi = nullptr;
+    auto* finestra = dynamic_cast<TQuarvo2*>(proprietario);
+    if (!finestra) return;
+    finestra->modoRidisegno = kRidisegnoAdatta;
+    finestra->ridisegna();
+    finestra->terminaModoGrafico(1);
+    // Data entry in succession goes on with the loads.
+    if (finestra->inSuccessione) finestra->inputInSuccessione(2);
+}

@@ -1,0 +1,420 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <functional>
+
+#include "foundations/DiametriBarre.h"
+#include "foundations/FDC.h"
+#include "frame/ProgGenBase.h"
+#include "model/DialoghiFerri.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+#include "tests/foundations/PiattaformaProva.h"
+#include "tests/foundations/TelaProva.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+// The user of the tools' dialogs: each answer is taken in turn; with none
+// left, the dialog is cancelled. What each dialog was shown is kept.
+class DialoghiProva : public DialoghiFerri {
+  public:
+    template <class T>
+    using Risposta = std::function<int(T&)>;
+
+    int diamEdit(DiamEdit& v) override { return rispondi(v, diam, mostratiDiam); }
+    int insFerrDiff(InsFerrDiff& v) override { return rispondi(v, diff, mostratiDiff); }
+    int insFerLato(InsFerLato& v) override { return rispondi(v, lato, mostratiLato); }
+    int ordFerLato(OrdFerLato& v) override { return rispondi(v, ordina, mostratiOrdina); }
+    int insFerCirconf(InsFerCirconf& v) override { return rispondi(v, cerchio, mostratiCerchio); }
+
+    std::deque<Risposta<DiamEdit>> diam;
+    std::deque<Risposta<InsFerrDiff>> diff;
+    std::deque<Risposta<InsFerLato>> lato;
+    std::deque<Risposta<OrdFerLato>> ordina;
+    std::deque<Risposta<InsFerCirconf>> cerchio;
+    std::vector<DiamEdit> mostratiDiam;
+    std::vector<InsFerrDiff> mostratiDiff;
+    std::vector<InsFerLato> mostratiLato;
+    std::vector<OrdFerLato> mostratiOrdina;
+    std::vector<InsFerCirconf> mostratiCerchio;
+
+  private:
+    template <class T>
+    static int rispondi(T& v, std::deque<Risposta<T>>& risposte, std::vector<T>& mostrati) {
+        mostrati.push_back(v);
+        if (risposte.empty()) return 0;
+        auto r = std::move(risposte.front());
+        risposte.pop_front();
+        return r(v);
+    }
+};
+
+// A window that counts its repaints.
+struct FinestraConta : ProgGenBase {
+    void ridisegna() override { ++ridisegni; }
+    int ridisegni = 0;
+};
+
+// The job's bar list on a 30 x 50 rectangle, the main window's device
+// (-40 ... 40 cm) with its input scripted, and the tools' dialogs scripted.
+struct Banco {
+    Banco() : tela(400, 400), fdc(&finestra, &tela, -40, 40, 40, -40), forma(&finestra, "", "") {
+        fdc.soloXY = 1;
+        fdc.piattaformaInput = &p;
+        forma.fdc = &fdc;
+        forma.base = 30;
+        forma.altezza = 50;
+        forma.tipoForma = TipoForma::Rettangolare;
+        generaForma(forma);
+        ferri = std::make_unique<Ferri>(&forma, &copriferro, &diamMaggiori, &vediNum, &vediDiam, &vediCoord);
+        ferri->dialoghi = &d;
+        ferri->iniziaModifica();
+        azzeraValoriStrumentiLato();
+    }
+    void metti(double x, double y, double diametro) {
+        ferri->posizioni[ferri->numFerri] = {x, y};
+        ferri->aree[ferri->numFerri] = areaDaDiametro(diametro);
+        ++ferri->numFerri;
+    }
+    // The user types a position in the position prompt.
+    void posizione(double x, double y) {
+        p.poi([this, x, y] { p.posizione.invio(x, y); });
+    }
+    void nodo(int n) {
+        p.poi([this, n] { p.punto.invio(n); });
+    }
+    double diametro(int k) const { return diametroDaArea(ferri->aree[k]); }
+
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraConta finestra;
+    TelaProva tela;
+    FDC fdc;
+    PiattaformaProva p;
+    FormaSez forma;
+    DialoghiProva d;
+    double copriferro = 3.0;
+    int diamMaggiori = 2;
+    unsigned char vediNum = 0, vediDiam = 0, vediCoord = 0;
+    std::unique_ptr<Ferri> ferri;
+};
+
+auto ok(double diametro, double numero) {
+    return [=](DialoghiFerri::DiamEdit& v) {
+        v.diametro = diametro;
+        v.numero = numero;
+        return 1;
+    };
+}
+
+void vicino(PuntoSez p, double x, double y, double tol = 1e-6) {
+    EXPECT_NEAR(p.x, x, tol);
+    EXPECT_NEAR(p.y, y, tol);
+}
+
+TEST(FerriStrumenti, SingleBarsWithCoverZeroGoExactlyWhereGivenAndTheSamePointTwiceEnds) {
+    Banco b;
+    b.d.diam.push_back(ok(20.0, 0.0));
+    b.posizione(1.0, 2.0);
+    b.posizione(1.1, 2.0);  // 0.1 cm away: does not end, but overlaps the first bar
+    b.posizione(1.0, 2.0);  // the last bar placed again: the tool ends
+    b.posizione(-5.0, -5.0);
+    b.ferri->inserisciSingolo();
+    ASSERT_EQ(b.ferri->numFerri, 1);
+    EXPECT_TRUE(b.r.mostrata(20152));
+    vicino(b.ferri->posizioni[0], 1.0, 2.0);
+    EXPECT_EQ(b.ferri->numPuntiCopriferro, 0);
+    EXPECT_EQ(b.p.passi.size(), 1u);  // the last position was never asked
+    ASSERT_EQ(b.d.mostratiDiam.size(), 1u);
+    EXPECT_EQ(b.d.mostratiDiam[0].titolo, "Nuovo ferro");
+    EXPECT_EQ(b.d.mostratiDiam[0].prompt, "Ferro N.ro 1:");
+    EXPECT_EQ(b.d.mostratiDiam[0].diametro, 12.0);
+    EXPECT_EQ(b.d.mostratiDiam[0].numero, 3.0);
+    EXPECT_EQ(b.p.posizione.testi.msg2, "Inserire la posizione");
+}
+
+TEST(FerriStrumenti, SingleBarsSnapToTheCoverLine) {
+    Banco b;
+    b.d.diam.push_back(ok(20.0, 3.0));
+    b.posizione(-10.0, 20.0);  // 1 cm from the cover line at x = -11: within 4 r
+    b.posizione(0.0, 0.0);     // far from it: stays
+    b.ferri->inserisciSingolo();
+    ASSERT_EQ(b.ferri->numFerri, 2);
+    vicino(b.ferri->posizioni[0], -11.0, 20.0);
+    vicino(b.ferri->posizioni[1], 0.0, 0.0);
+}
+
+// Overlap test of the single-bar tools: touching is accepted, 0.01 closer refused.
+TEST(FerriStrumenti, OverlapCheckOfTheSingleBarTools) {
+    Banco b;
+    b.metti(0, 0, 20.0);
+    EXPECT_EQ(b.ferri->controllaDistanza(2.0, 0.0, 2.0, -1), 1);
+    EXPECT_FALSE(b.r.mostrata(20152));
+    EXPECT_EQ(b.ferri->controllaDistanza(1.99, 0.0, 2.0, -1), 0);
+    EXPECT_TRUE(b.r.mostrata(20152));
+    // The moved bar is excluded from its own test.
+    EXPECT_EQ(b.ferri->controllaDistanza(0.0, 0.0, 2.0, 1), 1);
+}
+
+TEST(FerriStrumenti, ModifyKeepsTheNewDiameterWhenThePositionIsCancelled) {
+    Banco b;
+    b.metti(0, 0, 20.0);
+    b.metti(5, 5, 20.0);
+    b.nodo(1);
+    b.d.diam.push_back(ok(16.0, 0.0));
+    b.p.poi([&b] { b.p.posizione.annulla = 1; });
+    b.ferri->modifica();
+    EXPECT_NEAR(b.diametro(0), 16.0, 1e-9);
+    vicino(b.ferri->posizioni[0], 0, 0);
+    EXPECT_EQ(b.d.mostratiDiam[0].prompt, "Ferro N.ro 1:");
+    // Moving a bar onto its own place is accepted.
+    b.nodo(2);
+    b.d.diam.push_back(ok(20.0, 0.0));
+    b.posizione(5.0, 5.0);
+    b.ferri->modifica();
+    vicino(b.ferri->posizioni[1], 5, 5);
+    EXPECT_FALSE(b.r.mostrata(20152));
+}
+
+TEST(FerriStrumenti, DeleteOneAndDeleteAll) {
+    Banco b;
+    b.metti(0, 0, 20.0);
+    b.metti(5, 5, 16.0);
+    b.metti(-5, -5, 12.0);
+    b.nodo(2);
+    b.p.poi([&b] { b.p.punto.annulla = 1; });
+    b.ferri->elimina();
+    ASSERT_EQ(b.ferri->numFerri, 2);
+    vicino(b.ferri->posizioni[1], -5, -5);
+    EXPECT_NEAR(b.diametro(1), 12.0, 1e-9);
+    b.r.risposte.push_back(Id::No);
+    b.ferri->eliminaTutti();
+    EXPECT_EQ(b.ferri->numFerri, 2);
+    b.r.risposte.push_back(Id::Yes);
+    b.ferri->eliminaTutti();
+    EXPECT_EQ(b.ferri->numFerri, 0);
+    EXPECT_EQ(b.ferri->aree[0], 0.0);
+    EXPECT_TRUE(b.r.mostrata(20117));
+}
+
+TEST(FerriStrumenti, VerticesAndSpreadGiveFourCornersAndTwoPerSide) {
+    Banco b;
+    b.d.diam.push_back(ok(16.0, 3.0));
+    b.ferri->inserisciVertici();
+    ASSERT_EQ(b.ferri->numFerri, 4);
+    EXPECT_EQ(b.d.mostratiDiam[0].modo, 1);
+    // Corners of the cover line (+-12, +-22) moved in by the radius 0.8, from
+    // the top right clockwise (the cover line starts at the top left).
+    vicino(b.ferri->posizioni[0], 11.2, 21.2);
+    vicino(b.ferri->posizioni[3], -11.2, 21.2);
+    // Spread with 2: the corners are taken, two more on each side.
+    b.d.diff.push_back([](DialoghiFerri::InsFerrDiff&) { return 1; });
+    b.ferri->inserisciDiffusi();
+    EXPECT_EQ(b.d.mostratiDiff[0].numero, 2.0);
+    EXPECT_NEAR(b.d.mostratiDiff[0].diametro, 16.0, 1e-9);
+    ASSERT_EQ(b.ferri->numFerri, 12);
+    // Cover 0 places no vertex bar.
+    b.d.diam.push_back(ok(16.0, 0.0));
+    b.ferri->inserisciVertici();
+    EXPECT_EQ(b.ferri->numFerri, 12);
+}
+
+TEST(FerriStrumenti, SpreadOnACircularSection) {
+    Banco b;
+    impostaTipoForma(b.forma, TipoForma::Circolare);
+    b.forma.base = 30;
+    generaForma(b.forma);
+    b.d.diff.push_back([](DialoghiFerri::InsFerrDiff& v) {
+        v.numero = 6;
+        v.diametro = 20;
+        v.copriferro = 3;
+        return 1;
+    });
+    b.ferri->inserisciDiffusi();
+    ASSERT_EQ(b.ferri->numFerri, 6);
+    vicino(b.ferri->posizioni[0], 0, 26);
+    vicino(b.ferri->posizioni[1], 26 * std::sin(M_PI / 3), 26 * std::cos(M_PI / 3));
+    EXPECT_NEAR(b.diametro(5), 20.0, 1e-9);
+}
+
+TEST(FerriStrumenti, AlignedBarsAndItsEndConditions) {
+    Banco b;
+    b.metti(0, 0, 16.0);
+    b.ferri->inserisciAllineati();  // one bar only
+    EXPECT_TRUE(b.r.mostrata(20153));
+    EXPECT_TRUE(b.d.mostratiDiam.empty());
+    b.metti(20, 0, 16.0);
+    b.d.diam.push_back(ok(16.0, 3.0));
+    b.nodo(1);
+    b.nodo(2);
+    b.d.diam.push_back(ok(16.0, 3.0));
+    b.nodo(1);
+    b.nodo(1);  // the same bar twice: message and end
+    b.ferri->inserisciAllineati();
+    ASSERT_EQ(b.ferri->numFerri, 5);
+    vicino(b.ferri->posizioni[2], 5, 0);
+    vicino(b.ferri->posizioni[3], 10, 0);
+    vicino(b.ferri->posizioni[4], 15, 0);
+    EXPECT_TRUE(b.r.mostrata(20154));
+    EXPECT_EQ(b.d.mostratiDiam.size(), 2u);
+    EXPECT_EQ(b.p.punto.testi.msg1, "Selezionare il secondo ferro");
+}
+
+// The list holds 1000 bars: at 999 an alignment of 3 appends one and says so.
+TEST(FerriStrumenti, AtTheRoomOfTheListALayoutAppendsWhatFitsAndSaysSo) {
+    Banco b;
+    for (int k = 0; k < 999; ++k) b.metti(k * 0.01, 100.0 + k, 8.0);
+    b.ferri->posizioni[0] = {0, 0};
+    b.ferri->posizioni[1] = {20, 0};
+    b.d.diam.push_back(ok(16.0, 3.0));
+    b.nodo(1);
+    b.nodo(2);
+    b.ferri->inserisciAllineati();
+    EXPECT_EQ(b.ferri->numFerri, 1000);
+    vicino(b.ferri->posizioni[999], 5, 0);
+    EXPECT_TRUE(b.r.mostrata(20155));
+    // Nothing more goes in, and the single-bar tool says so too.
+    b.r.boxes.clear();
+    b.d.diam.push_back(ok(16.0, 0.0));
+    b.posizione(-30, -30);
+    b.ferri->inserisciSingolo();
+    EXPECT_EQ(b.ferri->numFerri, 1000);
+    EXPECT_TRUE(b.r.mostrata(20155));
+}
+
+TEST(FerriStrumenti, CircleToolRepeatsUntilANumberOfOneOrLess) {
+    Banco b;
+    b.d.cerchio.push_back([](DialoghiFerri::InsFerCirconf& v) {
+        v.raggio = 10;
+        v.numero = 4;
+        v.diametro = 16;
+        return 1;
+    });
+    b.d.cerchio.push_back([](DialoghiFerri::InsFerCirconf& v) {
+        v.numero = 1;
+        return 1;
+    });
+    b.ferri->inserisciCirconferenza();
+    ASSERT_EQ(b.ferri->numFerri, 4);
+    vicino(b.ferri->posizioni[0], 10, 0);
+    vicino(b.ferri->posizioni[3], 0, 10);
+    // The second showing kept the values of the first.
+    ASSERT_EQ(b.d.mostratiCerchio.size(), 2u);
+    EXPECT_EQ(b.d.mostratiCerchio[0].diametro, 12.0);
+    EXPECT_EQ(b.d.mostratiCerchio[1].raggio, 10.0);
+    EXPECT_EQ(b.d.mostratiCerchio[1].numero, 4.0);
+}
+
+TEST(FerriStrumenti, CircleToolWithNumberZeroEndsWithoutBars) {
+    Banco b;
+    b.d.cerchio.push_back([](DialoghiFerri::InsFerCirconf& v) {
+        v.raggio = 10;
+        v.numero = 0;
+        return 1;
+    });
+    b.ferri->inserisciCirconferenza();
+    EXPECT_EQ(b.ferri->numFerri, 0);
+    EXPECT_EQ(b.d.mostratiCerchio.size(), 1u);
+}
+
+auto lato(int n, double d1, int n1, double d2, int n2) {
+    return [=](DialoghiFerri::InsFerLato& v) {
+        v.lato = n;
+        v.diametro1 = d1;
+        v.numero1 = n1;
+        v.diametro2 = d2;
+        v.numero2 = n2;
+        return 1;
+    };
+}
+
+TEST(FerriStrumenti, SideToolSwapsTheGroupsAndRemembersItsValues) {
+    Banco b;
+    b.d.lato.push_back(lato(2, 20.0, 1, 14.0, 2));
+    b.ferri->inserisciLato();
+    ASSERT_EQ(b.ferri->numFerri, 3);
+    // First use: the last side, 12 and 14 mm, counts 0, spacing 2, band 10, larger outside.
+    const auto& primo = b.d.mostratiLato[0];
+    EXPECT_EQ(primo.lato, 4);
+    EXPECT_EQ(primo.diametro1, 12.0);
+    EXPECT_EQ(primo.diametro2, 14.0);
+    EXPECT_EQ(primo.numero1, 0);
+    EXPECT_EQ(primo.distanzaMinima, 2.0);
+    EXPECT_EQ(primo.fascia, 10.0);
+    EXPECT_EQ(primo.esterni, 1);
+    // Swapped: the 14 mm group first (appended 14, 14, 20); laid out largest
+    // first, the 20 mm bar at the start of the top side and a 14 at its end.
+    EXPECT_NEAR(b.diametro(0), 20.0, 1e-9);
+    EXPECT_NEAR(b.diametro(2), 14.0, 1e-9);
+    vicino(b.ferri->posizioni[0], -11.0, 21.0);
+    vicino(b.ferri->posizioni[2], 11.3, 21.3);
+    // Second use: the values just confirmed.
+    b.ferri->inserisciLato();
+    ASSERT_EQ(b.d.mostratiLato.size(), 2u);
+    EXPECT_EQ(b.d.mostratiLato[1].lato, 2);
+    EXPECT_EQ(b.d.mostratiLato[1].diametro1, 20.0);
+    EXPECT_EQ(b.d.mostratiLato[1].numero2, 2);
+    // The re-order tool keeps its own values.
+    b.ferri->riordinaLato();
+    EXPECT_EQ(b.d.mostratiOrdina[0].lato, 4);
+}
+
+TEST(FerriStrumenti, SideToolWritesTheLargerDiameterRule) {
+    Banco b;
+    b.d.lato.push_back([](DialoghiFerri::InsFerLato& v) {
+        v.lato = 2;
+        v.numero1 = 3;
+        v.esterni = 0;
+        return 1;
+    });
+    b.ferri->inserisciLato();
+    EXPECT_EQ(b.diamMaggiori, 1);
+    EXPECT_EQ(b.ferri->numFerri, 3);
+}
+
+// A failed side layout used to leave the new bars piled on the side's first vertex.
+TEST(FerriStrumenti, AFailedSideLayoutRemovesTheProvisionalBars) {
+    Banco b;
+    b.metti(0, 0, 16.0);
+    b.forma.vertici[2] = b.forma.vertici[1];  // side 2 has no length
+    b.d.lato.push_back(lato(2, 12.0, 2, 14.0, 1));
+    b.ferri->inserisciLato();
+    EXPECT_EQ(b.ferri->numFerri, 1);
+    EXPECT_EQ(b.ferri->aree[1], 0.0);
+    EXPECT_FALSE(b.r.erroriInterni.empty());
+}
+
+TEST(FerriStrumenti, ASideLayoutThatDoesNotFitInTheListAppendsNothing) {
+    Banco b;
+    for (int k = 0; k < 999; ++k) b.metti(k * 0.01, 100.0 + k, 8.0);
+    b.d.lato.push_back(lato(2, 12.0, 2, 14.0, 1));
+    b.ferri->inserisciLato();
+    EXPECT_EQ(b.ferri->numFerri, 999);
+    EXPECT_TRUE(b.r.mostrata(20155));
+}
+
+TEST(FerriStrumenti, EditingSavesAndRestoresSnapAndNumbers) {
+    Banco b;
+    b.ferri->terminaModifica();
+    b.fdc.passoSnap = 0.5;
+    b.vediNum = 0;
+    ASSERT_EQ(b.ferri->iniziaModifica(), 1);
+    EXPECT_EQ(b.fdc.passoSnap, 1.0);
+    EXPECT_EQ(b.vediNum, 1);
+    EXPECT_EQ(b.ferri->copriferro, 3.0);
+    b.metti(0, 0, 16);
+    b.ferri->commutaDiametri();
+    b.ferri->terminaModifica();
+    EXPECT_EQ(b.fdc.passoSnap, 0.5);
+    EXPECT_EQ(b.vediNum, 0);
+    EXPECT_EQ(b.vediDiam, 1);  // the diameters keep the last toggle
+    // No outline: editing does not start.
+    b.forma.numVertici = 0;
+    EXPECT_EQ(b.ferri->iniziaModifica(), 0);
+    EXPECT_TRUE(b.r.mostrata(20151));
+}
+
+}  // namespace
