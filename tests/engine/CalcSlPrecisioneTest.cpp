@@ -1,12 +1,14 @@
 // Accuracy of the ultimate resistance along the load ray against an
 // independent integration (tests/engine/FibreIndipendenti: a fine grid of
-// fibres clipped exactly to the outline, the same laws, Newton's method on the
-// failure surface), and the invariances of the factor.
+// fibres clipped exactly to the outline, the same laws, the farthest crossing
+// of the ray with the ultimate planes found by a dense scan and polished on the
+// fine grid), and the invariances of the factor.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include "engine/CalcSl.h"
 #include "tests/engine/FibreIndipendenti.h"
@@ -92,9 +94,8 @@ Esito confronta(LavoroProva& job) {
 // (N -99 878 kg, Mx 824 543, My -738 493 kg cm about the centroid)
 // used to be left without a resisting point although the ray crosses the
 // domain: near one inclination the crossing on the acting side jumps between
-// two branches of the boundary. Its factor is about 3.35.
-// Still open: the search does not yet follow the crossing across the jump.
-TEST(CalcSlPrecisioneTest, DISABLED_TeeWithHolesCombination187IsFound) {
+// two branches of the boundary. Its factor is about 3.3.
+TEST(CalcSlPrecisioneTest, TeeWithHolesCombination187IsFound) {
     LavoroProva job;
     job.sezioneTForata();
     job.combinazione(-99878.377914, -3913873.195648, -738493.204117);
@@ -163,17 +164,98 @@ TEST(CalcSlPrecisioneTest, RandomBiaxialSweepOnConvexSectionsMatchesIndependentF
 }
 
 // 2000 random biaxial combinations over the tee with holes, a hollow box and a
-// circle: every one found, within 0.1 % of the independent integration.
-// Still open: on the tee and the box the image of the failure planes folds,
-// and the search can stop on a fold inside the domain (a factor a few per cent
-// low) or, near a jump between branches, find nothing.
-TEST(CalcSlPrecisioneTest, DISABLED_RandomBiaxialSweepMatchesIndependentFibres) {
+// circle: every one found, within 0.1 % of the independent integration. On the
+// tee and the box the image of the failure planes folds: the search used to
+// stop on a fold inside the domain (a factor a few per cent low) or, near a
+// jump between branches, to find nothing.
+TEST(CalcSlPrecisioneTest, RandomBiaxialSweepMatchesIndependentFibres) {
     const CasoSezione casi[] = {
         {"tee with holes", 700, 6.0e6, sezioneTForata},
         {"hollow box 60 x 80, walls 12", 650, 6.0e6, scatolare},
         {"circle r 30, 10 phi 20", 650, 4.0e6, cerchio},
     };
     EXPECT_EQ(verificaSweep(casi, std::size(casi)), 2000);
+}
+
+// --- invariances -------------------------------------------------------------
+
+// The factors of every combination of the job, each one found.
+std::vector<double> fattori(LavoroProva& job) {
+    auto c = calcoloDi(job);
+    std::vector<double> f;
+    for (int i = 0; i < job.slu.numComb; ++i) {
+        double theta = 0.0;
+        std::uint8_t nulli = 0, trovato = 0;
+        f.push_back(c->calcResistenzaDeviata(i, theta, nulli, trovato));
+        EXPECT_EQ(trovato, 1) << "combination " << i + 1;
+    }
+    return f;
+}
+
+enum class Trasformazione { Azioni, Specchio, Quarto };
+
+struct CasoInvarianza {
+    const char* nome;
+    Trasformazione t;
+    double k;  // factor of the actions
+};
+
+// The outline and the bars mirrored about the y axis (x -> -x) or turned by a
+// quarter turn anticlockwise ((x, y) -> (-y, x)), exactly.
+void trasforma(LavoroProva& job, Trasformazione t) {
+    const auto punto = [t](PuntoSez& p) {
+        if (t == Trasformazione::Specchio) p.x = -p.x;
+        if (t == Trasformazione::Quarto) p = {-p.y, p.x};
+    };
+    for (int i = 0; i < job.forma.numVertici; ++i) punto(job.forma.vertici[static_cast<std::size_t>(i)]);
+    for (int j = 0; j < job.ferri.numFerri; ++j) punto(job.ferri.posizioni[static_cast<std::size_t>(j)]);
+}
+
+// Scaling the actions by k divides the factor by k; mirroring the section
+// under the mirrored action (My reversed) and turning it by a quarter turn
+// with the action (Mx, My) -> (-My, Mx) leave it unchanged: the same
+// resistance computed in another frame, to 1e-9. On the tee and the box many
+// of these combinations take the search past a fold of the failure planes.
+TEST(CalcSlPrecisioneTest, ScalingMirrorAndQuarterTurnKeepTheFactor) {
+    const CasoSezione sezioni[] = {
+        {"tee with holes", 60, 6.0e6, sezioneTForata},
+        {"hollow box 60 x 80, walls 12", 40, 6.0e6, scatolare},
+        {"circle r 30, 10 phi 20", 20, 4.0e6, cerchio},
+    };
+    const CasoInvarianza casi[] = {
+        {"actions times 0.5", Trasformazione::Azioni, 0.5},
+        {"actions times 3", Trasformazione::Azioni, 3.0},
+        {"mirrored about the y axis", Trasformazione::Specchio, 1.0},
+        {"turned by a quarter turn", Trasformazione::Quarto, 1.0},
+    };
+    for (const CasoSezione& sezione : sezioni) {
+        SCOPED_TRACE(sezione.nome);
+        LavoroProva base;
+        sezione.prepara(base);
+        combinazioniCasuali(base, sezione.numero, 777u, sezione.mMax);
+        const std::vector<double> f0 = fattori(base);
+        for (const CasoInvarianza& caso : casi) {
+            SCOPED_TRACE(caso.nome);
+            LavoroProva job;
+            sezione.prepara(job);
+            trasforma(job, caso.t);
+            job.slu.numComb = 0;
+            for (int i = 0; i < base.slu.numComb; ++i) {
+                const auto k = static_cast<std::size_t>(i);
+                const double n = base.slu.n[k], mx = base.slu.mx[k], my = base.slu.my[k];
+                if (caso.t == Trasformazione::Specchio)
+                    job.combinazione(n, mx, -my);
+                else if (caso.t == Trasformazione::Quarto)
+                    job.combinazione(n, -my, mx);
+                else
+                    job.combinazione(caso.k * n, caso.k * mx, caso.k * my);
+            }
+            const std::vector<double> f = fattori(job);
+            ASSERT_EQ(f.size(), f0.size());
+            for (std::size_t i = 0; i < f.size(); ++i)
+                EXPECT_NEAR(f[i] * caso.k, f0[i], f0[i] * 1e-9) << "combination " << i + 1;
+        }
+    }
 }
 
 }  // namespace
