@@ -387,6 +387,10 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     bool raffinaCandidato(const Raggio& r, double phi, const Candidato& c, PianoUltimo& p);
     bool cordaSulRaggio(const Raggio& r, const PianoUltimo& a, const PianoUltimo& b, PianoUltimo& p) const;
     // The load-ray resistance checked against the grid; better points replace it.
+    void adottaPiano(const PianoUltimo& p, double& theta);
+    // The resistance along the load ray: the grid's candidate, else the
+    // search on the inclination checked against the grid.
+    Esito cercaSulRaggio(double n, double mx, double my, double& theta);
     Esito certificaRaggio(const Raggio& r, double phi, double n, double mx, double my, Esito esito,
                           double& theta);
     std::vector<double> retN, retMx, retMy;  // the grid's resultants (scaled), inclination by inclination

@@ -360,18 +360,9 @@ double CalcSl::calcResistenzaDeviata(int i, double& theta, std::uint8_t& nulli, 
     iniziaVerifica(i, 1.0, theta, trovato, n, mx, my);
     const auto k = static_cast<std::size_t>(i);
 
-    double phi = angoloSollecitazione(mx, my, nulli);
+    angoloSollecitazione(mx, my, nulli);
     if (nulli != 0) return 0.0;
-    preparaReticolo();
-    Esito esito = Esito::NessunaForcella;
-    if (phi >= -pi / 2.0 && phi <= pi / 2.0)
-        esito = cercaInclinazione(Giro::PiuMenoPi, raggioCarico(mx, my, n, phi), phi, theta);
-    if (esito == Esito::NessunaForcella) {
-        phi = angoloSollecitazione2Pi(mx, my, nulli);
-        if (nulli != 0) return 0.0;
-        esito = cercaInclinazione(Giro::ZeroDuePi, raggioCarico(mx, my, n, phi), phi, theta);
-    }
-    esito = certificaRaggio(raggioCarico(mx, my, n, phi), phi, n, mx, my, esito, theta);
+    const Esito esito = cercaSulRaggio(n, mx, my, theta);
     if (esito != Esito::Accettata) {
         trovato = 0;
         return -1.0;

@@ -354,36 +354,56 @@ bool CalcSl::raffinaCandidato(const Raggio& r, double phi, const Candidato& cand
     const auto scostamento = [phi](const PianoUltimo& x) {
         return std::remainder(std::atan2(x.my, x.mx) - phi, 2.0 * pi);
     };
-    // Samples round the candidate's cell, following its position.
+    // Samples round the candidate's cell, following its position: first the
+    // cell's ends, then, when they do not bracket the acting direction, the
+    // inclinations in between and those of the cells beside it.
     constexpr int kCampioni = (2 * kCelleAccanto + 1) * kSottoPassi + 1;
     PianoUltimo campioni[kCampioni];
-    bool validi[kCampioni];
+    bool validi[kCampioni], fatti[kCampioni] = {};
     double s[kCampioni];
     const double dTheta = passoInclinazione() / kSottoPassi;
     const int centro = kCelleAccanto * kSottoPassi;
-    for (int q = 0; q < kCampioni; ++q) {
+    const auto campiona = [&](int q) {
+        if (fatti[q]) return false;
+        fatti[q] = true;
         const double theta = cand.i * passoInclinazione() + (q - centro) * dTheta;
         validi[q] = incrocioVicino(r, theta, cand.t, campioni[q]);
         s[q] = validi[q] ? scostamento(campioni[q]) : 0.0;
-        if (validi[q] && std::fabs(s[q]) < r.tolleranza) {
+        return validi[q] && std::fabs(s[q]) < r.tolleranza;
+    };
+    const auto forcella = [&](int qa, int qb) {
+        return validi[qa] && validi[qb] && s[qa] * s[qb] <= 0.0 && std::fabs(s[qa]) <= pi / 2.0 &&
+               std::fabs(s[qb]) <= pi / 2.0;
+    };
+    int qa = centro, qb = centro + kSottoPassi;
+    for (int q : {qa, qb})
+        if (campiona(q)) {
             p = campioni[q];
             return true;
         }
+    if (!forcella(qa, qb)) {
+        for (int q = 0; q < kCampioni; ++q)
+            if (campiona(q)) {
+                p = campioni[q];
+                return true;
+            }
+        // The bracket nearest the candidate's inclination.
+        const double qCandidato = centro + (cand.theta - cand.i * passoInclinazione()) / dTheta;
+        int scelta = -1;
+        for (int q = 0; q + 1 < kCampioni; ++q) {
+            if (!forcella(q, q + 1)) continue;
+            if (scelta < 0 || std::fabs(q + 0.5 - qCandidato) < std::fabs(scelta + 0.5 - qCandidato))
+                scelta = q;
+        }
+        if (scelta < 0) return false;
+        qa = scelta;
+        qb = scelta + 1;
     }
-    // The bracket nearest the candidate's inclination.
-    const double qCandidato = centro + (cand.theta - cand.i * passoInclinazione()) / dTheta;
-    int scelta = -1;
-    for (int q = 0; q + 1 < kCampioni; ++q) {
-        if (!validi[q] || !validi[q + 1] || s[q] * s[q + 1] > 0.0) continue;
-        if (std::fabs(s[q]) > pi / 2.0 || std::fabs(s[q + 1]) > pi / 2.0) continue;
-        if (scelta < 0 || std::fabs(q + 0.5 - qCandidato) < std::fabs(scelta + 0.5 - qCandidato)) scelta = q;
-    }
-    if (scelta < 0) return false;
-    PianoUltimo a = campioni[scelta], b = campioni[scelta + 1];
-    ForcellaFalsi forcella(a.theta, s[scelta], b.theta, s[scelta + 1]);
+    PianoUltimo a = campioni[qa], b = campioni[qb];
+    ForcellaFalsi falsi(a.theta, s[qa], b.theta, s[qb]);
     for (int it = 0; it < kMaxIterazioniFalsi; ++it) {
-        if (forcella.ampiezza() < kForcellaChiusa) return cordaSulRaggio(r, a, b, p);
-        const double theta = forcella.prossimo();
+        if (falsi.ampiezza() < kForcellaChiusa) return cordaSulRaggio(r, a, b, p);
+        const double theta = falsi.prossimo();
         const double w = (theta - a.theta) / (b.theta - a.theta);
         PianoUltimo x;
         if (!incrocioVicino(r, theta, a.t + w * (b.t - a.t), x)) return false;
@@ -394,7 +414,7 @@ bool CalcSl::raffinaCandidato(const Raggio& r, double phi, const Candidato& cand
         }
         // The crossing followed has jumped to another sheet.
         if (std::fabs(sx) > pi / 2.0) return false;
-        (forcella.aggiorna(theta, sx) ? a : b) = x;
+        (falsi.aggiorna(theta, sx) ? a : b) = x;
     }
     return false;
 }
@@ -493,17 +513,49 @@ CalcSl::Esito CalcSl::certificaRaggio(const Raggio& r, double phi, double n, dou
         if (conMigliore && fattore(migliore) >= limite) break;
     }
     if (!conMigliore && !conCorda) return Esito::Fallita;
-    if (!conMigliore) migliore = corda;
-    theta = migliore.theta;
+    adottaPiano(conMigliore ? migliore : corda, theta);
+    return Esito::Accettata;
+}
+
+// The plane p becomes the one found: its inclination, field, curvature and
+// strain, its resultant, and the section turned by its inclination.
+void CalcSl::adottaPiano(const PianoUltimo& p, double& theta) {
+    theta = p.theta;
     ruotaGeometria(theta);
-    kRicerca = migliore.k;
-    cRicerca = migliore.c;
-    campoTrovato = migliore.campo;
+    kRicerca = p.k;
+    cRicerca = p.c;
+    campoTrovato = p.campo;
     yMinTrovato = sezione.yMin;
     yMaxTrovato = sezione.yMax;
     yFerroTrovato = sezione.yFerroMin;
-    nRes = migliore.n;
-    mxRes = migliore.mx;
-    myRes = migliore.my;
-    return Esito::Accettata;
+    nRes = p.n;
+    mxRes = p.mx;
+    myRes = p.my;
+}
+
+// The search along the load ray from the grid: the point of the image on the
+// ray on the sheet of the farthest cells the ray crosses, taken when it
+// reaches the grid's bound (the boundary). Otherwise the search on the
+// inclination runs, and its result is checked against the grid.
+CalcSl::Esito CalcSl::cercaSulRaggio(double n, double mx, double my, double& theta) {
+    preparaReticolo();
+    std::uint8_t nulli = 0;
+    double phi = angoloSollecitazione(mx, my, nulli);
+    const Raggio raggio = raggioCarico(mx, my, n, phi);
+    Candidato candidati[kMaxCandidati];
+    PianoUltimo p;
+    if (candidatiReticolo(n, mx, my, candidati) > 0 && raffinaCandidato(raggio, phi, candidati[0], p) &&
+        !p.salto &&
+        std::sqrt(p.n * p.n + p.mx * p.mx + p.my * p.my) >=
+            candidati[0].lambda * (1.0 - kMargineReticolo) * std::sqrt(n * n + mx * mx + my * my)) {
+        adottaPiano(p, theta);
+        return Esito::Accettata;
+    }
+    Esito esito = Esito::NessunaForcella;
+    if (phi >= -pi / 2.0 && phi <= pi / 2.0) esito = cercaInclinazione(Giro::PiuMenoPi, raggio, phi, theta);
+    if (esito == Esito::NessunaForcella) {
+        phi = angoloSollecitazione2Pi(mx, my, nulli);
+        esito = cercaInclinazione(Giro::ZeroDuePi, raggioCarico(mx, my, n, phi), phi, theta);
+    }
+    return certificaRaggio(raggioCarico(mx, my, n, phi), phi, n, mx, my, esito, theta);
 }
