@@ -371,7 +371,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     bool newtonCandidato(const Raggio& r, const Candidato& c, PianoUltimo& p);
     // The grid of planes for the current outline, bars and strips.
     void preparaReticolo();
-    double chiaveReticolo() const;
+    void chiaveReticolo(std::vector<double>& chiave) const;
     // The farthest crossings of the load ray with the grid's cells, best
     // first; their number.
     int candidatiReticolo(double n, double mx, double my, Candidato* out);
@@ -396,6 +396,6 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     std::vector<double> retN, retMx, retMy;  // the grid's resultants (scaled), inclination by inclination
     std::vector<double> retA, retB, retC;    // the same seen along the load ray of one combination
     std::vector<unsigned char> retLato;
-    double chiaveRet = -1.0;
+    std::vector<double> chiaveRet, chiaveNuova;  // what the grid was built for, and the current
     double scalaNRet = 1.0, scalaMRet = 1.0;
 };

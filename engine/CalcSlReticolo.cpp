@@ -14,12 +14,9 @@
 // following the crossing of the ray's plane continuously in the inclination.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <numbers>
 
 #include "engine/CalcSl.h"
-#include "engine/RisulSez2.h"
 
 namespace {
 
@@ -68,13 +65,22 @@ double puntoFalsi(double xa, double fa, double xb, double fb) {
     return std::isfinite(x) && x > std::min(xa, xb) && x < std::max(xa, xb) ? x : (xa + xb) / 2.0;
 }
 
-double CalcSl::chiaveReticolo() const {
+// What the grid depends on: the strips, the strain limits, the outline and the bars.
+void CalcSl::chiaveReticolo(std::vector<double>& chiave) const {
     const int nf = std::max(*numFerri, 0);
-    double h = nStrisceMin * 7.0 + nf * 13.0 + numVertici * 17.0 + limiti.epsSu * 19.0 + limiti.epsCu * 23.0;
-    for (int j = 0; j < nf; ++j)
-        h += areeFerri[j] * (j + 1.37) + posFerri[j].x * (j + 2.11) + posFerri[j].y * (j + 3.07);
-    for (int i = 0; i < numVertici; ++i) h += vertici[i].x * (i + 1.19) + vertici[i].y * (i + 2.23);
-    return h;
+    chiave.clear();
+    for (double v : {nStrisceMin, limiti.epsSu, limiti.epsCu, limiti.epsC0, limiti.rappEps,
+                     limiti.ultimoSuEpsCu ? 1.0 : 0.0, angoloPrincipale})
+        chiave.push_back(v);
+    for (int i = 0; i < numVertici; ++i) {
+        chiave.push_back(vertici[i].x);
+        chiave.push_back(vertici[i].y);
+    }
+    for (int j = 0; j < nf; ++j) {
+        chiave.push_back(posFerri[j].x);
+        chiave.push_back(posFerri[j].y);
+        chiave.push_back(areeFerri[j]);
+    }
 }
 
 // Position s in [0, 1] along field f to curvature, spread where the resultant
@@ -117,8 +123,8 @@ CalcSl::PianoUltimo CalcSl::pianoUltimo(double theta, double t, double cosRot, d
 }
 
 void CalcSl::preparaReticolo() {
-    const double chiave = chiaveReticolo();
-    if (chiave == chiaveRet && !retN.empty()) return;
+    chiaveReticolo(chiaveNuova);
+    if (!retN.empty() && chiaveNuova == chiaveRet) return;
     const std::size_t m = indice(kInclinazioniReticolo, 0);
     retN.assign(m, 0.0);
     retMx.assign(m, 0.0);
@@ -150,7 +156,7 @@ void CalcSl::preparaReticolo() {
         retMx[q] /= scalaMRet;
         retMy[q] /= scalaMRet;
     }
-    chiaveRet = chiave;
+    chiaveRet.swap(chiaveNuova);
 }
 
 // The load ray in the grid's scaled units: its direction u, two unit
