@@ -11,8 +11,17 @@
 #include <vector>
 
 #include "engine/CalcSl.h"
+#include "engine/Calcoli.h"
+#include "engine/RisulSez2.h"
+#include "foundations/Globali.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
 #include "tests/engine/FibreIndipendenti.h"
 #include "tests/engine/LavoroProva.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/TestEnv.h"
 
 namespace {
 
@@ -108,6 +117,62 @@ TEST(CalcSlPrecisioneTest, TeeWithHolesCombination187IsFound) {
     const double atteso = fibre.fattore(job.slu.n[0], job.slu.mx[0], job.slu.my[0]);
     EXPECT_NEAR(atteso, 3.3, 0.1);
     EXPECT_NEAR(f, atteso, atteso * kTolleranzaRelativa);
+}
+
+// A job window without a screen.
+struct FinestraSenzaSchermo : Quarvo2Base {
+    void mostraNotizia(int, int) override {}
+    void nascondiNotizia() override {}
+    void ridisegna() override {}
+};
+
+// The same combination on the road the user takes: the tee saved as a job
+// (loads in the reference axes, kg and kg*m, compression positive), opened
+// through the job reader, calculated by the calculation command and its
+// results files read back: the combination is verified with its factor, no
+// "not found" message.
+TEST(CalcSlPrecisioneTest, TeeWithHolesCombination187OnTheCalculationCommand) {
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;  // do not open the report afterwards
+    metodoCalcolo = 1;
+    FinestraSenzaSchermo w;
+    preparaLavoroTrave(w, t.percorso());
+    LavoroProva tee;
+    tee.sezioneTForata();
+    FormaSez& forma = *w.formaSez;
+    forma.tipoForma = TipoForma::Generica;
+    forma.numVertici = tee.forma.numVertici;
+    forma.numLati = tee.forma.numLati;
+    forma.vertici = tee.forma.vertici;
+    w.ferri->numFerri = tee.ferri.numFerri;
+    w.ferri->posizioni = tee.ferri.posizioni;
+    w.ferri->aree = tee.ferri.aree;
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = 99878.377914;
+    s.mx[0] = -39138.73195648;
+    s.my[0] = -7384.93204117;
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+
+    FinestraSenzaSchermo l;
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    l.metodoSL = 1;
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    EXPECT_FALSE(r.mostrata(kChiaveEquilibrioImpossibile));
+    RisulSez2 risultati;
+    ASSERT_EQ(risultati.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_TRUE(risultati.leggiVettori(l.cartellaLavoro));
+
+    ASSERT_NE(l.materialeLavoro(), nullptr);
+    const FibreIndipendenti fibre(l.formaSez->vertici.data(), l.formaSez->numVertici,
+                                  l.ferri->posizioni.data(), l.ferri->aree.data(), l.ferri->numFerri,
+                                  leggiDi(*l.materialeLavoro()), kLatoFibra);
+    const double atteso = fibre.fattore(-99878.377914, -3913873.195648, -738493.204117);
+    EXPECT_NEAR(atteso, 3.3, 0.1);
+    EXPECT_NEAR(risultati.sicComb[0], atteso, atteso * kTolleranzaRelativa);
+    EXPECT_NEAR(risultati.fattSicurezza, atteso, atteso * kTolleranzaRelativa);
 }
 
 struct CasoSezione {
