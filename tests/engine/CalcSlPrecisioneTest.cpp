@@ -201,6 +201,36 @@ void cerchio(LavoroProva& j) {
         j.ferro(25.0 * std::cos(k * pi / 5.0 + 0.1), 25.0 * std::sin(k * pi / 5.0 + 0.1), 20.0);
 }
 
+// An L: legs 80 and 60 cm long, 15 cm thick, bars at the corners and ends.
+void formaL(LavoroProva& j) {
+    j.forma.tipoForma = TipoForma::Generica;
+    const PuntoSez c[] = {{0, 0}, {0, 80}, {15, 80}, {15, 15}, {60, 15}, {60, 0}, {0, 0}};
+    int i = 0;
+    for (const PuntoSez& p : c) j.forma.vertici[static_cast<std::size_t>(i++)] = p;
+    j.forma.numVertici = i;
+    j.forma.numLati = 6;
+    j.ferri.numFerri = 0;
+    j.ferro(4.0, 4.0, 20.0);
+    j.ferro(56.0, 4.0, 20.0);
+    j.ferro(4.0, 76.0, 20.0);
+    j.ferro(11.0, 76.0, 14.0);
+    j.ferro(30.0, 11.0, 14.0);
+}
+
+// A channel 80 x 60, walls 12, heavy bars in the base and light ones at the tips.
+void formaU(LavoroProva& j) {
+    j.forma.tipoForma = TipoForma::Generica;
+    const PuntoSez c[] = {{0, 0}, {0, 60}, {12, 60}, {12, 12}, {68, 12}, {68, 60}, {80, 60}, {80, 0}, {0, 0}};
+    int i = 0;
+    for (const PuntoSez& p : c) j.forma.vertici[static_cast<std::size_t>(i++)] = p;
+    j.forma.numVertici = i;
+    j.forma.numLati = 8;
+    j.ferri.numFerri = 0;
+    for (double x : {4.0, 40.0, 76.0}) j.ferro(x, 4.0, 24.0);
+    j.ferro(6.0, 56.0, 12.0);
+    j.ferro(74.0, 56.0, 12.0);
+}
+
 int verificaSweep(const CasoSezione* casi, std::size_t numero) {
     int totale = 0;
     for (std::size_t c = 0; c < numero; ++c) {
@@ -240,6 +270,16 @@ TEST(CalcSlPrecisioneTest, RandomBiaxialSweepMatchesIndependentFibres) {
         {"circle r 30, 10 phi 20", 650, 4.0e6, cerchio},
     };
     EXPECT_EQ(verificaSweep(casi, std::size(casi)), 2000);
+}
+
+// Outlines without any symmetry, or with the steel far from it: an L and a
+// channel, 300 random biaxial combinations each, every one found within 0.1 %.
+TEST(CalcSlPrecisioneTest, RandomBiaxialSweepOnAnglesAndChannelsMatchesIndependentFibres) {
+    const CasoSezione casi[] = {
+        {"L 80 x 60, legs 15", 300, 5.0e6, formaL},
+        {"channel 80 x 60, walls 12", 300, 6.0e6, formaU},
+    };
+    EXPECT_EQ(verificaSweep(casi, std::size(casi)), 600);
 }
 
 // --- invariances -------------------------------------------------------------
