@@ -302,7 +302,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // The field (the index of the table entry that ends it) holding the point.
     int campoDelRaggio(const Raggio& r, const double* gTab) const;
     int campoAssiale(const double* gTab) const;
-    // Bisection on the curvature from the table entry f - 1 to f.
+    // Regula falsi on the curvature from the table entry f - 1 to f.
     int bisezioneCurvatura(const Raggio& r, int f, double tau, double gInizio, double gFine, double cosRot,
                            double sinRot, double& k, double& c);
     // The axial case of the constant-N check: the resisting point on the axis.
@@ -368,6 +368,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
         bool valida = false;
     };
     BaseRaggio baseRaggio(double n, double mx, double my) const;
+    // Newton's method on (inclination, position) from a candidate.
     bool newtonCandidato(const Raggio& r, const Candidato& c, PianoUltimo& p);
     // The grid of planes for the current outline, bars and strips.
     void preparaReticolo();
@@ -386,16 +387,17 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // The point of the ray on the sheet of the image that holds a candidate.
     bool raffinaCandidato(const Raggio& r, double phi, const Candidato& c, PianoUltimo& p);
     bool cordaSulRaggio(const Raggio& r, const PianoUltimo& a, const PianoUltimo& b, PianoUltimo& p) const;
-    // The load-ray resistance checked against the grid; better points replace it.
+    // The plane p becomes the one found.
     void adottaPiano(const PianoUltimo& p, double& theta);
     // The resistance along the load ray: the grid's candidate, else the
     // search on the inclination checked against the grid.
     Esito cercaSulRaggio(double n, double mx, double my, double& theta);
+    // The load-ray resistance checked against the grid; better points replace it.
     Esito certificaRaggio(const Raggio& r, double phi, double n, double mx, double my, Esito esito,
                           double& theta);
-    std::vector<double> retN, retMx, retMy;  // the grid's resultants (scaled), inclination by inclination
-    std::vector<double> retA, retB, retC;    // the same seen along the load ray of one combination
-    std::vector<unsigned char> retLato;
+    std::vector<double> retN, retMx, retMy;      // the grid's resultants (scaled), inclination by inclination
+    std::vector<double> retA, retB, retC;        // the same seen along the load ray of one combination
+    std::vector<unsigned char> retLato;          // on which side of the ray each lies
     std::vector<double> chiaveRet, chiaveNuova;  // what the grid was built for, and the current
     double scalaNRet = 1.0, scalaMRet = 1.0;
 };
