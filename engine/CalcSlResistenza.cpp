@@ -330,14 +330,29 @@ CalcSl::Esito CalcSl::bisezioneInclinazione(Giro giro, const Raggio& r, double p
     const double forcellaMinima =
         giro == Giro::ZeroDuePi && !r.nCostante ? kPassoMinimoGiro : kPassoInclinazioneTrascurabile;
     ForcellaFalsi forcella(thetaPrec, psiPrec - phi, theta, psi - phi);
+    // The last planes evaluated on either side of the acting direction.
+    PianoUltimo lati[2];
+    bool conLato[2] = {false, false};
     for (int iterazioni = 0; iterazioni < kMaxPassiInclinazione; ++iterazioni) {
         const double t = forcella.prossimo();
         double psiT = 0.0;
         if (!valuta(t, r, giro, psiPrec, psiT)) return Esito::Fallita;
         accettata = t;
         if (std::fabs(psiT - phi) < tol) break;
-        forcella.aggiorna(t, psiT - phi);
-        if (forcella.ampiezza() < forcellaMinima) break;
+        const int lato = forcella.aggiorna(t, psiT - phi) ? 0 : 1;
+        lati[lato] = {t, 0.0, kRicerca, cRicerca, campoTrovato, nRes, mxRes, myRes, suSalto};
+        conLato[lato] = true;
+        if (forcella.ampiezza() < forcellaMinima) {
+            // Along the load ray the direction jumps across the acting one at
+            // this inclination: the point of the chord between the two sides
+            // that lies on the ray.
+            PianoUltimo corda;
+            if (!r.nCostante && conLato[0] && conLato[1] && cordaSulRaggio(r, lati[0], lati[1], corda)) {
+                adottaPiano(corda, accettata);
+                suSalto = true;
+            }
+            break;
+        }
     }
     return Esito::Accettata;
 }

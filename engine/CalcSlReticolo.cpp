@@ -551,7 +551,6 @@ CalcSl::Esito CalcSl::cercaSulRaggio(double n, double mx, double my, double& the
     Candidato candidati[kMaxCandidati];
     PianoUltimo p;
     if (candidatiReticolo(n, mx, my, candidati) > 0 && raffinaCandidato(raggio, phi, candidati[0], p) &&
-        !p.salto &&
         std::sqrt(p.n * p.n + p.mx * p.mx + p.my * p.my) >=
             candidati[0].lambda * (1.0 - kMargineReticolo) * std::sqrt(n * n + mx * mx + my * my)) {
         adottaPiano(p, theta);

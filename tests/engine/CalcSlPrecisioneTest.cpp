@@ -14,6 +14,7 @@
 #include "engine/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Globali.h"
+#include "foundations/Normativa.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
@@ -282,8 +283,6 @@ TEST(CalcSlPrecisioneTest, RandomBiaxialSweepOnAnglesAndChannelsMatchesIndepende
     EXPECT_EQ(verificaSweep(casi, std::size(casi)), 600);
 }
 
-// --- invariances -------------------------------------------------------------
-
 // The factors of every combination of the job, each one found.
 std::vector<double> fattori(LavoroProva& job) {
     auto c = calcoloDi(job);
@@ -296,6 +295,45 @@ std::vector<double> fattori(LavoroProva& job) {
     }
     return f;
 }
+
+void rettangolo30x50(LavoroProva& j) {
+    j.rettangolo(30.0, 50.0);
+    j.ferri.numFerri = 0;
+    for (double y : {-20.2, 20.2})
+        for (double x : {-10.2, -3.4, 3.4, 10.2}) j.ferro(x, y, 16.0);
+}
+
+// The American family's rectangular stress block: the resultant jumps each
+// time a strip enters the block, so the load ray nearly always crosses a
+// chord between two planes, and the direction of the resisting moment jumps
+// with the inclination. Random combinations on the tee and on a rectangle:
+// every one is found with a factor (one used to be left without a point).
+TEST(CalcSlPrecisioneTest, AmericanStressBlockFindsEveryCombination) {
+    const CasoSezione casi[] = {
+        {"tee with holes", 400, 0.0, sezioneTForata},
+        {"rectangle 30 x 50, 8 phi 16", 400, 0.0, rettangolo30x50},
+    };
+    for (const CasoSezione& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        LavoroProva job;
+        caso.prepara(job);
+        job.opzioni.norma = kNormaACI318_08;
+        job.mat.fck = 280.0;
+        job.mat.alfaRidFc = 0.85;
+        job.mat.leggeCls = 0;  // rectangular block
+        job.mat.beta1 = 0.85;
+        job.mat.epsCu = 0.003;
+        job.mat.phiTrazione = 0.9;
+        job.mat.phiStaffe = 0.65;
+        job.mat.phiSpirale = 0.75;
+        job.mat.epsTy = 0.002;
+        job.mat.epsTt = 0.005;
+        combinazioniCasuali(job, caso.numero, 555u, caso.prepara == sezioneTForata ? 5.0e6 : 2.0e6);
+        for (const double f : fattori(job)) EXPECT_GT(f, 0.0);
+    }
+}
+
+// --- invariances -------------------------------------------------------------
 
 enum class Trasformazione { Azioni, Specchio, Quarto };
 
