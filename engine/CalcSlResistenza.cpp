@@ -1,7 +1,8 @@
 // Ultimate biaxial resistance along the load ray: strain fields, strip
-// integration, bisection on the curvature at one inclination of the neutral
+// integration, the search on the curvature at one inclination of the neutral
 // axis and the search on the inclination that turns the resisting moment into
-// the direction of the acting one.
+// the direction of the acting one (both by regula falsi within a bracket). The
+// grid of ultimate planes that starts and checks them is in CalcSlReticolo.cpp.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -24,10 +25,10 @@ constexpr double kComponenteNulla = 1.0;
 // Below this |k| the plane is uniform and the neutral axis lies far away.
 constexpr double kCurvaturaNulla = 1e-6;
 constexpr double kAsseLontano = 1e6;
-// A bisection step on the inclination below this no longer moves it (radians).
+// A bracket of the inclination narrower than this no longer moves it (radians).
 constexpr double kPassoInclinazioneTrascurabile = 1e-12;
-// The bisection on the curvature has closed its bracket when the step falls
-// below this share of the field's range: the resultant then jumps across the
+// The search on the curvature has closed its bracket when it is narrower than
+// this share of the field's range: the resultant then jumps across the
 // target (bars reaching yield, where the hardening term Eh eps starts, or a
 // strip entering the rectangular block). The point is taken on the jump, the
 // resultants of its two sides weighted to meet the target: the stress of the
