@@ -71,8 +71,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     static constexpr double kAffinamentoScarto = 1e-6;
     // The sweep on the inclination ends at 2 pi * 1.0005.
     static constexpr double kFineGiro = 6.286326899833176;
-    // The bisection of the [0, 2 pi) search ends below this step (radians),
-    // well below the direction tolerance.
+    // The bracket of the [0, 2 pi) search along the load ray ends below this
+    // width (radians); the ray's point is then on the chord between its sides.
     static constexpr double kPassoMinimoGiro = 1e-6;
     // Room of the boundary table and of the neutral-axis crossings.
     static constexpr int kMaxPuntiTabella = 60;
