@@ -14,6 +14,37 @@
 // |x| / x, or 1 when |x| <= 1e-9.
 double segno(double x);
 
+// The step of the regula falsi from the bracket [xa, xb] (fa, fb of opposite
+// signs): where the chord meets 0, or the middle when that is not strictly inside.
+double puntoFalsi(double xa, double fa, double xb, double fb);
+
+// A bracket of the regula falsi (Illinois): the value kept at an end that
+// stays twice running is halved, so that both ends close in.
+struct ForcellaFalsi {
+    ForcellaFalsi(double xA, double fA, double xB, double fB)
+        : xa(xA), fa(fA), xb(xB), fb(fB), positivoA(fA != 0.0 ? fA > 0.0 : fB < 0.0) {}
+    double prossimo() const { return puntoFalsi(xa, fa, xb, fb); }
+    double ampiezza() const { return xb > xa ? xb - xa : xa - xb; }
+    // x with value f replaces the end of f's sign; true when that is end a.
+    bool aggiorna(double x, double f) {
+        const bool latoA = (f > 0.0) == positivoA;
+        if (latoA) {
+            xa = x;
+            fa = f;
+            if (ultimo == 1) fb /= 2.0;
+        } else {
+            xb = x;
+            fb = f;
+            if (ultimo == -1) fa /= 2.0;
+        }
+        ultimo = latoA ? 1 : -1;
+        return latoA;
+    }
+    double xa, fa, xb, fb;
+    bool positivoA;
+    int ultimo = 0;
+};
+
 // Limit-state calculation class: the verification of every ultimate
 // combination by the load-ray method (strain fields, strip integration and a
 // search on the neutral-axis inclination), with the adjusted actions of the
@@ -28,15 +59,20 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     static constexpr int kMaxValutazioniCurvatura = 200;
     // Steps of the sweep and of the bisection on the inclination.
     static constexpr int kMaxPassiInclinazione = 1000;
-    // Tolerance on the direction of the resisting moment (radians): along the
-    // load ray (0.01 left biaxial factors up to 1 % too high; 1e-4 keeps them
-    // within 0.01 %), and at constant axial force.
-    static constexpr double kTolleranzaDirezione = 1e-4;
+    // Tolerance on the direction of the resisting moment (radians) along the
+    // load ray: 0.01 left biaxial factors up to 1 % too high; at 1e-10 the
+    // factor no longer depends on the frame the section is drawn in (mirrored,
+    // turned) nor on the path of the search, to 1e-9. And at constant axial force.
+    static constexpr double kTolleranzaDirezione = 1e-10;
     static constexpr double kTolleranzaDirezioneNCost = 1e-6;
+    // The curvature search stops at this share of the run's tolerance on the
+    // distance from the target (CalcComm::tolleranza times the field's range,
+    // at least 1 kg): the regula falsi gets there in a few more steps.
+    static constexpr double kAffinamentoScarto = 1e-6;
     // The sweep on the inclination ends at 2 pi * 1.0005.
     static constexpr double kFineGiro = 6.286326899833176;
-    // The bisection of the [0, 2 pi) search ends below this step (radians),
-    // well below the direction tolerance.
+    // The bracket of the [0, 2 pi) search along the load ray ends below this
+    // width (radians); the ray's point is then on the chord between its sides.
     static constexpr double kPassoMinimoGiro = 1e-6;
     // Room of the boundary table and of the neutral-axis crossings.
     static constexpr int kMaxPuntiTabella = 60;
@@ -266,9 +302,9 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // The field (the index of the table entry that ends it) holding the point.
     int campoDelRaggio(const Raggio& r, const double* gTab) const;
     int campoAssiale(const double* gTab) const;
-    // Bisection on the curvature from the table entry f - 1 to f.
-    int bisezioneCurvatura(const Raggio& r, int f, double tau, double cosRot, double sinRot, double& k,
-                           double& c);
+    // Regula falsi on the curvature from the table entry f - 1 to f.
+    int bisezioneCurvatura(const Raggio& r, int f, double tau, double gInizio, double gFine, double cosRot,
+                           double sinRot, double& k, double& c);
     // The axial case of the constant-N check: the resisting point on the axis.
     double verificaAssiale(int i, double n, double mx, double my);
     double direzione(const Raggio& r, Giro giro, double precedente) const;
@@ -276,8 +312,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     double phiRidotto();
     bool valuta(double theta, const Raggio& r, Giro giro, double precedente, double& psi);
     Esito cercaInclinazione(Giro giro, const Raggio& r, double phi, double& theta);
-    Esito bisezioneInclinazione(Giro giro, const Raggio& r, double phi, double precedente, double thetaPrec,
-                                double theta, double& accettata);
+    Esito bisezioneInclinazione(Giro giro, const Raggio& r, double phi, double psiPrec, double psi,
+                                double thetaPrec, double theta, double& accettata);
     Esito cercaInclinazioneRobusta(const Raggio& r, double phi, double& theta);
     Esito raffinaInclinazione(const Raggio& r, double phi, double theta, double scarto, double& accettata);
     Esito bisezioneRobusta(const Raggio& r, double phi, double thetaA, double scartoA, double thetaB,
@@ -303,8 +339,65 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     bool ricercaRobusta = true;                // the last-resort search runs (once per combination)
     int passiCampo = 1;                        // steps per field of the boundary table
     bool soloLatoAzione = false;  // resistenzaInclinata takes only the crossing on the acting side
+    bool suSalto = false;         // the last curvature search ended on a jump (chord point)
     double kRicerca = 0.0;        // plane of the last inclination evaluated
     double cRicerca = 0.0;
     double nMinimo = 0.0;   // most compressive N so far
     double nMassimo = 0.0;  // largest tensile N so far
+
+    // --- image of the ultimate planes (CalcSlReticolo.cpp) ---
+    // A plane of the search: inclination, position t along the fields
+    // (0 pure tension, 1 and 2 the ends of fields 1 and 2, 3 pure
+    // compression), curvature and strain, and its resultant (principal frame).
+    struct PianoUltimo {
+        double theta = 0.0, t = 0.0, k = 0.0, c = 0.0;
+        int campo = 0;
+        double n = 0.0, mx = 0.0, my = 0.0;
+        bool salto = false;  // a point of the chord across a jump of the resultant
+    };
+    // A crossing of the load ray with a cell of the grid of planes.
+    struct Candidato {
+        double lambda = 0.0;
+        int i = 0, j = 0;
+        double theta = 0.0, t = 0.0;
+    };
+    static constexpr int kMaxCandidati = 4;
+    struct BaseRaggio {
+        double u[3] = {0.0, 0.0, 0.0}, e1[3] = {0.0, 0.0, 0.0}, e2[3] = {0.0, 0.0, 0.0};
+        double ls = 0.0;
+        bool valida = false;
+    };
+    BaseRaggio baseRaggio(double n, double mx, double my) const;
+    // Newton's method on (inclination, position) from a candidate.
+    bool newtonCandidato(const Raggio& r, const Candidato& c, PianoUltimo& p);
+    // The grid of planes for the current outline, bars and strips.
+    void preparaReticolo();
+    void chiaveReticolo(std::vector<double>& chiave) const;
+    // The farthest crossings of the load ray with the grid's cells, best
+    // first; their number.
+    int candidatiReticolo(double n, double mx, double my, Candidato* out);
+    // The resultant of the plane at position t for the current turned section.
+    PianoUltimo pianoUltimo(double theta, double t, double cosRot, double sinRot);
+    double curvaturaAllaPosizione(int f, double s) const;
+    // The crossing of the ray's plane along the fields nearest to t, at
+    // inclination theta; false when there is none on the acting side.
+    bool incrocioVicino(const Raggio& r, double theta, double t, PianoUltimo& p);
+    bool incrocioTra(const Raggio& r, double cosRot, double sinRot, PianoUltimo a, double ga, PianoUltimo b,
+                     double gb, PianoUltimo& p);
+    // The point of the ray on the sheet of the image that holds a candidate.
+    bool raffinaCandidato(const Raggio& r, double phi, const Candidato& c, PianoUltimo& p);
+    bool cordaSulRaggio(const Raggio& r, const PianoUltimo& a, const PianoUltimo& b, PianoUltimo& p) const;
+    // The plane p becomes the one found.
+    void adottaPiano(const PianoUltimo& p, double& theta);
+    // The resistance along the load ray: the grid's candidate, else the
+    // search on the inclination checked against the grid.
+    Esito cercaSulRaggio(double n, double mx, double my, double& theta);
+    // The load-ray resistance checked against the grid; better points replace it.
+    Esito certificaRaggio(const Raggio& r, double phi, double n, double mx, double my, Esito esito,
+                          double& theta);
+    std::vector<double> retN, retMx, retMy;      // the grid's resultants (scaled), inclination by inclination
+    std::vector<double> retA, retB, retC;        // the same seen along the load ray of one combination
+    std::vector<unsigned char> retLato;          // on which side of the ray each lies
+    std::vector<double> chiaveRet, chiaveNuova;  // what the grid was built for, and the current
+    double scalaNRet = 1.0, scalaMRet = 1.0;
 };

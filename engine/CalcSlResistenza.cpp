@@ -1,7 +1,8 @@
 // Ultimate biaxial resistance along the load ray: strain fields, strip
-// integration, bisection on the curvature at one inclination of the neutral
+// integration, the search on the curvature at one inclination of the neutral
 // axis and the search on the inclination that turns the resisting moment into
-// the direction of the acting one.
+// the direction of the acting one (both by regula falsi within a bracket). The
+// grid of ultimate planes that starts and checks them is in CalcSlReticolo.cpp.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -24,10 +25,10 @@ constexpr double kComponenteNulla = 1.0;
 // Below this |k| the plane is uniform and the neutral axis lies far away.
 constexpr double kCurvaturaNulla = 1e-6;
 constexpr double kAsseLontano = 1e6;
-// A bisection step on the inclination below this no longer moves it (radians).
+// A bracket of the inclination narrower than this no longer moves it (radians).
 constexpr double kPassoInclinazioneTrascurabile = 1e-12;
-// The bisection on the curvature has closed its bracket when the step falls
-// below this share of the field's range: the resultant then jumps across the
+// The search on the curvature has closed its bracket when it is narrower than
+// this share of the field's range: the resultant then jumps across the
 // target (bars reaching yield, where the hardening term Eh eps starts, or a
 // strip entering the rectangular block). The point is taken on the jump, the
 // resultants of its two sides weighted to meet the target: the stress of the
@@ -142,8 +143,8 @@ int CalcSl::resistenzaAllInclinazione(const Raggio& r, double theta, double& k, 
     }
     const int f = r.nCostante ? campoAssiale(gTab.data()) : campoDelRaggio(r, gTab.data());
     if (f == 0) return 0;
-    const double tau = std::max(std::fabs(gTab[f] - gTab[f - 1]) * tolleranza, 1.0);
-    return bisezioneCurvatura(r, f, tau, cosRot, sinRot, k, c);
+    const double tau = std::max(std::fabs(gTab[f] - gTab[f - 1]) * tolleranza, 1.0) * kAffinamentoScarto;
+    return bisezioneCurvatura(r, f, tau, gTab[f - 1], gTab[f], cosRot, sinRot, k, c);
 }
 
 // The field where the boundary crosses the line of the load ray: the first
@@ -172,44 +173,46 @@ int CalcSl::campoAssiale(const double* gTab) const {
     return 0;
 }
 
-// Entry f - 1 starts the step of its field that holds the point.
-int CalcSl::bisezioneCurvatura(const Raggio& r, int f, double tau, double cosRot, double sinRot, double& k,
-                               double& c) {
+// Entry f - 1 starts the step of its field that holds the point; gInizio and
+// gFine are the distances of the step's ends from the target. Regula falsi
+// (Illinois) inside the step, which keeps the target bracketed.
+int CalcSl::bisezioneCurvatura(const Raggio& r, int f, double tau, double gInizio, double gFine,
+                               double cosRot, double sinRot, double& k, double& c) {
     const int indiceCampo = (f - 1) / passiCampo + 1;
     const double yMin = sezione.yMin, yMax = sezione.yMax, yFerro = sezione.yFerroMin;
     impostaCampo(indiceCampo, yMin, yMax, yFerro);
     const double kInizio = campo.kInizio + ((f - 1) % passiCampo) * campo.passo;
-    double passo = campo.passo / 2.0;
-    double kk = kInizio + passo;
+    ForcellaFalsi forcella(kInizio, gInizio, kInizio + campo.passo, gFine);
     const double passoChiuso = std::fabs(campo.passo) * kPassoCurvaturaChiuso;
-    // The last resultants on either side of the target.
-    Risultante sopra, sotto;
-    double gSopra = 0.0, gSotto = 0.0;
+    // The bracket's ends: resultants (principal frame) and distances.
+    Risultante ra{tabN[f - 1], tabMx[f - 1], tabMy[f - 1]}, rb{tabN[f], tabMx[f], tabMy[f]};
+    double ga = gInizio, gb = gFine;
+    suSalto = false;
+    double kk = kInizio;
     for (int valutazioni = 1;; ++valutazioni) {
         if (valutazioni > kMaxValutazioniCurvatura) return 0;
+        if (forcella.ampiezza() < passoChiuso) {
+            // A jump across the target: the point of the chord between its two branches.
+            const double t = ga / (ga - gb);
+            if (!std::isfinite(t)) return 0;
+            kk = forcella.xa;
+            piano = {kk, campo.c(kk)};
+            nRes = ra.n + t * (rb.n - ra.n);
+            mxRes = ra.mx + t * (rb.mx - ra.mx);
+            myRes = ra.my + t * (rb.my - ra.my);
+            suSalto = true;
+            break;
+        }
+        kk = forcella.prossimo();
         const Risultante ris = integraPiano(kk);
         nRes = ris.n;
         ruotaInverso(ris.mx, ris.my, cosRot, sinRot, mxRes, myRes);
         const double gk = r.scarto(nRes, mxRes, myRes);
         if (!std::isfinite(gk)) return 0;
-        passo /= 2.0;
-        if (gk > tau)
-            kk += passo;
-        else if (gk < -tau)
-            kk -= passo;
         if (std::fabs(gk) < tau) break;
-        (gk > 0.0 ? sopra : sotto) = {nRes, mxRes, myRes};
-        (gk > 0.0 ? gSopra : gSotto) = gk;
-        if (std::fabs(passo) < passoChiuso) {
-            kk = piano.k;  // the plane of the jump
-            if (gSopra > 0.0 && gSotto < 0.0) {
-                const double t = gSopra / (gSopra - gSotto);
-                nRes = sopra.n + t * (sotto.n - sopra.n);
-                mxRes = sopra.mx + t * (sotto.mx - sopra.mx);
-                myRes = sopra.my + t * (sotto.my - sopra.my);
-            }
-            break;
-        }
+        const bool latoA = forcella.aggiorna(kk, gk);
+        (latoA ? ra : rb) = {nRes, mxRes, myRes};
+        (latoA ? ga : gb) = gk;
     }
     campoTrovato = indiceCampo;
     yMinTrovato = yMin;
@@ -310,7 +313,7 @@ CalcSl::Esito CalcSl::cercaInclinazione(Giro giro, const Raggio& r, double phi, 
             return Esito::Accettata;
         }
         if (psiPrec < phi && phi < psi)
-            return bisezioneInclinazione(giro, r, phi, psiPrec, thetaPrec, t, theta);
+            return bisezioneInclinazione(giro, r, phi, psiPrec, psi, thetaPrec, t, theta);
         psiPrec = psi;
         thetaPrec = t;
         t += passo;
@@ -318,27 +321,39 @@ CalcSl::Esito CalcSl::cercaInclinazione(Giro giro, const Raggio& r, double phi, 
     return Esito::NessunaForcella;
 }
 
-// Bisection in [thetaPrec, theta]. The inclination accepted is the last one
-// evaluated, so that it always belongs to the plane found; a step too small to
-// move it ends the bisection (the direction then jumps at that inclination).
-CalcSl::Esito CalcSl::bisezioneInclinazione(Giro giro, const Raggio& r, double phi, double precedente,
-                                            double thetaPrec, double theta, double& accettata) {
+// Regula falsi (Illinois) in [thetaPrec, theta], whose directions psiPrec and
+// psi bracket phi. The inclination accepted is the last one evaluated, so that
+// it always belongs to the plane found; a bracket too narrow to move it ends
+// the search (the direction then jumps at that inclination).
+CalcSl::Esito CalcSl::bisezioneInclinazione(Giro giro, const Raggio& r, double phi, double psiPrec,
+                                            double psi, double thetaPrec, double theta, double& accettata) {
     const double tol = r.tolleranza;
-    const bool passoMinimo = giro == Giro::ZeroDuePi && !r.nCostante;
-    double passo = (theta - thetaPrec) / 2.0;
-    double t = thetaPrec + passo;
+    const double forcellaMinima =
+        giro == Giro::ZeroDuePi && !r.nCostante ? kPassoMinimoGiro : kPassoInclinazioneTrascurabile;
+    ForcellaFalsi forcella(thetaPrec, psiPrec - phi, theta, psi - phi);
+    // The last planes evaluated on either side of the acting direction.
+    PianoUltimo lati[2];
+    bool conLato[2] = {false, false};
     for (int iterazioni = 0; iterazioni < kMaxPassiInclinazione; ++iterazioni) {
-        double psi = 0.0;
-        if (!valuta(t, r, giro, precedente, psi)) return Esito::Fallita;
+        const double t = forcella.prossimo();
+        double psiT = 0.0;
+        if (!valuta(t, r, giro, psiPrec, psiT)) return Esito::Fallita;
         accettata = t;
-        passo /= 2.0;
-        if (psi < phi - tol)
-            t += passo;
-        else if (psi > phi + tol)
-            t -= passo;
-        if (std::fabs(psi - phi) < tol) break;
-        if (passoMinimo && passo < kPassoMinimoGiro) break;
-        if (passo < kPassoInclinazioneTrascurabile) break;
+        if (std::fabs(psiT - phi) < tol) break;
+        const int lato = forcella.aggiorna(t, psiT - phi) ? 0 : 1;
+        lati[lato] = {t, 0.0, kRicerca, cRicerca, campoTrovato, nRes, mxRes, myRes, suSalto};
+        conLato[lato] = true;
+        if (forcella.ampiezza() < forcellaMinima) {
+            // Along the load ray the direction jumps across the acting one at
+            // this inclination: the point of the chord between the two sides
+            // that lies on the ray.
+            PianoUltimo corda;
+            if (!r.nCostante && conLato[0] && conLato[1] && cordaSulRaggio(r, lati[0], lati[1], corda)) {
+                adottaPiano(corda, accettata);
+                suSalto = true;
+            }
+            break;
+        }
     }
     return Esito::Accettata;
 }
@@ -361,18 +376,9 @@ double CalcSl::calcResistenzaDeviata(int i, double& theta, std::uint8_t& nulli, 
     iniziaVerifica(i, 1.0, theta, trovato, n, mx, my);
     const auto k = static_cast<std::size_t>(i);
 
-    double phi = angoloSollecitazione(mx, my, nulli);
+    angoloSollecitazione(mx, my, nulli);
     if (nulli != 0) return 0.0;
-    Esito esito = Esito::NessunaForcella;
-    if (phi >= -pi / 2.0 && phi <= pi / 2.0)
-        esito = cercaInclinazione(Giro::PiuMenoPi, raggioCarico(mx, my, n, phi), phi, theta);
-    if (esito == Esito::NessunaForcella) {
-        phi = angoloSollecitazione2Pi(mx, my, nulli);
-        if (nulli != 0) return 0.0;
-        esito = cercaInclinazione(Giro::ZeroDuePi, raggioCarico(mx, my, n, phi), phi, theta);
-    }
-    if (esito != Esito::Accettata && ricercaRobusta)
-        esito = cercaInclinazioneRobusta(raggioCarico(mx, my, n, phi), phi, theta);
+    const Esito esito = cercaSulRaggio(n, mx, my, theta);
     if (esito != Esito::Accettata) {
         trovato = 0;
         return -1.0;

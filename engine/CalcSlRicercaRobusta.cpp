@@ -1,12 +1,11 @@
-// Search on the inclination when neither sweep of the load-ray method finds
-// the resisting direction. On sections without symmetry the resisting
-// direction can run through 2 pi between two sweep angles, or change so fast
-// with the inclination that the sweep's quarter turns straddle it; and at some
-// inclinations the boundary meets the line of the ray only on the far side of
-// the origin. Here every trial takes the crossing on the acting side only,
-// inclinations without one are skipped, and the direction is compared with the
-// acting one through the shortest turn between them. The check at constant
-// axial force uses the same search, directions taken from the axis point.
+// Search on the inclination when neither sweep finds the resisting direction
+// of the check at constant axial force (directions taken from the axis point).
+// On sections without symmetry the resisting direction can run through 2 pi
+// between two sweep angles, or change so fast with the inclination that the
+// sweep's quarter turns straddle it. Here every trial that finds a point is
+// kept, inclinations without one are skipped, and the direction is compared
+// with the acting one through the shortest turn between them. (Along the load
+// ray the grid of ultimate planes takes this part: CalcSlReticolo.cpp.)
 #include <cmath>
 #include <limits>
 #include <numbers>

@@ -8,6 +8,23 @@ namespace {
 
 using std::numbers::pi;
 
+// The scan: directions over a turn and positions of the neutral axis.
+constexpr int kDirezioni = 240;
+constexpr int kPosizioni = 160;
+// Fibres of the scan, as a multiple of the fine ones.
+constexpr double kLatoScansione = 3.0;
+// Farthest cells of the scan polished by Newton's method.
+constexpr int kCandidati = 4;
+constexpr int kIterazioniNewton = 40;
+constexpr double kResiduoNewton = 1e-10;
+constexpr double kPassoDifferenze = 1e-7;
+// Shrinking triangles where Newton's method stalls: points per side, the
+// first half-width (radians and positions), the shrinking and the levels.
+constexpr int kZoom = 5;
+constexpr double kZoomIniziale = 1e-4;
+constexpr double kRiduzioneZoom = 4.0;
+constexpr int kLivelliZoom = 14;
+
 struct Poligono {
     std::vector<PuntoSez> p;
 };
@@ -46,6 +63,18 @@ void areaBaricentro(const std::vector<PuntoSez>& p, double& area, double& xg, do
     area = a2 / 2.0;
     xg = std::fabs(a2) > 1e-300 ? sx / (3.0 * a2) : 0.0;
     yg = std::fabs(a2) > 1e-300 ? sy / (3.0 * a2) : 0.0;
+}
+
+// The crossing of the ray (the third axis of the projected points) with the
+// triangle p0 p1 p2: its weights w1, w2 on p1, p2 and its length along the ray.
+bool attraversa(const double* p0, const double* p1, const double* p2, double& w1, double& w2, double& lungo) {
+    const double det = (p1[0] - p0[0]) * (p2[1] - p0[1]) - (p2[0] - p0[0]) * (p1[1] - p0[1]);
+    if (std::fabs(det) < 1e-300) return false;
+    w1 = (-p0[0] * (p2[1] - p0[1]) + p0[1] * (p2[0] - p0[0])) / det;
+    w2 = (-(p1[0] - p0[0]) * p0[1] + p0[0] * (p1[1] - p0[1])) / det;
+    if (w1 < 0.0 || w2 < 0.0 || w1 + w2 > 1.0) return false;
+    lungo = p0[2] + w1 * (p1[2] - p0[2]) + w2 * (p2[2] - p0[2]);
+    return lungo > 0.0;
 }
 
 template <class Fibra>
@@ -88,13 +117,20 @@ FibreIndipendenti::FibreIndipendenti(const PuntoSez* contorno, int numPunti, con
                                      const double* aree, int numFerri, const LeggiFibre& leggi, double lato)
     : vertici(contorno, contorno + numPunti), l(leggi) {
     fibre = griglia<Fibra>(vertici, lato);
-    fibreGrosse = griglia<Fibra>(vertici, lato * 6.0);
+    fibreScansione = griglia<Fibra>(vertici, lato * kLatoScansione);
     for (int j = 0; j < numFerri; ++j) barre.push_back({ferri[j].x, ferri[j].y, aree[j]});
     double area = 0.0, dimensione = 0.0;
     for (const Fibra& f : fibre) area += f.area;
     for (const PuntoSez& p : vertici) dimensione = std::max(dimensione, std::hypot(p.x, p.y));
     scalaN = l.f2 * area;
     scalaM = scalaN * dimensione;
+    scansione.reserve(static_cast<std::size_t>(kDirezioni) * (kPosizioni + 1));
+    for (int i = 0; i < kDirezioni; ++i)
+        for (int j = 0; j <= kPosizioni; ++j) {
+            const Punto p =
+                integra(fibreScansione, 2.0 * pi * i / kDirezioni, static_cast<double>(j) / kPosizioni);
+            scansione.push_back({p.n / scalaN, p.mx / scalaM, p.my / scalaM});
+        }
 }
 
 double FibreIndipendenti::tensioneCls(double eps) const {
@@ -111,7 +147,12 @@ double FibreIndipendenti::tensioneAcciaio(double eps) const {
     return l.es * eps;
 }
 
-FibreIndipendenti::Punto FibreIndipendenti::integra(const std::vector<Fibra>& f, double a, double t) const {
+FibreIndipendenti::Punto FibreIndipendenti::ultimo(double a, double u) const {
+    return integra(fibre, a, u);
+}
+
+FibreIndipendenti::Punto FibreIndipendenti::integra(const std::vector<Fibra>& f, double a, double u) const {
+    // Depths z below the most compressed fibre, along (cos a, sin a).
     const double ca = std::cos(a), sa = std::sin(a);
     double sMax = -1e300, sMin = 1e300, sBarra = 1e300;
     for (const PuntoSez& p : vertici) {
@@ -119,51 +160,25 @@ FibreIndipendenti::Punto FibreIndipendenti::integra(const std::vector<Fibra>& f,
         sMax = std::max(sMax, s);
         sMin = std::min(sMin, s);
     }
-    for (const Barra& b : barre) sBarra = std::min(sBarra, b.x * ca + b.y * sa);
-    if (barre.empty()) sBarra = sMin;
-    // The plane eps = k s + c on the failure configurations.
-    t = std::clamp(t, 0.0, 3.0);
-    double k = 0.0, c = 0.0;
-    if (t <= 1.0) {
-        k = t * (-l.epsCu - l.epsSu) / (sMax - sBarra);
-        c = l.epsSu - k * sBarra;
-    } else if (t <= 2.0) {
-        const double k0 = (l.epsSu + l.epsCu) / (sBarra - sMax), k1 = l.epsCu / (sMin - sMax);
-        k = k0 + (t - 1.0) * (k1 - k0);
-        c = -l.epsCu - k * sMax;
-    } else {
-        const double sPerno = sMax - (l.epsCu - l.epsC0) / l.epsCu * (sMax - sMin);
-        k = l.epsC0 / (sMin - sPerno) * (3.0 - t);
-        c = -l.epsC0 - k * sPerno;
-    }
-    return integraPiano(f, a, k, c);
-}
-
-FibreIndipendenti::Punto FibreIndipendenti::piano(double a, double k, double c) const {
-    return integraPiano(fibre, a, k, c);
-}
-
-FibreIndipendenti::Punto FibreIndipendenti::integraPiano(const std::vector<Fibra>& f, double a, double k,
-                                                         double c) const {
-    const double ca = std::cos(a), sa = std::sin(a);
+    for (const Fibra& b : barre) sBarra = std::min(sBarra, b.x * ca + b.y * sa);
+    const double h = sMax - sMin, d = barre.empty() ? h : sMax - sBarra;
+    // Neutral axis at depth x; eps(z) = kappa (z - x), kappa the largest within the limits.
+    const double x = h / 2.0 + h / 2.0 * std::tan(pi * (std::clamp(u, 1e-9, 1.0 - 1e-9) - 0.5));
+    const double zPerno = (l.epsCu - l.epsC0) / l.epsCu * h;
+    double kappa = 1e300;
+    if (d > x) kappa = std::min(kappa, l.epsSu / (d - x));
+    if (x > 0.0) kappa = std::min(kappa, l.epsCu / x);
+    if (x > zPerno) kappa = std::min(kappa, l.epsC0 / (x - zPerno));
     Punto r{0.0, 0.0, 0.0};
-    for (const Fibra& x : f) {
-        const double df = x.area * tensioneCls(k * (x.x * ca + x.y * sa) + c);
+    const auto somma = [&](const Fibra& q, double sigma) {
+        const double df = q.area * sigma;
         r.n += df;
-        r.mx += df * x.y;
-        r.my -= df * x.x;
-    }
-    for (const Barra& b : barre) {
-        const double df = b.area * tensioneAcciaio(k * (b.x * ca + b.y * sa) + c);
-        r.n += df;
-        r.mx += df * b.y;
-        r.my -= df * b.x;
-    }
+        r.mx += df * q.y;
+        r.my -= df * q.x;
+    };
+    for (const Fibra& q : f) somma(q, tensioneCls(kappa * (sMax - (q.x * ca + q.y * sa) - x)));
+    for (const Fibra& b : barre) somma(b, tensioneAcciaio(kappa * (sMax - (b.x * ca + b.y * sa) - x)));
     return r;
-}
-
-FibreIndipendenti::Punto FibreIndipendenti::resistenza(double a, double t) const {
-    return integra(fibre, a, t);
 }
 
 double FibreIndipendenti::fattore(double n, double mx, double my, double* angoloResiduo) const {
@@ -177,60 +192,137 @@ double FibreIndipendenti::fattore(double n, double mx, double my, double* angolo
     for (int i = 0; i < 3; ++i) e1[i] -= d * u[i];
     const double l1 = std::sqrt(e1[0] * e1[0] + e1[1] * e1[1] + e1[2] * e1[2]);
     for (double& v : e1) v /= l1;
-    const double e2[3] = {u[1] * e1[2] - u[2] * e1[1], u[2] * e1[0] - u[0] * e1[2], u[0] * e1[1] - u[1] * e1[0]};
-
-    struct Scarto {
-        double f1, f2, lungo;  // off the ray (per unit length) and along it
+    const double e2[3] = {u[1] * e1[2] - u[2] * e1[1], u[2] * e1[0] - u[0] * e1[2],
+                          u[0] * e1[1] - u[1] * e1[0]};
+    const auto proietta = [&](const Punto& p, double* v) {
+        v[0] = p.n * e1[0] + p.mx * e1[1] + p.my * e1[2];
+        v[1] = p.n * e2[0] + p.mx * e2[1] + p.my * e2[2];
+        v[2] = p.n * u[0] + p.mx * u[1] + p.my * u[2];
     };
-    const auto scarto = [&](const std::vector<Fibra>& f, double a, double t) {
-        const Punto p = integra(f, a, t);
-        const double r[3] = {p.n / scalaN, p.mx / scalaM, p.my / scalaM};
-        const double lr = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
-        return Scarto{(r[0] * e1[0] + r[1] * e1[1] + r[2] * e1[2]) / lr,
-                      (r[0] * e2[0] + r[1] * e2[1] + r[2] * e2[2]) / lr,
-                      (r[0] * u[0] + r[1] * u[1] + r[2] * u[2])};
-    };
-    const auto norma = [](const Scarto& x) { return std::hypot(x.f1, x.f2) + (x.lungo > 0.0 ? 0.0 : 10.0); };
 
-    // Start: the closest direction on a coarse grid of the failure surface.
-    double a = 0.0, t = 1.5, migliore = 1e300;
-    for (int i = 0; i < 72; ++i)
-        for (int j = 0; j <= 60; ++j) {
-            const double ai = i * pi / 36.0, tj = j * 0.05;
-            const double v = norma(scarto(fibreGrosse, ai, tj));
-            if (v < migliore) {
-                migliore = v;
-                a = ai;
-                t = tj;
+    // The scan: every cell, cut in two triangles, that the ray crosses.
+    struct Cella {
+        double lambda, a, u;
+    };
+    std::vector<Cella> celle;
+    std::vector<double> v(scansione.size() * 3);
+    for (std::size_t q = 0; q < scansione.size(); ++q) proietta(scansione[q], &v[3 * q]);
+    const auto punto = [&](int i, int j) {
+        return 3 * (static_cast<std::size_t>(i % kDirezioni) * (kPosizioni + 1) + j);
+    };
+    for (int i = 0; i < kDirezioni; ++i)
+        for (int j = 0; j < kPosizioni; ++j) {
+            const std::size_t c[4] = {punto(i, j), punto(i + 1, j), punto(i + 1, j + 1), punto(i, j + 1)};
+            const double ca[4] = {0.0, 1.0, 1.0, 0.0}, cu[4] = {0.0, 0.0, 1.0, 1.0};
+            for (int t = 0; t < 2; ++t) {
+                const int k0 = 0, k1 = t == 0 ? 1 : 2, k2 = t == 0 ? 2 : 3;
+                const double* p0 = &v[c[k0]];
+                const double* p1 = &v[c[k1]];
+                const double* p2 = &v[c[k2]];
+                double w1 = 0.0, w2 = 0.0, lungo = 0.0;
+                if (!attraversa(p0, p1, p2, w1, w2, lungo)) continue;
+                const double ai = i + w1 * (ca[k1] - ca[k0]) + w2 * (ca[k2] - ca[k0]);
+                const double uj = j + w1 * (cu[k1] - cu[k0]) + w2 * (cu[k2] - cu[k0]);
+                celle.push_back({lungo / ls, 2.0 * pi * ai / kDirezioni, uj / kPosizioni});
             }
         }
-    // Newton's method on (a, t) with the fine grid, halving a step that gets no closer.
-    Scarto f = scarto(fibre, a, t);
-    for (int it = 0; it < 60 && norma(f) > 1e-13; ++it) {
-        const double ha = 1e-7, ht = 1e-7;
-        const double tt = t + ht <= 3.0 ? ht : -ht;
-        const Scarto fa = scarto(fibre, a + ha, t), ft = scarto(fibre, a, t + tt);
-        const double j11 = (fa.f1 - f.f1) / ha, j12 = (ft.f1 - f.f1) / tt;
-        const double j21 = (fa.f2 - f.f2) / ha, j22 = (ft.f2 - f.f2) / tt;
-        const double det = j11 * j22 - j12 * j21;
-        if (!std::isfinite(det) || std::fabs(det) < 1e-300) break;
-        const double da = -(j22 * f.f1 - j12 * f.f2) / det, dt = -(-j21 * f.f1 + j11 * f.f2) / det;
-        double passo = 1.0;
-        bool meglio = false;
-        for (int h = 0; h < 40; ++h, passo /= 2.0) {
-            const double an = a + passo * da, tn = std::clamp(t + passo * dt, 0.0, 3.0);
-            const Scarto fn = scarto(fibre, an, tn);
-            if (norma(fn) < norma(f)) {
-                a = an;
-                t = tn;
-                f = fn;
-                meglio = true;
-                break;
+    std::sort(celle.begin(), celle.end(), [](const Cella& x, const Cella& y) { return x.lambda > y.lambda; });
+
+    // Newton's method on (a, u) with the fine grid from the farthest cells.
+    const auto scarto = [&](double a, double uu, double* f) {
+        const Punto p = integra(fibre, a, uu);
+        double w[3];
+        proietta({p.n / scalaN, p.mx / scalaM, p.my / scalaM}, w);
+        const double lr = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+        f[0] = w[0] / lr;
+        f[1] = w[1] / lr;
+        f[2] = w[2];
+    };
+    const auto norma = [](const double* f) { return std::hypot(f[0], f[1]) + (f[2] > 0.0 ? 0.0 : 10.0); };
+    double migliore = 0.0, residuo = 1e300;
+    for (std::size_t q = 0; q < celle.size() && q < static_cast<std::size_t>(kCandidati); ++q) {
+        double a = celle[q].a, uu = celle[q].u, f[3];
+        scarto(a, uu, f);
+        for (int it = 0; it < kIterazioniNewton && norma(f) > kResiduoNewton; ++it) {
+            const double h = kPassoDifferenze, hu = uu + h < 1.0 ? h : -h;
+            double fa[3], fu[3];
+            scarto(a + h, uu, fa);
+            scarto(a, uu + hu, fu);
+            const double j11 = (fa[0] - f[0]) / h, j12 = (fu[0] - f[0]) / hu;
+            const double j21 = (fa[1] - f[1]) / h, j22 = (fu[1] - f[1]) / hu;
+            const double det = j11 * j22 - j12 * j21;
+            if (!std::isfinite(det) || std::fabs(det) < 1e-300) break;
+            const double da = -(j22 * f[0] - j12 * f[1]) / det, du = -(-j21 * f[0] + j11 * f[1]) / det;
+            bool meglio = false;
+            double passo = 1.0;
+            for (int k = 0; k < 40 && !meglio; ++k, passo /= 2.0) {
+                const double an = a + passo * da, un = std::clamp(uu + passo * du, 1e-9, 1.0 - 1e-9);
+                double fn[3];
+                scarto(an, un, fn);
+                if (norma(fn) < norma(f)) {
+                    a = an;
+                    uu = un;
+                    std::copy(fn, fn + 3, f);
+                    meglio = true;
+                }
             }
+            if (!meglio) break;
         }
-        if (!meglio) break;
+        double r = std::hypot(f[0], f[1]);
+        double lambda = f[2] / ls;
+        if (r > kResiduoNewton && f[2] > 0.0) {
+            // Newton's method stalls where a bar's stress jumps at the yield
+            // strain and the ray passes between the two branches: the farthest
+            // crossing of shrinking triangles of planes round the point, which
+            // bridge the jump, closes on the chord between them.
+            double da = kZoomIniziale, du = kZoomIniziale;
+            bool trovato = false;
+            for (int livello = 0; livello < kLivelliZoom; ++livello) {
+                double vz[kZoom][kZoom][3], az[kZoom], uz[kZoom];
+                for (int i = 0; i < kZoom; ++i) {
+                    az[i] = a + (i - kZoom / 2) * da;
+                    uz[i] = std::clamp(uu + (i - kZoom / 2) * du, 1e-9, 1.0 - 1e-9);
+                }
+                for (int i = 0; i < kZoom; ++i)
+                    for (int j = 0; j < kZoom; ++j) {
+                        const Punto p = integra(fibre, az[i], uz[j]);
+                        proietta({p.n / scalaN, p.mx / scalaM, p.my / scalaM}, vz[i][j]);
+                    }
+                double meglio = 0.0, aM = a, uM = uu;
+                for (int i = 0; i + 1 < kZoom; ++i)
+                    for (int j = 0; j + 1 < kZoom; ++j)
+                        for (int t = 0; t < 2; ++t) {
+                            const double* p0 = vz[i][j];
+                            const double* p1 = t == 0 ? vz[i + 1][j] : vz[i + 1][j + 1];
+                            const double* p2 = t == 0 ? vz[i + 1][j + 1] : vz[i][j + 1];
+                            const double a1 = az[i + 1], u1 = t == 0 ? uz[j] : uz[j + 1];
+                            const double a2 = t == 0 ? az[i + 1] : az[i], u2 = uz[j + 1];
+                            double w1 = 0.0, w2 = 0.0, lungo = 0.0;
+                            if (!attraversa(p0, p1, p2, w1, w2, lungo) || lungo <= meglio) continue;
+                            meglio = lungo;
+                            aM = az[i] + w1 * (a1 - az[i]) + w2 * (a2 - az[i]);
+                            uM = uz[j] + w1 * (u1 - uz[j]) + w2 * (u2 - uz[j]);
+                        }
+                if (meglio > 0.0) {
+                    a = aM;
+                    uu = uM;
+                    lambda = meglio / ls;
+                    trovato = true;
+                    da /= kRiduzioneZoom;
+                    du /= kRiduzioneZoom;
+                } else {
+                    da *= kRiduzioneZoom;
+                    du *= kRiduzioneZoom;
+                }
+            }
+            // The last triangles are far smaller than any angle that matters.
+            if (trovato) r = std::max(da, du);
+        }
+        if (r < 1e-5 && lambda > migliore) {
+            migliore = lambda;
+            residuo = r;
+        }
     }
-    if (angoloResiduo) *angoloResiduo = std::hypot(f.f1, f.f2);
-    if (f.lungo <= 0.0) return 0.0;
-    return f.lungo / ls;
+    if (angoloResiduo) *angoloResiduo = residuo;
+    return migliore;
 }

@@ -2,10 +2,18 @@
 
 // An ultimate resistance written apart from the engine, to check it: the
 // section cut into a fine grid of square fibres (each cell clipped exactly to
-// the outline, holes included), the same material laws restated here, the
-// failure planes of the three strain fields, and the resisting point on the
-// load ray found by Newton's method on the neutral-axis direction and the
-// position of the plane along the failure configurations.
+// the outline, holes included), the same material laws restated here, and the
+// ultimate planes described by the depth of their neutral axis, the
+// curvature being the largest that keeps every limit (bars at most epsSu,
+// top fibre at least -epsCu, the fibre at (epsCu - epsC0) / epsCu of the depth
+// at least -epsC0).
+//
+// The resisting point on the load ray is the farthest crossing of the ray with
+// the image of those planes (every one lies in the convex domain and the
+// domain's boundary belongs to the image): a dense scan of directions and
+// depths on a coarser grid of fibres finds the farthest cells the ray
+// crosses, and Newton's method on the fine grid from each of them puts the
+// point on the ray; the farthest converged point is kept.
 //
 // Conventions of the engine's loads: cm, kg, kg*cm; N positive in tension;
 // Mx = sum F y, My = -sum F x about the origin of the outline coordinates.
@@ -15,7 +23,7 @@
 #include "model/PuntoSez.h"
 
 struct LeggiFibre {
-    double f2, epsC0, epsCu;  // parabola-rectangle concrete
+    double f2, epsC0, epsCu;    // parabola-rectangle concrete
     double es, fyd, eh, epsSu;  // bars: elastic, then +-fyd + Eh eps
 };
 
@@ -28,13 +36,13 @@ class FibreIndipendenti {
     struct Punto {
         double n, mx, my;
     };
-    // Resultant of the failure plane at direction a (the compressed side
-    // towards (cos a, sin a)) and position t in [0, 3] along the fields.
-    Punto resistenza(double a, double t) const;
-    // Resultant of the plane eps = k s + c, s = x cos a + y sin a.
-    Punto piano(double a, double k, double c) const;
-    // The factor lambda of the resisting point lambda (n, mx, my); 0 when the
-    // search failed (then angoloResiduo is large).
+    // Resultant of the ultimate plane with the compressed side towards
+    // (cos a, sin a) and its neutral axis at position u in (0, 1): u = 1/4 at
+    // the most compressed fibre, 3/4 at the opposite one, 0 and 1 far away
+    // on either side (uniform tension and uniform compression).
+    Punto ultimo(double a, double u) const;
+    // The factor lambda of the resisting point lambda (n, mx, my); 0 when no
+    // point was found (then angoloResiduo is large).
     double fattore(double n, double mx, double my, double* angoloResiduo = nullptr) const;
 
     std::size_t numFibre() const { return fibre.size(); }
@@ -43,17 +51,14 @@ class FibreIndipendenti {
     struct Fibra {
         double x, y, area;
     };
-    struct Barra {
-        double x, y, area;
-    };
     double tensioneCls(double eps) const;
     double tensioneAcciaio(double eps) const;
+    Punto integra(const std::vector<Fibra>& f, double a, double u) const;
     std::vector<Fibra> fibre;
-    std::vector<Fibra> fibreGrosse;  // a coarse grid for the starting point
-    std::vector<Barra> barre;
+    std::vector<Fibra> fibreScansione;  // the coarser grid of the scan
+    std::vector<Fibra> barre;
     std::vector<PuntoSez> vertici;
     LeggiFibre l;
     double scalaN = 1.0, scalaM = 1.0;
-    Punto integra(const std::vector<Fibra>& f, double a, double t) const;
-    Punto integraPiano(const std::vector<Fibra>& f, double a, double k, double c) const;
+    std::vector<Punto> scansione;  // kDirezioni x (kPosizioni + 1), scaled
 };

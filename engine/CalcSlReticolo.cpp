@@ -1,0 +1,566 @@
+// The image of the ultimate strain planes and the load ray. Every resultant
+// of an ultimate plane lies in the resistance domain, the domain is convex and
+// its boundary belongs to that image: the resistance along the ray is the
+// farthest crossing of the ray with the image. Where the image folds (flanged
+// or hollow outlines), the crossing the search on the inclination settles on
+// can lie on an inner sheet, or the search can end on a jump between sheets.
+//
+// The grid: planes at evenly spaced inclinations and positions along the
+// fields, computed once for the outline, the bars and the strips of the run.
+// Its cells, split in triangles of domain points, lie in the domain, so the
+// farthest crossing of the ray with a triangle is a lower bound of the
+// resistance, close to it. A resistance below that bound is not the boundary:
+// the point is then searched again on the sheet of the farthest cells,
+// following the crossing of the ray's plane continuously in the inclination.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/CalcSl.h"
+
+namespace {
+
+using std::numbers::pi;
+
+// Inclinations of the grid over a turn, and steps per field along the fields.
+constexpr int kInclinazioniReticolo = 64;
+constexpr int kPassiCampoReticolo = 8;
+constexpr int kPosizioniReticolo = kCampiResistenza * kPassiCampoReticolo + 1;
+// The load-ray resistance is taken when it reaches the grid's bound less this
+// share (the direction tolerance leaves it a little off the boundary).
+constexpr double kMargineReticolo = 2e-4;
+// Iterations of the regula falsi on the position and on the inclination.
+constexpr int kMaxIterazioniFalsi = 100;
+// A bracket narrower than this is closed (positions, radians).
+constexpr double kForcellaChiusa = 1e-13;
+// Triangles thinner than this (in the scaled plane square to the ray) are skipped.
+constexpr double kDeterminanteNullo = 1e-300;
+// Inclinations tried on each side of a candidate cell when its ends do not
+// bracket the acting direction.
+constexpr int kCelleAccanto = 1;
+// Below this (kg*cm) the resisting moment has no direction.
+constexpr double kComponenteNullaRet = 1.0;
+// Samples per cell of the grid there.
+constexpr int kSottoPassi = 4;
+// Newton's method near a fold: iterations, halvings of a step that gets no
+// closer, the residual (sine of the angle off the ray) that ends it, and the
+// step of the finite differences.
+constexpr int kMaxIterazioniNewton = 30;
+constexpr int kMaxDimezzamenti = 30;
+constexpr double kResiduoNewton = 1e-10;
+constexpr double kPassoNewton = 1e-7;
+
+double passoInclinazione() {
+    return 2.0 * pi / kInclinazioniReticolo;
+}
+
+std::size_t indice(int i, int j) {
+    return static_cast<std::size_t>(i) * kPosizioniReticolo + static_cast<std::size_t>(j);
+}
+
+}  // namespace
+
+double puntoFalsi(double xa, double fa, double xb, double fb) {
+    const double x = xb - fb * (xb - xa) / (fb - fa);
+    return std::isfinite(x) && x > std::min(xa, xb) && x < std::max(xa, xb) ? x : (xa + xb) / 2.0;
+}
+
+// What the grid depends on: the strips, the strain limits, the outline and the bars.
+void CalcSl::chiaveReticolo(std::vector<double>& chiave) const {
+    const int nf = std::max(*numFerri, 0);
+    chiave.clear();
+    for (double v : {nStrisceMin, limiti.epsSu, limiti.epsCu, limiti.epsC0, limiti.rappEps,
+                     limiti.ultimoSuEpsCu ? 1.0 : 0.0, angoloPrincipale})
+        chiave.push_back(v);
+    for (int i = 0; i < numVertici; ++i) {
+        chiave.push_back(vertici[i].x);
+        chiave.push_back(vertici[i].y);
+    }
+    for (int j = 0; j < nf; ++j) {
+        chiave.push_back(posFerri[j].x);
+        chiave.push_back(posFerri[j].y);
+        chiave.push_back(areeFerri[j]);
+    }
+}
+
+// Position s in [0, 1] along field f to curvature, spread where the resultant
+// moves: field 1 by the strain of the top fibre, from epsSu to 0 (the bars
+// leave the yield only near its end, so the steps thicken there), then by the
+// depth of the neutral axis to the balanced one; field 2 by that depth down to
+// the bottom fibre; field 3 by the strain of the bottom fibre, 0 to -epsC0.
+// The ends meet those of the strain fields.
+double CalcSl::curvaturaAllaPosizione(int f, double s) const {
+    const double d = sezione.yMax - sezione.yFerroMin, h = sezione.yMax - sezione.yMin;
+    const double epsSu = limiti.epsSu, epsCu = limiti.epsCu;
+    const double xBil = d * epsCu / (epsCu + epsSu);
+    if (f == 1) {
+        double epsTop = 0.0;
+        if (s < 0.5) {
+            const double u = 1.0 - 2.0 * s;
+            epsTop = epsSu * u * u * u;
+        } else {
+            const double x = (2.0 * s - 1.0) * xBil;
+            epsTop = -epsSu * x / (d - x);
+        }
+        return (epsTop - epsSu) / d;
+    }
+    if (f == 2) return -epsCu / (xBil + s * (h - xBil));
+    return campo.kInizio * (1.0 - s);
+}
+
+CalcSl::PianoUltimo CalcSl::pianoUltimo(double theta, double t, double cosRot, double sinRot) {
+    PianoUltimo p;
+    p.theta = theta;
+    p.t = std::clamp(t, 0.0, static_cast<double>(kCampiResistenza));
+    p.campo = std::min(static_cast<int>(p.t), kCampiResistenza - 1) + 1;
+    impostaCampoResistenza(p.campo, limiti, sezione.yMin, sezione.yMax, sezione.yFerroMin, 1, campo);
+    p.k = curvaturaAllaPosizione(p.campo, p.t - (p.campo - 1));
+    const Risultante r = integraPiano(p.k);
+    p.c = piano.c;
+    p.n = r.n;
+    ruotaInverso(r.mx, r.my, cosRot, sinRot, p.mx, p.my);
+    return p;
+}
+
+void CalcSl::preparaReticolo() {
+    chiaveReticolo(chiaveNuova);
+    if (!retN.empty() && chiaveNuova == chiaveRet) return;
+    const std::size_t m = indice(kInclinazioniReticolo, 0);
+    retN.assign(m, 0.0);
+    retMx.assign(m, 0.0);
+    retMy.assign(m, 0.0);
+    retA.assign(m, 0.0);
+    retB.assign(m, 0.0);
+    retC.assign(m, 0.0);
+    retLato.assign(m, 0);
+    double nMax = 0.0, mMax = 0.0;
+    for (int i = 0; i < kInclinazioniReticolo; ++i) {
+        const double theta = i * passoInclinazione();
+        ruotaGeometria(theta);
+        const double rot = angoloPrincipale - theta;
+        const double cosRot = std::cos(rot), sinRot = std::sin(rot);
+        for (int j = 0; j < kPosizioniReticolo; ++j) {
+            const PianoUltimo p =
+                pianoUltimo(theta, static_cast<double>(j) / kPassiCampoReticolo, cosRot, sinRot);
+            retN[indice(i, j)] = p.n;
+            retMx[indice(i, j)] = p.mx;
+            retMy[indice(i, j)] = p.my;
+            nMax = std::max(nMax, std::fabs(p.n));
+            mMax = std::max(mMax, std::hypot(p.mx, p.my));
+        }
+    }
+    scalaNRet = nMax > 0.0 ? nMax : 1.0;
+    scalaMRet = mMax > 0.0 ? mMax : 1.0;
+    for (std::size_t q = 0; q < m; ++q) {
+        retN[q] /= scalaNRet;
+        retMx[q] /= scalaMRet;
+        retMy[q] /= scalaMRet;
+    }
+    chiaveRet.swap(chiaveNuova);
+}
+
+// The load ray in the grid's scaled units: its direction u, two unit
+// directions square to it and the length of the acting point.
+CalcSl::BaseRaggio CalcSl::baseRaggio(double n, double mx, double my) const {
+    BaseRaggio b;
+    const double s[3] = {n / scalaNRet, mx / scalaMRet, my / scalaMRet};
+    b.ls = std::sqrt(s[0] * s[0] + s[1] * s[1] + s[2] * s[2]);
+    b.valida = b.ls > 0.0 && std::isfinite(b.ls);
+    if (!b.valida) return b;
+    for (int i = 0; i < 3; ++i) b.u[i] = s[i] / b.ls;
+    b.e1[std::fabs(b.u[0]) < 0.6 ? 0 : 1] = 1.0;
+    const double d = b.e1[0] * b.u[0] + b.e1[1] * b.u[1] + b.e1[2] * b.u[2];
+    for (int i = 0; i < 3; ++i) b.e1[i] -= d * b.u[i];
+    const double l1 = std::sqrt(b.e1[0] * b.e1[0] + b.e1[1] * b.e1[1] + b.e1[2] * b.e1[2]);
+    for (double& v : b.e1) v /= l1;
+    b.e2[0] = b.u[1] * b.e1[2] - b.u[2] * b.e1[1];
+    b.e2[1] = b.u[2] * b.e1[0] - b.u[0] * b.e1[2];
+    b.e2[2] = b.u[0] * b.e1[1] - b.u[1] * b.e1[0];
+    return b;
+}
+
+int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
+    const BaseRaggio base = baseRaggio(n, mx, my);
+    if (!base.valida) return 0;
+    const double ls = base.ls;
+    const double* u = base.u;
+    const double* e1 = base.e1;
+    const double* e2 = base.e2;
+    // The points seen along the ray, and on which side of it each lies
+    // (bit 0: a > 0, bit 1: b > 0): a cell whose corners all share a side
+    // in a or in b is not crossed.
+    const std::size_t m = retN.size();
+    for (std::size_t q = 0; q < m; ++q) {
+        const double pn = retN[q], px = retMx[q], py = retMy[q];
+        retA[q] = pn * e1[0] + px * e1[1] + py * e1[2];
+        retB[q] = pn * e2[0] + px * e2[1] + py * e2[2];
+        retC[q] = pn * u[0] + px * u[1] + py * u[2];
+    }
+    for (std::size_t q = 0; q < m; ++q)
+        retLato[q] = static_cast<unsigned char>((retA[q] > 0.0 ? 1 : 0) | (retB[q] > 0.0 ? 2 : 0));
+
+    int numero = 0;
+    const auto registra = [&](double lambda, int i, int j, double theta, double t) {
+        // One candidate per neighbourhood of cells: the farther one.
+        for (int q = 0; q < numero; ++q) {
+            const int di = std::abs(out[q].i - i);
+            if (std::min(di, kInclinazioniReticolo - di) <= 1 && std::abs(out[q].j - j) <= 1) {
+                if (lambda > out[q].lambda) out[q] = {lambda, i, j, theta, t};
+                std::sort(out, out + numero,
+                          [](const Candidato& a, const Candidato& b) { return a.lambda > b.lambda; });
+                return;
+            }
+        }
+        if (numero < kMaxCandidati) {
+            out[numero++] = {lambda, i, j, theta, t};
+        } else if (lambda > out[numero - 1].lambda) {
+            out[numero - 1] = {lambda, i, j, theta, t};
+        } else {
+            return;
+        }
+        std::sort(out, out + numero,
+                  [](const Candidato& a, const Candidato& b) { return a.lambda > b.lambda; });
+    };
+    // Triangle (q0, q1, q2) with its corners' (inclination, position).
+    const auto triangolo = [&](std::size_t q0, std::size_t q1, std::size_t q2, int i, int j, const double* th,
+                               const double* tt) {
+        const double a0 = retA[q0], a1 = retA[q1], a2 = retA[q2];
+        const double b0 = retB[q0], b1 = retB[q1], b2 = retB[q2];
+        if ((a0 > 0.0 && a1 > 0.0 && a2 > 0.0) || (a0 < 0.0 && a1 < 0.0 && a2 < 0.0)) return;
+        if ((b0 > 0.0 && b1 > 0.0 && b2 > 0.0) || (b0 < 0.0 && b1 < 0.0 && b2 < 0.0)) return;
+        const double det = (a1 - a0) * (b2 - b0) - (a2 - a0) * (b1 - b0);
+        if (std::fabs(det) < kDeterminanteNullo) return;
+        const double w1 = (-a0 * (b2 - b0) + b0 * (a2 - a0)) / det;
+        const double w2 = (-(a1 - a0) * b0 + a0 * (b1 - b0)) / det;
+        if (w1 < 0.0 || w2 < 0.0 || w1 + w2 > 1.0) return;
+        const double c = retC[q0] + w1 * (retC[q1] - retC[q0]) + w2 * (retC[q2] - retC[q0]);
+        if (!(c > 0.0)) return;
+        registra(c / ls, i, j, th[0] + w1 * (th[1] - th[0]) + w2 * (th[2] - th[0]),
+                 tt[0] + w1 * (tt[1] - tt[0]) + w2 * (tt[2] - tt[0]));
+    };
+    const double dTheta = passoInclinazione(), dT = 1.0 / kPassiCampoReticolo;
+    for (int i = 0; i < kInclinazioniReticolo; ++i) {
+        const int i2 = (i + 1) % kInclinazioniReticolo;
+        const double ta = i * dTheta, tb = ta + dTheta;
+        for (int j = 0; j + 1 < kPosizioniReticolo; ++j) {
+            const unsigned l0 = retLato[indice(i, j)], l1 = retLato[indice(i2, j)];
+            const unsigned l2 = retLato[indice(i2, j + 1)], l3 = retLato[indice(i, j + 1)];
+            const unsigned tutti = l0 & l1 & l2 & l3, almeno = l0 | l1 | l2 | l3;
+            if (tutti != 0 || almeno != 3) continue;
+            const double pa = j * dT, pb = pa + dT;
+            const double th1[3] = {ta, tb, tb}, tt1[3] = {pa, pa, pb};
+            const double th2[3] = {ta, tb, ta}, tt2[3] = {pa, pb, pb};
+            triangolo(indice(i, j), indice(i2, j), indice(i2, j + 1), i, j, th1, tt1);
+            triangolo(indice(i, j), indice(i2, j + 1), indice(i, j + 1), i, j, th2, tt2);
+        }
+    }
+    return numero;
+}
+
+// The crossing of the ray's plane between two positions of the current
+// inclination whose distances ga and gb from it have opposite signs: regula
+// falsi (Illinois); where the resultant jumps across the plane, the point of
+// the chord between the two branches.
+bool CalcSl::incrocioTra(const Raggio& r, double cosRot, double sinRot, PianoUltimo a, double ga,
+                         PianoUltimo b, double gb, PianoUltimo& p) {
+    if (gb == 0.0) {
+        p = b;
+        return true;
+    }
+    if (ga == 0.0) {
+        p = a;
+        return true;
+    }
+    const double theta = a.theta;
+    const double tau = std::max(std::fabs(ga - gb) * tolleranza, 1.0) * kAffinamentoScarto;
+    ForcellaFalsi forcella(a.t, ga, b.t, gb);
+    for (int it = 0; it < kMaxIterazioniFalsi && forcella.ampiezza() >= kForcellaChiusa; ++it) {
+        const PianoUltimo x = pianoUltimo(theta, forcella.prossimo(), cosRot, sinRot);
+        const double gx = r.scarto(x.n, x.mx, x.my);
+        if (!std::isfinite(gx)) return false;
+        if (std::fabs(gx) < tau) {
+            p = x;
+            return true;
+        }
+        (forcella.aggiorna(x.t, gx) ? a : b) = x;
+    }
+    const double ga0 = r.scarto(a.n, a.mx, a.my), gb0 = r.scarto(b.n, b.mx, b.my);
+    const double w = ga0 / (ga0 - gb0);
+    if (!std::isfinite(w)) return false;
+    p = a;
+    p.salto = true;
+    p.n += w * (b.n - a.n);
+    p.mx += w * (b.mx - a.mx);
+    p.my += w * (b.my - a.my);
+    return true;
+}
+
+bool CalcSl::incrocioVicino(const Raggio& r, double theta, double t, PianoUltimo& p) {
+    ruotaGeometria(theta);
+    const double rot = angoloPrincipale - theta;
+    const double cosRot = std::cos(rot), sinRot = std::sin(rot);
+    const double fine = static_cast<double>(kCampiResistenza);
+    const double h = 0.5 / kPassiCampoReticolo;
+    const double mS = r.mx * r.cosPhi + r.my * r.sinPhi;
+    const auto latoAzione = [&r, mS](const PianoUltimo& x) {
+        return x.n * r.n + (x.mx * r.cosPhi + x.my * r.sinPhi) * mS > 0.0;
+    };
+    const PianoUltimo x0 = pianoUltimo(theta, t, cosRot, sinRot);
+    const double g0 = r.scarto(x0.n, x0.mx, x0.my);
+    if (!std::isfinite(g0)) return false;
+    if (g0 == 0.0 && latoAzione(x0)) {
+        p = x0;
+        return true;
+    }
+    // Outwards on both sides, nearest first, to the first crossing on the acting side.
+    PianoUltimo ultimo[2] = {x0, x0};
+    double gUltimo[2] = {g0, g0};
+    bool aperto[2] = {true, true};
+    for (int passo = 1; (aperto[0] || aperto[1]) && passo <= static_cast<int>(fine / h) + 1; ++passo) {
+        for (int v = 0; v < 2; ++v) {
+            if (!aperto[v]) continue;
+            const double tv = std::clamp(t + (v == 0 ? 1.0 : -1.0) * passo * h, 0.0, fine);
+            if (std::fabs(tv - ultimo[v].t) < kForcellaChiusa) {
+                aperto[v] = false;
+                continue;
+            }
+            const PianoUltimo x = pianoUltimo(theta, tv, cosRot, sinRot);
+            const double gx = r.scarto(x.n, x.mx, x.my);
+            if (!std::isfinite(gx)) return false;
+            PianoUltimo q;
+            if (gx * gUltimo[v] <= 0.0 && incrocioTra(r, cosRot, sinRot, ultimo[v], gUltimo[v], x, gx, q) &&
+                latoAzione(q)) {
+                p = q;
+                return true;
+            }
+            ultimo[v] = x;
+            gUltimo[v] = gx;
+        }
+    }
+    return false;
+}
+
+// The direction jumps across the acting one at an inclination: the point of
+// the chord between the two sides that lies on the ray.
+bool CalcSl::cordaSulRaggio(const Raggio& r, const PianoUltimo& a, const PianoUltimo& b,
+                            PianoUltimo& p) const {
+    const double da = -a.mx * r.sinPhi + a.my * r.cosPhi, db = -b.mx * r.sinPhi + b.my * r.cosPhi;
+    const double w = da / (da - db);
+    if (!std::isfinite(w) || w < 0.0 || w > 1.0) return false;
+    p = w < 0.5 ? a : b;
+    p.n = a.n + w * (b.n - a.n);
+    p.mx = a.mx + w * (b.mx - a.mx);
+    p.my = a.my + w * (b.my - a.my);
+    p.salto = true;
+    const double mS = r.mx * r.cosPhi + r.my * r.sinPhi;
+    return p.n * r.n + (p.mx * r.cosPhi + p.my * r.sinPhi) * mS > 0.0;
+}
+
+bool CalcSl::raffinaCandidato(const Raggio& r, double phi, const Candidato& cand, PianoUltimo& p) {
+    const auto scostamento = [phi](const PianoUltimo& x) {
+        return std::remainder(std::atan2(x.my, x.mx) - phi, 2.0 * pi);
+    };
+    // Samples round the candidate's cell, following its position: first the
+    // cell's ends, then, when they do not bracket the acting direction, the
+    // inclinations in between and those of the cells beside it.
+    constexpr int kCampioni = (2 * kCelleAccanto + 1) * kSottoPassi + 1;
+    PianoUltimo campioni[kCampioni];
+    bool validi[kCampioni], fatti[kCampioni] = {};
+    double s[kCampioni];
+    const double dTheta = passoInclinazione() / kSottoPassi;
+    const int centro = kCelleAccanto * kSottoPassi;
+    const auto campiona = [&](int q) {
+        if (fatti[q]) return false;
+        fatti[q] = true;
+        const double theta = cand.i * passoInclinazione() + (q - centro) * dTheta;
+        validi[q] = incrocioVicino(r, theta, cand.t, campioni[q]);
+        s[q] = validi[q] ? scostamento(campioni[q]) : 0.0;
+        return validi[q] && std::fabs(s[q]) < r.tolleranza;
+    };
+    const auto forcella = [&](int qa, int qb) {
+        return validi[qa] && validi[qb] && s[qa] * s[qb] <= 0.0 && std::fabs(s[qa]) <= pi / 2.0 &&
+               std::fabs(s[qb]) <= pi / 2.0;
+    };
+    int qa = centro, qb = centro + kSottoPassi;
+    for (int q : {qa, qb})
+        if (campiona(q)) {
+            p = campioni[q];
+            return true;
+        }
+    if (!forcella(qa, qb)) {
+        for (int q = 0; q < kCampioni; ++q)
+            if (campiona(q)) {
+                p = campioni[q];
+                return true;
+            }
+        // The bracket nearest the candidate's inclination.
+        const double qCandidato = centro + (cand.theta - cand.i * passoInclinazione()) / dTheta;
+        int scelta = -1;
+        for (int q = 0; q + 1 < kCampioni; ++q) {
+            if (!forcella(q, q + 1)) continue;
+            if (scelta < 0 || std::fabs(q + 0.5 - qCandidato) < std::fabs(scelta + 0.5 - qCandidato))
+                scelta = q;
+        }
+        if (scelta < 0) return false;
+        qa = scelta;
+        qb = scelta + 1;
+    }
+    PianoUltimo a = campioni[qa], b = campioni[qb];
+    ForcellaFalsi falsi(a.theta, s[qa], b.theta, s[qb]);
+    for (int it = 0; it < kMaxIterazioniFalsi; ++it) {
+        if (falsi.ampiezza() < kForcellaChiusa) return cordaSulRaggio(r, a, b, p);
+        const double theta = falsi.prossimo();
+        const double w = (theta - a.theta) / (b.theta - a.theta);
+        PianoUltimo x;
+        if (!incrocioVicino(r, theta, a.t + w * (b.t - a.t), x)) return false;
+        const double sx = scostamento(x);
+        if (std::fabs(sx) < r.tolleranza) {
+            p = x;
+            return true;
+        }
+        // The crossing followed has jumped to another sheet.
+        if (std::fabs(sx) > pi / 2.0) return false;
+        (falsi.aggiorna(theta, sx) ? a : b) = x;
+    }
+    return false;
+}
+
+// Newton's method on (inclination, position) for the point of the image on
+// the ray near a candidate: for a crossing at a fold, where the crossing of
+// the ray's plane cannot be followed in the inclination.
+bool CalcSl::newtonCandidato(const Raggio& r, const Candidato& cand, PianoUltimo& p) {
+    const BaseRaggio base = baseRaggio(r.n, r.mx, r.my);
+    if (!base.valida) return false;
+    const double fine = static_cast<double>(kCampiResistenza);
+    const auto residuo = [&](double theta, double t, PianoUltimo& x, double* f) {
+        ruotaGeometria(theta);
+        const double rot = angoloPrincipale - theta;
+        x = pianoUltimo(theta, t, std::cos(rot), std::sin(rot));
+        const double v[3] = {x.n / scalaNRet, x.mx / scalaMRet, x.my / scalaMRet};
+        const double lv = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        f[0] = (v[0] * base.e1[0] + v[1] * base.e1[1] + v[2] * base.e1[2]) / lv;
+        f[1] = (v[0] * base.e2[0] + v[1] * base.e2[1] + v[2] * base.e2[2]) / lv;
+        f[2] = v[0] * base.u[0] + v[1] * base.u[1] + v[2] * base.u[2];
+        return std::isfinite(f[0]) && std::isfinite(f[1]);
+    };
+    const auto norma = [](const double* f) { return std::hypot(f[0], f[1]); };
+    double theta = cand.theta, t = cand.t, f[3];
+    PianoUltimo x;
+    if (!residuo(theta, t, x, f)) return false;
+    for (int it = 0; it < kMaxIterazioniNewton && norma(f) > kResiduoNewton; ++it) {
+        const double ht = t + kPassoNewton <= fine ? kPassoNewton : -kPassoNewton;
+        PianoUltimo y;
+        double fa[3], ft[3];
+        if (!residuo(theta + kPassoNewton, t, y, fa) || !residuo(theta, t + ht, y, ft)) return false;
+        const double j11 = (fa[0] - f[0]) / kPassoNewton, j12 = (ft[0] - f[0]) / ht;
+        const double j21 = (fa[1] - f[1]) / kPassoNewton, j22 = (ft[1] - f[1]) / ht;
+        const double det = j11 * j22 - j12 * j21;
+        if (!std::isfinite(det) || std::fabs(det) < kDeterminanteNullo) break;
+        const double dTheta = -(j22 * f[0] - j12 * f[1]) / det, dT = -(-j21 * f[0] + j11 * f[1]) / det;
+        bool meglio = false;
+        double passo = 1.0;
+        for (int k = 0; k < kMaxDimezzamenti && !meglio; ++k, passo /= 2.0) {
+            const double tn = std::clamp(t + passo * dT, 0.0, fine), thn = theta + passo * dTheta;
+            double fn[3];
+            if (residuo(thn, tn, y, fn) && norma(fn) < norma(f)) {
+                theta = thn;
+                t = tn;
+                x = y;
+                std::copy(fn, fn + 3, f);
+                meglio = true;
+            }
+        }
+        if (!meglio) break;
+    }
+    if (norma(f) > r.tolleranza || f[2] <= 0.0) return false;
+    p = x;
+    return true;
+}
+
+CalcSl::Esito CalcSl::certificaRaggio(const Raggio& r, double phi, double n, double mx, double my,
+                                      Esito esito, double& theta) {
+    const double moduloS = std::sqrt(n * n + mx * mx + my * my);
+    const auto fattore = [moduloS](const PianoUltimo& x) {
+        return std::sqrt(x.n * x.n + x.mx * x.mx + x.my * x.my) / moduloS;
+    };
+    // The best point on the ray, and the best chord point across a jump (taken
+    // only when no point of the image itself is found).
+    PianoUltimo migliore, corda;
+    bool conMigliore = false, conCorda = false;
+    const auto proponi = [&](const PianoUltimo& x) {
+        PianoUltimo& dove = x.salto ? corda : migliore;
+        bool& con = x.salto ? conCorda : conMigliore;
+        if (!con || fattore(x) > fattore(dove)) dove = x;
+        con = true;
+    };
+    if (esito == Esito::Accettata) {
+        // The point found must lie on the ray on the acting side, within the tolerance.
+        const double mS = mx * r.cosPhi + my * r.sinPhi, mR = mxRes * r.cosPhi + myRes * r.sinPhi;
+        const bool lato = nRes * n + mR * mS > 0.0;
+        const bool direzione =
+            std::hypot(mxRes, myRes) < kComponenteNullaRet ||
+            std::fabs(std::remainder(std::atan2(myRes, mxRes) - phi, 2.0 * pi)) < r.tolleranza;
+        if (lato && direzione) {
+            PianoUltimo x{theta, 0.0, kRicerca, cRicerca, campoTrovato, nRes, mxRes, myRes, suSalto};
+            proponi(x);
+        }
+    }
+    Candidato candidati[kMaxCandidati];
+    const int numero = candidatiReticolo(n, mx, my, candidati);
+    const double limite = numero > 0 ? candidati[0].lambda * (1.0 - kMargineReticolo) : 0.0;
+    // A point of the image at the grid's bound is the boundary; so is the chord
+    // across a jump of the curvature search there.
+    if ((conMigliore && fattore(migliore) >= limite) || (conCorda && fattore(corda) >= limite))
+        return Esito::Accettata;
+    for (int q = 0; q < numero; ++q) {
+        PianoUltimo p;
+        if (!raffinaCandidato(r, phi, candidati[q], p) && !newtonCandidato(r, candidati[q], p)) continue;
+        proponi(p);
+        if (conMigliore && fattore(migliore) >= limite) break;
+    }
+    if (!conMigliore && !conCorda) return Esito::Fallita;
+    adottaPiano(conMigliore ? migliore : corda, theta);
+    return Esito::Accettata;
+}
+
+// The plane p becomes the one found: its inclination, field, curvature and
+// strain, its resultant, and the section turned by its inclination.
+void CalcSl::adottaPiano(const PianoUltimo& p, double& theta) {
+    theta = p.theta;
+    ruotaGeometria(theta);
+    kRicerca = p.k;
+    cRicerca = p.c;
+    campoTrovato = p.campo;
+    yMinTrovato = sezione.yMin;
+    yMaxTrovato = sezione.yMax;
+    yFerroTrovato = sezione.yFerroMin;
+    nRes = p.n;
+    mxRes = p.mx;
+    myRes = p.my;
+}
+
+// The search along the load ray from the grid: the point of the image on the
+// ray on the sheet of the farthest cells the ray crosses, taken when it
+// reaches the grid's bound (the boundary). Otherwise the search on the
+// inclination runs, and its result is checked against the grid.
+CalcSl::Esito CalcSl::cercaSulRaggio(double n, double mx, double my, double& theta) {
+    preparaReticolo();
+    std::uint8_t nulli = 0;
+    double phi = angoloSollecitazione(mx, my, nulli);
+    const Raggio raggio = raggioCarico(mx, my, n, phi);
+    Candidato candidati[kMaxCandidati];
+    PianoUltimo p;
+    if (candidatiReticolo(n, mx, my, candidati) > 0 && raffinaCandidato(raggio, phi, candidati[0], p) &&
+        std::sqrt(p.n * p.n + p.mx * p.mx + p.my * p.my) >=
+            candidati[0].lambda * (1.0 - kMargineReticolo) * std::sqrt(n * n + mx * mx + my * my)) {
+        adottaPiano(p, theta);
+        return Esito::Accettata;
+    }
+    Esito esito = Esito::NessunaForcella;
+    if (phi >= -pi / 2.0 && phi <= pi / 2.0) esito = cercaInclinazione(Giro::PiuMenoPi, raggio, phi, theta);
+    if (esito == Esito::NessunaForcella) {
+        phi = angoloSollecitazione2Pi(mx, my, nulli);
+        esito = cercaInclinazione(Giro::ZeroDuePi, raggioCarico(mx, my, n, phi), phi, theta);
+    }
+    return certificaRaggio(raggioCarico(mx, my, n, phi), phi, n, mx, my, esito, theta);
+}
