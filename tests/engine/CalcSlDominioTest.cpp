@@ -13,6 +13,7 @@
 
 #include "engine/CalcSl.h"
 #include "engine/CampoDominio.h"
+#include "tests/engine/GrigliaProva.h"
 #include "tests/engine/LavoroProva.h"
 
 namespace {
@@ -24,20 +25,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 GrigliaPunti grigliaVuota(int righe, int n) {
     return GrigliaPunti(static_cast<std::size_t>(righe),
                         std::vector<PuntoDominio>(static_cast<std::size_t>(6 * n + 1), {kNaN, kNaN, kNaN}));
-}
-
-bool scritta(const GrigliaPunti& g) {
-    for (const auto& riga : g)
-        for (const PuntoDominio& p : riga)
-            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
-    return true;
-}
-
-bool intatta(const GrigliaPunti& g) {
-    for (const auto& riga : g)
-        for (const PuntoDominio& p : riga)
-            if (!std::isnan(p.x) || !std::isnan(p.y) || !std::isnan(p.z)) return false;
-    return true;
 }
 
 class CalcSlDominioTest : public ::testing::Test {

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <limits>
 #include <numbers>
 
 #include "engine/Calcoli.h"
@@ -15,6 +14,7 @@
 #include "materials/Materiale.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
+#include "tests/engine/GrigliaProva.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
@@ -24,8 +24,6 @@ namespace {
 
 using std::numbers::pi;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
 void combinazione(DatiSoll& s, double n, double mx, double my) {
     const auto i = static_cast<std::size_t>(s.numComb++);
     s.n[i] = n;
@@ -33,23 +31,13 @@ void combinazione(DatiSoll& s, double n, double mx, double my) {
     s.my[i] = my;
 }
 
-void riempiNaN(GrigliaPunti& g) {
-    for (auto& riga : g)
-        for (PuntoDominio& p : riga) p = {kNaN, kNaN, kNaN};
-}
-
-bool scritta(const GrigliaPunti& g) {
-    for (const auto& riga : g)
-        for (const PuntoDominio& p : riga)
-            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
-    return true;
-}
-
-bool intatta(const GrigliaPunti& g) {
-    for (const auto& riga : g)
-        for (const PuntoDominio& p : riga)
-            if (!std::isnan(p.x) || !std::isnan(p.y) || !std::isnan(p.z)) return false;
-    return true;
+// Both grids of the main window, sized and filled with NaN.
+GrigliaDominio grigliaNaN(int righe, int colonne) {
+    GrigliaDominio g;
+    g.dimensiona(righe, colonne);
+    riempiNaN(g.grigliaDominio);
+    riempiNaN(g.grigliaDominioAux);
+    return g;
 }
 
 // The "Trave" job (30 x 50, 8 phi16) with two combinations, saved and opened
@@ -77,10 +65,7 @@ struct CalcoliDominio : ::testing::Test {
 };
 
 TEST_F(CalcoliDominio, DomainRunFillsTheGridsAndWritesRisult2) {
-    GrigliaDominio g;
-    g.dimensiona(4, 10);
-    riempiNaN(g.grigliaDominio);
-    riempiNaN(g.grigliaDominioAux);
+    GrigliaDominio g = grigliaNaN(4, 10);
     int punti = 0;
     AzioniVisualizzatore azioni;
     ASSERT_EQ(eseguiCalcoloDominio(l, 0, 4, 10, punti, g.grigliaDominio, g.grigliaDominioAux, azioni), 1);
@@ -147,10 +132,7 @@ TEST_F(CalcoliDominio, DomainRunGivesTheMomentsOfTheMinimumEccentricity) {
 // The grids too small for the request: nothing is written, the run says 0,
 // and the results file is still written.
 TEST_F(CalcoliDominio, DomainRunRefusesGridsTooSmall) {
-    GrigliaDominio g;
-    g.dimensiona(2, 10);
-    riempiNaN(g.grigliaDominio);
-    riempiNaN(g.grigliaDominioAux);
+    GrigliaDominio g = grigliaNaN(2, 10);
     int punti = 0;
     AzioniVisualizzatore azioni;
     EXPECT_EQ(eseguiCalcoloDominio(l, 0, 4, 10, punti, g.grigliaDominio, g.grigliaDominioAux, azioni), 0);
@@ -162,10 +144,7 @@ TEST_F(CalcoliDominio, DomainRunRefusesGridsTooSmall) {
 }
 
 TEST_F(CalcoliDominio, MomentCurvatureRunWritesRisult2AndNoGrid) {
-    GrigliaDominio g;
-    g.dimensiona(4, 10);
-    riempiNaN(g.grigliaDominio);
-    riempiNaN(g.grigliaDominioAux);
+    GrigliaDominio g = grigliaNaN(4, 10);
     int punti = 777;
     AzioniVisualizzatore azioni;
     ASSERT_EQ(eseguiCalcoloMomCurv(l, 0, 10, punti, g.grigliaDominio, g.grigliaDominioAux, azioni), 1);
