@@ -129,6 +129,25 @@ TEST_F(CalcSlDominioTest, EveryMeridianRunsFromPureTensionToPureCompression) {
     }
 }
 
+// The American family sweeps the same six fields with its own concrete law
+// and ends where its axial point does (uniform -epsCu without the pivot).
+TEST_F(CalcSlDominioTest, AmericanFamilyMeridiansEndAtItsAxialPoints) {
+    job.materialeAci();
+    auto c = calcolo();
+    double mxT = 0, myT = 0, nT = 0, mxC = 0, myC = 0, nC = 0;
+    c->puntiAssiali(mxT, myT, nT, mxC, myC, nC);
+    GrigliaPunti g = grigliaVuota(5, 4), aux = grigliaVuota(4, 4);
+    int punti = 0;
+    ASSERT_EQ(c->calcDominio(CalcSl::kRifPrincipale, 4, 4, g, punti, aux), 1);
+    EXPECT_TRUE(scritta(g));
+    for (const auto& riga : g) {
+        confronta(riga.front(), {mxT, myT, nT}, 1e-9, "tension");
+        confronta(riga.back(), {mxC, myC, nC}, 1e-9, "compression");
+    }
+    // By hand: f'c 280 x 0.85 over 1500 cm2 and 6 phi16 yielded at 4200, no hardening.
+    EXPECT_NEAR(nC, -(0.85 * 280.0 * 1500.0 + 6.0 * pi * 0.64 * 4200.0), 1e-6);
+}
+
 // Moments about the origin exceed those about the centroid (xG, yG) by
 // (N yG, -N xG): Mx = sum F y, My = -sum F x.
 TEST_F(CalcSlDominioTest, ReferenceSystemTwoOffsetsByNTimesTheCentroid) {
@@ -275,6 +294,22 @@ TEST_F(CalcSlDominioTest, PointsMatchAnIndependentFibreIntegration) {
             }
         }
     }
+}
+
+// Bars drawn on the top edge leave the meridian at 0 no depth from the top
+// fibre to the lowest bar: the fields then turn about the lowest fibre, and
+// every point is a number (the steel pivot used to divide by zero).
+TEST_F(CalcSlDominioTest, BarsOnTheCompressedEdgeGiveFinitePoints) {
+    job.ferri.numFerri = 0;
+    for (double x : {-10.0, 0.0, 10.0}) job.ferro(x, 25.0, 16.0);
+    auto c = calcolo();
+    GrigliaPunti g = grigliaVuota(5, 6), aux = grigliaVuota(4, 6);
+    int punti = 0;
+    ASSERT_EQ(c->calcDominio(CalcSl::kRifBaricentro, 4, 6, g, punti, aux), 1);
+    EXPECT_TRUE(scritta(g));
+    EXPECT_TRUE(scritta(aux));
+    confronta(g[0].front(), g[2].front(), 1e-9, "tension");
+    confronta(g[0].back(), g[2].back(), 1e-9, "compression");
 }
 
 // --- fields and requests ------------------------------------------------------
