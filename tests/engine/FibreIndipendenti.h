@@ -15,7 +15,7 @@
 #include "model/PuntoSez.h"
 
 struct LeggiFibre {
-    double f2, epsC0, epsCu;    // parabola-rectangle concrete
+    double f2, epsC0, epsCu;  // parabola-rectangle concrete
     double es, fyd, eh, epsSu;  // bars: elastic, then +-fyd + Eh eps
 };
 
