@@ -173,10 +173,13 @@ void CalcSl::ruotaInverso(double a, double b, double t, double& ra, double& rb) 
 
 // Outline and bars turned about the centroid by theta, and their strips.
 void CalcSl::ruotaGeometria(double theta) {
+    ruotaGeometria(theta, risultati->xgCls, risultati->ygCls);
+}
+
+void CalcSl::ruotaGeometria(double theta, double x0, double y0) {
     const int nf = std::clamp(*numFerri, 0, kSlotFerri);
-    const double xg = risultati->xgCls, yg = risultati->ygCls;
-    coordinateRuotateVettore(numVertici, vertici, xg, yg, theta, contornoRuotato.data());
-    coordinateRuotateVettore(nf, posFerri, xg, yg, theta, ferriRuotati.data());
+    coordinateRuotateVettore(numVertici, vertici, x0, y0, theta, contornoRuotato.data());
+    coordinateRuotateVettore(nf, posFerri, x0, y0, theta, ferriRuotati.data());
     sezione.prepara(std::span<const PuntoSez>(contornoRuotato.data(), static_cast<std::size_t>(numVertici)),
                     std::span<const PuntoSez>(ferriRuotati.data(), static_cast<std::size_t>(nf)),
                     std::span<const double>(areeFerri, static_cast<std::size_t>(nf)), nStrisceMin);

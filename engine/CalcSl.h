@@ -7,6 +7,7 @@
 
 #include "engine/CalcComm.h"
 #include "engine/CampoDeformazione.h"
+#include "engine/PuntoDominio.h"
 #include "engine/SezioneStrisce.h"
 #include "materials/Materiale.h"
 #include "model/RetteSezione.h"
@@ -171,6 +172,40 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void geometriaRuotata(PuntoSez origine, double theta, std::vector<PuntoSez>& contorno,
                           std::vector<PuntoSez>& barre) const;
 
+    // --- resistance domain and viewer preparation ---
+    // Reference systems of the meridians: about the centroid with the moments
+    // in axes parallel to the reference axes; about the centroid in the
+    // principal axes; about the origin of the outline's coordinates.
+    static constexpr int kRifBaricentro = 0;
+    static constexpr int kRifPrincipale = 1;
+    static constexpr int kRifOrigine = 2;
+    // Nrd and the axial limit, then the meridians at numAngoli + 1 angles into
+    // griglia (punti counts the points) and the four principal directions
+    // into grigliaAux: 1, or 0 (nothing written) on a request the grids or
+    // the reference systems cannot take.
+    int calcDominio(int sistema, int numAngoli, int n, GrigliaPunti& griglia, int& punti, GrigliaPunti& grigliaAux);
+    // Nrd, the axial limit and every combination's resistance along its load
+    // ray into the results record; the grids are not written. 1.
+    int calcMomCurv(int sistema, int n, int& punti, GrigliaPunti& griglia, GrigliaPunti& grigliaAux);
+    // Rows 0 .. numAngoli at omega = j 2 pi / numAngoli, each of 6 n + 1 points.
+    int dominioPerAngoli(int sistema, int numAngoli, int n, int& punti, GrigliaPunti& griglia);
+    // Rows at omega = 0, pi, pi / 2, 3 pi / 2.
+    int dominioDirezioniPrincipali(int sistema, int n, GrigliaPunti& griglia);
+    void dominioDirezione(int sistema, int riga, double omega, int n, int& punti, GrigliaPunti& griglia);
+    // One row through the six fields on the geometry turned last.
+    void puntiDominioCampi(double yMin, double yMax, double yFerro, int n, int& punti, int riga, double omega,
+                           GrigliaPunti& griglia);
+    // Sets field 1 to 6 of the domain; any other index shows "DOMINIO Di Sicurezza".
+    void impostaCampoDominio(int indice, double yMin, double yMax, double yFerro, int n);
+    int preparaMomCurv();
+    // Points of four six-field sweeps of n steps over the geometry turned last.
+    int contaPuntiMomCurv(int sistema, int n, const GrigliaPunti& griglia);
+    // Total bar area, Nrd and the axial limit (seismic columns included).
+    void limiteAssiale();
+    // The axial points, NRt, the domain's axis at the axial limit, the
+    // eccentricity switch and the minimum eccentricities.
+    void puntiAssialiEdEccentricita();
+
     // --- verification at constant axial force ---
     // Safety factor of combination i at its own N: the resisting moment over
     // the acting one, both measured from the domain's axis; -1 with trovato
@@ -178,6 +213,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     double verificaDominio(int i, double& inclinazione, std::uint8_t& trovato);
     // Outline and bars turned about the centroid by theta, with their strips.
     void ruotaGeometria(double theta);
+    // The same about (x0, y0).
+    void ruotaGeometria(double theta, double x0, double y0);
 
     // --- checks that their own work builds (here they change nothing) ---
     void verificaTaglioComb(int i);

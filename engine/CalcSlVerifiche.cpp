@@ -85,21 +85,8 @@ int CalcSl::_verificheNew(std::uint8_t inProgettoRichiesto, int progettoStaffeRi
     if (inProgetto == 0 && proprietario != nullptr)
         RisulSez2::invalidaFile(proprietario->cartellaLavoro, "risult");
 
-    const int nf = std::clamp(*numFerri, 0, RisulSez2::kMaxBarre);
-    areaFerriTot = 0.0;
-    for (int j = 0; j < nf; ++j) areaFerriTot += areeFerri[j];
-    r.nRd = calcolaNrd(areaFerriTot);
-    r.nLimite = r.nRd;
-    if (tipoAnalisi != 0 && codiceNTC(norma)) {
-        const double c = -materiale->fcd * r.areaCls;
-        if (classDutt == 0 && opzioneB == 0) r.nLimite = massimo(r.nRd, kLimiteAssialeCDA * c);
-        if (classDutt == 1) r.nLimite = massimo(r.nRd, kLimiteAssialeCDB * c);
-    }
-    puntiAssiali(mxT, myT, nT, mxC, myC, nC);
-    r.nRt = nrt = nT;
-    asseAlLimite();
-    r.conVerificaEcc = verifEcc != 0 && (verifEccSoloPil == 0 || elemCostr == 0) ? 1 : 0;
-    calcEccMinima(r.eccMinX, r.eccMinY, r.hXi, r.hYi);
+    limiteAssiale();
+    puntiAssialiEdEccentricita();
 
     r.conFlessione = 0;
     r.nComb = sollSlu->numComb;
@@ -116,6 +103,29 @@ int CalcSl::_verificheNew(std::uint8_t inProgettoRichiesto, int progettoStaffeRi
     // A combination without a resisting point is not verified.
     if (numNonRisolte > 0) r.esitoTensioni = 0;
     return esito;
+}
+
+void CalcSl::limiteAssiale() {
+    RisulSez2& r = *risultati;
+    const int nf = std::clamp(*numFerri, 0, RisulSez2::kMaxBarre);
+    areaFerriTot = 0.0;
+    for (int j = 0; j < nf; ++j) areaFerriTot += areeFerri[j];
+    r.nRd = calcolaNrd(areaFerriTot);
+    r.nLimite = r.nRd;
+    if (tipoAnalisi != 0 && codiceNTC(norma)) {
+        const double c = -materiale->fcd * r.areaCls;
+        if (classDutt == 0 && opzioneB == 0) r.nLimite = massimo(r.nRd, kLimiteAssialeCDA * c);
+        if (classDutt == 1) r.nLimite = massimo(r.nRd, kLimiteAssialeCDB * c);
+    }
+}
+
+void CalcSl::puntiAssialiEdEccentricita() {
+    RisulSez2& r = *risultati;
+    puntiAssiali(mxT, myT, nT, mxC, myC, nC);
+    r.nRt = nrt = nT;
+    asseAlLimite();
+    r.conVerificaEcc = verifEcc != 0 && (verifEccSoloPil == 0 || elemCostr == 0) ? 1 : 0;
+    calcEccMinima(r.eccMinX, r.eccMinY, r.hXi, r.hYi);
 }
 
 // The domain's axis at the axial limit: the line from the origin to the

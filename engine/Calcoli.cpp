@@ -193,6 +193,34 @@ int eseguiCalcoloVisualizzatore(Quarvo2Base& w, const std::function<int(CalcSl&)
     return r;
 }
 
+namespace {
+
+// The acting moments of the viewers, after the viewer's computation.
+int conAzioni(CalcSl& c, AzioniVisualizzatore& a, int risultato) {
+    const auto n = static_cast<std::size_t>(std::max(c.sollSlu->numComb, 0));
+    a.mx.assign(n, 0.0);
+    a.my.assign(n, 0.0);
+    c.applicaEccMinima(a.mx.data(), a.my.data(), a.hXi, a.hYi, a.eccX, a.eccY);
+    return risultato;
+}
+
+}  // namespace
+
+int eseguiCalcoloDominio(Quarvo2Base& w, int sistema, int numMeridiani, int puntiPerCampo, int& puntiDominio,
+                         GrigliaPunti& griglia, GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni) {
+    return eseguiCalcoloVisualizzatore(w, [&](CalcSl& c) {
+        return conAzioni(c, azioni, c.calcDominio(sistema, numMeridiani, puntiPerCampo, griglia, puntiDominio,
+                                                  grigliaAux));
+    });
+}
+
+int eseguiCalcoloMomCurv(Quarvo2Base& w, int sistema, int puntiPerCampo, int& puntiDominio,
+                         GrigliaPunti& griglia, GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni) {
+    return eseguiCalcoloVisualizzatore(w, [&](CalcSl& c) {
+        return conAzioni(c, azioni, c.calcMomCurv(sistema, puntiPerCampo, puntiDominio, griglia, grigliaAux));
+    });
+}
+
 int risultatiInSuccessione(Quarvo2Base& w) {
     if (!w.outSez) return 0;
     // Each one after the previous has closed: the results over the section

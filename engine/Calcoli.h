@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+#include "engine/PuntoDominio.h"
 
 class CalcSl;
 class Quarvo2Base;
@@ -21,6 +24,33 @@ int eseguiCalcolo(Quarvo2Base& w);
 // "risult2.ris" whatever the outcome. Returns -1 when the job's material is
 // missing (said) or the snapshot of the loads could not be written (nothing ran).
 int eseguiCalcoloVisualizzatore(Quarvo2Base& w, const std::function<int(CalcSl&)>& calcolo);
+
+// What the viewers' runs give besides their grids: per ultimate combination
+// the acting moments after the minimum and additional eccentricities (kg*cm,
+// principal axes), the section's depths along the principal axes and the
+// minimum eccentricities (cm).
+struct AzioniVisualizzatore {
+    std::vector<double> mx;
+    std::vector<double> my;
+    double hXi = 0.0;
+    double hYi = 0.0;
+    double eccX = 0.0;
+    double eccY = 0.0;
+};
+
+// The domain viewer's run: the meridians of the reference system (0 about
+// the centroid, 1 principal axes, 2 about the origin) at numMeridiani + 1
+// angles into griglia, counted in puntiDominio, the four principal directions
+// into grigliaAux (both sized by the caller: rows of 6 puntiPerCampo + 1
+// points), the acting moments into azioni; "risult2.ris" written. 1; 0 when
+// the grids cannot take the request; -1 as eseguiCalcoloVisualizzatore.
+int eseguiCalcoloDominio(Quarvo2Base& w, int sistema, int numMeridiani, int puntiPerCampo, int& puntiDominio,
+                         GrigliaPunti& griglia, GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni);
+// The moment-curvature viewer's run: every combination's resistance along its
+// load ray; the grids and puntiDominio are not written; the acting moments
+// and "risult2.ris" as for the domain. 1; -1 as eseguiCalcoloVisualizzatore.
+int eseguiCalcoloMomCurv(Quarvo2Base& w, int sistema, int puntiPerCampo, int& puntiDominio,
+                         GrigliaPunti& griglia, GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni);
 
 // The results, the calculation report and the construction drawing in turn.
 int risultatiInSuccessione(Quarvo2Base& w);

@@ -19,7 +19,7 @@ void GrigliaDominio::dimensiona(int righe, int colonne) {
     colonneDominio = colonne;
     const std::vector<Punto3D> riga(static_cast<std::size_t>(kColonnePerSettore * colonne + 1));
     grigliaDominio.assign(static_cast<std::size_t>(righe + 1), riga);
-    grigliaDominioAux = grigliaDominio;
+    grigliaDominioAux.assign(kRigheAux, riga);
 }
 
 void GrigliaDominio::libera() {

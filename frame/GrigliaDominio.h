@@ -11,8 +11,11 @@ class GrigliaDominio {
   public:
     // Columns per unit of colonneDominio: the last column index is 6 * colonneDominio.
     static constexpr int kColonnePerSettore = 6;
+    // Rows of the auxiliary grid: the meridians at 0, pi, pi/2 and 3 pi/2.
+    static constexpr std::size_t kRigheAux = 4;
 
-    // Allocates both grids with rows 0..righe and columns 0..6*colonne, all zero.
+    // Allocates the grid with rows 0..righe and the auxiliary grid with its
+    // four rows, columns 0..6*colonne, all zero.
     void dimensiona(int righe, int colonne);
     void libera();
 

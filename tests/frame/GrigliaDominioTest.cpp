@@ -32,6 +32,19 @@ TEST(GrigliaDominioTest, Dimensioni) {
     EXPECT_EQ(g.tagliaDominioN(0, punti), 0);  // no grid, no points
 }
 
+// The auxiliary grid holds the four principal meridians whatever the number
+// of meridians: it used to get one row per meridian, so a domain of one or two
+// meridians had no room for them and one of 36 carried 33 rows never written.
+TEST(GrigliaDominioTest, AuxiliaryGridHasFourRowsForAnyMeridianCount) {
+    for (int meridiani : {1, 2, 4, 36}) {
+        GrigliaDominio g;
+        g.dimensiona(meridiani, 10);
+        EXPECT_EQ(g.grigliaDominio.size(), static_cast<std::size_t>(meridiani + 1)) << meridiani;
+        ASSERT_EQ(g.grigliaDominioAux.size(), 4u) << meridiani;
+        for (const auto& riga : g.grigliaDominioAux) EXPECT_EQ(riga.size(), 61u) << meridiani;
+    }
+}
+
 TEST(GrigliaDominioTest, TaglioAMetaSegmento) {
     const GrigliaDominio g = grigliaDiProva();
     std::vector<Punto3D> punti;
