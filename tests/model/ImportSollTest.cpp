@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -321,6 +322,27 @@ TEST_F(ImportSollCspFile, WithoutACountTheImportEndsSilently) {
         for (const auto& s : e.insiemi) EXPECT_TRUE(s.empty());
         EXPECT_TRUE(r2.boxes.empty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Numbers in the files are read with '.' whatever the user's locale.
+TEST(ImportSollLocale, AnItalianLocaleDoesNotChangeTheNumbers) {
+    TestCartella t;
+    RisponditoreTest r;
+    if (!std::setlocale(LC_ALL, "it_IT.utf8")) GTEST_SKIP() << "Italian locale not installed";
+    scriviTesto(t.file("c.txt"), "1.5 2.25 -3.5\n");
+    scriviTesto(t.file("c.csp"), "3\n1\n1.5 2.25 -3.5\n");
+    const auto imp = ImpostazioniImportSoll::predefinite(kTecniche);
+    const EsitoImportTesto testo = leggiFileTesto(t.file("c.txt"), imp, kTecniche);
+    const EsitoImportCsp csp = leggiFileCsp(t.file("c.csp"), imp, 1, kTecniche);
+    std::setlocale(LC_ALL, "C");
+    ASSERT_EQ(testo.righe.size(), 1u);
+    EXPECT_EQ(testo.righe[0], (RigaSoll{1.5, 2.25, -3.5, 0, 0, 0}));
+    ASSERT_EQ(csp.insiemi[0].size(), 1u);
+    EXPECT_EQ(csp.insiemi[0][0], testo.righe[0]);
 }
 
 }  // namespace
