@@ -11,7 +11,6 @@
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "materials/GestMateriali.h"
-#include "foundations/NonDisponibile.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
 #include "frame/ControlliCalcolo.h"
@@ -136,7 +135,9 @@ void CommonQvoDrv::importaVecchioFormato() {
     Quarvo2Base& w = *proprietario;
     if (!w.salvaSeModificato()) return;
     std::string scelto;
-    if (!w.dialogoApri(richiestaFileLavoro(kChiaveImportaDos, cartellaImportDos), scelto)) return;
+    // Before the first project the dialog starts in the program folder, never where the program was started.
+    const std::string cartella = cartellaImportDos.empty() ? w.cartellaProgramma : cartellaImportDos;
+    if (!w.dialogoApri(richiestaFileLavoro(kChiaveImportaDos, cartella), scelto)) return;
     cartellaImportDos = cartellaFile(scelto);
 
     // Both files are read whole first: a refused project leaves the job as it was.

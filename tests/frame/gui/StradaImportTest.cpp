@@ -236,6 +236,10 @@ TEST_F(ImportDos, ARefusedFileLeavesTheCurrentJobAsItWas) {
         EXPECT_EQ(w.sollSlu->numComb, 1);
         EXPECT_EQ(w.formaSez->base, 30.0);
     }
+    // Each dialog starts in the folder of the project chosen before.
+    ASSERT_EQ(w.richieste.size(), 4u);
+    EXPECT_EQ(w.richieste[0].cartella, w.cartellaProgramma);
+    EXPECT_EQ(w.richieste[3].cartella, t.file("OLD/LAVORI/"));
 }
 
 TEST_F(ImportDos, CancelAtTheSaveQuestionOrInTheFileDialogChangesNothing) {

@@ -32,6 +32,8 @@ constexpr int kChiavePosizioneRipetuta = 20164;
 
 // The frame: answers the open dialog with a file and records what it was asked.
 struct ProgImport : ProgGenBase {
+    void aiutoContesto(int contesto) override { contesti.push_back(contesto); }
+    std::vector<int> contesti;
     ProgImport(const std::string& cartella) { cartellaProgramma = cartella; }
     bool dialogoApri(const RichiestaFile& r, std::string& scelto) override {
         richieste.push_back(r);
@@ -264,6 +266,8 @@ TEST_F(ImportDialogo, SettingsDialogNamesTheAmericanQuantities) {
     EXPECT_EQ(d.Label[0]->text(), "Nu");
     EXPECT_EQ(d.Label[5]->text(), "Tu");
     EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Ordine e unità di misura"));
+    d.ButtonHelp->click();
+    EXPECT_EQ(prog.contesti, std::vector<int>{131});
 }
 
 }  // namespace
