@@ -118,6 +118,7 @@ TEST_F(ImportDialogo, TextRowsGoBelowTheFilledRowsInTheFilesUnits) {
     EXPECT_DOUBLE_EQ(slu.mx[10], -1000.0 / 9.81);
     EXPECT_DOUBLE_EQ(slu.my[39], 500.0 / 9.81);
     EXPECT_EQ(slu.n[9], 1000.0);
+    EXPECT_TRUE(r.boxes.empty());
 }
 
 TEST_F(ImportDialogo, ImportedValuesKeepTheirDigitsThoughTheCellRoundsThem) {
@@ -134,6 +135,23 @@ TEST_F(ImportDialogo, ImportedValuesKeepTheirDigitsThoughTheCellRoundsThem) {
     ASSERT_EQ(slu.numComb, 1);
     EXPECT_EQ(slu.n[0], 1234.5);
     EXPECT_EQ(slu.mx[0], 20.0);
+}
+
+// Regression: rows of a text file beyond the room of the set were dropped without a word.
+TEST_F(ImportDialogo, TextRowsBeyondFiveThousandAreDroppedWithOneWarning) {
+    riempi(slu, 20);
+    std::string testo;
+    for (int i = 1; i <= 4990; ++i) testo += std::to_string(i) + " 1 1\n";
+    prog.risposta = scriviFile("carichi.txt", testo);
+    auto dlg = quattro();
+    rispondiImpostazioni(nullptr);
+    dlg->ButtonImpDaFile->click();
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, kChiaveEccedenti);
+    EXPECT_EQ(dlg->Griglia[0]->cella(1, 5000), "4980");
+    EXPECT_EQ(dlg->Griglia[0]->numRighe(), 5021);
+    dlg->ButtonOk->click();
+    EXPECT_EQ(slu.numComb, 5000);
 }
 
 TEST_F(ImportDialogo, TheTextImportFillsTheCurrentTabOnly) {
