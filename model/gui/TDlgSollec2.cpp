@@ -481,9 +481,11 @@ void TDlgSollec2::ButtonImpDaFileClick() {
 void TDlgSollec2::importaFileTesto(GrigliaStringhe* g, const DatiSoll& s, const std::string& file,
                                    const ImpostazioniImportSoll& impostazioni) {
     const EsitoImportTesto letto = leggiFileTesto(file, impostazioni, unitaTecniche);
-    // Rows beyond the room of the set go without a word, as they always did.
-    if (letto.esito == 1) aggiungiRighe(g, s, letto.righe);
+    // Rows beyond the room of the set are dropped, and the user is told so
+    // (loads left out without a word would be checked by nobody).
+    const bool taglio = letto.esito == 1 && (aggiungiRighe(g, s, letto.righe) || letto.eccedenti);
     numeraRighe(g);
+    if (taglio) avviso(kChiaveEccedenti);
 }
 
 void TDlgSollec2::ButtonImportDaCombiClick() {
