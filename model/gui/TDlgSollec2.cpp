@@ -445,7 +445,7 @@ void TDlgSollec2::ButtonElTutClick() {
 
 int TDlgSollec2::chiediImpostazioniImport(ImpostazioniImportSoll& impostazioni) {
     ProgGenBase* prog = programma();
-    const std::string cartella = prog ? prog->cartellaProgramma : std::string();
+    const std::string cartella = prog ? prog->cartellaProgramma : cartellaProgrammaPredefinita();
     impostazioni = leggiImpostazioniImportSoll(cartella, unitaTecniche);
     TDlgImportSoll dlg(this, prog, impostazioni, opzioni.norma > kSogliaNormeAmericane);
     const int risultato = dlg.exec();
