@@ -26,7 +26,7 @@ constexpr int kChiaveSoloSalvataggio = 29440;
 constexpr int kChiaveCadNonTrovato = 10335;
 constexpr int kChiaveNessunCad = 29443;
 constexpr int kChiaveEliminaSezione = 20711;
-constexpr int kChiaveFiltroElimina = 20712;
+constexpr int kChiaveFiltroElimina = 20712;  // the job files
 constexpr int kChiaveLavoroCorrente = 10330;
 constexpr int kChiaveConfermaElimina = 10268;
 constexpr int kAiutoFile = 126;
@@ -156,16 +156,21 @@ void CommonQD3::eseguiMenuUtilita(int tag) {
     }
 }
 
-void CommonQD3::eliminaLavoroScelto() {
-    Quarvo2Base& w = *proprietario;
+ProgGenBase::RichiestaFile CommonQD3::richiestaFileLavoro(int chiaveTitolo, const std::string& cartella) const {
+    const Quarvo2Base& w = *proprietario;
     char filtro[kLunghezzaBufferTesto];
     const std::string est = maiuscolo(w.estLavoro);
     leggiMessaggioBuf(kChiaveFiltroElimina, filtro, est.c_str(), est.c_str());
     // The dialog shows the description part of the filter.
     std::string descrizione = filtro;
     descrizione = descrizione.substr(0, descrizione.find(" ("));
-    const ProgGenBase::RichiestaFile r{caricaStringa(kChiaveEliminaSezione), descrizione, w.estLavoro,
-                                       w.dirFileLavoro.empty() ? w.cartellaProgramma : w.dirFileLavoro, ""};
+    return {caricaStringa(chiaveTitolo), descrizione, w.estLavoro, cartella, ""};
+}
+
+void CommonQD3::eliminaLavoroScelto() {
+    Quarvo2Base& w = *proprietario;
+    const ProgGenBase::RichiestaFile r =
+        richiestaFileLavoro(kChiaveEliminaSezione, w.dirFileLavoro.empty() ? w.cartellaProgramma : w.dirFileLavoro);
     std::string scelto;
     if (!w.dialogoApri(r, scelto)) return;
     if (minuscolo(scelto) == minuscolo(w.fileLavoro)) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "frame/ProgGenBase.h"
+
 class Quarvo2Base;
 
 // The commands of the main window that the frame does not own: the File and
@@ -28,4 +30,9 @@ public:
     int copiaLavoro(const std::string& cartellaOrigine, const std::string& nomeOrigine);
 
     Quarvo2Base* proprietario;
+
+protected:
+    // The open dialog of a job file: the title of the key, the filter of key
+    // 20712 with the job extension, the folder.
+    ProgGenBase::RichiestaFile richiestaFileLavoro(int chiaveTitolo, const std::string& cartella) const;
 };

@@ -1,5 +1,6 @@
 #include "frame/CommonQvoDrv.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -10,13 +11,18 @@
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "materials/GestMateriali.h"
-#include "foundations/NonDisponibile.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
 #include "frame/ControlliCalcolo.h"
 #include "frame/FileLavoro.h"
 #include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/ProgettoDos.h"
 
 namespace {
 
@@ -49,9 +55,110 @@ bool azioniSignificative(const DatiSoll& s) {
     return false;
 }
 
+constexpr int kChiaveImportaDos = 20718;
+constexpr int kChiaveNonDos = 20158;
+
+void applicaMaterialeDos(Materiale& m, const MaterialeDos& d) {
+    m.Rck = d.Rck;
+    m.poisson = d.poisson;
+    m.tipoAcciaioBarr = d.tipoAcciaioBarr;
+    m.coeN = d.coeN;
+    m.tensAmmCls = d.tensAmmCls;
+    m.tensAmmAcc = d.tensAmmAcc;
+    m.tensAmmStaffe = d.tensAmmStaffe;
+    m.gammaC = d.gammaC;
+    m.epsCu = d.epsCu;
+    m.epsC0 = d.epsC0;
+    m.fyk = d.fyk;
+    m.Es = d.Es;
+    m.gammaS = d.gammaS;
+    m.epsSu = d.epsSu;
+    m.fyks = d.fyks;
+    m.GDiverso = 0;
+    m.G = d.G;
+    // The code recomputes what it defines, Poisson's ratio among them.
+    m.valoriDaNormativa();
+}
+
+void applicaProgettoDos(Quarvo2Base& w, const ProgettoDos& p) {
+    Ferri& ferri = *w.ferri;
+    ferri.numFerri = static_cast<std::int32_t>(p.aree.size());
+    std::copy(p.posizioni.begin(), p.posizioni.end(), ferri.posizioni.begin());
+    std::copy(p.aree.begin(), p.aree.end(), ferri.aree.begin());
+    static_cast<DatiFormaSez&>(*w.formaSez) = p.forma;
+    const auto insiemi = w.insiemiSoll();
+    for (std::size_t k = 0; k < insiemi.size(); ++k) {
+        DatiSoll& s = *insiemi[k];
+        s.azzera();
+        s.numComb = p.soll[k].numComb;
+        std::vector<double>* colonne[] = {&s.n, &s.mx, &s.my, &s.tx, &s.ty, &s.mt};
+        for (std::size_t c = 0; c < p.soll[k].colonne.size(); ++c)
+            std::copy(p.soll[k].colonne[c].begin(), p.soll[k].colonne[c].end(), colonne[c]->begin());
+    }
+    // Without the job's material in the archive the values are dropped.
+    if (Materiale* m = w.materialeLavoro()) applicaMaterialeDos(*m, p.materiale);
+    DatiOpzioni& o = *w.datiOpzioni;
+    o.elemCostr = p.elemCostr;
+    o.posSez = p.posSez;
+    o.carConc = p.carConc;
+    o.r1 = p.r1;
+    o.r2 = p.r2;
+    o.r3 = p.r3;
+    o.r4 = p.r4;
+    DatiArma& a = *w.datiArma;
+    a.numDiametri = p.numDiametri;
+    a.diametri = p.diametri;
+    a.copriferro = p.copriferro;
+    a.distMinBarreLat = p.distMinBarreLat;
+    a.distMinBarreStrati = p.distMinBarreLat;
+    a.diamMaggiori = p.diamMaggiori;
+    a.diamStaffe = p.diamStaffe;
+    a.diamReggiStaffe = p.diamReggiStaffe;
+    a.spessMinStaffe = p.spessMinStaffe;
+    a.spesMinBarre = p.spesMinBarre;
+}
+
+void applicaConfigDos(Quarvo2Base& w, const ConfigDos& c) {
+    DatiOpzioni& o = *w.datiOpzioni;
+    o.sollNote = c.sollNote;
+    o.flagArmInf = c.flagArmInf;
+    o.flagEccAgg = c.flagEccAgg;
+    o.flagTrasDiag = c.flagTrasDiag;
+    o.ambiente = c.ambiente;
+    o.sensibArma = c.sensibArma;
+    o.rappMNLim = c.rappMNLim;
+}
+
 }  // namespace
 
-void CommonQvoDrv::importaVecchioFormato() { funzioneNonDisponibile(); }
+void CommonQvoDrv::importaVecchioFormato() {
+    Quarvo2Base& w = *proprietario;
+    if (!w.salvaSeModificato()) return;
+    std::string scelto;
+    // Before the first project the dialog starts in the program folder, never where the program was started.
+    const std::string cartella = cartellaImportDos.empty() ? w.cartellaProgramma : cartellaImportDos;
+    if (!w.dialogoApri(richiestaFileLavoro(kChiaveImportaDos, cartella), scelto)) return;
+    cartellaImportDos = cartellaFile(scelto);
+
+    // Both files are read whole first: a refused project leaves the job as it was.
+    ProgettoDos progetto;
+    const int letto = leggiProgettoDos(scelto, w.estLavoro, progetto);
+    if (letto == EsitoDos::NonDos) errore(kChiaveNonDos);
+    if (letto != EsitoDos::Letto) return;
+    ConfigDos config;
+    const bool conConfig = leggiConfigDos(percorsoConfigDos(scelto, w.estLavoro), config);
+
+    // A new untitled job; the question to save the current one was answered above.
+    w.cancellaModificato();
+    w.nuovoLavoro();
+    applicaProgettoDos(w, progetto);
+    if (conConfig) applicaConfigDos(w, config);
+    w.segnaModificato();
+    if (!conConfig) errore(kChiaveNonDos);
+    w.lavoroPresente = 1;
+    w.aggiornaComandi();
+    w.ridisegna();
+}
 
 std::string CommonQvoDrv::fileDati() const {
     return proprietario->cartellaLavoro + caricaStringa(kChiaveNomeFileDati) + proprietario->estDati;

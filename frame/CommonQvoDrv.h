@@ -11,6 +11,9 @@ class CommonQvoDrv : public CommonQD3 {
 public:
     explicit CommonQvoDrv(Quarvo2Base* proprietario) : CommonQD3(proprietario) {}
 
+    // Imports a project of the DOS version with its configuration into a new
+    // untitled job, marked modified. A file that is not a DOS project, or
+    // whose counts do not fit the job, is refused and the job stays as it was.
     void importaVecchioFormato() override;
     // Deletes the job's work folder (only a folder ending in ".lav") and then
     // its job file; the result of the last deletion (1 done).
@@ -35,6 +38,9 @@ public:
     void eseguiMenuEsec(int tag);
     void cancellaRisultati();
     void cambiaMetodo();
+
+    // Folder of the last DOS project chosen; where the next import starts.
+    std::string cartellaImportDos;
 
 private:
     std::string fileDati() const;

@@ -82,6 +82,12 @@ int FormaSez::leggiDos(FileBinario& f) {
 // refused record leaves the outline as it was.
 int FormaSez::leggiCorpo(FileBinario& f, bool interi16) {
     DatiFormaSez d = *this;
+    if (!leggiDati(f, d, interi16)) return 0;
+    static_cast<DatiFormaSez&>(*this) = d;
+    return 1;
+}
+
+int FormaSez::leggiDati(FileBinario& f, DatiFormaSez& d, bool interi16) {
     auto intero = [&f, interi16]() -> std::int32_t { return interi16 ? f.int16() : f.int32(); };
     for (double* v : {&d.base, &d.altezza, &d.baseSup, &d.baseInf, &d.spessore, &d.spessore2})
         *v = f.float64();
@@ -116,9 +122,7 @@ int FormaSez::leggiCorpo(FileBinario& f, bool interi16) {
         d.vertici[i].x = f.float64();
         d.vertici[i].y = f.float64();
     }
-    if (!f.buono()) return 0;
-    static_cast<DatiFormaSez&>(*this) = d;
-    return 1;
+    return f.buono() ? 1 : 0;
 }
 
 bool FormaSez::salvaDefault() {

@@ -79,6 +79,10 @@ public:
     // 1, or 0 (after a message, the file marked failed) when a count is out of range.
     int leggi(FileBinario& f) override;
     int leggiDos(FileBinario& f) override;
+    // Reads a record body (the older layout with 16-bit counts when interi16)
+    // into d: 1, or 0 when the file ends early or (after a message, the file
+    // marked failed) a count is out of range; d is then partly filled.
+    static int leggiDati(FileBinario& f, DatiFormaSez& d, bool interi16);
 
     bool salvaDefault();
     // Loads the defaults file; when missing, the built-in 30 x 60 rectangle,

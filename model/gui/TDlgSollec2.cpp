@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundations/Cartelle.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Messaggi.h"
-#include "foundations/NonDisponibile.h"
 #include "foundations/Normativa.h"
 #include "foundations/PosizioneFinestre.h"
 #include "foundations/Unita.h"
@@ -21,7 +21,10 @@
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "frame/ProgGenBase.h"
+#include "frame/Quarvo2Base.h"
 #include "model/DatiOpzioni.h"
+#include "model/LetturaImportSoll.h"
+#include "model/gui/TDlgImportSoll.h"
 #include "model/gui/TDlgSelezEliminaTut.h"
 #include "platform/gui/GrigliaStringhe.h"
 #include "platform/gui/GruppoRadio.h"
@@ -46,6 +49,13 @@ constexpr int kChiaveDomandaSelezionate = 20130;
 constexpr int kChiaveValoreNonNumerico = 29420;
 constexpr int kChiaveTroppeCombinazioni = 29421;
 constexpr int kContestoAiuto = 104;
+constexpr int kChiaveTitoloTesto = 20524;
+constexpr int kChiaveFiltroTesto = 20532;
+constexpr int kChiaveTitoloCsp = 20530;
+constexpr int kChiaveFiltroCsp = 20531;
+constexpr int kChiaveEccedenti = 20129;
+constexpr int kChiaveNonScritto = 10317;
+constexpr const char* kEstensioneCsp = ".csp";
 
 constexpr int kRisultatoOk = 1;
 constexpr int kRisultatoAnnulla = 2;
@@ -109,11 +119,21 @@ double valoreInterno(double v) {
     return loadsInT() ? f * kKgPerT : f;
 }
 
-QString testoValore(double v) {
+// A number shown in a cell, already multiplied by the display factor.
+QString testoMostrato(double mostrato) {
     char buf[64];
     // + 0.0 turns a negative zero into zero, so that no "-0" is shown.
-    std::snprintf(buf, sizeof buf, "%0.*f", loadsInT() ? kDecimaliT : kDecimaliKg, valoreMostrato(v) + 0.0);
+    std::snprintf(buf, sizeof buf, "%0.*f", loadsInT() ? kDecimaliT : kDecimaliKg, mostrato + 0.0);
     return QString::fromLatin1(buf);
+}
+
+QString testoValore(double v) {
+    return testoMostrato(valoreMostrato(v));
+}
+
+// The user's base unit (kg or N) -> the number shown in a cell.
+double mostratoDaBase(double v) {
+    return loadsInT() ? v * kTPerKg : v;
 }
 
 std::array<std::vector<double>*, TDlgSollec2::kColonne> colonneSoll(DatiSoll& s) {
@@ -139,6 +159,7 @@ TDlgSollec2::TDlgSollec2(QWidget* owner, const DatiOpzioni& opzioni, DatiSoll* s
       opzioni(opzioni),
       tensioniAmmissibili(tensioniAmmissibili),
       soll{slu, rare, freq, qPerm} {
+    if (auto* w = dynamic_cast<Quarvo2Base*>(programma())) cartellaImport = &w->cartellaImport;
     if (tensioniAmmissibili || !rare || !freq || !qPerm) soll[1] = soll[2] = soll[3] = nullptr;
     for (int k = 0; k < kInsiemi; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -422,12 +443,90 @@ void TDlgSollec2::ButtonElTutClick() {
     if (dialoghi().box(r) == Id::Yes) svuotaGriglia(Griglia[corrente], *copie[corrente]);
 }
 
+int TDlgSollec2::chiediImpostazioniImport(ImpostazioniImportSoll& impostazioni) {
+    ProgGenBase* prog = programma();
+    const std::string cartella = prog ? prog->cartellaProgramma : cartellaProgrammaPredefinita();
+    impostazioni = leggiImpostazioniImportSoll(cartella, unitaTecniche);
+    TDlgImportSoll dlg(this, prog, impostazioni, opzioni.norma > kSogliaNormeAmericane);
+    const int risultato = dlg.exec();
+    if (risultato != kRisultatoOk) return risultato;
+    if (!scriviImpostazioniImportSoll(cartella, impostazioni))
+        errore(kChiaveNonScritto, unisciPercorso(cartella, kFileImpostazioniImportSoll).c_str());
+    return risultato;
+}
+
+bool TDlgSollec2::scegliFileImport(int chiaveTitolo, int chiaveFiltro, const std::string& estensione,
+                                   std::string& scelto) {
+    ProgGenBase* prog = programma();
+    if (!prog) return false;
+    // The dialog shows the first description of the filter.
+    std::string descrizione = testoMessaggio(chiaveFiltro);
+    descrizione = descrizione.substr(0, descrizione.find(" ("));
+    const ProgGenBase::RichiestaFile r{testoMessaggio(chiaveTitolo), descrizione, estensione, *cartellaImport, ""};
+    const bool scelta = prog->dialogoApri(r, scelto);
+    if (scelta) *cartellaImport = cartellaFile(scelto);
+    prog->scriviConfig();
+    return scelta;
+}
+
 void TDlgSollec2::ButtonImpDaFileClick() {
-    funzioneNonDisponibile();
+    ImpostazioniImportSoll impostazioni;
+    if (chiediImpostazioniImport(impostazioni) != kRisultatoOk) return;
+    std::string file;
+    if (!scegliFileImport(kChiaveTitoloTesto, kChiaveFiltroTesto, "", file)) return;
+    const auto k = static_cast<std::size_t>(insiemeCorrente());
+    importaFileTesto(Griglia[k], *copie[k], file, impostazioni);
+}
+
+void TDlgSollec2::importaFileTesto(GrigliaStringhe* g, const DatiSoll& s, const std::string& file,
+                                   const ImpostazioniImportSoll& impostazioni) {
+    const EsitoImportTesto letto = leggiFileTesto(file, impostazioni, unitaTecniche);
+    // Rows beyond the room of the set are dropped, and the user is told so
+    // (loads left out without a word would be checked by nobody).
+    const bool taglio = letto.esito == 1 && (aggiungiRighe(g, s, letto.righe) || letto.eccedenti);
+    numeraRighe(g);
+    if (taglio) avviso(kChiaveEccedenti);
 }
 
 void TDlgSollec2::ButtonImportDaCombiClick() {
-    funzioneNonDisponibile();
+    ImpostazioniImportSoll impostazioni;
+    if (chiediImpostazioniImport(impostazioni) != kRisultatoOk) return;
+    std::string file;
+    if (!scegliFileImport(kChiaveTitoloCsp, kChiaveFiltroCsp, kEstensioneCsp, file)) return;
+    const int insiemi = conServizio() ? kInsiemi : 1;
+    const EsitoImportCsp letto = leggiFileCsp(file, impostazioni, insiemi, unitaTecniche);
+    if (letto.esito != 1) return;
+    bool taglio = false;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(insiemi); ++k) {
+        taglio = aggiungiRighe(Griglia[k], *copie[k], letto.insiemi[k]) || letto.eccedenti[k] || taglio;
+        numeraRighe(Griglia[k]);
+    }
+    if (taglio) avviso(kChiaveEccedenti);
+}
+
+bool TDlgSollec2::aggiungiRighe(GrigliaStringhe* g, const DatiSoll& s, const std::vector<RigaSoll>& righe) {
+    g->confermaModifica();
+    const PostoImport posto =
+        postoImport(ultimaRigaPiena(g), static_cast<long long>(righe.size()), kRigheLibere);
+    g->impostaNumRighe(posto.numRighe);
+    for (int j = 0; j < posto.righe; ++j) {
+        const RigaSoll& r = righe[static_cast<std::size_t>(j)];
+        for (int c = kColN; c < kColonne; ++c) {
+            if (!colonnaLetta(s, c)) continue;
+            // The file's Mx is the grid's Mx as it stands; the set keeps it with the other sign.
+            const double base = r[static_cast<std::size_t>(c - kColN)];
+            g->impostaCellaValore(c, posto.primaRiga + j, testoMostrato(mostratoDaBase(base)),
+                                  segnoColonna(c) * forzaInterna(base));
+        }
+    }
+    return posto.taglio;
+}
+
+int TDlgSollec2::ultimaRigaPiena(GrigliaStringhe* g) {
+    for (int r = g->numRighe() - 1; r >= 1; --r)
+        for (int c = kColN; c < kColonne; ++c)
+            if (!g->cella(c, r).trimmed().isEmpty()) return r;
+    return 0;
 }
 
 void TDlgSollec2::AdvStringClickCell(GrigliaStringhe* g, int /*colonna*/, int riga) {

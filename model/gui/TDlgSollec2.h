@@ -6,8 +6,10 @@
 #include <string>
 
 #include "model/DatiSoll.h"
+#include "model/ImportSoll.h"
 
 class DatiOpzioni;
+class ProgGenBase;
 class GrigliaStringhe;
 class QFrame;
 class QKeyEvent;
@@ -47,6 +49,18 @@ class TDlgSollec2 : public QDialog {
     void ButtonHelpClick();
     void reject() override;
 
+    // Import settings: loads them (or their defaults), asks them in
+    // TDlgImportSoll and on OK writes "importSoll2.dat"; the modal result.
+    int chiediImpostazioniImport(ImpostazioniImportSoll& impostazioni);
+    // Reads a text file and appends its rows to the grid.
+    void importaFileTesto(GrigliaStringhe* griglia, const DatiSoll& soll, const std::string& file,
+                          const ImpostazioniImportSoll& impostazioni);
+    // Writes rows after the grid's last filled row, never beyond row 5000;
+    // true when some did not fit.
+    bool aggiungiRighe(GrigliaStringhe* griglia, const DatiSoll& soll, const std::vector<RigaSoll>& righe);
+    // The last data row with a cell that is not blank (0 for none).
+    static int ultimaRigaPiena(GrigliaStringhe* griglia);
+
     void riempiGriglia(GrigliaStringhe* griglia, const DatiSoll& soll);
     // False, with the message shown and the cell made current, for a cell that
     // is not a number or for more combinations than the set holds.
@@ -83,11 +97,18 @@ class TDlgSollec2 : public QDialog {
     int insiemeCorrente() const;
     std::string nomeInsieme(int k) const;
     void posizionaFinestra();
+    // The open dialog of an import, from the import folder; the folder of the
+    // file chosen becomes the import folder and the configuration is written.
+    bool scegliFileImport(int chiaveTitolo, int chiaveFiltro, const std::string& estensione, std::string& scelto);
+    ProgGenBase* programma() const { return soll[0] ? soll[0]->proprietario : nullptr; }
 
     const DatiOpzioni& opzioni;
     int tensioniAmmissibili;
     std::array<DatiSoll*, kInsiemi> soll;
     std::array<std::unique_ptr<DatiSoll>, kInsiemi> copie;
+    // The main window's import folder, or the dialog's own without one.
+    std::string cartellaImportPropria;
+    std::string* cartellaImport = &cartellaImportPropria;
 };
 
 // True when the two sets hold the same combinations (the columns of the first set's flags).

@@ -68,6 +68,7 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
         {"MnRisulGui", {"aiuto:106"}},
         // Utility: the controller.
         {"MnUtilElim", {"apri:Elimina sezione"}},
+        {"MnUtilImportVerPre", {"apri:Importa sezione DOS"}},
         {"MnUtilZippa", {nd}},
         {"MnUtilGui", {"aiuto:115"}},
         // Options.

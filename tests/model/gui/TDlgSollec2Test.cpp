@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "foundations/Globali.h"
-#include "foundations/NonDisponibile.h"
 #include "foundations/Unita.h"
 #include "frame/ProgGenBase.h"
 #include "frame/gui/TQuarvo2.h"
@@ -461,12 +460,9 @@ TEST(TDlgSollec2, DeletingAllChoosesTheCurrentSetOrEverySet) {
     for (DatiSoll* s : {&p.slu, &p.rare, &p.freq, &p.qPerm}) EXPECT_EQ(s->numComb, 0);
 }
 
-TEST(TDlgSollec2, ImportsAreNotAvailableAndHelpHasItsContext) {
+TEST(TDlgSollec2, HelpHasItsContext) {
     Prova p;
     auto dlg = p.quattro();
-    dlg->ButtonImpDaFile->click();
-    dlg->ButtonImportDaCombi->click();
-    EXPECT_TRUE(p.r.mostrata(kChiaveNonDisponibile));
     EXPECT_TRUE(dlg->ButtonCalcAutoACI->isHidden());
     dlg->ButtonHelp->click();
     EXPECT_EQ(p.prog.contesti, std::vector<int>{104});

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/ImportSoll.h"
+
+// Readers of the two kinds of load files. Numbers are always written with
+// '.' as the decimal point, whatever the user's locale.
+
+// --- Text files: one combination per line -----------------------------------
+
+// A line that counts: more than two characters, more than two of them other
+// than blank, ';', tab, carriage return and line feed.
+bool rigaTestoSignificativa(const std::string& riga);
+
+// The first six fields of a line. Blanks and tabs before the first field are
+// passed over; a run of blanks, tabs and ';' ends a field; the characters of
+// "Ee-+1234567890." make up the fields; any other character is passed over
+// when it stands before or after a field, and is kept in the field when it
+// stands between two of its characters (a decimal comma: "1,5"), which makes
+// the field invalid instead of silently reading 15.
+std::array<std::string, kQuantitaImport> campiRigaTesto(const std::string& riga);
+
+struct EsitoImportTesto {
+    int esito = 0;  // 1 read, 0 refused
+    std::vector<RigaSoll> righe;  // at most kMaxRigheImport, converted
+    bool eccedenti = false;       // data lines beyond the kMaxRigheImport-th were dropped
+};
+
+// Reads a text file and converts its rows into the user's base units.
+// A field that is not a number refuses the whole file (message 10387 with the
+// field), as does a file that cannot be opened (10318).
+EsitoImportTesto leggiFileTesto(const std::string& percorso, const ImpostazioniImportSoll& imp, int tecniche);
+
+// --- Combination files (".csp") ---------------------------------------------
+
+// A number of a line: a maximal run of "Ee-+1234567890."; the end of the line
+// ends a run as any other character does.
+struct NumeroRiga {
+    std::string testo;
+    bool valido = false;
+    double valore = 0.0;
+};
+std::vector<NumeroRiga> numeriRigaCsp(const std::string& riga);
+
+struct EsitoImportCsp {
+    int esito = 0;  // 1 read, 0 refused
+    // Rows of each set in the order ultimate, rare, frequent, quasi-permanent,
+    // at most kMaxRigheImport each, converted.
+    std::array<std::vector<RigaSoll>, 4> insiemi;
+    // Rows announced beyond the kMaxRigheImport-th of a set.
+    std::array<bool, 4> eccedenti{};
+};
+
+// Reads the first `insiemi` sets of a combination file. A file that cannot be
+// opened (10318) or a negative count (10387 with the count) refuses the file.
+// The end of the file ends the sets silently; a count line without a number
+// leaves its set empty; a set whose rows end early keeps the rows it has.
+EsitoImportCsp leggiFileCsp(const std::string& percorso, const ImpostazioniImportSoll& imp, int insiemi,
+                            int tecniche);

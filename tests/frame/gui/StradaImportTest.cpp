@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+#include "foundations/Globali.h"
+#include "foundations/TipiAcciaio.h"
+#include "frame/CommonQvoDrv.h"
+#include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/ImportSoll.h"
+#include "model/gui/TDlgImportSoll.h"
+#include "model/gui/TDlgSollec2.h"
+#include "platform/gui/GruppoRadio.h"
+#include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/ImpostaUnita.h"
+#include "tests/support/ProgettoDosProva.h"
+#include "tests/support/TestEnv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kChiaveNonDos = 20158;
+constexpr int kChiaveFerriNonValidi = 21610;
+
+// The main window with the real loads editor; its open dialog answers with
+// the files the test queued.
+class FinestraImport : public FinestraProva {
+  public:
+    int apriEditore(EditoreDati quale) override {
+        if (quale == EditoreDati::Sollecitazioni) return TQuarvo2::apriEditore(quale);
+        return FinestraProva::apriEditore(quale);
+    }
+    bool dialogoApri(const RichiestaFile& r, std::string& scelto) override {
+        richieste.push_back(r);
+        if (file.empty()) return false;
+        scelto = file.front();
+        file.pop_front();
+        return !scelto.empty();
+    }
+    std::deque<std::string> file;
+    std::vector<RichiestaFile> richieste;
+};
+
+// The job as a later session reads it from its data file.
+struct LavoroLetto {
+    explicit LavoroLetto(const std::string& fileLavoro) {
+        q.fileLavoro = fileLavoro;
+        q.nomeLavoro = fs::path(fileLavoro).stem().string();
+        q.cartellaLavoro = fs::path(fileLavoro).replace_extension(".lav").string() + "/";
+        q.creaOggettiLavoro();
+        q.inizializzaLavoro();
+        letto = q.caricaLavoro();
+    }
+    Quarvo2Base q;
+    int letto = 0;
+};
+
+TEST(StradaImport, LoadsImportedByTheEditorsButtonAreSavedWithTheJob) {
+    TestCartella t;
+    MetodoSalvato m;
+    RisponditoreTest r;
+    ImpostaUnita u(kUnitaTecniche);
+    metodoCalcolo = 1;
+    std::ofstream(t.file("carichi.txt"), std::ios::binary) << "9.81;1 0.5\r\n-19.62 0 0 4 5 6";
+    {
+        FinestraImport w;
+        w.avvia();
+        w.file.push_back(t.file("carichi.txt"));
+        bool aperto = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = dynamic_cast<TDlgSollec2*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            aperto = true;
+            QTimer::singleShot(0, [] {
+                auto* s = dynamic_cast<TDlgImportSoll*>(QApplication::activeModalWidget());
+                ASSERT_NE(s, nullptr);
+                s->RadioGroupFor->impostaIndice(UnitaForzaImport::KN);
+                s->ButtonOk->click();
+            });
+            d->ButtonImpDaFile->click();
+            d->ButtonOk->click();
+        });
+        w.premi("MnDatiSoll");
+        ASSERT_TRUE(aperto);
+        EXPECT_TRUE(r.boxes.empty());
+        EXPECT_EQ(w.modificato, 1);
+        EXPECT_EQ(w.cartellaImport, t.percorso());
+        ASSERT_EQ(w.sollSlu->numComb, 2);
+        w.percorsoSalva = t.file("trave.qvo");
+        w.premi("MnFileSave");
+        EXPECT_EQ(w.modificato, 0);
+    }
+    LavoroLetto l(t.file("trave.qvo"));
+    ASSERT_EQ(l.letto, 1);
+    const DatiSoll& s = *l.q.sollSlu;
+    ASSERT_EQ(s.numComb, 2);
+    EXPECT_DOUBLE_EQ(s.n[0], 1000.0);          // 9.81 kN
+    EXPECT_DOUBLE_EQ(s.mx[0], -1000.0 / 9.81);  // the grid's Mx is the stored one with its sign turned
+    EXPECT_DOUBLE_EQ(s.my[0], 500.0 / 9.81);
+    EXPECT_DOUBLE_EQ(s.n[1], -2000.0);
+    EXPECT_DOUBLE_EQ(s.tx[1], 4000.0 / 9.81);
+    EXPECT_DOUBLE_EQ(s.mt[1], 6000.0 / 9.81);
+    // The settings are kept for the next import.
+    EXPECT_EQ(leggiImpostazioniImportSoll(t.percorso(), kUnitaTecniche).unitaForze, UnitaForzaImport::KN);
+}
+
+struct ImportDos : ::testing::Test {
+    ImportDos() {
+        fs::create_directories(t.file("OLD/LAVORI"));
+        progetto = t.file("OLD/LAVORI/TRAVE.QVO");
+    }
+    TestCartella t;
+    RisponditoreTest r;
+    ImpostaUnita u{kUnitaTecniche};
+    ProgettoDosProva prova;
+    std::string progetto;
+};
+
+TEST_F(ImportDos, AProjectBecomesANewUntitledModifiedJobThatSavesAndReadsBack) {
+    prova.scrivi(progetto);
+    ConfigDosProva().scrivi(t.file("OLD/DATI_CFG.QVO"));
+    {
+        FinestraImport w;
+        w.avvia();
+        w.file.push_back(progetto);
+        w.premi("MnUtilImportVerPre");
+        EXPECT_TRUE(r.boxes.empty());
+        ASSERT_EQ(w.richieste.size(), 1u);
+        EXPECT_EQ(w.richieste[0].titolo, "Importa sezione DOS");
+        EXPECT_EQ(w.richieste[0].descrizione, "File Quarvo");
+        EXPECT_EQ(w.richieste[0].estensione, ".qvo");
+        EXPECT_TRUE(w.eSenzanome());
+        EXPECT_EQ(w.modificato, 1);
+        EXPECT_EQ(w.lavoroPresente, 1);
+        EXPECT_EQ(w.comandi->cartellaImportDos, t.file("OLD/LAVORI/"));
+        const Materiale* m = w.materialeLavoro();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->Rck, 300.0);
+        EXPECT_EQ(m->tipoAcciaioBarr, kFeB44k);
+        EXPECT_EQ(m->GDiverso, 0);
+        EXPECT_EQ(m->poisson, 0.2);  // recomputed from the code
+        w.percorsoSalva = t.file("dos.qvo");
+        w.premi("MnFileSave");
+        EXPECT_EQ(w.modificato, 0);
+    }
+    LavoroLetto l(t.file("dos.qvo"));
+    ASSERT_EQ(l.letto, 1);
+    const Quarvo2Base& q = l.q;
+    ASSERT_EQ(q.ferri->numFerri, 3);
+    EXPECT_EQ(q.ferri->posizioni[2], (PuntoSez{0.0, 20.0}));
+    EXPECT_EQ(q.ferri->aree[0], 3.14);
+    EXPECT_EQ(q.formaSez->numVertici, 5);
+    EXPECT_EQ(q.formaSez->base, 30.0);
+    EXPECT_EQ(q.formaSez->spesMin, 10.0);  // 0 in the DOS file
+    ASSERT_EQ(q.sollSlu->numComb, 2);
+    EXPECT_EQ(q.sollSlu->mt[0], 50.0);
+    EXPECT_EQ(q.sollSlu->n[1], -3000.0);
+    EXPECT_EQ(q.sollRare->numComb, 1);
+    ASSERT_EQ(q.sollFreq->numComb, 2);
+    EXPECT_EQ(q.sollFreq->my[1], 9000.0);
+    EXPECT_EQ(q.sollQPerm->numComb, 0);
+    EXPECT_EQ(q.datiOpzioni->elemCostr, 0);
+    EXPECT_EQ(q.datiOpzioni->posSez, 1);
+    EXPECT_EQ(q.datiOpzioni->carConc, 1);
+    EXPECT_EQ(q.datiOpzioni->sollNote, 1);
+    EXPECT_EQ(q.datiOpzioni->flagEccAgg, 1);
+    EXPECT_EQ(q.datiOpzioni->ambiente, 2);
+    EXPECT_EQ(q.datiOpzioni->rappMNLim, 500.0);
+    EXPECT_EQ(q.datiArma->numDiametri, 3);
+    EXPECT_EQ(q.datiArma->diametri[1], 16.0);
+    EXPECT_EQ(q.datiArma->copriferro, 3.0);
+    EXPECT_EQ(q.datiArma->distMinBarreStrati, 2.5);  // as between bars side by side
+    EXPECT_EQ(q.datiArma->spessMinStaffe, 15.0);
+}
+
+TEST_F(ImportDos, WithoutTheConfigurationTheProjectIsReadAndTheUserTold) {
+    prova.scrivi(progetto);
+    FinestraImport w;
+    w.avvia();
+    w.file.push_back(progetto);
+    w.premi("MnUtilImportVerPre");
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, kChiaveNonDos);
+    EXPECT_EQ(w.ferri->numFerri, 3);
+    EXPECT_EQ(w.datiOpzioni->sollNote, DatiOpzioni::predefiniti().sollNote);
+    EXPECT_TRUE(w.eSenzanome());
+    EXPECT_EQ(w.modificato, 1);
+}
+
+// A refused file leaves the job the user had: its name, data and state.
+TEST_F(ImportDos, ARefusedFileLeavesTheCurrentJobAsItWas) {
+    struct Caso {
+        const char* nome;
+        void (*guasta)(ProgettoDosProva&);
+        int chiave;
+    };
+    const Caso casi[] = {
+        {"TRAVE.QVO", [](ProgettoDosProva& p) { p.contoFerri = 1001; }, kChiaveFerriNonValidi},
+        {"TRAVE.QVO", [](ProgettoDosProva& p) { p.contoSoll[1] = -1; }, 21611},
+        {"TRAVE.QVO", [](ProgettoDosProva& p) { p.marcatore = 5.0f; }, kChiaveNonDos},
+        {"DATI_CFG.QVO", [](ProgettoDosProva&) {}, kChiaveNonDos},
+    };
+    ConfigDosProva().scrivi(t.file("OLD/Dati_cfg.qvo"));
+    FinestraImport w;
+    w.avvia();
+    w.percorsoSalva = t.file("mia.qvo");
+    w.premi("MnFileSave");
+    datiLavoroNuovo(w);
+    const std::string lavoro = w.fileLavoro;
+    for (const Caso& c : casi) {
+        RisponditoreTest r2;
+        r2.risposte.push_back(Id::No);  // do not save the changes
+        ProgettoDosProva guasto;
+        c.guasta(guasto);
+        const std::string file = t.file(std::string("OLD/LAVORI/") + c.nome);
+        guasto.scrivi(file);
+        w.file.push_back(file);
+        w.premi("MnUtilImportVerPre");
+        ASSERT_EQ(r2.boxes.size(), 2u) << c.nome;
+        EXPECT_EQ(r2.boxes[1].chiave, c.chiave) << c.nome;
+        EXPECT_EQ(w.fileLavoro, lavoro);
+        EXPECT_EQ(w.modificato, 1);
+        EXPECT_EQ(w.ferri->numFerri, 4);
+        EXPECT_EQ(w.sollSlu->n[0], 20000.0);
+        EXPECT_EQ(w.sollSlu->numComb, 1);
+        EXPECT_EQ(w.formaSez->base, 30.0);
+    }
+    // Each dialog starts in the folder of the project chosen before.
+    ASSERT_EQ(w.richieste.size(), 4u);
+    EXPECT_EQ(w.richieste[0].cartella, w.cartellaProgramma);
+    EXPECT_EQ(w.richieste[3].cartella, t.file("OLD/LAVORI/"));
+}
+
+TEST_F(ImportDos, CancelAtTheSaveQuestionOrInTheFileDialogChangesNothing) {
+    prova.scrivi(progetto);
+    FinestraImport w;
+    w.avvia();
+    datiLavoroNuovo(w);
+    r.risposte.push_back(Id::Cancel);
+    w.file.push_back(progetto);
+    w.premi("MnUtilImportVerPre");
+    EXPECT_TRUE(w.richieste.empty());
+    EXPECT_EQ(w.ferri->numFerri, 4);
+    r.risposte.push_back(Id::No);
+    w.file.clear();
+    w.premi("MnUtilImportVerPre");
+    EXPECT_EQ(w.richieste.size(), 1u);
+    EXPECT_EQ(w.ferri->numFerri, 4);
+}
+
+}  // namespace

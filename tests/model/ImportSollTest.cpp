@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "model/ImportSoll.h"
+#include "model/LetturaImportSoll.h"
+#include "tests/model/ImmagineByte.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+constexpr int kChiaveValoreNonValido = 10387;
+constexpr int kChiaveFileNonAperto = 10318;
+constexpr int kTecniche = 1;
+constexpr int kSI = 0;
+
+void scriviTesto(const std::string& percorso, const std::string& testo) {
+    std::ofstream(percorso, std::ios::binary) << testo;
+}
+
+using Campi = std::array<std::string, kQuantitaImport>;
+
+// --- Text lines --------------------------------------------------------------
+
+TEST(ImportSollTesto, FieldsOfALine) {
+    struct Caso {
+        const char* riga;
+        Campi campi;
+    };
+    const Caso casi[] = {
+        // Semicolon and blanks both separate; a run separates once.
+        {"1.5; -20  30", {"1.5", "-20", "30", "", "", ""}},
+        {"1\t2\t3\r", {"1", "2", "3", "", "", ""}},
+        {"  4 5 6", {"4", "5", "6", "", "", ""}},
+        // A word without E or e is passed over; the blank after it comes before the first field.
+        {"Comb 1 2 3", {"1", "2", "3", "", "", ""}},
+        // A word with an e puts the letter into the first field.
+        {"Combe 1 2 3", {"e", "1", "2", "3", "", ""}},
+        // A comma between the characters of a field stays in it: "1,5" is not 15.
+        {"1,5 2 3", {"1,5", "2", "3", "", "", ""}},
+        {"1.5, -2, 3", {"1.5", "-2", "3", "", "", ""}},
+        {"1..5 2 3", {"1..5", "2", "3", "", "", ""}},
+        // A leading semicolon leaves the first field empty.
+        {";1;2", {"", "1", "2", "", "", ""}},
+        {"1 2 3 4 5 6 7 8", {"1", "2", "3", "4", "5", "6"}},
+        {"1e3 2E-2 +4 kN", {"1e3", "2E-2", "+4", "", "", ""}},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(campiRigaTesto(c.riga), c.campi) << c.riga;
+}
+
+TEST(ImportSollTesto, LinesWithTwoSignificantCharactersOrFewerAreSkipped) {
+    struct Caso {
+        const char* riga;
+        bool conta;
+    };
+    const Caso casi[] = {{"12", false},      {"     12", false}, {"1;2;\t\r", false}, {"123", true},
+                         {"1 2 3", true},    {"", false},       {" ; ;  ", false},  {"ab c", true}};
+    for (const Caso& c : casi) EXPECT_EQ(rigaTestoSignificativa(c.riga), c.conta) << c.riga;
+}
+
+struct ImportSollFile : ::testing::Test {
+    TestCartella t;
+    RisponditoreTest r;
+    std::string file = t.file("carichi.txt");
+    ImpostazioniImportSoll imp = ImpostazioniImportSoll::predefinite(kTecniche);
+};
+
+TEST_F(ImportSollFile, ReadsEveryRowTheLastOneWithoutALineBreakToo) {
+    scriviTesto(file, "Comb N Mx My\r\n1.5; -20  30\r\n     12\r\n4 5 6 7 8 9\n10 20 30");
+    const EsitoImportTesto e = leggiFileTesto(file, imp, kTecniche);
+    ASSERT_EQ(e.esito, 1);
+    ASSERT_EQ(e.righe.size(), 4u);
+    // A heading without E, e or digits is a row of zeros (it drops out when the editor reads its grid).
+    EXPECT_EQ(e.righe[0], (RigaSoll{}));
+    EXPECT_EQ(e.righe[1], (RigaSoll{1.5, -20.0, 30.0, 0.0, 0.0, 0.0}));
+    EXPECT_EQ(e.righe[2], (RigaSoll{4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(e.righe[3], (RigaSoll{10, 20, 30, 0, 0, 0}));
+    EXPECT_TRUE(r.boxes.empty());
+}
+
+TEST_F(ImportSollFile, PositionsPickTheFields) {
+    imp.impostaPosizioni({5, 4, 3, 2, 1, 0});
+    scriviTesto(file, "1 2 3 4 5 6\n");
+    const EsitoImportTesto e = leggiFileTesto(file, imp, kTecniche);
+    ASSERT_EQ(e.righe.size(), 1u);
+    EXPECT_EQ(e.righe[0], (RigaSoll{6, 5, 4, 3, 2, 1}));
+}
+
+TEST_F(ImportSollFile, AFieldThatIsNotANumberRefusesTheWholeFile) {
+    for (const char* cattivo : {"1,5", "1..5", "e"}) {
+        RisponditoreTest r2;
+        scriviTesto(file, std::string("1 2 3\n") + cattivo + " 2 3\n4 5 6\n");
+        const EsitoImportTesto e = leggiFileTesto(file, imp, kTecniche);
+        EXPECT_EQ(e.esito, 0);
+        EXPECT_TRUE(e.righe.empty());
+        ASSERT_EQ(r2.boxes.size(), 1u);
+        EXPECT_EQ(r2.boxes[0].chiave, kChiaveValoreNonValido);
+        EXPECT_NE(r2.boxes[0].testo.find(std::string("'") + cattivo + "'"), std::string::npos) << r2.boxes[0].testo;
+    }
+}
+
+TEST_F(ImportSollFile, AFileThatCannotBeOpenedSaysSo) {
+    const EsitoImportTesto e = leggiFileTesto(t.file("manca.txt"), imp, kTecniche);
+    EXPECT_EQ(e.esito, 0);
+    EXPECT_TRUE(r.mostrata(kChiaveFileNonAperto));
+}
+
+TEST_F(ImportSollFile, KeepsFiveThousandRowsAndConvertsThem) {
+    std::string testo;
+    for (int i = 1; i <= kMaxRigheImport + 3; ++i) testo += std::to_string(i) + " 0 0\n";
+    scriviTesto(file, testo);
+    imp.unitaForze = UnitaForzaImport::T;
+    const EsitoImportTesto e = leggiFileTesto(file, imp, kTecniche);
+    ASSERT_EQ(e.esito, 1);
+    ASSERT_EQ(e.righe.size(), static_cast<std::size_t>(kMaxRigheImport));
+    EXPECT_TRUE(e.eccedenti);
+    EXPECT_EQ(e.righe.back()[0], 5000.0 * 1000.0);
+}
+
+// --- Units -------------------------------------------------------------------
+
+TEST(ImportSollUnita, ForcesGoToTheUsersBaseUnit) {
+    // Hand values: 1 kg = 9.81 N (g as 9.81), 1 daN = 10 N, 1 kN = 1000 N, 1 t = 1000 kg.
+    struct Caso {
+        int unita, tecniche;
+        double letto, atteso;
+    };
+    const Caso casi[] = {
+        {UnitaForzaImport::N, kTecniche, 9.81, 1.0},     {UnitaForzaImport::DaN, kTecniche, 0.981, 1.0},
+        {UnitaForzaImport::KN, kTecniche, 9.81, 1000.0}, {UnitaForzaImport::Kg, kTecniche, 7.0, 7.0},
+        {UnitaForzaImport::T, kTecniche, 2.0, 2000.0},   {UnitaForzaImport::N, kSI, 5.0, 5.0},
+        {UnitaForzaImport::DaN, kSI, 5.0, 50.0},         {UnitaForzaImport::KN, kSI, 5.0, 5000.0},
+        {UnitaForzaImport::Kg, kSI, 1.0, 9.81},          {UnitaForzaImport::T, kSI, 1.0, 9810.0},
+    };
+    for (const Caso& c : casi) {
+        RigaSoll r;
+        r.fill(c.letto);
+        convertiUnita(c.unita, UnitaLunghezzaImport::M, r, c.tecniche);
+        for (double v : r) EXPECT_DOUBLE_EQ(v, c.atteso) << c.unita << " " << c.tecniche;
+    }
+}
+
+TEST(ImportSollUnita, CentimetresTurnOnlyTheMomentsIntoMetres) {
+    RigaSoll r{100.0, 500.0, 300.0, 40.0, 50.0, 60.0};
+    convertiUnita(UnitaForzaImport::Kg, UnitaLunghezzaImport::Cm, r, kTecniche);
+    EXPECT_EQ(r[0], 100.0);
+    EXPECT_DOUBLE_EQ(r[1], 5.0);
+    EXPECT_DOUBLE_EQ(r[2], 3.0);
+    EXPECT_EQ(r[3], 40.0);
+    EXPECT_EQ(r[4], 50.0);
+    EXPECT_DOUBLE_EQ(r[5], 0.6);
+    // kN*cm in SI: 2 kN*cm = 20 N*m.
+    RigaSoll s{0.0, 2.0, 0.0, 0.0, 0.0, 0.0};
+    convertiUnita(UnitaForzaImport::KN, UnitaLunghezzaImport::Cm, s, kSI);
+    EXPECT_DOUBLE_EQ(s[1], 20.0);
+}
+
+// --- Settings file -----------------------------------------------------------
+
+TEST(ImportSollImpostazioni, DefaultsFollowTheUnitSystem) {
+    TestCartella t;
+    const auto tec = leggiImpostazioniImportSoll(t.percorso(), kTecniche);
+    EXPECT_EQ(tec.posizioni(), (std::array<int, 6>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(tec.unitaForze, UnitaForzaImport::Kg);
+    EXPECT_EQ(tec.unitaLunghezze, UnitaLunghezzaImport::M);
+    const auto si = leggiImpostazioniImportSoll(t.percorso(), kSI);
+    EXPECT_EQ(si.unitaForze, UnitaForzaImport::N);
+    EXPECT_EQ(si.posizioni(), tec.posizioni());
+}
+
+TEST(ImportSollImpostazioni, FileIsEightLittleEndianInt32) {
+    TestCartella t;
+    ImpostazioniImportSoll imp;
+    imp.impostaPosizioni({5, 4, 3, 2, 1, 0});
+    imp.unitaForze = UnitaForzaImport::KN;
+    imp.unitaLunghezze = UnitaLunghezzaImport::Cm;
+    ASSERT_TRUE(scriviImpostazioniImportSoll(t.percorso(), imp));
+    const auto atteso = ImmagineByte().i32(5).i32(4).i32(3).i32(2).i32(1).i32(0).i32(2).i32(1).byte;
+    EXPECT_EQ(leggiByteFile(t.file("importSoll2.dat")), atteso);
+    EXPECT_EQ(leggiImpostazioniImportSoll(t.percorso(), kSI), imp);
+    EXPECT_EQ(leggiImpostazioniImportSoll(t.percorso(), kTecniche), imp);
+}
+
+TEST(ImportSollImpostazioni, AShortOrDamagedFileGivesTheDefaults) {
+    TestCartella t;
+    const auto predefinite = ImpostazioniImportSoll::predefinite(kTecniche);
+    const std::vector<std::vector<unsigned char>> file = {
+        ImmagineByte().i32(1).i32(0).i32(2).i32(3).i32(4).i32(5).i32(3).byte,          // 28 bytes
+        ImmagineByte().i32(0).i32(0).i32(2).i32(3).i32(4).i32(5).i32(3).i32(0).byte,   // N twice
+        ImmagineByte().i32(0).i32(1).i32(2).i32(3).i32(4).i32(9).i32(3).i32(0).byte,   // position 9
+        ImmagineByte().i32(0).i32(1).i32(2).i32(3).i32(4).i32(5).i32(5).i32(0).byte,   // force unit 5
+        ImmagineByte().i32(0).i32(1).i32(2).i32(3).i32(4).i32(5).i32(3).i32(-1).byte,  // length unit -1
+    };
+    for (const auto& b : file) {
+        scriviByteFile(t.file("importSoll2.dat"), b);
+        EXPECT_EQ(leggiImpostazioniImportSoll(t.percorso(), kTecniche), predefinite);
+    }
+}
+
+// --- Grid room ---------------------------------------------------------------
+
+TEST(ImportSollPosto, RowsGoAfterTheLastFilledRowAndNeverBeyondFiveThousand) {
+    struct Caso {
+        int ultima;
+        long long n;
+        int prima, righe;
+        bool taglio;
+        int numRighe;
+    };
+    const Caso casi[] = {
+        {10, 30, 11, 30, false, 61},          // rows 11 to 40, 20 empty rows below
+        {20, 4990, 21, 4980, true, 5021},     // 4980 kept
+        {0, 5000, 1, 5000, false, 5021},      // exactly full
+        {5000, 1, 5001, 0, true, 5021},       // no room
+        {6000, 3, 6001, 0, true, 6021},       // rows typed beyond 5000 stay
+        {3, -4, 4, 0, false, 24},             // nothing announced
+        {0, 4000000000LL, 1, 5000, true, 5021},
+    };
+    for (const Caso& c : casi) {
+        const PostoImport p = postoImport(c.ultima, c.n, 20);
+        EXPECT_EQ(p.primaRiga, c.prima) << c.ultima << " " << c.n;
+        EXPECT_EQ(p.righe, c.righe) << c.ultima << " " << c.n;
+        EXPECT_EQ(p.taglio, c.taglio) << c.ultima << " " << c.n;
+        EXPECT_EQ(p.numRighe, c.numRighe) << c.ultima << " " << c.n;
+    }
+}
+
+// --- Combination files -------------------------------------------------------
+
+TEST(ImportSollCsp, NumbersOfALineTheLastOneAtTheLineEndToo) {
+    const auto n = numeriRigaCsp("Comb-e 10;20 x 3.5");
+    ASSERT_EQ(n.size(), 4u);
+    EXPECT_FALSE(n[0].valido);  // "-e" keeps its place
+    EXPECT_EQ(n[0].testo, "-e");
+    EXPECT_EQ(n[1].valore, 10.0);
+    EXPECT_EQ(n[2].valore, 20.0);
+    EXPECT_TRUE(n[3].valido);
+    EXPECT_EQ(n[3].valore, 3.5);
+    EXPECT_TRUE(numeriRigaCsp("").empty());
+}
+
+struct ImportSollCspFile : ImportSollFile {
+    std::string csp = t.file("comb.csp");
+};
+
+TEST_F(ImportSollCspFile, ReadsEverySetInOrder) {
+    // Three numbers per row: My stays 0 although a fourth number is present.
+    scriviTesto(csp,
+                "3 numeri\r\n"
+                "2\r\n1 2 3 99\r\n4 5 6\r\n"
+                "1 righe\r\n7 8 9\r\n"
+                "0\r\n"
+                "1\r\n10 11 12");  // the last line has no line break
+    imp.impostaPosizioni({0, 1, 3, 2, 4, 5});
+    const EsitoImportCsp e = leggiFileCsp(csp, imp, 4, kTecniche);
+    ASSERT_EQ(e.esito, 1);
+    ASSERT_EQ(e.insiemi[0].size(), 2u);
+    EXPECT_EQ(e.insiemi[0][0], (RigaSoll{1, 2, 0, 3, 0, 0}));
+    EXPECT_EQ(e.insiemi[0][1], (RigaSoll{4, 5, 0, 6, 0, 0}));
+    EXPECT_EQ(e.insiemi[1].size(), 1u);
+    EXPECT_TRUE(e.insiemi[2].empty());
+    ASSERT_EQ(e.insiemi[3].size(), 1u);
+    EXPECT_EQ(e.insiemi[3][0], (RigaSoll{10, 11, 0, 12, 0, 0}));
+    EXPECT_TRUE(r.boxes.empty());
+}
+
+TEST_F(ImportSollCspFile, OnlyTheUltimateSetWhenAsked) {
+    scriviTesto(csp, "3\n1\n1 2 3\n1\n4 5 6\n");
+    const EsitoImportCsp e = leggiFileCsp(csp, imp, 1, kTecniche);
+    EXPECT_EQ(e.insiemi[0].size(), 1u);
+    EXPECT_TRUE(e.insiemi[1].empty());
+}
+
+TEST_F(ImportSollCspFile, ConvertsUnits) {
+    scriviTesto(csp, "6\n1\n9.81 500 0 0 0 100\n");
+    imp.unitaForze = UnitaForzaImport::KN;
+    imp.unitaLunghezze = UnitaLunghezzaImport::Cm;
+    const EsitoImportCsp e = leggiFileCsp(csp, imp, 1, kTecniche);
+    ASSERT_EQ(e.insiemi[0].size(), 1u);
+    EXPECT_DOUBLE_EQ(e.insiemi[0][0][0], 1000.0);
+    EXPECT_DOUBLE_EQ(e.insiemi[0][0][1], 500.0 * 0.01 * 1000.0 / 9.81);
+    EXPECT_DOUBLE_EQ(e.insiemi[0][0][5], 100.0 * 0.01 * 1000.0 / 9.81);
+}
+
+TEST_F(ImportSollCspFile, NegativeCountsRefuseTheFile) {
+    for (const char* testo : {"3\n1\n1 2 3\n-2\n1 2 3\n", "-3\n1\n1 2 3\n"}) {
+        RisponditoreTest r2;
+        scriviTesto(csp, testo);
+        const EsitoImportCsp e = leggiFileCsp(csp, imp, 4, kTecniche);
+        EXPECT_EQ(e.esito, 0) << testo;
+        for (const auto& s : e.insiemi) EXPECT_TRUE(s.empty());
+        ASSERT_EQ(r2.boxes.size(), 1u);
+        EXPECT_EQ(r2.boxes[0].chiave, kChiaveValoreNonValido);
+    }
+}
+
+TEST_F(ImportSollCspFile, AnnouncedRowsBeyondTheFileOrTheRoomAreNotInvented) {
+    // A count of a billion rows with two in the file: two rows, no hang.
+    scriviTesto(csp, "3\n1000000000\n1 2 3\n4 5 6\n");
+    EsitoImportCsp e = leggiFileCsp(csp, imp, 4, kTecniche);
+    EXPECT_EQ(e.esito, 1);
+    EXPECT_EQ(e.insiemi[0].size(), 2u);
+    EXPECT_FALSE(e.eccedenti[0]);
+    // More rows than a set holds: 5000 kept, the rest marked.
+    std::string testo = "3\n5003\n";
+    for (int i = 0; i < 5003; ++i) testo += "1 2 3\n";
+    scriviTesto(csp, testo);
+    e = leggiFileCsp(csp, imp, 4, kTecniche);
+    EXPECT_EQ(e.insiemi[0].size(), 5000u);
+    EXPECT_TRUE(e.eccedenti[0]);
+}
+
+TEST_F(ImportSollCspFile, WithoutACountTheImportEndsSilently) {
+    for (const char* testo : {"", "nessun numero\n1\n1 2 3\n", "3\n"}) {
+        RisponditoreTest r2;
+        scriviTesto(csp, testo);
+        const EsitoImportCsp e = leggiFileCsp(csp, imp, 4, kTecniche);
+        EXPECT_EQ(e.esito, 1);
+        for (const auto& s : e.insiemi) EXPECT_TRUE(s.empty());
+        EXPECT_TRUE(r2.boxes.empty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Numbers in the files are read with '.' whatever the user's locale.
+TEST(ImportSollLocale, AnItalianLocaleDoesNotChangeTheNumbers) {
+    TestCartella t;
+    RisponditoreTest r;
+    if (!std::setlocale(LC_ALL, "it_IT.utf8")) GTEST_SKIP() << "Italian locale not installed";
+    scriviTesto(t.file("c.txt"), "1.5 2.25 -3.5\n");
+    scriviTesto(t.file("c.csp"), "3\n1\n1.5 2.25 -3.5\n");
+    const auto imp = ImpostazioniImportSoll::predefinite(kTecniche);
+    const EsitoImportTesto testo = leggiFileTesto(t.file("c.txt"), imp, kTecniche);
+    const EsitoImportCsp csp = leggiFileCsp(t.file("c.csp"), imp, 1, kTecniche);
+    std::setlocale(LC_ALL, "C");
+    ASSERT_EQ(testo.righe.size(), 1u);
+    EXPECT_EQ(testo.righe[0], (RigaSoll{1.5, 2.25, -3.5, 0, 0, 0}));
+    ASSERT_EQ(csp.insiemi[0].size(), 1u);
+    EXPECT_EQ(csp.insiemi[0][0], testo.righe[0]);
+}
+
+}  // namespace
