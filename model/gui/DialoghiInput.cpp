@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kAiutoPredefinito = 123;
 constexpr int kAiutoImportVert = 158;
+constexpr int kAiutoRotazioneForma = 120;
 
 QString testo(int chiave) { return qs(caricaStringa(chiave)); }
 
@@ -144,4 +145,17 @@ bool chiediRotazione(QWidget* owner, int contestoAiuto, double& gradi) {
     if (dlg.exec() != 1) return false;
     gradi = dlg.campo.leggiReale();
     return true;
+}
+
+int DialoghiFormaQt::unitaImport(int& unita) {
+    TDlgImportVert dlg(owner);
+    dlg.impostaItemIndex(unita);
+    if (dlg.exec() != 1) return 0;
+    const int scelta = dlg.itemIndex();
+    if (scelta >= 0) unita = scelta;
+    return 1;
+}
+
+int DialoghiFormaQt::rotazione(double& gradi) {
+    return chiediRotazione(owner, kAiutoRotazioneForma, gradi) ? 1 : 0;
 }

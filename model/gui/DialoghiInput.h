@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "foundations/gui/CampoNumerico.h"
+#include "model/DialoghiForma.h"
 
 class QLabel;
 class QLineEdit;
@@ -74,3 +75,14 @@ public:
 
 // The angle of a rotation of the section, asked with TDlgInsReal2; false on Cancel.
 bool chiediRotazione(QWidget* owner, int contestoAiuto, double& gradi);
+
+// The dialogs of the outline's tools on the real forms, owned by the window given.
+class DialoghiFormaQt : public DialoghiForma {
+public:
+    explicit DialoghiFormaQt(QWidget* owner) : owner(owner) {}
+    int unitaImport(int& unita) override;
+    int rotazione(double& gradi) override;
+
+private:
+    QWidget* owner;
+};
