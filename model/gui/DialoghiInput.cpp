@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,6 +135,14 @@ int TDlgImportVert::itemIndex() const {
 
 void TDlgImportVert::impostaItemIndex(int i) {
     if (i >= 0 && i < 3) voci[i]->setChecked(true);
+}
+
+void TDlgImportVert::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        apriAiuto(this, kAiutoImportVert);
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 bool chiediRotazione(QWidget* owner, int contestoAiuto, double& gradi) {

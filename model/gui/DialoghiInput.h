@@ -5,6 +5,7 @@
 #include "foundations/gui/CampoNumerico.h"
 #include "model/DialoghiForma.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -71,6 +72,9 @@ public:
     QPushButton* ButtonHelp;
     int itemIndex() const;
     void impostaItemIndex(int i);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // The angle of a rotation of the section, asked with TDlgInsReal2; false on Cancel.

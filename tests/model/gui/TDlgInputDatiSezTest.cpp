@@ -21,6 +21,8 @@
 #include "model/DatiOpzioni.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
+#include "model/gui/DialoghiInput.h"
+#include "model/gui/TDlgElabSez.h"
 #include "model/gui/TDlgInputDatiSez.h"
 #include "platform/gui/GestoreBarre.h"
 #include "platform/gui/Testo.h"
@@ -540,6 +542,56 @@ TEST(TDlgInputDatiSez, HelpAndEscape) {
     QTest::keyClick(&p.dlg, Qt::Key_Escape);
     EXPECT_FALSE(p.dlg.isVisible());
     EXPECT_EQ(p.forma().tipoForma, TipoForma::Rettangolare);
+}
+
+// The processing window: help, the centroid button, and Esc puts the editor back.
+TEST(TDlgInputDatiSez, ProcessingWindowCentresAndGivesTheEditorBack) {
+    Prova p;
+    TDlgElabSez elab(&p.w);
+    struct Condivisa {
+        TDlgElabSez* prima = DlgElabSez;
+        ~Condivisa() { DlgElabSez = prima; }
+    } condivisa;
+    DlgElabSez = &elab;
+    FormaSez& f = p.forma();
+    f.tipoForma = TipoForma::Generica;
+    f.numVertici = 4;
+    f.vertici[0] = {0.0, 0.0};
+    f.vertici[1] = {0.0, 30.0};
+    f.vertici[2] = {30.0, 0.0};
+    f.vertici[3] = {0.0, 0.0};
+    p.w.ferri->numFerri = 1;
+    p.w.ferri->posizioni = {{10.0, 10.0}};
+    p.w.ferri->aree.assign(1, 1.0);
+    p.apri();
+    p.dlg.ButtonElab->click();
+    ASSERT_TRUE(elab.isVisible());
+    EXPECT_EQ(elab.ButtonOk->text(), "&Fine");
+    EXPECT_EQ(elab.ButtonAssBar->text(), "Assi &Baricentrici");
+    EXPECT_TRUE(elab.ButtonCancel->isHidden());
+    elab.ButtonAssBar->click();
+    // hand calc: the centroid of (0,0) (0,30) (30,0) is (10, 10).
+    EXPECT_EQ(f.vertici[1], (PuntoSez{-10.0, 20.0}));
+    EXPECT_EQ(p.w.ferri->posizioni[0], (PuntoSez{0.0, 0.0}));
+    elab.ButtonHelp->click();
+    QTest::keyClick(&elab, Qt::Key_F1);
+    EXPECT_EQ(p.w.registro.back(), "aiuto:143");
+    EXPECT_EQ(p.w.registro[p.w.registro.size() - 2], "aiuto:143");
+    QTest::keyClick(&elab, Qt::Key_Escape);
+    EXPECT_FALSE(elab.isVisible());
+    EXPECT_TRUE(p.dlg.isVisible());
+    EXPECT_EQ(p.dlg.pos().y(), elab.pos().y());
+    EXPECT_LT(p.dlg.pos().y(), 5000);
+    p.dlg.ButtonOk->click();
+    EXPECT_EQ(p.w.modificato, 1);
+}
+
+TEST(TDlgInputDatiSez, ImportUnitDialogHelp) {
+    Prova p;
+    TDlgImportVert d(&p.w);
+    d.ButtonHelp->click();
+    QTest::keyClick(&d, Qt::Key_F1);
+    EXPECT_EQ(p.w.registro, (std::vector<std::string>{"aiuto:158", "aiuto:158"}));
 }
 
 }  // namespace
