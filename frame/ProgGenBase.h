@@ -145,7 +145,8 @@ public:
     std::string testoTitolo() const;
 
     // --- window hooks ---
-    // What a file dialog shows: its title, the filter "descrizione (*estensione)",
+    // What a file dialog shows: its title, the filter "descrizione (*estensione)"
+    // (or, when descrizione holds '|', the list "description|patterns|..."),
     // the folder and the file name it starts with.
     struct RichiestaFile {
         std::string titolo;

@@ -76,3 +76,10 @@ void Ferri::ruota(double gradi) {
     for (std::int32_t k = 0; k < numFerri; ++k)
         ruotaTraslaPunto(posizioni[k].x, posizioni[k].y, 0.0, 0.0, angolo, posizioni[k].x, posizioni[k].y);
 }
+
+void Ferri::trasla(double dx, double dy) {
+    for (std::int32_t k = 0; k < numFerri; ++k) {
+        posizioni[k].x += dx;
+        posizioni[k].y += dy;
+    }
+}

@@ -38,6 +38,8 @@ class Ferri : public BaseFileDef {
 
     // Turns every centre about the origin, counter-clockwise for a positive angle.
     void ruota(double gradi);
+    // Moves every centre by (dx, dy).
+    void trasla(double dx, double dy);
 
     // Widens the device's world window to show the bars; nothing while the
     // bars are edited (scope 3), without bars, or when they already lie in it.

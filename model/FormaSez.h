@@ -8,7 +8,9 @@
 #include "model/PuntoSez.h"
 
 class DatiCad;
+class DialoghiForma;
 class FDC;
+class Ferri;
 
 // Shape types of the outline, as stored in FormaSez::tipoForma.
 namespace TipoForma {
@@ -40,6 +42,10 @@ constexpr std::size_t kLunghezzaSiglaForma = 8;
 constexpr int kChiaveNumVerticiNonValido = 29410;
 // Counter-clockwise outline: reverse it?
 constexpr int kChiaveVersoAntiorario = 20123;
+// Most points of the outline (the closing repeat comes on top).
+constexpr int kMaxPuntiFormaSez = 200;
+// The outline is full: no more points.
+constexpr int kChiaveVerticiEsauriti = 29600;
 
 // The stored fields of the outline: what the record holds, copies and compares.
 struct DatiFormaSez {
@@ -105,6 +111,30 @@ public:
     void inputDati();
     void fineInput();
 
+    // Vertex tools of the generic outline. Each runs to its end through the
+    // drawing device's interactive input and repaints the owner after a change.
+    // Adds points at the end until the user ends the input; the 201st is refused.
+    void aggiungiVertici();
+    // Moves picked vertices until the pick is cancelled.
+    void modificaVertice();
+    // Deletes picked vertices until the pick is cancelled or the list is empty.
+    void eliminaVertice();
+    // Empties the list after confirmation.
+    void eliminaTuttiVertici();
+    // Appends a copy of the first vertex unless the last one equals it. False
+    // (after a message) when the list has no room for it.
+    bool chiudi();
+    // Replaces the list by the points of a text file, in the unit asked.
+    void importaVertici();
+
+    // Processing of the whole outline; the bars given, when any, move with it.
+    // Moves the outline so that its centroid is the origin.
+    void centraSuBaricentroRidisegna(Ferri* ferri = nullptr);
+    // Translates by a vector typed or picked on the drawing.
+    void trasla(Ferri* ferri = nullptr);
+    // Rotates about the origin by an angle asked, adding it to rotazione.
+    void ruotaInput(Ferri* ferri = nullptr);
+
     void calcCaratteristiche();
     double calcArea() const;
     double calcPerimetro() const;
@@ -134,6 +164,8 @@ public:
     std::string sigla;   // at most 7 characters
     FDC* fdc = nullptr;  // the owner's drawing device, not owned
     std::uint8_t mostraNumVertici = 0;
+    // The dialogs of the tools, supplied by the editor while it is open; not owned.
+    DialoghiForma* dialoghi = nullptr;
 
     // Computed by calcCaratteristiche, never stored.
     double area = 0.0;

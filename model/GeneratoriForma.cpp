@@ -78,10 +78,18 @@ void generaCerchio(FormaSez& f) {
     generaPoligonoRegolare(f, f.base, 2.0 * pi / kLatiCerchio, 0.0);
 }
 
-void generaCorona(FormaSez& f) {
+// A wall that leaves no hole (the editor lets it reach the radius) would give
+// a hole of negative radius, turned inside out.
+int generaCorona(FormaSez& f) {
+    const double d = 2.0 * pi / kLatiCerchio;
+    if (!(f.spessore > 0.0) || !(raggioForo(f.base, d, f.spessore) > 0.0)) {
+        errore(kChiaveCoronaNonValida);
+        return 0;
+    }
     f.numLati = kLatiCerchio;
     f.numVertici = 2 * kLatiCerchio + 3;
-    generaPoligonoRegolare(f, f.base, 2.0 * pi / kLatiCerchio, f.spessore);
+    generaPoligonoRegolare(f, f.base, d, f.spessore);
+    return 1;
 }
 
 double raggioPoligono(double lato, int numLati) {
@@ -280,8 +288,7 @@ int generaForma(FormaSez& f) {
             generaCerchio(f);
             return 1;
         case TipoForma::CircolareCava:
-            generaCorona(f);
-            return 1;
+            return generaCorona(f);
         case TipoForma::Poligonale:
             generaPoligono(f);
             return 1;

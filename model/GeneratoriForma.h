@@ -10,6 +10,8 @@ class FormaSez;
 
 // Hollow regular polygon: no outline when the hole would have no positive radius.
 constexpr int kChiavePoligonoCavoNonValido = 29411;
+// Ring: no outline when the wall leaves no hole ("Spessore non valido.").
+constexpr int kChiaveCoronaNonValida = 10355;
 // V shape: no outline when its inner faces are parallel (0 or 90 degrees).
 constexpr int kChiaveSezVNonValida = 29412;
 // Sides of the regular polygons as they reach the generators.
@@ -26,7 +28,7 @@ void generaRettangoloCavo(FormaSez& f);
 // wall thickness s > 0 also the hole at R - s / cos(d/2).
 void generaPoligonoRegolare(FormaSez& f, double R, double d, double s);
 void generaCerchio(FormaSez& f);
-void generaCorona(FormaSez& f);
+int generaCorona(FormaSez& f);
 void generaPoligono(FormaSez& f);
 int generaPoligonoCavo(FormaSez& f);
 void generaTrapezio(FormaSez& f);

@@ -1,11 +1,84 @@
 #include "model/ImportVert.h"
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
 #include "foundations/Cartelle.h"
 #include "foundations/FileBinario.h"
+#include "foundations/Messaggi.h"
+#include "foundations/UtilFile.h"
 
 namespace {
 const char* const kFileUnita = "importVert.dat";
 constexpr int kUnitaMassima = 2;
+constexpr int kUnitaMillimetri = 1;
+constexpr int kUnitaMetri = 2;
+constexpr double kCmPerMm = 0.1;
+constexpr double kCmPerM = 100.0;
+// A line of this many characters or fewer, its line end included, holds no point.
+constexpr std::size_t kRigaVuota = 2;
+// Characters that make up the numbers of a vertex file.
+const char* const kCaratteriNumeroVert = "-+0123456789.";
+
+bool carattereNumero(char c) {
+    return c != '\0' && std::strchr(kCaratteriNumeroVert, c) != nullptr;
+}
+
+// The next piece of a line: at most kMaxCaratteriRigaVert characters, the
+// line end included when it comes within them. False at the end of the file.
+bool leggiPezzo(std::istream& in, std::string& pezzo) {
+    pezzo.clear();
+    char c = 0;
+    while (pezzo.size() < kMaxCaratteriRigaVert && in.get(c)) {
+        pezzo += c;
+        if (c == '\n') break;
+    }
+    return !pezzo.empty();
+}
+
+// Characters of the piece as a CR LF file holds them.
+std::size_t lunghezzaComeCrLf(const std::string& pezzo) {
+    if (pezzo.empty() || pezzo.back() != '\n') return pezzo.size();
+    const bool conCr = pezzo.size() >= 2 && pezzo[pezzo.size() - 2] == '\r';
+    return conCr ? pezzo.size() : pezzo.size() + 1;
+}
+
+// The first two fields of a line; a separator before the first number
+// character is ignored, a run of separators after it opens the next field.
+void campiRiga(const std::string& riga, std::string campi[2]) {
+    int campo = 0;
+    bool iniziato = false;
+    bool inSeparatori = false;
+    for (char c : riga) {
+        if (carattereNumero(c)) {
+            if (inSeparatori) {
+                ++campo;
+                inSeparatori = false;
+            }
+            iniziato = true;
+            if (campo < 2) campi[campo] += c;
+        } else if (iniziato) {
+            inSeparatori = true;
+        }
+        if (campo >= 2) return;
+    }
+    if (inSeparatori) ++campo;  // the run at the end opens an empty field
+}
+
+// One field of a line as a coordinate: false after its error box.
+bool leggiCampo(const std::string& campo, double& valore) {
+    if (campo.size() > kMaxCaratteriNumeroVert) {
+        errore(kChiaveNumeroVertTroppoLungo, campo.c_str(), static_cast<int>(kMaxCaratteriNumeroVert));
+        return false;
+    }
+    if (campo.empty() || !testoInReale(campo, valore)) {
+        errore(kChiaveValoreVertNonValido, campo.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int leggiUnitaImportVert(const std::string& cartellaProgramma) {
@@ -21,4 +94,45 @@ bool scriviUnitaImportVert(const std::string& cartellaProgramma, int unita) {
     if (!f.apriScrittura(unisciPercorso(cartellaProgramma, kFileUnita))) return false;
     f.scriviInt32(unita);
     return f.chiudi();
+}
+
+int leggiFileVertici(const std::string& file, int unita, std::vector<PuntoSez>& punti) {
+    punti.clear();
+    std::error_code ec;
+    std::ifstream in;
+    // A folder or a device is never read as a vertex file.
+    if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
+    if (!in.is_open()) {
+        errore(kChiaveFileVertNonLeggibile, file.c_str());
+        return 0;
+    }
+    std::string pezzo;
+    while (leggiPezzo(in, pezzo)) {
+        if (lunghezzaComeCrLf(pezzo) <= kRigaVuota) continue;
+        if (static_cast<int>(punti.size()) >= kMaxPuntiImportVert) {
+            errore(kChiaveTroppiVerticiFile, kMaxPuntiImportVert);
+            punti.clear();
+            return 0;
+        }
+        std::string campi[2];
+        campiRiga(pezzo, campi);
+        PuntoSez p;
+        if (!leggiCampo(campi[0], p.x) || !leggiCampo(campi[1], p.y)) {
+            punti.clear();
+            return 0;
+        }
+        punti.push_back(p);
+    }
+    if (in.bad()) {
+        errore(kChiaveFileVertNonLeggibile, file.c_str());
+        punti.clear();
+        return 0;
+    }
+    const double fattore = unita == kUnitaMetri ? kCmPerM : unita == kUnitaMillimetri ? kCmPerMm : 1.0;
+    if (fattore != 1.0)
+        for (PuntoSez& p : punti) {
+            p.x *= fattore;
+            p.y *= fattore;
+        }
+    return 1;
 }

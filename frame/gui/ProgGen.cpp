@@ -8,8 +8,36 @@
 #include "platform/gui/Testo.h"
 
 namespace {
+// A pattern of a filter as the file system names files: "*.*" is every file,
+// and an extension matches in either case.
+QString patterns(const QString& p) {
+    QStringList uscita;
+    for (const QString& voce : p.split(';', Qt::SkipEmptyParts)) {
+        const QString v = voce.trimmed();
+        if (v == "*.*" || v == "*") {
+            uscita << "*";
+            continue;
+        }
+        for (const QString& caso : {v.toLower(), v.toUpper()})
+            if (!uscita.contains(caso)) uscita << caso;
+    }
+    return uscita.join(' ');
+}
+
+// The description and extension, or a list of "description|patterns" pairs
+// joined by '|'.
 QString filtro(const ProgGenBase::RichiestaFile& r) {
-    return QString("%1 (*%2)").arg(qs(r.descrizione), qs(r.estensione));
+    const QString d = qs(r.descrizione);
+    if (!d.contains('|')) return QString("%1 (*%2)").arg(d, qs(r.estensione));
+    const QStringList parti = d.split('|');
+    QStringList filtri;
+    for (qsizetype i = 0; i + 1 < parti.size(); i += 2) {
+        QString nome = parti[i];
+        const qsizetype aperta = nome.lastIndexOf(" (");
+        if (aperta >= 0) nome.truncate(aperta);
+        filtri << QString("%1 (%2)").arg(nome, patterns(parti[i + 1]));
+    }
+    return filtri.join(";;");
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kAiutoPredefinito = 123;
 constexpr int kAiutoImportVert = 158;
+constexpr int kAiutoRotazioneForma = 120;
 
 QString testo(int chiave) { return qs(caricaStringa(chiave)); }
 
@@ -135,6 +137,14 @@ void TDlgImportVert::impostaItemIndex(int i) {
     if (i >= 0 && i < 3) voci[i]->setChecked(true);
 }
 
+void TDlgImportVert::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        apriAiuto(this, kAiutoImportVert);
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
 bool chiediRotazione(QWidget* owner, int contestoAiuto, double& gradi) {
     TDlgInsReal2 dlg(owner, contestoAiuto);
     dlg.setWindowTitle(testo(11208));
@@ -144,4 +154,17 @@ bool chiediRotazione(QWidget* owner, int contestoAiuto, double& gradi) {
     if (dlg.exec() != 1) return false;
     gradi = dlg.campo.leggiReale();
     return true;
+}
+
+int DialoghiFormaQt::unitaImport(int& unita) {
+    TDlgImportVert dlg(owner);
+    dlg.impostaItemIndex(unita);
+    if (dlg.exec() != 1) return 0;
+    const int scelta = dlg.itemIndex();
+    if (scelta >= 0) unita = scelta;
+    return 1;
+}
+
+int DialoghiFormaQt::rotazione(double& gradi) {
+    return chiediRotazione(owner, kAiutoRotazioneForma, gradi) ? 1 : 0;
 }

@@ -3,7 +3,9 @@
 #include <QDialog>
 
 #include "foundations/gui/CampoNumerico.h"
+#include "model/DialoghiForma.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -70,7 +72,21 @@ public:
     QPushButton* ButtonHelp;
     int itemIndex() const;
     void impostaItemIndex(int i);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // The angle of a rotation of the section, asked with TDlgInsReal2; false on Cancel.
 bool chiediRotazione(QWidget* owner, int contestoAiuto, double& gradi);
+
+// The dialogs of the outline's tools on the real forms, owned by the window given.
+class DialoghiFormaQt : public DialoghiForma {
+public:
+    explicit DialoghiFormaQt(QWidget* owner) : owner(owner) {}
+    int unitaImport(int& unita) override;
+    int rotazione(double& gradi) override;
+
+private:
+    QWidget* owner;
+};

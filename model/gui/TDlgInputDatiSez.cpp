@@ -17,14 +17,18 @@
 #include <numbers>
 
 #include "foundations/Messaggi.h"
-#include "foundations/NonDisponibile.h"
 #include "foundations/UtilFile.h"
+#include "foundations/FDC.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
+#include "foundations/gui/TdlgPianIns2D.h"
 #include "frame/gui/FormeCondivise.h"
 #include "frame/gui/TQuarvo2.h"
+#include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
+#include "model/gui/DialoghiInput.h"
+#include "model/gui/TDlgElabSez.h"
 #include "platform/gui/Testo.h"
 
 namespace {
@@ -76,8 +80,23 @@ constexpr double kMinDiametro = 1.0;
 constexpr double kMinSpesMin = 0.1;
 constexpr int kLunghezzaLati = 4;
 
-// Tag of the button that undoes the changes.
-constexpr int kTagAnnullaModifiche = 9;
+// Tags of the tool buttons.
+namespace Tag {
+constexpr int Aggiungi = 1;
+constexpr int Modifica = 2;
+constexpr int Elimina = 3;
+constexpr int EliminaTutti = 4;
+constexpr int Chiudi = 5;
+constexpr int Importa = 6;
+constexpr int Griglia = 7;
+constexpr int Elabora = 8;
+constexpr int AnnullaModifiche = 9;
+}  // namespace Tag
+
+// Top of the window while a tool runs: out of sight.
+constexpr int kTopFuoriVista = 10000;
+// The view-settings file of the work folder.
+constexpr const char* kVistaDati = "dati";
 
 QString testo(int chiave) {
     return qs(testoMessaggio(chiave));
@@ -175,6 +194,10 @@ void TDlgInputDatiSez::imposta(TQuarvo2* owner, FormaSez* outline) {
     forma = outline;
     copiaForma = std::make_unique<FormaSez>(outline->proprietario, outline->nome, outline->sigla);
     copiaForma->copia(*outline);
+    copiaPosizioniFerri.clear();
+    if (proprietario && proprietario->ferri) copiaPosizioniFerri = proprietario->ferri->posizioni;
+    if (!dialoghi) dialoghi = std::make_unique<DialoghiFormaQt>(this);
+    forma->dialoghi = dialoghi.get();
 
     setWindowTitle(testo(kChiaveTitolo));
     GroupBoxFor->setTitle(testo(kChiaveGruppoForma));
@@ -551,22 +574,37 @@ void TDlgInputDatiSez::Edit1Change() {
 }
 
 void TDlgInputDatiSez::ButtonOkClick() {
-    if (!forma) return;
+    if (!forma || strumentoAttivo) return;
+    // An outline that cannot be closed (its list is full) is not accepted open.
+    const bool chiusa = forma->chiudi();
     forma->controllaVerso();
     const int generata = leggiForm();
     puoChiudere = 1;
     // Dimensions the generator refused never reach the job.
-    if (!generata || !controllaDati()) {
+    if (!chiusa || !generata || !controllaDati()) {
         puoChiudere = 0;
         return;
     }
-    if (!copiaForma->uguale(*forma) && proprietario) proprietario->segnaModificato();
+    if ((!copiaForma->uguale(*forma) || ferriSpostati()) && proprietario) proprietario->segnaModificato();
     forma->fineInput();
 }
 
-void TDlgInputDatiSez::ButtonCancelClick() {
-    if (!forma) return;
+bool TDlgInputDatiSez::ferriSpostati() const {
+    if (!proprietario || !proprietario->ferri) return false;
+    const Ferri& f = *proprietario->ferri;
+    const std::size_t n = std::min(copiaPosizioniFerri.size(), f.posizioni.size());
+    return !std::equal(copiaPosizioniFerri.begin(), copiaPosizioniFerri.begin() + n, f.posizioni.begin());
+}
+
+void TDlgInputDatiSez::ripristina() {
     forma->copia(*copiaForma);
+    if (proprietario && proprietario->ferri && proprietario->ferri->posizioni.size() == copiaPosizioniFerri.size())
+        proprietario->ferri->posizioni = copiaPosizioniFerri;
+}
+
+void TDlgInputDatiSez::ButtonCancelClick() {
+    if (!forma || strumentoAttivo) return;
+    ripristina();
     forma->fineInput();
 }
 
@@ -575,27 +613,74 @@ void TDlgInputDatiSez::reject() {
 }
 
 void TDlgInputDatiSez::ButtonSalvaDefClick() {
-    if (!forma) return;
+    if (!forma || strumentoAttivo) return;
+    forma->chiudi();
     forma->controllaVerso();
     leggiForm();
     forma->salvaDefault();
 }
 
 void TDlgInputDatiSez::ButtonVert(int tag) {
-    if (!forma) return;
-    if (tag != kTagAnnullaModifiche) {
-        // The vertex tools, the grid and the processing window need point input on the drawing.
-        funzioneNonDisponibile();
-        return;
+    if (!forma || strumentoAttivo) return;
+    salvaPosizioneDialogo(this);
+    const QPoint dove = pos();
+    strumentoAttivo = true;
+    move(dove.x(), kTopFuoriVista);
+    switch (tag) {
+        case Tag::Aggiungi:
+            forma->aggiungiVertici();
+            break;
+        case Tag::Modifica:
+            forma->modificaVertice();
+            break;
+        case Tag::Elimina:
+            forma->eliminaVertice();
+            break;
+        case Tag::EliminaTutti:
+            forma->eliminaTuttiVertici();
+            break;
+        case Tag::Chiudi:
+            forma->chiudi();
+            break;
+        case Tag::Importa:
+            forma->importaVertici();
+            break;
+        case Tag::Griglia:
+            if (proprietario && proprietario->fdc) {
+                dialogoGriglia(*proprietario->fdc, 1, this);
+                proprietario->fdc->scriviVista(proprietario->cartellaLavoro, kVistaDati);
+            }
+            ridisegna();
+            break;
+        case Tag::Elabora:
+            // This window stays out of sight until the processing window puts it back.
+            strumentoAttivo = false;
+            if (DlgElabSez) {
+                DlgElabSez->imposta(proprietario, forma, this);
+                DlgElabSez->show();
+            } else {
+                move(dove);
+            }
+            return;
+        case Tag::AnnullaModifiche:
+            ripristina();
+            {
+                const QSignalBlocker blocco(ComboBoxFor);
+                ComboBoxFor->setCurrentIndex(forma->tipoForma - 1);
+            }
+            // The restored outline is the panel's own: no built-in dimensions over it.
+            tipoMostrato = forma->tipoForma;
+            FormShow(false);
+            break;
+        default:
+            break;
     }
-    forma->copia(*copiaForma);
-    {
-        const QSignalBlocker blocco(ComboBoxFor);
-        ComboBoxFor->setCurrentIndex(forma->tipoForma - 1);
-    }
-    // The restored outline is the panel's own: no built-in dimensions over it.
-    tipoMostrato = forma->tipoForma;
-    FormShow(false);
+    // The side count of a generic outline follows its list; a generated one keeps
+    // its generator's (a ring's closing vertex equals its first only within rounding).
+    if (forma->tipoForma == TipoForma::Generica) forma->numLati = forma->contaLati();
+    move(dove);
+    strumentoAttivo = false;
+    if (isVisible()) activateWindow();
 }
 
 void TDlgInputDatiSez::ButtonHelpClick() {
@@ -637,6 +722,8 @@ void FormaSez::inputDati() {
 
 void FormaSez::fineInput() {
     if (DlgInputDatiSez) DlgInputDatiSez->hide();
+    if (DlgElabSez) DlgElabSez->hide();
+    dialoghi = nullptr;
     if (proprietario) proprietario->modoRidisegno = 2;
     if (numVertici == 0 && proprietario) proprietario->lavoroPresente = 0;
     mostraNumVertici = 0;

@@ -3,7 +3,11 @@
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "model/PuntoSez.h"
+
+class DialoghiFormaQt;
 class FormaSez;
 class QComboBox;
 class QGroupBox;
@@ -66,6 +70,11 @@ class TDlgInputDatiSez : public QDialog {
     TQuarvo2* proprietario = nullptr;
     FormaSez* forma = nullptr;
     std::unique_ptr<FormaSez> copiaForma;
+    // The bar centres at set-up: the processing window moves the bars with the outline.
+    std::vector<PuntoSez> copiaPosizioniFerri;
+    std::unique_ptr<DialoghiFormaQt> dialoghi;
+    // True while a vertex tool runs (the window is then out of sight).
+    bool strumentoAttivo = false;
     int tipoMostrato = 0;
     unsigned char puoChiudere = 1;
 
@@ -86,5 +95,8 @@ class TDlgInputDatiSez : public QDialog {
     double leggi(int k) const;
     double leggiPositivo(int k) const;
     void ridisegna();
+    // The outline and the bars as they were at set-up.
+    void ripristina();
+    bool ferriSpostati() const;
     std::array<QPushButton*, 9> pulsantiVertici() const;
 };

@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "foundations/ColoriSchermo.h"
@@ -18,6 +21,8 @@
 #include "model/DatiOpzioni.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
+#include "model/gui/DialoghiInput.h"
+#include "model/gui/TDlgElabSez.h"
 #include "model/gui/TDlgInputDatiSez.h"
 #include "platform/gui/GestoreBarre.h"
 #include "platform/gui/Testo.h"
@@ -379,19 +384,18 @@ TEST(TDlgInputDatiSez, ClockwiseOutlineIsNotQuestioned) {
     EXPECT_FALSE(p.r.mostrata(kChiaveVersoAntiorario));
 }
 
-TEST(TDlgInputDatiSez, GenericTypeShowsTheViewBarAndItsToolsAreNotAvailable) {
+TEST(TDlgInputDatiSez, GenericTypeShowsTheViewBarAndItsTools) {
     Prova p;
     p.apri();
     p.scegliTipo(TipoForma::Generica);
     EXPECT_TRUE(p.w.BarreStrumenti->barra(1)->isVisible());
     EXPECT_EQ(p.forma().mostraNumVertici, 1);
-    for (QPushButton* b : {p.dlg.ButtonAggVert, p.dlg.ButtonGrid, p.dlg.ButtonImpFile, p.dlg.ButtonElab}) {
-        p.r.boxes.clear();
-        b->click();
-        EXPECT_TRUE(p.r.mostrata(kChiaveNonDisponibile));
-        EXPECT_TRUE(p.dlg.isVisible());
-    }
+    for (QPushButton* b : {p.dlg.ButtonAggVert, p.dlg.ButtonModifVert, p.dlg.ButtonElimVert,
+                           p.dlg.ButtonElimTuttVert, p.dlg.ButtonChiudiSez, p.dlg.ButtonGrid, p.dlg.ButtonImpFile,
+                           p.dlg.ButtonElab})
+        EXPECT_FALSE(b->isHidden()) << b->text().toStdString();
     EXPECT_EQ(p.dlg.ButtonAggVert->text(), "&Aggiungi vertici");
+    EXPECT_EQ(p.dlg.ButtonGrid->text(), "Griglia e &Snap");
     p.digita(0, "25");
     EXPECT_EQ(p.forma().diamInscritto, 25.0);
     // The American codes ask for the minimum wall instead.
@@ -404,6 +408,74 @@ TEST(TDlgInputDatiSez, GenericTypeShowsTheViewBarAndItsToolsAreNotAvailable) {
     p.dlg.ButtonOk->click();
     EXPECT_EQ(p.forma().mostraNumVertici, 0);
     EXPECT_FALSE(p.w.BarreStrumenti->barra(1)->isVisible());
+    EXPECT_TRUE(p.r.boxes.empty());
+}
+
+// The grid and snap button opens the device's grid dialog; what it sets is
+// kept in the job's view file.
+TEST(TDlgInputDatiSez, GridButtonOpensTheGridDialogAndWritesTheViewFile) {
+    Prova p;
+    p.apri();
+    p.scegliTipo(TipoForma::Generica);
+    const QPoint prima = p.dlg.pos();
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        visto = true;
+        EXPECT_GT(p.dlg.pos().y(), 5000);  // the editor is out of sight meanwhile
+        static_cast<QDialog*>(d)->reject();
+    });
+    p.dlg.ButtonGrid->click();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(p.dlg.pos(), prima);
+    EXPECT_TRUE(std::filesystem::exists(p.w.cartellaLavoro + "dati.vst"));
+    EXPECT_FALSE(p.r.mostrata(kChiaveNonDisponibile));
+    p.dlg.ButtonCancel->click();
+}
+
+// A ring whose wall leaves no hole would turn its hole inside out: refused.
+TEST(TDlgInputDatiSez, RingWithoutAHoleIsRefused) {
+    for (const char* spessore : {"29.95", "30", "50"}) {
+        SCOPED_TRACE(spessore);
+        Prova p;
+        p.apri();
+        p.scegliTipo(TipoForma::CircolareCava);
+        const auto prima = p.forma().vertici;
+        p.digita(1, spessore);
+        EXPECT_TRUE(p.r.mostrata(kChiaveCoronaNonValida));
+        EXPECT_EQ(p.forma().vertici, prima);
+        p.r.boxes.clear();
+        p.dlg.ButtonOk->click();
+        EXPECT_TRUE(p.r.mostrata(kChiaveCoronaNonValida));
+        EXPECT_TRUE(p.dlg.isVisible());
+        EXPECT_EQ(p.w.modificato, 0);
+    }
+    // Just inside: the hole is there and the ring is accepted.
+    Prova p;
+    p.apri();
+    p.scegliTipo(TipoForma::CircolareCava);
+    p.digita(1, "29.8");
+    p.dlg.ButtonOk->click();
+    EXPECT_FALSE(p.dlg.isVisible());
+    EXPECT_TRUE(p.r.boxes.empty());
+    EXPECT_GT(std::hypot(p.forma().vertici[36].x, p.forma().vertici[36].y), 0.0);
+}
+
+// The inverted tee whose foot and haunch reach the total height is accepted.
+TEST(TDlgInputDatiSez, InvertedTeeWithFootAndHaunchAtTheTotalHeightIsAccepted) {
+    Prova p;
+    p.apri();
+    p.scegliTipo(TipoForma::TRovescia);
+    p.digita(1, "60");
+    p.digita(2, "25");
+    p.digita(3, "35");
+    p.dlg.ButtonOk->click();
+    EXPECT_FALSE(p.dlg.isVisible());
+    EXPECT_TRUE(p.r.boxes.empty());
+    EXPECT_EQ(p.w.modificato, 1);
+    EXPECT_EQ(p.forma().sottoTipo, 0);
+    EXPECT_EQ(p.forma().spessore + p.forma().spessore2, p.forma().altezza);
 }
 
 // The vertices are edited graphically: the view buttons act on the drawing.
@@ -470,6 +542,56 @@ TEST(TDlgInputDatiSez, HelpAndEscape) {
     QTest::keyClick(&p.dlg, Qt::Key_Escape);
     EXPECT_FALSE(p.dlg.isVisible());
     EXPECT_EQ(p.forma().tipoForma, TipoForma::Rettangolare);
+}
+
+// The processing window: help, the centroid button, and Esc puts the editor back.
+TEST(TDlgInputDatiSez, ProcessingWindowCentresAndGivesTheEditorBack) {
+    Prova p;
+    TDlgElabSez elab(&p.w);
+    struct Condivisa {
+        TDlgElabSez* prima = DlgElabSez;
+        ~Condivisa() { DlgElabSez = prima; }
+    } condivisa;
+    DlgElabSez = &elab;
+    FormaSez& f = p.forma();
+    f.tipoForma = TipoForma::Generica;
+    f.numVertici = 4;
+    f.vertici[0] = {0.0, 0.0};
+    f.vertici[1] = {0.0, 30.0};
+    f.vertici[2] = {30.0, 0.0};
+    f.vertici[3] = {0.0, 0.0};
+    p.w.ferri->numFerri = 1;
+    p.w.ferri->posizioni = {{10.0, 10.0}};
+    p.w.ferri->aree.assign(1, 1.0);
+    p.apri();
+    p.dlg.ButtonElab->click();
+    ASSERT_TRUE(elab.isVisible());
+    EXPECT_EQ(elab.ButtonOk->text(), "&Fine");
+    EXPECT_EQ(elab.ButtonAssBar->text(), "Assi &Baricentrici");
+    EXPECT_TRUE(elab.ButtonCancel->isHidden());
+    elab.ButtonAssBar->click();
+    // hand calc: the centroid of (0,0) (0,30) (30,0) is (10, 10).
+    EXPECT_EQ(f.vertici[1], (PuntoSez{-10.0, 20.0}));
+    EXPECT_EQ(p.w.ferri->posizioni[0], (PuntoSez{0.0, 0.0}));
+    elab.ButtonHelp->click();
+    QTest::keyClick(&elab, Qt::Key_F1);
+    EXPECT_EQ(p.w.registro.back(), "aiuto:143");
+    EXPECT_EQ(p.w.registro[p.w.registro.size() - 2], "aiuto:143");
+    QTest::keyClick(&elab, Qt::Key_Escape);
+    EXPECT_FALSE(elab.isVisible());
+    EXPECT_TRUE(p.dlg.isVisible());
+    EXPECT_EQ(p.dlg.pos().y(), elab.pos().y());
+    EXPECT_LT(p.dlg.pos().y(), 5000);
+    p.dlg.ButtonOk->click();
+    EXPECT_EQ(p.w.modificato, 1);
+}
+
+TEST(TDlgInputDatiSez, ImportUnitDialogHelp) {
+    Prova p;
+    TDlgImportVert d(&p.w);
+    d.ButtonHelp->click();
+    QTest::keyClick(&d, Qt::Key_F1);
+    EXPECT_EQ(p.w.registro, (std::vector<std::string>{"aiuto:158", "aiuto:158"}));
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+#include "model/gui/TDlgElabSez.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "foundations/Messaggi.h"
+#include "foundations/gui/PosizioneDialoghi.h"
+#include "frame/gui/TQuarvo2.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "platform/gui/Testo.h"
+
+namespace {
+
+constexpr int kChiaveTitolo = 21054;
+constexpr int kChiaveAssiBaricentrici = 21055;
+constexpr int kChiaveTrasla = 21056;
+constexpr int kChiaveRuota = 21057;
+constexpr int kChiaveFine = 10250;
+// Top of a window kept out of sight while an input runs.
+constexpr int kTopFuoriVista = 10000;
+
+QString testo(int chiave) {
+    return qs(testoMessaggio(chiave));
+}
+
+}  // namespace
+
+TDlgElabSez::TDlgElabSez(QWidget* owner)
+    : QDialog(owner),
+      ButtonOk(new QPushButton(this)),
+      ButtonCancel(new QPushButton(this)),
+      ButtonHelp(new QPushButton("&?", this)),
+      ButtonAssBar(new QPushButton(this)),
+      ButtonTras(new QPushButton(this)),
+      ButtonRuo(new QPushButton(this)) {
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(false);
+    auto* layout = new QVBoxLayout(this);
+    for (QPushButton* b : {ButtonAssBar, ButtonTras, ButtonRuo}) {
+        b->setAutoDefault(false);
+        layout->addWidget(b);
+    }
+    auto* bevel = new QFrame(this);
+    bevel->setFrameShape(QFrame::HLine);
+    layout->addWidget(bevel);
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(ButtonOk);
+    riga->addWidget(ButtonHelp);
+    layout->addLayout(riga);
+    ButtonCancel->hide();
+    ButtonCancel->setFocusPolicy(Qt::NoFocus);
+    ButtonOk->setDefault(true);
+    connect(ButtonAssBar, &QPushButton::clicked, this, &TDlgElabSez::ButtonAssBarClick);
+    connect(ButtonTras, &QPushButton::clicked, this, &TDlgElabSez::ButtonTrasClick);
+    connect(ButtonRuo, &QPushButton::clicked, this, &TDlgElabSez::ButtonRuoClick);
+    connect(ButtonOk, &QPushButton::clicked, this, &TDlgElabSez::ButtonOkClick);
+    connect(ButtonHelp, &QPushButton::clicked, this, &TDlgElabSez::ButtonHelpClick);
+}
+
+void TDlgElabSez::imposta(TQuarvo2* owner, FormaSez* outline, QWidget* editorSezione) {
+    proprietario = owner;
+    forma = outline;
+    editor = editorSezione;
+}
+
+void TDlgElabSez::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TDlgElabSez::FormShow() {
+    setWindowTitle(testo(kChiaveTitolo));
+    ButtonAssBar->setText(testo(kChiaveAssiBaricentrici));
+    ButtonTras->setText(testo(kChiaveTrasla));
+    ButtonRuo->setText(testo(kChiaveRuota));
+    posizionaDialogo(this, ButtonOk, ButtonCancel, ButtonHelp);
+    ButtonOk->setText(testo(kChiaveFine));
+}
+
+void TDlgElabSez::ButtonAssBarClick() {
+    if (!forma || operazioneAttiva) return;
+    forma->centraSuBaricentroRidisegna(proprietario ? proprietario->ferri.get() : nullptr);
+}
+
+template <class F>
+void TDlgElabSez::fuoriVista(F operazione) {
+    if (!forma || operazioneAttiva) return;
+    salvaPosizioneDialogo(this);
+    const QPoint dove = pos();
+    operazioneAttiva = true;
+    move(dove.x(), kTopFuoriVista);
+    operazione(proprietario ? proprietario->ferri.get() : nullptr);
+    move(dove);
+    operazioneAttiva = false;
+    if (isVisible()) activateWindow();
+}
+
+void TDlgElabSez::ButtonTrasClick() {
+    fuoriVista([this](Ferri* ferri) { forma->trasla(ferri); });
+}
+
+void TDlgElabSez::ButtonRuoClick() {
+    fuoriVista([this](Ferri* ferri) { forma->ruotaInput(ferri); });
+}
+
+void TDlgElabSez::ButtonOkClick() {
+    if (operazioneAttiva) return;
+    salvaPosizioneDialogo(this);
+    if (editor) {
+        editor->move(editor->pos().x(), pos().y());
+        editor->activateWindow();
+    }
+    hide();
+}
+
+void TDlgElabSez::reject() {
+    ButtonOkClick();
+}
+
+void TDlgElabSez::ButtonHelpClick() {
+    if (proprietario) proprietario->aiutoContesto(kContestoAiuto);
+}
+
+void TDlgElabSez::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        ButtonHelpClick();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TDlgElabSez::closeEvent(QCloseEvent* e) {
+    // The processing ends only through "&Fine", which puts the editor back.
+    e->ignore();
+    if (isVisible()) ButtonOkClick();
+}
+
+void TDlgElabSez::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()) salvaPosizioneDialogo(this);
+}

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+#include "foundations/FDC.h"
+#include "foundations/gui/InputInterattivoQt.h"
+#include "foundations/gui/TDlgSelectPos2DNew.h"
+#include "foundations/gui/TDlgSelectPunto.h"
+#include "frame/gui/FormeCondivise.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/ImportVert.h"
+#include "model/gui/DialoghiInput.h"
+#include "model/gui/TDlgElabSez.h"
+#include "model/gui/TDlgInputDatiSez.h"
+#include "tests/frame/gui/FinestraProva.h"
+#include "tests/model/gui/UtenteFerri.h"
+#include "tests/support/TestEnv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Punti = std::vector<PuntoSez>;
+
+// The main window with the real section editor and processing window as the
+// shared ones; its open dialog answers with the files the test queued.
+class FinestraVertici : public FinestraProva {
+  public:
+    bool dialogoApri(const RichiestaFile& r, std::string& scelto) override {
+        registro.push_back("apri:" + r.titolo);
+        if (file.empty()) return false;
+        scelto = file.front();
+        file.pop_front();
+        return true;
+    }
+    std::deque<std::string> file;
+};
+
+struct Strada {
+    Strada() : sezione(&w), elab(&w) {
+        prima = DlgInputDatiSez;
+        primaElab = DlgElabSez;
+        DlgInputDatiSez = &sezione;
+        DlgElabSez = &elab;
+        w.sezioneVera = true;
+        w.percorsoSalva = lavoro;
+        w.resize(900, 700);
+        w.avvia();
+        w.premi("ToolButtonNew");
+    }
+    ~Strada() {
+        DlgInputDatiSez = prima;
+        DlgElabSez = primaElab;
+    }
+    void apriEditore() {
+        w.premi("ToolbuttonDatiForma");
+        QApplication::processEvents();
+        ASSERT_TRUE(sezione.isVisible());
+    }
+    TDlgSelectPos2DNew& prompt() { return *w.inputInterattivo->DlgSelectPos2DNew; }
+    // The user types a position in the prompt and presses Enter.
+    void digita(UtenteFerri& u, double x, double y) {
+        u.quando([this] { return prompt().isVisible(); },
+                 [this, x, y] {
+                     prompt().EditX->setText(QString::number(x));
+                     prompt().EditY->setText(QString::number(y));
+                     QTest::keyClick(prompt().EditY, Qt::Key_Return);
+                 });
+    }
+    // The user ends the input with Esc.
+    void fine(UtenteFerri& u) {
+        u.quando([this] { return prompt().isVisible(); }, [this] { QTest::keyClick(prompt().EditX, Qt::Key_Escape); });
+    }
+    Punti vertici(const FormaSez& f) const { return {f.vertici.begin(), f.vertici.begin() + f.numVertici}; }
+
+    TestCartella t;
+    RisponditoreTest r;
+    const std::string lavoro = t.file("Sagoma.qvo");
+    FinestraVertici w;
+    TDlgInputDatiSez sezione;
+    TDlgElabSez elab;
+    TDlgInputDatiSez* prima = nullptr;
+    TDlgElabSez* primaElab = nullptr;
+};
+
+// An L-shaped outline drawn vertex by vertex (typed and clicked with the snap
+// on), closed, moved by the processing window together with its bar, saved,
+// and read back by the real open.
+TEST(StradaVertici, OutlineDrawnClosedAndTranslatedIsSavedWithItsBar) {
+    Strada s;
+    FinestraVertici& w = s.w;
+    w.ferri->numFerri = 1;
+    w.ferri->posizioni = {{5.0, 5.0}};
+    w.ferri->aree.assign(1, 3.14);
+    s.apriEditore();
+    s.sezione.ComboBoxFor->setCurrentIndex(TipoForma::Generica - 1);
+    const QPoint posto = s.sezione.pos();
+
+    // Empty the generated rectangle, then draw.
+    s.r.risposte.push_back(Id::Yes);
+    QTest::mouseClick(s.sezione.ButtonElimTuttVert, Qt::LeftButton);
+    ASSERT_EQ(w.formaSez->numVertici, 0);
+    w.fdc->passoSnap = 10.0;
+    w.fdc->impostaSnap(true);
+    {
+        UtenteFerri u(w);
+        s.digita(u, 0, 0);
+        s.digita(u, 0, 40);
+        s.digita(u, 20, 40);
+        u.clic(20.4, 19.6);  // snapped to (20, 20)
+        s.digita(u, 40, 20);
+        s.digita(u, 40, 0);
+        s.fine(u);
+        QTest::mouseClick(s.sezione.ButtonAggVert, Qt::LeftButton);
+        EXPECT_TRUE(u.finito());
+        EXPECT_FALSE(u.scaduto);
+    }
+    EXPECT_EQ(s.vertici(*w.formaSez), (Punti{{0, 0}, {0, 40}, {20, 40}, {20, 20}, {40, 20}, {40, 0}}));
+    EXPECT_EQ(s.sezione.pos(), posto);
+    QTest::mouseClick(s.sezione.ButtonChiudiSez, Qt::LeftButton);
+    EXPECT_EQ(w.formaSez->numVertici, 7);
+    EXPECT_EQ(w.formaSez->numLati, 6);
+
+    // Processing: translate by (-10, -5); the bar moves with the outline.
+    QTest::mouseClick(s.sezione.ButtonElab, Qt::LeftButton);
+    ASSERT_TRUE(s.elab.isVisible());
+    EXPECT_EQ(s.elab.windowTitle(), "Elabora sezione");
+    EXPECT_GT(s.sezione.pos().y(), 5000);
+    {
+        UtenteFerri u(w);
+        s.digita(u, -10, -5);
+        QTest::mouseClick(s.elab.ButtonTras, Qt::LeftButton);
+        EXPECT_TRUE(u.finito());
+        EXPECT_FALSE(u.scaduto);
+    }
+    EXPECT_EQ(w.formaSez->vertici[3], (PuntoSez{10, 15}));
+    EXPECT_EQ(w.ferri->posizioni[0], (PuntoSez{-5, 0}));
+    // hand calc: the L of 40 x 40 less 20 x 20 has the area 1200 and its
+    // centroid at 50/3 from both axes, moved by (-10, -5).
+    EXPECT_NEAR(w.formaSez->areaSalvata, 1200.0, 1e-9);
+    EXPECT_NEAR(w.formaSez->xGSalvato, 50.0 / 3.0 - 10.0, 1e-9);
+    EXPECT_NEAR(w.formaSez->yGSalvato, 50.0 / 3.0 - 5.0, 1e-9);
+    QTest::mouseClick(s.elab.ButtonOk, Qt::LeftButton);
+    EXPECT_FALSE(s.elab.isVisible());
+    EXPECT_TRUE(s.sezione.isVisible());
+    EXPECT_LT(s.sezione.pos().y(), 5000);
+
+    QTest::mouseClick(s.sezione.ButtonOk, Qt::LeftButton);
+    ASSERT_FALSE(s.sezione.isVisible());
+    EXPECT_TRUE(w.controllaModificato());
+    w.premi("MnFileSave");
+    ASSERT_EQ(w.fileLavoro, s.lavoro);
+    EXPECT_TRUE(s.r.boxes.size() == 1 && s.r.boxes[0].chiave == 10375);
+
+    w.chiudiLavoro();
+    w.apriLavoro(&s.lavoro);
+    EXPECT_EQ(w.formaSez->tipoForma, TipoForma::Generica);
+    EXPECT_EQ(s.vertici(*w.formaSez),
+              (Punti{{-10, -5}, {-10, 35}, {10, 35}, {10, 15}, {30, 15}, {30, -5}, {-10, -5}}));
+    EXPECT_EQ(w.formaSez->numLati, 6);
+    ASSERT_EQ(w.ferri->numFerri, 1);
+    EXPECT_EQ(w.ferri->posizioni[0], (PuntoSez{-5, 0}));
+}
+
+// Vertices imported from a millimetre file with CR LF line ends, closed by the
+// editor's OK, saved and read back; the unit and the folder are remembered.
+TEST(StradaVertici, ImportedOutlineIsSavedAndTheUnitRemembered) {
+    Strada s;
+    FinestraVertici& w = s.w;
+    fs::create_directories(s.t.file("dati"));
+    const std::string file = s.t.file("dati/trapezio.txt");
+    std::ofstream(file, std::ios::binary) << "-200;-300\r\n-100;300\r\n100;300\r\n200;-300";
+    // A first try on a folder is reported and changes nothing.
+    w.file.push_back(s.t.file("dati"));
+    w.file.push_back(file);
+    s.apriEditore();
+    s.sezione.ComboBoxFor->setCurrentIndex(TipoForma::Generica - 1);
+    const Punti rettangolo = s.vertici(*w.formaSez);
+    {
+        UtenteFerri u(w);
+        u.rispondi<TDlgImportVert>([](TDlgImportVert& d) {
+            EXPECT_EQ(d.itemIndex(), 0);  // no unit file yet: centimetres
+            d.voci[1]->setChecked(true);
+        });
+        QTest::mouseClick(s.sezione.ButtonImpFile, Qt::LeftButton);
+        EXPECT_TRUE(u.finito());
+    }
+    EXPECT_TRUE(s.r.mostrata(kChiaveFileVertNonLeggibile));
+    EXPECT_EQ(s.vertici(*w.formaSez), rettangolo);
+    s.r.boxes.clear();
+    {
+        UtenteFerri u(w);
+        u.rispondi<TDlgImportVert>([](TDlgImportVert& d) { EXPECT_EQ(d.itemIndex(), 1); });
+        QTest::mouseClick(s.sezione.ButtonImpFile, Qt::LeftButton);
+        EXPECT_TRUE(u.finito());
+    }
+    EXPECT_TRUE(s.r.boxes.empty());
+    EXPECT_EQ(s.vertici(*w.formaSez), (Punti{{-20, -30}, {-10, 30}, {10, 30}, {20, -30}}));
+    EXPECT_EQ(leggiUnitaImportVert(w.cartellaProgramma), 1);
+    EXPECT_EQ(w.cartellaImport, s.t.file("dati/"));
+
+    QTest::mouseClick(s.sezione.ButtonOk, Qt::LeftButton);
+    ASSERT_FALSE(s.sezione.isVisible());
+    EXPECT_EQ(w.formaSez->numVertici, 5);
+    w.premi("MnFileSave");
+    w.chiudiLavoro();
+    w.apriLavoro(&s.lavoro);
+    EXPECT_EQ(s.vertici(*w.formaSez), (Punti{{-20, -30}, {-10, 30}, {10, 30}, {20, -30}, {-20, -30}}));
+    EXPECT_EQ(w.formaSez->numLati, 4);
+}
+
+// Tools, processing and Cancel: the outline and the bars come back as they were.
+TEST(StradaVertici, CancelRestoresTheOutlineAndTheBarsAfterToolsAndProcessing) {
+    Strada s;
+    FinestraVertici& w = s.w;
+    datiLavoroNuovo(w);
+    w.premi("MnFileSave");
+    const Punti forma = s.vertici(*w.formaSez);
+    const Punti barre = w.ferri->posizioni;
+    s.apriEditore();
+    s.sezione.ComboBoxFor->setCurrentIndex(TipoForma::Generica - 1);
+    {
+        UtenteFerri u(w);
+        // Delete vertex 2, then rotate by 90 degrees in the processing window.
+        u.quando([&] { return w.inputInterattivo->DlgSelectPunto->isVisible(); },
+                 [&] {
+                     auto& p = *w.inputInterattivo->DlgSelectPunto;
+                     p.EditNodo->setText("2");
+                     QTest::keyClick(p.EditNodo, Qt::Key_Return);
+                 });
+        u.quando([&] { return w.inputInterattivo->DlgSelectPunto->isVisible(); },
+                 [&] { QTest::keyClick(w.inputInterattivo->DlgSelectPunto->EditNodo, Qt::Key_Escape); });
+        QTest::mouseClick(s.sezione.ButtonElimVert, Qt::LeftButton);
+        EXPECT_TRUE(u.finito());
+    }
+    EXPECT_EQ(w.formaSez->numVertici, 4);
+    QTest::mouseClick(s.sezione.ButtonElab, Qt::LeftButton);
+    {
+        UtenteFerri u(w);
+        u.rispondi<TDlgInsReal2>([](TDlgInsReal2& d) {
+            EXPECT_EQ(d.windowTitle(), "Ruota sezione");
+            UtenteFerri::digita(d.EditReal, "90");
+        });
+        QTest::mouseClick(s.elab.ButtonRuo, Qt::LeftButton);
+        EXPECT_TRUE(u.finito());
+    }
+    EXPECT_EQ(w.formaSez->rotazione, 90.0);
+    EXPECT_NEAR(w.ferri->posizioni[0].x, 26.0, 1e-9);
+    QTest::mouseClick(s.elab.ButtonAssBar, Qt::LeftButton);
+    QTest::mouseClick(s.elab.ButtonOk, Qt::LeftButton);
+    QTest::mouseClick(s.sezione.ButtonCancel, Qt::LeftButton);
+    EXPECT_FALSE(s.sezione.isVisible());
+    EXPECT_EQ(s.vertici(*w.formaSez), forma);
+    EXPECT_EQ(w.ferri->posizioni, barre);
+    EXPECT_EQ(w.formaSez->rotazione, 0.0);
+    EXPECT_EQ(w.formaSez->tipoForma, TipoForma::Rettangolare);
+    EXPECT_FALSE(w.controllaModificato());
+}
+
+}  // namespace
