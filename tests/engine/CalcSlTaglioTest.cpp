@@ -434,4 +434,43 @@ TEST_F(CalcSlTaglioTest, SeismicReversalGivesDiagonalSteel) {
     EXPECT_EQ(r.armDiagonale, 0);
 }
 
+// The bent-bar pitch of codes 2 and 3 when the bent bars need no steel (none
+// asked of them, or less than none after the extra stirrups): no pitch
+// (1e6), never a division by zero or a negative pitch.
+TEST_F(CalcSlTaglioTest, BentBarPitchWithoutSteelIsNone) {
+    auto c = calcolo();
+    c->insStaffe = 0;
+    c->insPiegati = 1;
+    for (double piegati : {0.0, -2.0, 3.0}) {
+        SCOPED_TRACE(piegati);
+        r.trave = 1;
+        r.nBracci = 2;
+        r.combTaglio = 1;
+        r.bw = kBw;
+        r.dTaglio = kD;
+        r.asPiegatiTaglio = piegati;
+        c->calcStaffe_NTC();
+        if (piegati > 0.0)
+            EXPECT_NEAR(r.passoPiegati, c->nBracciPiegati * 100.0 * c->areeFerri[0] / piegati, 1e-9);
+        else
+            EXPECT_DOUBLE_EQ(r.passoPiegati, 1e6);
+    }
+}
+
+// Verifying given stirrups under codes 0 and 1 (where no resistance of them
+// is computed): the stirrups are checked against the combination that needs
+// the most steel, not the first one.
+TEST_F(CalcSlTaglioTest, OlderCodesVerifyTheStirrupsAgainstTheLargestShear) {
+    job.materiale(kNormaDM96, 300.0, 2530, kB450C);
+    job.opzioni.norma = kNormaDM96;
+    job.combinazione(0.0, 5e5, 0.0, 0.0, 3000.0, 0.0);
+    job.combinazione(0.0, 5e5, 0.0, 0.0, 30000.0, 0.0);
+    verifica(0);
+    EXPECT_EQ(r.combStaffe, 2);
+    EXPECT_NEAR(r.vSdStaffe, 30000.0, 1e-9);
+    const double a1 = areaDaDiametro(8.0);
+    EXPECT_NEAR(r.passoStaffe, 2.0 * 100.0 * a1 / r.avS, 1e-9);
+    EXPECT_EQ(r.esitoPassoStaffe, r.passoStaffe < 25.0 ? 0 : 1);
+}
+
 }  // namespace
