@@ -252,6 +252,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
                         std::array<double, 7>& s);
     // Cover plus half the smallest bar (cm).
     double distanzaAsseBarre() const;
+    void lineaMediaTorsione(double c, double& area, double& perimetroLinea) const;
     double larghezzaNucleo(double theta) const;
     void verifInversioneTaglio();
 
@@ -324,9 +325,9 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     double bTors = 0.0;
     double deTors = 0.0;
     double hsTors = 0.0;
-    double areaTors = 0.0;   // area enclosed by the centre line (Be, Omega)
-    double perimTors = 0.0;  // its perimeter (ue, um)
-    double atS = 0.0;        // torsion stirrups At/s of one leg (cm2/m)
+    double areaTors = 0.0;    // area enclosed by the centre line (Be, Omega)
+    double perimTors = 0.0;   // its perimeter (ue, um)
+    double atS = 0.0;         // torsion stirrups At/s of one leg (cm2/m)
     double alTorsione = 0.0;  // longitudinal torsion steel (cm2)
     // Combinations of the last verification left without a resisting point:
     // their number and the first of them (1-based, 0 for none).

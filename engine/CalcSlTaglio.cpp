@@ -11,6 +11,7 @@
 #include "engine/RisulSez2.h"
 #include "engine/RoutinePunti.h"
 #include "engine/SecondoGrado.h"
+#include "engine/TaglioComune.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/FormuleCls.h"
 #include "foundations/Messaggi.h"
@@ -22,9 +23,9 @@
 
 namespace {
 
+using namespace taglio;
+
 constexpr double kGradi = std::numbers::pi / 180.0;
-// Below this shear (kg) a combination has no shear check.
-constexpr double kTaglioMinimo = 1.0;
 // Axial force (kg) within which a member counts as without axial force.
 constexpr double kNNullo = 0.01;
 // Moment (kg*cm) below which a compressed member takes the largest delta.
@@ -32,13 +33,8 @@ constexpr double kMomentoMinimo = 1.01;
 constexpr double kDeltaMassimo = 2.0;
 constexpr double kDeltaIniziale = 1000.0;
 constexpr double kVRcdIniziale = 1e6;
-// Required steel (cm2/m) that no stirrups can give: the strut fails.
-constexpr double kSentinellaArmatura = 100.0;
-// Cot theta bounds of codes 2 and 3 (NTC 2008 4.1.2.1.3.2).
-constexpr double kCotMassimo = 2.5;
+// Least cot theta of codes 2 and 3 (NTC 2008 4.1.2.1.3.2).
 constexpr double kCotMinimo = 1.0;
-// 1 + 2.5^2: the strut formula at cot theta 2.5.
-constexpr double kUnoPiuCot25Quadro = 7.25;
 // Width change between two levels beyond which a level is skipped in the search of bw.
 constexpr double kSaltoLarghezza = 0.1;
 constexpr double kLarghezzaMinima = 1.0;
@@ -54,14 +50,6 @@ constexpr double kRhoMassimo = 0.02;
 constexpr double kSqrt2 = std::numbers::sqrt2;
 // Bent bars at 45 degrees: sin + cos.
 constexpr double kFattorePiegati45 = 1.414214;
-
-bool codiceNTC(int norma) {
-    return norma == kNormaNTC2008 || norma == kNormaNTC2018;
-}
-
-bool codiceDM96(int norma) {
-    return norma == kNormaDM96 || norma == kNormaNTC2005;
-}
 
 double cotangente(double gradi) {
     return 1.0 / std::tan(gradi * kGradi);
@@ -109,7 +97,8 @@ void CalcSl::calcTaglio(double theta, double tx, double ty, double mx, double my
     dTaglio = e.yMax - e.yMinFerri;
     hTaglio = e.yMax - e.yMin;
     // Without moment the shear may act either way: the larger depth.
-    if (std::fabs(mx) < 1e-5 && std::fabs(my) < 1e-5) dTaglio = std::max(dTaglio, std::fabs(e.yMin - e.yMaxFerri));
+    if (std::fabs(mx) < 1e-5 && std::fabs(my) < 1e-5)
+        dTaglio = std::max(dTaglio, std::fabs(e.yMin - e.yMaxFerri));
 
     // Web width: the least width between the extreme bars, skipping the
     // levels just past a sudden change of width (a flange).
@@ -181,7 +170,8 @@ void CalcSl::taglioDM96(double theta, double n, double mx, double my) {
         if (m < kMomentoMinimo) {
             deltaTaglio = kDeltaMassimo;
         } else {
-            deltaTaglio = std::min(1.0 + std::fabs(momentoDecompressione(n, mx, my, theta) / m), kDeltaMassimo);
+            deltaTaglio =
+                std::min(1.0 + std::fabs(momentoDecompressione(n, mx, my, theta) / m), kDeltaMassimo);
         }
     }
     const Materiale& mat = *materiale;
@@ -196,7 +186,9 @@ void CalcSl::taglioDM96(double theta, double n, double mx, double my) {
     // Strut limit.
     const double limite = 0.30 * mat.fcd * bd;
     const double limiteStaffe =
-        inclinStaffe == 90.0 ? limite : std::min(0.30 * (1.0 + cotangente(inclinStaffe)) * mat.fcd * bd, 0.45 * mat.fcd * bd);
+        inclinStaffe == 90.0
+            ? limite
+            : std::min(0.30 * (1.0 + cotangente(inclinStaffe)) * mat.fcd * bd, 0.45 * mat.fcd * bd);
     if (insStaffe != 0 && insPiegati != 0)
         vRcdMax = std::min(limiteStaffe, limite);
     else if (insStaffe != 0)
@@ -207,14 +199,17 @@ void CalcSl::taglioDM96(double theta, double n, double mx, double my) {
         vRcdMax = 0.0;
 
     vcd = 0.6 * mat.fctd * bd * deltaTaglio;
-    if (soloStaffeTaglio != 0 || (tipoAnalisi != 0 && opzioneB == 0 && classDutt == 0 && normSism == 1)) vcd = 0.0;
+    if (soloStaffeTaglio != 0 || (tipoAnalisi != 0 && opzioneB == 0 && classDutt == 0 && normSism == 1))
+        vcd = 0.0;
     const double vwd = std::max(vTaglio - vcd, vTaglio / 2.0);
 
     const double fs = mat.fyds;
-    const double cs = inclinStaffe == 90.0 ? 1.0 : std::sin(inclinStaffe * kGradi) + std::cos(inclinStaffe * kGradi);
+    const double cs =
+        inclinStaffe == 90.0 ? 1.0 : std::sin(inclinStaffe * kGradi) + std::cos(inclinStaffe * kGradi);
     const double fb = 0.8 * mat.fyd;
-    const double cb =
-        inclinPiegati == 45.0 ? kFattorePiegati45 : std::sin(inclinPiegati * kGradi) + std::cos(inclinPiegati * kGradi);
+    const double cb = inclinPiegati == 45.0
+                          ? kFattorePiegati45
+                          : std::sin(inclinPiegati * kGradi) + std::cos(inclinPiegati * kGradi);
     const double zs = d * 0.9 * fs * cs, zb = cb * 0.9 * d * fb;
     const auto quota = [](double num, double den) { return den > 0.0 ? num / den : 0.0; };
     if (insStaffe != 0 && insPiegati == 0) {
@@ -272,7 +267,8 @@ void CalcSl::taglioNTC(double n, double mx, double my) {
         const double vmin = 0.035 * std::pow(kTaglio, 1.5) * std::sqrt(fck);
         vMinTaglio = daKN(vmin);
         const double scp = inMPaSI(sigmaCp);
-        vRd1 = daKN((0.18 * kTaglio * std::cbrt(100.0 * rhoL * fck) / mat.gammaC + 0.15 * scp) * d * bw * 100.0);
+        vRd1 =
+            daKN((0.18 * kTaglio * std::cbrt(100.0 * rhoL * fck) / mat.gammaC + 0.15 * scp) * d * bw * 100.0);
         vRd2 = daKN(bw * d * (0.15 * scp + vmin) * 100.0);
         vRd = std::max(vRd1, vRd2);
         return;
@@ -368,7 +364,8 @@ bool CalcSl::tensioniSezioneIntera(double n, double mx, double my, double& sMin,
     // Integrals of 1, x, y, x2, y2, xy over the outline (bridge sides cancel).
     double a = 0.0, sx = 0.0, sy = 0.0, ixx = 0.0, iyy = 0.0, ixy = 0.0;
     for (int j = 0; j + 1 < numVertici; ++j) {
-        const PuntoSez p = contorno[static_cast<std::size_t>(j)], q = contorno[static_cast<std::size_t>(j + 1)];
+        const PuntoSez p = contorno[static_cast<std::size_t>(j)],
+                       q = contorno[static_cast<std::size_t>(j + 1)];
         const double c = p.x * q.y - q.x * p.y;
         a += c / 2.0;
         sy += (p.x + q.x) * c / 6.0;
@@ -399,7 +396,8 @@ bool CalcSl::tensioniSezioneIntera(double n, double mx, double my, double& sMin,
     const double m[3][3] = {{a, sy, sx}, {sx, ixy, ixx}, {sy, iyy, ixy}};
     const double t[3] = {n, mx, -my};
     const auto det3 = [](const double q[3][3]) {
-        return q[0][0] * (q[1][1] * q[2][2] - q[1][2] * q[2][1]) - q[0][1] * (q[1][0] * q[2][2] - q[1][2] * q[2][0]) +
+        return q[0][0] * (q[1][1] * q[2][2] - q[1][2] * q[2][1]) -
+               q[0][1] * (q[1][0] * q[2][2] - q[1][2] * q[2][0]) +
                q[0][2] * (q[1][0] * q[2][1] - q[1][1] * q[2][0]);
     };
     const double det = det3(m);

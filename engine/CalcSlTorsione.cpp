@@ -16,6 +16,7 @@
 #include "engine/RisulSez2.h"
 #include "engine/RoutinePunti.h"
 #include "engine/SecondoGrado.h"
+#include "engine/TaglioComune.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
@@ -27,16 +28,13 @@
 
 namespace {
 
+using namespace taglio;
+
 using std::numbers::pi;
 
 constexpr double kPercentoIntero = 100.0;
-// Required steel (cm2/m, cm2) that marks a failed strut.
-constexpr double kSentinellaArmatura = 100.0;
-constexpr double kCotMassimo = 2.5;
 constexpr double kCotMinimoTorsione = 0.4;
-constexpr double kUnoPiuCot25Quadro = 7.25;
 constexpr double kTolleranzaTorsione = 1.0001;
-constexpr double kTaglioMinimo = 1.0;
 // Pitch candidate that no rule has set (cm), and the largest pitch.
 constexpr double kPassoLibero = 1000.0;
 constexpr double kPassoMassimo = 100.0;
@@ -44,14 +42,6 @@ constexpr double kPassoPiegatiNessuno = 1e6;
 constexpr double kArmaturaMinima = 1e-4;
 // A closed stirrup has at least two legs.
 constexpr int kBracciStaffaChiusa = 2;
-
-bool codiceNTC(int norma) {
-    return norma == kNormaNTC2008 || norma == kNormaNTC2018;
-}
-
-bool codiceDM96(int norma) {
-    return norma == kNormaDM96 || norma == kNormaNTC2005;
-}
 
 double perimetro(const std::vector<PuntoSez>& p) {
     double u = 0.0;
@@ -121,9 +111,25 @@ double CalcSl::distanzaAsseBarre() const {
     return copriferro + 0.05 * diametroDaArea(minimoVettore(areeFerri, *numFerri));
 }
 
+// Area and perimeter of the centre line of the equivalent hollow section, at
+// c from the outline; both 0 when the outline has no such line.
+void CalcSl::lineaMediaTorsione(double c, double& area, double& perimetroLinea) const {
+    std::vector<PuntoSez> linea;
+    int lati = 0;
+    area = perimetroLinea = 0.0;
+    if (calcCopriferro(tipoForma, c, numVertici, numLati,
+                       std::span<const PuntoSez>(vertici, static_cast<std::size_t>(numVertici)), lati,
+                       linea) == 0 ||
+        linea.size() < 2)
+        return;
+    area = areaPoligono(static_cast<int>(linea.size()), linea.data());
+    perimetroLinea = perimetro(linea);
+}
+
 void CalcSl::verificaTorsioneComb(int i) {
     tEd = tRcd = tRcd45 = tRcd25 = tRcd1 = cotTetaTors = 0.0;
-    areaSezTors = perimSezTors = tTors = bTors = deTors = hsTors = areaTors = perimTors = atS = alTorsione = 0.0;
+    areaSezTors = perimSezTors = tTors = bTors = deTors = hsTors = areaTors = perimTors = atS = alTorsione =
+        0.0;
     const DatiSoll& s = *sollSlu;
     RisulSez2& r = *risultati;
     if (s.conTorsione == 0) return;
@@ -148,14 +154,7 @@ void CalcSl::torsioneDM96(int i) {
     if (elemCostr != 0 && elemCostr != 1) return;
     tEd = std::fabs(sollSlu->mt[static_cast<std::size_t>(i)]);
     const double c = distanzaAsseBarre();
-    std::vector<PuntoSez> linea;
-    int lati = 0;
-    if (calcCopriferro(tipoForma, c, numVertici, numLati,
-                       std::span<const PuntoSez>(vertici, static_cast<std::size_t>(numVertici)), lati, linea) != 0 &&
-        linea.size() > 1) {
-        areaTors = areaPoligono(static_cast<int>(linea.size()), linea.data());
-        perimTors = perimetro(linea);
-    }
+    lineaMediaTorsione(c, areaTors, perimTors);
     const FormaSez& f = *formaSez;
     double de = 0.0, hs = 0.0, b = 0.0;
     if (tipoForma == TipoForma::Circolare || tipoForma == TipoForma::CircolareCava) {
@@ -197,15 +196,8 @@ void CalcSl::calcTorsione_NTC2008(int i) {
     const Materiale& mat = *materiale;
     const FormaSez& f = *formaSez;
     const double c = distanzaAsseBarre();
-    std::vector<PuntoSez> linea;
-    int lati = 0;
     double omega = 0.0, um = 0.0;
-    if (calcCopriferro(tipoForma, c, numVertici, numLati,
-                       std::span<const PuntoSez>(vertici, static_cast<std::size_t>(numVertici)), lati, linea) != 0 &&
-        linea.size() > 1) {
-        omega = areaPoligono(static_cast<int>(linea.size()), linea.data());
-        um = perimetro(linea);
-    }
+    lineaMediaTorsione(c, omega, um);
     double a = f.calcArea(), u = f.calcPerimetro();
     double t = u > 0.0 ? std::max(2.0 * c, a / u) : 2.0 * c;
     if (tipoForma == TipoForma::Circolare || tipoForma == TipoForma::CircolareCava) {
@@ -327,7 +319,8 @@ static double armaturaRichiesta(const RisulSez2& r, double taglio, int legs) {
     const bool conTorsione = r.combTorsione != 0;
     const double tors = legs * std::max(r.asTorsione, 0.0);
     taglio = std::max(taglio, 0.0);
-    if (conTaglio && conTorsione) return std::max({r.combTaglioTorsione != 0 ? r.asTaglioTorsione : 0.0, taglio, tors});
+    if (conTaglio && conTorsione)
+        return std::max({r.combTaglioTorsione != 0 ? r.asTaglioTorsione : 0.0, taglio, tors});
     if (conTaglio) return taglio;
     if (conTorsione) return tors;
     return 0.0;
@@ -341,7 +334,8 @@ static void inizioStaffe(CalcSl& c) {
 }
 
 static bool staffeNonProgettabili(const RisulSez2& r) {
-    return r.esitoTaglio < -1 || r.esitoTorsione < -1 || r.esitoArmTorsione < -1 || r.esitoTaglioTorsione < -1;
+    return r.esitoTaglio < -1 || r.esitoTorsione < -1 || r.esitoArmTorsione < -1 ||
+           r.esitoTaglioTorsione < -1;
 }
 
 static void chiudiStaffe(CalcSl& c, std::array<double, 7>& s, double a1, int nl, double richiesta) {
@@ -367,8 +361,9 @@ void CalcSl::calcStaffe_DM96() {
     double richiesta = armaturaRichiesta(r, r.avS, std::max(nl, kBracciStaffaChiusa));
     if (richiesta > kArmaturaMinima) s[0] = nl * 100.0 * a1 / richiesta;
     // e: 6 phi under the seismic rules of high ductility.
-    const bool altaDuttilita = ((normSism == 1 || normSism == 2 || normSism == 7) && opzioneB == 0 && classDutt == 0) ||
-                               (normSism == 0 && cir65 != 0);
+    const bool altaDuttilita =
+        ((normSism == 1 || normSism == 2 || normSism == 7) && opzioneB == 0 && classDutt == 0) ||
+        (normSism == 0 && cir65 != 0);
     const double e = altaDuttilita ? 6.0 * phi : kPassoLibero;
     const bool circolare = tipoForma == TipoForma::Circolare || tipoForma == TipoForma::CircolareCava;
     r.passo12Diam = 12.0 * phi;
@@ -449,7 +444,8 @@ void CalcSl::calcStaffe_NTC() {
             if (r.asStaffeTaglio > g) {
                 if (zb > 0.0) r.asPiegatiTaglio = percPiegati * r.vSdStaffe / zb;
             } else {
-                const double dv = materiale->fyds * 0.9 * d * f.sinA * (f.cotA + cot) * (g - r.asStaffeTaglio) * 0.01;
+                const double dv =
+                    materiale->fyds * 0.9 * d * f.sinA * (f.cotA + cot) * (g - r.asStaffeTaglio) * 0.01;
                 if (zb > 0.0) r.asPiegatiTaglio -= dv * 100.0 / zb;
                 r.asPiegatiTaglio = std::max(r.asPiegatiTaglio, 0.0);
             }
@@ -483,7 +479,8 @@ void CalcSl::passiStaffeNTC(double a1, int nl, double bw, double d, double hUtil
                 s[3] = l / (0.15 * 2.0 * f.base);
             } else if (tipoForma == TipoForma::Rettangolare || tipoForma == TipoForma::RettangolareCava ||
                        tipoForma == TipoForma::SezT || tipoForma == TipoForma::TRovescia ||
-                       tipoForma == TipoForma::SezI || tipoForma == TipoForma::SezL || tipoForma == TipoForma::SezC) {
+                       tipoForma == TipoForma::SezI || tipoForma == TipoForma::SezL ||
+                       tipoForma == TipoForma::SezC) {
                 const double h = hUtile == 0.0 ? f.altezza - 3.0 : hUtile;
                 s[1] = 0.8 * h;
                 const double b = std::min(f.base, f.altezza);
@@ -500,8 +497,8 @@ void CalcSl::passiStaffeNTC(double a1, int nl, double bw, double d, double hUtil
             s[4] = 33.3;
             // Critical zones of seismic beams (NTC 2008 7.4.6.2.1).
             if (tipoAnalisi != 0)
-                s[4] = std::min({33.3, d / 4.0, cdB ? 8.0 * phi : 6.0 * phi, cdB ? 22.5 : 17.5,
-                                 24.0 * diamStaffe * 0.1});
+                s[4] = std::min(
+                    {33.3, d / 4.0, cdB ? 8.0 * phi : 6.0 * phi, cdB ? 22.5 : 17.5, 24.0 * diamStaffe * 0.1});
         }
     } else if (r.trave == 0) {
         s[1] = 25.0;
@@ -512,7 +509,8 @@ void CalcSl::passiStaffeNTC(double a1, int nl, double bw, double d, double hUtil
             s[3] = 12.0 * phi;
             // Critical zones of seismic columns (NTC 2008 7.4.6.2.2), and the confinement.
             if (tipoAnalisi != 0) {
-                const double w = circolare ? (cdB ? f.base : 2.0 * f.base / 3.0) : (cdB ? r.lMin / 2.0 : r.lMin / 3.0);
+                const double w =
+                    circolare ? (cdB ? f.base : 2.0 * f.base / 3.0) : (cdB ? r.lMin / 2.0 : r.lMin / 3.0);
                 s[3] = std::min({12.0 * phi, cdB ? 8.0 * phi : 6.0 * phi, cdB ? 17.5 : 12.5, w});
                 const double div = r.bst * (cdB ? 0.08 : 0.12) * fcd / fyds;
                 if (div > 0.01) s[4] = m / div;

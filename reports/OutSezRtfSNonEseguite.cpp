@@ -32,9 +32,9 @@ constexpr int kFormatoNonEseguita = 21188;  // "%s: verifica non eseguita"
 // Ultimate checks (the serviceability ones are not listed in the summary of the ultimate combinations).
 constexpr int kChiaviSlu[] = {kDuttilita, kTaglio, kTorsione, kTaglioTorsione};
 // Every check either list may hold, in the order of the report.
-constexpr int kOrdine[] = {kDuttilita,      kTaglio,           kTorsione,
-                           kTaglioTorsione, kSleTensioniCls,   kSleTensioniAcciaio,
-                           kSleFessurazione, kBarreBordi14,    kBarreBordi12};
+constexpr int kOrdine[] = {kDuttilita,       kTaglio,         kTorsione,
+                           kTaglioTorsione,  kSleTensioniCls, kSleTensioniAcciaio,
+                           kSleFessurazione, kBarreBordi14,   kBarreBordi12};
 // A torsion below this (kg*m, as the user gives it) is not checked, as in the verification loop.
 constexpr double kTorsioneMinima = 0.01;
 // The serviceability checks run for the codes up to this one.

@@ -59,8 +59,7 @@ TEST(RisolviSecondoGrado, Branches) {
         {1.0, 0.0, 1.0, 0, 0.0, 0.0, 10322},  // complex roots
         {0.0, 2.0, -4.0, 1, 2.0, 2.0, 0},     // first degree
         {0.0, 0.0, 5.0, 0, 0.0, 0.0, 10323},  // no x at all: no division by b = 0
-        {0.0, 0.0, 0.0, 0, 0.0, 0.0, 10323},
-        {1e9, 1.0, 1.0, 0, 0.0, 0.0, 0},  // a out of range
+        {0.0, 0.0, 0.0, 0, 0.0, 0.0, 10323}, {1e9, 1.0, 1.0, 0, 0.0, 0.0, 0},  // a out of range
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.c);
@@ -195,8 +194,8 @@ TEST_F(CalcSlTaglioTest, DecompressionMomentIsNhOverSix) {
 // A T (flange 80 x 15 over a web 30 x 60): the web width, not the flange's.
 TEST_F(CalcSlTaglioTest, WebWidthOfATee) {
     job.forma.tipoForma = TipoForma::Generica;
-    const PuntoSez contorno[] = {{-15, 0},  {-15, 60}, {-40, 60}, {-40, 75}, {40, 75},
-                                 {40, 60}, {15, 60},   {15, 0},   {-15, 0}};
+    const PuntoSez contorno[] = {{-15, 0}, {-15, 60}, {-40, 60}, {-40, 75}, {40, 75},
+                                 {40, 60}, {15, 60},  {15, 0},   {-15, 0}};
     int i = 0;
     for (const PuntoSez& p : contorno) job.forma.vertici[static_cast<std::size_t>(i++)] = p;
     job.forma.numVertici = i;
@@ -346,13 +345,30 @@ TEST_F(CalcSlTaglioTest, PitchCandidatesOfBeamsAndColumns) {
     const Caso casi[] = {
         {"beam", 1, 3, 0, 1, {1000, 36.0, 33.3, l / 4.5, 1000, 1000, 1000}},
         {"beam, critical zone, high ductility", 1, 1, 1, 0, {1000, 36.0, 33.3, l / 4.5, 6 * phi, 1000, 1000}},
-        {"beam, critical zone, low ductility", 1, 1, 1, 1, {1000, 36.0, 33.3, l / 4.5, 45.0 / 4.0, 1000, 1000}},
+        {"beam, critical zone, low ductility",
+         1,
+         1,
+         1,
+         1,
+         {1000, 36.0, 33.3, l / 4.5, 45.0 / 4.0, 1000, 1000}},
         {"column", 0, 3, 0, 1, {1000, 25.0, 12 * phi, 1000, 1000, 1000, 1000}},
-        {"column, critical zone, high ductility", 0, 1, 1, 0,
+        {"column, critical zone, high ductility",
+         0,
+         1,
+         1,
+         0,
          {1000, 25.0, 12 * phi, 6 * phi, m / (bst * 0.12 * fcd / fyds), 1000, 1000}},
-        {"column, critical zone, low ductility", 0, 1, 1, 1,
+        {"column, critical zone, low ductility",
+         0,
+         1,
+         1,
+         1,
          {1000, 25.0, 12 * phi, 8 * phi, m / (bst * 0.08 * fcd / fyds), 1000, 1000}},
-        {"column, seismic, high ductility", 0, 3, 1, 0,
+        {"column, seismic, high ductility",
+         0,
+         3,
+         1,
+         0,
          {1000, 25.0, 12 * phi, m / (bst * 0.08 * fcd / fyds), 1000, 1000, 1000}},
     };
     for (const Caso& k : casi) {
