@@ -326,41 +326,28 @@ void CalcSl::taglioNTC(double n, double mx, double my) {
     }
 }
 
-// Decompression moment: the acting moment scaled along its own direction
-// until the least compression of the uncracked section is zero.
-double CalcSl::momentoDecompressione(double n, double mx, double my, double /*theta*/) {
-    double mxc = mx, myc = my, px = mx, py = my;
-    int ultimo = 0;  // +1 the last move increased the moment, -1 decreased it
-    for (int passo = 0; passo < kPassiDecompressione; ++passo) {
-        double sMin = 0.0, sMax = 0.0;
-        if (!tensioniSezioneIntera(n, mxc, myc, sMin, sMax)) return 0.0;
-        if (sMin >= kTensioneNulla && sMax >= kTensioneNulla) {
-            if (ultimo == -1) {
-                px /= 2.0;
-                py /= 2.0;
-            }
-            mxc += px;
-            myc += py;
-            ultimo = 1;
-        } else if (sMin > -kTensioneNulla && sMax > -kTensioneNulla) {
-            return std::hypot(mxc, myc);
-        } else {
-            if (ultimo == 1) {
-                px /= 2.0;
-                py /= 2.0;
-            }
-            mxc -= px;
-            myc -= py;
-            ultimo = -1;
-        }
-    }
-    return 0.0;
+namespace {
+
+// The uncracked section in the principal axes: its outline and the equations
+// of the stress plane sigma = c + a x + b y (tension positive) from
+// N = int sigma, Mx = int sigma y, My = -int sigma x over the concrete and
+// the bars at n = 15.
+struct SezioneElastica {
+    std::vector<PuntoSez> contorno;
+    double m[3][3] = {};
+    double det = 0.0;
+    bool valida = false;
+};
+
+double det3(const double q[3][3]) {
+    return q[0][0] * (q[1][1] * q[2][2] - q[1][2] * q[2][1]) -
+           q[0][1] * (q[1][0] * q[2][2] - q[1][2] * q[2][0]) +
+           q[0][2] * (q[1][0] * q[2][1] - q[1][1] * q[2][0]);
 }
 
-bool CalcSl::tensioniSezioneIntera(double n, double mx, double my, double& sMin, double& sMax) const {
-    const RisulSez2& r = *risultati;
-    std::vector<PuntoSez> contorno, barre;
-    geometriaRuotata({r.xgCls, r.ygCls}, angoloPrincipale, contorno, barre);
+SezioneElastica sezioneElastica(std::vector<PuntoSez> contorno, const std::vector<PuntoSez>& barre,
+                                const double* aree, int numVertici) {
+    SezioneElastica e;
     // Integrals of 1, x, y, x2, y2, xy over the outline (bridge sides cancel).
     double a = 0.0, sx = 0.0, sy = 0.0, ixx = 0.0, iyy = 0.0, ixy = 0.0;
     for (int j = 0; j + 1 < numVertici; ++j) {
@@ -383,7 +370,7 @@ bool CalcSl::tensioniSezioneIntera(double n, double mx, double my, double& sMin,
         ixy = -ixy;
     }
     for (std::size_t j = 0; j < barre.size(); ++j) {
-        const double an = kCoeffOmogeneizzazione * areeFerri[j];
+        const double an = kCoeffOmogeneizzazione * aree[j];
         const PuntoSez p = barre[j];
         a += an;
         sx += an * p.y;
@@ -392,33 +379,80 @@ bool CalcSl::tensioniSezioneIntera(double n, double mx, double my, double& sMin,
         iyy += an * p.x * p.x;
         ixy += an * p.x * p.y;
     }
-    // sigma = c + ax x + ay y (tension positive): N, Mx = int sigma y, My = -int sigma x.
     const double m[3][3] = {{a, sy, sx}, {sx, ixy, ixx}, {sy, iyy, ixy}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) e.m[i][j] = m[i][j];
+    e.det = det3(m);
+    const double scala = std::max(std::fabs(a * ixx * iyy), 1e-300);
+    e.valida = numVertici > 0 && std::isfinite(e.det) && std::fabs(e.det) >= 1e-12 * scala;
+    e.contorno = std::move(contorno);
+    return e;
+}
+
+// Extreme stresses (compression positive) at the outline points; false when singular.
+bool tensioniEstreme(const SezioneElastica& e, double n, double mx, double my, double& sMin, double& sMax) {
+    if (!e.valida) return false;
     const double t[3] = {n, mx, -my};
-    const auto det3 = [](const double q[3][3]) {
-        return q[0][0] * (q[1][1] * q[2][2] - q[1][2] * q[2][1]) -
-               q[0][1] * (q[1][0] * q[2][2] - q[1][2] * q[2][0]) +
-               q[0][2] * (q[1][0] * q[2][1] - q[1][1] * q[2][0]);
-    };
-    const double det = det3(m);
-    const double scala = std::max({std::fabs(a * ixx * iyy), 1e-300});
-    if (!std::isfinite(det) || std::fabs(det) < 1e-12 * scala) return false;
     double sol[3];
     for (int col = 0; col < 3; ++col) {
         double q[3][3];
         for (int riga = 0; riga < 3; ++riga)
-            for (int c = 0; c < 3; ++c) q[riga][c] = c == col ? t[riga] : m[riga][c];
-        sol[col] = det3(q) / det;
+            for (int c = 0; c < 3; ++c) q[riga][c] = c == col ? t[riga] : e.m[riga][c];
+        sol[col] = det3(q) / e.det;
     }
     sMin = 1e300;
     sMax = -1e300;
-    for (int j = 0; j < numVertici; ++j) {
-        const PuntoSez p = contorno[static_cast<std::size_t>(j)];
+    for (const PuntoSez& p : e.contorno) {
         const double s = -(sol[0] + sol[1] * p.x + sol[2] * p.y);
         sMin = std::min(sMin, s);
         sMax = std::max(sMax, s);
     }
-    return numVertici > 0;
+    return std::isfinite(sMin) && std::isfinite(sMax);
+}
+
+}  // namespace
+
+static SezioneElastica sezioneElastica(const CalcSl& c) {
+    std::vector<PuntoSez> contorno, barre;
+    c.geometriaRuotata({c.risultati->xgCls, c.risultati->ygCls}, c.angoloPrincipale, contorno, barre);
+    contorno.resize(static_cast<std::size_t>(std::max(c.numVertici, 0)));
+    return sezioneElastica(std::move(contorno), barre, c.areeFerri, c.numVertici);
+}
+
+bool CalcSl::tensioniSezioneIntera(double n, double mx, double my, double& sMin, double& sMax) const {
+    return tensioniEstreme(sezioneElastica(*this), n, mx, my, sMin, sMax);
+}
+
+// Decompression moment: the acting moment scaled along its own direction
+// until the least compression of the uncracked section is zero.
+double CalcSl::momentoDecompressione(double n, double mx, double my, double /*theta*/) {
+    const SezioneElastica sezione = sezioneElastica(*this);
+    double mxc = mx, myc = my, px = mx, py = my;
+    int ultimo = 0;  // +1 the last move increased the moment, -1 decreased it
+    for (int passo = 0; passo < kPassiDecompressione; ++passo) {
+        double sMin = 0.0, sMax = 0.0;
+        if (!tensioniEstreme(sezione, n, mxc, myc, sMin, sMax)) return 0.0;
+        if (sMin >= kTensioneNulla && sMax >= kTensioneNulla) {
+            if (ultimo == -1) {
+                px /= 2.0;
+                py /= 2.0;
+            }
+            mxc += px;
+            myc += py;
+            ultimo = 1;
+        } else if (sMin > -kTensioneNulla && sMax > -kTensioneNulla) {
+            return std::hypot(mxc, myc);
+        } else {
+            if (ultimo == 1) {
+                px /= 2.0;
+                py /= 2.0;
+            }
+            mxc -= px;
+            myc -= py;
+            ultimo = -1;
+        }
+    }
+    return 0.0;
 }
 
 void CalcSl::memorizzaCotTeta(int i) {
