@@ -489,4 +489,44 @@ TEST_F(CalcSlTaglioTest, OlderCodesVerifyTheStirrupsAgainstTheLargestShear) {
     EXPECT_EQ(r.esitoPassoStaffe, r.passoStaffe < 25.0 ? 0 : 1);
 }
 
+// Codes 0 and 1 after the combinations: the least pitch of the candidates
+// (D.M. 9/1/1996 5.3.2 and the seismic rules), with a small required steel.
+TEST_F(CalcSlTaglioTest, PitchCandidatesOfTheOlderCodes) {
+    RisponditoreTest risponditore;
+    job.materiale(kNormaDM96, 300.0, 2530, kB450C);
+    job.opzioni.norma = kNormaDM96;
+    const double phi = 1.6;  // cm, the 16 mm bars
+    struct Caso {
+        const char* nome;
+        int trave, posSez, normSism, classDutt;
+        double atteso;
+    };
+    const Caso casi[] = {
+        {"beam", 1, 3, 0, 1, 33.3},                              // 0.8 d = 36.2 and 33.3
+        {"beam, end zone", 1, 1, 0, 1, 12.0 * phi},              // 12 phi
+        {"beam, end zone, seismic", 1, 1, 1, 0, 6.0 * phi},      // min(12 phi, 15, d / 4, 6 phi)
+        {"column", 0, 3, 0, 1, 15.0 * phi},                      // min(25, 15 phi)
+        {"column, end zone, seismic", 0, 1, 1, 0, 0.25 * 30.0},  // min(12 phi, 15, lMin / 4, 6 phi)
+        {"column, seismic, low ductility", 0, 3, 1, 1, 15.0},    // min(25, lMin / 2)
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        job.opzioni.elemCostr = k.trave;
+        job.opzioni.posSez = k.posSez;
+        job.opzioni.normSism = k.normSism;
+        job.opzioni.classDutt = k.classDutt;
+        auto c = calcolo();
+        r.trave = k.trave;
+        r.lMin = 30.0;
+        r.nBracci = 2;
+        r.combTaglio = 1;
+        r.avS = 0.01;
+        r.dTaglio = kD;
+        r.passoStaffe = 0.0;
+        c->calcStaffe_DM96();
+        EXPECT_NEAR(r.passoStaffe, k.atteso, 1e-9);
+        EXPECT_NEAR(r.passo12Diam, 12.0 * phi, 1e-9);
+    }
+}
+
 }  // namespace
