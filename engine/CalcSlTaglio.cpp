@@ -133,6 +133,8 @@ void CalcSl::calcTaglio(double theta, double tx, double ty, double mx, double my
         r.vMaxAss = std::max(r.vMaxAss, vTaglio);
     }
 
+    // Without a shear nothing of the formulas is kept (and the torsion takes no cot theta from it).
+    if (vTaglio < kTaglioMinimo) return;
     if (codiceDM96(norma))
         taglioDM96(theta, n, mx, my);
     else if (codiceNTC(norma))
