@@ -529,4 +529,30 @@ TEST_F(CalcSlTaglioTest, PitchCandidatesOfTheOlderCodes) {
     }
 }
 
+// The shear does not depend on the frame the section is drawn in: the same
+// beam turned by 30 degrees, with its loads turned with it, gives the same
+// shear, depths, web width, cot theta and stirrups.
+TEST_F(CalcSlTaglioTest, TurningTheSectionChangesNothing) {
+    const double v = 0.5 * (kNtc() * 2.5 / 7.25 + kNtc() / 2.0);
+    job.combinazione(0.0, 5e5, 0.0, 0.0, v, 0.0);
+    verifica(1);
+    const RisulSez2 diritta = r;
+    ASSERT_EQ(diritta.combTaglio, 1);
+
+    const double a = 30.0 * kPi / 180.0;
+    job.forma.ruota(30.0);
+    job.ferri.ruota(30.0);
+    job.slu.mx[0] = 5e5 * std::cos(a);
+    job.slu.my[0] = 5e5 * std::sin(a);
+    job.slu.tx[0] = -v * std::sin(a);
+    job.slu.ty[0] = v * std::cos(a);
+    verifica(1);
+    EXPECT_NEAR(r.vEd, diritta.vEd, 1e-6);
+    EXPECT_NEAR(r.dTaglio, diritta.dTaglio, 1e-6);
+    EXPECT_NEAR(r.hTaglio, diritta.hTaglio, 1e-6);
+    EXPECT_NEAR(r.bw, diritta.bw, 1e-6);
+    EXPECT_NEAR(r.cotTeta, diritta.cotTeta, 1e-6);
+    EXPECT_NEAR(r.passoStaffe, diritta.passoStaffe, 1e-6);
+}
+
 }  // namespace
