@@ -139,8 +139,11 @@ void CalcSl::calcTaglio(double theta, double tx, double ty, double mx, double my
         taglioDM96(theta, n, mx, my);
     else if (codiceNTC(norma))
         taglioNTC(n, mx, my);
-    else
+    else {
+        // A code without shear formulas: said, and nothing of this combination is kept.
         segnalaErrore(0, "CalcSl::calcTaglio()");
+        vTaglio = 0.0;
+    }
 }
 
 // Working values of one shear computation at their start.

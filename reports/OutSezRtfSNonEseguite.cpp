@@ -62,10 +62,11 @@ void OutSezRtfS::elencaNonEseguite() {
     // Shear and the stirrups are checked for every combination: by the
     // calculation for the Italian codes when the loads carry shears, whose
     // report blocks are still to come.
-    std::vector<int>& taglio = italiana && sollSlu && sollSlu->conTaglio ? nonRiportate : nonEseguite;
+    const bool calcolati = norma >= kNormaDM96 && norma <= kNormaNTC2018;
+    std::vector<int>& taglio = calcolati && sollSlu && sollSlu->conTaglio ? nonRiportate : nonEseguite;
     if (sollSlu && sollSlu->numComb > 0) taglio.push_back(kTaglio);
     if (sollSlu && sollSlu->conTorsione && conTorsione(*sollSlu)) {
-        std::vector<int>& torsione = italiana ? nonRiportate : nonEseguite;
+        std::vector<int>& torsione = calcolati ? nonRiportate : nonEseguite;
         torsione.push_back(kTorsione);
         if (italiana) torsione.push_back(kTaglioTorsione);
     }

@@ -285,6 +285,7 @@ TEST_F(OutSezRtfSTest, ChecksNotPerformedByCodeAndLoads) {
         {"NTC 2005 without a governing combination", 1, 1, 0, 1, 0.0, {21156, 21148, 21157}, {21142}},
         {"a torque within 0.01 kg*m is not checked", 1, 2, 1, 1, 0.005, {21156, 21148, 21157}, {21142}},
         {"ACI 318-08 with torsion", 1, 108, 1, 1, -5.0, {21142, 21143}, {}},
+        {"a code without shear formulas", 1, 35, 1, 1, 5.0, {21142, 21143, 21145, 21156, 21148, 21157}, {}},
         {"no combinations", 1, 3, 0, 0, 0.0, {21156, 21148, 21157}, {}},
         {"allowable stresses", 0, 0, 1, 1, 5.0, {}, {}},
     };
