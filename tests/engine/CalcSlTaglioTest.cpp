@@ -555,4 +555,28 @@ TEST_F(CalcSlTaglioTest, TurningTheSectionChangesNothing) {
     EXPECT_NEAR(r.passoStaffe, diritta.passoStaffe, 1e-6);
 }
 
+// NTC 2008 4.1.2.1.3.1, a member without shear reinforcement, N = 0, the
+// three bars of the tensioned side: rhoL = Asl / (bw d), k = 1 + sqrt(200 / d),
+// VRd = max(0.18 k (100 rhoL fck)^(1/3) / gammaC, vmin) bw d, vmin = 0.035
+// k^1.5 fck^0.5 (MPa, mm; 1 MPa = 10 kg/cm2 and 1 N = 0.1 kg in these units).
+TEST_F(CalcSlTaglioTest, MemberWithoutShearReinforcementOfTheNewerCodes) {
+    job.arma.nonArmaTg = 1;
+    job.combinazione(0.0, 5e5, 0.0, 0.0, 5000.0, 0.0);
+    verifica();
+    const double asl = 3.0 * kPi * 1.6 * 1.6 / 4.0;
+    EXPECT_NEAR(r.aslTaglio, asl, 1e-9);
+    const double rho = asl / (kBw * kD), dmm = 10.0 * kD, bmm = 10.0 * kBw;
+    const double k = 1.0 + std::sqrt(200.0 / dmm), fck = job.mat.fck / 10.0;
+    const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
+    const double vrd1 = 0.18 * k * std::cbrt(100.0 * rho * fck) / job.mat.gammaC * bmm * dmm / 10.0;
+    const double vrd2 = vmin * bmm * dmm / 10.0;
+    EXPECT_NEAR(r.rhoL, rho, 1e-12);
+    EXPECT_NEAR(r.kTaglio, k, 1e-12);
+    EXPECT_NEAR(r.vRd1, vrd1, 1e-6);
+    EXPECT_NEAR(r.vRd2, vrd2, 1e-6);
+    EXPECT_NEAR(r.vRd0, std::max(vrd1, vrd2), 1e-6);
+    EXPECT_EQ(r.esitoTaglioSenzaArm, 5000.0 > r.vRd0 ? 0 : 1);
+    EXPECT_EQ(r.passoStaffe, 0.0);  // no stirrups to design
+}
+
 }  // namespace
