@@ -221,6 +221,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void verificaTaglioComb(int i);
     // V, d, h and bw in the direction theta (reference axes), then the code's formulas.
     void calcTaglio(double theta, double tx, double ty, double mx, double my, double n);
+    void geometriaTaglio(double theta, double mx, double my);
     void taglioDM96(double theta, double n, double mx, double my);
     void taglioNTC(double n, double mx = 0.0, double my = 0.0);
     // delta of a member in tension from the combination's own uncracked solution.

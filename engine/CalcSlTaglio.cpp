@@ -91,6 +91,34 @@ void CalcSl::calcTaglio(double theta, double tx, double ty, double mx, double my
     ruotaVettore(tx, ty, angoloPrincipale, txR, tyR);
     vTaglio = std::fabs(tyR * std::cos(theta) - txR * std::sin(theta));
 
+    // Seismic extremes of the beam: the shear with its sign.
+    if (traveSismicaCritica(*this) && (codiceNTC(norma) || normSism == 1)) {
+        const bool positivo =
+            (ty > 0.0 && std::fabs(tx) <= std::fabs(ty)) || (tx > 0.0 && std::fabs(tx) > std::fabs(ty));
+        const double v = positivo ? vTaglio : -vTaglio;
+        r.vMax = std::max(r.vMax, v);
+        r.vMin = std::min(r.vMin, v);
+        r.vMaxAss = std::max(r.vMaxAss, vTaglio);
+    }
+
+    // Without a shear nothing of the geometry or the formulas is kept (and the
+    // torsion takes no cot theta from it).
+    if (vTaglio < kTaglioMinimo) return;
+    geometriaTaglio(theta, mx, my);
+    if (codiceDM96(norma))
+        taglioDM96(theta, n, mx, my);
+    else if (codiceNTC(norma))
+        taglioNTC(n, mx, my);
+    else {
+        // A code without shear formulas: said, and nothing of this combination is kept.
+        segnalaErrore(0, "CalcSl::calcTaglio()");
+        vTaglio = 0.0;
+    }
+}
+
+// d, h and bw in the direction theta.
+void CalcSl::geometriaTaglio(double theta, double mx, double my) {
+    const RisulSez2& r = *risultati;
     std::vector<PuntoSez> contorno, barre;
     geometriaRuotata({r.xgCls, r.ygCls}, theta, contorno, barre);
     const EstremiY e = calcEstremiY(numVertici, contorno, barre);
@@ -122,28 +150,6 @@ void CalcSl::calcTaglio(double theta, double tx, double ty, double mx, double my
     }
     // No level gave a width: none is taken (the formulas then give no resistance).
     bwTaglio = bw >= kNessuna ? 0.0 : bw;
-
-    // Seismic extremes of the beam: the shear with its sign.
-    if (traveSismicaCritica(*this) && (codiceNTC(norma) || normSism == 1)) {
-        const bool positivo =
-            (ty > 0.0 && std::fabs(tx) <= std::fabs(ty)) || (tx > 0.0 && std::fabs(tx) > std::fabs(ty));
-        const double v = positivo ? vTaglio : -vTaglio;
-        r.vMax = std::max(r.vMax, v);
-        r.vMin = std::min(r.vMin, v);
-        r.vMaxAss = std::max(r.vMaxAss, vTaglio);
-    }
-
-    // Without a shear nothing of the formulas is kept (and the torsion takes no cot theta from it).
-    if (vTaglio < kTaglioMinimo) return;
-    if (codiceDM96(norma))
-        taglioDM96(theta, n, mx, my);
-    else if (codiceNTC(norma))
-        taglioNTC(n, mx, my);
-    else {
-        // A code without shear formulas: said, and nothing of this combination is kept.
-        segnalaErrore(0, "CalcSl::calcTaglio()");
-        vTaglio = 0.0;
-    }
 }
 
 // Working values of one shear computation at their start.
