@@ -1,6 +1,8 @@
 // First sides to reinforce, and the operations of the automatic bar design
 // that its own work builds (here they leave every table as it is).
 #include "engine/CalcComm.h"
+#include "engine/RisulSez2.h"
+#include "foundations/BracciStaffe.h"
 #include "model/FormaSez.h"
 
 namespace {
@@ -94,8 +96,14 @@ int CalcComm::verifArmLongTorsione(double, int& motivo) {
     motivo = 0;
     return 0;
 }
-int CalcComm::calcNumBracci(double, FormaSez*) {
-    return nBracci;
+// Stirrup and pin legs that the direction angolo (radians) crosses, by the
+// reinforcement rules and the seismic tie spacing of the run.
+int CalcComm::calcNumBracci(double angolo, FormaSez* forma) {
+    if (forma == nullptr) return 0;
+    return numeroBracciStaffe(angolo, *forma, spessMinStaffe, nStaffeBase, nStaffeAlt, nStaffeSpesAli,
+                              nStaffeLargAli, metodoLegature, copriferro, risultati->legatureSismiche,
+                              risultati->passoLegatureSismico, nLegatureBase, distMaxLegBase, nLegatureAlt,
+                              distMaxLegAlt, nLegatureSpesAli, distMaxLegSpesAli);
 }
 void CalcComm::disegnaFerri(int) {}
 

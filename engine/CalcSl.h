@@ -216,17 +216,52 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // The same about (x0, y0).
     void ruotaGeometria(double theta, double x0, double y0);
 
-    // --- checks that their own work builds (here they change nothing) ---
+    // --- shear, torsion and stirrups of the Italian codes (CalcSlTaglio.cpp, CalcSlTorsione.cpp) ---
+    // Shear of combination i: geometry, the code's formulas and the governing values.
     void verificaTaglioComb(int i);
+    // V, d, h and bw in the direction theta (reference axes), then the code's formulas.
+    void calcTaglio(double theta, double tx, double ty, double mx, double my, double n);
+    void geometriaTaglio(double theta, double mx, double my);
+    void taglioDM96(double theta, double n, double mx, double my);
+    void taglioNTC(double n, double mx = 0.0, double my = 0.0);
+    // delta of a member in tension from the combination's own uncracked solution.
+    double deltaTrazione(double n, double mx, double my) const;
+    void memorizzaTaglio(int i);
+    void memorizzaTaglioComb(int i);
+    void memorizzaStaffeComb(int i);
+    void memorizzaCotTeta(int i);
+    // The moment, along the acting one, at which the uncracked section starts to open (kg*cm); 0 when
+    // the scaling does not settle.
+    double momentoDecompressione(double n, double mx, double my, double theta);
+    // Extreme stresses (kg/cm2, compression positive) at the outline points of the uncracked section
+    // (concrete and bars at n = 15) under N, Mx, My about the principal axes; false when singular.
+    bool tensioniSezioneIntera(double n, double mx, double my, double& sMin, double& sMax) const;
+    // Stirrups: cot and sin of alpha; bent bars: cot and sin of beta; the cot of the strut limit.
+    struct FattoriInclinazione {
+        double cotA = 0.0, sinA = 1.0, cotB = 0.0, sinB = 1.0, cotStrut = 0.0;
+    };
+    FattoriInclinazione fattoriInclinazione() const;
     void verificaTorsioneComb(int i);
+    void torsioneDM96(int i);
+    void calcTorsione_NTC2008(int i);
+    void memorizzaTorsione(int i);
     void progettaTaglioPiuTors(int i);
+    void calcStaffe_DM96();
+    void calcStaffe_NTC();
+    // The seven pitch candidates (cm) of codes 2 and 3.
+    void passiStaffeNTC(double a1, int nl, double bw, double d, double hUtile, double theta,
+                        std::array<double, 7>& s);
+    // Cover plus half the smallest bar (cm).
+    double distanzaAsseBarre() const;
+    void lineaMediaTorsione(double c, double& area, double& perimetroLinea) const;
+    double larghezzaNucleo(double theta) const;
+    void verifInversioneTaglio();
+
+    // --- checks that their own work builds (here they change nothing) ---
     double altezzaUtile();
     void verifTranciamento();
     void verifArmInfTaglio();
-    void calcStaffe_DM96();
-    void calcStaffe_NTC();
     void calcStaffe_ACI();
-    void verifInversioneTaglio();
     void verifCombSLETens(std::uint8_t inProgettoRichiesto);
     void verifCombSLEFess(std::uint8_t inProgettoRichiesto);
 
@@ -246,6 +281,55 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     double nrt = 0.0;
     double fattoreSic = 0.0;
     double cotThetaMax = 2.5;
+    // Area of the tensioned bars of the current combination at its ultimate state (cm2).
+    double afTesaComb = 0.0;
+
+    // --- working values of the shear of the current combination ---
+    double vTaglio = 0.0;   // V (kg)
+    double dTaglio = 0.0;   // d (cm)
+    double bwTaglio = 0.0;  // bw (cm)
+    double hTaglio = 0.0;   // h (cm)
+    int nBracciTaglio = 0;  // stirrup legs NL
+    double deltaTaglio = 0.0;
+    double asTaglioRich = 0.0;  // shear steel required with the minimum (cm2/m, all legs)
+    double asTaglioTot = 0.0;   // shear steel from the shear alone (cm2/m, all legs)
+    double vRd = 0.0;           // resistance without shear reinforcement
+    double vRcdMax = 0.0;       // strut limit
+    double vRcd = 0.0;          // strut at the cot theta found
+    double vRcd25 = 0.0;        // strut at cot theta 2.5
+    double vcd = 0.0;
+    double sigmaCp = 0.0;
+    double alfaC = 1.0;
+    double rTaglio = 0.0;
+    double rhoL = 0.0;
+    double aslTaglio = 0.0;
+    double kTaglio = 0.0;
+    double vMinTaglio = 0.0;
+    double vRd1 = 0.0;
+    double vRd2 = 0.0;
+    double astTaglio = 0.0;       // stirrups (cm2/m)
+    double asbTaglio = 0.0;       // bent bars (cm2/m)
+    double asStaffeIntera = 0.0;  // stirrups taking the whole shear (cm2/m)
+    double vRsdStaffe = 0.0;      // resistance of the given stirrups
+    double vRsdPiegati = 0.0;     // resistance of the given bent bars
+
+    // --- working values of the torsion of the current combination ---
+    double tEd = 0.0;
+    double tRcd = 0.0;
+    double tRcd45 = 0.0;
+    double tRcd25 = 0.0;
+    double tRcd1 = 0.0;
+    double cotTetaTors = 0.0;
+    double areaSezTors = 0.0;   // A of the outline
+    double perimSezTors = 0.0;  // u of the outline
+    double tTors = 0.0;         // wall thickness t
+    double bTors = 0.0;
+    double deTors = 0.0;
+    double hsTors = 0.0;
+    double areaTors = 0.0;    // area enclosed by the centre line (Be, Omega)
+    double perimTors = 0.0;   // its perimeter (ue, um)
+    double atS = 0.0;         // torsion stirrups At/s of one leg (cm2/m)
+    double alTorsione = 0.0;  // longitudinal torsion steel (cm2)
     // Combinations of the last verification left without a resisting point:
     // their number and the first of them (1-based, 0 for none).
     int numNonRisolte = 0;

@@ -170,6 +170,7 @@ void CalcSl::memorizzaCombPeggiore(int i) {
 // or negligible actions) counts half its bars as tensioned.
 void CalcSl::areeArmaturaComb(int i, double& epsMax, bool conDeformazioni) {
     epsMax = 0.0;
+    afTesaComb = 0.0;
     if (*numFerri <= 0) return;
     RisulSez2& r = *risultati;
     const DatiSoll& s = *sollSlu;
@@ -180,6 +181,7 @@ void CalcSl::areeArmaturaComb(int i, double& epsMax, bool conDeformazioni) {
                        std::fabs(s.my[k]) <= kSollecitazioneNulla &&
                        std::fabs(s.n[k]) <= kSollecitazioneNulla;
     if (nulla || !conDeformazioni) tese = totale / 2.0;
+    afTesaComb = tese;
     if (tese < r.afTesa) {
         r.afTesa = tese;
         r.combAfTesa = i + 1;

@@ -122,9 +122,9 @@ int verificaStatiLimite(Quarvo2Base& w, RisulSez2& risultati, int& primaNonRisol
 
 int eseguiCalcolo(Quarvo2Base& w) {
     if (!w.controllaPrimaDelCalcolo()) return 0;
-    // Designs (of the bars or of the stirrups) and the allowable-stress method
-    // are not available in this version.
-    if (metodoCalcolo != 1 || w.progettoBarre || w.progettoStaffe) {
+    // The design of the bars and the allowable-stress method are not
+    // available in this version; the stirrups are designed by the verification.
+    if (metodoCalcolo != 1 || w.progettoBarre) {
         funzioneNonDisponibile();
         return 0;
     }

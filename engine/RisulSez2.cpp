@@ -96,6 +96,9 @@ void RisulSez2::reimposta() {
     tuRed = tRifACI = 0;
     conArmMinima = conArmInfTaglio = conDeformAcciaio = comprInferioreTesa = armDiagonale = 0;
     torsioneConsiderata = 0;
+    // The governing shear, torsion and stirrup values of an earlier verification.
+    combTaglio = combStaffe = combTorsione = combTaglioTorsione = nBracci = 0;
+    asTaglioTorsione = asTorsione = alMin = 0;
     afTesa = afCompr = fattSicurezza = rappResTaglio = fattoreRiserva = afMinTesa1 = afMinTesa2 = kGrande;
     rhoCompr = kGrande;
     afTesaMax = afComprMax = avS = aswProg = asStaffeTaglio = asPiegatiTaglio = asStaffeIntera = -kGrande;

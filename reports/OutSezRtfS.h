@@ -114,6 +114,10 @@ class OutSezRtfS : public OutputBase {
     // verdict is never "all satisfied".
     std::vector<int> nonEseguite;
     bool nonEseguita(int chiave) const;
+    // The checks the calculation carried out (the results window shows their
+    // outcome) whose block this report does not write yet: the report still
+    // lists them as not performed and its verdict is never "all satisfied".
+    std::vector<int> nonRiportate;
 
   protected:
     // The per-combination vectors of "VettRisult.ris" were read for this report.

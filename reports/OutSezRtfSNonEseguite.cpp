@@ -31,6 +31,10 @@ constexpr int kBarreBordi12 = 21135;        // "Almeno 2 Fi >= 12 nei bordi"
 constexpr int kFormatoNonEseguita = 21188;  // "%s: verifica non eseguita"
 // Ultimate checks (the serviceability ones are not listed in the summary of the ultimate combinations).
 constexpr int kChiaviSlu[] = {kDuttilita, kTaglio, kTorsione, kTaglioTorsione};
+// Every check either list may hold, in the order of the report.
+constexpr int kOrdine[] = {kDuttilita,       kTaglio,         kTorsione,
+                           kTaglioTorsione,  kSleTensioniCls, kSleTensioniAcciaio,
+                           kSleFessurazione, kBarreBordi14,   kBarreBordi12};
 // A torsion below this (kg*m, as the user gives it) is not checked, as in the verification loop.
 constexpr double kTorsioneMinima = 0.01;
 // The serviceability checks run for the codes up to this one.
@@ -47,6 +51,7 @@ bool conTorsione(const DatiSoll& s) {
 
 void OutSezRtfS::elencaNonEseguite() {
     nonEseguite.clear();
+    nonRiportate.clear();
     const RisulSez2& r = *risultati;
     if (r.metodo != kMetodoStatiLimite) return;
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
@@ -54,11 +59,16 @@ void OutSezRtfS::elencaNonEseguite() {
     // The x/d check of the older codes, on the governing combination.
     if ((norma == kNormaDM96 || norma == kNormaNTC2005) && r.combFless != 0)
         nonEseguite.push_back(kDuttilita);
-    // Shear and the stirrups are checked for every combination.
-    if (sollSlu && sollSlu->numComb > 0) nonEseguite.push_back(kTaglio);
+    // Shear and the stirrups are checked for every combination: by the
+    // calculation for the Italian codes when the loads carry shears, whose
+    // report blocks are still to come.
+    const bool calcolati = norma >= kNormaDM96 && norma <= kNormaNTC2018;
+    std::vector<int>& taglio = calcolati && sollSlu && sollSlu->conTaglio ? nonRiportate : nonEseguite;
+    if (sollSlu && sollSlu->numComb > 0) taglio.push_back(kTaglio);
     if (sollSlu && sollSlu->conTorsione && conTorsione(*sollSlu)) {
-        nonEseguite.push_back(kTorsione);
-        if (italiana) nonEseguite.push_back(kTaglioTorsione);
+        std::vector<int>& torsione = calcolati ? nonRiportate : nonEseguite;
+        torsione.push_back(kTorsione);
+        if (italiana) torsione.push_back(kTaglioTorsione);
     }
     if (norma <= kUltimaNormaSle)
         for (int chiave : {kSleTensioniCls, kSleTensioniAcciaio, kSleFessurazione})
@@ -93,7 +103,14 @@ bool OutSezRtfS::nonEseguita(int chiave) const {
 
 void OutSezRtfS::righeNonEseguite(FileRtf& f, bool soloSlu) {
     int aCapo = 2;
-    for (int chiave : nonEseguite) {
+    // Both lists in the order of the checks.
+    std::vector<int> righe = nonEseguite;
+    righe.insert(righe.end(), nonRiportate.begin(), nonRiportate.end());
+    const auto posto = [](int chiave) {
+        return std::find(std::begin(kOrdine), std::end(kOrdine), chiave) - std::begin(kOrdine);
+    };
+    std::stable_sort(righe.begin(), righe.end(), [&](int a, int b) { return posto(a) < posto(b); });
+    for (int chiave : righe) {
         if (soloSlu &&
             std::find(std::begin(kChiaviSlu), std::end(kChiaviSlu), chiave) == std::end(kChiaviSlu))
             continue;

@@ -42,6 +42,7 @@ constexpr int kArmLongBordi = -24;   // edge-bar condition not met
 constexpr int kSogliaTaglioSl = -2;  // shear and torsion codes not below this are acceptable
 constexpr int kSogliaTaglioTa = -1;
 constexpr int kTauOltreC1 = -2;
+constexpr int kChiaveTaglioSenzaArm = 21158;  // "Arm. long. a taglio"
 
 // The state of the section from the extreme compressions (compression
 // positive): a vertex exactly on the neutral axis leaves a compressed
@@ -310,6 +311,8 @@ void TDlgOutTens::verificheSl() {
     riga(pilastro && r.esitoTranciamento < 1, 21152, kRosso);
     riga(!pilastro && r.conArmInfTaglio && r.esitoArmInfTaglio < 1, 21153, kRosso);
     riga(r.esitoTaglioTorsione < kSogliaTaglioSl, 21145, kRosso);
+    // The shear of a member without shear reinforcement.
+    riga(r.combTaglio != 0 && r.esitoTaglioSenzaArm == 0, kChiaveTaglioSenzaArm, kRosso);
     if (italiana) {
         riga(r.esitoSleClsRara == 0, 21146, kRosso);
         riga(r.esitoSleClsQp == 0, 21147, kRosso);
@@ -331,12 +334,14 @@ void TDlgOutTens::verificheSl() {
     riga(norma <= 1 && r.esitoDuttilita > 0 && flessione, 21133, kVerde);
     riga((r.esitoNMax > 0 || r.esitoNTrazione > 0 || r.esitoSforzoSismico > 0) && flessione, 21134, kVerde);
     riga(r.esitoArmLong > 0 && flessione, 21155, kVerde);
-    riga(r.esitoTaglio >= kSogliaTaglioSl && r.combTaglio != 0, 21142, kVerde);
+    riga(r.esitoTaglio >= kSogliaTaglioSl && r.esitoTaglioSenzaArm != 0 && r.combTaglio != 0, 21142, kVerde);
     riga(r.esitoTorsione >= kSogliaTaglioSl && r.esitoArmTorsione >= kSogliaTaglioSl && r.combTorsione != 0,
          21143, kVerde);
     tranciamentoVerificato();
     riga(pilastro && ntc && r.esitoInterasse == 1, 21185, kVerde);
     riga(r.esitoTaglioTorsione >= kSogliaTaglioSl && r.combTaglio != 0 && r.combTorsione != 0, 21145, kVerde);
+    riga(o.datiArma && o.datiArma->nonArmaTg && r.combTaglio != 0 && r.esitoTaglioSenzaArm != 0,
+         kChiaveTaglioSenzaArm, kVerde);
     if (italiana && flessione) {
         riga(r.esitoSleClsRara == 1 && r.esitoSleClsQp == 1, 21156, kVerde);
         riga(r.esitoSleAccRara == 1, 21148, kVerde);

@@ -266,24 +266,28 @@ TEST_F(OutSezRtfSTest, StressExtremes) {
 }
 
 // The checks this version does not carry out, by method, code and loads:
-// ductility of the older codes on a governing combination, shear with any
-// combination, torsion (and, for the Italian codes, its interaction with
-// shear) when a combination has a torque, serviceability for the Italian codes.
+// ductility of the older codes on a governing combination, shear of the
+// American family with any combination, torsion of the American family when
+// a combination has a torque, serviceability for the Italian codes. The
+// Italian shear, torsion and interaction are calculated: the report, whose
+// blocks for them are still to come, lists them apart.
 TEST_F(OutSezRtfSTest, ChecksNotPerformedByCodeAndLoads) {
     struct Caso {
         const char* nome;
         int metodo, norma, combFless, numComb;
         double mt;  // kg*m, as the user gives it
         std::vector<int> attese;
+        std::vector<int> nonRiportate;
     };
     const Caso casi[] = {
-        {"NTC 2018, bending and shear", 1, 3, 1, 1, 0.0, {21142, 21156, 21148, 21157}},
-        {"D.M. 1996 with torsion", 1, 0, 1, 1, 5.0, {21133, 21142, 21143, 21145, 21156, 21148, 21157}},
-        {"NTC 2005 without a governing combination", 1, 1, 0, 1, 0.0, {21142, 21156, 21148, 21157}},
-        {"a torque within 0.01 kg*m is not checked", 1, 2, 1, 1, 0.005, {21142, 21156, 21148, 21157}},
-        {"ACI 318-08 with torsion", 1, 108, 1, 1, -5.0, {21142, 21143}},
-        {"no combinations", 1, 3, 0, 0, 0.0, {21156, 21148, 21157}},
-        {"allowable stresses", 0, 0, 1, 1, 5.0, {}},
+        {"NTC 2018, bending and shear", 1, 3, 1, 1, 0.0, {21156, 21148, 21157}, {21142}},
+        {"D.M. 1996 with torsion", 1, 0, 1, 1, 5.0, {21133, 21156, 21148, 21157}, {21142, 21143, 21145}},
+        {"NTC 2005 without a governing combination", 1, 1, 0, 1, 0.0, {21156, 21148, 21157}, {21142}},
+        {"a torque within 0.01 kg*m is not checked", 1, 2, 1, 1, 0.005, {21156, 21148, 21157}, {21142}},
+        {"ACI 318-08 with torsion", 1, 108, 1, 1, -5.0, {21142, 21143}, {}},
+        {"a code without shear formulas", 1, 35, 1, 1, 5.0, {21142, 21143, 21145, 21156, 21148, 21157}, {}},
+        {"no combinations", 1, 3, 0, 0, 0.0, {21156, 21148, 21157}, {}},
+        {"allowable stresses", 0, 0, 1, 1, 5.0, {}, {}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -297,6 +301,7 @@ TEST_F(OutSezRtfSTest, ChecksNotPerformedByCodeAndLoads) {
         RelazioneProva rel(q);
         ASSERT_EQ(rel.caricaRisultati(), 1);
         rel.esitoVerifiche();
+        EXPECT_EQ(rel.nonRiportate, c.nonRiportate);
         EXPECT_EQ(rel.nonEseguite, c.attese);
     }
 }

@@ -4,10 +4,13 @@
 #include <filesystem>
 
 #include "engine/Calcoli.h"
+#include "engine/RisulSez2.h"
 #include "engine/gui/TDlgMenuCalc.h"
+#include "foundations/DiametriBarre.h"
 #include "foundations/Globali.h"
 #include "foundations/NonDisponibile.h"
 #include "frame/Quarvo2Base.h"
+#include "model/DatiArma.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "tests/support/LavoroTrave.h"
@@ -68,11 +71,12 @@ TEST(TDlgMenuCalc, LimitStateDesignAsksBeforeReplacingBars) {
 
 namespace {
 
-// "Prog. staffe S.L." verifies the bars and designs the stirrups. The stirrup
-// design is not available in this version: the command says so and runs
-// nothing (it used to verify and answer "Calcoli eseguiti"). "Verif. tutto
-// S.L." on the same job runs.
-TEST(TDlgMenuCalc, StirrupDesignIsNotAvailable) {
+// "Prog. staffe S.L." verifies the bars and designs the stirrups: the run
+// answers "Calcoli eseguiti" and the results file holds the designed pitch,
+// no more than the pitch of the shear's steel (NL 100 A1 / Asw) nor the
+// 33.3 cm of beams. "Verif. tutto S.L." on the same job verifies the given
+// 25 cm stirrups against the admissible pitch.
+TEST(TDlgMenuCalc, StirrupDesignRunsTheVerificationWithDesignedStirrups) {
     TestCartella t;
     RisponditoreTest r;
     r.rispostaPredefinita = Id::No;
@@ -80,25 +84,38 @@ TEST(TDlgMenuCalc, StirrupDesignIsNotAvailable) {
     preparaLavoroTrave(w, t.percorso());
     DatiSoll& s = *w.sollSlu;
     s.numComb = 1;
-    s.n[0] = 20000;  // kg
-    s.mx[0] = 5000;  // kg*m
+    s.n[0] = 20000;   // kg
+    s.mx[0] = 5000;   // kg*m
+    s.ty[0] = 20000;  // kg
     metodoCalcolo = 1;
     {
         TDlgMenuCalc dlg(nullptr, w);
         dlg.ButtonVerBarProgStafSL->click();
     }
-    EXPECT_TRUE(r.mostrata(kChiaveNonDisponibile));
-    EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
-    EXPECT_FALSE(std::filesystem::exists(w.cartellaLavoro + "risult.ris"));
+    EXPECT_FALSE(r.mostrata(kChiaveNonDisponibile));
+    EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
+    RisulSez2 letti;
+    ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_EQ(letti.combTaglio, 1);
+    EXPECT_EQ(letti.esitoTaglio, 1);
+    EXPECT_EQ(letti.nBracci, 2);
+    ASSERT_GT(letti.asStaffeTaglio, 0.0);
+    const double a1 = areaDaDiametro(w.datiArma->diamStaffe);
+    EXPECT_GT(letti.passoStaffe, 0.0);
+    EXPECT_LE(letti.passoStaffe, 2.0 * 100.0 * a1 / letti.asStaffeTaglio + 1e-9);
+    EXPECT_LE(letti.passoStaffe, 33.3);
+    EXPECT_EQ(letti.esitoPassoStaffe, 1);  // a design has no given pitch to fail
 
     r.boxes.clear();
+    w.datiArma->passoStaffe = 40.0;
     {
         TDlgMenuCalc dlg(nullptr, w);
         dlg.ButtonVerTuttoSL->click();
     }
     EXPECT_FALSE(r.mostrata(kChiaveNonDisponibile));
     EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
-    EXPECT_TRUE(std::filesystem::exists(w.cartellaLavoro + "risult.ris"));
+    ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_EQ(letti.esitoPassoStaffe, 0);  // 40 cm given, at most 33.3 admitted
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <numbers>
 
 #include "engine/Calcoli.h"
+#include "engine/RisulSez2.h"
 #include "foundations/NonDisponibile.h"
+#include "model/DatiArma.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
@@ -118,8 +120,11 @@ std::string testoFile(const std::string& percorso) {
 // section with the results window first, then the report, then the
 // construction drawing (not available in this version). The road used to open
 // only the report. The window sizes itself to its longest line (a fixed 158
-// pixels cut "Valori > 0 -> accorciamento"), and the shear check that this
-// version does not carry out is listed as not performed, never as satisfied.
+// pixels cut "Valori > 0 -> accorciamento"). The 500 t of shear crush the
+// struts of the 30 x 60 section (VRcd,max = 0.9 d bw 0.5 fcd / 2, some 54 t):
+// the results file and the window say the shear failed; the report, whose
+// shear block is still to come, lists the shear as not performed and never
+// calls the section verified.
 TEST_F(StradaRisultati, AfterTheCalculationTheResultsComeFirstThenTheReport) {
     r.rispostaPredefinita = Id::Yes;
     Finestra letta;
@@ -141,18 +146,55 @@ TEST_F(StradaRisultati, AfterTheCalculationTheResultsComeFirstThenTheReport) {
     for (std::size_t i = 0; i < letta.boxPrima; ++i) EXPECT_NE(r.boxes[i].chiave, kChiaveNonDisponibile);
     EXPECT_EQ(w.modoVista, 1);
 
-    // The window: nothing cut, the shear check not performed and not green.
+    // The results file of the run.
+    RisulSez2 letti;
+    ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_EQ(letti.combTaglio, 1);
+    EXPECT_NEAR(letti.vEd, 500000.0, 1e-6);
+    EXPECT_EQ(letti.esitoTaglio, -3);
+    EXPECT_GT(letti.vResCls, 0.0);
+    EXPECT_LT(letti.vResCls, 100000.0);
+    EXPECT_EQ(letti.passoStaffe, 0.0);  // no stirrups for crushed struts
+
+    // The window: nothing cut, the shear failed in red and never green.
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
     EXPECT_TRUE(letta.tagliate.empty()) << letta.tagliate.front().toStdString();
     EXPECT_TRUE(ha(letta, "Valori > 0 -> accorciamento", Qt::black));
+    EXPECT_TRUE(ha(letta, "SLU Taglio", rosso));
+    EXPECT_FALSE(ha(letta, "SLU Taglio", verde));
+    EXPECT_FALSE(ha(letta, "SLU Taglio", Qt::black));
     EXPECT_TRUE(ha(letta, "VERIFICHE NON ESEGUITE:", Qt::black));
-    EXPECT_TRUE(ha(letta, "SLU Taglio", Qt::black));
-    EXPECT_FALSE(ha(letta, "SLU Taglio", QColor(0, 128, 0)));
-    EXPECT_FALSE(ha(letta, "SLE Tensioni cls", QColor(0, 128, 0)));
+    EXPECT_FALSE(ha(letta, "SLE Tensioni cls", verde));
 
-    // The report of the run: one line per check not performed, and no "all satisfied".
+    // The report of the run: the checks it does not show, and the failure.
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_NE(rtf.find("SLU Taglio: verifica non eseguita"), std::string::npos);
     EXPECT_NE(rtf.find("SLE Tensioni cls: verifica non eseguita"), std::string::npos);
+    EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+    EXPECT_EQ(rtf.find("LE VERIFICHE ESEGUITE SONO POSITIVE"), std::string::npos);
+    EXPECT_NE(rtf.find("ALCUNE VERIFICHE SONO NEGATIVE"), std::string::npos);
+}
+
+// The same section under a shear its stirrups carry: the shear is green in
+// the window, and the report, which does not show the shear yet, says the
+// checks carried out are positive and some were not performed.
+TEST_F(StradaRisultati, AShearTheSectionCarriesIsShownSatisfied) {
+    w.sollSlu->ty[0] = 10000;  // kg
+    w.datiArma->passoStaffe = 10.0;
+    r.rispostaPredefinita = Id::Yes;
+    Finestra letta;
+    leggiFinestraRisultati(letta, w, r);
+    ASSERT_EQ(w.eseguiCalcolo(), 1);
+    ASSERT_TRUE(letta.mostrata);
+    RisulSez2 letti;
+    ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_EQ(letti.esitoTaglio, 1);
+    EXPECT_EQ(letti.esitoPassoStaffe, 1);
+    EXPECT_GE(letti.fattSicurezza, 1.0);
+    EXPECT_TRUE(ha(letta, "SLU Taglio", QColor(0, 128, 0)));
+    EXPECT_FALSE(ha(letta, "SLU Taglio", QColor(255, 0, 0)));
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rtf.find("SLU Taglio: verifica non eseguita"), std::string::npos);
     EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
     EXPECT_NE(rtf.find("LE VERIFICHE ESEGUITE SONO POSITIVE, ALCUNE NON SONO STATE ESEGUITE"),
               std::string::npos);

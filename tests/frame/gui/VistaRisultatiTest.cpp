@@ -11,6 +11,7 @@
 #include "foundations/FDC.h"
 #include "foundations/gui/PaintBox.h"
 #include "foundations/gui/TelaQt.h"
+#include "model/DatiArma.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "reports/OutSezRtfS.h"
@@ -176,6 +177,31 @@ TEST(VistaRisultati, ResultsWindowListsFailedChecksInRedAndSatisfiedInGreen) {
     EXPECT_TRUE(ha(righe, "Taglio (3)", Qt::black));
     EXPECT_TRUE(ha(righe, "Tensioni normali", rosso));
     EXPECT_FALSE(ha(righe, "Tensioni normali", verde));
+}
+
+// The shear of a member without shear reinforcement that exceeds its VRd is
+// a failure ("Arm. long. a taglio" in red), never a satisfied "SLU Taglio".
+TEST(VistaRisultati, ShearWithoutReinforcementThatFailsIsNotGreen) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.avvia();
+    std::filesystem::create_directories(w.cartellaLavoro);
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    for (int esito : {0, 1}) {
+        SCOPED_TRACE(esito);
+        RisulSez2 sl;
+        sl.metodo = 1;
+        sl.combFless = 1;
+        sl.fattSicurezza = 1.5;
+        sl.combTaglio = 1;
+        sl.esitoTaglioSenzaArm = static_cast<std::uint8_t>(esito);
+        w.datiArma->nonArmaTg = 1;
+        const auto righe = righeFinestra(w, sl);
+        EXPECT_EQ(ha(righe, "Arm. long. a taglio", rosso), esito == 0);
+        EXPECT_EQ(ha(righe, "Arm. long. a taglio", verde), esito == 1);
+        EXPECT_EQ(ha(righe, "SLU Taglio", verde), esito == 1);
+    }
 }
 
 TEST(VistaRisultati, StateOfTheSectionWithAVertexOnTheAxis) {

@@ -1,0 +1,535 @@
+// Limit-state torsion of the Italian codes (the equivalent hollow section of
+// the decree of 1996 and the norms of 2005; the norms of 2008 and 2018 with
+// the strut of the shear), the interaction of shear and torsion, and the
+// stirrup design after all combinations.
+//
+// Stirrup steel per metre is kept for all the legs that cross the shear
+// direction (NL legs), as the shear needs it. The torsion steel At/s is what
+// one leg of the closed stirrup needs: where the two meet, the torsion
+// counts NL times (each leg of a stirrup of NL legs takes Asw/NL + At), so a
+// pitch NL A1 / (Asw + NL At) gives every leg its share.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/CalcSl.h"
+#include "engine/RisulSez2.h"
+#include "engine/RoutinePunti.h"
+#include "engine/SecondoGrado.h"
+#include "engine/TaglioComune.h"
+#include "foundations/DiametriBarre.h"
+#include "foundations/Messaggi.h"
+#include "foundations/Normativa.h"
+#include "materials/Materiale.h"
+#include "model/Copriferro.h"
+#include "model/DatiSoll.h"
+#include "model/FormaSez.h"
+#include "model/GeometriaContorno.h"
+
+namespace {
+
+using namespace taglio;
+
+using std::numbers::pi;
+
+constexpr double kPercentoIntero = 100.0;
+constexpr double kCotMinimoTorsione = 0.4;
+constexpr double kTolleranzaTorsione = 1.0001;
+// Pitch candidate that no rule has set (cm), and the largest pitch.
+constexpr double kPassoLibero = 1000.0;
+constexpr double kPassoMassimo = 100.0;
+constexpr double kPassoPiegatiNessuno = 1e6;
+constexpr double kArmaturaMinima = 1e-4;
+// A closed stirrup has at least two legs.
+constexpr int kBracciStaffaChiusa = 2;
+
+double perimetro(const std::vector<PuntoSez>& p) {
+    double u = 0.0;
+    for (std::size_t j = 0; j + 1 < p.size(); ++j) u += std::hypot(p[j + 1].x - p[j].x, p[j + 1].y - p[j].y);
+    return u;
+}
+
+// Width b of the torsion check of the composite shapes: the largest of the
+// smaller sides of the rectangles into which the shape is cut.
+double spessoreRettangoli(const FormaSez& f) {
+    struct R {
+        double a, b;
+    };
+    std::vector<R> r;
+    switch (f.tipoForma) {
+        case TipoForma::SezT:
+            r = {{f.base, f.altezza - f.spessore},
+                 {f.baseSup, f.spessore},
+                 {f.base, f.altezza},
+                 {(f.baseSup - f.base) / 2.0, f.spessore}};
+            break;
+        case TipoForma::TRovescia:
+            r = {{f.base, f.altezza - f.spessore},
+                 {f.base + f.baseSup + f.baseInf, f.spessore},
+                 {f.base, f.altezza},
+                 {f.baseSup, f.spessore},
+                 {f.baseInf, f.spessore}};
+            break;
+        case TipoForma::SezI:
+            r = {{f.baseInf, f.spessore2},
+                 {f.altezza - f.spessore - f.spessore2, f.base},
+                 {f.baseSup, f.spessore},
+                 {f.base, f.altezza},
+                 {(f.baseInf - f.base) / 2.0, f.spessore2},
+                 {(f.baseSup - f.base) / 2.0, f.spessore}};
+            break;
+        case TipoForma::SezL:
+        case TipoForma::SezV:
+            r = {{f.baseInf, f.spessore2},
+                 {f.base, f.altezza - f.spessore2},
+                 {f.base, f.altezza},
+                 {f.baseInf - f.base, f.spessore2}};
+            break;
+        case TipoForma::SezC:
+            r = {{f.baseInf, f.spessore2},
+                 {f.base, f.altezza - 2.0 * f.spessore2},
+                 {f.baseInf - f.base, f.spessore2},
+                 {f.base, f.altezza}};
+            break;
+        default:
+            break;
+    }
+    double b = 0.0;
+    for (const R& x : r) b = std::max(b, std::min(x.a, x.b));
+    return b;
+}
+
+bool formaComposta(int tipo) {
+    return tipo == TipoForma::SezT || tipo == TipoForma::TRovescia || tipo == TipoForma::SezI ||
+           tipo == TipoForma::SezL || tipo == TipoForma::SezV || tipo == TipoForma::SezC;
+}
+
+}  // namespace
+
+double CalcSl::distanzaAsseBarre() const {
+    if (*numFerri <= 0) return copriferro;
+    return copriferro + 0.05 * diametroDaArea(minimoVettore(areeFerri, *numFerri));
+}
+
+// Area and perimeter of the centre line of the equivalent hollow section, at
+// c from the outline; both 0 when the outline has no such line.
+void CalcSl::lineaMediaTorsione(double c, double& area, double& perimetroLinea) const {
+    std::vector<PuntoSez> linea;
+    int lati = 0;
+    area = perimetroLinea = 0.0;
+    if (calcCopriferro(tipoForma, c, numVertici, numLati,
+                       std::span<const PuntoSez>(vertici, static_cast<std::size_t>(numVertici)), lati,
+                       linea) == 0 ||
+        linea.size() < 2)
+        return;
+    area = areaPoligono(static_cast<int>(linea.size()), linea.data());
+    perimetroLinea = perimetro(linea);
+}
+
+void CalcSl::verificaTorsioneComb(int i) {
+    tEd = tRcd = tRcd45 = tRcd25 = tRcd1 = cotTetaTors = 0.0;
+    areaSezTors = perimSezTors = tTors = bTors = deTors = hsTors = areaTors = perimTors = atS = alTorsione =
+        0.0;
+    const DatiSoll& s = *sollSlu;
+    RisulSez2& r = *risultati;
+    if (s.conTorsione == 0) return;
+    // The American family has torsion rules of its own, not these.
+    if (norma > kSogliaNormeAmericane) return;
+    if (*numFerri <= 0) {
+        r.esitoArmTorsione = -4;
+        return;
+    }
+    if (codiceDM96(norma))
+        torsioneDM96(i);
+    else if (codiceNTC(norma))
+        calcTorsione_NTC2008(i);
+    else
+        return;
+    const double perc = materiale->percTor;
+    if (tEd < perc * 0.01 * tRcd || perc == kPercentoIntero) return;
+    memorizzaTorsione(i);
+}
+
+void CalcSl::torsioneDM96(int i) {
+    if (elemCostr != 0 && elemCostr != 1) return;
+    tEd = std::fabs(sollSlu->mt[static_cast<std::size_t>(i)]);
+    const double c = distanzaAsseBarre();
+    lineaMediaTorsione(c, areaTors, perimTors);
+    const FormaSez& f = *formaSez;
+    double de = 0.0, hs = 0.0, b = 0.0;
+    if (tipoForma == TipoForma::Circolare || tipoForma == TipoForma::CircolareCava) {
+        de = 2.0 * (f.base - c);
+        hs = de / 6.0;
+        if (tipoForma == TipoForma::CircolareCava) hs = std::min(hs, f.spessore);
+        b = 2.0 * hs;
+    } else if (tipoForma == TipoForma::Rettangolare || tipoForma == TipoForma::RettangolareCava) {
+        b = std::min(f.base, f.altezza);
+        de = b - 2.0 * c;
+        hs = de / 6.0;
+        if (tipoForma == TipoForma::RettangolareCava) {
+            hs = std::min(hs, std::max(f.spessore, f.spessore2));
+            b = 2.0 * hs;
+        }
+    } else if (formaComposta(tipoForma)) {
+        b = spessoreRettangoli(f);
+        de = b - 2.0 * c;
+        hs = de / 6.0;
+    } else {
+        de = f.diamInscritto - 2.0 * c;
+        hs = de / 6.0;
+        b = 2.0 * hs;
+    }
+    deTors = de;
+    hsTors = hs;
+    bTors = b;
+    // D.M. 9/1/1996 4.2.2.4: TRcd = 0.50 fcd Be hs; At/s and Al of the equivalent hollow section.
+    tRcd = tRcd45 = 0.5 * materiale->fcd * areaTors * hs;
+    if (areaTors > 0.0) {
+        atS = tEd * 100.0 / (2.0 * areaTors * materiale->fyds);
+        alTorsione = tEd * perimTors / (2.0 * areaTors * materiale->fyd);
+    }
+}
+
+void CalcSl::calcTorsione_NTC2008(int i) {
+    if (elemCostr != 0 && elemCostr != 1) return;
+    tEd = std::fabs(sollSlu->mt[static_cast<std::size_t>(i)]);
+    const Materiale& mat = *materiale;
+    const FormaSez& f = *formaSez;
+    const double c = distanzaAsseBarre();
+    double omega = 0.0, um = 0.0;
+    lineaMediaTorsione(c, omega, um);
+    double a = f.calcArea(), u = f.calcPerimetro();
+    double t = u > 0.0 ? std::max(2.0 * c, a / u) : 2.0 * c;
+    if (tipoForma == TipoForma::Circolare || tipoForma == TipoForma::CircolareCava) {
+        const double raggio = f.base;
+        a = pi * raggio * raggio;
+        u = 2.0 * pi * raggio;
+        omega = pi * (raggio - c) * (raggio - c);
+        um = 2.0 * pi * (raggio - c);
+        t = tipoForma == TipoForma::CircolareCava ? std::max(2.0 * c, f.spessore) : std::max(2.0 * c, a / u);
+    } else if (tipoForma == TipoForma::PoligonaleCava) {
+        t = std::max(2.0 * c, f.spessore);
+    } else if (tipoForma == TipoForma::RettangolareCava) {
+        t = std::max(2.0 * c, std::min(f.spessore, f.spessore2));
+    }
+    areaSezTors = a;
+    perimSezTors = u;
+    tTors = t;
+    areaTors = omega;
+    perimTors = um;
+    // NTC 2008 4.1.2.1.4: TRcd = 2 A t f'cd cot / (1 + cot^2), f'cd = 0.5 fcd.
+    tRcd45 = tRcd1 = omega * t * 0.5 * mat.fcd;
+    if (tEd > tRcd45) {
+        tRcd = tRcd45;
+        cotTetaTors = 1.0;
+        atS = alTorsione = kSentinellaArmatura;
+        return;
+    }
+    tRcd25 = omega * t * mat.fcd * kCotMassimo / kUnoPiuCot25Quadro;
+    double cot = kCotMassimo;
+    if (vTaglio >= kTaglioMinimo) {
+        cot = cotThetaMax;
+    } else if (tEd >= tRcd25) {
+        double r1 = 0.0, r2 = 0.0;
+        risolviSecondoGrado(1.0, -omega * t * mat.fcd / tEd, 1.0, r1, r2);
+        cot = r1 >= kCotMinimoTorsione && r1 <= kCotMassimo ? r1 : r2;
+    }
+    cotTetaTors = cot;
+    const double den = cot * cot + 1.0;
+    tRcd = 2.0 * omega * t * 0.5 * mat.fcd * cot / den;
+    // A degenerate section (no enclosed area, no inclination) leaves the steel at 0.
+    if (omega > 0.0 && cot > 0.0) {
+        atS = senzaArmTrasv != 0 ? 0.0 : tEd * 100.0 / (2.0 * omega * mat.fyds * cot);
+        alTorsione = tEd * um * cot / (2.0 * omega * mat.fyd);
+    }
+}
+
+void CalcSl::memorizzaTorsione(int i) {
+    RisulSez2& r = *risultati;
+    // Any combination whose torsion exceeds its struts fails the check.
+    const bool cede = tEd > tRcd45 || tEd > kTolleranzaTorsione * tRcd;
+    if (cede) r.esitoTorsione = -3;
+    bool memorizza = false;
+    if (r.primoTorsione != 0 && tEd != 0.0)
+        memorizza = true;
+    else if (tEd != 0.0 && r.tSd != 0.0)
+        memorizza = tRcd45 / tEd < r.tRcd45 / r.tSd;
+    else
+        memorizza = tRcd45 > r.tRcd45;
+    if (!memorizza) return;
+    r.primoTorsione = 0;
+    r.tRcd45 = tRcd45;
+    r.tRcd = tRcd;
+    r.tRcd1 = tRcd1;
+    r.tRcd25 = tRcd25;
+    r.areaSezTors = areaSezTors;
+    r.perimSezTors = perimSezTors;
+    r.tTors = tTors;
+    r.cotTetaTors = cotTetaTors;
+    r.combTorsione = i + 1;
+    r.tSd = tEd;
+    r.bTors = bTors;
+    r.deTors = deTors;
+    r.hsTors = hsTors;
+    r.areaTors = areaTors;
+    r.perimTors = perimTors;
+    r.asTorsione = atS;
+    r.alMin = alTorsione;
+}
+
+void CalcSl::progettaTaglioPiuTors(int i) {
+    const DatiSoll& s = *sollSlu;
+    RisulSez2& r = *risultati;
+    if (s.conTaglio == 0 || s.conTorsione == 0 || vTaglio < kTaglioMinimo) return;
+    const double mt = s.mt[static_cast<std::size_t>(i)];
+    const double perc = materiale->percTor;
+    if (std::fabs(mt) < perc * 0.01 * std::fabs(tRcd) || perc == kPercentoIntero) return;
+    double vrd = 0.0;
+    if (codiceDM96(norma))
+        vrd = vRcdMax;
+    else if (codiceNTC(norma))
+        vrd = vRcd;
+    else {
+        segnalaErrore(0, "CalcSl::progettaTaglioPiuTors() 2");
+        return;
+    }
+    if (tRcd == 0.0 || vrd == 0.0) return;
+    const double m = std::fabs(mt / tRcd) + std::fabs(vTaglio / vrd);
+    if (m > r.rappTaglioTors) {
+        r.rappTaglioTors = m;
+        r.tRdTT = tRcd;
+        r.tSdTT = mt;
+        r.vSdTT = vTaglio;
+        r.vRdTT = vrd;
+        r.combTaglioTorsione = i + 1;
+        // The stirrups for both, this combination's shear and torsion, all legs.
+        const double fyds = materiale->fyds;
+        const int legs = std::max(nBracciTaglio, kBracciStaffaChiusa);
+        const double z = fyds * 0.9 * dTaglio * (codiceNTC(norma) ? cotThetaMax : 1.0);
+        const double taglio = z > 0.0 ? vTaglio * 100.0 / z : 0.0;
+        r.asTaglioTorsione = taglio + legs * atS;
+    }
+    if (r.rappTaglioTors > 1.0) r.esitoTaglioTorsione = -3;
+}
+
+// Stirrup steel the pitch must give, all legs: the shear, the torsion (each
+// leg), both in one combination, and the envelope of them.
+static double armaturaRichiesta(const RisulSez2& r, double taglio, int legs) {
+    const bool conTaglio = r.combTaglio != 0;
+    const bool conTorsione = r.combTorsione != 0;
+    const double tors = legs * std::max(r.asTorsione, 0.0);
+    taglio = std::max(taglio, 0.0);
+    if (conTaglio && conTorsione)
+        return std::max({r.combTaglioTorsione != 0 ? r.asTaglioTorsione : 0.0, taglio, tors});
+    if (conTaglio) return taglio;
+    if (conTorsione) return tors;
+    return 0.0;
+}
+
+// Smallest bar diameter (cm) and the legs of the design.
+static void inizioStaffe(CalcSl& c) {
+    RisulSez2& r = *c.risultati;
+    r.diamMinLong = *c.numFerri > 0 ? 0.1 * diametroDaArea(minimoVettore(c.areeFerri, *c.numFerri)) : 0.0;
+    if (r.nBracci == 0) r.nBracci = c.nBracci != 0 ? c.nBracci : c.calcNumBracci(0.0, c.formaSez);
+}
+
+static bool staffeNonProgettabili(const RisulSez2& r) {
+    return r.esitoTaglio < -1 || r.esitoTorsione < -1 || r.esitoArmTorsione < -1 ||
+           r.esitoTaglioTorsione < -1;
+}
+
+static void chiudiStaffe(CalcSl& c, std::array<double, 7>& s, double a1, int nl, double richiesta) {
+    RisulSez2& r = *c.risultati;
+    r.passoStaffe = std::min(*std::min_element(s.begin(), s.end()), kPassoMassimo);
+    if (c.progettoStaffe == 0 && r.passoStaffe < c.passoStaffe) r.esitoPassoStaffe = 0;
+    const double passo = r.passoStaffe > 0.0 ? nl * 100.0 * a1 / r.passoStaffe : 0.0;
+    r.asStaffe = std::max(passo, richiesta);
+}
+
+void CalcSl::calcStaffe_DM96() {
+    RisulSez2& r = *risultati;
+    if (senzaArmTrasv != 0) return;
+    inizioStaffe(*this);
+    if (staffeNonProgettabili(r)) return;
+    const int nl = r.nBracci;
+    if (nl <= 0) return;
+    r.diamStaffe = diamStaffe;
+    const double a1 = areaDaDiametro(diamStaffe);
+    const double phi = r.diamMinLong;
+    std::array<double, 7> s;
+    s.fill(kPassoLibero);
+    double richiesta = armaturaRichiesta(r, r.avS, std::max(nl, kBracciStaffaChiusa));
+    if (richiesta > kArmaturaMinima) s[0] = nl * 100.0 * a1 / richiesta;
+    // e: 6 phi under the seismic rules of high ductility.
+    const bool altaDuttilita =
+        ((normSism == 1 || normSism == 2 || normSism == 7) && opzioneB == 0 && classDutt == 0) ||
+        (normSism == 0 && cir65 != 0);
+    const double e = altaDuttilita ? 6.0 * phi : kPassoLibero;
+    const bool circolare = tipoForma == TipoForma::Circolare || tipoForma == TipoForma::CircolareCava;
+    r.passo12Diam = 12.0 * phi;
+    if (r.trave == 1) {
+        if (r.dTaglio > 1.0) s[1] = 0.8 * r.dTaglio;
+        s[2] = 33.3;
+        if (posSez == 1) {
+            s[3] = 12.0 * phi;
+            if (dettagliSismici()) s[3] = std::min({12.0 * phi, 15.0, 0.25 * r.dTaglio, e});
+        }
+        if (carConc != 0) s[3] = std::min(s[3], 12.0 * phi);
+    } else if (r.trave == 0) {
+        s[1] = 25.0;
+        s[2] = 15.0 * phi;
+        if (posSez == 1) {
+            s[3] = 12.0 * phi;
+            const double dl = circolare ? 0.5 * formaSez->base : 0.25 * r.lMin;
+            if (dettagliSismici()) s[3] = std::min({12.0 * phi, 15.0, dl, e});
+        } else if (dettagliSismici()) {
+            const double dl = circolare ? formaSez->base : 0.5 * r.lMin;
+            s[3] = std::min({kPassoLibero, 25.0, dl, normSism == 0 ? 10.0 * phi : kPassoLibero});
+        }
+        if (carConc != 0) s[3] = std::min(s[3], 12.0 * phi);
+    } else {
+        segnalaErrore(0, "if: calcStaffe_()");
+    }
+    if (r.combTorsione != 0) {
+        const double at = 0.15 * r.bTors;
+        if (at > 0.0) s[4] = std::min(s[4], 200.0 * a1 / at);
+        s[5] = 20.0;
+        s[6] = r.perimTors / 8.0;
+        richiesta = std::max(richiesta, at);
+    }
+    chiudiStaffe(*this, s, a1, nl, richiesta);
+}
+
+void CalcSl::calcStaffe_NTC() {
+    RisulSez2& r = *risultati;
+    if (r.esitoTaglio == -3 || senzaArmTrasv != 0) return;
+    inizioStaffe(*this);
+    // A failed strut of the shear, of the torsion or of their interaction leaves nothing to design.
+    if (staffeNonProgettabili(r)) return;
+    const int nl = r.nBracci;
+    if (nl <= 0) return;
+    r.diamStaffe = diamStaffe;
+    const double a1 = areaDaDiametro(diamStaffe);
+    const double amin = *numFerri > 0 ? minimoVettore(areeFerri, *numFerri) : 0.0;
+    std::array<double, 7> s;
+    s.fill(kPassoLibero);
+    passiStaffeNTC(a1, nl, r.bw, r.dTaglio, r.hUtile, r.angoloTaglio, s);
+    const double smin = *std::min_element(s.begin(), s.end());
+    const double richiesta = armaturaRichiesta(r, r.asStaffeTaglio, std::max(nl, kBracciStaffaChiusa));
+    double sreq = richiesta > kArmaturaMinima ? nl * 100.0 * a1 / richiesta : kPassoLibero;
+    const double l = nl * 100.0 * a1;
+    // Bent-bar pitch: none when the bent bars need no steel.
+    const auto passoPiegati = [&](double as) {
+        return as > kArmaturaMinima ? nBracciPiegati * 100.0 * amin / as : kPassoPiegatiNessuno;
+    };
+    const auto soloStaffe = [&]() {
+        s[0] = sreq;
+        r.passoStaffe = *std::min_element(s.begin(), s.end());
+        r.passoPiegati = kPassoPiegatiNessuno;
+    };
+    if (insPiegati == 0) {
+        soloStaffe();
+    } else if (insStaffe == 0) {
+        r.passoPiegati = passoPiegati(r.asPiegatiTaglio);
+        r.passoStaffe = smin;
+    } else {
+        const double g = smin > 0.0 ? l / smin : 0.0;
+        if (g > r.asStaffeIntera) {
+            if (r.asStaffeIntera > kArmaturaMinima) sreq = l / r.asStaffeIntera;
+            soloStaffe();
+        } else {
+            const FattoriInclinazione f = fattoriInclinazione();
+            const double cot = r.cotTeta, d = r.dTaglio;
+            const double zb = f.sinB * 0.9 * materiale->fyd * d * (f.cotB + cot);
+            if (r.asStaffeTaglio > g) {
+                if (zb > 0.0) r.asPiegatiTaglio = percPiegati * r.vSdStaffe / zb;
+            } else {
+                const double dv =
+                    materiale->fyds * 0.9 * d * f.sinA * (f.cotA + cot) * (g - r.asStaffeTaglio) * 0.01;
+                if (zb > 0.0) r.asPiegatiTaglio -= dv * 100.0 / zb;
+                r.asPiegatiTaglio = std::max(r.asPiegatiTaglio, 0.0);
+            }
+            if (r.asStaffeTaglio > kArmaturaMinima) s[0] = l / r.asStaffeTaglio;
+            r.passoStaffe = *std::min_element(s.begin(), s.end());
+            r.passoPiegati = passoPiegati(r.asPiegatiTaglio);
+        }
+    }
+    s.fill(kPassoLibero);
+    s[0] = r.passoStaffe;
+    chiudiStaffe(*this, s, a1, nl, richiesta);
+}
+
+void CalcSl::passiStaffeNTC(double a1, int nl, double bw, double d, double hUtile, double theta,
+                            std::array<double, 7>& s) {
+    RisulSez2& r = *risultati;
+    const FormaSez& f = *formaSez;
+    const double l = nl * 100.0 * a1, m = nl * a1, phi = r.diamMinLong;
+    const bool cdB = opzioneB != 0 || classDutt != 0;
+    const bool circolare = tipoForma == TipoForma::Circolare || tipoForma == TipoForma::CircolareCava;
+    if (r.trave == 1) {
+        s[2] = 33.3;
+        if (bw > 1.0) {
+            if (d > 1.0) s[1] = 0.8 * d;
+            // Least stirrup steel of beams: 1.5 b mm2/m (NTC 2008 4.1.6.1.1).
+            if (0.15 * bw > 0.01) s[3] = l / (0.15 * bw);
+        } else {
+            s[1] = s[3] = 33.3;
+            if (circolare) {
+                s[1] = 0.8 * (2.0 * f.base - 4.0);
+                s[3] = l / (0.15 * 2.0 * f.base);
+            } else if (tipoForma == TipoForma::Rettangolare || tipoForma == TipoForma::RettangolareCava ||
+                       tipoForma == TipoForma::SezT || tipoForma == TipoForma::TRovescia ||
+                       tipoForma == TipoForma::SezI || tipoForma == TipoForma::SezL ||
+                       tipoForma == TipoForma::SezC) {
+                const double h = hUtile == 0.0 ? f.altezza - 3.0 : hUtile;
+                s[1] = 0.8 * h;
+                const double b = std::min(f.base, f.altezza);
+                if (b > 0.0) s[3] = l / (0.15 * b);
+            } else if (hUtile == 0.0) {
+                s[1] = s[3] = 25.0;
+            } else {
+                s[1] = 0.8 * hUtile;
+                s[3] = 25.0;
+            }
+        }
+        r.passo12Diam = 33.3;
+        if (posSez == 1) {
+            s[4] = 33.3;
+            // Critical zones of seismic beams (NTC 2008 7.4.6.2.1).
+            if (tipoAnalisi != 0)
+                s[4] = std::min(
+                    {33.3, d / 4.0, cdB ? 8.0 * phi : 6.0 * phi, cdB ? 22.5 : 17.5, 24.0 * diamStaffe * 0.1});
+        }
+    } else if (r.trave == 0) {
+        s[1] = 25.0;
+        s[2] = r.passo12Diam = 12.0 * phi;
+        r.bst = larghezzaNucleo(theta);
+        const double fcd = materiale->fcd, fyds = materiale->fyds;
+        if (posSez == 1) {
+            s[3] = 12.0 * phi;
+            // Critical zones of seismic columns (NTC 2008 7.4.6.2.2), and the confinement.
+            if (tipoAnalisi != 0) {
+                const double w =
+                    circolare ? (cdB ? f.base : 2.0 * f.base / 3.0) : (cdB ? r.lMin / 2.0 : r.lMin / 3.0);
+                s[3] = std::min({12.0 * phi, cdB ? 8.0 * phi : 6.0 * phi, cdB ? 17.5 : 12.5, w});
+                const double div = r.bst * (cdB ? 0.08 : 0.12) * fcd / fyds;
+                if (div > 0.01) s[4] = m / div;
+            }
+        } else if (tipoAnalisi != 0 && !cdB) {
+            const double div = r.bst * 0.08 * fcd / fyds;
+            if (div > 0.01) s[3] = m / div;
+        }
+    } else {
+        segnalaErrore(0, "if: calcStaffe_()");
+    }
+}
+
+double CalcSl::larghezzaNucleo(double theta) const {
+    const double c = distanzaAsseBarre();
+    const double gradi = std::atan(std::tan(theta)) * 180.0 / pi;
+    const double rho = formaSez->angoloNormalizzato();
+    const double delta = std::fabs(rho - gradi);
+    double w = delta < 45.0 || delta > 135.0 ? formaSez->base - 2.0 * c : formaSez->altezza - 2.0 * c;
+    if (w == 0.0) w = formaSez->diamInscritto - 2.0 * c;
+    return w;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundations/Normativa.h"
+
+// What the shear and the torsion of the Italian codes share.
+namespace taglio {
+
+// Required steel (cm2/m) that no stirrups can give: the strut fails.
+inline constexpr double kSentinellaArmatura = 100.0;
+// Cot theta bounds of codes 2 and 3 (NTC 2008 4.1.2.1.3.2), and 1 + 2.5^2.
+inline constexpr double kCotMassimo = 2.5;
+inline constexpr double kUnoPiuCot25Quadro = 7.25;
+// Below this shear (kg) a combination has no shear check.
+inline constexpr double kTaglioMinimo = 1.0;
+
+// Codes 2 and 3, and codes 0 and 1.
+inline bool codiceNTC(int norma) {
+    return norma == kNormaNTC2008 || norma == kNormaNTC2018;
+}
+inline bool codiceDM96(int norma) {
+    return norma == kNormaDM96 || norma == kNormaNTC2005;
+}
+
+}  // namespace taglio

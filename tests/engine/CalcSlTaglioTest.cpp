@@ -1,0 +1,582 @@
+// Limit-state shear, torsion, their interaction and the stirrups of the
+// Italian codes, against hand calculations of the formulas of the codes:
+// D.M. 9/1/1996 4.2.2.3 and 4.2.2.4 (codes 0 and 1), NTC 2008 4.1.2.1.3,
+// 4.1.2.1.4, 4.1.6.1.1, 7.4.4.1.2.1 and 7.4.6.2 (codes 2 and 3).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "engine/CalcSl.h"
+#include "engine/SecondoGrado.h"
+#include "foundations/DiametriBarre.h"
+#include "foundations/Normativa.h"
+#include "foundations/TipiAcciaio.h"
+#include "tests/engine/LavoroProva.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+// 30 x 50 with 3 + 3 phi16 at 4 cm cover: bar centres 4.8 cm from the faces.
+constexpr double kD = 50.0 - 4.8;
+constexpr double kBw = 30.0;
+
+class CalcSlTaglioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        job.ferriRettangolo(3, 16.0, 4.0);
+        job.opzioni.norma = kNormaNTC2008;
+    }
+    std::unique_ptr<CalcSl> calcolo() {
+        const LavoroCalcolo l = job.lavoro();
+        return std::make_unique<CalcSl>(parametriCalcComm(l), parametriCalcSl(l));
+    }
+    std::unique_ptr<CalcSl> verifica(int progettoStaffe = 0) {
+        auto c = calcolo();
+        EXPECT_EQ(c->_verificheNew(0, progettoStaffe), 1);
+        return c;
+    }
+    // NTC: K = 0.9 d bw alpha_c f'cd with f'cd = 0.5 fcd (alpha_c = 1 without axial force).
+    double kNtc() const { return 0.9 * kD * kBw * 0.5 * job.mat.fcd; }
+    LavoroProva job;
+    RisulSez2& r = job.risultati;
+};
+
+// The roots: both branches of the second degree, the first degree, and the
+// equations that have none (which are said).
+TEST(RisolviSecondoGrado, Branches) {
+    struct Caso {
+        double a, b, c;
+        int esito;
+        double r1, r2;
+        int chiave;  // box shown, 0 none
+    };
+    const Caso casi[] = {
+        {1.0, -3.0, 2.0, 1, 2.0, 1.0, 0},     // two positive roots, the larger first
+        {1.0, 1.0, -2.0, 1, 1.0, -2.0, 0},    // the non-negative root first
+        {1.0, 3.0, 2.0, 1, -2.0, -1.0, 0},    // both negative: exchanged
+        {1.0, 0.0, 1.0, 0, 0.0, 0.0, 10322},  // complex roots
+        {0.0, 2.0, -4.0, 1, 2.0, 2.0, 0},     // first degree
+        {0.0, 0.0, 5.0, 0, 0.0, 0.0, 10323},  // no x at all: no division by b = 0
+        {0.0, 0.0, 0.0, 0, 0.0, 0.0, 10323}, {1e9, 1.0, 1.0, 0, 0.0, 0.0, 0},  // a out of range
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.c);
+        RisponditoreTest risponditore;
+        double r1 = -7.0, r2 = -7.0;
+        EXPECT_EQ(risolviSecondoGrado(c.a, c.b, c.c, r1, r2), c.esito);
+        EXPECT_DOUBLE_EQ(r1, c.r1);
+        EXPECT_DOUBLE_EQ(r2, c.r2);
+        EXPECT_TRUE(std::isfinite(r1) && std::isfinite(r2));
+        if (c.chiave != 0)
+            EXPECT_TRUE(risponditore.mostrata(c.chiave));
+        else
+            EXPECT_TRUE(risponditore.boxes.empty());
+    }
+}
+
+// NTC 2008 with vertical stirrups, beam, Mx = 5 t m and a shear Ty:
+// - V below VRcd(2.5) = K 2.5 / 7.25: cot theta = 2.5, Asw/s = V / (0.9 d fyd 2.5);
+// - V between VRcd(2.5) and VRcd,max = K / 2: cot theta solves K c / (1 + c^2) = V;
+// - V above VRcd,max: the strut fails (-3) and the required steel is the sentinel 100;
+// - a seismic beam in a critical zone of high ductility: cot theta = 1.
+TEST_F(CalcSlTaglioTest, CodesTwoAndThreeAgainstHandValues) {
+    const double k = kNtc();
+    const double vRcdMax = k / 2.0, vRcd25 = k * 2.5 / 7.25;
+    struct Caso {
+        const char* nome;
+        double v;
+        bool sismica;
+        double cot;  // expected, 0 for a failed strut
+    };
+    const double vQuad = 0.5 * (vRcd25 + vRcdMax);
+    const double cotQuad = (k + std::sqrt(k * k - 4.0 * vQuad * vQuad)) / (2.0 * vQuad);
+    const Caso casi[] = {
+        {"cot 2.5", 0.5 * vRcd25, false, 2.5},
+        {"quadratic", vQuad, false, cotQuad},
+        {"strut fails", 1.05 * vRcdMax, false, 0.0},
+        {"seismic critical beam", 0.5 * vRcd25, true, 1.0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        r = RisulSez2{};
+        job.slu.numComb = 0;
+        job.combinazione(0.0, 5e5, 0.0, 0.0, c.v, 0.0);
+        job.opzioni.tipoAnalisi = c.sismica ? 1 : 0;
+        job.opzioni.classDutt = c.sismica ? 0 : 1;
+        job.opzioni.posSez = c.sismica ? 1 : 3;
+        auto calc = verifica();
+        EXPECT_EQ(r.combTaglio, 1);
+        EXPECT_NEAR(r.vEd, c.v, 1e-9 * c.v);
+        EXPECT_NEAR(r.dTaglio, kD, 1e-9);
+        EXPECT_NEAR(r.bw, kBw, 1e-9);
+        EXPECT_NEAR(r.vResCls, vRcdMax, 1e-9 * vRcdMax);
+        if (c.cot == 0.0) {
+            EXPECT_EQ(r.esitoTaglio, -3);
+            EXPECT_DOUBLE_EQ(calc->asTaglioRich, 100.0);
+            EXPECT_DOUBLE_EQ(calc->asTaglioTot, 100.0);
+            EXPECT_EQ(r.passoStaffe, 0.0);  // no stirrups for a failed strut
+            continue;
+        }
+        EXPECT_EQ(r.esitoTaglio, 1);
+        EXPECT_NEAR(r.cotTeta, c.cot, 1e-9);
+        EXPECT_NEAR(r.cotTetaComb[0], c.cot, 1e-9);
+        EXPECT_NEAR(r.vRcd, k * c.cot / (c.cot * c.cot + 1.0), 1e-6 * k);
+        const double asw = c.v * 100.0 / (0.9 * kD * job.mat.fyds * c.cot);
+        EXPECT_NEAR(r.asStaffeTaglio, asw, 1e-9 * asw);
+        EXPECT_NEAR(r.avS, std::max(asw, 0.15 * kBw), 1e-9 * asw);
+    }
+}
+
+// D.M. 1996, vertical stirrups, N = 0 (delta = 1) and V = 2 Vcd: Vwd = V / 2
+// and Ast = Vwd 100 / (0.9 d fyds) + 0.01; the strut limit 0.30 fcd bw d.
+TEST_F(CalcSlTaglioTest, CodesZeroAndOneAgainstHandValues) {
+    job.materiale(kNormaDM96, 300.0, 2530, kB450C);
+    job.opzioni.norma = kNormaDM96;
+    const double vcd = 0.6 * job.mat.fctd * kBw * kD;
+    job.combinazione(0.0, 5e5, 0.0, 0.0, 2.0 * vcd, 0.0);
+    verifica();
+    EXPECT_DOUBLE_EQ(r.deltaTaglio, 1.0);
+    EXPECT_NEAR(r.vResCls, 0.30 * job.mat.fcd * kBw * kD, 1e-6);
+    const double ast = vcd * 100.0 / (0.9 * kD * job.mat.fyds) + 0.01;
+    EXPECT_NEAR(r.asStaffeTaglio, ast, 1e-9 * ast);
+    // Beams: at least 0.1 bw (1 + 0.15 d / bw) cm2/m.
+    EXPECT_NEAR(r.avS, std::max(ast, 0.1 * kBw * (1.0 + 0.15 * kD / kBw)), 1e-9);
+    EXPECT_EQ(r.esitoTaglio, 1);
+}
+
+// delta of codes 0 and 1: compression with a moment below 1.01 kg cm is 2; a
+// member without shear reinforcement wholly in tension has delta 0 and fails
+// (-3) under a shear above its VRd; in tension with part of it compressed, 1.
+TEST_F(CalcSlTaglioTest, DeltaOfTheOlderCodes) {
+    job.materiale(kNormaDM96, 300.0, 2530, kB450C);
+    job.opzioni.norma = kNormaDM96;
+    job.arma.nonArmaTg = 1;
+    struct Caso {
+        double n, mx, v;
+        double delta;
+        int esito;
+    };
+    const Caso casi[] = {
+        {-20000.0, 0.5, 100.0, 2.0, 1},
+        {20000.0, 0.0, 50000.0, 0.0, -3},
+        {5000.0, 8e5, 100.0, 1.0, 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.n);
+        r = RisulSez2{};
+        job.slu.numComb = 0;
+        job.combinazione(c.n, c.mx, 0.0, 0.0, c.v, 0.0);
+        verifica();
+        EXPECT_EQ(r.combTaglio, 1);
+        EXPECT_DOUBLE_EQ(r.deltaTaglio, c.delta);
+        EXPECT_EQ(r.esitoTaglio, c.esito);
+        EXPECT_EQ(r.esitoTaglioSenzaArm, c.v > r.vRd0 ? 0 : 1);
+    }
+}
+
+// The decompression moment of a 30 x 50 rectangle without bars is N h / 6
+// along either axis (the core's edge), whatever the starting moment.
+TEST_F(CalcSlTaglioTest, DecompressionMomentIsNhOverSix) {
+    job.ferri.numFerri = 0;
+    auto c = calcolo();
+    const double n = -30000.0;
+    EXPECT_NEAR(c->momentoDecompressione(n, 1e5, 0.0, 0.0), 30000.0 * 50.0 / 6.0, 2.0);
+    EXPECT_NEAR(c->momentoDecompressione(n, 4e5, 0.0, 0.0), 30000.0 * 50.0 / 6.0, 2.0);
+    EXPECT_NEAR(c->momentoDecompressione(n, 0.0, -1e5, 0.0), 30000.0 * 30.0 / 6.0, 2.0);
+    double sMin = 0.0, sMax = 0.0;
+    ASSERT_TRUE(c->tensioniSezioneIntera(n, 30000.0 * 50.0 / 6.0, 0.0, sMin, sMax));
+    EXPECT_NEAR(sMin, 0.0, 1e-9);
+    EXPECT_NEAR(sMax, 2.0 * 30000.0 / 1500.0, 1e-9);
+}
+
+// A T (flange 80 x 15 over a web 30 x 60): the web width, not the flange's.
+TEST_F(CalcSlTaglioTest, WebWidthOfATee) {
+    job.forma.tipoForma = TipoForma::Generica;
+    const PuntoSez contorno[] = {{-15, 0}, {-15, 60}, {-40, 60}, {-40, 75}, {40, 75},
+                                 {40, 60}, {15, 60},  {15, 0},   {-15, 0}};
+    int i = 0;
+    for (const PuntoSez& p : contorno) job.forma.vertici[static_cast<std::size_t>(i++)] = p;
+    job.forma.numVertici = i;
+    job.forma.numLati = 8;
+    job.ferri.numFerri = 0;
+    for (double x : {-10.0, 0.0, 10.0}) job.ferro(x, 4.0, 20.0);
+    for (double x : {-35.0, 0.0, 35.0}) job.ferro(x, 71.0, 16.0);
+    job.combinazione(0.0, 5e5, 0.0, 0.0, 10000.0, 0.0);
+    auto c = verifica();
+    EXPECT_EQ(c->numNonRisolte, 0);
+    EXPECT_EQ(r.combFless, 1);
+    EXPECT_NEAR(r.bw, 30.0, 1e-9);
+    EXPECT_NEAR(r.hTaglio, 75.0, 1e-9);
+}
+
+// Stirrup legs come from the reinforcement rules: two stirrups across the base
+// give four legs; a least thickness beyond the section leaves none, and the
+// section is checked as a member without shear reinforcement.
+TEST_F(CalcSlTaglioTest, LegsFromTheRules) {
+    job.arma.nStaffeBase = 2;
+    job.combinazione(0.0, 5e5, 0.0, 0.0, 10000.0, 0.0);
+    verifica();
+    EXPECT_EQ(r.nBracci, 4);
+    EXPECT_EQ(r.vRd0, 0.0);
+
+    r = RisulSez2{};
+    job.arma.spessMinStaffe = 40.0;
+    auto c = verifica();
+    EXPECT_EQ(r.nBracci, 0);
+    EXPECT_NE(c->senzaArmTrasv, 0);
+    EXPECT_GT(r.vRd0, 0.0);
+    EXPECT_EQ(r.esitoTaglioSenzaArm, 10000.0 > r.vRd0 ? 0 : 1);
+}
+
+// D.M. 1996 torsion of the 30 x 50 rectangle with 16 mm bars and 3 cm cover:
+// c = 3.8, de = 22.4, hs = de / 6, Be = 22.4 x 42.4, ue = 2 (22.4 + 42.4);
+// TRcd = 0.5 fcd Be hs, At/s = T 100 / (2 Be fyds), Al = T ue / (2 Be fyd).
+// Alone, the torsion sets the pitch of one leg: 100 A1 / (At/s).
+TEST_F(CalcSlTaglioTest, TorsionOfTheOlderCodesOnThirtyByFifty) {
+    job.ferri.numFerri = 0;
+    job.ferriRettangolo(3, 16.0, 3.0);
+    job.arma.copriferro = 3.0;
+    job.materiale(kNormaDM96, 300.0, 2530, kB450C);
+    job.opzioni.norma = kNormaDM96;
+    const double t = 250000.0;  // kg cm
+    job.combinazione(0.0, 0.0, 0.0, 0.0, 0.0, t);
+    verifica();
+    const double be = 22.4 * 42.4, ue = 2.0 * (22.4 + 42.4), hs = 22.4 / 6.0;
+    EXPECT_EQ(r.combTorsione, 1);
+    EXPECT_NEAR(r.deTors, 22.4, 1e-9);
+    EXPECT_NEAR(r.hsTors, hs, 1e-9);
+    EXPECT_NEAR(r.areaTors, be, 1e-9);
+    EXPECT_NEAR(r.perimTors, ue, 1e-9);
+    EXPECT_NEAR(r.tRcd, 0.5 * job.mat.fcd * be * hs, 1e-6);
+    const double at = t * 100.0 / (2.0 * be * job.mat.fyds);
+    EXPECT_NEAR(r.asTorsione, at, 1e-9);
+    EXPECT_NEAR(r.alMin, t * ue / (2.0 * be * job.mat.fyd), 1e-9);
+    EXPECT_EQ(r.esitoTorsione, 1);
+    // The pitch of one leg governs the candidates 33.3, 22.3 (0.15 b), 20 and ue / 8 = 16.2.
+    const double a1 = areaDaDiametro(job.arma.diamStaffe);
+    EXPECT_NEAR(r.passoStaffe, 100.0 * a1 / at, 1e-9);
+    EXPECT_LT(r.passoStaffe, ue / 8.0);
+}
+
+// NTC 2008 torsion of the same 30 x 50 without shear: t = A / u, Omega of the
+// centre line, cot theta from c^2 - (Omega t fcd / T) c + 1 = 0 above
+// TRcd(2.5), At/s per leg and the pitch of one leg: about 15.4 cm, where the
+// rule that split one leg's steel over both legs gave about 31 (and the 22.3
+// of the least steel of beams).
+TEST_F(CalcSlTaglioTest, TorsionPitchIsThatOfOneLeg) {
+    job.ferri.numFerri = 0;
+    job.ferriRettangolo(3, 16.0, 3.0);
+    job.arma.copriferro = 3.0;
+    const double t = 500000.0;
+    job.combinazione(0.0, 0.0, 0.0, 0.0, 0.0, t);
+    verifica(1);
+    const double omega = 22.4 * 42.4, spessore = 1500.0 / 160.0;
+    EXPECT_NEAR(r.tTors, spessore, 1e-9);
+    EXPECT_NEAR(r.tRcd45, omega * spessore * 0.5 * job.mat.fcd, 1e-6);
+    ASSERT_GT(t, omega * spessore * job.mat.fcd * 2.5 / 7.25);
+    const double b = omega * spessore * job.mat.fcd / t;
+    const double cot = (b + std::sqrt(b * b - 4.0)) / 2.0;
+    EXPECT_NEAR(r.cotTetaTors, cot, 1e-9);
+    EXPECT_NEAR(r.tRcd, omega * spessore * job.mat.fcd * cot / (1.0 + cot * cot), 1e-6);
+    const double at = t * 100.0 / (2.0 * omega * job.mat.fyds * cot);
+    EXPECT_NEAR(r.asTorsione, at, 1e-9);
+    const double a1 = areaDaDiametro(job.arma.diamStaffe);
+    EXPECT_NEAR(r.passoStaffe, 100.0 * a1 / at, 1e-9);
+    EXPECT_NEAR(r.passoStaffe, 15.4, 0.1);
+    EXPECT_NEAR(r.asStaffe, 2.0 * at, 1e-9);
+}
+
+// Interaction: TEd / TRcd + VEd / VRd = 1.0 passes, above 1 fails (-3); the
+// stirrups for both count the torsion on every leg.
+TEST_F(CalcSlTaglioTest, InteractionOfExactlyOnePasses) {
+    job.mat.percTor = 0.0;
+    job.combinazione(0.0, 0.0, 0.0, 0.0, 1000.0, 500.0);
+    auto c = calcolo();
+    c->vTaglio = 1000.0;
+    c->vRcd = 2000.0;
+    c->tRcd = 1000.0;
+    c->atS = 1.5;
+    c->nBracciTaglio = 4;
+    c->dTaglio = 40.0;
+    c->cotThetaMax = 2.0;
+    c->progettaTaglioPiuTors(0);
+    EXPECT_DOUBLE_EQ(r.rappTaglioTors, 1.0);
+    EXPECT_EQ(r.esitoTaglioTorsione, 1);
+    EXPECT_EQ(r.combTaglioTorsione, 1);
+    const double taglio = 1000.0 * 100.0 / (job.mat.fyds * 0.9 * 40.0 * 2.0);
+    EXPECT_NEAR(r.asTaglioTorsione, taglio + 4 * 1.5, 1e-12);
+    c->tRcd = 999.0;
+    c->progettaTaglioPiuTors(0);
+    EXPECT_GT(r.rappTaglioTors, 1.0);
+    EXPECT_EQ(r.esitoTaglioTorsione, -3);
+}
+
+// A failed interaction designs no stirrups (NTC): the shear alone is at its
+// strut (VEd = VRcd at the cot theta it takes), so any torsion fails it.
+TEST_F(CalcSlTaglioTest, FailedInteractionDesignsNoStirrups) {
+    job.mat.percTor = 0.0;
+    const double k = kNtc();
+    const double v = 0.5 * (k * 2.5 / 7.25 + k / 2.0);
+    job.combinazione(0.0, 5e5, 0.0, 0.0, v, 100000.0);
+    verifica(1);
+    EXPECT_EQ(r.esitoTaglio, 1);
+    EXPECT_EQ(r.esitoTorsione, 1);
+    EXPECT_GT(r.rappTaglioTors, 1.0);
+    EXPECT_EQ(r.esitoTaglioTorsione, -3);
+    EXPECT_EQ(r.passoStaffe, 0.0);
+    EXPECT_EQ(r.asStaffe, 0.0);
+}
+
+// Pitch candidates of codes 2 and 3 (NTC 2008 4.1.6.1.1, 7.4.6.2.1, 7.4.6.2.2).
+TEST_F(CalcSlTaglioTest, PitchCandidatesOfBeamsAndColumns) {
+    const double a1 = areaDaDiametro(8.0), phi = 1.6;
+    struct Caso {
+        const char* nome;
+        int trave, posSez, tipoAnalisi, classDutt;
+        std::array<double, 7> attesi;
+    };
+    auto c = calcolo();
+    c->risultati->lMin = 30.0;
+    const double l = 2.0 * 100.0 * a1, m = 2.0 * a1;
+    const double bst = 30.0 - 2.0 * c->distanzaAsseBarre();
+    const double fcd = job.mat.fcd, fyds = job.mat.fyds;
+    const Caso casi[] = {
+        {"beam", 1, 3, 0, 1, {1000, 36.0, 33.3, l / 4.5, 1000, 1000, 1000}},
+        {"beam, critical zone, high ductility", 1, 1, 1, 0, {1000, 36.0, 33.3, l / 4.5, 6 * phi, 1000, 1000}},
+        {"beam, critical zone, low ductility",
+         1,
+         1,
+         1,
+         1,
+         {1000, 36.0, 33.3, l / 4.5, 45.0 / 4.0, 1000, 1000}},
+        {"column", 0, 3, 0, 1, {1000, 25.0, 12 * phi, 1000, 1000, 1000, 1000}},
+        {"column, critical zone, high ductility",
+         0,
+         1,
+         1,
+         0,
+         {1000, 25.0, 12 * phi, 6 * phi, m / (bst * 0.12 * fcd / fyds), 1000, 1000}},
+        {"column, critical zone, low ductility",
+         0,
+         1,
+         1,
+         1,
+         {1000, 25.0, 12 * phi, 8 * phi, m / (bst * 0.08 * fcd / fyds), 1000, 1000}},
+        {"column, seismic, high ductility",
+         0,
+         3,
+         1,
+         0,
+         {1000, 25.0, 12 * phi, m / (bst * 0.08 * fcd / fyds), 1000, 1000, 1000}},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        c->risultati->trave = k.trave;
+        c->risultati->diamMinLong = phi;
+        c->posSez = k.posSez;
+        c->tipoAnalisi = k.tipoAnalisi;
+        c->classDutt = k.classDutt;
+        c->diamStaffe = 8.0;
+        std::array<double, 7> s;
+        s.fill(1000.0);
+        c->passiStaffeNTC(a1, 2, 30.0, 45.0, 0.0, 0.0, s);
+        for (std::size_t j = 0; j < s.size(); ++j) EXPECT_NEAR(s[j], k.attesi[j], 1e-9) << j;
+    }
+}
+
+// Codes 0 and 1, a beam with a small shear: the pitch is the least of 0.8 d,
+// 33.3 and that of the required steel; 12 phi in an end zone.
+TEST_F(CalcSlTaglioTest, PitchOfTheOlderCodes) {
+    job.materiale(kNormaDM96, 300.0, 2530, kB450C);
+    job.opzioni.norma = kNormaDM96;
+    job.combinazione(0.0, 5e5, 0.0, 0.0, 3000.0, 0.0);
+    verifica(1);
+    const double a1 = areaDaDiametro(8.0);
+    const double richiesto = 2.0 * 100.0 * a1 / r.avS;
+    EXPECT_NEAR(r.passoStaffe, std::min({0.8 * kD, 33.3, richiesto}), 1e-9);
+    EXPECT_NEAR(r.asStaffe, std::max(2.0 * 100.0 * a1 / r.passoStaffe, r.avS), 1e-9);
+    r = RisulSez2{};
+    job.opzioni.posSez = 1;
+    verifica(1);
+    EXPECT_NEAR(r.passoStaffe, 12.0 * 1.6, 1e-9);
+    // Verifying 25 cm stirrups against an admissible 19.2 cm fails the pitch.
+    r = RisulSez2{};
+    verifica(0);
+    EXPECT_EQ(r.esitoPassoStaffe, 0);
+}
+
+// A pitch above 100 cm is reduced to 100.
+TEST_F(CalcSlTaglioTest, PitchCapOfOneHundred) {
+    RisponditoreTest risponditore;
+    job.materiale(kNormaDM96, 300.0, 2530, kB450C);
+    job.opzioni.norma = kNormaDM96;
+    auto c = calcolo();
+    r.trave = 2;  // neither beam nor column: only the pitch of the steel stands
+    r.nBracci = 2;
+    r.combTaglio = 1;
+    r.avS = 0.1;
+    c->calcStaffe_DM96();
+    EXPECT_DOUBLE_EQ(r.passoStaffe, 100.0);
+    EXPECT_FALSE(risponditore.erroriInterni.empty());
+}
+
+// Seismic beam in a critical zone (NTC 2008, high ductility): shears of
+// +25 t and -17 t give zeta = -0.68 < -0.5 and, beyond VR1 = (2 - |zeta|)
+// fctd bw d, two layers of diagonal bars of sqrt(2) Vmax / fyd each.
+TEST_F(CalcSlTaglioTest, SeismicReversalGivesDiagonalSteel) {
+    job.opzioni.tipoAnalisi = 1;
+    job.opzioni.classDutt = 0;
+    job.opzioni.posSez = 1;
+    job.combinazione(0.0, 3e5, 0.0, 0.0, 25000.0, 0.0);
+    job.combinazione(0.0, -2e5, 0.0, 0.0, -17000.0, 0.0);
+    verifica();
+    EXPECT_NEAR(r.vMax, 25000.0, 1e-6);
+    EXPECT_NEAR(r.vMin, -17000.0, 1e-6);
+    EXPECT_NEAR(r.rappVminVmax, -0.68, 1e-12);
+    const double vr1 = (2.0 - 0.68) * job.mat.fctd * kBw * kD;
+    EXPECT_NEAR(r.vR1, vr1, 1e-6);
+    ASSERT_GT(25000.0, vr1);
+    EXPECT_EQ(r.armDiagonale, 1);
+    EXPECT_NEAR(r.asDiagonale, std::sqrt(2.0) * 25000.0 / job.mat.fyd, 1e-9);
+
+    // Shears of one sign only: zeta > 0, no diagonal steel.
+    r = RisulSez2{};
+    job.slu.ty[1] = 17000.0;
+    job.slu.mx[1] = 2e5;
+    verifica();
+    EXPECT_NEAR(r.rappVminVmax, 0.68, 1e-12);
+    EXPECT_EQ(r.armDiagonale, 0);
+}
+
+// The bent-bar pitch of codes 2 and 3 when the bent bars need no steel (none
+// asked of them, or less than none after the extra stirrups): no pitch
+// (1e6), never a division by zero or a negative pitch.
+TEST_F(CalcSlTaglioTest, BentBarPitchWithoutSteelIsNone) {
+    auto c = calcolo();
+    c->insStaffe = 0;
+    c->insPiegati = 1;
+    for (double piegati : {0.0, -2.0, 3.0}) {
+        SCOPED_TRACE(piegati);
+        r.trave = 1;
+        r.nBracci = 2;
+        r.combTaglio = 1;
+        r.bw = kBw;
+        r.dTaglio = kD;
+        r.asPiegatiTaglio = piegati;
+        c->calcStaffe_NTC();
+        if (piegati > 0.0)
+            EXPECT_NEAR(r.passoPiegati, c->nBracciPiegati * 100.0 * c->areeFerri[0] / piegati, 1e-9);
+        else
+            EXPECT_DOUBLE_EQ(r.passoPiegati, 1e6);
+    }
+}
+
+// Verifying given stirrups under codes 0 and 1 (where no resistance of them
+// is computed): the stirrups are checked against the combination that needs
+// the most steel, not the first one.
+TEST_F(CalcSlTaglioTest, OlderCodesVerifyTheStirrupsAgainstTheLargestShear) {
+    job.materiale(kNormaDM96, 300.0, 2530, kB450C);
+    job.opzioni.norma = kNormaDM96;
+    job.combinazione(0.0, 5e5, 0.0, 0.0, 3000.0, 0.0);
+    job.combinazione(0.0, 5e5, 0.0, 0.0, 30000.0, 0.0);
+    verifica(0);
+    EXPECT_EQ(r.combStaffe, 2);
+    EXPECT_NEAR(r.vSdStaffe, 30000.0, 1e-9);
+    const double a1 = areaDaDiametro(8.0);
+    EXPECT_NEAR(r.passoStaffe, 2.0 * 100.0 * a1 / r.avS, 1e-9);
+    EXPECT_EQ(r.esitoPassoStaffe, r.passoStaffe < 25.0 ? 0 : 1);
+}
+
+// Codes 0 and 1 after the combinations: the least pitch of the candidates
+// (D.M. 9/1/1996 5.3.2 and the seismic rules), with a small required steel.
+TEST_F(CalcSlTaglioTest, PitchCandidatesOfTheOlderCodes) {
+    RisponditoreTest risponditore;
+    job.materiale(kNormaDM96, 300.0, 2530, kB450C);
+    job.opzioni.norma = kNormaDM96;
+    const double phi = 1.6;  // cm, the 16 mm bars
+    struct Caso {
+        const char* nome;
+        int trave, posSez, normSism, classDutt;
+        double atteso;
+    };
+    const Caso casi[] = {
+        {"beam", 1, 3, 0, 1, 33.3},                              // 0.8 d = 36.2 and 33.3
+        {"beam, end zone", 1, 1, 0, 1, 12.0 * phi},              // 12 phi
+        {"beam, end zone, seismic", 1, 1, 1, 0, 6.0 * phi},      // min(12 phi, 15, d / 4, 6 phi)
+        {"column", 0, 3, 0, 1, 15.0 * phi},                      // min(25, 15 phi)
+        {"column, end zone, seismic", 0, 1, 1, 0, 0.25 * 30.0},  // min(12 phi, 15, lMin / 4, 6 phi)
+        {"column, seismic, low ductility", 0, 3, 1, 1, 15.0},    // min(25, lMin / 2)
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        job.opzioni.elemCostr = k.trave;
+        job.opzioni.posSez = k.posSez;
+        job.opzioni.normSism = k.normSism;
+        job.opzioni.classDutt = k.classDutt;
+        auto c = calcolo();
+        r.trave = k.trave;
+        r.lMin = 30.0;
+        r.nBracci = 2;
+        r.combTaglio = 1;
+        r.avS = 0.01;
+        r.dTaglio = kD;
+        r.passoStaffe = 0.0;
+        c->calcStaffe_DM96();
+        EXPECT_NEAR(r.passoStaffe, k.atteso, 1e-9);
+        EXPECT_NEAR(r.passo12Diam, 12.0 * phi, 1e-9);
+    }
+}
+
+// The shear does not depend on the frame the section is drawn in: the same
+// beam turned by 30 degrees, with its loads turned with it, gives the same
+// shear, depths, web width, cot theta and stirrups.
+TEST_F(CalcSlTaglioTest, TurningTheSectionChangesNothing) {
+    const double v = 0.5 * (kNtc() * 2.5 / 7.25 + kNtc() / 2.0);
+    job.combinazione(0.0, 5e5, 0.0, 0.0, v, 0.0);
+    verifica(1);
+    const RisulSez2 diritta = r;
+    ASSERT_EQ(diritta.combTaglio, 1);
+
+    const double a = 30.0 * kPi / 180.0;
+    job.forma.ruota(30.0);
+    job.ferri.ruota(30.0);
+    job.slu.mx[0] = 5e5 * std::cos(a);
+    job.slu.my[0] = 5e5 * std::sin(a);
+    job.slu.tx[0] = -v * std::sin(a);
+    job.slu.ty[0] = v * std::cos(a);
+    verifica(1);
+    EXPECT_NEAR(r.vEd, diritta.vEd, 1e-6);
+    EXPECT_NEAR(r.dTaglio, diritta.dTaglio, 1e-6);
+    EXPECT_NEAR(r.hTaglio, diritta.hTaglio, 1e-6);
+    EXPECT_NEAR(r.bw, diritta.bw, 1e-6);
+    EXPECT_NEAR(r.cotTeta, diritta.cotTeta, 1e-6);
+    EXPECT_NEAR(r.passoStaffe, diritta.passoStaffe, 1e-6);
+}
+
+// NTC 2008 4.1.2.1.3.1, a member without shear reinforcement, N = 0, the
+// three bars of the tensioned side: rhoL = Asl / (bw d), k = 1 + sqrt(200 / d),
+// VRd = max(0.18 k (100 rhoL fck)^(1/3) / gammaC, vmin) bw d, vmin = 0.035
+// k^1.5 fck^0.5 (MPa, mm; 1 MPa = 10 kg/cm2 and 1 N = 0.1 kg in these units).
+TEST_F(CalcSlTaglioTest, MemberWithoutShearReinforcementOfTheNewerCodes) {
+    job.arma.nonArmaTg = 1;
+    job.combinazione(0.0, 5e5, 0.0, 0.0, 5000.0, 0.0);
+    verifica();
+    const double asl = 3.0 * kPi * 1.6 * 1.6 / 4.0;
+    EXPECT_NEAR(r.aslTaglio, asl, 1e-9);
+    const double rho = asl / (kBw * kD), dmm = 10.0 * kD, bmm = 10.0 * kBw;
+    const double k = 1.0 + std::sqrt(200.0 / dmm), fck = job.mat.fck / 10.0;
+    const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
+    const double vrd1 = 0.18 * k * std::cbrt(100.0 * rho * fck) / job.mat.gammaC * bmm * dmm / 10.0;
+    const double vrd2 = vmin * bmm * dmm / 10.0;
+    EXPECT_NEAR(r.rhoL, rho, 1e-12);
+    EXPECT_NEAR(r.kTaglio, k, 1e-12);
+    EXPECT_NEAR(r.vRd1, vrd1, 1e-6);
+    EXPECT_NEAR(r.vRd2, vrd2, 1e-6);
+    EXPECT_NEAR(r.vRd0, std::max(vrd1, vrd2), 1e-6);
+    EXPECT_EQ(r.esitoTaglioSenzaArm, 5000.0 > r.vRd0 ? 0 : 1);
+    EXPECT_EQ(r.passoStaffe, 0.0);  // no stirrups to design
+}
+
+}  // namespace
