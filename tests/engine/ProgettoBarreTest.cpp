@@ -77,13 +77,13 @@ class ProgettoBarre : public ::testing::Test {
 
 // --- tie counts and holder positions ---
 
-// A 30 x 60 rectangle, cover 3, ties by a largest distance of 20 cm along the
-// height: trunc((60 - 6) / 20) = 2 ties on sides 1 and 3, dividing the side of
+// A 30 x 60 rectangle, cover 3, ties by a largest distance of 19 cm along the
+// height: trunc((60 - 6) / 19) = 2 ties on sides 1 and 3, dividing the side of
 // the outline inset by cover + 1 cm into three equal parts.
 TEST_F(ProgettoBarre, TiesByDistanceDivideTheInsetSide) {
     job.rettangolo(30, 60);
     job.arma.metSpi = 1;
-    job.arma.distSpillAlt = 20.0;
+    job.arma.distSpillAlt = 19.0;
     auto c = costruisci();
     EXPECT_EQ(c->nPosLegature[0], 2);
     EXPECT_EQ(c->nPosLegature[2], 2);
@@ -523,6 +523,9 @@ TEST_F(ProgettoBarre, TooManyBarsOnASide) {
     c->areaArmLato[1] = 501 * area(12);
     EXPECT_EQ(c->progettaLato(2), 0);
     EXPECT_TRUE(job.risponditore.mostrata(20159));
+    // Refused before any row is tried: no bar written.
+    EXPECT_EQ(job.ferri.numFerri, 0);
+    EXPECT_EQ(c->tabLato[1][2].x, -1e6);
 }
 
 // Bars that need more than four rows even with the largest diameter: the
