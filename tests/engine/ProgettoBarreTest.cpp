@@ -9,6 +9,7 @@
 #include "engine/CalcSl.h"
 #include "engine/Calcoli.h"
 #include "foundations/DiametriBarre.h"
+#include "foundations/Matem.h"
 #include "foundations/Normativa.h"
 #include "model/DatiOpzioni.h"
 #include "model/GeneratoriForma.h"
@@ -711,6 +712,99 @@ TEST_F(ProgettoBarre, NtcColumnSpacingCheckRuns) {
         ASSERT_EQ(c._verificheNew(0, 0), 1);
         ASSERT_GE(lavoro.risultati.fattSicurezza, 1.0);
         EXPECT_EQ(lavoro.risultati.esitoInterasse, k.esito);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct CasoForma {
+    const char* nome;
+    int tipo;
+    double base, altezza, spessore, baseSup, baseInf, spessore2;
+    int sottoTipo;  // expected for the inverted tee, -1 otherwise
+};
+
+// The whole limit-state design on every family of outline: it ends, lays bars
+// inside the concrete, and when it converges the bars pass the verification.
+TEST(ProgettoForme, DesignOfEveryShapeLaysBarsInsideTheSection) {
+    const CasoForma casi[] = {
+        {"rectangle", TipoForma::Rettangolare, 30, 60, 0, 0, 0, 0, -1},
+        {"hollow rectangle", TipoForma::RettangolareCava, 60, 80, 15, 0, 0, 15, -1},
+        {"circle", TipoForma::Circolare, 25, 0, 0, 0, 0, 0, -1},
+        {"ring", TipoForma::CircolareCava, 40, 0, 12, 0, 0, 0, -1},
+        {"tee", TipoForma::SezT, 30, 70, 15, 90, 0, 0, -1},
+        {"I", TipoForma::SezI, 30, 80, 15, 70, 60, 15, -1},
+        {"channel", TipoForma::SezC, 20, 80, 15, 0, 50, 15, -1},
+        {"angle", TipoForma::SezL, 30, 70, 0, 0, 70, 25, -1},
+        {"V", TipoForma::SezV, 20, 60, 0, 0, 50, 20, -1},
+        {"generic", TipoForma::Generica, 0, 0, 0, 0, 0, 0, -1},
+        {"inverted tee 0", TipoForma::TRovescia, 30, 60, 20, 25, 25, 40, 0},
+        {"inverted tee 1", TipoForma::TRovescia, 30, 60, 60, 25, 25, 0, 1},
+        {"inverted tee 2", TipoForma::TRovescia, 30, 60, 20, 0, 25, 40, 2},
+        {"inverted tee 3", TipoForma::TRovescia, 30, 60, 60, 0, 25, 0, 3},
+        {"inverted tee 4", TipoForma::TRovescia, 30, 60, 20, 25, 0, 40, 4},
+        {"inverted tee 5", TipoForma::TRovescia, 30, 60, 60, 25, 0, 0, 5},
+        {"inverted tee 6", TipoForma::TRovescia, 30, 60, 60, 0, 0, 0, 6},
+        {"inverted tee 7", TipoForma::TRovescia, 30, 80, 20, 25, 25, 10, 7},
+        {"inverted tee 8", TipoForma::TRovescia, 30, 80, 20, 25, 25, 0, 8},
+        {"inverted tee 9", TipoForma::TRovescia, 30, 80, 20, 0, 25, 10, 9},
+        {"inverted tee 10", TipoForma::TRovescia, 30, 80, 20, 0, 25, 0, 10},
+        {"inverted tee 11", TipoForma::TRovescia, 30, 80, 20, 25, 0, 10, 11},
+        {"inverted tee 12", TipoForma::TRovescia, 30, 80, 20, 25, 0, 0, 12},
+        {"inverted tee 13", TipoForma::TRovescia, 30, 80, 20, 0, 0, 0, 13},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        for (int elem : {0, 1}) {
+            SCOPED_TRACE(elem == 0 ? "column" : "beam");
+            LavoroProva job;
+            job.opzioni.elemCostr = elem;
+            job.forma.tipoForma = k.tipo;
+            job.forma.base = k.base;
+            job.forma.altezza = k.altezza;
+            job.forma.spessore = k.spessore;
+            job.forma.baseSup = k.baseSup;
+            job.forma.baseInf = k.baseInf;
+            job.forma.spessore2 = k.spessore2;
+            job.forma.inclinazione = 45.0;
+            if (k.tipo == TipoForma::Generica) {
+                // A trapezoid with a chamfered corner, clockwise.
+                const PuntoSez p[] = {{-30, -30}, {-20, 30}, {20, 30}, {30, -20}, {20, -30}, {-30, -30}};
+                std::copy(std::begin(p), std::end(p), job.forma.vertici.begin());
+                job.forma.numVertici = 6;
+                job.forma.numLati = 5;
+            } else {
+                ASSERT_EQ(aggiornaForma(job.forma), 1);
+            }
+            if (k.sottoTipo >= 0) ASSERT_EQ(job.forma.sottoTipo, k.sottoTipo);
+            job.ferri.numFerri = 0;
+            job.combinazione(-80000.0, 1500000.0, 300000.0);
+            CalcSl c(parametriCalcComm(job.lavoro()), parametriCalcSl(job.lavoro()));
+            const int r = c.progettaArmatura();
+            EXPECT_EQ(r, 1);
+            for (const auto& b : job.risponditore.boxes) ADD_FAILURE() << "box " << b.chiave << " " << b.testo;
+            for (const auto& e : job.risponditore.erroriInterni) ADD_FAILURE() << "internal " << e.testo;
+            ASSERT_GT(job.ferri.numFerri, 0);
+            const int nv = job.forma.tipoForma == TipoForma::Circolare || job.forma.tipoForma == TipoForma::CircolareCava
+                               ? job.forma.numVertici
+                               : job.forma.numLati + 1;
+            for (int i = 0; i < job.ferri.numFerri; ++i) {
+                const PuntoSez p = job.ferri.posizioni[static_cast<std::size_t>(i)];
+                EXPECT_NE(puntoInPoligono(p.x, p.y, job.forma.vertici.data(), nv, 0.0), 0)
+                    << "bar " << i << " at " << p.x << ", " << p.y;
+                EXPECT_GT(job.ferri.aree[static_cast<std::size_t>(i)], 0.5);
+            }
+            if (r == 1) {
+                RisulSez2 verifica;
+                LavoroCalcolo l = job.lavoro();
+                l.risultati = &verifica;
+                CalcSl v(parametriCalcComm(l), parametriCalcSl(l));
+                ASSERT_EQ(v._verificheNew(0, 0), 1);
+                EXPECT_GE(verifica.fattSicurezza, 1.0);
+            }
+        }
     }
 }
 
