@@ -8,6 +8,7 @@
 
 #include "engine/Calcoli.h"
 #include "engine/CalcComm.h"
+#include "engine/ProgettoComune.h"
 #include "engine/RisulSez2.h"
 #include "foundations/ColoriSchermo.h"
 #include "foundations/DiametriBarre.h"
@@ -19,6 +20,11 @@
 #include "model/NumeriSezione.h"
 
 namespace {
+
+using progetto::distanza;
+using progetto::meno;
+using progetto::per;
+using progetto::piu;
 
 constexpr int kChiaveTroppeBarreLato = 20159;
 constexpr int kChiaveTroppeBarreCerchio = 20160;
@@ -43,18 +49,6 @@ double area(double d) {
     return areaDaDiametro(d);
 }
 
-PuntoSez piu(PuntoSez a, PuntoSez b) {
-    return {a.x + b.x, a.y + b.y};
-}
-PuntoSez per(PuntoSez a, double k) {
-    return {a.x * k, a.y * k};
-}
-PuntoSez meno(PuntoSez a, PuntoSez b) {
-    return {a.x - b.x, a.y - b.y};
-}
-double distanza(PuntoSez a, PuntoSez b) {
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
 
 }  // namespace
 
@@ -408,35 +402,31 @@ int CalcComm::assFerri() {
         }
     }
     const double aReggi = area(diamReggiStaffe);
+    // Every stored position of the sides, side by side.
+    const auto ogniPosizione = [this](const auto& conte, const auto& posizioni, int massimo, const auto& fai) {
+        for (int l = 0; l < numLati && l < kMaxLati; ++l) {
+            const auto k = static_cast<std::size_t>(l);
+            const int conta = std::min(static_cast<int>(conte[k]), massimo);
+            for (int i = 0; i < conta; ++i)
+                if (const PuntoSez p = posizioni[k][static_cast<std::size_t>(i)]; p.x != kPosizioneVuota) fai(k, p);
+        }
+    };
     if (diamReggiStaffe > 0.01) {
-        for (int l = 0; l < numLati && l < kMaxLati; ++l) {
-            const auto k = static_cast<std::size_t>(l);
-            const int conta = std::min(nFerriLato[k], kMaxPosizioniLato);
-            for (int i = 0; i < conta; ++i) {
-                const PuntoSez p = posFerriProg[k][static_cast<std::size_t>(i)];
-                if (p.x == kPosizioneVuota) continue;
-                double dist;
-                const int v = piuVicino(p, dist);
-                if (v >= 0 && (dist < kStessoFerro ||
-                               (dist < kSpostaReggi && segno[static_cast<std::size_t>(v)] == 0))) {
-                    posFerri[v] = p;
-                    segno[static_cast<std::size_t>(v)] = 1;
-                } else if (aggiungi(p, aReggi, 1)) {
-                    valLato3[k] += aReggi;
-                }
+        ogniPosizione(nFerriLato, posFerriProg, kMaxPosizioniLato, [&](std::size_t k, PuntoSez p) {
+            double dist;
+            const int v = piuVicino(p, dist);
+            if (v >= 0 && (dist < kStessoFerro || (dist < kSpostaReggi && segno[static_cast<std::size_t>(v)] == 0))) {
+                posFerri[v] = p;
+                segno[static_cast<std::size_t>(v)] = 1;
+            } else if (aggiungi(p, aReggi, 1)) {
+                valLato3[k] += aReggi;
             }
-        }
-        for (int l = 0; l < numLati && l < kMaxLati; ++l) {
-            const auto k = static_cast<std::size_t>(l);
-            const int conta = std::min(nPosLegature[k], kPosizioniLegature);
-            for (int i = 0; i < conta; ++i) {
-                const PuntoSez p = posLegature[k][static_cast<std::size_t>(i)];
-                if (p.x == kPosizioneVuota) continue;
-                double dist;
-                piuVicino(p, dist);
-                if (dist > distMinReggiLeg && aggiungi(p, aReggi, 1)) valLato3[k] += aReggi;
-            }
-        }
+        });
+        ogniPosizione(nPosLegature, posLegature, kPosizioniLegature, [&](std::size_t k, PuntoSez p) {
+            double dist;
+            piuVicino(p, dist);
+            if (dist > distMinReggiLeg && aggiungi(p, aReggi, 1)) valLato3[k] += aReggi;
+        });
     }
     *numFerri = n;
     if (pieno) {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/CalcComm.h"
+#include "engine/ProgettoComune.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
@@ -15,6 +16,12 @@
 
 namespace {
 
+using progetto::codiceNTC;
+using progetto::distanza;
+using progetto::meno;
+using progetto::per;
+using progetto::piu;
+
 // Largest tie distance of the seismic rule of columns (cm).
 constexpr double kPassoLegatureNTC = 25.0;
 constexpr double kPassoLegature = 30.0;
@@ -22,22 +29,7 @@ constexpr double kPassoLegature = 30.0;
 constexpr double kRientroLegature = 1.0;
 constexpr double kVuota = -1e6;
 
-bool codiceNTC(int norma) {
-    return norma == kNormaNTC2008 || norma == kNormaNTC2018;
-}
 
-PuntoSez piu(PuntoSez a, PuntoSez b) {
-    return {a.x + b.x, a.y + b.y};
-}
-PuntoSez meno(PuntoSez a, PuntoSez b) {
-    return {a.x - b.x, a.y - b.y};
-}
-PuntoSez per(PuntoSez a, double k) {
-    return {a.x * k, a.y * k};
-}
-double distanza(PuntoSez a, PuntoSez b) {
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
 
 // Unit vector from a to b; false when the two points coincide.
 bool direzione(PuntoSez a, PuntoSez b, PuntoSez& u) {

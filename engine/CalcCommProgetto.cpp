@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/CalcComm.h"
+#include "engine/ProgettoComune.h"
 #include "engine/RisulSez2.h"
 #include "foundations/BracciStaffe.h"
 #include "foundations/ColoriSchermo.h"
@@ -24,6 +25,8 @@
 #include "model/RetteSezione.h"
 
 namespace {
+
+using progetto::codiceNTC;
 
 // Fixed sides of the extreme vertices of the V outline (vertex -> side).
 int latoSezV(int vertice) {
@@ -88,9 +91,6 @@ bool formaTonda(int tipo) {
     return tipo == TipoForma::Circolare || tipo == TipoForma::CircolareCava;
 }
 
-bool codiceNTC(int norma) {
-    return norma == kNormaNTC2008 || norma == kNormaNTC2018;
-}
 
 double area(double d) {
     return areaDaDiametro(d);

@@ -6,12 +6,15 @@
 #include <cstdio>
 
 #include "engine/CalcSl.h"
+#include "engine/ProgettoComune.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Normativa.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 
 namespace {
+
+using progetto::codiceNTC;
 
 constexpr double kAzioneNulla = 0.001;
 // Combinations from which the envelope step runs first.
@@ -21,9 +24,6 @@ constexpr int kMaxCampo2 = 7;
 constexpr double kMinimaArmaturaTorsione = 0.1;
 const char* const kFileRidimensiona = "ridimens.ver";
 
-bool codiceNTC(int norma) {
-    return norma == kNormaNTC2008 || norma == kNormaNTC2018;
-}
 
 }  // namespace
 
