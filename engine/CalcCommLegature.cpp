@@ -398,10 +398,14 @@ bool Posizionatore::segmenti() {
                     else if (k == 6)
                         ok = direzione(P(0), P(5), e) && pieno(k, P(0), meno(P(5), per(e, f.baseInf)));
                 } else if (st == 11 || st == 12) {
+                    // Side 3 rises from the haunch to the top: the full web
+                    // height is measured down from the top corner, as for the
+                    // mirror sub-types 9 and 10 (from the haunch up it would
+                    // reach above the section).
                     if (k == 4 || k == 5)
                         ok = pieno(k, P(k - 1), P(k));
                     else if (k == 3)
-                        ok = conLunghezza(k, P(2), P(3), h1);
+                        ok = conLunghezza(k, P(3), P(2), h1);
                     else if (k == 6)
                         ok = direzione(P(0), P(5), e) && pieno(k, piu(P(0), per(e, f.baseSup)), P(5));
                 }

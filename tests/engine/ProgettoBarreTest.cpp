@@ -809,3 +809,65 @@ TEST(ProgettoForme, DesignOfEveryShapeLaysBarsInsideTheSection) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CasoPosizioni {
+    const char* nome;
+    int tipo;
+    double base, altezza, spessore, baseSup, baseInf, spessore2;
+    std::vector<int> conte;  // ties of each side with 2 along the base and 3 along the height
+};
+
+// Tie counts by shape (web base 2, web height 3; the angle's flange length 1
+// and thickness 1), every position filled and inside the concrete. The web of
+// the inverted tee with the left foot only (sub-types 11, 12) is measured down
+// from its top corner: from the haunch up its last tie stood above the section.
+TEST(ProgettoLegature, PositionsOfEveryShapeLieInsideTheSection) {
+    const CasoPosizioni casi[] = {
+        {"rectangle", TipoForma::Rettangolare, 40, 70, 0, 0, 0, 0, {3, 2, 3, 2}},
+        {"tee", TipoForma::SezT, 40, 80, 15, 100, 0, 0, {3, 0, 0, 2, 0, 0, 3, 2}},
+        {"I", TipoForma::SezI, 40, 90, 15, 90, 80, 15, {0, 0, 3, 0, 0, 2, 0, 0, 3, 0, 0, 2}},
+        {"channel", TipoForma::SezC, 40, 90, 15, 0, 70, 15, {3, 2, 0, 0, 3, 0, 0, 2}},
+        {"angle", TipoForma::SezL, 40, 90, 0, 0, 90, 30, {4, 2, 3, 1, 1, 3}},
+        {"inverted tee 7", TipoForma::TRovescia, 40, 100, 25, 30, 30, 10, {0, 0, 3, 2, 3, 0, 0, 2}},
+        {"inverted tee 9", TipoForma::TRovescia, 40, 100, 25, 0, 30, 10, {3, 2, 3, 0, 0, 2}},
+        {"inverted tee 11", TipoForma::TRovescia, 40, 100, 25, 30, 0, 10, {0, 0, 3, 2, 3, 2}},
+        {"inverted tee 6", TipoForma::TRovescia, 40, 100, 100, 0, 0, 0, {3, 2, 3, 2}},
+        {"V", TipoForma::SezV, 20, 60, 0, 0, 50, 20, {1, 0, 1, 1, 0, 1}},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        LavoroProva job;
+        job.opzioni.elemCostr = 0;
+        job.arma.copriferro = 3.0;
+        job.arma.metSpi = 0;
+        job.arma.nSpillBase = 2;
+        job.arma.nSpillAlt = 3;
+        job.arma.nSpillLargAli = 1;
+        job.arma.nSpillSpesAli = 1;
+        job.forma.tipoForma = k.tipo;
+        job.forma.base = k.base;
+        job.forma.altezza = k.altezza;
+        job.forma.spessore = k.spessore;
+        job.forma.baseSup = k.baseSup;
+        job.forma.baseInf = k.baseInf;
+        job.forma.spessore2 = k.spessore2;
+        job.forma.inclinazione = 45.0;
+        ASSERT_EQ(aggiornaForma(job.forma), 1);
+        ASSERT_EQ(job.forma.numLati, static_cast<int>(k.conte.size()));
+        CalcComm c(parametriCalcComm(job.lavoro()));
+        for (std::size_t s = 0; s < k.conte.size(); ++s) {
+            ASSERT_EQ(c.nPosLegature[s], k.conte[s]) << "side " << s + 1;
+            for (int i = 0; i < k.conte[s]; ++i) {
+                const PuntoSez p = c.posLegature[s][static_cast<std::size_t>(i)];
+                EXPECT_NE(p.x, -1e6) << "side " << s + 1 << " tie " << i;
+                EXPECT_NE(puntoInPoligono(p.x, p.y, job.forma.vertici.data(), job.forma.numLati + 1, 0.0), 0)
+                    << "side " << s + 1 << " tie " << i << " at " << p.x << ", " << p.y;
+            }
+        }
+        EXPECT_TRUE(job.risponditore.erroriInterni.empty());
+    }
+}
+
+}  // namespace
