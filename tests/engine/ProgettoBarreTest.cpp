@@ -835,6 +835,13 @@ TEST(ProgettoLegature, PositionsOfEveryShapeLieInsideTheSection) {
         {"inverted tee 11", TipoForma::TRovescia, 40, 100, 25, 30, 0, 10, {0, 0, 3, 2, 3, 2}},
         {"inverted tee 6", TipoForma::TRovescia, 40, 100, 100, 0, 0, 0, {3, 2, 3, 2}},
         {"V", TipoForma::SezV, 20, 60, 0, 0, 50, 20, {1, 0, 1, 1, 0, 1}},
+        // Sub-types 0 to 5: the pins of the web box decide the counts.
+        {"inverted tee 0", TipoForma::TRovescia, 40, 100, 30, 30, 30, 70, {}},
+        {"inverted tee 1", TipoForma::TRovescia, 40, 100, 100, 30, 30, 0, {}},
+        {"inverted tee 2", TipoForma::TRovescia, 40, 100, 30, 0, 30, 70, {}},
+        {"inverted tee 3", TipoForma::TRovescia, 40, 100, 100, 0, 30, 0, {}},
+        {"inverted tee 4", TipoForma::TRovescia, 40, 100, 30, 30, 0, 70, {}},
+        {"inverted tee 5", TipoForma::TRovescia, 40, 100, 100, 30, 0, 0, {}},
     };
     for (const auto& k : casi) {
         SCOPED_TRACE(k.nome);
@@ -855,17 +862,20 @@ TEST(ProgettoLegature, PositionsOfEveryShapeLieInsideTheSection) {
         job.forma.spessore2 = k.spessore2;
         job.forma.inclinazione = 45.0;
         ASSERT_EQ(aggiornaForma(job.forma), 1);
-        ASSERT_EQ(job.forma.numLati, static_cast<int>(k.conte.size()));
+        if (!k.conte.empty()) ASSERT_EQ(job.forma.numLati, static_cast<int>(k.conte.size()));
         CalcComm c(parametriCalcComm(job.lavoro()));
-        for (std::size_t s = 0; s < k.conte.size(); ++s) {
-            ASSERT_EQ(c.nPosLegature[s], k.conte[s]) << "side " << s + 1;
-            for (int i = 0; i < k.conte[s]; ++i) {
+        int tutte = 0;
+        for (std::size_t s = 0; s < static_cast<std::size_t>(job.forma.numLati); ++s) {
+            if (!k.conte.empty()) EXPECT_EQ(c.nPosLegature[s], k.conte[s]) << "side " << s + 1;
+            tutte += c.nPosLegature[s];
+            for (int i = 0; i < c.nPosLegature[s]; ++i) {
                 const PuntoSez p = c.posLegature[s][static_cast<std::size_t>(i)];
                 EXPECT_NE(p.x, -1e6) << "side " << s + 1 << " tie " << i;
                 EXPECT_NE(puntoInPoligono(p.x, p.y, job.forma.vertici.data(), job.forma.numLati + 1, 0.0), 0)
                     << "side " << s + 1 << " tie " << i << " at " << p.x << ", " << p.y;
             }
         }
+        EXPECT_GT(tutte, 0);
         EXPECT_TRUE(job.risponditore.erroriInterni.empty());
     }
 }
