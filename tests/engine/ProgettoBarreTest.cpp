@@ -11,6 +11,7 @@
 #include "foundations/DiametriBarre.h"
 #include "foundations/Matem.h"
 #include "foundations/Normativa.h"
+#include "foundations/Unita.h"
 #include "model/DatiOpzioni.h"
 #include "model/GeneratoriForma.h"
 #include "tests/engine/LavoroProva.h"
@@ -213,6 +214,26 @@ TEST_F(ProgettoBarre, SeismicColumnHasABarEvery25Centimetres) {
     ASSERT_EQ(c->primoSchema(), 1);
     EXPECT_EQ(job.ferri.numFerri, 8);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(barreLato(*c, k), 1);
+}
+
+// A seismic beam 30 x 50: its bottom and top sides carry at least
+// 1.4 Ac / fy (fy in MPa), the other sides two corner bars.
+TEST_F(ProgettoBarre, SeismicBeamMinimumOfTheFirstSides) {
+    job.rettangolo(30, 50);
+    job.opzioni.elemCostr = 1;
+    job.opzioni.normSism = kSismNTC2008;
+    job.opzioni.norma = kNormaNTC2008;
+    job.risultati.areaCls = 1500.0;
+    auto c = costruisci();
+    ASSERT_TRUE(c->dettagliSismici());
+    ASSERT_EQ(job.risultati.trave, 1);
+    c->armaturaMinima();
+    const double s = 1.4 * 1500.0 / inMPaSI(job.mat.fyk);
+    ASSERT_GT(s, 2 * area(12));
+    EXPECT_NEAR(c->areaArmLato[3], s, 1e-9);  // bottom
+    EXPECT_NEAR(c->areaArmLato[1], s, 1e-9);  // top
+    EXPECT_NEAR(c->areaArmLato[0], 2 * area(12), 1e-6);
+    EXPECT_NEAR(c->areaArmLato[2], 2 * area(12), 1e-6);
 }
 
 // A seismic circular column, radius 20, cover 3: max(max(6, 5) 1.131, 0.01
