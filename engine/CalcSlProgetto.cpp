@@ -8,6 +8,7 @@
 #include "engine/CalcSl.h"
 #include "engine/ProgettoComune.h"
 #include "engine/RisulSez2.h"
+#include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
@@ -23,6 +24,8 @@ constexpr int kMaxFallimenti = 5;
 constexpr int kMaxCampo2 = 7;
 constexpr double kMinimaArmaturaTorsione = 0.1;
 const char* const kFileRidimensiona = "ridimens.ver";
+// The rules hold no available diameter.
+constexpr int kChiaveSenzaDiametri = 29620;
 
 
 }  // namespace
@@ -113,6 +116,10 @@ int CalcSl::cicloProgetto() {
 int CalcSl::progettaArmatura() {
     RisulSez2& r = *risultati;
     verificheProgetto = 0;
+    if (numDiametri <= 0) {
+        errore(kChiaveSenzaDiametri);
+        return 0;
+    }
     *numFerri = 0;
     for (int i = 0; i < kMaxFerri; ++i) {
         posFerri[i] = {0.0, 0.0};

@@ -12,6 +12,7 @@
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
 #include "materials/Materiale.h"
+#include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
@@ -195,6 +196,21 @@ TEST_F(Calcoli, DesignOfAReopenedJobLaysBarsThatPassTheVerification) {
     ASSERT_EQ(verifica.caricaDef(v.cartellaLavoro, "risult", "ris"), 1);
     EXPECT_NEAR(verifica.fattSicurezza, progetto.fattSicurezza, 1e-9);
     EXPECT_EQ(verifica.esitoTensioni, 1);
+}
+
+// Rules without an available diameter: the design says why it cannot run,
+// and the bars stay as they were.
+TEST_F(Calcoli, DesignWithoutDiametersSaysSo) {
+    combinazione(*w.sollSlu, 0, 15000, 0);
+    const int numPrima = w.ferri->numFerri;
+    w.datiArma->numDiametri = 0;
+    metodoCalcolo = 1;
+    w.progettoBarre = 1;
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_TRUE(r.mostrata(29620));
+    EXPECT_TRUE(r.mostrata(kChiaveNonConverge));
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
+    EXPECT_EQ(w.ferri->numFerri, numPrima);
 }
 
 // A design that cannot lay its bars puts the previous bars back, says that
