@@ -63,7 +63,7 @@ int CalcSl::cicloProgetto() {
             aggiunto = true;
         };
         const bool pilastro = elemCostr == 0;
-        if (r.comprInferioreTesa != 0 || (norma > kSogliaNormeAmericane && r.esitoEpsT == 0)) {
+        if (r.comprInferioreTesa != 0 || r.esitoEpsT == 0) {
             strategiaScelta(2);
         } else if (r.esitoArmMinTrave == -1) {
             strategiaScelta(1);

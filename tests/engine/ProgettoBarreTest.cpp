@@ -902,3 +902,32 @@ TEST(ProgettoLegature, PositionsOfEveryShapeLieInsideTheSection) {
 }
 
 }  // namespace
+
+namespace {
+
+// Eleven combinations go through the six envelope rows first; the load set is
+// then exactly as it was given, and the design passes every combination.
+TEST(ProgettoInviluppo, TheLoadSetIsRestoredAfterTheEnvelope) {
+    LavoroProva job;
+    job.opzioni.elemCostr = 0;
+    job.rettangolo(40, 60);
+    job.ferri.numFerri = 0;
+    job.combinazioniSparse(11, -150000.0, 100000.0, 2000000.0, 800000.0);
+    job.slu.tx[3] = 1234.5;
+    job.slu.mt[7] = -77.25;
+    const DatiSoll prima = job.slu;
+    CalcSl c(parametriCalcComm(job.lavoro()), parametriCalcSl(job.lavoro()));
+    ASSERT_EQ(c.progettaArmatura(), 1);
+    EXPECT_EQ(job.slu.numComb, 11);
+    for (auto [a, b] : {std::pair{&job.slu.n, &prima.n}, {&job.slu.mx, &prima.mx}, {&job.slu.my, &prima.my},
+                        {&job.slu.tx, &prima.tx}, {&job.slu.ty, &prima.ty}, {&job.slu.mt, &prima.mt}})
+        EXPECT_EQ(*a, *b);
+    RisulSez2 verifica;
+    LavoroCalcolo l = job.lavoro();
+    l.risultati = &verifica;
+    CalcSl v(parametriCalcComm(l), parametriCalcSl(l));
+    ASSERT_EQ(v._verificheNew(0, 0), 1);
+    EXPECT_GE(verifica.fattSicurezza, 1.0);
+}
+
+}  // namespace
