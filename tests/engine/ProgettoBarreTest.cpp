@@ -915,12 +915,14 @@ TEST(ProgettoInviluppo, TheLoadSetIsRestoredAfterTheEnvelope) {
     job.combinazioniSparse(11, -150000.0, 100000.0, 2000000.0, 800000.0);
     job.slu.tx[3] = 1234.5;
     job.slu.mt[7] = -77.25;
-    const DatiSoll prima = job.slu;
     CalcSl c(parametriCalcComm(job.lavoro()), parametriCalcSl(job.lavoro()));
+    // The object designs on its own set of ultimate combinations.
+    DatiSoll& s = *c.sollSlu;
+    const DatiSoll prima = s;
     ASSERT_EQ(c.progettaArmatura(), 1);
-    EXPECT_EQ(job.slu.numComb, 11);
-    for (auto [a, b] : {std::pair{&job.slu.n, &prima.n}, {&job.slu.mx, &prima.mx}, {&job.slu.my, &prima.my},
-                        {&job.slu.tx, &prima.tx}, {&job.slu.ty, &prima.ty}, {&job.slu.mt, &prima.mt}})
+    EXPECT_EQ(s.numComb, 11);
+    for (auto [a, b] : {std::pair{&s.n, &prima.n}, {&s.mx, &prima.mx}, {&s.my, &prima.my}, {&s.tx, &prima.tx},
+                        {&s.ty, &prima.ty}, {&s.mt, &prima.mt}})
         EXPECT_EQ(*a, *b);
     RisulSez2 verifica;
     LavoroCalcolo l = job.lavoro();
