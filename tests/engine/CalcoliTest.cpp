@@ -198,6 +198,24 @@ TEST_F(Calcoli, DesignOfAReopenedJobLaysBarsThatPassTheVerification) {
     EXPECT_EQ(verifica.esitoTensioni, 1);
 }
 
+// Without the combination table in the report no verification follows the
+// design: the results are those of the design's last verification and no
+// per-combination file is written (nor one of an earlier run left behind).
+TEST_F(Calcoli, DesignWithoutTheTableWritesNoCombinationVectors) {
+    combinazione(*w.sollSlu, 0, 15000, 0);
+    ASSERT_EQ(eseguiCalcolo(w), 1);  // a verification first: it writes the vectors
+    ASSERT_TRUE(fs::exists(w.cartellaLavoro + "VettRisult.ris"));
+    w.partiRelazione.fill(1);
+    w.partiRelazione[7] = 0;
+    w.progettoBarre = 1;
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+    RisulSez2 ris;
+    ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_GE(ris.fattSicurezza, 1.0);
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "VettRisult.ris"));
+}
+
 // Rules without an available diameter: the design says why it cannot run,
 // and the bars stay as they were.
 TEST_F(Calcoli, DesignWithoutDiametersSaysSo) {
