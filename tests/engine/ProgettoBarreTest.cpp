@@ -399,6 +399,11 @@ TEST_F(ProgettoBarre, SymmetryPairs) {
         {"angle about Y only", TipoForma::SezL, false, true, false, {1, 2, 3, 4, 5, 6}},
         {"angle both", TipoForma::SezL, true, true, false, {6, 5, 4, 4, 5, 6}},
         {"V about X", TipoForma::SezV, true, false, false, {6, 5, 4, 4, 5, 6}},
+        // The pairs about Y first, then those about X: (2, 10) makes side 2
+        // 10 before (2, 4) gives it to side 4.
+        {"I both", TipoForma::SezI, true, true, false, {11, 10, 9, 10, 7, 12, 7, 10, 9, 10, 11, 12}},
+        {"inverted tee 7 about Y", TipoForma::TRovescia, false, true, false, {7, 6, 5, 4, 5, 6, 7, 8}},
+        {"inverted tee 7 about X", TipoForma::TRovescia, true, false, false, {1, 2, 3, 4, 5, 6, 7, 8}},
     };
     for (const auto& k : casi) {
         SCOPED_TRACE(k.nome);
