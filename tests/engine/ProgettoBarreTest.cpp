@@ -25,6 +25,16 @@ double area(double d) {
     return std::numbers::pi * d * d / 400.0;
 }
 
+// Safety factor of a fresh verification of the job's bars (into a results
+// record of its own); -1 when the verification cannot complete.
+double fattoreVerifica(LavoroProva& job) {
+    RisulSez2 verifica;
+    LavoroCalcolo l = job.lavoro();
+    l.risultati = &verifica;
+    CalcSl v(parametriCalcComm(l), parametriCalcSl(l));
+    return v._verificheNew(0, 0) == 1 ? verifica.fattSicurezza : -1.0;
+}
+
 class ProgettoBarre : public ::testing::Test {
   protected:
     ProgettoBarre() {
@@ -822,14 +832,7 @@ TEST(ProgettoForme, DesignOfEveryShapeLaysBarsInsideTheSection) {
                     << "bar " << i << " at " << p.x << ", " << p.y;
                 EXPECT_GT(job.ferri.aree[static_cast<std::size_t>(i)], 0.5);
             }
-            if (r == 1) {
-                RisulSez2 verifica;
-                LavoroCalcolo l = job.lavoro();
-                l.risultati = &verifica;
-                CalcSl v(parametriCalcComm(l), parametriCalcSl(l));
-                ASSERT_EQ(v._verificheNew(0, 0), 1);
-                EXPECT_GE(verifica.fattSicurezza, 1.0);
-            }
+            if (r == 1) EXPECT_GE(fattoreVerifica(job), 1.0);
         }
     }
 }
@@ -929,12 +932,7 @@ TEST(ProgettoInviluppo, TheLoadSetIsRestoredAfterTheEnvelope) {
     for (auto [a, b] : {std::pair{&s.n, &prima.n}, {&s.mx, &prima.mx}, {&s.my, &prima.my}, {&s.tx, &prima.tx},
                         {&s.ty, &prima.ty}, {&s.mt, &prima.mt}})
         EXPECT_EQ(*a, *b);
-    RisulSez2 verifica;
-    LavoroCalcolo l = job.lavoro();
-    l.risultati = &verifica;
-    CalcSl v(parametriCalcComm(l), parametriCalcSl(l));
-    ASSERT_EQ(v._verificheNew(0, 0), 1);
-    EXPECT_GE(verifica.fattSicurezza, 1.0);
+    EXPECT_GE(fattoreVerifica(job), 1.0);
 }
 
 }  // namespace
