@@ -233,6 +233,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // --- limit-state design of the longitudinal bars ---
     // Iterations of one design loop at most; reaching them ends the design unconverged.
     static constexpr int kMaxIterazioniProgetto = 1000;
+    // Quanta in a row that change no bar of the job: the design cannot go on.
+    static constexpr int kMaxAggiunteVane = 25;
     // 1 converged, 0 not converged (bars as the last layout), -1 the section
     // must be resized ("ridimens.ver" left in the current folder).
     int progettaArmatura();

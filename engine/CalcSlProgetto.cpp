@@ -1,6 +1,7 @@
 // Limit-state design of the longitudinal bars: minimum reinforcement, first
 // layout, then verify and add one steel quantum where the checks ask for it
 // until none does.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -39,8 +40,16 @@ int CalcSl::aggiungiFerriStrategia(int strategia, int& lato) {
 
 int CalcSl::cicloProgetto() {
     RisulSez2& r = *risultati;
-    int fallimenti = 0, campo2 = 0;
+    int fallimenti = 0, campo2 = 0, vane = 0;
     bool assiale = true, colonna = false;
+    std::vector<PuntoSez> posizioni;
+    std::vector<double> aree;
+    // The job's bars as they stand, to see whether an added quantum changed any.
+    const auto fotografia = [this](std::vector<PuntoSez>& p, std::vector<double>& a) {
+        const int n = std::clamp(*numFerri, 0, kMaxFerri);
+        p.assign(posFerri, posFerri + n);
+        a.assign(areeFerri, areeFerri + n);
+    };
     for (int iterazione = 0; iterazione < kMaxIterazioniProgetto; ++iterazione) {
         int strategia = 0, lato = 0;
         ++verificheProgetto;
@@ -53,6 +62,7 @@ int CalcSl::cicloProgetto() {
         }
         bool aggiunto = false;
         int esito = 1;
+        fotografia(posizioni, aree);
         const auto strategiaScelta = [&](int s) {
             strategia = s;
             esito = aggiungiFerriStrategia(s, lato);
@@ -109,6 +119,13 @@ int CalcSl::cicloProgetto() {
         }
         if (!aggiunto) return 1;
         if (esito <= 0) return esito;
+        // A quantum that lays no bar (corner bars of short sides already at
+        // the largest diameter) would repeat the same verification for ever.
+        std::vector<PuntoSez> dopoPosizioni;
+        std::vector<double> dopoAree;
+        fotografia(dopoPosizioni, dopoAree);
+        vane = dopoPosizioni == posizioni && dopoAree == aree ? vane + 1 : 0;
+        if (vane >= kMaxAggiunteVane) return 0;
     }
     return 0;
 }

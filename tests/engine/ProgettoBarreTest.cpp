@@ -936,3 +936,33 @@ TEST(ProgettoInviluppo, TheLoadSetIsRestoredAfterTheEnvelope) {
 }
 
 }  // namespace
+
+namespace {
+
+// A generic outline whose every side is shorter than the least side with
+// bars keeps corner bars only; once they reach the largest diameter a quantum
+// changes no bar. Under a moment no such section carries, the design stops
+// soon as not converged instead of verifying the same bars again and again.
+TEST(ProgettoStallo, QuantaThatLayNoBarEndTheDesign) {
+    LavoroProva job;
+    job.opzioni.elemCostr = 0;
+    job.forma.tipoForma = TipoForma::Generica;
+    const PuntoSez p[] = {{-10, -10}, {-10, 10}, {10, 10}, {10, -10}, {-10, -10}};
+    std::copy(std::begin(p), std::end(p), job.forma.vertici.begin());
+    job.forma.numVertici = 5;
+    job.forma.numLati = 4;
+    job.arma.spesMinBarre = 25.0;
+    job.arma.numDiametri = 3;
+    job.arma.diametri = {12, 14, 16, 0, 0};
+    job.arma.diamReggiStaffe = 12;
+    job.ferri.numFerri = 0;
+    job.combinazione(0.0, 5000000.0, 0.0);
+    avvisoDisposizioneBarre = 0;  // the warning was shown already in this run
+    CalcSl c(parametriCalcComm(job.lavoro()), parametriCalcSl(job.lavoro()));
+    EXPECT_EQ(c.progettaArmatura(), 0);
+    EXPECT_LE(c.verificheProgetto, CalcSl::kMaxAggiunteVane + 5);
+    ASSERT_EQ(job.ferri.numFerri, 4);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(job.ferri.aree[static_cast<std::size_t>(i)], area(16), 1e-9);
+}
+
+}  // namespace
