@@ -55,6 +55,24 @@ class CalcComm : public ParametriCalcComm {
     int verifArmLongTorsione(double areaRichiesta, int& motivo);
     int calcNumBracci(double angolo, FormaSez* forma);
     void disegnaFerri(int colore);
+    // Direction of the neutral axis of a combination from the stress-plane
+    // coefficients a and b (radians); 0 for combination 0 or a = b = 0.
+    double angoloAsseNeutro(int combinazione, double b, double a) const;
+
+    // --- bar layout of the automatic design ---
+    // Lays out the bars of side lato (1-based); 1, or 0 after a message.
+    int progettaLato(int lato);
+    // Centres of the bars of a side into tabLato (diameters in cm, count
+    // cut when more than four rows would be needed): 1, 2, 3 rows (3 also for
+    // four), 5 cut, 0 coincident vertices.
+    int calcPosFerLatoProg(int lato, std::vector<double>& diametriLato, int& conta, double distanza,
+                           double distanzaStrati);
+    // Length along a row of the bars primo .. ultimo (1-based) of the list.
+    double ingombroFerri(const std::vector<double>& diametriLato, int primo, int ultimo, double distanza) const;
+    // Bars of a circular or annular outline; 1, or 0 after a message.
+    int progettaCerchio();
+    // Rebuilds the job's bars from the side tables; 1, or 0 when they cannot be written.
+    int assFerri();
 
     // --- numeric settings of the iterations (raised for one combination and restored) ---
     double nStrisceMin = 30.0;  // least number of strips of an integration
@@ -92,6 +110,17 @@ class CalcComm : public ParametriCalcComm {
     double areaQuanto = 0.0;
 
   private:
+    // Corner at the end of side lato (0-based).
+    int fineLato(int lato) const { return lato >= numLati ? 0 : lato; }
+    bool simmetriaAttiva() const;
+    bool latoSenzaBarre(int lato) const;
+    // Side that a quantum aimed at lato goes to, or the list it is spread on.
+    int deviaLato(int lato, bool coppia, std::vector<int>& ricorsione, bool& coppiaRicorsione) const;
+    double diametroMinimoAmmesso() const;
+    int soloFerriSpigolo(int lato);
+    void memorizzaLato(int lato, const std::vector<double>& diametriLato, int conta, double d1, double d2,
+                       double d);
+    bool copriferroLati(double distanza, std::vector<PuntoSez>& punti) const;
     void preparaTabelleLati();
     void schemaProgetto();
     void impostaDiametri();
@@ -103,3 +132,7 @@ class CalcComm : public ParametriCalcComm {
 
 // Tie-holder positions along the inset outline; 1 done, 0 when no side has ties.
 int posizionaReggiSpilloni(CalcComm& calcolo);
+// a x + b y + c = 0 through (px, py) parallel to the segment (x1, y1) -> (x2, y2).
+void rettaParallela(double x1, double y1, double x2, double y2, double px, double py, double& a, double& b,
+                    double& c);
+double massimo4(double a, double b, double c, double d);

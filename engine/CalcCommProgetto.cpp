@@ -1,11 +1,32 @@
-// First sides to reinforce, and the operations of the automatic bar design
-// that its own work builds (here they leave every table as it is).
+// First sides to reinforce and the steel of the sides in the automatic bar
+// design: the minimum reinforcement, the first layout, one more quantum on a
+// side with its symmetric sides, and the perimeter bar spacing.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <span>
+
 #include "engine/CalcComm.h"
+#include "engine/ProgettoComune.h"
 #include "engine/RisulSez2.h"
 #include "foundations/BracciStaffe.h"
+#include "foundations/ColoriSchermo.h"
+#include "foundations/DiametriBarre.h"
+#include "foundations/Messaggi.h"
+#include "foundations/Normativa.h"
+#include "foundations/Unita.h"
+#include "materials/Materiale.h"
+#include "model/Copriferro.h"
+#include "model/DatiSoll.h"
+#include "model/DisegnaCerchiFerri.h"
+#include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "model/GeometriaContorno.h"
+#include "model/RetteSezione.h"
 
 namespace {
+
+using progetto::codiceNTC;
 
 // Fixed sides of the extreme vertices of the V outline (vertex -> side).
 int latoSezV(int vertice) {
@@ -63,39 +84,490 @@ int CalcComm::latoSuperiore() const {
     return y(m - 1) <= y(m + 1) ? m + 1 : m;
 }
 
-void CalcComm::numeroLegature() {}
-void CalcComm::armaturaMinima() {}
+
+namespace {
+
+bool formaTonda(int tipo) {
+    return tipo == TipoForma::Circolare || tipo == TipoForma::CircolareCava;
+}
+
+
+double area(double d) {
+    return areaDaDiametro(d);
+}
+
+// Shapes whose quantum is shared with the symmetric side.
+bool formaSimmetrica(int tipo) {
+    switch (tipo) {
+        case TipoForma::Rettangolare:
+        case TipoForma::RettangolareCava:
+        case TipoForma::Poligonale:
+        case TipoForma::PoligonaleCava:
+        case TipoForma::Trapezoidale:
+        case TipoForma::SezT:
+        case TipoForma::SezI:
+        case TipoForma::SezC:
+        case TipoForma::SezL:
+        case TipoForma::SezV:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Least diameter of the longitudinal bars of seismic beams (mm).
+constexpr double kDiamLongSismico = 12.0;
+constexpr double kDiamLongSismicoNTC = 14.0;
+// Clear spacing limits of the bars along the perimeter (cm).
+constexpr double kInterasseMax = 30.1;
+constexpr double kInterasseMaxSismico = 25.1;
+constexpr double kInterasseTorsione = 35.1;
+
+}  // namespace
+
+double massimo4(double a, double b, double c, double d) {
+    return std::max(std::max(a, b), std::max(c, d));
+}
+
+bool CalcComm::simmetriaAttiva() const {
+    return simmSoloPilastri == 0 || risultati->trave == 0;
+}
+
+void CalcComm::armaturaMinima() {
+    if (numLati <= 0 || areaArmLato.empty()) return;
+    RisulSez2& r = *risultati;
+    const bool sismico = dettagliSismici();
+    const bool trave = r.trave == 1;
+    const bool tondo = formaTonda(tipoForma);
+    const double ac = r.areaCls;
+    double s = 0.0, m = 0.0;
+    int nc = 0;
+    if (sismico && trave) {
+        const double fy = inMPaSI(materiale->fyk);
+        if (fy > 0.0) s = 1.4 * ac / fy;
+        if (tipoTrave == 1 && (normSism == 1 || normSism == 2 || normSism == 7)) s = std::max(0.002 * ac, s);
+    } else if (sismico && r.trave == 0 && tondo) {
+        m = 0.01 * ac;
+        const double h = 2.0 * std::numbers::pi * (formaSez->base - copriferro - 0.6);
+        nc = static_cast<int>(h * 0.04) + 1;
+    }
+    // The largest resultant shear of the ultimate combinations.
+    double vMax = 0.0;
+    if (norma <= kSogliaNormeAmericane) {
+        vMax = -1e6;
+        const DatiSoll& sl = *sollSlu;
+        for (int i = 0; i < sl.numComb; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const double tx = k < sl.tx.size() ? sl.tx[k] : 0.0, ty = k < sl.ty.size() ? sl.ty[k] : 0.0;
+            vMax = std::max(vMax, std::hypot(tx, ty));
+        }
+    }
+    const double fd = metodoCalcolo == 1 ? materiale->fyd : materiale->tensAmmAcc;
+    const double vSuFd = fd > 0.0 ? vMax / fd : 0.0;
+
+    const int b = r.latoIniziale1, t = r.latoIniziale2;
+    const bool traveSismica = sismico && trave;
+    const bool infDesignato = traveSismica || (elemCostr == 1 && sollSlu->conTaglio != 0);
+    const bool infConTaglio = infDesignato && (posSez == 1 || posSez == 2) && flagArmInf != 0;
+    const bool supDesignato = traveSismica;
+
+    if (tondo) {
+        areaArmLato[0] = std::max({std::max(6, nc) * area(diamMinPilastri), vSuFd, m});
+        return;
+    }
+    const double a1 = area(diamMinPilastri);
+    const double t2 = static_cast<float>(2.0 * a1);
+    double dl = numDiametri > 0 ? diametri[0] : 0.0;
+    if (norma > kSogliaNormeAmericane) {
+        dl = diamMinPilastri;
+    } else {
+        const double soglia = codiceNTC(norma) && tipoAnalisi != 0 ? kDiamLongSismicoNTC : kDiamLongSismico;
+        for (int i = 0; i < numDiametri; ++i)
+            if (diametri[i] >= soglia) {
+                dl = diametri[i];
+                break;
+            }
+    }
+    const bool sezV = tipoForma == TipoForma::SezV;
+    const int latiTaglio = sezV ? 4 : numLati;
+    const auto coppiaV = [](int k) {
+        switch (k) {
+            case 3: return 4;
+            case 4: return 3;
+            case 1: return 6;
+            case 6: return 1;
+            default: return 0;
+        }
+    };
+    for (int k = 1; k <= numLati; ++k) {
+        if (sezV && (k == 2 || k == 5)) continue;
+        double& a = areaArmLato[static_cast<std::size_t>(k - 1)];
+        const double aMin = traveSismica && diamMinPilastri < dl ? 2.0 * area(dl) : t2;
+        const bool eInf = infDesignato && k == b;
+        const bool eSup = supDesignato && k == t;
+        if (eInf) {
+            a = infConTaglio ? std::max({vSuFd, aMin, s}) : std::max(aMin, s);
+        } else {
+            double v = infDesignato ? t2 : std::max(vSuFd / latiTaglio, t2);
+            if (sezV && infDesignato && !eSup) v = std::max(t2, a);
+            if (eSup) v = std::max({v, diamMinPilastri < dl ? 2.0 * area(dl) : 0.0, s});
+            a = v;
+        }
+        if (sezV && (eInf || eSup)) {
+            a *= 0.5;
+            if (const int c = coppiaV(k); c != 0) areaArmLato[static_cast<std::size_t>(c - 1)] = a;
+        }
+    }
+    if (sismico && r.trave == 0) {
+        for (int k = 1; k <= numLati; ++k) {
+            if (sezV && (k == 2 || k == 5)) continue;
+            const PuntoSez& p = vertici[k - 1];
+            const PuntoSez& q = vertici[k];
+            const double l = std::hypot(q.x - p.x, q.y - p.y);
+            double& a = areaArmLato[static_cast<std::size_t>(k - 1)];
+            const int n = a1 > 0.0 ? static_cast<int>(a / a1 + 0.5) : 0;
+            const int nMin = static_cast<int>((l - 2.0 * copriferro - 1.2) * 0.04) + 2;
+            if (n < nMin) a += (nMin - n) * a1;
+        }
+    }
+    if (simmetriaAttiva()) applicaSimmetria(simmX != 0, simmY != 0, ferriUguali != 0, false);
+}
+
 int CalcComm::primoSchema() {
-    return 1;
+    const int r = disposizioneIniziale();
+    return r >= 1 ? 1 : r;
 }
+
 int CalcComm::disposizioneIniziale() {
+    if (formaTonda(tipoForma)) {
+        disegnaFerri(coloreSfondo);
+        const int r = progettaCerchio();
+        disegnaFerri(coloreFerri);
+        return r;
+    }
+    if (numLati <= 0 || areaArmLato2.size() < static_cast<std::size_t>(numLati)) return 0;
+    const int li1 = risultati->latoIniziale1, li2 = risultati->latoIniziale2;
+    const auto spigoloPrimo = [&](int c) {
+        for (int l : {li1, li2})
+            if (l >= 1 && l <= numLati && (c == l - 1 || c == fineLato(l))) return true;
+        return false;
+    };
+    for (int c = 0; c < numLati; ++c)
+        areaArmLato2[static_cast<std::size_t>(c)] =
+            area(spigoloPrimo(c) ? diamMinPilastriAdottato : diamMinPilastri);
+    for (int k = 1; k <= numLati; ++k) {
+        const int r = progettaLato(k);
+        if (r <= 0) return r;
+    }
+    disegnaFerri(coloreSfondo);
+    const int r = assFerri();
+    disegnaFerri(coloreFerri);
+    return r == 0 ? 0 : 1;
+}
+
+int CalcComm::deviaLato(int k, bool coppia, std::vector<int>& lista, bool& coppiaLista) const {
+    const FormaSez& f = *formaSez;
+    const double l = latoMinConBarre;
+    const int st = sottoTipo;
+    lista.clear();
+    coppiaLista = coppia;
+    const auto ricorri = [&](std::initializer_list<int> lati, bool conCoppia) {
+        lista.assign(lati);
+        coppiaLista = conCoppia;
+        return k;
+    };
+    switch (tipoForma) {
+        case TipoForma::Rettangolare:
+            if ((k == 2 || k == 4) && f.base < l && l <= f.altezza) return ricorri({1, 3}, coppia);
+            if ((k == 1 || k == 3) && f.altezza < l && l <= f.base) return ricorri({2, 4}, coppia);
+            break;
+        case TipoForma::SezT:
+            if ((k == 3 || k == 5) && f.spessore < l) return 4;
+            if (k == 8 && f.base < l) return ricorri({1, 7}, coppia);
+            break;
+        case TipoForma::SezI:
+            if ((k == 5 || k == 7) && f.spessore < l) return 6;
+            if ((k == 1 || k == 11) && f.spessore2 < l) return 12;
+            break;
+        case TipoForma::SezC:
+            if (k == 3 && f.spessore < l) return ricorri({2, 4}, coppia);
+            if (k == 7 && f.spessore < l) return ricorri({6, 8}, coppia);
+            break;
+        case TipoForma::SezL:
+            if (k == 2 && f.base < l) return ricorri({1, 3}, coppia);
+            if (k == 5 && f.spessore2 < l) return ricorri({4, 6}, coppia);
+            break;
+        case TipoForma::SezV:
+            if (!coppia) break;
+            if (k == 1 || k == 6) return ricorri({1, 6}, false);
+            if (k == 3 || k == 4) return ricorri({3, 4}, false);
+            if (k == 2 || k == 5) return ricorri({3, 1, 4, 6}, false);
+            break;
+        case TipoForma::TRovescia:
+            if (st == 7 || st == 8) {
+                if (k == 1 || k == 2 || k == 6 || k == 7) return 8;
+                if (k == 3 || k == 5) return 4;
+            } else if (st == 9 || st == 10) {
+                if (k == 4 || k == 5) return 6;
+                if (k == 3) return 2;
+                if (k == 1) return ricorri({6, 2}, false);
+            } else if (st == 11 || st == 12) {
+                if (k == 1 || k == 2) return 6;
+                if (k == 3) return 4;
+                if (k == 5) return ricorri({6, 4}, false);
+            } else if (st == 0) {
+                if (k == 1 || k == 5) return 6;
+                if (k == 2 || k == 4) return 3;
+            } else if (st == 2) {
+                if (k == 4) return 5;
+                if (k == 3) return 2;
+            } else if (st == 4) {
+                if (k == 1) return 5;
+                if (k == 2) return 3;
+            }
+            break;
+        default:
+            break;
+    }
+    return k;
+}
+
+int CalcComm::aggiungiFerriLato(int lato, bool ricostruisci, bool coppia, float fattore) {
+    bool sx = false, sy = false, uguali = false;
+    if (tipoForma != TipoForma::TRovescia && simmetriaAttiva()) {
+        sx = simmX != 0;
+        sy = simmY != 0;
+        uguali = ferriUguali != 0;
+    }
+    if (formaTonda(tipoForma)) {
+        if (areaArmLato.empty()) return 0;
+        disegnaFerri(coloreSfondo);
+        areaArmLato[0] += areaQuanto * fattore;
+        const int r = progettaCerchio();
+        disegnaFerri(coloreFerri);
+        return r;
+    }
+    if (lato < 1 || lato > numLati || static_cast<std::size_t>(numLati) > areaArmLato.size()) {
+        segnalaErrore(0, "Lato %d inesistente CalcComm::aggiungiFerriLato()", lato);
+        return 0;
+    }
+    std::vector<int> lista;
+    bool coppiaLista = coppia;
+    const int k = deviaLato(lato, coppia, lista, coppiaLista);
+    if (!lista.empty()) {
+        for (int l : lista) {
+            const int r = aggiungiFerriLato(l, ricostruisci, coppiaLista, fattore);
+            if (r <= 0) return r;
+        }
+        return 1;
+    }
+    double f = fattore;
+    if ((sx || sy || uguali) && formaSimmetrica(tipoForma)) f *= 0.5;
+    const double aR = area(diamReggiStaffe);
+    double& a = areaArmLato[static_cast<std::size_t>(k - 1)];
+    if (2.0 * aR + 0.1 <= a || (numDiametri > 0 && diamReggiStaffe == diametri[0])) {
+        a += areaQuanto * f;
+    } else {
+        const double a0 = numDiametri > 0 ? area(diametri[0]) : 0.0;
+        areaArmLato2[static_cast<std::size_t>(k - 1)] = a0;
+        areaArmLato2[static_cast<std::size_t>(fineLato(k))] = a0;
+        a = std::max(2.0 * a0, a + areaQuanto * f);
+    }
+    int r = progettaLato(k);
+    if (r <= 0) return r;
+    if (sx || sy || uguali) {
+        r = applicaSimmetria(sx, sy, uguali, true);
+        if (r <= 0) return r;
+    }
+    if (ricostruisci) {
+        disegnaFerri(coloreSfondo);
+        if (assFerri() == 0) {
+            disegnaFerri(coloreFerri);
+            return 0;
+        }
+        disegnaFerri(coloreFerri);
+    }
     return 1;
 }
-int CalcComm::aggiungiFerriLato(int, bool, bool, float) {
-    return 1;
-}
+
 int CalcComm::aggiungiFerriTuttiLati() {
+    for (int k = 1; k <= numLati; ++k) {
+        const int r = aggiungiFerriLato(k, true, true, 1.0f);
+        if (r <= 0) return r;
+    }
     return 1;
 }
-int CalcComm::applicaSimmetria(bool, bool, bool, bool) {
-    return 1;
+
+int CalcComm::applicaSimmetria(bool suX, bool suY, bool uguali, bool disponi) {
+    const auto poligono = [&]() {
+        if (tipoForma != TipoForma::Poligonale && tipoForma != TipoForma::PoligonaleCava) return 1;
+        const double m = massimoVettore(areaArmLato.data(), numLati);
+        for (int k = 0; k < numLati; ++k) areaArmLato[static_cast<std::size_t>(k)] = m;
+        if (disponi)
+            for (int k = 1; k <= numLati; ++k) {
+                const int r = progettaLato(k);
+                if (r <= 0) return r;
+            }
+        return 1;
+    };
+    if (numLati <= 0 || areaArmLato.size() < static_cast<std::size_t>(numLati)) return 1;
+    if ((!suX && !suY) || uguali) {
+        const bool quattro = tipoForma == TipoForma::Rettangolare || tipoForma == TipoForma::RettangolareCava ||
+                             tipoForma == TipoForma::Trapezoidale;
+        if (uguali && quattro && numLati >= 4) {
+            const double m = massimo4(areaArmLato[0], areaArmLato[1], areaArmLato[2], areaArmLato[3]);
+            const double m2 = massimo4(areaArmLato2[0], areaArmLato2[1], areaArmLato2[2], areaArmLato2[3]);
+            for (std::size_t k = 0; k < 4; ++k) {
+                areaArmLato[k] = m;
+                areaArmLato2[k] = m2;
+            }
+            if (disponi)
+                for (int k = 1; k <= 4; ++k) {
+                    const int r = progettaLato(k);
+                    if (r <= 0) return r;
+                }
+        }
+        return uguali ? poligono() : 1;
+    }
+    using Coppie = std::vector<std::pair<int, int>>;
+    Coppie y, x;
+    switch (tipoForma) {
+        case TipoForma::Rettangolare:
+        case TipoForma::RettangolareCava:
+        case TipoForma::Trapezoidale:
+            y = {{1, 3}};
+            x = {{2, 4}};
+            break;
+        case TipoForma::SezT:
+            y = {{1, 7}, {2, 6}, {3, 5}};
+            break;
+        case TipoForma::SezI:
+            y = {{3, 9}, {1, 11}, {4, 8}, {5, 7}, {2, 10}};
+            x = {{6, 12}, {2, 4}, {8, 10}};
+            break;
+        case TipoForma::SezC:
+            y = {{1, 5}};
+            x = {{2, 8}, {3, 7}, {4, 6}};
+            break;
+        case TipoForma::SezL:
+            if (suX && suY) y = {{1, 6}, {2, 5}, {3, 4}};
+            break;
+        case TipoForma::SezV:
+            y = {{1, 6}, {3, 4}, {2, 5}};
+            break;
+        case TipoForma::TRovescia:
+            if (sottoTipo == 7 || sottoTipo == 8) {
+                y = {{3, 5}, {2, 6}, {1, 7}};
+            } else if (sottoTipo == 1 || sottoTipo == 3 || sottoTipo == 5 || sottoTipo == 6 || sottoTipo == 13) {
+                y = {{1, 3}};
+                x = {{2, 4}};
+            }
+            break;
+        default:
+            break;
+    }
+    // The angle and the V take their pairs whichever axis is set.
+    const bool qualsiasi = tipoForma == TipoForma::SezL || tipoForma == TipoForma::SezV;
+    Coppie coppie;
+    if (suY || qualsiasi) coppie.insert(coppie.end(), y.begin(), y.end());
+    if (suX && !qualsiasi) coppie.insert(coppie.end(), x.begin(), x.end());
+    for (const auto& [a, b] : coppie) {
+        if (a > numLati || b > numLati) continue;
+        const int r = uguagliaLati(a, b, disponi);
+        if (r <= 0) return r;
+    }
+    return poligono();
 }
-int CalcComm::uguagliaLati(int, int, bool) {
-    return 1;
+
+int CalcComm::uguagliaLati(int a, int b, bool disponi) {
+    double& aa = areaArmLato[static_cast<std::size_t>(a - 1)];
+    double& ab = areaArmLato[static_cast<std::size_t>(b - 1)];
+    if (aa == ab) return 1;
+    const int cresciuto = aa < ab ? a : b;
+    aa = ab = std::max(aa, ab);
+    if (!disponi) return 1;
+    const auto unisci = [this](int c1, int c2) {
+        double& x = areaArmLato2[static_cast<std::size_t>(c1)];
+        double& y = areaArmLato2[static_cast<std::size_t>(c2)];
+        x = y = std::max(x, y);
+    };
+    unisci(a - 1, fineLato(b));
+    unisci(fineLato(a), b - 1);
+    return progettaLato(cresciuto);
 }
-int CalcComm::progArmLongTor(bool, double, int& motivo, int& lato, double& area) {
-    motivo = lato = 0;
+
+int CalcComm::progArmLongTor(bool verifica, double limite, int& motivo, int& lato, double& area) {
+    motivo = 0;
+    lato = 0;
     area = 0.0;
+    const int nf = numFerri != nullptr ? std::clamp(*numFerri, 0, kMaxFerri) : 0;
+    if (nf == 0) {
+        motivo = 3;
+        return 1;
+    }
+    const double dMin = numDiametri > 0 ? diametri[0] : 0.0;
+    std::vector<PuntoSez> p;
+    int m = 0;
+    if (calcCopriferro(tipoForma, copriferro + 0.05 * dMin, numVertici, numLati,
+                       std::span<const PuntoSez>(vertici, static_cast<std::size_t>(numVertici)), m, p) == 0)
+        return 0;
+    std::vector<std::uint8_t> contato(static_cast<std::size_t>(nf), 0);
+    double passoMax = 0.0;
+    const int lati = std::min(numLati, m);
+    for (int i = 0; i < lati; ++i) {
+        int numero = i + 2;
+        if (numero > numLati) numero -= numLati;
+        const PuntoSez a = p[static_cast<std::size_t>(i)], b = p[static_cast<std::size_t>(i + 1)];
+        const double ls = std::hypot(b.x - a.x, b.y - a.y);
+        if (ls < 1e-9) {
+            segnalaErrore(0, "Atan(0//0) CalcComm::progArmLongTor()");
+            continue;
+        }
+        const double theta = std::atan2(b.y - a.y, b.x - a.x);
+        const Retta retta = rettaPerDuePunti(a, b);
+        int conta = 0;
+        for (int j = 0; j < nf; ++j) {
+            const PuntoSez c = coordinateRuotate(posFerri[j], a, theta);
+            if (c.x < -0.5 || c.x > ls + 0.5) continue;
+            const double d = distanzaPuntoRettaCoef(posFerri[j], retta);
+            if (d < 0.0 || d >= copriferro + 0.1) continue;
+            ++conta;
+            if (contato[static_cast<std::size_t>(j)] == 0) {
+                contato[static_cast<std::size_t>(j)] = 1;
+                area += areeFerri[j];
+            }
+        }
+        const double passo = conta == 1 ? ls : ls / (conta - 1);
+        if (passo >= passoMax) {
+            passoMax = passo;
+            lato = numero;
+        }
+        if (verifica && passo > limite) {
+            motivo = 2;
+            return numero;
+        }
+    }
     return 0;
 }
+
 int CalcComm::verifInterasseBarre(int& motivo) {
-    motivo = 0;
+    int lato = 0;
+    double area = 0.0;
+    return progArmLongTor(true, tipoAnalisi != 0 ? kInterasseMaxSismico : kInterasseMax, motivo, lato, area);
+}
+
+int CalcComm::verifArmLongTorsione(double areaRichiesta, int& motivo) {
+    int lato = 0;
+    double area = 0.0;
+    const int r = progArmLongTor(true, kInterasseTorsione, motivo, lato, area);
+    if (r != 0) return r;
+    if (area < areaRichiesta) {
+        motivo = 1;
+        return lato;
+    }
     return 0;
 }
-int CalcComm::verifArmLongTorsione(double, int& motivo) {
-    motivo = 0;
-    return 0;
-}
+
 // Stirrup and pin legs that the direction angolo (radians) crosses, by the
 // reinforcement rules and the seismic tie spacing of the run.
 int CalcComm::calcNumBracci(double angolo, FormaSez* forma) {
@@ -105,8 +577,9 @@ int CalcComm::calcNumBracci(double angolo, FormaSez* forma) {
                               risultati->passoLegatureSismico, nLegatureBase, distMaxLegBase, nLegatureAlt,
                               distMaxLegAlt, nLegatureSpesAli, distMaxLegSpesAli);
 }
-void CalcComm::disegnaFerri(int) {}
 
-int posizionaReggiSpilloni(CalcComm&) {
-    return 0;
+void CalcComm::disegnaFerri(int colore) {
+    if (fdc == nullptr || numFerri == nullptr) return;
+    disegnaCerchiFerri(fdc, posFerri, areeFerri, std::clamp(*numFerri, 0, kMaxFerri),
+                       static_cast<Colore>(colore));
 }

@@ -265,6 +265,23 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void verifCombSLETens(std::uint8_t inProgettoRichiesto);
     void verifCombSLEFess(std::uint8_t inProgettoRichiesto);
 
+    // --- limit-state design of the longitudinal bars ---
+    // Iterations of one design loop at most; reaching them ends the design unconverged.
+    static constexpr int kMaxIterazioniProgetto = 1000;
+    // Quanta in a row that change no bar of the job: the design cannot go on.
+    static constexpr int kMaxAggiunteVane = 25;
+    // 1 converged, 0 not converged (bars as the last layout), -1 the section
+    // must be resized ("ridimens.ver" left in the current folder).
+    int progettaArmatura();
+    int cicloProgetto();
+    // Strategy 1 most tensioned side, 2 most compressed side; the side in lato.
+    int aggiungiFerriStrategia(int strategia, int& lato);
+    // Strain field in which the governing combination fails (1 steel, 2
+    // concrete with the axis inside, 3 all compressed).
+    std::int32_t campoRottura = 1;
+    // Verifications run by the last design.
+    int verificheProgetto = 0;
+
     // --- own values ---
     std::int32_t inProgetto = 0;
     FormaSez* forma = nullptr;

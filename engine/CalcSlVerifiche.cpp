@@ -237,7 +237,16 @@ bool CalcSl::verificaCombinazione(int i, bool& interrompi) {
                 return true;
             }
             valComb[k] = theta;
-            if (inProgetto == 0) memorizzaRisultatiComb(i);
+            if (inProgetto == 0) {
+                memorizzaRisultatiComb(i);
+            } else if (k < r.inclinazioneComb.size() && k < r.coeffAsseComb[0].size()) {
+                // The beam minimum below reads the neutral axis of the
+                // combination, in a design as in a verification.
+                r.inclinazioneComb[k] = inclinazione;
+                r.coeffAsseComb[0][k] = asseNeutro.a;
+                r.coeffAsseComb[1][k] = asseNeutro.b;
+                r.coeffAsseComb[2][k] = asseNeutro.c;
+            }
             if (fattoreSic < r.fattSicurezza) memorizzaCombPeggiore(i);
             if (*numFerri > 0 && r.trave == 1) {
                 if (codiceNTC(norma)) armMinimaTraviNTC(i);

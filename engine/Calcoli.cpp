@@ -9,6 +9,7 @@
 #include "engine/ParametriCalcolo.h"
 #include "engine/PreparaCarichi.h"
 #include "engine/RisulSez2.h"
+#include "foundations/ColoriSchermo.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/FDC.h"
 #include "foundations/Globali.h"
@@ -103,17 +104,30 @@ bool materialePresente(Quarvo2Base& w) {
     return false;
 }
 
-// The limit-state verification of the job; its result (0 failed), and the
-// first combination left without a resisting point (0 for none).
-int verificaStatiLimite(Quarvo2Base& w, RisulSez2& risultati, int& primaNonRisolta) {
+// The limit-state run of the job: the verification of the bars as drawn, or
+// the design of the bars followed, when the report asks for the table of the
+// combinations, by a verification of the designed bars. Its result (0 failed,
+// -1 a design that asks to resize the section), and the first combination
+// left without a resisting point (0 for none).
+int calcoloStatiLimite(Quarvo2Base& w, RisulSez2& risultati, bool progetto, int& primaNonRisolta) {
     const LavoroCalcolo lavoro = lavoroDi(w, risultati);
     if (w.fdc) w.fdc->scriviVista(w.cartellaLavoro, kNomeVista);
     int r;
     {
         CalcSl calcolo(parametriCalcComm(lavoro), parametriCalcSl(lavoro));
-        r = calcolo._verificheNew(0, w.progettoStaffe);
+        if (progetto) {
+            calcolo.disegnaFerri(static_cast<int>(coloreSfondo));
+            r = calcolo.progettaArmatura();
+            if (r != 0) {
+                w.segnaModificato();
+                if (w.partiRelazione[7] != 0) calcolo._verificheNew(0, 1);
+            }
+        } else {
+            r = calcolo._verificheNew(0, w.progettoStaffe);
+        }
         primaNonRisolta = calcolo.primaNonRisolta;
     }
+    if (progetto) w.ridisegna();
     if (w.fdc) w.fdc->leggiVista(w.cartellaLavoro, kNomeVista);
     return r;
 }
@@ -122,9 +136,9 @@ int verificaStatiLimite(Quarvo2Base& w, RisulSez2& risultati, int& primaNonRisol
 
 int eseguiCalcolo(Quarvo2Base& w) {
     if (!w.controllaPrimaDelCalcolo()) return 0;
-    // The design of the bars and the allowable-stress method are not
-    // available in this version; the stirrups are designed by the verification.
-    if (metodoCalcolo != 1 || w.progettoBarre) {
+    // The allowable-stress method is not available in this version.
+    const bool progetto = w.progettoBarre != 0;
+    if (metodoCalcolo != 1) {
         funzioneNonDisponibile();
         return 0;
     }
@@ -137,6 +151,11 @@ int eseguiCalcolo(Quarvo2Base& w) {
     bool verificaFallita = false;
     bool risultatiScritti = false;
     int primaNonRisolta = 0;
+    int r = 1;
+    // The bars as they were, put back when a design fails.
+    const int numFerriPrima = w.ferri->numFerri;
+    const std::vector<PuntoSez> posizioniPrima = w.ferri->posizioni;
+    const std::vector<double> areePrima = w.ferri->aree;
     {
         CopiaCarichi copia(w);
         // The loads are converted in place only when their snapshot was written.
@@ -145,7 +164,7 @@ int eseguiCalcolo(Quarvo2Base& w) {
 
         auto risultati = std::make_unique<RisulSez2>();
         w.mostraNotizia(kChiaveAttendereCalcolo, kMsNotiziaCalcolo);
-        const int r = verificaStatiLimite(w, *risultati, primaNonRisolta);
+        r = calcoloStatiLimite(w, *risultati, progetto, primaNonRisolta);
         w.nascondiNotizia();
         verificaFallita = r == 0;
         risultati->metodo = metodoCalcolo;
@@ -155,6 +174,13 @@ int eseguiCalcolo(Quarvo2Base& w) {
     }
     w.ridisegna();
 
+    if (r < 0) avviso(kChiaveInadattaTaglio);
+    if (verificaFallita && progetto) {
+        w.ferri->numFerri = numFerriPrima;
+        w.ferri->posizioni = posizioniPrima;
+        w.ferri->aree = areePrima;
+        w.ridisegna();
+    }
     if (verificaFallita) {
         avviso(kChiaveNonConverge);
         return 1;

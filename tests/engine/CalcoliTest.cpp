@@ -12,6 +12,7 @@
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
 #include "materials/Materiale.h"
+#include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
@@ -109,17 +110,145 @@ TEST_F(Calcoli, RefusedChecksChangeNothing) {
     EXPECT_TRUE(w.registro.empty());
 }
 
-TEST_F(Calcoli, DesignAndAllowableStressesAreNotAvailableYet) {
+// The stirrup design alone and the allowable-stress method (verification and
+// design) are not available; nothing runs.
+TEST_F(Calcoli, StirrupDesignAndAllowableStressesAreNotAvailableYet) {
     combinazione(*w.sollSlu, 10000, 5000, 0);
+    struct Caso {
+        int metodo, barre, staffe;
+    };
+    for (const Caso c : {Caso{1, 0, 1}, Caso{0, 0, 0}, Caso{0, 1, 0}}) {
+        metodoCalcolo = c.metodo;
+        w.progettoBarre = c.barre;
+        w.progettoStaffe = c.staffe;
+        r.boxes.clear();
+        EXPECT_EQ(eseguiCalcolo(w), 0);
+        EXPECT_TRUE(r.mostrata(11891));
+        EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
+        EXPECT_FALSE(fs::exists(w.cartellaLavoro + "dati.az_"));
+    }
+}
+
+// "Progetto" on a job opened through the real open: the bars are designed,
+// the job is marked modified, the designed bars are saved with the job, and
+// the verification run after the design is the one the results hold: a fresh
+// verification of the saved bars finds the same safety factor.
+TEST_F(Calcoli, DesignOfAReopenedJobLaysBarsThatPassTheVerification) {
+    combinazione(*w.sollSlu, 0, 15000, 0);    // 15 t*m on the 30 x 50 beam
+    combinazione(*w.sollSlu, 5000, -6000, 0);  // hogging, smaller
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+
+    FinestraCalcolo l;
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    const int barrePrima = l.ferri->numFerri;
+    l.metodoSL = 1;
+    l.partiRelazione.fill(1);
+    metodoCalcolo = 1;
+    l.progettoBarre = 1;
+    l.progettoStaffe = 1;
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    EXPECT_FALSE(r.mostrata(11891));
+    EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+    EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_TRUE(l.controllaModificato());
+
+    const int n = l.ferri->numFerri;
+    ASSERT_GE(n, 4);
+    EXPECT_NE(n, barrePrima);
+    double sotto = 0.0, sopra = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const PuntoSez p = l.ferri->posizioni[k];
+        // Every bar inside the concrete, clear of the cover.
+        EXPECT_LT(std::fabs(p.x), 15.0 - 3.0 + 1e-6) << i;
+        EXPECT_LT(std::fabs(p.y), 25.0 - 3.0 + 1e-6) << i;
+        (p.y < 0 ? sotto : sopra) += l.ferri->aree[k];
+    }
+    // The larger moment stretches the top fibres (Mx = integral of sigma y dA,
+    // tension positive): more steel at the top.
+    EXPECT_GT(sopra, sotto);
+
+    RisulSez2 progetto;
+    ASSERT_EQ(progetto.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_GE(progetto.fattSicurezza, 1.0);
+    ASSERT_TRUE(progetto.leggiVettori(l.cartellaLavoro));
+    ASSERT_EQ(progetto.nComb, 2);
+    EXPECT_GE(progetto.sicComb[0], 1.0);
+    EXPECT_GE(progetto.sicComb[1], 1.0);
+    EXPECT_EQ(l.sollSlu->mx[0], 15000.0);
+
+    // The designed bars go with the job and verify as the design said.
+    ASSERT_TRUE(l.salvaLavoro());
+    FinestraCalcolo v;
+    ASSERT_EQ(riapriLavoro(l, v), 1);
+    ASSERT_EQ(v.ferri->numFerri, n);
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_EQ(v.ferri->posizioni[k], l.ferri->posizioni[k]);
+        EXPECT_EQ(v.ferri->aree[k], l.ferri->aree[k]);
+    }
+    v.metodoSL = 1;
+    v.progettoBarre = 0;
+    v.progettoStaffe = 0;
+    ASSERT_EQ(eseguiCalcolo(v), 1);
+    RisulSez2 verifica;
+    ASSERT_EQ(verifica.caricaDef(v.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_NEAR(verifica.fattSicurezza, progetto.fattSicurezza, 1e-9);
+    EXPECT_EQ(verifica.esitoTensioni, 1);
+}
+
+// Without the combination table in the report no verification follows the
+// design: the results are those of the design's last verification and no
+// per-combination file is written (nor one of an earlier run left behind).
+TEST_F(Calcoli, DesignWithoutTheTableWritesNoCombinationVectors) {
+    combinazione(*w.sollSlu, 0, 15000, 0);
+    ASSERT_EQ(eseguiCalcolo(w), 1);  // a verification first: it writes the vectors
+    ASSERT_TRUE(fs::exists(w.cartellaLavoro + "VettRisult.ris"));
+    w.partiRelazione.fill(1);
+    w.partiRelazione[7] = 0;
     w.progettoBarre = 1;
-    EXPECT_EQ(eseguiCalcolo(w), 0);
-    EXPECT_TRUE(r.mostrata(11891));
-    w.progettoBarre = 0;
-    metodoCalcolo = 0;
-    r.boxes.clear();
-    EXPECT_EQ(eseguiCalcolo(w), 0);
-    EXPECT_TRUE(r.mostrata(11891));
-    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "dati.az_"));
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+    RisulSez2 ris;
+    ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_GE(ris.fattSicurezza, 1.0);
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "VettRisult.ris"));
+}
+
+// Rules without an available diameter: the design says why it cannot run,
+// and the bars stay as they were.
+TEST_F(Calcoli, DesignWithoutDiametersSaysSo) {
+    combinazione(*w.sollSlu, 0, 15000, 0);
+    const int numPrima = w.ferri->numFerri;
+    w.datiArma->numDiametri = 0;
+    metodoCalcolo = 1;
+    w.progettoBarre = 1;
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_TRUE(r.mostrata(29620));
+    EXPECT_TRUE(r.mostrata(kChiaveNonConverge));
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
+    EXPECT_EQ(w.ferri->numFerri, numPrima);
+}
+
+// A design that cannot lay its bars puts the previous bars back, says that
+// the calculation did not converge and writes no results.
+TEST_F(Calcoli, AFailedDesignRestoresTheBars) {
+    combinazione(*w.sollSlu, 0, 15000, 0);
+    const std::vector<PuntoSez> prima(w.ferri->posizioni.begin(), w.ferri->posizioni.begin() + w.ferri->numFerri);
+    const int numPrima = w.ferri->numFerri;
+    // Two vertices on top of each other: no side can be laid out.
+    w.formaSez->tipoForma = TipoForma::Generica;
+    w.formaSez->vertici[1] = w.formaSez->vertici[0];
+    metodoCalcolo = 1;
+    w.progettoBarre = 1;
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_TRUE(r.mostrata(20166));
+    EXPECT_TRUE(r.mostrata(kChiaveNonConverge));
+    EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
+    ASSERT_EQ(w.ferri->numFerri, numPrima);
+    for (int i = 0; i < numPrima; ++i) EXPECT_EQ(w.ferri->posizioni[static_cast<std::size_t>(i)], prima[static_cast<std::size_t>(i)]);
 }
 
 TEST_F(Calcoli, LoadsAreIdenticalAfterEveryPath) {

@@ -1,0 +1,437 @@
+// Bar layout of the automatic design: the steel of each side turned into bars
+// in rows along the side or round a circle, and the job's bars rebuilt from
+// the side tables with the stirrup-holder and tie-holder bars.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <span>
+
+#include "engine/Calcoli.h"
+#include "engine/CalcComm.h"
+#include "engine/ProgettoComune.h"
+#include "engine/RisulSez2.h"
+#include "foundations/ColoriSchermo.h"
+#include "foundations/DiametriBarre.h"
+#include "foundations/Messaggi.h"
+#include "model/Copriferro.h"
+#include "model/Ferri.h"
+#include "model/FerriRighe.h"
+#include "model/FormaSez.h"
+#include "model/NumeriSezione.h"
+
+namespace {
+
+using progetto::distanza;
+using progetto::meno;
+using progetto::per;
+using progetto::piu;
+
+constexpr int kChiaveTroppeBarreLato = 20159;
+constexpr int kChiaveTroppeBarreCerchio = 20160;
+constexpr int kChiaveVerticiCoincidenti = 20166;
+constexpr int kChiaveLatoCorto = 10351;
+constexpr int kChiaveMassimoBarre = 20155;
+// Bars of one side at most.
+constexpr int kMaxBarreLato = 500;
+// Least diameter of the bars of columns, and of any design bar (mm).
+constexpr double kDiamMinColonne = 12.0;
+constexpr double kDiamMinAssoluto = 6.0;
+// A corner without a bar in a diameter list (cm).
+constexpr double kSenzaFerro = 0.1;
+constexpr double kFine = -1e6;
+// Two diameters closer than this are the same (mm).
+constexpr double kTolleranzaDiametro = 1e-6;
+// Bars closer than this are one bar; a holder moves a side bar within kSpostaReggi (cm).
+constexpr double kStessoFerro = 2.0;
+constexpr double kSpostaReggi = 4.0;
+
+double area(double d) {
+    return areaDaDiametro(d);
+}
+
+
+}  // namespace
+
+bool CalcComm::latoSenzaBarre(int k) const {
+    const FormaSez& f = *formaSez;
+    const double l = latoMinConBarre;
+    const int st = sottoTipo;
+    switch (tipoForma) {
+        case TipoForma::Rettangolare:
+            if (k == 2 || k == 4) return f.base < l && l <= f.altezza;
+            if (k == 1 || k == 3) return f.altezza < l && l <= f.base;
+            return false;
+        case TipoForma::SezT:
+            if (k == 3 || k == 5) return f.spessore < l;
+            return k == 8 && f.base < l;
+        case TipoForma::SezI:
+            if (k == 5 || k == 7) return f.spessore < l;
+            return (k == 1 || k == 11) && f.spessore2 < l;
+        case TipoForma::SezC:
+            return (k == 3 || k == 7) && f.spessore < l;
+        case TipoForma::SezL:
+        case TipoForma::SezV:
+            if (k == 2) return f.base < l;
+            return k == 5 && f.spessore2 < l;
+        case TipoForma::TRovescia:
+            if (st == 7 || st == 8) {
+                if (k == 1 || k == 7) return f.spessore < l;
+                return k == 4 && f.base < l;
+            }
+            if (st == 9 || st == 10) {
+                if (k == 5) return f.spessore < l;
+                return k == 2 && f.base < l;
+            }
+            if (st == 11 || st == 12) {
+                if (k == 1) return f.spessore < l;
+                return k == 4 && f.base < l;
+            }
+            if (st == 0) return (k == 1 || k == 5) && f.spessore < l;
+            if (st == 2) return k == 4 && f.spessore < l;
+            if (st == 4) return k == 1 && f.spessore < l;
+            return false;
+        default:
+            return false;
+    }
+}
+
+double CalcComm::diametroMinimoAmmesso() const {
+    if (numDiametri <= 0) return 0.0;
+    if (risultati->trave != 0 || diametri[0] >= kDiamMinColonne) return diametri[0];
+    for (int i = 0; i < numDiametri; ++i)
+        if (diametri[i] >= kDiamMinColonne) return diametri[i];
+    return diametri[0];
+}
+
+void CalcComm::memorizzaLato(int k, const std::vector<double>& lista, int conta, double d1, double d2, double d) {
+    const auto inizio = static_cast<std::size_t>(k - 1);
+    const auto fine = static_cast<std::size_t>(fineLato(k));
+    if (lista[0] != kSenzaFerro) {
+        areaArmLato2[inizio] = area(d1);
+        estremiLato[inizio] = tabLato[inizio][0];
+    }
+    if (lista[1] != kSenzaFerro) {
+        areaArmLato2[fine] = area(d2);
+        estremiLato[fine] = tabLato[inizio][1];
+    }
+    auto& aree = tabLato2[inizio];
+    for (int m = 0; m < conta - 2 && m < kPuntiTabLato; ++m) aree[static_cast<std::size_t>(m)] = area(d);
+}
+
+int CalcComm::progettaLato(int k) {
+    if (k < 1 || k > numLati || static_cast<std::size_t>(k) > tabLato.size()) {
+        segnalaErrore(0, "Lato %d inesistente CalcComm::progettaLato()", k);
+        return 0;
+    }
+    if (numDiametri <= 0) return 0;
+    if (latoSenzaBarre(k)) return 1;
+    if (tipoForma == TipoForma::Generica && distanza(vertici[k - 1], vertici[k]) < latoMinConBarre)
+        return soloFerriSpigolo(k);
+    const auto inizio = static_cast<std::size_t>(k - 1);
+    const auto fine = static_cast<std::size_t>(fineLato(k));
+    double d1 = diametroDaArea(areaArmLato2[inizio]);
+    double d2 = diametroDaArea(areaArmLato2[fine]);
+    const bool colonna = risultati->trave == 0;
+    const double dMin = diametroMinimoAmmesso();
+    areaQuanto = area(dMin);
+    const bool conInizio = latoConFerri[inizio] != 0, conFine = latoConFerri[fine] != 0;
+    std::vector<double> lista(kPuntiTabLato, 0.0);
+    int conta = 2, r = 1;
+    double d = dMin;
+    for (int j = 1; j <= numDiametri; ++j) {
+        d = diametri[j - 1];
+        if ((colonna && d < kDiamMinColonne) || d < kDiamMinAssoluto) d = dMin;
+        if (diamReggiStaffe == 0.0) {
+            d1 = d2 = d;
+        } else if (j >= 2 && d > d2 + kTolleranzaDiametro) {
+            d1 = d2 = d;
+        }
+        const float u = static_cast<float>((areaArmLato[inizio] - area(d1) - area(d2)) / area(d));
+        const int n = u > 0.00001f ? static_cast<int>(u - 0.01f) + 1 : 0;
+        conta = n + 2;
+        if (conta > kMaxBarreLato) {
+            errore(kChiaveTroppeBarreLato);
+            return 0;
+        }
+        lista[0] = conInizio ? 0.1 * d1 : kSenzaFerro;
+        lista[1] = conFine ? 0.1 * d2 : kSenzaFerro;
+        for (int m = 2; m < conta; ++m) lista[static_cast<std::size_t>(m)] = 0.1 * d;
+        if (!conInizio && !conFine && n == 0) return 1;
+        r = calcPosFerLatoProg(k, lista, conta, distMinBarreLat, distMinBarreStrati);
+        if (r == 0) return 0;
+        if (r == 1 || d >= diametri[numDiametri - 1] || j == numDiametri) break;
+    }
+    memorizzaLato(k, lista, conta, d1, d2, d);
+    if (r == 5) {
+        assFerri();
+        errore(kChiaveTroppeBarreLato);
+        return 0;
+    }
+    return 1;
+}
+
+// A short side of a generic outline keeps its corner bars only, each layout
+// raising them by one diameter step.
+int CalcComm::soloFerriSpigolo(int k) {
+    const auto inizio = static_cast<std::size_t>(k - 1);
+    const auto fine = static_cast<std::size_t>(fineLato(k));
+    double d1 = diametroDaArea(areaArmLato2[inizio]);
+    double d2 = diametroDaArea(areaArmLato2[fine]);
+    const bool colonna = risultati->trave == 0;
+    const double dMin = diametroMinimoAmmesso();
+    double d;
+    int indice;
+    if (diamReggiStaffe > 0.0) {
+        d = diamReggiStaffe;
+        indice = 0;
+    } else {
+        d = diametri[0];
+        indice = numDiametri >= 2 ? 1 : 0;
+    }
+    if (colonna && d < kDiamMinColonne) d = dMin;
+    bool cambiato = false;
+    for (int passo = 0; passo < 20 && !cambiato; ++passo) {
+        if (d1 < d - kTolleranzaDiametro) {
+            d1 = d;
+            cambiato = true;
+        }
+        if (d2 < d - kTolleranzaDiametro) {
+            d2 = d;
+            cambiato = true;
+        }
+        if (cambiato) break;
+        d = diametri[indice];
+        if (indice < numDiametri - 1) ++indice;
+        if ((colonna && d < kDiamMinColonne) || d < kDiamMinAssoluto) d = dMin;
+    }
+    if (!cambiato && avvisoDisposizioneBarre == 1) {
+        errore(kChiaveLatoCorto);
+        avvisoDisposizioneBarre = 0;
+        latoMinConBarre *= 0.5;
+    }
+    std::vector<double> lista{0.1 * d1, 0.1 * d2};
+    int conta = 2;
+    calcPosFerLatoProg(k, lista, conta, distMinBarreLat, distMinBarreStrati);
+    memorizzaLato(k, lista, conta, d1, d2, d);
+    return 1;
+}
+
+double CalcComm::ingombroFerri(const std::vector<double>& lista, int a, int b, double s) const {
+    if (a == b) return lista[static_cast<std::size_t>(a - 1)];
+    double l = lista[static_cast<std::size_t>(a - 1)] / 2.0;
+    for (int m = a + 1; m <= b; ++m) {
+        const double dm = lista[static_cast<std::size_t>(m - 1)];
+        if (dm > kSenzaFerro) l += massimo3(s, lista[static_cast<std::size_t>(m - 2)], dm) + dm;
+    }
+    return l;
+}
+
+bool CalcComm::copriferroLati(double dist, std::vector<PuntoSez>& punti) const {
+    int m = 0;
+    return calcCopriferro(tipoForma, dist, numVertici, numLati,
+                          std::span<const PuntoSez>(vertici, static_cast<std::size_t>(numVertici)), m, punti) !=
+               0 &&
+           m >= numLati;
+}
+
+int CalcComm::calcPosFerLatoProg(int k, std::vector<double>& lista, int& conta, double s, double t) {
+    const PuntoSez a = vertici[k - 1], b = vertici[k];
+    if (latoNullo(a, b)) {
+        errore(kChiaveVerticiCoincidenti);
+        return 0;
+    }
+    const double alfa = std::atan2(b.y - a.y, b.x - a.x);
+    // Right-hand normal of the side: into the section for a clockwise contour.
+    const PuntoSez normale{std::sin(alfa), -std::cos(alfa)};
+    const int p = k == 1 ? numLati : k - 1;
+    auto& slot = tabLato[static_cast<std::size_t>(k - 1)];
+    const auto li = [&lista](int i) { return lista[static_cast<std::size_t>(i)]; };
+    const double ripiego = conta >= 3 ? li(2) : std::max(li(0), li(1));
+    std::vector<PuntoSez> punti;
+    if (!copriferroLati(copriferro + (li(0) < 0.2 ? ripiego : li(0)) / 2.0, punti)) return 0;
+    slot[0] = punti[static_cast<std::size_t>(p - 1)];
+    if (!copriferroLati(copriferro + (li(1) < 0.2 ? ripiego : li(1)) / 2.0, punti)) return 0;
+    slot[1] = punti[static_cast<std::size_t>(p)];
+    int r = 1;
+    if (conta >= 3) {
+        const double ls = distanza(slot[0], slot[1]);
+        const auto ultimoCheSta = [&](int primo) {
+            for (int i = conta; i > primo; --i)
+                if (ingombroFerri(lista, primo, i, s) <= ls) return i;
+            return primo;
+        };
+        int i = ultimoCheSta(1);
+        if (i < 2) i = 2;
+        if (!copriferroLati(copriferro + li(i - 1) / 2.0, punti)) return 0;
+        const PuntoSez p1 = punti[static_cast<std::size_t>(p - 1)], p2 = punti[static_cast<std::size_t>(p)];
+        const PuntoSez tratto = meno(p2, p1);
+        if (li(0) >= 0.2 || li(1) >= 0.2 || i < 4) {
+            for (int m = 2; m < i; ++m) slot[static_cast<std::size_t>(m)] = piu(p1, per(tratto, (m - 1.0) / (i - 1)));
+        } else {
+            slot[2] = p1;
+            slot[3] = p2;
+            for (int m = 4; m < i; ++m) slot[static_cast<std::size_t>(m)] = piu(p1, per(tratto, (m - 3.0) / (i - 3)));
+        }
+        const PuntoSez passo = per(tratto, 1.0 / (i - 1));
+        // The bars primo .. ultimo - 1 in a row moved off the first by spost.
+        const auto fila = [&](int primo, int ultimo, double spost) {
+            const PuntoSez sh = per(normale, spost);
+            if (ultimo == primo + 1) {
+                slot[static_cast<std::size_t>(primo)] = piu(piu(p1, per(tratto, 0.5)), sh);
+                return;
+            }
+            slot[static_cast<std::size_t>(primo)] = piu(p1, sh);
+            slot[static_cast<std::size_t>(primo + 1)] = piu(p2, sh);
+            for (int m = primo + 2; m < ultimo; ++m) {
+                PuntoSez q;
+                if (t >= 2.0) {
+                    q = piu(p1, per(tratto, static_cast<double>(m - primo - 1) / (ultimo - primo - 1)));
+                } else {
+                    const int n = m - primo - 1;  // 1st, 2nd, ...
+                    q = n % 2 == 1 ? piu(p1, per(passo, (n + 1) / 2)) : meno(p2, per(passo, n / 2));
+                }
+                slot[static_cast<std::size_t>(m)] = piu(q, sh);
+            }
+        };
+        if (i < conta) {
+            r = 2;
+            const int j = ultimoCheSta(i + 1);
+            fila(i, j, t + li(j - 1));
+            if (j < conta) {
+                r = 3;
+                const int k3 = ultimoCheSta(j + 1);
+                fila(j, k3, 2.0 * (t + li(k3 - 1)));
+                if (k3 < conta) {
+                    const int e = ultimoCheSta(k3 + 1);
+                    if (e < conta) {
+                        conta = k3;
+                        r = 5;
+                    } else {
+                        fila(k3, conta, 3.0 * (t + li(e - 1)));
+                    }
+                }
+            }
+        }
+    }
+    slot[static_cast<std::size_t>(conta)] = {kFine, 0.0};
+    return r;
+}
+
+int CalcComm::progettaCerchio() {
+    if (numDiametri <= 0 || areaArmLato.empty() || numFerri == nullptr) return 0;
+    const double raggio = base;
+    int j = 0;
+    double d = diametri[0];
+    int n = 0, risultato = 1;
+    for (;;) {
+        const double lc = 2.0 * std::numbers::pi * (raggio - 0.05 * d - copriferro);
+        areaQuanto = area(d);
+        n = static_cast<int>(areaArmLato[0] / area(d) - 0.01) + 1;
+        const double richiesta = n * (std::max(distMinBarreLat, 0.1 * d) + 0.1 * d);
+        if (richiesta <= lc) break;
+        if (d >= diametri[numDiametri - 1] || j + 1 >= numDiametri) {
+            disegnaFerri(coloreFerri);
+            errore(kChiaveTroppeBarreCerchio);
+            risultato = 0;
+            break;
+        }
+        d = diametri[++j];
+    }
+    // The job holds 1000 bars: more are never written.
+    if (n > kMaxFerri) {
+        errore(kChiaveMassimoBarre);
+        n = kMaxFerri;
+        risultato = 0;
+    }
+    SlotFerri slot{std::span<PuntoSez>(posFerri, kMaxFerri), std::span<double>(areeFerri, kMaxFerri)};
+    *numFerri = 0;
+    const int posti = std::clamp(ferriSuCirconferenza(raggio, d, -n, copriferro, 0, slot), 0, kMaxFerri);
+    *numFerri = posti;
+    for (int i = 0; i < posti; ++i) areeFerri[i] = area(d);
+    return risultato;
+}
+
+int CalcComm::assFerri() {
+    if (numFerri == nullptr) {
+        segnalaErrore(0, "Sub Nferri=0  CalcComm::assFerri()");
+        return 0;
+    }
+    std::vector<std::uint8_t> segno(kMaxFerri, 0);
+    int n = 0;
+    bool pieno = false;
+    const auto aggiungi = [&](PuntoSez p, double a, std::uint8_t s) {
+        if (n >= kMaxFerri) {
+            pieno = true;
+            return false;
+        }
+        posFerri[n] = p;
+        areeFerri[n] = a;
+        segno[static_cast<std::size_t>(n)] = s;
+        ++n;
+        return true;
+    };
+    const auto piuVicino = [&](PuntoSez p, double& dist) {
+        int indice = -1;
+        dist = 1e6;
+        for (int i = 0; i < n; ++i)
+            if (const double d = distanza(p, posFerri[i]); d < dist) {
+                dist = d;
+                indice = i;
+            }
+        return indice;
+    };
+    for (int c = 0; c < numLati; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        if (latoConFerri[k] != 0 && std::fabs(areaArmLato2[k]) > 0.01)
+            aggiungi(estremiLato[k], areaArmLato2[k], 1);
+        else
+            areaArmLato2[k] = 0.0;
+    }
+    estremiLato[static_cast<std::size_t>(numLati)] = estremiLato[0];
+    *numFerri = n;
+    for (int l = 0; l < numLati; ++l) {
+        const auto k = static_cast<std::size_t>(l);
+        valLato3[k] = 0.0;
+        for (int m = 2; m < kPuntiTabLato && tabLato[k][static_cast<std::size_t>(m)].x != kFine; ++m) {
+            const double a = tabLato2[k][static_cast<std::size_t>(m - 2)];
+            if (a <= 0.01) continue;
+            double dist;
+            const PuntoSez p = tabLato[k][static_cast<std::size_t>(m)];
+            if (piuVicino(p, dist) >= 0 && dist < kStessoFerro) continue;
+            if (aggiungi(p, a, 0)) valLato3[k] += a;
+        }
+    }
+    const double aReggi = area(diamReggiStaffe);
+    // Every stored position of the sides, side by side.
+    const auto ogniPosizione = [this](const auto& conte, const auto& posizioni, int massimo, const auto& fai) {
+        for (int l = 0; l < numLati && l < kMaxLati; ++l) {
+            const auto k = static_cast<std::size_t>(l);
+            const int conta = std::min(static_cast<int>(conte[k]), massimo);
+            for (int i = 0; i < conta; ++i)
+                if (const PuntoSez p = posizioni[k][static_cast<std::size_t>(i)]; p.x != kPosizioneVuota) fai(k, p);
+        }
+    };
+    if (diamReggiStaffe > 0.01) {
+        ogniPosizione(nFerriLato, posFerriProg, kMaxPosizioniLato, [&](std::size_t k, PuntoSez p) {
+            double dist;
+            const int v = piuVicino(p, dist);
+            if (v >= 0 && (dist < kStessoFerro || (dist < kSpostaReggi && segno[static_cast<std::size_t>(v)] == 0))) {
+                posFerri[v] = p;
+                segno[static_cast<std::size_t>(v)] = 1;
+            } else if (aggiungi(p, aReggi, 1)) {
+                valLato3[k] += aReggi;
+            }
+        });
+        ogniPosizione(nPosLegature, posLegature, kPosizioniLegature, [&](std::size_t k, PuntoSez p) {
+            double dist;
+            piuVicino(p, dist);
+            if (dist > distMinReggiLeg && aggiungi(p, aReggi, 1)) valLato3[k] += aReggi;
+        });
+    }
+    *numFerri = n;
+    if (pieno) {
+        errore(kChiaveMassimoBarre);
+        return 0;
+    }
+    return 1;
+}

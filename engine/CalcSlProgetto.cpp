@@ -1,0 +1,210 @@
+// Limit-state design of the longitudinal bars: minimum reinforcement, first
+// layout, then verify and add one steel quantum where the checks ask for it
+// until none does.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/CalcSl.h"
+#include "engine/ProgettoComune.h"
+#include "engine/RisulSez2.h"
+#include "foundations/Messaggi.h"
+#include "foundations/Normativa.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+
+namespace {
+
+using progetto::codiceNTC;
+
+constexpr double kAzioneNulla = 0.001;
+// Combinations from which the envelope step runs first.
+constexpr int kCombinazioniInviluppo = 11;
+constexpr int kMaxFallimenti = 5;
+constexpr int kMaxCampo2 = 7;
+constexpr double kMinimaArmaturaTorsione = 0.1;
+const char* const kFileRidimensiona = "ridimens.ver";
+// The rules hold no available diameter.
+constexpr int kChiaveSenzaDiametri = 29620;
+
+
+}  // namespace
+
+int CalcSl::aggiungiFerriStrategia(int strategia, int& lato) {
+    if (strategia != 1 && strategia != 2) return 1;
+    lato = strategia == 2 ? latoPiuCompresso() : latoPiuTeso();
+    const int r = aggiungiFerriLato(lato, true, true, 1.0f);
+    return r > 0 ? 1 : r;
+}
+
+int CalcSl::cicloProgetto() {
+    RisulSez2& r = *risultati;
+    int fallimenti = 0, campo2 = 0, vane = 0;
+    bool assiale = true, colonna = false;
+    std::vector<PuntoSez> posizioni;
+    std::vector<double> aree;
+    // The job's bars as they stand, to see whether an added quantum changed any.
+    const auto fotografia = [this](std::vector<PuntoSez>& p, std::vector<double>& a) {
+        const int n = std::clamp(*numFerri, 0, kMaxFerri);
+        p.assign(posFerri, posFerri + n);
+        a.assign(areeFerri, areeFerri + n);
+    };
+    for (int iterazione = 0; iterazione < kMaxIterazioniProgetto; ++iterazione) {
+        int strategia = 0, lato = 0;
+        ++verificheProgetto;
+        const int v = _verificheNew(1, 1);
+        if (v == 0) {
+            if (r.esitoArmLong == -2 || fallimenti >= kMaxFallimenti) return 0;
+            r.esitoTensioni = 0;
+            campoRottura = 1;
+            ++fallimenti;
+        }
+        bool aggiunto = false;
+        int esito = 1;
+        fotografia(posizioni, aree);
+        const auto strategiaScelta = [&](int s) {
+            strategia = s;
+            esito = aggiungiFerriStrategia(s, lato);
+            aggiunto = true;
+        };
+        const auto suLato = [&](int l) {
+            esito = aggiungiFerriLato(l, true, true, 1.0f);
+            aggiunto = true;
+        };
+        const bool pilastro = elemCostr == 0;
+        if (r.comprInferioreTesa != 0 || r.esitoEpsT == 0) {
+            strategiaScelta(2);
+        } else if (r.esitoArmMinTrave == -1) {
+            strategiaScelta(1);
+        } else if (pilastro && r.conFlessione == 0 &&
+                   (r.esitoTensioni == 0 || r.esitoNMax == 0 || r.esitoNTrazione == 0 || r.esitoArmLong == -1)) {
+            esito = aggiungiFerriTuttiLati();
+            strategia = 3;
+            aggiunto = true;
+        } else {
+            const bool flessione = r.esitoTensioni == 0;
+            if ((flessione && (campoRottura == 1 || (campoRottura == 2 && campo2 < kMaxCampo2))) ||
+                ((r.esitoNMax == 0 || r.esitoNTrazione == 0) && !assiale) ||
+                (senzaArmTrasv != 0 && r.esitoTaglioSenzaArm == 0)) {
+                ++campo2;
+                assiale = true;
+                strategiaScelta(1);
+            } else if (flessione || (r.esitoNMax == 0 && assiale)) {
+                campo2 = 0;
+                assiale = false;
+                strategiaScelta(2);
+            } else if ((r.esitoArmLong == -1 && pilastro && !colonna) || r.esitoDuttilita < 1) {
+                colonna = true;
+                strategiaScelta(2);
+            } else if ((r.esitoArmLong == -1 && !pilastro) || (r.esitoNTrazione == 0 && assiale) ||
+                       (r.esitoArmLong == -1 && pilastro && colonna)) {
+                colonna = false;
+                strategiaScelta(1);
+            }
+        }
+        if (!aggiunto && codiceNTC(norma) && r.trave == 0) {
+            int motivo = 0;
+            if (const int l = verifInterasseBarre(motivo); l > 0) suLato(l);
+        }
+        if (!aggiunto && (r.combTaglioTorsione != 0 || r.combTorsione != 0) && r.alMin > kMinimaArmaturaTorsione) {
+            int motivo = 0;
+            if (const int l = verifArmLongTorsione(r.alMin, motivo); l > 0) suLato(l);
+        }
+        if (!aggiunto) {
+            if (r.esitoSleClsRara == 0 || r.esitoSleClsQp == 0)
+                strategiaScelta(2);
+            else if (r.esitoSleAccRara == 0 || r.esitoFessRara == 0 || r.esitoFessQp == 0 || r.esitoFessFreq == 0)
+                strategiaScelta(1);
+        }
+        if (!aggiunto) return 1;
+        if (esito <= 0) return esito;
+        // A quantum that lays no bar (corner bars of short sides already at
+        // the largest diameter) would repeat the same verification for ever.
+        std::vector<PuntoSez> dopoPosizioni;
+        std::vector<double> dopoAree;
+        fotografia(dopoPosizioni, dopoAree);
+        vane = dopoPosizioni == posizioni && dopoAree == aree ? vane + 1 : 0;
+        if (vane >= kMaxAggiunteVane) return 0;
+    }
+    return 0;
+}
+
+int CalcSl::progettaArmatura() {
+    RisulSez2& r = *risultati;
+    verificheProgetto = 0;
+    if (numDiametri <= 0) {
+        errore(kChiaveSenzaDiametri);
+        return 0;
+    }
+    *numFerri = 0;
+    for (int i = 0; i < kMaxFerri; ++i) {
+        posFerri[i] = {0.0, 0.0};
+        areeFerri[i] = 0.0;
+    }
+    armaturaMinima();
+    int esito = primoSchema();
+    const bool primoRiuscito = esito > 0;
+    if (primoRiuscito) {
+        inProgetto = 1;
+        DatiSoll& s = *sollSlu;
+        const int n = s.numComb;
+        const auto significativa = [&s](int i, bool conTaglio) {
+            const auto k = static_cast<std::size_t>(i);
+            bool sig = std::fabs(s.n[k]) >= kAzioneNulla || std::fabs(s.mx[k]) >= kAzioneNulla ||
+                       std::fabs(s.my[k]) >= kAzioneNulla;
+            if (conTaglio)
+                sig = sig || std::fabs(s.mt[k]) >= kAzioneNulla || std::fabs(s.tx[k]) >= kAzioneNulla ||
+                      std::fabs(s.ty[k]) >= kAzioneNulla;
+            return sig;
+        };
+        if (n < kCombinazioniInviluppo) {
+            bool qualcuna = false;
+            for (int i = 0; i < n && !qualcuna; ++i) qualcuna = significativa(i, true);
+            esito = qualcuna ? cicloProgetto() : 1;
+        } else {
+            std::array<std::vector<double>*, 6> vettori{&s.n, &s.mx, &s.my, &s.tx, &s.ty, &s.mt};
+            std::array<std::vector<double>, 6> copie;
+            for (std::size_t v = 0; v < 6; ++v) copie[v] = *vettori[v];
+            std::array<int, 6> scelta{-1, -1, -1, -1, -1, -1};
+            std::array<double, 6> estremo{1e20, -1e20, 1e20, -1e20, 1e20, -1e20};
+            bool qualcuna = false;
+            for (int i = 0; i < n; ++i) {
+                if (!significativa(i, false)) continue;
+                qualcuna = true;
+                const auto k = static_cast<std::size_t>(i);
+                const std::array<double, 3> val{s.n[k], s.mx[k], s.my[k]};
+                for (std::size_t c = 0; c < 3; ++c) {
+                    if (val[c] < estremo[2 * c]) {
+                        estremo[2 * c] = val[c];
+                        scelta[2 * c] = i;
+                    }
+                    if (val[c] > estremo[2 * c + 1]) {
+                        estremo[2 * c + 1] = val[c];
+                        scelta[2 * c + 1] = i;
+                    }
+                }
+            }
+            if (qualcuna) {
+                s.numComb = 6;
+                for (std::size_t riga = 0; riga < 6; ++riga)
+                    for (std::size_t v = 0; v < 6; ++v)
+                        (*vettori[v])[riga] = copie[v][static_cast<std::size_t>(scelta[riga])];
+                esito = cicloProgetto();
+            }
+            s.numComb = n;
+            for (std::size_t v = 0; v < 6; ++v) *vettori[v] = copie[v];
+            if (qualcuna && esito > 0)
+                esito = cicloProgetto();
+            else if (!qualcuna)
+                esito = 1;
+        }
+    }
+    if (primoRiuscito && esito != 0 && r.fattSicurezza >= 1.0) verifInversioneTaglio();
+    if (r.esitoTaglio < -1 || r.esitoTorsione < -1 || r.esitoArmTorsione < -1 || r.esitoTaglioTorsione < -1 ||
+        r.esitoSforzoSismico < 1) {
+        if (std::FILE* f = std::fopen(kFileRidimensiona, "wb")) std::fclose(f);
+        return -1;
+    }
+    return esito;
+}

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <vector>
+
+#include "engine/Calcoli.h"
+#include "engine/RisulSez2.h"
+#include "foundations/NonDisponibile.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/TestEnv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The design command as the user gives it: a new job with the built-in
+// 30 x 60 rectangle and no bars, a load, saved, closed and opened again
+// through the real open; "Progetta armatura S.L." lays the bars; the results
+// file holds the verification of those bars, which pass; the bars go with the
+// saved job; a second design asks first and, on No, changes nothing.
+TEST(StradaProgetto, DesignFromTheMenuLaysBarsThatAreSavedAndVerified) {
+    TestCartella t;
+    MetodoSalvato m;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;  // no results window at the end
+    const std::string lavoro = t.file("Trave.qvo");
+    FinestraProva w;
+    w.calcoloVero = true;
+    w.percorsoSalva = lavoro;
+    w.partiRelazione.fill(1);
+    w.avvia();
+    w.premi("ToolButtonNew");
+    ASSERT_EQ(w.formaSez->tipoForma, TipoForma::Rettangolare);
+    w.ferri->numFerri = 0;
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = 20000.0;  // kg, compression
+    s.mx[0] = 15000.0;  // kg*m
+    w.segnaModificato();
+    w.premi("MnFileSave");
+    ASSERT_EQ(w.fileLavoro, lavoro);
+    w.chiudiLavoro();
+    w.apriLavoro(&lavoro);
+    ASSERT_EQ(w.fileLavoro, lavoro);
+    ASSERT_EQ(w.ferri->numFerri, 0);
+    ASSERT_EQ(w.sollSlu->numComb, 1);
+
+    w.metodoSL = 1;
+    metodoCalcolo = 1;
+    w.abilitaComandiMetodo();
+    w.premi("MnCalcProgTuttoSl");
+    EXPECT_FALSE(r.mostrata(kChiaveNonDisponibile));
+    EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+    EXPECT_FALSE(r.mostrata(20128));  // no bars to replace: no question
+    EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
+    const int n = w.ferri->numFerri;
+    ASSERT_GE(n, 4);
+    EXPECT_TRUE(w.controllaModificato());
+    const std::vector<PuntoSez> posizioni(w.ferri->posizioni.begin(), w.ferri->posizioni.begin() + n);
+    const std::vector<double> aree(w.ferri->aree.begin(), w.ferri->aree.begin() + n);
+
+    // The verification after the design: every combination passes, and its
+    // per-combination vectors were written.
+    RisulSez2 ris;
+    ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_EQ(ris.metodo, 1);
+    EXPECT_GE(ris.fattSicurezza, 1.0);
+    EXPECT_EQ(ris.esitoTensioni, 1);
+    ASSERT_TRUE(ris.leggiVettori(w.cartellaLavoro));
+    EXPECT_GE(ris.sicComb[0], 1.0);
+    EXPECT_TRUE(fs::exists(w.cartellaLavoro + "Relaz.rtf"));
+
+    // Saved, closed and opened again: the designed bars.
+    w.premi("MnFileSave");
+    EXPECT_FALSE(w.controllaModificato());
+    w.chiudiLavoro();
+    w.apriLavoro(&lavoro);
+    ASSERT_EQ(w.ferri->numFerri, n);
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_EQ(w.ferri->posizioni[k], posizioni[k]);
+        EXPECT_EQ(w.ferri->aree[k], aree[k]);
+    }
+
+    // A second design would replace these bars: asked, and No runs nothing.
+    r.boxes.clear();
+    fs::remove(w.cartellaLavoro + "risult.ris");
+    w.premi("MnCalcProgTuttoSl");
+    EXPECT_TRUE(r.mostrata(20128));
+    EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
+    EXPECT_EQ(w.ferri->numFerri, n);
+    EXPECT_FALSE(w.controllaModificato());
+}
+
+}  // namespace
