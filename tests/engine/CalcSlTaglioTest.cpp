@@ -230,13 +230,15 @@ TEST_F(CalcSlTaglioTest, LegsFromTheRules) {
     EXPECT_EQ(r.esitoTaglioSenzaArm, 10000.0 > r.vRd0 ? 0 : 1);
 }
 
-// D.M. 1996 torsion of the 30 x 50 rectangle with 16 mm bars and 3 cm cover:
+// D.M. 1996 torsion of the 30 x 50 rectangle with 16 mm bars and 3 cm cover
+// (bars along the sides keep the torsion bars within 35 cm):
 // c = 3.8, de = 22.4, hs = de / 6, Be = 22.4 x 42.4, ue = 2 (22.4 + 42.4);
 // TRcd = 0.5 fcd Be hs, At/s = T 100 / (2 Be fyds), Al = T ue / (2 Be fyd).
 // Alone, the torsion sets the pitch of one leg: 100 A1 / (At/s).
 TEST_F(CalcSlTaglioTest, TorsionOfTheOlderCodesOnThirtyByFifty) {
     job.ferri.numFerri = 0;
     job.ferriRettangolo(3, 16.0, 3.0);
+    job.ferriSuiLati(1, 16.0, 3.0);
     job.arma.copriferro = 3.0;
     job.materiale(kNormaDM96, 300.0, 2530, kB450C);
     job.opzioni.norma = kNormaDM96;
@@ -268,6 +270,7 @@ TEST_F(CalcSlTaglioTest, TorsionOfTheOlderCodesOnThirtyByFifty) {
 TEST_F(CalcSlTaglioTest, TorsionPitchIsThatOfOneLeg) {
     job.ferri.numFerri = 0;
     job.ferriRettangolo(3, 16.0, 3.0);
+    job.ferriSuiLati(2, 16.0, 3.0);  // ten bars: the 17.2 cm2 of torsion steel
     job.arma.copriferro = 3.0;
     const double t = 500000.0;
     job.combinazione(0.0, 0.0, 0.0, 0.0, 0.0, t);

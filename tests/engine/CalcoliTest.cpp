@@ -110,14 +110,14 @@ TEST_F(Calcoli, RefusedChecksChangeNothing) {
     EXPECT_TRUE(w.registro.empty());
 }
 
-// The stirrup design alone and the allowable-stress method (verification and
-// design) are not available; nothing runs.
-TEST_F(Calcoli, StirrupDesignAndAllowableStressesAreNotAvailableYet) {
+// The allowable-stress method (verification, design of the bars, design of
+// the stirrups) is not available; nothing runs.
+TEST_F(Calcoli, AllowableStressesAreNotAvailableYet) {
     combinazione(*w.sollSlu, 10000, 5000, 0);
     struct Caso {
         int metodo, barre, staffe;
     };
-    for (const Caso c : {Caso{1, 0, 1}, Caso{0, 0, 0}, Caso{0, 1, 0}}) {
+    for (const Caso c : {Caso{0, 0, 1}, Caso{0, 0, 0}, Caso{0, 1, 0}}) {
         metodoCalcolo = c.metodo;
         w.progettoBarre = c.barre;
         w.progettoStaffe = c.staffe;

@@ -76,6 +76,16 @@ void LavoroProva::ferriRettangolo(int nx, double diametro, double c) {
     }
 }
 
+void LavoroProva::ferriSuiLati(int ny, double diametro, double c) {
+    const double d = c + diametro / 20.0;
+    const double y0 = -forma.altezza / 2.0 + d, y1 = forma.altezza / 2.0 - d;
+    for (int j = 1; j <= ny; ++j) {
+        const double y = y0 + (y1 - y0) * j / (ny + 1);
+        ferro(-forma.base / 2.0 + d, y, diametro);
+        ferro(forma.base / 2.0 - d, y, diametro);
+    }
+}
+
 void LavoroProva::materiale(int norma, double rck, int classeCls, int acciaio) {
     static_cast<ValoriMateriale&>(mat) = ValoriMateriale{};
     mat.Rck = rck;

@@ -32,6 +32,8 @@ class LavoroProva {
     // corners of the current b x h rectangle and nx - 2 more along the top
     // and bottom edges.
     void ferriRettangolo(int nx, double diametro, double c);
+    // ny bars evenly spaced between the corners of each vertical side, at cover c.
+    void ferriSuiLati(int ny, double diametro, double c);
     // Material of the code from Rck (kg/cm2), its class code and bar grade.
     void materiale(int norma, double rck, int classeCls, int acciaio);
     // ACI 318-08 with f'c = 280 and fy = 4200 kg/cm2, the parabola law with
