@@ -313,8 +313,9 @@ TEST(GestoriQuarvo2, DomainCommandKeepsTheUsersMethodWhenItDoesNotRun) {
     w.avvia();
     metodoCalcolo = 0;
     w.progettoBarre = 1;
-    // Checks passed but the viewer does not run.
-    w.premi("ToolButtonDomin");
+    // Checks passed but the viewer does not run (the moment-curvature viewer
+    // is not available).
+    w.vediMomentoCurvatura();
     EXPECT_TRUE(r.mostrata(kChiaveNonDisponibile));
     EXPECT_EQ(metodoCalcolo, 0);
     EXPECT_EQ(w.progettoBarre, 1);
