@@ -134,6 +134,7 @@ void VistaDominio::puntoRettangoloEcc(double theta, double a, double b, double& 
 
 int VistaDominio::calcolaCurvaEcc(double nS, std::vector<PuntoDominio>& punti) const {
     punti.clear();
+    punti.reserve(static_cast<std::size_t>(std::max(proprietario->dominio.righeDominio, 0)) + 1);
     Piano piano;
     if (!pianoN(nS, piano)) return 0;
     const GrigliaDominio& g = proprietario->dominio;
@@ -203,16 +204,19 @@ int VistaDominio::classificaCombinazioni() {
     g.puntoDominioInterno(0, 0, puntoTrazione.x, puntoTrazione.y, puntoTrazione.z);
     g.puntoDominioInterno(0, g.colonneDominio * kNumCampi, puntoCompressione.x, puntoCompressione.y,
                           puntoCompressione.z);
+    const std::vector<std::uint8_t> monotone = g.righeMonotone();
     if (azioniPresenti)
         for (VerificaCombinazione& c : combinazioni) {
-            g.tagliaDominioN(c.nS, c.curvaNS);
+            // One crossing per meridian as a rule; a plane through the grid's points gives more.
+            c.curvaNS.reserve(static_cast<std::size_t>(g.righeDominio) + 1);
+            g.tagliaDominioN(c.nS, c.curvaNS, monotone);
             calcolaCurvaEcc(c.nS, c.curvaEcc);
         }
     if (!(nrd > puntoCompressione.z)) {
         avviso(kChiaveNrdOltre);
         return 0;
     }
-    g.tagliaDominioN(nrd, curvaNrd);
+    g.tagliaDominioN(nrd, curvaNrd, monotone);
     Piano piano;
     Punto3D asse;
     if (!pianoN(nrd, piano) || !intersecaRettaPiano({0.0, 0.0, 0.0}, puntoCompressione, piano, asse)) {

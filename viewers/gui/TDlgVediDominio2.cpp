@@ -125,7 +125,9 @@ TDlgVediDominio2::TDlgVediDominio2(Quarvo2Base* w, QWidget* owner) : TFormOGL(ow
     auto* griglia = new QGridLayout(GroupBoxSinComb);
     LabelCombN = new QLabel(QStringLiteral("Combinazione n."), GroupBoxSinComb);
     ComboBoxCombi = new QComboBox(GroupBoxSinComb);
-    for (int i = 1; i <= numeroCombinazioni(); ++i) ComboBoxCombi->addItem(qs(formattaC("%d", i)));
+    QStringList numeri;
+    for (int i = 1; i <= numeroCombinazioni(); ++i) numeri.append(QString::number(i));
+    ComboBoxCombi->addItems(numeri);
     griglia->addWidget(LabelCombN, 0, 0);
     griglia->addWidget(ComboBoxCombi, 0, 1);
     QLabel** etichette[] = {&LabelNS, &LabelMxS, &LabelMyS, &LabelNR, &LabelMxR, &LabelMyR, &LabelSollS, &LabelResR};
@@ -234,9 +236,11 @@ void TDlgVediDominio2::FormShow() {
     LabelSollS->setText(QStringLiteral("Sollecitazione S:"));
     LabelResR->setText(QStringLiteral("Resistenza     R:"));
     LabelNrd->setText(qs("Nrd (" + u + "):"));
+    inApertura = true;
     RadioGroupSistemaClick(nullptr);
     RadioGroupTipoDom->impostaIndice(tipoDominio);
     RadioGroupTipoDomClick();
+    inApertura = false;
     if (ComboBoxCombi->count() > 0) ComboBoxCombi->setCurrentIndex(0);
     combCorrente = 0;
 }
@@ -254,10 +258,8 @@ void TDlgVediDominio2::RadioGroupSistemaClick(QObject* sender) {
     const int indice = RadioGroupSistema->indice();
     if (sender == RadioGroupSistema && indice == sistemaRiferimento) return;
     sistemaRiferimento = indice;
-    scriviImpostazioni();
-    liberaDominio();
-    allocaDominio();
-    const int r = costruisciDominio();
+    if (!inApertura) scriviImpostazioni();  // at the opening the file was just written
+    const int r = ricostruisci();
     if (!azioniPresenti) {
         GroupBoxSinComb->hide();
         GroupBoxVerNrd->setTitle(QString());
@@ -275,7 +277,7 @@ void TDlgVediDominio2::RadioGroupTipoDomClick() {
     VistaOGL& v = fdc->vista;
     v.traslazione[0] = v.traslazione[1] = v.traslazione[2] = 0.0f;
     tipoDominio = std::max(RadioGroupTipoDom->indice(), 0);
-    scriviImpostazioni();
+    if (!inApertura) scriviImpostazioni();
     ridimensionaVista(*fdc);
     switch (tipoDominio) {
         case 0:
@@ -302,11 +304,10 @@ bool TDlgVediDominio2::opzioniVisualizzazione() {
     TDlgParamVisibDom d(this);
     if (d.exec() != 1) return false;
     scriviImpostazioni();
-    if (meridiani != numMeridiani || punti != puntiPerCampo) {
-        liberaDominio();
-        allocaDominio();
-        costruisciDominio();
-    }
+    if (meridiani != numMeridiani || punti != puntiPerCampo)
+        ricostruisci();
+    else
+        aggiornaBoxScena();  // the ratio may have changed
     ridisegna();
     return true;
 }
@@ -315,9 +316,26 @@ void TDlgVediDominio2::ridisegna() {
     if (OpenGLLumoPanel1 != nullptr) OpenGLLumoPanel1->update();
 }
 
+int TDlgVediDominio2::ricostruisci() {
+    liberaDominio();
+    allocaDominio();
+    const int r = costruisciDominio();
+    aggiornaBoxScena();
+    return r;
+}
+
 bool TDlgVediDominio2::boxScena(Punto3D& minimo, Punto3D& massimo) const {
+    minimo = boxMinimo;
+    massimo = boxMassimo;
+    return boxValido;
+}
+
+void TDlgVediDominio2::aggiornaBoxScena() {
+    Punto3D& minimo = boxMinimo;
+    Punto3D& massimo = boxMassimo;
     const GrigliaDominio& g = proprietario->dominio;
-    if (g.righeDominio < 0 || g.grigliaDominio.empty()) return false;
+    boxValido = g.righeDominio >= 0 && !g.grigliaDominio.empty() && proprietario->puntiDominio > 0;
+    if (!boxValido) return;
     const double rapporto = rapportoMN > 0.0 ? rapportoMN : 1.0;
     minimo = {1e300, 1e300, 1e300};
     massimo = {-1e300, -1e300, -1e300};
@@ -329,7 +347,6 @@ bool TDlgVediDominio2::boxScena(Punto3D& minimo, Punto3D& massimo) const {
             minimo = {std::min(minimo.x, mx), std::min(minimo.y, my), std::min(minimo.z, z)};
             massimo = {std::max(massimo.x, mx), std::max(massimo.y, my), std::max(massimo.z, z)};
         }
-    return true;
 }
 
 void TDlgVediDominio2::centraScena() {
@@ -366,16 +383,13 @@ void TDlgVediDominio2::disegnaScena() {
     if (vediMeridiani) {
         d.impostaColorePenna(coloreMeridiani);
         for (int i = 0; i <= g.righeDominio; ++i) {
-            double x0, y0, n0;
-            g.puntoDominio(i, 0, x0, y0, n0);
-            for (int j = 1; j <= kNumCampi * g.colonneDominio; ++j) {
+            glBegin(GL_LINE_STRIP);
+            for (int j = 0; j <= kNumCampi * g.colonneDominio; ++j) {
                 double x, y, n;
                 g.puntoDominio(i, j, x, y, n);
-                d.linea(x0, y0, n0 / rapporto, x, y, n / rapporto);
-                x0 = x;
-                y0 = y;
-                n0 = n;
+                glVertex3d(x, y, n / rapporto);
             }
+            glEnd();
         }
     }
     if (vediPianoNrd && curvaNrd.size() > 1) {
@@ -385,11 +399,18 @@ void TDlgVediDominio2::disegnaScena() {
             d.linea(GrigliaDominio::mxDaInterno(curvaNrd[k - 1].x), GrigliaDominio::myDaInterno(curvaNrd[k - 1].y),
                     z, GrigliaDominio::mxDaInterno(curvaNrd[k].x), GrigliaDominio::myDaInterno(curvaNrd[k].y), z);
     }
-    if (azioniPresenti)
+    if (!azioniPresenti) return;
+    glPointSize(kPuntoAzione);
+    for (bool dentro : {true, false}) {
+        d.impostaColorePenna(dentro ? coloreCampi : colorePianoNrd);
+        glBegin(GL_POINTS);
         for (const VerificaCombinazione& c : combinazioni) {
-            const bool dentro = c.sollecitazione != 0.0 && c.resistenza / c.sollecitazione >= 1.0;
-            d.impostaColorePenna(dentro ? coloreCampi : colorePianoNrd);
-            d.puntoDim(GrigliaDominio::mxDaInterno(c.mxS), GrigliaDominio::myDaInterno(c.myS),
-                       GrigliaDominio::nDaInterno(c.nS) / rapporto, kPuntoAzione);
+            const bool verificata = c.sollecitazione != 0.0 && c.resistenza / c.sollecitazione >= 1.0;
+            if (verificata == dentro)
+                glVertex3d(GrigliaDominio::mxDaInterno(c.mxS), GrigliaDominio::myDaInterno(c.myS),
+                           GrigliaDominio::nDaInterno(c.nS) / rapporto);
         }
+        glEnd();
+    }
+    glPointSize(1.0f);
 }

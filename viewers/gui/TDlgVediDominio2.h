@@ -87,11 +87,19 @@ class TDlgVediDominio2 : public TFormOGL, public VistaDominio {
     void FormDestroy();
     void impostaEtichetteSistema();
     void ridisegna();
-    // The box of the domain in model space (display moments, N over the ratio).
+    // The box of the domain in model space (display moments, N over the
+    // ratio), computed once per build for the view's fitting.
     bool boxScena(Punto3D& minimo, Punto3D& massimo) const;
+    void aggiornaBoxScena();
+    // Rebuilds the domain on grids of the current counts.
+    int ricostruisci();
     std::string cartellaVista() const;
 
+    bool boxValido = false;
+    Punto3D boxMinimo;
+    Punto3D boxMassimo;
     bool mostrata = false;
+    bool inApertura = false;
     bool posizioneSalvata = false;
     QEventLoop* cicloModale = nullptr;
 };
