@@ -18,24 +18,14 @@
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
+#include "tests/viewers/SupportoDominio.h"
 #include "viewers/VistaDominio.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Finestra : Quarvo2Base {
-    std::vector<std::string> registro;
-    void mostraNotizia(int chiave, int) override { registro.push_back("notizia " + std::to_string(chiave)); }
-    void nascondiNotizia() override { registro.push_back("nascondi"); }
-};
-
-void combinazione(DatiSoll& s, double n, double mx, double my) {
-    const auto i = static_cast<std::size_t>(s.numComb++);
-    s.n[i] = n;
-    s.mx[i] = mx;
-    s.my[i] = my;
-}
+using Finestra = FinestraDominio;
 
 // The "Trave" job (30 x 50, 8 phi16) with combinations across the whole
 // domain, saved and opened again through the job reader.
@@ -53,11 +43,11 @@ struct VistaDominioStrada : ::testing::Test {
         preparaLavoroTrave(w, t.percorso());
         DatiSoll& s = *w.sollSlu;
         // kg and kg*m, N positive in compression.
-        combinazione(s, 0, 0, 0);            // null
-        combinazione(s, 400000, 0, 0);       // beyond Nrd
-        combinazione(s, -90000, 0, 0);       // tension beyond the bars
-        combinazione(s, 100000, 0, 0);       // on the axis
-        combinazione(s, -20000, 0, 0);       // on the axis, in tension
+        aggiungiCombinazione(s, 0, 0, 0);            // null
+        aggiungiCombinazione(s, 400000, 0, 0);       // beyond Nrd
+        aggiungiCombinazione(s, -90000, 0, 0);       // tension beyond the bars
+        aggiungiCombinazione(s, 100000, 0, 0);       // on the axis
+        aggiungiCombinazione(s, -20000, 0, 0);       // on the axis, in tension
         // A fixed pseudo-random spread over N and both moments.
         unsigned seme = 12345;
         const auto caso = [&seme] {
@@ -65,7 +55,7 @@ struct VistaDominioStrada : ::testing::Test {
             return static_cast<double>((seme >> 8) & 0xFFFF) / 65535.0;
         };
         for (int i = 0; i < 120; ++i)
-            combinazione(s, -60000 + 280000 * caso(), -25000 + 50000 * caso(), -15000 + 30000 * caso());
+            aggiungiCombinazione(s, -60000 + 280000 * caso(), -25000 + 50000 * caso(), -15000 + 30000 * caso());
         w.segnaModificato();
         ASSERT_TRUE(w.salvaLavoro());
         ASSERT_EQ(riapriLavoro(w, l), 1);

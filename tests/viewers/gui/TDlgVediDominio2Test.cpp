@@ -26,6 +26,7 @@
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
+#include "tests/viewers/SupportoDominio.h"
 #include "viewers/gui/TDlgParamVisibDom.h"
 #include "viewers/gui/TDlgVediDominio2.h"
 
@@ -33,19 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Finestra : Quarvo2Base {
-    int costruzioni = 0;
-    void mostraNotizia(int chiave, int) override {
-        if (chiave == VistaDominio::kChiaveAttendere) ++costruzioni;
-    }
-};
-
-void combinazione(DatiSoll& s, double n, double mx, double my) {
-    const auto i = static_cast<std::size_t>(s.numComb++);
-    s.n[i] = n;
-    s.mx[i] = mx;
-    s.my[i] = my;
-}
+using Finestra = FinestraDominio;
 
 // The "Trave" job with three combinations, verified by the calculation,
 // saved and opened again as the user opens it.
@@ -60,9 +49,9 @@ struct VediDominio : ::testing::Test {
         r.rispostaPredefinita = Id::No;
         metodoCalcolo = 1;
         preparaLavoroTrave(w, t.percorso());
-        combinazione(*w.sollSlu, 20000, 8000, 0);   // inside
-        combinazione(*w.sollSlu, 20000, 40000, 0);  // outside
-        combinazione(*w.sollSlu, 100000, 2000, 3000);
+        aggiungiCombinazione(*w.sollSlu, 20000, 8000, 0);   // inside
+        aggiungiCombinazione(*w.sollSlu, 20000, 40000, 0);  // outside
+        aggiungiCombinazione(*w.sollSlu, 100000, 2000, 3000);
         w.segnaModificato();
         ASSERT_TRUE(w.salvaLavoro());
         ASSERT_EQ(riapriLavoro(w, l), 1);
