@@ -64,7 +64,7 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
         {"ToolButtonRelaz", {"box:10343"}},  // the report needs the results of a calculation
         {"ToolButtonRisulInSucc", {"box:10343"}},
         {"MnRisulEsec", {nd}},
-        {"ToolButtonDomin", {nd}},
+        // The domain command opens its modal viewer (tests/viewers/gui/MenuDominioTest).
         {"MnRisulGui", {"aiuto:106"}},
         // Utility: the controller.
         {"MnUtilElim", {"apri:Elimina sezione"}},
