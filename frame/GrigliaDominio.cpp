@@ -1,5 +1,7 @@
 #include "frame/GrigliaDominio.h"
 
+#include <algorithm>
+
 #include "foundations/Spazio3D.h"
 #include "foundations/Unita.h"
 
@@ -60,7 +62,28 @@ void GrigliaDominio::puntoDominioAux(int riga, int colonna, double& mx, double& 
     converti(grigliaDominioAux[riga][colonna], mx, my, n);
 }
 
-int GrigliaDominio::tagliaDominioN(double n, std::vector<Punto3D>& punti) const {
+void GrigliaDominio::aggiungiIncrocio(const std::vector<Punto3D>& riga, int j, double n, const Piano& piano,
+                                      std::vector<Punto3D>& punti) const {
+    const Punto3D& p = riga[static_cast<std::size_t>(j)];
+    const Punto3D& precedente = riga[static_cast<std::size_t>(j - 1)];
+    Punto3D q;
+    if (traValori(n, precedente.z, p.z) && intersecaRettaPiano(p, precedente, piano, q)) punti.push_back({q.x, q.y, n});
+}
+
+std::vector<std::uint8_t> GrigliaDominio::righeMonotone() const {
+    std::vector<std::uint8_t> monotone(grigliaDominio.size(), 0);
+    const int ultimaColonna = kColonnePerSettore * colonneDominio;
+    for (int i = 0; i <= righeDominio; ++i) {
+        const auto& riga = grigliaDominio[static_cast<std::size_t>(i)];
+        bool ok = static_cast<int>(riga.size()) > ultimaColonna;
+        for (int j = 1; ok && j <= ultimaColonna; ++j) ok = riga[j].z <= riga[j - 1].z;
+        monotone[static_cast<std::size_t>(i)] = ok ? 1 : 0;
+    }
+    return monotone;
+}
+
+int GrigliaDominio::tagliaDominioN(double n, std::vector<Punto3D>& punti,
+                                   const std::vector<std::uint8_t>& monotone) const {
     punti.clear();
     Piano piano;
     if (!pianoPer3Punti({-kLatoPianoTaglio, -kLatoPianoTaglio, n}, {-kLatoPianoTaglio, kLatoPianoTaglio, n},
@@ -68,15 +91,24 @@ int GrigliaDominio::tagliaDominioN(double n, std::vector<Punto3D>& punti) const 
         return 0;
     const int ultimaColonna = kColonnePerSettore * colonneDominio;
     for (int i = 0; i <= righeDominio; ++i) {
-        Punto3D precedente;
-        for (int j = 0; j <= ultimaColonna; ++j) {
-            Punto3D p;
-            puntoDominioInterno(i, j, p.x, p.y, p.z);
-            Punto3D q;
-            if (j > 0 && traValori(n, precedente.z, p.z) && intersecaRettaPiano(p, precedente, piano, q))
-                punti.push_back({q.x, q.y, n});
-            precedente = p;
+        const auto& riga = grigliaDominio[static_cast<std::size_t>(i)];
+        if (static_cast<std::size_t>(i) < monotone.size() && monotone[static_cast<std::size_t>(i)]) {
+            // N never increases: the segments that enclose n are those from the
+            // first whose end is at or below n to the last whose start is at or above it.
+            const auto inizio = riga.begin();
+            const auto fine = inizio + ultimaColonna + 1;
+            const int primo = static_cast<int>(
+                std::partition_point(inizio + 1, fine, [n](const Punto3D& p) { return p.z > n; }) - inizio);
+            const int ultimo = static_cast<int>(
+                std::partition_point(inizio, fine - 1, [n](const Punto3D& p) { return p.z >= n; }) - inizio);
+            for (int j = primo; j <= ultimo && j <= ultimaColonna; ++j) aggiungiIncrocio(riga, j, n, piano, punti);
+        } else {
+            for (int j = 1; j <= ultimaColonna; ++j) aggiungiIncrocio(riga, j, n, piano, punti);
         }
     }
     return static_cast<int>(punti.size());
+}
+
+int GrigliaDominio::tagliaDominioN(double n, std::vector<Punto3D>& punti) const {
+    return tagliaDominioN(n, punti, {});
 }

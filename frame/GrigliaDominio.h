@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "foundations/Punti.h"
+
+struct Piano;
 
 // The resistance-domain grids of the main window, which the viewers fill:
 // rows of points (Mx, My, N) in internal units (moments kg*cm, force kg),
@@ -35,6 +38,14 @@ class GrigliaDominio {
     // their count. A segment lying in the plane gives no point; a grid point
     // exactly at n is found by both of its segments.
     int tagliaDominioN(double n, std::vector<Punto3D>& punti) const;
+    // Per row, 1 when its N never increases from one column to the next (a
+    // meridian from tension to compression usually): its crossings are then
+    // found by bisection. Rows with any other course give 0.
+    std::vector<std::uint8_t> righeMonotone() const;
+    // The same points, in the same order, as tagliaDominioN, with the rows
+    // marked in `monotone` (from righeMonotone of the grid as it is) searched
+    // by bisection.
+    int tagliaDominioN(double n, std::vector<Punto3D>& punti, const std::vector<std::uint8_t>& monotone) const;
 
     std::vector<std::vector<Punto3D>> grigliaDominio;
     std::vector<std::vector<Punto3D>> grigliaDominioAux;
@@ -42,5 +53,9 @@ class GrigliaDominio {
     int colonneDominio = 0;  // the last column index is 6 * colonneDominio
 
   private:
+    // The crossing of the segment between columns j - 1 and j of a row, when
+    // it encloses n; appended to punti.
+    void aggiungiIncrocio(const std::vector<Punto3D>& riga, int j, double n, const Piano& piano,
+                          std::vector<Punto3D>& punti) const;
     static void converti(const Punto3D& p, double& mx, double& my, double& n);
 };

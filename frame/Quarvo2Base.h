@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/ProgGenBase.h"
+#include "frame/GrigliaDominio.h"
 
 class CommonQvoDrv;
 class DatiArma;
@@ -139,8 +140,10 @@ public:
     // The four load sets: ultimate, rare, frequent, quasi-permanent.
     std::array<DatiSoll*, 4> insiemiSoll() const;
 
-    int righeDominio = 0;
-    int colonneDominio = 0;
+    // The resistance-domain grids: allocated, filled and freed by the domain
+    // viewer while it is open; puntiDominio is the count of its last run.
+    GrigliaDominio dominio;
+    int puntiDominio = 0;
 
     // Path of the materials archive in the Library folder.
     std::string percorsoArchivioMateriali() const;

@@ -16,9 +16,11 @@
 #include "model/Ferri.h"
 #include "platform/gui/GestoreBarre.h"
 #include "reports/OutSezRtfS.h"
+#include "viewers/gui/TDlgVediDominio2.h"
 
 namespace {
 
+constexpr int kTagVediDominio = 503;
 constexpr int kAiutoDati = 102;
 constexpr int kAiutoCalcoli = 105;
 constexpr int kAiutoRisultati = 106;
@@ -133,7 +135,7 @@ void TQuarvo2::CmdRisultMenu(const QAction* v) {
         case 505:
             outSez->vediDistinta();
             break;
-        case 503:
+        case kTagVediDominio:
             vediDominio();
             break;
         case 508:
@@ -150,9 +152,14 @@ void TQuarvo2::CmdRisultMenu(const QAction* v) {
     }
 }
 
-bool TQuarvo2::apriVisualizzatore(int) {
-    funzioneNonDisponibile();
-    return false;
+bool TQuarvo2::apriVisualizzatore(int tag) {
+    if (tag != kTagVediDominio) {
+        funzioneNonDisponibile();
+        return false;
+    }
+    TDlgVediDominio2 vista(this, this);
+    vista.mostraModale();
+    return true;
 }
 
 // The viewers compute by limit states and verify the bars as they are; the
@@ -168,7 +175,7 @@ void TQuarvo2::vediVisualizzatore(int tag) {
 }
 
 void TQuarvo2::vediDominio() {
-    vediVisualizzatore(503);
+    vediVisualizzatore(kTagVediDominio);
 }
 
 void TQuarvo2::vediMomentoCurvatura() {

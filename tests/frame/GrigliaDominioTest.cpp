@@ -115,4 +115,32 @@ TEST(GrigliaDominioTest, ValoriPerLUtente) {
     unitaTecniche = prima;
 }
 
+// The search by bisection on rows whose N never increases gives the same
+// points in the same order as the scan of every segment: rows that fall, rows
+// with flat runs (points exactly at the plane found by both segments, a
+// segment lying in it finding none), and a row that turns back.
+TEST(GrigliaDominioTest, BisectionOnMonotoneRowsGivesTheSamePoints) {
+    GrigliaDominio g;
+    g.dimensiona(3, 2);  // 4 rows of 13 points
+    const double cadente[] = {3000, 2500, 2000, 1000, 0, -1000, -2000, -3000, -4000, -5000, -6000, -7000, -8000};
+    const double piatto[] = {3000, 2000, 2000, 2000, 0, 0, -1000, -2000, -2000, -5000, -6000, -6000, -8000};
+    const double torna[] = {3000, 2000, 1000, 2500, 0, -1000, -2000, -3000, -1500, -5000, -6000, -7000, -8000};
+    const double* righe[] = {cadente, piatto, torna, cadente};
+    for (int i = 0; i <= 3; ++i)
+        for (int j = 0; j <= 12; ++j) g.grigliaDominio[i][j] = {10.0 * j + i, 7.0 * j - i, righe[i][j]};
+    const auto monotone = g.righeMonotone();
+    EXPECT_EQ(monotone, (std::vector<std::uint8_t>{1, 1, 0, 1}));
+    for (double n : {3500.0, 3000.0, 2700.0, 2000.0, 1500.0, 0.0, -500.0, -2000.0, -6000.0, -7999.0, -8000.0,
+                     -9000.0}) {
+        std::vector<Punto3D> attesi, trovati;
+        g.tagliaDominioN(n, attesi, {});
+        g.tagliaDominioN(n, trovati, monotone);
+        EXPECT_EQ(trovati, attesi) << n;
+    }
+    std::vector<Punto3D> punti;
+    // At 2000: twice in each falling row, a flat run gives its two ends, the
+    // row that turns back meets the plane four times.
+    EXPECT_EQ(g.tagliaDominioN(2000.0, punti, monotone), 2 + 2 + 4 + 2);
+}
+
 }  // namespace

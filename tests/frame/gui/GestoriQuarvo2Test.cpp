@@ -64,7 +64,7 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
         {"ToolButtonRelaz", {"box:10343"}},  // the report needs the results of a calculation
         {"ToolButtonRisulInSucc", {"box:10343"}},
         {"MnRisulEsec", {nd}},
-        {"ToolButtonDomin", {nd}},
+        // The domain command opens its modal viewer (tests/viewers/gui/MenuDominioTest).
         {"MnRisulGui", {"aiuto:106"}},
         // Utility: the controller.
         {"MnUtilElim", {"apri:Elimina sezione"}},
@@ -313,8 +313,9 @@ TEST(GestoriQuarvo2, DomainCommandKeepsTheUsersMethodWhenItDoesNotRun) {
     w.avvia();
     metodoCalcolo = 0;
     w.progettoBarre = 1;
-    // Checks passed but the viewer does not run.
-    w.premi("ToolButtonDomin");
+    // Checks passed but the viewer does not run (the moment-curvature viewer
+    // is not available).
+    w.vediMomentoCurvatura();
     EXPECT_TRUE(r.mostrata(kChiaveNonDisponibile));
     EXPECT_EQ(metodoCalcolo, 0);
     EXPECT_EQ(w.progettoBarre, 1);

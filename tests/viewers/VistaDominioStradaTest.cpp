@@ -1,0 +1,189 @@
+// The domain viewer on a job opened as the user opens it: the domain command
+// runs the calculation, and every combination's check agrees with the
+// engine's own verification of the same combinations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Calcoli.h"
+#include "engine/RisulSez2.h"
+#include "foundations/Globali.h"
+#include "frame/Quarvo2Base.h"
+#include "materials/DatiMate2.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "tests/support/ImpostaUnita.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/TestEnv.h"
+#include "tests/viewers/SupportoDominio.h"
+#include "viewers/VistaDominio.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Finestra = FinestraDominio;
+
+// The "Trave" job (30 x 50, 8 phi16) with combinations across the whole
+// domain, saved and opened again through the job reader.
+struct VistaDominioStrada : ::testing::Test {
+    TestCartella t;
+    RisponditoreTest r;
+    ImpostaUnita unita{kUnitaTecniche};
+    Quarvo2Base w;
+    Finestra l;
+    RisulSez2 motore;  // the engine's verification of the same job
+
+    void SetUp() override {
+        r.rispostaPredefinita = Id::No;  // do not show the results after the calculation
+        metodoCalcolo = 1;
+        preparaLavoroTrave(w, t.percorso());
+        DatiSoll& s = *w.sollSlu;
+        // kg and kg*m, N positive in compression.
+        aggiungiCombinazione(s, 0, 0, 0);            // null
+        aggiungiCombinazione(s, 400000, 0, 0);       // beyond Nrd
+        aggiungiCombinazione(s, -90000, 0, 0);       // tension beyond the bars
+        aggiungiCombinazione(s, 100000, 0, 0);       // on the axis
+        aggiungiCombinazione(s, -20000, 0, 0);       // on the axis, in tension
+        // A fixed pseudo-random spread over N and both moments.
+        unsigned seme = 12345;
+        const auto caso = [&seme] {
+            seme = seme * 1103515245u + 12345u;
+            return static_cast<double>((seme >> 8) & 0xFFFF) / 65535.0;
+        };
+        for (int i = 0; i < 120; ++i)
+            aggiungiCombinazione(s, -60000 + 280000 * caso(), -25000 + 50000 * caso(), -15000 + 30000 * caso());
+        w.segnaModificato();
+        ASSERT_TRUE(w.salvaLavoro());
+        ASSERT_EQ(riapriLavoro(w, l), 1);
+    }
+
+    void verificaMotore() {
+        ASSERT_EQ(eseguiCalcolo(l), 1);
+        ASSERT_EQ(motore.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+        ASSERT_TRUE(motore.leggiVettori(l.cartellaLavoro));
+        ASSERT_EQ(motore.nComb, l.sollSlu->numComb);
+    }
+};
+
+TEST_F(VistaDominioStrada, EveryCombinationAgreesWithTheEngine) {
+    ASSERT_NO_FATAL_FAILURE(verificaMotore());
+
+    VistaDominio v(&l);
+    EXPECT_EQ(v.fileImpostazioni, l.cartellaProgramma + "Dati_cfg_dominio.qv2");
+    v.caricaImpostazioni();  // no file: 100 meridians, 40 points a field, principal axes
+    EXPECT_EQ(fs::file_size(v.fileImpostazioni), 146u);
+    v.allocaDominio();
+    l.registro.clear();
+    r.boxes.clear();
+    ASSERT_EQ(v.costruisciDominio(), 1);
+    EXPECT_TRUE(r.boxes.empty());
+    EXPECT_EQ((std::vector<std::string>{"notizia 20137", "nascondi"}), l.registro);
+    EXPECT_EQ(l.dominio.righeDominio, 100);
+    EXPECT_EQ(l.dominio.colonneDominio, 40);
+    EXPECT_EQ(l.puntiDominio, 101 * 241);
+    EXPECT_TRUE(fs::exists(l.cartellaLavoro + "risult2.ris"));
+    EXPECT_EQ(v.nrd, motore.nLimite);
+    EXPECT_NEAR(v.puntoTrazione.z, motore.nRt, 1e-6 * motore.nRt);
+    ASSERT_EQ(v.azioniPresenti, 1);
+    // The loads are back as the user entered them.
+    EXPECT_EQ(l.sollSlu->n[1], 400000.0);
+
+    const int n = l.sollSlu->numComb;
+    ASSERT_EQ(static_cast<int>(v.combinazioni.size()), n);
+    int dentro = 0, fuori = 0;
+    for (int i = 0; i < n; ++i) {
+        const VerificaCombinazione& c = v.combinazioni[static_cast<std::size_t>(i)];
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_EQ(c.tipoVerifica, motore.tipoVerificaComb[k]) << "comb " << i + 1;
+        EXPECT_NEAR(c.nS, motore.nSComb[k], 1e-9) << i;
+        const double rsVista = c.resistenza / c.sollecitazione;
+        const double rsMotore = motore.moduloRComb[k] / motore.moduloSComb[k];
+        // The sections of the grid are polygons inscribed in the engine's
+        // curve: with 100 meridians and 40 points a field the resisting point
+        // lies up to 3 % short of the engine's along the same ray, never
+        // beyond it (with 400 points a field, within 0.5 %).
+        EXPECT_LE(rsVista, rsMotore * (1.0 + 1e-3)) << "comb " << i + 1;
+        EXPECT_GE(rsVista, rsMotore * 0.97) << "comb " << i + 1;
+        if (std::fabs(rsMotore - 1.0) > 0.03) {
+            EXPECT_EQ(rsVista >= 1.0, rsMotore >= 1.0) << "comb " << i + 1;
+            ++(rsMotore >= 1.0 ? dentro : fuori);
+        }
+    }
+    // The spread puts combinations on both sides of the domain.
+    EXPECT_GT(dentro, 20);
+    EXPECT_GT(fuori, 20);
+    EXPECT_EQ(v.combinazioni[0].tipoVerifica, kVerificaNulla);
+    EXPECT_EQ(v.combinazioni[1].tipoVerifica, kVerificaCompressione);
+    EXPECT_EQ(v.combinazioni[2].tipoVerifica, kVerificaTrazione);
+    EXPECT_EQ(v.combinazioni[3].tipoVerifica, kVerificaAsse);
+    EXPECT_EQ(v.combinazioni[4].tipoVerifica, kVerificaAsse);
+}
+
+// The eccentricity check follows the job's options and agrees with the
+// engine's on every compressed combination checked on the domain.
+TEST_F(VistaDominioStrada, EccentricityCheckFollowsTheOptions) {
+    l.datiOpzioni->verifEcc = 1;
+    l.datiOpzioni->verifEccSoloPil = 0;
+    ASSERT_NO_FATAL_FAILURE(verificaMotore());
+    ASSERT_EQ(motore.conVerificaEcc, 1);
+
+    VistaDominio v(&l);
+    v.caricaImpostazioni();
+    v.allocaDominio();
+    ASSERT_EQ(v.costruisciDominio(), 1);
+    EXPECT_EQ(v.verificaEccAttiva, 1);
+    EXPECT_EQ(v.eccMinMy, motore.eccMinX);
+    EXPECT_EQ(v.eccMinMx, motore.eccMinY);
+    int falliti = 0, confrontati = 0;
+    for (std::size_t k = 0; k < v.combinazioni.size(); ++k) {
+        const VerificaCombinazione& c = v.combinazioni[k];
+        if ((c.tipoVerifica != kVerificaRaggio && c.tipoVerifica != kVerificaAsse) || c.nS >= 0.0) continue;
+        ++confrontati;
+        EXPECT_EQ(c.eccOk, motore.eccOkComb[k]) << "comb " << k + 1;
+        EXPECT_NEAR(c.eccMy, motore.eccXiComb[k], 1e-9) << k;
+        if (c.eccOk == 0) ++falliti;
+    }
+    EXPECT_GT(confrontati, 20);
+    EXPECT_GT(falliti, 0);
+
+    // Columns only, on a beam: no eccentricity check.
+    l.datiOpzioni->verifEccSoloPil = 1;
+    l.datiOpzioni->elemCostr = 1;
+    v.liberaDominio();
+    v.allocaDominio();
+    ASSERT_EQ(v.costruisciDominio(), 1);
+    EXPECT_EQ(v.verificaEccAttiva, 0);
+    for (const VerificaCombinazione& c : v.combinazioni) EXPECT_EQ(c.eccOk, 1);
+}
+
+// A job whose material is missing from the archive: the runner cannot run and
+// the build stops with warning 20135 after the runner's own message.
+TEST_F(VistaDominioStrada, RunnerFailureWarns) {
+    l.datiMate->nomeMateriale = "Nessuno";
+    VistaDominio v(&l);
+    v.caricaImpostazioni();
+    v.allocaDominio();
+    EXPECT_EQ(v.costruisciDominio(), 0);
+    EXPECT_TRUE(r.mostrata(VistaDominio::kChiaveImpossibile));
+}
+
+// No ultimate combination: no per-combination checks, the domain and Nrd are there.
+TEST_F(VistaDominioStrada, JobWithoutCombinations) {
+    l.sollSlu->numComb = 0;
+    VistaDominio v(&l);
+    v.caricaImpostazioni();
+    v.numMeridiani = 8;
+    v.puntiPerCampo = 4;
+    v.allocaDominio();
+    ASSERT_EQ(v.costruisciDominio(), 1);
+    EXPECT_TRUE(v.combinazioni.empty());
+    EXPECT_EQ(v.azioniPresenti, 0);
+    EXPECT_LT(v.nrd, 0.0);
+    EXPECT_EQ(v.curvaNrd.size(), 9u);
+}
+
+}  // namespace

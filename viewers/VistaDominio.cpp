@@ -1,0 +1,332 @@
+#include "viewers/VistaDominio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/Calcoli.h"
+#include "engine/PreparaCarichi.h"
+#include "engine/RisulSez2.h"
+#include "foundations/Matem.h"
+#include "foundations/Messaggi.h"
+#include "foundations/Spazio3D.h"
+#include "foundations/Unita.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/FormaSez.h"
+
+namespace {
+
+using std::numbers::pi;
+
+const char* const kNomeRisultati = "risult2";
+const char* const kEstRisultati = "ris";
+constexpr int kMsNotizia = 10;
+// Half-size of the square of three points that spans a plane N = const.
+constexpr double kLatoPiano = 1000.0;
+// An action component within this (kg, kg*cm) counts as null.
+constexpr double kAzioneNulla = 0.001;
+// Moments within this of the domain axis (kg*cm) lie on it; ray components
+// below it count as 0.
+constexpr double kSullAsse = 1.0;
+constexpr double kDifferenzaIniziale = 1e6;
+constexpr double kEstremoIniziale = 1e50;
+constexpr double kMargineEstensione = 1.1;
+constexpr double kTolleranzaAngolo = 0.001;
+
+bool pianoN(double n, Piano& p) {
+    return pianoPer3Punti({-kLatoPiano, -kLatoPiano, n}, {-kLatoPiano, kLatoPiano, n}, {kLatoPiano, kLatoPiano, n},
+                          p);
+}
+
+double nullaSotto1(double v) {
+    return std::fabs(v) < kSullAsse ? 0.0 : v;
+}
+
+// |a - b| reduced to the shorter way round the circle, 0 .. pi.
+double differenzaAngoli(double a, double b) {
+    double d = std::fmod(std::fabs(a - b), 2.0 * pi);
+    if (d > pi) d = 2.0 * pi - d;
+    return d;
+}
+
+}  // namespace
+
+VistaDominio::VistaDominio(Quarvo2Base* w) : proprietario(w) {
+    fileImpostazioni = percorsoImpostazioni();
+}
+
+VistaDominio::~VistaDominio() {
+    liberaDominio();
+}
+
+std::string VistaDominio::percorsoImpostazioni() const {
+    if (proprietario == nullptr) return {};
+    return proprietario->cartellaProgramma + kNomeFile + proprietario->estDati;
+}
+
+int VistaDominio::numeroCombinazioni() const {
+    if (proprietario == nullptr || !proprietario->sollSlu) return 0;
+    return std::max(proprietario->sollSlu->numComb, 0);
+}
+
+void VistaDominio::allocaDominio() {
+    if (proprietario == nullptr) return;
+    proprietario->dominio.dimensiona(numMeridiani, puntiPerCampo);
+    curvaNrd.clear();
+    curvaNrd.reserve(static_cast<std::size_t>(numMeridiani) + 1);
+    combinazioni.assign(static_cast<std::size_t>(numeroCombinazioni()), VerificaCombinazione{});
+}
+
+void VistaDominio::liberaDominio() {
+    if (proprietario != nullptr) proprietario->dominio.libera();
+    curvaNrd.clear();
+    combinazioni.clear();
+}
+
+void VistaDominio::inSistemaVista(double, double& mx, double& my) const {
+    if (sistemaRiferimento == 0) ruotaVettore(mx, my, alfaPrinc, mx, my);
+}
+
+void VistaDominio::inAssiPrincipali(double, double& mx, double& my) const {
+    if (sistemaRiferimento == 0) ruotaVettore(mx, my, -alfaPrinc, mx, my);
+}
+
+void VistaDominio::calcolaEstremi() {
+    double mxMax = -kEstremoIniziale, mxMin = kEstremoIniziale, myMax = -kEstremoIniziale,
+           myMin = kEstremoIniziale, nMax = -kEstremoIniziale, nMin = kEstremoIniziale;
+    const GrigliaDominio& g = proprietario->dominio;
+    for (int i = 0; i <= g.righeDominio; ++i)
+        for (int j = 0; j < kNumCampi * g.colonneDominio; ++j) {
+            double mx, my, n;
+            g.puntoDominio(i, j, mx, my, n);
+            if (mx > mxMax) mxMax = mx;
+            if (mx < mxMin) mxMin = mx;
+            if (my > myMax) myMax = my;
+            if (my < myMin) myMin = my;
+            if (n > nMax) nMax = n;
+            if (n < nMin) nMin = n;
+        }
+    estremiDominio[0] = mxMax;
+    estremiDominio[1] = mxMin;
+    estremiDominio[2] = myMax;
+    estremiDominio[3] = myMin;
+    estremiDominio[4] = nMax;
+    estremiDominio[5] = nMin;
+    const double mmax =
+        forzaInterna(kMargineEstensione * std::max({mxMax, myMax, std::fabs(mxMin), std::fabs(myMin)}));
+    const double nmax = forzaInterna(kMargineEstensione * std::max(nMax, std::fabs(nMin)));
+    estensioneM = limiteM >= mmax ? limiteM : mmax;
+    estensioneN = limiteN >= nmax ? limiteN : nmax;
+}
+
+void VistaDominio::puntoRettangoloEcc(double theta, double a, double b, double& x, double& y) {
+    if (theta < 0.0 || theta > 2.0 * pi + kTolleranzaAngolo) return;
+    const bool sopra = theta <= pi;  // the first two quadrants
+    x = (theta <= pi / 2.0 || theta > 3.0 * pi / 2.0) ? a : -a;
+    y = x * std::tan(theta);
+    if (y > std::fabs(b) || y < -std::fabs(b)) {
+        y = sopra ? b : -b;
+        x = y * std::tan(pi / 2.0 - theta);
+    }
+}
+
+int VistaDominio::calcolaCurvaEcc(double nS, std::vector<PuntoDominio>& punti) const {
+    punti.clear();
+    punti.reserve(static_cast<std::size_t>(std::max(proprietario->dominio.righeDominio, 0)) + 1);
+    Piano piano;
+    if (!pianoN(nS, piano)) return 0;
+    const GrigliaDominio& g = proprietario->dominio;
+    const int righe = g.righeDominio;
+    if (righe < 1) return 0;
+    const double nc = puntoCompressione.z;
+    const double a = nc * eccMinMx, b = nc * eccMinMy;
+    for (int j = 0; j <= righe; ++j) {
+        const double theta = j * 2.0 * pi / righe;
+        double x = 0, y = 0;
+        puntoRettangoloEcc(theta, a, b, x, y);
+        inSistemaVista(nc, x, y);
+        Punto3D q;
+        if (intersecaRettaPiano({0.0, 0.0, 0.0}, {x, y, nc}, piano, q)) punti.push_back({q.x, q.y, nS});
+    }
+    return static_cast<int>(punti.size());
+}
+
+int VistaDominio::costruisciDominio() {
+    Quarvo2Base& w = *proprietario;
+    const auto n = static_cast<std::size_t>(numeroCombinazioni());
+    // The grids must be those of the current counts; a count of 0 would
+    // divide the full turn or the fields by zero.
+    if (!conteggioDominioValido(numMeridiani) || !conteggioDominioValido(puntiPerCampo) ||
+        w.dominio.righeDominio != numMeridiani || w.dominio.colonneDominio != puntiPerCampo ||
+        combinazioni.size() != n) {
+        avviso(kChiaveImpossibile);
+        return 0;
+    }
+    AzioniVisualizzatore azioni;
+    w.mostraNotizia(kChiaveAttendere, kMsNotizia);
+    const int r = eseguiCalcoloDominio(w, sistemaRiferimento, numMeridiani, puntiPerCampo, w.puntiDominio,
+                                       w.dominio.grigliaDominio, w.dominio.grigliaDominioAux, azioni);
+    w.nascondiNotizia();
+    if (r != 1 || azioni.mx.size() != n || azioni.my.size() != n) {
+        avviso(kChiaveImpossibile);
+        return 0;
+    }
+    eccMinMy = azioni.eccX;  // the eccentricity along xi, which My = N e gives
+    eccMinMx = azioni.eccY;
+
+    for (std::size_t i = 0; i < n; ++i) {
+        VerificaCombinazione& c = combinazioni[i];
+        c.mxS = azioni.mx[i];
+        c.myS = azioni.my[i];
+        c.nS = -w.sollSlu->n[i];
+        if (std::fabs(c.mxS) > kAzioneNulla || std::fabs(c.myS) > kAzioneNulla || std::fabs(c.nS) > kAzioneNulla)
+            azioniPresenti = 1;
+    }
+    w.formaSez->calcCaratteristiche();
+    alfaPrinc = w.formaSez->alfaPrinc;
+    for (VerificaCombinazione& c : combinazioni) inSistemaVista(c.nS, c.mxS, c.myS);
+
+    // Nrd as the calculation left it in the viewers' results file.
+    {
+        RisulSez2 risultati;
+        risultati.caricaDef(w.cartellaLavoro, kNomeRisultati, kEstRisultati);
+        nrd = risultati.nLimite;
+    }
+    const DatiOpzioni& o = *w.datiOpzioni;
+    verificaEccAttiva = o.verifEcc != 0 && (o.verifEccSoloPil == 0 || o.elemCostr == 0) ? 1 : 0;
+    return classificaCombinazioni();
+}
+
+int VistaDominio::classificaCombinazioni() {
+    const GrigliaDominio& g = proprietario->dominio;
+    g.puntoDominioInterno(0, 0, puntoTrazione.x, puntoTrazione.y, puntoTrazione.z);
+    g.puntoDominioInterno(0, g.colonneDominio * kNumCampi, puntoCompressione.x, puntoCompressione.y,
+                          puntoCompressione.z);
+    const std::vector<std::uint8_t> monotone = g.righeMonotone();
+    if (azioniPresenti)
+        for (VerificaCombinazione& c : combinazioni) {
+            // One crossing per meridian as a rule; a plane through the grid's points gives more.
+            c.curvaNS.reserve(static_cast<std::size_t>(g.righeDominio) + 1);
+            g.tagliaDominioN(c.nS, c.curvaNS, monotone);
+            calcolaCurvaEcc(c.nS, c.curvaEcc);
+        }
+    if (!(nrd > puntoCompressione.z)) {
+        avviso(kChiaveNrdOltre);
+        return 0;
+    }
+    g.tagliaDominioN(nrd, curvaNrd, monotone);
+    Piano piano;
+    Punto3D asse;
+    if (!pianoN(nrd, piano) || !intersecaRettaPiano({0.0, 0.0, 0.0}, puntoCompressione, piano, asse)) {
+        avviso(kChiaveAsseParallelo);
+        return 0;
+    }
+    asseNrdMx = asse.x;
+    asseNrdMy = asse.y;
+    if (azioniPresenti) {
+        for (VerificaCombinazione& c : combinazioni) verificaCombinazione(c);
+        verificaEccentricita();
+    }
+    return 1;
+}
+
+void VistaDominio::verificaCombinazione(VerificaCombinazione& c) const {
+    c.eccOk = 1;
+    c.tipoVerifica = kVerificaNessuna;
+    c.resistenza = c.sollecitazione = 0.0;
+    c.nR = c.mxR = c.myR = 0.0;
+    c.tracciaVerifica = 1;
+    c.centroMx = c.centroMy = 0.0;
+    const auto nulla = [](double v) { return std::fabs(v) <= kAzioneNulla; };
+    if (nulla(c.mxS) && nulla(c.myS) && nulla(c.nS)) {
+        c.tipoVerifica = kVerificaNulla;
+        c.resistenza = c.sollecitazione = 1.0;
+        c.tracciaVerifica = 0;
+        return;
+    }
+    if (c.nS < nrd) {
+        c.tipoVerifica = kVerificaCompressione;
+        c.resistenza = nrd;
+        c.sollecitazione = c.nS;
+        c.nR = nrd;
+        c.tracciaVerifica = 0;
+        return;
+    }
+    if (c.nS > puntoTrazione.z) {
+        c.tipoVerifica = kVerificaTrazione;
+        c.resistenza = -puntoTrazione.z;
+        c.sollecitazione = -c.nS;
+        c.nR = puntoTrazione.z;
+        c.tracciaVerifica = 0;
+        return;
+    }
+    // The ray's origin: the domain axis at N = nS.
+    double qx = 0.0, qy = 0.0;
+    if (c.nS > 0.0 && puntoTrazione.z != 0.0) {
+        qx = c.nS * puntoTrazione.x / puntoTrazione.z;
+        qy = c.nS * puntoTrazione.y / puntoTrazione.z;
+    } else if (c.nS < 0.0 && puntoCompressione.z != 0.0) {
+        qx = c.nS * puntoCompressione.x / puntoCompressione.z;
+        qy = c.nS * puntoCompressione.y / puntoCompressione.z;
+    }
+    c.centroMx = qx;
+    c.centroMy = qy;
+    const double dx = c.mxS - qx, dy = c.myS - qy;
+    if (std::fabs(dx) <= kSullAsse && std::fabs(dy) <= kSullAsse) {
+        c.tipoVerifica = kVerificaAsse;
+        c.centroMx = c.centroMy = 0.0;
+        if (c.nS > 0.0) {
+            c.resistenza = distanza3D(0.0, 0.0, 0.0, puntoTrazione.x, puntoTrazione.y, puntoTrazione.z);
+            c.nR = puntoTrazione.z;
+            c.mxR = puntoTrazione.x;
+            c.myR = puntoTrazione.y;
+        } else {
+            c.resistenza = distanza3D(0.0, 0.0, 0.0, asseNrdMx, asseNrdMy, nrd);
+            c.nR = nrd;
+            c.mxR = asseNrdMx;
+            c.myR = asseNrdMy;
+        }
+        c.sollecitazione = distanza3D(0.0, 0.0, 0.0, c.mxS, c.myS, c.nS);
+        return;
+    }
+    const double thetaS = std::atan2(nullaSotto1(dy), nullaSotto1(dx));
+    double migliore = kDifferenzaIniziale;
+    int incroci = 0;
+    for (std::size_t k = 1; k < c.curvaNS.size(); ++k) {
+        const PuntoDominio& a = c.curvaNS[k - 1];
+        const PuntoDominio& b = c.curvaNS[k];
+        double x = 0.0, y = 0.0;
+        if (!incrocioRettaSegmento(qx, qy, c.mxS, c.myS, a.x, a.y, b.x, b.y, x, y)) continue;
+        ++incroci;
+        const double thetaX = std::atan2(nullaSotto1(y - qy), nullaSotto1(x - qx));
+        const double d = differenzaAngoli(thetaS, thetaX);
+        if (d < migliore) {
+            migliore = d;
+            c.mxR = x;
+            c.myR = y;
+            c.nR = b.z;
+        }
+    }
+    if (incroci == 0) {
+        c.tipoVerifica = kVerificaNonRiuscita;
+        return;
+    }
+    c.tipoVerifica = kVerificaRaggio;
+    c.resistenza = distanza2D(qx, qy, c.mxR, c.myR);
+    c.sollecitazione = distanza2D(qx, qy, c.mxS, c.myS);
+}
+
+void VistaDominio::verificaEccentricita() {
+    if (!verificaEccAttiva || !azioniPresenti) return;
+    for (VerificaCombinazione& c : combinazioni) {
+        if ((c.tipoVerifica != kVerificaRaggio && c.tipoVerifica != kVerificaAsse) || !(c.nS < 0.0)) continue;
+        c.mxiS = c.mxS;
+        c.myiS = c.myS;
+        inAssiPrincipali(c.nS, c.mxiS, c.myiS);
+        c.eccMy = std::fabs(c.myiS / c.nS);
+        c.eccMx = std::fabs(c.mxiS / c.nS);
+        if (c.eccMy < eccMinMy || c.eccMx < eccMinMx) c.eccOk = 0;
+    }
+}
