@@ -83,7 +83,10 @@ bool leggiTestoFisso(const std::string& percorso, std::string& testo, bool conSp
 
 }  // namespace
 
-ProgGenBase::ProgGenBase() : cartellaProgramma(cartellaProgrammaPredefinita()) {}
+// The Library folder is known from the start, so no archive path is ever
+// relative to wherever the program was started from.
+ProgGenBase::ProgGenBase()
+    : cartellaProgramma(cartellaProgrammaPredefinita()), cartellaLibreria(cartellaProgramma + "Library/") {}
 
 std::string ProgGenBase::nomeSenzanome() { return caricaStringa(kChiaveSenzanome); }
 
