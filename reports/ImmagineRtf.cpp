@@ -1,5 +1,6 @@
 #include "reports/ImmagineRtf.h"
 
+#include <algorithm>
 #include <bit>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@ constexpr int kMaxLatoImmagine = 30000;  // pixels
 // file): larger ones are refused, and so are larger files, before reading.
 constexpr long long kMaxPixelImmagine = kMaxPixelRelazione;
 constexpr long long kMaxByteImmagine = 128LL * 1024 * 1024;
+constexpr std::size_t kByteTestata = 256;  // enough for the PNG and bitmap headers
 constexpr std::size_t kTestataFileBmp = 14;
 constexpr std::size_t kTestataInfoBmp = 40;
 constexpr std::uint32_t kBmpSenzaCompressione = 0;
@@ -133,6 +135,14 @@ EsitoImmagine daBmp(const std::vector<std::uint8_t>& d, ImmagineRtf& imm) {
     return convertiBmp(d, t, imm) ? EsitoImmagine::Letta : EsitoImmagine::NonLetta;
 }
 
+// True when the first bytes of a file already say that its picture is too large.
+bool testataTroppoGrande(const std::vector<std::uint8_t>& testata) {
+    ImmagineRtf scarto;
+    if (daPng(testata, scarto) == EsitoImmagine::TroppoGrande) return true;
+    TestataBmp t;
+    return leggiTestataBmp(testata, t) && troppiPixel(t.larghezza, t.altezza);
+}
+
 }  // namespace
 
 EsitoImmagine leggiImmagineDaByte(const std::vector<std::uint8_t>& dati, ImmagineRtf& immagine) {
@@ -148,7 +158,12 @@ EsitoImmagine leggiImmagine(const std::string& percorso, ImmagineRtf& immagine) 
     if (dimensione > static_cast<std::uintmax_t>(kMaxByteImmagine)) return EsitoImmagine::TroppoGrande;
     std::ifstream in(percorso, std::ios::binary);
     if (!in) return EsitoImmagine::NonLetta;
-    const std::vector<std::uint8_t> dati{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The size in the header decides before the whole file is read.
+    std::vector<std::uint8_t> dati(std::min<std::uintmax_t>(dimensione, kByteTestata));
+    in.read(reinterpret_cast<char*>(dati.data()), std::streamsize(dati.size()));
+    if (!in) return EsitoImmagine::NonLetta;
+    if (testataTroppoGrande(dati)) return EsitoImmagine::TroppoGrande;
+    dati.insert(dati.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return leggiImmagineDaByte(dati, immagine);
 }
 
