@@ -49,7 +49,9 @@ void copiaCartellaLavoro(const std::string& cartellaOrigine, const std::string& 
         std::string destinazione = nome;
         if (minuscolo(nomeFile(nome)) == minuscolo(nomeOrigine))
             destinazione = nomeDestinazione + estensioneFile(nome);
-        copiaFile(sorgente, cartellaDestinazione + destinazione);
+        // The copy keeps the permissions the user gave the file.
+        if (copiaFile(sorgente, cartellaDestinazione + destinazione) == 1)
+            ::chmod((cartellaDestinazione + destinazione).c_str(), st.st_mode & 07777);
     }
     ::closedir(d);
 }

@@ -198,7 +198,7 @@ TEST(LavoroSuDisco, TemporaryFilesOfUnfinishedSavesGoWhenTheJobIsOpenedOrSaved) 
 }
 
 // Regression: "save as" copied the temporary file of an unfinished save into
-// the new job with everything else.
+// the new job with everything else, and the copies lost their permissions.
 TEST(LavoroSuDisco, SaveAsCopiesNoTemporaryFile) {
     TestCartella t;
     RisponditoreTest r;
@@ -210,11 +210,16 @@ TEST(LavoroSuDisco, SaveAsCopiesNoTemporaryFile) {
     // Another running process's save in progress: left where it is, never copied.
     creaFile(vecchia + ".dati.qv2.1.8.tmp");
     creaFile(vecchia + "Ris.rtf");
+    // Files the user made private stay private in the copy.
+    ::chmod((vecchia + "Ris.rtf").c_str(), 0600);
+    ::chmod((vecchia + "dati.qv2").c_str(), 0600);
     fs::create_directories(t.file("lavori"));
     w.nomeSalvaCome = t.file("lavori/Copia.qvo");
     ASSERT_EQ(w.salvaConNome(1), 1);
     EXPECT_TRUE(fs::exists(t.file("lavori/Copia.lav/dati.qv2")));
     EXPECT_TRUE(fs::exists(t.file("lavori/Copia.lav/Ris.rtf")));
+    EXPECT_EQ(permessi(t.file("lavori/Copia.lav/Ris.rtf")), 0600u);
+    EXPECT_EQ(permessi(t.file("lavori/Copia.lav/dati.qv2")), 0600u);
     for (const auto& e : fs::directory_iterator(t.file("lavori/Copia.lav")))
         EXPECT_NE(e.path().extension(), ".tmp") << e.path();
     w.chiusura();
