@@ -83,10 +83,7 @@ bool leggiTestoFisso(const std::string& percorso, std::string& testo, bool conSp
 
 }  // namespace
 
-// The Library folder is known from the start, so no archive path is ever
-// relative to wherever the program was started from.
-ProgGenBase::ProgGenBase()
-    : cartellaProgramma(cartellaProgrammaPredefinita()), cartellaLibreria(cartellaProgramma + "Library/") {}
+ProgGenBase::ProgGenBase() : cartellaProgramma(cartellaProgrammaPredefinita()) {}
 
 std::string ProgGenBase::nomeSenzanome() { return caricaStringa(kChiaveSenzanome); }
 

@@ -39,8 +39,6 @@ constexpr int kRiservatiInteri = 4;
 constexpr int kRiservatiReali = 4;
 constexpr double kMarcaCoda = 1234.0;
 constexpr std::int32_t kVersioneCoda = 126;
-const char* const kNomeVista = "dati";  // the view file "dati.vst" of the work folder
-constexpr int kAdattaFinestra = 2;      // redraw mode: fit the window to the section
 }
 
 Quarvo2Base::Quarvo2Base() : comandi(std::make_unique<CommonQvoDrv>(this)) {}
@@ -215,6 +213,11 @@ int Quarvo2Base::ripristinaAzioni() {
 std::array<DatiSoll*, 4> Quarvo2Base::insiemiSoll() const {
     return {sollSlu.get(), sollRare.get(), sollFreq.get(), sollQPerm.get()};
 }
+
+namespace {
+const char* const kNomeVista = "dati";  // the view file "dati.vst" of the work folder
+constexpr int kAdattaFinestra = 2;      // redraw mode: fit the window to the section
+}  // namespace
 
 void Quarvo2Base::inizializzaLavoro() {
     modoRidisegno = 2;
