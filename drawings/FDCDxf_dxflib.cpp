@@ -14,6 +14,7 @@
 #include "drawings/AggiunteDxf.h"
 #include "drawings/LayerOGL.h"
 #include "foundations/FileBinario.h"
+#include "foundations/FileTemporanei.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
 
@@ -381,6 +382,7 @@ bool FDCDxf_dxflib::chiudiLibreria() {
     entita.clear();
     const bool ok = finisceCon(temporaneo, kFineLibreria, sizeof kFineLibreria - 1) &&
                     sincronizza(temporaneo) && std::rename(temporaneo.c_str(), percorso.c_str()) == 0;
+    if (ok) sincronizzaCartella(percorso);
     if (!ok) ::unlink(temporaneo.c_str());
     return ok;
 }

@@ -1,5 +1,8 @@
 #include "foundations/Cartelle.h"
 
+#include <unistd.h>
+
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -14,13 +17,24 @@ std::string daAmbiente(const char* nome) {
     return v && *v ? std::string(v) : std::string();
 }
 
+// A relative folder made absolute against the current folder, so that paths
+// built from it stay right whatever folder a later call runs in.
+std::string assoluta(const std::string& s) {
+    if (s.empty() || s.front() == '/') return s;
+    char buffer[PATH_MAX];
+    if (!::getcwd(buffer, sizeof buffer)) return "/tmp/" + s;
+    return conBarra(buffer) + s;
+}
+
 std::string cartellaXdg(const char* variabile, const char* sottoCasa) {
     std::string home = daAmbiente("QUARVO_HOME");
-    if (!home.empty()) return conBarra(home);
+    if (!home.empty()) return conBarra(assoluta(home));
     std::string base = daAmbiente(variabile);
+    // A relative XDG folder is not valid and is ignored.
+    if (!base.empty() && base.front() != '/') base.clear();
     if (base.empty()) {
         std::string casa = daAmbiente("HOME");
-        if (casa.empty()) casa = "/tmp";
+        if (casa.empty() || casa.front() != '/') casa = "/tmp";
         base = conBarra(casa) + sottoCasa;
     }
     return conBarra(conBarra(base) + "quarvo");

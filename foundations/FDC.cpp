@@ -114,8 +114,13 @@ void FDC::impostaFinestra(double xA, double xB, double yA, double yB) {
     const double cy = (yMax + yMin) * 0.5;
     const RettangoloPixel& r = rettangoloDispositivo;
     const double s = std::min((r.right - r.left) / (xMax - xMin), (r.bottom - r.top) / (yMax - yMin));
-    // A control without area keeps the scale it had: a scale of 0 would divide by zero later.
-    if (!std::isfinite(s) || !(s > 0.0)) return;
+    // A control without area (a window not shown yet) keeps the scale it had,
+    // since a scale of 0 would divide by zero later, and holds the window as
+    // asked: it is the window a view file written now must carry.
+    if (!std::isfinite(s) || !(s > 0.0)) {
+        finestra = {xMin, yMax, xMax, yMin};
+        return;
+    }
     scala = s;
     if (scala < kScalaMinima) return;
     const int hw = (r.right - r.left) / 2;

@@ -1,4 +1,5 @@
 // Grid, axes, ticks and labels of FDC.
+#include <algorithm>
 #include <cmath>
 
 #include "foundations/ColoriSchermo.h"
@@ -32,12 +33,40 @@ bool passoUtile(double s) {
     return std::isfinite(s) && s > kPassoMinimo;
 }
 
+// Tick numbers beyond this many steps from the origin are not drawn: the
+// labels could no longer tell neighbouring ticks apart.
+constexpr double kMaxIndiceTacca = 1e15;
+
 // Number of steps s that fit from 0 out to the two limits (at least 1), or -1
 // when it would be absurd.
 long passiTraLimiti(double basso, double alto, double s) {
     const double n = (std::fabs(basso) + std::fabs(alto)) / s + 2.0;
     if (!std::isfinite(n) || n > kMaxPuntiGriglia) return -1;
     return static_cast<long>(n);
+}
+
+// The ticks of an axis whose visible part runs from lo to hi: the multiples
+// k s with k >= 1 in (lo, hi - s) and with k <= -1 in (lo + s, hi). The
+// multiples are counted from the ends of the visible part, not from the
+// origin, so a window far from the origin costs no more than one near it.
+// Nothing is drawn when there would be more than kMaxTacche of them.
+template <typename Disegna>
+void perOgniTacca(double lo, double hi, double s, Disegna disegna) {
+    const double primo = std::floor(lo / s);
+    const double ultimo = std::ceil(hi / s);
+    if (!std::isfinite(primo) || !std::isfinite(ultimo) || std::fabs(primo) > kMaxIndiceTacca ||
+        std::fabs(ultimo) > kMaxIndiceTacca || ultimo - primo > kMaxTacche)
+        return;
+    const auto da = static_cast<long long>(primo);
+    const auto a = static_cast<long long>(ultimo);
+    for (long long k = std::max(da, 1LL); k <= a; ++k) {
+        const double v = static_cast<double>(k) * s;
+        if (lo < v && v < hi - s) disegna(v);
+    }
+    for (long long k = std::min(a, -1LL); k >= da; --k) {
+        const double v = static_cast<double>(k) * s;
+        if (lo + s < v && v < hi) disegna(v);
+    }
 }
 
 }  // namespace
@@ -95,26 +124,22 @@ void FDC::disegnaAsseVerticale(const std::string& nome, int tipo, double s, doub
     impostaStileLinea(StilePenna::Continua, 1);
     disegnaFreccia(0.0, top, M_PI / 2.0, L / scala, nome);
     impostaAllineamento(AllineaTesto::LineaBase | AllineaTesto::Sinistra);
-    if (tipo == TipoAssi::AssiNomi || !passoUtile(s) || (top - bottom) / s > kMaxTacche) return;
+    if (tipo == TipoAssi::AssiNomi || !passoUtile(s)) return;
     const char* formato = decimali ? "%.2f" : "%.0f";
-    int px = 0, py = 0;
-    for (double y = s; y < top - s; y += s) {
-        if (!(bottom < y && y < top)) continue;
+    perOgniTacca(bottom, top, s, [&](double y) {
+        int px = 0, py = 0;
         pianoAPixel(0.0, y, px, py);
-        if (decimali) {
+        if (y < 0.0) {
+            linguettaPixel(px, py, px - L / 3, py);
+            testoPixel(px - L / 3 - L, py, formattaC(formato, y));
+        } else if (decimali) {
             linguettaPixel(px, py, px - L, py);
             testoPixel(px - L - kFattoreSinistraTacca * L, py + L / 2, formattaC(formato, y));
         } else {
             linguettaPixel(px, py, px - L / 3, py);
             testoPixel(px - L / 3 - L / 2, py, formattaC(formato, y));
         }
-    }
-    for (double y = -s; y > bottom + s; y -= s) {
-        if (!(bottom < y && y < top)) continue;
-        pianoAPixel(0.0, y, px, py);
-        linguettaPixel(px, py, px - L / 3, py);
-        testoPixel(px - L / 3 - L, py, formattaC(formato, y));
-    }
+    });
 }
 
 void FDC::disegnaAsseOrizzontale(const std::string& nome, int tipo, double s, double left, double right,
@@ -125,18 +150,15 @@ void FDC::disegnaAsseOrizzontale(const std::string& nome, int tipo, double s, do
     impostaStileLinea(StilePenna::Continua, 1);
     disegnaFreccia(right, 0.0, 0.0, L / scala, nome);
     impostaAllineamento(AllineaTesto::Centro | AllineaTesto::Basso);
-    if (tipo == TipoAssi::AssiNomi || !passoUtile(s) || (right - left) / s > kMaxTacche) return;
+    if (tipo == TipoAssi::AssiNomi || !passoUtile(s)) return;
     const char* formato = decimali ? "%.1f" : "%.0f";
     const int sotto = L / 3 + static_cast<int>(kFattoreSottoTacca * L);
-    auto tacca = [&](double x) {
-        if (!(left < x && x < right)) return;
+    perOgniTacca(left, right, s, [&](double x) {
         int px = 0, py = 0;
         pianoAPixel(x, 0.0, px, py);
         linguettaPixel(px, py, px, py + L / 3);
         testoPixel(px, py + sotto, formattaC(formato, x));
-    };
-    for (double x = s; x < right - s; x += s) tacca(x);
-    for (double x = -s; x > left + s; x -= s) tacca(x);
+    });
 }
 
 void FDC::disegnaAssi(const std::string& nomeX, const std::string& nomeY, int tipo) {

@@ -25,6 +25,9 @@ constexpr double kLimiteGrigliaMin = -5.0;  // any other preset
 constexpr double kLimiteGrigliaMax = 20.0;
 constexpr double kPassoGrigliaAltro = 1.0;
 constexpr double kPassoSnapAltro = 0.1;
+// A stored window, target or eye farther than this from the origin (cm, a
+// hundred kilometres) cannot be a view of a section: the file is refused.
+constexpr double kCoordinataVistaMassima = 1e7;
 
 void scriviVettore(FileBinario& f, const Punto3D& v) {
     f.scriviFloat64(v.x);
@@ -63,14 +66,22 @@ void leggiDati(FileBinario& f, DatiVista& d) {
     f.leggiFloat64(d.scala);
 }
 
-bool finito(const Punto3D& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+// Finite and within reach of a section (the negated test also refuses NaN).
+bool coordinataVista(double v) {
+    return std::fabs(v) <= kCoordinataVistaMassima;
 }
 
+bool puntoVista(const Punto3D& v) {
+    return coordinataVista(v.x) && coordinataVista(v.y) && coordinataVista(v.z);
+}
+
+// A view that can be shown: finite angles, a window of positive width and
+// height near the origin, target and eye near it too, a positive scale.
 bool valida(const DatiVista& d) {
-    return std::isfinite(d.elevazione) && std::isfinite(d.azimut) && std::isfinite(d.xMin) &&
-           std::isfinite(d.xMax) && std::isfinite(d.yMax) && std::isfinite(d.yMin) && finito(d.mira) &&
-           finito(d.occhio) && std::isfinite(d.scala) && d.scala > 0.0;
+    return std::isfinite(d.elevazione) && std::isfinite(d.azimut) && coordinataVista(d.xMin) &&
+           coordinataVista(d.xMax) && coordinataVista(d.yMax) && coordinataVista(d.yMin) && d.xMin < d.xMax &&
+           d.yMin < d.yMax && puntoVista(d.mira) && puntoVista(d.occhio) && std::isfinite(d.scala) &&
+           d.scala > 0.0;
 }
 
 }  // namespace

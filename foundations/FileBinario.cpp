@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "foundations/FileTemporanei.h"
+
 namespace {
 
 std::string cartellaDi(const std::string& percorso) {
@@ -61,13 +63,20 @@ bool FileBinario::apriLettura(const std::string& percorso) {
 
 int creaFileTemporaneo(const std::string& percorso, std::string& temporaneo) {
     struct stat st;
-    if (::stat(percorso.c_str(), &st) == 0 && ::access(percorso.c_str(), W_OK) != 0) return -1;
+    const bool esiste = ::stat(percorso.c_str(), &st) == 0;
+    if (esiste && ::access(percorso.c_str(), W_OK) != 0) return -1;
+    // The new file takes the permissions of the one it replaces (a private
+    // job stays private), and is never more open than that while written.
+    const mode_t modo = esiste ? (st.st_mode & 0777) : 0666;
     static unsigned contatore = 0;
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
         temporaneo = cartellaDi(percorso) + "." + nomeDi(percorso) + "." + std::to_string(::getpid()) + "." +
                      std::to_string(++contatore) + ".tmp";
-        const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) return fd;
+        const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modo);
+        if (fd >= 0) {
+            if (esiste) ::fchmod(fd, st.st_mode & 07777);
+            return fd;
+        }
         if (errno != EEXIST) break;
     }
     return -1;
@@ -102,6 +111,7 @@ bool FileBinario::chiudi() {
     file = nullptr;
     scrittura = false;
     if (ok) ok = std::rename(percorsoTemporaneo.c_str(), percorsoFinale.c_str()) == 0;
+    if (ok && suDisco) sincronizzaCartella(percorsoFinale);
     if (!ok) ::unlink(percorsoTemporaneo.c_str());
     fallito = !ok;
     return ok;

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "foundations/FileTemporanei.h"
 #include "foundations/UtilFile.h"
 
 namespace {
@@ -43,10 +44,14 @@ void copiaCartellaLavoro(const std::string& cartellaOrigine, const std::string& 
         const std::string sorgente = cartellaOrigine + nome;
         struct stat st;
         if (::lstat(sorgente.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // What a save cut short left behind is no part of the job.
+        if (eFileTemporaneo(nome)) continue;
         std::string destinazione = nome;
         if (minuscolo(nomeFile(nome)) == minuscolo(nomeOrigine))
             destinazione = nomeDestinazione + estensioneFile(nome);
-        copiaFile(sorgente, cartellaDestinazione + destinazione);
+        // The copy keeps the permissions the user gave the file.
+        if (copiaFile(sorgente, cartellaDestinazione + destinazione) == 1)
+            ::chmod((cartellaDestinazione + destinazione).c_str(), st.st_mode & 07777);
     }
     ::closedir(d);
 }

@@ -9,7 +9,8 @@
 // file was deleted.
 int cancellaFileLavoro(const std::string& fileLavoro);
 
-// Copies the regular files of one work folder into another; a file named
+// Copies the regular files of one work folder into another with their
+// permissions, leaving out the temporary files of unfinished saves; a file named
 // after the source job (letter case ignored) takes the destination job's name
 // with its own extension.
 void copiaCartellaLavoro(const std::string& cartellaOrigine, const std::string& nomeOrigine,

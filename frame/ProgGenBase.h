@@ -46,7 +46,9 @@ public:
     std::string estLavoro = ".qvo";
     std::string estDati = ".qv2";
     std::string cartellaLavoro;  // W, ends with '/'
-    std::string cartellaLibreria;
+    // Known from the start, so no archive path is ever relative to the folder
+    // the program was started from.
+    std::string cartellaLibreria = cartellaProgramma + "Library/";
     std::string percorsoEditor;  // empty: the desktop's application for the file
     int tipoEditor = 0;          // 3: the program's own report editor
     std::string testoRiservato;

@@ -21,6 +21,7 @@
 #include "materials/Materiale.h"
 #include "reports/OutSezRtfS.h"
 #include "foundations/FDC.h"
+#include "foundations/FileTemporanei.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
 #include "model/DatiArma.h"
@@ -86,9 +87,18 @@ void Quarvo2Base::distruggiOggettiLavoro() {
 
 void Quarvo2Base::cancellaRisultati() { comandi->cancellaRisultati(); }
 
-bool Quarvo2Base::salvaLavoro() { return comandi->salvaLavoro(); }
+bool Quarvo2Base::salvaLavoro() {
+    rimuoviTemporaneiOrfani(cartellaLavoro);
+    return comandi->salvaLavoro();
+}
 
-int Quarvo2Base::caricaLavoro() { return comandi->caricaLavoro(); }
+int Quarvo2Base::caricaLavoro() {
+    rimuoviTemporaneiOrfani(cartellaLavoro);
+    const int r = comandi->caricaLavoro();
+    if (r > 0 && !cartellaVistaNuova.empty() && cartellaVistaNuova == cartellaLavoro) scriviVistaSezione();
+    cartellaVistaNuova.clear();
+    return r;
+}
 
 void Quarvo2Base::scriviDati(FileBinario& f) {
     ferri->scrivi(f);
@@ -204,14 +214,20 @@ std::array<DatiSoll*, 4> Quarvo2Base::insiemiSoll() const {
     return {sollSlu.get(), sollRare.get(), sollFreq.get(), sollQPerm.get()};
 }
 
+namespace {
+const char* const kNomeVista = "dati";  // the view file "dati.vst" of the work folder
+constexpr int kAdattaFinestra = 2;      // redraw mode: fit the window to the section
+}  // namespace
+
 void Quarvo2Base::inizializzaLavoro() {
     modoRidisegno = 2;
+    bool vistaNuova = false;
     if (fdc) {
         fdc->inputAttivo = 0;
         fdc->nomeVista = "vista3d";
-        if (fdc->leggiVista(cartellaLavoro, "dati") <= 0) {
+        if (fdc->leggiVista(cartellaLavoro, kNomeVista) <= 0) {
             impostaVistaSezione();
-            fdc->scriviVista(cartellaLavoro, "dati");
+            vistaNuova = true;
         }
     }
     cartellaLibreria = cartellaProgramma + "Library/";
@@ -224,6 +240,19 @@ void Quarvo2Base::inizializzaLavoro() {
     }
     azzeraDati();
     modoVista = 1;
+    // The view file of a job without one holds the window of its section: of
+    // the reset outline now, of the job's own when it loads (caricaLavoro).
+    cartellaVistaNuova.clear();
+    if (vistaNuova) {
+        scriviVistaSezione();
+        cartellaVistaNuova = cartellaLavoro;
+    }
+}
+
+void Quarvo2Base::scriviVistaSezione() {
+    if (!fdc) return;
+    if (formaSez) formaSez->adattaVista(kAdattaFinestra);
+    fdc->scriviVista(cartellaLavoro, kNomeVista);
 }
 
 std::string Quarvo2Base::percorsoArchivioMateriali() const {

@@ -152,4 +152,10 @@ public:
 
 private:
     std::string fileAzioni() const;
+    // Fits the window to the outline in memory and writes the job's view file.
+    void scriviVistaSezione();
+
+    // The work folder whose view file was missing at the start of work: the
+    // load that follows writes it again with the window of the job's section.
+    std::string cartellaVistaNuova;
 };

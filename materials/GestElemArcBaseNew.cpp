@@ -1,5 +1,6 @@
 #include "materials/GestElemArcBaseNew.h"
 
+#include "foundations/Cartelle.h"
 #include "foundations/FileBinario.h"
 #include "foundations/TabellaStringhe.h"
 #include "frame/ProgGenBase.h"
@@ -9,6 +10,7 @@ namespace {
 constexpr int kChiaveNomeFileDati = 10579;
 const char* const kNomeCopiaPrec = "ArchivioPrec";
 const char* const kNomeLibreriaDefault = "LibDefault";
+const char* const kCartellaLibreria = "Library/";
 
 }  // namespace
 
@@ -21,14 +23,19 @@ std::string GestElemArcBaseNew::percorsoCopiaPrec() const {
     return cartella + kNomeCopiaPrec + "." + estensione;
 }
 
+// The owner's Library folder, or the program folder's when there is none: an
+// archive is never looked for relative to the current folder.
+std::string GestElemArcBaseNew::cartellaLibreria() const {
+    if (proprietario && !proprietario->cartellaLibreria.empty()) return proprietario->cartellaLibreria;
+    return (proprietario ? proprietario->cartellaProgramma : cartellaProgrammaPredefinita()) + kCartellaLibreria;
+}
+
 std::string GestElemArcBaseNew::percorsoLibreriaDefault() const {
-    const std::string cartella = proprietario ? proprietario->cartellaLibreria : std::string();
-    return cartella + kNomeLibreriaDefault + "." + estensione;
+    return cartellaLibreria() + kNomeLibreriaDefault + "." + estensione;
 }
 
 std::string GestElemArcBaseNew::percorsoArchivioLibreria() const {
-    const std::string cartella = proprietario ? proprietario->cartellaLibreria : std::string();
-    return cartella + caricaStringa(kChiaveNomeFileDati) + "." + estensione;
+    return cartellaLibreria() + caricaStringa(kChiaveNomeFileDati) + "." + estensione;
 }
 
 int GestElemArcBaseNew::salvaCopiaPrec() {

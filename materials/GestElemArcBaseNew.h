@@ -42,6 +42,8 @@ class GestElemArcBaseNew : public GestElemBase2 {
     std::string percorsoLibreriaDefault() const;
     // The archive "dati" in the Library folder.
     std::string percorsoArchivioLibreria() const;
+    // The Library folder (the owner's, else the program folder's).
+    std::string cartellaLibreria() const;
 
     int contestoAiuto = 0;
     std::string nomeSingolare;

@@ -1,12 +1,17 @@
 #include "platform/FileIni.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
 #include "foundations/Cartelle.h"
+#include "foundations/FileBinario.h"
+#include "foundations/FileTemporanei.h"
 #include "foundations/UtilFile.h"
 
 namespace {
@@ -33,12 +38,52 @@ bool nomeSezione(const std::string& riga, std::string& nome) {
     return true;
 }
 
+// A value enclosed in a pair of double or single quotes: the reader drops them.
+bool traVirgolette(const std::string& v) {
+    return v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front();
+}
+
+bool spazio(char c) { return c == ' ' || c == '\t'; }
+
+// The file's rule for values: the reader trims blanks at both ends and then
+// drops one pair of enclosing quotes.
+std::string valoreLetto(const std::string& testo) {
+    std::string v = pulito(testo);
+    if (traVirgolette(v)) v = v.substr(1, v.size() - 2);
+    return v;
+}
+
+// A value that the reader would change (blanks at an end, enclosing quotes)
+// is written inside double quotes, so it reads back exactly as given.
+std::string valoreScritto(const std::string& v) {
+    if (v.empty()) return v;
+    if (spazio(v.front()) || spazio(v.back()) || traVirgolette(v)) return '"' + v + '"';
+    return v;
+}
+
+// Text that would break the line structure: a line break (or a NUL) would
+// end the line and start another, a section or key line of its own.
+bool spezzaRiga(const std::string& s) {
+    return s.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
+}
+
 bool chiaveRiga(const std::string& riga, std::string& chiave, std::string& valore) {
     const auto uguale = riga.find('=');
     if (uguale == std::string::npos) return false;
     chiave = minuscolo(pulito(riga.substr(0, uguale)));
-    valore = pulito(riga.substr(uguale + 1));
+    valore = valoreLetto(riga.substr(uguale + 1));
     return !chiave.empty();
+}
+
+bool scriviTutto(int fd, const std::string& testo) {
+    std::size_t fatto = 0;
+    while (fatto < testo.size()) {
+        const ssize_t n = ::write(fd, testo.data() + fatto, testo.size() - fatto);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        fatto += static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 }  // namespace
@@ -57,19 +102,25 @@ std::vector<std::string> FileIni::righe() const {
     return out;
 }
 
+// The whole file goes to a temporary file of its own (two running programs
+// never share one) and replaces the ini only once written, synced and closed.
 bool FileIni::salva(const std::vector<std::string>& righe) const {
     const auto barra = percorsoFile.find_last_of('/');
     if (barra != std::string::npos) creaPercorsoSilenzioso(percorsoFile.substr(0, barra));
-    const std::string tmp = percorsoFile + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        for (const auto& r : righe) out << r << "\r\n";
-        if (!out.good()) {
-            std::remove(tmp.c_str());
-            return false;
-        }
+    std::string testo;
+    for (const auto& r : righe) testo += r + "\r\n";
+    std::string tmp;
+    const int fd = creaFileTemporaneo(percorsoFile, tmp);
+    if (fd < 0) return false;
+    bool ok = scriviTutto(fd, testo) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(tmp.c_str(), percorsoFile.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
     }
-    return std::rename(tmp.c_str(), percorsoFile.c_str()) == 0;
+    sincronizzaCartella(percorsoFile);
+    return true;
 }
 
 std::string FileIni::leggiStringa(const std::string& sezione, const std::string& chiave,
@@ -95,7 +146,11 @@ int FileIni::leggiIntero(const std::string& sezione, const std::string& chiave, 
     return fine == v.c_str() ? predefinito : static_cast<int>(n);
 }
 
-bool FileIni::scriviStringa(const std::string& sezione, const std::string& chiave, const std::string& valore) {
+bool FileIni::scriviStringa(const std::string& sezione, const std::string& chiave, const std::string& testo) {
+    if (spezzaRiga(sezione) || spezzaRiga(chiave) || spezzaRiga(testo) || chiave.find('=') != std::string::npos ||
+        pulito(chiave).empty())
+        return false;
+    const std::string valore = valoreScritto(testo);
     const std::string s = minuscolo(sezione), k = minuscolo(chiave);
     auto rr = righe();
     bool dentro = false;

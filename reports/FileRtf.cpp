@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kChiaveImmagineMancante = 10350;
+constexpr int kChiaveImmagineTroppoGrande = 29520;
 constexpr int kRientroMinimoPiede = 3;  // the footer indent counts from here
 constexpr int kLarghezzaMassima = 100;  // percent
 constexpr Colore kNero = 0;
@@ -144,7 +145,12 @@ void FileRtf::rigaSimboli(const std::string& testo) {
 
 void FileRtf::inserisciImmagine(const std::string& percorso, int paragrafo) {
     ImmagineRtf immagine;
-    if (!esisteFile(percorso) || !caricaImmagine(percorso, immagine)) {
+    const EsitoImmagine esito = leggiImmagine(percorso, immagine);
+    if (esito == EsitoImmagine::TroppoGrande) {
+        errore(kChiaveImmagineTroppoGrande, percorso.c_str(), static_cast<int>(kMaxPixelRelazione / 1000000));
+        return;
+    }
+    if (esito != EsitoImmagine::Letta) {
         errore(kChiaveImmagineMancante);
         return;
     }

@@ -61,7 +61,8 @@ class FileRtf {
     void testoVerde() { stileCorrente = StileRel::Verde; }
 
     // A picture file (PNG or Windows bitmap) in a paragraph of its own; a
-    // missing file is reported by key 10350 and the report goes on.
+    // missing file is reported by key 10350, a picture too large to hold by key
+    // 29520, and the report goes on.
     void inserisciImmagine(const std::string& percorso, int paragrafo);
 
     // The framed title block: with `completo` the non-empty info lines, the

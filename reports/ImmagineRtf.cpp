@@ -1,6 +1,8 @@
 #include "reports/ImmagineRtf.h"
 
+#include <algorithm>
 #include <bit>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -9,6 +11,11 @@
 namespace {
 
 constexpr int kMaxLatoImmagine = 30000;  // pixels
+// A picture expands to 3 bytes a pixel in memory (a 1-bit bitmap 24 times its
+// file): larger ones are refused, and so are larger files, before reading.
+constexpr long long kMaxPixelImmagine = kMaxPixelRelazione;
+constexpr long long kMaxByteImmagine = 128LL * 1024 * 1024;
+constexpr std::size_t kByteTestata = 256;  // enough for the PNG and bitmap headers
 constexpr std::size_t kTestataFileBmp = 14;
 constexpr std::size_t kTestataInfoBmp = 40;
 constexpr std::uint32_t kBmpSenzaCompressione = 0;
@@ -29,14 +36,20 @@ bool latoValido(long long v) {
     return v > 0 && v <= kMaxLatoImmagine;
 }
 
-bool daPng(const std::vector<std::uint8_t>& d, ImmagineRtf& imm) {
+bool troppiPixel(long long w, long long h) {
+    return w * h > kMaxPixelImmagine;
+}
+
+// Not a PNG: NonLetta, and the bitmap reader has its turn.
+EsitoImmagine daPng(const std::vector<std::uint8_t>& d, ImmagineRtf& imm) {
     static const std::uint8_t firma[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (d.size() < 24 || !std::equal(firma, firma + 8, d.begin())) return false;
-    if (d[12] != 'I' || d[13] != 'H' || d[14] != 'D' || d[15] != 'R') return false;
+    if (d.size() < 24 || !std::equal(firma, firma + 8, d.begin())) return EsitoImmagine::NonLetta;
+    if (d[12] != 'I' || d[13] != 'H' || d[14] != 'D' || d[15] != 'R') return EsitoImmagine::NonLetta;
     const long long w = be32(d, 16), h = be32(d, 20);
-    if (!latoValido(w) || !latoValido(h)) return false;
+    if (!latoValido(w) || !latoValido(h)) return EsitoImmagine::NonLetta;
+    if (troppiPixel(w, h)) return EsitoImmagine::TroppoGrande;
     imm = {int(w), int(h), d};
-    return true;
+    return EsitoImmagine::Letta;
 }
 
 // One channel picked from a pixel by a bit mask, scaled to 8 bits.
@@ -81,9 +94,7 @@ bool leggiTestataBmp(const std::vector<std::uint8_t>& d, TestataBmp& t) {
     return ammessa && latoValido(t.larghezza) && latoValido(t.altezza);
 }
 
-bool daBmp(const std::vector<std::uint8_t>& d, ImmagineRtf& imm) {
-    TestataBmp t;
-    if (!leggiTestataBmp(d, t)) return false;
+bool convertiBmp(const std::vector<std::uint8_t>& d, const TestataBmp& t, ImmagineRtf& imm) {
     const std::size_t passo = ((std::size_t(t.larghezza) * t.bit + 31) / 32) * 4;
     if (t.inizioDati > d.size() || passo * t.altezza > d.size() - t.inizioDati) return false;
     const std::size_t posTavolozza = kTestataFileBmp + t.dimTestata;
@@ -117,16 +128,49 @@ bool daBmp(const std::vector<std::uint8_t>& d, ImmagineRtf& imm) {
     return true;
 }
 
+EsitoImmagine daBmp(const std::vector<std::uint8_t>& d, ImmagineRtf& imm) {
+    TestataBmp t;
+    if (!leggiTestataBmp(d, t)) return EsitoImmagine::NonLetta;
+    if (troppiPixel(t.larghezza, t.altezza)) return EsitoImmagine::TroppoGrande;
+    return convertiBmp(d, t, imm) ? EsitoImmagine::Letta : EsitoImmagine::NonLetta;
+}
+
+// True when the first bytes of a file already say that its picture is too large.
+bool testataTroppoGrande(const std::vector<std::uint8_t>& testata) {
+    ImmagineRtf scarto;
+    if (daPng(testata, scarto) == EsitoImmagine::TroppoGrande) return true;
+    TestataBmp t;
+    return leggiTestataBmp(testata, t) && troppiPixel(t.larghezza, t.altezza);
+}
+
 }  // namespace
 
+EsitoImmagine leggiImmagineDaByte(const std::vector<std::uint8_t>& dati, ImmagineRtf& immagine) {
+    const EsitoImmagine png = daPng(dati, immagine);
+    return png != EsitoImmagine::NonLetta ? png : daBmp(dati, immagine);
+}
+
+EsitoImmagine leggiImmagine(const std::string& percorso, ImmagineRtf& immagine) {
+    std::error_code errore;
+    if (!std::filesystem::is_regular_file(percorso, errore)) return EsitoImmagine::NonLetta;
+    const auto dimensione = std::filesystem::file_size(percorso, errore);
+    if (errore) return EsitoImmagine::NonLetta;
+    if (dimensione > static_cast<std::uintmax_t>(kMaxByteImmagine)) return EsitoImmagine::TroppoGrande;
+    std::ifstream in(percorso, std::ios::binary);
+    if (!in) return EsitoImmagine::NonLetta;
+    // The size in the header decides before the whole file is read.
+    std::vector<std::uint8_t> dati(std::min<std::uintmax_t>(dimensione, kByteTestata));
+    in.read(reinterpret_cast<char*>(dati.data()), std::streamsize(dati.size()));
+    if (!in) return EsitoImmagine::NonLetta;
+    if (testataTroppoGrande(dati)) return EsitoImmagine::TroppoGrande;
+    dati.insert(dati.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return leggiImmagineDaByte(dati, immagine);
+}
+
 bool immagineDaByte(const std::vector<std::uint8_t>& dati, ImmagineRtf& immagine) {
-    return daPng(dati, immagine) || daBmp(dati, immagine);
+    return leggiImmagineDaByte(dati, immagine) == EsitoImmagine::Letta;
 }
 
 bool caricaImmagine(const std::string& percorso, ImmagineRtf& immagine) {
-    std::ifstream in(percorso, std::ios::binary);
-    if (!in) return false;
-    const std::vector<std::uint8_t> dati{std::istreambuf_iterator<char>(in),
-                                         std::istreambuf_iterator<char>()};
-    return immagineDaByte(dati, immagine);
+    return leggiImmagine(percorso, immagine) == EsitoImmagine::Letta;
 }

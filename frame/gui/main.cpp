@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "foundations/Globali.h"
+#include "foundations/Messaggi.h"
 #include "frame/Edizione.h"
 #include "frame/gui/FormeCondivise.h"
 #include "frame/gui/TFormSplash.h"
@@ -19,6 +20,7 @@
 
 namespace {
 constexpr unsigned long kDurataSplashMs = 2000;
+constexpr int kChiaveParametroRifiutato = 29521;
 
 void chiudiDopo(int ms) {
     QTimer::singleShot(ms, Quarvo2, [ms] {
@@ -38,7 +40,11 @@ int main(int argc, char** argv) {
 
     // The argument is the job path as given (no shell quoting to strip on
     // this platform); a start without argument clears the previous one.
-    const std::string parametro = argc > 1 ? argv[1] : "";
+    // A path with a line break cannot be handed over through the ini file: the
+    // start goes on without it (never with the argument of an earlier start).
+    std::string parametro = argc > 1 ? argv[1] : "";
+    const bool parametroRifiutato = parametro.find_first_of("\r\n") != std::string::npos;
+    if (parametroRifiutato) parametro.clear();
     FileIni(kFileIniParametri).scriviStringa(kSezioneParametri, kChiaveParametro, parametro);
 
     Applicazione app(argc, argv);
@@ -46,6 +52,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     BoxMessaggi box;
     installaDialoghi(&box);
+    if (parametroRifiutato) avviso(kChiaveParametroRifiutato);
     try {
         auto splash = std::make_unique<TFormSplash>(nullptr);
         QApplication::setApplicationName(kTitoloApplicazione);

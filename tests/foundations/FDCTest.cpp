@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstring>
 
 #include "foundations/FDC.h"
 #include "foundations/FileBinario.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/GestPVista.h"
 #include "tests/foundations/TelaProva.h"
 #include "tests/support/TestEnv.h"
@@ -492,6 +495,73 @@ TEST(FDC, ForeignOrShortViewFilesAreRefusedAndLeaveTheView) {
     EXPECT_EQ(d.fdc.leggiVista(t.percorso(), "mancante"), 0);
 }
 
+// The view file with its window (bytes 16-47) replaced: xMin, xMax, yMax, yMin.
+std::vector<unsigned char> vistaConFinestra(double xMin, double xMax, double yMax, double yMin) {
+    auto v = immagineVista();
+    const double valori[] = {xMin, xMax, yMax, yMin};
+    for (int i = 0; i < 4; ++i) std::memcpy(v.data() + 16 + 8 * i, &valori[i], 8);
+    return v;
+}
+
+// Regression: a view file whose window lay far from the origin (or was
+// inverted, or collapsed to a point as an early save wrote it) was applied,
+// and drawing the axes of such a window never ended.
+TEST(FDC, DistantInvertedOrCollapsedViewWindowsAreRefused) {
+    TestCartella t;
+    struct Caso {
+        const char* nome;
+        double xMin, xMax, yMax, yMin;
+        int atteso;
+    };
+    const Caso casi[] = {
+        {"distant", -50, 50, 1e12 + 100, 1e12, 0},
+        {"distant in x", -1e9, -1e9 + 40, 20, -5, 0},
+        {"inverted y", -10, 30, -1e12, 1e12, 0},
+        {"inverted x", 30, -10, 20, -5, 0},
+        {"collapsed", 0, 0, 0, 0, 0},
+        {"far but within reach", 9e6, 9e6 + 40, 20, -5, 1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        scriviByteFile(t.file("dati.vst"), vistaConFinestra(c.xMin, c.xMax, c.yMax, c.yMin));
+        Dispositivo d;
+        const FinestraMondo prima = d.fdc.finestra;
+        EXPECT_EQ(d.fdc.leggiVista(t.percorso(), "dati"), c.atteso);
+        if (c.atteso == 0) {
+            EXPECT_EQ(d.fdc.finestra.xMin, prima.xMin);
+            EXPECT_EQ(d.fdc.finestra.yMax, prima.yMax);
+            EXPECT_DOUBLE_EQ(d.fdc.angoloElevazione, M_PI / 2);
+        }
+    }
+    // A target far away is refused as well.
+    auto lontano = immagineVista();
+    const double mira = 1e12;
+    std::memcpy(lontano.data() + 48, &mira, 8);
+    scriviByteFile(t.file("dati.vst"), lontano);
+    Dispositivo d;
+    EXPECT_EQ(d.fdc.leggiVista(t.percorso(), "dati"), 0);
+}
+
+// Regression: before it has an area the device held a window of zeros, and
+// that collapsed window went into the view file of a new job.
+TEST(FDC, ControlWithoutAreaHoldsTheWindowAsked) {
+    TelaProva tela(0, 0);
+    FDC f(nullptr, &tela, -20, 20, 20, -20);
+    EXPECT_EQ(f.finestra.xMin, -20.0);
+    EXPECT_EQ(f.finestra.xMax, 20.0);
+    EXPECT_EQ(f.finestra.yMin, -20.0);
+    EXPECT_EQ(f.finestra.yMax, 20.0);
+    f.impostaFinestra(66, -6, 72, -12);
+    EXPECT_EQ(f.finestra.xMin, -6.0);
+    EXPECT_EQ(f.finestra.xMax, 66.0);
+    EXPECT_EQ(f.finestra.yMin, -12.0);
+    EXPECT_EQ(f.finestra.yMax, 72.0);
+    TestCartella t;
+    f.scriviVista(t.percorso(), "dati");
+    Dispositivo d;
+    ASSERT_EQ(d.fdc.leggiVista(t.percorso(), "dati"), 1);
+}
+
 TEST(FDC, ViewFileInAMissingFolderIsSilentlySkipped) {
     TestCartella t;
     RisponditoreTest r;
@@ -633,6 +703,50 @@ TEST(FDC, NamesOnlyAndZeroStepDrawNoTicks) {
         EXPECT_EQ(d.tela.testi(), (std::vector<std::string>{"Y", "X"}));
         // two axis lines and two arrow heads of two strokes
         EXPECT_EQ(d.tela.tratti.size(), 6u);
+    }
+}
+
+// Regression: the tick loops counted from the origin, so the axes of a window
+// at y = 1e12 took some 1e11 steps (and never ended where adding the step no
+// longer changed the value). Ticks now run between the window's ends.
+TEST(FDC, AxesOfADistantWindowEndAtOnceWithTheirTicks) {
+    struct Caso {
+        const char* nome;
+        FinestraMondo finestra;  // xMin, yMax, xMax, yMin
+        std::vector<std::string> etichette;
+    };
+    // Window -50 ... 50 by 1e12 ... 1e12 + 100, step 10: bottom = 1e12 + 3,
+    // top = 1e12 + 94, so the ticks are 1e12 + 10 ... 1e12 + 80 (below top - s).
+    std::vector<std::string> lontane;
+    for (int k = 1; k <= 8; ++k) lontane.push_back(formattaC("%.0f", 1e12 + 10.0 * k));
+    const Caso casi[] = {
+        {"distant", {-50, 1e12 + 100, 50, 1e12}, lontane},
+        {"distant below", {-50, -1e12, 50, -1e12 - 100}, {}},
+        {"inverted", {50, -1e12, -50, 1e12}, {}},
+        {"beyond the precision of the step", {-50, 1e17 + 1000, 50, 1e17}, {}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Dispositivo d;
+        d.fdc.finestra = c.finestra;
+        d.fdc.passoGriglia = 10.0;
+        d.fdc.grigliaVisibile = 0;
+        const auto inizio = std::chrono::steady_clock::now();
+        d.fdc.disegnaAssi("X", "Y", TipoAssi::AssiTacche);
+        EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(1));
+        std::vector<std::string> numeri;
+        for (const auto& testo : d.tela.testi())
+            if (testo != "X" && testo != "Y") numeri.push_back(testo);
+        if (std::string(c.nome) == "distant below") {
+            // -1e12 - 100 ... -1e12: bottom = -1e12 - 97, top = -1e12 - 6; the
+            // negative ticks lie above bottom + s: -1e12 - 80 ... -1e12 - 10.
+            EXPECT_EQ(numeri.size(), 8u);
+            EXPECT_TRUE(contiene(numeri, formattaC("%.0f", -1e12 - 10.0)));
+            EXPECT_TRUE(contiene(numeri, formattaC("%.0f", -1e12 - 80.0)));
+            EXPECT_FALSE(contiene(numeri, formattaC("%.0f", -1e12 - 90.0)));
+        } else {
+            EXPECT_EQ(numeri, c.etichette);
+        }
     }
 }
 

@@ -178,3 +178,40 @@ TEST(ImmagineRtf, DamagedOrForeignFilesAreRefused) {
     EXPECT_FALSE(immagineDaByte({}, imm));
     EXPECT_FALSE(caricaImmagine("/nessuna/cartella/img.bmp", imm));
 }
+
+// Regression: a 1-bit bitmap expands 24 times in memory: a 112 MB file of
+// 30000 x 30000 pixels became 2.7 GB of RGB. Pictures above 16 million pixels
+// are refused from their header, before anything is expanded.
+TEST(ImmagineRtf, PicturesBeyondTheBoundAreRefusedFromTheirHeader) {
+    struct Caso {
+        const char* nome;
+        Byte dati;
+        EsitoImmagine atteso;
+    };
+    auto png = [](std::uint32_t w, std::uint32_t h) {
+        Byte d = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+        for (std::uint32_t v : {w, h})
+            for (int i = 3; i >= 0; --i) d.push_back(std::uint8_t(v >> (8 * i)));
+        return d;
+    };
+    // Headers only: the refusal never looks at the pixel data.
+    const Caso casi[] = {
+        {"1-bit 30000 x 30000", testataBmp(30000, 30000, 1, 2, 0), EsitoImmagine::TroppoGrande},
+        {"24-bit 4001 x 4000", testataBmp(4001, 4000, 24, 0, 0), EsitoImmagine::TroppoGrande},
+        {"1-bit top-down 4000 x -4001", testataBmp(4000, -4001, 1, 2, 0), EsitoImmagine::TroppoGrande},
+        {"PNG 5000 x 5000", png(5000, 5000), EsitoImmagine::TroppoGrande},
+        // At the bound a header is taken on; without its pixel data it is damaged.
+        {"1-bit 4000 x 4000 without data", testataBmp(4000, 4000, 1, 2, 0), EsitoImmagine::NonLetta},
+        {"PNG 4000 x 4000", png(4000, 4000), EsitoImmagine::Letta},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ImmagineRtf imm;
+        EXPECT_EQ(leggiImmagineDaByte(c.dati, imm), c.atteso);
+        EXPECT_EQ(immagineDaByte(c.dati, imm), c.atteso == EsitoImmagine::Letta);
+    }
+    // A picture within the bound still reads.
+    ImmagineRtf imm;
+    EXPECT_EQ(leggiImmagineDaByte(bitmap(1, false), imm), EsitoImmagine::Letta);
+    EXPECT_EQ(imm.larghezza, 3);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/RisulSez2.h"
 #include "foundations/DiametriBarre.h"
@@ -553,6 +554,38 @@ TEST_F(IntestazioneTest, ThePictureOfTheSectionOpensTheData) {
     EXPECT_EQ(chiamate, 1);
     EXPECT_TRUE(risponditore.mostrata(10350));
     EXPECT_TRUE(contiene(t, "FORMA DELLA SEZIONE")) << t;
+}
+
+// Regression: a section picture of absurd size (here a 1-bit bitmap of
+// 30000 x 30000 pixels, 112 MB on disk) was expanded to 2.7 GB in memory.
+// It is refused with a message naming it, and the report goes on without it.
+TEST_F(IntestazioneTest, APictureTooLargeIsRefusedAndTheReportGoesOn) {
+    impostaUnita(1, 0);
+    const std::string immagine = q.cartellaProgramma + "imgSezione.bmp";
+    {
+        const std::uint32_t lato = 30000, passo = ((lato + 31) / 32) * 4, inizio = 14 + 40 + 8;
+        std::ofstream f(immagine, std::ios::binary);
+        auto le = [&f](std::uint32_t v, int n) {
+            for (int i = 0; i < n; ++i) f.put(char(v >> (8 * i)));
+        };
+        f << "BM";
+        le(inizio + passo * lato, 4), le(0, 4), le(inizio, 4);
+        le(40, 4), le(lato, 4), le(lato, 4), le(1, 2), le(1, 2);
+        for (int i = 0; i < 6; ++i) le(0, 4);
+        le(0, 4), le(0xFFFFFF, 4);  // palette: black, white
+        f.seekp(std::streamoff(inizio) + std::streamoff(passo) * lato - 1);  // a sparse file
+        f.put(0);
+    }
+    rel->preparaImmagineSez = [&] { return immagine; };
+    const std::string t = scrivi([&](FileRtf& f) { rel->parteDati(f); });
+    ASSERT_TRUE(risponditore.mostrata(29520));
+    EXPECT_FALSE(risponditore.mostrata(10350));
+    EXPECT_NE(risponditore.boxes.back().testo.find(immagine), std::string::npos);
+    EXPECT_NE(risponditore.boxes.back().testo.find("16 milioni"), std::string::npos);
+    const auto rtf = leggiByteFile(q.cartellaLavoro + "prova.rtf");
+    EXPECT_EQ(std::string(rtf.begin(), rtf.end()).find("pngblip"), std::string::npos) << "no picture";
+    EXPECT_TRUE(contiene(t, "FORMA DELLA SEZIONE")) << t;
+    std::filesystem::remove(immagine);
 }
 
 TEST_F(IntestazioneTest, AReactingSectionOfNoAreaHasItsCentroidAtTheOrigin) {
