@@ -1,5 +1,5 @@
 // Checks of the limit-state class that their own work builds: shear,
-// torsion, stirrups, member steel and serviceability. The verification loop
+// torsion, stirrups, and member steel. The verification loop
 // calls them; here they leave the results record as it is.
 #include "engine/CalcSl.h"
 
@@ -15,5 +15,3 @@ void CalcSl::calcStaffe_DM96() {}
 void CalcSl::calcStaffe_NTC() {}
 void CalcSl::calcStaffe_ACI() {}
 void CalcSl::verifInversioneTaglio() {}
-void CalcSl::verifCombSLETens(std::uint8_t) {}
-void CalcSl::verifCombSLEFess(std::uint8_t) {}
