@@ -11,6 +11,7 @@
 #include "engine/CalcSl.h"
 #include "engine/RisulSez2.h"
 #include "engine/RoutinePunti.h"
+#include "engine/VerdettoFessurazione.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/Matem.h"
 #include "foundations/Messaggi.h"
@@ -37,7 +38,7 @@ constexpr double kNNulla = -10.0;
 // Start values of the governing stresses and widths.
 constexpr double kInizioTensCls = -1e5;
 constexpr double kInizioTensAcc = 1e5;
-constexpr double kInizioTensMin = 1e6;
+constexpr double kInizioTensMin = kTensMinFessNonCalcolata;
 constexpr double kInizioWk = -1e6;
 // Stress limits (shares of fck and fyk): D.M. 9/1/1996 and NTC 2005, NTC 2008 4.1.2.2.5.
 constexpr double kClsRaraAggressivo = 0.5;
@@ -48,9 +49,6 @@ constexpr double kClsQpAggressivo = 0.4;
 constexpr double kClsQp = 0.45;
 // In a design the limits are taken a little lower.
 constexpr double kRiduzioneProgetto = 0.996;
-// Crack widths w1, w2, w3 (mm): D.M. 9/1/1996 and NTC 2005; NTC 2008 4.1.2.2.4.
-constexpr double kW1DM = 0.1, kW2DM = 0.2, kW3 = 0.4;
-constexpr double kW1NTC = 0.2, kW2NTC = 0.3;
 constexpr int kAmbienteMoltoAggressivo = 2;
 // Crack width wk = 1.7 srm esm (EC2 1991 4.4.2.4), srm in cm and wk in mm.
 constexpr double kBetaWk = 1.7;
@@ -62,7 +60,7 @@ constexpr float kBeta1 = 1.0f;
 constexpr float kBeta2 = 0.5f;
 constexpr double kZetaMinimo = 0.4;
 // srm = 2 (c + s / 10) + k2 k3 phi / rho_r (EC2 1991 4.4.2.4, (4.81)).
-constexpr float kK2 = 0.4f;
+constexpr double kK2 = 0.4;
 constexpr double kK3Flessione = 0.125;
 constexpr double kK3Trazione = 0.25;
 constexpr double kTolleranzaUniforme = 1e-5;
@@ -209,6 +207,7 @@ int CalcSl::verifCombSLETens(std::uint8_t inProgettoRichiesto) {
     RisulSez2& r = *risultati;
     azzeraValoriFessurazione();
     r.esitoSleClsRara = r.esitoSleClsQp = r.esitoSleAccRara = 1;
+    r.combSleClsRara = r.combSleClsQp = r.combSleAccRara = 0;
     if (!preparaInsiemiEsercizio()) return 1;
     const DatiSoll& rare = *rareCalc.soll;
     const int nv = std::max(numVertici, 0);
@@ -439,7 +438,7 @@ double CalcSl::calcSrm(double tensMinCls, double tensMaxCls) {
         if (d < interferroFess) interferroFess = d;
     }
     const double rho = aceff > 0.0 ? asFess / aceff : kRhoSenzaArea;
-    k2Fess = kK2;
+    k2Fess = static_cast<float>(kK2);
     double k3 = 0.0;
     if (tensMinCls <= 0.0 && tensMaxCls >= 0.0)
         k3 = kK3Flessione;
@@ -448,7 +447,7 @@ double CalcSl::calcSrm(double tensMinCls, double tensMaxCls) {
     else
         k3 = (tensMinCls + tensMaxCls) * kK3Trazione / (2.0 * tensMinCls);
     k3Fess = static_cast<float>(k3);
-    return 2.0 * (copriferro + kCmPerMm * interferroFess) + double(k2Fess) * k3 * diamMedioFess / rho;
+    return 2.0 * (copriferro + kCmPerMm * interferroFess) + kK2 * k3 * diamMedioFess / rho;
 }
 
 void CalcSl::fessurazioneInsieme(const InsiemeEsercizio& insieme, EsitoGruppo& g, bool minimoSuTutte, bool conFr,
@@ -490,15 +489,10 @@ void CalcSl::fessurazioneInsieme(const InsiemeEsercizio& insieme, EsitoGruppo& g
 int CalcSl::verifCombSLEFess(std::uint8_t) {
     RisulSez2& r = *risultati;
     r.esitoFessRara = r.esitoFessQp = r.esitoFessFreq = 1;
+    r.combFessRara = r.combFessQp = r.combFessFreq = 0;
     if (!preparaInsiemiEsercizio()) return 1;
-    double w1 = 0.0, w2 = 0.0, w3 = kW3;
-    if (codiceDM(norma)) {
-        w1 = kW1DM;
-        w2 = kW2DM;
-    } else if (codiceNTC(norma)) {
-        w1 = kW1NTC;
-        w2 = kW2NTC;
-    } else {
+    LimitiFessurazione w;
+    if (!limitiFessurazione(norma, w)) {
         segnalaErrore(0, "CalcSl::verifCombSLEFess()");
         return 1;
     }
@@ -517,41 +511,8 @@ int CalcSl::verifCombSLEFess(std::uint8_t) {
     else
         fessurazioneInsieme(qPermCalc, qp, true, false, nrAltro.numero, nrAltro.prima);
 
-    const double F = r.wkFreq, Q = r.wkQp, R = r.wkRara;
-    const auto richiedi = [](bool condizione, std::int32_t& esito) {
-        if (!condizione) esito = 0;
-    };
-    const bool sensibile = sensibArma == 1;
-    if ((sensibArma != 0 && sensibArma != 1) || ambiente < 0 || ambiente > kAmbienteMoltoAggressivo) {
+    if (!verdettoFessurazione(norma, ambiente, sensibArma, w, rara.fr, freq.fr, r))
         avviso(kMsgAmbienteNonValido, static_cast<int>(ambiente), static_cast<int>(sensibArma));
-    } else if (ambiente == 0) {
-        richiedi(F <= (sensibile ? w2 : w3), r.esitoFessFreq);
-        richiedi(Q <= (sensibile ? w1 : w2), r.esitoFessQp);
-    } else if (ambiente == 1) {
-        if (sensibile) {
-            richiedi(F <= w1, r.esitoFessFreq);
-            richiedi(r.tensMinQp >= 0.0, r.esitoFessQp);  // decompression
-        } else {
-            richiedi(F <= w2, r.esitoFessFreq);
-            richiedi(Q <= w1, r.esitoFessQp);
-        }
-    } else if (!codiceNTC(norma)) {
-        if (sensibile) {
-            if (r.tensMinRara != kInizioTensMin) richiedi(R <= w1 && r.tensMinRara >= -rara.fr, r.esitoFessRara);
-            richiedi(r.tensMinFreq >= 0.0, r.esitoFessFreq);
-        } else {
-            richiedi(R <= w2, r.esitoFessRara);
-            richiedi(F <= w1, r.esitoFessFreq);
-        }
-    } else {
-        if (sensibile) {
-            if (r.tensMinFreq != kInizioTensMin) richiedi(r.tensMinFreq >= -freq.fr, r.esitoFessFreq);
-            richiedi(r.tensMinQp >= 0.0, r.esitoFessQp);
-        } else {
-            richiedi(Q <= w1, r.esitoFessQp);
-            richiedi(F <= w1, r.esitoFessFreq);
-        }
-    }
     // A combination without a solution is not verified.
     if (nrFreq.numero > 0) r.esitoFessFreq = 0;
     if (nrAltro.numero > 0) (conRare ? r.esitoFessRara : r.esitoFessQp) = 0;

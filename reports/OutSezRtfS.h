@@ -114,6 +114,10 @@ class OutSezRtfS : public OutputBase {
     // verdict is never "all satisfied".
     std::vector<int> nonEseguite;
     bool nonEseguita(int chiave) const;
+    // Serviceability checks that were carried out but whose outcome the
+    // calculation report cannot write yet: the results files and the results
+    // window hold it; the report lists them with the checks not performed.
+    std::vector<int> sleSoloNeiRisultati;
 
   protected:
     // The per-combination vectors of "VettRisult.ris" were read for this report.
@@ -177,6 +181,10 @@ class OutSezRtfS : public OutputBase {
     void applicaCondizioniBordi();
     bool tutteSl() const;
     void elencaNonEseguite();
+    // Which serviceability checks were carried out by the run of the results.
+    void sleEseguite(bool& tensioniCls, bool& tensioniAcciaio, bool& fessurazione) const;
+    // The lines of the report's list of checks not performed, in order.
+    std::vector<int> nonEseguiteRelazione() const;
     bool tutteTa() const;
     bool nessunaSl() const;
     bool nessunaTa() const;
