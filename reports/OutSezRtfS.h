@@ -118,6 +118,8 @@ class OutSezRtfS : public OutputBase {
     // calculation report cannot write yet: the results files and the results
     // window hold it; the report lists them with the checks not performed.
     std::vector<int> sleSoloNeiRisultati;
+    // The lines of the report's list of checks not performed, in order.
+    std::vector<int> nonEseguiteRelazione() const;
 
   protected:
     // The per-combination vectors of "VettRisult.ris" were read for this report.
@@ -183,8 +185,6 @@ class OutSezRtfS : public OutputBase {
     void elencaNonEseguite();
     // Which serviceability checks were carried out by the run of the results.
     void sleEseguite(bool& tensioniCls, bool& tensioniAcciaio, bool& fessurazione) const;
-    // The lines of the report's list of checks not performed, in order.
-    std::vector<int> nonEseguiteRelazione() const;
     bool tutteTa() const;
     bool nessunaSl() const;
     bool nessunaTa() const;

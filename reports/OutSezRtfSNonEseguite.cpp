@@ -29,6 +29,9 @@ constexpr int kSleFessurazione = 21157;
 constexpr int kBarreBordi14 = 21136;        // "Almeno 2 Fi >= 14 nei bordi"
 constexpr int kBarreBordi12 = 21135;        // "Almeno 2 Fi >= 12 nei bordi"
 constexpr int kFormatoNonEseguita = 21188;  // "%s: verifica non eseguita"
+// The order of the lines.
+constexpr int kOrdine[] = {kDuttilita,          kTaglio,          kTorsione,     kTaglioTorsione, kSleTensioniCls,
+                           kSleTensioniAcciaio, kSleFessurazione, kBarreBordi14, kBarreBordi12};
 // Ultimate checks (the serviceability ones are not listed in the summary of the ultimate combinations).
 constexpr int kChiaviSlu[] = {kDuttilita, kTaglio, kTorsione, kTaglioTorsione};
 // A torsion below this (kg*m, as the user gives it) is not checked, as in the verification loop.
@@ -92,10 +95,13 @@ void OutSezRtfS::sleEseguite(bool& tensioniCls, bool& tensioniAcciaio, bool& fes
 
 std::vector<int> OutSezRtfS::nonEseguiteRelazione() const {
     std::vector<int> righe = nonEseguite;
-    // In the order of the results window: the serviceability lines stand before the edge bars.
-    auto dove = std::find_if(righe.begin(), righe.end(),
-                             [](int k) { return k == kBarreBordi14 || k == kBarreBordi12; });
-    righe.insert(dove, sleSoloNeiRisultati.begin(), sleSoloNeiRisultati.end());
+    righe.insert(righe.end(), sleSoloNeiRisultati.begin(), sleSoloNeiRisultati.end());
+    // In the order of the results window.
+    const auto posto = [](int chiave) {
+        const auto* p = std::find(std::begin(kOrdine), std::end(kOrdine), chiave);
+        return p - std::begin(kOrdine);
+    };
+    std::stable_sort(righe.begin(), righe.end(), [&](int a, int b) { return posto(a) < posto(b); });
     return righe;
 }
 
