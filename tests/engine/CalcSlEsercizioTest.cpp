@@ -173,6 +173,39 @@ TEST_F(CalcSlEsercizioTest, CrackWidthOfABentRectangle) {
     EXPECT_LT(wk, 0.5);
 }
 
+// The crack width does not depend on how the section is drawn: the bent
+// rectangle upside down, or turned a quarter with the moment about y, gives
+// the same width (the frame of the neutral axis follows the plane).
+TEST_F(CalcSlEsercizioTest, CrackWidthDoesNotDependOnTheDrawingFrame) {
+    struct Caso {
+        const char* nome;
+        double b, h;
+        PuntoSez barre[3];
+        double mx, my;
+    };
+    const Caso casi[] = {
+        {"bars at the bottom", 30, 50, {{-10, -21}, {0, -21}, {10, -21}}, -1e6, 0},
+        {"upside down", 30, 50, {{-10, 21}, {0, 21}, {10, 21}}, 1e6, 0},
+        {"turned a quarter", 50, 30, {{-21, -10}, {-21, 0}, {-21, 10}}, 0, 1e6},
+        {"turned three quarters", 50, 30, {{21, -10}, {21, 0}, {21, 10}}, 0, -1e6},
+    };
+    double primo = 0.0;
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        job.rettangolo(caso.b, caso.h);
+        job.ferri.numFerri = 0;
+        for (const PuntoSez& p : caso.barre) job.ferro(p.x, p.y, 20.0);
+        job.freq.numComb = 0;
+        aggiungi(job.freq, 0.0, caso.mx, caso.my);
+        auto c = calcolo();
+        double s1 = 0, srm = 0, esm = 0;
+        const double wk = c->calcWk(job.freq, 0, s1, srm, esm);
+        if (primo == 0.0) primo = wk;
+        EXPECT_GT(wk, 0.05);
+        EXPECT_NEAR(wk, primo, 1e-9 * primo);
+    }
+}
+
 // k3 by the stresses of the cracked section: 0.125 in bending, 0.25 in
 // uniform tension, (s1 + s2) / (2 s1) / 4 in eccentric tension.
 TEST_F(CalcSlEsercizioTest, K3ByTheStateOfTheCrackedSection) {
