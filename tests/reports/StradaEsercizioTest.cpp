@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <numbers>
-#include <sstream>
 
 #include "engine/Calcoli.h"
 #include "engine/RisulSez2.h"
@@ -18,13 +16,6 @@
 #include "tests/support/TestEnv.h"
 
 namespace {
-
-std::string leggiTesto(const std::string& percorso) {
-    std::ifstream in(percorso, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void aggiungi(DatiSoll& s, double n, double mx, double my) {
     const auto i = static_cast<std::size_t>(s.numComb++);
@@ -138,7 +129,8 @@ TEST(StradaEsercizio, ServiceabilityResultsOfASavedAndReopenedJob) {
     EXPECT_EQ(l.sollRare->mx[0], 3000.0);
     EXPECT_FALSE(l.controllaModificato());
 
-    const std::string rtf = leggiTesto(l.cartellaLavoro + "Relaz.rtf");
+    const auto byte = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
+    const std::string rtf(byte.begin(), byte.end());
     ASSERT_FALSE(rtf.empty());
     EXPECT_NE(rtf.find("SLE Tensioni cls: verifica non eseguita"), std::string::npos);
     EXPECT_NE(rtf.find("SLE Fessuraz. cls: verifica non eseguita"), std::string::npos);
