@@ -243,7 +243,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // moments about the outline's reference axes): modo 1 the whole outline
     // reacts, modo 2 only the concrete on the compressed side; the bars react
     // in both with n = 15. 1 solved (coeffPiano, tensVertici, tensFerri
-    // filled), -1 when the equilibrium system is singular (nothing written).
+    // filled), -1 when the equilibrium system is singular (the stress arrays
+    // are then left as they were: a caller must not read them).
     int calcTensioni(int modo, double n, double mx, double my);
     // Stress limits under the rare and quasi-permanent combinations; always 1.
     int verifCombSLETens(std::uint8_t inProgettoRichiesto);
