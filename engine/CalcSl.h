@@ -206,28 +206,6 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // eccentricity switch and the minimum eccentricities.
     void puntiAssialiEdEccentricita();
 
-    // --- verification at constant axial force ---
-    // Safety factor of combination i at its own N: the resisting moment over
-    // the acting one, both measured from the domain's axis; -1 with trovato
-    // cleared when no resistance was found.
-    double verificaDominio(int i, double& inclinazione, std::uint8_t& trovato);
-    // Outline and bars turned about the centroid by theta, with their strips.
-    void ruotaGeometria(double theta);
-    // The same about (x0, y0).
-    void ruotaGeometria(double theta, double x0, double y0);
-
-    // --- checks that their own work builds (here they change nothing) ---
-    void verificaTaglioComb(int i);
-    void verificaTorsioneComb(int i);
-    void progettaTaglioPiuTors(int i);
-    double altezzaUtile();
-    void verifTranciamento();
-    void verifArmInfTaglio();
-    void calcStaffe_DM96();
-    void calcStaffe_NTC();
-    void calcStaffe_ACI();
-    void verifInversioneTaglio();
-
     // --- serviceability checks (Italian codes) ---
     // Modular ratio of the elastic solutions.
     static constexpr double kCoeffOmogeneizzazione = 15.0;
@@ -277,6 +255,28 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     double interferroFess = 0.0; // bar spacing s (cm)
     double tensAccFess = 0.0;    // steel stress of the cracked section (smallest bar stress)
     float beta1 = 0.0f, beta2 = 0.0f, k2Fess = 0.0f, k3Fess = 0.0f, zetaFess = 0.0f;
+
+    // --- verification at constant axial force ---
+    // Safety factor of combination i at its own N: the resisting moment over
+    // the acting one, both measured from the domain's axis; -1 with trovato
+    // cleared when no resistance was found.
+    double verificaDominio(int i, double& inclinazione, std::uint8_t& trovato);
+    // Outline and bars turned about the centroid by theta, with their strips.
+    void ruotaGeometria(double theta);
+    // The same about (x0, y0).
+    void ruotaGeometria(double theta, double x0, double y0);
+
+    // --- checks that their own work builds (here they change nothing) ---
+    void verificaTaglioComb(int i);
+    void verificaTorsioneComb(int i);
+    void progettaTaglioPiuTors(int i);
+    double altezzaUtile();
+    void verifTranciamento();
+    void verifArmInfTaglio();
+    void calcStaffe_DM96();
+    void calcStaffe_NTC();
+    void calcStaffe_ACI();
+    void verifInversioneTaglio();
 
     // --- own values ---
     std::int32_t inProgetto = 0;

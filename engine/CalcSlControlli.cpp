@@ -1,5 +1,5 @@
 // Checks of the limit-state class that their own work builds: shear,
-// torsion, stirrups, and member steel. The verification loop
+// torsion, stirrups, member steel and serviceability. The verification loop
 // calls them; here they leave the results record as it is.
 #include "engine/CalcSl.h"
 

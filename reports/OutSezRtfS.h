@@ -114,12 +114,10 @@ class OutSezRtfS : public OutputBase {
     // verdict is never "all satisfied".
     std::vector<int> nonEseguite;
     bool nonEseguita(int chiave) const;
-    // Serviceability checks that were carried out but whose outcome the
-    // calculation report cannot write yet: the results files and the results
-    // window hold it; the report lists them with the checks not performed.
-    std::vector<int> sleSoloNeiRisultati;
-    // The lines of the report's list of checks not performed, in order.
-    std::vector<int> nonEseguiteRelazione() const;
+    // The checks the calculation carried out (the results window shows their
+    // outcome) whose block this report does not write yet: the report still
+    // lists them as not performed and its verdict is never "all satisfied".
+    std::vector<int> nonRiportate;
 
   protected:
     // The per-combination vectors of "VettRisult.ris" were read for this report.

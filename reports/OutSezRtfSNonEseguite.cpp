@@ -29,11 +29,12 @@ constexpr int kSleFessurazione = 21157;
 constexpr int kBarreBordi14 = 21136;        // "Almeno 2 Fi >= 14 nei bordi"
 constexpr int kBarreBordi12 = 21135;        // "Almeno 2 Fi >= 12 nei bordi"
 constexpr int kFormatoNonEseguita = 21188;  // "%s: verifica non eseguita"
-// The order of the lines.
-constexpr int kOrdine[] = {kDuttilita,          kTaglio,          kTorsione,     kTaglioTorsione, kSleTensioniCls,
-                           kSleTensioniAcciaio, kSleFessurazione, kBarreBordi14, kBarreBordi12};
 // Ultimate checks (the serviceability ones are not listed in the summary of the ultimate combinations).
 constexpr int kChiaviSlu[] = {kDuttilita, kTaglio, kTorsione, kTaglioTorsione};
+// Every check either list may hold, in the order of the report.
+constexpr int kOrdine[] = {kDuttilita,       kTaglio,         kTorsione,
+                           kTaglioTorsione,  kSleTensioniCls, kSleTensioniAcciaio,
+                           kSleFessurazione, kBarreBordi14,   kBarreBordi12};
 // A torsion below this (kg*m, as the user gives it) is not checked, as in the verification loop.
 constexpr double kTorsioneMinima = 0.01;
 // The serviceability checks run for the codes up to this one.
@@ -50,6 +51,7 @@ bool conTorsione(const DatiSoll& s) {
 
 void OutSezRtfS::elencaNonEseguite() {
     nonEseguite.clear();
+    nonRiportate.clear();
     const RisulSez2& r = *risultati;
     if (r.metodo != kMetodoStatiLimite) return;
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
@@ -63,13 +65,12 @@ void OutSezRtfS::elencaNonEseguite() {
         nonEseguite.push_back(kTorsione);
         if (italiana) nonEseguite.push_back(kTaglioTorsione);
     }
-    sleSoloNeiRisultati.clear();
     if (norma <= kUltimaNormaSle) {
         bool eseguite[3] = {false, false, false};
         sleEseguite(eseguite[0], eseguite[1], eseguite[2]);
         int k = 0;
         for (int chiave : {kSleTensioniCls, kSleTensioniAcciaio, kSleFessurazione})
-            (eseguite[k++] ? sleSoloNeiRisultati : nonEseguite).push_back(chiave);
+            (eseguite[k++] ? nonRiportate : nonEseguite).push_back(chiave);
     }
     if (barreBordiNonVerificate()) nonEseguite.push_back(chiaveBarreBordi());
 }
@@ -91,18 +92,6 @@ void OutSezRtfS::sleEseguite(bool& tensioniCls, bool& tensioniAcciaio, bool& fes
     if (ambiente < 0 || ambiente > 2 || sensibilita < 0 || sensibilita > 1) return;
     fessurazione = r.esitoFessFreq == 0 || r.esitoFessQp == 0 || r.esitoFessRara == 0 ||
                    (r.combFessFreq != 0 && (r.combFessQp != 0 || r.combFessRara != 0));
-}
-
-std::vector<int> OutSezRtfS::nonEseguiteRelazione() const {
-    std::vector<int> righe = nonEseguite;
-    righe.insert(righe.end(), sleSoloNeiRisultati.begin(), sleSoloNeiRisultati.end());
-    // In the order of the results window.
-    const auto posto = [](int chiave) {
-        const auto* p = std::find(std::begin(kOrdine), std::end(kOrdine), chiave);
-        return p - std::begin(kOrdine);
-    };
-    std::stable_sort(righe.begin(), righe.end(), [&](int a, int b) { return posto(a) < posto(b); });
-    return righe;
 }
 
 // The two bars of the least diameter at the top and bottom edges of a beam
@@ -132,7 +121,14 @@ bool OutSezRtfS::nonEseguita(int chiave) const {
 
 void OutSezRtfS::righeNonEseguite(FileRtf& f, bool soloSlu) {
     int aCapo = 2;
-    for (int chiave : nonEseguiteRelazione()) {
+    // Both lists in the order of the checks.
+    std::vector<int> righe = nonEseguite;
+    righe.insert(righe.end(), nonRiportate.begin(), nonRiportate.end());
+    const auto posto = [](int chiave) {
+        return std::find(std::begin(kOrdine), std::end(kOrdine), chiave) - std::begin(kOrdine);
+    };
+    std::stable_sort(righe.begin(), righe.end(), [&](int a, int b) { return posto(a) < posto(b); });
+    for (int chiave : righe) {
         if (soloSlu &&
             std::find(std::begin(kChiaviSlu), std::end(kChiaviSlu), chiave) == std::end(kChiaviSlu))
             continue;

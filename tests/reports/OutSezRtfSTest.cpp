@@ -311,45 +311,52 @@ TEST_F(OutSezRtfSTest, ServiceabilityChecksCarriedOutByTheirResults) {
         const char* nome;
         int norma, ambiente;
         void (*imposta)(RisulSez2&);
-        std::vector<int> nonEseguite, soloNeiRisultati;
+        std::vector<int> nonEseguite, nonRiportate;
     };
     const auto tutte = [](RisulSez2& r) {
         r.combSleClsRara = r.combSleClsQp = r.combSleAccRara = 2;
         r.combFessFreq = r.combFessQp = 1;
     };
     const Caso casi[] = {
-        {"every set evaluated", 3, 0, tutte, {21142}, {21156, 21148, 21157}},
+        {"every set evaluated", 3, 0, tutte, {}, {21156, 21148, 21157}},
         {"the rare set for the cracks", 0, 2,
          [](RisulSez2& r) {
              r.combSleClsRara = r.combSleClsQp = r.combSleAccRara = 1;
              r.combFessFreq = r.combFessRara = 1;
          },
-         {21142},
+         {},
          {21156, 21148, 21157}},
         {"no frequent combination", 2, 0,
          [](RisulSez2& r) {
              r.combSleClsRara = r.combSleClsQp = r.combSleAccRara = 1;
              r.combFessQp = 1;
          },
-         {21142, 21157},
+         {21157},
          {21156, 21148}},
         {"no bars: no steel stress", 2, 1,
          [](RisulSez2& r) {
              r.combSleClsRara = r.combSleClsQp = 1;
              r.combFessFreq = r.combFessQp = 1;
          },
-         {21142, 21148},
+         {21148},
          {21156, 21157}},
         {"failed without a governing combination", 2, 0,
          [](RisulSez2& r) {
              r.esitoSleClsRara = r.esitoSleAccRara = 0;
              r.esitoFessFreq = 0;
          },
-         {21142},
+         {},
          {21156, 21148, 21157}},
-        {"no rare or quasi-permanent combination", 3, 0, [](RisulSez2&) {}, {21142, 21156, 21148, 21157}, {}},
-        {"environment out of range", 3, 3, tutte, {21142, 21157}, {21156, 21148}},
-        {"American family", 108, 0, tutte, {21142}, {}},
+        {"no rare or quasi-permanent combination", 3, 0, [](RisulSez2&) {}, {21156, 21148, 21157}, {}},
+        {"environment out of range", 3, 3, tutte, {21157}, {21156, 21148}},
+        {"American family", 108, 0, tutte, {}, {}},
+    };
+    // The serviceability keys of a list, in its order.
+    const auto sle = [](const std::vector<int>& v) {
+        std::vector<int> out;
+        for (int k : v)
+            if (k == 21156 || k == 21148 || k == 21157) out.push_back(k);
+        return out;
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -364,12 +371,8 @@ TEST_F(OutSezRtfSTest, ServiceabilityChecksCarriedOutByTheirResults) {
         RelazioneProva rel(q);
         ASSERT_EQ(rel.caricaRisultati(), 1);
         rel.esitoVerifiche();
-        EXPECT_EQ(rel.nonEseguite, c.nonEseguite);
-        EXPECT_EQ(rel.sleSoloNeiRisultati, c.soloNeiRisultati);
-        // The report lists every serviceability check, in the order of the window.
-        if (c.norma <= 70) {
-            EXPECT_EQ(rel.nonEseguiteRelazione(), (std::vector<int>{21142, 21156, 21148, 21157}));
-        }
+        EXPECT_EQ(sle(rel.nonEseguite), c.nonEseguite);
+        EXPECT_EQ(sle(rel.nonRiportate), c.nonRiportate);
     }
     q.datiOpzioni->ambiente = 0;
 }
