@@ -249,11 +249,11 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     std::vector<double> xPuntiAsse, yPuntiAsse;
     std::vector<PuntoSez> verticiRuotati;  // outline in the frame of the neutral axis (crack spacing)
     // Crack values of the last combination evaluated.
-    double aceff = 0.0;          // effective tension area (cm2)
-    double asFess = 0.0;         // bars inside it (cm2)
-    double diamMedioFess = 0.0;  // their mean diameter (cm)
-    double interferroFess = 0.0; // bar spacing s (cm)
-    double tensAccFess = 0.0;    // steel stress of the cracked section (smallest bar stress)
+    double aceff = 0.0;           // effective tension area (cm2)
+    double asFess = 0.0;          // bars inside it (cm2)
+    double diamMedioFess = 0.0;   // their mean diameter (cm)
+    double interferroFess = 0.0;  // bar spacing s (cm)
+    double tensAccFess = 0.0;     // steel stress of the cracked section (smallest bar stress)
     float beta1 = 0.0f, beta2 = 0.0f, k2Fess = 0.0f, k3Fess = 0.0f, zetaFess = 0.0f;
 
     // --- verification at constant axial force ---
@@ -504,6 +504,6 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     double resistenzaTrazione(double mx, double my) const;
     struct EsitoGruppo;
     // The crack widths of one set into its fields of the results record.
-    void fessurazioneInsieme(const InsiemeEsercizio& insieme, EsitoGruppo& g, bool minimoSuTutte,
-                             bool conFr, int& nonRisolte, int& primaNonRisolta);
+    void fessurazioneInsieme(const InsiemeEsercizio& insieme, EsitoGruppo& g, bool minimoSuTutte, bool conFr,
+                             int& nonRisolte, int& primaNonRisolta);
 };

@@ -156,15 +156,19 @@ int CalcSl::calcTensioni(int modo, double n, double mx, double my) {
             yPuntiAsse[j] = incroci[j].y;
         }
         // Equilibrium: integral of s dA = -N, of s y dA = -Mx, of s x dA = My.
-        if (!risolviSistema3x3(s.area, s.Sx, s.Sy, s.Sx, s.Jx, s.Jxy, s.Sy, s.Jxy, s.Jy, -n, -mx, my, c, b, a))
+        if (!risolviSistema3x3(s.area, s.Sx, s.Sy, s.Sx, s.Jx, s.Jxy, s.Sy, s.Jxy, s.Jy, -n, -mx, my, c, b,
+                               a))
             return -1;
-        if (std::fabs(a - coeffPiano[0]) < kTolleranzaPiano && std::fabs(b - coeffPiano[1]) < kTolleranzaPiano &&
+        if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) return -1;
+        if (std::fabs(a - coeffPiano[0]) < kTolleranzaPiano &&
+            std::fabs(b - coeffPiano[1]) < kTolleranzaPiano &&
             std::fabs(c - coeffPiano[2]) < kTolleranzaPiano)
             break;
     }
     const auto [pa, pb, pc] = coeffPiano;
     tensVertici.resize(static_cast<std::size_t>(nv));
-    for (int i = 0; i < nv; ++i) tensVertici[static_cast<std::size_t>(i)] = pa * vertici[i].x + pb * vertici[i].y + pc;
+    for (int i = 0; i < nv; ++i)
+        tensVertici[static_cast<std::size_t>(i)] = pa * vertici[i].x + pb * vertici[i].y + pc;
     tensFerri.resize(static_cast<std::size_t>(nf));
     for (int i = 0; i < nf; ++i)
         tensFerri[static_cast<std::size_t>(i)] =
@@ -345,7 +349,8 @@ double CalcSl::calcSrm(double tensMinCls, double tensMaxCls) {
     // tensioned fibre lies at the smallest v. A plane without slope stresses
     // the section uniformly: any frame will do, the whole section is in the
     // zone.
-    const EstremiY estremi = calcEstremiY(nv, std::span<const PuntoSez>(vertici, static_cast<std::size_t>(nv)));
+    const EstremiY estremi =
+        calcEstremiY(nv, std::span<const PuntoSez>(vertici, static_cast<std::size_t>(nv)));
     double xMinC = 0.0, xMaxC = 0.0;
     for (int i = 0; i < nv; ++i) {
         xMinC = i == 0 ? vertici[i].x : std::min(xMinC, vertici[i].x);
@@ -433,8 +438,8 @@ double CalcSl::calcSrm(double tensMinCls, double tensMaxCls) {
     interferroFess = kInterferroSuDiametro * diamMedioFess;
     for (int f = 0; f < nf; ++f) {
         if (f == riferimento) continue;
-        const double d = moduloVettore2D(posFerri[f].x - posFerri[riferimento].x,
-                                         posFerri[f].y - posFerri[riferimento].y);
+        const double d =
+            moduloVettore2D(posFerri[f].x - posFerri[riferimento].x, posFerri[f].y - posFerri[riferimento].y);
         if (d < interferroFess) interferroFess = d;
     }
     const double rho = aceff > 0.0 ? asFess / aceff : kRhoSenzaArea;
@@ -450,8 +455,8 @@ double CalcSl::calcSrm(double tensMinCls, double tensMaxCls) {
     return 2.0 * (copriferro + kCmPerMm * interferroFess) + kK2 * k3 * diamMedioFess / rho;
 }
 
-void CalcSl::fessurazioneInsieme(const InsiemeEsercizio& insieme, EsitoGruppo& g, bool minimoSuTutte, bool conFr,
-                                 int& nonRisolte, int& primaNonRisolta) {
+void CalcSl::fessurazioneInsieme(const InsiemeEsercizio& insieme, EsitoGruppo& g, bool minimoSuTutte,
+                                 bool conFr, int& nonRisolte, int& primaNonRisolta) {
     const DatiSoll& s = *insieme.soll;
     const auto fr = [&](double mx, double my) {
         if (codiceNTC(norma)) return materiale->fctm / kFattoreFr;
@@ -498,11 +503,12 @@ int CalcSl::verifCombSLEFess(std::uint8_t) {
     }
     r.tensMinFreq = r.tensMinRara = r.tensMinQp = kInizioTensMin;
     r.wkFreq = r.wkRara = r.wkQp = kInizioWk;
-    EsitoGruppo freq{r.combFessFreq, r.wkFreq, r.tensMinFreq, r.fessFreq, r.coeffFessFreq,
-                     r.zetaFreq,     r.mxFessFreq, r.myFessFreq};
-    EsitoGruppo rara{r.combFessRara, r.wkRara, r.tensMinRara, r.fessRara, r.coeffFessRara,
-                     r.zetaRara,     r.mxFessRara, r.myFessRara};
-    EsitoGruppo qp{r.combFessQp, r.wkQp, r.tensMinQp, r.fessQp, r.coeffFessQp, r.zetaQp, r.mxFessQp, r.myFessQp};
+    EsitoGruppo freq{r.combFessFreq,  r.wkFreq,   r.tensMinFreq, r.fessFreq,
+                     r.coeffFessFreq, r.zetaFreq, r.mxFessFreq,  r.myFessFreq};
+    EsitoGruppo rara{r.combFessRara,  r.wkRara,   r.tensMinRara, r.fessRara,
+                     r.coeffFessRara, r.zetaRara, r.mxFessRara,  r.myFessRara};
+    EsitoGruppo qp{r.combFessQp,  r.wkQp,   r.tensMinQp, r.fessQp,
+                   r.coeffFessQp, r.zetaQp, r.mxFessQp,  r.myFessQp};
     NonRisolte nrFreq, nrAltro;
     fessurazioneInsieme(freqCalc, freq, false, true, nrFreq.numero, nrFreq.prima);
     const bool conRare = ambiente == kAmbienteMoltoAggressivo && !codiceNTC(norma);

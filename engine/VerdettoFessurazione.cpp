@@ -62,7 +62,8 @@ bool verdettoFessurazione(int norma, int ambiente, int sensibArma, const LimitiF
     } else {
         if (sensibile) {
             // Crack formation under the frequent, decompression under the quasi-permanent combinations.
-            if (r.tensMinFreq != kTensMinFessNonCalcolata) richiedi(r.tensMinFreq >= -frFreq, r.esitoFessFreq);
+            if (r.tensMinFreq != kTensMinFessNonCalcolata)
+                richiedi(r.tensMinFreq >= -frFreq, r.esitoFessFreq);
             richiedi(r.tensMinQp >= 0.0, r.esitoFessQp);
         } else {
             richiedi(Q <= w.w1, r.esitoFessQp);

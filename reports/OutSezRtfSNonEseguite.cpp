@@ -85,7 +85,8 @@ void OutSezRtfS::sleEseguite(bool& tensioniCls, bool& tensioniAcciaio, bool& fes
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     tensioniCls = tensioniAcciaio = fessurazione = false;
     if (norma < kNormaDM96 || norma > kNormaNTC2018) return;
-    tensioniCls = r.esitoSleClsRara == 0 || r.esitoSleClsQp == 0 || (r.combSleClsRara != 0 && r.combSleClsQp != 0);
+    tensioniCls =
+        r.esitoSleClsRara == 0 || r.esitoSleClsQp == 0 || (r.combSleClsRara != 0 && r.combSleClsQp != 0);
     tensioniAcciaio = r.esitoSleAccRara == 0 || r.combSleAccRara != 0;
     const int ambiente = datiOpzioni ? datiOpzioni->ambiente : 0;
     const int sensibilita = datiOpzioni ? datiOpzioni->sensibArma : 0;

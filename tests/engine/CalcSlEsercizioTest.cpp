@@ -100,7 +100,8 @@ TEST_F(CalcSlEsercizioTest, UncrackedStressesFollowNavierWithModularRatio15) {
         EXPECT_NEAR(c->tensVertici[i], navier(job.forma.vertici[i].x, job.forma.vertici[i].y), 1e-9) << i;
     ASSERT_EQ(static_cast<int>(c->tensFerri.size()), job.ferri.numFerri);
     for (int k = 0; k < job.ferri.numFerri; ++k)
-        EXPECT_NEAR(c->tensFerri[k], kN * navier(job.ferri.posizioni[k].x, job.ferri.posizioni[k].y), 1e-8) << k;
+        EXPECT_NEAR(c->tensFerri[k], kN * navier(job.ferri.posizioni[k].x, job.ferri.posizioni[k].y), 1e-8)
+            << k;
 }
 
 // The cracked section in pure bending against the closed-form neutral axis.
@@ -237,10 +238,10 @@ TEST_F(CalcSlEsercizioTest, K3ByTheStateOfTheCrackedSection) {
             EXPECT_LT(atteso, 0.25);
         }
         EXPECT_NEAR(c->k3Fess, atteso, 1e-6);
-        EXPECT_NEAR(srm,
-                    2.0 * (3.0 + 0.1 * c->interferroFess) +
-                        0.4 * c->k3Fess * c->diamMedioFess * c->aceff / c->asFess,
-                    1e-5);
+        EXPECT_NEAR(
+            srm,
+            2.0 * (3.0 + 0.1 * c->interferroFess) + 0.4 * c->k3Fess * c->diamMedioFess * c->aceff / c->asFess,
+            1e-5);
     }
 }
 
@@ -418,9 +419,12 @@ TEST_F(CalcSlEsercizioTest, SingularSystemIsReportedAndSkipped) {
     for (const auto& b : job.risponditore.boxes)
         if (b.chiave == kMsgNonRisolte) testi.push_back(b.testo);
     ASSERT_EQ(testi.size(), 2u);
-    EXPECT_NE(testi[0].find("combinazioni rare: per 1 combinazioni (la prima \xE8 la n. 2)"), std::string::npos)
+    EXPECT_NE(testi[0].find("combinazioni rare: lo stato tensionale elastico non ha soluzione (combinazioni: "
+                            "1; la prima \xE8 la n. 2)"),
+              std::string::npos)
         << testi[0];
-    EXPECT_NE(testi[1].find("combinazioni frequenti: per 1 combinazioni (la prima \xE8 la n. 1)"),
+    EXPECT_NE(testi[1].find("combinazioni frequenti: lo stato tensionale elastico non ha soluzione "
+                            "(combinazioni: 1; la prima \xE8 la n. 1)"),
               std::string::npos)
         << testi[1];
 }

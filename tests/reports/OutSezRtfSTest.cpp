@@ -319,28 +319,36 @@ TEST_F(OutSezRtfSTest, ServiceabilityChecksCarriedOutByTheirResults) {
     };
     const Caso casi[] = {
         {"every set evaluated", 3, 0, tutte, {}, {21156, 21148, 21157}},
-        {"the rare set for the cracks", 0, 2,
+        {"the rare set for the cracks",
+         0,
+         2,
          [](RisulSez2& r) {
              r.combSleClsRara = r.combSleClsQp = r.combSleAccRara = 1;
              r.combFessFreq = r.combFessRara = 1;
          },
          {},
          {21156, 21148, 21157}},
-        {"no frequent combination", 2, 0,
+        {"no frequent combination",
+         2,
+         0,
          [](RisulSez2& r) {
              r.combSleClsRara = r.combSleClsQp = r.combSleAccRara = 1;
              r.combFessQp = 1;
          },
          {21157},
          {21156, 21148}},
-        {"no bars: no steel stress", 2, 1,
+        {"no bars: no steel stress",
+         2,
+         1,
          [](RisulSez2& r) {
              r.combSleClsRara = r.combSleClsQp = 1;
              r.combFessFreq = r.combFessQp = 1;
          },
          {21148},
          {21156, 21157}},
-        {"failed without a governing combination", 2, 0,
+        {"failed without a governing combination",
+         2,
+         0,
          [](RisulSez2& r) {
              r.esitoSleClsRara = r.esitoSleAccRara = 0;
              r.esitoFessFreq = 0;
