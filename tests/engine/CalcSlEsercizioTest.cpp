@@ -403,6 +403,7 @@ TEST_F(CalcSlEsercizioTest, SingularSystemIsReportedAndSkipped) {
     aggiungi(job.freq, -1000.0, 0.0, 0.0);
     auto c = calcolo();
     EXPECT_EQ(c->calcTensioni(2, 1e5, 0.0, 0.0), -1);
+    EXPECT_EQ(c->calcTensioni(1, std::nan(""), 0.0, 0.0), -1);  // no plane of NaN stresses either
     job.risponditore.boxes.clear();
     c->verifCombSLETens(0);
     c->verifCombSLEFess(0);
