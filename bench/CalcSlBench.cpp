@@ -12,6 +12,7 @@
 #include <numbers>
 #include <string>
 
+#include "bench/SezioneBench.h"
 #include "engine/CalcSl.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Normativa.h"
@@ -24,84 +25,9 @@
 
 namespace {
 
+using namespace banco;
+
 constexpr double kNonTrovata = -99999.0;
-
-// The defaults files of the job objects go to a folder of the benchmark's own.
-void cartellaProvvisoria() {
-    static const std::string cartella = [] {
-        const auto p = std::filesystem::temp_directory_path() / "quarvo_bench";
-        std::filesystem::create_directories(p);
-        setenv("QUARVO_HOME", p.c_str(), 1);
-        return p.string();
-    }();
-}
-
-void c25b450c(Materiale& m) {
-    static_cast<ValoriMateriale&>(m) = ValoriMateriale{};
-    m.Rck = 300.0;
-    m.classeCls = 2530;
-    m.tipoAcciaioBarr = kB450C;
-    m.gammaC = 1.5;
-    m.gammaS = 1.15;
-    m.alfaRidFc = 0.85;
-    m.fyk = calcFykDaTipoAcc(kB450C);
-    double scarto[8]{};
-    calcolaDaNormativa(kNormaNTC2018, m.Rck, 0.0, m.gammaC, kB450C, m.fyk, m.classeCls, m.alfaRidFc, m.E,
-                       m.fck, m.fcd, m.fcm, m.fctm, m.fcfm, m.fctk, m.fctd, m.f2, m.epsCu, m.epsC0, m.fbd,
-                       m.coeN, m.esponenteParabola, scarto[0], scarto[1], scarto[2], scarto[3]);
-    calcolaAcciaioDaNormativa(kNormaNTC2018, kB450C, kB450C, m.gammaS, m.Rck, m.fyk, m.fyd, m.fyks, m.fyds,
-                              m.Es, m.epsSu, m.K, m.coeN, scarto[4], scarto[5]);
-}
-
-struct Sezione {
-    Sezione() : forma(nullptr, "", ""), slu(nullptr, 1, 1) { c25b450c(materiale); }
-    void ferro(double x, double y, double d) {
-        posizioni[static_cast<std::size_t>(numFerri)] = {x, y};
-        aree[static_cast<std::size_t>(numFerri++)] = std::numbers::pi * d * d / 400.0;
-    }
-    // Combinations spread over the domain by a fixed pseudo-random sequence.
-    void combinazioni(int n, double nMin, double nMax, double mxMax, double myMax) {
-        std::uint32_t seme = 12345u;
-        const auto caso = [&seme]() {
-            seme = seme * 1664525u + 1013904223u;
-            return (seme >> 8) / 16777216.0;
-        };
-        for (int i = 0; i < n; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            slu.n[k] = nMin + (nMax - nMin) * caso();
-            slu.mx[k] = mxMax * (2.0 * caso() - 1.0);
-            slu.my[k] = myMax * (2.0 * caso() - 1.0);
-        }
-        slu.numComb = n;
-    }
-    ParametriCalcComm parametri() {
-        ParametriCalcComm p;
-        p.materiale = &materiale;
-        p.numFerri = &numFerri;
-        p.posFerri = posizioni.data();
-        p.areeFerri = aree.data();
-        p.formaSez = &forma;
-        p.sollSlu = &slu;
-        p.risultati = &risultati;
-        p.numDiametri = 3;
-        p.diametri = diametri;
-        p.diamReggiStaffe = 12.0;
-        p.copriferro = 3.0;
-        p.norma = kNormaNTC2018;
-        p.elemCostr = 1;
-        p.posSez = 3;
-        return p;
-    }
-
-    FormaSez forma;
-    DatiSoll slu;
-    Materiale materiale{nullptr};
-    RisulSez2 risultati;
-    std::int32_t numFerri = 0;
-    std::array<PuntoSez, 1000> posizioni{};
-    std::array<double, 1000> aree{};
-    double diametri[3] = {12.0, 16.0, 20.0};
-};
 
 // metodoSL: 1 along the load ray, 0 at constant axial force.
 void verifica(benchmark::State& stato, Sezione& s, int metodoSL) {

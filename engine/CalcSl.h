@@ -206,6 +206,56 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // eccentricity switch and the minimum eccentricities.
     void puntiAssialiEdEccentricita();
 
+    // --- serviceability checks (Italian codes) ---
+    // Modular ratio of the elastic solutions.
+    static constexpr double kCoeffOmogeneizzazione = 15.0;
+    // Width (mm) of a combination whose effective tension zone holds no bar.
+    static constexpr double kWkSenzaBarre = 10.0;
+    // Mean spacing (cm) that stands for no bar in the effective tension zone.
+    static constexpr double kSrmSenzaBarre = 1000.0;
+    // What calcWk and calcSrm return for a combination whose elastic state
+    // could not be found (singular system, or a plane without tension and
+    // without slope): the combination is reported and not verified.
+    static constexpr double kNonRisolta = -1.0;
+    // The elastic stress plane of one action (N, Mx, My: engine convention, the
+    // moments about the outline's reference axes): modo 1 the whole outline
+    // reacts, modo 2 only the concrete on the compressed side; the bars react
+    // in both with n = 15. 1 solved (coeffPiano, tensVertici, tensFerri
+    // filled), -1 when the equilibrium system is singular (the stress arrays
+    // are then left as they were: a caller must not read them).
+    int calcTensioni(int modo, double n, double mx, double my);
+    // Stress limits under the rare and quasi-permanent combinations; always 1.
+    int verifCombSLETens(std::uint8_t inProgettoRichiesto);
+    // Crack checks under the frequent, quasi-permanent and rare combinations; always 1.
+    int verifCombSLEFess(std::uint8_t inProgettoRichiesto);
+    // Crack width (mm) of combination i of the set, with the smallest
+    // concrete stress of the uncracked section, the mean spacing srm (cm) and
+    // the mean steel strain; kNonRisolta when the combination has no solution.
+    double calcWk(const DatiSoll& soll, int i, double& tensMinCls, double& srm, double& epsSm);
+    // Mean steel strain from the smallest uncracked concrete stress and fct.
+    double calcEpsSm(double tensMinCls, double fct);
+    // Mean crack spacing (cm) of the cracked solution just found, from its
+    // smallest and largest concrete stresses; kSrmSenzaBarre when no bar lies
+    // in the effective tension zone, kNonRisolta for a plane without slope
+    // that puts nothing in tension.
+    double calcSrm(double tensMinCls, double tensMaxCls);
+
+    // The last elastic solution.
+    std::array<double, 3> coeffPiano{};  // a, b, c of s = a x + b y + c (kg/cm2, compression positive)
+    std::vector<double> tensVertici;     // at each outline point
+    std::vector<double> tensFerri;       // n s at each bar centre
+    std::vector<PuntoSez> poligonoReagente;
+    int nPuntiAsse = 0;
+    std::vector<double> xPuntiAsse, yPuntiAsse;
+    std::vector<PuntoSez> verticiRuotati;  // outline in the frame of the neutral axis (crack spacing)
+    // Crack values of the last combination evaluated.
+    double aceff = 0.0;           // effective tension area (cm2)
+    double asFess = 0.0;          // bars inside it (cm2)
+    double diamMedioFess = 0.0;   // their mean diameter (cm)
+    double interferroFess = 0.0;  // bar spacing s (cm)
+    double tensAccFess = 0.0;     // steel stress of the cracked section (smallest bar stress)
+    float beta1 = 0.0f, beta2 = 0.0f, k2Fess = 0.0f, k3Fess = 0.0f, zetaFess = 0.0f;
+
     // --- verification at constant axial force ---
     // Safety factor of combination i at its own N: the resisting moment over
     // the acting one, both measured from the domain's axis; -1 with trovato
@@ -262,8 +312,6 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void verifTranciamento();
     void verifArmInfTaglio();
     void calcStaffe_ACI();
-    void verifCombSLETens(std::uint8_t inProgettoRichiesto);
-    void verifCombSLEFess(std::uint8_t inProgettoRichiesto);
 
     // --- limit-state design of the longitudinal bars ---
     // Iterations of one design loop at most; reaching them ends the design unconverged.
@@ -538,4 +586,25 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     std::vector<unsigned char> retLato;          // on which side of the ray each lies
     std::vector<double> chiaveRet, chiaveNuova;  // what the grid was built for, and the current
     double scalaNRet = 1.0, scalaMRet = 1.0;
+
+    // --- serviceability checks (CalcSlEsercizio.cpp) ---
+    // The run's own copies of the three serviceability sets, the null
+    // combinations turned into a compression of 10 kg; the job's sets are
+    // never written. Built by the first check that needs them.
+    struct InsiemeEsercizio {
+        std::unique_ptr<DatiSoll> soll;
+        std::vector<unsigned char> nulla;  // the combination was null
+    };
+    InsiemeEsercizio rareCalc, freqCalc, qPermCalc;
+    bool insiemiEsercizioPronti = false;
+    // The rare, frequent and quasi-permanent sets exist and the rare and
+    // quasi-permanent ones hold combinations (the copies are then ready).
+    bool preparaInsiemiEsercizio();
+    void azzeraValoriFessurazione();
+    // fct of the combination: the flexural strength when it has a moment.
+    double resistenzaTrazione(double mx, double my) const;
+    struct EsitoGruppo;
+    // The crack widths of one set into its fields of the results record.
+    void fessurazioneInsieme(const InsiemeEsercizio& insieme, EsitoGruppo& g, bool minimoSuTutte, bool conFr,
+                             int& nonRisolte, int& primaNonRisolta);
 };

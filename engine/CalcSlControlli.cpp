@@ -1,6 +1,6 @@
-// Checks of the limit-state class that their own work builds: member steel,
-// the American stirrups and serviceability. The verification loop calls
-// them; here they leave the results record as it is.
+// Checks of the limit-state class that their own work builds: member steel
+// and the American stirrups. The verification loop calls them; here they
+// leave the results record as it is.
 #include "engine/CalcSl.h"
 
 double CalcSl::altezzaUtile() {
@@ -9,5 +9,3 @@ double CalcSl::altezzaUtile() {
 void CalcSl::verifTranciamento() {}
 void CalcSl::verifArmInfTaglio() {}
 void CalcSl::calcStaffe_ACI() {}
-void CalcSl::verifCombSLETens(std::uint8_t) {}
-void CalcSl::verifCombSLEFess(std::uint8_t) {}

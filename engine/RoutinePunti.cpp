@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "foundations/Messaggi.h"
+
 double minimoVettore(const double* valori, int n) {
     double m = valori[0];
     for (int i = 1; i < n; ++i)
@@ -25,4 +27,12 @@ void coordinateRuotateVettore(int n, const PuntoSez* p, double x0, double y0, do
         const double dx = p[i].x - x0, dy = p[i].y - y0;
         r[i] = {dx * c + dy * s, -dx * s + dy * c};
     }
+}
+
+double quadrato(double x) {
+    if (std::fabs(x) > 1e12) {
+        segnalaErrore(0, " base > 1e12 sub quadrato, Matemat.CPP");
+        return 0.0;
+    }
+    return x * x;
 }

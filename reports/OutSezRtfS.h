@@ -181,6 +181,8 @@ class OutSezRtfS : public OutputBase {
     void applicaCondizioniBordi();
     bool tutteSl() const;
     void elencaNonEseguite();
+    // Which serviceability checks were carried out by the run of the results.
+    void sleEseguite(bool& tensioniCls, bool& tensioniAcciaio, bool& fessurazione) const;
     bool tutteTa() const;
     bool nessunaSl() const;
     bool nessunaTa() const;

@@ -70,10 +70,34 @@ void OutSezRtfS::elencaNonEseguite() {
         torsione.push_back(kTorsione);
         if (italiana) torsione.push_back(kTaglioTorsione);
     }
-    if (norma <= kUltimaNormaSle)
+    if (norma <= kUltimaNormaSle) {
+        bool eseguite[3] = {false, false, false};
+        sleEseguite(eseguite[0], eseguite[1], eseguite[2]);
+        int k = 0;
         for (int chiave : {kSleTensioniCls, kSleTensioniAcciaio, kSleFessurazione})
-            nonEseguite.push_back(chiave);
+            (eseguite[k++] ? nonRiportate : nonEseguite).push_back(chiave);
+    }
     if (barreBordiNonVerificate()) nonEseguite.push_back(chiaveBarreBordi());
+}
+
+// A serviceability check was carried out when the sets it reads were
+// evaluated (their governing combinations are recorded), or when it failed.
+// It was not when the sets were missing or empty, when the code has no such
+// check, or when the environment or the sensitivity of the reinforcement was
+// not valid (the verdict was not given).
+void OutSezRtfS::sleEseguite(bool& tensioniCls, bool& tensioniAcciaio, bool& fessurazione) const {
+    const RisulSez2& r = *risultati;
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    tensioniCls = tensioniAcciaio = fessurazione = false;
+    if (norma < kNormaDM96 || norma > kNormaNTC2018) return;
+    tensioniCls =
+        r.esitoSleClsRara == 0 || r.esitoSleClsQp == 0 || (r.combSleClsRara != 0 && r.combSleClsQp != 0);
+    tensioniAcciaio = r.esitoSleAccRara == 0 || r.combSleAccRara != 0;
+    const int ambiente = datiOpzioni ? datiOpzioni->ambiente : 0;
+    const int sensibilita = datiOpzioni ? datiOpzioni->sensibArma : 0;
+    if (ambiente < 0 || ambiente > 2 || sensibilita < 0 || sensibilita > 1) return;
+    fessurazione = r.esitoFessFreq == 0 || r.esitoFessQp == 0 || r.esitoFessRara == 0 ||
+                   (r.combFessFreq != 0 && (r.combFessQp != 0 || r.combFessRara != 0));
 }
 
 // The two bars of the least diameter at the top and bottom edges of a beam

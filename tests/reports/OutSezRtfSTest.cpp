@@ -305,3 +305,87 @@ TEST_F(OutSezRtfSTest, ChecksNotPerformedByCodeAndLoads) {
         EXPECT_EQ(rel.nonEseguite, c.attese);
     }
 }
+
+// The serviceability checks count as carried out when the results record
+// the combinations they evaluated (or a failure): the results window then
+// shows their outcome, while the report, which has no block for them yet,
+// still lists them. Missing sets, a code without them or an environment out
+// of range leave them not performed.
+TEST_F(OutSezRtfSTest, ServiceabilityChecksCarriedOutByTheirResults) {
+    struct Caso {
+        const char* nome;
+        int norma, ambiente;
+        void (*imposta)(RisulSez2&);
+        std::vector<int> nonEseguite, nonRiportate;
+    };
+    const auto tutte = [](RisulSez2& r) {
+        r.combSleClsRara = r.combSleClsQp = r.combSleAccRara = 2;
+        r.combFessFreq = r.combFessQp = 1;
+    };
+    const Caso casi[] = {
+        {"every set evaluated", 3, 0, tutte, {}, {21156, 21148, 21157}},
+        {"the rare set for the cracks",
+         0,
+         2,
+         [](RisulSez2& r) {
+             r.combSleClsRara = r.combSleClsQp = r.combSleAccRara = 1;
+             r.combFessFreq = r.combFessRara = 1;
+         },
+         {},
+         {21156, 21148, 21157}},
+        {"no frequent combination",
+         2,
+         0,
+         [](RisulSez2& r) {
+             r.combSleClsRara = r.combSleClsQp = r.combSleAccRara = 1;
+             r.combFessQp = 1;
+         },
+         {21157},
+         {21156, 21148}},
+        {"no bars: no steel stress",
+         2,
+         1,
+         [](RisulSez2& r) {
+             r.combSleClsRara = r.combSleClsQp = 1;
+             r.combFessFreq = r.combFessQp = 1;
+         },
+         {21148},
+         {21156, 21157}},
+        {"failed without a governing combination",
+         2,
+         0,
+         [](RisulSez2& r) {
+             r.esitoSleClsRara = r.esitoSleAccRara = 0;
+             r.esitoFessFreq = 0;
+         },
+         {},
+         {21156, 21148, 21157}},
+        {"no rare or quasi-permanent combination", 3, 0, [](RisulSez2&) {}, {21156, 21148, 21157}, {}},
+        {"environment out of range", 3, 3, tutte, {21157}, {21156, 21148}},
+        {"American family", 108, 0, tutte, {}, {}},
+    };
+    // The serviceability keys of a list, in its order.
+    const auto sle = [](const std::vector<int>& v) {
+        std::vector<int> out;
+        for (int k : v)
+            if (k == 21156 || k == 21148 || k == 21157) out.push_back(k);
+        return out;
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        RisulSez2 r;
+        r.metodo = 1;
+        c.imposta(r);
+        ASSERT_TRUE(r.salvaDef(q.cartellaLavoro, "risult", "ris"));
+        q.datiOpzioni->norma = c.norma;
+        q.datiOpzioni->ambiente = c.ambiente;
+        q.sollSlu->numComb = 1;
+        q.sollSlu->mt[0] = 0.0;
+        RelazioneProva rel(q);
+        ASSERT_EQ(rel.caricaRisultati(), 1);
+        rel.esitoVerifiche();
+        EXPECT_EQ(sle(rel.nonEseguite), c.nonEseguite);
+        EXPECT_EQ(sle(rel.nonRiportate), c.nonRiportate);
+    }
+    q.datiOpzioni->ambiente = 0;
+}

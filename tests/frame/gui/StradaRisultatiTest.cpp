@@ -215,3 +215,32 @@ TEST_F(StradaRisultati, ResultsInSuccessionShowTheWindowThenTheReport) {
     ASSERT_EQ(r.boxes.size(), 1u);
     EXPECT_EQ(r.boxes[0].chiave, kChiaveNonDisponibile);
 }
+
+// With rare, frequent and quasi-permanent combinations the serviceability
+// checks are carried out: the window shows their outcome (here satisfied, in
+// green) and no longer lists them as not performed; the report, which has no
+// serviceability block yet, keeps saying they are not in it.
+TEST_F(StradaRisultati, ServiceabilityOutcomesReachTheWindow) {
+    for (DatiSoll* s : {w.sollRare.get(), w.sollFreq.get(), w.sollQPerm.get()}) {
+        s->numComb = 1;
+        s->n[0] = 10000;  // kg, compression positive
+        s->mx[0] = 2000;  // kg*m
+        s->my[0] = 0;
+    }
+    r.rispostaPredefinita = Id::Yes;
+    Finestra letta;
+    leggiFinestraRisultati(letta, w, r);
+    ASSERT_EQ(w.eseguiCalcolo(), 1);
+    ASSERT_TRUE(letta.mostrata);
+    const QColor verde(0, 128, 0);
+    for (const char* riga : {"SLE Tensioni cls", "SLE Tens. acciaio", "SLE Fessuraz. cls"}) {
+        SCOPED_TRACE(riga);
+        EXPECT_TRUE(ha(letta, riga, verde));
+        EXPECT_FALSE(ha(letta, riga, Qt::black));
+    }
+    EXPECT_TRUE(ha(letta, "SLU Taglio", Qt::black));  // still not performed
+
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rtf.find("SLE Tensioni cls: verifica non eseguita"), std::string::npos);
+    EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+}
