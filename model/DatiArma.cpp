@@ -77,8 +77,12 @@ int DatiArma::leggi(FileBinario& f) {
     f.leggiFloat64(diamStaffe);
     f.leggiFloat64(diamReggiStaffe);
     f.salta(kRiservatoDopoDiametri);
-    const std::int32_t marcatore = f.int32();
-    const std::int32_t versione = f.int32();
+    // A file that ends before the marker and the version is of the current
+    // layout: the rules it never reached keep their values.
+    std::int32_t marcatore = kMarcatoreArma;
+    std::int32_t versione = kVersioneArma;
+    f.leggiInt32(marcatore);
+    f.leggiInt32(versione);
     f.salta(kRiservatoDopoVersione);
     f.leggiFloat64(spessMinStaffe);
     f.leggiFloat64(spesMinBarre);
