@@ -254,6 +254,7 @@ void ProgGenBase::apriLavoro(const std::string* percorso) {
         azzeraDati();
         const int r = caricaLavoro();
         if (r > 0) {
+            scartaDatiConservati();
             cambioCartellaLavoro(vecchiaCartella);
             aggiornaTitolo();
             cambioCartellaLavoro(cartellaLavoro);

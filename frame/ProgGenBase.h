@@ -100,6 +100,7 @@ public:
     // files instead (ripristinaDatiLavoro false).
     virtual void conservaDatiLavoro() {}
     virtual bool ripristinaDatiLavoro() { return false; }
+    virtual void scartaDatiConservati() {}
     virtual bool nomeValido(const std::string& percorso, const std::string& nome);
     virtual void cambioCartellaLavoro(const std::string&) {}
     virtual void dopoCambioLavoro() {}

@@ -176,6 +176,8 @@ void Quarvo2Base::conservaDatiLavoro() {
     copiaDati = std::move(c);
 }
 
+void Quarvo2Base::scartaDatiConservati() { copiaDati.reset(); }
+
 bool Quarvo2Base::ripristinaDatiLavoro() {
     if (!copiaDati) return false;
     const std::unique_ptr<CopiaDatiLavoro> c = std::move(copiaDati);

@@ -94,6 +94,7 @@ public:
     void copiaLavoro(const std::string& cartellaOrigine, const std::string& nomeOrigine) override;
     void conservaDatiLavoro() override;
     bool ripristinaDatiLavoro() override;
+    void scartaDatiConservati() override;
     void eliminaLavoro(const std::string& fileLavoro) override;
 
     std::unique_ptr<CommonQvoDrv> comandi;
