@@ -324,6 +324,7 @@ bool Quarvo2Base::controllaPrimaDelDominio() {
         errore(kChiaveDatiNonInseriti);
         return false;
     }
+    if (!controllaValoriFiniti(*this)) return false;
     if (!controllaMateriale(*this)) return false;
     return controlliMetodoENorma(*this, true);
 }

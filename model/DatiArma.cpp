@@ -5,6 +5,15 @@
 
 namespace {
 
+// The values each enumerated rule may take.
+const CampoEnumerato<ValoriArma> kCampiEnumeratiArma[] = {
+    {"diamMaggiori", &ValoriArma::diamMaggiori, {1, 2}},
+    {"dispStaffe", &ValoriArma::dispStaffe, {0, 1}},
+    {"uncino", &ValoriArma::uncino, {0, 1}},
+    {"metSpi", &ValoriArma::metSpi, {0, 1}},
+    {"formaLeg", &ValoriArma::formaLeg, {0, 1}},
+};
+
 // Versions of the record that added fields.
 constexpr int kVersioneStaffe = 125;           // stirrup and pin counts, arrangement
 constexpr int kVersioneSpille = 126;           // hook, pin rule, pin distances
@@ -102,6 +111,7 @@ int DatiArma::leggi(FileBinario& f) {
         if (versione >= kVersioneArma) f.salta(kRiservatoCoda);
     }
     valoriVersioniPrecedenti(versione);
+    avvisaFuoriCampo(f, correggiFuoriCampo<ValoriArma>(*this, ValoriArma{}, kCampiEnumeratiArma));
     return 1;
 }
 

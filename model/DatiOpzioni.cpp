@@ -1,12 +1,11 @@
 #include "model/DatiOpzioni.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <string>
 
 #include "foundations/Globali.h"
-#include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
+#include "model/ControlloConteggio.h"
 
 namespace {
 
@@ -29,15 +28,8 @@ constexpr std::size_t kRiservatoDopoTipoTrave = 4;
 constexpr std::size_t kRiservatoDopoInflessione = 16;  // 2 x float64
 constexpr std::size_t kRiservatoCoda = 12 + 48;        // 3 x int32, 6 x float64
 
-constexpr int kChiaveValoriFuoriCampo = 29503;
-
 // The values each enumerated option may take.
-struct CampoEnumerato {
-    const char* nome;
-    int ValoriOpzioni::*membro;
-    std::initializer_list<int> ammessi;
-};
-const CampoEnumerato kCampiEnumerati[] = {
+const CampoEnumerato<ValoriOpzioni> kCampiEnumerati[] = {
     {"norma", &ValoriOpzioni::norma,
      {kNormaDM96, kNormaNTC2005, kNormaNTC2008, kNormaNTC2018, kNormaEurocodice2, kNormaACI318_05, kNormaACI318_08,
       kNormaCIRSOC201, kNormaNCh430}},
@@ -147,28 +139,22 @@ int DatiOpzioni::leggi(FileBinario& f) {
     return 1;
 }
 
-// Enumerated options outside their values take the built-in default, with
-// one message naming them.
+// Enumerated options and flags outside their values take the built-in
+// default, with one message naming them.
 void DatiOpzioni::correggiFuoriCampo(FileBinario& f) {
-    if (!f.buono() && f.rifiutatoContenuto()) return;
     const ValoriOpzioni pred = predefiniti();
-    std::string nomi;
-    for (const CampoEnumerato& c : kCampiEnumerati) {
-        int& v = this->*c.membro;
-        if (std::find(c.ammessi.begin(), c.ammessi.end(), v) != c.ammessi.end()) continue;
-        v = pred.*c.membro;
-        if (!nomi.empty()) nomi += ", ";
-        nomi += c.nome;
+    std::string nomi = ::correggiFuoriCampo<ValoriOpzioni>(*this, pred, kCampiEnumerati);
+    bool flag = false;
+    for (std::uint8_t ValoriOpzioni::*b : {&ValoriOpzioni::tgTorSezInt, &ValoriOpzioni::verifEcc,
+                                           &ValoriOpzioni::verifEccSoloPil, &ValoriOpzioni::armaSempreTg,
+                                           &ValoriOpzioni::considFatica, &ValoriOpzioni::cir65,
+                                           &ValoriOpzioni::formGenCorte, &ValoriOpzioni::redisTors}) {
+        if (this->*b <= 1) continue;
+        this->*b = pred.*b;
+        flag = true;
     }
-    for (std::uint8_t ValoriOpzioni::*flag : {&ValoriOpzioni::tgTorSezInt, &ValoriOpzioni::verifEcc,
-                                              &ValoriOpzioni::verifEccSoloPil, &ValoriOpzioni::armaSempreTg,
-                                              &ValoriOpzioni::considFatica, &ValoriOpzioni::cir65,
-                                              &ValoriOpzioni::formGenCorte, &ValoriOpzioni::redisTors}) {
-        if (this->*flag <= 1) continue;
-        this->*flag = pred.*flag;
-        if (nomi.find("flag") == std::string::npos) nomi += nomi.empty() ? "flag" : ", flag";
-    }
-    if (!nomi.empty()) avviso(kChiaveValoriFuoriCampo, f.percorso().c_str(), nomi.c_str());
+    if (flag) nomi += nomi.empty() ? "flag" : ", flag";
+    avvisaFuoriCampo(f, nomi);
 }
 
 // Offsets 133 to 212.

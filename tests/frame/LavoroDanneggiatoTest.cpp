@@ -323,6 +323,7 @@ TEST_F(LavoroDanneggiato, OptionsOutOfRangeTakeTheirDefaults) {
     scriviIn(b, m.opzioni + 0, std::int32_t{7});   // elemCostr
     scriviIn(b, m.opzioni + 4, std::int32_t{2});   // posSez
     scriviIn(b, m.opzioni + 12, std::int32_t{9});  // sollNote
+    scriviIn(b, m.arma + 60, std::int32_t{7});     // diamMaggiori (after the count, 5 diameters, 2 float64)
     const std::string job = creaLavoro("fuori", b);
     q.apriLavoro(&job);
     ASSERT_EQ(q.fileLavoro, job);
@@ -330,18 +331,50 @@ TEST_F(LavoroDanneggiato, OptionsOutOfRangeTakeTheirDefaults) {
     EXPECT_EQ(q.datiOpzioni->elemCostr, 1);
     EXPECT_EQ(q.datiOpzioni->posSez, 3);
     EXPECT_EQ(q.datiOpzioni->sollNote, 3);
-    for (const auto& box : r.boxes)
-        if (box.chiave == 29503) {
-            EXPECT_NE(box.testo.find("elemCostr"), std::string::npos);
-            EXPECT_NE(box.testo.find("sollNote"), std::string::npos);
-        }
+    EXPECT_EQ(q.datiArma->diamMaggiori, ValoriArma{}.diamMaggiori);
+    int messaggi = 0;
+    for (const auto& box : r.boxes) {
+        if (box.chiave != 29503) continue;
+        ++messaggi;
+        const bool opzioni = box.testo.find("sollNote") != std::string::npos;
+        EXPECT_NE(box.testo.find(opzioni ? "elemCostr" : "diamMaggiori"), std::string::npos) << box.testo;
+    }
+    EXPECT_EQ(messaggi, 2);  // one for the options, one for the rules
 }
 
-TEST_F(LavoroDanneggiato, APathTooLongForTheFixedFieldsIsRefused) {
-    const std::string lungo = t.file(std::string(260, 'x') + ".qvo");
-    q.apriLavoro(&lungo);
-    EXPECT_TRUE(r.mostrata(29505));
-    EXPECT_EQ(q.fileLavoro, t.file("Trave.qvo"));
+// A job path is stored whole in the frame's fixed fields or not used: one of
+// 254 bytes ending in two-byte characters opens and is remembered whole; one
+// byte more is refused before anything changes.
+TEST_F(LavoroDanneggiato, AJobPathIsStoredWholeOrRefused) {
+    for (std::size_t lunghezza : {ProgGenBase::kMaxPercorsoLavoro, ProgGenBase::kMaxPercorsoLavoro + 1}) {
+        SCOPED_TRACE(lunghezza);
+        r.boxes.clear();
+        // folder/<padding>/<è...>.qvo, "è" being two bytes in UTF-8
+        const std::string base = t.file(std::to_string(lunghezza) + "/");
+        const std::string coda = "\xc3\xa8\xc3\xa8.qvo";
+        std::string cartella = base + std::string(lunghezza - base.size() - coda.size() - 1, 'c') + "/";
+        const std::string job = cartella + coda;
+        ASSERT_EQ(job.size(), lunghezza);
+        fs::create_directories(cartella);
+        scriviByteFile(job, {});
+        fs::create_directories(cartella + "\xc3\xa8\xc3\xa8.lav");
+        scriviByteFile(cartella + "\xc3\xa8\xc3\xa8.lav/dati.qv2", buono);
+        q.apriLavoro(&job);
+        if (lunghezza <= ProgGenBase::kMaxPercorsoLavoro) {
+            EXPECT_FALSE(r.mostrata(29505));
+            EXPECT_EQ(q.fileLavoro, job);
+            std::string ultimo;
+            EXPECT_EQ(q.leggiUltimoLavoro(ultimo), 1);
+            EXPECT_EQ(ultimo, job);
+            ASSERT_FALSE(q.recenti.empty());
+            EXPECT_EQ(q.recenti.front(), job);
+            const std::string inUso = t.file("Trave.qvo");
+            q.apriLavoro(&inUso);
+        } else {
+            EXPECT_TRUE(r.mostrata(29505));
+            EXPECT_EQ(q.fileLavoro, t.file("Trave.qvo"));
+        }
+    }
 }
 
 // A NaN typed in the loads is stopped by the checks before the calculation,
