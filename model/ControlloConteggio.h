@@ -20,13 +20,16 @@ struct CampoEnumerato {
     std::initializer_list<int> ammessi;
 };
 
-// Gives every listed member outside its values the default's value; the
-// names of those members, separated by commas (empty when none was).
+// Gives every listed member that a read changed (it differs from `prima`,
+// the values before the read) to a value outside its values the default's
+// value; the names of those members, separated by commas (empty when none).
 template <class V, std::size_t N>
-std::string correggiFuoriCampo(V& valori, const V& predefiniti, const CampoEnumerato<V> (&campi)[N]) {
+std::string correggiFuoriCampo(V& valori, const V& prima, const V& predefiniti,
+                               const CampoEnumerato<V> (&campi)[N]) {
     std::string nomi;
     for (const CampoEnumerato<V>& c : campi) {
         int& v = valori.*c.membro;
+        if (v == prima.*c.membro) continue;
         if (std::find(c.ammessi.begin(), c.ammessi.end(), v) != c.ammessi.end()) continue;
         v = predefiniti.*c.membro;
         if (!nomi.empty()) nomi += ", ";

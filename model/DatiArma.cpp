@@ -75,6 +75,7 @@ int DatiArma::scrivi(FileBinario& f) {
 }
 
 int DatiArma::leggi(FileBinario& f) {
+    const ValoriArma prima = *this;
     std::int32_t n = 0;
     f.leggiInt32(n);
     if (!controllaConteggio(f, n, kMaxDiametriDisponibili, kChiaveDiametriNonValidi)) return 0;
@@ -111,7 +112,7 @@ int DatiArma::leggi(FileBinario& f) {
         if (versione >= kVersioneArma) f.salta(kRiservatoCoda);
     }
     valoriVersioniPrecedenti(versione);
-    avvisaFuoriCampo(f, correggiFuoriCampo<ValoriArma>(*this, ValoriArma{}, kCampiEnumeratiArma));
+    avvisaFuoriCampo(f, correggiFuoriCampo<ValoriArma>(*this, prima, ValoriArma{}, kCampiEnumeratiArma));
     return 1;
 }
 

@@ -104,6 +104,7 @@ int DatiOpzioni::scrivi(FileBinario& f) {
 }
 
 int DatiOpzioni::leggi(FileBinario& f) {
+    const ValoriOpzioni prima = *this;
     for (int* v : {&elemCostr, &posSez, &carConc, &sollNote, &flagArmInf}) f.leggiInt32(*v);
     f.leggiFloat64(rappMNLim);
     for (int* v : {&flagEccAgg, &flagTrasDiag, &ambiente, &sensibArma}) f.leggiInt32(*v);
@@ -135,21 +136,21 @@ int DatiOpzioni::leggi(FileBinario& f) {
         if (versione >= kVersioneCoda) leggiCoda(f);
     }
     valoriVersioniPrecedenti(versione);
-    correggiFuoriCampo(f);
+    correggiFuoriCampo(f, prima);
     return 1;
 }
 
-// Enumerated options and flags outside their values take the built-in
+// Enumerated options and flags read outside their values take the built-in
 // default, with one message naming them.
-void DatiOpzioni::correggiFuoriCampo(FileBinario& f) {
+void DatiOpzioni::correggiFuoriCampo(FileBinario& f, const ValoriOpzioni& prima) {
     const ValoriOpzioni pred = predefiniti();
-    std::string nomi = ::correggiFuoriCampo<ValoriOpzioni>(*this, pred, kCampiEnumerati);
+    std::string nomi = ::correggiFuoriCampo<ValoriOpzioni>(*this, prima, pred, kCampiEnumerati);
     bool flag = false;
     for (std::uint8_t ValoriOpzioni::*b : {&ValoriOpzioni::tgTorSezInt, &ValoriOpzioni::verifEcc,
                                            &ValoriOpzioni::verifEccSoloPil, &ValoriOpzioni::armaSempreTg,
                                            &ValoriOpzioni::considFatica, &ValoriOpzioni::cir65,
                                            &ValoriOpzioni::formGenCorte, &ValoriOpzioni::redisTors}) {
-        if (this->*b <= 1) continue;
+        if (this->*b <= 1 || this->*b == prima.*b) continue;
         this->*b = pred.*b;
         flag = true;
     }
