@@ -15,6 +15,7 @@
 #include "foundations/Normativa.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
+#include "materials/Materiale.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiPrez.h"
@@ -400,6 +401,19 @@ TEST_F(LavoroDanneggiato, ATypedNaNLoadIsRefusedBeforeTheCalculation) {
     q.ferri->aree[3] = kNaN;
     EXPECT_EQ(eseguiCalcolo(q), 0);
     EXPECT_TRUE(r.mostrata(kChiaveNonFinitoCalcolo));
+    // The domain and moment-curvature viewers check before their own run.
+    r.boxes.clear();
+    EXPECT_FALSE(q.controllaPrimaDelDominio());
+    EXPECT_TRUE(r.mostrata(kChiaveNonFinitoCalcolo));
+    // A material value that is not finite is stopped the same way.
+    q.ferri->aree[3] = 2.0;
+    Materiale* materiale = q.materialeLavoro();
+    ASSERT_NE(materiale, nullptr);
+    materiale->fyk = kNaN;
+    r.boxes.clear();
+    EXPECT_EQ(eseguiCalcolo(q), 0);
+    EXPECT_TRUE(r.mostrata(kChiaveNonFinitoCalcolo));
+    EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
 }
 
 }  // namespace
