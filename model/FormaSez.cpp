@@ -6,6 +6,7 @@
 #include "foundations/Dialoghi.h"
 #include "foundations/Messaggi.h"
 #include "frame/ProgGenBase.h"
+#include "model/ControlloConteggio.h"
 #include "model/GeneratoriForma.h"
 
 namespace {
@@ -83,6 +84,11 @@ int FormaSez::leggiDos(FileBinario& f) {
 int FormaSez::leggiCorpo(FileBinario& f, bool interi16) {
     DatiFormaSez d = *this;
     if (!leggiDati(f, d, interi16)) return 0;
+    // An unknown type keeps its vertices as a generic outline.
+    if (d.tipoForma < TipoForma::Generica || d.tipoForma > TipoForma::TRovescia) {
+        d.tipoForma = TipoForma::Generica;
+        avvisaFuoriCampo(f, "tipoForma");
+    }
     static_cast<DatiFormaSez&>(*this) = d;
     return 1;
 }

@@ -325,7 +325,9 @@ TEST_F(LavoroDanneggiato, OptionsOutOfRangeTakeTheirDefaults) {
     scriviIn(b, m.opzioni + 4, std::int32_t{2});   // posSez
     scriviIn(b, m.opzioni + 12, std::int32_t{9});  // sollNote
     scriviIn(b, m.arma + 60, std::int32_t{7});     // diamMaggiori (after the count, 5 diameters, 2 float64)
+    scriviIn(b, m.forma + kOffsetNumVertici - 8, std::int32_t{99});  // tipoForma
     const std::string job = creaLavoro("fuori", b);
+    const int vertici = q.formaSez->numVertici;
     q.apriLavoro(&job);
     ASSERT_EQ(q.fileLavoro, job);
     ASSERT_TRUE(r.mostrata(29503));
@@ -333,14 +335,19 @@ TEST_F(LavoroDanneggiato, OptionsOutOfRangeTakeTheirDefaults) {
     EXPECT_EQ(q.datiOpzioni->posSez, 3);
     EXPECT_EQ(q.datiOpzioni->sollNote, 3);
     EXPECT_EQ(q.datiArma->diamMaggiori, ValoriArma{}.diamMaggiori);
+    // An unknown outline type keeps its vertices as a generic outline.
+    EXPECT_EQ(q.formaSez->tipoForma, TipoForma::Generica);
+    EXPECT_EQ(q.formaSez->numVertici, vertici);
+    std::string testi;
     int messaggi = 0;
-    for (const auto& box : r.boxes) {
-        if (box.chiave != 29503) continue;
-        ++messaggi;
-        const bool opzioni = box.testo.find("sollNote") != std::string::npos;
-        EXPECT_NE(box.testo.find(opzioni ? "elemCostr" : "diamMaggiori"), std::string::npos) << box.testo;
-    }
-    EXPECT_EQ(messaggi, 2);  // one for the options, one for the rules
+    for (const auto& box : r.boxes)
+        if (box.chiave == 29503) {
+            ++messaggi;
+            testi += box.testo + "\n";
+        }
+    EXPECT_EQ(messaggi, 3) << testi;  // one each for the outline, the options, the rules
+    for (const char* nome : {"tipoForma", "elemCostr", "posSez", "sollNote", "diamMaggiori"})
+        EXPECT_NE(testi.find(nome), std::string::npos) << nome;
 }
 
 // A job path is stored whole in the frame's fixed fields or not used: one of
