@@ -517,13 +517,23 @@ bool RisulSez2::leggiVettori(const std::string& cartella) {
     std::error_code errore;
     const std::uintmax_t lunghezza = std::filesystem::file_size(percorso, errore);
     if (errore || lunghezza < 4 + kByteVettoriPerComb * static_cast<std::uintmax_t>(n)) return false;
+    // Read into a record of its own; the vectors change only when every one was read.
+    RisulSez2 letto;
     auto leggiBlocco = [&](auto& vettore) {
         vettore.resize(static_cast<std::size_t>(n));
         Lettore l{f};
         for (auto& x : vettore) l(x);
     };
-    visitaVettori(*this, leggiBlocco);
+    visitaVettori(letto, leggiBlocco);
     if (!f.buono()) return false;
+    std::vector<void*> vettoriLetti;
+    auto raccogli = [&](auto& vettore) { vettoriLetti.push_back(&vettore); };
+    visitaVettori(letto, raccogli);
+    std::size_t i = 0;
+    auto scambia = [&](auto& vettore) {
+        vettore.swap(*static_cast<std::remove_reference_t<decltype(vettore)>*>(vettoriLetti[i++]));
+    };
+    visitaVettori(*this, scambia);
     nComb = n;
     return true;
 }

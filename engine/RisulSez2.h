@@ -24,6 +24,8 @@ public:
     int leggi(FileBinario& f) override;
     // The results are written again by every run.
     ScritturaFile tipoScrittura() const override { return ScritturaFile::DiLavoro; }
+    // The results file is read as the engine wrote it.
+    bool soloValoriFiniti() const override { return false; }
 
     // Room for the per-combination vectors of n combinations (at most the
     // capacity); existing rows are kept, new rows are 0. The record starts

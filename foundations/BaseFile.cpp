@@ -33,11 +33,13 @@ int BaseFile::caricaDef(const std::string& cartella, const std::string& nome, co
     int risultato = 0;
     FileBinario f;
     if (f.apriLettura(percorso)) {
-        float versione;
+        if (soloValoriFiniti()) f.richiediValoriFiniti();
+        float versione = 0;
         f.leggiFloat32(versione);
         leggi(f);
-        std::int16_t trailer;
+        std::int16_t trailer = 0;
         risultato = f.leggiInt16(trailer) ? 1 : 0;
+        segnalaValoreNonFinito(f);
         f.chiudi();
     }
     if (risultato == 0) std::remove(percorso.c_str());

@@ -19,6 +19,9 @@ public:
     // How salvaDef writes the file: durable, unless the object is a work file
     // written again at every run.
     virtual ScritturaFile tipoScrittura() const { return ScritturaFile::Durevole; }
+    // Whether every float read from the object's record file must be finite
+    // (a NaN or an infinity then refuses the file).
+    virtual bool soloValoriFiniti() const { return true; }
     // Older layout with 16-bit integers.
     virtual int leggiDos(FileBinario&) { return 1; }
 

@@ -1,5 +1,7 @@
 #include "foundations/FileBinario.h"
 
+#include "foundations/Messaggi.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -45,6 +48,42 @@ bool esisteFile(const std::string& percorso) {
     return ::stat(percorso.c_str(), &st) == 0;
 }
 
+bool esisteNonRegolare(const std::string& percorso) {
+    struct stat st;
+    return ::stat(percorso.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+void segnalaValoreNonFinito(const FileBinario& f) {
+    if (f.valoreNonFinito()) errore(kChiaveValoreNonFinito, f.percorso().c_str());
+}
+
+namespace {
+
+// Opens for reading without ever blocking: O_NONBLOCK keeps a named pipe with
+// no writer from holding the open, and the descriptor is kept only when it
+// names a regular file; -1 otherwise, with nonRegolare set when something
+// that is not a regular file stands at the path.
+int apriRegolare(const std::string& percorso, bool& nonRegolare) {
+    nonRegolare = false;
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        // A folder may refuse O_RDONLY on some systems; it is still not a file.
+        nonRegolare = esisteNonRegolare(percorso);
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        nonRegolare = true;
+        ::close(fd);
+        return -1;
+    }
+    const int flag = ::fcntl(fd, F_GETFL);
+    if (flag >= 0) ::fcntl(fd, F_SETFL, flag & ~O_NONBLOCK);
+    return fd;
+}
+
+}  // namespace
+
 FileBinario::~FileBinario() {
     if (scrittura)
         abbandona();
@@ -54,10 +93,20 @@ FileBinario::~FileBinario() {
 
 bool FileBinario::apriLettura(const std::string& percorso) {
     if (file) return false;
-    file = std::fopen(percorso.c_str(), "rb");
     scrittura = false;
-    fallito = file == nullptr;
+    fineRaggiunta = rifiutato = nonFinito = false;
     percorsoFinale = percorso;
+    bool nonRegolare = false;
+    const int fd = apriRegolare(percorso, nonRegolare);
+    if (fd >= 0) {
+        file = ::fdopen(fd, "rb");
+        if (!file) ::close(fd);
+    }
+    fallito = file == nullptr;
+    if (nonRegolare) {
+        rifiutato = true;
+        errore(kChiaveFileNonRegolare, percorso.c_str());
+    }
     return file != nullptr;
 }
 
@@ -134,17 +183,32 @@ void FileBinario::scriviGrezzo(const unsigned char* b, std::size_t n) {
     if (n > 0 && std::fwrite(b, 1, n, file) != n) fallito = true;
 }
 
+// Reads into a buffer of the caller; on failure the buffer's content is
+// undefined and the caller leaves its target alone.
 bool FileBinario::leggiGrezzo(unsigned char* b, std::size_t n) {
     if (!file || scrittura || fallito) {
         fallito = true;
-        std::memset(b, 0, n);
         return false;
     }
     if (n > 0 && std::fread(b, 1, n, file) != n) {
         fallito = true;
-        std::memset(b, 0, n);
+        fineRaggiunta = true;
         return false;
     }
+    return true;
+}
+
+template <typename T>
+bool FileBinario::leggiReale(T& v) {
+    unsigned char b[sizeof(T)];
+    if (!leggiGrezzo(b, sizeof(T))) return false;
+    const T letto = daLittleEndian<T>(b);
+    if (soloFiniti && !std::isfinite(letto)) {
+        nonFinito = true;
+        segnaFallito();
+        return false;
+    }
+    v = letto;
     return true;
 }
 
@@ -191,45 +255,43 @@ void FileBinario::scriviZeri(std::size_t n) {
     scriviGrezzo(b.data(), n);
 }
 
-bool FileBinario::leggiByte(std::uint8_t& v) { return leggiGrezzo(&v, 1); }
+bool FileBinario::leggiByte(std::uint8_t& v) {
+    unsigned char b;
+    if (!leggiGrezzo(&b, 1)) return false;
+    v = b;
+    return true;
+}
 
 bool FileBinario::leggiInt16(std::int16_t& v) {
     unsigned char b[2];
-    const bool ok = leggiGrezzo(b, 2);
+    if (!leggiGrezzo(b, 2)) return false;
     v = daLittleEndian<std::int16_t>(b);
-    return ok;
+    return true;
 }
 
 bool FileBinario::leggiInt32(std::int32_t& v) {
     unsigned char b[4];
-    const bool ok = leggiGrezzo(b, 4);
+    if (!leggiGrezzo(b, 4)) return false;
     v = daLittleEndian<std::int32_t>(b);
-    return ok;
+    return true;
 }
 
-bool FileBinario::leggiFloat32(float& v) {
-    unsigned char b[4];
-    const bool ok = leggiGrezzo(b, 4);
-    v = daLittleEndian<float>(b);
-    return ok;
-}
+bool FileBinario::leggiFloat32(float& v) { return leggiReale(v); }
 
-bool FileBinario::leggiFloat64(double& v) {
-    unsigned char b[8];
-    const bool ok = leggiGrezzo(b, 8);
-    v = daLittleEndian<double>(b);
-    return ok;
-}
+bool FileBinario::leggiFloat64(double& v) { return leggiReale(v); }
 
 bool FileBinario::leggiBytes(void* dati, std::size_t n) {
-    return leggiGrezzo(static_cast<unsigned char*>(dati), n);
+    std::vector<unsigned char> b(n);
+    if (!leggiGrezzo(b.data(), n)) return false;
+    if (n > 0) std::memcpy(dati, b.data(), n);
+    return true;
 }
 
 bool FileBinario::leggiTesto(std::string& testo, std::size_t larghezza) {
     std::vector<char> b(larghezza + 1, 0);
-    const bool ok = leggiGrezzo(reinterpret_cast<unsigned char*>(b.data()), larghezza);
-    testo = ok ? std::string(b.data()) : std::string();
-    return ok;
+    if (!leggiGrezzo(reinterpret_cast<unsigned char*>(b.data()), larghezza)) return false;
+    testo = std::string(b.data());
+    return true;
 }
 
 bool FileBinario::salta(std::size_t n) {
@@ -238,25 +300,25 @@ bool FileBinario::salta(std::size_t n) {
 }
 
 std::int16_t FileBinario::int16() {
-    std::int16_t v;
+    std::int16_t v = 0;
     leggiInt16(v);
     return v;
 }
 
 std::int32_t FileBinario::int32() {
-    std::int32_t v;
+    std::int32_t v = 0;
     leggiInt32(v);
     return v;
 }
 
 float FileBinario::float32() {
-    float v;
+    float v = 0;
     leggiFloat32(v);
     return v;
 }
 
 double FileBinario::float64() {
-    double v;
+    double v = 0;
     leggiFloat64(v);
     return v;
 }

@@ -7,7 +7,12 @@
 
 // The one reader/writer of the program's binary files: fixed-width
 // little-endian fields with no gaps. A failure is sticky: once a read runs
-// past the end or a write fails, every later operation fails too.
+// past the end or a write fails, every later operation fails too. A read that
+// fails leaves its target as it was, so the members a reader never reached
+// keep the values they had.
+//
+// Only regular files are read: a folder, a device or a named pipe is refused
+// when it is opened (and never waited on).
 //
 // Writing goes to a temporary file in the target's folder; chiudi() renames it
 // over the target only when every write succeeded, so a failed save never
@@ -27,6 +32,8 @@ public:
     FileBinario(const FileBinario&) = delete;
     FileBinario& operator=(const FileBinario&) = delete;
 
+    // Fails when the file is missing or is not a regular file; the second case
+    // is reported (key 29500) with the path.
     bool apriLettura(const std::string& percorso);
     // Fails when the folder cannot take a new file or the target exists and is read-only.
     bool apriScrittura(const std::string& percorso, ScritturaFile tipo = ScritturaFile::Durevole);
@@ -35,11 +42,28 @@ public:
     // Drops a file being written, leaving the target untouched.
     void abbandona();
     // Marks the file as failed (a reader found content it cannot accept).
-    void segnaErrore() { fallito = true; }
+    void segnaErrore() { segnaFallito(); }
 
-    // Marks the file as failed, as a read past the end would: a reader that
-    // refuses a record's content makes its whole file invalid.
-    void segnaFallito() { fallito = true; }
+    // Marks the file as refused: a reader that refuses a record's content
+    // makes its whole file invalid, and every later read fails.
+    void segnaFallito() {
+        fallito = true;
+        rifiutato = true;
+    }
+
+    // From now on a float32 or float64 read that is not finite (NaN or
+    // infinite) refuses the file, as segnaFallito does, and leaves its target
+    // as it was. For files whose numbers must all be finite (the job, the
+    // defaults files).
+    void richiediValoriFiniti() { soloFiniti = true; }
+
+    // A read ran past the end of the file (and nothing refused the content).
+    bool troncato() const { return fineRaggiunta && !rifiutato; }
+    // A reader refused the content (a count, a value out of range, a number
+    // that is not finite).
+    bool rifiutatoContenuto() const { return rifiutato; }
+    // The refusal came from a number that is not finite.
+    bool valoreNonFinito() const { return nonFinito; }
 
     bool aperto() const { return file != nullptr; }
     bool buono() const { return file != nullptr && !fallito; }
@@ -75,10 +99,16 @@ public:
 private:
     void scriviGrezzo(const unsigned char* b, std::size_t n);
     bool leggiGrezzo(unsigned char* b, std::size_t n);
+    template <typename T>
+    bool leggiReale(T& v);
 
     std::FILE* file = nullptr;
     bool scrittura = false;
     bool fallito = false;
+    bool fineRaggiunta = false;
+    bool rifiutato = false;
+    bool soloFiniti = false;
+    bool nonFinito = false;
     bool suDisco = true;
     std::string percorsoFinale;
     std::string percorsoTemporaneo;
@@ -92,3 +122,17 @@ int creaFileTemporaneo(const std::string& percorso, std::string& temporaneo);
 
 // True when a file (or folder) exists at the path.
 bool esisteFile(const std::string& percorso);
+
+// True when the path names something that exists and is not a regular file
+// (a folder, a device, a named pipe, or a link to one of them).
+bool esisteNonRegolare(const std::string& percorso);
+
+// Keys of the messages about a file read: not a regular file; ended before
+// its data (the rest keeps its values); refused for a number that is not finite.
+constexpr int kChiaveFileNonRegolare = 29500;
+constexpr int kChiaveFileIncompleto = 29501;
+constexpr int kChiaveValoreNonFinito = 29502;
+
+// Reports a file refused for a number that is not finite (key 29502 with its
+// path); nothing for any other state.
+void segnalaValoreNonFinito(const FileBinario& f);

@@ -213,12 +213,18 @@ int CommonQvoDrv::leggiFileDati() {
     }
     FileBinario f;
     if (!f.apriLettura(percorso)) return 0;
+    // Every number of the job must be finite, the version word included.
+    f.richiediValoriFiniti();
     float versione = 0;
-    if (!f.leggiFloat32(versione)) return 0;
+    if (!f.leggiFloat32(versione)) {
+        segnalaValoreNonFinito(f);
+        return 0;
+    }
     versioneDatiLetta = versione;
     if (versione > versioneDati) return 0;
-    w.leggiDati(f);
-    return 1;
+    const int letto = w.leggiDati(f);
+    segnalaValoreNonFinito(f);
+    return letto > 0 ? 1 : 0;
 }
 
 void CommonQvoDrv::configura() { proprietario->apriEditore(Quarvo2Base::EditoreDati::ImpostazioniGenerali); }
@@ -288,6 +294,8 @@ bool CommonQvoDrv::controllaDatiCalcolo() {
         errore(kChiaveMancanoAzioni);
         return false;
     }
+    // A number that is not finite is said as such, never as loads too small.
+    if (!controllaValoriFiniti(w)) return false;
     if (!azioniSignificative(s)) {
         avviso(kChiaveAzioniPiccole);
         return false;

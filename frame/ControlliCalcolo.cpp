@@ -1,16 +1,24 @@
 #include "frame/ControlliCalcolo.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "foundations/ClasseCls.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
+#include "foundations/TabellaStringhe.h"
 #include "foundations/TipiAcciaio.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
 #include "materials/Materiale.h"
+#include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
 
 namespace {
 
@@ -19,6 +27,13 @@ constexpr int kChiaveGammaC = 10423;
 constexpr int kChiaveClasseCls = 10424;
 constexpr int kChiaveAcciaio = 10425;
 constexpr int kChiaveTensioniAmmissibili = 20162;
+constexpr int kChiaveValoreNonFinitoCalcolo = 29504;
+constexpr int kChiaveNomeCombinazioni = 29506;
+constexpr int kChiaveNomeBarre = 29507;
+constexpr int kChiaveNomeVertici = 29508;
+constexpr int kChiaveNomeRegole = 29509;
+constexpr int kChiaveNomeOpzioni = 29510;
+constexpr int kChiaveNomeMateriale = 29512;
 constexpr double kGammaCNtc = 1.5;   // codes 2 and 3
 constexpr double kGammaCDm = 1.6;    // codes 0 and 1
 constexpr double kToleranzaGammaC = 1e-9;
@@ -28,6 +43,51 @@ constexpr int kAcciaioB450C = 5;
 bool normaNtc(int norma) { return norma == 2 || norma == 3; }
 
 bool uguale(double a, double b) { return std::fabs(a - b) < kToleranzaGammaC; }
+
+bool finiti(std::initializer_list<double> valori) {
+    for (double v : valori)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+bool sollFiniti(DatiSoll& s) {
+    const auto n = static_cast<std::size_t>(std::clamp(s.numComb, 0, s.capacita));
+    std::vector<const std::vector<double>*> colonne{&s.n, &s.mx, &s.my};
+    if (s.conTaglio) {
+        colonne.push_back(&s.tx);
+        colonne.push_back(&s.ty);
+    }
+    if (s.conTorsione) colonne.push_back(&s.mt);
+    for (const auto* c : colonne)
+        for (std::size_t k = 0; k < n && k < c->size(); ++k)
+            if (!std::isfinite((*c)[k])) return false;
+    return true;
+}
+
+bool ferriFiniti(const Ferri& f) {
+    const auto n = static_cast<std::size_t>(std::clamp(f.numFerri, 0, kMaxFerri));
+    for (std::size_t k = 0; k < n; ++k)
+        if (!finiti({f.posizioni[k].x, f.posizioni[k].y, f.aree[k]})) return false;
+    return true;
+}
+
+bool formaFinita(const FormaSez& s) {
+    if (!finiti({s.base, s.altezza, s.baseSup, s.baseInf, s.spessore, s.spessore2, s.rotazione,
+                 s.diamInscritto, s.inclinazione, s.spesMin}))
+        return false;
+    const int n = std::clamp(s.numVertici, 0, static_cast<int>(s.vertici.size()));
+    for (int i = 0; i < n; ++i)
+        if (!finiti({s.vertici[i].x, s.vertici[i].y})) return false;
+    return true;
+}
+
+bool regoleFinite(const DatiArma& a) {
+    for (int i = 0; i < std::clamp(a.numDiametri, 0, static_cast<int>(a.diametri.size())); ++i)
+        if (!std::isfinite(a.diametri[i])) return false;
+    return finiti({a.copriferro, a.distMinBarreLat, a.diamStaffe, a.diamReggiStaffe, a.spessMinStaffe,
+                   a.spesMinBarre, a.distMinBarreStrati, a.passoStaffe, a.inclinStaffe, a.inclinPiegati,
+                   a.passoPiegati, a.percStaffe, a.percPiegati, a.distMinRSpi});
+}
 
 }  // namespace
 
@@ -42,6 +102,23 @@ bool controllaMateriale(Quarvo2Base& w) {
                                (uguale(m->gammaC, kGammaCNtc) && (c == 0 || c == 1));
     if (!altraFamiglia) return true;
     return domanda(kChiaveGammaC, m->gammaC, normaNtc(c) ? kGammaCNtc : kGammaCDm) == Id::Yes;
+}
+
+bool controllaValoriFiniti(Quarvo2Base& w) {
+    int dato = 0;
+    for (DatiSoll* s : w.insiemiSoll())
+        if (s && !sollFiniti(*s)) dato = kChiaveNomeCombinazioni;
+    if (!dato && w.ferri && !ferriFiniti(*w.ferri)) dato = kChiaveNomeBarre;
+    if (!dato && w.formaSez && !formaFinita(*w.formaSez)) dato = kChiaveNomeVertici;
+    if (!dato && w.datiArma && !regoleFinite(*w.datiArma)) dato = kChiaveNomeRegole;
+    if (!dato && w.datiOpzioni &&
+        !finiti({w.datiOpzioni->rappMNLim, w.datiOpzioni->lungLiberaInflessX, w.datiOpzioni->lungLiberaInflessY}))
+        dato = kChiaveNomeOpzioni;
+    const Materiale* m = w.materialeLavoro();
+    if (!dato && m && !m->valoriFiniti()) dato = kChiaveNomeMateriale;
+    if (!dato) return true;
+    errore(kChiaveValoreNonFinitoCalcolo, caricaStringa(dato).c_str());
+    return false;
 }
 
 bool controlliMetodoENorma(Quarvo2Base& w, bool r) {

@@ -12,3 +12,7 @@ bool controllaMateriale(Quarvo2Base& w);
 // class (10424) and the steel (10425) are confirmed when below the code's.
 // Returns r unless a check fails or the user answers No.
 bool controlliMetodoENorma(Quarvo2Base& w, bool r);
+// Every number the calculation takes from the job (loads of the four sets,
+// bars, vertices, options and rules, the material) is finite; otherwise an
+// error box (29504) names the data and the result is false.
+bool controllaValoriFiniti(Quarvo2Base& w);

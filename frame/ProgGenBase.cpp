@@ -35,6 +35,7 @@ constexpr int kChiaveSalvaConNome = 10237;
 constexpr int kChiaveFile = 10238;
 constexpr int kChiaveDatiModificati = 10396;
 constexpr int kChiaveDatiMancanti = 10399;
+constexpr int kChiavePercorsoTroppoLungo = 29505;
 constexpr int kChiaveDatiNonValidi = 10400;
 constexpr int kChiaveVersioneSuccessiva = 10401;
 constexpr int kChiaveEditorNonTrovato = 10341;
@@ -82,6 +83,12 @@ bool leggiTestoFisso(const std::string& percorso, std::string& testo, bool conSp
 }
 
 }  // namespace
+
+bool percorsoMemorizzabile(const std::string& percorso) {
+    if (percorso.size() <= ProgGenBase::kMaxPercorsoLavoro) return true;
+    errore(kChiavePercorsoTroppoLungo, percorso.c_str(), static_cast<int>(ProgGenBase::kMaxPercorsoLavoro));
+    return false;
+}
 
 ProgGenBase::ProgGenBase() : cartellaProgramma(cartellaProgrammaPredefinita()) {}
 
@@ -142,7 +149,12 @@ void ProgGenBase::avvio() {
     if (!parametro.empty()) candidato = parametro;
 
     const bool chiusoInOrdine = verificaFileSegnale(kSegnaleChiusura) != 0;
-    const bool riapribile = esisteFile(candidato) && chiusoInOrdine;
+    bool riapribile = esisteFile(candidato) && chiusoInOrdine;
+    if (riapribile && esisteNonRegolare(candidato)) {
+        errore(kChiaveFileNonRegolare, candidato.c_str());
+        riapribile = false;
+    }
+    if (riapribile && !percorsoMemorizzabile(candidato)) riapribile = false;
     creaFileSegnale(kSegnaleChiusura);
 
     const bool noto = letto || !ugualiSenzaCase(candidato, nomeSenzanome());
@@ -223,12 +235,26 @@ void ProgGenBase::apriLavoro(const std::string* percorso) {
             }
             scriviTestoFisso(fileCartellaApri, cartellaFile(scelto), false);
         }
+        // Only a regular file names a job; a path that a record file could
+        // not hold whole is refused before anything changes.
+        if (esisteNonRegolare(scelto)) {
+            errore(kChiaveFileNonRegolare, scelto.c_str());
+            if (percorso) break;
+            continue;
+        }
+        if (!percorsoMemorizzabile(scelto)) {
+            if (percorso) break;
+            continue;
+        }
         const std::string vecchiaCartella = cartellaLavoro;
+        const int vecchioPresente = lavoroPresente;
+        conservaDatiLavoro();
         impostaPercorsiLavoro(scelto);
         // The job objects are reset before every load.
         azzeraDati();
         const int r = caricaLavoro();
         if (r > 0) {
+            scartaDatiConservati();
             cambioCartellaLavoro(vecchiaCartella);
             aggiornaTitolo();
             cambioCartellaLavoro(cartellaLavoro);
@@ -240,8 +266,12 @@ void ProgGenBase::apriLavoro(const std::string* percorso) {
         }
         avvisoCaricamento(r);
         impostaPercorsiLavoro(vecchioFile);
-        azzeraDati();
-        caricaLavoro();
+        if (ripristinaDatiLavoro()) {
+            lavoroPresente = vecchioPresente;
+        } else {
+            azzeraDati();
+            caricaLavoro();
+        }
         if (percorso) break;
     }
     FormResize();
@@ -303,7 +333,7 @@ int ProgGenBase::salvaConNome(int copiaTutto) {
             return 0;
         }
         if (estensioneFile(scelto).empty()) scelto += estLavoro;
-        if (nomeValido(scelto, nomeFile(scelto))) break;
+        if (percorsoMemorizzabile(scelto) && nomeValido(scelto, nomeFile(scelto))) break;
     }
     const std::string vecchiaCartella = cartellaLavoro;
     const std::string vecchioNome = nomeLavoro;

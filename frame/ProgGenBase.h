@@ -28,6 +28,9 @@ public:
     static constexpr int kMaxRecenti = 11;
     static constexpr int kMaxVociMenuRecenti = 10;
     static constexpr std::size_t kLarghezzaPercorso = 256;
+    // Longest job path the frame's files hold whole (the recent-jobs list
+    // keeps two bytes of its field spare).
+    static constexpr std::size_t kMaxPercorsoLavoro = kLarghezzaPercorso - 2;
 
     ProgGenBase();
     virtual ~ProgGenBase() = default;
@@ -93,6 +96,13 @@ public:
     // > 0 loaded, 0 invalid or of another version, -1 data missing or unreadable.
     virtual int caricaLavoro() { return 1; }
     virtual void azzeraDati() {}
+    // A copy of the job's data taken before an open replaces it, and put back
+    // when the open is refused, so the job in use stays as it was (unsaved
+    // changes included). Without an override the job is read again from its
+    // files instead (ripristinaDatiLavoro false).
+    virtual void conservaDatiLavoro() {}
+    virtual bool ripristinaDatiLavoro() { return false; }
+    virtual void scartaDatiConservati() {}
     virtual bool nomeValido(const std::string& percorso, const std::string& nome);
     virtual void cambioCartellaLavoro(const std::string&) {}
     virtual void dopoCambioLavoro() {}
@@ -190,3 +200,7 @@ private:
     void avvisoCaricamento(int r);
     std::string fileSegnaleModificato() const;
 };
+
+// True when the job path fits the frame's fixed path fields whole; otherwise
+// an error box (key 29505) says so and the path is not used.
+bool percorsoMemorizzabile(const std::string& percorso);

@@ -41,6 +41,25 @@ constexpr double kMarcaCoda = 1234.0;
 constexpr std::int32_t kVersioneCoda = 126;
 }
 
+// Every stored value of the job's data objects.
+struct Quarvo2Base::CopiaDatiLavoro {
+    struct Soll {
+        std::int32_t conTaglio, conTorsione, numComb;
+        std::vector<double> n, mx, my, tx, ty, mt;
+    };
+    std::int32_t numFerri = 0;
+    std::vector<PuntoSez> posizioni;
+    std::vector<double> aree;
+    DatiFormaSez forma;
+    std::vector<Soll> soll;
+    ValoriOpzioni opzioni;
+    std::int32_t r1 = 0;
+    double r2 = 0, r3 = 0, r4 = 0;
+    ValoriArma arma;
+    ValoriPrez prezzi;
+    std::string nomeMateriale;
+};
+
 Quarvo2Base::Quarvo2Base() : comandi(std::make_unique<CommonQvoDrv>(this)) {}
 
 Quarvo2Base::~Quarvo2Base() { distruggiOggettiLavoro(); }
@@ -115,6 +134,9 @@ void Quarvo2Base::scriviDati(FileBinario& f) {
     datiMate->scrivi(f);
 }
 
+// A record refused by its reader refuses the whole job (0). A file that ends
+// before the prices, or inside the material choice after the tail marker,
+// loads with a message: what it never reached keeps its reset value.
 int Quarvo2Base::leggiDati(FileBinario& f) {
     ferri->leggi(f);
     formaSez->leggi(f);
@@ -123,18 +145,79 @@ int Quarvo2Base::leggiDati(FileBinario& f) {
     datiOpzioni->leggi(f);
     datiArma->leggi(f);
     datiPrez->leggi(f);
+    bool incompleto = f.troncato();
     f.salta(kRiservatiInteri * 4 + kRiservatiReali * 8);
     double marca = 0;
     // Without the tail the material choice keeps its reset value.
     if (f.leggiFloat64(marca) && marca == kMarcaCoda) {
         f.int32();
         datiMate->leggi(f);
+        incompleto = incompleto || f.troncato();
     }
+    if (f.rifiutatoContenuto()) return 0;
+    if (incompleto) avviso(kChiaveFileIncompleto, f.percorso().c_str());
     return 1;
 }
 
 void Quarvo2Base::copiaLavoro(const std::string& cartellaOrigine, const std::string& nomeOrigine) {
     comandi->copiaLavoro(cartellaOrigine, nomeOrigine);
+}
+
+void Quarvo2Base::conservaDatiLavoro() {
+    if (!ferri || !formaSez || !datiOpzioni || !datiArma || !datiPrez || !datiMate) {
+        copiaDati.reset();
+        return;
+    }
+    auto c = std::make_unique<CopiaDatiLavoro>();
+    c->numFerri = ferri->numFerri;
+    c->posizioni = ferri->posizioni;
+    c->aree = ferri->aree;
+    c->forma = *formaSez;
+    for (DatiSoll* s : insiemiSoll())
+        c->soll.push_back({s->conTaglio, s->conTorsione, s->numComb, s->n, s->mx, s->my, s->tx, s->ty, s->mt});
+    c->opzioni = *datiOpzioni;
+    c->r1 = datiOpzioni->r1;
+    c->r2 = datiOpzioni->r2;
+    c->r3 = datiOpzioni->r3;
+    c->r4 = datiOpzioni->r4;
+    c->arma = *datiArma;
+    c->prezzi = *datiPrez;
+    c->nomeMateriale = datiMate->nomeMateriale;
+    copiaDati = std::move(c);
+}
+
+void Quarvo2Base::scartaDatiConservati() { copiaDati.reset(); }
+
+bool Quarvo2Base::ripristinaDatiLavoro() {
+    if (!copiaDati) return false;
+    const std::unique_ptr<CopiaDatiLavoro> c = std::move(copiaDati);
+    ferri->numFerri = c->numFerri;
+    ferri->posizioni = c->posizioni;
+    ferri->aree = c->aree;
+    static_cast<DatiFormaSez&>(*formaSez) = c->forma;
+    const auto insiemi = insiemiSoll();
+    for (std::size_t i = 0; i < insiemi.size(); ++i) {
+        DatiSoll& s = *insiemi[i];
+        const CopiaDatiLavoro::Soll& d = c->soll[i];
+        s.conTaglio = d.conTaglio;
+        s.conTorsione = d.conTorsione;
+        s.numComb = d.numComb;
+        s.n = d.n;
+        s.mx = d.mx;
+        s.my = d.my;
+        s.tx = d.tx;
+        s.ty = d.ty;
+        s.mt = d.mt;
+    }
+    static_cast<ValoriOpzioni&>(*datiOpzioni) = c->opzioni;
+    datiOpzioni->r1 = c->r1;
+    datiOpzioni->r2 = c->r2;
+    datiOpzioni->r3 = c->r3;
+    datiOpzioni->r4 = c->r4;
+    static_cast<ValoriArma&>(*datiArma) = c->arma;
+    static_cast<ValoriPrez&>(*datiPrez) = c->prezzi;
+    datiMate->nomeMateriale = c->nomeMateriale;
+    return true;
 }
 
 void Quarvo2Base::eliminaLavoro(const std::string& fileLavoro) { comandi->cancellaLavoro(fileLavoro); }
@@ -191,6 +274,7 @@ int Quarvo2Base::ripristinaAzioni() {
     const std::string percorso = fileAzioni();
     FileBinario f;
     if (!f.apriLettura(percorso)) return 0;
+    f.richiediValoriFiniti();
     float versione = 0;
     if (!f.leggiFloat32(versione) || versione != versioneDati) {
         f.chiudi();
@@ -269,6 +353,7 @@ bool Quarvo2Base::controllaPrimaDelDominio() {
         errore(kChiaveDatiNonInseriti);
         return false;
     }
+    if (!controllaValoriFiniti(*this)) return false;
     if (!controllaMateriale(*this)) return false;
     return controlliMetodoENorma(*this, true);
 }

@@ -93,9 +93,15 @@ public:
     void scriviDati(FileBinario& f) override;
     int leggiDati(FileBinario& f) override;
     void copiaLavoro(const std::string& cartellaOrigine, const std::string& nomeOrigine) override;
+    void conservaDatiLavoro() override;
+    bool ripristinaDatiLavoro() override;
+    void scartaDatiConservati() override;
     void eliminaLavoro(const std::string& fileLavoro) override;
 
     std::unique_ptr<CommonQvoDrv> comandi;
+    // The job's data kept while another job is being opened.
+    struct CopiaDatiLavoro;
+    std::unique_ptr<CopiaDatiLavoro> copiaDati;
     std::unique_ptr<FormaSez> formaSez;
     std::unique_ptr<DatiSoll> sollSlu;    // ultimate (or allowable-stress) loads, with shear and torsion
     std::unique_ptr<DatiSoll> sollRare;   // serviceability sets

@@ -138,6 +138,22 @@ struct Lettura {
     }
 };
 
+// Finds a stored number that is not finite.
+struct ControlloFinito {
+    bool finiti = true;
+    void operator()(double& v) { finiti = finiti && std::isfinite(v); }
+    void operator()(std::int32_t&) {}
+    void operator()(std::uint32_t&) {}
+    void operator()(std::uint8_t&) {}
+    template <std::size_t N>
+    void operator()(std::array<double, N>& a) {
+        for (double& v : a) (*this)(v);
+    }
+    void riservato(int, double = 0.0) {}
+    void testo(std::string&, std::size_t) {}
+    void prefisso(std::string&) {}
+};
+
 // Offsets 89 to 236 of the current layout: the whole of the oldest record.
 template <class Op>
 void campiBase(Op& op, ValoriMateriale& m) {
@@ -316,6 +332,13 @@ int Materiale::scriviDatiElementoVar(FileBinario& f) {
     std::int32_t versione = kVersioneMateriale;
     campiRecord(op, *this, versione);
     return f.buono() ? 1 : 0;
+}
+
+bool Materiale::valoriFiniti() const {
+    ControlloFinito op;
+    std::int32_t versione = kVersioneMateriale;
+    campiRecord(op, const_cast<Materiale&>(*this), versione);
+    return op.finiti;
 }
 
 int Materiale::leggiDatiElementoVar(FileBinario& f) {

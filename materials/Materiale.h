@@ -116,6 +116,8 @@ class Materiale : public ElemArcBaseNew, public ValoriMateriale {
 
     int copiaDatiElemento(const ElemBase2& altro) override;
     int scriviDatiElementoVar(FileBinario& f) override;
+    // Every stored number of the record is finite.
+    bool valoriFiniti() const;
     int leggiDatiElementoVar(FileBinario& f) override;
     int leggiDatiElementoVar(FileBinario& f, CorpoPrecedente) override;
     int preEliminazione() override { return 1; }

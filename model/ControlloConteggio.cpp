@@ -9,3 +9,9 @@ bool controllaConteggio(FileBinario& f, std::int32_t conteggio, std::int32_t mas
     f.segnaFallito();
     return false;
 }
+
+void avvisaFuoriCampo(const FileBinario& f, const std::string& nomi) {
+    constexpr int kChiaveValoriFuoriCampo = 29503;
+    if (nomi.empty() || f.rifiutatoContenuto()) return;
+    avviso(kChiaveValoriFuoriCampo, f.percorso().c_str(), nomi.c_str());
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 
 #include "foundations/FileBinario.h"
 
@@ -8,3 +11,33 @@
 // 0..massimo is reported by the key (formatted with the path, the count and the
 // maximum) and the file is refused (FileBinario::segnaFallito). True when valid.
 bool controllaConteggio(FileBinario& f, std::int32_t conteggio, std::int32_t massimo, int chiave);
+
+// An enumerated member of a record's values and the values it may take.
+template <class V>
+struct CampoEnumerato {
+    const char* nome;
+    int V::*membro;
+    std::initializer_list<int> ammessi;
+};
+
+// Gives every listed member that a read changed (it differs from `prima`,
+// the values before the read) to a value outside its values the default's
+// value; the names of those members, separated by commas (empty when none).
+template <class V, std::size_t N>
+std::string correggiFuoriCampo(V& valori, const V& prima, const V& predefiniti,
+                               const CampoEnumerato<V> (&campi)[N]) {
+    std::string nomi;
+    for (const CampoEnumerato<V>& c : campi) {
+        int& v = valori.*c.membro;
+        if (v == prima.*c.membro) continue;
+        if (std::find(c.ammessi.begin(), c.ammessi.end(), v) != c.ammessi.end()) continue;
+        v = predefiniti.*c.membro;
+        if (!nomi.empty()) nomi += ", ";
+        nomi += c.nome;
+    }
+    return nomi;
+}
+
+// Says (key 29503, with the file's path) which members took their defaults;
+// nothing when none did or when the file was refused anyway.
+void avvisaFuoriCampo(const FileBinario& f, const std::string& nomi);

@@ -5,6 +5,15 @@
 
 namespace {
 
+// The values each enumerated rule may take.
+const CampoEnumerato<ValoriArma> kCampiEnumeratiArma[] = {
+    {"diamMaggiori", &ValoriArma::diamMaggiori, {1, 2}},
+    {"dispStaffe", &ValoriArma::dispStaffe, {0, 1}},
+    {"uncino", &ValoriArma::uncino, {0, 1}},
+    {"metSpi", &ValoriArma::metSpi, {0, 1}},
+    {"formaLeg", &ValoriArma::formaLeg, {0, 1}},
+};
+
 // Versions of the record that added fields.
 constexpr int kVersioneStaffe = 125;           // stirrup and pin counts, arrangement
 constexpr int kVersioneSpille = 126;           // hook, pin rule, pin distances
@@ -66,6 +75,7 @@ int DatiArma::scrivi(FileBinario& f) {
 }
 
 int DatiArma::leggi(FileBinario& f) {
+    const ValoriArma prima = *this;
     std::int32_t n = 0;
     f.leggiInt32(n);
     if (!controllaConteggio(f, n, kMaxDiametriDisponibili, kChiaveDiametriNonValidi)) return 0;
@@ -77,8 +87,12 @@ int DatiArma::leggi(FileBinario& f) {
     f.leggiFloat64(diamStaffe);
     f.leggiFloat64(diamReggiStaffe);
     f.salta(kRiservatoDopoDiametri);
-    const std::int32_t marcatore = f.int32();
-    const std::int32_t versione = f.int32();
+    // A file that ends before the marker and the version is of the current
+    // layout: the rules it never reached keep their values.
+    std::int32_t marcatore = kMarcatoreArma;
+    std::int32_t versione = kVersioneArma;
+    f.leggiInt32(marcatore);
+    f.leggiInt32(versione);
     f.salta(kRiservatoDopoVersione);
     f.leggiFloat64(spessMinStaffe);
     f.leggiFloat64(spesMinBarre);
@@ -98,6 +112,7 @@ int DatiArma::leggi(FileBinario& f) {
         if (versione >= kVersioneArma) f.salta(kRiservatoCoda);
     }
     valoriVersioniPrecedenti(versione);
+    avvisaFuoriCampo(f, correggiFuoriCampo<ValoriArma>(*this, prima, ValoriArma{}, kCampiEnumeratiArma));
     return 1;
 }
 

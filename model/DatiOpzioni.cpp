@@ -1,7 +1,11 @@
 #include "model/DatiOpzioni.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "foundations/Globali.h"
 #include "foundations/Normativa.h"
+#include "model/ControlloConteggio.h"
 
 namespace {
 
@@ -23,6 +27,27 @@ constexpr int kVersioneInflessione = 132;
 constexpr std::size_t kRiservatoDopoTipoTrave = 4;
 constexpr std::size_t kRiservatoDopoInflessione = 16;  // 2 x float64
 constexpr std::size_t kRiservatoCoda = 12 + 48;        // 3 x int32, 6 x float64
+
+// The values each enumerated option may take.
+const CampoEnumerato<ValoriOpzioni> kCampiEnumerati[] = {
+    {"norma", &ValoriOpzioni::norma,
+     {kNormaDM96, kNormaNTC2005, kNormaNTC2008, kNormaNTC2018, kNormaEurocodice2, kNormaACI318_05, kNormaACI318_08,
+      kNormaCIRSOC201, kNormaNCh430}},
+    {"elemCostr", &ValoriOpzioni::elemCostr, {0, 1}},
+    {"tipoTrave", &ValoriOpzioni::tipoTrave, {0, 1}},
+    {"posSez", &ValoriOpzioni::posSez, {1, 3}},
+    {"carConc", &ValoriOpzioni::carConc, {0, 1}},
+    {"sollNote", &ValoriOpzioni::sollNote, {1, 2, 3}},
+    {"flagArmInf", &ValoriOpzioni::flagArmInf, {0, 1}},
+    {"flagEccAgg", &ValoriOpzioni::flagEccAgg, {0, 1}},
+    {"flagTrasDiag", &ValoriOpzioni::flagTrasDiag, {0, 1}},
+    {"ambiente", &ValoriOpzioni::ambiente, {0, 1, 2}},
+    {"sensibArma", &ValoriOpzioni::sensibArma, {0, 1}},
+    {"tipoAnalisi", &ValoriOpzioni::tipoAnalisi, {0, 1}},
+    {"normSism", &ValoriOpzioni::normSism, {kSismDM96, kSismOrdinanza3274, kSismNTC2008, kSismNTC2018, kSismAmericana}},
+    {"normBar", &ValoriOpzioni::normBar, {0, 1, 2}},
+    {"classDutt", &ValoriOpzioni::classDutt, {0, 1}},
+};
 
 int normaPredefinita() {
     return edizione == 0 ? kNormaNTC2018 : kNormaACI318_08;
@@ -79,6 +104,7 @@ int DatiOpzioni::scrivi(FileBinario& f) {
 }
 
 int DatiOpzioni::leggi(FileBinario& f) {
+    const ValoriOpzioni prima = *this;
     for (int* v : {&elemCostr, &posSez, &carConc, &sollNote, &flagArmInf}) f.leggiInt32(*v);
     f.leggiFloat64(rappMNLim);
     for (int* v : {&flagEccAgg, &flagTrasDiag, &ambiente, &sensibArma}) f.leggiInt32(*v);
@@ -86,8 +112,12 @@ int DatiOpzioni::leggi(FileBinario& f) {
     f.leggiInt32(r1);
     f.leggiFloat64(r2);
     f.leggiFloat64(r4);
-    const std::int32_t marcatore = f.int32();
-    const std::int32_t versione = f.int32();
+    // A file that ends before the marker and the version is of the current
+    // layout: the options it never reached keep their values.
+    std::int32_t marcatore = kMarcatoreOpzioni;
+    std::int32_t versione = kVersioneOpzioni;
+    f.leggiInt32(marcatore);
+    f.leggiInt32(versione);
     f.leggiInt32(tipoTrave);
     f.salta(kRiservatoDopoTipoTrave);
     f.leggiFloat64(lungLiberaInflessX);
@@ -106,7 +136,26 @@ int DatiOpzioni::leggi(FileBinario& f) {
         if (versione >= kVersioneCoda) leggiCoda(f);
     }
     valoriVersioniPrecedenti(versione);
+    correggiFuoriCampo(f, prima);
     return 1;
+}
+
+// Enumerated options and flags read outside their values take the built-in
+// default, with one message naming them.
+void DatiOpzioni::correggiFuoriCampo(FileBinario& f, const ValoriOpzioni& prima) {
+    const ValoriOpzioni pred = predefiniti();
+    std::string nomi = ::correggiFuoriCampo<ValoriOpzioni>(*this, prima, pred, kCampiEnumerati);
+    bool flag = false;
+    for (std::uint8_t ValoriOpzioni::*b : {&ValoriOpzioni::tgTorSezInt, &ValoriOpzioni::verifEcc,
+                                           &ValoriOpzioni::verifEccSoloPil, &ValoriOpzioni::armaSempreTg,
+                                           &ValoriOpzioni::considFatica, &ValoriOpzioni::cir65,
+                                           &ValoriOpzioni::formGenCorte, &ValoriOpzioni::redisTors}) {
+        if (this->*b <= 1 || this->*b == prima.*b) continue;
+        this->*b = pred.*b;
+        flag = true;
+    }
+    if (flag) nomi += nomi.empty() ? "flag" : ", flag";
+    avvisaFuoriCampo(f, nomi);
 }
 
 // Offsets 133 to 212.

@@ -76,6 +76,7 @@ class DatiOpzioni : public BaseFileDef, public ValoriOpzioni {
   private:
     void leggiCoda(FileBinario& f);
     void valoriVersioniPrecedenti(int versione);
+    void correggiFuoriCampo(FileBinario& f, const ValoriOpzioni& prima);
 };
 
 constexpr const char* kFileDefOpzioni = "datopz";

@@ -68,8 +68,14 @@ int DatiSoll::leggi(FileBinario& f) {
     std::int32_t conteggio = 0;
     f.leggiInt32(conteggio);
     if (!controllaConteggio(f, conteggio, capacita, kChiaveCombinazioniNonValide)) return 0;
+    // Read into columns of their own: a set cut or refused part way keeps
+    // the combinations it had.
+    const auto cols = colonne();
+    std::vector<std::vector<double>> letti(cols.size(), std::vector<double>(static_cast<std::size_t>(conteggio)));
+    for (auto& c : letti)
+        for (double& v : c) f.leggiFloat64(v);
+    if (!f.buono()) return 0;
     numComb = conteggio;
-    for (auto* c : colonne())
-        for (std::int32_t k = 0; k < numComb; ++k) f.leggiFloat64((*c)[k]);
+    for (std::size_t i = 0; i < cols.size(); ++i) std::copy(letti[i].begin(), letti[i].end(), cols[i]->begin());
     return 1;
 }

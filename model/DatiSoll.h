@@ -23,7 +23,8 @@ class DatiSoll : public BaseFile {
     // Record: int32 count, then N, Mx, My of every combination, Tx and Ty with
     // the shear columns, Mt with the torsion column. The flags are not stored.
     int scrivi(FileBinario& f) override;
-    // A count outside 0..capacity refuses the file and leaves the set unchanged.
+    // A count outside 0..capacity refuses the file and leaves the set
+    // unchanged; so does a set the file ends inside.
     int leggi(FileBinario& f) override;
 
     std::int32_t conTaglio;

@@ -62,12 +62,18 @@ int Ferri::leggi(FileBinario& f) {
     std::int32_t n = 0;
     f.leggiInt32(n);
     if (!controllaConteggio(f, n, kMaxFerri, kChiaveFerriNonValidi)) return 0;
-    numFerri = n;
-    for (std::int32_t k = 0; k < numFerri; ++k) {
-        f.leggiFloat64(posizioni[k].x);
-        f.leggiFloat64(posizioni[k].y);
+    // A list cut or refused part way keeps the bars it had.
+    std::vector<PuntoSez> centri(static_cast<std::size_t>(n));
+    std::vector<double> areeLette(static_cast<std::size_t>(n));
+    for (PuntoSez& c : centri) {
+        f.leggiFloat64(c.x);
+        f.leggiFloat64(c.y);
     }
-    for (std::int32_t k = 0; k < numFerri; ++k) f.leggiFloat64(aree[k]);
+    for (double& a : areeLette) f.leggiFloat64(a);
+    if (!f.buono()) return 0;
+    numFerri = n;
+    std::copy(centri.begin(), centri.end(), posizioni.begin());
+    std::copy(areeLette.begin(), areeLette.end(), aree.begin());
     return 1;
 }
 

@@ -33,7 +33,8 @@ class Ferri : public BaseFileDef {
 
     // Record: int32 count n, n (x, y) float64 pairs, n float64 areas.
     int scrivi(FileBinario& f) override;
-    // A count outside 0..kMaxFerri refuses the file and leaves the list unchanged.
+    // A count outside 0..kMaxFerri refuses the file and leaves the list
+    // unchanged; so does a list the file ends inside.
     int leggi(FileBinario& f) override;
 
     // Turns every centre about the origin, counter-clockwise for a positive angle.

@@ -6,6 +6,7 @@
 #include "foundations/Dialoghi.h"
 #include "foundations/Messaggi.h"
 #include "frame/ProgGenBase.h"
+#include "model/ControlloConteggio.h"
 #include "model/GeneratoriForma.h"
 
 namespace {
@@ -83,32 +84,45 @@ int FormaSez::leggiDos(FileBinario& f) {
 int FormaSez::leggiCorpo(FileBinario& f, bool interi16) {
     DatiFormaSez d = *this;
     if (!leggiDati(f, d, interi16)) return 0;
+    // An unknown type keeps its vertices as a generic outline.
+    if (d.tipoForma < TipoForma::Generica || d.tipoForma > TipoForma::TRovescia) {
+        d.tipoForma = TipoForma::Generica;
+        avvisaFuoriCampo(f, "tipoForma");
+    }
     static_cast<DatiFormaSez&>(*this) = d;
     return 1;
 }
 
 int FormaSez::leggiDati(FileBinario& f, DatiFormaSez& d, bool interi16) {
-    auto intero = [&f, interi16]() -> std::int32_t { return interi16 ? f.int16() : f.int32(); };
+    auto intero = [&f, interi16](auto& v) {
+        if (interi16) {
+            std::int16_t corto = 0;
+            if (f.leggiInt16(corto)) v = corto;
+        } else {
+            std::int32_t lungo = 0;
+            if (f.leggiInt32(lungo)) v = lungo;
+        }
+    };
     for (double* v : {&d.base, &d.altezza, &d.baseSup, &d.baseInf, &d.spessore, &d.spessore2})
-        *v = f.float64();
+        f.leggiFloat64(*v);
     f.salta(kRiservatiInteri * (interi16 ? 2 : 4));
-    d.xGSalvato = f.float64();
-    d.yGSalvato = f.float64();
-    d.rotazione = f.float64();
-    d.tipoForma = intero();
-    d.numLati = intero();
-    d.numVertici = intero();
-    d.areaSalvata = f.float64();
-    for (double& v : d.riservati) v = f.float64();
+    f.leggiFloat64(d.xGSalvato);
+    f.leggiFloat64(d.yGSalvato);
+    f.leggiFloat64(d.rotazione);
+    intero(d.tipoForma);
+    intero(d.numLati);
+    intero(d.numVertici);
+    f.leggiFloat64(d.areaSalvata);
+    for (double& v : d.riservati) f.leggiFloat64(v);
     if (interi16) {
         f.salta(kParoleScartateDos * 2);
     } else {
-        d.sottoTipo = f.int32();
+        intero(d.sottoTipo);
         f.salta(kRiservatiDopoSottoTipo * 4);
     }
-    d.diamInscritto = f.float64();
-    d.inclinazione = f.float64();
-    d.spesMin = f.float64();
+    f.leggiFloat64(d.diamInscritto);
+    f.leggiFloat64(d.inclinazione);
+    f.leggiFloat64(d.spesMin);
     if (!interi16 && !(d.spesMin > 0.0)) d.spesMin = kSpesMinDefault;
     f.salta(kRiservatiFinali * 8);
     if (!f.buono()) return 0;
@@ -119,8 +133,8 @@ int FormaSez::leggiDati(FileBinario& f, DatiFormaSez& d, bool interi16) {
         return 0;
     }
     for (int i = 0; i < d.numVertici; ++i) {
-        d.vertici[i].x = f.float64();
-        d.vertici[i].y = f.float64();
+        f.leggiFloat64(d.vertici[i].x);
+        f.leggiFloat64(d.vertici[i].y);
     }
     return f.buono() ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "foundations/FileBinario.h"
 #include "foundations/Messaggi.h"
 #include "foundations/UtilFile.h"
 
@@ -69,6 +70,11 @@ std::array<std::string, kQuantitaImport> campiRigaTesto(const std::string& riga)
 
 EsitoImportTesto leggiFileTesto(const std::string& percorso, const ImpostazioniImportSoll& imp, int tecniche) {
     EsitoImportTesto esito;
+    // A pipe or a device is refused before it is opened: it could hold the read forever.
+    if (esisteNonRegolare(percorso)) {
+        errore(kChiaveFileNonRegolare, percorso.c_str());
+        return esito;
+    }
     std::ifstream in(percorso, std::ios::binary);
     if (!in) {
         errore(kChiaveFileNonAperto, percorso.c_str());
@@ -136,6 +142,11 @@ bool contoRiga(const std::string& riga, double& conto, std::string& testo) {
 EsitoImportCsp leggiFileCsp(const std::string& percorso, const ImpostazioniImportSoll& imp, int insiemi,
                             int tecniche) {
     EsitoImportCsp esito;
+    // A pipe or a device is refused before it is opened: it could hold the read forever.
+    if (esisteNonRegolare(percorso)) {
+        errore(kChiaveFileNonRegolare, percorso.c_str());
+        return esito;
+    }
     std::ifstream in(percorso, std::ios::binary);
     if (!in) {
         errore(kChiaveFileNonAperto, percorso.c_str());

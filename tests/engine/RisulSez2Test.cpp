@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
+#include <functional>
 
 #include "engine/RisulSez2.h"
 #include "tests/support/TestEnv.h"
@@ -183,6 +187,35 @@ TEST(RisulSez2, VectorsFileBeyondTheCapacityOrShortIsRefused) {
     EXPECT_EQ(letto.nComb, 1);
     ASSERT_EQ(letto.sicComb.size(), 1u);
     EXPECT_EQ(letto.sicComb[0], 9.0);
+}
+
+// A vectors file that is a folder, a named pipe or a device is refused at
+// once with its message, and the vectors in memory stay exactly as they were.
+TEST(RisulSez2, VectorsFileThatIsNotARegularFileLeavesTheVectors) {
+    TestCartella t;
+    RisponditoreTest risposte;
+    RisulSez2 r;
+    r.nComb = 2;
+    r.dimensionaCombinazioni(2);
+    r.sicComb = {1.5, 2.5};
+    r.tipoVerificaComb = {3, 4};
+    const std::string vettori = t.file("VettRisult.ris");
+    const std::vector<std::function<void()>> casi = {
+        [&] { std::filesystem::create_directory(vettori); },
+        [&] { ASSERT_EQ(::mkfifo(vettori.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", vettori); },
+    };
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::filesystem::remove_all(vettori);
+        casi[i]();
+        risposte.boxes.clear();
+        EXPECT_FALSE(r.leggiVettori(t.percorso()));
+        EXPECT_TRUE(risposte.mostrata(kChiaveFileNonRegolare));
+        EXPECT_EQ(r.nComb, 2);
+        EXPECT_EQ(r.sicComb, (std::vector<double>{1.5, 2.5}));
+        EXPECT_EQ(r.tipoVerificaComb, (std::vector<std::int32_t>{3, 4}));
+    }
 }
 
 // A vectors file that cannot be written is said with its path, never taken

@@ -164,8 +164,10 @@ TEST(FileBinario, FixedTextIsCutToItsWidth) {
     EXPECT_EQ(s, "abcd");
     std::uint8_t oltre = 9;
     EXPECT_FALSE(f.leggiByte(oltre));
-    EXPECT_EQ(oltre, 0);
+    // A read past the end leaves its target as it was.
+    EXPECT_EQ(oltre, 9);
     EXPECT_FALSE(f.buono());
+    EXPECT_TRUE(f.troncato());
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <clocale>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "foundations/FileBinario.h"
 #include "model/ImportSoll.h"
 #include "model/LetturaImportSoll.h"
 #include "tests/model/ImmagineByte.h"
@@ -79,6 +83,24 @@ TEST_F(ImportSollFile, ReadsEveryRowTheLastOneWithoutALineBreakToo) {
     EXPECT_EQ(e.righe[2], (RigaSoll{4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(e.righe[3], (RigaSoll{10, 20, 30, 0, 0, 0}));
     EXPECT_TRUE(r.boxes.empty());
+}
+
+// A pipe, a device or a folder chosen as the file is refused at once, never
+// waited on or read without end.
+TEST_F(ImportSollFile, OnlyARegularFileIsRead) {
+    const std::string pipe = t.file("tubo.txt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string cartella = t.file("cartella.txt");
+    std::filesystem::create_directory(cartella);
+    for (const std::string& p : {pipe, cartella, std::string("/dev/zero")}) {
+        SCOPED_TRACE(p);
+        r.boxes.clear();
+        EXPECT_EQ(leggiFileTesto(p, imp, kTecniche).esito, 0);
+        EXPECT_EQ(leggiFileCsp(p, imp, 4, kTecniche).esito, 0);
+        ASSERT_EQ(r.boxes.size(), 2u);
+        EXPECT_EQ(r.boxes[0].chiave, kChiaveFileNonRegolare);
+        EXPECT_EQ(r.boxes[1].chiave, kChiaveFileNonRegolare);
+    }
 }
 
 TEST_F(ImportSollFile, PositionsPickTheFields) {

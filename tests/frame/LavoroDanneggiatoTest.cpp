@@ -1,0 +1,426 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <limits>
+
+#include "engine/Calcoli.h"
+#include "foundations/FileBinario.h"
+#include "foundations/Globali.h"
+#include "foundations/Normativa.h"
+#include "frame/Quarvo2Base.h"
+#include "materials/DatiMate2.h"
+#include "materials/Materiale.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiPrez.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/TestEnv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kChiaveDatiNonValidi = 10400;
+constexpr int kChiaveFerriNonValidi = 21610;
+constexpr int kChiaveCombinazioniNonValide = 21611;
+constexpr int kChiaveVerticiNonValidi = 29410;
+constexpr int kChiaveAzioniPiccole = 20115;
+constexpr int kChiaveNonFinitoCalcolo = 29504;
+// Offset of numVertici inside the outline record: six float64, five reserved
+// int32, three float64, the type and the side count.
+constexpr std::size_t kOffsetNumVertici = 6 * 8 + 5 * 4 + 3 * 8 + 4 + 4;
+// First vertex: numVertici, area, six reserved float64, sub-type, three
+// reserved int32, three float64, five reserved float64.
+constexpr std::size_t kOffsetPrimoVertice = kOffsetNumVertici + 4 + 8 + 6 * 8 + 4 + 3 * 4 + 3 * 8 + 5 * 8;
+
+template <typename T>
+void scriviIn(std::vector<unsigned char>& b, std::size_t offset, T v) {
+    ASSERT_LE(offset + sizeof v, b.size());
+    std::memcpy(b.data() + offset, &v, sizeof v);  // the test machine is little-endian, as the files
+}
+
+// The offsets of the records in the job data file of a job.
+struct Mappa {
+    std::size_t ferri = 4, forma = 0, slu = 0, opzioni = 0, arma = 0, prezzi = 0, coda = 0;
+};
+
+std::size_t dimensioneRecord(BaseFile& o, const std::string& percorso) {
+    FileBinario f;
+    if (!f.apriScrittura(percorso)) return 0;
+    o.scrivi(f);
+    f.chiudi();
+    return static_cast<std::size_t>(fs::file_size(percorso));
+}
+
+// The stored data of a job, byte for byte, as its data file would hold it.
+std::vector<unsigned char> impronta(Quarvo2Base& w, const std::string& percorso) {
+    FileBinario f;
+    if (!f.apriScrittura(percorso)) return {};
+    w.scriviDati(f);
+    f.chiudi();
+    return leggiByteFile(percorso);
+}
+
+struct LavoroDanneggiato : ::testing::Test {
+    TestCartella t;
+    RisponditoreTest r;
+    Quarvo2Base q;
+    std::vector<unsigned char> buono;
+    Mappa m;
+
+    void SetUp() override {
+        preparaLavoroTrave(q, t.percorso());
+        q.sollSlu->numComb = 2;
+        q.sollSlu->n[0] = 1000;
+        q.sollSlu->mx[1] = 2500;
+        q.sollRare->numComb = 1;
+        q.sollRare->my[0] = -300;
+        ASSERT_TRUE(q.salvaLavoro());
+        buono = leggiByteFile(q.cartellaLavoro + "dati.qv2");
+        const std::string scratch = t.file("record.bin");
+        m.forma = m.ferri + dimensioneRecord(*q.ferri, scratch);
+        m.slu = m.forma + dimensioneRecord(*q.formaSez, scratch);
+        std::size_t fine = m.slu;
+        for (DatiSoll* s : q.insiemiSoll()) fine += dimensioneRecord(*s, scratch);
+        m.opzioni = fine + kDimensioneBloccoPrec;
+        m.arma = m.opzioni + dimensioneRecord(*q.datiOpzioni, scratch);
+        m.prezzi = m.arma + dimensioneRecord(*q.datiArma, scratch);
+        m.coda = m.prezzi + dimensioneRecord(*q.datiPrez, scratch);
+        // The job in use holds a change not saved: an open that is refused must keep it.
+        q.sollSlu->my[0] = 777;
+        q.segnaModificato();
+        r.rispostaPredefinita = Id::No;  // do not save the job in use before an open
+    }
+
+    std::string creaLavoro(const std::string& nome, const std::vector<unsigned char>& dati) {
+        fs::create_directories(t.file("lavori/" + nome + ".lav"));
+        scriviByteFile(t.file("lavori/" + nome + ".qvo"), {});
+        scriviByteFile(t.file("lavori/" + nome + ".lav/dati.qv2"), dati);
+        return t.file("lavori/" + nome + ".qvo");
+    }
+    std::vector<unsigned char> taglia(std::size_t n) const {
+        return std::vector<unsigned char>(buono.begin(), buono.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    std::vector<unsigned char> conInt32(std::size_t offset, std::int32_t v) const {
+        auto b = buono;
+        scriviIn(b, offset, v);
+        return b;
+    }
+    std::vector<unsigned char> conDouble(std::size_t offset, double v) const {
+        auto b = buono;
+        scriviIn(b, offset, v);
+        return b;
+    }
+};
+
+// What a damaged job must do when it is opened: open with its defaults after
+// the cut and a message, or be refused whole while the job in use stays.
+struct CasoDanno {
+    const char* nome;
+    std::function<std::string(LavoroDanneggiato&)> prepara;  // the job file to open
+    bool apre;
+    std::vector<int> chiavi;  // boxes that must be shown
+    std::function<void(Quarvo2Base&)> controlla;  // what must hold after an open
+};
+
+void valoriPredefiniti(Quarvo2Base& q) {
+    EXPECT_EQ(q.datiOpzioni->norma, kNormaNTC2018) << "a cut job must not turn into D.M. 1996";
+    EXPECT_EQ(q.datiOpzioni->normSism, kSismNTC2018);
+    EXPECT_EQ(q.datiArma->copriferro, ValoriArma{}.copriferro) << "a cut job must not lose its cover rules";
+    EXPECT_EQ(q.datiArma->numDiametri, ValoriArma{}.numDiametri);
+    EXPECT_EQ(q.datiPrez->prezzoCls, ValoriPrez{}.prezzoCls);
+}
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+const CasoDanno kCasi[] = {
+    {"cut after the version word", [](LavoroDanneggiato& l) { return l.creaLavoro("a", l.taglia(4)); }, true,
+     {kChiaveFileIncompleto},
+     [](Quarvo2Base& q) {
+         EXPECT_EQ(q.ferri->numFerri, 0);
+         EXPECT_EQ(q.sollSlu->numComb, 0);
+         valoriPredefiniti(q);
+     }},
+    {"cut inside the bars",
+     [](LavoroDanneggiato& l) { return l.creaLavoro("b", l.taglia(l.m.ferri + 4 + 16 * 3 + 5)); }, true,
+     {kChiaveFileIncompleto},
+     [](Quarvo2Base& q) {
+         // A list the file ends inside keeps its default: no bar at the origin with area 0.
+         EXPECT_EQ(q.ferri->numFerri, 0);
+         valoriPredefiniti(q);
+     }},
+    {"cut inside the options",
+     [](LavoroDanneggiato& l) { return l.creaLavoro("c", l.taglia(l.m.opzioni + 30)); }, true,
+     {kChiaveFileIncompleto},
+     [](Quarvo2Base& q) {
+         EXPECT_EQ(q.ferri->numFerri, 8);
+         EXPECT_EQ(q.sollSlu->numComb, 2);
+         EXPECT_EQ(q.sollRare->my[0], -300.0);
+         EXPECT_EQ(q.datiOpzioni->sollNote, 2);  // read before the cut
+         valoriPredefiniti(q);
+     }},
+    {"cut inside the rules", [](LavoroDanneggiato& l) { return l.creaLavoro("d", l.taglia(l.m.arma + 20)); },
+     true, {kChiaveFileIncompleto},
+     [](Quarvo2Base& q) {
+         EXPECT_EQ(q.datiOpzioni->verifEcc, 0);  // the options were read whole
+         EXPECT_EQ(q.datiOpzioni->sollNote, 2);
+         valoriPredefiniti(q);
+     }},
+    {"no tail after the prices (complete)",
+     [](LavoroDanneggiato& l) { return l.creaLavoro("e", l.taglia(l.m.coda)); }, true,
+     {}, [](Quarvo2Base& q) { EXPECT_EQ(q.ferri->numFerri, 8); }},
+    {"bar count 1001", [](LavoroDanneggiato& l) { return l.creaLavoro("f", l.conInt32(l.m.ferri, 1001)); },
+     false, {kChiaveFerriNonValidi, kChiaveDatiNonValidi}, nullptr},
+    {"bar count -1", [](LavoroDanneggiato& l) { return l.creaLavoro("g", l.conInt32(l.m.ferri, -1)); }, false,
+     {kChiaveFerriNonValidi, kChiaveDatiNonValidi}, nullptr},
+    {"bar count 2^31-1",
+     [](LavoroDanneggiato& l) {
+         return l.creaLavoro("h", l.conInt32(l.m.ferri, std::numeric_limits<std::int32_t>::max()));
+     },
+     false, {kChiaveFerriNonValidi, kChiaveDatiNonValidi}, nullptr},
+    {"vertex count 202",
+     [](LavoroDanneggiato& l) { return l.creaLavoro("i", l.conInt32(l.m.forma + kOffsetNumVertici, 202)); },
+     false, {kChiaveVerticiNonValidi, kChiaveDatiNonValidi}, nullptr},
+    {"vertex count -5",
+     [](LavoroDanneggiato& l) { return l.creaLavoro("j", l.conInt32(l.m.forma + kOffsetNumVertici, -5)); },
+     false, {kChiaveVerticiNonValidi, kChiaveDatiNonValidi}, nullptr},
+    {"5001 combinations", [](LavoroDanneggiato& l) { return l.creaLavoro("k", l.conInt32(l.m.slu, 5001)); },
+     false, {kChiaveCombinazioniNonValide, kChiaveDatiNonValidi}, nullptr},
+    {"NaN load", [](LavoroDanneggiato& l) { return l.creaLavoro("l", l.conDouble(l.m.slu + 4, kNaN)); }, false,
+     {kChiaveValoreNonFinito, kChiaveDatiNonValidi}, nullptr},
+    {"infinite bar area",
+     [](LavoroDanneggiato& l) {
+         return l.creaLavoro("m", l.conDouble(l.m.ferri + 4 + 16 * 8, std::numeric_limits<double>::infinity()));
+     },
+     false, {kChiaveValoreNonFinito, kChiaveDatiNonValidi}, nullptr},
+    {"NaN vertex coordinate",
+     [](LavoroDanneggiato& l) { return l.creaLavoro("n", l.conDouble(l.m.forma + kOffsetPrimoVertice, kNaN)); },
+     false, {kChiaveValoreNonFinito, kChiaveDatiNonValidi}, nullptr},
+    {"NaN price", [](LavoroDanneggiato& l) { return l.creaLavoro("o", l.conDouble(l.m.prezzi, kNaN)); }, false,
+     {kChiaveValoreNonFinito, kChiaveDatiNonValidi}, nullptr},
+    {"NaN in the version word",
+     [](LavoroDanneggiato& l) {
+         auto b = l.buono;
+         scriviIn(b, 0, std::numeric_limits<float>::quiet_NaN());
+         return l.creaLavoro("p", b);
+     },
+     false, {kChiaveValoreNonFinito, kChiaveDatiNonValidi}, nullptr},
+    {"data file is a named pipe",
+     [](LavoroDanneggiato& l) {
+         const std::string job = l.creaLavoro("q", l.buono);
+         fs::remove(l.t.file("lavori/q.lav/dati.qv2"));
+         EXPECT_EQ(::mkfifo(l.t.file("lavori/q.lav/dati.qv2").c_str(), 0600), 0);
+         return job;
+     },
+     false, {kChiaveFileNonRegolare, kChiaveDatiNonValidi}, nullptr},
+    {"data file links to /dev/zero",
+     [](LavoroDanneggiato& l) {
+         const std::string job = l.creaLavoro("r", l.buono);
+         fs::remove(l.t.file("lavori/r.lav/dati.qv2"));
+         fs::create_symlink("/dev/zero", l.t.file("lavori/r.lav/dati.qv2"));
+         return job;
+     },
+     false, {kChiaveFileNonRegolare, kChiaveDatiNonValidi}, nullptr},
+    {"data file is a folder",
+     [](LavoroDanneggiato& l) {
+         const std::string job = l.creaLavoro("s", l.buono);
+         fs::remove(l.t.file("lavori/s.lav/dati.qv2"));
+         fs::create_directories(l.t.file("lavori/s.lav/dati.qv2"));
+         return job;
+     },
+     false, {kChiaveFileNonRegolare, kChiaveDatiNonValidi}, nullptr},
+    {"job file is a folder",
+     [](LavoroDanneggiato& l) {
+         l.creaLavoro("u", l.buono);
+         fs::remove(l.t.file("lavori/u.qvo"));
+         fs::create_directories(l.t.file("lavori/u.qvo"));
+         return l.t.file("lavori/u.qvo");
+     },
+     false, {kChiaveFileNonRegolare}, nullptr},
+    {"job file is a named pipe",
+     [](LavoroDanneggiato& l) {
+         l.creaLavoro("v", l.buono);
+         fs::remove(l.t.file("lavori/v.qvo"));
+         EXPECT_EQ(::mkfifo(l.t.file("lavori/v.qvo").c_str(), 0600), 0);
+         return l.t.file("lavori/v.qvo");
+     },
+     false, {kChiaveFileNonRegolare}, nullptr},
+};
+
+TEST_F(LavoroDanneggiato, EachDamagedJobOpensWithItsDefaultsOrIsRefusedWhole) {
+    const std::string inUso = q.fileLavoro;
+    const auto prima = impronta(q, t.file("impronta.bin"));
+    ASSERT_FALSE(prima.empty());
+    for (const CasoDanno& c : kCasi) {
+        SCOPED_TRACE(c.nome);
+        r.boxes.clear();
+        const std::string job = c.prepara(*this);
+        const auto inizio = std::chrono::steady_clock::now();
+        q.apriLavoro(&job);
+        const auto durata = std::chrono::steady_clock::now() - inizio;
+        // Nothing waits on a pipe or reads a device: the open is immediate.
+        EXPECT_LT(durata, std::chrono::seconds(5));
+        for (int k : c.chiavi) EXPECT_TRUE(r.mostrata(k)) << "key " << k;
+        if (c.apre) {
+            EXPECT_EQ(q.fileLavoro, job);
+            if (c.chiavi.empty()) {
+                EXPECT_FALSE(r.mostrata(kChiaveFileIncompleto));
+            }
+            if (c.controlla) c.controlla(q);
+            // Back to the job in use for the next row (its change is not saved).
+            q.apriLavoro(&inUso);
+            ASSERT_EQ(q.fileLavoro, inUso);
+            q.sollSlu->my[0] = 777;
+            q.segnaModificato();
+            ASSERT_EQ(impronta(q, t.file("impronta.bin")), prima);
+        } else {
+            EXPECT_FALSE(r.mostrata(kChiaveFileIncompleto));
+            EXPECT_EQ(q.fileLavoro, inUso);
+            EXPECT_EQ(q.cartellaLavoro, t.file("Trave.lav/"));
+            EXPECT_EQ(impronta(q, t.file("impronta.bin")), prima) << "the job in use changed";
+            EXPECT_EQ(q.sollSlu->my[0], 777.0);
+            EXPECT_TRUE(q.controllaModificato());
+            EXPECT_EQ(q.lavoroPresente, 1);
+        }
+    }
+}
+
+TEST_F(LavoroDanneggiato, ANaNVertexNeverReachesTheOutlineInUse) {
+    const std::string job = creaLavoro("vertice", conDouble(m.forma + kOffsetPrimoVertice + 8, kNaN));
+    q.apriLavoro(&job);
+    EXPECT_TRUE(r.mostrata(kChiaveValoreNonFinito));
+    for (int i = 0; i < q.formaSez->numVertici; ++i) {
+        EXPECT_TRUE(std::isfinite(q.formaSez->vertici[i].x));
+        EXPECT_TRUE(std::isfinite(q.formaSez->vertici[i].y));
+    }
+    EXPECT_EQ(q.formaSez->base, 30.0);
+    EXPECT_EQ(q.formaSez->altezza, 50.0);
+}
+
+// The same job read through its reader alone: a record refused by its reader
+// refuses the whole job (0), while a cut one still loads.
+TEST_F(LavoroDanneggiato, TheJobReaderRefusesARefusedRecordAndLoadsACutOne) {
+    Quarvo2Base l;
+    scriviByteFile(q.cartellaLavoro + "dati.qv2", conInt32(m.ferri, 1001));
+    EXPECT_EQ(riapriLavoro(q, l), 0);
+    scriviByteFile(q.cartellaLavoro + "dati.qv2", taglia(m.arma + 20));
+    Quarvo2Base l2;
+    EXPECT_EQ(riapriLavoro(q, l2), 1);
+    EXPECT_TRUE(r.mostrata(kChiaveFileIncompleto));
+}
+
+// Options out of their values fall back to the defaults, with a message.
+TEST_F(LavoroDanneggiato, OptionsOutOfRangeTakeTheirDefaults) {
+    auto b = buono;
+    scriviIn(b, m.opzioni + 0, std::int32_t{7});   // elemCostr
+    scriviIn(b, m.opzioni + 4, std::int32_t{2});   // posSez
+    scriviIn(b, m.opzioni + 12, std::int32_t{9});  // sollNote
+    scriviIn(b, m.arma + 60, std::int32_t{7});     // diamMaggiori (after the count, 5 diameters, 2 float64)
+    scriviIn(b, m.forma + kOffsetNumVertici - 8, std::int32_t{99});  // tipoForma
+    const std::string job = creaLavoro("fuori", b);
+    const int vertici = q.formaSez->numVertici;
+    q.apriLavoro(&job);
+    ASSERT_EQ(q.fileLavoro, job);
+    ASSERT_TRUE(r.mostrata(29503));
+    EXPECT_EQ(q.datiOpzioni->elemCostr, 1);
+    EXPECT_EQ(q.datiOpzioni->posSez, 3);
+    EXPECT_EQ(q.datiOpzioni->sollNote, 3);
+    EXPECT_EQ(q.datiArma->diamMaggiori, ValoriArma{}.diamMaggiori);
+    // An unknown outline type keeps its vertices as a generic outline.
+    EXPECT_EQ(q.formaSez->tipoForma, TipoForma::Generica);
+    EXPECT_EQ(q.formaSez->numVertici, vertici);
+    std::string testi;
+    int messaggi = 0;
+    for (const auto& box : r.boxes)
+        if (box.chiave == 29503) {
+            ++messaggi;
+            testi += box.testo + "\n";
+        }
+    EXPECT_EQ(messaggi, 3) << testi;  // one each for the outline, the options, the rules
+    for (const char* nome : {"tipoForma", "elemCostr", "posSez", "sollNote", "diamMaggiori"})
+        EXPECT_NE(testi.find(nome), std::string::npos) << nome;
+}
+
+// A job path is stored whole in the frame's fixed fields or not used: one of
+// 254 bytes ending in two-byte characters opens and is remembered whole; one
+// byte more is refused before anything changes.
+TEST_F(LavoroDanneggiato, AJobPathIsStoredWholeOrRefused) {
+    for (std::size_t lunghezza : {ProgGenBase::kMaxPercorsoLavoro, ProgGenBase::kMaxPercorsoLavoro + 1}) {
+        SCOPED_TRACE(lunghezza);
+        r.boxes.clear();
+        // folder/<padding>/<è...>.qvo, "è" being two bytes in UTF-8
+        const std::string base = t.file(std::to_string(lunghezza) + "/");
+        const std::string coda = "\xc3\xa8\xc3\xa8.qvo";
+        std::string cartella = base + std::string(lunghezza - base.size() - coda.size() - 1, 'c') + "/";
+        const std::string job = cartella + coda;
+        ASSERT_EQ(job.size(), lunghezza);
+        fs::create_directories(cartella);
+        scriviByteFile(job, {});
+        fs::create_directories(cartella + "\xc3\xa8\xc3\xa8.lav");
+        scriviByteFile(cartella + "\xc3\xa8\xc3\xa8.lav/dati.qv2", buono);
+        q.apriLavoro(&job);
+        if (lunghezza <= ProgGenBase::kMaxPercorsoLavoro) {
+            EXPECT_FALSE(r.mostrata(29505));
+            EXPECT_EQ(q.fileLavoro, job);
+            std::string ultimo;
+            EXPECT_EQ(q.leggiUltimoLavoro(ultimo), 1);
+            EXPECT_EQ(ultimo, job);
+            ASSERT_FALSE(q.recenti.empty());
+            EXPECT_EQ(q.recenti.front(), job);
+            const std::string inUso = t.file("Trave.qvo");
+            q.apriLavoro(&inUso);
+        } else {
+            EXPECT_TRUE(r.mostrata(29505));
+            EXPECT_EQ(q.fileLavoro, t.file("Trave.qvo"));
+        }
+    }
+}
+
+// A NaN typed in the loads is stopped by the checks before the calculation,
+// never taken for loads too small and never run.
+TEST_F(LavoroDanneggiato, ATypedNaNLoadIsRefusedBeforeTheCalculation) {
+    metodoCalcolo = 1;
+    for (double nan : {kNaN, std::numeric_limits<double>::infinity()}) {
+        r.boxes.clear();
+        q.sollSlu->numComb = 1;
+        q.sollSlu->n[0] = nan;
+        q.sollSlu->mx[0] = 0;
+        q.sollSlu->my[0] = 0;
+        EXPECT_EQ(eseguiCalcolo(q), 0);
+        EXPECT_TRUE(r.mostrata(kChiaveNonFinitoCalcolo));
+        EXPECT_FALSE(r.mostrata(kChiaveAzioniPiccole));
+        EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
+        EXPECT_FALSE(fs::exists(q.cartellaLavoro + "risult.ris"));
+    }
+    // A NaN bar area is stopped the same way.
+    r.boxes.clear();
+    q.sollSlu->n[0] = 10000;
+    q.sollSlu->mx[0] = 5000;
+    q.ferri->aree[3] = kNaN;
+    EXPECT_EQ(eseguiCalcolo(q), 0);
+    EXPECT_TRUE(r.mostrata(kChiaveNonFinitoCalcolo));
+    // The domain and moment-curvature viewers check before their own run.
+    r.boxes.clear();
+    EXPECT_FALSE(q.controllaPrimaDelDominio());
+    EXPECT_TRUE(r.mostrata(kChiaveNonFinitoCalcolo));
+    // A material value that is not finite is stopped the same way.
+    q.ferri->aree[3] = 2.0;
+    Materiale* materiale = q.materialeLavoro();
+    ASSERT_NE(materiale, nullptr);
+    materiale->fyk = kNaN;
+    r.boxes.clear();
+    EXPECT_EQ(eseguiCalcolo(q), 0);
+    EXPECT_TRUE(r.mostrata(kChiaveNonFinitoCalcolo));
+    EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
+}
+
+}  // namespace
