@@ -76,11 +76,11 @@ QuotaOGL::QuotaOGL(GestQuoteOGL* lista, float ax, float ay, float bx, float by, 
         tipo = tipo == 6 ? lato : 9 - lato;
     }
     if (dx > kSoglia) {
-        angolo = std::atan2(dy, dx);
+        angolo = std::atan2(double(dy), double(dx));
     } else if (dx < -kSoglia) {
         std::swap(x1, x2);
         std::swap(y1, y2);
-        angolo = std::atan2(-dy, -dx);
+        angolo = std::atan2(-double(dy), -double(dx));
     } else if (dy > kSoglia) {
         angolo = std::numbers::pi / 2.0;
     } else if (dy < -kSoglia) {
