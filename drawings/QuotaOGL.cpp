@@ -203,7 +203,8 @@ void QuotaOGL::disegnoFontWindows(SuperficieStampa* dc, const DatiCad* impostazi
         double w = k != 0 ? double(carta->larghezzaMediaCarattere() / k) : 0.0;
         lunghezzaTesto = n * w;
         hPrima = h;
-        if (!(0.6 * L >= lunghezzaTesto) && w > 0.4 * L) h = w = 0.4 * L;
+        // Only a full dimension shrinks a text longer than it can hold.
+        if (quotaPiena && !(0.6 * L >= lunghezzaTesto) && w > 0.4 * L) h = w = 0.4 * L;
     } else {
         schermo->usaColoreTesto(lista()->coloreCorrente);
         schermo->misuraTesto3D(t, W, H);
@@ -213,7 +214,7 @@ void QuotaOGL::disegnoFontWindows(SuperficieStampa* dc, const DatiCad* impostazi
     }
     const double yL = tipo == 2 ? hPrima : tipo == 3 ? -hPrima : 0.0;
     const bool entra = 0.6 * L >= lunghezzaTesto;
-    if (carta == nullptr && !entra && larghezzaTesto > 0.4 * L) {
+    if (carta == nullptr && quotaPiena && !entra && larghezzaTesto > 0.4 * L) {
         h = 0.4 * L;
         scala = H != 0.0 ? h / H : 1.0;
         larghezzaTesto = W * scala;

@@ -358,9 +358,19 @@ TEST_F(Figure, AtIsTheDiameterSignOnScreenAndPaper) {
     quote.inserisciTesto(0, 0, "2@16");
     quote.disegnaTutte(false);
     EXPECT_EQ(schermo.di("testo")[0].testo, "2\xD8" "16");
+    // A free text keeps its size: only full dimensions shrink their text.
+    EXPECT_NEAR(schermo.di("testo")[0].v[2], 10, 1e-9);
     CartaRegistra carta;
+    fattoreStampa = 10;
     quote.stampaTutte(carta);
     EXPECT_EQ(carta.di("testo")[0].testo, "2\xD8" "16");
+    // Hanging from its point on paper: 0.6 h' below it, h' = 150 / 10.
+    quote.svuota();
+    quote.inserisciTestoGiustTipo(0, 0, "2@16", 0, 0);
+    carta.ops.clear();
+    quote.stampaTutte(carta);
+    EXPECT_EQ(carta.di("testo")[0].v[1], -90);
+    EXPECT_EQ(carta.di("testo")[0].allineamento, 0);
     EXPECT_EQ(ultimaQuota(quote)->testo, "2@16");
 }
 
