@@ -289,22 +289,26 @@ void QuotaOGL::stampa(SuperficieStampa& dc, const DatiCad* impostazioni) {
     dc.ripristinaPenna();
 }
 
-void QuotaOGL::scriviDxf(FDCDxf_dxflib* w, float dx, float dy) {
-    if (w == nullptr || layer == nullptr) return;
-    if (w->versione < FDCDxf_dxflib::kVersioneLibreria) {
-        scriviDxfR12(w, dx, dy);
-        return;
-    }
+QuotaOGL::PreparazioneDxf QuotaOGL::preparaDxf(FDCDxf_dxflib* w, float dx, float dy) {
     x1 += dx;
     y1 += dy;
     x2 += dx;
     y2 += dy;
     w->impostaLayer(layer->nome.c_str());
     w->impostaTesto(altezzaCarattere);
-    const std::string t = testoDxf(testo);
-    const double lunghezzaTesto = double(testo.size()) * larghezzaCarattere;
-    const double a = std::atan2(double(y2) - y1, double(x2) - x1);
-    const double L = lunghezza();
+    return {testoDxf(testo), double(testo.size()) * larghezzaCarattere,
+            std::atan2(double(y2) - y1, double(x2) - x1), lunghezza()};
+}
+
+void QuotaOGL::scriviDxf(FDCDxf_dxflib* w, float dx, float dy) {
+    if (w == nullptr || layer == nullptr) return;
+    if (w->versione < FDCDxf_dxflib::kVersioneLibreria) {
+        scriviDxfR12(w, dx, dy);
+        return;
+    }
+    const PreparazioneDxf p = preparaDxf(w, dx, dy);
+    const std::string& t = p.testo;
+    const double lunghezzaTesto = p.lunghezzaTesto, a = p.angolo, L = p.lunghezza;
     double k;
     if (offsetQuotaDxf(tipo, altezzaCarattere, k)) {
         if (tipo == 1 && lunghezzaTesto > 0.6 * L) {
@@ -337,16 +341,9 @@ void QuotaOGL::segmentoDxf(FDCDxf_dxflib* w, double u1, double v1, double u2, do
 
 void QuotaOGL::scriviDxfR12(FDCDxf_dxflib* w, float dx, float dy) {
     if (w == nullptr || layer == nullptr) return;
-    x1 += dx;
-    y1 += dy;
-    x2 += dx;
-    y2 += dy;
-    w->impostaLayer(layer->nome.c_str());
-    w->impostaTesto(altezzaCarattere);
-    const std::string t = testoDxf(testo);
-    const double lunghezzaTesto = double(testo.size()) * larghezzaCarattere;
-    const double a = std::atan2(double(y2) - y1, double(x2) - x1);
-    const double L = lunghezza();
+    const PreparazioneDxf p = preparaDxf(w, dx, dy);
+    const std::string& t = p.testo;
+    const double lunghezzaTesto = p.lunghezzaTesto, a = p.angolo, L = p.lunghezza;
     const DatiCad* d = lista()->datiCad;
     const int posizione = d != nullptr ? d->posizioneTestoQuote : w->posizioneTestoQuote;
     const int fine = d != nullptr ? d->estremiQuote : w->estremiQuote;

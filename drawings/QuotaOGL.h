@@ -50,6 +50,14 @@ class QuotaOGL : public FiguraOGL {
     std::uint8_t testoEsplicito = 1;
 
   private:
+    struct PreparazioneDxf {
+        std::string testo;      // as DXF writes it
+        double lunghezzaTesto;  // characters (before expansion) x width
+        double angolo;          // of P1->P2
+        double lunghezza;       // P1-P2
+    };
+    // Both DXF forms: the points moved for good, layer and text height set.
+    PreparazioneDxf preparaDxf(FDCDxf_dxflib* w, float dx, float dy);
     GestQuoteOGL* lista() const;
     void segmento(double u1, double v1, double u2, double v2, bool suP2);
     void segmentoDxf(FDCDxf_dxflib* w, double u1, double v1, double u2, double v2, bool suP2) const;

@@ -5,6 +5,15 @@
 
 #include "drawings/DispositivoFigure.h"
 
+// The recorded operations of one kind.
+template <class Op>
+std::vector<Op> soloDi(const std::vector<Op>& ops, const std::string& tipo) {
+    std::vector<Op> r;
+    for (const Op& o : ops)
+        if (o.tipo == tipo) r.push_back(o);
+    return r;
+}
+
 // The screen device of the figures, recorded: every primitive with the
 // colour it would take (the last pen or text colour set).
 class DispositivoRegistra : public DispositivoFigureOGL {
@@ -43,12 +52,7 @@ class DispositivoRegistra : public DispositivoFigureOGL {
         ops.push_back({"testo", colore, {x, y, scala, angoloGradi, 0, 0}, t});
     }
 
-    std::vector<Op> di(const std::string& tipo) const {
-        std::vector<Op> r;
-        for (const Op& o : ops)
-            if (o.tipo == tipo) r.push_back(o);
-        return r;
-    }
+    std::vector<Op> di(const std::string& tipo) const { return soloDi(ops, tipo); }
 
     std::vector<Op> ops;
     Colore colore = 0x123456;
@@ -107,12 +111,7 @@ class CartaRegistra : public SuperficieStampa {
         ops.push_back({"testo", stile, spessore, colore, {x, y}, t, allineamento});
     }
 
-    std::vector<Op> di(const std::string& tipo) const {
-        std::vector<Op> r;
-        for (const Op& o : ops)
-            if (o.tipo == tipo) r.push_back(o);
-        return r;
-    }
+    std::vector<Op> di(const std::string& tipo) const { return soloDi(ops, tipo); }
 
     std::vector<Op> ops;
     int stile = 0, spessore = 0, px = 0, py = 0, allineamento = 0, penneAperte = 0;
