@@ -78,7 +78,7 @@ void Quarvo2Base::creaOggettiLavoro() {
     ferri = std::make_unique<Ferri>(formaSez.get(), &datiArma->copriferro, &datiArma->diamMaggiori, &vediNumBarre,
                                     &vediDiametri, &vediCoordBarre);
     datiPrez = std::make_unique<DatiPrez>(this);
-    disegno = std::make_unique<Disegno>(this, datiCad.get());
+    disegno = std::make_unique<Disegno>(this, nullptr, nullptr, datiCad.get());
     esecSez = std::make_unique<EsecSez>(this, &modoRidisegno);
     outSez = std::make_unique<OutSezRtfS>(this, datiCad.get(), formaSez.get(), datiOpzioni.get(), ferri.get(),
                                           datiMate.get(), datiArma.get(), sollSlu.get(), sollRare.get(),

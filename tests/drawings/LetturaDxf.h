@@ -48,8 +48,12 @@ class LetturaDxf : public DL_CreationAdapter {
     void addTextStyle(const DL_StyleData& d) override { stili.push_back(d.name); }
     void addLine(const DL_LineData& d) override;
     void addPoint(const DL_PointData&) override { conta("POINT"); }
-    void addCircle(const DL_CircleData&) override { conta("CIRCLE"); }
-    void addArc(const DL_ArcData&) override { conta("ARC"); }
+    void addCircle(const DL_CircleData& d) override {
+        if (conta("CIRCLE")) cerchi.push_back(d);
+    }
+    void addArc(const DL_ArcData& d) override {
+        if (conta("ARC")) archi.push_back(d);
+    }
     void addText(const DL_TextData& d) override;
     void addDimAlign(const DL_DimensionData& d, const DL_DimAlignedData& a) override;
     void setVariableString(const std::string& k, const std::string& v, int) override { variabili[k] = v; }
@@ -64,6 +68,8 @@ class LetturaDxf : public DL_CreationAdapter {
     std::map<std::string, int> entitaPerLayer;  // "LINE@CLS" -> count
     std::vector<DL_LineData> linee;
     std::vector<DL_TextData> testi;
+    std::vector<DL_CircleData> cerchi;
+    std::vector<DL_ArcData> archi;
     std::vector<DL_DimensionData> quote;
     std::vector<DL_DimAlignedData> quoteAllineate;
     std::map<std::string, std::string> variabili;

@@ -1,0 +1,444 @@
+#include "drawings/QuotaOGL.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "drawings/FDCDxf_dxflib.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Matem.h"
+#include "foundations/Tela.h"
+#include "frame/DatiCad.h"
+
+namespace {
+
+constexpr double kGradi = 180.0 / std::numbers::pi;
+constexpr double kSoglia = 0.01;  // points closer than this count as one in a direction
+
+// Ends and text position of the dimensions, from the settings (defaults without them).
+int posizioneTesto(const DatiCad* d) { return d != nullptr ? d->posizioneTestoQuote : 1; }
+int estremi(const DatiCad* d) { return d != nullptr ? d->estremiQuote : 1; }
+
+// The text with each '@' as the diameter sign, at most the drawing's length.
+std::string testoDisegno(const std::string& t) {
+    std::string r = t.substr(0, QuotaOGL::kMaxTestoDisegno);
+    for (char& c : r)
+        if (c == '@') c = QuotaOGL::kSegnoDiametro;
+    return r;
+}
+
+}  // namespace
+
+std::string testoDxf(const std::string& sorgente) {
+    std::string r;
+    r.reserve(sorgente.size());
+    for (char c : sorgente) {
+        if (c == '@')
+            r += "%%c";
+        else
+            r += c;
+    }
+    if (r.size() > QuotaOGL::kMaxTestoDxf) r.resize(QuotaOGL::kMaxTestoDxf);
+    return r;
+}
+
+// ---------------------------------------------------------------- QuotaOGL
+
+QuotaOGL::QuotaOGL(GestQuoteOGL* lista, float ax, float ay, float bx, float by, int tipoDato,
+                   const std::string& testoDato, std::uint8_t senzaTesto)
+    : FiguraOGL(lista, lista->layerCorrente),
+      tipo(tipoDato),
+      x1(ax),
+      y1(ay),
+      x2(bx),
+      y2(by),
+      allineamentoOrizzontale(lista->allineamentoOrizzontale),
+      allineamentoVerticale(lista->allineamentoVerticale),
+      angolo(0.0),
+      larghezzaCarattere(lista->larghezzaCarattere),
+      altezzaCarattere(lista->altezzaCarattere) {
+    testoEsplicito = senzaTesto != 0 ? 0 : 1;
+    if (!testoDato.empty()) {
+        testo = testoDato;
+    } else {
+        testoEsplicito = 0;
+        testo = formattaC("%.0f", distanza2D(ax, ay, bx, by));
+    }
+    const float dx = x2 - x1;
+    const float dy = y2 - y1;
+    if (tipo == 6 || tipo == 7) {
+        int lato;  // 4: the left of the direction as given, 5: its right
+        if (dx > kSoglia)
+            lato = 4;
+        else if (dx < -kSoglia)
+            lato = 5;
+        else
+            lato = dy > kSoglia ? 4 : 5;
+        tipo = tipo == 6 ? lato : 9 - lato;
+    }
+    if (dx > kSoglia) {
+        angolo = std::atan2(double(dy), double(dx));
+    } else if (dx < -kSoglia) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+        angolo = std::atan2(-double(dy), -double(dx));
+    } else if (dy > kSoglia) {
+        angolo = std::numbers::pi / 2.0;
+    } else if (dy < -kSoglia) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+        angolo = std::numbers::pi / 2.0;
+    } else {
+        angolo = 0.0;
+        x2 = x1 + 0.01f;
+    }
+}
+
+QuotaOGL::QuotaOGL(GestQuoteOGL* lista, float x, float y, const std::string& testoDato, int orizzontale,
+                   int verticale)
+    : FiguraOGL(lista, lista->layerCorrente),
+      tipo(0),
+      x1(x),
+      y1(y),
+      x2(float(x + 0.01 * std::cos(lista->angolo))),
+      y2(float(y + 0.01 * std::sin(lista->angolo))),
+      allineamentoOrizzontale(orizzontale),
+      allineamentoVerticale(verticale),
+      angolo(lista->angolo),
+      testo(testoDato),
+      larghezzaCarattere(lista->larghezzaCarattere),
+      altezzaCarattere(lista->altezzaCarattere) {}
+
+GestQuoteOGL* QuotaOGL::lista() const { return static_cast<GestQuoteOGL*>(gestore); }
+
+// The frame follows the points, so a turned drawing (Disegno::ruotaTrasla)
+// draws its dimensions along their turned direction.
+void QuotaOGL::locale(double ox, double oy, double u, double v, double& x, double& y) const {
+    const double a = std::atan2(double(y2) - y1, double(x2) - x1);
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    x = ox + u * c - v * s;
+    y = oy + u * s + v * c;
+}
+
+double QuotaOGL::lunghezza() const { return distanza2D(x1, y1, x2, y2); }
+
+bool QuotaOGL::offsetQuotaDxf(int tipo, double h, double& k) {
+    switch (tipo) {
+        case 1:
+        case 4: k = h; return true;
+        case 10: k = 2.0 * h; return true;
+        case 11: k = 0.5 * h; return true;
+        case 5: k = -1.35 * h; return true;
+        case 8: k = -1.7 * h; return true;
+        case 9: k = -1.1 * h; return true;
+        default: return false;
+    }
+}
+
+void QuotaOGL::segmento(double u1, double v1, double u2, double v2, bool suP2) {
+    const double ox = suP2 ? x2 : x1;
+    const double oy = suP2 ? y2 : y1;
+    double ax, ay, bx, by;
+    locale(ox, oy, u1, v1, ax, ay);
+    locale(ox, oy, u2, v2, bx, by);
+    if (carta != nullptr) {
+        const int k = fattoreStampa;
+        const int ex = int(bx * k), ey = int(by * k);
+        carta->spostaA(int(ax * k), int(ay * k));
+        carta->lineaA(ex, ey);
+        // A line leaves its last pixel out.
+        carta->impostaPixel(ex, ey, lista()->coloreCorrente);
+    } else if (schermo != nullptr) {
+        schermo->linea(ax, ay, 0, bx, by, 0);
+    }
+}
+
+void QuotaOGL::lineeQuota(double L, double h, double yL, double lunghezzaTesto, bool entra) {
+    const bool fuori = posizioneTesto(impostazioniCorrenti) == 1;
+    if (fuori) {
+        segmento(0, yL, L, yL, false);
+    } else if (entra) {
+        const double g = (L - 1.6 * lunghezzaTesto) / 2.0;
+        segmento(0, yL, g, yL, false);
+        segmento(-g, yL, 0, yL, true);
+    }
+    if (fuori || entra) {
+        if (estremi(impostazioniCorrenti) == 1) {
+            const double t = h / 3.0;
+            segmento(-t, yL - t, t, yL + t, false);
+            segmento(-t, yL - t, t, yL + t, true);
+        } else {
+            const double a = 0.866666666 * 0.6 * h;
+            const double b = 0.5 * 0.6 * h;
+            segmento(0, yL, a, yL + b, false);
+            segmento(0, yL, a, yL - b, false);
+            segmento(0, yL, -a, yL + b, true);
+            segmento(0, yL, -a, yL - b, true);
+        }
+    }
+    segmento(0, yL - h, 0, yL + h, false);
+    segmento(0, yL - h, 0, yL + h, true);
+    allineamentoOrizzontale = AllineaTesto::Centro;
+}
+
+void QuotaOGL::disegnoFontWindows(SuperficieStampa* dc, const DatiCad* impostazioni) {
+    carta = dc;
+    impostazioniCorrenti = impostazioni;
+    const std::string t = testoDisegno(testo);
+    const double a = std::atan2(double(y2) - y1, double(x2) - x1);
+    const double L = lunghezza();
+    const double n = double(t.size());
+    const bool quotaPiena = tipo >= 1 && tipo <= 3;
+    const int k = fattoreStampa;
+
+    double h = altezzaCarattere;
+    double lunghezzaTesto = 0.0;
+    double scala = 1.0, W = 0.0, H = 0.0, larghezzaTesto = 0.0;
+    double hPrima = h;  // the line's offset takes h before any reduction
+    if (carta != nullptr) {
+        const std::string nome =
+            impostazioni != nullptr && !impostazioni->nomeFont.empty() ? impostazioni->nomeFont : "Arial";
+        carta->selezionaFont(nome, int(1.5 * h * k), int(-a * 1800.0 / std::numbers::pi));
+        h = k != 0 ? double(carta->altezzaCella() / k) : 0.0;
+        double w = k != 0 ? double(carta->larghezzaMediaCarattere() / k) : 0.0;
+        lunghezzaTesto = n * w;
+        hPrima = h;
+        // Only a full dimension shrinks a text longer than it can hold.
+        if (quotaPiena && !(0.6 * L >= lunghezzaTesto) && w > 0.4 * L) h = w = 0.4 * L;
+    } else {
+        schermo->usaColoreTesto(lista()->coloreCorrente);
+        schermo->misuraTesto3D(t, W, H);
+        scala = H != 0.0 ? h / H : 1.0;
+        larghezzaTesto = W * scala;
+        lunghezzaTesto = larghezzaTesto;
+    }
+    const double yL = tipo == 2 ? hPrima : tipo == 3 ? -hPrima : 0.0;
+    const bool entra = 0.6 * L >= lunghezzaTesto;
+    if (carta == nullptr && quotaPiena && !entra && larghezzaTesto > 0.4 * L) {
+        h = 0.4 * L;
+        scala = H != 0.0 ? h / H : 1.0;
+        larghezzaTesto = W * scala;
+    }
+    if (quotaPiena) lineeQuota(L, h, yL, lunghezzaTesto, entra);
+
+    double u = 0.0, v = 0.0;
+    if (quotaPiena) {
+        u = L / 2.0;
+        v = posizioneTesto(impostazioni) == 1 ? yL + 0.2 * h : yL - h / 3.0;
+    } else {
+        switch (tipo) {
+            case 4: v = 0.2 * h; break;
+            case 10: v = 0.3 * h; break;
+            case 11: v = 0.1 * h; break;
+            case 5: v = (carta != nullptr ? -0.8 : -1.15) * h; break;
+            case 8: v = (carta != nullptr ? -1.2 : -1.55) * h; break;
+            case 9: v = (carta != nullptr ? -0.8 : -1.15) * h; break;
+            default:
+                if (allineamentoVerticale == AllineaTesto::Centro)
+                    v = (carta != nullptr ? -0.3 : -0.5) * h;
+                else if (allineamentoVerticale == AllineaTesto::Alto)
+                    v = (carta != nullptr ? -0.6 : -0.3) * h;
+                break;
+        }
+        if (tipo == 4 || tipo == 5 || (tipo >= 8 && tipo <= 11)) allineamentoVerticale = AllineaTesto::Centro;
+        if (carta != nullptr)
+            u = allineamentoOrizzontale == AllineaTesto::Sinistra ? 0.0
+                : allineamentoOrizzontale == AllineaTesto::Destra ? L
+                                                                   : L / 2.0;
+        else
+            u = allineamentoOrizzontale == AllineaTesto::Sinistra ? larghezzaTesto / 2.0
+                : allineamentoOrizzontale == AllineaTesto::Destra ? L - larghezzaTesto / 2.0
+                                                                   : L / 2.0;
+    }
+
+    if (carta != nullptr) {
+        double x, y;
+        locale(x1, y1, u, v, x, y);
+        carta->sfondoTrasparente();
+        const int verticale =
+            allineamentoVerticale == AllineaTesto::Centro ? AllineaTesto::LineaBase : allineamentoVerticale;
+        carta->allineamentoTesto(allineamentoOrizzontale | verticale);
+        carta->testo(int(x * k), int(y * k), t);
+        carta->ripristinaFont();
+    } else {
+        double x, y;
+        locale(x1, y1, u - larghezzaTesto / 2.0, v, x, y);
+        schermo->testo3D(x, y, scala, a * kGradi, t);
+    }
+    carta = nullptr;
+    impostazioniCorrenti = nullptr;
+}
+
+// The stroke font is not part of this program: texts are always drawn in the Windows font.
+void QuotaOGL::disegna(bool anteprima, const DatiCad* impostazioni) {
+    schermo = dispositivo();
+    if (schermo == nullptr || layer == nullptr) return;
+    lista()->coloreCorrente = coloreSchermo(anteprima, impostazioni);
+    schermo->impostaStileLinea(layer->tipoLinea, 1);
+    disegnoFontWindows(nullptr, impostazioni);
+    schermo = nullptr;
+}
+
+void QuotaOGL::stampa(SuperficieStampa& dc, const DatiCad* impostazioni) {
+    if (layer == nullptr) return;
+    const Colore c = coloreCarta(impostazioni);
+    // The end pixels of the segments take the paper colour, never the last screen colour.
+    lista()->coloreCorrente = c;
+    dc.selezionaPenna(layer->tipoLinea, layer->spessore, c);
+    disegnoFontWindows(&dc, impostazioni);
+    dc.ripristinaPenna();
+}
+
+QuotaOGL::PreparazioneDxf QuotaOGL::preparaDxf(FDCDxf_dxflib* w, float dx, float dy) {
+    x1 += dx;
+    y1 += dy;
+    x2 += dx;
+    y2 += dy;
+    w->impostaLayer(layer->nome.c_str());
+    w->impostaTesto(altezzaCarattere);
+    return {testoDxf(testo), double(testo.size()) * larghezzaCarattere,
+            std::atan2(double(y2) - y1, double(x2) - x1), lunghezza()};
+}
+
+void QuotaOGL::scriviDxf(FDCDxf_dxflib* w, float dx, float dy) {
+    if (w == nullptr || layer == nullptr) return;
+    if (w->versione < FDCDxf_dxflib::kVersioneLibreria) {
+        scriviDxfR12(w, dx, dy);
+        return;
+    }
+    const PreparazioneDxf p = preparaDxf(w, dx, dy);
+    const std::string& t = p.testo;
+    const double lunghezzaTesto = p.lunghezzaTesto, a = p.angolo, L = p.lunghezza;
+    double k;
+    if (offsetQuotaDxf(tipo, altezzaCarattere, k)) {
+        if (tipo == 1 && lunghezzaTesto > 0.6 * L) {
+            if (larghezzaCarattere > 0.4 * L) larghezzaCarattere = altezzaCarattere = float(0.4 * L);
+            w->impostaTesto(altezzaCarattere);
+        }
+        double dxq, dyq, tx, ty;
+        locale(x2, y2, 0.0, k, dxq, dyq);
+        locale(x1, y1, L / 2.0, k, tx, ty);
+        w->quota(x1, y1, x2, y2, dxq, dyq, tx, ty, t.c_str(), tipo == 1 ? 1 : 0, testoEsplicito);
+        return;
+    }
+    const double h = altezzaCarattere;
+    const double v = allineamentoVerticale == AllineaTesto::Alto    ? -h / 2.0
+                     : allineamentoVerticale == AllineaTesto::Basso ? h / 2.0
+                                                                    : 0.0;
+    double x, y;
+    locale(x1, y1, L / 2.0, v, x, y);
+    w->testoGiustificato(x, y, t.c_str(), a * kGradi, allineamentoOrizzontale);
+}
+
+void QuotaOGL::segmentoDxf(FDCDxf_dxflib* w, double u1, double v1, double u2, double v2, bool suP2) const {
+    const double ox = suP2 ? x2 : x1;
+    const double oy = suP2 ? y2 : y1;
+    double ax, ay, bx, by;
+    locale(ox, oy, u1, v1, ax, ay);
+    locale(ox, oy, u2, v2, bx, by);
+    w->linea2D(ax, ay, bx, by);
+}
+
+void QuotaOGL::scriviDxfR12(FDCDxf_dxflib* w, float dx, float dy) {
+    if (w == nullptr || layer == nullptr) return;
+    const PreparazioneDxf p = preparaDxf(w, dx, dy);
+    const std::string& t = p.testo;
+    const double lunghezzaTesto = p.lunghezzaTesto, a = p.angolo, L = p.lunghezza;
+    const DatiCad* d = lista()->datiCad;
+    const int posizione = d != nullptr ? d->posizioneTestoQuote : w->posizioneTestoQuote;
+    const int fine = d != nullptr ? d->estremiQuote : w->estremiQuote;
+    double h = altezzaCarattere;
+    double u = 0.0, v = 0.0;
+    switch (tipo) {
+        case 1: {
+            v = h;
+            const bool entra = lunghezzaTesto <= 0.6 * L;
+            if (!entra) {
+                if (larghezzaCarattere > 0.4 * L) larghezzaCarattere = altezzaCarattere = float(0.4 * L);
+                h = altezzaCarattere;
+                w->impostaTesto(h);
+            }
+            const bool fuori = posizione == 1;
+            if (fuori) {
+                segmentoDxf(w, 0, 0, L, 0, false);
+            } else if (entra) {
+                const double g = (L - 1.2 * lunghezzaTesto) / 2.0;
+                segmentoDxf(w, 0, 0, g, 0, false);
+                segmentoDxf(w, -g, 0, 0, 0, true);
+                v = 0.0;
+            }
+            if (fuori || entra) {
+                if (fine == 1) {
+                    const double tk = h / 3.0;
+                    segmentoDxf(w, -tk, -tk, tk, tk, false);
+                    segmentoDxf(w, -tk, -tk, tk, tk, true);
+                } else {
+                    const double aa = 0.866 * 0.6 * h;
+                    const double bb = 0.5 * 0.6 * h;
+                    segmentoDxf(w, 0, 0, aa, bb, false);
+                    segmentoDxf(w, 0, 0, aa, -bb, false);
+                    segmentoDxf(w, 0, 0, -aa, bb, true);
+                    segmentoDxf(w, 0, 0, -aa, -bb, true);
+                }
+            }
+            segmentoDxf(w, 0, -h, 0, h, false);
+            segmentoDxf(w, 0, -h, 0, h, true);
+            u = L / 2.0;
+            break;
+        }
+        case 4: u = L / 2.0; v = h; break;
+        case 10: u = L / 2.0; v = 1.2 * h; break;
+        case 11: u = L / 2.0; v = 0.8 * h; break;
+        case 5: u = L / 2.0; v = -h; break;
+        case 8: u = L / 2.0; v = -1.2 * h; break;
+        case 9: u = L / 2.0; v = -0.8 * h; break;
+        default:
+            u = allineamentoOrizzontale == AllineaTesto::Sinistra ? lunghezzaTesto / 2.0
+                : allineamentoOrizzontale == AllineaTesto::Destra ? -lunghezzaTesto / 2.0
+                                                                   : 0.0;
+            v = allineamentoVerticale == AllineaTesto::Alto    ? -h / 2.0
+                : allineamentoVerticale == AllineaTesto::Basso ? h / 2.0
+                                                               : 0.0;
+            break;
+    }
+    double x, y;
+    locale(x1, y1, u, v, x, y);
+    w->testo(x, y, t.c_str(), a * kGradi);
+}
+
+// ------------------------------------------------------------- GestQuoteOGL
+
+void GestQuoteOGL::impostaStile(const std::string& layer, float angoloGradi, float larghezza, float altezza,
+                                int orizzontale, int verticale) {
+    setLayerCorrente(layer);
+    angolo = angoloGradi * std::numbers::pi / 180.0;
+    larghezzaCarattere = larghezza;
+    altezzaCarattere = altezza;
+    allineamentoOrizzontale = orizzontale;
+    allineamentoVerticale = verticale;
+}
+
+void GestQuoteOGL::impostaAltezzaTesto(float h) { larghezzaCarattere = altezzaCarattere = h; }
+
+double GestQuoteOGL::inserisci_(float x1, float y1, float x2, float y2, int tipo, const char* testo,
+                                std::uint8_t senzaTesto) {
+    aggiungiFigura(new QuotaOGL(this, x1, y1, x2, y2, tipo, testo != nullptr ? testo : "", senzaTesto));
+    return distanza2D(x1, y1, x2, y2);
+}
+
+double GestQuoteOGL::inserisciQuota(float x1, float y1, float x2, float y2, int tipo) {
+    return inserisci_(x1, y1, x2, y2, tipo, nullptr, 1);
+}
+
+QuotaOGL* GestQuoteOGL::inserisciTesto(float x, float y, const char* testo) {
+    return inserisciTestoGiustTipo(x, y, testo, allineamentoOrizzontale, allineamentoVerticale);
+}
+
+QuotaOGL* GestQuoteOGL::inserisciTestoGiust(float x, float y, const char* testo, int orizzontale) {
+    return inserisciTestoGiustTipo(x, y, testo, orizzontale, allineamentoVerticale);
+}
+
+QuotaOGL* GestQuoteOGL::inserisciTestoGiustTipo(float x, float y, const char* testo, int orizzontale,
+                                                int verticale) {
+    return aggiungiFigura(new QuotaOGL(this, x, y, testo != nullptr ? testo : "", orizzontale, verticale));
+}
