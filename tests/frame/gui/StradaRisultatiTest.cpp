@@ -238,7 +238,8 @@ TEST_F(StradaRisultati, ServiceabilityOutcomesReachTheWindow) {
         EXPECT_TRUE(ha(letta, riga, verde));
         EXPECT_FALSE(ha(letta, riga, Qt::black));
     }
-    EXPECT_TRUE(ha(letta, "SLU Taglio", Qt::black));  // still not performed
+    EXPECT_TRUE(ha(letta, "SLU Taglio", QColor(255, 0, 0)));              // the fixture's 500 t
+    EXPECT_TRUE(ha(letta, "Almeno 2 Fi >= 14 nei bordi", Qt::black));  // still not performed
 
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_NE(rtf.find("SLE Tensioni cls: verifica non eseguita"), std::string::npos);
