@@ -54,7 +54,7 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
          {"editore:Opzioni", "editore:Materiale", "editore:Forma", "editore:Arma", "editore:Ferri",
           "editore:Sollecitazioni", "editore:Prezzi", "editore:MenuCalcoli"}},
         {"MnDatiGui", {"aiuto:102"}},
-        {"MnDatiCreazLavoro", {nd}},
+        {"MnDatiCreazLavoro", {"infoLavoro"}},
         // Calculation.
         {"MnCalcVerTuttoSl", {"calcolo:100"}},
         {"ToolButtonProgTuttoSL", {"calcolo:111"}},
@@ -75,10 +75,10 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
         {"MnOpziCad", {"editore:OpzioniDisegno"}},
         {"MnOpziRel", {"editore:OpzioniRelazione"}},
         {"MnOpziConf", {"editore:ImpostazioniGenerali"}},
-        {"ToolButtonParamVisib", {nd}},
+        {"ToolButtonParamVisib", {"editore:ParametriVisibilita"}},
         {"MnOpziGui", {"aiuto:127"}},
         // Help and the view buttons.
-        {"MnHelpAbout", {nd}},
+        {"MnHelpAbout", {"informazioni"}},
         {"ToolButtonHelpSomm", {nd}},
         // Unbound outside graphic editing, the view commands do nothing.
         {"ToolButtonCadSu2", {}},
@@ -128,7 +128,9 @@ TEST(GestoriQuarvo2, MainWindowOpensTheEditorsThatExist) {
         {Quarvo2Base::EditoreDati::Materiale, "TDlgDatiMateriali"},
         {Quarvo2Base::EditoreDati::OpzioniDisegno, "TDlgDatiCad"},
         {Quarvo2Base::EditoreDati::MenuCalcoli, "TDlgMenuCalc"},
-        {Quarvo2Base::EditoreDati::OpzioniRelazione, nullptr},
+        {Quarvo2Base::EditoreDati::OpzioniRelazione, "TDlgOpziStamRel"},
+        {Quarvo2Base::EditoreDati::ImpostazioniGenerali, "TDlgConfQvoDrv"},
+        {Quarvo2Base::EditoreDati::ParametriVisibilita, "TDlgParamVisib"},
     };
     TestCartella t;
     TQuarvo2 w;
