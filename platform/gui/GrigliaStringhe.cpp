@@ -156,5 +156,8 @@ void GrigliaStringhe::adattaLarghezzaColonna(int colonna, int primaRiga) {
         const QFontMetrics m = r == 0 ? horizontalHeader()->fontMetrics() : fontMetrics();
         larghezza = std::max(larghezza, m.horizontalAdvance(senzaMarcatura(cella(colonna, r))));
     }
+    // A narrow column is as narrow as its text asks.
+    if (larghezza + kMargineColonna < horizontalHeader()->minimumSectionSize())
+        horizontalHeader()->setMinimumSectionSize(larghezza + kMargineColonna);
     setColumnWidth(colonna, larghezza + kMargineColonna);
 }

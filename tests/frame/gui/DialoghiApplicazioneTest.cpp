@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <iterator>
 
@@ -304,9 +305,10 @@ TEST(StampantePredefinita, PrintableAreaOfAPdfPage) {
         const bool verticale = orientamento == QPageLayout::Portrait;
         EXPECT_EQ(a.larghezzaMm, verticale ? 190 : 277);
         EXPECT_EQ(a.altezzaMm, verticale ? 277 : 190);
-        // 600 dots per inch: 190 mm = 4488 dots, 277 mm = 6543 dots (rounded).
-        EXPECT_NEAR(a.larghezzaPx, verticale ? 4488 : 6543, 1);
-        EXPECT_NEAR(a.altezzaPx, verticale ? 6543 : 4488, 1);
+        // 600 dots per inch: 190 mm = 4488 dots, 277 mm = 6543 dots; the PDF
+        // page counts its margins in whole points (1 point = 8.3 dots).
+        EXPECT_NEAR(a.larghezzaPx, verticale ? 4488 : 6543, 9);
+        EXPECT_NEAR(a.altezzaPx, verticale ? 6543 : 4488, 9);
     }
     // The page prints: a frame of the printable area ends up in a real PDF file.
     {
@@ -318,7 +320,7 @@ TEST(StampantePredefinita, PrintableAreaOfAPdfPage) {
     std::ifstream in(cartella.filePath("pagina.pdf").toStdString(), std::ios::binary);
     const std::string pdf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
-    EXPECT_NE(pdf.find("/MediaBox [0 0 841"), std::string::npos);  // A4 landscape in points
+    EXPECT_NE(pdf.find("/MediaBox [0 0 842.000000 595.000000]"), std::string::npos) << pdf.substr(0, 2000);  // A4 landscape
 }
 
 // The default printer is whatever the system names; without one there is no device.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -244,7 +245,8 @@ TEST(TDlgConfQvoDrv, InvalidFieldKeepsTheDialogOpenAndChangesNothing) {
         dlg.show();
         dlg.ButtonOk->click();
         EXPECT_TRUE(dlg.isVisible());
-        EXPECT_TRUE(r.mostrata(10337));
+        ASSERT_EQ(r.boxes.size(), 1u);
+        EXPECT_NE(r.boxes[0].testo.find("Nella casella"), std::string::npos) << r.boxes[0].testo;
         EXPECT_EQ(unitaTecniche, 0);
         EXPECT_EQ(w.numBackup, 10);
         EXPECT_EQ(w.minutiAutosave, 10);
@@ -404,6 +406,7 @@ TEST(TDlgParamVisib, PresetsTable) {
          {0xFFFFFF, 0x808000, 0x008000, 0xFF0000, 0xFF00FF, 0x800000, 0x008080, 0x0000FF}},
     };
     for (const Caso& c : casi) {
+        const Colore ferriPrima = coloreFerri;
         TDlgParamVisib dlg(nullptr, &w);
         dlg.caricaDati();
         (dlg.*c.pulsante)->click();
@@ -412,7 +415,7 @@ TEST(TDlgParamVisib, PresetsTable) {
         EXPECT_EQ(dlg.Shape[TDlgParamVisib::Ferri]->colore(), c.colori[5]);
         EXPECT_EQ(dlg.Shape[TDlgParamVisib::Sfondo]->colore(), c.colori[0]);
         // Only the working colours: nothing reaches the settings before OK.
-        EXPECT_EQ(coloreFerri, salvate.colori[5]);
+        EXPECT_EQ(coloreFerri, ferriPrima);
         dlg.leggiDati();
         const Colore programma[] = {coloreSfondo,     coloreAssi,  coloreLineeSez, coloreLatiSez,
                                     coloreNumVertici, coloreFerri, coloreExtra3,   coloreNumFerri};
@@ -593,7 +596,7 @@ TEST(TDlgOpziStamRel, TableFontChangedThenCancelKeepsTheStoredFont) {
             sulDialogoModale([](QWidget* cd) { qobject_cast<QDialog*>(cd)->reject(); });
             sf->ButtonOk->click();
         });
-        dlg->ButtonEseTab->click();
+        dlg->ButtonEse[TDlgOpziStamRel::Tabelle]->click();
         EXPECT_EQ(dlg->fontLavoro[TDlgOpziStamRel::Tabelle].dimensione, 14);
         dlg->ButtonCancel->click();
     });
