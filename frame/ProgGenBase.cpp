@@ -552,8 +552,8 @@ void ProgGenBase::apriInEditor(const std::string& file) {
     }
     if (percorsoEditor.empty())
         apriConDesktop(file);
-    else
-        avviaProgramma(percorsoEditor, {file});
+    else if (!avviaProgramma(percorsoEditor, {file}))
+        errore(kChiaveAvvioFallito, percorsoEditor.c_str());
 }
 
 void ProgGenBase::avviaEditor() {
