@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -27,6 +29,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/gui/StampantePredefinita.h"
 #include "foundations/gui/TDlgQuadro.h"
+#include "foundations/gui/TDlgSelezDir.h"
 #include "frame/DatiCad.h"
 #include "frame/ProgGenBase.h"
 #include "frame/gui/TAboutBox2.h"
@@ -331,6 +334,37 @@ TEST(StampantePredefinita, DeviceOnlyWhenTheSystemHasADefaultPrinter) {
     const AreaStampa a = areaStampa(*p);
     EXPECT_GT(a.larghezzaMm, 0);
     EXPECT_GT(a.larghezzaPx, 0);
+}
+
+// ---------------------------------------------------------------- folder chooser
+
+TEST(TDlgSelezDir, WalksTheFoldersAndGivesTheChosenOne) {
+    TestCartella t;
+    std::filesystem::create_directories(t.file("Archivi/Vecchi"));
+    std::filesystem::create_directories(t.file("Backup"));
+    std::ofstream(t.file("Archivi/trave.zip")) << "x";
+    std::ofstream(t.file("Archivi/pilastro.zip")) << "x";
+    TDlgSelezDir d(nullptr);
+    EXPECT_EQ(d.windowTitle(), "Seleziona la cartella");
+    EXPECT_EQ(d.Label3->text(), "Cercare, selezionare la cartella e premere OK.");
+    d.impostaCartella(t.percorso());
+    EXPECT_EQ(d.cartella(), t.percorso());
+    auto testi = [](const QListWidget* l) {
+        QStringList v;
+        for (int i = 0; i < l->count(); ++i) v << l->item(i)->text();
+        return v;
+    };
+    EXPECT_EQ(testi(d.DirectoryListBox1), (QStringList{"..", "Archivi", "Backup"}));
+    d.DirectoryListBox1Change(d.DirectoryListBox1->item(1));
+    EXPECT_EQ(d.cartella(), t.file("Archivi/"));
+    EXPECT_EQ(d.Label4->text(), QString::fromStdString(t.file("Archivi")));
+    EXPECT_EQ(testi(d.DirectoryListBox1), (QStringList{"..", "Vecchi"}));
+    EXPECT_EQ(testi(d.FileListBox1), (QStringList{"pilastro.zip", "trave.zip"}));
+    d.DirectoryListBox1Change(d.DirectoryListBox1->item(0));
+    EXPECT_EQ(d.cartella(), t.percorso());
+    // A folder that does not exist changes nothing.
+    d.impostaCartella(t.file("nessuna"));
+    EXPECT_EQ(d.cartella(), t.percorso());
 }
 
 // ---------------------------------------------------------------- grid columns
