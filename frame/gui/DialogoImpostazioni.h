@@ -3,9 +3,15 @@
 #include <QDialog>
 
 class ProgGenBase;
+class QLineEdit;
 class QHBoxLayout;
 class QKeyEvent;
 class QPushButton;
+
+// Browse for a program: the file dialog (an existing file) with the title,
+// starting at the folder and at the edit's path; the dialog steps out of sight
+// meanwhile. On OK the edit takes the chosen path.
+void sfogliaProgramma(QWidget* dialogo, const QString& titolo, const QString& cartella, QLineEdit* edit);
 
 // Base of the modal settings dialogs: OK (default), Cancel and Help. OK runs
 // ButtonOkClick, which closes with 1 when it accepts; Cancel and Escape close

@@ -1,7 +1,6 @@
 #include "frame/gui/TDlgConfQvoDrv.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,7 +48,6 @@ constexpr int kChiaveSalvAut = 10549;
 constexpr int kChiaveNumMaxBk = 10551;
 
 constexpr int kLunghezzaPercorso = 255;
-constexpr int kFuoriVista = 10000;  // top of the dialog while the file dialog is open
 constexpr int kTipoEditorInterno = 3;
 constexpr int kTipoEditorEsterno = 2;
 
@@ -182,16 +180,7 @@ void TDlgConfQvoDrv::RadioGroupMetodoClick() {
 }
 
 void TDlgConfQvoDrv::BtnEditClick() {
-    QFileDialog dlg(this, testo(kChiaveTitoloSfoglia), qs(w->cartellaProgramma));
-    dlg.setFileMode(QFileDialog::ExistingFile);
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    if (!NomeEditor->text().isEmpty()) dlg.selectFile(NomeEditor->text());
-    // The dialog steps out of sight while the file dialog is open.
-    const QPoint posizione = pos();
-    move(posizione.x(), kFuoriVista);
-    const bool scelto = dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty();
-    move(posizione);
-    if (scelto) NomeEditor->setText(dlg.selectedFiles().front());
+    sfogliaProgramma(this, testo(kChiaveTitoloSfoglia), qs(w->cartellaProgramma), NomeEditor);
 }
 
 bool TDlgConfQvoDrv::leggiDati() {

@@ -1,7 +1,6 @@
 #include "frame/gui/TDlgOpziStamRel.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -139,14 +138,6 @@ void TDlgOpziStamRel::sceltaFontRiga(int riga) {
     sceltaFont(this, fontLavoro.at(static_cast<std::size_t>(riga)));
 }
 
-bool TDlgOpziStamRel::sceltaColore(Colore& colore) {
-    QColorDialog dlg(qColore(colore), this);
-    dlg.setOption(QColorDialog::DontUseNativeDialog);
-    if (dlg.exec() != QDialog::Accepted) return false;
-    colore = coloreWindows(dlg.currentColor());
-    return true;
-}
-
 void TDlgOpziStamRel::ButtonEseTestoClick() {
     sceltaFontRiga(Testo);
     mostraEsempi();
@@ -159,18 +150,18 @@ void TDlgOpziStamRel::ButtonEseIntClick() {
 
 void TDlgOpziStamRel::ButtonEseIntTabClick() {
     sceltaFontRiga(IntestazioniTabelle);
-    sceltaColore(sfondoIntestazioni);
+    sceltaColore(this, sfondoIntestazioni);
     mostraEsempi();
 }
 
 void TDlgOpziStamRel::ButtonEseTabClick() {
     sceltaFontRiga(Tabelle);
-    sceltaColore(sfondoTabelle);
+    sceltaColore(this, sfondoTabelle);
     mostraEsempi();
 }
 
 void TDlgOpziStamRel::ButtonColLineeTabClick() {
-    sceltaColore(lineeTabelle);
+    sceltaColore(this, lineeTabelle);
     mostraEsempi();
 }
 

@@ -69,8 +69,5 @@ class TDlgOpziStamRel : public DialogoImpostazioni {
     void showEvent(QShowEvent* e) override;
 
   private:
-    // The colour dialog on a colour; true when it was changed.
-    bool sceltaColore(Colore& colore);
-
     Quarvo2Base* w;
 };

@@ -1,7 +1,6 @@
 #include "frame/gui/TDlgParamVisib.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,9 +165,7 @@ void TDlgParamVisib::showEvent(QShowEvent* e) {
 }
 
 void TDlgParamVisib::ButtonClick(int indice) {
-    QColorDialog dlg(qColore(coloreLavoro(indice)), this);
-    dlg.setOption(QColorDialog::DontUseNativeDialog);
-    if (dlg.exec() == QDialog::Accepted) colori.at(static_cast<std::size_t>(indice)) = coloreWindows(dlg.currentColor());
+    sceltaColore(this, colori.at(static_cast<std::size_t>(indice)));
     aggiornaCampioni();
 }
 

@@ -1,7 +1,6 @@
 #include "platform/gui/SceltaFont.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QFontComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -94,9 +93,8 @@ TDlgSceltaFont::TDlgSceltaFont(QWidget* owner, const FontScelto& iniziale)
 }
 
 void TDlgSceltaFont::ButtonColoreClick() {
-    QColorDialog dlg(qColore(ShapeColore->colore()), this);
-    dlg.setOption(QColorDialog::DontUseNativeDialog);
-    if (dlg.exec() == QDialog::Accepted) ShapeColore->impostaColore(coloreWindows(dlg.currentColor()));
+    Colore c = ShapeColore->colore();
+    if (sceltaColore(this, c)) ShapeColore->impostaColore(c);
 }
 
 FontScelto TDlgSceltaFont::scelto() const {

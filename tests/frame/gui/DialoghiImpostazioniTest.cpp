@@ -552,6 +552,8 @@ TEST(TDlgOpziStamRel, HeaderLinesAndPartsMapBothWays) {
         EXPECT_EQ(dlg.CheckBox[i]->isChecked(), i % 2 == 0) << i;
         EXPECT_EQ(dlg.CheckBox[i]->text(), testo(21199 + i)) << i;
     }
+    EXPECT_EQ(dlg.CheckBox[0]->text(), "&5)  Titolo con le righe personalizzate ed il nome del lavoro.");
+    EXPECT_EQ(dlg.CheckBox[8]->text(), "&d)  Tabelle con le verifiche sle per tutte le combinazioni.");
     // A line longer than 70 characters cannot be typed.
     dlg.EditRig[1]->clear();
     QTest::keyClicks(dlg.EditRig[1], QString(75, 'x'));
