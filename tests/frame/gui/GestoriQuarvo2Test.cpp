@@ -96,6 +96,38 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
     }
 }
 
+// "In successione" of the Options menu: general settings, drawing options,
+// display settings, grid, report options, then the configuration is written.
+TEST(GestoriQuarvo2, OptionsInSuccessionAskEverySettingInTurn) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.avvia();
+    w.impostazioniVere = true;
+    std::vector<std::string> dialoghi;
+    QTimer risposta;
+    QObject::connect(&risposta, &QTimer::timeout, [&dialoghi] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        dialoghi.push_back(d->metaObject()->className());
+        if (dialoghi.back() == "QDialog") dialoghi.back() = typeid(*d).name();
+        d->reject();
+    });
+    risposta.start(5);
+    std::filesystem::remove(w.fileConfig);
+    w.premi("MnOpziSucc");
+    risposta.stop();
+    EXPECT_EQ(w.registro, (std::vector<std::string>{"editore:ImpostazioniGenerali", "editore:OpzioniDisegno",
+                                                    "editore:ParametriVisibilita", "editore:OpzioniRelazione"}));
+    ASSERT_EQ(dialoghi.size(), 4u);
+    EXPECT_EQ(dialoghi[0], "TDlgConfQvoDrv");
+    EXPECT_EQ(dialoghi[1], "TDlgParamVisib");
+    EXPECT_NE(dialoghi[2].find("TdlgPianIns2D"), std::string::npos) << dialoghi[2];
+    EXPECT_EQ(dialoghi[3], "TDlgOpziStamRel");
+    EXPECT_TRUE(std::filesystem::exists(w.fileConfig));
+    EXPECT_TRUE(r.boxes.empty());
+}
+
 TEST(GestoriQuarvo2, RotationAsksTheAngleAndFitsTheDrawingAgain) {
     TestCartella t;
     RisponditoreTest r;
