@@ -19,6 +19,8 @@ extern std::string emailSupporto;
 extern std::string hostWeb;
 // Version numbers of the program: major, minor, release, build.
 extern int versioneProgramma[4];
+// Release date of this build: day, month, year.
+extern int dataRilascio[3];
 // Settings ini file of the edition ("quarvo.ini").
 extern std::string fileIni;
 // The last write of the job data file succeeded.

@@ -189,7 +189,7 @@ void CommonQD3::eliminaLavoroScelto() {
 void CommonQD3::opzioniInSuccessione() {
     configura();
     proprietario->apriEditore(Quarvo2Base::EditoreDati::OpzioniDisegno);
-    proprietario->apriEditore(Quarvo2Base::EditoreDati::OpzioniRelazione);
+    opzioniStampaRelazione();
     proprietario->scriviConfig();
 }
 

@@ -17,6 +17,8 @@ public:
     virtual void importaVecchioFormato() {}
     virtual int cancellaLavoro(const std::string&) { return 0; }
     virtual void configura() {}
+    // The report options dialog; the configuration is written on OK. Always 1.
+    virtual int opzioniStampaRelazione() { return 1; }
 
     void eseguiMenuFile(int tag);
     void avvioInterfaccia();

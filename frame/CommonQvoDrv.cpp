@@ -14,6 +14,8 @@
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
 #include "frame/ControlliCalcolo.h"
+#include "frame/ConversioneDiametriLavoro.h"
+#include "foundations/DiametriBarre.h"
 #include "frame/FileLavoro.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/Materiale.h"
@@ -227,7 +229,23 @@ int CommonQvoDrv::leggiFileDati() {
     return letto > 0 ? 1 : 0;
 }
 
-void CommonQvoDrv::configura() { proprietario->apriEditore(Quarvo2Base::EditoreDati::ImpostazioniGenerali); }
+void CommonQvoDrv::configura() {
+    Quarvo2Base& w = *proprietario;
+    const int sistemaPrecedente = sistemaDiametri;
+    if (w.apriEditore(Quarvo2Base::EditoreDati::ImpostazioniGenerali) != 1) return;
+    w.scriviConfig();
+    w.applicaConfig();
+    if (sistemaDiametri != sistemaPrecedente && w.ferri && w.datiArma &&
+        convertiDiametriLavoro(sistemaPrecedente, *w.ferri, *w.datiArma))
+        w.segnaModificato();
+    w.aggiornaPannello();
+    w.FormResize();
+}
+
+int CommonQvoDrv::opzioniStampaRelazione() {
+    if (proprietario->apriEditore(Quarvo2Base::EditoreDati::OpzioniRelazione) == 1) proprietario->scriviConfig();
+    return 1;
+}
 
 int CommonQvoDrv::cancellaLavoro(const std::string& fileLavoro) { return cancellaFileLavoro(fileLavoro); }
 

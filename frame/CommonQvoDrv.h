@@ -18,7 +18,11 @@ public:
     // Deletes the job's work folder (only a folder ending in ".lav") and then
     // its job file; the result of the last deletion (1 done).
     int cancellaLavoro(const std::string& fileLavoro) override;
+    // The general settings dialog; on OK the configuration is written and
+    // applied, the job's diameters follow a change of the bar designation
+    // system, and the side panel is laid out again.
     void configura() override;
+    int opzioniStampaRelazione() override;
 
     // The job saved to its work folder: the materials archive, the empty job
     // file, the data file and the view file. The modified marker goes only

@@ -582,8 +582,8 @@ void ProgGenBase::apriInEditor(const std::string& file) {
     }
     if (percorsoEditor.empty())
         apriConDesktop(file);
-    else
-        avviaProgramma(percorsoEditor, {file});
+    else if (!avviaProgramma(percorsoEditor, {file}))
+        errore(kChiaveAvvioFallito, percorsoEditor.c_str());
 }
 
 void ProgGenBase::avviaEditor() {
@@ -622,3 +622,22 @@ bool ProgGenBase::apriConDesktop(const std::string&) { return false; }
 bool ProgGenBase::avviaApplicazionePredefinita(const std::vector<std::string>&) { return false; }
 
 void ProgGenBase::aiutoContesto(int) { funzioneNonDisponibile(); }
+
+bool ProgGenBase::dialogoInfoLavoro(std::string&, std::string&) {
+    funzioneNonDisponibile();
+    return false;
+}
+
+// A change of letter case is a change too: the author and the notes are kept
+// as typed.
+int ProgGenBase::modificaInfoLavoro() {
+    std::string a = autore;
+    std::string n = note;
+    if (!dialogoInfoLavoro(a, n)) return 1;
+    if (a != autore || n != note) {
+        autore = a;
+        note = n;
+        segnaModificato();
+    }
+    return 1;
+}

@@ -61,8 +61,16 @@ public:
     int modoRidisegno = 0;
     std::array<std::string, 9> nomiLayer;
     std::vector<std::string> recenti;  // most recent first, at most kMaxRecenti
+    // The job record: author (at most 100 characters), notes (at most 1000),
+    // the date of the executable that last saved the job (day, month, year),
+    // its version (major, minor, release, build) and when the job was last
+    // saved (year, month, day, hour, minute, second; day 0: never saved with
+    // this information).
     std::string autore;
     std::string note;
+    std::array<int, 3> dataProgrammaLavoro{};
+    std::array<int, 4> versioneLavoro{};
+    std::array<int, 6> dataSalvataggio{};
     unsigned char avviato = 0;
     int numBackup = 0;
 
@@ -147,6 +155,9 @@ public:
     // when it does not exist, the launch failure when it cannot be started;
     // true when it was started.
     bool avviaProgrammaConfigurato(const std::string& programma, int chiaveNonTrovato);
+    // The job information dialog: on OK a changed author or changed notes
+    // are taken and the job is marked modified. Always 1.
+    int modificaInfoLavoro();
     void apriCartellaProgramma();
     void apriCartellaLavoro();
 
@@ -193,6 +204,8 @@ public:
     virtual void nascondiNotizia() {}
     // Opens the help at a context.
     virtual void aiutoContesto(int contesto);
+    // The job information dialog on the author and the notes; false on Cancel.
+    virtual bool dialogoInfoLavoro(std::string& autore, std::string& note);
 
 private:
     void impostaPercorsiLavoro(const std::string& fileJob);

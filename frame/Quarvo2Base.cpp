@@ -80,6 +80,7 @@ void Quarvo2Base::creaOggettiLavoro() {
     datiPrez = std::make_unique<DatiPrez>(this);
     disegno = std::make_unique<Disegno>(this, nullptr, nullptr, datiCad.get());
     esecSez = std::make_unique<EsecSez>(this, &modoRidisegno);
+    esecSez->datiCad = datiCad.get();
     outSez = std::make_unique<OutSezRtfS>(this, datiCad.get(), formaSez.get(), datiOpzioni.get(), ferri.get(),
                                           datiMate.get(), datiArma.get(), sollSlu.get(), sollRare.get(),
                                           sollFreq.get(), sollQPerm.get(), datiPrez.get(), &metodoSL,
@@ -396,9 +397,20 @@ void Quarvo2Base::applicaConfig() {
     impostaTimerBackup(intervalloAutosaveMs(minutiAutosave));
 }
 
-// The settings dialogs one after another. The general settings and the report
-// options have no dialog yet and are skipped.
+// The settings dialogs one after another, then the file is written.
 void Quarvo2Base::configInSuccessione() {
+    if (comandi) {
+        comandi->opzioniInSuccessione();
+        return;
+    }
     apriEditore(EditoreDati::OpzioniDisegno);
     scriviConfig();
+}
+
+void Quarvo2Base::parametriVisibilita() {
+    if (apriEditore(EditoreDati::ParametriVisibilita) != 1) return;
+    scriviConfig();
+    aggiornaPannello();
+    FormResize();
+    ridisegna();
 }

@@ -37,8 +37,9 @@ public:
     void distruggiOggettiLavoro();
 
     // The data editors, in the order of the data entry in succession.
+    // The settings dialogs follow them.
     enum class EditoreDati { Opzioni, Materiale, Forma, Arma, Ferri, Sollecitazioni, Prezzi, OpzioniDisegno,
-                             OpzioniRelazione, MenuCalcoli, ImpostazioniGenerali };
+                             OpzioniRelazione, MenuCalcoli, ImpostazioniGenerali, ParametriVisibilita };
     // Opens an editor; 1 when it was confirmed. Editors that are not available say so.
     virtual int apriEditore(EditoreDati quale);
     // True when the section and bar editors are modeless windows that continue
@@ -55,6 +56,11 @@ public:
     void inputInSuccessione(int passo);
     // Enables the calculation commands of the current method.
     virtual void abilitaComandiMetodo() {}
+    // Lays out the side panel by the settings (shown, side, width).
+    virtual void aggiornaPannello() {}
+    // The display settings dialog; on OK the configuration is written and
+    // the panel and the drawing follow the new settings.
+    void parametriVisibilita();
     // View commands 871-880 of the graphic editing.
     virtual void comandoVista(int /*tag*/) {}
 

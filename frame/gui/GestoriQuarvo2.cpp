@@ -12,6 +12,7 @@
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/TdlgPianIns2D.h"
 #include "frame/CommonQvoDrv.h"
+#include "frame/gui/TAboutBox2.h"
 #include "frame/gui/TQuarvo2.h"
 #include "model/Ferri.h"
 #include "platform/gui/GestoreBarre.h"
@@ -27,6 +28,7 @@ constexpr int kAiutoRisultati = 106;
 constexpr int kAiutoOpzioni = 127;
 constexpr int kAiutoPersonalizza = 159;
 constexpr int kChiaveSostituzioneBarre = 20128;
+constexpr int kTagInformazioni = 4;
 
 }  // namespace
 
@@ -70,7 +72,7 @@ void TQuarvo2::CmdDatiMenu(const QAction* v) {
             ridisegna();
             break;
         case 332:
-            funzioneNonDisponibile();
+            modificaInfoLavoro();
             break;
         case 333:
             aiutoContesto(kAiutoDati);
@@ -191,9 +193,9 @@ void TQuarvo2::CmdOpziMenu(const QAction* v) {
         case 651:
             comandi->configura();
             apriEditore(EditoreDati::OpzioniDisegno);
-            funzioneNonDisponibile();  // display settings
+            parametriVisibilita();
             if (fdc) dialogoGriglia(*fdc, 1, this);
-            apriEditore(EditoreDati::OpzioniRelazione);
+            comandi->opzioniStampaRelazione();
             ridisegna();
             break;
         case 653:
@@ -203,14 +205,14 @@ void TQuarvo2::CmdOpziMenu(const QAction* v) {
             comandi->configura();
             break;
         case 655:
-            funzioneNonDisponibile();  // display settings
+            parametriVisibilita();
             break;
         case 660:
             if (fdc) dialogoGriglia(*fdc, 1, this);
             ridisegna();
             break;
         case 661:
-            apriEditore(EditoreDati::OpzioniRelazione);
+            comandi->opzioniStampaRelazione();
             break;
         case 662:
             BarreStrumenti->personalizza(this, [this] { BarreStrumentiHelpButtonClick(); });
@@ -232,9 +234,18 @@ void TQuarvo2::CmdHelpMenu(const QAction* v) {
     eseguiMenuAiuto(tagVoce(v));
 }
 
-// Help, web pages and mail links are not built yet.
-void TQuarvo2::eseguiMenuAiuto(int) {
+// The About box; help, web pages and mail links are not built yet.
+void TQuarvo2::eseguiMenuAiuto(int tag) {
+    if (tag == kTagInformazioni) {
+        mostraInformazioni();
+        return;
+    }
     funzioneNonDisponibile();
+}
+
+void TQuarvo2::mostraInformazioni() {
+    TAboutBox2 about;
+    about.exec();
 }
 
 void TQuarvo2::CmdEsecMenu(const QAction* v) {

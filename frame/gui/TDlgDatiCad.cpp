@@ -1,8 +1,6 @@
 #include "frame/gui/TDlgDatiCad.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +17,7 @@
 #include "foundations/gui/ImpostaControlli.h"
 #include "frame/DatiCad.h"
 #include "frame/ProgGenBase.h"
+#include "frame/gui/DialogoImpostazioni.h"
 #include "platform/gui/CampioneColore.h"
 #include "platform/gui/GruppoRadio.h"
 #include "platform/gui/Testo.h"
@@ -49,7 +48,6 @@ constexpr int kChiavePred = 20398;
 
 constexpr int kContestoAiuto = 129;
 constexpr int kLunghezzaPercorso = 255;
-constexpr int kFuoriVista = 10000;  // top of the dialog while the file dialog is open
 
 struct CampoReale {
     double minimo, massimo;
@@ -241,10 +239,7 @@ void TDlgDatiCad::showEvent(QShowEvent* e) {
 }
 
 void TDlgDatiCad::BitBtnClsClick(int indice) {
-    QColorDialog dlg(qColore(coloreLavoro(indice)), this);
-    dlg.setOption(QColorDialog::DontUseNativeDialog);
-    if (dlg.exec() == QDialog::Accepted)
-        colori.at(static_cast<std::size_t>(indice)) = coloreWindows(dlg.currentColor());
+    sceltaColore(this, colori.at(static_cast<std::size_t>(indice)));
     aggiornaCampioni();
 }
 
@@ -258,16 +253,7 @@ void TDlgDatiCad::ButtonPredClick() {
 }
 
 void TDlgDatiCad::BtnCercaCadClick() {
-    QFileDialog dlg(this, testo(kChiaveTitoloCerca));
-    dlg.setFileMode(QFileDialog::ExistingFile);
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.selectFile(EditNomeCad->text());
-    // The dialog steps out of sight while the file dialog is open.
-    const QPoint posizione = pos();
-    move(posizione.x(), kFuoriVista);
-    const bool scelto = dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty();
-    move(posizione);
-    if (scelto) EditNomeCad->setText(dlg.selectedFiles().front());
+    sfogliaProgramma(this, testo(kChiaveTitoloCerca), QString(), EditNomeCad);
 }
 
 void TDlgDatiCad::ButtonHelpClick() {

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "drawings/EsecSez.h"
 #include "engine/gui/TDlgMenuCalc.h"
 #include "foundations/FDC.h"
 #include "foundations/Globali.h"
@@ -19,7 +20,12 @@
 #include "frame/ConfigQuarvo.h"
 #include "frame/DatiCad.h"
 #include "frame/Edizione.h"
+#include "frame/gui/TDlgConfQvoDrv.h"
 #include "frame/gui/TDlgDatiCad.h"
+#include "frame/gui/TDlgDatiCreazLavoro.h"
+#include "frame/gui/TDlgOpziStamRel.h"
+#include "frame/gui/TDlgParamVisib.h"
+#include "frame/gui/TDlgRotOrig.h"
 #include "materials/gui/TDlgDatiMateriali.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
@@ -83,6 +89,7 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     vistaEsec = std::make_unique<TVistaEsec>();
     formaSez->fdc = fdc;
     ferri->fdc = fdc;
+    esecSez->finestraRotazioneOrigine = [this](DatiCad& d) { return inputRotazioneOrigine(d, this); };
     outSez->preparaImmagineSez = [this] { return salvaImmagineSezione(*PaintBox1, *fdc, cartellaProgramma); };
     // Every road to the results shows the same window: the menu command and
     // the results in succession after a calculation.
@@ -227,6 +234,21 @@ int TQuarvo2::apriEditore(EditoreDati quale) {
         case EditoreDati::Ferri:
             ferri->inputDati();
             return 0;
+        case EditoreDati::ImpostazioniGenerali: {
+            TDlgConfQvoDrv dlg(this, this);
+            dlg.caricaDati();
+            return dlg.exec() == DialogoImpostazioni::kRisultatoOk ? 1 : 0;
+        }
+        case EditoreDati::ParametriVisibilita: {
+            TDlgParamVisib dlg(this, this);
+            dlg.caricaDati();
+            return dlg.exec() == DialogoImpostazioni::kRisultatoOk ? 1 : 0;
+        }
+        case EditoreDati::OpzioniRelazione: {
+            TDlgOpziStamRel dlg(this, this);
+            dlg.caricaDati();
+            return dlg.exec() == DialogoImpostazioni::kRisultatoOk ? 1 : 0;
+        }
         case EditoreDati::MenuCalcoli: {
             TDlgMenuCalc menu(this, *this);
             return menu.exec() == QDialog::Accepted ? 1 : 0;
@@ -235,6 +257,14 @@ int TQuarvo2::apriEditore(EditoreDati quale) {
             break;
     }
     return Quarvo2Base::apriEditore(quale);
+}
+
+bool TQuarvo2::dialogoInfoLavoro(std::string& autoreLavoro, std::string& noteLavoro) {
+    TDlgDatiCreazLavoro dlg(this, *this);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    autoreLavoro = dlg.autore();
+    noteLavoro = dlg.note();
+    return true;
 }
 
 bool TQuarvo2::dialogoApri(const RichiestaFile& richiesta, std::string& scelto) {

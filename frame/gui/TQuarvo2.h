@@ -66,7 +66,7 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     // The view bar of the graphic editing shown or hidden.
     void mostraBarraVista(bool on);
     void ripristinaLayoutBarre();
-    void aggiornaPannello();
+    void aggiornaPannello() override;
 
     // The two viewers; the method set for them stays only when they run.
     void vediDominio();
@@ -113,6 +113,9 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     void mostraNotizia(int chiave, int millisecondi) override;
     void nascondiNotizia() override;
     void chiudiProgramma() override;
+    bool dialogoInfoLavoro(std::string& autore, std::string& note) override;
+    // The About box, modal.
+    virtual void mostraInformazioni();
     // The notice box (created at the first notice).
     TDlgQuadro* quadroNotizie();
 

@@ -1,5 +1,6 @@
 #include "platform/gui/CampioneColore.h"
 
+#include <QColorDialog>
 #include <QPainter>
 
 namespace {
@@ -13,6 +14,14 @@ QColor qColore(Colore c) {
 Colore coloreWindows(const QColor& c) {
     return static_cast<Colore>(c.red()) | static_cast<Colore>(c.green()) << 8 |
            static_cast<Colore>(c.blue()) << 16;
+}
+
+bool sceltaColore(QWidget* owner, Colore& colore) {
+    QColorDialog dlg(qColore(colore), owner);
+    dlg.setOption(QColorDialog::DontUseNativeDialog);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    colore = coloreWindows(dlg.currentColor());
+    return true;
 }
 
 CampioneColore::CampioneColore(QWidget* genitore) : QWidget(genitore) {}

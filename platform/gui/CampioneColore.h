@@ -9,6 +9,10 @@
 QColor qColore(Colore c);
 Colore coloreWindows(const QColor& c);
 
+// The colour dialog (full open) starting at a colour; true, with the colour
+// changed, on OK.
+bool sceltaColore(QWidget* owner, Colore& colore);
+
 // A colour swatch: a rectangle in its colour, drawn on a backdrop of a second
 // colour when the swatch has one.
 class CampioneColore : public QWidget {

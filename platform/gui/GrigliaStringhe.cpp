@@ -2,8 +2,10 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -145,4 +147,17 @@ void GrigliaStringhe::impostaAltezzaRiga(int altezza) {
 
 void GrigliaStringhe::impostaLarghezzaColonna(int larghezza) {
     horizontalHeader()->setDefaultSectionSize(larghezza);
+}
+
+void GrigliaStringhe::adattaLarghezzaColonna(int colonna, int primaRiga) {
+    if (colonna < 0 || colonna >= columnCount()) return;
+    int larghezza = 0;
+    for (int r = std::max(primaRiga, 0); r < numRighe(); ++r) {
+        const QFontMetrics m = r == 0 ? horizontalHeader()->fontMetrics() : fontMetrics();
+        larghezza = std::max(larghezza, m.horizontalAdvance(senzaMarcatura(cella(colonna, r))));
+    }
+    // A narrow column is as narrow as its text asks.
+    if (larghezza + kMargineColonna < horizontalHeader()->minimumSectionSize())
+        horizontalHeader()->setMinimumSectionSize(larghezza + kMargineColonna);
+    setColumnWidth(colonna, larghezza + kMargineColonna);
 }

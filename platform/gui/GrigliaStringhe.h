@@ -36,6 +36,10 @@ class GrigliaStringhe : public QTableWidget {
 
     void impostaAltezzaRiga(int altezza);
     void impostaLarghezzaColonna(int larghezza);
+    // Width of one column: its widest text (markup aside) from primaRiga to
+    // the last row, plus kMargineColonna pixels.
+    void adattaLarghezzaColonna(int colonna, int primaRiga);
+    static constexpr int kMargineColonna = 12;
 
     // The text of a cell without its markup.
     static QString senzaMarcatura(const QString& testo);

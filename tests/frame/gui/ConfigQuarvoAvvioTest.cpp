@@ -4,15 +4,20 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "frame/ConfigQuarvo.h"
 #include "frame/DatiCad.h"
+#include "frame/gui/TDlgConfQvoDrv.h"
 #include "frame/gui/TDlgDatiCad.h"
+#include "frame/gui/TDlgOpziStamRel.h"
+#include "platform/gui/GruppoRadio.h"
 #include "foundations/FDC.h"
 #include "foundations/Globali.h"
 #include "foundations/Unita.h"
@@ -26,25 +31,52 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A first start without a configuration file asks for the settings (the drawing
-// options are the one settings dialog there is) and then writes the file.
-TEST(ConfigQuarvoAvvio, FirstStartAsksForTheDrawingOptionsAndWritesTheFile) {
+// Units and method as they were before the test.
+struct ImpostazioniIniziali {
+    int unita = unitaTecniche, metodo = metodoCalcolo;
+    ~ImpostazioniIniziali() {
+        unitaTecniche = unita;
+        metodoCalcolo = metodo;
+        impostaEtichetteUnita();
+    }
+};
+
+// A first start without a configuration file asks for the settings in
+// succession (general settings, drawing options, report options) and then
+// writes the file.
+TEST(ConfigQuarvoAvvio, FirstStartAsksForTheSettingsInSuccessionAndWritesTheFile) {
     TestCartella t;
     RisponditoreTest r;
-    bool chiesto = false;
+    ImpostazioniIniziali ripristino;
+    std::vector<std::string> chiesti;
     {
         TQuarvo2 w;
-        QTimer::singleShot(0, [&chiesto] {
-            auto* dlg = qobject_cast<TDlgDatiCad*>(QApplication::activeModalWidget());
-            ASSERT_NE(dlg, nullptr);
-            chiesto = true;
-            dlg->EditScala->setText("40");
-            dlg->ButtonOk->click();
+        QTimer risposta;
+        QObject::connect(&risposta, &QTimer::timeout, [&chiesti] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d) return;
+            chiesti.push_back(d->metaObject()->className());
+            if (auto* g = qobject_cast<TDlgConfQvoDrv*>(d)) {
+                g->RadioGroupUnita->voce(0)->click();  // kg
+                g->ButtonOk->click();
+            } else if (auto* c = qobject_cast<TDlgDatiCad*>(d)) {
+                c->EditScala->setText("40");
+                c->ButtonOk->click();
+            } else if (auto* o = qobject_cast<TDlgOpziStamRel*>(d)) {
+                o->EditRig[0]->setText("STUDIO BIANCHI");
+                o->ButtonOk->click();
+            } else {
+                static_cast<QDialog*>(d)->reject();
+            }
         });
+        risposta.start(10);
         w.show();
         QApplication::processEvents();
-        EXPECT_TRUE(chiesto);
+        risposta.stop();
+        EXPECT_EQ(chiesti, (std::vector<std::string>{"TDlgConfQvoDrv", "TDlgDatiCad", "TDlgOpziStamRel"}));
         EXPECT_FLOAT_EQ(w.datiCad->scala, 40.0f);
+        EXPECT_EQ(unitaTecniche, 1);
+        EXPECT_EQ(w.intestazione[0], "STUDIO BIANCHI");
         ASSERT_TRUE(fs::exists(w.fileConfig));
         EXPECT_EQ(fs::file_size(w.fileConfig), ConfigQuarvo::kDimensioneFile);
         w.close();
@@ -55,6 +87,9 @@ TEST(ConfigQuarvoAvvio, FirstStartAsksForTheDrawingOptionsAndWritesTheFile) {
         w.show();
         QApplication::processEvents();
         EXPECT_FLOAT_EQ(w.datiCad->scala, 40.0f);
+        EXPECT_EQ(unitaTecniche, 1);
+        EXPECT_EQ(std::string(umForzaBase), "Kg");
+        EXPECT_EQ(w.intestazione[0], "STUDIO BIANCHI");
         w.close();
     }
     EXPECT_TRUE(r.boxes.empty());

@@ -30,7 +30,8 @@ class FinestraProva : public TQuarvo2 {
                                            "OpzioniDisegno",
                                            "OpzioniRelazione",
                                            "MenuCalcoli",
-                                           "ImpostazioniGenerali"};
+                                           "ImpostazioniGenerali",
+                                           "ParametriVisibilita"};
         return nomi[static_cast<int>(e)];
     }
 
@@ -44,7 +45,11 @@ class FinestraProva : public TQuarvo2 {
         return vero(quale) && TQuarvo2::editoreModeless(quale);
     }
     bool vero(EditoreDati quale) const {
-        return (sezioneVera && quale == EditoreDati::Forma) || (barreVere && quale == EditoreDati::Ferri);
+        const bool impostazione = quale == EditoreDati::ImpostazioniGenerali ||
+                                  quale == EditoreDati::ParametriVisibilita ||
+                                  quale == EditoreDati::OpzioniRelazione;
+        return (sezioneVera && quale == EditoreDati::Forma) || (barreVere && quale == EditoreDati::Ferri) ||
+               (impostazioniVere && impostazione);
     }
     void aiutoContesto(int contesto) override { registro.push_back("aiuto:" + std::to_string(contesto)); }
     bool dialogoApri(const RichiestaFile& r, std::string&) override {
@@ -63,6 +68,14 @@ class FinestraProva : public TQuarvo2 {
     bool apriConDesktop(const std::string& percorso) override {
         registro.push_back("desktop:" + percorso);
         return true;
+    }
+    bool dialogoInfoLavoro(std::string& autore, std::string& note) override {
+        registro.push_back("infoLavoro");
+        return infoVera && TQuarvo2::dialogoInfoLavoro(autore, note);
+    }
+    void mostraInformazioni() override {
+        registro.push_back("informazioni");
+        if (informazioniVere) TQuarvo2::mostraInformazioni();
     }
     int eseguiCalcolo() override {
         if (calcoloVero) return TQuarvo2::eseguiCalcolo();
@@ -97,6 +110,11 @@ class FinestraProva : public TQuarvo2 {
     bool sezioneVera = false;
     // Open the real bar editor (after recording it).
     bool barreVere = false;
+    // Show the real job information dialog and About box (after recording them).
+    bool infoVera = false;
+    // Open the real settings dialogs: general, display, report (after recording them).
+    bool impostazioniVere = false;
+    bool informazioniVere = false;
 };
 
 // Keeps the program-wide calculation method as it was.

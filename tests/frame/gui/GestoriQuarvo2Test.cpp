@@ -54,7 +54,7 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
          {"editore:Opzioni", "editore:Materiale", "editore:Forma", "editore:Arma", "editore:Ferri",
           "editore:Sollecitazioni", "editore:Prezzi", "editore:MenuCalcoli"}},
         {"MnDatiGui", {"aiuto:102"}},
-        {"MnDatiCreazLavoro", {nd}},
+        {"MnDatiCreazLavoro", {"infoLavoro"}},
         // Calculation.
         {"MnCalcVerTuttoSl", {"calcolo:100"}},
         {"ToolButtonProgTuttoSL", {"calcolo:111"}},
@@ -75,10 +75,10 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
         {"MnOpziCad", {"editore:OpzioniDisegno"}},
         {"MnOpziRel", {"editore:OpzioniRelazione"}},
         {"MnOpziConf", {"editore:ImpostazioniGenerali"}},
-        {"ToolButtonParamVisib", {nd}},
+        {"ToolButtonParamVisib", {"editore:ParametriVisibilita"}},
         {"MnOpziGui", {"aiuto:127"}},
         // Help and the view buttons.
-        {"MnHelpAbout", {nd}},
+        {"MnHelpAbout", {"informazioni"}},
         {"ToolButtonHelpSomm", {nd}},
         // Unbound outside graphic editing, the view commands do nothing.
         {"ToolButtonCadSu2", {}},
@@ -94,6 +94,38 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
         w.premi(c.voce);
         EXPECT_EQ(esito(w, r), c.atteso);
     }
+}
+
+// "In successione" of the Options menu: general settings, drawing options,
+// display settings, grid, report options, then the configuration is written.
+TEST(GestoriQuarvo2, OptionsInSuccessionAskEverySettingInTurn) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.avvia();
+    w.impostazioniVere = true;
+    std::vector<std::string> dialoghi;
+    QTimer risposta;
+    QObject::connect(&risposta, &QTimer::timeout, [&dialoghi] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        dialoghi.push_back(d->metaObject()->className());
+        if (dialoghi.back() == "QDialog") dialoghi.back() = typeid(*d).name();
+        d->reject();
+    });
+    risposta.start(5);
+    std::filesystem::remove(w.fileConfig);
+    w.premi("MnOpziSucc");
+    risposta.stop();
+    EXPECT_EQ(w.registro, (std::vector<std::string>{"editore:ImpostazioniGenerali", "editore:OpzioniDisegno",
+                                                    "editore:ParametriVisibilita", "editore:OpzioniRelazione"}));
+    ASSERT_EQ(dialoghi.size(), 4u);
+    EXPECT_EQ(dialoghi[0], "TDlgConfQvoDrv");
+    EXPECT_EQ(dialoghi[1], "TDlgParamVisib");
+    EXPECT_NE(dialoghi[2].find("TdlgPianIns2D"), std::string::npos) << dialoghi[2];
+    EXPECT_EQ(dialoghi[3], "TDlgOpziStamRel");
+    EXPECT_TRUE(std::filesystem::exists(w.fileConfig));
+    EXPECT_TRUE(r.boxes.empty());
 }
 
 TEST(GestoriQuarvo2, RotationAsksTheAngleAndFitsTheDrawingAgain) {
@@ -128,7 +160,9 @@ TEST(GestoriQuarvo2, MainWindowOpensTheEditorsThatExist) {
         {Quarvo2Base::EditoreDati::Materiale, "TDlgDatiMateriali"},
         {Quarvo2Base::EditoreDati::OpzioniDisegno, "TDlgDatiCad"},
         {Quarvo2Base::EditoreDati::MenuCalcoli, "TDlgMenuCalc"},
-        {Quarvo2Base::EditoreDati::OpzioniRelazione, nullptr},
+        {Quarvo2Base::EditoreDati::OpzioniRelazione, "TDlgOpziStamRel"},
+        {Quarvo2Base::EditoreDati::ImpostazioniGenerali, "TDlgConfQvoDrv"},
+        {Quarvo2Base::EditoreDati::ParametriVisibilita, "TDlgParamVisib"},
     };
     TestCartella t;
     TQuarvo2 w;

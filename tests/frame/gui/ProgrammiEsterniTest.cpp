@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -14,6 +17,8 @@
 
 #include "foundations/gui/TDlgQuadro.h"
 #include "frame/DatiCad.h"
+#include "frame/gui/TDlgConfQvoDrv.h"
+#include "platform/gui/GruppoRadio.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
 
@@ -134,6 +139,70 @@ TEST(ProgrammiEsterni, WithoutApplicationsTheCommandsSayWhy) {
     ASSERT_EQ(r.boxes.size(), 2u);
     EXPECT_EQ(r.boxes[0].chiave, 29442);
     EXPECT_EQ(r.boxes[1].chiave, 29443);
+}
+
+// A program path typed in the settings is the program itself, started with an
+// argument list and never through a shell: spaces and shell characters in the
+// path are part of the name. A missing program, or one that cannot start, is
+// reported; nothing else runs.
+TEST(ProgrammiEsterni, TypedProgramPathsAreStartedAsThemselves) {
+    TestCartella t;
+    RisponditoreTest r;
+    DesktopProva d(t);
+    // Through a shell the name would run "touch violato" in the current folder.
+    const std::string strano = t.file("mio editor; touch violato");
+    std::ofstream(strano) << "#!/bin/sh\necho \"strano $*\" >> '" << d.registro() << "'\n";
+    fs::permissions(strano, fs::perms::owner_all);
+    const std::string nonEseguibile = t.file("testo.txt");
+    std::ofstream(nonEseguibile) << "non un programma\n";
+    Finestra w;
+    w.avvia();
+    w.impostazioniVere = true;
+    struct Caso {
+        std::string percorso;
+        int chiave;  // the box, 0 for none
+    };
+    const Caso casi[] = {
+        {strano, 0},
+        {t.file("nessuna cartella/editor; touch violato"), 10341},  // not found
+        {nonEseguibile, 29441},                                                  // cannot start
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.percorso);
+        r.boxes.clear();
+        QTimer::singleShot(0, [&c] {
+            auto* dlg = qobject_cast<TDlgConfQvoDrv*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            dlg->RadioEdit->voce(1)->click();
+            dlg->NomeEditor->setText(QString::fromStdString(c.percorso));
+            dlg->ButtonOk->click();
+        });
+        w.premi("MnOpziConf");
+        ASSERT_EQ(w.percorsoEditor, c.percorso);
+        w.premi("MnUtilOpenEditor");
+        if (c.chiave == 0) {
+            EXPECT_TRUE(r.boxes.empty()) << r.boxes.front().chiave;
+            EXPECT_NE(d.attendi("strano").find("strano \n"), std::string::npos);
+        } else {
+            ASSERT_EQ(r.boxes.size(), 1u);
+            EXPECT_EQ(r.boxes[0].chiave, c.chiave);
+        }
+        // A report opened in the editor takes the same road.
+        fs::create_directories(w.cartellaLavoro);
+        std::ofstream(w.cartellaLavoro + "Relaz.rtf") << "{\\rtf1}";
+        r.boxes.clear();
+        w.apriInEditor(w.cartellaLavoro + "Relaz.rtf");
+        if (c.chiave == 0) {
+            EXPECT_TRUE(r.boxes.empty());
+            EXPECT_NE(d.attendi("Relaz.rtf").find("strano " + w.cartellaLavoro + "Relaz.rtf\n"), std::string::npos);
+        } else {
+            ASSERT_EQ(r.boxes.size(), 1u);
+            EXPECT_EQ(r.boxes[0].chiave, c.chiave);
+        }
+    }
+    QTest::qWait(200);
+    EXPECT_FALSE(fs::exists("violato"));
+    EXPECT_FALSE(fs::exists(t.file("violato")));
 }
 
 // Regression: the save command's notice never appeared. It appears; and since
