@@ -171,6 +171,7 @@ bool CommonQvoDrv::salvaLavoro() {
     if (w.materiali) w.materiali->salvaArchivio(w.percorsoArchivioMateriali());
     if (std::FILE* f = std::fopen(w.fileLavoro.c_str(), "wb")) std::fclose(f);
     if (!scriviFileDati()) return false;
+    if (!w.salvaInfoLavoro()) return false;
     w.cancellaModificato();
     if (w.fdc) w.fdc->scriviVista(w.cartellaLavoro, "dati");
     return true;
@@ -179,6 +180,7 @@ bool CommonQvoDrv::salvaLavoro() {
 int CommonQvoDrv::caricaLavoro() {
     Quarvo2Base& w = *proprietario;
     if (leggiFileDati() <= 0) return 0;
+    w.caricaInfoLavoro();
     w.cancellaModificato();
     w.lavoroPresente = 1;
     w.scriviUltimoLavoro(w.fileLavoro);

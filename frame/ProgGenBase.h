@@ -74,6 +74,21 @@ public:
     unsigned char avviato = 0;
     int numBackup = 0;
 
+    // --- the job record "dati.dau" of the work folder ---
+    // Writes the record (the program's version and date, now as the save
+    // time, the author and the notes); false when it cannot be written.
+    bool salvaInfoLavoro();
+    // Reads the record of the work folder; 0 when there is none (nothing
+    // changes), 1 when read. Fields after the end of a short record keep
+    // their values, except the save day, which is then 0.
+    int caricaInfoLavoro();
+    void scriviInfoLavoro(FileBinario& f);
+    void leggiInfoLavoro(FileBinario& f, int livello);
+    // Day, month and year of the program's own executable file; 1.
+    int dataEseguibile(int& giorno, int& mese, int& anno);
+    // A job without a record: no author, no notes, never saved with them.
+    void azzeraInfoLavoro();
+
     // --- virtual operations of the frame ---
     virtual bool salvaSeModificato();
     virtual void cancellaRisultati() {}

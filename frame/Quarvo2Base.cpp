@@ -58,6 +58,10 @@ struct Quarvo2Base::CopiaDatiLavoro {
     ValoriArma arma;
     ValoriPrez prezzi;
     std::string nomeMateriale;
+    std::string autore, note;
+    std::array<int, 3> dataProgrammaLavoro{};
+    std::array<int, 4> versioneLavoro{};
+    std::array<int, 6> dataSalvataggio{};
 };
 
 Quarvo2Base::Quarvo2Base() : comandi(std::make_unique<CommonQvoDrv>(this)) {}
@@ -184,6 +188,11 @@ void Quarvo2Base::conservaDatiLavoro() {
     c->arma = *datiArma;
     c->prezzi = *datiPrez;
     c->nomeMateriale = datiMate->nomeMateriale;
+    c->autore = autore;
+    c->note = note;
+    c->dataProgrammaLavoro = dataProgrammaLavoro;
+    c->versioneLavoro = versioneLavoro;
+    c->dataSalvataggio = dataSalvataggio;
     copiaDati = std::move(c);
 }
 
@@ -218,6 +227,11 @@ bool Quarvo2Base::ripristinaDatiLavoro() {
     static_cast<ValoriArma&>(*datiArma) = c->arma;
     static_cast<ValoriPrez&>(*datiPrez) = c->prezzi;
     datiMate->nomeMateriale = c->nomeMateriale;
+    autore = c->autore;
+    note = c->note;
+    dataProgrammaLavoro = c->dataProgrammaLavoro;
+    versioneLavoro = c->versioneLavoro;
+    dataSalvataggio = c->dataSalvataggio;
     return true;
 }
 
@@ -366,6 +380,7 @@ Materiale* Quarvo2Base::materialeLavoro() const {
 
 void Quarvo2Base::azzeraDati() {
     lavoroPresente = 1;
+    azzeraInfoLavoro();
     if (datiOpzioni) datiOpzioni->inizializza();
     if (ferri) ferri->inizializza();
     if (formaSez) formaSez->inizializza();
