@@ -37,6 +37,8 @@ std::string layerRichiamo(int posizione, int ultimo) {
 
 // ------------------------------------------------------------ plane routines
 
+double centimetriInteri(double lunghezza) { return std::trunc(lunghezza + 1e-9 * std::fmax(1.0, std::fabs(lunghezza))); }
+
 void aggiornaEstremi(double x, double y, double* xmin, double* xmax, double* ymin, double* ymax) {
     if (*xmin > x) *xmin = x;
     if (*xmax < x) *xmax = x;

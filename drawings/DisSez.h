@@ -31,6 +31,10 @@ struct Ingombro {
     void svuota() { *this = Ingombro{}; }
 };
 
+// A length in whole centimetres, truncated toward zero; a length that falls
+// short of a whole number only by rounding noise counts as that number.
+double centimetriInteri(double lunghezza);
+
 // Widens the box so that it contains the point.
 void aggiornaEstremi(double x, double y, double* xmin, double* xmax, double* ymin, double* ymax);
 inline void aggiornaEstremi(double x, double y, Ingombro& b) { aggiornaEstremi(x, y, &b.xmin, &b.xmax, &b.ymin, &b.ymax); }

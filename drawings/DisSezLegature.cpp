@@ -133,8 +133,8 @@ double DisSez::disegnaSpillone_(double x0, double y0, int n, const PuntoSez* p, 
                                   : archi->inserisci_(float(T2x), float(T2y), float(H2x), float(H2y), float(r));
         if (secondo == nullptr) return -1.0;
     }
-    const double Lp = std::trunc(r * alfa / 2);
-    const double Lm = std::trunc(std::hypot(H2x - H1x, H2y - H1y));
+    const double Lp = centimetriInteri(r * alfa / 2);
+    const double Lm = centimetriInteri(std::hypot(H2x - H1x, H2y - H1y));
     if (disegna && conTesto && quote != nullptr) {
         char t1[32], t2[32];
         std::snprintf(t1, sizeof t1, "%.0f", 2 * Lp + Lm);

@@ -155,8 +155,8 @@ double DisSez::disegnaStaffa(double x0, double y0, int n, const PuntoSez* p, int
     };
     const auto suPoligono = [&](int i) { return P(i); };
     const auto suInterno = [&](int i) { return Q[i]; };
-    const double g = std::trunc(uncino180 ? r * kPi / 2 : r * 3 * kPi / 8);
-    const double lGancio = std::trunc(uncino180 ? r * kPi / 2 + 10 * ds : r * 3 * kPi / 8 + 10 * ds);
+    const double g = centimetriInteri(uncino180 ? r * kPi / 2 : r * 3 * kPi / 8);
+    const double lGancio = centimetriInteri(uncino180 ? r * kPi / 2 + 10 * ds : r * 3 * kPi / 8 + 10 * ds);
 
     double totale = 0.0;
     for (int j = 0; j < n; ++j) {
@@ -180,7 +180,7 @@ double DisSez::disegnaStaffa(double x0, double y0, int n, const PuntoSez* p, int
         } else if (a[j] > kPi) {
             const V2 Z = tagliaSuPoligono(S[j], S[j] - 20 * ds * u, n, suInterno);
             linea(S[j], Z);
-            const double Le = std::trunc(lunghezza(S[j], Z) + g);
+            const double Le = centimetriInteri(lunghezza(S[j], Z) + g);
             quota(S[j], Z, 6, long(Le));
             totale += Le;
         }
@@ -210,19 +210,19 @@ double DisSez::disegnaStaffa(double x0, double y0, int n, const PuntoSez* p, int
         } else {
             const V2 Z = tagliaSuPoligono(E[j], E[j] + 20 * ds * u, n, suInterno);
             linea(E[j], Z);
-            const double Le = std::trunc(lunghezza(E[j], Z) + g);
+            const double Le = centimetriInteri(lunghezza(E[j], Z) + g);
             quota(E[j], Z, 6, long(Le));
             totale += Le;
         }
         if (!tondo) {
-            const double Ls = std::trunc(lunghezza(Q[j], Q[j + 1]));
+            const double Ls = centimetriInteri(lunghezza(Q[j], Q[j + 1]));
             quota(Q[j], Q[j + 1], 6, long(Ls));
             totale += Ls;
         }
     }
     if (tondo) {
         const double R = forma->base;
-        totale = std::trunc(2 * kPi * (R - c + ds / 2));
+        totale = centimetriInteri(2 * kPi * (R - c + ds / 2));
         if (quote != nullptr && conTesto && disegna) {
             const double yq = R + 2.0 * quote->altezzaCarattere;
             quote->inserisciQuota(float(x0 - (ds / 2 + R - c)), float(y0 - yq), float(x0 + ds / 2 + R - c),
