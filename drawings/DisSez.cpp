@@ -46,6 +46,15 @@ void aggiornaEstremi(double x, double y, double* xmin, double* xmax, double* ymi
     if (*ymax < y) *ymax = y;
 }
 
+void allargaIngombri(const Ingombro& b, Ingombro& locale, bool aggiorna, double* xmin, double* xmax, double* ymin,
+                     double* ymax) {
+    aggiornaEstremi(b.xmin, b.ymin, locale);
+    aggiornaEstremi(b.xmax, b.ymax, locale);
+    if (!aggiorna) return;
+    aggiornaEstremi(b.xmin, b.ymin, xmin, xmax, ymin, ymax);
+    aggiornaEstremi(b.xmax, b.ymax, xmin, xmax, ymin, ymax);
+}
+
 int segmentoParallelo(double d, double x1, double y1, double x2, double y2, double& ox1, double& oy1, double& ox2,
                       double& oy2) {
     if (x2 - x1 == 0.0 && y2 - y1 == 0.0) return 0;
@@ -131,25 +140,24 @@ void DisSez::diametroStaffeDefinito() {
     diamStaffe = d;
 }
 
-int DisSez::estremiX(double& xMax, double& xMin) const {
-    xMax = -1e20;
-    xMin = 1e20;
-    for (int i = 1; i < forma->numVertici; ++i) {
-        xMax = std::fmax(xMax, forma->vertici[i].x);
-        xMin = std::fmin(xMin, forma->vertici[i].x);
+namespace {
+
+// Largest and smallest coordinate over vertices 1 .. n - 1 (vertex 0 is repeated at the end).
+int estremiVertici(const FormaSez& f, double PuntoSez::*coordinata, double& massimo, double& minimo) {
+    massimo = -1e20;
+    minimo = 1e20;
+    for (int i = 1; i < f.numVertici; ++i) {
+        massimo = std::fmax(massimo, f.vertici[i].*coordinata);
+        minimo = std::fmin(minimo, f.vertici[i].*coordinata);
     }
-    return forma->numVertici;
+    return f.numVertici;
 }
 
-int DisSez::estremiY(double& yMax, double& yMin) const {
-    yMax = -1e20;
-    yMin = 1e20;
-    for (int i = 1; i < forma->numVertici; ++i) {
-        yMax = std::fmax(yMax, forma->vertici[i].y);
-        yMin = std::fmin(yMin, forma->vertici[i].y);
-    }
-    return forma->numVertici;
-}
+}  // namespace
+
+int DisSez::estremiX(double& xMax, double& xMin) const { return estremiVertici(*forma, &PuntoSez::x, xMax, xMin); }
+
+int DisSez::estremiY(double& yMax, double& yMin) const { return estremiVertici(*forma, &PuntoSez::y, yMax, yMin); }
 
 int DisSez::disegna(double x0, double y0, const FormaSez* forma, int numFerri, const PuntoSez* posFerri,
                     const double* areeFerri, double diamStaffe, double copriferro,

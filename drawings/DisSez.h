@@ -39,6 +39,13 @@ double centimetriInteri(double lunghezza);
 void aggiornaEstremi(double x, double y, double* xmin, double* xmax, double* ymin, double* ymax);
 inline void aggiornaEstremi(double x, double y, Ingombro& b) { aggiornaEstremi(x, y, &b.xmin, &b.xmax, &b.ymin, &b.ymax); }
 
+// A detail's box widens the local box and, when aggiorna, the caller's box.
+void allargaIngombri(const Ingombro& b, Ingombro& locale, bool aggiorna, double* xmin, double* xmax, double* ymin,
+                     double* ymax);
+inline void allargaIngombri(const Ingombro& b, Ingombro& locale, bool aggiorna, Ingombro& box) {
+    allargaIngombri(b, locale, aggiorna, &box.xmin, &box.xmax, &box.ymin, &box.ymax);
+}
+
 // The segment moved by d to the right of its direction; 0 (nothing written)
 // when its two ends coincide exactly.
 int segmentoParallelo(double d, double x1, double y1, double x2, double y2, double& ox1, double& oy1, double& ox2,

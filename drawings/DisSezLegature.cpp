@@ -184,12 +184,7 @@ int DisSez::drawSpillMultiple(double x0, double y0, int n, const PuntoSez* p, in
             lenBase = disegnaSpillone_(xDettaglio + 7 * i * s, y0, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax,
                                        &b.ymin, &b.ymax, i == nBaseOut - 1, disegna);
             if (lenBase < 0.0) continue;  // nothing drawn: the box is empty
-            aggiornaEstremi(b.xmin, b.ymin, locale);
-            aggiornaEstremi(b.xmax, b.ymax, locale);
-            if (aggiornaIngombro) {
-                aggiornaEstremi(b.xmin, b.ymin, xmin, xmax, ymin, ymax);
-                aggiornaEstremi(b.xmax, b.ymax, xmin, xmax, ymin, ymax);
-            }
+            allargaIngombri(b, locale, aggiornaIngombro, xmin, xmax, ymin, ymax);
         }
         const double xe = (locale.xmin + locale.xmax) / 2, ye = locale.ymax + 7 * h;
         etichettaLegatura(accumula, disegna, xe, ye, nBaseOut, lenBase);
@@ -231,12 +226,7 @@ double DisSez::drawSpillMultipleAlt(double x0, double y0, int count, PuntoSez p0
         L = disegnaSpillone_(xDettaglio + 5 * i * k, y0 + 5 * i * s, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax,
                              &b.ymin, &b.ymax, i == count - 1, disegna);
         if (L < 0.0) continue;
-        aggiornaEstremi(b.xmin, b.ymin, locale);
-        aggiornaEstremi(b.xmax, b.ymax, locale);
-        if (aggiornaIngombro) {
-            aggiornaEstremi(b.xmin, b.ymin, box);
-            aggiornaEstremi(b.xmax, b.ymax, box);
-        }
+        allargaIngombri(b, locale, aggiornaIngombro, box);
     }
     const double xe = (locale.xmin + locale.xmax) / 2, ye = locale.ymin - 3.5 * altezzaTesto;
     etichettaLegatura(accumula, disegna, xe, ye, count, L);
@@ -267,12 +257,7 @@ double DisSez::disegnaSpilliTraPunti(double x0, double y0, int n, const PuntoSez
         lunghezzaLeg = disegnaSpillone_(xDettaglio + 7 * i * s, y0, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax,
                                         &b.ymin, &b.ymax, i == nOut - 1, disegna);
         if (lunghezzaLeg < 0.0) continue;
-        aggiornaEstremi(b.xmin, b.ymin, locale);
-        aggiornaEstremi(b.xmax, b.ymax, locale);
-        if (aggiornaIngombro) {
-            aggiornaEstremi(b.xmin, b.ymin, xmin, xmax, ymin, ymax);
-            aggiornaEstremi(b.xmax, b.ymax, xmin, xmax, ymin, ymax);
-        }
+        allargaIngombri(b, locale, aggiornaIngombro, xmin, xmax, ymin, ymax);
     }
     const double xe = (locale.xmin + locale.xmax) / 2;
     const double ye = etichettaSotto ? locale.ymin - 3 * altezzaTesto : locale.ymax + altezzaTesto;

@@ -284,12 +284,7 @@ void DisSez::drawStaffeMultiple_(double x0, double y0, int n, const PuntoSez* p,
             if (disegnaStaffe && disegna) disegnaStaffa(x0, y0, 4, q, 2, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false, true);
             lenX = disegnaStaffa(xDettaglio + 7 * i * s, y0 - 7 * i * k, 4, q, 2, &b.xmin, &b.xmax, &b.ymin, &b.ymax,
                                  i == nxOut - 1, disegna);
-            aggiornaEstremi(b.xmin, b.ymin, locale);
-            aggiornaEstremi(b.xmax, b.ymax, locale);
-            if (aggiornaIngombro) {
-                aggiornaEstremi(b.xmin, b.ymin, xmin, xmax, ymin, ymax);
-                aggiornaEstremi(b.xmax, b.ymax, xmin, xmax, ymin, ymax);
-            }
+            allargaIngombri(b, locale, aggiornaIngombro, xmin, xmax, ymin, ymax);
         }
         xDettaglio = locale.xmax;
         const double xe = (locale.xmin + locale.xmax) / 2, ye = locale.ymax + 4 * h;
@@ -334,12 +329,7 @@ double DisSez::drawStaffeMultipleAlt(double x0, double y0, int /*n*/, const Punt
         if (disegnaStaffe && disegna) disegnaStaffa(x0, y0, 4, q, 2, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false, true);
         L = disegnaStaffa(xDettaglio + 5 * i * k, y0 + 5 * i * s, 4, q, 2, &b.xmin, &b.xmax, &b.ymin, &b.ymax,
                           i == count - 1, disegna);
-        aggiornaEstremi(b.xmin, b.ymin, locale);
-        aggiornaEstremi(b.xmax, b.ymax, locale);
-        if (aggiornaIngombro) {
-            aggiornaEstremi(b.xmin, b.ymin, box);
-            aggiornaEstremi(b.xmax, b.ymax, box);
-        }
+        allargaIngombri(b, locale, aggiornaIngombro, box);
     }
     const double xe = (locale.xmin + locale.xmax) / 2, ye = locale.ymin - 2 * altezzaTesto;
     etichettaStaffa(accumula, etichetta && disegna, xe, ye, count, L);
