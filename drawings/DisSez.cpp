@@ -173,7 +173,7 @@ int DisSez::disegna(double x0, double y0, const FormaSez* forma, int numFerri, c
     this->senzaArmatureTrasversali = senzaArmatureTrasversali;
     this->legatureObbligatorie = legatureObbligatorie;
     this->distMaxLegature = distMaxLegature;
-    this->forma = const_cast<FormaSez*>(forma);
+    this->forma = forma;
     this->x0 = x0;
     this->y0 = y0;
     this->numFerri = numFerri;

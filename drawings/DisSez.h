@@ -134,7 +134,7 @@ class DisSez {
     // Layer names: the main window's first six, else the usual ones.
     std::string nomeLayer(int indice) const;
 
-    FormaSez* forma = nullptr;
+    const FormaSez* forma = nullptr;
     ProgGenBase* proprietario;
     GestLineeOGL* linee;
     GestQuoteOGL* quote;
