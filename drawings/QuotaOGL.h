@@ -79,6 +79,8 @@ class GestQuoteOGL : public GestFigureOGL {
     void impostaStile(const std::string& layer, float angoloGradi, float larghezza, float altezza,
                       int allineamentoOrizzontale, int allineamentoVerticale);
     void impostaAltezzaTesto(float h);
+    // The character height that new figures take.
+    float leggiAltezzaTesto() const { return altezzaCarattere; }
 
     // Returns the distance P1-P2. A null text is empty; an empty text gives
     // the distance "%.0f"; senzaTesto non-zero: the DXF dimension shows its

@@ -1,0 +1,182 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/PuntoSez.h"
+
+class FormaSez;
+class GestArchiOGL;
+class GestCerchiOGL;
+class GestLineeOGL;
+class GestQuoteOGL;
+class ProgGenBase;
+
+// Bar-schedule quantities of one construction drawing: four stirrup marks and
+// four tie marks, pieces per section and developed length of one piece (cm).
+struct DistintaBarre {
+    std::array<std::int32_t, 4> pezziStaffe{};
+    std::array<double, 4> lunghezzaStaffe{};
+    std::array<std::int32_t, 4> pezziLegature{};
+    std::array<double, 4> lunghezzaLegature{};
+};
+
+// A box (xmin, xmax, ymin, ymax); empty is (1e6, -1e6, 1e6, -1e6).
+struct Ingombro {
+    double xmin = 1000000.0;
+    double xmax = -1000000.0;
+    double ymin = 1000000.0;
+    double ymax = -1000000.0;
+    void svuota() { *this = Ingombro{}; }
+};
+
+// A length in whole centimetres, truncated toward zero; a length that falls
+// short of a whole number only by rounding noise counts as that number.
+double centimetriInteri(double lunghezza);
+
+// Widens the box so that it contains the point.
+void aggiornaEstremi(double x, double y, double* xmin, double* xmax, double* ymin, double* ymax);
+inline void aggiornaEstremi(double x, double y, Ingombro& b) { aggiornaEstremi(x, y, &b.xmin, &b.xmax, &b.ymin, &b.ymax); }
+
+// A detail's box widens the local box and, when aggiorna, the caller's box.
+void allargaIngombri(const Ingombro& b, Ingombro& locale, bool aggiorna, double* xmin, double* xmax, double* ymin,
+                     double* ymax);
+inline void allargaIngombri(const Ingombro& b, Ingombro& locale, bool aggiorna, Ingombro& box) {
+    allargaIngombri(b, locale, aggiorna, &box.xmin, &box.xmax, &box.ymin, &box.ymax);
+}
+
+// The segment moved by d to the right of its direction; 0 (nothing written)
+// when its two ends coincide exactly.
+int segmentoParallelo(double d, double x1, double y1, double x2, double y2, double& ox1, double& oy1, double& ox2,
+                      double& oy2);
+
+// Crossing of segment 1-2 with segment 3-4 (tolerance 1e-5): 0 no crossing
+// within both; 3 at an end of the second segment; 1 inside the first; 2 at an
+// end of the first. Parallel segments (parallelo = 1): 1 when an end of one
+// lies on the other, else 0. The crossing is written when the lines meet.
+int incrocioSegmenti(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                     double& x, double& y, int& parallelo);
+
+// 1 when the point lies on the segment (within 1e-4 of its line and inside its
+// ranges widened by 1e-5); the outputs receive the point, or the segment end
+// nearer to it when it lies on the line beyond the segment.
+int puntoSuSegmento(double px, double py, double x1, double y1, double x2, double y2, double& x, double& y);
+
+// The construction drawing of the section: the outline with its dimensions,
+// the longitudinal bars with their marks, and the routines that draw stirrups
+// and ties with their exploded details and return the developed lengths. It
+// owns nothing; coordinates are cm of the section, relative to (x0, y0).
+class DisSez {
+  public:
+    // Bar labelling: horizontal leaders or radial leaders.
+    static constexpr int kQuotaturaOrizzontale = 0;
+    static constexpr int kQuotaturaRaggiera = 1;
+    // Stirrup diameter (mm) drawn when none is given and the section has no bars.
+    static constexpr double kDiametroStaffeSenzaBarre = 8.0;
+    // Diameter (cm) of a tie end that meets no bar.
+    static constexpr double kDiametroSenzaFerro = 1.2;
+
+    DisSez(ProgGenBase* proprietario, GestLineeOGL* linee, GestQuoteOGL* quote, GestCerchiOGL* cerchi,
+           GestArchiOGL* archi);
+
+    // Outline, transverse reinforcement and bars. The box is the drawing's
+    // extents, widened in place. Returns the transverse step's result.
+    int disegna(double x0, double y0, const FormaSez* forma, int numFerri, const PuntoSez* posFerri,
+                const double* areeFerri, double diamStaffe, double copriferro, std::uint8_t senzaArmatureTrasversali,
+                int nStaffeBase, int nStaffeAlt, int nStaffeLargAli, int nStaffeSpesAli, int nSpillBase,
+                int nSpillAlt, int nSpillLargAli, int nSpillSpesAli, int disposizioneStaffe, int piegaturaUncino,
+                int metodoLegature, int formaLegature, double distSpillBase, double distSpillAlt,
+                double distSpillLargAli, double distSpillSpesAli, int disegnaStaffe, double spessMinStaffe,
+                std::uint8_t legatureObbligatorie, double distMaxLegature, double* xmin, double* xmax, double* ymin,
+                double* ymax, double passoStaffe, int metodoQuotaturaBarre);
+
+    int estremiX(double& xMax, double& xMin) const;
+    int estremiY(double& yMax, double& yMin) const;
+
+    // The stirrups, ties and pins laid out by the section's shape.
+    int disegnaArmatureTrasversali(double x0, double y0, double larghezza, double altezza, double* xmin,
+                                   double* xmax, double* ymin, double* ymax, bool disegna, bool aggiornaIngombro);
+
+    // ---- stirrups (polygon: n + 1 points, clockwise, the last equal to the first)
+    double disegnaStaffa(double x0, double y0, int n, const PuntoSez* p, int iGancio, double* xmin, double* xmax,
+                         double* ymin, double* ymax, bool conTesto, bool disegna);
+    void drawStaffeMultiple_(double x0, double y0, int n, const PuntoSez* p, int nx, int ny, int nonSovrapposte,
+                             double xDettaglio, double* xmin, double* xmax, double* ymin, double* ymax,
+                             bool accumula, bool disegna, bool aggiornaIngombro, int& nxOut, double& lenX,
+                             int& nyOut, double& lenY);
+    double drawStaffeMultipleAlt(double x0, double y0, int n, const PuntoSez* p, int count, PuntoSez p0, double e,
+                                 double w, double step, double s, double k, double Lx, double xDettaglio,
+                                 Ingombro& box, bool etichetta, bool accumula, bool disegna, bool aggiornaIngombro);
+    void etichettaStaffa(bool accumula, bool disegna, double x, double y, int n, double L);
+
+    // ---- ties
+    double disegnaSpillone_(double x0, double y0, int n, const PuntoSez* p, double ax, double ay, double bx,
+                            double by, int dA, int dB, double* xmin, double* xmax, double* ymin, double* ymax,
+                            bool conTesto, bool disegna);
+    int drawSpillMultiple(double x0, double y0, int n, const PuntoSez* p, int nBase, int nAlt, double distBase,
+                          double distAlt, double xDettaglio, double* xmin, double* xmax, double* ymin,
+                          double* ymax, bool accumula, bool disegna, bool aggiornaIngombro, int& nBaseOut,
+                          double& lenBase, int& nAltOut, double& lenAlt);
+    double drawSpillMultipleAlt(double x0, double y0, int count, PuntoSez p0, double e, double step, double s,
+                                double k, double Lb, int n, const PuntoSez* p, double xDettaglio, Ingombro& box,
+                                bool accumula, bool disegna, bool aggiornaIngombro);
+    double disegnaSpilliTraPunti(double x0, double y0, int n, const PuntoSez* p, double P1x, double P1y,
+                                 double P2x, double P2y, double L, double xDettaglio, int nMin, double distMax,
+                                 double* xmin, double* xmax, double* ymin, double* ymax, bool accumula,
+                                 bool disegna, bool aggiornaIngombro, int& nOut, bool etichettaSotto);
+    void etichettaLegatura(bool accumula, bool disegna, double x, double y, int n, double L);
+
+    // Ties laid on a row of length Lr: by number or by distance, raised to the
+    // spacing the results require.
+    int numeroLegature(double Lr, int nDato, double distanza) const;
+
+    // Layer names: the main window's first six, else the usual ones.
+    std::string nomeLayer(int indice) const;
+
+    const FormaSez* forma = nullptr;
+    ProgGenBase* proprietario;
+    GestLineeOGL* linee;
+    GestQuoteOGL* quote;
+    GestCerchiOGL* cerchi;
+    GestArchiOGL* archi;
+    std::int32_t numFerri = 0;
+    const PuntoSez* posFerri = nullptr;
+    const double* areeFerri = nullptr;
+    double diamStaffe = 0.0;
+    double copriferro = 0.0;
+    float altezzaTesto = 0.0f;
+    std::int32_t disegnaStaffe = 0;
+    std::int32_t senzaArmatureTrasversali = 0;
+    std::int32_t nStaffeBase = 0, nStaffeAlt = 0, nStaffeLargAli = 0, nStaffeSpesAli = 0;
+    std::int32_t nSpillBase = 0, nSpillAlt = 0, nSpillLargAli = 0, nSpillSpesAli = 0;
+    std::int32_t disposizioneStaffe = 0;
+    double spessMinStaffe = 0.0;
+    std::int32_t piegaturaUncino = 0;
+    std::int32_t metodoLegature = 0;
+    std::int32_t formaLegature = 0;
+    double distSpillBase = 0.0, distSpillAlt = 0.0, distSpillLargAli = 0.0, distSpillSpesAli = 0.0;
+    std::uint8_t legatureObbligatorie = 0;
+    double distMaxLegature = 0.0;
+    double x0 = 0.0, y0 = 0.0;
+    double xMax = 0.0, xMin = 0.0, yMin = 0.0;
+    double lunghezzaTotale = 0.0;
+    DistintaBarre distinta;
+    double passoStaffe = 0.0;
+
+  private:
+    // The stirrup diameter when none was given: the smallest bar's, or the
+    // default with a message when the section has no bars.
+    void diametroStaffeDefinito();
+    void disegnaContorno();
+    void disegnaFerri(int metodoQuotaturaBarre);
+    // "%d@%s" or "%d#%.0f" of a count and a diameter in mm.
+    static std::string testoBarre(int numero, double diametro);
+    // The nearest bar to (x, y), skipping one index; -1 when none.
+    int ferroVicino(double x, double y, int escluso) const;
+    // A tie end moved to its bar; the bar's diameter (cm) or the default.
+    double estremoSuFerro(double& x, double& y, int indice) const;
+    // The two-line label of a stirrup or tie mark; a length below 0 (a piece
+    // that could not be made) is neither written nor counted.
+    void etichetta(int chiaveNome, bool accumula, bool disegna, double x, double y, int n, double L);
+};

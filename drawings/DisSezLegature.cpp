@@ -1,0 +1,267 @@
+// Ties of the construction drawing: one tie hooked around its two end bars,
+// the rows of ties over a rectangle and between two points, and their labels.
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+#include "drawings/DisSez.h"
+#include "drawings/FiguraOGL.h"
+#include "drawings/QuotaOGL.h"
+#include "foundations/Cartelle.h"
+#include "foundations/DiametriBarre.h"
+#include "foundations/FileBinario.h"
+#include "foundations/Matem.h"
+#include "foundations/Messaggi.h"
+#include "frame/ProgGenBase.h"
+#include "model/GeometriaContorno.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr int kChiaveLegatura = 10105;  // "Leg."
+
+}  // namespace
+
+void DisSez::etichettaLegatura(bool accumula, bool disegna, double x, double y, int n, double L) {
+    etichetta(kChiaveLegatura, accumula, disegna, x, y, n, L);
+}
+
+int DisSez::numeroLegature(double Lr, int nDato, double distanza) const {
+    int n = 0;
+    if (metodoLegature == 0 && nDato > 0)
+        n = nDato;
+    else if (metodoLegature == 1 && distanza > 0.0)
+        n = int(std::trunc(Lr / distanza));
+    if (legatureObbligatorie && distMaxLegature > 0.0) {
+        const int minimo = int(std::trunc(Lr / distMaxLegature));
+        if (minimo > n) n = minimo;
+    }
+    return n;
+}
+
+int DisSez::ferroVicino(double x, double y, int escluso) const {
+    int trovato = -1;
+    double migliore = 1000000.0;
+    for (int j = 0; j < numFerri && posFerri != nullptr; ++j) {
+        if (j == escluso) continue;
+        const double d = distanza2D(x, y, posFerri[j].x, posFerri[j].y);
+        if (d < migliore) {
+            migliore = d;
+            trovato = j;
+        }
+    }
+    return trovato;
+}
+
+double DisSez::estremoSuFerro(double& x, double& y, int indice) const {
+    if (indice < 0) return kDiametroSenzaFerro;
+    x = posFerri[indice].x;
+    y = posFerri[indice].y;
+    return 0.1 * diametroDaArea(areeFerri[indice]);
+}
+
+double DisSez::disegnaSpillone_(double x0, double y0, int n, const PuntoSez* p, double ax, double ay, double bx,
+                                double by, int dA, int dB, double* xmin, double* xmax, double* ymin, double* ymax,
+                                bool conTesto, bool disegna) {
+    *xmin = 1000000.0;
+    *xmax = -1000000.0;
+    *ymin = 1000000.0;
+    *ymax = -1000000.0;
+    const double Ax = x0 + ax, Ay = y0 + ay, Bx = x0 + bx, By = y0 + by;
+    if (Ax == Bx && Ay == By) {
+        const std::string cartella =
+            proprietario != nullptr ? proprietario->cartellaProgramma : cartellaProgrammaPredefinita();
+        char sonda[1024];
+        std::snprintf(sonda, sizeof sonda, "%s//calcoliInProgress.txt", cartella.c_str());
+        if (esisteFile(sonda)) segnalaErrore(0, "atan2: DisSez::disegnaSpillone_");
+        return -1.0;
+    }
+    diametroStaffeDefinito();
+    const double ds = 0.1 * diamStaffe, r = 3.0 * ds;
+    const bool formaC = formaLegature != 0;
+    const double t = std::atan2(By - Ay, Bx - Ax);
+    const double ux = std::cos(t), uy = std::sin(t), vx = -uy, vy = ux;
+    const double eA = 1.5 * ds + dA / 2, eB = 1.5 * ds + dB / 2;
+    const double P1x = Ax - eA * ux, P1y = Ay - eA * uy, P2x = Bx + eB * ux, P2y = By + eB * uy;
+    const double Q1x = P1x + r * ux, Q1y = P1y + r * uy, Q2x = P2x - r * ux, Q2y = P2y - r * uy;
+    const double H1x = Q1x + r * vx, H1y = Q1y + r * vy;
+    const double segno = formaC ? 1.0 : -1.0;
+    const double H2x = Q2x + segno * r * vx, H2y = Q2y + segno * r * vy;
+    if (disegna) linee->inserisci_(float(H1x), float(H1y), float(H2x), float(H2y));
+    aggiornaEstremi(H1x, H1y, xmin, xmax, ymin, ymax);
+    aggiornaEstremi(H2x, H2y, xmin, xmax, ymin, ymax);
+
+    double alfa = 3 * kPi / 4;
+    if (piegaturaUncino != 0) alfa = formaC ? kPi / 2 : t - std::atan2(H2y - H1y, H2x - H1x) + kPi / 2;
+    const double w1 = t - alfa, w2 = formaC ? t + alfa : t - alfa;
+    const double coda = 10 * ds;
+    const double T1x = Q1x + r * std::cos(w1), T1y = Q1y + r * std::sin(w1);
+    double K1x = T1x - coda * std::sin(w1), K1y = T1y + coda * std::cos(w1);
+    const double T2x = Q2x - r * std::cos(w2), T2y = Q2y - r * std::sin(w2);
+    double K2x = formaC ? T2x - coda * std::sin(w2) : T2x + coda * std::sin(w1);
+    double K2y = formaC ? T2y + coda * std::cos(w2) : T2y - coda * std::cos(w1);
+    const auto taglia = [&](double sx, double sy, double& ex, double& ey) {
+        for (int i = 0; i < n; ++i) {
+            double x = 0, y = 0;
+            int parallelo = 0;
+            const int esito = incrocioSegmenti(sx, sy, ex, ey, p[i].x, p[i].y, p[i + 1].x, p[i + 1].y, x, y, parallelo);
+            if (esito == 1 || esito == 2) {
+                double cx = ex, cy = ey;
+                if (incrocioLinee(sx, sy, ex, ey, p[i].x, p[i].y, p[i + 1].x, p[i + 1].y, cx, cy)) {
+                    ex = cx;
+                    ey = cy;
+                }
+            }
+        }
+    };
+    taglia(T1x, T1y, K1x, K1y);
+    taglia(T2x, T2y, K2x, K2y);
+    if (disegna) {
+        linee->inserisci_(float(T1x), float(T1y), float(K1x), float(K1y));
+        linee->inserisci_(float(T2x), float(T2y), float(K2x), float(K2y));
+    }
+    aggiornaEstremi(T1x, T1y, xmin, xmax, ymin, ymax);
+    aggiornaEstremi(K1x, K1y, xmin, xmax, ymin, ymax);
+    aggiornaEstremi(T2x, T2y, xmin, xmax, ymin, ymax);
+    aggiornaEstremi(K2x, K2y, xmin, xmax, ymin, ymax);
+    if (disegna) {
+        if (archi == nullptr || archi->inserisci_(float(T1x), float(T1y), float(H1x), float(H1y), float(r)) == nullptr)
+            return -1.0;
+        ArcoOGL* secondo = formaC ? archi->inserisci_(float(H2x), float(H2y), float(T2x), float(T2y), float(r))
+                                  : archi->inserisci_(float(T2x), float(T2y), float(H2x), float(H2y), float(r));
+        if (secondo == nullptr) return -1.0;
+    }
+    const double Lp = centimetriInteri(r * alfa / 2);
+    const double Lm = centimetriInteri(std::hypot(H2x - H1x, H2y - H1y));
+    if (disegna && conTesto && quote != nullptr) {
+        char t1[32], t2[32];
+        std::snprintf(t1, sizeof t1, "%.0f", 2 * Lp + Lm);
+        quote->inserisci_(float(H1x), float(H1y), float(H2x), float(H2y), 6, t1, 0);
+        std::snprintf(t2, sizeof t2, "%.0f", coda + Lp);
+        const bool primoSotto = P1y + K1y <= P2y + K2y;
+        quote->inserisci_(float(P1x), float(P1y), float(K1x), float(K1y), primoSotto ? 5 : 4, t2, 0);
+        quote->inserisci_(float(P2x), float(P2y), float(K2x), float(K2y), primoSotto ? 4 : 5, t2, 0);
+    }
+    return 2 * coda + Lm + 4 * Lp;
+}
+
+int DisSez::drawSpillMultiple(double x0, double y0, int n, const PuntoSez* p, int nBase, int nAlt, double distBase,
+                              double distAlt, double xDettaglio, double* xmin, double* xmax, double* ymin,
+                              double* ymax, bool accumula, bool disegna, bool aggiornaIngombro, int& nBaseOut,
+                              double& lenBase, int& nAltOut, double& lenAlt) {
+    nBaseOut = 0;
+    nAltOut = 0;
+    const double c = copriferro, h = altezzaTesto;
+    const double Lb = moduloVettore2D(p[2].x - p[1].x, p[2].y - p[1].y);
+    const double La = moduloVettore2D(p[1].x - p[0].x, p[1].y - p[0].y);
+    nBaseOut = numeroLegature(Lb - 2 * c, nBase, distBase);
+    nAltOut = numeroLegature(La - 2 * c, nAlt, distAlt);
+    if (nBaseOut == 0 && nAltOut == 0) return 1;
+    const double e = c + 1.0;
+    const double stepB = (Lb - 2 * e) / (nBaseOut + 1), stepA = (La - 2 * e) / (nAltOut + 1);
+    if (p[2].x == p[1].x && p[2].y == p[1].y) {
+        segnalaErrore(0, "atan2: drawSpillMultiple");
+        return 1;
+    }
+    const double t = std::atan2(p[2].y - p[1].y, p[2].x - p[1].x);
+    const double s = std::sin(t), k = std::cos(t);
+
+    if (nBaseOut > 0) {
+        Ingombro locale, b;
+        for (int i = 0; i < nBaseOut; ++i) {
+            const double d = (i + 1) * stepB + e;
+            double ax = p[0].x + d * k, ay = p[0].y + d * s;
+            double bx = ax - La * s, by = ay + La * k;
+            const int iA = ferroVicino(ax, ay, -1);
+            const int iB = ferroVicino(bx, by, iA);
+            const int dA = int(std::trunc(estremoSuFerro(ax, ay, iA)));
+            const int dB = int(std::trunc(estremoSuFerro(bx, by, iB)));
+            if (disegnaStaffe)
+                disegnaSpillone_(x0, y0, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false,
+                                 disegna);
+            lenBase = disegnaSpillone_(xDettaglio + 7 * i * s, y0, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax,
+                                       &b.ymin, &b.ymax, i == nBaseOut - 1, disegna);
+            if (lenBase < 0.0) continue;  // nothing drawn: the box is empty
+            allargaIngombri(b, locale, aggiornaIngombro, xmin, xmax, ymin, ymax);
+        }
+        const double xe = (locale.xmin + locale.xmax) / 2, ye = locale.ymax + 7 * h;
+        etichettaLegatura(accumula, disegna, xe, ye, nBaseOut, lenBase);
+        if (aggiornaIngombro && lenBase >= 0.0) aggiornaEstremi(xe, ye, xmin, xmax, ymin, ymax);
+        if (lenBase >= 0.0) xDettaglio = b.xmax;
+    }
+
+    if (nAltOut > 0) {
+        // The measuring pass always widens the work box: it only places the drawn pass.
+        Ingombro lavoro;
+        const double X = xDettaglio;
+        drawSpillMultipleAlt(x0, y0, nAltOut, p[0], e, stepA, s, k, Lb, n, p, X, lavoro, accumula, false, true);
+        const double X2 = X + (X - lavoro.xmin) + 4 * h;
+        lenAlt = drawSpillMultipleAlt(x0, y0, nAltOut, p[0], e, stepA, s, k, Lb, n, p, X2, lavoro, false, disegna,
+                                      aggiornaIngombro);
+        if (aggiornaIngombro) {
+            aggiornaEstremi(lavoro.xmin, lavoro.ymin, xmin, xmax, ymin, ymax);
+            aggiornaEstremi(lavoro.xmax, lavoro.ymax, xmin, xmax, ymin, ymax);
+        }
+    }
+    return 1;
+}
+
+double DisSez::drawSpillMultipleAlt(double x0, double y0, int count, PuntoSez p0, double e, double step, double s,
+                                    double k, double Lb, int n, const PuntoSez* p, double xDettaglio, Ingombro& box,
+                                    bool accumula, bool disegna, bool aggiornaIngombro) {
+    Ingombro locale, b;
+    double L = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double d = (i + 1) * step + e;
+        double ax = p0.x - d * s, ay = p0.y + d * k;
+        double bx = ax + Lb * k, by = ay + Lb * s;
+        const int iA = ferroVicino(ax, ay, -1);
+        const int iB = ferroVicino(bx, by, iA);
+        const int dA = int(std::trunc(estremoSuFerro(ax, ay, iA)));
+        const int dB = int(std::trunc(estremoSuFerro(bx, by, iB)));
+        if (disegnaStaffe)
+            disegnaSpillone_(x0, y0, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false, disegna);
+        L = disegnaSpillone_(xDettaglio + 5 * i * k, y0 + 5 * i * s, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax,
+                             &b.ymin, &b.ymax, i == count - 1, disegna);
+        if (L < 0.0) continue;
+        allargaIngombri(b, locale, aggiornaIngombro, box);
+    }
+    const double xe = (locale.xmin + locale.xmax) / 2, ye = locale.ymin - 3.5 * altezzaTesto;
+    etichettaLegatura(accumula, disegna, xe, ye, count, L);
+    if (aggiornaIngombro && L >= 0.0) aggiornaEstremi(xe, ye, box);
+    return L;
+}
+
+double DisSez::disegnaSpilliTraPunti(double x0, double y0, int n, const PuntoSez* p, double P1x, double P1y,
+                                     double P2x, double P2y, double L, double xDettaglio, int nMin, double distMax,
+                                     double* xmin, double* xmax, double* ymin, double* ymax, bool accumula,
+                                     bool disegna, bool aggiornaIngombro, int& nOut, bool etichettaSotto) {
+    const double Lr = distanza2D(P1x, P1y, P2x, P2y);
+    nOut = numeroLegature(Lr, nMin, distMax);
+    if (nOut == 0) return 0.0;
+    const double step = Lr / (nOut + 1);
+    const double t = std::atan2(P2y - P1y, P2x - P1x), s = std::sin(t), k = std::cos(t);
+    Ingombro locale, b;
+    double lunghezzaLeg = 0.0;
+    for (int i = 0; i < nOut; ++i) {
+        double ax = P1x + (i + 1) * step * k, ay = P1y + (i + 1) * step * s;
+        double bx = ax + L * s, by = ay - L * k;
+        const int iA = ferroVicino(ax, ay, -1);
+        const int iB = ferroVicino(bx, by, -1);
+        const int dA = int(std::trunc(estremoSuFerro(ax, ay, iA)));
+        const int dB = int(std::trunc(estremoSuFerro(bx, by, iB)));
+        if (disegnaStaffe)
+            disegnaSpillone_(x0, y0, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false, disegna);
+        lunghezzaLeg = disegnaSpillone_(xDettaglio + 7 * i * s, y0, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax,
+                                        &b.ymin, &b.ymax, i == nOut - 1, disegna);
+        if (lunghezzaLeg < 0.0) continue;
+        allargaIngombri(b, locale, aggiornaIngombro, xmin, xmax, ymin, ymax);
+    }
+    const double xe = (locale.xmin + locale.xmax) / 2;
+    const double ye = etichettaSotto ? locale.ymin - 3 * altezzaTesto : locale.ymax + altezzaTesto;
+    etichettaLegatura(accumula, disegna, xe, ye, nOut, lunghezzaLeg);
+    if (aggiornaIngombro && lunghezzaLeg >= 0.0) aggiornaEstremi(xe, ye, xmin, xmax, ymin, ymax);
+    return lunghezzaLeg;
+}

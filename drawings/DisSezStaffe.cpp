@@ -1,0 +1,338 @@
+// Stirrups of the construction drawing: one closed stirrup with its bends and
+// hooks, the inner stirrups over a rectangle, and their labels.
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <vector>
+
+#include "drawings/DisSez.h"
+#include "drawings/FiguraOGL.h"
+#include "drawings/QuotaOGL.h"
+#include "foundations/DiametriBarre.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Matem.h"
+#include "foundations/Messaggi.h"
+#include "foundations/TabellaStringhe.h"
+#include "model/FormaSez.h"
+#include "model/GeometriaContorno.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr int kChiaveStaffa = 10104;  // "St."
+
+struct V2 {
+    double x = 0.0, y = 0.0;
+};
+V2 operator+(V2 a, V2 b) { return {a.x + b.x, a.y + b.y}; }
+V2 operator-(V2 a, V2 b) { return {a.x - b.x, a.y - b.y}; }
+V2 operator*(double k, V2 a) { return {k * a.x, k * a.y}; }
+V2 versore(double angolo) { return {std::cos(angolo), std::sin(angolo)}; }
+double lunghezza(V2 a, V2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+// The segment A-T shortened where it crosses a side of the polygon q(0..n).
+template <class P>
+V2 tagliaSuPoligono(V2 a, V2 t, int n, const P& q) {
+    for (int i = 0; i < n; ++i) {
+        double x = 0, y = 0;
+        int parallelo = 0;
+        const V2 q1 = q(i), q2 = q(i + 1);
+        const int r = incrocioSegmenti(a.x, a.y, t.x, t.y, q1.x, q1.y, q2.x, q2.y, x, y, parallelo);
+        if (r == 1 || r == 2) {
+            double cx = t.x, cy = t.y;
+            if (incrocioLinee(a.x, a.y, t.x, t.y, q1.x, q1.y, q2.x, q2.y, cx, cy)) t = {cx, cy};
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+void DisSez::etichettaStaffa(bool accumula, bool disegna, double x, double y, int n, double L) {
+    etichetta(kChiaveStaffa, accumula, disegna, x, y, n, L);
+}
+
+void DisSez::etichetta(int chiaveNome, bool accumula, bool disegna, double x, double y, int n, double L) {
+    // A piece that could not be measured is neither labelled nor counted.
+    if (L < 0.0) return;
+    if (accumula) lunghezzaTotale += n * L;
+    if (quote == nullptr) return;
+    quote->setLayerCorrente(nomeLayer(5));
+    const std::string nome = caricaStringa(chiaveNome);
+    double misura = 0.0;
+    const bool misure = diametroPerSistema(diamStaffe, misura) != 0;
+    const std::string diametro = formatoMinimo(diamStaffe);
+    char riga1[160], riga2[64];
+    if (passoStaffe != 0.0) {
+        if (misure)
+            std::snprintf(riga1, sizeof riga1, "%s #%.0f/%.0f cm", nome.c_str(), misura, passoStaffe);
+        else
+            std::snprintf(riga1, sizeof riga1, "%s @%s/%.0f cm", nome.c_str(), diametro.c_str(), passoStaffe);
+    } else if (misure) {
+        std::snprintf(riga1, sizeof riga1, "%s #%.0f", nome.c_str(), misura);
+    } else {
+        std::snprintf(riga1, sizeof riga1, "%s @%s", nome.c_str(), diametro.c_str());
+    }
+    if (n == 1)
+        std::snprintf(riga2, sizeof riga2, "L=%.0f", L);
+    else
+        std::snprintf(riga2, sizeof riga2, "L=(%.0f x %d)", L, n);
+    if (disegna) {
+        quote->inserisciTestoGiust(float(x), float(y), riga1, 6);
+        quote->inserisciTestoGiust(float(x), float(y - 1.2 * altezzaTesto), riga2, 6);
+    }
+    quote->setLayerCorrente(nomeLayer(4));
+}
+
+double DisSez::disegnaStaffa(double x0, double y0, int n, const PuntoSez* p, int iGancio, double* xmin,
+                             double* xmax, double* ymin, double* ymax, bool conTesto, bool disegna) {
+    *xmin = 1000000.0;
+    *xmax = -1000000.0;
+    *ymin = 1000000.0;
+    *ymax = -1000000.0;
+    diametroStaffeDefinito();
+    const double ds = 0.1 * diamStaffe, r = 3.0 * ds, c = copriferro;
+    const bool uncino180 = piegaturaUncino != 0;
+    const int tipo = forma != nullptr ? forma->tipoForma : 0;
+    const bool tondo = tipo == TipoForma::Circolare || tipo == TipoForma::CircolareCava;
+    const auto P = [&](int k) { return V2{p[k].x, p[k].y}; };
+
+    std::vector<double> dir(n + 2), a(n + 1);
+    for (int k = 1; k <= n; ++k) {
+        const V2 d = P(k) - P(k - 1);
+        if (d.x == 0.0 && d.y == 0.0) {
+            segnalaErrore(0, "atan2: dissez");
+            return 0.0;
+        }
+        dir[k] = std::atan2(d.y, d.x);
+        if (dir[k] < 0.0) dir[k] += 2 * kPi;
+    }
+    dir[0] = dir[n];
+    dir[n + 1] = dir[1];
+    bool rientrante = false;
+    for (int k = 0; k < n; ++k) {
+        const double d = dir[k + 1] - dir[k];
+        a[k] = d > kPi ? d - kPi : d + kPi;
+        if (a[k] < 0.0) a[k] += 2 * kPi;
+    }
+    a[n] = a[0];
+    for (int k = 0; k <= n; ++k)
+        if (a[k] > kPi) rientrante = true;
+
+    std::vector<V2> Q(n + 1), S(n + 1), E(n + 1);
+    for (int k = 0; k < n; ++k) {
+        const double b = dir[k] + a[k] / 2 + kPi;
+        Q[k] = P(k) + ((c - ds / 2) / std::sin(a[k] / 2)) * versore(b);
+    }
+    Q[n] = Q[0];
+    for (int k = 1; k <= n; ++k) {
+        if (a[k] <= kPi) {
+            const double t = a[k] / 2 == kPi ? 0.0 : r / std::tan(a[k] / 2);
+            E[k - 1] = Q[k] - t * versore(dir[k]);
+            S[k] = Q[k] + t * versore(dir[k + 1]);
+        } else {
+            E[k - 1] = S[k] = Q[k];
+        }
+    }
+    S[0] = S[n];
+    for (int j = 0; j < n; ++j) {
+        aggiornaEstremi(x0 + S[j].x, y0 + S[j].y, xmin, xmax, ymin, ymax);
+        aggiornaEstremi(x0 + E[j].x, y0 + E[j].y, xmin, xmax, ymin, ymax);
+    }
+
+    const auto linea = [&](V2 u, V2 v) {
+        if (disegna) linee->inserisci_(float(x0 + u.x), float(y0 + u.y), float(x0 + v.x), float(y0 + v.y));
+    };
+    const auto arco = [&](V2 u, V2 v) {
+        if (disegna && archi != nullptr)
+            archi->inserisci_(float(x0 + u.x), float(y0 + u.y), float(x0 + v.x), float(y0 + v.y), float(r));
+    };
+    const auto quota = [&](V2 u, V2 v, int tipoQuota, long valore) {
+        if (!(conTesto && disegna) || quote == nullptr) return;
+        const std::string t = std::to_string(valore);
+        quote->inserisci_(float(x0 + u.x), float(y0 + u.y), float(x0 + v.x), float(y0 + v.y), tipoQuota, t.c_str(), 0);
+    };
+    const auto suPoligono = [&](int i) { return P(i); };
+    const auto suInterno = [&](int i) { return Q[i]; };
+    const double g = centimetriInteri(uncino180 ? r * kPi / 2 : r * 3 * kPi / 8);
+    const double lGancio = centimetriInteri(uncino180 ? r * kPi / 2 + 10 * ds : r * 3 * kPi / 8 + 10 * ds);
+
+    double totale = 0.0;
+    for (int j = 0; j < n; ++j) {
+        const V2 u = versore(dir[j + 1]);
+        const auto R = [&](double phi) { return versore(dir[j + 1] + phi); };
+        linea(S[j], E[j]);
+        if (j == iGancio && !rientrante) {
+            V2 H, T;
+            if (!uncino180) {
+                const V2 C1 = S[j] + r * R(-kPi / 2);
+                H = C1 + r * R(-3 * kPi / 4);
+                T = H + 10 * ds * R(-kPi / 4);
+            } else {
+                H = S[j] + 2 * r * R(-kPi / 2);
+                T = H + 10 * ds * u;
+            }
+            T = tagliaSuPoligono(H, T, n, suPoligono);
+            linea(H, T);
+            arco(H, S[j]);
+            totale += lGancio;
+        } else if (a[j] > kPi) {
+            const V2 Z = tagliaSuPoligono(S[j], S[j] - 20 * ds * u, n, suInterno);
+            linea(S[j], Z);
+            const double Le = centimetriInteri(lunghezza(S[j], Z) + g);
+            quota(S[j], Z, 6, long(Le));
+            totale += Le;
+        }
+        if (j == iGancio - 1 && !rientrante) {
+            V2 H2, T2;
+            if (!uncino180) {
+                const V2 C2 = E[j] + r * R(-kPi / 2);
+                H2 = C2 + r * R(-kPi / 4);
+                T2 = H2 + 10 * ds * R(-3 * kPi / 4);
+            } else {
+                H2 = E[j] + 2 * r * R(-kPi / 2);
+                T2 = H2 - 10 * ds * u;
+            }
+            T2 = tagliaSuPoligono(H2, T2, n, suPoligono);
+            linea(H2, T2);
+            arco(E[j], H2);
+            totale += lGancio;
+            if (!uncino180)
+                quota(H2, T2, 11, long(lGancio));
+            else
+                quota(H2, H2 - 20 * ds * u, 6, long(lGancio));
+        } else if (a[j + 1] <= kPi) {
+            if (tondo)
+                linea(E[j], S[j + 1]);
+            else
+                arco(E[j], S[j + 1]);
+        } else {
+            const V2 Z = tagliaSuPoligono(E[j], E[j] + 20 * ds * u, n, suInterno);
+            linea(E[j], Z);
+            const double Le = centimetriInteri(lunghezza(E[j], Z) + g);
+            quota(E[j], Z, 6, long(Le));
+            totale += Le;
+        }
+        if (!tondo) {
+            const double Ls = centimetriInteri(lunghezza(Q[j], Q[j + 1]));
+            quota(Q[j], Q[j + 1], 6, long(Ls));
+            totale += Ls;
+        }
+    }
+    if (tondo) {
+        const double R = forma->base;
+        totale = centimetriInteri(2 * kPi * (R - c + ds / 2));
+        if (quote != nullptr && conTesto && disegna) {
+            const double yq = R + 2.0 * quote->altezzaCarattere;
+            quote->inserisciQuota(float(x0 - (ds / 2 + R - c)), float(y0 - yq), float(x0 + ds / 2 + R - c),
+                                  float(y0 - yq), 1);
+        }
+    }
+    return totale;
+}
+
+void DisSez::drawStaffeMultiple_(double x0, double y0, int n, const PuntoSez* p, int nx, int ny, int nonSovrapposte,
+                                 double xDettaglio, double* xmin, double* xmax, double* ymin, double* ymax,
+                                 bool accumula, bool disegna, bool aggiornaIngombro, int& nxOut, double& lenX,
+                                 int& nyOut, double& lenY) {
+    std::vector<PuntoSez> q0(p, p + n + 1);
+    nxOut = 0;
+    nyOut = 0;
+    const double Lx = moduloVettore2D(q0[2].x - q0[1].x, q0[2].y - q0[1].y);
+    const double Ly = moduloVettore2D(q0[1].x - q0[0].x, q0[1].y - q0[0].y);
+    const double e = copriferro + 1.0;
+    const double h = altezzaTesto;
+    double wX = 0, stepX = 0, wY = 0, stepY = 0;
+    const auto misure = [&](int num, double L, double& w, double& step) {
+        if (nonSovrapposte) {
+            w = step = (L - 2 * e) / num;
+        } else {
+            w = 2 * (L - 2 * e) / (num + 1);
+            step = w / 2;
+        }
+    };
+    if (nx >= 1) {
+        nxOut = nx;
+        misure(nx, Lx, wX, stepX);
+    }
+    if (ny >= 1) {
+        nyOut = ny;
+        misure(ny, Ly, wY, stepY);
+    }
+    if (q0[2].x == q0[1].x && q0[2].y == q0[1].y) {
+        segnalaErrore(0, "atan2: drawStaffeMultiple_");
+        return;
+    }
+    const double t = std::atan2(q0[2].y - q0[1].y, q0[2].x - q0[1].x);
+    const double s = std::sin(t), k = std::cos(t);
+
+    if (nxOut < 1 || (nxOut == 1 && ny >= 2)) {
+        nxOut = 0;
+    } else {
+        Ingombro locale;
+        for (int i = 0; i < nxOut; ++i) {
+            const double M = wX / 2 + e;
+            const PuntoSez centro{q0[0].x + (M + i * stepX) * k, q0[0].y + (M + i * stepX) * s};
+            PuntoSez q[5];
+            q[0] = {centro.x - M * k, centro.y - M * s};
+            q[3] = {centro.x + M * k, centro.y + M * s};
+            q[1] = {q[0].x - Ly * s, q[0].y + Ly * k};
+            q[2] = {q[3].x - Ly * s, q[3].y + Ly * k};
+            q[4] = q[0];
+            Ingombro b;
+            if (disegnaStaffe && disegna) disegnaStaffa(x0, y0, 4, q, 2, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false, true);
+            lenX = disegnaStaffa(xDettaglio + 7 * i * s, y0 - 7 * i * k, 4, q, 2, &b.xmin, &b.xmax, &b.ymin, &b.ymax,
+                                 i == nxOut - 1, disegna);
+            allargaIngombri(b, locale, aggiornaIngombro, xmin, xmax, ymin, ymax);
+        }
+        xDettaglio = locale.xmax;
+        const double xe = (locale.xmin + locale.xmax) / 2, ye = locale.ymax + 4 * h;
+        etichettaStaffa(accumula, disegna, xe, ye, nxOut, lenX);
+        if (aggiornaIngombro) aggiornaEstremi(xe, ye, xmin, xmax, ymin, ymax);
+    }
+
+    if (nyOut < 1 || (nyOut == 1 && nxOut >= 1)) {
+        nyOut = 0;
+        return;
+    }
+    const double X = xDettaglio;
+    // The measuring pass always widens its own work box: it only places the drawn pass.
+    Ingombro lavoro;
+    drawStaffeMultipleAlt(x0, y0, n, p, nyOut, q0[0], e, wY, stepY, s, k, Lx, X, lavoro, false, accumula, false, true);
+    const double X2 = X + (X - lavoro.xmin) + 4 * h;
+    Ingombro chiamante{*xmin, *xmax, *ymin, *ymax};
+    lenY = drawStaffeMultipleAlt(x0, y0, n, p, nyOut, q0[0], e, wY, stepY, s, k, Lx, X2, chiamante, true, false,
+                                 disegna, aggiornaIngombro);
+    *xmin = chiamante.xmin;
+    *xmax = chiamante.xmax;
+    *ymin = chiamante.ymin;
+    *ymax = chiamante.ymax;
+}
+
+double DisSez::drawStaffeMultipleAlt(double x0, double y0, int /*n*/, const PuntoSez* /*p*/, int count, PuntoSez p0,
+                                     double e, double w, double step, double s, double k, double Lx,
+                                     double xDettaglio, Ingombro& box, bool etichetta, bool accumula, bool disegna,
+                                     bool aggiornaIngombro) {
+    Ingombro locale;
+    double L = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double M = w / 2 + e;
+        const PuntoSez centro{p0.x + (M + i * step) * -s, p0.y + (M + i * step) * k};
+        PuntoSez q[5];
+        q[0] = {centro.x + M * s, centro.y - M * k};
+        q[1] = {centro.x - M * s, centro.y + M * k};
+        q[2] = {q[1].x + Lx * k, q[1].y + Lx * s};
+        q[3] = {q[0].x + Lx * k, q[0].y + Lx * s};
+        q[4] = q[0];
+        Ingombro b;
+        if (disegnaStaffe && disegna) disegnaStaffa(x0, y0, 4, q, 2, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false, true);
+        L = disegnaStaffa(xDettaglio + 5 * i * k, y0 + 5 * i * s, 4, q, 2, &b.xmin, &b.xmax, &b.ymin, &b.ymax,
+                          i == count - 1, disegna);
+        allargaIngombri(b, locale, aggiornaIngombro, box);
+    }
+    const double xe = (locale.xmin + locale.xmax) / 2, ye = locale.ymin - 2 * altezzaTesto;
+    etichettaStaffa(accumula, etichetta && disegna, xe, ye, count, L);
+    if (aggiornaIngombro) aggiornaEstremi(xe, ye, box);
+    return L;
+}
