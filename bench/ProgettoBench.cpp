@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engine/CalcSl.h"
+#include "engine/Calcoli.h"
 #include "engine/ParametriCalcolo.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Dialoghi.h"
@@ -60,18 +61,7 @@ void ProgettoPilastro40x40Con5000Combinazioni(benchmark::State& stato) {
     }
     s.numComb = kCombinazioni;
     RisulSez2 risultati;
-    LavoroCalcolo l;
-    l.proprietario = &w;
-    l.risultati = &risultati;
-    l.ferri = w.ferri.get();
-    l.materiale = m;
-    l.forma = w.formaSez.get();
-    l.sollSlu = w.sollSlu.get();
-    l.sollRare = w.sollRare.get();
-    l.sollFreq = w.sollFreq.get();
-    l.sollQPerm = w.sollQPerm.get();
-    l.opzioni = w.datiOpzioni.get();
-    l.arma = w.datiArma.get();
+    LavoroCalcolo l = lavoroDi(w, risultati);
     int esito = 0, verifiche = 0;
     for (auto _ : stato) {
         w.ferri->numFerri = 0;
