@@ -307,10 +307,16 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     double larghezzaNucleo(double theta) const;
     void verifInversioneTaglio();
 
-    // --- checks that their own work builds (here they change nothing) ---
-    double altezzaUtile();
-    void verifTranciamento();
-    void verifArmInfTaglio();
+    // --- member steel checks ---
+    // Effective depth (cm) of the governing combination and its x/d; 0 without bars.
+    double altezzaUtile(double& xSuD);
+    // Largest resultant shear over the total bar area against fyd: 1
+    // satisfied, 0 failed or, without bars, not checked.
+    virtual int verifTranciamento();
+    // Bottom steel of a seismic beam's end section against the largest shear
+    // over fyd: 1 satisfied or not applicable, 0 failed.
+    virtual int verifArmInfTaglio();
+    // The American stirrups (their own work; here they change nothing).
     void calcStaffe_ACI();
 
     // --- limit-state design of the longitudinal bars ---
@@ -323,7 +329,11 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     int progettaArmatura();
     int cicloProgetto();
     // Strategy 1 most tensioned side, 2 most compressed side; the side in lato.
-    int aggiungiFerriStrategia(int strategia, int& lato);
+    virtual int aggiungiFerriStrategia(int strategia, int& lato);
+    // The steps of the loop that verify and add steel (a test may script them).
+    virtual int verificaProgetto();
+    virtual int aggiungiSuLato(int lato);
+    virtual int aggiungiSuTuttiLati();
     // Strain field in which the governing combination fails (1 steel, 2
     // concrete with the axis inside, 3 all compressed).
     std::int32_t campoRottura = 1;

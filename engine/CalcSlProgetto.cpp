@@ -38,6 +38,18 @@ int CalcSl::aggiungiFerriStrategia(int strategia, int& lato) {
     return r > 0 ? 1 : r;
 }
 
+int CalcSl::verificaProgetto() {
+    return _verificheNew(1, 1);
+}
+
+int CalcSl::aggiungiSuLato(int lato) {
+    return aggiungiFerriLato(lato, true, true, 1.0f);
+}
+
+int CalcSl::aggiungiSuTuttiLati() {
+    return aggiungiFerriTuttiLati();
+}
+
 int CalcSl::cicloProgetto() {
     RisulSez2& r = *risultati;
     int fallimenti = 0, campo2 = 0, vane = 0;
@@ -53,7 +65,7 @@ int CalcSl::cicloProgetto() {
     for (int iterazione = 0; iterazione < kMaxIterazioniProgetto; ++iterazione) {
         int strategia = 0, lato = 0;
         ++verificheProgetto;
-        const int v = _verificheNew(1, 1);
+        const int v = verificaProgetto();
         if (v == 0) {
             if (r.esitoArmLong == -2 || fallimenti >= kMaxFallimenti) return 0;
             r.esitoTensioni = 0;
@@ -69,7 +81,7 @@ int CalcSl::cicloProgetto() {
             aggiunto = true;
         };
         const auto suLato = [&](int l) {
-            esito = aggiungiFerriLato(l, true, true, 1.0f);
+            esito = aggiungiSuLato(l);
             aggiunto = true;
         };
         const bool pilastro = elemCostr == 0;
@@ -79,7 +91,7 @@ int CalcSl::cicloProgetto() {
             strategiaScelta(1);
         } else if (pilastro && r.conFlessione == 0 &&
                    (r.esitoTensioni == 0 || r.esitoNMax == 0 || r.esitoNTrazione == 0 || r.esitoArmLong == -1)) {
-            esito = aggiungiFerriTuttiLati();
+            esito = aggiungiSuTuttiLati();
             strategia = 3;
             aggiunto = true;
         } else {
@@ -116,6 +128,18 @@ int CalcSl::cicloProgetto() {
                 strategiaScelta(2);
             else if (r.esitoSleAccRara == 0 || r.esitoFessRara == 0 || r.esitoFessQp == 0 || r.esitoFessFreq == 0)
                 strategiaScelta(1);
+        }
+        // Member steel of the Italian codes: the bottom steel of a seismic
+        // beam against the shear, then the bar shearing.
+        if (!aggiunto && norma < kSogliaNormeAmericane) {
+            if (verifArmInfTaglio() == 0) {
+                suLato(tipoTrave == 0 ? r.latoIniziale1 : r.latoIniziale2);
+                strategia = 3;
+            } else if (verifTranciamento() == 0) {
+                esito = aggiungiSuTuttiLati();
+                strategia = 3;
+                aggiunto = true;
+            }
         }
         if (!aggiunto) return 1;
         if (esito <= 0) return esito;

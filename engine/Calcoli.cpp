@@ -63,23 +63,6 @@ private:
     std::array<std::unique_ptr<DatiSoll>, 4> copie;
 };
 
-LavoroCalcolo lavoroDi(Quarvo2Base& w, RisulSez2& risultati) {
-    LavoroCalcolo l;
-    l.fdc = w.fdc;
-    l.proprietario = &w;
-    l.risultati = &risultati;
-    l.ferri = w.ferri.get();
-    l.materiale = w.materialeLavoro();
-    l.forma = w.formaSez.get();
-    l.sollSlu = w.sollSlu.get();
-    l.sollRare = w.sollRare.get();
-    l.sollFreq = w.sollFreq.get();
-    l.sollQPerm = w.sollQPerm.get();
-    l.opzioni = w.datiOpzioni.get();
-    l.arma = w.datiArma.get();
-    l.metodoSL = w.metodoSL;
-    return l;
-}
 
 void preparaInsiemi(Quarvo2Base& w, bool tutti) {
     const int assi = w.datiOpzioni->sollNote;
@@ -133,6 +116,24 @@ int calcoloStatiLimite(Quarvo2Base& w, RisulSez2& risultati, bool progetto, int&
 }
 
 }  // namespace
+
+LavoroCalcolo lavoroDi(Quarvo2Base& w, RisulSez2& risultati) {
+    LavoroCalcolo l;
+    l.fdc = w.fdc;
+    l.proprietario = &w;
+    l.risultati = &risultati;
+    l.ferri = w.ferri.get();
+    l.materiale = w.materialeLavoro();
+    l.forma = w.formaSez.get();
+    l.sollSlu = w.sollSlu.get();
+    l.sollRare = w.sollRare.get();
+    l.sollFreq = w.sollFreq.get();
+    l.sollQPerm = w.sollQPerm.get();
+    l.opzioni = w.datiOpzioni.get();
+    l.arma = w.datiArma.get();
+    l.metodoSL = w.metodoSL;
+    return l;
+}
 
 int eseguiCalcolo(Quarvo2Base& w) {
     if (!w.controllaPrimaDelCalcolo()) return 0;

@@ -7,6 +7,8 @@
 
 class CalcSl;
 class Quarvo2Base;
+class RisulSez2;
+struct LavoroCalcolo;
 
 // The one road from a calculation command to stored results: the checks, the
 // load-set snapshot, the conversion of the loads into the engine's
@@ -51,6 +53,10 @@ int eseguiCalcoloDominio(Quarvo2Base& w, int sistema, int numMeridiani, int punt
 // and "risult2.ris" as for the domain. 1; -1 as eseguiCalcoloVisualizzatore.
 int eseguiCalcoloMomCurv(Quarvo2Base& w, int sistema, int puntiPerCampo, int& puntiDominio,
                          GrigliaPunti& griglia, GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni);
+
+// The job's objects as the calculation constructors take them, with the
+// results going to `risultati`.
+LavoroCalcolo lavoroDi(Quarvo2Base& w, RisulSez2& risultati);
 
 // The results, the calculation report and the construction drawing in turn.
 int risultatiInSuccessione(Quarvo2Base& w);

@@ -56,9 +56,10 @@ void OutSezRtfS::elencaNonEseguite() {
     if (r.metodo != kMetodoStatiLimite) return;
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     const bool italiana = norma < kSogliaNormeAmericane;
-    // The x/d check of the older codes, on the governing combination.
+    // The x/d check of the older codes, on the governing combination: the
+    // calculation carries it out, its report block is still to come.
     if ((norma == kNormaDM96 || norma == kNormaNTC2005) && r.combFless != 0)
-        nonEseguite.push_back(kDuttilita);
+        nonRiportate.push_back(kDuttilita);
     // Shear and the stirrups are checked for every combination: by the
     // calculation for the Italian codes when the loads carry shears, whose
     // report blocks are still to come.

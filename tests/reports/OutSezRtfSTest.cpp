@@ -281,7 +281,7 @@ TEST_F(OutSezRtfSTest, ChecksNotPerformedByCodeAndLoads) {
     };
     const Caso casi[] = {
         {"NTC 2018, bending and shear", 1, 3, 1, 1, 0.0, {21156, 21148, 21157}, {21142}},
-        {"D.M. 1996 with torsion", 1, 0, 1, 1, 5.0, {21133, 21156, 21148, 21157}, {21142, 21143, 21145}},
+        {"D.M. 1996 with torsion", 1, 0, 1, 1, 5.0, {21156, 21148, 21157}, {21133, 21142, 21143, 21145}},
         {"NTC 2005 without a governing combination", 1, 1, 0, 1, 0.0, {21156, 21148, 21157}, {21142}},
         {"a torque within 0.01 kg*m is not checked", 1, 2, 1, 1, 0.005, {21156, 21148, 21157}, {21142}},
         {"ACI 318-08 with torsion", 1, 108, 1, 1, -5.0, {21142, 21143}, {}},

@@ -11,6 +11,7 @@
 #include "foundations/NonDisponibile.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "tests/support/LavoroTrave.h"
@@ -116,6 +117,60 @@ TEST(TDlgMenuCalc, StirrupDesignRunsTheVerificationWithDesignedStirrups) {
     EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
     ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
     EXPECT_EQ(letti.esitoPassoStaffe, 0);  // 40 cm given, at most 33.3 admitted
+}
+
+}  // namespace
+
+namespace {
+
+// "Progetto S.L." from the menu on a beam and on a column under twelve
+// combinations (through the envelope first): the bars are replaced after the
+// question, the design converges ("Calcoli eseguiti", no 20126), its results
+// pass, and "Verif. tutto S.L." of the designed bars agrees.
+TEST(TDlgMenuCalc, LimitStateDesignOfABeamAndOfAColumnConverges) {
+    for (int elem : {1, 0}) {
+        SCOPED_TRACE(elem == 1 ? "beam" : "column");
+        TestCartella t;
+        RisponditoreTest r;
+        r.rispostaPredefinita = Id::No;
+        Quarvo2Base w;
+        preparaLavoroTrave(w, t.percorso());
+        w.datiOpzioni->elemCostr = elem;
+        DatiSoll& s = *w.sollSlu;
+        s.numComb = 12;
+        for (int i = 0; i < 12; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            s.n[k] = 10000.0 + 4000.0 * i;                // kg, compression positive
+            s.mx[k] = (i % 2 == 0 ? 1.0 : -1.0) * (2000.0 + 500.0 * i);  // kg*m
+            s.my[k] = (i % 3 == 0 ? 1.0 : -1.0) * 300.0 * (i % 4);
+        }
+        metodoCalcolo = 1;
+        w.chiediSostituzioneBarre = 1;
+        r.risposte = {Id::Yes};  // replace the bars
+        {
+            TDlgMenuCalc dlg(nullptr, w);
+            dlg.ButtonPrSL->click();
+        }
+        EXPECT_TRUE(r.mostrata(20128));
+        EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+        EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
+        EXPECT_GT(w.ferri->numFerri, 0);
+        RisulSez2 progetto;
+        ASSERT_EQ(progetto.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+        EXPECT_GE(progetto.fattSicurezza, 1.0);
+
+        r.boxes.clear();
+        {
+            TDlgMenuCalc dlg(nullptr, w);
+            dlg.ButtonVerTuttoSL->click();
+        }
+        EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+        RisulSez2 verifica;
+        ASSERT_EQ(verifica.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+        EXPECT_GE(verifica.fattSicurezza, 1.0);
+        EXPECT_EQ(verifica.esitoTensioni, 1);
+        EXPECT_GT(verifica.esitoArmLong, 0);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <numbers>
+
+#include "engine/Calcoli.h"
+#include "engine/RisulSez2.h"
+#include "foundations/Dialoghi.h"
+#include "foundations/Globali.h"
+#include "foundations/Normativa.h"
+#include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/TestEnv.h"
+
+// The design of the bars and the member checks on the user's road: the job
+// saved, opened through the job reader, calculated by the calculation
+// command, the results read back from the files the run wrote.
+
+namespace {
+
+struct FinestraCalcolo : Quarvo2Base {
+    void mostraNotizia(int, int) override {}
+    void nascondiNotizia() override {}
+    void ridisegna() override {}
+};
+
+// The beam "Trave" (30 x 50) under D.M. 1996 with five bars of 24 mm whose
+// centres lie 5 cm above the bottom face (d = 45 cm), bent by the moment
+// given (kg*m, user's convention) with the bottom in tension.
+void travePesante(Quarvo2Base& w, double mx) {
+    w.datiOpzioni->norma = kNormaDM96;
+    w.datiOpzioni->elemCostr = 1;
+    w.ferri->numFerri = 5;
+    for (std::size_t i = 0; i < 5; ++i) {
+        w.ferri->posizioni[i] = {-11.0 + 5.5 * static_cast<double>(i), -20.0};
+        w.ferri->aree[i] = std::numbers::pi * 24.0 * 24.0 / 400.0;
+    }
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = 0.0;
+    s.mx[0] = mx;
+    s.my[0] = 0.0;
+}
+
+struct ProgettoStrada : ::testing::Test {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraCalcolo w;
+    void SetUp() override {
+        metodoCalcolo = 1;
+        preparaLavoroTrave(w, t.percorso());
+        r.rispostaPredefinita = Id::No;  // no results window afterwards
+    }
+    // Runs the calculation command on the job opened again from its file.
+    RisulSez2 calcola(FinestraCalcolo& l, int progetto) {
+        l.progettoBarre = progetto;
+        l.progettoStaffe = 0;
+        r.boxes.clear();
+        r.risposte = {Id::Yes};  // go on with the material's gammaC under code 0
+        EXPECT_EQ(eseguiCalcolo(l), 1);
+        EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+        RisulSez2 ris;
+        EXPECT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+        return ris;
+    }
+};
+
+// The heavily reinforced beam fails its ductility check: x/d = 0.61 against
+// 0.45 (stress block of the parabola-rectangle law with the bars yielding:
+// x = As fyd / ((1 - epsC0 / (3 epsCu)) f2 b)). The design of the same beam
+// under 40 t*m, where the tensioned steel alone would leave x/d near 0.7,
+// reinforces the compressed side until the ductility check passes, and a
+// fresh verification of the designed bars agrees.
+TEST_F(ProgettoStrada, DuctilityFailureIsFoundAndTheDesignRepairsIt) {
+    travePesante(w, -20000.0);
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+    FinestraCalcolo l;
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    ASSERT_EQ(l.codiceNormativa(), kNormaDM96);
+
+    const RisulSez2 verifica = calcola(l, 0);
+    const Materiale& m = *l.materialeLavoro();
+    const double as = 5.0 * std::numbers::pi * 24.0 * 24.0 / 400.0;
+    const double x = as * m.fyd / ((1.0 - m.epsC0 / (3.0 * m.epsCu)) * m.f2 * 30.0);
+    ASSERT_LT(x / 45.0, m.epsCu / (m.epsCu + m.fyd / m.Es));  // the bars yield
+    EXPECT_EQ(verifica.combFless, 1);
+    EXPECT_GE(verifica.fattSicurezza, 1.0);
+    EXPECT_NEAR(verifica.hUtile, 45.0, 1e-6);
+    EXPECT_NEAR(verifica.xSuD, x / 45.0, 2e-3);
+    EXPECT_GT(verifica.xSuD, 0.6);
+    EXPECT_EQ(verifica.esitoDuttilita, 0);
+
+    // The design under 40 t*m.
+    l.sollSlu->mx[0] = -40000.0;
+    const RisulSez2 progetto = calcola(l, 1);
+    EXPECT_FALSE(r.mostrata(kChiaveInadattaTaglio));
+    EXPECT_GE(progetto.fattSicurezza, 1.0);
+    EXPECT_EQ(progetto.esitoDuttilita, 1);
+    EXPECT_LE(progetto.xSuD, 0.45);
+    EXPECT_GT(progetto.hUtile, 0.0);
+    double sopra = 0.0;
+    for (int i = 0; i < l.ferri->numFerri; ++i)
+        if (l.ferri->posizioni[static_cast<std::size_t>(i)].y > 0.0) sopra += l.ferri->aree[static_cast<std::size_t>(i)];
+    EXPECT_GT(sopra, 5.0);  // well beyond two holders of 12 mm: compressed steel was designed
+
+    const RisulSez2 ancora = calcola(l, 0);
+    EXPECT_GE(ancora.fattSicurezza, 1.0);
+    EXPECT_EQ(ancora.esitoTensioni, 1);
+    EXPECT_EQ(ancora.esitoDuttilita, 1);
+    EXPECT_LE(ancora.xSuD, 0.45);
+    EXPECT_EQ(ancora.esitoTranciamento, 1);
+}
+
+// A beam whose concrete strut cannot carry the shear (500 t on 30 x 50): the
+// design says the section must be resized (20127), leaves the empty marker
+// "ridimens.ver" in the current folder and still writes its results.
+TEST_F(ProgettoStrada, ASectionThatMustBeResized) {
+    namespace fs = std::filesystem;
+    const fs::path prima = fs::current_path();
+    fs::current_path(t.percorso());
+    w.datiOpzioni->norma = kNormaNTC2008;
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = 10000.0;
+    s.mx[0] = 5000.0;
+    s.ty[0] = 500000.0;
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+    FinestraCalcolo l;
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    const RisulSez2 ris = calcola(l, 1);
+    EXPECT_TRUE(r.mostrata(kChiaveInadattaTaglio));
+    EXPECT_LT(ris.esitoTaglio, -1);
+    EXPECT_TRUE(fs::exists("ridimens.ver"));
+    if (fs::exists("ridimens.ver")) EXPECT_EQ(fs::file_size("ridimens.ver"), 0u);
+    fs::current_path(prima);
+}
+
+}  // namespace
