@@ -311,18 +311,19 @@ TEST(CalcTa, TorsionStressOfTheSquareTheCircleAndTheTee) {
     cc.calcTauTorsione(100000.0);
     EXPECT_NEAR(cc.tauTors, 2.0 * 100000.0 / (kPi * 8000.0), 1e-9);
 
-    // Tee: web 30 x 60, flange 80 x 15. Decomposition A: (30, 45) and
-    // (80, 15); B: (30, 60) and twice (25, 15). Mt is shared by the
-    // stiffnesses K = G b^3 h (1 - 0.63 b / h) / 3; tau is the largest of all.
+    // Tee: web 20, depth 60, flange 120 x 20. Decomposition A: (20, 40) and
+    // (120, 20); B: (20, 60) and twice the overhang (50, 20), which governs
+    // here. Mt is shared by the stiffnesses K = G b^3 h (1 - 0.63 b / h) / 3;
+    // tau is the largest of all.
     Ta tee;
     FormaSez& f = tee.job.forma;
     f.tipoForma = TipoForma::SezT;
-    f.base = 30.0;
-    f.baseSup = 80.0;
+    f.base = 20.0;
+    f.baseSup = 120.0;
     f.altezza = 60.0;
-    f.spessore = 15.0;
+    f.spessore = 20.0;
     generaSezT(f);
-    for (double x : {-10.0, 10.0}) tee.job.ferro(x, -25.0, 16.0);
+    for (double x : {-6.0, 6.0}) tee.job.ferro(x, -25.0, 16.0);
     tee.job.combinazione(-1000.0, 0.0, 0.0);
     CalcTa& ct = tee.crea();
     const auto k = [](double d1, double d2) {
@@ -334,12 +335,12 @@ TEST(CalcTa, TorsionStressOfTheSquareTheCircleAndTheTee) {
         return mt * (3.0 * h / b + 4.0) / (h / b + 0.45) / (b * b * h);
     };
     const double mt = 300000.0;
-    const double sa = k(30, 45) + k(80, 15), sb = k(30, 60) + 2.0 * k(25, 15);
-    const double atteso = std::max({tau(mt * k(30, 45) / sa, 30, 45), tau(mt * k(80, 15) / sa, 80, 15),
-                                    tau(mt * k(30, 60) / sb, 30, 60), tau(mt * k(25, 15) / sb, 25, 15)});
+    const double sa = k(20, 40) + k(120, 20), sb = k(20, 60) + 2.0 * k(50, 20);
+    const double atteso = std::max({tau(mt * k(20, 40) / sa, 20, 40), tau(mt * k(120, 20) / sa, 120, 20),
+                                    tau(mt * k(20, 60) / sb, 20, 60), tau(mt * k(50, 20) / sb, 50, 20)});
     ct.calcTauTorsione(mt);
     EXPECT_NEAR(ct.tauTors, atteso, 1e-9 * atteso);
-    EXPECT_DOUBLE_EQ(ct.bTors, 30.0);
+    EXPECT_DOUBLE_EQ(ct.bTors, 20.0);
 }
 
 // Jourawski on the whole rectangle: tau_max = 1.5 V / A at the centroid.
