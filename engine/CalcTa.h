@@ -25,8 +25,6 @@ class CalcTa : public CalcComm {
     static constexpr double kTolleranzaPiano = 1e-5;
     // Largest bar spacing along the perimeter with torsion (cm).
     static constexpr double kInterasseTorsione = 35.1;
-    // Iterations of the bar design before it gives up (not converged).
-    static constexpr int kMaxIterazioniProgetto = 500;
 
     // soll: the run's load set (engine convention, N reversed here);
     // tgTorSezInt: shear plus torsion on the whole section.
@@ -71,6 +69,8 @@ class CalcTa : public CalcComm {
     // alternation flags are updated.
     int sceltaStrategia(int& flagCls, int& flagPilastro) const;
 
+    // Iterations of the bar design before it gives up (not converged, 0).
+    int maxIterazioniProgetto = 500;
     double tensAmmClsRid = 0.0;
     double moduloG = 0.0;
     DatiSoll* soll = nullptr;

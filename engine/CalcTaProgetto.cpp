@@ -205,7 +205,7 @@ int CalcTa::progettaArmatura() {
         // Every iteration adds bars; a design that has not settled after this
         // many has not converged.
         risultato = 0;
-        for (int iterazione = 0; iterazione < kMaxIterazioniProgetto; ++iterazione) {
+        for (int iterazione = 0; iterazione < maxIterazioniProgetto; ++iterazione) {
             verificheProgetto(valori);
             int strategia = sceltaStrategia(flagCls, flagPilastro);
             int lato = 0;

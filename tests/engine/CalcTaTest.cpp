@@ -495,3 +495,14 @@ TEST(CalcTa, DesignLaysBarsThatPassTheStresses) {
     ASSERT_EQ(v.crea().verifiche(1), 1);
     EXPECT_EQ(v.r().esitoTensioni, 1);
 }
+
+// The design loop gives up after its iteration limit: not converged (0).
+TEST(CalcTa, DesignStopsAtItsIterationLimit) {
+    Ta t;
+    t.job.rettangolo(30.0, 50.0);
+    t.job.combinazione(0.0, -1500000.0, 0.0);
+    CalcTa& c = t.crea();
+    c.maxIterazioniProgetto = 1;
+    EXPECT_EQ(c.progettaArmatura(), 0);
+    EXPECT_NE(t.r().esitoTensioni, 1);
+}

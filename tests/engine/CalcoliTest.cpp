@@ -231,6 +231,26 @@ TEST_F(Calcoli, AllowableStressDesignLaysBarsThatPass) {
     EXPECT_EQ(ris.numFerriTens, w.ferri->numFerri);
 }
 
+// A design that cannot succeed (500 t*m on a 30 x 50 beam): "not
+// converged", the job's bars restored as they were, no results file, and
+// the job marked modified as every allowable-stress design leaves it.
+TEST_F(Calcoli, AllowableStressDesignThatFailsRestoresTheBars) {
+    combinazione(*w.sollSlu, 0, -500000, 0);
+    const int prima = w.ferri->numFerri;
+    const auto posizioni = w.ferri->posizioni;
+    const auto aree = w.ferri->aree;
+    metodoCalcolo = 0;
+    w.progettoBarre = 1;
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_TRUE(r.mostrata(kChiaveNonConverge));
+    EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
+    ASSERT_EQ(w.ferri->numFerri, prima);
+    EXPECT_EQ(w.ferri->posizioni, posizioni);
+    EXPECT_EQ(w.ferri->aree, aree);
+    EXPECT_TRUE(w.controllaModificato());
+}
+
 // "Progetto" on a job opened through the real open: the bars are designed,
 // the job is marked modified, the designed bars are saved with the job, and
 // the verification run after the design is the one the results hold: a fresh
