@@ -239,10 +239,58 @@ int CalcTa::verificaTranciamento() {
     return 1;
 }
 
+CalcTa::Azioni CalcTa::azioni(int j) const {
+    const auto k = static_cast<std::size_t>(j);
+    return {soll->n[k],
+            soll->mx[k],
+            soll->my[k],
+            soll->conTaglio ? soll->tx[k] : 0.0,
+            soll->conTaglio ? soll->ty[k] : 0.0,
+            soll->conTorsione ? soll->mt[k] : 0.0};
+}
+
+bool CalcTa::Azioni::flessione() const {
+    return std::fabs(n) >= kAzioneMinima || std::fabs(mx) >= kAzioneMinima || std::fabs(my) >= kAzioneMinima;
+}
+
+CalcTa::Governo CalcTa::inizioGoverno() const {
+    return {-kIniziale / tensAmmClsRid, kIniziale / -materiale->tensAmmAcc};
+}
+
+bool CalcTa::tensioniCombinazione(int j, const Azioni& a, double fattoreAcciaio, Governo& g, double& sigmaS) {
+    RisulSez2& r = *risultati;
+    const double ammAcc = materiale->tensAmmAcc;
+    sigmaS = 0.0;
+    if (calcTensioni(kModoSezioneParzializzata, a.n, a.mx, a.my) < 0) return false;
+    const double sigmaC = massimoVettore(tensVertici.data(), numVertici);
+    const double rc = sigmaC / tensAmmClsRid;
+    const int nf = numeroFerri();
+    if (nf > 0) {
+        sigmaS = minimoVettore(tensFerri.data(), nf);
+        g.rs = sigmaS / -ammAcc;
+    }
+    if (rc > g.rcMax && rc > g.rsMax && rc > g.rs && rc > 0.0) {
+        g.rcMax = rc;
+        memorizzaCombinazione(j);
+        if (sigmaC > tensAmmClsRid) r.esitoTensioni = -1;
+    } else if (g.rs > g.rsMax && g.rs > g.rcMax && g.rs > rc) {
+        g.rsMax = g.rs;
+        memorizzaCombinazione(j);
+        if (fattoreAcciaio * sigmaS < -ammAcc) r.esitoTensioni = -2;
+    }
+    const double sigmaM = a.n / areaOmogeneizzata();
+    if (sigmaM > r.tensMediaMax) {
+        r.tensMediaMax = sigmaM;
+        r.combTensMedia = j + 1;
+        if (tensAmmClsRid * coeffCompCentrata < sigmaM) r.esitoCompCentrata = 0;
+    }
+    if (r.trave == 0 && a.n > 0.0 && a.n > r.nCompMax) r.nCompMax = a.n;
+    return true;
+}
+
 int CalcTa::verifiche(int progettoStaffeRichiesto) {
     progettoStaffe = progettoStaffeRichiesto;
     RisulSez2& r = *risultati;
-    const Materiale& m = *materiale;
     r.tensMediaMax = -kIniziale;
     r.afTesa = kIniziale;
     r.conArmMinima = 0;
@@ -254,49 +302,19 @@ int CalcTa::verifiche(int progettoStaffeRichiesto) {
     areaFerriTot = 0.0;
     for (int k = 0; k < nf; ++k) areaFerriTot += areeFerri[k];
 
-    double rcMax = -kIniziale / tensAmmClsRid;
-    double rsMax = kIniziale / -m.tensAmmAcc;
-    double rs = 0.0;
+    Governo g = inizioGoverno();
     bool perimetraleMisurata = false;
     double areaPerimetrale = 0.0;
     for (int j = 0; j < soll->numComb; ++j) {
-        const auto k = static_cast<std::size_t>(j);
-        const double n = soll->n[k], mx = soll->mx[k], my = soll->my[k];
-        const double tx = soll->conTaglio ? soll->tx[k] : 0.0;
-        const double ty = soll->conTaglio ? soll->ty[k] : 0.0;
-        const double mt = soll->conTorsione ? soll->mt[k] : 0.0;
-        if (n == 0.0 && mx == 0.0 && my == 0.0 && tx == 0.0 && ty == 0.0 && mt == 0.0) continue;
+        const Azioni a = azioni(j);
+        if (a.nulle()) continue;
         double sigmaS = 0.0;
-        if (std::fabs(n) >= kAzioneMinima || std::fabs(mx) >= kAzioneMinima || std::fabs(my) >= kAzioneMinima) {
-            if (calcTensioni(kModoSezioneParzializzata, n, mx, my) < 0) {
-                errore(kChiaveEquilibrioImpossibile, j + 1);
-                return 0;
-            }
-            const double sigmaC = massimoVettore(tensVertici.data(), numVertici);
-            const double rc = sigmaC / tensAmmClsRid;
-            if (nf > 0) {
-                sigmaS = minimoVettore(tensFerri.data(), nf);
-                rs = sigmaS / -m.tensAmmAcc;
-            }
-            if (rc > rcMax && rc > rsMax && rc > rs && rc > 0.0) {
-                rcMax = rc;
-                memorizzaCombinazione(j);
-                if (sigmaC > tensAmmClsRid) r.esitoTensioni = -1;
-            } else if (rs > rsMax && rs > rcMax && rs > rc) {
-                rsMax = rs;
-                memorizzaCombinazione(j);
-                if (sigmaS < -m.tensAmmAcc) r.esitoTensioni = -2;
-            }
-            const double sigmaM = n / areaOmogeneizzata();
-            if (sigmaM > r.tensMediaMax) {
-                r.tensMediaMax = sigmaM;
-                r.combTensMedia = j + 1;
-                if (tensAmmClsRid * coeffCompCentrata < sigmaM) r.esitoCompCentrata = 0;
-            }
-            if (r.trave == 0 && n > 0.0 && n > r.nCompMax) r.nCompMax = n;
+        if (a.flessione() && !tensioniCombinazione(j, a, 1.0, g, sigmaS)) {
+            errore(kChiaveEquilibrioImpossibile, j + 1);
+            return 0;
         }
         verificaTaglio(j, kModoSezioneParzializzata);
-        if (std::fabs(mt) > kAzioneMinima && (elemCostr == 0 || elemCostr == 1)) {
+        if (std::fabs(a.mt) > kAzioneMinima && (elemCostr == 0 || elemCostr == 1)) {
             if (!perimetraleMisurata) {
                 int motivo = 0, lato = 0;
                 progArmLongTor(false, kInterasseTorsione, motivo, lato, areaPerimetrale);

@@ -97,7 +97,26 @@ class CalcTa : public CalcComm {
     int nPuntiTors = 0;
     std::vector<PuntoSez> puntiTors;
 
+    // The actions of combination j (shears and torsion 0 when the set has none).
+    struct Azioni {
+        double n, mx, my, tx, ty, mt;
+        bool nulle() const { return n == 0.0 && mx == 0.0 && my == 0.0 && tx == 0.0 && ty == 0.0 && mt == 0.0; }
+        bool flessione() const;
+    };
+    Azioni azioni(int j) const;
+
   private:
+    // The running ratios of the governing combination of the stresses.
+    struct Governo {
+        double rcMax, rsMax, rs = 0.0;
+    };
+    Governo inizioGoverno() const;
+    // The normal stresses of combination j (which has N or a moment): the
+    // governing selection (the steel counts as exceeded beyond the allowable
+    // stress / fattoreAcciaio), the mean stress and the column's largest N.
+    // The stress of the most tensioned bar into sigmaS (0 without bars);
+    // false when the stress system is singular (said by the caller).
+    bool tensioniCombinazione(int j, const Azioni& a, double fattoreAcciaio, Governo& g, double& sigmaS);
     // The steel checks after the combinations: column steel amount and
     // stirrup diameter, or the minimum tension steel of a beam.
     void verificheArmatura();

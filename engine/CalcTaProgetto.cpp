@@ -32,7 +32,6 @@ enum Strategia { kNessuna = 0, kLatoTeso = 1, kLatoCompresso = 2, kTuttiLati = 3
 
 int CalcTa::verificheProgetto(std::vector<double>& valori) {
     RisulSez2& r = *risultati;
-    const Materiale& m = *materiale;
     r.esitoTensioni = r.esitoCompCentrata = r.esitoArmLong = r.esitoDiamStaffe = 1;
     r.afTesa = kIniziale;
     r.conArmMinima = 0;
@@ -43,46 +42,16 @@ int CalcTa::verificheProgetto(std::vector<double>& valori) {
     for (int k = 0; k < nf; ++k) areaFerriTot += areeFerri[k];
     valori.assign(static_cast<std::size_t>(std::max(soll->numComb, 0)), 0.0);
 
-    double rcMax = -kIniziale / tensAmmClsRid;
-    double rsMax = kIniziale / -m.tensAmmAcc;
-    double rs = 0.0;
+    Governo g = inizioGoverno();
     for (int j = 0; j < soll->numComb; ++j) {
-        const auto k = static_cast<std::size_t>(j);
-        const double n = soll->n[k], mx = soll->mx[k], my = soll->my[k];
-        const double tx = soll->conTaglio ? soll->tx[k] : 0.0;
-        const double ty = soll->conTaglio ? soll->ty[k] : 0.0;
-        const double mt = soll->conTorsione ? soll->mt[k] : 0.0;
-        if (n == 0.0 && mx == 0.0 && my == 0.0 && tx == 0.0 && ty == 0.0 && mt == 0.0) continue;
-        if (!(std::fabs(n) >= kAzioneMinima || std::fabs(mx) >= kAzioneMinima || std::fabs(my) >= kAzioneMinima))
-            continue;
-        if (calcTensioni(kModoSezioneParzializzata, n, mx, my) < 0) {
+        const Azioni a = azioni(j);
+        if (a.nulle() || !a.flessione()) continue;
+        double sigmaS = 0.0;
+        if (!tensioniCombinazione(j, a, kFattoreAcciaioProgetto, g, sigmaS)) {
             errore(kChiaveEquilibrioImpossibile, j + 1);
             continue;
         }
-        const double sigmaC = massimoVettore(tensVertici.data(), numVertici);
-        const double rc = sigmaC / tensAmmClsRid;
-        double sigmaS = 0.0;
-        if (nf > 0) {
-            sigmaS = minimoVettore(tensFerri.data(), nf);
-            rs = sigmaS / -m.tensAmmAcc;
-            valori[k] = sigmaS;
-        }
-        if (rc > rcMax && rc > rsMax && rc > rs && rc > 0.0) {
-            rcMax = rc;
-            memorizzaCombinazione(j);
-            if (sigmaC > tensAmmClsRid) r.esitoTensioni = -1;
-        } else if (rs > rsMax && rs > rcMax && rs > rc) {
-            rsMax = rs;
-            memorizzaCombinazione(j);
-            if (kFattoreAcciaioProgetto * sigmaS < -m.tensAmmAcc) r.esitoTensioni = -2;
-        }
-        const double sigmaM = n / areaOmogeneizzata();
-        if (sigmaM > r.tensMediaMax) {
-            r.tensMediaMax = sigmaM;
-            r.combTensMedia = j + 1;
-            if (tensAmmClsRid * coeffCompCentrata < sigmaM) r.esitoCompCentrata = 0;
-        }
-        if (r.trave == 0 && n > 0.0 && n > r.nCompMax) r.nCompMax = n;
+        if (nf > 0) valori[static_cast<std::size_t>(j)] = sigmaS;
     }
     const double theta = angoloAsseNeutro(r.combFless, r.coeffPiano[1], r.coeffPiano[0]);
     if (r.combFless != 0) r.hUtile = altezzaUtile(theta);
@@ -100,17 +69,13 @@ int CalcTa::verificheTaglioTorsProgetto(double areaPerimetrale, const std::vecto
     r.forzaStaffeMax = r.tauMax = r.tauTotTT = r.tauTors = r.tensAccTot = 0.0;
     for (int j = 0; j < soll->numComb; ++j) {
         const auto k = static_cast<std::size_t>(j);
-        const double n = soll->n[k], mx = soll->mx[k], my = soll->my[k];
-        const double tx = soll->conTaglio ? soll->tx[k] : 0.0;
-        const double ty = soll->conTaglio ? soll->ty[k] : 0.0;
-        const double mt = soll->conTorsione ? soll->mt[k] : 0.0;
+        const Azioni a = azioni(j);
+        const double mx = a.mx, my = a.my, tx = a.tx, ty = a.ty, mt = a.mt;
         bool saltato = false;
         if (r.combFless != 0) {
-            const bool flessione = std::fabs(n) >= kAzioneMinima || std::fabs(mx) >= kAzioneMinima ||
-                                   std::fabs(my) >= kAzioneMinima;
             const bool taglio = std::fabs(tx) >= kAzioneMinima || std::fabs(ty) >= kAzioneMinima;
-            if (flessione && taglio && soll->conTaglio &&
-                calcTensioni(kModoSezioneParzializzata, n, mx, my) >= 0)
+            if (a.flessione() && taglio && soll->conTaglio &&
+                calcTensioni(kModoSezioneParzializzata, a.n, mx, my) >= 0)
                 verificaTaglio(j, kModoSezioneParzializzata);
             else
                 saltato = true;
