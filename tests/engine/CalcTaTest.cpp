@@ -506,3 +506,57 @@ TEST(CalcTa, DesignStopsAtItsIterationLimit) {
     EXPECT_EQ(c.progettaArmatura(), 0);
     EXPECT_NE(t.r().esitoTensioni, 1);
 }
+
+// Every kind of outline goes through the whole verification: the stresses,
+// the shear by strips, the torsion of its shape and the stirrups.
+TEST(CalcTa, VerificationRunsOnEveryKindOfOutline) {
+    enum { Rett, T, Cerchio, Forata };
+    for (int tipo : {Rett, T, Cerchio, Forata}) {
+        SCOPED_TRACE(tipo);
+        Ta t;
+        switch (tipo) {
+            case Rett:
+                rettangoloTeso(t);
+                t.job.ferriRettangolo(2, 16.0, 3.0);
+                break;
+            case T: {
+                FormaSez& f = t.job.forma;
+                f.tipoForma = TipoForma::SezT;
+                f.base = 30.0;
+                f.baseSup = 80.0;
+                f.altezza = 60.0;
+                f.spessore = 15.0;
+                generaSezT(f);
+                for (double x : {-10.0, 0.0, 10.0}) t.job.ferro(x, -25.0, 20.0);
+                for (double x : {-30.0, 30.0}) t.job.ferro(x, 25.0, 16.0);
+                break;
+            }
+            case Cerchio:
+                t.job.cerchio(25.0);
+                for (int i = 0; i < 8; ++i)
+                    t.job.ferro(20.0 * std::cos(i * kPi / 4), 20.0 * std::sin(i * kPi / 4), 20.0);
+                break;
+            case Forata:
+                t.job.sezioneTForata();
+                break;
+        }
+        t.job.combinazione(-20000.0, -1500000.0, 0.0, 0.0, 8000.0, 100000.0);
+        t.job.combinazione(-20000.0, -500000.0, 0.0, 0.0, 3000.0, 0.0);
+        CalcTa& c = t.crea();
+        ASSERT_EQ(c.verifiche(1), 1);
+        const RisulSez2& r = t.r();
+        EXPECT_EQ(r.combFless, 1);
+        EXPECT_GT(massimoVettore(r.epsVertici.data(), r.numVerticiTens), 0.0);
+        EXPECT_LT(*std::min_element(r.epsBarre.begin(), r.epsBarre.end()), 0.0);
+        EXPECT_EQ(r.combTaglio, 1);
+        EXPECT_GT(std::fabs(r.tauMax), 0.0);
+        EXPECT_EQ(r.combTorsione, 1);
+        EXPECT_GT(r.tauTors, 0.0);
+        // Stirrups are designed only when no shear or torsion outcome is below -1.
+        const bool inadatta = r.esitoTaglio < -1 || r.esitoTorsione < -1 || r.esitoArmTorsione < -1 ||
+                              r.esitoTaglioTorsione < -1;
+        EXPECT_EQ(r.passoStaffe > 0.0, !inadatta);
+        EXPECT_GT(r.hUtile, 0.0);
+        EXPECT_NEAR(r.tensMediaMax, 20000.0 / c.areaOmogeneizzata(), 1e-9);
+    }
+}
