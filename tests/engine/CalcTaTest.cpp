@@ -560,3 +560,21 @@ TEST(CalcTa, VerificationRunsOnEveryKindOfOutline) {
         EXPECT_NEAR(r.tensMediaMax, 20000.0 / c.areaOmogeneizzata(), 1e-9);
     }
 }
+
+// A column above the largest steel ratio is an outcome of the verification,
+// stored with the stresses, not a run that "does not converge"; a stirrup
+// thinner than a quarter of the largest bar is reported with the diameter needed.
+TEST(CalcTa, OverReinforcedColumnIsAnOutcome) {
+    Ta t;
+    t.job.rettangolo(30.0, 50.0);
+    t.job.ferriRettangolo(10, 40.0, 3.0);  // 20 phi 40 = 251 cm2 > 6 % of 1500
+    t.job.opzioni.elemCostr = 0;
+    t.job.combinazione(-100000.0, -500000.0, 0.0);
+    CalcTa& c = t.crea();
+    ASSERT_EQ(c.verifiche(1), 1);
+    EXPECT_EQ(t.r().esitoArmLong, -2);
+    EXPECT_EQ(t.r().combFless, 1);
+    EXPECT_NEAR(t.r().nCompMax, 100000.0, 1e-9);
+    EXPECT_EQ(t.r().esitoDiamStaffe, 0);  // 8 mm < 40 / 4
+    EXPECT_NEAR(t.r().diamStaffeMin, 10.0, 1e-9);
+}
