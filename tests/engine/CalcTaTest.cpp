@@ -578,3 +578,27 @@ TEST(CalcTa, OverReinforcedColumnIsAnOutcome) {
     EXPECT_EQ(t.r().esitoDiamStaffe, 0);  // 8 mm < 40 / 4
     EXPECT_NEAR(t.r().diamStaffeMin, 10.0, 1e-9);
 }
+
+// "Per verifica Torsione + Taglio utilizza sezione interamente reagente": the
+// shear of the shear-plus-torsion check comes from the whole homogenised
+// section. At the centroid of the 30 x 50 rectangle with 2 + 2 phi 16 at
+// +-21.2 cm: S = b (h/2)^2 / 2 + n 2 A16 21.2, I = b h^3 / 12 + n 4 A16 21.2^2,
+// tau = V S / (I b) (Jourawski).
+TEST(CalcTa, ShearPlusTorsionOnTheWholeSection) {
+    const auto prova = [](std::uint8_t intera) {
+        Ta t;
+        t.job.rettangolo(30.0, 50.0);
+        t.job.ferriRettangolo(2, 16.0, 3.0);
+        t.job.mat.tauC1 = 1000.0;  // no outcome stops the stores
+        t.job.combinazione(0.0, -300000.0, 0.0, 0.0, 10000.0, 50000.0);
+        EXPECT_EQ(t.crea(intera).verifiche(1), 1);
+        EXPECT_EQ(t.r().combTaglioTorsione, 1);
+        return t.r().tauTT;
+    };
+    const double a16 = areaTondo(16.0), y = 21.2;
+    const double s = 30.0 * 25.0 * 25.0 / 2.0 + 15.0 * 2.0 * a16 * y;
+    const double in = 30.0 * 125000.0 / 12.0 + 15.0 * 4.0 * a16 * y * y;
+    const double intera = prova(1);
+    EXPECT_NEAR(intera, 10000.0 * s / (in * 30.0), 1e-6);
+    EXPECT_LT(prova(0), intera);  // cracked: about V / (b z), below 1.5 V / A
+}
