@@ -89,8 +89,9 @@ CalcTa::CalcTa(const ParametriCalcComm& base, DatiSoll* s, std::uint8_t tgTorSez
     if (tensAmmClsRid == 0.0) tensAmmClsRid = kTensAmmClsPredefinita;
     if (m.tensAmmAcc == 0.0) m.tensAmmAcc = kTensAmmAccPredefinita;
     if (m.tensAmmStaffe == 0.0) m.tensAmmStaffe = kTensAmmAccPredefinita;
-    coeffCompCentrata =
-        m.dimTr >= kDimTrPiena ? kCompCentrata : kCompCentrata * (1.0 - kRiduzioneDimTr * (kDimTrPiena - m.dimTr));
+    coeffCompCentrata = m.dimTr >= kDimTrPiena
+                            ? kCompCentrata
+                            : kCompCentrata * (1.0 - kRiduzioneDimTr * (kDimTrPiena - m.dimTr));
 }
 
 int CalcTa::numeroFerri() const {
@@ -128,7 +129,8 @@ int CalcTa::calcTensioni(int modo, double n, double mx, double my) {
         tensVertici[static_cast<std::size_t>(i)] = tensionePiano(coeffPiano, vertici[i].x, vertici[i].y);
     const int nf = numeroFerri();
     for (int k = 0; k < nf; ++k)
-        tensFerri[static_cast<std::size_t>(k)] = coeN * tensionePiano(coeffPiano, posFerri[k].x, posFerri[k].y);
+        tensFerri[static_cast<std::size_t>(k)] =
+            coeN * tensionePiano(coeffPiano, posFerri[k].x, posFerri[k].y);
     return 1;
 }
 
@@ -175,7 +177,8 @@ double CalcTa::altezzaUtile(double angolo) {
     calcAreaBaricentro(vertici, numVertici, area, xG, yG);
     coordinateRuotateVettore(numVertici, vertici, xG, yG, angolo, verticiRuotati.data());
     coordinateRuotateVettore(nf, posFerri, xG, yG, angolo, ferriRuotati.data());
-    const EstremiY e = calcEstremiY(numVertici, verticiRuotati, std::span<const PuntoSez>(ferriRuotati.data(), nf));
+    const EstremiY e =
+        calcEstremiY(numVertici, verticiRuotati, std::span<const PuntoSez>(ferriRuotati.data(), nf));
     return e.yMax - e.yMinFerri;
 }
 
@@ -349,7 +352,9 @@ void CalcTa::verificheArmatura() {
         r.esitoArmLong = verifArmaLongPilas();
         const int nf = numeroFerri();
         double dMin = diamMinStaffe;
-        if (nf > 0) dMin = std::max(dMin, kRapportoStaffeBarre * diametroDaArea(*std::max_element(areeFerri, areeFerri + nf)));
+        if (nf > 0)
+            dMin = std::max(
+                dMin, kRapportoStaffeBarre * diametroDaArea(*std::max_element(areeFerri, areeFerri + nf)));
         if (diamStaffe < dMin) {
             r.esitoDiamStaffe = 0;
             r.diamStaffeMin = dMin;

@@ -100,7 +100,9 @@ class CalcTa : public CalcComm {
     // The actions of combination j (shears and torsion 0 when the set has none).
     struct Azioni {
         double n, mx, my, tx, ty, mt;
-        bool nulle() const { return n == 0.0 && mx == 0.0 && my == 0.0 && tx == 0.0 && ty == 0.0 && mt == 0.0; }
+        bool nulle() const {
+            return n == 0.0 && mx == 0.0 && my == 0.0 && tx == 0.0 && ty == 0.0 && mt == 0.0;
+        }
         bool flessione() const;
     };
     Azioni azioni(int j) const;

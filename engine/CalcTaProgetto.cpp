@@ -79,8 +79,8 @@ int CalcTa::verificheTaglioTorsProgetto(double areaPerimetrale, const std::vecto
                 verificaTaglio(j, kModoSezioneParzializzata);
             else
                 saltato = true;
-        } else if (std::fabs(mx) < kAzioneMinima && std::fabs(my) < kAzioneMinima && std::fabs(tx) < kAzioneMinima &&
-                   ty != 0.0) {
+        } else if (std::fabs(mx) < kAzioneMinima && std::fabs(my) < kAzioneMinima &&
+                   std::fabs(tx) < kAzioneMinima && ty != 0.0) {
             verificaTaglio(j, kModoSezioneParzializzata);
         }
         if (std::fabs(mt) > kAzioneMinima) {

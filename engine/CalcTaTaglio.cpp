@@ -52,9 +52,11 @@ int CalcTa::calcTauTaglio(int j, int modo) {
     if (std::fabs(mx) < kAzioneMinima && std::fabs(my) < kAzioneMinima)
         calcTensioni(modo, n, std::fabs(ty), std::fabs(tx));
     const double a = coeffPiano[0], b = coeffPiano[1];
-    const double theta = std::fabs(b) >= kCoeffMinimo || std::fabs(a) >= kCoeffMinimo ? std::atan2(b, a) : 0.0;
-    const double t = theta >= -std::numbers::pi / 2.0 && theta < kLimiteDirezione ? theta + std::numbers::pi / 2.0
-                                                                                 : theta - std::numbers::pi / 2.0;
+    const double theta =
+        std::fabs(b) >= kCoeffMinimo || std::fabs(a) >= kCoeffMinimo ? std::atan2(b, a) : 0.0;
+    const double t = theta >= -std::numbers::pi / 2.0 && theta < kLimiteDirezione
+                         ? theta + std::numbers::pi / 2.0
+                         : theta - std::numbers::pi / 2.0;
     vTaglio = std::fabs(ty * std::cos(t) - tx * std::sin(t));
     const int bracci = nBracci != 0 ? nBracci : calcNumBracci(t, formaSez);
     tauMax = forzaStaffeMax = 0.0;
@@ -65,8 +67,8 @@ int CalcTa::calcTauTaglio(int j, int modo) {
     const double yg = area != 0.0 ? caratReag[1] / area : 0.0;
     const double e = distanzaPuntoRettaCoef({xg, yg}, Retta{a, b, 0.0});
     const double ixx = caratReag[3], iyy = caratReag[4], ixy = caratReag[5];
-    inerziaTaglio = (ixx + iyy) / 2.0 + (ixx - iyy) / 2.0 * std::cos(2.0 * t) - ixy * std::sin(2.0 * t) -
-                    area * e * e;
+    inerziaTaglio =
+        (ixx + iyy) / 2.0 + (ixx - iyy) / 2.0 * std::cos(2.0 * t) - ixy * std::sin(2.0 * t) - area * e * e;
 
     const int nv = std::max(numVertici, 0);
     const int nf = static_cast<int>(barre().size());
@@ -184,7 +186,8 @@ int CalcTa::calcTauTorsione(double mt) {
     const int nf = static_cast<int>(aree().size());
     const double phiMin = nf > 0 ? diametroDaArea(*std::min_element(areeFerri, areeFerri + nf)) * 0.1 : 0.0;
     double t = 2.0 * copriferro + phiMin;
-    if (tipoForma == TipoForma::CircolareCava || tipoForma == TipoForma::PoligonaleCava) t = std::min(t, f.spessore);
+    if (tipoForma == TipoForma::CircolareCava || tipoForma == TipoForma::PoligonaleCava)
+        t = std::min(t, f.spessore);
     if (tipoForma == TipoForma::RettangolareCava) t = std::min(t, std::max(f.spessore, f.spessore2));
     spessTors = t;
     std::vector<PuntoSez> linea;
@@ -207,7 +210,8 @@ int CalcTa::calcTauTorsione(double mt) {
                 lato = std::max(lato, std::min(r.d1, r.d2));
                 // A decomposition of no stiffness takes no share.
                 if (somma <= 0.0) continue;
-                tau = std::max(tau, tauTorsRettangolo(mt * rigTorsRettangolo(r.d1, r.d2) / somma, r.d1, r.d2));
+                tau =
+                    std::max(tau, tauTorsRettangolo(mt * rigTorsRettangolo(r.d1, r.d2) / somma, r.d1, r.d2));
             }
         }
         for (const Rettangolo& r : extra) lato = std::max(lato, std::min(r.d1, r.d2));
@@ -215,50 +219,50 @@ int CalcTa::calcTauTorsione(double mt) {
         bTors = lato;
     };
     switch (tipoForma) {
-    case TipoForma::Circolare:
-        tauTors = 2.0 * mt / (pi * f.base * f.base * f.base);
-        bTors = 2.0 * t;
-        break;
-    case TipoForma::CircolareCava: {
-        const double r = f.base, ri = f.base - f.spessore;
-        tauTors = 2.0 * mt * r / (pi * (r * r * r * r - ri * ri * ri * ri));
-        bTors = 2.0 * t;
-        break;
-    }
-    case TipoForma::Rettangolare:
-        tauTors = tauTorsRettangolo(mt, f.base, f.altezza);
-        bTors = std::min(f.base, f.altezza);
-        break;
-    case TipoForma::SezT:
-        composta({{f.base, f.altezza - f.spessore, 1}, {f.baseSup, f.spessore, 1}},
-                 {{f.base, f.altezza, 1}, {(f.baseSup - f.base) / 2.0, f.spessore, 2}}, {});
-        break;
-    case TipoForma::TRovescia:
-        composta({{f.base, f.altezza - f.spessore, 1}, {f.base + f.baseSup + f.baseInf, f.spessore, 1}},
-                 {{f.base, f.altezza, 1}, {f.baseSup, f.spessore, 2}}, {{f.baseInf, f.spessore, 1}});
-        break;
-    case TipoForma::SezI:
-        composta({{f.baseInf, f.spessore2, 1},
-                  {f.altezza - f.spessore - f.spessore2, f.base, 1},
-                  {f.baseSup, f.spessore, 1}},
-                 {{f.base, f.altezza, 1},
-                  {(f.baseInf - f.base) / 2.0, f.spessore2, 2},
-                  {(f.baseSup - f.base) / 2.0, f.spessore, 2}},
-                 {});
-        break;
-    case TipoForma::SezL:
-    case TipoForma::SezV:
-        composta({{f.baseInf, f.spessore2, 1}, {f.base, f.altezza - f.spessore2, 1}},
-                 {{f.base, f.altezza, 1}, {f.baseInf - f.base, f.spessore2, 1}}, {});
-        break;
-    case TipoForma::SezC:
-        composta({{f.baseInf, f.spessore2, 2}, {f.base, f.altezza - 2.0 * f.spessore2, 1}},
-                 {{f.baseInf - f.base, f.spessore2, 2}, {f.base, f.altezza, 1}}, {});
-        break;
-    default:
-        tauTors = areaTors > 0.0 && t > 0.0 ? mt / (2.0 * areaTors * t) : 0.0;
-        bTors = 2.0 * t;
-        break;
+        case TipoForma::Circolare:
+            tauTors = 2.0 * mt / (pi * f.base * f.base * f.base);
+            bTors = 2.0 * t;
+            break;
+        case TipoForma::CircolareCava: {
+            const double r = f.base, ri = f.base - f.spessore;
+            tauTors = 2.0 * mt * r / (pi * (r * r * r * r - ri * ri * ri * ri));
+            bTors = 2.0 * t;
+            break;
+        }
+        case TipoForma::Rettangolare:
+            tauTors = tauTorsRettangolo(mt, f.base, f.altezza);
+            bTors = std::min(f.base, f.altezza);
+            break;
+        case TipoForma::SezT:
+            composta({{f.base, f.altezza - f.spessore, 1}, {f.baseSup, f.spessore, 1}},
+                     {{f.base, f.altezza, 1}, {(f.baseSup - f.base) / 2.0, f.spessore, 2}}, {});
+            break;
+        case TipoForma::TRovescia:
+            composta({{f.base, f.altezza - f.spessore, 1}, {f.base + f.baseSup + f.baseInf, f.spessore, 1}},
+                     {{f.base, f.altezza, 1}, {f.baseSup, f.spessore, 2}}, {{f.baseInf, f.spessore, 1}});
+            break;
+        case TipoForma::SezI:
+            composta({{f.baseInf, f.spessore2, 1},
+                      {f.altezza - f.spessore - f.spessore2, f.base, 1},
+                      {f.baseSup, f.spessore, 1}},
+                     {{f.base, f.altezza, 1},
+                      {(f.baseInf - f.base) / 2.0, f.spessore2, 2},
+                      {(f.baseSup - f.base) / 2.0, f.spessore, 2}},
+                     {});
+            break;
+        case TipoForma::SezL:
+        case TipoForma::SezV:
+            composta({{f.baseInf, f.spessore2, 1}, {f.base, f.altezza - f.spessore2, 1}},
+                     {{f.base, f.altezza, 1}, {f.baseInf - f.base, f.spessore2, 1}}, {});
+            break;
+        case TipoForma::SezC:
+            composta({{f.baseInf, f.spessore2, 2}, {f.base, f.altezza - 2.0 * f.spessore2, 1}},
+                     {{f.baseInf - f.base, f.spessore2, 2}, {f.base, f.altezza, 1}}, {});
+            break;
+        default:
+            tauTors = areaTors > 0.0 && t > 0.0 ? mt / (2.0 * areaTors * t) : 0.0;
+            bTors = 2.0 * t;
+            break;
     }
     asTorsione = areaTors > 0.0 ? mt * 100.0 / (2.0 * areaTors * materiale->tensAmmStaffe) : 0.0;
     return 1;

@@ -85,9 +85,9 @@ TEST(CalcTa, ConstructorConstants) {
     t.job.mat.tensAmmStaffe = 0.0;
     t.job.combinazione(-1000.0, 5.0, 0.0);
     CalcTa& c = t.crea();
-    EXPECT_DOUBLE_EQ(c.tensAmmClsRid, 59.5);             // 85 x 0.7
-    EXPECT_NEAR(c.coeffCompCentrata, 0.595, 1e-12);      // 0.7 x (1 - 0.03 x 5)
-    EXPECT_DOUBLE_EQ(t.job.mat.tensAmmAcc, 1000.0);      // zero replaced
+    EXPECT_DOUBLE_EQ(c.tensAmmClsRid, 59.5);         // 85 x 0.7
+    EXPECT_NEAR(c.coeffCompCentrata, 0.595, 1e-12);  // 0.7 x (1 - 0.03 x 5)
+    EXPECT_DOUBLE_EQ(t.job.mat.tensAmmAcc, 1000.0);  // zero replaced
     EXPECT_DOUBLE_EQ(t.job.mat.tensAmmStaffe, 1000.0);
     EXPECT_NEAR(c.moduloG, 300000.0 * 0.5 / 1.2, 1e-9);  // E / 2 (1 + v)
     EXPECT_NEAR(t.r().areaCls, 1500.0, 1e-9);
@@ -156,7 +156,8 @@ TEST(CalcTa, CrackedTSectionMatchesAHandCalculation) {
     const double qa = bw / 2.0, qb = (B - bw) * tf + nAs, qc = -((B - bw) * tf * tf / 2.0 + nAs * d);
     const double x = (-qb + std::sqrt(qb * qb - 4.0 * qa * qc)) / (2.0 * qa);
     ASSERT_GT(x, tf);
-    const double in = bw * x * x * x / 3.0 + (B - bw) * (tf * tf * tf / 12.0 + tf * (x - tf / 2.0) * (x - tf / 2.0)) +
+    const double in = bw * x * x * x / 3.0 +
+                      (B - bw) * (tf * tf * tf / 12.0 + tf * (x - tf / 2.0) * (x - tf / 2.0)) +
                       nAs * (d - x) * (d - x);
     const double m = 2e6;
     ASSERT_EQ(c.calcTensioni(2, 0.0, -m, 0.0), 1);
@@ -167,14 +168,15 @@ TEST(CalcTa, CrackedTSectionMatchesAHandCalculation) {
 
 TEST(CalcTa, SingularStressSystemIsReportedWithItsCombination) {
     Ta t;
-    t.job.rettangolo(30.0, 50.0);  // no bars: a tie has nothing to react
+    t.job.rettangolo(30.0, 50.0);             // no bars: a tie has nothing to react
     t.job.combinazione(-100000.0, 0.0, 0.0);  // centred compression: solved
     t.job.combinazione(50000.0, 0.0, 0.0);
     CalcTa& c = t.crea();
     EXPECT_EQ(c.verifiche(1), 0);
     EXPECT_TRUE(t.job.risponditore.mostrata(20157));
     bool numero = false;
-    for (const auto& b : t.job.risponditore.boxes) numero = numero || b.testo.find("combinazione 2") != std::string::npos;
+    for (const auto& b : t.job.risponditore.boxes)
+        numero = numero || b.testo.find("combinazione 2") != std::string::npos;
     EXPECT_TRUE(numero);
 }
 
@@ -305,7 +307,8 @@ TEST(CalcTa, TorsionStressOfTheSquareTheCircleAndTheTee) {
 
     Ta cerchio;
     cerchio.job.cerchio(20.0);
-    for (int i = 0; i < 6; ++i) cerchio.job.ferro(15.0 * std::cos(i * kPi / 3), 15.0 * std::sin(i * kPi / 3), 16.0);
+    for (int i = 0; i < 6; ++i)
+        cerchio.job.ferro(15.0 * std::cos(i * kPi / 3), 15.0 * std::sin(i * kPi / 3), 16.0);
     cerchio.job.combinazione(-1000.0, 0.0, 0.0);
     CalcTa& cc = cerchio.crea();
     cc.calcTauTorsione(100000.0);
