@@ -147,9 +147,9 @@ struct RettangoloFessurato {
 // were, and the report says the allowable-stress checks are not in it.
 TEST_F(Calcoli, AllowableStressVerificationOfAReopenedJob) {
     w.sollSlu->conTaglio = 1;
-    combinazione(*w.sollSlu, 0, -4000, 0);   // 4 t*m, top compressed
-    combinazione(*w.sollSlu, 0, -8000, 0);   // 8 t*m: governs
-    w.sollSlu->ty[1] = 6000;                 // kg
+    combinazione(*w.sollSlu, 0, -4000, 0);  // 4 t*m, top compressed
+    combinazione(*w.sollSlu, 0, -8000, 0);  // 8 t*m: governs
+    w.sollSlu->ty[1] = 6000;                // kg
     w.partiRelazione.fill(1);
     w.segnaModificato();
     ASSERT_TRUE(w.salvaLavoro());
@@ -195,7 +195,8 @@ TEST_F(Calcoli, AllowableStressVerificationOfAReopenedJob) {
     EXPECT_FALSE(l.controllaModificato());
     const auto rtf = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
     const std::string testo(rtf.begin(), rtf.end());
-    EXPECT_NE(testo.find("tensioni ammissibili: gli esiti sono nella finestra dei risultati"), std::string::npos);
+    EXPECT_NE(testo.find("tensioni ammissibili: gli esiti sono nella finestra dei risultati"),
+              std::string::npos);
 }
 
 // A singular stress system (a beam without bars cannot carry a moment once

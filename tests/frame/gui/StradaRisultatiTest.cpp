@@ -269,6 +269,7 @@ TEST_F(StradaRisultati, AllowableStressOutcomesReachTheWindow) {
     EXPECT_TRUE(ha(letta, "Tensioni normali", verde));
     EXPECT_FALSE(ha(letta, "Taglio", verde));
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
-    EXPECT_NE(rtf.find("tensioni ammissibili: gli esiti sono nella finestra dei risultati"), std::string::npos);
+    EXPECT_NE(rtf.find("tensioni ammissibili: gli esiti sono nella finestra dei risultati"),
+              std::string::npos);
     EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
 }
