@@ -7,8 +7,10 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <utility>
 
 #include "engine/CalcSl.h"
+#include "engine/PianoTensioni.h"
 #include "engine/RisulSez2.h"
 #include "engine/RoutinePunti.h"
 #include "engine/VerdettoFessurazione.h"
@@ -141,30 +143,21 @@ int CalcSl::calcTensioni(int modo, double n, double mx, double my) {
     const std::span<const PuntoSez> contorno(vertici, static_cast<std::size_t>(nv));
     const std::span<const PuntoSez> barre(posFerri, static_cast<std::size_t>(nf));
     const std::span<const double> aree(areeFerri, static_cast<std::size_t>(nf));
-    std::vector<PuntoSez> incroci;
-    double a = 0.0, b = 1.0, c = 1.0;
-    nPuntiAsse = 0;
-    for (int k = 0; k < kMaxSoluzioniPiano; ++k) {
-        coeffPiano = {a, b, c};
-        const CaratReagente s = calcCaratReagente(modo, a, b, c, nv, contorno, barre, aree,
-                                                  kCoeffOmogeneizzazione, poligonoReagente, incroci);
-        nPuntiAsse = static_cast<int>(incroci.size());
-        xPuntiAsse.resize(incroci.size());
-        yPuntiAsse.resize(incroci.size());
-        for (std::size_t j = 0; j < incroci.size(); ++j) {
-            xPuntiAsse[j] = incroci[j].x;
-            yPuntiAsse[j] = incroci[j].y;
-        }
-        // Equilibrium: integral of s dA = -N, of s y dA = -Mx, of s x dA = My.
-        if (!risolviSistema3x3(s.area, s.Sx, s.Sy, s.Sx, s.Jx, s.Jxy, s.Sy, s.Jxy, s.Jy, -n, -mx, my, c, b,
-                               a))
-            return -1;
-        if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) return -1;
-        if (std::fabs(a - coeffPiano[0]) < kTolleranzaPiano &&
-            std::fabs(b - coeffPiano[1]) < kTolleranzaPiano &&
-            std::fabs(c - coeffPiano[2]) < kTolleranzaPiano)
-            break;
+    PianoTensioni piano;
+    piano.poligonoReagente = std::move(poligonoReagente);
+    // N is negative in compression here; the plane takes compression positive.
+    const bool risolto = risolviPianoTensioni(modo, -n, mx, my, contorno, barre, aree, kCoeffOmogeneizzazione,
+                                              kMaxSoluzioniPiano, kTolleranzaPiano, piano);
+    poligonoReagente = std::move(piano.poligonoReagente);
+    coeffPiano = piano.coeff;
+    nPuntiAsse = static_cast<int>(piano.incroci.size());
+    xPuntiAsse.resize(piano.incroci.size());
+    yPuntiAsse.resize(piano.incroci.size());
+    for (std::size_t j = 0; j < piano.incroci.size(); ++j) {
+        xPuntiAsse[j] = piano.incroci[j].x;
+        yPuntiAsse[j] = piano.incroci[j].y;
     }
+    if (!risolto) return -1;
     const auto [pa, pb, pc] = coeffPiano;
     tensVertici.resize(static_cast<std::size_t>(nv));
     for (int i = 0; i < nv; ++i)

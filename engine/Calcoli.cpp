@@ -6,6 +6,7 @@
 
 #include "drawings/EsecSez.h"
 #include "engine/CalcSl.h"
+#include "engine/CalcTa.h"
 #include "engine/ParametriCalcolo.h"
 #include "engine/PreparaCarichi.h"
 #include "engine/RisulSez2.h"
@@ -14,7 +15,6 @@
 #include "foundations/FDC.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
-#include "foundations/NonDisponibile.h"
 #include "foundations/Normativa.h"
 #include "foundations/TipiAcciaio.h"
 #include "frame/Quarvo2Base.h"
@@ -115,6 +115,30 @@ int calcoloStatiLimite(Quarvo2Base& w, RisulSez2& risultati, bool progetto, int&
     return r;
 }
 
+// The allowable-stress run of the job: the verification of the bars as
+// drawn, or the design of the bars (which marks the job modified whatever its
+// outcome). Its result: 0 failed, -1 a design that asks to resize the section.
+int calcoloTensioniAmmissibili(Quarvo2Base& w, RisulSez2& risultati, bool progetto) {
+    const LavoroCalcolo lavoro = lavoroDi(w, risultati);
+    ParametriCalcComm base = parametriCalcComm(lavoro);
+    base.metodoCalcolo = 0;
+    base.senzaArmTrasv = 0;
+    base.classDutt = -1;
+    int r;
+    {
+        CalcTa calcolo(base, w.sollSlu.get(), w.datiOpzioni->tgTorSezInt);
+        if (progetto) {
+            calcolo.disegnaFerri(static_cast<int>(coloreSfondo));
+            r = calcolo.progettaArmatura();
+            w.segnaModificato();
+        } else {
+            r = calcolo.verifiche(1);
+        }
+    }
+    if (progetto) w.ridisegna();
+    return r;
+}
+
 }  // namespace
 
 LavoroCalcolo lavoroDi(Quarvo2Base& w, RisulSez2& risultati) {
@@ -137,12 +161,7 @@ LavoroCalcolo lavoroDi(Quarvo2Base& w, RisulSez2& risultati) {
 
 int eseguiCalcolo(Quarvo2Base& w) {
     if (!w.controllaPrimaDelCalcolo()) return 0;
-    // The allowable-stress method is not available in this version.
     const bool progetto = w.progettoBarre != 0;
-    if (metodoCalcolo != 1) {
-        funzioneNonDisponibile();
-        return 0;
-    }
     if (!materialePresente(w)) return 0;
     if (w.eSenzanome()) w.salva();
     // No reader may take the results of an earlier run for this one's.
@@ -165,7 +184,10 @@ int eseguiCalcolo(Quarvo2Base& w) {
 
         auto risultati = std::make_unique<RisulSez2>();
         w.mostraNotizia(kChiaveAttendereCalcolo, kMsNotiziaCalcolo);
-        r = calcoloStatiLimite(w, *risultati, progetto, primaNonRisolta);
+        if (metodoCalcolo == 1)
+            r = calcoloStatiLimite(w, *risultati, progetto, primaNonRisolta);
+        else
+            r = calcoloTensioniAmmissibili(w, *risultati, progetto);
         w.nascondiNotizia();
         verificaFallita = r == 0;
         risultati->metodo = metodoCalcolo;

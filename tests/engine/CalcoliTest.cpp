@@ -110,23 +110,146 @@ TEST_F(Calcoli, RefusedChecksChangeNothing) {
     EXPECT_TRUE(w.registro.empty());
 }
 
-// The allowable-stress method (verification, design of the bars, design of
-// the stirrups) is not available; nothing runs.
-TEST_F(Calcoli, AllowableStressesAreNotAvailableYet) {
-    combinazione(*w.sollSlu, 10000, 5000, 0);
-    struct Caso {
-        int metodo, barre, staffe;
-    };
-    for (const Caso c : {Caso{0, 0, 1}, Caso{0, 0, 0}, Caso{0, 1, 0}}) {
-        metodoCalcolo = c.metodo;
-        w.progettoBarre = c.barre;
-        w.progettoStaffe = c.staffe;
-        r.boxes.clear();
-        EXPECT_EQ(eseguiCalcolo(w), 0);
-        EXPECT_TRUE(r.mostrata(11891));
-        EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
-        EXPECT_FALSE(fs::exists(w.cartellaLavoro + "dati.az_"));
+// The cracked doubly reinforced rectangle under a moment about x alone,
+// integrated independently: the depth x of the neutral axis from the
+// compressed face zeroes the first moment of the homogenised section,
+// b x^2 / 2 = sum n As_i (d_i - x) (bars on both sides, concrete displaced by
+// the bars not deducted), found by bisection; I = b x^3 / 3 + sum n As_i (d_i - x)^2;
+// sigma_c = M x / I, sigma_s,i = n M (x - d_i) / I (compression positive).
+namespace {
+
+struct RettangoloFessurato {
+    double b, h, n;
+    std::vector<std::pair<double, double>> barre;  // (depth from the compressed face, area)
+    double x() const {
+        const auto f = [&](double x) {
+            double s = b * x * x / 2.0;
+            for (auto [d, a] : barre) s -= n * a * (d - x);
+            return s;
+        };
+        double lo = 0.0, hi = h;
+        for (int i = 0; i < 200; ++i) ((f((lo + hi) / 2.0) > 0.0) ? hi : lo) = (lo + hi) / 2.0;
+        return (lo + hi) / 2.0;
     }
+    double inerzia() const {
+        const double xx = x();
+        double i = b * xx * xx * xx / 3.0;
+        for (auto [d, a] : barre) i += n * a * (d - xx) * (d - xx);
+        return i;
+    }
+};
+
+}  // namespace
+
+// "Verifiche T.A." on a job opened through the real open: the results file
+// holds the allowable-stress outcomes of the governing combination, its
+// stresses match an independent integration, the loads come back as they
+// were, and the report says the allowable-stress checks are not in it.
+TEST_F(Calcoli, AllowableStressVerificationOfAReopenedJob) {
+    w.sollSlu->conTaglio = 1;
+    combinazione(*w.sollSlu, 0, -4000, 0);  // 4 t*m, top compressed
+    combinazione(*w.sollSlu, 0, -8000, 0);  // 8 t*m: governs
+    w.sollSlu->ty[1] = 6000;                // kg
+    w.partiRelazione.fill(1);
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+
+    FinestraCalcolo l;
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    metodoCalcolo = 0;
+    l.progettoBarre = 0;
+    l.partiRelazione.fill(1);
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    EXPECT_FALSE(r.mostrata(11891));
+    EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+    EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
+
+    RisulSez2 ris;
+    ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_EQ(ris.metodo, 0);
+    EXPECT_EQ(ris.combFless, 2);
+    const Materiale& m = *l.materialeLavoro();
+    const double n = m.coeN;
+    ASSERT_GT(n, 0.0);
+    const double a16 = std::numbers::pi * 16.0 * 16.0 / 400.0;
+    // 3 bars 4 cm from the top, 2 at mid-depth, 3 at 46 cm.
+    RettangoloFessurato hand{30.0, 50.0, n, {{4.0, 3 * a16}, {25.0, 2 * a16}, {46.0, 3 * a16}}};
+    const double mom = 800000.0;  // kg*cm
+    const double sc = mom * hand.x() / hand.inerzia();
+    const double ss = n * mom * (46.0 - hand.x()) / hand.inerzia();
+    double maxCls = -1e9, minFerri = 1e9;
+    for (double v : ris.epsVertici) maxCls = std::max(maxCls, v);
+    for (double v : ris.epsBarre) minFerri = std::min(minFerri, v);
+    EXPECT_NEAR(maxCls, sc, 1e-3 * sc);
+    EXPECT_NEAR(minFerri, -ss, 1e-3 * ss);
+    const double ammCls = m.tensAmmCls != 0.0 ? m.tensAmmCls : 60.0;
+    EXPECT_EQ(ris.esitoTensioni, sc > ammCls ? -1 : (ss > m.tensAmmAcc ? -2 : 1));
+    EXPECT_EQ(ris.combTaglio, 2);
+    EXPECT_NEAR(ris.vEd, 6000.0, 1e-9);
+    EXPECT_GT(ris.tauMax, 0.0);
+    EXPECT_GT(ris.passoStaffe, 0.0);
+    EXPECT_NEAR(ris.hUtile, 46.0, 1e-6);
+    // The loads are back as the user entered them; a verification modifies nothing.
+    EXPECT_EQ(l.sollSlu->mx[1], -8000.0);
+    EXPECT_EQ(l.sollSlu->n[0], 0.0);
+    EXPECT_FALSE(l.controllaModificato());
+    const auto rtf = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
+    const std::string testo(rtf.begin(), rtf.end());
+    EXPECT_NE(testo.find("tensioni ammissibili: gli esiti sono nella finestra dei risultati"),
+              std::string::npos);
+}
+
+// A singular stress system (a beam without bars cannot carry a moment once
+// cracked): message 20157 with the combination, "not converged", and no
+// results file, so that nothing stale is read for this run.
+TEST_F(Calcoli, AllowableStressSingularSystemLeavesNoResults) {
+    w.ferri->numFerri = 0;
+    combinazione(*w.sollSlu, 0, 5000, 0);
+    metodoCalcolo = 0;
+    w.progettoBarre = 0;
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_TRUE(r.mostrata(kChiaveEquilibrioImpossibile));
+    EXPECT_TRUE(r.mostrata(kChiaveNonConverge));
+    EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
+}
+
+// "Progetto T.A.": bars are laid until the stresses pass; the job is marked
+// modified and the results hold the designed section.
+TEST_F(Calcoli, AllowableStressDesignLaysBarsThatPass) {
+    combinazione(*w.sollSlu, 0, -12000, 0);
+    metodoCalcolo = 0;
+    w.progettoBarre = 1;
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+    EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_TRUE(w.controllaModificato());
+    EXPECT_GT(w.ferri->numFerri, 0);
+    RisulSez2 ris;
+    ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_EQ(ris.metodo, 0);
+    EXPECT_EQ(ris.esitoTensioni, 1);
+    EXPECT_EQ(ris.numFerriTens, w.ferri->numFerri);
+}
+
+// A design that cannot succeed (500 t*m on a 30 x 50 beam): "not
+// converged", the job's bars restored as they were, no results file, and
+// the job marked modified as every allowable-stress design leaves it.
+TEST_F(Calcoli, AllowableStressDesignThatFailsRestoresTheBars) {
+    combinazione(*w.sollSlu, 0, -500000, 0);
+    const int prima = w.ferri->numFerri;
+    const auto posizioni = w.ferri->posizioni;
+    const auto aree = w.ferri->aree;
+    metodoCalcolo = 0;
+    w.progettoBarre = 1;
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_TRUE(r.mostrata(kChiaveNonConverge));
+    EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
+    ASSERT_EQ(w.ferri->numFerri, prima);
+    EXPECT_EQ(w.ferri->posizioni, posizioni);
+    EXPECT_EQ(w.ferri->aree, aree);
+    EXPECT_TRUE(w.controllaModificato());
 }
 
 // "Progetto" on a job opened through the real open: the bars are designed,

@@ -245,3 +245,31 @@ TEST_F(StradaRisultati, ServiceabilityOutcomesReachTheWindow) {
     EXPECT_NE(rtf.find("SLE Tensioni cls: verifica non eseguita"), std::string::npos);
     EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
 }
+
+// "Verifiche T.A." of the same section: the window shows the allowable-stress
+// outcomes as the run found them. The 500 t of shear put tau far above
+// tau_c1 (red), the normal stresses of N = 10 t and 5 t*m pass (green); the
+// report says the allowable-stress checks are not in it and claims no verdict.
+TEST_F(StradaRisultati, AllowableStressOutcomesReachTheWindow) {
+    metodoCalcolo = 0;
+    r.rispostaPredefinita = Id::Yes;
+    Finestra letta;
+    leggiFinestraRisultati(letta, w, r);
+    ASSERT_EQ(w.eseguiCalcolo(), 1);
+    ASSERT_FALSE(r.mostrata(kChiaveNonConverge));
+    ASSERT_TRUE(letta.mostrata);
+    RisulSez2 letti;
+    ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_EQ(letti.metodo, 0);
+    EXPECT_EQ(letti.esitoTaglio, -2);
+    EXPECT_EQ(letti.esitoTensioni, 1);
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    EXPECT_TRUE(ha(letta, "Tau_Tg > Tau_C1", rosso));
+    EXPECT_TRUE(ha(letta, "VERIFICHE NEGATIVE:", rosso));
+    EXPECT_TRUE(ha(letta, "Tensioni normali", verde));
+    EXPECT_FALSE(ha(letta, "Taglio", verde));
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rtf.find("tensioni ammissibili: gli esiti sono nella finestra dei risultati"),
+              std::string::npos);
+    EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+}

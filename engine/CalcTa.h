@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/CalcComm.h"
+#include "engine/PianoTensioni.h"
+
+class DatiSoll;
+
+// Allowable-stress calculation class: the elastic stress plane of the cracked
+// section under N and biaxial bending, the verification of every combination
+// (stresses, centred compression, steel amounts, shear, torsion, shear plus
+// torsion, stirrups) and the design of the bars.
+//
+// Conventions: cm, cm2, kg, kg*cm, kg/cm2. The constructor reverses the sign
+// of N of its load set, so that here N > 0 is compression; stresses are
+// positive in compression for the concrete and the bars alike.
+class CalcTa : public CalcComm {
+  public:
+    static constexpr int kMaxIncroci = 50;
+    static constexpr int kMaxStrisce = 200;
+    static constexpr int kMaxSoluzioniPiano = 1000;
+    static constexpr double kTolleranzaPiano = 1e-5;
+    // Largest bar spacing along the perimeter with torsion (cm).
+    static constexpr double kInterasseTorsione = 35.1;
+
+    // soll: the run's load set (engine convention, N reversed here);
+    // tgTorSezInt: shear plus torsion on the whole section.
+    CalcTa(const ParametriCalcComm& base, DatiSoll* soll, std::uint8_t tgTorSezInt);
+    ~CalcTa() override = default;
+
+    // Verifies the section as drawn: 1 done, 0 on a failure (said).
+    int verifiche(int progettoStaffeRichiesto);
+    // Designs the bars: 1 done; <= 0 from the bar-design operations or the
+    // iteration limit; -2 passed on; -1 the section must be resized.
+    int progettaArmatura();
+
+    // Stress plane of one combination: modo 2 cracked, 1 whole section;
+    // 1 solved, -1 singular.
+    int calcTensioni(int modo, double n, double mx, double my);
+    void memorizzaCombinazione(int j);
+    double altezzaUtile(double angolo);
+    int verifArmaMinTrave();
+    int verifArmaLongPilas();
+    int verificaTranciamento();
+    double areaOmogeneizzata() const;
+    double areaFerriTesi(const std::vector<double>& tensioni) const;
+
+    // --- shear, torsion and stirrups ---
+    int verificaTaglio(int j, int modo);
+    int calcTauTaglio(int j, int modo);
+    int verificaTorsione(int j, double areaPerimetrale, double tensAcc);
+    int calcTauTorsione(double mt);
+    double tauTorsRettangolo(double mt, double d1, double d2) const;
+    double rigTorsRettangolo(double d1, double d2) const;
+    int verificaTaglioTorsione(int j);
+    int calcStaffe_();
+
+    // --- design loop ---
+    int verificheProgetto(std::vector<double>& valori);
+    int verificheTaglioTorsProgetto(double areaPerimetrale, const std::vector<double>& valori);
+    int aggiungiFerriStrategia(int strategia, int& lato);
+    int latoPiuTeso() const;
+    int latoPiuCompresso() const;
+    // The strategy of one design iteration from the outcomes of the stress
+    // pass: 0 nothing, 1 most tensioned side, 2 most compressed side; the two
+    // alternation flags are updated.
+    int sceltaStrategia(int& flagCls, int& flagPilastro) const;
+
+    // Iterations of the bar design before it gives up (not converged, 0).
+    int maxIterazioniProgetto = 500;
+    double tensAmmClsRid = 0.0;
+    double moduloG = 0.0;
+    DatiSoll* soll = nullptr;
+    double coeffCompCentrata = 0.0;
+    std::uint8_t tgTorSezInt = 0;
+    std::vector<PuntoSez> verticiRuotati;
+    std::vector<PuntoSez> ferriRuotati;
+    std::array<double, 3> coeffPiano{};
+    std::array<double, 6> caratReag{};
+    std::vector<double> tensVertici;
+    std::vector<double> tensFerri;
+    double areaFerriTot = 0.0;
+    int nPuntiAsse = 0;
+    std::vector<double> xPuntiAsse, yPuntiAsse;
+    // Shear work values.
+    double vTaglio = 0.0;
+    std::vector<double> tauStrisce, forzaStaffeStrisce;
+    double tauMax = 0.0, bTauMax = 0.0, sTauMax = 0.0;
+    double forzaStaffeMax = 0.0, bForzaStaffe = 0.0, rappTensTau = 0.0;
+    double sBaricentro = 0.0, inerziaTaglio = 0.0;
+    // Torsion work values.
+    double tauTors = 0.0, areaTors = 0.0, spessTors = 0.0, perimTors = 0.0, asTorsione = 0.0, bTors = 0.0;
+    double alTorsione = 0.0, tensAlTorsione = 0.0;
+    int nPuntiTors = 0;
+    std::vector<PuntoSez> puntiTors;
+
+    // The actions of combination j (shears and torsion 0 when the set has none).
+    struct Azioni {
+        double n, mx, my, tx, ty, mt;
+        bool nulle() const {
+            return n == 0.0 && mx == 0.0 && my == 0.0 && tx == 0.0 && ty == 0.0 && mt == 0.0;
+        }
+        bool flessione() const;
+    };
+    Azioni azioni(int j) const;
+
+  private:
+    // The running ratios of the governing combination of the stresses.
+    struct Governo {
+        double rcMax, rsMax, rs = 0.0;
+    };
+    Governo inizioGoverno() const;
+    // The normal stresses of combination j (which has N or a moment): the
+    // governing selection (the steel counts as exceeded beyond the allowable
+    // stress / fattoreAcciaio), the mean stress and the column's largest N.
+    // The stress of the most tensioned bar into sigmaS (0 without bars);
+    // false when the stress system is singular (said by the caller).
+    bool tensioniCombinazione(int j, const Azioni& a, double fattoreAcciaio, Governo& g, double& sigmaS);
+    // The steel checks after the combinations: column steel amount and
+    // stirrup diameter, or the minimum tension steel of a beam.
+    void verificheArmatura();
+    int numeroFerri() const;
+    std::span<const PuntoSez> contorno() const;
+    std::span<const PuntoSez> barre() const;
+    std::span<const double> aree() const;
+    // The plane's value at the point (0, y) of the axes through (x0, y0) turned by t.
+    double tensioneRuotata(double y, double x0, double y0, double t) const;
+    PianoTensioni piano;
+};
+
+// Sum of the count - 1 side lengths.
+double perimetroPoligono(int n, const PuntoSez* punti);

@@ -1,0 +1,232 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/CalcTa.h"
+#include "engine/RisulSez2.h"
+#include "engine/RoutinePunti.h"
+#include "foundations/Messaggi.h"
+#include "materials/Materiale.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/GeometriaContorno.h"
+
+// The allowable-stress design of the bars: the minimum layout, then bars added
+// on one chosen side until every stress and steel check passes, then shear,
+// torsion and the stirrups.
+
+namespace {
+
+constexpr int kChiaveEquilibrioImpossibile = 20157;
+constexpr double kIniziale = 1e6;
+constexpr double kAzioneMinima = 1.0;
+// The most tensioned bar counts as overstressed at the allowable stress / 1.1.
+constexpr double kFattoreAcciaioProgetto = 1.1;
+constexpr double kAlMinimo = 0.1;
+// Marker left in the work folder when the section must be resized.
+const char* const kFileRidimensiona = "ridimens.ver";
+
+enum Strategia { kNessuna = 0, kLatoTeso = 1, kLatoCompresso = 2, kTuttiLati = 3, kTorsione = -1 };
+
+}  // namespace
+
+int CalcTa::verificheProgetto(std::vector<double>& valori) {
+    RisulSez2& r = *risultati;
+    r.esitoTensioni = r.esitoCompCentrata = r.esitoArmLong = r.esitoDiamStaffe = 1;
+    r.afTesa = kIniziale;
+    r.conArmMinima = 0;
+    r.tensMediaMax = -kIniziale;
+    r.nCompMax = 0.0;
+    const int nf = static_cast<int>(aree().size());
+    areaFerriTot = 0.0;
+    for (int k = 0; k < nf; ++k) areaFerriTot += areeFerri[k];
+    valori.assign(static_cast<std::size_t>(std::max(soll->numComb, 0)), 0.0);
+
+    Governo g = inizioGoverno();
+    for (int j = 0; j < soll->numComb; ++j) {
+        const Azioni a = azioni(j);
+        if (a.nulle() || !a.flessione()) continue;
+        double sigmaS = 0.0;
+        if (!tensioniCombinazione(j, a, kFattoreAcciaioProgetto, g, sigmaS)) {
+            errore(kChiaveEquilibrioImpossibile, j + 1);
+            continue;
+        }
+        if (nf > 0) valori[static_cast<std::size_t>(j)] = sigmaS;
+    }
+    const double theta = angoloAsseNeutro(r.combFless, r.coeffPiano[1], r.coeffPiano[0]);
+    if (r.combFless != 0) r.hUtile = altezzaUtile(theta);
+    if (r.combFless != 0) r.afTesa = areaFerriTesi(r.epsBarre);
+    verificheArmatura();
+    if (r.afTesa == kIniziale) r.afTesa = 0.0;
+    if (r.tensMediaMax == -kIniziale) r.tensMediaMax = 0.0;
+    return r.trave == 0 && r.esitoArmLong == -2 ? 0 : 1;
+}
+
+int CalcTa::verificheTaglioTorsProgetto(double areaPerimetrale, const std::vector<double>& valori) {
+    RisulSez2& r = *risultati;
+    r.esitoTorsione = r.esitoArmTorsione = r.esitoTaglio = r.esitoTaglioTorsione = 1;
+    r.esitoTaglioSenzaArm = r.esitoPassoStaffe = 1;
+    r.forzaStaffeMax = r.tauMax = r.tauTotTT = r.tauTors = r.tensAccTot = 0.0;
+    for (int j = 0; j < soll->numComb; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        const Azioni a = azioni(j);
+        const double mx = a.mx, my = a.my, tx = a.tx, ty = a.ty, mt = a.mt;
+        bool saltato = false;
+        if (r.combFless != 0) {
+            const bool taglio = std::fabs(tx) >= kAzioneMinima || std::fabs(ty) >= kAzioneMinima;
+            if (a.flessione() && taglio && soll->conTaglio &&
+                calcTensioni(kModoSezioneParzializzata, a.n, mx, my) >= 0)
+                verificaTaglio(j, kModoSezioneParzializzata);
+            else
+                saltato = true;
+        } else if (std::fabs(mx) < kAzioneMinima && std::fabs(my) < kAzioneMinima &&
+                   std::fabs(tx) < kAzioneMinima && ty != 0.0) {
+            verificaTaglio(j, kModoSezioneParzializzata);
+        }
+        if (std::fabs(mt) > kAzioneMinima) {
+            verificaTorsione(j, areaPerimetrale, k < valori.size() ? valori[k] : 0.0);
+            if (r.combFless != 0 && !saltato) verificaTaglioTorsione(j);
+        }
+    }
+    return 1;
+}
+
+int CalcTa::latoPiuTeso() const {
+    const std::vector<double>& v = risultati->epsVertici;
+    const int l = numLati;
+    if (l < 1 || static_cast<int>(v.size()) <= l) return 1;
+    int i = 0;
+    double minimo = kIniziale;
+    for (int p = 0; p <= l; ++p)
+        if (v[static_cast<std::size_t>(p)] < minimo) {
+            minimo = v[static_cast<std::size_t>(p)];
+            i = p;
+        }
+    const auto at = [&](int p) { return v[static_cast<std::size_t>(p)]; };
+    if (i > 0 && i < l) return at(i - 1) >= at(i + 1) ? i + 1 : i;
+    return at(1) >= at(l - 1) ? l : 1;
+}
+
+int CalcTa::latoPiuCompresso() const {
+    const std::vector<double>& v = risultati->epsVertici;
+    const int l = numLati;
+    if (l < 1 || static_cast<int>(v.size()) <= l) return 1;
+    int i = 0;
+    double massimo = -kIniziale;
+    for (int p = 0; p <= l; ++p)
+        if (v[static_cast<std::size_t>(p)] > massimo) {
+            massimo = v[static_cast<std::size_t>(p)];
+            i = p;
+        }
+    const auto at = [&](int p) { return v[static_cast<std::size_t>(p)]; };
+    if (i > 0 && i < l) return at(i - 1) <= at(i + 1) ? i + 1 : i;
+    return at(1) > at(l - 1) ? 1 : l;
+}
+
+int CalcTa::aggiungiFerriStrategia(int strategia, int& lato) {
+    if (strategia != kLatoTeso && strategia != kLatoCompresso) return 1;
+    lato = strategia == kLatoCompresso ? latoPiuCompresso() : latoPiuTeso();
+    const int r = aggiungiFerriLato(lato, true, true, 1.0f);
+    return r > 0 ? 1 : r;
+}
+
+int CalcTa::sceltaStrategia(int& flagCls, int& flagPilastro) const {
+    const RisulSez2& r = *risultati;
+    const bool cls = r.esitoTensioni == -1 || r.esitoCompCentrata == 0;
+    if (cls && flagCls == 1) {
+        flagCls = 0;
+        return kLatoCompresso;
+    }
+    if (r.esitoTensioni == -2 || cls) {
+        flagCls = 1;
+        return kLatoTeso;
+    }
+    if (r.esitoArmLong == -1) {
+        if (r.trave == 0 && flagPilastro == 0) {
+            flagPilastro = 1;
+            return kLatoCompresso;
+        }
+        if (elemCostr == 1 || (elemCostr == 0 && flagPilastro == 1)) {
+            flagPilastro = 0;
+            return kLatoTeso;
+        }
+    }
+    return kNessuna;
+}
+
+int CalcTa::progettaArmatura() {
+    RisulSez2& r = *risultati;
+    for (int k = 0; k < kMaxFerri; ++k) {
+        posFerri[k] = PuntoSez{};
+        areeFerri[k] = 0.0;
+    }
+    *numFerri = 0;
+    armaturaMinima();
+    int risultato = primoSchema();
+    if (risultato > 0) {
+        std::vector<double> valori;
+        int flagCls = 1, flagPilastro = 1;
+        double areaPerimetrale = 0.0;
+        // Every iteration adds bars; a design that has not settled after this
+        // many has not converged.
+        risultato = 0;
+        for (int iterazione = 0; iterazione < maxIterazioniProgetto; ++iterazione) {
+            verificheProgetto(valori);
+            int strategia = sceltaStrategia(flagCls, flagPilastro);
+            int lato = 0;
+            const int a = aggiungiFerriStrategia(strategia, lato);
+            if (a <= 0) {
+                risultato = a;
+                break;
+            }
+            if (strategia == kNessuna) {
+                int motivo = 0, latoTors = 0;
+                const int p = progArmLongTor(true, kInterasseTorsione, motivo, latoTors, areaPerimetrale);
+                r.esitoTorsione = r.esitoArmTorsione = 1;
+                r.tauTors = r.tensAccTot = 0.0;
+                for (int j = 0; j < soll->numComb; ++j) {
+                    const auto k = static_cast<std::size_t>(j);
+                    if (soll->conTorsione && std::fabs(soll->mt[k]) > kAzioneMinima)
+                        verificaTorsione(j, areaPerimetrale, k < valori.size() ? valori[k] : 0.0);
+                }
+                if ((r.combTaglioTorsione != 0 || r.combTorsione != 0) && r.alMin > kAlMinimo) {
+                    int latoAggiunta = 0;
+                    if (p != 0 && motivo == 2)
+                        latoAggiunta = p;
+                    else if (p == 1 && motivo == 3)
+                        latoAggiunta = 1;
+                    else if (p == 0 && r.esitoArmTorsione == -4)
+                        latoAggiunta = latoTors;
+                    if (latoAggiunta != 0) {
+                        const int b = aggiungiFerriLato(latoAggiunta, true, true, 1.0f);
+                        if (b <= 0) {
+                            risultato = b;
+                            break;
+                        }
+                        strategia = kTorsione;
+                    }
+                }
+            }
+            if (strategia == kNessuna && verificaTranciamento() == 0) {
+                strategia = kTuttiLati;
+                const int b = aggiungiFerriTuttiLati();
+                if (b <= 0) {
+                    risultato = b;
+                    break;
+                }
+            }
+            if (strategia == kNessuna) {
+                verificheTaglioTorsProgetto(areaPerimetrale, valori);
+                calcStaffe_();
+                risultato = 1;
+                break;
+            }
+        }
+    }
+    if (risultato == -2) return risultato;
+    const bool adatta = r.esitoTaglio >= -1 && r.esitoTorsione >= -1 && r.esitoArmTorsione >= -1 &&
+                        r.esitoTaglioTorsione >= -1;
+    if (adatta) return risultato;
+    if (std::FILE* f = std::fopen(kFileRidimensiona, "wb")) std::fclose(f);
+    return -1;
+}

@@ -1,0 +1,422 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/CalcTa.h"
+#include "engine/RisulSez2.h"
+#include "engine/RoutinePunti.h"
+#include "foundations/DiametriBarre.h"
+#include "foundations/Matem.h"
+#include "foundations/Messaggi.h"
+#include "materials/Materiale.h"
+#include "model/Copriferro.h"
+#include "model/DatiSoll.h"
+#include "model/FormaSez.h"
+#include "model/GeometriaContorno.h"
+#include "model/LarghezzaSezione.h"
+#include "model/RetteSezione.h"
+
+// Shear by strips across the depth of the reacting section (Jourawski, in the
+// direction normal to the neutral axis), torsion by the shape of the section,
+// shear plus torsion and the stirrups of the allowable-stress method.
+
+namespace {
+
+constexpr double kAzioneMinima = 1.0;
+constexpr double kCoeffMinimo = 1e-5;
+// Upper end of the first branch of the neutral-axis direction (just below pi / 2).
+constexpr double kLimiteDirezione = 1.5706963267948966;
+constexpr double kLarghezzaMinima = 0.1;
+constexpr double kSaltoLarghezza = 0.1;
+constexpr double kPassoIniziale = 1000.0;
+constexpr double kAreaStaffeMinima = 1e-4;
+constexpr double kPassoMaxTrave = 33.3;
+constexpr double kPassoMaxPilastro = 25.0;
+constexpr double kPassoSismicoMax = 15.0;
+constexpr double kPassoTorsioneMax = 20.0;
+constexpr double kStaffeMinTorsione = 0.15;  // cm2/m per cm of thickness
+constexpr double kFattoreTaglioTorsione = 1.1;
+
+}  // namespace
+
+double CalcTa::tensioneRuotata(double y, double x0, double y0, double t) const {
+    double xs = 0.0, ys = 0.0;
+    ruotaTraslaPunto(0.0, y, x0, y0, t, xs, ys);
+    return tensionePiano(coeffPiano, xs, ys);
+}
+
+int CalcTa::calcTauTaglio(int j, int modo) {
+    const auto k = static_cast<std::size_t>(j);
+    const double n = soll->n[k], mx = soll->mx[k], my = soll->my[k];
+    const double tx = soll->tx[k], ty = soll->ty[k];
+    if (std::fabs(mx) < kAzioneMinima && std::fabs(my) < kAzioneMinima)
+        calcTensioni(modo, n, std::fabs(ty), std::fabs(tx));
+    const double a = coeffPiano[0], b = coeffPiano[1];
+    const double theta =
+        std::fabs(b) >= kCoeffMinimo || std::fabs(a) >= kCoeffMinimo ? std::atan2(b, a) : 0.0;
+    const double t = theta >= -std::numbers::pi / 2.0 && theta < kLimiteDirezione
+                         ? theta + std::numbers::pi / 2.0
+                         : theta - std::numbers::pi / 2.0;
+    vTaglio = std::fabs(ty * std::cos(t) - tx * std::sin(t));
+    const int bracci = nBracci != 0 ? nBracci : calcNumBracci(t, formaSez);
+    tauMax = forzaStaffeMax = 0.0;
+    if (vTaglio < kAzioneMinima) return bracci;
+
+    const double area = caratReag[0];
+    const double xg = area != 0.0 ? caratReag[2] / area : 0.0;
+    const double yg = area != 0.0 ? caratReag[1] / area : 0.0;
+    const double e = distanzaPuntoRettaCoef({xg, yg}, Retta{a, b, 0.0});
+    const double ixx = caratReag[3], iyy = caratReag[4], ixy = caratReag[5];
+    inerziaTaglio =
+        (ixx + iyy) / 2.0 + (ixx - iyy) / 2.0 * std::cos(2.0 * t) - ixy * std::sin(2.0 * t) - area * e * e;
+
+    const int nv = std::max(numVertici, 0);
+    const int nf = static_cast<int>(barre().size());
+    coordinateRuotateVettore(nv, vertici, xg, yg, t, verticiRuotati.data());
+    coordinateRuotateVettore(nf, posFerri, xg, yg, t, ferriRuotati.data());
+    const std::span<const PuntoSez> ruotato(verticiRuotati.data(), static_cast<std::size_t>(nv));
+    const EstremiY estremi = calcEstremiY(nv, ruotato);
+    const double h = estremi.yMax - estremi.yMin;
+    const int strisce = std::min(static_cast<int>(h), kMaxStrisce);
+    if (strisce < 1) return bracci;
+    const double dy = h / strisce;
+    const double coeN = materiale->coeN;
+    double bPrec = 0.0, yPrec = -1.0;
+    for (int i = 0; i < strisce; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        const double yi = estremi.yMin + i * dy;
+        tauStrisce[s] = 0.0;
+        forzaStaffeStrisce[s] = 0.0;
+        const double bi = calcB(nv, ruotato, yi).b;
+        if (std::fabs(bi) < kLarghezzaMinima) continue;
+        const double salto = std::fabs(bPrec - bi) / std::fabs(bi);
+        bPrec = bi;
+        if (i > 0 && salto > kSaltoLarghezza) continue;
+        double stat = 0.0;
+        for (int q = i; q < strisce; ++q) {
+            const double yk = estremi.yMin + dy / 2.0 + q * dy;
+            const double bk = calcB(nv, ruotato, yk).b;
+            if (std::fabs(bk) <= kLarghezzaMinima) continue;
+            if (modo == kModoSezioneParzializzata && !(tensioneRuotata(yk, xg, yg, t) > 0.0)) continue;
+            stat += bk * dy * yk;
+        }
+        for (int f = 0; f < nf; ++f)
+            if (ferriRuotati[static_cast<std::size_t>(f)].y > yi)
+                stat += coeN * areeFerri[f] * ferriRuotati[static_cast<std::size_t>(f)].y;
+        const double tau = inerziaTaglio != 0.0 ? vTaglio * stat / (inerziaTaglio * bi) : 0.0;
+        tauStrisce[s] = tau;
+        const double sigma = std::max(tensioneRuotata(yi, xg, yg, t), 0.0);
+        const double sigmaII = (sigma - std::sqrt(sigma * sigma + 4.0 * tau * tau)) / 2.0;
+        double forza = 0.0, rapporto = 0.0;
+        if (tau != 0.0) {
+            rapporto = std::fabs(sigmaII) / std::fabs(tau);
+            forza = tau * bi * rapporto * 100.0;
+        }
+        forzaStaffeStrisce[s] = forza;
+        if (yPrec <= 0.0 && yi >= 0.0) sBaricentro = stat;
+        yPrec = yi;
+        if (std::fabs(tau) > std::fabs(tauMax)) {
+            tauMax = tau;
+            bTauMax = bi;
+            sTauMax = stat;
+        }
+        if (std::fabs(forza) > std::fabs(forzaStaffeMax)) {
+            forzaStaffeMax = std::fabs(forza);
+            bForzaStaffe = bi;
+            rappTensTau = rapporto;
+        }
+    }
+    return bracci;
+}
+
+int CalcTa::verificaTaglio(int j, int modo) {
+    if (!soll->conTaglio) return 1;
+    RisulSez2& r = *risultati;
+    const Materiale& m = *materiale;
+    const int bracci = calcTauTaglio(j, modo);
+    if (vTaglio < kAzioneMinima) return 1;
+    if (std::fabs(tauMax) > std::fabs(r.tauMax)) {
+        r.tauMax = tauMax;
+        r.combTaglio = j + 1;
+        r.nBracci = bracci;
+        r.vEd = vTaglio;
+        r.bTauMax = bTauMax;
+        r.sTauMax = sTauMax;
+        r.inerziaTaglio = inerziaTaglio;
+        r.sBaricentro = sBaricentro;
+        if (std::fabs(tauMax) > m.tauC1) {
+            r.esitoTaglio = -2;
+            return 1;
+        }
+        if (std::fabs(tauMax) > m.tauC0) r.esitoTaglio = -1;
+    }
+    if (std::fabs(forzaStaffeMax) > std::fabs(r.forzaStaffeMax)) {
+        r.forzaStaffeMax = forzaStaffeMax;
+        r.combStaffe = j + 1;
+        r.bForzaStaffe = bForzaStaffe;
+        r.rappTensTau = rappTensTau;
+    }
+    return 1;
+}
+
+double CalcTa::tauTorsRettangolo(double mt, double d1, double d2) const {
+    const double b = std::min(d1, d2), h = std::max(d1, d2);
+    if (b == 0.0 || h == 0.0) return 0.0;
+    return mt * (3.0 * h / b + 4.0) / (h / b + 0.45) / (b * b * h);
+}
+
+double CalcTa::rigTorsRettangolo(double d1, double d2) const {
+    const double b = std::min(d1, d2), h = std::max(d1, d2);
+    if (b == 0.0 || h == 0.0) return 0.0;
+    return moduloG * b * b * b * h * (h / b - 0.63) / (3.0 * h / b);
+}
+
+namespace {
+
+// A rectangle of a decomposition and how many times it occurs.
+struct Rettangolo {
+    double d1, d2;
+    int volte;
+};
+
+}  // namespace
+
+int CalcTa::calcTauTorsione(double mt) {
+    const FormaSez& f = *formaSez;
+    const int nf = static_cast<int>(aree().size());
+    const double phiMin = nf > 0 ? diametroDaArea(*std::min_element(areeFerri, areeFerri + nf)) * 0.1 : 0.0;
+    double t = 2.0 * copriferro + phiMin;
+    if (tipoForma == TipoForma::CircolareCava || tipoForma == TipoForma::PoligonaleCava)
+        t = std::min(t, f.spessore);
+    if (tipoForma == TipoForma::RettangolareCava) t = std::min(t, std::max(f.spessore, f.spessore2));
+    spessTors = t;
+    std::vector<PuntoSez> linea;
+    int conta = 0;
+    calcCopriferro(tipoForma, t / 2.0, numVertici, numLati, contorno(), conta, linea);
+    const int punti = std::min<int>(conta + 1, static_cast<int>(linea.size()));
+    nPuntiTors = conta;
+    puntiTors.assign(linea.begin(), linea.begin() + std::max(punti, 0));
+    areaTors = punti > 0 ? areaPoligono(punti, linea.data()) : 0.0;
+    perimTors = punti > 0 ? perimetroPoligono(punti, linea.data()) : 0.0;
+
+    const double pi = std::numbers::pi;
+    const auto composta = [&](std::initializer_list<Rettangolo> a, std::initializer_list<Rettangolo> b,
+                              std::initializer_list<Rettangolo> extra) {
+        double tau = 0.0, lato = 0.0;
+        for (const auto& dec : {a, b}) {
+            double somma = 0.0;
+            for (const Rettangolo& r : dec) somma += r.volte * rigTorsRettangolo(r.d1, r.d2);
+            for (const Rettangolo& r : dec) {
+                lato = std::max(lato, std::min(r.d1, r.d2));
+                // A decomposition of no stiffness takes no share.
+                if (somma <= 0.0) continue;
+                tau =
+                    std::max(tau, tauTorsRettangolo(mt * rigTorsRettangolo(r.d1, r.d2) / somma, r.d1, r.d2));
+            }
+        }
+        for (const Rettangolo& r : extra) lato = std::max(lato, std::min(r.d1, r.d2));
+        tauTors = tau;
+        bTors = lato;
+    };
+    switch (tipoForma) {
+        case TipoForma::Circolare:
+            tauTors = 2.0 * mt / (pi * f.base * f.base * f.base);
+            bTors = 2.0 * t;
+            break;
+        case TipoForma::CircolareCava: {
+            const double r = f.base, ri = f.base - f.spessore;
+            tauTors = 2.0 * mt * r / (pi * (r * r * r * r - ri * ri * ri * ri));
+            bTors = 2.0 * t;
+            break;
+        }
+        case TipoForma::Rettangolare:
+            tauTors = tauTorsRettangolo(mt, f.base, f.altezza);
+            bTors = std::min(f.base, f.altezza);
+            break;
+        case TipoForma::SezT:
+            composta({{f.base, f.altezza - f.spessore, 1}, {f.baseSup, f.spessore, 1}},
+                     {{f.base, f.altezza, 1}, {(f.baseSup - f.base) / 2.0, f.spessore, 2}}, {});
+            break;
+        case TipoForma::TRovescia:
+            composta({{f.base, f.altezza - f.spessore, 1}, {f.base + f.baseSup + f.baseInf, f.spessore, 1}},
+                     {{f.base, f.altezza, 1}, {f.baseSup, f.spessore, 2}}, {{f.baseInf, f.spessore, 1}});
+            break;
+        case TipoForma::SezI:
+            composta({{f.baseInf, f.spessore2, 1},
+                      {f.altezza - f.spessore - f.spessore2, f.base, 1},
+                      {f.baseSup, f.spessore, 1}},
+                     {{f.base, f.altezza, 1},
+                      {(f.baseInf - f.base) / 2.0, f.spessore2, 2},
+                      {(f.baseSup - f.base) / 2.0, f.spessore, 2}},
+                     {});
+            break;
+        case TipoForma::SezL:
+        case TipoForma::SezV:
+            composta({{f.baseInf, f.spessore2, 1}, {f.base, f.altezza - f.spessore2, 1}},
+                     {{f.base, f.altezza, 1}, {f.baseInf - f.base, f.spessore2, 1}}, {});
+            break;
+        case TipoForma::SezC:
+            composta({{f.baseInf, f.spessore2, 2}, {f.base, f.altezza - 2.0 * f.spessore2, 1}},
+                     {{f.baseInf - f.base, f.spessore2, 2}, {f.base, f.altezza, 1}}, {});
+            break;
+        default:
+            tauTors = areaTors > 0.0 && t > 0.0 ? mt / (2.0 * areaTors * t) : 0.0;
+            bTors = 2.0 * t;
+            break;
+    }
+    asTorsione = areaTors > 0.0 ? mt * 100.0 / (2.0 * areaTors * materiale->tensAmmStaffe) : 0.0;
+    return 1;
+}
+
+int CalcTa::verificaTorsione(int j, double areaPerimetrale, double tensAcc) {
+    tauTors = 0.0;
+    if ((elemCostr != 0 && elemCostr != 1) || !soll->conTorsione) return 1;
+    RisulSez2& r = *risultati;
+    const Materiale& m = *materiale;
+    if (aree().empty()) {
+        r.esitoArmTorsione = -4;
+        return 1;
+    }
+    const double mt = soll->mt[static_cast<std::size_t>(j)];
+    calcTauTorsione(std::fabs(mt));
+    if (std::fabs(tauTors) < m.tauTorTA) return 1;
+    if (std::fabs(tauTors) >= std::fabs(r.tauTors)) {
+        r.tauTors = tauTors;
+        r.combTorsione = j + 1;
+        r.tSd = mt;
+        r.areaTors = areaTors;
+        r.asTorsione = asTorsione;
+        r.bTors = bTors;
+        if (r.tauTors > m.tauC1) {
+            r.esitoTorsione = -2;
+            return 0;
+        }
+    }
+    const double doppiaArea = 2.0 * areaTors;
+    alTorsione = doppiaArea > 0.0 ? std::fabs(mt) * perimTors / (doppiaArea * m.tensAmmAcc) : 0.0;
+    tensAlTorsione = areaPerimetrale != 0.0 && doppiaArea > 0.0
+                         ? std::fabs(mt) * perimTors / (doppiaArea * areaPerimetrale)
+                         : 1e6;
+    const double totale = std::fabs(tensAcc) + tensAlTorsione;
+    if (std::fabs(r.tensAccTot) > totale) return 1;
+    r.tensAccTot = totale;
+    r.combTensAcc = j + 1;
+    r.mtTensAcc = mt;
+    r.perimTors = perimTors;
+    r.areaTorsAcc = areaTors;
+    r.alMin = alTorsione;
+    r.tensAlTors = tensAlTorsione;
+    r.alPerimetrale = areaPerimetrale;
+    r.tensAccFless = tensAcc;
+    if (totale > m.tensAmmAcc) {
+        r.esitoArmTorsione = -4;
+        return 0;
+    }
+    return 1;
+}
+
+int CalcTa::verificaTaglioTorsione(int j) {
+    if (!soll->conTaglio || !soll->conTorsione) return 1;
+    RisulSez2& r = *risultati;
+    const Materiale& m = *materiale;
+    const auto k = static_cast<std::size_t>(j);
+    if (tgTorSezInt != 0) {
+        calcTensioni(1, soll->n[k], soll->mx[k], soll->my[k]);
+        calcTauTaglio(j, 1);
+    }
+    if (std::fabs(vTaglio) < kAzioneMinima || std::fabs(tauTors) < m.tauTorTA) return 1;
+    const double totale = std::fabs(tauMax) + std::fabs(tauTors);
+    if (totale > r.tauTotTT) {
+        r.combTaglioTorsione = j + 1;
+        r.vSdTT = vTaglio;
+        r.tSdTT = soll->mt[k];
+        r.tauTotTT = totale;
+        r.tauTorsTT = tauTors;
+        r.tauTT = tauMax;
+        if (r.tauTotTT > kFattoreTaglioTorsione * m.tauC1) {
+            r.esitoTaglioTorsione = -2;
+        } else {
+            r.areaTors = areaTors;
+            r.perimTors = perimTors;
+            r.alMin = alTorsione;
+            r.asTorsione = asTorsione;
+            r.bTors = bTors;
+            if (r.tauTotTT > m.tauC0) r.esitoTaglioTorsione = -1;
+        }
+    }
+    return 1;
+}
+
+int CalcTa::calcStaffe_() {
+    RisulSez2& r = *risultati;
+    const Materiale& m = *materiale;
+    const int nf = static_cast<int>(aree().size());
+    r.diamMinLong = nf > 0 ? 0.1 * diametroDaArea(*std::min_element(areeFerri, areeFerri + nf)) : 0.0;
+    if (r.nBracci == 0) r.nBracci = nBracci != 0 ? nBracci : calcNumBracci(0.0, formaSez);
+    for (const int esito : {r.esitoTaglio, r.esitoTorsione, r.esitoArmTorsione, r.esitoTaglioTorsione})
+        if (esito < -1) return esito + 1;
+    r.diamStaffe = diamStaffe;
+    const double a1 = areaDaDiametro(diamStaffe);
+    const double nl = r.nBracci;
+    double s[7];
+    std::fill(std::begin(s), std::end(s), kPassoIniziale);
+    double aReq = 0.0, aMin = 0.0;
+    const bool conTaglio = r.combTaglio != 0, conTors = r.combTorsione != 0;
+    if (r.tauTotTT > m.tauC0 || r.tauMax > m.tauC0 || r.tauTors > m.tauC0) {
+        if (conTaglio && conTors)
+            aReq = r.forzaStaffeMax / m.tensAmmStaffe + r.asTorsione;
+        else if (conTaglio)
+            aReq = r.forzaStaffeMax / m.tensAmmStaffe;
+        else if (conTors)
+            aReq = r.asTorsione;
+        if (aReq > kAreaStaffeMinima) s[0] = nl * 100.0 * a1 / aReq;
+    }
+    const bool sismico = dettagliSismici();
+    if (r.trave == 1 || r.trave == 2) {
+        if (conTaglio && m.tauC0 != 0.0) {
+            aMin = 0.1 * r.bTauMax * std::fabs(r.tauMax) / m.tauC0;
+            if (aMin > kAreaStaffeMinima) s[1] = nl * 100.0 * a1 / aMin;
+        }
+        if (r.trave != 2 && r.hUtile > 1.0) s[2] = 0.8 * r.hUtile;
+        s[3] = kPassoMaxTrave;
+        r.passo12Diam = 12.0 * r.diamMinLong;
+        if (posSez == 1 && r.trave != 2) {
+            s[4] = r.passo12Diam;
+            if (sismico)
+                s[4] = minimo4(r.passo12Diam, kPassoSismicoMax, 0.25 * r.hUtile, 6.0 * r.diamMinLong);
+        }
+        if (carConc != 0 && r.trave != 2) s[4] = std::min(s[4], r.passo12Diam);
+    } else if (r.trave == 0) {
+        s[1] = kPassoMaxPilastro;
+        s[2] = 15.0 * r.diamMinLong;
+        r.passo12Diam = 12.0 * r.diamMinLong;
+        const bool tondo = tipoForma == TipoForma::Circolare || tipoForma == TipoForma::CircolareCava;
+        if (posSez == 1) {
+            s[3] = r.passo12Diam;
+            if (sismico) {
+                const double d = tondo ? 0.5 * formaSez->base : 0.25 * r.lMin;
+                s[3] = minimo4(r.passo12Diam, kPassoSismicoMax, d, 6.0 * r.diamMinLong);
+            }
+        } else if (sismico) {
+            const double d = tondo ? formaSez->base : 0.5 * r.lMin;
+            s[3] = minimo4(kPassoIniziale, kPassoMaxPilastro, d, 10.0 * r.diamMinLong);
+        }
+        if (carConc != 0) s[3] = std::min(s[3], r.passo12Diam);
+    } else {
+        segnalaErrore(0, "AreaSt=0 CalcTa::calcStaffe_()");
+    }
+    if (r.trave != 2) {
+        double at = 0.0;
+        if (conTors) {
+            at = kStaffeMinTorsione * r.bTors;
+            if (at > 0.0) s[4] = std::min(s[4], 200.0 * a1 / at);
+            s[5] = kPassoTorsioneMax;
+            s[6] = r.perimTors / 8.0;
+        }
+        aReq = std::max({aReq, aMin, at});
+    }
+    r.passoStaffe = *std::min_element(std::begin(s), std::end(s));
+    if (progettoStaffe == 0 && r.passoStaffe < passoStaffe) r.esitoPassoStaffe = 0;
+    r.asStaffe = r.passoStaffe > 0.0 ? std::max(nl * 100.0 * a1 / r.passoStaffe, aReq) : aReq;
+    return 1;
+}

@@ -1,0 +1,607 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <numbers>
+
+#include "engine/CalcTa.h"
+#include "engine/RisulSez2.h"
+#include "model/GeneratoriForma.h"
+#include "model/GeometriaContorno.h"
+#include "tests/engine/LavoroProva.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double areaTondo(double d) {
+    return kPi * d * d / 400.0;
+}
+
+// A job with the allowable stresses of an Rck 250 concrete and FeB44k bars
+// (kg/cm2): sigma_c 85, sigma_s 2200 (stirrups too), tau_c0 6, tau_c1 18, n = 15.
+struct Ta {
+    LavoroProva job;
+    std::unique_ptr<CalcTa> c;
+
+    Ta() {
+        Materiale& m = job.mat;
+        m.tensAmmCls = 85.0;
+        m.tensAmmAcc = 2200.0;
+        m.tensAmmStaffe = 2200.0;
+        m.coeN = 15.0;
+        m.ridTens = 0;
+        m.dimTr = 30.0;
+        m.tauC0 = 6.0;
+        m.tauC1 = 18.0;
+        m.tauTorTA = 0.0;
+        m.E = 300000.0;
+        m.poisson = 0.2;
+        m.GDiverso = 0;
+        job.opzioni.elemCostr = 1;
+        job.opzioni.rappMNLim = 0.1;
+        job.arma.diamStaffe = 8.0;
+        job.arma.passoStaffe = 20.0;
+        job.arma.copriferro = 3.0;
+    }
+    CalcTa& crea(std::uint8_t tgTorSezInt = 0) {
+        const LavoroCalcolo l = job.lavoro();
+        ParametriCalcComm p = parametriCalcComm(l);
+        p.metodoCalcolo = 0;
+        p.senzaArmTrasv = 0;
+        p.classDutt = -1;
+        c = std::make_unique<CalcTa>(p, &job.slu, tgTorSezInt);
+        return *c;
+    }
+    RisulSez2& r() { return job.risultati; }
+};
+
+// The elastic cracked rectangle in simple bending (tension steel only, n As
+// homogenised): b x^2 / 2 = n As (d - x), sigma_c = 2 M / (b x (d - x/3)),
+// sigma_s = M / (As (d - x/3)). E.g. L. Santarella, "Il cemento armato",
+// vol. I, the allowable-stress design of rectangular sections.
+struct Rettangolo {
+    double b, d, as, n;
+    double x() const { return (-n * as + std::sqrt(n * n * as * as + 2.0 * b * n * as * d)) / b; }
+    double sigmaC(double m) const { return 2.0 * m / (b * x() * (d - x() / 3.0)); }
+    double sigmaS(double m) const { return m / (as * (d - x() / 3.0)); }
+};
+
+// 30 x 50 rectangle centred on the origin with three phi 20 at y = -21 (d = 46).
+void rettangoloTeso(Ta& t) {
+    t.job.rettangolo(30.0, 50.0);
+    for (double x : {-10.0, 0.0, 10.0}) t.job.ferro(x, -21.0, 20.0);
+}
+
+}  // namespace
+
+TEST(CalcTa, ConstructorConstants) {
+    Ta t;
+    t.job.mat.ridTens = 1;
+    t.job.mat.dimTr = 20.0;
+    t.job.mat.tensAmmAcc = 0.0;
+    t.job.mat.tensAmmStaffe = 0.0;
+    t.job.combinazione(-1000.0, 5.0, 0.0);
+    CalcTa& c = t.crea();
+    EXPECT_DOUBLE_EQ(c.tensAmmClsRid, 59.5);         // 85 x 0.7
+    EXPECT_NEAR(c.coeffCompCentrata, 0.595, 1e-12);  // 0.7 x (1 - 0.03 x 5)
+    EXPECT_DOUBLE_EQ(t.job.mat.tensAmmAcc, 1000.0);  // zero replaced
+    EXPECT_DOUBLE_EQ(t.job.mat.tensAmmStaffe, 1000.0);
+    EXPECT_NEAR(c.moduloG, 300000.0 * 0.5 / 1.2, 1e-9);  // E / 2 (1 + v)
+    EXPECT_NEAR(t.r().areaCls, 1500.0, 1e-9);
+    EXPECT_DOUBLE_EQ(t.job.slu.n[0], 1000.0);  // compression positive inside the class
+
+    struct Caso {
+        int rid;
+        double cls, atteso;
+    };
+    for (const Caso k : {Caso{0, 85.0, 85.0}, Caso{2, 85.0, 76.5}, Caso{0, 0.0, 60.0}}) {
+        Ta u;
+        u.job.mat.ridTens = k.rid;
+        u.job.mat.tensAmmCls = k.cls;
+        u.job.combinazione(-1000.0, 0.0, 0.0);
+        EXPECT_NEAR(u.crea().tensAmmClsRid, k.atteso, 1e-12) << k.rid << " " << k.cls;
+    }
+    Ta cerchio;
+    cerchio.job.cerchio(20.0);
+    cerchio.job.combinazione(-1000.0, 0.0, 0.0);
+    cerchio.crea();
+    EXPECT_NEAR(cerchio.r().areaCls, kPi * 400.0, 1e-9);
+}
+
+TEST(CalcTa, PureCompressionGivesAUniformStress) {
+    Ta t;
+    t.job.rettangolo(30.0, 50.0);
+    t.job.ferriRettangolo(2, 20.0, 3.0);
+    CalcTa& c = t.crea();
+    ASSERT_EQ(c.calcTensioni(2, 100000.0, 0.0, 0.0), 1);
+    const double atteso = 100000.0 / (1500.0 + 15.0 * 4.0 * areaTondo(20.0));
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(c.tensVertici[i], atteso, 1e-6 * atteso) << i;
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(c.tensFerri[k], 15.0 * atteso, 1e-6 * atteso) << k;
+}
+
+TEST(CalcTa, CrackedRectangleInPureBendingMatchesTheClosedForm) {
+    Ta t;
+    rettangoloTeso(t);
+    CalcTa& c = t.crea();
+    const Rettangolo hand{30.0, 46.0, 3.0 * areaTondo(20.0), 15.0};
+    const double m = 1e6;  // 10 t*m, compression at the top
+    ASSERT_EQ(c.calcTensioni(2, 0.0, -m, 0.0), 1);
+    EXPECT_NEAR(massimoVettore(c.tensVertici.data(), 4), hand.sigmaC(m), 1e-3 * hand.sigmaC(m));
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(c.tensFerri[k], -hand.sigmaS(m), 1e-3 * hand.sigmaS(m)) << k;
+    // The zero line crosses both sides at the depth x from the top.
+    ASSERT_EQ(c.nPuntiAsse, 2);
+    EXPECT_NEAR(c.yPuntiAsse[0], 25.0 - hand.x(), 1e-3);
+}
+
+// T section: flange 60 x 10, web 20, depth 60, four phi 20 at d = 55. The
+// neutral axis falls in the web: bw x^2 / 2 + (B - bw) tf (x - tf / 2) = n As (d - x),
+// I = bw x^3 / 3 + (B - bw) (tf^3 / 12 + tf (x - tf / 2)^2) + n As (d - x)^2,
+// sigma_c = M x / I, sigma_s = n M (d - x) / I.
+TEST(CalcTa, CrackedTSectionMatchesAHandCalculation) {
+    Ta t;
+    FormaSez& f = t.job.forma;
+    f.tipoForma = TipoForma::SezT;
+    f.base = 20.0;
+    f.baseSup = 60.0;
+    f.altezza = 60.0;
+    f.spessore = 10.0;
+    generaSezT(f);
+    for (double x : {-6.0, -2.0, 2.0, 6.0}) t.job.ferro(x, -25.0, 20.0);
+    CalcTa& c = t.crea();
+    const double bw = 20.0, B = 60.0, tf = 10.0, d = 55.0, nAs = 15.0 * 4.0 * areaTondo(20.0);
+    // bw/2 x^2 + ((B - bw) tf + nAs) x - ((B - bw) tf^2 / 2 + nAs d) = 0
+    const double qa = bw / 2.0, qb = (B - bw) * tf + nAs, qc = -((B - bw) * tf * tf / 2.0 + nAs * d);
+    const double x = (-qb + std::sqrt(qb * qb - 4.0 * qa * qc)) / (2.0 * qa);
+    ASSERT_GT(x, tf);
+    const double in = bw * x * x * x / 3.0 +
+                      (B - bw) * (tf * tf * tf / 12.0 + tf * (x - tf / 2.0) * (x - tf / 2.0)) +
+                      nAs * (d - x) * (d - x);
+    const double m = 2e6;
+    ASSERT_EQ(c.calcTensioni(2, 0.0, -m, 0.0), 1);
+    const double sc = m * x / in, ss = 15.0 * m * (d - x) / in;
+    EXPECT_NEAR(massimoVettore(c.tensVertici.data(), f.numVertici), sc, 1e-3 * sc);
+    EXPECT_NEAR(c.tensFerri[0], -ss, 1e-3 * ss);
+}
+
+TEST(CalcTa, SingularStressSystemIsReportedWithItsCombination) {
+    Ta t;
+    t.job.rettangolo(30.0, 50.0);             // no bars: a tie has nothing to react
+    t.job.combinazione(-100000.0, 0.0, 0.0);  // centred compression: solved
+    t.job.combinazione(50000.0, 0.0, 0.0);
+    CalcTa& c = t.crea();
+    EXPECT_EQ(c.verifiche(1), 0);
+    EXPECT_TRUE(t.job.risponditore.mostrata(20157));
+    bool numero = false;
+    for (const auto& b : t.job.risponditore.boxes)
+        numero = numero || b.testo.find("combinazione 2") != std::string::npos;
+    EXPECT_TRUE(numero);
+}
+
+TEST(CalcTa, GoverningCombinationIsTheLargestStressRatio) {
+    {
+        Ta t;
+        t.job.rettangolo(30.0, 50.0);
+        t.job.ferriRettangolo(3, 20.0, 3.0);
+        t.job.combinazione(0.0, -500000.0, 0.0);
+        t.job.combinazione(0.0, -2000000.0, 0.0);
+        t.job.combinazione(0.0, 800000.0, 0.0);
+        ASSERT_EQ(t.crea().verifiche(1), 1);
+        EXPECT_EQ(t.r().combFless, 2);
+        EXPECT_DOUBLE_EQ(t.r().mxiS, -2000000.0);
+        EXPECT_EQ(t.r().numFerriTens, 6);
+        EXPECT_EQ(t.r().numVerticiTens, t.job.forma.numVertici);
+    }
+    {
+        // Tension everywhere: no concrete ratio is positive, the steel decides.
+        Ta t;
+        t.job.rettangolo(30.0, 50.0);
+        t.job.ferriRettangolo(3, 20.0, 3.0);
+        t.job.combinazione(50000.0, 0.0, 0.0);
+        t.job.combinazione(80000.0, -100000.0, 0.0);
+        ASSERT_EQ(t.crea().verifiche(1), 1);
+        EXPECT_EQ(t.r().combFless, 2);
+        EXPECT_EQ(t.r().esitoTensioni, -2);  // about 80000 / 18.8 > 2200
+        EXPECT_NEAR(t.r().afTesa, 6.0 * areaTondo(20.0), 1e-9);
+    }
+}
+
+// The allowable steel stress / 1.1 in the design's stress pass only.
+TEST(CalcTa, DesignPassTakesTheSteelAtTheAllowableStressOver1_1) {
+    Ta t;
+    rettangoloTeso(t);
+    const Rettangolo hand{30.0, 46.0, 3.0 * areaTondo(20.0), 15.0};
+    const double m = 2100.0 * hand.as * (hand.d - hand.x() / 3.0);  // sigma_s = 2100
+    ASSERT_LT(hand.sigmaC(m), 85.0);
+    t.job.combinazione(0.0, -m, 0.0);
+    CalcTa& c = t.crea();
+    ASSERT_EQ(c.verifiche(1), 1);
+    EXPECT_EQ(t.r().esitoTensioni, 1);
+    std::vector<double> valori;
+    c.verificheProgetto(valori);
+    EXPECT_EQ(t.r().esitoTensioni, -2);
+    ASSERT_EQ(valori.size(), 1u);
+    EXPECT_NEAR(valori[0], -2100.0, 2.0);
+}
+
+TEST(CalcTa, ColumnSteelTable) {
+    struct Caso {
+        const char* nome;
+        int barre;
+        double diametro, nCompMax;
+        bool tondo, sismico;
+        int atteso;
+    };
+    const Caso casi[] = {
+        {"4 phi 20", 4, 20.0, 0.0, false, false, 1},
+        {"4 phi 12 at the minimum 0.3 %", 4, 12.0, 0.0, false, false, 1},
+        {"4 phi 12 short of 0.8 % of the area N needs", 4, 12.0, 50000.0, false, false, -1},
+        {"3 phi 20", 3, 20.0, 0.0, false, false, -4},
+        {"20 phi 26 above 6 %", 20, 26.0, 0.0, false, false, -2},
+        {"4 phi 10 below 12 mm", 4, 10.0, 0.0, false, false, -3},
+        {"4 phi 20 below 1 % of seismic columns", 4, 20.0, 0.0, false, true, -1},
+        {"circle with 5 bars", 5, 20.0, 0.0, true, false, -4},
+        {"circle with 6 bars", 6, 20.0, 0.0, true, false, 1},
+    };
+    for (const Caso& k : casi) {
+        Ta t;
+        if (k.tondo)
+            t.job.cerchio(20.0);
+        else
+            t.job.rettangolo(30.0, 50.0);
+        for (int i = 0; i < k.barre; ++i) t.job.ferro(-10.0 + i, 0.0, k.diametro);
+        t.job.opzioni.elemCostr = 0;
+        if (k.sismico) {
+            t.job.opzioni.tipoAnalisi = 1;
+            t.job.opzioni.cir65 = 1;
+        }
+        t.job.combinazione(-1000.0, 0.0, 0.0);
+        CalcTa& c = t.crea();
+        c.areaFerriTot = k.barre * areaTondo(k.diametro);
+        t.r().nCompMax = k.nCompMax;
+        EXPECT_EQ(c.verifArmaLongPilas(), k.atteso) << k.nome;
+    }
+}
+
+TEST(CalcTa, BeamSteelChecks) {
+    {
+        // No moment and compression: a mainly compressed beam, no check.
+        Ta t;
+        rettangoloTeso(t);
+        t.job.combinazione(-50000.0, 0.0, 0.0);
+        ASSERT_EQ(t.crea().verifiche(1), 1);
+        EXPECT_EQ(t.r().esitoArmLong, 10);
+        EXPECT_EQ(t.r().conArmMinima, 0);
+    }
+    {
+        // 2 phi 10 = 1.57 cm2 in tension, below 0.15 % of 1500 cm2 = 2.25.
+        Ta t;
+        t.job.rettangolo(30.0, 50.0);
+        for (double x : {-10.0, 10.0}) t.job.ferro(x, -21.0, 10.0);
+        t.job.combinazione(0.0, -100000.0, 0.0);
+        ASSERT_EQ(t.crea().verifiche(1), 1);
+        EXPECT_EQ(t.r().conArmMinima, 1);
+        EXPECT_EQ(t.r().esitoArmLong, -1);
+    }
+    {
+        Ta t;
+        rettangoloTeso(t);
+        t.job.combinazione(0.0, -100000.0, 0.0);
+        ASSERT_EQ(t.crea().verifiche(1), 1);
+        EXPECT_EQ(t.r().esitoArmLong, 1);
+        EXPECT_NEAR(t.r().hUtile, 46.0, 1e-6);  // top fibre to the bars
+    }
+}
+
+// Saint-Venant for the rectangle: tau = Mt (3 h/b + 4) / (h/b + 0.45) / (b^2 h)
+// (a square: 4.8276 Mt / b^3); the full circle: 2 Mt / (pi R^3).
+TEST(CalcTa, TorsionStressOfTheSquareTheCircleAndTheTee) {
+    Ta t;
+    t.job.rettangolo(30.0, 30.0);
+    t.job.combinazione(-1000.0, 0.0, 0.0);
+    CalcTa& c = t.crea();
+    EXPECT_NEAR(c.tauTorsRettangolo(100000.0, 30.0, 30.0), 100000.0 * 4.8276 / 27000.0, 1e-3);
+    EXPECT_DOUBLE_EQ(c.tauTorsRettangolo(100000.0, 0.0, 30.0), 0.0);
+
+    Ta cerchio;
+    cerchio.job.cerchio(20.0);
+    for (int i = 0; i < 6; ++i)
+        cerchio.job.ferro(15.0 * std::cos(i * kPi / 3), 15.0 * std::sin(i * kPi / 3), 16.0);
+    cerchio.job.combinazione(-1000.0, 0.0, 0.0);
+    CalcTa& cc = cerchio.crea();
+    cc.calcTauTorsione(100000.0);
+    EXPECT_NEAR(cc.tauTors, 2.0 * 100000.0 / (kPi * 8000.0), 1e-9);
+
+    // Tee: web 20, depth 60, flange 120 x 20. Decomposition A: (20, 40) and
+    // (120, 20); B: (20, 60) and twice the overhang (50, 20), which governs
+    // here. Mt is shared by the stiffnesses K = G b^3 h (1 - 0.63 b / h) / 3;
+    // tau is the largest of all.
+    Ta tee;
+    FormaSez& f = tee.job.forma;
+    f.tipoForma = TipoForma::SezT;
+    f.base = 20.0;
+    f.baseSup = 120.0;
+    f.altezza = 60.0;
+    f.spessore = 20.0;
+    generaSezT(f);
+    for (double x : {-6.0, 6.0}) tee.job.ferro(x, -25.0, 16.0);
+    tee.job.combinazione(-1000.0, 0.0, 0.0);
+    CalcTa& ct = tee.crea();
+    const auto k = [](double d1, double d2) {
+        const double b = std::min(d1, d2), h = std::max(d1, d2);
+        return b * b * b * h * (1.0 - 0.63 * b / h) / 3.0;  // G cancels in the shares
+    };
+    const auto tau = [](double mt, double d1, double d2) {
+        const double b = std::min(d1, d2), h = std::max(d1, d2);
+        return mt * (3.0 * h / b + 4.0) / (h / b + 0.45) / (b * b * h);
+    };
+    const double mt = 300000.0;
+    const double sa = k(20, 40) + k(120, 20), sb = k(20, 60) + 2.0 * k(50, 20);
+    const double atteso = std::max({tau(mt * k(20, 40) / sa, 20, 40), tau(mt * k(120, 20) / sa, 120, 20),
+                                    tau(mt * k(20, 60) / sb, 20, 60), tau(mt * k(50, 20) / sb, 50, 20)});
+    ct.calcTauTorsione(mt);
+    EXPECT_NEAR(ct.tauTors, atteso, 1e-9 * atteso);
+    EXPECT_DOUBLE_EQ(ct.bTors, 20.0);
+}
+
+// Jourawski on the whole rectangle: tau_max = 1.5 V / A at the centroid.
+TEST(CalcTa, StripShearOnAWholeRectangle) {
+    Ta t;
+    t.job.rettangolo(30.0, 50.0);
+    t.job.combinazione(0.0, -100000.0, 0.0, 0.0, 10000.0);
+    CalcTa& c = t.crea();
+    ASSERT_EQ(c.calcTensioni(1, 0.0, -100000.0, 0.0), 1);
+    c.calcTauTaglio(0, 1);
+    EXPECT_NEAR(c.vTaglio, 10000.0, 1e-6);
+    EXPECT_NEAR(c.inerziaTaglio, 30.0 * 125000.0 / 12.0, 1e-3);
+    EXPECT_NEAR(c.tauMax, 1.5 * 10000.0 / 1500.0, 1e-6);
+    // Taken at the first strip edge at or above the centroid (one strip of 1 cm).
+    EXPECT_NEAR(c.sBaricentro, 30.0 * 50.0 * 50.0 / 8.0, 30.0 * 0.5 + 1e-6);
+}
+
+TEST(CalcTa, ShearOutcomesAgainstTauC0AndTauC1) {
+    struct Caso {
+        double ty;
+        int esito;
+    };
+    // Cracked rectangle with three phi 20: tau is of the order V / (0.9 b d).
+    for (const Caso k : {Caso{5000.0, 1}, Caso{15000.0, -1}, Caso{40000.0, -2}}) {
+        Ta t;
+        rettangoloTeso(t);
+        t.job.combinazione(0.0, -500000.0, 0.0, 0.0, k.ty);
+        ASSERT_EQ(t.crea().verifiche(1), 1);
+        EXPECT_EQ(t.r().esitoTaglio, k.esito) << k.ty;
+        EXPECT_EQ(t.r().combTaglio, 1);
+        const double z = 46.0 - Rettangolo{30.0, 46.0, 3.0 * areaTondo(20.0), 15.0}.x() / 3.0;
+        EXPECT_NEAR(t.r().tauMax, k.ty / (30.0 * z), 0.02 * k.ty / (30.0 * z)) << k.ty;
+    }
+}
+
+TEST(CalcTa, StirrupCandidates) {
+    {
+        // A beam with bending only: 0.8 d = 36.8 and 33.3 cm: 33.3.
+        Ta t;
+        rettangoloTeso(t);
+        t.job.combinazione(0.0, -100000.0, 0.0);
+        ASSERT_EQ(t.crea().verifiche(1), 1);
+        EXPECT_DOUBLE_EQ(t.r().passoStaffe, 33.3);
+        EXPECT_GT(t.r().nBracci, 0);
+        EXPECT_NEAR(t.r().asStaffe, t.r().nBracci * 100.0 * areaTondo(8.0) / 33.3, 1e-9);
+    }
+    {
+        // A column with phi 16 bars: 25 cm and 15 x 1.6 = 24 cm.
+        Ta t;
+        t.job.rettangolo(30.0, 50.0);
+        t.job.ferriRettangolo(2, 16.0, 3.0);
+        t.job.opzioni.elemCostr = 0;
+        t.job.combinazione(-100000.0, 0.0, 0.0);
+        ASSERT_EQ(t.crea().verifiche(1), 1);
+        EXPECT_NEAR(t.r().passoStaffe, 24.0, 1e-9);
+        EXPECT_NEAR(t.r().passo12Diam, 19.2, 1e-9);
+    }
+    {
+        // A column in an end zone: 12 diameters.
+        Ta t;
+        t.job.rettangolo(30.0, 50.0);
+        t.job.ferriRettangolo(2, 16.0, 3.0);
+        t.job.opzioni.elemCostr = 0;
+        t.job.opzioni.posSez = 1;
+        t.job.combinazione(-100000.0, 0.0, 0.0);
+        ASSERT_EQ(t.crea().verifiche(1), 1);
+        EXPECT_NEAR(t.r().passoStaffe, 19.2, 1e-9);
+    }
+    {
+        // Shear above tau_c0: the required area sets the pitch.
+        Ta t;
+        rettangoloTeso(t);
+        t.job.combinazione(0.0, -500000.0, 0.0, 0.0, 15000.0);
+        ASSERT_EQ(t.crea().verifiche(1), 1);
+        ASSERT_EQ(t.r().esitoTaglio, -1);
+        const double richiesta = t.r().forzaStaffeMax / 2200.0;
+        EXPECT_GE(t.r().asStaffe, richiesta - 1e-9);
+        EXPECT_LE(t.r().passoStaffe, t.r().nBracci * 100.0 * areaTondo(8.0) / richiesta + 1e-9);
+    }
+}
+
+// The strategy of the design loop from scripted outcomes of the stress pass.
+TEST(CalcTa, DesignStrategyAndAlternation) {
+    Ta t;
+    rettangoloTeso(t);
+    t.job.combinazione(0.0, -100000.0, 0.0);
+    CalcTa& c = t.crea();
+    RisulSez2& r = t.r();
+    const auto sequenza = [&](int n) {
+        int fc = 1, fp = 1;
+        std::vector<int> s;
+        for (int i = 0; i < n; ++i) s.push_back(c.sceltaStrategia(fc, fp));
+        return s;
+    };
+    r.esitoArmLong = 1;
+    r.esitoCompCentrata = 1;
+    r.esitoTensioni = -1;  // concrete: most compressed side first, then alternate
+    EXPECT_EQ(sequenza(4), (std::vector<int>{2, 1, 2, 1}));
+    r.esitoTensioni = 1;
+    r.esitoCompCentrata = 0;
+    EXPECT_EQ(sequenza(3), (std::vector<int>{2, 1, 2}));
+    r.esitoCompCentrata = 1;
+    r.esitoTensioni = -2;  // steel: always the most tensioned side
+    EXPECT_EQ(sequenza(3), (std::vector<int>{1, 1, 1}));
+    r.esitoTensioni = 1;
+    r.esitoArmLong = -1;
+    r.trave = 1;
+    c.elemCostr = 1;  // beam: always the most tensioned side
+    EXPECT_EQ(sequenza(3), (std::vector<int>{1, 1, 1}));
+    r.trave = 0;
+    c.elemCostr = 0;  // column: most tensioned first, then alternate
+    EXPECT_EQ(sequenza(4), (std::vector<int>{1, 2, 1, 2}));
+    for (int e : {-2, -3, -4, 10}) {
+        r.esitoArmLong = e;
+        EXPECT_EQ(sequenza(1), std::vector<int>{0}) << e;
+    }
+}
+
+TEST(CalcTa, SideChoiceFollowsTheExtremePointAndItsNeighbour) {
+    Ta t;
+    rettangoloTeso(t);
+    t.job.combinazione(0.0, -100000.0, 0.0);
+    CalcTa& c = t.crea();
+    const int l = c.numLati;
+    ASSERT_EQ(l, 4);
+    const PuntoSez* v = c.vertici;
+    // The governing combination compresses the top: the sides joining the
+    // top points are the most compressed, the bottom ones the most tensioned.
+    ASSERT_EQ(c.verifiche(1), 1);
+    const int compresso = c.latoPiuCompresso(), teso = c.latoPiuTeso();
+    const auto medio = [&](int lato) { return (v[lato - 1].y + v[lato % l].y) / 2.0; };
+    EXPECT_NEAR(medio(compresso), 25.0, 1e-9);
+    EXPECT_NEAR(medio(teso), -25.0, 1e-9);
+}
+
+TEST(CalcTa, DesignLaysBarsThatPassTheStresses) {
+    Ta t;
+    t.job.rettangolo(30.0, 50.0);
+    t.job.combinazione(0.0, -1500000.0, 0.0);
+    CalcTa& c = t.crea();
+    const int r = c.progettaArmatura();
+    ASSERT_EQ(r, 1);
+    EXPECT_GT(t.job.ferri.numFerri, 0);
+    EXPECT_EQ(t.r().esitoTensioni, 1);
+    // Verified again as drawn: the stresses pass.
+    Ta v;
+    v.job.rettangolo(30.0, 50.0);
+    v.job.ferri.numFerri = t.job.ferri.numFerri;
+    v.job.ferri.posizioni = t.job.ferri.posizioni;
+    v.job.ferri.aree = t.job.ferri.aree;
+    v.job.combinazione(0.0, -1500000.0, 0.0);
+    ASSERT_EQ(v.crea().verifiche(1), 1);
+    EXPECT_EQ(v.r().esitoTensioni, 1);
+}
+
+// The design loop gives up after its iteration limit: not converged (0).
+TEST(CalcTa, DesignStopsAtItsIterationLimit) {
+    Ta t;
+    t.job.rettangolo(30.0, 50.0);
+    t.job.combinazione(0.0, -1500000.0, 0.0);
+    CalcTa& c = t.crea();
+    c.maxIterazioniProgetto = 1;
+    EXPECT_EQ(c.progettaArmatura(), 0);
+    EXPECT_NE(t.r().esitoTensioni, 1);
+}
+
+// Every kind of outline goes through the whole verification: the stresses,
+// the shear by strips, the torsion of its shape and the stirrups.
+TEST(CalcTa, VerificationRunsOnEveryKindOfOutline) {
+    enum { Rett, T, Cerchio, Forata };
+    for (int tipo : {Rett, T, Cerchio, Forata}) {
+        SCOPED_TRACE(tipo);
+        Ta t;
+        switch (tipo) {
+            case Rett:
+                rettangoloTeso(t);
+                t.job.ferriRettangolo(2, 16.0, 3.0);
+                break;
+            case T: {
+                FormaSez& f = t.job.forma;
+                f.tipoForma = TipoForma::SezT;
+                f.base = 30.0;
+                f.baseSup = 80.0;
+                f.altezza = 60.0;
+                f.spessore = 15.0;
+                generaSezT(f);
+                for (double x : {-10.0, 0.0, 10.0}) t.job.ferro(x, -25.0, 20.0);
+                for (double x : {-30.0, 30.0}) t.job.ferro(x, 25.0, 16.0);
+                break;
+            }
+            case Cerchio:
+                t.job.cerchio(25.0);
+                for (int i = 0; i < 8; ++i)
+                    t.job.ferro(20.0 * std::cos(i * kPi / 4), 20.0 * std::sin(i * kPi / 4), 20.0);
+                break;
+            case Forata:
+                t.job.sezioneTForata();
+                break;
+        }
+        t.job.combinazione(-20000.0, -1500000.0, 0.0, 0.0, 8000.0, 100000.0);
+        t.job.combinazione(-20000.0, -500000.0, 0.0, 0.0, 3000.0, 0.0);
+        CalcTa& c = t.crea();
+        ASSERT_EQ(c.verifiche(1), 1);
+        const RisulSez2& r = t.r();
+        EXPECT_EQ(r.combFless, 1);
+        EXPECT_GT(massimoVettore(r.epsVertici.data(), r.numVerticiTens), 0.0);
+        EXPECT_LT(*std::min_element(r.epsBarre.begin(), r.epsBarre.end()), 0.0);
+        EXPECT_EQ(r.combTaglio, 1);
+        EXPECT_GT(std::fabs(r.tauMax), 0.0);
+        EXPECT_EQ(r.combTorsione, 1);
+        EXPECT_GT(r.tauTors, 0.0);
+        // Stirrups are designed only when no shear or torsion outcome is below -1.
+        const bool inadatta = r.esitoTaglio < -1 || r.esitoTorsione < -1 || r.esitoArmTorsione < -1 ||
+                              r.esitoTaglioTorsione < -1;
+        EXPECT_EQ(r.passoStaffe > 0.0, !inadatta);
+        EXPECT_GT(r.hUtile, 0.0);
+        EXPECT_NEAR(r.tensMediaMax, 20000.0 / c.areaOmogeneizzata(), 1e-9);
+    }
+}
+
+// A column above the largest steel ratio is an outcome of the verification,
+// stored with the stresses, not a run that "does not converge"; a stirrup
+// thinner than a quarter of the largest bar is reported with the diameter needed.
+TEST(CalcTa, OverReinforcedColumnIsAnOutcome) {
+    Ta t;
+    t.job.rettangolo(30.0, 50.0);
+    t.job.ferriRettangolo(10, 40.0, 3.0);  // 20 phi 40 = 251 cm2 > 6 % of 1500
+    t.job.opzioni.elemCostr = 0;
+    t.job.combinazione(-100000.0, -500000.0, 0.0);
+    CalcTa& c = t.crea();
+    ASSERT_EQ(c.verifiche(1), 1);
+    EXPECT_EQ(t.r().esitoArmLong, -2);
+    EXPECT_EQ(t.r().combFless, 1);
+    EXPECT_NEAR(t.r().nCompMax, 100000.0, 1e-9);
+    EXPECT_EQ(t.r().esitoDiamStaffe, 0);  // 8 mm < 40 / 4
+    EXPECT_NEAR(t.r().diamStaffeMin, 10.0, 1e-9);
+}
+
+// "Per verifica Torsione + Taglio utilizza sezione interamente reagente": the
+// shear of the shear-plus-torsion check comes from the whole homogenised
+// section. At the centroid of the 30 x 50 rectangle with 2 + 2 phi 16 at
+// +-21.2 cm: S = b (h/2)^2 / 2 + n 2 A16 21.2, I = b h^3 / 12 + n 4 A16 21.2^2,
+// tau = V S / (I b) (Jourawski).
+TEST(CalcTa, ShearPlusTorsionOnTheWholeSection) {
+    const auto prova = [](std::uint8_t intera) {
+        Ta t;
+        t.job.rettangolo(30.0, 50.0);
+        t.job.ferriRettangolo(2, 16.0, 3.0);
+        t.job.mat.tauC1 = 1000.0;  // no outcome stops the stores
+        t.job.combinazione(0.0, -300000.0, 0.0, 0.0, 10000.0, 50000.0);
+        EXPECT_EQ(t.crea(intera).verifiche(1), 1);
+        EXPECT_EQ(t.r().combTaglioTorsione, 1);
+        return t.r().tauTT;
+    };
+    const double a16 = areaTondo(16.0), y = 21.2;
+    const double s = 30.0 * 25.0 * 25.0 / 2.0 + 15.0 * 2.0 * a16 * y;
+    const double in = 30.0 * 125000.0 / 12.0 + 15.0 * 4.0 * a16 * y * y;
+    const double intera = prova(1);
+    EXPECT_NEAR(intera, 10000.0 * s / (in * 30.0), 1e-6);
+    EXPECT_LT(prova(0), intera);  // cracked: about V / (b z), below 1.5 V / A
+}
