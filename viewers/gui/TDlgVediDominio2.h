@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,15 +44,13 @@ class TDlgVediDominio2 : public TFormOGL, public VistaDominio {
     bool opzioniVisualizzazione();
 
     // The scene drawn on the panel.
-    void disegnaScena();
+    void disegnaDominio();
+    // The spreadsheet export: the save dialog (or sceltaFileExcel when set,
+    // which returns the chosen path, empty for cancel), then the file.
+    void esportaExcelConDialogo();
+    std::function<std::string()> sceltaFileExcel;
 
-    char etichettaForza[20] = {};
-    char etichettaMx[10] = {};
-    char etichettaMy[10] = {};
     int decimali = 2;
-    int combCorrente = 0;
-    double nPiano = 0;
-    double puntoLetto[3] = {};
 
     TOpenGLLumoPanel* OpenGLLumoPanel1 = nullptr;
     std::unique_ptr<FDCOGL> fdc;
