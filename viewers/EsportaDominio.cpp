@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int kSi = 6;
+constexpr int kChiaveTitoloExcel = 10917;
+constexpr int kChiaveFiltroExcel = 10918;
 constexpr int kPrecisione = 2;
 constexpr double kTolleranzaPiano = 0.00001;
 constexpr double kLatoCuboR = 0.01;
@@ -362,7 +364,18 @@ std::string VistaDominio::foglioXml(const std::string& nomeFoglio, int tipo, int
     return t;
 }
 
-bool VistaDominio::esportaExcel(const std::string& destinazione) {
+bool VistaDominio::esportaExcel() {
+    // "description|pattern": the dialog takes the description and the extension.
+    std::string descrizione = leggiMessaggio(kChiaveFiltroExcel);
+    descrizione = descrizione.substr(0, descrizione.find(" ("));
+    const ProgGenBase::RichiestaFile r{leggiMessaggio(kChiaveTitoloExcel), descrizione, ".xml",
+                                       proprietario->cartellaLavoro, ""};
+    std::string scelto;
+    if (!proprietario->dialogoSalva(r, scelto) || scelto.empty()) return false;
+    return scriviExcel(scelto);
+}
+
+bool VistaDominio::scriviExcel(const std::string& destinazione) {
     const std::string modello = percorsoModelloExcel();
     if (destinazione.empty() || destinazione == modello) return false;
     std::FILE* m = std::fopen(modello.c_str(), "rb");

@@ -130,11 +130,14 @@ class VistaDominio : public ImpostazioniDominio {
     bool scriviFileTesto(const std::string& nome, int tipo);
     // The text of the table of that type (lines ended by CR LF).
     std::string testoTabella(int tipo);
+    // The spreadsheet export: the main window's save dialog, then the file.
+    // True when a file was written.
+    bool esportaExcel();
     // The spreadsheet built from the template "base.xml" of the program
     // folder, written to `destinazione`. Nothing is written when the
     // destination is the template, when the template is missing (message
     // kChiaveModelloMancante) or unreadable; a failed write is reported.
-    bool esportaExcel(const std::string& destinazione);
+    bool scriviExcel(const std::string& destinazione);
     std::string percorsoModelloExcel() const;
     // The template the program installs in its folder when it is missing
     // (ModelloExcel.cpp); true when the template is there.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,4 +27,26 @@ inline void aggiungiCombinazione(DatiSoll& s, double n, double mx, double my) {
     s.n[i] = n;
     s.mx[i] = mx;
     s.my[i] = my;
+}
+
+// A domain of revolution about the N axis whose meridians are straight from
+// pure tension (N = nt) to the widest section (N = (nt + nc) / 2, radius
+// mMax) and straight again to pure compression (N = nc), in internal units;
+// the auxiliary grid holds the meridians at 0, pi, pi/2 and 3 pi/2.
+inline void riempiDominioRivoluzione(GrigliaDominio& g, int meridiani, int puntiPerCampo, double nt = 1000.0,
+                                     double nc = -5000.0, double mMax = 1e5) {
+    constexpr double kPi = 3.14159265358979323846;
+    g.dimensiona(meridiani, puntiPerCampo);
+    const int ultima = 6 * puntiPerCampo;
+    const auto punto = [&](double phi, int k) {
+        const double n = nt + (nc - nt) * k / ultima;
+        const double t = (nt - n) / (nt - nc);
+        const double r = mMax * (1.0 - std::fabs(2.0 * t - 1.0));
+        return Punto3D{r * std::cos(phi), r * std::sin(phi), n};
+    };
+    for (int i = 0; i <= meridiani; ++i)
+        for (int k = 0; k <= ultima; ++k) g.grigliaDominio[i][k] = punto(i * 2.0 * kPi / meridiani, k);
+    const double aux[4] = {0.0, kPi, kPi / 2.0, 3.0 * kPi / 2.0};
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k <= ultima; ++k) g.grigliaDominioAux[r][k] = punto(aux[r], k);
 }

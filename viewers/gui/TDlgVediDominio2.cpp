@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -58,8 +57,6 @@ constexpr float kRotMxN[3] = {-90.0f, 90.0f, 180.0f};
 constexpr float kRotMyN[3] = {0.0f, 90.0f, 0.0f};
 constexpr int kTagVistaSE = 1786;
 constexpr int kTagVistaPianta = 1790;
-constexpr int kChiaveTitoloExcel = 10917;
-constexpr int kChiaveFiltroExcel = 10918;
 
 void coloreSfondoGL(Colore c) {
     glClearColor(static_cast<float>(c & 0xFF) / 255.0f, static_cast<float>((c >> 8) & 0xFF) / 255.0f,
@@ -418,24 +415,4 @@ void TDlgVediDominio2::disegnaDominio() {
         }
     }
     d.impostaStileLinea(0, 1);
-}
-
-void TDlgVediDominio2::esportaExcelConDialogo() {
-    std::string scelto;
-    if (sceltaFileExcel) {
-        scelto = sceltaFileExcel();
-    } else {
-        QFileDialog dlg(this, testoChiave(kChiaveTitoloExcel));
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setOption(QFileDialog::DontUseNativeDialog);
-        dlg.setDefaultSuffix(QStringLiteral("xml"));
-        // "description|pattern" as Qt's "description (pattern)" filter.
-        const QString filtro = testoChiave(kChiaveFiltroExcel);
-        dlg.setNameFilter(filtro.section(QLatin1Char('|'), 0, 0));
-        dlg.setDirectory(qs(proprietario->cartellaLavoro));
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
-        scelto = dlg.selectedFiles().front().toStdString();
-    }
-    if (scelto.empty()) return;
-    esportaExcel(scelto);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,10 +44,6 @@ class TDlgVediDominio2 : public TFormOGL, public VistaDominio {
 
     // The scene drawn on the panel.
     void disegnaDominio();
-    // The spreadsheet export: the save dialog (or sceltaFileExcel when set,
-    // which returns the chosen path, empty for cancel), then the file.
-    void esportaExcelConDialogo();
-    std::function<std::string()> sceltaFileExcel;
 
     int decimali = 2;
 
