@@ -240,6 +240,11 @@ void VistaDominio::scriviDominioDxf(FDCDxf_dxflib& w, int tipo) {
 
 // ---- text tables ----
 
+void VistaDominio::etichetteEsportazione() {
+    if (etichettaMx[0] == '\0') impostaEtichetteAssi();
+    if (etichettaForza[0] == '\0') std::snprintf(etichettaForza, sizeof etichettaForza, "%s", umForza);
+}
+
 std::string VistaDominio::testoTabella(int tipo) {
     const GrigliaDominio& g = proprietario->dominio;
     std::string t;
@@ -259,8 +264,8 @@ std::string VistaDominio::testoTabella(int tipo) {
         }
     } else if (tipo == 1) {
         if (!azioniPresenti) return t;
-        const int numero = std::min(numeroCombinazioni(), static_cast<int>(combinazioni.size()));
-        for (int i = 0; i < numero; ++i) {
+        // Every combination (one check per ultimate combination of the job).
+        for (int i = 0; i < static_cast<int>(combinazioni.size()); ++i) {
             const VerificaCombinazione& v = combinazioni[static_cast<std::size_t>(i)];
             t += formattaC("Combinazione Nro %d (N=%.*f %s)\n", i + 1, kPrecisione, nDaInterno(v.nS), f);
             t += formattaC("%3s  %10s(%sm) %10s(%sm)\n", "Nro", etichettaMx, f, etichettaMy, f);
@@ -291,7 +296,7 @@ bool VistaDominio::scriviFileTesto(const std::string& nome, int tipo) {
 }
 
 bool VistaDominio::esportaTesto() {
-    if (etichettaMx[0] == '\0') impostaEtichetteAssi();
+    etichetteEsportazione();
     bool tutti = true;
     for (int tipo = 0; tipo < 4; ++tipo) tutti = scriviFileTesto(kNomiFile[tipo], tipo) && tutti;
     if (tutti && domanda(kChiaveFileCreati, "txt") == kSi) proprietario->apriCartellaLavoro();
@@ -383,7 +388,7 @@ bool VistaDominio::scriviExcel(const std::string& destinazione) {
         errore(kChiaveModelloMancante, modello.c_str());
         return false;
     }
-    if (etichettaMx[0] == '\0') impostaEtichetteAssi();
+    etichetteEsportazione();
     std::string fogli;  // built once, at the first marker
     bool fogliPronti = false;
     std::string uscita;

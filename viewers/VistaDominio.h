@@ -139,6 +139,8 @@ class VistaDominio : public ImpostazioniDominio {
     // kChiaveModelloMancante) or unreadable; a failed write is reported.
     bool scriviExcel(const std::string& destinazione);
     std::string percorsoModelloExcel() const;
+    // The labels the exports use, set when no drawing or build set them yet.
+    void etichetteEsportazione();
     // The template the program installs in its folder when it is missing
     // (ModelloExcel.cpp); true when the template is there.
     bool installaModelloExcel() const;
