@@ -263,7 +263,6 @@ TEST_F(EsportaDominioTest, ItalianLocaleStillWritesPoints) {
     if (std::setlocale(LC_ALL, "it_IT.UTF-8") == nullptr && std::setlocale(LC_ALL, "it_IT.utf8") == nullptr)
         GTEST_SKIP() << "Italian locale not installed";
     ASSERT_TRUE(v.esportaTesto());
-    ASSERT_TRUE(v.scriviExcel(t.percorso() + "out.xml") || true);
     std::setlocale(LC_ALL, prima.c_str());
     const std::string nMx = leggi(t.percorso() + "Dominio_NMx.txt");
     EXPECT_NE(nMx.find("-0.33"), std::string::npos);

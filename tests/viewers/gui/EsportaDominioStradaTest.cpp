@@ -1,0 +1,225 @@
+// The domain viewer on a job opened as the user opens it: the window builds
+// the domain and draws its scenes, then the DXF, text and spreadsheet exports
+// are written and read back by their real readers (dxflib, QXmlStreamReader,
+// LibreOffice where installed) against the domain's own points.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QRadioButton>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Calcoli.h"
+#include "foundations/Globali.h"
+#include "foundations/gui/FDCOGL.h"
+#include "foundations/gui/TOpenGLLumoPanel.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiSoll.h"
+#include "platform/gui/GruppoRadio.h"
+#include "tests/drawings/LetturaDxf.h"
+#include "tests/support/ImpostaUnita.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/LibreOffice.h"
+#include "tests/support/TestEnv.h"
+#include "tests/viewers/SupportoDominio.h"
+#include "viewers/gui/TDlgVediDominio2.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The main window whose save dialog answers with a chosen path.
+struct FinestraEsporta : FinestraDominio {
+    std::string scelta;
+    bool dialogoSalva(const RichiestaFile&, std::string& scelto) override {
+        scelto = scelta;
+        return !scelta.empty();
+    }
+};
+
+struct EsportaDominioStrada : ::testing::Test {
+    TestCartella t;
+    RisponditoreTest r;
+    ImpostaUnita unita{kUnitaTecniche};
+    Quarvo2Base w;
+    FinestraEsporta l;
+
+    void SetUp() override {
+        r.rispostaPredefinita = Id::No;
+        metodoCalcolo = 1;
+        preparaLavoroTrave(w, t.percorso());
+        aggiungiCombinazione(*w.sollSlu, 20000, 8000, 0);   // inside
+        aggiungiCombinazione(*w.sollSlu, 20000, 40000, 0);  // outside
+        aggiungiCombinazione(*w.sollSlu, 100000, 2000, 3000);
+        w.segnaModificato();
+        ASSERT_TRUE(w.salvaLavoro());
+        ASSERT_EQ(riapriLavoro(w, l), 1);
+        r.boxes.clear();
+    }
+    static bool mostra(TDlgVediDominio2& v) {
+        if (v.OpenGLLumoPanel1 == nullptr) return false;
+        v.show();
+        if (!QTest::qWaitForWindowExposed(&v)) return false;
+        for (int i = 0; i < 20 && !v.OpenGLLumoPanel1->contestoPronto(); ++i) QTest::qWait(10);
+        QApplication::processEvents();
+        return v.OpenGLLumoPanel1->contestoPronto();
+    }
+};
+
+std::string leggi(const std::string& percorso) {
+    std::ifstream f(percorso, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+int pixelDelColore(const QImage& img, Colore c) {
+    const QRgb atteso = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == (atteso & 0xFFFFFF)) ++n;
+    return n;
+}
+
+TEST_F(EsportaDominioStrada, ScenesAndExportsOfTheJobsDomain) {
+    TDlgVediDominio2 v(&l, nullptr);
+    ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
+    ASSERT_EQ(v.combinazioni.size(), 3u);
+    ASSERT_EQ(v.azioniPresenti, 1);
+    const GrigliaDominio& g = l.dominio;
+    ASSERT_EQ(g.righeDominio, 100);
+    // The template was installed in the program folder at the opening.
+    EXPECT_TRUE(fs::exists(l.cartellaProgramma + "base.xml"));
+
+    // The Mx-My view draws the constant-N curves of the combinations.
+    v.RadioGroupTipoDom->voce(1)->click();
+    QApplication::processEvents();
+    QImage img = v.OpenGLLumoPanel1->grabFramebuffer();
+    EXPECT_GT(pixelDelColore(img, v.coloreCurveNCost), 100);
+    v.RadioGroupTipoDom->voce(0)->click();
+    QApplication::processEvents();
+    img = v.OpenGLLumoPanel1->grabFramebuffer();
+    EXPECT_GT(pixelDelColore(img, v.coloreMeridiani), 2000);
+
+    // DXF: the four drawings, entities per layer against the grid.
+    r.boxes.clear();
+    ASSERT_TRUE(v.esportaDxf());
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, VistaDominio::kChiaveFileCreati);
+    const int righe = g.righeDominio + 1, punti = 6 * g.colonneDominio + 1;
+    LetturaDxf d3;
+    ASSERT_TRUE(d3.leggi(l.cartellaLavoro + "Dominio_3D.dxf"));
+    EXPECT_EQ(d3.entitaPerLayer["LINE@MERIDIANI"], righe * (punti - 1));
+    EXPECT_EQ(d3.entitaPerLayer["POINT@CAMPI"], righe * 7);
+    EXPECT_EQ(d3.entitaPerLayer["LINE@ASSI_SISTEMA"], 3);
+    // One cube (12 lines) per combination on its verdict's layer, and its check lines.
+    EXPECT_GE(d3.entitaPerLayer["LINE@VERDE"] + d3.entitaPerLayer["LINE@ROSSO"], 3 * 12);
+    EXPECT_GE(d3.entitaPerLayer["LINE@ROSSO"], 12);  // the combination outside
+    for (const char* nome : {"Dominio_MxMy", "Dominio_NMx", "Dominio_NMy"}) {
+        LetturaDxf d;
+        ASSERT_TRUE(d.leggi(l.cartellaLavoro + nome + ".dxf")) << nome;
+        EXPECT_GT(d.entitaPerLayer["LINE@ASSI_SISTEMA"], 0) << nome;
+    }
+
+    // Text: every N-Mx row against the auxiliary grid's display values.
+    r.boxes.clear();
+    ASSERT_TRUE(v.esportaTesto());
+    EXPECT_EQ(r.boxes.size(), 1u);
+    std::istringstream nMx(leggi(l.cartellaLavoro + "Dominio_NMx.txt"));
+    std::string riga;
+    std::getline(nMx, riga);
+    EXPECT_EQ(riga, "Nro           N(Ton)        Mxi(Tonm)\r");
+    for (int k = 0; k < 2 * punti; ++k) {
+        ASSERT_TRUE(std::getline(nMx, riga)) << k;
+        int numero = 0;
+        double n = 0, mx = 0;
+        ASSERT_EQ(std::sscanf(riga.c_str(), "%d %lf %lf", &numero, &n, &mx), 3) << riga;
+        double gx, gy, gn;
+        g.puntoDominioAux(k / punti, k % punti, gx, gy, gn);
+        EXPECT_EQ(numero, k + 1);
+        EXPECT_NEAR(n, gn, 0.005 + 1e-9) << k;
+        EXPECT_NEAR(mx, gx, 0.005 + 1e-9) << k;
+    }
+    EXPECT_FALSE(std::getline(nMx, riga));
+
+    // Spreadsheet: through the save dialog, read back by QXmlStreamReader.
+    l.scelta = l.cartellaLavoro + "dominio.xml";
+    r.boxes.clear();
+    ASSERT_TRUE(v.esportaExcel());
+    EXPECT_TRUE(r.boxes.empty());
+    QFile f(QString::fromStdString(l.scelta));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader x(&f);
+    std::vector<std::string> fogli;
+    std::map<std::string, std::vector<double>> numeri;
+    std::string foglio, tipo;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == QLatin1String("Worksheet")) {
+            foglio = x.attributes().value(QLatin1String("ss:Name")).toString().toStdString();
+            fogli.push_back(foglio);
+        } else if (x.isStartElement() && x.name() == QLatin1String("Data")) {
+            tipo = x.attributes().value(QLatin1String("ss:Type")).toString().toStdString();
+            const QString testo = x.readElementText();
+            if (tipo == "Number") {
+                bool ok = false;
+                numeri[foglio].push_back(testo.toDouble(&ok));
+                EXPECT_TRUE(ok) << testo.toStdString();
+            }
+        }
+    }
+    ASSERT_FALSE(x.hasError()) << x.errorString().toStdString();
+    EXPECT_EQ((std::vector<std::string>{"Dominio 3D", "Dominio N-Mx", "Dominio N-My", "Dominio Mx-My comb. 1",
+                                        "Dominio Mx-My comb. 2", "Dominio Mx-My comb. 3"}),
+              fogli);
+    const std::vector<double>& nMy = numeri["Dominio N-My"];
+    ASSERT_EQ(nMy.size(), static_cast<std::size_t>(3 * 2 * punti));
+    for (int k = 0; k < 2 * punti; ++k) {
+        double gx, gy, gn;
+        g.puntoDominioAux(2 + k / punti, k % punti, gx, gy, gn);
+        EXPECT_NEAR(nMy[static_cast<std::size_t>(3 * k)], gx, 0.005 + 1e-9);
+        EXPECT_NEAR(nMy[static_cast<std::size_t>(3 * k + 1)], gy, 0.005 + 1e-9);
+        EXPECT_NEAR(nMy[static_cast<std::size_t>(3 * k + 2)], gn, 0.005 + 1e-9);
+    }
+    EXPECT_EQ(numeri["Dominio 3D"].size(), static_cast<std::size_t>(3 * righe * punti));
+    EXPECT_EQ(numeri["Dominio Mx-My comb. 2"].size(), 3 * v.combinazioni[1].curvaNS.size());
+    v.close();
+
+}
+
+// LibreOffice opens the spreadsheet with the numbers as numbers.
+TEST_F(EsportaDominioStrada, SpreadsheetOpensInLibreOffice) {
+    if (!libreOfficePresente()) GTEST_SKIP() << "LibreOffice not installed";
+    VistaDominio v(&l);
+    v.caricaImpostazioni();
+    v.numMeridiani = 8;
+    v.puntiPerCampo = 4;
+    v.allocaDominio();
+    ASSERT_EQ(v.costruisciDominio(), 1);
+    ASSERT_TRUE(v.installaModelloExcel());
+    const std::string xml = l.cartellaLavoro + "dominio.xml";
+    ASSERT_TRUE(v.scriviExcel(xml));
+    const std::string csv = convertiConLibreOffice(xml, "csv", t.percorso() + "lo/");
+    ASSERT_FALSE(csv.empty());
+    std::istringstream c(leggi(csv));
+    std::string riga;
+    std::getline(c, riga);  // the labels
+    std::getline(c, riga);
+    double a = 1, b = 1, n = 0;
+    ASSERT_EQ(std::sscanf(riga.c_str(), "%lf,%lf,%lf", &a, &b, &n), 3) << riga;
+    double gx, gy, gn;
+    l.dominio.puntoDominio(0, 0, gx, gy, gn);
+    EXPECT_NEAR(n, gn, 0.005 + 1e-9);
+}
+
+}  // namespace
