@@ -100,7 +100,7 @@ TEST_F(EsportaDominioTest, DxfFilesHoldTheirEntitiesOnTheirLayers) {
     v.tipoDominio = 0;
     v.vediCurveNCost = 0;
     ASSERT_TRUE(v.esportaDxf());
-    EXPECT_EQ(domande(r, VistaDominio::kChiaveFileCreati), 1);
+    ASSERT_EQ(domande(r, VistaDominio::kChiaveFileCreati), 1);
     EXPECT_NE(r.boxes.back().testo.find("I file dxf sono stati creati"), std::string::npos);
 
     int lati = 0;
@@ -308,7 +308,7 @@ TEST_F(EsportaDominioTest, SpreadsheetWithoutTemplateWritesNothing) {
     ASSERT_NO_FATAL_FAILURE(dominioMinimo());
     const std::string uscita = t.percorso() + "dominio.xml";
     EXPECT_FALSE(v.scriviExcel(uscita));
-    EXPECT_TRUE(r.mostrata(VistaDominio::kChiaveModelloMancante));
+    ASSERT_TRUE(r.mostrata(VistaDominio::kChiaveModelloMancante));
     EXPECT_NE(r.boxes.back().testo.find(v.percorsoModelloExcel()), std::string::npos);
     EXPECT_FALSE(fs::exists(uscita));
 
