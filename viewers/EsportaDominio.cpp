@@ -215,10 +215,8 @@ void VistaDominio::scriviDominioDxf(FDCDxf_dxflib& w, int tipo) {
         const VerificaCombinazione& v = combinazioni[static_cast<std::size_t>(i)];
         if (!combinazioneMostrata(i)) continue;
         // The plane filter follows the type the viewer shows, not the file's.
-        if (tipoDominio == 2 && !(std::fabs(myDaInterno(v.myS)) < kTolleranzaPiano)) continue;
-        if (tipoDominio == 3 && !(std::fabs(mxDaInterno(v.mxS)) < kTolleranzaPiano)) continue;
-        const bool haR =
-            v.sollecitazione != 0.0 && (v.tipoVerifica == kVerificaRaggio || v.tipoVerifica == kVerificaAsse);
+        if (!nelPianoVista(v, kTolleranzaPiano)) continue;
+        const bool haR = haPuntoR(v);
         const Punto3D r = haR ? vista(v.mxR, v.myR, v.nR) : o;
         const Punto3D s = vista(v.mxS, v.myS, v.nS);
         const bool ok = verificata(v);

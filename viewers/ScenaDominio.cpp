@@ -248,14 +248,6 @@ ScenaDominio VistaDominio::costruisciScena(bool readoutVisibile) {
         c.stile(0, 1);
     }
     if (!azioniPresenti) return scena;
-    const auto nelPiano = [this](const VerificaCombinazione& v, double tolleranza) {
-        if (tipoDominio == 2) return std::fabs(myDaInterno(v.myS)) < tolleranza;
-        if (tipoDominio == 3) return std::fabs(mxDaInterno(v.mxS)) < tolleranza;
-        return true;
-    };
-    const auto conR = [](const VerificaCombinazione& v) {
-        return v.sollecitazione != 0.0 && (v.tipoVerifica == kVerificaRaggio || v.tipoVerifica == kVerificaAsse);
-    };
     const auto etichetta = [&](const char* lettera, int i, const Punto3D& valori) {
         return vediValori ? formattaC("%s%d (%s=%.2f; %s=%.2f; N=%.2f)", lettera, i + 1, mx.c_str(), valori.x,
                                       my.c_str(), valori.y, valori.z)
@@ -267,13 +259,13 @@ ScenaDominio VistaDominio::costruisciScena(bool readoutVisibile) {
     if (vediSfere) {
         for (int i = 0; i < numero; ++i) {
             const VerificaCombinazione& v = combinazioni[static_cast<std::size_t>(i)];
-            if (!combinazioneMostrata(i) || !nelPiano(v, kTolleranzaSfere)) continue;
+            if (!combinazioneMostrata(i) || !nelPianoVista(v, kTolleranzaSfere)) continue;
             const Colore colore = verificata(v) ? kVerde : kRosso;
             const double rS = estensione / kDivisoreSferaS;
             const Punto3D s = vista(v.mxS, v.myS, v.nS);
             c.sfera(s, rS, colore);
             c.testoSpostato(s, kSpostamentoSfera * rS, etichetta("S", i, valoriVista(v.mxS, v.myS, v.nS)), colore);
-            if (v.tracciaVerifica && conR(v)) {
+            if (v.tracciaVerifica && haPuntoR(v)) {
                 const double rR = estensione / kDivisoreSferaR;
                 const Punto3D r = vista(v.mxR, v.myR, v.nR);
                 c.sfera(r, rR, coloreCurveNCost);
@@ -285,8 +277,8 @@ ScenaDominio VistaDominio::costruisciScena(bool readoutVisibile) {
     if (vediVerifiche) {
         for (int i = 0; i < numero; ++i) {
             const VerificaCombinazione& v = combinazioni[static_cast<std::size_t>(i)];
-            if (!combinazioneMostrata(i) || !nelPiano(v, kTolleranzaVerifiche)) continue;
-            const bool haR = conR(v);
+            if (!combinazioneMostrata(i) || !nelPianoVista(v, kTolleranzaVerifiche)) continue;
+            const bool haR = haPuntoR(v);
             const Punto3D r = haR ? vista(v.mxR, v.myR, v.nR) : Punto3D{};
             const Punto3D s = vista(v.mxS, v.myS, v.nS);
             const bool ok = verificata(v);
@@ -323,6 +315,16 @@ ScenaDominio VistaDominio::costruisciScena(bool readoutVisibile) {
         c.stile(0, 1);
     }
     return scena;
+}
+
+bool VistaDominio::nelPianoVista(const VerificaCombinazione& v, double tolleranza) const {
+    if (tipoDominio == 2) return std::fabs(myDaInterno(v.myS)) < tolleranza;
+    if (tipoDominio == 3) return std::fabs(mxDaInterno(v.mxS)) < tolleranza;
+    return true;
+}
+
+bool VistaDominio::haPuntoR(const VerificaCombinazione& v) {
+    return v.sollecitazione != 0.0 && (v.tipoVerifica == kVerificaRaggio || v.tipoVerifica == kVerificaAsse);
 }
 
 std::vector<Punto3D> VistaDominio::curvaNSVista(int i) const {

@@ -111,6 +111,11 @@ class VistaDominio : public ImpostazioniDominio {
     // (ScenaDominio.cpp). Refreshes the extremes, the axis labels and nPiano;
     // readoutVisibile says whether the mouse readout is showing.
     ScenaDominio costruisciScena(bool readoutVisibile);
+    // Whether the action lies in the plane of the domain type shown (always
+    // for 3-D and Mx-My; |My| or |Mx| below the tolerance for the cuts).
+    bool nelPianoVista(const VerificaCombinazione& v, double tolleranza) const;
+    // The check has a resistance point R to show (types 1 and 8, S not 0).
+    static bool haPuntoR(const VerificaCombinazione& v);
     // Combination i's constant-N curve in model coordinates.
     std::vector<Punto3D> curvaNSVista(int i) const;
     // The eight minimum-eccentricity limit lines of combination i (model

@@ -43,12 +43,7 @@ int domande(const RisponditoreTest& r, int chiave) {
     return n;
 }
 
-struct EsportaDominioTest : ::testing::Test {
-    TestCartella t;
-    RisponditoreTest r;
-    ImpostaUnita unita{kUnitaTecniche};
-    Quarvo2Base w;
-    VistaDominio v{&w};
+struct EsportaDominioTest : VistaSintetica {
 
     void SetUp() override {
         r.rispostaPredefinita = Id::No;

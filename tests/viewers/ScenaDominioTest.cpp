@@ -27,12 +27,7 @@ bool vicini(const Punto3D& a, const Punto3D& b) {
     return std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9 && std::fabs(a.z - b.z) < 1e-9;
 }
 
-struct ScenaDominioTest : ::testing::Test {
-    TestCartella t;
-    RisponditoreTest r;
-    ImpostaUnita unita{kUnitaTecniche};
-    Quarvo2Base w;
-    VistaDominio v{&w};
+struct ScenaDominioTest : VistaSintetica {
 
     void SetUp() override {
         v.impostazioniDefault();

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"
+#include "tests/support/ImpostaUnita.h"
+#include "tests/support/TestEnv.h"
 #include "viewers/VistaDominio.h"
 
 // The main window of the viewer tests: it records the notices, and counts the
@@ -18,6 +22,12 @@ struct FinestraDominio : Quarvo2Base {
         if (chiave == VistaDominio::kChiaveAttendere) ++costruzioni;
     }
     void nascondiNotizia() override { registro.push_back("nascondi"); }
+    // The save dialog answers with this path; empty: Cancel.
+    std::string sceltaSalva;
+    bool dialogoSalva(const RichiestaFile&, std::string& scelto) override {
+        scelto = sceltaSalva;
+        return !sceltaSalva.empty();
+    }
 };
 
 // One ultimate combination in the user's convention (kg and kg*m, N positive
@@ -50,3 +60,13 @@ inline void riempiDominioRivoluzione(GrigliaDominio& g, int meridiani, int punti
     for (int r = 0; r < 4; ++r)
         for (int k = 0; k <= ultima; ++k) g.grigliaDominioAux[r][k] = punto(aux[r], k);
 }
+
+// A viewer without its window on a main window of its own, in technical
+// units, in a folder of its own with the answers of the tests.
+struct VistaSintetica : ::testing::Test {
+    TestCartella t;
+    RisponditoreTest r;
+    ImpostaUnita unita{kUnitaTecniche};
+    Quarvo2Base w;
+    VistaDominio v{&w};
+};
