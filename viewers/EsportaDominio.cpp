@@ -105,7 +105,7 @@ void VistaDominio::scriviCurveNCostDxf(bool curve, FDCDxf_dxflib& w) {
 
 void VistaDominio::scriviDominioDxf(FDCDxf_dxflib& w, int tipo) {
     const GrigliaDominio& g = proprietario->dominio;
-    if (g.righeDominio < 0 || g.grigliaDominio.empty()) return;
+    if (g.righeDominio < 0 || g.colonneDominio < 1 || g.grigliaDominio.empty()) return;
     impostaEtichetteAssi();
     calcolaEstremi();
     const double rap = rapportoMN;

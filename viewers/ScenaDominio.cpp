@@ -66,7 +66,7 @@ ScenaDominio VistaDominio::costruisciScena(bool readoutVisibile) {
     scena.sfondo = coloreSfondo;
     Costruttore c{scena};
     const GrigliaDominio& g = proprietario->dominio;
-    if (g.righeDominio < 0 || g.grigliaDominio.empty()) return scena;
+    if (g.righeDominio < 0 || g.colonneDominio < 1 || g.grigliaDominio.empty()) return scena;
     calcolaEstremi();
     impostaEtichetteAssi();
     const double rap = rapportoMN;

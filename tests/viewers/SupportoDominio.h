@@ -22,6 +22,9 @@ struct FinestraDominio : Quarvo2Base {
         if (chiave == VistaDominio::kChiaveAttendere) ++costruzioni;
     }
     void nascondiNotizia() override { registro.push_back("nascondi"); }
+    // The help contexts asked for.
+    std::vector<int> aiuti;
+    void aiutoContesto(int contesto) override { aiuti.push_back(contesto); }
     // The save dialog answers with this path; empty: Cancel.
     std::string sceltaSalva;
     bool dialogoSalva(const RichiestaFile&, std::string& scelto) override {

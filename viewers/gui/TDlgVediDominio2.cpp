@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -196,6 +197,23 @@ void TDlgVediDominio2::closeEvent(QCloseEvent* e) {
     FormDestroy();
     TFormOGL::closeEvent(e);
     if (cicloModale != nullptr) cicloModale->quit();
+}
+
+void TDlgVediDominio2::MnCadHelpClick() {
+    if (proprietario != nullptr) proprietario->aiutoContesto(kContestoAiuto);
+}
+
+bool TDlgVediDominio2::FormHelp() {
+    MnCadHelpClick();
+    return true;
+}
+
+void TDlgVediDominio2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && FormHelp()) {
+        e->accept();
+        return;
+    }
+    TFormOGL::keyPressEvent(e);
 }
 
 void TDlgVediDominio2::FormDestroy() {

@@ -45,6 +45,12 @@ class TDlgVediDominio2 : public TFormOGL, public VistaDominio {
     // The scene drawn on the panel.
     void disegnaDominio();
 
+    // Help at the window's context: the menu command, and the window's help
+    // event (F1), which reports the event handled.
+    static constexpr int kContestoAiuto = 164;
+    void MnCadHelpClick();
+    bool FormHelp();
+
     int decimali = 2;
 
     TOpenGLLumoPanel* OpenGLLumoPanel1 = nullptr;
@@ -75,6 +81,7 @@ class TDlgVediDominio2 : public TFormOGL, public VistaDominio {
   protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void FormShow();

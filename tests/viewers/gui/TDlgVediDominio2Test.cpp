@@ -402,4 +402,12 @@ TEST_F(VediDominio, SpreadsheetOpensInLibreOffice) {
     EXPECT_NEAR(n, gn, 0.005 + 1e-9);
 }
 
+// Help at the window's context, from the menu command and from F1.
+TEST_F(VediDominio, HelpOpensAtTheWindowsContext) {
+    TDlgVediDominio2 v(&l, nullptr);
+    v.MnCadHelpClick();
+    QTest::keyClick(&v, Qt::Key_F1);
+    EXPECT_EQ((std::vector<int>{164, 164}), l.aiuti);
+}
+
 }  // namespace
