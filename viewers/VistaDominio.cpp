@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "engine/Calcoli.h"
@@ -164,6 +165,8 @@ int VistaDominio::costruisciDominio() {
         avviso(kChiaveImpossibile);
         return 0;
     }
+    std::snprintf(etichettaForza, sizeof etichettaForza, "%s", umForza);
+    impostaEtichetteAssi();
     AzioniVisualizzatore azioni;
     w.mostraNotizia(kChiaveAttendere, kMsNotizia);
     const int r = eseguiCalcoloDominio(w, sistemaRiferimento, numMeridiani, puntiPerCampo, w.puntiDominio,
@@ -329,4 +332,31 @@ void VistaDominio::verificaEccentricita() {
         c.eccMx = std::fabs(c.mxiS / c.nS);
         if (c.eccMy < eccMinMy || c.eccMx < eccMinMx) c.eccOk = 0;
     }
+}
+
+double VistaDominio::mxDaInterno(double v) const {
+    return GrigliaDominio::mxDaInterno(v);
+}
+
+double VistaDominio::myDaInterno(double v) const {
+    return GrigliaDominio::myDaInterno(v);
+}
+
+double VistaDominio::nDaInterno(double v) const {
+    return GrigliaDominio::nDaInterno(v);
+}
+
+void VistaDominio::impostaEtichetteAssi() {
+    const bool baricentrici = sistemaRiferimento == 0;
+    std::snprintf(etichettaMx, sizeof etichettaMx, "%s", baricentrici ? "Mxg" : "Mxi");
+    std::snprintf(etichettaMy, sizeof etichettaMy, "%s", baricentrici ? "Myg" : "Myi");
+}
+
+bool VistaDominio::verificata(const VerificaCombinazione& c) const {
+    constexpr double kRapportoMinimo = 0.99999;
+    return c.sollecitazione != 0.0 && c.resistenza / c.sollecitazione >= kRapportoMinimo && c.eccOk != 0;
+}
+
+bool VistaDominio::combinazioneMostrata(int i) const {
+    return azioniPresenti && (vediTutteVerifiche || i == combCorrente);
 }

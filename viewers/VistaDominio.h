@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/PuntoDominio.h"
 #include "viewers/ImpostazioniDominio.h"
+#include "viewers/ScenaDominio.h"
 
+class FDCDxf_dxflib;
 class Quarvo2Base;
 
 // Check types of a combination against the domain.
@@ -48,6 +51,11 @@ class VistaDominio : public ImpostazioniDominio {
     static constexpr int kChiaveNrdOltre = 20134;
     static constexpr int kChiaveImpossibile = 20135;
     static constexpr int kNumCampi = 6;
+    static constexpr int kChiaveFileCreati = 20136;
+    static constexpr int kChiaveScritturaImpossibile = 10317;
+    static constexpr int kChiaveModelloMancante = 29760;
+    static constexpr const char* kNomiFile[4] = {"Dominio_3D", "Dominio_MxMy", "Dominio_NMx", "Dominio_NMy"};
+    static constexpr const char* kModelloExcel = "base.xml";
 
     explicit VistaDominio(Quarvo2Base* proprietario);
     virtual ~VistaDominio();
@@ -88,6 +96,63 @@ class VistaDominio : public ImpostazioniDominio {
     // Number of ultimate combinations of the job.
     int numeroCombinazioni() const;
 
+    // Display values of raw moments and forces (t and t*m, or kN and kN*m).
+    double mxDaInterno(double v) const;
+    double myDaInterno(double v) const;
+    double nDaInterno(double v) const;
+    // The axis labels of the axis system: "Mxg"/"Myg" or "Mxi"/"Myi".
+    void impostaEtichetteAssi();
+    // The combination's check passes: R/S reaches 1 and the eccentricity is kept.
+    bool verificata(const VerificaCombinazione& c) const;
+    // Whether combination i is shown: the current one, or all of them.
+    bool combinazioneMostrata(int i) const;
+
+    // The scene of the domain type as a list of primitives, in drawing order
+    // (ScenaDominio.cpp). Refreshes the extremes, the axis labels and nPiano;
+    // readoutVisibile says whether the mouse readout is showing.
+    ScenaDominio costruisciScena(bool readoutVisibile);
+    // Whether the action lies in the plane of the domain type shown (always
+    // for 3-D and Mx-My; |My| or |Mx| below the tolerance for the cuts).
+    bool nelPianoVista(const VerificaCombinazione& v, double tolleranza) const;
+    // The check has a resistance point R to show (types 1 and 8, S not 0).
+    static bool haPuntoR(const VerificaCombinazione& v);
+    // Combination i's constant-N curve in model coordinates.
+    std::vector<Punto3D> curvaNSVista(int i) const;
+    // The eight minimum-eccentricity limit lines of combination i (model
+    // coordinates); none unless it is compressed and of type 1 or 8.
+    std::vector<std::pair<Punto3D, Punto3D>> lineeEccentricita(int i) const;
+
+    // Exports (EsportaDominio.cpp). The four DXF drawings and the four text
+    // tables in the work folder; the question of key kChiaveFileCreati is
+    // asked only when every file was written. True when all were.
+    bool esportaDxf();
+    bool esportaTesto();
+    // One DXF drawing of file type 0..3; false after a reported failure.
+    bool scriviFileDxf(const std::string& nome, int tipo);
+    void scriviDominioDxf(FDCDxf_dxflib& w, int tipo);
+    void scriviCurveNCostDxf(bool curve, FDCDxf_dxflib& w);
+    // One text table of file type 0..3; false after a reported failure.
+    bool scriviFileTesto(const std::string& nome, int tipo);
+    // The text of the table of that type (lines ended by CR LF).
+    std::string testoTabella(int tipo);
+    // The spreadsheet export: the main window's save dialog, then the file.
+    // True when a file was written.
+    bool esportaExcel();
+    // The spreadsheet built from the template "base.xml" of the program
+    // folder, written to `destinazione`. Nothing is written when the
+    // destination is the template, when the template is missing (message
+    // kChiaveModelloMancante) or unreadable; a failed write is reported.
+    bool scriviExcel(const std::string& destinazione);
+    std::string percorsoModelloExcel() const;
+    // The labels the exports use, set when no drawing or build set them yet.
+    void etichetteEsportazione();
+    // The template the program installs in its folder when it is missing
+    // (ModelloExcel.cpp); true when the template is there.
+    bool installaModelloExcel() const;
+    static const char* modelloExcelPredefinito();
+    // One worksheet of sheet type 0..3 (type 1: the combination's section).
+    std::string foglioXml(const std::string& nomeFoglio, int tipo, int combinazione);
+
     Quarvo2Base* proprietario;
     int numCampi = kNumCampi;
     double estensioneM = 0, estensioneN = 0;
@@ -103,4 +168,14 @@ class VistaDominio : public ImpostazioniDominio {
     std::vector<VerificaCombinazione> combinazioni;
     // The principal angle of the outline computed by the build (radians).
     double alfaPrinc = 0;
+
+    // The drawing's state: the labels of the axes and of the force unit, the
+    // current combination, the section's N of the Mx-My view (raw) and the
+    // point of the mouse readout (model coordinates).
+    char etichettaForza[20] = {};
+    char etichettaMx[10] = {};
+    char etichettaMy[10] = {};
+    int combCorrente = 0;
+    double nPiano = 0;
+    double puntoLetto[3] = {};
 };

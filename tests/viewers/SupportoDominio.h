@@ -1,10 +1,15 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"
+#include "tests/support/ImpostaUnita.h"
+#include "tests/support/TestEnv.h"
 #include "viewers/VistaDominio.h"
 
 // The main window of the viewer tests: it records the notices, and counts the
@@ -17,6 +22,15 @@ struct FinestraDominio : Quarvo2Base {
         if (chiave == VistaDominio::kChiaveAttendere) ++costruzioni;
     }
     void nascondiNotizia() override { registro.push_back("nascondi"); }
+    // The help contexts asked for.
+    std::vector<int> aiuti;
+    void aiutoContesto(int contesto) override { aiuti.push_back(contesto); }
+    // The save dialog answers with this path; empty: Cancel.
+    std::string sceltaSalva;
+    bool dialogoSalva(const RichiestaFile&, std::string& scelto) override {
+        scelto = sceltaSalva;
+        return !sceltaSalva.empty();
+    }
 };
 
 // One ultimate combination in the user's convention (kg and kg*m, N positive
@@ -27,3 +41,35 @@ inline void aggiungiCombinazione(DatiSoll& s, double n, double mx, double my) {
     s.mx[i] = mx;
     s.my[i] = my;
 }
+
+// A domain of revolution about the N axis whose meridians are straight from
+// pure tension (N = nt) to the widest section (N = (nt + nc) / 2, radius
+// mMax) and straight again to pure compression (N = nc), in internal units;
+// the auxiliary grid holds the meridians at 0, pi, pi/2 and 3 pi/2.
+inline void riempiDominioRivoluzione(GrigliaDominio& g, int meridiani, int puntiPerCampo, double nt = 1000.0,
+                                     double nc = -5000.0, double mMax = 1e5) {
+    constexpr double kPi = 3.14159265358979323846;
+    g.dimensiona(meridiani, puntiPerCampo);
+    const int ultima = 6 * puntiPerCampo;
+    const auto punto = [&](double phi, int k) {
+        const double n = nt + (nc - nt) * k / ultima;
+        const double t = (nt - n) / (nt - nc);
+        const double r = mMax * (1.0 - std::fabs(2.0 * t - 1.0));
+        return Punto3D{r * std::cos(phi), r * std::sin(phi), n};
+    };
+    for (int i = 0; i <= meridiani; ++i)
+        for (int k = 0; k <= ultima; ++k) g.grigliaDominio[i][k] = punto(i * 2.0 * kPi / meridiani, k);
+    const double aux[4] = {0.0, kPi, kPi / 2.0, 3.0 * kPi / 2.0};
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k <= ultima; ++k) g.grigliaDominioAux[r][k] = punto(aux[r], k);
+}
+
+// A viewer without its window on a main window of its own, in technical
+// units, in a folder of its own with the answers of the tests.
+struct VistaSintetica : ::testing::Test {
+    TestCartella t;
+    RisponditoreTest r;
+    ImpostaUnita unita{kUnitaTecniche};
+    Quarvo2Base w;
+    VistaDominio v{&w};
+};

@@ -8,6 +8,7 @@
 #include "frame/Quarvo2Base.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/TestEnv.h"
+#include "tests/viewers/SupportoDominio.h"
 #include "viewers/VistaDominio.h"
 
 namespace {
@@ -30,12 +31,7 @@ double raggio(double n) {
     return kMmax * (1.0 - std::fabs(2.0 * t - 1.0));
 }
 
-struct VistaDominioTest : ::testing::Test {
-    TestCartella t;
-    RisponditoreTest r;
-    ImpostaUnita unita{kUnitaTecniche};
-    Quarvo2Base w;
-    VistaDominio v{&w};
+struct VistaDominioTest : VistaSintetica {
 
     void SetUp() override {
         v.impostazioniDefault();

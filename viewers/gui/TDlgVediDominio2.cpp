@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -95,7 +96,7 @@ TDlgVediDominio2::TDlgVediDominio2(Quarvo2Base* w, QWidget* owner) : TFormOGL(ow
         riga->addWidget(new QWidget(centrale), 1);  // the window goes on without its view
     }
     collegaPannello(
-        OpenGLLumoPanel1, *fdc, [this] { disegnaScena(); }, [this] { return cartellaVista(); });
+        OpenGLLumoPanel1, *fdc, [this] { disegnaDominio(); }, [this] { return cartellaVista(); });
     if (OpenGLLumoPanel1 != nullptr)
         QObject::connect(OpenGLLumoPanel1, &TOpenGLLumoPanel::inizializzazione, OpenGLLumoPanel1,
                          [this] { fdc->vista.ruotaConMouse = true; });
@@ -198,6 +199,23 @@ void TDlgVediDominio2::closeEvent(QCloseEvent* e) {
     if (cicloModale != nullptr) cicloModale->quit();
 }
 
+void TDlgVediDominio2::MnCadHelpClick() {
+    if (proprietario != nullptr) proprietario->aiutoContesto(kContestoAiuto);
+}
+
+bool TDlgVediDominio2::FormHelp() {
+    MnCadHelpClick();
+    return true;
+}
+
+void TDlgVediDominio2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && FormHelp()) {
+        e->accept();
+        return;
+    }
+    TFormOGL::keyPressEvent(e);
+}
+
 void TDlgVediDominio2::FormDestroy() {
     if (!mostrata || posizioneSalvata) return;
     posizioneSalvata = true;
@@ -227,6 +245,7 @@ void TDlgVediDominio2::FormShow() {
 
     fileImpostazioni = percorsoImpostazioni();
     caricaImpostazioni();
+    installaModelloExcel();
     RadioGroupSistema->impostaIndice(std::min(sistemaRiferimento, 1));
     decimali = 2;
     std::snprintf(etichettaForza, sizeof etichettaForza, "%s", umForza);
@@ -363,54 +382,55 @@ void TDlgVediDominio2::adattaScena() {
         adattaRettangolo(*fdc, x1, x2, y1, y2);
 }
 
-// The domain's meridians, the section by Nrd and the actions of the
-// combinations (inside the domain in the field colour, outside in the Nrd
-// colour), over the axes.
-void TDlgVediDominio2::disegnaScena() {
+// The scene of the domain type, replayed on the device from the core's list.
+void TDlgVediDominio2::disegnaDominio() {
     coloreSfondoGL(coloreSfondo);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const GrigliaDominio& g = proprietario->dominio;
-    if (g.righeDominio < 0 || g.grigliaDominio.empty()) return;
-    calcolaEstremi();
-    const double rapporto = rapportoMN > 0.0 ? rapportoMN : 1.0;
-    const double a = forzaUtenteBase(estensioneM), b = forzaUtenteBase(estensioneN) / rapporto;
+    if (ComboBoxCombi != nullptr) combCorrente = std::max(ComboBoxCombi->currentIndex(), 0);
+    const bool readout = StaticText1 != nullptr && StaticText1->isVisible();
+    const ScenaDominio scena = costruisciScena(readout);
     FDCOGL& d = *fdc;
+    VistaOGL& v = d.vista;
+    const AssiScena& a = scena.assi;
+    v.grigliaVisibile = a.vediGriglia;
+    std::copy(a.passoGriglia, a.passoGriglia + 3, v.passiGriglia);
+    std::copy(a.limitiAssi, a.limitiAssi + 6, v.limitiGriglia);
+    std::copy(a.scalaAssi, a.scalaAssi + 3, v.scalaAssi);
+    v.lunghezzaPunta = a.dimensioneFreccia;
+    v.piano = a.piano;
     d.impostaStileLinea(0, 1);
-    d.impostaColorePenna(coloreAssi);
-    d.linea(-a, 0, 0, a, 0, 0);
-    d.linea(0, -a, 0, 0, a, 0);
-    d.linea(0, 0, -b, 0, 0, b);
-    if (vediMeridiani) {
-        d.impostaColorePenna(coloreMeridiani);
-        for (int i = 0; i <= g.righeDominio; ++i) {
-            glBegin(GL_LINE_STRIP);
-            for (int j = 0; j <= kNumCampi * g.colonneDominio; ++j) {
-                double x, y, n;
-                g.puntoDominio(i, j, x, y, n);
-                glVertex3d(x, y, n / rapporto);
-            }
-            glEnd();
+    for (const ElementoScena& e : scena.elementi) {
+        switch (e.tipo) {
+            case PrimitivaScena::Assi:
+                d.disegnaAssi(1, a.vediNumeriGriglia ? 1 : 0, a.nomi[0], a.nomi[1], a.nomi[2], a.colore, a.colore);
+                break;
+            case PrimitivaScena::Punto:
+                d.impostaColorePenna(e.colore);
+                d.puntoDim(e.a.x, e.a.y, e.a.z, static_cast<float>(e.misura));
+                break;
+            case PrimitivaScena::Linea:
+                d.impostaStileLinea(e.tipoLinea, e.spessore);
+                d.impostaColorePenna(e.colore);
+                d.linea(e.a.x, e.a.y, e.a.z, e.b.x, e.b.y, e.b.z);
+                break;
+            case PrimitivaScena::Sfera:
+                d.impostaColorePenna(e.colore);
+                d.sfera(e.a.x, e.a.y, e.a.z, e.misura);
+                break;
+            case PrimitivaScena::CerchioPixel:
+                d.impostaStileLinea(e.tipoLinea, e.spessore);
+                d.impostaColorePenna(e.colore);
+                d.cerchioPixel(e.a.x, e.a.y, e.a.z, static_cast<int>(e.misura));
+                break;
+            case PrimitivaScena::TestoOffset:
+                d.impostaColoreTesto(e.colore);
+                d.testoOffset(e.a.x, e.a.y, e.a.z, e.dx, e.dy, e.testo);
+                break;
+            case PrimitivaScena::TestoSpostato:
+                d.impostaColoreTesto(e.colore);
+                d.testoSpostato(e.a.x, e.a.y, e.a.z, e.misura, 0.0, e.testo);
+                break;
         }
     }
-    if (vediPianoNrd && curvaNrd.size() > 1) {
-        d.impostaColorePenna(colorePianoNrd);
-        const double z = GrigliaDominio::nDaInterno(nrd) / rapporto;
-        for (std::size_t k = 1; k < curvaNrd.size(); ++k)
-            d.linea(GrigliaDominio::mxDaInterno(curvaNrd[k - 1].x), GrigliaDominio::myDaInterno(curvaNrd[k - 1].y),
-                    z, GrigliaDominio::mxDaInterno(curvaNrd[k].x), GrigliaDominio::myDaInterno(curvaNrd[k].y), z);
-    }
-    if (!azioniPresenti) return;
-    glPointSize(kPuntoAzione);
-    for (bool dentro : {true, false}) {
-        d.impostaColorePenna(dentro ? coloreCampi : colorePianoNrd);
-        glBegin(GL_POINTS);
-        for (const VerificaCombinazione& c : combinazioni) {
-            const bool verificata = c.sollecitazione != 0.0 && c.resistenza / c.sollecitazione >= 1.0;
-            if (verificata == dentro)
-                glVertex3d(GrigliaDominio::mxDaInterno(c.mxS), GrigliaDominio::myDaInterno(c.myS),
-                           GrigliaDominio::nDaInterno(c.nS) / rapporto);
-        }
-        glEnd();
-    }
-    glPointSize(1.0f);
+    d.impostaStileLinea(0, 1);
 }

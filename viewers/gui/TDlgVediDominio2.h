@@ -43,15 +43,15 @@ class TDlgVediDominio2 : public TFormOGL, public VistaDominio {
     bool opzioniVisualizzazione();
 
     // The scene drawn on the panel.
-    void disegnaScena();
+    void disegnaDominio();
 
-    char etichettaForza[20] = {};
-    char etichettaMx[10] = {};
-    char etichettaMy[10] = {};
+    // Help at the window's context: the menu command, and the window's help
+    // event (F1), which reports the event handled.
+    static constexpr int kContestoAiuto = 164;
+    void MnCadHelpClick();
+    bool FormHelp();
+
     int decimali = 2;
-    int combCorrente = 0;
-    double nPiano = 0;
-    double puntoLetto[3] = {};
 
     TOpenGLLumoPanel* OpenGLLumoPanel1 = nullptr;
     std::unique_ptr<FDCOGL> fdc;
@@ -81,6 +81,7 @@ class TDlgVediDominio2 : public TFormOGL, public VistaDominio {
   protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void FormShow();

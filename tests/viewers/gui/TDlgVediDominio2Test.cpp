@@ -1,18 +1,25 @@
 // The domain viewer's window under Xvfb: opened on a verified job it builds
 // the domain, checks the combinations and shows the domain on its OpenGL
-// panel; the axis system and the domain type; the display-options dialog.
+// panel; the axis system and the domain type; the display-options dialog;
+// the exports read back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,8 +30,10 @@
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"
 #include "platform/gui/GruppoRadio.h"
+#include "tests/drawings/LetturaDxf.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
+#include "tests/support/LibreOffice.h"
 #include "tests/support/TestEnv.h"
 #include "tests/viewers/SupportoDominio.h"
 #include "viewers/gui/TDlgParamVisibDom.h"
@@ -67,6 +76,13 @@ struct VediDominio : ::testing::Test {
         return v.OpenGLLumoPanel1->contestoPronto();
     }
 };
+
+std::string leggi(const std::string& percorso) {
+    std::ifstream f(percorso, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
 
 int pixelDelColore(const QImage& img, Colore c) {
     const QRgb atteso = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -249,6 +265,149 @@ TEST_F(VediDominio, OptionsDialogInSIUnits) {
     ASSERT_EQ(d.result(), 1);
     EXPECT_NEAR(v.passoM, 100.0, 1e-9);
     v.close();
+}
+
+// The road of the exports: the window on the job draws its scenes, then the
+// DXF, text and spreadsheet exports are written and read back by their real
+// readers (dxflib, QXmlStreamReader, LibreOffice where installed) against the
+// domain's own points.
+TEST_F(VediDominio, ScenesAndExportsOfTheJobsDomain) {
+    TDlgVediDominio2 v(&l, nullptr);
+    ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
+    ASSERT_EQ(v.combinazioni.size(), 3u);
+    ASSERT_EQ(v.azioniPresenti, 1);
+    const GrigliaDominio& g = l.dominio;
+    ASSERT_EQ(g.righeDominio, 100);
+    // The template was installed in the program folder at the opening.
+    EXPECT_TRUE(fs::exists(l.cartellaProgramma + "base.xml"));
+
+    // The Mx-My view draws the constant-N curves of the combinations.
+    v.RadioGroupTipoDom->voce(1)->click();
+    QApplication::processEvents();
+    QImage img = v.OpenGLLumoPanel1->grabFramebuffer();
+    EXPECT_GT(pixelDelColore(img, v.coloreCurveNCost), 100);
+    v.RadioGroupTipoDom->voce(0)->click();
+    QApplication::processEvents();
+    img = v.OpenGLLumoPanel1->grabFramebuffer();
+    EXPECT_GT(pixelDelColore(img, v.coloreMeridiani), 2000);
+
+    // DXF: the four drawings, entities per layer against the grid.
+    r.boxes.clear();
+    ASSERT_TRUE(v.esportaDxf());
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, VistaDominio::kChiaveFileCreati);
+    const int righe = g.righeDominio + 1, punti = 6 * g.colonneDominio + 1;
+    LetturaDxf d3;
+    ASSERT_TRUE(d3.leggi(l.cartellaLavoro + "Dominio_3D.dxf"));
+    EXPECT_EQ(d3.entitaPerLayer["LINE@MERIDIANI"], righe * (punti - 1));
+    EXPECT_EQ(d3.entitaPerLayer["POINT@CAMPI"], righe * 7);
+    EXPECT_EQ(d3.entitaPerLayer["LINE@ASSI_SISTEMA"], 3);
+    // One cube (12 lines) per combination on its verdict's layer, and its check lines.
+    EXPECT_GE(d3.entitaPerLayer["LINE@VERDE"] + d3.entitaPerLayer["LINE@ROSSO"], 3 * 12);
+    EXPECT_GE(d3.entitaPerLayer["LINE@ROSSO"], 12);  // the combination outside
+    for (const char* nome : {"Dominio_MxMy", "Dominio_NMx", "Dominio_NMy"}) {
+        LetturaDxf d;
+        ASSERT_TRUE(d.leggi(l.cartellaLavoro + nome + ".dxf")) << nome;
+        EXPECT_GT(d.entitaPerLayer["LINE@ASSI_SISTEMA"], 0) << nome;
+    }
+
+    // Text: every N-Mx row against the auxiliary grid's display values.
+    r.boxes.clear();
+    ASSERT_TRUE(v.esportaTesto());
+    EXPECT_EQ(r.boxes.size(), 1u);
+    std::istringstream nMx(leggi(l.cartellaLavoro + "Dominio_NMx.txt"));
+    std::string riga;
+    std::getline(nMx, riga);
+    EXPECT_EQ(riga, "Nro           N(Ton)        Mxi(Tonm)\r");
+    for (int k = 0; k < 2 * punti; ++k) {
+        ASSERT_TRUE(std::getline(nMx, riga)) << k;
+        int numero = 0;
+        double n = 0, mx = 0;
+        ASSERT_EQ(std::sscanf(riga.c_str(), "%d %lf %lf", &numero, &n, &mx), 3) << riga;
+        double gx, gy, gn;
+        g.puntoDominioAux(k / punti, k % punti, gx, gy, gn);
+        EXPECT_EQ(numero, k + 1);
+        EXPECT_NEAR(n, gn, 0.005 + 1e-9) << k;
+        EXPECT_NEAR(mx, gx, 0.005 + 1e-9) << k;
+    }
+    EXPECT_FALSE(std::getline(nMx, riga));
+
+    // Spreadsheet: through the save dialog, read back by QXmlStreamReader.
+    l.sceltaSalva = l.cartellaLavoro + "dominio.xml";
+    r.boxes.clear();
+    ASSERT_TRUE(v.esportaExcel());
+    EXPECT_TRUE(r.boxes.empty());
+    QFile f(QString::fromStdString(l.sceltaSalva));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader x(&f);
+    std::vector<std::string> fogli;
+    std::map<std::string, std::vector<double>> numeri;
+    std::string foglio, tipo;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == QLatin1String("Worksheet")) {
+            foglio = x.attributes().value(QLatin1String("ss:Name")).toString().toStdString();
+            fogli.push_back(foglio);
+        } else if (x.isStartElement() && x.name() == QLatin1String("Data")) {
+            tipo = x.attributes().value(QLatin1String("ss:Type")).toString().toStdString();
+            const QString testo = x.readElementText();
+            if (tipo == "Number") {
+                bool ok = false;
+                numeri[foglio].push_back(testo.toDouble(&ok));
+                EXPECT_TRUE(ok) << testo.toStdString();
+            }
+        }
+    }
+    ASSERT_FALSE(x.hasError()) << x.errorString().toStdString();
+    EXPECT_EQ((std::vector<std::string>{"Dominio 3D", "Dominio N-Mx", "Dominio N-My", "Dominio Mx-My comb. 1",
+                                        "Dominio Mx-My comb. 2", "Dominio Mx-My comb. 3"}),
+              fogli);
+    const std::vector<double>& nMy = numeri["Dominio N-My"];
+    ASSERT_EQ(nMy.size(), static_cast<std::size_t>(3 * 2 * punti));
+    for (int k = 0; k < 2 * punti; ++k) {
+        double gx, gy, gn;
+        g.puntoDominioAux(2 + k / punti, k % punti, gx, gy, gn);
+        EXPECT_NEAR(nMy[static_cast<std::size_t>(3 * k)], gx, 0.005 + 1e-9);
+        EXPECT_NEAR(nMy[static_cast<std::size_t>(3 * k + 1)], gy, 0.005 + 1e-9);
+        EXPECT_NEAR(nMy[static_cast<std::size_t>(3 * k + 2)], gn, 0.005 + 1e-9);
+    }
+    EXPECT_EQ(numeri["Dominio 3D"].size(), static_cast<std::size_t>(3 * righe * punti));
+    EXPECT_EQ(numeri["Dominio Mx-My comb. 2"].size(), 3 * v.combinazioni[1].curvaNS.size());
+    v.close();
+
+}
+
+// LibreOffice opens the spreadsheet with the numbers as numbers.
+TEST_F(VediDominio, SpreadsheetOpensInLibreOffice) {
+    if (!libreOfficePresente()) GTEST_SKIP() << "LibreOffice not installed";
+    VistaDominio v(&l);
+    v.caricaImpostazioni();
+    v.numMeridiani = 8;
+    v.puntiPerCampo = 4;
+    v.allocaDominio();
+    ASSERT_EQ(v.costruisciDominio(), 1);
+    ASSERT_TRUE(v.installaModelloExcel());
+    const std::string xml = l.cartellaLavoro + "dominio.xml";
+    ASSERT_TRUE(v.scriviExcel(xml));
+    const std::string csv = convertiConLibreOffice(xml, "csv", t.percorso() + "lo/");
+    ASSERT_FALSE(csv.empty());
+    std::istringstream c(leggi(csv));
+    std::string riga;
+    std::getline(c, riga);  // the labels
+    std::getline(c, riga);
+    double a = 1, b = 1, n = 0;
+    ASSERT_EQ(std::sscanf(riga.c_str(), "%lf,%lf,%lf", &a, &b, &n), 3) << riga;
+    double gx, gy, gn;
+    l.dominio.puntoDominio(0, 0, gx, gy, gn);
+    EXPECT_NEAR(n, gn, 0.005 + 1e-9);
+}
+
+// Help at the window's context, from the menu command and from F1.
+TEST_F(VediDominio, HelpOpensAtTheWindowsContext) {
+    TDlgVediDominio2 v(&l, nullptr);
+    v.MnCadHelpClick();
+    QTest::keyClick(&v, Qt::Key_F1);
+    EXPECT_EQ((std::vector<int>{164, 164}), l.aiuti);
 }
 
 }  // namespace

@@ -1,0 +1,420 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "drawings/FDCDxf_dxflib.h"
+#include "drawings/LayerOGL.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Messaggi.h"
+#include "foundations/Unita.h"
+#include "frame/DatiCad.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiSoll.h"
+#include "viewers/VistaDominio.h"
+
+namespace {
+
+constexpr int kSi = 6;
+constexpr int kChiaveTitoloExcel = 10917;
+constexpr int kChiaveFiltroExcel = 10918;
+constexpr int kPrecisione = 2;
+constexpr double kTolleranzaPiano = 0.00001;
+constexpr double kLatoCuboR = 0.01;
+constexpr double kDivisoreCuboS = 60.0;
+constexpr double kEstremoIniziale = 1e9;
+// Pieces of the template are read up to this many characters.
+constexpr int kPezzoModello = 3000;
+constexpr const char* kSegnaposto = "inputdati";
+
+struct LayerDominio {
+    const char* nome;
+    int colore;
+    std::uint8_t tipoLinea;  // 0 CONTINUOUS, 3 DASHDOT
+    int spessore;
+};
+constexpr LayerDominio kLayers[] = {
+    {"ASSI_SISTEMA", 132, 3, 2}, {"PUNTI_DOMINIO", 10, 0, 1}, {"CAMPI", 3, 0, 1},     {"MERIDIANI", 9, 0, 1},
+    {"SUPERFICIE", 151, 0, 1},   {"PIANO_NRD", 6, 0, 1},      {"CURVE_NCOST", 140, 0, 1}, {"ASSE_CURVA", 30, 3, 1},
+    {"ECCENTRICITA", 53, 0, 1},  {"VERDE", 102, 0, 1},        {"ROSSO", 10, 0, 1},
+};
+
+// Writes the whole text; false when the file cannot be created or written.
+bool scriviFile(const std::string& percorso, const std::string& testo) {
+    std::FILE* f = std::fopen(percorso.c_str(), "wb");
+    if (f == nullptr) return false;
+    const bool scritto = std::fwrite(testo.data(), 1, testo.size(), f) == testo.size();
+    return std::fclose(f) == 0 && scritto;
+}
+
+// Line ends as CR LF.
+std::string conCrLf(const std::string& testo) {
+    std::string r;
+    r.reserve(testo.size() + testo.size() / 16);
+    for (char ch : testo) {
+        if (ch == '\n') r += '\r';
+        r += ch;
+    }
+    return r;
+}
+
+void lineaDxf(FDCDxf_dxflib& w, const Punto3D& a, const Punto3D& b, const char* layer) {
+    w.linea(a.x, a.y, a.z, b.x, b.y, b.z, layer);
+}
+
+}  // namespace
+
+// ---- DXF ----
+
+bool VistaDominio::esportaDxf() {
+    bool tutti = true;
+    for (int tipo = 0; tipo < 4; ++tipo) tutti = scriviFileDxf(kNomiFile[tipo], tipo) && tutti;
+    if (tutti && domanda(kChiaveFileCreati, "dxf") == kSi) proprietario->apriCartellaLavoro();
+    return tutti;
+}
+
+bool VistaDominio::scriviFileDxf(const std::string& nome, int tipo) {
+    const std::string percorso = proprietario->cartellaLavoro + nome + ".dxf";
+    GestLayersOGL layers(proprietario, nullptr);
+    for (const LayerDominio& l : kLayers)
+        layers.nuovoLayer(l.nome, static_cast<Colore>(l.colore), l.colore, l.tipoLinea, l.spessore, 0);
+    const DatiCad* cad = proprietario->datiCad.get();
+    const float versione = cad != nullptr ? cad->versioneDxf : FDCDxf_dxflib::kVersioneLibreria;
+    const int posizione = cad != nullptr ? cad->posizioneTestoQuote : 1;
+    const int estremi = cad != nullptr ? cad->estremiQuote : 1;
+    FDCDxf_dxflib w(percorso.c_str(), versione, posizione, estremi, &layers, nullptr, 0.0, 0.0);
+    if (w.aperto()) scriviDominioDxf(w, tipo);
+    return w.chiudi();
+}
+
+void VistaDominio::scriviCurveNCostDxf(bool curve, FDCDxf_dxflib& w) {
+    const int numero = static_cast<int>(combinazioni.size());
+    if (curve && azioniPresenti)
+        for (int i = 0; i < numero; ++i) {
+            if (!combinazioneMostrata(i)) continue;
+            const std::vector<Punto3D> punti = curvaNSVista(i);
+            for (std::size_t k = 1; k < punti.size(); ++k) lineaDxf(w, punti[k - 1], punti[k], "CURVE_NCOST");
+        }
+    if (vediEccentricita && azioniPresenti)
+        for (int i = 0; i < numero; ++i) {
+            if (!combinazioneMostrata(i)) continue;
+            for (const auto& [a, b] : lineeEccentricita(i)) lineaDxf(w, a, b, "ECCENTRICITA");
+        }
+}
+
+void VistaDominio::scriviDominioDxf(FDCDxf_dxflib& w, int tipo) {
+    const GrigliaDominio& g = proprietario->dominio;
+    if (g.righeDominio < 0 || g.colonneDominio < 1 || g.grigliaDominio.empty()) return;
+    impostaEtichetteAssi();
+    calcolaEstremi();
+    const double rap = rapportoMN;
+    const double a = forzaUtenteBase(estensioneM);
+    const int ultimaColonna = g.colonneDominio * kNumCampi;
+    const auto vista = [this, rap](double mx, double my, double n) {
+        return Punto3D{mxDaInterno(mx), myDaInterno(my), nDaInterno(n) / rap};
+    };
+    const Punto3D o;
+    if (tipo == 0) {
+        w.linea(-a, 0, 0, a, 0, 0, "ASSI_SISTEMA");
+        w.linea(0, -a, 0, 0, a, 0, "ASSI_SISTEMA");
+        w.linea(0, 0, -a, 0, 0, a, "ASSI_SISTEMA");
+        for (int r = 0; r <= g.righeDominio; ++r) {
+            Punto3D precedente;
+            for (int k = 0; k <= ultimaColonna; ++k) {
+                Punto3D p;
+                g.puntoDominio(r, k, p.x, p.y, p.z);
+                p.z /= rap;
+                if (vediPunti) w.punto(p.x, p.y, p.z, "PUNTI_DOMINIO");
+                if (vediCampi && (k == 0 || eIntero(static_cast<double>(k) / g.colonneDominio)))
+                    w.punto(p.x, p.y, p.z, "CAMPI");
+                if (vediMeridiani && k > 0) lineaDxf(w, precedente, p, "MERIDIANI");
+                precedente = p;
+            }
+        }
+        scriviCurveNCostDxf(vediCurveNCost != 0, w);
+        if (vediPianoNrd) {
+            const Punto3D asse = vista(asseNrdMx, asseNrdMy, nrd);
+            for (std::size_t k = 1; k < curvaNrd.size(); ++k) {
+                const Punto3D p1 = vista(curvaNrd[k].x, curvaNrd[k].y, curvaNrd[k].z);
+                lineaDxf(w, vista(curvaNrd[k - 1].x, curvaNrd[k - 1].y, curvaNrd[k - 1].z), p1, "PIANO_NRD");
+                lineaDxf(w, asse, p1, "PIANO_NRD");
+            }
+        }
+    } else if (tipo == 1) {
+        w.linea(-a, 0, 0, a, 0, 0, "ASSI_SISTEMA");
+        w.linea(0, -a, 0, 0, a, 0, "ASSI_SISTEMA");
+        nPiano = azioniPresenti && combCorrente >= 0 && combCorrente < static_cast<int>(combinazioni.size())
+                     ? combinazioni[static_cast<std::size_t>(combCorrente)].nS
+                     : 0.0;
+        scriviCurveNCostDxf(true, w);
+        if (vediPunti && azioniPresenti)
+            for (int i = 0; i < static_cast<int>(combinazioni.size()); ++i) {
+                if (!combinazioneMostrata(i)) continue;
+                const auto& curva = combinazioni[static_cast<std::size_t>(i)].curvaNS;
+                for (std::size_t k = 1; k < curva.size(); ++k)
+                    w.punto(mxDaInterno(curva[k].x), myDaInterno(curva[k].y), nDaInterno(curva[k].z),
+                            "PUNTI_DOMINIO");
+            }
+    } else {
+        const bool nmx = tipo == 2;
+        if (nmx)
+            w.linea(-a, 0, 0, a, 0, 0, "ASSI_SISTEMA");
+        else
+            w.linea(0, -a, 0, 0, a, 0, "ASSI_SISTEMA");
+        w.linea(0, 0, -a, 0, 0, a, "ASSI_SISTEMA");
+        double minimo = kEstremoIniziale, massimo = -kEstremoIniziale;
+        Punto3D precedente;
+        const int prima = nmx ? 0 : 2;
+        for (int r = prima; r < prima + 2; ++r)
+            for (int k = 0; k <= ultimaColonna; ++k) {
+                Punto3D p;
+                g.puntoDominioAux(r, k, p.x, p.y, p.z);
+                p.z /= rap;
+                if (vediPunti) w.punto(p.x, p.y, p.z, "PUNTI_DOMINIO");
+                if (vediCampi && (k == 0 || eIntero(static_cast<double>(k) / g.colonneDominio))) {
+                    w.punto(p.x, p.y, p.z, "CAMPI");
+                    lineaDxf(w, o, p, "CAMPI");
+                }
+                if (vediMeridiani && k > 0) lineaDxf(w, precedente, p, "MERIDIANI");
+                precedente = p;
+                const double m = nmx ? p.x : p.y;
+                minimo = std::min(minimo, m);
+                massimo = std::max(massimo, m);
+            }
+        if (vediEccentricita) {
+            const double nc = puntoCompressione.z;
+            double vx = nc * eccMinMx, vy = nc * eccMinMy;
+            inSistemaVista(nc, vx, vy);
+            const double z = nDaInterno(nc) / rap;
+            if (nmx) {
+                const double x = mxDaInterno(vx);
+                w.linea(0, 0, 0, x, 0, z, "ECCENTRICITA");
+                w.linea(0, 0, 0, -x, 0, z, "ECCENTRICITA");
+            } else {
+                const double y = myDaInterno(vy);
+                w.linea(0, 0, 0, 0, y, z, "ECCENTRICITA");
+                w.linea(0, 0, 0, 0, -y, z, "ECCENTRICITA");
+            }
+        }
+        if (vediPianoNrd) {
+            const double z = nDaInterno(nrd) / rap;
+            if (nmx)
+                w.linea(minimo, 0, z, massimo, 0, z, "PIANO_NRD");
+            else
+                w.linea(0, minimo, z, 0, massimo, z, "PIANO_NRD");
+        }
+    }
+    if (tipo != 1) {
+        lineaDxf(w, o, vista(puntoTrazione.x, puntoTrazione.y, puntoTrazione.z), "ASSE_CURVA");
+        lineaDxf(w, o, vista(puntoCompressione.x, puntoCompressione.y, puntoCompressione.z), "ASSE_CURVA");
+    }
+    if (!vediVerifiche || !azioniPresenti) return;
+    const double d = std::fabs(nDaInterno(nrd) / rap);
+    for (int i = 0; i < static_cast<int>(combinazioni.size()); ++i) {
+        const VerificaCombinazione& v = combinazioni[static_cast<std::size_t>(i)];
+        if (!combinazioneMostrata(i)) continue;
+        // The plane filter follows the type the viewer shows, not the file's.
+        if (!nelPianoVista(v, kTolleranzaPiano)) continue;
+        const bool haR = haPuntoR(v);
+        const Punto3D r = haR ? vista(v.mxR, v.myR, v.nR) : o;
+        const Punto3D s = vista(v.mxS, v.myS, v.nS);
+        const bool ok = verificata(v);
+        if (haR) w.cubo(r.x, r.y, r.z, d * kLatoCuboR, "CURVE_NCOST");
+        w.cubo(s.x, s.y, s.z, d / kDivisoreCuboS, ok ? "VERDE" : "ROSSO");
+        if (v.tracciaVerifica) {
+            if (ok) {
+                lineaDxf(w, s, r, "VERDE");
+                lineaDxf(w, vista(v.centroMx, v.centroMy, v.nS), s, "ROSSO");
+            } else {
+                lineaDxf(w, r, s, "ROSSO");
+                if (haR) lineaDxf(w, vista(v.centroMx, v.centroMy, v.nR), r, "VERDE");
+            }
+        } else {
+            lineaDxf(w, o, s, "ROSSO");
+        }
+    }
+}
+
+// ---- text tables ----
+
+void VistaDominio::etichetteEsportazione() {
+    if (etichettaMx[0] == '\0') impostaEtichetteAssi();
+    if (etichettaForza[0] == '\0') std::snprintf(etichettaForza, sizeof etichettaForza, "%s", umForza);
+}
+
+std::string VistaDominio::testoTabella(int tipo) {
+    const GrigliaDominio& g = proprietario->dominio;
+    std::string t;
+    if (g.righeDominio < 0 || g.grigliaDominio.empty()) return t;
+    const int ultimaColonna = g.colonneDominio * kNumCampi;
+    const char* f = etichettaForza;
+    if (tipo == 0) {
+        for (int r = 0; r <= g.righeDominio; ++r) {
+            t += formattaC("Meridiano Nro %d\n", r + 1);
+            t += formattaC("%3s  %10s(%sm) %10s(%sm) %10s(%s)\n", "Nro", etichettaMx, f, etichettaMy, f, "N", f);
+            for (int k = 0; k <= ultimaColonna; ++k) {
+                double mx, my, n;
+                g.puntoDominio(r, k, mx, my, n);
+                t += formattaC("%3d  %14.*f %14.*f %14.*f\n", k + 1, kPrecisione, mx, kPrecisione, my, kPrecisione, n);
+            }
+            t += "\n";
+        }
+    } else if (tipo == 1) {
+        if (!azioniPresenti) return t;
+        // Every combination (one check per ultimate combination of the job).
+        for (int i = 0; i < static_cast<int>(combinazioni.size()); ++i) {
+            const VerificaCombinazione& v = combinazioni[static_cast<std::size_t>(i)];
+            t += formattaC("Combinazione Nro %d (N=%.*f %s)\n", i + 1, kPrecisione, nDaInterno(v.nS), f);
+            t += formattaC("%3s  %10s(%sm) %10s(%sm)\n", "Nro", etichettaMx, f, etichettaMy, f);
+            for (std::size_t l = 0; l < v.curvaNS.size(); ++l)
+                t += formattaC("%3d  %14.*f %14.*f\n", static_cast<int>(l) + 1, kPrecisione,
+                               mxDaInterno(v.curvaNS[l].x), kPrecisione, myDaInterno(v.curvaNS[l].y));
+            t += "\n";
+        }
+    } else {
+        const bool nmx = tipo == 2;
+        t += formattaC("%3s  %10s(%s) %10s(%sm)\n", "Nro", "N", f, nmx ? etichettaMx : "My", f);
+        int numero = 0;
+        for (int r = nmx ? 0 : 2; r < (nmx ? 2 : 4); ++r)
+            for (int k = 0; k <= ultimaColonna; ++k) {
+                double mx, my, n;
+                g.puntoDominioAux(r, k, mx, my, n);
+                t += formattaC("%3d  %14.*f %14.*f\n", ++numero, kPrecisione, n, kPrecisione, nmx ? mx : my);
+            }
+    }
+    return t;
+}
+
+bool VistaDominio::scriviFileTesto(const std::string& nome, int tipo) {
+    const std::string percorso = proprietario->cartellaLavoro + nome + ".txt";
+    if (scriviFile(percorso, conCrLf(testoTabella(tipo)))) return true;
+    errore(kChiaveScritturaImpossibile, percorso.c_str());
+    return false;
+}
+
+bool VistaDominio::esportaTesto() {
+    etichetteEsportazione();
+    bool tutti = true;
+    for (int tipo = 0; tipo < 4; ++tipo) tutti = scriviFileTesto(kNomiFile[tipo], tipo) && tutti;
+    if (tutti && domanda(kChiaveFileCreati, "txt") == kSi) proprietario->apriCartellaLavoro();
+    return tutti;
+}
+
+// ---- spreadsheet ----
+
+std::string VistaDominio::percorsoModelloExcel() const {
+    return proprietario->cartellaProgramma + kModelloExcel;
+}
+
+std::string VistaDominio::foglioXml(const std::string& nomeFoglio, int tipo, int combinazione) {
+    const GrigliaDominio& g = proprietario->dominio;
+    std::vector<Punto3D> righe;  // display Mx, My, N
+    const int ultimaColonna = g.colonneDominio * kNumCampi;
+    if (tipo == 0) {
+        for (int r = 0; r <= g.righeDominio; ++r)
+            for (int k = 0; k <= ultimaColonna; ++k) {
+                Punto3D p;
+                g.puntoDominio(r, k, p.x, p.y, p.z);
+                righe.push_back(p);
+            }
+    } else if (tipo == 1) {
+        if (combinazione >= 0 && combinazione < static_cast<int>(combinazioni.size()))
+            for (const PuntoDominio& p : combinazioni[static_cast<std::size_t>(combinazione)].curvaNS)
+                righe.push_back({mxDaInterno(p.x), myDaInterno(p.y), nDaInterno(p.z)});
+    } else {
+        const int prima = tipo == 2 ? 0 : 2;
+        if (g.righeDominio >= 0)
+            for (int r = prima; r < prima + 2; ++r)
+                for (int k = 0; k <= ultimaColonna; ++k) {
+                    Punto3D p;
+                    g.puntoDominioAux(r, k, p.x, p.y, p.z);
+                    righe.push_back(p);
+                }
+    }
+    const char* f = etichettaForza;
+    std::string t = formattaC("<Worksheet ss:Name=\"%s\">", nomeFoglio.c_str());
+    t += formattaC(
+        "\n<Table ss:ExpandedColumnCount=\"%d\" ss:ExpandedRowCount=\"%d\" x:FullColumns=\"1\" x:FullRows=\"1\">", 3,
+        static_cast<int>(righe.size()) + 1);
+    t += "\n<Row>";
+    t += formattaC("\n<Cell><Data ss:Type=\"String\">%s(%sm)</Data></Cell>", etichettaMx, f);
+    t += formattaC("\n<Cell><Data ss:Type=\"String\">%s(%sm)</Data></Cell>", etichettaMy, f);
+    t += formattaC("\n<Cell><Data ss:Type=\"String\">%s(%s)</Data></Cell>", "N", f);
+    t += "\n</Row>";
+    for (const Punto3D& p : righe) {
+        t += "\n<Row>";
+        for (double v : {p.x, p.y, p.z}) t += formattaC("\n<Cell><Data ss:Type=\"Number\">%.*f</Data></Cell>", kPrecisione, v);
+        t += "\n</Row>";
+    }
+    t += "\n</Table>"
+         "\n<WorksheetOptions xmlns=\"urn:schemas-microsoft-com:office:excel\">"
+         "\n<PageSetup>"
+         "\n<PageMargins x:Bottom=\"0.984251969\" x:Left=\"0.78740157499999996\" x:Right=\"0.78740157499999996\" "
+         "x:Top=\"0.984251969\"/>"
+         "\n</PageSetup>"
+         "\n<Panes>"
+         "\n<Pane>"
+         "\n<Number>3</Number>"
+         "\n<ActiveRow>0</ActiveRow>"
+         "\n<ActiveCol>0</ActiveCol>"
+         "\n</Pane>"
+         "\n</Panes>"
+         "\n<ProtectObjects>False</ProtectObjects>"
+         "\n<ProtectScenarios>False</ProtectScenarios>"
+         "\n</WorksheetOptions>"
+         "</Worksheet>";
+    return t;
+}
+
+bool VistaDominio::esportaExcel() {
+    // "description|pattern": the dialog takes the description and the extension.
+    std::string descrizione = leggiMessaggio(kChiaveFiltroExcel);
+    descrizione = descrizione.substr(0, descrizione.find(" ("));
+    const ProgGenBase::RichiestaFile r{leggiMessaggio(kChiaveTitoloExcel), descrizione, ".xml",
+                                       proprietario->cartellaLavoro, ""};
+    std::string scelto;
+    if (!proprietario->dialogoSalva(r, scelto) || scelto.empty()) return false;
+    return scriviExcel(scelto);
+}
+
+bool VistaDominio::scriviExcel(const std::string& destinazione) {
+    const std::string modello = percorsoModelloExcel();
+    if (destinazione.empty() || destinazione == modello) return false;
+    std::FILE* m = std::fopen(modello.c_str(), "rb");
+    if (m == nullptr) {
+        errore(kChiaveModelloMancante, modello.c_str());
+        return false;
+    }
+    etichetteEsportazione();
+    std::string fogli;  // built once, at the first marker
+    bool fogliPronti = false;
+    std::string uscita;
+    char pezzo[kPezzoModello];
+    while (std::fgets(pezzo, sizeof pezzo, m) != nullptr) {
+        if (std::strstr(pezzo, kSegnaposto) == nullptr) {
+            uscita += pezzo;
+            continue;
+        }
+        if (!fogliPronti) {
+            fogli = foglioXml("Dominio 3D", 0, 0);
+            fogli += foglioXml("Dominio N-Mx", 2, 0);
+            fogli += foglioXml("Dominio N-My", 3, 0);
+            if (azioniPresenti)
+                for (int i = 0; i < static_cast<int>(combinazioni.size()); ++i)
+                    fogli += foglioXml(formattaC("Dominio Mx-My comb. %d", i + 1), 1, i);
+            fogliPronti = true;
+        }
+        uscita += fogli;
+    }
+    const bool letto = std::ferror(m) == 0;
+    std::fclose(m);
+    if (!letto) {
+        errore(kChiaveModelloMancante, modello.c_str());
+        return false;
+    }
+    if (scriviFile(destinazione, uscita)) return true;
+    std::remove(destinazione.c_str());
+    errore(kChiaveScritturaImpossibile, destinazione.c_str());
+    return false;
+}

@@ -1,0 +1,360 @@
+#include "viewers/ScenaDominio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Unita.h"
+#include "frame/Quarvo2Base.h"
+#include "viewers/VistaDominio.h"
+
+bool eIntero(double v) {
+    return parteFrazionaria(v) == 0.0;
+}
+
+namespace {
+
+constexpr Colore kRosso = 0x0000FF;
+constexpr Colore kVerde = 0x008000;
+constexpr Colore kBlu = 0xFF0000;
+constexpr Colore kColoreReadout = 0x800080;
+constexpr double kTolleranzaSfere = 0.00001;
+constexpr double kTolleranzaVerifiche = 1.0;
+constexpr double kDivisoreSferaS = 60.0;
+constexpr double kDivisoreSferaR = 100.0;
+constexpr double kSpostamentoSfera = 1.05;
+constexpr double kDivisoreFreccia = 30.0;
+constexpr double kEstremoIniziale = 1e9;
+constexpr double kEstremoEcc = 1e20;
+
+// The list being filled, with the pen state of the device it stands for.
+struct Costruttore {
+    ScenaDominio& s;
+    Colore penna = 0;
+    int tipoLinea = 0;
+    int spessore = 1;
+
+    void stile(int tipo, int larghezza) {
+        tipoLinea = tipo;
+        spessore = larghezza;
+    }
+    void punto(const Punto3D& p, double dimensione, Colore c) {
+        s.elementi.push_back({PrimitivaScena::Punto, p, {}, c, tipoLinea, spessore, dimensione, 0, 0, {}});
+    }
+    void linea(const Punto3D& a, const Punto3D& b, Colore c) {
+        s.elementi.push_back({PrimitivaScena::Linea, a, b, c, tipoLinea, spessore, 0, 0, 0, {}});
+    }
+    void sfera(const Punto3D& p, double r, Colore c) {
+        s.elementi.push_back({PrimitivaScena::Sfera, p, {}, c, tipoLinea, spessore, r, 0, 0, {}});
+    }
+    void cerchio(const Punto3D& p, double rPixel, Colore c) {
+        s.elementi.push_back({PrimitivaScena::CerchioPixel, p, {}, c, tipoLinea, spessore, rPixel, 0, 0, {}});
+    }
+    void testo(const Punto3D& p, double dx, double dy, const std::string& t, Colore c) {
+        s.elementi.push_back({PrimitivaScena::TestoOffset, p, {}, c, tipoLinea, spessore, 0, dx, dy, t});
+    }
+    void testoSpostato(const Punto3D& p, double spostamento, const std::string& t, Colore c) {
+        s.elementi.push_back({PrimitivaScena::TestoSpostato, p, {}, c, tipoLinea, spessore, spostamento, 0, 0, t});
+    }
+    void assi() { s.elementi.push_back({PrimitivaScena::Assi, {}, {}, s.assi.colore, 0, 1, 0, 0, 0, {}}); }
+};
+
+}  // namespace
+
+ScenaDominio VistaDominio::costruisciScena(bool readoutVisibile) {
+    ScenaDominio scena;
+    scena.sfondo = coloreSfondo;
+    Costruttore c{scena};
+    const GrigliaDominio& g = proprietario->dominio;
+    if (g.righeDominio < 0 || g.colonneDominio < 1 || g.grigliaDominio.empty()) return scena;
+    calcolaEstremi();
+    impostaEtichetteAssi();
+    const double rap = rapportoMN;
+    const double a = forzaUtenteBase(estensioneM), b = forzaUtenteBase(estensioneN);
+    AssiScena& assi = scena.assi;
+    assi.vediGriglia = vediGriglia != 0;
+    assi.vediNumeriGriglia = vediNumeriGriglia != 0;
+    assi.passoGriglia[0] = assi.passoGriglia[1] = forzaUtenteBase(passoM);
+    assi.passoGriglia[2] = forzaUtenteBase(passoN);
+    const double limiti[6] = {-a, a, a, -a, -b, b};
+    std::copy(limiti, limiti + 6, assi.limitiAssi);
+    assi.scalaAssi[2] = 1.0 / rap;
+    assi.dimensioneFreccia = nDaInterno(nrd) / rap / kDivisoreFreccia;
+    assi.piano = tipoDominio == 2 ? 1 : tipoDominio == 3 ? 2 : 0;
+    assi.colore = coloreAssi;
+
+    const double* e = estremiDominio;
+    const double estensione =
+        std::max({e[0], e[2], std::fabs(e[1]), std::fabs(e[3]), e[4] / rap, std::fabs(e[5]) / rap});
+    const int ultimaColonna = g.colonneDominio * kNumCampi;
+    const auto dominio = [&](int r, int k, bool aux) {
+        Punto3D p;
+        if (aux)
+            g.puntoDominioAux(r, k, p.x, p.y, p.z);
+        else
+            g.puntoDominio(r, k, p.x, p.y, p.z);
+        return p;
+    };
+    const auto modello = [rap](Punto3D p) { return Punto3D{p.x, p.y, p.z / rap}; };
+    const auto vista = [this, rap](double mx, double my, double n) {
+        return Punto3D{mxDaInterno(mx), myDaInterno(my), nDaInterno(n) / rap};
+    };
+    const std::string mx = etichettaMx, my = etichettaMy;
+    const int numero = static_cast<int>(combinazioni.size());
+    // The constant-N curves and the minimum-eccentricity limit lines.
+    const auto curveNCost = [&](bool curve) {
+        if (curve && azioniPresenti)
+            for (int i = 0; i < numero; ++i) {
+                if (!combinazioneMostrata(i)) continue;
+                c.stile(0, i == combCorrente ? 2 : 1);
+                const std::vector<Punto3D> punti = curvaNSVista(i);
+                for (std::size_t k = 1; k < punti.size(); ++k) c.linea(punti[k - 1], punti[k], coloreCurveNCost);
+            }
+        if (vediEccentricita && azioniPresenti)
+            for (int i = 0; i < numero; ++i) {
+                if (!combinazioneMostrata(i)) continue;
+                c.stile(0, i == combCorrente ? 2 : 1);
+                for (const auto& [da, a2] : lineeEccentricita(i)) c.linea(da, a2, coloreEccentricita);
+            }
+    };
+
+    if (tipoDominio == 0) {
+        assi.nomi[0] = mx;
+        assi.nomi[1] = my;
+        assi.nomi[2] = "N";
+        c.assi();
+        for (int r = 0; r <= g.righeDominio; ++r) {
+            Punto3D precedente;
+            for (int k = 0; k <= ultimaColonna; ++k) {
+                const Punto3D d = dominio(r, k, false);
+                const Punto3D p = modello(d);
+                if (vediPunti) {
+                    c.punto(p, 3, kRosso);
+                    if (vediValori)
+                        c.testo(p, 5, -10,
+                                formattaC("%s=%.2f; %s=%.2f; N=%.2f", mx.c_str(), d.x, my.c_str(), d.y, d.z), kRosso);
+                }
+                const double indice = static_cast<double>(k) / g.colonneDominio;
+                if (vediCampi && (k == 0 || eIntero(indice))) {
+                    const int n = static_cast<int>(indice);
+                    c.punto(p, 5, coloreCampi);
+                    if (vediValori)
+                        c.testo(p, 5, 10,
+                                formattaC("(%d) %s=%.2f; %s=%.2f; N=%.2f", n, mx.c_str(), d.x, my.c_str(), d.y, d.z),
+                                coloreCampi);
+                    else
+                        c.testo(p, 5, k == 0 ? 0 : 10, formattaC("%d", n), coloreCampi);
+                }
+                if (vediMeridiani && k > 0) c.linea(precedente, p, coloreMeridiani);
+                precedente = p;
+            }
+        }
+        if (vediPianoNrd) {
+            const Punto3D asse = vista(asseNrdMx, asseNrdMy, nrd);
+            for (std::size_t k = 1; k < curvaNrd.size(); ++k) {
+                const Punto3D p0 = vista(curvaNrd[k - 1].x, curvaNrd[k - 1].y, curvaNrd[k - 1].z);
+                const Punto3D p1 = vista(curvaNrd[k].x, curvaNrd[k].y, curvaNrd[k].z);
+                c.linea(p0, p1, colorePianoNrd);
+                c.linea(asse, p1, colorePianoNrd);
+            }
+            c.testo(asse, 5, 5, formattaC("Nrd=%.2f", nDaInterno(nrd)), kBlu);
+        }
+        curveNCost(vediCurveNCost != 0);
+        c.stile(0, 1);
+    } else if (tipoDominio == 1) {
+        assi.nomi[0] = mx;
+        assi.nomi[1] = my;
+        c.assi();
+        nPiano = azioniPresenti && combCorrente >= 0 && combCorrente < static_cast<int>(combinazioni.size())
+                     ? combinazioni[static_cast<std::size_t>(combCorrente)].nS
+                     : 0.0;
+        curveNCost(true);
+        if (vediPunti && azioniPresenti)
+            for (int i = 0; i < static_cast<int>(combinazioni.size()); ++i) {
+                if (!combinazioneMostrata(i)) continue;
+                const auto& curva = combinazioni[static_cast<std::size_t>(i)].curvaNS;
+                for (std::size_t k = 1; k < curva.size(); ++k) {
+                    const Punto3D p{mxDaInterno(curva[k].x), myDaInterno(curva[k].y), nDaInterno(curva[k].z)};
+                    c.punto(p, 4, kRosso);
+                    if (vediValori)
+                        c.testo(p, 5, 10, formattaC("%s=%.2f; %s=%.2f", mx.c_str(), p.x, my.c_str(), p.y), kRosso);
+                }
+            }
+    } else {
+        const bool nmx = tipoDominio == 2;
+        const std::string& nome = nmx ? mx : my;
+        assi.nomi[0] = nmx ? mx : "";
+        assi.nomi[1] = nmx ? "" : my;
+        assi.nomi[2] = "N";
+        c.assi();
+        const int prima = nmx ? 0 : 2;
+        double massimo = -kEstremoIniziale, minimo = kEstremoIniziale;
+        Punto3D precedente;
+        for (int r = prima; r < prima + 2; ++r)
+            for (int k = 0; k <= ultimaColonna; ++k) {
+                const Punto3D d = dominio(r, k, true);
+                const Punto3D p = modello(d);
+                const double m = nmx ? d.x : d.y;
+                if (vediPunti) {
+                    c.punto(p, 4, kRosso);
+                    if (vediValori) c.testo(p, 5, 10, formattaC("N=%.2f; %s=%.2f", d.z, nome.c_str(), m), kRosso);
+                }
+                const double indice = static_cast<double>(k) / g.colonneDominio;
+                if (vediCampi && (k == 0 || eIntero(indice))) {
+                    const int n = static_cast<int>(indice);
+                    c.punto(p, 6, coloreCampi);
+                    if (vediValori)
+                        c.testo(p, 5, 10, formattaC("(%d) N=%.2f; %s=%.2f", n, d.z, nome.c_str(), m), coloreCampi);
+                    else
+                        c.testo(p, 5, k == 0 ? 0 : 10, formattaC("%d", n), coloreCampi);
+                    if (n != 0 && n != kNumCampi) c.linea({}, p, coloreCampi);
+                }
+                if (vediMeridiani && k > 0) c.linea(precedente, p, coloreMeridiani);
+                precedente = p;
+                massimo = std::max(massimo, m);
+                minimo = std::min(minimo, m);
+            }
+        if (vediEccentricita) {
+            const double nc = puntoCompressione.z;
+            double vx = nc * eccMinMx, vy = nc * eccMinMy;
+            inSistemaVista(nc, vx, vy);
+            const double z = nDaInterno(nc) / rap;
+            const double x = nmx ? mxDaInterno(vx) : myDaInterno(vy);
+            const double fuori = nmx ? myDaInterno(vy) : mxDaInterno(vx);
+            const double ecc = nc != 0.0 ? std::fabs((nmx ? vx : vy) / nc) : 0.0;
+            const Punto3D piu = nmx ? Punto3D{x, fuori, z} : Punto3D{fuori, x, z};
+            const Punto3D meno = nmx ? Punto3D{-x, fuori, z} : Punto3D{fuori, -x, z};
+            c.linea({}, piu, coloreEccentricita);
+            c.linea({}, meno, coloreEccentricita);
+            c.testo(piu, -5, 8, formattaC("ecc=%.2f cm", ecc), coloreEccentricita);
+            c.testo(meno, -5, -12, formattaC("ecc=%.2f cm", ecc), coloreEccentricita);
+        }
+        if (vediPianoNrd) {
+            const double z = nDaInterno(nrd) / rap;
+            const Punto3D da = nmx ? Punto3D{minimo, 0, z} : Punto3D{0, minimo, z};
+            const Punto3D a2 = nmx ? Punto3D{massimo, 0, z} : Punto3D{0, massimo, z};
+            c.linea(da, a2, colorePianoNrd);
+            c.testo(a2, 5, 10, formattaC("Nrd=%.2f", nDaInterno(nrd)), colorePianoNrd);
+        }
+    }
+
+    // Common tail.
+    if (readoutVisibile && vediEtichetta)
+        c.punto({puntoLetto[0], puntoLetto[1], puntoLetto[2]}, 8, kColoreReadout);
+    if (tipoDominio != 1) {
+        c.stile(3, 2);
+        c.linea({}, vista(puntoTrazione.x, puntoTrazione.y, puntoTrazione.z), kRosso);
+        c.linea({}, vista(puntoCompressione.x, puntoCompressione.y, puntoCompressione.z), kRosso);
+        c.stile(0, 1);
+    }
+    if (!azioniPresenti) return scena;
+    const auto etichetta = [&](const char* lettera, int i, const Punto3D& valori) {
+        return vediValori ? formattaC("%s%d (%s=%.2f; %s=%.2f; N=%.2f)", lettera, i + 1, mx.c_str(), valori.x,
+                                      my.c_str(), valori.y, valori.z)
+                          : formattaC("%s%d", lettera, i + 1);
+    };
+    const auto valoriVista = [this](double x, double y, double n) {
+        return Punto3D{mxDaInterno(x), myDaInterno(y), nDaInterno(n)};
+    };
+    if (vediSfere) {
+        for (int i = 0; i < numero; ++i) {
+            const VerificaCombinazione& v = combinazioni[static_cast<std::size_t>(i)];
+            if (!combinazioneMostrata(i) || !nelPianoVista(v, kTolleranzaSfere)) continue;
+            const Colore colore = verificata(v) ? kVerde : kRosso;
+            const double rS = estensione / kDivisoreSferaS;
+            const Punto3D s = vista(v.mxS, v.myS, v.nS);
+            c.sfera(s, rS, colore);
+            c.testoSpostato(s, kSpostamentoSfera * rS, etichetta("S", i, valoriVista(v.mxS, v.myS, v.nS)), colore);
+            if (v.tracciaVerifica && haPuntoR(v)) {
+                const double rR = estensione / kDivisoreSferaR;
+                const Punto3D r = vista(v.mxR, v.myR, v.nR);
+                c.sfera(r, rR, coloreCurveNCost);
+                c.testoSpostato(r, kSpostamentoSfera * rR, etichetta("R", i, valoriVista(v.mxR, v.myR, v.nR)),
+                                coloreCurveNCost);
+            }
+        }
+    }
+    if (vediVerifiche) {
+        for (int i = 0; i < numero; ++i) {
+            const VerificaCombinazione& v = combinazioni[static_cast<std::size_t>(i)];
+            if (!combinazioneMostrata(i) || !nelPianoVista(v, kTolleranzaVerifiche)) continue;
+            const bool haR = haPuntoR(v);
+            const Punto3D r = haR ? vista(v.mxR, v.myR, v.nR) : Punto3D{};
+            const Punto3D s = vista(v.mxS, v.myS, v.nS);
+            const bool ok = verificata(v);
+            const Colore colore = ok ? kVerde : kRosso;
+            c.stile(0, i == combCorrente ? 2 : 1);
+            if (!vediSfere) {
+                if (haR) {
+                    c.cerchio(r, 6, coloreCurveNCost);
+                    c.testo(r, 10, 5, etichetta("R", i, valoriVista(v.mxR, v.myR, v.nR)), coloreCurveNCost);
+                }
+                c.cerchio(s, 6, colore);
+                const Punto3D sv = valoriVista(v.mxS, v.myS, v.nS);
+                if (!vediValori)
+                    c.testo(s, 10, 5, formattaC("S%d", i + 1), kRosso);
+                else if (tipoDominio == 2)
+                    c.testo(s, 10, 5, formattaC("S%d (N=%.2f; %s=%.2f)", i + 1, sv.z, mx.c_str(), sv.x), colore);
+                else if (tipoDominio == 3)
+                    c.testo(s, 10, 5, formattaC("S%d (N=%.2f; %s=%.2f)", i + 1, sv.z, my.c_str(), sv.y), colore);
+                else
+                    c.testo(s, 10, 5, etichetta("S", i, sv), colore);
+            }
+            if (v.tracciaVerifica) {
+                if (ok) {
+                    c.linea(s, r, kVerde);
+                    c.linea(vista(v.centroMx, v.centroMy, v.nS), s, kRosso);
+                } else {
+                    c.linea(r, s, kRosso);
+                    if (haR) c.linea(vista(v.centroMx, v.centroMy, v.nR), r, kVerde);
+                }
+            } else if (i == combCorrente) {
+                c.linea({}, s, kRosso);
+            }
+        }
+        c.stile(0, 1);
+    }
+    return scena;
+}
+
+bool VistaDominio::nelPianoVista(const VerificaCombinazione& v, double tolleranza) const {
+    if (tipoDominio == 2) return std::fabs(myDaInterno(v.myS)) < tolleranza;
+    if (tipoDominio == 3) return std::fabs(mxDaInterno(v.mxS)) < tolleranza;
+    return true;
+}
+
+bool VistaDominio::haPuntoR(const VerificaCombinazione& v) {
+    return v.sollecitazione != 0.0 && (v.tipoVerifica == kVerificaRaggio || v.tipoVerifica == kVerificaAsse);
+}
+
+std::vector<Punto3D> VistaDominio::curvaNSVista(int i) const {
+    std::vector<Punto3D> punti;
+    const auto& curva = combinazioni[static_cast<std::size_t>(i)].curvaNS;
+    punti.reserve(curva.size());
+    for (const PuntoDominio& p : curva)
+        punti.push_back({mxDaInterno(p.x), myDaInterno(p.y), nDaInterno(p.z) / rapportoMN});
+    return punti;
+}
+
+std::vector<std::pair<Punto3D, Punto3D>> VistaDominio::lineeEccentricita(int i) const {
+    std::vector<std::pair<Punto3D, Punto3D>> linee;
+    const VerificaCombinazione& v = combinazioni[static_cast<std::size_t>(i)];
+    if ((v.tipoVerifica != kVerificaRaggio && v.tipoVerifica != kVerificaAsse) || !(v.nS < 0.0)) return linee;
+    double xMin = kEstremoEcc, xMax = -kEstremoEcc, yMin = kEstremoEcc, yMax = -kEstremoEcc;
+    for (std::size_t k = 1; k < v.curvaNS.size(); ++k) {
+        const double x = mxDaInterno(v.curvaNS[k].x), y = myDaInterno(v.curvaNS[k].y);
+        xMin = std::min(xMin, x);
+        xMax = std::max(xMax, x);
+        yMin = std::min(yMin, y);
+        yMax = std::max(yMax, y);
+    }
+    double a = std::fabs(v.nS * eccMinMx), b = std::fabs(v.nS * eccMinMy);
+    inSistemaVista(v.nS, a, b);
+    const double ex = std::fabs(mxDaInterno(a)), ey = std::fabs(myDaInterno(b));
+    const double z = nDaInterno(v.nS) / rapportoMN;
+    const auto p = [z](double x, double y) { return Punto3D{x, y, z}; };
+    linee = {{p(-ex, ey), p(xMin, ey)}, {p(ex, ey), p(xMax, ey)},   {p(-ex, -ey), p(xMin, -ey)},
+             {p(ex, -ey), p(xMax, -ey)}, {p(-ex, ey), p(-ex, yMax)}, {p(-ex, -ey), p(-ex, yMin)},
+             {p(ex, ey), p(ex, yMax)},   {p(ex, -ey), p(ex, yMin)}};
+    return linee;
+}
