@@ -51,31 +51,30 @@ bool conTorsione(const DatiSoll& s) {
 
 void OutSezRtfS::elencaNonEseguite() {
     nonEseguite.clear();
-    nonRiportate.clear();
     const RisulSez2& r = *risultati;
     if (r.metodo != kMetodoStatiLimite) return;
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     const bool italiana = norma < kSogliaNormeAmericane;
-    // The x/d check of the older codes, on the governing combination.
-    if ((norma == kNormaDM96 || norma == kNormaNTC2005) && r.combFless != 0)
+    // The x/d check of the older codes, on the governing combination: not
+    // performed while the calculation does not give x/d.
+    if ((norma == kNormaDM96 || norma == kNormaNTC2005) && r.combFless != 0 && !duttilitaCalcolata())
         nonEseguite.push_back(kDuttilita);
-    // Shear and the stirrups are checked for every combination: by the
-    // calculation for the Italian codes when the loads carry shears, whose
-    // report blocks are still to come.
+    // Shear and torsion are checked for every combination by the calculation
+    // of the Italian codes when the loads carry them; the report writes their
+    // blocks. Other codes do not check them here.
     const bool calcolati = norma >= kNormaDM96 && norma <= kNormaNTC2018;
-    std::vector<int>& taglio = calcolati && sollSlu && sollSlu->conTaglio ? nonRiportate : nonEseguite;
-    if (sollSlu && sollSlu->numComb > 0) taglio.push_back(kTaglio);
-    if (sollSlu && sollSlu->conTorsione && conTorsione(*sollSlu)) {
-        std::vector<int>& torsione = calcolati ? nonRiportate : nonEseguite;
-        torsione.push_back(kTorsione);
-        if (italiana) torsione.push_back(kTaglioTorsione);
+    if (!(calcolati && sollSlu && sollSlu->conTaglio) && sollSlu && sollSlu->numComb > 0)
+        nonEseguite.push_back(kTaglio);
+    if (!calcolati && sollSlu && sollSlu->conTorsione && conTorsione(*sollSlu)) {
+        nonEseguite.push_back(kTorsione);
+        if (italiana) nonEseguite.push_back(kTaglioTorsione);
     }
     if (norma <= kUltimaNormaSle) {
         bool eseguite[3] = {false, false, false};
         sleEseguite(eseguite[0], eseguite[1], eseguite[2]);
         int k = 0;
         for (int chiave : {kSleTensioniCls, kSleTensioniAcciaio, kSleFessurazione})
-            (eseguite[k++] ? nonRiportate : nonEseguite).push_back(chiave);
+            if (!eseguite[k++]) nonEseguite.push_back(chiave);
     }
     if (barreBordiNonVerificate()) nonEseguite.push_back(chiaveBarreBordi());
 }
@@ -127,9 +126,8 @@ bool OutSezRtfS::nonEseguita(int chiave) const {
 
 void OutSezRtfS::righeNonEseguite(FileRtf& f, bool soloSlu) {
     int aCapo = 2;
-    // Both lists in the order of the checks.
+    // In the order of the checks.
     std::vector<int> righe = nonEseguite;
-    righe.insert(righe.end(), nonRiportate.begin(), nonRiportate.end());
     const auto posto = [](int chiave) {
         return std::find(std::begin(kOrdine), std::end(kOrdine), chiave) - std::begin(kOrdine);
     };
