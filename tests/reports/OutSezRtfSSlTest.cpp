@@ -457,6 +457,15 @@ struct RelazioneArresto : RelazioneSl {
     }
 };
 
+// The writer with the torsion and stirrup-pitch blocks silent (they have tests
+// of their own), for the blocks around them.
+struct RelazioneBrevi : RelazioneSl {
+    using RelazioneSl::RelazioneSl;
+    int verificaTorsione(FileRtf&) override { return 1; }
+    int passoStaffe(FileRtf&) override { return 1; }
+    int passoStaffeNtc(FileRtf&) override { return 1; }
+};
+
 // Every check of the record satisfied and no block asked for.
 RisulSez2 recordNeutro() {
     RisulSez2 r;
@@ -525,7 +534,7 @@ TEST_F(OutSezRtfSSlTest, ShortBlocksOfTheLimitStatePart) {
         q.datiArma->passoStaffe = 25;
         q.datiOpzioni->normSism = 0;  // no edge-bar block
         q.progettoStaffe = 0;
-        RelazioneSl rel(q);
+        RelazioneBrevi rel(q);
         const auto rr = scrivi(rel, r, 1);
         std::vector<std::string> lette;
         for (const auto& x : rr)
@@ -749,7 +758,7 @@ TEST_F(OutSezRtfSSlTest, AxialLimitBlocks) {
         q.datiOpzioni->normSism = 0;  // no edge-bar block
         q.progettoStaffe = 0;
         r.passoStaffe = 25;
-        RelazioneSl rel(q);
+        RelazioneBrevi rel(q);
         const auto rr = scrivi(rel, r, 1);
         std::vector<std::string> lette;
         for (const auto& x : rr)
