@@ -27,58 +27,12 @@
 #include "reports/DocumentoRtf.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
+#include "tests/reports/RelazioneSlProva.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
-
-// The writer with the limit-state part reachable and the parts before it silent.
-struct RelazioneSl : OutSezRtfS {
-    explicit RelazioneSl(Quarvo2Base& q)
-        : OutSezRtfS(&q, q.datiCad.get(), q.formaSez.get(), q.datiOpzioni.get(), q.ferri.get(), nullptr,
-                     q.datiArma.get(), q.sollSlu.get(), q.sollRare.get(), q.sollFreq.get(), q.sollQPerm.get(),
-                     q.datiPrez.get(), &q.metodoSL, &q.modoRidisegno) {}
-    using OutSezRtfS::outRelSl;
-    using OutSezRtfS::riepilogoSlu;
-    using OutSezRtfS::vettoriLetti;
-    void parteTitolo(FileRtf&) override {}
-    void parteDati(FileRtf&) override {}
-    void parteMasse(FileRtf&) override {}
-    void parteCombinazioni(FileRtf&) override {}
-    void parteVerifiche(FileRtf&) override {}
-    void parteIntersezioni(FileRtf&) override {}
-};
-
-// One written line: its text (runs joined, leading blanks dropped) and the
-// style of each run.
-struct Riga {
-    std::string testo;
-    std::vector<int> stili;
-};
-
-std::vector<Riga> righe(const DocumentoRtf& doc) {
-    std::vector<Riga> out;
-    for (const auto& p : doc.elencoParagrafi()) {
-        if (p.tipo != ParagrafoDoc::Tipo::Testo) continue;
-        Riga r;
-        for (const auto& t : p.testi) {
-            r.testo += t.testo;
-            r.stili.push_back(t.stile);
-        }
-        r.testo.erase(0, r.testo.find_first_not_of(' ') == std::string::npos
-                             ? r.testo.size()
-                             : r.testo.find_first_not_of(' '));
-        out.push_back(r);
-    }
-    return out;
-}
-
-const Riga* cerca(const std::vector<Riga>& rr, const std::string& inizio) {
-    for (const auto& r : rr)
-        if (r.testo.rfind(inizio, 0) == 0) return &r;
-    return nullptr;
-}
 
 class OutSezRtfSSlTest : public ::testing::Test {
   protected:
