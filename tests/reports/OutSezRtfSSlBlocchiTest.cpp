@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/RisulSez2.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/Unita.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
@@ -384,4 +385,233 @@ TEST_F(OutSezRtfSSlBlocchiTest, DuctilityNotPerformedWithoutXd) {
     rel.risultati->xSuD = 0.25;
     rel.esitoVerifiche();
     EXPECT_FALSE(rel.nonEseguita(21133));
+}
+
+namespace {
+
+// Crack results of the three kinds: frequent 2, quasi-permanent 3, rare 4,
+// every width within every limit.
+RisulSez2 fessure() {
+    RisulSez2 r;
+    r.combFessFreq = 2, r.combFessQp = 3, r.combFessRara = 4;
+    r.esitoFessFreq = r.esitoFessQp = r.esitoFessRara = 1;
+    r.wkFreq = 0.05, r.wkQp = 0.07, r.wkRara = 0.09;
+    r.tensMinFreq = -5, r.tensMinQp = -3, r.tensMinRara = -8;
+    r.fessFreq = {14.6, 0.0011, 517.7, 6.03, 1.6, 11, -5, -2800};
+    r.coeffFessFreq = {0.4f, 0.125f, 1.0f, 0.5f};
+    r.zetaFreq = 0.81;
+    return r;
+}
+
+std::string wkPositivo(double wk, int n, double w) {
+    return formattaC("wk=1.7\x95srm\x95" "esm=%.4f mm < w%d=%.1f mm\t\t  VERIFICA POSITIVA|0", wk, n, w);
+}
+
+}  // namespace
+
+// The two crack checks by environment, sensitivity of the reinforcement and
+// code: each kind's stress line, then its verdict against its limit (w1, w2,
+// w3 of 0.1, 0.2, 0.4 mm for codes 0, 1 and 0.2, 0.3, 0.4 mm for codes 2, 3).
+TEST_F(OutSezRtfSSlBlocchiTest, CrackCheckSelectionByEnvironmentSensitivityAndCode) {
+    const std::string freq = "Comb. freq. n.ro 2", qp = "Comb. q. per. n.ro 3", rara = "Comb. Rare. n.ro 4";
+    const std::string decompressione = "Tens. min. cls > 0              VERIFICA POSITIVA|0";
+    struct Caso {
+        int ambiente, sensibile, norma;
+        std::vector<std::string> attese;
+    };
+    const Caso casi[] = {
+        {0, 1, 3, {freq, wkPositivo(0.05, 2, 0.3), qp, wkPositivo(0.07, 1, 0.2)}},
+        {0, 0, 0, {freq, wkPositivo(0.05, 3, 0.4), qp, wkPositivo(0.07, 2, 0.2)}},
+        {1, 1, 2, {freq, wkPositivo(0.05, 1, 0.2), qp, decompressione}},
+        {1, 0, 1, {freq, wkPositivo(0.05, 2, 0.2), qp, wkPositivo(0.07, 1, 0.1)}},
+        {2, 1, 0, {rara, wkPositivo(0.09, 1, 0.1), freq, decompressione}},
+        {2, 0, 1, {rara, wkPositivo(0.09, 2, 0.2), freq, wkPositivo(0.05, 1, 0.1)}},
+        // 1.2 fctk = 21.6: the frequent combination 2 has a moment
+        {2, 1, 3, {freq, "Tens. min. cls > fcfk=21.60             VERIFICA POSITIVA|0", qp, decompressione}},
+        {2, 0, 2, {freq, wkPositivo(0.05, 1, 0.2), qp, wkPositivo(0.07, 1, 0.2)}},
+    };
+    q.sollFreq->numComb = 2;
+    q.sollFreq->mx[1] = 500;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(formattaC("environment %d, sensitive %d, code %d", c.ambiente, c.sensibile, c.norma));
+        q.datiOpzioni->ambiente = c.ambiente;
+        q.datiOpzioni->sensibArma = c.sensibile;
+        q.datiOpzioni->norma = c.norma;
+        const auto lette = scrivi(fessure(), &Blocchi::verificheSle);
+        ASSERT_FALSE(lette.empty());
+        EXPECT_EQ(lette.front(), "VERIFICHE S.L.E.: FESSURAZIONE|0");
+        std::vector<std::string> scelte;
+        for (const auto& l : lette)
+            if (l.rfind("Comb.", 0) == 0)
+                scelte.push_back(l.substr(0, l.find(':')));
+            else if (l.rfind("wk=", 0) == 0 || l.rfind("Tens. min. cls", 0) == 0)
+                scelte.push_back(l);
+        EXPECT_EQ(scelte, c.attese);
+    }
+}
+
+// The crack details and the legend are written only for a width above 0; a
+// negative width line carries its trailing text and the red mark; the
+// tensile strengths depend on the moment of the kind's combination.
+TEST_F(OutSezRtfSSlBlocchiTest, CrackDetailsLegendAndNegativeLines) {
+    q.datiOpzioni->ambiente = 0, q.datiOpzioni->sensibArma = 0, q.datiOpzioni->norma = 0;
+    q.datiArma->copriferro = 2.8;
+    RisulSez2 r = fessure();
+    r.esitoFessFreq = 0;
+    r.wkFreq = 0.45;
+    r.wkQp = 0;
+    q.sollFreq->numComb = 2;
+    q.sollFreq->mx[1] = 500;
+    // fcfm 31, fctm 26: the frequent combination bends, the quasi-permanent one does not.
+    EXPECT_EQ(scrivi(r, &Blocchi::verificheSle),
+              (std::vector<std::string>{
+                  "VERIFICHE S.L.E.: FESSURAZIONE|0",
+                  "Comb. freq. n.ro 2: Tens. min. cls= -5.00 Kg/cm\xB2; fc=fcfm=-31.00 Kg/cm\xB2, fcfk=-21.70 Kg/cm\xB2|0",
+                  "c=2.80 cm; Aceff=517.70 cm\xB2; As=6.03 cm\xB2; r=As/Aceff=0.011648; s=11.00 cm|0",
+                  "f=1.60 cm; k2=0.4000; k3=0.1250;  srm=14.6000 cm; z=0.81000|0",
+                  "st=-5.00 Kg/cm\xB2; ss=-2800.00 Kg/cm\xB2; b1=1.00; b2=0.50; esm=0.001100|0",
+                  "wk=1.7\x95srm\x95" "esm=0.4500 mm > w3=0.4 mm\t*** VERIFICA NEGATIVA ***|4",
+                  "Comb. q. per. n.ro 3: Tens. min. cls= -3.00 Kg/cm\xB2; fc=fctm=-26.00 Kg/cm\xB2, fctk=-18.20 Kg/cm\xB2|0",
+                  "wk=1.7\x95srm\x95" "esm=0.0000 mm < w2=0.2 mm\t\t  VERIFICA POSITIVA|0",
+                  "posto (per gli altri simboli vedere la normativa):|0",
+                  "z = 1-b1\x95" "b2\x95(fc/st)\xB2|0",
+                  "st: tensione max di trazione nel conglomerato con sezione|0",
+                  "interamente reagente e resistente a trazione|0",
+                  "c: valore del copriferro inserito dall'utente|0"}));
+    // No width anywhere: no details, no legend; a frequent combination only
+    // still has the quasi-permanent stress line, of combination 0.
+    r = fessure();
+    r.wkFreq = r.wkQp = r.wkRara = 0;
+    r.combFessQp = 0;
+    const auto lette = scrivi(r, &Blocchi::verificheSle);
+    EXPECT_EQ(lette.size(), 5u);
+    EXPECT_EQ(lette[3].rfind("Comb. q. per. n.ro 0: Tens. min. cls= -3.00", 0), 0u) << lette[3];
+    for (const auto& l : lette) EXPECT_EQ(l.find("posto"), std::string::npos);
+}
+
+// The stresses: the factors of codes 0, 1 in a very aggressive environment
+// (0.5, 0.7, 0.4 of the strengths); a steel stress beyond its limit makes the
+// block red, the lines themselves carry no mark.
+TEST_F(OutSezRtfSSlBlocchiTest, ServiceabilityStresses) {
+    q.datiOpzioni->ambiente = 2, q.datiOpzioni->norma = 1;
+    RisulSez2 r;
+    r.combSleClsRara = 1, r.combSleAccRara = 1, r.combSleClsQp = 2;
+    r.tensClsRara = 80, r.tensAccRara = -3200, r.tensClsQp = 60;
+    r.esitoSleClsRara = 1, r.esitoSleAccRara = 0, r.esitoSleClsQp = 1;
+    EXPECT_EQ(scrivi(r, &Blocchi::verificheSle),
+              (std::vector<std::string>{"VERIFICHE S.L.E.: TENSIONI  (fck = 250.00 Kg/cm\xB2)|0",
+                                        "Comb. rara n.ro 1: Tens. cls= 80.00 < 0.50\x95" "fck = 125.00 Kg/cm\xB2|0",
+                                        "Comb. rara n.ro 1: Tens. acciaio= -3200.00 < -0.70\x95" "fyk = -3150.00 Kg/cm\xB2|0",
+                                        "Comb. q. per. n.ro 2: Tens. cls= 60.00 < 0.40\x95" "fck = 100.00 Kg/cm\xB2|0",
+                                        "*** VERIFICHE NEGATIVE *****|4"}));
+    q.datiOpzioni->norma = 3;
+    r.esitoSleAccRara = 1, r.tensAccRara = -3000;
+    const auto ntc = scrivi(r, &Blocchi::verificheSle);
+    EXPECT_EQ(ntc[1], "Comb. rara n.ro 1: Tens. cls= 80.00 < 0.60\x95" "fck = 150.00 Kg/cm\xB2|0");
+    EXPECT_EQ(ntc[2], "Comb. rara n.ro 1: Tens. acciaio= -3000.00 > -0.80\x95" "fyk = -3600.00 Kg/cm\xB2|0");
+    EXPECT_EQ(ntc.back(), "VERIFICHE POSITIVE|0");
+}
+
+namespace {
+
+// The stirrup design of a 30 x 50 beam, d = 45 cm, two legs of 8 mm.
+RisulSez2 staffe() {
+    RisulSez2 r;
+    r.trave = 1, r.nBracci = 2, r.combStaffe = 1, r.vSdStaffe = 10000, r.dStaffe = 45, r.bwStaffe = 30;
+    r.deltaStaffe = 1, r.dTaglio = 45, r.bw = 30, r.passoStaffe = 20, r.cotTeta = 2.5;
+    return r;
+}
+
+}  // namespace
+
+// The pitch of codes 0, 1 (D.M. 9/1/1996 4.2.2.3.2): Vcd = 0.6 fctd bw d delta
+// = 0.6 x 10 x 30 x 45 = 8100 kg, Vwd = 1900 kg raised to 0.5 VSdu = 5000 kg,
+// Asw/s = 5000 x 100 / (3740 x 0.9 x 45) = 3.30 cm2/m, s = 2 x 100 x 0.50265 /
+// 3.301 = 30.45 cm; beams Ast = 0.10 (1 + 0.15 d/bw) bw = 3.675 cm2/m, s =
+// 100.53 / 3.675 = 27.36 cm; 0.8 d = 36 cm. With fatigue Vcd = 0 and Vwd =
+// VSdu: Asw/s = 6.60 cm2/m, s = 15.23 cm.
+TEST_F(OutSezRtfSSlBlocchiTest, PitchOfTheOlderCodes) {
+    q.datiOpzioni->norma = 0, q.datiOpzioni->posSez = 3, q.datiOpzioni->carConc = 0;
+    q.datiOpzioni->considFatica = 0;
+    q.materialeLavoro()->fctd = 10, q.materialeLavoro()->fyds = 3740;
+    const std::vector<std::string> testa = {
+        "VERIFICA PASSO STAFFE. (N.ro bracci: NL=2, Area singola staffa: A1s=0.5027 cm\xB2)|0",
+        "N.B. I bracci considerati sono quelli delle staffe e le legature dell'anima aventi l'angolo,|0",
+        "con l'asse ort. all'asse neutro, inferiore a 45 gradi|0",
+        "Area staffe per il taglio (Comb. n.ro 1) (fctd=10.00 Kg/cm\xB2; fydSt=3740.00 Kg/cm\xB2)|0",
+        "VSdu=10000.00 Kg; d=45.00 cm; bw=30.00 cm, d=1.0000|0"};
+    auto attese = testa;
+    for (const char* s : {"Vcd= 0.60\x95" "fctd\x95" "bw\x95" "d\x95" "d=8100.00 Kg;   Vwd=VSdu-Vcd=1900.00 Kg|0",
+                          "Essendo Vwd<0.5\x95VSdu si assume: Vwd=0.5\x95VSdu=5000.00 Kg|0",
+                          "da Vwd=Asw\x95" "fydSt\x95" "0.9\x95" "d/s si ottiene: Asw/s=3.30 cm\xB2/m|0",
+                          "s= 100\x95Nb\x95" "A1s/Asw= 30.45 cm|0",
+                          "Per le travi: Ast=0.10\x95(1+0.15\x95" "d/bw)\x95" "bw = 3.68 cm\xB2/m|0",
+                          "s<= Nb\x95" "A1s/Ast= 27.36 cm|0", "s<= 0.8\x95h utile= 0.8\x95 45.00 = 36.00 cm|0",
+                          "s<= 33 cm|0"})
+        attese.push_back(s);
+    int esito = 0;
+    EXPECT_EQ(scrivi(staffe(), &Blocchi::passoStaffe, &esito), attese);
+    EXPECT_EQ(esito, 1);
+
+    q.datiOpzioni->considFatica = 1;
+    attese = testa;
+    for (const char* s : {"Vcd=0 in quanto per la fatica si considerano solo le staffe|0",
+                          "Vwd=VSdu-Vcd=10000.00 Kg|0",
+                          "da Vwd=Asw\x95" "fydSt\x95" "0.9\x95" "d/s si ottiene: Asw/s=6.60 cm\xB2/m|0",
+                          "s= 100\x95Nb\x95" "A1s/Asw= 15.23 cm|0"})
+        attese.push_back(s);
+    const auto fatica = scrivi(staffe(), &Blocchi::passoStaffe);
+    EXPECT_EQ(std::vector<std::string>(fatica.begin(), fatica.begin() + 9), attese);
+
+    // The calculation found no depth of its shear check: it applied no 0.8 d
+    // limit, and the report prints none (it used to print 0.8 times the
+    // section's effective depth, a limit the pitch never had).
+    q.datiOpzioni->considFatica = 0;
+    RisulSez2 r = staffe();
+    r.combStaffe = 0, r.dTaglio = 0, r.hUtile = 40;
+    const auto senzaD = scrivi(r, &Blocchi::passoStaffe);
+    for (const auto& l : senzaD) EXPECT_EQ(l.find("0.8\x95h utile"), std::string::npos) << l;
+    EXPECT_EQ(senzaD.back(), "s<= 33 cm|0");
+}
+
+// The beam limits of codes 2, 3 with the width and depth the calculation
+// used: those of its shear check, or the shape's when it found no width
+// (a circle of radius r: bw = 2 r and h = 2 r - 4, the calculation's own;
+// the report printed h = 2 r - 3, a limit the pitch never had).
+TEST_F(OutSezRtfSSlBlocchiTest, PitchOfTheNtcCodesUsesTheCalculationsWidthAndDepth) {
+    q.datiOpzioni->norma = 3, q.datiOpzioni->posSez = 3;
+    struct Caso {
+        const char* nome;
+        int forma;
+        double bw, d;
+        std::vector<std::string> attese;
+    };
+    const Caso casi[] = {
+        {"the shear check's", TipoForma::Rettangolare, 30, 45,
+         {"Area minima per le travi: Ast=0.15\x95" "bw = 0.15\x95" "30.00 = 4.50 cm\xB2/m|0", "s= Nb\x95" "A1s/Ast= 22.34 cm|0",
+          "s= 0.8\x95h utile= 0.8\x95 45.00 = 36.00 cm|0", "s= 33 cm|0"}},
+        {"a circle of radius 20", TipoForma::Circolare, 0, 0,
+         {"Area minina per le travi: Ast=0.15\x95" "bw = 0.15\x95" "40.00 = 6.00 cm\xB2/m|0", "s= Nb\x95" "A1s/Ast= 16.76 cm|0",
+          "s= 0.8\x95h utile= 0.8\x95 36.00 = 28.80 cm|0", "s= 33 cm|0"}},
+        {"a rectangle 20 x 50 without effective depth", TipoForma::Rettangolare, 0, 0,
+         {"Area minima per le travi: Ast=0.15\x95" "bw = 0.15\x95" "20.00 = 3.00 cm\xB2/m|0", "s= Nb\x95" "A1s/Ast= 33.51 cm|0",
+          "s= 0.8\x95h utile= 0.8\x95 47.00 = 37.60 cm|0", "s= 33 cm|0"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        q.formaSez->tipoForma = c.forma;
+        q.formaSez->base = 20;
+        q.formaSez->altezza = 50;
+        RisulSez2 r = staffe();
+        r.combStaffe = 0, r.bw = c.bw, r.dTaglio = c.d;
+        const auto lette = scrivi(r, &Blocchi::passoStaffeNtc);
+        ASSERT_GE(lette.size(), 4u);
+        EXPECT_EQ(lette[0], "VERIFICHE PASSO STAFFE. a 90\xB0 (N.ro bracci: Nb=2, Area sing.: A1s=0.5027 cm\xB2)|0");
+        EXPECT_EQ(std::vector<std::string>(lette.begin() + 3, lette.end()), c.attese);
+    }
+    // Neither stirrups nor bent bars: an empty kind, angle 0, no note.
+    q.datiArma->insStaffe = 0;
+    const auto nessuna = scrivi(staffe(), &Blocchi::passoStaffeNtc);
+    EXPECT_EQ(nessuna[0], "VERIFICHE PASSO . a 0\xB0 (N.ro bracci: Nb=2, Area sing.: A1s=0.5027 cm\xB2)|0");
+    EXPECT_EQ(nessuna[1].rfind("Area staffe necessari al taglio (Comb. n.ro 1)", 0), 0u) << nessuna[1];
 }
