@@ -141,6 +141,7 @@ TEST_F(StradaRelazioneSl, TorsionInteractionAndServiceabilityCarryTheResults) {
     EXPECT_TRUE(
         contiene(formattaC("Comb. rara n.ro 1: Tens. acciaio= %.2f >", tensioneUtenteBase(ris.tensAccRara))));
     EXPECT_TRUE(contiene(formattaC("Comb. q. per. n.ro 1: Tens. cls= %.2f <", tensioneUtente(ris.tensClsQp))));
+    EXPECT_TRUE(contiene(formattaC("Comb. freq. n.ro 1: Tens. min. cls= %.2f", tensioneUtente(ris.tensMinFreq))));
     ASSERT_GT(ris.wkFreq, 0.0);
     EXPECT_TRUE(contiene(formattaC("esm=%.4f mm < w3=0.4 mm", ris.wkFreq))) << testo;
     EXPECT_TRUE(contiene("posto (per gli altri simboli vedere la normativa):"));
