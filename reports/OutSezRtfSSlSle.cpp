@@ -505,23 +505,23 @@ void OutSezRtfS::passoPilastriNtc(FileRtf& f, double a1) {
     const bool circolare =
         formaSez && (formaSez->tipoForma == TipoForma::Circolare || formaSez->tipoForma == TipoForma::CircolareCava);
     const double diam = formaSez ? 2 * formaSez->base : 0;
-    if (bassa) {
-        if (circolare)
-            f.scrivi(1, "       s= Lmin/2=Diam/2=%.2f/2=%.2f cm (sez. in zona critica, CD''B'')", diam, diam / 2);
-        else
-            f.scrivi(1, "       s= Lmin/2=%.2f/2=%.2f cm  (sez. in zona critica, CD''B'')", r.lMin, r.lMin / 2);
-        f.scrivi(1, "       s= 8\x95\xD8min= 8\x95%.2f=%.2f cm", phi, 8 * phi);
-        f.scrivi(1, "       s= 17.5 cm");
-        confinamento(0.08, "Staffe formula (7.4.28) con bst=%.2f:   Ast/s=0.08\x95" "fcd\x95" "bst/fydSt = %.2f cm\xB2/cm",
-                     "       s= Nb\x95" "A1s/Ast= %.2f cm");
-    } else {
-        if (circolare)
-            f.scrivi(1, "       s= Lmin/3=Diam/3=%.2f/3=%.2f cm (sez. in zona critica, CD''A'')", diam, diam / 3);
-        else
-            f.scrivi(1, "       s= Lmin/3=%.2f/3=%.2f cm  (sez. in zona critica, CD''A'')", r.lMin, r.lMin / 3);
-        f.scrivi(1, "       s= 6\x95\xD8min= 6\x95%.2f=%.2f cm", phi, 6 * phi);
-        f.scrivi(1, "       s= 12.5 cm");
-        confinamento(0.12, "Staffe formula (7.4.28) con bst=%.2f:   Ast/s=0.12\x95" "fcd\x95" "bst/fydSt = %.2f cm\xB2/cm",
-                     "       s= Nb\x95" "A1s/Ast= %.2f cm");
-    }
+    // Critical zone: low ductility (CD "B") or high (CD "A").
+    const double parte = bassa ? 2 : 3, volte = bassa ? 8 : 6;
+    if (circolare)
+        f.scrivi(1,
+                 bassa ? "       s= Lmin/2=Diam/2=%.2f/2=%.2f cm (sez. in zona critica, CD''B'')"
+                       : "       s= Lmin/3=Diam/3=%.2f/3=%.2f cm (sez. in zona critica, CD''A'')",
+                 diam, diam / parte);
+    else
+        f.scrivi(1,
+                 bassa ? "       s= Lmin/2=%.2f/2=%.2f cm  (sez. in zona critica, CD''B'')"
+                       : "       s= Lmin/3=%.2f/3=%.2f cm  (sez. in zona critica, CD''A'')",
+                 r.lMin, r.lMin / parte);
+    f.scrivi(1, bassa ? "       s= 8\x95\xD8min= 8\x95%.2f=%.2f cm" : "       s= 6\x95\xD8min= 6\x95%.2f=%.2f cm", phi,
+             volte * phi);
+    f.scrivi(1, bassa ? "       s= 17.5 cm" : "       s= 12.5 cm");
+    confinamento(bassa ? 0.08 : 0.12,
+                 bassa ? "Staffe formula (7.4.28) con bst=%.2f:   Ast/s=0.08\x95" "fcd\x95" "bst/fydSt = %.2f cm\xB2/cm"
+                       : "Staffe formula (7.4.28) con bst=%.2f:   Ast/s=0.12\x95" "fcd\x95" "bst/fydSt = %.2f cm\xB2/cm",
+                 "       s= Nb\x95" "A1s/Ast= %.2f cm");
 }

@@ -45,12 +45,7 @@ using Blocco = int (Blocchi::*)(FileRtf&);
 class OutSezRtfSSlBlocchiTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        unitaTecniche = 1;
-        impostaEtichetteUnita();
-        q.cartellaProgramma = cartella.percorso();
-        q.creaOggettiLavoro();
-        q.cartellaLavoro = cartella.file("lavoro.lav/");
-        std::filesystem::create_directories(q.cartellaLavoro);
+        preparaLavoroRelazione(q, cartella);
         q.materiali->creaMaterialeDefault();
         q.datiMate->nomeMateriale = GestMateriali::nomeMaterialeDefault();
         Materiale& m = *q.materialeLavoro();
@@ -614,4 +609,39 @@ TEST_F(OutSezRtfSSlBlocchiTest, PitchOfTheNtcCodesUsesTheCalculationsWidthAndDep
     const auto nessuna = scrivi(staffe(), &Blocchi::passoStaffeNtc);
     EXPECT_EQ(nessuna[0], "VERIFICHE PASSO . a 0\xB0 (N.ro bracci: Nb=2, Area sing.: A1s=0.5027 cm\xB2)|0");
     EXPECT_EQ(nessuna[1].rfind("Area staffe necessari al taglio (Comb. n.ro 1)", 0), 0u) << nessuna[1];
+}
+
+// A seismic column in its critical zone (NTC 2018 7.4.6.2.2): Lmin/2 and 8
+// bar diameters for low ductility, Lmin/3 and 6 for high, and the confinement
+// Ast/s = c fcd bst / fyd (c = 0.08 or 0.12): 24 x 141 x 0.08 / 3913 =
+// 0.0692 cm2/cm, s = 2 x 0.50265 / 0.0692 = 14.53 cm; with 0.12, 9.69 cm.
+TEST_F(OutSezRtfSSlBlocchiTest, PitchOfASeismicColumn) {
+    q.datiOpzioni->norma = 3, q.datiOpzioni->posSez = 1, q.datiOpzioni->tipoAnalisi = 1;
+    q.formaSez->tipoForma = TipoForma::Rettangolare;
+    RisulSez2 r = staffe();
+    r.trave = 0, r.combStaffe = 0, r.lMin = 30, r.diamMinLong = 1.6, r.bst = 24;
+    const std::vector<std::string> comuni = {"s= 25 cm|0", "s= 12\x95\xD8min= 12\x95" "1.60= 19.20 cm|0"};
+    struct Caso {
+        int classe;
+        std::vector<std::string> attese;
+    };
+    const Caso casi[] = {
+        {1,
+         {"s= Lmin/2=30.00/2=15.00 cm  (sez. in zona critica, CD''B'')|0", "s= 8\x95\xD8min= 8\x95" "1.60=12.80 cm|0",
+          "s= 17.5 cm|0", "Staffe formula (7.4.28) con bst=24.00:   Ast/s=0.08\x95" "fcd\x95" "bst/fydSt = 0.07 cm\xB2/cm|0",
+          "s= Nb\x95" "A1s/Ast= 14.53 cm|0"}},
+        {0,
+         {"s= Lmin/3=30.00/3=10.00 cm  (sez. in zona critica, CD''A'')|0", "s= 6\x95\xD8min= 6\x95" "1.60=9.60 cm|0",
+          "s= 12.5 cm|0", "Staffe formula (7.4.28) con bst=24.00:   Ast/s=0.12\x95" "fcd\x95" "bst/fydSt = 0.10 cm\xB2/cm|0",
+          "s= Nb\x95" "A1s/Ast= 9.69 cm|0"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.classe);
+        q.datiOpzioni->classDutt = c.classe;
+        auto attese = comuni;
+        attese.insert(attese.end(), c.attese.begin(), c.attese.end());
+        const auto lette = scrivi(r, &Blocchi::passoStaffeNtc);
+        ASSERT_GE(lette.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(lette.begin() + 3, lette.end()), attese);
+    }
 }

@@ -37,12 +37,7 @@ namespace {
 class OutSezRtfSSlTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        unitaTecniche = 1;
-        impostaEtichetteUnita();
-        q.cartellaProgramma = cartella.percorso();
-        q.creaOggettiLavoro();
-        q.cartellaLavoro = cartella.file("lavoro.lav/");
-        std::filesystem::create_directories(q.cartellaLavoro);
+        preparaLavoroRelazione(q, cartella);
         q.partiRelazione.fill(1);
         q.datiOpzioni->norma = 3;
         q.datiOpzioni->flagEccAgg = 0;

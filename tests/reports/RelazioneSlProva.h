@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@
 #include "reports/DocumentoRtf.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
+#include "foundations/Globali.h"
+#include "foundations/Unita.h"
+#include "tests/support/TestEnv.h"
 
 // The limit-state part of the report writer as the report tests drive it.
 
@@ -55,4 +59,14 @@ inline const Riga* cerca(const std::vector<Riga>& rr, const std::string& inizio)
     for (const auto& r : rr)
         if (r.testo.rfind(inizio, 0) == 0) return &r;
     return nullptr;
+}
+
+// A job of the report tests in a test folder, in technical units (kg, cm).
+inline void preparaLavoroRelazione(Quarvo2Base& q, TestCartella& cartella) {
+    unitaTecniche = 1;
+    impostaEtichetteUnita();
+    q.cartellaProgramma = cartella.percorso();
+    q.creaOggettiLavoro();
+    q.cartellaLavoro = cartella.file("lavoro.lav/");
+    std::filesystem::create_directories(q.cartellaLavoro);
 }
