@@ -357,26 +357,23 @@ int OutSezRtfS::passoStaffe(FileRtf& f) {
     const bool altaDuttilita = o && (((o->normSism == 1 || o->normSism == 2 || o->normSism == 7) && o->classDutt == 0) ||
                                      (o->normSism == 0 && o->cir65 != 0));
     const double phi = r.diamMinLong;
+    // The limits at the ends of the element and under concentrated loads;
+    // the quarter is of the depth of the calculation's shear check (beams)
+    // or of the smallest side (columns).
+    const auto estremi = [&](const char* quarto, double l) {
+        f.scrivi(1, "       s<= 12\x95\xD8min= 12\x95%.2f= %.2f cm", phi, 12 * phi);
+        if (!sismico) return;
+        f.scrivi(1, "       s<= 15 cm");
+        f.scrivi(1, quarto, l, l / 4);
+        if (altaDuttilita) f.scrivi(1, "       s<= 6\x95\xD8min= 6\x95%.2f=%.2f cm", phi, 6 * phi);
+    };
     if (r.trave == 1) {
         passoTravi(f, a1);
-        if (estremo || concentrato) {
-            f.scrivi(1, "       s<= 12\x95\xD8min= 12\x95%.2f= %0.2f cm", phi, 12 * phi);
-            if (sismico) {
-                f.scrivi(1, "       s<= 15 cm");
-                // The calculation takes a quarter of the depth of its shear check.
-                f.scrivi(1, "       s<= Hutile/4=%.2f/4=%.2f cm", r.dTaglio, r.dTaglio / 4);
-                if (altaDuttilita) f.scrivi(1, "       s<= 6\x95\xD8min= 6\x95%.2f=%.2f cm", phi, 6 * phi);
-            }
-        }
+        if (estremo || concentrato) estremi("       s<= Hutile/4=%.2f/4=%.2f cm", r.dTaglio);
     } else if (r.trave == 0) {
         f.scrivi(1, "       s<= 25 cm");
         if (estremo || concentrato) {
-            f.scrivi(1, "       s<= 12\x95\xD8min= 12\x95%.2f= %.2f cm", phi, 12 * phi);
-            if (sismico) {
-                f.scrivi(1, "       s<= 15 cm");
-                f.scrivi(1, "       s<= Lmin/4=%.2f/4=%.2f cm", r.lMin, r.lMin / 4);
-                if (altaDuttilita) f.scrivi(1, "       s<= 6\x95\xD8min= 6\x95%.2f=%.2f cm", phi, 6 * phi);
-            }
+            estremi("       s<= Lmin/4=%.2f/4=%.2f cm", r.lMin);
         } else {
             f.scrivi(1, "       s<= 15\x95\xD8min= 15\x95%.2f= %.2f cm", phi, 15 * phi);
         }

@@ -567,6 +567,21 @@ TEST_F(OutSezRtfSSlBlocchiTest, PitchOfTheOlderCodes) {
     const auto senzaD = scrivi(r, &Blocchi::passoStaffe);
     for (const auto& l : senzaD) EXPECT_EQ(l.find("0.8\x95h utile"), std::string::npos) << l;
     EXPECT_EQ(senzaD.back(), "s<= 33 cm|0");
+
+    // The end of a seismic beam of high ductility (Ordinance 3274), then a
+    // column away from the ends.
+    q.datiOpzioni->posSez = 1, q.datiOpzioni->normSism = 1, q.datiOpzioni->classDutt = 0;
+    r = staffe();
+    r.combStaffe = 0, r.diamMinLong = 1.6, r.lMin = 30;
+    const auto estremo = scrivi(r, &Blocchi::passoStaffe);
+    EXPECT_EQ(std::vector<std::string>(estremo.end() - 4, estremo.end()),
+              (std::vector<std::string>{"s<= 12\x95\xD8min= 12\x95" "1.60= 19.20 cm|0", "s<= 15 cm|0",
+                                        "s<= Hutile/4=45.00/4=11.25 cm|0", "s<= 6\x95\xD8min= 6\x95" "1.60=9.60 cm|0"}));
+    q.datiOpzioni->posSez = 3;
+    r.trave = 0;
+    const auto pilastro = scrivi(r, &Blocchi::passoStaffe);
+    EXPECT_EQ(std::vector<std::string>(pilastro.end() - 2, pilastro.end()),
+              (std::vector<std::string>{"s<= 25 cm|0", "s<= 15\x95\xD8min= 15\x95" "1.60= 24.00 cm|0"}));
 }
 
 // The beam limits of codes 2, 3 with the width and depth the calculation
