@@ -175,6 +175,7 @@ class OutSezRtfS : public OutputBase {
     void taglioSismico(FileRtf& f);
     double angoloArmTaglio() const;
     bool traveCriticaAltaDuttilita() const;
+    void sommaNonCalcolabile(FileRtf& f, const char* somma, bool negativa);
     // x/d of the governing combination was computed by the calculation.
     bool duttilitaCalcolata() const;
     void tensioniSle(FileRtf& f);

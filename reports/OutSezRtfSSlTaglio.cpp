@@ -177,6 +177,9 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     f.scrivi(1, "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(%.0f\xB0) + cot(\xA5q))\x95sin(%.0f\xB0) = %.2f %s", alfa, alfa,
              vRsd, umForzaBase);
     if (vEd >= std::min(vRcd, vRsd)) {
+        // The resistance of the given reinforcement is worked out here: when
+        // it falls short the report cannot call every check satisfied.
+        tutteVerificate = 0;
         f.testoRosso();
         f.scrivi(1, "VEd > min(VRsd, VRcd);   %.2f > min(%.2f, %.2f)    =>  ", vEd, vRcd, vRsd);
         f.scrivi(0, "%s", msg(kMsgNegativa).c_str());
@@ -289,8 +292,7 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
         f.scrivi(1, "comb.: %d; VSdu=%.2f; VRdu=%.2f; TSdu=%.2f; TRdu=%.2f", r.combTaglioTorsione, forzaUtenteBase(v),
                  forzaUtenteBase(vr), forzaUtenteBase(t), forzaUtenteBase(tr));
         if (!resistenze) {
-            f.scrivi(1, "%s", leggiMessaggio(kMsgSommaNonCalcolabile).c_str());
-            if (negativa) marcaNegativa(f, 0);
+            sommaNonCalcolabile(f, "VSdu/VRdu + TSdu/TRdu", negativa);
         } else if (negativa) {
             f.scrivi(1, "VSdu/VRdu + TSdu/TRdu = %.4f  > 1   ", somma);
             marcaNegativa(f, 0);
@@ -302,13 +304,22 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
     if (!codiciNtc(norma)) return 1;
     f.scrivi(1, "comb.: %d; VEd=%.2f; VRcd=%.2f; TEd=%.2f; TRcd=%.2f", r.combTaglioTorsione, forzaUtenteBase(v),
              forzaUtenteBase(vr), forzaUtenteBase(t), forzaUtenteBase(tr));
-    if (negativa) {
+    if (negativa && !resistenze) {
+        sommaNonCalcolabile(f, "TEd/TRcd + VEd/VRcd", true);
+    } else if (negativa) {
         f.scrivi(1, "TEd/TRcd + VEd/VRcd  = %.4f  > 1  ", somma);
         marcaNegativa(f, 0);
     } else if (resistenze) {
         f.scrivi(1, "TEd/TRcd + VEd/VRcd = %.4f  < 1       VERIFICA POSITIVA", somma);
     }
     return 1;
+}
+
+// The interaction sum with a null stored resistance: said not computable
+// (never a number), with the negative mark when the check failed.
+void OutSezRtfS::sommaNonCalcolabile(FileRtf& f, const char* somma, bool negativa) {
+    f.scrivi(1, "%s", leggiMessaggio(kMsgSommaNonCalcolabile, somma).c_str());
+    if (negativa) marcaNegativa(f, 0);
 }
 
 int OutSezRtfS::verificaDuttilita(FileRtf& f) {

@@ -313,6 +313,32 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearAndTorsionInteraction) {
     r.esitoTaglioTorsione = 1, r.vRdTT = 0;
     EXPECT_EQ(scrivi(r, &Blocchi::verificaTaglioTorsione).back(),
               "VSdu/VRdu + TSdu/TRdu: non calcolabile (resistenza nulla)|0");
+    q.datiOpzioni->norma = 2;
+    r.esitoTaglioTorsione = -3;
+    EXPECT_EQ(scrivi(r, &Blocchi::verificaTaglioTorsione).back(),
+              "TEd/TRcd + VEd/VRcd: non calcolabile (resistenza nulla)*** VERIFICA NEGATIVA ***|4");
+}
+
+// A shear block that finds the given stirrups short keeps the verdict from
+// "all satisfied", whatever the stored outcomes said.
+TEST_F(OutSezRtfSSlBlocchiTest, AShortShearResistanceKeepsTheVerdictFromAllSatisfied) {
+    q.datiOpzioni->norma = 3;
+    q.datiOpzioni->normSism = 0;
+    RisulSez2 r = taglio();
+    r.metodo = 1, r.trave = 1, r.esitoDiamStaffe = 1;
+    r.vEd = 45000, r.alfaC = 1, r.cotTeta = 2.5, r.vRcd = 50000;  // VRsd 39829.49 kg
+    doc.pulisci();
+    Blocchi rel(q);
+    *rel.risultati = r;
+    rel.tensCMax = 0.001, rel.tensCMin = -0.0035;
+    rel.tutteVerificate = 1;
+    FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+    rel.outRelSl(f);
+    const auto rr = righe(doc);
+    EXPECT_EQ(cerca(rr, "ooooooooooooooooooooo"), nullptr);
+    const Riga* v = cerca(rr, "*********************    ALCUNE VERIFICHE SONO NEGATIVE");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->stili.back(), StileRel::Rosso);
 }
 
 // Ductility of codes 0, 1: delta = 1.25 x/d + 0.44 (0.56 above fck 350),
