@@ -200,6 +200,8 @@ class OutSezRtfS : public OutputBase {
     void elencaNonEseguite();
     // Which serviceability checks were carried out by the run of the results.
     void sleEseguite(bool& tensioniCls, bool& tensioniAcciaio, bool& fessurazione) const;
+    // The two crack checks the environment and the code ask for were both evaluated.
+    bool fessureValutate() const;
     bool tutteTa() const;
     bool nessunaSl() const;
     bool nessunaTa() const;

@@ -80,7 +80,8 @@ void OutSezRtfS::elencaNonEseguite() {
 }
 
 // A serviceability check was carried out when the sets it reads were
-// evaluated (their governing combinations are recorded), or when it failed.
+// evaluated (their governing combinations are recorded; for the cracks, the
+// two kinds the environment asks for), or when it failed.
 // It was not when the sets were missing or empty, when the code has no such
 // check, or when the environment or the sensitivity of the reinforcement was
 // not valid (the verdict was not given).
@@ -95,8 +96,7 @@ void OutSezRtfS::sleEseguite(bool& tensioniCls, bool& tensioniAcciaio, bool& fes
     const int ambiente = datiOpzioni ? datiOpzioni->ambiente : 0;
     const int sensibilita = datiOpzioni ? datiOpzioni->sensibArma : 0;
     if (ambiente < 0 || ambiente > 2 || sensibilita < 0 || sensibilita > 1) return;
-    fessurazione = r.esitoFessFreq == 0 || r.esitoFessQp == 0 || r.esitoFessRara == 0 ||
-                   (r.combFessFreq != 0 && (r.combFessQp != 0 || r.combFessRara != 0));
+    fessurazione = r.esitoFessFreq == 0 || r.esitoFessQp == 0 || r.esitoFessRara == 0 || fessureValutate();
 }
 
 // The two bars of the least diameter at the top and bottom edges of a beam

@@ -32,6 +32,7 @@ constexpr double kTensioneNonCalcolata = 1e6;
 constexpr double kArmaturaMinima = 0.0001;
 constexpr double kProfonditaMinima = 1.0;  // cm: a smaller depth or width was not found
 constexpr int kElementoTrave = 1;
+constexpr int kChiaveFessurazione = 21157;  // "SLE Fessuraz. cls"
 
 bool codiciVecchi(int norma) {
     return norma == kNormaDM96 || norma == kNormaNTC2005;
@@ -89,6 +90,12 @@ DatiFess datiFess(const RisulSez2& r, int tipo) {
         default:
             return {r.combFessRara, r.esitoFessRara, r.wkRara, r.tensMinRara, &r.fessRara, &r.coeffFessRara, r.zetaRara};
     }
+}
+
+// The crack check of a kind was made: its combination is recorded, or it failed.
+bool valutata(const RisulSez2& r, int tipo) {
+    const DatiFess d = datiFess(r, tipo);
+    return d.comb != 0 || d.esito == 0;
 }
 
 // Mx and My of a 1-based combination of a load set; false outside the set.
@@ -170,7 +177,11 @@ void OutSezRtfS::fessurazioneSle(FileRtf& f) {
             fessurazioneRara(f, &legenda);
         const double w[2][4] = {{0, 0.1, 0.2, 0.4}, {0, 0.2, 0.3, 0.4}};
         const double limite = c.controllo > 0 ? w[codiciVecchi(norma) ? 0 : 1][c.controllo] : 0;
-        esitoFessurazione(f, c.tipo, c.controllo, limite, c.coda);
+        // A kind whose set was not evaluated has no verdict.
+        if (valutata(r, c.tipo))
+            esitoFessurazione(f, c.tipo, c.controllo, limite, c.coda);
+        else
+            rigaNonEseguita(f, 1, kChiaveFessurazione);
     }
     if (legenda) {
         f.scrivi(2, "posto (per gli altri simboli vedere la normativa):");
@@ -179,6 +190,15 @@ void OutSezRtfS::fessurazioneSle(FileRtf& f) {
         f.scrivi(1, "        interamente reagente e resistente a trazione");
         f.scrivi(1, "c: valore del copriferro inserito dall'utente");
     }
+}
+
+bool OutSezRtfS::fessureValutate() const {
+    const RisulSez2& r = *risultati;
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    ControlloFess a{}, b{};
+    if (!datiOpzioni || !controlliFessurazione(datiOpzioni->ambiente, datiOpzioni->sensibArma, codiciVecchi(norma), a, b))
+        return false;
+    return valutata(r, a.tipo) && valutata(r, b.tipo);
 }
 
 void OutSezRtfS::esitoFessurazione(FileRtf& f, int tipo, int controllo, double limite, const char* coda) {

@@ -507,6 +507,8 @@ TEST_F(OutSezRtfSSlBlocchiTest, CrackDetailsLegendAndNegativeLines) {
     const auto lette = scrivi(r, &Blocchi::verificheSle);
     EXPECT_EQ(lette.size(), 5u);
     EXPECT_EQ(lette[3].rfind("Comb. q. per. n.ro 0: Tens. min. cls= -3.00", 0), 0u) << lette[3];
+    // ... and no verdict for a set that was not evaluated.
+    EXPECT_EQ(lette[4], "SLE Fessuraz. cls: verifica non eseguita|0");
     for (const auto& l : lette) EXPECT_EQ(l.find("posto"), std::string::npos);
 }
 

@@ -361,6 +361,15 @@ TEST_F(OutSezRtfSTest, ServiceabilityChecksCarriedOutByTheirResults) {
          {21156, 21148, 21157}},
         {"no rare or quasi-permanent combination", 3, 0, [](RisulSez2&) {}, {21156, 21148, 21157}, {}},
         {"environment out of range", 3, 3, tutte, {21157}, {21156, 21148}},
+        {"very aggressive, older code: the rare crack set is the one asked for",
+         0,
+         2,
+         [](RisulSez2& r) {
+             r.combSleClsRara = r.combSleClsQp = r.combSleAccRara = 1;
+             r.combFessFreq = r.combFessQp = 1;
+         },
+         {21157},
+         {21156, 21148}},
         {"American family", 108, 0, tutte, {}, {}},
     };
     // The serviceability keys of a list, in its order.
