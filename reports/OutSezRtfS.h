@@ -114,10 +114,6 @@ class OutSezRtfS : public OutputBase {
     // verdict is never "all satisfied".
     std::vector<int> nonEseguite;
     bool nonEseguita(int chiave) const;
-    // The checks the calculation carried out (the results window shows their
-    // outcome) whose block this report does not write yet: the report still
-    // lists them as not performed and its verdict is never "all satisfied".
-    std::vector<int> nonRiportate;
 
   protected:
     // The per-combination vectors of "VettRisult.ris" were read for this report.
@@ -174,6 +170,27 @@ class OutSezRtfS : public OutputBase {
     virtual int passoStaffe(FileRtf& f);
     virtual int passoStaffeNtc(FileRtf& f);
     virtual int passoStaffeAci(FileRtf& f);
+    // Pieces of the shear block and of the serviceability and stirrup blocks.
+    int taglioArmatoNtc(FileRtf& f);
+    void taglioSismico(FileRtf& f);
+    double angoloArmTaglio() const;
+    bool traveCriticaAltaDuttilita() const;
+    void sommaNonCalcolabile(FileRtf& f, const char* somma, bool negativa);
+    // x/d of the governing combination was computed by the calculation.
+    bool duttilitaCalcolata() const;
+    void tensioniSle(FileRtf& f);
+    void fessurazioneSle(FileRtf& f);
+    // The crack details of one combination kind; legenda set when written.
+    void fessurazioneFreq(FileRtf& f, unsigned char* legenda);
+    void fessurazioneQp(FileRtf& f, unsigned char* legenda);
+    void fessurazioneRara(FileRtf& f, unsigned char* legenda);
+    void fessurazione(FileRtf& f, int tipo, unsigned char* legenda);
+    // One crack verdict line of a kind against a limit (or a decompression or tensile-limit check).
+    void esitoFessurazione(FileRtf& f, int tipo, int controllo, double limite, const char* coda);
+    void areaStaffeTaglio(FileRtf& f, bool ntc);
+    void passoTravi(FileRtf& f, double a1);
+    void passoTraviNtc(FileRtf& f, double a1);
+    void passoPilastriNtc(FileRtf& f, double a1);
 
   private:
     // Loads and classifies the results; reports 10343 when they are missing.
@@ -183,6 +200,8 @@ class OutSezRtfS : public OutputBase {
     void elencaNonEseguite();
     // Which serviceability checks were carried out by the run of the results.
     void sleEseguite(bool& tensioniCls, bool& tensioniAcciaio, bool& fessurazione) const;
+    // The two crack checks the environment and the code ask for were both evaluated.
+    bool fessureValutate() const;
     bool tutteTa() const;
     bool nessunaSl() const;
     bool nessunaTa() const;

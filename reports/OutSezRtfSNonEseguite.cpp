@@ -51,38 +51,37 @@ bool conTorsione(const DatiSoll& s) {
 
 void OutSezRtfS::elencaNonEseguite() {
     nonEseguite.clear();
-    nonRiportate.clear();
     const RisulSez2& r = *risultati;
     if (r.metodo != kMetodoStatiLimite) return;
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     const bool italiana = norma < kSogliaNormeAmericane;
-    // The x/d check of the older codes, on the governing combination: the
-    // calculation carries it out, its report block is still to come.
-    if ((norma == kNormaDM96 || norma == kNormaNTC2005) && r.combFless != 0)
-        nonRiportate.push_back(kDuttilita);
-    // Shear and the stirrups are checked for every combination: by the
-    // calculation for the Italian codes when the loads carry shears, whose
-    // report blocks are still to come.
+    // The x/d check of the older codes, on the governing combination: not
+    // performed while the calculation does not give x/d.
+    if ((norma == kNormaDM96 || norma == kNormaNTC2005) && r.combFless != 0 && !duttilitaCalcolata())
+        nonEseguite.push_back(kDuttilita);
+    // Shear and torsion are checked for every combination by the calculation
+    // of the Italian codes when the loads carry them; the report writes their
+    // blocks. Other codes do not check them here.
     const bool calcolati = norma >= kNormaDM96 && norma <= kNormaNTC2018;
-    std::vector<int>& taglio = calcolati && sollSlu && sollSlu->conTaglio ? nonRiportate : nonEseguite;
-    if (sollSlu && sollSlu->numComb > 0) taglio.push_back(kTaglio);
-    if (sollSlu && sollSlu->conTorsione && conTorsione(*sollSlu)) {
-        std::vector<int>& torsione = calcolati ? nonRiportate : nonEseguite;
-        torsione.push_back(kTorsione);
-        if (italiana) torsione.push_back(kTaglioTorsione);
+    if (!(calcolati && sollSlu && sollSlu->conTaglio) && sollSlu && sollSlu->numComb > 0)
+        nonEseguite.push_back(kTaglio);
+    if (!calcolati && sollSlu && sollSlu->conTorsione && conTorsione(*sollSlu)) {
+        nonEseguite.push_back(kTorsione);
+        if (italiana) nonEseguite.push_back(kTaglioTorsione);
     }
     if (norma <= kUltimaNormaSle) {
         bool eseguite[3] = {false, false, false};
         sleEseguite(eseguite[0], eseguite[1], eseguite[2]);
         int k = 0;
         for (int chiave : {kSleTensioniCls, kSleTensioniAcciaio, kSleFessurazione})
-            (eseguite[k++] ? nonRiportate : nonEseguite).push_back(chiave);
+            if (!eseguite[k++]) nonEseguite.push_back(chiave);
     }
     if (barreBordiNonVerificate()) nonEseguite.push_back(chiaveBarreBordi());
 }
 
 // A serviceability check was carried out when the sets it reads were
-// evaluated (their governing combinations are recorded), or when it failed.
+// evaluated (their governing combinations are recorded; for the cracks, the
+// two kinds the environment asks for), or when it failed.
 // It was not when the sets were missing or empty, when the code has no such
 // check, or when the environment or the sensitivity of the reinforcement was
 // not valid (the verdict was not given).
@@ -97,8 +96,7 @@ void OutSezRtfS::sleEseguite(bool& tensioniCls, bool& tensioniAcciaio, bool& fes
     const int ambiente = datiOpzioni ? datiOpzioni->ambiente : 0;
     const int sensibilita = datiOpzioni ? datiOpzioni->sensibArma : 0;
     if (ambiente < 0 || ambiente > 2 || sensibilita < 0 || sensibilita > 1) return;
-    fessurazione = r.esitoFessFreq == 0 || r.esitoFessQp == 0 || r.esitoFessRara == 0 ||
-                   (r.combFessFreq != 0 && (r.combFessQp != 0 || r.combFessRara != 0));
+    fessurazione = r.esitoFessFreq == 0 || r.esitoFessQp == 0 || r.esitoFessRara == 0 || fessureValutate();
 }
 
 // The two bars of the least diameter at the top and bottom edges of a beam
@@ -128,9 +126,8 @@ bool OutSezRtfS::nonEseguita(int chiave) const {
 
 void OutSezRtfS::righeNonEseguite(FileRtf& f, bool soloSlu) {
     int aCapo = 2;
-    // Both lists in the order of the checks.
+    // In the order of the checks.
     std::vector<int> righe = nonEseguite;
-    righe.insert(righe.end(), nonRiportate.begin(), nonRiportate.end());
     const auto posto = [](int chiave) {
         return std::find(std::begin(kOrdine), std::end(kOrdine), chiave) - std::begin(kOrdine);
     };

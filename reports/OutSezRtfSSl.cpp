@@ -290,7 +290,7 @@ void OutSezRtfS::verificaEccentricita(FileRtf& f) {
 }
 
 void OutSezRtfS::verdettoFinale(FileRtf& f) {
-    if (tutteVerificate && nonEseguite.empty() && nonRiportate.empty()) {
+    if (tutteVerificate && nonEseguite.empty()) {
         f.testoVerde();
         f.scrivi(2, "ooooooooooooooooooooo    %s    oooooooooooooooooo", msg(kMsgTuttePositive).c_str());
     } else if (tutteVerificate) {

@@ -51,9 +51,6 @@ int numeroDiametro(double d) {
 
 using namespace RigheSl;
 
-int OutSezRtfS::verificaDuttilita(FileRtf&) {
-    return 1;
-}
 int OutSezRtfS::verificaNMaxAci(FileRtf&) {
     return 1;
 }
@@ -63,28 +60,10 @@ int OutSezRtfS::verificaEpsTAci(FileRtf&) {
 int OutSezRtfS::verificaArmaturaAci(FileRtf&, double) {
     return 1;
 }
-int OutSezRtfS::verificaTaglio(FileRtf&) {
-    return 1;
-}
 int OutSezRtfS::verificaTaglioAci(FileRtf&) {
     return 1;
 }
-int OutSezRtfS::verificaTorsione(FileRtf&) {
-    return 1;
-}
 int OutSezRtfS::verificaTorsioneAci(FileRtf&) {
-    return 1;
-}
-int OutSezRtfS::verificaTaglioTorsione(FileRtf&) {
-    return 1;
-}
-int OutSezRtfS::verificheSle(FileRtf&) {
-    return 1;
-}
-int OutSezRtfS::passoStaffe(FileRtf&) {
-    return 1;
-}
-int OutSezRtfS::passoStaffeNtc(FileRtf&) {
     return 1;
 }
 int OutSezRtfS::passoStaffeAci(FileRtf&) {

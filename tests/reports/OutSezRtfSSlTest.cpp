@@ -27,68 +27,17 @@
 #include "reports/DocumentoRtf.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
+#include "tests/reports/RelazioneSlProva.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
 
-// The writer with the limit-state part reachable and the parts before it silent.
-struct RelazioneSl : OutSezRtfS {
-    explicit RelazioneSl(Quarvo2Base& q)
-        : OutSezRtfS(&q, q.datiCad.get(), q.formaSez.get(), q.datiOpzioni.get(), q.ferri.get(), nullptr,
-                     q.datiArma.get(), q.sollSlu.get(), q.sollRare.get(), q.sollFreq.get(), q.sollQPerm.get(),
-                     q.datiPrez.get(), &q.metodoSL, &q.modoRidisegno) {}
-    using OutSezRtfS::outRelSl;
-    using OutSezRtfS::riepilogoSlu;
-    using OutSezRtfS::vettoriLetti;
-    void parteTitolo(FileRtf&) override {}
-    void parteDati(FileRtf&) override {}
-    void parteMasse(FileRtf&) override {}
-    void parteCombinazioni(FileRtf&) override {}
-    void parteVerifiche(FileRtf&) override {}
-    void parteIntersezioni(FileRtf&) override {}
-};
-
-// One written line: its text (runs joined, leading blanks dropped) and the
-// style of each run.
-struct Riga {
-    std::string testo;
-    std::vector<int> stili;
-};
-
-std::vector<Riga> righe(const DocumentoRtf& doc) {
-    std::vector<Riga> out;
-    for (const auto& p : doc.elencoParagrafi()) {
-        if (p.tipo != ParagrafoDoc::Tipo::Testo) continue;
-        Riga r;
-        for (const auto& t : p.testi) {
-            r.testo += t.testo;
-            r.stili.push_back(t.stile);
-        }
-        r.testo.erase(0, r.testo.find_first_not_of(' ') == std::string::npos
-                             ? r.testo.size()
-                             : r.testo.find_first_not_of(' '));
-        out.push_back(r);
-    }
-    return out;
-}
-
-const Riga* cerca(const std::vector<Riga>& rr, const std::string& inizio) {
-    for (const auto& r : rr)
-        if (r.testo.rfind(inizio, 0) == 0) return &r;
-    return nullptr;
-}
-
 class OutSezRtfSSlTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        unitaTecniche = 1;
-        impostaEtichetteUnita();
-        q.cartellaProgramma = cartella.percorso();
-        q.creaOggettiLavoro();
-        q.cartellaLavoro = cartella.file("lavoro.lav/");
-        std::filesystem::create_directories(q.cartellaLavoro);
+        preparaLavoroRelazione(q, cartella);
         q.partiRelazione.fill(1);
         q.datiOpzioni->norma = 3;
         q.datiOpzioni->flagEccAgg = 0;
@@ -457,6 +406,15 @@ struct RelazioneArresto : RelazioneSl {
     }
 };
 
+// The writer with the torsion and stirrup-pitch blocks silent (they have tests
+// of their own), for the blocks around them.
+struct RelazioneBrevi : RelazioneSl {
+    using RelazioneSl::RelazioneSl;
+    int verificaTorsione(FileRtf&) override { return 1; }
+    int passoStaffe(FileRtf&) override { return 1; }
+    int passoStaffeNtc(FileRtf&) override { return 1; }
+};
+
 // Every check of the record satisfied and no block asked for.
 RisulSez2 recordNeutro() {
     RisulSez2 r;
@@ -525,7 +483,7 @@ TEST_F(OutSezRtfSSlTest, ShortBlocksOfTheLimitStatePart) {
         q.datiArma->passoStaffe = 25;
         q.datiOpzioni->normSism = 0;  // no edge-bar block
         q.progettoStaffe = 0;
-        RelazioneSl rel(q);
+        RelazioneBrevi rel(q);
         const auto rr = scrivi(rel, r, 1);
         std::vector<std::string> lette;
         for (const auto& x : rr)
@@ -749,7 +707,7 @@ TEST_F(OutSezRtfSSlTest, AxialLimitBlocks) {
         q.datiOpzioni->normSism = 0;  // no edge-bar block
         q.progettoStaffe = 0;
         r.passoStaffe = 25;
-        RelazioneSl rel(q);
+        RelazioneBrevi rel(q);
         const auto rr = scrivi(rel, r, 1);
         std::vector<std::string> lette;
         for (const auto& x : rr)

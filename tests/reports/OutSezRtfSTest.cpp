@@ -269,15 +269,15 @@ TEST_F(OutSezRtfSTest, StressExtremes) {
 // ductility of the older codes on a governing combination, shear of the
 // American family with any combination, torsion of the American family when
 // a combination has a torque, serviceability for the Italian codes. The
-// Italian shear, torsion and interaction are calculated: the report, whose
-// blocks for them are still to come, lists them apart.
+// Italian shear, torsion and interaction are calculated and reported: they
+// are in no list.
 TEST_F(OutSezRtfSTest, ChecksNotPerformedByCodeAndLoads) {
     struct Caso {
         const char* nome;
         int metodo, norma, combFless, numComb;
         double mt;  // kg*m, as the user gives it
         std::vector<int> attese;
-        std::vector<int> nonRiportate;
+        std::vector<int> riportate;  // carried out and written by the report
     };
     const Caso casi[] = {
         {"NTC 2018, bending and shear", 1, 3, 1, 1, 0.0, {21156, 21148, 21157}, {21142}},
@@ -301,22 +301,21 @@ TEST_F(OutSezRtfSTest, ChecksNotPerformedByCodeAndLoads) {
         RelazioneProva rel(q);
         ASSERT_EQ(rel.caricaRisultati(), 1);
         rel.esitoVerifiche();
-        EXPECT_EQ(rel.nonRiportate, c.nonRiportate);
         EXPECT_EQ(rel.nonEseguite, c.attese);
+        for (int k : c.riportate) EXPECT_FALSE(rel.nonEseguita(k)) << k;
     }
 }
 
 // The serviceability checks count as carried out when the results record
-// the combinations they evaluated (or a failure): the results window then
-// shows their outcome, while the report, which has no block for them yet,
-// still lists them. Missing sets, a code without them or an environment out
+// the combinations they evaluated (or a failure): the results window and the
+// report then show their outcome. Missing sets, a code without them or an environment out
 // of range leave them not performed.
 TEST_F(OutSezRtfSTest, ServiceabilityChecksCarriedOutByTheirResults) {
     struct Caso {
         const char* nome;
         int norma, ambiente;
         void (*imposta)(RisulSez2&);
-        std::vector<int> nonEseguite, nonRiportate;
+        std::vector<int> nonEseguite, eseguite;
     };
     const auto tutte = [](RisulSez2& r) {
         r.combSleClsRara = r.combSleClsQp = r.combSleAccRara = 2;
@@ -362,6 +361,15 @@ TEST_F(OutSezRtfSTest, ServiceabilityChecksCarriedOutByTheirResults) {
          {21156, 21148, 21157}},
         {"no rare or quasi-permanent combination", 3, 0, [](RisulSez2&) {}, {21156, 21148, 21157}, {}},
         {"environment out of range", 3, 3, tutte, {21157}, {21156, 21148}},
+        {"very aggressive, older code: the rare crack set is the one asked for",
+         0,
+         2,
+         [](RisulSez2& r) {
+             r.combSleClsRara = r.combSleClsQp = r.combSleAccRara = 1;
+             r.combFessFreq = r.combFessQp = 1;
+         },
+         {21157},
+         {21156, 21148}},
         {"American family", 108, 0, tutte, {}, {}},
     };
     // The serviceability keys of a list, in its order.
@@ -385,7 +393,7 @@ TEST_F(OutSezRtfSTest, ServiceabilityChecksCarriedOutByTheirResults) {
         ASSERT_EQ(rel.caricaRisultati(), 1);
         rel.esitoVerifiche();
         EXPECT_EQ(sle(rel.nonEseguite), c.nonEseguite);
-        EXPECT_EQ(sle(rel.nonRiportate), c.nonRiportate);
+        for (int k : c.eseguite) EXPECT_FALSE(rel.nonEseguita(k)) << k;
     }
     q.datiOpzioni->ambiente = 0;
 }

@@ -6,7 +6,9 @@
 
 #include "engine/Calcoli.h"
 #include "engine/RisulSez2.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
+#include "foundations/Unita.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/Materiale.h"
 #include "model/DatiOpzioni.h"
@@ -67,8 +69,7 @@ struct Fessurata {
 // combinations (a null one among them), saved, reopened through the job
 // reader and verified through the calculation command: the results file
 // holds the serviceability outcomes and values, the job's load sets are as
-// the user gave them, and the report, which has no serviceability block yet,
-// says those checks are not in it rather than calling them satisfied.
+// the user gave them, and the report shows those outcomes.
 TEST(StradaEsercizio, ServiceabilityResultsOfASavedAndReopenedJob) {
     TestCartella t;
     RisponditoreTest r;
@@ -132,7 +133,15 @@ TEST(StradaEsercizio, ServiceabilityResultsOfASavedAndReopenedJob) {
     const auto byte = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
     const std::string rtf(byte.begin(), byte.end());
     ASSERT_FALSE(rtf.empty());
-    EXPECT_NE(rtf.find("SLE Tensioni cls: verifica non eseguita"), std::string::npos);
-    EXPECT_NE(rtf.find("SLE Fessuraz. cls: verifica non eseguita"), std::string::npos);
+    // The report shows the serviceability outcomes of the run.
+    EXPECT_EQ(rtf.find("SLE Tensioni cls: verifica non eseguita"), std::string::npos);
+    EXPECT_EQ(rtf.find("SLE Fessuraz. cls: verifica non eseguita"), std::string::npos);
+    EXPECT_NE(rtf.find(formattaC("Comb. rara n.ro 1: Tens. cls= %.2f <", tensioneUtente(ris.tensClsRara))),
+              std::string::npos);
+    EXPECT_NE(rtf.find(formattaC("Comb. q. per. n.ro 1: Tens. cls= %.2f <", tensioneUtente(ris.tensClsQp))),
+              std::string::npos);
+    EXPECT_NE(rtf.find(formattaC("Comb. freq. n.ro 1: Tens. min. cls= %.2f", tensioneUtente(ris.tensMinFreq))),
+              std::string::npos);
+    EXPECT_NE(rtf.find("VERIFICHE S.L.E.: FESSURAZIONE"), std::string::npos);
     EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
 }

@@ -122,9 +122,9 @@ std::string testoFile(const std::string& percorso) {
 // only the report. The window sizes itself to its longest line (a fixed 158
 // pixels cut "Valori > 0 -> accorciamento"). The 500 t of shear crush the
 // struts of the 30 x 60 section (VRcd,max = 0.9 d bw 0.5 fcd / 2, some 54 t):
-// the results file and the window say the shear failed; the report, whose
-// shear block is still to come, lists the shear as not performed and never
-// calls the section verified.
+// the results file and the window say the shear failed; the report writes the
+// shear block with the section unsuitable, in red, and ends the limit-state
+// part there: it never calls the section verified.
 TEST_F(StradaRisultati, AfterTheCalculationTheResultsComeFirstThenTheReport) {
     r.rispostaPredefinita = Id::Yes;
     Finestra letta;
@@ -166,18 +166,19 @@ TEST_F(StradaRisultati, AfterTheCalculationTheResultsComeFirstThenTheReport) {
     EXPECT_TRUE(ha(letta, "VERIFICHE NON ESEGUITE:", Qt::black));
     EXPECT_FALSE(ha(letta, "SLE Tensioni cls", verde));
 
-    // The report of the run: the checks it does not show, and the failure.
+    // The report of the run: the shear block with the failure, which ends the part.
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
-    EXPECT_NE(rtf.find("SLU Taglio: verifica non eseguita"), std::string::npos);
-    EXPECT_NE(rtf.find("SLE Tensioni cls: verifica non eseguita"), std::string::npos);
+    EXPECT_NE(rtf.find("VERIFICHE TAGLIO comb. n.ro: 1;"), std::string::npos);
+    EXPECT_NE(rtf.find("*** SEZIONE NON ADATTA ***"), std::string::npos);
+    EXPECT_EQ(rtf.find("SLU Taglio: verifica non eseguita"), std::string::npos);
+    EXPECT_EQ(rtf.find("VERIFICHE S.L.E."), std::string::npos);  // not reached
     EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
     EXPECT_EQ(rtf.find("LE VERIFICHE ESEGUITE SONO POSITIVE"), std::string::npos);
-    EXPECT_NE(rtf.find("ALCUNE VERIFICHE SONO NEGATIVE"), std::string::npos);
 }
 
 // The same section under a shear its stirrups carry: the shear is green in
-// the window, and the report, which does not show the shear yet, says the
-// checks carried out are positive and some were not performed.
+// the window and satisfied in the report, which says the checks carried out
+// are positive and one (the edge bars) was not performed.
 TEST_F(StradaRisultati, AShearTheSectionCarriesIsShownSatisfied) {
     w.sollSlu->ty[0] = 10000;  // kg
     w.datiArma->passoStaffe = 10.0;
@@ -194,7 +195,9 @@ TEST_F(StradaRisultati, AShearTheSectionCarriesIsShownSatisfied) {
     EXPECT_TRUE(ha(letta, "SLU Taglio", QColor(0, 128, 0)));
     EXPECT_FALSE(ha(letta, "SLU Taglio", QColor(255, 0, 0)));
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
-    EXPECT_NE(rtf.find("SLU Taglio: verifica non eseguita"), std::string::npos);
+    EXPECT_EQ(rtf.find("SLU Taglio: verifica non eseguita"), std::string::npos);
+    EXPECT_NE(rtf.find("VEd < min(VRsd, VRcd);"), std::string::npos);
+    EXPECT_NE(rtf.find("Almeno 2 Fi >= 14 nei bordi: verifica non eseguita"), std::string::npos);
     EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
     EXPECT_NE(rtf.find("LE VERIFICHE ESEGUITE SONO POSITIVE, ALCUNE NON SONO STATE ESEGUITE"),
               std::string::npos);
@@ -218,8 +221,8 @@ TEST_F(StradaRisultati, ResultsInSuccessionShowTheWindowThenTheReport) {
 
 // With rare, frequent and quasi-permanent combinations the serviceability
 // checks are carried out: the window shows their outcome (here satisfied, in
-// green) and no longer lists them as not performed; the report, which has no
-// serviceability block yet, keeps saying they are not in it.
+// green) and no longer lists them as not performed; nor does the report,
+// whose limit-state part here ends at the failed shear.
 TEST_F(StradaRisultati, ServiceabilityOutcomesReachTheWindow) {
     for (DatiSoll* s : {w.sollRare.get(), w.sollFreq.get(), w.sollQPerm.get()}) {
         s->numComb = 1;
@@ -242,7 +245,8 @@ TEST_F(StradaRisultati, ServiceabilityOutcomesReachTheWindow) {
     EXPECT_TRUE(ha(letta, "Almeno 2 Fi >= 14 nei bordi", Qt::black));  // still not performed
 
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
-    EXPECT_NE(rtf.find("SLE Tensioni cls: verifica non eseguita"), std::string::npos);
+    EXPECT_EQ(rtf.find("SLE Tensioni cls: verifica non eseguita"), std::string::npos);
+    EXPECT_NE(rtf.find("*** SEZIONE NON ADATTA ***"), std::string::npos);
     EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
 }
 

@@ -1,0 +1,544 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/RisulSez2.h"
+#include "foundations/DiametriBarre.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Normativa.h"
+#include "foundations/Unita.h"
+#include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/FormaSez.h"
+#include "reports/FileRtf.h"
+#include "reports/OutSezRtfS.h"
+#include "reports/RigheSl.h"
+
+// The serviceability blocks (stresses and cracking) and the stirrup pitch
+// blocks of the limit-state part, Italian codes.
+
+namespace {
+
+// Combination kinds of the crack checks.
+constexpr int kFrequente = 0;
+constexpr int kQuasiPermanente = 1;
+constexpr int kRara = 2;
+// What a crack check compares: the width against w1, w2, w3, the decompression, the tensile limit.
+constexpr int kDecompressione = 0;
+constexpr int kLimiteTrazione = -1;
+constexpr double kTensioneNonCalcolata = 1e6;
+constexpr double kArmaturaMinima = 0.0001;
+constexpr double kProfonditaMinima = 1.0;  // cm: a smaller depth or width was not found
+constexpr int kElementoTrave = 1;
+constexpr int kChiaveFessurazione = 21157;  // "SLE Fessuraz. cls"
+
+bool codiciVecchi(int norma) {
+    return norma == kNormaDM96 || norma == kNormaNTC2005;
+}
+
+struct ControlloFess {
+    int tipo;
+    int controllo;
+    const char* coda;  // trailing text of a negative width line
+};
+
+// The two crack checks by environment, sensitivity of the reinforcement and code.
+bool controlliFessurazione(int ambiente, int sensibile, bool vecchi, ControlloFess& a, ControlloFess& b) {
+    const bool s = sensibile != 0;
+    switch (ambiente) {
+        case 0:
+            a = s ? ControlloFess{kFrequente, 2, "  "} : ControlloFess{kFrequente, 3, "\t"};
+            b = s ? ControlloFess{kQuasiPermanente, 1, "  "} : ControlloFess{kQuasiPermanente, 2, " "};
+            return true;
+        case 1:
+            a = s ? ControlloFess{kFrequente, 1, "  "} : ControlloFess{kFrequente, 2, "\t"};
+            b = s ? ControlloFess{kQuasiPermanente, kDecompressione, ""} : ControlloFess{kQuasiPermanente, 1, "\t"};
+            return true;
+        case 2:
+            if (vecchi) {
+                a = s ? ControlloFess{kRara, 1, "\t"} : ControlloFess{kRara, 2, "\t"};
+                b = s ? ControlloFess{kFrequente, kDecompressione, ""} : ControlloFess{kFrequente, 1, "\t"};
+            } else {
+                a = s ? ControlloFess{kFrequente, kLimiteTrazione, ""} : ControlloFess{kFrequente, 1, "\t"};
+                b = s ? ControlloFess{kQuasiPermanente, kDecompressione, ""} : ControlloFess{kQuasiPermanente, 1, "\t"};
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The fields of one kind in the results record.
+struct DatiFess {
+    int comb;
+    int esito;
+    double wk;
+    double tensMin;
+    const std::array<double, 8>* param;
+    const std::array<float, 4>* coeff;
+    double zeta;
+};
+
+DatiFess datiFess(const RisulSez2& r, int tipo) {
+    switch (tipo) {
+        case kFrequente:
+            return {r.combFessFreq, r.esitoFessFreq, r.wkFreq, r.tensMinFreq, &r.fessFreq, &r.coeffFessFreq, r.zetaFreq};
+        case kQuasiPermanente:
+            return {r.combFessQp, r.esitoFessQp, r.wkQp, r.tensMinQp, &r.fessQp, &r.coeffFessQp, r.zetaQp};
+        default:
+            return {r.combFessRara, r.esitoFessRara, r.wkRara, r.tensMinRara, &r.fessRara, &r.coeffFessRara, r.zetaRara};
+    }
+}
+
+// The crack check of a kind was made: its combination is recorded, or it failed.
+bool valutata(const RisulSez2& r, int tipo) {
+    const DatiFess d = datiFess(r, tipo);
+    return d.comb != 0 || d.esito == 0;
+}
+
+// Mx and My of a 1-based combination of a load set; false outside the set.
+bool momentiComb(const DatiSoll* s, int comb, double& mx, double& my) {
+    mx = my = 0;
+    if (!s || comb < 1 || comb > s->numComb || comb > int(s->mx.size()) || comb > int(s->my.size())) return false;
+    mx = s->mx[std::size_t(comb - 1)];
+    my = s->my[std::size_t(comb - 1)];
+    return true;
+}
+
+}  // namespace
+
+using namespace RigheSl;
+
+int OutSezRtfS::verificheSle(FileRtf& f) {
+    tensioniSle(f);
+    fessurazioneSle(f);
+    return 1;
+}
+
+void OutSezRtfS::tensioniSle(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    if (r.combSleClsRara == 0 && r.combSleClsQp == 0 && r.combSleAccRara == 0) return;
+    const Materiale* mat = proprietario->materialeLavoro();
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    const bool vecchi = codiciVecchi(norma);
+    const bool moltoAggressivo = datiOpzioni && datiOpzioni->ambiente == 2;
+    const double fck = mat ? mat->fck : 0, fyk = mat ? mat->fyk : 0;
+    f.scrivi(2, "VERIFICHE S.L.E.: TENSIONI  (fck = %.2f %s)", tensioneUtente(fck), umTensione);
+    if (r.combSleClsRara != 0) {
+        const double k = vecchi && moltoAggressivo ? double(0.5f) : double(0.6f);
+        f.scrivi(1,
+                 r.esitoSleClsRara ? "Comb. rara n.ro %d: Tens. cls= %.2f < %.2f\x95" "fck = %.2f %s"
+                                   : "Comb. rara n.ro %d: Tens. cls= %.2f > %.2f\x95" "fck = %.2f %s",
+                 r.combSleClsRara, tensioneUtente(r.tensClsRara), k, tensioneUtente(k * fck), umTensione);
+    }
+    if (r.combSleAccRara != 0) {
+        const double k = vecchi ? double(0.7f) : double(0.8f);
+        f.scrivi(1,
+                 r.esitoSleAccRara ? "Comb. rara n.ro %d: Tens. acciaio= %.2f > -%.2f\x95" "fyk = -%.2f %s"
+                                   : "Comb. rara n.ro %d: Tens. acciaio= %.2f < -%.2f\x95" "fyk = -%.2f %s",
+                 r.combSleAccRara, tensioneUtenteBase(r.tensAccRara), k, tensioneUtenteBase(k * fyk), umTensione);
+    }
+    if (r.combSleClsQp != 0) {
+        const double k = vecchi && moltoAggressivo ? double(0.4f) : double(0.45f);
+        f.scrivi(1,
+                 r.esitoSleClsQp ? "Comb. q. per. n.ro %d: Tens. cls= %.2f < %.2f\x95" "fck = %.2f %s"
+                                 : "Comb. q. per n.ro %d: Tens. cls= %.2f > %.2f\x95" "fck = %.2f %s",
+                 r.combSleClsQp, tensioneUtente(r.tensClsQp), k, tensioneUtente(k * fck), umTensione);
+    }
+    if (r.esitoSleClsRara && r.esitoSleAccRara && r.esitoSleClsQp)
+        f.scrivi(1, "VERIFICHE POSITIVE");
+    else
+        rigaRossa(f, 1, "*** VERIFICHE NEGATIVE *****");
+}
+
+void OutSezRtfS::fessurazioneSle(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    if (r.combFessRara == 0 && r.combFessQp == 0 && r.combFessFreq == 0) return;
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    ControlloFess controlli[2];
+    // Without a valid environment or sensitivity no crack check was made:
+    // the block is left out and the check is listed as not performed.
+    if (!datiOpzioni || datiOpzioni->sensibArma < 0 || datiOpzioni->sensibArma > 1 ||
+        !controlliFessurazione(datiOpzioni->ambiente, datiOpzioni->sensibArma, codiciVecchi(norma), controlli[0],
+                               controlli[1]))
+        return;
+    f.scrivi(2, "VERIFICHE S.L.E.: FESSURAZIONE");
+    unsigned char legenda = 0;
+    for (int i = 0; i < 2; ++i) {
+        if (i == 1) f.scrivi(1, "%s", "");
+        const ControlloFess& c = controlli[i];
+        if (c.tipo == kFrequente)
+            fessurazioneFreq(f, &legenda);
+        else if (c.tipo == kQuasiPermanente)
+            fessurazioneQp(f, &legenda);
+        else
+            fessurazioneRara(f, &legenda);
+        const double w[2][4] = {{0, 0.1, 0.2, 0.4}, {0, 0.2, 0.3, 0.4}};
+        const double limite = c.controllo > 0 ? w[codiciVecchi(norma) ? 0 : 1][c.controllo] : 0;
+        // A kind whose set was not evaluated has no verdict.
+        if (valutata(r, c.tipo))
+            esitoFessurazione(f, c.tipo, c.controllo, limite, c.coda);
+        else
+            rigaNonEseguita(f, 1, kChiaveFessurazione);
+    }
+    if (legenda) {
+        f.scrivi(2, "posto (per gli altri simboli vedere la normativa):");
+        f.scrivi(1, "\xA5z = 1-\xA5" "b1\x95\xA5" "b2\x95(fc/\xA5st)\xB2");
+        f.scrivi(1, "\xA5st: tensione max di trazione nel conglomerato con sezione");
+        f.scrivi(1, "        interamente reagente e resistente a trazione");
+        f.scrivi(1, "c: valore del copriferro inserito dall'utente");
+    }
+}
+
+bool OutSezRtfS::fessureValutate() const {
+    const RisulSez2& r = *risultati;
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    ControlloFess a{}, b{};
+    if (!datiOpzioni || !controlliFessurazione(datiOpzioni->ambiente, datiOpzioni->sensibArma, codiciVecchi(norma), a, b))
+        return false;
+    return valutata(r, a.tipo) && valutata(r, b.tipo);
+}
+
+void OutSezRtfS::esitoFessurazione(FileRtf& f, int tipo, int controllo, double limite, const char* coda) {
+    const RisulSez2& r = *risultati;
+    const DatiFess d = datiFess(r, tipo);
+    const bool positivo = d.esito != 0;
+    if (controllo > 0) {
+        if (positivo) {
+            f.scrivi(1, "wk=1.7\x95srm\x95\xA5" "esm=%.4f mm < w%d=%.1f mm\t\t  VERIFICA POSITIVA", d.wk, controllo, limite);
+        } else {
+            f.scrivi(1, "wk=1.7\x95srm\x95\xA5" "esm=%.4f mm > w%d=%.1f mm%s", d.wk, controllo, limite, coda);
+            marcaNegativa(f, 0);
+        }
+        return;
+    }
+    if (controllo == kDecompressione) {
+        if (positivo) {
+            f.scrivi(1, "Tens. min. cls > 0              VERIFICA POSITIVA");
+        } else {
+            const bool ambiente1 = datiOpzioni && datiOpzioni->ambiente == 1;
+            f.scrivi(1, ambiente1 ? "Tens. min. cls < 0       " : "Tens. min. cls < 0        ");
+            marcaNegativa(f, 0);
+        }
+        return;
+    }
+    if (r.tensMinFreq == kTensioneNonCalcolata) return;
+    const Materiale* mat = proprietario->materialeLavoro();
+    const double fctk = mat ? mat->fctk : 0;
+    double mx = 0, my = 0;
+    momentiComb(sollFreq, r.combFessFreq, mx, my);
+    const std::string testo = std::fabs(mx) >= 1 || std::fabs(my) >= 1
+                                  ? formattaC("fcfk=%.2f", tensioneUtente(1.2 * fctk))
+                                  : formattaC("fctk=%.2f", tensioneUtente(fctk));
+    if (positivo) {
+        f.scrivi(1, "Tens. min. cls > %s             VERIFICA POSITIVA", testo.c_str());
+    } else {
+        f.scrivi(1, "Tens. min. cls < %s        ", testo.c_str());
+        marcaNegativa(f, 0);
+    }
+}
+
+void OutSezRtfS::fessurazioneFreq(FileRtf& f, unsigned char* legenda) {
+    fessurazione(f, kFrequente, legenda);
+}
+void OutSezRtfS::fessurazioneQp(FileRtf& f, unsigned char* legenda) {
+    fessurazione(f, kQuasiPermanente, legenda);
+}
+void OutSezRtfS::fessurazioneRara(FileRtf& f, unsigned char* legenda) {
+    fessurazione(f, kRara, legenda);
+}
+
+void OutSezRtfS::fessurazione(FileRtf& f, int tipo, unsigned char* legenda) {
+    const RisulSez2& r = *risultati;
+    const DatiFess d = datiFess(r, tipo);
+    const Materiale* mat = proprietario->materialeLavoro();
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    const double fctm = mat ? mat->fctm : 0, fcfm = mat ? mat->fcfm : 0;
+    const DatiSoll* soll = tipo == kFrequente ? sollFreq : tipo == kQuasiPermanente ? sollQPerm : sollRare;
+    double mx = 0, my = 0;
+    const bool inSet = momentiComb(soll, d.comb, mx, my);
+    bool momento;
+    if (tipo == kFrequente)
+        momento = d.comb < 1 || std::fabs(mx) >= 1 || std::fabs(my) >= 1;
+    else
+        momento = d.comb < 1 || mx != 0 || my != 0;
+    (void)inSet;
+    std::string resistenza;
+    if (!codiciVecchi(norma))
+        resistenza = momento ? formattaC("\xA5st=fctm/1.2=-%.2f %s, fcfk=-%.2f %s", tensioneUtente(fctm / 1.2),
+                                         umTensione, tensioneUtente(0.7 * fcfm), umTensione)
+                             : formattaC("\xA5st=fctm/1.2=-%.2f %s, fctk=-%.2f %s", tensioneUtente(fctm / 1.2),
+                                         umTensione, tensioneUtente(0.7 * fctm), umTensione);
+    else
+        resistenza = momento ? formattaC("fc=fcfm=-%.2f %s, fcfk=-%.2f %s", tensioneUtente(fcfm), umTensione,
+                                         tensioneUtente(0.7 * fcfm), umTensione)
+                             : formattaC("fc=fctm=-%.2f %s, fctk=-%.2f %s", tensioneUtente(fctm), umTensione,
+                                         tensioneUtente(0.7 * fctm), umTensione);
+    const char* formato = tipo == kFrequente         ? "Comb. freq. n.ro %d: Tens. min. cls= %.2f %s; %s"
+                          : tipo == kQuasiPermanente ? "Comb. q. per. n.ro %d: Tens. min. cls= %.2f %s; %s"
+                                                     : "Comb. Rare. n.ro %d: Tens. min. cls= %.2f %s; %s";
+    f.scrivi(1, formato, d.comb, tensioneUtente(d.tensMin), umTensione, resistenza.c_str());
+    if (!(d.wk > 0)) return;
+    *legenda = 1;
+    const auto& p = *d.param;
+    const auto& k = *d.coeff;
+    const double copri = datiArma ? datiArma->copriferro : 0;
+    f.scrivi(1, "c=%.2f cm; Aceff=%.2f cm\xB2; As=%.2f cm\xB2; \xA5r=As/Aceff=%.6f; s=%.2f cm", copri, p[2], p[3],
+             p[2] != 0 ? p[3] / p[2] : 0.0, p[5]);
+    f.scrivi(1, "\xA5" "f=%.2f cm; k2=%.4f; k3=%.4f;  srm=%.4f cm; \xA5z=%.5f", p[4], double(k[0]), double(k[1]), p[0],
+             d.zeta);
+    f.scrivi(1, "\xA5st=%.2f %s; \xA5ss=%.2f %s; \xA5" "b1=%.2f; \xA5" "b2=%.2f; \xA5" "esm=%.6f", tensioneUtente(p[6]),
+             umTensione, tensioneUtenteBase(p[7]), umTensione, double(k[2]), double(k[3]), p[1]);
+}
+
+// The steel per metre the shear, the torsion and both need, and the pitch it gives.
+void OutSezRtfS::areaStaffeTaglio(FileRtf& f, bool ntc) {
+    const RisulSez2& r = *risultati;
+    if (r.combStaffe == 0 && r.combTorsione == 0) return;
+    const Materiale* mat = proprietario->materialeLavoro();
+    const double fyds = mat ? mat->fyds : 0, fctd = mat ? mat->fctd : 0;
+    const double a1 = areaDaDiametro(datiArma ? datiArma->diamStaffe : 0);
+    double astTg = 0, astTor = 0, astTgTor = 0;
+    const double d = r.dStaffe, bw = r.bwStaffe;
+    if (r.combStaffe != 0 && !ntc) {
+        f.scrivi(1, "Area staffe per il taglio (Comb. n.ro %d) (fctd=%.2f %s; fydSt=%.2f %s)", r.combStaffe,
+                 tensioneUtente(fctd), umTensione, tensioneUtenteBase(fyds), umTensione);
+        const double vSdu = r.vSdStaffe;
+        f.scrivi(1, "VSdu=%.2f %s; d=%.2f cm; bw=%.2f cm, \xA5" "d=%.4f", forzaUtenteBase(vSdu), umForzaBase, d, bw,
+                 r.deltaStaffe);
+        const DatiOpzioni* o = datiOpzioni;
+        const bool fatica = o && o->considFatica != 0;
+        const bool duttilitaA = o && o->tipoAnalisi != 0 && o->classDutt == 0 && o->normSism == 1 &&
+                                o->elemCostr == kElementoTrave && o->tipoTrave == 0;
+        const double vcd = fatica || duttilitaA ? 0.0 : 0.6 * fctd * bw * d * r.deltaStaffe;
+        double vwd = vSdu - vcd;
+        if (fatica || duttilitaA) {
+            if (fatica) f.scrivi(1, "Vcd=0 in quanto per la fatica si considerano solo le staffe");
+            if (duttilitaA)
+                f.scrivi(1,
+                         "Vcd=0 in quanto classe di duttilit\xE0 ''A'', non si considera la resistenza a taglio del "
+                         "calcestruzzo.");
+            f.scrivi(1, "Vwd=VSdu-Vcd=%.2f %s", forzaUtenteBase(vwd), umForzaBase);
+        } else {
+            f.scrivi(1, "Vcd= 0.60\x95" "fctd\x95" "bw\x95" "d\x95\xA5" "d=%.2f %s;   Vwd=VSdu-Vcd=%.2f %s", forzaUtenteBase(vcd),
+                     umForzaBase, forzaUtenteBase(vwd), umForzaBase);
+        }
+        if (0.5 * vSdu > vwd) {
+            vwd = 0.5 * vSdu;
+            f.scrivi(1, "Essendo Vwd<0.5\x95VSdu si assume: Vwd=0.5\x95VSdu=%.2f %s", forzaUtenteBase(vwd), umForzaBase);
+        }
+        const double den = fyds * 0.9 * d;
+        astTg = den != 0 ? vwd * 100 / den : 0;
+        f.scrivi(1, "da Vwd=Asw\x95" "fydSt\x95" "0.9\x95" "d/s si ottiene: Asw/s=%.2f cm\xB2/m", astTg);
+    }
+    if (r.combStaffe != 0 && ntc) {
+        f.scrivi(1, "Area staffe necessari al taglio (Comb. n.ro %d) (fydSt=%.2f %s)", r.combStaffe,
+                 tensioneUtenteBase(fyds), umTensione);
+        f.scrivi(1, "VEd=%.2f %s;  d=%.2f cm; bw=%.2f cm, cot(\xA5q)=%.4f", forzaUtenteBase(r.vSdStaffe), umForzaBase, d,
+                 bw, r.cotTeta);
+        const double den = fyds * 0.9 * d * r.cotTeta;
+        astTg = den != 0 ? r.vSdStaffe * 100 / den : 0;
+        f.scrivi(1, "da VEd=0.9\x95" "d\x95(Asw/s)\x95" "fydSt\x95" "cot(\xA5q)  si ottiene: Asw/s=%.2f cm\xB2/m", astTg);
+    }
+    if (r.combTorsione != 0) {
+        astTor = r.asTorsione;
+        f.scrivi(1,
+                 ntc ? "Area staffe per torsione: Asw/s= TEd/(2\x95" "A\x95" "fydSt\x95" "cot(\xA5q))=%.2f cm\xB2/m"
+                     : "Area staffe per torsione: Asw=(Nb/2)\x95" "100\x95TSdu/2\x95Omega\x95" "fydSt=%.2f cm\xB2/m",
+                 astTor);
+    }
+    if (r.combTaglioTorsione != 0) {
+        astTgTor = ntc ? astTg + astTor : r.asTaglioTorsione;
+        f.scrivi(1,
+                 ntc ? "Area staffe per Tg e Tor: Asw= AstTg + AstTor=%.2f cm\xB2/m"
+                     : "Area staffe per Tg e Tor: Asw= VSdu/(fydSt\x95" "0.9\x95" "d) + AstTor=%.2f cm\xB2/m",
+                 astTgTor);
+    }
+    const double asw = std::max({astTg, astTor, astTgTor});
+    if (asw > kArmaturaMinima) f.scrivi(1, "       s= 100\x95Nb\x95" "A1s/Asw= %.2f cm", r.nBracci * 100 * a1 / asw);
+}
+
+int OutSezRtfS::passoStaffe(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const DatiOpzioni* o = datiOpzioni;
+    const double a1 = areaDaDiametro(datiArma ? datiArma->diamStaffe : 0);
+    f.scrivi(2, proprietario->progettoStaffe == 1 ? "PROGETTO PASSO STAFFE." : "VERIFICA PASSO STAFFE.");
+    f.scrivi(0, " (N.ro bracci: NL=%d, Area singola staffa: A1s=%.4f cm\xB2)", r.nBracci, a1);
+    f.scrivi(1, "N.B. I bracci considerati sono quelli delle staffe e le legature dell'anima aventi l'angolo,");
+    f.scrivi(1, "con l'asse ort. all'asse neutro, inferiore a 45 gradi");
+    areaStaffeTaglio(f, false);
+    const bool estremo = o && (o->posSez == 1 || o->posSez == 2);
+    const bool concentrato = o && o->carConc != 0;
+    const bool sismico =
+        estremo && o && (o->normSism == 1 || o->normSism == 2 || o->normSism == 7 ||
+                         (o->tipoAnalisi != 0 && o->normSism == 0 && o->cir65 != 0));
+    const bool altaDuttilita = o && (((o->normSism == 1 || o->normSism == 2 || o->normSism == 7) && o->classDutt == 0) ||
+                                     (o->normSism == 0 && o->cir65 != 0));
+    const double phi = r.diamMinLong;
+    // The limits at the ends of the element and under concentrated loads;
+    // the quarter is of the depth of the calculation's shear check (beams)
+    // or of the smallest side (columns).
+    const auto estremi = [&](const char* quarto, double l) {
+        f.scrivi(1, "       s<= 12\x95\xD8min= 12\x95%.2f= %.2f cm", phi, 12 * phi);
+        if (!sismico) return;
+        f.scrivi(1, "       s<= 15 cm");
+        f.scrivi(1, quarto, l, l / 4);
+        if (altaDuttilita) f.scrivi(1, "       s<= 6\x95\xD8min= 6\x95%.2f=%.2f cm", phi, 6 * phi);
+    };
+    if (r.trave == 1) {
+        passoTravi(f, a1);
+        if (estremo || concentrato) estremi("       s<= Hutile/4=%.2f/4=%.2f cm", r.dTaglio);
+    } else if (r.trave == 0) {
+        f.scrivi(1, "       s<= 25 cm");
+        if (estremo || concentrato) {
+            estremi("       s<= Lmin/4=%.2f/4=%.2f cm", r.lMin);
+        } else {
+            f.scrivi(1, "       s<= 15\x95\xD8min= 15\x95%.2f= %.2f cm", phi, 15 * phi);
+        }
+    }
+    if (r.combTorsione != 0) {
+        const double ast3 = 0.15 * r.bTors;
+        f.scrivi(1, "Area minima torsione   Ast3=0.15\x95" "b =%.2f cm\xB2/m", ast3);
+        f.scrivi(1, "      s= 2\x95" "100\x95" "A1s/Ast3= %.2f cm", ast3 != 0 ? a1 * 200 / ast3 : 0.0);
+        f.scrivi(1, "      s<= 20 cm");
+        f.scrivi(1, "      s<= %.2f/8= %.2f cm", r.perimTors, r.perimTors / 8);
+    }
+    return 1;
+}
+
+// Beam limits of the older codes. The depth limit is the one the
+// calculation applied: 0.8 d of its shear check, none when d was not found.
+void OutSezRtfS::passoTravi(FileRtf& f, double a1) {
+    const RisulSez2& r = *risultati;
+    if (r.combStaffe != 0) {
+        const double bw = r.bwStaffe, d = r.dStaffe;
+        const double ast = bw != 0 ? 0.10 * (1 + 0.15 * d / bw) * bw : 0.0;
+        f.scrivi(1, "Per le travi: Ast=0.10\x95(1+0.15\x95" "d/bw)\x95" "bw = %.2f cm\xB2/m", ast);
+        f.scrivi(1, "       s<= Nb\x95" "A1s/Ast= %.2f cm", ast != 0 ? a1 * r.nBracci * 100 / ast : 0.0);
+    }
+    if (r.dTaglio > kProfonditaMinima)
+        f.scrivi(1, "       s<= 0.8\x95h utile= 0.8\x95 %.2f = %.2f cm", r.dTaglio, 0.8 * r.dTaglio);
+    f.scrivi(1, "       s<= 33 cm");
+}
+
+int OutSezRtfS::passoStaffeNtc(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const double a1 = areaDaDiametro(datiArma ? datiArma->diamStaffe : 0);
+    const bool staffe = datiArma && datiArma->insStaffe != 0, piegati = datiArma && datiArma->insPiegati != 0;
+    const char* tipo = staffe && piegati ? "STAFFE E PIEGATI" : staffe ? "STAFFE" : piegati ? "PIEGATI" : "";
+    const double angolo = piegati ? datiArma->inclinPiegati : staffe ? datiArma->inclinStaffe : 0.0;
+    f.scrivi(2, proprietario->progettoStaffe == 1 ? "PROGETTO " : "VERIFICHE ");
+    f.scrivi(0, "PASSO %s. a %.0f\xB0 (N.ro bracci: Nb=%d, Area sing.: A1s=%.4f cm\xB2)", tipo, angolo, r.nBracci, a1);
+    if (staffe || piegati) {
+        f.scrivi(1, staffe && piegati
+                        ? "N.B. I bracci considerati sono quelli di staffe, piegati e le legature dell'anima aventi "
+                          "l'angolo,"
+                    : staffe ? "N.B. I bracci considerati sono quelli delle staffe e le legature dell'anima aventi "
+                               "l'angolo,"
+                             : "N.B. I bracci considerati sono quelli dei piegati aventi l'angolo,");
+        f.scrivi(1, "con l'asse ort. all'asse neutro, inferiore a 45 gradi");
+    }
+    areaStaffeTaglio(f, true);
+    if (r.trave == 1)
+        passoTraviNtc(f, a1);
+    else if (r.trave == 0)
+        passoPilastriNtc(f, a1);
+    return 1;
+}
+
+// Beam limits of codes 2 and 3 with the web width and depth the calculation
+// used: those of its shear check, or, when it found no width, the ones it
+// takes from the shape.
+void OutSezRtfS::passoTraviNtc(FileRtf& f, double a1) {
+    const RisulSez2& r = *risultati;
+    const DatiOpzioni* o = datiOpzioni;
+    const int nl = r.nBracci;
+    const auto limiti = [&](const char* titolo, double bw, double h) {
+        const double ast = 0.15 * bw;
+        f.scrivi(1, titolo, bw, ast);
+        f.scrivi(1, "       s= Nb\x95" "A1s/Ast= %.2f cm", ast != 0 ? a1 * nl * 100 / ast : 0.0);
+        if (h > kProfonditaMinima) f.scrivi(1, "       s= 0.8\x95h utile= 0.8\x95 %.2f = %.2f cm", h, 0.8 * h);
+    };
+    const FormaSez* s = formaSez;
+    const int forma = s ? s->tipoForma : 0;
+    if (r.bw > kProfonditaMinima) {
+        limiti("Area minima per le travi: Ast=0.15\x95" "bw = 0.15\x95%.2f = %.2f cm\xB2/m", r.bw, r.dTaglio);
+    } else if (s && (forma == TipoForma::Circolare || forma == TipoForma::CircolareCava)) {
+        limiti("Area minina per le travi: Ast=0.15\x95" "bw = 0.15\x95%.2f = %.2f cm\xB2/m", 2 * s->base,
+               2 * s->base - 4);
+    } else if (s && (forma == TipoForma::Rettangolare || forma == TipoForma::RettangolareCava ||
+                     forma == TipoForma::SezT || forma == TipoForma::SezI || forma == TipoForma::SezC ||
+                     forma == TipoForma::SezL || forma == TipoForma::TRovescia)) {
+        limiti("Area minima per le travi: Ast=0.15\x95" "bw = 0.15\x95%.2f = %.2f cm\xB2/m", std::min(s->base, s->altezza),
+               r.hUtile != 0 ? r.hUtile : s->altezza - 3);
+    } else if (r.hUtile != 0) {
+        f.scrivi(1, "Per le travi deve aversi : Ast>0.15\x95" "bw cm\xB2/m");
+        f.scrivi(1, "Non \xE8 stato possibile calcolare bw. Aggiungere un piccolo momento in direzione del taglio");
+        f.scrivi(1, "       s= 0.8\x95h utile= 0.8\x95 %.2f = %.2f cm", r.hUtile, 0.8 * r.hUtile);
+    } else {
+        f.scrivi(1, "Per le travi deve aversi : Ast>0.15\x95" "bw cm\xB2/m  e  s<= 0.8\x95h utile");
+        f.scrivi(1,
+                 "Non \xE8 stato possibile calcolare bw e h utile. Aggiungere un piccolo momento in direzione del "
+                 "taglio");
+    }
+    f.scrivi(1, "       s= 33 cm");
+    if (o && o->posSez == 1 && o->tipoAnalisi != 0) {
+        const bool bassa = o->classDutt != 0;
+        const double phi = r.diamMinLong;
+        // The calculation takes a quarter of the depth of its shear check.
+        f.scrivi(1, "       s= Hutile/4=%.2f/4=%.2f cm", r.dTaglio, r.dTaglio / 4);
+        if (bassa)
+            f.scrivi(1, "       s= 8\x95\xD8min= 8\x95%.2f=%.2f cm (sez. in zona critica, CD''B'')", phi, 8 * phi);
+        else
+            f.scrivi(1, "       s= 6\x95\xD8min= 6\x95%.2f=%.2f cm (sez. in zona critica, CD''A'')", phi, 6 * phi);
+        f.scrivi(1, bassa ? "       s= 22.5 cm" : "       s= 17.5 cm");
+        f.scrivi(1, "       s= 24\x95\xD8 staffe=%.2f cm", 24 * (datiArma ? datiArma->diamStaffe : 0) * 0.1);
+    }
+}
+
+void OutSezRtfS::passoPilastriNtc(FileRtf& f, double a1) {
+    const RisulSez2& r = *risultati;
+    const DatiOpzioni* o = datiOpzioni;
+    const Materiale* mat = proprietario->materialeLavoro();
+    const double phi = r.diamMinLong;
+    f.scrivi(1, "       s= 25 cm");
+    f.scrivi(1, "       s= 12\x95\xD8min= 12\x95%.2f= %.2f cm", phi, 12 * phi);
+    if (!o || o->tipoAnalisi == 0) return;
+    const bool bassa = o->classDutt != 0;
+    const double fcd = mat ? mat->fcd : 0, fyds = mat ? mat->fyds : 0;
+    const auto confinamento = [&](double c, const char* formula, const char* passo) {
+        const double astS = fyds != 0 ? r.bst * (fcd * c) / fyds : 0.0;
+        f.scrivi(1, formula, r.bst, astS);
+        f.scrivi(1, passo, astS != 0 ? r.nBracci * a1 / astS : 0.0);
+    };
+    if (o->posSez != 1) {
+        if (!bassa)
+            confinamento(0.08, "Staffe formula (7.4.28) con bst=%.2f:   Ast/s=0.08\x95" "fcd\x95" "bst/fydSt = %.4f cm\xB2/cm",
+                         "       s<= Nb\x95" "A1s/Ast= %.2f cm");
+        return;
+    }
+    const bool circolare =
+        formaSez && (formaSez->tipoForma == TipoForma::Circolare || formaSez->tipoForma == TipoForma::CircolareCava);
+    const double diam = formaSez ? 2 * formaSez->base : 0;
+    // Critical zone: low ductility (CD "B") or high (CD "A").
+    const double parte = bassa ? 2 : 3, volte = bassa ? 8 : 6;
+    if (circolare)
+        f.scrivi(1,
+                 bassa ? "       s= Lmin/2=Diam/2=%.2f/2=%.2f cm (sez. in zona critica, CD''B'')"
+                       : "       s= Lmin/3=Diam/3=%.2f/3=%.2f cm (sez. in zona critica, CD''A'')",
+                 diam, diam / parte);
+    else
+        f.scrivi(1,
+                 bassa ? "       s= Lmin/2=%.2f/2=%.2f cm  (sez. in zona critica, CD''B'')"
+                       : "       s= Lmin/3=%.2f/3=%.2f cm  (sez. in zona critica, CD''A'')",
+                 r.lMin, r.lMin / parte);
+    f.scrivi(1, bassa ? "       s= 8\x95\xD8min= 8\x95%.2f=%.2f cm" : "       s= 6\x95\xD8min= 6\x95%.2f=%.2f cm", phi,
+             volte * phi);
+    f.scrivi(1, bassa ? "       s= 17.5 cm" : "       s= 12.5 cm");
+    confinamento(bassa ? 0.08 : 0.12,
+                 bassa ? "Staffe formula (7.4.28) con bst=%.2f:   Ast/s=0.08\x95" "fcd\x95" "bst/fydSt = %.2f cm\xB2/cm"
+                       : "Staffe formula (7.4.28) con bst=%.2f:   Ast/s=0.12\x95" "fcd\x95" "bst/fydSt = %.2f cm\xB2/cm",
+                 "       s= Nb\x95" "A1s/Ast= %.2f cm");
+}

@@ -1,0 +1,378 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/RisulSez2.h"
+#include "foundations/DiametriBarre.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/FormuleCls.h"
+#include "foundations/Matem.h"
+#include "foundations/Messaggi.h"
+#include "foundations/Normativa.h"
+#include "foundations/Unita.h"
+#include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "reports/FileRtf.h"
+#include "reports/OutSezRtfS.h"
+#include "reports/RigheSl.h"
+
+// The shear, torsion, interaction and ductility blocks of the limit-state
+// part (Italian codes): the values of the governing combination as the
+// calculation stored them, with the formula of the code and the verdict.
+
+namespace {
+
+constexpr int kEsitoNonAdatta = -3;
+constexpr int kEsitoNegativo = -1;  // outcomes below this stop the part
+constexpr int kElementoTrave = 1;
+constexpr double kCentimetriPerMetro = 0.01;  // cm2/m to cm2/cm
+constexpr double kResistenzaMinima = 1e-5;
+constexpr double kFckDuttilita = 350;  // kg/cm2
+constexpr double kFckDuttilitaMPa = 50;
+constexpr int kSismaOrd3274 = 1;
+constexpr int kMsgSommaNonCalcolabile = 29700;
+
+bool codiciVecchi(int norma) {
+    return norma == kNormaDM96 || norma == kNormaNTC2005;
+}
+bool codiciNtc(int norma) {
+    return norma == kNormaNTC2008 || norma == kNormaNTC2018;
+}
+double cotGradi(double gradi) {
+    const double t = std::tan(gradi * std::numbers::pi / 180.0);
+    return std::fabs(t) < 1e-12 ? 0.0 : 1.0 / t;
+}
+
+}  // namespace
+
+using namespace RigheSl;
+
+// Angle of the shear reinforcement: the stirrups, the bent bars, the larger
+// of the two when both are given, 0 without either.
+double OutSezRtfS::angoloArmTaglio() const {
+    if (!datiArma) return 0;
+    const bool staffe = datiArma->insStaffe != 0, piegati = datiArma->insPiegati != 0;
+    if (staffe && piegati) return std::max(datiArma->inclinStaffe, datiArma->inclinPiegati);
+    if (staffe) return datiArma->inclinStaffe;
+    if (piegati) return datiArma->inclinPiegati;
+    return 0;
+}
+
+// The beam in the critical zone of a seismic frame above ground, high ductility.
+bool OutSezRtfS::traveCriticaAltaDuttilita() const {
+    const DatiOpzioni* o = datiOpzioni;
+    return o && o->tipoAnalisi != 0 && o->classDutt == 0 && o->posSez == 1 && o->elemCostr == kElementoTrave &&
+           o->tipoTrave == 0;
+}
+
+int OutSezRtfS::verificaTaglio(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const Materiale* mat = proprietario->materialeLavoro();
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    const double fcd = mat ? mat->fcd : 0, fctd = mat ? mat->fctd : 0, fck = mat ? mat->fck : 0;
+    f.scrivi(2, "VERIFICHE TAGLIO comb. n.ro: %d; (fcd=%.4f, fctd=%.2f, fck=%.2f in %s)", r.combTaglio,
+             tensioneUtente(fcd), tensioneUtente(fctd), tensioneUtente(fck), umTensione);
+    const double vEd = forzaUtenteBase(r.vEd);
+    // The calculation checks the member without shear reinforcement when the
+    // user says so or when the section has no stirrup legs in the shear direction.
+    const bool senzaArmatura = (datiArma && datiArma->nonArmaTg != 0) || r.nBracci == 0;
+    if (senzaArmatura) {
+        f.scrivi(1, "Verifica dell'armatura longitudinale per elementi senza armatura trasversale a taglio.");
+        if (codiciVecchi(norma)) {
+            f.scrivi(1, "VSdu=%.2f %s; d=%.2f cm; bw=%.2f cm; \xA5rL=%.4g; \xA5" "d=%.4f, r=%.4f", vEd, umForzaBase,
+                     r.dTaglio, r.bw, r.rhoL, r.deltaTaglio, r.rTaglio);
+            if (r.esitoTaglioSenzaArm) {
+                f.scrivi(1, "VSdu < 0.25\x95" "fctd\x95r\x95(1+50\x95\xA5rL)\x95" "bw\x95" "d\x95\xA5" "d = %.2f %s   =>  VERIFICA POSITIVA",
+                         forzaUtenteBase(r.vRd0), umForzaBase);
+            } else {
+                f.scrivi(1, "VSdu > 0.25\x95" "fctd\x95r\x95(1+50\x95\xA5rL)\x95" "bw\x95" "d\x95\xA5" "d = %.2f %s",
+                         forzaUtenteBase(r.vRd0), umForzaBase);
+                if (r.deltaTaglio == 0)
+                    f.scrivi(1, "La sezione senza armature trasversali non \xE8 adatta a resistere a sforzi di trazione");
+                marcaNegativa(f, 1);
+            }
+        } else {
+            f.scrivi(1, "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm; \xA5rL=%.4g; k=%.4f, \xA5sCP=%.4f, Vmin=%.4f", vEd,
+                     umForzaBase, r.dTaglio, r.bw, r.rhoL, r.kTaglio, tensioneUtente(r.tensMediaCp),
+                     forzaUtenteBase(r.vMinTaglio));
+            f.scrivi(1, "VRd1=(0.18\x95k\x95(100\x95\xA5rL\x95" "fck)^(1/3)/\xA5gC  +  0.15\x95\xA5sCP)\x95" "bw\x95" "d = %.2f %s",
+                     forzaUtenteBase(r.vRd1), umForzaBase);
+            f.scrivi(1, "VRd2=( Vmin  +  0.15\x95\xA5sCP)\x95" "bw\x95" "d = %.2f %s", forzaUtenteBase(r.vRd2), umForzaBase);
+            if (r.esitoTaglioSenzaArm) {
+                f.scrivi(1, "VEd < max(VRd1, VRd2)      => VERIFICA POSITIVA");
+            } else {
+                f.scrivi(1, "VEd > max(VRd1, VRd2)  => ");
+                marcaNegativa(f, 0);
+            }
+        }
+    } else if (codiciVecchi(norma)) {
+        f.scrivi(1, "VSdu=%.2f %s; d=%.2f cm; bw=%.2f cm", vEd, umForzaBase, r.dTaglio, r.bw);
+        if (r.esitoTaglio == kEsitoNonAdatta)
+            f.scrivi(1, "VSdu  >  0.30\x95" "fcd\x95" "bw\x95" "d = %.2f %s. *** SEZIONE NON ADATTA ***",
+                     forzaUtenteBase(r.vResCls), umForzaBase);
+        if (r.esitoTaglio < kEsitoNegativo) {
+            rigaRossa(f, 1, "*** VERIFICHE NEGATIVE *****");
+            return 0;
+        }
+        f.scrivi(1, "VSdu  <  0.30\x95" "fcd\x95" "bw\x95" "d = %.2f %s  =>  VERIFICA POSITIVA", forzaUtenteBase(r.vResCls),
+                 umForzaBase);
+    } else if (!taglioArmatoNtc(f)) {
+        return 0;
+    }
+    taglioSismico(f);
+    return 1;
+}
+
+// Codes 2 and 3 with shear reinforcement; 0 when the section is unsuitable.
+int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const Materiale* mat = proprietario->materialeLavoro();
+    const double alfa = angoloArmTaglio();
+    const double vEd = forzaUtenteBase(r.vEd);
+    if (r.esitoTaglio == kEsitoNonAdatta) {
+        f.scrivi(1, "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, \xA5" "ac=%.4f,  \xA5q=45\xB0, cot(45\xB0)=1", vEd, umForzaBase,
+                 r.dTaglio, r.bw, r.alfaC);
+        f.scrivi(1,
+                 "VRcd(\xA5q=45\xB0)= 0.90\x95" "d\x95" "bw\x95" "fcd\x95" "0.5\x95(cot(%.2f\xB0)+cot(45\xB0)/(1+ cot(45\xB0)\xB2)) = %.2f %s.",
+                 alfa, forzaUtenteBase(r.vResCls), umForzaBase);
+        f.testoRosso();
+        f.scrivi(1, "Verifica cls d'anima per \xA5q=45\xB0 : VEd > VRcd  *** SEZIONE NON ADATTA ***");
+        f.scrivi(1, "Per nessun valore di \xA5q ammesso la sezione potr\xE0 verificare    ");
+        f.scrivi(0, "%s", msg(kMsgNegativa).c_str());
+        f.testoNormale();
+        return 0;
+    }
+    double aswS = 0;
+    if (proprietario->progettoStaffe == 1) {
+        aswS = r.aswProg;
+        if (datiOpzioni && datiOpzioni->elemCostr == kElementoTrave) aswS = std::max(aswS, 0.15 * r.bw);
+        f.scrivi(1, "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, \xA5" "ac=%.4f, cot(\xA5q)=%.4f, Asw/s progettata=%.2f cm\xB2/m",
+                 vEd, umForzaBase, r.dTaglio, r.bw, r.alfaC, r.cotTeta, aswS);
+    } else {
+        const double diam = datiArma ? datiArma->diamStaffe : 0;
+        const double passo = datiArma ? datiArma->passoStaffe : 0;
+        aswS = passo > 0 ? r.nBracci * 100.0 * areaDaDiametro(diam) / passo : 0;
+        f.scrivi(1, "Armatura da verificare: ");
+        const bool staffe = datiArma && datiArma->insStaffe != 0, piegati = datiArma && datiArma->insPiegati != 0;
+        if (piegati)
+            f.scrivi(0, "Piegati a %.0f\xB0   1\xA5" "f%.0f a ogni %.2f cm  => Asw/s=%.2f cm\xB2/m", alfa, diam, passo,
+                     aswS);
+        else if (staffe)
+            f.scrivi(0, "Staffe a %.0f\xB0   1\xA5" "f%.0f a %d br. ogni %.2f cm  => Asw/s=%.2f cm\xB2/m", alfa, diam,
+                     r.nBracci, passo, aswS);
+        f.scrivi(1, "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, \xA5" "ac=%.4f, cot(\xA5q)=%.4f", vEd, umForzaBase, r.dTaglio,
+                 r.bw, r.alfaC, r.cotTeta);
+    }
+    if (traveCriticaAltaDuttilita())
+        f.scrivi(1, "posto cot(\xA5q)=1 in quanto in zona critica di trave in elevazione e classe di duttilit\xE0 ''A''");
+    const double vRcd = forzaUtenteBase(r.vRcd);
+    f.scrivi(1, "VRcd= 0.9\x95" "bw\x95" "d\x95\xA5" "ac\x95" "fcd\x95" "0.5\x95(cot(%.0f\xB0)+cot(\xA5q)/(1+ cot(\xA5q)\xB2)) = %.2f %s", alfa,
+             vRcd, umForzaBase);
+    const double fyds = mat ? mat->fyds : 0;
+    const double vRsd = forzaUtenteBase(0.9 * r.dTaglio * aswS * fyds * (cotGradi(alfa) + r.cotTeta) *
+                                        std::sin(alfa * std::numbers::pi / 180.0) * kCentimetriPerMetro);
+    f.scrivi(1, "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(%.0f\xB0) + cot(\xA5q))\x95sin(%.0f\xB0) = %.2f %s", alfa, alfa,
+             vRsd, umForzaBase);
+    if (vEd >= std::min(vRcd, vRsd)) {
+        // The resistance of the given reinforcement is worked out here: when
+        // it falls short the report cannot call every check satisfied.
+        tutteVerificate = 0;
+        f.testoRosso();
+        f.scrivi(1, "VEd > min(VRsd, VRcd);   %.2f > min(%.2f, %.2f)    =>  ", vEd, vRcd, vRsd);
+        f.scrivi(0, "%s", msg(kMsgNegativa).c_str());
+        f.testoNormale();
+    } else {
+        f.scrivi(1, "VEd < min(VRsd, VRcd);   %.2f < min(%.2f, %.2f)    =>  VERIFICA POSITIVA", vEd, vRcd, vRsd);
+    }
+    return 1;
+}
+
+// Largest and smallest shear of a seismic beam in its critical zone.
+void OutSezRtfS::taglioSismico(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    if (!traveCriticaAltaDuttilita() || !(codiciNtc(norma) || datiOpzioni->normSism == kSismaOrd3274)) return;
+    const Materiale* mat = proprietario->materialeLavoro();
+    if (codiciNtc(norma)) {
+        f.scrivi(2, norma == kNormaNTC2008 ? "Verifica taglio massimo e minimo (p. 7.4.4.1.2.2 NTC 2008)"
+                                           : "Verifica taglio massimo e minimo");
+        f.scrivi(1, "Vmax= %.2f; Vmin= %.2f  %s", forzaUtenteBase(r.vMax), forzaUtenteBase(r.vMin), umForzaBase);
+        f.scrivi(1, "Vmin/Vmax= %.2f;  Vr1=(2-|Vmin/Vmax|)\x95" "fctd\x95" "bw\x95" "d= %.2f %s", r.rappVminVmax,
+                 forzaUtenteBase(r.vR1), umForzaBase);
+    } else {
+        f.scrivi(1, "Verifica taglio massimo e minimo (p. 5.4.1.2 ORD. 3274)");
+        f.scrivi(1, "Vmax= %.2f; Vmin= %.2f; Vr1=10\x95\xA5tRd\x95" "bw\x95" "d= %.2f; \xA5tRd= %.2f %s", forzaUtenteBase(r.vMax),
+                 forzaUtenteBase(r.vMin), forzaUtenteBase(r.vR1), tensioneUtenteBase(calcTauRd(mat ? mat->Rck : 0)),
+                 umForzaBase);
+    }
+    if (r.armDiagonale) {
+        f.scrivi(1, "E' necessario disporre due ordini di armature diagonali a 45 gradi.");
+        f.scrivi(1, "L'armatura per ciascuno dei due ordini deve essere maggiore di As= %.2f cm\xB2.", r.asDiagonale);
+    } else {
+        f.scrivi(1, "Non \xE8 necessario disporre due ordini di armature diagonali a 45 gradi.");
+    }
+    if (!codiciNtc(norma)) {
+        if (r.esitoTaglioCiclico) {
+            f.scrivi(1, "max(|Vmax|, |Vmin|) < 15\x95\xA5tRd\x95" "bw\x95" "d   =>   VERIFICA POSITIVA.");
+        } else {
+            f.scrivi(1, "max(|Vmax|, |Vmin|) > 15\x95\xA5tRd\x95" "bw\x95" "d   =>  ");
+            marcaNegativa(f, 0);
+        }
+    }
+}
+
+int OutSezRtfS::verificaTorsione(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const Materiale* mat = proprietario->materialeLavoro();
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    if (!codiciVecchi(norma) && !codiciNtc(norma)) return 1;
+    f.scrivi(2, "VERIFICA TORSIONE  (fcd=%.2f %s)", tensioneUtente(mat ? mat->fcd : 0), umTensione);
+    const double tEd = forzaUtenteBase(r.tSd);
+    if (codiciVecchi(norma)) {
+        f.scrivi(1, "comb.: %d; TSdu=%.2f %scm; TRc=.5\x95" "fcd\x95" "Be\x95hs=%.2f %scm", r.combTorsione, tEd, umForzaBase,
+                 forzaUtenteBase(r.tRcd), umForzaBase);
+        f.scrivi(1, "Be=%.2f cm\xB2; ue=%.2f cm; de=%.2f cm; hs=%.2f cm; b=%.2f cm", r.areaTors, r.perimTors, r.deTors,
+                 r.hsTors, r.bTors);
+        f.scrivi(1, "Area ferri longitudinali perimetrali minima=%.2f cm\xB2", r.alMin);
+        if (r.esitoTorsione == kEsitoNonAdatta) {
+            rigaRossa(f, 1,
+                      "Verifica bielle cls: TSdu > TRc   ****** VERIFICA NEGATIVA, SEZIONE DA RIDIMENSIONARE ******");
+            return 0;
+        }
+        f.scrivi(1, "Verifica bielle cls: TSdu < TRc     VERIFICA POSITIVA");
+        return 1;
+    }
+    f.scrivi(1, "comb.: %d; TEd=%.2f %scm;", r.combTorsione, tEd, umForzaBase);
+    if (r.esitoTorsione == kEsitoNonAdatta && r.tSd > r.tRcd45) {
+        f.scrivi(1, "TRcd=2\x95" "A\x95t\x95" "0.5\x95" "fcd\x95" "cot(45)/(1+ cot(45)\xB2)=%.2f %scm", forzaUtenteBase(r.tRcd45), umForzaBase);
+        f.scrivi(1, "con: A=%.2f cm\xB2; t=%.4f cm; cot(45)=1.", r.areaTors, r.tTors);
+        rigaRossa(f, 1, "Verifica bielle cls per \xA5=45\xB0 : TEd > TRcd   *** SEZIONE NON ADATTA ***");
+        rigaRossa(f, 1,
+                  "Per nessun valore di \xA5q ammesso la sezione potr\xE0 verificare    ***** VERIFICHE NEGATIVE - "
+                  "SEZIONE DA RIDIMENSIONARE*****");
+        return 0;
+    }
+    f.scrivi(1, "TRcd=2\x95" "A\x95t\x95" "0.5\x95" "fcd\x95" "cot(\xA5q)/(1+ cot(\xA5q)\xB2)=%.2f %scm", forzaUtenteBase(r.tRcd),
+             umForzaBase);
+    if (r.esitoTorsione == kEsitoNonAdatta) {
+        f.scrivi(1, "con: A=%.2f cm\xB2; t=%.4f cm; cot(\xA5q)=%.6f.", r.areaTors, r.tTors, r.cotTetaTors);
+        rigaRossa(f, 1,
+                  "Verifica bielle cls compresse: TEd > TRcd  ****** VERIFICA NEGATIVA - SEZIONE DA RIDIMENSIONARE "
+                  "******");
+        return 0;
+    }
+    const double cot = r.cotTetaTors;
+    f.scrivi(1, "con: A=%.2f cm\xB2; t=%.4f cm; cot(\xA5q)=%.6f, um=%.4f cm", r.areaTors, r.tTors, cot, r.perimTors);
+    f.scrivi(1, "Area ferri longitudinali perimetrali minima AL=%.2f cm\xB2", r.alMin);
+    f.scrivi(1, "Staffe di progetto  (As/s)=%.2f cm\xB2/m", r.asTorsione);
+    const double fyds = mat ? mat->fyds : 0, fyd = mat ? mat->fyd : 0;
+    f.scrivi(1, "TRsd=2\x95" "A\x95(As/s)\x95" "fyd_st\x95" "cot(\xA5q)=%.2f %scm",
+             forzaUtenteBase(r.areaTors * 2 * fyds * cot * r.asTorsione * kCentimetriPerMetro), umForzaBase);
+    const double den = r.perimTors * cot;
+    f.scrivi(1, "TRld=2\x95" "A\x95" "AL\x95" "fyd/(um\x95" "cot(\xA5q))=%.2f %scm",
+             forzaUtenteBase(den != 0 ? r.areaTors * 2 * fyd * r.alMin / den : 0), umForzaBase);
+    f.scrivi(1, "Verifica: TEd < min(TRcd, TRsd, TRld)     VERIFICA POSITIVA");
+    return 1;
+}
+
+int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    if (r.combTaglioTorsione == 0) return 1;
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    f.scrivi(2, "VERIFICA TAGLIO + TORSIONE  (%s e %scm)", umForzaBase, umForzaBase);
+    const double v = r.vSdTT, vr = r.vRdTT, t = r.tSdTT, tr = r.tRdTT;
+    const bool resistenze = std::fabs(tr) > kResistenzaMinima && std::fabs(vr) > kResistenzaMinima;
+    // A null resistance leaves the sum undefined: it is shown as not computed.
+    const double somma = resistenze ? std::fabs(t / tr) + std::fabs(v / vr) : 0;
+    const bool negativa = r.esitoTaglioTorsione == kEsitoNonAdatta;
+    if (codiciVecchi(norma)) {
+        f.scrivi(1, "comb.: %d; VSdu=%.2f; VRdu=%.2f; TSdu=%.2f; TRdu=%.2f", r.combTaglioTorsione, forzaUtenteBase(v),
+                 forzaUtenteBase(vr), forzaUtenteBase(t), forzaUtenteBase(tr));
+        if (!resistenze) {
+            sommaNonCalcolabile(f, "VSdu/VRdu + TSdu/TRdu", negativa);
+        } else if (negativa) {
+            f.scrivi(1, "VSdu/VRdu + TSdu/TRdu = %.4f  > 1   ", somma);
+            marcaNegativa(f, 0);
+        } else {
+            f.scrivi(1, "VSdu/VRdu + TSdu/TRdu = %.4f  < 1       VERIFICA POSITIVA", somma);
+        }
+        return 1;
+    }
+    if (!codiciNtc(norma)) return 1;
+    f.scrivi(1, "comb.: %d; VEd=%.2f; VRcd=%.2f; TEd=%.2f; TRcd=%.2f", r.combTaglioTorsione, forzaUtenteBase(v),
+             forzaUtenteBase(vr), forzaUtenteBase(t), forzaUtenteBase(tr));
+    if (negativa && !resistenze) {
+        sommaNonCalcolabile(f, "TEd/TRcd + VEd/VRcd", true);
+    } else if (negativa) {
+        f.scrivi(1, "TEd/TRcd + VEd/VRcd  = %.4f  > 1  ", somma);
+        marcaNegativa(f, 0);
+    } else if (resistenze) {
+        f.scrivi(1, "TEd/TRcd + VEd/VRcd = %.4f  < 1       VERIFICA POSITIVA", somma);
+    }
+    return 1;
+}
+
+// The interaction sum with a null stored resistance: said not computable
+// (never a number), with the negative mark when the check failed.
+void OutSezRtfS::sommaNonCalcolabile(FileRtf& f, const char* somma, bool negativa) {
+    f.scrivi(1, "%s", leggiMessaggio(kMsgSommaNonCalcolabile, somma).c_str());
+    if (negativa) marcaNegativa(f, 0);
+}
+
+int OutSezRtfS::verificaDuttilita(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    if (!(tensCMax > 0 && tensCMin < 0)) return 1;
+    // x/d is not known: the check is listed as not performed.
+    if (!duttilitaCalcolata()) return 1;
+    const Materiale* mat = proprietario->materialeLavoro();
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    const double fck = mat ? mat->fck : 0;
+    const double xd = r.xSuD;
+    if (codiciVecchi(norma)) {
+        const bool alto = fck > kFckDuttilita;
+        const double delta = std::clamp(1.25 * xd + (alto ? 0.56 : 0.44), 0.75, 1.0);
+        const double limite = alto ? double(0.35f) : double(0.45f);
+        double m = 0, n = 0;
+        const int c = r.combFless;
+        if (sollSlu && c >= 1 && c <= int(sollSlu->mx.size())) {
+            const auto k = static_cast<std::size_t>(c - 1);
+            m = 100.0 * moduloVettore2D(sollSlu->mx[k], sollSlu->my[k]);
+            n = sollSlu->n[k];
+        }
+        const double rapp = datiOpzioni ? datiOpzioni->rappMNLim : 0;
+        if (m != 0 && rapp != 0 && 1.0 / rapp > std::fabs(n) / m) {
+            f.scrivi(2, "VERIFICA DUTTILITA' PER SEZIONE PREVALENTEMENTE INFLESSA (fck= %.2f %s)", tensioneUtente(fck),
+                     umTensione);
+            if (r.esitoDuttilita > 0) {
+                f.scrivi(1, "x/d = %.4f < %.4f  (\xA5" "d = %.4f)        VERIFICA POSITIVA", xd, limite, delta);
+            } else {
+                f.scrivi(1, "x/d = %.4f > %.4f  (\xA5" "d = %.4f)  ", xd, limite, delta);
+                marcaNegativa(f, 0);
+            }
+        } else {
+            f.scrivi(2, "Duttilita': x/d = %.4f (\xA5" "d = %.4f). Verifica non necessaria", xd, delta);
+            f.scrivi(1, "(Sez. non prevalentemente inflessa: M/N < %.2f cm)", rapp);
+        }
+        return 1;
+    }
+    if (codiciNtc(norma) && r.trave == 1) {
+        f.scrivi(2, "VALORI DI \xA5" "d (x/d= %.4f)", xd);
+        const double epsCu = mat ? mat->epsCu : 0;
+        const double base = inMPa(fck) > kFckDuttilitaMPa ? 0.54 : 0.44;
+        const double delta = epsCu != 0 ? (0.0014 / epsCu + 0.6) * 1.25 * xd + base : 0;
+        f.scrivi(1,
+                 inMPa(fck) > kFckDuttilitaMPa ? "\xA5" "d = 0.54 + 1.25\x95(0.6 + 0.0014/\xA5" "ecu)\x95x/d  = %.4f"
+                                               : "\xA5" "d = 0.44 + 1.25\x95(0.6 + 0.0014/\xA5" "ecu)\x95x/d  = %.4f",
+                 delta);
+    }
+    return 1;
+}
+
+// The calculation stores x/d of the governing combination when it finds the
+// effective depth; a partialised section then has x/d above 0.
+bool OutSezRtfS::duttilitaCalcolata() const {
+    return risultati->xSuD > 0;
+}
