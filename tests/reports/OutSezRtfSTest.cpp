@@ -266,7 +266,8 @@ TEST_F(OutSezRtfSTest, StressExtremes) {
 }
 
 // The checks this version does not carry out, by method, code and loads:
-// ductility of the older codes on a governing combination, shear of the
+// ductility of the older codes on a governing combination whose x/d the
+// results do not hold, shear of the
 // American family with any combination, torsion of the American family when
 // a combination has a torque, serviceability for the Italian codes. The
 // Italian shear, torsion and interaction are calculated and reported: they
@@ -278,10 +279,14 @@ TEST_F(OutSezRtfSTest, ChecksNotPerformedByCodeAndLoads) {
         double mt;  // kg*m, as the user gives it
         std::vector<int> attese;
         std::vector<int> riportate;  // carried out and written by the report
+        double xSuD = 0.0;            // x/d of the governing combination, 0 when not computed
     };
     const Caso casi[] = {
         {"NTC 2018, bending and shear", 1, 3, 1, 1, 0.0, {21156, 21148, 21157}, {21142}},
-        {"D.M. 1996 with torsion", 1, 0, 1, 1, 5.0, {21156, 21148, 21157}, {21133, 21142, 21143, 21145}},
+        {"D.M. 1996 with torsion, x/d not computed", 1, 0, 1, 1, 5.0, {21133, 21156, 21148, 21157},
+         {21142, 21143, 21145}},
+        {"D.M. 1996 with torsion, x/d computed", 1, 0, 1, 1, 5.0, {21156, 21148, 21157},
+         {21133, 21142, 21143, 21145}, 0.3},
         {"NTC 2005 without a governing combination", 1, 1, 0, 1, 0.0, {21156, 21148, 21157}, {21142}},
         {"a torque within 0.01 kg*m is not checked", 1, 2, 1, 1, 0.005, {21156, 21148, 21157}, {21142}},
         {"ACI 318-08 with torsion", 1, 108, 1, 1, -5.0, {21142, 21143}, {}},
@@ -294,6 +299,7 @@ TEST_F(OutSezRtfSTest, ChecksNotPerformedByCodeAndLoads) {
         RisulSez2 r;
         r.metodo = c.metodo;
         r.combFless = c.combFless;
+        r.xSuD = c.xSuD;
         ASSERT_TRUE(r.salvaDef(q.cartellaLavoro, "risult", "ris"));
         q.datiOpzioni->norma = c.norma;
         q.sollSlu->numComb = c.numComb;
