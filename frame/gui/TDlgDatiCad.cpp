@@ -48,7 +48,6 @@ constexpr int kChiaveSfSchermo = 20396;
 constexpr int kChiavePred = 20398;
 
 constexpr int kContestoAiuto = 129;
-constexpr int kLunghezzaPercorso = 255;
 constexpr int kFuoriVista = 10000;  // top of the dialog while the file dialog is open
 
 struct CampoReale {
@@ -102,7 +101,7 @@ TDlgDatiCad::TDlgDatiCad(QWidget* proprietario, DatiCad* datiCad) : QDialog(prop
     impostaPulsanti(ButtonOk, ButtonCancel, ButtonHelp);
     ButtonOk->setDefault(true);
     connect(ButtonPred, &QPushButton::clicked, this, [this] { ButtonPredClick(); });
-    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { ButtonHelpClick(); });
 
@@ -188,7 +187,8 @@ QWidget* TDlgDatiCad::creaPaginaColori() {
 
 void TDlgDatiCad::caricaDati() {
     const DatiCad& d = *datiCad;
-    impostaEdit(EditNomeCad, d.percorsoCad.substr(0, kLunghezzaPercorso), kLunghezzaPercorso);
+    // The path is shown whole; one too long for its settings field is refused on OK.
+    EditNomeCad->setText(qs(d.percorsoCad));
     impostaEditNumero(EditVersAcad, d.versioneDxf, kVersioneDxf);
     impostaEditNumero(EditTxtQuo, d.altezzaTestoQuote, kAltezzaTesto);
     impostaEditNumero(EditScala, d.scala, kScala);
@@ -268,6 +268,15 @@ void TDlgDatiCad::BtnCercaCadClick() {
     const bool scelto = dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty();
     move(posizione);
     if (scelto) EditNomeCad->setText(dlg.selectedFiles().front());
+}
+
+void TDlgDatiCad::ButtonOkClick() {
+    if (!percorsoMemorizzabile(cp(EditNomeCad->text()), ProgGenBase::kMaxPercorsoProgramma)) {
+        pagine->setCurrentIndex(0);
+        EditNomeCad->setFocus();
+        return;
+    }
+    accept();
 }
 
 void TDlgDatiCad::ButtonHelpClick() {
