@@ -268,8 +268,9 @@ TEST_F(LavoroDanneggiato, EachDamagedJobOpensWithItsDefaultsOrIsRefusedWhole) {
         const auto inizio = std::chrono::steady_clock::now();
         q.apriLavoro(&job);
         const auto durata = std::chrono::steady_clock::now() - inizio;
-        // Nothing waits on a pipe or reads a device: the open is immediate.
-        EXPECT_LT(durata, std::chrono::seconds(5));
+        // Nothing waits on a pipe or reads a device: the open is immediate
+        // (each row takes a few milliseconds).
+        EXPECT_LT(durata, std::chrono::seconds(1));
         for (int k : c.chiavi) EXPECT_TRUE(r.mostrata(k)) << "key " << k;
         if (c.apre) {
             EXPECT_EQ(q.fileLavoro, job);
