@@ -11,10 +11,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "foundations/FileTemporanei.h"
+#include "foundations/LetturaDescrittore.h"
 
 namespace {
 
@@ -89,24 +91,27 @@ bool scriviTutto(int fd, const void* dati, std::size_t n) {
     return true;
 }
 
+bool leggiFinoAllaFine(int fd, const std::function<bool(const char*, std::size_t)>& consuma) {
+    char blocco[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, blocco, sizeof blocco);
+        if (n == 0) return true;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 || !consuma(blocco, static_cast<std::size_t>(n))) return false;
+    }
+}
+
 bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& nonRegolare) {
     const int fd = apriFileRegolare(percorso, nonRegolare);
     if (fd < 0) return false;
     std::string letti;
-    char blocco[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, blocco, sizeof blocco);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return false;
-        }
-        letti.append(blocco, static_cast<std::size_t>(n));
-    }
+    const bool ok = leggiFinoAllaFine(fd, [&letti](const char* b, std::size_t n) {
+        letti.append(b, n);
+        return true;
+    });
     ::close(fd);
-    dati = std::move(letti);
-    return true;
+    if (ok) dati = std::move(letti);
+    return ok;
 }
 
 FileBinario::~FileBinario() {

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include <charconv>
 
 #include "foundations/FileBinario.h"
+#include "foundations/LetturaDescrittore.h"
 #include "foundations/Messaggi.h"
 
 const char* const kCaratteriNumero = "Ee-+1234567890.";
@@ -110,21 +110,7 @@ int copiaFile(const std::string& sorgente, const std::string& destinazione) {
         ::close(da);
         return 0;
     }
-    bool ok = true;
-    char blocco[65536];
-    for (;;) {
-        const ssize_t n = ::read(da, blocco, sizeof blocco);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        if (!scriviTutto(a, blocco, static_cast<std::size_t>(n))) {
-            ok = false;
-            break;
-        }
-    }
+    bool ok = leggiFinoAllaFine(da, [a](const char* b, std::size_t n) { return scriviTutto(a, b, n); });
     ::close(da);
     ok = ::close(a) == 0 && ok;
     return ok ? 1 : 0;
