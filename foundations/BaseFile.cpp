@@ -12,6 +12,8 @@ std::string percorsoRecord(const std::string& cartella, const std::string& nome,
     return p + estensione;
 }
 
+bool cartellaAssoluta(const std::string& cartella) { return !cartella.empty() && cartella.front() == '/'; }
+
 bool BaseFile::salvaDef(const std::string& cartella, const std::string& nome, const std::string& estensione,
                         int /*flag*/) {
     const std::string percorso = percorsoRecord(cartella, nome, estensione);

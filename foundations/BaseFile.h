@@ -39,6 +39,9 @@ public:
 
 // folder + '/' (unless present) + name + extension (a '.' added when missing).
 std::string percorsoRecord(const std::string& cartella, const std::string& nome, const std::string& estensione);
+// True for a folder named from the root. A view file is read and written only
+// in such a folder: an empty or relative one would mean the current folder.
+bool cartellaAssoluta(const std::string& cartella);
 
 constexpr int kChiaveFileNonScrivibile = 10317;
 constexpr std::int16_t kTrailerRecord = 1;

@@ -114,6 +114,7 @@ void FDC::ripristinaVista() {
 }
 
 void FDC::scriviVista(const std::string& cartella, const std::string& nome) const {
+    if (!cartellaAssoluta(cartella)) return;
     FileBinario f;
     if (!f.apriScrittura(percorsoRecord(cartella, nome, kEstensioneVista), ScritturaFile::DiLavoro)) return;
     scriviDati(f, vistaCorrente());
@@ -128,6 +129,7 @@ void FDC::scriviVista(const std::string& cartella, const std::string& nome) cons
 // The values are taken only from a whole file with its trailer, so a short or
 // foreign file leaves the view as it was.
 int FDC::leggiVista(const std::string& cartella, const std::string& nome) {
+    if (!cartellaAssoluta(cartella)) return 0;
     FileBinario f;
     if (!f.apriLettura(percorsoRecord(cartella, nome, kEstensioneVista))) return 0;
     DatiVista d;

@@ -11,9 +11,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "foundations/FileTemporanei.h"
+#include "foundations/LetturaDescrittore.h"
 
 namespace {
 
@@ -57,13 +60,7 @@ void segnalaValoreNonFinito(const FileBinario& f) {
     if (f.valoreNonFinito()) errore(kChiaveValoreNonFinito, f.percorso().c_str());
 }
 
-namespace {
-
-// Opens for reading without ever blocking: O_NONBLOCK keeps a named pipe with
-// no writer from holding the open, and the descriptor is kept only when it
-// names a regular file; -1 otherwise, with nonRegolare set when something
-// that is not a regular file stands at the path.
-int apriRegolare(const std::string& percorso, bool& nonRegolare) {
+int apriFileRegolare(const std::string& percorso, bool& nonRegolare) {
     nonRegolare = false;
     const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
@@ -82,7 +79,40 @@ int apriRegolare(const std::string& percorso, bool& nonRegolare) {
     return fd;
 }
 
-}  // namespace
+bool scriviTutto(int fd, const void* dati, std::size_t n) {
+    const auto* b = static_cast<const char*>(dati);
+    std::size_t fatto = 0;
+    while (fatto < n) {
+        const ssize_t k = ::write(fd, b + fatto, n - fatto);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return false;
+        fatto += static_cast<std::size_t>(k);
+    }
+    return true;
+}
+
+bool leggiFinoAllaFine(int fd, const std::function<bool(const char*, std::size_t)>& consuma) {
+    char blocco[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, blocco, sizeof blocco);
+        if (n == 0) return true;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 || !consuma(blocco, static_cast<std::size_t>(n))) return false;
+    }
+}
+
+bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& nonRegolare) {
+    const int fd = apriFileRegolare(percorso, nonRegolare);
+    if (fd < 0) return false;
+    std::string letti;
+    const bool ok = leggiFinoAllaFine(fd, [&letti](const char* b, std::size_t n) {
+        letti.append(b, n);
+        return true;
+    });
+    ::close(fd);
+    if (ok) dati = std::move(letti);
+    return ok;
+}
 
 FileBinario::~FileBinario() {
     if (scrittura)
@@ -97,7 +127,7 @@ bool FileBinario::apriLettura(const std::string& percorso) {
     fineRaggiunta = rifiutato = nonFinito = false;
     percorsoFinale = percorso;
     bool nonRegolare = false;
-    const int fd = apriRegolare(percorso, nonRegolare);
+    const int fd = apriFileRegolare(percorso, nonRegolare);
     if (fd >= 0) {
         file = ::fdopen(fd, "rb");
         if (!file) ::close(fd);

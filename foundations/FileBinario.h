@@ -127,6 +127,19 @@ bool esisteFile(const std::string& percorso);
 // (a folder, a device, a named pipe, or a link to one of them).
 bool esisteNonRegolare(const std::string& percorso);
 
+// Opens a file for reading without ever waiting: a named pipe, a device or a
+// folder gives -1 at once with nonRegolare set (a missing file gives -1 with
+// it clear). The descriptor returned is a regular file's, blocking. Every
+// reader of the program opens through here.
+int apriFileRegolare(const std::string& percorso, bool& nonRegolare);
+
+// The whole content of a regular file; false (dati unchanged) when it is
+// missing, is not a regular file (nonRegolare set) or cannot be read.
+bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& nonRegolare);
+
+// Writes every byte to a descriptor (a short write goes on); false on an error.
+bool scriviTutto(int fd, const void* dati, std::size_t n);
+
 // Keys of the messages about a file read: not a regular file; ended before
 // its data (the rest keeps its values); refused for a number that is not finite.
 constexpr int kChiaveFileNonRegolare = 29500;

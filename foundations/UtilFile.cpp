@@ -1,6 +1,7 @@
 #include "foundations/UtilFile.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,8 +11,9 @@
 #include <cstring>
 #include <system_error>
 #include <charconv>
-#include <fstream>
 
+#include "foundations/FileBinario.h"
+#include "foundations/LetturaDescrittore.h"
 #include "foundations/Messaggi.h"
 
 const char* const kCaratteriNumero = "Ee-+1234567890.";
@@ -95,15 +97,23 @@ int cancellaFileCartella(const std::string& cartella, const std::string& modello
 }
 
 int copiaFile(const std::string& sorgente, const std::string& destinazione) {
-    std::ifstream in(sorgente, std::ios::binary);
-    if (!in) return 0;
-    std::ofstream out(destinazione, std::ios::binary | std::ios::trunc);
-    if (!out) return 0;
-    // Inserting an empty stream buffer sets the failure bit: an empty source
-    // is copied by opening the destination alone.
-    if (in.peek() != std::ifstream::traits_type::eof()) out << in.rdbuf();
-    out.flush();
-    return out.good() && !in.bad() ? 1 : 0;
+    // Both ends must be regular files: a pipe, a device or a folder at either
+    // path is refused at once, never waited on or read without end.
+    bool nonRegolare = false;
+    const int da = apriFileRegolare(sorgente, nonRegolare);
+    if (da < 0) return 0;
+    const int a =
+        ::open(destinazione.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    struct stat st;
+    if (a < 0 || ::fstat(a, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (a >= 0) ::close(a);
+        ::close(da);
+        return 0;
+    }
+    bool ok = leggiFinoAllaFine(da, [a](const char* b, std::size_t n) { return scriviTutto(a, b, n); });
+    ::close(da);
+    ok = ::close(a) == 0 && ok;
+    return ok ? 1 : 0;
 }
 
 std::string cartellaFile(const std::string& percorso) {

@@ -17,7 +17,8 @@ int creaCartella(const std::string& cartella);
 // Deletes the entries of a folder matching a pattern ("*.*" matches every
 // name), emptying matching sub-folders recursively; the folder stays. Returns 0.
 int cancellaFileCartella(const std::string& cartella, const std::string& modello);
-// Copies a file; 1 on success, 0 when either file cannot be opened or written.
+// Copies a file; 1 on success, 0 when either file cannot be opened or written
+// or either path names something other than a regular file.
 int copiaFile(const std::string& sorgente, const std::string& destinazione);
 // Folder part of a path with its closing '/'.
 std::string cartellaFile(const std::string& percorso);

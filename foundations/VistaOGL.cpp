@@ -259,6 +259,7 @@ bool VistaOGL::ripristinaVista() {
 }
 
 bool VistaOGL::scriviVista(const std::string& cartella, const std::string& nome) const {
+    if (!cartellaAssoluta(cartella)) return false;
     FileBinario f;
     if (!f.apriScrittura(percorsoRecord(cartella, nome + "OGL", kEstensioneVistaOGL))) return false;
     for (float v : valoriVista()) f.scriviFloat32(v);

@@ -181,7 +181,8 @@ class VistaOGL {
     // False when the history is empty.
     bool ripristinaVista();
     ValoriVistaOGL valoriVista() const;
-    // "<cartella>/<nome>OGL.vst"; false when it cannot be written.
+    // "<cartella>/<nome>OGL.vst"; false when it cannot be written or the
+    // folder is not absolute (nothing is written in the current folder).
     bool scriviVista(const std::string& cartella, const std::string& nome) const;
 
     // ---- view commands ----

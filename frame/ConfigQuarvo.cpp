@@ -56,6 +56,7 @@ struct Scrittura {
     void colore(Colore& v) { f.scriviInt32(static_cast<std::int32_t>(v)); }
     void stile(unsigned& v) { f.scriviByte(static_cast<std::uint8_t>(v)); }
     void testo(std::string& v, std::size_t n) { f.scriviTesto(v, n); }
+    void percorsoProgramma(std::string& v) { scriviPercorsoProgramma(f, v); }
     void riserva(std::size_t n) { f.scriviZeri(n); }
     // Every field is written whatever its format.
     bool dalFormato(int) { return true; }
@@ -85,6 +86,7 @@ struct Lettura {
         if (t.size() >= n) t.resize(n - 1);
         v = t;
     }
+    void percorsoProgramma(std::string& v) { testo(v, ProgGenBase::kLarghezzaPercorso); }
     void riserva(std::size_t n) { f.salta(n); }
     // The first format the file misses ends the reading of the later fields.
     bool dalFormato(int minimo) {
@@ -138,7 +140,7 @@ void ConfigQuarvo::impostaDefault() {
 
 template <class Archivio>
 void ConfigQuarvo::campi(Archivio& a) {
-    a.testo(w.percorsoEditor, kTesto256);
+    a.percorsoProgramma(w.percorsoEditor);
     a.testo(w.dirFileLavoro, kTesto256);
     a.i32(righePerPagina);
     a.i32(margineNumPagina);
@@ -174,7 +176,7 @@ template <class Archivio>
 void ConfigQuarvo::campiCad(Archivio& a) {
     DatiCad scarto(nullptr, 1);  // stands in when the main window has no options
     DatiCad& d = w.datiCad ? *w.datiCad : scarto;
-    a.testo(d.percorsoCad, kTesto256);
+    a.percorsoProgramma(d.percorsoCad);
     for (float* v :
          {&d.versioneDxf, &d.altezzaTestoQuote, &d.riservaA, &d.riservaB, &d.scala, &d.riservaC, &d.riservaD})
         a.f32(*v);

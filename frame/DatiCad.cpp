@@ -1,5 +1,7 @@
 #include "frame/DatiCad.h"
 
+#include "frame/ProgGenBase.h"
+
 DatiCad::DatiCad(ProgGenBase* proprietario, int opzioneStaffe)
     : BaseFile(proprietario), opzioneStaffe(opzioneStaffe) {
     valoriDefault();
@@ -44,7 +46,7 @@ bool DatiCad::operator==(const DatiCad& a) const {
 
 // The program never stores this record on its own; the layout is the fields in order.
 int DatiCad::scrivi(FileBinario& f) {
-    f.scriviTesto(percorsoCad, kLarghezzaTesto);
+    scriviPercorsoProgramma(f, percorsoCad);
     f.scriviFloat32(versioneDxf);
     f.scriviInt32(disegnaStaffe);
     f.scriviByte(creaSempreDxf);

@@ -84,10 +84,15 @@ bool leggiTestoFisso(const std::string& percorso, std::string& testo, bool conSp
 
 }  // namespace
 
-bool percorsoMemorizzabile(const std::string& percorso) {
-    if (percorso.size() <= ProgGenBase::kMaxPercorsoLavoro) return true;
-    errore(kChiavePercorsoTroppoLungo, percorso.c_str(), static_cast<int>(ProgGenBase::kMaxPercorsoLavoro));
+bool percorsoMemorizzabile(const std::string& percorso, std::size_t massimo) {
+    if (percorso.size() <= massimo) return true;
+    errore(kChiavePercorsoTroppoLungo, percorso.c_str(), static_cast<int>(massimo));
     return false;
+}
+
+void scriviPercorsoProgramma(FileBinario& f, const std::string& percorso) {
+    const bool intero = percorsoMemorizzabile(percorso, ProgGenBase::kMaxPercorsoProgramma);
+    f.scriviTesto(intero ? percorso : std::string(), ProgGenBase::kLarghezzaPercorso);
 }
 
 ProgGenBase::ProgGenBase() : cartellaProgramma(cartellaProgrammaPredefinita()) {}
@@ -529,7 +534,7 @@ bool ProgGenBase::scriviConfig() {
     if (ok) {
         f.scriviFloat32(versioneConfig);
         f.scriviInt32(kVersioneConfigFrame);
-        f.scriviTesto(percorsoEditor, kLarghezzaPercorso);
+        scriviPercorsoProgramma(f, percorsoEditor);
         f.scriviTesto(testoRiservato, kLarghezzaPercorso);
         f.scriviTesto(dirFileLavoro, kLarghezzaPercorso);
         f.scriviInt32(righePerPagina);

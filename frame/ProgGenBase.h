@@ -31,6 +31,8 @@ public:
     // Longest job path the frame's files hold whole (the recent-jobs list
     // keeps two bytes of its field spare).
     static constexpr std::size_t kMaxPercorsoLavoro = kLarghezzaPercorso - 2;
+    // Longest program path (editor, CAD) a settings field holds whole.
+    static constexpr std::size_t kMaxPercorsoProgramma = kLarghezzaPercorso - 1;
 
     ProgGenBase();
     virtual ~ProgGenBase() = default;
@@ -231,4 +233,10 @@ private:
 
 // True when the job path fits the frame's fixed path fields whole; otherwise
 // an error box (key 29505) says so and the path is not used.
-bool percorsoMemorizzabile(const std::string& percorso);
+bool percorsoMemorizzabile(const std::string& percorso, std::size_t massimo = ProgGenBase::kMaxPercorsoLavoro);
+
+class FileBinario;
+// Writes a program path into a settings field of ProgGenBase::kLarghezzaPercorso
+// bytes: whole, or, when it does not fit, an empty field after the message of
+// percorsoMemorizzabile. A path is never stored cut.
+void scriviPercorsoProgramma(FileBinario& f, const std::string& percorso);

@@ -17,6 +17,7 @@ namespace {
 constexpr int kChiaveNomeFileDati = 10579;
 constexpr int kChiaveArchivioDanneggiato = 11405;
 constexpr int kChiaveSovrascriviDanneggiato = 11406;
+constexpr int kChiaveArchivioNonFinito = 29680;
 
 constexpr std::uint32_t kBitTagCorrente = std::bit_cast<std::uint32_t>(kTagElementoCorrente);
 constexpr std::uint32_t kBitTagPrecedente = std::bit_cast<std::uint32_t>(kTagElementoPrecedente);
@@ -84,6 +85,9 @@ int GestElemBase2::caricaArchivio(const std::string& percorso) {
     svuota();
     FileBinario f;
     if (!f.apriLettura(p)) return -1;
+    // A material value that is not a number never enters the archive: the
+    // element holding it is dropped like a damaged one.
+    f.richiediValoriFiniti();
     int risultato = -1;
     bool danneggiato = false;
     for (;;) {
@@ -94,7 +98,7 @@ int GestElemBase2::caricaArchivio(const std::string& percorso) {
             delete el;
             break;
         }
-        if (r == 0) {
+        if (r == 0 || f.valoreNonFinito()) {
             delete el;
             risultato = 0;
             danneggiato = true;
@@ -114,7 +118,8 @@ int GestElemBase2::caricaArchivio(const std::string& percorso) {
     if (danneggiato) {
         if (std::find(archiviDanneggiati.begin(), archiviDanneggiati.end(), p) == archiviDanneggiati.end())
             archiviDanneggiati.push_back(p);
-        errore(kChiaveArchivioDanneggiato, p.c_str(), numeroElementi);
+        errore(f.valoreNonFinito() ? kChiaveArchivioNonFinito : kChiaveArchivioDanneggiato, p.c_str(),
+               numeroElementi);
     } else {
         std::erase(archiviDanneggiati, p);
     }
@@ -122,9 +127,11 @@ int GestElemBase2::caricaArchivio(const std::string& percorso) {
 }
 
 int GestElemBase2::leggiElementoArchivio(FileBinario& f, ElemBase2& el) {
-    float tag;
-    if (!f.leggiFloat32(tag)) return -1;
-    const std::uint32_t bit = std::bit_cast<std::uint32_t>(tag);
+    // The tag is compared by its bits: the oldest layout has no tag there, so
+    // the four bytes are not a number to check.
+    std::int32_t tag;
+    if (!f.leggiInt32(tag)) return -1;
+    const auto bit = static_cast<std::uint32_t>(tag);
     if (bit == kBitTagCorrente) return el.leggiDatiElementoVar(f);
     if (bit == kBitTagPrecedente) return leggiElementoPrec(f, el);
     return leggiElementoVecchio(f, el);

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 
 #include "foundations/Cartelle.h"
 #include "foundations/FileBinario.h"
@@ -75,25 +75,19 @@ bool chiaveRiga(const std::string& riga, std::string& chiave, std::string& valor
     return !chiave.empty();
 }
 
-bool scriviTutto(int fd, const std::string& testo) {
-    std::size_t fatto = 0;
-    while (fatto < testo.size()) {
-        const ssize_t n = ::write(fd, testo.data() + fatto, testo.size() - fatto);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        fatto += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 FileIni::FileIni(const std::string& nome)
     : percorsoFile(nome.find('/') == std::string::npos ? unisciPercorso(cartellaIni(), nome) : nome) {}
 
 std::vector<std::string> FileIni::righe() const {
+    // Something that is not a regular file (a pipe, a device, a folder) at
+    // the ini's path reads as an empty ini, at once.
     std::vector<std::string> out;
-    std::ifstream in(percorsoFile, std::ios::binary);
+    std::string testo;
+    bool nonRegolare = false;
+    if (!leggiFileRegolare(percorsoFile, testo, nonRegolare)) return out;
+    std::istringstream in(testo);
     std::string r;
     while (std::getline(in, r)) {
         if (!r.empty() && r.back() == '\r') r.pop_back();
@@ -112,7 +106,7 @@ bool FileIni::salva(const std::vector<std::string>& righe) const {
     std::string tmp;
     const int fd = creaFileTemporaneo(percorsoFile, tmp);
     if (fd < 0) return false;
-    bool ok = scriviTutto(fd, testo) && ::fsync(fd) == 0;
+    bool ok = scriviTutto(fd, testo.data(), testo.size()) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && std::rename(tmp.c_str(), percorsoFile.c_str()) == 0;
     if (!ok) {

@@ -1,11 +1,14 @@
 #include "reports/ImmagineRtf.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <iterator>
 
+#include "foundations/FileBinario.h"
 #include "reports/ScritturaPng.h"
 
 namespace {
@@ -151,19 +154,37 @@ EsitoImmagine leggiImmagineDaByte(const std::vector<std::uint8_t>& dati, Immagin
 }
 
 EsitoImmagine leggiImmagine(const std::string& percorso, ImmagineRtf& immagine) {
-    std::error_code errore;
-    if (!std::filesystem::is_regular_file(percorso, errore)) return EsitoImmagine::NonLetta;
-    const auto dimensione = std::filesystem::file_size(percorso, errore);
-    if (errore) return EsitoImmagine::NonLetta;
-    if (dimensione > static_cast<std::uintmax_t>(kMaxByteImmagine)) return EsitoImmagine::TroppoGrande;
-    std::ifstream in(percorso, std::ios::binary);
-    if (!in) return EsitoImmagine::NonLetta;
+    // Only a regular file is read: a pipe or a device is refused at once.
+    bool nonRegolare = false;
+    const int fd = apriFileRegolare(percorso, nonRegolare);
+    if (fd < 0) return EsitoImmagine::NonLetta;
+    std::FILE* in = ::fdopen(fd, "rb");
+    if (!in) {
+        ::close(fd);
+        return EsitoImmagine::NonLetta;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        std::fclose(in);
+        return EsitoImmagine::NonLetta;
+    }
+    const auto dimensione = static_cast<std::uintmax_t>(st.st_size);
+    if (dimensione > static_cast<std::uintmax_t>(kMaxByteImmagine)) {
+        std::fclose(in);
+        return EsitoImmagine::TroppoGrande;
+    }
     // The size in the header decides before the whole file is read.
-    std::vector<std::uint8_t> dati(std::min<std::uintmax_t>(dimensione, kByteTestata));
-    in.read(reinterpret_cast<char*>(dati.data()), std::streamsize(dati.size()));
-    if (!in) return EsitoImmagine::NonLetta;
-    if (testataTroppoGrande(dati)) return EsitoImmagine::TroppoGrande;
-    dati.insert(dati.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::size_t testata = std::min<std::size_t>(static_cast<std::size_t>(dimensione), kByteTestata);
+    std::vector<std::uint8_t> dati(testata);
+    bool letto = std::fread(dati.data(), 1, testata, in) == testata;
+    if (letto && testataTroppoGrande(dati)) {
+        std::fclose(in);
+        return EsitoImmagine::TroppoGrande;
+    }
+    dati.resize(static_cast<std::size_t>(dimensione));
+    letto = letto && std::fread(dati.data() + testata, 1, dati.size() - testata, in) == dati.size() - testata;
+    std::fclose(in);
+    if (!letto) return EsitoImmagine::NonLetta;
     return leggiImmagineDaByte(dati, immagine);
 }
 

@@ -47,7 +47,6 @@ constexpr int kChiaveSfSchermo = 20396;
 constexpr int kChiavePred = 20398;
 
 constexpr int kContestoAiuto = 129;
-constexpr int kLunghezzaPercorso = 255;
 
 struct CampoReale {
     double minimo, massimo;
@@ -100,7 +99,7 @@ TDlgDatiCad::TDlgDatiCad(QWidget* proprietario, DatiCad* datiCad) : QDialog(prop
     impostaPulsanti(ButtonOk, ButtonCancel, ButtonHelp);
     ButtonOk->setDefault(true);
     connect(ButtonPred, &QPushButton::clicked, this, [this] { ButtonPredClick(); });
-    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { ButtonHelpClick(); });
 
@@ -186,7 +185,8 @@ QWidget* TDlgDatiCad::creaPaginaColori() {
 
 void TDlgDatiCad::caricaDati() {
     const DatiCad& d = *datiCad;
-    impostaEdit(EditNomeCad, d.percorsoCad.substr(0, kLunghezzaPercorso), kLunghezzaPercorso);
+    // The path is shown whole; one too long for its settings field is refused on OK.
+    EditNomeCad->setText(qs(d.percorsoCad));
     impostaEditNumero(EditVersAcad, d.versioneDxf, kVersioneDxf);
     impostaEditNumero(EditTxtQuo, d.altezzaTestoQuote, kAltezzaTesto);
     impostaEditNumero(EditScala, d.scala, kScala);
@@ -254,6 +254,15 @@ void TDlgDatiCad::ButtonPredClick() {
 
 void TDlgDatiCad::BtnCercaCadClick() {
     sfogliaProgramma(this, testo(kChiaveTitoloCerca), QString(), EditNomeCad);
+}
+
+void TDlgDatiCad::ButtonOkClick() {
+    if (!percorsoMemorizzabile(cp(EditNomeCad->text()), ProgGenBase::kMaxPercorsoProgramma)) {
+        pagine->setCurrentIndex(0);
+        EditNomeCad->setFocus();
+        return;
+    }
+    accept();
 }
 
 void TDlgDatiCad::ButtonHelpClick() {

@@ -39,6 +39,7 @@ class TDlgDatiCad : public QDialog {
     void BitBtnClsClick(int indice);
     void ButtonPredClick();
     void BtnCercaCadClick();
+    void ButtonOkClick();
     void ButtonHelpClick();
     void aggiornaCampioni();
 

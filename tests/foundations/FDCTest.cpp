@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -396,6 +398,23 @@ std::vector<unsigned char> immagineVista() {
     v.insert(v.end(), 4 + 32 + 24, 0);      // reserved
     aggiungiInt(v, 12);                     // trailer
     return v;
+}
+
+// A view file is never read or written relative to the current folder.
+TEST(FDC, ViewFileNeedsAnAbsoluteFolder) {
+    TestCartella t;
+    std::filesystem::create_directories(t.file("corrente/rel"));
+    const auto prima = std::filesystem::current_path();
+    std::filesystem::current_path(t.file("corrente"));
+    Dispositivo d;
+    for (const std::string cartella : {"", "rel/"}) {
+        d.fdc.scriviVista(cartella, "dati");
+        scriviByteFile(t.file("corrente/") + cartella + "altra.vst", immagineVista());
+        EXPECT_EQ(d.fdc.leggiVista(cartella, "altra"), 0) << cartella;
+    }
+    std::filesystem::current_path(prima);
+    EXPECT_FALSE(std::filesystem::exists(t.file("corrente/dati.vst")));
+    EXPECT_FALSE(std::filesystem::exists(t.file("corrente/rel/dati.vst")));
 }
 
 TEST(FDC, ViewFileGoldenImage) {

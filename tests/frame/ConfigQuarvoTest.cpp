@@ -412,6 +412,30 @@ TEST(ConfigQuarvo, ImportFolderHoldsAtMost255Characters) {
     EXPECT_EQ(f.w.cartellaImport, std::string(255, 'a'));
 }
 
+// Regression: the editor and CAD paths were cut to their 255-byte fields, in
+// the middle of a character or anywhere. A path that fits (255 bytes ending
+// in two-byte characters) is stored whole; one byte more is refused with its
+// message and stored as no path, never as a piece of itself.
+TEST(ConfigQuarvo, ProgramPathsAreStoredWholeOrNotAtAll) {
+    const std::string coda = "\xc3\xa8\xc3\xa8";  // "è" twice in UTF-8
+    for (std::size_t lunghezza : {std::size_t{255}, std::size_t{256}}) {
+        SCOPED_TRACE(lunghezza);
+        Finestra f;
+        const std::string percorso = "/opt/" + std::string(lunghezza - 5 - coda.size(), 'p') + coda;
+        ASSERT_EQ(percorso.size(), lunghezza);
+        f.w.percorsoEditor = percorso;
+        f.w.datiCad->percorsoCad = percorso;
+        ASSERT_TRUE(f.w.scriviConfig());
+        f.w.percorsoEditor = "x";
+        f.w.datiCad->percorsoCad = "x";
+        ASSERT_TRUE(f.w.leggiConfig());
+        const std::string atteso = lunghezza <= 255 ? percorso : std::string();
+        EXPECT_EQ(f.w.percorsoEditor, atteso);
+        EXPECT_EQ(f.w.datiCad->percorsoCad, atteso);
+        EXPECT_EQ(f.r.mostrata(29505), lunghezza > 255);
+    }
+}
+
 TEST(ConfigQuarvo, UnwritableFileIsReported) {
     Finestra f;
     f.w.fileConfig = f.t.file("manca/Dati_cfg.qv2");

@@ -15,6 +15,7 @@
 #include "foundations/Normativa.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
+#include "materials/GestMateriali.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
@@ -267,8 +268,9 @@ TEST_F(LavoroDanneggiato, EachDamagedJobOpensWithItsDefaultsOrIsRefusedWhole) {
         const auto inizio = std::chrono::steady_clock::now();
         q.apriLavoro(&job);
         const auto durata = std::chrono::steady_clock::now() - inizio;
-        // Nothing waits on a pipe or reads a device: the open is immediate.
-        EXPECT_LT(durata, std::chrono::seconds(5));
+        // Nothing waits on a pipe or reads a device: the open is immediate
+        // (each row takes a few milliseconds).
+        EXPECT_LT(durata, std::chrono::seconds(1));
         for (int k : c.chiavi) EXPECT_TRUE(r.mostrata(k)) << "key " << k;
         if (c.apre) {
             EXPECT_EQ(q.fileLavoro, job);
@@ -421,6 +423,38 @@ TEST_F(LavoroDanneggiato, ATypedNaNLoadIsRefusedBeforeTheCalculation) {
     EXPECT_EQ(eseguiCalcolo(q), 0);
     EXPECT_TRUE(r.mostrata(kChiaveNonFinitoCalcolo));
     EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
+}
+
+// The materials archive read when a new job starts: a material value that is not a
+// number drops that material and the ones after it, with one message; the
+// materials before it stay and the file is not overwritten without consent.
+TEST_F(LavoroDanneggiato, AMaterialWithANaNValueNeverEntersTheArchive) {
+    const std::string archivio = q.materiali->percorsoArchivioLibreria();
+    ASSERT_FALSE(archivio.empty());
+    ASSERT_EQ(archivio.front(), '/');
+    GestMateriali scritto(&q);
+    for (const char* nome : {"Alfa", "Beta", "Gamma"}) {
+        auto* m = static_cast<Materiale*>(scritto.getNewPoint());
+        m->nome = nome;
+        scritto.inserisci(m);
+    }
+    scritto.cercaMateriale("Beta")->Rck = kNaN;
+    ASSERT_EQ(scritto.salvaArchivio(archivio), 1);
+    const auto byte = leggiByteFile(archivio);
+    r.boxes.clear();
+    q.nuovoLavoro();
+    EXPECT_TRUE(r.mostrata(29680));
+    EXPECT_FALSE(r.mostrata(11405));  // one refusal, one message
+    EXPECT_NE(q.materiali->cercaMateriale("Alfa"), nullptr);
+    EXPECT_EQ(q.materiali->cercaMateriale("Beta"), nullptr);
+    EXPECT_EQ(q.materiali->cercaMateriale("Gamma"), nullptr);
+    for (ElemBase2* e = q.materiali->primo; e; e = e->successivo)
+        EXPECT_TRUE(std::isfinite(static_cast<Materiale*>(e)->Rck)) << e->nome;
+    // Saving asks before the archive read in part is overwritten; "No" keeps it.
+    r.boxes.clear();
+    EXPECT_EQ(q.materiali->salvaArchivio(archivio), 0);
+    EXPECT_TRUE(r.mostrata(11406));
+    EXPECT_EQ(leggiByteFile(archivio), byte);
 }
 
 }  // namespace

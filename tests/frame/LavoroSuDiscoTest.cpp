@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -256,6 +257,41 @@ TEST(LavoroSuDisco, MaterialsArchiveNeverGoesToTheCurrentFolder) {
     fs::current_path(prima);
     EXPECT_FALSE(fs::exists(t.file("corrente/dati.mtr")));
     EXPECT_TRUE(fs::is_empty(t.file("corrente")));
+}
+
+// Regression: the ini reader and the copy of "save as" opened what stood at a
+// path without looking: a named pipe held the program for ever. Each road
+// runs in a child process stopped after two seconds, so a wait fails the test.
+TEST(LavoroSuDisco, PipesAtTheIniOrTheCopyPathsAreRefusedAtOnce) {
+    TestCartella t;
+    RisponditoreTest r;
+    ASSERT_EQ(::mkfifo(t.file("quarvo.ini").c_str(), 0600), 0);
+    fileIni = t.file("quarvo.ini");
+    EXPECT_EXIT(
+        {
+            ::alarm(2);
+            FinestraConDispositivo w(400, 300);
+            w.avvio();
+            std::_Exit(w.eSenzanome() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::remove(t.file("quarvo.ini"));
+    fileIni = "quarvo.ini";
+    // Save as into a folder where a pipe stands at the name of a file of the job.
+    EXPECT_EXIT(
+        {
+            ::alarm(2);
+            FinestraConDispositivo w(400, 300);
+            w.avvio();
+            creaFile(w.cartellaLavoro + "Ris.rtf");
+            fs::create_directories(t.file("lavori/Copia.lav"));
+            if (::mkfifo(t.file("lavori/Copia.lav/Ris.rtf").c_str(), 0600) != 0) std::_Exit(2);
+            w.nomeSalvaCome = t.file("lavori/Copia.qvo");
+            const int salvato = w.salvaConNome(1);
+            const bool datiCopiati = fs::exists(t.file("lavori/Copia.lav/dati.qv2"));
+            std::_Exit(salvato == 1 && datiCopiati && fs::is_fifo(t.file("lavori/Copia.lav/Ris.rtf")) ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 #include "reports/ImmagineRtf.h"
 #include "reports/ScritturaPng.h"
 #include "tests/support/LetturaPng.h"
+#include "tests/support/TestEnv.h"
 
 namespace {
 
@@ -177,6 +184,26 @@ TEST(ImmagineRtf, DamagedOrForeignFilesAreRefused) {
     EXPECT_FALSE(immagineDaByte({'G', 'I', 'F', '8', '9', 'a'}, imm));
     EXPECT_FALSE(immagineDaByte({}, imm));
     EXPECT_FALSE(caricaImmagine("/nessuna/cartella/img.bmp", imm));
+}
+
+// A picture path where a pipe, a device or a folder stands is refused at once
+// (the read runs in a child stopped after two seconds: a wait fails the test).
+TEST(ImmagineRtf, PipesDevicesAndFoldersAreRefusedAtOnce) {
+    TestCartella t;
+    ASSERT_EQ(::mkfifo(t.file("tubo.bmp").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", t.file("zero.bmp"));
+    std::filesystem::create_directories(t.file("cartella.bmp"));
+    for (const char* nome : {"tubo.bmp", "zero.bmp", "cartella.bmp"}) {
+        SCOPED_TRACE(nome);
+        const std::string percorso = t.file(nome);
+        EXPECT_EXIT(
+            {
+                ::alarm(2);
+                ImmagineRtf imm;
+                std::_Exit(leggiImmagine(percorso, imm) == EsitoImmagine::NonLetta ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 // Regression: a 1-bit bitmap expands 24 times in memory: a 112 MB file of

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -331,6 +332,27 @@ TEST(FDCOGL, TextImageOfEveryByte) {
             for (int x = 0; x < img.width(); ++x) opachi += qAlpha(img.pixel(x, y)) > 127;
         EXPECT_GT(opachi, 0) << "byte " << c;
     }
+}
+
+// Regression: a form without a work folder wrote its viewpoint file
+// "provaOGL.vst" into the current folder at every view command. A viewpoint
+// file goes only into a folder named from the root.
+TEST(FDCOGL, AViewCommandWithoutAFolderWritesNothingInTheCurrentFolder) {
+    TestCartella t;
+    std::filesystem::create_directories(t.file("corrente"));
+    const auto prima = std::filesystem::current_path();
+    std::filesystem::current_path(t.file("corrente"));
+    for (const std::string cartella : {"", "relativa/"}) {
+        SCOPED_TRACE(cartella);
+        std::filesystem::create_directories(t.file("corrente/relativa"));
+        FinestraProva f(cartella);
+        f.comando(TagVistaOGL::VistaSE + 4);
+        f.precedente();
+        EXPECT_FALSE(f.dispositivo.vista.scriviVista(cartella, "prova"));
+    }
+    std::filesystem::current_path(prima);
+    EXPECT_FALSE(std::filesystem::exists(t.file("corrente/provaOGL.vst")));
+    EXPECT_TRUE(std::filesystem::is_empty(t.file("corrente/relativa")));
 }
 
 TEST(FDCOGL, ViewCommandsThroughTheFormWriteTheViewpointFile) {

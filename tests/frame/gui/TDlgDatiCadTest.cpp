@@ -212,4 +212,34 @@ TEST(TDlgDatiCad, HelpOpensItsContext) {
     EXPECT_EQ(w.contesto, 129);
 }
 
+// Regression: the CAD path was cut at 255 characters as it was shown and as
+// the browse button set it. It is shown whole; one that its settings field
+// cannot hold whole is refused on OK (29505) and the dialog stays open.
+TEST(TDlgDatiCad, ACadPathTooLongIsRefusedNeverCut) {
+    SfondoCadSalvato s;
+    RisponditoreTest r;
+    const std::string lungo = "/opt/" + std::string(251, 'c');  // 256 bytes
+    DatiCad d(nullptr, 1);
+    d.percorsoCad = "/opt/cad";
+    sulDialogoModale([lungo, &r](QWidget* w) {
+        auto* dlg = qobject_cast<TDlgDatiCad*>(w);
+        ASSERT_NE(dlg, nullptr);
+        dlg->EditNomeCad->setText(QString::fromStdString(lungo));
+        EXPECT_EQ(dlg->EditNomeCad->text().toStdString(), lungo);
+        dlg->ButtonOk->click();
+        EXPECT_TRUE(r.mostrata(29505));
+        EXPECT_TRUE(dlg->isVisible());
+        // One byte less fits and is taken whole.
+        dlg->EditNomeCad->setText(QString::fromStdString(lungo.substr(0, 255)));
+        dlg->ButtonOk->click();
+    });
+    EXPECT_EQ(inputDatiCad(d, nullptr), 1);
+    EXPECT_EQ(d.percorsoCad, lungo.substr(0, 255));
+    // A stored path is shown whole.
+    d.percorsoCad = lungo;
+    TDlgDatiCad dlg(nullptr, &d);
+    dlg.caricaDati();
+    EXPECT_EQ(dlg.EditNomeCad->text().toStdString(), lungo);
+}
+
 }  // namespace
