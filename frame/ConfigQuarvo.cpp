@@ -24,7 +24,6 @@ constexpr std::size_t kTesto256 = 256;
 constexpr std::size_t kTestoValuta = 20;
 constexpr std::size_t kTestoIntestazione = 80;
 constexpr std::size_t kTestoFontRel = 100;
-constexpr std::size_t kMaxCartellaImport = 255;  // one byte narrower than its field
 constexpr int kFontRelSalvati = 4;
 constexpr int kPartiPrimoBlocco = 5;  // report parts 0-4; 5, 6 and 7, 8 lie elsewhere
 
@@ -57,6 +56,9 @@ struct Scrittura {
     void stile(unsigned& v) { f.scriviByte(static_cast<std::uint8_t>(v)); }
     void testo(std::string& v, std::size_t n) { f.scriviTesto(v, n); }
     void percorsoProgramma(std::string& v) { scriviPercorsoProgramma(f, v); }
+    // A remembered folder is stored whole, or not at all when its field
+    // cannot hold it (the dialogs then start in the program folder).
+    void cartella(std::string& v, std::size_t n) { f.scriviTesto(v.size() < n ? v : std::string(), n); }
     void riserva(std::size_t n) { f.scriviZeri(n); }
     // Every field is written whatever its format.
     bool dalFormato(int) { return true; }
@@ -86,7 +88,13 @@ struct Lettura {
         if (t.size() >= n) t.resize(n - 1);
         v = t;
     }
-    void percorsoProgramma(std::string& v) { testo(v, ProgGenBase::kLarghezzaPercorso); }
+    // A path with no end inside its field was cut by whoever wrote it: it
+    // names nothing, and the value in use stays.
+    void cartella(std::string& v, std::size_t n) {
+        std::string t;
+        if (f.leggiTesto(t, n) && t.size() < n) v = t;
+    }
+    void percorsoProgramma(std::string& v) { cartella(v, ProgGenBase::kLarghezzaPercorso); }
     void riserva(std::size_t n) { f.salta(n); }
     // The first format the file misses ends the reading of the later fields.
     bool dalFormato(int minimo) {
@@ -120,7 +128,7 @@ void ConfigQuarvo::impostaDefault() {
     valuta = caricaStringa(kChiaveValuta);
     for (std::size_t i = 0; i < w.intestazione.size(); ++i)
         w.intestazione[i] = caricaStringa(kChiavePrimaIntestazione + static_cast<int>(i));
-    w.cartellaImport = w.cartellaProgramma.substr(0, kMaxCartellaImport);
+    w.cartellaImport = w.cartellaProgramma;
     w.progettoBarre = 1;
     w.progettoStaffe = 1;
     w.metodoSL = 0;
@@ -141,15 +149,14 @@ void ConfigQuarvo::impostaDefault() {
 template <class Archivio>
 void ConfigQuarvo::campi(Archivio& a) {
     a.percorsoProgramma(w.percorsoEditor);
-    a.testo(w.dirFileLavoro, kTesto256);
+    a.cartella(w.dirFileLavoro, kTesto256);
     a.i32(righePerPagina);
     a.i32(margineNumPagina);
     a.u8(inserisciNumPagina);
     a.i32(primaPagina);
     a.i32(margineSinistro);
     a.i32(w.tipoEditor);
-    a.testo(w.cartellaImport, kTesto256);
-    if (w.cartellaImport.size() > kMaxCartellaImport) w.cartellaImport.resize(kMaxCartellaImport);
+    a.cartella(w.cartellaImport, kTesto256);
     a.i32(unitaTecniche);
     a.i32(metodoCalcolo);
     a.i32(w.larghezzaPannello);

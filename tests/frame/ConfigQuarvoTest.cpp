@@ -399,17 +399,33 @@ TEST(ConfigQuarvo, SeveralUnusableValuesAreNamedInOneMessage) {
     EXPECT_DOUBLE_EQ(f.fdc.limitiGriglia.xMin, -30.0);  // the user's limits stay
 }
 
-TEST(ConfigQuarvo, ImportFolderHoldsAtMost255Characters) {
+// Regression: the import folder was cut to its field (in the middle of a
+// character or anywhere) and a field with no end was read as a piece of a
+// path. A folder that fits is stored whole; a longer one is stored as no
+// folder; a field with no end inside it leaves the folder in use as it was.
+TEST(ConfigQuarvo, RememberedFoldersAreStoredWholeOrNotAtAll) {
+    const std::string coda = "\xc3\xa8\xc3\xa8";  // "è" twice in UTF-8
+    for (std::size_t lunghezza : {std::size_t{255}, std::size_t{256}, std::size_t{300}}) {
+        SCOPED_TRACE(lunghezza);
+        Finestra f;
+        const std::string cartella = "/d/" + std::string(lunghezza - 3 - coda.size(), 'a') + coda;
+        f.w.cartellaImport = cartella;
+        ASSERT_TRUE(f.w.scriviConfig());
+        f.w.cartellaImport = "x";
+        ASSERT_TRUE(f.w.leggiConfig());
+        EXPECT_EQ(f.w.cartellaImport, lunghezza <= 255 ? cartella : std::string());
+    }
     Finestra f;
-    f.w.cartellaImport = std::string(300, 'a');
+    f.w.cartellaImport = std::string(255, 'a');
     ASSERT_TRUE(f.w.scriviConfig());
     auto b = f.file();
     EXPECT_EQ(b[545 + 254], 'a');
     EXPECT_EQ(b[545 + 255], 0);
     b[545 + 255] = 'b';  // a field with no terminator
     f.scriviFile(b);
+    f.w.cartellaImport = "/in/uso/";
     ASSERT_TRUE(f.w.leggiConfig());
-    EXPECT_EQ(f.w.cartellaImport, std::string(255, 'a'));
+    EXPECT_EQ(f.w.cartellaImport, "/in/uso/");
 }
 
 // Regression: the editor and CAD paths were cut to their 255-byte fields, in
