@@ -39,6 +39,31 @@ std::vector<std::string> testi(const GestQuoteOGL& q) {
     return v;
 }
 
+// Texts of the section itself: outline dimensions and bar labels, without
+// the marks of the stirrup and tie details.
+std::vector<QuotaOGL*> testiSezione(const GestQuoteOGL& q) {
+    std::vector<QuotaOGL*> v;
+    for (QuotaOGL* f : figure<QuotaOGL>(q)) {
+        if (f->layer == nullptr || (f->layer->nome != "QUOTECLS" && f->layer->nome != "TESTO1")) continue;
+        if (f->testo.rfind("St.", 0) == 0 || f->testo.rfind("Leg.", 0) == 0 || f->testo.rfind("L=", 0) == 0) continue;
+        v.push_back(f);
+    }
+    return v;
+}
+
+std::vector<std::string> testiDi(const std::vector<QuotaOGL*>& q) {
+    std::vector<std::string> v;
+    for (QuotaOGL* f : q) v.push_back(f->testo);
+    return v;
+}
+
+std::vector<QuotaOGL*> etichetteSezione(const GestQuoteOGL& q) {
+    std::vector<QuotaOGL*> v;
+    for (QuotaOGL* f : testiSezione(q))
+        if (f->layer->nome == "TESTO1") v.push_back(f);
+    return v;
+}
+
 double areaDi(double diametro) { return kPi * diametro * diametro / 400.0; }
 
 // The construction drawing's layers and lists, text height 2 cm, and a
@@ -202,8 +227,8 @@ TEST_F(Sezione, OutlineOfEachShapeWithItsDimensions) {
         EXPECT_EQ(int(suLayer<CerchioOGL>(cerchi, "CLS").size()), c.cerchi);
         // Every drawn side runs between consecutive vertices and is dimensioned
         // with its own length, in the order of the sides.
-        const auto q = figure<QuotaOGL>(quote);
-        const auto l = figure<LineaOGL>(linee);
+        const auto q = suLayer<QuotaOGL>(quote, "QUOTECLS");
+        const auto l = suLayer<LineaOGL>(linee, "CLS");
         for (std::size_t i = 0; i < l.size() && i < q.size(); ++i) {
             if (c.tipo == TipoForma::RettangolareCava) break;
             // Dimension ends are stored left to right (bottom to top when vertical).
@@ -237,7 +262,7 @@ TEST_F(Sezione, HollowRectangleSkipsItsBridgeAndPolygonWritesItsWall) {
     generaForma(forma);
     DisSez d = nuovo();
     disegna(d, 0);
-    for (LineaOGL* l : figure<LineaOGL>(linee)) {
+    for (LineaOGL* l : suLayer<LineaOGL>(linee, "CLS")) {
         // No side joins the outer corner (-30, -40) to the hole.
         const bool esterno1 = std::abs(l->x1) == 30 && std::abs(l->y1) == 40;
         const bool esterno2 = std::abs(l->x2) == 30 && std::abs(l->y2) == 40;
@@ -254,7 +279,7 @@ TEST_F(Sezione, HollowRectangleSkipsItsBridgeAndPolygonWritesItsWall) {
     DisSez p = nuovo();
     disegna(p, 0);
     EXPECT_EQ(int(suLayer<QuotaOGL>(quote, "QUOTECLS").size()), 6);
-    const auto t = suLayer<QuotaOGL>(quote, "TESTO1");
+    const auto t = etichetteSezione(quote);
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0]->testo, "Spessore=5.00 cm");
     EXPECT_FLOAT_EQ(t[0]->y1, float(p.yMin - 12));
@@ -269,9 +294,9 @@ TEST_F(Sezione, FreePolygonBridgeIsNeitherDrawnNorDimensionedInEitherDirection) 
     for (int i = 0; i < 11; ++i) forma.vertici[i] = v[i];
     DisSez d = nuovo();
     disegna(d, 0);
-    EXPECT_EQ(linee.numeroElementi(), 8);
-    EXPECT_EQ(quote.numeroElementi(), 8);
-    for (LineaOGL* l : figure<LineaOGL>(linee)) EXPECT_FALSE(l->x1 == 0 && l->y1 == 0 && l->x2 == 15) << "bridge";
+    EXPECT_EQ(suLayer<LineaOGL>(linee, "CLS").size(), 8u);
+    EXPECT_EQ(suLayer<QuotaOGL>(quote, "QUOTECLS").size(), 8u);
+    for (LineaOGL* l : suLayer<LineaOGL>(linee, "CLS")) EXPECT_FALSE(l->x1 == 0 && l->y1 == 0 && l->x2 == 15) << "bridge";
 }
 
 // ------------------------------------------------------------ bars
@@ -285,7 +310,7 @@ TEST_F(Sezione, BarsGroupedByRowWithLeadersOnTheirDiameterLayer) {
     quote.impostaAltezzaTesto(10.0f);  // h = 10: the bottom row is pushed 3 h below the middle one
     DisSez d = nuovo();
     ASSERT_EQ(disegna(d, DisSez::kQuotaturaOrizzontale), 1);
-    const auto t = suLayer<QuotaOGL>(quote, "TESTO1");
+    const auto t = etichetteSezione(quote);
     ASSERT_EQ(t.size(), 3u);
     // xL = -15 - 160; labels at xL + 7 h; rows 21 + 3 h, 0, then min(-21 - 4 h, 0 - 3 h), each + h/2.
     const double righe[] = {56, 5, -56};
@@ -320,7 +345,7 @@ TEST_F(Sezione, BarsAtOneHeightUseARangeOf10) {
     barra(0, 0, 20);
     DisSez d = nuovo();
     disegna(d, 0);
-    const auto t = suLayer<QuotaOGL>(quote, "TESTO1");
+    const auto t = etichetteSezione(quote);
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0]->testo, "2@16");
     EXPECT_EQ(t[1]->testo, "1@20");
@@ -339,7 +364,7 @@ TEST_F(Sezione, CircularSectionWithEqualBarsGetsOneLegendAndNoLeaders) {
     {
         DisSez d = nuovo();
         disegna(d, 0);
-        EXPECT_EQ(testi(quote), (std::vector<std::string>{"40", "Barre long.:", "6@20"}));
+        EXPECT_EQ(testiDi(testiSezione(quote)), (std::vector<std::string>{"40", "Barre long.:", "6@20"}));
         EXPECT_EQ(suLayer<LineaOGL>(linee, "P1").size(), 0u);
         EXPECT_EQ(suLayer<CerchioOGL>(cerchi, "BARRE").size(), 6u);
     }
@@ -351,7 +376,7 @@ TEST_F(Sezione, CircularSectionWithEqualBarsGetsOneLegendAndNoLeaders) {
     DisSez d = nuovo();
     disegna(d, 0);
     EXPECT_EQ(suLayer<LineaOGL>(linee, "P1").size() + suLayer<LineaOGL>(linee, "P2").size(), 12u);
-    EXPECT_EQ(suLayer<QuotaOGL>(quote, "TESTO1").size() >= 2u, true);
+    EXPECT_EQ(etichetteSezione(quote).size() >= 2u, true);
 }
 
 TEST_F(Sezione, LaterDiametersShareTheFirstLeaderLayer) {
@@ -365,7 +390,8 @@ TEST_F(Sezione, LaterDiametersShareTheFirstLeaderLayer) {
         DisSez s = nuovo();
         disegna(s, modo);
         int perLayer[6] = {};
-        for (LineaOGL* l : figure<LineaOGL>(linee)) perLayer[l->layer->nome.back() - '0']++;
+        for (LineaOGL* l : figure<LineaOGL>(linee))
+            if (l->layer->nome[0] == 'P') perLayer[l->layer->nome.back() - '0']++;
         const int perBarra = modo == 0 ? 2 : 1;
         // Mode 0: P1 for the first and the sixth; mode 1: for the first, fifth and sixth.
         EXPECT_EQ(perLayer[1], (modo == 0 ? 2 : 3) * perBarra);
@@ -373,7 +399,7 @@ TEST_F(Sezione, LaterDiametersShareTheFirstLeaderLayer) {
         EXPECT_EQ(perLayer[5], modo == 0 ? perBarra : 0);
     }
     // Mode 1: the legend, then one line per distinct diameter 3 h apart.
-    auto t = suLayer<QuotaOGL>(quote, "TESTO1");
+    auto t = etichetteSezione(quote);
     ASSERT_EQ(t.size(), 7u);
     EXPECT_EQ(t[0]->testo, "Barre long.:");
     EXPECT_EQ(t[6]->testo, "1@22");
@@ -387,7 +413,7 @@ TEST_F(Sezione, NoBarsAndNoStirrupDiameterGiveTheDefaultWithAMessage) {
     EXPECT_EQ(d.diamStaffe, DisSez::kDiametroStaffeSenzaBarre);
     EXPECT_TRUE(r.mostrata(29740));
     EXPECT_EQ(cerchi.numeroElementi(), 0);
-    EXPECT_TRUE(suLayer<QuotaOGL>(quote, "TESTO1").empty());
+    EXPECT_TRUE(etichetteSezione(quote).empty());
     // With bars the smallest bar diameter is taken, silently.
     r.boxes.clear();
     barra(-10, 20, 20);
