@@ -460,8 +460,11 @@ int DisSez::disegnaArmatureTrasversali(double x0, double y0, double larghezza, d
         dettaglio.svuota();
         int n1 = 0, n2 = 0;
         double l1 = 0.0, l2 = 0.0;
+        // The measuring pass always widens its own work box, also when the
+        // drawing's extents are left alone: else a measure-only call would
+        // find nothing to record.
         drawStaffeMultiple_(x0, y0, 4, p, nx, ny, disposizioneStaffe, X, &dettaglio.xmin, &dettaglio.xmax,
-                            &dettaglio.ymin, &dettaglio.ymax, true, false, aggiornaIngombro, n1, l1, n2, l2);
+                            &dettaglio.ymin, &dettaglio.ymax, true, false, true, n1, l1, n2, l2);
         if (dettaglio.xmin > dettaglio.xmax) return;
         const double X2 = X + (X - dettaglio.xmin) + 4 * h;
         drawStaffeMultiple_(x0, y0, 4, p, nx, ny, disposizioneStaffe, X2, xmin, xmax, ymin, ymax, false, disegna,
@@ -478,7 +481,7 @@ int DisSez::disegnaArmatureTrasversali(double x0, double y0, double larghezza, d
         int n1 = 0, n2 = 0;
         double l1 = 0.0, l2 = 0.0;
         drawSpillMultiple(x0, y0, 4, p, nb, na, db, da, X, &dettaglio.xmin, &dettaglio.xmax, &dettaglio.ymin,
-                          &dettaglio.ymax, true, false, aggiornaIngombro, n1, l1, n2, l2);
+                          &dettaglio.ymax, true, false, true, n1, l1, n2, l2);
         if (dettaglio.xmin > dettaglio.xmax) return;
         const double X2 = X + (X - dettaglio.xmin) + 4 * h;
         drawSpillMultiple(x0, y0, 4, p, nb, na, db, da, X2, xmin, xmax, ymin, ymax, false, disegna,

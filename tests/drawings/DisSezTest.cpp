@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -10,6 +12,8 @@
 #include "drawings/QuotaOGL.h"
 #include "foundations/DiametriBarre.h"
 #include "frame/DatiCad.h"
+#include "frame/Quarvo2Base.h"
+#include "foundations/TabellaStringhe.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 #include "tests/support/TestEnv.h"
@@ -721,3 +725,249 @@ TEST_F(Sezione, TieCounts) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------ transverse layout
+
+namespace {
+
+// Counts and options of the transverse reinforcement handed to the drawing.
+struct Trasversali {
+    int nStaffeBase = 0, nStaffeAlt = 0, nSpillBase = 0, nSpillAlt = 0;
+    int disposizione = 0;
+    int metodoLegature = 0;
+    double distSpillBase = 0, distSpillAlt = 0;
+    int disegnaStaffe = 1;
+    double spessMin = 0;
+    std::uint8_t senzaArmature = 0;
+};
+
+}  // namespace
+
+struct Disposizione : Sezione {
+    Quarvo2Base finestra;
+    int traccia(DisSez& d, const Trasversali& t) {
+        return d.disegna(0, 0, &forma, int(pos.size()), pos.data(), aree.data(), 8.0, 3.0, t.senzaArmature,
+                         t.nStaffeBase, t.nStaffeAlt, 0, 0, t.nSpillBase, t.nSpillAlt, 0, 0, t.disposizione, 0,
+                         t.metodoLegature, 0, t.distSpillBase, t.distSpillAlt, 0, 0, t.disegnaStaffe, t.spessMin, 0,
+                         0.0, &box[0], &box[1], &box[2], &box[3], 25.0, 0);
+    }
+    DisSez conFinestra() { return DisSez(&finestra, &linee, &quote, &cerchi, &archi); }
+    void barreAgliAngoli() {
+        for (double x : {-11.0, 0.0, 11.0}) {
+            barra(x, 21, 16);
+            barra(x, -21, 20);
+        }
+    }
+    std::vector<std::string> marche() {
+        std::vector<std::string> v;
+        for (QuotaOGL* q : suLayer<QuotaOGL>(quote, "TESTO1"))
+            if (q->testo.rfind("St.", 0) == 0 || q->testo.rfind("Leg.", 0) == 0 || q->testo.rfind("L=", 0) == 0)
+                v.push_back(q->testo);
+        return v;
+    }
+};
+
+TEST_F(Disposizione, RectangleScheduleOfTwoStirrupsAndOneTieGoesToTheMainWindow) {
+    rettangolo(30, 50);
+    barreAgliAngoli();
+    finestra.distintaBarre.pezzi1 = {9, 9, 9, 9};  // a previous drawing's record is replaced
+    DisSez d = conFinestra();
+    Trasversali t;
+    t.nStaffeBase = 2;
+    t.nSpillBase = 1;
+    ASSERT_EQ(traccia(d, t), 1);
+    // Two overlapping stirrups over 30 - 2 x 4: w = 2 x 22 / 3, each (w + 8) x 50
+    // inset 2.6 from its faces: trunc(22.67 - 5.2) + trunc(50 - 5.2), twice, plus two hooks of 10.
+    const double staffa = 2 * 17 + 2 * 44 + 20;
+    // One tie across the base at x = -15 + 22 / 2 + 4 = 0, from the 20 mm bar to the
+    // 16 mm one: 42 plus overhangs 2.2 and 1.2, less two bend radii 2.4, tails and bends.
+    const double legatura = 2 * 8 + std::trunc(std::hypot(42 + 1.2 + 2.2 - 4.8, 4.8)) + 8;
+    EXPECT_EQ(d.distinta.pezziStaffe, (std::array<std::int32_t, 4>{2, 0, 0, 0}));
+    EXPECT_DOUBLE_EQ(d.distinta.lunghezzaStaffe[0], staffa);
+    EXPECT_EQ(d.distinta.pezziLegature, (std::array<std::int32_t, 4>{1, 0, 0, 0}));
+    EXPECT_DOUBLE_EQ(d.distinta.lunghezzaLegature[0], legatura);
+    EXPECT_EQ(finestra.distintaBarre.pezzi1, (std::array<int, 4>{2, 0, 0, 0}));
+    EXPECT_DOUBLE_EQ(finestra.distintaBarre.lunghezza1[0], staffa);
+    EXPECT_EQ(finestra.distintaBarre.pezzi2, (std::array<int, 4>{1, 0, 0, 0}));
+    EXPECT_DOUBLE_EQ(finestra.distintaBarre.lunghezza2[0], legatura);
+    EXPECT_EQ(marche(), (std::vector<std::string>{"St. @8/25 cm", "L=(" + std::to_string(int(staffa)) + " x 2)",
+                                                  "Leg. @8/25 cm", "L=" + std::to_string(int(legatura))}));
+    // Measured once: the total is the drawn pieces, not twice them.
+    EXPECT_DOUBLE_EQ(d.lunghezzaTotale, 2 * staffa + legatura);
+}
+
+TEST_F(Disposizione, DetailsStartFourTextHeightsRightOfTheSectionAndOfEachOther) {
+    rettangolo(30, 50);
+    barreAgliAngoli();
+    DisSez d = nuovo();
+    Trasversali t;
+    t.nStaffeBase = 1;
+    t.nSpillBase = 1;
+    traccia(d, t);
+    // h = 2. The stirrup detail's straight parts start at 15 + 4 h, it is
+    // 30 - 5.2 wide, and the tie row starts 4 h after its right edge.
+    double staffe = 1e9, legature = 1e9, massimo = -1e9;
+    const double fineStaffa = 15 + 8 + 30 - 5.2;
+    for (LineaOGL* l : suLayer<LineaOGL>(linee, "STAFFE")) {
+        const double x = std::min(l->x1, l->x2);
+        if (x <= 15) continue;  // in the section
+        (x < fineStaffa + 1e-4 ? staffe : legature) = std::min(x < fineStaffa + 1e-4 ? staffe : legature, x);
+        massimo = std::max<double>(massimo, std::max(l->x1, l->x2));
+    }
+    EXPECT_NEAR(staffe, 23.0, 1e-4);
+    EXPECT_GE(legature, fineStaffa + 8 - 1e-4);
+    EXPECT_LT(legature, fineStaffa + 8 + 4);
+    // The extents take every detail and room for the last labels.
+    EXPECT_GE(box[1], massimo + 8 - 1e-4);
+    EXPECT_NEAR(box[0], 23.0, 1e-4);
+}
+
+TEST_F(Disposizione, PlainShapesGetOneStirrupWhateverTheCounts) {
+    struct Caso {
+        const char* nome;
+        int tipo;
+        double base, altezza, spessore;
+        int lati;
+        bool staffa;
+    };
+    const Caso casi[] = {
+        {"circle", TipoForma::Circolare, 20, 0, 0, 0, true},
+        {"ring", TipoForma::CircolareCava, 30, 0, 8, 0, true},
+        {"trapezoid", TipoForma::Trapezoidale, 40, 50, 0, 0, true},
+        {"hollow rectangle", TipoForma::RettangolareCava, 60, 80, 10, 0, true},
+        {"regular polygon", TipoForma::Poligonale, 20, 0, 0, 6, true},
+        {"hollow regular polygon", TipoForma::PoligonaleCava, 20, 0, 5, 6, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        linee.svuota();
+        quote.svuota();
+        cerchi.svuota();
+        archi.svuota();
+        forma.tipoForma = c.tipo;
+        forma.base = c.base;
+        forma.altezza = c.altezza;
+        forma.spessore = c.spessore;
+        forma.spessore2 = c.spessore;
+        forma.baseInf = 20;
+        forma.baseSup = 20;
+        if (c.lati) forma.numLati = c.lati;
+        ASSERT_EQ(generaForma(forma), 1);
+        DisSez d = conFinestra();
+        Trasversali t;
+        t.senzaArmature = 1;
+        traccia(d, t);
+        EXPECT_EQ(d.distinta.pezziStaffe[0], 1);
+        EXPECT_GT(d.distinta.lunghezzaStaffe[0], 0.0);
+        EXPECT_EQ(d.distinta.pezziStaffe[1] + d.distinta.pezziLegature[0], 0);
+        EXPECT_EQ(finestra.distintaBarre.pezzi1[0], 1);
+        const std::size_t figureStaffe = suLayer<LineaOGL>(linee, "STAFFE").size() +
+                                         suLayer<ArcoOGL>(archi, "STAFFE").size() +
+                                         suLayer<CerchioOGL>(cerchi, "STAFFE").size();
+        EXPECT_GT(figureStaffe, 0u);
+        EXPECT_EQ(marche().size(), 2u);
+    }
+}
+
+TEST_F(Disposizione, GenericPolygonWithoutCountsAndNarrowRectangle) {
+    // A 40 x 40 square as a free polygon: no counts, no stirrup, empty record.
+    const PuntoSez v[] = {{0, 0}, {0, 40}, {40, 40}, {40, 0}, {0, 0}};
+    forma.tipoForma = TipoForma::Generica;
+    forma.numVertici = 5;
+    forma.numLati = 4;
+    for (int i = 0; i < 5; ++i) forma.vertici[i] = v[i];
+    finestra.distintaBarre.pezzi1 = {3, 0, 0, 0};
+    {
+        DisSez d = conFinestra();
+        traccia(d, Trasversali{});
+        EXPECT_EQ(d.distinta.pezziStaffe[0], 0);
+        EXPECT_EQ(finestra.distintaBarre.pezzi1[0], 0);
+        EXPECT_TRUE(suLayer<LineaOGL>(linee, "STAFFE").empty());
+    }
+    // One count: its one stirrup along the outline, 40 x 40 less 5.2 each way plus hooks.
+    {
+        DisSez d = conFinestra();
+        Trasversali t;
+        t.nStaffeAlt = 1;
+        traccia(d, t);
+        EXPECT_EQ(d.distinta.pezziStaffe[0], 1);
+        EXPECT_DOUBLE_EQ(d.distinta.lunghezzaStaffe[0], 4 * 34 + 20);
+    }
+    // A rectangle narrower than the minimum thickness: ties, no stirrups.
+    linee.svuota();
+    quote.svuota();
+    rettangolo(30, 50);
+    barreAgliAngoli();
+    DisSez d = conFinestra();
+    Trasversali t;
+    t.nStaffeBase = 2;
+    t.nSpillBase = 1;
+    t.spessMin = 35;
+    traccia(d, t);
+    EXPECT_EQ(d.distinta.pezziStaffe, (std::array<std::int32_t, 4>{}));
+    EXPECT_EQ(d.distinta.pezziLegature[0], 1);
+    EXPECT_EQ(marche().front().rfind("Leg.", 0), 0u);
+}
+
+TEST_F(Disposizione, MeasuringWithoutFiguresGivesTheSameSchedule) {
+    rettangolo(30, 50);
+    barreAgliAngoli();
+    Trasversali t;
+    t.nStaffeBase = 2;
+    t.nStaffeAlt = 2;
+    t.nSpillAlt = 1;
+    DisSez a = nuovo();
+    traccia(a, t);
+    const int figure = linee.numeroElementi() + archi.numeroElementi() + quote.numeroElementi();
+    ASSERT_GT(figure, 0);
+    // Again, only measured: nothing more inserted, the same record.
+    DisSez b = nuovo();
+    b.forma = &forma;
+    b.numFerri = a.numFerri;
+    b.posFerri = a.posFerri;
+    b.areeFerri = a.areeFerri;
+    b.diamStaffe = a.diamStaffe;
+    b.copriferro = a.copriferro;
+    b.altezzaTesto = a.altezzaTesto;
+    b.nStaffeBase = 2;
+    b.nStaffeAlt = 2;
+    b.nSpillAlt = 1;
+    b.passoStaffe = 25;
+    b.disegnaStaffe = 1;
+    double e[4] = {1e6, -1e6, 1e6, -1e6};
+    EXPECT_EQ(b.disegnaArmatureTrasversali(0, 0, 30, 50, &e[0], &e[1], &e[2], &e[3], false, false), 1);
+    EXPECT_EQ(linee.numeroElementi() + archi.numeroElementi() + quote.numeroElementi(), figure);
+    EXPECT_EQ(b.distinta.pezziStaffe, a.distinta.pezziStaffe);
+    EXPECT_EQ(b.distinta.lunghezzaStaffe, a.distinta.lunghezzaStaffe);
+    EXPECT_EQ(b.distinta.pezziLegature, a.distinta.pezziLegature);
+    EXPECT_EQ(b.distinta.lunghezzaLegature, a.distinta.lunghezzaLegature);
+    EXPECT_EQ(e[0], 1e6);  // extents untouched
+}
+
+TEST_F(Disposizione, ShapesWithoutALayoutSaySoAndRecordNothing) {
+    forma.tipoForma = TipoForma::SezT;
+    forma.base = 30;
+    forma.altezza = 60;
+    forma.spessore = 12;
+    forma.baseSup = 80;
+    ASSERT_EQ(generaForma(forma), 1);
+    finestra.distintaBarre.pezzi1 = {1, 0, 0, 0};
+    DisSez d = conFinestra();
+    Trasversali t;
+    t.nStaffeBase = 1;
+    EXPECT_EQ(traccia(d, t), 1);
+    ASSERT_FALSE(r.erroriInterni.empty());
+    EXPECT_EQ(r.erroriInterni.back().testo, caricaStringa(29840));
+    EXPECT_EQ(finestra.distintaBarre.pezzi1[0], 0);
+    EXPECT_TRUE(suLayer<LineaOGL>(linee, "STAFFE").empty());
+    // A type outside the known ones: its own message, nothing drawn.
+    r.erroriInterni.clear();
+    forma.tipoForma = 15;
+    DisSez u = conFinestra();
+    u.forma = &forma;
+    u.altezzaTesto = 2;
+    double e[4] = {1e6, -1e6, 1e6, -1e6};
+    EXPECT_EQ(u.disegnaArmatureTrasversali(0, 0, 30, 60, &e[0], &e[1], &e[2], &e[3], true, true), 1);
+    ASSERT_FALSE(r.erroriInterni.empty());
+    EXPECT_EQ(r.erroriInterni.back().testo, "Forma sezione non definita");
+}
