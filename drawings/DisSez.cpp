@@ -1,6 +1,7 @@
 #include "drawings/DisSez.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -9,12 +10,17 @@
 #include "drawings/LayerOGL.h"
 #include "drawings/QuotaOGL.h"
 #include "foundations/DiametriBarre.h"
+#include "foundations/ClasseCls.h"
 #include "foundations/FormatoNumeri.h"
+#include "foundations/Globali.h"
+#include "foundations/TipiAcciaio.h"
+#include "foundations/Unita.h"
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
 #include "frame/ProgGenBase.h"
 #include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
 #include "model/FormaSez.h"
 #include "model/GeometriaContorno.h"
 #include "model/NumeriSezione.h"
@@ -26,6 +32,8 @@ constexpr int kChiaveSpessore = 20025;     // "Spessore=%.2f cm"
 constexpr int kChiaveBarreLong = 20026;    // "Barre long.:"
 constexpr int kChiaveStaffeSenzaBarre = 29740;  // stirrup diameter taken by default
 constexpr int kChiaveStaffeNonDisponibili = 29840;  // transverse layout of the shape not available
+constexpr int kChiaveMaterialeMancante = 29841;     // legend without the job's material
+constexpr int kChiaveBarreStaffe = 29842;           // "Barre: %s, Staffe: %s"
 
 const char* const kNomiLayer[6] = {"CLS", "QUOTECLS", "STAFFE", "BARRE", "QUOTEFERRI", "TESTO1"};
 enum { kCls = 0, kQuoteCls = 1, kBarre = 3, kTesto = 5 };
@@ -539,4 +547,91 @@ int DisSez::disegnaArmatureTrasversali(double x0, double y0, double larghezza, d
         q->distintaBarre.lunghezza2 = distinta.lunghezzaLegature;
     }
     return 1;
+}
+
+// ------------------------------------------------------------ legend and scale
+
+std::string DisSez::testoAcciaio(int codice, const std::string& nome, double tensAmm, double fyk) {
+    char t[256];
+    const bool tensioniAmmissibili = metodoCalcolo == 0;
+    if (codice != 0 && !tensioniAmmissibili && calcFykDaTipoAcc(codice) == fyk) {
+        std::snprintf(t, sizeof t, caricaStringa(20019).c_str(), nome.c_str());
+    } else if (tensioniAmmissibili) {
+        std::snprintf(t, sizeof t, caricaStringa(20020).c_str(), "sigma", tensioneUtenteBase(tensAmm), umTensione);
+    } else {
+        std::snprintf(t, sizeof t, caricaStringa(20020).c_str(), "fyk", tensioneUtenteBase(fyk), umTensione);
+    }
+    return t;
+}
+
+void DisSez::disegnaCartiglio(const std::string& nomeLavoro, int norma, const Materiale* materiale) {
+    const double h = altezzaTesto;
+    const double X0 = x0 + xMax - xMin + 2 * h, Y0 = y0 + yMin - 10 * h;
+    quote->setLayerCorrente(nomeLayer(kTesto));
+    linee->setLayerCorrente(nomeLayer(kTesto));
+
+    std::string acciaio, cls;
+    if (materiale != nullptr) {
+        const Materiale& m = *materiale;
+        const std::string barre = testoAcciaio(m.tipoAcciaioBarr, m.nomeAcciaioBarre(), m.tensAmmAcc, m.fyk);
+        if (m.tipoAcciaioTg == m.tipoAcciaioBarr) {
+            acciaio = barre;
+        } else {
+            const std::string staffe = testoAcciaio(m.tipoAcciaioTg, m.nomeAcciaioStaffe(), m.tensAmmStaffe, m.fyks);
+            char t[600];
+            std::snprintf(t, sizeof t, caricaStringa(kChiaveBarreStaffe).c_str(), barre.c_str(), staffe.c_str());
+            acciaio = t;
+        }
+        char t[256];
+        if (norma == 0 || norma == 1)
+            std::snprintf(t, sizeof t, caricaStringa(20021).c_str(), tensioneUtente(m.Rck), umTensione);
+        else if (norma == 2 || norma == 3 || norma == 35)
+            std::snprintf(t, sizeof t, caricaStringa(20022).c_str(), testoClasseCls(m.classeCls).c_str());
+        else
+            std::snprintf(t, sizeof t, caricaStringa(20023).c_str(), tensioneUtente(m.fck), umTensione);
+        cls = t;
+    } else {
+        // The material was not found: the box says so instead of its lines.
+        acciaio = caricaStringa(kChiaveMaterialeMancante);
+    }
+
+    std::string titolo = nomeLavoro;
+    if (!titolo.empty()) titolo[0] = char(std::toupper(static_cast<unsigned char>(titolo[0])));
+
+    const double n = double(std::max(cls.size(), acciaio.size()));
+    const double W = (n + 6) * h;
+    const double m = std::trunc(h * 5.0 / 6.0);
+    const auto linea = [&](double xa, double ya, double xb, double yb) {
+        linee->inserisci_(float(xa), float(ya), float(xb), float(yb), nomeLayer(kTesto).c_str());
+    };
+    const double Yb = Y0 - 9 * h;
+    linea(X0, Y0, X0 + W, Y0);
+    linea(X0 - m, Y0 + m, X0 + W + m, Y0 + m);
+    linea(X0 + W, Y0, X0 + W, Yb);
+    linea(X0 + W + m, Y0 + m, X0 + W + m, Yb - 2 * m);
+    linea(X0, Y0, X0, Yb);
+    linea(X0 - m, Y0 + m, X0 - m, Yb - 2 * m);
+    linea(X0, Yb, X0 + W, Yb);
+    linea(X0 - m, Yb - 2 * m, X0 + W + m, Yb - 2 * m);
+
+    quote->impostaAltezzaTesto(float(h));
+    quote->inserisciTestoGiustTipo(float(X0 + W / 2), float(Yb - m), hostWeb.c_str(), 6, 6);
+    const double t = double(titolo.size());
+    double altezzaTitolo = 2 * h;
+    if ((t + 3) * 2 * h >= W) altezzaTitolo = arrotondaMultiploSup(W / (t + 3), 1.0);
+    quote->impostaAltezzaTesto(float(altezzaTitolo));
+    quote->inserisciTestoGiustTipo(float(X0 + W / 2), float(Y0 - 2 * h), titolo.c_str(), 6, 6);
+    quote->impostaAltezzaTesto(float(h));
+    quote->inserisciTestoGiustTipo(float(X0 + h), float(Y0 - 6 * h), acciaio.c_str(), 0, 6);
+    if (!cls.empty()) quote->inserisciTestoGiustTipo(float(X0 + h), float(Y0 - 8 * h), cls.c_str(), 0, 6);
+    quote->impostaAltezzaTesto(float(h));
+}
+
+void DisSez::disegnaScala(double x, double y, float scala) {
+    const double h = altezzaTesto;
+    linee->setLayerCorrente(nomeLayer(kTesto));
+    quote->impostaStile(nomeLayer(kTesto), 0.0f, float(1.3 * h), float(1.3 * h), 6, 8);
+    char t[64];
+    std::snprintf(t, sizeof t, caricaStringa(20024).c_str(), double(scala));
+    quote->inserisciTesto(float(x - 4 * h), float(y + yMin - 12 * h), t);
 }

@@ -14,6 +14,11 @@
 #include "frame/DatiCad.h"
 #include "frame/Quarvo2Base.h"
 #include "foundations/TabellaStringhe.h"
+#include "foundations/ClasseCls.h"
+#include "foundations/Globali.h"
+#include "foundations/TipiAcciaio.h"
+#include "foundations/Unita.h"
+#include "materials/Materiale.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 #include "tests/support/TestEnv.h"
@@ -970,4 +975,128 @@ TEST_F(Disposizione, ShapesWithoutALayoutSaySoAndRecordNothing) {
     EXPECT_EQ(u.disegnaArmatureTrasversali(0, 0, 30, 60, &e[0], &e[1], &e[2], &e[3], true, true), 1);
     ASSERT_FALSE(r.erroriInterni.empty());
     EXPECT_EQ(r.erroriInterni.back().testo, "Forma sezione non definita");
+}
+
+// ------------------------------------------------------------ legend and scale
+
+struct Cartiglio : Sezione {
+    Materiale m{nullptr};
+    int metodo = metodoCalcolo;
+    void TearDown() override { metodoCalcolo = metodo; }
+    // A 30 x 50 outline drawn at the origin, h = 2.
+    DisSez pronto() {
+        DisSez d = nuovo();
+        d.xMax = 15;
+        d.xMin = -15;
+        d.yMin = -25;
+        d.altezzaTesto = 2.0f;
+        return d;
+    }
+    void b450c() {
+        m.tipoAcciaioBarr = m.tipoAcciaioTg = kB450C;
+        m.fyk = m.fyks = calcFykDaTipoAcc(kB450C);
+        m.classeCls = 2530;
+    }
+};
+
+TEST_F(Cartiglio, OneSteelNamedByItsCodeAndTheConcreteClass) {
+    metodoCalcolo = 1;
+    b450c();
+    DisSez d = pronto();
+    d.disegnaCartiglio("trave", 2, &m);
+    const auto t = figure<QuotaOGL>(quote);
+    ASSERT_EQ(t.size(), 4u);
+    const std::string acciaio = "ACCIAIO: " + m.nomeAcciaioBarre();
+    const std::string cls = "CLS: Classe: " + testoClasseCls(2530);
+    EXPECT_EQ(testi(quote), (std::vector<std::string>{hostWeb, "Trave", acciaio, cls}));
+    // Corner X0 = 30 + 4, Y0 = -25 - 20; W = (n + 6) h; m = trunc(5/3) = 1.
+    const double W = (double(std::max(acciaio.size(), cls.size())) + 6) * 2;
+    EXPECT_FLOAT_EQ(t[0]->x1, float(34 + W / 2));
+    EXPECT_FLOAT_EQ(t[0]->y1, float(-45 - 18 - 1));
+    EXPECT_FLOAT_EQ(t[1]->y1, -49.0f);
+    EXPECT_FLOAT_EQ(t[2]->x1, 36.0f);
+    EXPECT_FLOAT_EQ(t[2]->y1, -57.0f);
+    EXPECT_FLOAT_EQ(t[3]->y1, -61.0f);
+    EXPECT_EQ(t[2]->layer->nome, "TESTO1");
+    const auto l = suLayer<LineaOGL>(linee, "TESTO1");
+    ASSERT_EQ(l.size(), 8u);
+    EXPECT_FLOAT_EQ(l[1]->x1, 33.0f);  // outer twin of the top edge
+    EXPECT_FLOAT_EQ(l[1]->y1, -44.0f);
+    EXPECT_FLOAT_EQ(l[7]->y1, float(-45 - 18 - 2));
+    EXPECT_FLOAT_EQ(l[2]->x1, float(34 + W));
+}
+
+TEST_F(Cartiglio, SteelTextsByCodeAndMethod) {
+    b450c();
+    // Quantified in the user's stress unit; the symbol is fyk under limit
+    // states and sigma under allowable stresses.
+    metodoCalcolo = 1;
+    EXPECT_EQ(DisSez::testoAcciaio(kB450C, "B450C", 2600, calcFykDaTipoAcc(kB450C)), "ACCIAIO: B450C");
+    char atteso[128];
+    std::snprintf(atteso, sizeof atteso, "ACCIAIO: fyk=%.0f %s", tensioneUtenteBase(4000), umTensione);
+    EXPECT_EQ(DisSez::testoAcciaio(kB450C, "B450C", 2600, 4000), atteso);
+    EXPECT_EQ(DisSez::testoAcciaio(0, "x", 2600, 4000), atteso);
+    metodoCalcolo = 0;
+    std::snprintf(atteso, sizeof atteso, "ACCIAIO: sigma=%.0f %s", tensioneUtenteBase(2600), umTensione);
+    EXPECT_EQ(DisSez::testoAcciaio(kB450C, "B450C", 2600, calcFykDaTipoAcc(kB450C)), atteso);
+    // Stirrups of another code, code 0 under limit states: both texts, the
+    // stirrups' strength written as fyk.
+    metodoCalcolo = 1;
+    m.tipoAcciaioTg = 0;
+    m.fyks = 2200;
+    DisSez d = pronto();
+    d.disegnaCartiglio("t", 0, &m);
+    const auto t = testi(quote);
+    ASSERT_EQ(t.size(), 4u);
+    std::snprintf(atteso, sizeof atteso, "Barre: ACCIAIO: %s, Staffe: ACCIAIO: fyk=%.0f %s",
+                  m.nomeAcciaioBarre().c_str(), tensioneUtenteBase(2200), umTensione);
+    EXPECT_EQ(t[2], atteso);
+    EXPECT_EQ(t[3].rfind("CLS: Rck=", 0), 0u);
+    // Any other code: fc'.
+    quote.svuota();
+    d.disegnaCartiglio("t", 7, &m);
+    EXPECT_EQ(testi(quote)[3].rfind("Calcestruzzo: fc'=", 0), 0u);
+}
+
+TEST_F(Cartiglio, MissingMaterialIsSaidAndTheRestDrawn) {
+    DisSez d = pronto();
+    d.disegnaCartiglio("trave", 2, nullptr);
+    EXPECT_EQ(testi(quote), (std::vector<std::string>{hostWeb, "Trave", caricaStringa(29841)}));
+    EXPECT_EQ(suLayer<LineaOGL>(linee, "TESTO1").size(), 8u);
+}
+
+TEST_F(Cartiglio, LongTitleShrinksAndSmallTextHasOneFrame) {
+    b450c();
+    metodoCalcolo = 1;
+    DisSez d = pronto();
+    const std::string nome(60, 'a');
+    d.disegnaCartiglio(nome, 2, &m);
+    const auto t = figure<QuotaOGL>(quote);
+    const std::string acciaio = "ACCIAIO: " + m.nomeAcciaioBarre();
+    const std::string cls = "CLS: Classe: " + testoClasseCls(2530);
+    const double W = (double(std::max(acciaio.size(), cls.size())) + 6) * 2;
+    EXPECT_FLOAT_EQ(t[1]->altezzaCarattere, float(std::ceil(W / 63)));
+    EXPECT_FLOAT_EQ(quote.leggiAltezzaTesto(), 2.0f);
+    // h = 1: m = 0, each outer line lies on its inner one.
+    linee.svuota();
+    d.altezzaTesto = 1.0f;
+    d.disegnaCartiglio("t", 2, &m);
+    const auto l = figure<LineaOGL>(linee);
+    ASSERT_EQ(l.size(), 8u);
+    for (int i = 0; i < 8; i += 2) {
+        EXPECT_FLOAT_EQ(l[i]->x1, l[i + 1]->x1);
+        EXPECT_FLOAT_EQ(l[i]->y2, l[i + 1]->y2);
+    }
+}
+
+TEST_F(Cartiglio, ScaleLabelBelowTheSection) {
+    DisSez d = pronto();
+    d.disegnaScala(0, 0, 50.0f);
+    const auto t = figure<QuotaOGL>(quote);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0]->testo, "Scala 1:50");
+    EXPECT_FLOAT_EQ(t[0]->x1, -8.0f);
+    EXPECT_FLOAT_EQ(t[0]->y1, -25.0f - 24.0f);
+    EXPECT_EQ(t[0]->layer->nome, "TESTO1");
+    EXPECT_FLOAT_EQ(t[0]->altezzaCarattere, 2.6f);
 }
