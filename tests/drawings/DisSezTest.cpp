@@ -102,6 +102,18 @@ struct Sezione : ::testing::Test {
         forma.altezza = h;
         generaRettangolo(forma);
     }
+    // Empty figure lists and an outline of the given type and dimensions.
+    void nuovaForma(int tipo, double base, double altezza, double spessore, double spessore2) {
+        linee.svuota();
+        quote.svuota();
+        cerchi.svuota();
+        archi.svuota();
+        forma.tipoForma = tipo;
+        forma.base = base;
+        forma.altezza = altezza;
+        forma.spessore = spessore;
+        forma.spessore2 = spessore2;
+    }
     void barra(double x, double y, double d) {
         pos.push_back({x, y});
         aree.push_back(areaDi(d));
@@ -219,14 +231,7 @@ TEST_F(Sezione, OutlineOfEachShapeWithItsDimensions) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        linee.svuota();
-        quote.svuota();
-        cerchi.svuota();
-        forma.tipoForma = c.tipo;
-        forma.base = c.base;
-        forma.altezza = c.altezza;
-        forma.spessore = c.spessore;
-        forma.spessore2 = c.spessore2;
+        nuovaForma(c.tipo, c.base, c.altezza, c.spessore, c.spessore2);
         forma.baseSup = 80;
         ASSERT_EQ(generaForma(forma), 1);
         DisSez d = nuovo();
@@ -845,15 +850,7 @@ TEST_F(Disposizione, PlainShapesGetOneStirrupWhateverTheCounts) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        linee.svuota();
-        quote.svuota();
-        cerchi.svuota();
-        archi.svuota();
-        forma.tipoForma = c.tipo;
-        forma.base = c.base;
-        forma.altezza = c.altezza;
-        forma.spessore = c.spessore;
-        forma.spessore2 = c.spessore;
+        nuovaForma(c.tipo, c.base, c.altezza, c.spessore, c.spessore);
         forma.baseInf = 20;
         forma.baseSup = 20;
         if (c.lati) forma.numLati = c.lati;
