@@ -1,5 +1,7 @@
 #include "drawings/DisSez.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -8,11 +10,17 @@
 #include "drawings/LayerOGL.h"
 #include "drawings/QuotaOGL.h"
 #include "foundations/DiametriBarre.h"
+#include "foundations/ClasseCls.h"
 #include "foundations/FormatoNumeri.h"
+#include "foundations/Globali.h"
+#include "foundations/TipiAcciaio.h"
+#include "foundations/Unita.h"
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
 #include "frame/ProgGenBase.h"
+#include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
 #include "model/FormaSez.h"
 #include "model/GeometriaContorno.h"
 #include "model/NumeriSezione.h"
@@ -23,6 +31,9 @@ namespace {
 constexpr int kChiaveSpessore = 20025;     // "Spessore=%.2f cm"
 constexpr int kChiaveBarreLong = 20026;    // "Barre long.:"
 constexpr int kChiaveStaffeSenzaBarre = 29740;  // stirrup diameter taken by default
+constexpr int kChiaveStaffeNonDisponibili = 29840;  // transverse layout of the shape not available
+constexpr int kChiaveMaterialeMancante = 29841;     // legend without the job's material
+constexpr int kChiaveBarreStaffe = 29842;           // "Barre: %s, Staffe: %s"
 
 const char* const kNomiLayer[6] = {"CLS", "QUOTECLS", "STAFFE", "BARRE", "QUOTEFERRI", "TESTO1"};
 enum { kCls = 0, kQuoteCls = 1, kBarre = 3, kTesto = 5 };
@@ -410,11 +421,217 @@ void DisSez::disegnaFerri(int metodo) {
     }
 }
 
-// The layout of stirrups, ties and pins by the section's shape is not part
-// of this version: nothing is drawn, the bar schedule stays empty, and the
-// result lets the bars be drawn.
-int DisSez::disegnaArmatureTrasversali(double, double, double, double, double*, double*, double*, double*, bool,
-                                       bool) {
+// Stirrups, ties and pins by the section's shape, each drawn in the section
+// and again as an exploded detail in a row to the right of it; the pieces and
+// lengths of every mark go to the bar schedule of the main window.
+int DisSez::disegnaArmatureTrasversali(double x0, double y0, double larghezza, double altezza, double* xmin,
+                                       double* xmax, double* ymin, double* ymax, bool disegna,
+                                       bool aggiornaIngombro) {
+    (void)larghezza;
+    (void)altezza;
+    const int nv = forma->numVertici;
+    std::vector<PuntoSez> poliStaffa(std::size_t(std::max(nv, 1)));
+    std::vector<PuntoSez> poliLegature(std::size_t(std::max(nv, 1)));
+    if (quote != nullptr) {
+        linee->setLayerCorrente(nomeLayer(2));
+        archi->setLayerCorrente(nomeLayer(2));
+        quote->setLayerCorrente(nomeLayer(4));
+    }
+    const double h = altezzaTesto;
+    Ingombro dettaglio;
+    for (int i = 0; i < nv; ++i) dettaglio.xmax = std::max(dettaglio.xmax, forma->vertici[i].x + x0);
+    double X = dettaglio.xmax;
     distinta = DistintaBarre{};
+
+    // One closed stirrup along the first n sides of the polygon.
+    const auto staffaSingola = [&](int n, const PuntoSez* p, int k) {
+        if (disegnaStaffe)
+            disegnaStaffa(x0, y0, n, p, 2, &dettaglio.xmin, &dettaglio.xmax, &dettaglio.ymin, &dettaglio.ymax,
+                          false, disegna);
+        disegnaStaffa(X, y0, n, p, 2, &dettaglio.xmin, &dettaglio.xmax, &dettaglio.ymin, &dettaglio.ymax, false,
+                      false);
+        const double X2 = X + (X - dettaglio.xmin) + 4 * h;
+        const double L = disegnaStaffa(X2, y0, n, p, 2, &dettaglio.xmin, &dettaglio.xmax, &dettaglio.ymin,
+                                       &dettaglio.ymax, true, disegna);
+        distinta.lunghezzaStaffe[std::size_t(k)] = L;
+        if (aggiornaIngombro) {
+            aggiornaEstremi(dettaglio.xmin, dettaglio.ymin, xmin, xmax, ymin, ymax);
+            aggiornaEstremi(dettaglio.xmax, dettaglio.ymax, xmin, xmax, ymin, ymax);
+        }
+        const double xe = (dettaglio.xmin + dettaglio.xmax) / 2, ye = dettaglio.ymax + 3.5 * h;
+        etichettaStaffa(true, disegna, xe, ye, 1, L);
+        if (aggiornaIngombro) aggiornaEstremi(xe, ye, xmin, xmax, ymin, ymax);
+        distinta.pezziStaffe[std::size_t(k)] = 1;
+    };
+    // A stirrup series on a rectangle, marks k and k + 1; X moves past it.
+    const auto serieStaffe = [&](const PuntoSez* p, int nx, int ny, int k) {
+        dettaglio.svuota();
+        int n1 = 0, n2 = 0;
+        double l1 = 0.0, l2 = 0.0;
+        // The measuring pass always widens its own work box, also when the
+        // drawing's extents are left alone: else a measure-only call would
+        // find nothing to record.
+        drawStaffeMultiple_(x0, y0, 4, p, nx, ny, disposizioneStaffe, X, &dettaglio.xmin, &dettaglio.xmax,
+                            &dettaglio.ymin, &dettaglio.ymax, true, false, true, n1, l1, n2, l2);
+        if (dettaglio.xmin > dettaglio.xmax) return;
+        const double X2 = X + (X - dettaglio.xmin) + 4 * h;
+        drawStaffeMultiple_(x0, y0, 4, p, nx, ny, disposizioneStaffe, X2, xmin, xmax, ymin, ymax, false, disegna,
+                            aggiornaIngombro, n1, l1, n2, l2);
+        distinta.pezziStaffe[std::size_t(k)] = n1;
+        distinta.lunghezzaStaffe[std::size_t(k)] = l1;
+        distinta.pezziStaffe[std::size_t(k + 1)] = n2;
+        distinta.lunghezzaStaffe[std::size_t(k + 1)] = l2;
+        X += (dettaglio.xmax - dettaglio.xmin) + 4 * h;
+    };
+    // A tie series on a rectangle, marks k and k + 1; the last detail of the row.
+    const auto serieLegature = [&](const PuntoSez* p, int nb, int na, double db, double da, int k) {
+        dettaglio.svuota();
+        int n1 = 0, n2 = 0;
+        double l1 = 0.0, l2 = 0.0;
+        drawSpillMultiple(x0, y0, 4, p, nb, na, db, da, X, &dettaglio.xmin, &dettaglio.xmax, &dettaglio.ymin,
+                          &dettaglio.ymax, true, false, true, n1, l1, n2, l2);
+        if (dettaglio.xmin > dettaglio.xmax) return;
+        const double X2 = X + (X - dettaglio.xmin) + 4 * h;
+        drawSpillMultiple(x0, y0, 4, p, nb, na, db, da, X2, xmin, xmax, ymin, ymax, false, disegna,
+                          aggiornaIngombro, n1, l1, n2, l2);
+        distinta.pezziLegature[std::size_t(k)] = n1;
+        distinta.lunghezzaLegature[std::size_t(k)] = l1;
+        distinta.pezziLegature[std::size_t(k + 1)] = n2;
+        distinta.lunghezzaLegature[std::size_t(k + 1)] = l2;
+    };
+
+    for (int i = 0; i < nv; ++i) poliStaffa[std::size_t(i)] = forma->vertici[i];
+    switch (forma->tipoForma) {
+        case TipoForma::Generica:
+            if (nStaffeBase > 0 || nStaffeAlt > 0 || nStaffeLargAli > 0 || nStaffeSpesAli > 0) {
+                staffaSingola(forma->numLati, poliStaffa.data(), 0);
+                X += (dettaglio.xmax - dettaglio.xmin) + 4 * h;
+            }
+            break;
+        case TipoForma::RettangolareCava:
+        case TipoForma::CircolareCava:
+        case TipoForma::PoligonaleCava:
+            staffaSingola(forma->numLati, poliStaffa.data(), 0);
+            break;
+        case TipoForma::Circolare:
+        case TipoForma::Poligonale:
+        case TipoForma::Trapezoidale:
+            staffaSingola(nv - 1, poliStaffa.data(), 0);
+            break;
+        case TipoForma::Rettangolare:
+            for (int i = 0; i < 5 && i < nv; ++i) poliLegature[std::size_t(i)] = forma->vertici[i];
+            if (forma->base >= spessMinStaffe && forma->altezza >= spessMinStaffe && (nStaffeBase > 0 || nStaffeAlt > 0))
+                serieStaffe(poliStaffa.data(), nStaffeBase, nStaffeAlt, 0);
+            serieLegature(poliLegature.data(), nSpillBase, nSpillAlt, distSpillBase, distSpillAlt, 0);
+            break;
+        case TipoForma::SezT:
+        case TipoForma::SezI:
+        case TipoForma::SezC:
+        case TipoForma::SezL:
+        case TipoForma::SezV:
+        case TipoForma::TRovescia:
+            // The flanged, V and composite layouts are not available in this
+            // version: say so rather than leave a schedule that looks complete.
+            segnalaErrore(0, "%s", caricaStringa(kChiaveStaffeNonDisponibili).c_str());
+            break;
+        default:
+            segnalaErrore(0, "Forma sezione non definita");
+            break;
+    }
+
+    if (aggiornaIngombro) *xmax += 4 * h;
+    if (auto* q = dynamic_cast<Quarvo2Base*>(proprietario)) {
+        q->distintaBarre.pezzi1 = distinta.pezziStaffe;
+        q->distintaBarre.lunghezza1 = distinta.lunghezzaStaffe;
+        q->distintaBarre.pezzi2 = distinta.pezziLegature;
+        q->distintaBarre.lunghezza2 = distinta.lunghezzaLegature;
+    }
     return 1;
+}
+
+// ------------------------------------------------------------ legend and scale
+
+std::string DisSez::testoAcciaio(int codice, const std::string& nome, double tensAmm, double fyk) {
+    char t[256];
+    const bool tensioniAmmissibili = metodoCalcolo == 0;
+    if (codice != 0 && !tensioniAmmissibili && calcFykDaTipoAcc(codice) == fyk) {
+        std::snprintf(t, sizeof t, caricaStringa(20019).c_str(), nome.c_str());
+    } else if (tensioniAmmissibili) {
+        std::snprintf(t, sizeof t, caricaStringa(20020).c_str(), "sigma", tensioneUtenteBase(tensAmm), umTensione);
+    } else {
+        std::snprintf(t, sizeof t, caricaStringa(20020).c_str(), "fyk", tensioneUtenteBase(fyk), umTensione);
+    }
+    return t;
+}
+
+void DisSez::disegnaCartiglio(const std::string& nomeLavoro, int norma, const Materiale* materiale) {
+    const double h = altezzaTesto;
+    const double X0 = x0 + xMax - xMin + 2 * h, Y0 = y0 + yMin - 10 * h;
+    quote->setLayerCorrente(nomeLayer(kTesto));
+    linee->setLayerCorrente(nomeLayer(kTesto));
+
+    std::string acciaio, cls;
+    if (materiale != nullptr) {
+        const Materiale& m = *materiale;
+        const std::string barre = testoAcciaio(m.tipoAcciaioBarr, m.nomeAcciaioBarre(), m.tensAmmAcc, m.fyk);
+        if (m.tipoAcciaioTg == m.tipoAcciaioBarr) {
+            acciaio = barre;
+        } else {
+            const std::string staffe = testoAcciaio(m.tipoAcciaioTg, m.nomeAcciaioStaffe(), m.tensAmmStaffe, m.fyks);
+            char t[600];
+            std::snprintf(t, sizeof t, caricaStringa(kChiaveBarreStaffe).c_str(), barre.c_str(), staffe.c_str());
+            acciaio = t;
+        }
+        char t[256];
+        if (norma == 0 || norma == 1)
+            std::snprintf(t, sizeof t, caricaStringa(20021).c_str(), tensioneUtente(m.Rck), umTensione);
+        else if (norma == 2 || norma == 3 || norma == 35)
+            std::snprintf(t, sizeof t, caricaStringa(20022).c_str(), testoClasseCls(m.classeCls).c_str());
+        else
+            std::snprintf(t, sizeof t, caricaStringa(20023).c_str(), tensioneUtente(m.fck), umTensione);
+        cls = t;
+    } else {
+        // The material was not found: the box says so instead of its lines.
+        acciaio = caricaStringa(kChiaveMaterialeMancante);
+    }
+
+    std::string titolo = nomeLavoro;
+    if (!titolo.empty()) titolo[0] = char(std::toupper(static_cast<unsigned char>(titolo[0])));
+
+    const double n = double(std::max(cls.size(), acciaio.size()));
+    const double W = (n + 6) * h;
+    const double m = std::trunc(h * 5.0 / 6.0);
+    const auto linea = [&](double xa, double ya, double xb, double yb) {
+        linee->inserisci_(float(xa), float(ya), float(xb), float(yb), nomeLayer(kTesto).c_str());
+    };
+    const double Yb = Y0 - 9 * h;
+    linea(X0, Y0, X0 + W, Y0);
+    linea(X0 - m, Y0 + m, X0 + W + m, Y0 + m);
+    linea(X0 + W, Y0, X0 + W, Yb);
+    linea(X0 + W + m, Y0 + m, X0 + W + m, Yb - 2 * m);
+    linea(X0, Y0, X0, Yb);
+    linea(X0 - m, Y0 + m, X0 - m, Yb - 2 * m);
+    linea(X0, Yb, X0 + W, Yb);
+    linea(X0 - m, Yb - 2 * m, X0 + W + m, Yb - 2 * m);
+
+    quote->impostaAltezzaTesto(float(h));
+    quote->inserisciTestoGiustTipo(float(X0 + W / 2), float(Yb - m), hostWeb.c_str(), 6, 6);
+    const double t = double(titolo.size());
+    double altezzaTitolo = 2 * h;
+    if ((t + 3) * 2 * h >= W) altezzaTitolo = arrotondaMultiploSup(W / (t + 3), 1.0);
+    quote->impostaAltezzaTesto(float(altezzaTitolo));
+    quote->inserisciTestoGiustTipo(float(X0 + W / 2), float(Y0 - 2 * h), titolo.c_str(), 6, 6);
+    quote->impostaAltezzaTesto(float(h));
+    quote->inserisciTestoGiustTipo(float(X0 + h), float(Y0 - 6 * h), acciaio.c_str(), 0, 6);
+    if (!cls.empty()) quote->inserisciTestoGiustTipo(float(X0 + h), float(Y0 - 8 * h), cls.c_str(), 0, 6);
+    quote->impostaAltezzaTesto(float(h));
+}
+
+void DisSez::disegnaScala(double x, double y, float scala) {
+    const double h = altezzaTesto;
+    linee->setLayerCorrente(nomeLayer(kTesto));
+    quote->impostaStile(nomeLayer(kTesto), 0.0f, float(1.3 * h), float(1.3 * h), 6, 8);
+    char t[64];
+    std::snprintf(t, sizeof t, caricaStringa(20024).c_str(), double(scala));
+    quote->inserisciTesto(float(x - 4 * h), float(y + yMin - 12 * h), t);
 }

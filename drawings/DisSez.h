@@ -7,6 +7,7 @@
 #include "model/PuntoSez.h"
 
 class FormaSez;
+class Materiale;
 class GestArchiOGL;
 class GestCerchiOGL;
 class GestLineeOGL;
@@ -90,6 +91,14 @@ class DisSez {
                 double distSpillLargAli, double distSpillSpesAli, int disegnaStaffe, double spessMinStaffe,
                 std::uint8_t legatureObbligatorie, double distMaxLegature, double* xmin, double* xmax, double* ymin,
                 double* ymax, double passoStaffe, int metodoQuotaturaBarre);
+
+    // The legend box right of the section: job name, web address, steel and
+    // concrete of the material. Without a material the box says it is missing.
+    void disegnaCartiglio(const std::string& nomeLavoro, int norma, const Materiale* materiale);
+    // "Scala 1:n" below the section, centred 4 h left of x.
+    void disegnaScala(double x, double y, float scala);
+    // The legend's steel text of one steel: named, or its strength quantified.
+    static std::string testoAcciaio(int codice, const std::string& nome, double tensAmm, double fyk);
 
     int estremiX(double& xMax, double& xMin) const;
     int estremiY(double& yMax, double& yMin) const;

@@ -17,6 +17,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/TipiAcciaio.h"
+#include "frame/DatiCad.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
 #include "materials/Materiale.h"
@@ -214,6 +215,8 @@ int eseguiCalcolo(Quarvo2Base& w) {
         w.outSez->outRelazione(0);
         w.outSez->outDistinta();
     }
+    // The construction drawing as "<job>.dxf" when the drawing options ask for it.
+    if (w.datiCad && w.datiCad->creaSempreDxf && w.esecSez) w.esecSez->salvaDxf();
     // The results and the reports hold every combination; the one that could
     // not be solved is said by its number.
     if (primaNonRisolta > 0) avviso(kChiaveEquilibrioImpossibile, primaNonRisolta);

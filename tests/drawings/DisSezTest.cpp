@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -10,6 +12,13 @@
 #include "drawings/QuotaOGL.h"
 #include "foundations/DiametriBarre.h"
 #include "frame/DatiCad.h"
+#include "frame/Quarvo2Base.h"
+#include "foundations/TabellaStringhe.h"
+#include "foundations/ClasseCls.h"
+#include "foundations/Globali.h"
+#include "foundations/TipiAcciaio.h"
+#include "foundations/Unita.h"
+#include "materials/Materiale.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 #include "tests/support/TestEnv.h"
@@ -36,6 +45,31 @@ std::vector<F*> suLayer(const GestFigureOGL& g, const std::string& layer) {
 std::vector<std::string> testi(const GestQuoteOGL& q) {
     std::vector<std::string> v;
     for (QuotaOGL* f : figure<QuotaOGL>(q)) v.push_back(f->testo);
+    return v;
+}
+
+// Texts of the section itself: outline dimensions and bar labels, without
+// the marks of the stirrup and tie details.
+std::vector<QuotaOGL*> testiSezione(const GestQuoteOGL& q) {
+    std::vector<QuotaOGL*> v;
+    for (QuotaOGL* f : figure<QuotaOGL>(q)) {
+        if (f->layer == nullptr || (f->layer->nome != "QUOTECLS" && f->layer->nome != "TESTO1")) continue;
+        if (f->testo.rfind("St.", 0) == 0 || f->testo.rfind("Leg.", 0) == 0 || f->testo.rfind("L=", 0) == 0) continue;
+        v.push_back(f);
+    }
+    return v;
+}
+
+std::vector<std::string> testiDi(const std::vector<QuotaOGL*>& q) {
+    std::vector<std::string> v;
+    for (QuotaOGL* f : q) v.push_back(f->testo);
+    return v;
+}
+
+std::vector<QuotaOGL*> etichetteSezione(const GestQuoteOGL& q) {
+    std::vector<QuotaOGL*> v;
+    for (QuotaOGL* f : testiSezione(q))
+        if (f->layer->nome == "TESTO1") v.push_back(f);
     return v;
 }
 
@@ -67,6 +101,18 @@ struct Sezione : ::testing::Test {
         forma.base = b;
         forma.altezza = h;
         generaRettangolo(forma);
+    }
+    // Empty figure lists and an outline of the given type and dimensions.
+    void nuovaForma(int tipo, double base, double altezza, double spessore, double spessore2) {
+        linee.svuota();
+        quote.svuota();
+        cerchi.svuota();
+        archi.svuota();
+        forma.tipoForma = tipo;
+        forma.base = base;
+        forma.altezza = altezza;
+        forma.spessore = spessore;
+        forma.spessore2 = spessore2;
     }
     void barra(double x, double y, double d) {
         pos.push_back({x, y});
@@ -185,14 +231,7 @@ TEST_F(Sezione, OutlineOfEachShapeWithItsDimensions) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        linee.svuota();
-        quote.svuota();
-        cerchi.svuota();
-        forma.tipoForma = c.tipo;
-        forma.base = c.base;
-        forma.altezza = c.altezza;
-        forma.spessore = c.spessore;
-        forma.spessore2 = c.spessore2;
+        nuovaForma(c.tipo, c.base, c.altezza, c.spessore, c.spessore2);
         forma.baseSup = 80;
         ASSERT_EQ(generaForma(forma), 1);
         DisSez d = nuovo();
@@ -202,8 +241,8 @@ TEST_F(Sezione, OutlineOfEachShapeWithItsDimensions) {
         EXPECT_EQ(int(suLayer<CerchioOGL>(cerchi, "CLS").size()), c.cerchi);
         // Every drawn side runs between consecutive vertices and is dimensioned
         // with its own length, in the order of the sides.
-        const auto q = figure<QuotaOGL>(quote);
-        const auto l = figure<LineaOGL>(linee);
+        const auto q = suLayer<QuotaOGL>(quote, "QUOTECLS");
+        const auto l = suLayer<LineaOGL>(linee, "CLS");
         for (std::size_t i = 0; i < l.size() && i < q.size(); ++i) {
             if (c.tipo == TipoForma::RettangolareCava) break;
             // Dimension ends are stored left to right (bottom to top when vertical).
@@ -237,7 +276,7 @@ TEST_F(Sezione, HollowRectangleSkipsItsBridgeAndPolygonWritesItsWall) {
     generaForma(forma);
     DisSez d = nuovo();
     disegna(d, 0);
-    for (LineaOGL* l : figure<LineaOGL>(linee)) {
+    for (LineaOGL* l : suLayer<LineaOGL>(linee, "CLS")) {
         // No side joins the outer corner (-30, -40) to the hole.
         const bool esterno1 = std::abs(l->x1) == 30 && std::abs(l->y1) == 40;
         const bool esterno2 = std::abs(l->x2) == 30 && std::abs(l->y2) == 40;
@@ -254,7 +293,7 @@ TEST_F(Sezione, HollowRectangleSkipsItsBridgeAndPolygonWritesItsWall) {
     DisSez p = nuovo();
     disegna(p, 0);
     EXPECT_EQ(int(suLayer<QuotaOGL>(quote, "QUOTECLS").size()), 6);
-    const auto t = suLayer<QuotaOGL>(quote, "TESTO1");
+    const auto t = etichetteSezione(quote);
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0]->testo, "Spessore=5.00 cm");
     EXPECT_FLOAT_EQ(t[0]->y1, float(p.yMin - 12));
@@ -269,9 +308,9 @@ TEST_F(Sezione, FreePolygonBridgeIsNeitherDrawnNorDimensionedInEitherDirection) 
     for (int i = 0; i < 11; ++i) forma.vertici[i] = v[i];
     DisSez d = nuovo();
     disegna(d, 0);
-    EXPECT_EQ(linee.numeroElementi(), 8);
-    EXPECT_EQ(quote.numeroElementi(), 8);
-    for (LineaOGL* l : figure<LineaOGL>(linee)) EXPECT_FALSE(l->x1 == 0 && l->y1 == 0 && l->x2 == 15) << "bridge";
+    EXPECT_EQ(suLayer<LineaOGL>(linee, "CLS").size(), 8u);
+    EXPECT_EQ(suLayer<QuotaOGL>(quote, "QUOTECLS").size(), 8u);
+    for (LineaOGL* l : suLayer<LineaOGL>(linee, "CLS")) EXPECT_FALSE(l->x1 == 0 && l->y1 == 0 && l->x2 == 15) << "bridge";
 }
 
 // ------------------------------------------------------------ bars
@@ -285,7 +324,7 @@ TEST_F(Sezione, BarsGroupedByRowWithLeadersOnTheirDiameterLayer) {
     quote.impostaAltezzaTesto(10.0f);  // h = 10: the bottom row is pushed 3 h below the middle one
     DisSez d = nuovo();
     ASSERT_EQ(disegna(d, DisSez::kQuotaturaOrizzontale), 1);
-    const auto t = suLayer<QuotaOGL>(quote, "TESTO1");
+    const auto t = etichetteSezione(quote);
     ASSERT_EQ(t.size(), 3u);
     // xL = -15 - 160; labels at xL + 7 h; rows 21 + 3 h, 0, then min(-21 - 4 h, 0 - 3 h), each + h/2.
     const double righe[] = {56, 5, -56};
@@ -320,7 +359,7 @@ TEST_F(Sezione, BarsAtOneHeightUseARangeOf10) {
     barra(0, 0, 20);
     DisSez d = nuovo();
     disegna(d, 0);
-    const auto t = suLayer<QuotaOGL>(quote, "TESTO1");
+    const auto t = etichetteSezione(quote);
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0]->testo, "2@16");
     EXPECT_EQ(t[1]->testo, "1@20");
@@ -339,7 +378,7 @@ TEST_F(Sezione, CircularSectionWithEqualBarsGetsOneLegendAndNoLeaders) {
     {
         DisSez d = nuovo();
         disegna(d, 0);
-        EXPECT_EQ(testi(quote), (std::vector<std::string>{"40", "Barre long.:", "6@20"}));
+        EXPECT_EQ(testiDi(testiSezione(quote)), (std::vector<std::string>{"40", "Barre long.:", "6@20"}));
         EXPECT_EQ(suLayer<LineaOGL>(linee, "P1").size(), 0u);
         EXPECT_EQ(suLayer<CerchioOGL>(cerchi, "BARRE").size(), 6u);
     }
@@ -351,7 +390,7 @@ TEST_F(Sezione, CircularSectionWithEqualBarsGetsOneLegendAndNoLeaders) {
     DisSez d = nuovo();
     disegna(d, 0);
     EXPECT_EQ(suLayer<LineaOGL>(linee, "P1").size() + suLayer<LineaOGL>(linee, "P2").size(), 12u);
-    EXPECT_EQ(suLayer<QuotaOGL>(quote, "TESTO1").size() >= 2u, true);
+    EXPECT_EQ(etichetteSezione(quote).size() >= 2u, true);
 }
 
 TEST_F(Sezione, LaterDiametersShareTheFirstLeaderLayer) {
@@ -365,7 +404,8 @@ TEST_F(Sezione, LaterDiametersShareTheFirstLeaderLayer) {
         DisSez s = nuovo();
         disegna(s, modo);
         int perLayer[6] = {};
-        for (LineaOGL* l : figure<LineaOGL>(linee)) perLayer[l->layer->nome.back() - '0']++;
+        for (LineaOGL* l : figure<LineaOGL>(linee))
+            if (l->layer->nome[0] == 'P') perLayer[l->layer->nome.back() - '0']++;
         const int perBarra = modo == 0 ? 2 : 1;
         // Mode 0: P1 for the first and the sixth; mode 1: for the first, fifth and sixth.
         EXPECT_EQ(perLayer[1], (modo == 0 ? 2 : 3) * perBarra);
@@ -373,7 +413,7 @@ TEST_F(Sezione, LaterDiametersShareTheFirstLeaderLayer) {
         EXPECT_EQ(perLayer[5], modo == 0 ? perBarra : 0);
     }
     // Mode 1: the legend, then one line per distinct diameter 3 h apart.
-    auto t = suLayer<QuotaOGL>(quote, "TESTO1");
+    auto t = etichetteSezione(quote);
     ASSERT_EQ(t.size(), 7u);
     EXPECT_EQ(t[0]->testo, "Barre long.:");
     EXPECT_EQ(t[6]->testo, "1@22");
@@ -387,7 +427,7 @@ TEST_F(Sezione, NoBarsAndNoStirrupDiameterGiveTheDefaultWithAMessage) {
     EXPECT_EQ(d.diamStaffe, DisSez::kDiametroStaffeSenzaBarre);
     EXPECT_TRUE(r.mostrata(29740));
     EXPECT_EQ(cerchi.numeroElementi(), 0);
-    EXPECT_TRUE(suLayer<QuotaOGL>(quote, "TESTO1").empty());
+    EXPECT_TRUE(etichetteSezione(quote).empty());
     // With bars the smallest bar diameter is taken, silently.
     r.boxes.clear();
     barra(-10, 20, 20);
@@ -695,3 +735,365 @@ TEST_F(Sezione, TieCounts) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------ transverse layout
+
+namespace {
+
+// Counts and options of the transverse reinforcement handed to the drawing.
+struct Trasversali {
+    int nStaffeBase = 0, nStaffeAlt = 0, nSpillBase = 0, nSpillAlt = 0;
+    int disposizione = 0;
+    int metodoLegature = 0;
+    double distSpillBase = 0, distSpillAlt = 0;
+    int disegnaStaffe = 1;
+    double spessMin = 0;
+    std::uint8_t senzaArmature = 0;
+};
+
+}  // namespace
+
+struct Disposizione : Sezione {
+    Quarvo2Base finestra;
+    int traccia(DisSez& d, const Trasversali& t) {
+        return d.disegna(0, 0, &forma, int(pos.size()), pos.data(), aree.data(), 8.0, 3.0, t.senzaArmature,
+                         t.nStaffeBase, t.nStaffeAlt, 0, 0, t.nSpillBase, t.nSpillAlt, 0, 0, t.disposizione, 0,
+                         t.metodoLegature, 0, t.distSpillBase, t.distSpillAlt, 0, 0, t.disegnaStaffe, t.spessMin, 0,
+                         0.0, &box[0], &box[1], &box[2], &box[3], 25.0, 0);
+    }
+    DisSez conFinestra() { return DisSez(&finestra, &linee, &quote, &cerchi, &archi); }
+    void barreAgliAngoli() {
+        for (double x : {-11.0, 0.0, 11.0}) {
+            barra(x, 21, 16);
+            barra(x, -21, 20);
+        }
+    }
+    std::vector<std::string> marche() {
+        std::vector<std::string> v;
+        for (QuotaOGL* q : suLayer<QuotaOGL>(quote, "TESTO1"))
+            if (q->testo.rfind("St.", 0) == 0 || q->testo.rfind("Leg.", 0) == 0 || q->testo.rfind("L=", 0) == 0)
+                v.push_back(q->testo);
+        return v;
+    }
+};
+
+TEST_F(Disposizione, RectangleScheduleOfTwoStirrupsAndOneTieGoesToTheMainWindow) {
+    rettangolo(30, 50);
+    barreAgliAngoli();
+    finestra.distintaBarre.pezzi1 = {9, 9, 9, 9};  // a previous drawing's record is replaced
+    DisSez d = conFinestra();
+    Trasversali t;
+    t.nStaffeBase = 2;
+    t.nSpillBase = 1;
+    ASSERT_EQ(traccia(d, t), 1);
+    // Two overlapping stirrups over 30 - 2 x 4: w = 2 x 22 / 3, each (w + 8) x 50
+    // inset 2.6 from its faces: trunc(22.67 - 5.2) + trunc(50 - 5.2), twice, plus two hooks of 10.
+    const double staffa = 2 * 17 + 2 * 44 + 20;
+    // One tie across the base at x = -15 + 22 / 2 + 4 = 0, from the 20 mm bar to the
+    // 16 mm one: 42 plus overhangs 2.2 and 1.2, less two bend radii 2.4, tails and bends.
+    const double legatura = 2 * 8 + std::trunc(std::hypot(42 + 1.2 + 2.2 - 4.8, 4.8)) + 8;
+    EXPECT_EQ(d.distinta.pezziStaffe, (std::array<std::int32_t, 4>{2, 0, 0, 0}));
+    EXPECT_DOUBLE_EQ(d.distinta.lunghezzaStaffe[0], staffa);
+    EXPECT_EQ(d.distinta.pezziLegature, (std::array<std::int32_t, 4>{1, 0, 0, 0}));
+    EXPECT_DOUBLE_EQ(d.distinta.lunghezzaLegature[0], legatura);
+    EXPECT_EQ(finestra.distintaBarre.pezzi1, (std::array<int, 4>{2, 0, 0, 0}));
+    EXPECT_DOUBLE_EQ(finestra.distintaBarre.lunghezza1[0], staffa);
+    EXPECT_EQ(finestra.distintaBarre.pezzi2, (std::array<int, 4>{1, 0, 0, 0}));
+    EXPECT_DOUBLE_EQ(finestra.distintaBarre.lunghezza2[0], legatura);
+    EXPECT_EQ(marche(), (std::vector<std::string>{"St. @8/25 cm", "L=(" + std::to_string(int(staffa)) + " x 2)",
+                                                  "Leg. @8/25 cm", "L=" + std::to_string(int(legatura))}));
+    // Measured once: the total is the drawn pieces, not twice them.
+    EXPECT_DOUBLE_EQ(d.lunghezzaTotale, 2 * staffa + legatura);
+}
+
+TEST_F(Disposizione, DetailsStartFourTextHeightsRightOfTheSectionAndOfEachOther) {
+    rettangolo(30, 50);
+    barreAgliAngoli();
+    DisSez d = nuovo();
+    Trasversali t;
+    t.nStaffeBase = 1;
+    t.nSpillBase = 1;
+    traccia(d, t);
+    // h = 2. The stirrup detail's straight parts start at 15 + 4 h, it is
+    // 30 - 5.2 wide, and the tie row starts 4 h after its right edge.
+    double staffe = 1e9, legature = 1e9, massimo = -1e9;
+    const double fineStaffa = 15 + 8 + 30 - 5.2;
+    for (LineaOGL* l : suLayer<LineaOGL>(linee, "STAFFE")) {
+        const double x = std::min(l->x1, l->x2);
+        if (x <= 15) continue;  // in the section
+        (x < fineStaffa + 1e-4 ? staffe : legature) = std::min(x < fineStaffa + 1e-4 ? staffe : legature, x);
+        massimo = std::max<double>(massimo, std::max(l->x1, l->x2));
+    }
+    EXPECT_NEAR(staffe, 23.0, 1e-4);
+    EXPECT_GE(legature, fineStaffa + 8 - 1e-4);
+    EXPECT_LT(legature, fineStaffa + 8 + 4);
+    // The extents take every detail and room for the last labels.
+    EXPECT_GE(box[1], massimo + 8 - 1e-4);
+    EXPECT_NEAR(box[0], 23.0, 1e-4);
+}
+
+TEST_F(Disposizione, PlainShapesGetOneStirrupWhateverTheCounts) {
+    struct Caso {
+        const char* nome;
+        int tipo;
+        double base, altezza, spessore;
+        int lati;
+        bool staffa;
+    };
+    const Caso casi[] = {
+        {"circle", TipoForma::Circolare, 20, 0, 0, 0, true},
+        {"ring", TipoForma::CircolareCava, 30, 0, 8, 0, true},
+        {"trapezoid", TipoForma::Trapezoidale, 40, 50, 0, 0, true},
+        {"hollow rectangle", TipoForma::RettangolareCava, 60, 80, 10, 0, true},
+        {"regular polygon", TipoForma::Poligonale, 20, 0, 0, 6, true},
+        {"hollow regular polygon", TipoForma::PoligonaleCava, 20, 0, 5, 6, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nuovaForma(c.tipo, c.base, c.altezza, c.spessore, c.spessore);
+        forma.baseInf = 20;
+        forma.baseSup = 20;
+        if (c.lati) forma.numLati = c.lati;
+        ASSERT_EQ(generaForma(forma), 1);
+        DisSez d = conFinestra();
+        Trasversali t;
+        t.senzaArmature = 1;
+        traccia(d, t);
+        EXPECT_EQ(d.distinta.pezziStaffe[0], 1);
+        EXPECT_GT(d.distinta.lunghezzaStaffe[0], 0.0);
+        EXPECT_EQ(d.distinta.pezziStaffe[1] + d.distinta.pezziLegature[0], 0);
+        EXPECT_EQ(finestra.distintaBarre.pezzi1[0], 1);
+        const std::size_t figureStaffe = suLayer<LineaOGL>(linee, "STAFFE").size() +
+                                         suLayer<ArcoOGL>(archi, "STAFFE").size() +
+                                         suLayer<CerchioOGL>(cerchi, "STAFFE").size();
+        EXPECT_GT(figureStaffe, 0u);
+        EXPECT_EQ(marche().size(), 2u);
+    }
+}
+
+TEST_F(Disposizione, GenericPolygonWithoutCountsAndNarrowRectangle) {
+    // A 40 x 40 square as a free polygon: no counts, no stirrup, empty record.
+    const PuntoSez v[] = {{0, 0}, {0, 40}, {40, 40}, {40, 0}, {0, 0}};
+    forma.tipoForma = TipoForma::Generica;
+    forma.numVertici = 5;
+    forma.numLati = 4;
+    for (int i = 0; i < 5; ++i) forma.vertici[i] = v[i];
+    finestra.distintaBarre.pezzi1 = {3, 0, 0, 0};
+    {
+        DisSez d = conFinestra();
+        traccia(d, Trasversali{});
+        EXPECT_EQ(d.distinta.pezziStaffe[0], 0);
+        EXPECT_EQ(finestra.distintaBarre.pezzi1[0], 0);
+        EXPECT_TRUE(suLayer<LineaOGL>(linee, "STAFFE").empty());
+    }
+    // One count: its one stirrup along the outline, 40 x 40 less 5.2 each way plus hooks.
+    {
+        DisSez d = conFinestra();
+        Trasversali t;
+        t.nStaffeAlt = 1;
+        traccia(d, t);
+        EXPECT_EQ(d.distinta.pezziStaffe[0], 1);
+        EXPECT_DOUBLE_EQ(d.distinta.lunghezzaStaffe[0], 4 * 34 + 20);
+    }
+    // A rectangle narrower than the minimum thickness: ties, no stirrups.
+    linee.svuota();
+    quote.svuota();
+    rettangolo(30, 50);
+    barreAgliAngoli();
+    DisSez d = conFinestra();
+    Trasversali t;
+    t.nStaffeBase = 2;
+    t.nSpillBase = 1;
+    t.spessMin = 35;
+    traccia(d, t);
+    EXPECT_EQ(d.distinta.pezziStaffe, (std::array<std::int32_t, 4>{}));
+    EXPECT_EQ(d.distinta.pezziLegature[0], 1);
+    EXPECT_EQ(marche().front().rfind("Leg.", 0), 0u);
+}
+
+TEST_F(Disposizione, MeasuringWithoutFiguresGivesTheSameSchedule) {
+    rettangolo(30, 50);
+    barreAgliAngoli();
+    Trasversali t;
+    t.nStaffeBase = 2;
+    t.nStaffeAlt = 2;
+    t.nSpillAlt = 1;
+    DisSez a = nuovo();
+    traccia(a, t);
+    const int figure = linee.numeroElementi() + archi.numeroElementi() + quote.numeroElementi();
+    ASSERT_GT(figure, 0);
+    // Again, only measured: nothing more inserted, the same record.
+    DisSez b = nuovo();
+    b.forma = &forma;
+    b.numFerri = a.numFerri;
+    b.posFerri = a.posFerri;
+    b.areeFerri = a.areeFerri;
+    b.diamStaffe = a.diamStaffe;
+    b.copriferro = a.copriferro;
+    b.altezzaTesto = a.altezzaTesto;
+    b.nStaffeBase = 2;
+    b.nStaffeAlt = 2;
+    b.nSpillAlt = 1;
+    b.passoStaffe = 25;
+    b.disegnaStaffe = 1;
+    double e[4] = {1e6, -1e6, 1e6, -1e6};
+    EXPECT_EQ(b.disegnaArmatureTrasversali(0, 0, 30, 50, &e[0], &e[1], &e[2], &e[3], false, false), 1);
+    EXPECT_EQ(linee.numeroElementi() + archi.numeroElementi() + quote.numeroElementi(), figure);
+    EXPECT_EQ(b.distinta.pezziStaffe, a.distinta.pezziStaffe);
+    EXPECT_EQ(b.distinta.lunghezzaStaffe, a.distinta.lunghezzaStaffe);
+    EXPECT_EQ(b.distinta.pezziLegature, a.distinta.pezziLegature);
+    EXPECT_EQ(b.distinta.lunghezzaLegature, a.distinta.lunghezzaLegature);
+    EXPECT_EQ(e[0], 1e6);  // extents untouched
+}
+
+TEST_F(Disposizione, ShapesWithoutALayoutSaySoAndRecordNothing) {
+    forma.tipoForma = TipoForma::SezT;
+    forma.base = 30;
+    forma.altezza = 60;
+    forma.spessore = 12;
+    forma.baseSup = 80;
+    ASSERT_EQ(generaForma(forma), 1);
+    finestra.distintaBarre.pezzi1 = {1, 0, 0, 0};
+    DisSez d = conFinestra();
+    Trasversali t;
+    t.nStaffeBase = 1;
+    EXPECT_EQ(traccia(d, t), 1);
+    ASSERT_FALSE(r.erroriInterni.empty());
+    EXPECT_EQ(r.erroriInterni.back().testo, caricaStringa(29840));
+    EXPECT_EQ(finestra.distintaBarre.pezzi1[0], 0);
+    EXPECT_TRUE(suLayer<LineaOGL>(linee, "STAFFE").empty());
+    // A type outside the known ones: its own message, nothing drawn.
+    r.erroriInterni.clear();
+    forma.tipoForma = 15;
+    DisSez u = conFinestra();
+    u.forma = &forma;
+    u.altezzaTesto = 2;
+    double e[4] = {1e6, -1e6, 1e6, -1e6};
+    EXPECT_EQ(u.disegnaArmatureTrasversali(0, 0, 30, 60, &e[0], &e[1], &e[2], &e[3], true, true), 1);
+    ASSERT_FALSE(r.erroriInterni.empty());
+    EXPECT_EQ(r.erroriInterni.back().testo, "Forma sezione non definita");
+}
+
+// ------------------------------------------------------------ legend and scale
+
+struct Cartiglio : Sezione {
+    Materiale m{nullptr};
+    int metodo = metodoCalcolo;
+    void TearDown() override { metodoCalcolo = metodo; }
+    // A 30 x 50 outline drawn at the origin, h = 2.
+    DisSez pronto() {
+        DisSez d = nuovo();
+        d.xMax = 15;
+        d.xMin = -15;
+        d.yMin = -25;
+        d.altezzaTesto = 2.0f;
+        return d;
+    }
+    void b450c() {
+        m.tipoAcciaioBarr = m.tipoAcciaioTg = kB450C;
+        m.fyk = m.fyks = calcFykDaTipoAcc(kB450C);
+        m.classeCls = 2530;
+    }
+};
+
+TEST_F(Cartiglio, OneSteelNamedByItsCodeAndTheConcreteClass) {
+    metodoCalcolo = 1;
+    b450c();
+    DisSez d = pronto();
+    d.disegnaCartiglio("trave", 2, &m);
+    const auto t = figure<QuotaOGL>(quote);
+    ASSERT_EQ(t.size(), 4u);
+    const std::string acciaio = "ACCIAIO: " + m.nomeAcciaioBarre();
+    const std::string cls = "CLS: Classe: " + testoClasseCls(2530);
+    EXPECT_EQ(testi(quote), (std::vector<std::string>{hostWeb, "Trave", acciaio, cls}));
+    // Corner X0 = 30 + 4, Y0 = -25 - 20; W = (n + 6) h; m = trunc(5/3) = 1.
+    const double W = (double(std::max(acciaio.size(), cls.size())) + 6) * 2;
+    EXPECT_FLOAT_EQ(t[0]->x1, float(34 + W / 2));
+    EXPECT_FLOAT_EQ(t[0]->y1, float(-45 - 18 - 1));
+    EXPECT_FLOAT_EQ(t[1]->y1, -49.0f);
+    EXPECT_FLOAT_EQ(t[2]->x1, 36.0f);
+    EXPECT_FLOAT_EQ(t[2]->y1, -57.0f);
+    EXPECT_FLOAT_EQ(t[3]->y1, -61.0f);
+    EXPECT_EQ(t[2]->layer->nome, "TESTO1");
+    const auto l = suLayer<LineaOGL>(linee, "TESTO1");
+    ASSERT_EQ(l.size(), 8u);
+    EXPECT_FLOAT_EQ(l[1]->x1, 33.0f);  // outer twin of the top edge
+    EXPECT_FLOAT_EQ(l[1]->y1, -44.0f);
+    EXPECT_FLOAT_EQ(l[7]->y1, float(-45 - 18 - 2));
+    EXPECT_FLOAT_EQ(l[2]->x1, float(34 + W));
+}
+
+TEST_F(Cartiglio, SteelTextsByCodeAndMethod) {
+    b450c();
+    // Quantified in the user's stress unit; the symbol is fyk under limit
+    // states and sigma under allowable stresses.
+    metodoCalcolo = 1;
+    EXPECT_EQ(DisSez::testoAcciaio(kB450C, "B450C", 2600, calcFykDaTipoAcc(kB450C)), "ACCIAIO: B450C");
+    char atteso[128];
+    std::snprintf(atteso, sizeof atteso, "ACCIAIO: fyk=%.0f %s", tensioneUtenteBase(4000), umTensione);
+    EXPECT_EQ(DisSez::testoAcciaio(kB450C, "B450C", 2600, 4000), atteso);
+    EXPECT_EQ(DisSez::testoAcciaio(0, "x", 2600, 4000), atteso);
+    metodoCalcolo = 0;
+    std::snprintf(atteso, sizeof atteso, "ACCIAIO: sigma=%.0f %s", tensioneUtenteBase(2600), umTensione);
+    EXPECT_EQ(DisSez::testoAcciaio(kB450C, "B450C", 2600, calcFykDaTipoAcc(kB450C)), atteso);
+    // Stirrups of another code, code 0 under limit states: both texts, the
+    // stirrups' strength written as fyk.
+    metodoCalcolo = 1;
+    m.tipoAcciaioTg = 0;
+    m.fyks = 2200;
+    DisSez d = pronto();
+    d.disegnaCartiglio("t", 0, &m);
+    const auto t = testi(quote);
+    ASSERT_EQ(t.size(), 4u);
+    std::snprintf(atteso, sizeof atteso, "Barre: ACCIAIO: %s, Staffe: ACCIAIO: fyk=%.0f %s",
+                  m.nomeAcciaioBarre().c_str(), tensioneUtenteBase(2200), umTensione);
+    EXPECT_EQ(t[2], atteso);
+    EXPECT_EQ(t[3].rfind("CLS: Rck=", 0), 0u);
+    // Any other code: fc'.
+    quote.svuota();
+    d.disegnaCartiglio("t", 7, &m);
+    EXPECT_EQ(testi(quote)[3].rfind("Calcestruzzo: fc'=", 0), 0u);
+}
+
+TEST_F(Cartiglio, MissingMaterialIsSaidAndTheRestDrawn) {
+    DisSez d = pronto();
+    d.disegnaCartiglio("trave", 2, nullptr);
+    EXPECT_EQ(testi(quote), (std::vector<std::string>{hostWeb, "Trave", caricaStringa(29841)}));
+    EXPECT_EQ(suLayer<LineaOGL>(linee, "TESTO1").size(), 8u);
+}
+
+TEST_F(Cartiglio, LongTitleShrinksAndSmallTextHasOneFrame) {
+    b450c();
+    metodoCalcolo = 1;
+    DisSez d = pronto();
+    const std::string nome(60, 'a');
+    d.disegnaCartiglio(nome, 2, &m);
+    const auto t = figure<QuotaOGL>(quote);
+    const std::string acciaio = "ACCIAIO: " + m.nomeAcciaioBarre();
+    const std::string cls = "CLS: Classe: " + testoClasseCls(2530);
+    const double W = (double(std::max(acciaio.size(), cls.size())) + 6) * 2;
+    EXPECT_FLOAT_EQ(t[1]->altezzaCarattere, float(std::ceil(W / 63)));
+    EXPECT_FLOAT_EQ(quote.leggiAltezzaTesto(), 2.0f);
+    // h = 1: m = 0, each outer line lies on its inner one.
+    linee.svuota();
+    d.altezzaTesto = 1.0f;
+    d.disegnaCartiglio("t", 2, &m);
+    const auto l = figure<LineaOGL>(linee);
+    ASSERT_EQ(l.size(), 8u);
+    for (int i = 0; i < 8; i += 2) {
+        EXPECT_FLOAT_EQ(l[i]->x1, l[i + 1]->x1);
+        EXPECT_FLOAT_EQ(l[i]->y2, l[i + 1]->y2);
+    }
+}
+
+TEST_F(Cartiglio, ScaleLabelBelowTheSection) {
+    DisSez d = pronto();
+    d.disegnaScala(0, 0, 50.0f);
+    const auto t = figure<QuotaOGL>(quote);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0]->testo, "Scala 1:50");
+    EXPECT_FLOAT_EQ(t[0]->x1, -8.0f);
+    EXPECT_FLOAT_EQ(t[0]->y1, -25.0f - 24.0f);
+    EXPECT_EQ(t[0]->layer->nome, "TESTO1");
+    EXPECT_FLOAT_EQ(t[0]->altezzaCarattere, 2.6f);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -21,7 +22,7 @@ namespace {
 // The job "Trave" saved and opened again through the job reader, its section
 // drawn into the job's drawing as the construction drawing does: the eleven
 // layers, the text height of the drawing options at their scale, the rules
-// of the job, and the stirrup around the whole section with its detail.
+// of the job, with its stirrup laid out by the section's shape.
 struct StradaDisSez : ::testing::Test {
     TestCartella t;
     RisponditoreTest r;
@@ -54,14 +55,9 @@ struct StradaDisSez : ::testing::Test {
                             a.distSpillSpesAli, l.datiCad->disegnaStaffe, a.spessMinStaffe, 0, 0.0, &box[0],
                             &box[1], &box[2], &box[3], a.passoStaffe, l.datiCad->metodoQuotaturaBarre),
                   1);
-        // The stirrup around the section, in it and as its detail 20 cm to the right.
-        d.listaLinee()->setLayerCorrente("STAFFE");
-        d.listaArchi()->setLayerCorrente("STAFFE");
-        d.listaQuote()->setLayerCorrente("QUOTEFERRI");
-        double sb[4];
-        s.disegnaStaffa(0, 0, 4, f.vertici.data(), 2, &sb[0], &sb[1], &sb[2], &sb[3], false, true);
-        lunghezzaStaffa = s.disegnaStaffa(40, 0, 4, f.vertici.data(), 2, &sb[0], &sb[1], &sb[2], &sb[3], true, true);
-        s.etichettaStaffa(true, true, 40, sb[3] + 4 * s.altezzaTesto, 1, lunghezzaStaffa);
+        // The job's one stirrup around the section, in it and as its detail,
+        // measured into the bar schedule of the main window.
+        lunghezzaStaffa = s.distinta.lunghezzaStaffe[0];
     }
 };
 
@@ -94,10 +90,12 @@ TEST_F(StradaDisSez, OutlineBarsAndStirrupFollowTheJob) {
     }
     EXPECT_EQ(i, 8);
     // Labels of the bar rows: 3 at the top, 2 at the sides, 3 at the bottom, all 16 mm.
-    std::vector<std::string> etichette;
+    std::vector<std::string> etichette, marche;
     for (ElemBase* e = d.listaQuote()->primo; e; e = e->successivo) {
         auto* q = static_cast<QuotaOGL*>(e);
-        if (q->layer->nome == "TESTO1") etichette.push_back(q->testo);
+        if (q->layer->nome != "TESTO1") continue;
+        const bool marca = q->testo.rfind("St.", 0) == 0 || q->testo.rfind("L=", 0) == 0;
+        (marca ? marche : etichette).push_back(q->testo);
     }
     ASSERT_GE(etichette.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(etichette.begin(), etichette.begin() + 3),
@@ -107,7 +105,11 @@ TEST_F(StradaDisSez, OutlineBarsAndStirrupFollowTheJob) {
     const double lato = [&](double v) { return std::trunc(v - 2 * (c - ds / 2)); }(30);
     EXPECT_DOUBLE_EQ(lunghezzaStaffa, 2 * lato + 2 * std::trunc(50 - 2 * (c - ds / 2)) + 2 * 10);
     EXPECT_DOUBLE_EQ(lunghezzaStaffa, 160.0);
-    EXPECT_EQ(etichette.back(), "L=160");
+    EXPECT_EQ(marche, (std::vector<std::string>{"St. @8/25 cm", "L=160"}));
+    // The main window's bar schedule: that one stirrup, no ties.
+    EXPECT_EQ(l.distintaBarre.pezzi1, (std::array<int, 4>{1, 0, 0, 0}));
+    EXPECT_DOUBLE_EQ(l.distintaBarre.lunghezza1[0], 160.0);
+    EXPECT_EQ(l.distintaBarre.pezzi2, (std::array<int, 4>{}));
 }
 
 TEST_F(StradaDisSez, DxfOfTheSectionDrawingReadsBack) {
