@@ -371,7 +371,7 @@ class StradaRelazioneTa : public ::testing::Test {
         metodoCalcolo = 0;
         Quarvo2Base w;
         preparaLavoroTrave(w, t.percorso());
-        w.datiOpzioni->norma = 1;
+        w.datiOpzioni->norma = 3;
         w.datiOpzioni->normSism = 0;
         w.datiOpzioni->tipoAnalisi = 0;
         w.datiArma->passoStaffe = 20;
@@ -390,7 +390,8 @@ class StradaRelazioneTa : public ::testing::Test {
         l.progettoBarre = 0;
         l.progettoStaffe = 0;
         l.partiRelazione.fill(1);
-        ASSERT_EQ(eseguiCalcolo(l), 1);
+        const int eseguito = eseguiCalcolo(l);
+        ASSERT_EQ(eseguito, 1);
         ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
         ASSERT_EQ(ris.metodo, 0);
         const auto b0 = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
