@@ -360,6 +360,7 @@ TEST_F(OutSezRtfSTaTest, CompressedEverywhereAndZeroMinimum) {
     doc.pulisci();
     t = testi(scrivi(rel, travePositiva(), 1, 80, 0));
     EXPECT_EQ(t[0], "Tensioni (segno positivo se di compressione). Sezione tutta tesa");
+    EXPECT_EQ(t[2], greca("Tensione minima cls : \xA5sc'=   0.0000 Kg/cm\xB2"));
 }
 
 // The job on the user's road: saved, opened through the job reader, the
