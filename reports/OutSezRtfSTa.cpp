@@ -47,7 +47,6 @@ constexpr double kAstMinima = 0.0001;
 
 constexpr int kLarghezzaTabVertici = 50;
 constexpr int kLarghezzaTabBarre = 80;
-constexpr int kRigaLarghezze = 1;
 
 double tc(double v) {
     return tensioneUtente(v);
@@ -456,13 +455,7 @@ void ScrittoreTa::tabellaVertici() {
                         formattaC("%.2f", tc(r.epsVertici[i]))};
     }
     const std::vector<int> larghezze{10, 30, 30, 30};
-    std::vector<int> allineamenti(colonne, ParRel::Centro);
-    auto tabella = std::make_unique<TabellaRtf>(righe, colonne);
-    f.riempiTabella(*tabella, righe, colonne, kLarghezzaTabVertici, larghezze, kRigaLarghezze, &allineamenti,
-                    testi, 0, 1);
-    tabella->unisciCelle(0, 0, colonne, 1);
-    f.documento->aggiungiTabella("tensvert", std::move(tabella));
-    FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);
+    tabellaCentrata(f, testi, righe, colonne, kLarghezzaTabVertici, larghezze, "tensvert");
 }
 
 void ScrittoreTa::tabellaBarre() {
@@ -479,13 +472,7 @@ void ScrittoreTa::tabellaBarre() {
                         formattaC("%.2f", diametroDaArea(fe.aree[i])), formattaC("%.2f", ta(r.epsBarre[i]))};
     }
     const std::vector<int> larghezze{15, 21, 21, 21, 21};
-    std::vector<int> allineamenti(colonne, ParRel::Centro);
-    auto tabella = std::make_unique<TabellaRtf>(righe, colonne);
-    f.riempiTabella(*tabella, righe, colonne, kLarghezzaTabBarre, larghezze, kRigaLarghezze, &allineamenti,
-                    testi, 0, 1);
-    tabella->unisciCelle(0, 0, colonne, 1);
-    f.documento->aggiungiTabella("tensbarre", std::move(tabella));
-    FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);
+    tabellaCentrata(f, testi, righe, colonne, kLarghezzaTabBarre, larghezze, "tensbarre");
 }
 
 }  // namespace
