@@ -348,6 +348,17 @@ TEST_F(OutSezRtfSTaTest, StirrupPitchLines) {
     EXPECT_EQ(std::vector<std::string>(dopo + 1, dopo + 1 + long(atteso.size())), greche(atteso));
 }
 
+// An end section without the seismic rules: the 12 \xD8min pitch only.
+TEST_F(OutSezRtfSTaTest, EndSectionWithoutSeismicRules) {
+    q.datiOpzioni->posSez = 1;
+    RelazioneTa rel(q);
+    const auto t = testi(scrivi(rel, travePositiva(), 1));
+    const auto p33 = std::find(t.begin(), t.end(), "p= 33 cm");
+    ASSERT_NE(p33, t.end());
+    EXPECT_EQ(*(p33 + 1), greca("p= 12\x95\xD8min= 12\x95" "1.60=19.20 cm"));
+    EXPECT_EQ(std::find(t.begin(), t.end(), "p= 15 cm"), t.end());
+}
+
 // A section compressed everywhere, and one whose smallest stress is exactly 0.
 TEST_F(OutSezRtfSTaTest, CompressedEverywhereAndZeroMinimum) {
     RelazioneTa rel(q);
