@@ -59,8 +59,6 @@ constexpr int kLarghezzaTabVertici = 50;
 constexpr int kLarghezzaTabBarre = 80;
 constexpr int kLarghezzaColonnaPrima = 15;
 constexpr int kLarghezzaColonna = 21;
-// The column widths sit on the heading row: the title row above it is merged.
-constexpr int kRigaLarghezze = 1;
 
 }  // namespace
 
@@ -321,13 +319,7 @@ void OutSezRtfS::tabellaVertici(FileRtf& f) {
     }
     const std::vector<int> larghezze{kLarghezzaColonnaPrima, kLarghezzaColonna, kLarghezzaColonna,
                                      kLarghezzaColonna};
-    std::vector<int> allineamenti(colonne, ParRel::Centro);
-    auto tabella = std::make_unique<TabellaRtf>(righe, colonne);
-    f.riempiTabella(*tabella, righe, colonne, kLarghezzaTabVertici, larghezze, kRigaLarghezze, &allineamenti,
-                    testi, 0, 1);
-    tabella->unisciCelle(0, 0, colonne, 1);
-    f.documento->aggiungiTabella("epsil", std::move(tabella));
-    FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);
+    tabellaCentrata(f, testi, righe, colonne, kLarghezzaTabVertici, larghezze, "epsil");
 }
 
 void OutSezRtfS::tabellaBarre(FileRtf& f) {
@@ -357,12 +349,6 @@ void OutSezRtfS::tabellaBarre(FileRtf& f) {
     }
     const std::vector<int> larghezze{kLarghezzaColonnaPrima, kLarghezzaColonna, kLarghezzaColonna,
                                      kLarghezzaColonna, kLarghezzaColonna};
-    std::vector<int> allineamenti(colonne, ParRel::Centro);
-    auto tabella = std::make_unique<TabellaRtf>(righe, colonne);
-    f.riempiTabella(*tabella, righe, colonne, kLarghezzaTabBarre, larghezze, kRigaLarghezze, &allineamenti,
-                    testi, 0, 1);
-    tabella->unisciCelle(0, 0, colonne, 1);
     const char* nome = millimetri ? "coo" : (sistemaDiametri == 1 ? "sig" : "ris");
-    f.documento->aggiungiTabella(nome, std::move(tabella));
-    FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);
+    tabellaCentrata(f, testi, righe, colonne, kLarghezzaTabBarre, larghezze, nome);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundations/Messaggi.h"
 #include "foundations/Unita.h"
 #include "reports/FileRtf.h"
+#include "reports/TabellaRtf.h"
 
 // Small helpers shared by the blocks of the limit-state report.
 namespace RigheSl {
@@ -32,6 +36,20 @@ inline void marcaNegativa(FileRtf& f, int aCapo) {
 // A moment of the record (kg*cm) as the user reads it per metre.
 inline double momentoUtente(double kgCm) {
     return forzaUtenteBase(kgCm * kMPerCm);
+}
+
+// A closing table of the verification part: every column centred, the
+// widths on the heading row (row 1), rows 0 and 1 as header rows and row 0
+// merged across as the title; added to the document under its item name.
+inline void tabellaCentrata(FileRtf& f, MatriceTesti& testi, int righe, int colonne, int larghezza,
+                            const std::vector<int>& larghezze, const char* nome) {
+    constexpr int kRigaLarghezze = 1;
+    std::vector<int> allineamenti(colonne, ParRel::Centro);
+    auto tabella = std::make_unique<TabellaRtf>(righe, colonne);
+    f.riempiTabella(*tabella, righe, colonne, larghezza, larghezze, kRigaLarghezze, &allineamenti, testi, 0, 1);
+    tabella->unisciCelle(0, 0, colonne, 1);
+    f.documento->aggiungiTabella(nome, std::move(tabella));
+    FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);
 }
 
 }  // namespace RigheSl

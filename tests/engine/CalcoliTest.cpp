@@ -7,6 +7,8 @@
 #include "engine/CalcSl.h"
 #include "engine/Calcoli.h"
 #include "engine/RisulSez2.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Unita.h"
 #include "foundations/Globali.h"
 #include "foundations/Normativa.h"
 #include "frame/Quarvo2Base.h"
@@ -144,7 +146,7 @@ struct RettangoloFessurato {
 // "Verifiche T.A." on a job opened through the real open: the results file
 // holds the allowable-stress outcomes of the governing combination, its
 // stresses match an independent integration, the loads come back as they
-// were, and the report says the allowable-stress checks are not in it.
+// were, and the report carries the shear and stirrup results of the file.
 TEST_F(Calcoli, AllowableStressVerificationOfAReopenedJob) {
     w.sollSlu->conTaglio = 1;
     combinazione(*w.sollSlu, 0, -4000, 0);  // 4 t*m, top compressed
@@ -195,8 +197,10 @@ TEST_F(Calcoli, AllowableStressVerificationOfAReopenedJob) {
     EXPECT_FALSE(l.controllaModificato());
     const auto rtf = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
     const std::string testo(rtf.begin(), rtf.end());
-    EXPECT_NE(testo.find("tensioni ammissibili: gli esiti sono nella finestra dei risultati"),
-              std::string::npos);
+    EXPECT_EQ(testo.find("gli esiti sono nella finestra dei risultati"), std::string::npos);
+    EXPECT_NE(testo.find("VERIFICHE TAGLIO"), std::string::npos);
+    EXPECT_NE(testo.find(formattaC("=%.4f ", tensioneUtente(ris.tauMax))), std::string::npos);
+    EXPECT_NE(testo.find(formattaC("ogni %.1f cm", ris.passoStaffe)), std::string::npos);
 }
 
 // A singular stress system (a beam without bars cannot carry a moment once

@@ -253,7 +253,7 @@ TEST_F(StradaRisultati, ServiceabilityOutcomesReachTheWindow) {
 // "Verifiche T.A." of the same section: the window shows the allowable-stress
 // outcomes as the run found them. The 500 t of shear put tau far above
 // tau_c1 (red), the normal stresses of N = 10 t and 5 t*m pass (green); the
-// report says the allowable-stress checks are not in it and claims no verdict.
+// report writes the shear block unsuitable, in red, and ends there: no verdict.
 TEST_F(StradaRisultati, AllowableStressOutcomesReachTheWindow) {
     metodoCalcolo = 0;
     r.rispostaPredefinita = Id::Yes;
@@ -273,7 +273,7 @@ TEST_F(StradaRisultati, AllowableStressOutcomesReachTheWindow) {
     EXPECT_TRUE(ha(letta, "Tensioni normali", verde));
     EXPECT_FALSE(ha(letta, "Taglio", verde));
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
-    EXPECT_NE(rtf.find("tensioni ammissibili: gli esiti sono nella finestra dei risultati"),
-              std::string::npos);
-    EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+    EXPECT_NE(rtf.find("*** SEZIONE NON ADATTA ***"), std::string::npos);
+    EXPECT_NE(rtf.find("*** VERIFICHE NEGATIVE *****"), std::string::npos);
+    EXPECT_EQ(rtf.find("VERIFICHE SONO TUTTE POSITIVE"), std::string::npos);
 }

@@ -1,0 +1,499 @@
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/RisulSez2.h"
+#include "foundations/DiametriBarre.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Unita.h"
+#include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "reports/FileRtf.h"
+#include "reports/OutSezRtfS.h"
+#include "reports/RigheSl.h"
+#include "reports/TabellaRtf.h"
+
+// The allowable-stress part of the report: stresses, mean stress, steel
+// amounts, shear, torsion, stirrups, the verdict and the stress tables. Every
+// value comes from the results record, the job's material and the job.
+
+namespace {
+
+using namespace RigheSl;
+
+constexpr int kMsgArmInfTaglio = 20057;
+constexpr int kMsgVertici = 21384;
+constexpr int kMsgBarre = 21385;
+constexpr int kMsgNonTutteEseguite = 21190;
+
+constexpr int kBeamPressoinflessa = 10;  // steel outcome of a beam under axial compression
+constexpr int kArmMaxSuperata = -2;
+constexpr int kPilastroPocheBarre = -4;
+constexpr int kPilastroDiamPiccolo = -3;
+constexpr int kTaglioNonAdatta = -2;
+constexpr int kTorsioneNonAdatta = -2;
+constexpr int kArmTorsInsufficiente = -4;
+constexpr int kArmTorsInterasse = -5;
+constexpr double kAfComprAssente = -1e6;
+constexpr double kQuotaMaxArm = 0.04;
+constexpr double kMPerCmTa = 0.01;
+constexpr double kAstMinima = 0.0001;
+
+constexpr int kLarghezzaTabVertici = 50;
+constexpr int kLarghezzaTabBarre = 80;
+
+double tc(double v) {
+    return tensioneUtente(v);
+}
+double ta(double v) {
+    return tensioneUtenteBase(v);
+}
+double forza(double v) {
+    return forzaUtenteBase(v);
+}
+
+const char* const kNegative = "*** VERIFICHE NEGATIVE ****";
+
+struct ScrittoreTa {
+    OutSezRtfS& o;
+    FileRtf& f;
+    RisulSez2& r;
+    const Materiale* mat;
+    const DatiOpzioni* opz;
+
+    double tauC0() const { return mat ? mat->tauC0 : 0; }
+    double tauC1() const { return mat ? mat->tauC1 : 0; }
+    int numFerri() const { return o.ferri ? o.ferri->numFerri : 0; }
+    double afTot() const {
+        double a = 0;
+        if (o.ferri)
+            for (int i = 0; i < o.ferri->numFerri && i < int(o.ferri->aree.size()); ++i) a += o.ferri->aree[i];
+        return a;
+    }
+    double diamStaffe() const { return o.datiArma ? o.datiArma->diamStaffe : 0; }
+
+    void tensioni();
+    void tensioneMedia();
+    void armaturaLong();
+    void armaturaTrave(double at);
+    void armaturaPilastro(double at);
+    void diametroStaffe();
+    void armInfTaglio();
+    bool taglio();
+    bool torsione();
+    bool taglioTorsione();
+    bool armTorsione();
+    void staffe();
+    void passiMassimi(double a1, int nb);
+    void verdetto();
+    void tabellaVertici();
+    void tabellaBarre();
+};
+
+void ScrittoreTa::tensioni() {
+    if (r.combFless == 0) return;
+    const double cMax = o.tensCMax, cMin = o.tensCMin;
+    f.scrivi(2, "Tensioni (segno positivo se di compressione). ");
+    if (cMax > 0 && cMin < 0)
+        f.scrivi(0, "Sezione parzializzata");
+    else if (cMax > 0 && cMin > 0)
+        f.scrivi(0, "Sezione tutta compressa");
+    else
+        f.scrivi(0, "Sezione tutta tesa");
+    f.scrivi(1, "Tensione massima cls : \xA5sc = %8.4f  %s", tc(cMax), umTensione);
+    if (cMin >= 0) f.scrivi(1, "Tensione minima cls : \xA5sc'= %8.4f %s", tc(cMin), umTensione);
+    f.scrivi(1, "Tensione minima acciaio : \xA5sf = %8.4f %s", ta(o.tensFMin), umTensione);
+    f.scrivi(1, "Tensione massima acciaio : \xA5sf'= %8.4f %s", ta(o.tensFMax), umTensione);
+    if (r.esitoTensioni > 0) {
+        f.scrivi(1, "Valori tutti inferiori a quelli ammissibili: VERIFICA POSITIVA");
+    } else {
+        f.scrivi(1, "Valori non tutti inferiori a quelli ammissibili: ");
+        marcaNegativa(f, 0);
+    }
+}
+
+void ScrittoreTa::tensioneMedia() {
+    if (r.combTensMedia == 0) return;
+    f.scrivi(2, "VERIFICA TENSIONE MEDIA (\xA5sc rid=%.4f %s)", tc(o.tensAmmCompr), umTensione);
+    if (r.esitoCompCentrata > 0) {
+        f.scrivi(1, "Comb. n.ro: %d; \xA5sm=%.4f %s < \xA5sc rid    VERIFICA POSITIVA", r.combTensMedia,
+                 tc(r.tensMediaMax), umTensione);
+    } else {
+        f.scrivi(1, "Comb. n.ro: %d; \xA5sm= %.4f %s > \xA5sc rid ", r.combTensMedia, tc(r.tensMediaMax), umTensione);
+        marcaNegativa(f, 0);
+    }
+}
+
+void ScrittoreTa::armaturaTrave(double at) {
+    const int norma = opz ? opz->norma : 0;
+    const bool ntc = norma == 2 || norma == 3;
+    const double area = r.areaCls;
+    const int e = r.esitoArmLong;
+    f.scrivi(2, "VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=%.2f cm\xB2;  Acls=%.2f cm\xB2)", at, area);
+    if (e > 0) {
+        if (e == kBeamPressoinflessa) {
+            if (ntc) {
+                f.scrivi(1, "Trave pressoinflessa (comb. %d): Aftesa=%.2f cm\xB2; 0.26\x95" "fctm\x95" "bt\x95" "d/fyk=%.2f cm\xB2",
+                         r.combAfTesa, r.afTesa, r.afMinTesa1);
+                f.scrivi(1, "Aftesa =%.2f cm\xB2;  0.0013\x95" "bt\x95" "d=%.2f cm\xB2", r.afTesa, r.afMinTesa2);
+                f.scrivi(1, "con: bt=%.2f cm; d=%.2f cm", r.bt, r.dUtile);
+                f.scrivi(1,
+                         "Aft max (comb. %d)=%.2f cm\xB2;  Af compressa max (comb. %d)=%.2f cm\xB2;  "
+                         "0.04\x95" "Acls=%.2f cm\xB2",
+                         r.combAfTesaMax, r.afTesaMax, r.combAfComprMax, r.afComprMax, kQuotaMaxArm * area);
+            } else {
+                f.scrivi(1, "Trave pressoinflessa (comb. %d): Aftesa=%.2f cm\xB2;  0.0015\x95" "AreaCls=%.2f cm\xB2",
+                         r.combAfTesa, r.afTesa, 0.0015 * area);
+            }
+        } else if (ntc) {
+            f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 > 0.26\x95" "fctm\x95" "bt\x95" "d/fyk=%.2f cm\xB2", r.combAfTesa,
+                     r.afTesa, r.afMinTesa1);
+            f.scrivi(1, "             : Aft=%.2f cm\xB2 > 0.0013\x95" "bt\x95" "d=%.2f cm\xB2", r.afTesa, r.afMinTesa2);
+            f.scrivi(1, "con: bt=%.2f cm; d=%.2f cm", r.bt, r.dUtile);
+            f.scrivi(1,
+                     "Aft max (comb. %d)=%.2f cm\xB2  e  Af compressa max (comb. %d)=%.2f cm\xB2  <  "
+                     "0.04\x95" "Acls=%.2f cm\xB2",
+                     r.combAfTesaMax, r.afTesaMax, r.combAfComprMax, r.afComprMax, kQuotaMaxArm * area);
+        } else {
+            f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 > 0.0015\x95" "AreaCls=%.2f cm\xB2", r.combAfTesa,
+                     r.afTesa, 0.0015 * area);
+        }
+        f.scrivi(1, "VERIFICHE POSITIVE");
+        return;
+    }
+    if (ntc && e == kArmMaxSuperata) {
+        if (r.afTesaMax > kQuotaMaxArm * area)
+            f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2  >  0.04\x95" "Acls=%.2f cm\xB2", r.combAfTesaMax,
+                     r.afTesaMax, kQuotaMaxArm * area);
+        if (r.afComprMax != kAfComprAssente && r.afComprMax > kQuotaMaxArm * area)
+            f.scrivi(1, "Armatura compressa (comb. %d): Afc=%.2f cm\xB2  > 0.04\x95" "Acls=%.2f cm\xB2", r.combAfComprMax,
+                     r.afComprMax, kQuotaMaxArm * area);
+    } else if (ntc) {
+        if (r.afTesa < r.afMinTesa1)
+            f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 < 0.26\x95" "fctm\x95" "bt\x95" "d/fyk=%.2f cm\xB2", r.combAfTesa,
+                     r.afTesa, r.afMinTesa1);
+        if (r.afTesa < r.afMinTesa2) f.scrivi(1, "Aft=%.2f cm\xB2 < 0.0013\x95" "bt\x95" "d=%.2f cm\xB2", r.afTesa, r.afMinTesa2);
+        f.scrivi(1, "con: bt=%.2f cm; d=%.2f cm", r.bt, r.dUtile);
+    } else {
+        f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 < 0.0015\x95" "AreaCls=%.2f cm\xB2", r.combAfTesa, r.afTesa,
+                 0.0015 * area);
+    }
+    rigaRossa(f, 1, kNegative);
+}
+
+void ScrittoreTa::armaturaPilastro(double at) {
+    const double area = r.areaCls;
+    f.scrivi(2, "VERIFICA QUANTITA' ARMATURA LONGIT. (AfTot=%.2f cm\xB2;  Acls=%.2f cm\xB2, Nmax=%.2f %s)", at, area,
+             forza(r.nCompMax), umForzaBase);
+    if (r.combFless != 0) {
+        const double nMin = o.tensAmmCompr != 0 ? 0.008 * r.nCompMax / o.tensAmmCompr : 0;
+        f.scrivi(1, "Acls\x95" "0.003=%.2f cm\xB2; Acls\x95" "0.06=%.2f cm\xB2; 0.008\x95Nmax/\xA5sc rid=%.2f cm\xB2", 0.003 * area,
+                 0.06 * area, nMin);
+    }
+    if (r.esitoArmLong == kPilastroPocheBarre) f.scrivi(1, "Numero barre insufficiente per il pilastro");
+    if (r.esitoArmLong == kPilastroDiamPiccolo) f.scrivi(1, "Diametro barre insufficiente: \xD8 < 12 mm");
+}
+
+void ScrittoreTa::armaturaLong() {
+    const double at = afTot();
+    if (r.trave) {
+        const bool tuttaCompressa = o.tensCMax > 0 && o.tensCMin > 0;
+        if (!tuttaCompressa && r.combFless != 0 && r.conArmMinima) {
+            armaturaTrave(at);
+        }
+        if (r.combFless == 0) return;
+    } else {
+        armaturaPilastro(at);
+    }
+    if (r.esitoArmLong > 0)
+        f.scrivi(1, "VERIFICHE POSITIVE");
+    else
+        rigaRossa(f, 1, kNegative);
+}
+
+void ScrittoreTa::diametroStaffe() {
+    if (r.esitoDiamStaffe >= 1) return;
+    f.scrivi(1, "ds<%.2f mm  =>  Diametro delle staffe insufficiente. ", r.diamStaffeMin);
+    marcaNegativa(f, 0);
+}
+
+void ScrittoreTa::armInfTaglio() {
+    if (r.combTranciamento == 0) return;
+    f.scrivi(2, "%s", msg(kMsgArmInfTaglio).c_str());
+    if (r.esitoTranciamento) {
+        f.scrivi(1, "Comb. N.: %d; Taglio=%.2f %s; \xA5tmaxTr=Taglio/Af=%.4f %s < \xA5sf amm.", r.combTranciamento,
+                 forza(r.vSu), umForzaBase, tc(r.tauMaxTr), umTensione);
+        f.scrivi(1, "VERIFICA POSITIVA");
+    } else {
+        f.scrivi(1, "Comb. N.: %d; Taglio=%.4f %s;  \xA5tmaxTr=Taglio/Af=%.4f %s > \xA5sf amm.", r.combTranciamento,
+                 forza(r.vSu), umForzaBase, tc(r.tauMaxTr), umTensione);
+        marcaNegativa(f, 1);
+    }
+}
+
+bool ScrittoreTa::taglio() {
+    if (r.combTaglio == 0) return true;
+    f.scrivi(2, "VERIFICHE TAGLIO");
+    f.scrivi(1, "Comb. N.ro: %d; \xA5tmax=Taglio\x95Sn_\xA5tmax/(Jb\x95" "c_\xA5tmax)=%.4f %s", r.combTaglio, tc(r.tauMax),
+             umTensione);
+    f.scrivi(1, "     Taglio=%.2f %s; Sn_\xA5tmax=%.2f cm\xB3; c_\xA5tmax=%.2f cm ", forza(r.vEd), umForzaBase, r.sTauMax,
+             r.bTauMax);
+    const double hStar = r.sBaricentro != 0 ? r.inerziaTaglio / r.sBaricentro : 0;
+    f.scrivi(1, "     Jb=%.2f cm^4; Sn_baric=%.2f cm\xB3; h*=Jb/Sn_baric=%.2f cm;", r.inerziaTaglio, r.sBaricentro,
+             hStar);
+    const double bStar = tauC0() != 0 ? std::fabs(r.tauMax) * r.bTauMax / tauC0() : 0;
+    f.scrivi(1, "     \xA5" "b* =c_\xA5tmax\x95\xA5tmax/\xA5tc0=%.2f cm", bStar);
+    f.scrivi(1, "Comb. N.ro: %d; Scorr=%.2f %s/m; corda=%.2f cm; tg\xD8=%.4f", r.combStaffe, forza(r.forzaStaffeMax),
+             umForzaBase, r.bForzaStaffe, r.rappTensTau);
+    f.scrivi(1, "con:");
+    for (const char* s : {"Jb: mom. d'in. della sezione reag. risp. all'asse baric. parall. all'asse neutro;",
+                          "Sn_baric: mom. statico della sezione reag. risp. all'asse baric. parall. all'a.n.;",
+                          "Sn_\xA5tmax: mom. statico della parte di sezione reag. compresa tra il lembo compresso",
+                          "        e la corda risp. all'asse baric. parall. all'a.n., quando si ha \xA5tmax;",
+                          "c_\xA5tmax: corda intersecante la sezione quando si ha \xA5tmax;",
+                          "\xA5" "b*: larghezza corrispondente a \xA5t=\xA5tc0; p. 5.3.2. D.M. 1992;",
+                          "h*: braccio della coppia interna."})
+        f.scrivi(1, "%s", s);
+    if (r.esitoTaglio == kTaglioNonAdatta)
+        rigaRossa(f, 1, formattaC("\xA5tmax > \xA5tc1=%.4f %s: *** SEZIONE NON ADATTA ***", tc(tauC1()), umTensione));
+    if (r.esitoTaglio < -1) {
+        rigaRossa(f, 1, "*** VERIFICHE NEGATIVE *****");
+        return false;
+    }
+    f.scrivi(1, "\xA5tmax < \xA5tc1=%.4f %s:  VERIFICA POSITIVA", tc(tauC1()), umTensione);
+    return true;
+}
+
+bool ScrittoreTa::torsione() {
+    if (r.combTorsione == 0) return true;
+    if (numFerri() == 0) {
+        f.scrivi(2, "VERIFICHE TORSIONE");
+        f.scrivi(1, "Area ferri longitudinali perimetrali nulla ");
+        marcaNegativa(f, 0);
+    }
+    f.scrivi(2, "VERIFICHE TORSIONE");
+    f.scrivi(1, "Comb. N.ro: %d; Mt=%.2f %sm; \xA5tmax=%.4f %s", r.combTorsione, forza(r.tSd) * kMPerCmTa, umForzaBase,
+             tc(r.tauTors), umTensione);
+    if (r.esitoTorsione == kTorsioneNonAdatta) {
+        f.scrivi(1, "\xA5tmax >\xA5tc1=%.4f %s: ", tc(tauC1()), umTensione);
+        rigaRossa(f, 1, "***** VERIFICA NEGATIVE *****");
+        return false;
+    }
+    f.scrivi(1, "\xA5tmax < \xA5tc1=%.4f %s:  VERIFICA POSITIVA", tc(tauC1()), umTensione);
+    f.scrivi(2, "Verifica armatura long. a torsione. Comb. N.ro:  %d; Mt=%.2f %sm; ", r.combTensAcc,
+             forza(r.mtTensAcc) * kMPerCmTa, umForzaBase);
+    f.scrivi(1, "(\xA5W=%.4f cm\xB2; p=perimetro=%.2f cm, b=%.2f cm)", r.areaTorsAcc, r.perimTors, r.bTors);
+    f.scrivi(1, "Arm. long. perimetrale necessaria: AflTor= Mt\x95p/(2\x95\xA5W\x95\xA5sf amm.) =%.4f cm\xB2", r.alMin);
+    f.scrivi(1, "Arm. long. perimetrale presente: AflTot=%.2f cm\xB2", r.alPerimetrale);
+    f.scrivi(1, "Tensione minima da pressoflessione: \xA5sacc_pf=%.4f %s", ta(r.tensAccFless), umTensione);
+    f.scrivi(1, "Tensione da torsione:  \xA5sacc_tor= Mt\x95p/(2\x95\xA5W\x95" "Afltot)=-%.4f %s", ta(r.tensAlTors), umTensione);
+    if (mat && r.tensAccTot > mat->tensAmmAcc) {
+        f.scrivi(1, "|\xA5sacc_tor + \xA5sacc_pf| =%.4f %s > \xA5sf amm. : ", ta(r.tensAccTot), umTensione);
+        marcaNegativa(f, 0);
+    } else {
+        f.scrivi(1, "|\xA5sacc_tor + \xA5sacc_pf| =%.4f %s < \xA5sf amm. :  VERIFICA POSITIVA", ta(r.tensAccTot),
+                 umTensione);
+    }
+    return true;
+}
+
+bool ScrittoreTa::taglioTorsione() {
+    if (r.combTaglioTorsione == 0) return true;
+    f.scrivi(2, "VERIFICHE TAGLIO + TORSIONE");
+    f.scrivi(1, "Comb. N.ro: %d; Taglio=%.2f %s; Mt=%.2f %scm", r.combTaglioTorsione, forza(r.vSdTT), umForzaBase,
+             forza(r.tSdTT), umForzaBase);
+    if (opz && opz->tgTorSezInt)
+        f.scrivi(1, "     \xA5tmaxTg calcolata con sezione interamente reagente.");
+    else
+        f.scrivi(1, "     \xA5tmaxTg calcolata con sezione parzializzata.");
+    f.scrivi(1, "     \xA5tmaxTg=%.4f %s; \xA5tmaxTor=%.4f %s", tc(r.tauTT), umTensione, tc(r.tauTorsTT), umTensione);
+    f.scrivi(1, "     \xA5tmaxTot= \xA5tmaxTg + \xA5tmaxTor = %.4f %s", tc(r.tauTotTT), umTensione);
+    if (r.esitoTaglioTorsione == kTorsioneNonAdatta) {
+        f.scrivi(1, "\xA5tmaxTot > 1.1\x95\xA5tc1=%.4f %s: *** SEZIONE NON ADATTA ***", tc(1.1 * tauC1()), umTensione);
+        rigaRossa(f, 1, "***** VERIFICHE NEGATIVE *****");
+        return false;
+    }
+    f.scrivi(1, "\xA5tmaxTot < 1.1\x95\xA5tc1=%.4f %s:  VERIFICA POSITIVA", tc(1.1 * tauC1()), umTensione);
+    return true;
+}
+
+bool ScrittoreTa::armTorsione() {
+    if (r.combTaglioTorsione == 0 && r.combTorsione == 0) return true;
+    f.scrivi(1, "Area ferri long. perimetrali necessaria a torsione: Asl=%.2f cm\xB2", r.alMin);
+    bool fine = false;
+    if (r.esitoArmTorsione == kArmTorsInsufficiente) {
+        f.scrivi(1, "Area adottata insufficiente ");
+        marcaNegativa(f, 0);
+        fine = true;
+    }
+    if (r.esitoArmTorsione == kArmTorsInterasse) {
+        f.scrivi(1, "Distanza tra le barre eccessiva (> 35 cm) ");
+        marcaNegativa(f, 0);
+        fine = true;
+    }
+    if (o.formaSez && numFerri() < o.formaSez->numLati) {
+        f.scrivi(1, "E' necessaria almeno una barra per vertice ");
+        marcaNegativa(f, 0);
+        fine = true;
+    }
+    return !fine;
+}
+
+void ScrittoreTa::passiMassimi(double a1, int nb) {
+    const int ns = opz ? opz->normSism : 0;
+    const bool sismaNorma = ns == 1 || ns == 2 || ns == 7;
+    const bool sismica = sismaNorma || (opz && opz->tipoAnalisi && opz->cir65 && ns == 0);
+    const bool rigorosa = (sismaNorma && opz && opz->classDutt == 0) || (opz && ns == 0 && opz->cir65);
+    const bool critica = opz && (opz->posSez == 1 || opz->posSez == 2);
+    const bool carConc = opz && opz->carConc;
+    const double dMin = r.diamMinLong;
+    if (r.trave) {
+        if (r.combTaglio != 0) {
+            const double ast2 = tauC0() != 0 ? 0.1 * std::fabs(r.tauMax) * r.bTauMax / tauC0() : 0;
+            f.scrivi(1, "Per le travi: Ast2>= 0.1 \x95 \xA5" "b* = %.2f cm\xB2/m", ast2);
+            if (ast2 > kAstMinima) f.scrivi(1, "       p= 100\x95Nb\x95" "A1s/Ast2= %.2f cm", 100 * nb * a1 / ast2);
+        }
+        f.scrivi(1, "       p= 0.8\x95h utile= 0.8\x95%.2f = %.2f cm", r.hUtile, 0.8 * r.hUtile);
+        f.scrivi(1, "       p= 33 cm");
+        if (critica || carConc) f.scrivi(1, "       p= 12\x95\xD8min= 12\x95%.2f=%.2f cm", dMin, 12 * dMin);
+        if (critica && sismica) {
+            f.scrivi(1, "       p= 15 cm");
+            f.scrivi(1, "       p= Hutile/4=%.2f/4=%.2f cm", r.hUtile, r.hUtile / 4);
+            if (rigorosa) f.scrivi(1, "       p= 6\x95\xD8min= 6\x95%.2f=%.2f cm", dMin, 6 * dMin);
+        }
+    } else {
+        f.scrivi(1, "       p= 25 cm");
+        if (critica || carConc) {
+            f.scrivi(1, "       p= 12\x95\xD8min= 12\x95%.2f= %.2f cm", dMin, 12 * dMin);
+            if (critica && sismica) {
+                f.scrivi(1, "       p= 15 cm");
+                f.scrivi(1, "       p= Lmin/4=%.2f/4=%.2f cm", r.lMin, r.lMin / 4);
+                if (rigorosa) f.scrivi(1, "       p= 6\x95\xD8min= 6\x95%.2f=%.2f cm", dMin, 6 * dMin);
+            }
+        } else {
+            f.scrivi(1, "       p= 15\x95\xD8min= 15\x95%.2f= %.2f cm", dMin, 15 * dMin);
+        }
+    }
+}
+
+void ScrittoreTa::staffe() {
+    if (r.passoStaffe == 0) return;
+    const double a1 = areaDaDiametro(diamStaffe());
+    const int nb = r.nBracci;
+    f.scrivi(2, "Area staffe minima e passo staffe max (bracci: Nb=%d, A1s=%.4f cm\xB2)", nb, a1);
+    f.scrivi(1, "N.B. I bracci considerati sono quelli delle staffe e le legature dell'anima aventi l'angolo,");
+    f.scrivi(1, "con l'asse ort. all'asse neutro, inferiore a 45 gradi");
+    const double c0 = tauC0();
+    const double tauMax = std::max({r.tauTotTT, r.tauMax, r.tauTors});
+    if (r.tauTotTT > c0 || r.tauMax > c0 || r.tauTors > c0) {
+        f.scrivi(1, "Poiche' \xA5tmax=%.4f > \xA5tc0=%.4f:", tc(tauMax), tc(c0));
+        double ast = 0, astTaglio = 0;
+        bool scritta = false;
+        if (r.combTaglio != 0) {
+            const double amm = mat ? mat->tensAmmStaffe : 0;
+            astTaglio = amm != 0 ? r.forzaStaffeMax / amm : 0;
+            f.scrivi(1, "Per il taglio: Ast'=Scorr/\xA5sfs amm.=%.2f cm\xB2/m", astTaglio);
+            ast = astTaglio;
+            scritta = true;
+        }
+        if (r.combTorsione != 0) {
+            f.scrivi(1, "Per la torsione: Ast''=(Nb/2)\x95" "100\x95Mt/2\x95\xA5W\x95\xA5sfs=%.2f cm\xB2/m", r.asTorsione);
+            ast = r.asTorsione;
+            scritta = true;
+        }
+        if (r.combTaglioTorsione != 0) {
+            ast = astTaglio + r.asTorsione;
+            f.scrivi(1, "       Tot.:     Ast  =Ast' + Ast''=%.2f cm\xB2/m", ast);
+            scritta = true;
+        }
+        if (scritta && ast > kAstMinima) f.scrivi(1, "       p= 100\x95Nb\x95" "A1s/Ast= %.2f cm", 100 * nb * a1 / ast);
+    } else {
+        f.scrivi(1, "Poiche' \xA5tmax=%.4f < \xA5tc0=%.4f %s si utilizza solo l'armatura minima.", tc(tauMax), tc(c0),
+                 umTensione);
+    }
+    passiMassimi(a1, nb);
+    if (r.combTorsione != 0) {
+        const double ast3 = 0.15 * r.bTors;
+        f.scrivi(1, "Area minima torsione   Ast3=0.15\x95" "b =%.2f cm\xB2/m", ast3);
+        f.scrivi(1, "      p= 2\x95" "100\x95" "A1s/Ast3= %.2f cm", ast3 != 0 ? 200 * a1 / ast3 : 0.0);
+        f.scrivi(1, "      p= 20 cm");
+        f.scrivi(1, "      p= %.2f/8= %.2f cm", r.perimTors, r.perimTors / 8);
+    }
+    f.scrivi(2, "Armatura staffe adottata: As=%.2f cm\xB2/m  =>  1 \xD8 %.0f a %d bracci ogni %.1f cm", r.asStaffe,
+             diamStaffe(), nb, r.passoStaffe);
+}
+
+void ScrittoreTa::verdetto() {
+    if (o.tutteVerificate && o.nonEseguite.empty()) {
+        f.testoVerde();
+        f.scrivi(2, "oooooooooooooooooooo   LE VERIFICHE SONO TUTTE POSITIVE   ooooooooooooooooo");
+    } else if (o.tutteVerificate) {
+        f.scrivi(2, "=====================    %s    ==================", msg(kMsgNonTutteEseguite).c_str());
+    } else {
+        f.testoRosso();
+        f.scrivi(2, "********************   LE VERIFICHE NON SONO TUTTE POSITIVE   ***************");
+    }
+    f.testoNormale();
+}
+
+void ScrittoreTa::tabellaVertici() {
+    const int n = std::max(0, std::min<int>(o.formaSez->numVertici - 1, int(r.epsVertici.size())));
+    const int righe = n + 2, colonne = 4;
+    f.scrivi(1, " ");
+    MatriceTesti testi = FileRtf::creaMatrice(righe, colonne);
+    testi[0][0] = formattaC("%s", msg(kMsgVertici).c_str());
+    testi[1] = {"Nv", "X (cm)", "Y (cm)", formattaC("\xA5sc (%s)", umTensione)};
+    for (int i = 0; i < n; ++i) {
+        const auto& v = o.formaSez->vertici[i];
+        testi[i + 2] = {formattaC("%d", i + 1), formattaC("%.2f", v.x), formattaC("%.2f", v.y),
+                        formattaC("%.2f", tc(r.epsVertici[i]))};
+    }
+    const std::vector<int> larghezze{10, 30, 30, 30};
+    tabellaCentrata(f, testi, righe, colonne, kLarghezzaTabVertici, larghezze, "tensvert");
+}
+
+void ScrittoreTa::tabellaBarre() {
+    const Ferri& fe = *o.ferri;
+    const int n = std::min<int>(fe.numFerri, int(std::min(r.epsBarre.size(), fe.aree.size())));
+    const int righe = n + 2, colonne = 5;
+    f.scrivi(1, " ");
+    MatriceTesti testi = FileRtf::creaMatrice(righe, colonne);
+    testi[0][0] = formattaC("%s", msg(kMsgBarre).c_str());
+    testi[1] = {"Nf", "X (cm)", "Y (cm)", "diametro(mm)", formattaC("\xA5sf (%s)", umTensione)};
+    for (int i = 0; i < n; ++i) {
+        const auto& p = fe.posizioni[i];
+        testi[i + 2] = {formattaC("%d", i + 1), formattaC("%.2f", p.x), formattaC("%.2f", p.y),
+                        formattaC("%.2f", diametroDaArea(fe.aree[i])), formattaC("%.2f", ta(r.epsBarre[i]))};
+    }
+    const std::vector<int> larghezze{15, 21, 21, 21, 21};
+    tabellaCentrata(f, testi, righe, colonne, kLarghezzaTabBarre, larghezze, "tensbarre");
+}
+
+}  // namespace
+
+void OutSezRtfS::outRelTa(FileRtf& f) {
+    ScrittoreTa s{*this, f, *risultati, proprietario->materialeLavoro(), datiOpzioni};
+    s.tensioni();
+    s.tensioneMedia();
+    s.armaturaLong();
+    s.diametroStaffe();
+    s.armInfTaglio();
+    if (!s.taglio()) return;
+    if (!s.torsione()) return;
+    if (!s.taglioTorsione()) return;
+    if (!s.armTorsione()) return;
+    s.staffe();
+    s.verdetto();
+    const auto& parti = proprietario->partiRelazione;
+    const int tipo = formaSez ? formaSez->tipoForma : 0;
+    if (parti[ParteRelazione::TabellaVertici] && formaSez && tipo != TipoForma::Circolare &&
+        tipo != TipoForma::CircolareCava)
+        s.tabellaVertici();
+    if (parti[ParteRelazione::TabellaBarre] && ferri && ferri->numFerri > 0) s.tabellaBarre();
+}
