@@ -341,6 +341,19 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // Values of the last American shear: forces in kg, moments in kg*cm.
     double vcACI = 0.0, vcAltACI = 0.0, vc1ACI = 0.0, vsACI = 0.0, vsMaxACI = 0.0;
     double muACI = 0.0, mmACI = 0.0;
+    // Torsion of the American family: one combination, then the governing values.
+    int torsioneACI(int i);
+    int memorizzaTorsioneACI(int i);
+    // Values of the last combination's torsion: moments N*mm, lengths mm, stresses MPa,
+    // steel cm2/m and cm2.
+    struct TorsioneACI {
+        double mt = 0.0, n = 0.0, tu = 0.0, tcr4 = 0.0, tuRed = 0.0;
+        double acp = 0.0, pcp = 0.0, aoh = 0.0, ph = 0.0, spessore = 0.0;
+        double vu = 0.0, vc = 0.0, tauLim = 0.0, tauT = 0.0, tau = 0.0;
+        double atS1 = 0.0, atS2 = 0.0, atS3 = 0.0, al = 0.0, alMin = 0.0;
+        bool considerata = false, fallita = false, sezionePiena = true;
+    };
+    TorsioneACI torsACI;
     // fct as given in the material (kg/cm2), before the run derives its own.
     double fctDato = 0.0;
 

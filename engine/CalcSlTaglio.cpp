@@ -66,6 +66,7 @@ static bool traveSismicaCritica(const CalcSl& c) {
 void CalcSl::verificaTaglioComb(int i) {
     // Nothing of an earlier combination may stand for this one.
     vTaglio = 0.0;
+    vcACI = 0.0;
     const DatiSoll& s = *sollSlu;
     RisulSez2& r = *risultati;
     if (s.conTaglio == 0) return;

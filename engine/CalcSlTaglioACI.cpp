@@ -4,6 +4,8 @@
 // minimums (11.4.6.3) and pitch limits (11.4.5, 7.10.5.2), evaluated in SI.
 #include <algorithm>
 #include <array>
+#include <span>
+#include <vector>
 #include <cmath>
 
 #include "engine/CalcSl.h"
@@ -14,6 +16,7 @@
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
 #include "materials/Materiale.h"
+#include "model/Copriferro.h"
 #include "model/DatiSoll.h"
 #include "model/FormaSez.h"
 #include "model/NumeriSezione.h"
@@ -45,6 +48,13 @@ bool aLati(int tipo) {
         default:
             return false;
     }
+}
+
+// Length of the polyline through the first n points (the last repeating the first).
+double perimetroPoligono(int n, const PuntoSez* p) {
+    double l = 0.0;
+    for (int j = 1; j < n; ++j) l += std::hypot(p[j].x - p[j - 1].x, p[j].y - p[j - 1].y);
+    return l;
 }
 
 }  // namespace
@@ -257,4 +267,168 @@ void CalcSl::calcStaffe_ACI() {
     r.passoStaffe = minimoVettore(passi.data(), static_cast<int>(passi.size()));
     if (progettoStaffe == 0 && r.passoStaffe < passoStaffe) r.esitoPassoStaffe = 0;
     if (r.passoStaffe > 0.0) r.asStaffe = nl * 100.0 * a1s / r.passoStaffe;
+}
+
+// Torsion of combination i (ACI 318-08 11.5): the threshold Tcr / 4 (11.5.1),
+// the cross-section limit (11-18, 11-19), At / s (11-21), Al (11-22) and its
+// minimum (11-24).
+int CalcSl::torsioneACI(int i) {
+    const DatiSoll& s = *sollSlu;
+    const RisulSez2& r = *risultati;
+    const Materiale& mat = *materiale;
+    const CostantiACI k = costantiACI(norma);
+    TorsioneACI& t = torsACI;
+    t = TorsioneACI{};
+    t.mt = std::fabs(s.mt[static_cast<std::size_t>(i)]);
+    t.n = s.n[static_cast<std::size_t>(i)];
+    double radFc = 0.0, lambda = 0.0;
+    radiceFcLambda(radFc, lambda);
+    const double phi = mat.phiTaglioTorsione;
+
+    const auto contorno = std::span<const PuntoSez>(vertici, static_cast<std::size_t>(numVertici));
+    std::vector<PuntoSez> esterno;
+    int m = 0;
+    if (calcCopriferro(tipoForma, 0.0, numVertici, numLati, contorno, m, esterno) == 0 || m < 2 ||
+        static_cast<int>(esterno.size()) < m + 1)
+        return 1;
+    t.acp = areaPoligono(m + 1, esterno.data()) * 100.0;
+    t.pcp = perimetroPoligono(m + 1, esterno.data()) * 10.0;
+    const bool cava = numVertici > m + 1;
+    const double agMm = r.areaCls * 100.0;
+    const double nu = -t.n;
+    const double fN =
+        std::fabs(nu) >= kNNullo && agMm > 0.0 && lambda * radFc > 0.0
+            ? std::sqrt(std::max(0.0, 1.0 + inKNSI(nu) / (k.kR * agMm * lambda * radFc)))
+            : 1.0;
+    const double a = cava ? agMm : t.acp;
+    if (t.pcp <= 0.0) return 1;
+    t.tcr4 = a * a / t.pcp * k.kT * fN * phi * lambda * radFc;
+    t.tu = inKNSI(t.mt) * 10.0;
+    if (redisTors != 0) {
+        t.tuRed = t.acp * t.acp / t.pcp * k.kR * fN * phi * lambda * radFc;
+        if (t.tuRed < t.tu) t.tu = t.tuRed;
+    }
+    if (t.tcr4 > t.tu) return 1;
+    t.considerata = true;
+    risultati->torsioneConsiderata = 1;
+
+    std::vector<PuntoSez> linea;
+    int ml = 0;
+    const auto barre = std::span<const PuntoSez>(posFerri, static_cast<std::size_t>(*numFerri));
+    const auto aree = std::span<const double>(areeFerri, static_cast<std::size_t>(*numFerri));
+    if (calcCopriferro2(tipoForma, diamStaffe, copriferro, numVertici, numLati, contorno, barre, aree, ml,
+                        linea) == 0 ||
+        ml < 2 || static_cast<int>(linea.size()) < ml + 1) {
+        t.considerata = false;
+        return 1;
+    }
+    t.aoh = areaPoligono(ml + 1, linea.data()) * 100.0;
+    t.ph = perimetroPoligono(ml + 1, linea.data()) * 10.0;
+    double bw = 0.0, d = 0.0;
+    completaBwD(bwTaglio, dTaglio, bw, d);
+    const double b = bw * d * 100.0;
+    const double vc = vTaglio >= taglio::kTaglioMinimo ? vcACI : 0.0;
+    t.vu = vTaglio;
+    t.vc = vc;
+    t.tauLim = phi * (inKNSI(vc) / b + k.kVs * radFc);
+    const double tauV = inKNSI(vTaglio) / b;
+
+    const FormaSez& f = *formaSez;
+    double spessore = -1.0;
+    if (tipoForma == TipoForma::CircolareCava || tipoForma == TipoForma::PoligonaleCava)
+        spessore = f.spessore;
+    else if (tipoForma == TipoForma::RettangolareCava)
+        spessore = std::min(f.spessore, f.spessore2);
+    else if (tipoForma == TipoForma::Generica && cava)
+        spessore = f.spesMin;
+    if (t.aoh <= 0.0) {
+        t.considerata = false;
+        return 1;
+    }
+    if (spessore >= 0.0) {
+        // 11.5.3.3: a thin wall takes t in place of Aoh / ph.
+        t.sezionePiena = false;
+        if (t.aoh / t.ph > 10.0 * spessore && spessore > 0.0) {
+            t.spessore = spessore;
+            t.tauT = t.tu / (1.7 * t.aoh * 10.0 * spessore);
+        } else {
+            t.tauT = t.tu * t.ph / (1.7 * t.aoh * t.aoh);
+        }
+        t.tau = tauV + t.tauT;
+    } else {
+        t.sezionePiena = true;
+        t.tauT = t.tu * t.ph / (1.7 * t.aoh * t.aoh);
+        t.tau = std::hypot(tauV, t.tauT);
+    }
+    if (t.tau > t.tauLim) {
+        t.fallita = true;
+        alTorsione = 0.0;
+        return 1;
+    }
+    const double fyt = std::min(inMPaSI(mat.fyds), 420.0);
+    const double fy = std::min(inMPaSI(mat.fyd), 420.0);
+    const double at1 = phi > 0.0 && fyt > 0.0 ? t.tu / (phi * 2.0 * 0.85 * t.aoh * fyt) : 0.0;  // mm2/mm
+    t.atS1 = at1 * 10.0;
+    t.al = fy > 0.0 ? at1 * t.ph * (fyt / fy) * 0.01 : 0.0;
+    // A section without legs takes the minimums on one leg.
+    const int nl = std::max(nBracciTaglio, 1);
+    const double avS = asTaglioRich;
+    if (fyt > 0.0) {
+        t.atS3 = (k.kS3 * radFc * bw * 100.0 / fyt - avS) / nl;
+        t.atS2 = (k.kS2 * bw * 100.0 / fyt - avS) / nl;
+        const double mm = massimo4(t.atS3, t.atS2, t.atS1, k.kL2 * bw * 100.0 / fyt);
+        t.alMin = fy > 0.0 ? (k.kL * radFc * t.acp / fy - mm * 0.1 * t.ph * fyt / fy) * 0.01 : 0.0;
+    }
+    alTorsione = std::max(t.al, t.alMin);
+    return 1;
+}
+
+int CalcSl::memorizzaTorsioneACI(int i) {
+    RisulSez2& r = *risultati;
+    const TorsioneACI& t = torsACI;
+    // The combination whose torsion most exceeds its threshold governs.
+    const bool governa = (r.primoTorsione != 0 && t.mt != 0.0) ||
+                         (t.tu != 0.0 && r.tRifACI != 0.0 && t.tcr4 / t.tu < r.tCr4 / r.tRifACI);
+    if (governa) {
+        r.primoTorsione = 0;
+        r.tensLimTors = t.tauLim;
+        r.tensTors = t.tau;
+        r.combTorsione = i + 1;
+        r.tSd = t.mt;
+        r.tCr4 = daKNSI(t.tcr4) * 0.1;
+        r.tuRed = daKNSI(t.tuRed) * 0.1;
+        r.aCp = t.acp * 0.01;
+        r.pCp = t.pcp * 0.1;
+        r.aOh = t.aoh * 0.01;
+        r.pH = t.ph * 0.1;
+        r.vUTors = t.vu;
+        r.vCTors = t.vc;
+        r.dTors = dTaglio;
+        r.bwTors = bwTaglio;
+        r.bTors = t.spessore;
+        r.tRifACI = daKNSI(t.tu) * 0.1;
+        r.nUTors = t.n;
+        r.sezionePiena = t.sezionePiena ? 1 : 0;
+        if (!t.considerata) return 1;
+        if (t.fallita) {
+            r.esitoTorsione = -3;
+            return 1;
+        }
+    }
+    if (t.mt == 0.0 || !t.considerata) return 1;
+    if (t.fallita) {
+        r.esitoTorsione = -3;
+        return 1;
+    }
+    if (massimo3(t.atS3, t.atS2, t.atS1) > massimo3(r.atS3, r.atS2, r.asTorsione)) {
+        r.asTorsione = t.atS1;
+        r.aL = t.al;
+        r.aLMin = t.alMin;
+        r.alMin = alTorsione;
+        r.atS3 = t.atS3;
+        r.atS2 = t.atS2;
+        r.dArmTors = dTaglio;
+        r.bwArmTors = bwTaglio;
+    }
+    return 1;
 }

@@ -272,3 +272,44 @@ TEST_F(CalcSlTaglioAciTest, FallbackWidthAndDepth) {
     EXPECT_DOUBLE_EQ(bw, 25.0);
     EXPECT_DOUBLE_EQ(d, 40.0);
 }
+
+// Torsion of the solid 30 x 50 beam (ACI 318-08 11.5): Acp = 150000 mm2,
+// Pcp = 1600 mm; Tcr / 4 = 0.083 phi sqrt(fc') Acp^2 / Pcp = 0.083 x 0.75 x
+// 5.241 x 150000^2 / 1600 = 4.59e6 N mm (46.8 t cm). Mt = 2 t m is considered
+// (either sign, the same results): tau = sqrt(tauv^2 + (Tu ph / 1.7 Aoh^2)^2)
+// (11-18), At / s = Tu / (phi 2 Ao fyt) with Ao = 0.85 Aoh (11-21);
+// Mt = 0.3 t m stays below the threshold.
+TEST_F(CalcSlTaglioAciTest, SolidBeamTorsion) {
+    const double tcr4 = 0.083 * 0.75 * radFc() * 150000.0 * 150000.0 / 1600.0;
+    EXPECT_NEAR(tcr4, 4.59e6, 0.01e6);
+    for (const double mt : {2e5, -2e5}) {
+        SCOPED_TRACE(mt);
+        r = RisulSez2{};
+        job.slu.numComb = 0;
+        job.combinazione(0.0, 5e5, 0.0, 0.0, 8000.0, mt);
+        verifica();
+        EXPECT_EQ(r.torsioneConsiderata, 1);
+        EXPECT_EQ(r.combTorsione, 1);
+        EXPECT_NEAR(r.aCp, 1500.0, 1e-9);
+        EXPECT_NEAR(r.pCp, 160.0, 1e-9);
+        EXPECT_EQ(r.sezionePiena, 1);
+        EXPECT_NEAR(r.tCr4, tcr4 * kKg * 0.1, 1e-6);
+        const double tu = 2e5 / kKg * 10.0;  // N mm
+        EXPECT_NEAR(r.tRifACI, 2e5, 1e-6);
+        const double aoh = r.aOh * 100.0, ph = r.pH * 10.0;
+        EXPECT_GT(aoh, 0.0);
+        EXPECT_LT(aoh, 150000.0);
+        const double b = kBw * kD * 100.0;
+        const double tauV = 8000.0 / kKg / b, tauT = tu * ph / (1.7 * aoh * aoh);
+        EXPECT_NEAR(r.tensTors, std::hypot(tauV, tauT), 1e-9);
+        const double fyt = 4200.0 * kMPa;
+        EXPECT_NEAR(r.asTorsione, tu / (0.75 * 2.0 * 0.85 * aoh * fyt) * 10.0, 1e-9);
+        EXPECT_EQ(r.esitoTorsione, 1);
+    }
+    r = RisulSez2{};
+    job.slu.numComb = 0;
+    job.combinazione(0.0, 5e5, 0.0, 0.0, 8000.0, 3e4);
+    verifica();
+    EXPECT_EQ(r.torsioneConsiderata, 0);
+    EXPECT_EQ(r.asTorsione, 0.0);
+}
