@@ -187,8 +187,14 @@ TEST_F(CalcSlTaglioAciTest, RootCapAndLambda) {
 // (0.35 bw s / fyt governs 0.062 sqrt(fc') bw s / fyt at 5.241 MPa), bounded by d / 2.
 // Vs > Vs,max: -3 and no stirrups.
 TEST_F(CalcSlTaglioAciTest, NoReinforcementAndStrutLimit) {
-    const double vPiccolo = 0.4 * 0.75 * vcSemplice();
-    job.combinazione(0.0, 1e6, 0.0, 0.0, vPiccolo, 0.0);
+    job.combinazione(0.0, 1e6, 0.0, 0.0, 0.55 * 0.75 * vcSemplice(), 0.0);
+    verifica();
+    EXPECT_EQ(r.armTaglioNonNec, 0);
+    EXPECT_GT(r.passoStaffe, 0.0);
+
+    r = RisulSez2{};
+    job.slu.numComb = 0;
+    job.combinazione(0.0, 1e6, 0.0, 0.0, 0.45 * 0.75 * vcSemplice(), 0.0);
     verifica();
     EXPECT_EQ(r.armTaglioNonNec, 1);
     EXPECT_EQ(r.passoStaffe, 0.0);
