@@ -140,6 +140,8 @@ void CalcSl::derivaMateriale() {
         m.fctm = fctmDaFck(m.fck, m.classeCls);
         m.fcfm = 1.2 * m.fctm;
         m.fctk = 0.7 * m.fctm;
+        // The tensile strength the engineer gave stays for the shear's lambda.
+        fctDato = m.fctd;
         m.fctd = m.fctk;
         m.f2 = m.fcd;
         m.fbd = 2.25 * m.fctk;

@@ -46,6 +46,16 @@ struct ForcellaFalsi {
     int ultimo = 0;
 };
 
+// Constants of the shear, torsion and stirrup formulas of the American family
+// (code 108 and 105 in decimals, 200 and 300 in fractions), and the two
+// stirrup limits that differ for code 200.
+struct CostantiACI {
+    double kVs, kV, kN, kRho, kV0, kR, kT, kS3, kS2, kL, kL2;
+    double passoMassimo;     // smax (cm)
+    double diametriPilastro; // column pitch in longitudinal bar diameters
+};
+CostantiACI costantiACI(int norma);
+
 // Limit-state calculation class: the verification of every ultimate
 // combination by the load-ray method (strain fields, strip integration and a
 // search on the neutral-axis inclination), with the adjusted actions of the
@@ -316,8 +326,36 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // Bottom steel of a seismic beam's end section against the largest shear
     // over fyd: 1 satisfied or not applicable, 0 failed.
     virtual int verifArmInfTaglio();
-    // The American stirrups (their own work; here they change nothing).
+    // --- shear and stirrups of the American family (CalcSlTaglioACI.cpp) ---
+    // Web width and depth that stand in for a missing one (cm).
+    static constexpr double kLarghezzaRiserva = 20.0;
+    // sqrt(fc') (MPa) and lambda, both also into the results record.
+    void radiceFcLambda(double& radFc, double& lambda) const;
+    // Shear of the current combination (values in principal axes, engine sign).
+    void taglioACI(double n, double mx, double my);
+    void memorizzaTaglioACI(int i);
+    // Replaces a web width or a depth below 1 cm by a fallback; always 1.
+    int completaBwD(double bw, double d, double& bwOut, double& dOut) const;
+    // Stirrups after all combinations.
     void calcStaffe_ACI();
+    // Values of the last American shear: forces in kg, moments in kg*cm.
+    double vcACI = 0.0, vcAltACI = 0.0, vc1ACI = 0.0, vsACI = 0.0, vsMaxACI = 0.0;
+    double muACI = 0.0, mmACI = 0.0;
+    // Torsion of the American family: one combination, then the governing values.
+    int torsioneACI(int i);
+    int memorizzaTorsioneACI(int i);
+    // Values of the last combination's torsion: moments N*mm, lengths mm, stresses MPa,
+    // steel cm2/m and cm2.
+    struct TorsioneACI {
+        double mt = 0.0, n = 0.0, tu = 0.0, tcr4 = 0.0, tuRed = 0.0;
+        double acp = 0.0, pcp = 0.0, aoh = 0.0, ph = 0.0, spessore = 0.0;
+        double vu = 0.0, vc = 0.0, tauLim = 0.0, tauT = 0.0, tau = 0.0;
+        double atS1 = 0.0, atS2 = 0.0, atS3 = 0.0, al = 0.0, alMin = 0.0;
+        bool considerata = false, fallita = false, sezionePiena = true;
+    };
+    TorsioneACI torsACI;
+    // fct as given in the material (kg/cm2), before the run derives its own.
+    double fctDato = 0.0;
 
     // --- limit-state design of the longitudinal bars ---
     // Iterations of one design loop at most; reaching them ends the design unconverged.

@@ -127,4 +127,3 @@ int CalcSl::verifArmInfTaglio() {
     return 1;
 }
 
-void CalcSl::calcStaffe_ACI() {}

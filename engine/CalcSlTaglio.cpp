@@ -66,11 +66,10 @@ static bool traveSismicaCritica(const CalcSl& c) {
 void CalcSl::verificaTaglioComb(int i) {
     // Nothing of an earlier combination may stand for this one.
     vTaglio = 0.0;
+    vcACI = 0.0;
     const DatiSoll& s = *sollSlu;
     RisulSez2& r = *risultati;
     if (s.conTaglio == 0) return;
-    // The American family has shear formulas of its own, not these.
-    if (norma > kSogliaNormeAmericane) return;
     if (*numFerri <= 0) {
         r.esitoArmTorsione = -4;
         return;
@@ -81,6 +80,10 @@ void CalcSl::verificaTaglioComb(int i) {
     if (nBracciTaglio == 0) senzaArmTrasv = 1;
     calcTaglio(theta, s.tx[k], s.ty[k], s.mx[k], s.my[k], s.n[k]);
     if (vTaglio < kTaglioMinimo) return;
+    if (norma > kSogliaNormeAmericane) {
+        memorizzaTaglioACI(i);
+        return;
+    }
     memorizzaCotTeta(i);
     memorizzaTaglio(i);
 }
@@ -109,6 +112,8 @@ void CalcSl::calcTaglio(double theta, double tx, double ty, double mx, double my
         taglioDM96(theta, n, mx, my);
     else if (codiceNTC(norma))
         taglioNTC(n, mx, my);
+    else if (norma > kSogliaNormeAmericane)
+        taglioACI(n, mx, my);
     else {
         // A code without shear formulas: said, and nothing of this combination is kept.
         segnalaErrore(0, "CalcSl::calcTaglio()");

@@ -133,10 +133,14 @@ void CalcSl::verificaTorsioneComb(int i) {
     const DatiSoll& s = *sollSlu;
     RisulSez2& r = *risultati;
     if (s.conTorsione == 0) return;
-    // The American family has torsion rules of its own, not these.
-    if (norma > kSogliaNormeAmericane) return;
     if (*numFerri <= 0) {
         r.esitoArmTorsione = -4;
+        return;
+    }
+    // The American family: its own rules, without the negligible share.
+    if (norma > kSogliaNormeAmericane) {
+        torsioneACI(i);
+        memorizzaTorsioneACI(i);
         return;
     }
     if (codiceDM96(norma))

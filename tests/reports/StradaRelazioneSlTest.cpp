@@ -176,3 +176,56 @@ TEST_F(StradaRelazioneSl, EveryCheckReportedAndSatisfiedIsAllPositive) {
                           "VERIFICHE TUTTE POSITIVE"})
         EXPECT_NE(letta.find(s), std::string::npos) << s;
 }
+
+// The same beam under ACI 318-08 with Vu = 20 t: the calculation checks the
+// shear (simplified Vc = 0.17 sqrt(fc') bw d, ACI 318-08 (11-3), with
+// sqrt(fc') from f'c in MPa), the results file holds it, and the report, which
+// has no American shear block, still says the check is not performed there.
+TEST(StradaTaglioAci, TheShearIsCalculatedAndTheReportDoesNotClaimIt) {
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;
+    metodoCalcolo = 1;
+    Quarvo2Base w;
+    preparaLavoroTrave(w, t.percorso());
+    aggiungi(*w.sollSlu, 0, 5000, 20000, 0);
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+    Quarvo2Base l;
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    // The edition opens jobs in its own codes: the American one is set as a test may.
+    l.datiOpzioni->norma = 108;
+    l.datiOpzioni->formGenCorte = 0;
+    Materiale& m = *l.materialeLavoro();
+    m.fck = 280.0;
+    m.fyd = 4200.0;
+    m.fyds = 4200.0;
+    m.beta1 = 0.85;
+    m.epsCu = 0.003;
+    m.leggeCls = 0;
+    m.phiTrazione = 0.9;
+    m.phiStaffe = 0.65;
+    m.phiSpirale = 0.75;
+    m.phiTaglioTorsione = 0.75;
+    m.epsTy = 0.002;
+    m.epsTt = 0.005;
+    m.lambdaCls = 1.0;
+    m.fctSpecificato = 0;
+    l.metodoSL = 1;
+    l.progettoStaffe = 0;
+    l.partiRelazione.fill(1);
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    RisulSez2 ris;
+    ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_EQ(ris.combTaglio, 1);
+    const double vc = 0.17 * std::sqrt(280.0 * 0.0981) * ris.bw * ris.dTaglio * 100.0 * 0.1019367991845056;
+    EXPECT_NEAR(ris.vResCls, vc, 1e-6 * vc);
+    EXPECT_NEAR(ris.vS, 20000.0 / 0.75 - vc, 1e-6 * vc);
+    EXPECT_GT(ris.passoStaffe, 0.0);
+    const auto b = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
+    const RtfLetto letto = leggiRtf(std::string(b.begin(), b.end()));
+    std::string testo;
+    for (const auto& run : letto.run) testo += run.testo;
+    EXPECT_NE(testo.find("Taglio: verifica non eseguita"), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+}

@@ -12,6 +12,8 @@
 #include "foundations/gui/PaintBox.h"
 #include "foundations/gui/TelaQt.h"
 #include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "reports/OutSezRtfS.h"
@@ -244,3 +246,32 @@ TEST(VistaRisultati, ResultsWindowHelpOpensItsContext) {
 }
 
 }  // namespace
+
+// Under an American code the calculation checks the shear: the window does
+// not call it not performed; a job whose shear was not reached still lists
+// it as not performed.
+TEST(VistaRisultati, AmericanShearCheckedIsNotListedAsNotPerformed) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.avvia();
+    std::filesystem::create_directories(w.cartellaLavoro);
+    w.datiOpzioni->norma = 108;
+    w.sollSlu->conTaglio = 1;
+    const auto i = static_cast<std::size_t>(w.sollSlu->numComb++);
+    w.sollSlu->ty[i] = 10000;
+    w.sollSlu->mx[i] = 5e5;
+    for (int comb : {1, 0}) {
+        SCOPED_TRACE(comb);
+        RisulSez2 sl;
+        sl.metodo = 1;
+        sl.combFless = 1;
+        sl.fattSicurezza = 1.5;
+        sl.combTaglio = comb;
+        sl.esitoTaglio = 1;
+        sl.esitoTaglioSenzaArm = 1;
+        const auto righe = righeFinestra(w, sl);
+        EXPECT_EQ(ha(righe, "SLU Taglio", Qt::black), comb == 0);
+        EXPECT_EQ(ha(righe, "VERIFICHE NON ESEGUITE:", Qt::black), comb == 0);
+    }
+}
