@@ -436,7 +436,8 @@ bool TDlgVediDominio2::copiaAppunti() {
 }
 
 void TDlgVediDominio2::Timer1Timer() {
-    if (proprietario == nullptr || proprietario->verificaFileSegnale(kFileSegnaleMouse)) return;
+    // verificaFileSegnale answers 1 while the marker is missing.
+    if (proprietario == nullptr || proprietario->verificaFileSegnale(kFileSegnaleMouse) == 0) return;
     proprietario->creaFileSegnale(kFileSegnaleMouse);
     dialoghi().box({kChiaveSuggerimentoMouse, "Info", "", Mb::Ok | Mb::IconAsterisk});
 }
