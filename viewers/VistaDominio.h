@@ -201,6 +201,14 @@ class VistaDominio : public ImpostazioniDominio {
     using Proiezione = bool (*)(void* contesto, const Punto3D& p, double& x, double& y);
     LetturaDominio leggiPunto(double px, double py, Proiezione proietta, void* contesto) const;
 
+    // The domain report (RelazioneDominio.cpp): "Dominio.rtf" in the work
+    // folder; 1 when written, 0 when there is nothing to report or the file
+    // could not be written (reported).
+    int scriviRelazione();
+    std::string percorsoRelazione() const;
+    // One row of the check table for combination i; true when verified.
+    bool rigaVerifica(std::vector<std::vector<std::string>>& testi, int& riga, int i, int decimali) const;
+
     Quarvo2Base* proprietario;
     int numCampi = kNumCampi;
     double estensioneM = 0, estensioneN = 0;

@@ -219,3 +219,65 @@ TEST_F(PannelloDominioTest, ReadoutFindsTheNearestPointAndItsField) {
 }
 
 }  // namespace
+
+namespace {
+
+// The report row of one combination: Nrd -500 t, pure tension at 100 t (raw
+// kg, tension positive).
+struct RigaRelazioneTest : VistaSintetica {
+    void SetUp() override {
+        v.azioniPresenti = 1;
+        v.nrd = -500000.0;
+        v.puntoTrazione.z = 100000.0;
+    }
+    std::vector<std::string> riga(const VerificaCombinazione& c, bool& verificata) {
+        v.combinazioni = {c};
+        std::vector<std::vector<std::string>> testi(3, std::vector<std::string>(14));
+        int r = 2;
+        verificata = v.rigaVerifica(testi, r, 0, 2);
+        EXPECT_EQ(r, 3);
+        return testi[2];
+    }
+};
+
+TEST_F(RigaRelazioneTest, FactorLetterAndMark) {
+    struct Caso {
+        const char* nome;
+        VerificaCombinazione c;
+        bool ecc;
+        std::string r, s, sic, lettera, segno;
+    };
+    VerificaCombinazione ecc = verifica(kVerificaRaggio, -1000.0, 0, 1, 1.5, 1.0);
+    ecc.eccOk = 0;
+    const Caso casi[] = {
+        {"null", verifica(kVerificaNulla, 0, 0, 0, 1.0, 1.0), false, "0.00", "0.00", "1.0000", "0", ""},
+        {"no crossing", verifica(kVerificaNonRiuscita, -1000.0, 1, 0, 0, 0), false, "--", "--", "0.0", "?", "*"},
+        // R/S 2 but Nrd/NS = 500/400 = 1.25 is less favourable.
+        {"compression", verifica(kVerificaRaggio, -400000.0, 0, 1, 2e5, 1e5), false, "2.00", "1.00", "1.2500", "C", ""},
+        // R/S 3 but NT/NS = 100/50 = 2.
+        {"tension", verifica(kVerificaRaggio, 50000.0, 0, 1, 3e5, 1e5), false, "3.00", "1.00", "2.0000", "T", ""},
+        {"large factor", verifica(kVerificaRaggio, -1000.0, 0, 1, 1.2e7, 1e5), false, "120.00", "1.00", "120.00", "N",
+         ""},
+        {"compression beyond Nrd", verifica(kVerificaCompressione, -600000.0, 0, 0, -500000.0, -600000.0), false,
+         "500.00", "600.00", "0.8333", "C", "*"},
+        {"eccentricity", ecc, true, "0.00", "0.00", "1.5000", "E", "*"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        v.verificaEccAttiva = c.ecc ? 1 : 0;
+        bool ok = false;
+        const std::vector<std::string> t = riga(c.c, ok);
+        EXPECT_EQ(t[0], "1");
+        EXPECT_EQ(t[9], c.r);
+        EXPECT_EQ(t[10], c.s);
+        EXPECT_EQ(t[11], c.sic);
+        EXPECT_EQ(t[12], c.lettera);
+        EXPECT_EQ(t[13], c.segno);
+        EXPECT_EQ(ok, c.segno.empty());
+    }
+    bool ok = false;
+    EXPECT_EQ(riga(verifica(kVerificaNonRiuscita, -1000.0, 1, 0, 0, 0), ok)[4], "--");
+    EXPECT_EQ(riga(verifica(kVerificaCompressione, -600000.0, 0, 0, -500000.0, -600000.0), ok)[7], "0.0");
+}
+
+}  // namespace

@@ -384,7 +384,7 @@ void TDlgVediDominio2::CmdMenu(int tag) {
         case 1502: opzioniVisualizzazione(); break;
         case 1514: esportaExcel(); break;
         case 1515: esportaTesto(); break;
-        case 1516: funzioneNonDisponibile(); break;
+        case 1516: stampaRelazione(); break;
         case 1517: close(); break;
         case 1518: vistaPrecedenteOGL(*fdc, cartellaVista()); break;
         default: break;
@@ -423,6 +423,14 @@ bool TDlgVediDominio2::creaBitmap() {
         return false;
     }
     if (domanda(kChiaveApriImmagine) == Id::Yes) proprietario->apriConDesktop(scelto);
+    return true;
+}
+
+bool TDlgVediDominio2::stampaRelazione() {
+    if (proprietario == nullptr || !scriviRelazione()) return false;
+    // The program's own report editor takes no file yet: the report goes to
+    // the configured editor, as the job's report does.
+    proprietario->apriInEditor(percorsoRelazione());
     return true;
 }
 

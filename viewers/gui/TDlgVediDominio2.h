@@ -70,6 +70,8 @@ class TDlgVediDominio2 : public TFormOGL, public VistaDominio {
     void letturaMouse(int x, int y);
     // The view as a bitmap file, or on the clipboard; false when nothing was made.
     bool creaBitmap();
+    // The domain report written and opened; false when nothing was written.
+    bool stampaRelazione();
     QImage immagineVista();
     bool copiaAppunti();
     // The once-per-installation mouse hint.
