@@ -5,6 +5,7 @@
 
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
+#include "foundations/TabellaStringhe.h"
 #include "frame/Quarvo2Base.h"
 #include "reports/DocumentoRtf.h"
 #include "reports/FileRtf.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kChiaveSezione = 21274;
 constexpr int kChiaveNomeRelazione = 21538;
+constexpr const char* kNomeRelazione = "Dominio.rtf";
 constexpr int kColonne = 14;
 constexpr int kLarghezzaPiena = 100;
 constexpr unsigned kColoreTitolo = 0xC0C0C0;
@@ -30,7 +32,8 @@ std::unique_ptr<TabellaRtf> tabellaUnaCella(FileRtf& f) {
 }  // namespace
 
 std::string VistaDominio::percorsoRelazione() const {
-    return proprietario->cartellaLavoro + testoMessaggio(kChiaveNomeRelazione);
+    const std::string& nome = caricaStringa(kChiaveNomeRelazione);
+    return proprietario->cartellaLavoro + (nome.empty() ? std::string(kNomeRelazione) : nome);
 }
 
 bool VistaDominio::rigaVerifica(MatriceTesti& testi, int& riga, int i, int dec) const {

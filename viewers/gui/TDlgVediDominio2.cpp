@@ -32,6 +32,7 @@
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
 #include "foundations/NonDisponibile.h"
+#include "foundations/TabellaStringhe.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "platform/gui/GestoreBarre.h"
 #include "foundations/PosizioneFinestre.h"
@@ -82,6 +83,7 @@ enum GruppoComando { kFile, kOpzioni, kVista };
 struct ComandoDominio {
     int tag;
     int chiave;
+    const char* didascalia;  // the caption when the string table lacks the key
     const char* menu;
     const char* pulsante;
     GruppoComando gruppo;
@@ -89,52 +91,52 @@ struct ComandoDominio {
     bool nascosto;
 };
 constexpr ComandoDominio kComandi[] = {
-    {1499, 21417, "MnCreaBMP", "ToolButtonCreaBmp", kFile, "", false},
-    {1500, 21419, "MnCreaDxf", "ToolButtonCreaDxf", kFile, "", false},
-    {1501, 21421, "MnCopiaClipboard", "ToolButtonCopiaClipboard", kFile, "", false},
-    {1514, 21423, "MnEsportaExcell", "ToolButtonEsportaExcell", kFile, "", false},
-    {1515, 21425, "MnEsportaTesto", "ToolButtonEsportaTesto", kFile, "", false},
-    {1516, 21427, "MnStampaRelazione", "ToolButtonStampaRelazione", kFile, "", false},
-    {1517, 21429, "MnCloseDominio", "ToolButtonCloseDominio", kFile, "Ctrl+E", false},
-    {1502, 21431, "MnOpzioniGraf", "ToolButtonOpzioniGraf", kOpzioni, "", false},
-    {1497, 21439, "MnVediStaticText", "ToolButtonVediStaticText", kOpzioni, "", false},
-    {1498, 21437, "MnVediValoriPunti", "ToolButtonVediValoriPunti", kOpzioni, "", false},
-    {1503, 21435, "MnVediPunti", "ToolButtonVediPunti", kOpzioni, "", false},
-    {1504, 21441, "MnVediMeridiani", "ToolButtonVediMeridiani", kOpzioni, "", false},
-    {1505, 21443, "MnVediSuperf", "ToolButtonVediSuperf", kOpzioni, "", true},
-    {1506, 21445, "MnVediSfereSR", "ToolButtonVediSfereSR", kOpzioni, "", false},
-    {1507, 21447, "MnVediCampi", "ToolButtonVediCampi", kOpzioni, "", false},
-    {1508, 21449, "MnVediGriglia", "ToolButtonVediGriglia", kOpzioni, "", false},
-    {1509, 21453, "MnVediVerif", "ToolButtonVediVerif", kOpzioni, "", false},
-    {1510, 21455, "MnVediCurveNcost", "ToolButtonVediCurveNcost", kOpzioni, "", false},
-    {1511, 21457, "MnVediPianoNrd", "ToolButtonVediPianoNrd", kOpzioni, "", false},
-    {1512, 21451, "MnVediNumGriglia", "ToolButtonVediNumGriglia", kOpzioni, "", false},
-    {1513, 21459, "MnVediTutteVerif", "ToolButtonVediTutteVerif", kOpzioni, "", false},
-    {1519, 21461, "MnVediEccentricita", "ToolButtonVediEccentricita", kOpzioni, "", false},
-    {1520, 21463, "MnVediSupEccentricita", "ToolButtonVediSupEccentricita", kOpzioni, "", true},
-    {1518, 21505, "MnAmbPrev", "ToolButtonPrev", kVista, "", false},
-    {1770, 21467, "MnAmbRotazOrariaPV", "ToolButtonRotazOrariaPV", kVista, "F3", false},
-    {1771, 21469, "MnAmbRotazAntiorariaPV", "ToolButtonRotazAntirariaPV", kVista, "F4", false},
-    {1772, 21471, "MnAmbSollevaPV", "ToolButtonSollevaPV", kVista, "Ctrl+F3", false},
-    {1773, 21473, "MnAmbAbbassaPV", "ToolButtonAbbassaPV", kVista, "Ctrl+F4", false},
-    {1776, 11504, "MnAmbTraslaSuPV", "ToolButtonTraslaSuPV", kVista, "F5", false},
-    {1777, 11506, "MnAmbTraslaGiuPV", "ToolButtonTraslaGiuPV", kVista, "F6", false},
-    {1774, 11508, "MnAmbTraslaSinPV", "ToolButtonTraslaSinPV", kVista, "F7", false},
-    {1775, 11510, "MnAmbTraslaDesPV", "ToolButtonTraslaDesPV", kVista, "F8", false},
-    {1783, 11516, "MnAmbAdatta", "ToolButtonAdatta", kVista, "F9", false},
-    {1781, 11512, "MnAmbZoomPiu", "ToolButtonZoomPiu", kVista, "F10", false},
-    {1780, 11514, "MnAmbZoomMeno", "ToolButtonZoomMeno", kVista, "F11", false},
-    {1782, 11518, "MnAmbZoomFinestra", "ToolButtonZoomFinestra", kVista, "F12", false},
-    {1786, 21485, "MnAmbVSE", "ToolButtonVSE", kVista, "Ctrl+F5", false},
-    {1787, 21487, "MnAmbVSO", "ToolButtonVSO", kVista, "", false},
-    {1788, 21491, "MnAmbVNO", "ToolButtonVNO", kVista, "", false},
-    {1789, 21489, "MnAmbVNE", "ToolButtonVNE", kVista, "", false},
-    {1790, 21493, "MnAmbPianta", "ToolButtonPianta", kVista, "", false},
-    {1791, 21495, "MnAmbFonda", "ToolButtonFonda", kVista, "", false},
-    {1792, 21497, "MnAmbYMeno", "ToolButtonYMeno", kVista, "", false},
-    {1793, 21499, "MnAmbYPiu", "ToolButtonYPiu", kVista, "", false},
-    {1794, 21501, "MnAmbXMeno", "ToolButtonXMeno", kVista, "", false},
-    {1795, 21503, "MnAmbXPiu", "ToolButtonXPiu", kVista, "", false},
+    {1499, 21417, "Crea immagine Bitmap...", "MnCreaBMP", "ToolButtonCreaBmp", kFile, "", false},
+    {1500, 21419, "Crea Dxf della struttura...", "MnCreaDxf", "ToolButtonCreaDxf", kFile, "", false},
+    {1501, 21421, "Copia in appunti", "MnCopiaClipboard", "ToolButtonCopiaClipboard", kFile, "", false},
+    {1514, 21423, "Esporta in Excel..", "MnEsportaExcell", "ToolButtonEsportaExcell", kFile, "", false},
+    {1515, 21425, "Esporta in formato testo...", "MnEsportaTesto", "ToolButtonEsportaTesto", kFile, "", false},
+    {1516, 21427, "Crea e vedi relazione...", "MnStampaRelazione", "ToolButtonStampaRelazione", kFile, "", false},
+    {1517, 21429, "Chiudi dominio", "MnCloseDominio", "ToolButtonCloseDominio", kFile, "Ctrl+E", false},
+    {1502, 21431, "Opzioni grafiche...", "MnOpzioniGraf", "ToolButtonOpzioniGraf", kOpzioni, "", false},
+    {1497, 21439, "Vedi valori su etichetta", "MnVediStaticText", "ToolButtonVediStaticText", kOpzioni, "", false},
+    {1498, 21437, "Vedi valori", "MnVediValoriPunti", "ToolButtonVediValoriPunti", kOpzioni, "", false},
+    {1503, 21435, "Vedi punti", "MnVediPunti", "ToolButtonVediPunti", kOpzioni, "", false},
+    {1504, 21441, "Vedi meridiani", "MnVediMeridiani", "ToolButtonVediMeridiani", kOpzioni, "", false},
+    {1505, 21443, "Vedi superficie", "MnVediSuperf", "ToolButtonVediSuperf", kOpzioni, "", true},
+    {1506, 21445, "Vedi sfere 3D", "MnVediSfereSR", "ToolButtonVediSfereSR", kOpzioni, "", false},
+    {1507, 21447, "Vedi limiti campi", "MnVediCampi", "ToolButtonVediCampi", kOpzioni, "", false},
+    {1508, 21449, "Vedi griglia", "MnVediGriglia", "ToolButtonVediGriglia", kOpzioni, "", false},
+    {1509, 21453, "Vedi verifiche", "MnVediVerif", "ToolButtonVediVerif", kOpzioni, "", false},
+    {1510, 21455, "Curve ad N costante", "MnVediCurveNcost", "ToolButtonVediCurveNcost", kOpzioni, "", false},
+    {1511, 21457, "Vedi piano Nrd", "MnVediPianoNrd", "ToolButtonVediPianoNrd", kOpzioni, "", false},
+    {1512, 21451, "Vedi numeri griglia", "MnVediNumGriglia", "ToolButtonVediNumGriglia", kOpzioni, "", false},
+    {1513, 21459, "Vedi verifiche contemporaneamente", "MnVediTutteVerif", "ToolButtonVediTutteVerif", kOpzioni, "", false},
+    {1519, 21461, "Vedi eccentricit\xE0", "MnVediEccentricita", "ToolButtonVediEccentricita", kOpzioni, "", false},
+    {1520, 21463, "Vedi superficie eccentricit\xE0", "MnVediSupEccentricita", "ToolButtonVediSupEccentricita", kOpzioni, "", true},
+    {1518, 21505, "Vista p&recedente", "MnAmbPrev", "ToolButtonPrev", kVista, "", false},
+    {1770, 21467, "Rotazione oraria", "MnAmbRotazOrariaPV", "ToolButtonRotazOrariaPV", kVista, "F3", false},
+    {1771, 21469, "Rotazione antioraria", "MnAmbRotazAntiorariaPV", "ToolButtonRotazAntirariaPV", kVista, "F4", false},
+    {1772, 21471, "Solleva", "MnAmbSollevaPV", "ToolButtonSollevaPV", kVista, "Ctrl+F3", false},
+    {1773, 21473, "Abbassa", "MnAmbAbbassaPV", "ToolButtonAbbassaPV", kVista, "Ctrl+F4", false},
+    {1776, 11504, "Trasla &su", "MnAmbTraslaSuPV", "ToolButtonTraslaSuPV", kVista, "F5", false},
+    {1777, 11506, "Trasla &gi\xF9", "MnAmbTraslaGiuPV", "ToolButtonTraslaGiuPV", kVista, "F6", false},
+    {1774, 11508, "Trasla s&inistra", "MnAmbTraslaSinPV", "ToolButtonTraslaSinPV", kVista, "F7", false},
+    {1775, 11510, "Trasla &destra", "MnAmbTraslaDesPV", "ToolButtonTraslaDesPV", kVista, "F8", false},
+    {1783, 11516, "&Adatta", "MnAmbAdatta", "ToolButtonAdatta", kVista, "F9", false},
+    {1781, 11512, "Zoom &+", "MnAmbZoomPiu", "ToolButtonZoomPiu", kVista, "F10", false},
+    {1780, 11514, "Zoom &-", "MnAmbZoomMeno", "ToolButtonZoomMeno", kVista, "F11", false},
+    {1782, 11518, "Zoom &Finestra", "MnAmbZoomFinestra", "ToolButtonZoomFinestra", kVista, "F12", false},
+    {1786, 21485, "Vista SE", "MnAmbVSE", "ToolButtonVSE", kVista, "Ctrl+F5", false},
+    {1787, 21487, "Vista SO", "MnAmbVSO", "ToolButtonVSO", kVista, "", false},
+    {1788, 21491, "Vista NO", "MnAmbVNO", "ToolButtonVNO", kVista, "", false},
+    {1789, 21489, "Vista NE", "MnAmbVNE", "ToolButtonVNE", kVista, "", false},
+    {1790, 21493, "&Pianta", "MnAmbPianta", "ToolButtonPianta", kVista, "", false},
+    {1791, 21495, "&Fondazioni", "MnAmbFonda", "ToolButtonFonda", kVista, "", false},
+    {1792, 21497, "Prospetto -&Y", "MnAmbYMeno", "ToolButtonYMeno", kVista, "", false},
+    {1793, 21499, "Prospetto +&Y", "MnAmbYPiu", "ToolButtonYPiu", kVista, "", false},
+    {1794, 21501, "Prospetto -&X", "MnAmbXMeno", "ToolButtonXMeno", kVista, "", false},
+    {1795, 21503, "Prospetto +&X", "MnAmbXPiu", "ToolButtonXPiu", kVista, "", false},
 };
 constexpr int kChiaveTitoloBmp = 10909;
 constexpr int kChiaveFiltroBmp = 10910;
@@ -146,6 +148,27 @@ constexpr int kChiaveMenuOpzioni = 21433;
 constexpr int kIntervalloSuggerimento = 5000;  // ms
 constexpr int kSpostamentoLettura = 10;       // pixels
 constexpr Colore kGialloChiaro = 0xE1FFFF;
+
+// Caption key + 0 and hint key + 1, each from the string table when it holds
+// the key; otherwise the built-in caption, and as hint the caption without
+// its accelerator, so a missing text never raises the missing-key error.
+void impostaVociComando(const ComandoDominio& c, QAction* menu, QAction* pulsante) {
+    if (!caricaStringa(c.chiave).empty() && !caricaStringa(c.chiave + 1).empty()) {
+        impostaVociBarra(c.chiave, menu, pulsante, c.tag, 1);
+        return;
+    }
+    const std::string& t = caricaStringa(c.chiave);
+    const QString didascalia = qs(t.empty() ? std::string(c.didascalia) : t);
+    const std::string& h = caricaStringa(c.chiave + 1);
+    QString suggerimento = h.empty() ? didascalia : qs(h);
+    suggerimento.remove(QLatin1Char('&'));
+    for (QAction* a : {menu, pulsante}) {
+        a->setText(didascalia);
+        a->setToolTip(suggerimento);
+        a->setStatusTip(suggerimento);
+        a->setData(c.tag);
+    }
+}
 
 bool eComandoFile(int tag) {
     return (tag >= 1499 && tag <= 1502) || (tag >= 1514 && tag <= 1518);
@@ -308,7 +331,7 @@ void TDlgVediDominio2::creaComandi() {
     QMenu* menuFile = g.menu("MnCadFile", barraMenu);
     menuFile->setTitle(QStringLiteral("&File"));
     QMenu* menuVista = g.menu("MnAmbPuntodiVistaPV", barraMenu);
-    menuVista->setTitle(qs(testoMessaggio(kChiaveMenuVista)));
+    menuVista->setTitle(qs(leggiMessaggio(kChiaveMenuVista)));
     QMenu* menuOpzioni = g.menu("MnCadOpz", barraMenu);
     menuOpzioni->setTitle(qs(testoMessaggio(kChiaveMenuOpzioni)));
     QAction* aiuto = g.voce("MnCadHelp");
@@ -321,7 +344,7 @@ void TDlgVediDominio2::creaComandi() {
     for (const ComandoDominio& c : kComandi) {
         QAction* voceMenu = g.voce(c.menu);
         QAction* pulsante = g.voce(c.pulsante);
-        impostaVociBarra(c.chiave, voceMenu, pulsante, c.tag, 1);
+        impostaVociComando(c, voceMenu, pulsante);
         menu[c.gruppo]->addAction(voceMenu);
         barre[c.gruppo]->addAction(pulsante);
         if (*c.scorciatoia != '\0') voceMenu->setShortcut(QKeySequence(QString::fromLatin1(c.scorciatoia)));

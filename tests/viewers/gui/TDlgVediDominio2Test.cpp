@@ -43,6 +43,8 @@
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/LibreOffice.h"
 #include "tests/support/TestEnv.h"
+#include "tests/reports/TokenRtf.h"
+#include "foundations/FormatoNumeri.h"
 #include "tests/viewers/SupportoDominio.h"
 #include "viewers/gui/TDlgParamVisibDom.h"
 #include "viewers/gui/TDlgVediDominio2.h"
@@ -480,6 +482,10 @@ TEST_F(VediDominio, CommandsFromTheMenusAndToolBars) {
     EXPECT_EQ(tagVoce(voce(v, "ToolButtonOpzioniGraf")), 1502);
     EXPECT_FALSE(voce(v, "MnAmbPrev")->isEnabled());
     EXPECT_FALSE(voce(v, "ToolButtonVediSuperf")->isVisible());
+    // Every caption and hint found its text: no missing-key error.
+    EXPECT_TRUE(r.erroriInterni.empty());
+    EXPECT_EQ(voce(v, "MnAmbTraslaGiuPV")->text(), QString::fromUtf8("Trasla &giù"));
+    EXPECT_EQ(voce(v, "ToolButtonCloseDominio")->toolTip(), QStringLiteral("Chiudi dominio"));
 
     // A toggle pressed twice restores its flag; the settings file follows.
     const std::string impostazioni = l.cartellaProgramma + "Dati_cfg_dominio.qv2";
@@ -562,5 +568,51 @@ TEST_F(VediDominio, ReadoutAndHint) {
     ASSERT_EQ(r.boxes.size(), 1u);
     EXPECT_EQ(r.boxes[0].chiave, 10438);
     EXPECT_TRUE(fs::exists(l.cartellaProgramma + TDlgVediDominio2::kFileSegnaleMouse));
+    v.close();
+}
+
+// The report command writes "Dominio.rtf" in the work folder and opens it;
+// its check table holds a row per combination and the red verdict, since
+// combination 2 lies outside the domain.
+TEST_F(VediDominio, ReportRowsAndVerdict) {
+    TDlgVediDominio2 v(&l, nullptr);
+    ASSERT_TRUE(mostra(v));
+    l.percorsoEditor.clear();
+    voce(v, "ToolButtonStampaRelazione")->trigger();
+    const std::string percorso = l.cartellaLavoro + "Dominio.rtf";
+    ASSERT_TRUE(fs::exists(percorso));
+    EXPECT_EQ(l.aperti, std::vector<std::string>{percorso});
+    // The cells of the document in order, as a reader splits them.
+    std::vector<std::string> celle;
+    std::string testo;
+    for (const TokenRtf& t : tokenizzaRtf(leggi(percorso))) {
+        if (t.tipo == TokenRtf::Tipo::Testo) testo += t.nome;
+        if (t.tipo == TokenRtf::Tipo::Parola && t.nome == "cell") {
+            while (!testo.empty() && testo.back() == ' ') testo.pop_back();
+            while (!testo.empty() && testo.front() == ' ') testo.erase(testo.begin());
+            celle.push_back(testo);
+            testo.clear();
+        }
+    }
+    const auto inizio = std::find(celle.begin(), celle.end(), "cb");
+    ASSERT_NE(inizio, celle.end());
+    const std::vector<std::string> intestazione(inizio, inizio + 14);
+    EXPECT_EQ(intestazione[1], "NSi");
+    EXPECT_EQ(intestazione[8], "MyiOrig");
+    EXPECT_EQ(intestazione[13], "V");
+    ASSERT_GE(celle.end() - inizio, 14 * 5 + 1);
+    for (int i = 0; i < 3; ++i) {
+        const auto riga = inizio + 28 + 14 * i;
+        EXPECT_EQ(riga[0], std::to_string(i + 1));
+        EXPECT_EQ(riga[1], v.combinazioni[i].nS < 0 ? formattaC("%.2f", v.nDaInterno(v.combinazioni[i].nS)) : riga[1]);
+        EXPECT_EQ(riga[13], i == 1 ? "*" : "") << i;
+    }
+    EXPECT_NE(celle[static_cast<std::size_t>(inizio - celle.begin()) + 14 * 5].find("Non tutte le combinazioni"),
+              std::string::npos);
+    if (libreOfficePresente()) {
+        const std::string html = convertiConLibreOffice(percorso, "html", l.cartellaLavoro + "lo");
+        ASSERT_FALSE(html.empty());
+        EXPECT_NE(leggi(html).find("MyiOrig"), std::string::npos);
+    }
     v.close();
 }
