@@ -9,6 +9,7 @@
 #include "frame/Quarvo2Base.h"
 #include "reports/DocumentoRtf.h"
 #include "reports/FileRtf.h"
+#include "reports/TabellaUnaCella.h"
 #include "viewers/VistaDominio.h"
 
 namespace {
@@ -21,13 +22,6 @@ constexpr int kLarghezzaPiena = 100;
 constexpr unsigned kColoreTitolo = 0xC0C0C0;
 constexpr int kValoreRiservato = 80;
 constexpr double kSoglia = 0.99999;
-
-std::unique_ptr<TabellaRtf> tabellaUnaCella(FileRtf& f) {
-    auto t = std::make_unique<TabellaRtf>(1, 1);
-    f.formattaTabella(*t, 1, 1, kLarghezzaPiena);
-    t->cella(0, 0).cancella();
-    return t;
-}
 
 }  // namespace
 
