@@ -12,6 +12,7 @@
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
+#include "reports/TabellaUnaCella.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
 #include "reports/TabellaRtf.h"
@@ -54,14 +55,6 @@ double momento(double kgCm) {
 std::string numero(int decimali, double v) {
     std::string t = formattaC("%.*f", decimali, v);
     if (t[0] == '-' && t.find_first_not_of("-0.") == std::string::npos) t.erase(0, 1);
-    return t;
-}
-
-// A one-cell table of the full width, cleared.
-std::unique_ptr<TabellaRtf> tabellaUnaCella(FileRtf& f) {
-    auto t = std::make_unique<TabellaRtf>(1, 1);
-    f.formattaTabella(*t, 1, 1, kLarghezzaPiena);
-    t->cella(0, 0).cancella();
     return t;
 }
 

@@ -10,6 +10,39 @@
 #include "viewers/ScenaDominio.h"
 
 class FDCDxf_dxflib;
+
+// A text of the viewer's panel with its colour (0x00BBGGRR).
+struct TestoPannello {
+    std::string testo;
+    std::uint32_t colore = 0x008000;
+};
+
+// What the per-combination panel shows for one combination. `mostra` is
+// false when there is nothing to show (no actions or no such combination):
+// only the verdict line is cleared.
+struct PannelloCombinazione {
+    bool mostra = false;
+    std::string tipo;
+    std::string nS, mxS, myS, nR, mxR, myR, s, r, rSuS;
+    std::string etichettaSicurezza;
+    TestoPannello verifica, eccentricita, eccentricita2;
+};
+
+// The summary labels of the open viewer.
+struct RiepilogoDominio {
+    bool totaliVisibile = false;
+    TestoPannello totali;
+    std::string nrd;
+    TestoPannello verificaNrd;
+};
+
+// The readout of the domain point nearest to the pointer.
+struct LetturaDominio {
+    bool trovata = false;
+    int indice = -1;  // the point's column in its row
+    Punto3D punto;    // model coordinates (display Mx, My, N)
+    std::string testo;
+};
 class Quarvo2Base;
 
 // Check types of a combination against the domain.
@@ -153,6 +186,29 @@ class VistaDominio : public ImpostazioniDominio {
     // One worksheet of sheet type 0..3 (type 1: the combination's section).
     std::string foglioXml(const std::string& nomeFoglio, int tipo, int combinazione);
 
+    // The per-combination panel for combination i (PannelloDominio.cpp).
+    PannelloCombinazione pannelloCombinazione(int i) const;
+    // The summary labels and the Nrd field.
+    RiepilogoDominio riepilogo() const;
+    // Previous and next combination, wrapping round.
+    static int combinazionePrecedente(int i, int n);
+    static int combinazioneSuccessiva(int i, int n);
+    // The status-bar text of the model point (x, y, z) under the pointer.
+    std::string testoCoordinate(double x, double y, double z) const;
+    // The nearest domain point whose projection lies within 10 pixels of the
+    // pointer (px, py window pixels); `proietta` turns a model point into a
+    // window pixel and answers false when it cannot.
+    using Proiezione = bool (*)(void* contesto, const Punto3D& p, double& x, double& y);
+    LetturaDominio leggiPunto(double px, double py, Proiezione proietta, void* contesto) const;
+
+    // The domain report (RelazioneDominio.cpp): "Dominio.rtf" in the work
+    // folder; 1 when written, 0 when there is nothing to report or the file
+    // could not be written (reported).
+    int scriviRelazione();
+    std::string percorsoRelazione() const;
+    // One row of the check table for combination i; true when verified.
+    bool rigaVerifica(std::vector<std::vector<std::string>>& testi, int& riga, int i, int decimali) const;
+
     Quarvo2Base* proprietario;
     int numCampi = kNumCampi;
     double estensioneM = 0, estensioneN = 0;
@@ -176,6 +232,7 @@ class VistaDominio : public ImpostazioniDominio {
     char etichettaMx[10] = {};
     char etichettaMy[10] = {};
     int combCorrente = 0;
+    int decimali = 2;
     double nPiano = 0;
     double puntoLetto[3] = {};
 };

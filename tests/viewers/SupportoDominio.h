@@ -25,6 +25,12 @@ struct FinestraDominio : Quarvo2Base {
     // The help contexts asked for.
     std::vector<int> aiuti;
     void aiutoContesto(int contesto) override { aiuti.push_back(contesto); }
+    // The files handed to the desktop.
+    std::vector<std::string> aperti;
+    bool apriConDesktop(const std::string& percorso) override {
+        aperti.push_back(percorso);
+        return true;
+    }
     // The save dialog answers with this path; empty: Cancel.
     std::string sceltaSalva;
     bool dialogoSalva(const RichiestaFile&, std::string& scelto) override {

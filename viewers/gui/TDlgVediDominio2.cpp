@@ -16,11 +16,25 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "foundations/Dialoghi.h"
 #include "foundations/FormatoNumeri.h"
+#include "foundations/Messaggi.h"
+#include "foundations/NonDisponibile.h"
+#include "foundations/TabellaStringhe.h"
+#include "foundations/gui/ImpostaControlli.h"
+#include "platform/gui/GestoreBarre.h"
 #include "foundations/PosizioneFinestre.h"
 #include "foundations/Unita.h"
 #include "foundations/gui/ComandiVistaOGL.h"
@@ -62,6 +76,110 @@ constexpr int kTagVistaPianta = 1790;
 void coloreSfondoGL(Colore c) {
     glClearColor(static_cast<float>(c & 0xFF) / 255.0f, static_cast<float>((c >> 8) & 0xFF) / 255.0f,
                  static_cast<float>((c >> 16) & 0xFF) / 255.0f, 0.0f);
+}
+
+// The menus and tool bars of the viewer.
+enum GruppoComando { kFile, kOpzioni, kVista };
+struct ComandoDominio {
+    int tag;
+    int chiave;
+    const char* didascalia;  // the caption when the string table lacks the key
+    const char* menu;
+    const char* pulsante;
+    GruppoComando gruppo;
+    const char* scorciatoia;
+    bool nascosto;
+};
+constexpr ComandoDominio kComandi[] = {
+    {1499, 21417, "Crea immagine Bitmap...", "MnCreaBMP", "ToolButtonCreaBmp", kFile, "", false},
+    {1500, 21419, "Crea Dxf della struttura...", "MnCreaDxf", "ToolButtonCreaDxf", kFile, "", false},
+    {1501, 21421, "Copia in appunti", "MnCopiaClipboard", "ToolButtonCopiaClipboard", kFile, "", false},
+    {1514, 21423, "Esporta in Excel..", "MnEsportaExcell", "ToolButtonEsportaExcell", kFile, "", false},
+    {1515, 21425, "Esporta in formato testo...", "MnEsportaTesto", "ToolButtonEsportaTesto", kFile, "", false},
+    {1516, 21427, "Crea e vedi relazione...", "MnStampaRelazione", "ToolButtonStampaRelazione", kFile, "", false},
+    {1517, 21429, "Chiudi dominio", "MnCloseDominio", "ToolButtonCloseDominio", kFile, "Ctrl+E", false},
+    {1502, 21431, "Opzioni grafiche...", "MnOpzioniGraf", "ToolButtonOpzioniGraf", kOpzioni, "", false},
+    {1497, 21439, "Vedi valori su etichetta", "MnVediStaticText", "ToolButtonVediStaticText", kOpzioni, "", false},
+    {1498, 21437, "Vedi valori", "MnVediValoriPunti", "ToolButtonVediValoriPunti", kOpzioni, "", false},
+    {1503, 21435, "Vedi punti", "MnVediPunti", "ToolButtonVediPunti", kOpzioni, "", false},
+    {1504, 21441, "Vedi meridiani", "MnVediMeridiani", "ToolButtonVediMeridiani", kOpzioni, "", false},
+    {1505, 21443, "Vedi superficie", "MnVediSuperf", "ToolButtonVediSuperf", kOpzioni, "", true},
+    {1506, 21445, "Vedi sfere 3D", "MnVediSfereSR", "ToolButtonVediSfereSR", kOpzioni, "", false},
+    {1507, 21447, "Vedi limiti campi", "MnVediCampi", "ToolButtonVediCampi", kOpzioni, "", false},
+    {1508, 21449, "Vedi griglia", "MnVediGriglia", "ToolButtonVediGriglia", kOpzioni, "", false},
+    {1509, 21453, "Vedi verifiche", "MnVediVerif", "ToolButtonVediVerif", kOpzioni, "", false},
+    {1510, 21455, "Curve ad N costante", "MnVediCurveNcost", "ToolButtonVediCurveNcost", kOpzioni, "", false},
+    {1511, 21457, "Vedi piano Nrd", "MnVediPianoNrd", "ToolButtonVediPianoNrd", kOpzioni, "", false},
+    {1512, 21451, "Vedi numeri griglia", "MnVediNumGriglia", "ToolButtonVediNumGriglia", kOpzioni, "", false},
+    {1513, 21459, "Vedi verifiche contemporaneamente", "MnVediTutteVerif", "ToolButtonVediTutteVerif", kOpzioni, "", false},
+    {1519, 21461, "Vedi eccentricit\xE0", "MnVediEccentricita", "ToolButtonVediEccentricita", kOpzioni, "", false},
+    {1520, 21463, "Vedi superficie eccentricit\xE0", "MnVediSupEccentricita", "ToolButtonVediSupEccentricita", kOpzioni, "", true},
+    {1518, 21505, "Vista p&recedente", "MnAmbPrev", "ToolButtonPrev", kVista, "", false},
+    {1770, 21467, "Rotazione oraria", "MnAmbRotazOrariaPV", "ToolButtonRotazOrariaPV", kVista, "F3", false},
+    {1771, 21469, "Rotazione antioraria", "MnAmbRotazAntiorariaPV", "ToolButtonRotazAntirariaPV", kVista, "F4", false},
+    {1772, 21471, "Solleva", "MnAmbSollevaPV", "ToolButtonSollevaPV", kVista, "Ctrl+F3", false},
+    {1773, 21473, "Abbassa", "MnAmbAbbassaPV", "ToolButtonAbbassaPV", kVista, "Ctrl+F4", false},
+    {1776, 11504, "Trasla &su", "MnAmbTraslaSuPV", "ToolButtonTraslaSuPV", kVista, "F5", false},
+    {1777, 11506, "Trasla &gi\xF9", "MnAmbTraslaGiuPV", "ToolButtonTraslaGiuPV", kVista, "F6", false},
+    {1774, 11508, "Trasla s&inistra", "MnAmbTraslaSinPV", "ToolButtonTraslaSinPV", kVista, "F7", false},
+    {1775, 11510, "Trasla &destra", "MnAmbTraslaDesPV", "ToolButtonTraslaDesPV", kVista, "F8", false},
+    {1783, 11516, "&Adatta", "MnAmbAdatta", "ToolButtonAdatta", kVista, "F9", false},
+    {1781, 11512, "Zoom &+", "MnAmbZoomPiu", "ToolButtonZoomPiu", kVista, "F10", false},
+    {1780, 11514, "Zoom &-", "MnAmbZoomMeno", "ToolButtonZoomMeno", kVista, "F11", false},
+    {1782, 11518, "Zoom &Finestra", "MnAmbZoomFinestra", "ToolButtonZoomFinestra", kVista, "F12", false},
+    {1786, 21485, "Vista SE", "MnAmbVSE", "ToolButtonVSE", kVista, "Ctrl+F5", false},
+    {1787, 21487, "Vista SO", "MnAmbVSO", "ToolButtonVSO", kVista, "", false},
+    {1788, 21491, "Vista NO", "MnAmbVNO", "ToolButtonVNO", kVista, "", false},
+    {1789, 21489, "Vista NE", "MnAmbVNE", "ToolButtonVNE", kVista, "", false},
+    {1790, 21493, "&Pianta", "MnAmbPianta", "ToolButtonPianta", kVista, "", false},
+    {1791, 21495, "&Fondazioni", "MnAmbFonda", "ToolButtonFonda", kVista, "", false},
+    {1792, 21497, "Prospetto -&Y", "MnAmbYMeno", "ToolButtonYMeno", kVista, "", false},
+    {1793, 21499, "Prospetto +&Y", "MnAmbYPiu", "ToolButtonYPiu", kVista, "", false},
+    {1794, 21501, "Prospetto -&X", "MnAmbXMeno", "ToolButtonXMeno", kVista, "", false},
+    {1795, 21503, "Prospetto +&X", "MnAmbXPiu", "ToolButtonXPiu", kVista, "", false},
+};
+constexpr int kChiaveTitoloBmp = 10909;
+constexpr int kChiaveFiltroBmp = 10910;
+constexpr int kChiaveApriImmagine = 10415;
+constexpr int kChiaveCopiata = 10113;
+constexpr int kChiaveSuggerimentoMouse = 10438;
+constexpr int kChiaveMenuVista = 21465;
+constexpr int kChiaveMenuOpzioni = 21433;
+constexpr int kIntervalloSuggerimento = 5000;  // ms
+constexpr int kSpostamentoLettura = 10;       // pixels
+constexpr Colore kGialloChiaro = 0xE1FFFF;
+
+// Caption key + 0 and hint key + 1, each from the string table when it holds
+// the key; otherwise the built-in caption, and as hint the caption without
+// its accelerator, so a missing text never raises the missing-key error.
+void impostaVociComando(const ComandoDominio& c, QAction* menu, QAction* pulsante) {
+    if (!caricaStringa(c.chiave).empty() && !caricaStringa(c.chiave + 1).empty()) {
+        impostaVociBarra(c.chiave, menu, pulsante, c.tag, 1);
+        return;
+    }
+    const std::string& t = caricaStringa(c.chiave);
+    const QString didascalia = qs(t.empty() ? std::string(c.didascalia) : t);
+    const std::string& h = caricaStringa(c.chiave + 1);
+    QString suggerimento = h.empty() ? didascalia : qs(h);
+    suggerimento.remove(QLatin1Char('&'));
+    for (QAction* a : {menu, pulsante}) {
+        a->setText(didascalia);
+        a->setToolTip(suggerimento);
+        a->setStatusTip(suggerimento);
+        a->setData(c.tag);
+    }
+}
+
+bool eComandoFile(int tag) {
+    return (tag >= 1499 && tag <= 1502) || (tag >= 1514 && tag <= 1518);
+}
+
+void coloraEtichetta(QLabel* l, const TestoPannello& t) {
+    l->setText(qs(t.testo));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(static_cast<int>(t.colore & 0xFF), static_cast<int>((t.colore >> 8) & 0xFF),
+                                            static_cast<int>((t.colore >> 16) & 0xFF)));
+    l->setPalette(p);
 }
 
 QLabel* nuovaEtichetta(QWidget* genitore) {
@@ -131,12 +249,42 @@ TDlgVediDominio2::TDlgVediDominio2(Quarvo2Base* w, QWidget* owner) : TFormOGL(ow
     ComboBoxCombi->addItems(numeri);
     griglia->addWidget(LabelCombN, 0, 0);
     griglia->addWidget(ComboBoxCombi, 0, 1);
-    QLabel** etichette[] = {&LabelNS, &LabelMxS, &LabelMyS, &LabelNR, &LabelMxR, &LabelMyR, &LabelSollS, &LabelResR};
-    int r = 1;
-    for (QLabel** e : etichette) {
-        *e = nuovaEtichetta(GroupBoxSinComb);
-        griglia->addWidget(*e, r++, 0, 1, 2);
+    SpeedButtonCombiSin = new QToolButton(GroupBoxSinComb);
+    SpeedButtonCombiSin->setArrowType(Qt::LeftArrow);
+    SpeedButtonCombiDes = new QToolButton(GroupBoxSinComb);
+    SpeedButtonCombiDes->setArrowType(Qt::RightArrow);
+    griglia->addWidget(SpeedButtonCombiSin, 0, 2);
+    griglia->addWidget(SpeedButtonCombiDes, 0, 3);
+    QObject::connect(SpeedButtonCombiSin, &QToolButton::clicked, this, [this] { SpeedButtonCombiSinClick(); });
+    QObject::connect(SpeedButtonCombiDes, &QToolButton::clicked, this, [this] { SpeedButtonCombiDesClick(); });
+    QObject::connect(ComboBoxCombi, &QComboBox::activated, this, [this] { ComboBoxCombiChange(); });
+    LabelTipoVer = nuovaEtichetta(GroupBoxSinComb);
+    griglia->addWidget(LabelTipoVer, 1, 0, 1, 4);
+    QLabel** etichette[] = {&LabelNS, &LabelMxS, &LabelMyS, &LabelNR, &LabelMxR, &LabelMyR, &LabelSollS, &LabelResR,
+                            &LabelSic};
+    QLineEdit** campi[] = {&EditNS, &EditMxS, &EditMyS, &EditNR, &EditMxR, &EditMyR, &EditS, &EditR, &EditRsuS};
+    QPalette giallo = QApplication::palette();
+    giallo.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1));
+    (void)kGialloChiaro;
+    int r = 2;
+    for (std::size_t k = 0; k < std::size(etichette); ++k) {
+        *etichette[k] = nuovaEtichetta(GroupBoxSinComb);
+        *campi[k] = new QLineEdit(GroupBoxSinComb);
+        (*campi[k])->setReadOnly(true);
+        (*campi[k])->setPalette(giallo);
+        griglia->addWidget(*etichette[k], r, 0, 1, 2);
+        griglia->addWidget(*campi[k], r++, 2, 1, 2);
     }
+    QLabel** esiti[] = {&LabelVerifComb, &LabelVerifEcc, &LabelVerifEcc2, &LabelVerCombTotali};
+    QFont grassetto = font();
+    grassetto.setBold(true);
+    for (QLabel** e : esiti) {
+        *e = nuovaEtichetta(GroupBoxSinComb);
+        (*e)->setFont(grassetto);
+        griglia->addWidget(*e, r++, 0, 1, 4);
+    }
+    LabelTipoVer->setFont(grassetto);
+    LabelVerCombTotali->hide();
     colonna->addWidget(GroupBoxSinComb);
 
     GroupBoxVerNrd = new QGroupBox(QStringLiteral("Verifiche azione normale"), PanelDominiio);
@@ -144,7 +292,9 @@ TDlgVediDominio2::TDlgVediDominio2(Quarvo2Base* w, QWidget* owner) : TFormOGL(ow
     LabelNrd = nuovaEtichetta(GroupBoxVerNrd);
     EditNrd = new QLineEdit(GroupBoxVerNrd);
     EditNrd->setReadOnly(true);
+    EditNrd->setPalette(giallo);
     LabelVerifNrd = nuovaEtichetta(GroupBoxVerNrd);
+    LabelVerifNrd->setFont(grassetto);
     grigliaNrd->addWidget(LabelNrd, 0, 0);
     grigliaNrd->addWidget(EditNrd, 0, 1);
     grigliaNrd->addWidget(LabelVerifNrd, 1, 0, 1, 2);
@@ -162,8 +312,242 @@ TDlgVediDominio2::TDlgVediDominio2(Quarvo2Base* w, QWidget* owner) : TFormOGL(ow
     StatusBar->addPermanentWidget(PannelloStato);
     setStatusBar(StatusBar);
 
+    creaComandi();
+    if (OpenGLLumoPanel1 != nullptr)
+        QObject::connect(OpenGLLumoPanel1, &TOpenGLLumoPanel::mouseMosso, this,
+                         [this](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) { letturaMouse(x, y); });
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kIntervalloSuggerimento);
+    QObject::connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
     azioniPresenti = 0;
     numCampi = kNumCampi;
+}
+
+void TDlgVediDominio2::creaComandi() {
+    BarreStrumenti2 = std::make_unique<GestoreBarre>(this);
+    GestoreBarre& g = *BarreStrumenti2;
+    QMenuBar* barraMenu = menuBar();
+    QMenu* menuFile = g.menu("MnCadFile", barraMenu);
+    menuFile->setTitle(QStringLiteral("&File"));
+    QMenu* menuVista = g.menu("MnAmbPuntodiVistaPV", barraMenu);
+    menuVista->setTitle(qs(leggiMessaggio(kChiaveMenuVista)));
+    QMenu* menuOpzioni = g.menu("MnCadOpz", barraMenu);
+    menuOpzioni->setTitle(qs(testoMessaggio(kChiaveMenuOpzioni)));
+    QAction* aiuto = g.voce("MnCadHelp");
+    aiuto->setText(QStringLiteral("&?"));
+    barraMenu->addAction(aiuto);
+    QObject::connect(aiuto, &QAction::triggered, this, [this] { MnCadHelpClick(); });
+    QToolBar* barre[3] = {g.aggiungiBarra(1, "ToolBarElabora", 0, false), g.aggiungiBarra(2, "ToolBarOpzGraf", 0, false),
+                          g.aggiungiBarra(3, "ToolbarCad", 0, false)};
+    QMenu* menu[3] = {menuFile, menuOpzioni, menuVista};
+    for (const ComandoDominio& c : kComandi) {
+        QAction* voceMenu = g.voce(c.menu);
+        QAction* pulsante = g.voce(c.pulsante);
+        impostaVociComando(c, voceMenu, pulsante);
+        menu[c.gruppo]->addAction(voceMenu);
+        barre[c.gruppo]->addAction(pulsante);
+        if (*c.scorciatoia != '\0') voceMenu->setShortcut(QKeySequence(QString::fromLatin1(c.scorciatoia)));
+        const bool interruttore = flagVista(c.tag) != nullptr;
+        pulsante->setCheckable(interruttore);
+        if (c.nascosto) pulsante->setVisible(false);
+        for (QAction* a : {voceMenu, pulsante}) {
+            const int tag = c.tag;
+            QObject::connect(a, &QAction::triggered, this, [this, tag, interruttore] {
+                if (interruttore)
+                    ToolButtonVediOpzioniClick(tag);
+                else if (eComandoFile(tag))
+                    CmdMenu(tag);
+                else
+                    CmdMenuPuntoVista(tag);
+            });
+        }
+    }
+    g.voce("MnAmbPrev")->setEnabled(false);
+}
+
+std::uint8_t* TDlgVediDominio2::flagVista(int tag) {
+    switch (tag) {
+        case 1497: return &vediEtichetta;
+        case 1498: return &vediValori;
+        case 1503: return &vediPunti;
+        case 1504: return &vediMeridiani;
+        case 1505: return &vediSuperficie;
+        case 1506: return &vediSfere;
+        case 1507: return &vediCampi;
+        case 1508: return &vediGriglia;
+        case 1509: return &vediVerifiche;
+        case 1510: return &vediCurveNCost;
+        case 1511: return &vediPianoNrd;
+        case 1512: return &vediNumeriGriglia;
+        case 1513: return &vediTutteVerifiche;
+        case 1519: return &vediEccentricita;
+        case 1520: return &vediSupEccentricita;
+        default: return nullptr;
+    }
+}
+
+void TDlgVediDominio2::aggiornaPulsanti() {
+    for (const ComandoDominio& c : kComandi)
+        if (const std::uint8_t* f = flagVista(c.tag)) BarreStrumenti2->voce(c.pulsante)->setChecked(*f != 0);
+}
+
+void TDlgVediDominio2::ToolButtonVediOpzioniClick(int tag) {
+    if (std::uint8_t* f = flagVista(tag)) *f = *f ? 0 : 1;
+    aggiornaPulsanti();
+    scriviImpostazioni();
+    ridisegna();
+}
+
+void TDlgVediDominio2::CmdMenu(int tag) {
+    switch (tag) {
+        case 1499: creaBitmap(); break;
+        case 1500: esportaDxf(); break;
+        case 1501: copiaAppunti(); break;
+        case 1502: opzioniVisualizzazione(); break;
+        case 1514: esportaExcel(); break;
+        case 1515: esportaTesto(); break;
+        case 1516: stampaRelazione(); break;
+        case 1517: close(); break;
+        case 1518: vistaPrecedenteOGL(*fdc, cartellaVista()); break;
+        default: break;
+    }
+}
+
+void TDlgVediDominio2::CmdMenuPuntoVista(int tag) {
+    if (tag == 1783) {
+        centraScena();
+        adattaScena();
+        ridisegna();
+        fdc->scriviVista(cartellaVista(), fdc->vista.nomeVista);
+        return;
+    }
+    comandoVistaOGL(*fdc, tag, cartellaVista());
+    ridisegna();
+}
+
+QImage TDlgVediDominio2::immagineVista() {
+    if (OpenGLLumoPanel1 == nullptr) return {};
+    ridisegna();
+    return OpenGLLumoPanel1->grabFramebuffer();
+}
+
+bool TDlgVediDominio2::creaBitmap() {
+    if (proprietario == nullptr) return false;
+    std::string descrizione = testoMessaggio(kChiaveFiltroBmp);
+    descrizione = descrizione.substr(0, descrizione.find(" ("));
+    const ProgGenBase::RichiestaFile r{testoMessaggio(kChiaveTitoloBmp), descrizione, ".bmp",
+                                       proprietario->cartellaLavoro, ""};
+    std::string scelto;
+    if (!proprietario->dialogoSalva(r, scelto) || scelto.empty()) return false;
+    const QImage immagine = immagineVista();
+    if (immagine.isNull() || !immagine.save(QString::fromStdString(scelto), "BMP")) {
+        errore(VistaDominio::kChiaveScritturaImpossibile, scelto.c_str());
+        return false;
+    }
+    if (domanda(kChiaveApriImmagine) == Id::Yes) proprietario->apriConDesktop(scelto);
+    return true;
+}
+
+bool TDlgVediDominio2::stampaRelazione() {
+    if (proprietario == nullptr || !scriviRelazione()) return false;
+    // The program's own report editor takes no file yet: the report goes to
+    // the configured editor, as the job's report does.
+    proprietario->apriInEditor(percorsoRelazione());
+    return true;
+}
+
+bool TDlgVediDominio2::copiaAppunti() {
+    const QImage immagine = immagineVista();
+    QClipboard* appunti = QGuiApplication::clipboard();
+    if (immagine.isNull() || appunti == nullptr) return false;
+    appunti->setImage(immagine);
+    dialoghi().box({kChiaveCopiata, "OK", "", Mb::Ok | Mb::IconAsterisk});
+    return true;
+}
+
+void TDlgVediDominio2::Timer1Timer() {
+    // verificaFileSegnale answers 1 while the marker is missing.
+    if (proprietario == nullptr || proprietario->verificaFileSegnale(kFileSegnaleMouse) == 0) return;
+    proprietario->creaFileSegnale(kFileSegnaleMouse);
+    dialoghi().box({kChiaveSuggerimentoMouse, "Info", "", Mb::Ok | Mb::IconAsterisk});
+}
+
+void TDlgVediDominio2::ComboBoxCombiChange() {
+    combCorrente = std::max(ComboBoxCombi->currentIndex(), 0);
+    const PannelloCombinazione p = pannelloCombinazione(ComboBoxCombi->currentIndex());
+    LabelVerifComb->clear();
+    if (!p.mostra) return;
+    LabelTipoVer->setText(qs(p.tipo));
+    const std::pair<QLineEdit*, const std::string*> campi[] = {
+        {EditNS, &p.nS}, {EditMxS, &p.mxS}, {EditMyS, &p.myS}, {EditNR, &p.nR}, {EditMxR, &p.mxR},
+        {EditMyR, &p.myR}, {EditS, &p.s},   {EditR, &p.r},     {EditRsuS, &p.rSuS}};
+    for (const auto& [campo, testo] : campi) campo->setText(qs(*testo));
+    if (!p.etichettaSicurezza.empty()) LabelSic->setText(qs(p.etichettaSicurezza));
+    coloraEtichetta(LabelVerifComb, p.verifica);
+    coloraEtichetta(LabelVerifEcc, p.eccentricita);
+    coloraEtichetta(LabelVerifEcc2, p.eccentricita2);
+    ridisegna();
+}
+
+void TDlgVediDominio2::SpeedButtonCombiSinClick() {
+    if (!azioniPresenti) return;
+    ComboBoxCombi->setCurrentIndex(combinazionePrecedente(ComboBoxCombi->currentIndex(), ComboBoxCombi->count()));
+    ComboBoxCombiChange();
+}
+
+void TDlgVediDominio2::SpeedButtonCombiDesClick() {
+    if (!azioniPresenti) return;
+    ComboBoxCombi->setCurrentIndex(combinazioneSuccessiva(ComboBoxCombi->currentIndex(), ComboBoxCombi->count()));
+    ComboBoxCombiChange();
+}
+
+void TDlgVediDominio2::riempiRiepilogo() {
+    const RiepilogoDominio r = riepilogo();
+    LabelVerCombTotali->setVisible(r.totaliVisibile);
+    if (r.totaliVisibile) coloraEtichetta(LabelVerCombTotali, r.totali);
+    EditNrd->setText(qs(r.nrd));
+    coloraEtichetta(LabelVerifNrd, r.verificaNrd);
+}
+
+namespace {
+bool proiettaFinestra(void* contesto, const Punto3D& p, double& x, double& y) {
+    PuntoFinestra f;
+    if (!static_cast<const VistaOGL*>(contesto)->modelloAFinestra(p.x, p.y, p.z, f)) return false;
+    x = f.x;
+    y = f.y;
+    return true;
+}
+}  // namespace
+
+void TDlgVediDominio2::letturaMouse(int x, int y) {
+    if (StaticText1 == nullptr || OpenGLLumoPanel1 == nullptr) return;
+    VistaOGL& v = fdc->vista;
+    if (v.input.modoElastico == 2 && v.input.pulsantePremuto) return;  // a zoom window is being drawn
+    const int altezza = OpenGLLumoPanel1->height();
+    const double yb = altezza - y;
+    Punto3D p;
+    if (!fdc->pixelAPunto3D(x, yb, p)) return;
+    PannelloStato->setText(qs(testoCoordinate(p.x, p.y, p.z)));
+    if (!vediEtichetta) return;
+    const LetturaDominio l = leggiPunto(x, yb, proiettaFinestra, &v);
+    if (!l.trovata) {
+        StaticText1->hide();
+        return;
+    }
+    StaticText1->setText(qs(l.testo));
+    StaticText1->adjustSize();
+    puntoLetto[0] = l.punto.x;
+    puntoLetto[1] = l.punto.y;
+    puntoLetto[2] = l.punto.z / rapportoMN;
+    int sinistra = x + kSpostamentoLettura;
+    if (sinistra + StaticText1->width() > OpenGLLumoPanel1->width())
+        sinistra = x - StaticText1->width() - kSpostamentoLettura;
+    int alto = y - StaticText1->height() - kSpostamentoLettura;
+    if (alto < 0) alto = y + kSpostamentoLettura + kSpostamentoLettura;  // below the pointer near the top edge
+    StaticText1->move(sinistra, alto);
+    StaticText1->show();
+    ridisegna();
 }
 
 TDlgVediDominio2::~TDlgVediDominio2() {
@@ -262,6 +646,10 @@ void TDlgVediDominio2::FormShow() {
     inApertura = false;
     if (ComboBoxCombi->count() > 0) ComboBoxCombi->setCurrentIndex(0);
     combCorrente = 0;
+    aggiornaPulsanti();
+    ComboBoxCombiChange();
+    riempiRiepilogo();
+    Timer1->start();
 }
 
 void TDlgVediDominio2::impostaEtichetteSistema() {

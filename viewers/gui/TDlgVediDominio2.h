@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,10 @@
 #include "viewers/VistaDominio.h"
 
 class FDCOGL;
+class GestoreBarre;
+class QAction;
+class QImage;
+class QToolButton;
 class GruppoRadio;
 class QCheckBox;
 class QComboBox;
@@ -45,13 +50,59 @@ class TDlgVediDominio2 : public TFormOGL, public VistaDominio {
     // The scene drawn on the panel.
     void disegnaDominio();
 
+    // Commands by tag: file, image and option commands; view commands;
+    // display toggles (the flag of the tag inverted, settings written).
+    void CmdMenu(int tag);
+    void CmdMenuPuntoVista(int tag);
+    void ToolButtonVediOpzioniClick(int tag);
+    // The pressed state of the toggle buttons := their flags.
+    void aggiornaPulsanti();
+    // The flag a toggle tag inverts; null for any other tag.
+    std::uint8_t* flagVista(int tag);
+    // The per-combination panel and its navigation.
+    void ComboBoxCombiChange();
+    void SpeedButtonCombiSinClick();
+    void SpeedButtonCombiDesClick();
+    // The summary labels and the Nrd field.
+    void riempiRiepilogo();
+    // The pointer at panel pixel (x, y from the top): status-bar coordinates
+    // and the readout label.
+    void letturaMouse(int x, int y);
+    // The view as a bitmap file, or on the clipboard; false when nothing was made.
+    bool creaBitmap();
+    // The domain report written and opened; false when nothing was written.
+    bool stampaRelazione();
+    QImage immagineVista();
+    bool copiaAppunti();
+    // The once-per-installation mouse hint.
+    void Timer1Timer();
+    static constexpr const char* kFileSegnaleMouse = "vistoWarnMouse7.txt";
+
+    std::unique_ptr<GestoreBarre> BarreStrumenti2;
+    QToolButton* SpeedButtonCombiSin = nullptr;
+    QToolButton* SpeedButtonCombiDes = nullptr;
+    QLineEdit* EditNS = nullptr;
+    QLineEdit* EditMxS = nullptr;
+    QLineEdit* EditMyS = nullptr;
+    QLineEdit* EditNR = nullptr;
+    QLineEdit* EditMxR = nullptr;
+    QLineEdit* EditMyR = nullptr;
+    QLineEdit* EditS = nullptr;
+    QLineEdit* EditR = nullptr;
+    QLineEdit* EditRsuS = nullptr;
+    QLabel* LabelSic = nullptr;
+    QLabel* LabelTipoVer = nullptr;
+    QLabel* LabelVerifComb = nullptr;
+    QLabel* LabelVerifEcc = nullptr;
+    QLabel* LabelVerifEcc2 = nullptr;
+    QLabel* LabelVerCombTotali = nullptr;
+    QTimer* Timer1 = nullptr;
+
     // Help at the window's context: the menu command, and the window's help
     // event (F1), which reports the event handled.
     static constexpr int kContestoAiuto = 164;
     void MnCadHelpClick();
     bool FormHelp();
-
-    int decimali = 2;
 
     TOpenGLLumoPanel* OpenGLLumoPanel1 = nullptr;
     std::unique_ptr<FDCOGL> fdc;
@@ -85,6 +136,7 @@ class TDlgVediDominio2 : public TFormOGL, public VistaDominio {
 
   private:
     void FormShow();
+    void creaComandi();
     void FormDestroy();
     void impostaEtichetteSistema();
     void ridisegna();

@@ -4,7 +4,10 @@
 // the exports read back.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -13,6 +16,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <cstdio>
@@ -25,7 +29,11 @@
 
 #include "engine/Calcoli.h"
 #include "foundations/Globali.h"
+#include "foundations/Messaggi.h"
 #include "foundations/gui/FDCOGL.h"
+#include "foundations/gui/ImpostaControlli.h"
+#include "platform/gui/GestoreBarre.h"
+#include "platform/gui/Testo.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"
@@ -35,6 +43,8 @@
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/LibreOffice.h"
 #include "tests/support/TestEnv.h"
+#include "tests/reports/TokenRtf.h"
+#include "foundations/FormatoNumeri.h"
 #include "tests/viewers/SupportoDominio.h"
 #include "viewers/gui/TDlgParamVisibDom.h"
 #include "viewers/gui/TDlgVediDominio2.h"
@@ -411,3 +421,198 @@ TEST_F(VediDominio, HelpOpensAtTheWindowsContext) {
 }
 
 }  // namespace
+
+namespace {
+
+QAction* voce(TDlgVediDominio2& v, const char* nome) {
+    QAction* a = v.BarreStrumenti2->trovaVoce(nome);
+    EXPECT_NE(a, nullptr) << nome;
+    return a;
+}
+
+// The verdicts as the panel shows them, in the label's colour.
+QRgb coloreEtichetta(const QLabel* l) {
+    return l->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF;
+}
+
+}  // namespace
+
+// The panel, the summary labels and the navigation of the opened viewer.
+TEST_F(VediDominio, PanelSummaryAndNavigation) {
+    TDlgVediDominio2 v(&l, nullptr);
+    ASSERT_TRUE(mostra(v));
+    ASSERT_EQ(v.ComboBoxCombi->currentIndex(), 0);
+    EXPECT_EQ(v.LabelTipoVer->text(), QStringLiteral("Tipo verif.: presso o tenso-flessione"));
+    EXPECT_EQ(v.EditNS->text(), QStringLiteral("20.00"));
+    EXPECT_EQ(v.LabelVerifComb->text(), QStringLiteral("Comb. 1: Verifica Positiva: R/S>1"));
+    EXPECT_EQ(coloreEtichetta(v.LabelVerifComb), 0x008000u);
+    EXPECT_FALSE(v.EditRsuS->text().isEmpty());
+    // Combination 2 is outside: the summary names it in red.
+    EXPECT_TRUE(v.LabelVerCombTotali->isVisibleTo(&v));
+    EXPECT_TRUE(v.LabelVerCombTotali->text().startsWith(QString::fromUtf8("Comb. più gravosa: 2;  R/S=")));
+    EXPECT_TRUE(v.LabelVerCombTotali->text().endsWith(QStringLiteral("< 1")));
+    EXPECT_EQ(coloreEtichetta(v.LabelVerCombTotali), 0xFF0000u);
+    // The most compressed combination gives the least Nrd/N.
+    EXPECT_EQ(v.EditNrd->text(), QString::number(v.nDaInterno(v.nrd), 'f', 2));
+    EXPECT_TRUE(v.LabelVerifNrd->text().startsWith(QString::fromUtf8("Comb. più gravosa: 3; Nrd/N=")));
+
+    // Previous on the first wraps to the last; next on the last to the first.
+    v.SpeedButtonCombiSin->click();
+    EXPECT_EQ(v.ComboBoxCombi->currentIndex(), 2);
+    EXPECT_EQ(v.combCorrente, 2);
+    EXPECT_TRUE(v.LabelVerifComb->text().startsWith(QStringLiteral("Comb. 3: ")));
+    EXPECT_EQ(v.EditNS->text(), QStringLiteral("100.00"));
+    v.SpeedButtonCombiDes->click();
+    EXPECT_EQ(v.ComboBoxCombi->currentIndex(), 0);
+    v.SpeedButtonCombiDes->click();
+    EXPECT_EQ(v.LabelVerifComb->text(), QStringLiteral("Comb. 2: Verifica Negativa: R/S<1"));
+    EXPECT_EQ(coloreEtichetta(v.LabelVerifComb), 0xFF0000u);
+    v.close();
+}
+
+// Menu items and buttons run their commands by tag; the toggles invert
+// their flag, mirror it on the button and write the settings.
+TEST_F(VediDominio, CommandsFromTheMenusAndToolBars) {
+    TDlgVediDominio2 v(&l, nullptr);
+    ASSERT_TRUE(mostra(v));
+    QAction* dxf = voce(v, "MnCreaDxf");
+    ASSERT_NE(dxf, nullptr);
+    EXPECT_EQ(tagVoce(dxf), 1500);
+    EXPECT_EQ(dxf->text(), qs(testoMessaggio(21419)));
+    EXPECT_EQ(tagVoce(voce(v, "ToolButtonOpzioniGraf")), 1502);
+    EXPECT_FALSE(voce(v, "MnAmbPrev")->isEnabled());
+    EXPECT_FALSE(voce(v, "ToolButtonVediSuperf")->isVisible());
+    // Every caption and hint found its text: no missing-key error.
+    EXPECT_TRUE(r.erroriInterni.empty());
+    EXPECT_EQ(voce(v, "MnAmbTraslaGiuPV")->text(), QString::fromUtf8("Trasla &giù"));
+    EXPECT_EQ(voce(v, "ToolButtonCloseDominio")->toolTip(), QStringLiteral("Chiudi dominio"));
+
+    // A toggle pressed twice restores its flag; the settings file follows.
+    const std::string impostazioni = l.cartellaProgramma + "Dati_cfg_dominio.qv2";
+    const std::string prima = leggi(impostazioni);
+    QAction* punti = voce(v, "ToolButtonVediPunti");
+    ASSERT_EQ(v.vediPunti, 0);
+    EXPECT_FALSE(punti->isChecked());
+    punti->trigger();
+    EXPECT_EQ(v.vediPunti, 1);
+    EXPECT_TRUE(punti->isChecked());
+    EXPECT_NE(leggi(impostazioni), prima);
+    voce(v, "MnVediPunti")->trigger();
+    EXPECT_EQ(v.vediPunti, 0);
+    EXPECT_FALSE(punti->isChecked());
+    EXPECT_EQ(leggi(impostazioni), prima);
+
+    // 1502 opens the display options (Cancel: no rebuild), never the DXF.
+    QTimer::singleShot(0, [] {
+        if (auto* d = dynamic_cast<TDlgParamVisibDom*>(QApplication::activeModalWidget())) d->reject();
+    });
+    r.boxes.clear();
+    voce(v, "ToolButtonOpzioniGraf")->trigger();
+    EXPECT_EQ(l.costruzioni, 1);
+    EXPECT_FALSE(fs::exists(l.cartellaLavoro + "Dominio_3D.dxf"));
+    EXPECT_TRUE(r.boxes.empty());
+
+    // The text export from its menu item.
+    voce(v, "MnEsportaTesto")->trigger();
+    EXPECT_TRUE(fs::exists(l.cartellaLavoro + "Dominio_MxMy.txt"));
+    EXPECT_TRUE(r.mostrata(VistaDominio::kChiaveFileCreati));
+    // The DXF export from its button.
+    voce(v, "ToolButtonCreaDxf")->trigger();
+    EXPECT_TRUE(fs::exists(l.cartellaLavoro + "Dominio_3D.dxf"));
+
+    // The picture to a bitmap file and to the clipboard.
+    r.boxes.clear();
+    l.sceltaSalva = l.cartellaLavoro + "vista.bmp";
+    voce(v, "MnCreaBMP")->trigger();
+    const QImage bmp(QString::fromStdString(l.sceltaSalva));
+    ASSERT_FALSE(bmp.isNull());
+    EXPECT_EQ(bmp.size(), v.OpenGLLumoPanel1->size() * v.OpenGLLumoPanel1->devicePixelRatio());
+    EXPECT_TRUE(r.mostrata(10415));
+    r.boxes.clear();
+    voce(v, "ToolButtonCopiaClipboard")->trigger();
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, 10113);
+    EXPECT_EQ(r.boxes[0].titolo, "OK");
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+
+    // The close command.
+    voce(v, "MnCloseDominio")->trigger();
+    EXPECT_FALSE(v.isVisible());
+}
+
+// The readout label over the panel and the status-bar coordinates; the hint
+// shown once.
+TEST_F(VediDominio, ReadoutAndHint) {
+    TDlgVediDominio2 v(&l, nullptr);
+    ASSERT_TRUE(mostra(v));
+    v.OpenGLLumoPanel1->update();
+    QApplication::processEvents();
+    const GrigliaDominio& g = l.dominio;
+    // The pure-compression point, the end of row 0, where it is projected.
+    double mx, my, n;
+    g.puntoDominio(0, 6 * g.colonneDominio, mx, my, n);
+    PuntoFinestra f;
+    ASSERT_TRUE(v.fdc->vista.modelloAFinestra(mx, my, n / v.rapportoMN, f));
+    const int altezza = v.OpenGLLumoPanel1->height();
+    v.letturaMouse(static_cast<int>(std::lround(f.x)), altezza - static_cast<int>(std::lround(f.y)));
+    EXPECT_TRUE(v.StaticText1->isVisible());
+    EXPECT_TRUE(v.StaticText1->text().startsWith(QStringLiteral("Campo 6;"))) << v.StaticText1->text().toStdString();
+    EXPECT_TRUE(v.PannelloStato->text().startsWith(QString::fromLatin1(v.etichettaMx)));
+    // Far from every point: the label goes.
+    v.letturaMouse(2, 2);
+    EXPECT_FALSE(v.StaticText1->isVisible());
+
+    r.boxes.clear();
+    v.Timer1Timer();
+    v.Timer1Timer();
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, 10438);
+    EXPECT_TRUE(fs::exists(l.cartellaProgramma + TDlgVediDominio2::kFileSegnaleMouse));
+    v.close();
+}
+
+// The report command writes "Dominio.rtf" in the work folder and opens it;
+// its check table holds a row per combination and the red verdict, since
+// combination 2 lies outside the domain.
+TEST_F(VediDominio, ReportRowsAndVerdict) {
+    TDlgVediDominio2 v(&l, nullptr);
+    ASSERT_TRUE(mostra(v));
+    l.percorsoEditor.clear();
+    voce(v, "ToolButtonStampaRelazione")->trigger();
+    const std::string percorso = l.cartellaLavoro + "Dominio.rtf";
+    ASSERT_TRUE(fs::exists(percorso));
+    EXPECT_EQ(l.aperti, std::vector<std::string>{percorso});
+    // The cells of the document in order, as a reader splits them.
+    std::vector<std::string> celle;
+    std::string testo;
+    for (const TokenRtf& t : tokenizzaRtf(leggi(percorso))) {
+        if (t.tipo == TokenRtf::Tipo::Testo) testo += t.nome;
+        if (t.tipo == TokenRtf::Tipo::Parola && t.nome == "cell") {
+            while (!testo.empty() && testo.back() == ' ') testo.pop_back();
+            while (!testo.empty() && testo.front() == ' ') testo.erase(testo.begin());
+            celle.push_back(testo);
+            testo.clear();
+        }
+    }
+    const auto inizio = std::find(celle.begin(), celle.end(), "cb");
+    ASSERT_NE(inizio, celle.end());
+    const std::vector<std::string> intestazione(inizio, inizio + 14);
+    EXPECT_EQ(intestazione[1], "NSi");
+    EXPECT_EQ(intestazione[8], "MyiOrig");
+    EXPECT_EQ(intestazione[13], "V");
+    ASSERT_GE(celle.end() - inizio, 14 * 5 + 1);
+    for (int i = 0; i < 3; ++i) {
+        const auto riga = inizio + 28 + 14 * i;
+        EXPECT_EQ(riga[0], std::to_string(i + 1));
+        EXPECT_EQ(riga[1], v.combinazioni[i].nS < 0 ? formattaC("%.2f", v.nDaInterno(v.combinazioni[i].nS)) : riga[1]);
+        EXPECT_EQ(riga[13], i == 1 ? "*" : "") << i;
+    }
+    EXPECT_NE(celle[static_cast<std::size_t>(inizio - celle.begin()) + 14 * 5].find("Non tutte le combinazioni"),
+              std::string::npos);
+    if (libreOfficePresente()) {
+        const std::string html = convertiConLibreOffice(percorso, "html", l.cartellaLavoro + "lo");
+        ASSERT_FALSE(html.empty());
+        EXPECT_NE(leggi(html).find("MyiOrig"), std::string::npos);
+    }
+    v.close();
+}
