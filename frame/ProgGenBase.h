@@ -131,9 +131,16 @@ public:
     virtual bool nomeValido(const std::string& percorso, const std::string& nome);
     virtual void cambioCartellaLavoro(const std::string&) {}
     virtual void dopoCambioLavoro() {}
-    // Makes the numbered backup of the job; true when one was made. The zip
-    // backups are not built in this version: no backup, false.
-    virtual bool backupLavoro() { return false; }
+    // Makes the numbered zip backup of the job in W/Backup (the last
+    // numBackup are kept; an older one goes only after the new one is
+    // complete); true when it was made, else a message says what failed.
+    virtual bool backupLavoro();
+    // The job file and its work folder (with a copy of the configuration)
+    // into a zip the user names; true when it was written.
+    virtual bool archiviaLavoro();
+    // A job archive opened as a new job in a folder the user chooses; true
+    // when it was extracted and opened.
+    virtual bool apriArchivioLavoro();
 
     // --- operations ---
     void impostaAmbiente();
@@ -221,6 +228,15 @@ public:
     virtual void nascondiNotizia() {}
     // Opens the help at a context.
     virtual void aiutoContesto(int contesto);
+    // The folder chooser with the caption of the key, starting at the folder;
+    // the chosen folder ends with '/'. False on Cancel.
+    virtual bool dialogoCartella(int /*chiaveTitolo*/, const std::string& /*inizio*/, std::string& /*scelta*/) {
+        return false;
+    }
+    // Asks for a name (the box starts with it); false on Cancel.
+    virtual bool dialogoNome(std::string& /*nome*/) { return false; }
+    // The busy pointer on (true) or back to normal (false).
+    virtual void puntatoreAttesa(bool) {}
     // The job information dialog on the author and the notes; false on Cancel.
     virtual bool dialogoInfoLavoro(std::string& autore, std::string& note);
 
