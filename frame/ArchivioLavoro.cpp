@@ -61,7 +61,7 @@ private:
 // as "<work folder name>/<file>", in name order.
 std::vector<VoceZip> contenutoLavoro(const ProgGenBase& w) {
     std::vector<VoceZip> voci;
-    voci.push_back({w.fileLavoro, nomeFile(w.fileLavoro)});
+    voci.push_back({w.fileLavoro, fs::path(w.fileLavoro).filename().string()});
     const std::string cartella = senzaBarraFinale(w.cartellaLavoro);
     const std::string prefisso = fs::path(cartella).filename().string() + "/";
     std::vector<std::string> nomi;
@@ -130,7 +130,7 @@ bool ProgGenBase::archiviaLavoro() {
     if (!dialogoSalva(r, scelto)) return false;
     // The configuration travels with the job.
     if (::access(fileConfig.c_str(), F_OK) == 0) {
-        const std::string copia = cartellaLavoro + nomeFile(fileConfig);
+        const std::string copia = cartellaLavoro + fs::path(fileConfig).filename().string();
         if (copiaFile(fileConfig, copia) != 1) {
             errore(kChiaveArchivioNonCreato, copia.c_str());
             return false;
