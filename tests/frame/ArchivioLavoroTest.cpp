@@ -286,13 +286,17 @@ TEST_F(ArchivioLavoro, DamagedEntryChangesNothing) {
     const std::string zip = t.file("c.zip");
     scriviZipProva(zip, {{"a.txt", "primo file"}, {"c.lav/b.txt", std::string(200, 'b')}});
     Byte b = leggiByteFile(zip);
-    // The second entry's data follow its local header's name (the first copy
-    // of the name in the file): a good first entry must not be written either.
+    // The second entry's data follow its local header (the first copy of its
+    // name in the file), the name and the extra field, whose length is the
+    // 16-bit word just before the name: a good first entry must not be
+    // written either.
     const std::string nome = "c.lav/b.txt";
     const auto p = std::search(b.begin(), b.end(), nome.begin(), nome.end());
     ASSERT_NE(p, b.end());
-    *(p + static_cast<long>(nome.size()) + 1) ^= 0xFF;
+    const long extra = *(p - 2) | (*(p - 1) << 8);
+    *(p + static_cast<long>(nome.size()) + extra + 1) ^= 0xFF;
     scriviByteFile(zip, b);
+    fs::create_directories(t.file("dest"));
     std::string motivo;
     EXPECT_FALSE(estraiZipPiatto(zip, t.file("dest/"), motivo));
     EXPECT_FALSE(motivo.empty());
