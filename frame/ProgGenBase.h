@@ -182,6 +182,16 @@ public:
     // The job information dialog: on OK a changed author or changed notes
     // are taken and the job is marked modified. Always 1.
     int modificaInfoLavoro();
+    // Every 30 days (day numbers from "Prec_agg"), asks whether to look at
+    // the list of changes on the maker's site; always 1.
+    int controllaAggiornamenti();
+    int controllaAggiornamenti(double oggi);
+    // The maker's page of the list of changes of this program.
+    std::string paginaModifiche() const;
+    // The web pages, mail links and the PDF manual of the Help menu by the
+    // item's tag (a page or mail link that no application opens is
+    // reported); false for a tag it does not handle.
+    bool eseguiVoceAiuto(int tag);
     void apriCartellaProgramma();
     void apriCartellaLavoro();
 
@@ -226,6 +236,8 @@ public:
     // Shows the text of a key in the notice box for a while (it stays until nascondiNotizia).
     virtual void mostraNotizia(int /*chiave*/, int /*millisecondi*/) {}
     virtual void nascondiNotizia() {}
+    // Opens a web address or a mail link with the desktop; false when it cannot.
+    virtual bool apriIndirizzo(const std::string&) { return false; }
     // Opens the help at a context.
     virtual void aiutoContesto(int contesto);
     // The folder chooser with the caption of the key, starting at the folder;

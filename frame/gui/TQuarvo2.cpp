@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QDockWidget>
@@ -307,6 +309,10 @@ void TQuarvo2::puntatoreAttesa(bool attesa) {
     } else {
         QApplication::restoreOverrideCursor();
     }
+}
+
+bool TQuarvo2::apriIndirizzo(const std::string& indirizzo) {
+    return QDesktopServices::openUrl(QUrl(QString::fromUtf8(indirizzo.c_str())));
 }
 
 bool TQuarvo2::dialogoApri(const RichiestaFile& richiesta, std::string& scelto) {

@@ -117,6 +117,7 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     bool dialogoCartella(int chiaveTitolo, const std::string& inizio, std::string& scelta) override;
     bool dialogoNome(std::string& nome) override;
     void puntatoreAttesa(bool attesa) override;
+    bool apriIndirizzo(const std::string& indirizzo) override;
     // The About box, modal.
     virtual void mostraInformazioni();
     // The notice box (created at the first notice).
