@@ -116,8 +116,10 @@ void CommonQD3::eseguiMenuUtilita(int tag) {
             importaVecchioFormato();
             break;
         case 551:
+            w.archiviaLavoro();
+            break;
         case 552:
-            funzioneNonDisponibile();
+            w.apriArchivioLavoro();
             break;
         case 555:
             eliminaLavoroScelto();

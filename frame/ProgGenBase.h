@@ -131,9 +131,16 @@ public:
     virtual bool nomeValido(const std::string& percorso, const std::string& nome);
     virtual void cambioCartellaLavoro(const std::string&) {}
     virtual void dopoCambioLavoro() {}
-    // Makes the numbered backup of the job; true when one was made. The zip
-    // backups are not built in this version: no backup, false.
-    virtual bool backupLavoro() { return false; }
+    // Makes the numbered zip backup of the job in W/Backup (the last
+    // numBackup are kept; an older one goes only after the new one is
+    // complete); true when it was made, else a message says what failed.
+    virtual bool backupLavoro();
+    // The job file and its work folder (with a copy of the configuration)
+    // into a zip the user names; true when it was written.
+    virtual bool archiviaLavoro();
+    // A job archive opened as a new job in a folder the user chooses; true
+    // when it was extracted and opened.
+    virtual bool apriArchivioLavoro();
 
     // --- operations ---
     void impostaAmbiente();
@@ -175,6 +182,16 @@ public:
     // The job information dialog: on OK a changed author or changed notes
     // are taken and the job is marked modified. Always 1.
     int modificaInfoLavoro();
+    // Every 30 days (day numbers from "Prec_agg"), asks whether to look at
+    // the list of changes on the maker's site; always 1.
+    int controllaAggiornamenti();
+    int controllaAggiornamenti(double oggi);
+    // The maker's page of the list of changes of this program.
+    std::string paginaModifiche() const;
+    // The web pages, mail links and the PDF manual of the Help menu by the
+    // item's tag (a page or mail link that no application opens is
+    // reported); false for a tag it does not handle.
+    bool eseguiVoceAiuto(int tag);
     void apriCartellaProgramma();
     void apriCartellaLavoro();
 
@@ -219,8 +236,19 @@ public:
     // Shows the text of a key in the notice box for a while (it stays until nascondiNotizia).
     virtual void mostraNotizia(int /*chiave*/, int /*millisecondi*/) {}
     virtual void nascondiNotizia() {}
+    // Opens a web address or a mail link with the desktop; false when it cannot.
+    virtual bool apriIndirizzo(const std::string&) { return false; }
     // Opens the help at a context.
     virtual void aiutoContesto(int contesto);
+    // The folder chooser with the caption of the key, starting at the folder;
+    // the chosen folder ends with '/'. False on Cancel.
+    virtual bool dialogoCartella(int /*chiaveTitolo*/, const std::string& /*inizio*/, std::string& /*scelta*/) {
+        return false;
+    }
+    // Asks for a name (the box starts with it); false on Cancel.
+    virtual bool dialogoNome(std::string& /*nome*/) { return false; }
+    // The busy pointer on (true) or back to normal (false).
+    virtual void puntatoreAttesa(bool) {}
     // The job information dialog on the author and the notes; false on Cancel.
     virtual bool dialogoInfoLavoro(std::string& autore, std::string& note);
 

@@ -137,4 +137,5 @@ void TQuarvo2::TimerBackupTimer() {
 void TQuarvo2::TimerBannerTimer() {
     if (!promemoriaPendente) return;
     promemoriaPendente = 0;
+    controllaAggiornamenti();
 }

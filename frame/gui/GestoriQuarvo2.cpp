@@ -234,12 +234,14 @@ void TQuarvo2::CmdHelpMenu(const QAction* v) {
     eseguiMenuAiuto(tagVoce(v));
 }
 
-// The About box; help, web pages and mail links are not built yet.
+// The About box, the web pages, mail links and the PDF manual; the help
+// pages are not built yet.
 void TQuarvo2::eseguiMenuAiuto(int tag) {
     if (tag == kTagInformazioni) {
         mostraInformazioni();
         return;
     }
+    if (eseguiVoceAiuto(tag)) return;
     funzioneNonDisponibile();
 }
 

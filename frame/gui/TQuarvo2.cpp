@@ -1,6 +1,11 @@
 #include "frame/gui/TQuarvo2.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QLabel>
+#include <QLineEdit>
 #include <QDockWidget>
 #include <QMenu>
 #include <QShowEvent>
@@ -13,6 +18,7 @@
 #include "engine/gui/TDlgMenuCalc.h"
 #include "foundations/FDC.h"
 #include "foundations/Globali.h"
+#include "foundations/TabellaStringhe.h"
 #include "foundations/gui/InputInterattivoQt.h"
 #include "foundations/gui/PaintBox.h"
 #include "foundations/gui/TDlgQuadro.h"
@@ -20,7 +26,9 @@
 #include "frame/ConfigQuarvo.h"
 #include "frame/DatiCad.h"
 #include "frame/Edizione.h"
+#include "foundations/gui/TDlgSelezDir.h"
 #include "frame/gui/TDlgConfQvoDrv.h"
+#include "model/gui/DialoghiInput.h"
 #include "frame/gui/TDlgDatiCad.h"
 #include "frame/gui/TDlgDatiCreazLavoro.h"
 #include "frame/gui/TDlgOpziStamRel.h"
@@ -265,6 +273,46 @@ bool TQuarvo2::dialogoInfoLavoro(std::string& autoreLavoro, std::string& noteLav
     autoreLavoro = dlg.autore();
     noteLavoro = dlg.note();
     return true;
+}
+
+bool TQuarvo2::dialogoCartella(int chiaveTitolo, const std::string& inizio, std::string& scelta) {
+    TDlgSelezDir d(this);
+    d.setWindowTitle(qs(caricaStringa(chiaveTitolo)));
+    d.impostaCartella(inizio);
+    if (d.exec() != QDialog::Accepted) return false;
+    scelta = d.cartella();
+    return true;
+}
+
+bool TQuarvo2::dialogoNome(std::string& nome) {
+    constexpr int kChiaveInputNome = 10470;
+    constexpr int kChiaveInserisciNome = 10471;
+    constexpr int kMaxNome = 260;
+    constexpr int kMargine = 50;
+    TDlgInputNome d(this);
+    d.setWindowTitle(qs(caricaStringa(kChiaveInputNome)));
+    d.Label1->setText(qs(caricaStringa(kChiaveInserisciNome)));
+    d.Edit1->setMaxLength(kMaxNome);
+    d.Edit1->setText(qs(nome));
+    // 260 average characters, three quarters of the font's height each.
+    const QFontMetrics fm(d.Edit1->font());
+    d.Edit1->setMinimumWidth(std::min(kMaxNome * fm.height() * 3 / 4, d.width() - kMargine));
+    if (d.exec() != 1) return false;
+    nome = cp(d.Edit1->text());
+    return true;
+}
+
+void TQuarvo2::puntatoreAttesa(bool attesa) {
+    if (attesa) {
+        QCoreApplication::processEvents();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+bool TQuarvo2::apriIndirizzo(const std::string& indirizzo) {
+    return QDesktopServices::openUrl(QUrl(QString::fromUtf8(indirizzo.c_str())));
 }
 
 bool TQuarvo2::dialogoApri(const RichiestaFile& richiesta, std::string& scelto) {

@@ -114,6 +114,10 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     void nascondiNotizia() override;
     void chiudiProgramma() override;
     bool dialogoInfoLavoro(std::string& autore, std::string& note) override;
+    bool dialogoCartella(int chiaveTitolo, const std::string& inizio, std::string& scelta) override;
+    bool dialogoNome(std::string& nome) override;
+    void puntatoreAttesa(bool attesa) override;
+    bool apriIndirizzo(const std::string& indirizzo) override;
     // The About box, modal.
     virtual void mostraInformazioni();
     // The notice box (created at the first notice).

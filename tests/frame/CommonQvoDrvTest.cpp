@@ -164,7 +164,7 @@ TEST_F(CommonQvoDrvTest, SaveShowsTheNoticeOnlyWhenTheDataWereWritten) {
     w.nomeLavoro = "j";
     w.cartellaLavoro = t.file("j.lav/");
     w.fileConfig = t.file("Dati_cfg.qv2");
-    // The zip backups are not built: the notice says the data were saved and
+    // A backup that was not made: the notice says the data were saved and
     // no backup was made.
     w.comandi->eseguiMenuFile(104);
     EXPECT_EQ(datiSalvati, 1);

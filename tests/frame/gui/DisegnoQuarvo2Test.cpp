@@ -195,6 +195,8 @@ TEST(DisegnoQuarvo2, ReminderIsDueOnlyAtTheFirstTick) {
     EXPECT_EQ(w.promemoriaPendente, 1);
     w.TimerBannerTimer();
     EXPECT_EQ(w.promemoriaPendente, 0);
+    // The first check of a new installation stores today and asks nothing.
+    EXPECT_TRUE(std::filesystem::exists(w.cartellaProgramma + "Prec_agg" + w.estDati));
     w.TimerBannerTimer();
     EXPECT_EQ(w.promemoriaPendente, 0);
     EXPECT_TRUE(r.boxes.empty());

@@ -69,7 +69,8 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
         // Utility: the controller.
         {"MnUtilElim", {"apri:Elimina sezione"}},
         {"MnUtilImportVerPre", {"apri:Importa sezione DOS"}},
-        {"MnUtilZippa", {nd}},
+        {"MnUtilZippa", {"salva:Archivia lavoro"}},
+        {"MnUtilUnZippa", {"apri:Apri archivio lavoro"}},
         {"MnUtilGui", {"aiuto:115"}},
         // Options.
         {"MnOpziCad", {"editore:OpzioniDisegno"}},

@@ -228,7 +228,9 @@ TEST(ProgrammiEsterni, SaveShowsItsNotice) {
     w.premi("MnFileSave");
     EXPECT_EQ(w.fileLavoro, t.file("Trave.qvo"));
     ASSERT_EQ(spia.testi.size(), 1u);
-    EXPECT_EQ(spia.testi[0], QString::fromUtf8("Salvataggio effettuato. Il backup non è stato eseguito."));
+    // The save made its numbered backup too.
+    EXPECT_EQ(spia.testi[0], QString::fromUtf8("Salvataggio e backup effettuati."));
+    EXPECT_TRUE(std::filesystem::exists(t.file("Trave.lav/Backup/Trave_0001.zip")));
     EXPECT_FALSE(spia.q->isVisible());
     EXPECT_EQ(spia.q->windowTitle(), "Quarvo Win");
     // As wide as its text in average characters, plus 100 pixels.

@@ -1,0 +1,176 @@
+#include "frame/AiutoWeb.h"
+
+#include <cctype>
+#include <cstdio>
+#include <ctime>
+
+#include <unistd.h>
+
+#include "foundations/BaseFile.h"
+#include "foundations/Dialoghi.h"
+#include "foundations/FileBinario.h"
+#include "foundations/Globali.h"
+#include "foundations/Messaggi.h"
+#include "foundations/TabellaStringhe.h"
+#include "frame/ProgGenBase.h"
+
+namespace {
+
+const char* const kSorgente = "Quarvo";
+const char* const kCampagna = "QuarvoProgrammi";
+constexpr int kGiorniPromemoria = 30;
+constexpr double kLimiteData = 1000000.0;
+constexpr int kChiaveControllaAggiornamenti = 10432;
+
+// Days from 1 January 1970 of a proleptic Gregorian date.
+long giorniCivili(long y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const long era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long>(doe) - 719468;
+}
+
+}  // namespace
+
+std::string linkWeb(const std::string& pagina, int annoEseguibile, const std::string& termine,
+                    const std::string& contenuto) {
+    char medio[16];
+    std::snprintf(medio, sizeof medio, "Reg%04d", annoEseguibile);
+    return pagina + "?utm_source=" + kSorgente + "&utm_medium=" + medio + "&utm_term=" + termine +
+           "&utm_content=" + contenuto + "&utm_campaign=" + kCampagna;
+}
+
+std::string paginaSito(const std::string& percorso) { return "https://" + hostWeb + "/" + percorso; }
+
+double giornoDaData(int anno, int mese, int giorno) {
+    // 25569 days separate 30 December 1899 from 1 January 1970.
+    return static_cast<double>(giorniCivili(anno, static_cast<unsigned>(mese), static_cast<unsigned>(giorno)) + 25569);
+}
+
+double giornoOggi() {
+    const std::time_t ora = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&ora, &t);
+    return giornoDaData(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+}
+
+std::string ProgGenBase::paginaModifiche() const {
+    std::string corto = nomeProgramma;
+    for (char& c : corto) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return paginaSito("mod" + corto + ".htm");
+}
+
+int ProgGenBase::controllaAggiornamenti() { return controllaAggiornamenti(giornoOggi()); }
+
+int ProgGenBase::controllaAggiornamenti(double oggi) {
+    const std::string file = cartellaProgramma + "Prec_agg" + estDati;
+    auto scriviOggi = [&] {
+        FileBinario f;
+        if (f.apriScrittura(file)) {
+            f.scriviFloat64(oggi);
+            f.chiudi();
+        }
+    };
+    double d = 0;
+    {
+        FileBinario f;
+        if (!f.apriLettura(file)) {
+            scriviOggi();
+            return 1;
+        }
+        d = f.float64();
+    }
+    if (d > -kLimiteData && d < kLimiteData) {
+        if (oggi > d + kGiorniPromemoria) {
+            const int r = dialoghi().box(RichiestaBox{kChiaveControllaAggiornamenti, titoloAvviso,
+                                                      leggiMessaggio(kChiaveControllaAggiornamenti),
+                                                      Mb::YesNo | Mb::IconQuestion});
+            if (r == Id::Yes) {
+                int g = 0, m = 0, a = 0;
+                dataEseguibile(g, m, a);
+                apriIndirizzo(linkWeb(paginaModifiche(), a, "pag_modifiche", "ControllaAggiornamenti"));
+            }
+            scriviOggi();
+        }
+    } else {
+        scriviOggi();
+    }
+    return 1;
+}
+
+bool ProgGenBase::eseguiVoceAiuto(int tag) {
+    constexpr int kChiaveFunzioni = 10285;
+    constexpr int kChiaveConsigli = 10286;
+    constexpr int kChiaveSegnalazione = 10287;
+    constexpr int kChiaveIndirizzoNonAperto = 29785;
+    constexpr int kChiaveManualeMancante = 29786;
+    const char* const kContenuto = "MenuHelp";
+    int g = 0, m = 0, anno = 0;
+    auto pagina = [&](const std::string& percorso, const std::string& termine) {
+        dataEseguibile(g, m, anno);
+        return linkWeb(paginaSito(percorso), anno, termine, kContenuto);
+    };
+    std::string indirizzo;
+    switch (tag) {
+        case 3: {
+            const std::string manuale = cartellaProgramma + "man_qvo_pdf.pdf";
+            if (::access(manuale.c_str(), R_OK) != 0) {
+                errore(kChiaveManualeMancante, manuale.c_str());
+                return true;
+            }
+            if (!apriConDesktop(manuale)) errore(kChiaveIndirizzoNonAperto, manuale.c_str());
+            return true;
+        }
+        case 5:
+            indirizzo = pagina("index.htm", "pag_Home");
+            break;
+        case 6:
+            dataEseguibile(g, m, anno);
+            indirizzo = linkWeb(paginaModifiche(), anno, "pag_Modifiche", kContenuto);
+            break;
+        case 7:
+            indirizzo = pagina("downloads.htm", "pag_downloads");
+            break;
+        case 8:
+        case 11:
+            indirizzo = pagina("listino.htm", "pag_listino");
+            break;
+        case 9:
+            indirizzo = pagina("ordine-ingegneri-architetti-geometri.htm", "pag_ordiniProfes");
+            break;
+        case 10:
+            indirizzo = pagina("normativa-tecnica-ingegneria-civile.htm", "pag_normativa");
+            break;
+        case 12: {
+            const std::string testo = caricaStringa(kChiaveFunzioni) + "\n" + caricaStringa(kChiaveConsigli);
+            dialoghi().box(RichiestaBox{kChiaveFunzioni, caricaStringa(kChiaveSegnalazione), testo,
+                                        Mb::Ok | Mb::IconAsterisk});
+            indirizzo = "mailto:" + emailSupporto + "?Subject= " + nomeProgramma + " - " +
+                        caricaStringa(kChiaveSegnalazione);
+            break;
+        }
+        case 15:
+            indirizzo = "mailto:?Subject=Segnalazione%20%20programma&Body=%20%20Ciao, sto lavorando col seguente "
+                        "programma per il calcolo strutturale " +
+                        nomeProgramma + "%20%20; puoi scaricarlo dalla pagina " + paginaSito("downloads.htm");
+            break;
+        case 16:
+            indirizzo = "https://www.facebook.com/quarvo";
+            break;
+        case 17:
+            indirizzo = "https://twitter.com/quarvo";
+            break;
+        case 18:
+            indirizzo = "https://www.linkedin.com/company/quarvo";
+            break;
+        case 19:
+            indirizzo = "https://www.youtube.com/@quarvo";
+            break;
+        default:
+            return false;
+    }
+    if (!apriIndirizzo(indirizzo)) errore(kChiaveIndirizzoNonAperto, indirizzo.c_str());
+    return true;
+}

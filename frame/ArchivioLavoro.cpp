@@ -1,0 +1,203 @@
+// Numbered zip backups of a job, its archive into a zip the user names, and
+// the opening of such an archive as a new job.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "foundations/BaseFile.h"
+#include "foundations/Dialoghi.h"
+#include "foundations/FileBinario.h"
+#include "foundations/Globali.h"
+#include "foundations/Messaggi.h"
+#include "foundations/TabellaStringhe.h"
+#include "foundations/UtilFile.h"
+#include "frame/ProgGenBase.h"
+#include "platform/ArchivioZip.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kCartellaBackup = "Backup/";
+const char* const kNumeroBackup = "dati.nbk";
+constexpr int kChiaveBackupFallito = 29780;
+constexpr int kChiaveArchivioNonCreato = 29781;
+constexpr int kChiaveArchivioNonAperto = 29782;
+constexpr int kChiaveVoceNonAmmessa = 29783;
+constexpr int kChiaveNomeNonValido = 29784;
+constexpr int kChiaveTitoloArchivia = 10899;
+constexpr int kChiaveFiltroArchivi = 10901;
+constexpr int kChiaveTitoloApriArchivio = 10902;
+constexpr int kChiaveCartellaDestinazione = 10478;
+constexpr int kChiaveLavoroEsistente = 10431;
+
+std::string nomeBackup(const std::string& cartella, const std::string& nome, int numero) {
+    char b[32];
+    std::snprintf(b, sizeof b, "_%04d.zip", numero);
+    return cartella + nome + b;
+}
+
+std::string senzaBarraFinale(std::string s) {
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+// The busy pointer for the life of the object.
+class Attesa {
+public:
+    explicit Attesa(ProgGenBase& w) : w_(w) { w_.puntatoreAttesa(true); }
+    ~Attesa() { w_.puntatoreAttesa(false); }
+    Attesa(const Attesa&) = delete;
+    Attesa& operator=(const Attesa&) = delete;
+
+private:
+    ProgGenBase& w_;
+};
+
+// The job file by its bare name, then every file directly in the work folder
+// as "<work folder name>/<file>", in name order.
+std::vector<VoceZip> contenutoLavoro(const ProgGenBase& w) {
+    std::vector<VoceZip> voci;
+    voci.push_back({w.fileLavoro, fs::path(w.fileLavoro).filename().string()});
+    const std::string cartella = senzaBarraFinale(w.cartellaLavoro);
+    const std::string prefisso = fs::path(cartella).filename().string() + "/";
+    std::vector<std::string> nomi;
+    std::error_code ec;
+    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+        if (it->is_regular_file(ec) && !it->is_symlink(ec)) nomi.push_back(it->path().filename().string());
+    }
+    std::sort(nomi.begin(), nomi.end());
+    for (const std::string& n : nomi) voci.push_back({w.cartellaLavoro + n, prefisso + n});
+    return voci;
+}
+
+}  // namespace
+
+bool ProgGenBase::backupLavoro() {
+    const std::string cartella = cartellaLavoro + kCartellaBackup;
+    std::error_code ec;
+    fs::create_directories(cartella, ec);
+    if (esisteCartella(cartella) != 1) {
+        errore(kChiaveBackupFallito, cartella.c_str());
+        return false;
+    }
+    const std::string fileNumero = cartellaLavoro + kNumeroBackup;
+    int n = 0;
+    {
+        FileBinario f;
+        if (f.apriLettura(fileNumero)) n = f.int32();
+    }
+    n = std::max(n, 0) + 1;
+    {
+        FileBinario f;
+        bool scritto = f.apriScrittura(fileNumero);
+        if (scritto) {
+            f.scriviInt32(n);
+            scritto = f.chiudi();
+        }
+        if (!scritto) {
+            errore(kChiaveBackupFallito, fileNumero.c_str());
+            return false;
+        }
+    }
+    const std::string zipNuovo = nomeBackup(cartella, nomeLavoro, n);
+    std::string motivo;
+    bool fatto;
+    {
+        Attesa attesa(*this);
+        fatto = scriviZip(zipNuovo, contenutoLavoro(*this), motivo);
+    }
+    if (!fatto) {
+        errore(kChiaveBackupFallito, motivo.c_str());
+        return false;
+    }
+    // Only now that the new one is complete do the oldest go.
+    const int tenuti = std::max(numBackup, 1);
+    for (int k = n - tenuti; k >= 0; --k) {
+        const std::string vecchio = nomeBackup(cartella, nomeLavoro, k);
+        if (::access(vecchio.c_str(), F_OK) == 0) std::remove(vecchio.c_str());
+    }
+    return true;
+}
+
+bool ProgGenBase::archiviaLavoro() {
+    const RichiestaFile r{caricaStringa(kChiaveTitoloArchivia), caricaStringa(kChiaveFiltroArchivi), ".zip",
+                          cartellaProgramma, nomeLavoro + ".zip"};
+    std::string scelto;
+    if (!dialogoSalva(r, scelto)) return false;
+    // The configuration travels with the job.
+    if (::access(fileConfig.c_str(), F_OK) == 0) {
+        const std::string copia = cartellaLavoro + fs::path(fileConfig).filename().string();
+        if (copiaFile(fileConfig, copia) != 1) {
+            errore(kChiaveArchivioNonCreato, copia.c_str());
+            return false;
+        }
+    }
+    std::string motivo;
+    bool fatto;
+    {
+        Attesa attesa(*this);
+        fatto = scriviZip(scelto, contenutoLavoro(*this), motivo);
+    }
+    if (!fatto) errore(kChiaveArchivioNonCreato, motivo.c_str());
+    return fatto;
+}
+
+bool ProgGenBase::apriArchivioLavoro() {
+    const RichiestaFile r{caricaStringa(kChiaveTitoloApriArchivio), caricaStringa(kChiaveFiltroArchivi), ".zip",
+                          cartellaProgramma, ""};
+    std::string archivio;
+    if (!dialogoApri(r, archivio)) return false;
+    std::string d;
+    if (!dialogoCartella(kChiaveCartellaDestinazione, cartellaProgramma, d)) return false;
+    if (d.empty() || d.back() != '/') d += '/';
+    std::string nome = fs::path(archivio).stem().string();
+    auto chiediSovrascrivi = [] {
+        return dialoghi().box(RichiestaBox{kChiaveLavoroEsistente, titoloAvviso,
+                                           leggiMessaggio(kChiaveLavoroEsistente),
+                                           Mb::YesNo | Mb::IconQuestion}) == Id::Yes;
+    };
+    auto nomeAccettabile = [&](const std::string& n) {
+        if (n.empty() || n.find('/') != std::string::npos || n == "." || n == "..") {
+            errore(kChiaveNomeNonValido, n.c_str());
+            return false;
+        }
+        return true;
+    };
+    if (esisteCartella(d + nome + ".lav/") == 1 && !chiediSovrascrivi()) {
+        for (;;) {
+            if (!dialogoNome(nome)) return false;
+            if (!nomeAccettabile(nome)) continue;
+            if (::access((d + nome + estLavoro).c_str(), F_OK) == 0 && !chiediSovrascrivi()) continue;
+            break;
+        }
+    }
+    const std::string job = d + nome + estLavoro;
+    if (!percorsoMemorizzabile(job)) return false;
+    const std::string lavoro = d + nome + ".lav/";
+    std::string motivo, rifiutata;
+    bool estratto;
+    {
+        Attesa attesa(*this);
+        estratto = estraiZipPiatto(archivio, lavoro, motivo, &rifiutata);
+    }
+    if (!estratto) {
+        if (!rifiutata.empty())
+            errore(kChiaveVoceNonAmmessa, rifiutata.c_str());
+        else
+            errore(kChiaveArchivioNonAperto, motivo.c_str());
+        return false;
+    }
+    {
+        FileBinario f;
+        if (!f.apriScrittura(job) || !f.chiudi()) {
+            errore(kChiaveArchivioNonAperto, job.c_str());
+            return false;
+        }
+    }
+    apriLavoro(&job);
+    return true;
+}
