@@ -113,9 +113,12 @@ TEST_F(InfoLavoro, ARefusedOpenKeepsTheRecordOfTheJobInUse) {
     q.note = "Da verificare";
     ASSERT_TRUE(q.salvaLavoro());
     const std::string inUso = q.fileLavoro;
-    const std::string cartella = t.file("Cartella.qvo");
-    fs::create_directories(cartella);
-    q.apriLavoro(&cartella);
+    // A job whose data file is a folder: the open resets the job, the load
+    // is refused, and the job in use comes back.
+    const std::string rotto = t.file("Rotto.qvo");
+    scriviByteFile(rotto, {});
+    fs::create_directories(t.file("Rotto.lav/dati.qv2"));
+    q.apriLavoro(&rotto);
     EXPECT_EQ(q.fileLavoro, inUso);
     EXPECT_EQ(q.autore, "Ing. Neri");
     EXPECT_EQ(q.note, "Da verificare");
