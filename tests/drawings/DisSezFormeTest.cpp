@@ -561,9 +561,16 @@ TEST_F(FormeTrasversali, AngleTiesOfTheHorizontalLegAloneStartBesideTheSection) 
     t.nSpillBase = 1;
     d = traccia(t);
     EXPECT_EQ(d.distinta.pezziLegature, (Pezzi{1, 0, 1, 0}));
-    double massimo = -1e9;
+    std::vector<LineaOGL*> l;
     for (ElemBase* e = linee.primo; e; e = e->successivo)
-        massimo = std::max<double>(massimo, std::max(static_cast<LineaOGL*>(e)->x1, static_cast<LineaOGL*>(e)->x2));
+        if (static_cast<LineaOGL*>(e)->layer->nome == "STAFFE") l.push_back(static_cast<LineaOGL*>(e));
+    // Each tie in the section, then as its detail (a body and two tails).
+    ASSERT_EQ(l.size(), 12u);
+    double fineVerticale = -1e9, inizioOrizzontale = 1e9, massimo = -1e9;
+    for (int i = 3; i < 6; ++i) fineVerticale = std::max<double>(fineVerticale, std::max(l[i]->x1, l[i]->x2));
+    for (int i = 9; i < 12; ++i) inizioOrizzontale = std::min<double>(inizioOrizzontale, std::min(l[i]->x1, l[i]->x2));
+    for (LineaOGL* s : l) massimo = std::max<double>(massimo, std::max(s->x1, s->x2));
+    EXPECT_GT(inizioOrizzontale, fineVerticale + 4 * h - 1e-4);
     EXPECT_GE(box[1], massimo);
 }
 
@@ -583,6 +590,17 @@ TEST_F(FormeTrasversali, VStirrupTieRowsAndPin) {
     EXPECT_EQ(m[5]->testo, "L=(" + std::to_string(int(d.distinta.lunghezzaLegature[3])) + " x 2)");
     EXPECT_EQ(m[7]->testo, "L=" + std::to_string(int(d.distinta.lunghezzaLegature[1])));
     EXPECT_LT(m[4]->y1, m[2]->y1);
+    // The drawing's extents hold every detail, the pin's and those before it.
+    for (ElemBase* e = linee.primo; e; e = e->successivo) {
+        auto* l = static_cast<LineaOGL*>(e);
+        if (std::min(l->x1, l->x2) <= xMaxSezione()) continue;
+        for (const auto& [x, y] : {std::pair{l->x1, l->y1}, std::pair{l->x2, l->y2}}) {
+            EXPECT_GE(x, box[0] - 1e-4);
+            EXPECT_LE(x, box[1] + 1e-4);
+            EXPECT_GE(y, box[2] - 1e-4);
+            EXPECT_LE(y, box[3] + 1e-4);
+        }
+    }
 
     // Both flanges thinner than the minimum: no stirrup, still the rows and the pin.
     t.spessMin = 20;
