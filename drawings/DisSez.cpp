@@ -19,7 +19,6 @@
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
 #include "frame/ProgGenBase.h"
-#include "frame/Quarvo2Base.h"
 #include "materials/Materiale.h"
 #include "model/FormaSez.h"
 #include "model/GeometriaContorno.h"

@@ -736,6 +736,35 @@ TEST_F(FormeTrasversali, InvertedTeeEdgeCases) {
     ASSERT_EQ(forma.sottoTipo, 1);
     d = traccia(t);
     EXPECT_EQ(d.distinta.pezziStaffe, (Pezzi{2, 2, 1, 0}));
+
+    // A web of no width (sub-type 0): the foot's outline has a side of no
+    // length, so no foot stirrup; the top side has no direction, so no web
+    // stirrups and no ties. Nothing is recorded.
+    formaDi(forma, TipoForma::TRovescia, 0, 60, 40, 25, 35, 20);
+    ASSERT_EQ(forma.sottoTipo, 0);
+    d = traccia(tutte());
+    EXPECT_EQ(d.distinta.pezziStaffe, (Pezzi{}));
+    EXPECT_EQ(d.distinta.pezziLegature, (Pezzi{}));
+    EXPECT_TRUE(marche().empty());
+    ASSERT_FALSE(r.erroriInterni.empty());
+    EXPECT_EQ(r.erroriInterni.back().testo, "atan2: dissez");
+}
+
+TEST_F(FormeTrasversali, OutlineNotMadeAsItsShapeGetsNoLayout) {
+    formaDi(forma, TipoForma::SezI, 20, 80, 15, 60, 50, 12);
+    forma.numVertici = 9;  // an I with a tee's vertex count
+    finestra.distintaBarre.pezzi1 = {1, 1, 1, 1};
+    DisSez d = traccia(tutte());
+    EXPECT_EQ(d.distinta.pezziStaffe, (Pezzi{}));
+    EXPECT_EQ(finestra.distintaBarre.pezzi1, (std::array<int, 4>{}));
+    ASSERT_EQ(r.erroriInterni.size(), 1u);
+    EXPECT_EQ(r.erroriInterni[0].testo, caricaStringa(29941));
+    // An inverted tee whose sub-type does not match its outline.
+    formaDi(forma, TipoForma::TRovescia, 30, 60, 20, 25, 35, 10);
+    forma.sottoTipo = 1;
+    d = traccia(tutte());
+    EXPECT_EQ(d.distinta.pezziStaffe, (Pezzi{}));
+    EXPECT_EQ(r.erroriInterni.size(), 2u);
 }
 
 TEST_F(FormeTrasversali, MeasuringAloneGivesTheSameScheduleForEveryNewShape) {
