@@ -232,10 +232,8 @@ class DisSez {
     // row also widens the detail box and X moves past it.
     void serieLegature(Posa& s, const PuntoSez* p, int nb, int na, double db, double da, int k,
                        bool nelDettaglio = false);
-    void disponiSezT(Posa& s);
-    void disponiSezI(Posa& s);
-    void disponiSezC(Posa& s);
-    void disponiSezL(Posa& s);
+    // Tee, I, channel and angle.
+    void disponiFlangiata(Posa& s);
     void disponiSezV(Posa& s);
     void disponiTRovescia(Posa& s);
     // The pin across the bottom of the V, between the bars nearest to its

@@ -148,16 +148,10 @@ int DisSez::disegnaArmatureTrasversali(double x0, double y0, double larghezza, d
             break;
         }
         case TipoForma::SezT:
-            disponiSezT(s);
-            break;
         case TipoForma::SezI:
-            disponiSezI(s);
-            break;
         case TipoForma::SezC:
-            disponiSezC(s);
-            break;
         case TipoForma::SezL:
-            disponiSezL(s);
+            disponiFlangiata(s);
             break;
         case TipoForma::SezV:
             disponiSezV(s);

@@ -218,74 +218,47 @@ bool copriferroSezV(const FormaSez& f, double d, std::array<PuntoSez, 7>& c) {
 
 // ------------------------------------------------------------ flanged shapes
 
-void DisSez::disponiSezT(Posa& s) {
+void DisSez::disponiFlangiata(Posa& s) {
     PoligoniFlangiati pf;
     if (!poligoniFlangiati(*forma, pf)) {
         segnalaErrore(0, "%s", caricaStringa(kChiaveContornoNonValido).c_str());
         return;
     }
-    const double b = forma->base, H = forma->altezza, sp = forma->spessore;
-    const PoligonoTrasversale legature = pf.anima;
-    // Below a web of 1 cm the flange is the whole section.
-    const bool anima = H > sp + 1.0;
-    if (anima && b >= spessMinStaffe && H >= spessMinStaffe && (nStaffeBase > 0 || nStaffeAlt > 0))
+    const int tipo = forma->tipoForma;
+    const double b = forma->base, H = forma->altezza, smin = spessMinStaffe;
+    // Below a web of 1 cm the tee's flange is the whole section.
+    const bool anima = tipo != TipoForma::SezT || H > forma->spessore + 1.0;
+    if (anima && b >= smin && H >= smin && (nStaffeBase > 0 || nStaffeAlt > 0))
         serieStaffe(s, pf.anima.p.data(), nStaffeBase, nStaffeAlt, 0);
-    if ((nStaffeLargAli > 0 || nStaffeSpesAli > 0) && sp >= spessMinStaffe) staffaSingola(s, pf.ala1, 2, false, 3.5);
-    if (anima) serieLegature(s, legature.p.data(), nSpillBase, nSpillAlt, distSpillBase, distSpillAlt, 0);
-}
-
-void DisSez::disponiSezI(Posa& s) {
-    PoligoniFlangiati pf;
-    if (!poligoniFlangiati(*forma, pf)) {
-        segnalaErrore(0, "%s", caricaStringa(kChiaveContornoNonValido).c_str());
-        return;
+    const bool ali = nStaffeLargAli > 0 || nStaffeSpesAli > 0;
+    switch (tipo) {
+        case TipoForma::SezT:
+            if (ali && forma->spessore >= smin) staffaSingola(s, pf.ala1, 2, false, 3.5);
+            break;
+        case TipoForma::SezI:
+            if (ali && forma->spessore >= smin) staffaSingola(s, pf.ala1, 2, true, 3.0);
+            if (ali && forma->spessore2 >= smin) staffaSingola(s, pf.ala2, 3, false, 4.5);
+            break;
+        case TipoForma::SezC:
+            if (ali && forma->spessore2 >= smin) {
+                // The two flanges are laid from the same X and share one mark of two pieces.
+                const double X = s.X;
+                const double superiore = posaStaffa(s, pf.ala1.n, pf.ala1.p.data(), pf.ala1.gancio);
+                s.X = X;
+                const double L = posaStaffa(s, pf.ala2.n, pf.ala2.p.data(), pf.ala2.gancio);
+                if (superiore >= 0.0 && L >= 0.0) marcaStaffa(s, 2, 2, L, s.dettaglio.ymin - 6 * altezzaTesto);
+            }
+            break;
+        default:  // angle: a stirrup series along the horizontal leg
+            if (ali && forma->baseInf >= smin && forma->spessore2 >= smin)
+                serieStaffe(s, pf.ala1.p.data(), nStaffeLargAli, nStaffeSpesAli, 2);
+            break;
     }
-    const double b = forma->base, H = forma->altezza;
-    const PoligonoTrasversale legature = pf.anima;
-    if (b >= spessMinStaffe && H >= spessMinStaffe && (nStaffeBase > 0 || nStaffeAlt > 0))
-        serieStaffe(s, pf.anima.p.data(), nStaffeBase, nStaffeAlt, 0);
-    if (nStaffeLargAli > 0 || nStaffeSpesAli > 0) {
-        if (forma->spessore >= spessMinStaffe) staffaSingola(s, pf.ala1, 2, true, 3.0);
-        if (forma->spessore2 >= spessMinStaffe) staffaSingola(s, pf.ala2, 3, false, 4.5);
-    }
-    serieLegature(s, legature.p.data(), nSpillBase, nSpillAlt, distSpillBase, distSpillAlt, 0);
-}
-
-void DisSez::disponiSezC(Posa& s) {
-    PoligoniFlangiati pf;
-    if (!poligoniFlangiati(*forma, pf)) {
-        segnalaErrore(0, "%s", caricaStringa(kChiaveContornoNonValido).c_str());
-        return;
-    }
-    const double b = forma->base, H = forma->altezza;
-    const PoligonoTrasversale legature = pf.anima;
-    if (b >= spessMinStaffe && H >= spessMinStaffe && (nStaffeBase > 0 || nStaffeAlt > 0))
-        serieStaffe(s, pf.anima.p.data(), nStaffeBase, nStaffeAlt, 0);
-    if ((nStaffeLargAli > 0 || nStaffeSpesAli > 0) && forma->spessore2 >= spessMinStaffe) {
-        // The two flanges are laid from the same X and share one mark of two pieces.
-        const double X = s.X;
-        const double superiore = posaStaffa(s, pf.ala1.n, pf.ala1.p.data(), pf.ala1.gancio);
-        s.X = X;
-        const double L = posaStaffa(s, pf.ala2.n, pf.ala2.p.data(), pf.ala2.gancio);
-        if (superiore >= 0.0 && L >= 0.0) marcaStaffa(s, 2, 2, L, s.dettaglio.ymin - 6 * altezzaTesto);
-    }
-    serieLegature(s, legature.p.data(), nSpillBase, nSpillAlt, distSpillBase, distSpillAlt, 0);
-}
-
-void DisSez::disponiSezL(Posa& s) {
-    PoligoniFlangiati pf;
-    if (!poligoniFlangiati(*forma, pf)) {
-        segnalaErrore(0, "%s", caricaStringa(kChiaveContornoNonValido).c_str());
-        return;
-    }
-    const double b = forma->base, H = forma->altezza, Bi = forma->baseInf, s2 = forma->spessore2;
-    const PoligonoTrasversale legature = pf.anima, legature2 = pf.ala1;
-    if (b >= spessMinStaffe && H >= spessMinStaffe && (nStaffeBase > 0 || nStaffeAlt > 0))
-        serieStaffe(s, pf.anima.p.data(), nStaffeBase, nStaffeAlt, 0);
-    if (Bi >= spessMinStaffe && s2 >= spessMinStaffe && (nStaffeLargAli > 0 || nStaffeSpesAli > 0))
-        serieStaffe(s, pf.ala1.p.data(), nStaffeLargAli, nStaffeSpesAli, 2);
-    serieLegature(s, legature.p.data(), nSpillBase, nSpillAlt, distSpillBase, distSpillAlt, 0, true);
-    serieLegature(s, legature2.p.data(), nSpillLargAli, nSpillSpesAli, distSpillLargAli, distSpillSpesAli, 2);
+    if (!anima) return;
+    const bool angolare = tipo == TipoForma::SezL;
+    serieLegature(s, pf.anima.p.data(), nSpillBase, nSpillAlt, distSpillBase, distSpillAlt, 0, angolare);
+    if (angolare)
+        serieLegature(s, pf.ala1.p.data(), nSpillLargAli, nSpillSpesAli, distSpillLargAli, distSpillSpesAli, 2);
 }
 
 // ------------------------------------------------------------ V
