@@ -649,6 +649,30 @@ TEST_F(FormeTrasversali, VTieRowsStartFromTheSameAbscissa) {
     EXPECT_NEAR(l[9]->y1, l[6]->y1, 1e-4);
 }
 
+TEST_F(FormeTrasversali, VRightRowAlonePlacesItsDetailBesideTheSection) {
+    // A short left flange (30) and a long right one (60): by distance 20 the
+    // left row lays no tie, the right row one or more.
+    forma.inclinazione = 45;
+    formaDi(forma, TipoForma::SezV, 15, 30, 0, 0, 60, 12);
+    Impostazioni t;
+    t.metodoLegature = 1;
+    t.distSpillLargAli = 20;
+    DisSez d = traccia(t);
+    ASSERT_EQ(d.distinta.pezziLegature[2], 0);
+    ASSERT_GT(d.distinta.pezziLegature[3], 0);
+    // Its detail starts 4 h right of the section, and the extents hold it.
+    double xMin = 1e9, xMax = -1e9;
+    for (ElemBase* e = linee.primo; e; e = e->successivo) {
+        auto* l = static_cast<LineaOGL*>(e);
+        if (l->layer->nome != "STAFFE" || std::min(l->x1, l->x2) <= xMaxSezione()) continue;
+        xMin = std::min<double>(xMin, std::min(l->x1, l->x2));
+        xMax = std::max<double>(xMax, std::max(l->x1, l->x2));
+    }
+    EXPECT_NEAR(xMin, xMaxSezione() + 4 * h, 1e-4);
+    EXPECT_LE(xMax, box[1]);
+    EXPECT_LT(box[1], xMaxSezione() + 200);
+}
+
 TEST_F(FormeTrasversali, DegeneratePinIsRefusedAndNotScheduled) {
     forma.inclinazione = 45;
     formaDi(forma, TipoForma::SezV, 15, 60, 0, 0, 50, 12);
