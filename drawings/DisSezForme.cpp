@@ -286,10 +286,10 @@ void DisSez::disponiSezV(Posa& s) {
     const Fila sinistra{C[2], C[3], distanza2D(C[1].x, C[1].y, C[2].x, C[2].y), false, 2};
     const Fila destra{C[3], C[4], distanza2D(C[4].x, C[4].y, C[5].x, C[5].y), true, 3};
     // Measuring calls (registra false) draw nothing and record nothing.
-    const auto fila = [&](const Fila& r, double X, double* b, bool accumula, bool registra, bool aggiorna) {
+    const auto fila = [&](const Fila& r, double X, Ingombro& b, bool accumula, bool registra, bool aggiorna) {
         int n = 0;
         const double L = disegnaSpilliTraPunti(s.x0, s.y0, 6, V, r.da.x, r.da.y, r.a.x, r.a.y, r.lunghezza, X,
-                                               nSpillLargAli, distSpillLargAli, &b[0], &b[1], &b[2], &b[3], accumula,
+                                               nSpillLargAli, distSpillLargAli, &b.xmin, &b.xmax, &b.ymin, &b.ymax, accumula,
                                                registra && s.disegna, aggiorna, n, r.sotto);
         if (registra && n > 0 && L > 0.0) {
             distinta.pezziLegature[std::size_t(r.marca)] = n;
@@ -298,21 +298,21 @@ void DisSez::disponiSezV(Posa& s) {
     };
     Ingombro& box = s.dettaglio;
     box.svuota();
-    fila(sinistra, s.X, &box.xmin, true, false, true);
+    fila(sinistra, s.X, box, true, false, true);
     const bool misurata = box.xmin <= box.xmax;
     const double xs = misurata ? box.xmax : s.X;
     if (!misurata) {
         // No tie on the left flange: the right row alone places the details.
-        fila(destra, s.X, &box.xmin, false, false, true);
+        fila(destra, s.X, box, false, false, true);
     }
     if (box.xmin <= box.xmax) s.X = s.X + (s.X - box.xmin) + 4 * h;
-    double estremi[4] = {*s.xmin, *s.xmax, *s.ymin, *s.ymax};
+    Ingombro estremi{*s.xmin, *s.xmax, *s.ymin, *s.ymax};
     fila(sinistra, s.X, estremi, false, true, s.aggiornaIngombro);
     fila(destra, s.X, estremi, true, true, s.aggiornaIngombro);
-    *s.xmin = estremi[0];
-    *s.xmax = estremi[1];
-    *s.ymin = estremi[2];
-    *s.ymax = estremi[3];
+    *s.xmin = estremi.xmin;
+    *s.xmax = estremi.xmax;
+    *s.ymin = estremi.ymin;
+    *s.ymax = estremi.ymax;
 
     if (nSpillLargAli != 0 || (distSpillLargAli != 0.0 && metodoLegature == 1)) spilloneSezV(s, xs);
 }

@@ -61,6 +61,7 @@ void formaDi(FormaSez& f, int tipo, double base, double altezza, double spessore
 // ------------------------------------------------------------ polygons
 
 TEST(PoligoniFlangiati, WebAndFlangesOfEachShape) {
+    RisponditoreTest r;  // boxes of the outline's defaults file
     struct Caso {
         const char* nome;
         int tipo;
@@ -128,6 +129,7 @@ TEST(PoligoniFlangiati, WebAndFlangesOfEachShape) {
 // Every inverted-tee sub-type: b = 30, H = 60, flanges L = 25 and R = 35 when
 // present, cover 3 (d = 3.6). The outline, the web strip and the foot stirrup.
 TEST(PoligoniTRovescia, OutlineWebAndFootOfEverySubType) {
+    RisponditoreTest r;  // boxes of the outline's defaults file
     struct Caso {
         int sottoTipo;
         double sp, sp2, L, R;
@@ -227,6 +229,7 @@ TEST(PoligoniTRovescia, OutlineWebAndFootOfEverySubType) {
 }
 
 TEST(PoligoniTRovescia, HaunchWideningDependsOnTheCoverOnlyOnTheLeft) {
+    RisponditoreTest r;  // boxes of the outline's defaults file
     // With cover 5 (d = 5.6) sub-type 0 and 4 widen the strip by 4.6 on a
     // haunched side; sub-type 2 keeps its 3 cm.
     FormaSez f{nullptr, "", ""};
@@ -243,6 +246,7 @@ TEST(PoligoniTRovescia, HaunchWideningDependsOnTheCoverOnlyOnTheLeft) {
 }
 
 TEST(PoligoniTRovescia, RotatedOutlineCarriesItsPolygons) {
+    RisponditoreTest r;  // boxes of the outline's defaults file
     const double t = 30 * kPi / 180;
     const auto ruota = [&](PuntoSez p) {
         return PuntoSez{p.x * std::cos(t) - p.y * std::sin(t), p.x * std::sin(t) + p.y * std::cos(t)};
@@ -287,6 +291,7 @@ TEST(PoligoniTRovescia, RotatedOutlineCarriesItsPolygons) {
 }
 
 TEST(PoligoniSezV, CoverLinePointKIsTheInsetCornerOfVertexK) {
+    RisponditoreTest r;  // boxes of the outline's defaults file
     FormaSez f{nullptr, "", ""};
     f.inclinazione = 45;
     formaDi(f, TipoForma::SezV, 15, 60, 0, 0, 50, 12);
