@@ -43,6 +43,7 @@ constexpr double kFattoreNullo = 10000;  // the factor of a combination without 
 constexpr double kQuotaPu = 0.10;        // Pu < 0.10 fc' Ag: members in bending
 constexpr double kQuotaAstMin = 0.01;    // column steel between 1 % and 8 % of Ag
 constexpr double kQuotaAstMax = 0.08;
+constexpr double kTolleranzaAg = 1e-12;
 constexpr int kBarreInsufficienti = -4;
 constexpr int kDiametroInsufficiente = -3;
 constexpr double kDiametroMinimoPilastro = 12;  // mm
@@ -186,12 +187,13 @@ int OutSezRtfS::verificaArmaturaAci(FileRtf& f, double ast) {
         const double ag = r.areaCls;
         f.scrivi(2, "%s (Ast=%.2f cm\xB2;  Ag=%.2f cm\xB2)", titolo.c_str(), ast, ag);
         if (r.combFless != 0) {
-            const double minimo = kQuotaAstMin * ag, massimo = kQuotaAstMax * ag;
-            if (ast >= minimo)
+            // A steel area at a limit counts as within it, whatever the rounding of the product.
+            const double minimo = kQuotaAstMin * ag, massimo = kQuotaAstMax * ag, tolleranza = kTolleranzaAg * ag;
+            if (ast >= minimo - tolleranza)
                 f.scrivi(1, "Ast > Ast,min=Ag\x95" "0.01=%.2f cm\xB2", minimo);
             else
                 f.scrivi(1, "Ast < Ast,min=Ag\x95" "0.01=%.2f cm\xB2", minimo);
-            if (ast > massimo)
+            if (ast > massimo + tolleranza)
                 f.scrivi(0, ";    Ast > Ast,max=Ag\x95" "0.08=%.2f cm\xB2", massimo);
             else
                 f.scrivi(0, ";    Ast < Ast,max=Ag\x95" "0.08=%.2f cm\xB2", massimo);
