@@ -151,6 +151,16 @@ TEST_F(StradaRelazioneAci, BeamShearVerifiedEndToEndAgainstHandValues) {
     EXPECT_TRUE(contiene("Fattore di sicurezza per sforzo normale e flessione per tutte le combinazioni"));
     EXPECT_TRUE(contiene("Tutte le combinazioni sono verificate a sforzo normale e flessione SLU"));
     EXPECT_FALSE(contiene("Not Assigned"));
+
+    // LibreOffice, when installed, reads the same blocks.
+    if (!libreOfficePresente()) GTEST_SKIP() << "LibreOffice not installed";
+    const std::string html = convertiConLibreOffice(l.cartellaLavoro + "Relaz.rtf", "html", t.percorso());
+    ASSERT_FALSE(html.empty());
+    const auto b = leggiByteFile(html);
+    const std::string letta(b.begin(), b.end());
+    for (const char* s : {"VERIFICA TAGLIO", "PROGETTO PASSO STAFFE", "VERIFICHE TUTTE POSITIVE",
+                          "Tutte le combinazioni sono verificate a sforzo normale e flessione SLU"})
+        EXPECT_NE(letta.find(s), std::string::npos) << s;
 }
 
 // The same beam with a torsion of 1.5 t m: Tcr/4 = 0.083 phi sqrt(fc')
