@@ -151,9 +151,12 @@ TEST_F(StradaRelazioneAci, BeamShearVerifiedEndToEndAgainstHandValues) {
     EXPECT_TRUE(contiene("Fattore di sicurezza per sforzo normale e flessione per tutte le combinazioni"));
     EXPECT_TRUE(contiene("Tutte le combinazioni sono verificate a sforzo normale e flessione SLU"));
     EXPECT_FALSE(contiene("Not Assigned"));
+}
 
-    // LibreOffice, when installed, reads the same blocks.
+// LibreOffice, when installed, reads the American blocks and the summary.
+TEST_F(StradaRelazioneAci, LibreOfficeReadsTheAmericanBlocks) {
     if (!libreOfficePresente()) GTEST_SKIP() << "LibreOffice not installed";
+    calcola(108, 0, 5000, 20000, 0);
     const std::string html = convertiConLibreOffice(l.cartellaLavoro + "Relaz.rtf", "html", t.percorso());
     ASSERT_FALSE(html.empty());
     const auto b = leggiByteFile(html);
