@@ -75,6 +75,15 @@ std::string numero(int decimali, double v) {
     return t;
 }
 
+// An empty line and the title of the summary on its silver one-cell table.
+void titoloRiepilogo(FileRtf& f, const std::string& testo) {
+    f.scrivi(2, " ");
+    auto titolo = tabellaUnaCella(f);
+    titolo->cella(0, 0).sfondo = kColoreTitolo;
+    titolo->cella(0, 0).aggiungiNL(testo, StileRel::IntestTabelle, ParRel::Centro);
+    f.documento->aggiungiTabella("3", std::move(titolo));
+}
+
 }  // namespace
 
 bool OutSezRtfS::sollecitazioniGrandi() const {
@@ -96,14 +105,7 @@ void OutSezRtfS::riepilogoSlu(FileRtf& f) {
     const double scala = grandi ? kTPerKg : 1.0;
     const int dec = grandi ? 2 : 0;
     const char* umF = grandi ? umForza : umForzaBase;
-
-    f.scrivi(2, " ");
-    auto titolo = tabellaUnaCella(f);
-    titolo->cella(0, 0).sfondo = kColoreTitolo;
-    titolo->cella(0, 0).aggiungiNL(
-        "Fattore di sicurezza SLU per sforzo normale e flessione per tutte le combinazioni",
-        StileRel::IntestTabelle, ParRel::Centro);
-    f.documento->aggiungiTabella("3", std::move(titolo));
+    titoloRiepilogo(f, "Fattore di sicurezza SLU per sforzo normale e flessione per tutte le combinazioni");
 
     auto legenda = tabellaUnaCella(f);
     CellaRtf& c = legenda->cella(0, 0);
@@ -279,12 +281,7 @@ void OutSezRtfS::riepilogoSluAci(FileRtf& f) {
     const double scala = grandi ? kTPerKg : 1.0;
     const int dec = grandi ? 2 : 0;
     const char* umF = grandi ? umForza : umForzaBase;
-
-    f.scrivi(2, " ");
-    auto titolo = tabellaUnaCella(f);
-    titolo->cella(0, 0).sfondo = kColoreTitolo;
-    titolo->cella(0, 0).aggiungiNL(testoMessaggio(kMsgTitoloAci), StileRel::IntestTabelle, ParRel::Centro);
-    f.documento->aggiungiTabella("3", std::move(titolo));
+    titoloRiepilogo(f, testoMessaggio(kMsgTitoloAci));
 
     auto legenda = tabellaUnaCella(f);
     CellaRtf& c = legenda->cella(0, 0);

@@ -113,13 +113,7 @@ int OutSezRtfS::verificaFlessioneAci(FileRtf& f) {
             f.scrivi(2, "%s: (\xD8\x95Pn)/Pu = %.4f", t.c_str(), fs);
         }
     }
-    if (fs >= 1) {
-        f.scrivi(0, "   > 1");
-        f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
-    } else {
-        f.scrivi(0, "   < 1");
-        marcaNegativa(f, 1);
-    }
+    chiusuraFattore(f, fs);
     return 1;
 }
 
@@ -150,13 +144,7 @@ int OutSezRtfS::verificaNMaxAci(FileRtf& f) {
     const double fattore = pu > 0 ? phiPn / pu : kFattoreNullo;
     if (fattore < r.fattSicurezza) {
         f.scrivi(2, "%s : (\xD8\x95Pn)/Pu= %7.4f", msg(kMsgFattoreCompressione).c_str(), fattore);
-        if (fattore >= 1) {
-            f.scrivi(0, "   > 1");
-            f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
-        } else {
-            f.scrivi(0, "   < 1");
-            marcaNegativa(f, 1);
-        }
+        chiusuraFattore(f, fattore);
     }
     return 1;
 }
