@@ -633,6 +633,22 @@ TEST_F(OutSezRtfSSlAciTest, SummaryInTonnesAndGreenWhenOnlyNonConvergedRemain) {
     EXPECT_NE(legenda.find("(NRd=200.00 Ton)"), std::string::npos) << legenda;
 }
 
+// Without a bending check (combFless 0) no combination has a row, and none
+// counts as failed whatever its factor.
+TEST_F(OutSezRtfSSlAciTest, SummaryWithoutBendingCheckHasNoRows) {
+    RisulSez2 r = riepilogo(2);
+    r.combFless = 0;
+    r.sicComb[0] = 0.5;
+    r.sicComb[1] = 1.5;
+    q.sollSlu->numComb = 2;
+    scrivi(108, r, riepilogoAci);
+    const auto t = tabelle();
+    ASSERT_EQ(t.size(), 3u);
+    const TabellaRtf& tab = *t[2]->tabella;
+    ASSERT_EQ(tab.numRighe(), 3);
+    EXPECT_EQ(tab.cella(2, 0).paragrafi.at(0).testi.at(0).stile, StileRel::Verde);
+}
+
 // The column steel limits at their edges (1 % and 8 % of Ag count as
 // within), the beam minimum, and no block for a beam entirely compressed.
 TEST_F(OutSezRtfSSlAciTest, LongitudinalReinforcementLimits) {
