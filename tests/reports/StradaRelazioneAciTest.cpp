@@ -74,7 +74,7 @@ class StradaRelazioneAci : public ::testing::Test {
         l.datiArma->passoStaffe = passo;
         materialeAci(*l.materialeLavoro());
         l.metodoSL = 1;
-        l.progettoStaffe = 0;
+        l.progettoStaffe = progetto;
         l.partiRelazione.fill(1);
         ASSERT_EQ(eseguiCalcolo(l), 1);
         ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
@@ -89,6 +89,7 @@ class StradaRelazioneAci : public ::testing::Test {
         return -2;
     }
 
+    int progetto = 0;  // 1: the stirrups designed, 0: the given pitch verified
     ImpostaUnita unita{kUnitaTecniche};  // kg and kg/cm2, the hand values as they stand
     TestCartella t;
     RisponditoreTest r;
@@ -188,4 +189,35 @@ TEST_F(StradaRelazioneAci, TorsionBlockCarriesTheStoredValues) {
     EXPECT_TRUE(contiene(formattaC("=%.2f mm\xB2=%.2f cm\xB2", ris.aL * 100, ris.aL)));
     EXPECT_TRUE(contiene("s<= ph/8="));
     EXPECT_FALSE(contiene("Torsione: verifica non eseguita")) << testo;
+}
+
+// The four codes of the family on the same road, the stirrups designed:
+// CIRSOC 201 and NCh 430 write their constants as fractions, ACI 318 as
+// decimals; the largest pitch is 40 cm for code 200 and 60 cm for the others.
+// Vc = kV sqrt(fc') bw d with kV = 0.17 (ACI) or 1/6: 12534 or 12288 kg.
+TEST_F(StradaRelazioneAci, EveryCodeWritesItsOwnForms) {
+    struct Caso {
+        int norma;
+        const char* vc;
+        const char* smax;
+        double vcAtteso;
+    };
+    const Caso casi[] = {
+        {105, "Vc= l\x95" "0.17\x95(fc')\xBD\x95" "bw\x95" "d=", "s<= 60.00 cm", 12534.0},
+        {108, "Vc= l\x95" "0.17\x95(fc')\xBD\x95" "bw\x95" "d=", "s<= 60.00 cm", 12534.0},
+        {200, "Vc= l\x95(fc')\xBD\x95" "bw\x95" "d/6=", "s<= 40.00 cm", 12288.0},
+        {300, "Vc= l\x95(fc')\xBD\x95" "bw\x95" "d/6=", "s<= 60.00 cm", 12288.0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.norma);
+        testo.clear();
+        progetto = 1;
+        calcola(c.norma, 0, 5000, 20000, 0);
+        EXPECT_NEAR(ris.vResCls, c.vcAtteso, 1.0);
+        EXPECT_TRUE(contiene(formattaC("%s%.2f Kg.", c.vc, ris.vResCls))) << testo;
+        EXPECT_TRUE(contiene(c.smax));
+        EXPECT_TRUE(contiene(c.norma == 200 || c.norma == 300 ? "Vs  <  (2/3)\x95" : "Vs  <  0.66\x95"));
+        EXPECT_FALSE(contiene("verifica non eseguita"));
+        EXPECT_FALSE(contiene("Not Assigned"));
+    }
 }
