@@ -84,6 +84,26 @@ void titoloRiepilogo(FileRtf& f, const std::string& testo) {
     f.documento->aggiungiTabella("3", std::move(titolo));
 }
 
+// The table of the combinations (the rows filled, every column centred, two
+// heading rows) closed by one merged row: red when some combination is not
+// satisfied, else green. The text matrix is freed.
+void tabellaRiepilogo(FileRtf& f, MatriceTesti& testi, int righe, const std::vector<int>& larghezze,
+                      bool nonVerificate, const std::string& rosso, const std::string& verde) {
+    const int colonne = static_cast<int>(larghezze.size());
+    auto tabella = std::make_unique<TabellaRtf>(righe, colonne);
+    std::vector<int> allineamenti(colonne, ParRel::Centro);
+    f.riempiTabella(*tabella, righe, colonne, kLarghezzaPiena, larghezze, 1, &allineamenti, testi, 0, 1);
+    CellaRtf& esito = tabella->cella(righe - 1, 0);
+    esito.cancella();
+    if (nonVerificate)
+        esito.aggiungiNL(rosso, StileRel::Rosso, ParRel::Centro);
+    else
+        esito.aggiungiNL(verde, StileRel::Verde, ParRel::Centro);
+    tabella->unisciCelle(righe - 1, 0, colonne, 1);
+    f.documento->aggiungiTabella("2", std::move(tabella));
+    FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);
+}
+
 }  // namespace
 
 bool OutSezRtfS::sollecitazioniGrandi() const {
@@ -160,22 +180,9 @@ void OutSezRtfS::riepilogoSlu(FileRtf& f) {
     for (int i = 0; i < n; ++i)
         if (rigaRiepilogo(testi, riga, r, i, dec, scala)) nonVerificate = true;
 
-    const int righe = riga + 1;
-    auto tabella = std::make_unique<TabellaRtf>(righe, kColonne);
-    const std::vector<int> larghezze{7, 11, 11, 11, 11, 11, 11, 7, 7, 7, 3, 3};
-    std::vector<int> allineamenti(kColonne, ParRel::Centro);
-    f.riempiTabella(*tabella, righe, kColonne, kLarghezzaPiena, larghezze, 1, &allineamenti, testi, 0, 1);
-    CellaRtf& esito = tabella->cella(righe - 1, 0);
-    esito.cancella();
-    if (nonVerificate)
-        esito.aggiungiNL("*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU",
-                         StileRel::Rosso, ParRel::Centro);
-    else
-        esito.aggiungiNL("Tutte le combinazioni sono verificate a sforzo normale e flessione SLU",
-                         StileRel::Verde, ParRel::Centro);
-    tabella->unisciCelle(righe - 1, 0, kColonne, 1);
-    f.documento->aggiungiTabella("2", std::move(tabella));
-    FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);
+    tabellaRiepilogo(f, testi, riga + 1, {7, 11, 11, 11, 11, 11, 11, 7, 7, 7, 3, 3}, nonVerificate,
+                     "*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU",
+                     "Tutte le combinazioni sono verificate a sforzo normale e flessione SLU");
     righeNonEseguite(f, true);
 }
 
@@ -306,20 +313,8 @@ void OutSezRtfS::riepilogoSluAci(FileRtf& f) {
     for (int i = 0; i < n; ++i)
         if (rigaRiepilogoAci(testi, riga, r, i, dec, scala)) nonVerificate = true;
 
-    const int righe = riga + 1;
-    auto tabella = std::make_unique<TabellaRtf>(righe, kColonneAci);
-    const std::vector<int> larghezze{6, 10, 10, 10, 10, 10, 10, 6, 6, 8, 8, 3, 3};
-    std::vector<int> allineamenti(kColonneAci, ParRel::Centro);
-    f.riempiTabella(*tabella, righe, kColonneAci, kLarghezzaPiena, larghezze, 1, &allineamenti, testi, 0, 1);
-    CellaRtf& esito = tabella->cella(righe - 1, 0);
-    esito.cancella();
-    if (nonVerificate)
-        esito.aggiungiNL(testoMessaggio(kMsgNonTutteAci), StileRel::Rosso, ParRel::Centro);
-    else
-        esito.aggiungiNL(testoMessaggio(kMsgTutteAci), StileRel::Verde, ParRel::Centro);
-    tabella->unisciCelle(righe - 1, 0, kColonneAci, 1);
-    f.documento->aggiungiTabella("2", std::move(tabella));
-    FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);
+    tabellaRiepilogo(f, testi, riga + 1, {6, 10, 10, 10, 10, 10, 10, 6, 6, 8, 8, 3, 3}, nonVerificate,
+                     testoMessaggio(kMsgNonTutteAci), testoMessaggio(kMsgTutteAci));
     righeNonEseguite(f, true);
 }
 

@@ -83,11 +83,6 @@ class StradaRelazioneAci : public ::testing::Test {
         for (const auto& run : letto.run) testo += run.testo;
     }
     bool contiene(const std::string& s) const { return testo.find(s) != std::string::npos; }
-    int rossoDi(const std::string& s) const {
-        for (const auto& run : letto.run)
-            if (run.testo.find(s) != std::string::npos) return run.rosso;
-        return -2;
-    }
 
     int progetto = 0;  // 1: the stirrups designed, 0: the given pitch verified
     ImpostaUnita unita{kUnitaTecniche};  // kg and kg/cm2, the hand values as they stand
