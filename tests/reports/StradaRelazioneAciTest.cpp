@@ -70,7 +70,8 @@ class StradaRelazioneAci : public ::testing::Test {
         l.datiOpzioni->norma = norma;
         l.datiOpzioni->formGenCorte = 0;
         l.datiOpzioni->redisTors = 0;
-        l.datiArma->diamStaffe = 8;
+        l.datiOpzioni->elemCostr = colonna ? 0 : 1;
+        l.datiArma->diamStaffe = colonna ? 10 : 8;
         l.datiArma->passoStaffe = passo;
         materialeAci(*l.materialeLavoro());
         l.metodoSL = 1;
@@ -84,6 +85,7 @@ class StradaRelazioneAci : public ::testing::Test {
     }
     bool contiene(const std::string& s) const { return testo.find(s) != std::string::npos; }
 
+    bool colonna = false;
     int progetto = 0;  // 1: the stirrups designed, 0: the given pitch verified
     ImpostaUnita unita{kUnitaTecniche};  // kg and kg/cm2, the hand values as they stand
     TestCartella t;
@@ -215,4 +217,31 @@ TEST_F(StradaRelazioneAci, EveryCodeWritesItsOwnForms) {
         EXPECT_FALSE(contiene("verifica non eseguita"));
         EXPECT_FALSE(contiene("Not Assigned"));
     }
+}
+
+// A column under ACI 318-08 with Pu = 60 t and Mx = 5 t m, no shear: the
+// longitudinal steel within 1 % and 8 % of Ag (16.08 cm2 against 15 and 120),
+// the largest axial load 0.80 phi [0.85 fc' (Ag - Ast) + Ast fy] =
+// 0.80 x 0.65 x (0.85 x 280 x (1500 - 16.08) + 16.08 x 4200) = 218780 kg
+// (ACI 318-08 (10-2)), and the ties of 10 mm (7.10.5.1) of 7.10.5.2:
+// 16 x 1.6 = 25.6 cm, 48 x 1.0 = 48 cm, the least side 30 cm. The loads
+// carry no shear: the shear check is said not performed, and the verdict is
+// not "all satisfied".
+TEST_F(StradaRelazioneAci, ColumnLimitsAndTies) {
+    colonna = true;
+    calcola(108, 60000, 5000, 0, 0, 20);
+    EXPECT_NEAR(-ris.nRd, 218780.0, 5.0);
+    EXPECT_TRUE(contiene("VERIFICA ARMATURA LONGITUDINALE: (Ast=16.08 cm\xB2;  Ag=1500.00 cm\xB2)")) << testo;
+    EXPECT_TRUE(contiene("Ast > Ast,min=Ag\x95" "0.01=15.00 cm\xB2;    Ast < Ast,max=Ag\x95" "0.08=120.00 cm\xB2"));
+    EXPECT_TRUE(contiene(formattaC("Pu=60000.00  <  \xD8\x95Pn,max=0.80\x95\xD8\x95[0.85\x95" "fc'\x95(Ag-Ast) + Ast\x95"
+                                   "fy]=%.2f Kg   =>  VERIFICA POSITIVA",
+                                   -ris.nRd)));
+    EXPECT_TRUE(contiene("s<= 16\x95" "db=16\x95" "1.60=25.60 cm"));
+    EXPECT_TRUE(contiene("s<= 48\x95" "dbs=48\x95" "1.00=48.00 cm"));
+    EXPECT_TRUE(contiene("s<= Lmin=30.00 cm"));
+    EXPECT_NEAR(ris.passoStaffe, 25.6, 1e-9);
+    EXPECT_TRUE(contiene("Passo inserito 20.00 <= s min=25.60     VERIFICA POSITIVA"));
+    EXPECT_FALSE(contiene("VERIFICA NEGATIVA")) << testo;
+    EXPECT_TRUE(contiene("SLU Taglio: verifica non eseguita"));
+    EXPECT_FALSE(contiene("VERIFICHE TUTTE POSITIVE"));
 }
