@@ -413,3 +413,49 @@ TEST_F(CalcSlTaglioAciTest, ThinAndThickRingAgainstSolidSection) {
         if (cava) EXPECT_NEAR(r.aCp, std::numbers::pi * c.raggio * c.raggio, 0.01 * r.aCp);
     }
 }
+
+// Torsion redistributed (ACI 318-08 11.5.2.2): Tu,red = 0.33 phi lambda
+// sqrt(fc') Acp^2 / Pcp = 0.33 x 0.75 x 5.241 x 150000^2 / 1600 = 18.24e6 N mm
+// stands in for a larger Tu (3 t m = 29.43e6 N mm) in the threshold and the
+// steel; without the option Tu itself is used.
+TEST_F(CalcSlTaglioAciTest, RedistributedTorsion) {
+    const double tuRed = 0.33 * 0.75 * radFc() * 150000.0 * 150000.0 / 1600.0;
+    EXPECT_NEAR(tuRed, 18.24e6, 0.01e6);
+    const double tu = 3e5 / kKg * 10.0;
+    const double fyt = 4200.0 * kMPa;
+    for (const int redis : {0, 1}) {
+        SCOPED_TRACE(redis);
+        r = RisulSez2{};
+        job.slu.numComb = 0;
+        job.opzioni.redisTors = static_cast<std::uint8_t>(redis);
+        job.combinazione(0.0, 5e5, 0.0, 0.0, 8000.0, 3e5);
+        verifica();
+        ASSERT_EQ(r.torsioneConsiderata, 1);
+        ASSERT_EQ(r.esitoTorsione, 1);
+        const double usato = redis ? tuRed : tu;
+        EXPECT_NEAR(r.tRifACI, usato * kKg * 0.1, 1e-6 * usato);
+        if (redis) EXPECT_NEAR(r.tuRed, tuRed * kKg * 0.1, 1e-6 * tuRed);
+        const double aoh = r.aOh * 100.0;
+        EXPECT_NEAR(r.asTorsione, usato / (0.75 * 2.0 * 0.85 * aoh * fyt) * 10.0, 1e-9 * r.asTorsione);
+    }
+}
+
+// A given pitch outside the design: larger than the smallest limit it fails
+// (esitoPassoStaffe 0), within it it stands; the designed pitch never fails.
+TEST_F(CalcSlTaglioAciTest, GivenPitchAgainstTheLimits) {
+    struct Caso {
+        int progetto;
+        double passo;
+        int esito;
+    };
+    for (const Caso& c : {Caso{0, 5.0, 1}, Caso{0, 8.0, 0}, Caso{1, 8.0, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.progetto << " " << c.passo);
+        r = RisulSez2{};
+        job.slu.numComb = 0;
+        job.arma.passoStaffe = c.passo;
+        job.combinazione(0.0, 8e5, 0.0, 0.0, 30000.0, 0.0);
+        verifica(c.progetto);
+        EXPECT_NEAR(r.passoStaffe, 6.89, 0.01);  // the beam above
+        EXPECT_EQ(r.esitoPassoStaffe, c.esito);
+    }
+}
