@@ -218,6 +218,17 @@ class OutSezRtfS : public OutputBase {
     void armaturaTorsione(FileRtf& f);
     void staffeAdottate(FileRtf& f);
     void diametroTorsioneAci(FileRtf& f, bool standard);
+    // The American blocks: the web width and depth of the stirrup design
+    // completed in memory as the calculation completed them (a line for each
+    // fixed fallback), and pieces of the shear, torsion and stirrup blocks.
+    void completaBwD(FileRtf& f);
+    void calcestruzzoTaglioAci(FileRtf& f, bool sud);
+    void acciaioTaglioAci(FileRtf& f, bool sud);
+    void armaturaTorsioneAci(FileRtf& f, bool sud);
+    // One row of the American summary of the ultimate combinations; true
+    // when the combination is not satisfied.
+    bool rigaRiepilogoAci(std::vector<std::vector<std::string>>& testi, int& riga, RisulSez2& r, int i,
+                          int decimali, double scala);
     void tabellaVertici(FileRtf& f);
     void tabellaBarre(FileRtf& f);
     // One row of the summary of the ultimate combinations; true when the

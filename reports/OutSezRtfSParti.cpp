@@ -5,8 +5,6 @@
 // The content of the report parts. Each part writes through the emitter; the
 // parts not written yet add nothing, so the report holds what is built.
 
-void OutSezRtfS::riepilogoSluAci(FileRtf&) {}
-
 // The bar schedule is written by its own part; until then no file is written.
 int OutSezRtfS::outDistinta() {
     return 0;
