@@ -533,6 +533,7 @@ int DisSez::disegnaArmatureTrasversali(double x0, double y0, double larghezza, d
             // The flanged, V and composite layouts are not available in this
             // version: say so rather than leave a schedule that looks complete.
             segnalaErrore(0, "%s", caricaStringa(kChiaveStaffeNonDisponibili).c_str());
+            distinta.trasversaliDisponibili = false;
             break;
         default:
             segnalaErrore(0, "Forma sezione non definita");
@@ -545,6 +546,7 @@ int DisSez::disegnaArmatureTrasversali(double x0, double y0, double larghezza, d
         q->distintaBarre.lunghezza1 = distinta.lunghezzaStaffe;
         q->distintaBarre.pezzi2 = distinta.pezziLegature;
         q->distintaBarre.lunghezza2 = distinta.lunghezzaLegature;
+        q->distintaBarre.trasversaliDisponibili = distinta.trasversaliDisponibili;
     }
     return 1;
 }

@@ -21,6 +21,8 @@ struct DistintaBarre {
     std::array<double, 4> lunghezzaStaffe{};
     std::array<std::int32_t, 4> pezziLegature{};
     std::array<double, 4> lunghezzaLegature{};
+    // False when the shape has no transverse layout: the marks are not counted.
+    bool trasversaliDisponibili = true;
 };
 
 // A box (xmin, xmax, ymin, ymax); empty is (1e6, -1e6, 1e6, -1e6).

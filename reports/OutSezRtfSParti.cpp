@@ -6,8 +6,3 @@
 // parts not written yet add nothing, so the report holds what is built.
 
 void OutSezRtfS::riepilogoSluAci(FileRtf&) {}
-
-// The bar schedule is written by its own part; until then no file is written.
-int OutSezRtfS::outDistinta() {
-    return 0;
-}
