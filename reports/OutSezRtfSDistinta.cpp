@@ -53,6 +53,8 @@ constexpr int kChiaveMaterialeMancante = 29841;
 constexpr int kChiaveBarreEscluse = 29860;
 
 constexpr int kMetodoStatiLimite = 1;
+const char* const kNomeRisultati = "risult";
+const char* const kEstRisultati = "ris";
 constexpr int kValoreRiservatoEmettitore = 80;
 constexpr int kLarghezzaPiena = 100;
 constexpr int kColonne = 8;
@@ -271,7 +273,9 @@ std::string OutSezRtfS::percorsoDistinta() const {
 }
 
 int OutSezRtfS::outDistinta() {
-    if (!caricaRisultati()) {
+    // A record of its own: the report's classified record stays as it is.
+    RisulSez2 letti;
+    if (!letti.caricaDef(proprietario->cartellaLavoro, kNomeRisultati, kEstRisultati)) {
         errore(kChiaveRisultatiMancanti);
         return 0;
     }
@@ -283,7 +287,7 @@ int OutSezRtfS::outDistinta() {
               margineNumPagina, kValoreRiservatoEmettitore, margineSinistro);
     const ValoriPrez nessunPrezzo;
     const ValoriPrez& prezzi = q.datiPrez ? static_cast<const ValoriPrez&>(*q.datiPrez) : nessunPrezzo;
-    ScrittoreDistinta s{*this, f, *risultati, q.materialeLavoro(), prezzi};
+    ScrittoreDistinta s{*this, f, letti, q.materialeLavoro(), prezzi};
     s.titolo();
     s.acciaio();
     s.tabellaDistinta();

@@ -10,22 +10,29 @@
 #include <filesystem>
 #include <numbers>
 
+#include "drawings/Disegno.h"
 #include "drawings/EsecSez.h"
+#include "engine/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/NonDisponibile.h"
 #include "frame/Quarvo2Base.h"
+#include "materials/DatiMate2.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
+#include "model/DatiSoll.h"
 #include "model/DatiPrez.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 #include "reports/OutSezRtfS.h"
+#include "tests/reports/FinestraDesktop.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/ImpostaUnita.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/LibreOffice.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -38,14 +45,7 @@ double kgAlMetro(double d) {
     return std::numbers::pi * d * d / 400.0 * 100.0 * 7.85e-3;
 }
 
-// A main window that records the files it hands to the desktop.
-struct FinestraProva : Quarvo2Base {
-    bool apriConDesktop(const std::string& percorso) override {
-        aperti.push_back(percorso);
-        return true;
-    }
-    std::vector<std::string> aperti;
-};
+using FinestraProva = FinestraDesktop;
 
 // A construction drawing that leaves the quantities it is given, as the
 // drawing of the job would, and counts its generations.
@@ -344,6 +344,21 @@ TEST_F(DistintaTest, SteelAndConcreteOfTheMaterial) {
     EXPECT_NE(testo().find("\\u963"), std::string::npos);
 }
 
+// Without the job's material the steel is not named and the concrete type
+// is left out; the quantities are still there.
+TEST_F(DistintaTest, MissingMaterialIsSaid) {
+    q.datiMate->nomeMateriale = "Nessuno";
+    ASSERT_EQ(q.materialeLavoro(), nullptr);
+    const auto righe = scrivi();
+    EXPECT_EQ(rigaCon(righe, "Materiale"),
+              std::vector<std::string>{"Materiale della sezione non trovato nell'archivio: acciaio e calcestruzzo "
+                                       "non indicati."});
+    EXPECT_TRUE(rigaCon(righe, "Armature.").empty());
+    EXPECT_TRUE(rigaCon(righe, "Tipo calcestruzzo").empty());
+    EXPECT_EQ(rigaCon(righe, "Volume").size(), 2u);
+    EXPECT_EQ(tabellaDistinta(righe).size(), 4u);
+}
+
 // A bar of 16.5 mm first makes a group of 16.5 mm, printed as such, whose
 // weight is that of 16.5 mm bars (2.138 cm2: 1.679 kg/m), not of 16 mm.
 // Bars of US sizes weigh as their diameter: #5 is 15.875 mm, 1.554 kg/m.
@@ -428,4 +443,83 @@ TEST_F(DistintaTest, CommandOpensTheScheduleInTheChosenEditor) {
     q.outSez->vediDistinta();
     EXPECT_EQ(interni, (std::vector<std::pair<std::string, bool>>{{percorso, false}}));
     EXPECT_EQ(q.aperti.size(), 1u);
+}
+
+namespace {
+
+// The main window of the road: no notices or repaints, the files it hands to
+// the desktop recorded.
+struct FinestraStrada : FinestraProva {
+    void mostraNotizia(int, int) override {}
+    void nascondiNotizia() override {}
+    void ridisegna() override {}
+};
+
+}  // namespace
+
+// On the user's road: the beam saved, opened again through the job reader,
+// verified by the calculation command under a shear that asks for stirrups,
+// then the schedule command. The schedule holds the 8 bars of 16 mm, the
+// stirrup of the real construction drawing (one piece of 160 cm, every 25 cm
+// of the rules: 4.00 a metre, 640 cm, 6.4 m of 8 mm at 0.395 kg/m), the
+// 0.15 m3 of concrete and the 1.60 m2 of formwork; the drawing is left empty.
+TEST(StradaDistinta, CalculationThenScheduleCommand) {
+    TestCartella t;
+    RisponditoreTest r;
+    ImpostaUnita unita{kUnitaTecniche};
+    const int metodoPrima = metodoCalcolo;
+    metodoCalcolo = 1;
+    FinestraStrada w, l;
+    preparaLavoroTrave(w, t.percorso());
+    w.sollSlu->numComb = 1;
+    w.sollSlu->n[0] = 0.0;
+    w.sollSlu->mx[0] = -5000.0;  // kg*m, bottom in tension
+    w.sollSlu->ty[0] = 5000.0;   // kg
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    l.impostaAmbiente();
+    l.progettoBarre = 0;
+    l.progettoStaffe = 0;
+    l.tipoEditor = 2;
+    l.percorsoEditor.clear();
+    *static_cast<ValoriPrez*>(l.datiPrez.get()) = {100, 1, 1, 20};
+    r.rispostaPredefinita = Id::No;  // no results window afterwards
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    metodoCalcolo = metodoPrima;
+    RisulSez2 risultati;
+    ASSERT_EQ(risultati.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_NE(risultati.passoStaffe, 0.0);
+    const std::string percorso = l.cartellaLavoro + "Distinta.rtf";
+    // The calculation wrote the schedule; the command writes it again and opens it.
+    ASSERT_TRUE(esisteFile(percorso));
+    std::filesystem::remove(percorso);
+    l.outSez->vediDistinta();
+    EXPECT_EQ(l.aperti, std::vector<std::string>{percorso});
+    EXPECT_FALSE(r.mostrata(kChiaveNonDisponibile));
+    const auto b = leggiByteFile(percorso);
+    const auto righe = righeTabelle(std::string(b.begin(), b.end()));
+    const Righe tabella = tabellaDistinta(righe);
+    ASSERT_EQ(tabella.size(), 5u);
+    const double pesoBarre = 8 * kgAlMetro(16), pesoStaffe = 6.4 * kgAlMetro(8);
+    EXPECT_EQ(tabella[3], (std::vector<std::string>{"Barre longitudinali:", "8", "16", "100", "", "", "12.6",
+                                                    formattaC("%.2f", pesoBarre)}));
+    EXPECT_EQ(tabella[4], (std::vector<std::string>{"Staffe (x 1  ogni 25.0 cm):", "4.00", "8", "160", "160", "640",
+                                                    "2.5", formattaC("%.2f", pesoStaffe)}));
+    EXPECT_EQ(rigaCon(righe, "Volume"),
+              (std::vector<std::string>{"Volume del calcestruzzo:  V = 0.15 mc/ml", "15.00"}));
+    EXPECT_EQ(rigaCon(righe, "Superficie").back(), "32.00");
+    EXPECT_EQ(rigaCon(righe, "Costo totale").back(), formattaC("%.2f", pesoBarre + pesoStaffe + 15.0 + 32.0));
+    EXPECT_TRUE(l.disegno->listaLinee()->vuota());
+    EXPECT_TRUE(l.disegno->listaQuote()->vuota());
+
+    // The file as a word processor reads it.
+    if (!libreOfficePresente()) GTEST_SKIP() << "LibreOffice not installed";
+    const std::string txt = convertiConLibreOffice(percorso, "txt", t.percorso());
+    ASSERT_FALSE(txt.empty());
+    const auto bt = leggiByteFile(txt);
+    const std::string letto(bt.begin(), bt.end());
+    for (const char* s : {"Barre longitudinali:", "Staffe (x 1  ogni 25.0 cm):", "12.6", "Totale acciaio",
+                          "V = 0.15 mc/ml", "Costo totale della sezione per metro lineare"})
+        EXPECT_NE(letto.find(s), std::string::npos) << s;
 }
