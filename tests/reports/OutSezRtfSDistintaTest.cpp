@@ -459,45 +459,53 @@ struct FinestraStrada : FinestraProva {
 
 // On the user's road: the beam saved, opened again through the job reader,
 // verified by the calculation command under a shear that asks for stirrups,
-// then the schedule command. The schedule holds the 8 bars of 16 mm, the
-// stirrup of the real construction drawing (one piece of 160 cm, every 25 cm
-// of the rules: 4.00 a metre, 640 cm, 6.4 m of 8 mm at 0.395 kg/m), the
-// 0.15 m3 of concrete and the 1.60 m2 of formwork; the drawing is left empty.
-TEST(StradaDistinta, CalculationThenScheduleCommand) {
+// then the schedule command.
+class StradaDistinta : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        metodoCalcolo = 1;
+        preparaLavoroTrave(w, t.percorso());
+        w.sollSlu->numComb = 1;
+        w.sollSlu->n[0] = 0.0;
+        w.sollSlu->mx[0] = -5000.0;  // kg*m, bottom in tension
+        w.sollSlu->ty[0] = 5000.0;   // kg
+        w.segnaModificato();
+        ASSERT_TRUE(w.salvaLavoro());
+        ASSERT_EQ(riapriLavoro(w, l), 1);
+        l.impostaAmbiente();
+        l.progettoBarre = 0;
+        l.progettoStaffe = 0;
+        l.tipoEditor = 2;
+        l.percorsoEditor.clear();
+        *static_cast<ValoriPrez*>(l.datiPrez.get()) = {100, 1, 1, 20};
+        r.rispostaPredefinita = Id::No;  // no results window afterwards
+        ASSERT_EQ(eseguiCalcolo(l), 1);
+        RisulSez2 risultati;
+        ASSERT_EQ(risultati.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+        ASSERT_NE(risultati.passoStaffe, 0.0);
+        // The calculation wrote the schedule; the command writes it again and opens it.
+        ASSERT_TRUE(esisteFile(percorso()));
+        std::filesystem::remove(percorso());
+        l.outSez->vediDistinta();
+    }
+    void TearDown() override { metodoCalcolo = metodoPrima; }
+    std::string percorso() const { return l.cartellaLavoro + "Distinta.rtf"; }
+
     TestCartella t;
     RisponditoreTest r;
     ImpostaUnita unita{kUnitaTecniche};
     const int metodoPrima = metodoCalcolo;
-    metodoCalcolo = 1;
     FinestraStrada w, l;
-    preparaLavoroTrave(w, t.percorso());
-    w.sollSlu->numComb = 1;
-    w.sollSlu->n[0] = 0.0;
-    w.sollSlu->mx[0] = -5000.0;  // kg*m, bottom in tension
-    w.sollSlu->ty[0] = 5000.0;   // kg
-    w.segnaModificato();
-    ASSERT_TRUE(w.salvaLavoro());
-    ASSERT_EQ(riapriLavoro(w, l), 1);
-    l.impostaAmbiente();
-    l.progettoBarre = 0;
-    l.progettoStaffe = 0;
-    l.tipoEditor = 2;
-    l.percorsoEditor.clear();
-    *static_cast<ValoriPrez*>(l.datiPrez.get()) = {100, 1, 1, 20};
-    r.rispostaPredefinita = Id::No;  // no results window afterwards
-    ASSERT_EQ(eseguiCalcolo(l), 1);
-    metodoCalcolo = metodoPrima;
-    RisulSez2 risultati;
-    ASSERT_EQ(risultati.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
-    ASSERT_NE(risultati.passoStaffe, 0.0);
-    const std::string percorso = l.cartellaLavoro + "Distinta.rtf";
-    // The calculation wrote the schedule; the command writes it again and opens it.
-    ASSERT_TRUE(esisteFile(percorso));
-    std::filesystem::remove(percorso);
-    l.outSez->vediDistinta();
-    EXPECT_EQ(l.aperti, std::vector<std::string>{percorso});
+};
+
+// The schedule holds the 8 bars of 16 mm, the stirrup of the real
+// construction drawing (one piece of 160 cm, every 25 cm of the rules: 4.00
+// a metre, 640 cm, 6.4 m of 8 mm at 0.395 kg/m), the 0.15 m3 of concrete
+// and the 1.60 m2 of formwork at the job's prices; the drawing is left empty.
+TEST_F(StradaDistinta, ScheduleOfTheRunIsWrittenAndOpened) {
+    EXPECT_EQ(l.aperti, std::vector<std::string>{percorso()});
     EXPECT_FALSE(r.mostrata(kChiaveNonDisponibile));
-    const auto b = leggiByteFile(percorso);
+    const auto b = leggiByteFile(percorso());
     const auto righe = righeTabelle(std::string(b.begin(), b.end()));
     const Righe tabella = tabellaDistinta(righe);
     ASSERT_EQ(tabella.size(), 5u);
@@ -512,10 +520,12 @@ TEST(StradaDistinta, CalculationThenScheduleCommand) {
     EXPECT_EQ(rigaCon(righe, "Costo totale").back(), formattaC("%.2f", pesoBarre + pesoStaffe + 15.0 + 32.0));
     EXPECT_TRUE(l.disegno->listaLinee()->vuota());
     EXPECT_TRUE(l.disegno->listaQuote()->vuota());
+}
 
-    // The file as a word processor reads it.
+// The file as a word processor reads it.
+TEST_F(StradaDistinta, AWordProcessorReadsTheSchedule) {
     if (!libreOfficePresente()) GTEST_SKIP() << "LibreOffice not installed";
-    const std::string txt = convertiConLibreOffice(percorso, "txt", t.percorso());
+    const std::string txt = convertiConLibreOffice(percorso(), "txt", t.percorso());
     ASSERT_FALSE(txt.empty());
     const auto bt = leggiByteFile(txt);
     const std::string letto(bt.begin(), bt.end());
