@@ -324,23 +324,30 @@ TEST_F(DistintaTest, ZeroPricesGiveZeroCosts) {
 }
 
 // The steel line names the bars' steel by fyk (limit states) or by its
-// allowable stress (a Greek sigma), and the concrete line its Rck.
+// allowable stress (a Greek sigma), and the concrete line its Rck, in the
+// user's units: the default material C25/30 with B450C holds fyk 450 MPa
+// as 450 / 0.0981 = 4587 kg/cm2 and Rck 30 MPa as 300 kg/cm2 (the factor
+// 10 of the code formulas in technical units), 29 MPa in SI.
 TEST_F(DistintaTest, SteelAndConcreteOfTheMaterial) {
     const Materiale* m = q.materialeLavoro();
     ASSERT_NE(m, nullptr);
-    const std::string nome = m->nomeAcciaioBarre();
     auto righe = scrivi();
     EXPECT_EQ(rigaCon(righe, "Armature."),
-              std::vector<std::string>{formattaC("Armature.  Tipo acciaio : fyk = %.0f Kg/cm\xB2  (%s) ", m->fyk,
-                                                 nome.c_str())});
-    EXPECT_EQ(rigaCon(righe, "Tipo calcestruzzo"),
-              std::vector<std::string>{formattaC("Tipo calcestruzzo : fc'=%.0f Kg/cm\xB2", m->Rck)});
+              std::vector<std::string>{"Armature.  Tipo acciaio : fyk = 4587 Kg/cm\xB2  (B450C) "});
+    EXPECT_EQ(rigaCon(righe, "Tipo calcestruzzo"), std::vector<std::string>{"Tipo calcestruzzo : fc'=300 Kg/cm\xB2"});
+    {
+        ImpostaUnita si{kUnitaSI};
+        righe = scrivi();
+        EXPECT_EQ(rigaCon(righe, "Armature."),
+                  std::vector<std::string>{"Armature.  Tipo acciaio : fyk = 450 MPa  (B450C) "});
+        EXPECT_EQ(rigaCon(righe, "Tipo calcestruzzo"), std::vector<std::string>{"Tipo calcestruzzo : fc'=29 MPa"});
+    }
     risultati.metodo = 0;
     righe = scrivi();
     // The reader sees the sigma's Symbol-font fallback byte "s".
     EXPECT_EQ(rigaCon(righe, "Armature."),
-              std::vector<std::string>{formattaC("Armature.  Tipo acciaio : ss = %.0f Kg/cm\xB2  (%s) ",
-                                                 m->tensAmmAcc, nome.c_str())});
+              std::vector<std::string>{formattaC("Armature.  Tipo acciaio : ss = %.0f Kg/cm\xB2  (B450C) ",
+                                                 m->tensAmmAcc)});
     EXPECT_NE(testo().find("\\u963"), std::string::npos);
 }
 
