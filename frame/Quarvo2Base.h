@@ -133,8 +133,6 @@ public:
         std::array<double, 4> lunghezza1{};
         std::array<int, 4> pezzi2{};
         std::array<double, 4> lunghezza2{};
-        // False when the last drawing had no transverse layout for the shape.
-        bool trasversaliDisponibili = true;
     } distintaBarre;
     unsigned char inSuccessione = 0;
     unsigned char calcoloInSuccessione = 0;

@@ -48,7 +48,6 @@ constexpr int kChiaveTipoCls = 20015;
 constexpr int kChiaveVolumeCls = 20016;
 constexpr int kChiaveCasseri = 20017;
 constexpr int kChiaveCostoTotale = 20018;
-constexpr int kChiaveTrasversaliNonDisponibili = 29840;
 constexpr int kChiaveMaterialeMancante = 29841;
 constexpr int kChiaveBarreEscluse = 29860;
 
@@ -120,7 +119,7 @@ struct ScrittoreDistinta {
     void acciaio() {
         f.scrivi(3, "%s", "");
         // Without the job's material the steel is not named: the drawing's
-        // own line says why.
+        // legend line says why.
         tabellaUnaCella(materiale ? testo(kChiaveArmature) + testoAcciaio(*materiale, r.metodo == kMetodoStatiLimite)
                                   : testo(kChiaveMaterialeMancante),
                         "acciaio");
@@ -203,13 +202,11 @@ struct ScrittoreDistinta {
         FileRtf::liberaMatrice(righe, t, nullptr, nullptr);
     }
 
-    // What the schedule does not count is said under its table, in red.
+    // Bars the schedule does not count are said under its table, in red.
     void omissioni() {
-        const bool trasversali = r.passoStaffe != 0 && !o.proprietario->distintaBarre.trasversaliDisponibili;
-        if (barreEscluse == 0 && !trasversali) return;
+        if (barreEscluse == 0) return;
         f.testoRosso();
-        if (barreEscluse > 0) f.scrivi(1, "%s", testoFormato(kChiaveBarreEscluse, barreEscluse).c_str());
-        if (trasversali) f.scrivi(1, "%s", testo(kChiaveTrasversaliNonDisponibili).c_str());
+        f.scrivi(1, "%s", testoFormato(kChiaveBarreEscluse, barreEscluse).c_str());
         f.testoNormale();
     }
 

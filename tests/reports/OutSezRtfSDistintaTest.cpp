@@ -389,22 +389,21 @@ TEST_F(DistintaTest, GroupDiameterWeighsAsItIs) {
     EXPECT_EQ(t[3][6], "6.2");  // 4 x 1.554; 15 mm would give 5.5
 }
 
-// What the schedule does not count is said under its table: bars beyond the
-// 20 diameters, and the stirrups of a shape without a transverse layout.
-TEST_F(DistintaTest, WhatIsNotCountedIsSaid) {
+// Bars beyond the 20 diameters are left out of the schedule, and the
+// schedule says so under its table, so its totals never look complete.
+TEST_F(DistintaTest, BarsLeftOutAreSaid) {
     std::vector<double> ventuno;
     for (int d = 10; d <= 30; ++d) ventuno.push_back(d);
     barre(ventuno);
-    disegno->d.trasversaliDisponibili = false;
     const auto righe = scrivi();
-    EXPECT_EQ(tabellaDistinta(righe).size(), 3u + 20u);
+    const Righe t = tabellaDistinta(righe);
+    ASSERT_EQ(t.size(), 3u + 20u);
+    EXPECT_EQ(t[3][2], "10");
+    EXPECT_EQ(t.back()[2], "29");  // the 30 mm bar, found last, is the one left out
     std::string letto;
     for (const auto& run : leggiRtf(testo()).run)
         if (run.rosso == 255) letto += run.testo + ";";
-    EXPECT_EQ(letto,
-              "Barre longitudinali non computate nella distinta (oltre 20 diametri diversi): 1;"
-              "Staffe e legature di questa forma di sezione non disponibili: non sono disegnate n\xE9 computate "
-              "nella distinta.;");
+    EXPECT_EQ(letto, "Barre longitudinali non computate nella distinta (oltre 20 diametri diversi): 1;");
 }
 
 TEST_F(DistintaTest, NothingNotCountedNoRedLine) {
