@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QDockWidget>
 #include <QMenu>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStatusTipEvent>
@@ -29,6 +30,7 @@
 #include "foundations/gui/TDlgSelezDir.h"
 #include "frame/gui/TDlgConfQvoDrv.h"
 #include "model/gui/DialoghiInput.h"
+#include "frame/gui/FinestraGuida.h"
 #include "frame/gui/TDlgDatiCad.h"
 #include "frame/gui/TDlgDatiCreazLavoro.h"
 #include "frame/gui/TDlgOpziStamRel.h"
@@ -158,6 +160,8 @@ void TQuarvo2::creaComponenti() {
         PaintBox1, &PaintBox::mouseRilasciato, this,
         [this](Qt::MouseButton b, Qt::KeyboardModifiers k, int x, int y) { PaintBox1MouseUp(b, k, x, y); });
     BarreStrumenti = std::make_unique<GestoreBarre>(this);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { FormHelp(); });
     impostaTimerBackup(intervalloAutosaveMs(minutiAutosave));
     TimerBanner->start();
 }
@@ -313,6 +317,11 @@ void TQuarvo2::puntatoreAttesa(bool attesa) {
 
 bool TQuarvo2::apriIndirizzo(const std::string& indirizzo) {
     return QDesktopServices::openUrl(QUrl(QString::fromUtf8(indirizzo.c_str())));
+}
+
+bool TQuarvo2::mostraGuida(const std::string& pagina) {
+    if (finestraGuida == nullptr) finestraGuida = new FinestraGuida(this);
+    return finestraGuida->mostra(pagina);
 }
 
 bool TQuarvo2::dialogoApri(const RichiestaFile& richiesta, std::string& scelto) {
