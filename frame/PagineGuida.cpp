@@ -206,14 +206,20 @@ std::string htmlSommarioGuida() {
 }
 
 bool scriviGuida(const std::string& cartella, std::string& fallito) {
-    std::error_code ec;
-    std::filesystem::create_directories(cartella, ec);
+    std::error_code errCartella;
+    std::filesystem::create_directories(cartella, errCartella);
+    // Each page is written beside its place and renamed over it, so a page
+    // is never seen half written.
     auto scrivi = [&](int contesto, const std::string& testo) {
         const std::string file = cartella + nomeFileGuida(contesto);
-        std::ofstream f(file, std::ios::binary | std::ios::trunc);
+        const std::string temporaneo = file + ".tmp";
+        std::error_code ec;
+        std::ofstream f(temporaneo, std::ios::binary | std::ios::trunc);
         if (f) f.write(testo.data(), static_cast<std::streamsize>(testo.size()));
         f.close();
-        if (!f) {
+        if (f) std::filesystem::rename(temporaneo, file, ec);
+        if (!f || ec) {
+            std::filesystem::remove(temporaneo, ec);
             fallito = file;
             return false;
         }

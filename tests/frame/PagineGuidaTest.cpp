@@ -118,6 +118,13 @@ TEST_F(Guida, PagesFromTheStringTable) {
     for (const PaginaGuida& p : pagineGuida())
         EXPECT_NE(sommario.find("<a href=\"" + nomeFileGuida(p.contesto) + "\">"), std::string::npos) << p.contesto;
     EXPECT_NE(sommario.find("<title>Sommario guida</title>"), std::string::npos);
+    // Only the pages, nothing half written beside them.
+    std::size_t quanti = 0;
+    for (const auto& e : fs::directory_iterator(w.cartellaGuida())) {
+        EXPECT_EQ(e.path().extension(), ".htm") << e.path();
+        ++quanti;
+    }
+    EXPECT_EQ(quanti, pagineGuida().size() + 1);
 }
 
 TEST(TestoGuida, AsTheTextReads) {
