@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QDockWidget>
 #include <QMenu>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStatusTipEvent>
@@ -160,8 +160,6 @@ void TQuarvo2::creaComponenti() {
         PaintBox1, &PaintBox::mouseRilasciato, this,
         [this](Qt::MouseButton b, Qt::KeyboardModifiers k, int x, int y) { PaintBox1MouseUp(b, k, x, y); });
     BarreStrumenti = std::make_unique<GestoreBarre>(this);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] { FormHelp(); });
     impostaTimerBackup(intervalloAutosaveMs(minutiAutosave));
     TimerBanner->start();
 }
@@ -317,6 +315,16 @@ void TQuarvo2::puntatoreAttesa(bool attesa) {
 
 bool TQuarvo2::apriIndirizzo(const std::string& indirizzo) {
     return QDesktopServices::openUrl(QUrl(QString::fromUtf8(indirizzo.c_str())));
+}
+
+// F1 that no child took (a prompt or a panel opens its own help).
+void TQuarvo2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        FormHelp();
+        e->accept();
+        return;
+    }
+    ProgGen::keyPressEvent(e);
 }
 
 bool TQuarvo2::mostraGuida(const std::string& pagina) {

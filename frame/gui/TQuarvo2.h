@@ -159,6 +159,7 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     // The drawing device that fdc points at.

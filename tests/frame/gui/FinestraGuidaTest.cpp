@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "foundations/TabellaStringhe.h"
+#include "foundations/gui/PaintBox.h"
 #include "frame/PagineGuida.h"
 #include "frame/gui/FinestraGuida.h"
 #include "frame/gui/TDlgOpziStamRel.h"
@@ -56,10 +57,11 @@ TEST(FinestraGuida, F1OnTheMainWindowShowsTheContents) {
     w.avvia();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    QTest::keyClick(&w, Qt::Key_F1);
+    QTest::keyClick(w.PaintBox1, Qt::Key_F1);
     ASSERT_NE(w.finestraGuida, nullptr);
     EXPECT_TRUE(w.finestraGuida->isVisible());
     EXPECT_EQ(w.finestraGuida->Browser->documentTitle(), "Sommario guida");
+    EXPECT_TRUE(r.boxes.empty());
 }
 
 // A settings dialog's help button shows its own page.
