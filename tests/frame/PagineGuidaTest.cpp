@@ -137,6 +137,8 @@ TEST(TestoGuida, AsTheTextReads) {
         {"D&x  (cm);", "Dx (cm);"},
         {"Unit\xE0 di misura", "Unit\xC3\xA0 di misura"},
         {"Passo M (%sm)", "Passo M (m)"},
+        {"Limite N (%s)", "Limite N"},
+        {"Riduzione del 30%", "Riduzione del 30%"},
         {"riga\nseconda", "riga seconda"},
     };
     for (const auto& [testo, atteso] : casi) EXPECT_EQ(testoGuida(testo), atteso) << testo;
