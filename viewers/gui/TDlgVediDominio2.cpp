@@ -60,6 +60,7 @@ constexpr const char* kNomeVista = "vista3d";
 constexpr float kBoxDefault = 1000.0f;
 constexpr float kProfondita = 500000.0f;
 constexpr float kFrazionePasso = 0.1f;
+constexpr int kChiaveTitolo = 29985;
 // Domain-type keys: title, then the four items.
 constexpr int kChiaveTipoDominio = 21408;
 constexpr int kChiaveSistema = 21413;
@@ -191,7 +192,7 @@ QLabel* nuovaEtichetta(QWidget* genitore) {
 }  // namespace
 
 TDlgVediDominio2::TDlgVediDominio2(Quarvo2Base* w, QWidget* owner) : TFormOGL(owner), VistaDominio(w) {
-    setWindowTitle(QStringLiteral("Dominio di resistenza a rottura S.L.U."));
+    setWindowTitle(qs(caricaStringa(kChiaveTitolo)));
     resize(kLarghezza, kAltezza);
     setAttribute(Qt::WA_DeleteOnClose, false);
     QPalette nero = palette();
