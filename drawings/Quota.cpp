@@ -93,11 +93,7 @@ void Quota::segmento(double u1, double v1, double u2, double v2, bool suP2) {
     locale(ox, oy, u2, v2, bx, by);
     const Colore c = lista().coloreCorrente;
     if (carta != nullptr) {
-        const int k = fattoreStampa;
-        const int ex = int(bx * k), ey = int(by * k);
-        carta->spostaA(int(ax * k), int(ay * k));
-        carta->lineaA(ex, ey);
-        carta->impostaPixel(ex, ey, c);  // a line leaves its last pixel out
+        segmentoCarta(*carta, ax, ay, bx, by, c);
         return;
     }
     FDC* fdc = lista().dispositivo;
@@ -240,39 +236,22 @@ void Quota::scriviDxf(FDCDxf_dxflib* w, float dx, float dy) {
     const std::string t = testoDxf(testo);
     const double lunghezzaTesto = double(testo.size()) * larghezzaCarattere;
     const double L = distanza2D(x1, y1, x2, y2);
-    const int posizione = lista().posizioneTestoQuote;
-    double h = altezzaCarattere;
+    const double h = altezzaCarattere;
     double u = L / 2.0, v = 0.0;
     switch (tipo) {
-        case TipoQuota::Completa: {
-            v = h;
-            const bool entra = lunghezzaTesto <= 0.6 * L;
-            if (!entra) {
-                if (larghezzaCarattere > 0.4 * L) larghezzaCarattere = altezzaCarattere = float(0.4 * L);
-                h = altezzaCarattere;
-                w->impostaTesto(h);
-            }
-            lineeQuota(L, h, 0.0, 1.2 * lunghezzaTesto, entra, posizione, lista().estremiQuote,
-                       [this, w](double ua, double va, double ub, double vb, bool suP2) {
-                           double ax, ay, bx, by;
-                           locale(suP2 ? x2 : x1, suP2 ? y2 : y1, ua, va, ax, ay);
-                           locale(suP2 ? x2 : x1, suP2 ? y2 : y1, ub, vb, bx, by);
-                           w->linea2D(ax, ay, bx, by);
-                       },
-                       kFrecciaCorta);
-            if (posizione != 1 && entra) v = 0.0;
+        case TipoQuota::Completa:
+            v = lineeQuotaDxf(w, L, lunghezzaTesto, larghezzaCarattere, altezzaCarattere, lista().posizioneTestoQuote,
+                              lista().estremiQuote,
+                              [this, w](double ua, double va, double ub, double vb, bool suP2) {
+                                  double ax, ay, bx, by;
+                                  locale(suP2 ? x2 : x1, suP2 ? y2 : y1, ua, va, ax, ay);
+                                  locale(suP2 ? x2 : x1, suP2 ? y2 : y1, ub, vb, bx, by);
+                                  w->linea2D(ax, ay, bx, by);
+                              });
             break;
-        }
         case TipoQuota::TestoPositivo: v = h; break;
         case TipoQuota::TestoNegativo: v = -h; break;
-        default:
-            u = allineamentoOrizzontale == AllineaTesto::Sinistra ? lunghezzaTesto / 2.0
-                : allineamentoOrizzontale == AllineaTesto::Destra ? -lunghezzaTesto / 2.0
-                                                                   : 0.0;
-            v = allineamentoVerticale == AllineaTesto::Alto    ? -h / 2.0
-                : allineamentoVerticale == AllineaTesto::Basso ? h / 2.0
-                                                               : 0.0;
-            break;
+        default: centroTestoDxf(allineamentoOrizzontale, allineamentoVerticale, lunghezzaTesto, h, u, v); break;
     }
     double x, y;
     locale(x1, y1, u, v, x, y);

@@ -144,16 +144,10 @@ void QuotaOGL::segmento(double u1, double v1, double u2, double v2, bool suP2) {
     double ax, ay, bx, by;
     locale(ox, oy, u1, v1, ax, ay);
     locale(ox, oy, u2, v2, bx, by);
-    if (carta != nullptr) {
-        const int k = fattoreStampa;
-        const int ex = int(bx * k), ey = int(by * k);
-        carta->spostaA(int(ax * k), int(ay * k));
-        carta->lineaA(ex, ey);
-        // A line leaves its last pixel out.
-        carta->impostaPixel(ex, ey, lista()->coloreCorrente);
-    } else if (schermo != nullptr) {
+    if (carta != nullptr)
+        segmentoCarta(*carta, ax, ay, bx, by, lista()->coloreCorrente);
+    else if (schermo != nullptr)
         schermo->linea(ax, ay, 0, bx, by, 0);
-    }
 }
 
 void QuotaOGL::disegnoFontWindows(SuperficieStampa* dc, const DatiCad* impostazioni) {
@@ -344,40 +338,22 @@ void QuotaOGL::scriviDxfR12(FDCDxf_dxflib* w, float dx, float dy) {
     const DatiCad* d = lista()->datiCad;
     const int posizione = d != nullptr ? d->posizioneTestoQuote : w->posizioneTestoQuote;
     const int fine = d != nullptr ? d->estremiQuote : w->estremiQuote;
-    double h = altezzaCarattere;
-    double u = 0.0, v = 0.0;
+    const double h = altezzaCarattere;
+    double u = L / 2.0, v = 0.0;
     switch (tipo) {
-        case 1: {
-            v = h;
-            const bool entra = lunghezzaTesto <= 0.6 * L;
-            if (!entra) {
-                if (larghezzaCarattere > 0.4 * L) larghezzaCarattere = altezzaCarattere = float(0.4 * L);
-                h = altezzaCarattere;
-                w->impostaTesto(h);
-            }
-            lineeQuota(L, h, 0.0, 1.2 * lunghezzaTesto, entra, posizione, fine,
-                       [this, w](double u1, double v1, double u2, double v2, bool suP2) {
-                           segmentoDxf(w, u1, v1, u2, v2, suP2);
-                       },
-                       kFrecciaCorta);
-            if (posizione != 1 && entra) v = 0.0;
-            u = L / 2.0;
+        case 1:
+            v = lineeQuotaDxf(w, L, lunghezzaTesto, larghezzaCarattere, altezzaCarattere, posizione, fine,
+                              [this, w](double u1, double v1, double u2, double v2, bool suP2) {
+                                  segmentoDxf(w, u1, v1, u2, v2, suP2);
+                              });
             break;
-        }
-        case 4: u = L / 2.0; v = h; break;
-        case 10: u = L / 2.0; v = 1.2 * h; break;
-        case 11: u = L / 2.0; v = 0.8 * h; break;
-        case 5: u = L / 2.0; v = -h; break;
-        case 8: u = L / 2.0; v = -1.2 * h; break;
-        case 9: u = L / 2.0; v = -0.8 * h; break;
-        default:
-            u = allineamentoOrizzontale == AllineaTesto::Sinistra ? lunghezzaTesto / 2.0
-                : allineamentoOrizzontale == AllineaTesto::Destra ? -lunghezzaTesto / 2.0
-                                                                   : 0.0;
-            v = allineamentoVerticale == AllineaTesto::Alto    ? -h / 2.0
-                : allineamentoVerticale == AllineaTesto::Basso ? h / 2.0
-                                                               : 0.0;
-            break;
+        case 4: v = h; break;
+        case 10: v = 1.2 * h; break;
+        case 11: v = 0.8 * h; break;
+        case 5: v = -h; break;
+        case 8: v = -1.2 * h; break;
+        case 9: v = -0.8 * h; break;
+        default: centroTestoDxf(allineamentoOrizzontale, allineamentoVerticale, lunghezzaTesto, h, u, v); break;
     }
     double x, y;
     locale(x1, y1, u, v, x, y);

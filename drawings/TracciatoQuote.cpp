@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "drawings/DispositivoFigure.h"
+#include "drawings/FDCDxf_dxflib.h"
+#include "drawings/FiguraOGL.h"
 #include "foundations/Tela.h"
 
 namespace FontGrafico {
@@ -259,4 +262,31 @@ AncoraTesto ancoraTestoCarta(int tipo, int orizzontale, int verticale, double L,
             break;
     }
     return a;
+}
+
+double lineeQuotaDxf(FDCDxf_dxflib* w, double L, double lunghezzaTesto, float& larghezza, float& altezza,
+                     int posizioneTesto, int estremi, const TrattoQuota& tratto) {
+    const bool entra = lunghezzaTesto <= 0.6 * L;
+    if (!entra) {
+        if (larghezza > 0.4 * L) larghezza = altezza = float(0.4 * L);
+        w->impostaTesto(altezza);
+    }
+    const double h = altezza;
+    lineeQuota(L, h, 0.0, 1.2 * lunghezzaTesto, entra, posizioneTesto, estremi, tratto, kFrecciaCorta);
+    return posizioneTesto != 1 && entra ? 0.0 : h;
+}
+
+void centroTestoDxf(int orizzontale, int verticale, double lunghezzaTesto, double h, double& u, double& v) {
+    u = orizzontale == AllineaTesto::Sinistra ? lunghezzaTesto / 2.0
+          : orizzontale == AllineaTesto::Destra ? -lunghezzaTesto / 2.0
+                                                 : 0.0;
+    v = verticale == AllineaTesto::Alto ? -h / 2.0 : verticale == AllineaTesto::Basso ? h / 2.0 : 0.0;
+}
+
+void segmentoCarta(SuperficieStampa& carta, double ax, double ay, double bx, double by, Colore colore) {
+    const int k = fattoreStampa;
+    const int ex = int(bx * k), ey = int(by * k);
+    carta.spostaA(int(ax * k), int(ay * k));
+    carta.lineaA(ex, ey);
+    carta.impostaPixel(ex, ey, colore);
 }

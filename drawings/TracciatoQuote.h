@@ -3,10 +3,17 @@
 #include <functional>
 #include <string>
 
+#include "foundations/UtilFile.h"
+
 // What the dimensions of both figure families draw, in the local frame of a
 // dimension: origin P1 (or P2 where said), x axis along P1->P2, y axis that
 // turned by +90 degrees. The figures turn these local segments into device
 // coordinates themselves.
+
+// A point of a dimension's local frame.
+struct AncoraTesto {
+    double u = 0.0, v = 0.0;
+};
 
 // One segment (u1, v1)-(u2, v2) about P1, or about P2 when suP2.
 using TrattoQuota = std::function<void(double u1, double v1, double u2, double v2, bool suP2)>;
@@ -62,16 +69,29 @@ constexpr double kFrecciaCorta = 0.866;
 void lineeQuota(double L, double h, double yL, double larghezzaVuoto, bool entra, int posizioneTesto, int estremi,
                 const TrattoQuota& tratto, double freccia = kFrecciaLunga);
 
+class FDCDxf_dxflib;
+class SuperficieStampa;
+
+// A segment of drawing units on paper: its ends multiplied by fattoreStampa
+// and truncated, then its end pixel, which a line leaves out, set in the colour.
+void segmentoCarta(SuperficieStampa& carta, double ax, double ay, double bx, double by, Colore colore);
+
+// A full dimension as DXF writers below version 2000 take it, lines and a
+// text: a text longer than 60 % of L shrinks the characters to 0.4 L when
+// wider (kept in larghezza and altezza, the writer's text height set again);
+// then the line, ends and marks. Returns the offset across the line of the
+// text's centre.
+double lineeQuotaDxf(FDCDxf_dxflib* w, double L, double lunghezzaTesto, float& larghezza, float& altezza,
+                     int posizioneTesto, int estremi, const TrattoQuota& tratto);
+// The centre of a free text in that form, by its alignments.
+void centroTestoDxf(int orizzontale, int verticale, double lunghezzaTesto, double h, double& u, double& v);
+
 // Types whose text stands alone beside the line: 4, 10, 11 on the positive
 // side, 5, 8, 9 on the negative one.
 bool soloTestoPositivo(int tipo);
 bool soloTestoNegativo(int tipo);
 
-// Where a system font's text stands on paper, about P1: (u, v) and the
-// vertical alignment the device aligns it by there. h is the font's cell
-// height in drawing units, yL the offset of a full dimension's line.
-struct AncoraTesto {
-    double u = 0.0, v = 0.0;
-};
+// Where a system font's text stands on paper, about P1. h is the font's
+// cell height in drawing units, yL the offset of a full dimension's line.
 AncoraTesto ancoraTestoCarta(int tipo, int allineamentoOrizzontale, int allineamentoVerticale, double L, double h,
                              double yL, bool testoFuori);
