@@ -296,4 +296,56 @@ TEST_F(FontFigure, SystemFontUnlessTheSettingsAskForTheStrokeFont) {
     EXPECT_EQ(schermo.di("testo").size(), 1u);
 }
 
+// The system font's anchors, from given metrics: on paper the page's font
+// (cell 1.5 h k = 150, so h' = 15 and w' = 7 at k = 10), the text aligned at
+// (u, v) by the device; on screen the outline font's measure (0.6 x 1.0 per
+// character, scaled to h = 10), the text's lower left corner placed.
+TEST_F(FontFigure, SystemFontAnchorTable) {
+    cad.tipoFont = 1;
+    fattoreStampa = 10;
+    struct Caso {
+        int tipo, orizzontale, verticale;
+        int carta[2];       // anchor x 10
+        int allineamento;   // on paper
+        double schermo[2];  // lower left corner of the text
+    };
+    // "100": 18 wide on screen; L = 100. Free texts (type 0) have L = 0.01.
+    const Caso casi[] = {
+        {4, 6, 8, {500, 30}, 6 | 24, {41, 2}},         {10, 0, 8, {0, 45}, 0 | 24, {0, 3}},
+        {11, 2, 8, {1000, 15}, 2 | 24, {82, 1}},       {5, 6, 8, {500, -120}, 6 | 24, {41, -11.5}},
+        {8, 6, 0, {500, -180}, 6 | 24, {41, -15.5}},   {9, 2, 8, {1000, -120}, 2 | 24, {82, -11.5}},
+        {0, 0, 6, {0, -45}, 0 | 24, {0, -5}},          {0, 0, 0, {0, -90}, 0 | 0, {0, -3}},
+        {0, 0, 8, {0, 0}, 0 | 8, {0, 0}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tipo * 100 + c.orizzontale * 10 + c.verticale);
+        quote.svuota();
+        quote.impostaStile("QUOTE", 0, 10, 10, c.orizzontale, c.verticale);
+        if (c.tipo == 0)
+            quote.inserisciTesto(0, 0, "100");
+        else
+            quote.inserisciQuota(0, 0, 100, 0, c.tipo);
+        CartaRegistra carta;
+        quote.stampaTutte(carta);
+        const auto t = carta.di("testo");
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0].v[0], c.carta[0]);
+        EXPECT_EQ(t[0].v[1], c.carta[1]);
+        EXPECT_EQ(t[0].allineamento, c.allineamento);
+        quote.svuota();
+        quote.impostaStile("QUOTE", 0, 10, 10, c.orizzontale, c.verticale);
+        if (c.tipo == 0)
+            quote.inserisciTesto(0, 0, "100");
+        else
+            quote.inserisciQuota(0, 0, 100, 0, c.tipo);
+        schermo.ops.clear();
+        quote.disegnaTutte(false);
+        const auto s = schermo.di("testo");
+        ASSERT_EQ(s.size(), 1u);
+        EXPECT_NEAR(s[0].v[0], c.schermo[0], 1e-4);
+        EXPECT_NEAR(s[0].v[1], c.schermo[1], 1e-4);
+        EXPECT_NEAR(s[0].v[2], 10, 1e-9);
+    }
+}
+
 }  // namespace
