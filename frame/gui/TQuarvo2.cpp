@@ -15,6 +15,8 @@
 #include <QToolBar>
 
 #include "drawings/EsecSez.h"
+#include "drawings/gui/StampaQt.h"
+#include "drawings/gui/TDlgCadEsecOGL.h"
 #include "engine/gui/TDlgMenuCalc.h"
 #include "foundations/FDC.h"
 #include "foundations/Globali.h"
@@ -98,6 +100,11 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     formaSez->fdc = fdc;
     ferri->fdc = fdc;
     esecSez->finestraRotazioneOrigine = [this](DatiCad& d) { return inputRotazioneOrigine(d, this); };
+    stampanti = std::make_unique<StampantiQt>();
+    esecSez->stampanti = stampanti.get();
+    esecSez->creaFinestra = [this](EsecBase& e) -> std::unique_ptr<FinestraEsecutivo> {
+        return std::make_unique<TDlgCadEsecOGL>(this, e, this);
+    };
     outSez->preparaImmagineSez = [this] { return salvaImmagineSezione(*PaintBox1, *fdc, cartellaProgramma); };
     // Every road to the results shows the same window: the menu command and
     // the results in succession after a calculation.

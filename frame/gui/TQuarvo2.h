@@ -22,6 +22,8 @@ class TDlgQuadro;
 // The main window: the paint box with the drawing device, the menus and tool
 // bars with their eight handlers, the status bar, the side panel and the
 // timers, over the job objects of Quarvo2Base.
+class StampantiQt;
+
 class TQuarvo2 : public ProgGen, public Quarvo2Base {
   public:
     explicit TQuarvo2(QWidget* owner = nullptr);
@@ -125,6 +127,8 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
 
     // View commands of the graphic editing; the editors bind them when it starts.
     std::unique_ptr<TVistaEsec> vistaEsec;
+    // The printers of the construction drawing.
+    std::unique_ptr<StampantiQt> stampanti;
     // Prompts and event loops of the drawing's interactive input.
     InputInterattivoQt* inputInterattivo = nullptr;
 
