@@ -111,9 +111,12 @@ TDlgCadEsecOGL::TDlgCadEsecOGL(Quarvo2Base* proprietario, EsecBase& produttore, 
         QObject::connect(OpenGLLumoPanelEsec, &TOpenGLLumoPanel::mostrato, this, [this] {
             if (vistaIniziale) return;
             vistaIniziale = true;
-            comandoVista(*fdcogl, this, kTagVistaPianta);
-            adattaVista();
-            ridisegna();
+            // Once the panel has its size and the window its state.
+            QTimer::singleShot(0, this, [this] {
+                comandoVista(*fdcogl, this, kTagVistaPianta);
+                adattaVista();
+                ridisegna();
+            });
         });
     }
 
@@ -154,8 +157,8 @@ void TDlgCadEsecOGL::creaComandi() {
     menu[kFile]->setTitle(QStringLiteral("&File"));
     menu[kVista]->setTitle(QStringLiteral("&Punto di vista"));
     menu[kOpzioni]->setTitle(QStringLiteral("&Opzioni"));
-    QToolBar* barraComandi = g.aggiungiBarra(1, "BarraMenu", 0, false);
-    QToolBar* barraVista = g.aggiungiBarra(2, "BarraPuntoVista", 0, false);
+    QToolBar* barraComandi = g.aggiungiBarra(1, "BarraMenu", Qt::TopToolBarArea, false);
+    QToolBar* barraVista = g.aggiungiBarra(2, "BarraPuntoVista", Qt::TopToolBarArea, false);
     g.impostaTitoloBarra(1, qs(leggiMessaggio(kChiaveBarraMenu)));
     g.impostaTitoloBarra(2, qs(leggiMessaggio(kChiaveBarraVista)));
     for (const ComandoCad& c : kComandi) {
