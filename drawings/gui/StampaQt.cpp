@@ -105,6 +105,12 @@ AreaPagina areaPagina(const QPrinter& s) {
 StampantiQt::StampantiQt() = default;
 StampantiQt::~StampantiQt() = default;
 
+QPrinter* StampantiQt::stampantePerDialogo(std::unique_ptr<QPrinter>& nuova) {
+    if (QPrinter* s = stampanteInUso()) return s;
+    nuova = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return nuova.get();
+}
+
 QPrinter* StampantiQt::stampanteInUso() {
     if (!stampante) stampante = dcStampantePredefinita();
     return stampante.get();
@@ -121,11 +127,7 @@ std::unique_ptr<LavoroStampa> StampantiQt::dialogoStampa() {
     // Without a system printer the dialog still offers printing to a file;
     // the printer chosen there is the one in use from then on.
     std::unique_ptr<QPrinter> nuova;
-    QPrinter* s = stampanteInUso();
-    if (s == nullptr) {
-        nuova = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        s = nuova.get();
-    }
+    QPrinter* s = stampantePerDialogo(nuova);
     s->setCopyCount(1);
     bool ok;
     if (dialogo) {
@@ -144,11 +146,7 @@ std::unique_ptr<LavoroStampa> StampantiQt::dialogoStampa() {
 
 bool StampantiQt::dialogoImpostaStampante() {
     std::unique_ptr<QPrinter> nuova;
-    QPrinter* s = stampanteInUso();
-    if (s == nullptr) {
-        nuova = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        s = nuova.get();
-    }
+    QPrinter* s = stampantePerDialogo(nuova);
     bool ok;
     if (dialogo) {
         ok = dialogo(*s);

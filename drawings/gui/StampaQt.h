@@ -24,6 +24,9 @@ class StampantiQt : public ServiziStampa {
 
   private:
     QPrinter* stampanteInUso();
+    // The printer a dialog sets up: the one in use, or a new one in `nuova`
+    // (a PDF file) when the system has none.
+    QPrinter* stampantePerDialogo(std::unique_ptr<QPrinter>& nuova);
     std::unique_ptr<QPrinter> stampante;
 };
 

@@ -107,6 +107,10 @@ TDlgCadEsecOGL::TDlgCadEsecOGL(Quarvo2Base* proprietario, EsecBase& produttore, 
     if (OpenGLLumoPanelEsec != nullptr) {
         QObject::connect(OpenGLLumoPanelEsec, &TOpenGLLumoPanel::mouseMosso, this,
                          [this](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) { letturaMouse(x, y); });
+        QObject::connect(OpenGLLumoPanelEsec, &TOpenGLLumoPanel::mousePremuto, this,
+                         [this](Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
+                             if (!fdcogl->vista.inputAttivo && pulisciStatoProprietario) pulisciStatoProprietario();
+                         });
         // The drawing is seen from above, fitted, once the panel has shown.
         QObject::connect(OpenGLLumoPanelEsec, &TOpenGLLumoPanel::mostrato, this, [this] {
             if (vistaIniziale) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,9 @@ class TDlgCadEsecOGL : public TFormOGL, public FinestraEsecutivo {
     void Timer1Timer();
     static constexpr const char* kFileSegnaleMouse = "vistoWarnMouseCadEsecOGL.txt";
     static constexpr int kContestoAiuto = 113;
+    // Clears the main window's first status panel: a press on the panel that
+    // is no interactive input (the zoom window's) runs it.
+    std::function<void()> pulisciStatoProprietario;
 
     Quarvo2Base* proprietario;
     EsecBase& produttore;

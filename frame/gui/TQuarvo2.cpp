@@ -102,9 +102,7 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     esecSez->finestraRotazioneOrigine = [this](DatiCad& d) { return inputRotazioneOrigine(d, this); };
     stampanti = std::make_unique<StampantiQt>();
     esecSez->stampanti = stampanti.get();
-    esecSez->creaFinestra = [this](EsecBase& e) -> std::unique_ptr<FinestraEsecutivo> {
-        return std::make_unique<TDlgCadEsecOGL>(this, e, this);
-    };
+    esecSez->creaFinestra = [this](EsecBase& e) { return creaFinestraEsecutivo(e); };
     outSez->preparaImmagineSez = [this] { return salvaImmagineSezione(*PaintBox1, *fdc, cartellaProgramma); };
     // Every road to the results shows the same window: the menu command and
     // the results in succession after a calculation.
@@ -118,6 +116,14 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     // The moment-curvature command is not offered.
     for (const char* nome : {"ToolButtonMomCurv", "MnRisulVediMomCurv"}) voce(nome)->setVisible(false);
     BarreStrumenti->caricaLayoutIni(kFileIniBarre);
+}
+
+std::unique_ptr<FinestraEsecutivo> TQuarvo2::creaFinestraEsecutivo(EsecBase& produttore) {
+    auto f = std::make_unique<TDlgCadEsecOGL>(this, produttore, this);
+    f->pulisciStatoProprietario = [this] {
+        if (StatusBar != nullptr) StatusBar->impostaTesto(0, QString());
+    };
+    return f;
 }
 
 TQuarvo2::~TQuarvo2() {

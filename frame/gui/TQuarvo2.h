@@ -22,6 +22,8 @@ class TDlgQuadro;
 // The main window: the paint box with the drawing device, the menus and tool
 // bars with their eight handlers, the status bar, the side panel and the
 // timers, over the job objects of Quarvo2Base.
+class EsecBase;
+class FinestraEsecutivo;
 class StampantiQt;
 
 class TQuarvo2 : public ProgGen, public Quarvo2Base {
@@ -122,6 +124,8 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     bool apriIndirizzo(const std::string& indirizzo) override;
     // The About box, modal.
     virtual void mostraInformazioni();
+    // The window of the construction drawing (null: none is shown).
+    virtual std::unique_ptr<FinestraEsecutivo> creaFinestraEsecutivo(EsecBase& produttore);
     // The notice box (created at the first notice).
     TDlgQuadro* quadroNotizie();
 

@@ -41,13 +41,8 @@ struct DisegnoEsecutivo : ::testing::Test {
 
     void SetUp() override {
         metodoCalcolo = 1;
-        preparaLavoroTrave(w, t.percorso());
-        w.sollSlu->numComb = 1;
-        w.sollSlu->n[0] = 0.0;
-        w.sollSlu->mx[0] = -5000.0;
-        w.sollSlu->my[0] = 0.0;
-        w.segnaModificato();
-        ASSERT_TRUE(w.salvaLavoro());
+        ASSERT_TRUE(salvaTraveInFlessione(w, t.percorso()));
+        l.esecutivoVero = true;
         l.avvia();
         // The job reader on the running window, whose objects stay those it made.
         l.cartellaLavoro = w.cartellaLavoro;
@@ -61,6 +56,8 @@ struct DisegnoEsecutivo : ::testing::Test {
         r.rispostaPredefinita = Id::No;  // no results window afterwards
         ASSERT_EQ(eseguiCalcolo(l), 1);
         ASSERT_TRUE(fs::exists(l.cartellaLavoro + "risult.ris"));
+        // The once-per-installation mouse hint belongs to another test.
+        l.creaFileSegnale(TDlgCadEsecOGL::kFileSegnaleMouse);
         r.boxes.clear();
     }
 
@@ -153,6 +150,18 @@ std::vector<QByteArray> flussiPdf(const QByteArray& pdf) {
         da = fine + 9;
     }
     return flussi;
+}
+
+TEST_F(DisegnoEsecutivo, MouseHintShowsOncePerInstallation) {
+    const std::string segnale = l.cartellaProgramma + TDlgCadEsecOGL::kFileSegnaleMouse;
+    std::filesystem::remove(segnale);
+    TDlgCadEsecOGL f(&l, *l.esecSez);
+    f.Timer1Timer();
+    EXPECT_TRUE(r.mostrata(29902));
+    EXPECT_TRUE(fs::exists(segnale));
+    r.boxes.clear();
+    f.Timer1Timer();
+    EXPECT_TRUE(r.boxes.empty());
 }
 
 TEST_F(DisegnoEsecutivo, PrintToAPdfFileHoldsTheDrawingOnItsPage) {
