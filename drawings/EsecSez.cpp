@@ -282,7 +282,9 @@ void EsecBase::rotazioneOrigine() {
     if (finestraRotazioneOrigine(*datiCad) != 1) return;
     if (proprietario) proprietario->scriviConfig();
     cancellaDisegno();
-    if (!leggiAreaStampa()) return;
+    // Regenerated only for a window that shows it: from the main window the
+    // layout is taken at the next opening, with no word about missing results.
+    if (finestra == nullptr || !leggiAreaStampa()) return;
     esegui();
     if (inAnteprima) {
         bordoPagina();

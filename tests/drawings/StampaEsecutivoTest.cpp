@@ -491,6 +491,23 @@ TEST(ScenaEsecutivo, EmptyDrawingCentresOnTheOrigin) {
     EXPECT_NEAR(o.y, 300, 10);
 }
 
+TEST_F(PaginaStampa, PrinterSetUpRegeneratesOnTheNewPage) {
+    Finestre finestre;
+    finestre.installa(e());
+    finestre.mentreAperta = [&](FinestraFinta&) {
+        stampanti.areaPredefinita = {297, 210, 7016, 4961};  // the user turns the page
+        EXPECT_EQ(e().impostaStampante(), 1);
+        EXPECT_EQ(e().larghezzaStampaMm, 297);
+        double xmin, ymin, xmax, ymax;
+        d().estensione(&xmin, &ymin, &xmax, &ymax);
+        EXPECT_NEAR((xmin + xmax) / 2, 297.0, 1.0);  // centred on 594 x 420 units
+        EXPECT_NEAR((ymin + ymax) / 2, 210.0, 1.0);
+    };
+    EsecBase::vediEsecutivo(&e(), 0);
+    EXPECT_EQ(finestre.registro.back(), "ridisegna");
+    EXPECT_TRUE(r.boxes.empty());
+}
+
 TEST_F(PaginaStampa, CancelledDxfDialogWritesNothing) {
     e().esportaDxf();
     EXPECT_TRUE(r.boxes.empty());
