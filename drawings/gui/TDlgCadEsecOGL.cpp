@@ -44,6 +44,8 @@ constexpr int kChiaveEsci = 10274;
 constexpr int kChiaveSuggerimentoMouse = 29902;
 constexpr int kIntervalloSuggerimento = 1000;  // ms
 constexpr int kLarghezzaCoordinate = 200;
+constexpr int kLarghezza = 1000;
+constexpr int kAltezza = 750;
 constexpr int kTagVistaPianta = 1790;
 constexpr int kTagVistaPrecedente = 1784;
 // The workspace colour of the page preview.
@@ -91,6 +93,7 @@ TDlgCadEsecOGL::TDlgCadEsecOGL(Quarvo2Base* proprietario, EsecBase& produttore, 
     setWindowTitle(qs(leggiMessaggio(kChiaveTitolo)));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    resize(kLarghezza, kAltezza);  // the normal size, before the saved state
 
     auto* centrale = new QWidget(this);
     auto* colonna = new QVBoxLayout(centrale);

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPageSize>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -150,6 +151,42 @@ std::vector<QByteArray> flussiPdf(const QByteArray& pdf) {
         da = fine + 9;
     }
     return flussi;
+}
+
+TEST_F(DisegnoEsecutivo, PointerCoordinatesAndPreviewItems) {
+    QString coordinate, sotto;
+    double cx = 0, cy = 0;
+    bool anteprima = true, fineAnteprima = false, dopo = false;
+    const bool vista = nellaFinestra([&](TDlgCadEsecOGL& f) {
+        ASSERT_NE(f.OpenGLLumoPanelEsec, nullptr);
+        double xmax, ymax, xmin, ymin;
+        ASSERT_GT(l.esecSez->estensione(&xmax, &ymax, &xmin, &ymin), 0);
+        cx = (xmin + xmax) / 2;
+        cy = (ymin + ymax) / 2;
+        // The fitted view has the drawing's centre under the panel's centre.
+        f.letturaMouse(f.OpenGLLumoPanelEsec->width() / 2, f.OpenGLLumoPanelEsec->height() / 2);
+        coordinate = f.pannelloCoordinate->text();
+        // Lower on the screen is lower on the drawing.
+        f.letturaMouse(f.OpenGLLumoPanelEsec->width() / 2, f.OpenGLLumoPanelEsec->height() * 3 / 4);
+        sotto = f.pannelloCoordinate->text();
+        anteprima = f.barre->voce("MnCadFileAnte")->isEnabled();
+        fineAnteprima = f.barre->voce("ToolButtonCadFineAnte")->isEnabled();
+        f.mostraAnteprima(true);
+        dopo = f.barre->voce("MnCadFileAnte")->isEnabled() || !f.barre->voce("MnCadFileFineAnte")->isEnabled();
+    });
+    ASSERT_TRUE(vista);
+    EXPECT_TRUE(anteprima);
+    EXPECT_FALSE(fineAnteprima);
+    EXPECT_FALSE(dopo);
+    const QRegularExpression formato(QStringLiteral("^x= (-?\\d+\\.\\d\\d), y= (-?\\d+\\.\\d\\d)$"));
+    const auto m = formato.match(coordinate);
+    ASSERT_TRUE(m.hasMatch()) << coordinate.toStdString();
+    // Within the ten pixels the centring allows, a few centimetres at this zoom.
+    EXPECT_NEAR(m.captured(1).toDouble(), cx, 15.0);
+    EXPECT_NEAR(m.captured(2).toDouble(), cy, 15.0);
+    const auto n = formato.match(sotto);
+    ASSERT_TRUE(n.hasMatch()) << sotto.toStdString();
+    EXPECT_LT(n.captured(2).toDouble(), m.captured(2).toDouble() - 10.0);
 }
 
 TEST_F(DisegnoEsecutivo, MouseHintShowsOncePerInstallation) {
