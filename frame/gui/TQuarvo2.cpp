@@ -16,6 +16,8 @@
 #include <QToolBar>
 
 #include "drawings/EsecSez.h"
+#include "drawings/gui/StampaQt.h"
+#include "drawings/gui/TDlgCadEsecOGL.h"
 #include "engine/gui/TDlgMenuCalc.h"
 #include "foundations/FDC.h"
 #include "foundations/Globali.h"
@@ -100,6 +102,9 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     formaSez->fdc = fdc;
     ferri->fdc = fdc;
     esecSez->finestraRotazioneOrigine = [this](DatiCad& d) { return inputRotazioneOrigine(d, this); };
+    stampanti = std::make_unique<StampantiQt>();
+    esecSez->stampanti = stampanti.get();
+    esecSez->creaFinestra = [this](EsecBase& e) { return creaFinestraEsecutivo(e); };
     outSez->preparaImmagineSez = [this] { return salvaImmagineSezione(*PaintBox1, *fdc, cartellaProgramma); };
     // Every road to the results shows the same window: the menu command and
     // the results in succession after a calculation.
@@ -113,6 +118,14 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     // The moment-curvature command is not offered.
     for (const char* nome : {"ToolButtonMomCurv", "MnRisulVediMomCurv"}) voce(nome)->setVisible(false);
     BarreStrumenti->caricaLayoutIni(kFileIniBarre);
+}
+
+std::unique_ptr<FinestraEsecutivo> TQuarvo2::creaFinestraEsecutivo(EsecBase& produttore) {
+    auto f = std::make_unique<TDlgCadEsecOGL>(this, produttore, this);
+    f->pulisciStatoProprietario = [this] {
+        if (StatusBar != nullptr) StatusBar->impostaTesto(0, QString());
+    };
+    return f;
 }
 
 TQuarvo2::~TQuarvo2() {

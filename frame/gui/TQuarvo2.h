@@ -23,6 +23,9 @@ class TDlgQuadro;
 // bars with their eight handlers, the status bar, the side panel and the
 // timers, over the job objects of Quarvo2Base.
 class FinestraGuida;
+class EsecBase;
+class FinestraEsecutivo;
+class StampantiQt;
 
 class TQuarvo2 : public ProgGen, public Quarvo2Base {
   public:
@@ -127,11 +130,15 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     FinestraGuida* finestraGuida = nullptr;
     // The About box, modal.
     virtual void mostraInformazioni();
+    // The window of the construction drawing (null: none is shown).
+    virtual std::unique_ptr<FinestraEsecutivo> creaFinestraEsecutivo(EsecBase& produttore);
     // The notice box (created at the first notice).
     TDlgQuadro* quadroNotizie();
 
     // View commands of the graphic editing; the editors bind them when it starts.
     std::unique_ptr<TVistaEsec> vistaEsec;
+    // The printers of the construction drawing.
+    std::unique_ptr<StampantiQt> stampanti;
     // Prompts and event loops of the drawing's interactive input.
     InputInterattivoQt* inputInterattivo = nullptr;
 

@@ -150,25 +150,8 @@ constexpr int kIntervalloSuggerimento = 5000;  // ms
 constexpr int kSpostamentoLettura = 10;       // pixels
 constexpr Colore kGialloChiaro = 0xE1FFFF;
 
-// Caption key + 0 and hint key + 1, each from the string table when it holds
-// the key; otherwise the built-in caption, and as hint the caption without
-// its accelerator, so a missing text never raises the missing-key error.
 void impostaVociComando(const ComandoDominio& c, QAction* menu, QAction* pulsante) {
-    if (!caricaStringa(c.chiave).empty() && !caricaStringa(c.chiave + 1).empty()) {
-        impostaVociBarra(c.chiave, menu, pulsante, c.tag, 1);
-        return;
-    }
-    const std::string& t = caricaStringa(c.chiave);
-    const QString didascalia = qs(t.empty() ? std::string(c.didascalia) : t);
-    const std::string& h = caricaStringa(c.chiave + 1);
-    QString suggerimento = h.empty() ? didascalia : qs(h);
-    suggerimento.remove(QLatin1Char('&'));
-    for (QAction* a : {menu, pulsante}) {
-        a->setText(didascalia);
-        a->setToolTip(suggerimento);
-        a->setStatusTip(suggerimento);
-        a->setData(c.tag);
-    }
+    impostaVociBarraOPredefinite(c.chiave, c.didascalia, menu, pulsante, c.tag);
 }
 
 bool eComandoFile(int tag) {
