@@ -286,9 +286,13 @@ std::string VistaDominio::testoTabella(int tipo) {
     return t;
 }
 
+bool scriviTestoVisualizzatore(const std::string& percorso, const std::string& testo) {
+    return scriviFile(percorso, conCrLf(testo));
+}
+
 bool VistaDominio::scriviFileTesto(const std::string& nome, int tipo) {
     const std::string percorso = proprietario->cartellaLavoro + nome + ".txt";
-    if (scriviFile(percorso, conCrLf(testoTabella(tipo)))) return true;
+    if (scriviTestoVisualizzatore(percorso, testoTabella(tipo))) return true;
     errore(kChiaveScritturaImpossibile, percorso.c_str());
     return false;
 }

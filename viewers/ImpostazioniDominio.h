@@ -25,6 +25,16 @@ class ImpostazioniDominio {
     static constexpr double kMaxLimite = 10000000.0;  // in the user's unit
     static constexpr double kMinForza = 0.1;          // steps and limits, internal units
 
+    // Names shared by the domain and moment-curvature viewers: the window's
+    // placement in the ini file, the viewpoint, the once-only mouse hint and
+    // the help context.
+    static constexpr const char* kSezionePosizione = "DlgVediDominio";
+    static constexpr const char* kNomeVista = "vista3d";
+    static constexpr const char* kFileSegnaleMouse = "vistoWarnMouse7.txt";
+    static constexpr int kContestoAiuto = 164;
+    // The settings file in the program folder.
+    static std::string percorsoFile(const std::string& cartellaProgramma, const std::string& estDati);
+
     // The eight colours, in the order of the options dialog's presets.
     struct Colori {
         Colore sfondo = 0xFFFFFF;

@@ -64,7 +64,7 @@ VistaDominio::~VistaDominio() {
 
 std::string VistaDominio::percorsoImpostazioni() const {
     if (proprietario == nullptr) return {};
-    return proprietario->cartellaProgramma + kNomeFile + proprietario->estDati;
+    return percorsoFile(proprietario->cartellaProgramma, proprietario->estDati);
 }
 
 int VistaDominio::numeroCombinazioni() const {

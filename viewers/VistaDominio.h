@@ -11,6 +11,10 @@
 
 class FDCDxf_dxflib;
 
+// Writes a text table of the viewers with CR LF line ends; false when the
+// file cannot be created or written.
+bool scriviTestoVisualizzatore(const std::string& percorso, const std::string& testo);
+
 // A text of the viewer's panel with its colour (0x00BBGGRR).
 struct TestoPannello {
     std::string testo;
@@ -190,6 +194,9 @@ class VistaDominio : public ImpostazioniDominio {
     PannelloCombinazione pannelloCombinazione(int i) const;
     // The summary labels and the Nrd field.
     RiepilogoDominio riepilogo() const;
+    // The axial check: the compressed combination (raw nS below 0) with the
+    // least nrd / nS named with that ratio; empty when none is compressed.
+    static TestoPannello testoVerificaNrd(const std::vector<double>& nS, double nrd);
     // Previous and next combination, wrapping round.
     static int combinazionePrecedente(int i, int n);
     static int combinazioneSuccessiva(int i, int n);

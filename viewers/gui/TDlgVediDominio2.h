@@ -76,7 +76,6 @@ class TDlgVediDominio2 : public TFormOGL, public VistaDominio {
     bool copiaAppunti();
     // The once-per-installation mouse hint.
     void Timer1Timer();
-    static constexpr const char* kFileSegnaleMouse = "vistoWarnMouse7.txt";
 
     std::unique_ptr<GestoreBarre> BarreStrumenti2;
     QToolButton* SpeedButtonCombiSin = nullptr;
@@ -100,7 +99,6 @@ class TDlgVediDominio2 : public TFormOGL, public VistaDominio {
 
     // Help at the window's context: the menu command, and the window's help
     // event (F1), which reports the event handled.
-    static constexpr int kContestoAiuto = 164;
     void MnCadHelpClick();
     bool FormHelp();
 
