@@ -140,16 +140,17 @@ void VistaMomCurv::inSistemaVista(double& mx, double& my) const {
     if (sistemaRiferimento == 0) ruotaVettore(mx, my, alfaPrinc, mx, my);
 }
 
+// A null value is shown as 0, never as -0.
 double VistaMomCurv::mxDaInterno(double v) const {
-    return GrigliaDominio::mxDaInterno(v);
+    return GrigliaDominio::mxDaInterno(v) + 0.0;
 }
 
 double VistaMomCurv::myDaInterno(double v) const {
-    return GrigliaDominio::myDaInterno(v);
+    return GrigliaDominio::myDaInterno(v) + 0.0;
 }
 
 double VistaMomCurv::nDaInterno(double v) const {
-    return GrigliaDominio::nDaInterno(v);
+    return GrigliaDominio::nDaInterno(v) + 0.0;
 }
 
 void VistaMomCurv::impostaEtichetteAssi() {
