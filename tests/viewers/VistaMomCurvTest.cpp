@@ -41,11 +41,6 @@ namespace {
 constexpr double kTolleranzaRelativa = 1e-3;  // 0.1 %, as the engine's accuracy tests
 constexpr double kLatoFibra = 0.5;             // cm
 
-LeggiFibre leggiDi(const Materiale& m) {
-    // The bars' hardening reaches K fyd at eps_uk = eps_ud / 0.9 (NTC 2008 4.1.2.1.2.3).
-    return {m.f2, m.epsC0, m.epsCu, m.Es, m.fyd, (m.K - 1.0) * m.fyd / (m.epsSu / 0.9), m.epsSu};
-}
-
 std::string leggi(const std::string& percorso) {
     std::ifstream f(percorso, std::ios::binary);
     std::stringstream s;
@@ -109,7 +104,7 @@ TEST_F(VistaMomCurvStrada, FactorsAlongTheLoadRaysAgreeWithAnIndependentIntegrat
 
     ASSERT_NE(l.materialeLavoro(), nullptr);
     const FibreIndipendenti fibre(l.formaSez->vertici.data(), l.formaSez->numVertici, l.ferri->posizioni.data(),
-                                  l.ferri->aree.data(), l.ferri->numFerri, leggiDi(*l.materialeLavoro()),
+                                  l.ferri->aree.data(), l.ferri->numFerri, leggiFibreDi(*l.materialeLavoro()),
                                   kLatoFibra);
     ASSERT_EQ(v.raggi.size(), std::size(kCarichi));
     for (std::size_t i = 0; i < v.raggi.size(); ++i) {
