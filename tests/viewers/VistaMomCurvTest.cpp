@@ -23,6 +23,7 @@
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
 #include "materials/Materiale.h"
+#include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
@@ -154,6 +155,26 @@ TEST_F(VistaMomCurvStrada, FactorsAlongTheLoadRaysAgreeWithAnIndependentIntegrat
     EXPECT_EQ(q.rSuS, "");
     EXPECT_EQ(q.verifica.testo, leggiMessaggio(VistaMomCurv::kChiaveMomentiNulli, 5));
     EXPECT_EQ(q.verifica.colore, 0x0000FFu);
+}
+
+// With the additional eccentricity the ray is that of the enlarged moments,
+// and the factor is the one of that ray.
+TEST_F(VistaMomCurvStrada, TheRayCarriesTheMomentsTheRunCorrected) {
+    l.datiOpzioni->flagEccAgg = 1;
+    l.sollSlu->numComb = 0;
+    aggiungiCombinazione(*l.sollSlu, 100000, 500, 0);  // e = 0.5 cm, below the least eccentricity
+    VistaMomCurv v(&l);
+    v.caricaImpostazioni();
+    ASSERT_EQ(v.costruisciRaggi(), 1);
+    ASSERT_EQ(v.raggi.size(), 1u);
+    const RaggioCombinazione& c = v.raggi[0];
+    ASSERT_EQ(c.esito, CalcSl::kRaggioRisolto);
+    EXPECT_GT(std::fabs(c.mxS), 1.5 * 50000.0);  // enlarged from 500 kg*m
+    const FibreIndipendenti fibre(l.formaSez->vertici.data(), l.formaSez->numVertici, l.ferri->posizioni.data(),
+                                  l.ferri->aree.data(), l.ferri->numFerri, leggiFibreDi(*l.materialeLavoro()),
+                                  kLatoFibra);
+    const double atteso = fibre.fattore(c.nS, c.mxS, c.myS);
+    EXPECT_NEAR(c.fattore, atteso, atteso * kTolleranzaRelativa);
 }
 
 // A results file left by an earlier run is never taken for this run's: when
