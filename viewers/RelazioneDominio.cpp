@@ -25,9 +25,13 @@ constexpr double kSoglia = 0.99999;
 
 }  // namespace
 
-std::string VistaDominio::percorsoRelazione() const {
+std::string VistaDominio::percorsoRelazioneIn(const std::string& cartellaLavoro) {
     const std::string& nome = caricaStringa(kChiaveNomeRelazione);
-    return proprietario->cartellaLavoro + (nome.empty() ? std::string(kNomeRelazione) : nome);
+    return cartellaLavoro + (nome.empty() ? std::string(kNomeRelazione) : nome);
+}
+
+std::string VistaDominio::percorsoRelazione() const {
+    return percorsoRelazioneIn(proprietario->cartellaLavoro);
 }
 
 bool VistaDominio::rigaVerifica(MatriceTesti& testi, int& riga, int i, int dec) const {

@@ -213,6 +213,8 @@ class VistaDominio : public ImpostazioniDominio {
     // could not be written (reported).
     int scriviRelazione();
     std::string percorsoRelazione() const;
+    // "Dominio.rtf" (or the name the string table gives it) in that work folder.
+    static std::string percorsoRelazioneIn(const std::string& cartellaLavoro);
     // One row of the check table for combination i; true when verified.
     bool rigaVerifica(std::vector<std::vector<std::string>>& testi, int& riga, int i, int decimali) const;
 

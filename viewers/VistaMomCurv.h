@@ -92,6 +92,12 @@ class VistaMomCurv : public ImpostazioniDominio {
     std::string testoTabella(int tipo) const;
     bool esportaTesto();
 
+    // The report of the rays under the domain report's name in the work
+    // folder: a row per combination and the closing verdict. 1 when written;
+    // 0 without results (said) or when the file could not be written.
+    int scriviRelazione();
+    std::string percorsoRelazione() const;
+
     Quarvo2Base* proprietario;
     bool risultatiValidi = false;
     std::vector<RaggioCombinazione> raggi;

@@ -7,6 +7,7 @@
 // names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,8 @@
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "tests/engine/FibreIndipendenti.h"
+#include "tests/reports/TokenRtf.h"
+#include "tests/support/LibreOffice.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
@@ -462,6 +465,57 @@ TEST_F(RaggiSintetici, TextExportWritesUnderTheDomainNames) {
     std::vector<std::string> campi;
     for (std::string x; c2 >> x;) campi.push_back(x);
     EXPECT_EQ((std::vector<std::string>{"2", "30.00", "0.00", "0.00", "-", "-", "-", "-"}), campi) << r2;
+}
+
+// The report under the domain report's name: a row per combination, the
+// factor, the mark of the failed one, and a verdict that never says "all
+// verified" while a combination has no factor.
+TEST_F(RaggiSintetici, ReportRowsAndVerdict) {
+    VistaMomCurv v(&w);
+    v.impostazioniDefault();
+    std::snprintf(v.etichettaForza, sizeof v.etichettaForza, "%s", "Ton");
+    ASSERT_TRUE(v.impostaRaggi(raggiTre(), 0.0, -250000.0));
+    ASSERT_EQ(v.scriviRelazione(), 1);
+    const std::string percorso = w.cartellaLavoro + "Dominio.rtf";
+    EXPECT_EQ(v.percorsoRelazione(), percorso);
+    std::vector<std::string> celle = celleRtf(leggi(percorso));
+    auto inizio = std::find(celle.begin(), celle.end(), "cb");
+    ASSERT_NE(inizio, celle.end());
+    ASSERT_GE(celle.end() - inizio, 9 * 5 + 1);
+    EXPECT_EQ((std::vector<std::string>(inizio, inizio + 9)),
+              (std::vector<std::string>{"cb", "NSi", "MxiS", "MyiS", "NRi", "MxiR", "MyiR", "sic.", "V"}));
+    EXPECT_EQ((std::vector<std::string>(inizio + 18, inizio + 27)),
+              (std::vector<std::string>{"1", "10.00", "-2.00", "-0.50", "15.00", "-3.00", "-0.75", "1.5000", ""}));
+    EXPECT_EQ((std::vector<std::string>(inizio + 27, inizio + 36)),
+              (std::vector<std::string>{"2", "30.00", "0.00", "0.00", "--", "--", "--", "--", "?"}));
+    EXPECT_EQ(inizio[36 + 7], "0.8000");
+    EXPECT_EQ(inizio[36 + 8], "*");
+    EXPECT_EQ(inizio[45], "*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU");
+    if (libreOfficePresente()) {
+        const std::string html = convertiConLibreOffice(percorso, "html", w.cartellaLavoro + "lo/");
+        ASSERT_FALSE(html.empty());
+        EXPECT_NE(leggi(html).find("MxiR"), std::string::npos);
+    }
+
+    // Every factor at least 1 but one missing: not "all verified".
+    std::vector<RaggioCarico> raggi = raggiTre();
+    raggi[2].fattore = 1.1;
+    ASSERT_TRUE(v.impostaRaggi(raggi, 0.0, -250000.0));
+    ASSERT_EQ(v.scriviRelazione(), 1);
+    celle = celleRtf(leggi(percorso));
+    EXPECT_EQ(celle.back(), "*** Fattore non calcolato per 1 combinazioni su 3");
+    raggi[1] = {-30000.0, 1000.0, 0.0, 2.5, CalcSl::kRaggioRisolto};
+    ASSERT_TRUE(v.impostaRaggi(raggi, 0.0, -250000.0));
+    ASSERT_EQ(v.scriviRelazione(), 1);
+    celle = celleRtf(leggi(percorso));
+    EXPECT_EQ(celle.back(), "Tutte le combinazioni sono verificate a sforzo normale e flessione SLU");
+
+    // Without results there is no report.
+    v.svuota();
+    fs::remove(percorso);
+    EXPECT_EQ(v.scriviRelazione(), 0);
+    EXPECT_TRUE(r.mostrata(VistaMomCurv::kChiaveCalcoloNonEseguito));
+    EXPECT_FALSE(fs::exists(percorso));
 }
 
 }  // namespace

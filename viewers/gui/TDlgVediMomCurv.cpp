@@ -308,13 +308,12 @@ void TDlgVediMomCurv::CmdMenu(int tag) {
         case 1501: copiaAppunti(); break;
         case 1502: opzioniVisualizzazione(); break;
         case 1515: esportaTesto(); break;
+        case 1516: stampaRelazione(); break;
         case 1517: close(); break;
         case 1518: vistaPrecedenteOGL(*fdc, cartellaVista()); break;
-        // The domain's drawing, spreadsheet and report have no counterpart
-        // for the rays.
+        // The domain's drawing and spreadsheet have no counterpart for the rays.
         case 1500:
-        case 1514:
-        case 1516: funzioneNonDisponibile(); break;
+        case 1514: funzioneNonDisponibile(); break;
         default: break;
     }
 }
@@ -359,6 +358,12 @@ bool TDlgVediMomCurv::creaBitmap() {
         return false;
     }
     if (domanda(kChiaveApriImmagine) == Id::Yes) proprietario->apriConDesktop(scelto);
+    return true;
+}
+
+bool TDlgVediMomCurv::stampaRelazione() {
+    if (proprietario == nullptr || !scriviRelazione()) return false;
+    proprietario->apriInEditor(percorsoRelazione());
     return true;
 }
 

@@ -47,8 +47,8 @@ class TDlgVediMomCurv : public TFormOGL, public VistaMomCurv {
 
     void disegnaDominio();
 
-    // Commands by tag, as in the domain viewer; the domain's DXF, spreadsheet
-    // and report commands are not available here.
+    // Commands by tag, as in the domain viewer; the domain's DXF and
+    // spreadsheet commands are not available here.
     void CmdMenu(int tag);
     void CmdMenuPuntoVista(int tag);
     void ToolButtonVediOpzioniClick(int tag);
@@ -65,6 +65,8 @@ class TDlgVediMomCurv : public TFormOGL, public VistaMomCurv {
     void letturaMouse(int x, int y);
     bool creaBitmap();
     bool copiaAppunti();
+    // The report written and opened; false when nothing was written.
+    bool stampaRelazione();
     QImage immagineVista();
     void Timer1Timer();
     void MnCadHelpClick();

@@ -4,7 +4,7 @@
 // combination on its load ray with the factor an independent integration of
 // the section gives; the panel and its navigation; the commands of the
 // window (the options dialog behind 1502, the DXF export not available, the
-// text export under the domain's names); the placement shared with the
+// text export and the report under the domain's names); the placement shared with the
 // domain viewer.
 #include <gtest/gtest.h>
 
@@ -129,6 +129,7 @@ TEST(VediMomCurv, Command508OnAnOpenedJobShowsEveryFactorAlongItsLoadRay) {
         v->BarreStrumenti2->voce("MnCreaDxf")->trigger();
         visto.nonDisponibileDxf = r.mostrata(kChiaveNonDisponibile);
         v->BarreStrumenti2->voce("MnEsportaTesto")->trigger();
+        v->BarreStrumenti2->voce("MnStampaRelazione")->trigger();
         visto.geometria = v->geometry();
         v->close();
     });
@@ -164,6 +165,7 @@ TEST(VediMomCurv, Command508OnAnOpenedJobShowsEveryFactorAlongItsLoadRay) {
     EXPECT_TRUE(visto.nonDisponibileDxf);
     EXPECT_FALSE(fs::exists(w.cartellaLavoro + "Dominio_3D.dxf"));
     EXPECT_TRUE(fs::exists(w.cartellaLavoro + "Dominio_3D.txt"));
+    EXPECT_TRUE(fs::exists(w.cartellaLavoro + "Dominio.rtf"));
     EXPECT_TRUE(fs::exists(w.cartellaLavoro + "risult2.ris"));
     EXPECT_TRUE(fs::exists(w.cartellaProgramma + "Dati_cfg_dominio.qv2"));
     // No domain grid was made, and the method stays limit states.
