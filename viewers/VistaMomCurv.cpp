@@ -237,6 +237,7 @@ RiepilogoDominio VistaMomCurv::riepilogo() const {
 Punto3D VistaMomCurv::puntoVista(double n, double mx, double my) const {
     const double rap = rapportoMN > 0.0 ? rapportoMN : 1.0;
     Punto3D p{mxDaInterno(mx), myDaInterno(my), nDaInterno(n) / rap};
+    if (tipoDominio == 1) p.z = 0.0;  // Mx-My
     if (tipoDominio == 2) p.y = 0.0;  // N-Mx
     if (tipoDominio == 3) p.x = 0.0;  // N-My
     return p;

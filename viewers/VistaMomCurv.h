@@ -9,6 +9,7 @@
 #include "viewers/ScenaDominio.h"
 #include "viewers/VistaDominio.h"
 
+class FDCDxf_dxflib;
 class Quarvo2Base;
 
 // One ultimate combination along its load ray, as the moment-curvature run
@@ -78,7 +79,8 @@ class VistaMomCurv : public ImpostazioniDominio {
 
     // The scene of the domain type: the axes and, for every combination
     // shown, its load ray from the origin to R with S and R marked; the
-    // planes project the rays. Empty (background only) without results.
+    // Mx-My, N-Mx and N-My views project the rays on their plane. Empty
+    // (background only) without results.
     ScenaDominio costruisciScena();
     // A raw point as a model point of the domain type shown.
     Punto3D puntoVista(double n, double mx, double my) const;
@@ -91,6 +93,13 @@ class VistaMomCurv : public ImpostazioniDominio {
     // the work folder (type 0 every value, 1 Mx-My, 2 N-Mx, 3 N-My).
     std::string testoTabella(int tipo) const;
     bool esportaTesto();
+
+    // The four DXF drawings of the rays (3-D, Mx-My, N-Mx, N-My) under the
+    // domain drawings' names in the work folder; the question of key
+    // kChiaveFileCreati only when all were written. True when all were.
+    bool esportaDxf();
+    bool scriviFileDxf(const std::string& nome, int tipo);
+    void scriviRaggiDxf(FDCDxf_dxflib& w, int tipo);
 
     // The report of the rays under the domain report's name in the work
     // folder: a row per combination and the closing verdict. 1 when written;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "tests/drawings/LetturaDxf.h"
 #include "tests/engine/FibreIndipendenti.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/LibreOffice.h"
@@ -516,6 +518,50 @@ TEST_F(RaggiSintetici, ReportRowsAndVerdict) {
     EXPECT_EQ(v.scriviRelazione(), 0);
     EXPECT_TRUE(r.mostrata(VistaMomCurv::kChiaveCalcoloNonEseguito));
     EXPECT_FALSE(fs::exists(percorso));
+}
+
+// The DXF drawings under the domain drawings' names: the rays of each view on
+// their layers, whatever view is shown, read back through dxflib's reader.
+TEST_F(RaggiSintetici, DxfDrawingsOfTheRaysUnderTheDomainNames) {
+    VistaMomCurv v(&w);
+    v.impostazioniDefault();
+    v.tipoDominio = 3;  // the view shown does not choose the files' contents
+    ASSERT_TRUE(v.impostaRaggi(raggiTre(), 0.0, -250000.0));
+    std::ofstream(w.cartellaLavoro + "Dominio_3D.dxf") << "dominio";
+    r.rispostaPredefinita = Id::No;
+    ASSERT_TRUE(v.esportaDxf());
+    EXPECT_TRUE(r.mostrata(VistaMomCurv::kChiaveFileCreati));
+    EXPECT_EQ(v.tipoDominio, 3);
+    const auto leggiDxf = [&](const char* nome) {
+        LetturaDxf l;
+        EXPECT_TRUE(l.leggi(w.cartellaLavoro + nome + ".dxf")) << nome;
+        return l;
+    };
+    // Ray 1 (R/S = 1.5): origin to R, R, S green; 2 (no factor): S red;
+    // 3 (R/S = 0.8): origin to R, R to S red, R, S red.
+    const std::map<std::string, int> raggi{{"LINE@RAGGI", 2}, {"LINE@ROSSO", 1}, {"POINT@RAGGI", 2},
+                                           {"POINT@VERDE", 1}, {"POINT@ROSSO", 2}};
+    const char* nomi[4] = {"Dominio_3D", "Dominio_MxMy", "Dominio_NMx", "Dominio_NMy"};
+    const int assi[4] = {3, 2, 2, 2};
+    for (int tipo = 0; tipo < 4; ++tipo) {
+        LetturaDxf l = leggiDxf(nomi[tipo]);
+        std::map<std::string, int> attese = raggi;
+        attese["LINE@ASSI_SISTEMA"] = assi[tipo];
+        EXPECT_EQ(attese, l.entitaPerLayer) << nomi[tipo];
+        ASSERT_GE(l.linee.size(), static_cast<std::size_t>(assi[tipo]) + 1) << nomi[tipo];
+        // The first ray, origin to R = (-3, -0.75, 15 / ratio) in t and t*m, projected.
+        const DL_LineData& raggio = l.linee[static_cast<std::size_t>(assi[tipo])];
+        const double atteso[4][3] = {{-3.0, -0.75, 3.0}, {-3.0, -0.75, 0.0}, {-3.0, 0.0, 3.0}, {0.0, -0.75, 3.0}};
+        EXPECT_EQ(raggio.x1, 0.0);
+        EXPECT_NEAR(raggio.x2, atteso[tipo][0], 1e-9) << nomi[tipo];
+        EXPECT_NEAR(raggio.y2, atteso[tipo][1], 1e-9) << nomi[tipo];
+        EXPECT_NEAR(raggio.z2, atteso[tipo][2], 1e-9) << nomi[tipo];
+    }
+    // Without results nothing is written.
+    v.svuota();
+    fs::remove(w.cartellaLavoro + "Dominio_NMx.dxf");
+    EXPECT_FALSE(v.esportaDxf());
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "Dominio_NMx.dxf"));
 }
 
 }  // namespace

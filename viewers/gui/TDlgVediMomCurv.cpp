@@ -311,8 +311,8 @@ void TDlgVediMomCurv::CmdMenu(int tag) {
         case 1516: stampaRelazione(); break;
         case 1517: close(); break;
         case 1518: vistaPrecedenteOGL(*fdc, cartellaVista()); break;
-        // The domain's drawing and spreadsheet have no counterpart for the rays.
-        case 1500:
+        case 1500: esportaDxf(); break;
+        // The domain's spreadsheet has no counterpart for the rays.
         case 1514: funzioneNonDisponibile(); break;
         default: break;
     }

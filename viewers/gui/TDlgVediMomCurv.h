@@ -47,8 +47,8 @@ class TDlgVediMomCurv : public TFormOGL, public VistaMomCurv {
 
     void disegnaDominio();
 
-    // Commands by tag, as in the domain viewer; the domain's DXF and
-    // spreadsheet commands are not available here.
+    // Commands by tag, as in the domain viewer; the domain's spreadsheet is
+    // not available here.
     void CmdMenu(int tag);
     void CmdMenuPuntoVista(int tag);
     void ToolButtonVediOpzioniClick(int tag);

@@ -3,8 +3,8 @@
 // the moment-curvature calculation and opens the window, which shows every
 // combination on its load ray with the factor an independent integration of
 // the section gives; the panel and its navigation; the commands of the
-// window (the options dialog behind 1502, the DXF export not available, the
-// text export and the report under the domain's names); the placement shared with the
+// window (the options dialog behind 1502, the spreadsheet not available, the
+// DXF and text exports and the report under the domain's names); the placement shared with the
 // domain viewer.
 #include <gtest/gtest.h>
 
@@ -61,6 +61,7 @@ struct Visto {
     bool nonDisponibilePrima = false;
     bool dialogoOpzioni = false;
     bool nonDisponibileDxf = false;
+    bool nonDisponibileExcel = false;
     QRect geometria;
 };
 
@@ -125,9 +126,11 @@ TEST(VediMomCurv, Command508OnAnOpenedJobShowsEveryFactorAlongItsLoadRay) {
             }
         });
         v->BarreStrumenti2->voce("MnOpzioniGraf")->trigger();
-        // 1500: the domain's drawing has no counterpart here.
         v->BarreStrumenti2->voce("MnCreaDxf")->trigger();
         visto.nonDisponibileDxf = r.mostrata(kChiaveNonDisponibile);
+        // 1514: the domain's spreadsheet has no counterpart here.
+        v->BarreStrumenti2->voce("MnEsportaExcell")->trigger();
+        visto.nonDisponibileExcel = r.mostrata(kChiaveNonDisponibile);
         v->BarreStrumenti2->voce("MnEsportaTesto")->trigger();
         v->BarreStrumenti2->voce("MnStampaRelazione")->trigger();
         visto.geometria = v->geometry();
@@ -162,8 +165,10 @@ TEST(VediMomCurv, Command508OnAnOpenedJobShowsEveryFactorAlongItsLoadRay) {
     EXPECT_GT(visto.pixelOltreR, 20);
 
     EXPECT_TRUE(visto.dialogoOpzioni);
-    EXPECT_TRUE(visto.nonDisponibileDxf);
-    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "Dominio_3D.dxf"));
+    EXPECT_FALSE(visto.nonDisponibileDxf);
+    EXPECT_TRUE(visto.nonDisponibileExcel);
+    EXPECT_TRUE(fs::exists(w.cartellaLavoro + "Dominio_3D.dxf"));
+    EXPECT_TRUE(fs::exists(w.cartellaLavoro + "Dominio_NMy.dxf"));
     EXPECT_TRUE(fs::exists(w.cartellaLavoro + "Dominio_3D.txt"));
     EXPECT_TRUE(fs::exists(w.cartellaLavoro + "Dominio.rtf"));
     EXPECT_TRUE(fs::exists(w.cartellaLavoro + "risult2.ris"));
