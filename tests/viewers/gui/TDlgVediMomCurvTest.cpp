@@ -162,7 +162,7 @@ TEST(VediMomCurv, Command508OnAnOpenedJobShowsEveryFactorAlongItsLoadRay) {
     // Both rays drawn, and the part of ray 2 beyond its resistance in red.
     EXPECT_TRUE(visto.frame);
     EXPECT_GT(visto.pixelRaggi, 20);
-    EXPECT_GT(visto.pixelOltreR, 20);
+    EXPECT_GT(visto.pixelOltreR, 200);  // far more than the 6-pixel S mark
 
     EXPECT_TRUE(visto.dialogoOpzioni);
     EXPECT_FALSE(visto.nonDisponibileDxf);
