@@ -7,6 +7,7 @@
 
 #include "engine/PuntoDominio.h"
 #include "viewers/ImpostazioniDominio.h"
+#include "viewers/VistaBase.h"
 #include "viewers/ScenaDominio.h"
 
 class FDCDxf_dxflib;
@@ -81,7 +82,7 @@ struct VerificaCombinazione {
 // main window it allocates, the build of the domain through the calculation
 // runner and the check of every ultimate combination. The window derives from
 // it and supplies the drawing.
-class VistaDominio : public ImpostazioniDominio {
+class VistaDominio : public VistaBase {
   public:
     static constexpr int kChiaveAttendere = 20137;
     static constexpr int kChiaveAsseParallelo = 20133;
@@ -96,8 +97,6 @@ class VistaDominio : public ImpostazioniDominio {
 
     explicit VistaDominio(Quarvo2Base* proprietario);
     virtual ~VistaDominio();
-    VistaDominio(const VistaDominio&) = delete;
-    VistaDominio& operator=(const VistaDominio&) = delete;
 
     // The settings file's path in the program folder.
     std::string percorsoImpostazioni() const;
@@ -130,15 +129,11 @@ class VistaDominio : public ImpostazioniDominio {
     // The eccentricity check of the combinations (the last step of the build).
     void verificaEccentricita();
 
-    // Number of ultimate combinations of the job.
-    int numeroCombinazioni() const;
 
     // Display values of raw moments and forces (t and t*m, or kN and kN*m).
     double mxDaInterno(double v) const;
     double myDaInterno(double v) const;
     double nDaInterno(double v) const;
-    // The axis labels of the axis system: "Mxg"/"Myg" or "Mxi"/"Myi".
-    void impostaEtichetteAssi();
     // The combination's check passes: R/S reaches 1 and the eccentricity is kept.
     bool verificata(const VerificaCombinazione& c) const;
     // Whether combination i is shown: the current one, or all of them.
@@ -218,7 +213,6 @@ class VistaDominio : public ImpostazioniDominio {
     // One row of the check table for combination i; true when verified.
     bool rigaVerifica(std::vector<std::vector<std::string>>& testi, int& riga, int i, int decimali) const;
 
-    Quarvo2Base* proprietario;
     int numCampi = kNumCampi;
     double estensioneM = 0, estensioneN = 0;
     double estremiDominio[6] = {};  // largest/smallest Mx, My, N of the grid, display
@@ -234,14 +228,8 @@ class VistaDominio : public ImpostazioniDominio {
     // The principal angle of the outline computed by the build (radians).
     double alfaPrinc = 0;
 
-    // The drawing's state: the labels of the axes and of the force unit, the
-    // current combination, the section's N of the Mx-My view (raw) and the
-    // point of the mouse readout (model coordinates).
-    char etichettaForza[20] = {};
-    char etichettaMx[10] = {};
-    char etichettaMy[10] = {};
-    int combCorrente = 0;
-    int decimali = 2;
+    // The drawing's state besides VistaBase's: the section's N of the Mx-My
+    // view (raw) and the point of the mouse readout (model coordinates).
     double nPiano = 0;
     double puntoLetto[3] = {};
 };

@@ -46,7 +46,7 @@ bool RaggioCombinazione::risolto() const {
     return esito == CalcSl::kRaggioRisolto;
 }
 
-VistaMomCurv::VistaMomCurv(Quarvo2Base* w) : proprietario(w) {
+VistaMomCurv::VistaMomCurv(Quarvo2Base* w) : VistaBase(w) {
     fileImpostazioni = percorsoImpostazioni();
 }
 
@@ -58,11 +58,6 @@ std::string VistaMomCurv::percorsoImpostazioni() const {
 std::string VistaMomCurv::percorsoRisultati() const {
     if (proprietario == nullptr) return {};
     return percorsoRecord(proprietario->cartellaLavoro, kNomeRisultati, kEstRisultati);
-}
-
-int VistaMomCurv::numeroCombinazioni() const {
-    if (proprietario == nullptr || !proprietario->sollSlu) return 0;
-    return std::max(proprietario->sollSlu->numComb, 0);
 }
 
 void VistaMomCurv::svuota() {
@@ -153,12 +148,6 @@ double VistaMomCurv::nDaInterno(double v) const {
     return GrigliaDominio::nDaInterno(v) + 0.0;
 }
 
-void VistaMomCurv::impostaEtichetteAssi() {
-    const bool baricentrici = sistemaRiferimento == 0;
-    std::snprintf(etichettaMx, sizeof etichettaMx, "%s", baricentrici ? "Mxg" : "Mxi");
-    std::snprintf(etichettaMy, sizeof etichettaMy, "%s", baricentrici ? "Myg" : "Myi");
-}
-
 bool VistaMomCurv::combinazioneMostrata(int i) const {
     return risultatiValidi && (vediTutteVerifiche || i == combCorrente);
 }
@@ -169,6 +158,7 @@ PannelloCombinazione VistaMomCurv::pannelloCombinazione(int i) const {
     const RaggioCombinazione& c = raggi[static_cast<std::size_t>(i)];
     const int d = decimali;
     p.mostra = true;
+    p.etichettaSicurezza = "Sicurezza     R/S:";
     p.tipo = leggiMessaggio(kChiaveTipoRaggio);
     p.nS = formattaC("%.*f", d, nDaInterno(c.nS));
     p.mxS = formattaC("%.*f", d, mxDaInterno(c.mxS));
@@ -187,7 +177,6 @@ PannelloCombinazione VistaMomCurv::pannelloCombinazione(int i) const {
     const double s = std::hypot(mxDaInterno(c.mxS), myDaInterno(c.myS));
     p.s = formattaC("%.*f", d, s);
     p.r = formattaC("%.*f", d, c.fattore * s);
-    p.etichettaSicurezza = "Sicurezza     R/S:";
     p.rSuS = formattaC("%.4f", c.fattore);
     if (c.fattore >= kSoglia)
         p.verifica = {formattaC(c.fattore == 1.0 ? "Comb. %d: Verifica Positiva: R/S=1" : "Comb. %d: Verifica Positiva: R/S>1",

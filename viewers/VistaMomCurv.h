@@ -7,6 +7,7 @@
 #include "engine/Calcoli.h"
 #include "viewers/ImpostazioniDominio.h"
 #include "viewers/ScenaDominio.h"
+#include "viewers/VistaBase.h"
 #include "viewers/VistaDominio.h"
 
 class FDCDxf_dxflib;
@@ -29,7 +30,7 @@ struct RaggioCombinazione {
 // and shows what its own calculation gives: each ultimate combination's
 // factor along its load ray, with the action S and the resisting point R on
 // the ray. It reads no domain grid: its calculation writes none.
-class VistaMomCurv : public ImpostazioniDominio {
+class VistaMomCurv : public VistaBase {
   public:
     static constexpr int kChiaveAttendere = VistaDominio::kChiaveAttendere;
     static constexpr int kChiaveFileCreati = VistaDominio::kChiaveFileCreati;
@@ -46,13 +47,9 @@ class VistaMomCurv : public ImpostazioniDominio {
     static constexpr const char* kEstRisultati = "ris";
 
     explicit VistaMomCurv(Quarvo2Base* proprietario);
-    virtual ~VistaMomCurv() = default;
-    VistaMomCurv(const VistaMomCurv&) = delete;
-    VistaMomCurv& operator=(const VistaMomCurv&) = delete;
 
     std::string percorsoImpostazioni() const;
     std::string percorsoRisultati() const;
-    int numeroCombinazioni() const;
 
     // Runs the moment-curvature calculation and takes its rays. The results
     // file of an earlier run is removed first, so only what this run wrote is
@@ -70,7 +67,6 @@ class VistaMomCurv : public ImpostazioniDominio {
     double mxDaInterno(double v) const;
     double myDaInterno(double v) const;
     double nDaInterno(double v) const;
-    void impostaEtichetteAssi();
     bool combinazioneMostrata(int i) const;
 
     // The per-combination panel and the summary labels, as texts.
@@ -107,18 +103,11 @@ class VistaMomCurv : public ImpostazioniDominio {
     int scriviRelazione();
     std::string percorsoRelazione() const;
 
-    Quarvo2Base* proprietario;
     bool risultatiValidi = false;
     std::vector<RaggioCombinazione> raggi;
     double nrd = 0.0;        // axial limit of the run, raw
     double alfaPrinc = 0.0;  // principal angle of the outline (radians)
     double estensioneM = 0.0, estensioneN = 0.0;  // half-lengths of the axes, internal force units
-
-    char etichettaForza[20] = {};
-    char etichettaMx[10] = {};
-    char etichettaMy[10] = {};
-    int combCorrente = 0;
-    int decimali = 2;
 
   private:
     void calcolaEstensioni();

@@ -61,9 +61,6 @@ double nT(double raw) {
 double mxTm(double raw) {
     return -raw * 1e-5;
 }
-double myTm(double raw) {
-    return raw * 1e-5;
-}
 
 // The "Trave" job (30 x 50, 8 phi16, loads in the reference axes, no
 // eccentricity rules) with combinations inside and outside the domain, one
