@@ -3,9 +3,7 @@
 #include <string>
 
 #include "drawings/FDCDxf_dxflib.h"
-#include "drawings/LayerOGL.h"
 #include "foundations/Messaggi.h"
-#include "frame/DatiCad.h"
 #include "frame/Quarvo2Base.h"
 #include "viewers/VistaMomCurv.h"
 
@@ -15,13 +13,7 @@ constexpr int kSi = 6;
 constexpr Colore kVerde = 0x008000;
 constexpr Colore kRosso = 0x0000FF;
 
-struct LayerRaggi {
-    const char* nome;
-    int colore;
-    std::uint8_t tipoLinea;  // 0 CONTINUOUS, 3 DASHDOT
-    int spessore;
-};
-constexpr LayerRaggi kLayers[] = {
+constexpr LayerVisualizzatore kLayers[] = {
     {"ASSI_SISTEMA", 132, 3, 2}, {"RAGGI", 140, 0, 1}, {"VERDE", 102, 0, 1}, {"ROSSO", 10, 0, 1}};
 
 const char* layerDi(Colore c) {
@@ -42,17 +34,8 @@ bool VistaMomCurv::esportaDxf() {
 }
 
 bool VistaMomCurv::scriviFileDxf(const std::string& nome, int tipo) {
-    const std::string percorso = proprietario->cartellaLavoro + nome + ".dxf";
-    GestLayersOGL layers(proprietario, nullptr);
-    for (const LayerRaggi& l : kLayers)
-        layers.nuovoLayer(l.nome, static_cast<Colore>(l.colore), l.colore, l.tipoLinea, l.spessore, 0);
-    const DatiCad* cad = proprietario->datiCad.get();
-    const float versione = cad != nullptr ? cad->versioneDxf : FDCDxf_dxflib::kVersioneLibreria;
-    const int posizione = cad != nullptr ? cad->posizioneTestoQuote : 1;
-    const int estremi = cad != nullptr ? cad->estremiQuote : 1;
-    FDCDxf_dxflib w(percorso.c_str(), versione, posizione, estremi, &layers, nullptr, 0.0, 0.0);
-    if (w.aperto()) scriviRaggiDxf(w, tipo);
-    return w.chiudi();
+    return scriviDxfVisualizzatore(proprietario, proprietario->cartellaLavoro + nome + ".dxf", kLayers,
+                                   [this, tipo](FDCDxf_dxflib& w) { scriviRaggiDxf(w, tipo); });
 }
 
 void VistaMomCurv::scriviRaggiDxf(FDCDxf_dxflib& w, int tipo) {

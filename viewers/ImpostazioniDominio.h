@@ -5,6 +5,8 @@
 
 #include "foundations/UtilFile.h"
 
+struct AssiScena;
+
 // The display choices of the resistance-domain viewer, shared by every job
 // and by the moment-curvature viewer, kept in "Dati_cfg_dominio.qv2" in the
 // program folder. Forces are in internal units (t, t*m).
@@ -34,6 +36,11 @@ class ImpostazioniDominio {
     static constexpr int kContestoAiuto = 164;
     // The settings file in the program folder.
     static std::string percorsoFile(const std::string& cartellaProgramma, const std::string& estDati);
+
+    // The axes of a scene from the display choices: grid, steps, the limits
+    // of half-lengths estensioneM and estensioneN (internal force units), the
+    // scale of N, the plane of the domain type and the colour.
+    void impostaAssiScena(AssiScena& assi, double estensioneM, double estensioneN) const;
 
     // The eight colours, in the order of the options dialog's presets.
     struct Colori {

@@ -125,19 +125,23 @@ RiepilogoDominio VistaDominio::riepilogo() const {
             r.totali = {"Comb. non verificabili", kRosso};
         else if (minimo >= kSoglia && eccFallita)
             r.totali = {formattaC("Eccentricita Comb. %d", (iEccMy != 0 ? iEccMy : iEccMx) + 1), kRosso};
-        else if (minimo >= kSoglia)
-            r.totali = {formattaC(minimo == 1.0 ? "Comb. pi\xF9 gravosa: %d;  R/S=%.4f = 1"
-                                                : "Comb. pi\xF9 gravosa: %d;  R/S=%.4f > 1",
-                                  iMinimo + 1, minimo),
-                        kVerde};
         else
-            r.totali = {formattaC("Comb. pi\xF9 gravosa: %d;  R/S=%.4f < 1", iMinimo + 1, minimo), kRosso};
+            r.totali = testoPiuGravosa(iMinimo, minimo);
     }
     std::vector<double> assiali;
     assiali.reserve(combinazioni.size());
     for (const VerificaCombinazione& c : combinazioni) assiali.push_back(c.nS);
     r.verificaNrd = testoVerificaNrd(assiali, nrd);
     return r;
+}
+
+TestoPannello VistaDominio::testoPiuGravosa(int i, double rapporto) {
+    if (rapporto >= kSoglia)
+        return {formattaC(rapporto == 1.0 ? "Comb. pi\xF9 gravosa: %d;  R/S=%.4f = 1"
+                                          : "Comb. pi\xF9 gravosa: %d;  R/S=%.4f > 1",
+                          i + 1, rapporto),
+                kVerde};
+    return {formattaC("Comb. pi\xF9 gravosa: %d;  R/S=%.4f < 1", i + 1, rapporto), kRosso};
 }
 
 TestoPannello VistaDominio::testoVerificaNrd(const std::vector<double>& nS, double nrd) {

@@ -13,11 +13,8 @@
 
 namespace {
 
-constexpr int kChiaveSezione = 21274;
 constexpr int kColonne = 9;
 constexpr int kLarghezzaPiena = 100;
-constexpr unsigned kColoreTitolo = 0xC0C0C0;
-constexpr int kValoreRiservato = 80;
 constexpr double kSoglia = 0.99999;
 
 }  // namespace
@@ -33,17 +30,10 @@ int VistaMomCurv::scriviRelazione() {
     }
     impostaEtichetteAssi();
     DocumentoRtf documento;
-    FileRtf f(&documento, percorsoRelazione(), primaPagina, righePerPagina, 1, 1, inserisciNumPagina,
-              margineNumPagina, kValoreRiservato, margineSinistro);
-    f.titolo(formattaC("%s - %s", testoMessaggio(kChiaveSezione), proprietario->nomeLavoro.c_str()),
-             kLarghezzaPiena, 1);
-    f.scrivi(2, " ");
-
-    auto titolo = tabellaUnaCella(f);
-    titolo->cella(0, 0).sfondo = kColoreTitolo;
-    titolo->cella(0, 0).aggiungiNL("Fattore di sicurezza SLU a pressoflessione lungo la retta di carico",
-                                   StileRel::IntestTabelle, ParRel::Centro);
-    documento.aggiungiTabella("3", std::move(titolo));
+    const std::unique_ptr<FileRtf> file =
+        iniziaRelazioneVisualizzatore(documento, percorsoRelazione(), proprietario->nomeLavoro,
+                                      "Fattore di sicurezza SLU a pressoflessione lungo la retta di carico");
+    FileRtf& f = *file;
 
     const bool g = sistemaRiferimento == 0;
     auto legenda = tabellaUnaCella(f);

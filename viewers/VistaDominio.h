@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,7 +13,28 @@
 #include "viewers/VistaBase.h"
 #include "viewers/ScenaDominio.h"
 
+class DocumentoRtf;
 class FDCDxf_dxflib;
+class FileRtf;
+class Quarvo2Base;
+
+// A layer of the viewers' DXF drawings.
+struct LayerVisualizzatore {
+    const char* nome;
+    int colore;
+    std::uint8_t tipoLinea;  // 0 CONTINUOUS, 3 DASHDOT
+    int spessore;
+};
+// A DXF drawing of a viewer at that path with those layers, drawn by
+// `disegna` with the job's DXF options; false when it could not be written.
+bool scriviDxfVisualizzatore(Quarvo2Base* proprietario, const std::string& percorso,
+                             std::span<const LayerVisualizzatore> layers,
+                             const std::function<void(FDCDxf_dxflib&)>& disegna);
+
+// The start of a viewer's report in `documento`, to be saved at `percorso`:
+// the page set-up, the heading with the job's name and the title table.
+std::unique_ptr<FileRtf> iniziaRelazioneVisualizzatore(DocumentoRtf& documento, const std::string& percorso,
+                                                       const std::string& nomeLavoro, const char* titolo);
 
 // Writes a text table of the viewers with CR LF line ends; false when the
 // file cannot be created or written.
@@ -192,6 +216,8 @@ class VistaDominio : public VistaBase {
     // The axial check: the compressed combination (raw nS below 0) with the
     // least nrd / nS named with that ratio; empty when none is compressed.
     static TestoPannello testoVerificaNrd(const std::vector<double>& nS, double nrd);
+    // The summary line naming combination i (0-based) with the least R/S.
+    static TestoPannello testoPiuGravosa(int i, double rapporto);
     // Previous and next combination, wrapping round.
     static int combinazionePrecedente(int i, int n);
     static int combinazioneSuccessiva(int i, int n);

@@ -213,13 +213,8 @@ RiepilogoDominio VistaMomCurv::riepilogo() const {
         r.totali = {"Comb. non verificabili", kRosso};
     else if (senzaFattore > 0)
         r.totali = {leggiMessaggio(kChiaveSenzaFattore, senzaFattore, n), kRosso};
-    else if (minimo >= kSoglia)
-        r.totali = {formattaC(minimo == 1.0 ? "Comb. pi\xF9 gravosa: %d;  R/S=%.4f = 1"
-                                            : "Comb. pi\xF9 gravosa: %d;  R/S=%.4f > 1",
-                              iMinimo + 1, minimo),
-                    kVerde};
     else
-        r.totali = {formattaC("Comb. pi\xF9 gravosa: %d;  R/S=%.4f < 1", iMinimo + 1, minimo), kRosso};
+        r.totali = VistaDominio::testoPiuGravosa(iMinimo, minimo);
     return r;
 }
 
@@ -258,18 +253,9 @@ ScenaDominio VistaMomCurv::costruisciScena() {
     impostaEtichetteAssi();
     calcolaEstensioni();
     const double rap = rapportoMN > 0.0 ? rapportoMN : 1.0;
-    const double a = forzaUtenteBase(estensioneM), b = forzaUtenteBase(estensioneN);
     AssiScena& assi = scena.assi;
-    assi.vediGriglia = vediGriglia != 0;
-    assi.vediNumeriGriglia = vediNumeriGriglia != 0;
-    assi.passoGriglia[0] = assi.passoGriglia[1] = forzaUtenteBase(passoM);
-    assi.passoGriglia[2] = forzaUtenteBase(passoN);
-    const double limiti[6] = {-a, a, a, -a, -b, b};
-    std::copy(limiti, limiti + 6, assi.limitiAssi);
-    assi.scalaAssi[2] = 1.0 / rap;
-    assi.dimensioneFreccia = b / rap / kDivisoreFreccia;
-    assi.piano = tipoDominio == 2 ? 1 : tipoDominio == 3 ? 2 : 0;
-    assi.colore = coloreAssi;
+    impostaAssiScena(assi, estensioneM, estensioneN);
+    assi.dimensioneFreccia = forzaUtenteBase(estensioneN) / rap / kDivisoreFreccia;
     const bool nmx = tipoDominio == 2, nmy = tipoDominio == 3;
     assi.nomi[0] = nmy ? "" : etichettaMx;
     assi.nomi[1] = nmx ? "" : etichettaMy;
