@@ -60,6 +60,7 @@ struct Visto {
     int pixelRaggi = 0, pixelOltreR = 0;
     bool nonDisponibilePrima = false;
     bool dialogoOpzioni = false;
+    bool dxfDopoOpzioni = false;
     bool nonDisponibileDxf = false;
     bool nonDisponibileExcel = false;
     QRect geometria;
@@ -126,6 +127,7 @@ TEST(VediMomCurv, Command508OnAnOpenedJobShowsEveryFactorAlongItsLoadRay) {
             }
         });
         v->BarreStrumenti2->voce("MnOpzioniGraf")->trigger();
+        visto.dxfDopoOpzioni = fs::exists(w.cartellaLavoro + "Dominio_3D.dxf");
         v->BarreStrumenti2->voce("MnCreaDxf")->trigger();
         visto.nonDisponibileDxf = r.mostrata(kChiaveNonDisponibile);
         // 1514: the domain's spreadsheet has no counterpart here.
@@ -164,7 +166,9 @@ TEST(VediMomCurv, Command508OnAnOpenedJobShowsEveryFactorAlongItsLoadRay) {
     EXPECT_GT(visto.pixelRaggi, 20);
     EXPECT_GT(visto.pixelOltreR, 200);  // far more than the 6-pixel S mark
 
+    // 1502 is the options dialog and writes no drawing.
     EXPECT_TRUE(visto.dialogoOpzioni);
+    EXPECT_FALSE(visto.dxfDopoOpzioni);
     EXPECT_FALSE(visto.nonDisponibileDxf);
     EXPECT_TRUE(visto.nonDisponibileExcel);
     EXPECT_TRUE(fs::exists(w.cartellaLavoro + "Dominio_3D.dxf"));
