@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
@@ -31,8 +33,13 @@
 #include "platform/gui/GestoreBarre.h"
 #include "tests/engine/FibreIndipendenti.h"
 #include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/ImpostaUnita.h"
+#include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
+#include "tests/viewers/SupportoDominio.h"
+#include "platform/gui/GruppoRadio.h"
 #include "viewers/gui/TDlgParamVisibDom.h"
+#include "viewers/gui/TDlgVediDominio2.h"
 #include "viewers/gui/TDlgVediMomCurv.h"
 
 namespace fs = std::filesystem;
@@ -185,6 +192,78 @@ TEST(VediMomCurv, Command508OnAnOpenedJobShowsEveryFactorAlongItsLoadRay) {
     leggiPosizioneFinestra(top, left, altezza, larghezza, "DlgVediDominio");
     EXPECT_EQ(altezza, visto.geometria.height());
     EXPECT_EQ(larghezza, visto.geometria.width());
+}
+
+// Shows a viewer and waits for its OpenGL context; false without one.
+bool mostra(FormVisualizzatore& v) {
+    if (v.OpenGLLumoPanel1 == nullptr) return false;
+    v.show();
+    if (!QTest::qWaitForWindowExposed(&v)) return false;
+    for (int i = 0; i < 20 && !v.OpenGLLumoPanel1->contestoPronto(); ++i) QTest::qWait(10);
+    QApplication::processEvents();
+    return v.OpenGLLumoPanel1->contestoPronto();
+}
+
+// What one viewer leaves, the other opens with: the domain type, the axis
+// system, the display switches, the window's place; and the mouse hint once
+// for both.
+TEST(VediMomCurv, SettingsPlacementAndHintPassBetweenTheViewers) {
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;
+    ImpostaUnita unita{kUnitaTecniche};
+    MetodoSalvato m;
+    metodoCalcolo = 1;
+    Quarvo2Base salvato;
+    FinestraDominio l;
+    preparaLavoroTrave(salvato, t.percorso());
+    aggiungiCombinazione(*salvato.sollSlu, 20000, 8000, 0);
+    salvato.segnaModificato();
+    ASSERT_TRUE(salvato.salvaLavoro());
+    ASSERT_EQ(riapriLavoro(salvato, l), 1);
+
+    QRect posto;
+    {
+        TDlgVediDominio2 d(&l, nullptr);
+        ASSERT_TRUE(mostra(d)) << "no OpenGL context under this display";
+        d.RadioGroupTipoDom->voce(2)->click();
+        d.RadioGroupSistema->voce(0)->click();
+        d.ToolButtonVediOpzioniClick(1508);  // grid off
+        d.Timer1Timer();                     // the mouse hint, once
+        d.setGeometry(40, 50, 900, 700);
+        QApplication::processEvents();
+        posto = d.geometry();
+        d.close();
+    }
+    ASSERT_TRUE(r.mostrata(10438));
+    r.boxes.clear();
+    {
+        TDlgVediMomCurv v(&l, nullptr);
+        ASSERT_TRUE(mostra(v));
+        EXPECT_EQ(v.tipoDominio, 2);
+        EXPECT_EQ(v.RadioGroupTipoDom->indice(), 2);
+        EXPECT_EQ(v.sistemaRiferimento, 0);
+        EXPECT_EQ(v.RadioGroupSistema->indice(), 0);
+        EXPECT_EQ(v.vediGriglia, 0);
+        EXPECT_EQ(v.geometry().size(), posto.size());
+        ASSERT_TRUE(v.risultatiValidi);
+        EXPECT_EQ(std::string(v.etichettaMx), "Mxg");
+        v.Timer1Timer();
+        EXPECT_FALSE(r.mostrata(10438));  // already shown by the domain viewer
+        // And back: the moment-curvature viewer's choices reach the domain viewer.
+        v.RadioGroupTipoDom->voce(3)->click();
+        v.ToolButtonVediOpzioniClick(1508);
+        v.setGeometry(60, 70, 880, 690);
+        QApplication::processEvents();
+        posto = v.geometry();
+        v.close();
+    }
+    TDlgVediDominio2 d(&l, nullptr);
+    ASSERT_TRUE(mostra(d));
+    EXPECT_EQ(d.tipoDominio, 3);
+    EXPECT_EQ(d.vediGriglia, 1);
+    EXPECT_EQ(d.geometry().size(), posto.size());
+    d.close();
 }
 
 }  // namespace
