@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QDockWidget>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStatusTipEvent>
@@ -29,6 +30,7 @@
 #include "foundations/gui/TDlgSelezDir.h"
 #include "frame/gui/TDlgConfQvoDrv.h"
 #include "model/gui/DialoghiInput.h"
+#include "frame/gui/FinestraGuida.h"
 #include "frame/gui/TDlgDatiCad.h"
 #include "frame/gui/TDlgDatiCreazLavoro.h"
 #include "frame/gui/TDlgOpziStamRel.h"
@@ -313,6 +315,21 @@ void TQuarvo2::puntatoreAttesa(bool attesa) {
 
 bool TQuarvo2::apriIndirizzo(const std::string& indirizzo) {
     return QDesktopServices::openUrl(QUrl(QString::fromUtf8(indirizzo.c_str())));
+}
+
+// F1 that no child took (a prompt or a panel opens its own help).
+void TQuarvo2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        FormHelp();
+        e->accept();
+        return;
+    }
+    ProgGen::keyPressEvent(e);
+}
+
+bool TQuarvo2::mostraGuida(const std::string& pagina) {
+    if (finestraGuida == nullptr) finestraGuida = new FinestraGuida(this);
+    return finestraGuida->mostra(pagina);
 }
 
 bool TQuarvo2::dialogoApri(const RichiestaFile& richiesta, std::string& scelto) {

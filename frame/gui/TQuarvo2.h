@@ -22,6 +22,8 @@ class TDlgQuadro;
 // The main window: the paint box with the drawing device, the menus and tool
 // bars with their eight handlers, the status bar, the side panel and the
 // timers, over the job objects of Quarvo2Base.
+class FinestraGuida;
+
 class TQuarvo2 : public ProgGen, public Quarvo2Base {
   public:
     explicit TQuarvo2(QWidget* owner = nullptr);
@@ -118,6 +120,11 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     bool dialogoNome(std::string& nome) override;
     void puntatoreAttesa(bool attesa) override;
     bool apriIndirizzo(const std::string& indirizzo) override;
+    bool mostraGuida(const std::string& pagina) override;
+    // The form's help event (F1): the help contents; false.
+    bool FormHelp();
+    // The help window (created at the first page).
+    FinestraGuida* finestraGuida = nullptr;
     // The About box, modal.
     virtual void mostraInformazioni();
     // The notice box (created at the first notice).
@@ -152,6 +159,7 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     // The drawing device that fdc points at.

@@ -28,6 +28,7 @@
 
 #include "foundations/Dialoghi.h"
 #include "foundations/Messaggi.h"
+#include "foundations/TabellaStringhe.h"
 #include "foundations/Unita.h"
 #include "foundations/gui/ComandiVistaOGL.h"
 #include "foundations/gui/FDCOGL.h"
@@ -50,6 +51,7 @@ constexpr int kLarghezzaStato = 300;
 constexpr float kBoxDefault = 1000.0f;
 constexpr float kProfondita = 500000.0f;
 constexpr float kFrazionePasso = 0.1f;
+constexpr int kChiaveTitolo = 29985;
 // Domain-type keys: title, then the four items.
 constexpr int kChiaveTipoDominio = 21408;
 constexpr int kChiaveSistema = 21413;
@@ -84,7 +86,7 @@ bool proiettaFinestra(void* contesto, const Punto3D& p, double& x, double& y) {
 }  // namespace
 
 FormVisualizzatore::FormVisualizzatore(QWidget* owner, VistaBase* v) : TFormOGL(owner), vista(v) {
-    setWindowTitle(QStringLiteral("Dominio di resistenza a rottura S.L.U."));
+    setWindowTitle(qs(caricaStringa(kChiaveTitolo)));
     resize(kLarghezza, kAltezza);
     setAttribute(Qt::WA_DeleteOnClose, false);
     QPalette nero = palette();

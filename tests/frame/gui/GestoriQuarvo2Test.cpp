@@ -80,7 +80,8 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
         {"MnOpziGui", {"aiuto:127"}},
         // Help and the view buttons.
         {"MnHelpAbout", {"informazioni"}},
-        {"ToolButtonHelpSomm", {nd}},
+        {"ToolButtonHelpSomm", {"aiuto:0"}},
+        {"MnHelpGui", {"aiuto:107"}},
         // Unbound outside graphic editing, the view commands do nothing.
         {"ToolButtonCadSu2", {}},
     };

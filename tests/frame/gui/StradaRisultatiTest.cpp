@@ -277,3 +277,24 @@ TEST_F(StradaRisultati, AllowableStressOutcomesReachTheWindow) {
     EXPECT_NE(rtf.find("*** VERIFICHE NEGATIVE *****"), std::string::npos);
     EXPECT_EQ(rtf.find("VERIFICHE SONO TUTTE POSITIVE"), std::string::npos);
 }
+
+// The schedule command of the results menu after a calculation: it writes
+// "Distinta.rtf" with the bars and the stirrups of the run and hands it to
+// the desktop, with no message on the way.
+TEST_F(StradaRisultati, ScheduleCommandWritesAndOpensTheSchedule) {
+    w.sollSlu->ty[0] = 10000;  // kg
+    w.datiArma->passoStaffe = 10.0;
+    r.rispostaPredefinita = Id::No;
+    ASSERT_EQ(w.eseguiCalcolo(), 1);
+    const std::string percorso = w.cartellaLavoro + "Distinta.rtf";
+    std::filesystem::remove(percorso);
+    w.registro.clear();
+    r.boxes.clear();
+    w.premi("MnRisulDistinta");
+    EXPECT_EQ(w.registro, std::vector<std::string>{"desktop:" + percorso});
+    EXPECT_TRUE(r.boxes.empty());
+    const std::string rtf = testoFile(percorso);
+    EXPECT_NE(rtf.find("Barre longitudinali:"), std::string::npos);
+    EXPECT_NE(rtf.find("Staffe (x 1  ogni 10.0 cm):"), std::string::npos);
+    EXPECT_NE(rtf.find("Costo totale della sezione per metro lineare"), std::string::npos);
+}
