@@ -70,14 +70,17 @@ void EsecBase::cancellaDisegno() {
 int EsecBase::salvaDxf() {
     auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
     if (w == nullptr || !w->disegno) return 0;
-    int scritto = 0;
-    if (esegui()) {
-        const std::string nome = w->cartellaLavoro + w->nomeLavoro;
-        const float versione = w->datiCad ? w->datiCad->versioneDxf : 2000.0f;
-        scritto = w->disegno->esportaDxf(nome.c_str(), versione) ? 1 : 0;
-    }
+    const int scritto = esegui() ? scriviDxf() : 0;
     w->disegno->cancella();
     return scritto;
+}
+
+int EsecBase::scriviDxf() {
+    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
+    if (w == nullptr || !w->disegno) return 0;
+    const std::string nome = w->cartellaLavoro + w->nomeLavoro;
+    const float versione = w->datiCad ? w->datiCad->versioneDxf : 2000.0f;
+    return w->disegno->esportaDxf(nome.c_str(), versione) ? 1 : 0;
 }
 
 int EsecSez::esegui() {

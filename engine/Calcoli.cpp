@@ -211,12 +211,15 @@ int eseguiCalcolo(Quarvo2Base& w) {
     }
     // Without its results file the run has nothing to report or show.
     if (!risultatiScritti) return 1;
-    if (w.outSez) {
-        w.outSez->outRelazione(0);
-        w.outSez->outDistinta();
-    }
-    // The construction drawing as "<job>.dxf" when the drawing options ask for it.
-    if (w.datiCad && w.datiCad->creaSempreDxf && w.esecSez) w.esecSez->salvaDxf();
+    if (w.outSez) w.outSez->outRelazione(0);
+    // One construction drawing serves the bar schedule and "<job>.dxf" (when
+    // the drawing options ask for it); it is emptied after them.
+    const bool dxf = w.datiCad && w.datiCad->creaSempreDxf;
+    const bool serve = w.esecSez && (w.outSez || dxf);
+    const int disegnato = serve ? w.esecSez->esegui() : 0;
+    if (w.outSez) w.outSez->outDistintaDalDisegno();
+    if (disegnato && dxf) w.esecSez->scriviDxf();
+    if (serve) w.esecSez->cancellaDisegno();
     // The results and the reports hold every combination; the one that could
     // not be solved is said by its number.
     if (primaNonRisolta > 0) avviso(kChiaveEquilibrioImpossibile, primaNonRisolta);

@@ -56,6 +56,9 @@ class OutSezRtfS : public OutputBase {
     // when written. Missing results are reported by 10343, an unwritable
     // file by 10317.
     int outDistinta() override;
+    // The same schedule from the construction drawing as it stands: the
+    // caller has generated it and empties it.
+    int outDistintaDalDisegno();
     // The menu commands: write the report (or the schedule) and open it.
     void vediRelazione();
     void vediDistinta();
@@ -198,6 +201,9 @@ class OutSezRtfS : public OutputBase {
     void passoPilastriNtc(FileRtf& f, double a1);
 
   private:
+    // The schedule, the construction drawing generated for it and emptied
+    // after it when genera is set.
+    int distinta(bool genera);
     // Loads and classifies the results; reports 10343 when they are missing.
     bool preparaRisultati();
     void applicaCondizioniBordi();

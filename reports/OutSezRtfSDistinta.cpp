@@ -270,6 +270,14 @@ std::string OutSezRtfS::percorsoDistinta() const {
 }
 
 int OutSezRtfS::outDistinta() {
+    return distinta(true);
+}
+
+int OutSezRtfS::outDistintaDalDisegno() {
+    return distinta(false);
+}
+
+int OutSezRtfS::distinta(bool genera) {
     // A record of its own: the report's classified record stays as it is.
     RisulSez2 letti;
     if (!letti.caricaDef(proprietario->cartellaLavoro, kNomeRisultati, kEstRisultati)) {
@@ -277,9 +285,8 @@ int OutSezRtfS::outDistinta() {
         return 0;
     }
     Quarvo2Base& q = *proprietario;
-    // The stirrups and ties are those of the construction drawing: it is
-    // generated now and cleared at the end.
-    if (q.esecSez) q.esecSez->esegui();
+    // The stirrups and ties are those of the construction drawing.
+    if (genera && q.esecSez) q.esecSez->esegui();
     FileRtf f(documento, percorsoDistinta(), primaPagina, righePerPagina, 1, 1, inserisciNumPagina,
               margineNumPagina, kValoreRiservatoEmettitore, margineSinistro);
     const ValoriPrez nessunPrezzo;
@@ -294,6 +301,6 @@ int OutSezRtfS::outDistinta() {
     s.casseri();
     s.totale();
     const int scritto = f.salva();
-    if (q.esecSez) q.esecSez->cancellaDisegno();
+    if (genera && q.esecSez) q.esecSez->cancellaDisegno();
     return scritto;
 }
