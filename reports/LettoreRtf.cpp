@@ -271,22 +271,9 @@ class Lettore {
             aggiungiCarattere(static_cast<unsigned char>(u), simboloCorrente());
             return;
         }
-        const bool simbolo = simboloCorrente();
-        if (simbolo && u >= 0xF020 && u <= 0xF0FF) {
-            aggiungiCarattere(static_cast<unsigned char>(u - 0xF000), true);
-            return;
-        }
-        if (const unsigned char g = byteSimboloDaGreca(u)) {
-            aggiungiCarattere(g, true);
-            return;
-        }
-        const int b = byteCp1252(u);
-        if (b >= 0) {
-            aggiungiCarattere(static_cast<unsigned char>(b), simbolo);
-            return;
-        }
-        ++esito.caratteriSostituiti;
-        aggiungiCarattere(kSostituto, false);
+        const CarattereDocumento c = carattereDocumento(u, simboloCorrente());
+        if (c.sostituito) ++esito.caratteriSostituiti;
+        aggiungiCarattere(c.byte, c.simbolo);
     }
 
     // The text style of the current state; in the Symbol font when asked.
@@ -603,13 +590,13 @@ class Lettore {
         if (colori > 256) return false;
         std::uint32_t maschere = (compressione == 3 && dimTestata == 40) ? 12 : 0;
         const std::uint64_t inizio = 14ULL + dimTestata + maschere + 4ULL * colori;
-        std::vector<std::uint8_t> file(14, 0);
-        const std::uint64_t dim = 14ULL + d.size();
+        std::vector<std::uint8_t> file(14 + d.size(), 0);
+        const std::uint64_t dim = file.size();
         file[0] = 'B';
         file[1] = 'M';
         for (int k = 0; k < 4; ++k) file[2 + k] = std::uint8_t((dim >> (8 * k)) & 0xFF);
         for (int k = 0; k < 4; ++k) file[10 + k] = std::uint8_t((inizio >> (8 * k)) & 0xFF);
-        file.insert(file.end(), d.begin(), d.end());
+        std::copy(d.begin(), d.end(), file.begin() + 14);
         return leggiImmagineDaByte(file, imm) == EsitoImmagine::Letta;
     }
 
@@ -842,6 +829,21 @@ int trovaOAggiungiParagrafo(std::vector<StileParagrafo>& stili, const StileParag
             return int(i);
     stili.push_back(stile);
     return int(stili.size()) - 1;
+}
+
+CarattereDocumento carattereDocumento(char32_t u, bool inSimbolo) {
+    if (u == '\t' || u == '\n') return {static_cast<unsigned char>(u), inSimbolo, false};
+    if (inSimbolo && u >= 0xF020 && u <= 0xF0FF) return {static_cast<unsigned char>(u - 0xF000), true, false};
+    if (const unsigned char g = byteSimboloDaGreca(u)) return {g, true, false};
+    const int b = byteCp1252(u);
+    if (b >= 0) return {static_cast<unsigned char>(b), inSimbolo, false};
+    return {kSostituto, false, true};
+}
+
+char32_t codicePuntoDocumento(unsigned char b, bool simbolo) {
+    if (simbolo)
+        if (const int g = letteraGrecaSimbolo(b)) return char32_t(g);
+    return codicePuntoCp1252(b);
 }
 
 EsitoLetturaRtf leggiRtf(const std::string& rtf, DocumentoRtf& documento) {

@@ -34,3 +34,17 @@ EsitoLetturaRtf leggiRtf(const std::string& rtf, DocumentoRtf& documento);
 int trovaOAggiungiStile(std::vector<StileTesto>& stili, const StileTesto& stile);
 // The same for paragraph styles (alignment and tab stops compared).
 int trovaOAggiungiParagrafo(std::vector<StileParagrafo>& stili, const StileParagrafo& stile);
+
+// Where a Unicode character goes in the document's Windows-1252 text: its
+// byte and whether the Symbol font draws it (the Greek letters, and the
+// Symbol font's private codes when inSimbolo). A character with no place is
+// '?' with sostituito set.
+struct CarattereDocumento {
+    unsigned char byte = '?';
+    bool simbolo = false;
+    bool sostituito = false;
+};
+CarattereDocumento carattereDocumento(char32_t u, bool inSimbolo);
+// The Unicode character of a byte of the document's text (in a Symbol-font
+// run, a Latin letter is its Greek letter).
+char32_t codicePuntoDocumento(unsigned char b, bool simbolo);
