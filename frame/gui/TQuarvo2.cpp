@@ -28,6 +28,7 @@
 #include "frame/Edizione.h"
 #include "foundations/gui/TDlgSelezDir.h"
 #include "frame/gui/TDlgConfQvoDrv.h"
+#include "reports/gui/TDlgEditorRtf.h"
 #include "model/gui/DialoghiInput.h"
 #include "frame/gui/TDlgDatiCad.h"
 #include "frame/gui/TDlgDatiCreazLavoro.h"
@@ -101,6 +102,9 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     outSez->preparaImmagineSez = [this] { return salvaImmagineSezione(*PaintBox1, *fdc, cartellaProgramma); };
     // Every road to the results shows the same window: the menu command and
     // the results in succession after a calculation.
+    outSez->apriEditorRelazione = [this](const std::string& percorso, bool modale) {
+        apriEditorRtf(percorso, modale, outSez.get());
+    };
     outSez->mostraFinestraRisultati = [this] {
         TDlgOutTens finestra(this, outSez.get());
         finestra.exec();
@@ -355,6 +359,27 @@ bool TQuarvo2::avviaApplicazionePredefinita(const std::vector<std::string>& tipi
             return avviaProgramma(cp(c->programma), argomenti);
         }
     return false;
+}
+
+TDlgEditorRtf* TQuarvo2::editorRtf() {
+    if (!editorRelazioni) {
+        editorRelazioni = new TDlgEditorRtf(this);
+        editorRelazioni->aiuto = [this](int contesto) { aiutoContesto(contesto); };
+    }
+    return editorRelazioni;
+}
+
+void TQuarvo2::apriEditorRtf(const std::string& percorso, bool modale, OutputBase* scrittore) {
+    TDlgEditorRtf* e = editorRtf();
+    e->cartellaDialoghi = cartellaProgramma;
+    e->preparaRelazione(percorso, scrittore, cartellaLavoro);
+    e->mostraEditor(modale);
+}
+
+bool TQuarvo2::apriEditorInterno() {
+    // The editor on its own: a new document, no report writer.
+    apriEditorRtf("", false, nullptr);
+    return true;
 }
 
 TDlgQuadro* TQuarvo2::quadroNotizie() {
