@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "frame/Edizione.h"
+#include "reports/LettoreRtf.h"
+#include "reports/gui/TDlgEditorRtf.h"
+#include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/TestEnv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string leggiFile(const std::string& percorso) {
+    std::ifstream in(percorso, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string testoRelazione(const std::string& percorso) {
+    DocumentoRtf d;
+    EXPECT_TRUE(leggiRtf(leggiFile(percorso), d).letto) << percorso;
+    return d.testoSemplice();
+}
+
+// What happened in the editor while it was open (modal).
+struct Visto {
+    bool aperto = false;
+    QString titolo, titoloDistinta, titoloRelazione;
+    bool conTesto = false;
+    bool distintaMostrata = false;
+    bool distintaMancante = false;
+    bool relazioneRiscritta = false;
+    std::string salvato;
+    bool chiuso = false;
+};
+
+void aggiungiInFondo(QTextEdit* e, const QString& testo) {
+    QTextCursor c = e->textCursor();
+    c.movePosition(QTextCursor::End);
+    e->setTextCursor(c);
+    e->insertPlainText(testo);
+}
+
+// Works in the report editor when it opens: an edit, the schedule (saving the
+// edit first), the report again, an edit saved with Save, then closing.
+void lavoraNellEditor(Visto& v, FinestraProva& w, RisponditoreTest& r) {
+    auto* attesa = new QTimer(&w);
+    attesa->setInterval(5);
+    QObject::connect(attesa, &QTimer::timeout, [&v, &w, &r, attesa] {
+        auto* e = dynamic_cast<TDlgEditorRtf*>(QApplication::activeModalWidget());
+        if (e == nullptr) return;
+        attesa->stop();
+        attesa->deleteLater();
+        v.aperto = true;
+        v.titolo = e->windowTitle();
+        v.conTesto = e->rve->toPlainText().contains("Equaz. asse neutro");
+        const std::string relaz = w.cartellaLavoro + "Relaz.rtf";
+        const std::string distinta = w.cartellaLavoro + "Distinta.rtf";
+
+        aggiungiInFondo(e->rve, "Nota prima della distinta");
+        r.risposte = {Id::Yes};
+        e->azione(EditorRtfBase::kTagDistinta)->trigger();
+        v.salvato = testoRelazione(relaz);
+        v.distintaMostrata = fs::exists(distinta) && e->nomeFile == distinta;
+        v.distintaMancante = !fs::exists(distinta) && r.mostrata(30000) && e->nomeFile == relaz;
+        v.titoloDistinta = e->windowTitle();
+
+        e->azione(EditorRtfBase::kTagRelazione)->trigger();
+        v.relazioneRiscritta = testoRelazione(relaz).find("Nota prima") == std::string::npos &&
+                               !e->rve->toPlainText().contains("Nota prima");
+        v.titoloRelazione = e->windowTitle();
+        aggiungiInFondo(e->rve, "Nota salvata");
+        e->azione(1004)->trigger();
+        e->azione(1010)->trigger();
+        v.chiuso = !e->isVisible();
+    });
+    attesa->start();
+}
+
+}  // namespace
+
+// The report on the user's road: a job saved, closed and opened again through
+// the real open, calculated by the calculation command; "Relazione" opens the
+// report in the program's own editor (the default editor), modal, with the
+// report's text. An edit, then the schedule: the edit is saved first into
+// "Relaz.rtf"; the schedule is shown, or, when it is not there, the editor
+// says so and keeps the report. The report again: written anew, the earlier
+// edit gone. An edit saved with Save is in the file, read back by the RTF
+// reader with the report's text. Closing a saved document asks nothing.
+TEST(StradaEditorRtf, ReportOpensInTheOwnEditorEditedSavedAndReadBack) {
+    TestCartella t;
+    MetodoSalvato m;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;  // no results window at the end of the calculation
+    const std::string lavoro = t.file("Trave.qvo");
+    FinestraProva w;
+    w.calcoloVero = true;
+    w.percorsoSalva = lavoro;
+    w.avvia();
+    w.premi("ToolButtonNew");
+    datiLavoroNuovo(w);
+    w.premi("MnFileSave");
+    ASSERT_EQ(w.fileLavoro, lavoro);
+    w.chiudiLavoro();
+    w.apriLavoro(&lavoro);
+    ASSERT_EQ(w.fileLavoro, lavoro);
+    ASSERT_EQ(w.sollSlu->numComb, 1);
+    w.partiRelazione.fill(1);
+    w.metodoSL = 1;
+    metodoCalcolo = 1;
+    w.progettoBarre = 0;
+    w.progettoStaffe = 0;
+    ASSERT_EQ(w.eseguiCalcolo(), 1);
+    ASSERT_TRUE(fs::exists(w.cartellaLavoro + "risult.ris"));
+    ASSERT_EQ(w.tipoEditor, 3);
+
+    Visto v;
+    lavoraNellEditor(v, w, r);
+    r.boxes.clear();
+    w.premi("MnRisulRelaz");
+    ASSERT_TRUE(v.aperto);
+    EXPECT_EQ(v.titolo, "Relaz.rtf");
+    EXPECT_TRUE(v.conTesto);
+    EXPECT_NE(v.salvato.find("Nota prima della distinta"), std::string::npos);
+    EXPECT_NE(v.salvato.find("Equaz. asse neutro"), std::string::npos);
+    EXPECT_TRUE(v.distintaMostrata || v.distintaMancante);
+    EXPECT_EQ(v.titoloDistinta, v.distintaMostrata ? "Distinta.rtf - Quarvo" : "Relaz.rtf");
+    EXPECT_TRUE(v.relazioneRiscritta);
+    EXPECT_EQ(v.titoloRelazione, "Relaz.rtf - Quarvo");
+    EXPECT_TRUE(v.chiuso);
+    const std::string finale = testoRelazione(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(finale.find("Nota salvata"), std::string::npos);
+    EXPECT_NE(finale.find("Equaz. asse neutro"), std::string::npos);
+    EXPECT_FALSE(r.mostrata(10081));
+    EXPECT_FALSE(r.mostrata(10082));
+    // The report went to the own editor, not to the desktop.
+    for (const std::string& voce : w.registro) EXPECT_EQ(voce.find("desktop:"), std::string::npos) << voce;
+}
+
+// "Avvia Editor" under the default editor opens the program's own editor on a
+// new document, beside the main window.
+TEST(StradaEditorRtf, StartEditorOpensTheOwnEditor) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.avvia();
+    ASSERT_EQ(w.tipoEditor, 3);
+    w.premi("MnUtilOpenEditor");
+    TDlgEditorRtf* e = w.editorRtf();
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_FALSE(e->isModal());
+    EXPECT_EQ(e->windowTitle(), "Senzanome");
+    EXPECT_TRUE(e->rve->toPlainText().isEmpty());
+    EXPECT_FALSE(e->azione(EditorRtfBase::kTagRelazione)->isEnabled());
+    EXPECT_TRUE(w.registro.empty());
+    EXPECT_TRUE(r.boxes.empty());
+    e->close();
+}
