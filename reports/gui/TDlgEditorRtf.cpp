@@ -110,7 +110,7 @@ TDlgEditorRtf::TDlgEditorRtf(QWidget* owner) : QDialog(owner), stampante(QPrinte
     creaComandi(menu, barra);
 
     connect(rve->document(), &QTextDocument::contentsChanged, this, [this] {
-        if (rve->document()->isModified()) pannelloStato(togliAcceleratore(testoMessaggio(kChiaveModifica)));
+        if (!caricando && rve->document()->isModified()) pannelloStato(togliAcceleratore(testoMessaggio(kChiaveModifica)));
     });
     connect(rve, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat&) { rveCurTextStyleChanged(); });
     connect(rve, &QTextEdit::cursorPositionChanged, this, [this] {
@@ -286,8 +286,9 @@ void TDlgEditorRtf::impostaModificato(bool m) {
 }
 
 void TDlgEditorRtf::mostraDocumento() {
-    const QSignalBlocker blocco(rve->document());
+    caricando = true;
     documentoInQt(documento, *rve->document());
+    caricando = false;
     rve->moveCursor(QTextCursor::Start);
     aggiornaIndicatori();
 }

@@ -102,5 +102,6 @@ class TDlgEditorRtf : public QDialog, public EditorRtfBase {
     void aggiornaIndicatori();
 
     std::map<int, QAction*> azioni;
+    bool caricando = false;  // the document is being shown: no edit
     QActionGroup* gruppoAllineamento = nullptr;
 };
