@@ -11,20 +11,12 @@
 #include "reports/LettoreRtf.h"
 #include "reports/RegoleEditor.h"
 #include "reports/ScrittoreRtf.h"
+#include "tests/support/RelazioneTrave.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
 
-std::string leggiFile(const std::string& percorso) {
-    std::ifstream in(percorso, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
-void scriviFile(const std::string& percorso, const std::string& dati) {
-    std::ofstream(percorso, std::ios::binary) << dati;
-}
 
 std::string rtfCon(const std::string& testo) {
     DocumentoRtf d;
@@ -41,13 +33,13 @@ class ScrittoreProva : public OutputBase {
     int outRelazione(int) override {
         ++relazioni;
         if (!riesce) return 0;
-        scriviFile(cartella + "Relaz.rtf", rtfCon("relazione nuova"));
+        scriviTestoFile(cartella + "Relaz.rtf", rtfCon("relazione nuova"));
         return 1;
     }
     int outDistinta() override {
         ++distinte;
         if (!riesce || !scriveDistinta) return 0;
-        scriviFile(cartella + "Distinta.rtf", rtfCon("distinta"));
+        scriviTestoFile(cartella + "Distinta.rtf", rtfCon("distinta"));
         return 1;
     }
     std::string cartella;
@@ -102,7 +94,7 @@ class EditorProva : public EditorRtfBase {
 
 struct EditorSuRelazione : ::testing::Test {
     void SetUp() override {
-        scriviFile(t.file("Relaz.rtf"), rtfCon("relazione"));
+        scriviTestoFile(t.file("Relaz.rtf"), rtfCon("relazione"));
         e.preparaRelazione(t.file("Relaz.rtf"), &s, t.percorso());
         e.mostra();
     }
@@ -203,13 +195,13 @@ TEST(EsportaDocumento, TextSavesAnsiAndUnicode) {
     tab->cella(0, 1).aggiungiNL("b", 0, 0);
     d.aggiungiTabella("", std::move(tab));
     ASSERT_TRUE(salvaTestoDocumento(d, t.file("a.txt"), false));
-    EXPECT_EQ(leggiFile(t.file("a.txt")), "citt\xE0 s \x80\r\na\tb\r\n");
+    EXPECT_EQ(leggiTestoFile(t.file("a.txt")), "citt\xE0 s \x80\r\na\tb\r\n");
     ASSERT_TRUE(salvaTestoDocumento(d, t.file("u.txt"), true));
-    const std::string u = leggiFile(t.file("u.txt"));
+    const std::string u = leggiTestoFile(t.file("u.txt"));
     const std::string attesa = std::string("\xFF\xFE", 2) + std::string("c\0i\0t\0t\0\xE0\0 \0\xC3\x03 \0\xAC\x20\r\0\n\0a\0\t\0b\0\r\0\n\0", 32);
     EXPECT_EQ(u, attesa);
     EXPECT_TRUE(testoUnicode(u));
-    EXPECT_FALSE(testoUnicode(leggiFile(t.file("a.txt"))));
+    EXPECT_FALSE(testoUnicode(leggiTestoFile(t.file("a.txt"))));
 
     DocumentoRtf letto;
     letto.stiliTesto = {{"Arial", 0, 0, 10}};
@@ -241,7 +233,7 @@ TEST(EsportaDocumento, HtmlWithPictures) {
     for (bool css : {true, false}) {
         SCOPED_TRACE(css);
         ASSERT_TRUE(salvaHtmlDocumento(d, t.file("r.html"), "File", "img", css));
-        const std::string h = leggiFile(t.file("r.html"));
+        const std::string h = leggiTestoFile(t.file("r.html"));
         EXPECT_NE(h.find("<title>File</title>"), std::string::npos);
         EXPECT_NE(h.find("a &lt; b &amp; "), std::string::npos);
         EXPECT_NE(h.find("\xCF\x83"), std::string::npos);  // sigma
@@ -250,7 +242,7 @@ TEST(EsportaDocumento, HtmlWithPictures) {
         EXPECT_NE(h.find(css ? ".t0 { font-family: 'Arial'; font-size: 10pt; color: #ff0000; font-weight: bold; }"
                              : "<font face=\"Arial\" color=\"#ff0000\""),
                   std::string::npos);
-        EXPECT_EQ(leggiFile(t.file("img1.png")), "\x89PNG");
+        EXPECT_EQ(leggiTestoFile(t.file("img1.png")), "\x89PNG");
     }
 }
 
@@ -271,7 +263,7 @@ TEST_F(EditorSuRelazione, SaveQuestion) {
     EXPECT_EQ(r.boxes[0].flags, Mb::YesNoCancel | Mb::IconQuestion);
     r.risposte = {Id::No};
     EXPECT_TRUE(e.chiediSalvataggio());
-    EXPECT_EQ(leggiFile(t.file("Relaz.rtf")), rtfCon("relazione"));
+    EXPECT_EQ(leggiTestoFile(t.file("Relaz.rtf")), rtfCon("relazione"));
 
     // Yes with a failing save (the file's folder is gone): reported, no going on.
     e.nomeFile = t.file("manca/Relaz.rtf");
@@ -287,7 +279,7 @@ TEST_F(EditorSuRelazione, SaveQuestion) {
     EXPECT_TRUE(e.chiediSalvataggio());
     EXPECT_FALSE(e.modificato());
     DocumentoRtf d;
-    EXPECT_TRUE(leggiRtf(leggiFile(t.file("Relaz.rtf")), d).letto);
+    EXPECT_TRUE(leggiRtf(leggiTestoFile(t.file("Relaz.rtf")), d).letto);
     EXPECT_EQ(d.testoSemplice(), "relazioneX\n");
 }
 
@@ -314,7 +306,7 @@ TEST_F(EditorSuRelazione, DocumentSwitch) {
     EXPECT_EQ(e.mostrato, "distinta\n");
     EXPECT_EQ(e.nomeFile, t.file("Distinta.rtf"));
     DocumentoRtf salvato;
-    leggiRtf(leggiFile(t.file("Relaz.rtf")), salvato);
+    leggiRtf(leggiTestoFile(t.file("Relaz.rtf")), salvato);
     EXPECT_EQ(salvato.testoSemplice(), "relazione nuovaY\n");
 
     // Yes with a failing save: the report is not written again.
@@ -349,10 +341,10 @@ TEST_F(EditorSuRelazione, MissingOrUnwrittenDocumentIsSaid) {
 // file gives 10082 and shows what was read; Save writes RTF into the file it
 // came from, whatever its extension.
 TEST_F(EditorSuRelazione, OpenAndSave) {
-    scriviFile(t.file("a.txt"), "riga 1\r\nriga \xE8");
-    scriviFile(t.file("u.txt"), std::string("\xFF\xFEu\0\xE8\0", 6));
+    scriviTestoFile(t.file("a.txt"), "riga 1\r\nriga \xE8");
+    scriviTestoFile(t.file("u.txt"), std::string("\xFF\xFEu\0\xE8\0", 6));
     const std::string rtf = rtfCon("completo e lungo");
-    scriviFile(t.file("rotto.rtf"), rtf.substr(0, rtf.find("lungo")));
+    scriviTestoFile(t.file("rotto.rtf"), rtf.substr(0, rtf.find("lungo")));
     struct Caso {
         const char* file;
         int filtro;
@@ -379,7 +371,7 @@ TEST_F(EditorSuRelazione, OpenAndSave) {
     e.digita("!");
     ASSERT_EQ(e.salva(), 1);
     DocumentoRtf d;
-    EXPECT_TRUE(leggiRtf(leggiFile(t.file("a.txt")), d).letto);
+    EXPECT_TRUE(leggiRtf(leggiTestoFile(t.file("a.txt")), d).letto);
     EXPECT_EQ(d.testoSemplice(), "riga 1\nriga \xE8!\n");
 }
 
@@ -387,10 +379,10 @@ TEST_F(EditorSuRelazione, OpenAndSave) {
 TEST_F(EditorSuRelazione, SaveAsByEntry) {
     e.scelte = {{t.file("c.txt"), 2}, {t.file("c.html"), 4}, {t.file("c2.rtf"), 1}};
     EXPECT_EQ(e.salvaConNome(), 1);
-    EXPECT_EQ(leggiFile(t.file("c.txt")), "relazione\r\n");
+    EXPECT_EQ(leggiTestoFile(t.file("c.txt")), "relazione\r\n");
     EXPECT_EQ(e.nomeFile, t.file("Relaz.rtf"));
     EXPECT_EQ(e.salvaConNome(), 1);
-    EXPECT_NE(leggiFile(t.file("c.html")).find("relazione"), std::string::npos);
+    EXPECT_NE(leggiTestoFile(t.file("c.html")).find("relazione"), std::string::npos);
     EXPECT_EQ(e.salvaConNome(), 1);
     EXPECT_EQ(e.nomeFile, t.file("c2.rtf"));
     EXPECT_EQ(e.salvaConNome(), 0);

@@ -4,28 +4,19 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Calcoli.h"
-#include "foundations/Globali.h"
 #include "frame/Quarvo2Base.h"
-#include "model/DatiSoll.h"
 #include "reports/DocumentoOspite.h"
 #include "reports/FileRtf.h"
 #include "reports/ImpostazioniRelazione.h"
 #include "reports/LettoreRtf.h"
 #include "reports/ScrittoreRtf.h"
 #include "tests/reports/TokenRtf.h"
-#include "tests/support/LavoroTrave.h"
+#include "tests/support/RelazioneTrave.h"
 #include "tests/support/LibreOffice.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
 
-std::string leggiFile(const std::string& percorso) {
-    std::ifstream in(percorso, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // A 2 x 1 PNG (red, blue), bytes fixed.
 ImmagineRtf duePixel() {
@@ -71,7 +62,7 @@ std::string rtfRelazioneProva(const TestCartella& t) {
     f.documento->aggiungiImmagine("", duePixel(), ParRel::Centro);
     f.scrivi(2, "Fine");
     EXPECT_EQ(f.salva(), 1);
-    return leggiFile(t.file("prova.rtf"));
+    return leggiTestoFile(t.file("prova.rtf"));
 }
 
 // What a reader sees, run by run: text, font, colour, Unicode, table, alignment.
@@ -265,21 +256,11 @@ TEST(LettoreRtf, RealReportRoundTrip) {
     TestCartella t;
     RisponditoreTest r;
     r.rispostaPredefinita = Id::No;
-    metodoCalcolo = 1;
-    Quarvo2Base w, l;
-    preparaLavoroTrave(w, t.percorso());
-    w.sollSlu->numComb = 1;
-    w.sollSlu->n[0] = 20000;
-    w.sollSlu->mx[0] = 8000;
-    w.segnaModificato();
-    ASSERT_TRUE(w.salvaLavoro());
-    ASSERT_EQ(riapriLavoro(w, l), 1);
-    l.metodoSL = 1;
-    l.partiRelazione.fill(1);
-    ASSERT_EQ(eseguiCalcolo(l), 1);
+    Quarvo2Base l;
+    calcolaTrave(t.percorso(), l);
     for (const char* nome : {"Relaz.rtf", "Distinta.rtf"}) {
         SCOPED_TRACE(nome);
-        const std::string rtf1 = leggiFile(l.cartellaLavoro + nome);
+        const std::string rtf1 = leggiTestoFile(l.cartellaLavoro + nome);
         if (rtf1.empty() && std::string(nome) == "Distinta.rtf") continue;  // not written by this version
         EsitoLetturaRtf e;
         const std::string rtf2 = riscritto(rtf1, &e);
@@ -296,8 +277,8 @@ TEST(LettoreRtf, RealReportRoundTrip) {
     const std::string salvato = convertiConLibreOffice(l.cartellaLavoro + "Relaz.rtf", "rtf", uscita);
     ASSERT_FALSE(salvato.empty());
     DocumentoRtf nostro, loro;
-    leggiRtf(leggiFile(l.cartellaLavoro + "Relaz.rtf"), nostro);
-    const EsitoLetturaRtf e = leggiRtf(leggiFile(salvato), loro);
+    leggiRtf(leggiTestoFile(l.cartellaLavoro + "Relaz.rtf"), nostro);
+    const EsitoLetturaRtf e = leggiRtf(leggiTestoFile(salvato), loro);
     EXPECT_TRUE(e.letto);
     EXPECT_EQ(e.caratteriSostituiti, 0);
     auto parole = [](const std::string& s) {

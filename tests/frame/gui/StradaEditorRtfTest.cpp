@@ -12,22 +12,17 @@
 #include "reports/LettoreRtf.h"
 #include "reports/gui/TDlgEditorRtf.h"
 #include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/RelazioneTrave.h"
 #include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string leggiFile(const std::string& percorso) {
-    std::ifstream in(percorso, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::string testoRelazione(const std::string& percorso) {
     DocumentoRtf d;
-    EXPECT_TRUE(leggiRtf(leggiFile(percorso), d).letto) << percorso;
+    EXPECT_TRUE(leggiRtf(leggiTestoFile(percorso), d).letto) << percorso;
     return d.testoSemplice();
 }
 

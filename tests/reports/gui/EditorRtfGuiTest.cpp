@@ -19,10 +19,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Calcoli.h"
-#include "foundations/Globali.h"
 #include "frame/Quarvo2Base.h"
-#include "model/DatiSoll.h"
 #include "platform/gui/BarraStato.h"
 #include "reports/LettoreRtf.h"
 #include "reports/RegoleEditor.h"
@@ -31,21 +28,12 @@
 #include "reports/gui/StampaDocumento.h"
 #include "reports/gui/TDlgEditorRtf.h"
 #include "reports/gui/TfrmPreview.h"
-#include "tests/support/LavoroTrave.h"
+#include "tests/support/RelazioneTrave.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
 
-std::string leggiFile(const std::string& percorso) {
-    std::ifstream in(percorso, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
-void scriviFile(const std::string& percorso, const std::string& dati) {
-    std::ofstream(percorso, std::ios::binary) << dati;
-}
 
 // The editor with its file dialogs scripted.
 class Editor : public TDlgEditorRtf {
@@ -72,24 +60,11 @@ class Editor : public TDlgEditorRtf {
     QString etichetta;
 };
 
-// The calculation report of the beam of the calculation tests: opened through
-// the job reader, calculated by the calculation command.
+// The calculation report of the beam of the calculation tests.
 std::string relazioneTrave(const TestCartella& t, RisponditoreTest& r) {
     r.rispostaPredefinita = Id::No;
-    const int metodo = metodoCalcolo;
-    metodoCalcolo = 1;
-    Quarvo2Base w, l;
-    preparaLavoroTrave(w, t.percorso());
-    w.sollSlu->numComb = 1;
-    w.sollSlu->n[0] = 20000;
-    w.sollSlu->mx[0] = 8000;
-    w.segnaModificato();
-    EXPECT_TRUE(w.salvaLavoro());
-    EXPECT_EQ(riapriLavoro(w, l), 1);
-    l.metodoSL = 1;
-    l.partiRelazione.fill(1);
-    EXPECT_EQ(eseguiCalcolo(l), 1);
-    metodoCalcolo = metodo;
+    Quarvo2Base l;
+    calcolaTrave(t.percorso(), l);
     return l.cartellaLavoro + "Relaz.rtf";
 }
 
@@ -138,7 +113,7 @@ TEST(EditorRtfGui, ReportThroughTheEditorIsKept) {
     RisponditoreTest r;
     const std::string relazione = relazioneTrave(t, r);
     r.boxes.clear();  // the calculation's own notices
-    const std::string originale = leggiFile(relazione);
+    const std::string originale = leggiTestoFile(relazione);
     ASSERT_FALSE(originale.empty());
     DocumentoRtf d;
     ASSERT_TRUE(leggiRtf(originale, d).letto);
@@ -152,7 +127,7 @@ TEST(EditorRtfGui, ReportThroughTheEditorIsKept) {
     EXPECT_FALSE(e.rve->document()->isModified());
     EXPECT_TRUE(e.rve->toPlainText().contains(QString::fromUtf8("Equaz. asse neutro")));
     ASSERT_TRUE(e.scriviFile(t.file("copia.rtf"), EditorRtfBase::Formato::Rtf));
-    EXPECT_EQ(leggiFile(t.file("copia.rtf")), testoRtf(d));
+    EXPECT_EQ(leggiTestoFile(t.file("copia.rtf")), testoRtf(d));
     EXPECT_TRUE(r.boxes.empty());
     e.hide();
 }
@@ -163,7 +138,7 @@ TEST(EditorRtfGui, ReportThroughTheEditorIsKept) {
 TEST(EditorRtfGui, GreekAndCodePageRuns) {
     TestCartella t;
     RisponditoreTest r;
-    scriviFile(t.file("g.rtf"),
+    scriviTestoFile(t.file("g.rtf"),
                "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}\\f0 citt\\'e0 {\\f1 s}\\'80\\par}");
     Editor e;
     e.preparaFile(t.file("g.rtf"), t.percorso());
@@ -175,7 +150,7 @@ TEST(EditorRtfGui, GreekAndCodePageRuns) {
     ASSERT_TRUE(e.scriviFile(t.file("g2.rtf"), EditorRtfBase::Formato::Rtf));
     EXPECT_TRUE(r.mostrata(30004));
     DocumentoRtf d;
-    ASSERT_TRUE(leggiRtf(leggiFile(t.file("g2.rtf")), d).letto);
+    ASSERT_TRUE(leggiRtf(leggiTestoFile(t.file("g2.rtf")), d).letto);
     EXPECT_EQ(d.testoSemplice(), "citt\xE0 s\x80?\n");
     ASSERT_EQ(d.elencoParagrafi()[0].testi.size(), 3u);
     EXPECT_EQ(d.stiliTesto[std::size_t(d.elencoParagrafi()[0].testi[1].stile)].font, "Symbol");
@@ -256,7 +231,7 @@ TEST(EditorRtfGui, PrintingToPdfGivesTheExpectedPages) {
         EXPECT_NEAR(m.top(), 20.0, 0.01);
         EXPECT_NEAR(m.right(), 20.0, 0.01);
         EXPECT_NEAR(m.bottom(), 20.0, 0.01);
-        EXPECT_EQ(paginePdf(leggiFile(t.file("stampa.pdf"))), c.pagine);
+        EXPECT_EQ(paginePdf(leggiTestoFile(t.file("stampa.pdf"))), c.pagine);
     }
 }
 
@@ -354,7 +329,7 @@ TEST(EditorRtfGui, InsertPicture) {
     e.rve->textCursor().insertText(" dopo");
     ASSERT_TRUE(e.scriviFile(t.file("i.rtf"), EditorRtfBase::Formato::Rtf));
     DocumentoRtf d;
-    ASSERT_TRUE(leggiRtf(leggiFile(t.file("i.rtf")), d).letto);
+    ASSERT_TRUE(leggiRtf(leggiTestoFile(t.file("i.rtf")), d).letto);
     ASSERT_EQ(d.elencoParagrafi().size(), 3u);
     EXPECT_EQ(d.elencoParagrafi()[1].tipo, ParagrafoDoc::Tipo::Immagine);
     EXPECT_EQ(d.elencoParagrafi()[1].immagine->larghezza, 3);
