@@ -231,8 +231,9 @@ public:
     // Starts the desktop's default application for the first MIME type that
     // has one (no file); false when none has one or it cannot be started.
     virtual bool avviaApplicazionePredefinita(const std::vector<std::string>& tipiMime);
-    // Shows the program's own report editor, empty; false while it is not built.
-    virtual bool apriEditorInterno() { return false; }
+    // Shows the program's own report editor on a file (empty: a new
+    // document), beside the window; false when this frame has none.
+    virtual bool apriEditorInterno(const std::string& /*file*/ = "") { return false; }
     // Shows the text of a key in the notice box for a while (it stays until nascondiNotizia).
     virtual void mostraNotizia(int /*chiave*/, int /*millisecondi*/) {}
     virtual void nascondiNotizia() {}

@@ -376,9 +376,9 @@ void TQuarvo2::apriEditorRtf(const std::string& percorso, bool modale, OutputBas
     e->mostraEditor(modale);
 }
 
-bool TQuarvo2::apriEditorInterno() {
-    // The editor on its own: a new document, no report writer.
-    apriEditorRtf("", false, nullptr);
+bool TQuarvo2::apriEditorInterno(const std::string& file) {
+    // The editor on a file of its own (or a new document), no report writer.
+    apriEditorRtf(file, false, nullptr);
     return true;
 }
 

@@ -130,7 +130,7 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     // Opens a report file in the report editor, with the report writer for
     // the document switch; modal or not.
     virtual void apriEditorRtf(const std::string& percorso, bool modale, OutputBase* scrittore);
-    bool apriEditorInterno() override;
+    bool apriEditorInterno(const std::string& file = "") override;
 
     // View commands of the graphic editing; the editors bind them when it starts.
     std::unique_ptr<TVistaEsec> vistaEsec;

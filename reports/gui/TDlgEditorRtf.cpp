@@ -92,7 +92,8 @@ QString filtroQt(const std::vector<std::pair<const char*, const char*>>& voci) {
 }  // namespace
 
 TDlgEditorRtf::TDlgEditorRtf(QWidget* owner) : QDialog(owner), stampante(QPrinter::HighResolution) {
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Not kept above other windows: the message boxes belong to the main
+    // window and must never fall behind the editor.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

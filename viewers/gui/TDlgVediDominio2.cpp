@@ -51,6 +51,8 @@
 
 namespace {
 
+constexpr int kTipoEditorInterno = 3;  // the program's own report editor
+
 constexpr int kLarghezza = 953;
 constexpr int kAltezza = 784;
 constexpr int kLarghezzaPannello = 269;
@@ -451,8 +453,10 @@ bool TDlgVediDominio2::creaBitmap() {
 
 bool TDlgVediDominio2::stampaRelazione() {
     if (proprietario == nullptr || !scriviRelazione()) return false;
-    // The program's own report editor takes no file yet: the report goes to
-    // the configured editor, as the job's report does.
+    // The program's own report editor when it is the chosen one, else the
+    // configured editor, as for the job's report.
+    if (proprietario->tipoEditor == kTipoEditorInterno && proprietario->apriEditorInterno(percorsoRelazione()))
+        return true;
     proprietario->apriInEditor(percorsoRelazione());
     return true;
 }

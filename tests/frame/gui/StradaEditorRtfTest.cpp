@@ -160,3 +160,23 @@ TEST(StradaEditorRtf, StartEditorOpensTheOwnEditor) {
     EXPECT_TRUE(r.boxes.empty());
     e->close();
 }
+
+// A file of its own (the domain report) opens beside the main window with no
+// report to switch to.
+TEST(StradaEditorRtf, FileOfItsOwnOpensBesideTheWindow) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.avvia();
+    scriviTestoFile(t.file("Dominio.rtf"), "{\\rtf1\\ansi Dominio resistente\\par}");
+    ASSERT_TRUE(w.apriEditorInterno(t.file("Dominio.rtf")));
+    TDlgEditorRtf* e = w.editorRtf();
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_FALSE(e->isModal());
+    EXPECT_EQ(e->windowTitle(), "Dominio.rtf");
+    EXPECT_EQ(e->rve->toPlainText(), "Dominio resistente");
+    EXPECT_FALSE(e->azione(EditorRtfBase::kTagDistinta)->isEnabled());
+    e->azione(EditorRtfBase::kTagDistinta)->trigger();  // disabled: nothing happens
+    EXPECT_TRUE(r.boxes.empty());
+    e->close();
+}
