@@ -6,6 +6,7 @@
 
 #include "frame/Quarvo2Base.h"
 #include "reports/DocumentoOspite.h"
+#include "reports/EsportaDocumento.h"
 #include "reports/FileRtf.h"
 #include "reports/ImpostazioniRelazione.h"
 #include "reports/LettoreRtf.h"
@@ -269,9 +270,17 @@ TEST(LettoreRtf, RealReportRoundTrip) {
         EXPECT_EQ(vista(rtf2), vista(rtf1));
         EXPECT_EQ(riscritto(rtf2), rtf2);
     }
+}
 
+// Our report saved again by LibreOffice reads back with its text, tables
+// included (when LibreOffice is installed).
+TEST(LettoreRtf, ReportSavedByLibreOfficeReadsBack) {
     if (!libreOfficePresente()) GTEST_SKIP() << "LibreOffice not installed";
-    // Saved again by LibreOffice, the report reads back with its text.
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;
+    Quarvo2Base l;
+    calcolaTrave(t.percorso(), l);
     const std::string uscita = t.percorso() + "lo/";
     std::filesystem::create_directories(uscita);
     const std::string salvato = convertiConLibreOffice(l.cartellaLavoro + "Relaz.rtf", "rtf", uscita);
@@ -281,11 +290,12 @@ TEST(LettoreRtf, RealReportRoundTrip) {
     const EsitoLetturaRtf e = leggiRtf(leggiTestoFile(salvato), loro);
     EXPECT_TRUE(e.letto);
     EXPECT_EQ(e.caratteriSostituiti, 0);
+    EXPECT_EQ(e.immaginiNonMostrate, 0);
     auto parole = [](const std::string& s) {
         std::istringstream in(s);
         std::vector<std::string> v;
         for (std::string p; in >> p;) v.push_back(p);
         return v;
     };
-    EXPECT_EQ(parole(loro.testoSemplice()), parole(nostro.testoSemplice()));
+    EXPECT_EQ(parole(testoDocumento(loro, false)), parole(testoDocumento(nostro, false)));
 }
