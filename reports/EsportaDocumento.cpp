@@ -335,14 +335,38 @@ bool salvaHtmlDocumento(const DocumentoRtf& documento, const std::string& percor
     return ok;
 }
 
-bool testoUnicode(const std::string& dati) {
+namespace {
+
+// UTF-16 by its mark, or little-endian text with a zero in most odd bytes.
+bool testoUtf16(const std::string& dati) {
     if (dati.size() >= 2 && ((dati[0] == '\xFF' && dati[1] == '\xFE') || (dati[0] == '\xFE' && dati[1] == '\xFF')))
         return true;
-    if (dati.size() >= 3 && dati.compare(0, 3, "\xEF\xBB\xBF") == 0) return true;
     if (dati.size() < 2 || dati.size() % 2 != 0) return false;
     std::size_t zeri = 0, coppie = dati.size() / 2;
     for (std::size_t i = 1; i < dati.size(); i += 2) zeri += dati[i] == 0 ? 1 : 0;
     return zeri * 4 >= coppie * 3;
+}
+
+// Well-formed UTF-8 holding at least one character beyond ASCII.
+bool testoUtf8(const std::string& dati) {
+    bool oltreAscii = false;
+    for (std::size_t i = 0; i < dati.size();) {
+        const unsigned char c = static_cast<unsigned char>(dati[i]);
+        const int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (n < 0 || i + std::size_t(n) >= dati.size() + (n == 0 ? 1 : 0)) return false;
+        for (int k = 1; k <= n; ++k)
+            if ((static_cast<unsigned char>(dati[i + std::size_t(k)]) & 0xC0) != 0x80) return false;
+        oltreAscii = oltreAscii || n > 0;
+        i += std::size_t(n) + 1;
+    }
+    return oltreAscii;
+}
+
+}  // namespace
+
+bool testoUnicode(const std::string& dati) {
+    if (dati.size() >= 3 && dati.compare(0, 3, "\xEF\xBB\xBF") == 0) return true;
+    return testoUtf16(dati) || testoUtf8(dati);
 }
 
 int leggiTestoDocumento(const std::string& dati, bool unicode, DocumentoRtf& documento, int stile, int paragrafo) {
@@ -351,6 +375,8 @@ int leggiTestoDocumento(const std::string& dati, bool unicode, DocumentoRtf& doc
         for (unsigned char c : dati) cp += codicePuntoCp1252(c);
     } else if (dati.size() >= 3 && dati.compare(0, 3, "\xEF\xBB\xBF") == 0) {
         cp = codiciUtf8(dati.substr(3));
+    } else if (!testoUtf16(dati) && testoUtf8(dati)) {
+        cp = codiciUtf8(dati);
     } else {
         const bool grande = dati.size() >= 2 && dati[0] == '\xFE' && dati[1] == '\xFF';
         const std::size_t inizio = dati.size() >= 2 && (grande || (dati[0] == '\xFF' && dati[1] == '\xFE')) ? 2 : 0;

@@ -36,12 +36,13 @@ bool salvaHtmlDocumento(const DocumentoRtf& documento, const std::string& percor
                         const std::string& prefisso, bool conCss);
 
 // True when the bytes look like Unicode text: a UTF-16 or UTF-8 byte-order
-// mark, or UTF-16 little-endian text (a zero in most odd bytes).
+// mark, UTF-16 little-endian text (a zero in most odd bytes), or well-formed
+// UTF-8 with characters beyond ASCII.
 bool testoUnicode(const std::string& dati);
 
 // Reads a text file's bytes into the document in the given style, one
 // paragraph per line. Unicode text (UTF-16 with or without its mark, UTF-8
-// with its mark) is turned into Windows-1252, Greek letters into the Symbol
+// with or without it) is turned into Windows-1252, Greek letters into the Symbol
 // font; the characters with no place there become '?' and are counted.
 // Returns the count of such characters.
 int leggiTestoDocumento(const std::string& dati, bool unicode, DocumentoRtf& documento, int stile, int paragrafo);

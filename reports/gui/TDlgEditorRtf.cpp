@@ -484,7 +484,9 @@ void TDlgEditorRtf::cmbFontSizeClick() {
     if (aggiornando || cmbFontSize->currentText().isEmpty()) return;
     dimFont = dimensioneFontDaTesto(cp(cmbFontSize->currentText()));
     if (dimFont <= 0) dimFont = 10;
-    if (dimFont == documento.stiliTesto[std::size_t(std::max(0, stileCorrente()))].dimensione) return;
+    const int n = stileCorrente();
+    if (n >= 0 && n < int(documento.stiliTesto.size()) && dimFont == documento.stiliTesto[std::size_t(n)].dimensione)
+        return;  // leaving the box unchanged changes nothing
     applicaStileTesto(ConversioneTesto::Dimensione, true);
 }
 

@@ -209,6 +209,16 @@ TEST(EsportaDocumento, TextSavesAnsiAndUnicode) {
     EXPECT_EQ(letto.testoSemplice(), "citt\xE0 s \x80\na\tb\n");
     ASSERT_EQ(letto.elencoParagrafi()[0].testi.size(), 3u);
     EXPECT_EQ(letto.stiliTesto[std::size_t(letto.elencoParagrafi()[0].testi[1].stile)].font, "Symbol");
+    // UTF-8, with or without its mark, is Unicode text too; plain ASCII and
+    // Windows-1252 bytes are not.
+    for (const std::string utf8 : {std::string("citt\xC3\xA0 \xCF\x83"), std::string("\xEF\xBB\xBF" "citt\xC3\xA0 \xCF\x83")}) {
+        EXPECT_TRUE(testoUnicode(utf8));
+        DocumentoRtf u8;
+        EXPECT_EQ(leggiTestoDocumento(utf8, true, u8, 0, 0), 0);
+        EXPECT_EQ(u8.testoSemplice(), "citt\xE0 s\n");
+    }
+    EXPECT_FALSE(testoUnicode("solo ascii"));
+    EXPECT_FALSE(testoUnicode("citt\xE0"));
     // A character outside Windows-1252 and Greek is a counted '?'.
     DocumentoRtf altro;
     EXPECT_EQ(leggiTestoDocumento(std::string("\xFF\xFE\x00\x4E", 4), true, altro, 0, 0), 1);
