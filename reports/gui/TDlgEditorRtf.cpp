@@ -201,6 +201,7 @@ void TDlgEditorRtf::mostraEditor(bool modale) {
     azione(kTagRelazione)->setEnabled(haScrittore());
     azione(kTagDistinta)->setEnabled(haScrittore());
     if (modale) {
+        if (isVisible()) hide();  // shown beside the window before: now modal
         exec();
     } else {
         show();

@@ -180,3 +180,30 @@ TEST(StradaEditorRtf, FileOfItsOwnOpensBesideTheWindow) {
     EXPECT_TRUE(r.boxes.empty());
     e->close();
 }
+
+// Regression: a report opened while the editor was open beside the window
+// with unsaved changes dropped them without a word. The save question comes
+// first: Cancel keeps the edited document, No takes the new file.
+TEST(StradaEditorRtf, AnOpenEditorAsksBeforeTakingAnotherFile) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.avvia();
+    scriviTestoFile(t.file("a.rtf"), "{\\rtf1\\ansi primo\\par}");
+    scriviTestoFile(t.file("b.rtf"), "{\\rtf1\\ansi secondo\\par}");
+    w.apriEditorRtf(t.file("a.rtf"), false, nullptr);
+    TDlgEditorRtf* e = w.editorRtf();
+    ASSERT_TRUE(e->isVisible());
+    e->rve->textCursor().insertText("modifica ");
+    ASSERT_TRUE(e->rve->document()->isModified());
+    r.risposte = {Id::Cancel};
+    w.apriEditorRtf(t.file("b.rtf"), false, nullptr);
+    EXPECT_TRUE(r.mostrata(10094));
+    EXPECT_EQ(e->rve->toPlainText(), "modifica primo");
+    EXPECT_EQ(e->nomeFile, t.file("a.rtf"));
+    r.risposte = {Id::No};
+    w.apriEditorRtf(t.file("b.rtf"), false, nullptr);
+    EXPECT_EQ(e->rve->toPlainText(), "secondo");
+    EXPECT_EQ(leggiTestoFile(t.file("a.rtf")), "{\\rtf1\\ansi primo\\par}");
+    e->close();
+}
