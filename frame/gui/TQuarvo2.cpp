@@ -192,6 +192,11 @@ void TQuarvo2::FormShow() {
 }
 
 void TQuarvo2::closeEvent(QCloseEvent* e) {
+    // The report editor closes with the window: its unsaved changes are asked for first.
+    if (editorRelazioni && editorRelazioni->isVisible() && !editorRelazioni->chiediSalvataggio()) {
+        e->ignore();
+        return;
+    }
     if (!comandi->chiusuraRichiesta()) {
         e->ignore();
         return;
@@ -371,6 +376,12 @@ TDlgEditorRtf* TQuarvo2::editorRtf() {
 
 void TQuarvo2::apriEditorRtf(const std::string& percorso, bool modale, OutputBase* scrittore) {
     TDlgEditorRtf* e = editorRtf();
+    // An editor already open with unsaved changes asks before it takes another file.
+    if (e->isVisible() && !e->chiediSalvataggio()) {
+        e->raise();
+        e->activateWindow();
+        return;
+    }
     e->cartellaDialoghi = cartellaProgramma;
     e->preparaRelazione(percorso, scrittore, cartellaLavoro);
     e->mostraEditor(modale);

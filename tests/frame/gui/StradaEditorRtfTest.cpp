@@ -207,3 +207,23 @@ TEST(StradaEditorRtf, AnOpenEditorAsksBeforeTakingAnotherFile) {
     EXPECT_EQ(leggiTestoFile(t.file("a.rtf")), "{\\rtf1\\ansi primo\\par}");
     e->close();
 }
+
+// Regression: closing the program with the editor open beside it lost the
+// editor's unsaved changes. Its save question comes first: Cancel keeps the
+// program running.
+TEST(StradaEditorRtf, ClosingTheProgramAsksForTheEditorsChanges) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.avvia();
+    w.apriEditorRtf("", false, nullptr);
+    TDlgEditorRtf* e = w.editorRtf();
+    e->rve->textCursor().insertText("appunti");
+    r.risposte = {Id::Cancel};
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_TRUE(r.mostrata(10094));
+    e->rve->document()->setModified(false);
+    e->close();
+}
