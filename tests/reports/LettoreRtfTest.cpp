@@ -299,3 +299,45 @@ TEST(LettoreRtf, ReportSavedByLibreOfficeReadsBack) {
     };
     EXPECT_EQ(parole(testoDocumento(loro, false)), parole(testoDocumento(nostro, false)));
 }
+
+// Damaged in many ways (bytes changed, inserted and removed at random, with
+// a fixed seed), a report never crashes or hangs the reader, and what it
+// reads is written again as well-formed RTF.
+TEST(LettoreRtf, DamagedReportsNeverCrash) {
+    TestCartella t;
+    RisponditoreTest r;
+    const std::string rtf = rtfRelazioneProva(t);
+    std::uint32_t seme = 12345;
+    auto caso = [&seme](std::uint32_t n) {
+        seme = seme * 1664525u + 1013904223u;
+        return (seme >> 8) % n;
+    };
+    const std::string alfabeto = "{}\\'0123456789abcdef ;-*uclbinpictrowdx\r\n\x80\xFF";
+    for (int prova = 0; prova < 1500; ++prova) {
+        std::string s = rtf;
+        const int modifiche = 1 + int(caso(8));
+        for (int m = 0; m < modifiche; ++m) {
+            const std::size_t p = caso(std::uint32_t(s.size()));
+            switch (caso(3)) {
+                case 0:
+                    s[p] = alfabeto[caso(std::uint32_t(alfabeto.size()))];
+                    break;
+                case 1:
+                    s.insert(p, 1, alfabeto[caso(std::uint32_t(alfabeto.size()))]);
+                    break;
+                default:
+                    s.erase(p, caso(40));
+                    break;
+            }
+        }
+        DocumentoRtf d;
+        leggiRtf(s, d);
+        const std::string scritto = testoRtf(d);
+        int livello = 0;
+        for (const auto& k : tokenizzaRtf(scritto)) {
+            livello += k.tipo == TokenRtf::Tipo::Apri ? 1 : k.tipo == TokenRtf::Tipo::Chiudi ? -1 : 0;
+            ASSERT_GE(livello, 0) << prova;
+        }
+        ASSERT_EQ(livello, 0) << prova;
+    }
+}
