@@ -27,6 +27,7 @@
 #include "reports/RegoleEditor.h"
 #include "reports/gui/DocumentoQt.h"
 #include "reports/gui/StampaDocumento.h"
+#include "reports/gui/TestoEditor.h"
 #include "reports/gui/TfrmPreview.h"
 
 namespace {
@@ -102,7 +103,7 @@ TDlgEditorRtf::TDlgEditorRtf(QWidget* owner) : QDialog(owner), stampante(QPrinte
     layout->setMenuBar(menu);
     auto* barra = new QToolBar(this);
     layout->addWidget(barra);
-    rve = new QTextEdit(this);
+    rve = new TestoEditor(&documento, this);
     rve->setAcceptRichText(true);
     rve->setTabChangesFocus(false);
     layout->addWidget(rve, 1);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QComboBox>
@@ -362,4 +364,42 @@ TEST(EditorRtfGui, CloseAsksAndSizeFollowsTheScreen) {
     r.risposte = {Id::No};
     e.close();
     EXPECT_FALSE(e.isVisible());
+}
+
+// Copy gives the selection also as RTF in the document's styles (Greek in the
+// Symbol font); pasting RTF goes through the program's reader.
+TEST(EditorRtfGui, CopyAndPasteRtf) {
+    TestCartella t;
+    RisponditoreTest r;
+    scriviTestoFile(t.file("c.rtf"), "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}"
+                                     "{\\colortbl;\\red255\\green0\\blue0;}\\f0 x {\\cf1 rosso} {\\f1 s}\\par}");
+    Editor e;
+    e.preparaFile(t.file("c.rtf"), t.percorso());
+    e.mostraEditor(false);
+    e.azione(1026)->trigger();  // select all
+    e.azione(1024)->trigger();  // copy
+    const QMimeData* m = QApplication::clipboard()->mimeData();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->hasFormat("text/rtf")) << m->formats().join(",").toStdString() << " sel=" << e.rve->textCursor().hasSelection();
+    DocumentoRtf d;
+    ASSERT_TRUE(leggiRtf(m->data("text/rtf").toStdString(), d).letto);
+    ASSERT_EQ(d.elencoParagrafi().size(), 1u);
+    const auto& run = d.elencoParagrafi()[0].testi;
+    ASSERT_EQ(run.size(), 4u);
+    EXPECT_EQ(run[1].testo, "rosso");
+    EXPECT_EQ(d.stiliTesto[std::size_t(run[1].stile)].colore, 0x0000FFu);
+    EXPECT_EQ(run[3].testo, "s");
+    EXPECT_EQ(d.stiliTesto[std::size_t(run[3].stile)].font, "Symbol");
+
+    auto* dati = new QMimeData;
+    dati->setData("text/rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}\\f0 incollato {\\f1 a}}");
+    dati->setText("testo semplice");
+    QApplication::clipboard()->setMimeData(dati);
+    QTextCursor c = e.rve->textCursor();
+    c.movePosition(QTextCursor::End);
+    e.rve->setTextCursor(c);
+    e.azione(1025)->trigger();  // paste
+    EXPECT_TRUE(e.rve->toPlainText().endsWith(QString::fromUtf8("incollato α"))) << e.rve->toPlainText().toStdString();
+    e.rve->document()->setModified(false);
+    e.hide();
 }
