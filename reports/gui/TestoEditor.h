@@ -12,6 +12,10 @@ class TestoEditor : public QTextEdit {
     // The document whose style sheet the shown text uses (not owned).
     TestoEditor(DocumentoRtf* foglio, QWidget* genitore);
 
+    // What Copy puts on the clipboard, and Paste of given data.
+    QMimeData* datiSelezione() const { return createMimeDataFromSelection(); }
+    void incolla(const QMimeData* dati) { insertFromMimeData(dati); }
+
   protected:
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* sorgente) const override;

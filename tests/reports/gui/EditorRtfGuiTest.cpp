@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QClipboard>
 #include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +28,7 @@
 #include "reports/gui/DocumentoQt.h"
 #include "reports/gui/StampaDocumento.h"
 #include "reports/gui/TDlgEditorRtf.h"
+#include "reports/gui/TestoEditor.h"
 #include "reports/gui/TfrmPreview.h"
 #include "tests/support/RelazioneTrave.h"
 #include "tests/support/TestEnv.h"
@@ -377,8 +377,11 @@ TEST(EditorRtfGui, CopyAndPasteRtf) {
     e.preparaFile(t.file("c.rtf"), t.percorso());
     e.mostraEditor(false);
     e.azione(1026)->trigger();  // select all
-    e.azione(1024)->trigger();  // copy
-    const QMimeData* m = QApplication::clipboard()->mimeData();
+    // The data Copy hands to the clipboard (the clipboard itself is shared
+    // by every test running on the display).
+    auto* testo = dynamic_cast<TestoEditor*>(e.rve);
+    ASSERT_NE(testo, nullptr);
+    std::unique_ptr<QMimeData> m(testo->datiSelezione());
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(m->hasFormat("text/rtf")) << m->formats().join(",").toStdString() << " sel=" << e.rve->textCursor().hasSelection();
     DocumentoRtf d;
@@ -394,11 +397,11 @@ TEST(EditorRtfGui, CopyAndPasteRtf) {
     auto* dati = new QMimeData;
     dati->setData("text/rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}\\f0 incollato {\\f1 a}}");
     dati->setText("testo semplice");
-    QApplication::clipboard()->setMimeData(dati);
     QTextCursor c = e.rve->textCursor();
     c.movePosition(QTextCursor::End);
     e.rve->setTextCursor(c);
-    e.azione(1025)->trigger();  // paste
+    testo->incolla(dati);
+    delete dati;
     EXPECT_TRUE(e.rve->toPlainText().endsWith(QString::fromUtf8("incollato α"))) << e.rve->toPlainText().toStdString();
     e.rve->document()->setModified(false);
     e.hide();
