@@ -19,7 +19,6 @@
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
 #include "frame/ProgGenBase.h"
-#include "frame/Quarvo2Base.h"
 #include "materials/Materiale.h"
 #include "model/FormaSez.h"
 #include "model/GeometriaContorno.h"
@@ -31,7 +30,6 @@ namespace {
 constexpr int kChiaveSpessore = 20025;     // "Spessore=%.2f cm"
 constexpr int kChiaveBarreLong = 20026;    // "Barre long.:"
 constexpr int kChiaveStaffeSenzaBarre = 29740;  // stirrup diameter taken by default
-constexpr int kChiaveStaffeNonDisponibili = 29840;  // transverse layout of the shape not available
 constexpr int kChiaveMaterialeMancante = 29841;     // legend without the job's material
 constexpr int kChiaveBarreStaffe = 29842;           // "Barre: %s, Staffe: %s"
 
@@ -419,134 +417,6 @@ void DisSez::disegnaFerri(int metodo) {
             }
         }
     }
-}
-
-// Stirrups, ties and pins by the section's shape, each drawn in the section
-// and again as an exploded detail in a row to the right of it; the pieces and
-// lengths of every mark go to the bar schedule of the main window.
-int DisSez::disegnaArmatureTrasversali(double x0, double y0, double larghezza, double altezza, double* xmin,
-                                       double* xmax, double* ymin, double* ymax, bool disegna,
-                                       bool aggiornaIngombro) {
-    (void)larghezza;
-    (void)altezza;
-    const int nv = forma->numVertici;
-    std::vector<PuntoSez> poliStaffa(std::size_t(std::max(nv, 1)));
-    std::vector<PuntoSez> poliLegature(std::size_t(std::max(nv, 1)));
-    if (quote != nullptr) {
-        linee->setLayerCorrente(nomeLayer(2));
-        archi->setLayerCorrente(nomeLayer(2));
-        quote->setLayerCorrente(nomeLayer(4));
-    }
-    const double h = altezzaTesto;
-    Ingombro dettaglio;
-    for (int i = 0; i < nv; ++i) dettaglio.xmax = std::max(dettaglio.xmax, forma->vertici[i].x + x0);
-    double X = dettaglio.xmax;
-    distinta = DistintaBarre{};
-
-    // One closed stirrup along the first n sides of the polygon.
-    const auto staffaSingola = [&](int n, const PuntoSez* p, int k) {
-        if (disegnaStaffe)
-            disegnaStaffa(x0, y0, n, p, 2, &dettaglio.xmin, &dettaglio.xmax, &dettaglio.ymin, &dettaglio.ymax,
-                          false, disegna);
-        disegnaStaffa(X, y0, n, p, 2, &dettaglio.xmin, &dettaglio.xmax, &dettaglio.ymin, &dettaglio.ymax, false,
-                      false);
-        const double X2 = X + (X - dettaglio.xmin) + 4 * h;
-        const double L = disegnaStaffa(X2, y0, n, p, 2, &dettaglio.xmin, &dettaglio.xmax, &dettaglio.ymin,
-                                       &dettaglio.ymax, true, disegna);
-        distinta.lunghezzaStaffe[std::size_t(k)] = L;
-        if (aggiornaIngombro) {
-            aggiornaEstremi(dettaglio.xmin, dettaglio.ymin, xmin, xmax, ymin, ymax);
-            aggiornaEstremi(dettaglio.xmax, dettaglio.ymax, xmin, xmax, ymin, ymax);
-        }
-        const double xe = (dettaglio.xmin + dettaglio.xmax) / 2, ye = dettaglio.ymax + 3.5 * h;
-        etichettaStaffa(true, disegna, xe, ye, 1, L);
-        if (aggiornaIngombro) aggiornaEstremi(xe, ye, xmin, xmax, ymin, ymax);
-        distinta.pezziStaffe[std::size_t(k)] = 1;
-    };
-    // A stirrup series on a rectangle, marks k and k + 1; X moves past it.
-    const auto serieStaffe = [&](const PuntoSez* p, int nx, int ny, int k) {
-        dettaglio.svuota();
-        int n1 = 0, n2 = 0;
-        double l1 = 0.0, l2 = 0.0;
-        // The measuring pass always widens its own work box, also when the
-        // drawing's extents are left alone: else a measure-only call would
-        // find nothing to record.
-        drawStaffeMultiple_(x0, y0, 4, p, nx, ny, disposizioneStaffe, X, &dettaglio.xmin, &dettaglio.xmax,
-                            &dettaglio.ymin, &dettaglio.ymax, true, false, true, n1, l1, n2, l2);
-        if (dettaglio.xmin > dettaglio.xmax) return;
-        const double X2 = X + (X - dettaglio.xmin) + 4 * h;
-        drawStaffeMultiple_(x0, y0, 4, p, nx, ny, disposizioneStaffe, X2, xmin, xmax, ymin, ymax, false, disegna,
-                            aggiornaIngombro, n1, l1, n2, l2);
-        distinta.pezziStaffe[std::size_t(k)] = n1;
-        distinta.lunghezzaStaffe[std::size_t(k)] = l1;
-        distinta.pezziStaffe[std::size_t(k + 1)] = n2;
-        distinta.lunghezzaStaffe[std::size_t(k + 1)] = l2;
-        X += (dettaglio.xmax - dettaglio.xmin) + 4 * h;
-    };
-    // A tie series on a rectangle, marks k and k + 1; the last detail of the row.
-    const auto serieLegature = [&](const PuntoSez* p, int nb, int na, double db, double da, int k) {
-        dettaglio.svuota();
-        int n1 = 0, n2 = 0;
-        double l1 = 0.0, l2 = 0.0;
-        drawSpillMultiple(x0, y0, 4, p, nb, na, db, da, X, &dettaglio.xmin, &dettaglio.xmax, &dettaglio.ymin,
-                          &dettaglio.ymax, true, false, true, n1, l1, n2, l2);
-        if (dettaglio.xmin > dettaglio.xmax) return;
-        const double X2 = X + (X - dettaglio.xmin) + 4 * h;
-        drawSpillMultiple(x0, y0, 4, p, nb, na, db, da, X2, xmin, xmax, ymin, ymax, false, disegna,
-                          aggiornaIngombro, n1, l1, n2, l2);
-        distinta.pezziLegature[std::size_t(k)] = n1;
-        distinta.lunghezzaLegature[std::size_t(k)] = l1;
-        distinta.pezziLegature[std::size_t(k + 1)] = n2;
-        distinta.lunghezzaLegature[std::size_t(k + 1)] = l2;
-    };
-
-    for (int i = 0; i < nv; ++i) poliStaffa[std::size_t(i)] = forma->vertici[i];
-    switch (forma->tipoForma) {
-        case TipoForma::Generica:
-            if (nStaffeBase > 0 || nStaffeAlt > 0 || nStaffeLargAli > 0 || nStaffeSpesAli > 0) {
-                staffaSingola(forma->numLati, poliStaffa.data(), 0);
-                X += (dettaglio.xmax - dettaglio.xmin) + 4 * h;
-            }
-            break;
-        case TipoForma::RettangolareCava:
-        case TipoForma::CircolareCava:
-        case TipoForma::PoligonaleCava:
-            staffaSingola(forma->numLati, poliStaffa.data(), 0);
-            break;
-        case TipoForma::Circolare:
-        case TipoForma::Poligonale:
-        case TipoForma::Trapezoidale:
-            staffaSingola(nv - 1, poliStaffa.data(), 0);
-            break;
-        case TipoForma::Rettangolare:
-            for (int i = 0; i < 5 && i < nv; ++i) poliLegature[std::size_t(i)] = forma->vertici[i];
-            if (forma->base >= spessMinStaffe && forma->altezza >= spessMinStaffe && (nStaffeBase > 0 || nStaffeAlt > 0))
-                serieStaffe(poliStaffa.data(), nStaffeBase, nStaffeAlt, 0);
-            serieLegature(poliLegature.data(), nSpillBase, nSpillAlt, distSpillBase, distSpillAlt, 0);
-            break;
-        case TipoForma::SezT:
-        case TipoForma::SezI:
-        case TipoForma::SezC:
-        case TipoForma::SezL:
-        case TipoForma::SezV:
-        case TipoForma::TRovescia:
-            // The flanged, V and composite layouts are not available in this
-            // version: say so rather than leave a schedule that looks complete.
-            segnalaErrore(0, "%s", caricaStringa(kChiaveStaffeNonDisponibili).c_str());
-            break;
-        default:
-            segnalaErrore(0, "Forma sezione non definita");
-            break;
-    }
-
-    if (aggiornaIngombro) *xmax += 4 * h;
-    if (auto* q = dynamic_cast<Quarvo2Base*>(proprietario)) {
-        q->distintaBarre.pezzi1 = distinta.pezziStaffe;
-        q->distintaBarre.lunghezza1 = distinta.lunghezzaStaffe;
-        q->distintaBarre.pezzi2 = distinta.pezziLegature;
-        q->distintaBarre.lunghezza2 = distinta.lunghezzaLegature;
-    }
-    return 1;
 }
 
 // ------------------------------------------------------------ legend and scale

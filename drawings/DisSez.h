@@ -64,6 +64,35 @@ int incrocioSegmenti(double x1, double y1, double x2, double y2, double x3, doub
 // nearer to it when it lies on the line beyond the segment.
 int puntoSuSegmento(double px, double py, double x1, double y1, double x2, double y2, double& x, double& y);
 
+// A polygon handed to the stirrup routines: n sides, n + 1 points, clockwise,
+// the last repeating the first; the hooks go at corner gancio.
+struct PoligonoTrasversale {
+    int n = 0;
+    int gancio = 2;
+    std::array<PuntoSez, 8> p{};
+};
+
+// The rectangles a flanged outline is cut into: the web (the vertical leg of
+// the angle), and the flanges (top and bottom of the I, upper and lower of the
+// channel, the horizontal leg of the angle; the tee has one). Corners found by
+// crossing two sides' lines. False when the outline is not one of these
+// shapes, has not their vertex count, or a crossing does not exist.
+struct PoligoniFlangiati {
+    PoligonoTrasversale anima, ala1, ala2;
+};
+bool poligoniFlangiati(const FormaSez& f, PoligoniFlangiati& out);
+
+// The inverted tee: the web strip the web stirrups and ties go around, and
+// the closed stirrup around the foot, by sub-type; c is the cover (cm).
+enum class EsitoAnima { Valida, LatoNullo, NonDefinita };
+EsitoAnima animaTRovescia(const FormaSez& f, double c, PoligonoTrasversale& anima);
+bool piedeTRovescia(const FormaSez& f, double c, PoligonoTrasversale& piede);
+
+// The line the ties of the V follow: the outline inset by d, point k the
+// inset corner at vertex k, point 6 repeating point 0. False when the inset
+// cannot be made.
+bool copriferroSezV(const FormaSez& f, double d, std::array<PuntoSez, 7>& c);
+
 // The construction drawing of the section: the outline with its dimensions,
 // the longitudinal bars with their marks, and the routines that draw stirrups
 // and ties with their exploded details and return the developed lengths. It
@@ -174,6 +203,43 @@ class DisSez {
     double passoStaffe = 0.0;
 
   private:
+    // Working state of one transverse layout: the origin, the detail abscissa
+    // X where the next exploded detail starts, the detail box, the drawing's
+    // extents and the two flags of the call.
+    struct Posa {
+        double x0 = 0.0, y0 = 0.0;
+        double *xmin = nullptr, *xmax = nullptr, *ymin = nullptr, *ymax = nullptr;
+        bool disegna = true, aggiornaIngombro = true;
+        double X = 0.0;
+        Ingombro dettaglio;
+        void allargaEstremi(double x, double y) const { aggiornaEstremi(x, y, xmin, xmax, ymin, ymax); }
+    };
+    // One closed stirrup: drawn in the section, measured at X, drawn as its
+    // detail 4 h right of X; the extents take the detail's box. The piece
+    // length, or -1 (nothing drawn) when the stirrup cannot be made.
+    double posaStaffa(Posa& s, int n, const PuntoSez* p, int iGancio);
+    // The label of the detail just laid at y, the mark k recorded, X moved past the detail.
+    void marcaStaffa(Posa& s, int k, int pezzi, double L, double yEtichetta);
+    // A single stirrup of one piece, mark k, with its label distanza h above
+    // the detail (sopra) or below it.
+    void staffaSingola(Posa& s, int n, const PuntoSez* p, int iGancio, int k, bool sopra, double distanza);
+    void staffaSingola(Posa& s, const PoligonoTrasversale& p, int k, bool sopra, double distanza) {
+        staffaSingola(s, p.n, p.p.data(), p.gancio, k, sopra, distanza);
+    }
+    // A stirrup series on a rectangle, marks k and k + 1; X moves past it.
+    void serieStaffe(Posa& s, const PuntoSez* p, int nx, int ny, int k);
+    // A tie series on a rectangle, marks k and k + 1. nelDettaglio: the drawn
+    // row also widens the detail box and X moves past it.
+    void serieLegature(Posa& s, const PuntoSez* p, int nb, int na, double db, double da, int k,
+                       bool nelDettaglio = false);
+    // Tee, I, channel and angle.
+    void disponiFlangiata(Posa& s);
+    void disponiSezV(Posa& s);
+    void disponiTRovescia(Posa& s);
+    // The pin across the bottom of the V, between the bars nearest to its
+    // inner corner and to its bottom point; xs is where its detail row starts.
+    void spilloneSezV(Posa& s, double xs);
+
     // The stirrup diameter when none was given: the smallest bar's, or the
     // default with a message when the section has no bars.
     void diametroStaffeDefinito();

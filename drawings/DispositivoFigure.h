@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundations/Punti.h"
 #include "foundations/UtilFile.h"
 
 // The one drawing interface through which the figures of the OpenGL family
@@ -27,6 +28,8 @@ class DispositivoFigureOGL {
     // Writes a text whose lower left corner is (x, y), scaled by scala and
     // turned by angoloGradi about that corner.
     virtual void testo3D(double x, double y, double scala, double angoloGradi, const std::string& testo) = 0;
+    // A filled quadrilateral in the pen colour (the paper of the page preview).
+    virtual void quadrilatero(const Punto3D& a, const Punto3D& b, const Punto3D& c, const Punto3D& d) = 0;
 };
 
 // A printed page as the figures print on it: integer logical coordinates

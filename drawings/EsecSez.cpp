@@ -1,6 +1,7 @@
 #include "drawings/EsecSez.h"
 
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/RisulSez2.h"
 #include "foundations/Messaggi.h"
 #include "foundations/NonDisponibile.h"
+#include "foundations/Tela.h"
 #include "frame/DatiCad.h"
 #include "frame/ProgGenBase.h"
 #include "frame/Quarvo2Base.h"
@@ -23,6 +25,19 @@
 namespace {
 
 constexpr int kChiaveRisultatiMancanti = 10343;  // "Risultati mancanti. Eseguire i calcoli."
+constexpr int kChiaveAreaStampabile = 10284;
+constexpr int kChiaveEsportaDxf = 10264;
+constexpr int kChiaveImpossibileStampare = 10333;
+constexpr int kChiaveCreaDisegno = 10342;
+constexpr int kChiaveErroreStampa = 29900;
+constexpr int kChiaveNessunaStampante = 29901;
+constexpr const char* kLayerBordo = "BORDOANTEPRIMA";
+constexpr const char* kLayerTestoBordo = "TESTOBORDOANTEPRIMA";
+constexpr Colore kColoreBordo = 0x0000FF;
+constexpr Colore kColoreTestoBordo = 0xFF0000;
+constexpr std::size_t kVoceTesti = 5;  // texts entry of the drawing options' colours
+constexpr int kFattoreStampa = 10;
+constexpr const char* kNomeDocumento = "Print3: Printing";
 
 // One layer of the construction drawing: name, colour entry of the drawing
 // options (concrete, bars, stirrups, concrete dimensions, bar dimensions,
@@ -105,16 +120,160 @@ int EsecSez::esegui() {
     return 1;
 }
 
-int EsecBase::vediEsecutivo(EsecBase*, int) {
-    funzioneNonDisponibile();
+int EsecBase::estensione(double* xmax, double* ymax, double* xmin, double* ymin) const {
+    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
+    if (w == nullptr || !w->disegno) return 0;
+    const Disegno& d = *w->disegno;
+    return estensioneFigure(d.quote, d.testiBordo, nullptr, d.linee, d.lineeBordo, d.cerchi, *xmin, *ymin, *xmax,
+                            *ymax);
+}
+
+int EsecBase::vediEsecutivo(EsecBase* produttore, int) {
+    return produttore != nullptr ? produttore->apriEsecutivo() : 1;
+}
+
+int EsecBase::apriEsecutivo() {
+    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
+    if (w == nullptr || !w->disegno) return 1;
+    if (!creaFinestra) {
+        funzioneNonDisponibile();
+        return 1;
+    }
+    std::unique_ptr<FinestraEsecutivo> f = creaFinestra(*this);
+    if (!f) return 1;
+    Disegno& d = *w->disegno;
+    // Whatever happens, nothing keeps pointing at the window once it is gone.
+    struct Chiusura {
+        EsecBase& e;
+        Disegno& d;
+        ~Chiusura() {
+            d.impostaDispositivo(nullptr);
+            e.finestra = nullptr;
+        }
+    } chiusura{*this, d};
+    finestra = f.get();
+    d.impostaDispositivo(f->dispositivo());
+    inAnteprima = 0;
+    if (esegui()) f->mostraModale();
+    f.reset();
+    proprietario->ridisegna();
     return 1;
 }
 
-void EsecBase::esportaDxf() { funzioneNonDisponibile(); }
-void EsecBase::anteprima() { funzioneNonDisponibile(); }
-void EsecBase::fineAnteprima() {}
-void EsecBase::stampaDisegno() { funzioneNonDisponibile(); }
-void EsecBase::chiudiEsecutivo() {}
+void EsecBase::chiudiEsecutivo() {
+    if (proprietario != nullptr) proprietario->modoVista = 1;
+    cancellaDisegno();
+    if (proprietario != nullptr) proprietario->ridisegna();
+}
+
+void EsecBase::impostaArea(const AreaPagina& a) {
+    larghezzaStampaMm = a.larghezzaMm;
+    altezzaStampaMm = a.altezzaMm;
+    larghezzaStampaPx = a.larghezzaPx;
+    altezzaStampaPx = a.altezzaPx;
+}
+
+int EsecBase::leggiAreaStampa() {
+    AreaPagina a;
+    if (stampanti == nullptr || !stampanti->areaStampa(a)) return 0;
+    impostaArea(a);
+    return 1;
+}
+
+void EsecBase::adattaPagina() {
+    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
+    if (w == nullptr || !w->disegno || !datiCad) return;
+    const DatiCad& c = *datiCad;
+    w->disegno->adattaPagina(c.modoOrigine, c.origineX, c.origineY, c.rotazione, larghezzaPagina(c.scala),
+                             altezzaPagina(c.scala));
+}
+
+int EsecBase::bordoPagina() {
+    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
+    if (w == nullptr || !w->disegno || !datiCad) return 1;
+    Disegno& d = *w->disegno;
+    const DatiCad& c = *datiCad;
+    const int coloreDxf = c.coloriDxf[kVoceTesti];
+    d.nuovoLayer(kLayerBordo, kColoreBordo, coloreDxf, 0, 0);
+    d.nuovoLayer(kLayerTestoBordo, kColoreTestoBordo, coloreDxf, 0, 0);
+    const int larghezza = larghezzaPagina(c.scala);
+    const int altezza = altezzaPagina(c.scala);
+    d.lineeBordo->setLayerCorrente(kLayerBordo);
+    const float hT = float(c.altezzaTestoQuote * 2.5 * c.scala * 0.1);
+    d.testiBordo->impostaStile(kLayerTestoBordo, 0.0f, hT, hT, AllineaTesto::Sinistra, AllineaTesto::Basso);
+    d.lineeBordo->spostaA(0.0f, 0.0f);
+    d.lineeBordo->lineaRelativa(float(larghezza), 0.0f);
+    d.lineeBordo->lineaRelativa(0.0f, float(altezza));
+    d.lineeBordo->lineaRelativa(float(-larghezza), 0.0f);
+    d.lineeBordo->lineaRelativa(0.0f, float(-altezza));
+    const std::string etichetta = leggiMessaggio(kChiaveAreaStampabile, larghezzaStampaMm, altezzaStampaMm);
+    d.testiBordo->inserisciTestoGiust(0.0f, float(altezza + hT * 0.5), etichetta.c_str(), AllineaTesto::Sinistra);
+    return 1;
+}
+
+void EsecBase::disegna(const DatiCad* impostazioni) {
+    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
+    if (w == nullptr || !w->disegno) {
+        errore(kChiaveCreaDisegno);
+        return;
+    }
+    Disegno& d = *w->disegno;
+    if (inAnteprima && d.fdcogl != nullptr && impostazioni != nullptr) {
+        // The paper behind the drawing.
+        const double x = larghezzaPagina(impostazioni->scala);
+        const double y = altezzaPagina(impostazioni->scala);
+        d.fdcogl->impostaColorePenna(FiguraOGL::kBianco);
+        d.fdcogl->quadrilatero({0, 0, -1}, {x, 0, -1}, {x, y, -1}, {0, y, -1});
+    }
+    d.disegna(inAnteprima != 0);
+}
+
+void EsecBase::anteprima() {
+    if (!leggiAreaStampa()) {
+        avviso(kChiaveNessunaStampante);
+        return;
+    }
+    inAnteprima = 1;
+    adattaPagina();
+    bordoPagina();
+    if (finestra != nullptr) {
+        finestra->adattaVista();
+        finestra->mostraAnteprima(true);
+        finestra->ridisegna();
+    }
+}
+
+void EsecBase::fineAnteprima() {
+    inAnteprima = 0;
+    leggiAreaStampa();
+    esegui();
+    if (finestra != nullptr) {
+        finestra->mostraAnteprima(false);
+        finestra->adattaVista();
+        finestra->ridisegna();
+    }
+}
+
+int EsecBase::opzioniDisegno() {
+    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
+    if (w == nullptr || w->apriEditore(Quarvo2Base::EditoreDati::OpzioniDisegno) != 1) return 0;
+    w->scriviConfig();
+    if (w->disegno) w->disegno->cancella();
+    // The drawing comes back whether or not a printer is there; the page
+    // frame of the preview needs one.
+    const int pagina = leggiAreaStampa();
+    esegui();
+    if (inAnteprima && pagina) {
+        bordoPagina();
+        adattaPagina();
+    }
+    if (finestra != nullptr) {
+        finestra->mostraAnteprima(inAnteprima != 0);
+        finestra->ridisegna();
+    }
+    return 1;
+}
+
 void EsecBase::rotazioneOrigine() {
     if (!finestraRotazioneOrigine || !datiCad) {
         funzioneNonDisponibile();
@@ -122,6 +281,121 @@ void EsecBase::rotazioneOrigine() {
     }
     if (finestraRotazioneOrigine(*datiCad) != 1) return;
     if (proprietario) proprietario->scriviConfig();
-    // The drawing follows the new layout when it is next generated.
+    cancellaDisegno();
+    // Regenerated only for a window that shows it: from the main window the
+    // layout is taken at the next opening, with no word about missing results.
+    if (finestra == nullptr || !leggiAreaStampa()) return;
+    esegui();
+    if (inAnteprima) {
+        bordoPagina();
+        adattaPagina();
+    }
+    if (finestra != nullptr) finestra->ridisegna();
 }
-void EsecBase::impostaStampante() { funzioneNonDisponibile(); }
+
+void EsecBase::esportaDxf() {
+    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
+    if (w == nullptr || !w->disegno) return;
+    const ProgGenBase::RichiestaFile r{leggiMessaggio(kChiaveEsportaDxf), "File Dxf", ".dxf", w->cartellaLavoro,
+                                       w->nomeLavoro + ".dxf"};
+    std::string scelto;
+    if (!w->dialogoSalva(r, scelto) || scelto.empty()) return;
+    // The file holds the section in its own coordinates, never the page.
+    if (esegui()) w->disegno->esportaDxf(scelto.c_str(), datiCad ? datiCad->versioneDxf : 2000.0f);
+    if (finestra != nullptr) finestra->ridisegna();
+}
+
+void EsecBase::disegnaPagina(SuperficieStampa& pagina, int larghezzaVista, int altezzaVista, int larghezzaFinestra,
+                             int altezzaFinestra) {
+    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
+    if (w == nullptr || !w->disegno) {
+        errore(kChiaveCreaDisegno);
+        return;
+    }
+    SuperficieMappata mappata(pagina, MappaPagina(larghezzaVista, altezzaVista, larghezzaFinestra, altezzaFinestra));
+    w->disegno->stampa(mappata);
+}
+
+EsitoStampa EsecBase::eseguiStampa() {
+    if (stampanti == nullptr || datiCad == nullptr) return EsitoStampa::Fallita;
+    std::unique_ptr<LavoroStampa> lavoro;
+    // Closes the abort box and enables the window again on every way out.
+    struct Box {
+        LavoroStampa* l = nullptr;
+        ~Box() {
+            if (l != nullptr) l->chiudiBoxInterruzione();
+        }
+    } box;
+    try {
+        lavoro = stampanti->dialogoStampa();
+        if (!lavoro) return EsitoStampa::Annullata;
+        // The page of the printer chosen in the dialog, which is the one printed on.
+        const AreaPagina a = lavoro->area();
+        if (a.larghezzaMm <= 0 || a.altezzaMm <= 0 || a.larghezzaPx <= 0 || a.altezzaPx <= 0)
+            return EsitoStampa::Fallita;
+        impostaArea(a);
+        esegui();
+        adattaPagina();
+        box.l = lavoro.get();
+        lavoro->apriBoxInterruzione();
+        if (!lavoro->iniziaDocumento(kNomeDocumento)) return EsitoStampa::Fallita;
+        const float scala = datiCad->scala;
+        const int larghezzaFinestra = int(std::trunc(static_cast<long double>(larghezzaStampaMm) * scala * 0.1L * 10));
+        const int altezzaFinestra = int(std::trunc(static_cast<long double>(altezzaStampaMm) * scala * 0.1L * 10));
+        bool fallita = false, interrotta = false;
+        for (int copia = 0; copia < lavoro->copie(); ++copia) {
+            if (!lavoro->iniziaPagina()) {
+                fallita = true;
+                break;
+            }
+            fattoreStampa = kFattoreStampa;
+            disegnaPagina(lavoro->pagina(), larghezzaStampaPx, altezzaStampaPx, larghezzaFinestra, altezzaFinestra);
+            if (!lavoro->finePagina()) {
+                fallita = true;
+                break;
+            }
+            if (lavoro->interruzioneRichiesta()) {
+                interrotta = true;
+                break;
+            }
+        }
+        if (fallita || interrotta) {
+            lavoro->interrompiDocumento();
+            return interrotta ? EsitoStampa::Interrotta : EsitoStampa::Fallita;
+        }
+        return lavoro->fineDocumento() ? EsitoStampa::Completata : EsitoStampa::Fallita;
+    } catch (const std::exception& e) {
+        if (lavoro) lavoro->interrompiDocumento();
+        errore(kChiaveErroreStampa, e.what());
+        return EsitoStampa::Eccezione;
+    }
+}
+
+int EsecBase::stampaDisegno() {
+    if (stampanti == nullptr) {
+        funzioneNonDisponibile();
+        return 1;
+    }
+    // A cancelled dialog and a print the user stopped are no errors; an
+    // exception has been shown with its own text.
+    if (eseguiStampa() == EsitoStampa::Fallita) errore(kChiaveImpossibileStampare);
+    if (finestra != nullptr) {
+        finestra->adattaVista();
+        finestra->ridisegna();
+    }
+    return 1;
+}
+
+int EsecBase::impostaStampante() {
+    if (stampanti == nullptr) {
+        funzioneNonDisponibile();
+        return 1;
+    }
+    stampanti->dialogoImpostaStampante();
+    if (leggiAreaStampa()) {
+        esegui();
+        adattaPagina();
+        if (finestra != nullptr) finestra->ridisegna();
+    }
+    return 1;
+}

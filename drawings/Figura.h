@@ -6,8 +6,10 @@
 #include "foundations/GestElemBase.h"
 
 class DatiCad;
+class FDCDxf_dxflib;
 class GestLayers;
 class Layer;
+class SuperficieStampa;
 
 // A figure drawn on the main window's drawing device, on a layer.
 class Figura : public ElemBase {
@@ -16,6 +18,10 @@ class Figura : public ElemBase {
 
     // Draws on the list's device; anteprima: the page preview.
     virtual void disegna(const DatiCad* impostazioni, bool anteprima) = 0;
+    // Writes to the DXF writer, moved by (dx, dy).
+    virtual void scriviDxf(FDCDxf_dxflib* writer, float dx, float dy) = 0;
+    // Prints on a page (coordinates multiplied by fattoreStampa).
+    virtual void stampa(SuperficieStampa& dc, const DatiCad* impostazioni) = 0;
 
     Layer* layer;  // not owned
 };

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "drawings/Figura.h"
+#include "drawings/TracciatoQuote.h"
 #include "foundations/UtilFile.h"
 
 class GestQuote;
+class SuperficieStampa;
 
 // Dimension types.
 namespace TipoQuota {
@@ -25,7 +27,12 @@ class Quota : public Figura {
     // A dimension from (x1, y1) to (x2, y2) in the list's current style and layer.
     Quota(GestQuote* gestore, float x1, float y1, float x2, float y2, int tipo, const std::string& testo);
 
+    // In the stroke font when the settings ask for it, otherwise in a system font.
     void disegna(const DatiCad* impostazioni, bool anteprima) override;
+    // Lines and a text, as DXF writers below version 2000 take a dimension;
+    // the points stay moved.
+    void scriviDxf(FDCDxf_dxflib* writer, float dx, float dy) override;
+    void stampa(SuperficieStampa& dc, const DatiCad* impostazioni) override;
 
     int tipo;
     float x1, y1, x2, y2;
@@ -38,7 +45,14 @@ class Quota : public Figura {
 
   private:
     void disegnaFontWindows(const DatiCad* impostazioni);
+    // A text too long for its dimension shrinks the characters for good.
+    void disegnaFontGrafico();
+    // A local point (u, v) about (ox, oy): x along P1 -> P2.
+    void locale(double ox, double oy, double u, double v, double& x, double& y) const;
+    void segmento(double u1, double v1, double u2, double v2, bool suP2);
+    TrattoQuota tratto();
     GestQuote& lista() const;
+    SuperficieStampa* carta = nullptr;  // while printing
 };
 
 // The dimension list with the style of the next dimensions.

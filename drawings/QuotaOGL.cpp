@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "drawings/FDCDxf_dxflib.h"
+#include "drawings/TracciatoQuote.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Matem.h"
 #include "foundations/Tela.h"
@@ -17,6 +18,8 @@ constexpr double kSoglia = 0.01;  // points closer than this count as one in a d
 // Ends and text position of the dimensions, from the settings (defaults without them).
 int posizioneTesto(const DatiCad* d) { return d != nullptr ? d->posizioneTestoQuote : 1; }
 int estremi(const DatiCad* d) { return d != nullptr ? d->estremiQuote : 1; }
+// Texts in the stroke font when the settings ask for it, otherwise in a system font.
+bool fontGrafico(const DatiCad* d) { return d != nullptr && d->tipoFont != 1; }
 
 // The text with each '@' as the diameter sign, at most the drawing's length.
 std::string testoDisegno(const std::string& t) {
@@ -141,49 +144,14 @@ void QuotaOGL::segmento(double u1, double v1, double u2, double v2, bool suP2) {
     double ax, ay, bx, by;
     locale(ox, oy, u1, v1, ax, ay);
     locale(ox, oy, u2, v2, bx, by);
-    if (carta != nullptr) {
-        const int k = fattoreStampa;
-        const int ex = int(bx * k), ey = int(by * k);
-        carta->spostaA(int(ax * k), int(ay * k));
-        carta->lineaA(ex, ey);
-        // A line leaves its last pixel out.
-        carta->impostaPixel(ex, ey, lista()->coloreCorrente);
-    } else if (schermo != nullptr) {
+    if (carta != nullptr)
+        segmentoCarta(*carta, ax, ay, bx, by, lista()->coloreCorrente);
+    else if (schermo != nullptr)
         schermo->linea(ax, ay, 0, bx, by, 0);
-    }
-}
-
-void QuotaOGL::lineeQuota(double L, double h, double yL, double lunghezzaTesto, bool entra) {
-    const bool fuori = posizioneTesto(impostazioniCorrenti) == 1;
-    if (fuori) {
-        segmento(0, yL, L, yL, false);
-    } else if (entra) {
-        const double g = (L - 1.6 * lunghezzaTesto) / 2.0;
-        segmento(0, yL, g, yL, false);
-        segmento(-g, yL, 0, yL, true);
-    }
-    if (fuori || entra) {
-        if (estremi(impostazioniCorrenti) == 1) {
-            const double t = h / 3.0;
-            segmento(-t, yL - t, t, yL + t, false);
-            segmento(-t, yL - t, t, yL + t, true);
-        } else {
-            const double a = 0.866666666 * 0.6 * h;
-            const double b = 0.5 * 0.6 * h;
-            segmento(0, yL, a, yL + b, false);
-            segmento(0, yL, a, yL - b, false);
-            segmento(0, yL, -a, yL + b, true);
-            segmento(0, yL, -a, yL - b, true);
-        }
-    }
-    segmento(0, yL - h, 0, yL + h, false);
-    segmento(0, yL - h, 0, yL + h, true);
-    allineamentoOrizzontale = AllineaTesto::Centro;
 }
 
 void QuotaOGL::disegnoFontWindows(SuperficieStampa* dc, const DatiCad* impostazioni) {
     carta = dc;
-    impostazioniCorrenti = impostazioni;
     const std::string t = testoDisegno(testo);
     const double a = std::atan2(double(y2) - y1, double(x2) - x1);
     const double L = lunghezza();
@@ -219,37 +187,38 @@ void QuotaOGL::disegnoFontWindows(SuperficieStampa* dc, const DatiCad* impostazi
         scala = H != 0.0 ? h / H : 1.0;
         larghezzaTesto = W * scala;
     }
-    if (quotaPiena) lineeQuota(L, h, yL, lunghezzaTesto, entra);
+    if (quotaPiena) {
+        lineeQuota(L, h, yL, 1.6 * lunghezzaTesto, entra, posizioneTesto(impostazioni), estremi(impostazioni),
+                   tratto());
+        allineamentoOrizzontale = AllineaTesto::Centro;
+    }
 
     double u = 0.0, v = 0.0;
-    if (quotaPiena) {
-        u = L / 2.0;
-        v = posizioneTesto(impostazioni) == 1 ? yL + 0.2 * h : yL - h / 3.0;
+    if (carta != nullptr || quotaPiena) {
+        const AncoraTesto an = ancoraTestoCarta(tipo, allineamentoOrizzontale, allineamentoVerticale, L, h, yL,
+                                                posizioneTesto(impostazioni) == 1);
+        u = an.u;
+        v = an.v;
     } else {
         switch (tipo) {
             case 4: v = 0.2 * h; break;
             case 10: v = 0.3 * h; break;
             case 11: v = 0.1 * h; break;
-            case 5: v = (carta != nullptr ? -0.8 : -1.15) * h; break;
-            case 8: v = (carta != nullptr ? -1.2 : -1.55) * h; break;
-            case 9: v = (carta != nullptr ? -0.8 : -1.15) * h; break;
+            case 5:
+            case 9: v = -1.15 * h; break;
+            case 8: v = -1.55 * h; break;
             default:
                 if (allineamentoVerticale == AllineaTesto::Centro)
-                    v = (carta != nullptr ? -0.3 : -0.5) * h;
+                    v = -0.5 * h;
                 else if (allineamentoVerticale == AllineaTesto::Alto)
-                    v = (carta != nullptr ? -0.6 : -0.3) * h;
+                    v = -0.3 * h;
                 break;
         }
-        if (tipo == 4 || tipo == 5 || (tipo >= 8 && tipo <= 11)) allineamentoVerticale = AllineaTesto::Centro;
-        if (carta != nullptr)
-            u = allineamentoOrizzontale == AllineaTesto::Sinistra ? 0.0
-                : allineamentoOrizzontale == AllineaTesto::Destra ? L
-                                                                   : L / 2.0;
-        else
-            u = allineamentoOrizzontale == AllineaTesto::Sinistra ? larghezzaTesto / 2.0
-                : allineamentoOrizzontale == AllineaTesto::Destra ? L - larghezzaTesto / 2.0
-                                                                   : L / 2.0;
+        u = allineamentoOrizzontale == AllineaTesto::Sinistra ? larghezzaTesto / 2.0
+            : allineamentoOrizzontale == AllineaTesto::Destra ? L - larghezzaTesto / 2.0
+                                                               : L / 2.0;
     }
+    if (soloTestoPositivo(tipo) || soloTestoNegativo(tipo)) allineamentoVerticale = AllineaTesto::Centro;
 
     if (carta != nullptr) {
         double x, y;
@@ -266,17 +235,36 @@ void QuotaOGL::disegnoFontWindows(SuperficieStampa* dc, const DatiCad* impostazi
         schermo->testo3D(x, y, scala, a * kGradi, t);
     }
     carta = nullptr;
-    impostazioniCorrenti = nullptr;
 }
 
-// The stroke font is not part of this program: texts are always drawn in the Windows font.
 void QuotaOGL::disegna(bool anteprima, const DatiCad* impostazioni) {
     schermo = dispositivo();
     if (schermo == nullptr || layer == nullptr) return;
     lista()->coloreCorrente = coloreSchermo(anteprima, impostazioni);
     schermo->impostaStileLinea(layer->tipoLinea, 1);
-    disegnoFontWindows(nullptr, impostazioni);
+    if (fontGrafico(impostazioni))
+        disegnaFontGrafico(nullptr, impostazioni);
+    else
+        disegnoFontWindows(nullptr, impostazioni);
     schermo = nullptr;
+}
+
+TrattoQuota QuotaOGL::tratto() {
+    return [this](double u1, double v1, double u2, double v2, bool suP2) { segmento(u1, v1, u2, v2, suP2); };
+}
+
+void QuotaOGL::disegnaFontGrafico(SuperficieStampa* dc, const DatiCad* impostazioni) {
+    carta = dc;
+    if (carta == nullptr) schermo->impostaColorePenna(lista()->coloreCorrente);
+    FontGrafico::QuotaGrafica q;
+    q.tipo = tipo;
+    q.lunghezza = lunghezza();
+    q.allineamentoOrizzontale = allineamentoOrizzontale;
+    q.allineamentoVerticale = allineamentoVerticale;
+    q.posizioneTesto = posizioneTesto(impostazioni);
+    q.estremi = estremi(impostazioni);
+    FontGrafico::disegnaQuota(q, testo, larghezzaCarattere, altezzaCarattere, tratto());
+    carta = nullptr;
 }
 
 void QuotaOGL::stampa(SuperficieStampa& dc, const DatiCad* impostazioni) {
@@ -285,7 +273,10 @@ void QuotaOGL::stampa(SuperficieStampa& dc, const DatiCad* impostazioni) {
     // The end pixels of the segments take the paper colour, never the last screen colour.
     lista()->coloreCorrente = c;
     dc.selezionaPenna(layer->tipoLinea, layer->spessore, c);
-    disegnoFontWindows(&dc, impostazioni);
+    if (fontGrafico(impostazioni))
+        disegnaFontGrafico(&dc, impostazioni);
+    else
+        disegnoFontWindows(&dc, impostazioni);
     dc.ripristinaPenna();
 }
 
@@ -347,59 +338,22 @@ void QuotaOGL::scriviDxfR12(FDCDxf_dxflib* w, float dx, float dy) {
     const DatiCad* d = lista()->datiCad;
     const int posizione = d != nullptr ? d->posizioneTestoQuote : w->posizioneTestoQuote;
     const int fine = d != nullptr ? d->estremiQuote : w->estremiQuote;
-    double h = altezzaCarattere;
-    double u = 0.0, v = 0.0;
+    const double h = altezzaCarattere;
+    double u = L / 2.0, v = 0.0;
     switch (tipo) {
-        case 1: {
-            v = h;
-            const bool entra = lunghezzaTesto <= 0.6 * L;
-            if (!entra) {
-                if (larghezzaCarattere > 0.4 * L) larghezzaCarattere = altezzaCarattere = float(0.4 * L);
-                h = altezzaCarattere;
-                w->impostaTesto(h);
-            }
-            const bool fuori = posizione == 1;
-            if (fuori) {
-                segmentoDxf(w, 0, 0, L, 0, false);
-            } else if (entra) {
-                const double g = (L - 1.2 * lunghezzaTesto) / 2.0;
-                segmentoDxf(w, 0, 0, g, 0, false);
-                segmentoDxf(w, -g, 0, 0, 0, true);
-                v = 0.0;
-            }
-            if (fuori || entra) {
-                if (fine == 1) {
-                    const double tk = h / 3.0;
-                    segmentoDxf(w, -tk, -tk, tk, tk, false);
-                    segmentoDxf(w, -tk, -tk, tk, tk, true);
-                } else {
-                    const double aa = 0.866 * 0.6 * h;
-                    const double bb = 0.5 * 0.6 * h;
-                    segmentoDxf(w, 0, 0, aa, bb, false);
-                    segmentoDxf(w, 0, 0, aa, -bb, false);
-                    segmentoDxf(w, 0, 0, -aa, bb, true);
-                    segmentoDxf(w, 0, 0, -aa, -bb, true);
-                }
-            }
-            segmentoDxf(w, 0, -h, 0, h, false);
-            segmentoDxf(w, 0, -h, 0, h, true);
-            u = L / 2.0;
+        case 1:
+            v = lineeQuotaDxf(w, L, lunghezzaTesto, larghezzaCarattere, altezzaCarattere, posizione, fine,
+                              [this, w](double u1, double v1, double u2, double v2, bool suP2) {
+                                  segmentoDxf(w, u1, v1, u2, v2, suP2);
+                              });
             break;
-        }
-        case 4: u = L / 2.0; v = h; break;
-        case 10: u = L / 2.0; v = 1.2 * h; break;
-        case 11: u = L / 2.0; v = 0.8 * h; break;
-        case 5: u = L / 2.0; v = -h; break;
-        case 8: u = L / 2.0; v = -1.2 * h; break;
-        case 9: u = L / 2.0; v = -0.8 * h; break;
-        default:
-            u = allineamentoOrizzontale == AllineaTesto::Sinistra ? lunghezzaTesto / 2.0
-                : allineamentoOrizzontale == AllineaTesto::Destra ? -lunghezzaTesto / 2.0
-                                                                   : 0.0;
-            v = allineamentoVerticale == AllineaTesto::Alto    ? -h / 2.0
-                : allineamentoVerticale == AllineaTesto::Basso ? h / 2.0
-                                                               : 0.0;
-            break;
+        case 4: v = h; break;
+        case 10: v = 1.2 * h; break;
+        case 11: v = 0.8 * h; break;
+        case 5: v = -h; break;
+        case 8: v = -1.2 * h; break;
+        case 9: v = -0.8 * h; break;
+        default: centroTestoDxf(allineamentoOrizzontale, allineamentoVerticale, lunghezzaTesto, h, u, v); break;
     }
     double x, y;
     locale(x1, y1, u, v, x, y);

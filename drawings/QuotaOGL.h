@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drawings/FiguraOGL.h"
+#include "drawings/TracciatoQuote.h"
 
 // A dimension between two points or a free text at a point. Types: 0 free
 // text; 1 full dimension (line, ends, extension marks, text); 2 and 3 the
@@ -61,13 +62,15 @@ class QuotaOGL : public FiguraOGL {
     GestQuoteOGL* lista() const;
     void segmento(double u1, double v1, double u2, double v2, bool suP2);
     void segmentoDxf(FDCDxf_dxflib* w, double u1, double v1, double u2, double v2, bool suP2) const;
-    // Lines, ends and marks of types 1 to 3 with the character height h (yL from the height before reduction).
-    void lineeQuota(double L, double h, double yL, double lunghezzaTesto, bool entra);
+    // The local segments of the shared dimension geometry, through segmento.
+    TrattoQuota tratto();
     void disegnoFontWindows(SuperficieStampa* carta, const DatiCad* impostazioni);
+    // The text in the program's stroke font (on paper when carta is given);
+    // a text too long for its dimension shrinks the figure's characters for good.
+    void disegnaFontGrafico(SuperficieStampa* carta, const DatiCad* impostazioni);
     // The figure's output device while it draws: the screen device or the paper.
     DispositivoFigureOGL* schermo = nullptr;
     SuperficieStampa* carta = nullptr;
-    const DatiCad* impostazioniCorrenti = nullptr;
 };
 
 // The list of dimensions and texts, with the style that new figures copy.

@@ -56,6 +56,18 @@ struct CostantiACI {
 };
 CostantiACI costantiACI(int norma);
 
+// The web width and effective depth (cm) of the American shear, torsion and
+// stirrup rules when the shear geometry found none (below 1 cm): by shape,
+// and for the shapes without a width of their own the fixed fallback. The
+// calculation and the report take them from here alike; riserva* say that
+// the fixed fallback stands in.
+struct LarghezzaAltezzaACI {
+    double bw = 0, d = 0;
+    bool bwRiserva = false, dRiserva = false;
+};
+LarghezzaAltezzaACI completaBwDACI(int tipoForma, double base, double altezza, double hUtile, int norma,
+                                   double bw, double d);
+
 // Limit-state calculation class: the verification of every ultimate
 // combination by the load-ray method (strain fields, strip integration and a
 // search on the neutral-axis inclination), with the adjusted actions of the

@@ -183,28 +183,39 @@ void CalcSl::memorizzaTaglioACI(int i) {
     if (r.avS <= asTaglioRich) memorizzaStaffeComb(i);
 }
 
-int CalcSl::completaBwD(double bw, double d, double& bwOut, double& dOut) const {
-    const FormaSez& f = *formaSez;
-    const int tipo = f.tipoForma;
-    bwOut = bw;
-    dOut = d;
+LarghezzaAltezzaACI completaBwDACI(int tipo, double base, double altezza, double hUtile, int norma, double bw,
+                                   double d) {
+    LarghezzaAltezzaACI r{bw, d};
     if (bw < 1.0) {
-        if (circolare(tipo))
-            bwOut = 2.0 * f.base;
-        else if (aLati(tipo))
-            bwOut = std::min(f.base, f.altezza);
-        else
-            bwOut = kLarghezzaRiserva;
+        if (circolare(tipo)) {
+            r.bw = 2.0 * base;
+        } else if (aLati(tipo)) {
+            r.bw = std::min(base, altezza);
+        } else {
+            r.bw = CalcSl::kLarghezzaRiserva;
+            r.bwRiserva = true;
+        }
     }
     if (d < 1.0) {
-        const double hUtile = risultati->hUtile;
-        if (circolare(tipo))
-            dOut = norma <= kSogliaNormeAmericane ? 2.0 * f.base - 4.0 : 0.8 * 2.0 * f.base;
-        else if (aLati(tipo))
-            dOut = hUtile != 0.0 ? hUtile : f.altezza - 3.0;
-        else
-            dOut = hUtile != 0.0 ? hUtile : kLarghezzaRiserva;
+        if (circolare(tipo)) {
+            r.d = norma <= kSogliaNormeAmericane ? 2.0 * base - 4.0 : 0.8 * 2.0 * base;
+        } else if (hUtile != 0.0) {
+            r.d = hUtile;
+        } else if (aLati(tipo)) {
+            r.d = altezza - 3.0;
+        } else {
+            r.d = CalcSl::kLarghezzaRiserva;
+            r.dRiserva = true;
+        }
     }
+    return r;
+}
+
+int CalcSl::completaBwD(double bw, double d, double& bwOut, double& dOut) const {
+    const FormaSez& f = *formaSez;
+    const LarghezzaAltezzaACI r = completaBwDACI(f.tipoForma, f.base, f.altezza, risultati->hUtile, norma, bw, d);
+    bwOut = r.bw;
+    dOut = r.d;
     return 1;
 }
 

@@ -277,8 +277,7 @@ int risultatiInSuccessione(Quarvo2Base& w) {
     if (!w.outSez) return 0;
     // Each one after the previous has closed: the results over the section
     // with the results window, the calculation report, the construction
-    // drawing (which says it is not available in this version). Without
-    // results the first one says so and nothing follows.
+    // drawing. Without results the first one says so and nothing follows.
     if (!w.outSez->vediRisultati()) return 0;
     w.outSez->vediRelazione();
     EsecBase::vediEsecutivo(w.esecSez.get(), 0);

@@ -94,6 +94,9 @@ class Tela {
     virtual void impostaColoreFont(Colore c) = 0;
     virtual Colore coloreFont() const = 0;
     virtual void impostaAllineamentoTesto(int flags) = 0;
+    // Metrics of the font set, in pixels: the cell height and the average character width.
+    virtual int altezzaCellaFont() const = 0;
+    virtual int larghezzaMediaFont() const = 0;
 
     virtual void spostaA(int x, int y) = 0;
     // Line from the pen position to (x, y), that pixel excluded; the pen moves there.

@@ -70,7 +70,7 @@ double deformazioneSnervamento(double /*tipo*/, int /*norma*/, double es, double
 }
 
 // W = n pi (0.05 d)^2 L rho: bar area in cm2 times length in cm, in m3
-double pesoBarre(int n, int diametro, double lunghezza) {
+double pesoBarre(int n, double diametro, double lunghezza) {
     const double area = std::numbers::pi * kCm2PerMm2Diametro * diametro * diametro;
     return n * area * lunghezza * kM3PerCm3 * kDensitaAcciaio;
 }

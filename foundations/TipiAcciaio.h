@@ -50,5 +50,6 @@ std::string nomeTipoAcciaio(int tipo, const std::string& nomeAltro, double fy);
 // Yield strain fyd / Es.
 double deformazioneSnervamento(double tipo, int norma, double es, double fyd);
 
-// Weight in kg of n bars of diameter d (mm) and length (cm).
-double pesoBarre(int n, int diametro, double lunghezza);
+// Weight in kg of n bars of diameter d (mm) and length (cm). The diameter is
+// taken as it is: a bar of 15.875 mm weighs as such, not as one of 15 mm.
+double pesoBarre(int n, double diametro, double lunghezza);

@@ -12,6 +12,7 @@
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
+#include "frame/PagineGuida.h"
 #include "frame/ProgGenBase.h"
 
 namespace {
@@ -21,6 +22,18 @@ const char* const kCampagna = "QuarvoProgrammi";
 constexpr int kGiorniPromemoria = 30;
 constexpr double kLimiteData = 1000000.0;
 constexpr int kChiaveControllaAggiornamenti = 10432;
+constexpr int kChiavePaginaMancante = 29982;
+constexpr int kChiaveGuidaNonScritta = 29983;
+constexpr int kChiaveIndirizzoNonAperto = 29785;
+// Tags of the Help menu that open the help itself, and the context of the
+// Help menu's own page.
+constexpr int kTagSommario = 1;
+constexpr int kTagGuidaMenu = 13;
+constexpr int kAiutoMenuGuida = 107;
+// A partner's marker in the program folder turns the ordering item to the
+// partner's order page.
+const char* const kMarcatorePartner = "partner.ord";
+const char* const kPaginaPartner = "https://www.partner-quarvo.invalid/ordini.htm";
 
 // Days from 1 January 1970 of a proleptic Gregorian date.
 long giorniCivili(long y, unsigned m, unsigned d) {
@@ -100,11 +113,30 @@ int ProgGenBase::controllaAggiornamenti(double oggi) {
     return 1;
 }
 
+std::string ProgGenBase::cartellaGuida() const { return cartellaProgramma + "Guida/"; }
+
+void ProgGenBase::aiutoContesto(int contesto) {
+    const std::string cartella = cartellaGuida();
+    if (!guidaScritta) {
+        std::string fallito;
+        if (!scriviGuida(cartella, fallito)) {
+            errore(kChiaveGuidaNonScritta, fallito.c_str());
+            return;
+        }
+        guidaScritta = true;
+    }
+    const std::string pagina = cartella + nomeFileGuida(contesto);
+    if ((contesto != kContestoSommario && paginaGuida(contesto) == nullptr) || ::access(pagina.c_str(), R_OK) != 0) {
+        errore(kChiavePaginaMancante, contesto, pagina.c_str());
+        return;
+    }
+    if (!mostraGuida(pagina)) errore(kChiaveIndirizzoNonAperto, pagina.c_str());
+}
+
 bool ProgGenBase::eseguiVoceAiuto(int tag) {
     constexpr int kChiaveFunzioni = 10285;
     constexpr int kChiaveConsigli = 10286;
     constexpr int kChiaveSegnalazione = 10287;
-    constexpr int kChiaveIndirizzoNonAperto = 29785;
     constexpr int kChiaveManualeMancante = 29786;
     const char* const kContenuto = "MenuHelp";
     int g = 0, m = 0, anno = 0;
@@ -114,6 +146,12 @@ bool ProgGenBase::eseguiVoceAiuto(int tag) {
     };
     std::string indirizzo;
     switch (tag) {
+        case kTagSommario:
+            aiutoContesto(kContestoSommario);
+            return true;
+        case kTagGuidaMenu:
+            aiutoContesto(kAiutoMenuGuida);
+            return true;
         case 3: {
             const std::string manuale = cartellaProgramma + "man_qvo_pdf.pdf";
             if (::access(manuale.c_str(), R_OK) != 0) {
@@ -133,8 +171,14 @@ bool ProgGenBase::eseguiVoceAiuto(int tag) {
         case 7:
             indirizzo = pagina("downloads.htm", "pag_downloads");
             break;
-        case 8:
         case 11:
+            if (::access((cartellaProgramma + kMarcatorePartner).c_str(), F_OK) == 0) {
+                dataEseguibile(g, m, anno);
+                indirizzo = linkWeb(kPaginaPartner, anno, "pag_ordini", kContenuto);
+                break;
+            }
+            [[fallthrough]];
+        case 8:
             indirizzo = pagina("listino.htm", "pag_listino");
             break;
         case 9:

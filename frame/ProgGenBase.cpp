@@ -626,8 +626,6 @@ bool ProgGenBase::apriConDesktop(const std::string&) { return false; }
 
 bool ProgGenBase::avviaApplicazionePredefinita(const std::vector<std::string>&) { return false; }
 
-void ProgGenBase::aiutoContesto(int) { funzioneNonDisponibile(); }
-
 bool ProgGenBase::dialogoInfoLavoro(std::string&, std::string&) {
     funzioneNonDisponibile();
     return false;

@@ -192,6 +192,8 @@ public:
     // item's tag (a page or mail link that no application opens is
     // reported); false for a tag it does not handle.
     bool eseguiVoceAiuto(int tag);
+    // The help folder inside the program folder.
+    std::string cartellaGuida() const;
     void apriCartellaProgramma();
     void apriCartellaLavoro();
 
@@ -239,8 +241,12 @@ public:
     virtual void nascondiNotizia() {}
     // Opens a web address or a mail link with the desktop; false when it cannot.
     virtual bool apriIndirizzo(const std::string&) { return false; }
-    // Opens the help at a context.
+    // Opens the help page of a context (0: the contents). The pages are
+    // written into the help folder at the first use in a run; a page that
+    // cannot be written or that the help does not have is reported.
     virtual void aiutoContesto(int contesto);
+    // Shows a help page (a file of the help folder); false when it cannot.
+    virtual bool mostraGuida(const std::string& pagina) { return apriConDesktop(pagina); }
     // The folder chooser with the caption of the key, starting at the folder;
     // the chosen folder ends with '/'. False on Cancel.
     virtual bool dialogoCartella(int /*chiaveTitolo*/, const std::string& /*inizio*/, std::string& /*scelta*/) {
@@ -254,6 +260,8 @@ public:
     virtual bool dialogoInfoLavoro(std::string& autore, std::string& note);
 
 private:
+    bool guidaScritta = false;
+
     void impostaPercorsiLavoro(const std::string& fileJob);
     void impostaSenzanome();
     void avvisoCaricamento(int r);

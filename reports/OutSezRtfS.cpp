@@ -4,7 +4,6 @@
 
 #include "engine/RisulSez2.h"
 #include "foundations/Messaggi.h"
-#include "foundations/NonDisponibile.h"
 #include "foundations/Normativa.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiArma.h"
@@ -19,7 +18,6 @@ namespace {
 constexpr int kChiaveRisultatiMancanti = 10343;
 constexpr int kChiaveRis = 10101;
 constexpr int kChiaveRelaz = 10102;
-constexpr int kChiaveDistinta = 10103;
 constexpr int kTipoEditorInterno = 3;
 constexpr int kMetodoStatiLimite = 1;
 constexpr int kArmLongCondizioniBordi = -24;  // edge-bar or ductility condition not met
@@ -198,12 +196,9 @@ void OutSezRtfS::vediRelazione() {
 }
 
 void OutSezRtfS::vediDistinta() {
-    // The bar schedule is not written by this version.
-    if (!outDistinta()) {
-        funzioneNonDisponibile();
-        return;
-    }
-    const std::string percorso = proprietario->cartellaLavoro + leggiMessaggio(kChiaveDistinta);
+    // Missing results (10343) and an unwritable file (10317) are said by the writer.
+    if (!outDistinta()) return;
+    const std::string percorso = percorsoDistinta();
     if (proprietario->tipoEditor == kTipoEditorInterno && apriEditorRelazione)
         apriEditorRelazione(percorso, false);
     else

@@ -51,7 +51,10 @@ class OutSezRtfS : public OutputBase {
     // 1 "Ris.rtf", 0 "Relaz.rtf"; 1 when the file was written. Missing
     // results are reported by key 10343, an unwritable file by 10317.
     int outRelazione(int documento) override;
-    // The bar schedule "Distinta.rtf".
+    // The bar schedule "Distinta.rtf" of one metre of member, from the
+    // results, the bars, the last construction drawing and the prices; 1
+    // when written. Missing results are reported by 10343, an unwritable
+    // file by 10317.
     int outDistinta() override;
     // The menu commands: write the report (or the schedule) and open it.
     void vediRelazione();
@@ -73,6 +76,8 @@ class OutSezRtfS : public OutputBase {
 
     // Work folder + the file name of key 10101 (documento 1) or 10102.
     std::string percorsoRelazione(int documento) const;
+    // Work folder + the file name of key 10103.
+    std::string percorsoDistinta() const;
 
     // Opens a report in the program's own editor (installed by the window;
     // modale false for the bar schedule). Without it the file goes to the
@@ -218,6 +223,17 @@ class OutSezRtfS : public OutputBase {
     void armaturaTorsione(FileRtf& f);
     void staffeAdottate(FileRtf& f);
     void diametroTorsioneAci(FileRtf& f, bool standard);
+    // The American blocks: the web width and depth of the stirrup design
+    // completed in memory as the calculation completed them (a line for each
+    // fixed fallback), and pieces of the shear, torsion and stirrup blocks.
+    void completaBwD(FileRtf& f);
+    void calcestruzzoTaglioAci(FileRtf& f, bool sud);
+    void acciaioTaglioAci(FileRtf& f, bool sud);
+    void armaturaTorsioneAci(FileRtf& f, bool sud);
+    // One row of the American summary of the ultimate combinations; true
+    // when the combination is not satisfied.
+    bool rigaRiepilogoAci(std::vector<std::vector<std::string>>& testi, int& riga, RisulSez2& r, int i,
+                          int decimali, double scala);
     void tabellaVertici(FileRtf& f);
     void tabellaBarre(FileRtf& f);
     // One row of the summary of the ultimate combinations; true when the
@@ -240,6 +256,21 @@ class OutSezRtfS : public OutputBase {
     void cerchiaVerticiEstremi(FDC& fdc);
     bool compresso(double valore) const;
 };
+
+// The longitudinal bars of the bar schedule by diameter (mm): a bar joins
+// the first group whose diameter differs from its own by less than 1 mm (the
+// group keeps the diameter of its first bar); at most 20 groups, a bar that
+// finds none is counted in `escluse`. Groups in ascending diameter.
+struct GruppoDiametro {
+    double diametro = 0;
+    int barre = 0;
+    bool operator==(const GruppoDiametro&) const = default;
+};
+struct GruppiDiametri {
+    std::vector<GruppoDiametro> gruppi;
+    int escluse = 0;
+};
+GruppiDiametri raggruppaDiametri(const std::vector<double>& diametri);
 
 // Relative difference of a and b in percent of the larger magnitude; 0 when
 // both are negligible.

@@ -61,11 +61,15 @@ void OutSezRtfS::elencaNonEseguite() {
         nonEseguite.push_back(kDuttilita);
     // Shear and torsion are checked for every combination by the calculation
     // of the Italian codes when the loads carry them; the report writes their
-    // blocks. Other codes do not check them here.
+    // blocks. The American family writes a block for the governing
+    // combination the calculation stored. Other codes do not check them here.
     const bool calcolati = norma >= kNormaDM96 && norma <= kNormaNTC2018;
-    if (!(calcolati && sollSlu && sollSlu->conTaglio) && sollSlu && sollSlu->numComb > 0)
+    const bool americana = norma > kSogliaNormeAmericane;
+    const bool taglioScritto = americana && sollSlu && sollSlu->conTaglio && r.combTaglio != 0;
+    const bool torsioneScritta = americana && sollSlu && sollSlu->conTorsione && r.combTorsione != 0;
+    if (!(calcolati && sollSlu && sollSlu->conTaglio) && !taglioScritto && sollSlu && sollSlu->numComb > 0)
         nonEseguite.push_back(kTaglio);
-    if (!calcolati && sollSlu && sollSlu->conTorsione && conTorsione(*sollSlu)) {
+    if (!calcolati && !torsioneScritta && sollSlu && sollSlu->conTorsione && conTorsione(*sollSlu)) {
         nonEseguite.push_back(kTorsione);
         if (italiana) nonEseguite.push_back(kTaglioTorsione);
     }

@@ -5,6 +5,7 @@
 
 #include "engine/RisulSez2.h"
 #include "foundations/FormatoNumeri.h"
+#include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
 #include "frame/Quarvo2Base.h"
@@ -17,7 +18,8 @@
 #include "reports/OutSezRtfS.h"
 #include "reports/TabellaRtf.h"
 
-// The closing summary of the ultimate combinations (Italian codes).
+// The closing summary of the ultimate combinations: the Italian codes and
+// the American family, each in its own table.
 
 namespace {
 
@@ -26,12 +28,27 @@ constexpr double kTolleranzaSenzaFattore = 1.0;
 constexpr double kSogliaGrandi = 1e6;  // a moment beyond this switches to the large units
 constexpr double kFattoreVerificato = 0.99999;
 constexpr double kFattoreSenzaDecimali = 99;
+constexpr double kFattoreNullo = 10000;  // the axial factor of a combination without compression
 constexpr double kLimiteSismicoAssente = -1e30;  // below any compression resistance
 constexpr double kQuotaSismicaBassa = 0.55;
 constexpr double kQuotaSismicaAlta = 0.65;
 constexpr unsigned kColoreTitolo = 12632256;  // silver
 constexpr int kLarghezzaPiena = 100;
 constexpr int kColonne = 12;
+constexpr int kColonneAci = 13;
+constexpr double kAzioneNulla = 0.1;  // user units: smaller actions leave no row
+constexpr int kMsgTitoloAci = 20070;
+constexpr int kMsgLegendaAzioni = 20071;
+constexpr int kMsgLegendaResistenti = 29880;
+constexpr int kMsgLegendaPhi = 29881;
+constexpr int kMsgLegendaFattore = 29882;
+constexpr int kMsgLegendaArmature = 29883;
+constexpr int kMsgLegendaTipo = 20076;
+constexpr int kMsgLegendaCompressione = 20077;
+constexpr int kMsgLegendaVerifiche = 20078;
+constexpr int kMsgLegendaNonConverge = 20079;
+constexpr int kMsgNonTutteAci = 20080;
+constexpr int kMsgTutteAci = 20081;
 
 enum TipoVerifica {
     NCostante = 1,
@@ -58,6 +75,35 @@ std::string numero(int decimali, double v) {
     return t;
 }
 
+// An empty line and the title of the summary on its silver one-cell table.
+void titoloRiepilogo(FileRtf& f, const std::string& testo) {
+    f.scrivi(2, " ");
+    auto titolo = tabellaUnaCella(f);
+    titolo->cella(0, 0).sfondo = kColoreTitolo;
+    titolo->cella(0, 0).aggiungiNL(testo, StileRel::IntestTabelle, ParRel::Centro);
+    f.documento->aggiungiTabella("3", std::move(titolo));
+}
+
+// The table of the combinations (the rows filled, every column centred, two
+// heading rows) closed by one merged row: red when some combination is not
+// satisfied, else green. The text matrix is freed.
+void tabellaRiepilogo(FileRtf& f, MatriceTesti& testi, int righe, const std::vector<int>& larghezze,
+                      bool nonVerificate, const std::string& rosso, const std::string& verde) {
+    const int colonne = static_cast<int>(larghezze.size());
+    auto tabella = std::make_unique<TabellaRtf>(righe, colonne);
+    std::vector<int> allineamenti(colonne, ParRel::Centro);
+    f.riempiTabella(*tabella, righe, colonne, kLarghezzaPiena, larghezze, 1, &allineamenti, testi, 0, 1);
+    CellaRtf& esito = tabella->cella(righe - 1, 0);
+    esito.cancella();
+    if (nonVerificate)
+        esito.aggiungiNL(rosso, StileRel::Rosso, ParRel::Centro);
+    else
+        esito.aggiungiNL(verde, StileRel::Verde, ParRel::Centro);
+    tabella->unisciCelle(righe - 1, 0, colonne, 1);
+    f.documento->aggiungiTabella("2", std::move(tabella));
+    FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);
+}
+
 }  // namespace
 
 bool OutSezRtfS::sollecitazioniGrandi() const {
@@ -79,14 +125,7 @@ void OutSezRtfS::riepilogoSlu(FileRtf& f) {
     const double scala = grandi ? kTPerKg : 1.0;
     const int dec = grandi ? 2 : 0;
     const char* umF = grandi ? umForza : umForzaBase;
-
-    f.scrivi(2, " ");
-    auto titolo = tabellaUnaCella(f);
-    titolo->cella(0, 0).sfondo = kColoreTitolo;
-    titolo->cella(0, 0).aggiungiNL(
-        "Fattore di sicurezza SLU per sforzo normale e flessione per tutte le combinazioni",
-        StileRel::IntestTabelle, ParRel::Centro);
-    f.documento->aggiungiTabella("3", std::move(titolo));
+    titoloRiepilogo(f, "Fattore di sicurezza SLU per sforzo normale e flessione per tutte le combinazioni");
 
     auto legenda = tabellaUnaCella(f);
     CellaRtf& c = legenda->cella(0, 0);
@@ -141,22 +180,9 @@ void OutSezRtfS::riepilogoSlu(FileRtf& f) {
     for (int i = 0; i < n; ++i)
         if (rigaRiepilogo(testi, riga, r, i, dec, scala)) nonVerificate = true;
 
-    const int righe = riga + 1;
-    auto tabella = std::make_unique<TabellaRtf>(righe, kColonne);
-    const std::vector<int> larghezze{7, 11, 11, 11, 11, 11, 11, 7, 7, 7, 3, 3};
-    std::vector<int> allineamenti(kColonne, ParRel::Centro);
-    f.riempiTabella(*tabella, righe, kColonne, kLarghezzaPiena, larghezze, 1, &allineamenti, testi, 0, 1);
-    CellaRtf& esito = tabella->cella(righe - 1, 0);
-    esito.cancella();
-    if (nonVerificate)
-        esito.aggiungiNL("*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU",
-                         StileRel::Rosso, ParRel::Centro);
-    else
-        esito.aggiungiNL("Tutte le combinazioni sono verificate a sforzo normale e flessione SLU",
-                         StileRel::Verde, ParRel::Centro);
-    tabella->unisciCelle(righe - 1, 0, kColonne, 1);
-    f.documento->aggiungiTabella("2", std::move(tabella));
-    FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);
+    tabellaRiepilogo(f, testi, riga + 1, {7, 11, 11, 11, 11, 11, 11, 7, 7, 7, 3, 3}, nonVerificate,
+                     "*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU",
+                     "Tutte le combinazioni sono verificate a sforzo normale e flessione SLU");
     righeNonEseguite(f, true);
 }
 
@@ -250,6 +276,92 @@ bool OutSezRtfS::rigaRiepilogo(std::vector<std::vector<std::string>>& testi, int
                    formattaC("%.2f", val(r.afTesaComb)),
                    formattaC("%.2f", val(r.afComprComb)),
                    fattore,
+                   tipo,
+                   verdetto};
+    ++riga;
+    return fallita;
+}
+
+void OutSezRtfS::riepilogoSluAci(FileRtf& f) {
+    RisulSez2& r = *risultati;
+    const bool grandi = sollecitazioniK || sollecitazioniGrandi();
+    const double scala = grandi ? kTPerKg : 1.0;
+    const int dec = grandi ? 2 : 0;
+    const char* umF = grandi ? umForza : umForzaBase;
+    titoloRiepilogo(f, testoMessaggio(kMsgTitoloAci));
+
+    auto legenda = tabellaUnaCella(f);
+    CellaRtf& c = legenda->cella(0, 0);
+    const int st = StileRel::Tabelle;
+    for (int chiave : {kMsgLegendaAzioni, kMsgLegendaResistenti, kMsgLegendaPhi, kMsgLegendaFattore,
+                       kMsgLegendaArmature, kMsgLegendaTipo})
+        c.aggiungiNL(testoMessaggio(chiave), st, ParRel::Sinistra);
+    c.aggiungi(testoMessaggio(kMsgLegendaCompressione), st);
+    c.aggiungi(formattaC("%.*f %3s)", dec, forzaUtenteBase(-r.nRd) * scala, umF), st);
+    c.aggiungiNL(testoMessaggio(kMsgLegendaVerifiche), st, ParRel::Sinistra);
+    c.aggiungi(testoMessaggio(kMsgLegendaNonConverge), st);
+    f.documento->aggiungiTabella("1", std::move(legenda));
+
+    const int n = sollSlu ? sollSlu->numComb : 0;
+    MatriceTesti testi = FileRtf::creaMatrice(n + 3, kColonneAci);
+    testi[0] = {"cb", "Nu", "Mxiu", "Myiu", "Nn", "Mxin", "Myin", "\xD8", "sic.", "Aft", "Afc", "T", "V"};
+    const char* uf = grandi ? (unitaTecniche ? "(Ton)" : "(KN)") : (unitaTecniche ? "(Kg)" : "(N)");
+    const char* um = grandi ? (unitaTecniche ? "(Tonm)" : "(KNm)") : (unitaTecniche ? "(Kgm)" : "(Nm)");
+    testi[1] = {"n.ro", uf, um, um, uf, um, um, "", "", "(cm\xB2)", "(cm\xB2)", "", ""};
+    int riga = 2;
+    bool nonVerificate = false;
+    for (int i = 0; i < n; ++i)
+        if (rigaRiepilogoAci(testi, riga, r, i, dec, scala)) nonVerificate = true;
+
+    tabellaRiepilogo(f, testi, riga + 1, {6, 10, 10, 10, 10, 10, 10, 6, 6, 8, 8, 3, 3}, nonVerificate,
+                     testoMessaggio(kMsgNonTutteAci), testoMessaggio(kMsgTutteAci));
+    righeNonEseguite(f, true);
+}
+
+bool OutSezRtfS::rigaRiepilogoAci(std::vector<std::vector<std::string>>& testi, int& riga, RisulSez2& r, int i,
+                                  int decimali, double scala) {
+    if (r.combFless == 0) return false;
+    auto val = [i](const auto& v) { return i < int(v.size()) ? double(v[i]) : 0.0; };
+    const bool conFattore = i < int(r.sicComb.size()) && !senzaFattore(r.sicComb[i]);
+    double nu = 0, mxu = 0, myu = 0, nn = 0, mxn = 0, myn = 0;
+    std::string fattore = "0.000", tipo = " ", verdetto = "N";
+    bool fallita = false;
+    if (conFattore) {
+        nu = -forzaUtenteBase(val(r.nSComb));
+        mxu = -momento(val(r.mxiSComb));
+        myu = momento(val(r.myiSComb));
+        // A converged combination without actions leaves no row.
+        if (std::fabs(nu) <= kAzioneNulla && std::fabs(mxu) <= kAzioneNulla && std::fabs(myu) <= kAzioneNulla)
+            return false;
+        nn = -forzaUtenteBase(val(r.nRComb));
+        mxn = -momento(val(r.mxiRComb));
+        myn = momento(val(r.myiRComb));
+        double s = r.sicComb[i];
+        // The axial factor: the largest axial load phi Pn,max (which holds
+        // phi already) over Pu.
+        const double nComb = val(r.nSComb);
+        const double fa = nComb < 0 ? r.nRd / nComb : kFattoreNullo;
+        if (fa >= s) {
+            tipo = val(r.mnCostComb) != 0 ? "M" : "N";
+        } else {
+            tipo = "C";
+            s = fa;
+        }
+        fattore = s > kFattoreSenzaDecimali ? formattaC("%5.0f", s) : formattaC("%5.2f", s);
+        fallita = s < 1;
+        verdetto = fallita ? "*" : " ";
+    }
+    testi[riga] = {formattaC("%d", i + 1),
+                   numero(decimali, nu * scala),
+                   numero(decimali, mxu * scala),
+                   numero(decimali, myu * scala),
+                   numero(decimali, nn * scala),
+                   numero(decimali, mxn * scala),
+                   numero(decimali, myn * scala),
+                   formattaC("%.2f", val(r.phiComb)),
+                   fattore,
+                   formattaC("%.2f", val(r.afTesaComb)),
+                   formattaC("%.2f", val(r.afComprComb)),
                    tipo,
                    verdetto};
     ++riga;

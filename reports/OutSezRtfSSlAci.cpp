@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/RisulSez2.h"
@@ -8,11 +9,15 @@
 #include "frame/Quarvo2Base.h"
 #include "materials/Materiale.h"
 #include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
 #include "reports/RigheSl.h"
 
-// Axial force and bending of the governing combination, American form.
+// The limit-state blocks of the American family on the longitudinal steel:
+// axial force and bending of the governing combination, the largest axial
+// load, the net tensile strain and the reinforcement limits.
 
 namespace {
 
@@ -27,6 +32,22 @@ constexpr int kMsgEccCostante = 21393;
 constexpr int kMsgPuntoBase = 21394;
 constexpr double kValoreSignificativo = 0.01;  // smaller actions count as absent
 constexpr double kPuNullo = 0.1;               // below this Pn is printed as Pu
+constexpr int kMsgFattoreCompressione = 20097;
+constexpr int kMsgElementiInflessi = 20096;
+constexpr int kMsgArmLongitudinale = 20095;
+constexpr int kMsgArmTesa = 20098;
+constexpr int kMsgNumeroBarre = 20099;
+constexpr int kMsgDiametroBarre = 20100;
+constexpr int kSpirale = 1;
+constexpr double kFattoreNullo = 10000;  // the factor of a combination without compression
+constexpr double kQuotaPu = 0.10;        // Pu < 0.10 fc' Ag: members in bending
+constexpr double kQuotaAstMin = 0.01;    // column steel between 1 % and 8 % of Ag
+constexpr double kQuotaAstMax = 0.08;
+constexpr double kTolleranzaAg = 1e-12;
+constexpr int kBarreInsufficienti = -4;
+constexpr int kDiametroInsufficiente = -3;
+constexpr double kDiametroMinimoPilastro = 12;  // mm
+constexpr double kMm2PerCm2 = 100;
 
 }  // namespace
 
@@ -92,11 +113,104 @@ int OutSezRtfS::verificaFlessioneAci(FileRtf& f) {
             f.scrivi(2, "%s: (\xD8\x95Pn)/Pu = %.4f", t.c_str(), fs);
         }
     }
-    if (fs >= 1) {
-        f.scrivi(0, "   > 1");
+    chiusuraFattore(f, fs);
+    return 1;
+}
+
+int OutSezRtfS::verificaNMaxAci(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const Materiale* mat = proprietario->materialeLavoro();
+    const bool spirale = datiOpzioni && datiOpzioni->opzioneCalcolo == kSpirale;
+    const double phi = mat ? (spirale ? mat->phiSpirale : mat->phiStaffe) : 0.0;
+    const std::string formula = spirale ? "0.85\x95\xD8\x95[0.85\x95" "fc'\x95(Ag-Ast) + Ast\x95" "fy]"
+                                        : "0.80\x95\xD8\x95[0.85\x95" "fc'\x95(Ag-Ast) + Ast\x95" "fy]";
+    const std::string phiTesto = formattaC("%.2f", phi);
+    double ast = 0;
+    if (ferri)
+        for (int i = 0; i < ferri->numFerri && i < int(ferri->aree.size()); ++i) ast += ferri->aree[i];
+    f.scrivi(1, "Comb. n.ro: %d; \xD8=%s; Ag=%.2f cm\xB2, Ast=%.2f cm\xB2, fc'=%.2f %s; fy=%.2f %s", r.combNMax,
+             phiTesto.c_str(), r.areaCls, ast, tensioneUtente(mat ? mat->fck : 0.0), umTensione,
+             tensioneUtenteBase(mat ? mat->fyd : 0.0), umTensione);
+    // Pu of the combination, compression positive, in the user's units.
+    const double pu = nCombUtente(r.combNMax);
+    const double phiPn = forzaUtenteBase(-r.nRd);
+    if (r.esitoNMax > 0) {
+        f.scrivi(1, "Pu=%.2f  <  \xD8\x95Pn,max=%s=%.2f %s   =>  %s", pu, formula.c_str(), phiPn, umForzaBase,
+                 msg(kMsgPositiva).c_str());
+    } else {
+        f.scrivi(1, "Pu=%.2f  >  \xD8\x95Pn,max=%s=%.2f %s   => ", pu, formula.c_str(), phiPn, umForzaBase);
+        marcaNegativa(f, 0);
+    }
+    const double fattore = pu > 0 ? phiPn / pu : kFattoreNullo;
+    if (fattore < r.fattSicurezza) {
+        f.scrivi(2, "%s : (\xD8\x95Pn)/Pu= %7.4f", msg(kMsgFattoreCompressione).c_str(), fattore);
+        chiusuraFattore(f, fattore);
+    }
+    return 1;
+}
+
+int OutSezRtfS::verificaEpsTAci(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    if (!r.conDeformAcciaio) return 1;
+    const Materiale* mat = proprietario->materialeLavoro();
+    f.scrivi(2, "%s Pu<0.10\x95" "fc'\x95" "Ag=%.2f %s", msg(kMsgElementiInflessi).c_str(),
+             forzaUtenteBase(kQuotaPu * (mat ? mat->fck : 0.0) * r.areaCls), umForzaBase);
+    const double pu = nCombUtente(r.combEpsT);
+    if (r.esitoEpsT) {
+        f.scrivi(1, "Comb. nro %d;  Pu=%.2f %s;   \xA5" "et=-\xA5" "ef=%.5f > 0.004 mm/mm", r.combEpsT, pu,
+                 umForzaBase, r.epsTMax);
         f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
     } else {
-        f.scrivi(0, "   < 1");
+        f.scrivi(1, "Comb. nro %d;  Pu=%.2f %s;   \xA5" "et=-\xA5" "ef=%.5f < 0.004 mm/mm", r.combEpsT, pu,
+                 umForzaBase, r.epsTMax);
+        marcaNegativa(f, 1);
+    }
+    return 1;
+}
+
+int OutSezRtfS::verificaArmaturaAci(FileRtf& f, double ast) {
+    const RisulSez2& r = *risultati;
+    const std::string titolo = msg(kMsgArmLongitudinale);
+    if (r.trave == 0) {
+        const double ag = r.areaCls;
+        f.scrivi(2, "%s (Ast=%.2f cm\xB2;  Ag=%.2f cm\xB2)", titolo.c_str(), ast, ag);
+        if (r.combFless != 0) {
+            // A steel area at a limit counts as within it, whatever the rounding of the product.
+            const double minimo = kQuotaAstMin * ag, massimo = kQuotaAstMax * ag, tolleranza = kTolleranzaAg * ag;
+            if (ast >= minimo - tolleranza)
+                f.scrivi(1, "Ast > Ast,min=Ag\x95" "0.01=%.2f cm\xB2", minimo);
+            else
+                f.scrivi(1, "Ast < Ast,min=Ag\x95" "0.01=%.2f cm\xB2", minimo);
+            if (ast > massimo + tolleranza)
+                f.scrivi(0, ";    Ast > Ast,max=Ag\x95" "0.08=%.2f cm\xB2", massimo);
+            else
+                f.scrivi(0, ";    Ast < Ast,max=Ag\x95" "0.08=%.2f cm\xB2", massimo);
+        }
+        if (r.esitoArmLong == kBarreInsufficienti) f.scrivi(1, "%s", msg(kMsgNumeroBarre).c_str());
+        if (r.esitoArmLong == kDiametroInsufficiente)
+            f.scrivi(1, "%s: \xD8 < %.2f mm", msg(kMsgDiametroBarre).c_str(), kDiametroMinimoPilastro);
+        if (r.esitoArmLong > 0)
+            f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
+        else
+            marcaNegativa(f, 1);
+        return 1;
+    }
+    // A beam entirely in compression has no tensile steel to check.
+    if ((tensCMax < 0 && tensCMin < 0) || r.combFless == 0) return 1;
+    f.scrivi(2, "%s (bw=%.2f mm; d=%.2f mm)", titolo.c_str(), r.bt * kMmPerCm, r.dUtile * kMmPerCm);
+    const double amin = std::max(r.afMinTesa1, r.afMinTesa2);
+    const std::string tesa = msg(kMsgArmTesa);
+    if (r.afTesa >= amin) {
+        f.scrivi(1,
+                 "%s (comb. %d): As=%.2f mm\xB2 > max(0.25\x95(fc')\xBD\x95" "bw\x95" "d/fy, 1.4\x95" "bw\x95"
+                 "d/fy)=%.2f mm\xB2",
+                 tesa.c_str(), r.combAfTesa, r.afTesa * kMm2PerCm2, amin * kMm2PerCm2);
+        f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
+    } else {
+        f.scrivi(1,
+                 "%s (comb. %d): As=%.2f mm\xB2 < max(0.25\x95(fc')\xBD\x95" "bw\x95" "d/fy, 1.4\x95" "bw\x95"
+                 "d/fy)=%.2f mm\xB2",
+                 tesa.c_str(), r.combAfTesa, r.afTesa * kMm2PerCm2, amin * kMm2PerCm2);
         marcaNegativa(f, 1);
     }
     return 1;

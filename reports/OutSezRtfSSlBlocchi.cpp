@@ -51,25 +51,6 @@ int numeroDiametro(double d) {
 
 using namespace RigheSl;
 
-int OutSezRtfS::verificaNMaxAci(FileRtf&) {
-    return 1;
-}
-int OutSezRtfS::verificaEpsTAci(FileRtf&) {
-    return 1;
-}
-int OutSezRtfS::verificaArmaturaAci(FileRtf&, double) {
-    return 1;
-}
-int OutSezRtfS::verificaTaglioAci(FileRtf&) {
-    return 1;
-}
-int OutSezRtfS::verificaTorsioneAci(FileRtf&) {
-    return 1;
-}
-int OutSezRtfS::passoStaffeAci(FileRtf&) {
-    return 1;
-}
-
 void OutSezRtfS::diametroStaffe(FileRtf& f) {
     const RisulSez2& r = *risultati;
     if (r.esitoDiamStaffe >= 1) return;

@@ -33,6 +33,18 @@ inline void marcaNegativa(FileRtf& f, int aCapo) {
     rigaRossa(f, aCapo, msg(kMsgNegativa));
 }
 
+// The close of a safety-factor line: "> 1" and the positive mark, or "< 1"
+// and the negative mark on the next line.
+inline void chiusuraFattore(FileRtf& f, double fattore) {
+    if (fattore >= 1) {
+        f.scrivi(0, "   > 1");
+        f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
+    } else {
+        f.scrivi(0, "   < 1");
+        marcaNegativa(f, 1);
+    }
+}
+
 // A moment of the record (kg*cm) as the user reads it per metre.
 inline double momentoUtente(double kgCm) {
     return forzaUtenteBase(kgCm * kMPerCm);

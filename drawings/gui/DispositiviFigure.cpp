@@ -78,6 +78,10 @@ void DispositivoFDCOGL::testo3D(double x, double y, double scala, double angoloG
     }
 }
 
+void DispositivoFDCOGL::quadrilatero(const Punto3D& a, const Punto3D& b, const Punto3D& c, const Punto3D& d) {
+    fdc->quadrilatero(a, b, c, d);
+}
+
 // ----------------------------------------------------------------- paper
 
 StampaQPainter::StampaQPainter(QPainter* painter) : p(painter), fontCorrente{painter->font(), 0} {}

@@ -25,6 +25,7 @@ class DispositivoFDCOGL : public DispositivoFigureOGL {
     void usaColoreTesto(Colore c) override;
     void misuraTesto3D(const std::string& testo, double& larghezza, double& altezza) override;
     void testo3D(double x, double y, double scala, double angoloGradi, const std::string& testo) override;
+    void quadrilatero(const Punto3D& a, const Punto3D& b, const Punto3D& c, const Punto3D& d) override;
 
   private:
     FDCOGL* fdc;

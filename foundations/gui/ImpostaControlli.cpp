@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "foundations/Messaggi.h"
+#include "foundations/TabellaStringhe.h"
 #include "foundations/TestoNumerico.h"
 #include "platform/gui/GruppoRadio.h"
 #include "platform/gui/Testo.h"
@@ -122,6 +123,26 @@ void impostaVoceBarra(int chiave, QAction* voce, int tag, int visibile) {
 void impostaVociBarra(int chiave, QAction* voceMenu, QAction* pulsanteBarra, int tag, int visibile) {
     impostaVoceBarra(chiave, voceMenu, tag, visibile);
     impostaVoceBarra(chiave, pulsanteBarra, tag, visibile);
+}
+
+void impostaVociBarraOPredefinite(int chiave, const char* didascalia, QAction* voceMenu, QAction* pulsanteBarra,
+                                  int tag) {
+    if (!caricaStringa(chiave).empty() && !caricaStringa(chiave + 1).empty()) {
+        impostaVociBarra(chiave, voceMenu, pulsanteBarra, tag, 1);
+        return;
+    }
+    const std::string& t = caricaStringa(chiave);
+    const QString caption = qs(t.empty() ? std::string(didascalia) : t);
+    const std::string& h = caricaStringa(chiave + 1);
+    QString suggerimento = h.empty() ? caption : qs(h);
+    suggerimento.remove(QLatin1Char('&'));
+    for (QAction* a : {voceMenu, pulsanteBarra}) {
+        if (a == nullptr) continue;
+        a->setText(caption);
+        a->setToolTip(suggerimento);
+        a->setStatusTip(suggerimento);
+        a->setData(tag);
+    }
 }
 
 int tagVoce(const QAction* voce) {

@@ -45,6 +45,11 @@ double leggiRealeCampo(const QLineEdit* edit, double mostrato, int decimali);
 // without it both are hidden and disabled. Either item may be null.
 void impostaVociBarra(int chiave, QAction* voceMenu, QAction* pulsanteBarra, int tag, int visibile);
 void impostaVoceBarra(int chiave, QAction* voce, int tag, int visibile);
+// The same from the string table where it holds the key and key + 1;
+// otherwise the built-in caption, and as hint the caption without its
+// accelerator, so a missing text never raises the missing-key error.
+void impostaVociBarraOPredefinite(int chiave, const char* didascalia, QAction* voceMenu, QAction* pulsanteBarra,
+                                  int tag);
 // The tag of a bar item (0 when none).
 int tagVoce(const QAction* voce);
 

@@ -1,6 +1,8 @@
 #include "foundations/gui/TelaQt.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <cmath>
 #include <QPainter>
 
 #include "platform/gui/Testo.h"
@@ -75,6 +77,10 @@ QFont TelaQt::qfont() const {
     f.setStrikeOut(font.stile & StileCarattere::Barrato);
     return f;
 }
+
+int TelaQt::altezzaCellaFont() const { return int(std::lround(QFontMetricsF(qfont()).height())); }
+
+int TelaQt::larghezzaMediaFont() const { return int(std::lround(QFontMetricsF(qfont()).averageCharWidth())); }
 
 void TelaQt::preparaPittore(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -33,6 +33,8 @@ class TelaQt : public Tela {
     void impostaColoreFont(Colore c) override { coloreFontAttuale = c; }
     Colore coloreFont() const override { return coloreFontAttuale; }
     void impostaAllineamentoTesto(int flags) override { allineamento = flags; }
+    int altezzaCellaFont() const override;
+    int larghezzaMediaFont() const override;
 
     void spostaA(int x, int y) override { posizione = {x, y}; }
     void lineaA(int x, int y) override;

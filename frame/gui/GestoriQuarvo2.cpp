@@ -12,6 +12,7 @@
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/TdlgPianIns2D.h"
 #include "frame/CommonQvoDrv.h"
+#include "frame/PagineGuida.h"
 #include "frame/gui/TAboutBox2.h"
 #include "frame/gui/TQuarvo2.h"
 #include "model/Ferri.h"
@@ -234,15 +235,20 @@ void TQuarvo2::CmdHelpMenu(const QAction* v) {
     eseguiMenuAiuto(tagVoce(v));
 }
 
-// The About box, the web pages, mail links and the PDF manual; the help
-// pages are not built yet.
+// The About box, the help, the web pages, mail links and the PDF manual;
+// any other tag does nothing.
 void TQuarvo2::eseguiMenuAiuto(int tag) {
     if (tag == kTagInformazioni) {
         mostraInformazioni();
         return;
     }
-    if (eseguiVoceAiuto(tag)) return;
-    funzioneNonDisponibile();
+    eseguiVoceAiuto(tag);
+}
+
+// F1 on the main window: the help contents.
+bool TQuarvo2::FormHelp() {
+    aiutoContesto(kContestoSommario);
+    return false;
 }
 
 void TQuarvo2::mostraInformazioni() {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QDockWidget>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStatusTipEvent>
@@ -15,6 +16,8 @@
 #include <QToolBar>
 
 #include "drawings/EsecSez.h"
+#include "drawings/gui/StampaQt.h"
+#include "drawings/gui/TDlgCadEsecOGL.h"
 #include "engine/gui/TDlgMenuCalc.h"
 #include "foundations/FDC.h"
 #include "foundations/Globali.h"
@@ -30,6 +33,7 @@
 #include "frame/gui/TDlgConfQvoDrv.h"
 #include "reports/gui/TDlgEditorRtf.h"
 #include "model/gui/DialoghiInput.h"
+#include "frame/gui/FinestraGuida.h"
 #include "frame/gui/TDlgDatiCad.h"
 #include "frame/gui/TDlgDatiCreazLavoro.h"
 #include "frame/gui/TDlgOpziStamRel.h"
@@ -99,6 +103,9 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     formaSez->fdc = fdc;
     ferri->fdc = fdc;
     esecSez->finestraRotazioneOrigine = [this](DatiCad& d) { return inputRotazioneOrigine(d, this); };
+    stampanti = std::make_unique<StampantiQt>();
+    esecSez->stampanti = stampanti.get();
+    esecSez->creaFinestra = [this](EsecBase& e) { return creaFinestraEsecutivo(e); };
     outSez->preparaImmagineSez = [this] { return salvaImmagineSezione(*PaintBox1, *fdc, cartellaProgramma); };
     // Every road to the results shows the same window: the menu command and
     // the results in succession after a calculation.
@@ -115,6 +122,14 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     // The moment-curvature command is not offered.
     for (const char* nome : {"ToolButtonMomCurv", "MnRisulVediMomCurv"}) voce(nome)->setVisible(false);
     BarreStrumenti->caricaLayoutIni(kFileIniBarre);
+}
+
+std::unique_ptr<FinestraEsecutivo> TQuarvo2::creaFinestraEsecutivo(EsecBase& produttore) {
+    auto f = std::make_unique<TDlgCadEsecOGL>(this, produttore, this);
+    f->pulisciStatoProprietario = [this] {
+        if (StatusBar != nullptr) StatusBar->impostaTesto(0, QString());
+    };
+    return f;
 }
 
 TQuarvo2::~TQuarvo2() {
@@ -322,6 +337,21 @@ void TQuarvo2::puntatoreAttesa(bool attesa) {
 
 bool TQuarvo2::apriIndirizzo(const std::string& indirizzo) {
     return QDesktopServices::openUrl(QUrl(QString::fromUtf8(indirizzo.c_str())));
+}
+
+// F1 that no child took (a prompt or a panel opens its own help).
+void TQuarvo2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        FormHelp();
+        e->accept();
+        return;
+    }
+    ProgGen::keyPressEvent(e);
+}
+
+bool TQuarvo2::mostraGuida(const std::string& pagina) {
+    if (finestraGuida == nullptr) finestraGuida = new FinestraGuida(this);
+    return finestraGuida->mostra(pagina);
 }
 
 bool TQuarvo2::dialogoApri(const RichiestaFile& richiesta, std::string& scelto) {

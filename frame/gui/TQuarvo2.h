@@ -24,6 +24,10 @@ class TDlgQuadro;
 // timers, over the job objects of Quarvo2Base.
 class TDlgEditorRtf;
 class OutputBase;
+class FinestraGuida;
+class EsecBase;
+class FinestraEsecutivo;
+class StampantiQt;
 
 class TQuarvo2 : public ProgGen, public Quarvo2Base {
   public:
@@ -121,8 +125,15 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     bool dialogoNome(std::string& nome) override;
     void puntatoreAttesa(bool attesa) override;
     bool apriIndirizzo(const std::string& indirizzo) override;
+    bool mostraGuida(const std::string& pagina) override;
+    // The form's help event (F1): the help contents; false.
+    bool FormHelp();
+    // The help window (created at the first page).
+    FinestraGuida* finestraGuida = nullptr;
     // The About box, modal.
     virtual void mostraInformazioni();
+    // The window of the construction drawing (null: none is shown).
+    virtual std::unique_ptr<FinestraEsecutivo> creaFinestraEsecutivo(EsecBase& produttore);
     // The notice box (created at the first notice).
     TDlgQuadro* quadroNotizie();
     // The report editor (created at its first use).
@@ -134,6 +145,8 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
 
     // View commands of the graphic editing; the editors bind them when it starts.
     std::unique_ptr<TVistaEsec> vistaEsec;
+    // The printers of the construction drawing.
+    std::unique_ptr<StampantiQt> stampanti;
     // Prompts and event loops of the drawing's interactive input.
     InputInterattivoQt* inputInterattivo = nullptr;
 
@@ -161,6 +174,7 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     // The drawing device that fdc points at.

@@ -280,23 +280,10 @@ void TDlgOutTens::riga(bool condizione, int chiave, Colore colore) {
 // The checks that apply but were not carried out, under their heading.
 void TDlgOutTens::nonEseguite() {
     const OutSezRtfS& o = *outSez;
-    const RisulSez2& r = *o.risultati;
-    // The calculation of the American family checks shear and torsion, which
-    // this window shows, while the report has no block for them yet.
-    const bool americana = o.datiOpzioni && o.datiOpzioni->norma > kSogliaNormeAmericane;
-    const auto eseguita = [&](int chiave) {
-        if (!americana) return false;
-        if (chiave == 21142) return r.combTaglio != 0 || r.esitoTaglio == -3;
-        if (chiave == 21143) return r.combTorsione != 0 || r.esitoTorsione == -3;
-        return false;
-    };
-    std::vector<int> elenco;
-    for (int chiave : o.nonEseguite)
-        if (!eseguita(chiave)) elenco.push_back(chiave);
-    if (elenco.empty()) return;
+    if (o.nonEseguite.empty()) return;
     spazio();
     aggiungiRigaMsg(kChiaveNonEseguite, kTestoNormale);
-    for (int chiave : elenco) aggiungiRigaMsg(chiave, kTestoNormale);
+    for (int chiave : o.nonEseguite) aggiungiRigaMsg(chiave, kTestoNormale);
 }
 
 // Limit states: the failed checks in red under their heading, then the

@@ -946,24 +946,10 @@ TEST_F(Disposizione, MeasuringWithoutFiguresGivesTheSameSchedule) {
     EXPECT_EQ(e[0], 1e6);  // extents untouched
 }
 
-TEST_F(Disposizione, ShapesWithoutALayoutSaySoAndRecordNothing) {
-    forma.tipoForma = TipoForma::SezT;
-    forma.base = 30;
-    forma.altezza = 60;
-    forma.spessore = 12;
-    forma.baseSup = 80;
-    ASSERT_EQ(generaForma(forma), 1);
+TEST_F(Disposizione, UnknownShapeSaysSoAndRecordsNothing) {
+    rettangolo(30, 60);
     finestra.distintaBarre.pezzi1 = {1, 0, 0, 0};
-    DisSez d = conFinestra();
-    Trasversali t;
-    t.nStaffeBase = 1;
-    EXPECT_EQ(traccia(d, t), 1);
-    ASSERT_FALSE(r.erroriInterni.empty());
-    EXPECT_EQ(r.erroriInterni.back().testo, caricaStringa(29840));
-    EXPECT_EQ(finestra.distintaBarre.pezzi1[0], 0);
-    EXPECT_TRUE(suLayer<LineaOGL>(linee, "STAFFE").empty());
     // A type outside the known ones: its own message, nothing drawn.
-    r.erroriInterni.clear();
     forma.tipoForma = 15;
     DisSez u = conFinestra();
     u.forma = &forma;
@@ -971,7 +957,10 @@ TEST_F(Disposizione, ShapesWithoutALayoutSaySoAndRecordNothing) {
     double e[4] = {1e6, -1e6, 1e6, -1e6};
     EXPECT_EQ(u.disegnaArmatureTrasversali(0, 0, 30, 60, &e[0], &e[1], &e[2], &e[3], true, true), 1);
     ASSERT_FALSE(r.erroriInterni.empty());
+    EXPECT_EQ(r.erroriInterni.size(), 1u);
     EXPECT_EQ(r.erroriInterni.back().testo, "Forma sezione non definita");
+    EXPECT_EQ(finestra.distintaBarre.pezzi1[0], 0);
+    EXPECT_TRUE(suLayer<LineaOGL>(linee, "STAFFE").empty());
 }
 
 // ------------------------------------------------------------ legend and scale

@@ -51,6 +51,10 @@ class DispositivoRegistra : public DispositivoFigureOGL {
     void testo3D(double x, double y, double scala, double angoloGradi, const std::string& t) override {
         ops.push_back({"testo", colore, {x, y, scala, angoloGradi, 0, 0}, t});
     }
+    // Recorded by its first and third corners and their depth.
+    void quadrilatero(const Punto3D& a, const Punto3D&, const Punto3D& c, const Punto3D&) override {
+        ops.push_back({"quadrilatero", colore, {a.x, a.y, c.x, c.y, a.z, 0}, {}});
+    }
 
     std::vector<Op> di(const std::string& tipo) const { return soloDi(ops, tipo); }
 

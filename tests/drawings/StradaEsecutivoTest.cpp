@@ -42,14 +42,7 @@ struct StradaEsecutivo : ::testing::Test {
 
     void SetUp() override {
         metodoCalcolo = 1;
-        preparaLavoroTrave(w, t.percorso());
-        // One ultimate combination: 5 t*m with the bottom in tension.
-        w.sollSlu->numComb = 1;
-        w.sollSlu->n[0] = 0.0;
-        w.sollSlu->mx[0] = -5000.0;
-        w.sollSlu->my[0] = 0.0;
-        w.segnaModificato();
-        ASSERT_TRUE(w.salvaLavoro());
+        ASSERT_TRUE(salvaTraveInFlessione(w, t.percorso()));
         ASSERT_EQ(riapriLavoro(w, l), 1);
         l.impostaAmbiente();
         r.rispostaPredefinita = Id::No;  // no results window afterwards

@@ -9,10 +9,12 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "engine/CalcSl.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/Normativa.h"
+#include "model/GeneratoriForma.h"
 #include "tests/engine/LavoroProva.h"
 
 namespace {
@@ -60,13 +62,15 @@ class CalcSlTaglioAciTest : public ::testing::Test {
 TEST(CostantiACITest, PerCode) {
     struct Caso {
         int norma;
-        double kVs, kV, kN, kRho, kV0, kS3, kS2, smax, diametri;
+        double kVs, kV, kN, kRho, kV0, kS3, kS2, smax, diametri, kR, kT, kL, kL2;
     };
     const Caso casi[] = {
-        {kNormaACI318_05, 0.66, 0.17, 0.29, 17.0, 0.16, 0.062, 0.35, 60.0, 16.0},
-        {kNormaACI318_08, 0.66, 0.17, 0.29, 17.0, 0.16, 0.062, 0.35, 60.0, 16.0},
-        {kNormaCIRSOC201, 2.0 / 3.0, 1.0 / 6.0, 0.3, 120.0 / 7.0, 1.0 / 7.0, 1.0 / 16.0, 0.33, 40.0, 12.0},
-        {kNormaNCh430, 2.0 / 3.0, 1.0 / 6.0, 0.3, 120.0 / 7.0, 1.0 / 7.0, 1.0 / 16.0, 0.33, 60.0, 16.0},
+        {kNormaACI318_05, 0.66, 0.17, 0.29, 17.0, 0.16, 0.062, 0.35, 60.0, 16.0, 0.33, 0.083, 0.42, 0.175},
+        {kNormaACI318_08, 0.66, 0.17, 0.29, 17.0, 0.16, 0.062, 0.35, 60.0, 16.0, 0.33, 0.083, 0.42, 0.175},
+        {kNormaCIRSOC201, 2.0 / 3.0, 1.0 / 6.0, 0.3, 120.0 / 7.0, 1.0 / 7.0, 1.0 / 16.0, 0.33, 40.0, 12.0, 1.0 / 3.0,
+         1.0 / 12.0, 5.0 / 12.0, 1.0 / 6.0},
+        {kNormaNCh430, 2.0 / 3.0, 1.0 / 6.0, 0.3, 120.0 / 7.0, 1.0 / 7.0, 1.0 / 16.0, 0.33, 60.0, 16.0, 1.0 / 3.0,
+         1.0 / 12.0, 5.0 / 12.0, 1.0 / 6.0},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.norma);
@@ -80,6 +84,10 @@ TEST(CostantiACITest, PerCode) {
         EXPECT_DOUBLE_EQ(k.kS2, c.kS2);
         EXPECT_DOUBLE_EQ(k.passoMassimo, c.smax);
         EXPECT_DOUBLE_EQ(k.diametriPilastro, c.diametri);
+        EXPECT_DOUBLE_EQ(k.kR, c.kR);
+        EXPECT_DOUBLE_EQ(k.kT, c.kT);
+        EXPECT_DOUBLE_EQ(k.kL, c.kL);
+        EXPECT_DOUBLE_EQ(k.kL2, c.kL2);
     }
 }
 
@@ -253,7 +261,8 @@ TEST_F(CalcSlTaglioAciTest, ColumnTieLimits) {
         int norma;
         double passo;
     };
-    for (const Caso& c : {Caso{kNormaACI318_08, 16.0 * 1.6}, Caso{kNormaCIRSOC201, 12.0 * 1.6}}) {
+    for (const Caso& c : {Caso{kNormaACI318_05, 16.0 * 1.6}, Caso{kNormaACI318_08, 16.0 * 1.6},
+                          Caso{kNormaCIRSOC201, 12.0 * 1.6}, Caso{kNormaNCh430, 16.0 * 1.6}}) {
         SCOPED_TRACE(c.norma);
         r = RisulSez2{};
         job.slu.numComb = 0;
@@ -318,4 +327,135 @@ TEST_F(CalcSlTaglioAciTest, SolidBeamTorsion) {
     verifica();
     EXPECT_EQ(r.torsioneConsiderata, 0);
     EXPECT_EQ(r.asTorsione, 0.0);
+}
+
+// The axial factor of the torsion threshold, ACI 318-08 11.5.1(a):
+// Tcr/4 x sqrt(1 + Nu / (0.33 Ag lambda sqrt(fc'))), Nu positive in
+// compression. 0.33 x 150000 x 5.241 = 259430 N: a tension of 10 t (98100 N)
+// gives sqrt(1 - 0.378) = 0.789; 30 t (294300 N) would take the root below
+// zero, and the factor stays 0 (the threshold vanishes, the torsion is
+// considered) with no undefined number reaching the results.
+TEST_F(CalcSlTaglioAciTest, AxialFactorOfTheTorsionThresholdInTension) {
+    const double tcr4 = 0.083 * 0.75 * radFc() * 150000.0 * 150000.0 / 1600.0;  // N mm, no axial force
+    const double base = 0.33 * 150000.0 * radFc();
+    struct Caso {
+        double n;  // engine sign: tension positive
+        double fattore;
+        bool considerata;  // Tu = 3e4 kg cm = 2.94e6 N mm against the threshold
+    };
+    const Caso casi[] = {
+        {0.0, 1.0, false},
+        {-50000.0, std::sqrt(1.0 + 50000.0 / kKg / base), false},
+        {10000.0, std::sqrt(1.0 - 10000.0 / kKg / base), false},
+        {30000.0, 0.0, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.n);
+        r = RisulSez2{};
+        job.slu.numComb = 0;
+        job.combinazione(c.n, 5e5, 0.0, 0.0, 8000.0, 3e4);
+        verifica();
+        ASSERT_EQ(r.combTorsione, 1);
+        EXPECT_TRUE(std::isfinite(r.tCr4));
+        EXPECT_NEAR(r.tCr4, tcr4 * c.fattore * kKg * 0.1, 1e-6 * tcr4 * kKg * 0.1 + 1e-9);
+        EXPECT_EQ(r.torsioneConsiderata, c.considerata ? 1 : 0);
+        EXPECT_TRUE(std::isfinite(r.tensTors));
+    }
+}
+
+// A ring under torsion alone, ACI 318-08 11.5.3.1 and 11.5.3.3: with a thin
+// wall (Aoh / ph, half the radius of the stirrup line, above t) the stress is
+// Tu / (1.7 Aoh t), with a thick one Tu ph / (1.7 Aoh^2); both hollow. A solid
+// circle of the same size takes the root of the sum of squares (here the
+// torsion term alone). Tu = 2 t m = 2e5 x 9.81 x 10 N mm.
+TEST_F(CalcSlTaglioAciTest, ThinAndThickRingAgainstSolidSection) {
+    struct Caso {
+        const char* nome;
+        int tipo;
+        double raggio, spessore;
+        bool sottile;
+    };
+    const Caso casi[] = {
+        {"thin ring: R 50, t 8 (Aoh / ph about 233 mm > 80 mm)", TipoForma::CircolareCava, 50.0, 8.0, true},
+        {"thick ring: R 30, t 20 (Aoh / ph about 133 mm < 200 mm)", TipoForma::CircolareCava, 30.0, 20.0, false},
+        {"solid circle R 30", TipoForma::Circolare, 30.0, 0.0, false},
+    };
+    const double tu = 2e5 / kKg * 10.0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        r = RisulSez2{};
+        job.slu.numComb = 0;
+        job.forma.tipoForma = c.tipo;
+        job.forma.base = c.raggio;
+        job.forma.spessore = c.spessore;
+        if (c.tipo == TipoForma::CircolareCava)
+            ASSERT_EQ(generaCorona(job.forma), 1);
+        else
+            generaCerchio(job.forma);
+        job.ferri.numFerri = 0;
+        const double rb = c.raggio - 5.0;
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * std::numbers::pi / 4.0;
+            job.ferro(rb * std::cos(a), rb * std::sin(a), 16.0);
+        }
+        job.combinazione(-10000.0, 2e5, 0.0, 0.0, 0.0, 2e5);
+        verifica();
+        ASSERT_EQ(r.combTorsione, 1);
+        ASSERT_EQ(r.torsioneConsiderata, 1);
+        const double aoh = r.aOh * 100.0, ph = r.pH * 10.0;
+        ASSERT_GT(aoh, 0.0);
+        const bool cava = c.tipo == TipoForma::CircolareCava;
+        EXPECT_EQ(r.sezionePiena, cava ? 0 : 1);
+        if (cava) EXPECT_EQ(aoh / ph > 10.0 * c.spessore, c.sottile);
+        EXPECT_DOUBLE_EQ(r.bTors, c.sottile ? c.spessore : 0.0);
+        const double tauT = c.sottile ? tu / (1.7 * aoh * 10.0 * c.spessore) : tu * ph / (1.7 * aoh * aoh);
+        EXPECT_NEAR(r.tensTors, tauT, 1e-9 * tauT);
+        if (cava) EXPECT_NEAR(r.aCp, std::numbers::pi * c.raggio * c.raggio, 0.01 * r.aCp);
+    }
+}
+
+// Torsion redistributed (ACI 318-08 11.5.2.2): Tu,red = 0.33 phi lambda
+// sqrt(fc') Acp^2 / Pcp = 0.33 x 0.75 x 5.241 x 150000^2 / 1600 = 18.24e6 N mm
+// stands in for a larger Tu (3 t m = 29.43e6 N mm) in the threshold and the
+// steel; without the option Tu itself is used.
+TEST_F(CalcSlTaglioAciTest, RedistributedTorsion) {
+    const double tuRed = 0.33 * 0.75 * radFc() * 150000.0 * 150000.0 / 1600.0;
+    EXPECT_NEAR(tuRed, 18.24e6, 0.01e6);
+    const double tu = 3e5 / kKg * 10.0;
+    const double fyt = 4200.0 * kMPa;
+    for (const int redis : {0, 1}) {
+        SCOPED_TRACE(redis);
+        r = RisulSez2{};
+        job.slu.numComb = 0;
+        job.opzioni.redisTors = static_cast<std::uint8_t>(redis);
+        job.combinazione(0.0, 5e5, 0.0, 0.0, 8000.0, 3e5);
+        verifica();
+        ASSERT_EQ(r.torsioneConsiderata, 1);
+        ASSERT_EQ(r.esitoTorsione, 1);
+        const double usato = redis ? tuRed : tu;
+        EXPECT_NEAR(r.tRifACI, usato * kKg * 0.1, 1e-6 * usato);
+        if (redis) EXPECT_NEAR(r.tuRed, tuRed * kKg * 0.1, 1e-6 * tuRed);
+        const double aoh = r.aOh * 100.0;
+        EXPECT_NEAR(r.asTorsione, usato / (0.75 * 2.0 * 0.85 * aoh * fyt) * 10.0, 1e-9 * r.asTorsione);
+    }
+}
+
+// A given pitch outside the design: larger than the smallest limit it fails
+// (esitoPassoStaffe 0), within it it stands; the designed pitch never fails.
+TEST_F(CalcSlTaglioAciTest, GivenPitchAgainstTheLimits) {
+    struct Caso {
+        int progetto;
+        double passo;
+        int esito;
+    };
+    for (const Caso& c : {Caso{0, 5.0, 1}, Caso{0, 8.0, 0}, Caso{1, 8.0, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.progetto << " " << c.passo);
+        r = RisulSez2{};
+        job.slu.numComb = 0;
+        job.arma.passoStaffe = c.passo;
+        job.combinazione(0.0, 8e5, 0.0, 0.0, 30000.0, 0.0);
+        verifica(c.progetto);
+        EXPECT_NEAR(r.passoStaffe, 6.89, 0.01);  // the beam above
+        EXPECT_EQ(r.esitoPassoStaffe, c.esito);
+    }
 }

@@ -47,6 +47,9 @@ class TelaProva : public Tela {
     void impostaColoreFont(Colore c) override { coloreFontAttuale = c; }
     Colore coloreFont() const override { return coloreFontAttuale; }
     void impostaAllineamentoTesto(int f) override { allineamento = f; }
+    // The cell is the height asked for (cellaFont when set), the average character half of it.
+    int altezzaCellaFont() const override { return cellaFont > 0 ? cellaFont : font.altezzaCella; }
+    int larghezzaMediaFont() const override { return mediaFont > 0 ? mediaFont : altezzaCellaFont() / 2; }
     void spostaA(int x, int y) override { posizione = {x, y}; }
     void lineaA(int x, int y) override {
         tratti.push_back({posizione, {x, y}, penna, stile, modo});
@@ -84,6 +87,8 @@ class TelaProva : public Tela {
     Colore coloreFontAttuale = 0;
     int allineamento = 0;
     PuntoPixel posizione;
+    int cellaFont = 0;  // metrics of the font, when a test gives them
+    int mediaFont = 0;
 
     std::vector<Tratto> tratti;
     std::vector<Scritta> scritte;

@@ -107,4 +107,12 @@ TEST_F(TipiAcciaioTest, PesoBarre) {
     EXPECT_EQ(pesoBarre(0, 16, 300.0), 0.0);
 }
 
+// A diameter that is not a whole number of millimetres weighs as it is:
+// #5 (15.875 mm) 1.979 cm2, 1.554 kg/m (1.043 lb/ft in the ASTM bar table);
+// 16.5 mm 2.138 cm2, 1.679 kg/m.
+TEST_F(TipiAcciaioTest, PesoBarreDiametroNonIntero) {
+    EXPECT_NEAR(pesoBarre(1, 15.875, 100.0), 1.5538, 0.00005);
+    EXPECT_NEAR(pesoBarre(2, 16.5, 100.0), 2 * 1.6785, 0.0001);
+}
+
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(Promemoria, HelpMenuPagesAndFailures) {
     EXPECT_TRUE(r.boxes.empty());
     EXPECT_EQ(w.file, std::vector<std::string>{t.file("man_qvo_pdf.pdf")});
 
-    for (int tag : {1, 4, 13, 14, 20}) EXPECT_FALSE(w.eseguiVoceAiuto(tag)) << tag;
+    for (int tag : {4, 14, 20}) EXPECT_FALSE(w.eseguiVoceAiuto(tag)) << tag;
 }
 
 }  // namespace

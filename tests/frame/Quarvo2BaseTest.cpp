@@ -47,15 +47,21 @@ TEST(Quarvo2Base, SettingTheCodeMarksTheJob) {
     EXPECT_TRUE(q.controllaModificato());
 }
 
-TEST(Quarvo2Base, ConstructionDrawingSaysItIsNotAvailable) {
+// Without a window to show it in (no display), the drawing says it is not
+// available; the DXF command first asks for its file, which nothing answers here.
+TEST(Quarvo2Base, ConstructionDrawingWithoutAWindowIsNotAvailable) {
     TestCartella t;
     RisponditoreTest r;
     Quarvo2Base q;
     q.creaOggettiLavoro();
     q.esecSez->esportaDxf();
+    EXPECT_TRUE(r.boxes.empty());
     EXPECT_EQ(EsecBase::vediEsecutivo(q.esecSez.get(), 0), 1);
-    ASSERT_EQ(r.boxes.size(), 2u);
+    ASSERT_EQ(r.boxes.size(), 1u);
     EXPECT_EQ(r.boxes[0].chiave, 11891);
+    q.esecSez->stampaDisegno();
+    EXPECT_EQ(r.boxes.size(), 2u);
+    EXPECT_EQ(r.boxes[1].chiave, 11891);
 }
 
 }  // namespace

@@ -79,6 +79,42 @@ TEST(FormaSezDisegno, SideDimensionsOfA30x60Rectangle) {
     EXPECT_TRUE(d.r.boxes.empty());
 }
 
+// The 30 x 50 rectangle with the stroke font: characters 50 / 35 high and
+// wide, four texts of strokes (each with its end pixel) in the sides' colour,
+// each on the left of its side as given, that is outside the concrete; no
+// text of a system font.
+TEST(FormaSezDisegno, SideDimensionsOfA30x50RectangleInTheStrokeFont) {
+    Disegno d;
+    d.forma.base = 30;
+    d.forma.altezza = 50;
+    d.rettangolo();
+    d.forma.adattaVista(2);
+    d.cad.tipoFont = 0;
+    d.forma.disegnaQuoteLati(d.cad);
+    EXPECT_TRUE(d.tela.scritte.empty());
+    // "50": 5 has 8 strokes, 0 has 8; "30": 3 has 12. Twice for the end pixels.
+    ASSERT_EQ(d.tela.tratti.size(), 2u * (16 + 20 + 16 + 20));
+    for (const auto& tr : d.tela.tratti) EXPECT_EQ(tr.colore, coloreLatiSez);
+    const double h = 50.0 / 35.0;
+    const double x50 = (50 - 2 * h) / 2, x30 = (30 - 2 * h) / 2;  // the texts are centred on their sides
+    // First stroke of each text: the 5 from grid (5, 6), the 3 from (1, 5).
+    struct Atteso {
+        std::size_t tratto;
+        double x, y;
+    };
+    const Atteso attesi[] = {
+        {0, -15 - (h / 2 + h), -25 + x50 + 5 * h / 6},             // left side upwards: the text at x < -15
+        {32, -15 + x30 + h / 6, 25 + h / 2 + 5 * h / 6},            // top side to the right: above
+        {72, 15 - (-1.5 * h + h), -25 + x50 + 5 * h / 6},          // right side, read upwards: at x > 15
+        {104, -15 + x30 + h / 6, -25 - 1.5 * h + 5 * h / 6},       // bottom side: below
+    };
+    for (const Atteso& a : attesi) {
+        EXPECT_EQ(d.tela.tratti[a.tratto].da, d.pixel(a.x, a.y)) << a.tratto;
+        EXPECT_EQ(d.tela.tratti[a.tratto + 1].a.x, d.tela.tratti[a.tratto].a.x + 1);  // the end pixel
+    }
+    EXPECT_TRUE(d.r.boxes.empty());
+}
+
 // L shape, clockwise: (0,0) up 60, right 20, down 40, right 30, down 20, left 50.
 TEST(FormaSezDisegno, SideDimensionsOfAnLShape) {
     Disegno d;

@@ -11,19 +11,13 @@
 #include "model/FormaSez.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
+#include "tests/reports/FinestraDesktop.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
 
-// A main window that records the files it hands to the desktop.
-struct FinestraProva : Quarvo2Base {
-    bool apriConDesktop(const std::string& percorso) override {
-        aperti.push_back(percorso);
-        return true;
-    }
-    std::vector<std::string> aperti;
-};
+using FinestraProva = FinestraDesktop;
 
 // A report writer whose parts write their own names, so the order and the
 // gates of the parts can be read in the saved file.

@@ -190,3 +190,36 @@ inline RtfLetto leggiRtf(const std::string& rtf) {
     }
     return l;
 }
+
+// One table row of an RTF file: the right edges of its cells (twips) and their texts.
+struct RigaRtf {
+    std::vector<long> bordi;
+    std::vector<std::string> celle;
+};
+
+inline std::vector<RigaRtf> righeTabelle(const std::string& rtf) {
+    std::vector<RigaRtf> out;
+    RigaRtf riga;
+    std::string cella;
+    bool inRiga = false;
+    for (const TokenRtf& t : tokenizzaRtf(rtf)) {
+        if (t.tipo == TokenRtf::Tipo::Parola && t.nome == "trowd") {
+            riga = {};
+            cella.clear();
+            inRiga = true;
+        } else if (!inRiga) {
+            continue;
+        } else if (t.tipo == TokenRtf::Tipo::Parola && t.nome == "cellx") {
+            riga.bordi.push_back(t.parametro);
+        } else if (t.tipo == TokenRtf::Tipo::Parola && t.nome == "cell") {
+            riga.celle.push_back(cella);
+            cella.clear();
+        } else if (t.tipo == TokenRtf::Tipo::Parola && t.nome == "row") {
+            out.push_back(riga);
+            inRiga = false;
+        } else if (t.tipo == TokenRtf::Tipo::Testo) {
+            cella += t.nome;
+        }
+    }
+    return out;
+}

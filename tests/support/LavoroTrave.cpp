@@ -5,6 +5,7 @@
 
 #include "frame/Quarvo2Base.h"
 #include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
@@ -32,6 +33,16 @@ void preparaLavoroTrave(Quarvo2Base& w, const std::string& cartella) {
         w.ferri->posizioni[i] = barre[i];
         w.ferri->aree[i] = area;
     }
+}
+
+bool salvaTraveInFlessione(Quarvo2Base& w, const std::string& cartella) {
+    preparaLavoroTrave(w, cartella);
+    w.sollSlu->numComb = 1;
+    w.sollSlu->n[0] = 0.0;
+    w.sollSlu->mx[0] = -5000.0;
+    w.sollSlu->my[0] = 0.0;
+    w.segnaModificato();
+    return w.salvaLavoro();
 }
 
 int riapriLavoro(const Quarvo2Base& salvato, Quarvo2Base& l) {

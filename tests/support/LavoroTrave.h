@@ -11,6 +11,10 @@ class Quarvo2Base;
 // checks. The job objects are built and the work folder exists.
 void preparaLavoroTrave(Quarvo2Base& w, const std::string& cartella);
 
+// The job "Trave" with one ultimate combination, 5 t*m with the bottom in
+// tension, saved in the folder and marked as saved: ready for the job reader.
+bool salvaTraveInFlessione(Quarvo2Base& w, const std::string& cartella);
+
 // Opens the job saved by `salvato` in `l` through the job reader, as the
 // program does when the user opens it; the reader's result (1 loaded).
 int riapriLavoro(const Quarvo2Base& salvato, Quarvo2Base& l);

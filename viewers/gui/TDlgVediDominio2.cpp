@@ -62,6 +62,7 @@ constexpr const char* kNomeVista = "vista3d";
 constexpr float kBoxDefault = 1000.0f;
 constexpr float kProfondita = 500000.0f;
 constexpr float kFrazionePasso = 0.1f;
+constexpr int kChiaveTitolo = 29985;
 // Domain-type keys: title, then the four items.
 constexpr int kChiaveTipoDominio = 21408;
 constexpr int kChiaveSistema = 21413;
@@ -151,25 +152,8 @@ constexpr int kIntervalloSuggerimento = 5000;  // ms
 constexpr int kSpostamentoLettura = 10;       // pixels
 constexpr Colore kGialloChiaro = 0xE1FFFF;
 
-// Caption key + 0 and hint key + 1, each from the string table when it holds
-// the key; otherwise the built-in caption, and as hint the caption without
-// its accelerator, so a missing text never raises the missing-key error.
 void impostaVociComando(const ComandoDominio& c, QAction* menu, QAction* pulsante) {
-    if (!caricaStringa(c.chiave).empty() && !caricaStringa(c.chiave + 1).empty()) {
-        impostaVociBarra(c.chiave, menu, pulsante, c.tag, 1);
-        return;
-    }
-    const std::string& t = caricaStringa(c.chiave);
-    const QString didascalia = qs(t.empty() ? std::string(c.didascalia) : t);
-    const std::string& h = caricaStringa(c.chiave + 1);
-    QString suggerimento = h.empty() ? didascalia : qs(h);
-    suggerimento.remove(QLatin1Char('&'));
-    for (QAction* a : {menu, pulsante}) {
-        a->setText(didascalia);
-        a->setToolTip(suggerimento);
-        a->setStatusTip(suggerimento);
-        a->setData(c.tag);
-    }
+    impostaVociBarraOPredefinite(c.chiave, c.didascalia, menu, pulsante, c.tag);
 }
 
 bool eComandoFile(int tag) {
@@ -193,7 +177,7 @@ QLabel* nuovaEtichetta(QWidget* genitore) {
 }  // namespace
 
 TDlgVediDominio2::TDlgVediDominio2(Quarvo2Base* w, QWidget* owner) : TFormOGL(owner), VistaDominio(w) {
-    setWindowTitle(QStringLiteral("Dominio di resistenza a rottura S.L.U."));
+    setWindowTitle(qs(caricaStringa(kChiaveTitolo)));
     resize(kLarghezza, kAltezza);
     setAttribute(Qt::WA_DeleteOnClose, false);
     QPalette nero = palette();

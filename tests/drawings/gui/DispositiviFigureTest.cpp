@@ -138,4 +138,42 @@ TEST_F(DisegnoQt, DrawsOnTheOpenGLDeviceWithTheLayersColours) {
     d.impostaDispositivo(nullptr);
 }
 
+// With the stroke font chosen, a text is its strokes, on paper and on the
+// OpenGL device: the stem of a "1" is inked, the empty part of its cell is not.
+TEST_F(DisegnoQt, StrokeFontTextOnPaperAndOnTheOpenGLDevice) {
+    cad.tipoFont = 0;
+    fattoreStampa = 10;
+    d.listaQuote()->impostaStile("TESTO1", 0, 12, 12, 0, 8);
+    d.listaQuote()->inserisciTesto(10, 10, "1");
+    QImage img(kLato, kLato, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        StampaQPainter carta(&p);
+        d.stampa(carta);
+    }
+    // Grid unit 2: the stem (3, 0)-(3, 6) at x = 16, y 10 to 22; x 10 on paper.
+    EXPECT_GT(pixelDiColore(img, QRect(159, 105, 3, 110), rgb(0)), 100);
+    EXPECT_EQ(pixelDiColore(img, QRect(125, 125, 30, 30), rgb(0)), 0);
+
+    FinestraDisegno f;
+    if (f.pannello == nullptr) GTEST_SKIP() << "no OpenGL under this display";
+    d.cancella();
+    d.nuovoLayer("TESTO1", 0xFFFFFF, 7, 0, 1);
+    d.impostaDispositivo(&f.schermo);
+    d.listaQuote()->impostaStile("TESTO1", 0, 12, 12, 0, 8);
+    d.listaQuote()->inserisciTesto(-6, 0, "1");
+    f.scena = [&] { d.disegna(false); };
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(f.pannello->contestoPronto());
+    const QImage schermo = f.pannello->grabFramebuffer();
+    PuntoFinestra w;
+    ASSERT_TRUE(f.fdc.vista.modelloAFinestra(0, 6, 0, w));
+    EXPECT_TRUE(coloreVicino(schermo, w, rgb(0xFFFFFF)));  // the stem
+    ASSERT_TRUE(f.fdc.vista.modelloAFinestra(-3.5, 3, 0, w));
+    EXPECT_FALSE(coloreVicino(schermo, w, rgb(0xFFFFFF)));  // inside the cell, left of the stem
+    d.impostaDispositivo(nullptr);
+}
+
 }  // namespace

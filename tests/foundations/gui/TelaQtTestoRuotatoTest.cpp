@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <cmath>
 #include <QImage>
 
 #include "foundations/gui/TelaQt.h"
@@ -50,6 +52,23 @@ TEST(TelaQtTesto, CellHeightSetsTheTextSize) {
     const QRect piccolo = scrivi(0, 20);
     const QRect grande = scrivi(0, 40);
     EXPECT_NEAR(static_cast<double>(grande.height()) / piccolo.height(), 2.0, 0.25);
+}
+
+// The metrics the dimensions measure a text by are those of the font set:
+// a cell of the height asked for, and the font's average character width.
+TEST(TelaQtTesto, FontMetricsAreThoseOfTheCell) {
+    QImage im(10, 10, QImage::Format_RGB32);
+    TelaQt tela(&im);
+    FontTela f;
+    f.nome = "DejaVu Sans";
+    for (int cella : {12, 30, 60}) {
+        f.altezzaCella = cella;
+        tela.impostaFont(f);
+        EXPECT_NEAR(tela.altezzaCellaFont(), cella, 1) << cella;
+        EXPECT_EQ(tela.larghezzaMediaFont(), int(std::lround(QFontMetricsF(tela.qfont()).averageCharWidth())));
+        EXPECT_GT(tela.larghezzaMediaFont(), cella / 5) << cella;
+        EXPECT_LT(tela.larghezzaMediaFont(), cella) << cella;
+    }
 }
 
 }  // namespace

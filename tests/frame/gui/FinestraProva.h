@@ -11,6 +11,7 @@
 #include "foundations/Globali.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
+#include "drawings/EsecSez.h"
 #include "frame/gui/TQuarvo2.h"
 
 // The main window with its outside world scripted: dialogs, editors, help,
@@ -77,6 +78,11 @@ class FinestraProva : public TQuarvo2 {
         registro.push_back("informazioni");
         if (informazioniVere) TQuarvo2::mostraInformazioni();
     }
+    std::unique_ptr<FinestraEsecutivo> creaFinestraEsecutivo(EsecBase& produttore) override {
+        registro.push_back("esecutivo");
+        if (esecutivoVero) return TQuarvo2::creaFinestraEsecutivo(produttore);
+        return nullptr;
+    }
     int eseguiCalcolo() override {
         if (calcoloVero) return TQuarvo2::eseguiCalcolo();
         registro.push_back("calcolo:" + std::to_string(metodoCalcolo) + std::to_string(progettoBarre) +
@@ -115,6 +121,8 @@ class FinestraProva : public TQuarvo2 {
     // Open the real settings dialogs: general, display, report (after recording them).
     bool impostazioniVere = false;
     bool informazioniVere = false;
+    // Show the real window of the construction drawing (after recording it).
+    bool esecutivoVero = false;
 };
 
 // Keeps the program-wide calculation method as it was.

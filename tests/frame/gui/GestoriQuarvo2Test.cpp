@@ -63,7 +63,7 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
         {"MnRisulVediRis", {"box:10343"}},  // the view needs the results of a calculation
         {"ToolButtonRelaz", {"box:10343"}},  // the report needs the results of a calculation
         {"ToolButtonRisulInSucc", {"box:10343"}},
-        {"MnRisulEsec", {nd}},
+        {"MnRisulEsec", {"esecutivo"}},
         // The domain command opens its modal viewer (tests/viewers/gui/MenuDominioTest).
         {"MnRisulGui", {"aiuto:106"}},
         // Utility: the controller.
@@ -80,7 +80,8 @@ TEST(GestoriQuarvo2, EachHandlerRoutesItsTagsToTheRightOperation) {
         {"MnOpziGui", {"aiuto:127"}},
         // Help and the view buttons.
         {"MnHelpAbout", {"informazioni"}},
-        {"ToolButtonHelpSomm", {nd}},
+        {"ToolButtonHelpSomm", {"aiuto:0"}},
+        {"MnHelpGui", {"aiuto:107"}},
         // Unbound outside graphic editing, the view commands do nothing.
         {"ToolButtonCadSu2", {}},
     };

@@ -118,7 +118,7 @@ std::string testoFile(const std::string& percorso) {
 
 // "Calcoli eseguiti. Vuoi vedere i risultati?" -> Yes: the results over the
 // section with the results window first, then the report, then the
-// construction drawing (not available in this version). The road used to open
+// construction drawing's window. The road used to open
 // only the report. The window sizes itself to its longest line (a fixed 158
 // pixels cut "Valori > 0 -> accorciamento"). The 500 t of shear crush the
 // struts of the 30 x 60 section (VRcd,max = 0.9 d bw 0.5 fcd / 2, some 54 t):
@@ -140,10 +140,9 @@ TEST_F(StradaRisultati, AfterTheCalculationTheResultsComeFirstThenTheReport) {
     std::vector<std::string> primaDellaFinestra(w.registro.begin(), w.registro.begin() + letta.registroPrima);
     EXPECT_EQ(std::count(primaDellaFinestra.begin(), primaDellaFinestra.end(), relazione), 0);
     EXPECT_EQ(std::count(w.registro.begin(), w.registro.end(), relazione), 1);
-    // The construction drawing last: "not available".
-    ASSERT_FALSE(r.boxes.empty());
-    EXPECT_EQ(r.boxes.back().chiave, kChiaveNonDisponibile);
-    for (std::size_t i = 0; i < letta.boxPrima; ++i) EXPECT_NE(r.boxes[i].chiave, kChiaveNonDisponibile);
+    // The construction drawing's window last.
+    EXPECT_EQ(w.registro.back(), "esecutivo");
+    EXPECT_FALSE(r.mostrata(kChiaveNonDisponibile));
     EXPECT_EQ(w.modoVista, 1);
 
     // The results file of the run.
@@ -214,9 +213,9 @@ TEST_F(StradaRisultati, ResultsInSuccessionShowTheWindowThenTheReport) {
     w.premi("MnRisulInSucc");
     ASSERT_TRUE(letta.mostrata);
     EXPECT_EQ(letta.registroPrima, 0u);
-    EXPECT_EQ(w.registro, (std::vector<std::string>{"desktop:" + w.cartellaLavoro + "Relaz.rtf"}));
-    ASSERT_EQ(r.boxes.size(), 1u);
-    EXPECT_EQ(r.boxes[0].chiave, kChiaveNonDisponibile);
+    // The report, then the construction drawing's window.
+    EXPECT_EQ(w.registro, (std::vector<std::string>{"desktop:" + w.cartellaLavoro + "Relaz.rtf", "esecutivo"}));
+    EXPECT_TRUE(r.boxes.empty());
 }
 
 // With rare, frequent and quasi-permanent combinations the serviceability
@@ -276,4 +275,25 @@ TEST_F(StradaRisultati, AllowableStressOutcomesReachTheWindow) {
     EXPECT_NE(rtf.find("*** SEZIONE NON ADATTA ***"), std::string::npos);
     EXPECT_NE(rtf.find("*** VERIFICHE NEGATIVE *****"), std::string::npos);
     EXPECT_EQ(rtf.find("VERIFICHE SONO TUTTE POSITIVE"), std::string::npos);
+}
+
+// The schedule command of the results menu after a calculation: it writes
+// "Distinta.rtf" with the bars and the stirrups of the run and hands it to
+// the desktop, with no message on the way.
+TEST_F(StradaRisultati, ScheduleCommandWritesAndOpensTheSchedule) {
+    w.sollSlu->ty[0] = 10000;  // kg
+    w.datiArma->passoStaffe = 10.0;
+    r.rispostaPredefinita = Id::No;
+    ASSERT_EQ(w.eseguiCalcolo(), 1);
+    const std::string percorso = w.cartellaLavoro + "Distinta.rtf";
+    std::filesystem::remove(percorso);
+    w.registro.clear();
+    r.boxes.clear();
+    w.premi("MnRisulDistinta");
+    EXPECT_EQ(w.registro, std::vector<std::string>{"desktop:" + percorso});
+    EXPECT_TRUE(r.boxes.empty());
+    const std::string rtf = testoFile(percorso);
+    EXPECT_NE(rtf.find("Barre longitudinali:"), std::string::npos);
+    EXPECT_NE(rtf.find("Staffe (x 1  ogni 10.0 cm):"), std::string::npos);
+    EXPECT_NE(rtf.find("Costo totale della sezione per metro lineare"), std::string::npos);
 }

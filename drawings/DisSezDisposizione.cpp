@@ -1,0 +1,175 @@
+// The transverse reinforcement of the section drawing: which stirrups, ties
+// and pins each shape receives, their exploded details in a row to the right
+// of the section, and the bar schedule they leave in the main window.
+
+#include <algorithm>
+#include <vector>
+
+#include "drawings/DisSez.h"
+#include "drawings/FiguraOGL.h"
+#include "drawings/QuotaOGL.h"
+#include "foundations/Messaggi.h"
+#include "frame/Quarvo2Base.h"
+#include "model/FormaSez.h"
+
+double DisSez::posaStaffa(Posa& s, int n, const PuntoSez* p, int iGancio) {
+    Ingombro& b = s.dettaglio;
+    if (disegnaStaffe) disegnaStaffa(s.x0, s.y0, n, p, iGancio, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false, s.disegna);
+    disegnaStaffa(s.X, s.y0, n, p, iGancio, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false, false);
+    // A stirrup that cannot be made (a side of no length) leaves its box empty.
+    if (b.xmin > b.xmax) return -1.0;
+    const double X2 = s.X + (s.X - b.xmin) + 4 * altezzaTesto;
+    const double L = disegnaStaffa(X2, s.y0, n, p, iGancio, &b.xmin, &b.xmax, &b.ymin, &b.ymax, true, s.disegna);
+    if (s.aggiornaIngombro) {
+        s.allargaEstremi(b.xmin, b.ymin);
+        s.allargaEstremi(b.xmax, b.ymax);
+    }
+    return L;
+}
+
+void DisSez::marcaStaffa(Posa& s, int k, int pezzi, double L, double yEtichetta) {
+    const Ingombro& b = s.dettaglio;
+    const double xe = (b.xmin + b.xmax) / 2;
+    etichettaStaffa(true, s.disegna, xe, yEtichetta, pezzi, L);
+    if (s.aggiornaIngombro) s.allargaEstremi(xe, yEtichetta);
+    s.X += (b.xmax - b.xmin) + 4 * altezzaTesto;
+    distinta.pezziStaffe[std::size_t(k)] = pezzi;
+    distinta.lunghezzaStaffe[std::size_t(k)] = L;
+}
+
+void DisSez::staffaSingola(Posa& s, int n, const PuntoSez* p, int iGancio, int k, bool sopra, double distanza) {
+    const double L = posaStaffa(s, n, p, iGancio);
+    if (L < 0.0) return;
+    const double h = altezzaTesto;
+    marcaStaffa(s, k, 1, L, sopra ? s.dettaglio.ymax + distanza * h : s.dettaglio.ymin - distanza * h);
+}
+
+void DisSez::serieStaffe(Posa& s, const PuntoSez* p, int nx, int ny, int k) {
+    Ingombro& b = s.dettaglio;
+    b.svuota();
+    int n1 = 0, n2 = 0;
+    double l1 = 0.0, l2 = 0.0;
+    // The measuring pass always widens its own work box, also when the
+    // drawing's extents are left alone: else a measure-only call would find
+    // nothing to record.
+    drawStaffeMultiple_(s.x0, s.y0, 4, p, nx, ny, disposizioneStaffe, s.X, &b.xmin, &b.xmax, &b.ymin, &b.ymax, true,
+                        false, true, n1, l1, n2, l2);
+    if (b.xmin > b.xmax) return;
+    const double X2 = s.X + (s.X - b.xmin) + 4 * altezzaTesto;
+    drawStaffeMultiple_(s.x0, s.y0, 4, p, nx, ny, disposizioneStaffe, X2, s.xmin, s.xmax, s.ymin, s.ymax, false,
+                        s.disegna, s.aggiornaIngombro, n1, l1, n2, l2);
+    distinta.pezziStaffe[std::size_t(k)] = n1;
+    distinta.lunghezzaStaffe[std::size_t(k)] = l1;
+    distinta.pezziStaffe[std::size_t(k + 1)] = n2;
+    distinta.lunghezzaStaffe[std::size_t(k + 1)] = l2;
+    s.X += (b.xmax - b.xmin) + 4 * altezzaTesto;
+}
+
+void DisSez::serieLegature(Posa& s, const PuntoSez* p, int nb, int na, double db, double da, int k,
+                           bool nelDettaglio) {
+    Ingombro& b = s.dettaglio;
+    b.svuota();
+    int n1 = 0, n2 = 0;
+    double l1 = 0.0, l2 = 0.0;
+    drawSpillMultiple(s.x0, s.y0, 4, p, nb, na, db, da, s.X, &b.xmin, &b.xmax, &b.ymin, &b.ymax, true, false, true, n1,
+                      l1, n2, l2);
+    if (b.xmin > b.xmax) return;
+    const double X2 = s.X + (s.X - b.xmin) + 4 * altezzaTesto;
+    if (nelDettaglio) {
+        // The drawn row joins the measured one in the detail box, which then
+        // both places the next detail and widens the drawing's extents.
+        drawSpillMultiple(s.x0, s.y0, 4, p, nb, na, db, da, X2, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false, s.disegna,
+                          s.aggiornaIngombro, n1, l1, n2, l2);
+        if (s.aggiornaIngombro) {
+            s.allargaEstremi(b.xmin, b.ymin);
+            s.allargaEstremi(b.xmax, b.ymax);
+        }
+        s.X += (b.xmax - b.xmin) + 4 * altezzaTesto;
+    } else {
+        drawSpillMultiple(s.x0, s.y0, 4, p, nb, na, db, da, X2, s.xmin, s.xmax, s.ymin, s.ymax, false, s.disegna,
+                          s.aggiornaIngombro, n1, l1, n2, l2);
+    }
+    distinta.pezziLegature[std::size_t(k)] = n1;
+    distinta.lunghezzaLegature[std::size_t(k)] = l1;
+    distinta.pezziLegature[std::size_t(k + 1)] = n2;
+    distinta.lunghezzaLegature[std::size_t(k + 1)] = l2;
+}
+
+// Stirrups, ties and pins by the section's shape, each drawn in the section
+// and again as an exploded detail in a row to the right of it; the pieces and
+// lengths of every mark go to the bar schedule of the main window.
+int DisSez::disegnaArmatureTrasversali(double x0, double y0, double larghezza, double altezza, double* xmin,
+                                       double* xmax, double* ymin, double* ymax, bool disegna,
+                                       bool aggiornaIngombro) {
+    (void)larghezza;
+    (void)altezza;
+    if (quote != nullptr) {
+        linee->setLayerCorrente(nomeLayer(2));
+        archi->setLayerCorrente(nomeLayer(2));
+        quote->setLayerCorrente(nomeLayer(4));
+    }
+    const double h = altezzaTesto;
+    Posa s;
+    s.x0 = x0;
+    s.y0 = y0;
+    s.xmin = xmin;
+    s.xmax = xmax;
+    s.ymin = ymin;
+    s.ymax = ymax;
+    s.disegna = disegna;
+    s.aggiornaIngombro = aggiornaIngombro;
+    const int nv = forma->numVertici;
+    for (int i = 0; i < nv; ++i) s.dettaglio.xmax = std::max(s.dettaglio.xmax, forma->vertici[std::size_t(i)].x + x0);
+    s.X = s.dettaglio.xmax;
+    distinta = DistintaBarre{};
+
+    std::vector<PuntoSez> contorno(std::size_t(std::max(nv, 1)));
+    for (int i = 0; i < nv; ++i) contorno[std::size_t(i)] = forma->vertici[std::size_t(i)];
+    switch (forma->tipoForma) {
+        case TipoForma::Generica:
+            if (nStaffeBase > 0 || nStaffeAlt > 0 || nStaffeLargAli > 0 || nStaffeSpesAli > 0)
+                staffaSingola(s, forma->numLati, contorno.data(), 2, 0, true, 3.5);
+            break;
+        case TipoForma::RettangolareCava:
+        case TipoForma::CircolareCava:
+        case TipoForma::PoligonaleCava:
+            staffaSingola(s, forma->numLati, contorno.data(), 2, 0, true, 3.5);
+            break;
+        case TipoForma::Circolare:
+        case TipoForma::Poligonale:
+        case TipoForma::Trapezoidale:
+            staffaSingola(s, nv - 1, contorno.data(), 2, 0, true, 3.5);
+            break;
+        case TipoForma::Rettangolare: {
+            std::vector<PuntoSez> legature(contorno);
+            if (forma->base >= spessMinStaffe && forma->altezza >= spessMinStaffe && (nStaffeBase > 0 || nStaffeAlt > 0))
+                serieStaffe(s, contorno.data(), nStaffeBase, nStaffeAlt, 0);
+            serieLegature(s, legature.data(), nSpillBase, nSpillAlt, distSpillBase, distSpillAlt, 0);
+            break;
+        }
+        case TipoForma::SezT:
+        case TipoForma::SezI:
+        case TipoForma::SezC:
+        case TipoForma::SezL:
+            disponiFlangiata(s);
+            break;
+        case TipoForma::SezV:
+            disponiSezV(s);
+            break;
+        case TipoForma::TRovescia:
+            disponiTRovescia(s);
+            break;
+        default:
+            segnalaErrore(0, "Forma sezione non definita");
+            break;
+    }
+
+    if (aggiornaIngombro) *xmax += 4 * h;
+    if (auto* q = dynamic_cast<Quarvo2Base*>(proprietario)) {
+        q->distintaBarre.pezzi1 = distinta.pezziStaffe;
+        q->distintaBarre.lunghezza1 = distinta.lunghezzaStaffe;
+        q->distintaBarre.pezzi2 = distinta.pezziLegature;
+        q->distintaBarre.lunghezza2 = distinta.lunghezzaLegature;
+    }
+    return 1;
+}

@@ -1,0 +1,220 @@
+#include "frame/PagineGuida.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "foundations/Globali.h"
+#include "foundations/TabellaStringhe.h"
+#include "frame/ProgGenBase.h"
+#include "tests/support/TestEnv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every help context the program's sources use: the named context constants
+// (k + Contesto/Aiuto + ..., as every window, menu and prompt declares them)
+// and any number passed straight to aiutoContesto.
+std::set<int> contestiNeiSorgenti() {
+    static const char* const kCartelle[] = {"foundations", "frame",    "materials", "model",   "engine",
+                                            "reports",     "drawings", "viewers",   "platform"};
+    const std::regex costante(R"(\bk(Contesto|Aiuto)\w*\s*=\s*([0-9]+)\s*;)");
+    const std::regex chiamata(R"(aiutoContesto\(\s*([0-9]+)\s*\))");
+    std::set<int> contesti;
+    for (const char* c : kCartelle) {
+        for (const auto& e : fs::recursive_directory_iterator(std::string(QUARVO_SORGENTI) + c)) {
+            const std::string est = e.path().extension().string();
+            if (!e.is_regular_file() || (est != ".cpp" && est != ".h")) continue;
+            std::ifstream f(e.path());
+            std::string riga;
+            while (std::getline(f, riga)) {
+                std::smatch m;
+                if (std::regex_search(riga, m, costante)) contesti.insert(std::stoi(m[2]));
+                if (std::regex_search(riga, m, chiamata)) contesti.insert(std::stoi(m[1]));
+            }
+        }
+    }
+    return contesti;
+}
+
+std::string leggiTesto(const std::string& percorso) {
+    std::ifstream f(percorso, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+struct FinestraGuidaProva : ProgGenBase {
+    std::vector<std::string> pagine;
+    bool riesce = true;
+    bool mostraGuida(const std::string& pagina) override {
+        pagine.push_back(pagina);
+        return riesce;
+    }
+};
+
+struct Guida : ::testing::Test {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraGuidaProva w;
+    void SetUp() override {
+        w.cartellaProgramma = t.percorso();
+        r.rispostaPredefinita = Id::Ok;
+    }
+};
+
+// Every context the sources use opens its own page, titled with the window's
+// title from the string table and listing its commands or controls; and the
+// help has no page for a context nothing uses.
+TEST_F(Guida, EveryContextInTheSourcesOpensItsPage) {
+    const std::set<int> contesti = contestiNeiSorgenti();
+    // The scan itself works: menus, dialogs and prompts of several subsystems.
+    for (int c : {101, 102, 107, 113, 122, 133, 139, 147, 159, 164}) EXPECT_TRUE(contesti.count(c)) << c;
+    ASSERT_GE(contesti.size(), 45u);
+
+    for (int c : contesti) {
+        SCOPED_TRACE(c);
+        w.pagine.clear();
+        r.boxes.clear();
+        w.aiutoContesto(c);
+        EXPECT_TRUE(r.boxes.empty()) << (r.boxes.empty() ? "" : r.boxes[0].testo);
+        ASSERT_EQ(w.pagine.size(), 1u);
+        EXPECT_EQ(w.pagine[0], w.cartellaGuida() + nomeFileGuida(c));
+        const std::string html = leggiTesto(w.pagine[0]);
+        if (c == kContestoSommario) continue;
+        const PaginaGuida* p = paginaGuida(c);
+        ASSERT_NE(p, nullptr);
+        ASSERT_FALSE(caricaStringa(p->chiaveTitolo).empty()) << p->chiaveTitolo;
+        const std::string titolo = testoGuida(caricaStringa(p->chiaveTitolo));
+        EXPECT_NE(html.find("<title>" + titolo + "</title>"), std::string::npos) << html;
+        EXPECT_TRUE(html.find("<li>") != std::string::npos || html.find("<dt>") != std::string::npos) << html;
+    }
+    for (const PaginaGuida& p : pagineGuida()) EXPECT_TRUE(contesti.count(p.contesto)) << p.contesto;
+}
+
+// A page shows menu items with their descriptions and window controls as
+// they read (accelerators out, HTML escaped), with a link back to the
+// contents; the contents link every page.
+TEST_F(Guida, PagesFromTheStringTable) {
+    w.aiutoContesto(126);
+    ASSERT_EQ(w.pagine.size(), 1u);
+    const std::string file = leggiTesto(w.pagine[0]);
+    EXPECT_NE(file.find("<title>File</title>"), std::string::npos);
+    EXPECT_NE(file.find("<dt><b>Nuovo</b></dt>\n<dd>Crea un nuovo lavoro</dd>"), std::string::npos) << file;
+    EXPECT_NE(file.find("<dt><b>Salva con nome...</b></dt>"), std::string::npos);
+    EXPECT_NE(file.find("<a href=\"index.htm\">"), std::string::npos);
+
+    const std::string materiali = leggiTesto(w.cartellaGuida() + nomeFileGuida(122));
+    EXPECT_NE(materiali.find("<title>Dati materiali</title>"), std::string::npos);
+    EXPECT_NE(materiali.find("<dt><b>&lt; Indietro</b></dt>"), std::string::npos) << materiali;
+    EXPECT_NE(materiali.find("<meta charset=\"utf-8\">"), std::string::npos);
+
+    const std::string sommario = leggiTesto(w.cartellaGuida() + "index.htm");
+    for (const PaginaGuida& p : pagineGuida())
+        EXPECT_NE(sommario.find("<a href=\"" + nomeFileGuida(p.contesto) + "\">"), std::string::npos) << p.contesto;
+    EXPECT_NE(sommario.find("<title>Sommario guida</title>"), std::string::npos);
+    // Only the pages, nothing half written beside them.
+    std::size_t quanti = 0;
+    for (const auto& e : fs::directory_iterator(w.cartellaGuida())) {
+        EXPECT_EQ(e.path().extension(), ".htm") << e.path();
+        ++quanti;
+    }
+    EXPECT_EQ(quanti, pagineGuida().size() + 1);
+}
+
+TEST(TestoGuida, AsTheTextReads) {
+    const std::pair<std::string, std::string> casi[] = {
+        {"Diametro n.ro &1 %s:", "Diametro n.ro 1:"},
+        {"Sal&va con nome...", "Salva con nome..."},
+        {"A && B", "A & B"},
+        {"100%% e %d pezzi", "100% e pezzi"},
+        {"epsc = %8.4f", "epsc ="},
+        {"D&x  (cm);", "Dx (cm);"},
+        {"Unit\xE0 di misura", "Unit\xC3\xA0 di misura"},
+        {"Passo M (%sm)", "Passo M (m)"},
+        {"Limite N (%s)", "Limite N"},
+        {"Riduzione del 30%", "Riduzione del 30%"},
+        {"riga\nseconda", "riga seconda"},
+    };
+    for (const auto& [testo, atteso] : casi) EXPECT_EQ(testoGuida(testo), atteso) << testo;
+}
+
+// A context the help has no page for, or a page gone from the folder, is a
+// message naming it; nothing is shown.
+TEST_F(Guida, MissingPageIsReported) {
+    w.aiutoContesto(9999);
+    EXPECT_TRUE(w.pagine.empty());
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, 29982);
+    EXPECT_NE(r.boxes[0].testo.find("9999"), std::string::npos);
+
+    r.boxes.clear();
+    fs::remove(w.cartellaGuida() + nomeFileGuida(101));
+    w.aiutoContesto(101);
+    EXPECT_TRUE(w.pagine.empty());
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, 29982);
+    EXPECT_NE(r.boxes[0].testo.find(nomeFileGuida(101)), std::string::npos) << r.boxes[0].testo;
+}
+
+// A help folder that cannot be written is reported and nothing is shown; a
+// page that no window can show is reported too.
+TEST_F(Guida, UnwritableFolderAndFailedViewerAreReported) {
+    scriviByteFile(t.file("Guida"), {'x'});  // a file where the folder should be
+    w.aiutoContesto(102);
+    EXPECT_TRUE(w.pagine.empty());
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, 29983);
+
+    fs::remove(t.file("Guida"));
+    r.boxes.clear();
+    w.riesce = false;
+    w.aiutoContesto(102);
+    EXPECT_EQ(w.pagine.size(), 1u);
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, 29785);
+}
+
+// The Help menu: the contents (tag 1) and the menu's own page (tag 13).
+TEST_F(Guida, HelpMenuItems) {
+    EXPECT_TRUE(w.eseguiVoceAiuto(1));
+    EXPECT_TRUE(w.eseguiVoceAiuto(13));
+    EXPECT_EQ(w.pagine, (std::vector<std::string>{w.cartellaGuida() + "index.htm",
+                                                  w.cartellaGuida() + nomeFileGuida(107)}));
+}
+
+struct FinestraWeb : ProgGenBase {
+    std::vector<std::string> indirizzi;
+    bool apriIndirizzo(const std::string& i) override {
+        indirizzi.push_back(i);
+        return true;
+    }
+};
+
+// The ordering item goes to the partner's order page only when the partner's
+// marker is in the program folder; the price-list item never does.
+TEST(Partner, OrderPageFollowsTheMarker) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraWeb w;
+    w.cartellaProgramma = t.percorso();
+    EXPECT_TRUE(w.eseguiVoceAiuto(11));
+    scriviByteFile(t.file("partner.ord"), {});
+    EXPECT_TRUE(w.eseguiVoceAiuto(11));
+    EXPECT_TRUE(w.eseguiVoceAiuto(8));
+    ASSERT_EQ(w.indirizzi.size(), 3u);
+    EXPECT_EQ(w.indirizzi[0].rfind("https://" + hostWeb + "/listino.htm?", 0), 0u) << w.indirizzi[0];
+    EXPECT_NE(w.indirizzi[0].find("utm_term=pag_listino&utm_content=MenuHelp"), std::string::npos);
+    EXPECT_EQ(w.indirizzi[1].find("https://" + hostWeb), std::string::npos) << w.indirizzi[1];
+    EXPECT_NE(w.indirizzi[1].find("?utm_source=Quarvo&utm_medium=Reg"), std::string::npos);
+    EXPECT_NE(w.indirizzi[1].find("utm_term=pag_ordini&utm_content=MenuHelp"), std::string::npos);
+    EXPECT_EQ(w.indirizzi[2].rfind("https://" + hostWeb + "/listino.htm?", 0), 0u);
+    EXPECT_TRUE(r.boxes.empty());
+}
+
+}  // namespace

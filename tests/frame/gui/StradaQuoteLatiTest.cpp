@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <string>
+
+#include "foundations/ColoriSchermo.h"
+#include "foundations/FDC.h"
+#include "foundations/gui/PaintBox.h"
+#include "foundations/gui/TelaQt.h"
+#include "frame/DatiCad.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+#include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+// Pixels of the colour within one pixel of (x, y).
+int pixelVicini(const QImage& img, int x, int y, Colore c) {
+    const QRgb atteso = TelaQt::qcolore(c).rgb();
+    int n = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (img.rect().contains(x + dx, y + dy) && img.pixel(x + dx, y + dy) == atteso) ++n;
+    return n;
+}
+
+// Pixels of the colour in the box of drawing units (x1, y1)-(x2, y2).
+int pixelNelRiquadro(const FDC& fdc, const QImage& img, double x1, double y1, double x2, double y2, Colore c) {
+    int ax, ay, bx, by;
+    fdc.vistaAPixel(x1, y1, ax, ay);
+    fdc.vistaAPixel(x2, y2, bx, by);
+    const QRgb atteso = TelaQt::qcolore(c).rgb();
+    int n = 0;
+    for (int x = std::min(ax, bx); x <= std::max(ax, bx); ++x)
+        for (int y = std::min(ay, by); y <= std::max(ay, by); ++y)
+            if (img.rect().contains(x, y) && img.pixel(x, y) == atteso) ++n;
+    return n;
+}
+
+// The user's 30 x 50 rectangle without bars, saved, closed and opened again
+// through the real open; the main window shows the side lengths in the font
+// the drawing options choose.
+struct Strada {
+    Strada() {
+        w.percorsoSalva = lavoro;
+        w.resize(800, 600);
+        w.avvia();
+        w.premi("ToolButtonNew");
+        FormaSez& f = *w.formaSez;
+        f.base = 30;
+        f.altezza = 50;
+        generaRettangolo(f);
+        w.ferri->numFerri = 0;
+        w.segnaModificato();
+        w.premi("MnFileSave");
+        w.chiudiLavoro();
+        w.apriLavoro(&lavoro);
+        w.vediLatiSez = 1;
+    }
+    const QImage& ridipinto() {
+        w.PaintBox1->ridisegna();
+        w.PaintBox1->repaint();
+        return w.PaintBox1->immagine();
+    }
+    // The pixel of a point of a side's text: grid point (gx, gy) of the
+    // character at pen x0 + pen, about P1 turned by 90 degrees when verticale.
+    void pixel(double ox, double oy, bool verticale, double u, double v, int& px, int& py) const {
+        if (verticale)
+            w.fdc->vistaAPixel(ox - v, oy + u, px, py);
+        else
+            w.fdc->vistaAPixel(ox + u, oy + v, px, py);
+    }
+
+    TestCartella t;
+    RisponditoreTest r;
+    const std::string lavoro = t.file("Trave.qvo");
+    FinestraProva w;
+};
+
+TEST(StradaQuoteLati, SideLengthsOfThe30x50RectangleInTheStrokeFont) {
+    Strada s;
+    ASSERT_EQ(s.w.fileLavoro, s.lavoro);
+    ASSERT_EQ(s.w.formaSez->numVertici, 5);
+    s.w.datiCad->tipoFont = 0;
+    const QImage& img = s.ridipinto();
+    const double h = 50.0 / 35.0, g = h / 6.0;  // character height and one grid unit
+    const double x30 = (30 - 2 * h) / 2, x50 = (50 - 2 * h) / 2;
+    struct Punto {
+        const char* cosa;
+        double ox, oy;
+        bool verticale;
+        double u, v;
+        bool tratto;  // on a stroke, or inside a glyph where nothing is drawn
+    };
+    const Punto punti[] = {
+        // "30" above the top side, baseline h/2 above it, from (-15 + x30, 25).
+        {"top 3, upper left stroke", -15, 25, false, x30 + 1.5 * g, h / 2 + 5.5 * g, true},
+        {"top 0, right stroke", -15, 25, false, x30 + h + 4 * g, h / 2 + 3 * g, true},
+        {"top 0, inside", -15, 25, false, x30 + h + 2.5 * g, h / 2 + 3 * g, false},
+        // "30" below the bottom side, its baseline 1.5 h below it.
+        {"bottom 0, left stroke", -15, -25, false, x30 + h + 1 * g, -1.5 * h + 3 * g, true},
+        // "50" left of the left side, reading upwards from (-15, -25).
+        {"left 5, top bar", -15, -25, true, x50 + 3 * g, h / 2 + 6 * g, true},
+        {"left 0, inside", -15, -25, true, x50 + h + 2.5 * g, h / 2 + 3 * g, false},
+        // "50" right of the right side, reading upwards from (15, -25).
+        {"right 5, top bar", 15, -25, true, x50 + 3 * g, -1.5 * h + 6 * g, true},
+    };
+    for (const Punto& p : punti) {
+        int px, py;
+        s.pixel(p.ox, p.oy, p.verticale, p.u, p.v, px, py);
+        if (p.tratto)
+            EXPECT_GT(pixelVicini(img, px, py, coloreLatiSez), 0) << p.cosa;
+        else
+            EXPECT_EQ(pixelVicini(img, px, py, coloreLatiSez), 0) << p.cosa;
+    }
+    // Nothing of the texts on the concrete's side of the top edge.
+    EXPECT_EQ(pixelNelRiquadro(*s.w.fdc, img, -5, 24.5, 5, 22, coloreLatiSez), 0);
+    EXPECT_TRUE(s.r.boxes.empty());
+}
+
+TEST(StradaQuoteLati, SideLengthsInASystemFontAndNoneWhenHidden) {
+    Strada s;
+    s.w.datiCad->tipoFont = 1;
+    const QImage& img = s.ridipinto();
+    const double h = 50.0 / 35.0;
+    // The text over the top side's middle, below it nothing.
+    EXPECT_GT(pixelNelRiquadro(*s.w.fdc, img, -2 * h, 25.3, 2 * h, 25 + 2 * h, coloreLatiSez), 5);
+    EXPECT_GT(pixelNelRiquadro(*s.w.fdc, img, -2 * h, -25.3, 2 * h, -25 - 2 * h, coloreLatiSez), 5);
+    EXPECT_EQ(pixelNelRiquadro(*s.w.fdc, img, -5, 24.5, 5, 22, coloreLatiSez), 0);
+    s.w.vediLatiSez = 0;
+    const QImage& senza = s.ridipinto();
+    EXPECT_EQ(pixelNelRiquadro(*s.w.fdc, senza, -2 * h, 25.3, 2 * h, 25 + 2 * h, coloreLatiSez), 0);
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/Calcoli.h"
+#include "engine/RisulSez2.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Globali.h"
+#include "foundations/Unita.h"
+#include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "tests/reports/TokenRtf.h"
+#include "tests/support/ImpostaUnita.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/LibreOffice.h"
+#include "tests/support/TestEnv.h"
+
+// The American-family report of the 30 x 50 beam on the user's road: the job
+// saved, opened again through the job reader, set to ACI 318-08 (the Italian
+// edition opens jobs in its own codes, so the code is set as a test may), the
+// calculation command run, and "Relaz.rtf" read back as a reader sees it.
+
+namespace {
+
+void aggiungi(DatiSoll& s, double n, double mx, double ty, double mt) {
+    const auto i = static_cast<std::size_t>(s.numComb++);
+    s.n[i] = n;
+    s.mx[i] = mx;
+    s.my[i] = 0;
+    s.tx[i] = 0;
+    s.ty[i] = ty;
+    s.mt[i] = mt;
+}
+
+void materialeAci(Materiale& m) {
+    m.fck = 280.0;  // 27.47 MPa
+    m.fyd = 4200.0;
+    m.fyds = 4200.0;
+    m.beta1 = 0.85;
+    m.epsCu = 0.003;
+    m.leggeCls = 0;
+    m.phiTrazione = 0.9;
+    m.phiStaffe = 0.65;
+    m.phiSpirale = 0.75;
+    m.phiTaglioTorsione = 0.75;
+    m.epsTy = 0.002;
+    m.epsTt = 0.005;
+    m.lambdaCls = 1.0;
+    m.fctSpecificato = 0;
+    m.limiteRadiceFc = 0;
+}
+
+class StradaRelazioneAci : public ::testing::Test {
+  protected:
+    // One ultimate combination (kg, kg*m) on the beam of eight 16 mm bars
+    // with stirrups of 8 mm, two legs, at the given pitch (verified).
+    void calcola(int norma, double n, double mx, double ty, double mt, double passo = 10) {
+        r.rispostaPredefinita = Id::No;
+        metodoCalcolo = 1;
+        Quarvo2Base w;
+        preparaLavoroTrave(w, t.percorso());
+        aggiungi(*w.sollSlu, n, mx, ty, mt);
+        w.segnaModificato();
+        ASSERT_TRUE(w.salvaLavoro());
+        ASSERT_EQ(riapriLavoro(w, l), 1);
+        l.datiOpzioni->norma = norma;
+        l.datiOpzioni->formGenCorte = 0;
+        l.datiOpzioni->redisTors = 0;
+        l.datiOpzioni->elemCostr = colonna ? 0 : 1;
+        l.datiArma->diamStaffe = colonna ? 10 : 8;
+        l.datiArma->passoStaffe = passo;
+        materialeAci(*l.materialeLavoro());
+        l.metodoSL = 1;
+        l.progettoStaffe = progetto;
+        l.partiRelazione.fill(1);
+        ASSERT_EQ(eseguiCalcolo(l), 1);
+        ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+        const auto b = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
+        letto = leggiRtf(std::string(b.begin(), b.end()));
+        for (const auto& run : letto.run) testo += run.testo;
+    }
+    bool contiene(const std::string& s) const { return testo.find(s) != std::string::npos; }
+
+    bool colonna = false;
+    int progetto = 0;  // 1: the stirrups designed, 0: the given pitch verified
+    ImpostaUnita unita{kUnitaTecniche};  // kg and kg/cm2, the hand values as they stand
+    TestCartella t;
+    RisponditoreTest r;
+    Quarvo2Base l;
+    RisulSez2 ris;
+    RtfLetto letto;
+    std::string testo;
+};
+
+}  // namespace
+
+// The beam under ACI 318-08 with Mx = 5 t m and Vu = 20 t, simplified
+// formulas. By hand (ACI 318-08 chapter 11):
+//   fc' = 280 kg/cm2 = 27.468 MPa, sqrt(fc') = 5.2410 MPa, lambda = 1;
+//   bw = 30 cm, d = 50 - 4 = 46 cm (the bottom bars), B = 300 x 460 = 138000 mm2;
+//   (11-3) Vc = 0.17 x 5.2410 x 138000 = 122953 N = 12534 kg;
+//   Vu = 20000 > phi Vc = 9400 kg: Vs = 20000 / 0.75 - 12534 = 14133 kg;
+//   11.4.7.9 Vs,max = 0.66 x 5.2410 x 138000 N = 48660 kg > Vs;
+//   (11-15) Av/s = 14133 x 100 / (4200 x 46) = 7.315 cm2/m (0.7315 mm2/mm);
+//   11.4.5.3: 0.33 x 53.425 kg/cm2 x 30 x 46 = 24329.7 kg > Vs, so s <= d/2 = 23 cm, 60 cm;
+//   11.4.6.3 minimums 0.062 x 5.241 x 300 / 412.0 = 0.237 and
+//   0.35 x 300 / 412.0 = 0.255 mm2/mm; the pitch 2 x 100 x 0.503 / 7.325 =
+//   13.72 cm (7.325 with the calculation's 0.01 cm2/m added), above the 10 cm given.
+TEST_F(StradaRelazioneAci, BeamShearVerifiedEndToEndAgainstHandValues) {
+    calcola(108, 0, 5000, 20000, 0);
+    ASSERT_EQ(ris.combTaglio, 1);
+    EXPECT_NEAR(ris.dTaglio, 46.0, 1e-6);
+    EXPECT_NEAR(ris.bw, 30.0, 1e-6);
+    EXPECT_NEAR(ris.vResCls, 12534.0, 1.0);
+    EXPECT_NEAR(ris.vS, 14133.0, 1.0);
+    EXPECT_NEAR(ris.vSMax, 48660.0, 2.0);
+    EXPECT_NEAR(ris.avS, 7.315 + 0.01, 0.001);
+    EXPECT_NEAR(ris.passoStaffe, 13.72, 0.01);
+    EXPECT_GE(ris.fattSicurezza, 1.0);
+
+    // The block carries the hand values (technical units: kg, kg/cm2).
+    EXPECT_TRUE(contiene("VERIFICA TAGLIO (fc'=280.00 Kg/cm\xB2, (fc')\xBD =53.42 Kg/cm\xB2")) << testo;
+    EXPECT_TRUE(contiene("comb.: 1; Vu=20000.00 Kg; d=460.00 mm; bw=300.00 mm; h=500.00 mm;"));
+    EXPECT_TRUE(contiene(formattaC("0.17\x95(fc')\xBD\x95" "bw\x95" "d=%.2f Kg.", ris.vResCls)));
+    EXPECT_NEAR(std::stod(formattaC("%.2f", ris.vResCls)), 12534.0, 1.0);
+    EXPECT_TRUE(contiene(formattaC("Vs=Vu/\xD8-Vc=%.2f Kg;  d=460.00 mm; bw=300.00 mm", ris.vS)));
+    EXPECT_TRUE(contiene(formattaC("Vs  <  0.66\x95(fc')\xBD\x95" "bw\x95" "d=%.2f Kg    =>   VERIFICA POSITIVA",
+                                   ris.vSMax)));
+    EXPECT_TRUE(contiene("(Av/s)=0.732 mm\xB2/mm=7.32 cm\xB2/m")) << testo;
+    // The stirrup design: the minimums, the pitch and its limits.
+    EXPECT_TRUE(contiene("PROGETTO PASSO STAFFE. (N.ro bracci: NL=2, Area singola staffa: A1s=50.2655 mm\xB2)"));
+    EXPECT_TRUE(contiene("Avs=max((Av/s), 0.062\x95(fc')\xBD\x95" "bw/fyt, 0.35\x95" "bw/fyt)=max(0.733,0.237,0.255)"
+                         "=0.733 mm\xB2/mm=7.33 cm\xB2/m"))
+        << testo;
+    EXPECT_TRUE(contiene("s= 100\x95NL\x95" "A1s/Avs= 13.72 cm"));
+    EXPECT_TRUE(contiene("s<= d/2= 46.00/2 = 23.00 cm    (Vs<0.33\x95(fc')\xBD\x95" "bw\x95" "d=24329."))
+        << testo;
+    EXPECT_TRUE(contiene("s<= 60.00 cm"));
+    EXPECT_TRUE(contiene("Passo inserito 10.00 <= s min=13.72     VERIFICA POSITIVA"));
+    // Nothing the report now writes is called not performed, nothing failed.
+    EXPECT_FALSE(contiene("Taglio: verifica non eseguita")) << testo;
+    EXPECT_FALSE(contiene("VERIFICA NEGATIVA"));
+    EXPECT_TRUE(contiene("VERIFICHE TUTTE POSITIVE"));
+    // The summary of the ultimate combinations.
+    EXPECT_TRUE(contiene("Fattore di sicurezza per sforzo normale e flessione per tutte le combinazioni"));
+    EXPECT_TRUE(contiene("Tutte le combinazioni sono verificate a sforzo normale e flessione SLU"));
+    EXPECT_FALSE(contiene("Not Assigned"));
+}
+
+// LibreOffice, when installed, reads the American blocks and the summary.
+TEST_F(StradaRelazioneAci, LibreOfficeReadsTheAmericanBlocks) {
+    if (!libreOfficePresente()) GTEST_SKIP() << "LibreOffice not installed";
+    calcola(108, 0, 5000, 20000, 0);
+    const std::string html = convertiConLibreOffice(l.cartellaLavoro + "Relaz.rtf", "html", t.percorso());
+    ASSERT_FALSE(html.empty());
+    const auto b = leggiByteFile(html);
+    const std::string letta(b.begin(), b.end());
+    for (const char* s : {"VERIFICA TAGLIO", "PROGETTO PASSO STAFFE", "VERIFICHE TUTTE POSITIVE",
+                          "Tutte le combinazioni sono verificate a sforzo normale e flessione SLU"})
+        EXPECT_NE(letta.find(s), std::string::npos) << s;
+}
+
+// The same beam with a torsion of 1.5 t m: Tcr/4 = 0.083 phi sqrt(fc')
+// Acp^2 / Pcp = 0.083 x 0.75 x 5.2410 x 150000^2 / 1600 = 4.588e6 N mm =
+// 467.7e3 kg mm (ACI 318-08 11.5.1) is exceeded, the torsion is considered
+// and its block carries the stored values.
+TEST_F(StradaRelazioneAci, TorsionBlockCarriesTheStoredValues) {
+    calcola(108, 0, 5000, 8000, 1500, 5);
+    ASSERT_EQ(ris.combTorsione, 1);
+    ASSERT_EQ(ris.torsioneConsiderata, 1);
+    EXPECT_NEAR(ris.tCr4 * 10, 467.7e3, 0.1e3);
+    EXPECT_TRUE(contiene("VERIFICA TORSIONE (fc'=280.00 Kg/cm\xB2")) << testo;
+    EXPECT_TRUE(contiene("comb.: 1; Tu=1500000.00 Kg\x95mm;"));
+    EXPECT_TRUE(contiene("Nu=0.00 Kg; Acp=150000.00 mm\xB2; Pcp=1600.00 mm; Ag=150000.00 mm\xB2"));
+    EXPECT_TRUE(contiene("Tcr/4=0.083\x95\xD8\x95"));
+    EXPECT_TRUE(contiene(formattaC("Acp\xB2/Pcp=%.2f Kg\x95mm;", ris.tCr4 * 10)));
+    EXPECT_TRUE(contiene("Tu > Tcr/4  =>  Gli effetti della torsione vengono considerati"));
+    EXPECT_TRUE(contiene(formattaC("Aoh=%.2f mm\xB2; ph=%.2f mm", ris.aOh * 100, ris.pH * 10)));
+    ASSERT_EQ(ris.esitoTorsione, 1);
+    EXPECT_TRUE(contiene(formattaC("(At/s)'=Tu/(2\x95\xD8\x95" "Aoh\x95" "0.85\x95" "fyt\x95" "cot(45\xB0))=%.3f mm\xB2/mm=%.2f",
+                                   ris.asTorsione * 0.1, ris.asTorsione)));
+    EXPECT_TRUE(contiene(formattaC("=%.2f mm\xB2=%.2f cm\xB2", ris.aL * 100, ris.aL)));
+    EXPECT_TRUE(contiene("s<= ph/8="));
+    EXPECT_FALSE(contiene("Torsione: verifica non eseguita")) << testo;
+}
+
+// The four codes of the family on the same road, the stirrups designed:
+// CIRSOC 201 and NCh 430 write their constants as fractions, ACI 318 as
+// decimals; the largest pitch is 40 cm for code 200 and 60 cm for the others.
+// Vc = kV sqrt(fc') bw d with kV = 0.17 (ACI) or 1/6: 12534 or 12288 kg.
+TEST_F(StradaRelazioneAci, EveryCodeWritesItsOwnForms) {
+    struct Caso {
+        int norma;
+        const char* vc;
+        const char* smax;
+        double vcAtteso;
+    };
+    const Caso casi[] = {
+        {105, "Vc= l\x95" "0.17\x95(fc')\xBD\x95" "bw\x95" "d=", "s<= 60.00 cm", 12534.0},
+        {108, "Vc= l\x95" "0.17\x95(fc')\xBD\x95" "bw\x95" "d=", "s<= 60.00 cm", 12534.0},
+        {200, "Vc= l\x95(fc')\xBD\x95" "bw\x95" "d/6=", "s<= 40.00 cm", 12288.0},
+        {300, "Vc= l\x95(fc')\xBD\x95" "bw\x95" "d/6=", "s<= 60.00 cm", 12288.0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.norma);
+        testo.clear();
+        progetto = 1;
+        calcola(c.norma, 0, 5000, 20000, 0);
+        EXPECT_NEAR(ris.vResCls, c.vcAtteso, 1.0);
+        EXPECT_TRUE(contiene(formattaC("%s%.2f Kg.", c.vc, ris.vResCls))) << testo;
+        EXPECT_TRUE(contiene(c.smax));
+        EXPECT_TRUE(contiene(c.norma == 200 || c.norma == 300 ? "Vs  <  (2/3)\x95" : "Vs  <  0.66\x95"));
+        EXPECT_FALSE(contiene("verifica non eseguita"));
+        EXPECT_FALSE(contiene("Not Assigned"));
+    }
+}
+
+// A column under ACI 318-08 with Pu = 60 t and Mx = 5 t m, no shear: the
+// longitudinal steel within 1 % and 8 % of Ag (16.08 cm2 against 15 and 120),
+// the largest axial load 0.80 phi [0.85 fc' (Ag - Ast) + Ast fy] =
+// 0.80 x 0.65 x (0.85 x 280 x (1500 - 16.08) + 16.08 x 4200) = 218780 kg
+// (ACI 318-08 (10-2)), and the ties of 10 mm (7.10.5.1) of 7.10.5.2:
+// 16 x 1.6 = 25.6 cm, 48 x 1.0 = 48 cm, the least side 30 cm. The loads
+// carry no shear: the shear check is said not performed, and the verdict is
+// not "all satisfied".
+TEST_F(StradaRelazioneAci, ColumnLimitsAndTies) {
+    colonna = true;
+    calcola(108, 60000, 5000, 0, 0, 20);
+    EXPECT_NEAR(-ris.nRd, 218780.0, 5.0);
+    EXPECT_TRUE(contiene("VERIFICA ARMATURA LONGITUDINALE: (Ast=16.08 cm\xB2;  Ag=1500.00 cm\xB2)")) << testo;
+    EXPECT_TRUE(contiene("Ast > Ast,min=Ag\x95" "0.01=15.00 cm\xB2;    Ast < Ast,max=Ag\x95" "0.08=120.00 cm\xB2"));
+    EXPECT_TRUE(contiene(formattaC("Pu=60000.00  <  \xD8\x95Pn,max=0.80\x95\xD8\x95[0.85\x95" "fc'\x95(Ag-Ast) + Ast\x95"
+                                   "fy]=%.2f Kg   =>  VERIFICA POSITIVA",
+                                   -ris.nRd)));
+    EXPECT_TRUE(contiene("s<= 16\x95" "db=16\x95" "1.60=25.60 cm"));
+    EXPECT_TRUE(contiene("s<= 48\x95" "dbs=48\x95" "1.00=48.00 cm"));
+    EXPECT_TRUE(contiene("s<= Lmin=30.00 cm"));
+    EXPECT_NEAR(ris.passoStaffe, 25.6, 1e-9);
+    EXPECT_TRUE(contiene("Passo inserito 20.00 <= s min=25.60     VERIFICA POSITIVA"));
+    EXPECT_FALSE(contiene("VERIFICA NEGATIVA")) << testo;
+    EXPECT_TRUE(contiene("SLU Taglio: verifica non eseguita"));
+    EXPECT_FALSE(contiene("VERIFICHE TUTTE POSITIVE"));
+}
