@@ -219,7 +219,13 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
                            GrigliaPunti& griglia);
     // Sets field 1 to 6 of the domain; any other index shows "DOMINIO Di Sicurezza".
     void impostaCampoDominio(int indice, double yMin, double yMax, double yFerro, int n);
+    // Per combination k: the action the ray scales (nSVerComb, mxiSVerComb,
+    // myiSVerComb), the factor (sicComb) and how the search ended
+    // (tipoVerificaComb, one of the kRaggio values). 1.
     int preparaMomCurv();
+    static constexpr int kRaggioRisolto = 1;       // a resisting point on the ray
+    static constexpr int kRaggioSenzaMomenti = 2;  // null moments: no ray direction, factor 0
+    static constexpr int kRaggioNonRisolto = 3;    // no resisting point found, factor -1
     // Points of four six-field sweeps of n steps over the geometry turned last.
     int contaPuntiMomCurv(int sistema, int n, const GrigliaPunti& griglia);
     // Total bar area, Nrd and the axial limit (seismic columns included).

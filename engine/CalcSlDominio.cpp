@@ -126,11 +126,21 @@ int CalcSl::preparaMomCurv() {
     RisulSez2& r = *risultati;
     r.conFlessione = 0;
     r.nComb = sollSlu->numComb;
-    for (int i = 0; i < sollSlu->numComb; ++i) {
+    const DatiSoll& s = *sollSlu;
+    for (int i = 0; i < s.numComb; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        // The action the factor scales: the moments corrected as the search
+        // along the ray corrects them.
+        double mx = s.mx[k], my = s.my[k], hx = 0.0, hy = 0.0;
+        correggiMomenti(s.n[k], s.tx[k], s.ty[k], s.tx[k], s.ty[k], mx, my, hx, hy);
+        r.nSVerComb[k] = s.n[k];
+        r.mxiSVerComb[k] = mx;
+        r.myiSVerComb[k] = my;
         double theta = 0.0;
         std::uint8_t nulli = 0, trovato = 0;
         fattoreSic = calcResistenzaDeviata(i, theta, nulli, trovato);
-        r.sicComb[static_cast<std::size_t>(i)] = fattoreSic;
+        r.sicComb[k] = fattoreSic;
+        r.tipoVerificaComb[k] = nulli != 0 ? kRaggioSenzaMomenti : trovato != 0 ? kRaggioRisolto : kRaggioNonRisolto;
     }
     return 1;
 }

@@ -267,9 +267,20 @@ int eseguiCalcoloDominio(Quarvo2Base& w, int sistema, int numMeridiani, int punt
 }
 
 int eseguiCalcoloMomCurv(Quarvo2Base& w, int sistema, int puntiPerCampo, int& puntiDominio,
-                         GrigliaPunti& griglia, GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni) {
+                         GrigliaPunti& griglia, GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni,
+                         std::vector<RaggioCarico>* raggi) {
+    if (raggi != nullptr) raggi->clear();
     return eseguiCalcoloVisualizzatore(w, [&](CalcSl& c) {
-        return conAzioni(c, azioni, c.calcMomCurv(sistema, puntiPerCampo, puntiDominio, griglia, grigliaAux));
+        const int r = c.calcMomCurv(sistema, puntiPerCampo, puntiDominio, griglia, grigliaAux);
+        if (raggi != nullptr) {
+            const RisulSez2& ris = *c.risultati;
+            const auto n = static_cast<std::size_t>(std::max(c.sollSlu->numComb, 0));
+            raggi->resize(n);
+            for (std::size_t k = 0; k < n; ++k)
+                (*raggi)[k] = {ris.nSVerComb[k], ris.mxiSVerComb[k], ris.myiSVerComb[k], ris.sicComb[k],
+                               ris.tipoVerificaComb[k]};
+        }
+        return conAzioni(c, azioni, r);
     });
 }
 

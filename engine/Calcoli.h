@@ -48,11 +48,25 @@ struct AzioniVisualizzatore {
 // the grids cannot take the request; -1 as eseguiCalcoloVisualizzatore.
 int eseguiCalcoloDominio(Quarvo2Base& w, int sistema, int numMeridiani, int puntiPerCampo, int& puntiDominio,
                          GrigliaPunti& griglia, GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni);
+// One ultimate combination along its load ray: the action the factor scales
+// (kg, kg*cm, principal axes, tension positive), the factor (the resisting
+// point is fattore x the action) and how the search ended (esito: one of
+// CalcSl::kRaggioRisolto, kRaggioSenzaMomenti, kRaggioNonRisolto).
+struct RaggioCarico {
+    double n = 0.0;
+    double mx = 0.0;
+    double my = 0.0;
+    double fattore = 0.0;
+    int esito = 0;
+};
+
 // The moment-curvature viewer's run: every combination's resistance along its
-// load ray; the grids and puntiDominio are not written; the acting moments
-// and "risult2.ris" as for the domain. 1; -1 as eseguiCalcoloVisualizzatore.
+// load ray, into `raggi` when given (one per ultimate combination); the grids
+// and puntiDominio are not written; the acting moments and "risult2.ris" as
+// for the domain. 1; -1 as eseguiCalcoloVisualizzatore (raggi then empty).
 int eseguiCalcoloMomCurv(Quarvo2Base& w, int sistema, int puntiPerCampo, int& puntiDominio,
-                         GrigliaPunti& griglia, GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni);
+                         GrigliaPunti& griglia, GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni,
+                         std::vector<RaggioCarico>* raggi = nullptr);
 
 // The job's objects as the calculation constructors take them, with the
 // results going to `risultati`.

@@ -171,6 +171,9 @@ public:
     void creaFileSegnale(const std::string& nome);
     void chiusura();
     void apriInEditor(const std::string& file);
+    // A report file in the program's own editor when it is the chosen one
+    // (and this frame has it), else in the configured editor.
+    void apriRelazioneInEditor(const std::string& file);
     // Starts the editor: the configured one, else (the program's own editor
     // or no program named) the desktop's application for the reports; says
     // why when it cannot.

@@ -28,13 +28,7 @@ constexpr double kEstremoIniziale = 1e9;
 constexpr int kPezzoModello = 3000;
 constexpr const char* kSegnaposto = "inputdati";
 
-struct LayerDominio {
-    const char* nome;
-    int colore;
-    std::uint8_t tipoLinea;  // 0 CONTINUOUS, 3 DASHDOT
-    int spessore;
-};
-constexpr LayerDominio kLayers[] = {
+constexpr LayerVisualizzatore kLayers[] = {
     {"ASSI_SISTEMA", 132, 3, 2}, {"PUNTI_DOMINIO", 10, 0, 1}, {"CAMPI", 3, 0, 1},     {"MERIDIANI", 9, 0, 1},
     {"SUPERFICIE", 151, 0, 1},   {"PIANO_NRD", 6, 0, 1},      {"CURVE_NCOST", 140, 0, 1}, {"ASSE_CURVA", 30, 3, 1},
     {"ECCENTRICITA", 53, 0, 1},  {"VERDE", 102, 0, 1},        {"ROSSO", 10, 0, 1},
@@ -74,18 +68,24 @@ bool VistaDominio::esportaDxf() {
     return tutti;
 }
 
-bool VistaDominio::scriviFileDxf(const std::string& nome, int tipo) {
-    const std::string percorso = proprietario->cartellaLavoro + nome + ".dxf";
+bool scriviDxfVisualizzatore(Quarvo2Base* proprietario, const std::string& percorso,
+                             std::span<const LayerVisualizzatore> livelli,
+                             const std::function<void(FDCDxf_dxflib&)>& disegna) {
     GestLayersOGL layers(proprietario, nullptr);
-    for (const LayerDominio& l : kLayers)
+    for (const LayerVisualizzatore& l : livelli)
         layers.nuovoLayer(l.nome, static_cast<Colore>(l.colore), l.colore, l.tipoLinea, l.spessore, 0);
     const DatiCad* cad = proprietario->datiCad.get();
     const float versione = cad != nullptr ? cad->versioneDxf : FDCDxf_dxflib::kVersioneLibreria;
     const int posizione = cad != nullptr ? cad->posizioneTestoQuote : 1;
     const int estremi = cad != nullptr ? cad->estremiQuote : 1;
     FDCDxf_dxflib w(percorso.c_str(), versione, posizione, estremi, &layers, nullptr, 0.0, 0.0);
-    if (w.aperto()) scriviDominioDxf(w, tipo);
+    if (w.aperto()) disegna(w);
     return w.chiudi();
+}
+
+bool VistaDominio::scriviFileDxf(const std::string& nome, int tipo) {
+    return scriviDxfVisualizzatore(proprietario, proprietario->cartellaLavoro + nome + ".dxf", kLayers,
+                                   [this, tipo](FDCDxf_dxflib& w) { scriviDominioDxf(w, tipo); });
 }
 
 void VistaDominio::scriviCurveNCostDxf(bool curve, FDCDxf_dxflib& w) {
@@ -286,9 +286,13 @@ std::string VistaDominio::testoTabella(int tipo) {
     return t;
 }
 
+bool scriviTestoVisualizzatore(const std::string& percorso, const std::string& testo) {
+    return scriviFile(percorso, conCrLf(testo));
+}
+
 bool VistaDominio::scriviFileTesto(const std::string& nome, int tipo) {
     const std::string percorso = proprietario->cartellaLavoro + nome + ".txt";
-    if (scriviFile(percorso, conCrLf(testoTabella(tipo)))) return true;
+    if (scriviTestoVisualizzatore(percorso, testoTabella(tipo))) return true;
     errore(kChiaveScritturaImpossibile, percorso.c_str());
     return false;
 }

@@ -225,3 +225,7 @@ void ImpostazioniDominio::caricaImpostazioni() {
     correggiValori();
     scriviImpostazioni();
 }
+
+std::string ImpostazioniDominio::percorsoFile(const std::string& cartellaProgramma, const std::string& estDati) {
+    return cartellaProgramma + kNomeFile + estDati;
+}

@@ -5,6 +5,8 @@
 
 #include "foundations/UtilFile.h"
 
+struct AssiScena;
+
 // The display choices of the resistance-domain viewer, shared by every job
 // and by the moment-curvature viewer, kept in "Dati_cfg_dominio.qv2" in the
 // program folder. Forces are in internal units (t, t*m).
@@ -24,6 +26,21 @@ class ImpostazioniDominio {
     static constexpr double kMaxPasso = 1000000.0;   // in the user's unit
     static constexpr double kMaxLimite = 10000000.0;  // in the user's unit
     static constexpr double kMinForza = 0.1;          // steps and limits, internal units
+
+    // Names shared by the domain and moment-curvature viewers: the window's
+    // placement in the ini file, the viewpoint, the once-only mouse hint and
+    // the help context.
+    static constexpr const char* kSezionePosizione = "DlgVediDominio";
+    static constexpr const char* kNomeVista = "vista3d";
+    static constexpr const char* kFileSegnaleMouse = "vistoWarnMouse7.txt";
+    static constexpr int kContestoAiuto = 164;
+    // The settings file in the program folder.
+    static std::string percorsoFile(const std::string& cartellaProgramma, const std::string& estDati);
+
+    // The axes of a scene from the display choices: grid, steps, the limits
+    // of half-lengths estensioneM and estensioneN (internal force units), the
+    // scale of N, the plane of the domain type and the colour.
+    void impostaAssiScena(AssiScena& assi, double estensioneM, double estensioneN) const;
 
     // The eight colours, in the order of the options dialog's presets.
     struct Colori {

@@ -125,32 +125,43 @@ RiepilogoDominio VistaDominio::riepilogo() const {
             r.totali = {"Comb. non verificabili", kRosso};
         else if (minimo >= kSoglia && eccFallita)
             r.totali = {formattaC("Eccentricita Comb. %d", (iEccMy != 0 ? iEccMy : iEccMx) + 1), kRosso};
-        else if (minimo >= kSoglia)
-            r.totali = {formattaC(minimo == 1.0 ? "Comb. pi\xF9 gravosa: %d;  R/S=%.4f = 1"
-                                                : "Comb. pi\xF9 gravosa: %d;  R/S=%.4f > 1",
-                                  iMinimo + 1, minimo),
-                        kVerde};
         else
-            r.totali = {formattaC("Comb. pi\xF9 gravosa: %d;  R/S=%.4f < 1", iMinimo + 1, minimo), kRosso};
+            r.totali = testoPiuGravosa(iMinimo, minimo);
     }
+    std::vector<double> assiali;
+    assiali.reserve(combinazioni.size());
+    for (const VerificaCombinazione& c : combinazioni) assiali.push_back(c.nS);
+    r.verificaNrd = testoVerificaNrd(assiali, nrd);
+    return r;
+}
+
+TestoPannello VistaDominio::testoPiuGravosa(int i, double rapporto) {
+    if (rapporto >= kSoglia)
+        return {formattaC(rapporto == 1.0 ? "Comb. pi\xF9 gravosa: %d;  R/S=%.4f = 1"
+                                          : "Comb. pi\xF9 gravosa: %d;  R/S=%.4f > 1",
+                          i + 1, rapporto),
+                kVerde};
+    return {formattaC("Comb. pi\xF9 gravosa: %d;  R/S=%.4f < 1", i + 1, rapporto), kRosso};
+}
+
+TestoPannello VistaDominio::testoVerificaNrd(const std::vector<double>& nS, double nrd) {
     // The axial check names the compressed combination with the least
     // Nrd/N; with none compressed there is nothing to name.
     double minimoN = 0.0;
     int iN = -1;
-    for (int i = 0; i < n; ++i) {
-        const VerificaCombinazione& c = combinazioni[static_cast<std::size_t>(i)];
-        if (!(c.nS < 0.0)) continue;
-        const double rn = nrd / c.nS;
+    for (int i = 0; i < static_cast<int>(nS.size()); ++i) {
+        const double n = nS[static_cast<std::size_t>(i)];
+        if (!(n < 0.0)) continue;
+        const double rn = nrd / n;
         if (iN < 0 || rn < minimoN) {
             minimoN = rn;
             iN = i;
         }
     }
-    if (iN >= 0)
-        r.verificaNrd = minimoN >= kSoglia
-                            ? TestoPannello{formattaC("Comb. pi\xF9 gravosa: %d; Nrd/N=%.2f > 1", iN + 1, minimoN), kVerde}
-                            : TestoPannello{formattaC("Comb. pi\xF9 gravosa: %d; Nrd/N=%.2f < 1", iN + 1, minimoN), kRosso};
-    return r;
+    if (iN < 0) return {};
+    return minimoN >= kSoglia
+               ? TestoPannello{formattaC("Comb. pi\xF9 gravosa: %d; Nrd/N=%.2f > 1", iN + 1, minimoN), kVerde}
+               : TestoPannello{formattaC("Comb. pi\xF9 gravosa: %d; Nrd/N=%.2f < 1", iN + 1, minimoN), kRosso};
 }
 
 std::string VistaDominio::testoCoordinate(double x, double y, double z) const {

@@ -25,9 +25,26 @@ constexpr double kSoglia = 0.99999;
 
 }  // namespace
 
-std::string VistaDominio::percorsoRelazione() const {
+std::unique_ptr<FileRtf> iniziaRelazioneVisualizzatore(DocumentoRtf& documento, const std::string& percorso,
+                                                       const std::string& nomeLavoro, const char* titolo) {
+    auto f = std::make_unique<FileRtf>(&documento, percorso, primaPagina, righePerPagina, 1, 1, inserisciNumPagina,
+                                       margineNumPagina, kValoreRiservato, margineSinistro);
+    f->titolo(formattaC("%s - %s", testoMessaggio(kChiaveSezione), nomeLavoro.c_str()), kLarghezzaPiena, 1);
+    f->scrivi(2, " ");
+    auto tabella = tabellaUnaCella(*f);
+    tabella->cella(0, 0).sfondo = kColoreTitolo;
+    tabella->cella(0, 0).aggiungiNL(titolo, StileRel::IntestTabelle, ParRel::Centro);
+    documento.aggiungiTabella("3", std::move(tabella));
+    return f;
+}
+
+std::string VistaDominio::percorsoRelazioneIn(const std::string& cartellaLavoro) {
     const std::string& nome = caricaStringa(kChiaveNomeRelazione);
-    return proprietario->cartellaLavoro + (nome.empty() ? std::string(kNomeRelazione) : nome);
+    return cartellaLavoro + (nome.empty() ? std::string(kNomeRelazione) : nome);
+}
+
+std::string VistaDominio::percorsoRelazione() const {
+    return percorsoRelazioneIn(proprietario->cartellaLavoro);
 }
 
 bool VistaDominio::rigaVerifica(MatriceTesti& testi, int& riga, int i, int dec) const {
@@ -98,17 +115,10 @@ int VistaDominio::scriviRelazione() {
     const int n = numeroCombinazioni();
     if (n <= 0 || !azioniPresenti || static_cast<int>(combinazioni.size()) < n) return 0;
     DocumentoRtf documento;
-    FileRtf f(&documento, percorsoRelazione(), primaPagina, righePerPagina, 1, 1, inserisciNumPagina,
-              margineNumPagina, kValoreRiservato, margineSinistro);
-    f.titolo(formattaC("%s - %s", testoMessaggio(kChiaveSezione), proprietario->nomeLavoro.c_str()),
-             kLarghezzaPiena, 1);
-    f.scrivi(2, " ");
-
-    auto titolo = tabellaUnaCella(f);
-    titolo->cella(0, 0).sfondo = kColoreTitolo;
-    titolo->cella(0, 0).aggiungiNL("Fattore di sicurezza SLU a pressoflessione calcolato dal grafico del dominio",
-                                   StileRel::IntestTabelle, ParRel::Centro);
-    documento.aggiungiTabella("3", std::move(titolo));
+    const std::unique_ptr<FileRtf> file =
+        iniziaRelazioneVisualizzatore(documento, percorsoRelazione(), proprietario->nomeLavoro,
+                                      "Fattore di sicurezza SLU a pressoflessione calcolato dal grafico del dominio");
+    FileRtf& f = *file;
 
     auto legenda = tabellaUnaCella(f);
     CellaRtf& c = legenda->cella(0, 0);

@@ -12,6 +12,19 @@ bool eIntero(double v) {
     return parteFrazionaria(v) == 0.0;
 }
 
+void ImpostazioniDominio::impostaAssiScena(AssiScena& assi, double estensioneM, double estensioneN) const {
+    const double a = forzaUtenteBase(estensioneM), b = forzaUtenteBase(estensioneN);
+    assi.vediGriglia = vediGriglia != 0;
+    assi.vediNumeriGriglia = vediNumeriGriglia != 0;
+    assi.passoGriglia[0] = assi.passoGriglia[1] = forzaUtenteBase(passoM);
+    assi.passoGriglia[2] = forzaUtenteBase(passoN);
+    const double limiti[6] = {-a, a, a, -a, -b, b};
+    std::copy(limiti, limiti + 6, assi.limitiAssi);
+    assi.scalaAssi[2] = 1.0 / rapportoMN;
+    assi.piano = tipoDominio == 2 ? 1 : tipoDominio == 3 ? 2 : 0;
+    assi.colore = coloreAssi;
+}
+
 namespace {
 
 constexpr Colore kRosso = 0x0000FF;
@@ -70,18 +83,9 @@ ScenaDominio VistaDominio::costruisciScena(bool readoutVisibile) {
     calcolaEstremi();
     impostaEtichetteAssi();
     const double rap = rapportoMN;
-    const double a = forzaUtenteBase(estensioneM), b = forzaUtenteBase(estensioneN);
     AssiScena& assi = scena.assi;
-    assi.vediGriglia = vediGriglia != 0;
-    assi.vediNumeriGriglia = vediNumeriGriglia != 0;
-    assi.passoGriglia[0] = assi.passoGriglia[1] = forzaUtenteBase(passoM);
-    assi.passoGriglia[2] = forzaUtenteBase(passoN);
-    const double limiti[6] = {-a, a, a, -a, -b, b};
-    std::copy(limiti, limiti + 6, assi.limitiAssi);
-    assi.scalaAssi[2] = 1.0 / rap;
+    impostaAssiScena(assi, estensioneM, estensioneN);
     assi.dimensioneFreccia = nDaInterno(nrd) / rap / kDivisoreFreccia;
-    assi.piano = tipoDominio == 2 ? 1 : tipoDominio == 3 ? 2 : 0;
-    assi.colore = coloreAssi;
 
     const double* e = estremiDominio;
     const double estensione =

@@ -54,7 +54,7 @@ double differenzaAngoli(double a, double b) {
 
 }  // namespace
 
-VistaDominio::VistaDominio(Quarvo2Base* w) : proprietario(w) {
+VistaDominio::VistaDominio(Quarvo2Base* w) : VistaBase(w) {
     fileImpostazioni = percorsoImpostazioni();
 }
 
@@ -64,10 +64,10 @@ VistaDominio::~VistaDominio() {
 
 std::string VistaDominio::percorsoImpostazioni() const {
     if (proprietario == nullptr) return {};
-    return proprietario->cartellaProgramma + kNomeFile + proprietario->estDati;
+    return percorsoFile(proprietario->cartellaProgramma, proprietario->estDati);
 }
 
-int VistaDominio::numeroCombinazioni() const {
+int VistaBase::numeroCombinazioni() const {
     if (proprietario == nullptr || !proprietario->sollSlu) return 0;
     return std::max(proprietario->sollSlu->numComb, 0);
 }
@@ -346,7 +346,7 @@ double VistaDominio::nDaInterno(double v) const {
     return GrigliaDominio::nDaInterno(v);
 }
 
-void VistaDominio::impostaEtichetteAssi() {
+void VistaBase::impostaEtichetteAssi() {
     const bool baricentrici = sistemaRiferimento == 0;
     std::snprintf(etichettaMx, sizeof etichettaMx, "%s", baricentrici ? "Mxg" : "Mxi");
     std::snprintf(etichettaMy, sizeof etichettaMy, "%s", baricentrici ? "Myg" : "Myi");

@@ -1,15 +1,44 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/PuntoDominio.h"
 #include "viewers/ImpostazioniDominio.h"
+#include "viewers/VistaBase.h"
 #include "viewers/ScenaDominio.h"
 
+class DocumentoRtf;
 class FDCDxf_dxflib;
+class FileRtf;
+class Quarvo2Base;
+
+// A layer of the viewers' DXF drawings.
+struct LayerVisualizzatore {
+    const char* nome;
+    int colore;
+    std::uint8_t tipoLinea;  // 0 CONTINUOUS, 3 DASHDOT
+    int spessore;
+};
+// A DXF drawing of a viewer at that path with those layers, drawn by
+// `disegna` with the job's DXF options; false when it could not be written.
+bool scriviDxfVisualizzatore(Quarvo2Base* proprietario, const std::string& percorso,
+                             std::span<const LayerVisualizzatore> layers,
+                             const std::function<void(FDCDxf_dxflib&)>& disegna);
+
+// The start of a viewer's report in `documento`, to be saved at `percorso`:
+// the page set-up, the heading with the job's name and the title table.
+std::unique_ptr<FileRtf> iniziaRelazioneVisualizzatore(DocumentoRtf& documento, const std::string& percorso,
+                                                       const std::string& nomeLavoro, const char* titolo);
+
+// Writes a text table of the viewers with CR LF line ends; false when the
+// file cannot be created or written.
+bool scriviTestoVisualizzatore(const std::string& percorso, const std::string& testo);
 
 // A text of the viewer's panel with its colour (0x00BBGGRR).
 struct TestoPannello {
@@ -77,7 +106,7 @@ struct VerificaCombinazione {
 // main window it allocates, the build of the domain through the calculation
 // runner and the check of every ultimate combination. The window derives from
 // it and supplies the drawing.
-class VistaDominio : public ImpostazioniDominio {
+class VistaDominio : public VistaBase {
   public:
     static constexpr int kChiaveAttendere = 20137;
     static constexpr int kChiaveAsseParallelo = 20133;
@@ -92,8 +121,6 @@ class VistaDominio : public ImpostazioniDominio {
 
     explicit VistaDominio(Quarvo2Base* proprietario);
     virtual ~VistaDominio();
-    VistaDominio(const VistaDominio&) = delete;
-    VistaDominio& operator=(const VistaDominio&) = delete;
 
     // The settings file's path in the program folder.
     std::string percorsoImpostazioni() const;
@@ -126,15 +153,11 @@ class VistaDominio : public ImpostazioniDominio {
     // The eccentricity check of the combinations (the last step of the build).
     void verificaEccentricita();
 
-    // Number of ultimate combinations of the job.
-    int numeroCombinazioni() const;
 
     // Display values of raw moments and forces (t and t*m, or kN and kN*m).
     double mxDaInterno(double v) const;
     double myDaInterno(double v) const;
     double nDaInterno(double v) const;
-    // The axis labels of the axis system: "Mxg"/"Myg" or "Mxi"/"Myi".
-    void impostaEtichetteAssi();
     // The combination's check passes: R/S reaches 1 and the eccentricity is kept.
     bool verificata(const VerificaCombinazione& c) const;
     // Whether combination i is shown: the current one, or all of them.
@@ -190,6 +213,11 @@ class VistaDominio : public ImpostazioniDominio {
     PannelloCombinazione pannelloCombinazione(int i) const;
     // The summary labels and the Nrd field.
     RiepilogoDominio riepilogo() const;
+    // The axial check: the compressed combination (raw nS below 0) with the
+    // least nrd / nS named with that ratio; empty when none is compressed.
+    static TestoPannello testoVerificaNrd(const std::vector<double>& nS, double nrd);
+    // The summary line naming combination i (0-based) with the least R/S.
+    static TestoPannello testoPiuGravosa(int i, double rapporto);
     // Previous and next combination, wrapping round.
     static int combinazionePrecedente(int i, int n);
     static int combinazioneSuccessiva(int i, int n);
@@ -206,10 +234,11 @@ class VistaDominio : public ImpostazioniDominio {
     // could not be written (reported).
     int scriviRelazione();
     std::string percorsoRelazione() const;
+    // "Dominio.rtf" (or the name the string table gives it) in that work folder.
+    static std::string percorsoRelazioneIn(const std::string& cartellaLavoro);
     // One row of the check table for combination i; true when verified.
     bool rigaVerifica(std::vector<std::vector<std::string>>& testi, int& riga, int i, int decimali) const;
 
-    Quarvo2Base* proprietario;
     int numCampi = kNumCampi;
     double estensioneM = 0, estensioneN = 0;
     double estremiDominio[6] = {};  // largest/smallest Mx, My, N of the grid, display
@@ -225,14 +254,8 @@ class VistaDominio : public ImpostazioniDominio {
     // The principal angle of the outline computed by the build (radians).
     double alfaPrinc = 0;
 
-    // The drawing's state: the labels of the axes and of the force unit, the
-    // current combination, the section's N of the Mx-My view (raw) and the
-    // point of the mouse readout (model coordinates).
-    char etichettaForza[20] = {};
-    char etichettaMx[10] = {};
-    char etichettaMy[10] = {};
-    int combCorrente = 0;
-    int decimali = 2;
+    // The drawing's state besides VistaBase's: the section's N of the Mx-My
+    // view (raw) and the point of the mouse readout (model coordinates).
     double nPiano = 0;
     double puntoLetto[3] = {};
 };

@@ -19,10 +19,12 @@
 #include "platform/gui/GestoreBarre.h"
 #include "reports/OutSezRtfS.h"
 #include "viewers/gui/TDlgVediDominio2.h"
+#include "viewers/gui/TDlgVediMomCurv.h"
 
 namespace {
 
 constexpr int kTagVediDominio = 503;
+constexpr int kTagVediMomCurv = 508;
 constexpr int kAiutoDati = 102;
 constexpr int kAiutoCalcoli = 105;
 constexpr int kAiutoRisultati = 106;
@@ -141,7 +143,7 @@ void TQuarvo2::CmdRisultMenu(const QAction* v) {
         case kTagVediDominio:
             vediDominio();
             break;
-        case 508:
+        case kTagVediMomCurv:
             vediMomentoCurvatura();
             break;
         case 506:
@@ -156,6 +158,11 @@ void TQuarvo2::CmdRisultMenu(const QAction* v) {
 }
 
 bool TQuarvo2::apriVisualizzatore(int tag) {
+    if (tag == kTagVediMomCurv) {
+        TDlgVediMomCurv vista(this, this);
+        vista.mostraModale();
+        return true;
+    }
     if (tag != kTagVediDominio) {
         funzioneNonDisponibile();
         return false;
@@ -182,7 +189,7 @@ void TQuarvo2::vediDominio() {
 }
 
 void TQuarvo2::vediMomentoCurvatura() {
-    vediVisualizzatore(508);
+    vediVisualizzatore(kTagVediMomCurv);
 }
 
 void TQuarvo2::CmdUtilMenu(const QAction* v) {

@@ -52,8 +52,13 @@ struct LavoroFinto : LavoroStampa {
     int pagine = 0;
     bool boxAperto = false;
     bool* boxChiuso;
+    CartaRegistra* cartaFinale = nullptr;  // receives the pages when the job ends
 
     LavoroFinto(std::vector<std::string>* r, bool* chiuso) : registro(r), boxChiuso(chiuso) {}
+    LavoroFinto(const LavoroFinto&) = default;
+    ~LavoroFinto() override {
+        if (cartaFinale) *cartaFinale = carta;
+    }
     int copie() const override { return numeroCopie; }
     AreaPagina area() const override { return pagina_; }
     bool iniziaDocumento(const std::string& nome) override {
@@ -88,8 +93,8 @@ struct StampantiFinte : ServiziStampa {
     LavoroFinto modello{nullptr, nullptr};
     std::vector<std::string> registro;
     bool boxChiuso = false;
-    CartaRegistra* ultimaCarta = nullptr;
-    LavoroFinto* ultimo = nullptr;
+    // The pages of the last job, kept after the job is gone.
+    CartaRegistra cartaUltimo;
 
     bool areaStampa(AreaPagina& a) override {
         if (predefinita) a = areaPredefinita;
@@ -101,7 +106,7 @@ struct StampantiFinte : ServiziStampa {
         auto l = std::make_unique<LavoroFinto>(modello);
         l->registro = &registro;
         l->boxChiuso = &boxChiuso;
-        ultimo = l.get();
+        l->cartaFinale = &cartaUltimo;
         return l;
     }
     bool dialogoImpostaStampante() override { return true; }
@@ -260,7 +265,7 @@ TEST_F(PaginaStampa, PrintSendsOnePagePerCopyAtScale) {
     EXPECT_TRUE(stampanti.boxChiuso);
     EXPECT_TRUE(r.boxes.empty());
     // Every page holds the drawing, centred on the 4724 x 6779 pixel page.
-    const auto linee = stampanti.ultimo->carta.di("linea");
+    const auto linee = stampanti.cartaUltimo.di("linea");
     ASSERT_FALSE(linee.empty());
     int xmin = 1 << 30, xmax = -(1 << 30);
     for (const auto& op : linee)

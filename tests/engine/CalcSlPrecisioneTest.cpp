@@ -33,8 +33,7 @@ constexpr double kTolleranzaRelativa = 1e-3;  // 0.1 %
 constexpr double kLatoFibra = 0.5;
 
 LeggiFibre leggiDi(const Materiale& m) {
-    // The bars' hardening reaches K fyd at eps_uk = eps_ud / 0.9 (NTC 2008 4.1.2.1.2.3).
-    return {m.f2, m.epsC0, m.epsCu, m.Es, m.fyd, (m.K - 1.0) * m.fyd / (m.epsSu / 0.9), m.epsSu};
+    return leggiFibreDi(m);
 }
 
 FibreIndipendenti fibreDi(LavoroProva& job) {

@@ -27,6 +27,13 @@ struct LeggiFibre {
     double es, fyd, eh, epsSu;  // bars: elastic, then +-fyd + Eh eps
 };
 
+// The laws of a material of the archive. The bars' hardening reaches K fyd
+// at eps_uk = eps_ud / 0.9 (NTC 2008 4.1.2.1.2.3).
+template <class M>
+LeggiFibre leggiFibreDi(const M& m) {
+    return {m.f2, m.epsC0, m.epsCu, m.Es, m.fyd, (m.K - 1.0) * m.fyd / (m.epsSu / 0.9), m.epsSu};
+}
+
 class FibreIndipendenti {
   public:
     // The outline as a closed list of points (holes joined by bridge sides).

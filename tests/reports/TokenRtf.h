@@ -191,6 +191,23 @@ inline RtfLetto leggiRtf(const std::string& rtf) {
     return l;
 }
 
+// The texts of the table cells in document order, trimmed, as a reader
+// splits them at each \cell.
+inline std::vector<std::string> celleRtf(const std::string& rtf) {
+    std::vector<std::string> celle;
+    std::string testo;
+    for (const TokenRtf& t : tokenizzaRtf(rtf)) {
+        if (t.tipo == TokenRtf::Tipo::Testo) testo += t.nome;
+        if (t.tipo == TokenRtf::Tipo::Parola && t.nome == "cell") {
+            while (!testo.empty() && testo.back() == ' ') testo.pop_back();
+            while (!testo.empty() && testo.front() == ' ') testo.erase(testo.begin());
+            celle.push_back(testo);
+            testo.clear();
+        }
+    }
+    return celle;
+}
+
 // One table row of an RTF file: the right edges of its cells (twips) and their texts.
 struct RigaRtf {
     std::vector<long> bordi;

@@ -50,10 +50,14 @@ QLabel* etichettaFormato(int chiave, const char* unita) {
 
 }  // namespace
 
-TDlgParamVisibDom::TDlgParamVisibDom(TDlgVediDominio2* v) : QDialog(v), vista(v) {
+TDlgParamVisibDom::TDlgParamVisibDom(TDlgVediDominio2* v)
+    : TDlgParamVisibDom(v, v, v->proprietario, v->etichettaForza) {}
+
+TDlgParamVisibDom::TDlgParamVisibDom(ImpostazioniDominio* impostazioni, QWidget* genitore, Quarvo2Base* w,
+                                     const char* u)
+    : QDialog(genitore), vista(impostazioni), proprietario(w) {
     setWindowTitle(testoChiave(kChiaveTitolo));
     resize(kLarghezza, kAltezza);
-    const char* u = vista->etichettaForza;
     auto* colonna = new QVBoxLayout(this);
 
     GroupBoxPuntiDom = new QGroupBox(testoChiave(kChiavePuntiDom), this);
@@ -181,7 +185,7 @@ void TDlgParamVisibDom::ButtonPredBiancoClick() {
 }
 
 void TDlgParamVisibDom::ButtonHelpClick() {
-    if (vista->proprietario != nullptr) vista->proprietario->aiutoContesto(kContestoAiuto);
+    if (proprietario != nullptr) proprietario->aiutoContesto(kContestoAiuto);
 }
 
 // OK: every field checked in order, the first failure said and the dialog

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Quarvo2Base;
 class TDlgVediDominio2;
 
 // The display options of the domain viewer: the eight colours, the point
@@ -22,6 +23,10 @@ class TDlgParamVisibDom : public QDialog {
     static constexpr int kNumColori = 8;
 
     explicit TDlgParamVisibDom(TDlgVediDominio2* vista);
+    // The settings of any viewer, with the main window for the help and the
+    // force-unit label of the captions.
+    TDlgParamVisibDom(ImpostazioniDominio* impostazioni, QWidget* genitore, Quarvo2Base* proprietario,
+                      const char* etichettaForza);
 
     void ButtonColorClick(int indice);
     void ButtonPredNeroClick();
@@ -68,5 +73,6 @@ class TDlgParamVisibDom : public QDialog {
     void impostaColoriLavoro(const ImpostazioniDominio::Colori& c);
     ImpostazioniDominio::Colori coloriDaLavoro() const;
 
-    TDlgVediDominio2* vista;
+    ImpostazioniDominio* vista;
+    Quarvo2Base* proprietario;
 };

@@ -349,18 +349,17 @@ TEST(GestoriQuarvo2, DomainCommandKeepsTheUsersMethodWhenItDoesNotRun) {
     w.avvia();
     metodoCalcolo = 0;
     w.progettoBarre = 1;
-    // Checks passed but the viewer does not run (the moment-curvature viewer
-    // is not available).
-    w.vediMomentoCurvatura();
-    EXPECT_TRUE(r.mostrata(kChiaveNonDisponibile));
-    EXPECT_EQ(metodoCalcolo, 0);
-    EXPECT_EQ(w.progettoBarre, 1);
-    // Checks refused: without a job the check says so.
+    // Checks refused: without a job the check says so, for either viewer.
     w.lavoroPresente = 0;
-    w.premi("MnRisulVediDomin");
-    EXPECT_TRUE(r.mostrata(20144));
-    EXPECT_EQ(metodoCalcolo, 0);
-    EXPECT_EQ(w.progettoBarre, 1);
+    for (const char* voce : {"MnRisulVediDomin", "MnRisulVediMomCurv"}) {
+        SCOPED_TRACE(voce);
+        r.boxes.clear();
+        w.premi(voce);
+        EXPECT_TRUE(r.mostrata(20144));
+        EXPECT_FALSE(r.mostrata(kChiaveNonDisponibile));
+        EXPECT_EQ(metodoCalcolo, 0);
+        EXPECT_EQ(w.progettoBarre, 1);
+    }
 }
 
 TEST(GestoriQuarvo2, OptionsTagsWriteTheConfiguration) {

@@ -596,17 +596,7 @@ TEST_F(VediDominio, ReportRowsAndVerdict) {
     ASSERT_TRUE(fs::exists(percorso));
     EXPECT_EQ(l.aperti, std::vector<std::string>{percorso});
     // The cells of the document in order, as a reader splits them.
-    std::vector<std::string> celle;
-    std::string testo;
-    for (const TokenRtf& t : tokenizzaRtf(leggi(percorso))) {
-        if (t.tipo == TokenRtf::Tipo::Testo) testo += t.nome;
-        if (t.tipo == TokenRtf::Tipo::Parola && t.nome == "cell") {
-            while (!testo.empty() && testo.back() == ' ') testo.pop_back();
-            while (!testo.empty() && testo.front() == ' ') testo.erase(testo.begin());
-            celle.push_back(testo);
-            testo.clear();
-        }
-    }
+    const std::vector<std::string> celle = celleRtf(leggi(percorso));
     const auto inizio = std::find(celle.begin(), celle.end(), "cb");
     ASSERT_NE(inizio, celle.end());
     const std::vector<std::string> intestazione(inizio, inizio + 14);

@@ -1,0 +1,143 @@
+#include "viewers/gui/ComandiVisualizzatori.h"
+
+#include <GL/gl.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QPalette>
+#include <algorithm>
+
+#include "foundations/TabellaStringhe.h"
+#include "foundations/gui/FDCOGL.h"
+#include "foundations/gui/ImpostaControlli.h"
+#include "platform/gui/Testo.h"
+
+namespace {
+
+const ComandoDominio kComandiVisualizzatore[] = {
+    {1499, 21417, "Crea immagine Bitmap...", "MnCreaBMP", "ToolButtonCreaBmp", kFile, "", false},
+    {1500, 21419, "Crea Dxf della struttura...", "MnCreaDxf", "ToolButtonCreaDxf", kFile, "", false},
+    {1501, 21421, "Copia in appunti", "MnCopiaClipboard", "ToolButtonCopiaClipboard", kFile, "", false},
+    {1514, 21423, "Esporta in Excel..", "MnEsportaExcell", "ToolButtonEsportaExcell", kFile, "", false},
+    {1515, 21425, "Esporta in formato testo...", "MnEsportaTesto", "ToolButtonEsportaTesto", kFile, "", false},
+    {1516, 21427, "Crea e vedi relazione...", "MnStampaRelazione", "ToolButtonStampaRelazione", kFile, "", false},
+    {1517, 21429, "Chiudi dominio", "MnCloseDominio", "ToolButtonCloseDominio", kFile, "Ctrl+E", false},
+    {1502, 21431, "Opzioni grafiche...", "MnOpzioniGraf", "ToolButtonOpzioniGraf", kOpzioni, "", false},
+    {1497, 21439, "Vedi valori su etichetta", "MnVediStaticText", "ToolButtonVediStaticText", kOpzioni, "", false},
+    {1498, 21437, "Vedi valori", "MnVediValoriPunti", "ToolButtonVediValoriPunti", kOpzioni, "", false},
+    {1503, 21435, "Vedi punti", "MnVediPunti", "ToolButtonVediPunti", kOpzioni, "", false},
+    {1504, 21441, "Vedi meridiani", "MnVediMeridiani", "ToolButtonVediMeridiani", kOpzioni, "", false},
+    {1505, 21443, "Vedi superficie", "MnVediSuperf", "ToolButtonVediSuperf", kOpzioni, "", true},
+    {1506, 21445, "Vedi sfere 3D", "MnVediSfereSR", "ToolButtonVediSfereSR", kOpzioni, "", false},
+    {1507, 21447, "Vedi limiti campi", "MnVediCampi", "ToolButtonVediCampi", kOpzioni, "", false},
+    {1508, 21449, "Vedi griglia", "MnVediGriglia", "ToolButtonVediGriglia", kOpzioni, "", false},
+    {1509, 21453, "Vedi verifiche", "MnVediVerif", "ToolButtonVediVerif", kOpzioni, "", false},
+    {1510, 21455, "Curve ad N costante", "MnVediCurveNcost", "ToolButtonVediCurveNcost", kOpzioni, "", false},
+    {1511, 21457, "Vedi piano Nrd", "MnVediPianoNrd", "ToolButtonVediPianoNrd", kOpzioni, "", false},
+    {1512, 21451, "Vedi numeri griglia", "MnVediNumGriglia", "ToolButtonVediNumGriglia", kOpzioni, "", false},
+    {1513, 21459, "Vedi verifiche contemporaneamente", "MnVediTutteVerif", "ToolButtonVediTutteVerif", kOpzioni, "", false},
+    {1519, 21461, "Vedi eccentricit\xE0", "MnVediEccentricita", "ToolButtonVediEccentricita", kOpzioni, "", false},
+    {1520, 21463, "Vedi superficie eccentricit\xE0", "MnVediSupEccentricita", "ToolButtonVediSupEccentricita", kOpzioni, "", true},
+    {1518, 21505, "Vista p&recedente", "MnAmbPrev", "ToolButtonPrev", kVista, "", false},
+    {1770, 21467, "Rotazione oraria", "MnAmbRotazOrariaPV", "ToolButtonRotazOrariaPV", kVista, "F3", false},
+    {1771, 21469, "Rotazione antioraria", "MnAmbRotazAntiorariaPV", "ToolButtonRotazAntirariaPV", kVista, "F4", false},
+    {1772, 21471, "Solleva", "MnAmbSollevaPV", "ToolButtonSollevaPV", kVista, "Ctrl+F3", false},
+    {1773, 21473, "Abbassa", "MnAmbAbbassaPV", "ToolButtonAbbassaPV", kVista, "Ctrl+F4", false},
+    {1776, 11504, "Trasla &su", "MnAmbTraslaSuPV", "ToolButtonTraslaSuPV", kVista, "F5", false},
+    {1777, 11506, "Trasla &gi\xF9", "MnAmbTraslaGiuPV", "ToolButtonTraslaGiuPV", kVista, "F6", false},
+    {1774, 11508, "Trasla s&inistra", "MnAmbTraslaSinPV", "ToolButtonTraslaSinPV", kVista, "F7", false},
+    {1775, 11510, "Trasla &destra", "MnAmbTraslaDesPV", "ToolButtonTraslaDesPV", kVista, "F8", false},
+    {1783, 11516, "&Adatta", "MnAmbAdatta", "ToolButtonAdatta", kVista, "F9", false},
+    {1781, 11512, "Zoom &+", "MnAmbZoomPiu", "ToolButtonZoomPiu", kVista, "F10", false},
+    {1780, 11514, "Zoom &-", "MnAmbZoomMeno", "ToolButtonZoomMeno", kVista, "F11", false},
+    {1782, 11518, "Zoom &Finestra", "MnAmbZoomFinestra", "ToolButtonZoomFinestra", kVista, "F12", false},
+    {1786, 21485, "Vista SE", "MnAmbVSE", "ToolButtonVSE", kVista, "Ctrl+F5", false},
+    {1787, 21487, "Vista SO", "MnAmbVSO", "ToolButtonVSO", kVista, "", false},
+    {1788, 21491, "Vista NO", "MnAmbVNO", "ToolButtonVNO", kVista, "", false},
+    {1789, 21489, "Vista NE", "MnAmbVNE", "ToolButtonVNE", kVista, "", false},
+    {1790, 21493, "&Pianta", "MnAmbPianta", "ToolButtonPianta", kVista, "", false},
+    {1791, 21495, "&Fondazioni", "MnAmbFonda", "ToolButtonFonda", kVista, "", false},
+    {1792, 21497, "Prospetto -&Y", "MnAmbYMeno", "ToolButtonYMeno", kVista, "", false},
+    {1793, 21499, "Prospetto +&Y", "MnAmbYPiu", "ToolButtonYPiu", kVista, "", false},
+    {1794, 21501, "Prospetto -&X", "MnAmbXMeno", "ToolButtonXMeno", kVista, "", false},
+    {1795, 21503, "Prospetto +&X", "MnAmbXPiu", "ToolButtonXPiu", kVista, "", false},
+};
+
+}  // namespace
+
+std::span<const ComandoDominio> comandiVisualizzatore() {
+    return kComandiVisualizzatore;
+}
+
+void coloreSfondoGL(Colore c) {
+    glClearColor(static_cast<float>(c & 0xFF) / 255.0f, static_cast<float>((c >> 8) & 0xFF) / 255.0f,
+                 static_cast<float>((c >> 16) & 0xFF) / 255.0f, 0.0f);
+}
+
+void impostaVociComando(const ComandoDominio& c, QAction* menu, QAction* pulsante) {
+    impostaVociBarraOPredefinite(c.chiave, c.didascalia, menu, pulsante, c.tag);
+}
+
+bool eComandoFile(int tag) {
+    return (tag >= 1499 && tag <= 1502) || (tag >= 1514 && tag <= 1518);
+}
+
+void coloraEtichetta(QLabel* l, const TestoPannello& t) {
+    l->setText(qs(t.testo));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(static_cast<int>(t.colore & 0xFF), static_cast<int>((t.colore >> 8) & 0xFF),
+                                            static_cast<int>((t.colore >> 16) & 0xFF)));
+    l->setPalette(p);
+}
+
+QLabel* nuovaEtichetta(QWidget* genitore) {
+    auto* l = new QLabel(genitore);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+void disegnaScena(FDCOGL& d, const ScenaDominio& scena) {
+    VistaOGL& v = d.vista;
+    const AssiScena& a = scena.assi;
+    v.grigliaVisibile = a.vediGriglia;
+    std::copy(a.passoGriglia, a.passoGriglia + 3, v.passiGriglia);
+    std::copy(a.limitiAssi, a.limitiAssi + 6, v.limitiGriglia);
+    std::copy(a.scalaAssi, a.scalaAssi + 3, v.scalaAssi);
+    v.lunghezzaPunta = a.dimensioneFreccia;
+    v.piano = a.piano;
+    d.impostaStileLinea(0, 1);
+    for (const ElementoScena& e : scena.elementi) {
+        switch (e.tipo) {
+            case PrimitivaScena::Assi:
+                d.disegnaAssi(1, a.vediNumeriGriglia ? 1 : 0, a.nomi[0], a.nomi[1], a.nomi[2], a.colore, a.colore);
+                break;
+            case PrimitivaScena::Punto:
+                d.impostaColorePenna(e.colore);
+                d.puntoDim(e.a.x, e.a.y, e.a.z, static_cast<float>(e.misura));
+                break;
+            case PrimitivaScena::Linea:
+                d.impostaStileLinea(e.tipoLinea, e.spessore);
+                d.impostaColorePenna(e.colore);
+                d.linea(e.a.x, e.a.y, e.a.z, e.b.x, e.b.y, e.b.z);
+                break;
+            case PrimitivaScena::Sfera:
+                d.impostaColorePenna(e.colore);
+                d.sfera(e.a.x, e.a.y, e.a.z, e.misura);
+                break;
+            case PrimitivaScena::CerchioPixel:
+                d.impostaStileLinea(e.tipoLinea, e.spessore);
+                d.impostaColorePenna(e.colore);
+                d.cerchioPixel(e.a.x, e.a.y, e.a.z, static_cast<int>(e.misura));
+                break;
+            case PrimitivaScena::TestoOffset:
+                d.impostaColoreTesto(e.colore);
+                d.testoOffset(e.a.x, e.a.y, e.a.z, e.dx, e.dy, e.testo);
+                break;
+            case PrimitivaScena::TestoSpostato:
+                d.impostaColoreTesto(e.colore);
+                d.testoSpostato(e.a.x, e.a.y, e.a.z, e.misura, 0.0, e.testo);
+                break;
+        }
+    }
+    d.impostaStileLinea(0, 1);
+}

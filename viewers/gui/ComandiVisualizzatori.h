@@ -1,0 +1,43 @@
+#pragma once
+
+#include <iterator>
+#include <span>
+
+#include "foundations/UtilFile.h"
+#include "viewers/ScenaDominio.h"
+#include "viewers/VistaDominio.h"
+
+class FDCOGL;
+class QAction;
+class QLabel;
+class QWidget;
+
+// What the domain and moment-curvature viewers share in their windows: the
+// commands of their menus and tool bars, the coloured labels of the panel and
+// the replay of a scene on the OpenGL device.
+
+enum GruppoComando { kFile, kOpzioni, kVista };
+struct ComandoDominio {
+    int tag;
+    int chiave;
+    const char* didascalia;  // the caption when the string table lacks the key
+    const char* menu;
+    const char* pulsante;
+    GruppoComando gruppo;
+    const char* scorciatoia;
+    bool nascosto;
+};
+// Every command of the viewers' menus and tool bars, in menu order.
+std::span<const ComandoDominio> comandiVisualizzatore();
+
+// Caption key + 0 and hint key + 1, each from the string table when it holds
+// the key; otherwise the built-in caption, and as hint the caption without
+// its accelerator, so a missing text never raises the missing-key error.
+void impostaVociComando(const ComandoDominio& c, QAction* menu, QAction* pulsante);
+// The file, image, option and close commands (the rest are view commands or toggles).
+bool eComandoFile(int tag);
+void coloraEtichetta(QLabel* l, const TestoPannello& t);
+QLabel* nuovaEtichetta(QWidget* genitore);
+void coloreSfondoGL(Colore c);
+// The scene replayed on the device in the order of its list.
+void disegnaScena(FDCOGL& d, const ScenaDominio& scena);

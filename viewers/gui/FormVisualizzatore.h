@@ -1,0 +1,165 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "foundations/gui/TFormOGL.h"
+#include "viewers/VistaDominio.h"
+
+class FDCOGL;
+class GestoreBarre;
+class GruppoRadio;
+class QCheckBox;
+class QComboBox;
+class QEventLoop;
+class QGroupBox;
+class QImage;
+class QLabel;
+class QLineEdit;
+class QStatusBar;
+class QTimer;
+class QToolButton;
+class QWidget;
+class TOpenGLLumoPanel;
+class VistaBase;
+
+// The window the domain and moment-curvature viewers share: the OpenGL view
+// with its readout label, the panel (domain type, axis system, the
+// per-combination group, the axial group), the status bar, the menus and
+// tool bars with their commands by tag, the placement, the help and the
+// once-only mouse hint. What each viewer computes and shows comes through
+// the virtual operations.
+class FormVisualizzatore : public TFormOGL {
+  public:
+    // `vista` is the viewer's data, constructed before the window.
+    FormVisualizzatore(QWidget* owner, VistaBase* vista);
+    ~FormVisualizzatore() override;
+
+    // Shows the window modal and returns when it is closed.
+    void mostraModale();
+
+    void centraScena() override;
+    void adattaScena() override;
+
+    // A change of axis system (null sender: the first build at FormShow).
+    virtual void RadioGroupSistemaClick(QObject* sender) = 0;
+    void RadioGroupTipoDomClick();
+    void abilitaComandi3D(bool abilitati);
+    // Tag 1502: the display options. True on OK.
+    virtual bool opzioniVisualizzazione() = 0;
+    // The scene drawn on the panel.
+    virtual void disegnaDominio() = 0;
+
+    // Commands by tag: file, image and option commands; view commands;
+    // display toggles (the flag of the tag inverted, settings written).
+    void CmdMenu(int tag);
+    void CmdMenuPuntoVista(int tag);
+    void ToolButtonVediOpzioniClick(int tag);
+    // The pressed state of the toggle buttons := their flags.
+    void aggiornaPulsanti();
+    // The flag a toggle tag inverts; null for any other tag.
+    std::uint8_t* flagVista(int tag);
+    // The per-combination panel and its navigation.
+    void ComboBoxCombiChange();
+    void SpeedButtonCombiSinClick();
+    void SpeedButtonCombiDesClick();
+    // The summary labels and the Nrd field.
+    void riempiRiepilogo();
+    // The pointer at panel pixel (x, y from the top): status-bar coordinates
+    // and the readout label.
+    void letturaMouse(int x, int y);
+    // The view as a bitmap file, or on the clipboard; false when nothing was made.
+    bool creaBitmap();
+    QImage immagineVista();
+    bool copiaAppunti();
+    // The report written and opened; false when nothing was written.
+    virtual bool stampaRelazione() = 0;
+    // The once-per-installation mouse hint.
+    void Timer1Timer();
+    void MnCadHelpClick();
+    bool FormHelp();
+
+    std::unique_ptr<GestoreBarre> BarreStrumenti2;
+    TOpenGLLumoPanel* OpenGLLumoPanel1 = nullptr;
+    std::unique_ptr<FDCOGL> fdc;
+    QLabel* StaticText1 = nullptr;
+    QWidget* PanelDominiio = nullptr;
+    GruppoRadio* RadioGroupTipoDom = nullptr;
+    GruppoRadio* RadioGroupSistema = nullptr;
+    QGroupBox* GroupBoxSinComb = nullptr;
+    QLabel* LabelCombN = nullptr;
+    QComboBox* ComboBoxCombi = nullptr;
+    QToolButton* SpeedButtonCombiSin = nullptr;
+    QToolButton* SpeedButtonCombiDes = nullptr;
+    QLabel* LabelNS = nullptr;
+    QLabel* LabelMxS = nullptr;
+    QLabel* LabelMyS = nullptr;
+    QLabel* LabelNR = nullptr;
+    QLabel* LabelMxR = nullptr;
+    QLabel* LabelMyR = nullptr;
+    QLabel* LabelSollS = nullptr;
+    QLabel* LabelResR = nullptr;
+    QLabel* LabelSic = nullptr;
+    QLineEdit* EditNS = nullptr;
+    QLineEdit* EditMxS = nullptr;
+    QLineEdit* EditMyS = nullptr;
+    QLineEdit* EditNR = nullptr;
+    QLineEdit* EditMxR = nullptr;
+    QLineEdit* EditMyR = nullptr;
+    QLineEdit* EditS = nullptr;
+    QLineEdit* EditR = nullptr;
+    QLineEdit* EditRsuS = nullptr;
+    QLabel* LabelTipoVer = nullptr;
+    QLabel* LabelVerifComb = nullptr;
+    QLabel* LabelVerifEcc = nullptr;
+    QLabel* LabelVerifEcc2 = nullptr;
+    QLabel* LabelVerCombTotali = nullptr;
+    QGroupBox* GroupBoxVerNrd = nullptr;
+    QLabel* LabelNrd = nullptr;
+    QLineEdit* EditNrd = nullptr;
+    QLabel* LabelVerifNrd = nullptr;
+    QCheckBox* CheckBoxVerGraInRelaz = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    QLabel* PannelloStato = nullptr;
+    QTimer* Timer1 = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+    // What each viewer supplies.
+    virtual int ricostruisci() = 0;
+    virtual bool boxScena(Punto3D& minimo, Punto3D& massimo) const = 0;
+    virtual PannelloCombinazione pannelloVista(int i) const = 0;
+    virtual RiepilogoDominio riepilogoVista() const = 0;
+    virtual std::string coordinateVista(double x, double y, double z) const = 0;
+    virtual LetturaDominio letturaVista(double px, double py, VistaDominio::Proiezione proietta,
+                                        void* contesto) const = 0;
+    // Whether the panel has combinations to show and navigate.
+    virtual bool combinazioniVisibili() const = 0;
+    virtual void comandoEsportaDxf() = 0;
+    virtual void comandoEsportaExcel() = 0;
+    virtual void comandoEsportaTesto() = 0;
+    // After the settings are read at the opening.
+    virtual void dopoImpostazioni() {}
+    // After the readout label shows a point.
+    virtual void dopoLettura(const LetturaDominio&) {}
+
+    void FormShow();
+    void FormDestroy();
+    void impostaEtichetteSistema();
+    void ridisegna();
+    std::string cartellaVista() const;
+
+    VistaBase* vista;
+    bool mostrata = false;
+    bool inApertura = false;
+    bool posizioneSalvata = false;
+    QEventLoop* cicloModale = nullptr;
+
+  private:
+    void creaPannello();
+    void creaComandi();
+};
