@@ -87,8 +87,8 @@ void lavoraNellEditor(Visto& v, FinestraProva& w, RisponditoreTest& r) {
 // the real open, calculated by the calculation command; "Relazione" opens the
 // report in the program's own editor (the default editor), modal, with the
 // report's text. An edit, then the schedule: the edit is saved first into
-// "Relaz.rtf"; the schedule is shown, or, when it is not there, the editor
-// says so and keeps the report. The report again: written anew, the earlier
+// "Relaz.rtf"; the schedule, written again by the report writer, is shown
+// (one that is not there is said, see the editor's logic tests). The report again: written anew, the earlier
 // edit gone. An edit saved with Save is in the file, read back by the RTF
 // reader with the report's text. Closing a saved document asks nothing.
 TEST(StradaEditorRtf, ReportOpensInTheOwnEditorEditedSavedAndReadBack) {
@@ -127,8 +127,9 @@ TEST(StradaEditorRtf, ReportOpensInTheOwnEditorEditedSavedAndReadBack) {
     EXPECT_TRUE(v.conTesto);
     EXPECT_NE(v.salvato.find("Nota prima della distinta"), std::string::npos);
     EXPECT_NE(v.salvato.find("Equaz. asse neutro"), std::string::npos);
-    EXPECT_TRUE(v.distintaMostrata || v.distintaMancante);
-    EXPECT_EQ(v.titoloDistinta, v.distintaMostrata ? "Distinta.rtf - Quarvo" : "Relaz.rtf");
+    EXPECT_TRUE(v.distintaMostrata);
+    EXPECT_FALSE(v.distintaMancante);
+    EXPECT_EQ(v.titoloDistinta, "Distinta.rtf - Quarvo");
     EXPECT_TRUE(v.relazioneRiscritta);
     EXPECT_EQ(v.titoloRelazione, "Relaz.rtf - Quarvo");
     EXPECT_TRUE(v.chiuso);
