@@ -591,6 +591,11 @@ void ProgGenBase::apriInEditor(const std::string& file) {
         errore(kChiaveAvvioFallito, percorsoEditor.c_str());
 }
 
+void ProgGenBase::apriRelazioneInEditor(const std::string& file) {
+    if (tipoEditor == kTipoEditorInterno && apriEditorInterno(file)) return;
+    apriInEditor(file);
+}
+
 void ProgGenBase::avviaEditor() {
     if (tipoEditor == kTipoEditorInterno && apriEditorInterno()) return;
     if (tipoEditor != kTipoEditorInterno && !percorsoEditor.empty()) {

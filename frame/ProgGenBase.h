@@ -171,6 +171,9 @@ public:
     void creaFileSegnale(const std::string& nome);
     void chiusura();
     void apriInEditor(const std::string& file);
+    // A report file in the program's own editor when it is the chosen one
+    // (and this frame has it), else in the configured editor.
+    void apriRelazioneInEditor(const std::string& file);
     // Starts the editor: the configured one, else (the program's own editor
     // or no program named) the desktop's application for the reports; says
     // why when it cannot.
@@ -233,8 +236,9 @@ public:
     // Starts the desktop's default application for the first MIME type that
     // has one (no file); false when none has one or it cannot be started.
     virtual bool avviaApplicazionePredefinita(const std::vector<std::string>& tipiMime);
-    // Shows the program's own report editor, empty; false while it is not built.
-    virtual bool apriEditorInterno() { return false; }
+    // Shows the program's own report editor on a file (empty: a new
+    // document), beside the window; false when this frame has none.
+    virtual bool apriEditorInterno(const std::string& /*file*/ = "") { return false; }
     // Shows the text of a key in the notice box for a while (it stays until nascondiNotizia).
     virtual void mostraNotizia(int /*chiave*/, int /*millisecondi*/) {}
     virtual void nascondiNotizia() {}

@@ -15,6 +15,13 @@ void DocumentoRtf::aggiungi(const std::string& testo, int stile) {
     paragrafi.back().testi.push_back({stile, testo});
 }
 
+void DocumentoRtf::aggiungiParagrafo(int paragrafo, std::vector<RunTesto> testi) {
+    ParagrafoDoc p;
+    p.paragrafo = paragrafo;
+    p.testi = std::move(testi);
+    paragrafi.push_back(std::move(p));
+}
+
 void DocumentoRtf::aggiungiImmagine(const std::string& nome, ImmagineRtf immagine, int paragrafo) {
     ParagrafoDoc p;
     p.tipo = ParagrafoDoc::Tipo::Immagine;

@@ -17,7 +17,7 @@ struct StileTesto {
     bool operator==(const StileTesto&) const = default;
 };
 
-enum class Allineamento { Sinistra, Centro, Destra };
+enum class Allineamento { Sinistra, Centro, Destra, Giustificato };
 
 // A tab stop: position in pixels and the leader character (0 for none).
 struct Tabulazione {
@@ -63,6 +63,8 @@ class DocumentoRtf {
     // Appends a text to the last paragraph; after a picture, a table or at the
     // start a new left-aligned paragraph begins.
     void aggiungi(const std::string& testo, int stile);
+    // A text paragraph of the given runs (none: an empty paragraph).
+    void aggiungiParagrafo(int paragrafo, std::vector<RunTesto> testi);
     // A picture in a paragraph of its own.
     void aggiungiImmagine(const std::string& nome, ImmagineRtf immagine, int paragrafo);
     // A table in a paragraph of its own, placed by its own paragraph number.

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
-// A picture of the report document, held as the bytes of a PNG file.
+// A picture of the report document, held as the bytes of a PNG file (or of a
+// JPEG file, as a document read from RTF may carry).
 struct ImmagineRtf {
     int larghezza = 0;  // pixels
     int altezza = 0;
     std::vector<std::uint8_t> png;
+    bool jpeg = false;  // the bytes are a JPEG file
     bool operator==(const ImmagineRtf&) const = default;
 };
 

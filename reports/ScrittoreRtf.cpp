@@ -26,9 +26,9 @@ bool fontSimboli(const std::string& nome) {
     return minuscolo(nome) == "symbol";
 }
 
-// The Greek letter that the Symbol font draws at a Latin letter's code; 0 for
-// any other byte.
-int greca(unsigned char c) {
+}  // namespace
+
+int letteraGrecaSimbolo(unsigned char c) {
     // A..Z and a..z in the Symbol font's own order (C chi, J theta symbol,
     // V final sigma, f phi, j phi symbol, v pi symbol).
     static const int maiuscole[26] = {0x391, 0x392, 0x3A7, 0x394, 0x395, 0x3A6, 0x393, 0x397, 0x399,
@@ -42,12 +42,16 @@ int greca(unsigned char c) {
     return 0;
 }
 
+namespace {
+
 const char* allineamentoRtf(Allineamento a) {
     switch (a) {
         case Allineamento::Centro:
             return "\\qc";
         case Allineamento::Destra:
             return "\\qr";
+        case Allineamento::Giustificato:
+            return "\\qj";
         default:
             return "\\ql";
     }
@@ -218,7 +222,7 @@ class ScrittoreRtf {
             gh = gh * kLarghezzaTestoTwip / gw;
             gw = kLarghezzaTestoTwip;
         }
-        out += "{\\pict\\pngblip\\picw" + std::to_string(imm.larghezza) + "\\pich" +
+        out += std::string("{\\pict") + (imm.jpeg ? "\\jpegblip" : "\\pngblip") + "\\picw" + std::to_string(imm.larghezza) + "\\pich" +
                std::to_string(imm.altezza) + "\\picwgoal" + std::to_string(gw) + "\\pichgoal" +
                std::to_string(gh) + kFineRiga;
         std::size_t n = 0;
@@ -364,7 +368,7 @@ std::string testoRtfEscape(const std::string& testo) {
 std::string testoRtfSimboli(const std::string& testo) {
     std::string e;
     for (unsigned char c : testo) {
-        const int g = greca(c);
+        const int g = letteraGrecaSimbolo(c);
         if (g == 0) {
             e += testoRtfEscape(std::string(1, char(c)));
             continue;

@@ -26,3 +26,7 @@ std::string testoRtfEscape(const std::string& testo);
 // Unicode Greek letter the font draws there (\uN), with the Symbol byte as the
 // fallback of readers without Unicode; other bytes as testoRtfEscape.
 std::string testoRtfSimboli(const std::string& testo);
+
+// The Greek letter (Unicode) that the Symbol font draws at a Latin letter's
+// byte; 0 for any other byte.
+int letteraGrecaSimbolo(unsigned char c);

@@ -32,7 +32,7 @@ void creaFormeCondivise() {
     DlgSelectPunto = Quarvo2->inputInterattivo->DlgSelectPunto;
     DlgZoomW_Pan = Quarvo2->inputInterattivo->DlgZoomW_Pan;
     DlgQuadro = Quarvo2->quadroNotizie();
-    DlgEditorRtf = new TDlgEditorRtf(Quarvo2);
+    DlgEditorRtf = Quarvo2->editorRtf();
     FormRichView = new TFormRichView(Quarvo2);
     FormRichView->setWindowFlag(Qt::Window);
     DlgZoomW_OGL = new TDlgZoomW_OGL(Quarvo2);

@@ -31,6 +31,7 @@
 #include "frame/Edizione.h"
 #include "foundations/gui/TDlgSelezDir.h"
 #include "frame/gui/TDlgConfQvoDrv.h"
+#include "reports/gui/TDlgEditorRtf.h"
 #include "model/gui/DialoghiInput.h"
 #include "frame/gui/FinestraGuida.h"
 #include "frame/gui/TDlgDatiCad.h"
@@ -108,6 +109,9 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     outSez->preparaImmagineSez = [this] { return salvaImmagineSezione(*PaintBox1, *fdc, cartellaProgramma); };
     // Every road to the results shows the same window: the menu command and
     // the results in succession after a calculation.
+    outSez->apriEditorRelazione = [this](const std::string& percorso, bool modale) {
+        apriEditorRtf(percorso, modale, outSez.get());
+    };
     outSez->mostraFinestraRisultati = [this] {
         TDlgOutTens finestra(this, outSez.get());
         finestra.exec();
@@ -203,6 +207,11 @@ void TQuarvo2::FormShow() {
 }
 
 void TQuarvo2::closeEvent(QCloseEvent* e) {
+    // The report editor closes with the window: its unsaved changes are asked for first.
+    if (editorRelazioni && editorRelazioni->isVisible() && !editorRelazioni->chiediSalvataggio()) {
+        e->ignore();
+        return;
+    }
     if (!comandi->chiusuraRichiesta()) {
         e->ignore();
         return;
@@ -385,6 +394,33 @@ bool TQuarvo2::avviaApplicazionePredefinita(const std::vector<std::string>& tipi
             return avviaProgramma(cp(c->programma), argomenti);
         }
     return false;
+}
+
+TDlgEditorRtf* TQuarvo2::editorRtf() {
+    if (!editorRelazioni) {
+        editorRelazioni = new TDlgEditorRtf(this);
+        editorRelazioni->aiuto = [this](int contesto) { aiutoContesto(contesto); };
+    }
+    return editorRelazioni;
+}
+
+void TQuarvo2::apriEditorRtf(const std::string& percorso, bool modale, OutputBase* scrittore) {
+    TDlgEditorRtf* e = editorRtf();
+    // An editor already open with unsaved changes asks before it takes another file.
+    if (e->isVisible() && !e->chiediSalvataggio()) {
+        e->raise();
+        e->activateWindow();
+        return;
+    }
+    e->cartellaDialoghi = cartellaProgramma;
+    e->preparaRelazione(percorso, scrittore, cartellaLavoro);
+    e->mostraEditor(modale);
+}
+
+bool TQuarvo2::apriEditorInterno(const std::string& file) {
+    // The editor on a file of its own (or a new document), no report writer.
+    apriEditorRtf(file, false, nullptr);
+    return true;
 }
 
 TDlgQuadro* TQuarvo2::quadroNotizie() {

@@ -22,6 +22,8 @@ class TDlgQuadro;
 // The main window: the paint box with the drawing device, the menus and tool
 // bars with their eight handlers, the status bar, the side panel and the
 // timers, over the job objects of Quarvo2Base.
+class TDlgEditorRtf;
+class OutputBase;
 class FinestraGuida;
 class EsecBase;
 class FinestraEsecutivo;
@@ -134,6 +136,12 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     virtual std::unique_ptr<FinestraEsecutivo> creaFinestraEsecutivo(EsecBase& produttore);
     // The notice box (created at the first notice).
     TDlgQuadro* quadroNotizie();
+    // The report editor (created at its first use).
+    TDlgEditorRtf* editorRtf();
+    // Opens a report file in the report editor, with the report writer for
+    // the document switch; modal or not.
+    virtual void apriEditorRtf(const std::string& percorso, bool modale, OutputBase* scrittore);
+    bool apriEditorInterno(const std::string& file = "") override;
 
     // View commands of the graphic editing; the editors bind them when it starts.
     std::unique_ptr<TVistaEsec> vistaEsec;
@@ -172,6 +180,7 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     // The drawing device that fdc points at.
     std::unique_ptr<FDC> dispositivo;
     TDlgQuadro* quadro = nullptr;  // child of the window
+    TDlgEditorRtf* editorRelazioni = nullptr;  // child of the window
 
     void creaComponenti();
     void creaBarre();

@@ -31,6 +31,12 @@ struct FinestraDominio : Quarvo2Base {
         aperti.push_back(percorso);
         return true;
     }
+    // The files shown in the program's own report editor.
+    std::vector<std::string> editorInterno;
+    bool apriEditorInterno(const std::string& file) override {
+        editorInterno.push_back(file);
+        return true;
+    }
     // The save dialog answers with this path; empty: Cancel.
     std::string sceltaSalva;
     bool dialogoSalva(const RichiestaFile&, std::string& scelto) override {

@@ -26,9 +26,7 @@ TDlgVediDominio2::~TDlgVediDominio2() {
 
 bool TDlgVediDominio2::stampaRelazione() {
     if (proprietario == nullptr || !scriviRelazione()) return false;
-    // The program's own report editor takes no file yet: the report goes to
-    // the configured editor, as the job's report does.
-    proprietario->apriInEditor(percorsoRelazione());
+    proprietario->apriRelazioneInEditor(percorsoRelazione());
     return true;
 }
 

@@ -43,7 +43,7 @@ void TDlgVediMomCurv::comandoEsportaExcel() {
 
 bool TDlgVediMomCurv::stampaRelazione() {
     if (proprietario == nullptr || !scriviRelazione()) return false;
-    proprietario->apriInEditor(percorsoRelazione());
+    proprietario->apriRelazioneInEditor(percorsoRelazione());
     return true;
 }
 

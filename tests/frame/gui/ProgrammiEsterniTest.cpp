@@ -90,10 +90,12 @@ struct Finestra : FinestraProva {
     }
 };
 
-// Regression: under the default settings "Avvia Editor" and "Avvia il CAD"
-// did nothing and said nothing. They start the desktop's application for
-// RTF documents (the reports) and for DXF drawings, found in the desktop's
-// defaults or in the applications that declare the type, with no file.
+// Regression: with no program named "Avvia Editor" and "Avvia il CAD" did
+// nothing and said nothing. With another editor chosen and no path, and with
+// no CAD program, they start the desktop's application for RTF documents (the
+// reports) and for DXF drawings, found in the desktop's defaults or in the
+// applications that declare the type, with no file. (The default editor is
+// the program's own, shown by the report editor's tests.)
 TEST(ProgrammiEsterni, EditorAndCadStartTheDesktopsApplications) {
     TestCartella t;
     RisponditoreTest r;
@@ -111,6 +113,7 @@ TEST(ProgrammiEsterni, EditorAndCadStartTheDesktopsApplications) {
     d.applicazione("cad", "sistema/applications", "--nuovo %f", "image/vnd.dxf;");
     Finestra w;
     ASSERT_EQ(w.tipoEditor, 3);
+    w.tipoEditor = 2;
     ASSERT_TRUE(w.datiCad->percorsoCad.empty());
     w.premi("MnUtilOpenEditor");
     w.premi("MnUtilOpenCad");
@@ -134,6 +137,7 @@ TEST(ProgrammiEsterni, WithoutApplicationsTheCommandsSayWhy) {
     RisponditoreTest r;
     DesktopProva d(t);
     Finestra w;
+    w.tipoEditor = 2;
     w.premi("MnUtilOpenEditor");
     w.premi("MnUtilOpenCad");
     ASSERT_EQ(r.boxes.size(), 2u);

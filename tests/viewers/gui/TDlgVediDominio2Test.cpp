@@ -571,6 +571,19 @@ TEST_F(VediDominio, ReadoutAndHint) {
     v.close();
 }
 
+// With the program's own editor chosen, the domain report opens in it.
+TEST_F(VediDominio, ReportOpensInTheOwnEditorWhenChosen) {
+    TDlgVediDominio2 v(&l, nullptr);
+    ASSERT_TRUE(mostra(v));
+    l.tipoEditor = 3;
+    voce(v, "ToolButtonStampaRelazione")->trigger();
+    const std::string percorso = l.cartellaLavoro + "Dominio.rtf";
+    ASSERT_TRUE(fs::exists(percorso));
+    EXPECT_EQ(l.editorInterno, std::vector<std::string>{percorso});
+    EXPECT_TRUE(l.aperti.empty());
+    v.close();
+}
+
 // The report command writes "Dominio.rtf" in the work folder and opens it;
 // its check table holds a row per combination and the red verdict, since
 // combination 2 lies outside the domain.

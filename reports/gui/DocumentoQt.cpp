@@ -1,0 +1,539 @@
+#include "reports/gui/DocumentoQt.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gui/Testo.h"
+#include "reports/LettoreRtf.h"
+
+namespace {
+
+namespace P = ProprietaDocumento;
+
+// Table attributes that the shown table cannot express, kept on its format.
+constexpr int kTabStileBordo = 0x100000 + 10;
+constexpr int kTabStileBordoCelle = 0x100000 + 11;
+constexpr int kTabColoreBordoCelle = 0x100000 + 12;
+constexpr int kTabSpessoreBordoCelle = 0x100000 + 13;
+constexpr int kTabLarghezza = 0x100000 + 14;
+constexpr int kTabSfondo = 0x100000 + 15;
+constexpr int kTabColoreBordo = 0x100000 + 16;
+constexpr int kTabSpessoreBordo = 0x100000 + 17;
+constexpr int kTabParagrafo = 0x100000 + 18;
+constexpr int kTabMargine = 0x100000 + 19;
+constexpr int kTabSpaziaturaBordo = 0x100000 + 20;
+constexpr int kTabSpaziaturaCelle = 0x100000 + 21;
+constexpr int kCellaSfondo = 0x100000 + 30;
+constexpr int kCellaLarghezza = 0x100000 + 31;
+constexpr const char* kFontVisibile = "Times New Roman";
+constexpr double kPuntiPredefiniti = 12.0;
+
+bool fontSimbolo(const std::string& f) {
+    std::string m = f;
+    std::transform(m.begin(), m.end(), m.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return m == "symbol";
+}
+
+bool stileSimbolo(const DocumentoRtf& d, int stile) {
+    return stile >= 0 && stile < int(d.stiliTesto.size()) && fontSimbolo(d.stiliTesto[std::size_t(stile)].font);
+}
+
+QColor coloreQt(Colore c) {
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+Colore coloreDa(const QColor& c) {
+    return Colore(c.red()) | (Colore(c.green()) << 8) | (Colore(c.blue()) << 16);
+}
+
+Qt::Alignment allineamentoQt(Allineamento a) {
+    switch (a) {
+        case Allineamento::Centro:
+            return Qt::AlignHCenter;
+        case Allineamento::Destra:
+            return Qt::AlignRight;
+        case Allineamento::Giustificato:
+            return Qt::AlignJustify;
+        default:
+            return Qt::AlignLeft;
+    }
+}
+
+}  // namespace
+
+Allineamento allineamentoDaQt(Qt::Alignment a) {
+    if (a & Qt::AlignHCenter) return Allineamento::Centro;
+    if (a & Qt::AlignRight) return Allineamento::Destra;
+    if (a & Qt::AlignJustify) return Allineamento::Giustificato;
+    return Allineamento::Sinistra;
+}
+
+namespace {
+
+// The text of a run as shown: Greek letters for the Symbol font, line breaks
+// as line separators.
+QString testoMostrato(const std::string& testo, bool simbolo) {
+    QString s;
+    s.reserve(int(testo.size()));
+    for (unsigned char c : testo) {
+        if (c == '\n')
+            s += QChar(QChar::LineSeparator);
+        else
+            s += QChar(char16_t(codicePuntoDocumento(c, simbolo)));
+    }
+    return s;
+}
+
+QTextBlockFormat segnaposto() {
+    QTextBlockFormat f;
+    f.setProperty(P::Segnaposto, true);
+    f.setProperty(P::Paragrafo, 0);
+    return f;
+}
+
+QTextImageFormat formatoImmagine(QTextDocument& qt, const ImmagineRtf& imm) {
+    static int numero = 0;
+    const QString nome = QStringLiteral("documento-img-%1").arg(++numero);
+    const QByteArray dati(reinterpret_cast<const char*>(imm.png.data()), qsizetype(imm.png.size()));
+    qt.addResource(QTextDocument::ImageResource, QUrl(nome), QImage::fromData(dati));
+    QTextImageFormat f;
+    f.setName(nome);
+    f.setWidth(imm.larghezza);
+    f.setHeight(imm.altezza);
+    f.setProperty(P::ImmagineDati, dati);
+    f.setProperty(P::ImmagineJpeg, imm.jpeg);
+    return f;
+}
+
+class VersoQt {
+  public:
+    VersoQt(const DocumentoRtf& d, QTextDocument& q) : doc(d), qt(q), c(&q) {}
+
+    void scrivi() {
+        qt.clear();
+        c = QTextCursor(&qt);
+        c.beginEditBlock();
+        c.setBlockFormat(segnaposto());
+        c.setBlockCharFormat(formatoStile(doc, 0));
+        fresco = true;
+        for (const auto& p : doc.elencoParagrafi()) {
+            switch (p.tipo) {
+                case ParagrafoDoc::Tipo::Testo:
+                    nuovoBlocco(p.paragrafo);
+                    run(c, p.testi);
+                    break;
+                case ParagrafoDoc::Tipo::Immagine:
+                    nuovoBlocco(p.paragrafo);
+                    c.insertImage(formatoImmagine(qt, *p.immagine));
+                    break;
+                case ParagrafoDoc::Tipo::Tabella:
+                    tabella(*p.tabella);
+                    break;
+            }
+        }
+        c.endEditBlock();
+        qt.clearUndoRedoStacks();
+    }
+
+  private:
+    void nuovoBlocco(int paragrafo) {
+        if (fresco)
+            c.setBlockFormat(formatoParagrafo(doc, paragrafo));
+        else
+            c.insertBlock(formatoParagrafo(doc, paragrafo), formatoStile(doc, 0));
+        fresco = false;
+    }
+
+    void run(QTextCursor& k, const std::vector<RunTesto>& testi) {
+        for (const auto& r : testi) k.insertText(testoMostrato(r.testo, stileSimbolo(doc, r.stile)), formatoStile(doc, r.stile));
+    }
+
+    void tabella(const TabellaRtf& t) {
+        if (t.numRighe() == 0 || t.numColonne() == 0) return;
+        if (!fresco) c.insertBlock(segnaposto(), formatoStile(doc, 0));
+        QTextTableFormat f;
+        f.setCellSpacing(0);
+        f.setCellPadding(t.margineCelle);
+        f.setBorderCollapse(true);
+        f.setBorder(t.stileBordo == StileBordo::Nessuno ? 0 : t.spessoreBordo);
+        f.setBorderBrush(coloreQt(t.coloreBordo));
+        f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        f.setAlignment(t.paragrafo == 1 ? Qt::AlignHCenter : t.paragrafo == 2 ? Qt::AlignRight : Qt::AlignLeft);
+        if (t.larghezzaMigliore < 0)
+            f.setWidth(QTextLength(QTextLength::PercentageLength, std::min(-t.larghezzaMigliore, 100)));
+        else if (t.larghezzaMigliore == 0)
+            f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        else
+            f.setWidth(QTextLength(QTextLength::FixedLength, t.larghezzaMigliore));
+        if (t.sfondo) {
+            f.setBackground(coloreQt(*t.sfondo));
+            f.setProperty(kTabSfondo, int(*t.sfondo));
+        }
+        f.setProperty(kTabStileBordo, int(t.stileBordo));
+        f.setProperty(kTabStileBordoCelle, int(t.stileBordoCelle));
+        f.setProperty(kTabColoreBordo, int(t.coloreBordo));
+        f.setProperty(kTabColoreBordoCelle, int(t.coloreBordoCelle));
+        f.setProperty(kTabSpessoreBordo, t.spessoreBordo);
+        f.setProperty(kTabSpessoreBordoCelle, t.spessoreBordoCelle);
+        f.setProperty(kTabLarghezza, t.larghezzaMigliore);
+        f.setProperty(kTabParagrafo, t.paragrafo);
+        f.setProperty(kTabMargine, t.margineCelle);
+        f.setProperty(kTabSpaziaturaBordo, t.spaziaturaBordo);
+        f.setProperty(kTabSpaziaturaCelle, t.spaziaturaCelle);
+        f.setColumnWidthConstraints(larghezzeColonne(t));
+        QTextTable* q = c.insertTable(t.numRighe(), t.numColonne(), f);
+        // Merges first: the merged cells are then filled once.
+        for (int r = 0; r < t.numRighe(); ++r)
+            for (int k = 0; k < t.numColonne(); ++k) {
+                const CellaRtf& x = t.cella(r, k);
+                if (!x.coperta && (x.righeUnite > 1 || x.colonneUnite > 1))
+                    q->mergeCells(r, k, x.righeUnite, x.colonneUnite);
+            }
+        for (int r = 0; r < t.numRighe(); ++r)
+            for (int k = 0; k < t.numColonne(); ++k) {
+                const CellaRtf& x = t.cella(r, k);
+                if (x.coperta) continue;
+                QTextTableCell cella = q->cellAt(r, k);
+                QTextTableCellFormat fc = cella.format().toTableCellFormat();
+                if (x.sfondo) {
+                    fc.setBackground(coloreQt(*x.sfondo));
+                    fc.setProperty(kCellaSfondo, int(*x.sfondo));
+                }
+                fc.setProperty(kCellaLarghezza, x.larghezzaMigliore);
+                cella.setFormat(fc);
+                QTextCursor k2 = cella.firstCursorPosition();
+                if (x.paragrafi.empty()) {
+                    k2.setBlockFormat(segnaposto());
+                    k2.setBlockCharFormat(formatoStile(doc, 0));
+                    continue;
+                }
+                for (std::size_t i = 0; i < x.paragrafi.size(); ++i) {
+                    if (i == 0)
+                        k2.setBlockFormat(formatoParagrafo(doc, x.paragrafi[i].paragrafo));
+                    else
+                        k2.insertBlock(formatoParagrafo(doc, x.paragrafi[i].paragrafo), formatoStile(doc, 0));
+                    run(k2, x.paragrafi[i].testi);
+                }
+            }
+        c = q->lastCursorPosition();
+        c.movePosition(QTextCursor::NextBlock);
+        c.setBlockFormat(segnaposto());
+        c.setBlockCharFormat(formatoStile(doc, 0));
+        fresco = true;
+    }
+
+    // Column widths in percent of the table, as the RTF writer places them.
+    QList<QTextLength> larghezzeColonne(const TabellaRtf& t) const {
+        const int n = t.numColonne();
+        std::vector<double> pesi(std::size_t(n), 0);
+        double somma = 0;
+        int noti = 0;
+        for (int k = 0; k < n; ++k)
+            for (int r = 0; r < t.numRighe(); ++r) {
+                const CellaRtf& x = t.cella(r, k);
+                if (!x.coperta && x.colonneUnite == 1 && x.larghezzaMigliore < 0) {
+                    pesi[std::size_t(k)] = -x.larghezzaMigliore;
+                    somma += pesi[std::size_t(k)];
+                    ++noti;
+                    break;
+                }
+            }
+        const double parte = noti > 0 ? somma / noti : 1.0;
+        for (double& p : pesi)
+            if (p == 0) p = parte, somma += parte;
+        QList<QTextLength> l;
+        for (double p : pesi) l.append(QTextLength(QTextLength::PercentageLength, 100.0 * p / somma));
+        return l;
+    }
+
+    const DocumentoRtf& doc;
+    QTextDocument& qt;
+    QTextCursor c;
+    bool fresco = true;
+};
+
+class DaQt {
+  public:
+    DaQt(const QTextDocument& q, DocumentoRtf& d) : qt(q), doc(d) {}
+
+    int leggi() {
+        doc.pulisci();
+        cornice(qt.rootFrame());
+        return sostituiti;
+    }
+
+  private:
+    void cornice(QTextFrame* f) {
+        for (auto it = f->begin(); !it.atEnd(); ++it) {
+            if (QTextFrame* figlia = it.currentFrame()) {
+                if (auto* t = qobject_cast<QTextTable*>(figlia))
+                    tabella(t);
+                else
+                    cornice(figlia);
+            } else {
+                blocco(it.currentBlock());
+            }
+        }
+    }
+
+    // The runs of a block; pictures go to the document as paragraphs of their
+    // own when inCella is false.
+    std::vector<RunTesto> runBlocco(const QTextBlock& b, int paragrafo, bool inCella, bool& conImmagini) {
+        std::vector<RunTesto> testi;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            if (!fr.isValid()) continue;
+            const QTextCharFormat f = fr.charFormat();
+            if (f.isImageFormat()) {
+                conImmagini = true;
+                if (inCella) continue;  // a cell holds text only
+                if (!testi.empty()) doc.aggiungiParagrafo(paragrafo, std::move(testi));
+                testi.clear();
+                ImmagineRtf imm;
+                if (immagine(f.toImageFormat(), imm)) doc.aggiungiImmagine("", std::move(imm), paragrafo);
+                continue;
+            }
+            const int stile = stileDiFormato(doc, f);
+            const bool simbolo = stileSimbolo(doc, stile);
+            const QString s = fr.text();
+            for (int i = 0; i < s.size(); ++i) {
+                char32_t u = s[i].unicode();
+                if (QChar::isHighSurrogate(u) && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+                    u = QChar::surrogateToUcs4(s[i], s[i + 1]), ++i;
+                if (u == QChar::LineSeparator || u == QChar::ParagraphSeparator) u = '\n';
+                if (u == QChar::Nbsp) u = 0xA0;
+                const CarattereDocumento c = carattereDocumento(u, simbolo);
+                if (c.sostituito) ++sostituiti;
+                int s2 = stile;
+                if (c.simbolo != simbolo) s2 = stileGemello(stile, c.simbolo);
+                if (!testi.empty() && testi.back().stile == s2)
+                    testi.back().testo += char(c.byte);
+                else
+                    testi.push_back({s2, std::string(1, char(c.byte))});
+            }
+        }
+        return testi;
+    }
+
+    void blocco(const QTextBlock& b) {
+        const QTextBlockFormat bf = b.blockFormat();
+        if (bf.boolProperty(P::Segnaposto) && b.text().isEmpty()) return;
+        const int paragrafo = paragrafoDiFormato(doc, bf);
+        bool conImmagini = false;
+        std::vector<RunTesto> testi = runBlocco(b, paragrafo, false, conImmagini);
+        if (conImmagini && testi.empty()) return;
+        doc.aggiungiParagrafo(paragrafo, std::move(testi));
+    }
+
+    // The style equal to `stile` in or out of the Symbol font.
+    int stileGemello(int stile, bool simbolo) {
+        StileTesto s = stile >= 0 && stile < int(doc.stiliTesto.size()) ? doc.stiliTesto[std::size_t(stile)] : StileTesto{};
+        s.font = simbolo ? "Symbol" : (doc.stiliTesto.empty() || fontSimbolo(doc.stiliTesto[0].font) ? kFontVisibile
+                                                                                                    : doc.stiliTesto[0].font);
+        return trovaOAggiungiStile(doc.stiliTesto, s);
+    }
+
+    bool immagine(const QTextImageFormat& f, ImmagineRtf& imm) {
+        const QVariant dati = f.property(P::ImmagineDati);
+        if (dati.isValid()) {
+            const QByteArray b = dati.toByteArray();
+            imm.png.assign(b.begin(), b.end());
+            imm.jpeg = f.boolProperty(P::ImmagineJpeg);
+            imm.larghezza = int(std::lround(f.width()));
+            imm.altezza = int(std::lround(f.height()));
+            if (imm.larghezza > 0 && imm.altezza > 0) return true;
+            return immagineDaFile(b, imm.jpeg, imm);
+        }
+        // A picture pasted from elsewhere: the document's own resource.
+        const QVariant r = qt.resource(QTextDocument::ImageResource, QUrl(f.name()));
+        QImage im = r.value<QImage>();
+        if (im.isNull()) return false;
+        QByteArray png;
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        if (!im.save(&buf, "PNG")) return false;
+        imm.png.assign(png.begin(), png.end());
+        imm.jpeg = false;
+        imm.larghezza = f.width() > 0 ? int(std::lround(f.width())) : im.width();
+        imm.altezza = f.height() > 0 ? int(std::lround(f.height())) : im.height();
+        return true;
+    }
+
+    void tabella(QTextTable* q) {
+        const QTextTableFormat f = q->format();
+        auto t = std::make_unique<TabellaRtf>(q->rows(), q->columns());
+        auto intero = [&](int prop, int predefinito) {
+            return f.hasProperty(prop) ? f.intProperty(prop) : predefinito;
+        };
+        t->stileBordo = StileBordo(intero(kTabStileBordo, f.border() > 0 ? int(StileBordo::Linea) : int(StileBordo::Nessuno)));
+        t->stileBordoCelle = StileBordo(intero(kTabStileBordoCelle, int(t->stileBordo)));
+        t->coloreBordo = Colore(intero(kTabColoreBordo, int(coloreDa(f.borderBrush().color()))));
+        t->coloreBordoCelle = Colore(intero(kTabColoreBordoCelle, int(t->coloreBordo)));
+        t->spessoreBordo = intero(kTabSpessoreBordo, std::max(1, int(std::lround(f.border()))));
+        t->spessoreBordoCelle = intero(kTabSpessoreBordoCelle, t->spessoreBordo);
+        t->larghezzaMigliore = intero(kTabLarghezza, 0);
+        t->paragrafo = intero(kTabParagrafo, f.alignment() & Qt::AlignHCenter ? 1 : f.alignment() & Qt::AlignRight ? 2 : 0);
+        t->margineCelle = intero(kTabMargine, int(std::lround(f.cellPadding())));
+        t->spaziaturaBordo = intero(kTabSpaziaturaBordo, -1);
+        t->spaziaturaCelle = intero(kTabSpaziaturaCelle, -1);
+        if (f.hasProperty(kTabSfondo)) t->sfondo = Colore(f.intProperty(kTabSfondo));
+        struct Unione {
+            int r, c, nr, nc;
+        };
+        std::vector<Unione> unioni;
+        for (int r = 0; r < q->rows(); ++r)
+            for (int k = 0; k < q->columns(); ++k) {
+                const QTextTableCell cella = q->cellAt(r, k);
+                if (cella.row() != r || cella.column() != k) continue;
+                CellaRtf& x = t->cella(r, k);
+                const QTextTableCellFormat fc = cella.format().toTableCellFormat();
+                if (fc.hasProperty(kCellaSfondo))
+                    x.sfondo = Colore(fc.intProperty(kCellaSfondo));
+                else if (fc.background().style() != Qt::NoBrush)
+                    x.sfondo = coloreDa(fc.background().color());
+                if (fc.hasProperty(kCellaLarghezza)) x.larghezzaMigliore = fc.intProperty(kCellaLarghezza);
+                for (auto it = cella.begin(); !it.atEnd(); ++it) {
+                    const QTextBlock b = it.currentBlock();
+                    if (!b.isValid()) continue;  // a table inside a cell is not held
+                    const QTextBlockFormat bf = b.blockFormat();
+                    if (bf.boolProperty(P::Segnaposto) && b.text().isEmpty()) continue;
+                    const int paragrafo = paragrafoDiFormato(doc, bf);
+                    bool conImmagini = false;
+                    x.paragrafi.push_back({paragrafo, runBlocco(b, paragrafo, true, conImmagini)});
+                }
+                if (cella.rowSpan() > 1 || cella.columnSpan() > 1)
+                    unioni.push_back({r, k, cella.rowSpan(), cella.columnSpan()});
+            }
+        for (const Unione& u : unioni) t->unisciCelle(u.r, u.c, u.nc, u.nr);
+        doc.aggiungiTabella("", std::move(t));
+    }
+
+    const QTextDocument& qt;
+    DocumentoRtf& doc;
+    int sostituiti = 0;
+};
+
+}  // namespace
+
+QTextCharFormat formatoStile(const DocumentoRtf& documento, int stile) {
+    QTextCharFormat f;
+    if (stile < 0 || stile >= int(documento.stiliTesto.size())) return f;
+    const StileTesto& s = documento.stiliTesto[std::size_t(stile)];
+    // The Greek letters of the Symbol font are shown in a text font.
+    f.setFontFamilies({fontSimbolo(s.font) ? QString(kFontVisibile) : qs(s.font)});
+    f.setFontPointSize(s.dimensione > 0 ? s.dimensione : kPuntiPredefiniti);
+    f.setFontWeight(s.stile & StileCarattere::Grassetto ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(s.stile & StileCarattere::Corsivo);
+    f.setFontUnderline(s.stile & StileCarattere::Sottolineato);
+    f.setFontStrikeOut(s.stile & StileCarattere::Barrato);
+    f.setForeground(coloreQt(s.colore));
+    f.setProperty(P::Stile, stile);
+    return f;
+}
+
+QTextBlockFormat formatoParagrafo(const DocumentoRtf& documento, int paragrafo) {
+    QTextBlockFormat f;
+    if (paragrafo < 0 || paragrafo >= int(documento.stiliParagrafo.size())) return f;
+    const StileParagrafo& p = documento.stiliParagrafo[std::size_t(paragrafo)];
+    f.setAlignment(allineamentoQt(p.allineamento));
+    QList<QTextOption::Tab> tab;
+    for (const auto& t : p.tabulazioni) {
+        QTextOption::Tab x(t.posizione, QTextOption::LeftTab);
+        if (t.riempimento) x.delimiter = QChar(t.riempimento);
+        tab.append(x);
+    }
+    f.setTabPositions(tab);
+    f.setProperty(P::Paragrafo, paragrafo);
+    return f;
+}
+
+namespace {
+
+StileTesto stileDa(const QTextCharFormat& f) {
+    StileTesto s;
+    const QStringList famiglie = f.fontFamilies().toStringList();
+    s.font = cp(famiglie.isEmpty() ? f.font().family() : famiglie.first());
+    if (s.font.empty()) s.font = kFontVisibile;
+    const double punti = f.fontPointSize();
+    s.dimensione = punti > 0 ? int(std::lround(punti)) : int(kPuntiPredefiniti);
+    if (f.fontWeight() >= QFont::DemiBold) s.stile |= StileCarattere::Grassetto;
+    if (f.fontItalic()) s.stile |= StileCarattere::Corsivo;
+    if (f.fontUnderline()) s.stile |= StileCarattere::Sottolineato;
+    if (f.fontStrikeOut()) s.stile |= StileCarattere::Barrato;
+    if (f.foreground().style() != Qt::NoBrush) s.colore = coloreDa(f.foreground().color());
+    return s;
+}
+
+}  // namespace
+
+int stileDiFormato(DocumentoRtf& documento, const QTextCharFormat& f) {
+    if (f.hasProperty(P::Stile)) {
+        const int n = f.intProperty(P::Stile);
+        if (n >= 0 && n < int(documento.stiliTesto.size())) return n;
+    }
+    return trovaOAggiungiStile(documento.stiliTesto, stileDa(f));
+}
+
+int stileMostrato(const DocumentoRtf& documento, const QTextCharFormat& f) {
+    if (f.hasProperty(P::Stile)) {
+        const int n = f.intProperty(P::Stile);
+        if (n >= 0 && n < int(documento.stiliTesto.size())) return n;
+    }
+    const StileTesto s = stileDa(f);
+    for (std::size_t i = 0; i < documento.stiliTesto.size(); ++i)
+        if (documento.stiliTesto[i] == s) return int(i);
+    return 0;
+}
+
+int paragrafoDiFormato(DocumentoRtf& documento, const QTextBlockFormat& f) {
+    const Allineamento a = allineamentoDaQt(f.alignment());
+    if (f.hasProperty(P::Paragrafo)) {
+        const int n = f.intProperty(P::Paragrafo);
+        if (n >= 0 && n < int(documento.stiliParagrafo.size()) &&
+            documento.stiliParagrafo[std::size_t(n)].allineamento == a)
+            return n;
+    }
+    StileParagrafo p;
+    p.allineamento = a;
+    for (const auto& t : f.tabPositions())
+        p.tabulazioni.push_back({int(std::lround(t.position)), char(t.delimiter.unicode() < 0x80 ? t.delimiter.unicode() : 0)});
+    return trovaOAggiungiParagrafo(documento.stiliParagrafo, p);
+}
+
+void documentoInQt(const DocumentoRtf& documento, QTextDocument& qt) {
+    VersoQt(documento, qt).scrivi();
+}
+
+int documentoDaQt(const QTextDocument& qt, DocumentoRtf& documento) {
+    return DaQt(qt, documento).leggi();
+}
+
+QTextImageFormat immagineInQt(QTextDocument& qt, const ImmagineRtf& immagine) {
+    return formatoImmagine(qt, immagine);
+}
+
+bool immagineDaFile(const QByteArray& dati, bool jpeg, ImmagineRtf& immagine) {
+    QImage im = QImage::fromData(dati);
+    if (im.isNull()) return false;
+    immagine.larghezza = im.width();
+    immagine.altezza = im.height();
+    immagine.jpeg = jpeg;
+    if (jpeg) {
+        immagine.png.assign(dati.begin(), dati.end());
+        return true;
+    }
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    if (!im.save(&buf, "PNG")) return false;
+    immagine.png.assign(png.begin(), png.end());
+    return true;
+}

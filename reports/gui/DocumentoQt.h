@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+
+#include "reports/DocumentoRtf.h"
+
+class QTextDocument;
+
+// The report document shown in a QTextDocument and taken back from it. Every
+// character format carries the number of its text style and every block the
+// number of its paragraph style, so that what was not edited comes back as
+// it was; text formatted by other means (pasted) gets an equal style of the
+// sheet or a new one. Runs in the Symbol font are shown as the Greek letters
+// they draw.
+
+namespace ProprietaDocumento {
+constexpr int Stile = 0x100000 + 1;       // int: text style of a character format
+constexpr int Paragrafo = 0x100000 + 2;   // int: paragraph style of a block
+constexpr int Segnaposto = 0x100000 + 3;  // bool: a block the editor needs, no paragraph of the document
+constexpr int ImmagineDati = 0x100000 + 4;  // QByteArray: the picture's file bytes
+constexpr int ImmagineJpeg = 0x100000 + 5;  // bool
+}  // namespace ProprietaDocumento
+
+// The character format of a text style and the block format of a paragraph style.
+QTextCharFormat formatoStile(const DocumentoRtf& documento, int stile);
+QTextBlockFormat formatoParagrafo(const DocumentoRtf& documento, int paragrafo);
+// The text style of a character format (its own, or an equal or new one of the sheet).
+int stileDiFormato(DocumentoRtf& documento, const QTextCharFormat& formato);
+// The same without touching the sheet: the style shown at a place (0, the
+// first style, when the sheet has none equal).
+int stileMostrato(const DocumentoRtf& documento, const QTextCharFormat& formato);
+// The same for a block's paragraph style.
+int paragrafoDiFormato(DocumentoRtf& documento, const QTextBlockFormat& formato);
+
+// Shows the document (the QTextDocument is cleared first).
+void documentoInQt(const DocumentoRtf& documento, QTextDocument& qt);
+// Puts the shown text back into the document (its paragraphs replaced, its
+// style sheet kept and extended). The characters Windows-1252 cannot hold
+// are written '?' and counted in the result.
+int documentoDaQt(const QTextDocument& qt, DocumentoRtf& documento);
+
+// The picture as an image of the shown document (its resource added under a
+// name of its own).
+QTextImageFormat immagineInQt(QTextDocument& qt, const ImmagineRtf& immagine);
+// The alignment of a block.
+Allineamento allineamentoDaQt(Qt::Alignment allineamento);
+
+// A picture file's bytes as a picture of the document: a JPEG is kept, the
+// other kinds are turned into PNG. False when the bytes are no picture.
+bool immagineDaFile(const QByteArray& dati, bool jpeg, ImmagineRtf& immagine);

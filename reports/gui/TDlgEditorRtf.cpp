@@ -1,0 +1,550 @@
+#include "reports/gui/TDlgEditorRtf.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "foundations/Messaggi.h"
+#include "foundations/TabellaStringhe.h"
+#include "platform/gui/BarraStato.h"
+#include "platform/gui/Testo.h"
+#include "reports/RegoleEditor.h"
+#include "reports/gui/DocumentoQt.h"
+#include "reports/gui/StampaDocumento.h"
+#include "reports/gui/TestoEditor.h"
+#include "reports/gui/TfrmPreview.h"
+
+namespace {
+
+constexpr int kContestoAiuto = 134;
+constexpr int kChiaveModifica = 10035;
+constexpr int kChiaveStile = 10075;
+constexpr int kChiaveSalva = 10083;
+constexpr int kChiaveApri = 10084;
+constexpr int kChiaveInserimentoImmagine = 10086;
+constexpr int kChiaveErroreCaricamento = 10082;
+constexpr int kChiaveFormatoNonSupportato = 10093;
+constexpr int kChiaveMetafile = 30005;
+
+// The commands: tag, caption key (0: the text given), menu (0 File, 1 document
+// type, 2 Edit, 3 help), shortcut, on the tool bar.
+struct Comando {
+    int tag;
+    int chiave;
+    const char* testo;
+    int menu;
+    QKeySequence scorciatoia;
+    bool inBarra;
+};
+
+const std::vector<Comando>& comandi() {
+    static const std::vector<Comando> c = {
+        {1001, 10007, nullptr, 0, QKeySequence(Qt::CTRL | Qt::Key_N), true},
+        {1002, 10009, nullptr, 0, QKeySequence(Qt::CTRL | Qt::Key_A), true},
+        {1004, 10011, nullptr, 0, QKeySequence(Qt::CTRL | Qt::Key_S), true},
+        {1005, 10013, nullptr, 0, {}, false},
+        {1006, 10015, nullptr, 0, {}, false},
+        {1007, 10017, nullptr, 0, {}, false},
+        {1008, 10019, nullptr, 0, {}, true},
+        {1009, 10021, nullptr, 0, {}, true},
+        {1010, 10023, nullptr, 0, {}, true},
+        {1017, 10031, nullptr, 1, {}, true},
+        {1018, 10033, nullptr, 1, {}, true},
+        {1020, 10037, nullptr, 2, QKeySequence(Qt::CTRL | Qt::Key_Z), false},
+        {1021, 10039, nullptr, 2, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false},
+        {1022, 10041, nullptr, 2, {}, false},
+        {1023, 10043, nullptr, 2, QKeySequence(Qt::CTRL | Qt::Key_X), false},
+        {1024, 10047, nullptr, 2, QKeySequence(Qt::CTRL | Qt::Key_C), false},
+        {1025, 10049, nullptr, 2, QKeySequence(Qt::CTRL | Qt::Key_V), false},
+        {1028, 10045, nullptr, 2, {}, false},
+        {1026, 10051, nullptr, 2, {}, false},
+        {1040, 0, "&?", 3, {}, false},
+    };
+    return c;
+}
+
+// The text of a key that may be missing from the table (hints): empty then.
+QString testoSeEsiste(int chiave) {
+    return qs(caricaStringa(chiave));
+}
+
+QString filtroQt(const std::vector<std::pair<const char*, const char*>>& voci) {
+    QStringList l;
+    for (const auto& [descrizione, modelli] : voci) l << QString("%1 (%2)").arg(descrizione, QString(modelli).replace(';', ' '));
+    return l.join(";;");
+}
+
+}  // namespace
+
+TDlgEditorRtf::TDlgEditorRtf(QWidget* owner) : QDialog(owner), stampante(QPrinter::HighResolution) {
+    // Not kept above other windows: the message boxes belong to the main
+    // window and must never fall behind the editor.
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* menu = new QMenuBar(this);
+    layout->setMenuBar(menu);
+    auto* barra = new QToolBar(this);
+    layout->addWidget(barra);
+    rve = new TestoEditor(&documento, this);
+    rve->setAcceptRichText(true);
+    rve->setTabChangesFocus(false);
+    layout->addWidget(rve, 1);
+    barraStato = new BarraStato(this);
+    layout->addWidget(barraStato);
+    creaComandi(menu, barra);
+
+    connect(rve->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!caricando && rve->document()->isModified()) pannelloStato(togliAcceleratore(testoMessaggio(kChiaveModifica)));
+    });
+    connect(rve, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat&) { rveCurTextStyleChanged(); });
+    connect(rve, &QTextEdit::cursorPositionChanged, this, [this] {
+        rveCurTextStyleChanged();
+        rveCurParaStyleChanged();
+    });
+
+    const QRect schermo = QGuiApplication::primaryScreen()->geometry();
+    const DimensioneFinestra d = dimensioneFinestraEditor(schermo.width(), schermo.height());
+    resize(d.larghezza, d.altezza);
+    // Start: a new document.
+    nuovoDocumento();
+}
+
+TDlgEditorRtf::~TDlgEditorRtf() = default;
+
+void TDlgEditorRtf::creaComandi(QMenuBar* menu, QToolBar* barra) {
+    QMenu* menus[4] = {menu->addMenu(qs(testoMessaggio(10005))), menu->addMenu(qs(testoMessaggio(10025))),
+                       menu->addMenu(qs(testoMessaggio(10035))), nullptr};
+    for (const Comando& c : comandi()) {
+        const QString testo = c.chiave ? qs(testoMessaggio(c.chiave)) : QString(c.testo);
+        QAction* a = nullptr;
+        if (c.menu == 3) {
+            a = menu->addAction(testo);
+        } else {
+            a = menus[c.menu]->addAction(testo);
+        }
+        a->setData(c.tag);
+        if (c.chiave) {
+            const QString suggerimento = testoSeEsiste(c.chiave + 1);
+            a->setToolTip(suggerimento.section('|', 0, 0));
+            a->setStatusTip(suggerimento.section('|', -1));
+        }
+        if (!c.scorciatoia.isEmpty()) a->setShortcut(c.scorciatoia);
+        connect(a, &QAction::triggered, this, [this, tag = c.tag] { eseguiComando(tag); });
+        if (c.inBarra) barra->addAction(a);
+        azioni[c.tag] = a;
+    }
+    barra->addSeparator();
+    cmbFont = new QComboBox(barra);
+    cmbFont->addItems(QFontDatabase::families());
+    barra->addWidget(cmbFont);
+    cmbFontSize = new QComboBox(barra);
+    cmbFontSize->setEditable(true);
+    cmbFontSize->setInsertPolicy(QComboBox::NoInsert);
+    for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72}) cmbFontSize->addItem(QString::number(s));
+    barra->addWidget(cmbFontSize);
+    connect(cmbFont, &QComboBox::activated, this, [this](int) { cmbFontClick(); });
+    connect(cmbFontSize, &QComboBox::activated, this, [this](int) { cmbFontSizeClick(); });
+    connect(cmbFontSize->lineEdit(), &QLineEdit::returnPressed, this, [this] { cmbFontSizeClick(); });
+    connect(cmbFontSize->lineEdit(), &QLineEdit::editingFinished, this, [this] { cmbFontSizeClick(); });
+
+    auto stileBtn = [&](const char* testo, int tag) {
+        QAction* a = barra->addAction(testo);
+        a->setCheckable(true);
+        a->setData(tag);
+        connect(a, &QAction::triggered, this, [this, tag](bool premuto) { FontStyleButtonClick(tag, premuto); });
+        return a;
+    };
+    btnBold = stileBtn("G", ConversioneTesto::Grassetto);
+    btnItalic = stileBtn("C", ConversioneTesto::Corsivo);
+    btnUnderline = stileBtn("S", ConversioneTesto::Sottolineato);
+    barra->addSeparator();
+    gruppoAllineamento = new QActionGroup(this);
+    gruppoAllineamento->setExclusive(true);
+    auto allBtn = [&](const char* testo, Allineamento a) {
+        QAction* x = barra->addAction(testo);
+        x->setCheckable(true);
+        gruppoAllineamento->addAction(x);
+        connect(x, &QAction::triggered, this, [this, a] { btnApplyPara(a); });
+        return x;
+    };
+    btnLeft = allBtn("Sx", Allineamento::Sinistra);
+    btnCenter = allBtn("Ce", Allineamento::Centro);
+    btnRight = allBtn("Dx", Allineamento::Destra);
+    btnJustify = allBtn("Gi", Allineamento::Giustificato);
+    btnLeft->setChecked(true);
+}
+
+QAction* TDlgEditorRtf::azione(int tag) const {
+    const auto it = azioni.find(tag);
+    return it == azioni.end() ? nullptr : it->second;
+}
+
+void TDlgEditorRtf::mostraEditor(bool modale) {
+    mostra();
+    azione(kTagRelazione)->setEnabled(haScrittore());
+    azione(kTagDistinta)->setEnabled(haScrittore());
+    if (modale) {
+        if (isVisible()) hide();  // shown beside the window before: now modal
+        exec();
+    } else {
+        show();
+        raise();
+        activateWindow();
+    }
+}
+
+void TDlgEditorRtf::eseguiComando(int tag) {
+    switch (tag) {
+        case 1001:
+            nuovo();
+            break;
+        case 1002:
+            apri();
+            break;
+        case 1004:
+            salva();
+            break;
+        case 1005:
+            salvaConNome();
+            break;
+        case 1006:
+            mitClearClick();
+            break;
+        case 1007:
+            mitImpPrintClick();
+            break;
+        case 1008:
+            mitPrintClick();
+            break;
+        case 1009:
+            mitPrintPreviewClick();
+            break;
+        case 1010:
+            close();
+            break;
+        case kTagRelazione:
+        case kTagDistinta:
+            cambiaFile(tag);
+            break;
+        case 1020:
+            rve->undo();
+            break;
+        case 1021:
+            rve->redo();
+            break;
+        case 1022:
+            mitInsDisegnoClick();
+            break;
+        case 1023:
+            rve->cut();
+            break;
+        case 1024:
+            rve->copy();
+            break;
+        case 1025:
+            rve->paste();
+            break;
+        case 1028:
+            rve->textCursor().removeSelectedText();
+            break;
+        case 1026:
+            rve->selectAll();
+            rve->setFocus();
+            rve->viewport()->update();
+            break;
+        case 1040:
+            if (aiuto) aiuto(kContestoAiuto);
+            break;
+        default:
+            break;
+    }
+}
+
+// --- EditorRtfBase hooks ---
+
+bool TDlgEditorRtf::modificato() const {
+    return rve->document()->isModified();
+}
+
+void TDlgEditorRtf::impostaModificato(bool m) {
+    rve->document()->setModified(m);
+}
+
+void TDlgEditorRtf::mostraDocumento() {
+    caricando = true;
+    documentoInQt(documento, *rve->document());
+    caricando = false;
+    rve->moveCursor(QTextCursor::Start);
+    aggiornaIndicatori();
+}
+
+int TDlgEditorRtf::prendiDocumento() {
+    return documentoDaQt(*rve->document(), documento);
+}
+
+bool TDlgEditorRtf::sceltaApri(std::string& percorso, int& filtro) {
+    const QStringList filtri = {"RTF (*.rtf)", "Text (*.txt)", "ANSI (*.txt)", "Unicode (*.txt)"};
+    QString scelto;
+    const QString file = QFileDialog::getOpenFileName(this, qs(testoMessaggio(kChiaveApri)), qs(cartellaDialoghi),
+                                                      filtri.join(";;"), &scelto);
+    if (file.isEmpty()) return false;
+    percorso = cp(file);
+    filtro = int(filtri.indexOf(scelto)) + 1;
+    if (filtro < 1) filtro = 1;
+    return true;
+}
+
+bool TDlgEditorRtf::sceltaSalva(std::string& percorso, int& filtro) {
+    const QStringList filtri = {"RTF (*.rtf)", "Text (*.txt)", "Unicode (*.txt)", "HTML - CSS (*.htm *.html)",
+                                "HTML - (*.htm *.html)"};
+    QFileDialog d(this, qs(testoMessaggio(kChiaveSalva)), qs(cartellaDialoghi), filtri.join(";;"));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix("rtf");
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
+    percorso = cp(d.selectedFiles().first());
+    filtro = int(filtri.indexOf(d.selectedNameFilter())) + 1;
+    if (filtro < 1) filtro = 1;
+    return true;
+}
+
+void TDlgEditorRtf::impostaTitolo(const std::string& titolo) {
+    setWindowTitle(qs(titolo));
+}
+
+void TDlgEditorRtf::pannelloStato(const std::string& testo) {
+    barraStato->impostaTesto(0, qs(testo));
+}
+
+void TDlgEditorRtf::attesa(bool on) {
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TDlgEditorRtf::focusEditor() {
+    rve->setFocus();
+}
+
+void TDlgEditorRtf::reject() {
+    if (chiediSalvataggio()) QDialog::reject();
+}
+
+// --- pictures ---
+
+bool TDlgEditorRtf::sceltaImmagine(std::string& percorso) {
+    const QString filtro = filtroQt({{"Graphics", "*.bmp;*.wmf;*.emf;*.ico;*.jpg"}, {"All", "*"}});
+    const QString file =
+        QFileDialog::getOpenFileName(this, qs(testoMessaggio(kChiaveInserimentoImmagine)), qs(cartellaDialoghi), filtro);
+    if (file.isEmpty()) return false;
+    percorso = cp(file);
+    return true;
+}
+
+void TDlgEditorRtf::mitInsDisegnoClick() {
+    std::string percorso;
+    if (sceltaImmagine(percorso)) inserisciImmagine(percorso);
+}
+
+bool TDlgEditorRtf::inserisciImmagine(const std::string& percorso) {
+    const auto punto = percorso.find_last_of('.');
+    const auto barra = percorso.find_last_of('/');
+    const std::string estensione =
+        punto == std::string::npos || (barra != std::string::npos && punto < barra) ? "" : percorso.substr(punto);
+    const TipoImmagine tipo = tipoImmagineDaEstensione(percorso);
+    if (tipo == TipoImmagine::NonSupportato) {
+        errore(kChiaveFormatoNonSupportato, estensione.c_str());
+        return false;
+    }
+    if (tipo == TipoImmagine::Metafile) {  // no metafile renderer on this platform
+        errore(kChiaveMetafile, estensione.c_str());
+        return false;
+    }
+    QFile f(qs(percorso));
+    ImmagineRtf imm;
+    if (!f.open(QIODevice::ReadOnly) || !immagineDaFile(f.readAll(), tipo == TipoImmagine::Jpeg, imm)) {
+        errore(kChiaveErroreCaricamento);
+        return false;
+    }
+    QTextImageFormat formato = immagineInQt(*rve->document(), imm);
+    formato.setVerticalAlignment(QTextCharFormat::AlignBaseline);
+    rve->textCursor().insertImage(formato);
+    return true;
+}
+
+// --- printing ---
+
+bool TDlgEditorRtf::dialogoStampa() {
+    impostaStampante(stampante);
+    QPrintDialog d(&stampante, this);
+    return d.exec() == QDialog::Accepted;
+}
+
+void TDlgEditorRtf::dialogoImpostaStampante() {
+    QPageSetupDialog d(&stampante, this);
+    d.exec();
+}
+
+void TDlgEditorRtf::mitPrintClick() {
+    if (!dialogoStampa()) return;
+    stampaDocumento(*rve->document(), stampante);
+}
+
+void TDlgEditorRtf::mitImpPrintClick() {
+    dialogoImpostaStampante();
+}
+
+void TDlgEditorRtf::mostraAnteprima(TfrmPreview& anteprima) {
+    anteprima.exec();
+}
+
+void TDlgEditorRtf::mitPrintPreviewClick() {
+    impostaStampante(stampante);
+    if (pagineDocumento(*rve->document(), stampante) < 1) return;
+    TfrmPreview anteprima(this, &stampante, rve->document());
+    anteprima.primaPagina();
+    mostraAnteprima(anteprima);
+}
+
+void TDlgEditorRtf::mitClearClick() {
+    documento.pulisci();
+    mostraDocumento();
+}
+
+// --- formatting ---
+
+int TDlgEditorRtf::stileCorrente() const {
+    return stileMostrato(documento, rve->currentCharFormat());
+}
+
+// Each selected run takes the style that the control makes of its own style;
+// without a selection, the text typed next.
+void TDlgEditorRtf::applicaStileTesto(int codice, bool acceso) {
+    QTextCursor c = rve->textCursor();
+    if (!c.hasSelection()) {
+        const int n = convertiStileTesto(documento.stiliTesto, stileCorrente(), codice, acceso, nomeFont, dimFont);
+        rve->setCurrentCharFormat(formatoStile(documento, n));
+        rveCurTextStyleChanged();
+        return;
+    }
+    const int inizio = c.selectionStart(), fine = c.selectionEnd();
+    struct Tratto {
+        int da, a, stile;
+    };
+    std::vector<Tratto> tratti;
+    QTextDocument* d = rve->document();
+    for (QTextBlock b = d->findBlock(inizio); b.isValid() && b.position() <= fine; b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            const int da = std::max(inizio, fr.position()), a = std::min(fine, fr.position() + fr.length());
+            if (da >= a || fr.charFormat().isImageFormat()) continue;
+            tratti.push_back({da, a, stileDiFormato(documento, fr.charFormat())});
+        }
+    }
+    c.beginEditBlock();
+    for (const Tratto& t : tratti) {
+        const int n = convertiStileTesto(documento.stiliTesto, t.stile, codice, acceso, nomeFont, dimFont);
+        QTextCursor k(d);
+        k.setPosition(t.da);
+        k.setPosition(t.a, QTextCursor::KeepAnchor);
+        k.setCharFormat(formatoStile(documento, n));
+    }
+    c.endEditBlock();
+    rveCurTextStyleChanged();
+}
+
+void TDlgEditorRtf::FontStyleButtonClick(int tag, bool premuto) {
+    applicaStileTesto(tag, premuto);
+}
+
+void TDlgEditorRtf::cmbFontClick() {
+    if (aggiornando) return;
+    nomeFont = cp(cmbFont->currentText());
+    applicaStileTesto(ConversioneTesto::Font, true);
+    if (isVisible()) rve->setFocus();
+}
+
+void TDlgEditorRtf::cmbFontSizeClick() {
+    if (aggiornando || cmbFontSize->currentText().isEmpty()) return;
+    dimFont = dimensioneFontDaTesto(cp(cmbFontSize->currentText()));
+    if (dimFont <= 0) dimFont = 10;
+    const int n = stileCorrente();
+    if (n >= 0 && n < int(documento.stiliTesto.size()) && dimFont == documento.stiliTesto[std::size_t(n)].dimensione)
+        return;  // leaving the box unchanged changes nothing
+    applicaStileTesto(ConversioneTesto::Dimensione, true);
+}
+
+void TDlgEditorRtf::btnApplyPara(Allineamento allineamento) {
+    QTextCursor c = rve->textCursor();
+    QTextDocument* d = rve->document();
+    const int inizio = c.selectionStart(), fine = c.selectionEnd();
+    c.beginEditBlock();
+    for (QTextBlock b = d->findBlock(inizio); b.isValid() && b.position() <= fine; b = b.next()) {
+        const int n = convertiStileParagrafo(documento.stiliParagrafo, paragrafoDiFormato(documento, b.blockFormat()),
+                                             allineamento);
+        QTextCursor k(b);
+        QTextBlockFormat f = formatoParagrafo(documento, n);
+        k.mergeBlockFormat(f);
+        QTextBlockFormat g = k.blockFormat();
+        g.clearProperty(ProprietaDocumento::Segnaposto);
+        k.setBlockFormat(g);
+    }
+    c.endEditBlock();
+}
+
+void TDlgEditorRtf::aggiornaIndicatori() {
+    rveCurTextStyleChanged();
+    rveCurParaStyleChanged();
+}
+
+void TDlgEditorRtf::rveCurTextStyleChanged() {
+    aggiornando = 1;
+    const int n = stileCorrente();
+    barraStato->impostaTesto(1, qs(testoMessaggio(kChiaveStile)) + QString::number(n));
+    if (n >= 0 && n < int(documento.stiliTesto.size())) {
+        const StileTesto& s = documento.stiliTesto[std::size_t(n)];
+        const QString font = qs(s.font);
+        if (cmbFont->findText(font) < 0) cmbFont->addItem(font);
+        cmbFont->setCurrentIndex(cmbFont->findText(font));
+        cmbFontSize->setCurrentText(QString::number(s.dimensione));
+        btnBold->setChecked(s.stile & StileCarattere::Grassetto);
+        btnItalic->setChecked(s.stile & StileCarattere::Corsivo);
+        btnUnderline->setChecked(s.stile & StileCarattere::Sottolineato);
+    }
+    aggiornando = 0;
+}
+
+void TDlgEditorRtf::rveCurParaStyleChanged() {
+    switch (allineamentoDaQt(rve->textCursor().blockFormat().alignment())) {
+        case Allineamento::Centro:
+            btnCenter->setChecked(true);
+            break;
+        case Allineamento::Destra:
+            btnRight->setChecked(true);
+            break;
+        case Allineamento::Giustificato:
+            btnJustify->setChecked(true);
+            break;
+        default:
+            btnLeft->setChecked(true);
+            break;
+    }
+}
