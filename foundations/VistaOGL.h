@@ -98,6 +98,17 @@ class VistaOGL {
   public:
     VistaOGL();
 
+    // The default box, square about the origin with half side `mezzoLato`,
+    // and the depth range -profondita..profondita.
+    void impostaBoxDefault(float mezzoLato, float profondita) {
+        boxDefault[0] = -mezzoLato;
+        boxDefault[1] = mezzoLato;
+        boxDefault[2] = -mezzoLato;
+        boxDefault[3] = mezzoLato;
+        vicino = -profondita;
+        lontano = profondita;
+    }
+
     // ---- state ----
     float box[4] = {0, 0, 0, 0};  // left, right, bottom, top
     float rotazione[3] = {0, 0, 0};

@@ -132,12 +132,7 @@ TDlgCadEsecOGL::TDlgCadEsecOGL(Quarvo2Base* proprietario, EsecBase& produttore, 
     v.ruotaConMouse = false;
     v.frazionePasso = kFrazionePasso;
     v.nomeVista = kNomeVista;
-    v.boxDefault[0] = -kBoxDefault;
-    v.boxDefault[1] = kBoxDefault;
-    v.boxDefault[2] = -kBoxDefault;
-    v.boxDefault[3] = kBoxDefault;
-    v.vicino = -kProfondita;
-    v.lontano = kProfondita;
+    v.impostaBoxDefault(kBoxDefault, kProfondita);
     rotazioneDefault(*fdcogl);
     fdcogl->pronto = 1;
 

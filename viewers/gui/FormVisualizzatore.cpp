@@ -484,12 +484,7 @@ void FormVisualizzatore::FormShow() {
     VistaOGL& v = fdc->vista;
     v.frazionePasso = kFrazionePasso;
     v.nomeVista = ImpostazioniDominio::kNomeVista;
-    v.boxDefault[0] = -kBoxDefault;
-    v.boxDefault[1] = kBoxDefault;
-    v.boxDefault[2] = -kBoxDefault;
-    v.boxDefault[3] = kBoxDefault;
-    v.vicino = -kProfondita;
-    v.lontano = kProfondita;
+    v.impostaBoxDefault(kBoxDefault, kProfondita);
     rotazioneDefault(*fdc);
     fdc->pronto = 1;
     if (StaticText1 != nullptr) StaticText1->hide();
