@@ -320,16 +320,18 @@ void OutSezRtfS::riepilogoSluAci(FileRtf& f) {
 
 bool OutSezRtfS::rigaRiepilogoAci(std::vector<std::vector<std::string>>& testi, int& riga, RisulSez2& r, int i,
                                   int decimali, double scala) {
-    if (r.combFless == 0) return false;
     auto val = [i](const auto& v) { return i < int(v.size()) ? double(v[i]) : 0.0; };
-    const bool conFattore = i < int(r.sicComb.size()) && !senzaFattore(r.sicComb[i]);
-    double nu = 0, mxu = 0, myu = 0, nn = 0, mxn = 0, myn = 0;
+    // Without a bending check (combFless 0) no combination has a factor.
+    const bool conFattore = r.combFless != 0 && i < int(r.sicComb.size()) && !senzaFattore(r.sicComb[i]);
+    // The actions are the combination's loads, shown also when no factor was found.
+    const double nu = -forzaUtenteBase(val(r.nSComb));
+    const double mxu = -momento(val(r.mxiSComb));
+    const double myu = momento(val(r.myiSComb));
+    double nn = 0, mxn = 0, myn = 0;
     std::string fattore = "0.000", tipo = " ", verdetto = "N";
-    bool fallita = false;
+    // A combination without a converged factor is not verified either.
+    bool fallita = true;
     if (conFattore) {
-        nu = -forzaUtenteBase(val(r.nSComb));
-        mxu = -momento(val(r.mxiSComb));
-        myu = momento(val(r.myiSComb));
         // A converged combination without actions leaves no row.
         if (std::fabs(nu) <= kAzioneNulla && std::fabs(mxu) <= kAzioneNulla && std::fabs(myu) <= kAzioneNulla)
             return false;

@@ -550,7 +550,7 @@ const Blocco riepilogoAci = [](BlocchiAci& b, FileRtf& f) {
 // The rows of the summary: a satisfied and a failed combination, the axial
 // factor when it is the lower (phi Pn,max / Pu: the largest axial load holds
 // phi already), no decimals beyond 99, a combination that did not converge
-// (zeros, "0.000", "N", not counted as failed) and one without actions (no row).
+// (its actions, no resistances, "0.000", "N") and one without actions (no row).
 TEST_F(OutSezRtfSSlAciTest, SummaryRowRules) {
     RisulSez2 r = riepilogo(6);
     const double sic[] = {1.5, 0.8, 2.0, -1e5, 3.0, 150};
@@ -580,7 +580,7 @@ TEST_F(OutSezRtfSSlAciTest, SummaryRowRules) {
         {"1", "10000", "5000", "0", "10000", "10000", "0", "0.90", " 1.50", "6.03", "2.01", "N", " "},
         {"2", "10000", "5000", "0", "10000", "10000", "0", "0.90", " 0.80", "6.03", "2.01", "N", "*"},
         {"3", "150000", "5000", "0", "10000", "10000", "0", "0.65", " 1.33", "6.03", "2.01", "C", " "},
-        {"4", "0", "0", "0", "0", "0", "0", "0.90", "0.000", "6.03", "2.01", " ", "N"},
+        {"4", "10000", "5000", "0", "0", "0", "0", "0.90", "0.000", "6.03", "2.01", " ", "N"},
         {"6", "1000", "5000", "0", "10000", "10000", "0", "0.90", "  150", "6.03", "2.01", "M", " "},
     };
     for (std::size_t i = 0; i < attese.size(); ++i)
@@ -603,10 +603,10 @@ TEST_F(OutSezRtfSSlAciTest, SummaryRowRules) {
               std::string::npos);
 }
 
-// Every combination satisfied, one not converged: the closing row is green.
-// With the forces in tonnes the summary prints two decimals, and the legend
+// Every other combination satisfied, one not converged: the closing row is
+// red, a combination without a factor is not verified. With the forces in tonnes the summary prints two decimals, and the legend
 // the same unit.
-TEST_F(OutSezRtfSSlAciTest, SummaryInTonnesAndGreenWhenOnlyNonConvergedRemain) {
+TEST_F(OutSezRtfSSlAciTest, SummaryInTonnesAndRedWhenOneDidNotConverge) {
     RisulSez2 r = riepilogo(2);
     r.sicComb[0] = 1.5;
     r.sicComb[1] = -1e5;
@@ -623,19 +623,21 @@ TEST_F(OutSezRtfSSlAciTest, SummaryInTonnesAndGreenWhenOnlyNonConvergedRemain) {
     EXPECT_EQ(cella(tab, 1, 2), "(Tonm)");
     EXPECT_EQ(cella(tab, 2, 1), "10.00");
     EXPECT_EQ(cella(tab, 2, 2), "5.00");
+    EXPECT_EQ(cella(tab, 3, 1), "10.00");
+    EXPECT_EQ(cella(tab, 3, 4), "0.00");
     EXPECT_EQ(cella(tab, 3, 12), "N");
     const auto& chiusura = tab.cella(4, 0).paragrafi.at(0).testi.at(0);
-    EXPECT_EQ(chiusura.stile, StileRel::Verde);
-    EXPECT_EQ(chiusura.testo, "     Tutte le combinazioni sono verificate a sforzo normale e flessione SLU");
+    EXPECT_EQ(chiusura.stile, StileRel::Rosso);
+    EXPECT_EQ(chiusura.testo, "*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU");
     std::string legenda;
     for (const auto& p : t[1]->tabella->cella(0, 0).paragrafi)
         for (const auto& run : p.testi) legenda += run.testo;
     EXPECT_NE(legenda.find("(NRd=200.00 Ton)"), std::string::npos) << legenda;
 }
 
-// Without a bending check (combFless 0) no combination has a row, and none
-// counts as failed whatever its factor.
-TEST_F(OutSezRtfSSlAciTest, SummaryWithoutBendingCheckHasNoRows) {
+// Without a bending check (combFless 0) no combination has a factor,
+// whatever is stored: every row is "N" and the closing row is red.
+TEST_F(OutSezRtfSSlAciTest, SummaryWithoutBendingCheckIsNotVerified) {
     RisulSez2 r = riepilogo(2);
     r.combFless = 0;
     r.sicComb[0] = 0.5;
@@ -645,8 +647,12 @@ TEST_F(OutSezRtfSSlAciTest, SummaryWithoutBendingCheckHasNoRows) {
     const auto t = tabelle();
     ASSERT_EQ(t.size(), 3u);
     const TabellaRtf& tab = *t[2]->tabella;
-    ASSERT_EQ(tab.numRighe(), 3);
-    EXPECT_EQ(tab.cella(2, 0).paragrafi.at(0).testi.at(0).stile, StileRel::Verde);
+    ASSERT_EQ(tab.numRighe(), 5);
+    for (int riga : {2, 3}) {
+        EXPECT_EQ(cella(tab, riga, 8), "0.000");
+        EXPECT_EQ(cella(tab, riga, 12), "N");
+    }
+    EXPECT_EQ(tab.cella(4, 0).paragrafi.at(0).testi.at(0).stile, StileRel::Rosso);
 }
 
 // The column steel limits at their edges (1 % and 8 % of Ag count as
