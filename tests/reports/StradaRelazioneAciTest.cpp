@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/Calcoli.h"
 #include "engine/RisulSez2.h"
@@ -13,6 +15,7 @@
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
+#include "reports/OutSezRtfS.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
@@ -64,6 +67,7 @@ class StradaRelazioneAci : public ::testing::Test {
         Quarvo2Base w;
         preparaLavoroTrave(w, t.percorso());
         aggiungi(*w.sollSlu, n, mx, ty, mt);
+        for (const auto& c : altre) aggiungi(*w.sollSlu, c[0], c[1], c[2], c[3]);
         w.segnaModificato();
         ASSERT_TRUE(w.salvaLavoro());
         ASSERT_EQ(riapriLavoro(w, l), 1);
@@ -87,6 +91,7 @@ class StradaRelazioneAci : public ::testing::Test {
 
     bool colonna = false;
     int progetto = 0;  // 1: the stirrups designed, 0: the given pitch verified
+    std::vector<std::array<double, 4>> altre;  // further combinations: N, Mx, Ty, Mt
     ImpostaUnita unita{kUnitaTecniche};  // kg and kg/cm2, the hand values as they stand
     TestCartella t;
     RisponditoreTest r;
@@ -244,4 +249,29 @@ TEST_F(StradaRelazioneAci, ColumnLimitsAndTies) {
     EXPECT_FALSE(contiene("VERIFICA NEGATIVA")) << testo;
     EXPECT_TRUE(contiene("SLU Taglio: verifica non eseguita"));
     EXPECT_FALSE(contiene("VERIFICHE TUTTE POSITIVE"));
+}
+
+// A combination whose resistance was not found is recorded without a factor
+// (-1e5, as the verification records it): the report written again from the
+// stored results gives its row "N" and does not close the summary in green.
+TEST_F(StradaRelazioneAci, SummaryWithAnUnsolvedCombinationIsNotAllVerified) {
+    altre = {{0, 4000, 0, 0}};
+    calcola(108, 0, 5000, 0, 0);
+    const std::string verde = "Tutte le combinazioni sono verificate a sforzo normale e flessione SLU";
+    const std::string rosso = "*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU";
+    ASSERT_TRUE(contiene(verde)) << testo;
+    ASSERT_TRUE(ris.leggiVettori(l.cartellaLavoro));
+    ASSERT_EQ(ris.sicComb.size(), 2u);
+    ris.sicComb[1] = -1e5;
+    ASSERT_EQ(ris.scriviVettori(l.cartellaLavoro), 0);
+    ASSERT_TRUE(l.outSez->outRelazione(0));
+    const auto b = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
+    letto = leggiRtf(std::string(b.begin(), b.end()));
+    testo.clear();
+    for (const auto& run : letto.run) testo += run.testo;
+    EXPECT_FALSE(contiene(verde)) << testo;
+    EXPECT_TRUE(contiene(rosso)) << testo;
+    // The unsolved row keeps the combination's moment (4000 kg m) and no factor.
+    EXPECT_NE(testo.find("4000"), std::string::npos);
+    EXPECT_TRUE(contiene("0.000")) << testo;
 }
