@@ -147,7 +147,10 @@ void OutSezRtfS::diametroTorsioneAci(FileRtf& f, bool standard) {
 void OutSezRtfS::staffeAdottate(FileRtf& f) {
     const RisulSez2& r = *risultati;
     const double diam = datiArma ? datiArma->diamStaffe : 0.0;
-    if (sistemaDiametri != SistemaDiametri::Millimetri) {
+    const bool numeri = sistemaDiametri != SistemaDiametri::Millimetri;
+    // Stirrups are said adopted at the calculated pitch only when they were
+    // designed; given stirrups are checked against it in every diameter system.
+    if (numeri && proprietario->progettoStaffe == 1) {
         f.scrivi(2, "%s",
                  formattaC(testoMessaggio(kMsgStaffeNumero), r.asStaffe,
                            numeroDiametro(diametroStandardVicino(diam)), r.nBracci, r.passoStaffe)
@@ -171,5 +174,5 @@ void OutSezRtfS::staffeAdottate(FileRtf& f) {
         f.scrivi(0, "%s", msg(kMsgNegativa).c_str());
         f.testoNormale();
     }
-    diametroTorsioneAci(f, false);
+    diametroTorsioneAci(f, numeri);
 }

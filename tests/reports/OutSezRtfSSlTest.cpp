@@ -493,6 +493,47 @@ TEST_F(OutSezRtfSSlTest, ShortBlocksOfTheLimitStatePart) {
     }
 }
 
+// In the bar-size systems too, given stirrups are checked against the
+// calculated pitch: never said adopted at a pitch the job does not have.
+// Designed stirrups are adopted at the calculated pitch with their size number.
+TEST_F(OutSezRtfSSlTest, GivenStirrupsInBarSizesAreCheckedNotAdopted) {
+    struct Caso {
+        const char* nome;
+        int sistema, progetto;
+        double passo;  // calculated pitch (cm); 25 cm given
+        std::vector<std::string> righeAttese;
+    };
+    const Caso casi[] = {
+        {"inch-pound, given beyond the calculated", 1, 0, 20,
+         {"Passo inserito 25.00 > s min=20.00   *** VERIFICA NEGATIVA ***|4"}},
+        {"soft metric, given within the calculated", 2, 0, 30,
+         {"Passo inserito 25.00 <= s min=30.00     VERIFICA POSITIVA|0"}},
+        {"inch-pound, designed", 1, 1, 20,
+         {"Armatura staffe adottata: As=0.00 cm\xB2/m  ->  1#3 a 0 bracci ogni 20.00 cm|0"}},
+    };
+    const int sistemaPrima = sistemaDiametri;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        doc.pulisci();
+        sistemaDiametri = c.sistema;
+        RisulSez2 r = recordNeutro();
+        r.passoStaffe = c.passo;
+        q.datiOpzioni->norma = 3;
+        q.datiOpzioni->normSism = 0;
+        q.datiArma->passoStaffe = 25;
+        q.datiArma->diamStaffe = 10;  // nearest to the #3 bar (3/8 in = 9.525 mm)
+        q.progettoStaffe = c.progetto;
+        RelazioneBrevi rel(q);
+        const auto rr = scrivi(rel, r, 1);
+        std::vector<std::string> lette;
+        for (const auto& x : rr)
+            if (!x.testo.empty() && x.testo.rfind("oooo", 0) != 0 && x.testo.rfind("****", 0) != 0)
+                lette.push_back(x.testo + "|" + std::to_string(x.stili.back()));
+        EXPECT_EQ(lette, c.righeAttese);
+    }
+    sistemaDiametri = sistemaPrima;
+}
+
 TEST_F(OutSezRtfSSlTest, ABlockThatStopsEndsThePartWithoutVerdictOrTables) {
     RisulSez2 r = recordNeutro();
     r.passoStaffe = 20;

@@ -7,6 +7,7 @@
 
 #include "engine/Calcoli.h"
 #include "engine/RisulSez2.h"
+#include "foundations/DiametriBarre.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/Unita.h"
@@ -274,4 +275,21 @@ TEST_F(StradaRelazioneAci, SummaryWithAnUnsolvedCombinationIsNotAllVerified) {
     // The unsolved row keeps the combination's moment (4000 kg m) and no factor.
     EXPECT_NE(testo.find("4000"), std::string::npos);
     EXPECT_TRUE(contiene("0.000")) << testo;
+}
+
+// The same beam with inch-pound bar sizes and stirrups given every 20 cm,
+// beyond the 13.72 cm the shear asks for (hand values above): the report
+// checks the given pitch and says it failed, never "adopted" at 13.72 cm.
+TEST_F(StradaRelazioneAci, GivenPitchInBarSizesIsCheckedOnTheRoad) {
+    struct Sistema {
+        int prima = sistemaDiametri;
+        ~Sistema() { sistemaDiametri = prima; }
+    } ripristino;
+    sistemaDiametri = 1;
+    calcola(108, 0, 5000, 20000, 0, 20);
+    EXPECT_NEAR(ris.passoStaffe, 13.72, 0.01);
+    EXPECT_EQ(ris.esitoPassoStaffe, 0);
+    EXPECT_TRUE(contiene("Passo inserito 20.00 > s min=13.72   *** VERIFICA NEGATIVA ***")) << testo;
+    EXPECT_FALSE(contiene("Armatura staffe adottata")) << testo;
+    EXPECT_FALSE(contiene("VERIFICHE TUTTE POSITIVE"));
 }
