@@ -424,6 +424,16 @@ RisulSez2 recordNeutro() {
     return r;
 }
 
+// The lines the blocks wrote, each with its last run's style after '|',
+// without the empty lines and the closing verdict.
+std::vector<std::string> righeBlocchi(const std::vector<Riga>& rr) {
+    std::vector<std::string> lette;
+    for (const auto& x : rr)
+        if (!x.testo.empty() && x.testo.rfind("oooo", 0) != 0 && x.testo.rfind("****", 0) != 0)
+            lette.push_back(x.testo + "|" + std::to_string(x.stili.back()));
+    return lette;
+}
+
 }  // namespace
 
 TEST_F(OutSezRtfSSlTest, ShortBlocksOfTheLimitStatePart) {
@@ -484,12 +494,7 @@ TEST_F(OutSezRtfSSlTest, ShortBlocksOfTheLimitStatePart) {
         q.datiOpzioni->normSism = 0;  // no edge-bar block
         q.progettoStaffe = 0;
         RelazioneBrevi rel(q);
-        const auto rr = scrivi(rel, r, 1);
-        std::vector<std::string> lette;
-        for (const auto& x : rr)
-            if (!x.testo.empty() && x.testo.rfind("oooo", 0) != 0)
-                lette.push_back(x.testo + "|" + std::to_string(x.stili.back()));
-        EXPECT_EQ(lette, c.righeAttese);
+        EXPECT_EQ(righeBlocchi(scrivi(rel, r, 1)), c.righeAttese);
     }
 }
 
@@ -524,12 +529,7 @@ TEST_F(OutSezRtfSSlTest, GivenStirrupsInBarSizesAreCheckedNotAdopted) {
         q.datiArma->diamStaffe = 10;  // nearest to the #3 bar (3/8 in = 9.525 mm)
         q.progettoStaffe = c.progetto;
         RelazioneBrevi rel(q);
-        const auto rr = scrivi(rel, r, 1);
-        std::vector<std::string> lette;
-        for (const auto& x : rr)
-            if (!x.testo.empty() && x.testo.rfind("oooo", 0) != 0 && x.testo.rfind("****", 0) != 0)
-                lette.push_back(x.testo + "|" + std::to_string(x.stili.back()));
-        EXPECT_EQ(lette, c.righeAttese);
+        EXPECT_EQ(righeBlocchi(scrivi(rel, r, 1)), c.righeAttese);
     }
     sistemaDiametri = sistemaPrima;
 }
