@@ -386,6 +386,7 @@ void ProgGenBase::segnaModificato() {
     modificato = 1;
     if (cartellaLavoro.empty()) return;
     if (std::FILE* f = std::fopen(fileSegnaleModificato().c_str(), "wb")) std::fclose(f);
+    risultatiSuperati();
 }
 
 bool ProgGenBase::controllaModificato() {

@@ -94,6 +94,8 @@ public:
     // --- virtual operations of the frame ---
     virtual bool salvaSeModificato();
     virtual void cancellaRisultati() {}
+    // The job's data changed: results computed before no longer belong to it.
+    virtual void risultatiSuperati() {}
     virtual void aggiornaTitolo();
     virtual bool leggiConfig();
     virtual bool scriviConfig();

@@ -111,6 +111,11 @@ void Quarvo2Base::distruggiOggettiLavoro() {
 
 void Quarvo2Base::cancellaRisultati() { comandi->cancellaRisultati(); }
 
+void Quarvo2Base::risultatiSuperati() {
+    if (cartellaLavoro.empty()) return;
+    for (const char* nome : {"risult.ris", "VettRisult.ris"}) std::remove((cartellaLavoro + nome).c_str());
+}
+
 bool Quarvo2Base::salvaLavoro() {
     rimuoviTemporaneiOrfani(cartellaLavoro);
     return comandi->salvaLavoro();

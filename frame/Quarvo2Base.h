@@ -93,6 +93,10 @@ public:
     void impostaCodiceNormativa(int codice) override;
 
     void cancellaRisultati() override;
+    // Removes the results file and the per-combination vectors, so that no
+    // report, schedule, drawing or results window puts them beside data they
+    // were not computed from; the reports already written stay.
+    void risultatiSuperati() override;
     bool salvaLavoro() override;
     int caricaLavoro() override;
     // Body of the job data file: every data object's record in the fixed order.

@@ -14,6 +14,7 @@
 #include "drawings/EsecSez.h"
 #include "engine/Calcoli.h"
 #include "engine/RisulSez2.h"
+#include "engine/RuotaSezione.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
@@ -526,6 +527,32 @@ TEST_F(StradaDistinta, ScheduleOfTheRunIsWrittenAndOpened) {
     EXPECT_EQ(rigaCon(righe, "Costo totale").back(), formattaC("%.2f", pesoBarre + pesoStaffe + 15.0 + 32.0));
     EXPECT_TRUE(l.disegno->listaLinee()->vuota());
     EXPECT_TRUE(l.disegno->listaQuote()->vuota());
+}
+
+// An edit after the run (the section turned by its command) leaves the run's
+// results behind: the report, the schedule and the drawing say the results
+// are missing instead of putting them beside data they do not belong to; the
+// report already written stays as it was, and a new run computes them again.
+TEST_F(StradaDistinta, AnEditAfterTheRunRetiresItsResults) {
+    const std::string relazione = l.cartellaLavoro + "Relaz.rtf";
+    ASSERT_TRUE(esisteFile(relazione));
+    ASSERT_TRUE(esisteFile(l.cartellaLavoro + "risult.ris"));
+    const auto scritta = leggiByteFile(relazione);
+    ruotaSezione(l, 90.0);
+    EXPECT_FALSE(esisteFile(l.cartellaLavoro + "risult.ris"));
+    EXPECT_FALSE(esisteFile(l.cartellaLavoro + "VettRisult.ris"));
+    r.boxes.clear();
+    l.aperti.clear();
+    l.outSez->vediRelazione();
+    EXPECT_TRUE(r.mostrata(10343));
+    EXPECT_EQ(leggiByteFile(relazione), scritta);
+    r.boxes.clear();
+    l.outSez->vediDistinta();
+    EXPECT_TRUE(r.mostrata(10343));
+    EXPECT_TRUE(l.aperti.empty());
+    EXPECT_EQ(l.esecSez->esegui(), 0);
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    EXPECT_TRUE(esisteFile(l.cartellaLavoro + "risult.ris"));
 }
 
 // The file as a word processor reads it.
