@@ -67,14 +67,6 @@ void EsecBase::cancellaDisegno() {
     if (w != nullptr && w->disegno) w->disegno->cancella();
 }
 
-int EsecBase::salvaDxf() {
-    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
-    if (w == nullptr || !w->disegno) return 0;
-    const int scritto = esegui() ? scriviDxf() : 0;
-    w->disegno->cancella();
-    return scritto;
-}
-
 int EsecBase::scriviDxf() {
     auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
     if (w == nullptr || !w->disegno) return 0;

@@ -114,7 +114,6 @@ TEST_F(StradaEsecutivo, MissingResultsSay10343AndLeaveTheDrawing) {
     EXPECT_TRUE(r.mostrata(10343));
     EXPECT_EQ(r.boxes.size(), 1u);
     EXPECT_EQ(figure(*l.disegno), 1);
-    EXPECT_EQ(l.esecSez->salvaDxf(), 0);
     EXPECT_FALSE(std::filesystem::exists(dxf()));
 }
 
