@@ -16,6 +16,7 @@
 #include "reports/TabellaUnaCella.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
+#include "reports/RigheSl.h"
 #include "reports/TabellaRtf.h"
 
 // The closing summary of the ultimate combinations: the Italian codes and
@@ -28,7 +29,6 @@ constexpr double kTolleranzaSenzaFattore = 1.0;
 constexpr double kSogliaGrandi = 1e6;  // a moment beyond this switches to the large units
 constexpr double kFattoreVerificato = 0.99999;
 constexpr double kFattoreSenzaDecimali = 99;
-constexpr double kFattoreNullo = 10000;  // the axial factor of a combination without compression
 constexpr double kLimiteSismicoAssente = -1e30;  // below any compression resistance
 constexpr double kQuotaSismicaBassa = 0.55;
 constexpr double kQuotaSismicaAlta = 0.65;
@@ -342,7 +342,7 @@ bool OutSezRtfS::rigaRiepilogoAci(std::vector<std::vector<std::string>>& testi, 
         // The axial factor: the largest axial load phi Pn,max (which holds
         // phi already) over Pu.
         const double nComb = val(r.nSComb);
-        const double fa = nComb < 0 ? r.nRd / nComb : kFattoreNullo;
+        const double fa = RigheSl::fattoreAssialeAci(-r.nRd, -nComb);
         if (fa >= s) {
             tipo = val(r.mnCostComb) != 0 ? "M" : "N";
         } else {

@@ -39,7 +39,6 @@ constexpr int kMsgArmTesa = 20098;
 constexpr int kMsgNumeroBarre = 20099;
 constexpr int kMsgDiametroBarre = 20100;
 constexpr int kSpirale = 1;
-constexpr double kFattoreNullo = 10000;  // the factor of a combination without compression
 constexpr double kQuotaPu = 0.10;        // Pu < 0.10 fc' Ag: members in bending
 constexpr double kQuotaAstMin = 0.01;    // column steel between 1 % and 8 % of Ag
 constexpr double kQuotaAstMax = 0.08;
@@ -141,7 +140,7 @@ int OutSezRtfS::verificaNMaxAci(FileRtf& f) {
         f.scrivi(1, "Pu=%.2f  >  \xD8\x95Pn,max=%s=%.2f %s   => ", pu, formula.c_str(), phiPn, umForzaBase);
         marcaNegativa(f, 0);
     }
-    const double fattore = pu > 0 ? phiPn / pu : kFattoreNullo;
+    const double fattore = fattoreAssialeAci(phiPn, pu);
     if (fattore < r.fattSicurezza) {
         f.scrivi(2, "%s : (\xD8\x95Pn)/Pu= %7.4f", msg(kMsgFattoreCompressione).c_str(), fattore);
         chiusuraFattore(f, fattore);

@@ -42,7 +42,6 @@ constexpr int kArmTorsInsufficiente = -4;
 constexpr int kArmTorsInterasse = -5;
 constexpr double kAfComprAssente = -1e6;
 constexpr double kQuotaMaxArm = 0.04;
-constexpr double kMPerCmTa = 0.01;
 constexpr double kAstMinima = 0.0001;
 
 constexpr int kLarghezzaTabVertici = 50;
@@ -278,7 +277,7 @@ bool ScrittoreTa::torsione() {
         marcaNegativa(f, 0);
     }
     f.scrivi(2, "VERIFICHE TORSIONE");
-    f.scrivi(1, "Comb. N.ro: %d; Mt=%.2f %sm; \xA5tmax=%.4f %s", r.combTorsione, forza(r.tSd) * kMPerCmTa, umForzaBase,
+    f.scrivi(1, "Comb. N.ro: %d; Mt=%.2f %sm; \xA5tmax=%.4f %s", r.combTorsione, forza(r.tSd) * kMPerCm, umForzaBase,
              tc(r.tauTors), umTensione);
     if (r.esitoTorsione == kTorsioneNonAdatta) {
         f.scrivi(1, "\xA5tmax >\xA5tc1=%.4f %s: ", tc(tauC1()), umTensione);
@@ -287,7 +286,7 @@ bool ScrittoreTa::torsione() {
     }
     f.scrivi(1, "\xA5tmax < \xA5tc1=%.4f %s:  VERIFICA POSITIVA", tc(tauC1()), umTensione);
     f.scrivi(2, "Verifica armatura long. a torsione. Comb. N.ro:  %d; Mt=%.2f %sm; ", r.combTensAcc,
-             forza(r.mtTensAcc) * kMPerCmTa, umForzaBase);
+             forza(r.mtTensAcc) * kMPerCm, umForzaBase);
     f.scrivi(1, "(\xA5W=%.4f cm\xB2; p=perimetro=%.2f cm, b=%.2f cm)", r.areaTorsAcc, r.perimTors, r.bTors);
     f.scrivi(1, "Arm. long. perimetrale necessaria: AflTor= Mt\x95p/(2\x95\xA5W\x95\xA5sf amm.) =%.4f cm\xB2", r.alMin);
     f.scrivi(1, "Arm. long. perimetrale presente: AflTot=%.2f cm\xB2", r.alPerimetrale);

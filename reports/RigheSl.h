@@ -45,6 +45,14 @@ inline void chiusuraFattore(FileRtf& f, double fattore) {
     }
 }
 
+// The axial factor of the American family: phi Pn,max over Pu, both with
+// compression positive; a combination without compression gets 10000, above
+// any bending factor.
+inline double fattoreAssialeAci(double phiPn, double pu) {
+    constexpr double kFattoreNullo = 10000;
+    return pu > 0 ? phiPn / pu : kFattoreNullo;
+}
+
 // A moment of the record (kg*cm) as the user reads it per metre.
 inline double momentoUtente(double kgCm) {
     return forzaUtenteBase(kgCm * kMPerCm);

@@ -275,6 +275,11 @@ TEST_F(OutSezRtfSTaTest, TorsionFailuresEndThePart) {
         RelazioneTa rel(q);
         const auto t = testi(scrivi(rel, r, 0));
         EXPECT_EQ(t[t.size() - 2], greca("\xA5tmax >\xA5tc1=18.0000 Kg/cm\xB2: "));
+        // The torsion moment of the record, 300000 kg cm, as 3000 kg m.
+        const auto mt = std::find_if(t.begin(), t.end(),
+                                     [](const std::string& s) { return s.rfind("Comb. N.ro: 1; Mt=", 0) == 0; });
+        ASSERT_NE(mt, t.end());
+        EXPECT_EQ(mt->substr(0, 30), "Comb. N.ro: 1; Mt=3000.00 Kgm;");
         EXPECT_EQ(t.back(), "***** VERIFICA NEGATIVE *****");
         EXPECT_EQ(tabelle(), 0);
     }
