@@ -10,6 +10,7 @@
 #include "foundations/TabellaStringhe.h"
 #include "foundations/gui/FDCOGL.h"
 #include "foundations/gui/ImpostaControlli.h"
+#include "platform/gui/CampioneColore.h"
 #include "platform/gui/Testo.h"
 
 namespace {
@@ -85,8 +86,7 @@ bool eComandoFile(int tag) {
 void coloraEtichetta(QLabel* l, const TestoPannello& t) {
     l->setText(qs(t.testo));
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(static_cast<int>(t.colore & 0xFF), static_cast<int>((t.colore >> 8) & 0xFF),
-                                            static_cast<int>((t.colore >> 16) & 0xFF)));
+    p.setColor(QPalette::WindowText, qColore(t.colore));
     l->setPalette(p);
 }
 

@@ -160,6 +160,5 @@ class FormVisualizzatore : public TFormOGL {
     QEventLoop* cicloModale = nullptr;
 
   private:
-    void creaPannello();
     void creaComandi();
 };
