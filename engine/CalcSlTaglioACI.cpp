@@ -50,13 +50,6 @@ bool aLati(int tipo) {
     }
 }
 
-// Length of the polyline through the first n points (the last repeating the first).
-double perimetroPoligono(int n, const PuntoSez* p) {
-    double l = 0.0;
-    for (int j = 1; j < n; ++j) l += std::hypot(p[j].x - p[j - 1].x, p[j].y - p[j - 1].y);
-    return l;
-}
-
 }  // namespace
 
 CostantiACI costantiACI(int norma) {

@@ -43,12 +43,6 @@ constexpr double kArmaturaMinima = 1e-4;
 // A closed stirrup has at least two legs.
 constexpr int kBracciStaffaChiusa = 2;
 
-double perimetro(const std::vector<PuntoSez>& p) {
-    double u = 0.0;
-    for (std::size_t j = 0; j + 1 < p.size(); ++j) u += std::hypot(p[j + 1].x - p[j].x, p[j + 1].y - p[j].y);
-    return u;
-}
-
 // Width b of the torsion check of the composite shapes: the largest of the
 // smaller sides of the rectangles into which the shape is cut.
 double spessoreRettangoli(const FormaSez& f) {
@@ -123,7 +117,7 @@ void CalcSl::lineaMediaTorsione(double c, double& area, double& perimetroLinea) 
         linea.size() < 2)
         return;
     area = areaPoligono(static_cast<int>(linea.size()), linea.data());
-    perimetroLinea = perimetro(linea);
+    perimetroLinea = perimetroPoligono(static_cast<int>(linea.size()), linea.data());
 }
 
 void CalcSl::verificaTorsioneComb(int i) {

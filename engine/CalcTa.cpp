@@ -51,12 +51,6 @@ bool tondo(int tipo) {
 
 }  // namespace
 
-double perimetroPoligono(int n, const PuntoSez* punti) {
-    double u = 0.0;
-    for (int i = 0; i + 1 < n; ++i) u += distanza2D(punti[i].x, punti[i].y, punti[i + 1].x, punti[i + 1].y);
-    return u;
-}
-
 CalcTa::CalcTa(const ParametriCalcComm& base, DatiSoll* s, std::uint8_t tgTorSezIntero)
     : CalcComm(base), soll(s), tgTorSezInt(tgTorSezIntero) {
     progettoStaffe = 1;
