@@ -36,10 +36,6 @@ constexpr double kLatoIniziale = 1e6;
 // Initial point of the side tables of the design.
 constexpr PuntoSez kPuntoTabLato{-1e6, 0.0};
 
-bool tondo(int tipo) {
-    return tipo == TipoForma::Circolare || tipo == TipoForma::CircolareCava;
-}
-
 bool codiceNTC(int norma) {
     return norma == kNormaNTC2008 || norma == kNormaNTC2018;
 }
@@ -68,7 +64,7 @@ CalcComm::CalcComm(const ParametriCalcComm& p)
     std::array<PuntoSez, kPosizioniLegature> legature{};
     std::fill_n(legature.begin(), kLegatureVuote, PuntoSez{kLegaturaVuota, kLegaturaVuota});
     posLegature.assign(kMaxLati, legature);
-    if (tondo(tipoForma)) {
+    if (formaTonda(tipoForma)) {
         aggiornaElemCostr();
         areaArmLato.assign(static_cast<std::size_t>(std::max(numLati, 1)), 0.0);
     } else {
@@ -192,7 +188,7 @@ void CalcComm::geometriaSismica() {
 
 void CalcComm::latoMinMax() {
     RisulSez2& r = *risultati;
-    if (tondo(tipoForma)) {
+    if (formaTonda(tipoForma)) {
         r.lMin = r.lMax = 2.0 * formaSez->base;
         return;
     }
@@ -213,4 +209,8 @@ void CalcComm::latoMinMax() {
         r.lMin = std::min(r.lMin, l);
         r.lMax = std::max(r.lMax, l);
     }
+}
+
+bool formaTonda(int tipoForma) {
+    return tipoForma == TipoForma::Circolare || tipoForma == TipoForma::CircolareCava;
 }

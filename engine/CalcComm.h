@@ -136,3 +136,5 @@ int posizionaReggiSpilloni(CalcComm& calcolo);
 void rettaParallela(double x1, double y1, double x2, double y2, double px, double py, double& a, double& b,
                     double& c);
 double massimo4(double a, double b, double c, double d);
+// A round section, solid or hollow.
+bool formaTonda(int tipoForma);

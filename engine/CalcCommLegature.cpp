@@ -55,7 +55,7 @@ double CalcComm::angoloAsseNeutro(int combinazione, double b, double a) const {
 
 void CalcComm::numeroLegature() {
     RisulSez2& r = *risultati;
-    const bool tondo = tipoForma == TipoForma::Circolare || tipoForma == TipoForma::CircolareCava;
+    const bool tondo = formaTonda(tipoForma);
     const bool ntcSismica = codiceNTC(norma) && tipoAnalisi != 0;
     if (r.trave == 0 && !tondo && dettagliSismici() && (posSez == 1 || ntcSismica)) {
         r.legatureSismiche = 1;

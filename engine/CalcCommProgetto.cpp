@@ -84,13 +84,7 @@ int CalcComm::latoSuperiore() const {
     return y(m - 1) <= y(m + 1) ? m + 1 : m;
 }
 
-
 namespace {
-
-bool formaTonda(int tipo) {
-    return tipo == TipoForma::Circolare || tipo == TipoForma::CircolareCava;
-}
-
 
 double area(double d) {
     return areaDaDiametro(d);

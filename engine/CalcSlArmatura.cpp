@@ -41,10 +41,6 @@ bool codiceNTC(int norma) {
     return norma == kNormaNTC2008 || norma == kNormaNTC2018;
 }
 
-bool tondo(int tipo) {
-    return tipo == TipoForma::Circolare || tipo == TipoForma::CircolareCava;
-}
-
 // A beam without bars has no tensile steel at all: the minimum is not met
 // whatever the actions (its requirement cannot even be measured without a bar
 // depth), and there are no bars at the edges.
@@ -94,7 +90,7 @@ int CalcSl::verifArmaLongPilas() {
     if ((norma < kSogliaNormeAmericane || norma == kNormaCIRSOC201) && n > 0 &&
         diametroDaArea(areaMinima) < kDiametroMinimoPilastro)
         esito = -3;
-    if (tondo(tipoForma)) {
+    if (formaTonda(tipoForma)) {
         if (norma < kSogliaNormeAmericane && n < kBarreMinimePilastroTondo) esito = -4;
     } else if (n < kBarreMinimePilastro) {
         esito = -4;
@@ -280,7 +276,7 @@ bool CalcSl::comprMenoDiTesa() const {
 
 void CalcSl::verificaPercentualiTravi() {
     RisulSez2& r = *risultati;
-    if (tondo(tipoForma) || !(r.areaCls > 0.0)) return;
+    if (formaTonda(tipoForma) || !(r.areaCls > 0.0)) return;
     const bool nuove = regoleNuove(normSism);
     const bool vecchie = tipoAnalisi != 0 && normSism == 0 && cir65 != 0;
     if (*numFerri <= 0) {

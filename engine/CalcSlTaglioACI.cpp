@@ -31,10 +31,6 @@ constexpr double kSogliaDimezzamento = 0.33;
 constexpr double kPassoAssente = 1000.0;
 constexpr double kAggiuntaArmatura = 0.01;  // cm2/m
 
-bool circolare(int tipo) {
-    return tipo == TipoForma::Circolare || tipo == TipoForma::CircolareCava;
-}
-
 bool aLati(int tipo) {
     switch (tipo) {
         case TipoForma::Rettangolare:
@@ -48,13 +44,6 @@ bool aLati(int tipo) {
         default:
             return false;
     }
-}
-
-// Length of the polyline through the first n points (the last repeating the first).
-double perimetroPoligono(int n, const PuntoSez* p) {
-    double l = 0.0;
-    for (int j = 1; j < n; ++j) l += std::hypot(p[j].x - p[j - 1].x, p[j].y - p[j - 1].y);
-    return l;
 }
 
 }  // namespace
@@ -187,7 +176,7 @@ LarghezzaAltezzaACI completaBwDACI(int tipo, double base, double altezza, double
                                    double d) {
     LarghezzaAltezzaACI r{bw, d};
     if (bw < 1.0) {
-        if (circolare(tipo)) {
+        if (formaTonda(tipo)) {
             r.bw = 2.0 * base;
         } else if (aLati(tipo)) {
             r.bw = std::min(base, altezza);
@@ -197,7 +186,7 @@ LarghezzaAltezzaACI completaBwDACI(int tipo, double base, double altezza, double
         }
     }
     if (d < 1.0) {
-        if (circolare(tipo)) {
+        if (formaTonda(tipo)) {
             r.d = norma <= kSogliaNormeAmericane ? 2.0 * base - 4.0 : 0.8 * 2.0 * base;
         } else if (hUtile != 0.0) {
             r.d = hUtile;
@@ -273,7 +262,7 @@ void CalcSl::calcStaffe_ACI() {
         const FormaSez& f = *formaSez;
         passi[6] = k.diametriPilastro * r.diamMinLong;
         passi[7] = 48.0 * diamStaffe * 0.1;
-        passi[8] = circolare(f.tipoForma) ? f.base : r.lMin;
+        passi[8] = formaTonda(f.tipoForma) ? f.base : r.lMin;
     }
     r.passoStaffe = minimoVettore(passi.data(), static_cast<int>(passi.size()));
     if (progettoStaffe == 0 && r.passoStaffe < passoStaffe) r.esitoPassoStaffe = 0;

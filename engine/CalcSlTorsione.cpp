@@ -43,12 +43,6 @@ constexpr double kArmaturaMinima = 1e-4;
 // A closed stirrup has at least two legs.
 constexpr int kBracciStaffaChiusa = 2;
 
-double perimetro(const std::vector<PuntoSez>& p) {
-    double u = 0.0;
-    for (std::size_t j = 0; j + 1 < p.size(); ++j) u += std::hypot(p[j + 1].x - p[j].x, p[j + 1].y - p[j].y);
-    return u;
-}
-
 // Width b of the torsion check of the composite shapes: the largest of the
 // smaller sides of the rectangles into which the shape is cut.
 double spessoreRettangoli(const FormaSez& f) {
@@ -123,7 +117,7 @@ void CalcSl::lineaMediaTorsione(double c, double& area, double& perimetroLinea) 
         linea.size() < 2)
         return;
     area = areaPoligono(static_cast<int>(linea.size()), linea.data());
-    perimetroLinea = perimetro(linea);
+    perimetroLinea = perimetroPoligono(static_cast<int>(linea.size()), linea.data());
 }
 
 void CalcSl::verificaTorsioneComb(int i) {
@@ -161,7 +155,7 @@ void CalcSl::torsioneDM96(int i) {
     lineaMediaTorsione(c, areaTors, perimTors);
     const FormaSez& f = *formaSez;
     double de = 0.0, hs = 0.0, b = 0.0;
-    if (tipoForma == TipoForma::Circolare || tipoForma == TipoForma::CircolareCava) {
+    if (formaTonda(tipoForma)) {
         de = 2.0 * (f.base - c);
         hs = de / 6.0;
         if (tipoForma == TipoForma::CircolareCava) hs = std::min(hs, f.spessore);
@@ -204,7 +198,7 @@ void CalcSl::calcTorsione_NTC2008(int i) {
     lineaMediaTorsione(c, omega, um);
     double a = f.calcArea(), u = f.calcPerimetro();
     double t = u > 0.0 ? std::max(2.0 * c, a / u) : 2.0 * c;
-    if (tipoForma == TipoForma::Circolare || tipoForma == TipoForma::CircolareCava) {
+    if (formaTonda(tipoForma)) {
         const double raggio = f.base;
         a = pi * raggio * raggio;
         u = 2.0 * pi * raggio;
@@ -369,7 +363,7 @@ void CalcSl::calcStaffe_DM96() {
         ((normSism == 1 || normSism == 2 || normSism == 7) && opzioneB == 0 && classDutt == 0) ||
         (normSism == 0 && cir65 != 0);
     const double e = altaDuttilita ? 6.0 * phi : kPassoLibero;
-    const bool circolare = tipoForma == TipoForma::Circolare || tipoForma == TipoForma::CircolareCava;
+    const bool circolare = formaTonda(tipoForma);
     r.passo12Diam = 12.0 * phi;
     if (r.trave == 1) {
         if (r.dTaglio > 1.0) s[1] = 0.8 * r.dTaglio;
@@ -469,7 +463,7 @@ void CalcSl::passiStaffeNTC(double a1, int nl, double bw, double d, double hUtil
     const FormaSez& f = *formaSez;
     const double l = nl * 100.0 * a1, m = nl * a1, phi = r.diamMinLong;
     const bool cdB = opzioneB != 0 || classDutt != 0;
-    const bool circolare = tipoForma == TipoForma::Circolare || tipoForma == TipoForma::CircolareCava;
+    const bool circolare = formaTonda(tipoForma);
     if (r.trave == 1) {
         s[2] = 33.3;
         if (bw > 1.0) {

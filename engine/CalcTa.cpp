@@ -45,17 +45,7 @@ constexpr int kBarreMinPilastro = 4;
 constexpr double kRapportoStaffeBarre = 0.25;
 constexpr double kAreaTotaleMinima = 0.1;
 
-bool tondo(int tipo) {
-    return tipo == TipoForma::Circolare || tipo == TipoForma::CircolareCava;
-}
-
 }  // namespace
-
-double perimetroPoligono(int n, const PuntoSez* punti) {
-    double u = 0.0;
-    for (int i = 0; i + 1 < n; ++i) u += distanza2D(punti[i].x, punti[i].y, punti[i + 1].x, punti[i + 1].y);
-    return u;
-}
 
 CalcTa::CalcTa(const ParametriCalcComm& base, DatiSoll* s, std::uint8_t tgTorSezIntero)
     : CalcComm(base), soll(s), tgTorSezInt(tgTorSezIntero) {
@@ -214,7 +204,7 @@ int CalcTa::verifArmaLongPilas() {
     else if (as > massimo)
         esito = -2;
     if (nf > 0 && diametroDaArea(*std::min_element(areeFerri, areeFerri + nf)) < kDiamMinPilastro) esito = -3;
-    if (nf < (tondo(tipoForma) ? kBarreMinTondo : kBarreMinPilastro)) esito = -4;
+    if (nf < (formaTonda(tipoForma) ? kBarreMinTondo : kBarreMinPilastro)) esito = -4;
     return esito;
 }
 

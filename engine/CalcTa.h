@@ -131,5 +131,3 @@ class CalcTa : public CalcComm {
     PianoTensioni piano;
 };
 
-// Sum of the count - 1 side lengths.
-double perimetroPoligono(int n, const PuntoSez* punti);

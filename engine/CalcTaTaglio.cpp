@@ -390,7 +390,7 @@ int CalcTa::calcStaffe_() {
         s[1] = kPassoMaxPilastro;
         s[2] = 15.0 * r.diamMinLong;
         r.passo12Diam = 12.0 * r.diamMinLong;
-        const bool tondo = tipoForma == TipoForma::Circolare || tipoForma == TipoForma::CircolareCava;
+        const bool tondo = formaTonda(tipoForma);
         if (posSez == 1) {
             s[3] = r.passo12Diam;
             if (sismico) {

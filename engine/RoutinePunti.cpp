@@ -17,6 +17,12 @@ double areaPoligono(int n, const PuntoSez* p) {
     return std::fabs(doppia) / 2.0;
 }
 
+double perimetroPoligono(int n, const PuntoSez* p) {
+    double l = 0.0;
+    for (int i = 0; i + 1 < n; ++i) l += std::hypot(p[i + 1].x - p[i].x, p[i + 1].y - p[i].y);
+    return l;
+}
+
 void coordinateRuotateVettore(int n, const PuntoSez* p, double x0, double y0, double angolo, PuntoSez* r) {
     if (angolo == 0.0 && x0 == 0.0 && y0 == 0.0) {
         for (int i = 0; i < n; ++i) r[i] = p[i];

@@ -9,6 +9,8 @@
 double minimoVettore(const double* valori, int n);
 // Absolute shoelace area over n - 1 sides (the last point repeats the first).
 double areaPoligono(int n, const PuntoSez* punti);
+// Length of the polyline through the first n points (n - 1 sides).
+double perimetroPoligono(int n, const PuntoSez* punti);
 // Coordinates of the points in axes through (x0, y0) turned counter-clockwise by angolo.
 void coordinateRuotateVettore(int n, const PuntoSez* punti, double x0, double y0, double angolo,
                               PuntoSez* ruotati);

@@ -23,6 +23,17 @@ TEST(RoutinePunti, AreaPoligonoIgnoresTheDirection) {
     EXPECT_DOUBLE_EQ(areaPoligono(5, antiorario), 1800.0);
 }
 
+TEST(RoutinePunti, PolylineLengthOverTheFirstPoints) {
+    // Closed 30 x 40 rectangle: 140 cm; the first three points only: 30 + 40;
+    // a 3-4-5 diagonal counts as 5.
+    const PuntoSez rettangolo[] = {{0, 0}, {30, 0}, {30, 40}, {0, 40}, {0, 0}};
+    EXPECT_DOUBLE_EQ(perimetroPoligono(5, rettangolo), 140.0);
+    EXPECT_DOUBLE_EQ(perimetroPoligono(3, rettangolo), 70.0);
+    const PuntoSez diagonale[] = {{1, 1}, {4, 5}};
+    EXPECT_DOUBLE_EQ(perimetroPoligono(2, diagonale), 5.0);
+    EXPECT_DOUBLE_EQ(perimetroPoligono(1, diagonale), 0.0);
+}
+
 TEST(RoutinePunti, CoordinatesInTurnedAxes) {
     const PuntoSez p[] = {{1, 0}, {3, 4}};
     PuntoSez r[2];
