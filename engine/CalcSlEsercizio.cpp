@@ -510,8 +510,11 @@ int CalcSl::verifCombSLEFess(std::uint8_t) {
     else
         fessurazioneInsieme(qPermCalc, qp, true, false, nrAltro.numero, nrAltro.prima);
 
-    if (!verdettoFessurazione(norma, ambiente, sensibArma, w, rara.fr, freq.fr, r))
+    if (!verdettoFessurazione(norma, ambiente, sensibArma, w, rara.fr, freq.fr, r)) {
+        // No limit applies, so no crack check is satisfied: the verdict never passes.
         avviso(kMsgAmbienteNonValido, static_cast<int>(ambiente), static_cast<int>(sensibArma));
+        r.esitoFessFreq = r.esitoFessRara = r.esitoFessQp = 0;
+    }
     // A combination without a solution is not verified.
     if (nrFreq.numero > 0) r.esitoFessFreq = 0;
     if (nrAltro.numero > 0) (conRare ? r.esitoFessRara : r.esitoFessQp) = 0;

@@ -460,7 +460,8 @@ TEST_F(CalcSlEsercizioTest, WithoutRareOrQuasiPermanentCombinationsNothingIsComp
     EXPECT_EQ(r.esitoFessFreq, 1);
 }
 
-// An environment or a sensitivity out of range decides nothing and says so in an ordinary message.
+// An environment or a sensitivity out of range has no crack limit: it says so
+// in an ordinary message and no crack check counts as satisfied.
 TEST_F(CalcSlEsercizioTest, InvalidEnvironmentIsAMessage) {
     job.ferriRettangolo(3, 16.0, 4.0);
     for (DatiSoll* s : {&job.rare, &job.freq, &job.qPerm}) aggiungi(*s, 0.0, -8e5, 0.0);
@@ -468,8 +469,9 @@ TEST_F(CalcSlEsercizioTest, InvalidEnvironmentIsAMessage) {
     auto c = calcolo();
     c->verifCombSLEFess(0);
     EXPECT_TRUE(job.risponditore.mostrata(kMsgAmbienteNonValido));
-    EXPECT_EQ(r.esitoFessFreq, 1);
-    EXPECT_EQ(r.esitoFessQp, 1);
+    EXPECT_EQ(r.esitoFessFreq, 0);
+    EXPECT_EQ(r.esitoFessQp, 0);
+    EXPECT_EQ(r.esitoFessRara, 0);
     EXPECT_GT(r.wkFreq, 0.0);
 }
 
