@@ -47,7 +47,6 @@ constexpr int kChiaveTitoloSfoglia = 10532;
 constexpr int kChiaveSalvAut = 10549;
 constexpr int kChiaveNumMaxBk = 10551;
 
-constexpr int kLunghezzaPercorso = 255;
 constexpr int kTipoEditorInterno = 3;
 constexpr int kTipoEditorEsterno = 2;
 
@@ -155,7 +154,8 @@ void TDlgConfQvoDrv::caricaDati() {
     RadioGroupMetodoSL->impostaIndice(w->metodoSL != 0 ? 1 : 0);
     CheckBoxAvvertiProgSez->setChecked(w->chiediSostituzioneBarre != 0);
     RadioEdit->impostaIndice(w->tipoEditor == kTipoEditorInterno ? 0 : 1);
-    impostaEdit(NomeEditor, w->percorsoEditor.substr(0, kLunghezzaPercorso), kLunghezzaPercorso);
+    // The path is shown whole; one too long for its settings field is refused on OK.
+    NomeEditor->setText(qs(w->percorsoEditor));
     campoSalvAut.inizializza(EditSalvAut, LabelSalvAut, w->minutiAutosave, 0, 10000, 5, 0);
     campoMaxNumBackup.inizializza(EditMaxNumBackup, LabelNumMaxBk, w->numBackup, 1, 1000, 5, 0);
     RadioEditClick();
@@ -189,6 +189,11 @@ bool TDlgConfQvoDrv::leggiDati() {
             c->edit->setFocus();
             return false;
         }
+    if (!percorsoMemorizzabile(cp(NomeEditor->text()), ProgGenBase::kMaxPercorsoProgramma)) {
+        PageControl1->setCurrentWidget(TabSheet2);
+        NomeEditor->setFocus();
+        return false;
+    }
     unitaTecniche = RadioGroupUnita->indice() == 0 ? 1 : 0;
     etichettaMPa = RadioGroupUnitaTens->indice() != 0 ? 1 : 0;
     sollecitazioniK = CheckBoxSollK->isChecked() ? 1 : 0;

@@ -22,6 +22,7 @@
 
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
+#include "foundations/UtilFile.h"
 #include "platform/gui/BarraStato.h"
 #include "platform/gui/Testo.h"
 #include "reports/RegoleEditor.h"
@@ -365,10 +366,7 @@ void TDlgEditorRtf::mitInsDisegnoClick() {
 }
 
 bool TDlgEditorRtf::inserisciImmagine(const std::string& percorso) {
-    const auto punto = percorso.find_last_of('.');
-    const auto barra = percorso.find_last_of('/');
-    const std::string estensione =
-        punto == std::string::npos || (barra != std::string::npos && punto < barra) ? "" : percorso.substr(punto);
+    const std::string estensione = estensioneFile(percorso);
     const TipoImmagine tipo = tipoImmagineDaEstensione(percorso);
     if (tipo == TipoImmagine::NonSupportato) {
         errore(kChiaveFormatoNonSupportato, estensione.c_str());

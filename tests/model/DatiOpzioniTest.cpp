@@ -181,6 +181,38 @@ TEST(DatiOpzioni, OtherEditionsReadEveryCodeAsAnAmericanOne) {
     edizione = 0;
 }
 
+// Options and one-byte flags read outside their values take the built-in
+// defaults, with one message (29503) naming them; the others are read as
+// they stand.
+TEST(DatiOpzioni, ValuesOutOfRangeTakeTheDefaultsWithOneMessage) {
+    TestCartella t;
+    RisponditoreTest r;
+    ProgGenBase prog;
+    DatiOpzioni opz(&prog);
+    static_cast<ValoriOpzioni&>(opz) = valoriPrecedenti();
+    ValoriOpzioni scritti = valoriPieni();
+    scritti.elemCostr = 7;
+    scritti.tgTorSezInt = 2;
+    scritti.redisTors = 255;
+    const auto esito = leggiCorpo(opz, t, corpoOpzioni(scritti));
+    EXPECT_EQ(esito.risultato, 1);
+    const ValoriOpzioni pred = DatiOpzioni::predefiniti();
+    ValoriOpzioni attesi = valoriPieni();
+    attesi.elemCostr = pred.elemCostr;
+    attesi.tgTorSezInt = pred.tgTorSezInt;
+    attesi.redisTors = pred.redisTors;
+    EXPECT_EQ(static_cast<ValoriOpzioni&>(opz), attesi);
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, 29503);
+    EXPECT_NE(r.boxes[0].testo.find("(elemCostr, flag)"), std::string::npos) << r.boxes[0].testo;
+
+    // Values in range say nothing.
+    r.boxes.clear();
+    leggiCorpo(opz, t, corpoOpzioni(valoriPieni()));
+    EXPECT_EQ(static_cast<ValoriOpzioni&>(opz), valoriPieni());
+    EXPECT_TRUE(r.boxes.empty());
+}
+
 TEST(DatiOpzioni, DefaultsFileHoldsTheBuiltInOptions) {
     TestCartella t;
     RisponditoreTest r;

@@ -255,6 +255,41 @@ TEST(TDlgConfQvoDrv, InvalidFieldKeepsTheDialogOpenAndChangesNothing) {
     }
 }
 
+// Regression: the editor path was cut at 255 characters as it was shown and as
+// the browse button set it. It is shown whole; one that its settings field
+// cannot hold whole is refused on OK (29505), the dialog stays open and no
+// setting changes.
+TEST(TDlgConfQvoDrv, AnEditorPathTooLongIsRefusedNeverCut) {
+    TestCartella t;
+    ImpostazioniSalvate salvate;
+    RisponditoreTest r;
+    FinestraImpostazioni w(t);
+    const std::string lungo = "/opt/" + std::string(251, 'e');  // 256 bytes
+    TDlgConfQvoDrv dlg(nullptr, &w);
+    dlg.caricaDati();
+    dlg.RadioEdit->voce(1)->click();
+    dlg.RadioGroupUnita->voce(0)->click();
+    dlg.NomeEditor->setText(QString::fromStdString(lungo));
+    EXPECT_EQ(cp(dlg.NomeEditor->text()), lungo);
+    dlg.show();
+    dlg.ButtonOk->click();
+    EXPECT_TRUE(r.mostrata(29505));
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(w.tipoEditor, 3);
+    EXPECT_EQ(unitaTecniche, 0);
+    EXPECT_TRUE(w.percorsoEditor.empty());
+    // One byte less fits and is taken whole.
+    dlg.NomeEditor->setText(QString::fromStdString(lungo.substr(0, 255)));
+    dlg.ButtonOk->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(w.percorsoEditor, lungo.substr(0, 255));
+    // A path held in memory is shown whole.
+    w.percorsoEditor = lungo;
+    TDlgConfQvoDrv g(nullptr, &w);
+    g.caricaDati();
+    EXPECT_EQ(cp(g.NomeEditor->text()), lungo);
+}
+
 TEST(TDlgConfQvoDrv, ItalianEditionHasOneDiameterSystemOtherEditionsOneMethod) {
     TestCartella t;
     ImpostazioniSalvate salvate;

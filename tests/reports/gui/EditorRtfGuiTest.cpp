@@ -315,14 +315,19 @@ TEST(EditorRtfGui, InsertPicture) {
     struct Caso {
         const char* file;
         int chiave;
+        const char* testo;  // what the message says of the file
     };
-    const Caso casi[] = {{"p.png", 10093}, {"p.emf", 30005}, {"manca.jpg", 10082}};
+    const Caso casi[] = {{"p.png", 10093, "Il formato .png non"},
+                         {"p.emf", 30005, "Le immagini .emf non"},
+                         {"d.x/senza", 10093, "Il formato  non"},  // a dot of the folder is no extension
+                         {"manca.jpg", 10082, "Errore durante il caricamento"}};
     for (const Caso& c : casi) {
         r.boxes.clear();
         e.immagine = t.file(c.file);
         e.azione(1022)->trigger();
         ASSERT_EQ(r.boxes.size(), 1u) << c.file;
         EXPECT_EQ(r.boxes[0].chiave, c.chiave);
+        EXPECT_NE(r.boxes[0].testo.find(c.testo), std::string::npos) << r.boxes[0].testo;
     }
     r.boxes.clear();
     e.immagine = t.file("p.bmp");
