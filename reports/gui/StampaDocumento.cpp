@@ -48,10 +48,13 @@ int stampaDocumento(const QTextDocument& documento, QPrinter& stampante) {
     const int pagine = copia->pageCount();
     if (pagine < 1) return 0;
     QPainter p;
-    if (!p.begin(&stampante)) return 0;
+    if (!p.begin(&stampante)) return -1;
     const QSizeF pagina = copia->pageSize();
     for (int i = 0; i < pagine; ++i) {
-        if (i > 0 && !stampante.newPage()) break;
+        if (i > 0 && !stampante.newPage()) {
+            p.end();
+            return -1;
+        }
         p.save();
         const QRectF area(0, i * pagina.height(), pagina.width(), pagina.height());
         p.translate(0, -area.top());

@@ -13,5 +13,6 @@ void impostaStampante(QPrinter& stampante);
 // The number of pages the document takes on the printer's page.
 int pagineDocumento(const QTextDocument& documento, QPrinter& stampante);
 // Prints the document page by page inside the margins; the pages printed
-// (0 when the printer could not be started).
+// (0 for an empty document), or -1 when the printer could not be started or
+// refused a page.
 int stampaDocumento(const QTextDocument& documento, QPrinter& stampante);

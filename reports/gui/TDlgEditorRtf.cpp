@@ -35,6 +35,7 @@ namespace {
 
 constexpr int kContestoAiuto = 134;
 constexpr int kChiaveModifica = 10035;
+constexpr int kChiaveImpossibileStampare = 10333;
 constexpr int kChiaveStile = 10075;
 constexpr int kChiaveSalva = 10083;
 constexpr int kChiaveApri = 10084;
@@ -403,7 +404,7 @@ void TDlgEditorRtf::dialogoImpostaStampante() {
 
 void TDlgEditorRtf::mitPrintClick() {
     if (!dialogoStampa()) return;
-    stampaDocumento(*rve->document(), stampante);
+    if (stampaDocumento(*rve->document(), stampante) < 0) errore(kChiaveImpossibileStampare);
 }
 
 void TDlgEditorRtf::mitImpPrintClick() {

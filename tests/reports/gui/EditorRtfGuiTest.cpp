@@ -237,6 +237,21 @@ TEST(EditorRtfGui, PrintingToPdfGivesTheExpectedPages) {
     }
 }
 
+// A printer that cannot be started prints nothing and says so (-1), never a
+// page count.
+TEST(EditorRtfGui, PrintingToAPrinterThatCannotStartFails) {
+    DocumentoRtf d;
+    d.stiliTesto = {{"Times New Roman", 0, 0, 1}};
+    d.stiliParagrafo = {{"Left", Allineamento::Sinistra, {}}};
+    d.aggiungiImmagine("", immagineMm(50, 100), 0);
+    QTextDocument q;
+    documentoInQt(d, q);
+    QPrinter p(QPrinter::HighResolution);
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QStringLiteral("/nonexistent-folder/stampa.pdf"));
+    EXPECT_EQ(stampaDocumento(q, p), -1);
+}
+
 // The preview pages through the document and takes "300" (300 %), refuses
 // "5%" and a word with warning 10080, keeping the zoom, and shows the whole
 // page with its percentage in the box.
