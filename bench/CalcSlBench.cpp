@@ -47,12 +47,7 @@ void verifica(benchmark::State& stato, Sezione& s, int metodoSL) {
 }
 
 void rettangolo30x50Con8Barre(Sezione& s) {
-    s.forma.tipoForma = TipoForma::Rettangolare;
-    s.forma.base = 30.0;
-    s.forma.altezza = 50.0;
-    generaRettangolo(s.forma);
-    for (double y : {-20.2, 20.2})
-        for (double x : {-10.2, -3.4, 3.4, 10.2}) s.ferro(x, y, 16.0);
+    s.rettangolo30x50Con8Barre();
     s.combinazioni(5000, -200000.0, 30000.0, 1500000.0, 800000.0);
 }
 

@@ -18,6 +18,7 @@
 #include "materials/Materiale.h"
 #include "model/DatiSoll.h"
 #include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
 
 namespace banco {
 
@@ -68,6 +69,15 @@ struct Sezione {
             slu.my[k] = myMax * (2.0 * caso() - 1.0);
         }
         slu.numComb = n;
+    }
+    // The 30 x 50 rectangle with 8 bars of 16 mm, four at the top and four at the bottom.
+    void rettangolo30x50Con8Barre() {
+        forma.tipoForma = TipoForma::Rettangolare;
+        forma.base = 30.0;
+        forma.altezza = 50.0;
+        generaRettangolo(forma);
+        for (double y : {-20.2, 20.2})
+            for (double x : {-10.2, -3.4, 3.4, 10.2}) ferro(x, y, 16.0);
     }
     ParametriCalcComm parametri() {
         ParametriCalcComm p;

@@ -12,6 +12,8 @@
 #include "materials/Materiale.h"
 #include "model/RetteSezione.h"
 
+struct CurvaMomCurv;
+
 // |x| / x, or 1 when |x| <= 1e-9.
 double segno(double x);
 
@@ -226,6 +228,15 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     static constexpr int kRaggioRisolto = 1;       // a resisting point on the ray
     static constexpr int kRaggioSenzaMomenti = 2;  // null moments: no ray direction, factor 0
     static constexpr int kRaggioNonRisolto = 3;    // no resisting point found, factor -1
+    // The moment-curvature curve of combination i at its own axial force, in
+    // the plane of its moment (from the domain's axis point), from zero
+    // curvature to the plane of the constant-N resistance, with the first
+    // yield marked. Needs what preparaMomCurv sets up. 1 when the curve was
+    // traced (complete or interrupted, as curva.esito says); 0 when there is
+    // no curve (axial force beyond the limits, no moment, no resistance).
+    int curvaMomCurv(int i, CurvaMomCurv& curva);
+    // The curve of every ultimate combination.
+    void curveMomCurv(std::vector<CurvaMomCurv>& curve);
     // Points of four six-field sweeps of n steps over the geometry turned last.
     int contaPuntiMomCurv(int sistema, int n, const GrigliaPunti& griglia);
     // Total bar area, Nrd and the axial limit (seismic columns included).

@@ -1,5 +1,7 @@
 #include "engine/Calcoli.h"
 
+#include "engine/MomentoCurvatura.h"
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -7,6 +9,7 @@
 #include "drawings/EsecSez.h"
 #include "engine/CalcSl.h"
 #include "engine/CalcTa.h"
+#include "engine/MomentoCurvatura.h"
 #include "engine/ParametriCalcolo.h"
 #include "engine/PreparaCarichi.h"
 #include "engine/RisulSez2.h"
@@ -271,18 +274,11 @@ int eseguiCalcoloDominio(Quarvo2Base& w, int sistema, int numMeridiani, int punt
 
 int eseguiCalcoloMomCurv(Quarvo2Base& w, int sistema, int puntiPerCampo, int& puntiDominio,
                          GrigliaPunti& griglia, GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni,
-                         std::vector<RaggioCarico>* raggi) {
-    if (raggi != nullptr) raggi->clear();
+                         std::vector<CurvaMomCurv>* curve) {
+    if (curve != nullptr) curve->clear();
     return eseguiCalcoloVisualizzatore(w, [&](CalcSl& c) {
         const int r = c.calcMomCurv(sistema, puntiPerCampo, puntiDominio, griglia, grigliaAux);
-        if (raggi != nullptr) {
-            const RisulSez2& ris = *c.risultati;
-            const auto n = static_cast<std::size_t>(std::max(c.sollSlu->numComb, 0));
-            raggi->resize(n);
-            for (std::size_t k = 0; k < n; ++k)
-                (*raggi)[k] = {ris.nSVerComb[k], ris.mxiSVerComb[k], ris.myiSVerComb[k], ris.sicComb[k],
-                               ris.tipoVerificaComb[k]};
-        }
+        if (curve != nullptr) c.curveMomCurv(*curve);
         return conAzioni(c, azioni, r);
     });
 }

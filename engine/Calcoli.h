@@ -6,6 +6,7 @@
 #include "engine/PuntoDominio.h"
 
 class CalcSl;
+struct CurvaMomCurv;
 class Quarvo2Base;
 class RisulSez2;
 struct LavoroCalcolo;
@@ -48,25 +49,16 @@ struct AzioniVisualizzatore {
 // the grids cannot take the request; -1 as eseguiCalcoloVisualizzatore.
 int eseguiCalcoloDominio(Quarvo2Base& w, int sistema, int numMeridiani, int puntiPerCampo, int& puntiDominio,
                          GrigliaPunti& griglia, GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni);
-// One ultimate combination along its load ray: the action the factor scales
-// (kg, kg*cm, principal axes, tension positive), the factor (the resisting
-// point is fattore x the action) and how the search ended (esito: one of
-// CalcSl::kRaggioRisolto, kRaggioSenzaMomenti, kRaggioNonRisolto).
-struct RaggioCarico {
-    double n = 0.0;
-    double mx = 0.0;
-    double my = 0.0;
-    double fattore = 0.0;
-    int esito = 0;
-};
-
-// The moment-curvature viewer's run: every combination's resistance along its
-// load ray, into `raggi` when given (one per ultimate combination); the grids
-// and puntiDominio are not written; the acting moments and "risult2.ris" as
-// for the domain. 1; -1 as eseguiCalcoloVisualizzatore (raggi then empty).
+// The moment-curvature viewer's run: the preparation of the calculation
+// (every combination's resistance along its load ray into the results
+// record) and, into `curve` when given, the moment-curvature curve of every
+// ultimate combination at its own axial force (CalcSl::curvaMomCurv); the
+// grids and puntiDominio are not written; the acting moments and
+// "risult2.ris" as for the domain. 1; -1 as eseguiCalcoloVisualizzatore
+// (curve then empty).
 int eseguiCalcoloMomCurv(Quarvo2Base& w, int sistema, int puntiPerCampo, int& puntiDominio,
                          GrigliaPunti& griglia, GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni,
-                         std::vector<RaggioCarico>* raggi = nullptr);
+                         std::vector<CurvaMomCurv>* curve = nullptr);
 
 // The job's objects as the calculation constructors take them, with the
 // results going to `risultati`.

@@ -371,26 +371,23 @@ std::string VistaDominio::foglioXml(const std::string& nomeFoglio, int tipo, int
     return t;
 }
 
-bool VistaDominio::esportaExcel() {
+bool scegliFileExcel(Quarvo2Base& w, std::string& scelto) {
     // "description|pattern": the dialog takes the description and the extension.
     std::string descrizione = leggiMessaggio(kChiaveFiltroExcel);
     descrizione = descrizione.substr(0, descrizione.find(" ("));
-    const ProgGenBase::RichiestaFile r{leggiMessaggio(kChiaveTitoloExcel), descrizione, ".xml",
-                                       proprietario->cartellaLavoro, ""};
-    std::string scelto;
-    if (!proprietario->dialogoSalva(r, scelto) || scelto.empty()) return false;
-    return scriviExcel(scelto);
+    const ProgGenBase::RichiestaFile r{leggiMessaggio(kChiaveTitoloExcel), descrizione, ".xml", w.cartellaLavoro,
+                                       ""};
+    return w.dialogoSalva(r, scelto) && !scelto.empty();
 }
 
-bool VistaDominio::scriviExcel(const std::string& destinazione) {
-    const std::string modello = percorsoModelloExcel();
+bool scriviExcelDaModello(const std::string& modello, const std::string& destinazione,
+                          const std::function<std::string()>& fogliXml) {
     if (destinazione.empty() || destinazione == modello) return false;
     std::FILE* m = std::fopen(modello.c_str(), "rb");
     if (m == nullptr) {
-        errore(kChiaveModelloMancante, modello.c_str());
+        errore(VistaDominio::kChiaveModelloMancante, modello.c_str());
         return false;
     }
-    etichetteEsportazione();
     std::string fogli;  // built once, at the first marker
     bool fogliPronti = false;
     std::string uscita;
@@ -401,12 +398,7 @@ bool VistaDominio::scriviExcel(const std::string& destinazione) {
             continue;
         }
         if (!fogliPronti) {
-            fogli = foglioXml("Dominio 3D", 0, 0);
-            fogli += foglioXml("Dominio N-Mx", 2, 0);
-            fogli += foglioXml("Dominio N-My", 3, 0);
-            if (azioniPresenti)
-                for (int i = 0; i < static_cast<int>(combinazioni.size()); ++i)
-                    fogli += foglioXml(formattaC("Dominio Mx-My comb. %d", i + 1), 1, i);
+            fogli = fogliXml();
             fogliPronti = true;
         }
         uscita += fogli;
@@ -414,11 +406,29 @@ bool VistaDominio::scriviExcel(const std::string& destinazione) {
     const bool letto = std::ferror(m) == 0;
     std::fclose(m);
     if (!letto) {
-        errore(kChiaveModelloMancante, modello.c_str());
+        errore(VistaDominio::kChiaveModelloMancante, modello.c_str());
         return false;
     }
     if (scriviFile(destinazione, uscita)) return true;
     std::remove(destinazione.c_str());
-    errore(kChiaveScritturaImpossibile, destinazione.c_str());
+    errore(VistaDominio::kChiaveScritturaImpossibile, destinazione.c_str());
     return false;
+}
+
+bool VistaDominio::esportaExcel() {
+    std::string scelto;
+    return scegliFileExcel(*proprietario, scelto) && scriviExcel(scelto);
+}
+
+bool VistaDominio::scriviExcel(const std::string& destinazione) {
+    etichetteEsportazione();
+    return scriviExcelDaModello(percorsoModelloExcel(), destinazione, [this]() {
+        std::string fogli = foglioXml("Dominio 3D", 0, 0);
+        fogli += foglioXml("Dominio N-Mx", 2, 0);
+        fogli += foglioXml("Dominio N-My", 3, 0);
+        if (azioniPresenti)
+            for (int i = 0; i < static_cast<int>(combinazioni.size()); ++i)
+                fogli += foglioXml(formattaC("Dominio Mx-My comb. %d", i + 1), 1, i);
+        return fogli;
+    });
 }

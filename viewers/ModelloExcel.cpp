@@ -31,8 +31,7 @@ const char* VistaDominio::modelloExcelPredefinito() {
     return kModello;
 }
 
-bool VistaDominio::installaModelloExcel() const {
-    const std::string percorso = percorsoModelloExcel();
+bool installaModelloExcelIn(const std::string& percorso) {
     if (std::FILE* f = std::fopen(percorso.c_str(), "rb")) {
         std::fclose(f);
         return true;
@@ -42,4 +41,8 @@ bool VistaDominio::installaModelloExcel() const {
     const std::string testo = kModello;
     const bool scritto = std::fwrite(testo.data(), 1, testo.size(), f) == testo.size();
     return std::fclose(f) == 0 && scritto;
+}
+
+bool VistaDominio::installaModelloExcel() const {
+    return installaModelloExcelIn(percorsoModelloExcel());
 }

@@ -1,6 +1,6 @@
-// The report of the moment-curvature viewer: every ultimate combination with
-// its action, its resisting point along the load ray and the factor, with
-// the legend and the closing verdict.
+// The report of the moment-curvature viewer: the picture of the diagram, the
+// marked points of every combination's curve (first yield, ultimate point,
+// ductility) and what became of every curve that is not complete.
 #include <memory>
 
 #include "foundations/FormatoNumeri.h"
@@ -13,9 +13,16 @@
 
 namespace {
 
-constexpr int kColonne = 9;
+constexpr int kColonne = 8;
 constexpr int kLarghezzaPiena = 100;
-constexpr double kSoglia = 0.99999;
+
+const char* esitoBreve(EsitoCurva e) {
+    switch (e) {
+        case EsitoCurva::Completa: return "completa";
+        case EsitoCurva::Interrotta: return "interrotta";
+        default: return "non calcolata";
+    }
+}
 
 }  // namespace
 
@@ -23,85 +30,76 @@ std::string VistaMomCurv::percorsoRelazione() const {
     return proprietario != nullptr ? VistaDominio::percorsoRelazioneIn(proprietario->cartellaLavoro) : std::string();
 }
 
-int VistaMomCurv::scriviRelazione() {
+int VistaMomCurv::scriviRelazione(const ImmagineRtf* immagine) {
     if (!risultatiValidi || proprietario == nullptr) {
         avviso(kChiaveCalcoloNonEseguito);
         return 0;
     }
     impostaEtichetteAssi();
     DocumentoRtf documento;
-    const std::unique_ptr<FileRtf> file =
-        iniziaRelazioneVisualizzatore(documento, percorsoRelazione(), proprietario->nomeLavoro,
-                                      "Fattore di sicurezza SLU a pressoflessione lungo la retta di carico");
+    const std::unique_ptr<FileRtf> file = iniziaRelazioneVisualizzatore(
+        documento, percorsoRelazione(), proprietario->nomeLavoro, "Diagramma momento-curvatura SLU a N costante");
     FileRtf& f = *file;
+    if (immagine != nullptr)
+        documento.aggiungiImmagine("", *immagine, ParRel::Centro);
+    else
+        documento.aggiungiNL("Immagine del diagramma non disponibile.", StileRel::Rosso, ParRel::Sinistra);
 
-    const bool g = sistemaRiferimento == 0;
     auto legenda = tabellaUnaCella(f);
     CellaRtf& c = legenda->cella(0, 0);
     const auto nl = [&](const std::string& s) { c.aggiungiNL(s, StileRel::Tabelle, ParRel::Sinistra); };
-    nl(g ? "NSg, MSxg, MSyg - azioni sollecitanti rispetto agli assi baricentrici"
-         : "NSi, MSxi, MSyi - azioni sollecitanti rispetto agli assi principali di inerzia");
-    nl(g ? "NRg, MRxg, MRyg - punto resistente sulla retta di carico: R = sic. x S"
-         : "NRi, MRxi, MRyi - punto resistente sulla retta di carico: R = sic. x S");
-    nl("sic. - fattore Resistenza/Sollecitazione lungo la retta di carico SLU");
-    nl("V - verifica, con un asterisco viene indicata la combinazione non verificata; "
-       "? = fattore non calcolato (momenti nulli o punto resistente non trovato)");
+    nl("Curve momento-curvatura di ogni combinazione SLU allo sforzo normale N della combinazione, nel piano "
+       "del momento sollecitante; leggi di calcolo dei materiali della verifica SLU, calcestruzzo non reagente "
+       "a trazione");
+    nl("chi y, My - primo snervamento: armatura tesa a eps yd o calcestruzzo compresso a eps c0");
+    nl("chi u, Mu - rottura: deformazioni limite della normativa (il punto resistente della verifica a N costante)");
+    nl("M - momento resistente nel piano di flessione, misurato dall'asse del dominio; mu = chi u / chi y");
     documento.aggiungiTabella("1", std::move(legenda));
 
-    const int n = static_cast<int>(raggi.size());
+    const int n = static_cast<int>(curve.size());
     const int righe = n + 3;
     MatriceTesti testi = FileRtf::creaMatrice(righe, kColonne);
-    const char* s = g ? "g" : "i";
-    testi[0] = {"cb",
-                std::string("NS") + s,
-                std::string(etichettaMx) + "S",
-                std::string(etichettaMy) + "S",
-                std::string("NR") + s,
-                std::string(etichettaMx) + "R",
-                std::string(etichettaMy) + "R",
-                "sic.",
-                "V"};
-    const std::string uf = formattaC("(%s)", etichettaForza), um = formattaC("(%sm)", etichettaForza);
-    testi[1] = {"n.ro", uf, um, um, uf, um, um, "", ""};
-    const auto num = [](double v) { return formattaC("%.2f", v); };
-    int falliti = 0, senzaFattore = 0;
+    testi[0] = {"cb", "N", "chi y", "My", "chi u", "Mu", "mu", "curva"};
+    const std::string uf = formattaC("(%s)", etichettaForza), um = "(" + unitaMomento() + ")";
+    testi[1] = {"n.ro", uf, "(1/m)", um, "(1/m)", um, "", ""};
+    int nonComplete = 0;
     for (int i = 0; i < n; ++i) {
-        const RaggioCombinazione& r = raggi[static_cast<std::size_t>(i)];
+        const CurvaMomCurv& k = curve[static_cast<std::size_t>(i)];
         std::vector<std::string>& t = testi[static_cast<std::size_t>(i) + 2];
         t[0] = formattaC("%d", i + 1);
-        t[1] = num(nDaInterno(r.nS));
-        t[2] = num(mxDaInterno(r.mxS));
-        t[3] = num(myDaInterno(r.myS));
-        if (!r.risolto()) {
-            for (int k = 4; k <= 7; ++k) t[static_cast<std::size_t>(k)] = "--";
-            t[8] = "?";
-            ++senzaFattore;
-            continue;
+        t[1] = formattaC("%.2f", nDaInterno(k.n));
+        for (int j = 2; j <= 6; ++j) t[static_cast<std::size_t>(j)] = "--";
+        if (k.snervamento >= 0) {
+            const PuntoMomCurv& y = k.punti[static_cast<std::size_t>(k.snervamento)];
+            t[2] = formattaC("%.6f", chiVista(y.chi));
+            t[3] = formattaC("%.2f", mVista(y.m));
         }
-        t[4] = num(nDaInterno(r.nR));
-        t[5] = num(mxDaInterno(r.mxR));
-        t[6] = num(myDaInterno(r.myR));
-        t[7] = formattaC(r.fattore > 99.0 ? "%6.2f" : "%6.4f", r.fattore);
-        const bool verificata = r.fattore >= kSoglia;
-        t[8] = verificata ? "" : "*";
-        if (!verificata) ++falliti;
+        if (k.ultimo >= 0) {
+            const PuntoMomCurv& u = k.punti[static_cast<std::size_t>(k.ultimo)];
+            t[4] = formattaC("%.6f", chiVista(u.chi));
+            t[5] = formattaC("%.2f", mVista(u.m));
+            if (k.duttilita() > 0.0) t[6] = formattaC("%.2f", k.duttilita());
+        }
+        t[7] = esitoBreve(k.esito);
+        if (!k.completa()) ++nonComplete;
     }
     auto tabella = std::make_unique<TabellaRtf>(righe, kColonne);
-    const std::vector<int> larghezze{4, 12, 12, 12, 12, 12, 12, 8, 3};
+    const std::vector<int> larghezze{5, 12, 13, 12, 13, 12, 8, 14};
     std::vector<int> allineamenti = FileRtf::creaAllineamenti(kColonne);
     f.riempiTabella(*tabella, righe, kColonne, kLarghezzaPiena, larghezze, 1, &allineamenti, testi, 0, 1);
     CellaRtf& esito = tabella->cella(righe - 1, 0);
     esito.cancella();
-    // Never "all verified" while a combination has no factor.
-    if (falliti > 0)
-        esito.aggiungiNL("*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU",
-                         StileRel::Rosso, ParRel::Centro);
-    else if (senzaFattore > 0)
-        esito.aggiungiNL("*** " + leggiMessaggio(kChiaveSenzaFattore, senzaFattore, n), StileRel::Rosso,
+    // Never "complete" while a curve stops before its ultimate point.
+    if (nonComplete > 0) {
+        esito.aggiungiNL("*** " + leggiMessaggio(kChiaveNonComplete, nonComplete, n), StileRel::Rosso,
                          ParRel::Centro);
-    else
-        esito.aggiungiNL("Tutte le combinazioni sono verificate a sforzo normale e flessione SLU", StileRel::Verde,
+        for (int i = 0; i < n; ++i)
+            if (!curve[static_cast<std::size_t>(i)].completa())
+                esito.aggiungiNL(testoEsito(i).testo, StileRel::Rosso, ParRel::Sinistra);
+    } else {
+        esito.aggiungiNL(formattaC("Curve complete fino alla rottura: %d su %d", n, n), StileRel::Verde,
                          ParRel::Centro);
+    }
     tabella->unisciCelle(righe - 1, 0, kColonne, 1);
     documento.aggiungiTabella("2", std::move(tabella));
     FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);

@@ -40,6 +40,19 @@ std::unique_ptr<FileRtf> iniziaRelazioneVisualizzatore(DocumentoRtf& documento, 
 // file cannot be created or written.
 bool scriviTestoVisualizzatore(const std::string& percorso, const std::string& testo);
 
+// Writes the spreadsheet template at that path when no file is there; true
+// when the template is there.
+bool installaModelloExcelIn(const std::string& percorso);
+// The spreadsheet path chosen in the main window's save dialog; false when
+// the user chose none.
+bool scegliFileExcel(Quarvo2Base& w, std::string& scelto);
+// A viewer's spreadsheet at `destinazione`: the template `modello` with the
+// worksheets of `fogliXml` in place of its marker line. A missing or
+// unreadable template is said and nothing is written; a failed write is said
+// and no partial file is left. True when written.
+bool scriviExcelDaModello(const std::string& modello, const std::string& destinazione,
+                          const std::function<std::string()>& fogliXml);
+
 // A text of the viewer's panel with its colour (0x00BBGGRR).
 struct TestoPannello {
     std::string testo;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/CalcSl.h"
 #include "engine/PreparaCarichi.h"
 #include "engine/RisulSez2.h"
 #include "foundations/FormatoNumeri.h"
@@ -14,37 +13,63 @@
 #include "foundations/Unita.h"
 #include "frame/GrigliaDominio.h"
 #include "frame/Quarvo2Base.h"
-#include "model/DatiSoll.h"
 #include "model/FormaSez.h"
 
 namespace {
 
-constexpr int kSi = 6;
 constexpr int kMsNotizia = 10;
 constexpr Colore kVerde = 0x008000;
 constexpr Colore kRosso = 0x0000FF;
-constexpr double kSoglia = 0.99999;
-constexpr double kMargineEstensione = 1.1;
+constexpr Colore kGrigio = 0x808080;
+constexpr double kMargine = 1.1;
 constexpr double kRaggioLettura = 10.0;  // pixels
-constexpr double kPuntoAzione = 6.0;     // pixels
-constexpr double kDivisoreFreccia = 30.0;
-constexpr int kPrecisione = 2;
+constexpr double kPuntoMarcato = 8.0;    // pixels
+constexpr int kTacche = 5;
+constexpr double kTacca = 0.015;  // share of the diagram's size
+constexpr int kSpessoreScelta = VistaMomCurv::kSpessoreScelta;
 
-ElementoScena elemento(PrimitivaScena tipo, const Punto3D& a, const Punto3D& b, Colore c, int spessore) {
+// A round step that puts about `tacche` graduations in [0, estensione].
+double passoTondo(double estensione, int tacche) {
+    if (!(estensione > 0.0)) return 1.0;
+    const double grezzo = estensione / tacche;
+    const double p = std::pow(10.0, std::floor(std::log10(grezzo)));
+    for (double f : {1.0, 2.0, 5.0})
+        if (grezzo <= f * p) return f * p;
+    return 10.0 * p;
+}
+
+ElementoScena linea(const Punto3D& a, const Punto3D& b, Colore c, int spessore, int tipoLinea = 0) {
     ElementoScena e;
-    e.tipo = tipo;
+    e.tipo = PrimitivaScena::Linea;
     e.a = a;
     e.b = b;
     e.colore = c;
     e.spessore = spessore;
+    e.tipoLinea = tipoLinea;
+    return e;
+}
+
+ElementoScena testo(const Punto3D& a, const std::string& t, Colore c, double dx, double dy) {
+    ElementoScena e;
+    e.tipo = PrimitivaScena::TestoOffset;
+    e.a = a;
+    e.testo = t;
+    e.colore = c;
+    e.dx = dx;
+    e.dy = dy;
+    return e;
+}
+
+ElementoScena punto(const Punto3D& a, Colore c) {
+    ElementoScena e;
+    e.tipo = PrimitivaScena::Punto;
+    e.a = a;
+    e.colore = c;
+    e.misura = kPuntoMarcato;
     return e;
 }
 
 }  // namespace
-
-bool RaggioCombinazione::risolto() const {
-    return esito == CalcSl::kRaggioRisolto;
-}
 
 VistaMomCurv::VistaMomCurv(Quarvo2Base* w) : VistaBase(w) {
     fileImpostazioni = percorsoImpostazioni();
@@ -62,11 +87,11 @@ std::string VistaMomCurv::percorsoRisultati() const {
 
 void VistaMomCurv::svuota() {
     risultatiValidi = false;
-    raggi.clear();
+    curve.clear();
     nrd = 0.0;
 }
 
-int VistaMomCurv::costruisciRaggi() {
+int VistaMomCurv::costruisciCurve() {
     svuota();
     if (proprietario == nullptr) return 0;
     Quarvo2Base& w = *proprietario;
@@ -78,12 +103,12 @@ int VistaMomCurv::costruisciRaggi() {
     std::filesystem::remove(percorsoRisultati(), ec);
 
     AzioniVisualizzatore azioni;
-    std::vector<RaggioCarico> raggiMotore;
+    std::vector<CurvaMomCurv> curveMotore;
     GrigliaPunti nessuna, nessunaAux;  // the run writes no grid
     int punti = 0;
     w.mostraNotizia(kChiaveAttendere, kMsNotizia);
     const int r = eseguiCalcoloMomCurv(w, sistemaRiferimento, puntiPerCampo, punti, nessuna, nessunaAux, azioni,
-                                       &raggiMotore);
+                                       &curveMotore);
     w.nascondiNotizia();
     if (r != 1) {
         avviso(kChiaveCalcoloNonEseguito);
@@ -95,95 +120,83 @@ int VistaMomCurv::costruisciRaggi() {
         return 0;
     }
     w.formaSez->calcCaratteristiche();
-    if (!impostaRaggi(raggiMotore, w.formaSez->alfaPrinc, risultati.nLimite)) {
+    if (!impostaCurve(std::move(curveMotore), w.formaSez->alfaPrinc, risultati.nLimite)) {
         avviso(kChiaveRisultatiMancanti, percorsoRisultati().c_str());
         return 0;
     }
     return 1;
 }
 
-bool VistaMomCurv::impostaRaggi(const std::vector<RaggioCarico>& raggiMotore, double alfa, double nrdRun) {
+bool VistaMomCurv::impostaCurve(std::vector<CurvaMomCurv> curveMotore, double alfa, double nrdRun) {
     svuota();
-    if (static_cast<int>(raggiMotore.size()) != numeroCombinazioni()) return false;
+    if (static_cast<int>(curveMotore.size()) != numeroCombinazioni()) return false;
     alfaPrinc = alfa;
     nrd = nrdRun;
-    raggi.reserve(raggiMotore.size());
-    for (const RaggioCarico& m : raggiMotore) {
-        RaggioCombinazione c;
-        c.nS = m.n;
-        c.mxS = m.mx;
-        c.myS = m.my;
-        inSistemaVista(c.mxS, c.myS);
-        // A factor that is not a positive number gives no resisting point.
-        c.esito = m.esito == CalcSl::kRaggioRisolto && !(std::isfinite(m.fattore) && m.fattore > 0.0)
-                      ? CalcSl::kRaggioNonRisolto
-                      : m.esito;
-        if (c.risolto()) {
-            c.fattore = m.fattore;
-            c.nR = c.fattore * c.nS;
-            c.mxR = c.fattore * c.mxS;
-            c.myR = c.fattore * c.myS;
-        }
-        raggi.push_back(c);
-    }
+    curve = std::move(curveMotore);
     risultatiValidi = true;
-    combCorrente = std::clamp(combCorrente, 0, std::max(static_cast<int>(raggi.size()) - 1, 0));
+    combCorrente = std::clamp(combCorrente, 0, std::max(static_cast<int>(curve.size()) - 1, 0));
+    calcolaEstensioni();
     return true;
 }
 
-void VistaMomCurv::inSistemaVista(double& mx, double& my) const {
-    if (sistemaRiferimento == 0) ruotaVettore(mx, my, alfaPrinc, mx, my);
-}
-
 // A null value is shown as 0, never as -0.
-double VistaMomCurv::mxDaInterno(double v) const {
-    return GrigliaDominio::mxDaInterno(v) + 0.0;
-}
-
-double VistaMomCurv::myDaInterno(double v) const {
-    return GrigliaDominio::myDaInterno(v) + 0.0;
+double VistaMomCurv::mVista(double m) const {
+    return GrigliaDominio::myDaInterno(m) + 0.0;
 }
 
 double VistaMomCurv::nDaInterno(double v) const {
     return GrigliaDominio::nDaInterno(v) + 0.0;
 }
 
-bool VistaMomCurv::combinazioneMostrata(int i) const {
-    return risultatiValidi && (vediTutteVerifiche || i == combCorrente);
+void VistaMomCurv::momentiVista(const PuntoMomCurv& p, double& mx, double& my) const {
+    mx = p.mx;
+    my = p.my;
+    if (sistemaRiferimento == 0) ruotaVettore(mx, my, alfaPrinc, mx, my);
+    mx = GrigliaDominio::mxDaInterno(mx) + 0.0;
+    my = GrigliaDominio::myDaInterno(my) + 0.0;
+}
+
+TestoPannello VistaMomCurv::testoEsito(int i) const {
+    const CurvaMomCurv& c = curve[static_cast<std::size_t>(i)];
+    switch (c.esito) {
+        case EsitoCurva::Completa: return {leggiMessaggio(kChiaveCompleta, i + 1), kVerde};
+        case EsitoCurva::Interrotta:
+            return {leggiMessaggio(kChiaveInterrotta, i + 1, formattaC("%.6f", chiVista(c.chiInterruzione)).c_str()),
+                    kRosso};
+        case EsitoCurva::SenzaMomento: return {leggiMessaggio(kChiaveSenzaMomento, i + 1), kRosso};
+        case EsitoCurva::OltreLimiteAssiale: return {leggiMessaggio(kChiaveOltreLimite, i + 1), kRosso};
+        case EsitoCurva::SenzaResistenza: break;
+    }
+    return {leggiMessaggio(kChiaveSenzaResistenza, i + 1), kRosso};
 }
 
 PannelloCombinazione VistaMomCurv::pannelloCombinazione(int i) const {
     PannelloCombinazione p;
-    if (!risultatiValidi || i < 0 || i >= static_cast<int>(raggi.size())) return p;
-    const RaggioCombinazione& c = raggi[static_cast<std::size_t>(i)];
+    if (!risultatiValidi || i < 0 || i >= static_cast<int>(curve.size())) return p;
+    const CurvaMomCurv& c = curve[static_cast<std::size_t>(i)];
     const int d = decimali;
     p.mostra = true;
-    p.etichettaSicurezza = "Sicurezza     R/S:";
-    p.tipo = leggiMessaggio(kChiaveTipoRaggio);
-    p.nS = formattaC("%.*f", d, nDaInterno(c.nS));
-    p.mxS = formattaC("%.*f", d, mxDaInterno(c.mxS));
-    p.myS = formattaC("%.*f", d, myDaInterno(c.myS));
-    if (!c.risolto()) {
-        // No factor: nothing is said of the combination's safety.
-        p.nR = p.mxR = p.myR = p.r = p.s = p.rSuS = "";
-        const int chiave = c.esito == CalcSl::kRaggioSenzaMomenti ? kChiaveMomentiNulli : kChiaveRaggioNonRisolto;
-        p.verifica = {leggiMessaggio(chiave, i + 1), kRosso};
-        return p;
+    p.etichettaSicurezza = "Mu/MS:";
+    p.tipo = leggiMessaggio(kChiaveTipoCurva);
+    p.nS = formattaC("%.*f", d, nDaInterno(c.n));
+    const double mS = std::hypot(c.mxS - c.mxA, c.myS - c.myA);
+    if (c.esito != EsitoCurva::OltreLimiteAssiale && c.esito != EsitoCurva::SenzaMomento)
+        p.s = formattaC("%.*f", d, mVista(mS));
+    if (c.snervamento >= 0) {
+        const PuntoMomCurv& y = c.punti[static_cast<std::size_t>(c.snervamento)];
+        p.mxS = formattaC("%.6f", chiVista(y.chi));
+        p.myS = formattaC("%.*f", d, mVista(y.m));
+        p.eccentricita = {c.snervamentoAcciaio ? "Primo snerv.: acciaio" : "Primo snerv.: calcestruzzo", kVerde};
     }
-    p.nR = formattaC("%.*f", d, nDaInterno(c.nR));
-    p.mxR = formattaC("%.*f", d, mxDaInterno(c.mxR));
-    p.myR = formattaC("%.*f", d, myDaInterno(c.myR));
-    // S and R as the moments' magnitudes along the ray: R/S is the factor.
-    const double s = std::hypot(mxDaInterno(c.mxS), myDaInterno(c.myS));
-    p.s = formattaC("%.*f", d, s);
-    p.r = formattaC("%.*f", d, c.fattore * s);
-    p.rSuS = formattaC("%.4f", c.fattore);
-    if (c.fattore >= kSoglia)
-        p.verifica = {formattaC(c.fattore == 1.0 ? "Comb. %d: Verifica Positiva: R/S=1" : "Comb. %d: Verifica Positiva: R/S>1",
-                                i + 1),
-                      kVerde};
-    else
-        p.verifica = {formattaC("Comb. %d: Verifica Negativa: R/S<1", i + 1), kRosso};
+    if (c.ultimo >= 0) {
+        const PuntoMomCurv& u = c.punti[static_cast<std::size_t>(c.ultimo)];
+        p.nR = formattaC("%.6f", chiVista(u.chi));
+        p.mxR = formattaC("%.*f", d, mVista(u.m));
+        p.r = p.mxR;
+        if (c.duttilita() > 0.0) p.myR = formattaC("%.2f", c.duttilita());
+        if (mS > 0.0) p.rSuS = formattaC("%.4f", u.m / mS);
+    }
+    p.verifica = testoEsito(i);
     return p;
 }
 
@@ -191,206 +204,151 @@ RiepilogoDominio VistaMomCurv::riepilogo() const {
     RiepilogoDominio r;
     if (!risultatiValidi) return r;
     r.nrd = formattaC("%.*f", decimali, nDaInterno(nrd));
-    const int n = static_cast<int>(raggi.size());
+    const int n = static_cast<int>(curve.size());
     std::vector<double> assiali;
-    assiali.reserve(raggi.size());
-    double minimo = 0.0;
-    int iMinimo = -1, senzaFattore = 0;
-    for (int i = 0; i < n; ++i) {
-        const RaggioCombinazione& c = raggi[static_cast<std::size_t>(i)];
-        assiali.push_back(c.nS);
-        if (!c.risolto()) {
-            ++senzaFattore;
-        } else if (iMinimo < 0 || c.fattore < minimo) {
-            minimo = c.fattore;
-            iMinimo = i;
-        }
+    int nonComplete = 0;
+    for (const CurvaMomCurv& c : curve) {
+        assiali.push_back(c.n);
+        if (!c.completa()) ++nonComplete;
     }
     r.verificaNrd = VistaDominio::testoVerificaNrd(assiali, nrd);
-    if (n <= 1) return r;
-    r.totaliVisibile = true;
-    if (iMinimo < 0)
-        r.totali = {"Comb. non verificabili", kRosso};
-    else if (senzaFattore > 0)
-        r.totali = {leggiMessaggio(kChiaveSenzaFattore, senzaFattore, n), kRosso};
+    // As in the domain viewer, the summary line only for more than one combination.
+    r.totaliVisibile = n > 1;
+    if (nonComplete > 0)
+        r.totali = {leggiMessaggio(kChiaveNonComplete, nonComplete, n), kRosso};
     else
-        r.totali = VistaDominio::testoPiuGravosa(iMinimo, minimo);
+        r.totali = {formattaC("Curve complete: %d su %d", n, n), kVerde};
     return r;
 }
 
-Punto3D VistaMomCurv::puntoVista(double n, double mx, double my) const {
-    const double rap = rapportoMN > 0.0 ? rapportoMN : 1.0;
-    Punto3D p{mxDaInterno(mx), myDaInterno(my), nDaInterno(n) / rap};
-    if (tipoDominio == 1) p.z = 0.0;  // Mx-My
-    if (tipoDominio == 2) p.y = 0.0;  // N-Mx
-    if (tipoDominio == 3) p.x = 0.0;  // N-My
-    return p;
+void VistaMomCurv::calcolaEstensioni() {
+    double chiMax = 0.0, mMax = 0.0, mMin = 0.0;
+    for (const CurvaMomCurv& c : curve)
+        for (const PuntoMomCurv& p : c.punti) {
+            chiMax = std::max(chiMax, chiVista(p.chi));
+            mMax = std::max(mMax, mVista(p.m));
+            mMin = std::min(mMin, mVista(p.m));
+        }
+    if (!(mMax > 0.0)) mMax = 1.0;
+    if (!(chiMax > 0.0)) chiMax = 1.0;
+    estensioneChi = chiMax;
+    estensioneM = mMax;
+    minimoM = mMin;
+    // The diagram about as wide as it is high.
+    scalaChi = mMax / chiMax;
 }
 
-void VistaMomCurv::calcolaEstensioni() {
-    double m = 0.0, nMax = 0.0;
-    for (const RaggioCombinazione& c : raggi) {
-        const auto allarga = [&](double n, double mx, double my) {
-            m = std::max({m, std::fabs(mxDaInterno(mx)), std::fabs(myDaInterno(my))});
-            nMax = std::max(nMax, std::fabs(nDaInterno(n)));
-        };
-        allarga(c.nS, c.mxS, c.myS);
-        if (c.risolto()) allarga(c.nR, c.mxR, c.myR);
-    }
-    const double mmax = forzaInterna(kMargineEstensione * m);
-    const double nmax = forzaInterna(kMargineEstensione * nMax);
-    estensioneM = limiteM >= mmax ? limiteM : mmax;
-    estensioneN = limiteN >= nmax ? limiteN : nmax;
+Punto3D VistaMomCurv::puntoVista(double chi, double m) const {
+    return {chiVista(chi) * scalaChi, mVista(m), 0.0};
+}
+
+bool VistaMomCurv::boxDiagramma(Punto3D& minimo, Punto3D& massimo) const {
+    if (!risultatiValidi) return false;
+    minimo = {0.0, std::min(0.0, minimoM * kMargine), 0.0};
+    massimo = {estensioneChi * scalaChi * kMargine, estensioneM * kMargine, 0.0};
+    return true;
 }
 
 ScenaDominio VistaMomCurv::costruisciScena() {
     ScenaDominio scena;
     scena.sfondo = coloreSfondo;
-    if (!risultatiValidi) {
-        scena.assi.vediGriglia = false;  // nothing at all is drawn
-        return scena;
-    }
-    impostaEtichetteAssi();
+    scena.assi.vediGriglia = false;  // the diagram draws its own graduations
+    scena.assi.vediNumeriGriglia = false;
+    if (!risultatiValidi) return scena;
     calcolaEstensioni();
-    const double rap = rapportoMN > 0.0 ? rapportoMN : 1.0;
-    AssiScena& assi = scena.assi;
-    impostaAssiScena(assi, estensioneM, estensioneN);
-    assi.dimensioneFreccia = forzaUtenteBase(estensioneN) / rap / kDivisoreFreccia;
-    const bool nmx = tipoDominio == 2, nmy = tipoDominio == 3;
-    assi.nomi[0] = nmy ? "" : etichettaMx;
-    assi.nomi[1] = nmx ? "" : etichettaMy;
-    assi.nomi[2] = tipoDominio == 1 ? "" : "N";
-    scena.elementi.push_back(elemento(PrimitivaScena::Assi, {}, {}, coloreAssi, 1));
+    Punto3D lo, hi;
+    boxDiagramma(lo, hi);
+    const std::string um = unitaMomento();
+    const double tacca = kTacca * (hi.y - lo.y);
+    // Axes, graduations and names.
+    scena.elementi.push_back(linea({0, lo.y, 0}, {0, hi.y, 0}, coloreAssi, 2));
+    scena.elementi.push_back(linea({0, 0, 0}, {hi.x, 0, 0}, coloreAssi, 2));
+    const double passoChi = passoTondo(estensioneChi, kTacche), passoM = passoTondo(estensioneM, kTacche);
+    for (int j = 1; j * passoChi <= estensioneChi * kMargine; ++j) {
+        const double x = j * passoChi * scalaChi;
+        if (vediGriglia != 0) scena.elementi.push_back(linea({x, lo.y, 0}, {x, hi.y, 0}, kGrigio, 1, 3));
+        scena.elementi.push_back(linea({x, -tacca, 0}, {x, tacca, 0}, coloreAssi, 1));
+        if (vediNumeriGriglia != 0)
+            scena.elementi.push_back(testo({x, 0, 0}, formattaC("%g", j * passoChi), coloreAssi, -10, -16));
+    }
+    const double tX = tacca;
+    for (int j = static_cast<int>(std::ceil(lo.y / passoM)); j * passoM <= hi.y; ++j) {
+        if (j == 0) continue;
+        const double y = j * passoM;
+        if (vediGriglia != 0) scena.elementi.push_back(linea({0, y, 0}, {hi.x, y, 0}, kGrigio, 1, 3));
+        scena.elementi.push_back(linea({-tX, y, 0}, {tX, y, 0}, coloreAssi, 1));
+        if (vediNumeriGriglia != 0)
+            scena.elementi.push_back(testo({0, y, 0}, formattaC("%g", j * passoM), coloreAssi, -50, -4));
+    }
+    scena.elementi.push_back(testo({hi.x, 0, 0}, "chi (1/m)", coloreAssi, 4, 4));
+    scena.elementi.push_back(testo({0, hi.y, 0}, "M (" + um + ")", coloreAssi, 4, 4));
 
-    const Punto3D origine{0.0, 0.0, 0.0};
-    for (int i = 0; i < static_cast<int>(raggi.size()); ++i) {
-        if (!combinazioneMostrata(i)) continue;
-        const RaggioCombinazione& c = raggi[static_cast<std::size_t>(i)];
-        const int spessore = i == combCorrente ? 2 : 1;
-        const Punto3D s = puntoVista(c.nS, c.mxS, c.myS);
-        if (!c.risolto()) {
-            scena.elementi.push_back(elemento(PrimitivaScena::Punto, s, {}, kRosso, 1));
-            scena.elementi.back().misura = kPuntoAzione;
-            continue;
+    // The curves, the one shown last and thicker.
+    std::vector<int> ordine;
+    for (int i = 0; i < static_cast<int>(curve.size()); ++i)
+        if (i != combCorrente) ordine.push_back(i);
+    if (combCorrente >= 0 && combCorrente < static_cast<int>(curve.size())) ordine.push_back(combCorrente);
+    for (int i : ordine) {
+        const CurvaMomCurv& c = curve[static_cast<std::size_t>(i)];
+        if (c.punti.empty()) continue;
+        const bool scelta = i == combCorrente;
+        const Colore colore = !c.completa() ? kRosso : scelta ? coloreCurveNCost : kGrigio;
+        const int spessore = scelta ? kSpessoreScelta : 1;
+        for (std::size_t j = 1; j < c.punti.size(); ++j)
+            scena.elementi.push_back(linea(puntoVista(c.punti[j - 1].chi, c.punti[j - 1].m),
+                                           puntoVista(c.punti[j].chi, c.punti[j].m), colore, spessore));
+        if (c.snervamento >= 0) {
+            const PuntoMomCurv& y = c.punti[static_cast<std::size_t>(c.snervamento)];
+            scena.elementi.push_back(punto(puntoVista(y.chi, y.m), kVerde));
+            if (scelta || vediValori != 0)
+                scena.elementi.push_back(testo(puntoVista(y.chi, y.m), formattaC("%d: y", i + 1), kVerde, 5, -14));
         }
-        const Colore esito = c.fattore >= kSoglia ? kVerde : kRosso;
-        const Punto3D r = puntoVista(c.nR, c.mxR, c.myR);
-        // The ray up to R; beyond it, up to S, the part the section cannot take.
-        scena.elementi.push_back(elemento(PrimitivaScena::Linea, origine, r, coloreCurveNCost, spessore));
-        if (c.fattore < kSoglia) scena.elementi.push_back(elemento(PrimitivaScena::Linea, r, s, kRosso, spessore));
-        scena.elementi.push_back(elemento(PrimitivaScena::Punto, r, {}, coloreCurveNCost, 1));
-        scena.elementi.back().misura = kPuntoAzione;
-        scena.elementi.push_back(elemento(PrimitivaScena::Punto, s, {}, esito, 1));
-        scena.elementi.back().misura = kPuntoAzione;
-        if (vediValori) {
-            ElementoScena t = elemento(PrimitivaScena::TestoOffset, r, {}, esito, 1);
-            t.dx = 5;
-            t.dy = 5;
-            t.testo = formattaC("%d: R/S=%.3f", i + 1, c.fattore);
-            scena.elementi.push_back(t);
+        if (c.ultimo >= 0) {
+            const PuntoMomCurv& u = c.punti[static_cast<std::size_t>(c.ultimo)];
+            scena.elementi.push_back(punto(puntoVista(u.chi, u.m), kRosso));
+            if (scelta || vediValori != 0)
+                scena.elementi.push_back(testo(puntoVista(u.chi, u.m), formattaC("%d: u", i + 1), kRosso, 5, 5));
+        } else {
+            // The curve stops before its ultimate point: its last point crossed.
+            const PuntoMomCurv& f = c.punti.back();
+            const Punto3D q = puntoVista(f.chi, f.m);
+            const double s = 2.0 * tacca;
+            scena.elementi.push_back(linea({q.x - s, q.y - s, 0}, {q.x + s, q.y + s, 0}, kRosso, 2));
+            scena.elementi.push_back(linea({q.x - s, q.y + s, 0}, {q.x + s, q.y - s, 0}, kRosso, 2));
+            scena.elementi.push_back(testo(q, formattaC("%d: interrotta", i + 1), kRosso, 5, 5));
         }
     }
     return scena;
 }
 
-std::string VistaMomCurv::testoCoordinate(double x, double y, double z) const {
-    const double rap = rapportoMN > 0.0 ? rapportoMN : 1.0;
-    switch (tipoDominio) {
-        case 2: return formattaC("%s= %-.2f, %s= %-.2f, N= %-.2f", etichettaMx, x, etichettaMy, 0.0, z * rap);
-        case 3: return formattaC("%s= %-.2f, %s= %-.2f, N= %-.2f", etichettaMx, 0.0, etichettaMy, y, z * rap);
-        default: return formattaC("%s= %-.2f, %s= %-.2f, N= %-.2f", etichettaMx, x, etichettaMy, y, z * rap);
-    }
+std::string VistaMomCurv::testoCoordinate(double x, double y, double /*z*/) const {
+    const double chi = scalaChi > 0.0 ? x / scalaChi : 0.0;
+    return formattaC("chi= %-.6f 1/m, M= %-.2f %s", chi, y, unitaMomento().c_str());
 }
 
 LetturaDominio VistaMomCurv::leggiPunto(double px, double py, VistaDominio::Proiezione proietta,
                                         void* contesto) const {
     LetturaDominio l;
+    if (!risultatiValidi) return l;
     double migliore = kRaggioLettura;
-    bool suR = false;
-    const auto candidato = [&](double n, double mx, double my, int i, bool r) {
-        double x = 0.0, y = 0.0;
-        const Punto3D p = puntoVista(n, mx, my);
-        if (!proietta(contesto, p, x, y)) return;
-        const double d = std::hypot(x - px, y - py);
-        if (d >= migliore) return;
-        migliore = d;
-        l.trovata = true;
-        l.indice = i;
-        l.punto = {mxDaInterno(mx), myDaInterno(my), nDaInterno(n)};
-        suR = r;
-    };
-    for (int i = 0; i < static_cast<int>(raggi.size()); ++i) {
-        if (!combinazioneMostrata(i)) continue;
-        const RaggioCombinazione& c = raggi[static_cast<std::size_t>(i)];
-        candidato(c.nS, c.mxS, c.myS, i, false);
-        if (c.risolto()) candidato(c.nR, c.mxR, c.myR, i, true);
-    }
-    if (!l.trovata) return l;
-    l.testo = formattaC("Comb. %d %s; %s= %-.2f, %s= %-.2f, N= %-.2f", l.indice + 1, suR ? "R" : "S", etichettaMx,
-                        l.punto.x, etichettaMy, l.punto.y, l.punto.z);
+    int comb = -1;
+    const PuntoMomCurv* trovato = nullptr;
+    for (int i = 0; i < static_cast<int>(curve.size()); ++i)
+        for (const PuntoMomCurv& p : curve[static_cast<std::size_t>(i)].punti) {
+            double x = 0.0, y = 0.0;
+            if (!proietta(contesto, puntoVista(p.chi, p.m), x, y)) continue;
+            const double d = std::hypot(x - px, y - py);
+            // The combination shown wins a tie.
+            if (d > migliore || (d == migliore && comb == combCorrente)) continue;
+            migliore = d;
+            comb = i;
+            trovato = &p;
+        }
+    if (trovato == nullptr) return l;
+    l.trovata = true;
+    l.indice = comb;
+    l.punto = {chiVista(trovato->chi), mVista(trovato->m), 0.0};
+    l.testo = formattaC("Comb. %d: chi= %-.6f 1/m, M= %-.2f %s", comb + 1, l.punto.x, l.punto.y,
+                        unitaMomento().c_str());
     return l;
-}
-
-std::string VistaMomCurv::testoTabella(int tipo) const {
-    std::string t;
-    if (!risultatiValidi) return t;
-    const char* f = etichettaForza;
-    const std::string mx = etichettaMx, my = etichettaMy;
-    const auto mom = [f](const std::string& nome, const char* punto) { return nome + punto + "(" + f + "m)"; };
-    const auto forza = [f](const char* punto) { return std::string("N") + punto + "(" + f + ")"; };
-    const auto valore = [](bool c, double v) {
-        return c ? formattaC(" %14.*f", kPrecisione, v) : formattaC(" %14s", "-");
-    };
-    switch (tipo) {
-        case 0:
-            t += formattaC("%3s %14s %14s %14s %14s %14s %14s %14s\n", "Nro", forza("S").c_str(),
-                           mom(mx, "S").c_str(), mom(my, "S").c_str(), "R/S", forza("R").c_str(),
-                           mom(mx, "R").c_str(), mom(my, "R").c_str());
-            break;
-        case 1:
-            t += formattaC("%3s %14s %14s %14s %14s\n", "Nro", mom(mx, "S").c_str(), mom(my, "S").c_str(),
-                           mom(mx, "R").c_str(), mom(my, "R").c_str());
-            break;
-        default: {
-            const std::string& m = tipo == 2 ? mx : my;
-            t += formattaC("%3s %14s %14s %14s %14s\n", "Nro", forza("S").c_str(), mom(m, "S").c_str(),
-                           forza("R").c_str(), mom(m, "R").c_str());
-            break;
-        }
-    }
-    for (std::size_t i = 0; i < raggi.size(); ++i) {
-        const RaggioCombinazione& c = raggi[i];
-        const bool r = c.risolto();
-        const double nS = nDaInterno(c.nS), mxS = mxDaInterno(c.mxS), myS = myDaInterno(c.myS);
-        const double nR = nDaInterno(c.nR), mxR = mxDaInterno(c.mxR), myR = myDaInterno(c.myR);
-        std::string riga = formattaC("%3d", static_cast<int>(i) + 1);
-        switch (tipo) {
-            case 0:
-                riga += valore(true, nS) + valore(true, mxS) + valore(true, myS) +
-                        (r ? formattaC(" %14.4f", c.fattore) : formattaC(" %14s", "-")) + valore(r, nR) +
-                        valore(r, mxR) + valore(r, myR);
-                break;
-            case 1: riga += valore(true, mxS) + valore(true, myS) + valore(r, mxR) + valore(r, myR); break;
-            case 2: riga += valore(true, nS) + valore(true, mxS) + valore(r, nR) + valore(r, mxR); break;
-            default: riga += valore(true, nS) + valore(true, myS) + valore(r, nR) + valore(r, myR); break;
-        }
-        t += riga + "\n";
-    }
-    return t;
-}
-
-bool VistaMomCurv::esportaTesto() {
-    if (!risultatiValidi || proprietario == nullptr) {
-        avviso(kChiaveCalcoloNonEseguito);
-        return false;
-    }
-    bool tutti = true;
-    for (int tipo = 0; tipo < 4; ++tipo) {
-        const std::string percorso = proprietario->cartellaLavoro + VistaDominio::kNomiFile[tipo] + ".txt";
-        if (scriviTestoVisualizzatore(percorso, testoTabella(tipo))) continue;
-        errore(kChiaveScritturaImpossibile, percorso.c_str());
-        tutti = false;
-    }
-    if (tutti && domanda(kChiaveFileCreati, "txt") == kSi) proprietario->apriCartellaLavoro();
-    return tutti;
 }

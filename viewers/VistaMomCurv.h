@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Calcoli.h"
+#include "engine/MomentoCurvatura.h"
 #include "viewers/ImpostazioniDominio.h"
 #include "viewers/ScenaDominio.h"
 #include "viewers/VistaBase.h"
@@ -12,24 +13,14 @@
 
 class FDCDxf_dxflib;
 class Quarvo2Base;
-
-// One ultimate combination along its load ray, as the moment-curvature run
-// left it. Raw values (kg, kg*cm, tension positive) in the viewer's axis
-// system; the resisting point R is fattore x S and exists only when esito is
-// CalcSl::kRaggioRisolto.
-struct RaggioCombinazione {
-    int esito = 0;
-    double fattore = 0.0;
-    double nS = 0.0, mxS = 0.0, myS = 0.0;
-    double nR = 0.0, mxR = 0.0, myR = 0.0;
-    bool risolto() const;
-};
+struct ImmagineRtf;
 
 // The moment-curvature viewer without its window. It shares the domain
-// viewer's settings file, window placement, viewpoint, help and export names,
-// and shows what its own calculation gives: each ultimate combination's
-// factor along its load ray, with the action S and the resisting point R on
-// the ray. It reads no domain grid: its calculation writes none.
+// viewer's settings file, window placement, viewpoint, help and report name,
+// and shows the moment-curvature curve of every ultimate combination at its
+// own axial force (CalcSl::curvaMomCurv): curvature in 1/m across, the moment
+// in the plane of bending in the display unit up, first yield and ultimate
+// point marked. It reads no domain grid: its calculation writes none.
 class VistaMomCurv : public VistaBase {
   public:
     static constexpr int kChiaveAttendere = VistaDominio::kChiaveAttendere;
@@ -39,75 +30,90 @@ class VistaMomCurv : public VistaBase {
     static constexpr int kChiaveCalcoloNonEseguito = 29960;
     // The results file of the run is missing or does not match the job.
     static constexpr int kChiaveRisultatiMancanti = 29961;
-    static constexpr int kChiaveTipoRaggio = 29962;
-    static constexpr int kChiaveMomentiNulli = 29963;
-    static constexpr int kChiaveRaggioNonRisolto = 29964;
-    static constexpr int kChiaveSenzaFattore = 29965;
+    static constexpr int kChiaveTipoCurva = 29962;
+    static constexpr int kChiaveSenzaMomento = 29963;
+    static constexpr int kChiaveSenzaResistenza = 29964;
+    static constexpr int kChiaveNonComplete = 29965;
+    static constexpr int kChiaveInterrotta = 29966;
+    static constexpr int kChiaveOltreLimite = 29967;
+    static constexpr int kChiaveCompleta = 29968;
     static constexpr const char* kNomeRisultati = "risult2";
     static constexpr const char* kEstRisultati = "ris";
+    // The DXF drawing and the text table of the curves in the work folder.
+    static constexpr const char* kNomeFile = "Dominio_MomCurv";
+    // Line width of the curve of the combination shown (the others 1).
+    static constexpr int kSpessoreScelta = 3;
 
     explicit VistaMomCurv(Quarvo2Base* proprietario);
 
     std::string percorsoImpostazioni() const;
     std::string percorsoRisultati() const;
 
-    // Runs the moment-curvature calculation and takes its rays. The results
+    // Runs the moment-curvature calculation and takes its curves. The results
     // file of an earlier run is removed first, so only what this run wrote is
     // read. 1 when there is something to show; 0 after a message, with
     // nothing to show.
-    int costruisciRaggi();
-    // The rays of a run (principal axes) moved into the viewer's axis system
-    // by the principal angle alfa; false (nothing kept) when they are not one
-    // per ultimate combination of the job.
-    bool impostaRaggi(const std::vector<RaggioCarico>& raggiMotore, double alfa, double nrdRun);
+    int costruisciCurve();
+    // The curves of a run (principal axes, engine units); false (nothing kept)
+    // when they are not one per ultimate combination of the job.
+    bool impostaCurve(std::vector<CurvaMomCurv> curveMotore, double alfa, double nrdRun);
     void svuota();
 
-    // Moments from the principal axes into the viewer's axis system.
-    void inSistemaVista(double& mx, double& my) const;
-    double mxDaInterno(double v) const;
-    double myDaInterno(double v) const;
+    // Display values: curvature in 1/m, moments and forces in the display unit.
+    static double chiVista(double chi) { return chi * 100.0; }
+    double mVista(double m) const;
+    // The resisting moments of a point in the viewer's axis system, display unit.
+    void momentiVista(const PuntoMomCurv& p, double& mx, double& my) const;
     double nDaInterno(double v) const;
-    bool combinazioneMostrata(int i) const;
+    // The moment unit ("Tonm", "KNm").
+    std::string unitaMomento() const { return std::string(etichettaForza) + "m"; }
 
     // The per-combination panel and the summary labels, as texts.
     PannelloCombinazione pannelloCombinazione(int i) const;
     RiepilogoDominio riepilogo() const;
+    // What became of a combination's curve, with its colour.
+    TestoPannello testoEsito(int i) const;
 
-    // The scene of the domain type: the axes and, for every combination
-    // shown, its load ray from the origin to R with S and R marked; the
-    // Mx-My, N-Mx and N-My views project the rays on their plane. Empty
-    // (background only) without results.
+    // The 2-D diagram: axes with their graduations and names, every curve,
+    // the combination shown drawn thicker in the colour of the constant-N
+    // curves and the others thin and grey, first yield and ultimate points
+    // marked; a curve that ends before its ultimate point in red with its
+    // last point crossed. Empty (background only) without results.
     ScenaDominio costruisciScena();
-    // A raw point as a model point of the domain type shown.
-    Punto3D puntoVista(double n, double mx, double my) const;
+    // A curve point as a model point: x = chi (1/m) times scalaChi, y = M.
+    Punto3D puntoVista(double chi, double m) const;
+    // The box of the diagram (model coordinates); false without results.
+    bool boxDiagramma(Punto3D& minimo, Punto3D& massimo) const;
     // The status-bar text of the model point under the pointer.
     std::string testoCoordinate(double x, double y, double z) const;
-    // The S or R point whose projection lies within 10 pixels of the pointer.
+    // The curve point whose projection lies within 10 pixels of the pointer.
     LetturaDominio leggiPunto(double px, double py, VistaDominio::Proiezione proietta, void* contesto) const;
 
-    // The text tables of the rays under the domain viewer's export names in
-    // the work folder (type 0 every value, 1 Mx-My, 2 N-Mx, 3 N-My).
-    std::string testoTabella(int tipo) const;
+    // The text table of the curves ("Dominio_MomCurv.txt" in the work folder).
+    std::string testoTabella() const;
     bool esportaTesto();
-
-    // The four DXF drawings of the rays (3-D, Mx-My, N-Mx, N-My) under the
-    // domain drawings' names in the work folder; the question of key
-    // kChiaveFileCreati only when all were written. True when all were.
+    // The DXF drawing of the diagram ("Dominio_MomCurv.dxf" in the work folder).
     bool esportaDxf();
-    bool scriviFileDxf(const std::string& nome, int tipo);
-    void scriviRaggiDxf(FDCDxf_dxflib& w, int tipo);
+    void scriviDiagrammaDxf(FDCDxf_dxflib& w);
+    // The spreadsheet: one worksheet per combination (chi, M, Mx, My, eps_c,
+    // eps_s), at the path chosen in the save dialog.
+    bool esportaExcel();
+    bool scriviExcel(const std::string& destinazione);
+    std::string foglioXml(int i) const;
 
-    // The report of the rays under the domain report's name in the work
-    // folder: a row per combination and the closing verdict. 1 when written;
-    // 0 without results (said) or when the file could not be written.
-    int scriviRelazione();
+    // The report under the domain report's name in the work folder: the
+    // picture of the diagram when given, the marked points of every
+    // combination and what became of each curve. 1 when written; 0 without
+    // results (said) or when the file could not be written.
+    int scriviRelazione(const ImmagineRtf* immagine = nullptr);
     std::string percorsoRelazione() const;
 
     bool risultatiValidi = false;
-    std::vector<RaggioCombinazione> raggi;
+    std::vector<CurvaMomCurv> curve;
     double nrd = 0.0;        // axial limit of the run, raw
     double alfaPrinc = 0.0;  // principal angle of the outline (radians)
-    double estensioneM = 0.0, estensioneN = 0.0;  // half-lengths of the axes, internal force units
+    double scalaChi = 1.0;   // model x per 1/m of curvature
+    double estensioneChi = 0.0, estensioneM = 0.0, minimoM = 0.0;  // display units
 
   private:
     void calcolaEstensioni();

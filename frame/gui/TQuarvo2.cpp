@@ -119,8 +119,6 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     creaBarre();
     impostaComandi();
     collegaGestori();
-    // The moment-curvature command is not offered.
-    for (const char* nome : {"ToolButtonMomCurv", "MnRisulVediMomCurv"}) voce(nome)->setVisible(false);
     BarreStrumenti->caricaLayoutIni(kFileIniBarre);
 }
 

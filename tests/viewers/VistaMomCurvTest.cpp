@@ -1,13 +1,14 @@
 // The moment-curvature viewer without its window: its run on a job opened as
-// the user opens it, each combination's factor along its load ray against an
-// independent integration of the section (tests/engine/FibreIndipendenti),
-// the rays in the viewer's axis system, the panel and summary texts, the
-// scene, the readout, results that are missing or left by another run, and
-// what it shares with the domain viewer: the settings file and the export
-// names.
+// the user opens it (a curve per combination, ending on the verification's
+// constant-N resistance), the panel and summary texts, the diagram, the
+// readout, the exports and the report, results that are missing or left by
+// another run, and what it shares with the domain viewer: the settings file
+// and the report's name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,6 @@
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "tests/drawings/LetturaDxf.h"
-#include "tests/engine/FibreIndipendenti.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/LibreOffice.h"
 #include "tests/support/ImpostaUnita.h"
@@ -39,6 +39,8 @@
 #include "tests/viewers/SupportoDominio.h"
 #include "viewers/VistaDominio.h"
 #include "viewers/VistaMomCurv.h"
+#include "reports/ImmagineRtf.h"
+#include "reports/ScritturaPng.h"
 
 namespace fs = std::filesystem;
 
@@ -54,12 +56,12 @@ std::string leggi(const std::string& percorso) {
     return s.str();
 }
 
-// Display values of raw ones in technical units (t, t*m): N and Mx change sign.
+// Display values of raw ones in technical units (t, t*m).
 double nT(double raw) {
     return -raw * 0.001;
 }
-double mxTm(double raw) {
-    return -raw * 1e-5;
+double tm(double raw) {
+    return raw * 1e-5;
 }
 
 // The "Trave" job (30 x 50, 8 phi16, loads in the reference axes, no
@@ -76,7 +78,7 @@ struct VistaMomCurvStrada : ::testing::Test {
     // kg and kg*m, N positive in compression.
     static constexpr double kCarichi[][3] = {
         {20000, 8000, 0}, {20000, 40000, 0}, {100000, 2000, 3000}, {-10000, 3000, -2000}, {50000, 0, 0},
-        {60000, -12000, 9000}};
+        {60000, -12000, 9000}, {900000, 5000, 0}};
 
     void SetUp() override {
         r.rispostaPredefinita = Id::No;
@@ -89,11 +91,11 @@ struct VistaMomCurvStrada : ::testing::Test {
     }
 };
 
-TEST_F(VistaMomCurvStrada, FactorsAlongTheLoadRaysAgreeWithAnIndependentIntegration) {
+TEST_F(VistaMomCurvStrada, EveryCurveEndsOnTheConstantNResistanceOfTheRun) {
     VistaMomCurv v(&l);
     EXPECT_EQ(v.fileImpostazioni, l.cartellaProgramma + "Dati_cfg_dominio.qv2");
     v.caricaImpostazioni();
-    ASSERT_EQ(v.costruisciRaggi(), 1);
+    ASSERT_EQ(v.costruisciCurve(), 1);
     EXPECT_TRUE(r.boxes.empty());
     EXPECT_EQ((std::vector<std::string>{"notizia 20137", "nascondi"}), l.registro);
     EXPECT_TRUE(fs::exists(v.percorsoRisultati()));
@@ -105,33 +107,43 @@ TEST_F(VistaMomCurvStrada, FactorsAlongTheLoadRaysAgreeWithAnIndependentIntegrat
     EXPECT_EQ(l.sollSlu->n[1], 20000.0);
     EXPECT_EQ(l.sollSlu->mx[1], 40000.0);
 
-    ASSERT_NE(l.materialeLavoro(), nullptr);
-    const FibreIndipendenti fibre(l.formaSez->vertici.data(), l.formaSez->numVertici, l.ferri->posizioni.data(),
-                                  l.ferri->aree.data(), l.ferri->numFerri, leggiFibreDi(*l.materialeLavoro()),
-                                  kLatoFibra);
-    ASSERT_EQ(v.raggi.size(), std::size(kCarichi));
-    for (std::size_t i = 0; i < v.raggi.size(); ++i) {
-        const RaggioCombinazione& c = v.raggi[i];
-        // The action in the engine's convention: tension positive, kg*cm.
-        EXPECT_DOUBLE_EQ(c.nS, -kCarichi[i][0]) << i;
-        EXPECT_DOUBLE_EQ(c.mxS, kCarichi[i][1] * 100.0) << i;
-        EXPECT_DOUBLE_EQ(c.myS, kCarichi[i][2] * 100.0) << i;
-        if (kCarichi[i][1] == 0.0 && kCarichi[i][2] == 0.0) {
-            EXPECT_EQ(c.esito, CalcSl::kRaggioSenzaMomenti) << i;
+    // The constant-N resistance of every combination, found here by the
+    // verification's own search on the same run's calculation object.
+    std::vector<std::array<double, 3>> resistenze(std::size(kCarichi), {0.0, 0.0, 0.0});
+    ASSERT_EQ(eseguiCalcoloVisualizzatore(l,
+                                          [&](CalcSl& c) {
+                                              c.preparaMomCurv();
+                                              for (std::size_t i = 0; i < resistenze.size(); ++i) {
+                                                  double theta = 0.0;
+                                                  std::uint8_t trovato = 0;
+                                                  c.verificaDominio(static_cast<int>(i), theta, trovato);
+                                                  if (trovato != 0 && c.risultati->tipoVerificaComb[i] == 1)
+                                                      resistenze[i] = {1.0, c.mxRes, c.myRes};
+                                              }
+                                              return 1;
+                                          }),
+              1);
+    ASSERT_EQ(v.curve.size(), std::size(kCarichi));
+    const EsitoCurva attesi[] = {EsitoCurva::Completa,     EsitoCurva::Completa, EsitoCurva::Completa,
+                                 EsitoCurva::Completa,     EsitoCurva::SenzaMomento, EsitoCurva::Completa,
+                                 EsitoCurva::OltreLimiteAssiale};
+    for (std::size_t i = 0; i < v.curve.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CurvaMomCurv& c = v.curve[i];
+        EXPECT_EQ(c.esito, attesi[i]);
+        EXPECT_DOUBLE_EQ(c.n, -kCarichi[i][0]);  // tension positive
+        if (!c.completa()) {
+            EXPECT_EQ(resistenze[i][0], 0.0);
             continue;
         }
-        ASSERT_EQ(c.esito, CalcSl::kRaggioRisolto) << i;
-        const double atteso = fibre.fattore(c.nS, c.mxS, c.myS);
-        ASSERT_GT(atteso, 0.0) << i;
-        EXPECT_NEAR(c.fattore, atteso, atteso * kTolleranzaRelativa) << "comb " << i + 1;
-        // R is the action scaled by the factor.
-        EXPECT_DOUBLE_EQ(c.nR, c.fattore * c.nS) << i;
-        EXPECT_DOUBLE_EQ(c.mxR, c.fattore * c.mxS) << i;
-        EXPECT_DOUBLE_EQ(c.myR, c.fattore * c.myS) << i;
+        ASSERT_EQ(resistenze[i][0], 1.0);
+        ASSERT_GE(c.punti.size(), 60u);
+        ASSERT_GE(c.snervamento, 1);
+        const PuntoMomCurv& u = c.punti.back();
+        const double m = std::hypot(resistenze[i][1], resistenze[i][2]);
+        EXPECT_NEAR(u.mx, resistenze[i][1], m * 1e-6);
+        EXPECT_NEAR(u.my, resistenze[i][2], m * 1e-6);
     }
-    // The spread has combinations on both sides of the domain.
-    EXPECT_GT(v.raggi[0].fattore, 1.0);
-    EXPECT_LT(v.raggi[1].fattore, 1.0);
 
     // Nrd of this run's results file: the axial limit of the section.
     RisulSez2 ris;
@@ -139,44 +151,28 @@ TEST_F(VistaMomCurvStrada, FactorsAlongTheLoadRaysAgreeWithAnIndependentIntegrat
     EXPECT_EQ(v.nrd, ris.nLimite);
     EXPECT_LT(v.nrd, 0.0);
 
-    // The panel of combination 2 in t and t*m, computed here from the rays.
-    const RaggioCombinazione& c = v.raggi[1];
+    // The panel of combination 2 in t, t*m and 1/m.
+    const CurvaMomCurv& c = v.curve[1];
+    const PuntoMomCurv& y = c.punti[static_cast<std::size_t>(c.snervamento)];
+    const PuntoMomCurv& u = c.punti.back();
     const PannelloCombinazione p = v.pannelloCombinazione(1);
     ASSERT_TRUE(p.mostra);
-    EXPECT_EQ(p.tipo, "Tipo verif.: lungo la retta di carico");
+    EXPECT_EQ(p.tipo, "Tipo: momento-curvatura a N costante");
     EXPECT_EQ(p.nS, "20.00");  // 20 t of compression, as the user typed it
-    EXPECT_EQ(p.mxS, formattaC("%.2f", mxTm(c.mxS)));
-    EXPECT_EQ(p.nR, formattaC("%.2f", nT(c.fattore * c.nS)));
-    EXPECT_EQ(p.mxR, formattaC("%.2f", mxTm(c.fattore * c.mxS)));
-    EXPECT_EQ(p.s, "40.00");  // |Mx| = 40000 kg*m
-    EXPECT_EQ(p.rSuS, formattaC("%.4f", c.fattore));
-    EXPECT_EQ(p.verifica.testo, "Comb. 2: Verifica Negativa: R/S<1");
-    EXPECT_EQ(p.verifica.colore, 0x0000FFu);
-    // Combination 5 has no moment: no factor, and it is said.
-    const PannelloCombinazione q = v.pannelloCombinazione(4);
-    EXPECT_EQ(q.rSuS, "");
-    EXPECT_EQ(q.verifica.testo, leggiMessaggio(VistaMomCurv::kChiaveMomentiNulli, 5));
-    EXPECT_EQ(q.verifica.colore, 0x0000FFu);
-}
-
-// With the additional eccentricity the ray is that of the enlarged moments,
-// and the factor is the one of that ray.
-TEST_F(VistaMomCurvStrada, TheRayCarriesTheMomentsTheRunCorrected) {
-    l.datiOpzioni->flagEccAgg = 1;
-    l.sollSlu->numComb = 0;
-    aggiungiCombinazione(*l.sollSlu, 100000, 500, 0);  // e = 0.5 cm, below the least eccentricity
-    VistaMomCurv v(&l);
-    v.caricaImpostazioni();
-    ASSERT_EQ(v.costruisciRaggi(), 1);
-    ASSERT_EQ(v.raggi.size(), 1u);
-    const RaggioCombinazione& c = v.raggi[0];
-    ASSERT_EQ(c.esito, CalcSl::kRaggioRisolto);
-    EXPECT_GT(std::fabs(c.mxS), 1.5 * 50000.0);  // enlarged from 500 kg*m
-    const FibreIndipendenti fibre(l.formaSez->vertici.data(), l.formaSez->numVertici, l.ferri->posizioni.data(),
-                                  l.ferri->aree.data(), l.ferri->numFerri, leggiFibreDi(*l.materialeLavoro()),
-                                  kLatoFibra);
-    const double atteso = fibre.fattore(c.nS, c.mxS, c.myS);
-    EXPECT_NEAR(c.fattore, atteso, atteso * kTolleranzaRelativa);
+    EXPECT_EQ(p.mxS, formattaC("%.6f", y.chi * 100.0));
+    EXPECT_EQ(p.myS, formattaC("%.2f", tm(y.m)));
+    EXPECT_EQ(p.nR, formattaC("%.6f", u.chi * 100.0));
+    EXPECT_EQ(p.mxR, formattaC("%.2f", tm(u.m)));
+    EXPECT_EQ(p.myR, formattaC("%.2f", u.chi / y.chi));
+    EXPECT_EQ(p.s, "40.00");  // the acting moment, 40000 kg*m
+    EXPECT_EQ(p.verifica.testo, "Comb. 2: curva completa fino alla rottura");
+    EXPECT_EQ(p.verifica.colore, 0x008000u);
+    // Combination 5 has no moment and 7 too much compression: no curve, and it is said.
+    EXPECT_EQ(v.pannelloCombinazione(4).verifica.testo, leggiMessaggio(VistaMomCurv::kChiaveSenzaMomento, 5));
+    EXPECT_EQ(v.pannelloCombinazione(4).nR, "");
+    EXPECT_EQ(v.pannelloCombinazione(6).verifica.testo, leggiMessaggio(VistaMomCurv::kChiaveOltreLimite, 7));
+    EXPECT_EQ(v.pannelloCombinazione(6).verifica.colore, 0x0000FFu);
+    EXPECT_EQ(v.riepilogo().totali.testo, "Curve non complete: 2 combinazioni su 7");
 }
 
 // A results file left by an earlier run is never taken for this run's: when
@@ -185,41 +181,63 @@ TEST_F(VistaMomCurvStrada, TheRayCarriesTheMomentsTheRunCorrected) {
 TEST_F(VistaMomCurvStrada, MissingOrStaleResultsShowNothing) {
     VistaMomCurv v(&l);
     v.caricaImpostazioni();
-    ASSERT_EQ(v.costruisciRaggi(), 1);
+    ASSERT_EQ(v.costruisciCurve(), 1);
     ASSERT_TRUE(fs::exists(v.percorsoRisultati()));
 
     // The run refused: the job's material is not in the archive.
     l.datiMate->nomeMateriale = "Nessuno";
     r.boxes.clear();
-    EXPECT_EQ(v.costruisciRaggi(), 0);
+    EXPECT_EQ(v.costruisciCurve(), 0);
     EXPECT_TRUE(r.mostrata(VistaMomCurv::kChiaveCalcoloNonEseguito));
     EXPECT_FALSE(fs::exists(v.percorsoRisultati()));
     EXPECT_FALSE(v.risultatiValidi);
-    EXPECT_TRUE(v.raggi.empty());
+    EXPECT_TRUE(v.curve.empty());
     EXPECT_FALSE(v.pannelloCombinazione(0).mostra);
     EXPECT_EQ(v.riepilogo().nrd, "");
     EXPECT_FALSE(v.riepilogo().totaliVisibile);
-    const ScenaDominio s = v.costruisciScena();
-    EXPECT_TRUE(s.elementi.empty());
-    EXPECT_FALSE(s.assi.vediGriglia);
+    EXPECT_TRUE(v.costruisciScena().elementi.empty());
     r.boxes.clear();
     EXPECT_FALSE(v.esportaTesto());
-    EXPECT_FALSE(fs::exists(l.cartellaLavoro + "Dominio_3D.txt"));
+    EXPECT_FALSE(fs::exists(l.cartellaLavoro + std::string(VistaMomCurv::kNomeFile) + ".txt"));
 
     // The run cannot write its results file (a folder stands in its place).
     l.datiMate->nomeMateriale = w.datiMate->nomeMateriale;
     fs::create_directories(v.percorsoRisultati());
     std::ofstream(v.percorsoRisultati() + "/x") << "x";
     r.boxes.clear();
-    EXPECT_EQ(v.costruisciRaggi(), 0);
+    EXPECT_EQ(v.costruisciCurve(), 0);
     EXPECT_TRUE(r.mostrata(VistaMomCurv::kChiaveRisultatiMancanti));
     EXPECT_FALSE(v.risultatiValidi);
-    EXPECT_TRUE(v.raggi.empty());
+    EXPECT_TRUE(v.curve.empty());
 }
 
-// --- the rays of a run, without the engine -------------------------------------
+// --- the curves of a run, without the engine ------------------------------------
 
-struct RaggiSintetici : ::testing::Test {
+// A curve of straight pieces: (chi, M) in 1/cm and kg*cm, Mx = M, My = -M / 2.
+CurvaMomCurv curvaDi(double n, std::initializer_list<std::pair<double, double>> punti, int snervamento,
+                     EsitoCurva esito) {
+    CurvaMomCurv c;
+    c.n = n;
+    c.esito = esito;
+    c.mxS = 1e6;
+    for (const auto& [chi, m] : punti) {
+        PuntoMomCurv p;
+        p.chi = chi;
+        p.m = m;
+        p.mx = m;
+        p.my = -m / 2.0;
+        p.epsC = -chi * 10.0;
+        p.epsS = chi * 30.0;
+        c.punti.push_back(p);
+    }
+    c.snervamento = snervamento;
+    if (esito == EsitoCurva::Completa) c.ultimo = static_cast<int>(c.punti.size()) - 1;
+    if (esito == EsitoCurva::Interrotta) c.chiInterruzione = 3e-4;
+    c.snervamentoAcciaio = true;
+    return c;
+}
+
+struct CurveSintetiche : ::testing::Test {
     TestCartella t;
     RisponditoreTest r;
     ImpostaUnita unita{kUnitaTecniche};
@@ -227,150 +245,113 @@ struct RaggiSintetici : ::testing::Test {
 
     void SetUp() override {
         w.cartellaLavoro = t.percorso();
+        w.cartellaProgramma = t.percorso();
         w.creaOggettiLavoro();
         w.inizializzaLavoro();
         for (int i = 0; i < 3; ++i) aggiungiCombinazione(*w.sollSlu, 1, 1, 1);
     }
-    // Three rays in the principal axes: inside, without moments, outside.
-    static std::vector<RaggioCarico> raggiTre() {
-        return {{-10000.0, 200000.0, -50000.0, 1.5, CalcSl::kRaggioRisolto},
-                {-30000.0, 0.0, 0.0, 0.0, CalcSl::kRaggioSenzaMomenti},
-                {5000.0, -400000.0, 100000.0, 0.8, CalcSl::kRaggioRisolto}};
+    // Complete (yield at 1e-4 1/cm, 8 t*m; ultimate at 1e-3 1/cm, 10 t*m),
+    // without a moment, and interrupted after first yield.
+    static std::vector<CurvaMomCurv> curveTre() {
+        std::vector<CurvaMomCurv> c;
+        c.push_back(curvaDi(-10000.0, {{0.0, 0.0}, {0.5e-4, 4e5}, {1e-4, 8e5}, {5e-4, 9.5e5}, {1e-3, 10e5}}, 2,
+                            EsitoCurva::Completa));
+        c.push_back(curvaDi(-30000.0, {}, -1, EsitoCurva::SenzaMomento));
+        c.push_back(curvaDi(5000.0, {{0.0, 0.0}, {1e-4, 5e5}, {2e-4, 6e5}}, 1, EsitoCurva::Interrotta));
+        return c;
+    }
+    static void prepara(VistaMomCurv& v) {
+        v.impostazioniDefault();
+        std::snprintf(v.etichettaForza, sizeof v.etichettaForza, "%s", "Ton");
+        v.impostaEtichetteAssi();
     }
 };
 
-TEST_F(RaggiSintetici, RaysAreMovedIntoTheAxisSystemAndScaledByTheirFactor) {
+TEST_F(CurveSintetiche, PanelAndSummaryTexts) {
     VistaMomCurv v(&w);
-    v.sistemaRiferimento = 0;
-    const double alfa = 0.3;
-    ASSERT_TRUE(v.impostaRaggi(raggiTre(), alfa, -250000.0));
-    ASSERT_EQ(v.raggi.size(), 3u);
-    // About the centroid the moments turn by the principal angle.
-    const double mx = 200000.0 * std::cos(alfa) + 50000.0 * std::sin(alfa);
-    const double my = 200000.0 * std::sin(alfa) - 50000.0 * std::cos(alfa);
-    EXPECT_NEAR(v.raggi[0].mxS, mx, 1e-7);
-    EXPECT_NEAR(v.raggi[0].myS, my, 1e-7);
-    EXPECT_EQ(v.raggi[0].nS, -10000.0);
-    EXPECT_NEAR(v.raggi[0].mxR, 1.5 * mx, 1e-7);
-    EXPECT_NEAR(v.raggi[0].myR, 1.5 * my, 1e-7);
-    EXPECT_EQ(v.raggi[0].nR, -15000.0);
-    EXPECT_FALSE(v.raggi[1].risolto());
-    // In the principal axes they stay.
-    v.sistemaRiferimento = 1;
-    ASSERT_TRUE(v.impostaRaggi(raggiTre(), alfa, -250000.0));
-    EXPECT_EQ(v.raggi[0].mxS, 200000.0);
-    EXPECT_EQ(v.raggi[0].myS, -50000.0);
-
-    // Not one ray per combination of the job: nothing is kept.
-    std::vector<RaggioCarico> due = raggiTre();
-    due.pop_back();
-    EXPECT_FALSE(v.impostaRaggi(due, alfa, -250000.0));
-    EXPECT_FALSE(v.risultatiValidi);
-    EXPECT_TRUE(v.raggi.empty());
-    // A "found" factor that is no positive number gives no resisting point.
-    std::vector<RaggioCarico> strani = raggiTre();
-    strani[0].fattore = 0.0;
-    strani[2].fattore = std::nan("");
-    ASSERT_TRUE(v.impostaRaggi(strani, alfa, -250000.0));
-    EXPECT_EQ(v.raggi[0].esito, CalcSl::kRaggioNonRisolto);
-    EXPECT_EQ(v.raggi[2].esito, CalcSl::kRaggioNonRisolto);
-    EXPECT_EQ(v.pannelloCombinazione(0).verifica.testo, leggiMessaggio(VistaMomCurv::kChiaveRaggioNonRisolto, 1));
-}
-
-TEST_F(RaggiSintetici, PanelAndSummaryTexts) {
-    VistaMomCurv v(&w);
-    ASSERT_TRUE(v.impostaRaggi(raggiTre(), 0.0, -250000.0));
-    struct Caso {
-        int i;
-        const char* rSuS;
-        const char* verifica;
-        std::uint32_t colore;
-    };
-    const Caso casi[] = {
-        {0, "1.5000", "Comb. 1: Verifica Positiva: R/S>1", 0x008000},
-        {1, "", "Comb. 2: momenti nulli, fattore lungo la retta di carico non calcolato", 0x0000FF},
-        {2, "0.8000", "Comb. 3: Verifica Negativa: R/S<1", 0x0000FF},
-    };
-    for (const Caso& k : casi) {
-        const PannelloCombinazione p = v.pannelloCombinazione(k.i);
-        ASSERT_TRUE(p.mostra) << k.i;
-        EXPECT_EQ(p.rSuS, k.rSuS) << k.i;
-        EXPECT_EQ(p.verifica.testo, k.verifica) << k.i;
-        EXPECT_EQ(p.verifica.colore, k.colore) << k.i;
-    }
-    // S and R: the moment's magnitude along the ray, t*m.
-    const PannelloCombinazione p = v.pannelloCombinazione(0);
-    const double s = std::hypot(2.0, 0.5);
-    EXPECT_EQ(p.s, formattaC("%.2f", s));
-    EXPECT_EQ(p.r, formattaC("%.2f", 1.5 * s));
-    EXPECT_EQ(p.nR, "15.00");
-    EXPECT_EQ(p.mxR, "-3.00");
-    EXPECT_EQ(p.myR, "-0.75");
+    std::snprintf(v.etichettaForza, sizeof v.etichettaForza, "%s", "Ton");
+    ASSERT_TRUE(v.impostaCurve(curveTre(), 0.0, -250000.0));
+    PannelloCombinazione p = v.pannelloCombinazione(0);
+    ASSERT_TRUE(p.mostra);
+    EXPECT_EQ(p.nS, "10.00");
+    EXPECT_EQ(p.mxS, "0.010000");  // chi y, 1/m
+    EXPECT_EQ(p.myS, "8.00");      // My, t*m
+    EXPECT_EQ(p.nR, "0.100000");   // chi u
+    EXPECT_EQ(p.mxR, "10.00");     // Mu
+    EXPECT_EQ(p.myR, "10.00");     // ductility
+    EXPECT_EQ(p.verifica.testo, "Comb. 1: curva completa fino alla rottura");
+    EXPECT_EQ(p.eccentricita.testo, "Primo snerv.: acciaio");
+    // Without a moment nothing is given as a point of a curve.
+    p = v.pannelloCombinazione(1);
+    EXPECT_EQ(p.mxS + p.myS + p.nR + p.mxR + p.myR, "");
+    EXPECT_EQ(p.verifica.testo, leggiMessaggio(VistaMomCurv::kChiaveSenzaMomento, 2));
+    // Interrupted: yield given, no ultimate point nor ductility, and it is said in red.
+    p = v.pannelloCombinazione(2);
+    EXPECT_EQ(p.myS, "5.00");
+    EXPECT_EQ(p.nR + p.mxR + p.myR, "");
+    EXPECT_EQ(p.verifica.testo, "Comb. 3: curva interrotta a chi = 0.030000 1/m: nessun equilibrio a N costante "
+                                "nel piano del momento");
+    EXPECT_EQ(p.verifica.colore, 0x0000FFu);
     EXPECT_FALSE(v.pannelloCombinazione(3).mostra);
     EXPECT_FALSE(v.pannelloCombinazione(-1).mostra);
-
-    // One combination without a factor: the summary says so, in red,
-    // whatever the others give.
-    RiepilogoDominio r = v.riepilogo();
-    EXPECT_TRUE(r.totaliVisibile);
-    EXPECT_EQ(r.totali.testo, "Fattore non calcolato per 1 combinazioni su 3");
+    // The summary never says complete while a curve is not.
+    const RiepilogoDominio r = v.riepilogo();
+    EXPECT_EQ(r.totali.testo, "Curve non complete: 2 combinazioni su 3");
     EXPECT_EQ(r.totali.colore, 0x0000FFu);
     EXPECT_EQ(r.nrd, "250.00");
-    // The axial line names the compressed combination with the least Nrd/N.
-    EXPECT_EQ(r.verificaNrd.testo, "Comb. pi\xF9 gravosa: 2; Nrd/N=8.33 > 1");
-
-    // Every factor found: the least one is named.
-    std::vector<RaggioCarico> tutti = raggiTre();
-    tutti[1] = {-30000.0, 1000.0, 0.0, 2.5, CalcSl::kRaggioRisolto};
-    ASSERT_TRUE(v.impostaRaggi(tutti, 0.0, -250000.0));
-    r = v.riepilogo();
-    EXPECT_EQ(r.totali.testo, "Comb. pi\xF9 gravosa: 3;  R/S=0.8000 < 1");
-    EXPECT_EQ(r.totali.colore, 0x0000FFu);
-    tutti[2].fattore = 1.2;
-    ASSERT_TRUE(v.impostaRaggi(tutti, 0.0, -250000.0));
-    r = v.riepilogo();
-    EXPECT_EQ(r.totali.testo, "Comb. pi\xF9 gravosa: 3;  R/S=1.2000 > 1");
-    EXPECT_EQ(r.totali.colore, 0x008000u);
+    // Not one curve per combination of the job: nothing is kept.
+    std::vector<CurvaMomCurv> due = curveTre();
+    due.pop_back();
+    EXPECT_FALSE(v.impostaCurve(due, 0.0, -250000.0));
+    EXPECT_FALSE(v.risultatiValidi);
 }
 
-TEST_F(RaggiSintetici, SceneDrawsEveryRayFromTheOrigin) {
+// The diagram: curvature across (scaled so that the box is about square),
+// moment up; the combination shown thicker, yield and ultimate marked, an
+// interrupted curve red with its last point crossed.
+TEST_F(CurveSintetiche, DiagramOfEveryCurveWithTheShownOneHighlighted) {
     VistaMomCurv v(&w);
-    v.impostazioniDefault();
-    ASSERT_TRUE(v.impostaRaggi(raggiTre(), 0.0, -250000.0));
-    const auto linee = [](const ScenaDominio& s) {
-        std::vector<ElementoScena> l;
-        for (const ElementoScena& e : s.elementi)
-            if (e.tipo == PrimitivaScena::Linea) l.push_back(e);
-        return l;
-    };
-    ScenaDominio s = v.costruisciScena();
-    ASSERT_FALSE(s.elementi.empty());
-    EXPECT_EQ(s.elementi[0].tipo, PrimitivaScena::Assi);
-    // Rays to R of combinations 1 and 3, and the part of ray 3 beyond R.
-    std::vector<ElementoScena> l = linee(s);
-    ASSERT_EQ(l.size(), 3u);
-    EXPECT_EQ(l[0].a.x, 0.0);
-    EXPECT_EQ(l[0].colore, v.coloreCurveNCost);
-    EXPECT_NEAR(l[0].b.x, -3.0, 1e-12);   // Mx of R, t*m
-    EXPECT_NEAR(l[0].b.y, -0.75, 1e-12);  // My of R
-    EXPECT_NEAR(l[0].b.z, 15.0 / v.rapportoMN, 1e-12);
-    EXPECT_EQ(l[2].colore, 0x0000FFu);
-    EXPECT_NEAR(l[2].b.x, 4.0, 1e-12);  // S of combination 3
-    // The axes reach past the largest value of the rays.
-    EXPECT_EQ(s.assi.limitiAssi[1], v.limiteM);
-
-    // Only the current combination, with its ray drawn thicker.
-    v.vediTutteVerifiche = 0;
+    prepara(v);
+    ASSERT_TRUE(v.impostaCurve(curveTre(), 0.0, -250000.0));
+    v.combCorrente = 0;
+    const ScenaDominio s = v.costruisciScena();
+    EXPECT_FALSE(s.assi.vediGriglia);  // no 3-D grid: the diagram draws its own
+    const double scala = v.scalaChi;
+    EXPECT_NEAR(scala, 10.0 / 0.1, 1e-9);  // 10 t*m over 0.1 1/m
+    std::vector<ElementoScena> curva1, curva3, punti;
+    bool nomeChi = false, nomeM = false;
+    for (const ElementoScena& e : s.elementi) {
+        if (e.tipo == PrimitivaScena::Linea && e.spessore == 3) curva1.push_back(e);
+        if (e.tipo == PrimitivaScena::Linea && e.colore == 0x0000FFu && e.spessore == 1) curva3.push_back(e);
+        if (e.tipo == PrimitivaScena::Punto) punti.push_back(e);
+        nomeChi = nomeChi || e.testo == "chi (1/m)";
+        nomeM = nomeM || e.testo == "M (Tonm)";
+    }
+    EXPECT_TRUE(nomeChi);
+    EXPECT_TRUE(nomeM);
+    ASSERT_EQ(curva1.size(), 4u);
+    EXPECT_EQ(curva1[0].colore, v.coloreCurveNCost);
+    EXPECT_NEAR(curva1[1].a.x, 0.005 * scala, 1e-9);  // 0.5e-4 1/cm = 0.005 1/m
+    EXPECT_NEAR(curva1[1].a.y, 4.0, 1e-9);
+    EXPECT_NEAR(curva1[3].b.x, 0.1 * scala, 1e-9);
+    EXPECT_NEAR(curva1[3].b.y, 10.0, 1e-9);
+    ASSERT_EQ(curva3.size(), 2u);  // the two pieces of the interrupted curve
+    // Yield and ultimate of curve 1, yield of curve 3.
+    ASSERT_EQ(punti.size(), 3u);
+    int croci = 0;
+    for (const ElementoScena& e : s.elementi)
+        if (e.tipo == PrimitivaScena::Linea && e.spessore == 2 && e.colore == 0x0000FFu) ++croci;
+    EXPECT_EQ(croci, 2);
+    Punto3D lo, hi;
+    ASSERT_TRUE(v.boxDiagramma(lo, hi));
+    EXPECT_NEAR(hi.x, 0.1 * scala * 1.1, 1e-9);
+    EXPECT_NEAR(hi.y, 11.0, 1e-9);
+    // Another combination shown: it is the thick one.
     v.combCorrente = 2;
-    l = linee(v.costruisciScena());
-    ASSERT_EQ(l.size(), 2u);
-    EXPECT_EQ(l[0].spessore, 2);
-    // The N-Mx view projects the rays on its plane.
-    v.tipoDominio = 2;
-    l = linee(v.costruisciScena());
-    ASSERT_EQ(l.size(), 2u);
-    EXPECT_EQ(l[1].b.y, 0.0);
-    EXPECT_NEAR(l[1].b.x, 4.0, 1e-12);
+    int spesse = 0;
+    for (const ElementoScena& e : v.costruisciScena().elementi)
+        if (e.tipo == PrimitivaScena::Linea && e.spessore == 3) ++spesse;
+    EXPECT_EQ(spesse, 2);
 }
 
 // A projection that maps model x, y to pixels 100 to the unit.
@@ -380,27 +361,21 @@ bool proiezioneFinta(void*, const Punto3D& p, double& x, double& y) {
     return true;
 }
 
-TEST_F(RaggiSintetici, ReadoutFindsTheNearestActionOrResistance) {
+TEST_F(CurveSintetiche, ReadoutGivesCurvatureAndMoment) {
     VistaMomCurv v(&w);
-    v.impostazioniDefault();
-    ASSERT_TRUE(v.impostaRaggi(raggiTre(), 0.0, -250000.0));
-    v.impostaEtichetteAssi();
-    // R of combination 1 at (-3, -0.75) t*m: pixels (-300, -75).
-    LetturaDominio l = v.leggiPunto(-305, -70, proiezioneFinta, nullptr);
+    prepara(v);
+    ASSERT_TRUE(v.impostaCurve(curveTre(), 0.0, -250000.0));
+    // Yield of combination 1: chi 0.01 1/m at x = 0.01 * 100 = 1, M = 8: pixels (100, 800).
+    LetturaDominio l = v.leggiPunto(104, 797, proiezioneFinta, nullptr);
     ASSERT_TRUE(l.trovata);
     EXPECT_EQ(l.indice, 0);
-    EXPECT_EQ(l.testo, "Comb. 1 R; Mxi= -3.00, Myi= -0.75, N= 15.00");
-    // S of combination 3 at (4, 1): pixels (400, 100).
-    l = v.leggiPunto(400, 108, proiezioneFinta, nullptr);
-    ASSERT_TRUE(l.trovata);
-    EXPECT_EQ(l.testo, "Comb. 3 S; Mxi= 4.00, Myi= 1.00, N= -5.00");
-    // Ten pixels away is too far.
-    EXPECT_FALSE(v.leggiPunto(410, 100, proiezioneFinta, nullptr).trovata);
+    EXPECT_EQ(l.testo, "Comb. 1: chi= 0.010000 1/m, M= 8.00 Tonm");
+    EXPECT_FALSE(v.leggiPunto(100, 815, proiezioneFinta, nullptr).trovata);
+    // The status bar: the point under the pointer in 1/m and t*m.
+    EXPECT_EQ(v.testoCoordinate(2.0, 5.5, 0.0), "chi= 0.020000 1/m, M= 5.50 Tonm");
 }
 
-// --- what the two viewers share --------------------------------------------------
-
-TEST_F(RaggiSintetici, SettingsAreSharedWithTheDomainViewer) {
+TEST_F(CurveSintetiche, SettingsAreSharedWithTheDomainViewer) {
     VistaDominio d(&w);
     VistaMomCurv m(&w);
     ASSERT_FALSE(m.fileImpostazioni.empty());
@@ -410,105 +385,135 @@ TEST_F(RaggiSintetici, SettingsAreSharedWithTheDomainViewer) {
     d.sistemaRiferimento = 0;
     d.vediGriglia = 0;
     d.coloreCurveNCost = 0x123456;
-    d.rapportoMN = 7.5;
     ASSERT_TRUE(d.scriviImpostazioni());
     m.caricaImpostazioni();
     EXPECT_EQ(m.tipoDominio, 2);
     EXPECT_EQ(m.sistemaRiferimento, 0);
     EXPECT_EQ(m.vediGriglia, 0);
     EXPECT_EQ(m.coloreCurveNCost, 0x123456u);
-    EXPECT_EQ(m.rapportoMN, 7.5);
     // And back.
-    m.tipoDominio = 3;
-    m.vediTutteVerifiche = 0;
+    m.vediNumeriGriglia = 0;
     ASSERT_TRUE(m.scriviImpostazioni());
     EXPECT_EQ(fs::file_size(m.fileImpostazioni), 146u);
     d.caricaImpostazioni();
-    EXPECT_EQ(d.tipoDominio, 3);
-    EXPECT_EQ(d.vediTutteVerifiche, 0);
+    EXPECT_EQ(d.tipoDominio, 2);
+    EXPECT_EQ(d.vediNumeriGriglia, 0);
 }
 
-TEST_F(RaggiSintetici, TextExportWritesUnderTheDomainNames) {
+// The text table: per combination its header line, the column names with
+// their units and one line per point; a curve that is not complete says so.
+TEST_F(CurveSintetiche, TextExportOfTheCurves) {
     VistaMomCurv v(&w);
-    v.impostazioniDefault();
-    std::snprintf(v.etichettaForza, sizeof v.etichettaForza, "%s", "Ton");
-    v.impostaEtichetteAssi();
-    ASSERT_TRUE(v.impostaRaggi(raggiTre(), 0.0, -250000.0));
-    // A table the domain viewer wrote is replaced.
+    prepara(v);
+    v.sistemaRiferimento = 1;
+    ASSERT_TRUE(v.impostaCurve(curveTre(), 0.0, -250000.0));
+    const std::string percorso = w.cartellaLavoro + "Dominio_MomCurv.txt";
+    // A table of the domain viewer stays: the diagram is none of its views.
     std::ofstream(w.cartellaLavoro + "Dominio_3D.txt") << "dominio";
     r.rispostaPredefinita = Id::No;
     ASSERT_TRUE(v.esportaTesto());
     EXPECT_TRUE(r.mostrata(VistaMomCurv::kChiaveFileCreati));
-    for (const char* nome : VistaDominio::kNomiFile) EXPECT_TRUE(fs::exists(w.cartellaLavoro + nome + ".txt")) << nome;
-    const std::string t = leggi(w.cartellaLavoro + "Dominio_3D.txt");
-    EXPECT_EQ(t.find("dominio"), std::string::npos);
-    std::istringstream righe(t);
-    std::string intestazione, r1, r2, r3;
-    std::getline(righe, intestazione);
-    std::getline(righe, r1);
-    std::getline(righe, r2);
-    std::getline(righe, r3);
-    EXPECT_NE(intestazione.find("MxiS(Tonm)"), std::string::npos) << intestazione;
-    EXPECT_EQ(intestazione.back(), '\r');
-    // N, Mx, My of S; R/S; N, Mx, My of R (t and t*m).
-    std::istringstream c1(r1);
-    int numero = 0;
-    double valori[7] = {};
-    c1 >> numero;
-    for (double& x : valori) c1 >> x;
-    EXPECT_EQ(numero, 1);
-    const double attesi[7] = {10.0, -2.0, -0.5, 1.5, 15.0, -3.0, -0.75};
-    for (int k = 0; k < 7; ++k) EXPECT_NEAR(valori[k], attesi[k], 1e-9) << k;
-    // Combination 2 has no factor: dashes, never numbers; no "-0.00".
-    std::istringstream c2(r2);
-    std::vector<std::string> campi;
-    for (std::string x; c2 >> x;) campi.push_back(x);
-    EXPECT_EQ((std::vector<std::string>{"2", "30.00", "0.00", "0.00", "-", "-", "-", "-"}), campi) << r2;
+    EXPECT_EQ(leggi(w.cartellaLavoro + "Dominio_3D.txt"), "dominio");
+    std::istringstream righe(leggi(percorso));
+    std::vector<std::string> l;
+    for (std::string x; std::getline(righe, x);) {
+        ASSERT_FALSE(x.empty());
+        EXPECT_EQ(x.back(), '\r');
+        x.pop_back();
+        l.push_back(x);
+    }
+    ASSERT_EQ(l.size(), 1u + 1 + 5 + 1 + 1 + 1 + 1 + 3 + 1);
+    EXPECT_EQ(l[0], "Comb. 1  N = 10.00 Ton");
+    std::istringstream intestazione(l[1]);
+    std::vector<std::string> nomi;
+    for (std::string x; intestazione >> x;) nomi.push_back(x);
+    EXPECT_EQ((std::vector<std::string>{"chi(1/m)", "M(Tonm)", "Mxi(Tonm)", "Myi(Tonm)"}), nomi);
+    // The yield point: 0.01 1/m, M = 8, Mx = -8 (the display sign of Mx), My = -4 t*m.
+    std::istringstream y(l[4]);
+    double valori[4] = {};
+    for (double& x : valori) y >> x;
+    const double attesi[4] = {0.01, 8.0, -8.0, -4.0};
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(valori[k], attesi[k], 1e-9) << k;
+    EXPECT_EQ(l[7], "Comb. 2  N = 30.00 Ton");
+    EXPECT_EQ(l[8], leggiMessaggio(VistaMomCurv::kChiaveSenzaMomento, 2));
+    EXPECT_EQ(l[9], "Comb. 3  N = -5.00 Ton");
+    EXPECT_EQ(l.back(), v.testoEsito(2).testo);
 }
 
-// The report under the domain report's name: a row per combination, the
-// factor, the mark of the failed one, and a verdict that never says "all
-// verified" while a combination has no factor.
-TEST_F(RaggiSintetici, ReportRowsAndVerdict) {
+// The spreadsheet: one worksheet per combination with the columns and their
+// units, at the path chosen in the save dialog; read back by LibreOffice
+// where it is installed.
+TEST_F(CurveSintetiche, SpreadsheetHasOneSheetPerCombination) {
     VistaMomCurv v(&w);
-    v.impostazioniDefault();
-    std::snprintf(v.etichettaForza, sizeof v.etichettaForza, "%s", "Ton");
-    ASSERT_TRUE(v.impostaRaggi(raggiTre(), 0.0, -250000.0));
-    ASSERT_EQ(v.scriviRelazione(), 1);
+    prepara(v);
+    v.sistemaRiferimento = 0;  // about the centroid: the moments' names say so
+    v.impostaEtichetteAssi();
+    ASSERT_TRUE(installaModelloExcelIn(w.cartellaProgramma + VistaDominio::kModelloExcel));
+    ASSERT_TRUE(v.impostaCurve(curveTre(), 0.0, -250000.0));
+    w.sceltaSalva = w.cartellaLavoro + "curve.xml";
+    ASSERT_TRUE(v.esportaExcel());
+    const std::string x = leggi(w.sceltaSalva);
+    EXPECT_EQ(x.find("inputdati"), std::string::npos);
+    std::size_t fogli = 0;
+    for (std::size_t p = x.find("<Worksheet "); p != std::string::npos; p = x.find("<Worksheet ", p + 1)) ++fogli;
+    EXPECT_EQ(fogli, 3u);
+    for (const char* atteso : {"ss:Name=\"Comb. 1\"", ">chi (1/m)<", ">M (Tonm)<", ">Mxg (Tonm)<", ">Myg (Tonm)<",
+                               ">eps c (per mille)<", ">eps s (per mille)<", ">0.01000000<", ">-1.00000<",
+                               ">3.00000<", "ss:Name=\"Comb. 3\""})
+        EXPECT_NE(x.find(atteso), std::string::npos) << atteso;
+    EXPECT_NE(x.find(v.testoEsito(2).testo), std::string::npos);
+    if (libreOfficePresente()) {
+        const std::string html = convertiConLibreOffice(w.sceltaSalva, "html", w.cartellaLavoro + "lo/");
+        ASSERT_FALSE(html.empty());
+        EXPECT_NE(leggi(html).find("eps s (per mille)"), std::string::npos);
+    }
+    // Cancel in the dialog: nothing written.
+    w.sceltaSalva.clear();
+    EXPECT_FALSE(v.esportaExcel());
+}
+
+// The report under the domain report's name: the picture, a row of marked
+// points per combination, and what became of the curves that are not
+// complete; never "complete" while one is not.
+TEST_F(CurveSintetiche, ReportOfTheMarkedPoints) {
+    VistaMomCurv v(&w);
+    prepara(v);
+    ASSERT_TRUE(v.impostaCurve(curveTre(), 0.0, -250000.0));
+    ImmagineRtf immagine;
+    ASSERT_TRUE(immagineDaByte(codificaPng(2, 2, std::vector<std::uint8_t>(12, 0x80)), immagine));
+    ASSERT_EQ(v.scriviRelazione(&immagine), 1);
     const std::string percorso = w.cartellaLavoro + "Dominio.rtf";
     EXPECT_EQ(v.percorsoRelazione(), percorso);
-    std::vector<std::string> celle = celleRtf(leggi(percorso));
+    const std::string rtf = leggi(percorso);
+    EXPECT_NE(rtf.find("\\pngblip"), std::string::npos);
+    std::vector<std::string> celle = celleRtf(rtf);
     auto inizio = std::find(celle.begin(), celle.end(), "cb");
     ASSERT_NE(inizio, celle.end());
-    ASSERT_GE(celle.end() - inizio, 9 * 5 + 1);
-    EXPECT_EQ((std::vector<std::string>(inizio, inizio + 9)),
-              (std::vector<std::string>{"cb", "NSi", "MxiS", "MyiS", "NRi", "MxiR", "MyiR", "sic.", "V"}));
-    EXPECT_EQ((std::vector<std::string>(inizio + 18, inizio + 27)),
-              (std::vector<std::string>{"1", "10.00", "-2.00", "-0.50", "15.00", "-3.00", "-0.75", "1.5000", ""}));
-    EXPECT_EQ((std::vector<std::string>(inizio + 27, inizio + 36)),
-              (std::vector<std::string>{"2", "30.00", "0.00", "0.00", "--", "--", "--", "--", "?"}));
-    EXPECT_EQ(inizio[36 + 7], "0.8000");
-    EXPECT_EQ(inizio[36 + 8], "*");
-    EXPECT_EQ(inizio[45], "*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU");
+    ASSERT_GE(celle.end() - inizio, 8 * 5 + 1);
+    EXPECT_EQ((std::vector<std::string>(inizio, inizio + 8)),
+              (std::vector<std::string>{"cb", "N", "chi y", "My", "chi u", "Mu", "mu", "curva"}));
+    EXPECT_EQ((std::vector<std::string>(inizio + 16, inizio + 24)),
+              (std::vector<std::string>{"1", "10.00", "0.010000", "8.00", "0.100000", "10.00", "10.00", "completa"}));
+    EXPECT_EQ((std::vector<std::string>(inizio + 24, inizio + 32)),
+              (std::vector<std::string>{"2", "30.00", "--", "--", "--", "--", "--", "non calcolata"}));
+    EXPECT_EQ(inizio[32 + 7], "interrotta");
+    const std::string chiusura = inizio[40];
+    EXPECT_EQ(chiusura.rfind("*** Curve non complete: 2 combinazioni su 3", 0), 0u) << chiusura;
+    EXPECT_NE(rtf.find("curva interrotta a chi = 0.030000 1/m"), std::string::npos);
     if (libreOfficePresente()) {
         const std::string html = convertiConLibreOffice(percorso, "html", w.cartellaLavoro + "lo/");
         ASSERT_FALSE(html.empty());
-        EXPECT_NE(leggi(html).find("MxiR"), std::string::npos);
+        EXPECT_NE(leggi(html).find("chi u"), std::string::npos);
     }
-
-    // Every factor at least 1 but one missing: not "all verified".
-    std::vector<RaggioCarico> raggi = raggiTre();
-    raggi[2].fattore = 1.1;
-    ASSERT_TRUE(v.impostaRaggi(raggi, 0.0, -250000.0));
+    // Every curve complete.
+    std::vector<CurvaMomCurv> complete = curveTre();
+    complete[1] = complete[0];
+    complete[2] = complete[0];
+    ASSERT_TRUE(v.impostaCurve(complete, 0.0, -250000.0));
     ASSERT_EQ(v.scriviRelazione(), 1);
-    celle = celleRtf(leggi(percorso));
-    EXPECT_EQ(celle.back(), "*** Fattore non calcolato per 1 combinazioni su 3");
-    raggi[1] = {-30000.0, 1000.0, 0.0, 2.5, CalcSl::kRaggioRisolto};
-    ASSERT_TRUE(v.impostaRaggi(raggi, 0.0, -250000.0));
-    ASSERT_EQ(v.scriviRelazione(), 1);
-    celle = celleRtf(leggi(percorso));
-    EXPECT_EQ(celle.back(), "Tutte le combinazioni sono verificate a sforzo normale e flessione SLU");
-
+    const std::string senzaImmagine = leggi(percorso);
+    EXPECT_EQ(senzaImmagine.find("\\pngblip"), std::string::npos);
+    EXPECT_EQ(celleRtf(senzaImmagine).back(), "Curve complete fino alla rottura: 3 su 3");
     // Without results there is no report.
     v.svuota();
     fs::remove(percorso);
@@ -517,48 +522,29 @@ TEST_F(RaggiSintetici, ReportRowsAndVerdict) {
     EXPECT_FALSE(fs::exists(percorso));
 }
 
-// The DXF drawings under the domain drawings' names: the rays of each view on
-// their layers, whatever view is shown, read back through dxflib's reader.
-TEST_F(RaggiSintetici, DxfDrawingsOfTheRaysUnderTheDomainNames) {
+// The DXF drawing of the diagram, read back through dxflib's reader.
+TEST_F(CurveSintetiche, DxfDrawingOfTheDiagram) {
     VistaMomCurv v(&w);
-    v.impostazioniDefault();
-    v.tipoDominio = 3;  // the view shown does not choose the files' contents
-    ASSERT_TRUE(v.impostaRaggi(raggiTre(), 0.0, -250000.0));
+    prepara(v);
+    ASSERT_TRUE(v.impostaCurve(curveTre(), 0.0, -250000.0));
     std::ofstream(w.cartellaLavoro + "Dominio_3D.dxf") << "dominio";
     r.rispostaPredefinita = Id::No;
     ASSERT_TRUE(v.esportaDxf());
     EXPECT_TRUE(r.mostrata(VistaMomCurv::kChiaveFileCreati));
-    EXPECT_EQ(v.tipoDominio, 3);
-    const auto leggiDxf = [&](const char* nome) {
-        LetturaDxf l;
-        EXPECT_TRUE(l.leggi(w.cartellaLavoro + nome + ".dxf")) << nome;
-        return l;
-    };
-    // Ray 1 (R/S = 1.5): origin to R, R, S green; 2 (no factor): S red;
-    // 3 (R/S = 0.8): origin to R, R to S red, R, S red.
-    const std::map<std::string, int> raggi{{"LINE@RAGGI", 2}, {"LINE@ROSSO", 1}, {"POINT@RAGGI", 2},
-                                           {"POINT@VERDE", 1}, {"POINT@ROSSO", 2}};
-    const char* nomi[4] = {"Dominio_3D", "Dominio_MxMy", "Dominio_NMx", "Dominio_NMy"};
-    const int assi[4] = {3, 2, 2, 2};
-    for (int tipo = 0; tipo < 4; ++tipo) {
-        LetturaDxf l = leggiDxf(nomi[tipo]);
-        std::map<std::string, int> attese = raggi;
-        attese["LINE@ASSI_SISTEMA"] = assi[tipo];
-        EXPECT_EQ(attese, l.entitaPerLayer) << nomi[tipo];
-        ASSERT_GE(l.linee.size(), static_cast<std::size_t>(assi[tipo]) + 1) << nomi[tipo];
-        // The first ray, origin to R = (-3, -0.75, 15 / ratio) in t and t*m, projected.
-        const DL_LineData& raggio = l.linee[static_cast<std::size_t>(assi[tipo])];
-        const double atteso[4][3] = {{-3.0, -0.75, 3.0}, {-3.0, -0.75, 0.0}, {-3.0, 0.0, 3.0}, {0.0, -0.75, 3.0}};
-        EXPECT_EQ(raggio.x1, 0.0);
-        EXPECT_NEAR(raggio.x2, atteso[tipo][0], 1e-9) << nomi[tipo];
-        EXPECT_NEAR(raggio.y2, atteso[tipo][1], 1e-9) << nomi[tipo];
-        EXPECT_NEAR(raggio.z2, atteso[tipo][2], 1e-9) << nomi[tipo];
-    }
+    EXPECT_EQ(leggi(w.cartellaLavoro + "Dominio_3D.dxf"), "dominio");  // the domain's drawing stays
+    LetturaDxf l;
+    ASSERT_TRUE(l.leggi(w.cartellaLavoro + "Dominio_MomCurv.dxf"));
+    EXPECT_EQ(l.entitaPerLayer["LINE@CURVA_SCELTA"], 4);  // combination 1, shown
+    EXPECT_EQ(l.entitaPerLayer["LINE@ROTTURA"], 2 + 2);   // interrupted curve and its cross
+    EXPECT_EQ(l.entitaPerLayer["POINT@SNERVAMENTO"], 2);
+    EXPECT_EQ(l.entitaPerLayer["POINT@ROTTURA"], 1);
+    EXPECT_EQ(l.entitaPerLayer["LINE@ASSI_SISTEMA"], 2 + 2 * 5);  // two axes and their graduations
+    EXPECT_GT(l.entitaPerLayer["TEXT@TESTI"], 2);
     // Without results nothing is written.
     v.svuota();
-    fs::remove(w.cartellaLavoro + "Dominio_NMx.dxf");
+    fs::remove(w.cartellaLavoro + "Dominio_MomCurv.dxf");
     EXPECT_FALSE(v.esportaDxf());
-    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "Dominio_NMx.dxf"));
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "Dominio_MomCurv.dxf"));
 }
 
 }  // namespace

@@ -3,22 +3,35 @@
 #include <GL/gl.h>
 
 #include <QAction>
+#include <QBuffer>
 #include <QComboBox>
 #include <QGroupBox>
-#include <algorithm>
+#include <QImage>
+#include <QLabel>
+#include <cstdint>
+#include <vector>
 
-#include "foundations/NonDisponibile.h"
+#include "foundations/gui/ComandiVistaOGL.h"
 #include "foundations/gui/FDCOGL.h"
 #include "frame/Quarvo2Base.h"
 #include "platform/gui/GestoreBarre.h"
 #include "platform/gui/GruppoRadio.h"
+#include "reports/ImmagineRtf.h"
 #include "viewers/gui/ComandiVisualizzatori.h"
 #include "viewers/gui/TDlgParamVisibDom.h"
+
+namespace {
+
+constexpr int kTagVistaPianta = 1790;
+
+}  // namespace
 
 TDlgVediMomCurv::TDlgVediMomCurv(Quarvo2Base* w, QWidget* owner) : VistaMomCurv(w), FormVisualizzatore(owner, this) {
     for (const ComandoDominio& c : comandiVisualizzatore())
         if (flagVista(c.tag) != nullptr && !interruttoreAttivo(c.tag))
             for (const char* nome : {c.menu, c.pulsante}) BarreStrumenti2->voce(nome)->setEnabled(false);
+    // The domain types do not apply to the diagram; the stored type stays as it is.
+    RadioGroupTipoDom->setEnabled(false);
 }
 
 TDlgVediMomCurv::~TDlgVediMomCurv() {
@@ -28,23 +41,61 @@ TDlgVediMomCurv::~TDlgVediMomCurv() {
 bool TDlgVediMomCurv::interruttoreAttivo(int tag) {
     switch (tag) {
         case 1497:  // readout label
-        case 1498:  // values at the resisting points
+        case 1498:  // values at the marked points of every curve
         case 1508:  // grid
         case 1512:  // grid numbers
-        case 1513:  // every combination at once
             return true;
         default: return false;
     }
 }
 
-void TDlgVediMomCurv::comandoEsportaExcel() {
-    funzioneNonDisponibile();
+void TDlgVediMomCurv::dopoImpostazioni() {
+    if (proprietario != nullptr)
+        installaModelloExcelIn(proprietario->cartellaProgramma + VistaDominio::kModelloExcel);
+}
+
+void TDlgVediMomCurv::showEvent(QShowEvent* e) {
+    const bool prima = !mostrata;
+    FormVisualizzatore::showEvent(e);
+    if (prima) vistaPiana();
+}
+
+void TDlgVediMomCurv::vistaPiana() {
+    VistaOGL& v = fdc->vista;
+    v.traslazione[0] = v.traslazione[1] = v.traslazione[2] = 0.0f;
+    abilitaComandi3D(false);
+    comandoVista(*fdc, this, kTagVistaPianta);
+    adattaScena();
+    ridisegna();
 }
 
 bool TDlgVediMomCurv::stampaRelazione() {
-    if (proprietario == nullptr || !scriviRelazione()) return false;
+    if (proprietario == nullptr) return false;
+    ImmagineRtf immagine;
+    bool conImmagine = false;
+    const QImage vista = risultatiValidi ? immagineVista() : QImage();
+    if (!vista.isNull()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (vista.save(&buffer, "PNG"))
+            conImmagine = immagineDaByte(std::vector<std::uint8_t>(png.begin(), png.end()), immagine);
+    }
+    if (!scriviRelazione(conImmagine ? &immagine : nullptr)) return false;
     proprietario->apriRelazioneInEditor(percorsoRelazione());
     return true;
+}
+
+void TDlgVediMomCurv::impostaEtichetteCurve() {
+    const QString f = QString::fromStdString(etichettaForza), m = f + QStringLiteral("m");
+    LabelNS->setText(QStringLiteral("N (") + f + QStringLiteral("):"));
+    LabelMxS->setText(QString::fromUtf8("\xcf\x87y (1/m):"));
+    LabelMyS->setText(QStringLiteral("My (") + m + QStringLiteral("):"));
+    LabelNR->setText(QString::fromUtf8("\xcf\x87u (1/m):"));
+    LabelMxR->setText(QStringLiteral("Mu (") + m + QStringLiteral("):"));
+    LabelMyR->setText(QString::fromUtf8("\xcf\x87u/\xcf\x87y:"));
+    LabelSollS->setText(QStringLiteral("MS (") + m + QStringLiteral("):"));
+    LabelResR->setText(QStringLiteral("Mu (") + m + QStringLiteral("):"));
 }
 
 void TDlgVediMomCurv::RadioGroupSistemaClick(QObject* sender) {
@@ -54,13 +105,13 @@ void TDlgVediMomCurv::RadioGroupSistemaClick(QObject* sender) {
     if (!inApertura) scriviImpostazioni();
     const int r = ricostruisci();
     // Without results of this run nothing is shown or said of the combinations.
-    GroupBoxSinComb->setVisible(risultatiValidi && !raggi.empty());
+    GroupBoxSinComb->setVisible(risultatiValidi && !curve.empty());
     GroupBoxVerNrd->setVisible(risultatiValidi);
+    impostaEtichetteCurve();
     if (r == 0) {
         ridisegna();
         return;
     }
-    impostaEtichetteSistema();
     if (!inApertura) {
         ComboBoxCombiChange();
         riempiRiepilogo();
@@ -73,21 +124,6 @@ bool TDlgVediMomCurv::opzioniVisualizzazione() {
     if (d.exec() != 1) return false;
     scriviImpostazioni();
     ridisegna();
-    return true;
-}
-
-bool TDlgVediMomCurv::boxScena(Punto3D& minimo, Punto3D& massimo) const {
-    if (!risultatiValidi) return false;
-    minimo = {0.0, 0.0, 0.0};
-    massimo = {0.0, 0.0, 0.0};
-    const auto allarga = [&](const Punto3D& p) {
-        minimo = {std::min(minimo.x, p.x), std::min(minimo.y, p.y), std::min(minimo.z, p.z)};
-        massimo = {std::max(massimo.x, p.x), std::max(massimo.y, p.y), std::max(massimo.z, p.z)};
-    };
-    for (const RaggioCombinazione& c : raggi) {
-        allarga(puntoVista(c.nS, c.mxS, c.myS));
-        if (c.risolto()) allarga(puntoVista(c.nR, c.mxR, c.myR));
-    }
     return true;
 }
 

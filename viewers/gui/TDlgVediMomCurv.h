@@ -6,9 +6,10 @@
 #include "viewers/gui/FormVisualizzatore.h"
 
 // The moment-curvature viewer: the domain viewer's window on the
-// moment-curvature calculation. Every ultimate combination is shown on its
-// load ray with its action S, its resisting point R and the factor R/S; the
-// data and the texts are VistaMomCurv's.
+// moment-curvature calculation. The diagram of every combination's curve is
+// drawn flat (curvature across, moment up) with the combination of the panel
+// highlighted; the panel gives its N, first yield, ultimate point and
+// ductility. The data and the texts are VistaMomCurv's.
 class TDlgVediMomCurv : public VistaMomCurv, public FormVisualizzatore {
   public:
     TDlgVediMomCurv(Quarvo2Base* proprietario, QWidget* owner);
@@ -16,17 +17,21 @@ class TDlgVediMomCurv : public VistaMomCurv, public FormVisualizzatore {
 
     void RadioGroupSistemaClick(QObject* sender) override;
     // Tag 1502: the display options; on OK the settings are written and the
-    // view repainted (the rays do not depend on the point counts). True on OK.
+    // diagram repainted (the curves do not depend on the point counts). True on OK.
     bool opzioniVisualizzazione() override;
     void disegnaDominio() override;
+    // The report with the picture of the diagram as the window shows it.
     bool stampaRelazione() override;
-    // Whether the display switch of that tag means something for the rays;
-    // the others are disabled here and keep their stored values.
+    // Whether the display switch of that tag means something for the
+    // diagram; the others are disabled here and keep their stored values.
     static bool interruttoreAttivo(int tag);
+    // The panel's labels for the curves.
+    void impostaEtichetteCurve();
 
   protected:
-    int ricostruisci() override { return costruisciRaggi(); }
-    bool boxScena(Punto3D& minimo, Punto3D& massimo) const override;
+    void showEvent(QShowEvent* e) override;
+    int ricostruisci() override { return costruisciCurve(); }
+    bool boxScena(Punto3D& minimo, Punto3D& massimo) const override { return boxDiagramma(minimo, massimo); }
     PannelloCombinazione pannelloVista(int i) const override { return pannelloCombinazione(i); }
     RiepilogoDominio riepilogoVista() const override { return riepilogo(); }
     std::string coordinateVista(double x, double y, double z) const override { return testoCoordinate(x, y, z); }
@@ -36,7 +41,9 @@ class TDlgVediMomCurv : public VistaMomCurv, public FormVisualizzatore {
     }
     bool combinazioniVisibili() const override { return risultatiValidi; }
     void comandoEsportaDxf() override { esportaDxf(); }
-    // The domain's spreadsheet has no counterpart for the rays.
-    void comandoEsportaExcel() override;
+    void comandoEsportaExcel() override { esportaExcel(); }
     void comandoEsportaTesto() override { esportaTesto(); }
+    void dopoImpostazioni() override;
+    // The diagram is flat: seen from above, not turned by the mouse.
+    void vistaPiana();
 };

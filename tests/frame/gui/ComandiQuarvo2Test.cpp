@@ -297,13 +297,16 @@ TEST(ComandiQuarvo2, MenusAndBarsHoldTheirItemsInOrder) {
     EXPECT_EQ(w.BarreStrumenti->categoria(10), "Pulsanti");
 }
 
-TEST(ComandiQuarvo2, MomentCurvatureIsNotOfferedAndTheLegacyImportIs) {
+// The moment-curvature command is offered beside the domain's, in its menu
+// and on the calculation bar.
+TEST(ComandiQuarvo2, MomentCurvatureIsOfferedAndTheLegacyImportIs) {
     TestCartella t;
     RisponditoreTest r;
     FinestraProva w;
     w.avvia();
-    EXPECT_FALSE(w.voce("MnRisulVediMomCurv")->isVisible());
-    EXPECT_FALSE(w.voce("ToolButtonMomCurv")->isVisible());
+    EXPECT_TRUE(w.voce("MnRisulVediMomCurv")->isVisible());
+    EXPECT_TRUE(w.voce("ToolButtonMomCurv")->isVisible());
+    EXPECT_TRUE(w.voce("MnRisulVediMomCurv")->isEnabled());
     EXPECT_TRUE(w.voce("MnUtilImportVerPre")->isVisible());
     EXPECT_FALSE(w.BarreStrumenti->barra(1)->isVisible());
 }

@@ -1,11 +1,10 @@
 // The moment-curvature viewer as the user reaches it: a job saved, closed and
 // opened again through the real open; the results command with tag 508 runs
-// the moment-curvature calculation and opens the window, which shows every
-// combination on its load ray with the factor an independent integration of
-// the section gives; the panel and its navigation; the commands of the
-// window (the options dialog behind 1502, the spreadsheet not available, the
-// DXF and text exports and the report under the domain's names); the placement shared with the
-// domain viewer.
+// the moment-curvature calculation and opens the window, which draws the
+// curves with the combination of the panel highlighted; the panel and its
+// navigation; the commands of the window (the options dialog behind 1502,
+// the DXF, text and spreadsheet exports and the report), whose files are
+// read back; the settings and placement shared with the domain viewer.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -20,6 +19,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/CalcSl.h"
@@ -31,7 +32,7 @@
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "platform/gui/GestoreBarre.h"
-#include "tests/engine/FibreIndipendenti.h"
+#include "tests/drawings/LetturaDxf.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
@@ -56,24 +57,29 @@ int pixelDelColore(const QImage& img, Colore c) {
     return n;
 }
 
+std::string leggiFile(const std::string& percorso) {
+    std::ifstream f(percorso, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
 struct Visto {
     bool aperta = false;
     bool pannelloVisibile = false;
-    std::size_t raggi = 0;
-    RaggioCombinazione primo;
-    std::string rSuS1, verifica1, verifica2, verificaDopoGiro, totali;
+    bool tipoDominioAttivo = true;
+    std::size_t curve = 0;
+    std::string etichette, chiY, chiU, duttilita, verifica1, verifica2, totali;
     int indiceDopoGiro = -1;
     bool frame = false;
-    int pixelRaggi = 0, pixelOltreR = 0;
-    bool nonDisponibilePrima = false;
+    int pixelScelta = 0;
     bool dialogoOpzioni = false;
     bool dxfDopoOpzioni = false;
-    bool nonDisponibileDxf = false;
-    bool nonDisponibileExcel = false;
+    bool nonDisponibile = false;
     QRect geometria;
 };
 
-TEST(VediMomCurv, Command508OnAnOpenedJobShowsEveryFactorAlongItsLoadRay) {
+TEST(VediMomCurv, Command508OnAnOpenedJobDrawsTheCurvesAndEveryExportIsWritten) {
     TestCartella t;
     MetodoSalvato m;
     RisponditoreTest r;
@@ -86,8 +92,8 @@ TEST(VediMomCurv, Command508OnAnOpenedJobShowsEveryFactorAlongItsLoadRay) {
     datiLavoroNuovo(w);  // 30 x 60, 4 phi20; N = 20 t, Mx = 10 t*m
     DatiSoll& s = *w.sollSlu;
     s.numComb = 2;
-    s.n[1] = 20000.0;
-    s.mx[1] = 40000.0;  // far beyond the section's moment
+    s.n[1] = 60000.0;
+    s.mx[1] = 8000.0;
     s.my[1] = 5000.0;
     w.segnaModificato();
     w.premi("MnFileSave");
@@ -98,6 +104,8 @@ TEST(VediMomCurv, Command508OnAnOpenedJobShowsEveryFactorAlongItsLoadRay) {
     ASSERT_EQ(w.sollSlu->numComb, 2);
     metodoCalcolo = 0;  // the viewer computes by limit states whatever the method
     r.boxes.clear();
+    const std::string foglio = w.cartellaLavoro + "curve.xml";
+    w.percorsoSalva = foglio;  // the spreadsheet's save dialog answers with it
 
     Visto visto;
     auto* attesa = new QTimer(&w);
@@ -107,24 +115,25 @@ TEST(VediMomCurv, Command508OnAnOpenedJobShowsEveryFactorAlongItsLoadRay) {
         if (v == nullptr || !v->isVisible()) return;
         attesa->stop();
         visto.aperta = true;
-        visto.nonDisponibilePrima = r.mostrata(kChiaveNonDisponibile);
         visto.pannelloVisibile = v->GroupBoxSinComb->isVisible();
-        visto.raggi = v->raggi.size();
-        if (!v->raggi.empty()) visto.primo = v->raggi[0];
-        visto.rSuS1 = v->EditRsuS->text().toStdString();
+        visto.tipoDominioAttivo = v->RadioGroupTipoDom->isEnabled();
+        visto.curve = v->curve.size();
+        for (QLabel* l : {v->LabelNS, v->LabelMxS, v->LabelMyS, v->LabelNR, v->LabelMxR, v->LabelMyR})
+            visto.etichette += l->text().toStdString() + "|";
+        visto.chiY = v->EditMxS->text().toStdString();
+        visto.chiU = v->EditNR->text().toStdString();
+        visto.duttilita = v->EditMyR->text().toStdString();
         visto.verifica1 = v->LabelVerifComb->text().toStdString();
         visto.totali = v->LabelVerCombTotali->text().toStdString();
         v->SpeedButtonCombiDes->click();
         visto.verifica2 = v->LabelVerifComb->text().toStdString();
         v->SpeedButtonCombiDes->click();  // past the last: back to the first
         visto.indiceDopoGiro = v->ComboBoxCombi->currentIndex();
-        visto.verificaDopoGiro = v->LabelVerifComb->text().toStdString();
         if (v->OpenGLLumoPanel1 != nullptr) {
             QApplication::processEvents();
             const QImage img = v->OpenGLLumoPanel1->grabFramebuffer();
             visto.frame = !img.isNull();
-            visto.pixelRaggi = pixelDelColore(img, v->coloreCurveNCost);
-            visto.pixelOltreR = pixelDelColore(img, 0x0000FF);
+            visto.pixelScelta = pixelDelColore(img, v->coloreCurveNCost);  // the highlighted curve
         }
         // 1502: the display options, closed with Cancel.
         QTimer::singleShot(50, [&visto] {
@@ -134,54 +143,56 @@ TEST(VediMomCurv, Command508OnAnOpenedJobShowsEveryFactorAlongItsLoadRay) {
             }
         });
         v->BarreStrumenti2->voce("MnOpzioniGraf")->trigger();
-        visto.dxfDopoOpzioni = fs::exists(w.cartellaLavoro + "Dominio_3D.dxf");
-        v->BarreStrumenti2->voce("MnCreaDxf")->trigger();
-        visto.nonDisponibileDxf = r.mostrata(kChiaveNonDisponibile);
-        // 1514: the domain's spreadsheet has no counterpart here.
-        v->BarreStrumenti2->voce("MnEsportaExcell")->trigger();
-        visto.nonDisponibileExcel = r.mostrata(kChiaveNonDisponibile);
-        v->BarreStrumenti2->voce("MnEsportaTesto")->trigger();
-        v->BarreStrumenti2->voce("MnStampaRelazione")->trigger();
+        visto.dxfDopoOpzioni = fs::exists(w.cartellaLavoro + "Dominio_MomCurv.dxf");
+        for (const char* voce : {"MnCreaDxf", "MnEsportaExcell", "MnEsportaTesto", "MnStampaRelazione"})
+            v->BarreStrumenti2->voce(voce)->trigger();
+        visto.nonDisponibile = r.mostrata(kChiaveNonDisponibile);
         visto.geometria = v->geometry();
         v->close();
     });
     attesa->start();
     w.premi("MnRisulVediMomCurv");
     ASSERT_TRUE(visto.aperta);
-    EXPECT_FALSE(visto.nonDisponibilePrima);  // no longer "not available"
     EXPECT_FALSE(r.mostrata(VistaMomCurv::kChiaveCalcoloNonEseguito));
     EXPECT_FALSE(r.mostrata(VistaMomCurv::kChiaveRisultatiMancanti));
     EXPECT_TRUE(visto.pannelloVisibile);
-    ASSERT_EQ(visto.raggi, 2u);
-    ASSERT_EQ(visto.primo.esito, CalcSl::kRaggioRisolto);
-
-    // The factor shown for combination 1, against the section integrated here.
-    ASSERT_NE(w.materialeLavoro(), nullptr);
-    const FibreIndipendenti fibre(w.formaSez->vertici.data(), w.formaSez->numVertici, w.ferri->posizioni.data(),
-                                  w.ferri->aree.data(), w.ferri->numFerri, leggiFibreDi(*w.materialeLavoro()), 0.5);
-    const double atteso = fibre.fattore(visto.primo.nS, visto.primo.mxS, visto.primo.myS);
-    ASSERT_GT(atteso, 1.0);
-    EXPECT_NEAR(std::stod(visto.rSuS1), atteso, atteso * 1e-3);
-    EXPECT_EQ(visto.verifica1, "Comb. 1: Verifica Positiva: R/S>1");
-    EXPECT_EQ(visto.verifica2, "Comb. 2: Verifica Negativa: R/S<1");
+    EXPECT_FALSE(visto.tipoDominioAttivo);
+    ASSERT_EQ(visto.curve, 2u);
+    // The job is in SI units: kN and kN*m.
+    EXPECT_EQ(visto.etichette, "N (KN):|\xcf\x87y (1/m):|My (KNm):|\xcf\x87u (1/m):|Mu (KNm):|\xcf\x87u/\xcf\x87y:|");
+    // Curvatures in 1/m and the ductility as the numbers they are.
+    EXPECT_GT(std::stod(visto.chiY), 0.0);
+    EXPECT_GT(std::stod(visto.chiU), std::stod(visto.chiY));
+    EXPECT_NEAR(std::stod(visto.duttilita), std::stod(visto.chiU) / std::stod(visto.chiY), 0.01);
+    EXPECT_EQ(visto.verifica1, "Comb. 1: curva completa fino alla rottura");
+    EXPECT_EQ(visto.verifica2, "Comb. 2: curva completa fino alla rottura");
     EXPECT_EQ(visto.indiceDopoGiro, 0);
-    EXPECT_EQ(visto.verificaDopoGiro, visto.verifica1);
-    EXPECT_EQ(visto.totali.rfind("Comb. pi", 0), 0u);
-    EXPECT_NE(visto.totali.find(": 2;"), std::string::npos) << visto.totali;
-    // Both rays drawn, and the part of ray 2 beyond its resistance in red.
+    EXPECT_EQ(visto.totali, "Curve complete: 2 su 2");
+    // The highlighted curve is drawn.
     EXPECT_TRUE(visto.frame);
-    EXPECT_GT(visto.pixelRaggi, 20);
-    EXPECT_GT(visto.pixelOltreR, 200);  // far more than the 6-pixel S mark
-
-    // 1502 is the options dialog and writes no drawing.
+    EXPECT_GT(visto.pixelScelta, 50);
+    // 1502 is the options dialog and writes no drawing; nothing is "not available".
     EXPECT_TRUE(visto.dialogoOpzioni);
     EXPECT_FALSE(visto.dxfDopoOpzioni);
-    EXPECT_FALSE(visto.nonDisponibileDxf);
-    EXPECT_TRUE(visto.nonDisponibileExcel);
-    EXPECT_TRUE(fs::exists(w.cartellaLavoro + "Dominio_3D.dxf"));
-    EXPECT_TRUE(fs::exists(w.cartellaLavoro + "Dominio_NMy.dxf"));
-    EXPECT_TRUE(fs::exists(w.cartellaLavoro + "Dominio_3D.txt"));
-    EXPECT_TRUE(fs::exists(w.cartellaLavoro + "Dominio.rtf"));
+    EXPECT_FALSE(visto.nonDisponibile);
+
+    // The files the exports wrote, read back.
+    LetturaDxf dxf;
+    ASSERT_TRUE(dxf.leggi(w.cartellaLavoro + "Dominio_MomCurv.dxf"));
+    EXPECT_EQ(dxf.entitaPerLayer["LINE@CURVA_SCELTA"], 60);  // the 61 points of combination 1
+    EXPECT_EQ(dxf.entitaPerLayer["LINE@CURVE"], 60);
+    EXPECT_EQ(dxf.entitaPerLayer["POINT@SNERVAMENTO"], 2);
+    EXPECT_EQ(dxf.entitaPerLayer["POINT@ROTTURA"], 2);
+    std::istringstream testo(leggiFile(w.cartellaLavoro + "Dominio_MomCurv.txt"));
+    std::string riga;
+    std::getline(testo, riga);
+    EXPECT_EQ(riga, "Comb. 1  N = 196.20 KN\r");  // 20 t
+    const std::string x = leggiFile(foglio);
+    EXPECT_NE(x.find("<Worksheet ss:Name=\"Comb. 2\">"), std::string::npos);
+    EXPECT_NE(x.find(">eps s (per mille)<"), std::string::npos);
+    const std::string rtf = leggiFile(w.cartellaLavoro + "Dominio.rtf");
+    EXPECT_NE(rtf.find("\\pngblip"), std::string::npos);  // the picture of the diagram
+    EXPECT_NE(rtf.find("Curve complete fino alla rottura: 2 su 2"), std::string::npos);
     EXPECT_TRUE(fs::exists(w.cartellaLavoro + "risult2.ris"));
     EXPECT_TRUE(fs::exists(w.cartellaProgramma + "Dati_cfg_dominio.qv2"));
     // No domain grid was made, and the method stays limit states.
@@ -242,6 +253,7 @@ TEST(VediMomCurv, SettingsPlacementAndHintPassBetweenTheViewers) {
         ASSERT_TRUE(mostra(v));
         EXPECT_EQ(v.tipoDominio, 2);
         EXPECT_EQ(v.RadioGroupTipoDom->indice(), 2);
+        EXPECT_FALSE(v.RadioGroupTipoDom->isEnabled());  // the diagram is flat whatever the type
         EXPECT_EQ(v.sistemaRiferimento, 0);
         EXPECT_EQ(v.RadioGroupSistema->indice(), 0);
         EXPECT_EQ(v.vediGriglia, 0);
@@ -251,7 +263,6 @@ TEST(VediMomCurv, SettingsPlacementAndHintPassBetweenTheViewers) {
         v.Timer1Timer();
         EXPECT_FALSE(r.mostrata(10438));  // already shown by the domain viewer
         // And back: the moment-curvature viewer's choices reach the domain viewer.
-        v.RadioGroupTipoDom->voce(3)->click();
         v.ToolButtonVediOpzioniClick(1508);
         v.setGeometry(60, 70, 880, 690);
         QApplication::processEvents();
@@ -260,7 +271,7 @@ TEST(VediMomCurv, SettingsPlacementAndHintPassBetweenTheViewers) {
     }
     TDlgVediDominio2 d(&l, nullptr);
     ASSERT_TRUE(mostra(d));
-    EXPECT_EQ(d.tipoDominio, 3);
+    EXPECT_EQ(d.tipoDominio, 2);
     EXPECT_EQ(d.vediGriglia, 1);
     EXPECT_EQ(d.geometry().size(), posto.size());
     d.close();

@@ -1,0 +1,524 @@
+// Moment-curvature curves at constant axial force: for each curvature the
+// strain plane of the section (the same strips, laws and limit strains as the
+// ultimate resistance) whose axial force is the combination's and whose
+// moment, measured from the domain's axis point, lies in the plane of the
+// acting moment. The curve ends on the plane of the constant-N resistance.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "engine/CalcSl.h"
+#include "engine/MomentoCurvatura.h"
+#include "engine/RisulSez2.h"
+#include "model/DatiSoll.h"
+
+namespace {
+
+using std::numbers::pi;
+
+// Equilibrium of the axial force: within this share of the squash load (kg).
+constexpr double kTolleranzaN = 1e-10;
+constexpr double kTolleranzaNMinima = 1e-6;
+// Direction of the resisting moment (radians).
+constexpr double kTolleranzaDirezione = 1e-9;
+// A moment from the axis point below this share of the ultimate one has no direction.
+constexpr double kMomentoSenzaDirezione = 1e-12;
+// First trial step of the strain at y' = 0 and its cap (strains).
+constexpr double kPassoDeformazione = 1e-4;
+constexpr double kDeformazioneMassima = 1.0;
+// A bracket this narrow (share of its scale) is closed: the resultant jumps
+// across the target there (a bar reaching yield, where the hardening term
+// starts); the point is the chord of its two sides that meets the target.
+constexpr double kForcellaChiusa = 1e-14;
+// The two sides of a jump of the bar law are taken this share of the strain
+// away from it.
+constexpr double kLatoSalto = 1e-12;
+// The same for the inclination (radians).
+constexpr double kForcellaChiusaInclinazione = 1e-12;
+// Caps of the iterations.
+constexpr int kMaxEspansioni = 80;
+constexpr int kMaxValutazioniN = 200;
+constexpr int kMaxValutazioniDirezione = 100;
+constexpr int kMaxValutazioniSnervamento = 100;
+// The secant steps go this much beyond the root they aim at.
+constexpr double kOltre = 1.05;
+// A slope of the direction on the inclination below this is not used.
+constexpr double kPendenzaDirezioneMinima = 1e-3;
+// Largest step of the inclination between two trials (radians).
+constexpr double kPassoInclinazioneMassimo = 0.5;
+// The yield curvature is known within this share of the ultimate one.
+constexpr double kTolleranzaSnervamento = 1e-10;
+// Curvatures of the first march that looks for the yield bracket.
+constexpr int kPassiRicercaSnervamento = 24;
+// The verification's mark of a combination whose moments lie on the axis.
+constexpr int kVerificaAssiale = 8;
+
+double scartoAngolo(double a, double b) {
+    double d = std::remainder(a - b, 2.0 * pi);
+    if (d <= -pi) d += 2.0 * pi;
+    return d;
+}
+
+// The strain plane of one curvature and what it gives.
+struct Stato {
+    double theta = 0.0, c = 0.0;
+    double n = 0.0, mx = 0.0, my = 0.0;  // resultant, principal axes
+    bool salto = false;                  // on a jump of N with the strain: the chord of its sides
+};
+
+class Tracciatore {
+  public:
+    Tracciatore(CalcSl& calc, const CurvaMomCurv& curva, double scalaN, double scalaM)
+        : c(calc), curva(curva), tolN(std::max(scalaN * kTolleranzaN, kTolleranzaNMinima)),
+          mSenzaDirezione(scalaM * kMomentoSenzaDirezione) {}
+
+    // The plane of curvature chi from the start s (its inclination and strain):
+    // false when no equilibrium in the plane of bending was found.
+    bool risolvi(double chi, Stato& s) {
+        if (chi == 0.0) return equilibrioN(s.theta, 0.0, s);
+        Stato a = s;
+        if (!equilibrioN(a.theta, chi, a)) return false;
+        double ea = 0.0;
+        if (!scartoDirezione(a, ea)) return false;
+        if (std::fabs(ea) < kTolleranzaDirezione) {
+            s = a;
+            return true;
+        }
+        // Secant steps until the direction is bracketed, then the regula falsi.
+        Stato b = a;
+        double eb = ea;
+        double passo = std::clamp(-ea / pendenzaDirezione, -kPassoInclinazioneMassimo, kPassoInclinazioneMassimo);
+        bool forcella = false;
+        int valutazioni = 1;
+        for (; valutazioni < kMaxValutazioniDirezione; ++valutazioni) {
+            Stato t = b;
+            t.theta = b.theta + passo;
+            if (!equilibrioN(t.theta, chi, t)) return false;
+            double et = 0.0;
+            if (!scartoDirezione(t, et)) return false;
+            if (std::fabs(et) < kTolleranzaDirezione) {
+                ricordaPendenzaDirezione(b.theta, eb, t.theta, et);
+                s = t;
+                return true;
+            }
+            ricordaPendenzaDirezione(b.theta, eb, t.theta, et);
+            a = b;
+            ea = eb;
+            b = t;
+            eb = et;
+            if (ea * eb < 0.0 && std::fabs(ea - eb) < pi) {
+                forcella = true;
+                break;
+            }
+            const double pendenza = (eb - ea) / (b.theta - a.theta);
+            passo = std::isfinite(pendenza) && std::fabs(pendenza) > 1e-6 ? -eb / pendenza : -eb;
+            passo = std::clamp(passo, -kPassoInclinazioneMassimo, kPassoInclinazioneMassimo);
+        }
+        if (!forcella) return false;
+        ForcellaFalsi f(a.theta, ea, b.theta, eb);
+        for (; valutazioni < kMaxValutazioniDirezione; ++valutazioni) {
+            if (f.ampiezza() < kForcellaChiusaInclinazione) {
+                // The direction jumps across the acting one here (the strip
+                // count changes with the depth at this inclination): the
+                // chord of the two sides' moments in the acting direction.
+                const double t = ea / (ea - eb);
+                if (!std::isfinite(t)) return false;
+                s = std::fabs(ea) < std::fabs(eb) ? a : b;
+                s.mx = a.mx + t * (b.mx - a.mx);
+                s.my = a.my + t * (b.my - a.my);
+                return true;
+            }
+            Stato t = std::fabs(ea) < std::fabs(eb) ? a : b;
+            t.theta = f.prossimo();
+            if (!equilibrioN(t.theta, chi, t)) return false;
+            double et = 0.0;
+            if (!scartoDirezione(t, et)) return false;
+            if (std::fabs(et) < kTolleranzaDirezione) {
+                s = t;
+                return true;
+            }
+            stringi(f, t, t.theta, et, a, ea, b, eb, true);
+        }
+        return false;
+    }
+
+    // Largest of the bar strain over eps_yd and of the concrete strain over
+    // -eps_c0 on the plane: 1 at first yield.
+    double indiceSnervamento(double chi, const Stato& s) {
+        posa(s.theta);
+        const double epsC = -chi * c.sezione.yMax + s.c;
+        double v = -epsC / c.leggeCls.epsC0;
+        if (c.sezione.numFerri() > 0 && c.leggeAcciaio.epsYd > 0.0)
+            v = std::max(v, (-chi * c.sezione.yFerroMin + s.c) / c.leggeAcciaio.epsYd);
+        return v;
+    }
+
+    PuntoMomCurv punto(double chi, const Stato& s) {
+        posa(s.theta);
+        PuntoMomCurv p;
+        p.chi = chi;
+        p.theta = s.theta;
+        p.mx = s.mx;
+        p.my = s.my;
+        p.m = (s.mx - curva.mxA) * std::cos(curva.phi) + (s.my - curva.myA) * std::sin(curva.phi);
+        p.epsC = -chi * c.sezione.yMax + s.c;
+        p.epsS = c.sezione.numFerri() > 0 ? -chi * c.sezione.yFerroMin + s.c : 0.0;
+        return p;
+    }
+
+    void posa(double theta) {
+        if (theta == thetaPosata) return;
+        c.ruotaGeometria(theta);
+        thetaPosata = theta;
+    }
+    void dimentica() { thetaPosata = std::numeric_limits<double>::quiet_NaN(); }
+
+  private:
+    // The resultant of the plane eps = -chi y' + e at inclination theta, principal axes.
+    bool resultante(double theta, double chi, double e, Stato& s) {
+        posa(theta);
+        const Risultante r = c.sezione.integra({-chi, e}, c.leggeCls, c.leggeAcciaio);
+        const double rot = c.angoloPrincipale - theta;
+        s.theta = theta;
+        s.c = e;
+        s.n = r.n;
+        CalcSl::ruotaInverso(r.mx, r.my, std::cos(rot), std::sin(rot), s.mx, s.my);
+        return std::isfinite(s.n) && std::isfinite(s.mx) && std::isfinite(s.my);
+    }
+
+    // The strain e at y' = 0 that gives the axial force, from s.c: its
+    // resultant into s. N grows with e (both laws do not fall with the strain).
+    bool equilibrioN(double theta, double chi, Stato& s) {
+        Stato a;
+        if (!resultante(theta, chi, s.c, a)) return false;
+        double ga = a.n - curva.n;
+        if (std::fabs(ga) < tolN) {
+            s = a;
+            return true;
+        }
+        // Secant steps from the slope of the last solution until the axial
+        // force is bracketed (a little beyond the secant's root, so that the
+        // bracket closes from both sides), then the regula falsi.
+        double passo = pendenzaN > 0.0 ? -ga / pendenzaN * kOltre : (ga < 0.0 ? 1.0 : -1.0) * kPassoDeformazione;
+        Stato b;
+        double gb = ga;
+        for (int espansioni = 0;; ++espansioni) {
+            if (espansioni >= kMaxEspansioni) return false;
+            const double e = a.c + passo;
+            if (!std::isfinite(e) || std::fabs(e) > kDeformazioneMassima) return false;
+            if (!resultante(theta, chi, e, b)) return false;
+            gb = b.n - curva.n;
+            ricordaPendenzaN(a.c, ga, b.c, gb);
+            if (std::fabs(gb) < tolN) {
+                s = b;
+                return true;
+            }
+            if ((gb > 0.0) != (ga > 0.0)) break;
+            const double k = (gb - ga) / (b.c - a.c);
+            const double secante = -gb / k * kOltre;
+            passo = std::isfinite(secante) && secante * passo > 0.0 ? std::min(std::fabs(secante), 4.0 * std::fabs(passo))
+                                                                    : 2.0 * std::fabs(passo);
+            passo = std::copysign(passo, ga < 0.0 ? 1.0 : -1.0);
+            a = b;
+            ga = gb;
+        }
+        if (saltoBarre(theta, chi, a, ga, b, gb, s)) return true;
+        ForcellaFalsi f(a.c, ga, b.c, gb);
+        for (int valutazioni = 0; valutazioni < kMaxValutazioniN; ++valutazioni) {
+            if (f.ampiezza() < kForcellaChiusa * std::max(1.0, std::fabs(f.xa))) {
+                corda(theta, a, ga, b, gb, s);
+                return true;
+            }
+            Stato t;
+            if (!resultante(theta, chi, f.prossimo(), t)) return false;
+            const double gt = t.n - curva.n;
+            if (std::fabs(gt) < tolN) {
+                s = t;
+                return true;
+            }
+            stringi(f, t, t.c, gt, a, ga, b, gb, false);
+        }
+        return false;
+    }
+
+    // A jump of N across the target between a and b: the chord of its two sides.
+    void corda(double theta, const Stato& a, double ga, const Stato& b, double gb, Stato& s) const {
+        const double t = ga / (ga - gb);
+        s.theta = theta;
+        s.c = a.c;
+        s.salto = true;
+        s.n = curva.n;
+        s.mx = a.mx + t * (b.mx - a.mx);
+        s.my = a.my + t * (b.my - a.my);
+    }
+
+    // The bar law jumps where a bar reaches yield (the hardening term starts
+    // there): each such strain inside the bracket [a, b] is tried from both
+    // sides, and either the target lies on the jump (the chord, true) or the
+    // bracket narrows to the side that holds it, free of that jump.
+    bool saltoBarre(double theta, double chi, Stato& a, double& ga, Stato& b, double& gb, Stato& s) {
+        const LeggeAcciaio& l = c.leggeAcciaio;
+        if (l.incrudimento == 0.0 || !(l.epsYd > 0.0)) return false;
+        for (std::size_t j = 0; j < c.sezione.numFerri(); ++j)
+            for (double segnoYd : {-1.0, 1.0}) {
+                // The strain of bar j, -chi y + e, at +-eps_yd.
+                const double e = segnoYd * l.epsYd + chi * c.ferriRuotati[j].y;
+                const double da = std::min(a.c, b.c), fino = std::max(a.c, b.c);
+                const double delta = kLatoSalto * std::max(std::fabs(e), l.epsYd);
+                if (!(e - delta > da && e + delta < fino)) continue;
+                Stato sotto, sopra;
+                if (!resultante(theta, chi, e - delta, sotto) || !resultante(theta, chi, e + delta, sopra)) continue;
+                const double gSotto = sotto.n - curva.n, gSopra = sopra.n - curva.n;
+                if (gSotto < 0.0 && gSopra > 0.0) {
+                    corda(theta, sotto, gSotto, sopra, gSopra, s);
+                    return true;
+                }
+                // The side of the jump that holds the target replaces the end on the other side.
+                const bool sopraLato = gSopra <= 0.0;
+                const Stato& nuovo = sopraLato ? sopra : sotto;
+                const double gNuovo = sopraLato ? gSopra : gSotto;
+                if ((gNuovo > 0.0) == (ga > 0.0)) {
+                    a = nuovo;
+                    ga = gNuovo;
+                } else {
+                    b = nuovo;
+                    gb = gNuovo;
+                }
+            }
+        return false;
+    }
+
+    // The direction of the resisting moment from the axis point less the acting one.
+    bool scartoDirezione(const Stato& s, double& e) const {
+        const double a = s.mx - curva.mxA, b = s.my - curva.myA;
+        if (std::hypot(a, b) <= mSenzaDirezione) return false;
+        e = scartoAngolo(std::atan2(b, a), curva.phi);
+        return std::isfinite(e);
+    }
+
+    // The end of the bracket on the side of g (at x, on the inclination or
+    // on the strain) becomes t; the slope from the other end is remembered.
+    void stringi(ForcellaFalsi& f, const Stato& t, double x, double g, Stato& a, double& ga, Stato& b, double& gb,
+                 bool suInclinazione) {
+        const bool latoA = f.aggiorna(x, g);
+        const Stato& altro = latoA ? b : a;
+        const double gAltro = latoA ? gb : ga;
+        if (suInclinazione)
+            ricordaPendenzaDirezione(altro.theta, gAltro, x, g);
+        else
+            ricordaPendenzaN(altro.c, gAltro, x, g);
+        (latoA ? a : b) = t;
+        (latoA ? ga : gb) = g;
+    }
+
+    void ricordaPendenzaN(double x0, double g0, double x1, double g1) {
+        const double k = (g1 - g0) / (x1 - x0);
+        if (std::isfinite(k) && k > 0.0) pendenzaN = k;
+    }
+    void ricordaPendenzaDirezione(double x0, double e0, double x1, double e1) {
+        const double k = (e1 - e0) / (x1 - x0);
+        if (std::isfinite(k) && std::fabs(k) > kPendenzaDirezioneMinima) pendenzaDirezione = k;
+    }
+
+    CalcSl& c;
+    const CurvaMomCurv& curva;
+    double pendenzaN = 0.0;          // dN / de of the last solution
+    double pendenzaDirezione = 1.0;  // d(direction) / d(inclination) of the last solution
+    double tolN;
+    double mSenzaDirezione;
+    double thetaPosata = std::numeric_limits<double>::quiet_NaN();
+};
+
+// Denser near the end (t in [0, 1] to [0, 1]).
+double versoFine(double t) {
+    return 1.0 - (1.0 - t) * (1.0 - t);
+}
+
+}  // namespace
+
+double CurvaMomCurv::duttilita() const {
+    if (snervamento < 0 || ultimo < 0) return 0.0;
+    const double chiY = punti[static_cast<std::size_t>(snervamento)].chi;
+    return chiY > 0.0 ? punti[static_cast<std::size_t>(ultimo)].chi / chiY : 0.0;
+}
+
+std::vector<double> curvatureCurva(double chiY, double chiU, int passi1, int passi2) {
+    std::vector<double> chi;
+    passi1 = std::max(passi1, 1);
+    passi2 = std::max(passi2, 1);
+    if (!(chiY > 0.0) || !(chiY < chiU)) {
+        const int n = passi1 + passi2;
+        for (int j = 0; j <= n; ++j) {
+            const double t = static_cast<double>(j) / n;
+            chi.push_back(j == n ? chiU : chiU * t * t);
+        }
+        return chi;
+    }
+    for (int j = 0; j <= passi1; ++j)
+        chi.push_back(j == passi1 ? chiY : chiY * versoFine(static_cast<double>(j) / passi1));
+    for (int j = 1; j <= passi2; ++j) {
+        const double t = static_cast<double>(j) / passi2;
+        chi.push_back(j == passi2 ? chiU : chiY + (chiU - chiY) * t * t);
+    }
+    return chi;
+}
+
+int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
+    curva = CurvaMomCurv{};
+    RisulSez2& r = *risultati;
+    const auto k = static_cast<std::size_t>(i);
+    curva.n = sollSlu->n[k];
+    if (curva.n < r.nLimite || curva.n > nrt) {
+        curva.esito = EsitoCurva::OltreLimiteAssiale;
+        return 0;
+    }
+    // The ultimate point: the verification's constant-N resistance.
+    double thetaU = 0.0;
+    std::uint8_t trovato = 0;
+    verificaDominio(i, thetaU, trovato);
+    curva.mxS = mxAgg;
+    curva.myS = myAgg;
+    curva.mxA = mxA;
+    curva.myA = myA;
+    if (r.tipoVerificaComb[k] == kVerificaAssiale) {
+        curva.esito = EsitoCurva::SenzaMomento;
+        return 0;
+    }
+    if (trovato == 0) {
+        curva.esito = EsitoCurva::SenzaResistenza;
+        return 0;
+    }
+    curva.phi = angoloVettore(mxAgg - mxA, myAgg - myA);
+    const double kU = piano.k, cU = piano.c;
+    const double chiU = std::fabs(kU);
+    if (!(chiU > 0.0)) {
+        // The resistance is the uniform plane of the section's axial limit: no bending before it.
+        curva.esito = EsitoCurva::OltreLimiteAssiale;
+        return 0;
+    }
+    const double mxU = mxRes, myU = myRes;
+    const double scalaM = std::max(std::hypot(mxU - mxA, myU - myA), 1.0);
+    Tracciatore t(*this, curva, std::max(std::fabs(nC), std::fabs(nT)), scalaM);
+    t.dimentica();
+    Stato ultimo;
+    ultimo.theta = thetaU;
+    ultimo.c = cU;
+    ultimo.n = nRes;
+    ultimo.mx = mxU;
+    ultimo.my = myU;
+
+    // First march: where the yield index crosses 1.
+    Stato s = ultimo;
+    s.c = 0.0;
+    double chiA = 0.0, yA = 0.0, chiB = chiU, yB = 0.0;
+    Stato sA;
+    bool interrotta = false;
+    double chiRotto = 0.0;
+    if (!t.risolvi(0.0, s)) {
+        curva.esito = EsitoCurva::Interrotta;
+        curva.chiInterruzione = 0.0;
+        return 1;
+    }
+    s.theta = thetaU;
+    const Stato s0 = s;
+    sA = s;
+    yA = t.indiceSnervamento(0.0, s);
+    bool snervato = yA >= 1.0;
+    for (int j = 1; j < kPassiRicercaSnervamento && !snervato; ++j) {
+        const double chi = chiU * j / kPassiRicercaSnervamento;
+        if (!t.risolvi(chi, s)) {
+            interrotta = true;
+            chiRotto = chi;
+            break;
+        }
+        // A plane on the jump of a bar reaching yield counts as yielded.
+        const double y = s.salto ? std::max(t.indiceSnervamento(chi, s), 1.0) : t.indiceSnervamento(chi, s);
+        if (y >= 1.0) {
+            chiB = chi;
+            yB = y;
+            snervato = true;
+            break;
+        }
+        chiA = chi;
+        yA = y;
+        sA = s;
+    }
+    if (!snervato && !interrotta) {
+        yB = t.indiceSnervamento(chiU, ultimo);
+        snervato = yB >= 1.0;
+    }
+    // The yield curvature by the regula falsi on the index; the point is the
+    // last plane on the elastic side.
+    double chiY = 0.0;
+    Stato sY = sA;
+    if (snervato && yA < 1.0) {
+        ForcellaFalsi f(chiA, yA - 1.0, chiB, yB - 1.0);
+        chiY = chiA;
+        for (int v = 0; v < kMaxValutazioniSnervamento; ++v) {
+            if (f.ampiezza() < kTolleranzaSnervamento * chiU) break;
+            const double chi = f.prossimo();
+            Stato p = sY;
+            if (!t.risolvi(chi, p)) break;
+            double y = t.indiceSnervamento(chi, p) - 1.0;
+            if (!std::isfinite(y)) break;
+            // A plane on the jump of a bar reaching yield is past the elastic side.
+            if (p.salto) y = std::max(y, kTolleranzaSnervamento);
+            f.aggiorna(chi, y);
+            if (y < 0.0) {
+                chiY = chi;
+                sY = p;
+                if (y > -kTolleranzaSnervamento) break;
+            }
+        }
+    }
+
+    // The curve.
+    const std::vector<double> chis =
+        curvatureCurva(snervato ? chiY : 0.0, chiU, kPassiPrimaSnervamento, kPassiDopoSnervamento);
+    s.theta = thetaU;
+    s.c = 0.0;
+    curva.punti.reserve(chis.size());
+    for (std::size_t j = 0; j < chis.size(); ++j) {
+        const double chi = chis[j];
+        if (j + 1 == chis.size()) {
+            t.dimentica();
+            curva.punti.push_back(t.punto(chiU, ultimo));
+            curva.ultimo = static_cast<int>(j);
+            break;
+        }
+        if (interrotta && chi >= chiRotto) {
+            curva.esito = EsitoCurva::Interrotta;
+            curva.chiInterruzione = chiRotto;
+            break;
+        }
+        Stato p = j > 0 ? s : s0;
+        if (snervato && chiY > 0.0 && chi == chiY) {
+            p = sY;
+        } else if (!t.risolvi(chi, p)) {
+            curva.esito = EsitoCurva::Interrotta;
+            curva.chiInterruzione = chi;
+            break;
+        }
+        if (j == 0) p.theta = thetaU;
+        curva.punti.push_back(t.punto(chi, p));
+        if (snervato && curva.snervamento < 0 && (chi == chiY || (chiY == 0.0 && j == 0))) {
+            curva.snervamento = static_cast<int>(j);
+            const PuntoMomCurv& q = curva.punti.back();
+            curva.snervamentoAcciaio = numFerri != nullptr && *numFerri > 0 && leggeAcciaio.epsYd > 0.0 &&
+                                       q.epsS / leggeAcciaio.epsYd >= -q.epsC / leggeCls.epsC0;
+        }
+        s = p;
+    }
+    if (curva.ultimo >= 0) {
+        curva.esito = EsitoCurva::Completa;
+        if (snervato && curva.snervamento < 0) curva.snervamento = curva.ultimo;
+    }
+    return 1;
+}
+
+void CalcSl::curveMomCurv(std::vector<CurvaMomCurv>& curve) {
+    const auto n = static_cast<std::size_t>(std::max(sollSlu->numComb, 0));
+    curve.assign(n, CurvaMomCurv{});
+    for (std::size_t k = 0; k < n; ++k) curvaMomCurv(static_cast<int>(k), curve[k]);
+}

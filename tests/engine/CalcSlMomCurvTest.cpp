@@ -1,0 +1,186 @@
+// Moment-curvature curves at constant axial force: a beam against a hand
+// calculation at first yield and at the ultimate point, a column whose last
+// point is the verification's constant-N resistance, a biaxial combination
+// whose resisting moment stays in the plane of the acting one, and the
+// curves that cannot be traced.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "engine/CalcSl.h"
+#include "engine/MomentoCurvatura.h"
+#include "engine/RisulSez2.h"
+#include "tests/engine/LavoroProva.h"
+
+namespace {
+
+using std::numbers::pi;
+
+class CalcSlMomCurvTest : public ::testing::Test {
+  protected:
+    // The object as the moment-curvature run prepares it.
+    std::unique_ptr<CalcSl> calcolo() {
+        const LavoroCalcolo l = job.lavoro();
+        auto c = std::make_unique<CalcSl>(parametriCalcComm(l), parametriCalcSl(l));
+        c->preparaMomCurv();
+        return c;
+    }
+    CurvaMomCurv curva(int i) {
+        auto c = calcolo();
+        CurvaMomCurv k;
+        EXPECT_EQ(c->curvaMomCurv(i, k), 1);
+        return k;
+    }
+    LavoroProva job;
+};
+
+// Hand calculation, 30 x 50 rectangle, 3 + 3 phi16 (As = As' = 6.0319 cm2), d = 45.2,
+// d' = 4.8 cm, NTC 2008 C25/30 and B450C: parabola-rectangle f2 = fcd = 141.1 kg/cm2
+// with eps_c0 = 2, eps_cu = 3.5 per mille; fyd = 3988.83, Es = 2 100 000 kg/cm2,
+// eps_yd = 1.8994 per mille. N = 0, bending about x with the top compressed.
+// First yield (the tensioned bars reach eps_yd with the top fibre below eps_c0; the
+// method of Park and Paulay, Reinforced Concrete Structures, 1975, 10.2): neutral
+// axis at depth x, chi = eps_yd / (d - x), top strain eps_c = chi x, concrete force
+// C = b f2 / chi (eps_c^2 / eps_c0 - eps_c^3 / (3 eps_c0^2)) at a depth
+// x - b f2 (2 eps_c^3 / (3 eps_c0) - eps_c^4 / (4 eps_c0^2)) / (chi^2 C), top bars
+// As Es chi (x - d'), bottom bars As fyd; equilibrium C + Fs' = T gives
+// x = 12.8833 cm, eps_c = 0.7572 per mille, C = 18 041.9, Fs' = 6018.1, T = 24 060.1 kg,
+// C at 4.4495 cm from the top, so chi_y = 5.8776e-5 1/cm and
+// My = C (25 - 4.4495) + Fs' (25 - 4.8) + T (45.2 - 25) = 978 349.8 kg cm.
+// Ultimate (the hand calculation of the constant-N test of the verification): the top
+// fibre at -3.5 per mille with x = 5.5741 cm, chi_u = 0.0035 / 5.5741 = 6.2790e-4 1/cm,
+// MRd = 1 067 793.5 kg cm.
+TEST_F(CalcSlMomCurvTest, BeamAtZeroAxialForceMatchesHandCalculation) {
+    job.ferriRettangolo(3, 16.0, 4.0);
+    job.combinazione(0.0, 500000.0, 0.0);
+    const CurvaMomCurv k = curva(0);
+    ASSERT_EQ(k.esito, EsitoCurva::Completa);
+    ASSERT_GE(k.punti.size(), 60u);
+    ASSERT_GE(k.snervamento, 1);
+    ASSERT_EQ(k.ultimo, static_cast<int>(k.punti.size()) - 1);
+    EXPECT_TRUE(k.snervamentoAcciaio);
+    const PuntoMomCurv& y = k.punti[static_cast<std::size_t>(k.snervamento)];
+    const PuntoMomCurv& u = k.punti.back();
+    EXPECT_NEAR(y.chi, 5.8776e-5, 5.8776e-5 * 1e-3);
+    EXPECT_NEAR(y.m, 978349.8, 978349.8 * 1e-3);
+    EXPECT_NEAR(y.epsS, 1.8994e-3, 1.8994e-3 * 1e-4);
+    EXPECT_NEAR(y.epsC, -0.7572e-3, 0.7572e-3 * 1e-3);
+    EXPECT_NEAR(u.chi, 6.2790e-4, 6.2790e-4 * 1e-3);
+    EXPECT_NEAR(u.m, 1067793.5, 1067793.5 * 1e-3);
+    EXPECT_NEAR(u.epsC, -0.0035, 0.0035 * 1e-6);
+    EXPECT_NEAR(k.duttilita(), 6.2790e-4 / 5.8776e-5, 6.2790e-4 / 5.8776e-5 * 2e-3);
+    // From zero curvature and moment, curvatures growing, closer together near yield.
+    EXPECT_EQ(k.punti.front().chi, 0.0);
+    EXPECT_NEAR(k.punti.front().m, 0.0, 1.0);
+    for (std::size_t j = 1; j < k.punti.size(); ++j) EXPECT_GT(k.punti[j].chi, k.punti[j - 1].chi) << j;
+    const auto passo = [&](int j) {
+        return k.punti[static_cast<std::size_t>(j)].chi - k.punti[static_cast<std::size_t>(j - 1)].chi;
+    };
+    const double medio = u.chi / static_cast<double>(k.punti.size() - 1);
+    EXPECT_LT(passo(k.snervamento), medio);
+    EXPECT_LT(passo(k.snervamento + 1), medio);
+    // Elastic branch: the moment grows with the curvature up to yield.
+    for (int j = 1; j <= k.snervamento; ++j)
+        EXPECT_GT(k.punti[static_cast<std::size_t>(j)].m, k.punti[static_cast<std::size_t>(j - 1)].m) << j;
+}
+
+// The last point of a column's curve is the resistance the verification at
+// constant axial force finds for the same combination (its own run).
+TEST_F(CalcSlMomCurvTest, ColumnEndsOnTheVerificationsConstantNResistance) {
+    job.rettangolo(40.0, 40.0);
+    job.ferriRettangolo(4, 20.0, 3.0);
+    job.ferriSuiLati(2, 20.0, 3.0);
+    job.combinazione(-150000.0, 1500000.0, 0.0);
+    job.combinazione(-60000.0, -900000.0, 400000.0);
+    job.combinazione(-250000.0, 300000.0, -700000.0);
+    job.metodoSL = 0;
+    std::vector<CurvaMomCurv> curve;
+    calcolo()->curveMomCurv(curve);
+    ASSERT_EQ(curve.size(), 3u);
+
+    RisulSez2 verifica;
+    {
+        LavoroCalcolo l = job.lavoro();
+        l.risultati = &verifica;
+        CalcSl c(parametriCalcComm(l), parametriCalcSl(l));
+        ASSERT_EQ(c._verificheNew(0, 0), 1);
+    }
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CurvaMomCurv& k = curve[i];
+        ASSERT_EQ(k.esito, EsitoCurva::Completa);
+        ASSERT_EQ(verifica.tipoVerificaComb[i], 1);
+        const PuntoMomCurv& u = k.punti.back();
+        const double mx = verifica.mxiRDomComb[i], my = verifica.myiRDomComb[i];
+        const double m = std::hypot(mx, my);
+        EXPECT_NEAR(u.mx, mx, m * 1e-6);
+        EXPECT_NEAR(u.my, my, m * 1e-6);
+        EXPECT_NEAR(u.m, verifica.moduloRComb[i], verifica.moduloRComb[i] * 1e-6);
+        // The ultimate plane keeps the limit strains: concrete at most eps_cu.
+        EXPECT_GE(u.epsC, -0.0035 * (1.0 + 1e-9));
+    }
+}
+
+// A biaxial combination on a rectangle: the neutral axis turns with the
+// curvature, and the resisting moment stays parallel to the acting one.
+TEST_F(CalcSlMomCurvTest, BiaxialResistingMomentStaysParallel) {
+    job.ferriRettangolo(3, 16.0, 4.0);
+    job.ferriSuiLati(2, 16.0, 4.0);
+    job.combinazione(-80000.0, 900000.0, 500000.0);
+    job.combinazione(0.0, -300000.0, 700000.0);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const CurvaMomCurv k = curva(i);
+        ASSERT_EQ(k.esito, EsitoCurva::Completa);
+        ASSERT_GE(k.punti.size(), 60u);
+        const double phi = std::atan2(k.myS - k.myA, k.mxS - k.mxA);
+        double thetaMin = k.punti[1].theta, thetaMax = thetaMin;
+        for (std::size_t j = 1; j < k.punti.size(); ++j) {
+            const PuntoMomCurv& p = k.punti[j];
+            const double psi = std::atan2(p.my - k.myA, p.mx - k.mxA);
+            EXPECT_LE(std::fabs(std::remainder(psi - phi, 2.0 * pi)), 1e-6) << j;
+            EXPECT_GT(p.m, 0.0) << j;
+            thetaMin = std::min(thetaMin, p.theta);
+            thetaMax = std::max(thetaMax, p.theta);
+        }
+        // The plane of the neutral axis is not the plane of bending: it turns.
+        EXPECT_GT(thetaMax - thetaMin, 1e-3);
+    }
+}
+
+// The curves that cannot be traced say why; none is given as complete.
+TEST_F(CalcSlMomCurvTest, CurvesThatCannotBeTracedSaySo) {
+    job.ferriRettangolo(3, 16.0, 4.0);
+    job.combinazione(-900000.0, 100000.0, 0.0);  // beyond the axial limit
+    job.combinazione(80000.0, 100000.0, 0.0);    // beyond the tensile resistance
+    job.combinazione(-50000.0, 0.0, 0.0);        // no moment from the axis
+    std::vector<CurvaMomCurv> curve;
+    calcolo()->curveMomCurv(curve);
+    ASSERT_EQ(curve.size(), 3u);
+    EXPECT_EQ(curve[0].esito, EsitoCurva::OltreLimiteAssiale);
+    EXPECT_EQ(curve[1].esito, EsitoCurva::OltreLimiteAssiale);
+    EXPECT_EQ(curve[2].esito, EsitoCurva::SenzaMomento);
+    for (const CurvaMomCurv& k : curve) {
+        EXPECT_FALSE(k.completa());
+        EXPECT_EQ(k.ultimo, -1);
+    }
+}
+
+// The curvatures of a curve: 0 first, chi_u last, chi_y among them, denser near it.
+TEST(CurvatureCurva, ThroughYieldAndDenserNearIt) {
+    const std::vector<double> c = curvatureCurva(1.0, 10.0, 30, 30);
+    ASSERT_EQ(c.size(), 61u);
+    EXPECT_EQ(c.front(), 0.0);
+    EXPECT_EQ(c[30], 1.0);
+    EXPECT_EQ(c.back(), 10.0);
+    EXPECT_LT(c[30] - c[29], c[1] - c[0]);
+    EXPECT_LT(c[31] - c[30], c[60] - c[59]);
+    const std::vector<double> senza = curvatureCurva(0.0, 10.0, 30, 30);
+    ASSERT_EQ(senza.size(), 61u);
+    EXPECT_EQ(senza.back(), 10.0);
+    for (std::size_t j = 1; j < senza.size(); ++j) EXPECT_GT(senza[j], senza[j - 1]);
+}
+
+}  // namespace
