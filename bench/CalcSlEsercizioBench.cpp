@@ -19,12 +19,7 @@ struct SezioneEsercizio : banco::Sezione {
         unitaTecniche = 1;
         banco::cartellaProvvisoria();
         materiale.verTensSempreParz = 1;
-        forma.tipoForma = TipoForma::Rettangolare;
-        forma.base = 30.0;
-        forma.altezza = 50.0;
-        generaRettangolo(forma);
-        for (double y : {-20.2, 20.2})
-            for (double x : {-10.2, -3.4, 3.4, 10.2}) ferro(x, y, 16.0);
+        rettangolo30x50Con8Barre();
         // Service loads: N from -100 t to 20 t, Mx within 15 t m, My within 5 t m.
         combinazioni(kCombinazioni, -100000.0, 20000.0, 1.5e6, 5e5);
         for (DatiSoll* s : {&rare, &freq, &qPerm}) s->copia(slu);
