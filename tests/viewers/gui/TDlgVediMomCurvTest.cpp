@@ -18,12 +18,16 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "engine/CalcSl.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/MatriciGL.h"
+#include "foundations/gui/FDCOGL.h"
 #include "foundations/NonDisponibile.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
@@ -76,6 +80,7 @@ struct Visto {
     bool dialogoOpzioni = false;
     bool dxfDopoOpzioni = false;
     bool nonDisponibile = false;
+    std::string lettura, letturaAttesa, stato;
     QRect geometria;
 };
 
@@ -134,6 +139,18 @@ TEST(VediMomCurv, Command508OnAnOpenedJobDrawsTheCurvesAndEveryExportIsWritten) 
             const QImage img = v->OpenGLLumoPanel1->grabFramebuffer();
             visto.frame = !img.isNull();
             visto.pixelScelta = pixelDelColore(img, v->coloreCurveNCost);  // the highlighted curve
+            // The pointer on the ultimate point of combination 1.
+            const PuntoMomCurv& u = v->curve[0].punti.back();
+            const Punto3D q = v->puntoVista(u.chi, u.m);
+            PuntoFinestra f;
+            v->vediEtichetta = 1;
+            if (v->fdc->vista.modelloAFinestra(q.x, q.y, q.z, f)) {
+                v->letturaMouse(static_cast<int>(std::lround(f.x)),
+                                v->OpenGLLumoPanel1->height() - static_cast<int>(std::lround(f.y)));
+                visto.lettura = v->StaticText1->text().toStdString();
+                visto.stato = v->PannelloStato->text().toStdString();
+                visto.letturaAttesa = formattaC("Comb. 1: chi= %-.6f 1/m, M= %-.2f KNm", u.chi * 100.0, v->mVista(u.m));
+            }
         }
         // 1502: the display options, closed with Cancel.
         QTimer::singleShot(50, [&visto] {
@@ -171,6 +188,10 @@ TEST(VediMomCurv, Command508OnAnOpenedJobDrawsTheCurvesAndEveryExportIsWritten) 
     // The highlighted curve is drawn.
     EXPECT_TRUE(visto.frame);
     EXPECT_GT(visto.pixelScelta, 50);
+    // The readout at the pointer: curvature and moment of the point under it.
+    EXPECT_FALSE(visto.letturaAttesa.empty());
+    EXPECT_EQ(visto.lettura, visto.letturaAttesa);
+    EXPECT_EQ(visto.stato.rfind("chi= ", 0), 0u) << visto.stato;
     // 1502 is the options dialog and writes no drawing; nothing is "not available".
     EXPECT_TRUE(visto.dialogoOpzioni);
     EXPECT_FALSE(visto.dxfDopoOpzioni);
