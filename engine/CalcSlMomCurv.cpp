@@ -40,6 +40,11 @@ constexpr double kForcellaChiusaInclinazione = 1e-12;
 constexpr int kMaxEspansioni = 80;
 constexpr int kMaxValutazioniN = 200;
 constexpr int kMaxValutazioniDirezione = 100;
+// Secant steps on the inclination before the whole turn is searched, and the
+// steps of that turn.
+constexpr int kMaxSecanti = 30;
+constexpr int kPassiGiro = 24;
+constexpr int kMaxSuddivisioni = 40;
 constexpr int kMaxValutazioniSnervamento = 100;
 // The secant steps go this much beyond the root they aim at.
 constexpr double kOltre = 1.05;
@@ -89,14 +94,11 @@ class Tracciatore {
         Stato b = a;
         double eb = ea;
         double passo = std::clamp(-ea / pendenzaDirezione, -kPassoInclinazioneMassimo, kPassoInclinazioneMassimo);
-        bool forcella = false;
-        int valutazioni = 1;
-        for (; valutazioni < kMaxValutazioniDirezione; ++valutazioni) {
+        for (int valutazioni = 1; valutazioni < kMaxSecanti; ++valutazioni) {
             Stato t = b;
             t.theta = b.theta + passo;
-            if (!equilibrioN(t.theta, chi, t)) return false;
             double et = 0.0;
-            if (!scartoDirezione(t, et)) return false;
+            if (!valutaDirezione(chi, t, et)) return false;
             if (std::fabs(et) < kTolleranzaDirezione) {
                 ricordaPendenzaDirezione(b.theta, eb, t.theta, et);
                 s = t;
@@ -107,17 +109,75 @@ class Tracciatore {
             ea = eb;
             b = t;
             eb = et;
-            if (ea * eb < 0.0 && std::fabs(ea - eb) < pi) {
-                forcella = true;
-                break;
-            }
+            if (ea * eb < 0.0 && std::fabs(ea - eb) < pi) return falsiDirezione(chi, a, ea, b, eb, s);
             const double pendenza = (eb - ea) / (b.theta - a.theta);
             passo = std::isfinite(pendenza) && std::fabs(pendenza) > 1e-6 ? -eb / pendenza : -eb;
             passo = std::clamp(passo, -kPassoInclinazioneMassimo, kPassoInclinazioneMassimo);
         }
-        if (!forcella) return false;
+        // No bracket near the start (a small curvature whose moment the
+        // offset of the uniform plane from the axis point still turns): the
+        // whole turn of the inclination from the start, its first bracket.
+        const double inizio = s.theta;
+        Stato prec = s;
+        double ePrec = 0.0;
+        if (!valutaDirezione(chi, prec, ePrec)) return false;
+        for (int j = 1; j <= kPassiGiro; ++j) {
+            Stato t = prec;
+            t.theta = inizio + 2.0 * pi * j / kPassiGiro;
+            double et = 0.0;
+            if (!valutaDirezione(chi, t, et)) return false;
+            if (std::fabs(et) < kTolleranzaDirezione) {
+                s = t;
+                return true;
+            }
+            if (ePrec * et < 0.0 && std::fabs(ePrec - et) < pi) return falsiDirezione(chi, prec, ePrec, t, et, s);
+            // The direction turned by more than pi between the two: the moment
+            // passed near the axis point, on one side or the other of it.
+            if (ePrec * et < 0.0 && dividiSalto(chi, prec, ePrec, t, et)) return falsiDirezione(chi, prec, ePrec, t, et, s);
+            prec = t;
+            ePrec = et;
+        }
+        return false;
+    }
+
+    // Halves [a, b], across which the direction turns by more than pi, down
+    // to the piece where it passes the acting one continuously (true, a and
+    // b its ends) or where it jumps (false).
+    bool dividiSalto(double chi, Stato& a, double& ea, Stato& b, double& eb) {
+        for (int v = 0; v < kMaxSuddivisioni; ++v) {
+            Stato m = std::fabs(ea) < std::fabs(eb) ? a : b;
+            m.theta = 0.5 * (a.theta + b.theta);
+            double em = 0.0;
+            if (!valutaDirezione(chi, m, em)) return false;
+            const bool continuaA = ea * em <= 0.0 && std::fabs(ea - em) < pi;
+            const bool continuaB = em * eb <= 0.0 && std::fabs(em - eb) < pi;
+            if (continuaA) {
+                b = m;
+                eb = em;
+                return true;
+            }
+            if (continuaB) {
+                a = m;
+                ea = em;
+                return true;
+            }
+            // The jump lies on the side whose ends differ by more than pi.
+            if (std::fabs(ea - em) >= pi) {
+                b = m;
+                eb = em;
+            } else {
+                a = m;
+                ea = em;
+            }
+        }
+        return false;
+    }
+
+    // The regula falsi on the inclination in [a, b], whose directions
+    // bracket the acting one.
+    bool falsiDirezione(double chi, Stato a, double ea, Stato b, double eb, Stato& s) {
         ForcellaFalsi f(a.theta, ea, b.theta, eb);
-        for (; valutazioni < kMaxValutazioniDirezione; ++valutazioni) {
+        for (int valutazioni = 0; valutazioni < kMaxValutazioniDirezione; ++valutazioni) {
             if (f.ampiezza() < kForcellaChiusaInclinazione) {
                 // The direction jumps across the acting one here (the strip
                 // count changes with the depth at this inclination): the
@@ -131,9 +191,8 @@ class Tracciatore {
             }
             Stato t = std::fabs(ea) < std::fabs(eb) ? a : b;
             t.theta = f.prossimo();
-            if (!equilibrioN(t.theta, chi, t)) return false;
             double et = 0.0;
-            if (!scartoDirezione(t, et)) return false;
+            if (!valutaDirezione(chi, t, et)) return false;
             if (std::fabs(et) < kTolleranzaDirezione) {
                 s = t;
                 return true;
@@ -141,6 +200,12 @@ class Tracciatore {
             stringi(f, t, t.theta, et, a, ea, b, eb, true);
         }
         return false;
+    }
+
+    // The plane of inclination t.theta in equilibrium (from t.c) and its
+    // direction less the acting one.
+    bool valutaDirezione(double chi, Stato& t, double& e) {
+        return equilibrioN(t.theta, chi, t) && scartoDirezione(t, e);
     }
 
     // Largest of the bar strain over eps_yd and of the concrete strain over

@@ -168,6 +168,23 @@ TEST_F(CalcSlMomCurvTest, CurvesThatCannotBeTracedSaySo) {
     }
 }
 
+// A tee with two holes whose bars are not symmetric about its centroid,
+// under a high compression: the moment of the uniform plane lies off the
+// domain's axis point, so at small curvatures no plane bends in the plane of
+// the acting moment. The curve stops there, says at which curvature, and
+// is neither complete nor given an ultimate point.
+TEST_F(CalcSlMomCurvTest, CurveWithoutEquilibriumStopsAndSaysWhere) {
+    job.sezioneTForata();
+    job.combinazione(-247197.0, -3289846.0, 1410744.0);
+    const CurvaMomCurv k = curva(0);
+    EXPECT_EQ(k.esito, EsitoCurva::Interrotta);
+    EXPECT_FALSE(k.completa());
+    EXPECT_EQ(k.ultimo, -1);
+    ASSERT_FALSE(k.punti.empty());
+    EXPECT_GT(k.chiInterruzione, k.punti.back().chi);
+    for (const PuntoMomCurv& p : k.punti) EXPECT_TRUE(std::isfinite(p.m) && std::isfinite(p.chi));
+}
+
 // The curvatures of a curve: 0 first, chi_u last, chi_y among them, denser near it.
 TEST(CurvatureCurva, ThroughYieldAndDenserNearIt) {
     const std::vector<double> c = curvatureCurva(1.0, 10.0, 30, 30);

@@ -289,8 +289,8 @@ TEST_F(CurveSintetiche, PanelAndSummaryTexts) {
     p = v.pannelloCombinazione(2);
     EXPECT_EQ(p.myS, "5.00");
     EXPECT_EQ(p.nR + p.mxR + p.myR, "");
-    EXPECT_EQ(p.verifica.testo, "Comb. 3: curva interrotta a chi = 0.030000 1/m: nessun equilibrio a N costante "
-                                "nel piano del momento");
+    EXPECT_EQ(p.verifica.testo, "Comb. 3: curva interrotta a chi = 0.030000 1/m: equilibrio a N costante nel "
+                                "piano del momento non trovato");
     EXPECT_EQ(p.verifica.colore, 0x0000FFu);
     EXPECT_FALSE(v.pannelloCombinazione(3).mostra);
     EXPECT_FALSE(v.pannelloCombinazione(-1).mostra);
