@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -17,6 +18,11 @@ QTranslator* installaTraduzioniQt() {
 QTranslator* installaTraduzioniQt(const QString& cartella) {
     auto* app = QCoreApplication::instance();
     if (!app) return nullptr;
+    // The names of months and days, the units of file sizes ("byte") and the
+    // kinds of files that Qt's file dialog shows follow the default locale,
+    // not the translations: Italian, whatever the system's locale is.
+    // Qt's number conversions used by the program do not follow it.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     for (const char* nome : kCataloghi) {
         auto* t = new QTranslator(app);
         if (t->load(QString::fromLatin1(nome), cartella) && QCoreApplication::installTranslator(t)) return t;

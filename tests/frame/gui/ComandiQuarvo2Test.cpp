@@ -147,13 +147,19 @@ TEST(ComandiQuarvo2, EveryItemCarriesItsCaptionHintAndTag) {
         EXPECT_EQ(a->text(), qs(testoMessaggio(riga.chiave)));
         const QString suggerimento = qs(testoMessaggio(riga.chiave + 1));
         EXPECT_FALSE(suggerimento.isEmpty());
-        EXPECT_EQ(a->toolTip(), suggerimento);
+        // A tool button's tooltip is its caption, then what it does.
+        bool inBarra = false;
+        for (int i = 1; i < w.BarreStrumenti->numeroBarre(); ++i)
+            if (QToolBar* b = w.BarreStrumenti->barra(i); b && b->actions().contains(a)) inBarra = true;
+        QString didascalia = a->text().remove('&');
+        if (didascalia.endsWith("...")) didascalia.chop(3);
+        EXPECT_EQ(a->toolTip(), inBarra ? didascalia + '\n' + suggerimento : suggerimento);
         EXPECT_EQ(a->statusTip(), suggerimento);
         EXPECT_EQ(a->data().toInt(), riga.tag);
     }
     // Special hints: the update button shares the home page's hint.
     EXPECT_EQ(w.voce("ToolButtonWebHome")->text(), "Controlla aggiornamenti");
-    EXPECT_EQ(w.voce("ToolButtonWebHome")->toolTip(), qs(testoMessaggio(10646)));
+    EXPECT_EQ(w.voce("ToolButtonWebHome")->toolTip(), "Controlla aggiornamenti\n" + qs(testoMessaggio(10646)));
     EXPECT_EQ(w.voce("ToolButtonWebHome")->data().toInt(), 5);
     EXPECT_EQ(w.voce("MnHelpGui")->toolTip(), qs(testoMessaggio(10675)));
     EXPECT_EQ(w.voce("MnHelpWeb")->text(), qs(hostWeb + " &Online"));
