@@ -77,12 +77,11 @@ std::string percorsoManualePdf(const std::string& cartellaProgramma) {
     std::error_code ec;
     const std::filesystem::path eseguibile = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        cartelle.push_back(eseguibile.parent_path().string() + "/");
+        // Installed: <prefix>/bin and <prefix>/share/quarvo; in the build
+        // folder the program and its share/quarvo lie side by side.
         cartelle.push_back((eseguibile.parent_path().parent_path() / "share" / "quarvo").string() + "/");
+        cartelle.push_back((eseguibile.parent_path() / "share" / "quarvo").string() + "/");
     }
-#ifdef QUARVO_CARTELLA_COSTRUZIONE
-    cartelle.push_back(QUARVO_CARTELLA_COSTRUZIONE);
-#endif
     for (const std::string& c : cartelle)
         if (::access((c + nome).c_str(), R_OK) == 0) return c + nome;
     return cartellaProgramma + nome;

@@ -15,8 +15,9 @@ std::string linkWeb(const std::string& pagina, int annoEseguibile, const std::st
 std::string paginaSito(const std::string& percorso);
 
 // The PDF manual of the Help menu: the first readable of the program folder,
-// the executable's folder, the "share/quarvo" folder beside the executable's
-// and the build folder; the program folder's path when there is none.
+// "../share/quarvo" from the executable's folder (installed) and
+// "share/quarvo" in it (the build folder); the program folder's path when
+// there is none.
 std::string percorsoManualePdf(const std::string& cartellaProgramma);
 
 // Whether the address that a Help item (by its tag) opens is set: the maker's

@@ -546,6 +546,9 @@ void TQuarvo2::impostaComandi() {
         if (p.tasto != 0) a->setShortcut(QKeySequence(p.tasto));
     }
     for (const auto& t : kTastiStandard) g.voce(t.voce)->setShortcut(QKeySequence(t.tasto));
+    // F1 is shown beside the contents but taken by each window's own help
+    // (a prompt or a tool window of the main window opens its own page).
+    g.voce("MnHelpSomm_1")->setShortcutContext(Qt::WidgetShortcut);
 
     // A tool button's tooltip is its caption, and below it what the command does.
     for (const auto& [nome, icona] : kFigure) {

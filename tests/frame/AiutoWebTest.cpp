@@ -133,10 +133,14 @@ TEST_F(Promemoria, HelpMenuPagesAndFailures) {
     EXPECT_EQ(r.boxes[1].chiave, 29785);
     EXPECT_EQ(w.indirizzi.back().rfind("mailto:" + emailSupporto + "?Subject= ", 0), 0u);
 
+    // Without a manual in the program folder, the one printed with the
+    // program (the build folder's share/quarvo, or the installed one).
     r.boxes.clear();
     EXPECT_TRUE(w.eseguiVoceAiuto(3));
-    EXPECT_TRUE(r.mostrata(29786));
-    EXPECT_TRUE(w.file.empty());
+    EXPECT_FALSE(r.mostrata(29786));
+    ASSERT_EQ(w.file.size(), 1u);
+    EXPECT_NE(w.file[0].find("share/quarvo/man_qvo_pdf.pdf"), std::string::npos) << w.file[0];
+    w.file.clear();
     w.riesce = true;
     scriviByteFile(t.file("man_qvo_pdf.pdf"), {'%'});
     r.boxes.clear();

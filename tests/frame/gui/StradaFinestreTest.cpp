@@ -85,8 +85,10 @@ class FinestraVista : public FinestraProva {
 
 // Presses a key on the active main window as the user does.
 void premiTasto(QWidget& w, Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // The display may be shared with other tests: the window is made the
+    // application's active one, as the window manager does on a click.
+    QApplication::setActiveWindow(&w);
+    ASSERT_EQ(QApplication::activeWindow(), &w);
     QTest::keyClick(&w, tasto, modificatori);
     QApplication::processEvents();
 }
