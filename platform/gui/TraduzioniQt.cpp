@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <clocale>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -41,6 +43,27 @@ class TraduzioniAggiunte : public QTranslator {
 };
 
 }  // namespace
+
+LocaleQtItaliano::LocaleQtItaliano() {
+    if (const char* v = std::getenv("LC_ALL")) precedente = v;
+    ::setenv("LC_ALL", "it_IT.UTF-8", 1);
+    attivo = true;
+}
+
+LocaleQtItaliano::~LocaleQtItaliano() {
+    ripristina();
+}
+
+void LocaleQtItaliano::ripristina() {
+    if (!attivo) return;
+    attivo = false;
+    if (QCoreApplication::instance()) (void)QLocale::system();  // read while the variable holds
+    if (precedente)
+        ::setenv("LC_ALL", precedente->c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
+    std::setlocale(LC_ALL, "");
+}
 
 QTranslator* installaTraduzioniQt() {
     return installaTraduzioniQt(QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -2,7 +2,27 @@
 
 #include <QString>
 
+#include <optional>
+#include <string>
+
 class QTranslator;
+
+// Qt reads the system's locale once, when the application object is made, and
+// its file dialog writes sizes ("500 bytes") in it. Made before the
+// application object, this makes that locale Italian whatever the user's
+// environment says; ripristina(), once the object is made, puts the
+// environment (which other programs started later inherit) and the C
+// library's locale back as the user has them.
+class LocaleQtItaliano {
+  public:
+    LocaleQtItaliano();
+    ~LocaleQtItaliano();
+    void ripristina();
+
+  private:
+    std::optional<std::string> precedente;
+    bool attivo = false;
+};
 
 // Qt's own texts (the buttons of the message boxes, the file dialogs) in
 // Italian, from the translations installed with Qt; Qt's default locale

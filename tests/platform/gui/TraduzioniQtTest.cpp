@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QTest>
 #include <QTreeView>
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <QMessageBox>
@@ -117,6 +119,37 @@ TEST(TraduzioniQt, FileDialogListsInItalian) {
     EXPECT_EQ(QLocale().toString(QDate(2026, 12, 13), QStringLiteral("d MMMM yyyy")),
               QStringLiteral("13 dicembre 2026"));
     dlg.reject();
+}
+
+// The environment that the program hands to other programs stays the user's.
+TEST(TraduzioniQt, ItalianSystemLocaleLeavesTheEnvironmentAsItWas) {
+    const char* iniziale = std::getenv("LC_ALL");
+    const std::string valoreIniziale = iniziale ? iniziale : "";
+    for (const char* prima : {"en_US.UTF-8", static_cast<const char*>(nullptr)}) {
+        if (prima)
+            ::setenv("LC_ALL", prima, 1);
+        else
+            ::unsetenv("LC_ALL");
+        {
+            LocaleQtItaliano l;
+            EXPECT_STREQ(std::getenv("LC_ALL"), "it_IT.UTF-8");
+            l.ripristina();
+            if (prima)
+                EXPECT_STREQ(std::getenv("LC_ALL"), prima);
+            else
+                EXPECT_EQ(std::getenv("LC_ALL"), nullptr);
+        }
+        if (prima)
+            EXPECT_STREQ(std::getenv("LC_ALL"), prima);
+        else
+            EXPECT_EQ(std::getenv("LC_ALL"), nullptr);
+    }
+    if (iniziale)
+        ::setenv("LC_ALL", valoreIniziale.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 // Without the translations the program goes on with Qt's English texts.
