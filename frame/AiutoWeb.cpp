@@ -31,6 +31,7 @@ constexpr int kChiaveIndirizzoNonAperto = 29785;
 // Tags of the Help menu that open the help itself, and the context of the
 // Help menu's own page.
 constexpr int kTagSommario = 1;
+constexpr int kTagPaginaModifiche = 6;
 constexpr int kTagGuidaMenu = 13;
 constexpr int kAiutoMenuGuida = 107;
 // A partner's marker in the program folder turns the ordering item to the
@@ -137,7 +138,8 @@ int ProgGenBase::controllaAggiornamenti(double oggi) {
         d = f.float64();
     }
     if (d > -kLimiteData && d < kLimiteData) {
-        if (oggi > d + kGiorniPromemoria) {
+        // Without the maker's site there is no page of changes to offer.
+        if (oggi > d + kGiorniPromemoria && indirizzoAiutoImpostato(kTagPaginaModifiche)) {
             const int r = dialoghi().box(RichiestaBox{kChiaveControllaAggiornamenti, titoloAvviso,
                                                       leggiMessaggio(kChiaveControllaAggiornamenti),
                                                       Mb::YesNo | Mb::IconQuestion});
