@@ -163,11 +163,23 @@ LavoroCalcolo lavoroDi(Quarvo2Base& w, RisulSez2& risultati) {
     return l;
 }
 
+namespace {
+constexpr int kChiaveSalvaPrimaDelCalcolo = 30600;
+}  // namespace
+
+// An untitled job is saved under a name before a calculation, and the user is
+// told why the Save dialog opens.
+static void salvaSenzaNome(Quarvo2Base& w) {
+    if (!w.eSenzanome()) return;
+    avviso(kChiaveSalvaPrimaDelCalcolo);
+    w.salva();
+}
+
 int eseguiCalcolo(Quarvo2Base& w) {
     if (!w.controllaPrimaDelCalcolo()) return 0;
     const bool progetto = w.progettoBarre != 0;
     if (!materialePresente(w)) return 0;
-    if (w.eSenzanome()) w.salva();
+    salvaSenzaNome(w);
     // No reader may take the results of an earlier run for this one's.
     RisulSez2::invalidaFile(w.cartellaLavoro, kNomeRisultati);
     materialeDellaNorma(w);
@@ -235,7 +247,7 @@ int eseguiCalcoloVisualizzatore(Quarvo2Base& w, const std::function<int(CalcSl&)
     metodoCalcolo = 1;
     w.progettoBarre = 0;
     if (!materialePresente(w)) return -1;
-    if (w.eSenzanome()) w.salva();
+    salvaSenzaNome(w);
     materialeDellaNorma(w);
     CopiaCarichi copia(w);
     if (!w.salvaAzioni()) return -1;

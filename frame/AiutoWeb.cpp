@@ -3,6 +3,9 @@
 #include <cctype>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 #include <unistd.h>
 
@@ -28,12 +31,26 @@ constexpr int kChiaveIndirizzoNonAperto = 29785;
 // Tags of the Help menu that open the help itself, and the context of the
 // Help menu's own page.
 constexpr int kTagSommario = 1;
+constexpr int kTagPaginaModifiche = 6;
 constexpr int kTagGuidaMenu = 13;
 constexpr int kAiutoMenuGuida = 107;
 // A partner's marker in the program folder turns the ordering item to the
 // partner's order page.
 const char* const kMarcatorePartner = "partner.ord";
 const char* const kPaginaPartner = "https://www.partner-quarvo.invalid/ordini.htm";
+
+// The maker's pages on Facebook, Twitter, LinkedIn and YouTube (tags 16 to
+// 19); empty: the maker has none to offer.
+const char* const kPagineSocial[] = {"", "", "", ""};
+constexpr int kTagPrimaSocial = 16;
+constexpr int kTagUltimaSocial = 19;
+const char* const kDominioRiservato = ".invalid";
+
+bool impostato(const std::string& indirizzo) {
+    const std::string r = kDominioRiservato;
+    return !indirizzo.empty() &&
+           !(indirizzo.size() >= r.size() && indirizzo.compare(indirizzo.size() - r.size(), r.size(), r) == 0);
+}
 
 // Days from 1 January 1970 of a proleptic Gregorian date.
 long giorniCivili(long y, unsigned m, unsigned d) {
@@ -53,6 +70,31 @@ std::string linkWeb(const std::string& pagina, int annoEseguibile, const std::st
     std::snprintf(medio, sizeof medio, "Reg%04d", annoEseguibile);
     return pagina + "?utm_source=" + kSorgente + "&utm_medium=" + medio + "&utm_term=" + termine +
            "&utm_content=" + contenuto + "&utm_campaign=" + kCampagna;
+}
+
+std::string percorsoManualePdf(const std::string& cartellaProgramma) {
+    const char* const nome = "man_qvo_pdf.pdf";
+    std::vector<std::string> cartelle = {cartellaProgramma};
+    std::error_code ec;
+    const std::filesystem::path eseguibile = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        // Installed: <prefix>/bin and <prefix>/share/quarvo; in the build
+        // folder the program and its share/quarvo lie side by side.
+        cartelle.push_back((eseguibile.parent_path().parent_path() / "share" / "quarvo").string() + "/");
+        cartelle.push_back((eseguibile.parent_path() / "share" / "quarvo").string() + "/");
+    }
+    for (const std::string& c : cartelle)
+        if (::access((c + nome).c_str(), R_OK) == 0) return c + nome;
+    return cartellaProgramma + nome;
+}
+
+bool indirizzoAiutoImpostato(int tag) {
+    if (tag >= kTagPrimaSocial && tag <= kTagUltimaSocial)
+        return kPagineSocial[tag - kTagPrimaSocial][0] != '\0';
+    if (tag == 12) return impostato(emailSupporto);
+    // The site's pages, and the recommendation that points at its downloads page.
+    if ((tag >= 5 && tag <= 11) || tag == 15) return impostato(hostWeb);
+    return true;
 }
 
 std::string paginaSito(const std::string& percorso) { return "https://" + hostWeb + "/" + percorso; }
@@ -96,7 +138,8 @@ int ProgGenBase::controllaAggiornamenti(double oggi) {
         d = f.float64();
     }
     if (d > -kLimiteData && d < kLimiteData) {
-        if (oggi > d + kGiorniPromemoria) {
+        // Without the maker's site there is no page of changes to offer.
+        if (oggi > d + kGiorniPromemoria && indirizzoAiutoImpostato(kTagPaginaModifiche)) {
             const int r = dialoghi().box(RichiestaBox{kChiaveControllaAggiornamenti, titoloAvviso,
                                                       leggiMessaggio(kChiaveControllaAggiornamenti),
                                                       Mb::YesNo | Mb::IconQuestion});
@@ -153,7 +196,7 @@ bool ProgGenBase::eseguiVoceAiuto(int tag) {
             aiutoContesto(kAiutoMenuGuida);
             return true;
         case 3: {
-            const std::string manuale = cartellaProgramma + "man_qvo_pdf.pdf";
+            const std::string manuale = percorsoManualePdf(cartellaProgramma);
             if (::access(manuale.c_str(), R_OK) != 0) {
                 errore(kChiaveManualeMancante, manuale.c_str());
                 return true;
@@ -201,16 +244,12 @@ bool ProgGenBase::eseguiVoceAiuto(int tag) {
                         nomeProgramma + "%20%20; puoi scaricarlo dalla pagina " + paginaSito("downloads.htm");
             break;
         case 16:
-            indirizzo = "https://www.facebook.com/quarvo";
-            break;
         case 17:
-            indirizzo = "https://twitter.com/quarvo";
-            break;
         case 18:
-            indirizzo = "https://www.linkedin.com/company/quarvo";
-            break;
         case 19:
-            indirizzo = "https://www.youtube.com/@quarvo";
+            indirizzo = kPagineSocial[tag - kTagPrimaSocial];
+            // A page the maker has not got is not offered, nor opened.
+            if (indirizzo.empty()) return true;
             break;
         default:
             return false;

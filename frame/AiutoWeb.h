@@ -14,6 +14,18 @@ std::string linkWeb(const std::string& pagina, int annoEseguibile, const std::st
 // The address of a page of the maker's site given as a path.
 std::string paginaSito(const std::string& percorso);
 
+// The PDF manual of the Help menu: the first readable of the program folder,
+// "../share/quarvo" from the executable's folder (installed) and
+// "share/quarvo" in it (the build folder); the program folder's path when
+// there is none.
+std::string percorsoManualePdf(const std::string& cartellaProgramma);
+
+// Whether the address that a Help item (by its tag) opens is set: the maker's
+// site and mailbox are not while they lie in the reserved ".invalid" domain,
+// the social pages while their address is empty. An item whose address is not
+// set is not offered. Tags that open no address are always true.
+bool indirizzoAiutoImpostato(int tag);
+
 // Whole days since 30 December 1899 of a calendar date.
 double giornoDaData(int anno, int mese, int giorno);
 // Today's day number (local time).

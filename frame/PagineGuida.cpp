@@ -16,6 +16,15 @@ constexpr int kChiaveSommario = 10629;
 constexpr int kChiaveComandi = 29980;
 constexpr int kChiaveContenuto = 29981;
 constexpr int kChiaveTornaSommario = 29984;
+constexpr int kChiaveConvenzioni = 30690;
+constexpr int kChiaveManuale = 30692;
+constexpr int kChiaveSottotitoloSommario = 30691;
+// Per page, by context: what the window is for, its units and sign
+// conventions, and its name in the contents where the title alone would
+// repeat another page's or say only a menu's name.
+constexpr int kBaseScopo = 30600;
+constexpr int kBaseConvenzioni = 30700;
+constexpr int kBaseVoceSommario = 30800;
 
 // The pages by context. Menus list their items; windows and prompts list the
 // texts of their controls.
@@ -119,7 +128,26 @@ std::string descrizione(int chiave) {
     return testoGuida(barra == std::string::npos ? t : t.substr(barra + 1));
 }
 
+// Paragraphs of a text ("\n" between them), each as it reads.
+std::string paragrafi(int chiave) {
+    std::string h;
+    const std::string& t = caricaStringa(chiave);
+    std::size_t da = 0;
+    while (da <= t.size()) {
+        const std::size_t a = std::min(t.find('\n', da), t.size());
+        const std::string p = testoGuida(t.substr(da, a - da));
+        if (!p.empty()) h += "<p>" + html(p) + "</p>\n";
+        da = a + 1;
+    }
+    return h;
+}
+
 }  // namespace
+
+std::string voceSommarioGuida(const PaginaGuida& pagina) {
+    const int propria = kBaseVoceSommario + pagina.contesto;
+    return testoChiave(caricaStringa(propria).empty() ? pagina.chiaveTitolo : propria);
+}
 
 const std::vector<PaginaGuida>& pagineGuida() {
     static const std::vector<PaginaGuida> pagine = tabella();
@@ -179,6 +207,9 @@ std::string testoGuida(const std::string& testo) {
 
 std::string htmlPaginaGuida(const PaginaGuida& pagina) {
     std::string h = inizio(testoChiave(pagina.chiaveTitolo));
+    h += paragrafi(kBaseScopo + pagina.contesto);
+    if (!caricaStringa(kBaseConvenzioni + pagina.contesto).empty())
+        h += "<h2>" + html(testoChiave(kChiaveConvenzioni)) + "</h2>\n" + paragrafi(kBaseConvenzioni + pagina.contesto);
     if (!pagina.comandi.empty()) {
         h += "<h2>" + html(testoChiave(kChiaveComandi)) + "</h2>\n<dl>\n";
         for (const ComandoGuida& c : pagina.comandi) {
@@ -204,11 +235,52 @@ std::string htmlPaginaGuida(const PaginaGuida& pagina) {
     return h;
 }
 
+std::vector<std::pair<std::string, int>> vociSommarioGuida() {
+    std::vector<std::pair<std::string, int>> voci;
+    for (const PaginaGuida& p : pagineGuida()) voci.emplace_back(voceSommarioGuida(p), p.contesto);
+    // Alphabetical, letter case aside; a name listed once.
+    auto chiave = [](const std::string& t) {
+        std::string k;
+        for (char c : t) k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return k;
+    };
+    std::stable_sort(voci.begin(), voci.end(),
+                     [&](const auto& a, const auto& b) { return chiave(a.first) < chiave(b.first); });
+    voci.erase(std::unique(voci.begin(), voci.end(),
+                           [&](const auto& a, const auto& b) { return chiave(a.first) == chiave(b.first); }),
+               voci.end());
+    return voci;
+}
+
 std::string htmlSommarioGuida() {
-    std::string h = inizio(testoChiave(kChiaveSommario)) + "<ul>\n";
-    for (const PaginaGuida& p : pagineGuida())
-        h += "<li><a href=\"" + nomeFileGuida(p.contesto) + "\">" + html(testoChiave(p.chiaveTitolo)) + "</a></li>\n";
+    std::string h = inizio(testoChiave(kChiaveSommario)) + paragrafi(kChiaveSottotitoloSommario) + "<ul>\n";
+    for (const auto& [voce, contesto] : vociSommarioGuida())
+        h += "<li><a href=\"" + nomeFileGuida(contesto) + "\">" + html(voce) + "</a></li>\n";
     return h + "</ul>\n</body>\n</html>\n";
+}
+
+std::string titoloManualeGuida() {
+    return testoChiave(kChiaveManuale);
+}
+
+std::string htmlManualeGuida() {
+    // The body of a page without its link back to the contents.
+    auto corpo = [](const std::string& pagina) {
+        const std::size_t da = pagina.find("<body>\n");
+        std::size_t a = pagina.find("<p><a href=\"");
+        if (a == std::string::npos) a = pagina.find("</body>");
+        return da == std::string::npos ? std::string() : pagina.substr(da + 7, a - da - 7);
+    };
+    const std::string titolo = titoloManualeGuida();
+    std::string h = inizio(titolo) + "<h2>" + html(testoChiave(kChiaveSommario)) + "</h2>\n<ul>\n";
+    for (const auto& voce : vociSommarioGuida()) h += "<li>" + html(voce.first) + "</li>\n";
+    h += "</ul>\n";
+    for (const auto& [voce, contesto] : vociSommarioGuida()) {
+        h += "<div style=\"page-break-before: always\">\n";
+        h += corpo(htmlPaginaGuida(*paginaGuida(contesto)));
+        h += "</div>\n";
+    }
+    return h + "</body>\n</html>\n";
 }
 
 bool scriviGuida(const std::string& cartella, std::string& fallito) {

@@ -42,9 +42,20 @@ std::string nomeFileGuida(int contesto);
 // accelerator marks and the number formats taken out, spaces collapsed.
 std::string testoGuida(const std::string& testo);
 
-// The HTML (UTF-8) of a page and of the contents.
+// The name of a page in the contents.
+std::string voceSommarioGuida(const PaginaGuida& pagina);
+// The contents: names and contexts, in alphabetical order, each name once.
+std::vector<std::pair<std::string, int>> vociSommarioGuida();
+
+// The HTML (UTF-8) of a page (what the window is for, its units and sign
+// conventions, its commands and controls) and of the contents.
 std::string htmlPaginaGuida(const PaginaGuida& pagina);
 std::string htmlSommarioGuida();
+
+// The printable manual: the contents, then every page in the contents' order,
+// each on a page of its own; one HTML document (UTF-8).
+std::string htmlManualeGuida();
+std::string titoloManualeGuida();
 
 // Writes the contents and every page into the folder (created when missing).
 // False with the path that could not be written.

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int kChiaveValoreNonValido = 10387;
+constexpr int kChiaveValoreNonValidoRiga = 30601;
+// The text of a refused line is shown up to this many characters.
+constexpr std::size_t kMaxTestoRiga = 80;
 constexpr int kChiaveFileNonAperto = 10318;
 // A line counts with more than this many characters, significant ones included.
 constexpr std::size_t kCaratteriMinimiRiga = 2;
@@ -30,6 +33,17 @@ RigaSoll rigaDaPosizioni(const ImpostazioniImportSoll& imp, Numero numero) {
     const auto pos = imp.posizioni();
     for (std::size_t q = 0; q < r.size(); ++q) r[q] = numero(pos[q]);
     return r;
+}
+
+// A line as the message shows it: without its line end and its outer
+// blanks, cut with "..." when it is long.
+std::string testoRigaMostrato(const std::string& riga) {
+    const std::size_t inizio = riga.find_first_not_of(" \t");
+    const std::size_t fine = riga.find_last_not_of(" \t\r\n");
+    if (inizio == std::string::npos || fine == std::string::npos) return {};
+    std::string t = riga.substr(inizio, fine - inizio + 1);
+    if (t.size() > kMaxTestoRiga) t = t.substr(0, kMaxTestoRiga) + "...";
+    return t;
 }
 
 }  // namespace
@@ -81,13 +95,16 @@ EsitoImportTesto leggiFileTesto(const std::string& percorso, const ImpostazioniI
         return esito;
     }
     std::string riga;
+    int numeroRiga = 0;
     while (leggiRiga(in, riga)) {
+        ++numeroRiga;
         if (!rigaTestoSignificativa(riga)) continue;
         const auto campi = campiRigaTesto(riga);
         std::array<double, kQuantitaImport> valori{};
         for (std::size_t k = 0; k < campi.size(); ++k) {
             if (testoInReale(campi[k], valori[k])) continue;
-            errore(kChiaveValoreNonValido, campi[k].c_str());
+            // The line and its text, so the user finds what to mend in the file.
+            errore(kChiaveValoreNonValidoRiga, numeroRiga, campi[k].c_str(), testoRigaMostrato(riga).c_str());
             esito.righe.clear();
             return esito;
         }

@@ -30,8 +30,8 @@ struct EsitoImportTesto {
 };
 
 // Reads a text file and converts its rows into the user's base units.
-// A field that is not a number refuses the whole file (message 10387 with the
-// field), as does a file that cannot be opened (10318).
+// A field that is not a number refuses the whole file (message 30601 with the
+// line number, the field and the line's text), as does a file that cannot be opened (10318).
 EsitoImportTesto leggiFileTesto(const std::string& percorso, const ImpostazioniImportSoll& imp, int tecniche);
 
 // --- Combination files (".csp") ---------------------------------------------

@@ -10,7 +10,7 @@ PACKAGES=(
   libdxflib-dev libzip-dev libpng-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth locales
-  qt6-translations-l10n
+  qt6-translations-l10n adwaita-icon-theme shared-mime-info
   python3-ezdxf
 )
 

@@ -9,6 +9,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/FileIni.h"
+#include "foundations/Globali.h"
+
 #include "foundations/gui/ImpostaControlli.h"
 
 namespace {
@@ -39,20 +42,13 @@ DimensioniSchermo areaSchermo(const QScreen* s) {
     return {r.width(), r.height(), r.x(), r.y()};
 }
 
-// The frame the window manager adds around the dialog: its own once it has
-// been shown, else that of the main window (the best guess before the
-// dialog is mapped).
+std::function<QMargins(const QWidget*)>& corniceSimulata() {
+    static std::function<QMargins(const QWidget*)> f;
+    return f;
+}
+
 QMargins cornice(const QWidget* dialogo) {
-    auto margini = [](const QWidget* w) {
-        const QRect f = w->frameGeometry();
-        const QRect g = w->geometry();
-        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
-                        f.bottom() - g.bottom());
-    };
-    const QMargins propri = margini(dialogo);
-    if (!propri.isNull()) return propri;
-    const QWidget* f = finestraPrincipale(dialogo);
-    return f && f->isVisible() ? margini(f) : QMargins();
+    return corniceFinestra(dialogo);
 }
 
 // The size the dialog shows with: its layout's pending constraints applied.
@@ -145,4 +141,79 @@ void leggiPosizioneFinestra(int& top, int& left, int& altezza, int& larghezza, c
 void leggiStatoFinestra(int& top, int& left, int& altezza, int& larghezza, int& stato,
                         const std::string& sezione) {
     leggiStatoFinestra(top, left, altezza, larghezza, stato, sezione, dimensioniSchermo());
+}
+
+QMargins corniceFinestra(const QWidget* finestra) {
+    if (corniceSimulata()) return corniceSimulata()(finestra);
+    auto margini = [](const QWidget* w) {
+        const QRect f = w->frameGeometry();
+        const QRect g = w->geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    const QMargins propri = margini(finestra);
+    if (!propri.isNull()) return propri;
+    // Before the window is mapped its frame is not known yet: the main
+    // window's is the best guess.
+    const QWidget* f = finestraPrincipale(finestra);
+    return f && f != finestra && f->isVisible() ? margini(f) : QMargins();
+}
+
+void impostaCorniceSimulata(std::function<QMargins(const QWidget*)> c) {
+    corniceSimulata() = std::move(c);
+}
+
+QRect rettangoloNellArea(const QRect& cliente, const QMargins& m, const QRect& area) {
+    QRect f = cliente.marginsAdded(m);
+    if (f.width() > area.width()) f.setWidth(area.width());
+    if (f.height() > area.height()) f.setHeight(area.height());
+    if (f.right() > area.right()) f.moveRight(area.right());
+    if (f.bottom() > area.bottom()) f.moveBottom(area.bottom());
+    if (f.left() < area.left()) f.moveLeft(area.left());
+    if (f.top() < area.top()) f.moveTop(area.top());
+    return f.marginsRemoved(m);
+}
+
+namespace {
+
+// The free area of the screen that holds the point (the main window's screen
+// when no screen does).
+QRect areaIntorno(const QPoint& p, const QWidget* finestra) {
+    const QScreen* s = QGuiApplication::screenAt(p);
+    if (!s) s = schermoPrincipale(finestra);
+    return s ? s->availableGeometry() : QRect();
+}
+
+}  // namespace
+
+void salvaPosizioneFinestra(const QWidget* finestra, const std::string& sezione) {
+    if (!finestra) return;
+    const QRect g = finestra->isMaximized() || finestra->isMinimized() ? finestra->normalGeometry()
+                                                                        : finestra->geometry();
+    const QRect f = (g.isValid() ? g : finestra->geometry()).marginsAdded(corniceFinestra(finestra));
+    scriviPosizioneFinestra(f.top(), f.left(), f.height(), f.width(), sezione);
+}
+
+void collocaFinestra(QWidget* finestra, const std::string& sezione) {
+    if (!finestra) return;
+    const QMargins m = corniceFinestra(finestra);
+    const FileIni ini(fileIni);
+    const QRect letta(ini.leggiIntero(sezione, "left", 0), ini.leggiIntero(sezione, "top", 0),
+                      ini.leggiIntero(sezione, "width", 0), ini.leggiIntero(sezione, "heigh", 0));
+    // The screen the stored rectangle lies on; without one, the main window's.
+    const QRect area = letta.isValid() ? areaIntorno(letta.center(), finestra) : areaIntorno({-1, -1}, finestra);
+    if (area.isEmpty()) return;
+    int top = -1, left = -1, altezza = -1, larghezza = -1;
+    leggiPosizioneFinestra(top, left, altezza, larghezza, sezione, {area.width(), area.height(), area.x(), area.y()});
+    const QRect cornice(left, top, larghezza, altezza);
+    finestra->setGeometry(rettangoloNellArea(cornice.marginsRemoved(m), m, area));
+}
+
+void tieniFinestraNelloSchermo(QWidget* finestra) {
+    if (!finestra) return;
+    const QMargins m = corniceFinestra(finestra);
+    const QRect g = finestra->geometry();
+    const QRect area = areaIntorno(g.marginsAdded(m).center(), finestra);
+    if (area.isEmpty()) return;
+    const QRect r = rettangoloNellArea(g, m, area);
+    if (r != g) finestra->setGeometry(r);
 }

@@ -97,7 +97,9 @@ TdlgPianIns2D::TdlgPianIns2D(QWidget* genitore) : QDialog(genitore) {
 // The limits need no check: a typed number too large to hold reads as 0.
 void TdlgPianIns2D::ButtonOkClick() {
     for (auto [edit, etichetta] : {std::pair{EditPassoGri, Label6}, std::pair{EditPassoSnap, Label7}}) {
-        if (passoGrigliaValido(leggiRealeControllo(edit))) continue;
+        if (passoGrigliaValido(leggiRealeCampo(edit, edit == EditPassoGri ? mostrati.passoGriglia : mostrati.passoSnap,
+                                               kDecimaliPassi)))
+            continue;
         erroreCampo(cp(etichetta->text()), kChiaveMaggioreDiZero);
         edit->setFocus();
         return;
@@ -106,6 +108,7 @@ void TdlgPianIns2D::ButtonOkClick() {
 }
 
 void TdlgPianIns2D::carica(const FDC& d, int flagUnita) {
+    mostrati = {d.limitiGriglia, d.passoGriglia, d.passoSnap};
     LabelUnita->setText(qs(testoMessaggio(flagUnita ? kChiaveCentimetri : kChiaveMetri)));
     const FinestraMondo& g = d.limitiGriglia;
     impostaEditNumero(EditXs, g.xMin, -kLimiteMassimo, kLimiteMassimo, kLunghezza, kDecimaliLimiti);
@@ -120,10 +123,12 @@ void TdlgPianIns2D::carica(const FDC& d, int flagUnita) {
 }
 
 void TdlgPianIns2D::scarica(FDC& d) const {
-    d.limitiGriglia = {leggiRealeControllo(EditXs), leggiRealeControllo(EditYs), leggiRealeControllo(EditXi),
-                       leggiRealeControllo(EditYi)};
-    d.passoGriglia = leggiRealeControllo(EditPassoGri);
-    d.passoSnap = leggiRealeControllo(EditPassoSnap);
+    // An untouched field gives back the value it was filled with, not its rounded text.
+    const FinestraMondo& g = mostrati.limiti;
+    d.limitiGriglia = {leggiRealeCampo(EditXs, g.xMin, kDecimaliLimiti), leggiRealeCampo(EditYs, g.yMax, kDecimaliLimiti),
+                       leggiRealeCampo(EditXi, g.xMax, kDecimaliLimiti), leggiRealeCampo(EditYi, g.yMin, kDecimaliLimiti)};
+    d.passoGriglia = leggiRealeCampo(EditPassoGri, mostrati.passoGriglia, kDecimaliPassi);
+    d.passoSnap = leggiRealeCampo(EditPassoSnap, mostrati.passoSnap, kDecimaliPassi);
     d.grigliaVisibile = CheckGriglia->isChecked() ? 1 : 0;
     d.snap = CheckSnap->isChecked() ? 1 : 0;
 }

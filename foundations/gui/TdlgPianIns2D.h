@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "foundations/FDC.h"
+
 class FDC;
 class QCheckBox;
 class QGroupBox;
@@ -40,6 +42,14 @@ class TdlgPianIns2D : public QDialog {
     QPushButton* ButtonOk;
     QPushButton* ButtonCancel;
     QPushButton* ButtonHelp;
+
+  private:
+    // The values the fields were filled with.
+    struct Valori {
+        FinestraMondo limiti;
+        double passoGriglia = 0;
+        double passoSnap = 0;
+    } mostrati;
 };
 
 // Shows the grid dialog for the device; true when it was closed with OK.

@@ -4,6 +4,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDockWidget>
+#include <QFont>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
@@ -14,6 +19,7 @@
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "foundations/gui/ImpostaControlli.h"
+#include "frame/AiutoWeb.h"
 #include "frame/gui/TQuarvo2.h"
 #include "platform/gui/GestoreBarre.h"
 #include "platform/gui/Testo.h"
@@ -144,18 +150,31 @@ constexpr int kTagGuidaAiuto = 13;
 constexpr int kSuggerimentoSitoWeb = 10644;
 constexpr const char* kTestoMenuAiuto = "&?";
 
-// The view tool bar: item, tag and hint key ("short|long").
+// The view tool bar: item, tag, hint key ("short|long") and the key its hint
+// names (none: 0).
 struct PulsanteVista {
     const char* nome;
     int tag;
     int chiave;
+    int tasto;
 };
 const PulsanteVista kPulsantiVista[] = {
-    {"ToolButtonCadSu2", 871, 11505},    {"ToolButtonCadGiu2", 872, 11507},
-    {"ToolButtonCadSin2", 874, 11509},   {"ToolButtonCadDes2", 873, 11511},
-    {"ToolButtonCadPan2", 875, 11511},   {"ToolButtonCadZPiu2", 876, 11513},
-    {"ToolButtonCadZMeno2", 877, 11515}, {"ToolButtonCadZWin2", 878, 11519},
-    {"ToolButtonCadZAda2", 879, 11517},
+    {"ToolButtonCadSu2", 871, 11505, Qt::Key_F5},     {"ToolButtonCadGiu2", 872, 11507, Qt::Key_F6},
+    {"ToolButtonCadSin2", 874, 11509, Qt::Key_F7},    {"ToolButtonCadDes2", 873, 11511, Qt::Key_F8},
+    {"ToolButtonCadPan2", 875, 30602, 0},             {"ToolButtonCadZPiu2", 876, 11513, Qt::Key_F10},
+    {"ToolButtonCadZMeno2", 877, 11515, Qt::Key_F11}, {"ToolButtonCadZWin2", 878, 11519, 0},
+    {"ToolButtonCadZAda2", 879, 11517, Qt::Key_F9},   {"ToolButtonCadPrec2", 880, 30603, Qt::Key_F12},
+};
+
+// The desktop's standard keys of the commands that have one.
+struct TastoStandard {
+    const char* voce;
+    QKeySequence::StandardKey tasto;
+};
+const TastoStandard kTastiStandard[] = {
+    {"MnFileNew", QKeySequence::New},       {"MnFileOpen", QKeySequence::Open},
+    {"MnFileSave", QKeySequence::Save},     {"MnFileSaveAs", QKeySequence::SaveAs},
+    {"MnFileExit", QKeySequence::Quit},     {"MnHelpSomm_1", QKeySequence::HelpContents},
 };
 
 // Captions of bars 0, 2, 3, 4, 5 and the categories of the customisation dialog.
@@ -277,6 +296,95 @@ const Elenco kVociStatiLimite = {"MnCalcProgTuttoSl", "MnCalcVerTuttoSl", "ToolB
                                  "ToolButtonVerTuttoSL"};
 constexpr const char* kVociStile[] = {"MnTBTemiWin98", "MnTBTemiFlat", "MnTBTemiWinXP", "MnTBTemiOff2003"};
 
+// The picture of every tool button: a name of the freedesktop icon themes.
+const std::pair<const char*, const char*> kFigure[] = {
+    {"ToolButtonNew", "document-new"},
+    {"ToolButtonOpen", "document-open"},
+    {"ToolButtonSave", "document-save"},
+    {"ToolButtonDatiCalcSucc", "media-playback-start"},
+    {"ToolButtonParamVisib", "preferences-desktop-display"},
+    {"ToolButtonOpziSucc", "preferences-system"},
+    {"ToolButtonWebHome", "software-update-available"},
+    {"MnHelpDillo", "mail-send"},
+    {"MnHelpFacebook", "emblem-web"},
+    {"MnHelpTwitter", "emblem-web"},
+    {"MnHelpLinkedIn", "emblem-web"},
+    {"MnHelpYouTube", "multimedia-player"},
+    {"ToolButtonHelpSomm", "help-contents"},
+    {"ToolButtonExit", "application-exit"},
+    {"ToolButtonDatiSucc", "media-skip-forward"},
+    {"ToolButtonDatiOpziCalc", "document-properties"},
+    {"ToolButtonMateriali", "applications-science"},
+    {"ToolbuttonDatiForma", "insert-object"},
+    {"ToolButtonArma", "preferences-other"},
+    {"ToolButtonDatiFerri", "list-add"},
+    {"ToolButtonDatiSoll", "go-bottom"},
+    {"ToolButtonDatiPrezzi", "accessories-calculator"},
+    {"ToolButtonRuotaSez", "object-rotate-left"},
+    {"ToolButtonProgTuttoSL", "system-run"},
+    {"ToolButtonVerTuttoSL", "emblem-default"},
+    {"ToolButtonProgTuttoTA", "applications-system"},
+    {"ToolButtonVerTuttoTA", "security-high"},
+    {"ToolButtonDomin", "applications-graphics"},
+    {"ToolButtonMomCurv", "media-playlist-repeat"},
+    {"ToolButtonCalcModif", "emblem-system"},
+    {"ToolButtonRisulInSucc", "go-last"},
+    {"ToolButtonRis", "insert-image"},
+    {"ToolButtonRelaz", "accessories-text-editor"},
+    {"ToolButtonDistinta", "x-office-spreadsheet"},
+    {"ToolButtonEsec", "document-page-setup"},
+    {"ToolButtonCadSu2", "go-up"},
+    {"ToolButtonCadGiu2", "go-down"},
+    {"ToolButtonCadSin2", "go-previous"},
+    {"ToolButtonCadDes2", "go-next"},
+    {"ToolButtonCadPan2", "go-jump"},
+    {"ToolButtonCadZPiu2", "zoom-in"},
+    {"ToolButtonCadZMeno2", "zoom-out"},
+    {"ToolButtonCadZWin2", "edit-find"},
+    {"ToolButtonCadZAda2", "zoom-fit-best"},
+    {"ToolButtonCadPrec2", "edit-undo"},
+};
+constexpr int kLatoFigura = 24;
+// The icon theme looked at after the desktop's own (installed with the program).
+const char* const kTemaFigure = "Adwaita";
+
+// The picture of a command from the desktop's icon theme, else from the
+// theme installed with the program, else a tile with the item's initials,
+// so that no tool button is ever blank.
+QIcon figuraComando(const char* nomeIcona, const char* voce) {
+    if (QIcon::fallbackThemeName() != QLatin1String(kTemaFigure)) QIcon::setFallbackThemeName(kTemaFigure);
+    const QIcon tema = QIcon::fromTheme(QLatin1String(nomeIcona));
+    if (!tema.isNull() && !tema.availableSizes().isEmpty()) return tema;
+    QPixmap tessera(kLatoFigura, kLatoFigura);
+    tessera.fill(Qt::transparent);
+    QPainter p(&tessera);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0x2e, 0x5c, 0x8a));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(1, 1, kLatoFigura - 2, kLatoFigura - 2), 4, 4);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPixelSize(kLatoFigura / 2);
+    f.setBold(true);
+    p.setFont(f);
+    // The capitals of the item's name after its prefix: "ToolButtonDatiSoll" -> "DS".
+    QString sigla;
+    const QString nome = QString::fromLatin1(voce).remove(QStringLiteral("ToolButton")).remove(QStringLiteral("Mn"));
+    for (const QChar c : nome)
+        if (c.isUpper() && sigla.size() < 2) sigla += c;
+    p.drawText(tessera.rect(), Qt::AlignCenter, sigla);
+    p.end();
+    return QIcon(tessera);
+}
+
+// A caption as a tooltip reads: without the accelerator marks and the dots
+// that announce a dialog.
+QString didascaliaPulsante(QString testo) {
+    testo.remove(QLatin1Char('&'));
+    if (testo.endsWith(QStringLiteral("..."))) testo.chop(3);
+    return testo.trimmed();
+}
+
 std::string nomeVoceRecente(int i) {
     return "MnFileReOpen" + std::to_string(i);
 }
@@ -363,15 +471,14 @@ void TQuarvo2::creaBarre() {
         b->setPopupMode(QToolButton::MenuButtonPopup);
     }
 
-    // Pictures of the desktop's style where it has one for the command.
-    const std::pair<const char*, QStyle::StandardPixmap> figure[] = {
-        {"ToolButtonNew", QStyle::SP_FileIcon},           {"ToolButtonOpen", QStyle::SP_DialogOpenButton},
-        {"ToolButtonSave", QStyle::SP_DialogSaveButton},  {"ToolButtonHelpSomm", QStyle::SP_DialogHelpButton},
-        {"ToolButtonExit", QStyle::SP_DialogCloseButton}, {"ToolButtonCadSu2", QStyle::SP_ArrowUp},
-        {"ToolButtonCadGiu2", QStyle::SP_ArrowDown},      {"ToolButtonCadSin2", QStyle::SP_ArrowLeft},
-        {"ToolButtonCadDes2", QStyle::SP_ArrowRight}};
-    for (const auto& [nome, figura] : figure) g.voce(nome)->setIcon(style()->standardIcon(figura));
-
+    // Every tool button shows its picture alone; its caption is its tooltip.
+    for (int i = 1; i < g.numeroBarre(); ++i) {
+        QToolBar* b = g.barra(i);
+        if (!b) continue;
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setIconSize(QSize(kLatoFigura, kLatoFigura));
+    }
+    for (const auto& [nome, icona] : kFigure) g.voce(nome)->setIcon(figuraComando(icona, nome));
     // The four looks: one down at a time.
     auto* gruppo = new QActionGroup(this);
     for (const char* nome : kVociStile) {
@@ -428,7 +535,7 @@ void TQuarvo2::impostaComandi() {
     guida->setStatusTip(guida->toolTip());
     guida->setData(kTagGuidaAiuto);
 
-    // View buttons: the short hint is also the caption.
+    // View buttons: the short hint is also the caption; the keys it names.
     for (const auto& p : kPulsantiVista) {
         QAction* a = g.voce(p.nome);
         const QString suggerimento = qs(testoMessaggio(p.chiave));
@@ -436,7 +543,39 @@ void TQuarvo2::impostaComandi() {
         a->setToolTip(parteBreve(suggerimento));
         a->setStatusTip(suggerimento);
         a->setData(p.tag);
+        if (p.tasto != 0) a->setShortcut(QKeySequence(p.tasto));
     }
+    for (const auto& t : kTastiStandard) g.voce(t.voce)->setShortcut(QKeySequence(t.tasto));
+    // F1 is shown beside the contents but taken by each window's own help
+    // (a prompt or a tool window of the main window opens its own page).
+    g.voce("MnHelpSomm_1")->setShortcutContext(Qt::WidgetShortcut);
+
+    // A tool button's tooltip is its caption, and below it what the command does.
+    for (const auto& [nome, icona] : kFigure) {
+        QAction* a = g.voce(nome);
+        const QString didascalia = didascaliaPulsante(a->text());
+        const QString cosaFa = a->statusTip().section('|', -1);
+        a->setToolTip(cosaFa.isEmpty() || cosaFa == didascalia ? didascalia : didascalia + '\n' + cosaFa);
+    }
+
+    // Web pages and mails whose address is not set are not offered.
+    for (const auto& c : kComandiAiuto) {
+        const bool impostato = indirizzoAiutoImpostato(c.tag);
+        for (const char* nome : {c.menu, c.pulsante})
+            if (nome) g.voce(nome)->setVisible(impostato);
+    }
+    g.voce("MnHelpWeb")->setVisible(indirizzoAiutoImpostato(5));
+}
+
+// False for an item of a menu that is switched off (its header, or the header
+// of a menu holding it): its key does nothing while the menu cannot be opened.
+static bool inMenuAttivo(const QAction* a) {
+    for (QObject* o : a->associatedObjects()) {
+        auto* m = qobject_cast<QMenu*>(o);
+        if (!m) continue;
+        if (!m->menuAction()->isEnabled() || !inMenuAttivo(m->menuAction())) return false;
+    }
+    return true;
 }
 
 void TQuarvo2::collegaGestori() {
@@ -445,6 +584,9 @@ void TQuarvo2::collegaGestori() {
         if (!nome || gestore == Gestore::Nessuno) return;
         QAction* a = g.voce(nome);
         connect(a, &QAction::triggered, this, [this, a, gestore] {
+            // A key of a command whose menu is off (graphic editing) is not
+            // taken; the help stays at hand.
+            if (gestore != Gestore::Aiuto && !inMenuAttivo(a)) return;
             switch (gestore) {
                 case Gestore::File:
                     CmdFileMenu(a);

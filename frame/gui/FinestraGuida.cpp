@@ -1,11 +1,14 @@
 #include "frame/gui/FinestraGuida.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "foundations/TabellaStringhe.h"
+#include "foundations/gui/PosizioneDialoghi.h"
 #include "frame/PagineGuida.h"
 
 namespace {
@@ -39,7 +42,20 @@ bool FinestraGuida::mostra(const std::string& pagina) {
     f.close();
     Browser->setSource(QUrl::fromLocalFile(file));
     if (Browser->document()->isEmpty()) return false;
+    // The first time centred on the screen of the window that asked; always
+    // wholly on its screen, however the user or the screen moved it.
+    if (!isVisible() && !testAttribute(Qt::WA_Moved)) {
+        const QWidget* sopra = parentWidget() ? parentWidget()->window() : nullptr;
+        const QScreen* schermo = sopra ? sopra->screen() : QGuiApplication::primaryScreen();
+        if (schermo) {
+            QRect r(QPoint(), size());
+            r.moveCenter(schermo->availableGeometry().center());
+            setGeometry(r);
+        }
+    }
+    tieniFinestraNelloSchermo(this);
     show();
+    tieniFinestraNelloSchermo(this);
     raise();
     activateWindow();
     return true;

@@ -1,5 +1,7 @@
 #include "frame/gui/ProgGen.h"
 
+#include "foundations/gui/PosizioneDialoghi.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QProcess>
@@ -71,7 +73,12 @@ ProgGenBase::StatoFinestra ProgGen::leggiStatoFinestra() const {
 
 void ProgGen::scriviStatoFinestra(const ProgGenBase::StatoFinestra& s) {
     if (s.stato == 0) {
-        if (s.larghezza > 0 && s.altezza > 0) setGeometry(s.left, s.top, s.larghezza, s.altezza);
+        // Wholly on the screen the stored place lies on (a screen that is gone or
+        // smaller now would leave the window out of reach).
+        if (s.larghezza > 0 && s.altezza > 0) {
+            setGeometry(s.left, s.top, s.larghezza, s.altezza);
+            tieniFinestraNelloSchermo(this);
+        }
         setWindowState(Qt::WindowNoState);
     } else if (s.stato == 1) {
         setWindowState(Qt::WindowMinimized);

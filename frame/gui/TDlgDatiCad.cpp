@@ -66,8 +66,9 @@ void impostaEditNumero(QLineEdit* e, double valore, const CampoReale& c) {
     impostaEditNumero(e, valore, c.minimo, c.massimo, c.lunghezza, c.decimali);
 }
 
-float leggiFloat(const QLineEdit* e) {
-    return static_cast<float>(leggiRealeControllo(e));
+// The number typed, or the stored value itself while its text is untouched.
+float leggiFloat(const QLineEdit* e, float memorizzato, const CampoReale& c) {
+    return static_cast<float>(leggiRealeCampo(e, memorizzato, c.decimali));
 }
 
 // Radio items 0 and 1 stand for the values 1 and 2; no selection keeps the value.
@@ -203,9 +204,9 @@ void TDlgDatiCad::caricaDati() {
 void TDlgDatiCad::leggiDati() {
     DatiCad& d = *datiCad;
     d.percorsoCad = cp(EditNomeCad->text());
-    d.versioneDxf = leggiFloat(EditVersAcad);
-    d.altezzaTestoQuote = leggiFloat(EditTxtQuo);
-    d.scala = leggiFloat(EditScala);
+    d.versioneDxf = leggiFloat(EditVersAcad, d.versioneDxf, kVersioneDxf);
+    d.altezzaTestoQuote = leggiFloat(EditTxtQuo, d.altezzaTestoQuote, kAltezzaTesto);
+    d.scala = leggiFloat(EditScala, d.scala, kScala);
     for (int i = 0; i < kNumColori; ++i) d.coloriDxf[i] = leggiInteroControllo(EditColDxf[i]);
     d.disegnaStaffe = CheckBoxDisStaf->isChecked() ? 1 : 0;
     d.creaSempreDxf = CheckBoxCreaSempreDxf->isChecked() ? 1 : 0;

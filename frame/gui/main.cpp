@@ -17,6 +17,7 @@
 #include "platform/FileIni.h"
 #include "platform/gui/Applicazione.h"
 #include "platform/gui/BoxMessaggi.h"
+#include "platform/gui/TraduzioniQt.h"
 
 namespace {
 constexpr unsigned long kDurataSplashMs = 2000;
@@ -47,7 +48,9 @@ int main(int argc, char** argv) {
     if (parametroRifiutato) parametro.clear();
     FileIni(kFileIniParametri).scriviStringa(kSezioneParametri, kChiaveParametro, parametro);
 
+    LocaleQtItaliano localeQt;
     Applicazione app(argc, argv);
+    localeQt.ripristina();
     // Qt takes the user's locale; numbers written by the core stay with '.'.
     std::setlocale(LC_NUMERIC, "C");
     BoxMessaggi box;

@@ -219,14 +219,12 @@ TDlgArchiviNew::TDlgArchiviNew(GestElemArcBaseNew* archivio, int nascondiPulsant
 
 TDlgArchiviNew::~TDlgArchiviNew() {
     if (posizioneLetta)
-        scriviPosizioneFinestra(y(), x(), height(), width(), archivio->chiaveFinestra);
+        salvaPosizioneFinestra(this, archivio->chiaveFinestra);
 }
 
 void TDlgArchiviNew::showEvent(QShowEvent* e) {
     if (!posizioneLetta) {
-        int top = 0, left = 0, altezza = 0, larghezza = 0;
-        leggiPosizioneFinestra(top, left, altezza, larghezza, archivio->chiaveFinestra);
-        if (altezza > 0 && larghezza > 0) setGeometry(left, top, larghezza, altezza);
+        collocaFinestra(this, archivio->chiaveFinestra);
         posizioneLetta = true;
     }
     QDialog::showEvent(e);

@@ -173,8 +173,7 @@ TDlgSollec2::TDlgSollec2(QWidget* owner, const DatiOpzioni& opzioni, DatiSoll* s
 }
 
 TDlgSollec2::~TDlgSollec2() {
-    const QRect g = geometry();
-    scriviPosizioneFinestra(g.top(), g.left(), g.height(), g.width(), kSezioneFinestra);
+    salvaPosizioneFinestra(this, kSezioneFinestra);
 }
 
 int TDlgSollec2::inputDati(QWidget* owner, const DatiOpzioni& opzioni, DatiSoll* slu, DatiSoll* rare,
@@ -287,10 +286,7 @@ void TDlgSollec2::FormShow() {
 }
 
 void TDlgSollec2::posizionaFinestra() {
-    int top = -1, left = -1, altezza = -1, larghezza = -1;
-    leggiPosizioneFinestra(top, left, altezza, larghezza, kSezioneFinestra);
-    if (altezza > 0 && larghezza > 0) resize(larghezza, altezza);
-    if (top >= 0 && left >= 0) move(left, top);
+    collocaFinestra(this, kSezioneFinestra);
 }
 
 void TDlgSollec2::riempiGriglia(GrigliaStringhe* g, const DatiSoll& s) {

@@ -58,12 +58,12 @@ struct Comando {
 const std::vector<Comando>& comandi() {
     static const std::vector<Comando> c = {
         {1001, 10007, nullptr, 0, QKeySequence(Qt::CTRL | Qt::Key_N), true},
-        {1002, 10009, nullptr, 0, QKeySequence(Qt::CTRL | Qt::Key_A), true},
+        {1002, 10009, nullptr, 0, QKeySequence(QKeySequence::Open), true},
         {1004, 10011, nullptr, 0, QKeySequence(Qt::CTRL | Qt::Key_S), true},
-        {1005, 10013, nullptr, 0, {}, false},
-        {1006, 10015, nullptr, 0, {}, false},
+        {1005, 10013, nullptr, 0, QKeySequence(QKeySequence::SaveAs), false},
+        {1006, 10015, nullptr, 0, QKeySequence(QKeySequence::Close), false},
         {1007, 10017, nullptr, 0, {}, false},
-        {1008, 10019, nullptr, 0, {}, true},
+        {1008, 10019, nullptr, 0, QKeySequence(QKeySequence::Print), true},
         {1009, 10021, nullptr, 0, {}, true},
         {1010, 10023, nullptr, 0, {}, true},
         {1017, 10031, nullptr, 1, {}, true},

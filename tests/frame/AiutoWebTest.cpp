@@ -32,7 +32,13 @@ struct Promemoria : ::testing::Test {
     TestCartella t;
     RisponditoreTest r;
     FinestraProva w;
-    void SetUp() override { w.cartellaProgramma = t.percorso(); }
+    // The maker's site set, as the reminder offers its page of changes.
+    std::string hostPrima = hostWeb;
+    void SetUp() override {
+        w.cartellaProgramma = t.percorso();
+        hostWeb = "www.quarvo.example";
+    }
+    void TearDown() override { hostWeb = hostPrima; }
     std::string file() const { return w.cartellaProgramma + "Prec_agg" + w.estDati; }
     void scriviGiorno(double d) {
         Byte b(8);
@@ -111,6 +117,17 @@ TEST_F(Promemoria, AsksAtMostEvery30Days) {
     w.controllaAggiornamenti(oggi);
     EXPECT_TRUE(r.mostrata(10432));
     EXPECT_EQ(giorno(), oggi);
+
+    // Without the maker's site (an address of the reserved ".invalid" domain)
+    // the reminder offers no page that leads nowhere.
+    hostWeb = "www.quarvo.invalid";
+    scriviGiorno(oggi - 31);
+    r.boxes.clear();
+    w.indirizzi.clear();
+    r.rispostaPredefinita = Id::Yes;
+    EXPECT_EQ(w.controllaAggiornamenti(oggi), 1);
+    EXPECT_TRUE(r.boxes.empty());
+    EXPECT_TRUE(w.indirizzi.empty());
 }
 
 // The Help menu's pages carry the campaign query with content "MenuHelp"; a
@@ -133,10 +150,14 @@ TEST_F(Promemoria, HelpMenuPagesAndFailures) {
     EXPECT_EQ(r.boxes[1].chiave, 29785);
     EXPECT_EQ(w.indirizzi.back().rfind("mailto:" + emailSupporto + "?Subject= ", 0), 0u);
 
+    // Without a manual in the program folder, the one printed with the
+    // program (the build folder's share/quarvo, or the installed one).
     r.boxes.clear();
     EXPECT_TRUE(w.eseguiVoceAiuto(3));
-    EXPECT_TRUE(r.mostrata(29786));
-    EXPECT_TRUE(w.file.empty());
+    EXPECT_FALSE(r.mostrata(29786));
+    ASSERT_EQ(w.file.size(), 1u);
+    EXPECT_NE(w.file[0].find("share/quarvo/man_qvo_pdf.pdf"), std::string::npos) << w.file[0];
+    w.file.clear();
     w.riesce = true;
     scriviByteFile(t.file("man_qvo_pdf.pdf"), {'%'});
     r.boxes.clear();

@@ -181,6 +181,54 @@ TEST_F(Guida, UnwritableFolderAndFailedViewerAreReported) {
 }
 
 // The Help menu: the contents (tag 1) and the menu's own page (tag 13).
+// Every page says what its window is for before its commands and controls;
+// the loads page gives the units, the sign of N and of the moments and the
+// format of the load file; the contents list every page once, in
+// alphabetical order, the menus by their names.
+TEST_F(Guida, PagesSayWhatTheWindowIsForAndTheContentsAreSorted) {
+    for (const PaginaGuida& p : pagineGuida()) {
+        SCOPED_TRACE(p.contesto);
+        const std::string h = htmlPaginaGuida(p);
+        const std::size_t titolo = h.find("</h1>\n");
+        ASSERT_NE(titolo, std::string::npos);
+        EXPECT_EQ(h.compare(titolo + 6, 3, "<p>"), 0) << h.substr(titolo, 80);
+        EXPECT_GT(h.find("</p>", titolo) - titolo, 40u) << "a purpose of a few words at least";
+    }
+    const std::string soll = htmlPaginaGuida(*paginaGuida(104));
+    for (const char* parte : {"Unità di misura e convenzioni", "N: sforzo normale, positivo se di compressione",
+                              "Mx: momento flettente attorno all'asse x, positivo se comprime le fibre superiori",
+                              "My: momento flettente", "punto e virgola", "il numero della riga"})
+        EXPECT_NE(soll.find(parte), std::string::npos) << parte;
+
+    const auto voci = vociSommarioGuida();
+    EXPECT_EQ(voci.size(), pagineGuida().size());
+    std::set<std::string> viste;
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        EXPECT_TRUE(viste.insert(voci[i].first).second) << "twice: " << voci[i].first;
+        if (i > 0) {
+            std::string a = voci[i - 1].first, b = voci[i].first;
+            for (auto* t : {&a, &b})
+                for (char& c : *t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_LT(a, b);
+        }
+    }
+    const std::string sommario = htmlSommarioGuida();
+    for (const char* voce : {">Menù Dati</a>", ">Menù Risultati</a>", ">Risultati</a>", ">Modifica vertice: scelta del vertice</a>"})
+        EXPECT_NE(sommario.find(voce), std::string::npos) << voce;
+    EXPECT_LT(sommario.find(">Barre allineate</a>"), sommario.find(">Zoom finestra</a>"));
+}
+
+// The manual holds the contents and every page, each on a page of its own.
+TEST(ManualeGuida, HoldsEveryPage) {
+    const std::string m = htmlManualeGuida();
+    EXPECT_NE(m.find("<title>Manuale d'uso</title>"), std::string::npos);
+    std::size_t pagine = 0;
+    for (std::size_t i = 0; (i = m.find("page-break-before: always", i)) != std::string::npos; ++i) ++pagine;
+    EXPECT_EQ(pagine, pagineGuida().size());
+    EXPECT_EQ(m.find("href="), std::string::npos) << "no links that lead nowhere on paper";
+    EXPECT_NE(m.find("positivo se di compressione"), std::string::npos);
+}
+
 TEST_F(Guida, HelpMenuItems) {
     EXPECT_TRUE(w.eseguiVoceAiuto(1));
     EXPECT_TRUE(w.eseguiVoceAiuto(13));

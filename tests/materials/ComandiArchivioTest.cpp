@@ -404,21 +404,30 @@ TEST_F(ComandiArchivioTest, OpenSaveAsAndDefaultLibrary) {
     EXPECT_EQ(rispondente.titoli, (std::vector<int>{11364, 11363, 11363}));
 }
 
-// Names of new elements: letters, digits, '_', space and '/', at most 29.
+// Names of new elements: letters, digits, '_', '-', space and '/', at most 29;
+// the message of a refused name lists exactly those characters.
 TEST_F(ComandiArchivioTest, NameRules) {
     ComandiArchivio c(materiali, rispondente);
     const struct {
         const char* nome;
         bool valido;
-    } casi[] = {{"C25/30 B450C", true}, {"abc_XYZ 09/", true},     {"C25-30", false},
+    } casi[] = {{"C25/30 B450C", true}, {"abc_XYZ 09/", true},     {"C30-37_B450C", true},
                 {"", false},            {"Però", false},            {"12345678901234567890123456789", true},
-                {"123456789012345678901234567890", false}, {"C25.30", false}};
+                {"123456789012345678901234567890", false}, {"C25.30", false},
+                {"C25\\30", false}};
     for (const auto& caso : casi) {
         risponditore.boxes.clear();
         rispondente.nomi = {std::string(caso.nome)};
         std::string nome = "x";
         EXPECT_EQ(c.chiediNome(nome, materiali), caso.valido) << caso.nome;
         EXPECT_EQ(risponditore.mostrata(10340), !caso.valido) << caso.nome;
+        if (!caso.valido && !risponditore.boxes.empty()) {
+            const std::string& testo = risponditore.boxes.back().testo;
+            EXPECT_NE(testo.find("A-Z"), std::string::npos) << testo;
+            EXPECT_NE(testo.find("0-9"), std::string::npos) << testo;
+            EXPECT_NE(testo.find("_ - /"), std::string::npos) << testo;
+            EXPECT_NE(testo.find("spazio"), std::string::npos) << testo;
+        }
         EXPECT_EQ(nome, caso.valido ? std::string(caso.nome) : std::string("x"));
     }
     // A name that exists: No asks again, Yes takes it.

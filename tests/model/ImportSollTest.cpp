@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kChiaveValoreNonValido = 10387;
+constexpr int kChiaveValoreNonValidoRiga = 30601;
 constexpr int kChiaveFileNonAperto = 10318;
 constexpr int kTecniche = 1;
 constexpr int kSI = 0;
@@ -111,16 +112,34 @@ TEST_F(ImportSollFile, PositionsPickTheFields) {
     EXPECT_EQ(e.righe[0], (RigaSoll{6, 5, 4, 3, 2, 1}));
 }
 
+// The message names the line (counted in the file, blank and skipped lines
+// included), the field and the line's text, so the user finds what to mend.
 TEST_F(ImportSollFile, AFieldThatIsNotANumberRefusesTheWholeFile) {
-    for (const char* cattivo : {"1,5", "1..5", "e"}) {
+    struct Caso {
+        std::string testo;
+        std::string campo;
+        std::string riga;
+    };
+    const Caso casi[] = {
+        {"1 2 3\n1,5 2 3\n4 5 6\n", "'1,5'", "Riga 2 "},
+        {"1 2 3\n1..5 2 3\n4 5 6\n", "'1..5'", "Riga 2 "},
+        {"\n1 2 3\n  \ne 2 3\r\n4 5 6\n", "'e'", "Riga 4 "},
+        {"abc def\n1 2 x\n", "'e'", "Riga 1 "},
+    };
+    const std::string righeMostrate[] = {"\"1,5 2 3\"", "\"1..5 2 3\"", "\"e 2 3\"", "\"abc def\""};
+    for (std::size_t i = 0; i < std::size(casi); ++i) {
+        const Caso& c = casi[i];
         RisponditoreTest r2;
-        scriviTesto(file, std::string("1 2 3\n") + cattivo + " 2 3\n4 5 6\n");
+        scriviTesto(file, c.testo);
         const EsitoImportTesto e = leggiFileTesto(file, imp, kTecniche);
         EXPECT_EQ(e.esito, 0);
         EXPECT_TRUE(e.righe.empty());
         ASSERT_EQ(r2.boxes.size(), 1u);
-        EXPECT_EQ(r2.boxes[0].chiave, kChiaveValoreNonValido);
-        EXPECT_NE(r2.boxes[0].testo.find(std::string("'") + cattivo + "'"), std::string::npos) << r2.boxes[0].testo;
+        EXPECT_EQ(r2.boxes[0].chiave, kChiaveValoreNonValidoRiga);
+        const std::string& t = r2.boxes[0].testo;
+        EXPECT_EQ(t.rfind(c.riga, 0), 0u) << t;
+        EXPECT_NE(t.find(c.campo), std::string::npos) << t;
+        EXPECT_NE(t.find(righeMostrate[i]), std::string::npos) << t;
     }
 }
 

@@ -147,13 +147,19 @@ TEST(ComandiQuarvo2, EveryItemCarriesItsCaptionHintAndTag) {
         EXPECT_EQ(a->text(), qs(testoMessaggio(riga.chiave)));
         const QString suggerimento = qs(testoMessaggio(riga.chiave + 1));
         EXPECT_FALSE(suggerimento.isEmpty());
-        EXPECT_EQ(a->toolTip(), suggerimento);
+        // A tool button's tooltip is its caption, then what it does.
+        bool inBarra = false;
+        for (int i = 1; i < w.BarreStrumenti->numeroBarre(); ++i)
+            if (QToolBar* b = w.BarreStrumenti->barra(i); b && b->actions().contains(a)) inBarra = true;
+        QString didascalia = a->text().remove('&');
+        if (didascalia.endsWith("...")) didascalia.chop(3);
+        EXPECT_EQ(a->toolTip(), inBarra ? didascalia + '\n' + suggerimento : suggerimento);
         EXPECT_EQ(a->statusTip(), suggerimento);
         EXPECT_EQ(a->data().toInt(), riga.tag);
     }
     // Special hints: the update button shares the home page's hint.
     EXPECT_EQ(w.voce("ToolButtonWebHome")->text(), "Controlla aggiornamenti");
-    EXPECT_EQ(w.voce("ToolButtonWebHome")->toolTip(), qs(testoMessaggio(10646)));
+    EXPECT_EQ(w.voce("ToolButtonWebHome")->toolTip(), "Controlla aggiornamenti\n" + qs(testoMessaggio(10646)));
     EXPECT_EQ(w.voce("ToolButtonWebHome")->data().toInt(), 5);
     EXPECT_EQ(w.voce("MnHelpGui")->toolTip(), qs(testoMessaggio(10675)));
     EXPECT_EQ(w.voce("MnHelpWeb")->text(), qs(hostWeb + " &Online"));
@@ -177,23 +183,25 @@ TEST(ComandiQuarvo2, ViewButtonsCarryTheirTagsAndHints) {
         {"ToolButtonCadGiu2", 872, "Trasla giù (F6)", "Trasla il punto di vista verso il basso"},
         {"ToolButtonCadSin2", 874, "Trasla sinistra (F7)", "Trasla il punto di vista verso sinistra"},
         {"ToolButtonCadDes2", 873, "Trasla destra (F8)", "Trasla il punto di vista verso destra"},
-        {"ToolButtonCadPan2", 875, "Trasla destra (F8)", "Trasla il punto di vista verso destra"},
+        {"ToolButtonCadPan2", 875, "Pan", "Sposta il punto di vista lungo gli spostamenti tracciati con il mouse"},
         {"ToolButtonCadZPiu2", 876, "Zoom + (F10)", "Ingrandisci"},
         {"ToolButtonCadZMeno2", 877, "Zoom - (F11)", "Rimpicciolisci"},
         {"ToolButtonCadZWin2", 878, "Zoom Finestra",
          "Ingrandisce una parte della struttura definita da una finestra elastica"},
         {"ToolButtonCadZAda2", 879, "Adatta (F9)", "Adatta il disegno allo schermo grafico"},
+        {"ToolButtonCadPrec2", 880, "Vista precedente (F12)", "Torna al punto di vista precedente"},
     };
     QToolBar* barra = w.BarreStrumenti->barra(1);
     ASSERT_NE(barra, nullptr);
-    ASSERT_EQ(barra->actions().size(), 9);
-    for (int i = 0; i < 9; ++i) {
+    ASSERT_EQ(barra->actions().size(), 10);
+    for (int i = 0; i < 10; ++i) {
         const Vista& v = viste[i];
         SCOPED_TRACE(v.voce);
         const QAction* a = barra->actions()[i];
         EXPECT_EQ(a->objectName(), v.voce);
         EXPECT_EQ(a->data().toInt(), v.tag);
-        EXPECT_EQ(a->toolTip(), QString::fromUtf8(v.breve));
+        // The tooltip: the caption, then what the button does.
+        EXPECT_EQ(a->toolTip(), QString::fromUtf8(v.breve) + "\n" + QString::fromUtf8(v.lungo));
         EXPECT_EQ(a->statusTip(), QString::fromUtf8(v.breve) + "|" + QString::fromUtf8(v.lungo));
     }
 }

@@ -49,6 +49,7 @@ class FinestraProva : public TQuarvo2 {
         const bool impostazione = quale == EditoreDati::ImpostazioniGenerali ||
                                   quale == EditoreDati::ParametriVisibilita ||
                                   quale == EditoreDati::OpzioniRelazione;
+        if (opzioniDisegnoVere && quale == EditoreDati::OpzioniDisegno) return true;
         return (sezioneVera && quale == EditoreDati::Forma) || (barreVere && quale == EditoreDati::Ferri) ||
                (impostazioniVere && impostazione);
     }
@@ -121,6 +122,8 @@ class FinestraProva : public TQuarvo2 {
     // Open the real settings dialogs: general, display, report (after recording them).
     bool impostazioniVere = false;
     bool informazioniVere = false;
+    // Open the real drawing options dialog (after recording it).
+    bool opzioniDisegnoVere = false;
     // Show the real window of the construction drawing (after recording it).
     bool esecutivoVero = false;
 };

@@ -57,7 +57,8 @@ TEST(PercorsoUtente, NewJobVerifiedSavedAndReopened) {
     EXPECT_EQ(w.ferri->posizioni[2].x, 11.0);
     ASSERT_EQ(w.sollSlu->numComb, 1);
     EXPECT_EQ(w.sollSlu->mx[0], 10000.0);
-    for (const auto& b : r.boxes) EXPECT_TRUE(b.chiave == 20116) << b.chiave << " " << b.testo;
+    // The offer of the results, and the notice that the untitled job is saved first.
+    for (const auto& b : r.boxes) EXPECT_TRUE(b.chiave == 20116 || b.chiave == 30600) << b.chiave << " " << b.testo;
 }
 
 }  // namespace

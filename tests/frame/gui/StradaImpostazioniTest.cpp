@@ -27,7 +27,9 @@
 #include "frame/CommonQvoDrv.h"
 #include "frame/DatiCad.h"
 #include "frame/gui/TDlgConfQvoDrv.h"
+#include "frame/gui/TDlgDatiCad.h"
 #include "frame/gui/TDlgDatiCreazLavoro.h"
+#include "foundations/gui/TdlgPianIns2D.h"
 #include "frame/gui/TDlgOpziStamRel.h"
 #include "frame/gui/TDlgParamVisib.h"
 #include "frame/gui/TDlgRotOrig.h"
@@ -242,6 +244,73 @@ TEST(StradaImpostazioni, PrintLayoutHoldsAfterARestart) {
         EXPECT_EQ(w.datiCad->stampaColori, 0);
         EXPECT_EQ(w.datiCad->tipoFont, 0);
         EXPECT_EQ(w.datiCad->nomeFont, "Arial");  // not offered here, kept
+        w.close();
+    }
+    EXPECT_TRUE(r.boxes.empty());
+}
+
+// OK in the drawing options and in the grid dialog without a change keeps
+// every stored value exactly, however many decimals the fields show; a field
+// the user changed still takes what was typed.
+TEST(StradaImpostazioni, OkWithoutAChangeKeepsTheExactValues) {
+    TestCartella t;
+    RisponditoreTest r;
+    ImpostazioniRipristinate ripristino;
+    scriviConfigurazionePredefinita(t);
+    const FinestraMondo limiti{-12.345, 33.3333, 47.125, -0.0625};
+    {
+        FinestraProva w;
+        w.opzioniDisegnoVere = true;
+        w.avvia();
+        w.datiCad->altezzaTestoQuote = 2.125f;
+        w.datiCad->scala = 12.345f;
+        w.datiCad->versioneDxf = 2004.125f;
+        w.fdc->passoGriglia = 0.0625;
+        w.fdc->passoSnap = 0.0125;
+        w.fdc->limitiGriglia = limiti;
+        for (int volta = 0; volta < 2; ++volta) {
+            sulDialogo<TDlgDatiCad>(&w, [](TDlgDatiCad* d) {
+                EXPECT_EQ(d->EditTxtQuo->text(), "2.12");  // shown rounded
+                d->ButtonOk->click();
+            });
+            w.premi("MnOpziCad");
+            sulDialogo<TdlgPianIns2D>(&w, [](TdlgPianIns2D* d) {
+                EXPECT_EQ(d->EditPassoSnap->text(), "0.013");
+                d->ButtonOk->click();
+            });
+            w.premi("MnOpziGrid");
+        }
+        EXPECT_EQ(w.datiCad->altezzaTestoQuote, 2.125f);
+        EXPECT_EQ(w.datiCad->scala, 12.345f);
+        EXPECT_EQ(w.datiCad->versioneDxf, 2004.125f);
+        EXPECT_EQ(w.fdc->passoGriglia, 0.0625);
+        EXPECT_EQ(w.fdc->passoSnap, 0.0125);
+        EXPECT_EQ(w.fdc->limitiGriglia.xMin, limiti.xMin);
+        EXPECT_EQ(w.fdc->limitiGriglia.yMax, limiti.yMax);
+        EXPECT_EQ(w.fdc->limitiGriglia.xMax, limiti.xMax);
+        EXPECT_EQ(w.fdc->limitiGriglia.yMin, limiti.yMin);
+        // A field that was changed takes the number typed.
+        sulDialogo<TDlgDatiCad>(&w, [](TDlgDatiCad* d) {
+            d->EditScala->setText("50");
+            d->ButtonOk->click();
+        });
+        w.premi("MnOpziCad");
+        sulDialogo<TdlgPianIns2D>(&w, [](TdlgPianIns2D* d) {
+            d->EditPassoGri->setText("0.5");
+            d->ButtonOk->click();
+        });
+        w.premi("MnOpziGrid");
+        EXPECT_EQ(w.datiCad->scala, 50.0f);
+        EXPECT_EQ(w.datiCad->altezzaTestoQuote, 2.125f);
+        EXPECT_EQ(w.fdc->passoGriglia, 0.5);
+        EXPECT_EQ(w.fdc->passoSnap, 0.0125);
+        w.close();
+    }
+    {
+        FinestraProva w;
+        w.avvia();
+        EXPECT_EQ(w.datiCad->altezzaTestoQuote, 2.125f);
+        EXPECT_EQ(w.datiCad->scala, 50.0f);
         w.close();
     }
     EXPECT_TRUE(r.boxes.empty());

@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kChiaveValoreNonValido = 10387;
+constexpr int kChiaveValoreNonValidoRiga = 30601;
 constexpr int kChiaveEccedenti = 20129;
 constexpr int kChiavePosizioneRipetuta = 20164;
 
@@ -190,7 +191,10 @@ TEST_F(ImportDialogo, AnInvalidValueLeavesTheGridAsItWas) {
     auto dlg = quattro();
     rispondiImpostazioni(nullptr);
     dlg->ButtonImpDaFile->click();
-    EXPECT_TRUE(r.mostrata(kChiaveValoreNonValido));
+    // The box names the line and shows what it holds.
+    ASSERT_TRUE(r.mostrata(kChiaveValoreNonValidoRiga));
+    EXPECT_EQ(r.boxes.back().testo,
+              "Riga 2 del file: il valore '1,5' da importare non \xE8 valido.\nTesto della riga: \"1,5 2 3\"");  // Windows-1252
     EXPECT_TRUE(dlg->Griglia[0]->cella(1, 3).isEmpty());
     EXPECT_EQ(dlg->Griglia[0]->numRighe(), 23);
 }
