@@ -32,10 +32,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "foundations/TabellaStringhe.h"
 #include "foundations/gui/FDCOGL.h"
+#include "foundations/gui/TDlgQuadro.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
 #include "platform/gui/GestoreBarre.h"
 #include "platform/gui/GruppoRadio.h"
@@ -277,17 +279,17 @@ TEST_F(StradaVisualizzatore, KeysOfTheMenusWork) {
                                              << dopo.rot[2] << " pan " << dopo.pan[0] << " " << dopo.pan[1];
         }
         // F12: the zoom window's prompt comes up; a right click ends it unchanged.
-        QWidget* prompt = nullptr;
-        QTimer::singleShot(50, [&] {
+        auto prompt = std::make_shared<QWidget*>(nullptr);
+        QTimer::singleShot(50, &v, [&v, prompt] {
             for (QWidget* t : QApplication::topLevelWidgets())
-                if (t->isVisible() && t->inherits("TDlgZoomW_OGL")) prompt = t;
+                if (t->isVisible() && t->inherits("TDlgZoomW_OGL")) *prompt = t;
             const QPoint c = v.OpenGLLumoPanel1->rect().center();
             QTest::mousePress(v.OpenGLLumoPanel1, Qt::RightButton, {}, c);
             QTest::mouseRelease(v.OpenGLLumoPanel1, Qt::RightButton, {}, c);
         });
         const StatoVista primaZoom = stato(v);
         QTest::keyClick(&v, Qt::Key_F12);
-        EXPECT_NE(prompt, nullptr);
+        EXPECT_NE(*prompt, nullptr);
         EXPECT_EQ(primaZoom, stato(v));
         // Ctrl+E closes the viewer.
         QTest::keyClick(&v, Qt::Key_E, Qt::ControlModifier);
@@ -387,16 +389,16 @@ TEST_F(StradaVisualizzatore, EveryCommandDoesItsWork) {
         ASSERT_EQ(r.boxes.size(), 1u);
         EXPECT_EQ(r.boxes[0].testo, caricaStringa(10113));
         // Display options: the dialog comes up; Cancel changes nothing.
-        bool dialogo = false;
-        QTimer::singleShot(50, [&] {
+        auto dialogo = std::make_shared<bool>(false);
+        QTimer::singleShot(50, &v, [dialogo] {
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
                 d != nullptr && dynamic_cast<TDlgParamVisibDom*>(d) != nullptr) {
-                dialogo = true;
+                *dialogo = true;
                 d->reject();
             }
         });
         voce(v, "MnOpzioniGraf")->trigger();
-        EXPECT_TRUE(dialogo);
+        EXPECT_TRUE(*dialogo);
         // Help at the window's context.
         w.registro.clear();
         voce(v, "MnCadHelp")->trigger();
@@ -567,6 +569,9 @@ TEST_P(PannelloLeggibile, EveryTextReadsAndIsWhole) {
                                            << c->palette().color(c->foregroundRole()).rgb();
                 EXPECT_GE(l.leggibili, 6);
                 EXPECT_TRUE(intero(c, zona));
+                // Nor cut by the panel's edge.
+                EXPECT_TRUE(v.PanelDominiio->rect().contains(QRect(c->mapTo(v.PanelDominiio, zona.topLeft()),
+                                                                   zona.size())));
             }
             EXPECT_GE(controllati, 30);
             // The menu bar's titles.
@@ -626,6 +631,36 @@ TEST_F(StradaVisualizzatore, BoxesShowTheirTextsInFrontOfTheViewer) {
             EXPECT_TRUE(b.schermo.contains(b.cornice));
         }
     }));
+}
+
+// The build's notice comes up over the viewer, and goes back to the main
+// window when the viewer closes (it must not go with it).
+TEST_F(StradaVisualizzatore, NoticeOfTheBuildComesUpOverTheViewer) {
+    QWidget* visto = nullptr;
+    bool sopraVisualizzatore = false;
+    ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
+        TDlgQuadro* q = w.quadroNotizie();
+        QTimer sonda;
+        sonda.setInterval(5);
+        QObject::connect(&sonda, &QTimer::timeout, [&] {
+            if (q->isVisible() && visto == nullptr) {
+                visto = q;
+                sopraVisualizzatore = q->parentWidget() == &v && q->windowHandle() != nullptr &&
+                                      q->windowHandle()->transientParent() == v.windowHandle();
+            }
+        });
+        sonda.start();
+        v.RadioGroupSistema->voce(0)->click();  // a new axis system: the domain is built again
+        sonda.stop();
+        EXPECT_FALSE(q->isVisible());
+    }));
+    ASSERT_NE(visto, nullptr);
+    EXPECT_TRUE(sopraVisualizzatore);
+    // The viewer is gone; the notice lives on under the main window.
+    EXPECT_EQ(w.quadroNotizie()->parentWidget(), &w);
+    w.mostraNotizia(VistaDominio::kChiaveAttendere, 1);
+    EXPECT_TRUE(w.quadroNotizie()->isVisible());
+    w.nascondiNotizia();
 }
 
 }  // namespace
