@@ -165,7 +165,7 @@ std::span<const ComandoDominio> comandiVisualizzatore() {
 
 void coloreSfondoGL(Colore c) {
     glClearColor(static_cast<float>(c & 0xFF) / 255.0f, static_cast<float>((c >> 8) & 0xFF) / 255.0f,
-                 static_cast<float>((c >> 16) & 0xFF) / 255.0f, 0.0f);
+                 static_cast<float>((c >> 16) & 0xFF) / 255.0f, 1.0f);
 }
 
 void impostaVociComando(const ComandoDominio& c, QAction* menu, QAction* pulsante) {

@@ -574,6 +574,17 @@ TEST_P(PannelloLeggibile, EveryTextReadsAndIsWhole) {
                                                                    zona.size())));
             }
             EXPECT_GE(controllati, 30);
+            // The drawing, and only the drawing, in the viewer's background colour.
+            const QRect vista(v.OpenGLLumoPanel1->mapTo(&v, QPoint(0, 0)), v.OpenGLLumoPanel1->size());
+            const QRgb sfondo = qRgb(v.coloreSfondo & 0xFF, (v.coloreSfondo >> 8) & 0xFF, (v.coloreSfondo >> 16) & 0xFF);
+            EXPECT_EQ(leggi(img, vista).sfondo, sfondo);
+            // The panel in the desktop's window colour (a group box may shade it a few levels).
+            const QRgb fondo = leggi(pannello, pannello.rect()).sfondo;
+            const QRgb finestra = QApplication::palette().color(QPalette::Window).rgb();
+            EXPECT_LE(std::abs(qRed(fondo) - qRed(finestra)) + std::abs(qGreen(fondo) - qGreen(finestra)) +
+                          std::abs(qBlue(fondo) - qBlue(finestra)),
+                      24)
+                << std::hex << fondo << " " << finestra;
             // The menu bar's titles.
             for (QAction* a : v.menuBar()->actions()) {
                 SCOPED_TRACE(a->text().toStdString());
