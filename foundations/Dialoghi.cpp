@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "foundations/Cp1252.h"
+#include "foundations/Messaggi.h"
+#include "foundations/TabellaStringhe.h"
 
 namespace {
 DialoghiConsole consolePredefinita;
@@ -17,8 +19,14 @@ Dialoghi* installaDialoghi(Dialoghi* d) {
 
 Dialoghi& dialoghi() { return *corrente; }
 
+std::string testoBox(const RichiestaBox& r) {
+    if (!r.testo.empty() || r.chiave == 0) return r.testo;
+    const std::string& t = caricaStringa(r.chiave);
+    return t.empty() ? std::string(kNonAssegnato) : t;
+}
+
 int DialoghiConsole::box(const RichiestaBox& r) {
-    std::fprintf(stderr, "[%s] %s\n", utf8DaCp1252(r.titolo).c_str(), utf8DaCp1252(r.testo).c_str());
+    std::fprintf(stderr, "[%s] %s\n", utf8DaCp1252(r.titolo).c_str(), utf8DaCp1252(testoBox(r)).c_str());
     switch (r.flags & Mb::ButtonsMask) {
         case Mb::YesNo:
             return Id::No;

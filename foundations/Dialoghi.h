@@ -43,6 +43,10 @@ public:
     virtual void erroreInterno(int livello, const std::string& testo) = 0;
 };
 
+// The text a box shows: the ready text, or the key's text from the string
+// table when the caller gave the key alone; "Not Assigned" when neither has one.
+std::string testoBox(const RichiestaBox& richiesta);
+
 // Installs the handler of the boxes and returns the previous one (never null).
 // Passing null restores the console handler.
 Dialoghi* installaDialoghi(Dialoghi* d);

@@ -5,7 +5,9 @@
 class QLabel;
 
 // Transient notice box: a short notice to wait or that something is done.
-// It stays visible after the call until the caller hides it.
+// It stays visible after the call until the caller hides it. It comes up in
+// front of the window the user works in, and goes back to its owner when
+// that window hides.
 class TDlgQuadro : public QDialog {
   public:
     explicit TDlgQuadro(QWidget* owner);
@@ -17,6 +19,14 @@ class TDlgQuadro : public QDialog {
     void mostra(int millisecondi);
 
     QLabel* Label1;
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+  private:
+    void tornaAlProprietario();
+
+    QWidget* proprietario;
 
     static constexpr int kChiaveTitolo = 20108;
     // Width added to that of the text.

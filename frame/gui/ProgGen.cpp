@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "platform/gui/BoxMessaggi.h"
 #include "platform/gui/Testo.h"
 
 namespace {
@@ -44,14 +45,14 @@ QString filtro(const ProgGenBase::RichiestaFile& r) {
 }  // namespace
 
 bool ProgGen::finestraApri(const ProgGenBase::RichiestaFile& r, std::string& scelto) {
-    const QString f = QFileDialog::getOpenFileName(this, qs(r.titolo), qs(r.cartella), filtro(r));
+    const QString f = QFileDialog::getOpenFileName(finestraAttiva(this), qs(r.titolo), qs(r.cartella), filtro(r));
     if (f.isEmpty()) return false;
     scelto = cp(f);
     return true;
 }
 
 bool ProgGen::finestraSalva(const ProgGenBase::RichiestaFile& r, std::string& scelto) {
-    QFileDialog dlg(this, qs(r.titolo), qs(r.cartella), filtro(r));
+    QFileDialog dlg(finestraAttiva(this), qs(r.titolo), qs(r.cartella), filtro(r));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(qs(r.estensione.size() > 1 ? r.estensione.substr(1) : r.estensione));
     dlg.selectFile(qs(r.nome));

@@ -26,13 +26,27 @@ QMessageBox::Icon icona(unsigned flags) {
     }
 }
 
+bool puoPossedere(const QWidget* w, const QWidget* escluso) {
+    if (w == nullptr || w == escluso || !w->isVisible()) return false;
+    const Qt::WindowType tipo = w->windowType();
+    return tipo != Qt::Popup && tipo != Qt::ToolTip && tipo != Qt::SplashScreen;
+}
+
 }  // namespace
+
+QWidget* finestraAttiva(QWidget* riserva, const QWidget* escluso) {
+    if (QWidget* m = QApplication::activeModalWidget(); puoPossedere(m, escluso)) return m;
+    if (QWidget* a = QApplication::activeWindow(); a != nullptr && puoPossedere(a->window(), escluso))
+        return a->window();
+    if (puoPossedere(proprietario.data(), escluso)) return proprietario.data();
+    return riserva;
+}
 
 void BoxMessaggi::impostaProprietario(QWidget* w) { proprietario = w; }
 
 int BoxMessaggi::box(const RichiestaBox& r) {
-    QMessageBox box(icona(r.flags), qs(r.titolo), qs(r.testo), QMessageBox::NoButton,
-                    proprietario ? proprietario.data() : QApplication::activeWindow());
+    QMessageBox box(icona(r.flags), qs(r.titolo), qs(testoBox(r)), QMessageBox::NoButton,
+                    finestraAttiva(proprietario.data()));
     switch (r.flags & Mb::ButtonsMask) {
         case Mb::YesNo:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -60,6 +74,6 @@ int BoxMessaggi::box(const RichiestaBox& r) {
 }
 
 void BoxMessaggi::erroreInterno(int livello, const std::string& testo) {
-    TDlgSegnErrore dlg(proprietario ? proprietario.data() : nullptr, livello, testo);
+    TDlgSegnErrore dlg(finestraAttiva(proprietario.data()), livello, testo);
     dlg.exec();
 }

@@ -145,3 +145,32 @@ TEST(SegnalaErrore, FormatsTheText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box given its key alone shows the key's text; a ready text wins; a box
+// with neither says so instead of showing nothing.
+TEST_F(MessaggiTest, BoxTextComesFromItsKeyWhenTheCallerGivesNone) {
+    struct Caso {
+        int chiave;
+        std::string testo;
+        std::string mostrato;
+    };
+    const Caso casi[] = {
+        {10113, "", caricaStringa(10113)},
+        {10438, "", caricaStringa(10438)},
+        {29902, "", caricaStringa(29902)},
+        {10113, "Pronto", "Pronto"},
+        {0, "Pronto", "Pronto"},
+        {0, "", ""},
+        {kChiaveAssente, "", kNonAssegnato},
+        {kChiaveVuota, "", kNonAssegnato},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.chiave);
+        EXPECT_EQ(testoBox(RichiestaBox{c.chiave, "Info", c.testo, Mb::Ok}), c.mostrato);
+    }
+    EXPECT_FALSE(caricaStringa(29902).empty());
+}
+
+}  // namespace

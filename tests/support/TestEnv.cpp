@@ -32,7 +32,7 @@ RisponditoreTest::RisponditoreTest() : precedente(installaDialoghi(this)) {}
 RisponditoreTest::~RisponditoreTest() { installaDialoghi(precedente); }
 
 int RisponditoreTest::box(const RichiestaBox& r) {
-    boxes.push_back({r.chiave, r.titolo, r.testo, r.flags});
+    boxes.push_back({r.chiave, r.titolo, testoBox(r), r.flags});
     const unsigned pulsanti = r.flags & Mb::ButtonsMask;
     if (pulsanti == Mb::Ok) return Id::Ok;
     if (!risposte.empty()) {

@@ -3,9 +3,16 @@
 #include <GL/gl.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <algorithm>
+#include <cmath>
 
 #include "foundations/TabellaStringhe.h"
 #include "foundations/gui/FDCOGL.h"
@@ -64,7 +71,93 @@ const ComandoDominio kComandiVisualizzatore[] = {
     {1795, 21503, "Prospetto +&X", "MnAmbXPiu", "ToolButtonXPiu", kVista, "", false},
 };
 
+// 4.5 is the least ratio for text; the aim is a little above it because the
+// style may shade a group box a few levels off the window colour behind it.
+constexpr double kContrastoMinimo = 4.8;
+constexpr int kLatoIcona = 24;  // pixels
+
+// The sign on each tool button: a picture-like character where the desktop's
+// font has one, else letters.
+struct SegnoComando {
+    int tag;
+    const char* segno;   // UTF-8
+    const char* riserva;
+};
+const SegnoComando kSegni[] = {
+    {1499, "BMP", "BMP"}, {1500, "DXF", "DXF"}, {1501, "App", "App"}, {1514, "XLS", "XLS"},
+    {1515, "TXT", "TXT"}, {1516, "RTF", "RTF"}, {1517, "\u2715", "X"},  {1502, "Opz", "Opz"},
+    {1497, "Et", "Et"},   {1498, "Val", "Val"}, {1503, "Pt", "Pt"},      {1504, "Mer", "Mer"},
+    {1505, "Sup", "Sup"}, {1506, "\u25CF", "Sf"}, {1507, "Cmp", "Cmp"}, {1508, "#", "#"},
+    {1509, "Ver", "Ver"}, {1510, "Nc", "Nc"},   {1511, "Nrd", "Nrd"},    {1512, "12", "12"},
+    {1513, "Tut", "Tut"}, {1519, "ecc", "ecc"}, {1520, "Se", "Se"},      {1518, "\u21B6", "<<"},
+    {1770, "\u21BB", "R+"}, {1771, "\u21BA", "R-"}, {1772, "\u21D1", "Su"}, {1773, "\u21D3", "Giu"},
+    {1776, "\u2191", "^"}, {1777, "\u2193", "v"}, {1774, "\u2190", "<"}, {1775, "\u2192", ">"},
+    {1783, "\u2922", "[ ]"}, {1781, "\u2295", "+"}, {1780, "\u2296", "-"}, {1782, "Zf", "Zf"},
+    {1786, "SE", "SE"},   {1787, "SO", "SO"},   {1788, "NO", "NO"},      {1789, "NE", "NE"},
+    {1790, "P", "P"},     {1791, "F", "F"},     {1792, "-Y", "-Y"},      {1793, "+Y", "+Y"},
+    {1794, "-X", "-X"},   {1795, "+X", "+X"},
+};
+
+double luminanza(const QColor& c) {
+    auto canale = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canale(c.redF()) + 0.7152 * canale(c.greenF()) + 0.0722 * canale(c.blueF());
+}
+
 }  // namespace
+
+double rapportoContrasto(const QColor& a, const QColor& b) {
+    const double la = luminanza(a), lb = luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor coloreLeggibile(const QColor& colore, const QColor& sfondo) {
+    // Toward black on a light background, toward white on a dark one.
+    const double lb = luminanza(sfondo);
+    const QColor meta = (lb + 0.05) / 0.05 >= 1.05 / (lb + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
+    QColor c = colore;
+    for (int passo = 1; passo <= 20 && rapportoContrasto(c, sfondo) < kContrastoMinimo; ++passo) {
+        // Whole 8-bit channels, as the screen shows them.
+        const double t = passo / 20.0;
+        auto verso = [t](int da, int a) { return static_cast<int>(std::lround(da + (a - da) * t)); };
+        c = QColor(verso(colore.red(), meta.red()), verso(colore.green(), meta.green()),
+                   verso(colore.blue(), meta.blue()));
+    }
+    return c;
+}
+
+QPalette paletteLettura() {
+    QPalette p = QApplication::palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Base, QColor(0xFF, 0xFF, 0xE1));
+        p.setColor(g, QPalette::Text, Qt::black);
+    }
+    return p;
+}
+
+QIcon iconaComando(int tag, const QPalette& palette) {
+    const SegnoComando* s = nullptr;
+    for (const SegnoComando& k : kSegni)
+        if (k.tag == tag) s = &k;
+    if (s == nullptr) return {};
+    QFont f = QApplication::font();
+    f.setBold(true);
+    QString testo = QString::fromUtf8(s->segno);
+    const bool simbolo = testo.size() == 1 && testo.at(0).unicode() > 0x7F;
+    if (simbolo && !QFontMetrics(f).inFont(testo.at(0))) {
+        testo = QString::fromLatin1(s->riserva);
+    }
+    const bool unSegno = testo.size() == 1 && testo.at(0).unicode() > 0x7F;
+    f.setPixelSize(unSegno ? 20 : testo.size() >= 3 ? 9 : 12);
+    QPixmap pm(kLatoIcona, kLatoIcona);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(f);
+    p.setPen(palette.color(QPalette::ButtonText));
+    p.drawText(pm.rect(), Qt::AlignCenter, testo);
+    p.end();
+    return QIcon(pm);
+}
 
 std::span<const ComandoDominio> comandiVisualizzatore() {
     return kComandiVisualizzatore;
@@ -72,11 +165,21 @@ std::span<const ComandoDominio> comandiVisualizzatore() {
 
 void coloreSfondoGL(Colore c) {
     glClearColor(static_cast<float>(c & 0xFF) / 255.0f, static_cast<float>((c >> 8) & 0xFF) / 255.0f,
-                 static_cast<float>((c >> 16) & 0xFF) / 255.0f, 0.0f);
+                 static_cast<float>((c >> 16) & 0xFF) / 255.0f, 1.0f);
 }
 
 void impostaVociComando(const ComandoDominio& c, QAction* menu, QAction* pulsante) {
     impostaVociBarraOPredefinite(c.chiave, c.didascalia, menu, pulsante, c.tag);
+    // A hint "short|long": the short part on the tool tip, the long one on
+    // the status bar, never the separator.
+    for (QAction* a : {menu, pulsante}) {
+        const QString hint = a->toolTip();
+        const qsizetype barra = hint.indexOf(QLatin1Char('|'));
+        if (barra < 0) continue;
+        a->setToolTip(hint.left(barra));
+        a->setStatusTip(hint.mid(barra + 1));
+        a->setWhatsThis(hint.mid(barra + 1));
+    }
 }
 
 bool eComandoFile(int tag) {
@@ -86,7 +189,7 @@ bool eComandoFile(int tag) {
 void coloraEtichetta(QLabel* l, const TestoPannello& t) {
     l->setText(qs(t.testo));
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, qColore(t.colore));
+    p.setColor(QPalette::WindowText, coloreLeggibile(qColore(t.colore), p.color(QPalette::Window)));
     l->setPalette(p);
 }
 

@@ -9,7 +9,10 @@
 
 class FDCOGL;
 class QAction;
+class QColor;
+class QIcon;
 class QLabel;
+class QPalette;
 class QWidget;
 
 // What the domain and moment-curvature viewers share in their windows: the
@@ -36,7 +39,19 @@ std::span<const ComandoDominio> comandiVisualizzatore();
 void impostaVociComando(const ComandoDominio& c, QAction* menu, QAction* pulsante);
 // The file, image, option and close commands (the rest are view commands or toggles).
 bool eComandoFile(int tag);
+// The label's text in its verdict colour, darkened (or lightened on a dark
+// desktop) just enough to read against the panel: contrast ratio >= 4.5
+// with a margin.
 void coloraEtichetta(QLabel* l, const TestoPannello& t);
+// Contrast ratio of two colours (relative luminances, 1 .. 21).
+double rapportoContrasto(const QColor& a, const QColor& b);
+// The colour moved toward black or white until it reads on the background.
+QColor coloreLeggibile(const QColor& colore, const QColor& sfondo);
+// The read-only fields: black text on light yellow whatever the desktop.
+QPalette paletteLettura();
+// The tool button's picture: a short sign of the command drawn in the
+// palette's button-text colour.
+QIcon iconaComando(int tag, const QPalette& palette);
 QLabel* nuovaEtichetta(QWidget* genitore);
 void coloreSfondoGL(Colore c);
 // The scene replayed on the device in the order of its list.

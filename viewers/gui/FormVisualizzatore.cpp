@@ -18,7 +18,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -64,6 +67,8 @@ constexpr float kRotMxN[3] = {-90.0f, 90.0f, 180.0f};
 constexpr float kRotMyN[3] = {0.0f, 90.0f, 0.0f};
 constexpr int kTagVistaSE = 1786;
 constexpr int kTagVistaPianta = 1790;
+constexpr int kTagUltimaVista = 1795;
+constexpr int kLatoIcona = 24;  // pixels
 
 constexpr int kChiaveTitoloBmp = 10909;
 constexpr int kChiaveFiltroBmp = 10910;
@@ -74,6 +79,14 @@ constexpr int kChiaveMenuVista = 21465;
 constexpr int kChiaveMenuOpzioni = 21433;
 constexpr int kIntervalloSuggerimento = 5000;  // ms
 constexpr int kSpostamentoLettura = 10;       // pixels
+
+// A read-only field wide enough for its whole text: the panel widens with it.
+void adattaCampo(QLineEdit* e) {
+    const int cornice = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
+    const QMargins m = e->textMargins();
+    const int serve = e->fontMetrics().horizontalAdvance(e->text()) + 2 * cornice + m.left() + m.right() + 8;
+    if (e->minimumWidth() < serve) e->setMinimumWidth(serve);
+}
 
 bool proiettaFinestra(void* contesto, const Punto3D& p, double& x, double& y) {
     PuntoFinestra f;
@@ -89,9 +102,8 @@ FormVisualizzatore::FormVisualizzatore(QWidget* owner, VistaBase* v) : TFormOGL(
     setWindowTitle(qs(caricaStringa(kChiaveTitolo)));
     resize(kLarghezza, kAltezza);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    QPalette nero = palette();
-    nero.setColor(QPalette::Window, Qt::black);
-    setPalette(nero);
+    // Only the drawing is painted in the viewer's background colour; the
+    // panel, the bars and the status bar keep the desktop's palette.
 
     auto* centrale = new QWidget(this);
     auto* riga = new QHBoxLayout(centrale);
@@ -104,6 +116,7 @@ FormVisualizzatore::FormVisualizzatore(QWidget* owner, VistaBase* v) : TFormOGL(
         StaticText1->setFrameShape(QFrame::Box);
         StaticText1->setAutoFillBackground(true);
         StaticText1->setBackgroundRole(QPalette::ToolTipBase);
+        StaticText1->setForegroundRole(QPalette::ToolTipText);
         StaticText1->hide();
     } else {
         riga->addWidget(new QWidget(centrale), 1);  // the window goes on without its view
@@ -114,11 +127,16 @@ FormVisualizzatore::FormVisualizzatore(QWidget* owner, VistaBase* v) : TFormOGL(
         QObject::connect(OpenGLLumoPanel1, &TOpenGLLumoPanel::inizializzazione, OpenGLLumoPanel1,
                          [this] { fdc->vista.ruotaConMouse = true; });
 
-    PanelDominiio = new QWidget(centrale);
-    PanelDominiio->setFixedWidth(kLarghezzaPannello);
+    // The panel is at least its design width and wider when a caption or a
+    // readout needs it; on a low screen it scrolls instead of being cut.
+    ScorrimentoPannello = new QScrollArea(centrale);
+    ScorrimentoPannello->setFrameShape(QFrame::NoFrame);
+    ScorrimentoPannello->setWidgetResizable(true);
+    ScorrimentoPannello->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PanelDominiio = new QWidget;
+    PanelDominiio->setMinimumWidth(kLarghezzaPannello);
     PanelDominiio->setAutoFillBackground(true);
-    PanelDominiio->setPalette(QApplication::palette());
-    riga->addWidget(PanelDominiio);
+    riga->addWidget(ScorrimentoPannello);
     auto* colonna = new QVBoxLayout(PanelDominiio);
 
     RadioGroupTipoDom = gruppoRadio(kChiaveTipoDominio, kChiaveTipoDominio + 1, kTipi);
@@ -158,8 +176,7 @@ FormVisualizzatore::FormVisualizzatore(QWidget* owner, VistaBase* v) : TFormOGL(
     QLabel** etichette[] = {&LabelNS, &LabelMxS, &LabelMyS, &LabelNR, &LabelMxR, &LabelMyR, &LabelSollS, &LabelResR,
                             &LabelSic};
     QLineEdit** campi[] = {&EditNS, &EditMxS, &EditMyS, &EditNR, &EditMxR, &EditMyR, &EditS, &EditR, &EditRsuS};
-    QPalette giallo = QApplication::palette();
-    giallo.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1));
+    const QPalette giallo = paletteLettura();
     int r = 2;
     for (std::size_t k = 0; k < std::size(etichette); ++k) {
         *etichette[k] = nuovaEtichetta(GroupBoxSinComb);
@@ -175,9 +192,11 @@ FormVisualizzatore::FormVisualizzatore(QWidget* owner, VistaBase* v) : TFormOGL(
     for (QLabel** e : esiti) {
         *e = nuovaEtichetta(GroupBoxSinComb);
         (*e)->setFont(grassetto);
+        (*e)->setWordWrap(true);
         griglia->addWidget(*e, r++, 0, 1, 4);
     }
     LabelTipoVer->setFont(grassetto);
+    LabelTipoVer->setWordWrap(true);
     LabelVerCombTotali->hide();
     colonna->addWidget(GroupBoxSinComb);
 
@@ -189,6 +208,7 @@ FormVisualizzatore::FormVisualizzatore(QWidget* owner, VistaBase* v) : TFormOGL(
     EditNrd->setPalette(giallo);
     LabelVerifNrd = nuovaEtichetta(GroupBoxVerNrd);
     LabelVerifNrd->setFont(grassetto);
+    LabelVerifNrd->setWordWrap(true);
     grigliaNrd->addWidget(LabelNrd, 0, 0);
     grigliaNrd->addWidget(EditNrd, 0, 1);
     grigliaNrd->addWidget(LabelVerifNrd, 1, 0, 1, 2);
@@ -197,6 +217,8 @@ FormVisualizzatore::FormVisualizzatore(QWidget* owner, VistaBase* v) : TFormOGL(
     CheckBoxVerGraInRelaz->hide();
     colonna->addWidget(CheckBoxVerGraInRelaz);
     colonna->addStretch(1);
+    ScorrimentoPannello->setWidget(PanelDominiio);
+    adattaPannello();
     setCentralWidget(centrale);
 
     StatusBar = new QStatusBar(this);
@@ -225,22 +247,32 @@ void FormVisualizzatore::creaComandi() {
     menuVista->setTitle(qs(leggiMessaggio(kChiaveMenuVista)));
     QMenu* menuOpzioni = g.menu("MnCadOpz", barraMenu);
     menuOpzioni->setTitle(qs(testoMessaggio(kChiaveMenuOpzioni)));
+    for (QMenu* m : {menuFile, menuVista, menuOpzioni}) barraMenu->addMenu(m);
     QAction* aiuto = g.voce("MnCadHelp");
     aiuto->setText(QStringLiteral("&?"));
     barraMenu->addAction(aiuto);
     QObject::connect(aiuto, &QAction::triggered, this, [this] { MnCadHelpClick(); });
-    QToolBar* barre[3] = {g.aggiungiBarra(1, "ToolBarElabora", 0, false), g.aggiungiBarra(2, "ToolBarOpzGraf", 0, false),
-                          g.aggiungiBarra(3, "ToolbarCad", 0, false)};
+    // The file and option bars share the first row, the view bar has the
+    // second: with their pictures every button fits the design width.
+    QToolBar* barre[3] = {g.aggiungiBarra(1, "ToolBarElabora", Qt::TopToolBarArea, false),
+                          g.aggiungiBarra(2, "ToolBarOpzGraf", Qt::TopToolBarArea, false),
+                          g.aggiungiBarra(3, "ToolbarCad", Qt::TopToolBarArea, true)};
+    for (QToolBar* b : barre) {
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setIconSize(QSize(kLatoIcona, kLatoIcona));
+    }
     QMenu* menu[3] = {menuFile, menuOpzioni, menuVista};
     for (const ComandoDominio& c : comandiVisualizzatore()) {
         QAction* voceMenu = g.voce(c.menu);
         QAction* pulsante = g.voce(c.pulsante);
         impostaVociComando(c, voceMenu, pulsante);
+        pulsante->setIcon(iconaComando(c.tag, palette()));
         menu[c.gruppo]->addAction(voceMenu);
         barre[c.gruppo]->addAction(pulsante);
         if (*c.scorciatoia != '\0') voceMenu->setShortcut(QKeySequence(QString::fromLatin1(c.scorciatoia)));
         const bool interruttore = flagVista(c.tag) != nullptr;
         pulsante->setCheckable(interruttore);
+        voceMenu->setCheckable(interruttore);
         if (c.nascosto) pulsante->setVisible(false);
         for (QAction* a : {voceMenu, pulsante}) {
             const int tag = c.tag;
@@ -255,6 +287,22 @@ void FormVisualizzatore::creaComandi() {
         }
     }
     g.voce("MnAmbPrev")->setEnabled(false);
+}
+
+void FormVisualizzatore::adattaPannello() {
+    PanelDominiio->layout()->activate();
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScorrimentoPannello);
+    ScorrimentoPannello->setMinimumWidth(PanelDominiio->minimumSizeHint().width() + barra);
+}
+
+void FormVisualizzatore::abilitaComando(int tag, bool abilitato) {
+    for (const ComandoDominio& c : comandiVisualizzatore()) {
+        if (c.tag != tag) continue;
+        for (const char* nome : {c.menu, c.pulsante}) {
+            QAction* a = BarreStrumenti2->voce(nome);
+            a->setEnabled(abilitato && !sempreDisabilitate.contains(a));
+        }
+    }
 }
 
 std::uint8_t* FormVisualizzatore::flagVista(int tag) {
@@ -280,7 +328,8 @@ std::uint8_t* FormVisualizzatore::flagVista(int tag) {
 
 void FormVisualizzatore::aggiornaPulsanti() {
     for (const ComandoDominio& c : comandiVisualizzatore())
-        if (const std::uint8_t* f = flagVista(c.tag)) BarreStrumenti2->voce(c.pulsante)->setChecked(*f != 0);
+        if (const std::uint8_t* f = flagVista(c.tag))
+            for (const char* nome : {c.menu, c.pulsante}) BarreStrumenti2->voce(nome)->setChecked(*f != 0);
 }
 
 void FormVisualizzatore::ToolButtonVediOpzioniClick(int tag) {
@@ -368,11 +417,16 @@ void FormVisualizzatore::ComboBoxCombiChange() {
     const std::pair<QLineEdit*, const std::string*> campi[] = {
         {EditNS, &p.nS}, {EditMxS, &p.mxS}, {EditMyS, &p.myS}, {EditNR, &p.nR}, {EditMxR, &p.mxR},
         {EditMyR, &p.myR}, {EditS, &p.s},   {EditR, &p.r},     {EditRsuS, &p.rSuS}};
-    for (const auto& [campo, testo] : campi) campo->setText(qs(*testo));
+    for (const auto& [campo, testo] : campi) {
+        campo->setText(qs(*testo));
+        campo->setCursorPosition(0);
+        adattaCampo(campo);
+    }
     if (!p.etichettaSicurezza.empty()) LabelSic->setText(qs(p.etichettaSicurezza));
     coloraEtichetta(LabelVerifComb, p.verifica);
     coloraEtichetta(LabelVerifEcc, p.eccentricita);
     coloraEtichetta(LabelVerifEcc2, p.eccentricita2);
+    adattaPannello();
     ridisegna();
 }
 
@@ -393,7 +447,10 @@ void FormVisualizzatore::riempiRiepilogo() {
     LabelVerCombTotali->setVisible(r.totaliVisibile);
     if (r.totaliVisibile) coloraEtichetta(LabelVerCombTotali, r.totali);
     EditNrd->setText(qs(r.nrd));
+    EditNrd->setCursorPosition(0);
+    adattaCampo(EditNrd);
     coloraEtichetta(LabelVerifNrd, r.verificaNrd);
+    adattaPannello();
 }
 
 void FormVisualizzatore::letturaMouse(int x, int y) {
@@ -431,6 +488,10 @@ void FormVisualizzatore::mostraModale() {
     setWindowModality(Qt::ApplicationModal);
     show();
     if (!isVisible()) return;
+    // The build's notices came and went while the window opened: bring it
+    // back in front of the main window, which owns it.
+    raise();
+    activateWindow();
     QEventLoop ciclo;
     cicloModale = &ciclo;
     ciclo.exec();
@@ -479,6 +540,14 @@ void FormVisualizzatore::FormShow() {
     int top = 0, left = 0, altezza = 0, larghezza = 0;
     leggiPosizioneFinestra(top, left, altezza, larghezza, ImpostazioniDominio::kSezionePosizione);
     setGeometry(left, top, larghezza, altezza);
+    if (QScreen* schermo = screen()) {  // wholly on the screen it is on
+        const QRect a = schermo->availableGeometry();
+        QRect g = geometry();
+        g.setSize(g.size().boundedTo(a.size()));
+        g.moveLeft(std::clamp(g.left(), a.left(), a.right() - g.width() + 1));
+        g.moveTop(std::clamp(g.top(), a.top(), a.bottom() - g.height() + 1));
+        setGeometry(g);
+    }
     if (centralWidget()->layout() != nullptr) centralWidget()->layout()->activate();
 
     VistaOGL& v = fdc->vista;
@@ -504,6 +573,9 @@ void FormVisualizzatore::FormShow() {
     LabelSollS->setText(QStringLiteral("Sollecitazione S:"));
     LabelResR->setText(QStringLiteral("Resistenza     R:"));
     LabelNrd->setText(qs("Nrd (" + u + "):"));
+    // What the viewer disabled for good stays so whatever the domain type.
+    for (const auto& [nome, a] : BarreStrumenti2->voci())
+        if (!a->isEnabled() && nome != "MnAmbPrev") sempreDisabilitate.insert(a);
     inApertura = true;
     RadioGroupSistemaClick(nullptr);
     RadioGroupTipoDom->impostaIndice(vista->tipoDominio);
@@ -527,6 +599,8 @@ void FormVisualizzatore::impostaEtichetteSistema() {
 }
 
 void FormVisualizzatore::abilitaComandi3D(bool abilitati) {
+    for (int tag : {1770, 1771, 1772, 1773, 1505, 1520}) abilitaComando(tag, abilitati);
+    for (int tag = kTagVistaSE; tag <= kTagUltimaVista; ++tag) abilitaComando(tag, abilitati);
     fdc->vista.ruotaConMouse = abilitati;
 }
 
@@ -536,16 +610,20 @@ void FormVisualizzatore::RadioGroupTipoDomClick() {
     vista->tipoDominio = std::max(RadioGroupTipoDom->indice(), 0);
     if (!inApertura) vista->scriviImpostazioni();
     ridimensionaVista(*fdc);
+    for (int tag : {1513, 1507, 1510, 1511, 1519}) abilitaComando(tag, true);
     switch (vista->tipoDominio) {
         case 0:
             abilitaComandi3D(true);
             comandoVista(*fdc, this, kTagVistaSE);
             break;
         case 1:
+            abilitaComando(1507, false);
+            abilitaComando(1511, false);
             abilitaComandi3D(false);
             comandoVista(*fdc, this, kTagVistaPianta);
             break;
         default: {
+            abilitaComando(1510, false);
             abilitaComandi3D(false);
             const float* rot = vista->tipoDominio == 2 ? kRotMxN : kRotMyN;
             std::copy(rot, rot + 3, v.rotazione);

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "foundations/gui/TFormOGL.h"
 #include "viewers/VistaDominio.h"
 
 class FDCOGL;
+class QAction;
 class GestoreBarre;
 class GruppoRadio;
 class QCheckBox;
@@ -17,6 +19,7 @@ class QGroupBox;
 class QImage;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QStatusBar;
 class QTimer;
 class QToolButton;
@@ -46,6 +49,9 @@ class FormVisualizzatore : public TFormOGL {
     virtual void RadioGroupSistemaClick(QObject* sender) = 0;
     void RadioGroupTipoDomClick();
     void abilitaComandi3D(bool abilitati);
+    // The menu item and the tool button of a command enabled or disabled
+    // (never enabled when the viewer disabled it for good).
+    void abilitaComando(int tag, bool abilitato);
     // Tag 1502: the display options. True on OK.
     virtual bool opzioniVisualizzazione() = 0;
     // The scene drawn on the panel.
@@ -84,6 +90,7 @@ class FormVisualizzatore : public TFormOGL {
     TOpenGLLumoPanel* OpenGLLumoPanel1 = nullptr;
     std::unique_ptr<FDCOGL> fdc;
     QLabel* StaticText1 = nullptr;
+    QScrollArea* ScorrimentoPannello = nullptr;
     QWidget* PanelDominiio = nullptr;
     GruppoRadio* RadioGroupTipoDom = nullptr;
     GruppoRadio* RadioGroupSistema = nullptr;
@@ -150,6 +157,8 @@ class FormVisualizzatore : public TFormOGL {
     void FormShow();
     void FormDestroy();
     void impostaEtichetteSistema();
+    // The panel's column as wide as its widest caption or readout.
+    void adattaPannello();
     void ridisegna();
     std::string cartellaVista() const;
 
@@ -161,4 +170,6 @@ class FormVisualizzatore : public TFormOGL {
 
   private:
     void creaComandi();
+
+    std::set<const QAction*> sempreDisabilitate;
 };

@@ -21,13 +21,16 @@
 #include "engine/Calcoli.h"
 #include "foundations/ColoriSchermo.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
+#include "foundations/TabellaStringhe.h"
 #include "frame/DatiCad.h"
 #include "model/DatiSoll.h"
 #include "platform/gui/GestoreBarre.h"
+#include "platform/gui/Testo.h"
 #include "tests/drawings/LetturaDxf.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/BoxReale.h"
 
 namespace fs = std::filesystem;
 
@@ -199,6 +202,27 @@ TEST_F(DisegnoEsecutivo, MouseHintShowsOncePerInstallation) {
     r.boxes.clear();
     f.Timer1Timer();
     EXPECT_TRUE(r.boxes.empty());
+}
+
+// The hint comes up over the drawing's window, not under the main window,
+// with the text of its key although the call passes the key alone.
+TEST_F(DisegnoEsecutivo, MouseHintComesUpInFrontOfTheDrawingWithItsText) {
+    BoxReale box(&l);
+    std::vector<BoxReale::Visto> visti;
+    QWidget* finestra = nullptr;
+    ASSERT_TRUE(nellaFinestra([&](TDlgCadEsecOGL& f) {
+        finestra = &f;
+        std::filesystem::remove(l.cartellaProgramma + TDlgCadEsecOGL::kFileSegnaleMouse);
+        visti = box.cattura([&] { f.Timer1Timer(); });
+        ASSERT_EQ(visti.size(), 1u);
+        EXPECT_EQ(visti[0].transitorio, f.windowHandle());
+    }));
+    ASSERT_EQ(visti.size(), 1u);
+    EXPECT_EQ(visti[0].testo, qs(caricaStringa(29902)));
+    EXPECT_FALSE(visti[0].testo.isEmpty());
+    EXPECT_EQ(visti[0].genitore, finestra);
+    EXPECT_TRUE(visti[0].inPrimoPiano);
+    EXPECT_TRUE(visti[0].schermo.contains(visti[0].cornice));
 }
 
 TEST_F(DisegnoEsecutivo, PrintToAPdfFileHoldsTheDrawingOnItsPage) {

@@ -46,6 +46,7 @@
 #include "tests/reports/TokenRtf.h"
 #include "foundations/FormatoNumeri.h"
 #include "tests/viewers/SupportoDominio.h"
+#include "viewers/gui/ComandiVisualizzatori.h"
 #include "viewers/gui/TDlgParamVisibDom.h"
 #include "viewers/gui/TDlgVediDominio2.h"
 
@@ -430,9 +431,13 @@ QAction* voce(TDlgVediDominio2& v, const char* nome) {
     return a;
 }
 
-// The verdicts as the panel shows them, in the label's colour.
+// The verdicts as the panel shows them: the verdict's colour, made readable
+// on the panel's background.
 QRgb coloreEtichetta(const QLabel* l) {
     return l->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF;
+}
+QRgb verdetto(const QLabel* l, QRgb colore) {
+    return coloreLeggibile(QColor(colore), l->palette().color(QPalette::Window)).rgb() & 0xFFFFFF;
 }
 
 }  // namespace
@@ -445,13 +450,13 @@ TEST_F(VediDominio, PanelSummaryAndNavigation) {
     EXPECT_EQ(v.LabelTipoVer->text(), QStringLiteral("Tipo verif.: presso o tenso-flessione"));
     EXPECT_EQ(v.EditNS->text(), QStringLiteral("20.00"));
     EXPECT_EQ(v.LabelVerifComb->text(), QStringLiteral("Comb. 1: Verifica Positiva: R/S>1"));
-    EXPECT_EQ(coloreEtichetta(v.LabelVerifComb), 0x008000u);
+    EXPECT_EQ(coloreEtichetta(v.LabelVerifComb), verdetto(v.LabelVerifComb, 0x008000u));
     EXPECT_FALSE(v.EditRsuS->text().isEmpty());
     // Combination 2 is outside: the summary names it in red.
     EXPECT_TRUE(v.LabelVerCombTotali->isVisibleTo(&v));
     EXPECT_TRUE(v.LabelVerCombTotali->text().startsWith(QString::fromUtf8("Comb. più gravosa: 2;  R/S=")));
     EXPECT_TRUE(v.LabelVerCombTotali->text().endsWith(QStringLiteral("< 1")));
-    EXPECT_EQ(coloreEtichetta(v.LabelVerCombTotali), 0xFF0000u);
+    EXPECT_EQ(coloreEtichetta(v.LabelVerCombTotali), verdetto(v.LabelVerCombTotali, 0xFF0000u));
     // The most compressed combination gives the least Nrd/N.
     EXPECT_EQ(v.EditNrd->text(), QString::number(v.nDaInterno(v.nrd), 'f', 2));
     EXPECT_TRUE(v.LabelVerifNrd->text().startsWith(QString::fromUtf8("Comb. più gravosa: 3; Nrd/N=")));
@@ -466,7 +471,7 @@ TEST_F(VediDominio, PanelSummaryAndNavigation) {
     EXPECT_EQ(v.ComboBoxCombi->currentIndex(), 0);
     v.SpeedButtonCombiDes->click();
     EXPECT_EQ(v.LabelVerifComb->text(), QStringLiteral("Comb. 2: Verifica Negativa: R/S<1"));
-    EXPECT_EQ(coloreEtichetta(v.LabelVerifComb), 0xFF0000u);
+    EXPECT_EQ(coloreEtichetta(v.LabelVerifComb), verdetto(v.LabelVerifComb, 0xFF0000u));
     v.close();
 }
 

@@ -1,0 +1,66 @@
+#include "tests/support/gui/BoxReale.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/gui/BoxMessaggi.h"
+
+class BoxReale::Impl {
+  public:
+    BoxMessaggi box;
+    Dialoghi* precedente = nullptr;
+};
+
+BoxReale::BoxReale(QWidget* proprietario) : impl(new Impl) {
+    impl->precedente = installaDialoghi(&impl->box);
+    BoxMessaggi::impostaProprietario(proprietario);
+}
+
+BoxReale::~BoxReale() {
+    installaDialoghi(impl->precedente);
+    BoxMessaggi::impostaProprietario(nullptr);
+    delete impl;
+}
+
+std::vector<BoxReale::Visto> BoxReale::cattura(const std::function<void()>& azione) {
+    std::vector<Visto> visti;
+    QPointer<QWidget> prima;
+    QTimer sonda;
+    sonda.setInterval(5);
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (m == nullptr) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* c = qobject_cast<QMessageBox*>(w); c != nullptr && c->isVisible()) m = c;
+        }
+        if (m == nullptr || !m->isVisible()) {
+            prima = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                      : QApplication::activeWindow();
+            return;
+        }
+        Visto v;
+        v.titolo = m->windowTitle();
+        v.testo = m->text();
+        v.genitore = m->parentWidget() ? m->parentWidget()->window() : nullptr;
+        v.transitorio = m->windowHandle() ? m->windowHandle()->transientParent() : nullptr;
+        v.attivaPrima = prima.data();
+        v.cornice = m->frameGeometry();
+        if (QScreen* s = m->screen()) v.schermo = s->availableGeometry();
+        v.inPrimoPiano = QApplication::activeModalWidget() == m;
+        visti.push_back(v);
+        QAbstractButton* b = m->defaultButton() ? static_cast<QAbstractButton*>(m->defaultButton())
+                                                : m->escapeButton();
+        if (b == nullptr && !m->buttons().isEmpty()) b = m->buttons().front();
+        if (b != nullptr) b->click();
+    });
+    sonda.start();
+    azione();
+    sonda.stop();
+    return visti;
+}

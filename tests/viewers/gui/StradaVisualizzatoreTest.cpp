@@ -1,0 +1,677 @@
+// The domain viewer as a user reaches it: opened from the main window's
+// results menu, in front of it; its menus, tool bars, keys and mouse; its
+// panel read in the desktop's palette; every command pressed through its item
+// and what it did read back (the files it wrote, the view it changed).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QWindow>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "foundations/TabellaStringhe.h"
+#include "foundations/gui/FDCOGL.h"
+#include "foundations/gui/TDlgQuadro.h"
+#include "foundations/gui/TOpenGLLumoPanel.h"
+#include "platform/gui/GestoreBarre.h"
+#include "platform/gui/GruppoRadio.h"
+#include "platform/gui/Testo.h"
+#include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/gui/BoxReale.h"
+#include "viewers/ImpostazioniDominio.h"
+#include "viewers/gui/ComandiVisualizzatori.h"
+#include "viewers/gui/TDlgParamVisibDom.h"
+#include "viewers/gui/TDlgVediDominio2.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A new job with two combinations, one inside the domain and one outside, so
+// that the panel shows both verdicts and the summary.
+struct StradaVisualizzatore : ::testing::Test {
+    TestCartella t;
+    MetodoSalvato metodo;
+    RisponditoreTest r;
+    FinestraProva w;
+
+    void SetUp() override {
+        w.avvia();
+        fs::create_directories(w.cartellaLavoro);
+        datiLavoroNuovo(w);
+        DatiSoll& s = *w.sollSlu;
+        s.numComb = 2;
+        s.n[1] = 20000.0;
+        s.mx[1] = 60000.0;
+        // The once-per-installation hint belongs to its own test.
+        w.creaFileSegnale(ImpostazioniDominio::kFileSegnaleMouse);
+        r.rispostaPredefinita = Id::No;
+    }
+
+    // Opens the viewer with the results command, runs `azione` once it shows
+    // with its view, then closes it; false when it never showed.
+    bool nelVisualizzatore(const std::function<void(TDlgVediDominio2&)>& azione) {
+        bool visto = false;
+        int attese = 0;
+        auto* attesa = new QTimer(&w);
+        attesa->setInterval(10);
+        QObject::connect(attesa, &QTimer::timeout, [&, attesa] {
+            auto* v = dynamic_cast<TDlgVediDominio2*>(QApplication::activeModalWidget());
+            if (++attese > 500) {
+                attesa->stop();
+                attesa->deleteLater();
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (auto* g = dynamic_cast<TDlgVediDominio2*>(t)) g->close();
+                return;
+            }
+            if (v == nullptr || !v->isVisible()) return;
+            if (v->OpenGLLumoPanel1 != nullptr && !v->OpenGLLumoPanel1->contestoPronto() && attese < 200) return;
+            attesa->stop();
+            attesa->deleteLater();
+            visto = true;
+            QApplication::processEvents();
+            azione(*v);
+            if (v->isVisible()) v->close();
+        });
+        attesa->start();
+        w.premi("MnRisulVediDomin");
+        return visto;
+    }
+};
+
+QAction* voce(TDlgVediDominio2& v, const char* nome) {
+    QAction* a = v.BarreStrumenti2->trovaVoce(nome);
+    EXPECT_NE(a, nullptr) << nome;
+    return a;
+}
+
+struct StatoVista {
+    std::array<float, 4> box;
+    std::array<float, 3> rot;
+    std::array<float, 3> pan;
+    bool operator==(const StatoVista&) const = default;
+};
+StatoVista stato(const TDlgVediDominio2& v) {
+    const VistaOGL& g = v.fdc->vista;
+    return {{g.box[0], g.box[1], g.box[2], g.box[3]},
+            {g.rotazione[0], g.rotazione[1], g.rotazione[2]},
+            {g.traslazione[0], g.traslazione[1], g.traslazione[2]}};
+}
+float larghezzaBox(const TDlgVediDominio2& v) { return v.fdc->vista.box[1] - v.fdc->vista.box[0]; }
+
+// ---- The window, its bars and its keys -----------------------------------
+
+TEST_F(StradaVisualizzatore, OpensModalInFrontOfTheMainWindowOnTheScreen) {
+    ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
+        EXPECT_EQ(v.windowModality(), Qt::ApplicationModal);
+        ASSERT_NE(v.windowHandle(), nullptr);
+        EXPECT_EQ(v.windowHandle()->transientParent(), w.windowHandle());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&v));
+        EXPECT_EQ(QApplication::activeWindow(), &v);
+        ASSERT_NE(v.screen(), nullptr);
+        const QRect g = v.geometry(), s = v.screen()->availableGeometry();
+        EXPECT_TRUE(s.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " in "
+                                   << s.width() << "x" << s.height();
+    }));
+}
+
+TEST_F(StradaVisualizzatore, MenusAndToolBarsHoldEveryCommandWithCaptionHintAndKey) {
+    ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
+        QMenuBar* barra = v.menuBar();
+        ASSERT_TRUE(barra->isVisible());
+        const char* menu[] = {"MnCadFile", "MnAmbPuntodiVistaPV", "MnCadOpz"};
+        for (const char* m : menu) {
+            QMenu* qm = v.BarreStrumenti2->trovaMenu(m);
+            ASSERT_NE(qm, nullptr) << m;
+            EXPECT_TRUE(barra->actions().contains(qm->menuAction())) << m;
+            EXPECT_FALSE(barra->actionGeometry(qm->menuAction()).isEmpty()) << m;
+        }
+        EXPECT_TRUE(barra->actions().contains(voce(v, "MnCadHelp")));
+        EXPECT_EQ(v.BarreStrumenti2->trovaMenu("MnAmbPuntodiVistaPV")->title(),
+                  qs(caricaStringa(21465)));
+        for (const ComandoDominio& c : comandiVisualizzatore()) {
+            SCOPED_TRACE(c.tag);
+            QAction* m = voce(v, c.menu);
+            QAction* b = voce(v, c.pulsante);
+            ASSERT_TRUE(m && b);
+            // Caption from the string table (the command's own where the
+            // table lacks it), hint from the next key (else the caption).
+            const std::string t = caricaStringa(c.chiave);
+            const QString didascalia = qs(t.empty() ? std::string(c.didascalia) : t);
+            EXPECT_EQ(m->text().toStdString(), didascalia.toStdString());
+            EXPECT_EQ(b->text(), m->text());
+            const std::string h = caricaStringa(c.chiave + 1);
+            QString hint = h.empty() ? didascalia : qs(h);
+            hint.remove(QLatin1Char('&'));
+            EXPECT_FALSE(hint.isEmpty());
+            // "short|long": the short part as tool tip, the long one in the status bar.
+            const QStringList parti = hint.split(QLatin1Char('|'));
+            EXPECT_EQ(b->toolTip().toStdString(), parti.front().toStdString());
+            EXPECT_EQ(m->statusTip().toStdString(), parti.back().toStdString());
+            EXPECT_EQ(m->shortcut(), QKeySequence(QString::fromLatin1(c.scorciatoia)));
+            // In a menu of the menu bar.
+            bool inMenu = false;
+            for (const char* n : menu) inMenu |= v.BarreStrumenti2->trovaMenu(n)->actions().contains(m);
+            EXPECT_TRUE(inMenu);
+            EXPECT_FALSE(b->icon().isNull());
+            if (c.nascosto) {
+                EXPECT_FALSE(b->isVisible());
+                continue;
+            }
+            // On a tool bar, wholly shown: nothing pushed behind the extension button.
+            QToolBar* tb = nullptr;
+            for (QToolBar* t : v.findChildren<QToolBar*>())
+                if (t->actions().contains(b)) tb = t;
+            ASSERT_NE(tb, nullptr);
+            QWidget* pulsante = tb->widgetForAction(b);
+            ASSERT_NE(pulsante, nullptr);
+            EXPECT_TRUE(pulsante->isVisible());
+            EXPECT_TRUE(tb->rect().contains(pulsante->geometry()));
+        }
+        for (QToolBar* t : v.findChildren<QToolBar*>()) {
+            auto* estensione = t->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            EXPECT_TRUE(estensione == nullptr || !estensione->isVisible()) << t->objectName().toStdString();
+        }
+        // Enabled as the domain type says.
+        EXPECT_FALSE(voce(v, "MnAmbPrev")->isEnabled());
+        EXPECT_TRUE(voce(v, "ToolButtonPrev")->isEnabled());
+        struct Caso {
+            int tipo;
+            std::vector<const char*> spenti;
+            std::vector<const char*> accesi;
+        };
+        const Caso casi[] = {
+            {1, {"MnVediCampi", "ToolButtonVediPianoNrd", "MnAmbRotazOrariaPV", "ToolButtonVSE", "MnAmbXPiu"},
+             {"MnVediCurveNcost", "MnVediTutteVerif", "MnVediEccentricita", "MnAmbZoomPiu"}},
+            {2, {"MnVediCurveNcost", "MnAmbSollevaPV", "MnVediSuperf"}, {"MnVediCampi", "MnVediPianoNrd"}},
+            {3, {"ToolButtonVediCurveNcost", "MnAmbPianta"}, {"MnVediCampi"}},
+            {0, {}, {"MnVediCampi", "MnVediCurveNcost", "MnVediPianoNrd", "MnAmbRotazOrariaPV", "MnAmbXPiu",
+                     "MnVediSuperf", "MnVediSupEccentricita"}},
+        };
+        for (const Caso& k : casi) {
+            SCOPED_TRACE(k.tipo);
+            v.RadioGroupTipoDom->voce(k.tipo)->click();
+            for (const char* n : k.spenti) EXPECT_FALSE(voce(v, n)->isEnabled()) << n;
+            for (const char* n : k.accesi) EXPECT_TRUE(voce(v, n)->isEnabled()) << n;
+            EXPECT_EQ(v.fdc->vista.ruotaConMouse, k.tipo == 0);
+        }
+    }));
+}
+
+TEST_F(StradaVisualizzatore, KeysOfTheMenusWork) {
+    ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        v.OpenGLLumoPanel1->setFocus();
+        struct Tasto {
+            Qt::Key tasto;
+            Qt::KeyboardModifiers mod;
+            std::function<bool(const StatoVista&, const StatoVista&)> fatto;
+            const char* cosa;
+        };
+        auto ruotaZ = [](float d) {
+            return [d](const StatoVista& a, const StatoVista& b) {
+                return std::fabs(std::remainder(b.rot[2] - a.rot[2] - d, 360.0f)) < 1e-3f;
+            };
+        };
+        auto ruotaX = [](float d) {
+            return [d](const StatoVista& a, const StatoVista& b) { return std::fabs(b.rot[0] - a.rot[0] - d) < 1e-3f; };
+        };
+        auto pan = [](int asse, int verso) {
+            return [asse, verso](const StatoVista& a, const StatoVista& b) {
+                return (b.pan[asse] - a.pan[asse]) * verso > 0;
+            };
+        };
+        auto zoom = [](int verso) {
+            return [verso](const StatoVista& a, const StatoVista& b) {
+                return ((b.box[1] - b.box[0]) - (a.box[1] - a.box[0])) * verso > 0;
+            };
+        };
+        const Tasto tasti[] = {
+            {Qt::Key_F3, {}, ruotaZ(20), "F3 clockwise"},
+            {Qt::Key_F4, {}, ruotaZ(-20), "F4 anticlockwise"},
+            {Qt::Key_F4, Qt::ControlModifier, ruotaX(-9), "Ctrl+F4 lower"},
+            {Qt::Key_F3, Qt::ControlModifier, ruotaX(9), "Ctrl+F3 raise"},
+            {Qt::Key_F5, {}, pan(1, -1), "F5 up"},
+            {Qt::Key_F6, {}, pan(1, 1), "F6 down"},
+            {Qt::Key_F7, {}, pan(0, 1), "F7 left"},
+            {Qt::Key_F8, {}, pan(0, -1), "F8 right"},
+            {Qt::Key_F10, {}, zoom(-1), "F10 zoom in"},
+            {Qt::Key_F11, {}, zoom(1), "F11 zoom out"},
+            {Qt::Key_F3, {}, ruotaZ(20), "F3 again"},
+            {Qt::Key_F5, Qt::ControlModifier,
+             [](const StatoVista&, const StatoVista& b) {
+                 return b.rot[0] == -45.0f && b.rot[1] == 0.0f && b.rot[2] == -25.0f;
+             },
+             "Ctrl+F5 view SE"},
+        };
+        for (const Tasto& k : tasti) {
+            const StatoVista prima = stato(v);
+            QTest::keyClick(&v, k.tasto, k.mod);
+            const StatoVista dopo = stato(v);
+            EXPECT_TRUE(k.fatto(prima, dopo)) << k.cosa << " rot " << dopo.rot[0] << " " << dopo.rot[1] << " "
+                                             << dopo.rot[2] << " pan " << dopo.pan[0] << " " << dopo.pan[1];
+        }
+        // F12: the zoom window's prompt comes up; a right click ends it unchanged.
+        auto prompt = std::make_shared<QWidget*>(nullptr);
+        QTimer::singleShot(50, &v, [&v, prompt] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t->inherits("TDlgZoomW_OGL")) *prompt = t;
+            const QPoint c = v.OpenGLLumoPanel1->rect().center();
+            QTest::mousePress(v.OpenGLLumoPanel1, Qt::RightButton, {}, c);
+            QTest::mouseRelease(v.OpenGLLumoPanel1, Qt::RightButton, {}, c);
+        });
+        const StatoVista primaZoom = stato(v);
+        QTest::keyClick(&v, Qt::Key_F12);
+        EXPECT_NE(*prompt, nullptr);
+        EXPECT_EQ(primaZoom, stato(v));
+        // Ctrl+E closes the viewer.
+        QTest::keyClick(&v, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_FALSE(v.isVisible());
+    }));
+}
+
+// A press, a move with the button held and the release, on the view.
+void trascina(QWidget* p, Qt::MouseButton b, Qt::KeyboardModifiers mod, QPoint da, QPoint a) {
+    const auto manda = [p](QEvent::Type tipo, QPoint q, Qt::MouseButton b, Qt::MouseButtons bs,
+                           Qt::KeyboardModifiers m) {
+        QMouseEvent e(tipo, QPointF(q), QPointF(p->mapToGlobal(q)), b, bs, m);
+        QApplication::sendEvent(p, &e);
+    };
+    manda(QEvent::MouseButtonPress, da, b, b, mod);
+    manda(QEvent::MouseMove, (da + a) / 2, Qt::NoButton, b, mod);
+    manda(QEvent::MouseMove, a, Qt::NoButton, b, mod);
+    manda(QEvent::MouseButtonRelease, a, b, Qt::NoButton, mod);
+}
+
+TEST_F(StradaVisualizzatore, MouseRotatesZoomsAndMovesTheView) {
+    ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
+        QWidget* p = v.OpenGLLumoPanel1;
+        ASSERT_NE(p, nullptr);
+        const QPoint c = p->rect().center();
+        // Left drag: one panel width turns the view by 360 degrees.
+        StatoVista a = stato(v);
+        trascina(p, Qt::LeftButton, {}, c, c + QPoint(p->width() / 4, 0));
+        StatoVista b = stato(v);
+        EXPECT_NEAR(std::remainder(b.rot[2] - a.rot[2], 360.0f), 90.0f, 5.0f);
+        // Shift and left drag: zoom.
+        a = stato(v);
+        trascina(p, Qt::LeftButton, Qt::ShiftModifier, c, c + QPoint(0, -40));
+        b = stato(v);
+        EXPECT_NE(a.box, b.box);
+        EXPECT_EQ(a.rot, b.rot);
+        // Middle drag, and Ctrl with the left button: pan.
+        for (auto [pulsante, mod] : {std::pair{Qt::MiddleButton, Qt::KeyboardModifiers{}},
+                                     std::pair{Qt::LeftButton, Qt::KeyboardModifiers{Qt::ControlModifier}}}) {
+            a = stato(v);
+            trascina(p, pulsante, mod, c, c + QPoint(30, 20));
+            b = stato(v);
+            EXPECT_NE(a.pan, b.pan);
+            EXPECT_EQ(a.rot, b.rot);
+        }
+        // The wheel zooms in and out.
+        const float larga = larghezzaBox(v);
+        QWheelEvent su(QPointF(c), QPointF(p->mapToGlobal(c)), QPoint(), QPoint(0, 120), Qt::NoButton, {},
+                       Qt::NoScrollPhase, false);
+        QApplication::sendEvent(p, &su);
+        const float dentro = larghezzaBox(v);
+        EXPECT_LT(dentro, larga);
+        QWheelEvent giu(QPointF(c), QPointF(p->mapToGlobal(c)), QPoint(), QPoint(0, -240), Qt::NoButton, {},
+                        Qt::NoScrollPhase, false);
+        QApplication::sendEvent(p, &giu);
+        EXPECT_GT(larghezzaBox(v), dentro);
+    }));
+}
+
+// ---- Every command through its item --------------------------------------
+
+TEST_F(StradaVisualizzatore, EveryCommandDoesItsWork) {
+    const std::string lavoro = w.cartellaLavoro;
+    ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
+        // Bitmap of the view, through the save dialog.
+        w.percorsoSalva = lavoro + "vista.bmp";
+        voce(v, "MnCreaBMP")->trigger();
+        QImage bmp(QString::fromStdString(w.percorsoSalva));
+        EXPECT_FALSE(bmp.isNull());
+        EXPECT_EQ(bmp.size(), v.OpenGLLumoPanel1->size() * v.OpenGLLumoPanel1->devicePixelRatio());
+        EXPECT_TRUE(r.mostrata(10415));
+        // DXF: four drawings in the work folder.
+        for (const char* n : {"Dominio_3D", "Dominio_MxMy", "Dominio_NMx", "Dominio_NMy"})
+            fs::remove(lavoro + n + ".dxf");
+        voce(v, "MnCreaDxf")->trigger();
+        for (const char* n : {"Dominio_3D", "Dominio_MxMy", "Dominio_NMx", "Dominio_NMy"})
+            EXPECT_GT(fs::file_size(lavoro + n + ".dxf"), 1000u) << n;
+        // Text: four tables.
+        voce(v, "MnEsportaTesto")->trigger();
+        for (const char* n : {"Dominio_3D", "Dominio_MxMy", "Dominio_NMx", "Dominio_NMy"})
+            EXPECT_GT(fs::file_size(lavoro + n + ".txt"), 100u) << n;
+        // Spreadsheet at the chosen place.
+        w.percorsoSalva = lavoro + "dominio.xml";
+        voce(v, "MnEsportaExcell")->trigger();
+        ASSERT_TRUE(fs::exists(w.percorsoSalva));
+        EXPECT_GT(fs::file_size(w.percorsoSalva), 1000u);
+        // Report written and opened.
+        fs::remove(lavoro + "Dominio.rtf");
+        w.registro.clear();
+        voce(v, "MnStampaRelazione")->trigger();
+        EXPECT_GT(fs::file_size(lavoro + "Dominio.rtf"), 1000u);
+        // Clipboard, with its confirmation as the string table says.
+        QApplication::clipboard()->clear();
+        r.boxes.clear();
+        voce(v, "MnCopiaClipboard")->trigger();
+        EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+        ASSERT_EQ(r.boxes.size(), 1u);
+        EXPECT_EQ(r.boxes[0].testo, caricaStringa(10113));
+        // Display options: the dialog comes up; Cancel changes nothing.
+        auto dialogo = std::make_shared<bool>(false);
+        QTimer::singleShot(50, &v, [dialogo] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                d != nullptr && dynamic_cast<TDlgParamVisibDom*>(d) != nullptr) {
+                *dialogo = true;
+                d->reject();
+            }
+        });
+        voce(v, "MnOpzioniGraf")->trigger();
+        EXPECT_TRUE(*dialogo);
+        // Help at the window's context.
+        w.registro.clear();
+        voce(v, "MnCadHelp")->trigger();
+        EXPECT_EQ(w.registro, std::vector<std::string>{"aiuto:164"});
+        // Every toggle from the menu: flag and pressed state of both items.
+        for (const ComandoDominio& c : comandiVisualizzatore()) {
+            const std::uint8_t* f = v.flagVista(c.tag);
+            if (f == nullptr) continue;
+            SCOPED_TRACE(c.tag);
+            const std::uint8_t prima = *f;
+            voce(v, c.menu)->trigger();
+            EXPECT_NE(*f, prima);
+            EXPECT_EQ(voce(v, c.pulsante)->isChecked(), *f != 0);
+            EXPECT_EQ(voce(v, c.menu)->isChecked(), *f != 0);
+            voce(v, c.nascosto ? c.menu : c.pulsante)->trigger();
+            EXPECT_EQ(*f, prima);
+        }
+        // Every view command from the menu changes the view (the zoom
+        // window and the fit aside: the keys' test and the fit below).
+        for (const ComandoDominio& c : comandiVisualizzatore()) {
+            if (c.tag < 1770 || c.tag == 1782 || c.tag == 1783) continue;
+            SCOPED_TRACE(c.tag);
+            if (c.tag >= 1786) voce(v, "MnAmbRotazOrariaPV")->trigger();  // away from any preset
+            const StatoVista prima = stato(v);
+            voce(v, c.menu)->trigger();
+            EXPECT_FALSE(prima == stato(v));
+        }
+        // Fit after a zoom out brings the domain back to fill the view.
+        const float adattata = (voce(v, "MnAmbAdatta")->trigger(), larghezzaBox(v));
+        for (int i = 0; i < 5; ++i) voce(v, "MnAmbZoomMeno")->trigger();
+        EXPECT_GT(larghezzaBox(v), adattata * 1.2f);
+        voce(v, "MnAmbAdatta")->trigger();
+        EXPECT_NEAR(larghezzaBox(v), adattata, adattata * 0.15f);
+        // Previous view, from its tool button (the menu item is disabled).
+        const StatoVista prima = stato(v);
+        voce(v, "MnAmbRotazOrariaPV")->trigger();
+        voce(v, "ToolButtonPrev")->trigger();
+        EXPECT_EQ(prima.rot, stato(v).rot);
+        // Close.
+        voce(v, "MnCloseDominio")->trigger();
+        EXPECT_FALSE(v.isVisible());
+    }));
+}
+
+// ---- The panel as the user reads it --------------------------------------
+
+// Relative luminance and contrast ratio of two colours.
+double luminanza(QRgb c) {
+    auto canale = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canale(qRed(c)) + 0.7152 * canale(qGreen(c)) + 0.0722 * canale(qBlue(c));
+}
+double contrasto(QRgb a, QRgb b) {
+    const double la = luminanza(a), lb = luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// In the grabbed area of a text: the background is its commonest colour; the
+// text reads when enough pixels stand out from it by a ratio of 4.5.
+struct Lettura {
+    QRgb sfondo = 0;
+    double migliore = 1.0;
+    int leggibili = 0;
+};
+Lettura leggi(const QImage& img, QRect zona) {
+    zona = zona.intersected(img.rect());
+    std::map<QRgb, int> conta;
+    for (int y = zona.top(); y <= zona.bottom(); ++y)
+        for (int x = zona.left(); x <= zona.right(); ++x) ++conta[img.pixel(x, y) | 0xFF000000];
+    QRgb sfondo = 0;
+    int piu = -1;
+    for (const auto& [c, n] : conta)
+        if (n > piu) std::tie(sfondo, piu) = std::tie(c, n);
+    Lettura l;
+    l.sfondo = sfondo;
+    for (const auto& [c, n] : conta) {
+        const double k = contrasto(c, sfondo);
+        l.migliore = std::max(l.migliore, k);
+        if (k >= 4.5) l.leggibili += n;
+    }
+    return l;
+}
+
+// The text area of each kind of control, in the control's coordinates.
+QRect zonaTesto(QWidget* w) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        o.rect = e->rect();
+        o.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
+        return e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).marginsRemoved(e->textMargins());
+    }
+    if (auto* b = qobject_cast<QRadioButton*>(w)) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        return b->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, b);
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        QStyleOptionGroupBox o;
+        o.initFrom(g);
+        o.text = g->title();
+        o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        o.textAlignment = g->alignment();
+        return g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+    }
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->contentsRect();
+    return {};
+}
+QString testoDi(QWidget* w) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* b = qobject_cast<QRadioButton*>(w)) return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    return {};
+}
+
+// Whether the whole text is shown in its area.
+bool intero(QWidget* w, QRect zona) {
+    const QFontMetrics fm = w->fontMetrics();
+    const QString t = testoDi(w);
+    if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && l->wordWrap())
+        return l->heightForWidth(l->width()) <= l->height() &&
+               fm.boundingRect(zona, Qt::TextWordWrap, t).width() <= zona.width();
+    if (qobject_cast<QLineEdit*>(w) != nullptr) return fm.horizontalAdvance(t) <= zona.width() - 4;
+    if (qobject_cast<QRadioButton*>(w) != nullptr) return w->sizeHint().width() <= w->width();
+    return fm.horizontalAdvance(t) <= zona.width() + 1;
+}
+
+// Every text of the panel and the menu bar reads against what is behind it
+// and is whole, in the desktop's light palette and in a dark one.
+class PannelloLeggibile : public StradaVisualizzatore, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PannelloLeggibile, EveryTextReadsAndIsWhole) {
+    const QPalette desktop = QApplication::palette();
+    if (GetParam()) {
+        QPalette scuro;
+        const QColor fondo(0x2B, 0x2B, 0x2B), testo(0xEE, 0xEE, 0xEE);
+        for (auto ruolo : {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase})
+            scuro.setColor(ruolo, ruolo == QPalette::Base ? QColor(0x1E, 0x1E, 0x1E) : fondo);
+        for (auto ruolo : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::ToolTipText})
+            scuro.setColor(ruolo, testo);
+        scuro.setColor(QPalette::ToolTipBase, QColor(0x40, 0x40, 0x40));
+        QApplication::setPalette(scuro);
+    }
+    ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
+        // The second combination, outside the domain: the red verdict.
+        for (int comb : {0, 1}) {
+            v.ComboBoxCombi->setCurrentIndex(comb);
+            v.ComboBoxCombiChange();
+            QApplication::processEvents();
+            // The whole panel (it may scroll on a low screen), and the window for its menu bar.
+            const QImage pannello = v.PanelDominiio->grab().toImage();
+            const QImage img = v.grab().toImage();
+            int controllati = 0;
+            for (QWidget* c : v.PanelDominiio->findChildren<QWidget*>()) {
+                if (!c->isVisible() || testoDi(c).trimmed().isEmpty()) continue;
+                const QRect zona = zonaTesto(c);
+                if (zona.isEmpty()) continue;
+                SCOPED_TRACE(testoDi(c).toStdString());
+                ++controllati;
+                const qreal dpr = pannello.devicePixelRatio();
+                const QRect nelPannello(c->mapTo(v.PanelDominiio, zona.topLeft()) * dpr, zona.size() * dpr);
+                const Lettura l = leggi(pannello, nelPannello);
+                EXPECT_GE(l.migliore, 4.5) << std::hex << l.sfondo << " "
+                                           << c->palette().color(c->foregroundRole()).rgb();
+                EXPECT_GE(l.leggibili, 6);
+                EXPECT_TRUE(intero(c, zona));
+                // Nor cut by the panel's edge.
+                EXPECT_TRUE(v.PanelDominiio->rect().contains(QRect(c->mapTo(v.PanelDominiio, zona.topLeft()),
+                                                                   zona.size())));
+            }
+            EXPECT_GE(controllati, 30);
+            // The drawing, and only the drawing, in the viewer's background colour.
+            const QRect vista(v.OpenGLLumoPanel1->mapTo(&v, QPoint(0, 0)), v.OpenGLLumoPanel1->size());
+            const QRgb sfondo = qRgb(v.coloreSfondo & 0xFF, (v.coloreSfondo >> 8) & 0xFF, (v.coloreSfondo >> 16) & 0xFF);
+            EXPECT_EQ(leggi(img, vista).sfondo, sfondo);
+            // The panel in the desktop's window colour (a group box may shade it a few levels).
+            const QRgb fondo = leggi(pannello, pannello.rect()).sfondo;
+            const QRgb finestra = QApplication::palette().color(QPalette::Window).rgb();
+            EXPECT_LE(std::abs(qRed(fondo) - qRed(finestra)) + std::abs(qGreen(fondo) - qGreen(finestra)) +
+                          std::abs(qBlue(fondo) - qBlue(finestra)),
+                      24)
+                << std::hex << fondo << " " << finestra;
+            // The menu bar's titles.
+            for (QAction* a : v.menuBar()->actions()) {
+                SCOPED_TRACE(a->text().toStdString());
+                const QRect g = v.menuBar()->actionGeometry(a);
+                const Lettura l = leggi(img, QRect(v.menuBar()->mapTo(&v, g.topLeft()), g.size()));
+                EXPECT_GE(l.migliore, 4.5);
+                EXPECT_GE(l.leggibili, 6);
+            }
+        }
+        // The verdicts keep their hue: green for the first, red for the second.
+        v.ComboBoxCombi->setCurrentIndex(1);
+        v.ComboBoxCombiChange();
+        const QColor rosso = v.LabelVerifComb->palette().color(QPalette::WindowText);
+        EXPECT_GT(rosso.red(), rosso.green() + 60);
+        v.ComboBoxCombi->setCurrentIndex(0);
+        v.ComboBoxCombiChange();
+        const QColor verde = v.LabelVerifComb->palette().color(QPalette::WindowText);
+        EXPECT_GT(verde.green(), verde.red() + 60);
+    }));
+    QApplication::setPalette(desktop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Palette, PannelloLeggibile, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? std::string("Scura") : std::string("Chiara"); });
+
+// ---- The boxes of the viewer ------------------------------------------------
+
+// The hint and the clipboard confirmation come up in front of the viewer with
+// the texts of the string table, the caller passing the key alone.
+TEST_F(StradaVisualizzatore, BoxesShowTheirTextsInFrontOfTheViewer) {
+    BoxReale box(&w);
+    ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
+        struct Caso {
+            int chiave;
+            std::function<void()> azione;
+        };
+        const Caso casi[] = {
+            {10438,
+             [&] {
+                 fs::remove(w.cartellaProgramma + ImpostazioniDominio::kFileSegnaleMouse);
+                 v.Timer1Timer();
+             }},
+            {10113, [&] { voce(v, "MnCopiaClipboard")->trigger(); }},
+        };
+        for (const Caso& k : casi) {
+            SCOPED_TRACE(k.chiave);
+            const auto visti = box.cattura(k.azione);
+            ASSERT_EQ(visti.size(), 1u);
+            const BoxReale::Visto& b = visti[0];
+            EXPECT_EQ(b.testo, qs(caricaStringa(k.chiave)));
+            EXPECT_FALSE(b.testo.isEmpty());
+            EXPECT_EQ(b.genitore, &v);
+            EXPECT_EQ(b.transitorio, v.windowHandle());
+            EXPECT_TRUE(b.inPrimoPiano);
+            EXPECT_TRUE(b.schermo.contains(b.cornice));
+        }
+    }));
+}
+
+// The build's notice comes up over the viewer, and goes back to the main
+// window when the viewer closes (it must not go with it).
+TEST_F(StradaVisualizzatore, NoticeOfTheBuildComesUpOverTheViewer) {
+    QWidget* visto = nullptr;
+    bool sopraVisualizzatore = false;
+    ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
+        TDlgQuadro* q = w.quadroNotizie();
+        QTimer sonda;
+        sonda.setInterval(5);
+        QObject::connect(&sonda, &QTimer::timeout, [&] {
+            if (q->isVisible() && visto == nullptr) {
+                visto = q;
+                sopraVisualizzatore = q->parentWidget() == &v && q->windowHandle() != nullptr &&
+                                      q->windowHandle()->transientParent() == v.windowHandle();
+            }
+        });
+        sonda.start();
+        v.RadioGroupSistema->voce(0)->click();  // a new axis system: the domain is built again
+        sonda.stop();
+        EXPECT_FALSE(q->isVisible());
+    }));
+    ASSERT_NE(visto, nullptr);
+    EXPECT_TRUE(sopraVisualizzatore);
+    // The viewer is gone; the notice lives on under the main window.
+    EXPECT_EQ(w.quadroNotizie()->parentWidget(), &w);
+    w.mostraNotizia(VistaDominio::kChiaveAttendere, 1);
+    EXPECT_TRUE(w.quadroNotizie()->isVisible());
+    w.nascondiNotizia();
+}
+
+}  // namespace
