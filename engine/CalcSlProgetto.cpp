@@ -239,9 +239,9 @@ int CalcSl::progettaArmatura() {
         esito = progettaSuCarichi();
         // The side strategy may pile steel on one side up to the steel limit
         // where a section reinforced all round resists. Before giving up, the
-        // design starts again from the first layout (whose sides carry the
-        // same steel) and grows every side by one quantum at a time.
-        if (esito == 0 && primaDisposizione() > 0) {
+        // design starts again from the first layout (every side at its
+        // minimum) and grows every side by one quantum at a time.
+        if (esito == 0 && r.esitoArmLong == -2 && primaDisposizione() > 0) {
             regolaProgetto = RegolaProgetto::TuttiILati;
             esito = progettaSuCarichi();
         }

@@ -864,7 +864,9 @@ TEST_F(OutSezRtfSSlTest, MinimumEccentricityOnTheCalculationRoad) {
         EXPECT_NE(testo.find(k.rigaY), std::string::npos) << testo;
         EXPECT_EQ(testo.find("1000000.00"), std::string::npos);
         EXPECT_EQ(testo.find("comb. 0 "), std::string::npos);
-        if (k.yNegativa) EXPECT_EQ(testo.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+        if (k.yNegativa) {
+            EXPECT_EQ(testo.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+        }
     }
 }
 
