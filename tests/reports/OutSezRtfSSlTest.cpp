@@ -193,7 +193,8 @@ TEST_F(OutSezRtfSSlTest, SectionStateAndEccentricityChecks) {
     r.nComb = 3;
     r.eccXiComb = {5, 3, 3};  // the first of equal smallest values wins
     r.eccYiComb = {1.5, 4, 6};
-    q.datiOpzioni->normSism = 0;  // limits H/30
+    q.datiOpzioni->norma = 1;  // NTC 2005: limits H/30
+    q.datiOpzioni->normSism = 0;
     RelazioneSl rel(q);
     rel.vettoriLetti = true;
     auto rr = scrivi(rel, r, 0);
