@@ -14,6 +14,7 @@
 #include "foundations/Unita.h"
 #include "model/DatiOpzioni.h"
 #include "model/GeneratoriForma.h"
+#include "tests/engine/FibreIndipendenti.h"
 #include "tests/engine/LavoroProva.h"
 
 // The automatic bar design of the calculation base: the tie positions, the
@@ -1013,6 +1014,11 @@ TEST(ProgettoPilastri, TheStrainFieldOfTheSearchChoosesTheSide) {
         }
         EXPECT_LE(totale, k.areaMassima);
         EXPECT_GE(fattoreVerifica(job), 1.0);
+        // An integration apart from the engine agrees that the bars resist
+        // (fibres of 0.5 cm; its own tolerance is far below 1 %).
+        const FibreIndipendenti fibre(job.forma.vertici.data(), job.forma.numVertici, job.ferri.posizioni.data(),
+                                      job.ferri.aree.data(), job.ferri.numFerri, leggiFibreDi(job.mat), 0.5);
+        EXPECT_GE(fibre.fattore(job.slu.n[0], job.slu.mx[0], job.slu.my[0]), 0.99);
         if (k.myKNm == 0.0) {
             EXPECT_EQ(c.campoRottura, 2);
             EXPECT_GT(compresso, 2.0 * area(12) + 0.1);  // more than its two corner bars

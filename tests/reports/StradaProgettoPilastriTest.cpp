@@ -106,7 +106,7 @@ TEST_P(StradaProgettoPilastri, TheDesignConvergesAndTheBarsResist) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pilastri, StradaProgettoPilastri,
-                         ::testing::Values(Caso{40, 1500, 150, 80, 40.0}, Caso{30, 1000, 60, 30, 36.0},
+                         ::testing::Values(Caso{40, 1500, 150, 80, 45.0}, Caso{30, 1000, 60, 30, 36.0},
                                            Caso{40, 2500, 100, 50, 25.0}, Caso{40, 1500, 150, 0, 20.0},
                                            Caso{40, 2000, 150, 80, 36.0}));
 
