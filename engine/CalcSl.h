@@ -395,6 +395,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // must be resized ("ridimens.ver" left in the current folder).
     int progettaArmatura();
     int cicloProgetto();
+    int primaDisposizione();
+    int progettaSuCarichi();
     // Strategy 1 most tensioned side, 2 most compressed side; the side in lato.
     virtual int aggiungiFerriStrategia(int strategia, int& lato);
     // The steps of the loop that verify and add steel (a test may script them).
@@ -406,6 +408,11 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     std::int32_t campoRottura = 1;
     // Verifications run by the last design.
     int verificheProgetto = 0;
+    // Rule that laid the bars of the last design: the side strategy, or,
+    // when that ended without a solution, every side grown together from the
+    // first layout.
+    enum class RegolaProgetto { Lati, TuttiILati };
+    RegolaProgetto regolaProgetto = RegolaProgetto::Lati;
 
     // --- own values ---
     std::int32_t inProgetto = 0;

@@ -75,9 +75,15 @@ int CalcSl::cicloProgetto() {
         bool aggiunto = false;
         int esito = 1;
         fotografia(posizioni, aree);
+        // Growing every side together, a quantum aimed at one side goes to all.
         const auto strategiaScelta = [&](int s) {
-            strategia = s;
-            esito = aggiungiFerriStrategia(s, lato);
+            if (regolaProgetto == RegolaProgetto::TuttiILati) {
+                strategia = 3;
+                esito = aggiungiSuTuttiLati();
+            } else {
+                strategia = s;
+                esito = aggiungiFerriStrategia(s, lato);
+            }
             aggiunto = true;
         };
         const auto suLato = [&](int l) {
@@ -154,74 +160,90 @@ int CalcSl::cicloProgetto() {
     return 0;
 }
 
-int CalcSl::progettaArmatura() {
-    RisulSez2& r = *risultati;
-    verificheProgetto = 0;
-    if (numDiametri <= 0) {
-        errore(kChiaveSenzaDiametri);
-        return 0;
-    }
+// Empties the job's bars and lays the minimum reinforcement and the first
+// layout; the first layout's result.
+int CalcSl::primaDisposizione() {
     *numFerri = 0;
     for (int i = 0; i < kMaxFerri; ++i) {
         posFerri[i] = {0.0, 0.0};
         areeFerri[i] = 0.0;
     }
     armaturaMinima();
-    int esito = primoSchema();
+    return primoSchema();
+}
+
+// The design loop on the load set: on all its combinations when they are few,
+// else first on the six envelope rows and then on all of them.
+int CalcSl::progettaSuCarichi() {
+    DatiSoll& s = *sollSlu;
+    const int n = s.numComb;
+    const auto significativa = [&s](int i, bool conTaglio) {
+        const auto k = static_cast<std::size_t>(i);
+        bool sig = std::fabs(s.n[k]) >= kAzioneNulla || std::fabs(s.mx[k]) >= kAzioneNulla ||
+                   std::fabs(s.my[k]) >= kAzioneNulla;
+        if (conTaglio)
+            sig = sig || std::fabs(s.mt[k]) >= kAzioneNulla || std::fabs(s.tx[k]) >= kAzioneNulla ||
+                  std::fabs(s.ty[k]) >= kAzioneNulla;
+        return sig;
+    };
+    if (n < kCombinazioniInviluppo) {
+        bool qualcuna = false;
+        for (int i = 0; i < n && !qualcuna; ++i) qualcuna = significativa(i, true);
+        return qualcuna ? cicloProgetto() : 1;
+    }
+    std::array<std::vector<double>*, 6> vettori{&s.n, &s.mx, &s.my, &s.tx, &s.ty, &s.mt};
+    std::array<std::vector<double>, 6> copie;
+    for (std::size_t v = 0; v < 6; ++v) copie[v] = *vettori[v];
+    std::array<int, 6> scelta{-1, -1, -1, -1, -1, -1};
+    std::array<double, 6> estremo{1e20, -1e20, 1e20, -1e20, 1e20, -1e20};
+    bool qualcuna = false;
+    for (int i = 0; i < n; ++i) {
+        if (!significativa(i, false)) continue;
+        qualcuna = true;
+        const auto k = static_cast<std::size_t>(i);
+        const std::array<double, 3> val{s.n[k], s.mx[k], s.my[k]};
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (val[c] < estremo[2 * c]) {
+                estremo[2 * c] = val[c];
+                scelta[2 * c] = i;
+            }
+            if (val[c] > estremo[2 * c + 1]) {
+                estremo[2 * c + 1] = val[c];
+                scelta[2 * c + 1] = i;
+            }
+        }
+    }
+    if (!qualcuna) return 1;
+    s.numComb = 6;
+    for (std::size_t riga = 0; riga < 6; ++riga)
+        for (std::size_t v = 0; v < 6; ++v) (*vettori[v])[riga] = copie[v][static_cast<std::size_t>(scelta[riga])];
+    int esito = cicloProgetto();
+    s.numComb = n;
+    for (std::size_t v = 0; v < 6; ++v) *vettori[v] = copie[v];
+    if (esito > 0) esito = cicloProgetto();
+    return esito;
+}
+
+int CalcSl::progettaArmatura() {
+    RisulSez2& r = *risultati;
+    verificheProgetto = 0;
+    regolaProgetto = RegolaProgetto::Lati;
+    if (numDiametri <= 0) {
+        errore(kChiaveSenzaDiametri);
+        return 0;
+    }
+    int esito = primaDisposizione();
     const bool primoRiuscito = esito > 0;
     if (primoRiuscito) {
         inProgetto = 1;
-        DatiSoll& s = *sollSlu;
-        const int n = s.numComb;
-        const auto significativa = [&s](int i, bool conTaglio) {
-            const auto k = static_cast<std::size_t>(i);
-            bool sig = std::fabs(s.n[k]) >= kAzioneNulla || std::fabs(s.mx[k]) >= kAzioneNulla ||
-                       std::fabs(s.my[k]) >= kAzioneNulla;
-            if (conTaglio)
-                sig = sig || std::fabs(s.mt[k]) >= kAzioneNulla || std::fabs(s.tx[k]) >= kAzioneNulla ||
-                      std::fabs(s.ty[k]) >= kAzioneNulla;
-            return sig;
-        };
-        if (n < kCombinazioniInviluppo) {
-            bool qualcuna = false;
-            for (int i = 0; i < n && !qualcuna; ++i) qualcuna = significativa(i, true);
-            esito = qualcuna ? cicloProgetto() : 1;
-        } else {
-            std::array<std::vector<double>*, 6> vettori{&s.n, &s.mx, &s.my, &s.tx, &s.ty, &s.mt};
-            std::array<std::vector<double>, 6> copie;
-            for (std::size_t v = 0; v < 6; ++v) copie[v] = *vettori[v];
-            std::array<int, 6> scelta{-1, -1, -1, -1, -1, -1};
-            std::array<double, 6> estremo{1e20, -1e20, 1e20, -1e20, 1e20, -1e20};
-            bool qualcuna = false;
-            for (int i = 0; i < n; ++i) {
-                if (!significativa(i, false)) continue;
-                qualcuna = true;
-                const auto k = static_cast<std::size_t>(i);
-                const std::array<double, 3> val{s.n[k], s.mx[k], s.my[k]};
-                for (std::size_t c = 0; c < 3; ++c) {
-                    if (val[c] < estremo[2 * c]) {
-                        estremo[2 * c] = val[c];
-                        scelta[2 * c] = i;
-                    }
-                    if (val[c] > estremo[2 * c + 1]) {
-                        estremo[2 * c + 1] = val[c];
-                        scelta[2 * c + 1] = i;
-                    }
-                }
-            }
-            if (qualcuna) {
-                s.numComb = 6;
-                for (std::size_t riga = 0; riga < 6; ++riga)
-                    for (std::size_t v = 0; v < 6; ++v)
-                        (*vettori[v])[riga] = copie[v][static_cast<std::size_t>(scelta[riga])];
-                esito = cicloProgetto();
-            }
-            s.numComb = n;
-            for (std::size_t v = 0; v < 6; ++v) *vettori[v] = copie[v];
-            if (qualcuna && esito > 0)
-                esito = cicloProgetto();
-            else if (!qualcuna)
-                esito = 1;
+        esito = progettaSuCarichi();
+        // The side strategy may pile steel on one side up to the steel limit
+        // where a section reinforced all round resists. Before giving up, the
+        // design starts again from the first layout (every side at its
+        // minimum) and grows every side by one quantum at a time.
+        if (esito == 0 && r.esitoArmLong == -2 && primaDisposizione() > 0) {
+            regolaProgetto = RegolaProgetto::TuttiILati;
+            esito = progettaSuCarichi();
         }
     }
     if (primoRiuscito && esito != 0 && r.fattSicurezza >= 1.0) verifInversioneTaglio();

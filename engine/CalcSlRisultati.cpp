@@ -132,6 +132,9 @@ void CalcSl::memorizzaCombPeggiore(int i) {
     const auto k = static_cast<std::size_t>(i);
     r.nComb = s.numComb;
     r.fattSicurezza = fattoreSic;
+    // The design loop chooses the side to reinforce by the strain field in
+    // which the governing combination fails.
+    campoRottura = campoTrovato;
     r.mnCostante = static_cast<std::int32_t>(marcatoreMetodo);
     r.combFless = i + 1;
     r.nS = s.n[k];

@@ -40,8 +40,7 @@ constexpr double kPassoLibero = 1000.0;
 constexpr double kPassoMassimo = 100.0;
 constexpr double kPassoPiegatiNessuno = 1e6;
 constexpr double kArmaturaMinima = 1e-4;
-// A closed stirrup has at least two legs.
-constexpr int kBracciStaffaChiusa = 2;
+using taglio::kBracciStaffaChiusa;
 
 // Width b of the torsion check of the composite shapes: the largest of the
 // smaller sides of the rectangles into which the shape is cut.

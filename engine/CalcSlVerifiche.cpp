@@ -282,12 +282,15 @@ void CalcSl::controlliCombinazione(int i, bool dopoRicerca) {
     const double n = sollSlu->n[static_cast<std::size_t>(i)];
     if (r.trave == 0 && n <= -kQuotaAssialePilastroACI * materiale->fck * r.areaCls) return;
     if (epsT <= 0.0) return;
+    // The smallest net tensile strain governs: any combination below the
+    // limit fails the check, whatever the others reached before it.
+    const bool primo = r.conDeformAcciaio == 0;
     r.conDeformAcciaio = 1;
-    if (epsT > r.epsTMax) {
+    if (primo || epsT < r.epsTMax) {
         r.epsTMax = epsT;
         r.combEpsT = i + 1;
-        if (r.epsTMax < kEpsTMinima) r.esitoEpsT = 0;
     }
+    if (epsT < kEpsTMinima) r.esitoEpsT = 0;
 }
 
 double CalcSl::tentativo(int i, bool deviata, double fattoreN, double& theta, std::uint8_t& trovato) {

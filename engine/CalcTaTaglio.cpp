@@ -5,6 +5,7 @@
 #include "engine/CalcTa.h"
 #include "engine/RisulSez2.h"
 #include "engine/RoutinePunti.h"
+#include "engine/TaglioComune.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/Matem.h"
 #include "foundations/Messaggi.h"
@@ -362,13 +363,16 @@ int CalcTa::calcStaffe_() {
     std::fill(std::begin(s), std::end(s), kPassoIniziale);
     double aReq = 0.0, aMin = 0.0;
     const bool conTaglio = r.combTaglio != 0, conTors = r.combTorsione != 0;
+    // Bredt's Mt / (2 Omega sigma) is the steel of one leg of the closed
+    // stirrup: every leg carries it, over the shear's share.
+    const double torsione = std::max<int>(r.nBracci, taglio::kBracciStaffaChiusa) * r.asTorsione;
     if (r.tauTotTT > m.tauC0 || r.tauMax > m.tauC0 || r.tauTors > m.tauC0) {
         if (conTaglio && conTors)
-            aReq = r.forzaStaffeMax / m.tensAmmStaffe + r.asTorsione;
+            aReq = r.forzaStaffeMax / m.tensAmmStaffe + torsione;
         else if (conTaglio)
             aReq = r.forzaStaffeMax / m.tensAmmStaffe;
         else if (conTors)
-            aReq = r.asTorsione;
+            aReq = torsione;
         if (aReq > kAreaStaffeMinima) s[0] = nl * 100.0 * a1 / aReq;
     }
     const bool sismico = dettagliSismici();

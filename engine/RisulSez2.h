@@ -366,11 +366,12 @@ public:
     double atS2 = 0;  // (At/s)'' (cm2/m)
     double nUTors = 0;  // axial force Nu of the torsion combination
     std::uint8_t conDeformAcciaio = 0;  // the net tensile strain check of the American family was made
-    // outcome of the net tensile strain check of the American family: 0 when the largest net tensile
-    // strain epsTMax stays below 0.004, else 1
+    // outcome of the net tensile strain check of the American family: 0 when some combination
+    // examined stays below 0.004, else 1
     std::uint8_t esitoEpsT = 0;
     std::int32_t combEpsT = 0;  // combination of epsTMax (1-based)
-    double epsTMax = 0;  // largest net tensile strain over the combinations examined (starts at -1e10)
+    // governing (smallest) net tensile strain over the combinations examined (-1e10 before any)
+    double epsTMax = 0;
     double diamStaffeMin = 0;  // minimum stirrup diameter required (mm)
     // some ultimate combination has |Mx| or |My| above 0.1 kg*cm; enables the beam steel-ratio rules
     std::uint8_t conFlessione = 0;

@@ -12,6 +12,8 @@ inline constexpr double kCotMassimo = 2.5;
 inline constexpr double kUnoPiuCot25Quadro = 7.25;
 // Below this shear (kg) a combination has no shear check.
 inline constexpr double kTaglioMinimo = 1.0;
+// Legs of a closed stirrup, each carrying the torsion steel of its wall.
+inline constexpr int kBracciStaffaChiusa = 2;
 
 // Codes 2 and 3, and codes 0 and 1.
 inline bool codiceNTC(int norma) {

@@ -280,6 +280,16 @@ void FDC::testo(double a, double b, const char* formato, ...) {
     controllo->testo(px, py, t);
 }
 
+int FDC::altezzaTesto() {
+    applicaFont();
+    return controllo->altezzaCellaFont();
+}
+
+int FDC::larghezzaTesto(const std::string& testo) {
+    applicaFont();
+    return static_cast<int>(testo.size()) * controllo->larghezzaMediaFont();
+}
+
 // ---- conversions ----
 
 void FDC::proietta(double x, double y, double z, double& u, double& v) const {

@@ -119,6 +119,9 @@ class FDC {
     void testoPenna(const std::string& testo);
     // printf-formatted text of at most kMaxTesto characters.
     void testo(double a, double b, const char* formato, ...) __attribute__((format(printf, 4, 5)));
+    // Height of a line of text and width of a text in the current font, pixels.
+    int altezzaTesto();
+    int larghezzaTesto(const std::string& testo);
 
     // Conversions.
     void proietta(double x, double y, double z, double& u, double& v) const;

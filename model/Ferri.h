@@ -48,7 +48,11 @@ class Ferri : public BaseFileDef {
     // The bars as circles in the colour, on the outline's device.
     void disegna(Colore colore);
     // Labels of every bar in the bar-number colour: its number above it, its
-    // diameter (or bar size) below it, its coordinates below that.
+    // diameter (or bar size) below it, its coordinates below that. A label
+    // whose place another label of the same drawing already holds moves away
+    // from its bar, line by line, to the first free place, and a leader line
+    // joins it to the bar: no label covers another.
+    void disegnaEtichette(bool numeri, bool diametri, bool coordinate);
     void disegnaNumeri();
     void disegnaDiametri();
     void disegnaCoordinate();

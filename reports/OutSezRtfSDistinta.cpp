@@ -10,12 +10,14 @@
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
+#include "foundations/Normativa.h"
 #include "foundations/TipiAcciaio.h"
 #include "foundations/Unita.h"
 #include "frame/ProgGenBase.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
 #include "model/DatiPrez.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
@@ -45,6 +47,7 @@ constexpr int kChiaveStaffe = 20012;
 constexpr int kChiaveLegature = 20013;
 constexpr int kChiaveTotaleAcciaio = 20014;
 constexpr int kChiaveTipoCls = 20015;
+constexpr int kChiaveTipoClsRck = 29925;
 constexpr int kChiaveVolumeCls = 20016;
 constexpr int kChiaveCasseri = 20017;
 constexpr int kChiaveCostoTotale = 20018;
@@ -221,7 +224,13 @@ struct ScrittoreDistinta {
         const double costo = V * prezzi.prezzoCls;
         costoTotale += costo;
         if (materiale) {
-            const std::string tipo = testoFormato(kChiaveTipoCls, tensioneUtente(materiale->Rck), umTensione);
+            // The American codes name the concrete by its cylinder strength
+            // f'c (held as fck), the others by its cube strength Rck.
+            const int norma = o.datiOpzioni ? o.datiOpzioni->norma : kNormaDM96;
+            const std::string tipo =
+                norma > kSogliaNormeAmericane
+                    ? testoFormato(kChiaveTipoCls, tensioneUtente(materiale->fck), umTensione)
+                    : testoFormato(kChiaveTipoClsRck, tensioneUtente(materiale->Rck), umTensione);
             rigaVuota();
             tabellaUnaCella(tipo, "tipocls");
         }

@@ -52,8 +52,6 @@ constexpr double kValoreSignificativo = 0.01;  // smaller actions count as absen
 constexpr double kBraccioTraslazione = 0.9;    // lever arm of the shift, as a share of d
 constexpr int kElementoPilastro = 0;
 constexpr double kEccIniziale = 1e6;
-constexpr int kSismaNTC5 = 2;  // seismic rules whose minimum eccentricity is 0.05 H
-constexpr int kSismaNTC5Bis = 7;
 
 constexpr int kLarghezzaTabVertici = 50;
 constexpr int kLarghezzaTabBarre = 80;
@@ -253,12 +251,17 @@ void OutSezRtfS::verificaEccentricita(FileRtf& f) {
              "Verifiche eccentricit\xE0 lungo direzioni principali d'inerzia (Altezze sezione: Hxi=%.2f cm; "
              "Hyi=%.2f cm)",
              r.hXi, r.hYi);
-    const int sisma = datiOpzioni ? datiOpzioni->normSism : 0;
-    const bool quintaParte = sisma == kSismaNTC5 || sisma == kSismaNTC5Bis;
-    const std::string limX = quintaParte ? formattaC("max(0.05*Hxi, 2)=%.2f cm", r.eccMinX)
-                                         : formattaC("max(Hxi/30, 2)=%.2f cm", r.eccMinX);
-    const std::string limY = quintaParte ? formattaC("max(0.05*Hyi, 2)=%.2f cm", r.eccMinY)
-                                         : formattaC("max(Hyi/30, 2)=%.2f cm", r.eccMinY);
+    // The rule the calculation applied, by the job's code: 0.05 H under NTC
+    // 2008, the free length over 200 under NTC 2018, H / 30 otherwise.
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    const auto limite = [&](const char* asse, const char* libera, double hl, double valore) {
+        if (norma == kNormaNTC2008) return formattaC("max(0.05*H%s, 2)=%.2f cm", asse, valore);
+        if (norma == kNormaNTC2018)
+            return formattaC("max(0.005*HL%s, 2)=%.2f cm (HL%s=%.2f cm)", libera, valore, libera, hl);
+        return formattaC("max(H%s/30, 2)=%.2f cm", asse, valore);
+    };
+    const std::string limX = limite("xi", "x", datiOpzioni ? datiOpzioni->lungLiberaInflessX : 0.0, r.eccMinX);
+    const std::string limY = limite("yi", "y", datiOpzioni ? datiOpzioni->lungLiberaInflessY : 0.0, r.eccMinY);
     // Without the per-combination values there is nothing true to print.
     if (!vettoriLetti) {
         rigaRossa(f, 1, msg(kMsgRisultatiMancanti));

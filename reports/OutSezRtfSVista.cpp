@@ -83,9 +83,7 @@ void OutSezRtfS::disegnaRisultati(Quarvo2Base& finestra) {
         tratteggiaCompresso(*fdc);
     }
     fdc->disegnaAssi("X", "Y", TipoAssi::AssiTaccheGriglia);
-    if (finestra.vediNumBarre) ferri->disegnaNumeri();
-    if (finestra.vediDiametri) ferri->disegnaDiametri();
-    if (finestra.vediCoordBarre) ferri->disegnaCoordinate();
+    ferri->disegnaEtichette(finestra.vediNumBarre, finestra.vediDiametri, finestra.vediCoordBarre);
     ferri->disegna(coloreFerri);
     if (r.combFless == 0) return;
     disegnaBarreEstreme(*fdc);

@@ -73,9 +73,7 @@ void TQuarvo2::disegnaSezione() {
     if (vediLatiSez && !cerchio) formaSez->disegnaQuoteLati(*datiCad);
     if (formaSez->mostraNumVertici) formaSez->disegnaNumVertici();
     ferri->disegna(coloreFerri);
-    if (vediNumBarre) ferri->disegnaNumeri();
-    if (vediDiametri) ferri->disegnaDiametri();
-    if (vediCoordBarre) ferri->disegnaCoordinate();
+    ferri->disegnaEtichette(vediNumBarre, vediDiametri, vediCoordBarre);
 }
 
 void TQuarvo2::FormResize() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "engine/CalcSl.h"
 #include "foundations/Normativa.h"
@@ -245,6 +246,50 @@ TEST_F(CalcSlVerificheTest, ColumnStirrupDiameter) {
     job.arma.diamStaffe = 8.0;
     verifica();
     EXPECT_EQ(r.esitoDiamStaffe, 1);
+}
+
+// ACI 318-08 10.3.5: the net tensile strain of a flexural member at nominal
+// strength must reach 0.004; the smallest over the combinations governs. A
+// 30 x 50 beam, f'c = 280, fy = 4200 kg/cm2, six phi 26 at the bottom (d =
+// 44.7) and two phi 12 at the top (d = 44.6). Rectangular block by hand:
+// bottom in tension c = As fy / (0.85 f'c 0.85 b) = 31.86 x 4200 / 6069 =
+// 22.0 cm, eps_t = 0.003 (44.7 - 22.0) / 22.0 = 0.0031, below 0.004; top in
+// tension c is about 1 cm (the six bars help in compression): eps_t well
+// above 0.01. Whatever the order of the two combinations, the check fails
+// and names the combination of the heavy steel with its own strain.
+TEST_F(CalcSlVerificheTest, SmallestNetTensileStrainGovernsTheAmericanCheck) {
+    job.materialeAci();
+    job.opzioni.elemCostr = 1;
+    for (int i = 0; i < 6; ++i) job.ferro(-12.5 + 5.0 * i, -19.7, 26.0);
+    for (const double x : {-10.0, 10.0}) job.ferro(x, 20.4, 12.0);
+    const auto sola = [&](double mx) {
+        job.slu.numComb = 0;
+        job.combinazione(0.0, mx, 0.0);
+        verifica();
+        EXPECT_EQ(r.conDeformAcciaio, 1);
+        EXPECT_EQ(r.combEpsT, 1);
+        return std::pair{r.epsTMax, r.esitoEpsT};
+    };
+    const auto [piu, esitoPiu] = sola(1.0e6);
+    const auto [meno, esitoMeno] = sola(-1.0e6);
+    const bool pesantePiu = piu < meno;
+    const double pesante = pesantePiu ? piu : meno, leggero = pesantePiu ? meno : piu;
+    const double mPesante = pesantePiu ? 1.0e6 : -1.0e6;
+    EXPECT_NEAR(pesante, 0.0031, 0.0006);
+    EXPECT_GT(leggero, 0.01);
+    EXPECT_EQ(pesantePiu ? esitoPiu : esitoMeno, 0);
+    EXPECT_EQ(pesantePiu ? esitoMeno : esitoPiu, 1);
+    for (const bool primaLeggera : {true, false}) {
+        SCOPED_TRACE(primaLeggera);
+        job.slu.numComb = 0;
+        if (primaLeggera) job.combinazione(0.0, -mPesante, 0.0);
+        job.combinazione(0.0, mPesante, 0.0);
+        if (!primaLeggera) job.combinazione(0.0, -mPesante, 0.0);
+        verifica();
+        EXPECT_EQ(r.esitoEpsT, 0);
+        EXPECT_EQ(r.combEpsT, primaLeggera ? 2 : 1);
+        EXPECT_DOUBLE_EQ(r.epsTMax, pesante);
+    }
 }
 
 }  // namespace

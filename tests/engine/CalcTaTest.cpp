@@ -425,6 +425,46 @@ TEST(CalcTa, StirrupCandidates) {
     }
 }
 
+// Torsion alone on a 60 x 80 beam, Mt = 11 t*m, ten phi 20 along the
+// perimeter at cover 3 (enough for the longitudinal torsion steel), closed stirrups of phi 12 with two legs. Bredt's thin-walled
+// section: wall t = 2 c + phi = 8 cm, its middle line inset by t / 2, so
+// Omega = (60 - 8) (80 - 8) = 3744 cm2 and u = 2 (52 + 72) = 248 cm. Each
+// leg (each wall) needs At/s = Mt / (2 Omega sigma) = 1.1e6 / (2 x 3744 x
+// 2200) = 0.0668 cm2/cm = 6.68 cm2/m, so one phi 12 leg (1.131 cm2) every
+// 100 x 1.131 / 6.68 = 16.9 cm. The other pitch limits stay looser: 20 cm,
+// 200 x 1.131 / (0.15 x 60) = 25.1 cm, u / 8 = 31 cm, 0.8 d, 33.3 cm.
+TEST(CalcTa, TorsionStirrupsCarryBredtsSteelOnEveryLeg) {
+    for (const int legs : {2, 4}) {
+        Ta t;
+        t.job.rettangolo(60.0, 80.0);
+        t.job.ferriRettangolo(3, 20.0, 3.0);
+        t.job.ferriSuiLati(2, 20.0, 3.0);
+        t.job.arma.diamStaffe = 12.0;
+        t.job.mat.tauC1 = 30.0;  // tau_t = 17.1 kg/cm2 stays designable
+        t.job.combinazione(0.0, -100000.0, 0.0, 0.0, 0.0, 1.1e6);
+        const LavoroCalcolo l = t.job.lavoro();
+        ParametriCalcComm p = parametriCalcComm(l);
+        p.metodoCalcolo = 0;
+        p.senzaArmTrasv = 0;
+        p.classDutt = -1;
+        p.nBracci = legs;
+        CalcTa c(p, &t.job.slu, 0);
+        ASSERT_EQ(c.verifiche(1), 1);
+        const RisulSez2& r = t.r();
+        ASSERT_EQ(r.combTorsione, 1);
+        ASSERT_EQ(r.combTaglio, 0);
+        const double omega = 52.0 * 72.0;
+        EXPECT_NEAR(r.areaTors, omega, 1e-6);
+        const double perGamba = 1.1e6 * 100.0 / (2.0 * omega * 2200.0);  // cm2/m
+        EXPECT_NEAR(r.asTorsione, perGamba, 1e-9);
+        // All the legs share nothing: the pitch is that of one leg against one wall.
+        const double passo = 100.0 * areaTondo(12.0) / perGamba;
+        EXPECT_NEAR(passo, 16.94, 0.01);
+        EXPECT_NEAR(r.passoStaffe, passo, 1e-9) << legs << " legs";
+        EXPECT_NEAR(r.asStaffe, legs * perGamba, 1e-9);
+    }
+}
+
 // The strategy of the design loop from scripted outcomes of the stress pass.
 TEST(CalcTa, DesignStrategyAndAlternation) {
     Ta t;

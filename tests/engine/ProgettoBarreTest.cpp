@@ -14,6 +14,7 @@
 #include "foundations/Unita.h"
 #include "model/DatiOpzioni.h"
 #include "model/GeneratoriForma.h"
+#include "tests/engine/FibreIndipendenti.h"
 #include "tests/engine/LavoroProva.h"
 
 // The automatic bar design of the calculation base: the tie positions, the
@@ -963,6 +964,66 @@ TEST(ProgettoStallo, QuantaThatLayNoBarEndTheDesign) {
     EXPECT_LE(c.verificheProgetto, CalcSl::kMaxAggiunteVane + 5);
     ASSERT_EQ(job.ferri.numFerri, 4);
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(job.ferri.aree[static_cast<std::size_t>(i)], area(16), 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// Columns under compression and bending: the loop chooses where to add steel
+// by the strain field in which the governing combination fails, as the
+// resistance search found it. A square column under a large axial force
+// fails with the concrete crushed (field 2): steel goes to the tensioned side
+// a few times, then to the compressed side, and the design converges on the
+// side strategy below the 4 % steel limit (with every failure read as
+// field 1 it piled steel on the tensioned side up to the limit). The 40 x 40 under 2000 kN, 150 and 80 kN m is not reached by the side
+// strategy within the limit; started again from the first layout and grown
+// on every side together, it converges near the 31 cm2 a symmetric layout
+// needs. In engine units: kg = kN x 1000 / 9.81, kg cm = kN m x 100000 / 9.81.
+TEST(ProgettoPilastri, TheStrainFieldOfTheSearchChoosesTheSide) {
+    struct Caso {
+        double lato, nKN, mxKNm, myKNm;
+        CalcSl::RegolaProgetto regola;
+        double areaMassima;  // cm2
+    };
+    const Caso casi[] = {
+        {40, 1500, 150, 80, CalcSl::RegolaProgetto::Lati, 0.04 * 1600},
+        {30, 1000, 60, 30, CalcSl::RegolaProgetto::Lati, 0.04 * 900},
+        {40, 2500, 100, 50, CalcSl::RegolaProgetto::Lati, 0.04 * 1600},
+        {40, 1500, 150, 0, CalcSl::RegolaProgetto::Lati, 0.04 * 1600},
+        {40, 2000, 150, 80, CalcSl::RegolaProgetto::TuttiILati, 36.0},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << k.lato << " N " << k.nKN << " Mx " << k.mxKNm << " My " << k.myKNm);
+        LavoroProva job;
+        job.opzioni.elemCostr = 0;
+        job.rettangolo(k.lato, k.lato);
+        job.ferri.numFerri = 0;
+        const double kg = 1000.0 * kKgPerN;
+        job.combinazione(-k.nKN * kg, k.mxKNm * kg * 100.0, k.myKNm * kg * 100.0);
+        CalcSl c(parametriCalcComm(job.lavoro()), parametriCalcSl(job.lavoro()));
+        ASSERT_EQ(c.progettaArmatura(), 1);
+        for (const auto& b : job.risponditore.boxes) ADD_FAILURE() << "box " << b.chiave << " " << b.testo;
+        EXPECT_EQ(c.regolaProgetto, k.regola);
+        double totale = 0.0, compresso = 0.0;
+        for (int i = 0; i < job.ferri.numFerri; ++i) {
+            const auto j = static_cast<std::size_t>(i);
+            totale += job.ferri.aree[j];
+            // A positive Mx stretches the top: the bottom half is compressed.
+            if (job.ferri.posizioni[j].y < 0.0) compresso += job.ferri.aree[j];
+        }
+        EXPECT_LE(totale, k.areaMassima);
+        EXPECT_GE(fattoreVerifica(job), 1.0);
+        // An integration apart from the engine agrees that the bars resist
+        // (fibres of 0.5 cm; its own tolerance is far below 1 %).
+        const FibreIndipendenti fibre(job.forma.vertici.data(), job.forma.numVertici, job.ferri.posizioni.data(),
+                                      job.ferri.aree.data(), job.ferri.numFerri, leggiFibreDi(job.mat), 0.5);
+        EXPECT_GE(fibre.fattore(job.slu.n[0], job.slu.mx[0], job.slu.my[0]), 0.99);
+        if (k.myKNm == 0.0) {
+            EXPECT_EQ(c.campoRottura, 2);
+            EXPECT_GT(compresso, 2.0 * area(12) + 0.1);  // more than its two corner bars
+        }
+    }
 }
 
 }  // namespace

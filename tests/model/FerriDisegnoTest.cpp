@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -122,6 +123,47 @@ TEST(FerriDisegno, NumbersFollowTheListOrder) {
     d.ferri->disegnaNumeri();
     ASSERT_EQ(d.tela.testi(), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(d.tela.scritte[1].punto.x, 300);
+}
+
+// Seven bars of 14 mm 2.5 cm apart, as a report picture draws them with its
+// larger font (lines of 20 pixels, characters of 12): each label "\xD814" is
+// 36 pixels wide where the bars stand 25 apart, and the number, diameter and
+// coordinate labels of neighbouring bars would cover each other. Every label
+// is written, none overlaps another, each moved one is joined to its bar by a
+// leader line, and the first bar keeps its labels at their own places.
+TEST(FerriDisegno, LabelsOfCloseBarsNeverOverlap) {
+    Disegno d;
+    sistemaDiametri = SistemaDiametri::Millimetri;
+    d.tela.cellaFont = 20;
+    d.tela.mediaFont = 12;
+    d.barre({{-7.5, -10, 14}, {-5, -10, 14}, {-2.5, -10, 14}, {0, -10, 14}, {2.5, -10, 14}, {5, -10, 14},
+             {7.5, -10, 14}});
+    d.ferri->disegnaEtichette(true, true, true);
+    const auto& s = d.tela.scritte;
+    ASSERT_EQ(s.size(), 7u * 4u);
+    std::vector<RettangoloPixel> box;
+    for (const auto& scritta : s) {
+        const int w = 12 * static_cast<int>(scritta.testo.size()), h = 20, x = scritta.punto.x, y = scritta.punto.y;
+        ASSERT_TRUE(scritta.allineamento & AllineaTesto::Centro);
+        const int alto = (scritta.allineamento & AllineaTesto::Basso) ? y - h : y;
+        box.push_back({x - w / 2, alto, x + w / 2, alto + h});
+    }
+    for (std::size_t i = 0; i < box.size(); ++i)
+        for (std::size_t j = i + 1; j < box.size(); ++j) {
+            const RettangoloPixel& a = box[i];
+            const RettangoloPixel& b = box[j];
+            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                << "'" << s[i].testo << "' at " << s[i].punto.x << "," << s[i].punto.y << " covers '" << s[j].testo
+                << "' at " << s[j].punto.x << "," << s[j].punto.y;
+        }
+    const std::string fi = "\xD8";
+    const std::vector<std::string> testi = d.tela.testi();
+    EXPECT_EQ(std::count(testi.begin(), testi.end(), fi + "14"), 7);
+    // Bar 1 at pixel (125, 300), radius 7 px: number above, diameter below.
+    EXPECT_EQ(s[0].punto, (PuntoPixel{125, 293}));
+    EXPECT_EQ(s[7].punto, (PuntoPixel{125, 307}));
+    EXPECT_FALSE(d.tela.tratti.empty());  // the leaders of the moved labels
+    for (const auto& t : d.tela.tratti) EXPECT_EQ(t.colore, 0x0000FFu);
 }
 
 struct CasoVista {

@@ -19,10 +19,12 @@
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/NonDisponibile.h"
+#include "foundations/Normativa.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/DatiPrez.h"
 #include "model/Ferri.h"
@@ -325,23 +327,34 @@ TEST_F(DistintaTest, ZeroPricesGiveZeroCosts) {
 }
 
 // The steel line names the bars' steel by fyk (limit states) or by its
-// allowable stress (a Greek sigma), and the concrete line its Rck, in the
-// user's units: the default material C25/30 with B450C holds fyk 450 MPa
-// as 450 / 0.0981 = 4587 kg/cm2 and Rck 30 MPa as 300 kg/cm2 (the factor
-// 10 of the code formulas in technical units), 29 MPa in SI.
+// allowable stress (a Greek sigma), and the concrete line its Rck labelled as
+// such, in the user's units: the default material C25/30 with B450C holds fyk
+// 450 MPa as 450 / 0.0981 = 4587 kg/cm2 and Rck 30 MPa as 300 kg/cm2 (the
+// factor 10 of the code formulas in technical units), 29 MPa in SI. Under an
+// American code the concrete is named by its cylinder strength f'c.
 TEST_F(DistintaTest, SteelAndConcreteOfTheMaterial) {
     const Materiale* m = q.materialeLavoro();
     ASSERT_NE(m, nullptr);
     auto righe = scrivi();
     EXPECT_EQ(rigaCon(righe, "Armature."),
               std::vector<std::string>{"Armature.  Tipo acciaio : fyk = 4587 Kg/cm\xB2  (B450C) "});
-    EXPECT_EQ(rigaCon(righe, "Tipo calcestruzzo"), std::vector<std::string>{"Tipo calcestruzzo : fc'=300 Kg/cm\xB2"});
+    EXPECT_EQ(rigaCon(righe, "Tipo calcestruzzo"), std::vector<std::string>{"Tipo calcestruzzo : Rck=300 Kg/cm\xB2"});
     {
         ImpostaUnita si{kUnitaSI};
         righe = scrivi();
         EXPECT_EQ(rigaCon(righe, "Armature."),
                   std::vector<std::string>{"Armature.  Tipo acciaio : fyk = 450 MPa  (B450C) "});
-        EXPECT_EQ(rigaCon(righe, "Tipo calcestruzzo"), std::vector<std::string>{"Tipo calcestruzzo : fc'=29 MPa"});
+        EXPECT_EQ(rigaCon(righe, "Tipo calcestruzzo"), std::vector<std::string>{"Tipo calcestruzzo : Rck=29 MPa"});
+    }
+    {
+        const int norma = q.datiOpzioni->norma;
+        const double fck = m->fck;
+        q.datiOpzioni->norma = kNormaACI318_08;
+        q.materialeLavoro()->fck = 280.0;
+        righe = scrivi();
+        EXPECT_EQ(rigaCon(righe, "Tipo calcestruzzo"), std::vector<std::string>{"Tipo calcestruzzo : fc'=280 Kg/cm\xB2"});
+        q.datiOpzioni->norma = norma;
+        q.materialeLavoro()->fck = fck;
     }
     risultati.metodo = 0;
     righe = scrivi();

@@ -193,7 +193,8 @@ TEST_F(OutSezRtfSSlTest, SectionStateAndEccentricityChecks) {
     r.nComb = 3;
     r.eccXiComb = {5, 3, 3};  // the first of equal smallest values wins
     r.eccYiComb = {1.5, 4, 6};
-    q.datiOpzioni->normSism = 0;  // limits H/30
+    q.datiOpzioni->norma = 1;  // NTC 2005: limits H/30
+    q.datiOpzioni->normSism = 0;
     RelazioneSl rel(q);
     rel.vettoriLetti = true;
     auto rr = scrivi(rel, r, 0);
@@ -811,38 +812,63 @@ TEST_F(OutSezRtfSSlTest, SeismicAxialLimitOnTheCalculationRoad) {
     EXPECT_EQ(testo.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
 }
 
-// The minimum eccentricity on the calculation road, NTC 2008 (0.05 H, at least
-// 2 cm): Hyi = 50 cm gives 2.5 cm, Hxi = 30 cm gives max(1.5, 2) = 2 cm. The
-// combination N = 20 t, Mx = 0.4 t*m, My = 1 t*m has eccyi = 40000 / 20000 =
-// 2 cm < 2.5 cm (failed) and eccxi = 100000 / 20000 = 5 cm. The block read
-// "comb. 0 ... 1000000.00 cm" and hid the failure.
+// The minimum eccentricity on the calculation road, by code. NTC 2008 (0.05 H,
+// at least 2 cm): Hyi = 50 cm gives 2.5 cm, Hxi = 30 cm gives max(1.5, 2) =
+// 2 cm. The combination N = 20 t, Mx = 0.4 t*m, My = 1 t*m has eccyi = 40000
+// / 20000 = 2 cm < 2.5 cm (failed) and eccxi = 100000 / 20000 = 5 cm. The
+// block read "comb. 0 ... 1000000.00 cm" and hid the failure. NTC 2018 takes
+// the free length over 200 (at least 2 cm): HLx = 600 cm gives 3 cm, HLy =
+// 300 cm gives 2 cm; the line said "max(0.05*Hxi, 2)" under the seismic rules
+// whatever the calculation used. NTC 2005 takes H / 30: 1.67 and 1 cm, so 2.
 TEST_F(OutSezRtfSSlTest, MinimumEccentricityOnTheCalculationRoad) {
-    Quarvo2Base w;
-    preparaLavoroTrave(w, cartella.percorso());
-    w.datiOpzioni->norma = 2;
-    w.datiOpzioni->normSism = 2;
-    w.datiOpzioni->verifEcc = 1;
-    w.datiOpzioni->flagEccAgg = 0;
-    DatiSoll& s = *w.sollSlu;
-    s.numComb = 1;
-    s.n[0] = 20000;  // kg, compression positive
-    s.mx[0] = 400;   // kg*m
-    s.my[0] = 1000;
-    const std::string testo = relazioneDelCalcolo(w, risponditore);
-    RisulSez2 motore;
-    ASSERT_EQ(motore.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
-    EXPECT_NEAR(motore.eccMinY, 2.5, 1e-9);
-    EXPECT_NEAR(motore.eccMinX, 2.0, 1e-9);
-    EXPECT_EQ(motore.eccentricitaOk, 0);
-    EXPECT_NE(testo.find("comb. 1  eccxi=MyiS/NS: 5.00 cm  >= max(0.05*Hxi, 2)=2.00 cm"), std::string::npos)
-        << testo;
-    EXPECT_NE(
-        testo.find("comb. 1  eccyi=MxiS/NS: 2.00 cm  < max(0.05*Hyi, 2)=2.50 cm*** VERIFICA NEGATIVA ***"),
-        std::string::npos)
-        << testo;
-    EXPECT_EQ(testo.find("1000000.00"), std::string::npos);
-    EXPECT_EQ(testo.find("comb. 0 "), std::string::npos);
-    EXPECT_EQ(testo.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+    struct Caso {
+        int norma, normSism;
+        double eccX, eccY;
+        const char* rigaX;
+        const char* rigaY;
+        bool yNegativa;
+    };
+    const Caso casi[] = {
+        {2, 2, 2.0, 2.5, "comb. 1  eccxi=MyiS/NS: 5.00 cm  >= max(0.05*Hxi, 2)=2.00 cm",
+         "comb. 1  eccyi=MxiS/NS: 2.00 cm  < max(0.05*Hyi, 2)=2.50 cm*** VERIFICA NEGATIVA ***", true},
+        {2, 0, 2.0, 2.5, "comb. 1  eccxi=MyiS/NS: 5.00 cm  >= max(0.05*Hxi, 2)=2.00 cm",
+         "comb. 1  eccyi=MxiS/NS: 2.00 cm  < max(0.05*Hyi, 2)=2.50 cm*** VERIFICA NEGATIVA ***", true},
+        {3, 2, 3.0, 2.0, "comb. 1  eccxi=MyiS/NS: 5.00 cm  >= max(0.005*HLx, 2)=3.00 cm (HLx=600.00 cm)",
+         "comb. 1  eccyi=MxiS/NS: 2.00 cm  >= max(0.005*HLy, 2)=2.00 cm (HLy=300.00 cm)", false},
+        {1, 0, 2.0, 2.0, "comb. 1  eccxi=MyiS/NS: 5.00 cm  >= max(Hxi/30, 2)=2.00 cm",
+         "comb. 1  eccyi=MxiS/NS: 2.00 cm  >= max(Hyi/30, 2)=2.00 cm", false},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << "code " << k.norma << " seismic " << k.normSism);
+        TestCartella t;
+        Quarvo2Base w;
+        preparaLavoroTrave(w, t.percorso());
+        w.datiOpzioni->norma = k.norma;
+        w.datiOpzioni->normSism = k.normSism;
+        w.datiOpzioni->verifEcc = 1;
+        w.datiOpzioni->flagEccAgg = 0;
+        w.datiOpzioni->lungLiberaInflessX = 600.0;
+        w.datiOpzioni->lungLiberaInflessY = 300.0;
+        DatiSoll& s = *w.sollSlu;
+        s.numComb = 1;
+        s.n[0] = 20000;  // kg, compression positive
+        s.mx[0] = 400;   // kg*m
+        s.my[0] = 1000;
+        if (k.norma < 2) risponditore.risposte = {Id::Yes};  // go on with the material's gammaC
+        const std::string testo = relazioneDelCalcolo(w, risponditore);
+        RisulSez2 motore;
+        ASSERT_EQ(motore.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+        EXPECT_NEAR(motore.eccMinX, k.eccX, 1e-9);
+        EXPECT_NEAR(motore.eccMinY, k.eccY, 1e-9);
+        EXPECT_EQ(motore.eccentricitaOk, k.yNegativa ? 0 : 1);
+        EXPECT_NE(testo.find(k.rigaX), std::string::npos) << testo;
+        EXPECT_NE(testo.find(k.rigaY), std::string::npos) << testo;
+        EXPECT_EQ(testo.find("1000000.00"), std::string::npos);
+        EXPECT_EQ(testo.find("comb. 0 "), std::string::npos);
+        if (k.yNegativa) {
+            EXPECT_EQ(testo.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+        }
+    }
 }
 
 // A beam without bars under N = 50 t, Mx = 6 t*m (e = 12 cm > h/6: a part of
