@@ -38,6 +38,7 @@ void DisSez::marcaStaffa(Posa& s, int k, int pezzi, double L, double yEtichetta)
 }
 
 void DisSez::staffaSingola(Posa& s, int n, const PuntoSez* p, int iGancio, int k, bool sopra, double distanza) {
+    if (n < 3) return;  // no closed stirrup has fewer sides
     const double L = posaStaffa(s, n, p, iGancio);
     if (L < 0.0) return;
     const double h = altezzaTesto;
@@ -125,15 +126,18 @@ int DisSez::disegnaArmatureTrasversali(double x0, double y0, double larghezza, d
 
     std::vector<PuntoSez> contorno(std::size_t(std::max(nv, 1)));
     for (int i = 0; i < nv; ++i) contorno[std::size_t(i)] = forma->vertici[std::size_t(i)];
+    // A stirrup along the outer contour reads its sides up to the closing
+    // vertex: a side count the list does not hold draws no such stirrup.
+    const int lati = forma->numLati < nv ? forma->numLati : 0;
     switch (forma->tipoForma) {
         case TipoForma::Generica:
             if (nStaffeBase > 0 || nStaffeAlt > 0 || nStaffeLargAli > 0 || nStaffeSpesAli > 0)
-                staffaSingola(s, forma->numLati, contorno.data(), 2, 0, true, 3.5);
+                staffaSingola(s, lati, contorno.data(), 2, 0, true, 3.5);
             break;
         case TipoForma::RettangolareCava:
         case TipoForma::CircolareCava:
         case TipoForma::PoligonaleCava:
-            staffaSingola(s, forma->numLati, contorno.data(), 2, 0, true, 3.5);
+            staffaSingola(s, lati, contorno.data(), 2, 0, true, 3.5);
             break;
         case TipoForma::Circolare:
         case TipoForma::Poligonale:

@@ -479,9 +479,23 @@ int RisulSez2::scrivi(FileBinario& f) {
     return 1;
 }
 
+// The counts of a results file are bounded as those of a job file: a
+// combination number beyond the room of a load set, or a number of stirrup
+// legs no section can have, means a file this program did not write, and the
+// file is refused before a report multiplies them.
+bool RisulSez2::contiValidi() const {
+    for (std::int32_t c : {combTensMedia, combAfTesa, combAfTesaMax, combAfComprMax, combAfCompr, combFless, combNMax,
+                           combNTraz, combTaglio, combTranciamento, combStaffe, combTorsione, combTensAcc,
+                           combTaglioTorsione, combSleClsRara, combSleClsQp, combSleAccRara, combFessRara,
+                           combFessQp, combFessFreq, combEpsT})
+        if (c < 0 || c > kMaxCombinazioni) return false;
+    return nBracci >= 0 && nBracci <= kMaxBracci;
+}
+
 int RisulSez2::leggi(FileBinario& f) {
     Lettore l{f};
     visitaCampi(l);
+    if (f.buono() && !contiValidi()) f.segnaErrore();
     return f.buono() ? 1 : 0;
 }
 

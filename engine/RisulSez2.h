@@ -18,10 +18,14 @@ public:
     static constexpr int kMaxVertici = 200;
     static constexpr int kMaxBarre = 1000;
     static constexpr int kMaxCombinazioni = 5000;
+    // Stirrup and pin legs crossed by one shear direction, far above any section.
+    static constexpr int kMaxBracci = 100000;
 
     RisulSez2();
     int scrivi(FileBinario& f) override;
     int leggi(FileBinario& f) override;
+    // Combination numbers within 0..kMaxCombinazioni, legs within 0..kMaxBracci.
+    bool contiValidi() const;
     // The results are written again by every run.
     ScritturaFile tipoScrittura() const override { return ScritturaFile::DiLavoro; }
     // The results file is read as the engine wrote it.

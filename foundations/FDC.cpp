@@ -117,7 +117,9 @@ void FDC::impostaFinestra(double xA, double xB, double yA, double yB) {
     // A control without area (a window not shown yet) keeps the scale it had,
     // since a scale of 0 would divide by zero later, and holds the window as
     // asked: it is the window a view file written now must carry.
-    if (!std::isfinite(s) || !(s > 0.0)) {
+    // A control less than two pixels wide or high has no half-width to
+    // centre on: it would collapse the window to a line or a point.
+    if (!std::isfinite(s) || !(s > 0.0) || r.right - r.left < 2 || r.bottom - r.top < 2) {
         finestra = {xMin, yMax, xMax, yMin};
         return;
     }

@@ -115,6 +115,9 @@ void FDC::ripristinaVista() {
 
 void FDC::scriviVista(const std::string& cartella, const std::string& nome) const {
     if (!cartellaAssoluta(cartella)) return;
+    // A view the reader would refuse is never written: the file in place (or
+    // none, and the window of the section at the next open) is worth more.
+    if (!valida(vistaCorrente())) return;
     FileBinario f;
     if (!f.apriScrittura(percorsoRecord(cartella, nome, kEstensioneVista), ScritturaFile::DiLavoro)) return;
     scriviDati(f, vistaCorrente());

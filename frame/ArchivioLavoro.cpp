@@ -28,6 +28,11 @@ constexpr int kChiaveArchivioNonCreato = 29781;
 constexpr int kChiaveArchivioNonAperto = 29782;
 constexpr int kChiaveVoceNonAmmessa = 29783;
 constexpr int kChiaveNomeNonValido = 29784;
+constexpr int kChiaveTroppeVoci = 30547;
+constexpr int kChiaveVoceTroppoGrande = 30548;
+constexpr int kChiaveArchivioTroppoGrande = 30549;
+constexpr int kChiaveDimensioneErrata = 30550;
+constexpr int kChiaveNomeFileDati = 10579;
 constexpr int kChiaveTitoloArchivia = 10899;
 constexpr int kChiaveFiltroArchivi = 10901;
 constexpr int kChiaveTitoloApriArchivio = 10902;
@@ -74,6 +79,39 @@ std::vector<VoceZip> contenutoLavoro(const ProgGenBase& w) {
     return voci;
 }
 
+// The permission bits of the job's data file (0 when it is missing): a zip
+// of the job is as private as the job.
+unsigned permessiLavoro(const ProgGenBase& w) {
+    struct stat st {};
+    const std::string dati = w.cartellaLavoro + caricaStringa(kChiaveNomeFileDati) + w.estDati;
+    return ::stat(dati.c_str(), &st) == 0 ? static_cast<unsigned>(st.st_mode & 0777) : 0u;
+}
+
+// The message of an archive that was not opened; nothing of it was extracted.
+void segnalaArchivioNonAperto(const std::string& archivio, const EstrazioneZip& e) {
+    const auto n = [](std::uint64_t v) { return static_cast<unsigned long long>(v); };
+    switch (e.esito) {
+        case EsitoZip::VoceNonAmmessa:
+            errore(kChiaveVoceNonAmmessa, e.voce.c_str());
+            break;
+        case EsitoZip::TroppeVoci:
+            errore(kChiaveTroppeVoci, archivio.c_str(), n(e.valore), n(e.limiti.maxVoci));
+            break;
+        case EsitoZip::VoceTroppoGrande:
+            errore(kChiaveVoceTroppoGrande, e.voce.c_str(), archivio.c_str(), n(e.valore), n(e.limiti.maxByteVoce));
+            break;
+        case EsitoZip::TroppoGrande:
+            errore(kChiaveArchivioTroppoGrande, archivio.c_str(), n(e.limiti.maxByteTotali));
+            break;
+        case EsitoZip::DimensioneErrata:
+            errore(kChiaveDimensioneErrata, e.voce.c_str(), archivio.c_str(), n(e.valore));
+            break;
+        default:
+            errore(kChiaveArchivioNonAperto, e.motivo.c_str());
+            break;
+    }
+}
+
 }  // namespace
 
 bool ProgGenBase::backupLavoro() {
@@ -108,7 +146,7 @@ bool ProgGenBase::backupLavoro() {
     bool fatto;
     {
         Attesa attesa(*this);
-        fatto = scriviZip(zipNuovo, contenutoLavoro(*this), motivo);
+        fatto = scriviZip(zipNuovo, contenutoLavoro(*this), motivo, permessiLavoro(*this));
     }
     if (!fatto) {
         errore(kChiaveBackupFallito, motivo.c_str());
@@ -140,13 +178,16 @@ bool ProgGenBase::archiviaLavoro() {
     bool fatto;
     {
         Attesa attesa(*this);
-        fatto = scriviZip(scelto, contenutoLavoro(*this), motivo);
+        fatto = scriviZip(scelto, contenutoLavoro(*this), motivo, permessiLavoro(*this));
     }
     if (!fatto) errore(kChiaveArchivioNonCreato, motivo.c_str());
     return fatto;
 }
 
 bool ProgGenBase::apriArchivioLavoro() {
+    // The job in use first: its unsaved changes are saved or given up before
+    // anything is extracted (an archive may replace its very folder).
+    if (!salvaSeModificato()) return false;
     const RichiestaFile r{caricaStringa(kChiaveTitoloApriArchivio), caricaStringa(kChiaveFiltroArchivi), ".zip",
                           cartellaProgramma, ""};
     std::string archivio;
@@ -178,17 +219,14 @@ bool ProgGenBase::apriArchivioLavoro() {
     const std::string job = d + nome + estLavoro;
     if (!percorsoMemorizzabile(job)) return false;
     const std::string lavoro = d + nome + ".lav/";
-    std::string motivo, rifiutata;
+    EstrazioneZip estrazione;
     bool estratto;
     {
         Attesa attesa(*this);
-        estratto = estraiZipPiatto(archivio, lavoro, motivo, &rifiutata);
+        estratto = estraiZipPiatto(archivio, lavoro, estrazione);
     }
     if (!estratto) {
-        if (!rifiutata.empty())
-            errore(kChiaveVoceNonAmmessa, rifiutata.c_str());
-        else
-            errore(kChiaveArchivioNonAperto, motivo.c_str());
+        segnalaArchivioNonAperto(archivio, estrazione);
         return false;
     }
     {
@@ -198,6 +236,8 @@ bool ProgGenBase::apriArchivioLavoro() {
             return false;
         }
     }
+    // The question about the job in use was answered above.
+    cancellaModificato();
     apriLavoro(&job);
     return true;
 }

@@ -148,7 +148,9 @@ void CommonQvoDrv::importaVecchioFormato() {
     if (letto == EsitoDos::NonDos) errore(kChiaveNonDos);
     if (letto != EsitoDos::Letto) return;
     ConfigDos config;
-    const bool conConfig = leggiConfigDos(percorsoConfigDos(scelto, w.estLavoro), config);
+    const int esitoConfig = leggiConfigDos(percorsoConfigDos(scelto, w.estLavoro), config);
+    if (esitoConfig == EsitoDos::Rifiutato) return;
+    const bool conConfig = esitoConfig == EsitoDos::Letto;
 
     // A new untitled job; the question to save the current one was answered above.
     w.cancellaModificato();
@@ -316,6 +318,7 @@ bool CommonQvoDrv::controllaDatiCalcolo() {
     }
     // A number that is not finite is said as such, never as loads too small.
     if (!controllaValoriFiniti(w)) return false;
+    if (!controllaContornoELimiti(w)) return false;
     if (!azioniSignificative(s)) {
         avviso(kChiaveAzioniPiccole);
         return false;

@@ -34,6 +34,25 @@ constexpr int kChiaveNomeVertici = 29508;
 constexpr int kChiaveNomeRegole = 29509;
 constexpr int kChiaveNomeOpzioni = 29510;
 constexpr int kChiaveNomeMateriale = 29512;
+constexpr int kChiaveFuoriLimiti = 30540;
+constexpr int kChiaveContornoNonChiuso = 30541;
+constexpr int kChiaveNomeDimensioni = 30542;
+constexpr int kChiaveLimiteLunghezze = 30543;
+constexpr int kChiaveLimiteDiametri = 30544;
+constexpr int kChiaveLimiteAree = 30545;
+constexpr int kChiaveLimiteAzioni = 30546;
+// Bounds of what a reinforced-concrete section can be, far beyond any real
+// one: coordinates and lengths in cm, bar diameters in mm, a bar's area in
+// cm2, forces in kg and moments in kg*m. A section 200 m deep would already
+// take 40 000 strips of the integration.
+constexpr double kLimiteLunghezza = 10000.0;
+constexpr double kLimiteDiametro = 100.0;
+constexpr double kLimiteAreaBarra = 1000.0;
+constexpr double kLimiteAzione = 1e13;
+// A closing vertex within this distance of the first (cm), as for bridge sides.
+constexpr double kTolleranzaChiusura = 0.1;
+// Below this area (cm2) the outer contour holds no section.
+constexpr double kAreaMinima = 1e-4;
 constexpr double kGammaCNtc = 1.5;   // codes 2 and 3
 constexpr double kGammaCDm = 1.6;    // codes 0 and 1
 constexpr double kToleranzaGammaC = 1e-9;
@@ -50,7 +69,9 @@ bool finiti(std::initializer_list<double> valori) {
     return true;
 }
 
-bool sollFiniti(DatiSoll& s) {
+// Every value of the combinations of a set, in the columns the set has.
+template <typename F>
+bool ogniAzione(const DatiSoll& s, F&& accettabile) {
     const auto n = static_cast<std::size_t>(std::clamp(s.numComb, 0, s.capacita));
     std::vector<const std::vector<double>*> colonne{&s.n, &s.mx, &s.my};
     if (s.conTaglio) {
@@ -60,8 +81,12 @@ bool sollFiniti(DatiSoll& s) {
     if (s.conTorsione) colonne.push_back(&s.mt);
     for (const auto* c : colonne)
         for (std::size_t k = 0; k < n && k < c->size(); ++k)
-            if (!std::isfinite((*c)[k])) return false;
+            if (!accettabile((*c)[k])) return false;
     return true;
+}
+
+bool sollFiniti(DatiSoll& s) {
+    return ogniAzione(s, [](double v) { return std::isfinite(v); });
 }
 
 bool ferriFiniti(const Ferri& f) {
@@ -89,7 +114,88 @@ bool regoleFinite(const DatiArma& a) {
                    a.passoPiegati, a.percStaffe, a.percPiegati, a.distMinRSpi});
 }
 
+bool entro(double v, double limite) { return std::fabs(v) <= limite; }
+
+bool tuttiEntro(std::initializer_list<double> valori, double limite) {
+    for (double v : valori)
+        if (!entro(v, limite)) return false;
+    return true;
+}
+
+double distanza(const PuntoSez& a, const PuntoSez& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Signed area of the polyline p[0..n] (n sides).
+double areaContorno(const FormaSez& s, int n) {
+    double doppia = 0.0;
+    for (int i = 0; i < n; ++i)
+        doppia += s.vertici[i].x * s.vertici[i + 1].y - s.vertici[i + 1].x * s.vertici[i].y;
+    return doppia / 2.0;
+}
+
+bool contornoChiuso(const FormaSez& s) {
+    const int nv = s.numVertici, nl = s.numLati;
+    if (nv < 4 || nv > kMaxVerticiFormaSez || nl < 3 || nl > nv - 1) return false;
+    const PuntoSez& primo = s.vertici[0];
+    if (!(distanza(s.vertici[nl], primo) <= kTolleranzaChiusura)) return false;
+    if (!(distanza(s.vertici[nv - 1], primo) <= kTolleranzaChiusura)) return false;
+    return std::fabs(areaContorno(s, nl)) >= kAreaMinima;
+}
+
+// The key of the bound a datum exceeds (0 when all are within).
+int limiteSuperato(Quarvo2Base& w, int& dato) {
+    if (const FormaSez* s = w.formaSez.get()) {
+        dato = kChiaveNomeDimensioni;
+        if (!tuttiEntro({s->base, s->altezza, s->baseSup, s->baseInf, s->spessore, s->spessore2, s->diamInscritto,
+                         s->spesMin},
+                        kLimiteLunghezza))
+            return kChiaveLimiteLunghezze;
+        dato = kChiaveNomeVertici;
+        for (int i = 0; i < std::clamp(s->numVertici, 0, kSlotVertici); ++i)
+            if (!tuttiEntro({s->vertici[i].x, s->vertici[i].y}, kLimiteLunghezza)) return kChiaveLimiteLunghezze;
+    }
+    if (const Ferri* f = w.ferri.get()) {
+        dato = kChiaveNomeBarre;
+        const auto n = static_cast<std::size_t>(std::clamp(f->numFerri, 0, kMaxFerri));
+        for (std::size_t k = 0; k < n && k < f->posizioni.size() && k < f->aree.size(); ++k) {
+            if (!tuttiEntro({f->posizioni[k].x, f->posizioni[k].y}, kLimiteLunghezza)) return kChiaveLimiteLunghezze;
+            if (!(f->aree[k] >= 0.0 && f->aree[k] <= kLimiteAreaBarra)) return kChiaveLimiteAree;
+        }
+    }
+    if (const DatiArma* a = w.datiArma.get()) {
+        dato = kChiaveNomeRegole;
+        for (int i = 0; i < std::clamp(a->numDiametri, 0, static_cast<int>(a->diametri.size())); ++i)
+            if (!(a->diametri[i] >= 0.0 && a->diametri[i] <= kLimiteDiametro)) return kChiaveLimiteDiametri;
+        for (double d : {a->diamStaffe, a->diamReggiStaffe})
+            if (!(d >= 0.0 && d <= kLimiteDiametro)) return kChiaveLimiteDiametri;
+        if (!tuttiEntro({a->copriferro, a->distMinBarreLat, a->distMinBarreStrati, a->spesMinBarre, a->spessMinStaffe,
+                         a->distSpillBase, a->distSpillAlt, a->distSpillLargAli, a->distSpillSpesAli, a->distMinRSpi,
+                         a->passoStaffe, a->passoPiegati},
+                        kLimiteLunghezza))
+            return kChiaveLimiteLunghezze;
+    }
+    dato = kChiaveNomeCombinazioni;
+    for (DatiSoll* s : w.insiemiSoll())
+        if (s && !ogniAzione(*s, [](double v) { return entro(v, kLimiteAzione); })) return kChiaveLimiteAzioni;
+    return 0;
+}
+
 }  // namespace
+
+bool controllaContornoELimiti(Quarvo2Base& w) {
+    if (w.formaSez && !contornoChiuso(*w.formaSez)) {
+        errore(kChiaveContornoNonChiuso, w.formaSez->numVertici, w.formaSez->numLati);
+        return false;
+    }
+    int dato = 0;
+    const int limite = limiteSuperato(w, dato);
+    if (limite == 0) return true;
+    const double valore = limite == kChiaveLimiteDiametri ? kLimiteDiametro
+                          : limite == kChiaveLimiteAree   ? kLimiteAreaBarra
+                          : limite == kChiaveLimiteAzioni ? kLimiteAzione
+                                                          : kLimiteLunghezza;
+    errore(kChiaveFuoriLimiti, caricaStringa(dato).c_str(), leggiMessaggio(limite, valore).c_str());
+    return false;
+}
 
 bool controllaMateriale(Quarvo2Base& w) {
     const Materiale* m = w.materialeLavoro();

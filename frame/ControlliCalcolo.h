@@ -16,3 +16,12 @@ bool controlliMetodoENorma(Quarvo2Base& w, bool r);
 // bars, vertices, options and rules, the material) is finite; otherwise an
 // error box (29504) names the data and the result is false.
 bool controllaValoriFiniti(Quarvo2Base& w);
+
+// What a calculation, a domain view or the drawings of the section can take:
+// an outline that is a closed polygon (at least three sides, its outer contour
+// and its whole list closing on the first vertex within 0.1 cm, an outer
+// contour of non-zero area; 30541 otherwise), and coordinates, dimensions,
+// lengths, diameters, bar areas and loads within the bounds of a real section
+// (30540, naming the data and the bound). Checked before any calculation, so
+// that no strip count, memory size or integer conversion grows without limit.
+bool controllaContornoELimiti(Quarvo2Base& w);

@@ -2,6 +2,7 @@
 // and the program and time of its last save (1152 bytes, little-endian).
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "foundations/BaseFile.h"
@@ -71,8 +72,11 @@ void ProgGenBase::leggiInfoLavoro(FileBinario& f, int /*livello*/) {
     dataSalvataggio[kGiornoSalvataggio] = 0;
     for (int& v : versioneLavoro) leggi(v);
     for (int& v : dataSalvataggio) leggi(v);
-    f.leggiTesto(autore, kLarghezzaAutore);
-    f.leggiTesto(note, kLarghezzaNote);
+    // At most the characters a save writes back (the width less the
+    // terminator): a field filled to its last byte would otherwise lose a
+    // character at every save.
+    if (f.leggiTesto(autore, kLarghezzaAutore)) autore.resize(std::min(autore.size(), kLarghezzaAutore - 1));
+    if (f.leggiTesto(note, kLarghezzaNote)) note.resize(std::min(note.size(), kLarghezzaNote - 1));
 }
 
 bool ProgGenBase::salvaInfoLavoro() {

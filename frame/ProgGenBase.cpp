@@ -11,6 +11,7 @@
 #include "foundations/Cartelle.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/FileBinario.h"
+#include "foundations/FileTemporanei.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "foundations/NonDisponibile.h"
@@ -134,6 +135,9 @@ void ProgGenBase::avvisoCaricamento(int r) {
 }
 
 void ProgGenBase::avvio() {
+    // Saves of an earlier run cut short (the configuration, the defaults
+    // files, the settings) leave their temporary files in the program folder.
+    rimuoviTemporaneiOrfani(cartellaProgramma);
     fileConfig = cartellaProgramma + "Dati_cfg" + estDati;
     configDefault();
     if (!leggiConfig()) {

@@ -69,6 +69,10 @@ Quarvo2Base::Quarvo2Base() : comandi(std::make_unique<CommonQvoDrv>(this)) {}
 Quarvo2Base::~Quarvo2Base() { distruggiOggettiLavoro(); }
 
 void Quarvo2Base::creaOggettiLavoro() {
+    // Objects of an earlier call go first, in their own order: replacing them
+    // one by one would free the materials archive while the old material
+    // choice still refers to it.
+    distruggiOggettiLavoro();
     datiCad = std::make_unique<DatiCad>(this, 1);
     formaSez = std::make_unique<FormaSez>(this, "", "sez");
     sollSlu = std::make_unique<DatiSoll>(this, 1, 1, kCapacitaSoll);
@@ -92,21 +96,25 @@ void Quarvo2Base::creaOggettiLavoro() {
 }
 
 void Quarvo2Base::distruggiOggettiLavoro() {
-    datiCad.reset();
-    ferri.reset();
-    sollSlu.reset();
-    sollRare.reset();
-    sollFreq.reset();
-    sollQPerm.reset();
-    datiArma.reset();
-    datiMate.reset();
-    datiOpzioni.reset();
-    datiPrez.reset();
-    formaSez.reset();
+    // The reverse of the order of creation: every object goes before the
+    // objects it refers to (the report writer and the drawings before the
+    // data, the bars before the outline and the rules, the material choice
+    // before the materials archive).
     outSez.reset();
     esecSez.reset();
-    materiali.reset();
     disegno.reset();
+    datiPrez.reset();
+    ferri.reset();
+    datiArma.reset();
+    datiMate.reset();
+    materiali.reset();
+    datiOpzioni.reset();
+    sollQPerm.reset();
+    sollFreq.reset();
+    sollRare.reset();
+    sollSlu.reset();
+    formaSez.reset();
+    datiCad.reset();
 }
 
 void Quarvo2Base::cancellaRisultati() { comandi->cancellaRisultati(); }
@@ -374,6 +382,7 @@ bool Quarvo2Base::controllaPrimaDelDominio() {
         return false;
     }
     if (!controllaValoriFiniti(*this)) return false;
+    if (!controllaContornoELimiti(*this)) return false;
     if (!controllaMateriale(*this)) return false;
     return controlliMetodoENorma(*this, true);
 }

@@ -29,6 +29,12 @@ bool contoValido(std::int32_t n) {
 
 }  // namespace
 
+bool contiFormaCoerenti(std::int32_t numVertici, std::int32_t numLati) {
+    // The sides of the outer contour are a part of the list: a count beyond
+    // it would send the stirrup and the calculation past the vertices.
+    return contoValido(numVertici) && contoValido(numLati) && numLati <= numVertici;
+}
+
 FormaSez::FormaSez(ProgGenBase* proprietario, const std::string& nome, const std::string& sigla)
     : BaseFile(proprietario),
       nome(tronca(nome, kLunghezzaNomeForma)),
@@ -126,7 +132,7 @@ int FormaSez::leggiDati(FileBinario& f, DatiFormaSez& d, bool interi16) {
     if (!interi16 && !(d.spesMin > 0.0)) d.spesMin = kSpesMinDefault;
     f.salta(kRiservatiFinali * 8);
     if (!f.buono()) return 0;
-    if (!contoValido(d.numVertici) || !contoValido(d.numLati)) {
+    if (!contiFormaCoerenti(d.numVertici, d.numLati)) {
         errore(kChiaveNumVerticiNonValido, static_cast<int>(d.numVertici), static_cast<int>(d.numLati),
                f.percorso().c_str());
         f.segnaFallito();

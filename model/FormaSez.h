@@ -40,6 +40,9 @@ constexpr std::size_t kLunghezzaNomeForma = 100;
 constexpr std::size_t kLunghezzaSiglaForma = 8;
 // A record whose vertex or side count is out of range.
 constexpr int kChiaveNumVerticiNonValido = 29410;
+// The counts of an outline record: each within 0..201, and no more sides of
+// the outer contour than vertices in the list.
+bool contiFormaCoerenti(std::int32_t numVertici, std::int32_t numLati);
 // Counter-clockwise outline: reverse it?
 constexpr int kChiaveVersoAntiorario = 20123;
 // Most points of the outline (the closing repeat comes on top).

@@ -68,12 +68,6 @@ std::string trovaSenzaCase(const std::string& cartella, const std::string& nome)
     return trovato;
 }
 
-bool contiFormaValidi(const DatiFormaSez& d) {
-    for (std::int32_t n : {d.numVertici, d.numLati})
-        if (n < 0 || n > kMaxVerticiFormaSez) return false;
-    return true;
-}
-
 // Reads a count (int16) into n: 1 valid, 0 the file ended, -1 refused after a message.
 int conteggio(FileBinario& f, std::int32_t massimo, int chiave, std::int32_t& n) {
     n = f.int16();
@@ -141,8 +135,13 @@ int leggiCorpo(FileBinario& f, ProgettoDos& p) {
     }
     for (double& a : p.aree) a = f.float64();
     // The outline's reader has reported counts out of range; otherwise the file ended.
-    if (!FormaSez::leggiDati(f, p.forma, true)) return contiFormaValidi(p.forma) ? 0 : -1;
+    if (!FormaSez::leggiDati(f, p.forma, true)) return contiFormaCoerenti(p.forma.numVertici, p.forma.numLati) ? 0 : -1;
     if (!(p.forma.spesMin > 0.0)) p.forma.spesMin = kSpesMinDos;
+    // An unknown type keeps its vertices as a generic outline, as when a job is read.
+    if (p.forma.tipoForma < TipoForma::Generica || p.forma.tipoForma > TipoForma::TRovescia) {
+        p.forma.tipoForma = TipoForma::Generica;
+        avvisaFuoriCampo(f, "tipoForma");
+    }
     for (std::size_t s = 0; s < p.soll.size(); ++s) {
         esito = leggiInsieme(f, s == 0 ? kColonneUltimo : kColonneServizio, p.soll[s]);
         if (esito <= 0) return esito;
@@ -185,17 +184,25 @@ int leggiProgettoDos(const std::string& percorso, const std::string& estLavoro, 
     }
     float marcatore = 1.0f;
     if (!f.leggiFloat32(marcatore) || marcatore != kMarcatoreDos) return EsitoDos::NonDos;
+    // Every number must be finite, as in the program's own job file: a job
+    // imported with a NaN could be saved but never opened again.
+    f.richiediValoriFiniti();
     ProgettoDos letto;
     const int esito = leggiCorpo(f, letto);
+    if (f.valoreNonFinito()) {
+        segnalaValoreNonFinito(f);
+        return EsitoDos::Rifiutato;
+    }
     if (esito < 0) return EsitoDos::Rifiutato;
     if (esito == 0) return EsitoDos::NonDos;
     p = std::move(letto);
     return EsitoDos::Letto;
 }
 
-bool leggiConfigDos(const std::string& percorso, ConfigDos& c) {
+int leggiConfigDos(const std::string& percorso, ConfigDos& c) {
     FileBinario f;
-    if (!f.apriLettura(percorso)) return false;
+    if (!f.apriLettura(percorso)) return EsitoDos::NonDos;
+    f.richiediValoriFiniti();
     ConfigDos letto;
     f.salta(kSaltoConfig);
     letto.sollNote = f.int16();
@@ -207,7 +214,11 @@ bool leggiConfigDos(const std::string& percorso, ConfigDos& c) {
     letto.sensibArma = f.int16();
     f.salta(2);
     letto.rappMNLim = f.float64();
-    if (!f.buono()) return false;
+    if (f.valoreNonFinito()) {
+        segnalaValoreNonFinito(f);
+        return EsitoDos::Rifiutato;
+    }
+    if (!f.buono()) return EsitoDos::NonDos;
     c = letto;
-    return true;
+    return EsitoDos::Letto;
 }

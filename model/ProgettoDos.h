@@ -83,7 +83,9 @@ constexpr int Letto = 1;
 // Not a DOS project: a reserved name, another first float32, or a file that
 // ends before its last field. Nothing said yet.
 constexpr int NonDos = 0;
-// Refused after a message: a count out of range, or the file cannot be opened.
+// Refused after a message: a count out of range, a number that is not finite
+// (NaN or infinite, key 29502, as the job's own reader refuses it), or the
+// file cannot be opened.
 constexpr int Rifiutato = -1;
 }  // namespace EsitoDos
 
@@ -100,5 +102,7 @@ std::string percorsoConfigDos(const std::string& percorsoProgetto, const std::st
 
 // Reads a project file whole (EsitoDos).
 int leggiProgettoDos(const std::string& percorso, const std::string& estLavoro, ProgettoDos& p);
-// Reads a DOS configuration file whole; false when it is missing or short.
-bool leggiConfigDos(const std::string& percorso, ConfigDos& c);
+// Reads a DOS configuration file whole: EsitoDos::Letto; NonDos when it is
+// missing or short; Rifiutato after key 29502 when a number is not finite.
+// c changes only when the file was read.
+int leggiConfigDos(const std::string& percorso, ConfigDos& c);

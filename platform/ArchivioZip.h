@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,17 +17,49 @@ struct VoceZip {
 
 // Writes the zip with the entries in order. The zip is first written beside
 // its final name and only then put in its place, so an existing file of that
-// name is replaced only by a complete zip. False with the reason in errore.
-bool scriviZip(const std::string& percorsoZip, const std::vector<VoceZip>& voci, std::string& errore);
+// name is replaced only by a complete zip. permessi (when not 0) are the
+// permission bits the zip gets before it takes its name, so a private job
+// never has a readable copy. False with the reason in errore.
+bool scriviZip(const std::string& percorsoZip, const std::vector<VoceZip>& voci, std::string& errore,
+               unsigned permessi = 0);
+
+// How far an archive may go once extracted: far above any real job, so that
+// a hostile zip can neither fill the disk nor run for ever.
+struct LimitiZip {
+    std::uint64_t maxVoci = 4096;
+    std::uint64_t maxByteVoce = std::uint64_t{256} << 20;     // 256 MiB
+    std::uint64_t maxByteTotali = std::uint64_t{1} << 30;     // 1 GiB
+};
+
+enum class EsitoZip {
+    Estratto,
+    Danneggiato,       // the zip or an entry's data cannot be read
+    VoceNonAmmessa,    // a link, an absolute name, a name with ".."
+    TroppeVoci,        // more entries than maxVoci (valore: their number)
+    VoceTroppoGrande,  // an entry declares more than maxByteVoce (valore: its size)
+    TroppoGrande,      // the entries together declare more than maxByteTotali (valore: the sum)
+    DimensioneErrata,  // an entry's data are not as long as it declares
+    NonScritto,        // the disk refused a file or the folder could not be put in place
+};
+
+struct EstrazioneZip {
+    LimitiZip limiti;
+    EsitoZip esito = EsitoZip::Estratto;
+    std::string motivo;  // what failed, for the message
+    std::string voce;    // the entry concerned, when one is
+    std::uint64_t valore = 0;
+};
 
 // Extracts every file entry of the zip directly into the folder (the folders
-// of the entry names are not recreated; an existing file is overwritten).
-// The whole zip is read and checked before anything is written: a damaged
-// zip, or an entry that is a link or whose name is absolute or holds "..",
-// leaves the folder as it was. False with the reason in errore (for a refused
-// entry, its name in voceRifiutata).
-bool estraiZipPiatto(const std::string& percorsoZip, const std::string& cartella, std::string& errore,
-                     std::string* voceRifiutata = nullptr);
+// of the entry names are not recreated; a file of the folder with the name of
+// an entry is replaced, the others stay). The entry names, kinds and declared
+// sizes are checked against the limits before anything is written; then each
+// entry is streamed to its file in a new folder beside the target, its length
+// checked against its declared size, and only when every entry is complete
+// does that folder take the target's place. On any failure the target is as
+// it was and the temporary folder is gone. Set-user, set-group and sticky
+// bits of the entries are never restored. False with e.esito and e.motivo set.
+bool estraiZipPiatto(const std::string& percorsoZip, const std::string& cartella, EstrazioneZip& e);
 
 // True when an entry name could point outside the folder it is extracted to:
 // absolute ('/' or '\' first, a drive letter), or with a ".." component.

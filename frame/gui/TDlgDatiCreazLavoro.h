@@ -14,7 +14,7 @@ class QPushButton;
 class TDlgDatiCreazLavoro : public QDialog {
     Q_OBJECT
   public:
-    static constexpr int kLunghezzaAutore = 100;
+    static constexpr int kLunghezzaAutore = 99;  // the record keeps 100 bytes with the terminator
     static constexpr int kLunghezzaNote = 999;  // the record keeps 1000 bytes with the terminator
 
     TDlgDatiCreazLavoro(QWidget* owner, const ProgGenBase& lavoro);

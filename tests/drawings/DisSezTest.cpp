@@ -1086,3 +1086,21 @@ TEST_F(Cartiglio, ScaleLabelBelowTheSection) {
     EXPECT_EQ(t[0]->layer->nome, "TESTO1");
     EXPECT_FLOAT_EQ(t[0]->altezzaCarattere, 2.6f);
 }
+
+// A generic outline whose side count does not lie inside its vertex list (a
+// record that says 104 sides, or as many sides as vertices) draws no stirrup
+// along it, and never reads past the list; the same outline with its true
+// side count gets its stirrup.
+TEST_F(Sezione, StirrupAlongTheOutlineOnlyWithASideCountInsideTheList) {
+    const auto v = rett(30, 50);
+    for (const auto& [lati, pezzi] : {std::pair{4, 1}, std::pair{5, 0}, std::pair{104, 0}}) {
+        SCOPED_TRACE(lati);
+        nuovaForma(TipoForma::Generica, 30, 50, 0, 0);
+        forma.numVertici = 5;
+        forma.numLati = lati;
+        for (int i = 0; i < 5; ++i) forma.vertici[i] = v[std::size_t(i)];
+        DisSez d = nuovo();
+        disegna(d, 0);
+        EXPECT_EQ(d.distinta.pezziStaffe[0], pezzi);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -100,9 +101,28 @@ TEST(RisulSez2, RoundTripGivesBackEveryByte) {
     r.nPuntiAsse = 1;
     r.numVerticiTens = 2;
     r.numFerriTens = 3;
+    // The combination numbers and the stirrup legs are bounded counts too:
+    // each gets a distinct valid value, by which its place is found.
+    std::int32_t RisulSez2::*const limitati[] = {
+        &RisulSez2::combTensMedia,  &RisulSez2::combAfTesa,     &RisulSez2::combAfTesaMax,
+        &RisulSez2::combAfComprMax, &RisulSez2::combAfCompr,    &RisulSez2::combFless,
+        &RisulSez2::combNMax,       &RisulSez2::combNTraz,      &RisulSez2::combTaglio,
+        &RisulSez2::combTranciamento, &RisulSez2::combStaffe,   &RisulSez2::combTorsione,
+        &RisulSez2::combTensAcc,    &RisulSez2::combTaglioTorsione, &RisulSez2::combSleClsRara,
+        &RisulSez2::combSleClsQp,   &RisulSez2::combSleAccRara, &RisulSez2::combFessRara,
+        &RisulSez2::combFessQp,     &RisulSez2::combFessFreq,   &RisulSez2::combEpsT,
+        &RisulSez2::nBracci};
+    std::int32_t valore = 4001;
+    for (auto campo : limitati) r.*campo = valore++;
     ASSERT_TRUE(r.salvaDef(t.percorso(), "a", "ris"));
     auto b = leggiByteFile(t.file("a.ris"));
-    const std::size_t conteggi[] = {kTesta + 194, kTesta + 198 + 16 + 61, kTesta + 198 + 16 + 65 + 16};
+    std::vector<std::size_t> conteggi = {kTesta + 194, kTesta + 198 + 16 + 61, kTesta + 198 + 16 + 65 + 16};
+    for (std::int32_t v = 4001; v < valore; ++v) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&v);
+        const auto dove = std::search(b.begin() + kTesta, b.end(), p, p + 4);
+        ASSERT_NE(dove, b.end()) << v;
+        conteggi.push_back(static_cast<std::size_t>(dove - b.begin()));
+    }
     for (std::size_t i = kTesta; i + 2 < b.size(); ++i) {
         bool inConteggio = false;
         for (auto c : conteggi) inConteggio = inConteggio || (i >= c && i < c + 4);
@@ -301,6 +321,43 @@ TEST(RisulSez2, VectorsFile) {
     RisulSez2 vuoto;
     EXPECT_FALSE(vuoto.leggiVettori(t.file("assente/")));
     EXPECT_EQ(vuoto.nComb, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The counts of a results file are bounded as those of a job file: a
+// combination number outside 0..5000 or a number of stirrup legs beyond
+// 100000 (whose product by 100 the report takes in int) refuses the file; at
+// the bounds it is read.
+TEST(RisulSez2, CombinationNumbersAndLegsBeyondTheirBoundsAreRefused) {
+    TestCartella t;
+    struct Caso {
+        const char* nome;
+        std::function<void(RisulSez2&, int)> imposta;  // the value at its bound, plus the excess given
+    };
+    const Caso casi[] = {
+        {"stirrup legs", [](RisulSez2& r, int oltre) { r.nBracci = RisulSez2::kMaxBracci + oltre; }},
+        {"negative stirrup legs", [](RisulSez2& r, int oltre) { r.nBracci = -oltre; }},
+        {"shear combination", [](RisulSez2& r, int oltre) { r.combTaglio = RisulSez2::kMaxCombinazioni + oltre; }},
+        {"crack combination", [](RisulSez2& r, int oltre) { r.combFessQp = RisulSez2::kMaxCombinazioni + oltre; }},
+        {"negative bending combination", [](RisulSez2& r, int oltre) { r.combFless = -oltre; }},
+    };
+    for (const Caso& c : casi) {
+        for (int oltre : {0, 1, 30000000}) {
+            SCOPED_TRACE(std::string(c.nome) + " + " + std::to_string(oltre));
+            RisulSez2 r;
+            c.imposta(r, oltre);
+            r.afTesa = 12.5;
+            ASSERT_TRUE(r.salvaDef(t.percorso(), "risult", "ris"));
+            RisulSez2 letto;
+            EXPECT_EQ(letto.caricaDef(t.percorso(), "risult", "ris"), oltre ? 0 : 1);
+            if (!oltre) {
+                EXPECT_EQ(letto.afTesa, 12.5);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -2,14 +2,20 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstring>
+#include <functional>
 #include <filesystem>
 #include <map>
 
 #include "foundations/Globali.h"
 #include "frame/CommonQvoDrv.h"
 #include "frame/Quarvo2Base.h"
+#include "model/DatiSoll.h"
 #include "platform/ArchivioZip.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
@@ -48,6 +54,7 @@ struct VoceOstile {
     std::string nome;
     std::string dati;
     bool link = false;
+    unsigned modo = 0;         // Unix mode to store (0: none)
 };
 void scriviZipProva(const std::string& percorso, const std::vector<VoceOstile>& voci) {
     int codice = 0;
@@ -59,11 +66,42 @@ void scriviZipProva(const std::string& percorso, const std::vector<VoceOstile>& 
         zip_source_t* s = zip_source_buffer(z, copia, v.dati.size(), 1);
         const zip_int64_t i = zip_file_add(z, v.nome.c_str(), s, ZIP_FL_OVERWRITE);
         ASSERT_GE(i, 0) << v.nome;
+        if (v.modo)
+            zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(i), 0, ZIP_OPSYS_UNIX,
+                                             static_cast<zip_uint32_t>(v.modo) << 16);
         if (v.link)
             zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(i), 0, ZIP_OPSYS_UNIX,
                                              static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);
     }
     ASSERT_EQ(zip_close(z), 0);
+}
+
+// Makes a stored entry of a zip declare another uncompressed size, in its
+// local header (size at 22, name length at 26, name at 30) and in the central
+// directory (size at 24, name length at 28, name at 46), so the two agree.
+void dichiaraDimensione(Byte& b, const std::string& nome, std::uint32_t dimensione) {
+    int trovati = 0;
+    for (std::size_t i = 0; i + 46 <= b.size(); ++i) {
+        const bool locale = b[i] == 'P' && b[i + 1] == 'K' && b[i + 2] == 3 && b[i + 3] == 4;
+        const bool centrale = b[i] == 'P' && b[i + 1] == 'K' && b[i + 2] == 1 && b[i + 3] == 2;
+        if (!locale && !centrale) continue;
+        const std::size_t lung = b[i + (locale ? 26 : 28)] | (b[i + (locale ? 27 : 29)] << 8);
+        const std::size_t inizio = i + (locale ? 30 : 46);
+        if (inizio + lung > b.size() || std::string(b.begin() + inizio, b.begin() + inizio + lung) != nome) continue;
+        std::memcpy(b.data() + i + (locale ? 22 : 24), &dimensione, 4);
+        ++trovati;
+    }
+    ASSERT_EQ(trovati, 2) << nome;
+}
+
+// A zip of compressed entries, then the declared sizes of some of them
+// changed (their compressed data stay as they are).
+void scriviZipDichiarato(const std::string& zip, const std::vector<VoceOstile>& voci,
+                         const std::map<std::string, std::uint32_t>& dichiarate) {
+    scriviZipProva(zip, voci);
+    Byte b = leggiByteFile(zip);
+    for (const auto& [nome, dimensione] : dichiarate) dichiaraDimensione(b, nome, dimensione);
+    scriviByteFile(zip, b);
 }
 
 // Every regular file of a folder tree: relative path -> bytes.
@@ -76,11 +114,14 @@ std::map<std::string, Byte> fileIn(const std::string& cartella) {
 }
 
 struct FinestraProva : Quarvo2Base {
+    RisponditoreTest* risponditore = nullptr;
+    std::vector<std::size_t> boxPrimaDellApri;  // boxes shown when each open dialog came
     std::string apri, salvaCome, cartella;
     std::vector<std::string> nomi;
     std::vector<int> notizie;
     int attese = 0, ripristini = 0;
     bool dialogoApri(const RichiestaFile&, std::string& s) override {
+        if (risponditore) boxPrimaDellApri.push_back(risponditore->boxes.size());
         s = apri;
         return !s.empty();
     }
@@ -110,6 +151,7 @@ struct ArchivioLavoro : ::testing::Test {
     FinestraProva w;
 
     void SetUp() override {
+        w.risponditore = &r;
         preparaLavoroTrave(w, t.percorso());
         w.fileConfig = t.file("Dati_cfg.qv2");
         scriviByteFile(w.fileConfig, {'c', 'f', 'g', 0, 1, 2});
@@ -297,10 +339,193 @@ TEST_F(ArchivioLavoro, DamagedEntryChangesNothing) {
     *(p + static_cast<long>(nome.size()) + extra + 1) ^= 0xFF;
     scriviByteFile(zip, b);
     fs::create_directories(t.file("dest"));
-    std::string motivo;
-    EXPECT_FALSE(estraiZipPiatto(zip, t.file("dest/"), motivo));
-    EXPECT_FALSE(motivo.empty());
+    EstrazioneZip e;
+    EXPECT_FALSE(estraiZipPiatto(zip, t.file("dest/"), e));
+    EXPECT_FALSE(e.motivo.empty());
     EXPECT_TRUE(fileIn(t.file("dest/")).empty());
+}
+
+// Opening an archive asks about the job in use before anything else: Cancel
+// ends it there; Yes saves the unsaved change before the archive is read.
+TEST_F(ArchivioLavoro, OpeningAnArchiveAsksAboutTheJobInUseFirst) {
+    const std::string zip = t.file("Trave.zip");
+    w.salvaCome = zip;
+    ASSERT_TRUE(w.archiviaLavoro());
+    w.apri = zip;
+    w.cartella = t.file("dest/");
+    fs::create_directories(w.cartella);
+    w.sollSlu->numComb = 1;
+    w.sollSlu->n[0] = 4321.0;
+    w.segnaModificato();
+    r.boxes.clear();
+    r.risposte = {Id::Cancel};
+    EXPECT_FALSE(w.apriArchivioLavoro());
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, 10396);
+    EXPECT_TRUE(w.boxPrimaDellApri.empty()) << "the archive was chosen before the question";
+    EXPECT_TRUE(fileIn(w.cartella).empty());
+    EXPECT_TRUE(w.controllaModificato());
+
+    const std::string job = w.fileLavoro;
+    r.boxes.clear();
+    r.risposte = {Id::Yes};
+    EXPECT_TRUE(w.apriArchivioLavoro());
+    ASSERT_FALSE(r.boxes.empty());
+    EXPECT_EQ(r.boxes[0].chiave, 10396);
+    ASSERT_EQ(w.boxPrimaDellApri.size(), 1u);
+    EXPECT_EQ(w.boxPrimaDellApri[0], 1u);
+    // The change was saved in the data file of the job it belongs to.
+    const Byte dati = leggiByteFile(t.file("Trave.lav/dati.qv2"));
+    const double valore = 4321.0;
+    const auto* v = reinterpret_cast<const unsigned char*>(&valore);
+    EXPECT_NE(std::search(dati.begin(), dati.end(), v, v + sizeof valore), dati.end());
+    EXPECT_NE(job, w.fileLavoro);
+    EXPECT_EQ(w.fileLavoro, w.cartella + "Trave.qvo");
+}
+
+// Archives beyond what a job can be are refused before anything is written,
+// each with a message that names the limit: more entries than a job has, an
+// entry declaring 3 GB, entries declaring together more than 1 GiB, and an
+// entry whose data do not hold its declared size.
+TEST_F(ArchivioLavoro, ArchivesBeyondTheLimitsAreRefusedWhole) {
+    struct Caso {
+        const char* nome;
+        std::function<void(const std::string&)> crea;
+        int chiave;
+        const char* nelTesto;
+    };
+    const Caso casi[] = {
+        {"4097 entries",
+         [](const std::string& zip) {
+             std::vector<VoceOstile> voci;
+             for (int i = 0; i < 4097; ++i) voci.push_back({"v.lav/f" + std::to_string(i), ""});
+             scriviZipProva(zip, voci);
+         },
+         30547, "4097"},
+        {"an entry declaring 3 GB",
+         [](const std::string& zip) {
+             scriviZipDichiarato(zip, {{"v.qvo", ""}, {"v.lav/dati.qv2", "dati"}}, {{"v.lav/dati.qv2", 3000000000u}});
+         },
+         30548, "3000000000"},
+        {"five entries declaring 250 MB each",
+         [](const std::string& zip) {
+             std::vector<VoceOstile> voci;
+             std::map<std::string, std::uint32_t> dichiarate;
+             for (int i = 0; i < 5; ++i) {
+                 voci.push_back({"v.lav/f" + std::to_string(i), "x"});
+                 dichiarate[voci.back().nome] = 250000000u;
+             }
+             scriviZipDichiarato(zip, voci, dichiarate);
+         },
+         30549, "1073741824"},
+        {"an entry shorter than it declares",
+         [](const std::string& zip) {
+             scriviZipDichiarato(zip, {{"v.lav/a", "primo"}, {"v.lav/dati.qv2", "dati"}}, {{"v.lav/dati.qv2", 9}});
+         },
+         30550, "v.lav/dati.qv2"},
+        {"an entry longer than it declares",
+         [](const std::string& zip) {
+             scriviZipDichiarato(zip, {{"v.lav/a", "primo"}, {"v.lav/dati.qv2", "dati"}}, {{"v.lav/dati.qv2", 2}});
+         },
+         30550, "v.lav/dati.qv2"},
+    };
+    const std::string job = w.fileLavoro;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string zip = t.file("v.zip");
+        c.crea(zip);
+        r.boxes.clear();
+        w.apri = zip;
+        w.cartella = t.file("dest/");
+        fs::create_directories(w.cartella);
+        const auto inizio = std::chrono::steady_clock::now();
+        EXPECT_FALSE(w.apriArchivioLavoro());
+        EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(5));
+        ASSERT_EQ(r.boxes.size(), 1u);
+        EXPECT_EQ(r.boxes[0].chiave, c.chiave) << r.boxes[0].testo;
+        EXPECT_NE(r.boxes[0].testo.find(c.nelTesto), std::string::npos) << r.boxes[0].testo;
+        EXPECT_NE(r.boxes[0].testo.find("Nessun file "), std::string::npos) << r.boxes[0].testo;
+        EXPECT_TRUE(fs::is_empty(w.cartella)) << "something was written";
+        EXPECT_EQ(w.fileLavoro, job);
+    }
+}
+
+// Regression: a write that failed midway (a full disk) left the job's data
+// file replaced and a truncated file, under a message saying no file was
+// extracted. Opened over the job in use, an archive whose second file cannot
+// be written leaves every file of the job as it was, and no temporary folder.
+TEST_F(ArchivioLavoro, AFailedExtractionChangesNothingOfTheJobInUse) {
+    const std::string zip = t.file("Trave.zip");
+    const Byte dati = leggiByteFile(w.cartellaLavoro + "dati.qv2");
+    scriviZipProva(zip, {{"Trave.qvo", ""},
+                         {"Trave.lav/dati.qv2", std::string(dati.begin(), dati.end())},
+                         {"Trave.lav/grande.rtf", std::string(300000, 'r')}});
+    const auto prima = fileIn(t.percorso());
+    w.apri = zip;
+    w.cartella = t.percorso();
+    r.boxes.clear();
+    r.risposte = {Id::Yes};  // overwrite the job's data
+    const std::string job = w.fileLavoro;
+    // Files above 100 kB cannot be written: the disk is full for the large one.
+    struct rlimit vecchio {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vecchio), 0);
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = vecchio;
+    limite.rlim_cur = 100000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const bool aperto = w.apriArchivioLavoro();
+    ::setrlimit(RLIMIT_FSIZE, &vecchio);
+    std::signal(SIGXFSZ, segnale);
+    EXPECT_FALSE(aperto);
+    ASSERT_TRUE(r.mostrata(29782));
+    EXPECT_EQ(fileIn(t.percorso()), prima);
+    for (const auto& e : fs::directory_iterator(t.percorso()))
+        EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+    EXPECT_EQ(w.fileLavoro, job);
+
+    // With room on the disk the same archive replaces the files it holds; the
+    // job's other files and its backups stay, and nothing temporary is left.
+    ASSERT_TRUE(w.backupLavoro());
+    r.boxes.clear();
+    r.risposte = {Id::Yes};
+    EXPECT_TRUE(w.apriArchivioLavoro());
+    const auto dopo = fileIn(t.percorso());
+    EXPECT_EQ(dopo.at("Trave.lav/dati.qv2"), dati);
+    EXPECT_EQ(dopo.at("Trave.lav/grande.rtf").size(), 300000u);
+    EXPECT_EQ(dopo.at("Trave.lav/dati.dau"), prima.at("Trave.lav/dati.dau"));
+    EXPECT_TRUE(dopo.count("Trave.lav/Backup/Trave_0001.zip"));
+    for (const auto& e : fs::directory_iterator(t.percorso()))
+        EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+}
+
+// Regression: backups were 0644 for a job whose files are 0600. A backup and
+// an archive get the permissions of the job's data file; extraction keeps
+// read, write and execute bits but never the set-user, set-group or sticky ones.
+TEST_F(ArchivioLavoro, ZipsKeepTheJobPrivateAndExtractionDropsSpecialBits) {
+    for (const unsigned modo : {0600u, 0640u}) {
+        SCOPED_TRACE(modo);
+        ::chmod((w.cartellaLavoro + "dati.qv2").c_str(), modo);
+        ASSERT_TRUE(w.backupLavoro());
+        struct stat st {};
+        ASSERT_EQ(::stat(backup(numeroBackup()).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, modo);
+        w.salvaCome = t.file("arch.zip");
+        ASSERT_TRUE(w.archiviaLavoro());
+        ASSERT_EQ(::stat(w.salvaCome.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, modo);
+    }
+    const std::string zip = t.file("speciali.zip");
+    scriviZipProva(zip, {{"s.lav/prog", "#!", false, S_IFREG | 04755},
+                         {"s.lav/gruppo", "g", false, S_IFREG | 02750},
+                         {"s.lav/appiccicoso", "a", false, S_IFREG | 01640}});
+    EstrazioneZip e;
+    ASSERT_TRUE(estraiZipPiatto(zip, t.file("s.lav/"), e)) << e.motivo;
+    const std::map<std::string, unsigned> attesi = {{"prog", 0755}, {"gruppo", 0750}, {"appiccicoso", 0640}};
+    for (const auto& [nome, atteso] : attesi) {
+        struct stat st {};
+        ASSERT_EQ(::stat(t.file("s.lav/" + nome).c_str(), &st), 0) << nome;
+        EXPECT_EQ(st.st_mode & 07777, atteso) << nome;
+    }
 }
 
 TEST(NomeVoceZip, DangerousNames) {

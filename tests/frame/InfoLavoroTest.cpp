@@ -89,6 +89,38 @@ TEST_F(InfoLavoro, TheAuthorAndNotesComeBackWithTheirJobOnly) {
     EXPECT_EQ(q.versioneLavoro[0], versioneProgramma[0]);
 }
 
+// Regression: a record whose author fills all 100 bytes (no terminator) was
+// read whole but written back with 99, so every save shortened it. The author
+// read is the one a save keeps; the notes likewise; saving and opening again
+// change nothing more.
+TEST_F(InfoLavoro, AFullWidthAuthorReadsAsASaveWritesIt) {
+    const std::string trave = q.fileLavoro;
+    ASSERT_TRUE(q.salvaLavoro());
+    auto b = leggiByteFile(q.cartellaLavoro + "dati.dau");
+    ASSERT_EQ(b.size(), 1152u);
+    std::string autore;
+    for (int i = 0; i < 100; ++i) autore += static_cast<char>('A' + i % 26);
+    std::memcpy(b.data() + 52, autore.data(), 100);
+    std::memset(b.data() + 152, 'n', 1000);
+    scriviByteFile(q.cartellaLavoro + "dati.dau", b);
+    const std::string altro = altroLavoro();
+    q.apriLavoro(&altro);
+    q.apriLavoro(&trave);
+    ASSERT_EQ(q.fileLavoro, trave);
+    EXPECT_EQ(q.autore, autore.substr(0, 99));
+    EXPECT_EQ(q.note, std::string(999, 'n'));
+    for (int giro = 0; giro < 2; ++giro) {
+        SCOPED_TRACE(giro);
+        ASSERT_TRUE(q.salvaLavoro());
+        const auto scritto = leggiByteFile(q.cartellaLavoro + "dati.dau");
+        EXPECT_EQ(testoIn(scritto, 52, 100), autore.substr(0, 99));
+        EXPECT_EQ(testoIn(scritto, 152, 1000), std::string(999, 'n'));
+        q.apriLavoro(&altro);
+        q.apriLavoro(&trave);
+        EXPECT_EQ(q.autore, autore.substr(0, 99));
+    }
+}
+
 // A record cut after the save month: what it holds is read, the save day
 // stays 0 (so no save date is shown), the rest keeps its values.
 TEST_F(InfoLavoro, AShortRecordKeepsWhatItHoldsAndNoSaveDay) {

@@ -194,6 +194,18 @@ const CasoDanno kCasi[] = {
     {"vertex count -5",
      [](LavoroDanneggiato& l) { return l.creaLavoro("j", l.conInt32(l.m.forma + kOffsetNumVertici, -5)); },
      false, {kChiaveVerticiNonValidi, kChiaveDatiNonValidi}, nullptr},
+    // Each count within its range, but more sides than vertices: the stirrup
+    // drawing of the calculation would read past the list.
+    {"104 sides and no vertex",
+     [](LavoroDanneggiato& l) {
+         auto b = l.conInt32(l.m.forma + kOffsetNumVertici - 4, 104);
+         scriviIn(b, l.m.forma + kOffsetNumVertici, std::int32_t{0});
+         return l.creaLavoro("w", b);
+     },
+     false, {kChiaveVerticiNonValidi, kChiaveDatiNonValidi}, nullptr},
+    {"one side more than the vertices",
+     [](LavoroDanneggiato& l) { return l.creaLavoro("x", l.conInt32(l.m.forma + kOffsetNumVertici - 4, 6)); },
+     false, {kChiaveVerticiNonValidi, kChiaveDatiNonValidi}, nullptr},
     {"5001 combinations", [](LavoroDanneggiato& l) { return l.creaLavoro("k", l.conInt32(l.m.slu, 5001)); },
      false, {kChiaveCombinazioniNonValide, kChiaveDatiNonValidi}, nullptr},
     {"NaN load", [](LavoroDanneggiato& l) { return l.creaLavoro("l", l.conDouble(l.m.slu + 4, kNaN)); }, false,
@@ -423,6 +435,104 @@ TEST_F(LavoroDanneggiato, ATypedNaNLoadIsRefusedBeforeTheCalculation) {
     EXPECT_EQ(eseguiCalcolo(q), 0);
     EXPECT_TRUE(r.mostrata(kChiaveNonFinitoCalcolo));
     EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
+}
+
+// The calculation and the domain viewer both refuse the job with the key and
+// calculate nothing; the text of the calculation's box.
+std::string calcoloRifiutato(Quarvo2Base& q, RisponditoreTest& r, int chiave) {
+    r.boxes.clear();
+    EXPECT_EQ(eseguiCalcolo(q), 0);
+    EXPECT_TRUE(r.mostrata(chiave));
+    const std::string testo = r.boxes.empty() ? std::string() : r.boxes.front().testo;
+    EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_FALSE(fs::exists(q.cartellaLavoro + "risult.ris"));
+    r.boxes.clear();
+    EXPECT_FALSE(q.controllaPrimaDelDominio());
+    EXPECT_TRUE(r.mostrata(chiave));
+    return testo;
+}
+
+// An outline that is not a closed polygon of three sides or more, with an
+// area, is refused before the calculation and the viewers, with a message
+// that says so and the counts; nothing is calculated.
+TEST_F(LavoroDanneggiato, AnOutlineThatIsNotAClosedPolygonIsRefusedBeforeTheCalculation) {
+    metodoCalcolo = 1;
+    struct Caso {
+        const char* nome;
+        std::function<void(FormaSez&)> guasta;
+    };
+    const Caso casi[] = {
+        {"open: the closing vertex left out", [](FormaSez& f) { f.numVertici = f.numLati = 4; }},
+        {"two sides", [](FormaSez& f) {
+             f.numVertici = 3;
+             f.numLati = 2;
+             f.vertici[2] = f.vertici[0];
+         }},
+        {"no area: the four corners on one line", [](FormaSez& f) {
+             for (int i = 0; i < f.numVertici; ++i) f.vertici[i].x = 0.0;
+         }},
+        {"the last vertex 1 cm from the first", [](FormaSez& f) { f.vertici[4].x += 1.0; }},
+        {"the side count names a vertex that is not the first", [](FormaSez& f) { f.numLati = 3; }},
+    };
+    FormaSez buona(nullptr, "", "");
+    buona.copia(*q.formaSez);
+    ASSERT_EQ(buona.numVertici, 5);
+    ASSERT_EQ(buona.numLati, 4);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        q.formaSez->copia(buona);
+        c.guasta(*q.formaSez);
+        const std::string testo = calcoloRifiutato(q, r, 30541);
+        EXPECT_NE(testo.find("poligono chiuso"), std::string::npos) << testo;
+    }
+}
+
+// Numbers no section can hold, though finite, are refused before any
+// calculation with the bound they exceed: they would reach a float-to-int
+// conversion of the strip count (4.5e15 cm), exhaust the memory (3e10 cm) or
+// run for minutes (1e7 cm). The refusal is immediate.
+TEST_F(LavoroDanneggiato, ValuesNoSectionCanHoldAreRefusedBeforeTheCalculation) {
+    metodoCalcolo = 1;
+    struct Caso {
+        const char* nome;
+        std::function<void(Quarvo2Base&)> guasta;
+        const char* limite;  // the bound the message must name
+    };
+    const Caso casi[] = {
+        {"vertex at 4.5e15 cm", [](Quarvo2Base& w) { w.formaSez->vertici[2].y = 4.5e15; }, "10000 cm"},
+        {"vertex at 1e7 cm", [](Quarvo2Base& w) {
+             w.formaSez->vertici[1].y = w.formaSez->vertici[2].y = 1e7;
+         }, "10000 cm"},
+        {"section 3e10 cm wide", [](Quarvo2Base& w) {
+             w.formaSez->base = 3e10;
+             for (int i : {2, 3}) w.formaSez->vertici[i].x = 1.5e10;
+         }, "10000 cm"},
+        {"height -2e4 cm", [](Quarvo2Base& w) { w.formaSez->altezza = -2e4; }, "10000 cm"},
+        {"bar at 1e7 cm", [](Quarvo2Base& w) { w.ferri->posizioni[0].x = 1e7; }, "10000 cm"},
+        {"bar area 1e6 cm2", [](Quarvo2Base& w) { w.ferri->aree[1] = 1e6; }, "1000 cm"},
+        {"negative bar area", [](Quarvo2Base& w) { w.ferri->aree[1] = -2.0; }, "1000 cm"},
+        {"bar diameter 1e5 mm in the rules", [](Quarvo2Base& w) { w.datiArma->diametri[0] = 1e5; }, "100 mm"},
+        {"stirrup diameter 1e9 mm", [](Quarvo2Base& w) { w.datiArma->diamStaffe = 1e9; }, "100 mm"},
+        {"cover 1e8 cm", [](Quarvo2Base& w) { w.datiArma->copriferro = 1e8; }, "10000 cm"},
+        {"axial load 1e20 kg", [](Quarvo2Base& w) { w.sollSlu->n[0] = 1e20; }, "10^13"},
+        {"rare moment -1e14 kg m", [](Quarvo2Base& w) { w.sollRare->my[0] = -1e14; }, "10^13"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        preparaLavoroTrave(q, t.percorso());
+        q.sollSlu->numComb = 1;
+        q.sollSlu->n[0] = -10000;
+        q.sollSlu->mx[0] = 5000;
+        q.sollRare->numComb = 1;
+        r.boxes.clear();
+        ASSERT_TRUE(q.controllaPrimaDelDominio()) << (r.boxes.empty() ? "" : r.boxes.front().testo);
+        c.guasta(q);
+        const auto inizio = std::chrono::steady_clock::now();
+        const std::string testo = calcoloRifiutato(q, r, 30540);
+        EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(1));
+        EXPECT_NE(testo.find(c.limite), std::string::npos) << testo;
+        EXPECT_NE(testo.find("Calcolo non eseguito"), std::string::npos) << testo;
+    }
 }
 
 // The materials archive read when a new job starts: a material value that is not a

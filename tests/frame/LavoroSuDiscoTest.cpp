@@ -100,6 +100,10 @@ TEST(LavoroSuDisco, ViewFileOfAJobStartedWithoutOneHoldsItsSectionsWindow) {
     const Caso casi[] = {
         {"before the paint box has a size", 0, 0, {-20, 20, 30, -30}},
         {"on a laid-out paint box", 400, 300, {-40, 40, 30, -30}},
+        // A paint box one pixel wide or high has no half-width to centre on:
+        // the window must not collapse to a line or a point.
+        {"on a paint box of one pixel", 1, 1, {-20, 20, 30, -30}},
+        {"on a paint box one pixel wide", 1, 300, {-20, 20, 30, -30}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -121,6 +125,46 @@ TEST(LavoroSuDisco, ViewFileOfAJobStartedWithoutOneHoldsItsSectionsWindow) {
         w.chiusura();
         FileIni(fileIni).scriviStringa("PARAMWINMAIN", "par", "");
     }
+}
+
+// A view the reader would refuse (a collapsed window) is never written: the
+// view file in place stays as it was.
+TEST(LavoroSuDisco, AViewTheReaderWouldRefuseIsNeverWritten) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraConDispositivo w(400, 300);
+    const std::string cartella = t.percorso();
+    w.dispositivo.scriviVista(cartella, "v");
+    const auto buona = leggiByteFile(cartella + "v.vst");
+    ASSERT_EQ(buona.size(), 180u);
+    for (const FinestraMondo f : {FinestraMondo{0, 0, 0, 0}, FinestraMondo{5, 10, 5, -10}}) {
+        w.dispositivo.finestra = f;
+        w.dispositivo.scriviVista(cartella, "v");
+        EXPECT_EQ(leggiByteFile(cartella + "v.vst"), buona);
+        w.dispositivo.scriviVista(cartella, "nuova");
+        EXPECT_FALSE(fs::exists(cartella + "nuova.vst"));
+    }
+}
+
+// Regression: a save of the configuration cut short by a kill left its
+// temporary file in the program folder for good. The start of the program
+// removes it, and keeps a running process's save and the user's own files.
+TEST(LavoroSuDisco, TemporaryFilesOfUnfinishedSavesLeaveTheProgramFolderAtStart) {
+    TestCartella t;
+    RisponditoreTest r;
+    fileIni = "quarvo.ini";
+    const std::string p = t.percorso();
+    const std::string finito = std::to_string(processoFinito());
+    const std::vector<std::string> orfani = {".Dati_cfg.qv2." + finito + ".3.tmp", ".forma.def." + finito + ".1.tmp",
+                                             ".quarvo.ini." + finito + ".2.tmp"};
+    const std::vector<std::string> restano = {".Dati_cfg.qv2.1.5.tmp", "note.tmp"};
+    for (const auto& f : orfani) creaFile(p + f);
+    for (const auto& f : restano) creaFile(p + f);
+    FinestraConDispositivo w(400, 300);
+    w.avvio();
+    for (const auto& f : orfani) EXPECT_FALSE(fs::exists(p + f)) << f;
+    for (const auto& f : restano) EXPECT_TRUE(fs::exists(p + f)) << f;
+    w.chiusura();
 }
 
 // Regression: every save wrote a new file and renamed it over the old one, so

@@ -7,6 +7,7 @@
 #include "frame/DatiCad.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
+#include "materials/GestMateriali.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/FormaSez.h"
@@ -34,6 +35,25 @@ TEST(Quarvo2Base, JobObjectsWriteTheirDefaultsFilesThenLoadThem) {
     Quarvo2Base q;
     q.creaOggettiLavoro();
     EXPECT_EQ(q.codiceNormativa(), 2);
+}
+
+// Regression: a second creaOggettiLavoro freed the materials archive while
+// the old material choice, which refers to it, was still alive (its
+// destructor then wrote into the freed archive: seen under AddressSanitizer).
+// The objects of the first call go in order and the new ones are linked.
+TEST(Quarvo2Base, CreatingTheJobObjectsTwiceReplacesThemInOrder) {
+    TestCartella t;
+    RisponditoreTest r;
+    Quarvo2Base q;
+    q.cartellaLavoro = t.percorso();
+    q.creaOggettiLavoro();
+    q.creaOggettiLavoro();
+    ASSERT_NE(q.materiali, nullptr);
+    EXPECT_EQ(q.materiali->sceltaLavoro, q.datiMate.get());
+    q.inizializzaLavoro();
+    EXPECT_NE(q.materialeLavoro(), nullptr);
+    q.creaOggettiLavoro();
+    EXPECT_EQ(q.materiali->sceltaLavoro, q.datiMate.get());
 }
 
 TEST(Quarvo2Base, SettingTheCodeMarksTheJob) {

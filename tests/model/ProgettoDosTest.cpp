@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "foundations/TipiAcciaio.h"
@@ -156,6 +157,13 @@ TEST_F(ProgettoDosTest, CountsBeyondTheRoomOrNegativeAreRefusedWithAMessage) {
         {"quasi-permanent -1", [](ProgettoDosProva& p) { p.contoSoll[3] = -1; }, kChiaveCombinazioniNonValide},
         {"diameters 6", [](ProgettoDosProva& p) { p.numDiametri = 6; }, kChiaveDiametriNonValidi},
         {"diameters -1", [](ProgettoDosProva& p) { p.numDiametri = -1; }, kChiaveDiametriNonValidi},
+        {"104 sides and no vertex", [](ProgettoDosProva& p) {
+             p.numLati = 104;
+             p.vertici.clear();
+         }, kChiaveVerticiNonValidi},
+        {"NaN bar area", [](ProgettoDosProva& p) { p.ferri[0][2] = std::nan(""); }, kChiaveValoreNonFinito},
+        {"infinite material value", [](ProgettoDosProva& p) { p.valoriMateriale[7] = HUGE_VAL; },
+         kChiaveValoreNonFinito},
     };
     for (const Caso& c : casi) {
         RisponditoreTest r2;

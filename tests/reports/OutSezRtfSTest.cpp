@@ -397,3 +397,20 @@ TEST_F(OutSezRtfSTest, ServiceabilityChecksCarriedOutByTheirResults) {
     }
     q.datiOpzioni->ambiente = 0;
 }
+
+// A results file whose stirrup-leg count no section can have (the stirrup
+// pitch lines multiply it by 100) is refused as missing results: no report is
+// written from it.
+TEST_F(OutSezRtfSTest, ResultsWithALegCountNoSectionHasWriteNothing) {
+    RisulSez2 r;
+    r.metodo = 1;
+    r.nComb = 1;
+    r.combStaffe = 1;
+    r.nBracci = 30000000;
+    ASSERT_TRUE(r.salvaDef(q.cartellaLavoro, "risult", "ris"));
+    r.scriviVettori(q.cartellaLavoro);
+    RelazioneProva rel(q);
+    EXPECT_EQ(rel.outRelazione(0), 0);
+    EXPECT_TRUE(risponditore.mostrata(10343));
+    EXPECT_FALSE(esisteFile(q.cartellaLavoro + "Relaz.rtf"));
+}

@@ -136,8 +136,10 @@ TEST(TDlgDatiCreazLavoro, FieldsAndTheirLimits) {
     l.note = "riga 1\nriga 2";
     TDlgDatiCreazLavoro d(nullptr, l);
     EXPECT_EQ(d.windowTitle(), "Informazioni sul lavoro corrente");
-    EXPECT_EQ(d.EditAutore->maxLength(), 100);
-    EXPECT_EQ(d.autore(), std::string(100, 'a'));
+    // The author holds no more than the job record keeps (100 bytes with the
+    // terminator): a 100th character would be lost at the save.
+    EXPECT_EQ(d.EditAutore->maxLength(), 99);
+    EXPECT_EQ(d.autore(), std::string(99, 'a'));
     EXPECT_EQ(d.note(), "riga 1\nriga 2");
     // The notes hold no more than the job record keeps.
     d.Memo1->setPlainText(QString(1200, 'n'));

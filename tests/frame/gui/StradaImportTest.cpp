@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,7 @@ namespace {
 
 constexpr int kChiaveNonDos = 20158;
 constexpr int kChiaveFerriNonValidi = 21610;
+constexpr int kChiaveVerticiNonValidi = 29410;
 
 // The main window with the real loads editor; its open dialog answers with
 // the files the test queued.
@@ -210,6 +212,17 @@ TEST_F(ImportDos, ARefusedFileLeavesTheCurrentJobAsItWas) {
         {"TRAVE.QVO", [](ProgettoDosProva& p) { p.contoSoll[1] = -1; }, 21611},
         {"TRAVE.QVO", [](ProgettoDosProva& p) { p.marcatore = 5.0f; }, kChiaveNonDos},
         {"DATI_CFG.QVO", [](ProgettoDosProva&) {}, kChiaveNonDos},
+        // Numbers the job's own reader refuses: imported, the job could be
+        // saved but never opened again.
+        {"TRAVE.QVO", [](ProgettoDosProva& p) { p.ferri[1][2] = std::nan(""); }, kChiaveValoreNonFinito},
+        {"TRAVE.QVO", [](ProgettoDosProva& p) { p.vertici[2][1] = HUGE_VAL; }, kChiaveValoreNonFinito},
+        {"TRAVE.QVO", [](ProgettoDosProva& p) { p.slu[1][4] = -HUGE_VAL; }, kChiaveValoreNonFinito},
+        {"TRAVE.QVO", [](ProgettoDosProva& p) { p.G = std::nan(""); }, kChiaveValoreNonFinito},
+        // More sides than vertices, each count in its range.
+        {"TRAVE.QVO", [](ProgettoDosProva& p) {
+             p.numLati = 104;
+             p.vertici.clear();
+         }, kChiaveVerticiNonValidi},
     };
     ConfigDosProva().scrivi(t.file("OLD/Dati_cfg.qvo"));
     FinestraImport w;
@@ -237,9 +250,30 @@ TEST_F(ImportDos, ARefusedFileLeavesTheCurrentJobAsItWas) {
         EXPECT_EQ(w.formaSez->base, 30.0);
     }
     // Each dialog starts in the folder of the project chosen before.
-    ASSERT_EQ(w.richieste.size(), 4u);
+    ASSERT_EQ(w.richieste.size(), std::size(casi));
     EXPECT_EQ(w.richieste[0].cartella, w.cartellaProgramma);
     EXPECT_EQ(w.richieste[3].cartella, t.file("OLD/LAVORI/"));
+}
+
+// A DOS configuration holding a number that is not finite refuses the
+// import with its message; the job in use stays as it was.
+TEST_F(ImportDos, AConfigurationWithANaNIsRefusedAndTheJobStays) {
+    prova.scrivi(progetto);
+    ConfigDosProva config;
+    config.rappMNLim = std::nan("");
+    config.scrivi(t.file("OLD/DATI_CFG.QVO"));
+    FinestraImport w;
+    w.avvia();
+    datiLavoroNuovo(w);
+    const std::string lavoro = w.fileLavoro;
+    r.risposte.push_back(Id::No);
+    w.file.push_back(progetto);
+    w.premi("MnUtilImportVerPre");
+    ASSERT_EQ(r.boxes.size(), 2u);
+    EXPECT_EQ(r.boxes[1].chiave, kChiaveValoreNonFinito);
+    EXPECT_NE(r.boxes[1].testo.find("DATI_CFG.QVO"), std::string::npos) << r.boxes[1].testo;
+    EXPECT_EQ(w.fileLavoro, lavoro);
+    EXPECT_EQ(w.ferri->numFerri, 4);
 }
 
 TEST_F(ImportDos, CancelAtTheSaveQuestionOrInTheFileDialogChangesNothing) {
