@@ -10,6 +10,7 @@
 #include "reports/FileRtf.h"
 #include "reports/TabellaUnaCella.h"
 #include "viewers/VistaMomCurv.h"
+#include "frame/NomeLavoro.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ int VistaMomCurv::scriviRelazione() {
     impostaEtichetteAssi();
     DocumentoRtf documento;
     const std::unique_ptr<FileRtf> file =
-        iniziaRelazioneVisualizzatore(documento, percorsoRelazione(), proprietario->nomeLavoro,
+        iniziaRelazioneVisualizzatore(documento, percorsoRelazione(), nomeLavoroTesto(*proprietario),
                                       "Fattore di sicurezza SLU a pressoflessione lungo la retta di carico");
     FileRtf& f = *file;
 
