@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QFileDialog>
 #include <QImage>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPageSize>
 #include <QPrinter>
 #include <QTimer>
@@ -42,12 +44,31 @@ class FinestraEsecutivoProva : public FinestraProva {
             if (d == nullptr || !d->isVisible()) return;
             attesa->stop();
             attesa->deleteLater();
+            QPointer<QFileDialog> dialogo(d);
+            // A box the dialog raises instead of closing (a folder that does
+            // not exist, say) is noted and closed, and so is the dialog.
+            auto* chiusura = new QTimer(this);
+            chiusura->setInterval(20);
+            QObject::connect(chiusura, &QTimer::timeout, this, [this, chiusura, dialogo] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (auto* box = dynamic_cast<QMessageBox*>(m)) {
+                    boxDelDialogo.push_back(box->text().toStdString());
+                    box->reject();
+                } else if (dialogo && dialogo->isVisible()) {
+                    dialogo->reject();
+                } else {
+                    chiusura->stop();
+                    chiusura->deleteLater();
+                }
+            });
+            chiusura->start();
             nelDialogo(*d);
         });
         attesa->start();
         return TQuarvo2::dialogoSalva(r, scelto);
     }
     RichiestaFile richiestaSalva;
+    std::vector<std::string> boxDelDialogo;
     bool salvaVero = false;
     std::function<void(QFileDialog&)> nelDialogo;
 };

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
@@ -21,6 +22,7 @@
 #include <sstream>
 
 #include "drawings/QuotaOGL.h"
+#include "drawings/gui/DispositiviFigure.h"
 #include "drawings/gui/StampaQt.h"
 #include "foundations/Cp1252.h"
 #include "foundations/gui/StampantePredefinita.h"
@@ -196,6 +198,32 @@ TEST_F(StradaCarta, DashesKeepTheirPatternAndThinLinesAreHairlines) {
         EXPECT_NEAR(s.trattini[1] * unita * mmPerPixel, atteso, atteso * 0.05);
     }
     EXPECT_GT(tratteggiati, 0) << "the leaders are dashed";
+}
+
+// A pen narrower than a point prints as a hairline (width 0), which printers
+// and PDF viewers draw one pixel wide at any zoom; a wider one keeps its width.
+TEST(CartaPdf, PensNarrowerThanAPointAreHairlines) {
+    TestCartella t;
+    const QString pdf = QString::fromStdString(t.file("penne.pdf"));
+    int punto = 0;
+    {
+        QPrinter s(QPrinter::HighResolution);
+        s.setOutputFormat(QPrinter::PdfFormat);
+        s.setOutputFileName(pdf);
+        s.setPageSize(QPageSize(QPageSize::A4));
+        QPainter p(&s);
+        StampaQPainter carta(&p);
+        punto = int(std::ceil(s.logicalDpiX() / 72.0));
+        for (int spessore : {1, 2, punto - 1, punto, 3 * punto}) {
+            carta.selezionaPenna(0, spessore, 0);
+            carta.spostaA(100, 100 * spessore);
+            carta.lineaA(2000, 100 * spessore);
+            carta.ripristinaPenna();
+        }
+    }
+    std::vector<double> larghezze;
+    for (const auto& s : paginaStampata(pdf).tratti) larghezze.push_back(s.larghezza);
+    EXPECT_EQ(larghezze, (std::vector<double>{0, 0, 0, double(punto), 3.0 * punto}));
 }
 
 // Without a printer the page preview shows an A4 page of the PDF printer;
@@ -378,6 +406,7 @@ TEST_F(StradaCarta, JobNamesReachLegendDxfAndItsSaveDialog) {
         });
         l.salvaVero = false;
         ASSERT_TRUE(vista);
+        EXPECT_TRUE(l.boxDelDialogo.empty()) << l.boxDelDialogo.front();
         for (const auto& b : r.boxes) ADD_FAILURE() << b.chiave << " " << b.testo;
         const QString nomeQt = QString::fromUtf8(c.nome);
         EXPECT_TRUE(testiSchermo.contains(nomeQt.left(1).toUpper() + nomeQt.mid(1))) << testiSchermo.join('|').toStdString();
