@@ -139,13 +139,15 @@ struct StileQuota {
 };
 
 void recordStileQuota(DL_WriterA& dw, const StileQuota& s, double freccia, double oltre, double distanza,
-                      double gap, double altezza, const char* blocco, unsigned long stileTesto) {
+                      double gap, double altezza, const char* blocco, unsigned long stileTesto, double scala) {
     dw.dxfString(0, "DIMSTYLE");
     dw.dxfHex(105, s.maniglia);
     dw.dxfString(100, "AcDbSymbolTableRecord");
     dw.dxfString(100, "AcDbDimStyleTableRecord");
     dw.dxfString(2, s.nome);
-    reali(dw, {{41, freccia}, {42, distanza}, {43, 3.75}, {44, oltre}});
+    // The overall scale in the style itself, so that readers which ignore
+    // the dimensions' own overrides still draw them at the drawing's size.
+    reali(dw, {{40, scala}, {41, freccia}, {42, distanza}, {43, 3.75}, {44, oltre}});
     interi(dw, {{70, 0}, {73, 0}, {74, 0}, {77, s.testoSopra}, {78, 8}});
     reali(dw, {{140, altezza}, {141, 2.5}, {143, 0.03937007874016}, {147, gap}});
     interi(dw, {{171, 3}, {172, 1}});
@@ -277,7 +279,7 @@ void writeVPort(DL_WriterA& dw, double larghezza, double altezza) {
 void writeDimStyle(DL_WriterA& dw, double dimensioneFreccia, double estensioneOltre,
                    double distanzaEstensione, double distanzaTesto, double altezzaTesto,
                    int testoSopraStandard, int testoSopraStandard2, int decimaliStandard,
-                   int decimaliStandard2, bool obliqua, unsigned long manigliaStileTesto) {
+                   int decimaliStandard2, bool obliqua, unsigned long manigliaStileTesto, double scala) {
     apreTabella(dw, "DIMSTYLE", 0xA, 2);
     dw.dxfString(100, "AcDbDimStyleTable");
     dw.dxfInt(71, 2);
@@ -285,9 +287,9 @@ void writeDimStyle(DL_WriterA& dw, double dimensioneFreccia, double estensioneOl
     const StileQuota standard2{"Standard2", 0x28, testoSopraStandard2, decimaliStandard2, true};
     recordStileQuota(dw, standard, dimensioneFreccia, estensioneOltre, distanzaEstensione, distanzaTesto,
                      altezzaTesto, obliqua ? kManigliaRecordObliqua : kManigliaRecordAperta,
-                     manigliaStileTesto);
+                     manigliaStileTesto, scala);
     recordStileQuota(dw, standard2, dimensioneFreccia, estensioneOltre, distanzaEstensione, distanzaTesto,
-                     altezzaTesto, nullptr, manigliaStileTesto);
+                     altezzaTesto, nullptr, manigliaStileTesto, scala);
     dw.dxfString(0, "ENDTAB");
 }
 

@@ -47,7 +47,8 @@ void writeVPort(DL_WriterA& dw, double larghezza, double altezza);
 void writeDimStyle(DL_WriterA& dw, double dimensioneFreccia, double estensioneOltre,
                    double distanzaEstensione, double distanzaTesto, double altezzaTesto,
                    int testoSopraStandard, int testoSopraStandard2, int decimaliStandard,
-                   int decimaliStandard2, bool obliqua, unsigned long manigliaStileTesto);
+                   int decimaliStandard2, bool obliqua, unsigned long manigliaStileTesto,
+                   double scala = 1.0);
 
 // The BLOCK_RECORD table with the three layout blocks and the two arrow
 // heads; the caller writes its ENDTAB.

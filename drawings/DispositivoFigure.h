@@ -44,6 +44,10 @@ class SuperficieStampa {
     // selects the previous one back and deletes the created one.
     virtual void selezionaPenna(int stile, int spessore, Colore c) = 0;
     virtual void ripristinaPenna() = 0;
+    // The length in logical units of one unit of the line types' dash
+    // patterns (schemaTipoLinea, drawings/TipiLinea.h), for the pens selected after it;
+    // 0 leaves the device's own patterns.
+    virtual void impostaScalaTratteggio(double logichePerUnita) { (void)logichePerUnita; }
     virtual void spostaA(int x, int y) = 0;
     // Line from the pen position to (x, y), that point left out.
     virtual void lineaA(int x, int y) = 0;
@@ -52,8 +56,9 @@ class SuperficieStampa {
     virtual void ellisse(int left, int top, int right, int bottom) = 0;
     // Arc of the ellipse in the rectangle from the ray through (x1, y1) to the ray through (x2, y2).
     virtual void arco(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) = 0;
-    // Creates a font (face, cell height, escapement in tenths of a degree)
-    // and selects it; ripristinaFont selects the previous one back.
+    // Creates a font (face, cell height, escapement in tenths of a degree,
+    // counter-clockwise as seen on the paper) and selects it; ripristinaFont
+    // selects the previous one back.
     virtual void selezionaFont(const std::string& nome, int altezza, int inclinazione) = 0;
     virtual void ripristinaFont() = 0;
     // Metrics of the selected font: cell height and average character width.

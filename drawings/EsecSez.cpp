@@ -7,6 +7,7 @@
 
 #include "drawings/DisSez.h"
 #include "drawings/Disegno.h"
+#include "drawings/TipiLinea.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Messaggi.h"
 #include "foundations/NonDisponibile.h"
@@ -21,6 +22,7 @@
 #include "model/DatiOpzioni.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "frame/NomeLavoro.h"
 
 namespace {
 
@@ -110,7 +112,7 @@ int EsecSez::esegui() {
     const Materiale* materiale = nullptr;
     if (w->materiali && w->datiMate)
         materiale = dynamic_cast<const Materiale*>(w->materiali->cercaPerNome(w->datiMate->nomeMateriale));
-    s.disegnaCartiglio(w->nomeLavoro, w->datiOpzioni ? w->datiOpzioni->norma : 0, materiale);
+    s.disegnaCartiglio(nomeLavoroTesto(*w), w->datiOpzioni ? w->datiOpzioni->norma : 0, materiale);
     s.disegnaScala(0.0, 0.0, cad.scala);
     return 1;
 }
@@ -308,6 +310,8 @@ void EsecBase::disegnaPagina(SuperficieStampa& pagina, int larghezzaVista, int a
         return;
     }
     SuperficieMappata mappata(pagina, MappaPagina(larghezzaVista, altezzaVista, larghezzaFinestra, altezzaFinestra));
+    // Dashes as long on the paper as the drawing's scale makes them, as in the DXF file.
+    mappata.impostaScalaTratteggio(kScalaTipiLinea * fattoreStampa);
     w->disegno->stampa(mappata);
 }
 

@@ -10,9 +10,12 @@
 #include <cmath>
 #include <cstdio>
 #include <locale>
+#include <map>
 
 #include "drawings/AggiunteDxf.h"
 #include "drawings/LayerOGL.h"
+#include "drawings/TipiLinea.h"
+#include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/FileTemporanei.h"
 #include "foundations/FormatoNumeri.h"
@@ -20,7 +23,9 @@
 
 namespace {
 
-constexpr double kScalaTipoLinea = 15.0;  // $LTSCALE
+constexpr double kScalaTipoLinea = kScalaTipiLinea;  // $LTSCALE
+constexpr char kCodePage[] = "ANSI_1252";
+constexpr double kEstensioneVuota = 1e20;  // the extents of an empty drawing: 1e20 to -1e20
 constexpr int kColoreLayerZero = 250;
 constexpr int kColoreDaLayer = 256;
 constexpr int kSpessoreLayer = 100;
@@ -171,7 +176,7 @@ bool FDCDxf_dxflib::chiudi() {
 }
 
 void FDCDxf_dxflib::segnalaFallimento() {
-    errore(kChiaveScritturaImpossibile, percorso.c_str());
+    errore(kChiaveScritturaImpossibile, testoDaPercorso(percorso).c_str());
 }
 
 std::string FDCDxf_dxflib::layerEntita(const char* layer) const {
@@ -252,8 +257,7 @@ void FDCDxf_dxflib::apriLibreria(const GestLayersOGL* layers) {
 
 void FDCDxf_dxflib::scriviLibreria(DL_Dxf& d, DL_WriterA& dw, unsigned long semeManiglie) const {
     AggiunteDxf::writeHeader(dw, semeManiglie);
-    dw.dxfString(9, "$LTSCALE");
-    dw.dxfReal(40, kScalaTipoLinea);
+    variabiliIntestazione(dw);
     dw.sectionEnd();
     std::vector<unsigned long> recordQuote;
     tabelleLibreria(d, dw, recordQuote);
@@ -267,21 +271,112 @@ void FDCDxf_dxflib::scriviLibreria(DL_Dxf& d, DL_WriterA& dw, unsigned long seme
     dw.dxfEOF();
 }
 
+void FDCDxf_dxflib::variabiliIntestazione(DL_WriterA& dw) const {
+    // Texts and names are the core's Windows-1252 bytes, written as they are.
+    dw.dxfString(9, "$DWGCODEPAGE");
+    dw.dxfString(3, kCodePage);
+    dw.dxfString(9, "$INSUNITS");
+    dw.dxfInt(70, unita);
+    double xmin = kEstensioneVuota, ymin = kEstensioneVuota, xmax = -kEstensioneVuota, ymax = -kEstensioneVuota;
+    estensione(xmin, ymin, xmax, ymax);
+    dw.dxfString(9, "$EXTMIN");
+    dw.dxfReal(10, xmin);
+    dw.dxfReal(20, ymin);
+    dw.dxfReal(30, 0.0);
+    dw.dxfString(9, "$EXTMAX");
+    dw.dxfReal(10, xmax);
+    dw.dxfReal(20, ymax);
+    dw.dxfReal(30, 0.0);
+    dw.dxfString(9, "$LTSCALE");
+    dw.dxfReal(40, kScalaTipoLinea);
+    // Readers that draw dimensions from the file's own dimension variables
+    // (and ignore the styles' overrides) get the program's sizes.
+    dw.dxfString(9, "$DIMSTYLE");
+    dw.dxfString(2, kStileQuota);
+    dw.dxfString(9, "$DIMSCALE");
+    dw.dxfReal(40, scalaQuote());
+    dw.dxfString(9, "$DIMTXT");
+    dw.dxfReal(40, kAltezzaTestoStile);
+    dw.dxfString(9, "$DIMASZ");
+    dw.dxfReal(40, kDimensioneFreccia);
+    dw.dxfString(9, "$DIMEXE");
+    dw.dxfReal(40, kEstensioneOltre);
+    dw.dxfString(9, "$DIMEXO");
+    dw.dxfReal(40, kDistanzaEstensione);
+    dw.dxfString(9, "$DIMGAP");
+    dw.dxfReal(40, kDistanzaTesto);
+}
+
+bool FDCDxf_dxflib::estensione(double& xmin, double& ymin, double& xmax, double& ymax) const {
+    bool trovato = false;
+    const auto allarga = [&](double x, double y) {
+        xmin = trovato ? std::min(xmin, x) : x;
+        ymin = trovato ? std::min(ymin, y) : y;
+        xmax = trovato ? std::max(xmax, x) : x;
+        ymax = trovato ? std::max(ymax, y) : y;
+        trovato = true;
+    };
+    for (const Entita& e : entita) {
+        if (const auto* l = std::get_if<DL_LineData>(&e.dati)) {
+            allarga(l->x1, l->y1);
+            allarga(l->x2, l->y2);
+        } else if (const auto* p = std::get_if<DL_PointData>(&e.dati)) {
+            allarga(p->x, p->y);
+        } else if (const auto* c = std::get_if<DL_CircleData>(&e.dati)) {
+            allarga(c->cx - c->radius, c->cy - c->radius);
+            allarga(c->cx + c->radius, c->cy + c->radius);
+        } else if (const auto* a = std::get_if<DL_ArcData>(&e.dati)) {
+            // The two ends and every quadrant point the arc passes.
+            const double inizio = a->angle1, fine = a->angle2 >= a->angle1 ? a->angle2 : a->angle2 + 360.0;
+            const auto punto = [&](double gradi) {
+                allarga(a->cx + a->radius * std::cos(gradi / kGradiPerRadiante),
+                        a->cy + a->radius * std::sin(gradi / kGradiPerRadiante));
+            };
+            punto(inizio);
+            punto(fine);
+            for (double q = std::ceil(inizio / 90.0) * 90.0; q < fine; q += 90.0) punto(q);
+        } else if (const auto* t = std::get_if<DL_TextData>(&e.dati)) {
+            allarga(t->ipx, t->ipy);
+        } else if (const auto* q = std::get_if<QuotaAllineata>(&e.dati)) {
+            allarga(q->estremi.epx1, q->estremi.epy1);
+            allarga(q->estremi.epx2, q->estremi.epy2);
+            allarga(q->dati.dpx, q->dati.dpy);
+            allarga(q->dati.mpx, q->dati.mpy);
+        }
+    }
+    return trovato;
+}
+
+double FDCDxf_dxflib::scalaQuote() const {
+    std::map<double, int> conteggio;
+    for (const Entita& e : entita)
+        if (const auto* q = std::get_if<QuotaAllineata>(&e.dati))
+            if (q->dati.dimScale > 0.0) ++conteggio[q->dati.dimScale];
+    double scala = 1.0;
+    int massimo = 0;
+    for (const auto& [s, n] : conteggio)
+        if (n > massimo) {
+            scala = s;
+            massimo = n;
+        }
+    return scala;
+}
+
 void FDCDxf_dxflib::tabelleLibreria(DL_Dxf& d, DL_WriterA& dw,
                                     std::vector<unsigned long>& recordQuote) const {
     dw.sectionTables();
     AggiunteDxf::writeVPort(dw, larghezzaVista, altezzaVista);
 
-    double punti[] = {0.05, -0.2};
-    double tratti[] = {0.25, -0.25};
-    double trattoPunto[] = {0.5, -0.25, 0.0, -0.25};
+    std::vector<double> punti = schemaTipoLinea(LayerOGL::kPunti);
+    std::vector<double> tratti = schemaTipoLinea(LayerOGL::kTratteggiata);
+    std::vector<double> trattoPunto = schemaTipoLinea(LayerOGL::kTrattoPunto);
     const DL_LinetypeData tipi[] = {
         {"BYLAYER", "", 0, 0, 0.0},
         {"BYBLOCK", "", 0, 0, 0.0},
         {"CONTINUOUS", "Continuous", 0, 0, 0.0},
-        {"DOT", "...............................................", 64, 2, 0.25, punti},
-        {"DASHED", "__  __  __  __  __  __  __  __  __  __  __  __  __  __  __  __", 64, 2, 0.5, tratti},
-        {"DASHDOT", "__ . __ . __ . __ . __ . __ . __ . __ . __ . __", 64, 4, 1.0, trattoPunto},
+        {"DOT", "...............................................", 64, 2, 0.25, punti.data()},
+        {"DASHED", "__  __  __  __  __  __  __  __  __  __  __  __  __  __  __  __", 64, 2, 0.5, tratti.data()},
+        {"DASHDOT", "__ . __ . __ . __ . __ . __ . __ . __ . __ . __", 64, 4, 1.0, trattoPunto.data()},
     };
     dw.tableLinetypes(static_cast<int>(std::size(tipi)));
     for (const DL_LinetypeData& t : tipi) d.writeLinetype(dw, t);
@@ -311,7 +406,7 @@ void FDCDxf_dxflib::tabelleLibreria(DL_Dxf& d, DL_WriterA& dw,
     AggiunteDxf::writeDimStyle(dw, kDimensioneFreccia, kEstensioneOltre, kDistanzaEstensione, kDistanzaTesto,
                                kAltezzaTestoStile, posizioneTestoQuote == kTestoFuori ? 1 : 0, 0,
                                kDecimaliQuote, kDecimaliQuote, estremiQuote == kEstremiObliqui,
-                               manigliaStile);
+                               manigliaStile, scalaQuote());
     AggiunteDxf::writeBlockRecord(dw);
     for (const Entita& e : entita)
         if (std::holds_alternative<QuotaAllineata>(e.dati))

@@ -122,6 +122,10 @@ class FDCDxf_dxflib {
     double larghezzaVista;
     int posizioneTestoQuote;  // 1: text outside, above the dimension line
     int estremiQuote;         // 1: oblique ticks, else open arrows
+    // The version-2000 header's $INSUNITS: what one drawing unit is (0
+    // unitless, kCentimetri for the construction drawing).
+    int unita = 0;
+    static constexpr int kCentimetri = 5;
 
   private:
     bool formaLibreria() const { return versione >= kVersioneLibreria; }
@@ -147,6 +151,14 @@ class FDCDxf_dxflib {
     void apriLibreria(const GestLayersOGL* layers);
     // The whole file through that writer; the seed is the header's $HANDSEED.
     void scriviLibreria(DL_Dxf& d, DL_WriterA& dw, unsigned long semeManiglie) const;
+    // The header variables after the handle seed: code page, units, extents,
+    // line-type scale and the dimensions' sizes.
+    void variabiliIntestazione(DL_WriterA& dw) const;
+    // The box of every entity kept (false when there is none).
+    bool estensione(double& xmin, double& ymin, double& xmax, double& ymax) const;
+    // The scale of the dimension styles: the dimensions' own scale (their
+    // text height) that most of them share; 1 without dimensions.
+    double scalaQuote() const;
     // The tables; the handles of the dimensions' block records in recordQuote.
     void tabelleLibreria(DL_Dxf& d, DL_WriterA& dw, std::vector<unsigned long>& recordQuote) const;
     void blocchiLibreria(DL_Dxf& d, DL_WriterA& dw, const std::vector<unsigned long>& recordQuote) const;

@@ -166,7 +166,9 @@ void QuotaOGL::disegnoFontWindows(SuperficieStampa* dc, const DatiCad* impostazi
     if (carta != nullptr) {
         const std::string nome =
             impostazioni != nullptr && !impostazioni->nomeFont.empty() ? impostazioni->nomeFont : "Arial";
-        carta->selezionaFont(nome, int(1.5 * h * k), int(-a * 1800.0 / std::numbers::pi));
+        // The page's y runs upwards, as the drawing's: a text along the
+        // direction a turns counter-clockwise by a on the paper, as on screen.
+        carta->selezionaFont(nome, int(1.5 * h * k), int(a * 1800.0 / std::numbers::pi));
         h = k != 0 ? double(carta->altezzaCella() / k) : 0.0;
         double w = k != 0 ? double(carta->larghezzaMediaCarattere() / k) : 0.0;
         lunghezzaTesto = n * w;

@@ -17,6 +17,9 @@ void SuperficieMappata::selezionaPenna(int stile, int spessore, Colore c) {
     d.selezionaPenna(stile, m.lunghezza(spessore), c);
 }
 void SuperficieMappata::ripristinaPenna() { d.ripristinaPenna(); }
+void SuperficieMappata::impostaScalaTratteggio(double logichePerUnita) {
+    d.impostaScalaTratteggio(logichePerUnita * m.scala);
+}
 void SuperficieMappata::spostaA(int x, int y) { d.spostaA(m.x(x), m.y(y)); }
 void SuperficieMappata::lineaA(int x, int y) { d.lineaA(m.x(x), m.y(y)); }
 void SuperficieMappata::impostaPixel(int x, int y, Colore c) { d.impostaPixel(m.x(x), m.y(y), c); }

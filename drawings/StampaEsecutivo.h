@@ -88,6 +88,7 @@ class SuperficieMappata : public SuperficieStampa {
 
     void selezionaPenna(int stile, int spessore, Colore c) override;
     void ripristinaPenna() override;
+    void impostaScalaTratteggio(double logichePerUnita) override;
     void spostaA(int x, int y) override;
     void lineaA(int x, int y) override;
     void impostaPixel(int x, int y, Colore c) override;

@@ -91,3 +91,23 @@ std::string cp1252DaUtf8(const std::string& testo) {
     }
     return out;
 }
+
+bool rappresentabileInCp1252(const std::string& utf8) {
+    const std::string cp = cp1252DaUtf8(utf8);
+    // A character without a byte became '?': the way back differs.
+    return utf8DaCp1252(cp) == utf8;
+}
+
+std::string testoDaPercorso(const std::string& percorso) { return cp1252DaUtf8(percorso); }
+
+unsigned char maiuscolaCp1252(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 0x20);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);  // à..þ, not ÷
+    switch (c) {
+        case 0x9A: return 0x8A;  // š
+        case 0x9C: return 0x8C;  // œ
+        case 0x9E: return 0x8E;  // ž
+        case 0xFF: return 0x9F;  // ÿ
+        default: return c;
+    }
+}

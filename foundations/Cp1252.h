@@ -14,3 +14,16 @@ std::string cp1252DaUtf8(const std::string& testo);
 
 // Code point of one Windows-1252 byte (0xFFFD for the undefined ones).
 char32_t codicePuntoCp1252(unsigned char c);
+
+// True when the UTF-8 text is well formed and every character of it has a
+// byte in Windows-1252 (so cp1252DaUtf8 loses nothing).
+bool rappresentabileInCp1252(const std::string& utf8);
+
+// A path as the file system names it (UTF-8 bytes) turned into the core's
+// Windows-1252 text, for the texts a user reads (captions, legends, reports);
+// a character without a byte in the code page becomes '?'.
+std::string testoDaPercorso(const std::string& percorso);
+
+// The capital of a Windows-1252 letter (accented ones included); any other
+// byte unchanged.
+unsigned char maiuscolaCp1252(unsigned char c);

@@ -9,6 +9,7 @@
 
 #include "foundations/BaseFile.h"
 #include "foundations/Cartelle.h"
+#include "foundations/Cp1252.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/FileBinario.h"
 #include "foundations/FileTemporanei.h"
@@ -18,6 +19,7 @@
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
 #include "frame/FileLavoro.h"
+#include "frame/NomeLavoro.h"
 #include "platform/FileIni.h"
 
 int righePerPagina = 64;
@@ -160,10 +162,11 @@ void ProgGenBase::avvio() {
     const bool chiusoInOrdine = verificaFileSegnale(kSegnaleChiusura) != 0;
     bool riapribile = esisteFile(candidato) && chiusoInOrdine;
     if (riapribile && esisteNonRegolare(candidato)) {
-        errore(kChiaveFileNonRegolare, candidato.c_str());
+        errore(kChiaveFileNonRegolare, testoDaPercorso(candidato).c_str());
         riapribile = false;
     }
     if (riapribile && !percorsoMemorizzabile(candidato)) riapribile = false;
+    if (riapribile && !nomeLavoroAmmesso(candidato)) riapribile = false;
     creaFileSegnale(kSegnaleChiusura);
 
     const bool noto = letto || !ugualiSenzaCase(candidato, nomeSenzanome());
@@ -247,11 +250,11 @@ void ProgGenBase::apriLavoro(const std::string* percorso) {
         // Only a regular file names a job; a path that a record file could
         // not hold whole is refused before anything changes.
         if (esisteNonRegolare(scelto)) {
-            errore(kChiaveFileNonRegolare, scelto.c_str());
+            errore(kChiaveFileNonRegolare, testoDaPercorso(scelto).c_str());
             if (percorso) break;
             continue;
         }
-        if (!percorsoMemorizzabile(scelto)) {
+        if (!percorsoMemorizzabile(scelto) || !nomeLavoroAmmesso(scelto)) {
             if (percorso) break;
             continue;
         }
@@ -322,13 +325,13 @@ int ProgGenBase::salva() {
     return r;
 }
 
-bool ProgGenBase::nomeValido(const std::string&, const std::string& nome) {
+bool ProgGenBase::nomeValido(const std::string& percorso, const std::string& nome) {
     // The untitled job's name would be deleted with it.
     if (ugualiSenzaCase(nome, nomeSenzanome())) {
-        avviso(kChiaveNomeRiservato, nome.c_str());
+        avviso(kChiaveNomeRiservato, testoDaPercorso(nome).c_str());
         return false;
     }
-    return true;
+    return nomeLavoroAmmesso(percorso);
 }
 
 int ProgGenBase::salvaConNome(int copiaTutto) {
@@ -408,9 +411,9 @@ std::string ProgGenBase::testoTitolo() const {
     const std::string nome = maiuscolo(nomeProgramma);
     if (avviato)
         std::snprintf(t, sizeof t, "%s - Ver. %d.%d - %s", nome.c_str(), versioneProgramma[0], versioneProgramma[1],
-                      fileLavoro.c_str());
+                      testoDaPercorso(fileLavoro).c_str());
     else
-        std::snprintf(t, sizeof t, "%s - %s", nome.c_str(), fileLavoro.c_str());
+        std::snprintf(t, sizeof t, "%s - %s", nome.c_str(), testoDaPercorso(fileLavoro).c_str());
     return t;
 }
 

@@ -24,6 +24,7 @@
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
 #include "reports/TabellaRtf.h"
+#include "frame/NomeLavoro.h"
 
 // The bar schedule of one metre of member: longitudinal bars by diameter,
 // stirrups and ties of the construction drawing, concrete, formwork and costs.
@@ -115,7 +116,7 @@ struct ScrittoreDistinta {
     void rigaVuota() { f.scrivi(1, "%s", ""); }
 
     void titolo() {
-        f.titolo(formattaC("%s: %s", testo(kChiaveSezione).c_str(), o.proprietario->nomeLavoro.c_str()),
+        f.titolo(formattaC("%s: %s", testo(kChiaveSezione).c_str(), nomeLavoroTesto(*o.proprietario).c_str()),
                  kLarghezzaPiena, 1);
     }
 

@@ -16,6 +16,7 @@
 #include "model/GeometriaContorno.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
+#include "frame/NomeLavoro.h"
 
 // Title block, geometry of the masses, load-combination tables, verification
 // heading and the neutral-axis crossings of the calculation report.
@@ -112,7 +113,7 @@ std::vector<double> opposti(const std::vector<double>& v) {
 
 void OutSezRtfS::parteTitolo(FileRtf& f) {
     const std::string titolo =
-        formattaC("%s: %s", testo(kChiaveSezione).c_str(), proprietario->nomeLavoro.c_str());
+        formattaC("%s: %s", testo(kChiaveSezione).c_str(), nomeLavoroTesto(*proprietario).c_str());
     std::string info[kRigheInfoTitolo];
     for (std::size_t i = 0; i < proprietario->intestazione.size(); ++i)
         info[i] = proprietario->intestazione[i];

@@ -11,6 +11,7 @@
 #include "reports/FileRtf.h"
 #include "reports/TabellaUnaCella.h"
 #include "viewers/VistaDominio.h"
+#include "frame/NomeLavoro.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ int VistaDominio::scriviRelazione() {
     if (n <= 0 || !azioniPresenti || static_cast<int>(combinazioni.size()) < n) return 0;
     DocumentoRtf documento;
     const std::unique_ptr<FileRtf> file =
-        iniziaRelazioneVisualizzatore(documento, percorsoRelazione(), proprietario->nomeLavoro,
+        iniziaRelazioneVisualizzatore(documento, percorsoRelazione(), nomeLavoroTesto(*proprietario),
                                       "Fattore di sicurezza SLU a pressoflessione calcolato dal grafico del dominio");
     FileRtf& f = *file;
 

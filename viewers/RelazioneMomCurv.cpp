@@ -10,6 +10,7 @@
 #include "reports/FileRtf.h"
 #include "reports/TabellaUnaCella.h"
 #include "viewers/VistaMomCurv.h"
+#include "frame/NomeLavoro.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int VistaMomCurv::scriviRelazione(const ImmagineRtf* immagine) {
     impostaEtichetteAssi();
     DocumentoRtf documento;
     const std::unique_ptr<FileRtf> file = iniziaRelazioneVisualizzatore(
-        documento, percorsoRelazione(), proprietario->nomeLavoro, "Diagramma momento-curvatura SLU a N costante");
+        documento, percorsoRelazione(), nomeLavoroTesto(*proprietario), "Diagramma momento-curvatura SLU a N costante");
     FileRtf& f = *file;
     if (immagine != nullptr)
         documento.aggiungiImmagine("", *immagine, ParRel::Centro);

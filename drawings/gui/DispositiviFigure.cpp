@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "drawings/TipiLinea.h"
 #include "foundations/Tela.h"
 #include "foundations/gui/FDCOGL.h"
 #include "platform/gui/Testo.h"
@@ -14,6 +15,7 @@ namespace {
 
 // Texts are outlined at this pixel size and scaled down to em units.
 constexpr double kDimensioneContorno = 100.0;
+constexpr double kPuntiPerPollice = 72.0;
 
 QColor coloreQt(Colore c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
@@ -90,9 +92,23 @@ void StampaQPainter::selezionaPenna(int stile, int spessore, Colore c) {
     penne.push_back(p->pen());
     QPen penna(coloreQt(c));
     penna.setStyle(stileQt(stile));
-    penna.setWidth(spessore);  // 0: one device pixel
+    // A pen narrower than a point is a hairline (width 0): printers and PDF
+    // viewers draw it one device pixel wide at every zoom, where a line of a
+    // few printer pixels would vanish on a reduced page.
+    const double pixelPerPunto = p->device() != nullptr ? p->device()->logicalDpiX() / kPuntiPerPollice : 1.0;
+    penna.setWidth(spessore >= pixelPerPunto ? spessore : 0);
+    const std::vector<double> schema = schemaTipoLinea(static_cast<std::uint8_t>(stile));
+    if (!schema.empty() && pixelPerUnitaTratteggio > 0.0) {
+        // Qt counts a pattern in pen widths (a hairline's is one pixel).
+        const double larghezza = std::max(1, penna.width());
+        QList<qreal> tratti;
+        for (double s : schema) tratti << std::max(1.0, std::abs(s) * pixelPerUnitaTratteggio) / larghezza;
+        penna.setDashPattern(tratti);
+    }
     p->setPen(penna);
 }
+
+void StampaQPainter::impostaScalaTratteggio(double pixelPerUnita) { pixelPerUnitaTratteggio = pixelPerUnita; }
 
 void StampaQPainter::ripristinaPenna() {
     if (penne.empty()) {

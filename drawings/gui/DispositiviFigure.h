@@ -40,6 +40,7 @@ class StampaQPainter : public SuperficieStampa {
 
     void selezionaPenna(int stile, int spessore, Colore c) override;
     void ripristinaPenna() override;
+    void impostaScalaTratteggio(double pixelPerUnita) override;
     void spostaA(int x, int y) override;
     void lineaA(int x, int y) override;
     void impostaPixel(int x, int y, Colore c) override;
@@ -64,4 +65,5 @@ class StampaQPainter : public SuperficieStampa {
     FontSelezionato fontCorrente;
     QPointF posizione;
     int allineamento = 0;
+    double pixelPerUnitaTratteggio = 0.0;
 };

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPageSetupDialog>
+#include <QPageSize>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
@@ -95,6 +96,15 @@ class LavoroStampaQt : public LavoroStampa {
     bool interrotta = false;
 };
 
+// The PDF printer on an upright A4 page: the printer when the system has none.
+std::unique_ptr<QPrinter> stampantePdfA4() {
+    auto s = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    s->setOutputFormat(QPrinter::PdfFormat);
+    s->setPageSize(QPageSize(QPageSize::A4));
+    s->setPageOrientation(QPageLayout::Portrait);
+    return s;
+}
+
 }  // namespace
 
 AreaPagina areaPagina(const QPrinter& s) {
@@ -107,7 +117,7 @@ StampantiQt::~StampantiQt() = default;
 
 QPrinter* StampantiQt::stampantePerDialogo(std::unique_ptr<QPrinter>& nuova) {
     if (QPrinter* s = stampanteInUso()) return s;
-    nuova = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    nuova = stampantePdfA4();
     return nuova.get();
 }
 
@@ -118,7 +128,13 @@ QPrinter* StampantiQt::stampanteInUso() {
 
 bool StampantiQt::areaStampa(AreaPagina& area) {
     QPrinter* s = stampanteInUso();
-    if (s == nullptr) return false;
+    // Without a printer the page is an A4 page of the PDF printer, which the
+    // print dialog offers all the same.
+    std::unique_ptr<QPrinter> pdf;
+    if (s == nullptr) {
+        pdf = stampantePdfA4();
+        s = pdf.get();
+    }
     area = areaPagina(*s);
     return area.larghezzaMm > 0 && area.altezzaMm > 0;
 }

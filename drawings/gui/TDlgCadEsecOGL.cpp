@@ -76,6 +76,7 @@ constexpr ComandoCad kComandi[] = {
     {1783, 11516, "&Adatta", "MnCadZAda_1", "ToolButtonAdatta_2", kVista},
     {1784, 11520, "Vista p&recedente", "MnCadPrev_1", "ToolButtonPrev_2", kVista},
     {990, 11524, "Op&zioni esecutivi...", "MnCadOpzConf", "ToolCadOpzConf", kOpzioni},
+    {991, 30531, "Opzioni stampa &diretta...", "MnCadOpzRotOrig", "ToolCadRotOrig", kOpzioni},
     {992, 11493, "&Imposta stampante...", "MnCadOpzImpStam", nullptr, kOpzioni},
     {993, 11538, "&?", "MnCadHelp2", nullptr, kAiuto},
 };
@@ -248,6 +249,10 @@ void TDlgCadEsecOGL::CmdMenuCad(int tag) {
             break;
         case 990:
             produttore.opzioniDisegno();
+            ridisegna();
+            break;
+        case 991:
+            produttore.rotazioneOrigine();
             ridisegna();
             break;
         case 992:

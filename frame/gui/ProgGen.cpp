@@ -9,6 +9,7 @@
 
 #include "platform/gui/BoxMessaggi.h"
 #include "platform/gui/Testo.h"
+#include "platform/gui/Percorsi.h"
 
 namespace {
 // A pattern of a filter as the file system names files: "*.*" is every file,
@@ -45,19 +46,19 @@ QString filtro(const ProgGenBase::RichiestaFile& r) {
 }  // namespace
 
 bool ProgGen::finestraApri(const ProgGenBase::RichiestaFile& r, std::string& scelto) {
-    const QString f = QFileDialog::getOpenFileName(finestraAttiva(this), qs(r.titolo), qs(r.cartella), filtro(r));
+    const QString f = QFileDialog::getOpenFileName(finestraAttiva(this), qs(r.titolo), qsPercorso(r.cartella), filtro(r));
     if (f.isEmpty()) return false;
-    scelto = cp(f);
+    scelto = cpPercorso(f);
     return true;
 }
 
 bool ProgGen::finestraSalva(const ProgGenBase::RichiestaFile& r, std::string& scelto) {
-    QFileDialog dlg(finestraAttiva(this), qs(r.titolo), qs(r.cartella), filtro(r));
+    QFileDialog dlg(finestraAttiva(this), qs(r.titolo), qsPercorso(r.cartella), filtro(r));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(qs(r.estensione.size() > 1 ? r.estensione.substr(1) : r.estensione));
-    dlg.selectFile(qs(r.nome));
+    dlg.selectFile(qsPercorso(r.nome));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
-    scelto = cp(dlg.selectedFiles().front());
+    scelto = cpPercorso(dlg.selectedFiles().front());
     return true;
 }
 
@@ -90,10 +91,11 @@ void ProgGen::scriviStatoFinestra(const ProgGenBase::StatoFinestra& s) {
 
 bool ProgGen::lanciaProgramma(const std::string& programma, const std::vector<std::string>& argomenti) {
     QStringList a;
-    for (const auto& s : argomenti) a << qs(s);
-    return QProcess::startDetached(qs(programma), a);
+    // The program and its arguments are paths.
+    for (const auto& s : argomenti) a << qsPercorso(s);
+    return QProcess::startDetached(qsPercorso(programma), a);
 }
 
 bool ProgGen::apriNelDesktop(const std::string& percorso) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(qs(percorso)));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(qsPercorso(percorso)));
 }

@@ -102,7 +102,11 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     vistaEsec = std::make_unique<TVistaEsec>();
     formaSez->fdc = fdc;
     ferri->fdc = fdc;
-    esecSez->finestraRotazioneOrigine = [this](DatiCad& d) { return inputRotazioneOrigine(d, this); };
+    // In front of the drawing's window when it asks, else of the main window.
+    esecSez->finestraRotazioneOrigine = [this](DatiCad& d) {
+        auto* finestra = dynamic_cast<QWidget*>(esecSez->finestra);
+        return inputRotazioneOrigine(d, finestra != nullptr ? finestra : this);
+    };
     stampanti = std::make_unique<StampantiQt>();
     esecSez->stampanti = stampanti.get();
     esecSez->creaFinestra = [this](EsecBase& e) { return creaFinestraEsecutivo(e); };

@@ -7,6 +7,7 @@
 #include "foundations/UtilFile.h"
 #include "foundations/gui/PaintBox.h"
 #include "platform/gui/Testo.h"
+#include "platform/gui/Percorsi.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ std::string salvaImmagineSezione(PaintBox& box, FDC& fdc, const std::string& car
                                        Qt::SmoothTransformation)
                                .convertToFormat(QImage::Format_RGB888);
         percorso = cartellaProgramma + kNomeImmagine;
-        if (!img.save(qs(percorso), "BMP")) percorso.clear();
+        if (!img.save(qsPercorso(percorso), "BMP")) percorso.clear();
     }
     coloreSfondo = sfondo;
     coloreAssi = assi;

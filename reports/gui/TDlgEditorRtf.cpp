@@ -30,6 +30,7 @@
 #include "reports/gui/StampaDocumento.h"
 #include "reports/gui/TestoEditor.h"
 #include "reports/gui/TfrmPreview.h"
+#include "platform/gui/Percorsi.h"
 
 namespace {
 
@@ -305,10 +306,10 @@ int TDlgEditorRtf::prendiDocumento() {
 bool TDlgEditorRtf::sceltaApri(std::string& percorso, int& filtro) {
     const QStringList filtri = {"RTF (*.rtf)", "Text (*.txt)", "ANSI (*.txt)", "Unicode (*.txt)"};
     QString scelto;
-    const QString file = QFileDialog::getOpenFileName(this, qs(testoMessaggio(kChiaveApri)), qs(cartellaDialoghi),
+    const QString file = QFileDialog::getOpenFileName(this, qs(testoMessaggio(kChiaveApri)), qsPercorso(cartellaDialoghi),
                                                       filtri.join(";;"), &scelto);
     if (file.isEmpty()) return false;
-    percorso = cp(file);
+    percorso = cpPercorso(file);
     filtro = int(filtri.indexOf(scelto)) + 1;
     if (filtro < 1) filtro = 1;
     return true;
@@ -317,11 +318,11 @@ bool TDlgEditorRtf::sceltaApri(std::string& percorso, int& filtro) {
 bool TDlgEditorRtf::sceltaSalva(std::string& percorso, int& filtro) {
     const QStringList filtri = {"RTF (*.rtf)", "Text (*.txt)", "Unicode (*.txt)", "HTML - CSS (*.htm *.html)",
                                 "HTML - (*.htm *.html)"};
-    QFileDialog d(this, qs(testoMessaggio(kChiaveSalva)), qs(cartellaDialoghi), filtri.join(";;"));
+    QFileDialog d(this, qs(testoMessaggio(kChiaveSalva)), qsPercorso(cartellaDialoghi), filtri.join(";;"));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix("rtf");
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
-    percorso = cp(d.selectedFiles().first());
+    percorso = cpPercorso(d.selectedFiles().first());
     filtro = int(filtri.indexOf(d.selectedNameFilter())) + 1;
     if (filtro < 1) filtro = 1;
     return true;
@@ -355,9 +356,9 @@ void TDlgEditorRtf::reject() {
 bool TDlgEditorRtf::sceltaImmagine(std::string& percorso) {
     const QString filtro = filtroQt({{"Graphics", "*.bmp;*.wmf;*.emf;*.ico;*.jpg"}, {"All", "*"}});
     const QString file =
-        QFileDialog::getOpenFileName(this, qs(testoMessaggio(kChiaveInserimentoImmagine)), qs(cartellaDialoghi), filtro);
+        QFileDialog::getOpenFileName(this, qs(testoMessaggio(kChiaveInserimentoImmagine)), qsPercorso(cartellaDialoghi), filtro);
     if (file.isEmpty()) return false;
-    percorso = cp(file);
+    percorso = cpPercorso(file);
     return true;
 }
 
@@ -377,7 +378,7 @@ bool TDlgEditorRtf::inserisciImmagine(const std::string& percorso) {
         errore(kChiaveMetafile, estensione.c_str());
         return false;
     }
-    QFile f(qs(percorso));
+    QFile f(qsPercorso(percorso));
     ImmagineRtf imm;
     if (!f.open(QIODevice::ReadOnly) || !immagineDaFile(f.readAll(), tipo == TipoImmagine::Jpeg, imm)) {
         errore(kChiaveErroreCaricamento);

@@ -968,7 +968,16 @@ TEST_F(Disposizione, UnknownShapeSaysSoAndRecordsNothing) {
 struct Cartiglio : Sezione {
     Materiale m{nullptr};
     int metodo = metodoCalcolo;
-    void TearDown() override { metodoCalcolo = metodo; }
+    std::string web = hostWeb;
+    // A real address, which the legend prints (the shipped placeholder it does not).
+    void SetUp() override {
+        Sezione::SetUp();
+        hostWeb = "www.studio-rossi.it";
+    }
+    void TearDown() override {
+        metodoCalcolo = metodo;
+        hostWeb = web;
+    }
     // A 30 x 50 outline drawn at the origin, h = 2.
     DisSez pronto() {
         DisSez d = nuovo();
@@ -1010,6 +1019,29 @@ TEST_F(Cartiglio, OneSteelNamedByItsCodeAndTheConcreteClass) {
     EXPECT_FLOAT_EQ(l[1]->y1, -44.0f);
     EXPECT_FLOAT_EQ(l[7]->y1, float(-45 - 18 - 2));
     EXPECT_FLOAT_EQ(l[2]->x1, float(34 + W));
+}
+
+// The web line is printed only for an address that leads somewhere; the
+// title's first letter is a capital, accented ones too.
+TEST_F(Cartiglio, WebLineOnlyForARealAddressAndTitleCapitalised) {
+    struct Caso {
+        const char* host;
+        bool stampato;
+    };
+    const Caso casi[] = {{"www.quarvo.invalid", false}, {"", false},          {"quarvo", false},
+                         {"www.example.com", false},    {"prova.test", false}, {"www.studio-rossi.it", true},
+                         {"progetti.ingegneri.eu", true}};
+    for (const Caso& c : casi) {
+        hostWeb = c.host;
+        quote.svuota();
+        DisSez d = pronto();
+        d.disegnaCartiglio("\xE8 la trave", 2, nullptr);
+        const auto t = testi(quote);
+        const bool web = std::find(t.begin(), t.end(), std::string(c.host)) != t.end();
+        EXPECT_EQ(web, c.stampato) << c.host;
+        EXPECT_EQ(t.size(), c.stampato ? 3u : 2u) << c.host;
+        EXPECT_NE(std::find(t.begin(), t.end(), std::string("\xC8 la trave")), t.end()) << c.host;
+    }
 }
 
 TEST_F(Cartiglio, SteelTextsByCodeAndMethod) {

@@ -92,7 +92,8 @@ TEST_F(StradaEsecutivo, CalculationWritesTheJobsDxfAndEmptiesTheDrawing) {
     }
     EXPECT_TRUE(scala);
     EXPECT_TRUE(titolo);
-    EXPECT_TRUE(web);
+    // The shipped web address is a placeholder: the legend prints no web line.
+    EXPECT_FALSE(web) << hostWeb;
     // The drawing is left empty; the bar schedule of the main window keeps the stirrup.
     EXPECT_EQ(figure(*l.disegno), 0);
     EXPECT_EQ(l.distintaBarre.pezzi1, (std::array<int, 4>{1, 0, 0, 0}));

@@ -5,6 +5,7 @@
 
 #include "foundations/FileBinario.h"
 #include "foundations/Globali.h"
+#include "frame/NomeLavoro.h"
 #include "frame/ProgGenBase.h"
 #include "platform/FileIni.h"
 #include "tests/support/TestEnv.h"
@@ -229,6 +230,53 @@ TEST_F(ProgGenBaseTest, SaveAsRefusesTheUntitledName) {
     EXPECT_TRUE(risposte.mostrata(11890));
     EXPECT_EQ(f.fileLavoro, buono);
     EXPECT_TRUE(fs::exists(home.file("trave.lav/dati.qv2")));
+}
+
+// Job names in any Latin letters are kept as the file system names them and
+// shown as the code page's text; a name the code page cannot hold is refused
+// with its message, by save as and by open alike, and nothing changes.
+TEST_F(ProgGenBaseTest, JobNamesTheCodePageHoldsAreAcceptedOthersRefused) {
+    struct Caso {
+        const char* nome;
+        const char* testo;  // the name as the core's text; null: refused
+    };
+    const Caso casi[] = {
+        {"trave perch\u00E9 1", "trave perch\xE9 1"},
+        {"Tr\u00E4ger Gr\u00F6\u00DFe", "Tr\xE4ger Gr\xF6\xDF" "e"},
+        {"\u03B4\u03BF\u03BA\u03CC\u03C2 1", nullptr},
+        {"\u6881 2", nullptr},
+    };
+    for (const Caso& c : casi) {
+        FrameProva f;
+        f.avvio();
+        f.modifica(4);
+        risposte.boxes.clear();
+        const std::string file = home.file(std::string(c.nome) + ".qvo");
+        f.salvaCome = {file};
+        const int esito = f.salvaConNome(0);
+        if (c.testo != nullptr) {
+            EXPECT_EQ(esito, 1) << c.nome;
+            EXPECT_FALSE(risposte.mostrata(30530)) << c.nome;
+            EXPECT_EQ(f.nomeLavoro, c.nome);
+            EXPECT_EQ(nomeLavoroTesto(f), c.testo);
+            EXPECT_TRUE(fs::exists(home.file(std::string(c.nome) + ".lav/dati.qv2"))) << c.nome;
+            // The caption shows the path as text, not its UTF-8 bytes.
+            EXPECT_NE(f.titolo.find(c.testo), std::string::npos) << f.titolo;
+        } else {
+            EXPECT_EQ(esito, 0) << c.nome;
+            EXPECT_TRUE(risposte.mostrata(30530)) << c.nome;
+            EXPECT_TRUE(f.eSenzanome()) << c.nome;
+            EXPECT_FALSE(fs::exists(home.file(std::string(c.nome) + ".lav"))) << c.nome;
+            // Nor can such a job be opened.
+            const std::string altro = creaLavoro(c.nome, 9);
+            f.cancellaModificato();
+            risposte.boxes.clear();
+            f.apriLavoro(&altro);
+            EXPECT_TRUE(risposte.mostrata(30530)) << c.nome;
+            EXPECT_TRUE(f.eSenzanome()) << c.nome;
+            EXPECT_EQ(f.valore, 4) << c.nome;
+        }
+    }
 }
 
 TEST_F(ProgGenBaseTest, OpenResetsTheDataBeforeLoading) {

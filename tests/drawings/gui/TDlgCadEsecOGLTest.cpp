@@ -27,6 +27,7 @@
 #include "platform/gui/GestoreBarre.h"
 #include "platform/gui/Testo.h"
 #include "tests/drawings/LetturaDxf.h"
+#include "tests/drawings/gui/DisegnoEsecutivoProva.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
@@ -35,74 +36,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct DisegnoEsecutivo : ::testing::Test {
-    TestCartella t;
-    RisponditoreTest r;
-    MetodoSalvato metodo;
-    Quarvo2Base w;
-    FinestraProva l;
-
-    void SetUp() override {
-        metodoCalcolo = 1;
-        ASSERT_TRUE(salvaTraveInFlessione(w, t.percorso()));
-        l.esecutivoVero = true;
-        l.avvia();
-        // The job reader on the running window, whose objects stay those it made.
-        l.cartellaLavoro = w.cartellaLavoro;
-        l.fileLavoro = w.fileLavoro;
-        l.nomeLavoro = w.nomeLavoro;
-        l.inizializzaLavoro();
-        ASSERT_EQ(l.caricaLavoro(), 1);
-        l.datiCad->creaSempreDxf = 0;
-        l.progettoBarre = 0;
-        l.progettoStaffe = 0;
-        r.rispostaPredefinita = Id::No;  // no results window afterwards
-        ASSERT_EQ(eseguiCalcolo(l), 1);
-        ASSERT_TRUE(fs::exists(l.cartellaLavoro + "risult.ris"));
-        // The once-per-installation mouse hint belongs to another test.
-        l.creaFileSegnale(TDlgCadEsecOGL::kFileSegnaleMouse);
-        r.boxes.clear();
-    }
-
-    // Runs `azione` on the drawing's window once it shows with its view, then
-    // closes it with its own command; false when it never showed.
-    bool nellaFinestra(std::function<void(TDlgCadEsecOGL&)> azione) {
-        bool vista = false;
-        int attese = 0;
-        auto* attesa = new QTimer(&l);
-        attesa->setInterval(10);
-        QObject::connect(attesa, &QTimer::timeout, [&, attesa] {
-            auto* f = dynamic_cast<TDlgCadEsecOGL*>(QApplication::activeModalWidget());
-            if (++attese > 500) {  // never showed: the test fails, the run goes on
-                attesa->stop();
-                attesa->deleteLater();
-                for (QWidget* t : QApplication::topLevelWidgets())
-                    if (auto* g = dynamic_cast<TDlgCadEsecOGL*>(t)) g->close();
-                return;
-            }
-            if (f == nullptr || !f->isVisible()) return;
-            if (f->OpenGLLumoPanelEsec != nullptr && !f->OpenGLLumoPanelEsec->contestoPronto() && attese < 200) return;
-            attesa->stop();
-            attesa->deleteLater();
-            vista = true;
-            azione(*f);
-            f->barre->voce("MnCadFileExit_1")->trigger();
-        });
-        attesa->start();
-        l.premi("MnRisulEsec");
-        return vista;
-    }
-};
-
-int pixelNonDiSfondo(const QImage& img, Colore sfondo) {
-    const QRgb s = qRgb(int(sfondo & 0xFF), int((sfondo >> 8) & 0xFF), int((sfondo >> 16) & 0xFF));
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) & 0xFFFFFF) != (s & 0xFFFFFF)) ++n;
-    return n;
-}
 
 TEST_F(DisegnoEsecutivo, ResultsCommandShowsTheDrawingAndItsDxfCommandWritesIt) {
     const std::string dxf = t.file("esecutivo.dxf");
@@ -135,25 +68,6 @@ TEST_F(DisegnoEsecutivo, ResultsCommandShowsTheDrawingAndItsDxfCommandWritesIt) 
     EXPECT_TRUE(x.record("LAYER", "BORDOANTEPRIMA").empty());
     EXPECT_EQ(x.entitaPerLayer["LINE@CLS"], 4);
     EXPECT_EQ(x.entitaPerLayer["CIRCLE@BARRE"], 8);
-}
-
-// The streams of a PDF file, inflated.
-std::vector<QByteArray> flussiPdf(const QByteArray& pdf) {
-    std::vector<QByteArray> flussi;
-    qsizetype da = 0;
-    while (true) {
-        const qsizetype inizio = pdf.indexOf("stream\n", da);
-        if (inizio < 0) break;
-        const qsizetype dati = inizio + 7;
-        const qsizetype fine = pdf.indexOf("endstream", dati);
-        if (fine < 0) break;
-        QByteArray compresso = pdf.mid(dati, fine - dati);
-        // qUncompress wants the expected size first; it grows the buffer when short.
-        compresso.prepend(QByteArray("\x00\x10\x00\x00", 4));
-        flussi.push_back(qUncompress(compresso));
-        da = fine + 9;
-    }
-    return flussi;
 }
 
 TEST_F(DisegnoEsecutivo, PointerCoordinatesAndPreviewItems) {
@@ -227,15 +141,7 @@ TEST_F(DisegnoEsecutivo, MouseHintComesUpInFrontOfTheDrawingWithItsText) {
 
 TEST_F(DisegnoEsecutivo, PrintToAPdfFileHoldsTheDrawingOnItsPage) {
     const QString pdf = QString::fromStdString(t.file("esecutivo.pdf"));
-    l.stampanti->dialogo = [&](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-        p.setPageSize(QPageSize(QPageSize::A4));
-        p.setPageOrientation(QPageLayout::Portrait);
-        p.setCopyCount(2);
-        return true;
-    };
-    const bool vista = nellaFinestra([&](TDlgCadEsecOGL& f) { f.barre->voce("MnCadFilePrint")->trigger(); });
+    const bool vista = stampaInPdf(pdf, 2);
     ASSERT_TRUE(vista);
     EXPECT_TRUE(r.boxes.empty()) << (r.boxes.empty() ? 0 : r.boxes[0].chiave);
     QFile file(pdf);
