@@ -126,6 +126,12 @@ class OutSezRtfS : public OutputBase {
     // verdict is never "all satisfied".
     std::vector<int> nonEseguite;
     bool nonEseguita(int chiave) const;
+    // The rule of the bars along the edges of a seismic beam applies to the
+    // job (the calculation performs it there); the label of that check, by
+    // code; the bars found along each edge.
+    bool barreBordiApplicabili() const;
+    int chiaveBarreBordi() const;
+    BarreBordi barreBordi() const;
 
   protected:
     // The per-combination vectors of "VettRisult.ris" were read for this report.
@@ -158,12 +164,6 @@ class OutSezRtfS : public OutputBase {
     void righeNonEseguite(FileRtf& f, bool soloSlu);
     // The line of one check not carried out (its label key).
     void rigaNonEseguita(FileRtf& f, int aCapo, int chiave);
-    // The rule of the bars along the edges of a seismic beam applies to the
-    // job (the calculation performs it there); the label of that check, by
-    // code; the bars found along each edge.
-    bool barreBordiApplicabili() const;
-    int chiaveBarreBordi() const;
-    BarreBordi barreBordi() const;
     // The factor line of an axial check when it is below the bending factor.
     void fattoreAssiale(FileRtf& f, const char* azioni, double fattore);
     virtual int verificaEpsTAci(FileRtf& f);

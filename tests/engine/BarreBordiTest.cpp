@@ -126,7 +126,9 @@ TEST_F(BarreBordiCalcolo, TwelveMillimetreBarsFailItWithWhatWasFound) {
     const RisulSez2 ris = calcola();
     EXPECT_EQ(ris.dueBarreBordi, 0);
     // The amounts themselves pass or fail on their own; the edge rule then fails through -24.
-    if (ris.esitoArmLong != -1 && ris.esitoArmLong != -2) EXPECT_EQ(ris.esitoArmLong, -24);
+    if (ris.esitoArmLong != -1 && ris.esitoArmLong != -2) {
+        EXPECT_EQ(ris.esitoArmLong, -24);
+    }
     const std::string rtf = relazione();
     EXPECT_NE(rtf.find("Non sono presenti almeno due barre"), std::string::npos);
     EXPECT_NE(rtf.find("nel bordo superiore: 0; nel bordo inferiore: 0"), std::string::npos);

@@ -199,7 +199,11 @@ TEST_F(StradaRisultati, AShearTheSectionCarriesIsShownSatisfied) {
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_EQ(rtf.find("SLU Taglio: verifica non eseguita"), std::string::npos);
     EXPECT_NE(rtf.find("VEd < min(VRsd, VRcd);"), std::string::npos);
-    EXPECT_NE(rtf.find("Almeno 2 Fi >= 14 nei bordi: verifica non eseguita"), std::string::npos);
+    // The two bars of 20 mm at each edge satisfy the seismic rule of beams (the
+    // job's code asks for it): performed, and said with the bars found.
+    EXPECT_EQ(rtf.find("nei bordi: verifica non eseguita"), std::string::npos);
+    EXPECT_NE(rtf.find("nel bordo superiore: 2; nel bordo inferiore: 2 (almeno 2 per bordo)"), std::string::npos);
+    EXPECT_TRUE(ha(letta, "Almeno 2 Fi >= 14 nei bordi", QColor(0, 128, 0)));
     EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
     EXPECT_NE(rtf.find("LE VERIFICHE ESEGUITE SONO POSITIVE, ALCUNE NON SONO STATE ESEGUITE"),
               std::string::npos);
@@ -244,7 +248,7 @@ TEST_F(StradaRisultati, ServiceabilityOutcomesReachTheWindow) {
         EXPECT_FALSE(ha(letta, riga, Qt::black));
     }
     EXPECT_TRUE(ha(letta, "SLU Taglio", QColor(255, 0, 0)));              // the fixture's 500 t
-    EXPECT_TRUE(ha(letta, "Almeno 2 Fi >= 14 nei bordi", Qt::black));  // still not performed
+    EXPECT_TRUE(ha(letta, "Almeno 2 Fi >= 14 nei bordi", verde));  // performed: two bars at each edge
 
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_EQ(rtf.find("SLE Tensioni cls: verifica non eseguita"), std::string::npos);
@@ -311,10 +315,9 @@ void lavoroCinqueBarre(FinestraProva& w, const std::string& lavoro) {
     w.calcoloVero = true;
     w.percorsoSalva = lavoro;
     w.partiRelazione.fill(1);
+    w.avvia();
     w.tipoEditor = 0;
     w.percorsoEditor.clear();
-    w.chiediSostituzioneBarre = 0;
-    w.avvia();
     w.premi("ToolButtonNew");
     ASSERT_EQ(w.formaSez->tipoForma, TipoForma::Rettangolare);
     const double area = std::numbers::pi * 0.8 * 0.8;  // 16 mm
@@ -349,9 +352,12 @@ void progettoTensioniAmmissibili(FinestraProva& w, RisponditoreTest& r) {
     metodoCalcolo = 0;
     w.abilitaComandiMetodo();
     r.rispostaPredefinita = Id::No;  // no results window after the run
+    r.risposte = {Id::Yes, Id::Yes};  // the design replaces the bars; the code's gammaC is kept
     w.premi("MnCalcProgTuttoTA");
-    ASSERT_FALSE(r.mostrata(kChiaveNonConverge));
-    ASSERT_TRUE(r.mostrata(kChiaveVediRisultati));
+    std::string boxes;
+    for (const auto& b : r.boxes) boxes += std::to_string(b.chiave) + " " + b.testo + "; ";
+    ASSERT_FALSE(r.mostrata(kChiaveNonConverge)) << boxes;
+    ASSERT_TRUE(r.mostrata(kChiaveVediRisultati)) << boxes;
     ASSERT_TRUE(std::filesystem::exists(w.cartellaLavoro + "risult.ris"));
     ASSERT_TRUE(w.controllaModificato());
     // While the job holds the designed bars the results are its own.
@@ -457,15 +463,15 @@ TEST(StradaRisultatiLavoro, ReportAfterRestartSaysWhatTheRunDid) {
         relazione = testoFile(w.cartellaLavoro + "Relaz.rtf");
         distinta = testoFile(w.cartellaLavoro + "Distinta.rtf");
     }
-    ASSERT_NE(relazione.find("VERIFICA PASSO STAFFE."), std::string::npos);
+    ASSERT_NE(relazione.find("VERIFICHE PASSO STAFFE."), std::string::npos);
     ASSERT_NE(relazione.find("Passo inserito 25.00 > s min="), std::string::npos);
     ASSERT_NE(distinta.find("ogni 25.0 cm"), std::string::npos);
 
     FinestraProva w;
     w.calcoloVero = true;
-    w.tipoEditor = 0;
-    w.percorsoEditor.clear();
     w.avvia();
+    w.tipoEditor = 0;  // the desktop's editor, scripted
+    w.percorsoEditor.clear();
     ASSERT_EQ(w.fileLavoro, lavoro);
     w.progettoStaffe = 1;
     w.metodoSL = 1;
