@@ -81,7 +81,8 @@ void OutSezRtfS::direzioneTaglio(FileRtf& f) {
     const auto ultimo = primo + std::min<int>(formaSez->numVertici, int(formaSez->vertici.size()));
     const auto [basso, alto] = std::minmax_element(primo, ultimo, [](PuntoSez a, PuntoSez b) { return a.y < b.y; });
     const double altezza = alto->y - basso->y;
-    if (std::fabs(r.hTaglio - altezza) <= kAltezzeUguali) return;
+    // A record without the depth of the shear direction says nothing of it.
+    if (!(r.hTaglio > 0) || std::fabs(r.hTaglio - altezza) <= kAltezzeUguali) return;
     f.scrivi(1,
              "d e bw ortogonali all'asse neutro inclinato di %.2f\xB0: altezza della sezione in tale direzione "
              "h=%.2f cm (lungo y: %.2f cm)",

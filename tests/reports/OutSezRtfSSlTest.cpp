@@ -55,6 +55,7 @@ class OutSezRtfSSlTest : public ::testing::Test {
     // Writes the limit-state part for a record filled by hand.
     std::vector<Riga> scrivi(RelazioneSl& rel, const RisulSez2& r, int tutte) {
         *rel.risultati = r;
+        rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
         rel.tensCMax = 0.001;
         rel.tensCMin = -0.0035;
         rel.tensFMax = 0.01;
@@ -327,6 +328,7 @@ TEST_F(OutSezRtfSSlTest, SummaryOfTheUltimateCombinations) {
     q.sollSlu->numComb = 7;
     RelazioneSl rel(q);
     *rel.risultati = r;
+    rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
     FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
     rel.riepilogoSlu(f);
     const auto t = tabelle();
@@ -381,6 +383,7 @@ TEST_F(OutSezRtfSSlTest, SummaryAllVerifiedInLargeUnits) {
     q.sollSlu->numComb = 1;
     RelazioneSl rel(q);
     *rel.risultati = r;
+    rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
     FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
     rel.riepilogoSlu(f);
     const auto t = tabelle();
@@ -980,6 +983,8 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
           // rho / 2 = 0.00268 > 0.002
           "rcomp < r/2 = 0.002680. *** VERIFICA NEGATIVA ***|4",
           "Non sono presenti almeno due barre \xD8 >= 14mm nei bordi superiore od inferiore.|0",
+          // the bars of the job: one of 16 mm at each edge
+          "Barre \xD8 >= 14mm nel bordo superiore: 1; nel bordo inferiore: 1  *** VERIFICA NEGATIVA ***|4",
           "*** VERIFICHE NEGATIVE ****|4"}),
          -24},
         {"NTC column satisfied, spacing within 30 cm",
@@ -1097,6 +1102,7 @@ TEST_F(OutSezRtfSSlTest, EdgeBarsOfASeismicBeamAreReportedWhereTheyApply) {
         r.afTesa = r.afTesaMax = 6, r.condDuttilita = {1, 1, 1, 1}, r.dueBarreBordi = c.dueBarre;
         RelazioneSl rel(q);
         *rel.risultati = r;
+        rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
         rel.esitoVerifiche();
         EXPECT_FALSE(rel.nonEseguita(21136) || rel.nonEseguita(21135));
         EXPECT_EQ(rel.barreBordiApplicabili(), c.chiave != 0);
@@ -1176,6 +1182,7 @@ TEST_F(OutSezRtfSSlTest, ChecksNotPerformedAreWrittenAndKeepTheVerdictFromAllSat
     q.sollSlu->numComb = 1;
     RelazioneSl rel(q);
     *rel.risultati = r;
+    rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
     rel.nonEseguite = {21133, 21142, 21156, 21148, 21157};
     FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
     rel.riepilogoSlu(f);
@@ -1206,6 +1213,7 @@ TEST_F(OutSezRtfSSlTest, SummaryCountsAnUnconvergedCombinationAsNotVerified) {
     q.sollSlu->numComb = 2;
     RelazioneSl rel(q);
     *rel.risultati = r;
+    rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
     FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
     rel.riepilogoSlu(f);
     const auto t = tabelle();
