@@ -8,6 +8,7 @@
 #include "drawings/DisSez.h"
 #include "drawings/Disegno.h"
 #include "drawings/TipiLinea.h"
+#include "engine/ImprontaRisultati.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Messaggi.h"
 #include "foundations/NonDisponibile.h"
@@ -82,7 +83,8 @@ int EsecSez::esegui() {
     if (w == nullptr || !w->disegno || !w->formaSez || !w->ferri || !w->datiArma || !w->datiCad) return 0;
     // The results of the last calculation: without them nothing is drawn.
     auto risultati = std::make_unique<RisulSez2>();
-    if (!risultati->caricaDef(w->cartellaLavoro, "risult", "ris")) {
+    SceltaCalcolo scelta;
+    if (!caricaRisultatiLavoro(*w, *risultati, &scelta)) {
         avviso(kChiaveRisultatiMancanti);
         return 0;
     }
@@ -101,7 +103,7 @@ int EsecSez::esegui() {
     double xmin = 1e6, xmax = -1e6, ymin = 1e6, ymax = -1e6;
     const DatiArma& a = *w->datiArma;
     const Ferri& f = *w->ferri;
-    const double passo = w->progettoStaffe != 0 ? risultati->passoStaffe : a.passoStaffe;
+    const double passo = scelta.progettoStaffe != 0 ? risultati->passoStaffe : a.passoStaffe;
     s.disegna(0, 0, w->formaSez.get(), f.numFerri, f.posizioni.data(), f.aree.data(), a.diamStaffe, a.copriferro,
               a.nonArmaTg, a.nStaffeBase, a.nStaffeAlt, a.nStaffeLargAli, a.nStaffeSpesAli, a.nSpillBase,
               a.nSpillAlt, a.nSpillLargAli, a.nSpillSpesAli, a.dispStaffe, a.uncino, a.metSpi, a.formaLeg,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/BarreBordi.h"
 #include "engine/CalcSl.h"
 #include "engine/RisulSez2.h"
 #include "engine/RoutinePunti.h"
@@ -20,6 +21,8 @@ constexpr double kGrande = 1e6;
 // Actions within these count as null (kg*cm, kg).
 constexpr double kMomentoNullo = 1.0;
 constexpr double kTrazioneNulla = 0.1;
+// The bars along the edges of a seismic beam fall short of the rule.
+constexpr std::int32_t kEsitoBarreBordi = -24;
 // Beam steel of the older codes: at least 0.15 % of the concrete (D.M. 1996 5.3.1).
 constexpr double kQuotaMinimaTrave = 0.0015;
 // Beam steel of codes 2 and 3: at most 4 % in tension and in compression (NTC 2008 4.1.6.1.1).
@@ -43,13 +46,12 @@ bool codiceNTC(int norma) {
 
 // A beam without bars has no tensile steel at all: the minimum is not met
 // whatever the actions (its requirement cannot even be measured without a bar
-// depth), and there are no bars at the edges.
+// depth).
 int traveSenzaBarre(RisulSez2& r) {
     r.conArmMinima = 1;
     r.afTesa = r.afCompr = r.afTesaMax = r.afComprMax = 0.0;
     r.esitoArmLong = -1;
     r.esitoArmMinTrave = -1;
-    r.dueBarreBordi = 0;
     return r.esitoArmLong;
 }
 
@@ -122,6 +124,19 @@ int CalcSl::verifArmaTrave() {
         (r.afTesaMax > kQuotaMassimaTrave * ac || r.afComprMax > kQuotaMassimaTrave * ac))
         r.esitoArmLong = -2;
     return r.esitoArmLong;
+}
+
+void verificaBarreBordiTrave(CalcSl& c) {
+    RisulSez2& r = *c.risultati;
+    if (r.trave != 1 || c.norma >= kSogliaNormeAmericane || !c.dettagliSismici() || formaTonda(c.tipoForma))
+        return;
+    const auto n = static_cast<std::size_t>(std::max(*c.numFerri, 0));
+    const BarreBordi b = contaBarreBordi(
+        std::span<const PuntoSez>(c.vertici, static_cast<std::size_t>(std::max(c.numVertici, 0))),
+        std::span<const PuntoSez>(c.posFerri, n), std::span<const double>(c.areeFerri, n), c.copriferro,
+        c.diamStaffe, c.norma);
+    r.dueBarreBordi = b.soddisfatta() ? 1 : 0;
+    if (!b.soddisfatta() && r.esitoArmLong > 0) r.esitoArmLong = kEsitoBarreBordi;
 }
 
 int CalcSl::verifArmaTraveACI() {

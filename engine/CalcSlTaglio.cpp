@@ -68,12 +68,9 @@ void CalcSl::verificaTaglioComb(int i) {
     vTaglio = 0.0;
     vcACI = 0.0;
     const DatiSoll& s = *sollSlu;
-    RisulSez2& r = *risultati;
-    if (s.conTaglio == 0) return;
-    if (*numFerri <= 0) {
-        r.esitoArmTorsione = -4;
-        return;
-    }
+    // Without bars there is no effective depth: the shear is not checked
+    // (the report says so); the torsion check fails such a section itself.
+    if (s.conTaglio == 0 || *numFerri <= 0) return;
     const auto k = static_cast<std::size_t>(i);
     const double theta = valComb[k];
     nBracciTaglio = nBracci != 0 ? nBracci : calcNumBracci(theta, formaSez);

@@ -143,7 +143,12 @@ void CalcSl::verificaTorsioneComb(int i) {
     else
         return;
     const double perc = materiale->percTor;
-    if (tEd < perc * 0.01 * tRcd || perc == kPercentoIntero) return;
+    if (tEd < perc * 0.01 * tRcd || perc == kPercentoIntero) {
+        // Neglected: the largest one is said by the report with its threshold.
+        RisulSez2::TorsioneTrascurata& t = r.torsioneTrascurata;
+        if (t.comb == 0 || tEd > t.tEd) t = {i + 1, tEd, tRcd, perc};
+        return;
+    }
     memorizzaTorsione(i);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/BarreBordi.h"
 #include "engine/CalcSl.h"
 #include "engine/RisulSez2.h"
 #include "materials/Materiale.h"
@@ -395,6 +396,7 @@ int CalcSl::dopoCombinazioni(std::uint8_t inProgettoRichiesto) {
             if (r.esitoArmLong == -2) return 0;
         }
         if (r.conFlessione != 0 && norma < kSogliaNormeAmericane) verificaPercentualiTravi();
+        verificaBarreBordiTrave(*this);
     }
     if (r.afTesa >= kGrande) r.afTesa = 0.0;
     if (norma <= kSogliaNormeAmericane) {

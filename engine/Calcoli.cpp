@@ -10,6 +10,7 @@
 #include "engine/CalcSl.h"
 #include "engine/CalcTa.h"
 #include "engine/MomentoCurvatura.h"
+#include "engine/ImprontaRisultati.h"
 #include "engine/ParametriCalcolo.h"
 #include "engine/PreparaCarichi.h"
 #include "engine/RisulSez2.h"
@@ -95,8 +96,9 @@ bool materialePresente(Quarvo2Base& w) {
 // the design of the bars followed, when the report asks for the table of the
 // combinations, by a verification of the designed bars. Its result (0 failed,
 // -1 a design that asks to resize the section), and the first combination
-// left without a resisting point (0 for none).
-int calcoloStatiLimite(Quarvo2Base& w, RisulSez2& risultati, bool progetto, int& primaNonRisolta) {
+// left without a resisting point (0 for none); what the run decided in scelta.
+int calcoloStatiLimite(Quarvo2Base& w, RisulSez2& risultati, bool progetto, int& primaNonRisolta,
+                       SceltaCalcolo& scelta) {
     const LavoroCalcolo lavoro = lavoroDi(w, risultati);
     if (w.fdc) w.fdc->scriviVista(w.cartellaLavoro, kNomeVista);
     int r;
@@ -113,6 +115,7 @@ int calcoloStatiLimite(Quarvo2Base& w, RisulSez2& risultati, bool progetto, int&
             r = calcolo._verificheNew(0, w.progettoStaffe);
         }
         primaNonRisolta = calcolo.primaNonRisolta;
+        scelta.progettoStaffe = calcolo.progettoStaffe != 0 ? 1 : 0;
     }
     if (progetto) w.ridisegna();
     if (w.fdc) w.fdc->leggiVista(w.cartellaLavoro, kNomeVista);
@@ -121,8 +124,9 @@ int calcoloStatiLimite(Quarvo2Base& w, RisulSez2& risultati, bool progetto, int&
 
 // The allowable-stress run of the job: the verification of the bars as
 // drawn, or the design of the bars (which marks the job modified whatever its
-// outcome). Its result: 0 failed, -1 a design that asks to resize the section.
-int calcoloTensioniAmmissibili(Quarvo2Base& w, RisulSez2& risultati, bool progetto) {
+// outcome). Its result: 0 failed, -1 a design that asks to resize the section;
+// what the run decided in scelta.
+int calcoloTensioniAmmissibili(Quarvo2Base& w, RisulSez2& risultati, bool progetto, SceltaCalcolo& scelta) {
     const LavoroCalcolo lavoro = lavoroDi(w, risultati);
     ParametriCalcComm base = parametriCalcComm(lavoro);
     base.metodoCalcolo = 0;
@@ -138,6 +142,7 @@ int calcoloTensioniAmmissibili(Quarvo2Base& w, RisulSez2& risultati, bool proget
         } else {
             r = calcolo.verifiche(1);
         }
+        scelta.progettoStaffe = calcolo.progettoStaffe != 0 ? 1 : 0;
     }
     if (progetto) w.ridisegna();
     return r;
@@ -188,6 +193,7 @@ int eseguiCalcolo(Quarvo2Base& w) {
     bool risultatiScritti = false;
     int primaNonRisolta = 0;
     int r = 1;
+    SceltaCalcolo scelta;
     // The bars as they were, put back when a design fails.
     const int numFerriPrima = w.ferri->numFerri;
     const std::vector<PuntoSez> posizioniPrima = w.ferri->posizioni;
@@ -201,16 +207,21 @@ int eseguiCalcolo(Quarvo2Base& w) {
         auto risultati = std::make_unique<RisulSez2>();
         w.mostraNotizia(kChiaveAttendereCalcolo, kMsNotiziaCalcolo);
         if (metodoCalcolo == 1)
-            r = calcoloStatiLimite(w, *risultati, progetto, primaNonRisolta);
+            r = calcoloStatiLimite(w, *risultati, progetto, primaNonRisolta, scelta);
         else
-            r = calcoloTensioniAmmissibili(w, *risultati, progetto);
+            r = calcoloTensioniAmmissibili(w, *risultati, progetto, scelta);
         w.nascondiNotizia();
         verificaFallita = r == 0;
         risultati->metodo = metodoCalcolo;
+        scelta.torsioneTrascurata = risultati->torsioneTrascurata;
         // A results file that could not be written is said by salvaDef (10317).
         if (!verificaFallita)
             risultatiScritti = risultati->salvaDef(w.cartellaLavoro, kNomeRisultati, kEstRisultati);
     }
+    // The results belong to the job data of the end of the run (the designed
+    // bars, the loads as the user gave them): tied to them, they are read
+    // only while the job holds those data.
+    if (risultatiScritti) risultatiScritti = registraRisultati(w, {"risult.ris", "VettRisult.ris"}, scelta);
     w.ridisegna();
 
     if (r < 0) avviso(kChiaveInadattaTaglio);
@@ -249,17 +260,25 @@ int eseguiCalcoloVisualizzatore(Quarvo2Base& w, const std::function<int(CalcSl&)
     if (!materialePresente(w)) return -1;
     salvaSenzaNome(w);
     materialeDellaNorma(w);
-    CopiaCarichi copia(w);
-    if (!w.salvaAzioni()) return -1;
-    preparaInsiemi(w, false);
-    RisulSez2 risultati;
     int r;
+    bool scritti;
     {
-        const LavoroCalcolo lavoro = lavoroDi(w, risultati);
-        CalcSl calcoloSl(parametriCalcComm(lavoro), parametriCalcSl(lavoro));
-        r = calcolo(calcoloSl);
+        CopiaCarichi copia(w);
+        if (!w.salvaAzioni()) return -1;
+        preparaInsiemi(w, false);
+        RisulSez2 risultati;
+        {
+            const LavoroCalcolo lavoro = lavoroDi(w, risultati);
+            CalcSl calcoloSl(parametriCalcComm(lavoro), parametriCalcSl(lavoro));
+            r = calcolo(calcoloSl);
+        }
+        scritti = risultati.salvaDef(w.cartellaLavoro, kNomeRisultatiVisualizzatori, kEstRisultati);
     }
-    risultati.salvaDef(w.cartellaLavoro, kNomeRisultatiVisualizzatori, kEstRisultati);
+    if (scritti) {
+        SceltaCalcolo scelta;
+        scelta.progettoStaffe = 0;
+        registraRisultati(w, {"risult2.ris"}, scelta);
+    }
     return r;
 }
 

@@ -96,6 +96,7 @@ void RisulSez2::reimposta() {
     tuRed = tRifACI = 0;
     conArmMinima = conArmInfTaglio = conDeformAcciaio = comprInferioreTesa = armDiagonale = 0;
     torsioneConsiderata = 0;
+    torsioneTrascurata = {};
     // The governing shear, torsion and stirrup values of an earlier verification.
     combTaglio = combStaffe = combTorsione = combTaglioTorsione = nBracci = 0;
     asTaglioTorsione = asTorsione = alMin = 0;

@@ -57,6 +57,15 @@ public:
     double dArmTors = 0;
     double bwArmTors = 0;
     std::int32_t nComb = 0;  // ultimate combinations of the vectors
+    // The largest torsion the checks neglected as below the code's share of
+    // TRcd: its combination (1-based, 0 none), TEd and TRcd (kg*cm), the share
+    // (percent). Kept beside the results file, not in it.
+    struct TorsioneTrascurata {
+        std::int32_t comb = 0;
+        double tEd = 0, tRcd = 0, percentuale = 0;
+        bool operator==(const TorsioneTrascurata&) const = default;
+    };
+    TorsioneTrascurata torsioneTrascurata;
 
     // --- the results file, in file order ---
     // calculation method of the stored results: 0 allowable stresses, 1 limit states

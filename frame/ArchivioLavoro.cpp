@@ -75,7 +75,10 @@ std::vector<VoceZip> contenutoLavoro(const ProgGenBase& w) {
         if (it->is_regular_file(ec) && !it->is_symlink(ec)) nomi.push_back(it->path().filename().string());
     }
     std::sort(nomi.begin(), nomi.end());
-    for (const std::string& n : nomi) voci.push_back({w.cartellaLavoro + n, prefisso + n});
+    const std::vector<std::string> esclusi = w.fileNonArchiviati();
+    for (const std::string& n : nomi)
+        if (std::find(esclusi.begin(), esclusi.end(), n) == esclusi.end())
+            voci.push_back({w.cartellaLavoro + n, prefisso + n});
     return voci;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "drawings/EsecSez.h"
+#include "engine/ImprontaRisultati.h"
 #include "foundations/BaseFile.h"
 #include "foundations/FDC.h"
 #include "foundations/FileBinario.h"
@@ -195,8 +196,8 @@ bool CommonQvoDrv::scriviFileDati() {
     FileBinario f;
     bool ok = f.apriScrittura(percorso);
     if (ok) {
-        f.scriviFloat32(versioneDati);
-        proprietario->scriviDati(f);
+        // The same bytes as the stamp that ties the results to the job data.
+        scriviContenutoDati(*proprietario, f);
         ok = f.chiudi();
     }
     if (!ok) {

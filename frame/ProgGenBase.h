@@ -137,6 +137,9 @@ public:
     // numBackup are kept; an older one goes only after the new one is
     // complete); true when it was made, else a message says what failed.
     virtual bool backupLavoro();
+    // Names of files of the work folder that backups and archives leave out
+    // (results that do not belong to the data file saved beside them).
+    virtual std::vector<std::string> fileNonArchiviati() const { return {}; }
     // The job file and its work folder (with a copy of the configuration)
     // into a zip the user names; true when it was written.
     virtual bool archiviaLavoro();

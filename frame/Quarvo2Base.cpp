@@ -10,6 +10,7 @@
 #include "drawings/Disegno.h"
 #include "drawings/EsecSez.h"
 #include "engine/Calcoli.h"
+#include "engine/ImprontaRisultati.h"
 #include "foundations/NonDisponibile.h"
 #include "foundations/Unita.h"
 #include "frame/CommonQvoDrv.h"
@@ -35,6 +36,7 @@ namespace {
 constexpr int kCapacitaSoll = 5000;
 constexpr std::int32_t kTrailerAzioni = 1;
 constexpr int kChiaveDatiNonInseriti = 20144;
+constexpr int kChiaveNomeFileDati = 10579;
 constexpr int kRiservatiInteri = 4;
 constexpr int kRiservatiReali = 4;
 constexpr double kMarcaCoda = 1234.0;
@@ -122,6 +124,11 @@ void Quarvo2Base::cancellaRisultati() { comandi->cancellaRisultati(); }
 void Quarvo2Base::risultatiSuperati() {
     if (cartellaLavoro.empty()) return;
     for (const char* nome : {"risult.ris", "VettRisult.ris"}) std::remove((cartellaLavoro + nome).c_str());
+}
+
+std::vector<std::string> Quarvo2Base::fileNonArchiviati() const {
+    if (cartellaLavoro.empty()) return {};
+    return risultatiNonDelFileDati(cartellaLavoro, cartellaLavoro + caricaStringa(kChiaveNomeFileDati) + estDati);
 }
 
 bool Quarvo2Base::salvaLavoro() {

@@ -97,6 +97,7 @@ public:
     // report, schedule, drawing or results window puts them beside data they
     // were not computed from; the reports already written stay.
     void risultatiSuperati() override;
+    std::vector<std::string> fileNonArchiviati() const override;
     bool salvaLavoro() override;
     int caricaLavoro() override;
     // Body of the job data file: every data object's record in the fixed order.

@@ -25,8 +25,6 @@ constexpr int kSogliaTaglioSl = -2;           // shear and torsion codes not bel
 constexpr int kSogliaTaglioTa = -1;
 constexpr int kValoreRiservatoEmettitore = 80;
 constexpr double kIniziale = 1e10;
-const char* const kNomeRisultati = "risult";
-const char* const kEstRisultati = "ris";
 
 }  // namespace
 
@@ -57,7 +55,9 @@ std::string OutSezRtfS::percorsoRelazione(int documento) const {
 
 int OutSezRtfS::caricaRisultati() {
     risultati = std::make_unique<RisulSez2>();
-    return risultati->caricaDef(proprietario->cartellaLavoro, kNomeRisultati, kEstRisultati) ? 1 : 0;
+    scelta = SceltaCalcolo{};
+    // Only the results of the job data as they are now.
+    return caricaRisultatiLavoro(*proprietario, *risultati, &scelta) ? 1 : 0;
 }
 
 bool OutSezRtfS::preparaRisultati() {
@@ -75,7 +75,8 @@ void OutSezRtfS::applicaCondizioniBordi() {
     if (r.metodo != kMetodoStatiLimite) return;
     const bool manca =
         std::any_of(r.condDuttilita.begin(), r.condDuttilita.end(), [](auto b) { return b == 0; });
-    if (manca || r.dueBarreBordi == 0) r.esitoArmLong = kArmLongCondizioniBordi;
+    // A failure of the amounts recorded before (the minimum, the maximum) keeps its own code.
+    if ((manca || r.dueBarreBordi == 0) && r.esitoArmLong > 0) r.esitoArmLong = kArmLongCondizioniBordi;
 }
 
 bool OutSezRtfS::tutteSl() const {
@@ -163,7 +164,7 @@ int OutSezRtfS::outRelazione(int documento) {
     const auto& parti = proprietario->partiRelazione;
     const bool sl = risultati->metodo == kMetodoStatiLimite;
     // The per-combination values: the eccentricity block and the summary read them.
-    vettoriLetti = sl && risultati->leggiVettori(proprietario->cartellaLavoro);
+    vettoriLetti = sl && leggiVettoriLavoro(*proprietario, *risultati);
     if (parti[ParteRelazione::Titolo]) parteTitolo(f);
     if (parti[ParteRelazione::Dati]) parteDati(f);
     parteMasse(f);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/BarreBordi.h"
+#include "engine/ImprontaRisultati.h"
 #include "foundations/OutputBase.h"
 
 class DatiArma;
@@ -104,6 +106,8 @@ class OutSezRtfS : public OutputBase {
     DatiSoll* sollFreq;
     DatiSoll* sollQPerm;
     std::unique_ptr<RisulSez2> risultati;
+    // What the run of the loaded results decided (stored beside them).
+    SceltaCalcolo scelta;
     Quarvo2Base* proprietario;
     DocumentoRtf* documento;  // the host document of the reports
     double tensAmmClsRid = 0;
@@ -122,6 +126,12 @@ class OutSezRtfS : public OutputBase {
     // verdict is never "all satisfied".
     std::vector<int> nonEseguite;
     bool nonEseguita(int chiave) const;
+    // The rule of the bars along the edges of a seismic beam applies to the
+    // job (the calculation performs it there); the label of that check, by
+    // code; the bars found along each edge.
+    bool barreBordiApplicabili() const;
+    int chiaveBarreBordi() const;
+    BarreBordi barreBordi() const;
 
   protected:
     // The per-combination vectors of "VettRisult.ris" were read for this report.
@@ -154,10 +164,6 @@ class OutSezRtfS : public OutputBase {
     void righeNonEseguite(FileRtf& f, bool soloSlu);
     // The line of one check not carried out (its label key).
     void rigaNonEseguita(FileRtf& f, int aCapo, int chiave);
-    // The edge bars of a seismic beam apply to the job and were not looked
-    // for; the label of that check, by code.
-    bool barreBordiNonVerificate() const;
-    int chiaveBarreBordi() const;
     // The factor line of an axial check when it is below the bending factor.
     void fattoreAssiale(FileRtf& f, const char* azioni, double fattore);
     virtual int verificaEpsTAci(FileRtf& f);
@@ -226,6 +232,10 @@ class OutSezRtfS : public OutputBase {
     void diametroStaffe(FileRtf& f);
     void armaturaInferioreTranciamento(FileRtf& f);
     void torsioneSenzaFerri(FileRtf& f);
+    // The direction of the depth and width of the shear block, when it is not the section's.
+    void direzioneTaglio(FileRtf& f);
+    // A torsion the calculation neglected below the code's threshold: the value and the threshold.
+    void torsioneTrascurata(FileRtf& f);
     void armaturaTorsione(FileRtf& f);
     void staffeAdottate(FileRtf& f);
     void diametroTorsioneAci(FileRtf& f, bool standard);

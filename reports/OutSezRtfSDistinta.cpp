@@ -56,8 +56,6 @@ constexpr int kChiaveMaterialeMancante = 29841;
 constexpr int kChiaveBarreEscluse = 29860;
 
 constexpr int kMetodoStatiLimite = 1;
-const char* const kNomeRisultati = "risult";
-const char* const kEstRisultati = "ris";
 constexpr int kValoreRiservatoEmettitore = 80;
 constexpr int kLarghezzaPiena = 100;
 constexpr int kColonne = 8;
@@ -92,6 +90,7 @@ struct ScrittoreDistinta {
     OutSezRtfS& o;
     FileRtf& f;
     const RisulSez2& r;
+    const SceltaCalcolo& scelta;  // what the run of those results decided
     const Materiale* materiale;
     const ValoriPrez& prezzi;
     double pesoAcciaio = 0;
@@ -168,7 +167,7 @@ struct ScrittoreDistinta {
     void staffeLegature(MatriceTesti& t) {
         if (r.passoStaffe == 0) return;
         const Quarvo2Base& q = *o.proprietario;
-        const double s = q.progettoStaffe == 1 ? r.passoStaffe : o.datiArma->passoStaffe;
+        const double s = scelta.progettoStaffe == 1 ? r.passoStaffe : o.datiArma->passoStaffe;
         // A pitch that gives no positions per metre lays no stirrup.
         if (!(s > 0) || !std::isfinite(s)) return;
         const double posizioni = kCmPerMetro / s;
@@ -290,7 +289,8 @@ int OutSezRtfS::outDistintaDalDisegno() {
 int OutSezRtfS::distinta(bool genera) {
     // A record of its own: the report's classified record stays as it is.
     RisulSez2 letti;
-    if (!letti.caricaDef(proprietario->cartellaLavoro, kNomeRisultati, kEstRisultati)) {
+    SceltaCalcolo sceltaLetta;
+    if (!caricaRisultatiLavoro(*proprietario, letti, &sceltaLetta)) {
         errore(kChiaveRisultatiMancanti);
         return 0;
     }
@@ -301,7 +301,7 @@ int OutSezRtfS::distinta(bool genera) {
               margineNumPagina, kValoreRiservatoEmettitore, margineSinistro);
     const ValoriPrez nessunPrezzo;
     const ValoriPrez& prezzi = q.datiPrez ? static_cast<const ValoriPrez&>(*q.datiPrez) : nessunPrezzo;
-    ScrittoreDistinta s{*this, f, letti, q.materialeLavoro(), prezzi};
+    ScrittoreDistinta s{*this, f, letti, sceltaLetta, q.materialeLavoro(), prezzi};
     s.titolo();
     s.acciaio();
     s.tabellaDistinta();

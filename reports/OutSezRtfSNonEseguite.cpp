@@ -6,6 +6,7 @@
 #include "foundations/Normativa.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
+#include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
@@ -34,11 +35,23 @@ constexpr int kChiaviSlu[] = {kDuttilita, kTaglio, kTorsione, kTaglioTorsione};
 // Every check either list may hold, in the order of the report.
 constexpr int kOrdine[] = {kDuttilita,       kTaglio,         kTorsione,
                            kTaglioTorsione,  kSleTensioniCls, kSleTensioniAcciaio,
-                           kSleFessurazione, kBarreBordi14,   kBarreBordi12};
+                           kSleFessurazione};
 // A torsion below this (kg*m, as the user gives it) is not checked, as in the verification loop.
 constexpr double kTorsioneMinima = 0.01;
 // The serviceability checks run for the codes up to this one.
 constexpr int kUltimaNormaSle = 70;
+
+// A shear below this (kg) is not checked, as in the verification loop.
+constexpr double kTaglioMinimo = 1.0;
+
+bool conTaglio(const DatiSoll& s) {
+    const int n = std::min({s.numComb, int(s.tx.size()), int(s.ty.size())});
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (std::hypot(s.tx[k], s.ty[k]) >= kTaglioMinimo) return true;
+    }
+    return false;
+}
 
 bool conTorsione(const DatiSoll& s) {
     const int n = std::min<int>(s.numComb, int(s.mt.size()));
@@ -73,6 +86,13 @@ void OutSezRtfS::elencaNonEseguite() {
         nonEseguite.push_back(kTorsione);
         if (italiana) nonEseguite.push_back(kTaglioTorsione);
     }
+    // A section without bars has no effective depth: its shear, and with it
+    // the interaction with the torsion, are not checked.
+    const bool senzaBarre = !ferri || ferri->numFerri <= 0;
+    if (calcolati && senzaBarre && sollSlu && sollSlu->conTaglio && conTaglio(*sollSlu)) {
+        nonEseguite.push_back(kTaglio);
+        if (sollSlu->conTorsione && conTorsione(*sollSlu)) nonEseguite.push_back(kTaglioTorsione);
+    }
     if (norma <= kUltimaNormaSle) {
         bool eseguite[3] = {false, false, false};
         sleEseguite(eseguite[0], eseguite[1], eseguite[2]);
@@ -80,7 +100,6 @@ void OutSezRtfS::elencaNonEseguite() {
         for (int chiave : {kSleTensioniCls, kSleTensioniAcciaio, kSleFessurazione})
             if (!eseguite[k++]) nonEseguite.push_back(chiave);
     }
-    if (barreBordiNonVerificate()) nonEseguite.push_back(chiaveBarreBordi());
 }
 
 // A serviceability check was carried out when the sets it reads were
@@ -104,15 +123,13 @@ void OutSezRtfS::sleEseguite(bool& tensioniCls, bool& tensioniAcciaio, bool& fes
 }
 
 // The two bars of the least diameter at the top and bottom edges of a beam
-// under the seismic rules: the verification finds them missing only when the
-// section has no bars at all; with bars they are not looked for.
-bool OutSezRtfS::barreBordiNonVerificate() const {
+// under the seismic rules (a limit-state run performs the check there).
+bool OutSezRtfS::barreBordiApplicabili() const {
     const RisulSez2& r = *risultati;
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     const int tipo = formaSez ? formaSez->tipoForma : 0;
     return r.metodo == kMetodoStatiLimite && norma < kSogliaNormeAmericane && r.trave != 0 &&
-           regoleSismicheBordi() && tipo != TipoForma::Circolare && tipo != TipoForma::CircolareCava &&
-           r.dueBarreBordi != 0;
+           regoleSismicheBordi() && tipo != TipoForma::Circolare && tipo != TipoForma::CircolareCava;
 }
 
 int OutSezRtfS::chiaveBarreBordi() const {

@@ -109,6 +109,7 @@ bool OutSezRtfS::blocchiSl(FileRtf& f) {
     if (r.combTaglio != 0 && !(norma < kPrimaNormaAci ? verificaTaglio(f) : verificaTaglioAci(f)))
         return false;
     torsioneSenzaFerri(f);
+    torsioneTrascurata(f);
     if (r.combTorsione != 0) {
         if (italiana) {
             const int esito = verificaTorsione(f);

@@ -1,11 +1,15 @@
+#include <algorithm>
 #include <cmath>
 
+#include "engine/BarreBordi.h"
 #include "engine/RisulSez2.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Unita.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/Materiale.h"
+#include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
+#include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
@@ -234,16 +238,33 @@ void OutSezRtfS::bordiTrave(FileRtf& f) {
             r.esitoArmLong = kEsitoBordi;
         }
     }
-    // Only their absence is established (a beam without bars); their presence
-    // is not looked for, and the report never says they are there.
+    // The bars the calculation found along each edge (the job's bars are
+    // those of the results, which belong to the job data).
+    const BarreBordi b = barreBordi();
     if (r.dueBarreBordi) {
-        rigaNonEseguita(f, 1, chiaveBarreBordi());
+        f.scrivi(1, "Barre \xD8 >= %.0fmm nel bordo superiore: %d; nel bordo inferiore: %d (almeno %d per bordo)",
+                 b.diametroMinimo, b.superiori, b.inferiori, BarreBordi::kBarrePerBordo);
+        f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
     } else {
         f.scrivi(1,
                  ntc ? "Non sono presenti almeno due barre \xD8 >= 14mm nei bordi superiore od inferiore."
                      : "Non sono presenti almeno due barre \xD8 >= 12mm nei bordi superiore od inferiore.");
-        r.esitoArmLong = kEsitoBordi;
+        f.scrivi(1, "Barre \xD8 >= %.0fmm nel bordo superiore: %d; nel bordo inferiore: %d  ", b.diametroMinimo,
+                 b.superiori, b.inferiori);
+        marcaNegativa(f, 0);
+        if (r.esitoArmLong > 0) r.esitoArmLong = kEsitoBordi;
     }
+}
+
+BarreBordi OutSezRtfS::barreBordi() const {
+    if (!formaSez || !ferri || !datiArma || !datiOpzioni) return {};
+    const auto nv = static_cast<std::size_t>(std::clamp<int>(formaSez->numVertici, 0, int(formaSez->vertici.size())));
+    const auto nf = static_cast<std::size_t>(std::clamp<int>(
+        ferri->numFerri, 0, int(std::min(ferri->posizioni.size(), ferri->aree.size()))));
+    return contaBarreBordi(std::span<const PuntoSez>(formaSez->vertici.data(), nv),
+                           std::span<const PuntoSez>(ferri->posizioni.data(), nf),
+                           std::span<const double>(ferri->aree.data(), nf), datiArma->copriferro,
+                           datiArma->diamStaffe, datiOpzioni->norma);
 }
 
 void OutSezRtfS::armaturaPilastro(FileRtf& f, double afTot) {

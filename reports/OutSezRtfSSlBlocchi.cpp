@@ -35,6 +35,8 @@ constexpr int kMsgStaffeNumero = 20064;
 constexpr int kMsgDiamTorsioneAci = 20094;
 
 constexpr int kArmTorsioneInsufficiente = -4;
+constexpr double kPerCento = 0.01;
+constexpr double kPercentoIntero = 100.0;
 constexpr int kArmTorsioneDistanza = -5;
 constexpr int kNormeItalianeFino = 69;  // codes up to this are Italian
 constexpr int kNormaCirsoc = 200;
@@ -92,9 +94,27 @@ void OutSezRtfS::armaturaInferioreTranciamento(FileRtf& f) {
 }
 
 void OutSezRtfS::torsioneSenzaFerri(FileRtf& f) {
-    if (risultati->combTorsione == 0 || (ferri && ferri->numFerri > 0)) return;
+    // The calculation fails the torsion of a section without bars before any
+    // combination is stored (the torsion steel outcome says it).
+    const RisulSez2& r = *risultati;
+    if ((r.combTorsione == 0 && r.esitoArmTorsione != kArmTorsioneInsufficiente) || (ferri && ferri->numFerri > 0))
+        return;
     f.scrivi(2, "%s", msg(kMsgTorsione).c_str());
     rigaRossa(f, 1, formattaC(testoMessaggio(kMsgPerimetraliNulle), msg(kMsgNegativa).c_str()));
+}
+
+void OutSezRtfS::torsioneTrascurata(FileRtf& f) {
+    const RisulSez2::TorsioneTrascurata& t = scelta.torsioneTrascurata;
+    if (risultati->combTorsione != 0 || t.comb == 0) return;
+    const double soglia = t.percentuale * kPerCento * t.tRcd;
+    f.scrivi(2, "%s", msg(kMsgTorsione).c_str());
+    if (t.percentuale < kPercentoIntero)
+        f.scrivi(1, "comb.: %d; TEd=%.2f %scm < %.0f%%\x95TRcd=%.2f %scm (TRcd=%.2f %scm): torsione trascurata",
+                 t.comb, forzaUtenteBase(t.tEd), umForzaBase, t.percentuale, forzaUtenteBase(soglia), umForzaBase,
+                 forzaUtenteBase(t.tRcd), umForzaBase);
+    else
+        f.scrivi(1, "comb.: %d; TEd=%.2f %scm; TRcd=%.2f %scm: torsione trascurata (soglia %.0f%%\x95TRcd)", t.comb,
+                 forzaUtenteBase(t.tEd), umForzaBase, forzaUtenteBase(t.tRcd), umForzaBase, t.percentuale);
 }
 
 void OutSezRtfS::armaturaTorsione(FileRtf& f) {
@@ -150,7 +170,7 @@ void OutSezRtfS::staffeAdottate(FileRtf& f) {
     const bool numeri = sistemaDiametri != SistemaDiametri::Millimetri;
     // Stirrups are said adopted at the calculated pitch only when they were
     // designed; given stirrups are checked against it in every diameter system.
-    if (numeri && proprietario->progettoStaffe == 1) {
+    if (numeri && scelta.progettoStaffe == 1) {
         f.scrivi(2, "%s",
                  formattaC(testoMessaggio(kMsgStaffeNumero), r.asStaffe,
                            numeroDiametro(diametroStandardVicino(diam)), r.nBracci, r.passoStaffe)
@@ -158,7 +178,7 @@ void OutSezRtfS::staffeAdottate(FileRtf& f) {
         diametroTorsioneAci(f, true);
         return;
     }
-    if (proprietario->progettoStaffe == 1) {
+    if (scelta.progettoStaffe == 1) {
         f.scrivi(2, "%s",
                  formattaC(testoMessaggio(kMsgStaffeMm), r.asStaffe, testoDiametro(diam).c_str(), r.nBracci,
                            r.passoStaffe)

@@ -364,7 +364,7 @@ int OutSezRtfS::passoStaffe(FileRtf& f) {
     const RisulSez2& r = *risultati;
     const DatiOpzioni* o = datiOpzioni;
     const double a1 = areaDaDiametro(datiArma ? datiArma->diamStaffe : 0);
-    f.scrivi(2, proprietario->progettoStaffe == 1 ? "PROGETTO PASSO STAFFE." : "VERIFICA PASSO STAFFE.");
+    f.scrivi(2, scelta.progettoStaffe == 1 ? "PROGETTO PASSO STAFFE." : "VERIFICA PASSO STAFFE.");
     f.scrivi(0, " (N.ro bracci: NL=%d, Area singola staffa: A1s=%.4f cm\xB2)", r.nBracci, a1);
     f.scrivi(1, "N.B. I bracci considerati sono quelli delle staffe e le legature dell'anima aventi l'angolo,");
     f.scrivi(1, "con l'asse ort. all'asse neutro, inferiore a 45 gradi");
@@ -429,7 +429,7 @@ int OutSezRtfS::passoStaffeNtc(FileRtf& f) {
     const bool staffe = datiArma && datiArma->insStaffe != 0, piegati = datiArma && datiArma->insPiegati != 0;
     const char* tipo = staffe && piegati ? "STAFFE E PIEGATI" : staffe ? "STAFFE" : piegati ? "PIEGATI" : "";
     const double angolo = piegati ? datiArma->inclinPiegati : staffe ? datiArma->inclinStaffe : 0.0;
-    f.scrivi(2, proprietario->progettoStaffe == 1 ? "PROGETTO " : "VERIFICHE ");
+    f.scrivi(2, scelta.progettoStaffe == 1 ? "PROGETTO " : "VERIFICHE ");
     f.scrivi(0, "PASSO %s. a %.0f\xB0 (N.ro bracci: Nb=%d, Area sing.: A1s=%.4f cm\xB2)", tipo, angolo, r.nBracci, a1);
     if (staffe || piegati) {
         f.scrivi(1, staffe && piegati

@@ -15,6 +15,7 @@
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
+#include "model/FormaSez.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
 #include "reports/RigheSl.h"
@@ -34,6 +35,8 @@ constexpr double kFckDuttilita = 350;  // kg/cm2
 constexpr double kFckDuttilitaMPa = 50;
 constexpr int kSismaOrd3274 = 1;
 constexpr int kMsgSommaNonCalcolabile = 29700;
+// Depths closer than this (cm) are the same.
+constexpr double kAltezzeUguali = 0.005;
 
 bool codiciVecchi(int norma) {
     return norma == kNormaDM96 || norma == kNormaNTC2005;
@@ -68,6 +71,24 @@ bool OutSezRtfS::traveCriticaAltaDuttilita() const {
            o->tipoTrave == 0;
 }
 
+// The depth d and the width bw of the shear block are taken across the
+// neutral axis of the combination: when it is inclined they are not the
+// section's, and the depth of the section in that direction is said.
+void OutSezRtfS::direzioneTaglio(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    if (!formaSez || formaSez->numVertici < 1) return;
+    const auto primo = formaSez->vertici.begin();
+    const auto ultimo = primo + std::min<int>(formaSez->numVertici, int(formaSez->vertici.size()));
+    const auto [basso, alto] = std::minmax_element(primo, ultimo, [](PuntoSez a, PuntoSez b) { return a.y < b.y; });
+    const double altezza = alto->y - basso->y;
+    // A record without the depth of the shear direction says nothing of it.
+    if (!(r.hTaglio > 0) || std::fabs(r.hTaglio - altezza) <= kAltezzeUguali) return;
+    f.scrivi(1,
+             "d e bw ortogonali all'asse neutro inclinato di %.2f\xB0: altezza della sezione in tale direzione "
+             "h=%.2f cm (lungo y: %.2f cm)",
+             r.angoloTaglio * 180.0 / std::numbers::pi, r.hTaglio, altezza);
+}
+
 int OutSezRtfS::verificaTaglio(FileRtf& f) {
     const RisulSez2& r = *risultati;
     const Materiale* mat = proprietario->materialeLavoro();
@@ -75,6 +96,7 @@ int OutSezRtfS::verificaTaglio(FileRtf& f) {
     const double fcd = mat ? mat->fcd : 0, fctd = mat ? mat->fctd : 0, fck = mat ? mat->fck : 0;
     f.scrivi(2, "VERIFICHE TAGLIO comb. n.ro: %d; (fcd=%.4f, fctd=%.2f, fck=%.2f in %s)", r.combTaglio,
              tensioneUtente(fcd), tensioneUtente(fctd), tensioneUtente(fck), umTensione);
+    direzioneTaglio(f);
     const double vEd = forzaUtenteBase(r.vEd);
     // The calculation checks the member without shear reinforcement when the
     // user says so or when the section has no stirrup legs in the shear direction.
@@ -146,7 +168,7 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
         return 0;
     }
     double aswS = 0;
-    if (proprietario->progettoStaffe == 1) {
+    if (scelta.progettoStaffe == 1) {
         aswS = r.aswProg;
         if (datiOpzioni && datiOpzioni->elemCostr == kElementoTrave) aswS = std::max(aswS, 0.15 * r.bw);
         f.scrivi(1, "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, \xA5" "ac=%.4f, cot(\xA5q)=%.4f, Asw/s progettata=%.2f cm\xB2/m",

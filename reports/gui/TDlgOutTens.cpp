@@ -179,7 +179,8 @@ void TDlgOutTens::righeSl() {
         }
         spazio();
         aggiungiRigaMsg(21124, kTestoNormale);
-        aggiungiRigaMsg(o.metodoSL && *o.metodoSL == 0 ? 21125 : 21126, kTestoNormale);
+        // The method the run took the factor by, as the results record it.
+        aggiungiRigaMsg(r.mnCostante == 0 ? 21125 : 21126, kTestoNormale);
         aggiungiRiga(leggiMessaggio(21127, r.fattSicurezza), kTestoNormale);
     }
     staffe();
@@ -225,7 +226,8 @@ void TDlgOutTens::staffe() {
     const RisulSez2& r = *o.risultati;
     spazio();
     if (r.passoStaffe == 0 || !o.datiArma) return;
-    const bool progettate = o.proprietario && o.proprietario->progettoStaffe;
+    // The pitch the run designed, or the one it verified.
+    const bool progettate = o.scelta.progettoStaffe != 0;
     const double passo = progettate ? r.passoStaffe : o.datiArma->passoStaffe;
     aggiungiRiga(leggiMessaggio(sistemaDiametri == 0 ? 21128 : 21129,
                                 testoDiametro(o.datiArma->diamStaffe).c_str(), r.nBracci, passo),
@@ -303,6 +305,9 @@ void TDlgOutTens::verificheSl() {
     riga(r.esitoNMax < 1 || r.esitoNTrazione < 1 || r.esitoSforzoSismico < 1, 21134, kRosso);
     riga(r.esitoEpsT == 0, 21144, kRosso);
     riga(r.esitoArmLong == kArmLongBordi, r.dueBarreBordi ? 21137 : (ntc ? 21136 : 21135), kRosso);
+    // Edge bars short of the seismic rule while another steel amount failed first.
+    const bool bordi = o.barreBordiApplicabili();
+    riga(bordi && r.dueBarreBordi == 0 && r.esitoArmLong != kArmLongBordi, o.chiaveBarreBordi(), kRosso);
     riga(true, chiaveArmLong(r.esitoArmLong), kRosso);
     riga(r.esitoDiamStaffe < 1, 21141, kRosso);
     riga(r.esitoTaglio < kSogliaTaglioSl, 21142, kRosso);
@@ -334,6 +339,7 @@ void TDlgOutTens::verificheSl() {
     riga(norma <= 1 && r.esitoDuttilita > 0 && flessione, 21133, kVerde);
     riga((r.esitoNMax > 0 || r.esitoNTrazione > 0 || r.esitoSforzoSismico > 0) && flessione, 21134, kVerde);
     riga(r.esitoArmLong > 0 && flessione, 21155, kVerde);
+    riga(bordi && r.dueBarreBordi != 0, o.chiaveBarreBordi(), kVerde);
     riga(r.esitoTaglio >= kSogliaTaglioSl && r.esitoTaglioSenzaArm != 0 && r.combTaglio != 0, 21142, kVerde);
     riga(r.esitoTorsione >= kSogliaTaglioSl && r.esitoArmTorsione >= kSogliaTaglioSl && r.combTorsione != 0,
          21143, kVerde);

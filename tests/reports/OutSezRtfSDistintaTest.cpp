@@ -37,6 +37,7 @@
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/LibreOffice.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/RisultatiProva.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ class DistintaTest : public ::testing::Test {
     // Writes the results and the schedule; the rows of the file's tables.
     std::vector<RigaRtf> scrivi() {
         EXPECT_TRUE(risultati.salvaDef(q.cartellaLavoro, "risult", "ris"));
+        EXPECT_TRUE(registraRisultatiProva(q));
         EXPECT_EQ(q.outSez->outDistinta(), 1);
         return righeTabelle(testo());
     }
@@ -440,6 +442,7 @@ TEST_F(DistintaTest, MissingResultsWriteNothing) {
 // and the command opens nothing.
 TEST_F(DistintaTest, ReadOnlyFolderGivesFailureAndNoFile) {
     ASSERT_TRUE(risultati.salvaDef(q.cartellaLavoro, "risult", "ris"));
+    ASSERT_TRUE(registraRisultatiProva(q));
     CartellaSolaLettura solaLettura(q.cartellaLavoro);
     if (!solaLettura.efficace()) GTEST_SKIP() << "the folder cannot be made read-only here";
     EXPECT_EQ(q.outSez->outDistinta(), 0);
@@ -453,6 +456,7 @@ TEST_F(DistintaTest, ReadOnlyFolderGivesFailureAndNoFile) {
 // desktop's, or the program's own without waiting for it.
 TEST_F(DistintaTest, CommandOpensTheScheduleInTheChosenEditor) {
     ASSERT_TRUE(risultati.salvaDef(q.cartellaLavoro, "risult", "ris"));
+    ASSERT_TRUE(registraRisultatiProva(q));
     q.outSez->vediDistinta();
     const std::string percorso = q.cartellaLavoro + "Distinta.rtf";
     EXPECT_EQ(q.aperti, std::vector<std::string>{percorso});

@@ -20,6 +20,7 @@
 #include "reports/OutSezRtfS.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/RisultatiProva.h"
 
 namespace {
 
@@ -332,6 +333,7 @@ TEST_F(IntestazioneTest, SwitchesTurnThePartsOff) {
     OutSezRtfS vera(&q, q.datiCad.get(), q.formaSez.get(), q.datiOpzioni.get(), q.ferri.get(), nullptr,
                     q.datiArma.get(), q.sollSlu.get(), q.sollRare.get(), q.sollFreq.get(), q.sollQPerm.get(),
                     q.datiPrez.get(), &q.metodoSL, &q.modoRidisegno);
+    ASSERT_TRUE(registraRisultatiProva(q));
     ASSERT_EQ(vera.outRelazione(0), 1);
     const auto b = leggiByteFile(q.cartellaLavoro + "Relaz.rtf");
     const std::string rtf(b.begin(), b.end());
@@ -339,6 +341,7 @@ TEST_F(IntestazioneTest, SwitchesTurnThePartsOff) {
     EXPECT_EQ(rtf.find("Pilastro P1"), std::string::npos);
     EXPECT_EQ(rtf.find("COMBINAZIONI"), std::string::npos);
     q.partiRelazione.fill(1);
+    ASSERT_TRUE(registraRisultatiProva(q));
     ASSERT_EQ(vera.outRelazione(0), 1);
     const auto b2 = leggiByteFile(q.cartellaLavoro + "Relaz.rtf");
     const std::string rtf2(b2.begin(), b2.end());

@@ -68,6 +68,7 @@ class OutSezRtfSSlAciTest : public ::testing::Test {
         doc.pulisci();
         BlocchiAci rel(q);
         *rel.risultati = r;
+        rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
         rel.tensCMax = tensCMax;
         rel.tensCMin = -0.003;
         FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);

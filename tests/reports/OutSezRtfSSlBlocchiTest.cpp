@@ -67,6 +67,7 @@ class OutSezRtfSSlBlocchiTest : public ::testing::Test {
         doc.pulisci();
         Blocchi rel(q);
         *rel.risultati = r;
+        rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
         rel.tensCMax = tensCMax;
         rel.tensCMin = -0.0035;
         FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
@@ -330,6 +331,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, AShortShearResistanceKeepsTheVerdictFromAllSatis
     doc.pulisci();
     Blocchi rel(q);
     *rel.risultati = r;
+    rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
     rel.tensCMax = 0.001, rel.tensCMin = -0.0035;
     rel.tutteVerificate = 1;
     FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);

@@ -55,6 +55,7 @@ class OutSezRtfSSlTest : public ::testing::Test {
     // Writes the limit-state part for a record filled by hand.
     std::vector<Riga> scrivi(RelazioneSl& rel, const RisulSez2& r, int tutte) {
         *rel.risultati = r;
+        rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
         rel.tensCMax = 0.001;
         rel.tensCMin = -0.0035;
         rel.tensFMax = 0.01;
@@ -328,6 +329,7 @@ TEST_F(OutSezRtfSSlTest, SummaryOfTheUltimateCombinations) {
     q.sollSlu->numComb = 7;
     RelazioneSl rel(q);
     *rel.risultati = r;
+    rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
     FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
     rel.riepilogoSlu(f);
     const auto t = tabelle();
@@ -382,6 +384,7 @@ TEST_F(OutSezRtfSSlTest, SummaryAllVerifiedInLargeUnits) {
     q.sollSlu->numComb = 1;
     RelazioneSl rel(q);
     *rel.risultati = r;
+    rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
     FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
     rel.riepilogoSlu(f);
     const auto t = tabelle();
@@ -1006,6 +1009,8 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
           // rho / 2 = 0.00268 > 0.002
           "rcomp < r/2 = 0.002680. *** VERIFICA NEGATIVA ***|4",
           "Non sono presenti almeno due barre \xD8 >= 14mm nei bordi superiore od inferiore.|0",
+          // the bars of the job: one of 16 mm at each edge
+          "Barre \xD8 >= 14mm nel bordo superiore: 1; nel bordo inferiore: 1  *** VERIFICA NEGATIVA ***|4",
           "*** VERIFICHE NEGATIVE ****|4"}),
          -24},
         {"NTC column satisfied, spacing within 30 cm",
@@ -1066,6 +1071,11 @@ TEST_F(OutSezRtfSSlTest, CompressedBeamPrintsOnlyTheEdgeBars) {
     q.datiOpzioni->cir65 = 1;
     r.trave = 1, r.combFless = 1, r.conArmMinima = 1, r.areaCls = 1500, r.esitoArmLong = 1;
     r.afTesa = r.afTesaMax = 6, r.condDuttilita = {1, 1, 1, 1}, r.dueBarreBordi = 1;
+    // Two bars at each edge, as the calculation found them.
+    q.ferri->numFerri = 4;
+    q.ferri->posizioni[2] = {11, -21};
+    q.ferri->posizioni[3] = {-11, 21};
+    q.ferri->aree[2] = q.ferri->aree[3] = q.ferri->aree[0];
     rel.tensCMax = -0.0005;
     rel.tensCMin = -0.0035;
     FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
@@ -1078,18 +1088,17 @@ TEST_F(OutSezRtfSSlTest, CompressedBeamPrintsOnlyTheEdgeBars) {
         "Area cls=1500.00 cm\xB2, fyk=0.00 MPa|0",
         "Armatura tesa     : Af=6.00 cm\xB2; r=0.004000|0",
         "Verifiche positive:  1.4/fyk < r < 7/fyk.|0",
-        "Almeno 2 Fi >= 12 nei bordi: verifica non eseguita|0",
-        "VERIFICHE POSITIVE|0"};
+        "Barre \xD8 >= 12mm nel bordo superiore: 2; nel bordo inferiore: 2 (almeno 2 per bordo)|0",
+        "VERIFICA POSITIVA|0", "VERIFICHE POSITIVE|0"};
     EXPECT_EQ(lette, attese);
 }
 
-// The edge bars of a seismic beam are found missing only when the beam has no
-// bars; with bars they are not looked for, so the report never says they are
-// there: the block says the check was not carried out (14 mm under codes 2
-// and 3, 12 mm under the others), the check joins those not carried out and
-// the verdict is not "all satisfied". Without the seismic rules, or for a
-// round section or a column, there is no such check.
-TEST_F(OutSezRtfSSlTest, EdgeBarsOfASeismicBeamAreNotClaimed) {
+// The edge bars of a seismic beam: the block says what the calculation found,
+// satisfied with the bars along each edge (14 mm under codes 2 and 3, 12 mm
+// under the others) or failed, and the check is never among those not carried
+// out. Without the seismic rules, or for a round section or a column, there is
+// no such check and nothing names it.
+TEST_F(OutSezRtfSSlTest, EdgeBarsOfASeismicBeamAreReportedWhereTheyApply) {
     const struct {
         const char* nome;
         int norma, normSism, trave, tipoForma;
@@ -1101,8 +1110,13 @@ TEST_F(OutSezRtfSSlTest, EdgeBarsOfASeismicBeamAreNotClaimed) {
         {"no seismic rules", 3, 0, 1, TipoForma::Rettangolare, 1, 0},
         {"column", 3, 2, 0, TipoForma::Rettangolare, 1, 0},
         {"circle", 3, 2, 1, TipoForma::Circolare, 1, 0},
-        {"bars missing: found missing", 3, 2, 1, TipoForma::Rettangolare, 0, 0},
+        {"bars missing: found missing", 3, 2, 1, TipoForma::Rettangolare, 0, 21136},
     };
+    // Two bars of 16 mm at each edge, as the calculation found them when it passed.
+    q.ferri->numFerri = 4;
+    q.ferri->posizioni[2] = {11, -21};
+    q.ferri->posizioni[3] = {-11, 21};
+    q.ferri->aree[2] = q.ferri->aree[3] = q.ferri->aree[0];
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         doc.pulisci();
@@ -1114,23 +1128,25 @@ TEST_F(OutSezRtfSSlTest, EdgeBarsOfASeismicBeamAreNotClaimed) {
         r.afTesa = r.afTesaMax = 6, r.condDuttilita = {1, 1, 1, 1}, r.dueBarreBordi = c.dueBarre;
         RelazioneSl rel(q);
         *rel.risultati = r;
+        rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
         rel.esitoVerifiche();
-        EXPECT_EQ(rel.nonEseguita(21136) || rel.nonEseguita(21135), c.chiave != 0);
+        EXPECT_FALSE(rel.nonEseguita(21136) || rel.nonEseguita(21135));
+        EXPECT_EQ(rel.barreBordiApplicabili(), c.chiave != 0);
         if (c.chiave != 0) {
-            EXPECT_TRUE(rel.nonEseguita(c.chiave));
+            EXPECT_EQ(rel.chiaveBarreBordi(), c.chiave);
         }
         const auto rr = scrivi(rel, r, rel.tutteVerificate);
-        bool presenti = false, nonEseguita = false, mancanti = false;
+        bool trovate = false, nonEseguita = false, mancanti = false;
         for (const auto& x : rr) {
-            presenti = presenti || x.testo.rfind("Sono presenti", 0) == 0;
+            trovate = trovate || x.testo.find("nel bordo superiore: 2; nel bordo inferiore: 2") != std::string::npos;
             mancanti = mancanti || x.testo.rfind("Non sono presenti", 0) == 0;
-            nonEseguita =
-                nonEseguita || x.testo.find("nei bordi: verifica non eseguita") != std::string::npos;
+            nonEseguita = nonEseguita || x.testo.find("nei bordi: verifica non eseguita") != std::string::npos;
         }
-        EXPECT_FALSE(presenti);
-        EXPECT_EQ(nonEseguita, c.chiave != 0);
-        EXPECT_EQ(mancanti, c.dueBarre == 0);
-        if (c.chiave != 0) {
+        EXPECT_FALSE(nonEseguita);
+        EXPECT_EQ(trovate, c.chiave != 0);
+        EXPECT_EQ(mancanti, c.chiave != 0 && c.dueBarre == 0);
+        if (c.chiave != 0 && c.dueBarre == 0) {
+            EXPECT_EQ(rel.risultati->esitoArmLong, -24);
             EXPECT_EQ(cerca(rr, "ooooooooooooooooooooo    VERIFICHE TUTTE POSITIVE    oooooooooooooooooo"),
                       nullptr);
         }
@@ -1192,6 +1208,7 @@ TEST_F(OutSezRtfSSlTest, ChecksNotPerformedAreWrittenAndKeepTheVerdictFromAllSat
     q.sollSlu->numComb = 1;
     RelazioneSl rel(q);
     *rel.risultati = r;
+    rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
     rel.nonEseguite = {21133, 21142, 21156, 21148, 21157};
     FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
     rel.riepilogoSlu(f);
@@ -1222,6 +1239,7 @@ TEST_F(OutSezRtfSSlTest, SummaryCountsAnUnconvergedCombinationAsNotVerified) {
     q.sollSlu->numComb = 2;
     RelazioneSl rel(q);
     *rel.risultati = r;
+    rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
     FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
     rel.riepilogoSlu(f);
     const auto t = tabelle();

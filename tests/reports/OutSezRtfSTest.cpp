@@ -14,6 +14,7 @@
 #include "tests/reports/FinestraDesktop.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/RisultatiProva.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ class OutSezRtfSTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(OutSezRtfSTest, MissingResultsWriteNothing) {
+    ASSERT_TRUE(registraRisultatiProva(q));
     RelazioneProva rel(q);
     EXPECT_EQ(rel.outRelazione(0), 0);
     EXPECT_TRUE(risponditore.mostrata(10343));
@@ -119,6 +121,7 @@ TEST_F(OutSezRtfSTest, ReportPartsFollowTheSwitches) {
         salvaRisultati(c.metodo, c.vettori);
         q.partiRelazione = c.parti;
         q.datiOpzioni->norma = c.norma;
+        ASSERT_TRUE(registraRisultatiProva(q));
         RelazioneProva rel(q);
         EXPECT_EQ(rel.outRelazione(0), 1);
         EXPECT_EQ(testoRelazione("Relaz.rtf"), c.atteso);
@@ -128,6 +131,7 @@ TEST_F(OutSezRtfSTest, ReportPartsFollowTheSwitches) {
 
 TEST_F(OutSezRtfSTest, ResultsDocumentEqualsTheCalculationReport) {
     salvaRisultati(1, true);
+    ASSERT_TRUE(registraRisultatiProva(q));
     RelazioneProva rel(q);
     ASSERT_EQ(rel.outRelazione(1), 1);
     ASSERT_EQ(rel.outRelazione(0), 1);
@@ -138,6 +142,7 @@ TEST_F(OutSezRtfSTest, ResultsDocumentEqualsTheCalculationReport) {
 TEST_F(OutSezRtfSTest, UnwritableReportGivesFailure) {
     salvaRisultati(1, true);
     std::filesystem::create_directory(q.cartellaLavoro + "Relaz.rtf");  // a folder stands in the way
+    ASSERT_TRUE(registraRisultatiProva(q));
     RelazioneProva rel(q);
     EXPECT_EQ(rel.outRelazione(0), 0);
     ASSERT_TRUE(risponditore.mostrata(10317));
@@ -147,6 +152,7 @@ TEST_F(OutSezRtfSTest, UnwritableReportGivesFailure) {
 
 TEST_F(OutSezRtfSTest, ViewReportOpensTheFileInTheChosenEditor) {
     salvaRisultati(1, true);
+    ASSERT_TRUE(registraRisultatiProva(q));
     RelazioneProva rel(q);
     rel.vediRelazione();
     EXPECT_EQ(q.aperti, (std::vector<std::string>{q.cartellaLavoro + "Relaz.rtf"}));
@@ -221,6 +227,7 @@ TEST_F(OutSezRtfSTest, OverallOutcomeFlags) {
         ASSERT_TRUE(r.salvaDef(q.cartellaLavoro, "risult", "ris"));
         q.datiOpzioni->norma = c.norma;
         q.datiArma->nonArmaTg = c.senzaArmTaglio;
+        ASSERT_TRUE(registraRisultatiProva(q));
         RelazioneProva rel(q);
         ASSERT_EQ(rel.caricaRisultati(), 1);
         rel.esitoVerifiche();
@@ -246,6 +253,7 @@ TEST_F(OutSezRtfSTest, StressExtremes) {
     ASSERT_TRUE(r.salvaDef(q.cartellaLavoro, "risult", "ris"));
     q.formaSez->numVertici = 2;
     q.ferri->numFerri = 0;
+    ASSERT_TRUE(registraRisultatiProva(q));
     RelazioneProva rel(q);
     ASSERT_EQ(rel.caricaRisultati(), 1);
     rel.esitoVerifiche();
@@ -298,6 +306,7 @@ TEST_F(OutSezRtfSTest, ChecksNotPerformedByCodeAndLoads) {
         q.datiOpzioni->norma = c.norma;
         q.sollSlu->numComb = c.numComb;
         q.sollSlu->mt[0] = c.mt;
+        ASSERT_TRUE(registraRisultatiProva(q));
         RelazioneProva rel(q);
         ASSERT_EQ(rel.caricaRisultati(), 1);
         rel.esitoVerifiche();
@@ -389,6 +398,7 @@ TEST_F(OutSezRtfSTest, ServiceabilityChecksCarriedOutByTheirResults) {
         q.datiOpzioni->ambiente = c.ambiente;
         q.sollSlu->numComb = 1;
         q.sollSlu->mt[0] = 0.0;
+        ASSERT_TRUE(registraRisultatiProva(q));
         RelazioneProva rel(q);
         ASSERT_EQ(rel.caricaRisultati(), 1);
         rel.esitoVerifiche();

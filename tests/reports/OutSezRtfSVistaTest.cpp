@@ -20,6 +20,7 @@
 #include "tests/foundations/TelaProva.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/RisultatiProva.h"
 
 namespace fs = std::filesystem;
 
@@ -185,6 +186,7 @@ TEST_F(VistaRisultati, NoNeutralAxisDrawsNoLineAndHatchesTheWholeOutline) {
     res.numFerriTens = 8;
     res.epsBarre.assign(8, 700.0);  // all bars alike
     ASSERT_TRUE(res.salvaDef(w.cartellaLavoro, "risult", "ris"));
+    ASSERT_TRUE(registraRisultatiProva(w));
     vedi();
     ASSERT_FALSE(r.mostrata(kChiaveRisultatiMancanti));
     int tratteggio = 0;
@@ -224,6 +226,7 @@ TEST_F(VistaRisultati, SectionShortenedEverywhereStillRingsItsMostShortenedVerte
     res.numFerriTens = 8;
     for (int i = 0; i < 8; ++i) res.epsBarre[i] = -0.002;
     ASSERT_TRUE(res.salvaDef(w.cartellaLavoro, "risult", "ris"));
+    ASSERT_TRUE(registraRisultatiProva(w));
     vedi();
     int anelli = 0;
     for (const auto& e : w.tela.ellissi)

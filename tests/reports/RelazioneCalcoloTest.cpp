@@ -201,20 +201,18 @@ TEST_F(RelazioneCalcolo, StrainTablesKeepTheirColumnWidths) {
 }
 
 // The job is a beam under the seismic rules of NTC 2018 (the defaults): the
-// report of a real run never says that two bars of 14 mm are at the edges,
-// which the verification does not look for; it says the check was not
-// carried out, in its block and among the checks not carried out.
-TEST_F(RelazioneCalcolo, EdgeBarsAreNotClaimedOnTheRealRoad) {
+// run looks for two bars of 14 mm along each edge and the report says what
+// it found (three bars of 16 mm at the top and three at the bottom), in its
+// block; the check is not among those not carried out.
+TEST_F(RelazioneCalcolo, EdgeBarsAreCheckedOnTheRealRoad) {
     calcola(20000, 8000, 0);
     ASSERT_EQ(l.datiOpzioni->elemCostr, 1);
     ASSERT_EQ(l.datiOpzioni->normSism, 7);
     const std::string relazione = testoLetto(rtf("Relaz.rtf"));
     ASSERT_NE(relazione.find("VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI SUPERIORE ED INFERIORE"),
               std::string::npos);
-    EXPECT_EQ(relazione.find("Sono presenti almeno due barre"), std::string::npos);
-    const std::string riga = "Almeno 2 Fi >= 14 nei bordi: verifica non eseguita";
-    const auto prima = relazione.find(riga);
-    ASSERT_NE(prima, std::string::npos);
-    EXPECT_NE(relazione.find(riga, prima + riga.size()), std::string::npos);  // and in the list
-    EXPECT_EQ(relazione.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+    EXPECT_NE(relazione.find("nel bordo superiore: 3; nel bordo inferiore: 3 (almeno 2 per bordo)"),
+              std::string::npos);
+    EXPECT_EQ(relazione.find("nei bordi: verifica non eseguita"), std::string::npos);
+    EXPECT_EQ(relazione.find("Non sono presenti almeno due barre"), std::string::npos);
 }

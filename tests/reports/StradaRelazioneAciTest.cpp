@@ -22,6 +22,7 @@
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/LibreOffice.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/RisultatiProva.h"
 
 // The American-family report of the 30 x 50 beam on the user's road: the job
 // saved, opened again through the job reader, set to ACI 318-08 (the Italian
@@ -265,6 +266,7 @@ TEST_F(StradaRelazioneAci, SummaryWithAnUnsolvedCombinationIsNotAllVerified) {
     ASSERT_EQ(ris.sicComb.size(), 2u);
     ris.sicComb[1] = -1e5;
     ASSERT_EQ(ris.scriviVettori(l.cartellaLavoro), 0);
+    ASSERT_TRUE(registraRisultatiProva(l));  // the vectors as the run would have written them
     ASSERT_TRUE(l.outSez->outRelazione(0));
     const auto b = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
     letto = leggiRtf(std::string(b.begin(), b.end()));

@@ -10,12 +10,15 @@
 #include <numbers>
 
 #include "engine/Calcoli.h"
+#include "engine/ImprontaRisultati.h"
 #include "engine/RisulSez2.h"
 #include "foundations/NonDisponibile.h"
 #include "model/DatiArma.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
+#include "model/DatiOpzioni.h"
 #include "model/FormaSez.h"
+#include "platform/ArchivioZip.h"
 #include "reports/OutSezRtfS.h"
 #include "reports/gui/TDlgOutTens.h"
 #include "tests/frame/gui/FinestraProva.h"
@@ -196,7 +199,11 @@ TEST_F(StradaRisultati, AShearTheSectionCarriesIsShownSatisfied) {
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_EQ(rtf.find("SLU Taglio: verifica non eseguita"), std::string::npos);
     EXPECT_NE(rtf.find("VEd < min(VRsd, VRcd);"), std::string::npos);
-    EXPECT_NE(rtf.find("Almeno 2 Fi >= 14 nei bordi: verifica non eseguita"), std::string::npos);
+    // The two bars of 20 mm at each edge satisfy the seismic rule of beams (the
+    // job's code asks for it): performed, and said with the bars found.
+    EXPECT_EQ(rtf.find("nei bordi: verifica non eseguita"), std::string::npos);
+    EXPECT_NE(rtf.find("nel bordo superiore: 2; nel bordo inferiore: 2 (almeno 2 per bordo)"), std::string::npos);
+    EXPECT_TRUE(ha(letta, "Almeno 2 Fi >= 14 nei bordi", QColor(0, 128, 0)));
     EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
     EXPECT_NE(rtf.find("LE VERIFICHE ESEGUITE SONO POSITIVE, ALCUNE NON SONO STATE ESEGUITE"),
               std::string::npos);
@@ -241,7 +248,7 @@ TEST_F(StradaRisultati, ServiceabilityOutcomesReachTheWindow) {
         EXPECT_FALSE(ha(letta, riga, Qt::black));
     }
     EXPECT_TRUE(ha(letta, "SLU Taglio", QColor(255, 0, 0)));              // the fixture's 500 t
-    EXPECT_TRUE(ha(letta, "Almeno 2 Fi >= 14 nei bordi", Qt::black));  // still not performed
+    EXPECT_TRUE(ha(letta, "Almeno 2 Fi >= 14 nei bordi", verde));  // performed: two bars at each edge
 
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_EQ(rtf.find("SLE Tensioni cls: verifica non eseguita"), std::string::npos);
@@ -296,4 +303,265 @@ TEST_F(StradaRisultati, ScheduleCommandWritesAndOpensTheSchedule) {
     EXPECT_NE(rtf.find("Barre longitudinali:"), std::string::npos);
     EXPECT_NE(rtf.find("Staffe (x 1  ogni 10.0 cm):"), std::string::npos);
     EXPECT_NE(rtf.find("Costo totale della sezione per metro lineare"), std::string::npos);
+}
+
+namespace {
+
+// A job saved with the built-in 30 x 60 rectangle, five bars of 16 mm (three
+// at the bottom, two at the top, centres 4 cm from the faces), stirrups of
+// 8 mm every 25 cm, N = 10 t, Mx = 5 t*m and a shear of 30 t; closed and
+// opened again through the real open, as the user finds it.
+void lavoroCinqueBarre(FinestraProva& w, const std::string& lavoro) {
+    w.calcoloVero = true;
+    w.percorsoSalva = lavoro;
+    w.partiRelazione.fill(1);
+    w.avvia();
+    w.tipoEditor = 0;
+    w.percorsoEditor.clear();
+    w.premi("ToolButtonNew");
+    ASSERT_EQ(w.formaSez->tipoForma, TipoForma::Rettangolare);
+    const double area = std::numbers::pi * 0.8 * 0.8;  // 16 mm
+    const PuntoSez barre[] = {{-11, -26}, {0, -26}, {11, -26}, {-11, 26}, {11, 26}};
+    w.ferri->numFerri = 5;
+    for (std::size_t i = 0; i < 5; ++i) {
+        w.ferri->posizioni[i] = barre[i];
+        w.ferri->aree[i] = area;
+    }
+    w.datiArma->diamStaffe = 8;
+    w.datiArma->passoStaffe = 25;
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = 10000;   // kg, compression positive
+    s.mx[0] = 5000;   // kg*m
+    s.ty[0] = 30000;  // kg
+    w.segnaModificato();
+    w.premi("MnFileSave");
+    ASSERT_EQ(w.fileLavoro, lavoro);
+    w.chiudiLavoro();
+    w.apriLavoro(&lavoro);
+    ASSERT_EQ(w.fileLavoro, lavoro);
+    ASSERT_EQ(w.ferri->numFerri, 5);
+}
+
+// "Progetto T.A." of the saved job (D.M. 1996, no seismic analysis): the
+// design lays its own bars, writes its results and marks the job modified.
+void progettoTensioniAmmissibili(FinestraProva& w, RisponditoreTest& r) {
+    w.datiOpzioni->norma = 0;
+    w.datiOpzioni->tipoAnalisi = 0;
+    w.premi("MnFileSave");
+    metodoCalcolo = 0;
+    w.abilitaComandiMetodo();
+    r.rispostaPredefinita = Id::No;  // no results window after the run
+    r.risposte = {Id::Yes, Id::Yes};  // the design replaces the bars; the code's gammaC is kept
+    w.premi("MnCalcProgTuttoTA");
+    std::string boxes;
+    for (const auto& b : r.boxes) boxes += std::to_string(b.chiave) + " " + b.testo + "; ";
+    ASSERT_FALSE(r.mostrata(kChiaveNonConverge)) << boxes;
+    ASSERT_TRUE(r.mostrata(kChiaveVediRisultati)) << boxes;
+    ASSERT_TRUE(std::filesystem::exists(w.cartellaLavoro + "risult.ris"));
+    ASSERT_TRUE(w.controllaModificato());
+    // While the job holds the designed bars the results are its own.
+    RisulSez2 letti;
+    ASSERT_TRUE(caricaRisultatiLavoro(w, letti));
+}
+
+// After a restart on the saved job: the results of the discarded design are
+// absent to every command that shows them, whose files are still in the
+// folder; and the job's archive does not carry them.
+void risultatiAssenti(FinestraProva& w, RisponditoreTest& r, const TestCartella& t, const std::string& lavoro) {
+    ASSERT_EQ(w.fileLavoro, lavoro);
+    ASSERT_EQ(w.ferri->numFerri, 5);
+    EXPECT_TRUE(std::filesystem::exists(w.cartellaLavoro + "risult.ris"));
+    for (const char* comando : {"MnRisulVediRis", "MnRisulRelaz", "MnRisulDistinta"}) {
+        SCOPED_TRACE(comando);
+        r.boxes.clear();
+        w.registro.clear();
+        w.premi(comando);
+        EXPECT_TRUE(r.mostrata(10343));  // results missing: a calculation is asked for
+        EXPECT_TRUE(w.registro.empty());  // nothing opened, the old report neither
+        EXPECT_EQ(w.modoVista, 1);
+    }
+    w.percorsoSalva = t.file("Archivio.zip");
+    w.premi("MnUtilZippa");
+    std::string motivo;
+    std::filesystem::create_directories(t.file("estratto/"));
+    ASSERT_TRUE(estraiZipPiatto(t.file("Archivio.zip"), t.file("estratto/"), motivo)) << motivo;
+    EXPECT_TRUE(std::filesystem::exists(t.file("estratto/dati.qv2")));
+    for (const char* nome : {"risult.ris", "VettRisult.ris", "risult.imp"})
+        EXPECT_FALSE(std::filesystem::exists(t.file("estratto/") + nome)) << nome;
+}
+
+}  // namespace
+
+// Open a saved job, run "Progetto T.A.", then the program ends without
+// saving: quit answering No to saving, or killed (the design's results were
+// written, its data never saved, and the running marker stays, so the job is
+// opened through the real open). Started again on the saved five-bar section,
+// the results, the report and the schedule of the discarded design are not
+// shown over it (they were).
+static void progettoScartato(bool ucciso) {
+    TestCartella t;
+    MetodoSalvato m;
+    RisponditoreTest r;
+    const std::string lavoro = t.file("Trave.qvo");
+    std::string segnale;
+    {
+        FinestraProva w;
+        lavoroCinqueBarre(w, lavoro);
+        progettoTensioniAmmissibili(w, r);
+        segnale = w.cartellaProgramma + "chiusura.ok";
+        if (!ucciso) {
+            r.boxes.clear();
+            r.risposte = {Id::No};  // "Salvare le modifiche?" -> No
+            ASSERT_TRUE(w.close());
+            ASSERT_TRUE(r.mostrata(10396));
+        }
+    }
+    if (ucciso) scriviByteFile(segnale, {});  // a killed program leaves its running marker
+    FinestraProva w;
+    w.calcoloVero = true;
+    w.avvia();
+    if (ucciso) {
+        ASSERT_NE(w.fileLavoro, lavoro);  // not reopened after an unclean end
+        w.apriLavoro(&lavoro);
+    }
+    risultatiAssenti(w, r, t, lavoro);
+}
+
+TEST(StradaRisultatiLavoro, DiscardedDesignIsNotShownAfterRestart) {
+    progettoScartato(false);
+}
+
+TEST(StradaRisultatiLavoro, DiscardedDesignIsNotShownAfterAKill) {
+    progettoScartato(true);
+}
+
+// "Verifica tutto S.L." checks the given pitch of 25 cm at constant N and
+// fails it. After a restart, in a window whose switches say "design the
+// stirrups" and "constant eccentricity", the report, the schedule and the
+// results window still say what the run did: the report written again is
+// the same as the first, the schedule lays the stirrups every 25 cm, the
+// window labels the factor "ad N costante". Saved results of saved data are
+// shown after the restart.
+TEST(StradaRisultatiLavoro, ReportAfterRestartSaysWhatTheRunDid) {
+    TestCartella t;
+    MetodoSalvato m;
+    RisponditoreTest r;
+    const std::string lavoro = t.file("Trave.qvo");
+    std::string relazione, distinta;
+    {
+        FinestraProva w;
+        lavoroCinqueBarre(w, lavoro);
+        w.metodoSL = 0;
+        metodoCalcolo = 1;
+        w.abilitaComandiMetodo();
+        r.rispostaPredefinita = Id::No;
+        w.premi("MnCalcVerTuttoSl");
+        ASSERT_FALSE(r.mostrata(kChiaveNonConverge));
+        ASSERT_TRUE(r.mostrata(kChiaveVediRisultati));
+        ASSERT_FALSE(w.controllaModificato());
+        relazione = testoFile(w.cartellaLavoro + "Relaz.rtf");
+        distinta = testoFile(w.cartellaLavoro + "Distinta.rtf");
+    }
+    ASSERT_NE(relazione.find("VERIFICHE PASSO STAFFE."), std::string::npos);
+    ASSERT_NE(relazione.find("Passo inserito 25.00 > s min="), std::string::npos);
+    ASSERT_NE(distinta.find("ogni 25.0 cm"), std::string::npos);
+
+    FinestraProva w;
+    w.calcoloVero = true;
+    w.avvia();
+    w.tipoEditor = 0;  // the desktop's editor, scripted
+    w.percorsoEditor.clear();
+    ASSERT_EQ(w.fileLavoro, lavoro);
+    w.progettoStaffe = 1;
+    w.metodoSL = 1;
+    r.boxes.clear();
+    std::filesystem::remove(w.cartellaLavoro + "Relaz.rtf");
+    std::filesystem::remove(w.cartellaLavoro + "Distinta.rtf");
+    w.premi("MnRisulRelaz");
+    w.premi("MnRisulDistinta");
+    EXPECT_FALSE(r.mostrata(10343));
+    const std::string dopo = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_EQ(dopo.find("PROGETTO PASSO STAFFE"), std::string::npos);
+    EXPECT_EQ(dopo, relazione);
+    EXPECT_EQ(testoFile(w.cartellaLavoro + "Distinta.rtf"), distinta);
+
+    Finestra letta;
+    leggiFinestraRisultati(letta, w, r);
+    w.premi("MnRisulVediRis");
+    ASSERT_TRUE(letta.mostrata);
+    EXPECT_TRUE(ha(letta, "ad N costante:", Qt::black));
+    EXPECT_FALSE(ha(letta, "ad eccentr. M/N=costante:", Qt::black));
+    bool passo = false;
+    for (const auto& [testo, colore] : letta.righe) passo = passo || testo.endsWith("/25.0 cm");
+    EXPECT_TRUE(passo);
+}
+
+// A section without bars under compression and shear: the shear has no
+// effective depth and is not checked; the window and the report say so, and
+// no torsion failure is made up for a job without torsion.
+TEST_F(StradaRisultati, ShearOfASectionWithoutBarsIsSaidNotPerformed) {
+    w.ferri->numFerri = 0;
+    w.sollSlu->n[0] = 50000;  // kg, compression the concrete alone carries
+    w.sollSlu->mx[0] = 0;
+    w.sollSlu->ty[0] = 10000;  // kg
+    r.rispostaPredefinita = Id::Yes;
+    Finestra letta;
+    leggiFinestraRisultati(letta, w, r);
+    ASSERT_EQ(w.eseguiCalcolo(), 1);
+    ASSERT_FALSE(r.mostrata(kChiaveNonConverge));
+    ASSERT_TRUE(letta.mostrata);
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    EXPECT_TRUE(ha(letta, "VERIFICHE NON ESEGUITE:", Qt::black));
+    EXPECT_TRUE(ha(letta, "SLU Taglio", Qt::black));
+    EXPECT_FALSE(ha(letta, "SLU Taglio", verde));
+    EXPECT_FALSE(ha(letta, "Torsione", rosso));
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rtf.find("SLU Taglio: verifica non eseguita"), std::string::npos);
+    EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+}
+
+// A torsion below the code's share of TRcd is neglected by the calculation:
+// the report says so with the value and the threshold, and does not call
+// torsion verified.
+TEST_F(StradaRisultati, NeglectedTorsionIsSaidWithItsThreshold) {
+    w.sollSlu->ty[0] = 10000;  // kg
+    w.sollSlu->mt[0] = 50;     // kg*m: 0.5 kN*m on a 30 x 60 section
+    w.datiArma->passoStaffe = 10.0;
+    r.rispostaPredefinita = Id::No;
+    ASSERT_EQ(w.eseguiCalcolo(), 1);
+    RisulSez2 letti;
+    ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_EQ(letti.combTorsione, 0);
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    const auto riga = rtf.find("comb.: 1; TEd=");
+    ASSERT_NE(riga, std::string::npos);
+    const std::string resto = rtf.substr(riga, 200);
+    EXPECT_NE(resto.find("TRcd="), std::string::npos) << resto;
+    EXPECT_NE(resto.find("torsione trascurata"), std::string::npos) << resto;
+}
+
+// With the neutral axis inclined, the depth and width of the shear block are
+// taken across it: the report says in which direction and what depth the
+// section has there; with a horizontal axis it says nothing more.
+TEST_F(StradaRisultati, ShearBlockSaysTheDirectionOfAnInclinedDepth) {
+    w.sollSlu->ty[0] = 10000;  // kg
+    w.datiArma->passoStaffe = 10.0;
+    r.rispostaPredefinita = Id::No;
+    ASSERT_EQ(w.eseguiCalcolo(), 1);
+    const char* direzione = "d e bw ortogonali all'asse neutro inclinato di";
+    EXPECT_EQ(testoFile(w.cartellaLavoro + "Relaz.rtf").find(direzione), std::string::npos);
+
+    w.sollSlu->my[0] = 3000;  // kg*m
+    w.sollSlu->tx[0] = 3000;  // kg
+    ASSERT_EQ(w.eseguiCalcolo(), 1);
+    RisulSez2 letti;
+    ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_GT(std::fabs(letti.hTaglio - 60.0), 0.01);
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    const auto riga = rtf.find(direzione);
+    ASSERT_NE(riga, std::string::npos);
+    char atteso[64];
+    std::snprintf(atteso, sizeof atteso, "h=%.2f cm (lungo y: 60.00 cm)", letti.hTaglio);
+    EXPECT_NE(rtf.substr(riga, 200).find(atteso), std::string::npos) << rtf.substr(riga, 200);
 }

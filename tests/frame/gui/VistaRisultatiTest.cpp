@@ -20,6 +20,7 @@
 #include "reports/gui/TDlgOutTens.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/RisultatiProva.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ TEST(VistaRisultati, ResultsCommandPaintsTheOverlayWhileItsWindowIsOpen) {
     res.epsBarre[1] = 0.008;
     res.fattSicurezza = 1.25;
     ASSERT_TRUE(res.salvaDef(w.cartellaLavoro, "risult", "ris"));
+    ASSERT_TRUE(registraRisultatiProva(w));
 
     int modoDurante = 0;
     QImage quadro;
@@ -129,6 +131,7 @@ TEST(VistaRisultati, ReportPictureIs750PixelsWideInPrintColours) {
 // The lines of the results window for a stored record: text and colour.
 std::vector<std::pair<QString, QColor>> righeFinestra(FinestraProva& w, const RisulSez2& res) {
     EXPECT_TRUE(const_cast<RisulSez2&>(res).salvaDef(w.cartellaLavoro, "risult", "ris"));
+    EXPECT_TRUE(registraRisultatiProva(w));
     EXPECT_EQ(w.outSez->caricaRisultati(), 1);
     w.outSez->esitoVerifiche();
     TDlgOutTens d(&w, w.outSez.get());

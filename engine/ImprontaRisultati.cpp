@@ -1,0 +1,231 @@
+#include "engine/ImprontaRisultati.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/RisulSez2.h"
+#include "foundations/BaseFile.h"
+#include "foundations/FileBinario.h"
+#include "foundations/Globali.h"
+#include "frame/Quarvo2Base.h"
+
+namespace {
+
+constexpr std::int32_t kMarca = 0x31504D49;  // "IMP1"
+constexpr std::int32_t kVersione = 1;
+constexpr std::uint64_t kBaseFnv = 14695981039346656037ull;
+constexpr std::uint64_t kPrimoFnv = 1099511628211ull;
+
+const char* const kRisultati = "risult.ris";
+const char* const kVettori = "VettRisult.ris";
+const char* const kRisultatiVisualizzatori = "risult2.ris";
+
+void scriviImpronta(FileBinario& f, std::uint64_t v) {
+    unsigned char b[8];
+    for (int i = 0; i < 8; ++i) b[i] = static_cast<unsigned char>(v >> (8 * i));
+    f.scriviBytes(b, sizeof b);
+}
+
+bool leggiImpronta(FileBinario& f, std::uint64_t& v) {
+    unsigned char b[8];
+    if (!f.leggiBytes(b, sizeof b)) return false;
+    v = 0;
+    for (int i = 0; i < 8; ++i) v |= static_cast<std::uint64_t>(b[i]) << (8 * i);
+    return true;
+}
+
+bool leggiTuttoFile(const std::string& percorso, std::vector<unsigned char>& dati) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(percorso, ec)) return false;
+    std::ifstream in(percorso, std::ios::binary);
+    if (!in) return false;
+    dati.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// A scratch file of this process for the bytes of a save that is not made.
+std::string fileProvvisorio() {
+    static std::atomic<int> contatore{0};
+    std::error_code ec;
+    const std::filesystem::path cartella = std::filesystem::temp_directory_path(ec);
+    const std::string nome =
+        "quarvo-dati-" + std::to_string(::getpid()) + "-" + std::to_string(contatore++) + ".bin";
+    return ((ec ? std::filesystem::path("/tmp") : cartella) / nome).string();
+}
+
+// The entry of a results file that exists and whose bytes are those the
+// record holds; null otherwise.
+const VoceImpronta* voceIntatta(const ImprontaRisultati& record, const std::string& cartella,
+                                const std::string& file) {
+    const VoceImpronta* v = record.voce(file);
+    std::uint64_t impronta = 0;
+    if (v == nullptr || !improntaFile(cartella + file, impronta) || impronta != v->improntaFile) return nullptr;
+    return v;
+}
+
+}  // namespace
+
+const std::vector<std::string>& fileRisultatiLavoro() {
+    static const std::vector<std::string> nomi{kRisultati, kVettori, kRisultatiVisualizzatori};
+    return nomi;
+}
+
+std::uint64_t improntaBytes(const std::vector<unsigned char>& dati) {
+    std::uint64_t h = kBaseFnv;
+    for (unsigned char c : dati) {
+        h ^= c;
+        h *= kPrimoFnv;
+    }
+    return h;
+}
+
+bool improntaFile(const std::string& percorso, std::uint64_t& impronta) {
+    std::vector<unsigned char> dati;
+    if (!leggiTuttoFile(percorso, dati)) return false;
+    impronta = improntaBytes(dati);
+    return true;
+}
+
+void scriviContenutoDati(Quarvo2Base& w, FileBinario& f) {
+    f.scriviFloat32(versioneDati);
+    w.scriviDati(f);
+}
+
+bool improntaDatiLavoro(Quarvo2Base& w, std::uint64_t& impronta) {
+    if (!w.ferri || !w.formaSez || !w.datiMate || !w.datiOpzioni || !w.datiArma || !w.datiPrez) return false;
+    const std::string percorso = fileProvvisorio();
+    FileBinario f;
+    if (!f.apriScrittura(percorso, ScritturaFile::DiLavoro)) return false;
+    scriviContenutoDati(w, f);
+    const bool scritto = f.chiudi();
+    const bool letto = scritto && improntaFile(percorso, impronta);
+    std::error_code ec;
+    std::filesystem::remove(percorso, ec);
+    return letto;
+}
+
+bool ImprontaRisultati::leggi(const std::string& cartella) {
+    voci.clear();
+    FileBinario f;
+    if (!f.apriLettura(cartella + kNomeFile)) return false;
+    std::int32_t marca = 0, versione = 0, n = 0;
+    if (!f.leggiInt32(marca) || marca != kMarca || !f.leggiInt32(versione) || versione != kVersione ||
+        !f.leggiInt32(n) || n < 0 || n > kMaxVoci)
+        return false;
+    std::vector<VoceImpronta> lette(static_cast<std::size_t>(n));
+    for (VoceImpronta& v : lette) {
+        std::int32_t staffe = 0;
+        RisulSez2::TorsioneTrascurata& t = v.scelta.torsioneTrascurata;
+        if (!f.leggiTesto(v.file, kLarghezzaNome) || !leggiImpronta(f, v.improntaFile) ||
+            !leggiImpronta(f, v.improntaDati) || !f.leggiInt32(staffe) || staffe < 0 || staffe > 1 ||
+            !f.leggiInt32(t.comb) || !f.leggiFloat64(t.tEd) || !f.leggiFloat64(t.tRcd) ||
+            !f.leggiFloat64(t.percentuale) || t.comb < 0 || t.comb > RisulSez2::kMaxCombinazioni ||
+            !std::isfinite(t.tEd) || !std::isfinite(t.tRcd) || !std::isfinite(t.percentuale))
+            return false;
+        v.scelta.progettoStaffe = staffe;
+    }
+    voci = std::move(lette);
+    return true;
+}
+
+bool ImprontaRisultati::scrivi(const std::string& cartella) const {
+    FileBinario f;
+    if (!f.apriScrittura(cartella + kNomeFile, ScritturaFile::DiLavoro)) return false;
+    f.scriviInt32(kMarca);
+    f.scriviInt32(kVersione);
+    const auto n = std::min<std::size_t>(voci.size(), kMaxVoci);
+    f.scriviInt32(static_cast<std::int32_t>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        const VoceImpronta& v = voci[i];
+        f.scriviTesto(v.file, kLarghezzaNome);
+        scriviImpronta(f, v.improntaFile);
+        scriviImpronta(f, v.improntaDati);
+        f.scriviInt32(v.scelta.progettoStaffe);
+        const RisulSez2::TorsioneTrascurata& t = v.scelta.torsioneTrascurata;
+        f.scriviInt32(t.comb);
+        f.scriviFloat64(t.tEd);
+        f.scriviFloat64(t.tRcd);
+        f.scriviFloat64(t.percentuale);
+    }
+    return f.chiudi();
+}
+
+const VoceImpronta* ImprontaRisultati::voce(const std::string& file) const {
+    const auto it = std::find_if(voci.begin(), voci.end(), [&](const VoceImpronta& v) { return v.file == file; });
+    return it == voci.end() ? nullptr : &*it;
+}
+
+void ImprontaRisultati::sostituisci(const VoceImpronta& v) {
+    voci.erase(std::remove_if(voci.begin(), voci.end(), [&](const VoceImpronta& x) { return x.file == v.file; }),
+               voci.end());
+    voci.push_back(v);
+}
+
+bool registraRisultati(Quarvo2Base& w, const std::vector<std::string>& file, const SceltaCalcolo& scelta) {
+    const std::string& cartella = w.cartellaLavoro;
+    ImprontaRisultati record;
+    record.leggi(cartella);
+    std::uint64_t dati = 0;
+    const bool conDati = improntaDatiLavoro(w, dati);
+    for (const std::string& nome : file) {
+        std::uint64_t impronta = 0;
+        // A file that is not there, or data whose stamp could not be taken,
+        // leave no entry: such results are never read as the job's.
+        if (!conDati || !improntaFile(cartella + nome, impronta)) {
+            record.voci.erase(std::remove_if(record.voci.begin(), record.voci.end(),
+                                             [&](const VoceImpronta& v) { return v.file == nome; }),
+                              record.voci.end());
+            continue;
+        }
+        record.sostituisci({nome, impronta, dati, scelta});
+    }
+    return conDati && record.scrivi(cartella);
+}
+
+bool risultatiDelLavoro(Quarvo2Base& w, const std::string& file, SceltaCalcolo* scelta) {
+    ImprontaRisultati record;
+    if (!record.leggi(w.cartellaLavoro)) return false;
+    const VoceImpronta* v = voceIntatta(record, w.cartellaLavoro, file);
+    std::uint64_t dati = 0;
+    if (v == nullptr || !improntaDatiLavoro(w, dati) || dati != v->improntaDati) return false;
+    if (scelta) *scelta = v->scelta;
+    return true;
+}
+
+bool caricaRisultatiLavoro(Quarvo2Base& w, RisulSez2& r, SceltaCalcolo* scelta) {
+    SceltaCalcolo s;
+    if (!risultatiDelLavoro(w, kRisultati, &s)) return false;
+    if (!r.caricaDef(w.cartellaLavoro, "risult", "ris")) return false;
+    if (scelta) *scelta = s;
+    return true;
+}
+
+bool leggiVettoriLavoro(Quarvo2Base& w, RisulSez2& r) {
+    return risultatiDelLavoro(w, kVettori) && r.leggiVettori(w.cartellaLavoro);
+}
+
+std::vector<std::string> risultatiNonDelFileDati(const std::string& cartella, const std::string& fileDati) {
+    ImprontaRisultati record;
+    record.leggi(cartella);
+    std::uint64_t dati = 0;
+    const bool conDati = improntaFile(fileDati, dati);
+    std::vector<std::string> esclusi;
+    bool qualcunoPorta = false;
+    std::error_code ec;
+    for (const std::string& nome : fileRisultatiLavoro()) {
+        if (!std::filesystem::exists(cartella + nome, ec)) continue;
+        const VoceImpronta* v = voceIntatta(record, cartella, nome);
+        if (conDati && v != nullptr && v->improntaDati == dati)
+            qualcunoPorta = true;
+        else
+            esclusi.push_back(nome);
+    }
+    if (!qualcunoPorta) esclusi.push_back(ImprontaRisultati::kNomeFile);
+    return esclusi;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/RisulSez2.h"
+
+class FileBinario;
+class Quarvo2Base;
+
+// Results files belong to the job data they were computed from. Beside the
+// results, in a small file of the work folder ("risult.imp"), every results
+// file a run wrote is listed with a stamp of its own bytes, a stamp of the job
+// data of the run (the bytes a save of the job would write to its data file)
+// and what the run decided that its readers need. A results file whose stamps
+// do not match the job as it is now (data edited, discarded or never saved, a
+// file replaced or left by a run cut short) is treated as absent.
+
+// What a run decided that the report, the bar schedule, the construction
+// drawing and the results window need.
+struct SceltaCalcolo {
+    // The stirrup pitch was designed (1) or the given pitch verified (0).
+    std::int32_t progettoStaffe = 1;
+    // The largest torsion neglected below the code's threshold.
+    RisulSez2::TorsioneTrascurata torsioneTrascurata;
+    bool operator==(const SceltaCalcolo&) const = default;
+};
+
+// One results file of the record.
+struct VoceImpronta {
+    std::string file;             // name in the work folder
+    std::uint64_t improntaFile = 0;  // stamp of its bytes
+    std::uint64_t improntaDati = 0;  // stamp of the job data it was computed from
+    SceltaCalcolo scelta;
+    bool operator==(const VoceImpronta&) const = default;
+};
+
+// The record "risult.imp" of a work folder.
+struct ImprontaRisultati {
+    static constexpr const char* kNomeFile = "risult.imp";
+    static constexpr int kMaxVoci = 16;
+    static constexpr std::size_t kLarghezzaNome = 32;
+
+    std::vector<VoceImpronta> voci;
+
+    // Reads the record of the folder; empty (false) when it is missing or is
+    // not such a record.
+    bool leggi(const std::string& cartella);
+    // Writes it; false when it could not be written.
+    bool scrivi(const std::string& cartella) const;
+    const VoceImpronta* voce(const std::string& file) const;
+    // Puts the entry in place of the one of the same file.
+    void sostituisci(const VoceImpronta& v);
+};
+
+// Stamp (64-bit FNV-1a) of bytes, and of a file's bytes (false when it cannot be read).
+std::uint64_t improntaBytes(const std::vector<unsigned char>& dati);
+bool improntaFile(const std::string& percorso, std::uint64_t& impronta);
+
+// The content of the job's data file as a save writes it.
+void scriviContenutoDati(Quarvo2Base& w, FileBinario& f);
+// Stamp of the job data as they are now; false when it could not be taken.
+bool improntaDatiLavoro(Quarvo2Base& w, std::uint64_t& impronta);
+
+// After a run wrote them: the results files of the work folder (the ones that
+// exist) tied to the job data of now with what the run decided. False when the
+// record could not be written (the files are then not tied and read as absent).
+bool registraRisultati(Quarvo2Base& w, const std::vector<std::string>& file, const SceltaCalcolo& scelta);
+// True when the results file exists and belongs to the job data of now; the
+// run's choices in scelta.
+bool risultatiDelLavoro(Quarvo2Base& w, const std::string& file, SceltaCalcolo* scelta = nullptr);
+// "risult.ris" into the record when it belongs to the job data of now
+// (otherwise the record is left as it was); the run's choices in scelta.
+bool caricaRisultatiLavoro(Quarvo2Base& w, RisulSez2& r, SceltaCalcolo* scelta = nullptr);
+// "VettRisult.ris" into the record when it belongs to the job data of now.
+bool leggiVettoriLavoro(Quarvo2Base& w, RisulSez2& r);
+
+// The results files of a work folder that an archive of it must not carry:
+// those that do not belong to the data file saved in it (all of them when it
+// has none), and the record itself when no results file goes with it.
+std::vector<std::string> risultatiNonDelFileDati(const std::string& cartella, const std::string& fileDati);
+// The names of the results files tied to the job data.
+const std::vector<std::string>& fileRisultatiLavoro();

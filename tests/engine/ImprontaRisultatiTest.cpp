@@ -1,0 +1,140 @@
+// Results files tied to the job data they were computed from: read only while
+// the job holds those data, never from a record that is damaged or that names
+// other bytes, and left out of the archives of data they do not describe.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/Calcoli.h"
+#include "engine/ImprontaRisultati.h"
+#include "engine/RisulSez2.h"
+#include "foundations/Globali.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiArma.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/TestEnv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Impronta : ::testing::Test {
+    TestCartella t;
+    RisponditoreTest r;
+    Quarvo2Base w;
+    void SetUp() override {
+        ASSERT_TRUE(salvaTraveInFlessione(w, t.percorso()));
+        RisulSez2 ris;
+        ris.metodo = 1;
+        ris.combFless = 1;
+        ris.passoStaffe = 12.5;
+        ASSERT_TRUE(ris.salvaDef(w.cartellaLavoro, "risult", "ris"));
+    }
+    std::string fileDati() const { return w.cartellaLavoro + "dati.qv2"; }
+    bool presenti(SceltaCalcolo* s = nullptr) {
+        RisulSez2 letti;
+        return caricaRisultatiLavoro(w, letti, s);
+    }
+};
+
+TEST_F(Impronta, ResultsBelongToTheDataTheyWereRegisteredWith) {
+    SceltaCalcolo scelta;
+    scelta.progettoStaffe = 0;
+    scelta.torsioneTrascurata = {2, 30000.0, 150000.0, 25.0};
+    ASSERT_TRUE(registraRisultati(w, {"risult.ris"}, scelta));
+    SceltaCalcolo letta;
+    ASSERT_TRUE(presenti(&letta));
+    EXPECT_EQ(letta, scelta);
+
+    // Any change of the data the results came from makes them absent; the
+    // same data again make them present.
+    const std::function<void(Quarvo2Base&, double)> modifiche[] = {
+        [](Quarvo2Base& q, double d) { q.ferri->posizioni[0].x += d; },
+        [](Quarvo2Base& q, double d) { q.sollSlu->mx[0] += 100 * d; },
+        [](Quarvo2Base& q, double d) { q.datiArma->passoStaffe += d; },
+    };
+    for (const auto& modifica : modifiche) {
+        modifica(w, 1.0);
+        EXPECT_FALSE(presenti());
+        modifica(w, -1.0);
+        EXPECT_TRUE(presenti());
+    }
+
+    // The job as saved and opened again: the same data, the results stand.
+    Quarvo2Base l;
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    RisulSez2 letti;
+    EXPECT_TRUE(caricaRisultatiLavoro(l, letti));
+}
+
+TEST_F(Impronta, ResultsFileOrRecordThatDoNotMatchAreAbsent) {
+    ASSERT_TRUE(registraRisultati(w, {"risult.ris"}, SceltaCalcolo{}));
+    ASSERT_TRUE(presenti());
+    const std::string record = w.cartellaLavoro + ImprontaRisultati::kNomeFile;
+    const std::string risultati = w.cartellaLavoro + "risult.ris";
+    const auto byteRecord = leggiByteFile(record);
+    const auto byteRisultati = leggiByteFile(risultati);
+    struct Caso {
+        const char* nome;
+        std::function<void()> guasta;
+    };
+    const Caso casi[] = {
+        {"record missing", [&] { fs::remove(record); }},
+        {"record cut", [&] { scriviByteFile(record, {byteRecord.begin(), byteRecord.end() - 3}); }},
+        {"record of another kind", [&] {
+             auto b = byteRecord;
+             b[0] ^= 0xFF;
+             scriviByteFile(record, b);
+         }},
+        {"results written by another run", [&] {
+             RisulSez2 altro;
+             altro.metodo = 1;
+             altro.combFless = 2;
+             ASSERT_TRUE(altro.salvaDef(w.cartellaLavoro, "risult", "ris"));
+         }},
+        {"results file missing", [&] { fs::remove(risultati); }},
+    };
+    for (const Caso& c : casi) {
+        c.guasta();
+        EXPECT_FALSE(presenti()) << c.nome;
+        scriviByteFile(record, byteRecord);
+        scriviByteFile(risultati, byteRisultati);
+        EXPECT_TRUE(presenti()) << c.nome;
+    }
+}
+
+TEST_F(Impronta, ArchivesLeaveOutResultsThatDoNotBelongToTheSavedData) {
+    ASSERT_TRUE(registraRisultati(w, {"risult.ris"}, SceltaCalcolo{}));
+    // Results of the saved data go with them.
+    EXPECT_TRUE(risultatiNonDelFileDati(w.cartellaLavoro, fileDati()).empty());
+    EXPECT_TRUE(w.fileNonArchiviati().empty());
+
+    // Results of data never saved (a design in memory) do not, nor their record.
+    w.ferri->posizioni[0].x += 1.0;
+    ASSERT_TRUE(registraRisultati(w, {"risult.ris"}, SceltaCalcolo{}));
+    const std::vector<std::string> esclusi{"risult.ris", ImprontaRisultati::kNomeFile};
+    EXPECT_EQ(w.fileNonArchiviati(), esclusi);
+    // Saved: they belong to the data file and go with it.
+    ASSERT_TRUE(w.salvaLavoro());
+    EXPECT_TRUE(w.fileNonArchiviati().empty());
+    // A results file with no record never goes.
+    fs::remove(w.cartellaLavoro + ImprontaRisultati::kNomeFile);
+    EXPECT_EQ(w.fileNonArchiviati(), esclusi);
+}
+
+// The stamp of the data is the stamp of the bytes a save writes.
+TEST_F(Impronta, DataStampIsTheStampOfTheSavedFile) {
+    std::uint64_t memoria = 0, file = 0;
+    ASSERT_TRUE(improntaDatiLavoro(w, memoria));
+    ASSERT_TRUE(improntaFile(fileDati(), file));
+    EXPECT_EQ(memoria, file);
+    w.sollSlu->n[0] = 1.0;
+    ASSERT_TRUE(improntaDatiLavoro(w, memoria));
+    EXPECT_NE(memoria, file);
+}
+
+}  // namespace
