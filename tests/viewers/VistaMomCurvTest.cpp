@@ -490,7 +490,7 @@ TEST_F(RaggiSintetici, ReportRowsAndVerdict) {
     EXPECT_EQ(inizio[36 + 7], "0.8000");
     EXPECT_EQ(inizio[36 + 8], "*");
     EXPECT_EQ(inizio[45], "*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU");
-    if (libreOfficePresente()) {
+    if (libreOfficePresente() || inIntegrazioneContinua()) {  // in CI a missing LibreOffice fails
         const std::string html = convertiConLibreOffice(percorso, "html", w.cartellaLavoro + "lo/");
         ASSERT_FALSE(html.empty());
         EXPECT_NE(leggi(html).find("MxiR"), std::string::npos);
