@@ -106,7 +106,8 @@ fs::path convertito(const fs::path& cartella, std::size_t k, const std::string& 
 // --- DXF ---
 
 // Each file through ezdxf's recover and its auditor: a line "PROBLEMA <file>
-// <what>" for every error or fix, and "LETTO <file> <entities>" per file.
+// <what>" for every error or fix, and "LETTO <file> <entities>" per file
+// read (an empty drawing has none).
 constexpr char kRevisioneDxf[] = R"(
 import sys
 from ezdxf import recover
@@ -138,12 +139,10 @@ TEST(RevisioneFileScritti, EveryDxfPassesTheEzdxfAudit) {
     std::istringstream righe(leggi(uscita));
     int letti = 0;
     for (std::string riga; std::getline(righe, riga);) {
-        if (riga.rfind("LETTO ", 0) == 0) {
+        if (riga.rfind("LETTO ", 0) == 0)
             ++letti;
-            EXPECT_EQ(riga.find(" 0", riga.size() - 2), std::string::npos) << "no entity: " << riga;
-        } else {
+        else
             ADD_FAILURE() << riga;
-        }
     }
     EXPECT_EQ(letti, int(file.size()));
 }

@@ -14,13 +14,16 @@ namespace {
 
 // A file our program writes and the real clients read: a DXF drawing, a
 // spreadsheet of the XML format, an RTF document (by content, so that a
-// stand-in file a test writes under such a name is left out).
+// stand-in or truncated file a test writes under such a name is left out).
 bool daRaccogliere(const fs::path& file) {
     const std::string est = file.extension().string();
     if (est != ".dxf" && est != ".xml" && est != ".rtf") return false;
     const auto b = leggiByteFile(file.string());
     const std::string testo(b.begin(), b.end());
-    if (est == ".rtf") return testo.rfind("{\\rtf", 0) == 0;
+    if (est == ".rtf") {  // whole: a test's truncated copy is left out
+        const auto fine = testo.find_last_not_of(" \r\n");
+        return testo.rfind("{\\rtf", 0) == 0 && fine != std::string::npos && testo[fine] == '}';
+    }
     if (est == ".xml")  // a workbook with its sheets, not a template
         return testo.find("urn:schemas-microsoft-com:office:spreadsheet") != std::string::npos &&
                testo.find("<Worksheet") != std::string::npos;
