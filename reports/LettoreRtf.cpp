@@ -837,6 +837,10 @@ CarattereDocumento carattereDocumento(char32_t u, bool inSimbolo) {
     if (const unsigned char g = byteSimboloDaGreca(u)) return {g, true, false};
     const int b = byteCp1252(u);
     if (b >= 0) return {static_cast<unsigned char>(b), inSimbolo, false};
+    // Typographic spaces (word processors write runs of blanks with them):
+    // the no-break ones a no-break space, the others a space.
+    if (u == 0x2007 || u == 0x202F) return {0xA0, false, false};
+    if ((u >= 0x2000 && u <= 0x200A) || u == 0x205F || u == 0x3000) return {' ', false, false};
     return {kSostituto, false, true};
 }
 

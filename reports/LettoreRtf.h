@@ -37,8 +37,9 @@ int trovaOAggiungiParagrafo(std::vector<StileParagrafo>& stili, const StileParag
 
 // Where a Unicode character goes in the document's Windows-1252 text: its
 // byte and whether the Symbol font draws it (the Greek letters, and the
-// Symbol font's private codes when inSimbolo). A character with no place is
-// '?' with sostituito set.
+// Symbol font's private codes when inSimbolo); a typographic space is a space
+// (a no-break space for the no-break ones). A character with no place is '?'
+// with sostituito set.
 struct CarattereDocumento {
     unsigned char byte = '?';
     bool simbolo = false;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Quarvo need,
-# skipping those already present.
+# Installs the Debian packages that building and running Quarvo need, skipping
+# those already present. With "--test" it also installs what the tests need:
+# the test libraries, the display and the real clients that read our files
+# back (LibreOffice Writer and Calc without a GUI, ezdxf).
 set -euo pipefail
 
 PACKAGES=(
@@ -9,10 +11,23 @@ PACKAGES=(
   libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
   libdxflib-dev libzip-dev libpng-dev
   libgtest-dev libbenchmark-dev
-  xvfb xauth locales
+  locales
   qt6-translations-l10n adwaita-icon-theme shared-mime-info
-  python3-ezdxf
 )
+
+# Only the test command installs these.
+TEST_PACKAGES=(
+  xvfb xauth
+  python3-ezdxf
+  libreoffice-writer-nogui libreoffice-calc-nogui
+)
+
+if [[ "${1:-}" == "--test" ]]; then
+  PACKAGES+=("${TEST_PACKAGES[@]}")
+elif [[ $# -gt 0 ]]; then
+  echo "install-deps: unknown argument $1 (only --test)" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test (GUI tests under Xvfb).
+# Installs what is missing (the real clients of the tests included), builds
+# the program and the tests (not the benchmarks) and runs every test (GUI
+# tests under Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/install-deps.sh --test
+bash scripts/build.sh --no-bench
 jobs=$(nproc 2>/dev/null || echo 2)
 # The locale tests check that an Italian locale never changes the numbers the
 # program writes; they need that locale (they skip without it).

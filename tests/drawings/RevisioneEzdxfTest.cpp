@@ -1,7 +1,7 @@
 // Version-2000 files opened by an independent reader, ezdxf (Debian's
 // python3-ezdxf): its recover step and its auditor must find nothing to
 // report and nothing to repair, and must keep every entity. Skipped only
-// when no Python with ezdxf is installed.
+// when no Python with ezdxf is installed (a failure in CI).
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -13,6 +13,7 @@
 
 #include "drawings/FDCDxf_dxflib.h"
 #include "drawings/LayerOGL.h"
+#include "tests/support/ClientiReali.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -132,7 +133,7 @@ TEST(RevisioneEzdxf, Version2000FileOpensWithoutAuditErrors) {
         }
         ASSERT_TRUE(r.boxes.empty());
         const Esito e = revisione(c.file("disegno.dxf"));
-        if (!e.eseguito) GTEST_SKIP() << "no Python 3 with ezdxf";
+        RICHIEDI_CLIENTE(e.eseguito, "Python 3 with ezdxf");
         EXPECT_EQ(e.codice, 0) << e.uscita;
 
         std::vector<std::string> attese = {"LINE 0",      "LINE CLS",     "ARC CLS",

@@ -155,6 +155,10 @@ TEST(LettoreRtf, CodePageAndGreekRunsSurvive) {
          {{"Arial", "a"}, {"SYMBOL", "s t"}, {"Arial", "b"}}, 0},
         {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}x \\u945\\'3f\\u946? y}", {{"Arial", "x "}, {"Symbol", "ab"}, {"Arial", " y"}}, 0},
         {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}{\\f1 \\u61537\\'61}}", {{"Symbol", "a"}}, 0},
+        // Runs of blanks as a word processor saves them: six-per-em, en and
+        // narrow no-break spaces, each with its fallback.
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}a\\u8198\\'20 \\u8198\\'20 b\\u8194\\'20c\\u8239\\'20d}",
+         {{"Arial", "a    b c\xA0" "d"}}, 0},
         {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\uc2 A\\u20013\\'d6\\'d0B\\uc0\\u1488 C}", {{"Arial", "A?B?C"}}, 2},
     };
     for (const Caso& c : casi) {
@@ -275,7 +279,7 @@ TEST(LettoreRtf, RealReportRoundTrip) {
 // Our report saved again by LibreOffice reads back with its text, tables
 // included (when LibreOffice is installed).
 TEST(LettoreRtf, ReportSavedByLibreOfficeReadsBack) {
-    if (!libreOfficePresente()) GTEST_SKIP() << "LibreOffice not installed";
+    RICHIEDI_CLIENTE(libreOfficePresente(), "LibreOffice");
     TestCartella t;
     RisponditoreTest r;
     r.rispostaPredefinita = Id::No;

@@ -574,12 +574,12 @@ TEST_F(StradaDistinta, AnEditAfterTheRunRetiresItsResults) {
 
 // The file as a word processor reads it.
 TEST_F(StradaDistinta, AWordProcessorReadsTheSchedule) {
-    if (!libreOfficePresente()) GTEST_SKIP() << "LibreOffice not installed";
+    RICHIEDI_CLIENTE(libreOfficePresente(), "LibreOffice");
     const std::string txt = convertiConLibreOffice(percorso(), "txt", t.percorso());
     ASSERT_FALSE(txt.empty());
     const auto bt = leggiByteFile(txt);
-    const std::string letto(bt.begin(), bt.end());
+    const std::string letto = spaziUniti(std::string(bt.begin(), bt.end()));
     for (const char* s : {"Barre longitudinali:", "Staffe (x 1  ogni 25.0 cm):", "12.6", "Totale acciaio",
                           "V = 0.15 mc/ml", "Costo totale della sezione per metro lineare"})
-        EXPECT_NE(letto.find(s), std::string::npos) << s;
+        EXPECT_NE(letto.find(spaziUniti(s)), std::string::npos) << s;
 }

@@ -190,7 +190,7 @@ TEST_F(RelazioneCalcolo, StrainTablesKeepTheirColumnWidths) {
         for (std::size_t i = 1; i < tabella.size(); ++i) attendiQuote(quoteRiga(tabella[i]), c.quote);
     }
 
-    if (!libreOfficePresente()) GTEST_SKIP() << "LibreOffice not installed";
+    RICHIEDI_CLIENTE(libreOfficePresente(), "LibreOffice");
     const std::string fodt = convertiConLibreOffice(l.cartellaLavoro + "Relaz.rtf", "fodt", t.percorso());
     ASSERT_FALSE(fodt.empty());
     const std::string odf = leggiFile(fodt);

@@ -160,12 +160,12 @@ TEST_F(StradaRelazioneAci, BeamShearVerifiedEndToEndAgainstHandValues) {
 
 // LibreOffice, when installed, reads the American blocks and the summary.
 TEST_F(StradaRelazioneAci, LibreOfficeReadsTheAmericanBlocks) {
-    if (!libreOfficePresente()) GTEST_SKIP() << "LibreOffice not installed";
+    RICHIEDI_CLIENTE(libreOfficePresente(), "LibreOffice");
     calcola(108, 0, 5000, 20000, 0);
     const std::string html = convertiConLibreOffice(l.cartellaLavoro + "Relaz.rtf", "html", t.percorso());
     ASSERT_FALSE(html.empty());
     const auto b = leggiByteFile(html);
-    const std::string letta(b.begin(), b.end());
+    const std::string letta = spaziUniti(std::string(b.begin(), b.end()));
     for (const char* s : {"VERIFICA TAGLIO", "PROGETTO PASSO STAFFE", "VERIFICHE TUTTE POSITIVE",
                           "Tutte le combinazioni sono verificate a sforzo normale e flessione SLU"})
         EXPECT_NE(letta.find(s), std::string::npos) << s;

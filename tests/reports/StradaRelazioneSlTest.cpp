@@ -167,11 +167,11 @@ TEST_F(StradaRelazioneSl, EveryCheckReportedAndSatisfiedIsAllPositive) {
     for (const auto& run : letto.run)
         if (run.testo.find("VERIFICHE TUTTE POSITIVE") != std::string::npos) EXPECT_EQ(run.verde, 128);
 
-    if (!libreOfficePresente()) GTEST_SKIP() << "LibreOffice not installed";
+    RICHIEDI_CLIENTE(libreOfficePresente(), "LibreOffice");
     const std::string html = convertiConLibreOffice(l.cartellaLavoro + "Relaz.rtf", "html", t.percorso());
     ASSERT_FALSE(html.empty());
     const auto b = leggiByteFile(html);
-    const std::string letta(b.begin(), b.end());
+    const std::string letta = spaziUniti(std::string(b.begin(), b.end()));
     for (const char* s : {"VERIFICHE TAGLIO comb. n.ro: 1", "VERIFICHE S.L.E.: TENSIONI", "VERIFICHE PASSO STAFFE",
                           "VERIFICHE TUTTE POSITIVE"})
         EXPECT_NE(letta.find(s), std::string::npos) << s;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The start script builds the program alone; the test script builds every
-# target. The scripts run in a copy of the scripts folder with cmake, the
+# The start script builds the program alone and installs no test client; the
+# test script installs the real clients of the tests and builds every target
+# but the benchmarks. The scripts run in a copy of the scripts folder with cmake, the
 # package query and the display wrapper replaced by recorders, and a stand-in
 # program in build/.
 set -euo pipefail
@@ -36,6 +37,8 @@ echo "run.sh: $costruzione"
 controlla "run.sh builds the quarvo target" contiene "$costruzione" "--target quarvo"
 controlla "run.sh builds that target alone" test "$(grep -o -- '--target' <<< "$costruzione" | wc -l)" -eq 1
 controlla "run.sh starts the program with its arguments" grep -q '^quarvo --prova$' "$tmp/registro"
+controlla "run.sh leaves LibreOffice out" nonContiene "$(cat "$tmp/registro")" "libreoffice"
+controlla "run.sh leaves the display out" nonContiene "$(cat "$tmp/registro")" "xvfb"
 
 rm -f "$tmp/registro"
 PATH="$tmp/bin:$PATH" bash "$tmp/scripts/test.sh" > /dev/null
@@ -43,6 +46,10 @@ costruzione=$(grep '^cmake --build' "$tmp/registro" || true)
 echo "test.sh: $costruzione"
 controlla "test.sh builds" contiene "$costruzione" "--build"
 controlla "test.sh builds every target" nonContiene "$costruzione" "--target"
+controlla "test.sh leaves the benchmarks out" contiene "$(grep '^cmake -S' "$tmp/registro")" "-DQUARVO_BUILD_BENCH=OFF"
 controlla "test.sh runs the tests" grep -q '^xvfb-run .*ctest' "$tmp/registro"
+for p in libreoffice-writer-nogui libreoffice-calc-nogui python3-ezdxf xvfb; do
+    controlla "test.sh installs $p" grep -q "^dpkg-query .* $p\$" "$tmp/registro"
+done
 
 exit $fallito

@@ -7,7 +7,10 @@
 #include "foundations/Dialoghi.h"
 
 // A fresh temporary folder for one test; QUARVO_HOME points at it and the C
-// locale is pinned. The folder is removed afterwards.
+// locale is pinned. The folder is removed afterwards; before that, the DXF
+// drawings, spreadsheets and RTF documents written in it are kept in the
+// build's collection folder (fileScrittiNeiTest), where the real clients read
+// them back once every test has run.
 class TestCartella {
 public:
     TestCartella();
@@ -57,6 +60,10 @@ public:
 private:
     Dialoghi* precedente;
 };
+
+// The collection folder of the files the tests wrote, ending with '/': one
+// folder per test and temporary folder, holding the files at their paths.
+std::string fileScrittiNeiTest();
 
 // Whole content of a file as bytes (empty when missing).
 std::vector<unsigned char> leggiByteFile(const std::string& percorso);

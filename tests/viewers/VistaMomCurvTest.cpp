@@ -462,7 +462,7 @@ TEST_F(CurveSintetiche, SpreadsheetHasOneSheetPerCombination) {
                                ">3.00000<", "ss:Name=\"Comb. 3\""})
         EXPECT_NE(x.find(atteso), std::string::npos) << atteso;
     EXPECT_NE(x.find(v.testoEsito(2).testo), std::string::npos);
-    if (libreOfficePresente()) {
+    if (libreOfficePresente() || inIntegrazioneContinua()) {  // in CI a missing LibreOffice fails
         const std::string html = convertiConLibreOffice(w.sceltaSalva, "html", w.cartellaLavoro + "lo/");
         ASSERT_FALSE(html.empty());
         EXPECT_NE(leggi(html).find("eps s (per mille)"), std::string::npos);
@@ -500,7 +500,7 @@ TEST_F(CurveSintetiche, ReportOfTheMarkedPoints) {
     const std::string chiusura = inizio[40];
     EXPECT_EQ(chiusura.rfind("*** Curve non complete: 2 combinazioni su 3", 0), 0u) << chiusura;
     EXPECT_NE(rtf.find("curva interrotta a chi = 0.030000 1/m"), std::string::npos);
-    if (libreOfficePresente()) {
+    if (libreOfficePresente() || inIntegrazioneContinua()) {  // in CI a missing LibreOffice fails
         const std::string html = convertiConLibreOffice(percorso, "html", w.cartellaLavoro + "lo/");
         ASSERT_FALSE(html.empty());
         EXPECT_NE(leggi(html).find("chi u"), std::string::npos);

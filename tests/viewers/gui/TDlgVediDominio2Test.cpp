@@ -390,7 +390,7 @@ TEST_F(VediDominio, ScenesAndExportsOfTheJobsDomain) {
 
 // LibreOffice opens the spreadsheet with the numbers as numbers.
 TEST_F(VediDominio, SpreadsheetOpensInLibreOffice) {
-    if (!libreOfficePresente()) GTEST_SKIP() << "LibreOffice not installed";
+    RICHIEDI_CLIENTE(libreOfficePresente(), "LibreOffice");
     VistaDominio v(&l);
     v.caricaImpostazioni();
     v.numMeridiani = 8;
@@ -617,7 +617,7 @@ TEST_F(VediDominio, ReportRowsAndVerdict) {
     }
     EXPECT_NE(celle[static_cast<std::size_t>(inizio - celle.begin()) + 14 * 5].find("Non tutte le combinazioni"),
               std::string::npos);
-    if (libreOfficePresente()) {
+    if (libreOfficePresente() || inIntegrazioneContinua()) {  // in CI a missing LibreOffice fails
         const std::string html = convertiConLibreOffice(percorso, "html", l.cartellaLavoro + "lo");
         ASSERT_FALSE(html.empty());
         EXPECT_NE(leggi(html).find("MyiOrig"), std::string::npos);
