@@ -72,7 +72,7 @@ void sezioneTForata(Sezione& s) {
 }
 
 void esegui(benchmark::State& stato, void (*sezione)(Sezione&), int metodoSL) {
-    unitaTecniche = 1;
+    const Ripristina<int> unita(unitaTecniche, 1);
     cartellaProvvisoria();
     Sezione s;
     sezione(s);
@@ -95,7 +95,7 @@ void SezioneTForataNCostante(benchmark::State& stato) {
 // One load-ray verification per iteration, the combinations of the rectangle
 // in turn, after one run has computed the axial points of the section.
 void VerificaRaggioRettangolo30x50Con8Barre(benchmark::State& stato) {
-    unitaTecniche = 1;
+    const Ripristina<int> unita(unitaTecniche, 1);
     cartellaProvvisoria();
     Sezione s;
     rettangolo30x50Con8Barre(s);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "bench/SezioneBench.h"
 #include "engine/Calcoli.h"
 #include "foundations/Globali.h"
 #include "frame/Quarvo2Base.h"
@@ -43,7 +44,7 @@ void comandoCalcolo(benchmark::State& stato, bool conRelazione, bool cinquemila 
     TestCartella cartella;
     RisponditoreTest risposte;
     risposte.rispostaPredefinita = Id::No;  // no results window afterwards
-    metodoCalcolo = 1;
+    const banco::Ripristina<int> metodo(metodoCalcolo, 1);
     Quarvo2Base w;
     preparaLavoroTrave(w, cartella.percorso());
     // 20 t of compression and 8 t*m (the user's convention, kg and kg*m).
