@@ -51,6 +51,17 @@ void rettangolo30x50Con8Barre(Sezione& s) {
     s.combinazioni(5000, -200000.0, 30000.0, 1500000.0, 800000.0);
 }
 
+// The same rectangle under the one combination of the command benchmark
+// (20 t of compression, 8 t*m): the whole verification of one combination,
+// fixed costs included.
+void rettangolo30x50UnaCombinazione(Sezione& s) {
+    rettangolo30x50Con8Barre(s);
+    s.slu.numComb = 1;
+    s.slu.n[0] = -20000.0;
+    s.slu.mx[0] = 800000.0;
+    s.slu.my[0] = 0.0;
+}
+
 // Flange 80 x 15 on a web 30 x 60, two 14 x 15 holes in the web.
 void sezioneTForata(Sezione& s) {
     s.forma.tipoForma = TipoForma::Generica;
@@ -67,7 +78,7 @@ void sezioneTForata(Sezione& s) {
 }
 
 void esegui(benchmark::State& stato, void (*sezione)(Sezione&), int metodoSL) {
-    unitaTecniche = 1;
+    const Ripristina<int> unita(unitaTecniche, 1);
     cartellaProvvisoria();
     Sezione s;
     sezione(s);
@@ -76,6 +87,9 @@ void esegui(benchmark::State& stato, void (*sezione)(Sezione&), int metodoSL) {
 
 void Rettangolo30x50Con8Barre(benchmark::State& stato) {
     esegui(stato, rettangolo30x50Con8Barre, 1);
+}
+void Rettangolo30x50UnaCombinazione(benchmark::State& stato) {
+    esegui(stato, rettangolo30x50UnaCombinazione, 1);
 }
 void SezioneTForata(benchmark::State& stato) {
     esegui(stato, sezioneTForata, 1);
@@ -90,7 +104,7 @@ void SezioneTForataNCostante(benchmark::State& stato) {
 // One load-ray verification per iteration, the combinations of the rectangle
 // in turn, after one run has computed the axial points of the section.
 void VerificaRaggioRettangolo30x50Con8Barre(benchmark::State& stato) {
-    unitaTecniche = 1;
+    const Ripristina<int> unita(unitaTecniche, 1);
     cartellaProvvisoria();
     Sezione s;
     rettangolo30x50Con8Barre(s);
@@ -115,6 +129,7 @@ void VerificaRaggioRettangolo30x50Con8Barre(benchmark::State& stato) {
 
 BENCHMARK(VerificaRaggioRettangolo30x50Con8Barre)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Rettangolo30x50Con8Barre)->Unit(benchmark::kMillisecond);
+BENCHMARK(Rettangolo30x50UnaCombinazione)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SezioneTForata)->Unit(benchmark::kMillisecond);
 BENCHMARK(Rettangolo30x50Con8BarreNCostante)->Unit(benchmark::kMillisecond);
 BENCHMARK(SezioneTForataNCostante)->Unit(benchmark::kMillisecond);

@@ -16,7 +16,6 @@ constexpr int kCombinazioni = 5000;
 
 struct SezioneEsercizio : banco::Sezione {
     SezioneEsercizio() : rare(nullptr, 0, 0), freq(nullptr, 0, 0), qPerm(nullptr, 0, 0) {
-        unitaTecniche = 1;
         banco::cartellaProvvisoria();
         materiale.verTensSempreParz = 1;
         rettangolo30x50Con8Barre();
@@ -33,6 +32,8 @@ struct SezioneEsercizio : banco::Sezione {
         return p;
     }
     DatiSoll rare, freq, qPerm;
+    // Set after the base, as the section's materials were always computed before it.
+    banco::Ripristina<int> unita{unitaTecniche, 1};
 };
 
 void Esercizio5000Combinazioni(benchmark::State& stato) {

@@ -2,8 +2,14 @@
 // the checks, the load snapshot, the conversion, the verification, the
 // results files and the loads put back. "Motore" leaves the reports out (the
 // engine's time); "ConRelazione" is the whole command, reports included.
+// The same command with 5000 combinations on the same 30 x 50 with eight
+// bars, spread as the engine benchmark spreads them, compares with that
+// benchmark's verification of 5000 combinations.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
+#include "bench/SezioneBench.h"
 #include "engine/Calcoli.h"
 #include "foundations/Globali.h"
 #include "frame/Quarvo2Base.h"
@@ -14,17 +20,38 @@
 
 namespace {
 
-void comandoCalcolo(benchmark::State& stato, bool conRelazione) {
+// The engine benchmark's 5000 combinations (N -200 to 30 t with tension
+// positive, Mx within 15 t*m, My within 8 t*m) in the user's convention:
+// compression positive, kg and kg*m.
+void cinquemilaCombinazioni(DatiSoll& s) {
+    std::uint32_t seme = 12345u;
+    const auto caso = [&seme]() {
+        seme = seme * 1664525u + 1013904223u;
+        return (seme >> 8) / 16777216.0;
+    };
+    constexpr int kCombinazioni = 5000;
+    for (int i = 0; i < kCombinazioni; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        s.n[k] = -(-200000.0 + 230000.0 * caso());
+        s.mx[k] = 15000.0 * (2.0 * caso() - 1.0);
+        s.my[k] = 8000.0 * (2.0 * caso() - 1.0);
+        s.tx[k] = s.ty[k] = s.mt[k] = 0.0;
+    }
+    s.numComb = kCombinazioni;
+}
+
+void comandoCalcolo(benchmark::State& stato, bool conRelazione, bool cinquemila = false) {
     TestCartella cartella;
     RisponditoreTest risposte;
     risposte.rispostaPredefinita = Id::No;  // no results window afterwards
-    metodoCalcolo = 1;
+    const banco::Ripristina<int> metodo(metodoCalcolo, 1);
     Quarvo2Base w;
     preparaLavoroTrave(w, cartella.percorso());
     // 20 t of compression and 8 t*m (the user's convention, kg and kg*m).
     w.sollSlu->numComb = 1;
     w.sollSlu->n[0] = 20000.0;
     w.sollSlu->mx[0] = 8000.0;
+    if (cinquemila) cinquemilaCombinazioni(*w.sollSlu);
     if (!conRelazione) w.outSez.reset();
     for (auto _ : stato) {
         benchmark::DoNotOptimize(eseguiCalcolo(w));
@@ -38,8 +65,12 @@ void ComandoCalcoloUnaCombinazioneMotore(benchmark::State& stato) {
 void ComandoCalcoloUnaCombinazioneConRelazione(benchmark::State& stato) {
     comandoCalcolo(stato, true);
 }
+void ComandoCalcolo5000CombinazioniConRelazione(benchmark::State& stato) {
+    comandoCalcolo(stato, true, true);
+}
 
 }  // namespace
 
 BENCHMARK(ComandoCalcoloUnaCombinazioneMotore)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComandoCalcoloUnaCombinazioneConRelazione)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComandoCalcolo5000CombinazioniConRelazione)->Unit(benchmark::kMillisecond);

@@ -6,18 +6,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <locale>
 #include <map>
 
 #include "drawings/AggiunteDxf.h"
 #include "drawings/LayerOGL.h"
+#include "drawings/ScrittoreDxfMemoria.h"
 #include "drawings/TipiLinea.h"
 #include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
-#include "foundations/FileTemporanei.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
 
@@ -57,8 +59,19 @@ constexpr char kFineLibreria[] = "  0\nEOF\n";
 // Decimals of the dimension styles' measured texts.
 constexpr int kDecimaliQuote = 0;
 
-// Where the counting pass writes: only its handles matter.
-constexpr char kScartato[] = "/dev/null";
+bool scriviTutto(const std::string& percorso, const std::string& testo) {
+    const int fd = ::open(percorso.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::size_t scritti = 0;
+    bool ok = true;
+    while (ok && scritti < testo.size()) {
+        const ssize_t n = ::write(fd, testo.data() + scritti, testo.size() - scritti);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) scritti += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0 && ok;
+}
 
 // While alive, this thread formats and reads numbers in the "C" locale
 // (dxflib's writer formats reals through the C library).
@@ -77,45 +90,6 @@ class LocaleC {
   private:
     locale_t precedente = static_cast<locale_t>(0);
 };
-
-// While alive, streams created take the classic C++ locale: dxflib's file
-// stream writes integers and group codes through the locale it is created
-// with, which an Italian one would group ("1.071"). Setting the global C++
-// locale also sets the C library's, so both are put back as they were.
-class LocaleClassicaPerStream {
-  public:
-    LocaleClassicaPerStream()
-        : precedenteC(std::setlocale(LC_ALL, nullptr)),
-          precedente(std::locale::global(std::locale::classic())) {}
-    ~LocaleClassicaPerStream() {
-        std::locale::global(precedente);
-        std::setlocale(LC_ALL, precedenteC.c_str());
-    }
-    LocaleClassicaPerStream(const LocaleClassicaPerStream&) = delete;
-    LocaleClassicaPerStream& operator=(const LocaleClassicaPerStream&) = delete;
-
-  private:
-    std::string precedenteC;
-    std::locale precedente;
-};
-
-// True when the file ends with the text.
-bool finisceCon(const std::string& percorso, const char* fine, std::size_t n) {
-    std::FILE* f = std::fopen(percorso.c_str(), "rb");
-    if (!f) return false;
-    std::string coda(n, '\0');
-    const bool ok =
-        std::fseek(f, -static_cast<long>(n), SEEK_END) == 0 && std::fread(coda.data(), 1, n, f) == n;
-    std::fclose(f);
-    return ok && coda.compare(0, n, fine, n) == 0;
-}
-
-bool sincronizza(const std::string& percorso) {
-    const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
 
 // A name or text on one line of the file: a line break or another control
 // character inside it would end the value and corrupt every later group.
@@ -238,16 +212,7 @@ void FDCDxf_dxflib::apriLibreria(const GestLayersOGL* layers) {
         return;
     }
     ::close(fd);
-    {
-        LocaleC c;
-        LocaleClassicaPerStream perStream;
-        writer.reset(dxf.out(temporaneo.c_str(), DL_Codes::AC1015));
-    }
-    if (!writer) {
-        ::unlink(temporaneo.c_str());
-        segnalaFallimento();
-        return;
-    }
+    writer = std::make_unique<ScrittoreInMemoria>();
     for (const ElemBase* e = layers ? layers->primo : nullptr; e; e = e->successivo) {
         const auto* l = static_cast<const LayerOGL*>(e);
         layerDxf.push_back(
@@ -455,29 +420,23 @@ void FDCDxf_dxflib::entitaLibreria(DL_Dxf& d, DL_WriterA& dw) const {
     }
 }
 
-// The whole file is written twice: first to nowhere, which counts the
-// handles it takes, then for real with the handle seed above them all.
+// The whole file is written once, in memory, with a handle seed of 0, then
+// given the seed above every handle it took and written in one piece. An
+// exported drawing is not forced to the disk: the rename still never leaves
+// a partial file under its name.
 bool FDCDxf_dxflib::chiudiLibreria() {
+    auto& memoria = static_cast<ScrittoreInMemoria&>(*writer);
     {
         LocaleC c;
-        unsigned long seme = 0;
-        {
-            DL_Dxf conta;
-            DL_WriterA scartato(kScartato, DL_Codes::AC1015);
-            scriviLibreria(conta, scartato, 0);
-            seme = std::max(
-                scartato.getNextHandle(),
-                std::max(AggiunteDxf::kUltimaManigliaObliqua, AggiunteDxf::kUltimaManigliaAperta) + 1);
-            scartato.close();
-        }
-        scriviLibreria(dxf, *writer, seme);
-        writer->close();
+        scriviLibreria(dxf, memoria, 0);
     }
+    const unsigned long seme =
+        std::max(memoria.getNextHandle(),
+                 std::max(AggiunteDxf::kUltimaManigliaObliqua, AggiunteDxf::kUltimaManigliaAperta) + 1);
+    const bool ok = !memoria.guasto && memoria.testo.ends_with(kFineLibreria) && memoria.impostaSeme(seme) && scriviTutto(temporaneo, memoria.testo) &&
+                    std::rename(temporaneo.c_str(), percorso.c_str()) == 0;
     writer.reset();
     entita.clear();
-    const bool ok = finisceCon(temporaneo, kFineLibreria, sizeof kFineLibreria - 1) &&
-                    sincronizza(temporaneo) && std::rename(temporaneo.c_str(), percorso.c_str()) == 0;
-    if (ok) sincronizzaCartella(percorso);
     if (!ok) ::unlink(temporaneo.c_str());
     return ok;
 }

@@ -383,9 +383,9 @@ void risultatiAssenti(FinestraProva& w, RisponditoreTest& r, const TestCartella&
     }
     w.percorsoSalva = t.file("Archivio.zip");
     w.premi("MnUtilZippa");
-    std::string motivo;
+    EstrazioneZip estrazione;
     std::filesystem::create_directories(t.file("estratto/"));
-    ASSERT_TRUE(estraiZipPiatto(t.file("Archivio.zip"), t.file("estratto/"), motivo)) << motivo;
+    ASSERT_TRUE(estraiZipPiatto(t.file("Archivio.zip"), t.file("estratto/"), estrazione)) << estrazione.motivo;
     EXPECT_TRUE(std::filesystem::exists(t.file("estratto/dati.qv2")));
     for (const char* nome : {"risult.ris", "VettRisult.ris", "risult.imp"})
         EXPECT_FALSE(std::filesystem::exists(t.file("estratto/") + nome)) << nome;

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <sstream>
+
+#include "drawings/ScrittoreDxfMemoria.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+// The same groups through dxflib's own file writer and through the one that
+// keeps the file in memory give the same bytes.
+std::string dalFile(const std::string& percorso, const std::function<void(DL_WriterA&)>& scrivi,
+                    unsigned long* maniglia = nullptr) {
+    {
+        DL_WriterA w(percorso.c_str(), DL_Codes::AC1015);
+        scrivi(w);
+        w.close();
+        if (maniglia) *maniglia = w.getNextHandle();
+    }
+    std::ifstream in(percorso, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void gruppi(DL_WriterA& w) {
+    w.sectionHeader();
+    w.dxfString(9, kSemeManiglie);
+    w.dxfHex(5, 0x2F1);
+    for (double x : {0.0, -0.0, 1.0, -1.5, 0.1, 1.0 / 3.0, 123456.789, 1e-7, -2.5e-12, 1e15, 3.0e20, 45.0,
+                     1e100, std::numeric_limits<double>::denorm_min()})
+        w.dxfReal(10, x);
+    for (int i : {0, 1, -1, 7, 256, -32768, 2147483647, -2147483647 - 1}) w.dxfInt(70, i);
+    for (int gc : {0, 5, 9, 10, 99, 100, 330, 1001, 1071}) w.dxfInt(gc, gc);
+    w.dxfString(1, std::string("Pilastro P1 — 30×50"));
+    w.dxfString(2, "");
+    w.entity("LINE");
+    w.handle();
+    w.entityAttributes(DL_Attributes("0", 256, -1, -1, "BYLAYER"));
+    w.sectionEnd();
+    w.dxfEOF();
+}
+
+TEST(ScrittoreDxfMemoria, StessiByteDelloScrittoreDellaLibreria) {
+    TestCartella cartella;
+    unsigned long maniglia = 0;
+    const std::string atteso = dalFile(cartella.percorso() + "/libreria.dxf", gruppi, &maniglia);
+    ASSERT_FALSE(atteso.empty());
+    ScrittoreInMemoria m;
+    gruppi(m);
+    EXPECT_FALSE(m.guasto);
+    EXPECT_EQ(m.testo, atteso);
+    EXPECT_EQ(m.getNextHandle(), maniglia);
+}
+
+// The seed set afterwards gives what writing it at once would have given.
+TEST(ScrittoreDxfMemoria, SemeImpostatoDopo) {
+    const auto conSeme = [](unsigned long seme) {
+        return [seme](DL_WriterA& w) {
+            w.sectionHeader();
+            w.dxfString(9, "$ACADVER");
+            w.dxfString(1, "AC1015");
+            w.dxfString(9, kSemeManiglie);
+            w.dxfHex(5, static_cast<int>(seme));
+            w.dxfString(9, "$LTSCALE");
+            w.dxfReal(40, 15.0);
+            w.sectionEnd();
+        };
+    };
+    TestCartella cartella;
+    for (unsigned long seme : {0x31UL, 0xABCDEFUL, 0x7FFFFFFFUL}) {
+        ScrittoreInMemoria m;
+        conSeme(0)(m);
+        ASSERT_TRUE(m.impostaSeme(seme));
+        EXPECT_EQ(m.testo, dalFile(cartella.percorso() + "/seme.dxf", conSeme(seme))) << seme;
+    }
+    ScrittoreInMemoria senza;
+    senza.dxfString(9, "$ACADVER");
+    EXPECT_FALSE(senza.impostaSeme(0x31));
+}
+
+TEST(ScrittoreDxfMemoria, ValoreNulloLasciaIlFileIncompleto) {
+    ScrittoreInMemoria m;
+    m.dxfString(1, static_cast<const char*>(nullptr));
+    EXPECT_TRUE(m.guasto);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Calcoli.h"
+#include "foundations/Dialoghi.h"
+#include "foundations/Globali.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiSoll.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/TestEnv.h"
+
+// The drawing the calculation command writes for the beam job, compared with
+// the bytes written before the file was kept in memory and written in one
+// piece: everything after the header section (by its length and an FNV-1a
+// hash) and the header's handle seed.
+namespace {
+
+std::uint64_t fnv1a(const std::string& t) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (unsigned char c : t) {
+        h ^= c;
+        h *= 0x100000001b3ULL;
+    }
+    return h;
+}
+
+TEST(StradaDxfByte, IlDisegnoDelComandoHaGliStessiByte) {
+    TestCartella cartella;
+    RisponditoreTest risposte;
+    risposte.rispostaPredefinita = Id::No;  // no results window afterwards
+    const int metodo = metodoCalcolo;
+    metodoCalcolo = 1;
+    Quarvo2Base w;
+    preparaLavoroTrave(w, cartella.percorso());
+    w.sollSlu->numComb = 1;
+    w.sollSlu->n[0] = 20000.0;
+    w.sollSlu->mx[0] = 8000.0;
+    const int esito = eseguiCalcolo(w);
+    metodoCalcolo = metodo;
+    ASSERT_EQ(esito, 1);
+    const auto b = leggiByteFile(cartella.percorso() + "Trave.lav/Trave.dxf");
+    const std::string dxf(b.begin(), b.end());
+    const std::size_t fineIntestazione = dxf.find("\n  0\nENDSEC\n");
+    ASSERT_NE(fineIntestazione, std::string::npos);
+    const std::string resto = dxf.substr(fineIntestazione + 1);
+    EXPECT_EQ(resto.size(), 10073u);
+    EXPECT_EQ(fnv1a(resto), 0x96d2d008acaa729dULL);
+    EXPECT_NE(dxf.find("$HANDSEED\n  5\n115D2\n"), std::string::npos);
+}
+
+}  // namespace
