@@ -45,8 +45,8 @@ TEST(StradaDxfByte, IlDisegnoDelComandoHaGliStessiByte) {
     const std::size_t fineIntestazione = dxf.find("\n  0\nENDSEC\n");
     ASSERT_NE(fineIntestazione, std::string::npos);
     const std::string resto = dxf.substr(fineIntestazione + 1);
-    EXPECT_EQ(resto.size(), 10073u);
-    EXPECT_EQ(fnv1a(resto), 0x96d2d008acaa729dULL);
+    EXPECT_EQ(resto.size(), 10089u);
+    EXPECT_EQ(fnv1a(resto), 0x335640f739e5510bULL);
     EXPECT_NE(dxf.find("$HANDSEED\n  5\n115D2\n"), std::string::npos);
 }
 

@@ -615,6 +615,9 @@ INSTANTIATE_TEST_SUITE_P(Palette, PannelloLeggibile, ::testing::Values(false, tr
 // The hint and the clipboard confirmation come up in front of the viewer with
 // the texts of the string table, the caller passing the key alone.
 TEST_F(StradaVisualizzatore, BoxesShowTheirTextsInFrontOfTheViewer) {
+    // A job with a name: an untitled one would first say, in a real box, why
+    // it must be saved before the domain is built.
+    w.nomeLavoro = "Pilastro";
     BoxReale box(&w);
     ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
         struct Caso {
