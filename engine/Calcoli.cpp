@@ -116,6 +116,10 @@ int calcoloStatiLimite(Quarvo2Base& w, RisulSez2& risultati, bool progetto, int&
         }
         primaNonRisolta = calcolo.primaNonRisolta;
         scelta.progettoStaffe = calcolo.progettoStaffe != 0 ? 1 : 0;
+        if (progetto)
+            scelta.regolaBarre = calcolo.regolaProgetto == CalcSl::RegolaProgetto::TuttiILati
+                                     ? SceltaCalcolo::kProgettoTuttiILati
+                                     : SceltaCalcolo::kProgettoLati;
     }
     if (progetto) w.ridisegna();
     if (w.fdc) w.fdc->leggiVista(w.cartellaLavoro, kNomeVista);
@@ -143,6 +147,7 @@ int calcoloTensioniAmmissibili(Quarvo2Base& w, RisulSez2& risultati, bool proget
             r = calcolo.verifiche(1);
         }
         scelta.progettoStaffe = calcolo.progettoStaffe != 0 ? 1 : 0;
+        if (progetto) scelta.regolaBarre = SceltaCalcolo::kProgettoTensioniAmm;
     }
     if (progetto) w.ridisegna();
     return r;

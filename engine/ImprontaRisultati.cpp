@@ -18,7 +18,8 @@
 namespace {
 
 constexpr std::int32_t kMarca = 0x31504D49;  // "IMP1"
-constexpr std::int32_t kVersione = 1;
+// Version 1 has no rule of the bars (read as the bars drawn).
+constexpr std::int32_t kVersione = 2;
 constexpr std::uint64_t kBaseFnv = 14695981039346656037ull;
 constexpr std::uint64_t kPrimoFnv = 1099511628211ull;
 
@@ -115,7 +116,7 @@ bool ImprontaRisultati::leggi(const std::string& cartella) {
     FileBinario f;
     if (!f.apriLettura(cartella + kNomeFile)) return false;
     std::int32_t marca = 0, versione = 0, n = 0;
-    if (!f.leggiInt32(marca) || marca != kMarca || !f.leggiInt32(versione) || versione != kVersione ||
+    if (!f.leggiInt32(marca) || marca != kMarca || !f.leggiInt32(versione) || versione < 1 || versione > kVersione ||
         !f.leggiInt32(n) || n < 0 || n > kMaxVoci)
         return false;
     std::vector<VoceImpronta> lette(static_cast<std::size_t>(n));
@@ -129,6 +130,13 @@ bool ImprontaRisultati::leggi(const std::string& cartella) {
             !std::isfinite(t.tEd) || !std::isfinite(t.tRcd) || !std::isfinite(t.percentuale))
             return false;
         v.scelta.progettoStaffe = staffe;
+        if (versione >= 2) {
+            std::int32_t regola = 0;
+            if (!f.leggiInt32(regola) || regola < SceltaCalcolo::kBarreDisegnate ||
+                regola > SceltaCalcolo::kProgettoTensioniAmm)
+                return false;
+            v.scelta.regolaBarre = regola;
+        }
     }
     voci = std::move(lette);
     return true;
@@ -152,6 +160,7 @@ bool ImprontaRisultati::scrivi(const std::string& cartella) const {
         f.scriviFloat64(t.tEd);
         f.scriviFloat64(t.tRcd);
         f.scriviFloat64(t.percentuale);
+        f.scriviInt32(v.scelta.regolaBarre);
     }
     return f.chiudi();
 }

@@ -24,6 +24,15 @@ struct SceltaCalcolo {
     std::int32_t progettoStaffe = 1;
     // The largest torsion neglected below the code's threshold.
     RisulSez2::TorsioneTrascurata torsioneTrascurata;
+    // How the longitudinal bars came about: the bars as drawn, or the rule of
+    // the design that laid them.
+    enum RegolaBarre : std::int32_t {
+        kBarreDisegnate = 0,          // verified as the user drew them
+        kProgettoLati = 1,            // limit states: steel on the sides the strain field asks for
+        kProgettoTuttiILati = 2,      // limit states: every side grown in proportion
+        kProgettoTensioniAmm = 3,     // allowable stresses
+    };
+    std::int32_t regolaBarre = kBarreDisegnate;
     bool operator==(const SceltaCalcolo&) const = default;
 };
 

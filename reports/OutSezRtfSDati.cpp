@@ -26,6 +26,8 @@ namespace {
 constexpr int kMetodoStatiLimite = 1;
 constexpr int kChiaveSi = 21294;
 constexpr int kChiaveNo = 21295;
+// "Designed bars: %s"; the rule of each design at this key plus its number.
+constexpr int kChiaveBarreProgettate = 30560;
 constexpr int kPosizioneCritica = 1;
 constexpr int kSensibili = 1;
 constexpr int kRidTens30 = 1;
@@ -433,6 +435,11 @@ void OutSezRtfS::datiForma(FileRtf& f) {
     if (ferri)
         for (int i = 0; i < ferri->numFerri && i < int(ferri->aree.size()); ++i) areaFerri += ferri->aree[i];
     f.scrivi(1, "%s", formattaC(testo(20039).c_str(), areaFerri).c_str());
+    // Designed bars: the rule that laid them, as the run stored it.
+    if (scelta.regolaBarre != SceltaCalcolo::kBarreDisegnate)
+        f.scrivi(1, "%s", formattaC(testo(kChiaveBarreProgettate).c_str(),
+                                    testo(kChiaveBarreProgettate + scelta.regolaBarre).c_str())
+                              .c_str());
     if (!datiArma) return;
     f.scrivi(1, "%s", formattaC(testo(20040).c_str(), datiArma->copriferro).c_str());
     const double ds = datiArma->diamStaffe;

@@ -45,6 +45,7 @@ TEST_F(Impronta, ResultsBelongToTheDataTheyWereRegisteredWith) {
     SceltaCalcolo scelta;
     scelta.progettoStaffe = 0;
     scelta.torsioneTrascurata = {2, 30000.0, 150000.0, 25.0};
+    scelta.regolaBarre = SceltaCalcolo::kProgettoTuttiILati;
     ASSERT_TRUE(registraRisultati(w, {"risult.ris"}, scelta));
     SceltaCalcolo letta;
     ASSERT_TRUE(presenti(&letta));

@@ -28,6 +28,7 @@ namespace {
 struct Caso {
     double lato, nKN, mxKNm, myKNm;
     double areaMassima;  // cm2
+    bool tuttiILati;     // laid by growing every side, once the sides alone reached the steel limit
 };
 
 class StradaProgettoPilastri : public ::testing::TestWithParam<Caso> {
@@ -94,6 +95,10 @@ TEST_P(StradaProgettoPilastri, TheDesignConvergesAndTheBarsResist) {
     EXPECT_LT(area, 0.04 * c.lato * c.lato);
     const std::string testo = relazione(l);
     EXPECT_NE(testo.find(formattaC("MR/MS = %.4f", progetto.fattSicurezza)), std::string::npos) << testo;
+    // The report says which rule laid the bars, as the run stored it.
+    EXPECT_NE(testo.find("progettata dal programma"), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("in proporzione su tutti i lati") != std::string::npos, c.tuttiILati) << testo;
+    EXPECT_EQ(testo.find("sui lati indicati dal campo") != std::string::npos, !c.tuttiILati) << testo;
 
     l.segnaModificato();
     ASSERT_TRUE(l.salvaLavoro());
@@ -103,11 +108,14 @@ TEST_P(StradaProgettoPilastri, TheDesignConvergesAndTheBarsResist) {
     const RisulSez2 verifica = calcola(dopo, 0);
     EXPECT_GE(verifica.fattSicurezza, 1.0);
     EXPECT_EQ(verifica.esitoTensioni, 1);
+    // A verification of the bars as they stand claims no design.
+    EXPECT_EQ(relazione(dopo).find("progettata dal programma"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pilastri, StradaProgettoPilastri,
-                         ::testing::Values(Caso{40, 1500, 150, 80, 45.0}, Caso{30, 1000, 60, 30, 36.0},
-                                           Caso{40, 2500, 100, 50, 25.0}, Caso{40, 1500, 150, 0, 20.0},
-                                           Caso{40, 2000, 150, 80, 36.0}));
+                         ::testing::Values(Caso{40, 1500, 150, 80, 45.0, false}, Caso{30, 1000, 60, 30, 36.0, false},
+                                           Caso{40, 2500, 100, 50, 25.0, false},
+                                           Caso{40, 1500, 150, 0, 20.0, false},
+                                           Caso{40, 2000, 150, 80, 36.0, true}));
 
 }  // namespace
