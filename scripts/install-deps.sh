@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Quarvo need,
-# skipping those already present.
+# skipping those already present. Each argument names a further package list
+# (one package a line, '#' comments) for an optional command, e.g.
+# scripts/packages-sanitizers.txt.
 set -euo pipefail
 
 PACKAGES=(
@@ -13,6 +15,11 @@ PACKAGES=(
   qt6-translations-l10n adwaita-icon-theme shared-mime-info
   python3-ezdxf
 )
+for lista in "$@"; do
+  while read -r p _; do
+    [[ -n "$p" && "$p" != \#* ]] && PACKAGES+=("$p")
+  done < "$lista"
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do
