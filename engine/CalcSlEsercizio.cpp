@@ -363,7 +363,7 @@ double CalcSl::calcSrm(double tensMinCls, double tensMaxCls) {
     const double yMin = turned.yMin, yMax = turned.yMax;
 
     // Strain of the concrete at the turned ordinate y.
-    const auto deformazione = [&](double y) { return uniforme ? eps0 : (gradiente * y + c) / E; };
+    const auto deformazione = [&, c = c](double y) { return uniforme ? eps0 : (gradiente * y + c) / E; };
     double yTop = yMax;
     if (!uniforme) {
         const double yn = -c / gradiente;

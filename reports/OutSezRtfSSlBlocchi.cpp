@@ -59,7 +59,7 @@ void OutSezRtfS::diametroStaffe(FileRtf& f) {
     const std::string d = sistemaDiametri == SistemaDiametri::Millimetri
                               ? formattaC("%.2f mm", r.diamStaffeMin)
                               : formattaC("#%.0f", double(numeroDiametro(r.diamStaffeMin)));
-    rigaRossa(f, 1, formattaC(testoMessaggio(kMsgDiamStaffe), d.c_str(), msg(kMsgNegativa).c_str()));
+    rigaRossa(f, 1, formattaC(msg(kMsgDiamStaffe).c_str(), d.c_str(), msg(kMsgNegativa).c_str()));
 }
 
 void OutSezRtfS::armaturaInferioreTranciamento(FileRtf& f) {
@@ -100,7 +100,7 @@ void OutSezRtfS::torsioneSenzaFerri(FileRtf& f) {
     if ((r.combTorsione == 0 && r.esitoArmTorsione != kArmTorsioneInsufficiente) || (ferri && ferri->numFerri > 0))
         return;
     f.scrivi(2, "%s", msg(kMsgTorsione).c_str());
-    rigaRossa(f, 1, formattaC(testoMessaggio(kMsgPerimetraliNulle), msg(kMsgNegativa).c_str()));
+    rigaRossa(f, 1, formattaC(msg(kMsgPerimetraliNulle).c_str(), msg(kMsgNegativa).c_str()));
 }
 
 void OutSezRtfS::torsioneTrascurata(FileRtf& f) {

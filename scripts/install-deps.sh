@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running Quarvo need, skipping
-# those already present. With "--test" it also installs what the tests need:
-# the test libraries, the display and the real clients that read our files
-# back (LibreOffice Writer and Calc without a GUI, ezdxf).
+# those already present. "--test" adds what the tests need: the display and
+# the real clients that read our files back (LibreOffice Writer and Calc
+# without a GUI, ezdxf). Any other argument names a further package list (one
+# package a line, '#' comments) for an optional command, e.g.
+# scripts/packages-sanitizers.txt.
 set -euo pipefail
 
 PACKAGES=(
@@ -22,12 +24,18 @@ TEST_PACKAGES=(
   libreoffice-writer-nogui libreoffice-calc-nogui
 )
 
-if [[ "${1:-}" == "--test" ]]; then
-  PACKAGES+=("${TEST_PACKAGES[@]}")
-elif [[ $# -gt 0 ]]; then
-  echo "install-deps: unknown argument $1 (only --test)" >&2
-  exit 2
-fi
+for a in "$@"; do
+  if [[ "$a" == "--test" ]]; then
+    PACKAGES+=("${TEST_PACKAGES[@]}")
+  elif [[ -f "$a" ]]; then
+    while read -r p _; do
+      [[ -n "$p" && "$p" != \#* ]] && PACKAGES+=("$p")
+    done < "$a"
+  else
+    echo "install-deps: unknown argument $a (--test or a package list file)" >&2
+    exit 2
+  fi
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -54,8 +54,14 @@ struct VistaDominioStrada : ::testing::Test {
             seme = seme * 1103515245u + 12345u;
             return static_cast<double>((seme >> 8) & 0xFFFF) / 65535.0;
         };
-        for (int i = 0; i < 120; ++i)
-            aggiungiCombinazione(s, -60000 + 280000 * caso(), -25000 + 50000 * caso(), -15000 + 30000 * caso());
+        // Drawn one by one: the order in which a call's arguments are
+        // evaluated is up to the compiler, and the spread must not be.
+        for (int i = 0; i < 120; ++i) {
+            const double my = -15000 + 30000 * caso();
+            const double mx = -25000 + 50000 * caso();
+            const double n = -60000 + 280000 * caso();
+            aggiungiCombinazione(s, n, mx, my);
+        }
         w.segnaModificato();
         ASSERT_TRUE(w.salvaLavoro());
         ASSERT_EQ(riapriLavoro(w, l), 1);

@@ -334,7 +334,7 @@ TEST(StradaImpostazioni, JobInformationTakesTheAuthorAsTyped) {
     for (const auto& [autore, modificato] : casi) {
         SCOPED_TRACE(autore.toStdString());
         w.cancellaModificato();
-        sulDialogo<TDlgDatiCreazLavoro>(&w, [autore](TDlgDatiCreazLavoro* d) {
+        sulDialogo<TDlgDatiCreazLavoro>(&w, [autore = autore](TDlgDatiCreazLavoro* d) {
             EXPECT_EQ(d->Label1->text(), "Ultima modifica: 9/3/2024 - 14:05:07");
             EXPECT_EQ(d->Label2->text(), "Con la versione 1.2.3  Build 45 - 1/2/2024");
             d->EditAutore->setText(autore);

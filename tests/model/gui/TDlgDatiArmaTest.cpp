@@ -397,7 +397,7 @@ TEST(TDlgDatiArma, NoTransverseReinforcementDisablesItsGroups) {
 TEST(TDlgDatiArma, ModalRunGivesOneForOkAndTwoForEscape) {
     Prova p;
     for (auto [tasto, atteso] : {std::pair{Qt::Key_Return, 1}, std::pair{Qt::Key_Escape, 2}}) {
-        QTimer::singleShot(0, [tasto] {
+        QTimer::singleShot(0, [tasto = tasto] {
             auto* dlg = dynamic_cast<TDlgDatiArma*>(QApplication::activeModalWidget());
             ASSERT_NE(dlg, nullptr);
             dlg->EditCopriferro->setText("3.1");

@@ -319,7 +319,7 @@ TEST(TDlgDatiOpzioni, CodeOutsideTheItalianOnesIsKeptAndReported) {
 TEST(TDlgDatiOpzioni, ModalRunGivesOneForOkAndTwoForEscape) {
     Prova p;
     for (auto [tasto, atteso] : {std::pair{Qt::Key_Return, 1}, std::pair{Qt::Key_Escape, 2}}) {
-        QTimer::singleShot(0, [tasto] {
+        QTimer::singleShot(0, [tasto = tasto] {
             auto* dlg = dynamic_cast<TDlgDatiOpzioni*>(QApplication::activeModalWidget());
             ASSERT_NE(dlg, nullptr);
             dlg->CheckBoxflagTrasDiag->setChecked(!dlg->CheckBoxflagTrasDiag->isChecked());

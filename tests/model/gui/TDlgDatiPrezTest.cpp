@@ -152,7 +152,7 @@ TEST(TDlgDatiPrez, NewCurrencyRelabelsAndWritesTheConfigurationOnly) {
 TEST(TDlgDatiPrez, ModalRunGivesOneForOkAndTwoForEscape) {
     Prova p;
     for (auto [tasto, atteso] : {std::pair{Qt::Key_Return, 1}, std::pair{Qt::Key_Escape, 2}}) {
-        QTimer::singleShot(0, [tasto] {
+        QTimer::singleShot(0, [tasto = tasto] {
             auto* dlg = dynamic_cast<TDlgDatiPrez*>(QApplication::activeModalWidget());
             ASSERT_NE(dlg, nullptr);
             dlg->Edit[0]->setText("130");

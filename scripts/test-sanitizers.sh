@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Optional: installs what is missing (the usual packages and clang), builds
+# Quarvo with clang in build-asan/ under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test (GUI tests under Xvfb).
+# Any sanitizer report ends its test with a failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh --test scripts/packages-sanitizers.txt
+jobs=$(nproc 2>/dev/null || echo 2)
+flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
+# The checks see every test run and the manual printed at build time.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitizers/lsan.supp:print_suppressions=0"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_COMPILER=clang++ -DQUARVO_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+cmake --build build-asan -j"$jobs"
+if ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$' && [[ $(id -u) -eq 0 ]]; then
+  localedef -i it_IT -f UTF-8 it_IT.UTF-8 >/dev/null 2>&1 || true
+fi
+cd build-asan
+export LC_ALL=C.UTF-8
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$jobs" --timeout 600
