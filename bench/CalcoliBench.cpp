@@ -24,11 +24,7 @@ namespace {
 // positive, Mx within 15 t*m, My within 8 t*m) in the user's convention:
 // compression positive, kg and kg*m.
 void cinquemilaCombinazioni(DatiSoll& s) {
-    std::uint32_t seme = 12345u;
-    const auto caso = [&seme]() {
-        seme = seme * 1664525u + 1013904223u;
-        return (seme >> 8) / 16777216.0;
-    };
+    banco::Casuale caso;
     constexpr int kCombinazioni = 5000;
     for (int i = 0; i < kCombinazioni; ++i) {
         const auto k = static_cast<std::size_t>(i);

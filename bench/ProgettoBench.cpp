@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "bench/SezioneBench.h"
 #include "engine/CalcSl.h"
 #include "engine/Calcoli.h"
 #include "engine/ParametriCalcolo.h"
@@ -46,11 +47,7 @@ void ProgettoPilastro40x40Con5000Combinazioni(benchmark::State& stato) {
     m->valoriPerNormaLavoro(w.codiceNormativa());
     // The engine's convention: N negative in compression (kg), moments kg*cm.
     DatiSoll& s = *w.sollSlu;
-    std::uint32_t seme = 12345u;
-    const auto caso = [&seme]() {
-        seme = seme * 1664525u + 1013904223u;
-        return (seme >> 8) / 16777216.0;
-    };
+    banco::Casuale caso;
     constexpr int kCombinazioni = 5000;
     for (int i = 0; i < kCombinazioni; ++i) {
         const auto k = static_cast<std::size_t>(i);

@@ -64,6 +64,15 @@ inline void c25b450c(Materiale& m) {
                               m.Es, m.epsSu, m.K, m.coeN, scarto[4], scarto[5]);
 }
 
+// A fixed pseudo-random sequence in [0, 1), the same in every benchmark run.
+struct Casuale {
+    std::uint32_t seme = 12345u;
+    double operator()() {
+        seme = seme * 1664525u + 1013904223u;
+        return (seme >> 8) / 16777216.0;
+    }
+};
+
 struct Sezione {
     Sezione() : forma(nullptr, "", ""), slu(nullptr, 1, 1) { c25b450c(materiale); }
     void ferro(double x, double y, double d) {
@@ -72,11 +81,7 @@ struct Sezione {
     }
     // Combinations spread over the domain by a fixed pseudo-random sequence.
     void combinazioni(int n, double nMin, double nMax, double mxMax, double myMax) {
-        std::uint32_t seme = 12345u;
-        const auto caso = [&seme]() {
-            seme = seme * 1664525u + 1013904223u;
-            return (seme >> 8) / 16777216.0;
-        };
+        Casuale caso;
         for (int i = 0; i < n; ++i) {
             const auto k = static_cast<std::size_t>(i);
             slu.n[k] = nMin + (nMax - nMin) * caso();

@@ -19,6 +19,7 @@
 #include "frame/Quarvo2Base.h"
 #include "platform/gui/GruppoRadio.h"
 #include "platform/gui/Testo.h"
+#include "platform/gui/Percorsi.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ void TDlgConfQvoDrv::caricaDati() {
     CheckBoxAvvertiProgSez->setChecked(w->chiediSostituzioneBarre != 0);
     RadioEdit->impostaIndice(w->tipoEditor == kTipoEditorInterno ? 0 : 1);
     // The path is shown whole; one too long for its settings field is refused on OK.
-    NomeEditor->setText(qs(w->percorsoEditor));
+    NomeEditor->setText(qsPercorso(w->percorsoEditor));
     campoSalvAut.inizializza(EditSalvAut, LabelSalvAut, w->minutiAutosave, 0, 10000, 5, 0);
     campoMaxNumBackup.inizializza(EditMaxNumBackup, LabelNumMaxBk, w->numBackup, 1, 1000, 5, 0);
     RadioEditClick();
@@ -180,7 +181,7 @@ void TDlgConfQvoDrv::RadioGroupMetodoClick() {
 }
 
 void TDlgConfQvoDrv::BtnEditClick() {
-    sfogliaProgramma(this, testo(kChiaveTitoloSfoglia), qs(w->cartellaProgramma), NomeEditor);
+    sfogliaProgramma(this, testo(kChiaveTitoloSfoglia), qsPercorso(w->cartellaProgramma), NomeEditor);
 }
 
 bool TDlgConfQvoDrv::leggiDati() {
@@ -189,7 +190,7 @@ bool TDlgConfQvoDrv::leggiDati() {
             c->edit->setFocus();
             return false;
         }
-    if (!percorsoMemorizzabile(cp(NomeEditor->text()), ProgGenBase::kMaxPercorsoProgramma)) {
+    if (!percorsoMemorizzabile(cpPercorso(NomeEditor->text()), ProgGenBase::kMaxPercorsoProgramma)) {
         PageControl1->setCurrentWidget(TabSheet2);
         NomeEditor->setFocus();
         return false;
@@ -209,7 +210,7 @@ bool TDlgConfQvoDrv::leggiDati() {
     w->metodoSL = RadioGroupMetodoSL->indice() != 0 ? 1 : 0;
     w->chiediSostituzioneBarre = CheckBoxAvvertiProgSez->isChecked() ? 1 : 0;
     w->tipoEditor = RadioEdit->indice() == 0 ? kTipoEditorInterno : kTipoEditorEsterno;
-    w->percorsoEditor = cp(NomeEditor->text());
+    w->percorsoEditor = cpPercorso(NomeEditor->text());
     w->minutiAutosave = campoSalvAut.leggiIntero();
     w->impostaTimerBackup(intervalloAutosaveMs(w->minutiAutosave));
     w->numBackup = campoMaxNumBackup.leggiIntero();

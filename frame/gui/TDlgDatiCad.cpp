@@ -21,6 +21,7 @@
 #include "platform/gui/CampioneColore.h"
 #include "platform/gui/GruppoRadio.h"
 #include "platform/gui/Testo.h"
+#include "platform/gui/Percorsi.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ QWidget* TDlgDatiCad::creaPaginaColori() {
 void TDlgDatiCad::caricaDati() {
     const DatiCad& d = *datiCad;
     // The path is shown whole; one too long for its settings field is refused on OK.
-    EditNomeCad->setText(qs(d.percorsoCad));
+    EditNomeCad->setText(qsPercorso(d.percorsoCad));
     impostaEditNumero(EditVersAcad, d.versioneDxf, kVersioneDxf);
     impostaEditNumero(EditTxtQuo, d.altezzaTestoQuote, kAltezzaTesto);
     impostaEditNumero(EditScala, d.scala, kScala);
@@ -203,7 +204,7 @@ void TDlgDatiCad::caricaDati() {
 
 void TDlgDatiCad::leggiDati() {
     DatiCad& d = *datiCad;
-    d.percorsoCad = cp(EditNomeCad->text());
+    d.percorsoCad = cpPercorso(EditNomeCad->text());
     d.versioneDxf = leggiFloat(EditVersAcad, d.versioneDxf, kVersioneDxf);
     d.altezzaTestoQuote = leggiFloat(EditTxtQuo, d.altezzaTestoQuote, kAltezzaTesto);
     d.scala = leggiFloat(EditScala, d.scala, kScala);
@@ -258,7 +259,7 @@ void TDlgDatiCad::BtnCercaCadClick() {
 }
 
 void TDlgDatiCad::ButtonOkClick() {
-    if (!percorsoMemorizzabile(cp(EditNomeCad->text()), ProgGenBase::kMaxPercorsoProgramma)) {
+    if (!percorsoMemorizzabile(cpPercorso(EditNomeCad->text()), ProgGenBase::kMaxPercorsoProgramma)) {
         pagine->setCurrentIndex(0);
         EditNomeCad->setFocus();
         return;

@@ -13,7 +13,8 @@
 namespace {
 
 // The same groups through dxflib's own file writer and through the one that
-// keeps the file in memory give the same bytes.
+// keeps the file in memory give the same bytes (a file of loose groups, not a
+// drawing: it is not named .dxf, so the real clients are not given it).
 std::string dalFile(const std::string& percorso, const std::function<void(DL_WriterA&)>& scrivi,
                     unsigned long* maniglia = nullptr) {
     {
@@ -49,7 +50,7 @@ void gruppi(DL_WriterA& w) {
 TEST(ScrittoreDxfMemoria, StessiByteDelloScrittoreDellaLibreria) {
     TestCartella cartella;
     unsigned long maniglia = 0;
-    const std::string atteso = dalFile(cartella.percorso() + "/libreria.dxf", gruppi, &maniglia);
+    const std::string atteso = dalFile(cartella.percorso() + "/libreria.gruppi", gruppi, &maniglia);
     ASSERT_FALSE(atteso.empty());
     ScrittoreInMemoria m;
     gruppi(m);
@@ -77,7 +78,7 @@ TEST(ScrittoreDxfMemoria, SemeImpostatoDopo) {
         ScrittoreInMemoria m;
         conSeme(0)(m);
         ASSERT_TRUE(m.impostaSeme(seme));
-        EXPECT_EQ(m.testo, dalFile(cartella.percorso() + "/seme.dxf", conSeme(seme))) << seme;
+        EXPECT_EQ(m.testo, dalFile(cartella.percorso() + "/seme.gruppi", conSeme(seme))) << seme;
     }
     ScrittoreInMemoria senza;
     senza.dxfString(9, "$ACADVER");

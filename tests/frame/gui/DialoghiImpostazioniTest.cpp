@@ -180,7 +180,8 @@ TEST(TDlgConfQvoDrv, ChangedControlsGiveTheirSettings) {
     dlg.RadioGroupMetodoSL->impostaIndice(1);
     dlg.CheckBoxAvvertiProgSez->setChecked(false);
     dlg.RadioEdit->voce(1)->click();
-    dlg.NomeEditor->setText("/opt/editor/bin/ed it");
+    // A path is kept as the file system names it (UTF-8), not as report text.
+    dlg.NomeEditor->setText(QString::fromUtf8("/opt/\u00e9diteur/bin/ed it"));
     dlg.EditSalvAut->setText("0");
     dlg.EditMaxNumBackup->setText("3");
     ASSERT_TRUE(dlg.leggiDati());
@@ -191,7 +192,7 @@ TEST(TDlgConfQvoDrv, ChangedControlsGiveTheirSettings) {
     EXPECT_EQ(w.metodoSL, 1);
     EXPECT_EQ(w.chiediSostituzioneBarre, 0);
     EXPECT_EQ(w.tipoEditor, 2);
-    EXPECT_EQ(w.percorsoEditor, "/opt/editor/bin/ed it");
+    EXPECT_EQ(w.percorsoEditor, "/opt/\xc3\xa9" "diteur/bin/ed it");
     // No autosave: the timer stops.
     EXPECT_EQ(w.minutiAutosave, 0);
     EXPECT_EQ(w.intervalliTimer, std::vector<int>{0});

@@ -89,7 +89,8 @@ TEST(TDlgDatiCad, ReadingBackTakesNumbersAsTyped) {
     DatiCad d(nullptr, 1);
     TDlgDatiCad dlg(nullptr, &d);
     dlg.caricaDati();
-    dlg.EditNomeCad->setText("/usr/local/bin/altro cad");
+    // A path is kept as the file system names it (UTF-8), not as report text.
+    dlg.EditNomeCad->setText(QString::fromUtf8("/usr/local/bin/altro cad \u00e0"));
     dlg.EditVersAcad->setText("2004");
     dlg.EditTxtQuo->setText("abc");  // not a number: 0
     dlg.EditScala->setText("0.05");  // below the range: kept as typed
@@ -103,7 +104,7 @@ TEST(TDlgDatiCad, ReadingBackTakesNumbersAsTyped) {
     dlg.impostaColoreLavoro(TDlgDatiCad::kIndiceSfondo, 0x445566);
     d.posizioneTestoQuote = 2;
     dlg.leggiDati();
-    EXPECT_EQ(d.percorsoCad, "/usr/local/bin/altro cad");
+    EXPECT_EQ(d.percorsoCad, "/usr/local/bin/altro cad \xc3\xa0");
     EXPECT_FLOAT_EQ(d.versioneDxf, 2004.0f);
     EXPECT_FLOAT_EQ(d.altezzaTestoQuote, 0.0f);
     EXPECT_FLOAT_EQ(d.scala, 0.05f);
