@@ -102,6 +102,24 @@ class FinestraProva : public TQuarvo2 {
         registro.clear();
     }
     // Clicks the item of that name.
+    // The job saved by its menu command, closed and opened again through the
+    // real open, as a user does; false (with a failure said) when it did not
+    // come back under that name.
+    bool salvaERiapri(const std::string& lavoro) {
+        segnaModificato();
+        premi("MnFileSave");
+        if (fileLavoro != lavoro) {
+            ADD_FAILURE() << "saved as '" << fileLavoro << "', not '" << lavoro << "'";
+            return false;
+        }
+        chiudiLavoro();
+        apriLavoro(&lavoro);
+        if (fileLavoro != lavoro) {
+            ADD_FAILURE() << "'" << lavoro << "' not opened again";
+            return false;
+        }
+        return true;
+    }
     void premi(const char* nome) {
         QAction* a = voce(nome);
         ASSERT_NE(a, nullptr) << nome;

@@ -40,12 +40,7 @@ TEST(StradaProgetto, DesignFromTheMenuLaysBarsThatAreSavedAndVerified) {
     s.numComb = 1;
     s.n[0] = 20000.0;  // kg, compression
     s.mx[0] = 15000.0;  // kg*m
-    w.segnaModificato();
-    w.premi("MnFileSave");
-    ASSERT_EQ(w.fileLavoro, lavoro);
-    w.chiudiLavoro();
-    w.apriLavoro(&lavoro);
-    ASSERT_EQ(w.fileLavoro, lavoro);
+    ASSERT_TRUE(w.salvaERiapri(lavoro));
     ASSERT_EQ(w.ferri->numFerri, 0);
     ASSERT_EQ(w.sollSlu->numComb, 1);
 

@@ -334,12 +334,7 @@ void lavoroCinqueBarre(FinestraProva& w, const std::string& lavoro) {
     s.n[0] = 10000;   // kg, compression positive
     s.mx[0] = 5000;   // kg*m
     s.ty[0] = 30000;  // kg
-    w.segnaModificato();
-    w.premi("MnFileSave");
-    ASSERT_EQ(w.fileLavoro, lavoro);
-    w.chiudiLavoro();
-    w.apriLavoro(&lavoro);
-    ASSERT_EQ(w.fileLavoro, lavoro);
+    ASSERT_TRUE(w.salvaERiapri(lavoro));
     ASSERT_EQ(w.ferri->numFerri, 5);
 }
 

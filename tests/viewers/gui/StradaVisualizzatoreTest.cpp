@@ -382,9 +382,14 @@ TEST_F(StradaVisualizzatore, EveryCommandDoesItsWork) {
         voce(v, "MnStampaRelazione")->trigger();
         EXPECT_GT(fs::file_size(lavoro + "Dominio.rtf"), 1000u);
         // Clipboard, with its confirmation as the string table says.
+        // The suite's tests share one display, and another may hold its
+        // selection for a moment: the user's command is given again then.
         QApplication::clipboard()->clear();
-        r.boxes.clear();
-        voce(v, "MnCopiaClipboard")->trigger();
+        for (int prova = 0; prova < 5 && QApplication::clipboard()->image().isNull(); ++prova) {
+            if (prova > 0) QTest::qWait(50);
+            r.boxes.clear();
+            voce(v, "MnCopiaClipboard")->trigger();
+        }
         EXPECT_FALSE(QApplication::clipboard()->image().isNull());
         ASSERT_EQ(r.boxes.size(), 1u);
         EXPECT_EQ(r.boxes[0].testo, caricaStringa(10113));

@@ -100,12 +100,7 @@ TEST(VediMomCurv, Command508OnAnOpenedJobDrawsTheCurvesAndEveryExportIsWritten) 
     s.n[1] = 60000.0;
     s.mx[1] = 8000.0;
     s.my[1] = 5000.0;
-    w.segnaModificato();
-    w.premi("MnFileSave");
-    ASSERT_EQ(w.fileLavoro, lavoro);
-    w.chiudiLavoro();
-    w.apriLavoro(&lavoro);
-    ASSERT_EQ(w.fileLavoro, lavoro);
+    ASSERT_TRUE(w.salvaERiapri(lavoro));
     ASSERT_EQ(w.sollSlu->numComb, 2);
     metodoCalcolo = 0;  // the viewer computes by limit states whatever the method
     r.boxes.clear();
