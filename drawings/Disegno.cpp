@@ -5,9 +5,9 @@
 
 #include "drawings/FDCDxf_dxflib.h"
 #include "foundations/ColoriSchermo.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 
-Disegno::Disegno(ProgGenBase* proprietario, DispositivoFigureOGL* fdcogl, const MisuraTesto* canvas,
+Disegno::Disegno(ServiziProgramma* proprietario, DispositivoFigureOGL* fdcogl, const MisuraTesto* canvas,
                  const DatiCad* datiCad)
     : layers(new GestLayersOGL(proprietario, nullptr)),
       linee(new GestLineeOGL(proprietario, layers, datiCad)),

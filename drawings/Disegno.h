@@ -6,7 +6,7 @@
 #include "drawings/FiguraOGL.h"
 #include "drawings/QuotaOGL.h"
 
-class ProgGenBase;
+class ServiziProgramma;
 class DatiCad;
 class MisuraTesto;
 
@@ -18,7 +18,7 @@ class Disegno {
   public:
     // The device is the OpenGL window's (null until one shows the drawing);
     // the canvas measures texts for the DXF writer.
-    Disegno(ProgGenBase* proprietario, DispositivoFigureOGL* fdcogl, const MisuraTesto* canvas,
+    Disegno(ServiziProgramma* proprietario, DispositivoFigureOGL* fdcogl, const MisuraTesto* canvas,
             const DatiCad* datiCad);
     ~Disegno();
     Disegno(const Disegno&) = delete;
@@ -63,7 +63,7 @@ class Disegno {
     GestArchiOGL* archi;
     GestQuoteOGL* testiBordo;
     GestLineeOGL* lineeBordo;
-    ProgGenBase* proprietario;
+    ServiziProgramma* proprietario;
     DispositivoFigureOGL* fdcogl;
     const DatiCad* datiCad;
     const MisuraTesto* canvas;

@@ -13,7 +13,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/NonDisponibile.h"
 #include "foundations/Tela.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/ProgGenBase.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"

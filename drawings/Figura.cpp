@@ -5,7 +5,7 @@
 #include "drawings/Layer.h"
 #include "foundations/Messaggi.h"
 
-GestFigure::GestFigure(ProgGenBase* proprietario, GestLayers* layers)
+GestFigure::GestFigure(ServiziProgramma* proprietario, GestLayers* layers)
     : GestElemBase(proprietario, layers->dispositivo), layers(layers) {}
 
 void GestFigure::setLayerCorrente(const std::string& nome) {

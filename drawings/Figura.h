@@ -32,7 +32,7 @@ class GestFigure : public GestElemBase {
   public:
     static constexpr int kChiaveLayerInesistente = 10324;
 
-    GestFigure(ProgGenBase* proprietario, GestLayers* layers);
+    GestFigure(ServiziProgramma* proprietario, GestLayers* layers);
 
     // The layer of that name becomes current; an unknown name shows key
     // kChiaveLayerInesistente and leaves no current layer.

@@ -8,7 +8,7 @@
 #include "drawings/QuotaOGL.h"
 #include "foundations/Matem.h"
 #include "foundations/Messaggi.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "reports/OutSezRtfS.h"
 
 int fattoreStampa = 10;
@@ -132,7 +132,7 @@ void ArcoOGL::stampa(SuperficieStampa& dc, const DatiCad* impostazioni) {
 
 // ------------------------------------------------------------ GestFigureOGL
 
-GestFigureOGL::GestFigureOGL(ProgGenBase* proprietario, GestLayersOGL* layers, const DatiCad* datiCad)
+GestFigureOGL::GestFigureOGL(ServiziProgramma* proprietario, GestLayersOGL* layers, const DatiCad* datiCad)
     : GestElemBase(proprietario, layers != nullptr ? layers->contesto : static_cast<void*>(nullptr)),
       datiCad(datiCad),
       layers(layers) {}

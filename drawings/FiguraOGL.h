@@ -80,7 +80,7 @@ class GestFigureOGL : public GestElemBase {
   public:
     static constexpr int kChiaveLayerInesistente = 10324;
 
-    GestFigureOGL(ProgGenBase* proprietario, GestLayersOGL* layers, const DatiCad* datiCad);
+    GestFigureOGL(ServiziProgramma* proprietario, GestLayersOGL* layers, const DatiCad* datiCad);
 
     // The first layer of that name (letter case aside) becomes current; none:
     // key 10324 with the name and no current layer.

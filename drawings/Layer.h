@@ -26,7 +26,7 @@ class Layer : public ElemBase {
 // The owning list of the layers of one drawing on the main window's device.
 class GestLayers : public GestElemBase {
   public:
-    GestLayers(ProgGenBase* proprietario, FDC* dispositivo) : GestElemBase(proprietario, dispositivo) {}
+    GestLayers(ServiziProgramma* proprietario, FDC* dispositivo) : GestElemBase(proprietario, dispositivo) {}
 
     // A new layer appended at the tail.
     Layer* nuovoLayer(const std::string& nome, Colore colore, int coloreDxf, std::uint8_t stile,

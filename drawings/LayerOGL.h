@@ -42,7 +42,7 @@ class GestLayersOGL : public GestElemBase {
   public:
     static constexpr int kChiaveLayerInesistente = 10324;
 
-    GestLayersOGL(ProgGenBase* proprietario, void* dispositivo) : GestElemBase(proprietario, dispositivo) {}
+    GestLayersOGL(ServiziProgramma* proprietario, void* dispositivo) : GestElemBase(proprietario, dispositivo) {}
 
     // A new layer appended at the tail, with the values as given (a name
     // longer than LayerOGL::kMaxNome is cut).

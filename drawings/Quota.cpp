@@ -11,7 +11,7 @@
 #include "foundations/Matem.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Tela.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "model/GeometriaContorno.h"
 
 namespace {

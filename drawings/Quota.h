@@ -58,7 +58,7 @@ class Quota : public Figura {
 // The dimension list with the style of the next dimensions.
 class GestQuote : public GestFigure {
   public:
-    GestQuote(ProgGenBase* proprietario, GestLayers* layers) : GestFigure(proprietario, layers) {}
+    GestQuote(ServiziProgramma* proprietario, GestLayers* layers) : GestFigure(proprietario, layers) {}
 
     // Current layer and style: text angle in degrees, character width and
     // height in drawing units, horizontal and vertical alignment.

@@ -8,7 +8,7 @@
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Matem.h"
 #include "foundations/Tela.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 
 namespace {
 

@@ -84,7 +84,7 @@ int CalcSl::_verificheNew(std::uint8_t inProgettoRichiesto, int progettoStaffeRi
     RisulSez2& r = *risultati;
     r.reimposta();
     if (inProgetto == 0 && proprietario != nullptr)
-        RisulSez2::invalidaFile(proprietario->cartellaLavoro, "risult");
+        RisulSez2::invalidaFile(proprietario->cartellaDelLavoro(), "risult");
 
     limiteAssiale();
     puntiAssialiEdEccentricita();
@@ -99,7 +99,7 @@ int CalcSl::_verificheNew(std::uint8_t inProgettoRichiesto, int progettoStaffeRi
         if (interrompi) break;
     }
     if (inProgetto == 0 && sollSlu->numComb > 0 && proprietario != nullptr)
-        r.scriviVettori(proprietario->cartellaLavoro);
+        r.scriviVettori(proprietario->cartellaDelLavoro());
     const int esito = dopoCombinazioni(inProgettoRichiesto);
     // A combination without a resisting point is not verified.
     if (numNonRisolte > 0) r.esitoTensioni = 0;

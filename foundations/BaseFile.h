@@ -4,14 +4,14 @@
 
 #include "foundations/FileBinario.h"
 
-class ProgGenBase;
+class ServiziProgramma;
 
 // Base of every data object saved to disk. A subclass writes and reads its own
 // record body; the base adds the record file: float32 data version, body,
 // int16 trailer 1.
 class BaseFile {
 public:
-    explicit BaseFile(ProgGenBase* proprietario) : proprietario(proprietario) {}
+    explicit BaseFile(ServiziProgramma* proprietario) : proprietario(proprietario) {}
     virtual ~BaseFile() = default;
 
     virtual int scrivi(FileBinario& f) = 0;
@@ -34,7 +34,7 @@ public:
     int caricaDef(const std::string& cartella, const std::string& nome, const std::string& estensione,
                   int flag = 0);
 
-    ProgGenBase* proprietario;
+    ServiziProgramma* proprietario;
 };
 
 // folder + '/' (unless present) + name + extension (a '.' added when missing).

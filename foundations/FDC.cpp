@@ -47,7 +47,7 @@ void prodottoVettorialeUnitario(const Punto3D& a, const Punto3D& b, Punto3D& ass
 
 }  // namespace
 
-FDC::FDC(ProgGenBase* proprietario, Tela* controllo, double x1, double y1, double x2, double y2)
+FDC::FDC(ServiziProgramma* proprietario, Tela* controllo, double x1, double y1, double x2, double y2)
     : proprietario(proprietario), controllo(controllo) {
     rettangoloDispositivo = controllo->rettangoloClient();
     impostaFinestra(x1, x2, y1, y2);

@@ -13,7 +13,7 @@
 
 class GestPVista;
 class PiattaformaInput;
-class ProgGenBase;
+class ServiziProgramma;
 struct TestiPosizione2D;
 struct TestiSelezionaPunto;
 
@@ -78,7 +78,7 @@ constexpr int AssiNomi = 3;
 class FDC {
   public:
     // The window x1 ... x2 by y1 ... y2 (in either order).
-    FDC(ProgGenBase* proprietario, Tela* controllo, double x1, double y1, double x2, double y2);
+    FDC(ServiziProgramma* proprietario, Tela* controllo, double x1, double y1, double x2, double y2);
     virtual ~FDC();
     FDC(const FDC&) = delete;
     FDC& operator=(const FDC&) = delete;
@@ -173,17 +173,17 @@ class FDC {
     // window is the one whose events pass while the request runs (the main window).
     // A position, clicked (snapped) or typed; (x, y) keep their values when ended.
     // With ancora 1 a rubber line runs from (x, y); modo 1 makes the cancel button an end button.
-    int inputPosizione2D(ProgGenBase* finestra, const TestiPosizione2D& testi, int contestoAiuto, double& x,
+    int inputPosizione2D(ServiziProgramma* finestra, const TestiPosizione2D& testi, int contestoAiuto, double& x,
                          double& y, int ancora, int modo);
     // A node: the 1-based number of the point of punti (the first numero) nearest to the
     // click within kDistanzaNodo, 0 when none is that close, or the number typed
     // (0 when outside minimo ... numero). With ancora 1 a rubber line runs from
     // point indiceAncora (1-based, 0 none). Cancelled: EsitoInput::Annullato and nodo 0.
-    int selezionaPunto(ProgGenBase* finestra, const TestiSelezionaPunto& testi, int contestoAiuto, int iniziale,
+    int selezionaPunto(ServiziProgramma* finestra, const TestiSelezionaPunto& testi, int contestoAiuto, int iniziale,
                        int minimo, int numero, int& nodo, int ancora, int indiceAncora,
                        std::span<const Punto2D> punti);
     // One wait of a request for the user; false when the program is ending.
-    bool attendiInput(ProgGenBase* finestra);
+    bool attendiInput(ServiziProgramma* finestra);
     // Wakes the request that waits for the user.
     void segnalaInput();
     // After a full repaint while a request runs: the band was wiped with the
@@ -218,7 +218,7 @@ class FDC {
     int limiteViste = kLimiteViste;
     std::unique_ptr<GestPVista> viste;
     int pronto = 0;
-    ProgGenBase* proprietario;
+    ServiziProgramma* proprietario;
     Tela* controllo;
     std::uint8_t setCaratteri = 1;
     int dimensioneFont = 10;

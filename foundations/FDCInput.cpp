@@ -21,7 +21,7 @@ double finitoOZero(double v) {
 // given in the drawing, then the numbers typed (Enter or OK), then the end
 // (Esc, the end button, a right release, or the program closing).
 template <class Prompt, class SuPunto, class SuOk>
-int cicloPrompt(FDC& d, ProgGenBase* finestra, Prompt& prompt, int esitoFine, SuPunto suPunto, SuOk suOk) {
+int cicloPrompt(FDC& d, ServiziProgramma* finestra, Prompt& prompt, int esitoFine, SuPunto suPunto, SuOk suOk) {
     d.puntoDato = 0;
     d.richiestaAnnullo = 0;
     int esito = esitoFine;
@@ -98,7 +98,7 @@ FDC::CorniceInput::~CorniceInput() {
     if (d.piattaformaInput) d.piattaformaInput->cursoreInput(false);
 }
 
-bool FDC::attendiInput(ProgGenBase* finestra) {
+bool FDC::attendiInput(ServiziProgramma* finestra) {
     return piattaformaInput && piattaformaInput->attendi(finestra);
 }
 
@@ -113,7 +113,7 @@ void FDC::dopoRidisegno() {
     ultimoPunto = {kPuntoAzzerato, kPuntoAzzerato, kPuntoAzzerato};
 }
 
-int FDC::inputPosizione2D(ProgGenBase* finestra, const TestiPosizione2D& testi, int contestoAiuto, double& x,
+int FDC::inputPosizione2D(ServiziProgramma* finestra, const TestiPosizione2D& testi, int contestoAiuto, double& x,
                           double& y, int ancora, int modo) {
     if (!piattaformaInput) return EsitoInput::Finito;
     CorniceInput cornice(*this);
@@ -135,7 +135,7 @@ int FDC::inputPosizione2D(ProgGenBase* finestra, const TestiPosizione2D& testi, 
         });
 }
 
-int FDC::selezionaPunto(ProgGenBase* finestra, const TestiSelezionaPunto& testi, int contestoAiuto,
+int FDC::selezionaPunto(ServiziProgramma* finestra, const TestiSelezionaPunto& testi, int contestoAiuto,
                         int iniziale, int minimo, int numero, int& nodo, int ancora, int indiceAncora,
                         std::span<const Punto2D> punti) {
     nodo = 0;

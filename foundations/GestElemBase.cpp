@@ -1,11 +1,11 @@
 #include "foundations/GestElemBase.h"
 
-GestElemBase::GestElemBase(ProgGenBase* proprietario) : proprietario(proprietario) {}
+GestElemBase::GestElemBase(ServiziProgramma* proprietario) : proprietario(proprietario) {}
 
-GestElemBase::GestElemBase(ProgGenBase* proprietario, FDC* dispositivo)
+GestElemBase::GestElemBase(ServiziProgramma* proprietario, FDC* dispositivo)
     : proprietario(proprietario), dispositivo(dispositivo) {}
 
-GestElemBase::GestElemBase(ProgGenBase* proprietario, void* contesto)
+GestElemBase::GestElemBase(ServiziProgramma* proprietario, void* contesto)
     : proprietario(proprietario), contesto(contesto) {}
 
 GestElemBase::~GestElemBase() {

@@ -3,17 +3,17 @@
 #include "foundations/ElemBase.h"
 
 class FDC;
-class ProgGenBase;
+class ServiziProgramma;
 
 // Owning singly linked list of ElemBase elements. Every operation walks from
 // the first element; the lists stay short (saved views, figures of a drawing).
 class GestElemBase {
   public:
-    explicit GestElemBase(ProgGenBase* proprietario);
+    explicit GestElemBase(ServiziProgramma* proprietario);
     // GDI layer and figure lists keep the main window's drawing device.
-    GestElemBase(ProgGenBase* proprietario, FDC* dispositivo);
+    GestElemBase(ServiziProgramma* proprietario, FDC* dispositivo);
     // OpenGL figure lists keep their drawing settings object.
-    GestElemBase(ProgGenBase* proprietario, void* contesto);
+    GestElemBase(ServiziProgramma* proprietario, void* contesto);
     GestElemBase(const GestElemBase&) = delete;
     GestElemBase& operator=(const GestElemBase&) = delete;
 
@@ -33,7 +33,7 @@ class GestElemBase {
     void eliminaUltimo();
 
     ElemBase* primo = nullptr;
-    ProgGenBase* proprietario;
+    ServiziProgramma* proprietario;
     void* contesto = nullptr;
     FDC* dispositivo = nullptr;
 };

@@ -6,7 +6,7 @@
 // The view history of a GDI drawing device, oldest first.
 class GestPVista : public GestElemBase {
   public:
-    explicit GestPVista(ProgGenBase* proprietario) : GestElemBase(proprietario) {}
+    explicit GestPVista(ServiziProgramma* proprietario) : GestElemBase(proprietario) {}
 
     // Appends a new view at the tail.
     void nuovaVista(const DatiVista& dati) { aggiungi(new PVista(this, dati)); }

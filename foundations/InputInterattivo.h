@@ -3,7 +3,7 @@
 #include <string>
 
 class FDC;
-class ProgGenBase;
+class ServiziProgramma;
 
 // Results of the interactive input requests.
 namespace EsitoInput {
@@ -73,7 +73,7 @@ class PromptFinestra {
   public:
     virtual ~PromptFinestra() = default;
     // Binds the prompt to the window the command works on; help context 0 means the prompt's own.
-    virtual void collega(ProgGenBase* proprietario, int contestoAiuto) = 0;
+    virtual void collega(ServiziProgramma* proprietario, int contestoAiuto) = 0;
     virtual void mostra(const std::string& titolo, const std::string& messaggio) = 0;
     virtual void nascondi() = 0;
 
@@ -94,7 +94,7 @@ class PiattaformaInput {
     // Runs the user's events (those of the prompts and of the window named by
     // the request) until sveglia() is called. False when the request must end
     // without waiting any more: the program or its main window is closing.
-    virtual bool attendi(ProgGenBase* finestra) = 0;
+    virtual bool attendi(ServiziProgramma* finestra) = 0;
     // Something for the request to look at: the waiting loop returns.
     virtual void sveglia() = 0;
     // The drawing's cursor: the input cross, or the default one.

@@ -14,7 +14,7 @@
 #include "foundations/NonDisponibile.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/FileLavoro.h"
 #include "frame/Quarvo2Base.h"
 

@@ -38,7 +38,6 @@ constexpr int kChiaveSalvaConNome = 10237;
 constexpr int kChiaveFile = 10238;
 constexpr int kChiaveDatiModificati = 10396;
 constexpr int kChiaveDatiMancanti = 10399;
-constexpr int kChiavePercorsoTroppoLungo = 29505;
 constexpr int kChiaveDatiNonValidi = 10400;
 constexpr int kChiaveVersioneSuccessiva = 10401;
 constexpr int kChiaveEditorNonTrovato = 10341;
@@ -86,17 +85,6 @@ bool leggiTestoFisso(const std::string& percorso, std::string& testo, bool conSp
 }
 
 }  // namespace
-
-bool percorsoMemorizzabile(const std::string& percorso, std::size_t massimo) {
-    if (percorso.size() <= massimo) return true;
-    errore(kChiavePercorsoTroppoLungo, percorso.c_str(), static_cast<int>(massimo));
-    return false;
-}
-
-void scriviPercorsoProgramma(FileBinario& f, const std::string& percorso) {
-    const bool intero = percorsoMemorizzabile(percorso, ProgGenBase::kMaxPercorsoProgramma);
-    f.scriviTesto(intero ? percorso : std::string(), ProgGenBase::kLarghezzaPercorso);
-}
 
 ProgGenBase::ProgGenBase() : cartellaProgramma(cartellaProgrammaPredefinita()) {}
 

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "foundations/PercorsiFissi.h"
+#include "foundations/ServiziProgramma.h"
+
 class FDC;
 class FileBinario;
 
@@ -23,19 +26,16 @@ extern float versioneConfig;
 // the virtual operations, which the program overrides; the window's part
 // (dialogs, caption, window state, repaint, starting programs) comes through
 // the hooks at the end, which the window overrides and tests script.
-class ProgGenBase {
+class ProgGenBase : public ServiziProgramma {
 public:
     static constexpr int kMaxRecenti = 11;
     static constexpr int kMaxVociMenuRecenti = 10;
-    static constexpr std::size_t kLarghezzaPercorso = 256;
-    // Longest job path the frame's files hold whole (the recent-jobs list
-    // keeps two bytes of its field spare).
-    static constexpr std::size_t kMaxPercorsoLavoro = kLarghezzaPercorso - 2;
-    // Longest program path (editor, CAD) a settings field holds whole.
-    static constexpr std::size_t kMaxPercorsoProgramma = kLarghezzaPercorso - 1;
+    static constexpr std::size_t kLarghezzaPercorso = ::kLarghezzaPercorso;
+    static constexpr std::size_t kMaxPercorsoLavoro = ::kMaxPercorsoLavoro;
+    static constexpr std::size_t kMaxPercorsoProgramma = ::kMaxPercorsoProgramma;
 
     ProgGenBase();
-    virtual ~ProgGenBase() = default;
+    ~ProgGenBase() override = default;
     ProgGenBase(const ProgGenBase&) = delete;
     ProgGenBase& operator=(const ProgGenBase&) = delete;
 
@@ -54,6 +54,9 @@ public:
     // Known from the start, so no archive path is ever relative to the folder
     // the program was started from.
     std::string cartellaLibreria = cartellaProgramma + "Library/";
+    const std::string& cartellaDelProgramma() const override { return cartellaProgramma; }
+    const std::string& cartellaDellaLibreria() const override { return cartellaLibreria; }
+    const std::string& cartellaDelLavoro() const override { return cartellaLavoro; }
     std::string percorsoEditor;  // empty: the desktop's application for the file
     int tipoEditor = 0;          // 3: the program's own report editor
     std::string testoRiservato;
@@ -155,7 +158,7 @@ public:
     void apriLavoro(const std::string* percorso);
     int salva();
     int salvaConNome(int copiaTutto);
-    void segnaModificato();
+    void segnaModificato() override;
     bool controllaModificato();
     void cancellaModificato();
     int leggiUltimoLavoro(std::string& percorso);
@@ -212,26 +215,17 @@ public:
     std::string testoTitolo() const;
 
     // --- window hooks ---
-    // What a file dialog shows: its title, the filter "descrizione (*estensione)"
-    // (or, when descrizione holds '|', the list "description|patterns|..."),
-    // the folder and the file name it starts with.
-    struct RichiestaFile {
-        std::string titolo;
-        std::string descrizione;
-        std::string estensione;  // with its dot
-        std::string cartella;
-        std::string nome;
-    };
+    using RichiestaFile = ::RichiestaFile;
     struct StatoFinestra {
         int stato = 2;  // 0 normal, 1 minimised, 2 maximised
         int top = 0, left = 0, altezza = 0, larghezza = 0;
     };
     // Open dialog of an existing file; false on Cancel.
-    virtual bool dialogoApri(const RichiestaFile& richiesta, std::string& scelto);
+    bool dialogoApri(const RichiestaFile& richiesta, std::string& scelto) override;
     // Save dialog with the overwrite prompt; false on Cancel.
-    virtual bool dialogoSalva(const RichiestaFile& richiesta, std::string& scelto);
+    bool dialogoSalva(const RichiestaFile& richiesta, std::string& scelto) override;
     virtual void impostaTitolo(const std::string&) {}
-    virtual void ridisegna() {}
+    void ridisegna() override {}
     virtual StatoFinestra statoFinestra() const { return {}; }
     virtual void applicaStatoFinestra(const StatoFinestra&) {}
     // Starts a program with its arguments (never through a shell).
@@ -245,14 +239,14 @@ public:
     // document), beside the window; false when this frame has none.
     virtual bool apriEditorInterno(const std::string& /*file*/ = "") { return false; }
     // Shows the text of a key in the notice box for a while (it stays until nascondiNotizia).
-    virtual void mostraNotizia(int /*chiave*/, int /*millisecondi*/) {}
-    virtual void nascondiNotizia() {}
+    void mostraNotizia(int /*chiave*/, int /*millisecondi*/) override {}
+    void nascondiNotizia() override {}
     // Opens a web address or a mail link with the desktop; false when it cannot.
     virtual bool apriIndirizzo(const std::string&) { return false; }
     // Opens the help page of a context (0: the contents). The pages are
     // written into the help folder at the first use in a run; a page that
     // cannot be written or that the help does not have is reported.
-    virtual void aiutoContesto(int contesto);
+    void aiutoContesto(int contesto) override;
     // Shows a help page (a file of the help folder); false when it cannot.
     virtual bool mostraGuida(const std::string& pagina) { return apriConDesktop(pagina); }
     // The folder chooser with the caption of the key, starting at the folder;
@@ -263,7 +257,7 @@ public:
     // Asks for a name (the box starts with it); false on Cancel.
     virtual bool dialogoNome(std::string& /*nome*/) { return false; }
     // The busy pointer on (true) or back to normal (false).
-    virtual void puntatoreAttesa(bool) {}
+    void puntatoreAttesa(bool) override {}
     // The job information dialog on the author and the notes; false on Cancel.
     virtual bool dialogoInfoLavoro(std::string& autore, std::string& note);
 
@@ -275,13 +269,3 @@ private:
     void avvisoCaricamento(int r);
     std::string fileSegnaleModificato() const;
 };
-
-// True when the job path fits the frame's fixed path fields whole; otherwise
-// an error box (key 29505) says so and the path is not used.
-bool percorsoMemorizzabile(const std::string& percorso, std::size_t massimo = ProgGenBase::kMaxPercorsoLavoro);
-
-class FileBinario;
-// Writes a program path into a settings field of ProgGenBase::kLarghezzaPercorso
-// bytes: whole, or, when it does not fit, an empty field after the message of
-// percorsoMemorizzabile. A path is never stored cut.
-void scriviPercorsoProgramma(FileBinario& f, const std::string& percorso);

@@ -16,7 +16,7 @@
 #include "frame/CommonQvoDrv.h"
 #include "frame/ConfigQuarvo.h"
 #include "frame/ControlliCalcolo.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "materials/DatiMate2.h"
 #include "materials/GestMateriali.h"
 #include "materials/Materiale.h"
@@ -66,7 +66,10 @@ struct Quarvo2Base::CopiaDatiLavoro {
     std::array<int, 6> dataSalvataggio{};
 };
 
-Quarvo2Base::Quarvo2Base() : comandi(std::make_unique<CommonQvoDrv>(this)) {}
+Quarvo2Base::Quarvo2Base() : comandi(std::make_unique<CommonQvoDrv>(this)) {
+    lavoro.impostazioni = this;
+    lavoro.cartellaLavoro = &cartellaLavoro;
+}
 
 Quarvo2Base::~Quarvo2Base() { distruggiOggettiLavoro(); }
 
@@ -95,6 +98,9 @@ void Quarvo2Base::creaOggettiLavoro() {
                                           datiMate.get(), datiArma.get(), sollSlu.get(), sollRare.get(),
                                           sollFreq.get(), sollQPerm.get(), datiPrez.get(), &metodoSL,
                                           &modoRidisegno);
+    lavoro = DatiLavoro{formaSez.get(), ferri.get(), datiArma.get(), datiOpzioni.get(), sollSlu.get(), sollRare.get(),
+                        sollFreq.get(), sollQPerm.get(), materiali.get(), datiMate.get(), datiPrez.get(),
+                        datiCad.get(), this, &cartellaLavoro};
 }
 
 void Quarvo2Base::distruggiOggettiLavoro() {
@@ -102,6 +108,9 @@ void Quarvo2Base::distruggiOggettiLavoro() {
     // objects it refers to (the report writer and the drawings before the
     // data, the bars before the outline and the rules, the material choice
     // before the materials archive).
+    lavoro = DatiLavoro{};
+    lavoro.impostazioni = this;
+    lavoro.cartellaLavoro = &cartellaLavoro;
     outSez.reset();
     esecSez.reset();
     disegno.reset();

@@ -6,6 +6,7 @@
 
 #include "frame/ProgGenBase.h"
 #include "frame/GrigliaDominio.h"
+#include "model/DatiLavoro.h"
 
 class CommonQvoDrv;
 class DatiArma;
@@ -25,7 +26,7 @@ class FormaSez;
 // The program's side of the main window without its window: the job objects
 // it owns and the program-wide members that the editors, the calculation,
 // the reports, the drawings and the viewers reach through it.
-class Quarvo2Base : public ProgGenBase {
+class Quarvo2Base : public ProgGenBase, public ImpostazioniLavoro {
 public:
     Quarvo2Base();
     ~Quarvo2Base() override;
@@ -128,30 +129,16 @@ public:
     std::unique_ptr<EsecSez> esecSez;
     std::unique_ptr<Disegno> disegno;
     std::unique_ptr<OutSezRtfS> outSez;
+    // The job's records as the core takes them (set by creaOggettiLavoro).
+    DatiLavoro lavoro;
 
-    unsigned char vediNumBarre = 0;
-    unsigned char vediDiametri = 0;
-    unsigned char vediCoordBarre = 0;
-    unsigned char vediLatiSez = 0;
-    struct DistintaBarre {
-        std::array<int, 4> pezzi1{};
-        std::array<double, 4> lunghezza1{};
-        std::array<int, 4> pezzi2{};
-        std::array<double, 4> lunghezza2{};
-    } distintaBarre;
     unsigned char inSuccessione = 0;
     unsigned char calcoloInSuccessione = 0;
-    int progettoBarre = 0;
-    int progettoStaffe = 0;
     int larghezzaPannello = 0;
     int pannelloVisibile = 0;
     int pannelloADestra = 0;
     unsigned char chiediSostituzioneBarre = 0;
-    int metodoSL = 0;
-    std::array<unsigned char, 9> partiRelazione{};
-    std::array<std::string, 4> intestazione;
     std::string cartellaImport;
-    int stileBarre = 0;
     int minutiAutosave = 10;
 
     // The four load sets: ultimate, rare, frequent, quasi-permanent.

@@ -27,7 +27,7 @@ constexpr ParteBlocco kPartiBlocco[] = {{127, 16}, {131, 46}, {132, 8}, {133, 4}
 
 }  // namespace
 
-DatiMate2::DatiMate2(ProgGenBase* proprietario, GestMateriali* materiali)
+DatiMate2::DatiMate2(ServiziProgramma* proprietario, GestMateriali* materiali)
     : BaseFile(proprietario), principale(proprietario), materiali(materiali) {
     if (materiali) materiali->sceltaLavoro = this;
     inizializza();
@@ -38,7 +38,7 @@ DatiMate2::~DatiMate2() {
 }
 
 std::string DatiMate2::cartellaDefault() const {
-    return principale ? principale->cartellaProgramma : cartellaProgrammaPredefinita();
+    return principale ? principale->cartellaDelProgramma() : cartellaProgrammaPredefinita();
 }
 
 void DatiMate2::inizializza() {

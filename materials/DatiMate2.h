@@ -10,7 +10,7 @@ class GestMateriali;
 class DatiMate2 : public BaseFile {
   public:
     // Registers itself with the archive, which tells it of renames.
-    DatiMate2(ProgGenBase* proprietario, GestMateriali* materiali);
+    DatiMate2(ServiziProgramma* proprietario, GestMateriali* materiali);
     ~DatiMate2() override;
     DatiMate2(const DatiMate2&) = delete;
     DatiMate2& operator=(const DatiMate2&) = delete;
@@ -27,7 +27,7 @@ class DatiMate2 : public BaseFile {
     void scriviBloccoPrec(FileBinario& f);
     int leggiBloccoPrec(FileBinario& f);
 
-    ProgGenBase* principale;
+    ServiziProgramma* principale;
     GestMateriali* materiali;
     std::string nomeMateriale;
 

@@ -14,20 +14,20 @@ const char* const kCartellaLibreria = "Library/";
 
 }  // namespace
 
-GestElemArcBaseNew::GestElemArcBaseNew(ProgGenBase* proprietario) : GestElemBase2(proprietario) {
+GestElemArcBaseNew::GestElemArcBaseNew(ServiziProgramma* proprietario) : GestElemBase2(proprietario) {
     ordinatoPerNome = 1;
 }
 
 std::string GestElemArcBaseNew::percorsoCopiaPrec() const {
-    const std::string cartella = proprietario ? proprietario->cartellaLavoro : std::string();
+    const std::string cartella = proprietario ? proprietario->cartellaDelLavoro() : std::string();
     return cartella + kNomeCopiaPrec + "." + estensione;
 }
 
 // The owner's Library folder, or the program folder's when there is none: an
 // archive is never looked for relative to the current folder.
 std::string GestElemArcBaseNew::cartellaLibreria() const {
-    if (proprietario && !proprietario->cartellaLibreria.empty()) return proprietario->cartellaLibreria;
-    return (proprietario ? proprietario->cartellaProgramma : cartellaProgrammaPredefinita()) + kCartellaLibreria;
+    if (proprietario && !proprietario->cartellaDellaLibreria().empty()) return proprietario->cartellaDellaLibreria();
+    return (proprietario ? proprietario->cartellaDelProgramma() : cartellaProgrammaPredefinita()) + kCartellaLibreria;
 }
 
 std::string GestElemArcBaseNew::percorsoLibreriaDefault() const {

@@ -16,7 +16,7 @@ constexpr int kModificaRinomina = 1;
 // rename an element.
 class GestElemArcBaseNew : public GestElemBase2 {
   public:
-    explicit GestElemArcBaseNew(ProgGenBase* proprietario);
+    explicit GestElemArcBaseNew(ServiziProgramma* proprietario);
 
     virtual void riempiGriglia(GrigliaArchivio& griglia) = 0;
     // True when the element may be deleted (mode 0) or renamed to nuovoNome (mode 1).

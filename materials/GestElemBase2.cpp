@@ -30,14 +30,14 @@ constexpr std::int16_t kTrailerVecchio = 1;
 
 const char* const kSondaCalcoli = "calcoliInProgress.txt";
 
-bool calcoliInCorso(const ProgGenBase* p) {
-    const std::string cartella = p ? p->cartellaProgramma : cartellaProgrammaPredefinita();
+bool calcoliInCorso(const ServiziProgramma* p) {
+    const std::string cartella = p ? p->cartellaDelProgramma() : cartellaProgrammaPredefinita();
     return esisteFile(unisciPercorso(cartella, kSondaCalcoli));
 }
 
 }  // namespace
 
-GestElemBase2::GestElemBase2(ProgGenBase* proprietario)
+GestElemBase2::GestElemBase2(ServiziProgramma* proprietario)
     : proprietario(proprietario), indice(static_cast<std::size_t>(kPassoIndice), nullptr) {}
 
 GestElemBase2::~GestElemBase2() {
@@ -45,7 +45,7 @@ GestElemBase2::~GestElemBase2() {
 }
 
 std::string GestElemBase2::percorsoPredefinito() const {
-    const std::string cartella = proprietario ? proprietario->cartellaLavoro : std::string();
+    const std::string cartella = proprietario ? proprietario->cartellaDelLavoro() : std::string();
     return cartella + caricaStringa(kChiaveNomeFileDati) + "." + estensione;
 }
 

@@ -7,7 +7,7 @@
 #include "materials/ElemBase2.h"
 
 class FileBinario;
-class ProgGenBase;
+class ServiziProgramma;
 
 // Archive file tags of an element record.
 constexpr float kTagElementoCorrente = 123456.0f;
@@ -20,7 +20,7 @@ class GestElemBase2 {
   public:
     static constexpr int kPassoIndice = 50;
 
-    explicit GestElemBase2(ProgGenBase* proprietario);
+    explicit GestElemBase2(ServiziProgramma* proprietario);
     virtual ~GestElemBase2();
     GestElemBase2(const GestElemBase2&) = delete;
     GestElemBase2& operator=(const GestElemBase2&) = delete;
@@ -65,7 +65,7 @@ class GestElemBase2 {
     // Default archive path: work folder, base name of key 10579, extension.
     std::string percorsoPredefinito() const;
 
-    ProgGenBase* proprietario;
+    ServiziProgramma* proprietario;
     ElemBase2* primo = nullptr;
     std::int32_t numeroElementi = 0;
     std::int32_t idMassimo = 0;

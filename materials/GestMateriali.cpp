@@ -103,7 +103,7 @@ void riempiRiga(GrigliaArchivio& g, int r, const Materiale& m) {
 
 }  // namespace
 
-GestMateriali::GestMateriali(ProgGenBase* proprietario) : GestElemArcBaseNew(proprietario) {
+GestMateriali::GestMateriali(ServiziProgramma* proprietario) : GestElemArcBaseNew(proprietario) {
     estensione = "mtr";
     titolo = caricaStringa(kChiaveTitolo);
     nomeSingolare = caricaStringa(kChiaveSingolare);
@@ -177,7 +177,7 @@ void GestMateriali::riempiGriglia(GrigliaArchivio& griglia) {
 
 int GestMateriali::preparaLibreria() {
     if (!proprietario) return -1;
-    if (creaCartella(proprietario->cartellaLibreria) < 0) return -1;
+    if (creaCartella(proprietario->cartellaDellaLibreria()) < 0) return -1;
     const std::string libreria = percorsoLibreriaDefault();
     if (!esisteFile(libreria)) {
         GestMateriali seme(proprietario);

@@ -11,7 +11,7 @@ class Materiale;
 // always holding the default material "C25/30_B450C".
 class GestMateriali : public GestElemArcBaseNew {
   public:
-    explicit GestMateriali(ProgGenBase* proprietario);
+    explicit GestMateriali(ServiziProgramma* proprietario);
 
     ElemBase2* getNewPoint() override;
     void riempiGriglia(GrigliaArchivio& griglia) override;

@@ -313,7 +313,7 @@ Materiale::Materiale(GestElemBase2* gestore) : ElemArcBaseNew(gestore) {
 }
 
 ProgGenBase* Materiale::principale() const {
-    return gestore ? gestore->proprietario : nullptr;
+    return gestore ? dynamic_cast<ProgGenBase*>(gestore->proprietario) : nullptr;
 }
 
 int Materiale::codice() const {

@@ -5,8 +5,8 @@
 
 namespace {
 
-std::string cartellaDi(const ProgGenBase* proprietario) {
-    return proprietario ? proprietario->cartellaProgramma : cartellaProgrammaPredefinita();
+std::string cartellaDi(const ServiziProgramma* proprietario) {
+    return proprietario ? proprietario->cartellaDelProgramma() : cartellaProgrammaPredefinita();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // A data object with a defaults file (name + ".def") in the program folder.
 class BaseFileDef : public BaseFile {
   public:
-    BaseFileDef(ProgGenBase* proprietario, const char* nomeDefault)
+    BaseFileDef(ServiziProgramma* proprietario, const char* nomeDefault)
         : BaseFile(proprietario), nomeDefault(nomeDefault) {}
 
     // Loads the defaults file; when it is missing or truncated, sets the

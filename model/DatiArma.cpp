@@ -42,7 +42,7 @@ void scriviReali(FileBinario& f, std::initializer_list<double> v) {
 
 }  // namespace
 
-DatiArma::DatiArma(ProgGenBase* proprietario) : BaseFileDef(proprietario, kFileDefArma) {
+DatiArma::DatiArma(ServiziProgramma* proprietario) : BaseFileDef(proprietario, kFileDefArma) {
     inizializza();
 }
 

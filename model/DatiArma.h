@@ -59,7 +59,7 @@ struct ValoriArma {
 class DatiArma : public BaseFileDef, public ValoriArma {
   public:
     // Loads the defaults file or writes the built-in defaults.
-    explicit DatiArma(ProgGenBase* proprietario);
+    explicit DatiArma(ServiziProgramma* proprietario);
 
     // Record of 434 bytes, marker 12345 and version 133; older versions read
     // through their gates.

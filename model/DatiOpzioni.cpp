@@ -58,7 +58,7 @@ int normSismPredefinita() {
 
 }  // namespace
 
-DatiOpzioni::DatiOpzioni(ProgGenBase* proprietario) : BaseFileDef(proprietario, kFileDefOpzioni) {
+DatiOpzioni::DatiOpzioni(ServiziProgramma* proprietario) : BaseFileDef(proprietario, kFileDefOpzioni) {
     inizializza();
 }
 

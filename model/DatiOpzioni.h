@@ -50,7 +50,7 @@ struct ValoriOpzioni {
 class DatiOpzioni : public BaseFileDef, public ValoriOpzioni {
   public:
     // Loads the defaults file or writes the built-in defaults.
-    explicit DatiOpzioni(ProgGenBase* proprietario);
+    explicit DatiOpzioni(ServiziProgramma* proprietario);
 
     // Record of 213 bytes, marker 123 and version 132; older versions read
     // through their gates.

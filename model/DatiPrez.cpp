@@ -1,6 +1,6 @@
 #include "model/DatiPrez.h"
 
-DatiPrez::DatiPrez(ProgGenBase* proprietario) : BaseFileDef(proprietario, kFileDefPrez) {
+DatiPrez::DatiPrez(ServiziProgramma* proprietario) : BaseFileDef(proprietario, kFileDefPrez) {
     inizializza();
 }
 

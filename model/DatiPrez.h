@@ -17,7 +17,7 @@ struct ValoriPrez {
 class DatiPrez : public BaseFileDef, public ValoriPrez {
   public:
     // Loads the defaults file or writes the built-in defaults.
-    explicit DatiPrez(ProgGenBase* proprietario);
+    explicit DatiPrez(ServiziProgramma* proprietario);
 
     // Record: four float64 prices, 4 int32 and 4 float64 reserved (80 bytes).
     int scrivi(FileBinario& f) override;

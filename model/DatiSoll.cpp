@@ -11,7 +11,7 @@ constexpr int kChiaveCombinazioniNonValide = 21611;
 
 }  // namespace
 
-DatiSoll::DatiSoll(ProgGenBase* proprietario, int conTaglio, int conTorsione, int capacita)
+DatiSoll::DatiSoll(ServiziProgramma* proprietario, int conTaglio, int conTorsione, int capacita)
     : BaseFile(proprietario),
       conTaglio(conTaglio),
       conTorsione(conTorsione),

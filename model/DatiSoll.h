@@ -13,7 +13,7 @@ constexpr int kMaxCombinazioni = 5000;
 class DatiSoll : public BaseFile {
   public:
     // Allocates the six columns for the capacity and clears the set.
-    DatiSoll(ProgGenBase* proprietario, int conTaglio, int conTorsione, int capacita = kMaxCombinazioni);
+    DatiSoll(ServiziProgramma* proprietario, int conTaglio, int conTorsione, int capacita = kMaxCombinazioni);
 
     // Every slot of the columns the set has set to 0; no combinations.
     void azzera();

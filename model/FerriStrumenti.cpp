@@ -281,7 +281,7 @@ void lineaCiclo(Ferri& f, double copriferro, double diametro) {
     }
 }
 
-void ridisegna(ProgGenBase* p) {
+void ridisegna(ServiziProgramma* p) {
     if (p) p->ridisegna();
 }
 

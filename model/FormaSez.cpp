@@ -35,7 +35,7 @@ bool contiFormaCoerenti(std::int32_t numVertici, std::int32_t numLati) {
     return contoValido(numVertici) && contoValido(numLati) && numLati <= numVertici;
 }
 
-FormaSez::FormaSez(ProgGenBase* proprietario, const std::string& nome, const std::string& sigla)
+FormaSez::FormaSez(ServiziProgramma* proprietario, const std::string& nome, const std::string& sigla)
     : BaseFile(proprietario),
       nome(tronca(nome, kLunghezzaNomeForma)),
       sigla(tronca(sigla, kLunghezzaSiglaForma)) {
@@ -43,7 +43,7 @@ FormaSez::FormaSez(ProgGenBase* proprietario, const std::string& nome, const std
 }
 
 std::string FormaSez::cartellaDefault() const {
-    return proprietario ? proprietario->cartellaProgramma : cartellaProgrammaPredefinita();
+    return proprietario ? proprietario->cartellaDelProgramma() : cartellaProgrammaPredefinita();
 }
 
 // Record body: six dimensions, 5 reserved int32, saved centroid, rotation,

@@ -79,7 +79,7 @@ struct DatiFormaSez {
 // the same list, reached and left along a bridge side, counter-clockwise.
 class FormaSez : public BaseFile, public DatiFormaSez {
 public:
-    FormaSez(ProgGenBase* proprietario, const std::string& nome, const std::string& sigla);
+    FormaSez(ServiziProgramma* proprietario, const std::string& nome, const std::string& sigla);
     ~FormaSez() override = default;
     FormaSez(const FormaSez&) = delete;
     FormaSez& operator=(const FormaSez&) = delete;

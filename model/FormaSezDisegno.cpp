@@ -7,7 +7,7 @@
 #include "foundations/FDC.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Matem.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "model/FormaSez.h"
 
 namespace {

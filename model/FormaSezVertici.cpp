@@ -83,7 +83,7 @@ TestiSelezionaPunto testiSeleziona(int titolo, int msg2) {
     return t;
 }
 
-void ridisegna(ProgGenBase* p) {
+void ridisegna(ServiziProgramma* p) {
     if (p) p->ridisegna();
 }
 
@@ -217,7 +217,7 @@ void FormaSez::importaVertici() {
         }
     }
     if (lavoro) lavoro->cartellaImport = scelto ? cartellaFile(file) : std::string();
-    if (proprietario) proprietario->scriviConfig();
+    if (auto* frame = dynamic_cast<ProgGenBase*>(proprietario)) frame->scriviConfig();
 }
 
 void FormaSez::centraSuBaricentroRidisegna(Ferri* ferri) {

@@ -9,7 +9,7 @@
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Unita.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"
 #include "viewers/VistaDominio.h"

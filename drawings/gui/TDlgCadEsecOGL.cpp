@@ -25,7 +25,7 @@
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/Quarvo2Base.h"
 #include "platform/gui/GestoreBarre.h"
 #include "platform/gui/Testo.h"

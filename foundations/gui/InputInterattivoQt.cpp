@@ -69,7 +69,7 @@ bool InputInterattivoQt::principaleAperta() const {
     return !applicazioneFinita && principale && principale->isVisible();
 }
 
-bool InputInterattivoQt::attendi(ProgGenBase*) {
+bool InputInterattivoQt::attendi(ServiziProgramma*) {
     if (!principaleAperta()) return false;
     QEventLoop ciclo;
     cicli.push_back({&ciclo, false});

@@ -32,7 +32,7 @@ class InputInterattivoQt : public QObject, public PiattaformaInput {
     PromptPosizione2D& promptPosizione() override;
     PromptSelezionaPunto& promptPunto() override;
     PromptFinestra& promptFinestra() override;
-    bool attendi(ProgGenBase* finestra) override;
+    bool attendi(ServiziProgramma* finestra) override;
     void sveglia() override;
     void cursoreInput(bool croce) override;
 

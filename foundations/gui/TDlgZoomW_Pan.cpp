@@ -33,7 +33,7 @@ TDlgZoomW_Pan::TDlgZoomW_Pan(QWidget* owner, FDC* dispositivo, PiattaformaInput*
     sorvegliaControlli();
 }
 
-void TDlgZoomW_Pan::collega(ProgGenBase* proprietario, int contesto) {
+void TDlgZoomW_Pan::collega(ServiziProgramma* proprietario, int contesto) {
     proprietarioFinestra = proprietario;
     impostaContesto(contesto, kContestoAiuto);
 }

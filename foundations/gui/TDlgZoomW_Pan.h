@@ -14,7 +14,7 @@ class TDlgZoomW_Pan : public PromptQt, public PromptFinestra {
     TDlgZoomW_Pan(QWidget* owner, FDC* dispositivo = nullptr, PiattaformaInput* piattaforma = nullptr,
                   std::function<void(int)> apriAiuto = {});
 
-    void collega(ProgGenBase* proprietario, int contestoAiuto) override;
+    void collega(ServiziProgramma* proprietario, int contestoAiuto) override;
     void mostra(const std::string& titolo, const std::string& messaggio) override;
     void nascondi() override;
 
@@ -24,7 +24,7 @@ class TDlgZoomW_Pan : public PromptQt, public PromptFinestra {
     static constexpr Colore kColore = 0xA4FFFF;
 
     // The window the command works on.
-    ProgGenBase* proprietarioFinestra = nullptr;
+    ServiziProgramma* proprietarioFinestra = nullptr;
 
   protected:
     void invio() override;

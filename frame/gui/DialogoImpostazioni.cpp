@@ -25,7 +25,7 @@ void sfogliaProgramma(QWidget* dialogo, const QString& titolo, const QString& ca
     if (scelto) edit->setText(dlg.selectedFiles().front());
 }
 
-DialogoImpostazioni::DialogoImpostazioni(QWidget* owner, ProgGenBase* proprietario, int contestoAiuto)
+DialogoImpostazioni::DialogoImpostazioni(QWidget* owner, ServiziProgramma* proprietario, int contestoAiuto)
     : QDialog(owner),
       ButtonOk(new QPushButton(this)),
       ButtonCancel(new QPushButton(this)),

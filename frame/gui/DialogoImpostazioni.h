@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class ProgGenBase;
+class ServiziProgramma;
 class QLineEdit;
 class QHBoxLayout;
 class QKeyEvent;
@@ -21,7 +21,7 @@ class DialogoImpostazioni : public QDialog {
     static constexpr int kRisultatoOk = 1;
     static constexpr int kRisultatoAnnulla = 2;
 
-    DialogoImpostazioni(QWidget* owner, ProgGenBase* proprietario, int contestoAiuto);
+    DialogoImpostazioni(QWidget* owner, ServiziProgramma* proprietario, int contestoAiuto);
 
     void reject() override;
     void ButtonHelpClick();
@@ -38,7 +38,7 @@ class DialogoImpostazioni : public QDialog {
     // OK, Cancel and Help on the right.
     QHBoxLayout* rigaPulsanti();
 
-    ProgGenBase* proprietario;
+    ServiziProgramma* proprietario;
 
   private:
     int contestoAiuto;

@@ -9,7 +9,7 @@
 #include "foundations/FDC.h"
 #include "foundations/Messaggi.h"
 #include "foundations/gui/PaintBox.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/gui/TQuarvo2.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"

@@ -15,7 +15,7 @@
 #include "foundations/ColoriSchermo.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/gui/ImpostaControlli.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/ProgGenBase.h"
 #include "frame/gui/DialogoImpostazioni.h"
 #include "platform/gui/CampioneColore.h"

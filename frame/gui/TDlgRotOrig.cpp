@@ -13,7 +13,7 @@
 
 #include "foundations/Messaggi.h"
 #include "foundations/gui/ImpostaControlli.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "platform/gui/GruppoRadio.h"
 #include "platform/gui/Testo.h"
 

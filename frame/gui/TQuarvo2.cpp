@@ -27,7 +27,7 @@
 #include "foundations/gui/TDlgQuadro.h"
 #include "frame/CommonQvoDrv.h"
 #include "frame/ConfigQuarvo.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/Edizione.h"
 #include "foundations/gui/TDlgSelezDir.h"
 #include "frame/gui/TDlgConfQvoDrv.h"

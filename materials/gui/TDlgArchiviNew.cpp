@@ -326,13 +326,13 @@ bool TDlgArchiviNew::inputNome(std::string& nome) {
 }
 
 bool TDlgArchiviNew::scegliFile(Scelta scelta, int chiaveTitolo, std::string& percorso) {
-    ProgGenBase* p = archivio->proprietario;
+    ServiziProgramma* p = archivio->proprietario;
     if (!p) return false;
     std::string filtro = leggiMessaggio(kChiaveFiltro, archivio->nomeSingolare.c_str(),
                                         archivio->estensione.c_str(), archivio->estensione.c_str());
     filtro = filtro.substr(0, filtro.find(" ("));
-    const ProgGenBase::RichiestaFile r{caricaStringa(chiaveTitolo), filtro, "." + archivio->estensione,
-                                       p->cartellaLibreria, ""};
+    const RichiestaFile r{caricaStringa(chiaveTitolo), filtro, "." + archivio->estensione,
+                          p->cartellaDellaLibreria(), ""};
     return scelta == Scelta::Salva ? p->dialogoSalva(r, percorso) : p->dialogoApri(r, percorso);
 }
 

@@ -5,6 +5,7 @@
 
 class DatiMate2;
 class ProgGenBase;
+class ServiziProgramma;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -24,7 +25,7 @@ class TDlgDatiMateriali : public QDialog {
     // restores the name the dialog started with.
     void done(int risultato) override;
 
-    ProgGenBase* principale;
+    ServiziProgramma* principale;
     DatiMate2* datiMate;
     std::string copiaDatiMate;
 

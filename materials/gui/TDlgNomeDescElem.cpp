@@ -27,7 +27,7 @@ constexpr int kContestoAiuto = 122;
 constexpr int kRisultatoOk = 1;
 constexpr int kRisultatoAnnulla = 2;
 
-ProgGenBase* principaleDi(const ElemBase2* el) {
+ServiziProgramma* principaleDi(const ElemBase2* el) {
     return el && el->gestore ? el->gestore->proprietario : nullptr;
 }
 
@@ -72,13 +72,13 @@ TDlgNomeDescElem::TDlgNomeDescElem(QWidget* proprietario, bool nomeModificabile,
     connect(ButtonOk, &QPushButton::clicked, this, [this] { done(kRisultatoOk); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(kRisultatoAnnulla); });
     connect(ButtonHelp, &QPushButton::clicked, this, [this] {
-        if (ProgGenBase* p = principaleDi(this->elemento)) p->aiutoContesto(kContestoAiuto);
+        if (ServiziProgramma* p = principaleDi(this->elemento)) p->aiutoContesto(kContestoAiuto);
     });
 }
 
 void TDlgNomeDescElem::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F1) {
-        if (ProgGenBase* p = principaleDi(elemento)) p->aiutoContesto(kContestoAiuto);
+        if (ServiziProgramma* p = principaleDi(elemento)) p->aiutoContesto(kContestoAiuto);
         return;
     }
     QDialog::keyPressEvent(e);
@@ -96,7 +96,7 @@ void TDlgNomeDescElem::done(int risultato) {
     const std::string descrizione = cp(EditDescr->text());
     if (elemento && descrizione != elemento->descrizione) {
         elemento->descrizione = descrizione;
-        if (ProgGenBase* p = principaleDi(elemento)) p->segnaModificato();
+        if (ServiziProgramma* p = principaleDi(elemento)) p->segnaModificato();
     }
     QDialog::done(kRisultatoOk);
 }

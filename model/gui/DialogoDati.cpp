@@ -20,7 +20,7 @@ constexpr int kRisultatoAnnulla = 2;
 
 }  // namespace
 
-DialogoDati::DialogoDati(QWidget* owner, ProgGenBase* proprietario, int contestoAiuto)
+DialogoDati::DialogoDati(QWidget* owner, ServiziProgramma* proprietario, int contestoAiuto)
     : QDialog(owner),
       ButtonSalvaDef(new QPushButton(this)),
       ButtonOk(new QPushButton(this)),

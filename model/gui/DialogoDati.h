@@ -3,7 +3,7 @@
 #include <QDialog>
 
 class GruppoRadio;
-class ProgGenBase;
+class ServiziProgramma;
 class QHBoxLayout;
 class QKeyEvent;
 class QPushButton;
@@ -14,7 +14,7 @@ class QPushButton;
 // dialog's help context.
 class DialogoDati : public QDialog {
   public:
-    DialogoDati(QWidget* owner, ProgGenBase* proprietario, int contestoAiuto);
+    DialogoDati(QWidget* owner, ServiziProgramma* proprietario, int contestoAiuto);
 
     void reject() override;
     void ButtonHelpClick();
@@ -35,7 +35,7 @@ class DialogoDati : public QDialog {
     QHBoxLayout* rigaPulsanti(QWidget* primo = nullptr);
 
   private:
-    ProgGenBase* proprietario;
+    ServiziProgramma* proprietario;
     int contestoAiuto;
 };
 

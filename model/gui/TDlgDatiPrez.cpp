@@ -93,7 +93,7 @@ void TDlgDatiPrez::Button1Click() {
     if (dlg->exec() != kRisultatoOk) return;
     valuta = cp(dlg->Edit1->text());
     impostaDidascalie();
-    if (prezzi->proprietario) prezzi->proprietario->scriviConfig();
+    if (auto* frame = dynamic_cast<ProgGenBase*>(prezzi->proprietario)) frame->scriviConfig();
 }
 
 void TDlgDatiPrez::ButtonSalvaDefClick() {

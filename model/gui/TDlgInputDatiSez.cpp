@@ -724,8 +724,10 @@ void FormaSez::fineInput() {
     if (DlgInputDatiSez) DlgInputDatiSez->hide();
     if (DlgElabSez) DlgElabSez->hide();
     dialoghi = nullptr;
-    if (proprietario) proprietario->modoRidisegno = 2;
-    if (numVertici == 0 && proprietario) proprietario->lavoroPresente = 0;
+    if (auto* frame = dynamic_cast<ProgGenBase*>(proprietario)) {
+        frame->modoRidisegno = 2;
+        if (numVertici == 0) frame->lavoroPresente = 0;
+    }
     mostraNumVertici = 0;
     if (proprietario) proprietario->ridisegna();
     auto* finestra = dynamic_cast<TQuarvo2*>(proprietario);

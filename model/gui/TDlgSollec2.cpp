@@ -439,6 +439,10 @@ void TDlgSollec2::ButtonElTutClick() {
     if (dialoghi().box(r) == Id::Yes) svuotaGriglia(Griglia[corrente], *copie[corrente]);
 }
 
+ProgGenBase* TDlgSollec2::programma() const {
+    return soll[0] ? dynamic_cast<ProgGenBase*>(soll[0]->proprietario) : nullptr;
+}
+
 int TDlgSollec2::chiediImpostazioniImport(ImpostazioniImportSoll& impostazioni) {
     ProgGenBase* prog = programma();
     const std::string cartella = prog ? prog->cartellaProgramma : cartellaProgrammaPredefinita();

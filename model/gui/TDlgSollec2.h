@@ -100,7 +100,7 @@ class TDlgSollec2 : public QDialog {
     // The open dialog of an import, from the import folder; the folder of the
     // file chosen becomes the import folder and the configuration is written.
     bool scegliFileImport(int chiaveTitolo, int chiaveFiltro, const std::string& estensione, std::string& scelto);
-    ProgGenBase* programma() const { return soll[0] ? soll[0]->proprietario : nullptr; }
+    ProgGenBase* programma() const;
 
     const DatiOpzioni& opzioni;
     int tensioniAmmissibili;

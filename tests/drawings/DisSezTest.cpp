@@ -11,7 +11,7 @@
 #include "drawings/FiguraOGL.h"
 #include "drawings/QuotaOGL.h"
 #include "foundations/DiametriBarre.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/Quarvo2Base.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/ClasseCls.h"

@@ -8,7 +8,7 @@
 #include "drawings/FiguraOGL.h"
 #include "drawings/QuotaOGL.h"
 #include "foundations/ColoriSchermo.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "tests/drawings/LetturaDxf.h"
 #include "tests/drawings/RegistraFigure.h"
 #include "tests/support/TestEnv.h"

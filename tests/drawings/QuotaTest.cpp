@@ -8,7 +8,7 @@
 #include "drawings/LayerOGL.h"
 #include "drawings/Quota.h"
 #include "foundations/FDC.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "tests/drawings/LetturaDxf.h"
 #include "tests/drawings/RegistraFigure.h"
 #include "tests/foundations/TelaProva.h"

@@ -20,7 +20,7 @@
 #include "foundations/Dialoghi.h"
 #include "foundations/Globali.h"
 #include "foundations/VistaOGL.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"
 #include "tests/drawings/RegistraFigure.h"

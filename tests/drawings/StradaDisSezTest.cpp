@@ -8,7 +8,7 @@
 #include "drawings/DisSez.h"
 #include "drawings/Disegno.h"
 #include "foundations/DiametriBarre.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiArma.h"
 #include "model/Ferri.h"

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "drawings/Disegno.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/Quarvo2Base.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"

@@ -9,7 +9,7 @@
 #include "engine/Calcoli.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Globali.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"
 #include "tests/drawings/LetturaDxf.h"

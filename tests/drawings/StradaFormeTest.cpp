@@ -11,7 +11,7 @@
 #include "engine/Calcoli.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Globali.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiArma.h"
 #include "model/DatiSoll.h"

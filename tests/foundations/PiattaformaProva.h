@@ -79,7 +79,7 @@ class PiattaformaProva : public PiattaformaInput {
     };
 
     struct Finestra : PromptFinestra {
-        void collega(ProgGenBase* p, int contesto) override {
+        void collega(ServiziProgramma* p, int contesto) override {
             proprietario = p;
             contestoAiuto = contesto;
         }
@@ -90,7 +90,7 @@ class PiattaformaProva : public PiattaformaInput {
         }
         void nascondi() override { visibile = false; }
 
-        ProgGenBase* proprietario = nullptr;
+        ServiziProgramma* proprietario = nullptr;
         int contestoAiuto = -1;
         std::string titolo, messaggio;
         bool visibile = false;
@@ -100,7 +100,7 @@ class PiattaformaProva : public PiattaformaInput {
     PromptSelezionaPunto& promptPunto() override { return punto; }
     PromptFinestra& promptFinestra() override { return finestra; }
 
-    bool attendi(ProgGenBase* f) override {
+    bool attendi(ServiziProgramma* f) override {
         ++attese;
         finestreAttese.push_back(f);
         if (passi.empty()) return false;
@@ -123,7 +123,7 @@ class PiattaformaProva : public PiattaformaInput {
     std::deque<std::function<void()>> passi;
     int attese = 0;
     int sveglie = 0;
-    std::vector<ProgGenBase*> finestreAttese;
+    std::vector<ServiziProgramma*> finestreAttese;
     std::vector<bool> cursori;
 };
 

@@ -5,7 +5,7 @@
 
 #include "foundations/Globali.h"
 #include "frame/CommonQvoDrv.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/Quarvo2Base.h"
 #include "tests/support/TestEnv.h"
 

@@ -11,7 +11,7 @@
 #include "foundations/Globali.h"
 #include "foundations/Unita.h"
 #include "frame/ConfigQuarvo.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/ProgGenBase.h"
 #include "frame/Quarvo2Base.h"
 #include "reports/ImpostazioniRelazione.h"

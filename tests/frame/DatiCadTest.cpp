@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "tests/support/TestEnv.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "drawings/EsecSez.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
 #include "materials/GestMateriali.h"

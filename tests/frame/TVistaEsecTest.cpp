@@ -283,7 +283,7 @@ TEST(TVistaEsec, ViewCommandsDuringAPositionRequest) {
     EXPECT_DOUBLE_EQ(y, -5.0);
     EXPECT_EQ(b.fdc.inputAttivo, 0);
     EXPECT_EQ(b.fdc.elasticoVisibile, 0);
-    for (ProgGenBase* f : b.p.finestreAttese) EXPECT_EQ(f, &b.w);
+    for (ServiziProgramma* f : b.p.finestreAttese) EXPECT_EQ(f, &b.w);
 }
 
 // A second zoom window or pan asked while one runs is not started (the two

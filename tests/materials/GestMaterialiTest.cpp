@@ -67,7 +67,7 @@ TEST_F(GestMaterialiTest, LibraryIsSeededOnceAndKeptAfterwards) {
 // Regression: the library is copied into the archive with copiaFile, which
 // reported an empty library as a failed copy.
 TEST_F(GestMaterialiTest, EmptyLibraryIsCopiedIntoTheArchive) {
-    ASSERT_GE(creaCartella(materiali.proprietario->cartellaLibreria), 0);
+    ASSERT_GE(creaCartella(materiali.proprietario->cartellaDellaLibreria()), 0);
     scriviByteFile(materiali.percorsoLibreriaDefault(), {});
     EXPECT_EQ(materiali.preparaLibreria(), 1);
     ASSERT_TRUE(esisteFile(materiali.percorsoArchivioLibreria()));

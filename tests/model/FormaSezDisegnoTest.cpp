@@ -5,7 +5,7 @@
 
 #include "foundations/ColoriSchermo.h"
 #include "foundations/FDC.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 #include "tests/foundations/TelaProva.h"

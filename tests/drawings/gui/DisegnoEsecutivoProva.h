@@ -24,7 +24,7 @@
 #include "engine/Calcoli.h"
 #include "foundations/ColoriSchermo.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "platform/gui/GestoreBarre.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/LavoroTrave.h"

@@ -11,7 +11,7 @@
 #include "foundations/gui/FDCOGL.h"
 #include "foundations/gui/TFormOGL.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "tests/support/TestEnv.h"
 
 namespace {

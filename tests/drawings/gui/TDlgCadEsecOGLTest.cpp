@@ -22,7 +22,7 @@
 #include "foundations/ColoriSchermo.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
 #include "foundations/TabellaStringhe.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "model/DatiSoll.h"
 #include "platform/gui/GestoreBarre.h"
 #include "platform/gui/Testo.h"

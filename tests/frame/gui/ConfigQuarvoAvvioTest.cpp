@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "frame/ConfigQuarvo.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/gui/TDlgConfQvoDrv.h"
 #include "frame/gui/TDlgDatiCad.h"
 #include "frame/gui/TDlgOpziStamRel.h"

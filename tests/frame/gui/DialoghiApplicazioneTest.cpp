@@ -30,7 +30,7 @@
 #include "foundations/gui/StampantePredefinita.h"
 #include "foundations/gui/TDlgQuadro.h"
 #include "foundations/gui/TDlgSelezDir.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/ProgGenBase.h"
 #include "frame/gui/TAboutBox2.h"
 #include "frame/gui/TDlgDatiCreazLavoro.h"

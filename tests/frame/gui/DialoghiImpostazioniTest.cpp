@@ -30,7 +30,7 @@
 #include "foundations/Unita.h"
 #include "frame/CommonQvoDrv.h"
 #include "frame/ConfigQuarvo.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/Quarvo2Base.h"
 #include "frame/gui/TDlgConfQvoDrv.h"
 #include "frame/gui/TDlgOpziStamRel.h"

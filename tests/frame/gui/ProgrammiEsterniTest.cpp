@@ -16,7 +16,7 @@
 #include <sstream>
 
 #include "foundations/gui/TDlgQuadro.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/gui/TDlgConfQvoDrv.h"
 #include "platform/gui/GruppoRadio.h"
 #include "tests/frame/gui/FinestraProva.h"

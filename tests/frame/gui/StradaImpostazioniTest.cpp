@@ -25,7 +25,7 @@
 #include "foundations/Unita.h"
 #include "foundations/gui/PaintBox.h"
 #include "frame/CommonQvoDrv.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/gui/TDlgConfQvoDrv.h"
 #include "frame/gui/TDlgDatiCad.h"
 #include "frame/gui/TDlgDatiCreazLavoro.h"

@@ -8,7 +8,7 @@
 #include "foundations/FDC.h"
 #include "foundations/gui/PaintBox.h"
 #include "foundations/gui/TelaQt.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"

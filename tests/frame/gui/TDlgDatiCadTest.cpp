@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "foundations/ColoriSchermo.h"
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 #include "frame/ProgGenBase.h"
 #include "frame/gui/TDlgDatiCad.h"
 #include "platform/gui/CampioneColore.h"

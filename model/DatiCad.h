@@ -10,7 +10,7 @@
 // configuration file, not in a record file of their own.
 class DatiCad : public BaseFile {
 public:
-    DatiCad(ProgGenBase* proprietario, int opzioneStaffe);
+    DatiCad(ServiziProgramma* proprietario, int opzioneStaffe);
 
     int scrivi(FileBinario& f) override;
     int leggi(FileBinario& f) override;

@@ -1,8 +1,8 @@
-#include "frame/DatiCad.h"
+#include "model/DatiCad.h"
 
-#include "frame/ProgGenBase.h"
+#include "foundations/PercorsiFissi.h"
 
-DatiCad::DatiCad(ProgGenBase* proprietario, int opzioneStaffe)
+DatiCad::DatiCad(ServiziProgramma* proprietario, int opzioneStaffe)
     : BaseFile(proprietario), opzioneStaffe(opzioneStaffe) {
     valoriDefault();
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+// What a file dialog shows: its title, the filter "descrizione (*estensione)"
+// (or, when descrizione holds '|', the list "description|patterns|..."), the
+// folder and the file name it starts with.
+struct RichiestaFile {
+    std::string titolo;
+    std::string descrizione;
+    std::string estensione;  // with its dot
+    std::string cartella;
+    std::string nome;
+};
+
+// The few things the core asks of the program around it. The program's frame
+// implements them; tests use a recording implementation. Core objects hold
+// this, never the main window.
+class ServiziProgramma {
+public:
+    virtual ~ServiziProgramma() = default;
+
+    // The program folder (ends with '/').
+    virtual const std::string& cartellaDelProgramma() const = 0;
+    // The Library folder of the archives (ends with '/').
+    virtual const std::string& cartellaDellaLibreria() const = 0;
+    // The work folder of the job in use (ends with '/'), for the side files of
+    // a record object; the calculation, the reports and the drawings take it
+    // from the job's records (DatiLavoro).
+    virtual const std::string& cartellaDelLavoro() const = 0;
+    // The job's data changed (the modified mark and its marker file).
+    virtual void segnaModificato() = 0;
+    // The window draws its view again.
+    virtual void ridisegna() = 0;
+    // The help page of a context (0: the contents).
+    virtual void aiutoContesto(int contesto) = 0;
+    // The text of a key in the notice box until nascondiNotizia.
+    virtual void mostraNotizia(int chiave, int millisecondi) = 0;
+    virtual void nascondiNotizia() = 0;
+    // The busy pointer on (true) or back to normal (false).
+    virtual void puntatoreAttesa(bool attesa) = 0;
+    // Open dialog of an existing file; false on Cancel.
+    virtual bool dialogoApri(const RichiestaFile& richiesta, std::string& scelto) = 0;
+    // Save dialog with the overwrite prompt; false on Cancel.
+    virtual bool dialogoSalva(const RichiestaFile& richiesta, std::string& scelto) = 0;
+};
