@@ -8,7 +8,7 @@
 #include "engine/CalcSl.h"
 #include "engine/Calcoli.h"
 #include "foundations/Globali.h"
-#include "frame/GrigliaDominio.h"
+#include "engine/GrigliaDominio.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"
 #include "tests/support/LavoroTrave.h"

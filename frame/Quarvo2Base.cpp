@@ -19,6 +19,7 @@
 #include "model/DatiCad.h"
 #include "materials/DatiMate2.h"
 #include "materials/GestMateriali.h"
+#include "materials/MaterialeLavoro.h"
 #include "materials/Materiale.h"
 #include "reports/OutSezRtfS.h"
 #include "foundations/FDC.h"
@@ -69,6 +70,7 @@ struct Quarvo2Base::CopiaDatiLavoro {
 Quarvo2Base::Quarvo2Base() : comandi(std::make_unique<CommonQvoDrv>(this)) {
     lavoro.impostazioni = this;
     lavoro.cartellaLavoro = &cartellaLavoro;
+    lavoro.nomeLavoro = &nomeLavoro;
 }
 
 Quarvo2Base::~Quarvo2Base() { distruggiOggettiLavoro(); }
@@ -100,7 +102,7 @@ void Quarvo2Base::creaOggettiLavoro() {
                                           &modoRidisegno);
     lavoro = DatiLavoro{formaSez.get(), ferri.get(), datiArma.get(), datiOpzioni.get(), sollSlu.get(), sollRare.get(),
                         sollFreq.get(), sollQPerm.get(), materiali.get(), datiMate.get(), datiPrez.get(),
-                        datiCad.get(), this, &cartellaLavoro};
+                        datiCad.get(), this, &cartellaLavoro, &nomeLavoro};
 }
 
 void Quarvo2Base::distruggiOggettiLavoro() {
@@ -111,6 +113,7 @@ void Quarvo2Base::distruggiOggettiLavoro() {
     lavoro = DatiLavoro{};
     lavoro.impostazioni = this;
     lavoro.cartellaLavoro = &cartellaLavoro;
+    lavoro.nomeLavoro = &nomeLavoro;
     outSez.reset();
     esecSez.reset();
     disegno.reset();
@@ -403,10 +406,7 @@ bool Quarvo2Base::controllaPrimaDelDominio() {
     return controlliMetodoENorma(*this, true);
 }
 
-Materiale* Quarvo2Base::materialeLavoro() const {
-    if (!materiali || !datiMate) return nullptr;
-    return materiali->cercaMateriale(datiMate->nomeMateriale);
-}
+Materiale* Quarvo2Base::materialeLavoro() const { return ::materialeLavoro(lavoro); }
 
 void Quarvo2Base::azzeraDati() {
     lavoroPresente = 1;

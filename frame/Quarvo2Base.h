@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frame/ProgGenBase.h"
-#include "frame/GrigliaDominio.h"
+#include "engine/GrigliaDominio.h"
 #include "model/DatiLavoro.h"
 
 class CommonQvoDrv;

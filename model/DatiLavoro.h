@@ -52,13 +52,17 @@ struct DatiLavoro {
     DatiPrez* datiPrez = nullptr;
     DatiCad* datiCad = nullptr;  // options of the construction drawing
     ImpostazioniLavoro* impostazioni = nullptr;
-    // The work folder (ends with '/'), as the frame names it.
+    // The work folder (ends with '/') and the job's name, as the file system
+    // names them.
     const std::string* cartellaLavoro = nullptr;
+    const std::string* nomeLavoro = nullptr;
 
     const std::string& cartella() const {
         static const std::string nessuna;
         return cartellaLavoro ? *cartellaLavoro : nessuna;
     }
+    // The job's name as the core's Windows-1252 text, for legends, reports and boxes.
+    std::string nomeTesto() const;
     // The four load sets: ultimate, rare, frequent, quasi-permanent.
     std::array<DatiSoll*, 4> insiemiSoll() const { return {sollSlu, sollRare, sollFreq, sollQPerm}; }
 };

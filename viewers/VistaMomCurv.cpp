@@ -11,7 +11,7 @@
 #include "foundations/Matem.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Unita.h"
-#include "frame/GrigliaDominio.h"
+#include "engine/GrigliaDominio.h"
 #include "frame/Quarvo2Base.h"
 #include "model/FormaSez.h"
 

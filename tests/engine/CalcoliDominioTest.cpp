@@ -9,7 +9,7 @@
 #include "engine/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Globali.h"
-#include "frame/GrigliaDominio.h"
+#include "engine/GrigliaDominio.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/Materiale.h"
 #include "model/DatiOpzioni.h"

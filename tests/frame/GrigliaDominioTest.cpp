@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "foundations/Unita.h"
-#include "frame/GrigliaDominio.h"
+#include "engine/GrigliaDominio.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frame/GrigliaDominio.h"
+#include "engine/GrigliaDominio.h"
 
 #include <algorithm>
 
