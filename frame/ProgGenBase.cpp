@@ -20,14 +20,8 @@
 #include "foundations/UtilFile.h"
 #include "frame/FileLavoro.h"
 #include "frame/NomeLavoro.h"
+#include "frame/ProgGenBaseTesti.h"
 #include "platform/FileIni.h"
-
-int righePerPagina = 64;
-int margineNumPagina = 47;
-unsigned char inserisciNumPagina = 0;
-int primaPagina = 1;
-int margineSinistro = 3;
-float versioneConfig = 5.3f;
 
 namespace {
 
@@ -40,18 +34,9 @@ constexpr int kChiaveDatiModificati = 10396;
 constexpr int kChiaveDatiMancanti = 10399;
 constexpr int kChiaveDatiNonValidi = 10400;
 constexpr int kChiaveVersioneSuccessiva = 10401;
-constexpr int kChiaveEditorNonTrovato = 10341;
-constexpr int kChiaveFileNonTrovato = 10344;
-constexpr int kChiaveAvvioFallito = 29441;
-constexpr int kChiaveNessunEditor = 29442;
-constexpr int kTipoEditorInterno = 3;
 constexpr int kChiaveNomeRiservato = 11890;
 constexpr int kChiavePrimoLayer = 10564;
-constexpr int kVersioneConfigFrame = 126;
-constexpr std::int16_t kTrailerConfig = 12;
 
-const char* const kFileUltimo = "Prec_nom";
-const char* const kFileRecenti = "List_Prec";
 const char* const kFileCartellaApri = "nome_dir_open";
 const char* const kSegnaleChiusura = "chiusura.ok";
 const char* const kSegnaleModificato = "isdirty";
@@ -62,12 +47,14 @@ std::string minuscolo(std::string s) {
     return s;
 }
 
-bool ugualiSenzaCase(const std::string& a, const std::string& b) { return minuscolo(a) == minuscolo(b); }
-
 std::string maiuscolo(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
     return s;
 }
+
+}  // namespace
+
+bool ugualiSenzaCase(const std::string& a, const std::string& b) { return minuscolo(a) == minuscolo(b); }
 
 bool scriviTestoFisso(const std::string& percorso, const std::string& testo, bool conSpare) {
     FileBinario f;
@@ -83,8 +70,6 @@ bool leggiTestoFisso(const std::string& percorso, std::string& testo, bool conSp
     if (conSpare) f.salta(4);
     return f.leggiTesto(testo, ProgGenBase::kLarghezzaPercorso);
 }
-
-}  // namespace
 
 ProgGenBase::ProgGenBase() : cartellaProgramma(cartellaProgrammaPredefinita()) {}
 
@@ -411,80 +396,6 @@ void ProgGenBase::aggiornaTitolo() {
     aggiornaMenuRecenti();
 }
 
-int ProgGenBase::leggiUltimoLavoro(std::string& percorso) {
-    if (leggiTestoFisso(cartellaProgramma + kFileUltimo + estDati, percorso, true)) return 1;
-    percorso = nomeSenzanome();
-    return 0;
-}
-
-void ProgGenBase::scriviUltimoLavoro(const std::string& percorso) {
-    scriviTestoFisso(cartellaProgramma + kFileUltimo + estDati, percorso, true);
-}
-
-void ProgGenBase::leggiRecenti() {
-    recenti.clear();
-    FileBinario f;
-    if (!f.apriLettura(cartellaProgramma + kFileRecenti + estDati)) return;
-    std::int16_t n = 0;
-    if (!f.leggiInt16(n) || n < 1 || n > kMaxRecenti) return;
-    for (int i = 0; i < n; ++i) {
-        std::string p;
-        if (!f.leggiTesto(p, kLarghezzaPercorso)) break;
-        if (esisteFile(p)) recenti.push_back(p);
-    }
-}
-
-void ProgGenBase::scriviRecenti() {
-    FileBinario f;
-    if (!f.apriScrittura(cartellaProgramma + kFileRecenti + estDati)) return;
-    f.scriviInt16(static_cast<std::int16_t>(recenti.size()));
-    for (const auto& p : recenti) f.scriviTesto(p, kLarghezzaPercorso);
-    f.chiudi();
-}
-
-int ProgGenBase::aggiungiRecente(const std::string& percorso, int flag) {
-    if (ugualiSenzaCase(nomeFile(percorso), nomeSenzanome())) return 0;
-    const auto trovato = std::find_if(recenti.begin(), recenti.end(),
-                                      [&](const std::string& p) { return ugualiSenzaCase(p, percorso); });
-    if (flag == 1) {
-        if (trovato != recenti.end()) recenti.erase(trovato);
-        recenti.insert(recenti.begin(), percorso.substr(0, kLarghezzaPercorso - 2));
-        if (recenti.size() > static_cast<std::size_t>(kMaxRecenti)) recenti.resize(kMaxRecenti);
-    } else if (trovato != recenti.end()) {
-        recenti.erase(trovato);
-    }
-    std::vector<std::string> unici;
-    for (const auto& p : recenti) {
-        if (std::none_of(unici.begin(), unici.end(), [&](const std::string& u) { return ugualiSenzaCase(u, p); }))
-            unici.push_back(p);
-    }
-    recenti = std::move(unici);
-    return 1;
-}
-
-std::array<ProgGenBase::VoceMenuRecente, ProgGenBase::kMaxRecenti> ProgGenBase::riempiMenuRecenti() const {
-    std::array<VoceMenuRecente, kMaxRecenti> voci;
-    for (int i = 0; i < kMaxRecenti; ++i) voci[i].tag = i + 1;
-    int k = 0;
-    for (std::size_t j = 0; j < recenti.size(); ++j) {
-        if (ugualiSenzaCase(recenti[j], fileLavoro)) continue;
-        ++k;
-        if (k > kMaxVociMenuRecenti) break;
-        char t[kLunghezzaBufferTesto];
-        std::snprintf(t, sizeof t, "&%d) %s", k, recenti[j].c_str());
-        voci[j].testo = t;
-        voci[j].visibile = true;
-        voci[j].abilitata = true;
-    }
-    return voci;
-}
-
-void ProgGenBase::apriRecente(int tag) {
-    if (tag < 1 || tag > static_cast<int>(recenti.size())) return;
-    const std::string percorso = recenti[static_cast<std::size_t>(tag - 1)];
-    apriLavoro(&percorso);
-}
-
 int ProgGenBase::verificaFileSegnale(const std::string& nome) const {
     return esisteFile(cartellaProgramma + nome) ? 0 : 1;
 }
@@ -508,109 +419,6 @@ void ProgGenBase::chiusura() {
     }
     for (auto& n : nomiLayer) n.clear();
     cancellaFileSegnale(kSegnaleChiusura);
-}
-
-void ProgGenBase::configDefault() {
-    percorsoEditor.clear();
-    testoRiservato.clear();
-    dirFileLavoro.clear();
-    righePerPagina = 64;
-    margineNumPagina = 47;
-    inserisciNumPagina = 0;
-    primaPagina = 1;
-    margineSinistro = 3;
-    tipoEditor = 3;
-    interoRiservato = 0;
-    numBackup = 10;
-}
-
-bool ProgGenBase::scriviConfig() {
-    FileBinario f;
-    bool ok = f.apriScrittura(fileConfig);
-    if (ok) {
-        f.scriviFloat32(versioneConfig);
-        f.scriviInt32(kVersioneConfigFrame);
-        scriviPercorsoProgramma(f, percorsoEditor);
-        f.scriviTesto(testoRiservato, kLarghezzaPercorso);
-        f.scriviTesto(dirFileLavoro, kLarghezzaPercorso);
-        f.scriviInt32(righePerPagina);
-        f.scriviInt32(margineNumPagina);
-        f.scriviByte(inserisciNumPagina);
-        f.scriviInt32(primaPagina);
-        f.scriviInt32(margineSinistro);
-        f.scriviInt32(tipoEditor);
-        f.scriviInt32(interoRiservato);
-        scriviConfigProgramma(f);
-        f.scriviInt32(numBackup);
-        f.scriviInt16(kTrailerConfig);
-        ok = f.chiudi();
-    }
-    if (!ok) errore(kChiaveFileNonScrivibile, fileConfig.c_str());
-    return ok;
-}
-
-bool ProgGenBase::leggiConfig() {
-    FileBinario f;
-    if (!f.apriLettura(fileConfig)) return false;
-    float v = 0;
-    if (!f.leggiFloat32(v) || v != versioneConfig) return false;
-    const std::int32_t versione = f.int32();
-    f.leggiTesto(percorsoEditor, kLarghezzaPercorso);
-    f.leggiTesto(testoRiservato, kLarghezzaPercorso);
-    f.leggiTesto(dirFileLavoro, kLarghezzaPercorso);
-    righePerPagina = f.int32();
-    margineNumPagina = f.int32();
-    f.leggiByte(inserisciNumPagina);
-    primaPagina = f.int32();
-    margineSinistro = f.int32();
-    tipoEditor = f.int32();
-    interoRiservato = f.int32();
-    leggiConfigProgramma(f);
-    if (versione > 124) numBackup = f.int32();
-    if (versione < 126) tipoEditor = 3;
-    std::int16_t trailer = 0;
-    return f.leggiInt16(trailer) && trailer == kTrailerConfig;
-}
-
-void ProgGenBase::apriInEditor(const std::string& file) {
-    if (!percorsoEditor.empty() && !esisteFile(percorsoEditor)) {
-        errore(kChiaveEditorNonTrovato);
-        return;
-    }
-    if (!esisteFile(file)) {
-        errore(kChiaveFileNonTrovato);
-        return;
-    }
-    if (percorsoEditor.empty())
-        apriConDesktop(file);
-    else if (!avviaProgramma(percorsoEditor, {file}))
-        errore(kChiaveAvvioFallito, percorsoEditor.c_str());
-}
-
-void ProgGenBase::apriRelazioneInEditor(const std::string& file) {
-    if (tipoEditor == kTipoEditorInterno && apriEditorInterno(file)) return;
-    apriInEditor(file);
-}
-
-void ProgGenBase::avviaEditor() {
-    if (tipoEditor == kTipoEditorInterno && apriEditorInterno()) return;
-    if (tipoEditor != kTipoEditorInterno && !percorsoEditor.empty()) {
-        avviaProgrammaConfigurato(percorsoEditor, kChiaveEditorNonTrovato);
-        return;
-    }
-    // The reports are RTF documents; a plain text editor will do without one.
-    static const std::vector<std::string> kTipiDocumento = {"text/rtf", "application/rtf", "text/plain"};
-    if (!avviaApplicazionePredefinita(kTipiDocumento)) errore(kChiaveNessunEditor);
-}
-
-bool ProgGenBase::avviaProgrammaConfigurato(const std::string& programma, int chiaveNonTrovato) {
-    if (!esisteFile(programma)) {
-        errore(chiaveNonTrovato);
-        return false;
-    }
-    if (avviaProgramma(programma, {})) return true;
-    errore(kChiaveAvvioFallito, programma.c_str());
-    return false;
 }
 
 void ProgGenBase::apriCartellaProgramma() { apriConDesktop(cartellaProgramma); }

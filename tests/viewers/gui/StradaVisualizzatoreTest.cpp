@@ -291,7 +291,9 @@ TEST_F(StradaVisualizzatore, KeysOfTheMenusWork) {
         QTest::keyClick(&v, Qt::Key_F12);
         EXPECT_NE(*prompt, nullptr);
         EXPECT_EQ(primaZoom, stato(v));
-        // Ctrl+E closes the viewer.
+        // Ctrl+E closes the viewer, once it is the active window again after
+        // the prompt (on a loaded machine that comes a little later).
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
         QTest::keyClick(&v, Qt::Key_E, Qt::ControlModifier);
         EXPECT_FALSE(v.isVisible());
     }));
