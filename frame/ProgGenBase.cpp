@@ -20,7 +20,7 @@
 #include "foundations/UtilFile.h"
 #include "frame/FileLavoro.h"
 #include "frame/NomeLavoro.h"
-#include "platform/FileIni.h"
+#include "foundations/FileIni.h"
 
 int righePerPagina = 64;
 int margineNumPagina = 47;
