@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/CalcSl.h"
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "foundations/Globali.h"
 #include "engine/GrigliaDominio.h"
 #include "frame/Quarvo2Base.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "bench/SezioneBench.h"
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "foundations/Globali.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"

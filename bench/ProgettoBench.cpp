@@ -10,7 +10,7 @@
 
 #include "bench/SezioneBench.h"
 #include "engine/CalcSl.h"
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/ParametriCalcolo.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Dialoghi.h"

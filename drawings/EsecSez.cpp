@@ -84,7 +84,7 @@ int EsecSez::esegui() {
     // The results of the last calculation: without them nothing is drawn.
     auto risultati = std::make_unique<RisulSez2>();
     SceltaCalcolo scelta;
-    if (!caricaRisultatiLavoro(*w, *risultati, &scelta)) {
+    if (!caricaRisultatiLavoro(w->lavoro, *risultati, &scelta)) {
         avviso(kChiaveRisultatiMancanti);
         return 0;
     }

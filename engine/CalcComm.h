@@ -7,6 +7,10 @@
 #include "engine/ParametriCalcolo.h"
 #include "model/LayoutFerriProgetto.h"
 
+// Set by every calculation command: the bar design warns about the bar
+// placement at most once while it is set.
+extern unsigned char avvisoDisposizioneBarre;
+
 // Calculation base of the allowable-stress and limit-state classes: one
 // object per run. It keeps the job's objects by address (a design rewrites
 // the bars in place), the values of the rules and options, the per-side

@@ -6,7 +6,6 @@
 #include <numbers>
 #include <span>
 
-#include "engine/Calcoli.h"
 #include "engine/CalcComm.h"
 #include "engine/ProgettoComune.h"
 #include "engine/RisulSez2.h"
@@ -18,6 +17,8 @@
 #include "model/FerriRighe.h"
 #include "model/FormaSez.h"
 #include "model/NumeriSezione.h"
+
+unsigned char avvisoDisposizioneBarre = 0;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/CalcComm.h"
 #include "engine/ProgettoComune.h"
 #include "engine/RisulSez2.h"
-#include "foundations/BracciStaffe.h"
+#include "engine/BracciStaffe.h"
 #include "foundations/ColoriSchermo.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/Messaggi.h"

@@ -82,7 +82,7 @@ CalcSl::CalcSl(const ParametriCalcComm& base, const ParametriCalcSl& propri)
       forma(base.formaSez),
       baseSez(base.formaSez->base) {
     // The object's own copy holds the combinations present, not the job's room.
-    sollSluCalc = std::make_unique<DatiSoll>(proprietario, sollSlu->conTaglio, sollSlu->conTorsione,
+    sollSluCalc = std::make_unique<DatiSoll>(sollSlu->proprietario, sollSlu->conTaglio, sollSlu->conTorsione,
                                              std::clamp(sollSlu->numComb, 0, sollSlu->capacita));
     sollSluCalc->copia(*sollSlu);
     sollSlu = sollSluCalc.get();

@@ -12,7 +12,6 @@
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/Spazio3D.h"
-#include "frame/ProgGenBase.h"
 #include "model/DatiSoll.h"
 #include "model/GeometriaContorno.h"
 
@@ -83,8 +82,7 @@ int CalcSl::_verificheNew(std::uint8_t inProgettoRichiesto, int progettoStaffeRi
     inProgetto = inProgettoRichiesto != 0 ? 1 : 0;
     RisulSez2& r = *risultati;
     r.reimposta();
-    if (inProgetto == 0 && proprietario != nullptr)
-        RisulSez2::invalidaFile(proprietario->cartellaDelLavoro(), "risult");
+    if (inProgetto == 0 && !cartellaRisultati.empty()) RisulSez2::invalidaFile(cartellaRisultati, "risult");
 
     limiteAssiale();
     puntiAssialiEdEccentricita();
@@ -98,8 +96,8 @@ int CalcSl::_verificheNew(std::uint8_t inProgettoRichiesto, int progettoStaffeRi
         if (!verificaCombinazione(i, interrompi)) return 0;
         if (interrompi) break;
     }
-    if (inProgetto == 0 && sollSlu->numComb > 0 && proprietario != nullptr)
-        r.scriviVettori(proprietario->cartellaDelLavoro());
+    if (inProgetto == 0 && sollSlu->numComb > 0 && !cartellaRisultati.empty())
+        r.scriviVettori(cartellaRisultati);
     const int esito = dopoCombinazioni(inProgettoRichiesto);
     // A combination without a resisting point is not verified.
     if (numNonRisolte > 0) r.esitoTensioni = 0;

@@ -13,7 +13,14 @@
 #include "foundations/BaseFile.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Globali.h"
-#include "frame/Quarvo2Base.h"
+#include "materials/DatiMate2.h"
+#include "model/DatiArma.h"
+#include "model/DatiLavoro.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiPrez.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
 
 namespace {
 
@@ -93,17 +100,32 @@ bool improntaFile(const std::string& percorso, std::uint64_t& impronta) {
     return true;
 }
 
-void scriviContenutoDati(Quarvo2Base& w, FileBinario& f) {
-    f.scriviFloat32(versioneDati);
-    w.scriviDati(f);
+void scriviDatiLavoro(const DatiLavoro& d, FileBinario& f) {
+    d.ferri->scrivi(f);
+    d.formaSez->scrivi(f);
+    for (DatiSoll* s : d.insiemiSoll()) s->scrivi(f);
+    d.datiMate->scriviBloccoPrec(f);
+    d.datiOpzioni->scrivi(f);
+    d.datiArma->scrivi(f);
+    d.datiPrez->scrivi(f);
+    for (int i = 0; i < CodaDatiLavoro::kRiservatiInteri; ++i) f.scriviInt32(0);
+    for (int i = 0; i < CodaDatiLavoro::kRiservatiReali; ++i) f.scriviFloat64(0.0);
+    f.scriviFloat64(CodaDatiLavoro::kMarca);
+    f.scriviInt32(CodaDatiLavoro::kVersione);
+    d.datiMate->scrivi(f);
 }
 
-bool improntaDatiLavoro(Quarvo2Base& w, std::uint64_t& impronta) {
-    if (!w.ferri || !w.formaSez || !w.datiMate || !w.datiOpzioni || !w.datiArma || !w.datiPrez) return false;
+void scriviContenutoDati(const DatiLavoro& d, FileBinario& f) {
+    f.scriviFloat32(versioneDati);
+    scriviDatiLavoro(d, f);
+}
+
+bool improntaDatiLavoro(const DatiLavoro& d, std::uint64_t& impronta) {
+    if (!d.ferri || !d.formaSez || !d.datiMate || !d.datiOpzioni || !d.datiArma || !d.datiPrez) return false;
     const std::string percorso = fileProvvisorio();
     FileBinario f;
     if (!f.apriScrittura(percorso, ScritturaFile::DiLavoro)) return false;
-    scriviContenutoDati(w, f);
+    scriviContenutoDati(d, f);
     const bool scritto = f.chiudi();
     const bool letto = scritto && improntaFile(percorso, impronta);
     std::error_code ec;
@@ -176,12 +198,12 @@ void ImprontaRisultati::sostituisci(const VoceImpronta& v) {
     voci.push_back(v);
 }
 
-bool registraRisultati(Quarvo2Base& w, const std::vector<std::string>& file, const SceltaCalcolo& scelta) {
-    const std::string& cartella = w.cartellaLavoro;
+bool registraRisultati(const DatiLavoro& d, const std::vector<std::string>& file, const SceltaCalcolo& scelta) {
+    const std::string& cartella = d.cartella();
     ImprontaRisultati record;
     record.leggi(cartella);
     std::uint64_t dati = 0;
-    const bool conDati = improntaDatiLavoro(w, dati);
+    const bool conDati = improntaDatiLavoro(d, dati);
     for (const std::string& nome : file) {
         std::uint64_t impronta = 0;
         // A file that is not there, or data whose stamp could not be taken,
@@ -197,26 +219,26 @@ bool registraRisultati(Quarvo2Base& w, const std::vector<std::string>& file, con
     return conDati && record.scrivi(cartella);
 }
 
-bool risultatiDelLavoro(Quarvo2Base& w, const std::string& file, SceltaCalcolo* scelta) {
+bool risultatiDelLavoro(const DatiLavoro& d, const std::string& file, SceltaCalcolo* scelta) {
     ImprontaRisultati record;
-    if (!record.leggi(w.cartellaLavoro)) return false;
-    const VoceImpronta* v = voceIntatta(record, w.cartellaLavoro, file);
+    if (!record.leggi(d.cartella())) return false;
+    const VoceImpronta* v = voceIntatta(record, d.cartella(), file);
     std::uint64_t dati = 0;
-    if (v == nullptr || !improntaDatiLavoro(w, dati) || dati != v->improntaDati) return false;
+    if (v == nullptr || !improntaDatiLavoro(d, dati) || dati != v->improntaDati) return false;
     if (scelta) *scelta = v->scelta;
     return true;
 }
 
-bool caricaRisultatiLavoro(Quarvo2Base& w, RisulSez2& r, SceltaCalcolo* scelta) {
+bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* scelta) {
     SceltaCalcolo s;
-    if (!risultatiDelLavoro(w, kRisultati, &s)) return false;
-    if (!r.caricaDef(w.cartellaLavoro, "risult", "ris")) return false;
+    if (!risultatiDelLavoro(d, kRisultati, &s)) return false;
+    if (!r.caricaDef(d.cartella(), "risult", "ris")) return false;
     if (scelta) *scelta = s;
     return true;
 }
 
-bool leggiVettoriLavoro(Quarvo2Base& w, RisulSez2& r) {
-    return risultatiDelLavoro(w, kVettori) && r.leggiVettori(w.cartellaLavoro);
+bool leggiVettoriLavoro(const DatiLavoro& d, RisulSez2& r) {
+    return risultatiDelLavoro(d, kVettori) && r.leggiVettori(d.cartella());
 }
 
 std::vector<std::string> risultatiNonDelFileDati(const std::string& cartella, const std::string& fileDati) {

@@ -7,7 +7,7 @@
 #include "engine/RisulSez2.h"
 
 class FileBinario;
-class Quarvo2Base;
+struct DatiLavoro;
 
 // Results files belong to the job data they were computed from. Beside the
 // results, in a small file of the work folder ("risult.imp"), every results
@@ -67,23 +67,33 @@ struct ImprontaRisultati {
 std::uint64_t improntaBytes(const std::vector<unsigned char>& dati);
 bool improntaFile(const std::string& percorso, std::uint64_t& impronta);
 
+// The layout of the job's data file after its version word: the records in
+// turn, reserved words, a tail marker and its version, the material choice.
+struct CodaDatiLavoro {
+    static constexpr int kRiservatiInteri = 4;
+    static constexpr int kRiservatiReali = 4;
+    static constexpr double kMarca = 1234.0;
+    static constexpr std::int32_t kVersione = 126;
+};
+// The job's records as the data file holds them, after its version word.
+void scriviDatiLavoro(const DatiLavoro& d, FileBinario& f);
 // The content of the job's data file as a save writes it.
-void scriviContenutoDati(Quarvo2Base& w, FileBinario& f);
+void scriviContenutoDati(const DatiLavoro& d, FileBinario& f);
 // Stamp of the job data as they are now; false when it could not be taken.
-bool improntaDatiLavoro(Quarvo2Base& w, std::uint64_t& impronta);
+bool improntaDatiLavoro(const DatiLavoro& d, std::uint64_t& impronta);
 
 // After a run wrote them: the results files of the work folder (the ones that
 // exist) tied to the job data of now with what the run decided. False when the
 // record could not be written (the files are then not tied and read as absent).
-bool registraRisultati(Quarvo2Base& w, const std::vector<std::string>& file, const SceltaCalcolo& scelta);
+bool registraRisultati(const DatiLavoro& d, const std::vector<std::string>& file, const SceltaCalcolo& scelta);
 // True when the results file exists and belongs to the job data of now; the
 // run's choices in scelta.
-bool risultatiDelLavoro(Quarvo2Base& w, const std::string& file, SceltaCalcolo* scelta = nullptr);
+bool risultatiDelLavoro(const DatiLavoro& d, const std::string& file, SceltaCalcolo* scelta = nullptr);
 // "risult.ris" into the record when it belongs to the job data of now
 // (otherwise the record is left as it was); the run's choices in scelta.
-bool caricaRisultatiLavoro(Quarvo2Base& w, RisulSez2& r, SceltaCalcolo* scelta = nullptr);
+bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* scelta = nullptr);
 // "VettRisult.ris" into the record when it belongs to the job data of now.
-bool leggiVettoriLavoro(Quarvo2Base& w, RisulSez2& r);
+bool leggiVettoriLavoro(const DatiLavoro& d, RisulSez2& r);
 
 // The results files of a work folder that an archive of it must not carry:
 // those that do not belong to the data file saved in it (all of them when it

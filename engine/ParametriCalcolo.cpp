@@ -69,7 +69,7 @@ void opzioni(const ValoriOpzioni& o, ParametriCalcComm& p) {
 ParametriCalcComm parametriCalcComm(const LavoroCalcolo& l) {
     ParametriCalcComm p;
     p.fdc = l.fdc;
-    p.proprietario = l.proprietario;
+    p.cartellaRisultati = l.cartellaRisultati;
     p.materiale = l.materiale;
     p.numFerri = &l.ferri->numFerri;
     p.posFerri = l.ferri->posizioni.data();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/PuntoSez.h"
 
@@ -9,7 +10,6 @@ class FDC;
 class Ferri;
 class FormaSez;
 class Materiale;
-class ServiziProgramma;
 class RisulSez2;
 struct ValoriArma;
 struct ValoriOpzioni;
@@ -21,7 +21,7 @@ struct ValoriOpzioni;
 struct ParametriCalcComm {
     // --- references ---
     FDC* fdc = nullptr;                   // main view; the design draws the bars on it
-    ServiziProgramma* proprietario = nullptr;  // owner: work folder of the results
+    std::string cartellaRisultati;     // work folder of the results; empty: none written
     Materiale* materiale = nullptr;
     std::int32_t* numFerri = nullptr;  // the job's bar count, rewritten by a design
     PuntoSez* posFerri = nullptr;      // the job's bar centres (1000 slots)
@@ -120,7 +120,7 @@ struct ParametriCalcSl {
 // The job as the driver hands it to a limit-state run.
 struct LavoroCalcolo {
     FDC* fdc = nullptr;
-    ServiziProgramma* proprietario = nullptr;
+    std::string cartellaRisultati;
     RisulSez2* risultati = nullptr;
     Ferri* ferri = nullptr;
     Materiale* materiale = nullptr;

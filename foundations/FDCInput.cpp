@@ -6,7 +6,7 @@
 
 #include "foundations/FDC.h"
 #include "foundations/InputInterattivo.h"
-#include "model/PuntiVicini.h"
+#include "foundations/PuntoPiuVicino.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "foundations/PosizioneFinestre.h"
 
 #include "foundations/Globali.h"
-#include "platform/FileIni.h"
+#include "foundations/FileIni.h"
 
 const char* const kSezioneDialoghi = "DIMDLG";
 

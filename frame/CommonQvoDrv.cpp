@@ -197,7 +197,7 @@ bool CommonQvoDrv::scriviFileDati() {
     bool ok = f.apriScrittura(percorso);
     if (ok) {
         // The same bytes as the stamp that ties the results to the job data.
-        scriviContenutoDati(*proprietario, f);
+        scriviContenutoDati(proprietario->lavoro, f);
         ok = f.chiudi();
     }
     if (!ok) {

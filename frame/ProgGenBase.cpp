@@ -21,7 +21,7 @@
 #include "frame/FileLavoro.h"
 #include "frame/NomeLavoro.h"
 #include "frame/ProgGenBaseTesti.h"
-#include "platform/FileIni.h"
+#include "foundations/FileIni.h"
 
 namespace {
 

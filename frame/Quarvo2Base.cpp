@@ -9,7 +9,7 @@
 
 #include "drawings/Disegno.h"
 #include "drawings/EsecSez.h"
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/ImprontaRisultati.h"
 #include "foundations/NonDisponibile.h"
 #include "foundations/Unita.h"
@@ -38,10 +38,6 @@ constexpr int kCapacitaSoll = 5000;
 constexpr std::int32_t kTrailerAzioni = 1;
 constexpr int kChiaveDatiNonInseriti = 20144;
 constexpr int kChiaveNomeFileDati = 10579;
-constexpr int kRiservatiInteri = 4;
-constexpr int kRiservatiReali = 4;
-constexpr double kMarcaCoda = 1234.0;
-constexpr std::int32_t kVersioneCoda = 126;
 }
 
 // Every stored value of the job's data objects.
@@ -156,20 +152,7 @@ int Quarvo2Base::caricaLavoro() {
     return r;
 }
 
-void Quarvo2Base::scriviDati(FileBinario& f) {
-    ferri->scrivi(f);
-    formaSez->scrivi(f);
-    for (DatiSoll* s : insiemiSoll()) s->scrivi(f);
-    datiMate->scriviBloccoPrec(f);
-    datiOpzioni->scrivi(f);
-    datiArma->scrivi(f);
-    datiPrez->scrivi(f);
-    for (int i = 0; i < kRiservatiInteri; ++i) f.scriviInt32(0);
-    for (int i = 0; i < kRiservatiReali; ++i) f.scriviFloat64(0.0);
-    f.scriviFloat64(kMarcaCoda);
-    f.scriviInt32(kVersioneCoda);
-    datiMate->scrivi(f);
-}
+void Quarvo2Base::scriviDati(FileBinario& f) { scriviDatiLavoro(lavoro, f); }
 
 // A record refused by its reader refuses the whole job (0). A file that ends
 // before the prices, or inside the material choice after the tail marker,
@@ -183,10 +166,10 @@ int Quarvo2Base::leggiDati(FileBinario& f) {
     datiArma->leggi(f);
     datiPrez->leggi(f);
     bool incompleto = f.troncato();
-    f.salta(kRiservatiInteri * 4 + kRiservatiReali * 8);
+    f.salta(CodaDatiLavoro::kRiservatiInteri * 4 + CodaDatiLavoro::kRiservatiReali * 8);
     double marca = 0;
     // Without the tail the material choice keeps its reset value.
-    if (f.leggiFloat64(marca) && marca == kMarcaCoda) {
+    if (f.leggiFloat64(marca) && marca == CodaDatiLavoro::kMarca) {
         f.int32();
         datiMate->leggi(f);
         incompleto = incompleto || f.troncato();

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr double kDistanzaInizialePoligono = 1e6;
-constexpr double kDistanzaInizialePunti = 1e9;
 // A candidate this much farther than the best still wins; the reach grows by it too.
 constexpr double kMargineScatto = 0.01;
 constexpr double kFattoreTolleranza = 4.0;
@@ -52,18 +51,4 @@ int puntoPiuVicinoPoligono(std::span<const PuntoSez> poligono, int numLati, doub
     }
     punto = risposta;
     return 1;
-}
-
-int puntoPiuVicino(PuntoSez punto, std::span<const PuntoSez> punti, int n, double distanzaMassima) {
-    n = std::min(n, static_cast<int>(punti.size()));
-    double migliore = kDistanzaInizialePunti;
-    int scelto = 0;
-    for (int i = 0; i < n; ++i) {
-        const double d = distanza(punto, punti[i]);
-        if (d <= distanzaMassima && d <= migliore) {
-            migliore = d;
-            scelto = i + 1;
-        }
-    }
-    return scelto;
 }

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "foundations/PuntoPiuVicino.h"
 #include "model/PuntoSez.h"
 
 // Moves punto onto the nearest point of the polygon's sides 0 .. numLati - 1
@@ -9,7 +10,3 @@
 // 4 tolleranza + 0.01; a later side within 0.01 of the best wins. Returns 1.
 int puntoPiuVicinoPoligono(std::span<const PuntoSez> poligono, int numLati, double tolleranza,
                            PuntoSez& punto);
-
-// 1-based index of the point of the list nearest to punto within
-// distanzaMassima (a later point at an equal distance wins); 0 when none.
-int puntoPiuVicino(PuntoSez punto, std::span<const PuntoSez> punti, int n, double distanzaMassima);

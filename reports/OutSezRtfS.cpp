@@ -57,7 +57,7 @@ int OutSezRtfS::caricaRisultati() {
     risultati = std::make_unique<RisulSez2>();
     scelta = SceltaCalcolo{};
     // Only the results of the job data as they are now.
-    return caricaRisultatiLavoro(*proprietario, *risultati, &scelta) ? 1 : 0;
+    return caricaRisultatiLavoro(proprietario->lavoro, *risultati, &scelta) ? 1 : 0;
 }
 
 bool OutSezRtfS::preparaRisultati() {
@@ -164,7 +164,7 @@ int OutSezRtfS::outRelazione(int documento) {
     const auto& parti = proprietario->partiRelazione;
     const bool sl = risultati->metodo == kMetodoStatiLimite;
     // The per-combination values: the eccentricity block and the summary read them.
-    vettoriLetti = sl && leggiVettoriLavoro(*proprietario, *risultati);
+    vettoriLetti = sl && leggiVettoriLavoro(proprietario->lavoro, *risultati);
     if (parti[ParteRelazione::Titolo]) parteTitolo(f);
     if (parti[ParteRelazione::Dati]) parteDati(f);
     parteMasse(f);

@@ -290,7 +290,7 @@ int OutSezRtfS::distinta(bool genera) {
     // A record of its own: the report's classified record stays as it is.
     RisulSez2 letti;
     SceltaCalcolo sceltaLetta;
-    if (!caricaRisultatiLavoro(*proprietario, letti, &sceltaLetta)) {
+    if (!caricaRisultatiLavoro(proprietario->lavoro, letti, &sceltaLetta)) {
         errore(kChiaveRisultatiMancanti);
         return 0;
     }

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/PreparaCarichi.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Matem.h"

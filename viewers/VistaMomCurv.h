@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/MomentoCurvatura.h"
 #include "viewers/ImpostazioniDominio.h"
 #include "viewers/ScenaDominio.h"

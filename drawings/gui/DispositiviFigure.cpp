@@ -9,7 +9,7 @@
 #include "drawings/TipiLinea.h"
 #include "foundations/Tela.h"
 #include "foundations/gui/FDCOGL.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

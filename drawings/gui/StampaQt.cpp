@@ -14,7 +14,7 @@
 
 #include "drawings/gui/DispositiviFigure.h"
 #include "foundations/gui/StampantePredefinita.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "model/DatiCad.h"
 #include "frame/Quarvo2Base.h"
 #include "platform/gui/GestoreBarre.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "foundations/TestoNumerico.h"
 #include "foundations/gui/ImpostaControlli.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 void CampoNumerico::inizializza(QLineEdit* e, QLabel* l, double v, double mn, double mx, int lunghezza,
                                 int dec) {

@@ -6,7 +6,7 @@
 #include "foundations/gui/TDlgZoomW_OGL.h"
 #include "foundations/gui/TFormOGL.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
-#include "platform/gui/CursoriSchermo.h"
+#include "foundations/gui/CursoriSchermo.h"
 
 namespace {
 

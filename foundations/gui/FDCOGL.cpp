@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "foundations/gui/TOpenGLLumoPanel.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

@@ -13,8 +13,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/TestoNumerico.h"
-#include "platform/gui/GruppoRadio.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 
@@ -75,19 +74,6 @@ void impostaCasella(QCheckBox* casella, int spuntata) {
     if (!casella) return;
     casella->setChecked(spuntata != 0);
     casella->setToolTip(QString());
-}
-
-void impostaGruppoRadio(GruppoRadio* gruppo, const std::string& s, int indice) {
-    if (!gruppo) return;
-    gruppo->impostaIndice(indice);
-    if (!s.empty()) impostaSuggerimento(gruppo, s);
-    gruppo->setToolTip(QString());
-}
-
-void impostaIndiceRadio(GruppoRadio* gruppo, int indice) {
-    if (!gruppo) return;
-    gruppo->impostaIndice(indice);
-    gruppo->setToolTip(QString());
 }
 
 double leggiRealeControllo(const QWidget* controllo) {

@@ -5,7 +5,6 @@
 class QAbstractButton;
 class QAction;
 class QCheckBox;
-class GruppoRadio;
 class QLineEdit;
 class QWidget;
 
@@ -27,9 +26,6 @@ void impostaEditTesto(QLineEdit* edit, const std::string& suggerimento, const st
                       int lunghezzaMassima);
 void impostaEdit(QLineEdit* edit, const std::string& testo, int lunghezzaMassima);
 void impostaCasella(QCheckBox* casella, int spuntata);
-// Item index of a radio group; the hint when it is not empty.
-void impostaGruppoRadio(GruppoRadio* gruppo, const std::string& suggerimento, int indice);
-void impostaIndiceRadio(GruppoRadio* gruppo, int indice);
 
 // The control's text converted to a number (its leading number, 0 when none).
 double leggiRealeControllo(const QWidget* controllo);

@@ -9,7 +9,7 @@
 #include "foundations/DiametriBarre.h"
 #include "foundations/Messaggi.h"
 #include "foundations/gui/ImpostaControlli.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

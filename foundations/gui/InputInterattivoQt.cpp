@@ -7,7 +7,7 @@
 #include "foundations/gui/TDlgSelectPos2DNew.h"
 #include "foundations/gui/TDlgSelectPunto.h"
 #include "foundations/gui/TDlgZoomW_Pan.h"
-#include "platform/gui/CursoriSchermo.h"
+#include "foundations/gui/CursoriSchermo.h"
 
 namespace {
 

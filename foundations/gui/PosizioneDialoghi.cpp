@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/FileIni.h"
+#include "foundations/FileIni.h"
 #include "foundations/Globali.h"
 
 #include "foundations/gui/ImpostaControlli.h"

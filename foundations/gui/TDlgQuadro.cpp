@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "foundations/Messaggi.h"
-#include "platform/gui/BoxMessaggi.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/BoxMessaggi.h"
+#include "foundations/gui/Testo.h"
 
 TDlgQuadro::TDlgQuadro(QWidget* owner) : QDialog(owner), Label1(new QLabel(this)), proprietario(owner) {
     setWindowTitle(qs(testoMessaggio(kChiaveTitolo)));

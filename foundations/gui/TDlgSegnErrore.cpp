@@ -10,7 +10,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/SegnalazioneErrore.h"
 #include "foundations/TabellaStringhe.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 constexpr std::size_t kMaxMessaggio = 259;

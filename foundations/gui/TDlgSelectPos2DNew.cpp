@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "foundations/gui/ImpostaControlli.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

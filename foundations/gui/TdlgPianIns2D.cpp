@@ -13,7 +13,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/TestoNumerico.h"
 #include "foundations/gui/ImpostaControlli.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <QPainter>
 
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

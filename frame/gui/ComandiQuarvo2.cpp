@@ -22,7 +22,7 @@
 #include "frame/AiutoWeb.h"
 #include "frame/gui/TQuarvo2.h"
 #include "platform/gui/GestoreBarre.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

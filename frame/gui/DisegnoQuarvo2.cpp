@@ -14,7 +14,7 @@
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "platform/gui/BarraStato.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "reports/OutSezRtfS.h"
 
 namespace {

@@ -3,8 +3,9 @@
 #include <QAction>
 
 #include "drawings/EsecSez.h"
-#include "engine/Calcoli.h"
-#include "engine/gui/TDlgMenuCalc.h"
+#include "engine/CalcComm.h"
+#include "frame/Calcoli.h"
+#include "frame/gui/TDlgMenuCalc.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"

@@ -7,8 +7,8 @@
 #include <QProcess>
 #include <QUrl>
 
-#include "platform/gui/BoxMessaggi.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/BoxMessaggi.h"
+#include "foundations/gui/Testo.h"
 #include "platform/gui/Percorsi.h"
 
 namespace {

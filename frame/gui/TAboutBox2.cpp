@@ -15,7 +15,7 @@
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "frame/Edizione.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

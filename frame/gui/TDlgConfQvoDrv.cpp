@@ -18,7 +18,7 @@
 #include "frame/ConfigQuarvo.h"
 #include "frame/Quarvo2Base.h"
 #include "platform/gui/GruppoRadio.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "platform/gui/Percorsi.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "frame/gui/DialogoImpostazioni.h"
 #include "platform/gui/CampioneColore.h"
 #include "platform/gui/GruppoRadio.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "platform/gui/Percorsi.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "frame/ProgGenBase.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

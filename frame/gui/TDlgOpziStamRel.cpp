@@ -12,7 +12,7 @@
 #include "foundations/gui/ImpostaControlli.h"
 #include "frame/Quarvo2Base.h"
 #include "platform/gui/CampioneColore.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "reports/ImpostazioniRelazione.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "frame/Quarvo2Base.h"
 #include "platform/gui/CampioneColore.h"
 #include "platform/gui/GruppoRadio.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

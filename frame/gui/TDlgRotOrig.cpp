@@ -15,7 +15,7 @@
 #include "foundations/gui/ImpostaControlli.h"
 #include "model/DatiCad.h"
 #include "platform/gui/GruppoRadio.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

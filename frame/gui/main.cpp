@@ -14,9 +14,9 @@
 #include "frame/gui/FormeCondivise.h"
 #include "frame/gui/TFormSplash.h"
 #include "frame/gui/TQuarvo2.h"
-#include "platform/FileIni.h"
+#include "foundations/FileIni.h"
 #include "platform/gui/Applicazione.h"
-#include "platform/gui/BoxMessaggi.h"
+#include "foundations/gui/BoxMessaggi.h"
 #include "platform/gui/TraduzioniQt.h"
 
 namespace {

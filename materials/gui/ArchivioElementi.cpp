@@ -11,7 +11,7 @@
 #include "materials/gui/TDlgArchiviNew.h"
 #include "materials/gui/TDlgMatCaSlTa.h"
 #include "materials/gui/TDlgNomeDescElem.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "materials/GrigliaArchivio.h"
 #include "model/gui/DialoghiInput.h"
 #include "platform/gui/GrigliaStringhe.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "materials/ElemBase2.h"
 #include "materials/GestMateriali.h"
 #include "materials/gui/ArchivioElementi.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

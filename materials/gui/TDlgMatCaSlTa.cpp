@@ -28,7 +28,7 @@
 #include "materials/DialogoMateriale.h"
 #include "materials/GestElemBase2.h"
 #include "materials/Materiale.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

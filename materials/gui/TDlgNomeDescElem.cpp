@@ -14,7 +14,7 @@
 #include "frame/ProgGenBase.h"
 #include "materials/ElemBase2.h"
 #include "materials/GestElemBase2.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

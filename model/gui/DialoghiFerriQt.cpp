@@ -19,7 +19,7 @@
 #include "frame/ProgGenBase.h"
 #include "model/gui/DialogoDati.h"
 #include "platform/gui/GruppoRadio.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

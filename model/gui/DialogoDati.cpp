@@ -8,7 +8,7 @@
 #include "foundations/gui/ImpostaControlli.h"
 #include "frame/ProgGenBase.h"
 #include "platform/gui/GruppoRadio.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "model/NumeriSezione.h"
 #include "foundations/gui/InputDiametro.h"
 #include "platform/gui/GruppoRadio.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

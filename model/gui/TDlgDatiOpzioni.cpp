@@ -14,7 +14,7 @@
 #include "foundations/TestoNumerico.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "platform/gui/GruppoRadio.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

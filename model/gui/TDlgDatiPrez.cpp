@@ -12,7 +12,7 @@
 #include "foundations/gui/ImpostaControlli.h"
 #include "frame/ProgGenBase.h"
 #include "model/gui/DialoghiInput.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "frame/gui/TQuarvo2.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "model/GeneratoriForma.h"
 #include "model/gui/DialoghiInput.h"
 #include "model/gui/TDlgElabSez.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

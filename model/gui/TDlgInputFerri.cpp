@@ -19,7 +19,7 @@
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/gui/DialoghiFerriQt.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

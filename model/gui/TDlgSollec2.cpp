@@ -28,7 +28,7 @@
 #include "model/gui/TDlgSelezEliminaTut.h"
 #include "platform/gui/GrigliaStringhe.h"
 #include "platform/gui/GruppoRadio.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

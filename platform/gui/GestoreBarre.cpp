@@ -15,7 +15,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "platform/FileIni.h"
+#include "foundations/FileIni.h"
 
 namespace {
 

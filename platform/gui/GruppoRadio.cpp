@@ -4,6 +4,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "foundations/gui/ImpostaControlli.h"
+
 GruppoRadio::GruppoRadio(QWidget* genitore) : QGroupBox(genitore), gruppo(new QButtonGroup(this)) {
     new QVBoxLayout(this);
 }
@@ -30,4 +32,17 @@ void GruppoRadio::impostaIndice(int i) {
         return;
     }
     voci[static_cast<std::size_t>(i)]->setChecked(true);
+}
+
+void impostaGruppoRadio(GruppoRadio* gruppo, const std::string& s, int indice) {
+    if (!gruppo) return;
+    gruppo->impostaIndice(indice);
+    if (!s.empty()) impostaSuggerimento(gruppo, s);
+    gruppo->setToolTip(QString());
+}
+
+void impostaIndiceRadio(GruppoRadio* gruppo, int indice) {
+    if (!gruppo) return;
+    gruppo->impostaIndice(indice);
+    gruppo->setToolTip(QString());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <string>
 #include <vector>
 
 class QButtonGroup;
@@ -24,3 +25,8 @@ class GruppoRadio : public QGroupBox {
     QButtonGroup* gruppo;
     std::vector<QRadioButton*> voci;
 };
+
+// Item index of a radio group (with the controls' common set-up); the hint
+// when it is not empty.
+void impostaGruppoRadio(GruppoRadio* gruppo, const std::string& suggerimento, int indice);
+void impostaIndiceRadio(GruppoRadio* gruppo, int indice);

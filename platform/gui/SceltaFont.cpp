@@ -12,7 +12,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "platform/gui/CampioneColore.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 constexpr int kChiaveTitolo = 29580;

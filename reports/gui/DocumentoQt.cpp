@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "reports/LettoreRtf.h"
 
 namespace {

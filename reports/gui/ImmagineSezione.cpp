@@ -6,7 +6,7 @@
 #include "foundations/FDC.h"
 #include "foundations/UtilFile.h"
 #include "foundations/gui/PaintBox.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "platform/gui/Percorsi.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "foundations/Messaggi.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
 #include "platform/gui/BarraStato.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "reports/RegoleEditor.h"
 #include "reports/gui/DocumentoQt.h"
 #include "reports/gui/StampaDocumento.h"

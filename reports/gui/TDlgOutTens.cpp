@@ -18,7 +18,7 @@
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/Ferri.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "reports/OutSezRtfS.h"
 
 namespace {

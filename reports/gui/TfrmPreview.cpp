@@ -15,7 +15,7 @@
 #include <cmath>
 
 #include "foundations/Messaggi.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "reports/RegoleEditor.h"
 #include "reports/gui/StampaDocumento.h"
 

@@ -16,7 +16,7 @@
 #include "drawings/QuotaOGL.h"
 #include "drawings/StampaEsecutivo.h"
 #include "drawings/VistaEsecutivo.h"
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Globali.h"
 #include "foundations/VistaOGL.h"

@@ -7,7 +7,7 @@
 
 #include "drawings/Disegno.h"
 #include "drawings/EsecSez.h"
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Globali.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Globali.h"
 #include "frame/Quarvo2Base.h"

@@ -6,7 +6,7 @@
 
 #include "drawings/Disegno.h"
 #include "drawings/EsecSez.h"
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Globali.h"
 #include "model/DatiCad.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "drawings/Disegno.h"
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Globali.h"
 #include "model/DatiCad.h"

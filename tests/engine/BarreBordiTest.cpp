@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/BarreBordi.h"
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Globali.h"
 #include "foundations/Normativa.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/CalcSl.h"
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Globali.h"
 #include "foundations/Normativa.h"

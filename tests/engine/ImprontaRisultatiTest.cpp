@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/Calcoli.h"
 #include "engine/ImprontaRisultati.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Globali.h"
@@ -37,7 +36,7 @@ struct Impronta : ::testing::Test {
     std::string fileDati() const { return w.cartellaLavoro + "dati.qv2"; }
     bool presenti(SceltaCalcolo* s = nullptr) {
         RisulSez2 letti;
-        return caricaRisultatiLavoro(w, letti, s);
+        return caricaRisultatiLavoro(w.lavoro, letti, s);
     }
 };
 
@@ -46,7 +45,7 @@ TEST_F(Impronta, ResultsBelongToTheDataTheyWereRegisteredWith) {
     scelta.progettoStaffe = 0;
     scelta.torsioneTrascurata = {2, 30000.0, 150000.0, 25.0};
     scelta.regolaBarre = SceltaCalcolo::kProgettoTuttiILati;
-    ASSERT_TRUE(registraRisultati(w, {"risult.ris"}, scelta));
+    ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris"}, scelta));
     SceltaCalcolo letta;
     ASSERT_TRUE(presenti(&letta));
     EXPECT_EQ(letta, scelta);
@@ -69,11 +68,11 @@ TEST_F(Impronta, ResultsBelongToTheDataTheyWereRegisteredWith) {
     Quarvo2Base l;
     ASSERT_EQ(riapriLavoro(w, l), 1);
     RisulSez2 letti;
-    EXPECT_TRUE(caricaRisultatiLavoro(l, letti));
+    EXPECT_TRUE(caricaRisultatiLavoro(l.lavoro, letti));
 }
 
 TEST_F(Impronta, ResultsFileOrRecordThatDoNotMatchAreAbsent) {
-    ASSERT_TRUE(registraRisultati(w, {"risult.ris"}, SceltaCalcolo{}));
+    ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris"}, SceltaCalcolo{}));
     ASSERT_TRUE(presenti());
     const std::string record = w.cartellaLavoro + ImprontaRisultati::kNomeFile;
     const std::string risultati = w.cartellaLavoro + "risult.ris";
@@ -109,14 +108,14 @@ TEST_F(Impronta, ResultsFileOrRecordThatDoNotMatchAreAbsent) {
 }
 
 TEST_F(Impronta, ArchivesLeaveOutResultsThatDoNotBelongToTheSavedData) {
-    ASSERT_TRUE(registraRisultati(w, {"risult.ris"}, SceltaCalcolo{}));
+    ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris"}, SceltaCalcolo{}));
     // Results of the saved data go with them.
     EXPECT_TRUE(risultatiNonDelFileDati(w.cartellaLavoro, fileDati()).empty());
     EXPECT_TRUE(w.fileNonArchiviati().empty());
 
     // Results of data never saved (a design in memory) do not, nor their record.
     w.ferri->posizioni[0].x += 1.0;
-    ASSERT_TRUE(registraRisultati(w, {"risult.ris"}, SceltaCalcolo{}));
+    ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris"}, SceltaCalcolo{}));
     const std::vector<std::string> esclusi{"risult.ris", ImprontaRisultati::kNomeFile};
     EXPECT_EQ(w.fileNonArchiviati(), esclusi);
     // Saved: they belong to the data file and go with it.
@@ -130,11 +129,11 @@ TEST_F(Impronta, ArchivesLeaveOutResultsThatDoNotBelongToTheSavedData) {
 // The stamp of the data is the stamp of the bytes a save writes.
 TEST_F(Impronta, DataStampIsTheStampOfTheSavedFile) {
     std::uint64_t memoria = 0, file = 0;
-    ASSERT_TRUE(improntaDatiLavoro(w, memoria));
+    ASSERT_TRUE(improntaDatiLavoro(w.lavoro, memoria));
     ASSERT_TRUE(improntaFile(fileDati(), file));
     EXPECT_EQ(memoria, file);
     w.sollSlu->n[0] = 1.0;
-    ASSERT_TRUE(improntaDatiLavoro(w, memoria));
+    ASSERT_TRUE(improntaDatiLavoro(w.lavoro, memoria));
     EXPECT_NE(memoria, file);
 }
 

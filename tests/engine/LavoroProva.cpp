@@ -142,7 +142,7 @@ void LavoroProva::combinazioniSparse(int count, double nMin, double ampiezzaN, d
 
 LavoroCalcolo LavoroProva::lavoro() {
     LavoroCalcolo l;
-    l.proprietario = &programma;
+    l.cartellaRisultati = programma.cartellaLavoro;
     l.risultati = &risultati;
     l.ferri = &ferri;
     l.materiale = &mat;

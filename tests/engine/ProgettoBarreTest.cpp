@@ -7,7 +7,6 @@
 
 #include "engine/CalcComm.h"
 #include "engine/CalcSl.h"
-#include "engine/Calcoli.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/Matem.h"
 #include "foundations/Normativa.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <numbers>
 
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Globali.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundations/PosizioneFinestre.h"
-#include "platform/FileIni.h"
+#include "foundations/FileIni.h"
 #include "tests/support/TestEnv.h"
 
 namespace {

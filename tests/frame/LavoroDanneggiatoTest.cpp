@@ -9,7 +9,7 @@
 #include <functional>
 #include <limits>
 
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Globali.h"
 #include "foundations/Normativa.h"

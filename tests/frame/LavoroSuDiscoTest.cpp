@@ -19,7 +19,7 @@
 #include "frame/Quarvo2Base.h"
 #include "materials/GestMateriali.h"
 #include "model/FormaSez.h"
-#include "platform/FileIni.h"
+#include "foundations/FileIni.h"
 #include "tests/foundations/TelaProva.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"

@@ -7,7 +7,7 @@
 #include "foundations/Globali.h"
 #include "frame/NomeLavoro.h"
 #include "frame/ProgGenBase.h"
-#include "platform/FileIni.h"
+#include "foundations/FileIni.h"
 #include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;

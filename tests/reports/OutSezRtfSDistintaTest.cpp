@@ -12,9 +12,9 @@
 
 #include "drawings/Disegno.h"
 #include "drawings/EsecSez.h"
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
-#include "engine/RuotaSezione.h"
+#include "frame/RuotaSezione.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <numbers>
 
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/ColoriSchermo.h"
 #include "foundations/FDC.h"

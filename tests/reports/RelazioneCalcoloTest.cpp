@@ -6,7 +6,7 @@
 #include <regex>
 #include <sstream>
 
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Globali.h"
 #include "frame/Quarvo2Base.h"

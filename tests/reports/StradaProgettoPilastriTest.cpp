@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"

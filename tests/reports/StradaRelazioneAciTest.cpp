@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/FormatoNumeri.h"

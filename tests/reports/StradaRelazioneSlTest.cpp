@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "foundations/Globali.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"

@@ -6,5 +6,5 @@
 bool registraRisultatiProva(Quarvo2Base& q) {
     SceltaCalcolo scelta;
     scelta.progettoStaffe = q.progettoStaffe != 0 ? 1 : 0;
-    return registraRisultati(q, {"risult.ris", "VettRisult.ris"}, scelta);
+    return registraRisultati(q.lavoro, {"risult.ris", "VettRisult.ris"}, scelta);
 }

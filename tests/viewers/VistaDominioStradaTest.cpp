@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Globali.h"
 #include "frame/Quarvo2Base.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/CalcSl.h"
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"

@@ -41,7 +41,7 @@
 #include "model/gui/DialogoDati.h"
 #include "platform/gui/GestoreBarre.h"
 #include "platform/gui/GruppoRadio.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "viewers/VistaBase.h"
 #include "viewers/gui/ComandiVisualizzatori.h"
 

@@ -16,7 +16,7 @@
 #include "frame/Quarvo2Base.h"
 #include "model/gui/DialogoDati.h"
 #include "platform/gui/CampioneColore.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "viewers/gui/TDlgVediDominio2.h"
 
 namespace {

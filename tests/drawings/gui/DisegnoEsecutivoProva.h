@@ -21,7 +21,7 @@
 #include "drawings/Disegno.h"
 #include "drawings/gui/StampaQt.h"
 #include "drawings/gui/TDlgCadEsecOGL.h"
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "foundations/ColoriSchermo.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
 #include "model/DatiCad.h"

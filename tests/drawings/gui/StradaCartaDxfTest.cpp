@@ -27,7 +27,7 @@
 #include "foundations/Cp1252.h"
 #include "foundations/gui/StampantePredefinita.h"
 #include "frame/gui/TDlgRotOrig.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "tests/drawings/LetturaDxf.h"
 #include "tests/drawings/gui/DisegnoEsecutivoProva.h"
 #include "platform/gui/Percorsi.h"

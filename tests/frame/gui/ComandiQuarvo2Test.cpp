@@ -8,7 +8,7 @@
 
 #include "foundations/Messaggi.h"
 #include "platform/gui/GestoreBarre.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
 

@@ -37,7 +37,7 @@
 #include "frame/gui/TDlgRotOrig.h"
 #include "platform/gui/GrigliaStringhe.h"
 #include "platform/gui/GruppoRadio.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "tests/support/TestEnv.h"
 
 namespace {

@@ -38,7 +38,7 @@
 #include "platform/gui/CampioneColore.h"
 #include "platform/gui/GruppoRadio.h"
 #include "platform/gui/SceltaFont.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "reports/ImpostazioniRelazione.h"
 #include "tests/support/TestEnv.h"
 

@@ -8,7 +8,7 @@
 
 #include "frame/gui/FormeCondivise.h"
 #include "model/gui/TDlgInputDatiSez.h"
-#include "platform/FileIni.h"
+#include "foundations/FileIni.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
 

@@ -23,7 +23,7 @@
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "frame/gui/FinestraGuida.h"
-#include "platform/FileIni.h"
+#include "foundations/FileIni.h"
 #include "model/Ferri.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"

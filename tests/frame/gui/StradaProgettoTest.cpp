@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/NonDisponibile.h"
 #include "model/DatiSoll.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <numbers>
 
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/ImprontaRisultati.h"
 #include "engine/RisulSez2.h"
 #include "foundations/NonDisponibile.h"
@@ -357,7 +357,7 @@ void progettoTensioniAmmissibili(FinestraProva& w, RisponditoreTest& r) {
     ASSERT_TRUE(w.controllaModificato());
     // While the job holds the designed bars the results are its own.
     RisulSez2 letti;
-    ASSERT_TRUE(caricaRisultatiLavoro(w, letti));
+    ASSERT_TRUE(caricaRisultatiLavoro(w.lavoro, letti));
 }
 
 // After a restart on the saved job: the results of the discarded design are

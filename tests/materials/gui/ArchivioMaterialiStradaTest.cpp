@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "foundations/ClasseCls.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Normativa.h"

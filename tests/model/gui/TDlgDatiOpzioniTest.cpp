@@ -15,7 +15,7 @@
 #include "frame/ProgGenBase.h"
 #include "model/gui/TDlgDatiOpzioni.h"
 #include "platform/gui/GruppoRadio.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "tests/model/gui/ProvaOpzioni.h"
 #include "tests/support/TestEnv.h"
 

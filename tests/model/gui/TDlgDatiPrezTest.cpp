@@ -11,7 +11,7 @@
 #include "frame/ProgGenBase.h"
 #include "model/gui/DialoghiInput.h"
 #include "model/gui/TDlgDatiPrez.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "tests/support/TestEnv.h"
 
 namespace {

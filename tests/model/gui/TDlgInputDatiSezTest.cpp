@@ -25,7 +25,7 @@
 #include "model/gui/TDlgElabSez.h"
 #include "model/gui/TDlgInputDatiSez.h"
 #include "platform/gui/GestoreBarre.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
 

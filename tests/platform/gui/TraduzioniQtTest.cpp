@@ -20,7 +20,7 @@
 #include <QTranslator>
 
 #include "foundations/Dialoghi.h"
-#include "platform/gui/BoxMessaggi.h"
+#include "foundations/gui/BoxMessaggi.h"
 #include "platform/gui/TraduzioniQt.h"
 #include "tests/support/TestEnv.h"
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "platform/gui/BoxMessaggi.h"
+#include "foundations/gui/BoxMessaggi.h"
 
 class BoxReale::Impl {
   public:

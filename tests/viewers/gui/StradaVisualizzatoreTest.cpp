@@ -41,7 +41,7 @@
 #include "foundations/gui/TOpenGLLumoPanel.h"
 #include "platform/gui/GestoreBarre.h"
 #include "platform/gui/GruppoRadio.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/BoxReale.h"

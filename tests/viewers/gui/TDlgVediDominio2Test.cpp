@@ -27,13 +27,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "foundations/gui/FDCOGL.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "platform/gui/GestoreBarre.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"

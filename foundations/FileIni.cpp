@@ -1,4 +1,4 @@
-#include "platform/FileIni.h"
+#include "foundations/FileIni.h"
 
 #include <unistd.h>
 

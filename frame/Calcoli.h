@@ -67,10 +67,6 @@ LavoroCalcolo lavoroDi(Quarvo2Base& w, RisulSez2& risultati);
 // The results, the calculation report and the construction drawing in turn.
 int risultatiInSuccessione(Quarvo2Base& w);
 
-// Set by every calculation command: the bar design warns about the bar
-// placement at most once while it is set.
-extern unsigned char avvisoDisposizioneBarre;
-
 // Messages of a run.
 constexpr int kChiaveAttendereCalcolo = 20138;
 constexpr int kChiaveNonConverge = 20126;

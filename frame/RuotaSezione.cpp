@@ -1,4 +1,4 @@
-#include "engine/RuotaSezione.h"
+#include "frame/RuotaSezione.h"
 
 #include "frame/Quarvo2Base.h"
 #include "model/Ferri.h"

@@ -1,4 +1,4 @@
-#include "foundations/BracciStaffe.h"
+#include "engine/BracciStaffe.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,4 @@
-#include "engine/Calcoli.h"
-
-#include "engine/MomentoCurvatura.h"
+#include "frame/Calcoli.h"
 
 #include <algorithm>
 #include <array>
@@ -31,8 +29,6 @@
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "reports/OutSezRtfS.h"
-
-unsigned char avvisoDisposizioneBarre = 0;
 
 namespace {
 
@@ -158,7 +154,7 @@ int calcoloTensioniAmmissibili(Quarvo2Base& w, RisulSez2& risultati, bool proget
 LavoroCalcolo lavoroDi(Quarvo2Base& w, RisulSez2& risultati) {
     LavoroCalcolo l;
     l.fdc = w.fdc;
-    l.proprietario = &w;
+    l.cartellaRisultati = w.cartellaLavoro;
     l.risultati = &risultati;
     l.ferri = w.ferri.get();
     l.materiale = w.materialeLavoro();
@@ -226,7 +222,7 @@ int eseguiCalcolo(Quarvo2Base& w) {
     // The results belong to the job data of the end of the run (the designed
     // bars, the loads as the user gave them): tied to them, they are read
     // only while the job holds those data.
-    if (risultatiScritti) risultatiScritti = registraRisultati(w, {"risult.ris", "VettRisult.ris"}, scelta);
+    if (risultatiScritti) risultatiScritti = registraRisultati(w.lavoro, {"risult.ris", "VettRisult.ris"}, scelta);
     w.ridisegna();
 
     if (r < 0) avviso(kChiaveInadattaTaglio);
@@ -282,7 +278,7 @@ int eseguiCalcoloVisualizzatore(Quarvo2Base& w, const std::function<int(CalcSl&)
     if (scritti) {
         SceltaCalcolo scelta;
         scelta.progettoStaffe = 0;
-        registraRisultati(w, {"risult2.ris"}, scelta);
+        registraRisultati(w.lavoro, {"risult2.ris"}, scelta);
     }
     return r;
 }

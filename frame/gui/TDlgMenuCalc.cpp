@@ -1,11 +1,12 @@
-#include "engine/gui/TDlgMenuCalc.h"
+#include "frame/gui/TDlgMenuCalc.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "engine/Calcoli.h"
-#include "engine/RuotaSezione.h"
+#include "engine/CalcComm.h"
+#include "frame/Calcoli.h"
+#include "frame/RuotaSezione.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
@@ -16,7 +17,7 @@
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/gui/DialoghiInput.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 constexpr int kChiaveSostituzioneBarre = 20128;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/FileIni.h"
+#include "foundations/FileIni.h"
 #include "tests/support/TestEnv.h"
 
 namespace {

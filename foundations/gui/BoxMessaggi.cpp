@@ -1,11 +1,11 @@
-#include "platform/gui/BoxMessaggi.h"
+#include "foundations/gui/BoxMessaggi.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 
 #include "foundations/gui/TDlgSegnErrore.h"
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 namespace {
 

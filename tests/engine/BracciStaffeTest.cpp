@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "foundations/BracciStaffe.h"
+#include "engine/BracciStaffe.h"
 #include "model/FormaSez.h"
 #include "tests/support/TestEnv.h"
 

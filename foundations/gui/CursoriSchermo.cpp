@@ -1,4 +1,4 @@
-#include "platform/gui/CursoriSchermo.h"
+#include "foundations/gui/CursoriSchermo.h"
 
 #include <map>
 

@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
-#include "engine/gui/TDlgMenuCalc.h"
+#include "frame/gui/TDlgMenuCalc.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/Globali.h"
 #include "foundations/NonDisponibile.h"

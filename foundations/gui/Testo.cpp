@@ -1,4 +1,4 @@
-#include "platform/gui/Testo.h"
+#include "foundations/gui/Testo.h"
 
 #include "foundations/Cp1252.h"
 

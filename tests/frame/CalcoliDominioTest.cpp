@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <numbers>
 
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Globali.h"
 #include "engine/GrigliaDominio.h"

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "engine/CalcSl.h"
-#include "engine/Calcoli.h"
+#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Unita.h"
