@@ -159,7 +159,7 @@ void TQuarvo2::CmdRisultMenu(const QAction* v) {
 
 bool TQuarvo2::apriVisualizzatore(int tag) {
     if (tag == kTagVediMomCurv) {
-        TDlgVediMomCurv vista(this, this);
+        TDlgVediMomCurv vista(contestoVisualizzatori(), this);
         vista.mostraModale();
         return true;
     }
@@ -167,7 +167,7 @@ bool TQuarvo2::apriVisualizzatore(int tag) {
         funzioneNonDisponibile();
         return false;
     }
-    TDlgVediDominio2 vista(this, this);
+    TDlgVediDominio2 vista(contestoVisualizzatori(), this);
     vista.mostraModale();
     return true;
 }
