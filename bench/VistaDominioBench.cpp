@@ -33,7 +33,7 @@ void ApreVistaDominio5000Combinazioni(benchmark::State& stato) {
         s.mx[i] = -25000 + 50000 * caso();
         s.my[i] = -15000 + 30000 * caso();
     }
-    VistaDominio v(&w);
+    VistaDominio v(w.contestoVisualizzatori());
     v.fileImpostazioni = cartella.file("Dati_cfg_dominio.qv2");
     v.caricaImpostazioni();
     int esito = 0;

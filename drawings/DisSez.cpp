@@ -19,7 +19,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
-#include "frame/ProgGenBase.h"
+#include "foundations/ServiziProgramma.h"
 #include "materials/Materiale.h"
 #include "model/FormaSez.h"
 #include "model/GeometriaContorno.h"
@@ -142,7 +142,7 @@ int incrocioSegmenti(double x1, double y1, double x2, double y2, double x3, doub
 
 // ------------------------------------------------------------------ DisSez
 
-DisSez::DisSez(ProgGenBase* proprietario, GestLineeOGL* linee, GestQuoteOGL* quote, GestCerchiOGL* cerchi,
+DisSez::DisSez(ServiziProgramma* proprietario, GestLineeOGL* linee, GestQuoteOGL* quote, GestCerchiOGL* cerchi,
                GestArchiOGL* archi)
     : proprietario(proprietario), linee(linee), quote(quote), cerchi(cerchi), archi(archi) {
     altezzaTesto = quote != nullptr ? quote->leggiAltezzaTesto() : 0.0f;
@@ -150,8 +150,8 @@ DisSez::DisSez(ProgGenBase* proprietario, GestLineeOGL* linee, GestQuoteOGL* quo
 }
 
 std::string DisSez::nomeLayer(int indice) const {
-    if (proprietario != nullptr && indice >= 0 && indice < 6 && !proprietario->nomiLayer[indice].empty())
-        return proprietario->nomiLayer[indice];
+    if (nomiLayer != nullptr && indice >= 0 && indice < 6 && !(*nomiLayer)[indice].empty())
+        return (*nomiLayer)[indice];
     return kNomiLayer[indice];
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/DatiLavoro.h"
 #include "model/PuntoSez.h"
 
 class FormaSez;
@@ -12,7 +13,7 @@ class GestArchiOGL;
 class GestCerchiOGL;
 class GestLineeOGL;
 class GestQuoteOGL;
-class ProgGenBase;
+class ServiziProgramma;
 
 // Bar-schedule quantities of one construction drawing: four stirrup marks and
 // four tie marks, pieces per section and developed length of one piece (cm).
@@ -107,7 +108,7 @@ class DisSez {
     // Diameter (cm) of a tie end that meets no bar.
     static constexpr double kDiametroSenzaFerro = 1.2;
 
-    DisSez(ProgGenBase* proprietario, GestLineeOGL* linee, GestQuoteOGL* quote, GestCerchiOGL* cerchi,
+    DisSez(ServiziProgramma* proprietario, GestLineeOGL* linee, GestQuoteOGL* quote, GestCerchiOGL* cerchi,
            GestArchiOGL* archi);
 
     // Outline, transverse reinforcement and bars. The box is the drawing's
@@ -169,11 +170,16 @@ class DisSez {
     // spacing the results require.
     int numeroLegature(double Lr, int nDato, double distanza) const;
 
-    // Layer names: the main window's first six, else the usual ones.
+    // Layer names: the first six of nomiLayer, else the usual ones.
     std::string nomeLayer(int indice) const;
 
     const FormaSez* forma = nullptr;
-    ProgGenBase* proprietario;
+    ServiziProgramma* proprietario;
+    // The layer names of the program's window, when given.
+    const std::array<std::string, 9>* nomiLayer = nullptr;
+    // The job's bar schedule, when given: a layout of the transverse
+    // reinforcement leaves its marks there.
+    ImpostazioniLavoro::DistintaBarre* distintaLavoro = nullptr;
     GestLineeOGL* linee;
     GestQuoteOGL* quote;
     GestCerchiOGL* cerchi;

@@ -1,6 +1,6 @@
 // The transverse reinforcement of the section drawing: which stirrups, ties
 // and pins each shape receives, their exploded details in a row to the right
-// of the section, and the bar schedule they leave in the main window.
+// of the section, and the bar schedule they leave in the job.
 
 #include <algorithm>
 #include <vector>
@@ -9,7 +9,6 @@
 #include "drawings/FiguraOGL.h"
 #include "drawings/QuotaOGL.h"
 #include "foundations/Messaggi.h"
-#include "frame/Quarvo2Base.h"
 #include "model/FormaSez.h"
 
 double DisSez::posaStaffa(Posa& s, int n, const PuntoSez* p, int iGancio) {
@@ -98,7 +97,7 @@ void DisSez::serieLegature(Posa& s, const PuntoSez* p, int nb, int na, double db
 
 // Stirrups, ties and pins by the section's shape, each drawn in the section
 // and again as an exploded detail in a row to the right of it; the pieces and
-// lengths of every mark go to the bar schedule of the main window.
+// lengths of every mark go to the job's bar schedule.
 int DisSez::disegnaArmatureTrasversali(double x0, double y0, double larghezza, double altezza, double* xmin,
                                        double* xmax, double* ymin, double* ymax, bool disegna,
                                        bool aggiornaIngombro) {
@@ -169,11 +168,11 @@ int DisSez::disegnaArmatureTrasversali(double x0, double y0, double larghezza, d
     }
 
     if (aggiornaIngombro) *xmax += 4 * h;
-    if (auto* q = dynamic_cast<Quarvo2Base*>(proprietario)) {
-        q->distintaBarre.pezzi1 = distinta.pezziStaffe;
-        q->distintaBarre.lunghezza1 = distinta.lunghezzaStaffe;
-        q->distintaBarre.pezzi2 = distinta.pezziLegature;
-        q->distintaBarre.lunghezza2 = distinta.lunghezzaLegature;
+    if (distintaLavoro != nullptr) {
+        distintaLavoro->pezzi1 = distinta.pezziStaffe;
+        distintaLavoro->lunghezza1 = distinta.lunghezzaStaffe;
+        distintaLavoro->pezzi2 = distinta.pezziLegature;
+        distintaLavoro->lunghezza2 = distinta.lunghezzaLegature;
     }
     return 1;
 }

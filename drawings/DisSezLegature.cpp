@@ -14,7 +14,7 @@
 #include "foundations/FileBinario.h"
 #include "foundations/Matem.h"
 #include "foundations/Messaggi.h"
-#include "frame/ProgGenBase.h"
+#include "foundations/ServiziProgramma.h"
 #include "model/GeometriaContorno.h"
 
 namespace {
@@ -72,7 +72,7 @@ double DisSez::disegnaSpillone_(double x0, double y0, int n, const PuntoSez* p, 
     const double Ax = x0 + ax, Ay = y0 + ay, Bx = x0 + bx, By = y0 + by;
     if (Ax == Bx && Ay == By) {
         const std::string cartella =
-            proprietario != nullptr ? proprietario->cartellaProgramma : cartellaProgrammaPredefinita();
+            proprietario != nullptr ? proprietario->cartellaDelProgramma() : cartellaProgrammaPredefinita();
         char sonda[1024];
         std::snprintf(sonda, sizeof sonda, "%s//calcoliInProgress.txt", cartella.c_str());
         if (esisteFile(sonda)) segnalaErrore(0, "atan2: DisSez::disegnaSpillone_");

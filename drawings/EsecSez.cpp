@@ -13,17 +13,15 @@
 #include "foundations/Messaggi.h"
 #include "foundations/NonDisponibile.h"
 #include "foundations/Tela.h"
-#include "model/DatiCad.h"
-#include "frame/ProgGenBase.h"
-#include "frame/Quarvo2Base.h"
-#include "materials/DatiMate2.h"
-#include "materials/GestMateriali.h"
+#include "foundations/ServiziProgramma.h"
 #include "materials/Materiale.h"
+#include "materials/MaterialeLavoro.h"
 #include "model/DatiArma.h"
+#include "model/DatiCad.h"
+#include "model/DatiLavoro.h"
 #include "model/DatiOpzioni.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
-#include "frame/NomeLavoro.h"
 
 namespace {
 
@@ -66,63 +64,63 @@ int EsecBase::misuraPagina(int millimetri, float scala) {
 }
 
 void EsecBase::cancellaDisegno() {
-    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
-    if (w != nullptr && w->disegno) w->disegno->cancella();
+    if (disegno != nullptr) disegno->cancella();
 }
 
+std::string EsecBase::nomeLavoro() const { return lavoro.nomeLavoro ? *lavoro.nomeLavoro : std::string(); }
+
 int EsecBase::scriviDxf() {
-    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
-    if (w == nullptr || !w->disegno) return 0;
-    const std::string nome = w->cartellaLavoro + w->nomeLavoro;
-    const float versione = w->datiCad ? w->datiCad->versioneDxf : 2000.0f;
-    return w->disegno->esportaDxf(nome.c_str(), versione) ? 1 : 0;
+    if (disegno == nullptr) return 0;
+    const std::string nome = lavoro.cartella() + nomeLavoro();
+    const float versione = lavoro.datiCad ? lavoro.datiCad->versioneDxf : 2000.0f;
+    return disegno->esportaDxf(nome.c_str(), versione) ? 1 : 0;
 }
 
 int EsecSez::esegui() {
-    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
-    if (w == nullptr || !w->disegno || !w->formaSez || !w->ferri || !w->datiArma || !w->datiCad) return 0;
+    if (disegno == nullptr || !lavoro.formaSez || !lavoro.ferri || !lavoro.datiArma || !lavoro.datiCad) return 0;
     // The results of the last calculation: without them nothing is drawn.
     auto risultati = std::make_unique<RisulSez2>();
     SceltaCalcolo scelta;
-    if (!caricaRisultatiLavoro(w->lavoro, *risultati, &scelta)) {
+    if (!caricaRisultati || !caricaRisultati(*risultati, &scelta)) {
         avviso(kChiaveRisultatiMancanti);
         return 0;
     }
-    Disegno& d = *w->disegno;
-    const DatiCad& cad = *w->datiCad;
+    Disegno& d = *disegno;
+    const DatiCad& cad = *lavoro.datiCad;
     d.cancella();
     for (const LayerEsecutivo& l : kLayers) {
-        const std::string nome = l.nome >= 0 ? w->nomiLayer[std::size_t(l.nome)] : std::string(l.leader);
+        const std::string nome = l.nome < 0 ? std::string(l.leader)
+                                 : nomiLayer != nullptr ? (*nomiLayer)[std::size_t(l.nome)]
+                                                        : std::string();
         const auto c = std::size_t(l.colore);
         d.nuovoLayer(nome.c_str(), Colore(cad.coloriSchermo[c]), cad.coloriDxf[c],
                      l.tipoLinea, l.spessore);
     }
     d.impostaAltezzaTesto(float(cad.altezzaTestoQuote * cad.scala * 0.1));
 
-    DisSez s(w, d.listaLinee(), d.listaQuote(), d.listaCerchi(), d.listaArchi());
+    DisSez s(proprietario, d.listaLinee(), d.listaQuote(), d.listaCerchi(), d.listaArchi());
+    s.nomiLayer = nomiLayer;
+    if (lavoro.impostazioni != nullptr) s.distintaLavoro = &lavoro.impostazioni->distintaBarre;
     double xmin = 1e6, xmax = -1e6, ymin = 1e6, ymax = -1e6;
-    const DatiArma& a = *w->datiArma;
-    const Ferri& f = *w->ferri;
+    const DatiArma& a = *lavoro.datiArma;
+    const Ferri& f = *lavoro.ferri;
     const double passo = scelta.progettoStaffe != 0 ? risultati->passoStaffe : a.passoStaffe;
-    s.disegna(0, 0, w->formaSez.get(), f.numFerri, f.posizioni.data(), f.aree.data(), a.diamStaffe, a.copriferro,
+    s.disegna(0, 0, lavoro.formaSez, f.numFerri, f.posizioni.data(), f.aree.data(), a.diamStaffe, a.copriferro,
               a.nonArmaTg, a.nStaffeBase, a.nStaffeAlt, a.nStaffeLargAli, a.nStaffeSpesAli, a.nSpillBase,
               a.nSpillAlt, a.nSpillLargAli, a.nSpillSpesAli, a.dispStaffe, a.uncino, a.metSpi, a.formaLeg,
               a.distSpillBase, a.distSpillAlt, a.distSpillLargAli, a.distSpillSpesAli, cad.disegnaStaffe,
               a.spessMinStaffe, risultati->legatureSismiche, risultati->passoLegatureSismico, &xmin, &xmax, &ymin,
               &ymax, passo, cad.metodoQuotaturaBarre);
 
-    const Materiale* materiale = nullptr;
-    if (w->materiali && w->datiMate)
-        materiale = dynamic_cast<const Materiale*>(w->materiali->cercaPerNome(w->datiMate->nomeMateriale));
-    s.disegnaCartiglio(nomeLavoroTesto(*w), w->datiOpzioni ? w->datiOpzioni->norma : 0, materiale);
+    s.disegnaCartiglio(lavoro.nomeTesto(), lavoro.datiOpzioni ? lavoro.datiOpzioni->norma : 0,
+                       materialeLavoro(lavoro));
     s.disegnaScala(0.0, 0.0, cad.scala);
     return 1;
 }
 
 int EsecBase::estensione(double* xmax, double* ymax, double* xmin, double* ymin) const {
-    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
-    if (w == nullptr || !w->disegno) return 0;
-    const Disegno& d = *w->disegno;
+    if (disegno == nullptr) return 0;
+    const Disegno& d = *disegno;
     return estensioneFigure(d.quote, d.testiBordo, nullptr, d.linee, d.lineeBordo, d.cerchi, *xmin, *ymin, *xmax,
                             *ymax);
 }
@@ -132,15 +130,14 @@ int EsecBase::vediEsecutivo(EsecBase* produttore, int) {
 }
 
 int EsecBase::apriEsecutivo() {
-    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
-    if (w == nullptr || !w->disegno) return 1;
+    if (disegno == nullptr) return 1;
     if (!creaFinestra) {
         funzioneNonDisponibile();
         return 1;
     }
     std::unique_ptr<FinestraEsecutivo> f = creaFinestra(*this);
     if (!f) return 1;
-    Disegno& d = *w->disegno;
+    Disegno& d = *disegno;
     // Whatever happens, nothing keeps pointing at the window once it is gone.
     struct Chiusura {
         EsecBase& e;
@@ -155,12 +152,12 @@ int EsecBase::apriEsecutivo() {
     inAnteprima = 0;
     if (esegui()) f->mostraModale();
     f.reset();
-    proprietario->ridisegna();
+    if (proprietario != nullptr) proprietario->ridisegna();
     return 1;
 }
 
 void EsecBase::chiudiEsecutivo() {
-    if (proprietario != nullptr) proprietario->modoVista = 1;
+    if (modoVista != nullptr) *modoVista = 1;
     cancellaDisegno();
     if (proprietario != nullptr) proprietario->ridisegna();
 }
@@ -180,17 +177,15 @@ int EsecBase::leggiAreaStampa() {
 }
 
 void EsecBase::adattaPagina() {
-    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
-    if (w == nullptr || !w->disegno || !datiCad) return;
+    if (disegno == nullptr || !datiCad) return;
     const DatiCad& c = *datiCad;
-    w->disegno->adattaPagina(c.modoOrigine, c.origineX, c.origineY, c.rotazione, larghezzaPagina(c.scala),
-                             altezzaPagina(c.scala));
+    disegno->adattaPagina(c.modoOrigine, c.origineX, c.origineY, c.rotazione, larghezzaPagina(c.scala),
+                          altezzaPagina(c.scala));
 }
 
 int EsecBase::bordoPagina() {
-    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
-    if (w == nullptr || !w->disegno || !datiCad) return 1;
-    Disegno& d = *w->disegno;
+    if (disegno == nullptr || !datiCad) return 1;
+    Disegno& d = *disegno;
     const DatiCad& c = *datiCad;
     const int coloreDxf = c.coloriDxf[kVoceTesti];
     d.nuovoLayer(kLayerBordo, kColoreBordo, coloreDxf, 0, 0);
@@ -211,12 +206,11 @@ int EsecBase::bordoPagina() {
 }
 
 void EsecBase::disegna(const DatiCad* impostazioni) {
-    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
-    if (w == nullptr || !w->disegno) {
+    if (disegno == nullptr) {
         errore(kChiaveCreaDisegno);
         return;
     }
-    Disegno& d = *w->disegno;
+    Disegno& d = *disegno;
     if (inAnteprima && d.fdcogl != nullptr && impostazioni != nullptr) {
         // The paper behind the drawing.
         const double x = larghezzaPagina(impostazioni->scala);
@@ -254,10 +248,9 @@ void EsecBase::fineAnteprima() {
 }
 
 int EsecBase::opzioniDisegno() {
-    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
-    if (w == nullptr || w->apriEditore(Quarvo2Base::EditoreDati::OpzioniDisegno) != 1) return 0;
-    w->scriviConfig();
-    if (w->disegno) w->disegno->cancella();
+    if (!finestraOpzioniDisegno || finestraOpzioniDisegno() != 1) return 0;
+    if (scriviConfigurazione) scriviConfigurazione();
+    cancellaDisegno();
     // The drawing comes back whether or not a printer is there; the page
     // frame of the preview needs one.
     const int pagina = leggiAreaStampa();
@@ -279,7 +272,7 @@ void EsecBase::rotazioneOrigine() {
         return;
     }
     if (finestraRotazioneOrigine(*datiCad) != 1) return;
-    if (proprietario) proprietario->scriviConfig();
+    if (scriviConfigurazione) scriviConfigurazione();
     cancellaDisegno();
     // Regenerated only for a window that shows it: from the main window the
     // layout is taken at the next opening, with no word about missing results.
@@ -293,28 +286,26 @@ void EsecBase::rotazioneOrigine() {
 }
 
 void EsecBase::esportaDxf() {
-    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
-    if (w == nullptr || !w->disegno) return;
-    const ProgGenBase::RichiestaFile r{leggiMessaggio(kChiaveEsportaDxf), "File Dxf", ".dxf", w->cartellaLavoro,
-                                       w->nomeLavoro + ".dxf"};
+    if (disegno == nullptr || proprietario == nullptr) return;
+    const RichiestaFile r{leggiMessaggio(kChiaveEsportaDxf), "File Dxf", ".dxf", lavoro.cartella(),
+                          nomeLavoro() + ".dxf"};
     std::string scelto;
-    if (!w->dialogoSalva(r, scelto) || scelto.empty()) return;
+    if (!proprietario->dialogoSalva(r, scelto) || scelto.empty()) return;
     // The file holds the section in its own coordinates, never the page.
-    if (esegui()) w->disegno->esportaDxf(scelto.c_str(), datiCad ? datiCad->versioneDxf : 2000.0f);
+    if (esegui()) disegno->esportaDxf(scelto.c_str(), datiCad ? datiCad->versioneDxf : 2000.0f);
     if (finestra != nullptr) finestra->ridisegna();
 }
 
 void EsecBase::disegnaPagina(SuperficieStampa& pagina, int larghezzaVista, int altezzaVista, int larghezzaFinestra,
                              int altezzaFinestra) {
-    auto* w = dynamic_cast<Quarvo2Base*>(proprietario);
-    if (w == nullptr || !w->disegno) {
+    if (disegno == nullptr) {
         errore(kChiaveCreaDisegno);
         return;
     }
     SuperficieMappata mappata(pagina, MappaPagina(larghezzaVista, altezzaVista, larghezzaFinestra, altezzaFinestra));
     // Dashes as long on the paper as the drawing's scale makes them, as in the DXF file.
     mappata.impostaScalaTratteggio(kScalaTipiLinea * fattoreStampa);
-    w->disegno->stampa(mappata);
+    disegno->stampa(mappata);
 }
 
 EsitoStampa EsecBase::eseguiStampa() {

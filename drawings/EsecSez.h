@@ -1,14 +1,20 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "drawings/StampaEsecutivo.h"
 
 class DatiCad;
+class Disegno;
 class DispositivoFigureOGL;
-class ProgGenBase;
+class RisulSez2;
+class ServiziProgramma;
+struct DatiLavoro;
+struct SceltaCalcolo;
 
 // What the producer needs of the window that shows the construction drawing
 // (an OpenGL window in the program, a recorder in tests).
@@ -32,7 +38,10 @@ class FinestraEsecutivo {
 // preview, prints it at scale and writes it as DXF.
 class EsecBase {
   public:
-    explicit EsecBase(ProgGenBase* proprietario) : proprietario(proprietario) {}
+    // The drawing is generated into `disegno` (owned by the caller, as are
+    // the job's records).
+    EsecBase(ServiziProgramma* proprietario, DatiLavoro& lavoro, Disegno* disegno)
+        : proprietario(proprietario), lavoro(lavoro), disegno(disegno) {}
     virtual ~EsecBase() = default;
 
     // Generates the drawing; 0 when there is nothing to draw.
@@ -84,9 +93,23 @@ class EsecBase {
     int larghezzaPagina(float scala) const { return misuraPagina(larghezzaStampaMm, scala); }
     int altezzaPagina(float scala) const { return misuraPagina(altezzaStampaMm, scala); }
 
-    ProgGenBase* proprietario;
+    ServiziProgramma* proprietario;
+    DatiLavoro& lavoro;
+    Disegno* disegno;
     int* modoRidisegno = nullptr;
+    // The view mode of the main window, set back to the section (1) when the
+    // drawing is closed.
+    int* modoVista = nullptr;
+    // The names of the window's layers; without them the usual ones.
+    const std::array<std::string, 9>* nomiLayer = nullptr;
     DatiCad* datiCad = nullptr;
+    // The results of the last calculation when they belong to the job as it
+    // is now, with what the run decided; without it there are none.
+    std::function<bool(RisulSez2&, SceltaCalcolo*)> caricaRisultati;
+    // The drawing options dialog of the window (1 on OK); without one the command does nothing.
+    std::function<int()> finestraOpzioniDisegno;
+    // Writes the program's configuration after a change of the drawing options.
+    std::function<void()> scriviConfigurazione;
     // The print layout dialog of the window (1 on OK); without one the command is not available.
     std::function<int(DatiCad&)> finestraRotazioneOrigine;
     // Creates the drawing's window; without one the drawing cannot be shown.
@@ -103,12 +126,15 @@ class EsecBase {
 
   private:
     int apriEsecutivo();
+    // The job's name as the file system names it.
+    std::string nomeLavoro() const;
     void impostaArea(const AreaPagina& a);
 };
 
 class EsecSez : public EsecBase {
   public:
-    EsecSez(ProgGenBase* proprietario, int* modoRidisegno) : EsecBase(proprietario) {
+    EsecSez(ServiziProgramma* proprietario, DatiLavoro& lavoro, Disegno* disegno, int* modoRidisegno)
+        : EsecBase(proprietario, lavoro, disegno) {
         this->modoRidisegno = modoRidisegno;
     }
     // The section with its stirrups, ties, legend and scale, on the eleven

@@ -9,7 +9,6 @@
 #include "foundations/Matem.h"
 #include "foundations/Messaggi.h"
 #include "model/DatiCad.h"
-#include "reports/OutSezRtfS.h"
 
 int fattoreStampa = 10;
 

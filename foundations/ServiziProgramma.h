@@ -43,4 +43,13 @@ public:
     virtual bool dialogoApri(const RichiestaFile& richiesta, std::string& scelto) = 0;
     // Save dialog with the overwrite prompt; false on Cancel.
     virtual bool dialogoSalva(const RichiestaFile& richiesta, std::string& scelto) = 0;
+    // The once-per-installation hints of the drawing and viewer windows: a
+    // marker file of the program folder; non-zero while it is missing.
+    virtual int verificaFileSegnale(const std::string& nome) const = 0;
+    virtual void creaFileSegnale(const std::string& nome) = 0;
+    // The files and the work folder the viewers write, opened for the user:
+    // a report in the editor, any file or folder with the desktop.
+    virtual void apriRelazioneInEditor(const std::string& file) = 0;
+    virtual bool apriConDesktop(const std::string& percorso) = 0;
+    virtual void apriCartellaLavoro() = 0;
 };

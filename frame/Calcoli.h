@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/AzioniVisualizzatore.h"
 #include "engine/PuntoDominio.h"
 
 class CalcSl;
@@ -27,19 +28,6 @@ int eseguiCalcolo(Quarvo2Base& w);
 // "risult2.ris" whatever the outcome. Returns -1 when the job's material is
 // missing (said) or the snapshot of the loads could not be written (nothing ran).
 int eseguiCalcoloVisualizzatore(Quarvo2Base& w, const std::function<int(CalcSl&)>& calcolo);
-
-// What the viewers' runs give besides their grids: per ultimate combination
-// the acting moments after the minimum and additional eccentricities (kg*cm,
-// principal axes), the section's depths along the principal axes and the
-// minimum eccentricities (cm).
-struct AzioniVisualizzatore {
-    std::vector<double> mx;
-    std::vector<double> my;
-    double hXi = 0.0;
-    double hYi = 0.0;
-    double eccX = 0.0;
-    double eccY = 0.0;
-};
 
 // The domain viewer's run: the meridians of the reference system (0 about
 // the centroid, 1 principal axes, 2 about the origin) at numMeridiani + 1

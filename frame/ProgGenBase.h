@@ -6,16 +6,11 @@
 
 #include "foundations/PercorsiFissi.h"
 #include "foundations/ServiziProgramma.h"
+#include "reports/ImpostazioniRelazione.h"
 
 class FDC;
 class FileBinario;
 
-// Report page settings of the configuration (program-wide).
-extern int righePerPagina;
-extern int margineNumPagina;
-extern unsigned char inserisciNumPagina;
-extern int primaPagina;
-extern int margineSinistro;
 // Version word of the configuration file.
 extern float versioneConfig;
 
@@ -174,14 +169,14 @@ public:
     };
     std::array<VoceMenuRecente, kMaxRecenti> riempiMenuRecenti() const;
     void apriRecente(int tag);
-    int verificaFileSegnale(const std::string& nome) const;
+    int verificaFileSegnale(const std::string& nome) const override;
     void cancellaFileSegnale(const std::string& nome);
-    void creaFileSegnale(const std::string& nome);
+    void creaFileSegnale(const std::string& nome) override;
     void chiusura();
     void apriInEditor(const std::string& file);
     // A report file in the program's own editor when it is the chosen one
     // (and this frame has it), else in the configured editor.
-    void apriRelazioneInEditor(const std::string& file);
+    void apriRelazioneInEditor(const std::string& file) override;
     // Starts the editor: the configured one, else (the program's own editor
     // or no program named) the desktop's application for the reports; says
     // why when it cannot.
@@ -206,7 +201,7 @@ public:
     // The help folder inside the program folder.
     std::string cartellaGuida() const;
     void apriCartellaProgramma();
-    void apriCartellaLavoro();
+    void apriCartellaLavoro() override;
 
     // Name of the untitled job (key 10578) and its test.
     static std::string nomeSenzanome();
@@ -231,7 +226,7 @@ public:
     // Starts a program with its arguments (never through a shell).
     virtual bool avviaProgramma(const std::string& programma, const std::vector<std::string>& argomenti);
     // Opens a file or folder with the desktop's application for it.
-    virtual bool apriConDesktop(const std::string& percorso);
+    bool apriConDesktop(const std::string& percorso) override;
     // Starts the desktop's default application for the first MIME type that
     // has one (no file); false when none has one or it cannot be started.
     virtual bool avviaApplicazionePredefinita(const std::vector<std::string>& tipiMime);

@@ -90,8 +90,15 @@ void Quarvo2Base::creaOggettiLavoro() {
                                     &vediDiametri, &vediCoordBarre);
     datiPrez = std::make_unique<DatiPrez>(this);
     disegno = std::make_unique<Disegno>(this, nullptr, nullptr, datiCad.get());
-    esecSez = std::make_unique<EsecSez>(this, &modoRidisegno);
+    esecSez = std::make_unique<EsecSez>(this, lavoro, disegno.get(), &modoRidisegno);
     esecSez->datiCad = datiCad.get();
+    esecSez->modoVista = &modoVista;
+    esecSez->nomiLayer = &nomiLayer;
+    esecSez->caricaRisultati = [this](RisulSez2& r, SceltaCalcolo* scelta) {
+        return caricaRisultatiLavoro(lavoro, r, scelta);
+    };
+    esecSez->finestraOpzioniDisegno = [this] { return apriEditore(EditoreDati::OpzioniDisegno); };
+    esecSez->scriviConfigurazione = [this] { scriviConfig(); };
     outSez = std::make_unique<OutSezRtfS>(this, datiCad.get(), formaSez.get(), datiOpzioni.get(), ferri.get(),
                                           datiMate.get(), datiArma.get(), sollSlu.get(), sollRare.get(),
                                           sollFreq.get(), sollQPerm.get(), datiPrez.get(), &metodoSL,
@@ -441,4 +448,23 @@ void Quarvo2Base::parametriVisibilita() {
     aggiornaPannello();
     FormResize();
     ridisegna();
+}
+
+ContestoVisualizzatore Quarvo2Base::contestoVisualizzatori() {
+    ContestoVisualizzatore c;
+    c.servizi = this;
+    c.lavoro = &lavoro;
+    c.dominio = &dominio;
+    c.puntiDominio = &puntiDominio;
+    c.estDati = estDati;
+    c.calcolaDominio = [this](int sistema, int numMeridiani, int puntiPerCampo, int& punti, GrigliaPunti& griglia,
+                              GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni) {
+        return eseguiCalcoloDominio(*this, sistema, numMeridiani, puntiPerCampo, punti, griglia, grigliaAux, azioni);
+    };
+    c.calcolaMomCurv = [this](int sistema, int puntiPerCampo, int& punti, GrigliaPunti& griglia,
+                              GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni,
+                              std::vector<CurvaMomCurv>* curve) {
+        return eseguiCalcoloMomCurv(*this, sistema, puntiPerCampo, punti, griglia, grigliaAux, azioni, curve);
+    };
+    return c;
 }

@@ -6,6 +6,7 @@
 
 #include "frame/ProgGenBase.h"
 #include "engine/GrigliaDominio.h"
+#include "viewers/VistaBase.h"
 #include "model/DatiLavoro.h"
 
 class CommonQvoDrv;
@@ -148,6 +149,9 @@ public:
     // viewer while it is open; puntiDominio is the count of its last run.
     GrigliaDominio dominio;
     int puntiDominio = 0;
+    // What a result viewer opened from this window takes: the services, the
+    // job's records, the grids above and the viewers' runs of the calculation.
+    ContestoVisualizzatore contestoVisualizzatori();
 
     // Path of the materials archive in the Library folder.
     std::string percorsoArchivioMateriali() const;

@@ -21,8 +21,15 @@ constexpr int kColoreSfondoTabelle = 5;
 extern Colore coloreLineeTab;          // table lines
 extern unsigned char tabelleCentrate;  // 1: tables centred on the page
 
-// The page layout (righePerPagina, primaPagina, ...) is the frame's (frame/ProgGenBase.h);
-// the report parts and header lines are the main window's (frame/Quarvo2Base.h).
+// The page layout of the configuration: lines per page, the page-number
+// margin and switch, the first page number, the left margin.
+extern int righePerPagina;
+extern int margineNumPagina;
+extern unsigned char inserisciNumPagina;
+extern int primaPagina;
+extern int margineSinistro;
+
+// The report parts and header lines are the job's settings (model/DatiLavoro.h).
 
 // Report fonts and colours back to their defaults.
 void defaultStampa();

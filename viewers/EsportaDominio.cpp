@@ -8,9 +8,11 @@
 #include "drawings/LayerOGL.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
+#include "foundations/ServiziProgramma.h"
 #include "foundations/Unita.h"
+#include "engine/GrigliaDominio.h"
 #include "model/DatiCad.h"
-#include "frame/Quarvo2Base.h"
+#include "model/DatiLavoro.h"
 #include "model/DatiSoll.h"
 #include "viewers/VistaDominio.h"
 
@@ -68,13 +70,12 @@ bool VistaDominio::esportaDxf() {
     return tutti;
 }
 
-bool scriviDxfVisualizzatore(Quarvo2Base* proprietario, const std::string& percorso,
+bool scriviDxfVisualizzatore(ServiziProgramma* proprietario, const DatiCad* cad, const std::string& percorso,
                              std::span<const LayerVisualizzatore> livelli,
                              const std::function<void(FDCDxf_dxflib&)>& disegna) {
     GestLayersOGL layers(proprietario, nullptr);
     for (const LayerVisualizzatore& l : livelli)
         layers.nuovoLayer(l.nome, static_cast<Colore>(l.colore), l.colore, l.tipoLinea, l.spessore, 0);
-    const DatiCad* cad = proprietario->datiCad.get();
     const float versione = cad != nullptr ? cad->versioneDxf : FDCDxf_dxflib::kVersioneLibreria;
     const int posizione = cad != nullptr ? cad->posizioneTestoQuote : 1;
     const int estremi = cad != nullptr ? cad->estremiQuote : 1;
@@ -84,7 +85,8 @@ bool scriviDxfVisualizzatore(Quarvo2Base* proprietario, const std::string& perco
 }
 
 bool VistaDominio::scriviFileDxf(const std::string& nome, int tipo) {
-    return scriviDxfVisualizzatore(proprietario, proprietario->cartellaLavoro + nome + ".dxf", kLayers,
+    return scriviDxfVisualizzatore(proprietario, lavoro != nullptr ? lavoro->datiCad : nullptr,
+                                   cartellaLavoro() + nome + ".dxf", kLayers,
                                    [this, tipo](FDCDxf_dxflib& w) { scriviDominioDxf(w, tipo); });
 }
 
@@ -104,7 +106,7 @@ void VistaDominio::scriviCurveNCostDxf(bool curve, FDCDxf_dxflib& w) {
 }
 
 void VistaDominio::scriviDominioDxf(FDCDxf_dxflib& w, int tipo) {
-    const GrigliaDominio& g = proprietario->dominio;
+    const GrigliaDominio& g = *dominio;
     if (g.righeDominio < 0 || g.colonneDominio < 1 || g.grigliaDominio.empty()) return;
     impostaEtichetteAssi();
     calcolaEstremi();
@@ -244,7 +246,7 @@ void VistaDominio::etichetteEsportazione() {
 }
 
 std::string VistaDominio::testoTabella(int tipo) {
-    const GrigliaDominio& g = proprietario->dominio;
+    const GrigliaDominio& g = *dominio;
     std::string t;
     if (g.righeDominio < 0 || g.grigliaDominio.empty()) return t;
     const int ultimaColonna = g.colonneDominio * kNumCampi;
@@ -291,7 +293,7 @@ bool scriviTestoVisualizzatore(const std::string& percorso, const std::string& t
 }
 
 bool VistaDominio::scriviFileTesto(const std::string& nome, int tipo) {
-    const std::string percorso = proprietario->cartellaLavoro + nome + ".txt";
+    const std::string percorso = cartellaLavoro() + nome + ".txt";
     if (scriviTestoVisualizzatore(percorso, testoTabella(tipo))) return true;
     errore(kChiaveScritturaImpossibile, percorso.c_str());
     return false;
@@ -308,11 +310,11 @@ bool VistaDominio::esportaTesto() {
 // ---- spreadsheet ----
 
 std::string VistaDominio::percorsoModelloExcel() const {
-    return proprietario->cartellaProgramma + kModelloExcel;
+    return cartellaProgramma() + kModelloExcel;
 }
 
 std::string VistaDominio::foglioXml(const std::string& nomeFoglio, int tipo, int combinazione) {
-    const GrigliaDominio& g = proprietario->dominio;
+    const GrigliaDominio& g = *dominio;
     std::vector<Punto3D> righe;  // display Mx, My, N
     const int ultimaColonna = g.colonneDominio * kNumCampi;
     if (tipo == 0) {
@@ -371,13 +373,12 @@ std::string VistaDominio::foglioXml(const std::string& nomeFoglio, int tipo, int
     return t;
 }
 
-bool scegliFileExcel(Quarvo2Base& w, std::string& scelto) {
+bool scegliFileExcel(ServiziProgramma& servizi, const std::string& cartella, std::string& scelto) {
     // "description|pattern": the dialog takes the description and the extension.
     std::string descrizione = leggiMessaggio(kChiaveFiltroExcel);
     descrizione = descrizione.substr(0, descrizione.find(" ("));
-    const ProgGenBase::RichiestaFile r{leggiMessaggio(kChiaveTitoloExcel), descrizione, ".xml", w.cartellaLavoro,
-                                       ""};
-    return w.dialogoSalva(r, scelto) && !scelto.empty();
+    const RichiestaFile r{leggiMessaggio(kChiaveTitoloExcel), descrizione, ".xml", cartella, ""};
+    return servizi.dialogoSalva(r, scelto) && !scelto.empty();
 }
 
 bool scriviExcelDaModello(const std::string& modello, const std::string& destinazione,
@@ -417,7 +418,7 @@ bool scriviExcelDaModello(const std::string& modello, const std::string& destina
 
 bool VistaDominio::esportaExcel() {
     std::string scelto;
-    return scegliFileExcel(*proprietario, scelto) && scriviExcel(scelto);
+    return scegliFileExcel(*proprietario, cartellaLavoro(), scelto) && scriviExcel(scelto);
 }
 
 bool VistaDominio::scriviExcel(const std::string& destinazione) {

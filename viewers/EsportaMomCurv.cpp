@@ -6,7 +6,8 @@
 #include "drawings/FDCDxf_dxflib.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
-#include "frame/Quarvo2Base.h"
+#include "foundations/ServiziProgramma.h"
+#include "model/DatiLavoro.h"
 #include "viewers/VistaMomCurv.h"
 
 namespace {
@@ -68,7 +69,7 @@ bool VistaMomCurv::esportaTesto() {
         avviso(kChiaveCalcoloNonEseguito);
         return false;
     }
-    const std::string percorso = proprietario->cartellaLavoro + kNomeFile + ".txt";
+    const std::string percorso = cartellaLavoro() + kNomeFile + ".txt";
     if (!scriviTestoVisualizzatore(percorso, testoTabella())) {
         errore(kChiaveScritturaImpossibile, percorso.c_str());
         return false;
@@ -84,8 +85,8 @@ bool VistaMomCurv::esportaDxf() {
         avviso(kChiaveCalcoloNonEseguito);
         return false;
     }
-    const bool scritto = scriviDxfVisualizzatore(proprietario,
-                                                 proprietario->cartellaLavoro + kNomeFile + ".dxf", kLayers,
+    const bool scritto = scriviDxfVisualizzatore(proprietario, lavoro != nullptr ? lavoro->datiCad : nullptr,
+                                                 cartellaLavoro() + kNomeFile + ".dxf", kLayers,
                                                  [this](FDCDxf_dxflib& w) { scriviDiagrammaDxf(w); });
     if (scritto && domanda(kChiaveFileCreati, "dxf") == kSi) proprietario->apriCartellaLavoro();
     return scritto;
@@ -150,12 +151,12 @@ bool VistaMomCurv::esportaExcel() {
         return false;
     }
     std::string scelto;
-    return scegliFileExcel(*proprietario, scelto) && scriviExcel(scelto);
+    return scegliFileExcel(*proprietario, cartellaLavoro(), scelto) && scriviExcel(scelto);
 }
 
 // The domain viewer's template, one worksheet per combination.
 bool VistaMomCurv::scriviExcel(const std::string& destinazione) {
-    return scriviExcelDaModello(proprietario->cartellaProgramma + VistaDominio::kModelloExcel, destinazione, [this]() {
+    return scriviExcelDaModello(cartellaProgramma() + VistaDominio::kModelloExcel, destinazione, [this]() {
         std::string fogli;
         for (int i = 0; i < static_cast<int>(curve.size()); ++i) fogli += foglioXml(i);
         return fogli;

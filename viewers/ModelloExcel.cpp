@@ -1,7 +1,6 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/Quarvo2Base.h"
 #include "viewers/VistaDominio.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "foundations/FormatoNumeri.h"
-#include "frame/Quarvo2Base.h"
+#include "engine/GrigliaDominio.h"
 #include "viewers/VistaDominio.h"
 
 namespace {
@@ -176,8 +176,8 @@ std::string VistaDominio::testoCoordinate(double x, double y, double z) const {
 
 LetturaDominio VistaDominio::leggiPunto(double px, double py, Proiezione proietta, void* contesto) const {
     LetturaDominio l;
-    if (proprietario == nullptr) return l;
-    const GrigliaDominio& g = proprietario->dominio;
+    if (dominio == nullptr) return l;
+    const GrigliaDominio& g = *dominio;
     const double rap = rapportoMN;
     double migliore = 1e20;
     const auto candidato = [&](const Punto3D& p, int k) {

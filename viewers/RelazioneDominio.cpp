@@ -6,12 +6,11 @@
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
-#include "frame/Quarvo2Base.h"
 #include "reports/DocumentoRtf.h"
 #include "reports/FileRtf.h"
+#include "reports/ImpostazioniRelazione.h"
 #include "reports/TabellaUnaCella.h"
 #include "viewers/VistaDominio.h"
-#include "frame/NomeLavoro.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ std::string VistaDominio::percorsoRelazioneIn(const std::string& cartellaLavoro)
 }
 
 std::string VistaDominio::percorsoRelazione() const {
-    return percorsoRelazioneIn(proprietario->cartellaLavoro);
+    return percorsoRelazioneIn(cartellaLavoro());
 }
 
 bool VistaDominio::rigaVerifica(MatriceTesti& testi, int& riga, int i, int dec) const {
@@ -117,7 +116,7 @@ int VistaDominio::scriviRelazione() {
     if (n <= 0 || !azioniPresenti || static_cast<int>(combinazioni.size()) < n) return 0;
     DocumentoRtf documento;
     const std::unique_ptr<FileRtf> file =
-        iniziaRelazioneVisualizzatore(documento, percorsoRelazione(), nomeLavoroTesto(*proprietario),
+        iniziaRelazioneVisualizzatore(documento, percorsoRelazione(), nomeLavoro(),
                                       "Fattore di sicurezza SLU a pressoflessione calcolato dal grafico del dominio");
     FileRtf& f = *file;
 

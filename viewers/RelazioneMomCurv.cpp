@@ -5,12 +5,11 @@
 
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
-#include "frame/Quarvo2Base.h"
 #include "reports/DocumentoRtf.h"
 #include "reports/FileRtf.h"
+#include "reports/ImpostazioniRelazione.h"
 #include "reports/TabellaUnaCella.h"
 #include "viewers/VistaMomCurv.h"
-#include "frame/NomeLavoro.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ const char* esitoBreve(EsitoCurva e) {
 }  // namespace
 
 std::string VistaMomCurv::percorsoRelazione() const {
-    return proprietario != nullptr ? VistaDominio::percorsoRelazioneIn(proprietario->cartellaLavoro) : std::string();
+    return proprietario != nullptr ? VistaDominio::percorsoRelazioneIn(cartellaLavoro()) : std::string();
 }
 
 int VistaMomCurv::scriviRelazione(const ImmagineRtf* immagine) {
@@ -39,7 +38,7 @@ int VistaMomCurv::scriviRelazione(const ImmagineRtf* immagine) {
     impostaEtichetteAssi();
     DocumentoRtf documento;
     const std::unique_ptr<FileRtf> file = iniziaRelazioneVisualizzatore(
-        documento, percorsoRelazione(), nomeLavoroTesto(*proprietario), "Diagramma momento-curvatura SLU a N costante");
+        documento, percorsoRelazione(), nomeLavoro(), "Diagramma momento-curvatura SLU a N costante");
     FileRtf& f = *file;
     if (immagine != nullptr)
         documento.aggiungiImmagine("", *immagine, ParRel::Centro);

@@ -5,7 +5,7 @@
 
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Unita.h"
-#include "frame/Quarvo2Base.h"
+#include "engine/GrigliaDominio.h"
 #include "viewers/VistaDominio.h"
 
 bool eIntero(double v) {
@@ -78,7 +78,7 @@ ScenaDominio VistaDominio::costruisciScena(bool readoutVisibile) {
     ScenaDominio scena;
     scena.sfondo = coloreSfondo;
     Costruttore c{scena};
-    const GrigliaDominio& g = proprietario->dominio;
+    const GrigliaDominio& g = *dominio;
     if (g.righeDominio < 0 || g.colonneDominio < 1 || g.grigliaDominio.empty()) return scena;
     calcolaEstremi();
     impostaEtichetteAssi();

@@ -5,14 +5,15 @@
 #include <cstdio>
 #include <numbers>
 
-#include "frame/Calcoli.h"
+#include "engine/GrigliaDominio.h"
 #include "engine/PreparaCarichi.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Matem.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Spazio3D.h"
 #include "foundations/Unita.h"
-#include "frame/Quarvo2Base.h"
+#include "foundations/ServiziProgramma.h"
+#include "model/DatiLavoro.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/FormaSez.h"
@@ -54,7 +55,7 @@ double differenzaAngoli(double a, double b) {
 
 }  // namespace
 
-VistaDominio::VistaDominio(Quarvo2Base* w) : VistaBase(w) {
+VistaDominio::VistaDominio(const ContestoVisualizzatore& c) : VistaBase(c) {
     fileImpostazioni = percorsoImpostazioni();
 }
 
@@ -64,24 +65,36 @@ VistaDominio::~VistaDominio() {
 
 std::string VistaDominio::percorsoImpostazioni() const {
     if (proprietario == nullptr) return {};
-    return percorsoFile(proprietario->cartellaProgramma, proprietario->estDati);
+    return percorsoFile(cartellaProgramma(), contesto.estDati);
 }
 
 int VistaBase::numeroCombinazioni() const {
-    if (proprietario == nullptr || !proprietario->sollSlu) return 0;
-    return std::max(proprietario->sollSlu->numComb, 0);
+    if (lavoro == nullptr || !lavoro->sollSlu) return 0;
+    return std::max(lavoro->sollSlu->numComb, 0);
+}
+
+const std::string& VistaBase::cartellaLavoro() const {
+    static const std::string nessuna;
+    return lavoro != nullptr ? lavoro->cartella() : nessuna;
+}
+
+std::string VistaBase::nomeLavoro() const { return lavoro != nullptr ? lavoro->nomeTesto() : std::string(); }
+
+const std::string& VistaBase::cartellaProgramma() const {
+    static const std::string nessuna;
+    return proprietario != nullptr ? proprietario->cartellaDelProgramma() : nessuna;
 }
 
 void VistaDominio::allocaDominio() {
-    if (proprietario == nullptr) return;
-    proprietario->dominio.dimensiona(numMeridiani, puntiPerCampo);
+    if (dominio == nullptr) return;
+    dominio->dimensiona(numMeridiani, puntiPerCampo);
     curvaNrd.clear();
     curvaNrd.reserve(static_cast<std::size_t>(numMeridiani) + 1);
     combinazioni.assign(static_cast<std::size_t>(numeroCombinazioni()), VerificaCombinazione{});
 }
 
 void VistaDominio::liberaDominio() {
-    if (proprietario != nullptr) proprietario->dominio.libera();
+    if (dominio != nullptr) dominio->libera();
     curvaNrd.clear();
     combinazioni.clear();
 }
@@ -97,7 +110,7 @@ void VistaDominio::inAssiPrincipali(double, double& mx, double& my) const {
 void VistaDominio::calcolaEstremi() {
     double mxMax = -kEstremoIniziale, mxMin = kEstremoIniziale, myMax = -kEstremoIniziale,
            myMin = kEstremoIniziale, nMax = -kEstremoIniziale, nMin = kEstremoIniziale;
-    const GrigliaDominio& g = proprietario->dominio;
+    const GrigliaDominio& g = *dominio;
     for (int i = 0; i <= g.righeDominio; ++i)
         for (int j = 0; j < kNumCampi * g.colonneDominio; ++j) {
             double mx, my, n;
@@ -135,10 +148,10 @@ void VistaDominio::puntoRettangoloEcc(double theta, double a, double b, double& 
 
 int VistaDominio::calcolaCurvaEcc(double nS, std::vector<PuntoDominio>& punti) const {
     punti.clear();
-    punti.reserve(static_cast<std::size_t>(std::max(proprietario->dominio.righeDominio, 0)) + 1);
+    punti.reserve(static_cast<std::size_t>(std::max(dominio->righeDominio, 0)) + 1);
     Piano piano;
     if (!pianoN(nS, piano)) return 0;
-    const GrigliaDominio& g = proprietario->dominio;
+    const GrigliaDominio& g = *dominio;
     const int righe = g.righeDominio;
     if (righe < 1) return 0;
     const double nc = puntoCompressione.z;
@@ -155,12 +168,12 @@ int VistaDominio::calcolaCurvaEcc(double nS, std::vector<PuntoDominio>& punti) c
 }
 
 int VistaDominio::costruisciDominio() {
-    Quarvo2Base& w = *proprietario;
     const auto n = static_cast<std::size_t>(numeroCombinazioni());
     // The grids must be those of the current counts; a count of 0 would
     // divide the full turn or the fields by zero.
     if (!conteggioDominioValido(numMeridiani) || !conteggioDominioValido(puntiPerCampo) ||
-        w.dominio.righeDominio != numMeridiani || w.dominio.colonneDominio != puntiPerCampo ||
+        lavoro == nullptr || dominio == nullptr || contesto.puntiDominio == nullptr || !contesto.calcolaDominio ||
+        dominio->righeDominio != numMeridiani || dominio->colonneDominio != puntiPerCampo ||
         combinazioni.size() != n) {
         avviso(kChiaveImpossibile);
         return 0;
@@ -168,10 +181,10 @@ int VistaDominio::costruisciDominio() {
     std::snprintf(etichettaForza, sizeof etichettaForza, "%s", umForza);
     impostaEtichetteAssi();
     AzioniVisualizzatore azioni;
-    w.mostraNotizia(kChiaveAttendere, kMsNotizia);
-    const int r = eseguiCalcoloDominio(w, sistemaRiferimento, numMeridiani, puntiPerCampo, w.puntiDominio,
-                                       w.dominio.grigliaDominio, w.dominio.grigliaDominioAux, azioni);
-    w.nascondiNotizia();
+    if (proprietario != nullptr) proprietario->mostraNotizia(kChiaveAttendere, kMsNotizia);
+    const int r = contesto.calcolaDominio(sistemaRiferimento, numMeridiani, puntiPerCampo, *contesto.puntiDominio,
+                                          dominio->grigliaDominio, dominio->grigliaDominioAux, azioni);
+    if (proprietario != nullptr) proprietario->nascondiNotizia();
     if (r != 1 || azioni.mx.size() != n || azioni.my.size() != n) {
         avviso(kChiaveImpossibile);
         return 0;
@@ -183,27 +196,27 @@ int VistaDominio::costruisciDominio() {
         VerificaCombinazione& c = combinazioni[i];
         c.mxS = azioni.mx[i];
         c.myS = azioni.my[i];
-        c.nS = -w.sollSlu->n[i];
+        c.nS = -lavoro->sollSlu->n[i];
         if (std::fabs(c.mxS) > kAzioneNulla || std::fabs(c.myS) > kAzioneNulla || std::fabs(c.nS) > kAzioneNulla)
             azioniPresenti = 1;
     }
-    w.formaSez->calcCaratteristiche();
-    alfaPrinc = w.formaSez->alfaPrinc;
+    lavoro->formaSez->calcCaratteristiche();
+    alfaPrinc = lavoro->formaSez->alfaPrinc;
     for (VerificaCombinazione& c : combinazioni) inSistemaVista(c.nS, c.mxS, c.myS);
 
     // Nrd as the calculation left it in the viewers' results file.
     {
         RisulSez2 risultati;
-        risultati.caricaDef(w.cartellaLavoro, kNomeRisultati, kEstRisultati);
+        risultati.caricaDef(cartellaLavoro(), kNomeRisultati, kEstRisultati);
         nrd = risultati.nLimite;
     }
-    const DatiOpzioni& o = *w.datiOpzioni;
+    const DatiOpzioni& o = *lavoro->datiOpzioni;
     verificaEccAttiva = o.verifEcc != 0 && (o.verifEccSoloPil == 0 || o.elemCostr == 0) ? 1 : 0;
     return classificaCombinazioni();
 }
 
 int VistaDominio::classificaCombinazioni() {
-    const GrigliaDominio& g = proprietario->dominio;
+    const GrigliaDominio& g = *dominio;
     g.puntoDominioInterno(0, 0, puntoTrazione.x, puntoTrazione.y, puntoTrazione.z);
     g.puntoDominioInterno(0, g.colonneDominio * kNumCampi, puntoCompressione.x, puntoCompressione.y,
                           puntoCompressione.z);

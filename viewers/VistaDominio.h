@@ -15,8 +15,9 @@
 
 class DocumentoRtf;
 class FDCDxf_dxflib;
+class DatiCad;
 class FileRtf;
-class Quarvo2Base;
+class ServiziProgramma;
 
 // A layer of the viewers' DXF drawings.
 struct LayerVisualizzatore {
@@ -27,7 +28,7 @@ struct LayerVisualizzatore {
 };
 // A DXF drawing of a viewer at that path with those layers, drawn by
 // `disegna` with the job's DXF options; false when it could not be written.
-bool scriviDxfVisualizzatore(Quarvo2Base* proprietario, const std::string& percorso,
+bool scriviDxfVisualizzatore(ServiziProgramma* proprietario, const DatiCad* opzioniDxf, const std::string& percorso,
                              std::span<const LayerVisualizzatore> layers,
                              const std::function<void(FDCDxf_dxflib&)>& disegna);
 
@@ -43,9 +44,9 @@ bool scriviTestoVisualizzatore(const std::string& percorso, const std::string& t
 // Writes the spreadsheet template at that path when no file is there; true
 // when the template is there.
 bool installaModelloExcelIn(const std::string& percorso);
-// The spreadsheet path chosen in the main window's save dialog; false when
-// the user chose none.
-bool scegliFileExcel(Quarvo2Base& w, std::string& scelto);
+// The spreadsheet path chosen in the program's save dialog, starting in the
+// work folder; false when the user chose none.
+bool scegliFileExcel(ServiziProgramma& servizi, const std::string& cartella, std::string& scelto);
 // A viewer's spreadsheet at `destinazione`: the template `modello` with the
 // worksheets of `fogliXml` in place of its marker line. A missing or
 // unreadable template is said and nothing is written; a failed write is said
@@ -85,7 +86,6 @@ struct LetturaDominio {
     Punto3D punto;    // model coordinates (display Mx, My, N)
     std::string testo;
 };
-class Quarvo2Base;
 
 // Check types of a combination against the domain.
 enum TipoVerificaDominio : int {
@@ -132,7 +132,7 @@ class VistaDominio : public VistaBase {
     static constexpr const char* kNomiFile[4] = {"Dominio_3D", "Dominio_MxMy", "Dominio_NMx", "Dominio_NMy"};
     static constexpr const char* kModelloExcel = "base.xml";
 
-    explicit VistaDominio(Quarvo2Base* proprietario);
+    explicit VistaDominio(const ContestoVisualizzatore& contesto);
     virtual ~VistaDominio();
 
     // The settings file's path in the program folder.

@@ -12,7 +12,8 @@
 #include "foundations/Messaggi.h"
 #include "foundations/Unita.h"
 #include "engine/GrigliaDominio.h"
-#include "frame/Quarvo2Base.h"
+#include "foundations/ServiziProgramma.h"
+#include "model/DatiLavoro.h"
 #include "model/FormaSez.h"
 
 namespace {
@@ -71,18 +72,18 @@ ElementoScena punto(const Punto3D& a, Colore c) {
 
 }  // namespace
 
-VistaMomCurv::VistaMomCurv(Quarvo2Base* w) : VistaBase(w) {
+VistaMomCurv::VistaMomCurv(const ContestoVisualizzatore& c) : VistaBase(c) {
     fileImpostazioni = percorsoImpostazioni();
 }
 
 std::string VistaMomCurv::percorsoImpostazioni() const {
     if (proprietario == nullptr) return {};
-    return percorsoFile(proprietario->cartellaProgramma, proprietario->estDati);
+    return percorsoFile(cartellaProgramma(), contesto.estDati);
 }
 
 std::string VistaMomCurv::percorsoRisultati() const {
     if (proprietario == nullptr) return {};
-    return percorsoRecord(proprietario->cartellaLavoro, kNomeRisultati, kEstRisultati);
+    return percorsoRecord(cartellaLavoro(), kNomeRisultati, kEstRisultati);
 }
 
 void VistaMomCurv::svuota() {
@@ -93,8 +94,7 @@ void VistaMomCurv::svuota() {
 
 int VistaMomCurv::costruisciCurve() {
     svuota();
-    if (proprietario == nullptr) return 0;
-    Quarvo2Base& w = *proprietario;
+    if (proprietario == nullptr || lavoro == nullptr || !contesto.calcolaMomCurv) return 0;
     std::snprintf(etichettaForza, sizeof etichettaForza, "%s", umForza);
     impostaEtichetteAssi();
     // A results file left by an earlier run of either viewer is never read
@@ -106,21 +106,21 @@ int VistaMomCurv::costruisciCurve() {
     std::vector<CurvaMomCurv> curveMotore;
     GrigliaPunti nessuna, nessunaAux;  // the run writes no grid
     int punti = 0;
-    w.mostraNotizia(kChiaveAttendere, kMsNotizia);
-    const int r = eseguiCalcoloMomCurv(w, sistemaRiferimento, puntiPerCampo, punti, nessuna, nessunaAux, azioni,
-                                       &curveMotore);
-    w.nascondiNotizia();
+    proprietario->mostraNotizia(kChiaveAttendere, kMsNotizia);
+    const int r = contesto.calcolaMomCurv(sistemaRiferimento, puntiPerCampo, punti, nessuna, nessunaAux, azioni,
+                                          &curveMotore);
+    proprietario->nascondiNotizia();
     if (r != 1) {
         avviso(kChiaveCalcoloNonEseguito);
         return 0;
     }
     RisulSez2 risultati;
-    if (risultati.caricaDef(w.cartellaLavoro, kNomeRisultati, kEstRisultati) != 1) {
+    if (risultati.caricaDef(cartellaLavoro(), kNomeRisultati, kEstRisultati) != 1) {
         avviso(kChiaveRisultatiMancanti, percorsoRisultati().c_str());
         return 0;
     }
-    w.formaSez->calcCaratteristiche();
-    if (!impostaCurve(std::move(curveMotore), w.formaSez->alfaPrinc, risultati.nLimite)) {
+    lavoro->formaSez->calcCaratteristiche();
+    if (!impostaCurve(std::move(curveMotore), lavoro->formaSez->alfaPrinc, risultati.nLimite)) {
         avviso(kChiaveRisultatiMancanti, percorsoRisultati().c_str());
         return 0;
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Calcoli.h"
+#include "engine/AzioniVisualizzatore.h"
 #include "engine/MomentoCurvatura.h"
 #include "viewers/ImpostazioniDominio.h"
 #include "viewers/ScenaDominio.h"
@@ -12,7 +12,6 @@
 #include "viewers/VistaDominio.h"
 
 class FDCDxf_dxflib;
-class Quarvo2Base;
 struct ImmagineRtf;
 
 // The moment-curvature viewer without its window. It shares the domain
@@ -44,7 +43,7 @@ class VistaMomCurv : public VistaBase {
     // Line width of the curve of the combination shown (the others 1).
     static constexpr int kSpessoreScelta = 3;
 
-    explicit VistaMomCurv(Quarvo2Base* proprietario);
+    explicit VistaMomCurv(const ContestoVisualizzatore& contesto);
 
     std::string percorsoImpostazioni() const;
     std::string percorsoRisultati() const;

@@ -17,6 +17,7 @@
 #include "drawings/gui/DispositiviFigure.h"
 #include "drawings/VistaEsecutivo.h"
 #include "foundations/ColoriSchermo.h"
+#include "foundations/ServiziProgramma.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
@@ -26,7 +27,6 @@
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
 #include "model/DatiCad.h"
-#include "frame/Quarvo2Base.h"
 #include "platform/gui/GestoreBarre.h"
 #include "foundations/gui/Testo.h"
 
@@ -89,7 +89,7 @@ void coloreSfondoGL(Colore c) {
 
 }  // namespace
 
-TDlgCadEsecOGL::TDlgCadEsecOGL(Quarvo2Base* proprietario, EsecBase& produttore, QWidget* owner)
+TDlgCadEsecOGL::TDlgCadEsecOGL(ServiziProgramma* proprietario, EsecBase& produttore, QWidget* owner)
     : TFormOGL(owner), proprietario(proprietario), produttore(produttore), coloreFinestra(coloreSfondoCad) {
     setWindowTitle(qs(leggiMessaggio(kChiaveTitolo)));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -297,7 +297,7 @@ void TDlgCadEsecOGL::Timer1Timer() {
 }
 
 std::string TDlgCadEsecOGL::cartellaVista() const {
-    return proprietario != nullptr ? proprietario->cartellaLavoro : std::string();
+    return proprietario != nullptr ? proprietario->cartellaDelLavoro() : std::string();
 }
 
 void TDlgCadEsecOGL::disegnaScena() {

@@ -11,7 +11,7 @@
 class DispositivoFDCOGL;
 class FDCOGL;
 class GestoreBarre;
-class Quarvo2Base;
+class ServiziProgramma;
 class QEventLoop;
 class QLabel;
 class QStatusBar;
@@ -24,7 +24,7 @@ class TOpenGLLumoPanel;
 // the producer.
 class TDlgCadEsecOGL : public TFormOGL, public FinestraEsecutivo {
   public:
-    TDlgCadEsecOGL(Quarvo2Base* proprietario, EsecBase& produttore, QWidget* owner = nullptr);
+    TDlgCadEsecOGL(ServiziProgramma* proprietario, EsecBase& produttore, QWidget* owner = nullptr);
     ~TDlgCadEsecOGL() override;
 
     // FinestraEsecutivo
@@ -51,7 +51,7 @@ class TDlgCadEsecOGL : public TFormOGL, public FinestraEsecutivo {
     // is no interactive input (the zoom window's) runs it.
     std::function<void()> pulisciStatoProprietario;
 
-    Quarvo2Base* proprietario;
+    ServiziProgramma* proprietario;
     EsecBase& produttore;
     std::unique_ptr<GestoreBarre> barre;
     TOpenGLLumoPanel* OpenGLLumoPanelEsec = nullptr;

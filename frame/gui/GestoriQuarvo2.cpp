@@ -160,7 +160,7 @@ void TQuarvo2::CmdRisultMenu(const QAction* v) {
 
 bool TQuarvo2::apriVisualizzatore(int tag) {
     if (tag == kTagVediMomCurv) {
-        TDlgVediMomCurv vista(this, this);
+        TDlgVediMomCurv vista(contestoVisualizzatori(), this);
         vista.mostraModale();
         return true;
     }
@@ -168,7 +168,7 @@ bool TQuarvo2::apriVisualizzatore(int tag) {
         funzioneNonDisponibile();
         return false;
     }
-    TDlgVediDominio2 vista(this, this);
+    TDlgVediDominio2 vista(contestoVisualizzatori(), this);
     vista.mostraModale();
     return true;
 }

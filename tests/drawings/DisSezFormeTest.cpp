@@ -377,6 +377,8 @@ struct FormeTrasversali : ::testing::Test {
         box[0] = box[2] = 1e6;
         box[1] = box[3] = -1e6;
         DisSez d(&finestra, &linee, &quote, &cerchi, &archi);
+        d.nomiLayer = &finestra.nomiLayer;
+        d.distintaLavoro = &finestra.distintaBarre;
         EXPECT_EQ(d.disegna(0, 0, &forma, int(pos.size()), pos.data(), aree.data(), 8.0, 3.0, 0, t.nStaffeBase,
                             t.nStaffeAlt, t.nStaffeLargAli, t.nStaffeSpesAli, t.nSpillBase, t.nSpillAlt,
                             t.nSpillLargAli, t.nSpillSpesAli, 0, 0, t.metodoLegature, 0, t.distSpillBase,

@@ -12,7 +12,7 @@
 #include "drawings/QuotaOGL.h"
 #include "foundations/DiametriBarre.h"
 #include "model/DatiCad.h"
-#include "frame/Quarvo2Base.h"
+#include "model/DatiLavoro.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/ClasseCls.h"
 #include "foundations/Globali.h"
@@ -754,14 +754,18 @@ struct Trasversali {
 }  // namespace
 
 struct Disposizione : Sezione {
-    Quarvo2Base finestra;
+    ImpostazioniLavoro finestra;  // the job's bar schedule
     int traccia(DisSez& d, const Trasversali& t) {
         return d.disegna(0, 0, &forma, int(pos.size()), pos.data(), aree.data(), 8.0, 3.0, t.senzaArmature,
                          t.nStaffeBase, t.nStaffeAlt, 0, 0, t.nSpillBase, t.nSpillAlt, 0, 0, t.disposizione, 0,
                          t.metodoLegature, 0, t.distSpillBase, t.distSpillAlt, 0, 0, t.disegnaStaffe, t.spessMin, 0,
                          0.0, &box[0], &box[1], &box[2], &box[3], 25.0, 0);
     }
-    DisSez conFinestra() { return DisSez(&finestra, &linee, &quote, &cerchi, &archi); }
+    DisSez conFinestra() {
+        DisSez d(nullptr, &linee, &quote, &cerchi, &archi);
+        d.distintaLavoro = &finestra.distintaBarre;
+        return d;
+    }
     void barreAgliAngoli() {
         for (double x : {-11.0, 0.0, 11.0}) {
             barra(x, 21, 16);

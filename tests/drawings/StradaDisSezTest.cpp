@@ -47,6 +47,8 @@ struct StradaDisSez : ::testing::Test {
         const DatiArma& a = *l.datiArma;
         const Ferri& b = *l.ferri;
         DisSez s(&l, d.listaLinee(), d.listaQuote(), d.listaCerchi(), d.listaArchi());
+        s.nomiLayer = &l.nomiLayer;
+        s.distintaLavoro = &l.distintaBarre;
         ASSERT_FLOAT_EQ(s.altezzaTesto, 4.0f);  // 2 mm at 1:20
         ASSERT_EQ(s.disegna(0, 0, &f, b.numFerri, b.posizioni.data(), b.aree.data(), a.diamStaffe, a.copriferro,
                             a.nonArmaTg, a.nStaffeBase, a.nStaffeAlt, a.nStaffeLargAli, a.nStaffeSpesAli,

@@ -54,7 +54,8 @@ using FinestraProva = FinestraDesktop;
 // A construction drawing that leaves the quantities it is given, as the
 // drawing of the job would, and counts its generations.
 struct DisegnoFisso : EsecSez {
-    DisegnoFisso(Quarvo2Base& q, const Quarvo2Base::DistintaBarre& d) : EsecSez(&q, nullptr), q(q), d(d) {}
+    DisegnoFisso(Quarvo2Base& q, const Quarvo2Base::DistintaBarre& d)
+        : EsecSez(&q, q.lavoro, q.disegno.get(), nullptr), q(q), d(d) {}
     int esegui() override {
         ++generazioni;
         q.distintaBarre = d;

@@ -333,7 +333,7 @@ TEST(EsportaExcel, ThroughTheSaveDialog) {
     RisponditoreTest r;
     FinestraSalva w;
     w.cartellaLavoro = w.cartellaProgramma = t.percorso();
-    VistaDominio v(&w);
+    VistaDominio v(w.contestoVisualizzatori());
     riempiDominioRivoluzione(w.dominio, 1, 1);
     ASSERT_TRUE(v.installaModelloExcel());
     EXPECT_EQ(leggi(t.percorso() + "base.xml"), VistaDominio::modelloExcelPredefinito());

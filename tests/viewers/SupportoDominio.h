@@ -83,5 +83,5 @@ struct VistaSintetica : ::testing::Test {
     RisponditoreTest r;
     ImpostaUnita unita{kUnitaTecniche};
     Quarvo2Base w;
-    VistaDominio v{&w};
+    VistaDominio v{w.contestoVisualizzatori()};
 };

@@ -78,7 +78,7 @@ struct VistaDominioStrada : ::testing::Test {
 TEST_F(VistaDominioStrada, EveryCombinationAgreesWithTheEngine) {
     ASSERT_NO_FATAL_FAILURE(verificaMotore());
 
-    VistaDominio v(&l);
+    VistaDominio v(l.contestoVisualizzatori());
     EXPECT_EQ(v.fileImpostazioni, l.cartellaProgramma + "Dati_cfg_dominio.qv2");
     v.caricaImpostazioni();  // no file: 100 meridians, 40 points a field, principal axes
     EXPECT_EQ(fs::file_size(v.fileImpostazioni), 146u);
@@ -137,7 +137,7 @@ TEST_F(VistaDominioStrada, EccentricityCheckFollowsTheOptions) {
     ASSERT_NO_FATAL_FAILURE(verificaMotore());
     ASSERT_EQ(motore.conVerificaEcc, 1);
 
-    VistaDominio v(&l);
+    VistaDominio v(l.contestoVisualizzatori());
     v.caricaImpostazioni();
     v.allocaDominio();
     ASSERT_EQ(v.costruisciDominio(), 1);
@@ -170,7 +170,7 @@ TEST_F(VistaDominioStrada, EccentricityCheckFollowsTheOptions) {
 // the build stops with warning 20135 after the runner's own message.
 TEST_F(VistaDominioStrada, RunnerFailureWarns) {
     l.datiMate->nomeMateriale = "Nessuno";
-    VistaDominio v(&l);
+    VistaDominio v(l.contestoVisualizzatori());
     v.caricaImpostazioni();
     v.allocaDominio();
     EXPECT_EQ(v.costruisciDominio(), 0);
@@ -180,7 +180,7 @@ TEST_F(VistaDominioStrada, RunnerFailureWarns) {
 // No ultimate combination: no per-combination checks, the domain and Nrd are there.
 TEST_F(VistaDominioStrada, JobWithoutCombinations) {
     l.sollSlu->numComb = 0;
-    VistaDominio v(&l);
+    VistaDominio v(l.contestoVisualizzatori());
     v.caricaImpostazioni();
     v.numMeridiani = 8;
     v.puntiPerCampo = 4;

@@ -92,7 +92,7 @@ struct VistaMomCurvStrada : ::testing::Test {
 };
 
 TEST_F(VistaMomCurvStrada, EveryCurveEndsOnTheConstantNResistanceOfTheRun) {
-    VistaMomCurv v(&l);
+    VistaMomCurv v(l.contestoVisualizzatori());
     EXPECT_EQ(v.fileImpostazioni, l.cartellaProgramma + "Dati_cfg_dominio.qv2");
     v.caricaImpostazioni();
     ASSERT_EQ(v.costruisciCurve(), 1);
@@ -179,7 +179,7 @@ TEST_F(VistaMomCurvStrada, EveryCurveEndsOnTheConstantNResistanceOfTheRun) {
 // the run does not happen, or its file cannot be written, the viewer says so
 // and has nothing to show.
 TEST_F(VistaMomCurvStrada, MissingOrStaleResultsShowNothing) {
-    VistaMomCurv v(&l);
+    VistaMomCurv v(l.contestoVisualizzatori());
     v.caricaImpostazioni();
     ASSERT_EQ(v.costruisciCurve(), 1);
     ASSERT_TRUE(fs::exists(v.percorsoRisultati()));
@@ -268,7 +268,7 @@ struct CurveSintetiche : ::testing::Test {
 };
 
 TEST_F(CurveSintetiche, PanelAndSummaryTexts) {
-    VistaMomCurv v(&w);
+    VistaMomCurv v(w.contestoVisualizzatori());
     std::snprintf(v.etichettaForza, sizeof v.etichettaForza, "%s", "Ton");
     ASSERT_TRUE(v.impostaCurve(curveTre(), 0.0, -250000.0));
     PannelloCombinazione p = v.pannelloCombinazione(0);
@@ -310,7 +310,7 @@ TEST_F(CurveSintetiche, PanelAndSummaryTexts) {
 // moment up; the combination shown thicker, yield and ultimate marked, an
 // interrupted curve red with its last point crossed.
 TEST_F(CurveSintetiche, DiagramOfEveryCurveWithTheShownOneHighlighted) {
-    VistaMomCurv v(&w);
+    VistaMomCurv v(w.contestoVisualizzatori());
     prepara(v);
     ASSERT_TRUE(v.impostaCurve(curveTre(), 0.0, -250000.0));
     v.combCorrente = 0;
@@ -362,7 +362,7 @@ bool proiezioneFinta(void*, const Punto3D& p, double& x, double& y) {
 }
 
 TEST_F(CurveSintetiche, ReadoutGivesCurvatureAndMoment) {
-    VistaMomCurv v(&w);
+    VistaMomCurv v(w.contestoVisualizzatori());
     prepara(v);
     ASSERT_TRUE(v.impostaCurve(curveTre(), 0.0, -250000.0));
     // Yield of combination 1: chi 0.01 1/m at x = 0.01 * 100 = 1, M = 8: pixels (100, 800).
@@ -376,8 +376,8 @@ TEST_F(CurveSintetiche, ReadoutGivesCurvatureAndMoment) {
 }
 
 TEST_F(CurveSintetiche, SettingsAreSharedWithTheDomainViewer) {
-    VistaDominio d(&w);
-    VistaMomCurv m(&w);
+    VistaDominio d(w.contestoVisualizzatori());
+    VistaMomCurv m(w.contestoVisualizzatori());
     ASSERT_FALSE(m.fileImpostazioni.empty());
     EXPECT_EQ(m.fileImpostazioni, d.fileImpostazioni);
     d.caricaImpostazioni();
@@ -403,7 +403,7 @@ TEST_F(CurveSintetiche, SettingsAreSharedWithTheDomainViewer) {
 // The text table: per combination its header line, the column names with
 // their units and one line per point; a curve that is not complete says so.
 TEST_F(CurveSintetiche, TextExportOfTheCurves) {
-    VistaMomCurv v(&w);
+    VistaMomCurv v(w.contestoVisualizzatori());
     prepara(v);
     v.sistemaRiferimento = 1;
     ASSERT_TRUE(v.impostaCurve(curveTre(), 0.0, -250000.0));
@@ -444,7 +444,7 @@ TEST_F(CurveSintetiche, TextExportOfTheCurves) {
 // units, at the path chosen in the save dialog; read back by LibreOffice
 // where it is installed.
 TEST_F(CurveSintetiche, SpreadsheetHasOneSheetPerCombination) {
-    VistaMomCurv v(&w);
+    VistaMomCurv v(w.contestoVisualizzatori());
     prepara(v);
     v.sistemaRiferimento = 0;  // about the centroid: the moments' names say so
     v.impostaEtichetteAssi();
@@ -476,7 +476,7 @@ TEST_F(CurveSintetiche, SpreadsheetHasOneSheetPerCombination) {
 // points per combination, and what became of the curves that are not
 // complete; never "complete" while one is not.
 TEST_F(CurveSintetiche, ReportOfTheMarkedPoints) {
-    VistaMomCurv v(&w);
+    VistaMomCurv v(w.contestoVisualizzatori());
     prepara(v);
     ASSERT_TRUE(v.impostaCurve(curveTre(), 0.0, -250000.0));
     ImmagineRtf immagine;
@@ -524,7 +524,7 @@ TEST_F(CurveSintetiche, ReportOfTheMarkedPoints) {
 
 // The DXF drawing of the diagram, read back through dxflib's reader.
 TEST_F(CurveSintetiche, DxfDrawingOfTheDiagram) {
-    VistaMomCurv v(&w);
+    VistaMomCurv v(w.contestoVisualizzatori());
     prepara(v);
     ASSERT_TRUE(v.impostaCurve(curveTre(), 0.0, -250000.0));
     std::ofstream(w.cartellaLavoro + "Dominio_3D.dxf") << "dominio";

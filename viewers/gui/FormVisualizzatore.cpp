@@ -37,7 +37,7 @@
 #include "foundations/gui/FDCOGL.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
-#include "frame/Quarvo2Base.h"
+#include "foundations/ServiziProgramma.h"
 #include "model/gui/DialogoDati.h"
 #include "platform/gui/GestoreBarre.h"
 #include "platform/gui/GruppoRadio.h"
@@ -373,12 +373,11 @@ QImage FormVisualizzatore::immagineVista() {
 }
 
 bool FormVisualizzatore::creaBitmap() {
-    Quarvo2Base* proprietario = vista->proprietario;
+    ServiziProgramma* proprietario = vista->proprietario;
     if (proprietario == nullptr) return false;
     std::string descrizione = testoMessaggio(kChiaveFiltroBmp);
     descrizione = descrizione.substr(0, descrizione.find(" ("));
-    const ProgGenBase::RichiestaFile r{testoMessaggio(kChiaveTitoloBmp), descrizione, ".bmp",
-                                       proprietario->cartellaLavoro, ""};
+    const RichiestaFile r{testoMessaggio(kChiaveTitoloBmp), descrizione, ".bmp", vista->cartellaLavoro(), ""};
     std::string scelto;
     if (!proprietario->dialogoSalva(r, scelto) || scelto.empty()) return false;
     const QImage immagine = immagineVista();
@@ -401,7 +400,7 @@ bool FormVisualizzatore::copiaAppunti() {
 
 void FormVisualizzatore::Timer1Timer() {
     // verificaFileSegnale answers 1 while the marker is missing.
-    Quarvo2Base* proprietario = vista->proprietario;
+    ServiziProgramma* proprietario = vista->proprietario;
     if (proprietario == nullptr || proprietario->verificaFileSegnale(ImpostazioniDominio::kFileSegnaleMouse) == 0)
         return;
     proprietario->creaFileSegnale(ImpostazioniDominio::kFileSegnaleMouse);
@@ -481,7 +480,7 @@ void FormVisualizzatore::letturaMouse(int x, int y) {
 }
 
 std::string FormVisualizzatore::cartellaVista() const {
-    return vista->proprietario != nullptr ? vista->proprietario->cartellaLavoro : std::string();
+    return vista->proprietario != nullptr ? vista->cartellaLavoro() : std::string();
 }
 
 void FormVisualizzatore::mostraModale() {
@@ -561,7 +560,7 @@ void FormVisualizzatore::FormShow() {
 
     if (vista->proprietario != nullptr)
         vista->fileImpostazioni =
-            ImpostazioniDominio::percorsoFile(vista->proprietario->cartellaProgramma, vista->proprietario->estDati);
+            ImpostazioniDominio::percorsoFile(vista->cartellaProgramma(), vista->contesto.estDati);
     vista->caricaImpostazioni();
     dopoImpostazioni();
     RadioGroupSistema->impostaIndice(std::min(vista->sistemaRiferimento, 1));

@@ -13,7 +13,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/Unita.h"
 #include "foundations/gui/ImpostaControlli.h"
-#include "frame/Quarvo2Base.h"
+#include "foundations/ServiziProgramma.h"
 #include "model/gui/DialogoDati.h"
 #include "platform/gui/CampioneColore.h"
 #include "foundations/gui/Testo.h"
@@ -53,7 +53,7 @@ QLabel* etichettaFormato(int chiave, const char* unita) {
 TDlgParamVisibDom::TDlgParamVisibDom(TDlgVediDominio2* v)
     : TDlgParamVisibDom(v, v, v->proprietario, v->etichettaForza) {}
 
-TDlgParamVisibDom::TDlgParamVisibDom(ImpostazioniDominio* impostazioni, QWidget* genitore, Quarvo2Base* w,
+TDlgParamVisibDom::TDlgParamVisibDom(ImpostazioniDominio* impostazioni, QWidget* genitore, ServiziProgramma* w,
                                      const char* u)
     : QDialog(genitore), vista(impostazioni), proprietario(w) {
     setWindowTitle(testoChiave(kChiaveTitolo));

@@ -11,7 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class Quarvo2Base;
+class ServiziProgramma;
 class TDlgVediDominio2;
 
 // The display options of the domain viewer: the eight colours, the point
@@ -23,9 +23,9 @@ class TDlgParamVisibDom : public QDialog {
     static constexpr int kNumColori = 8;
 
     explicit TDlgParamVisibDom(TDlgVediDominio2* vista);
-    // The settings of any viewer, with the main window for the help and the
-    // force-unit label of the captions.
-    TDlgParamVisibDom(ImpostazioniDominio* impostazioni, QWidget* genitore, Quarvo2Base* proprietario,
+    // The settings of any viewer, with the program's services for the help and
+    // the force-unit label of the captions.
+    TDlgParamVisibDom(ImpostazioniDominio* impostazioni, QWidget* genitore, ServiziProgramma* proprietario,
                       const char* etichettaForza);
 
     void ButtonColorClick(int indice);
@@ -74,5 +74,5 @@ class TDlgParamVisibDom : public QDialog {
     ImpostazioniDominio::Colori coloriDaLavoro() const;
 
     ImpostazioniDominio* vista;
-    Quarvo2Base* proprietario;
+    ServiziProgramma* proprietario;
 };

@@ -9,12 +9,14 @@
 
 #include "foundations/gui/FDCOGL.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
-#include "frame/Quarvo2Base.h"
+#include "engine/GrigliaDominio.h"
+#include "foundations/ServiziProgramma.h"
 #include "platform/gui/GruppoRadio.h"
 #include "viewers/gui/ComandiVisualizzatori.h"
 #include "viewers/gui/TDlgParamVisibDom.h"
 
-TDlgVediDominio2::TDlgVediDominio2(Quarvo2Base* w, QWidget* owner) : VistaDominio(w), FormVisualizzatore(owner, this) {
+TDlgVediDominio2::TDlgVediDominio2(const ContestoVisualizzatore& contesto, QWidget* owner)
+    : VistaDominio(contesto), FormVisualizzatore(owner, this) {
     azioniPresenti = 0;
     numCampi = kNumCampi;
 }
@@ -82,8 +84,10 @@ bool TDlgVediDominio2::boxScena(Punto3D& minimo, Punto3D& massimo) const {
 void TDlgVediDominio2::aggiornaBoxScena() {
     Punto3D& minimo = boxMinimo;
     Punto3D& massimo = boxMassimo;
-    const GrigliaDominio& g = proprietario->dominio;
-    boxValido = g.righeDominio >= 0 && !g.grigliaDominio.empty() && proprietario->puntiDominio > 0;
+    boxValido = dominio != nullptr && contesto.puntiDominio != nullptr;
+    if (!boxValido) return;
+    const GrigliaDominio& g = *dominio;
+    boxValido = g.righeDominio >= 0 && !g.grigliaDominio.empty() && *contesto.puntiDominio > 0;
     if (!boxValido) return;
     const double rapporto = rapportoMN > 0.0 ? rapportoMN : 1.0;
     minimo = {1e300, 1e300, 1e300};

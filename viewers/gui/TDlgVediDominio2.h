@@ -11,7 +11,7 @@
 // viewers' shared form.
 class TDlgVediDominio2 : public VistaDominio, public FormVisualizzatore {
   public:
-    TDlgVediDominio2(Quarvo2Base* proprietario, QWidget* owner);
+    TDlgVediDominio2(const ContestoVisualizzatore& contesto, QWidget* owner);
     ~TDlgVediDominio2() override;
 
     void RadioGroupSistemaClick(QObject* sender) override;

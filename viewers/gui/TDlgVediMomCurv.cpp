@@ -13,7 +13,7 @@
 
 #include "foundations/gui/ComandiVistaOGL.h"
 #include "foundations/gui/FDCOGL.h"
-#include "frame/Quarvo2Base.h"
+#include "foundations/ServiziProgramma.h"
 #include "platform/gui/GestoreBarre.h"
 #include "platform/gui/GruppoRadio.h"
 #include "reports/ImmagineRtf.h"
@@ -26,7 +26,8 @@ constexpr int kTagVistaPianta = 1790;
 
 }  // namespace
 
-TDlgVediMomCurv::TDlgVediMomCurv(Quarvo2Base* w, QWidget* owner) : VistaMomCurv(w), FormVisualizzatore(owner, this) {
+TDlgVediMomCurv::TDlgVediMomCurv(const ContestoVisualizzatore& contesto, QWidget* owner)
+    : VistaMomCurv(contesto), FormVisualizzatore(owner, this) {
     for (const ComandoDominio& c : comandiVisualizzatore())
         if (flagVista(c.tag) != nullptr && !interruttoreAttivo(c.tag))
             for (const char* nome : {c.menu, c.pulsante}) BarreStrumenti2->voce(nome)->setEnabled(false);
@@ -51,7 +52,7 @@ bool TDlgVediMomCurv::interruttoreAttivo(int tag) {
 
 void TDlgVediMomCurv::dopoImpostazioni() {
     if (proprietario != nullptr)
-        installaModelloExcelIn(proprietario->cartellaProgramma + VistaDominio::kModelloExcel);
+        installaModelloExcelIn(cartellaProgramma() + VistaDominio::kModelloExcel);
 }
 
 void TDlgVediMomCurv::showEvent(QShowEvent* e) {

@@ -12,7 +12,7 @@
 // ductility. The data and the texts are VistaMomCurv's.
 class TDlgVediMomCurv : public VistaMomCurv, public FormVisualizzatore {
   public:
-    TDlgVediMomCurv(Quarvo2Base* proprietario, QWidget* owner);
+    TDlgVediMomCurv(const ContestoVisualizzatore& contesto, QWidget* owner);
     ~TDlgVediMomCurv() override;
 
     void RadioGroupSistemaClick(QObject* sender) override;

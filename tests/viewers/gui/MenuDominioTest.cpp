@@ -42,7 +42,7 @@ TEST(MenuDominio, ResultsCommandOpensTheViewerOnTheJob) {
         visto.aperta = true;
         visto.combinazioni = v->combinazioni.size();
         if (!v->combinazioni.empty()) visto.tipo0 = v->combinazioni[0].tipoVerifica;
-        visto.righe = v->proprietario->dominio.righeDominio;
+        visto.righe = v->dominio->righeDominio;
         if (v->OpenGLLumoPanel1 != nullptr) {
             QApplication::processEvents();
             visto.frame = !v->OpenGLLumoPanel1->grabFramebuffer().isNull();

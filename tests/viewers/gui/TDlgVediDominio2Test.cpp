@@ -105,7 +105,7 @@ int pixelDelColore(const QImage& img, Colore c) {
 }
 
 TEST_F(VediDominio, OpensOnAVerifiedJobAndShowsTheDomain) {
-    TDlgVediDominio2 v(&l, nullptr);
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
     // The settings file, written at the first opening.
     EXPECT_EQ(fs::file_size(l.cartellaProgramma + "Dati_cfg_dominio.qv2"), 146u);
@@ -151,7 +151,7 @@ TEST_F(VediDominio, OpensOnAVerifiedJobAndShowsTheDomain) {
 }
 
 TEST_F(VediDominio, AxisSystemChangeRebuildsAndWritesTheSettings) {
-    TDlgVediDominio2 v(&l, nullptr);
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v));
     ASSERT_EQ(l.costruzioni, 1);
     // The item already selected: nothing happens.
@@ -172,7 +172,7 @@ TEST_F(VediDominio, AxisSystemChangeRebuildsAndWritesTheSettings) {
 }
 
 TEST_F(VediDominio, DomainTypesSetTheView) {
-    TDlgVediDominio2 v(&l, nullptr);
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v));
     struct Caso {
         int tipo;
@@ -198,7 +198,7 @@ TEST_F(VediDominio, DomainTypesSetTheView) {
 
 // The display-options dialog: every field checked, the counts refuse 0.
 TEST_F(VediDominio, OptionsDialogChecksItsFields) {
-    TDlgVediDominio2 v(&l, nullptr);
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v));
     struct Caso {
         QLineEdit* TDlgParamVisibDom::*campo;
@@ -228,7 +228,7 @@ TEST_F(VediDominio, OptionsDialogChecksItsFields) {
 // Through the viewer's options command: Cancel changes nothing; OK with new
 // counts writes the settings and rebuilds the domain with them.
 TEST_F(VediDominio, OptionsOkRebuildsWithTheNewCounts) {
-    TDlgVediDominio2 v(&l, nullptr);
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v));
     const auto rispondi = [&](bool ok) {
         QTimer::singleShot(0, [ok] {
@@ -265,7 +265,7 @@ TEST_F(VediDominio, OptionsOkRebuildsWithTheNewCounts) {
 
 // In SI units the dialog shows the steps in kN and stores them in t.
 TEST_F(VediDominio, OptionsDialogInSIUnits) {
-    TDlgVediDominio2 v(&l, nullptr);
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v));
     ImpostaUnita si{kUnitaSI};
     v.passoM = 10.0;
@@ -283,7 +283,7 @@ TEST_F(VediDominio, OptionsDialogInSIUnits) {
 // readers (dxflib, QXmlStreamReader, LibreOffice where installed) against the
 // domain's own points.
 TEST_F(VediDominio, ScenesAndExportsOfTheJobsDomain) {
-    TDlgVediDominio2 v(&l, nullptr);
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
     ASSERT_EQ(v.combinazioni.size(), 3u);
     ASSERT_EQ(v.azioniPresenti, 1);
@@ -391,7 +391,7 @@ TEST_F(VediDominio, ScenesAndExportsOfTheJobsDomain) {
 // LibreOffice opens the spreadsheet with the numbers as numbers.
 TEST_F(VediDominio, SpreadsheetOpensInLibreOffice) {
     RICHIEDI_CLIENTE(libreOfficePresente(), "LibreOffice");
-    VistaDominio v(&l);
+    VistaDominio v(l.contestoVisualizzatori());
     v.caricaImpostazioni();
     v.numMeridiani = 8;
     v.puntiPerCampo = 4;
@@ -415,7 +415,7 @@ TEST_F(VediDominio, SpreadsheetOpensInLibreOffice) {
 
 // Help at the window's context, from the menu command and from F1.
 TEST_F(VediDominio, HelpOpensAtTheWindowsContext) {
-    TDlgVediDominio2 v(&l, nullptr);
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
     v.MnCadHelpClick();
     QTest::keyClick(&v, Qt::Key_F1);
     EXPECT_EQ((std::vector<int>{164, 164}), l.aiuti);
@@ -444,7 +444,7 @@ QRgb verdetto(const QLabel* l, QRgb colore) {
 
 // The panel, the summary labels and the navigation of the opened viewer.
 TEST_F(VediDominio, PanelSummaryAndNavigation) {
-    TDlgVediDominio2 v(&l, nullptr);
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v));
     ASSERT_EQ(v.ComboBoxCombi->currentIndex(), 0);
     EXPECT_EQ(v.LabelTipoVer->text(), QStringLiteral("Tipo verif.: presso o tenso-flessione"));
@@ -478,7 +478,7 @@ TEST_F(VediDominio, PanelSummaryAndNavigation) {
 // Menu items and buttons run their commands by tag; the toggles invert
 // their flag, mirror it on the button and write the settings.
 TEST_F(VediDominio, CommandsFromTheMenusAndToolBars) {
-    TDlgVediDominio2 v(&l, nullptr);
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v));
     QAction* dxf = voce(v, "MnCreaDxf");
     ASSERT_NE(dxf, nullptr);
@@ -548,7 +548,7 @@ TEST_F(VediDominio, CommandsFromTheMenusAndToolBars) {
 // The readout label over the panel and the status-bar coordinates; the hint
 // shown once.
 TEST_F(VediDominio, ReadoutAndHint) {
-    TDlgVediDominio2 v(&l, nullptr);
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v));
     v.OpenGLLumoPanel1->update();
     QApplication::processEvents();
@@ -578,7 +578,7 @@ TEST_F(VediDominio, ReadoutAndHint) {
 
 // With the program's own editor chosen, the domain report opens in it.
 TEST_F(VediDominio, ReportOpensInTheOwnEditorWhenChosen) {
-    TDlgVediDominio2 v(&l, nullptr);
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v));
     l.tipoEditor = 3;
     voce(v, "ToolButtonStampaRelazione")->trigger();
@@ -593,7 +593,7 @@ TEST_F(VediDominio, ReportOpensInTheOwnEditorWhenChosen) {
 // its check table holds a row per combination and the red verdict, since
 // combination 2 lies outside the domain.
 TEST_F(VediDominio, ReportRowsAndVerdict) {
-    TDlgVediDominio2 v(&l, nullptr);
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v));
     l.percorsoEditor.clear();
     voce(v, "ToolButtonStampaRelazione")->trigger();

@@ -251,7 +251,7 @@ TEST(VediMomCurv, SettingsPlacementAndHintPassBetweenTheViewers) {
 
     QRect posto;
     {
-        TDlgVediDominio2 d(&l, nullptr);
+        TDlgVediDominio2 d(l.contestoVisualizzatori(), nullptr);
         ASSERT_TRUE(mostra(d)) << "no OpenGL context under this display";
         d.RadioGroupTipoDom->voce(2)->click();
         d.RadioGroupSistema->voce(0)->click();
@@ -265,7 +265,7 @@ TEST(VediMomCurv, SettingsPlacementAndHintPassBetweenTheViewers) {
     ASSERT_TRUE(r.mostrata(10438));
     r.boxes.clear();
     {
-        TDlgVediMomCurv v(&l, nullptr);
+        TDlgVediMomCurv v(l.contestoVisualizzatori(), nullptr);
         ASSERT_TRUE(mostra(v));
         EXPECT_EQ(v.tipoDominio, 2);
         EXPECT_EQ(v.RadioGroupTipoDom->indice(), 2);
@@ -285,7 +285,7 @@ TEST(VediMomCurv, SettingsPlacementAndHintPassBetweenTheViewers) {
         posto = v.geometry();
         v.close();
     }
-    TDlgVediDominio2 d(&l, nullptr);
+    TDlgVediDominio2 d(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(d));
     EXPECT_EQ(d.tipoDominio, 2);
     EXPECT_EQ(d.vediGriglia, 1);
