@@ -3,14 +3,10 @@
 #include "foundations/BaseFile.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Messaggi.h"
+#include "reports/ImpostazioniRelazione.h"
 
-// The frame's part of the configuration file and the report page settings.
+// The frame's part of the configuration file, with the report page settings.
 
-int righePerPagina = 64;
-int margineNumPagina = 47;
-unsigned char inserisciNumPagina = 0;
-int primaPagina = 1;
-int margineSinistro = 3;
 float versioneConfig = 5.3f;
 
 namespace {
