@@ -643,6 +643,10 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // The grid of planes for the current outline, bars and strips.
     void preparaReticolo();
     void chiaveReticolo(std::vector<double>& chiave) const;
+    // The grid of chiaveNuova from those the program keeps: false when none.
+    bool reticoloGiaFatto();
+    // The grid just built kept for the runs that follow.
+    void ricordaReticolo() const;
     // The farthest crossings of the load ray with the grid's cells, best
     // first; their number.
     int candidatiReticolo(double n, double mx, double my, Candidato* out);

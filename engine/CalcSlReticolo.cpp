@@ -13,10 +13,13 @@
 // the point is then searched again on the sheet of the farthest cells,
 // following the crossing of the ray's plane continuously in the inclination.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 
 #include "engine/CalcSl.h"
+#include "engine/RisulSez2.h"
 
 namespace {
 
@@ -50,6 +53,18 @@ constexpr int kMaxDimezzamenti = 30;
 constexpr double kResiduoNewton = 1e-10;
 constexpr double kPassoNewton = 1e-7;
 
+// The last grids built in the program, by what they were built for: a run
+// on a section met again (the same outline, bars, strips and laws, other
+// loads) takes its grid as it was worked out.
+struct ReticoloFatto {
+    std::vector<double> chiave, n, mx, my;
+    double scalaN = 1.0, scalaM = 1.0;
+};
+constexpr std::size_t kReticoliTenuti = 4;
+std::mutex reticoliMutex;
+std::array<ReticoloFatto, kReticoliTenuti> reticoliFatti;
+std::size_t prossimoReticolo = 0;
+
 double passoInclinazione() {
     return 2.0 * pi / kInclinazioniReticolo;
 }
@@ -65,12 +80,17 @@ double puntoFalsi(double xa, double fa, double xb, double fb) {
     return std::isfinite(x) && x > std::min(xa, xb) && x < std::max(xa, xb) ? x : (xa + xb) / 2.0;
 }
 
-// What the grid depends on: the strips, the strain limits, the outline and the bars.
+// What the grid depends on: the strips, the strain limits, the laws of the
+// concrete and of the bars, the outline and its centroid, and the bars.
 void CalcSl::chiaveReticolo(std::vector<double>& chiave) const {
     const int nf = std::max(*numFerri, 0);
     chiave.clear();
     for (double v : {nStrisceMin, limiti.epsSu, limiti.epsCu, limiti.epsC0, limiti.rappEps,
-                     limiti.ultimoSuEpsCu ? 1.0 : 0.0, angoloPrincipale})
+                     limiti.ultimoSuEpsCu ? 1.0 : 0.0, angoloPrincipale, static_cast<double>(static_cast<int>(leggeCls.tipo)),
+                     leggeCls.fc, leggeCls.epsC0, leggeCls.epsCu, leggeCls.esponente, leggeCls.beta1,
+                     leggeCls.kParabola, leggeCls.kParabola2, leggeAcciaio.es, leggeAcciaio.fyd, leggeAcciaio.epsYd,
+                     leggeAcciaio.incrudimento, risultati->xgCls, risultati->ygCls,
+                     static_cast<double>(numVertici), static_cast<double>(nf)})
         chiave.push_back(v);
     for (int i = 0; i < numVertici; ++i) {
         chiave.push_back(vertici[i].x);
@@ -122,17 +142,53 @@ CalcSl::PianoUltimo CalcSl::pianoUltimo(double theta, double t, double cosRot, d
     return p;
 }
 
+bool CalcSl::reticoloGiaFatto() {
+    const std::lock_guard<std::mutex> blocco(reticoliMutex);
+    for (const ReticoloFatto& f : reticoliFatti) {
+        if (f.chiave.empty() || f.chiave != chiaveNuova) continue;
+        retN = f.n;
+        retMx = f.mx;
+        retMy = f.my;
+        scalaNRet = f.scalaN;
+        scalaMRet = f.scalaM;
+        return true;
+    }
+    return false;
+}
+
+void CalcSl::ricordaReticolo() const {
+    const std::lock_guard<std::mutex> blocco(reticoliMutex);
+    ReticoloFatto& f = reticoliFatti[prossimoReticolo];
+    prossimoReticolo = (prossimoReticolo + 1) % kReticoliTenuti;
+    f.chiave = chiaveNuova;
+    f.n = retN;
+    f.mx = retMx;
+    f.my = retMy;
+    f.scalaN = scalaNRet;
+    f.scalaM = scalaMRet;
+}
+
 void CalcSl::preparaReticolo() {
     chiaveReticolo(chiaveNuova);
     if (!retN.empty() && chiaveNuova == chiaveRet) return;
     const std::size_t m = indice(kInclinazioniReticolo, 0);
-    retN.assign(m, 0.0);
-    retMx.assign(m, 0.0);
-    retMy.assign(m, 0.0);
     retA.assign(m, 0.0);
     retB.assign(m, 0.0);
     retC.assign(m, 0.0);
     retLato.assign(m, 0);
+    if (reticoloGiaFatto()) {
+        // The section, field and plane are left as building the grid leaves them.
+        const double theta = (kInclinazioniReticolo - 1) * passoInclinazione();
+        ruotaGeometria(theta);
+        const double rot = angoloPrincipale - theta;
+        pianoUltimo(theta, static_cast<double>(kPosizioniReticolo - 1) / kPassiCampoReticolo, std::cos(rot),
+                    std::sin(rot));
+        chiaveRet.swap(chiaveNuova);
+        return;
+    }
+    retN.assign(m, 0.0);
+    retMx.assign(m, 0.0);
+    retMy.assign(m, 0.0);
     double nMax = 0.0, mMax = 0.0;
     for (int i = 0; i < kInclinazioniReticolo; ++i) {
         const double theta = i * passoInclinazione();
@@ -156,6 +212,7 @@ void CalcSl::preparaReticolo() {
         retMx[q] /= scalaMRet;
         retMy[q] /= scalaMRet;
     }
+    ricordaReticolo();
     chiaveRet.swap(chiaveNuova);
 }
 

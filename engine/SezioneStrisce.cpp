@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -9,6 +10,12 @@ namespace {
 constexpr double kStrisceCm = 2.0;
 // A chord total below this (cm) has no centroid.
 constexpr double kLarghezzaNulla = 1e-12;
+// Inclinations whose strips are kept: the grid's and some of the search's.
+constexpr std::size_t kOrientamenti = 96;
+
+bool stessiPunti(const std::vector<PuntoSez>& a, std::span<const PuntoSez> b) {
+    return a.size() == b.size() && (b.empty() || std::memcmp(a.data(), b.data(), b.size_bytes()) == 0);
+}
 
 }  // namespace
 
@@ -18,27 +25,108 @@ int numeroStrisce(double altezza, double nStrisceMin) {
     return m;
 }
 
+void SezioneStrisce::riponi() {
+    if (attuale >= memoria.size()) return;
+    Orientamento& o = memoria[attuale];
+    o.lati.swap(lati);
+    o.nStrisceMin = nStrisce;
+    o.yMin = yMin;
+    o.yMax = yMax;
+    o.altezza = altezza;
+    o.passo = passo;
+    o.verso = verso;
+    o.numStrisce = numStrisce;
+    o.y.swap(yStrisce);
+    o.b.swap(bStrisce);
+    o.xc.swap(xcStrisce);
+    o.da = calcolateDa;
+    o.a = calcolateA;
+    attuale = memoria.size();
+}
+
 void SezioneStrisce::prepara(std::span<const PuntoSez> contorno, std::span<const PuntoSez> ferriSezione,
                              std::span<const double> areeFerri, double nStrisceMin) {
     ferri = ferriSezione;
     aree = areeFerri;
-    yMin = yMax = contorno.empty() ? 0.0 : contorno[0].y;
-    for (const PuntoSez& p : contorno) {
-        yMin = std::min(yMin, p.y);
-        yMax = std::max(yMax, p.y);
+    const bool stessa = attuale < memoria.size() && nStrisce == nStrisceMin && stessiPunti(lati, contorno);
+    if (!stessa) {
+        riponi();
+        std::size_t trovata = memoria.size();
+        for (std::size_t i = 0; i < memoria.size(); ++i)
+            if (memoria[i].nStrisceMin == nStrisceMin && stessiPunti(memoria[i].lati, contorno)) {
+                trovata = i;
+                break;
+            }
+        if (trovata == memoria.size() && memoria.size() >= kOrientamenti) {
+            trovata = prossimo;
+            prossimo = (prossimo + 1) % kOrientamenti;
+            memoria[trovata].lati.clear();
+        } else if (trovata == memoria.size()) {
+            memoria.emplace_back();
+        }
+        Orientamento& o = memoria[trovata];
+        if (!stessiPunti(o.lati, contorno) || o.nStrisceMin != nStrisceMin) {
+            // A new inclination: its strips laid out, no width worked out yet.
+            o.lati.assign(contorno.begin(), contorno.end());
+            o.nStrisceMin = nStrisceMin;
+            o.yMin = o.yMax = contorno.empty() ? 0.0 : contorno[0].y;
+            for (const PuntoSez& p : contorno) {
+                o.yMin = std::min(o.yMin, p.y);
+                o.yMax = std::max(o.yMax, p.y);
+            }
+            o.altezza = o.yMax - o.yMin;
+            o.numStrisce = numeroStrisce(o.altezza, nStrisceMin);
+            o.passo = o.altezza / o.numStrisce;
+            const auto m = static_cast<std::size_t>(o.numStrisce);
+            o.y.resize(m);
+            for (std::size_t j = 0; j < m; ++j) o.y[j] = o.yMin + (static_cast<double>(j) + 0.5) * o.passo;
+            o.b.resize(m);
+            o.xc.resize(m);
+            o.da = o.a = 0;
+            double doppiaArea = 0.0;
+            for (std::size_t i = 0; i + 1 < contorno.size(); ++i)
+                doppiaArea += contorno[i].x * contorno[i + 1].y - contorno[i + 1].x * contorno[i].y;
+            o.verso = doppiaArea > 0.0 ? -1.0 : 1.0;  // a counter-clockwise contour
+        }
+        attuale = trovata;
+        lati.swap(o.lati);
+        nStrisce = o.nStrisceMin;
+        yMin = o.yMin;
+        yMax = o.yMax;
+        altezza = o.altezza;
+        passo = o.passo;
+        verso = o.verso;
+        numStrisce = o.numStrisce;
+        yStrisce.swap(o.y);
+        bStrisce.swap(o.b);
+        xcStrisce.swap(o.xc);
+        calcolateDa = o.da;
+        calcolateA = o.a;
     }
     yFerroMin = yMin;
     if (!ferri.empty()) {
         yFerroMin = ferri[0].y;
         for (const PuntoSez& p : ferri) yFerroMin = std::min(yFerroMin, p.y);
     }
-    altezza = yMax - yMin;
-    numStrisce = numeroStrisce(altezza, nStrisceMin);
-    passo = altezza / numStrisce;
-    const auto m = static_cast<std::size_t>(numStrisce);
-    yStrisce.resize(m);
-    for (std::size_t j = 0; j < m; ++j) yStrisce[j] = yMin + (static_cast<double>(j) + 0.5) * passo;
-    larghezze(contorno);
+}
+
+// Widths of [da, a) where not yet known; the known strips stay one range.
+void SezioneStrisce::larghezze(std::size_t da, std::size_t a) const {
+    if (da >= a) return;
+    if (calcolateDa >= calcolateA) {
+        larghezzeIntervallo(da, a);
+        calcolateDa = da;
+        calcolateA = a;
+        return;
+    }
+    if (da < calcolateDa) {
+        larghezzeIntervallo(da, calcolateDa);
+        calcolateDa = da;
+    }
+    if (a > calcolateA) {
+        larghezzeIntervallo(calcolateA, a);
+        calcolateA = a;
+    }
 }
 
 // Each side adds, over the part of every strip it spans, the integral of its
@@ -47,34 +135,59 @@ void SezioneStrisce::prepara(std::span<const PuntoSez> contorno, std::span<const
 // the integrals of x^2/2 its first moment, so a change of width inside a strip
 // (a flange, the end of a hole) is taken where it is. The strip's width is its
 // area over its height. Horizontal sides span nothing; bridges cancel out.
-void SezioneStrisce::larghezze(std::span<const PuntoSez> contorno) {
-    const auto m = static_cast<std::size_t>(numStrisce);
-    bStrisce.assign(m, 0.0);
-    xcStrisce.assign(m, 0.0);
-    double doppiaArea = 0.0;
-    for (std::size_t i = 0; i + 1 < contorno.size(); ++i) {
-        const PuntoSez& p = contorno[i];
-        const PuntoSez& q = contorno[i + 1];
-        doppiaArea += p.x * q.y - q.x * p.y;
+// A strip's sums take the sides in the outline's order whatever the range.
+void SezioneStrisce::larghezzeIntervallo(std::size_t da, std::size_t a) const {
+    std::fill(bStrisce.begin() + static_cast<std::ptrdiff_t>(da), bStrisce.begin() + static_cast<std::ptrdiff_t>(a),
+              0.0);
+    std::fill(xcStrisce.begin() + static_cast<std::ptrdiff_t>(da),
+              xcStrisce.begin() + static_cast<std::ptrdiff_t>(a), 0.0);
+    double* b = bStrisce.data();
+    double* xc = xcStrisce.data();
+    for (std::size_t i = 0; i + 1 < lati.size(); ++i) {
+        const PuntoSez& p = lati[i];
+        const PuntoSez& q = lati[i + 1];
         const double basso = std::min(p.y, q.y), alto = std::max(p.y, q.y);
         if (!(alto > basso)) continue;
         const double segno = q.y < p.y ? 1.0 : -1.0;
         const double pendenza = (q.x - p.x) / (q.y - p.y);
         const double primo = std::floor((basso - yMin) / passo);
-        for (std::size_t j = primo > 0.0 ? static_cast<std::size_t>(primo) : 0; j < m; ++j) {
+        std::size_t j = primo > 0.0 ? static_cast<std::size_t>(primo) : 0;
+        if (j < da) j = da;
+        // A strip the side spans in part.
+        const auto parte = [&](std::size_t s, double fondo) {
+            const double ya = std::max(fondo, basso), yb = std::min(fondo + passo, alto);
+            if (yb <= ya) return;
+            const double xa = p.x + (ya - p.y) * pendenza, xb = p.x + (yb - p.y) * pendenza;
+            b[s] += segno * (yb - ya) * (xa + xb) / 2.0;
+            xc[s] += segno * (yb - ya) * (xa * xa + xa * xb + xb * xb) / 6.0;
+        };
+        // The strips below the side's lower end.
+        for (; j < a; ++j) {
             const double fondo = yMin + static_cast<double>(j) * passo;
             if (fondo >= alto) break;
-            const double ya = std::max(fondo, basso), yb = std::min(fondo + passo, alto);
-            if (yb <= ya) continue;
-            const double xa = p.x + (ya - p.y) * pendenza, xb = p.x + (yb - p.y) * pendenza;
-            bStrisce[j] += segno * (yb - ya) * (xa + xb) / 2.0;
-            xcStrisce[j] += segno * (yb - ya) * (xa * xa + xa * xb + xb * xb) / 6.0;
+            if (fondo >= basso && fondo + passo <= alto) break;
+            parte(j, fondo);
+        }
+        // The strips the side spans whole: the same sums with ya the strip's
+        // bottom and yb its top.
+        for (; j < a; ++j) {
+            const double fondo = yMin + static_cast<double>(j) * passo, cima = fondo + passo;
+            if (cima > alto) break;
+            if (!(cima > fondo)) continue;
+            const double xa = p.x + (fondo - p.y) * pendenza, xb = p.x + (cima - p.y) * pendenza;
+            b[j] += segno * (cima - fondo) * (xa + xb) / 2.0;
+            xc[j] += segno * (cima - fondo) * (xa * xa + xa * xb + xb * xb) / 6.0;
+        }
+        // The strip of its upper end.
+        for (; j < a; ++j) {
+            const double fondo = yMin + static_cast<double>(j) * passo;
+            if (fondo >= alto) break;
+            parte(j, fondo);
         }
     }
-    const double verso = doppiaArea > 0.0 ? -1.0 : 1.0;  // a counter-clockwise contour
-    for (std::size_t j = 0; j < m; ++j) {
-        xcStrisce[j] = std::fabs(bStrisce[j]) > kLarghezzaNulla ? xcStrisce[j] / bStrisce[j] : 0.0;
-        bStrisce[j] *= verso / passo;
+    for (std::size_t j = da; j < a; ++j) {
+        xc[j] = std::fabs(b[j]) > kLarghezzaNulla ? xc[j] / b[j] : 0.0;
+        b[j] *= verso / passo;
     }
 }
 
@@ -100,6 +213,10 @@ Risultante SezioneStrisce::integra(const PianoDeformazione& piano, const LeggeCl
     Risultante r;
     std::size_t j = 0, m = static_cast<std::size_t>(numStrisce);
     compresse(piano, j, m);
+    // The strips in tension at the ends of the range are skipped below anyway.
+    while (j < m && piano.deformazione(yStrisce[j]) >= 0.0) ++j;
+    while (m > j && piano.deformazione(yStrisce[m - 1]) >= 0.0) --m;
+    larghezze(j, m);
     for (; j < m; ++j) {
         const double eps = piano.deformazione(yStrisce[j]);
         if (eps >= 0.0) continue;

@@ -113,6 +113,7 @@ TEST(SezioneStrisce, WidthsOfATeeWithAHole) {
                                        {5, 10},  {5, 20},   {-5, 20},  {-5, 10},  {-10, 0}};
     SezioneStrisce s;
     s.prepara(tee, {}, {}, 30.0);
+    s.completa();
     EXPECT_EQ(s.numStrisce, 100);
     double area = 0.0, momento = 0.0;
     for (int j = 0; j < s.numStrisce; ++j) {
