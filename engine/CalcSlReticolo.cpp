@@ -174,7 +174,6 @@ void CalcSl::preparaReticolo() {
     const std::size_t m = indice(kInclinazioniReticolo, 0);
     retA.assign(m, 0.0);
     retB.assign(m, 0.0);
-    retC.assign(m, 0.0);
     retLato.assign(m, 0);
     if (reticoloGiaFatto()) {
         // The section, field and plane are left as building the grid leaves them.
@@ -246,15 +245,18 @@ int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
     // The points seen along the ray, and on which side of it each lies
     // (bit 0: a > 0, bit 1: b > 0): a cell whose corners all share a side
     // in a or in b is not crossed.
+    // The distance along the ray is wanted only at the corners of the cells
+    // crossed: it is worked out there.
     const std::size_t m = retN.size();
     for (std::size_t q = 0; q < m; ++q) {
         const double pn = retN[q], px = retMx[q], py = retMy[q];
-        retA[q] = pn * e1[0] + px * e1[1] + py * e1[2];
-        retB[q] = pn * e2[0] + px * e2[1] + py * e2[2];
-        retC[q] = pn * u[0] + px * u[1] + py * u[2];
+        const double a = pn * e1[0] + px * e1[1] + py * e1[2];
+        const double b = pn * e2[0] + px * e2[1] + py * e2[2];
+        retA[q] = a;
+        retB[q] = b;
+        retLato[q] = static_cast<unsigned char>((a > 0.0 ? 1 : 0) | (b > 0.0 ? 2 : 0));
     }
-    for (std::size_t q = 0; q < m; ++q)
-        retLato[q] = static_cast<unsigned char>((retA[q] > 0.0 ? 1 : 0) | (retB[q] > 0.0 ? 2 : 0));
+    const auto lungoRaggio = [&](std::size_t q) { return retN[q] * u[0] + retMx[q] * u[1] + retMy[q] * u[2]; };
 
     int numero = 0;
     const auto registra = [&](double lambda, int i, int j, double theta, double t) {
@@ -290,7 +292,8 @@ int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
         const double w1 = (-a0 * (b2 - b0) + b0 * (a2 - a0)) / det;
         const double w2 = (-(a1 - a0) * b0 + a0 * (b1 - b0)) / det;
         if (w1 < 0.0 || w2 < 0.0 || w1 + w2 > 1.0) return;
-        const double c = retC[q0] + w1 * (retC[q1] - retC[q0]) + w2 * (retC[q2] - retC[q0]);
+        const double c0 = lungoRaggio(q0), c1 = lungoRaggio(q1), c2 = lungoRaggio(q2);
+        const double c = c0 + w1 * (c1 - c0) + w2 * (c2 - c0);
         if (!(c > 0.0)) return;
         registra(c / ls, i, j, th[0] + w1 * (th[1] - th[0]) + w2 * (th[2] - th[0]),
                  tt[0] + w1 * (tt[1] - tt[0]) + w2 * (tt[2] - tt[0]));

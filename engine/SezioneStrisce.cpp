@@ -14,7 +14,11 @@ constexpr double kLarghezzaNulla = 1e-12;
 constexpr std::size_t kOrientamenti = 96;
 
 bool stessiPunti(const std::vector<PuntoSez>& a, std::span<const PuntoSez> b) {
-    return a.size() == b.size() && (b.empty() || std::memcmp(a.data(), b.data(), b.size_bytes()) == 0);
+    if (a.size() != b.size()) return false;
+    if (b.empty()) return true;
+    // Most outlines of another inclination differ in their first point.
+    if (std::memcmp(a.data(), b.data(), sizeof(PuntoSez)) != 0) return false;
+    return std::memcmp(a.data(), b.data(), b.size_bytes()) == 0;
 }
 
 }  // namespace
@@ -210,26 +214,35 @@ void SezioneStrisce::compresse(const PianoDeformazione& piano, std::size_t& da, 
 
 Risultante SezioneStrisce::integra(const PianoDeformazione& piano, const LeggeCls& cls,
                                    const LeggeAcciaio& acciaio) const {
-    Risultante r;
-    std::size_t j = 0, m = static_cast<std::size_t>(numStrisce);
-    compresse(piano, j, m);
+    std::size_t da = 0, a = static_cast<std::size_t>(numStrisce);
+    compresse(piano, da, a);
     // The strips in tension at the ends of the range are skipped below anyway.
-    while (j < m && piano.deformazione(yStrisce[j]) >= 0.0) ++j;
-    while (m > j && piano.deformazione(yStrisce[m - 1]) >= 0.0) --m;
-    larghezze(j, m);
-    for (; j < m; ++j) {
-        const double eps = piano.deformazione(yStrisce[j]);
+    const double k = piano.k, c = piano.c;
+    const double* y = yStrisce.data();
+    while (da < a && k * y[da] + c >= 0.0) ++da;
+    while (a > da && k * y[a - 1] + c >= 0.0) --a;
+    larghezze(da, a);
+    // The sums in locals, with the law and the strips read once (the stores
+    // of a result in memory would hold every strip up).
+    const LeggeCls legge = cls;
+    const double* b = bStrisce.data();
+    const double* xc = xcStrisce.data();
+    const double h = passo;
+    double n = 0.0, mx = 0.0, my = 0.0;
+    for (std::size_t j = da; j < a; ++j) {
+        const double eps = k * y[j] + c;
         if (eps >= 0.0) continue;
-        const double dF = bStrisce[j] * cls.tensione(eps) * passo;
-        r.n += dF;
-        r.mx += dF * yStrisce[j];
-        r.my -= dF * xcStrisce[j];
+        const double dF = b[j] * legge.tensione(eps) * h;
+        n += dF;
+        mx += dF * y[j];
+        my -= dF * xc[j];
     }
+    const LeggeAcciaio barre = acciaio;
     for (std::size_t j = 0; j < ferri.size(); ++j) {
-        const double dF = aree[j] * acciaio.tensione(piano.deformazione(ferri[j].y));
-        r.n += dF;
-        r.mx += dF * ferri[j].y;
-        r.my -= dF * ferri[j].x;
+        const double dF = aree[j] * barre.tensione(k * ferri[j].y + c);
+        n += dF;
+        mx += dF * ferri[j].y;
+        my -= dF * ferri[j].x;
     }
-    return r;
+    return {n, mx, my};
 }
