@@ -248,15 +248,21 @@ int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
     // The distance along the ray is wanted only at the corners of the cells
     // crossed: it is worked out there.
     const std::size_t m = retN.size();
+    const double* __restrict rN = retN.data();
+    const double* __restrict rMx = retMx.data();
+    const double* __restrict rMy = retMy.data();
+    double* __restrict rA = retA.data();
+    double* __restrict rB = retB.data();
+    unsigned char* __restrict lato = retLato.data();
+    const double e10 = e1[0], e11 = e1[1], e12 = e1[2], e20 = e2[0], e21 = e2[1], e22 = e2[2];
     for (std::size_t q = 0; q < m; ++q) {
-        const double pn = retN[q], px = retMx[q], py = retMy[q];
-        const double a = pn * e1[0] + px * e1[1] + py * e1[2];
-        const double b = pn * e2[0] + px * e2[1] + py * e2[2];
-        retA[q] = a;
-        retB[q] = b;
-        retLato[q] = static_cast<unsigned char>((a > 0.0 ? 1 : 0) | (b > 0.0 ? 2 : 0));
+        const double pn = rN[q], px = rMx[q], py = rMy[q];
+        rA[q] = pn * e10 + px * e11 + py * e12;
+        rB[q] = pn * e20 + px * e21 + py * e22;
     }
-    const auto lungoRaggio = [&](std::size_t q) { return retN[q] * u[0] + retMx[q] * u[1] + retMy[q] * u[2]; };
+    for (std::size_t q = 0; q < m; ++q)
+        lato[q] = static_cast<unsigned char>((rA[q] > 0.0 ? 1 : 0) | (rB[q] > 0.0 ? 2 : 0));
+    const auto lungoRaggio = [&](std::size_t q) { return rN[q] * u[0] + rMx[q] * u[1] + rMy[q] * u[2]; };
 
     int numero = 0;
     const auto registra = [&](double lambda, int i, int j, double theta, double t) {
@@ -283,8 +289,8 @@ int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
     // Triangle (q0, q1, q2) with its corners' (inclination, position).
     const auto triangolo = [&](std::size_t q0, std::size_t q1, std::size_t q2, int i, int j, const double* th,
                                const double* tt) {
-        const double a0 = retA[q0], a1 = retA[q1], a2 = retA[q2];
-        const double b0 = retB[q0], b1 = retB[q1], b2 = retB[q2];
+        const double a0 = rA[q0], a1 = rA[q1], a2 = rA[q2];
+        const double b0 = rB[q0], b1 = rB[q1], b2 = rB[q2];
         if ((a0 > 0.0 && a1 > 0.0 && a2 > 0.0) || (a0 < 0.0 && a1 < 0.0 && a2 < 0.0)) return;
         if ((b0 > 0.0 && b1 > 0.0 && b2 > 0.0) || (b0 < 0.0 && b1 < 0.0 && b2 < 0.0)) return;
         const double det = (a1 - a0) * (b2 - b0) - (a2 - a0) * (b1 - b0);
@@ -303,8 +309,8 @@ int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
         const int i2 = (i + 1) % kInclinazioniReticolo;
         const double ta = i * dTheta, tb = ta + dTheta;
         for (int j = 0; j + 1 < kPosizioniReticolo; ++j) {
-            const unsigned l0 = retLato[indice(i, j)], l1 = retLato[indice(i2, j)];
-            const unsigned l2 = retLato[indice(i2, j + 1)], l3 = retLato[indice(i, j + 1)];
+            const unsigned l0 = lato[indice(i, j)], l1 = lato[indice(i2, j)];
+            const unsigned l2 = lato[indice(i2, j + 1)], l3 = lato[indice(i, j + 1)];
             const unsigned tutti = l0 & l1 & l2 & l3, almeno = l0 | l1 | l2 | l3;
             if (tutti != 0 || almeno != 3) continue;
             const double pa = j * dT, pb = pa + dT;

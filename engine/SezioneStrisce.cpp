@@ -1,6 +1,8 @@
 #include "engine/SezioneStrisce.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 
@@ -17,8 +19,28 @@ bool stessiPunti(const std::vector<PuntoSez>& a, std::span<const PuntoSez> b) {
     if (a.size() != b.size()) return false;
     if (b.empty()) return true;
     // Most outlines of another inclination differ in their first point.
-    if (std::memcmp(a.data(), b.data(), sizeof(PuntoSez)) != 0) return false;
+    if (std::bit_cast<std::uint64_t>(a[0].y) != std::bit_cast<std::uint64_t>(b[0].y) ||
+        std::bit_cast<std::uint64_t>(a[0].x) != std::bit_cast<std::uint64_t>(b[0].x))
+        return false;
     return std::memcmp(a.data(), b.data(), b.size_bytes()) == 0;
+}
+
+// The strips that can be compressed lie on one side of the neutral axis: the
+// range [da, a) holds them all (with a strip to spare at its ends), so the
+// strips beyond it, all in tension, are not visited.
+void compresse(const PianoDeformazione& piano, int numStrisce, double yMin, double passo, std::size_t& da,
+               std::size_t& a) {
+    if (numStrisce == 0) return;
+    const double indice = (-piano.c / piano.k - yMin) / passo - 0.5;
+    if (!std::isfinite(indice)) return;
+    const double m = static_cast<double>(numStrisce);
+    if (piano.k < 0.0) {
+        const double primo = std::floor(indice) - 1.0;
+        da = primo <= 0.0 ? 0 : (primo >= m ? a : static_cast<std::size_t>(primo));
+    } else {
+        const double ultimo = std::ceil(indice) + 2.0;
+        a = ultimo <= 0.0 ? 0 : (ultimo >= m ? a : static_cast<std::size_t>(ultimo));
+    }
 }
 
 }  // namespace
@@ -195,27 +217,10 @@ void SezioneStrisce::larghezzeIntervallo(std::size_t da, std::size_t a) const {
     }
 }
 
-// The strips that can be compressed lie on one side of the neutral axis: the
-// range [da, a) holds them all (with a strip to spare at its ends), so the
-// strips beyond it, all in tension, are not visited.
-void SezioneStrisce::compresse(const PianoDeformazione& piano, std::size_t& da, std::size_t& a) const {
-    if (numStrisce == 0) return;
-    const double indice = (-piano.c / piano.k - yMin) / passo - 0.5;
-    if (!std::isfinite(indice)) return;
-    const double m = static_cast<double>(numStrisce);
-    if (piano.k < 0.0) {
-        const double primo = std::floor(indice) - 1.0;
-        da = primo <= 0.0 ? 0 : (primo >= m ? a : static_cast<std::size_t>(primo));
-    } else {
-        const double ultimo = std::ceil(indice) + 2.0;
-        a = ultimo <= 0.0 ? 0 : (ultimo >= m ? a : static_cast<std::size_t>(ultimo));
-    }
-}
-
 Risultante SezioneStrisce::integra(const PianoDeformazione& piano, const LeggeCls& cls,
                                    const LeggeAcciaio& acciaio) const {
     std::size_t da = 0, a = static_cast<std::size_t>(numStrisce);
-    compresse(piano, da, a);
+    compresse(piano, numStrisce, yMin, passo, da, a);
     // The strips in tension at the ends of the range are skipped below anyway.
     const double k = piano.k, c = piano.c;
     const double* y = yStrisce.data();

@@ -61,7 +61,6 @@ class SezioneStrisce {
     // Widths of the strips [da, a) not yet worked out.
     void larghezze(std::size_t da, std::size_t a) const;
     void larghezzeIntervallo(std::size_t da, std::size_t a) const;
-    void compresse(const PianoDeformazione& piano, std::size_t& da, std::size_t& a) const;
     // The strips of an outline turned by one inclination, kept so that the
     // inclinations met again (the grid's, at every pass of a design) find
     // their widths worked out.
