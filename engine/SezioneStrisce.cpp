@@ -43,6 +43,13 @@ void compresse(const PianoDeformazione& piano, int numStrisce, double yMin, doub
     }
 }
 
+// The first point of a turned outline tells most inclinations apart.
+std::uint64_t chiaveOrientamento(std::span<const PuntoSez> contorno) {
+    if (contorno.empty()) return 0;
+    return std::bit_cast<std::uint64_t>(contorno[0].x) * 0x9E3779B97F4A7C15ull ^
+           std::bit_cast<std::uint64_t>(contorno[0].y) ^ contorno.size();
+}
+
 }  // namespace
 
 int numeroStrisce(double altezza, double nStrisceMin) {
@@ -77,18 +84,25 @@ void SezioneStrisce::prepara(std::span<const PuntoSez> contorno, std::span<const
     const bool stessa = attuale < memoria.size() && nStrisce == nStrisceMin && stessiPunti(lati, contorno);
     if (!stessa) {
         riponi();
+        const std::uint64_t chiave = chiaveOrientamento(contorno);
         std::size_t trovata = memoria.size();
-        for (std::size_t i = 0; i < memoria.size(); ++i)
-            if (memoria[i].nStrisceMin == nStrisceMin && stessiPunti(memoria[i].lati, contorno)) {
-                trovata = i;
-                break;
+        if (const auto it = indice.find(chiave); it != indice.end()) {
+            const Orientamento& o = memoria[it->second];
+            if (o.nStrisceMin == nStrisceMin && stessiPunti(o.lati, contorno)) trovata = it->second;
+        }
+        if (trovata == memoria.size()) {
+            if (memoria.size() >= kOrientamenti) {
+                trovata = prossimo;
+                prossimo = (prossimo + 1) % kOrientamenti;
+                Orientamento& vecchio = memoria[trovata];
+                if (const auto it = indice.find(chiaveOrientamento(vecchio.lati));
+                    it != indice.end() && it->second == trovata)
+                    indice.erase(it);
+                vecchio.lati.clear();
+            } else {
+                memoria.emplace_back();
             }
-        if (trovata == memoria.size() && memoria.size() >= kOrientamenti) {
-            trovata = prossimo;
-            prossimo = (prossimo + 1) % kOrientamenti;
-            memoria[trovata].lati.clear();
-        } else if (trovata == memoria.size()) {
-            memoria.emplace_back();
+            indice[chiave] = trovata;
         }
         Orientamento& o = memoria[trovata];
         if (!stessiPunti(o.lati, contorno) || o.nStrisceMin != nStrisceMin) {
