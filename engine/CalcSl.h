@@ -671,7 +671,6 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
                           double& theta);
     std::vector<double> retN, retMx, retMy;      // the grid's resultants (scaled), inclination by inclination
     std::vector<double> retA, retB;              // the same seen across the load ray of one combination
-    std::vector<unsigned char> retLato;          // on which side of the ray each lies
     std::vector<double> chiaveRet, chiaveNuova;  // what the grid was built for, and the current
     double scalaNRet = 1.0, scalaMRet = 1.0;
 

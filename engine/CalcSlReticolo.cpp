@@ -14,6 +14,8 @@
 // following the crossing of the ray's plane continuously in the inclination.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <mutex>
 #include <numbers>
@@ -174,7 +176,6 @@ void CalcSl::preparaReticolo() {
     const std::size_t m = indice(kInclinazioniReticolo, 0);
     retA.assign(m, 0.0);
     retB.assign(m, 0.0);
-    retLato.assign(m, 0);
     if (reticoloGiaFatto()) {
         // The section, field and plane are left as building the grid leaves them.
         const double theta = (kInclinazioniReticolo - 1) * passoInclinazione();
@@ -242,26 +243,34 @@ int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
     const double* u = base.u;
     const double* e1 = base.e1;
     const double* e2 = base.e2;
-    // The points seen along the ray, and on which side of it each lies
-    // (bit 0: a > 0, bit 1: b > 0): a cell whose corners all share a side
-    // in a or in b is not crossed.
-    // The distance along the ray is wanted only at the corners of the cells
-    // crossed: it is worked out there.
+    // The points seen along the ray, and on which side of it each lies, a
+    // bit per position of an inclination (a > 0, b > 0): a cell whose corners
+    // all share a side in a or in b is not crossed. The distance along the
+    // ray is wanted only at the corners of the cells crossed: it is worked
+    // out there.
     const std::size_t m = retN.size();
     const double* __restrict rN = retN.data();
     const double* __restrict rMx = retMx.data();
     const double* __restrict rMy = retMy.data();
     double* __restrict rA = retA.data();
     double* __restrict rB = retB.data();
-    unsigned char* __restrict lato = retLato.data();
     const double e10 = e1[0], e11 = e1[1], e12 = e1[2], e20 = e2[0], e21 = e2[1], e22 = e2[2];
     for (std::size_t q = 0; q < m; ++q) {
         const double pn = rN[q], px = rMx[q], py = rMy[q];
         rA[q] = pn * e10 + px * e11 + py * e12;
         rB[q] = pn * e20 + px * e21 + py * e22;
     }
-    for (std::size_t q = 0; q < m; ++q)
-        lato[q] = static_cast<unsigned char>((rA[q] > 0.0 ? 1 : 0) | (rB[q] > 0.0 ? 2 : 0));
+    static_assert(kPosizioniReticolo <= 32);
+    std::array<std::uint32_t, kInclinazioniReticolo> latoA{}, latoB{};
+    for (int i = 0; i < kInclinazioniReticolo; ++i) {
+        std::uint32_t a = 0, b = 0;
+        for (int j = 0; j < kPosizioniReticolo; ++j) {
+            a |= (rA[indice(i, j)] > 0.0 ? 1u : 0u) << j;
+            b |= (rB[indice(i, j)] > 0.0 ? 1u : 0u) << j;
+        }
+        latoA[static_cast<std::size_t>(i)] = a;
+        latoB[static_cast<std::size_t>(i)] = b;
+    }
     const auto lungoRaggio = [&](std::size_t q) { return rN[q] * u[0] + rMx[q] * u[1] + rMy[q] * u[2]; };
 
     int numero = 0;
@@ -305,14 +314,18 @@ int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
                  tt[0] + w1 * (tt[1] - tt[0]) + w2 * (tt[2] - tt[0]));
     };
     const double dTheta = passoInclinazione(), dT = 1.0 / kPassiCampoReticolo;
+    constexpr std::uint32_t kCelle = (1u << (kPosizioniReticolo - 1)) - 1u;
     for (int i = 0; i < kInclinazioniReticolo; ++i) {
         const int i2 = (i + 1) % kInclinazioniReticolo;
         const double ta = i * dTheta, tb = ta + dTheta;
-        for (int j = 0; j + 1 < kPosizioniReticolo; ++j) {
-            const unsigned l0 = lato[indice(i, j)], l1 = lato[indice(i2, j)];
-            const unsigned l2 = lato[indice(i2, j + 1)], l3 = lato[indice(i, j + 1)];
-            const unsigned tutti = l0 & l1 & l2 & l3, almeno = l0 | l1 | l2 | l3;
-            if (tutti != 0 || almeno != 3) continue;
+        // Bit j: cell j (corners j and j + 1 of the two inclinations).
+        const std::uint32_t a = latoA[static_cast<std::size_t>(i)], a2 = latoA[static_cast<std::size_t>(i2)];
+        const std::uint32_t b = latoB[static_cast<std::size_t>(i)], b2 = latoB[static_cast<std::size_t>(i2)];
+        const std::uint32_t tuttiA = a & a2 & (a >> 1) & (a2 >> 1), tuttiB = b & b2 & (b >> 1) & (b2 >> 1);
+        const std::uint32_t almenoA = a | a2 | (a >> 1) | (a2 >> 1), almenoB = b | b2 | (b >> 1) | (b2 >> 1);
+        for (std::uint32_t celle = ~(tuttiA | tuttiB) & almenoA & almenoB & kCelle; celle != 0;
+             celle &= celle - 1) {
+            const int j = std::countr_zero(celle);
             const double pa = j * dT, pb = pa + dT;
             const double th1[3] = {ta, tb, tb}, tt1[3] = {pa, pa, pb};
             const double th2[3] = {ta, tb, ta}, tt2[3] = {pa, pb, pb};
