@@ -47,34 +47,17 @@ void verifica(benchmark::State& stato, Sezione& s, int metodoSL) {
 }
 
 void rettangolo30x50Con8Barre(Sezione& s) {
-    s.rettangolo30x50Con8Barre();
-    s.combinazioni(5000, -200000.0, 30000.0, 1500000.0, 800000.0);
+    s.rettangolo30x50Con5000Combinazioni();
 }
 
-// The same rectangle under the one combination of the command benchmark
-// (20 t of compression, 8 t*m): the whole verification of one combination,
-// fixed costs included.
+// The same rectangle under the one combination of the command benchmark:
+// the whole verification of one combination, fixed costs included.
 void rettangolo30x50UnaCombinazione(Sezione& s) {
-    rettangolo30x50Con8Barre(s);
-    s.slu.numComb = 1;
-    s.slu.n[0] = -20000.0;
-    s.slu.mx[0] = 800000.0;
-    s.slu.my[0] = 0.0;
+    s.rettangolo30x50UnaCombinazione();
 }
 
-// Flange 80 x 15 on a web 30 x 60, two 14 x 15 holes in the web.
 void sezioneTForata(Sezione& s) {
-    s.forma.tipoForma = TipoForma::Generica;
-    const PuntoSez contorno[] = {{-15, 0}, {-15, 60}, {-40, 60}, {-40, 75}, {40, 75}, {40, 60}, {15, 60},
-                                 {15, 0},  {-15, 0},  {-7, 10},  {7, 10},   {7, 25},  {-7, 25}, {-7, 10},
-                                 {-15, 0}, {-7, 35},  {7, 35},   {7, 50},   {-7, 50}, {-7, 35}, {-15, 0}};
-    int i = 0;
-    for (const PuntoSez& p : contorno) s.forma.vertici[static_cast<std::size_t>(i++)] = p;
-    s.forma.numVertici = i;
-    s.forma.numLati = 8;
-    for (double x : {-10.0, -5.0, 0.0, 5.0, 10.0}) s.ferro(x, 4.0, 20.0);
-    for (double x : {-35.0, -12.0, 12.0, 35.0}) s.ferro(x, 71.0, 16.0);
-    s.combinazioni(500, -300000.0, 40000.0, 4000000.0, 2000000.0);
+    s.tForataCon500Combinazioni();
 }
 
 void esegui(benchmark::State& stato, void (*sezione)(Sezione&), int metodoSL) {
@@ -99,6 +82,27 @@ void Rettangolo30x50Con8BarreNCostante(benchmark::State& stato) {
 }
 void SezioneTForataNCostante(benchmark::State& stato) {
     esegui(stato, sezioneTForata, 0);
+}
+
+// The one-combination verification of a section met for the first time: the
+// bars' diameter goes round eight values, more sections than the program
+// keeps grids for, so every iteration builds the grid of its section.
+void Rettangolo30x50UnaCombinazioneSezioneNuova(benchmark::State& stato) {
+    const Ripristina<int> unita(unitaTecniche, 1);
+    cartellaProvvisoria();
+    Sezione s;
+    rettangolo30x50UnaCombinazione(s);
+    ParametriCalcSl propri;
+    propri.metodoSL = 1;
+    int giro = 0;
+    for (auto _ : stato) {
+        const double d = 16.0 + 0.25 * giro;
+        giro = (giro + 1) % 8;
+        for (int i = 0; i < s.numFerri; ++i) s.aree[static_cast<std::size_t>(i)] = std::numbers::pi * d * d / 400.0;
+        CalcSl calcolo(s.parametri(), propri);
+        benchmark::DoNotOptimize(calcolo._verificheNew(0, 0));
+    }
+    stato.SetItemsProcessed(stato.iterations());
 }
 
 // One load-ray verification per iteration, the combinations of the rectangle
@@ -130,6 +134,7 @@ void VerificaRaggioRettangolo30x50Con8Barre(benchmark::State& stato) {
 BENCHMARK(VerificaRaggioRettangolo30x50Con8Barre)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Rettangolo30x50Con8Barre)->Unit(benchmark::kMillisecond);
 BENCHMARK(Rettangolo30x50UnaCombinazione)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Rettangolo30x50UnaCombinazioneSezioneNuova)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SezioneTForata)->Unit(benchmark::kMillisecond);
 BENCHMARK(Rettangolo30x50Con8BarreNCostante)->Unit(benchmark::kMillisecond);
 BENCHMARK(SezioneTForataNCostante)->Unit(benchmark::kMillisecond);

@@ -99,6 +99,35 @@ struct Sezione {
         for (double y : {-20.2, 20.2})
             for (double x : {-10.2, -3.4, 3.4, 10.2}) ferro(x, y, 16.0);
     }
+    // The rectangle under 5000 combinations spread over its domain.
+    void rettangolo30x50Con5000Combinazioni() {
+        rettangolo30x50Con8Barre();
+        combinazioni(5000, -200000.0, 30000.0, 1500000.0, 800000.0);
+    }
+    // The rectangle under the one combination of the command benchmark
+    // (20 t of compression, 8 t*m).
+    void rettangolo30x50UnaCombinazione() {
+        rettangolo30x50Con5000Combinazioni();
+        slu.numComb = 1;
+        slu.n[0] = -20000.0;
+        slu.mx[0] = 800000.0;
+        slu.my[0] = 0.0;
+    }
+    // Flange 80 x 15 on a web 30 x 60, two 14 x 15 holes in the web, nine
+    // bars, under 500 combinations.
+    void tForataCon500Combinazioni() {
+        forma.tipoForma = TipoForma::Generica;
+        const PuntoSez contorno[] = {{-15, 0}, {-15, 60}, {-40, 60}, {-40, 75}, {40, 75}, {40, 60}, {15, 60},
+                                     {15, 0},  {-15, 0},  {-7, 10},  {7, 10},   {7, 25},  {-7, 25}, {-7, 10},
+                                     {-15, 0}, {-7, 35},  {7, 35},   {7, 50},   {-7, 50}, {-7, 35}, {-15, 0}};
+        int i = 0;
+        for (const PuntoSez& p : contorno) forma.vertici[static_cast<std::size_t>(i++)] = p;
+        forma.numVertici = i;
+        forma.numLati = 8;
+        for (double x : {-10.0, -5.0, 0.0, 5.0, 10.0}) ferro(x, 4.0, 20.0);
+        for (double x : {-35.0, -12.0, 12.0, 35.0}) ferro(x, 71.0, 16.0);
+        combinazioni(500, -300000.0, 40000.0, 4000000.0, 2000000.0);
+    }
     ParametriCalcComm parametri() {
         ParametriCalcComm p;
         p.materiale = &materiale;

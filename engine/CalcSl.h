@@ -643,6 +643,10 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // The grid of planes for the current outline, bars and strips.
     void preparaReticolo();
     void chiaveReticolo(std::vector<double>& chiave) const;
+    // The grid of chiaveNuova from those the program keeps: false when none.
+    bool reticoloGiaFatto();
+    // The grid just built kept for the runs that follow.
+    void ricordaReticolo() const;
     // The farthest crossings of the load ray with the grid's cells, best
     // first; their number.
     int candidatiReticolo(double n, double mx, double my, Candidato* out);
@@ -666,8 +670,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     Esito certificaRaggio(const Raggio& r, double phi, double n, double mx, double my, Esito esito,
                           double& theta);
     std::vector<double> retN, retMx, retMy;      // the grid's resultants (scaled), inclination by inclination
-    std::vector<double> retA, retB, retC;        // the same seen along the load ray of one combination
-    std::vector<unsigned char> retLato;          // on which side of the ray each lies
+    std::vector<double> retA, retB;              // the same seen across the load ray of one combination
     std::vector<double> chiaveRet, chiaveNuova;  // what the grid was built for, and the current
     double scalaNRet = 1.0, scalaMRet = 1.0;
 

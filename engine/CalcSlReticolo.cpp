@@ -13,10 +13,15 @@
 // the point is then searched again on the sheet of the farthest cells,
 // following the crossing of the ray's plane continuously in the inclination.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 
 #include "engine/CalcSl.h"
+#include "engine/RisulSez2.h"
 
 namespace {
 
@@ -50,6 +55,18 @@ constexpr int kMaxDimezzamenti = 30;
 constexpr double kResiduoNewton = 1e-10;
 constexpr double kPassoNewton = 1e-7;
 
+// The last grids built in the program, by what they were built for: a run
+// on a section met again (the same outline, bars, strips and laws, other
+// loads) takes its grid as it was worked out.
+struct ReticoloFatto {
+    std::vector<double> chiave, n, mx, my;
+    double scalaN = 1.0, scalaM = 1.0;
+};
+constexpr std::size_t kReticoliTenuti = 4;
+std::mutex reticoliMutex;
+std::array<ReticoloFatto, kReticoliTenuti> reticoliFatti;
+std::size_t prossimoReticolo = 0;
+
 double passoInclinazione() {
     return 2.0 * pi / kInclinazioniReticolo;
 }
@@ -65,12 +82,17 @@ double puntoFalsi(double xa, double fa, double xb, double fb) {
     return std::isfinite(x) && x > std::min(xa, xb) && x < std::max(xa, xb) ? x : (xa + xb) / 2.0;
 }
 
-// What the grid depends on: the strips, the strain limits, the outline and the bars.
+// What the grid depends on: the strips, the strain limits, the laws of the
+// concrete and of the bars, the outline and its centroid, and the bars.
 void CalcSl::chiaveReticolo(std::vector<double>& chiave) const {
     const int nf = std::max(*numFerri, 0);
     chiave.clear();
     for (double v : {nStrisceMin, limiti.epsSu, limiti.epsCu, limiti.epsC0, limiti.rappEps,
-                     limiti.ultimoSuEpsCu ? 1.0 : 0.0, angoloPrincipale})
+                     limiti.ultimoSuEpsCu ? 1.0 : 0.0, angoloPrincipale, static_cast<double>(static_cast<int>(leggeCls.tipo)),
+                     leggeCls.fc, leggeCls.epsC0, leggeCls.epsCu, leggeCls.esponente, leggeCls.beta1,
+                     leggeCls.kParabola, leggeCls.kParabola2, leggeAcciaio.es, leggeAcciaio.fyd, leggeAcciaio.epsYd,
+                     leggeAcciaio.incrudimento, risultati->xgCls, risultati->ygCls,
+                     static_cast<double>(numVertici), static_cast<double>(nf)})
         chiave.push_back(v);
     for (int i = 0; i < numVertici; ++i) {
         chiave.push_back(vertici[i].x);
@@ -122,17 +144,51 @@ CalcSl::PianoUltimo CalcSl::pianoUltimo(double theta, double t, double cosRot, d
     return p;
 }
 
+bool CalcSl::reticoloGiaFatto() {
+    const std::lock_guard<std::mutex> blocco(reticoliMutex);
+    for (const ReticoloFatto& f : reticoliFatti) {
+        if (f.chiave.empty() || f.chiave != chiaveNuova) continue;
+        retN = f.n;
+        retMx = f.mx;
+        retMy = f.my;
+        scalaNRet = f.scalaN;
+        scalaMRet = f.scalaM;
+        return true;
+    }
+    return false;
+}
+
+void CalcSl::ricordaReticolo() const {
+    const std::lock_guard<std::mutex> blocco(reticoliMutex);
+    ReticoloFatto& f = reticoliFatti[prossimoReticolo];
+    prossimoReticolo = (prossimoReticolo + 1) % kReticoliTenuti;
+    f.chiave = chiaveNuova;
+    f.n = retN;
+    f.mx = retMx;
+    f.my = retMy;
+    f.scalaN = scalaNRet;
+    f.scalaM = scalaMRet;
+}
+
 void CalcSl::preparaReticolo() {
     chiaveReticolo(chiaveNuova);
     if (!retN.empty() && chiaveNuova == chiaveRet) return;
     const std::size_t m = indice(kInclinazioniReticolo, 0);
+    retA.assign(m, 0.0);
+    retB.assign(m, 0.0);
+    if (reticoloGiaFatto()) {
+        // The section, field and plane are left as building the grid leaves them.
+        const double theta = (kInclinazioniReticolo - 1) * passoInclinazione();
+        ruotaGeometria(theta);
+        const double rot = angoloPrincipale - theta;
+        pianoUltimo(theta, static_cast<double>(kPosizioniReticolo - 1) / kPassiCampoReticolo, std::cos(rot),
+                    std::sin(rot));
+        chiaveRet.swap(chiaveNuova);
+        return;
+    }
     retN.assign(m, 0.0);
     retMx.assign(m, 0.0);
     retMy.assign(m, 0.0);
-    retA.assign(m, 0.0);
-    retB.assign(m, 0.0);
-    retC.assign(m, 0.0);
-    retLato.assign(m, 0);
     double nMax = 0.0, mMax = 0.0;
     for (int i = 0; i < kInclinazioniReticolo; ++i) {
         const double theta = i * passoInclinazione();
@@ -156,6 +212,7 @@ void CalcSl::preparaReticolo() {
         retMx[q] /= scalaMRet;
         retMy[q] /= scalaMRet;
     }
+    ricordaReticolo();
     chiaveRet.swap(chiaveNuova);
 }
 
@@ -186,18 +243,35 @@ int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
     const double* u = base.u;
     const double* e1 = base.e1;
     const double* e2 = base.e2;
-    // The points seen along the ray, and on which side of it each lies
-    // (bit 0: a > 0, bit 1: b > 0): a cell whose corners all share a side
-    // in a or in b is not crossed.
+    // The points seen along the ray, and on which side of it each lies, a
+    // bit per position of an inclination (a > 0, b > 0): a cell whose corners
+    // all share a side in a or in b is not crossed. The distance along the
+    // ray is wanted only at the corners of the cells crossed: it is worked
+    // out there.
     const std::size_t m = retN.size();
+    const double* __restrict rN = retN.data();
+    const double* __restrict rMx = retMx.data();
+    const double* __restrict rMy = retMy.data();
+    double* __restrict rA = retA.data();
+    double* __restrict rB = retB.data();
+    const double e10 = e1[0], e11 = e1[1], e12 = e1[2], e20 = e2[0], e21 = e2[1], e22 = e2[2];
     for (std::size_t q = 0; q < m; ++q) {
-        const double pn = retN[q], px = retMx[q], py = retMy[q];
-        retA[q] = pn * e1[0] + px * e1[1] + py * e1[2];
-        retB[q] = pn * e2[0] + px * e2[1] + py * e2[2];
-        retC[q] = pn * u[0] + px * u[1] + py * u[2];
+        const double pn = rN[q], px = rMx[q], py = rMy[q];
+        rA[q] = pn * e10 + px * e11 + py * e12;
+        rB[q] = pn * e20 + px * e21 + py * e22;
     }
-    for (std::size_t q = 0; q < m; ++q)
-        retLato[q] = static_cast<unsigned char>((retA[q] > 0.0 ? 1 : 0) | (retB[q] > 0.0 ? 2 : 0));
+    static_assert(kPosizioniReticolo <= 32);
+    std::array<std::uint32_t, kInclinazioniReticolo> latoA{}, latoB{};
+    for (int i = 0; i < kInclinazioniReticolo; ++i) {
+        std::uint32_t a = 0, b = 0;
+        for (int j = 0; j < kPosizioniReticolo; ++j) {
+            a |= (rA[indice(i, j)] > 0.0 ? 1u : 0u) << j;
+            b |= (rB[indice(i, j)] > 0.0 ? 1u : 0u) << j;
+        }
+        latoA[static_cast<std::size_t>(i)] = a;
+        latoB[static_cast<std::size_t>(i)] = b;
+    }
+    const auto lungoRaggio = [&](std::size_t q) { return rN[q] * u[0] + rMx[q] * u[1] + rMy[q] * u[2]; };
 
     int numero = 0;
     const auto registra = [&](double lambda, int i, int j, double theta, double t) {
@@ -224,8 +298,8 @@ int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
     // Triangle (q0, q1, q2) with its corners' (inclination, position).
     const auto triangolo = [&](std::size_t q0, std::size_t q1, std::size_t q2, int i, int j, const double* th,
                                const double* tt) {
-        const double a0 = retA[q0], a1 = retA[q1], a2 = retA[q2];
-        const double b0 = retB[q0], b1 = retB[q1], b2 = retB[q2];
+        const double a0 = rA[q0], a1 = rA[q1], a2 = rA[q2];
+        const double b0 = rB[q0], b1 = rB[q1], b2 = rB[q2];
         if ((a0 > 0.0 && a1 > 0.0 && a2 > 0.0) || (a0 < 0.0 && a1 < 0.0 && a2 < 0.0)) return;
         if ((b0 > 0.0 && b1 > 0.0 && b2 > 0.0) || (b0 < 0.0 && b1 < 0.0 && b2 < 0.0)) return;
         const double det = (a1 - a0) * (b2 - b0) - (a2 - a0) * (b1 - b0);
@@ -233,20 +307,25 @@ int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
         const double w1 = (-a0 * (b2 - b0) + b0 * (a2 - a0)) / det;
         const double w2 = (-(a1 - a0) * b0 + a0 * (b1 - b0)) / det;
         if (w1 < 0.0 || w2 < 0.0 || w1 + w2 > 1.0) return;
-        const double c = retC[q0] + w1 * (retC[q1] - retC[q0]) + w2 * (retC[q2] - retC[q0]);
+        const double c0 = lungoRaggio(q0), c1 = lungoRaggio(q1), c2 = lungoRaggio(q2);
+        const double c = c0 + w1 * (c1 - c0) + w2 * (c2 - c0);
         if (!(c > 0.0)) return;
         registra(c / ls, i, j, th[0] + w1 * (th[1] - th[0]) + w2 * (th[2] - th[0]),
                  tt[0] + w1 * (tt[1] - tt[0]) + w2 * (tt[2] - tt[0]));
     };
     const double dTheta = passoInclinazione(), dT = 1.0 / kPassiCampoReticolo;
+    constexpr std::uint32_t kCelle = (1u << (kPosizioniReticolo - 1)) - 1u;
     for (int i = 0; i < kInclinazioniReticolo; ++i) {
         const int i2 = (i + 1) % kInclinazioniReticolo;
         const double ta = i * dTheta, tb = ta + dTheta;
-        for (int j = 0; j + 1 < kPosizioniReticolo; ++j) {
-            const unsigned l0 = retLato[indice(i, j)], l1 = retLato[indice(i2, j)];
-            const unsigned l2 = retLato[indice(i2, j + 1)], l3 = retLato[indice(i, j + 1)];
-            const unsigned tutti = l0 & l1 & l2 & l3, almeno = l0 | l1 | l2 | l3;
-            if (tutti != 0 || almeno != 3) continue;
+        // Bit j: cell j (corners j and j + 1 of the two inclinations).
+        const std::uint32_t a = latoA[static_cast<std::size_t>(i)], a2 = latoA[static_cast<std::size_t>(i2)];
+        const std::uint32_t b = latoB[static_cast<std::size_t>(i)], b2 = latoB[static_cast<std::size_t>(i2)];
+        const std::uint32_t tuttiA = a & a2 & (a >> 1) & (a2 >> 1), tuttiB = b & b2 & (b >> 1) & (b2 >> 1);
+        const std::uint32_t almenoA = a | a2 | (a >> 1) | (a2 >> 1), almenoB = b | b2 | (b >> 1) | (b2 >> 1);
+        for (std::uint32_t celle = ~(tuttiA | tuttiB) & almenoA & almenoB & kCelle; celle != 0;
+             celle &= celle - 1) {
+            const int j = std::countr_zero(celle);
             const double pa = j * dT, pb = pa + dT;
             const double th1[3] = {ta, tb, tb}, tt1[3] = {pa, pa, pb};
             const double th2[3] = {ta, tb, ta}, tt2[3] = {pa, pb, pb};

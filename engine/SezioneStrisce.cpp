@@ -1,7 +1,10 @@
 #include "engine/SezioneStrisce.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -9,79 +12,24 @@ namespace {
 constexpr double kStrisceCm = 2.0;
 // A chord total below this (cm) has no centroid.
 constexpr double kLarghezzaNulla = 1e-12;
+// Inclinations whose strips are kept: the grid's and some of the search's.
+constexpr std::size_t kOrientamenti = 96;
 
-}  // namespace
-
-int numeroStrisce(double altezza, double nStrisceMin) {
-    int m = static_cast<int>(kStrisceCm * altezza);
-    if (m < nStrisceMin) m = static_cast<int>(nStrisceMin);
-    return m;
-}
-
-void SezioneStrisce::prepara(std::span<const PuntoSez> contorno, std::span<const PuntoSez> ferriSezione,
-                             std::span<const double> areeFerri, double nStrisceMin) {
-    ferri = ferriSezione;
-    aree = areeFerri;
-    yMin = yMax = contorno.empty() ? 0.0 : contorno[0].y;
-    for (const PuntoSez& p : contorno) {
-        yMin = std::min(yMin, p.y);
-        yMax = std::max(yMax, p.y);
-    }
-    yFerroMin = yMin;
-    if (!ferri.empty()) {
-        yFerroMin = ferri[0].y;
-        for (const PuntoSez& p : ferri) yFerroMin = std::min(yFerroMin, p.y);
-    }
-    altezza = yMax - yMin;
-    numStrisce = numeroStrisce(altezza, nStrisceMin);
-    passo = altezza / numStrisce;
-    const auto m = static_cast<std::size_t>(numStrisce);
-    yStrisce.resize(m);
-    for (std::size_t j = 0; j < m; ++j) yStrisce[j] = yMin + (static_cast<double>(j) + 0.5) * passo;
-    larghezze(contorno);
-}
-
-// Each side adds, over the part of every strip it spans, the integral of its
-// abscissa with a sign, + going down and - going up: on a clockwise contour
-// (holes counter-clockwise) the sum is the strip's exact area and the sum of
-// the integrals of x^2/2 its first moment, so a change of width inside a strip
-// (a flange, the end of a hole) is taken where it is. The strip's width is its
-// area over its height. Horizontal sides span nothing; bridges cancel out.
-void SezioneStrisce::larghezze(std::span<const PuntoSez> contorno) {
-    const auto m = static_cast<std::size_t>(numStrisce);
-    bStrisce.assign(m, 0.0);
-    xcStrisce.assign(m, 0.0);
-    double doppiaArea = 0.0;
-    for (std::size_t i = 0; i + 1 < contorno.size(); ++i) {
-        const PuntoSez& p = contorno[i];
-        const PuntoSez& q = contorno[i + 1];
-        doppiaArea += p.x * q.y - q.x * p.y;
-        const double basso = std::min(p.y, q.y), alto = std::max(p.y, q.y);
-        if (!(alto > basso)) continue;
-        const double segno = q.y < p.y ? 1.0 : -1.0;
-        const double pendenza = (q.x - p.x) / (q.y - p.y);
-        const double primo = std::floor((basso - yMin) / passo);
-        for (std::size_t j = primo > 0.0 ? static_cast<std::size_t>(primo) : 0; j < m; ++j) {
-            const double fondo = yMin + static_cast<double>(j) * passo;
-            if (fondo >= alto) break;
-            const double ya = std::max(fondo, basso), yb = std::min(fondo + passo, alto);
-            if (yb <= ya) continue;
-            const double xa = p.x + (ya - p.y) * pendenza, xb = p.x + (yb - p.y) * pendenza;
-            bStrisce[j] += segno * (yb - ya) * (xa + xb) / 2.0;
-            xcStrisce[j] += segno * (yb - ya) * (xa * xa + xa * xb + xb * xb) / 6.0;
-        }
-    }
-    const double verso = doppiaArea > 0.0 ? -1.0 : 1.0;  // a counter-clockwise contour
-    for (std::size_t j = 0; j < m; ++j) {
-        xcStrisce[j] = std::fabs(bStrisce[j]) > kLarghezzaNulla ? xcStrisce[j] / bStrisce[j] : 0.0;
-        bStrisce[j] *= verso / passo;
-    }
+bool stessiPunti(const std::vector<PuntoSez>& a, std::span<const PuntoSez> b) {
+    if (a.size() != b.size()) return false;
+    if (b.empty()) return true;
+    // Most outlines of another inclination differ in their first point.
+    if (std::bit_cast<std::uint64_t>(a[0].y) != std::bit_cast<std::uint64_t>(b[0].y) ||
+        std::bit_cast<std::uint64_t>(a[0].x) != std::bit_cast<std::uint64_t>(b[0].x))
+        return false;
+    return std::memcmp(a.data(), b.data(), b.size_bytes()) == 0;
 }
 
 // The strips that can be compressed lie on one side of the neutral axis: the
 // range [da, a) holds them all (with a strip to spare at its ends), so the
 // strips beyond it, all in tension, are not visited.
-void SezioneStrisce::compresse(const PianoDeformazione& piano, std::size_t& da, std::size_t& a) const {
+void compresse(const PianoDeformazione& piano, int numStrisce, double yMin, double passo, std::size_t& da,
+               std::size_t& a) {
     if (numStrisce == 0) return;
     const double indice = (-piano.c / piano.k - yMin) / passo - 0.5;
     if (!std::isfinite(indice)) return;
@@ -95,24 +43,225 @@ void SezioneStrisce::compresse(const PianoDeformazione& piano, std::size_t& da, 
     }
 }
 
+// The first point of a turned outline tells most inclinations apart.
+std::uint64_t chiaveOrientamento(std::span<const PuntoSez> contorno) {
+    if (contorno.empty()) return 0;
+    return std::bit_cast<std::uint64_t>(contorno[0].x) * 0x9E3779B97F4A7C15ull ^
+           std::bit_cast<std::uint64_t>(contorno[0].y) ^ contorno.size();
+}
+
+}  // namespace
+
+int numeroStrisce(double altezza, double nStrisceMin) {
+    int m = static_cast<int>(kStrisceCm * altezza);
+    if (m < nStrisceMin) m = static_cast<int>(nStrisceMin);
+    return m;
+}
+
+void SezioneStrisce::riponi() {
+    if (attuale >= memoria.size()) return;
+    Orientamento& o = memoria[attuale];
+    o.lati.swap(lati);
+    o.nStrisceMin = nStrisce;
+    o.yMin = yMin;
+    o.yMax = yMax;
+    o.altezza = altezza;
+    o.passo = passo;
+    o.verso = verso;
+    o.numStrisce = numStrisce;
+    o.y.swap(yStrisce);
+    o.b.swap(bStrisce);
+    o.xc.swap(xcStrisce);
+    o.da = calcolateDa;
+    o.a = calcolateA;
+    attuale = memoria.size();
+}
+
+void SezioneStrisce::prepara(std::span<const PuntoSez> contorno, std::span<const PuntoSez> ferriSezione,
+                             std::span<const double> areeFerri, double nStrisceMin) {
+    ferri = ferriSezione;
+    aree = areeFerri;
+    const bool stessa = attuale < memoria.size() && nStrisce == nStrisceMin && stessiPunti(lati, contorno);
+    if (!stessa) {
+        riponi();
+        const std::uint64_t chiave = chiaveOrientamento(contorno);
+        std::size_t trovata = memoria.size();
+        if (const auto it = indice.find(chiave); it != indice.end()) {
+            const Orientamento& o = memoria[it->second];
+            if (o.nStrisceMin == nStrisceMin && stessiPunti(o.lati, contorno)) trovata = it->second;
+        }
+        if (trovata == memoria.size()) {
+            if (memoria.size() >= kOrientamenti) {
+                trovata = prossimo;
+                prossimo = (prossimo + 1) % kOrientamenti;
+                Orientamento& vecchio = memoria[trovata];
+                if (const auto it = indice.find(chiaveOrientamento(vecchio.lati));
+                    it != indice.end() && it->second == trovata)
+                    indice.erase(it);
+                vecchio.lati.clear();
+            } else {
+                memoria.emplace_back();
+            }
+            indice[chiave] = trovata;
+        }
+        Orientamento& o = memoria[trovata];
+        if (!stessiPunti(o.lati, contorno) || o.nStrisceMin != nStrisceMin) {
+            // A new inclination: its strips laid out, no width worked out yet.
+            o.lati.assign(contorno.begin(), contorno.end());
+            o.nStrisceMin = nStrisceMin;
+            o.yMin = o.yMax = contorno.empty() ? 0.0 : contorno[0].y;
+            for (const PuntoSez& p : contorno) {
+                o.yMin = std::min(o.yMin, p.y);
+                o.yMax = std::max(o.yMax, p.y);
+            }
+            o.altezza = o.yMax - o.yMin;
+            o.numStrisce = numeroStrisce(o.altezza, nStrisceMin);
+            o.passo = o.altezza / o.numStrisce;
+            const auto m = static_cast<std::size_t>(o.numStrisce);
+            o.y.resize(m);
+            for (std::size_t j = 0; j < m; ++j) o.y[j] = o.yMin + (static_cast<double>(j) + 0.5) * o.passo;
+            o.b.resize(m);
+            o.xc.resize(m);
+            o.da = o.a = 0;
+            double doppiaArea = 0.0;
+            for (std::size_t i = 0; i + 1 < contorno.size(); ++i)
+                doppiaArea += contorno[i].x * contorno[i + 1].y - contorno[i + 1].x * contorno[i].y;
+            o.verso = doppiaArea > 0.0 ? -1.0 : 1.0;  // a counter-clockwise contour
+        }
+        attuale = trovata;
+        lati.swap(o.lati);
+        nStrisce = o.nStrisceMin;
+        yMin = o.yMin;
+        yMax = o.yMax;
+        altezza = o.altezza;
+        passo = o.passo;
+        verso = o.verso;
+        numStrisce = o.numStrisce;
+        yStrisce.swap(o.y);
+        bStrisce.swap(o.b);
+        xcStrisce.swap(o.xc);
+        calcolateDa = o.da;
+        calcolateA = o.a;
+    }
+    yFerroMin = yMin;
+    if (!ferri.empty()) {
+        yFerroMin = ferri[0].y;
+        for (const PuntoSez& p : ferri) yFerroMin = std::min(yFerroMin, p.y);
+    }
+}
+
+// Widths of [da, a) where not yet known; the known strips stay one range.
+void SezioneStrisce::larghezze(std::size_t da, std::size_t a) const {
+    if (da >= a) return;
+    if (calcolateDa >= calcolateA) {
+        larghezzeIntervallo(da, a);
+        calcolateDa = da;
+        calcolateA = a;
+        return;
+    }
+    if (da < calcolateDa) {
+        larghezzeIntervallo(da, calcolateDa);
+        calcolateDa = da;
+    }
+    if (a > calcolateA) {
+        larghezzeIntervallo(calcolateA, a);
+        calcolateA = a;
+    }
+}
+
+// Each side adds, over the part of every strip it spans, the integral of its
+// abscissa with a sign, + going down and - going up: on a clockwise contour
+// (holes counter-clockwise) the sum is the strip's exact area and the sum of
+// the integrals of x^2/2 its first moment, so a change of width inside a strip
+// (a flange, the end of a hole) is taken where it is. The strip's width is its
+// area over its height. Horizontal sides span nothing; bridges cancel out.
+// A strip's sums take the sides in the outline's order whatever the range.
+void SezioneStrisce::larghezzeIntervallo(std::size_t da, std::size_t a) const {
+    std::fill(bStrisce.begin() + static_cast<std::ptrdiff_t>(da), bStrisce.begin() + static_cast<std::ptrdiff_t>(a),
+              0.0);
+    std::fill(xcStrisce.begin() + static_cast<std::ptrdiff_t>(da),
+              xcStrisce.begin() + static_cast<std::ptrdiff_t>(a), 0.0);
+    double* b = bStrisce.data();
+    double* xc = xcStrisce.data();
+    for (std::size_t i = 0; i + 1 < lati.size(); ++i) {
+        const PuntoSez& p = lati[i];
+        const PuntoSez& q = lati[i + 1];
+        const double basso = std::min(p.y, q.y), alto = std::max(p.y, q.y);
+        if (!(alto > basso)) continue;
+        const double segno = q.y < p.y ? 1.0 : -1.0;
+        const double pendenza = (q.x - p.x) / (q.y - p.y);
+        const double primo = std::floor((basso - yMin) / passo);
+        std::size_t j = primo > 0.0 ? static_cast<std::size_t>(primo) : 0;
+        if (j < da) j = da;
+        // A strip the side spans in part.
+        const auto parte = [&](std::size_t s, double fondo) {
+            const double ya = std::max(fondo, basso), yb = std::min(fondo + passo, alto);
+            if (yb <= ya) return;
+            const double xa = p.x + (ya - p.y) * pendenza, xb = p.x + (yb - p.y) * pendenza;
+            b[s] += segno * (yb - ya) * (xa + xb) / 2.0;
+            xc[s] += segno * (yb - ya) * (xa * xa + xa * xb + xb * xb) / 6.0;
+        };
+        // The strips below the side's lower end.
+        for (; j < a; ++j) {
+            const double fondo = yMin + static_cast<double>(j) * passo;
+            if (fondo >= alto) break;
+            if (fondo >= basso && fondo + passo <= alto) break;
+            parte(j, fondo);
+        }
+        // The strips the side spans whole: the same sums with ya the strip's
+        // bottom and yb its top.
+        for (; j < a; ++j) {
+            const double fondo = yMin + static_cast<double>(j) * passo, cima = fondo + passo;
+            if (cima > alto) break;
+            if (!(cima > fondo)) continue;
+            const double xa = p.x + (fondo - p.y) * pendenza, xb = p.x + (cima - p.y) * pendenza;
+            b[j] += segno * (cima - fondo) * (xa + xb) / 2.0;
+            xc[j] += segno * (cima - fondo) * (xa * xa + xa * xb + xb * xb) / 6.0;
+        }
+        // The strip of its upper end.
+        for (; j < a; ++j) {
+            const double fondo = yMin + static_cast<double>(j) * passo;
+            if (fondo >= alto) break;
+            parte(j, fondo);
+        }
+    }
+    for (std::size_t j = da; j < a; ++j) {
+        xc[j] = std::fabs(b[j]) > kLarghezzaNulla ? xc[j] / b[j] : 0.0;
+        b[j] *= verso / passo;
+    }
+}
+
 Risultante SezioneStrisce::integra(const PianoDeformazione& piano, const LeggeCls& cls,
                                    const LeggeAcciaio& acciaio) const {
-    Risultante r;
-    std::size_t j = 0, m = static_cast<std::size_t>(numStrisce);
-    compresse(piano, j, m);
-    for (; j < m; ++j) {
-        const double eps = piano.deformazione(yStrisce[j]);
+    std::size_t da = 0, a = static_cast<std::size_t>(numStrisce);
+    compresse(piano, numStrisce, yMin, passo, da, a);
+    // The strips in tension at the ends of the range are skipped below anyway.
+    const double k = piano.k, c = piano.c;
+    const double* y = yStrisce.data();
+    while (da < a && k * y[da] + c >= 0.0) ++da;
+    while (a > da && k * y[a - 1] + c >= 0.0) --a;
+    larghezze(da, a);
+    // The sums in locals, with the law and the strips read once (the stores
+    // of a result in memory would hold every strip up).
+    const LeggeCls legge = cls;
+    const double* b = bStrisce.data();
+    const double* xc = xcStrisce.data();
+    const double h = passo;
+    double n = 0.0, mx = 0.0, my = 0.0;
+    for (std::size_t j = da; j < a; ++j) {
+        const double eps = k * y[j] + c;
         if (eps >= 0.0) continue;
-        const double dF = bStrisce[j] * cls.tensione(eps) * passo;
-        r.n += dF;
-        r.mx += dF * yStrisce[j];
-        r.my -= dF * xcStrisce[j];
+        const double dF = b[j] * legge.tensione(eps) * h;
+        n += dF;
+        mx += dF * y[j];
+        my -= dF * xc[j];
     }
+    const LeggeAcciaio barre = acciaio;
     for (std::size_t j = 0; j < ferri.size(); ++j) {
-        const double dF = aree[j] * acciaio.tensione(piano.deformazione(ferri[j].y));
-        r.n += dF;
-        r.mx += dF * ferri[j].y;
-        r.my -= dF * ferri[j].x;
+        const double dF = aree[j] * barre.tensione(k * ferri[j].y + c);
+        n += dF;
+        mx += dF * ferri[j].y;
+        my -= dF * ferri[j].x;
     }
-    return r;
+    return {n, mx, my};
 }

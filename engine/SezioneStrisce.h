@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/LeggeAcciaio.h"
@@ -27,7 +29,10 @@ struct Risultante {
 // strip integration: horizontal strips (two per cm of depth, at least a given
 // number) with the width and chord centroid at their centre, and the bars.
 // The strips depend only on the inclination, so they are laid out once and
-// every strain plane of that inclination reuses them.
+// every strain plane of that inclination reuses them. A strip's width is
+// worked out the first time a plane compresses it (the strips in tension are
+// never needed), always from the same sides in the same order, so it does
+// not depend on which planes came first.
 class SezioneStrisce {
   public:
     // Lays out the strips of the outline (a closed list of points: the outer
@@ -37,6 +42,8 @@ class SezioneStrisce {
     // Concrete strips, then the bars; the bars' areas are not taken off the strips.
     Risultante integra(const PianoDeformazione& piano, const LeggeCls& cls,
                        const LeggeAcciaio& acciaio) const;
+    // Works out the widths of every strip (integra works out those it needs).
+    void completa() const { larghezze(0, static_cast<std::size_t>(numStrisce)); }
 
     std::size_t numFerri() const { return ferri.size(); }
 
@@ -47,14 +54,36 @@ class SezioneStrisce {
     double yFerroMin = 0.0;
     double altezza = 0.0;
     int numStrisce = 0;
-    double passo = 0.0;             // strip height
-    std::vector<double> yStrisce;   // centres
-    std::vector<double> bStrisce;   // widths
-    std::vector<double> xcStrisce;  // abscissae of the chord centroids
+    double passo = 0.0;                     // strip height
+    std::vector<double> yStrisce;           // centres
+    mutable std::vector<double> bStrisce;   // widths
+    mutable std::vector<double> xcStrisce;  // abscissae of the chord centroids
 
   private:
-    void larghezze(std::span<const PuntoSez> contorno);
-    void compresse(const PianoDeformazione& piano, std::size_t& da, std::size_t& a) const;
+    // Widths of the strips [da, a) not yet worked out.
+    void larghezze(std::size_t da, std::size_t a) const;
+    void larghezzeIntervallo(std::size_t da, std::size_t a) const;
+    // The strips of an outline turned by one inclination, kept so that the
+    // inclinations met again (the grid's, at every pass of a design) find
+    // their widths worked out.
+    struct Orientamento {
+        std::vector<PuntoSez> lati;
+        double nStrisceMin = 0.0;
+        double yMin = 0.0, yMax = 0.0, altezza = 0.0, passo = 0.0, verso = 1.0;
+        int numStrisce = 0;
+        std::vector<double> y, b, xc;
+        std::size_t da = 0, a = 0;
+    };
+    // Puts the strips of the current inclination back among those kept.
+    void riponi();
+    std::vector<Orientamento> memoria;
+    std::unordered_map<std::uint64_t, std::size_t> indice;  // entries by their outline's first point
+    std::size_t attuale = 0;   // the kept entry the members stand for (memoria.size(): none)
+    std::size_t prossimo = 0;  // the entry replaced when memoria is full
+    std::vector<PuntoSez> lati;  // the outline of the current inclination
+    double nStrisce = 0.0;       // the least number of strips asked for it
+    double verso = 1.0;          // -1 for a counter-clockwise outline
+    mutable std::size_t calcolateDa = 0, calcolateA = 0;  // strips whose widths are known
     std::span<const PuntoSez> ferri;
     std::span<const double> aree;
 };

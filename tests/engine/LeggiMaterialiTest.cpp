@@ -113,6 +113,7 @@ TEST(SezioneStrisce, WidthsOfATeeWithAHole) {
                                        {5, 10},  {5, 20},   {-5, 20},  {-5, 10},  {-10, 0}};
     SezioneStrisce s;
     s.prepara(tee, {}, {}, 30.0);
+    s.completa();
     EXPECT_EQ(s.numStrisce, 100);
     double area = 0.0, momento = 0.0;
     for (int j = 0; j < s.numStrisce; ++j) {
@@ -125,6 +126,47 @@ TEST(SezioneStrisce, WidthsOfATeeWithAHole) {
     }
     EXPECT_NEAR(area, 600.0 + 800.0 - 100.0, 1e-9);
     EXPECT_NEAR(momento / area, (600.0 * 45.0 + 800.0 * 20.0 - 100.0 * 15.0) / 1300.0, 1e-9);
+}
+
+// The widths are worked out only where planes compress the strips, and the
+// outlines of other inclinations come and go in between: the resultants and
+// the widths are the same, to the last bit, as those of a section laid out
+// whole and never turned. Planes: bottom compressed (k > 0), top compressed,
+// a band in the middle below the neutral axis of the first, all compressed,
+// then the first again.
+TEST(SezioneStrisce, WidthsWorkedOutInPiecesAreTheWholeOnes) {
+    const std::vector<PuntoSez> tee = {{-10, 0}, {-10, 40}, {-30, 40}, {-30, 50}, {30, 50},
+                                       {30, 40}, {10, 40},  {10, 0},   {-10, 0},  {-5, 10},
+                                       {5, 10},  {5, 20},   {-5, 20},  {-5, 10},  {-10, 0}};
+    std::vector<PuntoSez> girato = tee;
+    for (PuntoSez& p : girato) p = {p.y * 0.6 - p.x * 0.8, p.x * 0.6 + p.y * 0.8};
+    const std::vector<PuntoSez> ferri = {{-6, 4}, {6, 4}, {-25, 46}, {25, 46}};
+    const std::vector<double> aree = {2.0, 2.0, 1.1, 1.1};
+    LeggeCls cls;
+    cls.fc = 141.0;
+    const LeggeAcciaio acciaio{2.0e6, 3913.0, 3913.0 / 2.0e6, 0.0};
+    const PianoDeformazione piani[] = {
+        {0.0002, -0.0035}, {-0.0001, 0.0012}, {0.0001, -0.0015}, {0.0, -0.001}, {0.0002, -0.0035}};
+    SezioneStrisce intera;
+    intera.prepara(tee, ferri, aree, 30.0);
+    intera.completa();
+    SezioneStrisce aPezzi;
+    for (const PianoDeformazione& p : piani) {
+        aPezzi.prepara(girato, ferri, aree, 30.0);
+        aPezzi.integra(p, cls, acciaio);
+        aPezzi.prepara(tee, ferri, aree, 30.0);
+        const Risultante a = aPezzi.integra(p, cls, acciaio), b = intera.integra(p, cls, acciaio);
+        EXPECT_NE(a.n, 0.0);
+        EXPECT_EQ(a.n, b.n);
+        EXPECT_EQ(a.mx, b.mx);
+        EXPECT_EQ(a.my, b.my);
+    }
+    aPezzi.completa();
+    ASSERT_EQ(aPezzi.numStrisce, intera.numStrisce);
+    for (int j = 0; j < intera.numStrisce; ++j) {
+        EXPECT_EQ(aPezzi.bStrisce[j], intera.bStrisce[j]) << j;
+        EXPECT_EQ(aPezzi.xcStrisce[j], intera.xcStrisce[j]) << j;
+    }
 }
 
 // Consecutive fields meet: the end plane of a field is the start plane of the

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <ios>
+#include <string>
+
+#include "bench/SezioneBench.h"
+#include "engine/CalcSl.h"
+#include "foundations/Unita.h"
+#include "tests/support/TestEnv.h"
+
+// The ultimate verifications the engine benchmarks time, run to the results
+// file: the files must keep every byte they had before the engine was made
+// faster. The stamps were taken from the files the engine wrote before any
+// speed work (64-bit FNV-1a of risult.ris and of VettRisult.ris). A change
+// of any stress, factor, neutral axis or combination row changes them.
+
+namespace {
+
+std::uint64_t fnv1a(const std::vector<unsigned char>& b) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : b) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+void rettangolo5000(banco::Sezione& s) {
+    s.rettangolo30x50Con5000Combinazioni();
+}
+void rettangoloUna(banco::Sezione& s) {
+    s.rettangolo30x50UnaCombinazione();
+}
+void tForata(banco::Sezione& s) {
+    s.tForataCon500Combinazioni();
+}
+
+struct Caso {
+    const char* nome;
+    void (*sezione)(banco::Sezione&);
+    int metodoSL;  // 1 along the load ray, 0 at constant axial force
+    std::uint64_t risultati;
+    std::uint64_t vettori;
+};
+
+const Caso kCasi[] = {
+    {"rettangolo 5000 raggio", rettangolo5000, 1, 0x9187e2a8d856b8aeull, 0x4e12f33a35f8dfbfull},
+    // The same section again: the second run meets the grid the first built.
+    {"rettangolo una raggio", rettangoloUna, 1, 0xfc5477bab7b9100full, 0x172fb61dacb6cdd3ull},
+    {"T forata 500 raggio", tForata, 1, 0x77fc6750408f501bull, 0x50cdcf933624c023ull},
+    {"rettangolo 5000 N costante", rettangolo5000, 0, 0x7076abf90bc1f6c0ull, 0xf5b63ab290d7449eull},
+    {"T forata 500 N costante", tForata, 0, 0x4864c47123a17eb6ull, 0xf3e603bc6b07df85ull},
+};
+
+TEST(VerificheBanco, ResultsFilesKeepEveryByte) {
+    TestCartella cartella;
+    RisponditoreTest risposte;
+    const banco::Ripristina<int> unita(unitaTecniche, 1);
+    for (const Caso& c : kCasi) {
+        SCOPED_TRACE(c.nome);
+        banco::Sezione s;
+        c.sezione(s);
+        ParametriCalcSl propri;
+        propri.metodoSL = c.metodoSL;
+        CalcSl calcolo(s.parametri(), propri);
+        ASSERT_EQ(calcolo._verificheNew(0, 0), 1);
+        const std::string file = cartella.file("risult.ris");
+        const std::string vettori = cartella.file("VettRisult.ris");
+        std::remove(file.c_str());
+        std::remove(vettori.c_str());
+        ASSERT_TRUE(s.risultati.salvaDef(cartella.percorso(), "risult", "ris"));
+        ASSERT_EQ(s.risultati.scriviVettori(cartella.percorso()), 0);
+        const auto bytes = leggiByteFile(file);
+        const auto bytesVettori = leggiByteFile(vettori);
+        ASSERT_GT(bytes.size(), 100u);
+        ASSERT_GT(bytesVettori.size(), 100u);
+        EXPECT_EQ(fnv1a(bytes), c.risultati) << std::hex << fnv1a(bytes);
+        EXPECT_EQ(fnv1a(bytesVettori), c.vettori) << std::hex << fnv1a(bytesVettori);
+    }
+    EXPECT_TRUE(risposte.boxes.empty());
+}
+
+}  // namespace
