@@ -164,3 +164,10 @@ double arrotondaMultiplo(double x, double passo) {
     const double r = w * std::fabs(passo);
     return x < 0.0 ? -r : r;
 }
+
+double differenzaPercentuale(double a, double b) {
+    constexpr double kTrascurabile = 1e-5;
+    const double m = std::max(std::fabs(a), std::fabs(b));
+    if (m < kTrascurabile) return 0.0;
+    return std::fabs(a - b) / m * 100.0;
+}

@@ -50,3 +50,7 @@ int puntoInPoligono(double px, double py, const Punto2D* vertici, int n, double 
 // rounds down (the fraction must reach 0.50000001). |x| < 1e-6 gives 0; a
 // step of 0 (or one that gives no finite quotient) leaves x as it is.
 double arrotondaMultiplo(double x, double passo);
+
+// Relative difference of a and b in percent of the larger magnitude; 0 when
+// both are negligible.
+double differenzaPercentuale(double a, double b);

@@ -43,4 +43,8 @@ public:
     virtual bool dialogoApri(const RichiestaFile& richiesta, std::string& scelto) = 0;
     // Save dialog with the overwrite prompt; false on Cancel.
     virtual bool dialogoSalva(const RichiestaFile& richiesta, std::string& scelto) = 0;
+    // The program's configuration written again after an editor changed a
+    // program-wide value (the import folder, the currency); false when it
+    // could not be written.
+    virtual bool scriviConfig() = 0;
 };

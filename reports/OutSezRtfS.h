@@ -7,6 +7,7 @@
 
 #include "engine/BarreBordi.h"
 #include "engine/ImprontaRisultati.h"
+#include "foundations/Matem.h"
 #include "foundations/OutputBase.h"
 
 class DatiArma;
@@ -287,7 +288,3 @@ struct GruppiDiametri {
     int escluse = 0;
 };
 GruppiDiametri raggruppaDiametri(const std::vector<double>& diametri);
-
-// Relative difference of a and b in percent of the larger magnitude; 0 when
-// both are negligible.
-double differenzaPercentuale(double a, double b);

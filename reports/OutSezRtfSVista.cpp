@@ -46,12 +46,6 @@ double cross(Punto a, Punto b) {
 
 }  // namespace
 
-double differenzaPercentuale(double a, double b) {
-    const double m = std::max(std::fabs(a), std::fabs(b));
-    if (m < kTrascurabile) return 0.0;
-    return std::fabs(a - b) / m * 100.0;
-}
-
 int OutSezRtfS::vediRisultati() {
     if (!caricaRisultati()) {
         errore(kChiaveRisultatiMancanti);
