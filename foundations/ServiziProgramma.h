@@ -52,4 +52,8 @@ public:
     virtual void apriRelazioneInEditor(const std::string& file) = 0;
     virtual bool apriConDesktop(const std::string& percorso) = 0;
     virtual void apriCartellaLavoro() = 0;
+    // The program's configuration written again after an editor changed a
+    // program-wide value (the import folder, the currency); false when it
+    // could not be written.
+    virtual bool scriviConfig() = 0;
 };

@@ -84,6 +84,7 @@ void Quarvo2Base::creaOggettiLavoro() {
     sollQPerm = std::make_unique<DatiSoll>(this, 0, 0, kCapacitaSoll);
     datiOpzioni = std::make_unique<DatiOpzioni>(this);
     materiali = std::make_unique<GestMateriali>(this);
+    materiali->opzioni = datiOpzioni.get();
     datiMate = std::make_unique<DatiMate2>(this, materiali.get());
     datiArma = std::make_unique<DatiArma>(this);
     ferri = std::make_unique<Ferri>(formaSez.get(), &datiArma->copriferro, &datiArma->diamMaggiori, &vediNumBarre,

@@ -139,7 +139,6 @@ public:
     int pannelloVisibile = 0;
     int pannelloADestra = 0;
     unsigned char chiediSostituzioneBarre = 0;
-    std::string cartellaImport;
     int minutiAutosave = 10;
 
     // The four load sets: ultimate, rare, frequent, quasi-permanent.

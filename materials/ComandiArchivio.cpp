@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "foundations/FileBinario.h"
-#include "frame/ProgGenBase.h"
+#include "foundations/ServiziProgramma.h"
 #include "materials/ElemArcBaseNew.h"
 #include "materials/GestElemArcBaseNew.h"
 

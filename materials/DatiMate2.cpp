@@ -2,7 +2,7 @@
 
 #include "foundations/Cartelle.h"
 #include "foundations/Messaggi.h"
-#include "frame/ProgGenBase.h"
+#include "foundations/ServiziProgramma.h"
 #include "materials/GestMateriali.h"
 
 namespace {

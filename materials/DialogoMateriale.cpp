@@ -7,15 +7,15 @@
 #include "foundations/Dialoghi.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
+#include "foundations/Matem.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
+#include "foundations/ServiziProgramma.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/TensioniAmmissibili.h"
 #include "foundations/TipiAcciaio.h"
 #include "foundations/Unita.h"
-#include "frame/ProgGenBase.h"
 #include "materials/GestElemBase2.h"
-#include "reports/OutSezRtfS.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "foundations/Cartelle.h"
 #include "foundations/FileBinario.h"
+#include "foundations/ServiziProgramma.h"
 #include "foundations/TabellaStringhe.h"
-#include "frame/ProgGenBase.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "foundations/ErrVirtual.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Messaggi.h"
+#include "foundations/ServiziProgramma.h"
 #include "foundations/TabellaStringhe.h"
-#include "frame/ProgGenBase.h"
 
 namespace {
 

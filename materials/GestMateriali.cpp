@@ -5,10 +5,10 @@
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
+#include "foundations/ServiziProgramma.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/Unita.h"
 #include "foundations/UtilFile.h"
-#include "frame/ProgGenBase.h"
 #include "materials/DatiMate2.h"
 #include "materials/GrigliaArchivio.h"
 #include "materials/Materiale.h"
@@ -126,7 +126,9 @@ Materiale* GestMateriali::cercaMateriale(const std::string& nome) const {
 }
 
 std::unique_ptr<GestElemArcBaseNew> GestMateriali::archivioTemporaneo() const {
-    return std::make_unique<GestMateriali>(proprietario);
+    auto temporaneo = std::make_unique<GestMateriali>(proprietario);
+    temporaneo->opzioni = opzioni;
+    return temporaneo;
 }
 
 void GestMateriali::ricordaStato() {
@@ -181,6 +183,7 @@ int GestMateriali::preparaLibreria() {
     const std::string libreria = percorsoLibreriaDefault();
     if (!esisteFile(libreria)) {
         GestMateriali seme(proprietario);
+        seme.opzioni = opzioni;
         seme.creaMaterialeDefault();
         if (seme.salvaArchivio(libreria) != 1) return -1;
     }

@@ -5,6 +5,7 @@
 #include "materials/GestElemArcBaseNew.h"
 
 class DatiMate2;
+class DatiOpzioni;
 class Materiale;
 
 // The materials archive: materials with unique names (letter case ignored),
@@ -38,6 +39,10 @@ class GestMateriali : public GestElemArcBaseNew {
 
     // The job's material choice, told of renames; set by DatiMate2.
     DatiMate2* sceltaLavoro = nullptr;
+    // The job's options: the materials follow their design code, and an old
+    // record that moves the job to another code sets it there. Null outside
+    // a job (the code is then the 1996 decree's).
+    DatiOpzioni* opzioni = nullptr;
 
   private:
     std::string sceltaRicordata;

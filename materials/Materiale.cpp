@@ -9,12 +9,14 @@
 #include "foundations/FormuleCls.h"
 #include "foundations/Globali.h"
 #include "foundations/Normativa.h"
+#include "foundations/ServiziProgramma.h"
 #include "foundations/TensioniAmmissibili.h"
 #include "foundations/TipiAcciaio.h"
 #include "foundations/Unita.h"
-#include "frame/ProgGenBase.h"
 #include "materials/EditorMateriale.h"
 #include "materials/GestElemBase2.h"
+#include "materials/GestMateriali.h"
+#include "model/DatiOpzioni.h"
 
 namespace {
 
@@ -312,17 +314,18 @@ Materiale::Materiale(GestElemBase2* gestore) : ElemArcBaseNew(gestore) {
     impostaDatiDefault();
 }
 
-ProgGenBase* Materiale::principale() const {
-    return gestore ? dynamic_cast<ProgGenBase*>(gestore->proprietario) : nullptr;
+DatiOpzioni* Materiale::opzioniLavoro() const {
+    const auto* archivio = dynamic_cast<const GestMateriali*>(gestore);
+    return archivio ? archivio->opzioni : nullptr;
 }
 
 int Materiale::codice() const {
-    ProgGenBase* p = principale();
-    return p ? p->codiceNormativa() : kNormaDM96;
+    const DatiOpzioni* opzioni = opzioniLavoro();
+    return opzioni ? opzioni->norma : kNormaDM96;
 }
 
 void Materiale::segnaModificato() const {
-    if (ProgGenBase* p = principale()) p->segnaModificato();
+    if (gestore && gestore->proprietario) gestore->proprietario->segnaModificato();
 }
 
 // --- record -------------------------------------------------------------
@@ -378,7 +381,8 @@ int Materiale::leggiDatiElementoVar(FileBinario& f, CorpoPrecedente) {
         gammaS = kGammaSDefault;
         gammaC = kGammaCDefault;
         tipoAcciaioBarr = tipoAcciaioTg = kB450C;
-        if (ProgGenBase* p = principale()) p->impostaCodiceNormativa(kNormaNTC2008);
+        // The job takes the code of the old record (and counts as modified below).
+        if (DatiOpzioni* opzioni = opzioniLavoro()) opzioni->norma = kNormaNTC2008;
         valoriDaNormativa();
         segnaModificato();
     }

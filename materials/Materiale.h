@@ -6,7 +6,7 @@
 
 #include "materials/ElemArcBaseNew.h"
 
-class ProgGenBase;
+class DatiOpzioni;
 
 // Version word of the material record written by this program.
 constexpr std::int32_t kVersioneMateriale = 144;
@@ -157,7 +157,7 @@ class Materiale : public ElemArcBaseNew, public ValoriMateriale {
 
   private:
     int codice() const;
-    ProgGenBase* principale() const;
+    DatiOpzioni* opzioniLavoro() const;
     void segnaModificato() const;
     void copiaPrimoInsieme();
     void correggiLeggePrec(int codice);

@@ -1,7 +1,7 @@
 #include "model/BaseFileDef.h"
 
 #include "foundations/Cartelle.h"
-#include "frame/ProgGenBase.h"
+#include "foundations/ServiziProgramma.h"
 
 namespace {
 

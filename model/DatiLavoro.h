@@ -15,7 +15,8 @@ class GestMateriali;
 
 // The program-wide choices that the reports, the drawings and the bar
 // schedule read: what the section view labels, the designed bars and
-// stirrups, the limit-state method, the report's parts and heading.
+// stirrups, the limit-state method, the report's parts and heading, and the
+// folder the editors import from.
 struct ImpostazioniLavoro {
     unsigned char vediNumBarre = 0;
     unsigned char vediDiametri = 0;
@@ -33,6 +34,9 @@ struct ImpostazioniLavoro {
     std::array<unsigned char, 9> partiRelazione{};
     std::array<std::string, 4> intestazione;
     int stileBarre = 0;
+    // The folder the last import of vertices or loads chose (kept in the
+    // configuration).
+    std::string cartellaImport;
 };
 
 // The job's records as the calculation, the reports, the drawings and the

@@ -8,6 +8,7 @@
 #include "model/BaseFileDef.h"
 #include "model/PuntoSez.h"
 
+struct ContestoEditore;
 class DialoghiFerri;
 class FDC;
 class FormaSez;
@@ -58,8 +59,9 @@ class Ferri : public BaseFileDef {
     void disegnaCoordinate();
 
     // --- Editing of the bars on the drawing ---
-    // Start and end of editing, with the bar tool window (user interface).
-    void inputDati();
+    // Start and end of editing, with the bar tool window (user interface),
+    // opened by the window that gives the context.
+    void inputDati(const ContestoEditore& contesto);
     void fineInput();
     // The list's part of them: 0 (message 20151) when the outline has no
     // vertices; otherwise snap step 1 cm, bar numbers shown, the rules' cover

@@ -12,7 +12,7 @@
 #include "foundations/FDC.h"
 #include "foundations/InputInterattivo.h"
 #include "foundations/Messaggi.h"
-#include "frame/ProgGenBase.h"
+#include "foundations/ServiziProgramma.h"
 #include "model/Copriferro.h"
 #include "model/DialoghiFerri.h"
 #include "model/Ferri.h"

@@ -5,7 +5,7 @@
 #include "foundations/Cartelle.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Messaggi.h"
-#include "frame/ProgGenBase.h"
+#include "foundations/ServiziProgramma.h"
 #include "model/ControlloConteggio.h"
 #include "model/GeneratoriForma.h"
 

@@ -7,7 +7,7 @@
 #include "foundations/BaseFile.h"
 #include "model/PuntoSez.h"
 
-class DatiCad;
+struct ContestoEditore;
 class DialoghiForma;
 class FDC;
 class Ferri;
@@ -108,10 +108,10 @@ public:
     // list is offered for reversal. Returns the area before any reversal.
     double controllaVerso();
 
-    // Editing in the section editor of the main window, and its end (editor
-    // hidden, the main window back from graphic editing). Defined with the
-    // editor, in the GUI library.
-    void inputDati();
+    // Editing in the section editor, opened by the window that gives the
+    // context, and its end (editor hidden, the window back from graphic
+    // editing). Defined with the editor, in the GUI library.
+    void inputDati(const ContestoEditore& contesto);
     void fineInput();
 
     // Vertex tools of the generic outline. Each runs to its end through the
@@ -127,8 +127,10 @@ public:
     // Appends a copy of the first vertex unless the last one equals it. False
     // (after a message) when the list has no room for it.
     bool chiudi();
-    // Replaces the list by the points of a text file, in the unit asked.
-    void importaVertici();
+    // Replaces the list by the points of a text file, in the unit asked; the
+    // file dialog starts in cartellaImport, which then holds the folder chosen
+    // (empty on Cancel), and the configuration is written again.
+    void importaVertici(std::string& cartellaImport);
 
     // Processing of the whole outline; the bars given, when any, move with it.
     // Moves the outline so that its centroid is the origin.
@@ -153,8 +155,6 @@ public:
     void adattaVista(int modoRidisegno);
     // The outline without its bridge sides.
     void disegna();
-    // The length of every side but the bridge sides, beside it.
-    void disegnaQuoteLati(const DatiCad& datiCad);
     void disegnaNumVertici();
     void disegnaNumLati();
     // Plan view of the XY plane with the grid of the section.

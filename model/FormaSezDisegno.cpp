@@ -1,13 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawings/Layer.h"
-#include "drawings/Quota.h"
 #include "foundations/ColoriSchermo.h"
 #include "foundations/FDC.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Matem.h"
-#include "model/DatiCad.h"
 #include "model/FormaSez.h"
 
 namespace {
@@ -19,10 +16,7 @@ constexpr double kSemiLatoVuoto = 60.0;          // cm, the window of an outline
 constexpr float kMargineVista = 0.1f;            // share of the larger extent
 constexpr double kTolleranzaPonte = 0.1;         // cm: ends of two sides that coincide
 constexpr double kStessoPunto = 1e-9;            // cm: a vertex repeated (the closing one)
-constexpr double kQuoteLatoPerCarattere = 35.0;  // longest side / character height of the dimensions
 constexpr int kPresetUnitaSezione = 10;
-constexpr int kColoreDxfQuoteCls = 3;  // index of the concrete dimensions among the DXF colours
-const char* const kLayerQuote = "QUOLATI";
 constexpr Colore kBianco = 0xFFFFFF;
 constexpr Colore kNero = 0;
 
@@ -30,7 +24,6 @@ constexpr int kAllineaBasso = AllineaTesto::Basso | AllineaTesto::Sinistra;     
 constexpr int kAllineaDestra = AllineaTesto::LineaBase | AllineaTesto::Destra;      // 26
 constexpr int kAllineaSinistra = AllineaTesto::LineaBase | AllineaTesto::Sinistra;  // 24
 constexpr int kAllineaCentroBase = AllineaTesto::LineaBase | AllineaTesto::Centro;  // 30
-constexpr int kAllineaCentroAlto = AllineaTesto::Alto | AllineaTesto::Centro;       // 6
 
 bool vicini(const PuntoSez& a, const PuntoSez& b, double tolleranza) {
     return distanza2D(a.x, a.y, b.x, b.y) < tolleranza;
@@ -85,28 +78,6 @@ void FormaSez::disegna() {
         else
             fdc->lineaA(p.x, p.y);
     }
-}
-
-void FormaSez::disegnaQuoteLati(const DatiCad& datiCad) {
-    if (!fdc || numVertici <= 0) return;
-    GestLayers layers(proprietario, fdc);
-    layers.nuovoLayer(kLayerQuote, coloreLatiSez, datiCad.coloriDxf[kColoreDxfQuoteCls], StilePenna::Continua,
-                      0);
-    GestQuote quote(proprietario, &layers);
-    double lMax = 0.0;
-    for (int i = 0; i + 1 < numVertici; ++i)
-        lMax = std::max(lMax, distanza2D(vertici[i].x, vertici[i].y, vertici[i + 1].x, vertici[i + 1].y));
-    const auto h = static_cast<float>(lMax / kQuoteLatoPerCarattere);
-    quote.impostaStile(kLayerQuote, 0.0f, h, h, AllineaTesto::Centro, AllineaTesto::Basso);
-    fdc->impostaAllineamento(kAllineaCentroAlto);
-    for (int i = 0; i + 1 < numVertici; ++i) {
-        if (latoPonte(i)) continue;
-        quote.inserisci_(static_cast<float>(vertici[i].x), static_cast<float>(vertici[i].y),
-                         static_cast<float>(vertici[i + 1].x), static_cast<float>(vertici[i + 1].y),
-                         TipoQuota::Sinistra);
-    }
-    quote.disegnaTutte(&datiCad, false);
-    quote.svuota();
 }
 
 void FormaSez::disegnaNumVertici() {

@@ -12,8 +12,8 @@
 #include "foundations/InputInterattivo.h"
 #include "foundations/Matem.h"
 #include "foundations/Messaggi.h"
+#include "foundations/ServiziProgramma.h"
 #include "foundations/UtilFile.h"
-#include "frame/Quarvo2Base.h"
 #include "model/DialoghiForma.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
@@ -185,7 +185,7 @@ bool FormaSez::chiudi() {
     return true;
 }
 
-void FormaSez::importaVertici() {
+void FormaSez::importaVertici(std::string& cartellaImport) {
     const std::string cartella = cartellaDefault();
     int unita = leggiUnitaImportVert(cartella);
     int scelta = unita;
@@ -193,12 +193,10 @@ void FormaSez::importaVertici() {
         unita = scelta;
         scriviUnitaImportVert(cartella, unita);
     }
-    auto* lavoro = dynamic_cast<Quarvo2Base*>(proprietario);
     std::string file;
     bool scelto = false;
     if (proprietario) {
-        const ProgGenBase::RichiestaFile r{testoMessaggio(kChiaveTitoloImport), kFiltroImport, "",
-                                           lavoro ? lavoro->cartellaImport : std::string(), ""};
+        const RichiestaFile r{testoMessaggio(kChiaveTitoloImport), kFiltroImport, "", cartellaImport, ""};
         scelto = proprietario->dialogoApri(r, file);
     }
     if (scelto) {
@@ -216,8 +214,8 @@ void FormaSez::importaVertici() {
             ridisegna(proprietario);
         }
     }
-    if (lavoro) lavoro->cartellaImport = scelto ? cartellaFile(file) : std::string();
-    if (auto* frame = dynamic_cast<ProgGenBase*>(proprietario)) frame->scriviConfig();
+    cartellaImport = scelto ? cartellaFile(file) : std::string();
+    if (proprietario) proprietario->scriviConfig();
 }
 
 void FormaSez::centraSuBaricentroRidisegna(Ferri* ferri) {

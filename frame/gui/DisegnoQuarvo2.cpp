@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "drawings/QuoteLatiSezione.h"
 #include "foundations/ColoriSchermo.h"
 #include "foundations/FDC.h"
 #include "foundations/Messaggi.h"
@@ -70,7 +71,7 @@ void TQuarvo2::disegnaSezione() {
     formaSez->disegna();
     const bool cerchio =
         formaSez->tipoForma == TipoForma::Circolare || formaSez->tipoForma == TipoForma::CircolareCava;
-    if (vediLatiSez && !cerchio) formaSez->disegnaQuoteLati(*datiCad);
+    if (vediLatiSez && !cerchio) disegnaQuoteLati(*formaSez, *datiCad);
     if (formaSez->mostraNumVertici) formaSez->disegnaNumVertici();
     ferri->disegna(coloreFerri);
     ferri->disegnaEtichette(vediNumBarre, vediDiametri, vediCoordBarre);

@@ -11,9 +11,6 @@
 #include "reports/gui/TFormRichView.h"
 
 TQuarvo2* Quarvo2 = nullptr;
-TDlgInputDatiSez* DlgInputDatiSez = nullptr;
-TDlgElabSez* DlgElabSez = nullptr;
-TDlgInputFerri* DlgInputFerri = nullptr;
 TDlgSelectPos2DNew* DlgSelectPos2DNew = nullptr;
 TDlgSelectPunto* DlgSelectPunto = nullptr;
 TDlgZoomW_Pan* DlgZoomW_Pan = nullptr;

@@ -2,9 +2,6 @@
 
 class QWidget;
 class TQuarvo2;
-class TDlgInputDatiSez;
-class TDlgElabSez;
-class TDlgInputFerri;
 class TDlgSelectPos2DNew;
 class TDlgSelectPunto;
 class TDlgZoomW_Pan;
@@ -13,11 +10,10 @@ class TDlgEditorRtf;
 class TFormRichView;
 class TDlgZoomW_OGL;
 
-// The main window and the shared forms created by the entry point.
+// The main window and the shared forms created by the entry point (the
+// editors of the outline and of the bars and the processing window are
+// declared with their classes).
 extern TQuarvo2* Quarvo2;
-extern TDlgInputDatiSez* DlgInputDatiSez;
-extern TDlgElabSez* DlgElabSez;
-extern TDlgInputFerri* DlgInputFerri;
 extern TDlgSelectPos2DNew* DlgSelectPos2DNew;
 extern TDlgSelectPunto* DlgSelectPunto;
 extern TDlgZoomW_Pan* DlgZoomW_Pan;

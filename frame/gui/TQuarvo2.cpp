@@ -236,6 +236,30 @@ void TQuarvo2::impostaVistaSezione() {
     if (formaSez) formaSez->impostaVista();
 }
 
+ContestoEditore TQuarvo2::contestoEditore() {
+    ContestoEditore c;
+    c.servizi = this;
+    c.lavoro = &lavoro;
+    c.fdc = fdc;
+    c.modoRidisegno = &modoRidisegno;
+    c.lavoroPresente = &lavoroPresente;
+    c.iniziaModoGrafico = [this](int conBarre) { iniziaModoGrafico(conBarre); };
+    c.terminaModoGrafico = [this](int conBarre) { terminaModoGrafico(conBarre); };
+    c.mostraBarraVista = [this](bool on) { mostraBarraVista(on); };
+    c.abilitaBarre = [this](bool on) {
+        abilitaBarraStandard(on);
+        abilitaBarraDati(on);
+        abilitaBarraCalcoli(on);
+        abilitaBarraRisultati(on);
+        abilitaBarraVista(on);
+    };
+    c.comandiVista = [this] { vistaEsec->inizializza(this, &modoRidisegno); };
+    c.continuaSuccessione = [this](int passo) {
+        if (inSuccessione) inputInSuccessione(passo);
+    };
+    return c;
+}
+
 int TQuarvo2::apriEditore(EditoreDati quale) {
     switch (quale) {
         case EditoreDati::Opzioni:
@@ -258,15 +282,15 @@ int TQuarvo2::apriEditore(EditoreDati quale) {
             DatiSoll* freq = servizio ? sollFreq.get() : nullptr;
             DatiSoll* qPerm = servizio ? sollQPerm.get() : nullptr;
             const int esito = TDlgSollec2::inputDati(this, *datiOpzioni, sollSlu.get(), rare, freq, qPerm,
-                                                     tensioniAmmissibili);
+                                                     tensioniAmmissibili, &cartellaImport);
             return esito == 1 ? 1 : 0;
         }
         case EditoreDati::Forma:
             // Modeless: its close continues the data entry in succession.
-            formaSez->inputDati();
+            formaSez->inputDati(contestoEditore());
             return 0;
         case EditoreDati::Ferri:
-            ferri->inputDati();
+            ferri->inputDati(contestoEditore());
             return 0;
         case EditoreDati::ImpostazioniGenerali: {
             TDlgConfQvoDrv dlg(this, this);

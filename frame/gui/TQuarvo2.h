@@ -8,6 +8,7 @@
 #include "frame/Quarvo2Base.h"
 #include "frame/TVistaEsec.h"
 #include "frame/gui/ProgGen.h"
+#include "model/ContestoEditore.h"
 
 class BarraStato;
 class GestoreBarre;
@@ -72,6 +73,10 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     void salvaLayoutBarre();
     // The view bar of the graphic editing shown or hidden.
     void mostraBarraVista(bool on);
+    // What the graphic editors of the outline and of the bars take from this
+    // window: its services and the job's records, its device and redraw mode,
+    // and its steps around an editing.
+    ContestoEditore contestoEditore();
     void ripristinaLayoutBarre();
     void aggiornaPannello() override;
 

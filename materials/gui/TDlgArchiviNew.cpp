@@ -18,10 +18,10 @@
 
 #include "foundations/Messaggi.h"
 #include "foundations/PosizioneFinestre.h"
+#include "foundations/ServiziProgramma.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
-#include "frame/ProgGenBase.h"
 #include "materials/GestElemArcBaseNew.h"
 #include "materials/GrigliaArchivio.h"
 #include "model/gui/DialoghiInput.h"

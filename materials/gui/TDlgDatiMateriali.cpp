@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "foundations/ServiziProgramma.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/gui/PosizioneDialoghi.h"
-#include "frame/ProgGenBase.h"
 #include "materials/DatiMate2.h"
 #include "materials/ElemBase2.h"
 #include "materials/GestMateriali.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 class DatiMate2;
-class ProgGenBase;
+class ServiziProgramma;
 class ServiziProgramma;
 class QComboBox;
 class QGroupBox;

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "foundations/Messaggi.h"
+#include "foundations/ServiziProgramma.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/gui/ImpostaControlli.h"
-#include "frame/ProgGenBase.h"
 #include "materials/ElemBase2.h"
 #include "materials/GestElemBase2.h"
 #include "foundations/gui/Testo.h"

@@ -12,11 +12,11 @@
 
 #include "foundations/DiametriBarre.h"
 #include "foundations/Messaggi.h"
+#include "foundations/ServiziProgramma.h"
 #include "foundations/TestoNumerico.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/InputDiametro.h"
 #include "foundations/gui/PosizioneDialoghi.h"
-#include "frame/ProgGenBase.h"
 #include "model/gui/DialogoDati.h"
 #include "platform/gui/GruppoRadio.h"
 #include "foundations/gui/Testo.h"
@@ -77,7 +77,7 @@ bool millimetri() {
 
 }  // namespace
 
-TDlgFerri::TDlgFerri(QWidget* owner, ProgGenBase* proprietario, int contestoAiuto)
+TDlgFerri::TDlgFerri(QWidget* owner, ServiziProgramma* proprietario, int contestoAiuto)
     : QDialog(owner),
       ButtonOk(new QPushButton(this)),
       ButtonCancel(new QPushButton(this)),
@@ -184,7 +184,7 @@ void TDlgFerri::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()) salvaPosizioneDialogo(this);
 }
 
-TDlgDiamEdit::TDlgDiamEdit(QWidget* owner, ProgGenBase* proprietario, const DialoghiFerri::DiamEdit& v)
+TDlgDiamEdit::TDlgDiamEdit(QWidget* owner, ServiziProgramma* proprietario, const DialoghiFerri::DiamEdit& v)
     : TDlgFerri(owner, proprietario, v.contestoAiuto), Label(new QLabel(qs(v.prompt), this)) {
     setWindowTitle(qs(v.titolo));
     Label->setAlignment(Qt::AlignCenter);
@@ -200,7 +200,7 @@ void TDlgDiamEdit::leggi(DialoghiFerri::DiamEdit& v) const {
     v.numero = campoNum.leggiReale();
 }
 
-TDlgInsFerrDiff::TDlgInsFerrDiff(QWidget* owner, ProgGenBase* proprietario, const DialoghiFerri::InsFerrDiff& v)
+TDlgInsFerrDiff::TDlgInsFerrDiff(QWidget* owner, ServiziProgramma* proprietario, const DialoghiFerri::InsFerrDiff& v)
     : TDlgFerri(owner, proprietario, kAiutoDiffuse) {
     setWindowTitle(testoChiave(kChiaveDiffuse));
     EditCopri = campo(0, LabelCopri, kChiaveCopri, campoCopri, v.copriferro, 0.0, kCopriferroMassimo, 4, 1);
@@ -215,7 +215,7 @@ void TDlgInsFerrDiff::leggi(DialoghiFerri::InsFerrDiff& v) const {
     v.diametro = leggiInputDiametro(ComboBoxDiam, EditDiam);
 }
 
-TDlgInsFerLato::TDlgInsFerLato(QWidget* owner, ProgGenBase* proprietario, const DialoghiFerri::InsFerLato& v)
+TDlgInsFerLato::TDlgInsFerLato(QWidget* owner, ServiziProgramma* proprietario, const DialoghiFerri::InsFerLato& v)
     : TDlgFerri(owner, proprietario, kAiutoLato),
       Label(new QLabel(testoChiave(kChiaveBarreDaAggiungere), this)),
       RadioGroup1(gruppoRadio(kChiaveDiametriMaggiori, kChiaveInterni, 2)) {
@@ -246,7 +246,7 @@ void TDlgInsFerLato::leggi(DialoghiFerri::InsFerLato& v) const {
     v.esterni = RadioGroup1->indice();
 }
 
-TDlgOrdFerLato::TDlgOrdFerLato(QWidget* owner, ProgGenBase* proprietario, const DialoghiFerri::OrdFerLato& v)
+TDlgOrdFerLato::TDlgOrdFerLato(QWidget* owner, ServiziProgramma* proprietario, const DialoghiFerri::OrdFerLato& v)
     : TDlgFerri(owner, proprietario, kAiutoRiordina),
       RadioGroup1(gruppoRadio(kChiaveDiametriMaggiori, kChiaveInterni, 2)) {
     setWindowTitle(testoChiave(kChiaveRiordina));
@@ -267,7 +267,7 @@ void TDlgOrdFerLato::leggi(DialoghiFerri::OrdFerLato& v) const {
     v.esterni = RadioGroup1->indice();
 }
 
-TDlgInsFerCirconf::TDlgInsFerCirconf(QWidget* owner, ProgGenBase* proprietario,
+TDlgInsFerCirconf::TDlgInsFerCirconf(QWidget* owner, ServiziProgramma* proprietario,
                                      const DialoghiFerri::InsFerCirconf& v)
     : TDlgFerri(owner, proprietario, kAiutoCerchio) {
     setWindowTitle(testoChiave(kChiaveCerchio));
@@ -296,7 +296,7 @@ void TDlgInsFerCirconf::leggi(DialoghiFerri::InsFerCirconf& v) const {
 namespace {
 
 template <class Dialogo, class Valori>
-int mostra(QWidget* owner, ProgGenBase* proprietario, Valori& v) {
+int mostra(QWidget* owner, ServiziProgramma* proprietario, Valori& v) {
     Dialogo d(owner, proprietario, v);
     if (d.exec() != kRisultatoOk) return 0;
     d.leggi(v);

@@ -9,7 +9,7 @@
 #include "model/DialoghiFerri.h"
 
 class GruppoRadio;
-class ProgGenBase;
+class ServiziProgramma;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -22,7 +22,7 @@ class QPushButton;
 // every numeric field against its range and stays open on a bad value.
 class TDlgFerri : public QDialog {
   public:
-    TDlgFerri(QWidget* owner, ProgGenBase* proprietario, int contestoAiuto);
+    TDlgFerri(QWidget* owner, ServiziProgramma* proprietario, int contestoAiuto);
 
     void ButtonOkClick();
     void ButtonHelpClick();
@@ -48,7 +48,7 @@ class TDlgFerri : public QDialog {
     QGridLayout* griglia;
 
   private:
-    ProgGenBase* proprietario;
+    ServiziProgramma* proprietario;
     int contestoAiuto;
     std::vector<const CampoNumerico*> campi;
     std::vector<std::unique_ptr<CampoNumerico>> campiDiametro;
@@ -59,7 +59,7 @@ class TDlgFerri : public QDialog {
 class TDlgDiamEdit : public TDlgFerri {
   public:
     // With flag 0 the Cancel button is the end button of a repeating tool.
-    TDlgDiamEdit(QWidget* owner, ProgGenBase* proprietario, const DialoghiFerri::DiamEdit& valori);
+    TDlgDiamEdit(QWidget* owner, ServiziProgramma* proprietario, const DialoghiFerri::DiamEdit& valori);
     void leggi(DialoghiFerri::DiamEdit& valori) const;
 
     QLabel* Label;
@@ -74,7 +74,7 @@ class TDlgDiamEdit : public TDlgFerri {
 // Bars spread along the cover line.
 class TDlgInsFerrDiff : public TDlgFerri {
   public:
-    TDlgInsFerrDiff(QWidget* owner, ProgGenBase* proprietario, const DialoghiFerri::InsFerrDiff& valori);
+    TDlgInsFerrDiff(QWidget* owner, ServiziProgramma* proprietario, const DialoghiFerri::InsFerrDiff& valori);
     void leggi(DialoghiFerri::InsFerrDiff& valori) const;
 
     QLabel* LabelCopri;
@@ -91,7 +91,7 @@ class TDlgInsFerrDiff : public TDlgFerri {
 // Two groups of bars along one side.
 class TDlgInsFerLato : public TDlgFerri {
   public:
-    TDlgInsFerLato(QWidget* owner, ProgGenBase* proprietario, const DialoghiFerri::InsFerLato& valori);
+    TDlgInsFerLato(QWidget* owner, ServiziProgramma* proprietario, const DialoghiFerri::InsFerLato& valori);
     void leggi(DialoghiFerri::InsFerLato& valori) const;
 
     QLabel* Label;
@@ -120,7 +120,7 @@ class TDlgInsFerLato : public TDlgFerri {
 // Re-order the bars of one side.
 class TDlgOrdFerLato : public TDlgFerri {
   public:
-    TDlgOrdFerLato(QWidget* owner, ProgGenBase* proprietario, const DialoghiFerri::OrdFerLato& valori);
+    TDlgOrdFerLato(QWidget* owner, ServiziProgramma* proprietario, const DialoghiFerri::OrdFerLato& valori);
     void leggi(DialoghiFerri::OrdFerLato& valori) const;
 
     QLabel* Label1;
@@ -138,7 +138,7 @@ class TDlgOrdFerLato : public TDlgFerri {
 // Bars evenly on a circle.
 class TDlgInsFerCirconf : public TDlgFerri {
   public:
-    TDlgInsFerCirconf(QWidget* owner, ProgGenBase* proprietario, const DialoghiFerri::InsFerCirconf& valori);
+    TDlgInsFerCirconf(QWidget* owner, ServiziProgramma* proprietario, const DialoghiFerri::InsFerCirconf& valori);
     void leggi(DialoghiFerri::InsFerCirconf& valori) const;
 
     QLabel* LabelXC;
@@ -160,7 +160,7 @@ class TDlgInsFerCirconf : public TDlgFerri {
 // showing, shown modally over the main window and deleted.
 class DialoghiFerriQt : public DialoghiFerri {
   public:
-    DialoghiFerriQt(QWidget* owner, ProgGenBase* proprietario) : owner(owner), proprietario(proprietario) {}
+    DialoghiFerriQt(QWidget* owner, ServiziProgramma* proprietario) : owner(owner), proprietario(proprietario) {}
 
     int diamEdit(DiamEdit& valori) override;
     int insFerrDiff(InsFerrDiff& valori) override;
@@ -170,5 +170,5 @@ class DialoghiFerriQt : public DialoghiFerri {
 
   private:
     QWidget* owner;
-    ProgGenBase* proprietario;
+    ServiziProgramma* proprietario;
 };

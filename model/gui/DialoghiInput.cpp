@@ -9,10 +9,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "foundations/ServiziProgramma.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
-#include "frame/ProgGenBase.h"
 #include "foundations/gui/Testo.h"
 
 namespace {
@@ -34,7 +34,7 @@ QHBoxLayout* rigaPulsanti(QPushButton* a, QPushButton* b, QPushButton* c = nullp
 // The help of a context; the frame says when help is missing.
 void apriAiuto(QWidget* w, int contesto) {
     for (QWidget* p = w; p; p = p->parentWidget()) {
-        if (auto* frame = dynamic_cast<ProgGenBase*>(p)) {
+        if (auto* frame = dynamic_cast<ServiziProgramma*>(p)) {
             frame->aiutoContesto(contesto);
             return;
         }

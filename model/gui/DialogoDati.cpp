@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "foundations/Messaggi.h"
+#include "foundations/ServiziProgramma.h"
 #include "foundations/gui/ImpostaControlli.h"
-#include "frame/ProgGenBase.h"
 #include "platform/gui/GruppoRadio.h"
 #include "foundations/gui/Testo.h"
 

@@ -9,8 +9,8 @@
 
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
+#include "foundations/ServiziProgramma.h"
 #include "foundations/gui/ImpostaControlli.h"
-#include "frame/ProgGenBase.h"
 #include "model/gui/DialoghiInput.h"
 #include "foundations/gui/Testo.h"
 
@@ -93,7 +93,7 @@ void TDlgDatiPrez::Button1Click() {
     if (dlg->exec() != kRisultatoOk) return;
     valuta = cp(dlg->Edit1->text());
     impostaDidascalie();
-    if (auto* frame = dynamic_cast<ProgGenBase*>(prezzi->proprietario)) frame->scriviConfig();
+    if (prezzi->proprietario) prezzi->proprietario->scriviConfig();
 }
 
 void TDlgDatiPrez::ButtonSalvaDefClick() {

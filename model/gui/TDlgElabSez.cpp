@@ -9,7 +9,6 @@
 
 #include "foundations/Messaggi.h"
 #include "foundations/gui/PosizioneDialoghi.h"
-#include "frame/gui/TQuarvo2.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "foundations/gui/Testo.h"
@@ -62,8 +61,10 @@ TDlgElabSez::TDlgElabSez(QWidget* owner)
     connect(ButtonHelp, &QPushButton::clicked, this, &TDlgElabSez::ButtonHelpClick);
 }
 
-void TDlgElabSez::imposta(TQuarvo2* owner, FormaSez* outline, QWidget* editorSezione) {
-    proprietario = owner;
+TDlgElabSez* DlgElabSez = nullptr;
+
+void TDlgElabSez::imposta(const ContestoEditore& contestoEditore, FormaSez* outline, QWidget* editorSezione) {
+    contesto = contestoEditore;
     forma = outline;
     editor = editorSezione;
 }
@@ -84,7 +85,7 @@ void TDlgElabSez::FormShow() {
 
 void TDlgElabSez::ButtonAssBarClick() {
     if (!forma || operazioneAttiva) return;
-    forma->centraSuBaricentroRidisegna(proprietario ? proprietario->ferri.get() : nullptr);
+    forma->centraSuBaricentroRidisegna(contesto.ferri());
 }
 
 template <class F>
@@ -94,7 +95,7 @@ void TDlgElabSez::fuoriVista(F operazione) {
     const QPoint dove = pos();
     operazioneAttiva = true;
     move(dove.x(), kTopFuoriVista);
-    operazione(proprietario ? proprietario->ferri.get() : nullptr);
+    operazione(contesto.ferri());
     move(dove);
     operazioneAttiva = false;
     if (isVisible()) activateWindow();
@@ -123,7 +124,7 @@ void TDlgElabSez::reject() {
 }
 
 void TDlgElabSez::ButtonHelpClick() {
-    if (proprietario) proprietario->aiutoContesto(kContestoAiuto);
+    contesto.aiutoContesto(kContestoAiuto);
 }
 
 void TDlgElabSez::keyPressEvent(QKeyEvent* e) {

@@ -2,9 +2,10 @@
 
 #include <QDialog>
 
+#include "model/ContestoEditore.h"
+
 class FormaSez;
 class QPushButton;
-class TQuarvo2;
 
 // Section processing: a modeless tool window that the section editor opens
 // for the generic outline. It centres the outline on its centroid, translates
@@ -15,8 +16,8 @@ class TDlgElabSez : public QDialog {
   public:
     explicit TDlgElabSez(QWidget* owner);
 
-    // The owner, the outline and the editor to put back at the end.
-    void imposta(TQuarvo2* proprietario, FormaSez* forma, QWidget* editor);
+    // The section editor's context, the outline and the editor to put back at the end.
+    void imposta(const ContestoEditore& contesto, FormaSez* forma, QWidget* editor);
 
     void FormShow();
     void ButtonAssBarClick();
@@ -37,7 +38,7 @@ class TDlgElabSez : public QDialog {
     QPushButton* ButtonRuo;
 
     FormaSez* forma = nullptr;
-    TQuarvo2* proprietario = nullptr;
+    ContestoEditore contesto;
     QWidget* editor = nullptr;
     // True while a translation or a rotation asks its input.
     bool operazioneAttiva = false;
@@ -53,3 +54,6 @@ class TDlgElabSez : public QDialog {
     template <class F>
     void fuoriVista(F operazione);
 };
+
+// The shared processing window, created by the program's entry point.
+extern TDlgElabSez* DlgElabSez;

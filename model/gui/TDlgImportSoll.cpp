@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "foundations/Messaggi.h"
+#include "foundations/ServiziProgramma.h"
 #include "foundations/gui/ImpostaControlli.h"
-#include "frame/ProgGenBase.h"
 #include "platform/gui/GruppoRadio.h"
 #include "foundations/gui/Testo.h"
 
@@ -34,7 +34,7 @@ const char* const kUnitaLunghezze[] = {"m", "cm"};
 
 }  // namespace
 
-TDlgImportSoll::TDlgImportSoll(QWidget* owner, ProgGenBase* proprietario, ImpostazioniImportSoll& impostazioni,
+TDlgImportSoll::TDlgImportSoll(QWidget* owner, ServiziProgramma* proprietario, ImpostazioniImportSoll& impostazioni,
                                bool americana)
     : QDialog(owner),
       GroupBoxAzi(new QGroupBox(this)),

@@ -6,7 +6,7 @@
 #include "model/ImportSoll.h"
 
 class GruppoRadio;
-class ProgGenBase;
+class ServiziProgramma;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -18,7 +18,7 @@ class QPushButton;
 class TDlgImportSoll : public QDialog {
   public:
     // americana: the names of the codes above 70. proprietario opens the help (may be null).
-    TDlgImportSoll(QWidget* owner, ProgGenBase* proprietario, ImpostazioniImportSoll& impostazioni,
+    TDlgImportSoll(QWidget* owner, ServiziProgramma* proprietario, ImpostazioniImportSoll& impostazioni,
                    bool americana);
 
     // False, after message 20164, when two positions are equal; else the record takes the choice.
@@ -37,6 +37,6 @@ class TDlgImportSoll : public QDialog {
     QPushButton* ButtonHelp;
 
   private:
-    ProgGenBase* proprietario;
+    ServiziProgramma* proprietario;
     ImpostazioniImportSoll& impostazioni;
 };

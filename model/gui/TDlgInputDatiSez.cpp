@@ -16,14 +16,13 @@
 #include <iterator>
 #include <numbers>
 
-#include "foundations/Messaggi.h"
-#include "foundations/UtilFile.h"
 #include "foundations/FDC.h"
+#include "foundations/Messaggi.h"
+#include "foundations/ServiziProgramma.h"
+#include "foundations/UtilFile.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "foundations/gui/TdlgPianIns2D.h"
-#include "frame/gui/FormeCondivise.h"
-#include "frame/gui/TQuarvo2.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
@@ -189,13 +188,15 @@ void TDlgInputDatiSez::creaComponenti() {
     connect(ButtonSalvaDef, &QPushButton::clicked, this, &TDlgInputDatiSez::ButtonSalvaDefClick);
 }
 
-void TDlgInputDatiSez::imposta(TQuarvo2* owner, FormaSez* outline) {
-    proprietario = owner;
+TDlgInputDatiSez* DlgInputDatiSez = nullptr;
+
+void TDlgInputDatiSez::imposta(const ContestoEditore& contestoEditore, FormaSez* outline) {
+    contesto = contestoEditore;
     forma = outline;
     copiaForma = std::make_unique<FormaSez>(outline->proprietario, outline->nome, outline->sigla);
     copiaForma->copia(*outline);
     copiaPosizioniFerri.clear();
-    if (proprietario && proprietario->ferri) copiaPosizioniFerri = proprietario->ferri->posizioni;
+    if (const Ferri* barre = contesto.ferri()) copiaPosizioniFerri = barre->posizioni;
     if (!dialoghi) dialoghi = std::make_unique<DialoghiFormaQt>(this);
     forma->dialoghi = dialoghi.get();
 
@@ -237,11 +238,9 @@ void TDlgInputDatiSez::FormShow(bool reale) {
     if (!forma) return;
     nascondiCampi();
     ButtonElab->setVisible(forma->tipoForma == TipoForma::Generica);
-    if (proprietario) {
-        proprietario->modoRidisegno = 2;
-        if (reale) proprietario->iniziaModoGrafico(1);
-        proprietario->mostraBarraVista(ComboBoxFor->currentIndex() + 1 == TipoForma::Generica);
-    }
+    contesto.impostaModoRidisegno(2);
+    if (reale && contesto.iniziaModoGrafico) contesto.iniziaModoGrafico(1);
+    if (contesto.mostraBarraVista) contesto.mostraBarraVista(ComboBoxFor->currentIndex() + 1 == TipoForma::Generica);
     forma->mostraNumVertici = 0;
     impostaPannello(ComboBoxFor->currentIndex() + 1);
     if (ComboBoxFor->currentIndex() + 1 != TipoForma::Generica) ridisegna();
@@ -268,14 +267,12 @@ void TDlgInputDatiSez::impostaPannello(int tipo) {
     }
     switch (tipo) {
         case TipoForma::Generica:
-            if (proprietario) {
-                // The view commands act on the drawing while the vertices are edited.
-                proprietario->vistaEsec->inizializza(proprietario, &proprietario->modoRidisegno);
-                proprietario->modoRidisegno = 1;
-            }
+            // The view commands act on the drawing while the vertices are edited.
+            if (contesto.comandiVista) contesto.comandiVista();
+            contesto.impostaModoRidisegno(1);
             f.tipoForma = TipoForma::Generica;
             f.mostraNumVertici = 1;
-            if (proprietario && proprietario->codiceNormativa() < kPrimaNormaAmericana)
+            if (contesto.lavoro && contesto.codiceNormativa() < kPrimaNormaAmericana)
                 campo(0, testo(11190), f.diamInscritto, kMinDiametro, kMax300);
             else
                 campo(0, testo(11191), f.spesMin, kMinSpesMin, kMax300);
@@ -380,7 +377,7 @@ int TDlgInputDatiSez::leggiForm() {
     const auto nonNullo = [](double v) { return v > 0.0 ? v : kDimensioneNulla; };
     switch (f.tipoForma) {
         case TipoForma::Generica:
-            if (proprietario && proprietario->codiceNormativa() < kPrimaNormaAmericana)
+            if (contesto.lavoro && contesto.codiceNormativa() < kPrimaNormaAmericana)
                 f.diamInscritto = std::fabs(leggi(0));
             else
                 f.spesMin = std::fabs(leggi(0));
@@ -553,7 +550,7 @@ bool TDlgInputDatiSez::controllaDati() {
 }
 
 void TDlgInputDatiSez::ridisegna() {
-    if (proprietario) proprietario->ridisegna();
+    contesto.ridisegna();
 }
 
 void TDlgInputDatiSez::ComboBoxForChange(int indice) {
@@ -585,21 +582,22 @@ void TDlgInputDatiSez::ButtonOkClick() {
         puoChiudere = 0;
         return;
     }
-    if ((!copiaForma->uguale(*forma) || ferriSpostati()) && proprietario) proprietario->segnaModificato();
+    if (!copiaForma->uguale(*forma) || ferriSpostati()) contesto.segnaModificato();
     forma->fineInput();
 }
 
 bool TDlgInputDatiSez::ferriSpostati() const {
-    if (!proprietario || !proprietario->ferri) return false;
-    const Ferri& f = *proprietario->ferri;
+    const Ferri* barre = contesto.ferri();
+    if (!barre) return false;
+    const Ferri& f = *barre;
     const std::size_t n = std::min(copiaPosizioniFerri.size(), f.posizioni.size());
     return !std::equal(copiaPosizioniFerri.begin(), copiaPosizioniFerri.begin() + n, f.posizioni.begin());
 }
 
 void TDlgInputDatiSez::ripristina() {
     forma->copia(*copiaForma);
-    if (proprietario && proprietario->ferri && proprietario->ferri->posizioni.size() == copiaPosizioniFerri.size())
-        proprietario->ferri->posizioni = copiaPosizioniFerri;
+    Ferri* barre = contesto.ferri();
+    if (barre && barre->posizioni.size() == copiaPosizioniFerri.size()) barre->posizioni = copiaPosizioniFerri;
 }
 
 void TDlgInputDatiSez::ButtonCancelClick() {
@@ -642,13 +640,16 @@ void TDlgInputDatiSez::ButtonVert(int tag) {
         case Tag::Chiudi:
             forma->chiudi();
             break;
-        case Tag::Importa:
-            forma->importaVertici();
+        case Tag::Importa: {
+            std::string senzaConfigurazione;
+            std::string* cartella = contesto.cartellaImport();
+            forma->importaVertici(cartella ? *cartella : senzaConfigurazione);
             break;
+        }
         case Tag::Griglia:
-            if (proprietario && proprietario->fdc) {
-                dialogoGriglia(*proprietario->fdc, 1, this);
-                proprietario->fdc->scriviVista(proprietario->cartellaLavoro, kVistaDati);
+            if (contesto.fdc) {
+                dialogoGriglia(*contesto.fdc, 1, this);
+                contesto.fdc->scriviVista(contesto.cartellaLavoro(), kVistaDati);
             }
             ridisegna();
             break;
@@ -656,7 +657,7 @@ void TDlgInputDatiSez::ButtonVert(int tag) {
             // This window stays out of sight until the processing window puts it back.
             strumentoAttivo = false;
             if (DlgElabSez) {
-                DlgElabSez->imposta(proprietario, forma, this);
+                DlgElabSez->imposta(contesto, forma, this);
                 DlgElabSez->show();
             } else {
                 move(dove);
@@ -684,7 +685,7 @@ void TDlgInputDatiSez::ButtonVert(int tag) {
 }
 
 void TDlgInputDatiSez::ButtonHelpClick() {
-    if (proprietario) proprietario->aiutoContesto(kContestoAiuto);
+    contesto.aiutoContesto(kContestoAiuto);
 }
 
 void TDlgInputDatiSez::keyPressEvent(QKeyEvent* e) {
@@ -714,9 +715,9 @@ void TDlgInputDatiSez::changeEvent(QEvent* e) {
         salvaPosizioneDialogo(this);
 }
 
-void FormaSez::inputDati() {
+void FormaSez::inputDati(const ContestoEditore& contesto) {
     if (!DlgInputDatiSez) return;
-    DlgInputDatiSez->imposta(dynamic_cast<TQuarvo2*>(proprietario), this);
+    DlgInputDatiSez->imposta(contesto, this);
     DlgInputDatiSez->show();
 }
 
@@ -724,15 +725,12 @@ void FormaSez::fineInput() {
     if (DlgInputDatiSez) DlgInputDatiSez->hide();
     if (DlgElabSez) DlgElabSez->hide();
     dialoghi = nullptr;
-    if (auto* frame = dynamic_cast<ProgGenBase*>(proprietario)) {
-        frame->modoRidisegno = 2;
-        if (numVertici == 0) frame->lavoroPresente = 0;
-    }
+    const ContestoEditore contesto = DlgInputDatiSez ? DlgInputDatiSez->contestoEditore() : ContestoEditore{};
+    contesto.impostaModoRidisegno(2);
+    if (numVertici == 0 && contesto.lavoroPresente) *contesto.lavoroPresente = 0;
     mostraNumVertici = 0;
     if (proprietario) proprietario->ridisegna();
-    auto* finestra = dynamic_cast<TQuarvo2*>(proprietario);
-    if (!finestra) return;
-    finestra->terminaModoGrafico(1);
+    if (contesto.terminaModoGrafico) contesto.terminaModoGrafico(1);
     // The next editor of the succession may start its own graphic editing.
-    if (finestra->inSuccessione) finestra->inputInSuccessione(1);
+    if (contesto.continuaSuccessione) contesto.continuaSuccessione(1);
 }

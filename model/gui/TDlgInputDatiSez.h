@@ -5,16 +5,17 @@
 #include <memory>
 #include <vector>
 
+#include "model/ContestoEditore.h"
 #include "model/PuntoSez.h"
 
 class DialoghiFormaQt;
+class Ferri;
 class FormaSez;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TQuarvo2;
 
 // Section editor: a modeless tool window in which the shape type of the job's
 // outline is chosen and its dimensions typed; the outline is regenerated and
@@ -25,8 +26,10 @@ class TDlgInputDatiSez : public QDialog {
     explicit TDlgInputDatiSez(QWidget* owner);
     ~TDlgInputDatiSez() override;
 
-    // Set-up for one editing of the outline of that main window.
-    void imposta(TQuarvo2* proprietario, FormaSez* forma);
+    // Set-up for one editing of the outline, opened by the window that gives
+    // the context.
+    void imposta(const ContestoEditore& contesto, FormaSez* forma);
+    const ContestoEditore& contestoEditore() const { return contesto; }
 
     // The show event (reale) or a refresh after a change of type (not reale).
     void FormShow(bool reale);
@@ -67,7 +70,7 @@ class TDlgInputDatiSez : public QDialog {
     QPushButton* ButtonAnn;
     QPushButton* ButtonImpFile;
 
-    TQuarvo2* proprietario = nullptr;
+    ContestoEditore contesto;
     FormaSez* forma = nullptr;
     std::unique_ptr<FormaSez> copiaForma;
     // The bar centres at set-up: the processing window moves the bars with the outline.
@@ -100,3 +103,6 @@ class TDlgInputDatiSez : public QDialog {
     bool ferriSpostati() const;
     std::array<QPushButton*, 9> pulsantiVertici() const;
 };
+
+// The shared section editor, created by the program's entry point.
+extern TDlgInputDatiSez* DlgInputDatiSez;

@@ -14,8 +14,6 @@
 #include "foundations/Messaggi.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "foundations/gui/TdlgPianIns2D.h"
-#include "frame/gui/FormeCondivise.h"
-#include "frame/gui/TQuarvo2.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/gui/DialoghiFerriQt.h"
@@ -121,13 +119,15 @@ std::array<std::pair<QPushButton*, int>, TDlgInputFerri::kNumPulsanti> TDlgInput
              {BitBtnGrid, kTagGriglia}}};
 }
 
-void TDlgInputFerri::prepara(TQuarvo2* finestra, Ferri* barre) {
-    principale = finestra;
+TDlgInputFerri* DlgInputFerri = nullptr;
+
+void TDlgInputFerri::prepara(const ContestoEditore& contestoEditore, Ferri* barre) {
+    contesto = contestoEditore;
     ferri = barre;
     copiaFerri = std::make_unique<Ferri>(barre->forma, barre->copriferroRegole, barre->diamMaggiori,
                                          barre->vediNumBarre, barre->vediDiametri, barre->vediCoordBarre);
     copiaFerri->copia(*barre);
-    dialoghi = std::make_unique<DialoghiFerriQt>(finestra, finestra);
+    dialoghi = std::make_unique<DialoghiFerriQt>(parentWidget(), contesto.servizi);
     ferri->dialoghi = dialoghi.get();
 
     setWindowTitle(testo(kChiaveTitolo));
@@ -145,7 +145,7 @@ void TDlgInputFerri::showEvent(QShowEvent* e) {
 }
 
 void TDlgInputFerri::FormShow() {
-    if (principale) principale->ridisegna();
+    contesto.ridisegna();
 }
 
 void TDlgInputFerri::FormDeactivate() {
@@ -153,12 +153,7 @@ void TDlgInputFerri::FormDeactivate() {
 }
 
 void TDlgInputFerri::abilitaComandiPrincipale(bool on) {
-    if (!principale) return;
-    principale->abilitaBarraStandard(on);
-    principale->abilitaBarraDati(on);
-    principale->abilitaBarraCalcoli(on);
-    principale->abilitaBarraRisultati(on);
-    principale->abilitaBarraVista(on);
+    if (contesto.abilitaBarre) contesto.abilitaBarre(on);
 }
 
 void TDlgInputFerri::BitBtn(int tag) {
@@ -166,14 +161,14 @@ void TDlgInputFerri::BitBtn(int tag) {
     salvaPosizioneDialogo(this);
     if (tag == kTagAnnullaModifiche) {
         ferri->copia(*copiaFerri);
-        if (principale) principale->ridisegna();
+        contesto.ridisegna();
         return;
     }
     if (tag == kTagGriglia) {
-        if (principale && principale->fdc) {
-            dialogoGriglia(*principale->fdc, 1, this);
-            principale->fdc->scriviVista(principale->cartellaLavoro, kVistaDati);
-            principale->ridisegna();
+        if (contesto.fdc) {
+            dialogoGriglia(*contesto.fdc, 1, this);
+            contesto.fdc->scriviVista(contesto.cartellaLavoro(), kVistaDati);
+            contesto.ridisegna();
         }
         return;
     }
@@ -190,7 +185,7 @@ void TDlgInputFerri::BitBtn(int tag) {
 
 void TDlgInputFerri::ButtonOkClick() {
     if (!ferri || strumentoAttivo) return;
-    if (!copiaFerri->uguale(*ferri) && principale) principale->segnaModificato();
+    if (!copiaFerri->uguale(*ferri)) contesto.segnaModificato();
     ferri->fineInput();
 }
 
@@ -205,7 +200,7 @@ void TDlgInputFerri::reject() {
 }
 
 void TDlgInputFerri::ButtonHelpClick() {
-    if (principale) principale->aiutoContesto(kContestoAiuto);
+    contesto.aiutoContesto(kContestoAiuto);
 }
 
 void TDlgInputFerri::keyPressEvent(QKeyEvent* e) {
@@ -227,21 +222,20 @@ void TDlgInputFerri::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()) FormDeactivate();
 }
 
-void Ferri::inputDati() {
-    auto* finestra = dynamic_cast<TQuarvo2*>(proprietario);
-    if (!DlgInputFerri || !finestra || DlgInputFerri->isVisible()) return;
+void Ferri::inputDati(const ContestoEditore& contesto) {
+    if (!DlgInputFerri || DlgInputFerri->isVisible()) return;
     if (!iniziaModifica()) {
         // Data entry in succession does not stop at an editor that did not open.
-        if (finestra->inSuccessione) finestra->inputInSuccessione(2);
+        if (contesto.continuaSuccessione) contesto.continuaSuccessione(2);
         return;
     }
     // The view fits the section once; while the bars are edited it stays.
     if (forma) forma->adattaVista(kRidisegnoAdatta);
     adattaVista(fdc, kRidisegnoAdatta);
-    finestra->modoRidisegno = kRidisegnoMantieni;
-    finestra->iniziaModoGrafico(1);
-    finestra->vistaEsec->inizializza(finestra, &finestra->modoRidisegno);
-    DlgInputFerri->prepara(finestra, this);
+    contesto.impostaModoRidisegno(kRidisegnoMantieni);
+    if (contesto.iniziaModoGrafico) contesto.iniziaModoGrafico(1);
+    if (contesto.comandiVista) contesto.comandiVista();
+    DlgInputFerri->prepara(contesto, this);
     DlgInputFerri->show();
 }
 
@@ -250,11 +244,11 @@ void Ferri::fineInput() {
     terminaModifica();
     // The dialogs belong to the editor window: none outside editing.
     dialoghi = nullptr;
-    auto* finestra = dynamic_cast<TQuarvo2*>(proprietario);
-    if (!finestra) return;
-    finestra->modoRidisegno = kRidisegnoAdatta;
-    finestra->ridisegna();
-    finestra->terminaModoGrafico(1);
+    if (!DlgInputFerri) return;
+    const ContestoEditore contesto = DlgInputFerri->contestoEditore();
+    contesto.impostaModoRidisegno(kRidisegnoAdatta);
+    contesto.ridisegna();
+    if (contesto.terminaModoGrafico) contesto.terminaModoGrafico(1);
     // Data entry in succession goes on with the loads.
-    if (finestra->inSuccessione) finestra->inputInSuccessione(2);
+    if (contesto.continuaSuccessione) contesto.continuaSuccessione(2);
 }

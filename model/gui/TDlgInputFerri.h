@@ -4,13 +4,14 @@
 #include <array>
 #include <memory>
 
+#include "model/ContestoEditore.h"
+
 class DialoghiFerriQt;
 class Ferri;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TQuarvo2;
 
 // Bar editor: a small modeless tool window beside the main window whose
 // buttons start the bar tools on the drawing. It keeps a backup of the bars
@@ -21,8 +22,10 @@ class TDlgInputFerri : public QDialog {
     explicit TDlgInputFerri(QWidget* owner);
     ~TDlgInputFerri() override;
 
-    // Binds the window to the main window and its bars and takes the backup.
-    void prepara(TQuarvo2* principale, Ferri* ferri);
+    // Binds the window to the context of the window that opens it and to the
+    // bars, and takes the backup.
+    void prepara(const ContestoEditore& contesto, Ferri* ferri);
+    const ContestoEditore& contestoEditore() const { return contesto; }
 
     void FormShow();
     void FormDeactivate();
@@ -58,7 +61,7 @@ class TDlgInputFerri : public QDialog {
     QPushButton* ButtonCancel;
     QPushButton* ButtonHelp;
 
-    TQuarvo2* principale = nullptr;
+    ContestoEditore contesto;
     Ferri* ferri = nullptr;
     std::unique_ptr<Ferri> copiaFerri;
     std::unique_ptr<DialoghiFerriQt> dialoghi;
@@ -76,3 +79,6 @@ class TDlgInputFerri : public QDialog {
     std::array<std::pair<QPushButton*, int>, kNumPulsanti> pulsanti() const;
     void abilitaComandiPrincipale(bool on);
 };
+
+// The shared bar editor, created by the program's entry point.
+extern TDlgInputFerri* DlgInputFerri;

@@ -16,12 +16,11 @@
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/PosizioneFinestre.h"
+#include "foundations/ServiziProgramma.h"
 #include "foundations/Unita.h"
 #include "foundations/UtilFile.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
-#include "frame/ProgGenBase.h"
-#include "frame/Quarvo2Base.h"
 #include "model/DatiOpzioni.h"
 #include "model/LetturaImportSoll.h"
 #include "model/gui/TDlgImportSoll.h"
@@ -154,12 +153,12 @@ double segnoColonna(int c) {
 }  // namespace
 
 TDlgSollec2::TDlgSollec2(QWidget* owner, const DatiOpzioni& opzioni, DatiSoll* slu, DatiSoll* rare,
-                         DatiSoll* freq, DatiSoll* qPerm, int tensioniAmmissibili)
+                         DatiSoll* freq, DatiSoll* qPerm, int tensioniAmmissibili, std::string* cartellaImport)
     : QDialog(owner),
       opzioni(opzioni),
       tensioniAmmissibili(tensioniAmmissibili),
       soll{slu, rare, freq, qPerm} {
-    if (auto* w = dynamic_cast<Quarvo2Base*>(programma())) cartellaImport = &w->cartellaImport;
+    if (cartellaImport) this->cartellaImport = cartellaImport;
     if (tensioniAmmissibili || !rare || !freq || !qPerm) soll[1] = soll[2] = soll[3] = nullptr;
     for (int k = 0; k < kInsiemi; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -177,8 +176,8 @@ TDlgSollec2::~TDlgSollec2() {
 }
 
 int TDlgSollec2::inputDati(QWidget* owner, const DatiOpzioni& opzioni, DatiSoll* slu, DatiSoll* rare,
-                           DatiSoll* freq, DatiSoll* qPerm, int tensioniAmmissibili) {
-    TDlgSollec2 dlg(owner, opzioni, slu, rare, freq, qPerm, tensioniAmmissibili);
+                           DatiSoll* freq, DatiSoll* qPerm, int tensioniAmmissibili, std::string* cartellaImport) {
+    TDlgSollec2 dlg(owner, opzioni, slu, rare, freq, qPerm, tensioniAmmissibili, cartellaImport);
     return dlg.exec();
 }
 
@@ -439,13 +438,13 @@ void TDlgSollec2::ButtonElTutClick() {
     if (dialoghi().box(r) == Id::Yes) svuotaGriglia(Griglia[corrente], *copie[corrente]);
 }
 
-ProgGenBase* TDlgSollec2::programma() const {
-    return soll[0] ? dynamic_cast<ProgGenBase*>(soll[0]->proprietario) : nullptr;
+ServiziProgramma* TDlgSollec2::programma() const {
+    return soll[0] ? soll[0]->proprietario : nullptr;
 }
 
 int TDlgSollec2::chiediImpostazioniImport(ImpostazioniImportSoll& impostazioni) {
-    ProgGenBase* prog = programma();
-    const std::string cartella = prog ? prog->cartellaProgramma : cartellaProgrammaPredefinita();
+    ServiziProgramma* prog = programma();
+    const std::string cartella = prog ? prog->cartellaDelProgramma() : cartellaProgrammaPredefinita();
     impostazioni = leggiImpostazioniImportSoll(cartella, unitaTecniche);
     TDlgImportSoll dlg(this, prog, impostazioni, opzioni.norma > kSogliaNormeAmericane);
     const int risultato = dlg.exec();
@@ -457,12 +456,12 @@ int TDlgSollec2::chiediImpostazioniImport(ImpostazioniImportSoll& impostazioni) 
 
 bool TDlgSollec2::scegliFileImport(int chiaveTitolo, int chiaveFiltro, const std::string& estensione,
                                    std::string& scelto) {
-    ProgGenBase* prog = programma();
+    ServiziProgramma* prog = programma();
     if (!prog) return false;
     // The dialog shows the first description of the filter.
     std::string descrizione = testoMessaggio(chiaveFiltro);
     descrizione = descrizione.substr(0, descrizione.find(" ("));
-    const ProgGenBase::RichiestaFile r{testoMessaggio(chiaveTitolo), descrizione, estensione, *cartellaImport, ""};
+    const RichiestaFile r{testoMessaggio(chiaveTitolo), descrizione, estensione, *cartellaImport, ""};
     const bool scelta = prog->dialogoApri(r, scelto);
     if (scelta) *cartellaImport = cartellaFile(scelto);
     prog->scriviConfig();

@@ -9,7 +9,7 @@
 #include "model/ImportSoll.h"
 
 class DatiOpzioni;
-class ProgGenBase;
+class ServiziProgramma;
 class GrigliaStringhe;
 class QFrame;
 class QKeyEvent;
@@ -27,14 +27,17 @@ class TDlgSollec2 : public QDialog {
     static constexpr int kColonne = 7;  // row number, N, Mx, My, Tx, Ty, Mt
     static constexpr int kRigheLibere = 20;
 
-    // The three serviceability sets are all given or all null.
+    // The three serviceability sets are all given or all null. The import
+    // folder of the program's configuration, when given, is where an import
+    // starts and keeps the folder chosen.
     TDlgSollec2(QWidget* owner, const DatiOpzioni& opzioni, DatiSoll* slu, DatiSoll* rare, DatiSoll* freq,
-                DatiSoll* qPerm, int tensioniAmmissibili);
+                DatiSoll* qPerm, int tensioniAmmissibili, std::string* cartellaImport = nullptr);
     ~TDlgSollec2() override;
 
     // Edits the sets in the modal dialog; the modal result (1 OK, 2 Cancel).
     static int inputDati(QWidget* owner, const DatiOpzioni& opzioni, DatiSoll* slu, DatiSoll* rare,
-                         DatiSoll* freq, DatiSoll* qPerm, int tensioniAmmissibili);
+                         DatiSoll* freq, DatiSoll* qPerm, int tensioniAmmissibili,
+                         std::string* cartellaImport = nullptr);
 
     void FormShow();
     void ButtonOkClick();
@@ -100,13 +103,13 @@ class TDlgSollec2 : public QDialog {
     // The open dialog of an import, from the import folder; the folder of the
     // file chosen becomes the import folder and the configuration is written.
     bool scegliFileImport(int chiaveTitolo, int chiaveFiltro, const std::string& estensione, std::string& scelto);
-    ProgGenBase* programma() const;
+    ServiziProgramma* programma() const;
 
     const DatiOpzioni& opzioni;
     int tensioniAmmissibili;
     std::array<DatiSoll*, kInsiemi> soll;
     std::array<std::unique_ptr<DatiSoll>, kInsiemi> copie;
-    // The main window's import folder, or the dialog's own without one.
+    // The configuration's import folder, or the dialog's own without one.
     std::string cartellaImportPropria;
     std::string* cartellaImport = &cartellaImportPropria;
 };

@@ -543,6 +543,7 @@ TEST_F(LavoroDanneggiato, AMaterialWithANaNValueNeverEntersTheArchive) {
     ASSERT_FALSE(archivio.empty());
     ASSERT_EQ(archivio.front(), '/');
     GestMateriali scritto(&q);
+    scritto.opzioni = q.datiOpzioni.get();
     for (const char* nome : {"Alfa", "Beta", "Gamma"}) {
         auto* m = static_cast<Materiale*>(scritto.getNewPoint());
         m->nome = nome;

@@ -107,7 +107,7 @@ class ComandiArchivioTest : public ProvaMateriali {
     }
     // An archive file of the names given, each with its fck.
     std::string archivioFile(const std::string& nome, const std::vector<std::pair<std::string, double>>& el) {
-        GestMateriali g(&frame);
+        ArchivioMateriali g(&frame);
         for (const auto& [n, v] : el) {
             auto* m = static_cast<Materiale*>(g.getNewPoint());
             m->nome = n;
@@ -321,7 +321,7 @@ TEST_F(ComandiArchivioTest, ExportCopiesTheSelectedMaterialsAskingANewNameForATa
     rispondente.nomi = {"Alfa bis"};
     ASSERT_TRUE(c.esporta({"Alfa", "Gamma"}));
     EXPECT_TRUE(risponditore.mostrata(10417));
-    GestMateriali letto(&frame);
+    ArchivioMateriali letto(&frame);
     letto.caricaArchivio(p);
     EXPECT_EQ(letto.nomiElementi(), (std::vector<std::string>{"Alfa", "Alfa bis", "Gamma", "Omega"}));
     EXPECT_DOUBLE_EQ(letto.cercaMateriale("Alfa")->fck, 1.0);

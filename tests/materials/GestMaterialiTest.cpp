@@ -41,7 +41,7 @@ TEST_F(GestMaterialiTest, DefaultMaterialIsAddedOnceInNameOrder) {
     EXPECT_EQ(d->classeCls, 2530);
     EXPECT_EQ(frame.modificato, 0);  // the job is not marked modified
     // An archive holding the name in other letters gets no second one.
-    GestMateriali altro(&frame);
+    ArchivioMateriali altro(&frame);
     auto* m = static_cast<Materiale*>(altro.getNewPoint());
     m->nome = "c25/30_b450c";
     altro.inserisci(m);

@@ -227,7 +227,7 @@ class MaterialeTest : public ::testing::Test {
 };
 
 TEST_F(MaterialeTest, ArchiveOfTwoMaterialsMatchesTheLayoutByteForByte) {
-    GestMateriali g(&frame);
+    ArchivioMateriali g(&frame);
     auto* base = static_cast<Materiale*>(g.getNewPoint());
     base->nome = "Base";
     base->colore = 0x00020304;
@@ -250,7 +250,7 @@ TEST_F(MaterialeTest, ArchiveOfTwoMaterialsMatchesTheLayoutByteForByte) {
     EXPECT_EQ(std::vector<unsigned char>(scritto.begin() + 4 + 101, scritto.begin() + 4 + 109),
               (std::vector<unsigned char>{0, 0, 0, 0, 0, 0, 0x46, 0x40}));
 
-    GestMateriali letto(&frame);
+    ArchivioMateriali letto(&frame);
     EXPECT_EQ(letto.caricaArchivio(cartella.file("a.mtr")), -1);
     ASSERT_EQ(letto.numeroElementi, 2);
     EXPECT_TRUE(letto.cercaMateriale("speciale")->stessiDati(*speciale));
@@ -261,7 +261,7 @@ TEST_F(MaterialeTest, ArchiveOfTwoMaterialsMatchesTheLayoutByteForByte) {
 }
 
 TEST_F(MaterialeTest, CustomNamesKeepTheirFirst20Bytes) {
-    GestMateriali g(&frame);
+    ArchivioMateriali g(&frame);
     auto* m = static_cast<Materiale*>(g.getNewPoint());
     m->nome = "Lungo";
     m->nomeAltroCls = "abcdefghijklmnopqrstuvwxy";  // 25 characters
@@ -269,13 +269,13 @@ TEST_F(MaterialeTest, CustomNamesKeepTheirFirst20Bytes) {
     ASSERT_EQ(g.salvaArchivio(cartella.file("a.mtr")), 1);
     const auto b = leggiByteFile(cartella.file("a.mtr"));
     EXPECT_EQ(std::string(b.begin() + 4 + 423, b.begin() + 4 + 443), "abcdefghijklmnopqrst");
-    GestMateriali letto(&frame);
+    ArchivioMateriali letto(&frame);
     letto.caricaArchivio(cartella.file("a.mtr"));
     EXPECT_EQ(letto.cercaMateriale("Lungo")->nomeAltroCls, "abcdefghijklmnopqrst");
 }
 
 TEST_F(MaterialeTest, CurrentRecordVersionGates) {
-    GestMateriali g(&frame);
+    ArchivioMateriali g(&frame);
     Materiale fonte(&g);
     valoriDistinti(fonte);
     fonte.nome = "Vecchio";
@@ -301,7 +301,7 @@ TEST_F(MaterialeTest, CurrentRecordVersionGates) {
 }
 
 TEST_F(MaterialeTest, Version136StressesAreCorrectedOnlyInSIUnits) {
-    GestMateriali g(&frame);
+    ArchivioMateriali g(&frame);
     Materiale fonte(&g);
     valoriDistinti(fonte);
     fonte.nome = "Vecchio";
@@ -328,7 +328,7 @@ TEST_F(MaterialeTest, Version136StressesAreCorrectedOnlyInSIUnits) {
 }
 
 TEST_F(MaterialeTest, RecordCutShortYieldsTheMaterialWithDefaultsBeyondTheCut) {
-    GestMateriali g(&frame);
+    ArchivioMateriali g(&frame);
     Materiale fonte(&g);
     valoriDistinti(fonte);
     fonte.nome = "Tagliato";
@@ -346,7 +346,7 @@ TEST_F(MaterialeTest, RecordCutShortYieldsTheMaterialWithDefaultsBeyondTheCut) {
 }
 
 TEST_F(MaterialeTest, LegacyBodyAtVersion136ReadsEveryField) {
-    GestMateriali g(&frame);
+    ArchivioMateriali g(&frame);
     Materiale fonte(&g);
     valoriDistinti(fonte);
     const Materiale* m = carica(g, conTagPrecedente("Antico", corpoPrecedente(fonte, 136)), "Antico");
@@ -362,12 +362,14 @@ TEST_F(MaterialeTest, LegacyBodyAtVersion136ReadsEveryField) {
         }
     EXPECT_EQ(m->tabelle, fonte.tabelle);
     EXPECT_EQ(m->nomeAltroCls, fonte.nomeAltroCls);
-    EXPECT_TRUE(frame.codiciImpostati.empty());
+    // The job keeps its code and is not touched.
+    EXPECT_EQ(frame.opzioni.norma, 2);
+    EXPECT_EQ(frame.modificato, 0);
 }
 
 TEST_F(MaterialeTest, LegacyBodyAtVersion129UnderAnAmericanCodeGetsTheLaterDefaults) {
     frame.codice = kNormaACI318_08;
-    GestMateriali g(&frame);
+    ArchivioMateriali g(&frame);
     Materiale fonte(&g);
     valoriDistinti(fonte);
     fonte.tipoAcciaioBarr = kB450C;
@@ -393,19 +395,20 @@ TEST_F(MaterialeTest, LegacyBodyAtVersion129UnderAnAmericanCodeGetsTheLaterDefau
     EXPECT_DOUBLE_EQ(m->E2, m->E);
     EXPECT_DOUBLE_EQ(m->G3, m->G);
     EXPECT_DOUBLE_EQ(m->angoloMateriale, 0.0);
-    EXPECT_TRUE(frame.codiciImpostati.empty());
+    EXPECT_EQ(frame.opzioni.norma, kNormaACI318_08);
+    EXPECT_EQ(frame.modificato, 0);
 }
 
 TEST_F(MaterialeTest, LegacyBodyBefore129MovesTheJobToNTC2008AndRecomputes) {
     frame.codice = kNormaNTC2005;
-    GestMateriali g(&frame);
+    ArchivioMateriali g(&frame);
     Materiale fonte(&g);
     fonte.Rck = 350.0;
     fonte.Rcm = 350.0;
     fonte.gammaC = 1.6;
     const Materiale* m = carica(g, conTagPrecedente("Antico", corpoPrecedente(fonte, 123)), "Antico");
     ASSERT_NE(m, nullptr);
-    ASSERT_EQ(frame.codiciImpostati, std::vector<int>{kNormaNTC2008});
+    ASSERT_EQ(frame.opzioni.norma, kNormaNTC2008);
     EXPECT_EQ(frame.modificato, 1);
     EXPECT_EQ(m->classeCls, 2530);
     EXPECT_DOUBLE_EQ(m->gammaC, 1.5);
@@ -420,7 +423,7 @@ TEST_F(MaterialeTest, LegacyBodyBefore129MovesTheJobToNTC2008AndRecomputes) {
 }
 
 TEST_F(MaterialeTest, CopyTakesEverythingButNameAndId) {
-    GestMateriali g(&frame);
+    ArchivioMateriali g(&frame);
     Materiale fonte(&g);
     valoriDistinti(fonte);
     fonte.nome = "Fonte";
@@ -443,7 +446,7 @@ TEST_F(MaterialeTest, CopyTakesEverythingButNameAndId) {
 // from Rck (fck = 0.83 Rck, NTC 2008 11.2.10.1), so fck is 24.9 MPa, not the
 // 25 MPa of the class name.
 TEST_F(MaterialeTest, DefaultsUnderNTC2008InTechnicalUnitsMatchHandCalculation) {
-    GestMateriali g(&frame);
+    ArchivioMateriali g(&frame);
     const Materiale m(&g);
     EXPECT_DOUBLE_EQ(m.Rck, 300.0);  // 30 MPa with the rounded factor 10
     EXPECT_EQ(m.classeCls, 2530);
@@ -482,7 +485,7 @@ TEST_F(MaterialeTest, DefaultsUnderNTC2008InTechnicalUnitsMatchHandCalculation) 
 
 TEST_F(MaterialeTest, DefaultsUnderNTC2008InSIUnitsMatchHandCalculation) {
     unitaTecniche = 0;
-    GestMateriali g(&frame);
+    ArchivioMateriali g(&frame);
     const Materiale m(&g);
     EXPECT_NEAR(inMPaSI(m.Rck), 30.0, 1e-9);
     EXPECT_NEAR(inMPaSI(m.fck), 24.9, 1e-9);               // 0.83 * 30
@@ -497,7 +500,7 @@ TEST_F(MaterialeTest, DefaultsUnderNTC2008InSIUnitsMatchHandCalculation) {
 
 TEST_F(MaterialeTest, CalcPhiUnderACI31808) {
     frame.codice = kNormaACI318_08;
-    GestMateriali g(&frame);
+    ArchivioMateriali g(&frame);
     const Materiale m(&g);
     EXPECT_EQ(m.tipoAcciaioBarr, kGrado40);
     EXPECT_EQ(m.tipoAcciaioTg, kGrado60);  // the grade of the 420 MPa stirrup default
@@ -527,7 +530,7 @@ TEST_F(MaterialeTest, CalcPhiUnderACI31808) {
 
 TEST_F(MaterialeTest, PhiSpiralIs070OutsideACI31808) {
     frame.codice = kNormaACI318_05;
-    GestMateriali g(&frame);
+    ArchivioMateriali g(&frame);
     const Materiale m(&g);
     EXPECT_DOUBLE_EQ(m.phiSpirale, 0.70);
     frame.codice = kNormaCIRSOC201;
@@ -537,7 +540,7 @@ TEST_F(MaterialeTest, PhiSpiralIs070OutsideACI31808) {
 }
 
 TEST_F(MaterialeTest, SteelNames) {
-    GestMateriali g(&frame);
+    ArchivioMateriali g(&frame);
     Materiale m(&g);
     EXPECT_EQ(m.nomeAcciaioBarre(), "B450C");
     m.tipoAcciaioTg = kAcciaioUtente;
@@ -578,7 +581,7 @@ class EditorProva : public EditorMateriale {
 TEST_F(MaterialeTest, EditingANewMaterialKeepsItsDescriptionAndGoesBackOnRequest) {
     EditorProva editor;
     editor.risposte = {kRisultatoIndietro, kRisultatoOk};
-    GestMateriali g(&frame);
+    ArchivioMateriali g(&frame);
     Materiale m(&g);
     std::string nome;
     EXPECT_EQ(m.inputPropElemento(0, nome, true), kRisultatoOk);
@@ -599,7 +602,7 @@ TEST_F(MaterialeTest, EditingANewMaterialKeepsItsDescriptionAndGoesBackOnRequest
 }
 
 TEST_F(MaterialeTest, WithoutEditorEveryWindowCountsAsCancelled) {
-    GestMateriali g(&frame);
+    ArchivioMateriali g(&frame);
     Materiale m(&g);
     std::string nome;
     EXPECT_EQ(m.inputPropElemento(0, nome, true), kRisultatoAnnulla);
@@ -616,7 +619,7 @@ namespace {
 TEST_F(MaterialeTest, TheBackButtonKeepsWhatTheUserAccepted) {
     EditorProva editor;
     editor.risposte = {kRisultatoIndietro, kRisultatoOk};
-    GestMateriali g(&frame);
+    ArchivioMateriali g(&frame);
     Materiale m(&g);
     m.fck = 0.0;
     std::string nome;

@@ -11,19 +11,22 @@
 #include "frame/ProgGenBase.h"
 #include "materials/GestMateriali.h"
 #include "materials/Materiale.h"
+#include "model/DatiOpzioni.h"
 #include "tests/support/TestEnv.h"
 
-// A frame with a design code of choice that records the code set by a reader.
+// A frame whose job's options have a design code of choice.
 class FrameMateriali : public ProgGenBase {
   public:
-    explicit FrameMateriali(int codice = 2) : codice(codice) {}
-    int codiceNormativa() override { return codice; }
-    void impostaCodiceNormativa(int c) override {
-        codice = c;
-        codiciImpostati.push_back(c);
-    }
-    int codice;
-    std::vector<int> codiciImpostati;
+    explicit FrameMateriali(int codice = 2) { opzioni.norma = codice; }
+    DatiOpzioni opzioni{nullptr};
+    int& codice = opzioni.norma;
+};
+
+// A materials archive of the test frame's job: its materials follow the
+// job's design code.
+class ArchivioMateriali : public GestMateriali {
+  public:
+    explicit ArchivioMateriali(FrameMateriali* frame) : GestMateriali(frame) { opzioni = &frame->opzioni; }
 };
 
 // Sets the unit system for one test and restores it.
@@ -88,5 +91,5 @@ class ProvaMateriali : public ::testing::Test {
     RisponditoreTest risponditore;
     UnitaProva unita{1};
     FrameMateriali frame{2};
-    GestMateriali materiali{&frame};
+    ArchivioMateriali materiali{&frame};
 };

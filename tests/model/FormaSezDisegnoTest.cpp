@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "drawings/QuoteLatiSezione.h"
 #include "foundations/ColoriSchermo.h"
 #include "foundations/FDC.h"
 #include "model/DatiCad.h"
@@ -48,7 +49,7 @@ TEST(FormaSezDisegno, SideDimensionsOfA30x60Rectangle) {
     Disegno d;
     d.rettangolo();
     d.forma.adattaVista(2);
-    d.forma.disegnaQuoteLati(d.cad);
+    disegnaQuoteLati(d.forma, d.cad);
     ASSERT_EQ(d.tela.testi(), (std::vector<std::string>{"60", "30", "60", "30"}));
     const double s = d.fdc.scala;
     for (const auto& w : d.tela.scritte) {
@@ -90,7 +91,7 @@ TEST(FormaSezDisegno, SideDimensionsOfA30x50RectangleInTheStrokeFont) {
     d.rettangolo();
     d.forma.adattaVista(2);
     d.cad.tipoFont = 0;
-    d.forma.disegnaQuoteLati(d.cad);
+    disegnaQuoteLati(d.forma, d.cad);
     EXPECT_TRUE(d.tela.scritte.empty());
     // "50": 5 has 8 strokes, 0 has 8; "30": 3 has 12. Twice for the end pixels.
     ASSERT_EQ(d.tela.tratti.size(), 2u * (16 + 20 + 16 + 20));
@@ -120,7 +121,7 @@ TEST(FormaSezDisegno, SideDimensionsOfAnLShape) {
     Disegno d;
     d.vertici({{0, 0}, {0, 60}, {20, 60}, {20, 20}, {50, 20}, {50, 0}, {0, 0}});
     d.forma.adattaVista(2);
-    d.forma.disegnaQuoteLati(d.cad);
+    disegnaQuoteLati(d.forma, d.cad);
     EXPECT_EQ(d.tela.testi(), (std::vector<std::string>{"60", "20", "40", "30", "20", "50"}));
     // The inner corner's sides have their texts outside the concrete too.
     const auto& sc = d.tela.scritte;
@@ -137,7 +138,7 @@ TEST(FormaSezDisegno, HollowRectangleLeavesOutItsBridgeSides) {
     EXPECT_FALSE(d.forma.latoPonte(0));
     EXPECT_FALSE(d.forma.latoPonte(5));
     d.forma.adattaVista(2);
-    d.forma.disegnaQuoteLati(d.cad);
+    disegnaQuoteLati(d.forma, d.cad);
     // Four outer and four inner lengths: 30 - 2 x 10 = 10 wide, 60 - 2 x 10 = 40 high.
     EXPECT_EQ(d.tela.testi(), (std::vector<std::string>{"60", "30", "60", "30", "10", "40", "10", "40"}));
 
@@ -159,7 +160,7 @@ TEST(FormaSezDisegno, NothingIsDrawnWithoutVertices) {
     Disegno d;
     d.forma.numVertici = 0;
     d.forma.disegna();
-    d.forma.disegnaQuoteLati(d.cad);
+    disegnaQuoteLati(d.forma, d.cad);
     d.forma.disegnaNumLati();
     d.forma.disegnaNumVertici();
     EXPECT_TRUE(d.tela.tratti.empty());

@@ -117,6 +117,7 @@ struct Banco {
     PiattaformaProva p;
     DialoghiProva d;
     FormaSez forma;
+    std::string cartellaImport;  // the import folder of the program's configuration
 };
 
 using Punti = std::vector<PuntoSez>;
@@ -206,7 +207,7 @@ TEST(ImportaVertici, RepeatedPointsAreSkippedAndTheUnitIsRemembered) {
     Banco b;
     b.finestra.file.push_back(b.scrivi("a.txt", "100 0\n100.05 0\n100 0\n0 0\n0 300\n100 0\n"));
     b.d.unitaRisposte.push_back(1);  // millimetres
-    b.forma.importaVertici();
+    b.forma.importaVertici(b.cartellaImport);
     EXPECT_EQ(b.d.unitaMostrate, std::vector<int>{0});  // no unit file yet: centimetres
     // A, A (0.005 cm away), A again, B, C, A: the first A, B, C, A.
     EXPECT_EQ(b.lista(), (Punti{{10, 0}, {0, 0}, {0, 30}, {10, 0}}));
@@ -222,7 +223,7 @@ TEST(ImportaVertici, RepeatedPointsAreSkippedAndTheUnitIsRemembered) {
 
     // Cancel in the unit dialog: the import goes on in the remembered unit.
     b.finestra.file.push_back(b.scrivi("b.txt", "50 60\n"));
-    b.forma.importaVertici();
+    b.forma.importaVertici(b.cartellaImport);
     EXPECT_EQ(b.d.unitaMostrate.back(), 1);
     EXPECT_EQ(b.lista(), (Punti{{5, 6}}));
     EXPECT_EQ(leggiUnitaImportVert(b.finestra.cartellaProgramma), 1);
@@ -233,14 +234,14 @@ TEST(ImportaVertici, ABadFileOrNoFileLeavesTheOutlineAsItWas) {
     b.punti({{0, 0}, {0, 10}, {10, 0}, {0, 0}});
     const Punti prima = b.lista();
     b.finestra.file.push_back(b.scrivi("a.txt", "1 2\n3 x\n"));
-    b.forma.importaVertici();
+    b.forma.importaVertici(b.cartellaImport);
     EXPECT_TRUE(b.r.mostrata(kChiaveValoreVertNonValido));
     EXPECT_EQ(b.lista(), prima);
     b.finestra.file.push_back(b.scrivi("b.txt", righe(201)));
-    b.forma.importaVertici();
+    b.forma.importaVertici(b.cartellaImport);
     EXPECT_TRUE(b.r.mostrata(kChiaveTroppiVerticiFile));
     EXPECT_EQ(b.lista(), prima);
-    b.forma.importaVertici();  // no file chosen
+    b.forma.importaVertici(b.cartellaImport);  // no file chosen
     EXPECT_EQ(b.lista(), prima);
     EXPECT_EQ(b.forma.numLati, 3);
 }

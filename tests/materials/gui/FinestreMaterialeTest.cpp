@@ -247,7 +247,7 @@ TEST(FinestreMaterialeAiuto, EveryWindowOpensTheHelpOfTheMaterials) {
     FrameAiuto frame;
     frame.cartellaLavoro = cartella.percorso();
     frame.cartellaLibreria = cartella.file("Library/");
-    GestMateriali materiali(&frame);
+    ArchivioMateriali materiali(&frame);
     materiali.creaMaterialeDefault();
     Materiale* m = materiali.cercaMateriale("C25/30_B450C");
     {

@@ -1,0 +1,45 @@
+#include "drawings/QuoteLatiSezione.h"
+
+#include <algorithm>
+
+#include "drawings/Layer.h"
+#include "drawings/Quota.h"
+#include "foundations/ColoriSchermo.h"
+#include "foundations/FDC.h"
+#include "foundations/Matem.h"
+#include "model/DatiCad.h"
+#include "model/FormaSez.h"
+
+namespace {
+
+constexpr double kQuoteLatoPerCarattere = 35.0;  // longest side / character height of the dimensions
+constexpr int kColoreDxfQuoteCls = 3;  // index of the concrete dimensions among the DXF colours
+const char* const kLayerQuote = "QUOLATI";
+constexpr int kAllineaCentroAlto = AllineaTesto::Alto | AllineaTesto::Centro;  // 6
+
+}  // namespace
+
+void disegnaQuoteLati(const FormaSez& forma, const DatiCad& datiCad) {
+    FDC* fdc = forma.fdc;
+    const int numVertici = forma.numVertici;
+    const auto& vertici = forma.vertici;
+    if (!fdc || numVertici <= 0) return;
+    GestLayers layers(forma.proprietario, fdc);
+    layers.nuovoLayer(kLayerQuote, coloreLatiSez, datiCad.coloriDxf[kColoreDxfQuoteCls], StilePenna::Continua,
+                      0);
+    GestQuote quote(forma.proprietario, &layers);
+    double lMax = 0.0;
+    for (int i = 0; i + 1 < numVertici; ++i)
+        lMax = std::max(lMax, distanza2D(vertici[i].x, vertici[i].y, vertici[i + 1].x, vertici[i + 1].y));
+    const auto h = static_cast<float>(lMax / kQuoteLatoPerCarattere);
+    quote.impostaStile(kLayerQuote, 0.0f, h, h, AllineaTesto::Centro, AllineaTesto::Basso);
+    fdc->impostaAllineamento(kAllineaCentroAlto);
+    for (int i = 0; i + 1 < numVertici; ++i) {
+        if (forma.latoPonte(i)) continue;
+        quote.inserisci_(static_cast<float>(vertici[i].x), static_cast<float>(vertici[i].y),
+                         static_cast<float>(vertici[i + 1].x), static_cast<float>(vertici[i + 1].y),
+                         TipoQuota::Sinistra);
+    }
+    quote.disegnaTutte(&datiCad, false);
+    quote.svuota();
+}
