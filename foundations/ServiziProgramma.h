@@ -43,4 +43,8 @@ public:
     virtual bool dialogoApri(const RichiestaFile& richiesta, std::string& scelto) = 0;
     // Save dialog with the overwrite prompt; false on Cancel.
     virtual bool dialogoSalva(const RichiestaFile& richiesta, std::string& scelto) = 0;
+
+    // Reports: a written file opened in the configured editor (or by the
+    // desktop when none is named); says why when it cannot.
+    virtual void apriInEditor(const std::string& file) = 0;
 };

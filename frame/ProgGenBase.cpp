@@ -22,11 +22,6 @@
 #include "frame/NomeLavoro.h"
 #include "platform/FileIni.h"
 
-int righePerPagina = 64;
-int margineNumPagina = 47;
-unsigned char inserisciNumPagina = 0;
-int primaPagina = 1;
-int margineSinistro = 3;
 float versioneConfig = 5.3f;
 
 namespace {

@@ -6,16 +6,11 @@
 
 #include "foundations/PercorsiFissi.h"
 #include "foundations/ServiziProgramma.h"
+#include "reports/ImpostazioniRelazione.h"
 
 class FDC;
 class FileBinario;
 
-// Report page settings of the configuration (program-wide).
-extern int righePerPagina;
-extern int margineNumPagina;
-extern unsigned char inserisciNumPagina;
-extern int primaPagina;
-extern int margineSinistro;
 // Version word of the configuration file.
 extern float versioneConfig;
 
@@ -178,7 +173,7 @@ public:
     void cancellaFileSegnale(const std::string& nome);
     void creaFileSegnale(const std::string& nome);
     void chiusura();
-    void apriInEditor(const std::string& file);
+    void apriInEditor(const std::string& file) override;
     // A report file in the program's own editor when it is the chosen one
     // (and this frame has it), else in the configured editor.
     void apriRelazioneInEditor(const std::string& file);

@@ -6,6 +6,11 @@ unsigned fontRelStile[kNumFontRelazione];
 Colore coloriRel[kNumColoriRelazione];
 Colore coloreLineeTab;
 unsigned char tabelleCentrate;
+int righePerPagina = 64;
+int margineNumPagina = 47;
+unsigned char inserisciNumPagina = 0;
+int primaPagina = 1;
+int margineSinistro = 3;
 
 namespace {
 

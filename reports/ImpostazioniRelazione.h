@@ -21,8 +21,14 @@ constexpr int kColoreSfondoTabelle = 5;
 extern Colore coloreLineeTab;          // table lines
 extern unsigned char tabelleCentrate;  // 1: tables centred on the page
 
-// The page layout (righePerPagina, primaPagina, ...) is the frame's (frame/ProgGenBase.h);
-// the report parts and header lines are the main window's (frame/Quarvo2Base.h).
+// Report page settings of the configuration.
+extern int righePerPagina;
+extern int margineNumPagina;
+extern unsigned char inserisciNumPagina;
+extern int primaPagina;
+extern int margineSinistro;
+
+// The report parts and header lines are the job's settings (model/DatiLavoro.h).
 
 // Report fonts and colours back to their defaults.
 void defaultStampa();
