@@ -11,6 +11,8 @@ extern const float versioneDati;
 
 #include <string>
 
+// Title of the application in every edition (window titles).
+constexpr const char* kTitoloApplicazione = "Quarvo";
 // Short program name of the edition ("Quarvo").
 extern std::string nomeProgramma;
 // Support mailbox used by the error report's mail link.

@@ -56,4 +56,8 @@ public:
     // program-wide value (the import folder, the currency); false when it
     // could not be written.
     virtual bool scriviConfig() = 0;
+
+    // Reports: a written file opened in the configured editor (or by the
+    // desktop when none is named); says why when it cannot.
+    virtual void apriInEditor(const std::string& file) = 0;
 };

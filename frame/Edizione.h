@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "foundations/Globali.h"
+
 // The names that change with the language edition.
 struct RigaEdizione {
     const char* estLavoro;      // job file extension
@@ -13,8 +15,7 @@ struct RigaEdizione {
 
 const RigaEdizione& rigaEdizione(int edizione);
 
-// Title of the application and full title of the edition.
-constexpr const char* kTitoloApplicazione = "Quarvo";
+// Full title of the edition (the title of the application is kTitoloApplicazione).
 constexpr const char* kTitoloEdizione = "Quarvo per Windows";
 // Ini file that hands the command-line argument to the main window.
 constexpr const char* kFileIniParametri = "quarvo2.ini";

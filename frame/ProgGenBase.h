@@ -173,7 +173,7 @@ public:
     void cancellaFileSegnale(const std::string& nome);
     void creaFileSegnale(const std::string& nome) override;
     void chiusura();
-    void apriInEditor(const std::string& file);
+    void apriInEditor(const std::string& file) override;
     // A report file in the program's own editor when it is the chosen one
     // (and this frame has it), else in the configured editor.
     void apriRelazioneInEditor(const std::string& file) override;

@@ -90,6 +90,9 @@ void Quarvo2Base::creaOggettiLavoro() {
     ferri = std::make_unique<Ferri>(formaSez.get(), &datiArma->copriferro, &datiArma->diamMaggiori, &vediNumBarre,
                                     &vediDiametri, &vediCoordBarre);
     datiPrez = std::make_unique<DatiPrez>(this);
+    lavoro = DatiLavoro{formaSez.get(), ferri.get(), datiArma.get(), datiOpzioni.get(), sollSlu.get(), sollRare.get(),
+                        sollFreq.get(), sollQPerm.get(), materiali.get(), datiMate.get(), datiPrez.get(),
+                        datiCad.get(), this, &cartellaLavoro, &nomeLavoro};
     disegno = std::make_unique<Disegno>(this, nullptr, nullptr, datiCad.get());
     esecSez = std::make_unique<EsecSez>(this, lavoro, disegno.get(), &modoRidisegno);
     esecSez->datiCad = datiCad.get();
@@ -100,13 +103,7 @@ void Quarvo2Base::creaOggettiLavoro() {
     };
     esecSez->finestraOpzioniDisegno = [this] { return apriEditore(EditoreDati::OpzioniDisegno); };
     esecSez->scriviConfigurazione = [this] { scriviConfig(); };
-    outSez = std::make_unique<OutSezRtfS>(this, datiCad.get(), formaSez.get(), datiOpzioni.get(), ferri.get(),
-                                          datiMate.get(), datiArma.get(), sollSlu.get(), sollRare.get(),
-                                          sollFreq.get(), sollQPerm.get(), datiPrez.get(), &metodoSL,
-                                          &modoRidisegno);
-    lavoro = DatiLavoro{formaSez.get(), ferri.get(), datiArma.get(), datiOpzioni.get(), sollSlu.get(), sollRare.get(),
-                        sollFreq.get(), sollQPerm.get(), materiali.get(), datiMate.get(), datiPrez.get(),
-                        datiCad.get(), this, &cartellaLavoro, &nomeLavoro};
+    outSez = std::make_unique<OutSezRtfS>(lavoro, this, this, esecSez.get(), &modoVista, &tipoEditor);
 }
 
 void Quarvo2Base::distruggiOggettiLavoro() {
@@ -136,6 +133,12 @@ void Quarvo2Base::distruggiOggettiLavoro() {
 }
 
 void Quarvo2Base::cancellaRisultati() { comandi->cancellaRisultati(); }
+
+bool Quarvo2Base::caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta) {
+    return caricaRisultatiLavoro(lavoro, r, scelta);
+}
+
+bool Quarvo2Base::leggiVettoriDelLavoro(RisulSez2& r) { return leggiVettoriLavoro(lavoro, r); }
 
 void Quarvo2Base::risultatiSuperati() {
     if (cartellaLavoro.empty()) return;

@@ -7,6 +7,7 @@
 #include "frame/ProgGenBase.h"
 #include "engine/GrigliaDominio.h"
 #include "viewers/VistaBase.h"
+#include "engine/LetturaRisultati.h"
 #include "model/DatiLavoro.h"
 
 class CommonQvoDrv;
@@ -27,7 +28,7 @@ class FormaSez;
 // The program's side of the main window without its window: the job objects
 // it owns and the program-wide members that the editors, the calculation,
 // the reports, the drawings and the viewers reach through it.
-class Quarvo2Base : public ProgGenBase, public ImpostazioniLavoro {
+class Quarvo2Base : public ProgGenBase, public ImpostazioniLavoro, public LetturaRisultati {
 public:
     Quarvo2Base();
     ~Quarvo2Base() override;
@@ -95,6 +96,9 @@ public:
     void impostaCodiceNormativa(int codice) override;
 
     void cancellaRisultati() override;
+    // The results of the job's data as they are now, for the report writer.
+    bool caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta) override;
+    bool leggiVettoriDelLavoro(RisulSez2& r) override;
     // Removes the results file and the per-combination vectors, so that no
     // report, schedule, drawing or results window puts them beside data they
     // were not computed from; the reports already written stay.

@@ -2,9 +2,9 @@
 
 #include "foundations/Dialoghi.h"
 #include "foundations/FileBinario.h"
+#include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "foundations/OutputBase.h"
-#include "frame/Edizione.h"
 #include "reports/EsportaDocumento.h"
 #include "reports/LettoreRtf.h"
 #include "reports/ScrittoreRtf.h"

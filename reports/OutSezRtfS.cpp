@@ -5,13 +5,16 @@
 #include "engine/RisulSez2.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
-#include "frame/Quarvo2Base.h"
+#include "engine/LetturaRisultati.h"
+#include "foundations/ServiziProgramma.h"
+#include "model/DatiLavoro.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "reports/DocumentoOspite.h"
 #include "reports/FileRtf.h"
+#include "reports/ImpostazioniRelazione.h"
 
 namespace {
 
@@ -28,36 +31,37 @@ constexpr double kIniziale = 1e10;
 
 }  // namespace
 
-OutSezRtfS::OutSezRtfS(Quarvo2Base* proprietario, DatiCad*, FormaSez* formaSez, DatiOpzioni* datiOpzioni,
-                       Ferri* ferri, DatiMate2* datiMate, DatiArma* datiArma, DatiSoll* sollSlu,
-                       DatiSoll* sollRare, DatiSoll* sollFreq, DatiSoll* sollQPerm, DatiPrez*, int* metodoSL,
-                       int* modoRidisegno)
-    : modoRidisegno(modoRidisegno),
-      formaSez(formaSez),
-      ferri(ferri),
-      datiMate(datiMate),
-      datiArma(datiArma),
-      datiOpzioni(datiOpzioni),
-      sollSlu(sollSlu),
-      sollRare(sollRare),
-      sollFreq(sollFreq),
-      sollQPerm(sollQPerm),
+OutSezRtfS::OutSezRtfS(DatiLavoro& lavoro, ServiziProgramma* servizi, LetturaRisultati* letturaRisultati,
+                       EsecSez* esecSez, int* modoVista, const int* tipoEditor)
+    : lavoro(lavoro),
+      servizi(servizi),
+      letturaRisultati(letturaRisultati),
+      esecSez(esecSez),
+      modoVista(modoVista),
+      tipoEditor(tipoEditor),
+      formaSez(lavoro.formaSez),
+      ferri(lavoro.ferri),
+      datiMate(lavoro.datiMate),
+      datiArma(lavoro.datiArma),
+      datiOpzioni(lavoro.datiOpzioni),
+      sollSlu(lavoro.sollSlu),
+      sollRare(lavoro.sollRare),
+      sollFreq(lavoro.sollFreq),
+      sollQPerm(lavoro.sollQPerm),
       risultati(std::make_unique<RisulSez2>()),
-      proprietario(proprietario),
-      documento(&documentoOspite()),
-      metodoSL(metodoSL) {}
+      documento(&documentoOspite()) {}
 
 OutSezRtfS::~OutSezRtfS() = default;
 
 std::string OutSezRtfS::percorsoRelazione(int documento) const {
-    return proprietario->cartellaLavoro + leggiMessaggio(documento == 1 ? kChiaveRis : kChiaveRelaz);
+    return lavoro.cartella() + leggiMessaggio(documento == 1 ? kChiaveRis : kChiaveRelaz);
 }
 
 int OutSezRtfS::caricaRisultati() {
     risultati = std::make_unique<RisulSez2>();
     scelta = SceltaCalcolo{};
     // Only the results of the job data as they are now.
-    return caricaRisultatiLavoro(proprietario->lavoro, *risultati, &scelta) ? 1 : 0;
+    return letturaRisultati && letturaRisultati->caricaRisultatiDelLavoro(*risultati, &scelta) ? 1 : 0;
 }
 
 bool OutSezRtfS::preparaRisultati() {
@@ -161,10 +165,10 @@ int OutSezRtfS::outRelazione(int documento) {
     if (!preparaRisultati()) return 0;
     FileRtf f(this->documento, percorsoRelazione(documento), primaPagina, righePerPagina, 1, 1,
               inserisciNumPagina, margineNumPagina, kValoreRiservatoEmettitore, margineSinistro);
-    const auto& parti = proprietario->partiRelazione;
+    const auto& parti = lavoro.impostazioni->partiRelazione;
     const bool sl = risultati->metodo == kMetodoStatiLimite;
     // The per-combination values: the eccentricity block and the summary read them.
-    vettoriLetti = sl && leggiVettoriLavoro(proprietario->lavoro, *risultati);
+    vettoriLetti = sl && letturaRisultati && letturaRisultati->leggiVettoriDelLavoro(*risultati);
     if (parti[ParteRelazione::Titolo]) parteTitolo(f);
     if (parti[ParteRelazione::Dati]) parteDati(f);
     parteMasse(f);
@@ -190,18 +194,19 @@ int OutSezRtfS::outRelazione(int documento) {
 void OutSezRtfS::vediRelazione() {
     if (!outRelazione(0)) return;
     const std::string percorso = percorsoRelazione(0);
-    if (proprietario->tipoEditor == kTipoEditorInterno && apriEditorRelazione)
-        apriEditorRelazione(percorso, true);
-    else
-        proprietario->apriInEditor(percorso);
+    apriScritto(percorso, true);
 }
 
 void OutSezRtfS::vediDistinta() {
     // Missing results (10343) and an unwritable file (10317) are said by the writer.
     if (!outDistinta()) return;
     const std::string percorso = percorsoDistinta();
-    if (proprietario->tipoEditor == kTipoEditorInterno && apriEditorRelazione)
-        apriEditorRelazione(percorso, false);
-    else
-        proprietario->apriInEditor(percorso);
+    apriScritto(percorso, false);
+}
+
+void OutSezRtfS::apriScritto(const std::string& percorso, bool modale) {
+    if (tipoEditor && *tipoEditor == kTipoEditorInterno && apriEditorRelazione)
+        apriEditorRelazione(percorso, modale);
+    else if (servizi)
+        servizi->apriInEditor(percorso);
 }

@@ -11,21 +11,22 @@
 #include "foundations/OutputBase.h"
 
 class DatiArma;
-class DatiCad;
 class DatiMate2;
 class DatiOpzioni;
-class DatiPrez;
 class DatiSoll;
 class DocumentoRtf;
+class EsecSez;
 class Ferri;
 class Materiale;
 class FDC;
 class FileRtf;
 class FormaSez;
-class Quarvo2Base;
+class LetturaRisultati;
 class RisulSez2;
+class ServiziProgramma;
+struct DatiLavoro;
 
-// The report-part switches of the main window.
+// The report-part switches of the job's settings.
 namespace ParteRelazione {
 constexpr int Titolo = 0;
 constexpr int Dati = 1;
@@ -40,15 +41,16 @@ constexpr int TabelleSle = 8;
 
 // The job's report writer: from the results file "risult.ris" of the work
 // folder it writes the calculation report "Relaz.rtf" (or the results
-// document "Ris.rtf") part by part, as the report-part switches of the main
-// window say, and the bar schedule.
+// document "Ris.rtf") part by part, as the report-part switches of the job's
+// settings say, and the bar schedule.
 class OutSezRtfS : public OutputBase {
   public:
-    // The drawing options and the prices are accepted and not kept.
-    OutSezRtfS(Quarvo2Base* proprietario, DatiCad* datiCad, FormaSez* formaSez, DatiOpzioni* datiOpzioni,
-               Ferri* ferri, DatiMate2* datiMate, DatiArma* datiArma, DatiSoll* sollSlu, DatiSoll* sollRare,
-               DatiSoll* sollFreq, DatiSoll* sollQPerm, DatiPrez* datiPrez, int* metodoSL,
-               int* modoRidisegno);
+    // The job's records (every pointer set), the program's services, the
+    // reader of the job's results, the construction drawing of the bar
+    // schedule, the window's view mode (set while the results window is open)
+    // and the chosen report editor.
+    OutSezRtfS(DatiLavoro& lavoro, ServiziProgramma* servizi, LetturaRisultati* letturaRisultati, EsecSez* esecSez,
+               int* modoVista, const int* tipoEditor);
     ~OutSezRtfS() override;
 
     // 1 "Ris.rtf", 0 "Relaz.rtf"; 1 when the file was written. Missing
@@ -70,7 +72,7 @@ class OutSezRtfS : public OutputBase {
     // and give 0.
     int vediRisultati();
     // Paints the results over the section on the window's drawing device.
-    void disegnaRisultati(Quarvo2Base& finestra);
+    void disegnaRisultati(FDC* fdc);
 
     // Reads "risult.ris" of the work folder into a fresh record; 1 when read.
     int caricaRisultati();
@@ -96,7 +98,12 @@ class OutSezRtfS : public OutputBase {
     // Shows the results window modal (installed by the window).
     std::function<void()> mostraFinestraRisultati;
 
-    int* modoRidisegno;
+    DatiLavoro& lavoro;
+    ServiziProgramma* servizi;
+    LetturaRisultati* letturaRisultati;
+    EsecSez* esecSez;  // the construction drawing the schedule generates
+    int* modoVista;
+    const int* tipoEditor;
     FormaSez* formaSez;
     Ferri* ferri;
     DatiMate2* datiMate;
@@ -109,12 +116,10 @@ class OutSezRtfS : public OutputBase {
     std::unique_ptr<RisulSez2> risultati;
     // What the run of the loaded results decided (stored beside them).
     SceltaCalcolo scelta;
-    Quarvo2Base* proprietario;
     DocumentoRtf* documento;  // the host document of the reports
     double tensAmmClsRid = 0;
     double tensAmmCompr = 0;
     double percRiduz = 0;
-    int* metodoSL;
     double tensCMax = 0;
     double tensCMin = 0;
     double tensFMax = 0;
@@ -208,6 +213,9 @@ class OutSezRtfS : public OutputBase {
     void passoPilastriNtc(FileRtf& f, double a1);
 
   private:
+    // A written report or schedule in the program's own editor when it is
+    // the chosen one, else in the configured editor.
+    void apriScritto(const std::string& percorso, bool modale);
     // The schedule, the construction drawing generated for it and emptied
     // after it when genera is set.
     int distinta(bool genera);
@@ -266,6 +274,8 @@ class OutSezRtfS : public OutputBase {
     void materialeSlAci(FileRtf& f, const Materiale& m);
     void materialeTa(FileRtf& f, const Materiale& m);
     void datiForma(FileRtf& f);
+    // The window's view mode set and the window drawn again.
+    void vista(int modo);
     // Pieces of the results overlay.
     void disegnaAsseNeutro(FDC& fdc);
     void tratteggiaCompresso(FDC& fdc);

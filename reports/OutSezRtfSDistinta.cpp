@@ -13,18 +13,19 @@
 #include "foundations/Normativa.h"
 #include "foundations/TipiAcciaio.h"
 #include "foundations/Unita.h"
-#include "frame/ProgGenBase.h"
-#include "frame/Quarvo2Base.h"
+#include "engine/LetturaRisultati.h"
 #include "materials/Materiale.h"
+#include "materials/MaterialeLavoro.h"
 #include "model/DatiArma.h"
+#include "model/DatiLavoro.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiPrez.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "reports/FileRtf.h"
+#include "reports/ImpostazioniRelazione.h"
 #include "reports/OutSezRtfS.h"
 #include "reports/TabellaRtf.h"
-#include "frame/NomeLavoro.h"
 
 // The bar schedule of one metre of member: longitudinal bars by diameter,
 // stirrups and ties of the construction drawing, concrete, formwork and costs.
@@ -115,7 +116,7 @@ struct ScrittoreDistinta {
     void rigaVuota() { f.scrivi(1, "%s", ""); }
 
     void titolo() {
-        f.titolo(formattaC("%s: %s", testo(kChiaveSezione).c_str(), nomeLavoroTesto(*o.proprietario).c_str()),
+        f.titolo(formattaC("%s: %s", testo(kChiaveSezione).c_str(), o.lavoro.nomeTesto().c_str()),
                  kLarghezzaPiena, 1);
     }
 
@@ -166,7 +167,7 @@ struct ScrittoreDistinta {
     // One row per stirrup mark, then per tie mark, of the last construction drawing.
     void staffeLegature(MatriceTesti& t) {
         if (r.passoStaffe == 0) return;
-        const Quarvo2Base& q = *o.proprietario;
+        const ImpostazioniLavoro::DistintaBarre& d = o.lavoro.impostazioni->distintaBarre;
         const double s = scelta.progettoStaffe == 1 ? r.passoStaffe : o.datiArma->passoStaffe;
         // A pitch that gives no positions per metre lays no stirrup.
         if (!(s > 0) || !std::isfinite(s)) return;
@@ -186,8 +187,8 @@ struct ScrittoreDistinta {
                 aggiungiAcciaio(peso, costo);
             }
         };
-        marche(q.distintaBarre.pezzi1, q.distintaBarre.lunghezza1, kChiaveStaffe);
-        marche(q.distintaBarre.pezzi2, q.distintaBarre.lunghezza2, kChiaveLegature);
+        marche(d.pezzi1, d.lunghezza1, kChiaveStaffe);
+        marche(d.pezzi2, d.lunghezza2, kChiaveLegature);
     }
 
     void tabellaDistinta() {
@@ -275,7 +276,7 @@ GruppiDiametri raggruppaDiametri(const std::vector<double>& diametri) {
 }
 
 std::string OutSezRtfS::percorsoDistinta() const {
-    return proprietario->cartellaLavoro + testoMessaggio(kChiaveDistinta);
+    return lavoro.cartella() + testoMessaggio(kChiaveDistinta);
 }
 
 int OutSezRtfS::outDistinta() {
@@ -290,18 +291,17 @@ int OutSezRtfS::distinta(bool genera) {
     // A record of its own: the report's classified record stays as it is.
     RisulSez2 letti;
     SceltaCalcolo sceltaLetta;
-    if (!caricaRisultatiLavoro(proprietario->lavoro, letti, &sceltaLetta)) {
+    if (!letturaRisultati || !letturaRisultati->caricaRisultatiDelLavoro(letti, &sceltaLetta)) {
         errore(kChiaveRisultatiMancanti);
         return 0;
     }
-    Quarvo2Base& q = *proprietario;
     // The stirrups and ties are those of the construction drawing.
-    if (genera && q.esecSez) q.esecSez->esegui();
+    if (genera && esecSez) esecSez->esegui();
     FileRtf f(documento, percorsoDistinta(), primaPagina, righePerPagina, 1, 1, inserisciNumPagina,
               margineNumPagina, kValoreRiservatoEmettitore, margineSinistro);
     const ValoriPrez nessunPrezzo;
-    const ValoriPrez& prezzi = q.datiPrez ? static_cast<const ValoriPrez&>(*q.datiPrez) : nessunPrezzo;
-    ScrittoreDistinta s{*this, f, letti, sceltaLetta, q.materialeLavoro(), prezzi};
+    const ValoriPrez& prezzi = lavoro.datiPrez ? static_cast<const ValoriPrez&>(*lavoro.datiPrez) : nessunPrezzo;
+    ScrittoreDistinta s{*this, f, letti, sceltaLetta, materialeLavoro(lavoro), prezzi};
     s.titolo();
     s.acciaio();
     s.tabellaDistinta();
@@ -311,6 +311,6 @@ int OutSezRtfS::distinta(bool genera) {
     s.casseri();
     s.totale();
     const int scritto = f.salva();
-    if (genera && q.esecSez) q.esecSez->cancellaDisegno();
+    if (genera && esecSez) esecSez->cancellaDisegno();
     return scritto;
 }

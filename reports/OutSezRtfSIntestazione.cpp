@@ -9,14 +9,13 @@
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
-#include "frame/Quarvo2Base.h"
+#include "model/DatiLavoro.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/FormaSez.h"
 #include "model/GeometriaContorno.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
-#include "frame/NomeLavoro.h"
 
 // Title block, geometry of the masses, load-combination tables, verification
 // heading and the neutral-axis crossings of the calculation report.
@@ -113,10 +112,10 @@ std::vector<double> opposti(const std::vector<double>& v) {
 
 void OutSezRtfS::parteTitolo(FileRtf& f) {
     const std::string titolo =
-        formattaC("%s: %s", testo(kChiaveSezione).c_str(), nomeLavoroTesto(*proprietario).c_str());
+        formattaC("%s: %s", testo(kChiaveSezione).c_str(), lavoro.nomeTesto().c_str());
     std::string info[kRigheInfoTitolo];
-    for (std::size_t i = 0; i < proprietario->intestazione.size(); ++i)
-        info[i] = proprietario->intestazione[i];
+    const auto& intestazione = lavoro.impostazioni->intestazione;
+    for (std::size_t i = 0; i < intestazione.size(); ++i) info[i] = intestazione[i];
     f.titoloInfo(titolo, info, 100, 1);
 }
 

@@ -8,7 +8,8 @@
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
-#include "frame/Quarvo2Base.h"
+#include "materials/MaterialeLavoro.h"
+#include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
@@ -120,7 +121,7 @@ bool OutSezRtfS::sollecitazioniGrandi() const {
 
 void OutSezRtfS::riepilogoSlu(FileRtf& f) {
     RisulSez2& r = *risultati;
-    const Materiale* mat = proprietario->materialeLavoro();
+    const Materiale* mat = materialeLavoro(lavoro);
     const bool grandi = sollecitazioniK || sollecitazioniGrandi();
     const double scala = grandi ? kTPerKg : 1.0;
     const int dec = grandi ? 2 : 0;

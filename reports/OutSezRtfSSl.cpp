@@ -9,7 +9,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
-#include "frame/Quarvo2Base.h"
+#include "model/DatiLavoro.h"
 #include "model/DatiOpzioni.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
@@ -66,7 +66,7 @@ void OutSezRtfS::outRelSl(FileRtf& f) {
     if (!blocchiSl(f)) return;
     righeNonEseguite(f, false);
     verdettoFinale(f);
-    const auto& parti = proprietario->partiRelazione;
+    const auto& parti = lavoro.impostazioni->partiRelazione;
     const int tipo = formaSez ? formaSez->tipoForma : 0;
     if (parti[ParteRelazione::TabellaVertici] && tipo != TipoForma::Circolare &&
         tipo != TipoForma::CircolareCava)

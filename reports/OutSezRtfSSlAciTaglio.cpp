@@ -9,7 +9,8 @@
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
-#include "frame/Quarvo2Base.h"
+#include "materials/MaterialeLavoro.h"
+#include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
@@ -77,7 +78,7 @@ using namespace RigheSl;
 
 int OutSezRtfS::verificaTaglioAci(FileRtf& f) {
     const RisulSez2& r = *risultati;
-    const Materiale* mat = proprietario->materialeLavoro();
+    const Materiale* mat = materialeLavoro(lavoro);
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaACI318_08;
     const bool s = sud(norma);
     const std::string titolo = msg(kMsgTaglio);
@@ -189,7 +190,7 @@ void OutSezRtfS::calcestruzzoTaglioAci(FileRtf& f, bool s) {
 // The steel share Vs, its limit and the shear steel per length.
 void OutSezRtfS::acciaioTaglioAci(FileRtf& f, bool s) {
     const RisulSez2& r = *risultati;
-    const Materiale* mat = proprietario->materialeLavoro();
+    const Materiale* mat = materialeLavoro(lavoro);
     const char* uf = umForzaBase;
     const double vu = r.vEd, vs = r.vS, vsMax = r.vSMax;
     if (vu != 0 && vs > 0) {
@@ -233,7 +234,7 @@ void OutSezRtfS::acciaioTaglioAci(FileRtf& f, bool s) {
 
 int OutSezRtfS::verificaTorsioneAci(FileRtf& f) {
     const RisulSez2& r = *risultati;
-    const Materiale* mat = proprietario->materialeLavoro();
+    const Materiale* mat = materialeLavoro(lavoro);
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaACI318_08;
     const bool s = sud(norma);
     const char* uf = umForzaBase;
@@ -364,7 +365,7 @@ void OutSezRtfS::completaBwD(FileRtf& f) {
 int OutSezRtfS::passoStaffeAci(FileRtf& f) {
     RisulSez2& r = *risultati;
     if (r.esitoTaglio == kNonAdatta || r.esitoTorsione == kNonAdatta) return 0;
-    const Materiale* mat = proprietario->materialeLavoro();
+    const Materiale* mat = materialeLavoro(lavoro);
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaACI318_08;
     const bool s = sud(norma);
     const bool torsione = r.combTorsione != 0 && r.asTorsione != 0 && r.torsioneConsiderata;

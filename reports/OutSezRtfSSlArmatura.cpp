@@ -5,7 +5,8 @@
 #include "engine/RisulSez2.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Unita.h"
-#include "frame/Quarvo2Base.h"
+#include "materials/MaterialeLavoro.h"
+#include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
@@ -194,7 +195,7 @@ void OutSezRtfS::bordiTrave(FileRtf& f) {
     const auto rho = [area](double a) { return area > 0 ? a / area : 0.0; };
     f.scrivi(2, "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI SUPERIORE ED INFERIORE");
     if (r.combFless != 0) {
-        const Materiale* mat = proprietario->materialeLavoro();
+        const Materiale* mat = materialeLavoro(lavoro);
         f.scrivi(1, "Area cls=%.2f cm\xB2, fyk=%.2f MPa", area, inMPaSI(mat ? mat->fyk : 0.0));
         if (r.afTesaMax != r.afTesa) {
             if (nuove)
@@ -273,7 +274,7 @@ void OutSezRtfS::armaturaPilastro(FileRtf& f, double afTot) {
     f.scrivi(2, "VERIFICA QUANTITA' ARMATURA LONGIT. (AfTot=%.2f cm\xB2;  Acls=%.2f cm\xB2; Nsd=%.2f %s)",
              afTot, area, forzaUtenteBase(0.0 - r.nSdMax), umForzaBase);
     if (r.combFless != 0) {
-        const Materiale* mat = proprietario->materialeLavoro();
+        const Materiale* mat = materialeLavoro(lavoro);
         const double fyd = mat ? mat->fyd : 0.0;
         const double n = std::fabs(r.nSdMax);
         const auto quota = [fyd, n](double k) { return fyd > 0 ? k * n / fyd : 0.0; };

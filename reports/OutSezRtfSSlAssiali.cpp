@@ -3,7 +3,8 @@
 #include "engine/RisulSez2.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Unita.h"
-#include "frame/Quarvo2Base.h"
+#include "materials/MaterialeLavoro.h"
+#include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
@@ -70,7 +71,7 @@ int OutSezRtfS::verificaNMax(FileRtf& f) {
     const int norma = datiOpzioni ? datiOpzioni->norma : 0;
     if (datiOpzioni && datiOpzioni->tipoAnalisi != 0 && (norma == 2 || norma == 3)) {
         const bool bassa = datiOpzioni->classDutt == 1;
-        const Materiale* mat = proprietario->materialeLavoro();
+        const Materiale* mat = materialeLavoro(lavoro);
         const double nLim =
             forzaUtenteBase((bassa ? kQuotaCDB : kQuotaCDA) * r.areaCls * (mat ? mat->fcd : 0.0));
         f.scrivi(2, bassa ? "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD ''B''"

@@ -6,7 +6,8 @@
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
-#include "frame/Quarvo2Base.h"
+#include "materials/MaterialeLavoro.h"
+#include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
@@ -78,7 +79,7 @@ void OutSezRtfS::armaturaInferioreTranciamento(FileRtf& f) {
                  r.combTranciamento, vSu, umForzaBase, r.afInf, r.afTaglioRichiesta);
         marcaNegativa(f, 1);
     }
-    const Materiale* mat = proprietario->materialeLavoro();
+    const Materiale* mat = materialeLavoro(lavoro);
     const double fyd = tensioneUtenteBase(mat ? mat->fyd : 0.0);
     const double tau = tensioneUtenteBase(r.tauMaxTr);
     f.scrivi(2, "%s", msg(kMsgTranciamento).c_str());

@@ -6,7 +6,8 @@
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
-#include "frame/Quarvo2Base.h"
+#include "materials/MaterialeLavoro.h"
+#include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
@@ -120,7 +121,7 @@ int OutSezRtfS::verificheSle(FileRtf& f) {
 void OutSezRtfS::tensioniSle(FileRtf& f) {
     const RisulSez2& r = *risultati;
     if (r.combSleClsRara == 0 && r.combSleClsQp == 0 && r.combSleAccRara == 0) return;
-    const Materiale* mat = proprietario->materialeLavoro();
+    const Materiale* mat = materialeLavoro(lavoro);
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     const bool vecchi = codiciVecchi(norma);
     const bool moltoAggressivo = datiOpzioni && datiOpzioni->ambiente == 2;
@@ -225,7 +226,7 @@ void OutSezRtfS::esitoFessurazione(FileRtf& f, int tipo, int controllo, double l
         return;
     }
     if (r.tensMinFreq == kTensioneNonCalcolata) return;
-    const Materiale* mat = proprietario->materialeLavoro();
+    const Materiale* mat = materialeLavoro(lavoro);
     const double fctk = mat ? mat->fctk : 0;
     double mx = 0, my = 0;
     momentiComb(sollFreq, r.combFessFreq, mx, my);
@@ -253,7 +254,7 @@ void OutSezRtfS::fessurazioneRara(FileRtf& f, unsigned char* legenda) {
 void OutSezRtfS::fessurazione(FileRtf& f, int tipo, unsigned char* legenda) {
     const RisulSez2& r = *risultati;
     const DatiFess d = datiFess(r, tipo);
-    const Materiale* mat = proprietario->materialeLavoro();
+    const Materiale* mat = materialeLavoro(lavoro);
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     const double fctm = mat ? mat->fctm : 0, fcfm = mat ? mat->fcfm : 0;
     const DatiSoll* soll = tipo == kFrequente ? sollFreq : tipo == kQuasiPermanente ? sollQPerm : sollRare;
@@ -297,7 +298,7 @@ void OutSezRtfS::fessurazione(FileRtf& f, int tipo, unsigned char* legenda) {
 void OutSezRtfS::areaStaffeTaglio(FileRtf& f, bool ntc) {
     const RisulSez2& r = *risultati;
     if (r.combStaffe == 0 && r.combTorsione == 0) return;
-    const Materiale* mat = proprietario->materialeLavoro();
+    const Materiale* mat = materialeLavoro(lavoro);
     const double fyds = mat ? mat->fyds : 0, fctd = mat ? mat->fctd : 0;
     const double a1 = areaDaDiametro(datiArma ? datiArma->diamStaffe : 0);
     double astTg = 0, astTor = 0, astTgTor = 0;
@@ -501,7 +502,7 @@ void OutSezRtfS::passoTraviNtc(FileRtf& f, double a1) {
 void OutSezRtfS::passoPilastriNtc(FileRtf& f, double a1) {
     const RisulSez2& r = *risultati;
     const DatiOpzioni* o = datiOpzioni;
-    const Materiale* mat = proprietario->materialeLavoro();
+    const Materiale* mat = materialeLavoro(lavoro);
     const double phi = r.diamMinLong;
     f.scrivi(1, "       s= 25 cm");
     f.scrivi(1, "       s= 12\x95\xD8min= 12\x95%.2f= %.2f cm", phi, 12 * phi);

@@ -10,7 +10,8 @@
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
-#include "frame/Quarvo2Base.h"
+#include "materials/MaterialeLavoro.h"
+#include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
@@ -91,7 +92,7 @@ void OutSezRtfS::direzioneTaglio(FileRtf& f) {
 
 int OutSezRtfS::verificaTaglio(FileRtf& f) {
     const RisulSez2& r = *risultati;
-    const Materiale* mat = proprietario->materialeLavoro();
+    const Materiale* mat = materialeLavoro(lavoro);
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     const double fcd = mat ? mat->fcd : 0, fctd = mat ? mat->fctd : 0, fck = mat ? mat->fck : 0;
     f.scrivi(2, "VERIFICHE TAGLIO comb. n.ro: %d; (fcd=%.4f, fctd=%.2f, fck=%.2f in %s)", r.combTaglio,
@@ -151,7 +152,7 @@ int OutSezRtfS::verificaTaglio(FileRtf& f) {
 // Codes 2 and 3 with shear reinforcement; 0 when the section is unsuitable.
 int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     const RisulSez2& r = *risultati;
-    const Materiale* mat = proprietario->materialeLavoro();
+    const Materiale* mat = materialeLavoro(lavoro);
     const double alfa = angoloArmTaglio();
     const double vEd = forzaUtenteBase(r.vEd);
     if (r.esitoTaglio == kEsitoNonAdatta) {
@@ -217,7 +218,7 @@ void OutSezRtfS::taglioSismico(FileRtf& f) {
     const RisulSez2& r = *risultati;
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     if (!traveCriticaAltaDuttilita() || !(codiciNtc(norma) || datiOpzioni->normSism == kSismaOrd3274)) return;
-    const Materiale* mat = proprietario->materialeLavoro();
+    const Materiale* mat = materialeLavoro(lavoro);
     if (codiciNtc(norma)) {
         f.scrivi(2, norma == kNormaNTC2008 ? "Verifica taglio massimo e minimo (p. 7.4.4.1.2.2 NTC 2008)"
                                            : "Verifica taglio massimo e minimo");
@@ -248,7 +249,7 @@ void OutSezRtfS::taglioSismico(FileRtf& f) {
 
 int OutSezRtfS::verificaTorsione(FileRtf& f) {
     const RisulSez2& r = *risultati;
-    const Materiale* mat = proprietario->materialeLavoro();
+    const Materiale* mat = materialeLavoro(lavoro);
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     if (!codiciVecchi(norma) && !codiciNtc(norma)) return 1;
     f.scrivi(2, "VERIFICA TORSIONE  (fcd=%.2f %s)", tensioneUtente(mat ? mat->fcd : 0), umTensione);
@@ -349,7 +350,7 @@ int OutSezRtfS::verificaDuttilita(FileRtf& f) {
     if (!(tensCMax > 0 && tensCMin < 0)) return 1;
     // x/d is not known: the check is listed as not performed.
     if (!duttilitaCalcolata()) return 1;
-    const Materiale* mat = proprietario->materialeLavoro();
+    const Materiale* mat = materialeLavoro(lavoro);
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     const double fck = mat ? mat->fck : 0;
     const double xd = r.xSuD;

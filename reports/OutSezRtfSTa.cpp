@@ -8,7 +8,8 @@
 #include "foundations/DiametriBarre.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Unita.h"
-#include "frame/Quarvo2Base.h"
+#include "materials/MaterialeLavoro.h"
+#include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
@@ -477,7 +478,7 @@ void ScrittoreTa::tabellaBarre() {
 }  // namespace
 
 void OutSezRtfS::outRelTa(FileRtf& f) {
-    ScrittoreTa s{*this, f, *risultati, proprietario->materialeLavoro(), datiOpzioni};
+    ScrittoreTa s{*this, f, *risultati, materialeLavoro(lavoro), datiOpzioni};
     s.tensioni();
     s.tensioneMedia();
     s.armaturaLong();
@@ -489,7 +490,7 @@ void OutSezRtfS::outRelTa(FileRtf& f) {
     if (!s.armTorsione()) return;
     s.staffe();
     s.verdetto();
-    const auto& parti = proprietario->partiRelazione;
+    const auto& parti = lavoro.impostazioni->partiRelazione;
     const int tipo = formaSez ? formaSez->tipoForma : 0;
     if (parti[ParteRelazione::TabellaVertici] && formaSez && tipo != TipoForma::Circolare &&
         tipo != TipoForma::CircolareCava)

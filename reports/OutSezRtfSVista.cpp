@@ -10,7 +10,8 @@
 #include "foundations/DiametriBarre.h"
 #include "foundations/FDC.h"
 #include "foundations/Messaggi.h"
-#include "frame/Quarvo2Base.h"
+#include "foundations/ServiziProgramma.h"
+#include "model/DatiLavoro.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "reports/OutSezRtfS.h"
@@ -52,20 +53,22 @@ int OutSezRtfS::vediRisultati() {
         return 0;
     }
     esitoVerifiche();
-    proprietario->modoVista = kVistaRisultati;
-    proprietario->ridisegna();
+    vista(kVistaRisultati);
     if (mostraFinestraRisultati) mostraFinestraRisultati();
-    proprietario->modoVista = kVistaSezione;
-    proprietario->ridisegna();
+    vista(kVistaSezione);
     return 1;
+}
+
+void OutSezRtfS::vista(int modo) {
+    if (modoVista) *modoVista = modo;
+    if (servizi) servizi->ridisegna();
 }
 
 bool OutSezRtfS::compresso(double valore) const {
     return risultati->metodo == kMetodoTensioniAmm ? valore > 0 : valore < 0;
 }
 
-void OutSezRtfS::disegnaRisultati(Quarvo2Base& finestra) {
-    FDC* fdc = finestra.fdc;
+void OutSezRtfS::disegnaRisultati(FDC* fdc) {
     if (!fdc || !risultati || !formaSez || !ferri) return;
     const RisulSez2& r = *risultati;
     formaSez->adattaVista(kAdattaSempre);
@@ -77,7 +80,8 @@ void OutSezRtfS::disegnaRisultati(Quarvo2Base& finestra) {
         tratteggiaCompresso(*fdc);
     }
     fdc->disegnaAssi("X", "Y", TipoAssi::AssiTaccheGriglia);
-    ferri->disegnaEtichette(finestra.vediNumBarre, finestra.vediDiametri, finestra.vediCoordBarre);
+    const ImpostazioniLavoro& vedi = *lavoro.impostazioni;
+    ferri->disegnaEtichette(vedi.vediNumBarre, vedi.vediDiametri, vedi.vediCoordBarre);
     ferri->disegna(coloreFerri);
     if (r.combFless == 0) return;
     disegnaBarreEstreme(*fdc);

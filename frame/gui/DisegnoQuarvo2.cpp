@@ -55,7 +55,7 @@ void TQuarvo2::disegnaVista() {
             break;
         case 3:
             if (PaintBox1->coloreSfondo() != coloreSfondo) PaintBox1->impostaColoreSfondo(coloreSfondo);
-            outSez->disegnaRisultati(*this);
+            outSez->disegnaRisultati(fdc);
             break;
         default:
             // The construction drawing comes with its own windows.

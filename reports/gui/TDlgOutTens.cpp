@@ -14,7 +14,7 @@
 #include "foundations/Unita.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "foundations/gui/TelaQt.h"
-#include "frame/Quarvo2Base.h"
+#include "foundations/ServiziProgramma.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/Ferri.h"
@@ -81,8 +81,7 @@ TDlgOutTens::TDlgOutTens(QWidget* proprietario, OutSezRtfS* outSez)
     principale->addLayout(pulsanti);
     connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButtonHelp, &QPushButton::clicked, this, [this] {
-        if (this->outSez && this->outSez->proprietario)
-            this->outSez->proprietario->aiutoContesto(kContestoAiuto);
+        if (this->outSez && this->outSez->servizi) this->outSez->servizi->aiutoContesto(kContestoAiuto);
     });
     setWindowTitle(qs(leggiMessaggio(kChiaveTitolo)));
 }

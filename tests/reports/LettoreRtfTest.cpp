@@ -210,6 +210,22 @@ TEST(LettoreRtf, WordProcessorExtrasAreSkippedTextIsKept) {
     EXPECT_EQ(d.stiliTesto[rosso.stile].stile, StileCarattere::Grassetto);
 }
 
+// The dashes, the bullet and the quotes a word processor writes as control
+// words are their Windows-1252 letters; a word it does not know adds nothing.
+TEST(LettoreRtf, NamedCharactersAreTheirLetters) {
+    const struct {
+        const char* parola;
+        std::string atteso;
+    } casi[] = {{"emdash", "\x97"}, {"endash", "\x96"},    {"bullet", "\x95"},    {"lquote", "\x91"},
+                {"rquote", "\x92"}, {"ldblquote", "\x93"}, {"rdblquote", "\x94"}, {"emdashx", ""}};
+    for (const auto& c : casi) {
+        DocumentoRtf d;
+        const EsitoLetturaRtf e = leggiRtf(std::string("{\\rtf1 a\\") + c.parola + " b\\par}", d);
+        EXPECT_TRUE(e.letto) << c.parola;
+        EXPECT_EQ(d.testoSemplice(), "a" + c.atteso + "b\n") << c.parola;
+    }
+}
+
 // A device-independent bitmap is shown; a metafile is counted as not shown.
 TEST(LettoreRtf, PictureKinds) {
     // 2 x 1 pixels, 24 bits: blue, red (BGR), rows padded to 4 bytes.

@@ -146,6 +146,7 @@ class DistintaTest : public ::testing::Test {
         risultati.passoStaffe = 25;
         disegno = new DisegnoFisso(q, {});
         q.esecSez.reset(disegno);
+        q.outSez->esecSez = disegno;
     }
     void barre(const std::vector<double>& diametri) {
         q.ferri->numFerri = int(diametri.size());

@@ -31,9 +31,7 @@ struct FinestraProva : Quarvo2Base {
 // Opens the parts of the report to the tests.
 struct RelazioneParti : OutSezRtfS {
     explicit RelazioneParti(FinestraProva& q)
-        : OutSezRtfS(&q, q.datiCad.get(), q.formaSez.get(), q.datiOpzioni.get(), q.ferri.get(), nullptr,
-                     q.datiArma.get(), q.sollSlu.get(), q.sollRare.get(), q.sollFreq.get(), q.sollQPerm.get(),
-                     q.datiPrez.get(), &q.metodoSL, &q.modoRidisegno) {}
+        : OutSezRtfS(q.lavoro, &q, &q, q.esecSez.get(), &q.modoVista, &q.tipoEditor) {}
     using OutSezRtfS::parteCombinazioni;
     using OutSezRtfS::parteDati;
     using OutSezRtfS::parteIntersezioni;
@@ -330,9 +328,7 @@ TEST_F(IntestazioneTest, SwitchesTurnThePartsOff) {
     r.areaCls = 1500;
     ASSERT_TRUE(r.salvaDef(q.cartellaLavoro, "risult", "ris"));
     q.partiRelazione.fill(0);
-    OutSezRtfS vera(&q, q.datiCad.get(), q.formaSez.get(), q.datiOpzioni.get(), q.ferri.get(), nullptr,
-                    q.datiArma.get(), q.sollSlu.get(), q.sollRare.get(), q.sollFreq.get(), q.sollQPerm.get(),
-                    q.datiPrez.get(), &q.metodoSL, &q.modoRidisegno);
+    OutSezRtfS vera(q.lavoro, &q, &q, q.esecSez.get(), &q.modoVista, &q.tipoEditor);
     ASSERT_TRUE(registraRisultatiProva(q));
     ASSERT_EQ(vera.outRelazione(0), 1);
     const auto b = leggiByteFile(q.cartellaLavoro + "Relaz.rtf");

@@ -266,9 +266,7 @@ TEST_F(OutSezRtfSSlTest, EndToEndReportShowsTheEngineSafetyFactor) {
 
     // The whole report, every part chosen: the summary closes it with the failed combination.
     w.partiRelazione.fill(1);
-    OutSezRtfS intera(&w, w.datiCad.get(), w.formaSez.get(), w.datiOpzioni.get(), w.ferri.get(),
-                      w.datiMate.get(), w.datiArma.get(), w.sollSlu.get(), w.sollRare.get(), w.sollFreq.get(),
-                      w.sollQPerm.get(), w.datiPrez.get(), &w.metodoSL, &w.modoRidisegno);
+    OutSezRtfS intera(w.lavoro, &w, &w, w.esecSez.get(), &w.modoVista, &w.tipoEditor);
     ASSERT_EQ(intera.outRelazione(0), 1);
     const auto tutto = leggiByteFile(w.cartellaLavoro + "Relaz.rtf");
     std::string testoIntero;

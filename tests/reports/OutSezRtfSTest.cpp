@@ -24,9 +24,7 @@ using FinestraProva = FinestraDesktop;
 // gates of the parts can be read in the saved file.
 struct RelazioneProva : OutSezRtfS {
     explicit RelazioneProva(FinestraProva& q)
-        : OutSezRtfS(&q, q.datiCad.get(), q.formaSez.get(), q.datiOpzioni.get(), q.ferri.get(), nullptr,
-                     q.datiArma.get(), q.sollSlu.get(), q.sollRare.get(), q.sollFreq.get(), q.sollQPerm.get(),
-                     q.datiPrez.get(), &q.metodoSL, &q.modoRidisegno) {}
+        : OutSezRtfS(q.lavoro, &q, &q, q.esecSez.get(), &q.modoVista, &q.tipoEditor) {}
     void parteTitolo(FileRtf& f) override { f.scrivi(1, "titolo"); }
     void parteDati(FileRtf& f) override { f.scrivi(1, "dati"); }
     void parteMasse(FileRtf& f) override { f.scrivi(1, "masse"); }

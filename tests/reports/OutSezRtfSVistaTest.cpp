@@ -70,7 +70,7 @@ struct VistaRisultati : ::testing::Test {
         w.outSez->mostraFinestraRisultati = [this] {
             EXPECT_EQ(w.modoVista, 3);
             w.tela.azzera();
-            w.outSez->disegnaRisultati(w);
+            w.outSez->disegnaRisultati(w.fdc);
         };
         w.modoVista = 1;
         w.outSez->vediRisultati();

@@ -17,9 +17,7 @@
 // The writer with the limit-state part reachable and the parts before it silent.
 struct RelazioneSl : OutSezRtfS {
     explicit RelazioneSl(Quarvo2Base& q)
-        : OutSezRtfS(&q, q.datiCad.get(), q.formaSez.get(), q.datiOpzioni.get(), q.ferri.get(), nullptr,
-                     q.datiArma.get(), q.sollSlu.get(), q.sollRare.get(), q.sollFreq.get(), q.sollQPerm.get(),
-                     q.datiPrez.get(), &q.metodoSL, &q.modoRidisegno) {}
+        : OutSezRtfS(q.lavoro, &q, &q, q.esecSez.get(), &q.modoVista, &q.tipoEditor) {}
     using OutSezRtfS::outRelSl;
     using OutSezRtfS::riepilogoSlu;
     using OutSezRtfS::vettoriLetti;

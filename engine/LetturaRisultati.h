@@ -1,0 +1,17 @@
+#pragma once
+
+class RisulSez2;
+struct SceltaCalcolo;
+
+// How the report writer reads the job's results: a results file counts only
+// when it belongs to the job's data as they are now, which the program that
+// holds the data decides (it alone can take the stamp of a save).
+class LetturaRisultati {
+public:
+    virtual ~LetturaRisultati() = default;
+    // "risult.ris" of the work folder into the record, the run's choices in
+    // scelta; false, and the record as it was, when it is not the job's.
+    virtual bool caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta) = 0;
+    // "VettRisult.ris" into the record when it is the job's.
+    virtual bool leggiVettoriDelLavoro(RisulSez2& r) = 0;
+};
