@@ -9,7 +9,7 @@ bash scripts/install-deps.sh --test scripts/packages-sanitizers.txt
 jobs=$(nproc 2>/dev/null || echo 2)
 flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
 # The checks see every test run and the manual printed at build time.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:strict_string_checks=1"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:strict_string_checks=1:suppressions=$PWD/scripts/sanitizers/asan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitizers/lsan.supp:print_suppressions=0"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
@@ -21,4 +21,11 @@ if ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$' && [[ $(id -u) -eq 0 ]]
 fi
 cd build-asan
 export LC_ALL=C.UTF-8
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$jobs" --timeout 600
+# Mesa unloads its software driver (dri/swrast_dri.so, the one Xvfb offers)
+# when the last GL window closes: what the driver still holds from its own
+# globals is then reported as leaked from an unknown module, which no
+# suppression can name. Loaded ahead, the driver stays until the end and
+# lsan.supp sees whose memory it is.
+mesa=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n1 || true)
+env ${mesa:+LD_PRELOAD="$mesa"} \
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$jobs" --timeout 600

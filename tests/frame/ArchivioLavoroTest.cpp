@@ -61,9 +61,11 @@ void scriviZipProva(const std::string& percorso, const std::vector<VoceOstile>& 
     zip_t* z = zip_open(percorso.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &codice);
     ASSERT_NE(z, nullptr);
     for (const VoceOstile& v : voci) {
-        char* copia = static_cast<char*>(std::malloc(v.dati.size() + 1));
-        std::memcpy(copia, v.dati.data(), v.dati.size());
-        zip_source_t* s = zip_source_buffer(z, copia, v.dati.size(), 1);
+        // libzip frees the buffer it is given only when it holds data: an
+        // empty entry is given none.
+        char* copia = v.dati.empty() ? nullptr : static_cast<char*>(std::malloc(v.dati.size()));
+        if (copia) std::memcpy(copia, v.dati.data(), v.dati.size());
+        zip_source_t* s = zip_source_buffer(z, copia, v.dati.size(), copia != nullptr);
         const zip_int64_t i = zip_file_add(z, v.nome.c_str(), s, ZIP_FL_OVERWRITE);
         ASSERT_GE(i, 0) << v.nome;
         if (v.modo)
