@@ -6,11 +6,7 @@
 # folder and the core of the folders before it, never a gui/ folder; a file of
 # X/gui may also include X/gui and the gui/ folders of the folders before X.
 #
-# EXCEPTIONS names a file of known violations, one "file -> included header"
-# a line ('#' starts a comment). A listed include is let through; a listed
-# include that no longer occurs fails too, so the list can only shrink.
-#
-# Variables: ROOT (source tree), DIRS (the subsystem folders), EXCEPTIONS.
+# Variables: ROOT (source tree), DIRS (the subsystem folders).
 
 cmake_policy(SET CMP0057 NEW)
 
@@ -28,23 +24,6 @@ foreach(dir IN LISTS DIRS)
     message(FATAL_ERROR "folder ${dir} has no place in the layer order of docs/ARCHITECTURE.md")
   endif()
 endforeach()
-
-set(eccezioni "")
-if(EXCEPTIONS)
-  file(STRINGS "${EXCEPTIONS}" righe_eccezioni)
-  foreach(riga IN LISTS righe_eccezioni)
-    string(REGEX REPLACE "#.*" "" riga "${riga}")
-    string(STRIP "${riga}" riga)
-    if(riga STREQUAL "")
-      continue()
-    endif()
-    if(NOT riga MATCHES "^[^ ]+ -> [^ ]+$")
-      message(FATAL_ERROR "${EXCEPTIONS}: not 'file -> header': ${riga}")
-    endif()
-    list(APPEND eccezioni "${riga}")
-  endforeach()
-endif()
-set(eccezioni_viste "")
 
 set(errori "")
 set(rango 0)
@@ -79,21 +58,10 @@ foreach(strato IN LISTS ordine)
            AND NOT (sorgente STREQUAL strato AND destinazione MATCHES "/gui$"))
           continue()
         endif()
-        set(voce "${f} -> ${incluso}")
-        if(voce IN_LIST eccezioni)
-          list(APPEND eccezioni_viste "${voce}")
-          continue()
-        endif()
         list(APPEND errori "${f}:${numero}: includes ${incluso}: ${sorgente} -> ${destinazione} is against the order")
       endforeach()
     endforeach()
   endforeach()
-endforeach()
-
-foreach(voce IN LISTS eccezioni)
-  if(NOT voce IN_LIST eccezioni_viste)
-    list(APPEND errori "listed exception no longer occurs (remove it from the list): ${voce}")
-  endif()
 endforeach()
 
 if(errori)
@@ -103,5 +71,4 @@ if(errori)
   list(LENGTH errori n_errori)
   message(FATAL_ERROR "${n_errori} includes against the layer order (listed above)")
 endif()
-list(LENGTH eccezioni n_eccezioni)
-message(STATUS "every include follows the layer order (${n_eccezioni} listed exceptions)")
+message(STATUS "every include follows the layer order")
