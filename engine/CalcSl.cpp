@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/RisulSez2.h"
 #include "engine/RoutinePunti.h"
@@ -16,15 +15,8 @@
 
 namespace {
 
-using std::numbers::pi;
-
-// Spare room of the turned outline and capacity of the bar list.
-constexpr int kVerticiExtra = 50;
-constexpr int kSlotFerri = 1000;
 // fck (kg/cm2) above which the ductility limit of x/d is the lower one.
 constexpr double kFckLimiteDuttilita = 350.0;
-// Smallest minimum eccentricity (cm).
-constexpr double kEccMinimaAssoluta = 2.0;
 
 ParametriCalcComm statiLimite(ParametriCalcComm p) {
     p.metodoCalcolo = 1;
@@ -59,14 +51,6 @@ double limiteXsuD(double fck) {
     return fck > kFckLimiteDuttilita ? 0.35 : 0.45;
 }
 
-// Minimum eccentricity factor of the depth: 0.05 h (NTC 2008 4.1.2.1.2.4),
-// h / 30 (D.M. 9/1/1996 and NTC 2005).
-double fattoreEccMinima(int norma) {
-    return norma == kNormaNTC2008 ? 0.05 : 1.0 / 30.0;
-}
-
-// NTC 2018 minimum eccentricity: l0 / 200 of the free buckling length.
-constexpr double kEccMinimaSuLunghezza = 0.005;
 
 LeggeCls::Tipo tipoLeggeACI(int selettore) {
     if (selettore == 1) return LeggeCls::Tipo::ParabolaRettangoloACI;
@@ -102,28 +86,6 @@ void CalcSl::trasferisciCarichi() {
         ruotaInverso(a, b, teta, s.mx[i], s.my[i]);
         ruotaInverso(s.tx[i], s.ty[i], teta, s.tx[i], s.ty[i]);
     }
-}
-
-void CalcSl::preparaGeometria() {
-    contornoRuotato.assign(static_cast<std::size_t>(numVertici + kVerticiExtra), PuntoSez{});
-    ferriRuotati.assign(kSlotFerri, PuntoSez{});
-    epsVertici.assign(static_cast<std::size_t>(numVertici), 0.0);
-    epsFerri.assign(kSlotFerri, 0.0);
-    const InerzieSez in = calcInerzie(vertici, numVertici);
-    risultati->areaCls = in.area;
-    areaContorno = std::fabs(in.area);
-    if (tipoForma == TipoForma::Circolare) risultati->areaCls = pi * base * base;
-    if (tipoForma == TipoForma::CircolareCava) {
-        const double interno = base - formaSez->spessore;
-        risultati->areaCls = pi * (base * base - interno * interno);
-    }
-    risultati->xgCls = in.xG;
-    risultati->ygCls = in.yG;
-    angoloPrincipale = in.alfa;
-    derivaMateriale();
-    inProgetto = 0;
-    xIncroci.fill(0.0);
-    yIncroci.fill(0.0);
 }
 
 void CalcSl::derivaMateriale() {
@@ -167,81 +129,4 @@ void CalcSl::derivaMateriale() {
     leggeCls.kParabola2 = kParabola2;
     leggeAcciaio = {m.Es, m.fyd, epsYd, pendenzaIncrudimento};
     limiti = {m.epsSu, m.epsCu, m.epsC0, rappEps, americana && m.limiteDefCompressione == 0};
-}
-
-void CalcSl::ruotaInverso(double a, double b, double t, double& ra, double& rb) {
-    ruotaInverso(a, b, std::cos(t), std::sin(t), ra, rb);
-}
-
-// Outline and bars turned about the centroid by theta, and their strips.
-void CalcSl::ruotaGeometria(double theta) {
-    ruotaGeometria(theta, risultati->xgCls, risultati->ygCls);
-}
-
-void CalcSl::ruotaGeometria(double theta, double x0, double y0) {
-    const int nf = std::clamp(*numFerri, 0, kSlotFerri);
-    coordinateRuotateVettore(numVertici, vertici, x0, y0, theta, contornoRuotato.data());
-    coordinateRuotateVettore(nf, posFerri, x0, y0, theta, ferriRuotati.data());
-    sezione.prepara(std::span<const PuntoSez>(contornoRuotato.data(), static_cast<std::size_t>(numVertici)),
-                    std::span<const PuntoSez>(ferriRuotati.data(), static_cast<std::size_t>(nf)),
-                    std::span<const double>(areeFerri, static_cast<std::size_t>(nf)), nStrisceMin);
-}
-
-// Outline and bars turned about the centroid by angolo: extreme ordinates of
-// the outline and of the bars (the outline's lowest without bars).
-CalcSl::Estremi CalcSl::estremiRuotati(double angolo) {
-    const int nf = std::clamp(*numFerri, 0, kSlotFerri);
-    const double xg = risultati->xgCls, yg = risultati->ygCls;
-    coordinateRuotateVettore(numVertici, vertici, xg, yg, angolo, contornoRuotato.data());
-    coordinateRuotateVettore(nf, posFerri, xg, yg, angolo, ferriRuotati.data());
-    Estremi e{contornoRuotato[0].y, contornoRuotato[0].y, 0.0, 0.0};
-    for (int i = 1; i < numVertici; ++i) {
-        e.yMin = std::min(e.yMin, contornoRuotato[static_cast<std::size_t>(i)].y);
-        e.yMax = std::max(e.yMax, contornoRuotato[static_cast<std::size_t>(i)].y);
-    }
-    e.yFerroMin = nf > 0 ? ferriRuotati[0].y : e.yMin;
-    e.yFerroMax = nf > 0 ? ferriRuotati[0].y : e.yMax;
-    for (int i = 1; i < nf; ++i) {
-        e.yFerroMin = std::min(e.yFerroMin, ferriRuotati[static_cast<std::size_t>(i)].y);
-        e.yFerroMax = std::max(e.yFerroMax, ferriRuotati[static_cast<std::size_t>(i)].y);
-    }
-    return e;
-}
-
-// Depth of outline and bars across the axis at angolo.
-double CalcSl::profondita(double angolo) {
-    const Estremi e = estremiRuotati(angolo);
-    return std::max(e.yMax, e.yFerroMax) - std::min(e.yMin, e.yFerroMin);
-}
-
-void CalcSl::calcEccMinima(double& eccX, double& eccY, double& hXi, double& hYi) {
-    hYi = profondita(angoloPrincipale);
-    hXi = profondita(angoloPrincipale + pi / 2.0);
-    const double f = fattoreEccMinima(norma);
-    eccY = std::max(hYi * f, kEccMinimaAssoluta);
-    eccX = std::max(hXi * f, kEccMinimaAssoluta);
-    if (norma == kNormaNTC2018) {
-        eccY = std::max(kEccMinimaSuLunghezza * lungLiberaInflessY, kEccMinimaAssoluta);
-        eccX = std::max(kEccMinimaSuLunghezza * lungLiberaInflessX, kEccMinimaAssoluta);
-    }
-}
-
-int CalcSl::applicaEccMinima(double* mxOut, double* myOut, double& hXiOut, double& hYiOut, double& eccXOut,
-                             double& eccYOut) {
-    RisulSez2& r = *risultati;
-    calcEccMinima(eccXOut, eccYOut, hXiOut, hYiOut);
-    r.hXi = hXiOut;
-    r.hYi = hYiOut;
-    r.eccMinX = eccXOut;
-    r.eccMinY = eccYOut;
-    const DatiSoll& s = *sollSlu;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(s.numComb); ++i) {
-        double mx = s.mx[i], my = s.my[i], hx = 0.0, hy = 0.0;
-        const bool conTx = std::fabs(s.tx[i]) >= 1.0;  // the shift of Tx, else of Ty
-        correggiMomenti(s.n[i], conTx ? s.tx[i] : 0.0, conTx ? 0.0 : s.ty[i], s.tx[i], s.ty[i], mx, my, hx,
-                        hy);
-        mxOut[i] = mx;
-        myOut[i] = my;
-    }
-    return s.numComb;
 }

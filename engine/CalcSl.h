@@ -7,68 +7,14 @@
 
 #include "engine/CalcComm.h"
 #include "engine/CampoDeformazione.h"
+#include "engine/CostantiACI.h"
+#include "engine/ForcellaFalsi.h"
 #include "engine/PuntoDominio.h"
 #include "engine/SezioneStrisce.h"
 #include "materials/Materiale.h"
 #include "model/RetteSezione.h"
 
 struct CurvaMomCurv;
-
-// |x| / x, or 1 when |x| <= 1e-9.
-double segno(double x);
-
-// The step of the regula falsi from the bracket [xa, xb] (fa, fb of opposite
-// signs): where the chord meets 0, or the middle when that is not strictly inside.
-double puntoFalsi(double xa, double fa, double xb, double fb);
-
-// A bracket of the regula falsi (Illinois): the value kept at an end that
-// stays twice running is halved, so that both ends close in.
-struct ForcellaFalsi {
-    ForcellaFalsi(double xA, double fA, double xB, double fB)
-        : xa(xA), fa(fA), xb(xB), fb(fB), positivoA(fA != 0.0 ? fA > 0.0 : fB < 0.0) {}
-    double prossimo() const { return puntoFalsi(xa, fa, xb, fb); }
-    double ampiezza() const { return xb > xa ? xb - xa : xa - xb; }
-    // x with value f replaces the end of f's sign; true when that is end a.
-    bool aggiorna(double x, double f) {
-        const bool latoA = (f > 0.0) == positivoA;
-        if (latoA) {
-            xa = x;
-            fa = f;
-            if (ultimo == 1) fb /= 2.0;
-        } else {
-            xb = x;
-            fb = f;
-            if (ultimo == -1) fa /= 2.0;
-        }
-        ultimo = latoA ? 1 : -1;
-        return latoA;
-    }
-    double xa, fa, xb, fb;
-    bool positivoA;
-    int ultimo = 0;
-};
-
-// Constants of the shear, torsion and stirrup formulas of the American family
-// (code 108 and 105 in decimals, 200 and 300 in fractions), and the two
-// stirrup limits that differ for code 200.
-struct CostantiACI {
-    double kVs, kV, kN, kRho, kV0, kR, kT, kS3, kS2, kL, kL2;
-    double passoMassimo;     // smax (cm)
-    double diametriPilastro; // column pitch in longitudinal bar diameters
-};
-CostantiACI costantiACI(int norma);
-
-// The web width and effective depth (cm) of the American shear, torsion and
-// stirrup rules when the shear geometry found none (below 1 cm): by shape,
-// and for the shapes without a width of their own the fixed fallback. The
-// calculation and the report take them from here alike; riserva* say that
-// the fixed fallback stands in.
-struct LarghezzaAltezzaACI {
-    double bw = 0, d = 0;
-    bool bwRiserva = false, dRiserva = false;
-};
-LarghezzaAltezzaACI completaBwDACI(int tipoForma, double base, double altezza, double hUtile, int norma,
-                                   double bw, double d);
 
 // Limit-state calculation class: the verification of every ultimate
 // combination by the load-ray method (strain fields, strip integration and a

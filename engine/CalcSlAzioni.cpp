@@ -27,6 +27,16 @@ constexpr double kTraslazioneMinimaDM96 = 0.2;
 // Below these (kg*cm, kg) a moment or a shear counts as absent.
 constexpr double kMomentoNullo = 1.0;
 constexpr double kTaglioNullo = 1.0;
+// Smallest minimum eccentricity (cm).
+constexpr double kEccMinimaAssoluta = 2.0;
+// NTC 2018 minimum eccentricity: l0 / 200 of the free buckling length.
+constexpr double kEccMinimaSuLunghezza = 0.005;
+
+// Minimum eccentricity factor of the depth: 0.05 h (NTC 2008 4.1.2.1.2.4),
+// h / 30 (D.M. 9/1/1996 and NTC 2005).
+double fattoreEccMinima(int norma) {
+    return norma == kNormaNTC2008 ? 0.05 : 1.0 / 30.0;
+}
 
 // D.M. 1996 4.2.2.3.2: a1 = 0.9 d (1 - cot alpha), at least 0.2 d.
 double traslazioneDM96(double d, double cotAlfa) {
@@ -149,4 +159,36 @@ void CalcSl::registraEccentricita(int i, double n, double mx, double my) {
         r.eccOkComb[k] = 0;
         r.eccentricitaOk = 0;
     }
+}
+
+void CalcSl::calcEccMinima(double& eccX, double& eccY, double& hXi, double& hYi) {
+    hYi = profondita(angoloPrincipale);
+    hXi = profondita(angoloPrincipale + pi / 2.0);
+    const double f = fattoreEccMinima(norma);
+    eccY = std::max(hYi * f, kEccMinimaAssoluta);
+    eccX = std::max(hXi * f, kEccMinimaAssoluta);
+    if (norma == kNormaNTC2018) {
+        eccY = std::max(kEccMinimaSuLunghezza * lungLiberaInflessY, kEccMinimaAssoluta);
+        eccX = std::max(kEccMinimaSuLunghezza * lungLiberaInflessX, kEccMinimaAssoluta);
+    }
+}
+
+int CalcSl::applicaEccMinima(double* mxOut, double* myOut, double& hXiOut, double& hYiOut, double& eccXOut,
+                             double& eccYOut) {
+    RisulSez2& r = *risultati;
+    calcEccMinima(eccXOut, eccYOut, hXiOut, hYiOut);
+    r.hXi = hXiOut;
+    r.hYi = hYiOut;
+    r.eccMinX = eccXOut;
+    r.eccMinY = eccYOut;
+    const DatiSoll& s = *sollSlu;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(s.numComb); ++i) {
+        double mx = s.mx[i], my = s.my[i], hx = 0.0, hy = 0.0;
+        const bool conTx = std::fabs(s.tx[i]) >= 1.0;  // the shift of Tx, else of Ty
+        correggiMomenti(s.n[i], conTx ? s.tx[i] : 0.0, conTx ? 0.0 : s.ty[i], s.tx[i], s.ty[i], mx, my, hx,
+                        hy);
+        mxOut[i] = mx;
+        myOut[i] = my;
+    }
+    return s.numComb;
 }
