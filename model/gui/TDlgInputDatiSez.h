@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,8 @@ class TDlgInputDatiSez : public QDialog {
 
     static constexpr int kNumEdit = 7;
     static constexpr int kContestoAiuto = 109;
+    // The vertex tools of the generic outline, tags 1 to 7.
+    static constexpr std::size_t kNumStrumentiVertici = 7;
 
     QPushButton* ButtonOk;
     QPushButton* ButtonCancel;
