@@ -14,6 +14,7 @@
 #include "foundations/gui/PaintBox.h"
 #include "frame/PagineGuida.h"
 #include "frame/gui/FinestraGuida.h"
+#include "tests/support/gui/AttivaFinestra.h"
 #include "frame/gui/TDlgOpziStamRel.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
@@ -55,8 +56,7 @@ TEST(FinestraGuida, F1OnTheMainWindowShowsTheContents) {
     RisponditoreTest r;
     FinestraConGuida w;
     w.avvia();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(attivaFinestra(w));
     QTest::keyClick(w.PaintBox1, Qt::Key_F1);
     ASSERT_NE(w.finestraGuida, nullptr);
     EXPECT_TRUE(w.finestraGuida->isVisible());

@@ -44,6 +44,7 @@
 #include "foundations/gui/Testo.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/BoxReale.h"
 #include "viewers/ImpostazioniDominio.h"
 #include "viewers/gui/ComandiVisualizzatori.h"
@@ -227,7 +228,7 @@ TEST_F(StradaVisualizzatore, MenusAndToolBarsHoldEveryCommandWithCaptionHintAndK
 
 TEST_F(StradaVisualizzatore, KeysOfTheMenusWork) {
     ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        ASSERT_TRUE(attivaFinestra(v));
         v.OpenGLLumoPanel1->setFocus();
         struct Tasto {
             Qt::Key tasto;
@@ -292,8 +293,8 @@ TEST_F(StradaVisualizzatore, KeysOfTheMenusWork) {
         EXPECT_NE(*prompt, nullptr);
         EXPECT_EQ(primaZoom, stato(v));
         // Ctrl+E closes the viewer, once it is the active window again after
-        // the prompt (on a loaded machine that comes a little later).
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        // the prompt.
+        ASSERT_TRUE(attivaFinestra(v));
         QTest::keyClick(&v, Qt::Key_E, Qt::ControlModifier);
         EXPECT_FALSE(v.isVisible());
     }));
