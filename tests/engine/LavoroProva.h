@@ -4,7 +4,7 @@
 
 #include "engine/ParametriCalcolo.h"
 #include "engine/RisulSez2.h"
-#include "frame/ProgGenBase.h"
+#include "tests/support/ServiziProva.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
@@ -50,7 +50,7 @@ class LavoroProva {
     TestCartella cartella;
     RisponditoreTest risponditore;
     ImpostaUnita unita{kUnitaTecniche};
-    ProgGenBase programma;
+    ServiziProva programma;
     FormaSez forma;
     double copriferroRegole = 0.0;
     int diamMaggiori = 2;

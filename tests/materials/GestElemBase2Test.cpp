@@ -3,8 +3,8 @@
 #include <cstring>
 #include <memory>
 
+#include "tests/support/ServiziProva.h"
 #include "foundations/FileBinario.h"
-#include "frame/ProgGenBase.h"
 #include "materials/GestElemBase2.h"
 #include "tests/materials/SupportoMateriali.h"
 #include "tests/support/TestEnv.h"
@@ -48,7 +48,7 @@ class ElemProva : public ElemBase2 {
 
 class ArchivioProva : public GestElemBase2 {
   public:
-    explicit ArchivioProva(ProgGenBase* p = nullptr, bool perNome = true) : GestElemBase2(p) {
+    explicit ArchivioProva(ServiziProgramma* p = nullptr, bool perNome = true) : GestElemBase2(p) {
         ordinatoPerNome = perNome ? 1 : 0;
         estensione = "prv";
     }
@@ -316,7 +316,7 @@ TEST(GestElemBase2, UnwritableFileIsReportedAndNothingChanges) {
 
 TEST(GestElemBase2, DefaultPathIsInTheWorkFolder) {
     TestCartella t;
-    ProgGenBase p;
+    ServiziProva p;
     p.cartellaLavoro = t.percorso();
     ArchivioProva a(&p);
     a.inserisci(a.nuovo("Uno", 1));

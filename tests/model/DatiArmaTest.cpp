@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "foundations/Globali.h"
-#include "frame/ProgGenBase.h"
+#include "tests/support/ServiziProva.h"
 #include "model/DatiArma.h"
 #include "tests/model/ImmagineByte.h"
 
@@ -172,7 +172,7 @@ TEST(DatiArma, OlderVersionsReadThroughTheirGates) {
          }},
     };
     TestCartella t;
-    ProgGenBase prog;
+    ServiziProva prog;
     for (const auto& c : casi) {
         auto corpo = corpoArma(valoriPieni(), c.marcatore, c.versione);
         corpo.resize(c.lunghezza);
@@ -191,7 +191,7 @@ TEST(DatiArma, OlderVersionsReadThroughTheirGates) {
 TEST(DatiArma, DefaultsFileHoldsTheBuiltInRules) {
     TestCartella t;
     RisponditoreTest r;
-    ProgGenBase prog;
+    ServiziProva prog;
     DatiArma arma(&prog);
     const ValoriArma attesi;
     EXPECT_EQ(static_cast<ValoriArma&>(arma), attesi);
@@ -206,7 +206,7 @@ TEST(DatiArma, DefaultsFileHoldsTheBuiltInRules) {
 
 TEST(DatiArma, FilledRecordRoundTrips) {
     TestCartella t;
-    ProgGenBase prog;
+    ServiziProva prog;
     DatiArma arma(&prog);
     static_cast<ValoriArma&>(arma) = valoriPieni();
     EXPECT_EQ(corpoScritto(arma, t), corpoArma(valoriPieni()));
@@ -218,7 +218,7 @@ TEST(DatiArma, FilledRecordRoundTrips) {
 
 TEST(DatiArma, OtherEditionsHaveNoSectionWithoutTransverseReinforcement) {
     TestCartella t;
-    ProgGenBase prog;
+    ServiziProva prog;
     DatiArma arma(&prog);
     edizione = 2;
     const auto esito = leggiCorpo(arma, t, corpoArma(valoriPieni()));
@@ -230,7 +230,7 @@ TEST(DatiArma, OtherEditionsHaveNoSectionWithoutTransverseReinforcement) {
 
 TEST(DatiArma, DiameterCountOutOfRangeRefusesTheFile) {
     TestCartella t;
-    ProgGenBase prog;
+    ServiziProva prog;
     for (std::int32_t n : {6, -1, 1000000}) {
         RisponditoreTest r;
         ValoriArma v = valoriPieni();

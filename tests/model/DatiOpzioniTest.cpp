@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "foundations/Globali.h"
-#include "frame/ProgGenBase.h"
+#include "tests/support/ServiziProva.h"
 #include "model/DatiOpzioni.h"
 #include "tests/model/ImmagineByte.h"
 
@@ -137,7 +137,7 @@ TEST(DatiOpzioni, OlderVersionsReadThroughTheirGates) {
          }},
     };
     TestCartella t;
-    ProgGenBase prog;
+    ServiziProva prog;
     const Riservati r{77, 1.5, 2.5, 3.5};
     for (const auto& c : casi) {
         ValoriOpzioni scritti = valoriPieni();
@@ -160,7 +160,7 @@ TEST(DatiOpzioni, OlderVersionsReadThroughTheirGates) {
 
 TEST(DatiOpzioni, OtherEditionsReadEveryCodeAsAnAmericanOne) {
     TestCartella t;
-    ProgGenBase prog;
+    ServiziProva prog;
     DatiOpzioni opz(&prog);
     edizione = 1;
     struct Caso {
@@ -187,7 +187,7 @@ TEST(DatiOpzioni, OtherEditionsReadEveryCodeAsAnAmericanOne) {
 TEST(DatiOpzioni, ValuesOutOfRangeTakeTheDefaultsWithOneMessage) {
     TestCartella t;
     RisponditoreTest r;
-    ProgGenBase prog;
+    ServiziProva prog;
     DatiOpzioni opz(&prog);
     static_cast<ValoriOpzioni&>(opz) = valoriPrecedenti();
     ValoriOpzioni scritti = valoriPieni();
@@ -216,7 +216,7 @@ TEST(DatiOpzioni, ValuesOutOfRangeTakeTheDefaultsWithOneMessage) {
 TEST(DatiOpzioni, DefaultsFileHoldsTheBuiltInOptions) {
     TestCartella t;
     RisponditoreTest r;
-    ProgGenBase prog;
+    ServiziProva prog;
     DatiOpzioni opz(&prog);
     EXPECT_EQ(opz.norma, 3);
     EXPECT_EQ(opz.normSism, 7);
@@ -229,7 +229,7 @@ TEST(DatiOpzioni, DefaultsFileHoldsTheBuiltInOptions) {
 
 TEST(DatiOpzioni, FilledRecordRoundTripsWithItsReservedValues) {
     TestCartella t;
-    ProgGenBase prog;
+    ServiziProva prog;
     DatiOpzioni opz(&prog);
     static_cast<ValoriOpzioni&>(opz) = valoriPieni();
     opz.r1 = 77, opz.r2 = 1.5, opz.r3 = 2.5, opz.r4 = 3.5;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/ProgGenBase.h"
+#include "tests/support/ServiziProva.h"
 #include "model/DatiPrez.h"
 #include "tests/model/ImmagineByte.h"
 
@@ -13,7 +13,7 @@ std::vector<unsigned char> corpoPrezzi(double cls, double barre, double staffe, 
 TEST(DatiPrez, NewJobWithoutDefaultsFileHasZeroPricesAndWritesTheFile) {
     TestCartella t;
     RisponditoreTest r;
-    ProgGenBase prog;
+    ServiziProva prog;
     DatiPrez prez(&prog);
     EXPECT_EQ(static_cast<ValoriPrez&>(prez), ValoriPrez{});
     // float32 version, the 80-byte record, int16 trailer: 86 bytes.
@@ -25,7 +25,7 @@ TEST(DatiPrez, NewJobWithoutDefaultsFileHasZeroPricesAndWritesTheFile) {
 
 TEST(DatiPrez, RecordHoldsTheFourPricesThenReservedZeros) {
     TestCartella t;
-    ProgGenBase prog;
+    ServiziProva prog;
     DatiPrez prez(&prog);
     prez.prezzoCls = 120.5;
     prez.prezzoBarre = 1.25;
@@ -43,7 +43,7 @@ TEST(DatiPrez, RecordHoldsTheFourPricesThenReservedZeros) {
 
 TEST(DatiPrez, LoadsItsDefaultsFile) {
     TestCartella t;
-    ProgGenBase prog;
+    ServiziProva prog;
     scriviByteFile(t.file("prez.def"), ImmagineByte::fileRecord(corpoPrezzi(100, 2, 3, 25)));
     DatiPrez prez(&prog);
     EXPECT_DOUBLE_EQ(prez.prezzoCls, 100);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/ProgGenBase.h"
+#include "foundations/ServiziProgramma.h"
 #include "model/DatiSoll.h"
 #include "tests/model/ImmagineByte.h"
 

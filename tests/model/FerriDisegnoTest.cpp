@@ -7,7 +7,7 @@
 #include "foundations/ColoriSchermo.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/FDC.h"
-#include "frame/ProgGenBase.h"
+#include "tests/support/ServiziProva.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "tests/foundations/TelaProva.h"
@@ -33,7 +33,7 @@ struct Disegno {
         }
     }
     TestCartella t;
-    ProgGenBase prog;
+    ServiziProva prog;
     TelaProva tela;
     FDC fdc;
     FormaSez forma;

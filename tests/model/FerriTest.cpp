@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "frame/ProgGenBase.h"
+#include "tests/support/ServiziProva.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "tests/model/ImmagineByte.h"
@@ -36,7 +36,7 @@ struct Lavoro {
     std::unique_ptr<Ferri> nuoviFerri() {
         return std::make_unique<Ferri>(&forma, &copriferro, &diamMaggiori, &vediNum, &vediDiam, &vediCoord);
     }
-    ProgGenBase prog;
+    ServiziProva prog;
     FormaSez forma;
     double copriferro = 2.8;
     int diamMaggiori = 2;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "frame/ProgGenBase.h"
+#include "tests/support/ServiziProva.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 #include "tests/support/TestEnv.h"
@@ -58,7 +58,7 @@ class FormaSezTest : public ::testing::Test {
 protected:
     TestCartella cartella;
     RisponditoreTest risponditore;
-    ProgGenBase frame;
+    ServiziProva frame;
     std::string def() const { return cartella.file("forma.def"); }
 };
 

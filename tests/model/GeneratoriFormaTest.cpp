@@ -4,7 +4,7 @@
 #include <functional>
 #include <numbers>
 
-#include "frame/ProgGenBase.h"
+#include "tests/support/ServiziProva.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 #include "model/GeometriaContorno.h"
@@ -166,7 +166,7 @@ class GeneratoriFormaTest : public ::testing::Test {
 protected:
     TestCartella cartella;
     RisponditoreTest risponditore;
-    ProgGenBase frame;
+    ServiziProva frame;
     FormaSez f{&frame, "", "sez"};
 
     // The case's type with the built-in values, then its dimensions.

@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "frame/ProgGenBase.h"
+#include "tests/support/ServiziProva.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 #include "model/LayoutFerriProgetto.h"
@@ -22,7 +22,7 @@ class LayoutFerriTest : public ::testing::Test {
   protected:
     TestCartella cartella;
     RisponditoreTest risponditore;
-    ProgGenBase frame;
+    ServiziProva frame;
 
     // The generated outline of a shape, neither centred nor turned.
     std::unique_ptr<FormaSez> forma(int tipo, const Dimensioni& d) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "frame/ProgGenBase.h"
+#include "tests/support/ServiziProva.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 #include "model/GeometriaContorno.h"
@@ -19,7 +19,7 @@ class ProprietaFormaTest : public ::testing::Test {
 protected:
     TestCartella cartella;
     RisponditoreTest risponditore;
-    ProgGenBase frame;
+    ServiziProva frame;
     FormaSez f{&frame, "", "sez"};
 
     void impostaL() {
