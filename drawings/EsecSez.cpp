@@ -9,6 +9,7 @@
 #include "drawings/Disegno.h"
 #include "drawings/TipiLinea.h"
 #include "engine/ImprontaRisultati.h"
+#include "engine/LetturaRisultati.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Messaggi.h"
 #include "foundations/NonDisponibile.h"
@@ -81,7 +82,7 @@ int EsecSez::esegui() {
     // The results of the last calculation: without them nothing is drawn.
     auto risultati = std::make_unique<RisulSez2>();
     SceltaCalcolo scelta;
-    if (!caricaRisultati || !caricaRisultati(*risultati, &scelta)) {
+    if (!letturaRisultati || !letturaRisultati->caricaRisultatiDelLavoro(*risultati, &scelta)) {
         avviso(kChiaveRisultatiMancanti);
         return 0;
     }

@@ -11,6 +11,7 @@
 class DatiCad;
 class Disegno;
 class DispositivoFigureOGL;
+class LetturaRisultati;
 class RisulSez2;
 class ServiziProgramma;
 struct DatiLavoro;
@@ -103,9 +104,10 @@ class EsecBase {
     // The names of the window's layers; without them the usual ones.
     const std::array<std::string, 9>* nomiLayer = nullptr;
     DatiCad* datiCad = nullptr;
-    // The results of the last calculation when they belong to the job as it
-    // is now, with what the run decided; without it there are none.
-    std::function<bool(RisulSez2&, SceltaCalcolo*)> caricaRisultati;
+    // Reads the results of the last calculation when they belong to the job as
+    // it is now, with what the run decided (as the report writer does);
+    // without it there are none.
+    LetturaRisultati* letturaRisultati = nullptr;
     // The drawing options dialog of the window (1 on OK); without one the command does nothing.
     std::function<int()> finestraOpzioniDisegno;
     // Writes the program's configuration after a change of the drawing options.

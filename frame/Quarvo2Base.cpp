@@ -98,9 +98,7 @@ void Quarvo2Base::creaOggettiLavoro() {
     esecSez->datiCad = datiCad.get();
     esecSez->modoVista = &modoVista;
     esecSez->nomiLayer = &nomiLayer;
-    esecSez->caricaRisultati = [this](RisulSez2& r, SceltaCalcolo* scelta) {
-        return caricaRisultatiLavoro(lavoro, r, scelta);
-    };
+    esecSez->letturaRisultati = this;
     esecSez->finestraOpzioniDisegno = [this] { return apriEditore(EditoreDati::OpzioniDisegno); };
     esecSez->scriviConfigurazione = [this] { scriviConfig(); };
     outSez = std::make_unique<OutSezRtfS>(lavoro, this, this, esecSez.get(), &modoVista, &tipoEditor);
