@@ -2,18 +2,23 @@
 // the checks, the load snapshot, the conversion, the verification, the
 // results files and the loads put back. "Motore" leaves the reports out (the
 // engine's time); "ConRelazione" is the whole command, reports included.
+// "SezioneNuova" runs it, reports included, on a section met for the first
+// time, as the engine benchmark of that name does (the bars' diameter goes
+// round eight values): the command's time against that verification's.
 // The same command with 5000 combinations on the same 30 x 50 with eight
 // bars, spread as the engine benchmark spreads them, compares with that
 // benchmark's verification of 5000 combinations.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <numbers>
 
 #include "bench/SezioneBench.h"
 #include "frame/Calcoli.h"
 #include "foundations/Globali.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"
+#include "model/Ferri.h"
 #include "reports/OutSezRtfS.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
@@ -36,7 +41,7 @@ void cinquemilaCombinazioni(DatiSoll& s) {
     s.numComb = kCombinazioni;
 }
 
-void comandoCalcolo(benchmark::State& stato, bool conRelazione, bool cinquemila = false) {
+void comandoCalcolo(benchmark::State& stato, bool conRelazione, bool cinquemila = false, bool sezioneNuova = false) {
     TestCartella cartella;
     RisponditoreTest risposte;
     risposte.rispostaPredefinita = Id::No;  // no results window afterwards
@@ -49,7 +54,14 @@ void comandoCalcolo(benchmark::State& stato, bool conRelazione, bool cinquemila 
     w.sollSlu->mx[0] = 8000.0;
     if (cinquemila) cinquemilaCombinazioni(*w.sollSlu);
     if (!conRelazione) w.outSez.reset();
+    int giro = 0;
     for (auto _ : stato) {
+        if (sezioneNuova) {
+            const double d = 16.0 + 0.25 * giro;
+            giro = (giro + 1) % 8;
+            for (int i = 0; i < w.ferri->numFerri; ++i)
+                w.ferri->aree[static_cast<std::size_t>(i)] = std::numbers::pi * d * d / 400.0;
+        }
         benchmark::DoNotOptimize(eseguiCalcolo(w));
         risposte.boxes.clear();
     }
@@ -61,6 +73,9 @@ void ComandoCalcoloUnaCombinazioneMotore(benchmark::State& stato) {
 void ComandoCalcoloUnaCombinazioneConRelazione(benchmark::State& stato) {
     comandoCalcolo(stato, true);
 }
+void ComandoCalcoloUnaCombinazioneConRelazioneSezioneNuova(benchmark::State& stato) {
+    comandoCalcolo(stato, true, false, true);
+}
 void ComandoCalcolo5000CombinazioniConRelazione(benchmark::State& stato) {
     comandoCalcolo(stato, true, true);
 }
@@ -69,4 +84,5 @@ void ComandoCalcolo5000CombinazioniConRelazione(benchmark::State& stato) {
 
 BENCHMARK(ComandoCalcoloUnaCombinazioneMotore)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComandoCalcoloUnaCombinazioneConRelazione)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComandoCalcoloUnaCombinazioneConRelazioneSezioneNuova)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComandoCalcolo5000CombinazioniConRelazione)->Unit(benchmark::kMillisecond);

@@ -84,10 +84,10 @@ void Disegno::stampa(SuperficieStampa& dc) {
     archi->stampaTutte(dc);
 }
 
-bool Disegno::esportaDxf(const char* nomeFile, float versione) {
+bool Disegno::esportaDxf(const char* nomeFile, float versione, bool fileDiLavoro) {
     const int posizione = datiCad != nullptr ? datiCad->posizioneTestoQuote : 1;
     const int estremi = datiCad != nullptr ? datiCad->estremiQuote : 1;
-    FDCDxf_dxflib writer(nomeFile, versione, posizione, estremi, layers, canvas, 0.0, 0.0);
+    FDCDxf_dxflib writer(nomeFile, versione, posizione, estremi, layers, canvas, 0.0, 0.0, fileDiLavoro);
     writer.unita = FDCDxf_dxflib::kCentimetri;  // the section is drawn in centimetres
     if (writer.aperto()) {
         linee->scriviDxf(&writer, 0.0f, 0.0f);

@@ -42,8 +42,9 @@ class Disegno {
     void disegna(bool anteprima);
     void stampa(SuperficieStampa& dc);
     // Writes the drawing (never the page frame) as a DXF file; false when the
-    // file could not be written (the writer has said so).
-    bool esportaDxf(const char* nomeFile, float versione);
+    // file could not be written (the writer has said so). fileDiLavoro: the
+    // drawing of the work folder, written again at every run (FDCDxf_dxflib).
+    bool esportaDxf(const char* nomeFile, float versione, bool fileDiLavoro = false);
     // The box of every figure, page frame included: circles by their centre,
     // arcs by their full circle. Unchanged (1e6, 1e6, -1e6, -1e6) when empty.
     void estensione(double* xmin, double* ymin, double* xmax, double* ymax) const;

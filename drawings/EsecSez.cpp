@@ -74,7 +74,7 @@ int EsecBase::scriviDxf() {
     if (disegno == nullptr) return 0;
     const std::string nome = lavoro.cartella() + nomeLavoro();
     const float versione = lavoro.datiCad ? lavoro.datiCad->versioneDxf : 2000.0f;
-    return disegno->esportaDxf(nome.c_str(), versione) ? 1 : 0;
+    return disegno->esportaDxf(nome.c_str(), versione, true) ? 1 : 0;
 }
 
 int EsecSez::esegui() {

@@ -114,14 +114,15 @@ std::string FDCDxf_dxflib::nomeCompleto(const std::string& nome) {
 
 FDCDxf_dxflib::FDCDxf_dxflib(const char* fileName, float version, int posizioneTestoQuote, int estremiQuote,
                              const GestLayersOGL* layers, const MisuraTesto* canvas, double altezzaVista,
-                             double larghezzaVista)
+                             double larghezzaVista, bool fileDiLavoro)
     : canvas(canvas),
       versione(version),
       altezzaVista(altezzaVista),
       larghezzaVista(larghezzaVista),
       posizioneTestoQuote(posizioneTestoQuote),
       estremiQuote(estremiQuote),
-      percorso(nomeCompleto(fileName ? fileName : "")) {
+      percorso(nomeCompleto(fileName ? fileName : "")),
+      fileDiLavoro(fileDiLavoro) {
     if (formaLibreria())
         apriLibreria(layers);
     else
@@ -423,7 +424,7 @@ void FDCDxf_dxflib::entitaLibreria(DL_Dxf& d, DL_WriterA& dw) const {
 // The whole file is written once, in memory, with a handle seed of 0, then
 // given the seed above every handle it took and written in one piece. An
 // exported drawing is not forced to the disk: the rename still never leaves
-// a partial file under its name.
+// a partial file under its name. A work file's old file goes just before.
 bool FDCDxf_dxflib::chiudiLibreria() {
     auto& memoria = static_cast<ScrittoreInMemoria&>(*writer);
     {
@@ -434,6 +435,7 @@ bool FDCDxf_dxflib::chiudiLibreria() {
         std::max(memoria.getNextHandle(),
                  std::max(AggiunteDxf::kUltimaManigliaObliqua, AggiunteDxf::kUltimaManigliaAperta) + 1);
     const bool ok = !memoria.guasto && memoria.testo.ends_with(kFineLibreria) && memoria.impostaSeme(seme) && scriviTutto(temporaneo, memoria.testo) &&
+                    (!fileDiLavoro || ::unlink(percorso.c_str()) == 0 || errno == ENOENT) &&
                     std::rename(temporaneo.c_str(), percorso.c_str()) == 0;
     writer.reset();
     entita.clear();

@@ -59,10 +59,14 @@ class FDCDxf_dxflib {
     // fileName gets ".dxf" unless it already ends so (nomeCompleto). The
     // layer list gives the layer table; canvas measures the version-10
     // texts (null: a fixed measure). A view size of 0 x 0 gives the default
-    // viewport of the version-2000 form.
+    // viewport of the version-2000 form. A work file (the drawing a
+    // calculation writes again into the work folder at every run) is not
+    // forced to the disk, and its old file is removed just before the new
+    // one is renamed in (FileBinario.h); a file the user exports replaces
+    // the old one in one step.
     FDCDxf_dxflib(const char* fileName, float version, int posizioneTestoQuote, int estremiQuote,
                   const GestLayersOGL* layers, const MisuraTesto* canvas = nullptr, double altezzaVista = 0.0,
-                  double larghezzaVista = 0.0);
+                  double larghezzaVista = 0.0, bool fileDiLavoro = false);
     virtual ~FDCDxf_dxflib();
     FDCDxf_dxflib(const FDCDxf_dxflib&) = delete;
     FDCDxf_dxflib& operator=(const FDCDxf_dxflib&) = delete;
@@ -178,6 +182,7 @@ class FDCDxf_dxflib {
     void segnalaFallimento();
 
     std::string percorso;    // the target
+    bool fileDiLavoro = false;
     std::string temporaneo;  // the version-2000 file while it is written
     std::vector<LayerDxf> layerDxf;
     std::vector<Entita> entita;

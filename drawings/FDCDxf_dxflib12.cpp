@@ -85,7 +85,7 @@ void FDCDxf_dxflib::scrivi12(const std::string& testo) {
 
 void FDCDxf_dxflib::apri12(const GestLayersOGL* layers) {
     file = std::make_unique<FileBinario>();
-    if (!file->apriScrittura(percorso)) {
+    if (!file->apriScrittura(percorso, fileDiLavoro ? ScritturaFile::DiLavoro : ScritturaFile::Durevole)) {
         file.reset();
         segnalaFallimento();
         return;

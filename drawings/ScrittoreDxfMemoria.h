@@ -2,17 +2,21 @@
 
 #include <dl_writer_ascii.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <system_error>
 
 // The header variable whose value is put in once the drawing is complete.
 inline constexpr char kSemeManiglie[] = "$HANDSEED";
 
-// dxflib's writer with the file kept in memory: the library still formats
-// the reals and hex values, but the groups go to one buffer, written to the
-// disk in one piece (the library's own stream flushes after every real).
+// dxflib's writer with the file kept in memory: the groups go to one
+// buffer, written to the disk in one piece (the library's own stream flushes
+// after every real). The library still formats the hex values; a real is
+// given the library's form without printf (below).
 // The value of the group after $HANDSEED is remembered, so the seed can be
 // set once the whole drawing has taken its handles. Its own stream is never
 // opened.
@@ -35,6 +39,32 @@ class ScrittoreInMemoria : public DL_WriterA {
         valore(gc, value, std::strlen(value));
     }
     void dxfString(int gc, const std::string& value) const override { valore(gc, value.data(), value.size()); }
+    // The library's form of a real: sixteen decimals, exactly rounded, then
+    // the zeros after the first decimal cut away. The digits come from
+    // to_chars, which rounds the exact binary value as printf does; values
+    // whose sixteen decimals would be very long, and those that are not
+    // finite, are left to the library.
+    void dxfReal(int gc, double value) const override {
+        char cifre[48];
+        if (!std::isfinite(value) || std::fabs(value) >= kRealeBreve) {
+            DL_WriterA::dxfReal(gc, value);
+            return;
+        }
+        const auto [fine, errore] = std::to_chars(cifre, cifre + sizeof cifre, value, std::chars_format::fixed, 16);
+        if (errore != std::errc()) {
+            DL_WriterA::dxfReal(gc, value);
+            return;
+        }
+        const char* punto = std::find(cifre, fine, '.');
+        const char* fino = fine;
+        if (punto != fine) {
+            fino = punto + 2;
+            for (const char* c = punto + 1; c < fine; ++c)
+                if (*c != '0') fino = c + 1;
+            fino = std::min<const char*>(fino, fine);
+        }
+        valore(gc, cifre, static_cast<std::size_t>(fino - cifre));
+    }
 
     // Sets the $HANDSEED value, as dxflib writes a hex value; false when the file has none.
     bool impostaSeme(unsigned long seme) {
@@ -49,6 +79,7 @@ class ScrittoreInMemoria : public DL_WriterA {
     mutable bool guasto = false;
 
   private:
+    static constexpr double kRealeBreve = 1e17;
     void codice(int gc) const {
         testo.append(gc < 10 ? "  " : (gc < 100 ? " " : ""));
         char cifre[16];

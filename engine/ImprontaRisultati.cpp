@@ -1,13 +1,8 @@
 #include "engine/ImprontaRisultati.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/RisulSez2.h"
 #include "foundations/BaseFile.h"
@@ -48,25 +43,6 @@ bool leggiImpronta(FileBinario& f, std::uint64_t& v) {
     return true;
 }
 
-bool leggiTuttoFile(const std::string& percorso, std::vector<unsigned char>& dati) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(percorso, ec)) return false;
-    std::ifstream in(percorso, std::ios::binary);
-    if (!in) return false;
-    dati.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-// A scratch file of this process for the bytes of a save that is not made.
-std::string fileProvvisorio() {
-    static std::atomic<int> contatore{0};
-    std::error_code ec;
-    const std::filesystem::path cartella = std::filesystem::temp_directory_path(ec);
-    const std::string nome =
-        "quarvo-dati-" + std::to_string(::getpid()) + "-" + std::to_string(contatore++) + ".bin";
-    return ((ec ? std::filesystem::path("/tmp") : cartella) / nome).string();
-}
-
 // The entry of a results file that exists and whose bytes are those the
 // record holds; null otherwise.
 const VoceImpronta* voceIntatta(const ImprontaRisultati& record, const std::string& cartella,
@@ -84,18 +60,19 @@ const std::vector<std::string>& fileRisultatiLavoro() {
     return nomi;
 }
 
-std::uint64_t improntaBytes(const std::vector<unsigned char>& dati) {
+std::uint64_t improntaBytes(std::string_view dati) {
     std::uint64_t h = kBaseFnv;
-    for (unsigned char c : dati) {
-        h ^= c;
+    for (char c : dati) {
+        h ^= static_cast<unsigned char>(c);
         h *= kPrimoFnv;
     }
     return h;
 }
 
 bool improntaFile(const std::string& percorso, std::uint64_t& impronta) {
-    std::vector<unsigned char> dati;
-    if (!leggiTuttoFile(percorso, dati)) return false;
+    std::string dati;
+    bool nonRegolare = false;
+    if (!leggiFileRegolare(percorso, dati, nonRegolare)) return false;
     impronta = improntaBytes(dati);
     return true;
 }
@@ -122,15 +99,14 @@ void scriviContenutoDati(const DatiLavoro& d, FileBinario& f) {
 
 bool improntaDatiLavoro(const DatiLavoro& d, std::uint64_t& impronta) {
     if (!d.ferri || !d.formaSez || !d.datiMate || !d.datiOpzioni || !d.datiArma || !d.datiPrez) return false;
-    const std::string percorso = fileProvvisorio();
+    // The bytes a save would write, made in memory.
+    std::string dati;
     FileBinario f;
-    if (!f.apriScrittura(percorso, ScritturaFile::DiLavoro)) return false;
+    if (!f.apriScritturaMemoria(dati)) return false;
     scriviContenutoDati(d, f);
-    const bool scritto = f.chiudi();
-    const bool letto = scritto && improntaFile(percorso, impronta);
-    std::error_code ec;
-    std::filesystem::remove(percorso, ec);
-    return letto;
+    if (!f.chiudi()) return false;
+    impronta = improntaBytes(dati);
+    return true;
 }
 
 bool ImprontaRisultati::leggi(const std::string& cartella) {

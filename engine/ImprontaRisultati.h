@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/RisulSez2.h"
@@ -64,7 +65,7 @@ struct ImprontaRisultati {
 };
 
 // Stamp (64-bit FNV-1a) of bytes, and of a file's bytes (false when it cannot be read).
-std::uint64_t improntaBytes(const std::vector<unsigned char>& dati);
+std::uint64_t improntaBytes(std::string_view dati);
 bool improntaFile(const std::string& percorso, std::uint64_t& impronta);
 
 // The layout of the job's data file after its version word: the records in

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -178,6 +179,17 @@ bool FileBinario::apriScrittura(const std::string& percorso, ScritturaFile tipo)
     return true;
 }
 
+bool FileBinario::apriScritturaMemoria(std::string& destinazione) {
+    if (file) return false;
+    percorsoFinale.clear();
+    file = ::open_memstream(&bufferMemoria, &dimensioneMemoria);
+    if (!file) return false;
+    memoria = &destinazione;
+    scrittura = true;
+    fallito = false;
+    return true;
+}
+
 bool FileBinario::chiudi() {
     if (!file) return false;
     if (!scrittura) {
@@ -185,11 +197,30 @@ bool FileBinario::chiudi() {
         file = nullptr;
         return !fallito;
     }
+    if (memoria) {
+        bool ok = !fallito && std::fflush(file) == 0;
+        ok = std::fclose(file) == 0 && ok;
+        file = nullptr;
+        scrittura = false;
+        if (ok) memoria->assign(bufferMemoria, dimensioneMemoria);
+        std::free(bufferMemoria);
+        bufferMemoria = nullptr;
+        memoria = nullptr;
+        fallito = !ok;
+        return ok;
+    }
     bool ok = !fallito && std::fflush(file) == 0 && (!suDisco || ::fsync(::fileno(file)) == 0);
     ok = (std::fclose(file) == 0) && ok;
     file = nullptr;
     scrittura = false;
-    if (ok) ok = std::rename(percorsoTemporaneo.c_str(), percorsoFinale.c_str()) == 0;
+    if (ok) {
+        // A work file complete under its temporary name takes the place of
+        // the old one, which goes first: a rename that replaces a file makes
+        // the file system write the new one out at once, which a file
+        // written again at every run does not need.
+        if (!suDisco) ::unlink(percorsoFinale.c_str());
+        ok = std::rename(percorsoTemporaneo.c_str(), percorsoFinale.c_str()) == 0;
+    }
     if (ok && suDisco) sincronizzaCartella(percorsoFinale);
     if (!ok) ::unlink(percorsoTemporaneo.c_str());
     fallito = !ok;
@@ -200,7 +231,13 @@ void FileBinario::abbandona() {
     if (!file) return;
     std::fclose(file);
     file = nullptr;
-    if (scrittura) ::unlink(percorsoTemporaneo.c_str());
+    if (memoria) {
+        std::free(bufferMemoria);
+        bufferMemoria = nullptr;
+        memoria = nullptr;
+    } else if (scrittura) {
+        ::unlink(percorsoTemporaneo.c_str());
+    }
     scrittura = false;
     fallito = true;
 }

@@ -19,10 +19,14 @@
 // destroys the previous file.
 //
 // A durable file (the user's jobs, archives and settings) is forced to the
-// disk before the rename. A work file that the program writes again at every
-// run (results, reports, load snapshot, saved view) is not: the rename still never
-// leaves a half-written file under the target's name, and a failed write,
-// close or rename is still reported.
+// disk before the rename, which replaces the old file in one step. A work
+// file that the program writes again at every run (results, reports, load
+// snapshot, saved view) is not forced, and its old file is removed just
+// before the rename: a half-written file is still never left under the
+// target's name, and a failed write or close keeps the old file and is
+// reported; a stop between the removal and the rename leaves no file under
+// the name (read as missing, written again by the next run) and the new one
+// under its temporary name, which the next open or save of the job removes.
 enum class ScritturaFile { Durevole, DiLavoro };
 
 class FileBinario {
@@ -37,6 +41,10 @@ public:
     bool apriLettura(const std::string& percorso);
     // Fails when the folder cannot take a new file or the target exists and is read-only.
     bool apriScrittura(const std::string& percorso, ScritturaFile tipo = ScritturaFile::Durevole);
+    // Writes into memory instead of a file: the bytes a save would write, for
+    // a stamp of them. chiudi() leaves them in destinazione (untouched when
+    // anything failed).
+    bool apriScritturaMemoria(std::string& destinazione);
     // Closes; for writing, commits the file. True when everything succeeded.
     bool chiudi();
     // Drops a file being written, leaving the target untouched.
@@ -110,6 +118,10 @@ private:
     bool soloFiniti = false;
     bool nonFinito = false;
     bool suDisco = true;
+    // Writing into memory: the stream's buffer and where it goes on chiudi().
+    std::string* memoria = nullptr;
+    char* bufferMemoria = nullptr;
+    std::size_t dimensioneMemoria = 0;
     std::string percorsoFinale;
     std::string percorsoTemporaneo;
 };

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <random>
 #include <sstream>
 
 #include "drawings/ScrittoreDxfMemoria.h"
@@ -36,6 +37,15 @@ void gruppi(DL_WriterA& w) {
     for (double x : {0.0, -0.0, 1.0, -1.5, 0.1, 1.0 / 3.0, 123456.789, 1e-7, -2.5e-12, 1e15, 3.0e20, 45.0,
                      1e100, std::numeric_limits<double>::denorm_min()})
         w.dxfReal(10, x);
+    // Reals of every size the drawings hold, and the halfway cases of the
+    // sixteenth decimal, formatted by the writer as the library does.
+    std::mt19937_64 caso(20261213);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    for (int esponente = -20; esponente <= 18; ++esponente)
+        for (int i = 0; i < 20; ++i) w.dxfReal(20, mantissa(caso) * std::pow(10.0, esponente));
+    for (double x : {0.5e-16, 1.5e-16, 2.5e-16, -0.5e-16, 0.99999999999999995, 9.99999999999999995e16, 0.125,
+                     1e17, -1e17, std::numeric_limits<double>::infinity(), std::nan("")})
+        w.dxfReal(30, x);
     for (int i : {0, 1, -1, 7, 256, -32768, 2147483647, -2147483647 - 1}) w.dxfInt(70, i);
     for (int gc : {0, 5, 9, 10, 99, 100, 330, 1001, 1071}) w.dxfInt(gc, gc);
     w.dxfString(1, std::string("Pilastro P1 — 30×50"));

@@ -170,4 +170,38 @@ TEST(FileBinario, FixedTextIsCutToItsWidth) {
     EXPECT_TRUE(f.troncato());
 }
 
+// Written into memory, a record gives the bytes a save writes, and a write
+// given up leaves the destination as it was.
+TEST(FileBinario, MemoryHoldsTheBytesASaveWrites) {
+    RecordProva r;
+    r.a = 12345;
+    r.b = 1.5;
+    r.c = "abc";
+    std::string memoria = "prima";
+    FileBinario f;
+    ASSERT_TRUE(f.apriScritturaMemoria(memoria));
+    f.scriviFloat32(5.0f);
+    r.scrivi(f);
+    f.scriviInt16(1);
+    EXPECT_EQ(memoria, "prima");
+    ASSERT_TRUE(f.chiudi());
+    EXPECT_EQ(std::vector<unsigned char>(memoria.begin(), memoria.end()), kImmagine);
+
+    std::string intatta = "prima";
+    {
+        FileBinario g;
+        ASSERT_TRUE(g.apriScritturaMemoria(intatta));
+        g.scriviInt32(7);
+        g.abbandona();
+        EXPECT_FALSE(g.chiudi());
+    }
+    {
+        // Left open, it is given up as well.
+        FileBinario g;
+        ASSERT_TRUE(g.apriScritturaMemoria(intatta));
+        g.scriviInt32(7);
+    }
+    EXPECT_EQ(intatta, "prima");
+}
+
 }  // namespace
