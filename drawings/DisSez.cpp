@@ -149,10 +149,14 @@ DisSez::DisSez(ServiziProgramma* proprietario, GestLineeOGL* linee, GestQuoteOGL
     lunghezzaTotale = 0.0;
 }
 
-std::string DisSez::nomeLayer(int indice) const {
-    if (nomiLayer != nullptr && indice >= 0 && indice < 6 && !(*nomiLayer)[indice].empty())
-        return (*nomiLayer)[indice];
+std::string nomeLayerEsecutivo(const std::array<std::string, 9>* nomi, int indice) {
+    if (nomi != nullptr && indice >= 0 && indice < 6 && !(*nomi)[std::size_t(indice)].empty())
+        return (*nomi)[std::size_t(indice)];
     return kNomiLayer[indice];
+}
+
+std::string DisSez::nomeLayer(int indice) const {
+    return nomeLayerEsecutivo(nomiLayer, indice);
 }
 
 void DisSez::diametroStaffeDefinito() {

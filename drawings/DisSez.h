@@ -48,6 +48,14 @@ inline void allargaIngombri(const Ingombro& b, Ingombro& locale, bool aggiorna, 
     allargaIngombri(b, locale, aggiorna, &box.xmin, &box.xmax, &box.ymin, &box.ymax);
 }
 
+// The name of layer `indice` (0 to 5: concrete, concrete dimensions,
+// stirrups, bars, bar dimensions, texts) of the construction drawing: the
+// frame's name when it gives one, else the usual name ("CLS", "QUOTECLS",
+// "STAFFE", "BARRE", "QUOTEFERRI", "TESTO1"). The producer creates the layers
+// and the drawing selects them by this one rule, so a frame without its
+// names still gets the layers its figures are drawn on.
+std::string nomeLayerEsecutivo(const std::array<std::string, 9>* nomi, int indice);
+
 // The segment moved by d to the right of its direction; 0 (nothing written)
 // when its two ends coincide exactly.
 int segmentoParallelo(double d, double x1, double y1, double x2, double y2, double& ox1, double& oy1, double& ox2,

@@ -90,9 +90,7 @@ int EsecSez::esegui() {
     const DatiCad& cad = *lavoro.datiCad;
     d.cancella();
     for (const LayerEsecutivo& l : kLayers) {
-        const std::string nome = l.nome < 0 ? std::string(l.leader)
-                                 : nomiLayer != nullptr ? (*nomiLayer)[std::size_t(l.nome)]
-                                                        : std::string();
+        const std::string nome = l.nome < 0 ? std::string(l.leader) : nomeLayerEsecutivo(nomiLayer, l.nome);
         const auto c = std::size_t(l.colore);
         d.nuovoLayer(nome.c_str(), Colore(cad.coloriSchermo[c]), cad.coloriDxf[c],
                      l.tipoLinea, l.spessore);

@@ -101,7 +101,8 @@ class EsecBase {
     // The view mode of the main window, set back to the section (1) when the
     // drawing is closed.
     int* modoVista = nullptr;
-    // The names of the window's layers; without them the usual ones.
+    // The names of the window's layers; without them, or for an empty one,
+    // the usual ones (nomeLayerEsecutivo).
     const std::array<std::string, 9>* nomiLayer = nullptr;
     DatiCad* datiCad = nullptr;
     // Reads the results of the last calculation when they belong to the job as

@@ -348,12 +348,17 @@ void FDCDxf_dxflib::tabelleLibreria(DL_Dxf& d, DL_WriterA& dw,
     for (const DL_LinetypeData& t : tipi) d.writeLinetype(dw, t);
     dw.tableEnd();
 
-    dw.tableLayers(static_cast<int>(layerDxf.size()) + 1);
+    // A layer without a name has no entry (a figure of it is written on the
+    // current layer); the table's count is that of the entries written.
+    const auto conNome = std::count_if(layerDxf.begin(), layerDxf.end(),
+                                       [](const LayerDxf& l) { return !l.nome.empty(); });
+    dw.tableLayers(static_cast<int>(conNome) + 1);
     d.writeLayer(dw, DL_LayerData("0", 0, false),
                  DL_Attributes("", kColoreLayerZero, kSpessoreLayer, "CONTINUOUS", 1.0));
     for (const LayerDxf& l : layerDxf)
-        d.writeLayer(dw, DL_LayerData(l.nome, 0, false),
-                     DL_Attributes("", l.coloreDxf, kSpessoreLayer, l.tipoLinea, 1.0));
+        if (!l.nome.empty())
+            d.writeLayer(dw, DL_LayerData(l.nome, 0, false),
+                         DL_Attributes("", l.coloreDxf, kSpessoreLayer, l.tipoLinea, 1.0));
     dw.tableEnd();
 
     dw.tableStyle(1);

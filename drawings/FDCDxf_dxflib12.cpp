@@ -91,17 +91,20 @@ void FDCDxf_dxflib::apri12(const GestLayersOGL* layers) {
         return;
     }
     scrivi12(kIntestazione12);
-    // One layer table with its real count: layer "0" and every layer of the list.
+    // One layer table with its real count: layer "0" and every layer of the
+    // list that has a name (a figure of a layer without one is written on the
+    // current layer).
     static constexpr const char* kLayer = "0\nLAYER\n2\n%s\n70\n%d\n62\n%d\n6\n%s\n";
-    const int numeroLayer = layers ? layers->numeroElementi() : 0;
-    std::string tabella = formattaC("0\nTABLE\n2\nLAYER\n70\n%d\n", numeroLayer + 1);
-    tabella += formattaC(kLayer, "0", 0, 7, "CONTINUOUS");
+    std::string voci = formattaC(kLayer, "0", 0, 7, "CONTINUOUS");
+    int numeroLayer = 1;
     for (const ElemBase* e = layers ? layers->primo : nullptr; e; e = e->successivo) {
         const auto* l = static_cast<const LayerOGL*>(e);
-        tabella += formattaC(kLayer, layerEntita(l->nome.c_str()).c_str(), 0, l->coloreDxf,
-                             LayerOGL::nomeTipoLinea(l->tipoLinea));
+        if (l->nome.empty()) continue;
+        voci += formattaC(kLayer, layerEntita(l->nome.c_str()).c_str(), 0, l->coloreDxf,
+                          LayerOGL::nomeTipoLinea(l->tipoLinea));
+        ++numeroLayer;
     }
-    tabella += "0\nENDTAB\n";
+    const std::string tabella = formattaC("0\nTABLE\n2\nLAYER\n70\n%d\n", numeroLayer) + voci + "0\nENDTAB\n";
     scrivi12(tabella);
     scrivi12(kCoda12);
     scrivi12("0\nSECTION\n2\nENTITIES\n");

@@ -4,96 +4,18 @@
 // when no Python with ezdxf is installed (a failure in CI).
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "drawings/FDCDxf_dxflib.h"
 #include "drawings/LayerOGL.h"
+#include "tests/drawings/LetturaDxf.h"
+#include "tests/drawings/RevisioneEzdxf.h"
 #include "tests/support/ClientiReali.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
-
-constexpr int kSenzaEzdxf = 77;
-
-// Reads the file with ezdxf's recover, audits the document, and prints every
-// problem found ("PROBLEMA ..."), then one line per model-space entity:
-// type and layer, for a dimension also its style, its block and the types
-// in the block. Exits 1 on any problem, kSenzaEzdxf without ezdxf.
-constexpr char kRevisione[] = R"(
-import sys
-try:
-    from ezdxf import recover
-except ImportError:
-    sys.exit(77)
-doc, auditor = recover.readfile(sys.argv[1])
-problemi = ["recover %s: %s" % (e.code, e.message) for e in auditor.errors + auditor.fixes]
-verifica = doc.audit()
-problemi += ["audit %s: %s" % (e.code, e.message) for e in verifica.errors + verifica.fixes]
-for p in problemi:
-    print("PROBLEMA", p)
-for e in doc.modelspace():
-    riga = "%s %s" % (e.dxftype(), e.dxf.layer)
-    if e.dxftype() == "DIMENSION":
-        blocco = doc.blocks.get(e.dxf.geometry)
-        tipi = " ".join(x.dxftype() for x in blocco) if blocco is not None else "nessun blocco"
-        riga += " %s %s: %s" % (e.dxf.dimstyle, e.dxf.geometry, tipi)
-    print(riga)
-sys.exit(1 if problemi else 0)
-)";
-
-struct Esito {
-    bool eseguito = false;  // an interpreter with ezdxf ran
-    int codice = -1;
-    std::string uscita;
-};
-
-// Runs the check with one interpreter; its output and exit code.
-Esito esegui(const char* interprete, const std::string& file) {
-    Esito e;
-    int tubo[2];
-    if (::pipe(tubo) != 0) return e;
-    const pid_t figlio = ::fork();
-    if (figlio < 0) return e;
-    if (figlio == 0) {
-        ::dup2(tubo[1], STDOUT_FILENO);
-        ::dup2(tubo[1], STDERR_FILENO);
-        ::close(tubo[0]);
-        ::close(tubo[1]);
-        ::execlp(interprete, interprete, "-c", kRevisione, file.c_str(), static_cast<char*>(nullptr));
-        ::_exit(kSenzaEzdxf);  // no such interpreter
-    }
-    ::close(tubo[1]);
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(tubo[0], buffer, sizeof buffer)) > 0;) e.uscita.append(buffer, n);
-    ::close(tubo[0]);
-    int stato = 0;
-    if (::waitpid(figlio, &stato, 0) != figlio || !WIFEXITED(stato)) return e;
-    e.codice = WEXITSTATUS(stato);
-    e.eseguito = e.codice != kSenzaEzdxf;
-    return e;
-}
-
-// Debian's interpreter first (the package installs there), then the one on the path.
-Esito revisione(const std::string& file) {
-    Esito e;
-    for (const char* interprete : {"/usr/bin/python3", "python3"}) {
-        e = esegui(interprete, file);
-        if (e.eseguito) break;
-    }
-    return e;
-}
-
-std::vector<std::string> righe(const std::string& testo) {
-    std::vector<std::string> r;
-    std::istringstream in(testo);
-    for (std::string riga; std::getline(in, riga);) r.push_back(riga);
-    return r;
-}
 
 // Layers, every entity kind and both dimension styles, one of them with
 // coincident points (no direction: its text alone).
@@ -132,7 +54,7 @@ TEST(RevisioneEzdxf, Version2000FileOpensWithoutAuditErrors) {
             ASSERT_TRUE(w.chiudi());
         }
         ASSERT_TRUE(r.boxes.empty());
-        const Esito e = revisione(c.file("disegno.dxf"));
+        const RevisioneEzdxf e = revisioneEzdxf(c.file("disegno.dxf"));
         RICHIEDI_CLIENTE(e.eseguito, "Python 3 with ezdxf");
         EXPECT_EQ(e.codice, 0) << e.uscita;
 
@@ -144,7 +66,52 @@ TEST(RevisioneEzdxf, Version2000FileOpensWithoutAuditErrors) {
                       {"TEXT QUOTE", "TEXT QUOTE", "TEXT QUOTE", "DIMENSION QUOTE Standard *D1: " + linee,
                        "DIMENSION QUOTE Standard *D2: " + linee, "DIMENSION QUOTE Standard2 *D3: TEXT",
                        "DIMENSION QUOTE Standard2 *D4: TEXT"});
-        EXPECT_EQ(righe(e.uscita), attese) << "ends " << estremi;
+        EXPECT_EQ(e.entita, attese) << "ends " << estremi;
+    }
+}
+
+// A layer list that holds a layer without a name (a caller's slip): the
+// file's layer table has an entry for every named layer and none without a
+// name, its count is the number of its entries, every entity lies on a layer
+// of the table (the nameless layer's figure on the current one), and the
+// library is never asked for a nameless entry (it would say so on stderr).
+TEST(RevisioneEzdxf, ALayerWithoutANameHasNoEntryAndNoEntity) {
+    for (float versione : {2000.0f, 12.0f}) {
+        SCOPED_TRACE(versione);
+        TestCartella c;
+        RisponditoreTest r;
+        testing::internal::CaptureStderr();
+        {
+            GestLayersOGL layers{nullptr, nullptr};
+            layers.nuovoLayer("CLS", 0x0000FF, 1, LayerOGL::kContinua, 2);
+            layers.nuovoLayer("", 0x00FF00, 3, LayerOGL::kContinua, 1);
+            layers.nuovoLayer("BARRE", 0xFF0000, 5, LayerOGL::kTratteggiata, 1);
+            FDCDxf_dxflib w(c.file("disegno").c_str(), versione, 1, 1, &layers);
+            w.impostaLayer("CLS");
+            w.linea2D(0, 0, 30, 0, "");  // a figure of the nameless layer
+            w.cerchio2D(5, 5, 0.8, "BARRE");
+            ASSERT_TRUE(w.chiudi());
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(r.boxes.empty());
+
+        LetturaDxf x;
+        ASSERT_TRUE(x.leggi(c.file("disegno.dxf")));
+        std::vector<std::string> nomi;
+        for (const auto& l : x.record("LAYER")) nomi.push_back(l.valore(2));
+        EXPECT_EQ(nomi, (std::vector<std::string>{"0", "CLS", "BARRE"}));
+        const auto tabella = x.record("TABLE", "LAYER");
+        ASSERT_EQ(tabella.size(), 1u);
+        EXPECT_EQ(tabella[0].valore(70), "3");
+        EXPECT_EQ(x.entitaPerLayer["LINE@CLS"], 1);
+        EXPECT_EQ(x.entitaPerLayer["CIRCLE@BARRE"], 1);
+
+        if (versione < FDCDxf_dxflib::kVersioneLibreria) continue;
+        const RevisioneEzdxf e = revisioneEzdxf(c.file("disegno.dxf"));
+        RICHIEDI_CLIENTE(e.eseguito, "Python 3 with ezdxf");
+        EXPECT_EQ(e.codice, 0) << e.uscita;
+        EXPECT_EQ(e.tabella, (std::vector<std::string>{"0", "CLS", "BARRE"}));
+        EXPECT_EQ(e.entita, (std::vector<std::string>{"LINE CLS", "CIRCLE BARRE"}));
     }
 }
 
