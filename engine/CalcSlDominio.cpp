@@ -2,6 +2,7 @@
 // swept through six strain fields at a number of angles and at the four
 // principal directions) and the preparation of the moment-curvature viewer
 // (every ultimate combination's resistance along its load ray).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -24,6 +25,8 @@ constexpr int kRighePrincipali = 4;
 // Below this depth (cm) from the top fibre to the lowest bar the bars give
 // the sweep no pivot: the lowest fibre takes their place.
 constexpr double kProfonditaFerroMinima = 1e-9;
+// Halvings of the sweep parameter: enough to reach the resolution of a double.
+constexpr int kPassiBisezioneMeridiano = 80;
 
 // Points of one meridian of n steps per field.
 std::size_t puntiMeridiano(int n) {
@@ -43,6 +46,22 @@ bool sistemaNoto(int sistema) {
            sistema == CalcSl::kRifOrigine;
 }
 
+// The ordinate of the sweep's pivot bar: the lowest bar, or the lowest fibre
+// when the bars lie at the top.
+double ferroPerno(double yMin, double yMax, double yFerro) {
+    return yMax - yFerro > kProfonditaFerroMinima ? yFerro : yMin;
+}
+
+// The geometry of the meridian at omega: the outline and the bars turned about
+// the centroid by omega (0) or by the principal angle + omega (1), about the
+// origin by omega (2).
+void ruotaMeridiano(CalcSl& c, int sistema, double omega) {
+    double x0 = c.formaSez->xG, y0 = c.formaSez->yG, angolo = omega;
+    if (sistema == CalcSl::kRifPrincipale) angolo += c.formaSez->alfaPrinc;
+    if (sistema == CalcSl::kRifOrigine) x0 = y0 = 0.0;
+    c.ruotaGeometria(angolo, x0, y0);
+}
+
 }  // namespace
 
 void CalcSl::impostaCampoDominio(int indice, double yMin, double yMax, double yFerro, int n) {
@@ -54,7 +73,7 @@ void CalcSl::impostaCampoDominio(int indice, double yMin, double yMax, double yF
 // moments of the turned frame come back by -omega.
 void CalcSl::puntiDominioCampi(double yMin, double yMax, double yFerro, int n, int& punti, int riga,
                                double omega, GrigliaPunti& griglia) {
-    if (!(yMax - yFerro > kProfonditaFerroMinima)) yFerro = yMin;
+    yFerro = ferroPerno(yMin, yMax, yFerro);
     std::vector<PuntoDominio>& r = griglia[static_cast<std::size_t>(riga)];
     const double cosW = std::cos(-omega), sinW = std::sin(-omega);
     std::size_t j = 0;
@@ -72,15 +91,42 @@ void CalcSl::puntiDominioCampi(double yMin, double yMax, double yFerro, int n, i
     scrivi(campo.kFine);
 }
 
-// The outline and the bars turned by the reference system's rule: about the
-// centroid by omega (0) or by the principal angle + omega (1), about the
-// origin by omega (2).
 void CalcSl::dominioDirezione(int sistema, int riga, double omega, int n, int& punti, GrigliaPunti& griglia) {
-    double x0 = formaSez->xG, y0 = formaSez->yG, angolo = omega;
-    if (sistema == kRifPrincipale) angolo += formaSez->alfaPrinc;
-    if (sistema == kRifOrigine) x0 = y0 = 0.0;
-    ruotaGeometria(angolo, x0, y0);
+    ruotaMeridiano(*this, sistema, omega);
     puntiDominioCampi(sezione.yMin, sezione.yMax, sezione.yFerroMin, n, punti, riga, omega, griglia);
+}
+
+// The sweep of the meridian as one parameter t from 0 (pure tension) to 6
+// (pure compression): field floor(t) + 1 at the fraction t - floor(t) of its
+// curvature. N falls along it; the crossing of n is bisected on t until t no
+// longer changes.
+bool CalcSl::puntoMeridianoN(int sistema, double omega, double n, PuntoDominio& p) {
+    if (!sistemaNoto(sistema) || !std::isfinite(n)) return false;
+    formaSez->calcCaratteristiche();
+    ruotaMeridiano(*this, sistema, omega);
+    const double yMin = sezione.yMin, yMax = sezione.yMax;
+    const double yFerro = ferroPerno(yMin, yMax, sezione.yFerroMin);
+    const auto piano = [&](double t) {
+        const int f = std::clamp(static_cast<int>(std::floor(t)) + 1, 1, kCampiDominio);
+        impostaCampoDominio(f, yMin, yMax, yFerro, 1);
+        return integraPiano(campo.kInizio + (t - (f - 1)) * (campo.kFine - campo.kInizio));
+    };
+    double tTeso = 0.0, tCompresso = kCampiDominio;
+    Risultante r = piano(tTeso);
+    if (r.n < n) return false;
+    if (r.n > n) {
+        r = piano(tCompresso);
+        if (r.n > n) return false;
+        for (int i = 0; i < kPassiBisezioneMeridiano && r.n != n; ++i) {
+            const double t = 0.5 * (tTeso + tCompresso);
+            if (t <= tTeso || t >= tCompresso) break;
+            r = piano(t);
+            (r.n > n ? tTeso : tCompresso) = t;
+        }
+    }
+    p.z = r.n;
+    ruotaInverso(r.mx, r.my, std::cos(-omega), std::sin(-omega), p.x, p.y);
+    return true;
 }
 
 int CalcSl::dominioPerAngoli(int sistema, int numAngoli, int n, int& punti, GrigliaPunti& griglia) {

@@ -82,9 +82,10 @@ std::vector<std::uint8_t> GrigliaDominio::righeMonotone() const {
     return monotone;
 }
 
-int GrigliaDominio::tagliaDominioN(double n, std::vector<Punto3D>& punti,
-                                   const std::vector<std::uint8_t>& monotone) const {
+int GrigliaDominio::tagliaDominioN(double n, std::vector<Punto3D>& punti, const std::vector<std::uint8_t>& monotone,
+                                   std::vector<int>* righe) const {
     punti.clear();
+    if (righe != nullptr) righe->clear();
     Piano piano;
     if (!pianoPer3Punti({-kLatoPianoTaglio, -kLatoPianoTaglio, n}, {-kLatoPianoTaglio, kLatoPianoTaglio, n},
                         {kLatoPianoTaglio, kLatoPianoTaglio, n}, piano))
@@ -105,6 +106,7 @@ int GrigliaDominio::tagliaDominioN(double n, std::vector<Punto3D>& punti,
         } else {
             for (int j = 1; j <= ultimaColonna; ++j) aggiungiIncrocio(riga, j, n, piano, punti);
         }
+        if (righe != nullptr) righe->resize(punti.size(), i);
     }
     return static_cast<int>(punti.size());
 }

@@ -44,8 +44,9 @@ class GrigliaDominio {
     std::vector<std::uint8_t> righeMonotone() const;
     // The same points, in the same order, as tagliaDominioN, with the rows
     // marked in `monotone` (from righeMonotone of the grid as it is) searched
-    // by bisection.
-    int tagliaDominioN(double n, std::vector<Punto3D>& punti, const std::vector<std::uint8_t>& monotone) const;
+    // by bisection. With `righe`, the row of every point, in the same order.
+    int tagliaDominioN(double n, std::vector<Punto3D>& punti, const std::vector<std::uint8_t>& monotone,
+                       std::vector<int>* righe = nullptr) const;
 
     std::vector<std::vector<Punto3D>> grigliaDominio;
     std::vector<std::vector<Punto3D>> grigliaDominioAux;

@@ -27,6 +27,9 @@ struct ContestoVisualizzatore {
     std::function<int(int sistema, int numMeridiani, int puntiPerCampo, int& puntiDominio, GrigliaPunti& griglia,
                       GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni)>
         calcolaDominio;
+    // The domain's meridians in the reference system `sistema`, at any angle
+    // and axial force, for `uso` while it runs; 1, or 0 when they cannot be had.
+    std::function<int(int sistema, const std::function<void(const PuntoSuMeridiano&)>& uso)> meridianiDominio;
     // The moment-curvature run: the curves of every ultimate combination, the acting moments.
     std::function<int(int sistema, int puntiPerCampo, int& puntiDominio, GrigliaPunti& griglia,
                       GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni, std::vector<CurvaMomCurv>* curve)>

@@ -109,6 +109,8 @@ struct VerificaCombinazione {
     int tracciaVerifica = 0;          // 1 for types 1, 8 and 9
     double centroMx = 0, centroMy = 0;  // origin of the check ray, on the domain axis
     std::vector<PuntoDominio> curvaNS;   // the domain's section by the plane N = nS
+    std::vector<int> righeCurvaNS;       // the grid row (meridian) of every point of curvaNS
+    int segmentoR = 0;                   // the segment of curvaNS (its end's index) R was read on; 0: none
     std::vector<PuntoDominio> curvaEcc;  // the minimum-eccentricity outline at N = nS
     double mxiS = 0, myiS = 0;        // the action's moments in the principal axes
     double eccMy = 0, eccMx = 0;      // cm
@@ -159,10 +161,17 @@ class VistaDominio : public VistaBase {
 
     // The steps of the build that follow the runner, on the grid and actions
     // in place: cuts, Nrd, the domain axis, the check of every combination
-    // and the eccentricity checks. 1, or 0 after warning 20134 or 20133.
-    int classificaCombinazioni();
+    // and the eccentricity checks. With the domain's meridians, a resistance
+    // read on a chord of the section that passes outside the domain is
+    // brought back to the domain. 1, or 0 after warning 20134 or 20133.
+    int classificaCombinazioni(const PuntoSuMeridiano* meridiano = nullptr);
     // The check of one combination (step 10 of the build).
     void verificaCombinazione(VerificaCombinazione& c) const;
+    // The section's outline between the two meridians of the chord that gave
+    // the resistance of a ray check, found on the meridians between them by
+    // halving the angle; when the ray meets it nearer than the chord, R is
+    // that point of the outline.
+    void resistenzaSulContorno(VerificaCombinazione& c, const PuntoSuMeridiano& meridiano) const;
     // The eccentricity check of the combinations (the last step of the build).
     void verificaEccentricita();
 

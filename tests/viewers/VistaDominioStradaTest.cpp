@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/Calcoli.h"
+#include "engine/GrigliaDominio.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Globali.h"
 #include "frame/Quarvo2Base.h"
@@ -62,10 +63,19 @@ struct VistaDominioStrada : ::testing::Test {
             const double n = -60000 + 280000 * caso();
             aggiungiCombinazione(s, n, mx, my);
         }
+        // Strong tension, 55 to 65 t of the 73 t the bars carry: here the
+        // domain's section is not convex between some neighbouring meridians,
+        // and the chord between their points passes outside the domain.
+        for (const auto& c : kTesi) aggiungiCombinazione(s, c[0], c[1], c[2]);
         w.segnaModificato();
         ASSERT_TRUE(w.salvaLavoro());
         ASSERT_EQ(riapriLavoro(w, l), 1);
     }
+    static constexpr double kTesi[][3] = {{-55454.0, 5967.4, -11155.2},
+                                          {-56808.6, -4102.7, 13682.5},
+                                          {-56973.4, 6172.7, 34710.6},
+                                          {-60287.6, 876.9, 10392.6},
+                                          {-64322.1, 6886.2, -1203.0}};
 
     void verificaMotore() {
         ASSERT_EQ(eseguiCalcolo(l), 1);
@@ -110,8 +120,9 @@ TEST_F(VistaDominioStrada, EveryCombinationAgreesWithTheEngine) {
         const double rsMotore = motore.moduloRComb[k] / motore.moduloSComb[k];
         // The sections of the grid are polygons inscribed in the engine's
         // curve: with 100 meridians and 40 points a field the resisting point
-        // lies up to 3 % short of the engine's along the same ray, never
-        // beyond it (with 400 points a field, within 0.5 %).
+        // lies up to 3 % short of the engine's along the same ray (with 400
+        // points a field, within 0.5 %), never beyond it, also where the
+        // section is not convex (the strong tensions at the end).
         EXPECT_LE(rsVista, rsMotore * (1.0 + 1e-3)) << "comb " << i + 1;
         EXPECT_GE(rsVista, rsMotore * 0.97) << "comb " << i + 1;
         if (std::fabs(rsMotore - 1.0) > 0.03) {
@@ -127,6 +138,44 @@ TEST_F(VistaDominioStrada, EveryCombinationAgreesWithTheEngine) {
     EXPECT_EQ(v.combinazioni[2].tipoVerifica, kVerificaTrazione);
     EXPECT_EQ(v.combinazioni[3].tipoVerifica, kVerificaAsse);
     EXPECT_EQ(v.combinazioni[4].tipoVerifica, kVerificaAsse);
+}
+
+// The domain's meridians at any angle and axial force, as the viewer's build
+// has them: on a meridian of the grid, at the axial force of one of its
+// points, the point itself; no point beyond the meridian's ends.
+TEST_F(VistaDominioStrada, MeridiansOnDemandMeetTheGrid) {
+    VistaDominio v(l.contestoVisualizzatori());
+    v.caricaImpostazioni();
+    v.numMeridiani = 12;
+    v.puntiPerCampo = 8;
+    for (const int sistema : {0, 1}) {
+        v.sistemaRiferimento = sistema;
+        v.liberaDominio();
+        v.allocaDominio();
+        ASSERT_EQ(v.costruisciDominio(), 1);
+        const GrigliaDominio& g = l.dominio;
+        int confrontati = 0;
+        const auto uso = [&](const PuntoSuMeridiano& meridiano) {
+            for (int riga = 0; riga <= g.righeDominio; riga += 5)
+                for (int k = 1; k < 6 * g.colonneDominio; k += 7) {
+                    const PuntoDominio& atteso = g.grigliaDominio[static_cast<std::size_t>(riga)][static_cast<std::size_t>(k)];
+                    PuntoDominio p;
+                    ASSERT_TRUE(meridiano(riga * 2.0 * 3.14159265358979323846 / g.righeDominio, atteso.z, p));
+                    const double scala = std::hypot(atteso.x, atteso.y) + 1.0;
+                    EXPECT_NEAR(p.x, atteso.x, 1e-6 * scala) << sistema << " " << riga << " " << k;
+                    EXPECT_NEAR(p.y, atteso.y, 1e-6 * scala) << sistema << " " << riga << " " << k;
+                    EXPECT_NEAR(p.z, atteso.z, 1e-6 * std::fabs(atteso.z) + 1e-6);
+                    ++confrontati;
+                }
+            PuntoDominio p;
+            EXPECT_FALSE(meridiano(0.3, v.puntoTrazione.z * 1.01, p));
+            EXPECT_FALSE(meridiano(0.3, v.puntoCompressione.z * 1.01, p));
+        };
+        ASSERT_EQ(l.contestoVisualizzatori().meridianiDominio(sistema, uso), 1);
+        EXPECT_GT(confrontati, 10);
+    }
+    // The loads are back as the user entered them.
+    EXPECT_EQ(l.sollSlu->n[1], 400000.0);
 }
 
 // The eccentricity check follows the job's options and agrees with the

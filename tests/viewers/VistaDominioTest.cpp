@@ -104,6 +104,43 @@ TEST_F(VistaDominioTest, ClassificationTable) {
     EXPECT_EQ(v.combinazioni[4].nR, kNt);
 }
 
+// The section's outline between two meridians, given by the meridians on
+// demand. Where it bulges out (the circle the corners lie on), R stays on the
+// polygon's side, 1e5 cos(pi / 8) for a ray half-way between two corners.
+// Where it is dented, radius 1e5 (1 - 0.3 sin^2(4 omega)) at the meridian
+// omega (the corners unchanged), the side passes outside the domain and R is
+// the outline's point on the ray: 0.7e5 half-way. A meridian that does not
+// reach the axial force leaves the polygon's R.
+TEST_F(VistaDominioTest, ResistanceComesBackToTheOutlineWhereTheSectionIsDented) {
+    const double a = pi / 8.0;  // half-way between the corners at 0 and pi / 4
+    VerificaCombinazione& c = aggiungi(-2000.0, 5e4 * std::cos(a), 5e4 * std::sin(a));
+    const auto contorno = [](double ammaccatura) {
+        return PuntoSuMeridiano([ammaccatura](double omega, double n, PuntoDominio& p) {
+            const double rr = raggio(n) * (1.0 - ammaccatura * std::pow(std::sin(4.0 * omega), 2));
+            p = {rr * std::cos(omega), rr * std::sin(omega), n};
+            return true;
+        });
+    };
+    struct Caso {
+        PuntoSuMeridiano meridiano;
+        double resistenza;
+    };
+    const Caso casi[] = {
+        {contorno(0.0), kMmax * std::cos(a)},
+        {contorno(0.3), 0.7 * kMmax},
+        {[](double, double, PuntoDominio&) { return false; }, kMmax * std::cos(a)},
+    };
+    for (const Caso& caso : casi) {
+        ASSERT_EQ(v.classificaCombinazioni(&caso.meridiano), 1);
+        EXPECT_EQ(c.tipoVerifica, kVerificaRaggio);
+        EXPECT_NEAR(c.resistenza, caso.resistenza, 1e-6 * kMmax);
+        EXPECT_NEAR(c.sollecitazione, 5e4, 1e-6);
+        EXPECT_NEAR(c.mxR, caso.resistenza * std::cos(a), 1e-6 * kMmax);
+        EXPECT_NEAR(c.myR, caso.resistenza * std::sin(a), 1e-6 * kMmax);
+        EXPECT_EQ(c.nR, -2000.0);
+    }
+}
+
 // A section the ray does not meet: type 9, R = S = 0.
 TEST_F(VistaDominioTest, RayMeetingNothingIsNotVerifiable) {
     VerificaCombinazione c;

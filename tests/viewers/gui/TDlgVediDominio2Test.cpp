@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QXmlStreamReader>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "frame/Calcoli.h"
+#include "engine/RisulSez2.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "foundations/gui/FDCOGL.h"
@@ -66,12 +68,15 @@ struct VediDominio : ::testing::Test {
     Finestra l;
 
     void SetUp() override {
+        // kg and kg*m, N positive in compression: inside, outside, and a third.
+        apri({{20000, 8000, 0}, {20000, 40000, 0}, {100000, 2000, 3000}});
+    }
+    // The job with these combinations, saved, opened again and calculated.
+    void apri(std::initializer_list<std::array<double, 3>> carichi) {
         r.rispostaPredefinita = Id::No;
         metodoCalcolo = 1;
         preparaLavoroTrave(w, t.percorso());
-        aggiungiCombinazione(*w.sollSlu, 20000, 8000, 0);   // inside
-        aggiungiCombinazione(*w.sollSlu, 20000, 40000, 0);  // outside
-        aggiungiCombinazione(*w.sollSlu, 100000, 2000, 3000);
+        for (const auto& c : carichi) aggiungiCombinazione(*w.sollSlu, c[0], c[1], c[2]);
         w.segnaModificato();
         ASSERT_TRUE(w.salvaLavoro());
         ASSERT_EQ(riapriLavoro(w, l), 1);
@@ -472,6 +477,53 @@ TEST_F(VediDominio, PanelSummaryAndNavigation) {
     v.SpeedButtonCombiDes->click();
     EXPECT_EQ(v.LabelVerifComb->text(), QStringLiteral("Comb. 2: Verifica Negativa: R/S<1"));
     EXPECT_EQ(coloreEtichetta(v.LabelVerifComb), verdetto(v.LabelVerifComb, 0xFF0000u));
+    v.close();
+}
+
+// A beam in strong tension: at N = 55.45 t (of the 73 t the bars carry) the
+// domain's section is not convex between the two meridians around the ray of
+// these loads, and the chord between their points passes outside the domain,
+// 1.8 % beyond the section's outline. The panel shows the resistance of the
+// section: the figures of the engine's own verification of the same job,
+// which searches the outline along the same ray at constant N. The second
+// load, the first scaled to R/S just below 1, fails.
+struct VediDominioTeso : VediDominio {
+    RisulSez2 motore;
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(
+            apri({{-55454.0, 5967.4, -11155.2}, {-55454.0, 5967.4 * 0.1465, -11155.2 * 0.1465}}));
+        ASSERT_EQ(motore.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+        ASSERT_TRUE(motore.leggiVettori(l.cartellaLavoro));
+    }
+    double rsMotore(std::size_t i) const { return motore.moduloRComb[i] / motore.moduloSComb[i]; }
+};
+
+TEST_F(VediDominioTeso, PanelShowsTheResistanceOfTheSectionNotOfAChord) {
+    ASSERT_EQ(motore.tipoVerificaComb[0], 1);
+    ASSERT_EQ(motore.tipoVerificaComb[1], 1);
+    // The engine: about 0.146 and 0.995.
+    ASSERT_LT(rsMotore(0), 0.2);
+    ASSERT_GT(rsMotore(1), 0.99);
+    ASSERT_LT(rsMotore(1), 0.999);
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
+    ASSERT_TRUE(VediDominio::mostra(v));
+    const auto testo = [](const char* formato, double x) { return QString::fromStdString(formattaC(formato, x)); };
+    ASSERT_EQ(v.ComboBoxCombi->currentIndex(), 0);
+    for (int i = 0; i < 2; ++i) {
+        if (i > 0) v.SpeedButtonCombiDes->click();  // the next combination
+        ASSERT_EQ(v.ComboBoxCombi->currentIndex(), i);
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_EQ(v.LabelTipoVer->text().toStdString(), "Tipo verif.: presso o tenso-flessione");
+        EXPECT_EQ(v.EditRsuS->text(), testo("%.4f", rsMotore(k))) << v.EditRsuS->text().toStdString();
+        // R and S in t*m: the distances from the domain's axis.
+        EXPECT_EQ(v.EditR->text(), testo("%.2f", motore.moduloRComb[k] * 1e-5)) << v.EditR->text().toStdString();
+        EXPECT_EQ(v.EditS->text(), testo("%.2f", motore.moduloSComb[k] * 1e-5)) << v.EditS->text().toStdString();
+    }
+    EXPECT_EQ(v.LabelVerifComb->text().toStdString(), "Comb. 2: Verifica Negativa: R/S<1");
+    EXPECT_EQ(coloreEtichetta(v.LabelVerifComb), verdetto(v.LabelVerifComb, 0xFF0000u));
+    EXPECT_EQ(v.LabelVerCombTotali->text().toStdString(),
+              "Comb. pi\xC3\xB9 gravosa: 1;  R/S=" + formattaC("%.4f", rsMotore(0)) + " < 1");
     v.close();
 }
 
