@@ -207,7 +207,9 @@ void FDCDxf_dxflib::testoGiustificato(double x, double y, const char* text, doub
 // ---- Version-2000 form, through dxflib ----
 
 void FDCDxf_dxflib::apriLibreria(const GestLayersOGL* layers) {
-    const int fd = creaFileTemporaneo(percorso, temporaneo);
+    // A path that cannot take the file is said now, before any entity.
+    const int fd = fileDiLavoro ? ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666)
+                                : creaFileTemporaneo(percorso, temporaneo);
     if (fd < 0) {
         segnalaFallimento();
         return;
@@ -429,7 +431,8 @@ void FDCDxf_dxflib::entitaLibreria(DL_Dxf& d, DL_WriterA& dw) const {
 // The whole file is written once, in memory, with a handle seed of 0, then
 // given the seed above every handle it took and written in one piece. An
 // exported drawing is not forced to the disk: the rename still never leaves
-// a partial file under its name. A work file's old file goes just before.
+// a partial file under its name. The work folder's drawing is written in
+// place (scriviFileDiretto): a drawing not written whole leaves none.
 bool FDCDxf_dxflib::chiudiLibreria() {
     auto& memoria = static_cast<ScrittoreInMemoria&>(*writer);
     {
@@ -439,12 +442,13 @@ bool FDCDxf_dxflib::chiudiLibreria() {
     const unsigned long seme =
         std::max(memoria.getNextHandle(),
                  std::max(AggiunteDxf::kUltimaManigliaObliqua, AggiunteDxf::kUltimaManigliaAperta) + 1);
-    const bool ok = !memoria.guasto && memoria.testo.ends_with(kFineLibreria) && memoria.impostaSeme(seme) && scriviTutto(temporaneo, memoria.testo) &&
-                    (!fileDiLavoro || ::unlink(percorso.c_str()) == 0 || errno == ENOENT) &&
-                    std::rename(temporaneo.c_str(), percorso.c_str()) == 0;
+    const bool completo = !memoria.guasto && memoria.testo.ends_with(kFineLibreria) && memoria.impostaSeme(seme);
+    const bool ok = completo && (fileDiLavoro ? scriviFileDiretto(percorso, memoria.testo)
+                                              : scriviTutto(temporaneo, memoria.testo) &&
+                                                    std::rename(temporaneo.c_str(), percorso.c_str()) == 0);
     writer.reset();
     entita.clear();
-    if (!ok) ::unlink(temporaneo.c_str());
+    if (!ok) ::unlink((fileDiLavoro ? percorso : temporaneo).c_str());
     return ok;
 }
 

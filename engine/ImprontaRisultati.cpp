@@ -44,13 +44,29 @@ bool leggiImpronta(FileBinario& f, std::uint64_t& v) {
 }
 
 // The entry of a results file that exists and whose bytes are those the
-// record holds; null otherwise.
+// record holds; null otherwise. The bytes read are left in byte: a reader
+// takes the record from the very bytes that were stamped.
 const VoceImpronta* voceIntatta(const ImprontaRisultati& record, const std::string& cartella,
-                                const std::string& file) {
+                                const std::string& file, std::string* byte = nullptr) {
     const VoceImpronta* v = record.voce(file);
-    std::uint64_t impronta = 0;
-    if (v == nullptr || !improntaFile(cartella + file, impronta) || impronta != v->improntaFile) return nullptr;
+    if (v == nullptr) return nullptr;
+    std::string letti;
+    bool nonRegolare = false;
+    if (!leggiFileRegolare(cartella + file, letti, nonRegolare) || improntaBytes(letti) != v->improntaFile)
+        return nullptr;
+    if (byte) *byte = std::move(letti);
     return v;
+}
+
+// The bytes of a results file that exists and belongs to the job data of now.
+bool byteDelLavoro(const DatiLavoro& d, const std::string& file, std::string& byte, SceltaCalcolo* scelta) {
+    ImprontaRisultati record;
+    if (!record.leggi(d.cartella())) return false;
+    const VoceImpronta* v = voceIntatta(record, d.cartella(), file, &byte);
+    std::uint64_t dati = 0;
+    if (v == nullptr || !improntaDatiLavoro(d, dati) || dati != v->improntaDati) return false;
+    if (scelta) *scelta = v->scelta;
+    return true;
 }
 
 }  // namespace
@@ -196,25 +212,22 @@ bool registraRisultati(const DatiLavoro& d, const std::vector<std::string>& file
 }
 
 bool risultatiDelLavoro(const DatiLavoro& d, const std::string& file, SceltaCalcolo* scelta) {
-    ImprontaRisultati record;
-    if (!record.leggi(d.cartella())) return false;
-    const VoceImpronta* v = voceIntatta(record, d.cartella(), file);
-    std::uint64_t dati = 0;
-    if (v == nullptr || !improntaDatiLavoro(d, dati) || dati != v->improntaDati) return false;
-    if (scelta) *scelta = v->scelta;
-    return true;
+    std::string byte;
+    return byteDelLavoro(d, file, byte, scelta);
 }
 
 bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* scelta) {
     SceltaCalcolo s;
-    if (!risultatiDelLavoro(d, kRisultati, &s)) return false;
-    if (!r.caricaDef(d.cartella(), "risult", "ris")) return false;
+    std::string byte;
+    if (!byteDelLavoro(d, kRisultati, byte, &s)) return false;
+    if (!r.caricaDefDaByte(d.cartella(), "risult", "ris", byte)) return false;
     if (scelta) *scelta = s;
     return true;
 }
 
 bool leggiVettoriLavoro(const DatiLavoro& d, RisulSez2& r) {
-    return risultatiDelLavoro(d, kVettori) && r.leggiVettori(d.cartella());
+    std::string byte;
+    return byteDelLavoro(d, kVettori, byte, nullptr) && r.leggiVettoriDaByte(d.cartella(), byte);
 }
 
 std::vector<std::string> risultatiNonDelFileDati(const std::string& cartella, const std::string& fileDati) {

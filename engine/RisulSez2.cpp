@@ -140,12 +140,21 @@ bool RisulSez2::leggiVettori(const std::string& cartella) {
     const std::string percorso = unisciPercorso(cartella, kFileVettori);
     FileBinario f;
     if (!f.apriLettura(percorso)) return false;
+    std::error_code errore;
+    const std::uintmax_t lunghezza = std::filesystem::file_size(percorso, errore);
+    return !errore && leggiVettoriDa(f, lunghezza);
+}
+
+bool RisulSez2::leggiVettoriDaByte(const std::string& cartella, std::string_view dati) {
+    FileBinario f;
+    return f.apriLetturaMemoria(dati, unisciPercorso(cartella, kFileVettori)) && leggiVettoriDa(f, dati.size());
+}
+
+bool RisulSez2::leggiVettoriDa(FileBinario& f, std::uintmax_t lunghezza) {
     std::int32_t n = 0;
     if (!f.leggiInt32(n) || n < 0 || n > kMaxCombinazioni) return false;
     // A file too short for its count is refused before any vector changes.
-    std::error_code errore;
-    const std::uintmax_t lunghezza = std::filesystem::file_size(percorso, errore);
-    if (errore || lunghezza < 4 + kByteVettoriPerComb * static_cast<std::uintmax_t>(n)) return false;
+    if (lunghezza < 4 + kByteVettoriPerComb * static_cast<std::uintmax_t>(n)) return false;
     // Read into a record of its own; the vectors change only when every one was read.
     RisulSez2 letto;
     auto leggiBlocco = [&](auto& vettore) {

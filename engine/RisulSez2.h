@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundations/BaseFile.h"
@@ -42,6 +43,8 @@ public:
     // Reads "VettRisult.ris"; false (vectors unchanged) when it cannot be
     // opened or is not a vectors file of this program.
     bool leggiVettori(const std::string& cartella);
+    // The same from the file's bytes, already read whole.
+    bool leggiVettoriDaByte(const std::string& cartella, std::string_view dati);
     // Deletes the results file (nome + ".ris") and "VettRisult.ris" of the
     // folder, so that no reader combines the files of two runs.
     static void invalidaFile(const std::string& cartella, const std::string& nome);
@@ -451,6 +454,8 @@ public:
 private:
     // Every outcome flag satisfied and the extremes at their starting values.
     void esitiSoddisfatti();
+    // The vectors from an open vectors file of that many bytes.
+    bool leggiVettoriDa(FileBinario& f, std::uintmax_t lunghezza);
     template <typename V>
     void visitaCampi(V& v);
     template <typename Self, typename V>

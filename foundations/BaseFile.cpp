@@ -29,21 +29,32 @@ bool BaseFile::salvaDef(const std::string& cartella, const std::string& nome, co
     return ok;
 }
 
+int BaseFile::leggiRecord(FileBinario& f) {
+    if (soloValoriFiniti()) f.richiediValoriFiniti();
+    float versione = 0;
+    f.leggiFloat32(versione);
+    leggi(f);
+    std::int16_t trailer = 0;
+    const int risultato = f.leggiInt16(trailer) ? 1 : 0;
+    segnalaValoreNonFinito(f);
+    f.chiudi();
+    return risultato;
+}
+
 int BaseFile::caricaDef(const std::string& cartella, const std::string& nome, const std::string& estensione,
                         int /*flag*/) {
     const std::string percorso = percorsoRecord(cartella, nome, estensione);
-    int risultato = 0;
     FileBinario f;
-    if (f.apriLettura(percorso)) {
-        if (soloValoriFiniti()) f.richiediValoriFiniti();
-        float versione = 0;
-        f.leggiFloat32(versione);
-        leggi(f);
-        std::int16_t trailer = 0;
-        risultato = f.leggiInt16(trailer) ? 1 : 0;
-        segnalaValoreNonFinito(f);
-        f.chiudi();
-    }
+    const int risultato = f.apriLettura(percorso) ? leggiRecord(f) : 0;
+    if (risultato == 0) std::remove(percorso.c_str());
+    return risultato;
+}
+
+int BaseFile::caricaDefDaByte(const std::string& cartella, const std::string& nome, const std::string& estensione,
+                              std::string_view dati) {
+    const std::string percorso = percorsoRecord(cartella, nome, estensione);
+    FileBinario f;
+    const int risultato = f.apriLetturaMemoria(dati, percorso) ? leggiRecord(f) : 0;
     if (risultato == 0) std::remove(percorso.c_str());
     return risultato;
 }

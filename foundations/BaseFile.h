@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "foundations/FileBinario.h"
 
@@ -33,8 +34,16 @@ public:
     // the file is deleted.
     int caricaDef(const std::string& cartella, const std::string& nome, const std::string& estensione,
                   int flag = 0);
+    // The same from the file's bytes, already read whole (the file is still
+    // deleted when they do not hold the object up to its trailer).
+    int caricaDefDaByte(const std::string& cartella, const std::string& nome, const std::string& estensione,
+                        std::string_view dati);
 
     ServiziProgramma* proprietario;
+
+  private:
+    // The object from an open file, up to its trailer: 1, else 0.
+    int leggiRecord(FileBinario& f);
 };
 
 // folder + '/' (unless present) + name + extension (a '.' added when missing).

@@ -92,6 +92,23 @@ bool scriviTutto(int fd, const void* dati, std::size_t n) {
     return true;
 }
 
+bool scriviFileDiretto(const std::string& percorso, std::string_view dati) {
+    // Never waits on a named pipe; a folder refuses to open for writing.
+    const int fd = ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    // The old bytes beyond the new end go; a file cut to nothing first would
+    // be written out at once by the file system when closed.
+    bool ok = scriviTutto(fd, dati.data(), dati.size()) && ::ftruncate(fd, static_cast<off_t>(dati.size())) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) ::unlink(percorso.c_str());
+    return ok;
+}
+
 bool leggiFinoAllaFine(int fd, const std::function<bool(const char*, std::size_t)>& consuma) {
     char blocco[65536];
     for (;;) {
@@ -138,6 +155,16 @@ bool FileBinario::apriLettura(const std::string& percorso) {
         rifiutato = true;
         errore(kChiaveFileNonRegolare, percorso.c_str());
     }
+    return file != nullptr;
+}
+
+bool FileBinario::apriLetturaMemoria(std::string_view dati, const std::string& percorso) {
+    if (file) return false;
+    scrittura = false;
+    fineRaggiunta = rifiutato = nonFinito = false;
+    percorsoFinale = percorso;
+    file = dati.empty() ? nullptr : ::fmemopen(const_cast<char*>(dati.data()), dati.size(), "rb");
+    fallito = file == nullptr;
     return file != nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 // The one reader/writer of the program's binary files: fixed-width
 // little-endian fields with no gaps. A failure is sticky: once a read runs
@@ -39,6 +40,9 @@ public:
     // Fails when the file is missing or is not a regular file; the second case
     // is reported (key 29500) with the path.
     bool apriLettura(const std::string& percorso);
+    // Reads the bytes of a file already read whole (they must outlive the
+    // reading); percorso names it in messages. Fails on no bytes.
+    bool apriLetturaMemoria(std::string_view dati, const std::string& percorso);
     // Fails when the folder cannot take a new file or the target exists and is read-only.
     bool apriScrittura(const std::string& percorso, ScritturaFile tipo = ScritturaFile::Durevole);
     // Writes into memory instead of a file: the bytes a save would write, for
@@ -151,6 +155,15 @@ bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& non
 
 // Writes every byte to a descriptor (a short write goes on); false on an error.
 bool scriviTutto(int fd, const void* dati, std::size_t n);
+
+// Writes a file that the program makes again from the results whenever it is
+// asked for (a report, the work folder's drawing) straight under its name,
+// over the old one, with no temporary file: nothing there needs to survive a
+// stop half-way. False when it cannot be written whole (a folder or a
+// read-only file in the way, a full disk); no file is then left under the
+// name, so an old report never passes for the new one. Only a regular file
+// is written over.
+bool scriviFileDiretto(const std::string& percorso, std::string_view dati);
 
 // Keys of the messages about a file read: not a regular file; ended before
 // its data (the rest keeps its values); refused for a number that is not finite.

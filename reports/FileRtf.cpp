@@ -289,13 +289,8 @@ void FileRtf::testoCellaSimboli(TabellaRtf& tabella, int riga, int colonna, cons
 
 int FileRtf::salva() {
     const std::string rtf = testoRtf(*documento);
-    FileBinario f;
     // A report is written again from the results whenever it is asked for.
-    bool ok = f.apriScrittura(nomeFile, ScritturaFile::DiLavoro);
-    if (ok) {
-        f.scriviBytes(rtf.data(), rtf.size());
-        ok = f.chiudi();
-    }
+    const bool ok = scriviFileDiretto(nomeFile, rtf);
     documento->pulisci();
     if (!ok) {
         errore(kChiaveFileNonScrivibile, nomeFile.c_str());

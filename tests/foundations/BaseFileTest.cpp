@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -202,6 +203,44 @@ TEST(FileBinario, MemoryHoldsTheBytesASaveWrites) {
         g.scriviInt32(7);
     }
     EXPECT_EQ(intatta, "prima");
+}
+
+// A report is written over the old one and cut to its own length.
+TEST(FileDiretto, WritesOverALongerFileAndCutsIt) {
+    TestCartella t;
+    scriviByteFile(t.file("r.rtf"), std::vector<unsigned char>(5000, 'x'));
+    ASSERT_TRUE(scriviFileDiretto(t.file("r.rtf"), "{\\rtf1 nuovo}"));
+    EXPECT_EQ(leggiByteFile(t.file("r.rtf")), (std::vector<unsigned char>{'{', '\\', 'r', 't', 'f', '1', ' ', 'n', 'u', 'o', 'v', 'o', '}'}));
+    ASSERT_TRUE(scriviFileDiretto(t.file("nuovo.rtf"), "abc"));
+    EXPECT_EQ(leggiByteFile(t.file("nuovo.rtf")), (std::vector<unsigned char>{'a', 'b', 'c'}));
+}
+
+// A write cut short (the disk full) leaves no file under the name: neither
+// the part written nor the old report.
+TEST(FileDiretto, AWriteCutShortLeavesNoFile) {
+    TestCartella t;
+    scriviByteFile(t.file("r.rtf"), kImmagine);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit vecchio{};
+    ::getrlimit(RLIMIT_FSIZE, &vecchio);
+    rlimit limite = vecchio;
+    limite.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const bool ok = scriviFileDiretto(t.file("r.rtf"), std::string(1 << 20, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &vecchio);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(std::filesystem::exists(t.file("r.rtf")));
+}
+
+// A folder or a named pipe under the name is refused at once and left there.
+TEST(FileDiretto, NeitherAFolderNorANamedPipeIsWrittenOver) {
+    TestCartella t;
+    std::filesystem::create_directory(t.file("cartella.rtf"));
+    EXPECT_FALSE(scriviFileDiretto(t.file("cartella.rtf"), "abc"));
+    EXPECT_TRUE(std::filesystem::is_directory(t.file("cartella.rtf")));
+    ASSERT_EQ(::mkfifo(t.file("tubo.rtf").c_str(), 0600), 0);
+    EXPECT_FALSE(scriviFileDiretto(t.file("tubo.rtf"), "abc"));
+    EXPECT_TRUE(std::filesystem::is_fifo(t.file("tubo.rtf")));
 }
 
 }  // namespace
