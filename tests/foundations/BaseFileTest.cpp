@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "foundations/BaseFile.h"
 #include "tests/support/TestEnv.h"
@@ -38,6 +39,22 @@ const std::vector<unsigned char> kImmagine = {
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x3F,  // float64 1.5
     'a',  'b',  'c',  0,    0,    0,    0,    0,     // text of 8
     0x01, 0x00};                                     // trailer
+
+// A save run with files limited to 4 KiB, as on a full disk; what it returned.
+bool conDiscoPieno(const std::function<bool()>& salva) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit vecchio{};
+    ::getrlimit(RLIMIT_FSIZE, &vecchio);
+    rlimit limite = vecchio;
+    limite.rlim_cur = 4096;
+    if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) {
+        ADD_FAILURE() << "the file size limit cannot be set";
+        return true;
+    }
+    const bool ok = salva();
+    ::setrlimit(RLIMIT_FSIZE, &vecchio);
+    return ok;
+}
 
 // A durable file and a work file (not forced to disk) hold the same bytes.
 TEST(BaseFile, WritesTheGoldenImage) {
@@ -126,15 +143,7 @@ TEST_P(BaseFileScrittura, FailedWriteKeepsThePreviousFile) {
         }
     } grande;
     grande.tipo = GetParam();
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit vecchio{};
-    ::getrlimit(RLIMIT_FSIZE, &vecchio);
-    rlimit limite = vecchio;
-    limite.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
-    const bool ok = grande.salvaDef(t.percorso(), "prova", "def");
-    ::setrlimit(RLIMIT_FSIZE, &vecchio);
-    EXPECT_FALSE(ok);
+    EXPECT_FALSE(conDiscoPieno([&] { return grande.salvaDef(t.percorso(), "prova", "def"); }));
     EXPECT_TRUE(r.mostrata(kChiaveFileNonScrivibile));
     EXPECT_EQ(leggiByteFile(t.file("prova.def")), kImmagine);
     // No temporary file is left behind.
@@ -220,15 +229,7 @@ TEST(FileDiretto, WritesOverALongerFileAndCutsIt) {
 TEST(FileDiretto, AWriteCutShortLeavesNoFile) {
     TestCartella t;
     scriviByteFile(t.file("r.rtf"), kImmagine);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit vecchio{};
-    ::getrlimit(RLIMIT_FSIZE, &vecchio);
-    rlimit limite = vecchio;
-    limite.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
-    const bool ok = scriviFileDiretto(t.file("r.rtf"), std::string(1 << 20, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &vecchio);
-    EXPECT_FALSE(ok);
+    EXPECT_FALSE(conDiscoPieno([&] { return scriviFileDiretto(t.file("r.rtf"), std::string(1 << 20, 'x')); }));
     EXPECT_FALSE(std::filesystem::exists(t.file("r.rtf")));
 }
 
