@@ -75,8 +75,6 @@ int apriFileRegolare(const std::string& percorso, bool& nonRegolare) {
         ::close(fd);
         return -1;
     }
-    const int flag = ::fcntl(fd, F_GETFL);
-    if (flag >= 0) ::fcntl(fd, F_SETFL, flag & ~O_NONBLOCK);
     return fd;
 }
 

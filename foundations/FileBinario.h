@@ -145,8 +145,9 @@ bool esisteNonRegolare(const std::string& percorso);
 
 // Opens a file for reading without ever waiting: a named pipe, a device or a
 // folder gives -1 at once with nonRegolare set (a missing file gives -1 with
-// it clear). The descriptor returned is a regular file's, blocking. Every
-// reader of the program opens through here.
+// it clear). The descriptor returned is a regular file's; it keeps the
+// non-blocking flag, which reads of a regular file ignore. Every reader of
+// the program opens through here.
 int apriFileRegolare(const std::string& percorso, bool& nonRegolare);
 
 // The whole content of a regular file; false (dati unchanged) when it is
