@@ -262,7 +262,19 @@ void SezioneStrisce::larghezzeIntervallo(std::size_t da, std::size_t a) const {
         }
     }
     const double fattore = verso / h;
-    for (std::size_t j = da; j < a; ++j) {
+    std::size_t j = da;
+    for (; j + 1 < a; j += 2) {
+        Doppio bb, xx;
+        std::memcpy(&bb, b + j, sizeof bb);
+        std::memcpy(&xx, xc + j, sizeof xx);
+        const Doppio zero = {0.0, 0.0};
+        // |b| > kLarghezzaNulla, false for NaN as fabs(b) > kLarghezzaNulla is.
+        xx = bb > kLarghezzaNulla || bb < -kLarghezzaNulla ? xx / bb : zero;
+        bb *= fattore;
+        std::memcpy(b + j, &bb, sizeof bb);
+        std::memcpy(xc + j, &xx, sizeof xx);
+    }
+    for (; j < a; ++j) {
         xc[j] = std::fabs(b[j]) > kLarghezzaNulla ? xc[j] / b[j] : 0.0;
         b[j] *= fattore;
     }
@@ -295,29 +307,43 @@ Risultante SezioneStrisce::integra(const PianoDeformazione& piano, const LeggeCl
         const std::size_t confine = primoCambio(da, a, [&](std::size_t j) { return k * y[j] + c <= -epsC0; },
                                                 ((-epsC0 - c) / k - yMin) / h - 0.5);
         const bool plateauPrima = k * y[da] + c <= -epsC0;
-        const auto plateau = [&](std::size_t j0, std::size_t j1) {
-            for (std::size_t j = j0; j < j1; ++j) {
-                const double dF = b[j] * -fc * h;
-                n += dF;
-                mx += dF * y[j];
-                my -= dF * xc[j];
+        // The two parts in the strips' order, each in a loop of its own.
+        for (int parte = 0; parte < 2; ++parte) {
+            const std::size_t j0 = parte == 0 ? da : confine, j1 = parte == 0 ? confine : a;
+            std::size_t j = j0;
+            if ((parte == 0) == plateauPrima) {
+                for (; j < j1; ++j) {
+                    const double dF = b[j] * -fc * h;
+                    n += dF;
+                    mx += dF * y[j];
+                    my -= dF * xc[j];
+                }
+                continue;
             }
-        };
-        const auto parabola = [&](std::size_t j0, std::size_t j1) {
-            for (std::size_t j = j0; j < j1; ++j) {
+            // The stresses and products two strips at a time, the sums one
+            // strip after the other.
+            for (; j + 1 < j1; j += 2) {
+                Doppio yy, bb, xx;
+                std::memcpy(&yy, y + j, sizeof yy);
+                std::memcpy(&bb, b + j, sizeof bb);
+                std::memcpy(&xx, xc + j, sizeof xx);
+                const Doppio eps = k * yy + c;
+                const Doppio dF = bb * ((eps * kP2 + 1.0) * (fc * eps * kP)) * h;
+                const Doppio dFy = dF * yy, dFx = dF * xx;
+                n += dF[0];
+                mx += dFy[0];
+                my -= dFx[0];
+                n += dF[1];
+                mx += dFy[1];
+                my -= dFx[1];
+            }
+            for (; j < j1; ++j) {
                 const double eps = k * y[j] + c;
                 const double dF = b[j] * ((eps * kP2 + 1.0) * (fc * eps * kP)) * h;
                 n += dF;
                 mx += dF * y[j];
                 my -= dF * xc[j];
             }
-        };
-        if (plateauPrima) {
-            plateau(da, confine);
-            parabola(confine, a);
-        } else {
-            parabola(da, confine);
-            plateau(confine, a);
         }
     } else {
         for (std::size_t j = da; j < a; ++j) {
