@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/Doppio.h"
+
 namespace {
 
 // Strips per cm of depth.
@@ -48,17 +50,6 @@ std::uint64_t chiaveOrientamento(std::span<const PuntoSez> contorno) {
     if (contorno.empty()) return 0;
     return std::bit_cast<std::uint64_t>(contorno[0].x) * 0x9E3779B97F4A7C15ull ^
            std::bit_cast<std::uint64_t>(contorno[0].y) ^ contorno.size();
-}
-
-// Two doubles worked on at once, each as it would be alone.
-using Doppio = double __attribute__((vector_size(16)));
-
-// Adds v to the two doubles at p.
-inline void aggiungi(double* p, Doppio v) {
-    Doppio x;
-    std::memcpy(&x, p, sizeof x);
-    x += v;
-    std::memcpy(p, &x, sizeof x);
 }
 
 // The first index of [da, a) where a condition monotone in the index turns
@@ -244,8 +235,10 @@ void SezioneStrisce::larghezzeIntervallo(std::size_t da, std::size_t a) const {
             // (adding 0 leaves a sum that started from +0 as it was).
             const auto piena = cima > fondo;
             const Doppio zero = {0.0, 0.0};
-            aggiungi(b + j, piena ? segno * (cima - fondo) * (xa + xb) / 2.0 : zero);
-            aggiungi(xc + j, piena ? segno * (cima - fondo) * (xa * xa + xa * xb + xb * xb) / 6.0 : zero);
+            const Doppio db = piena ? segno * (cima - fondo) * (xa + xb) / 2.0 : zero;
+            const Doppio dxc = piena ? segno * (cima - fondo) * (xa * xa + xa * xb + xb * xb) / 6.0 : zero;
+            scriviDoppio(b + j, leggiDoppio(b + j) + db);
+            scriviDoppio(xc + j, leggiDoppio(xc + j) + dxc);
         }
         for (; j < fine; ++j) {
             const double fondo = y0 + static_cast<double>(j) * h, cima = fondo + h;
@@ -264,15 +257,13 @@ void SezioneStrisce::larghezzeIntervallo(std::size_t da, std::size_t a) const {
     const double fattore = verso / h;
     std::size_t j = da;
     for (; j + 1 < a; j += 2) {
-        Doppio bb, xx;
-        std::memcpy(&bb, b + j, sizeof bb);
-        std::memcpy(&xx, xc + j, sizeof xx);
+        Doppio bb = leggiDoppio(b + j), xx = leggiDoppio(xc + j);
         const Doppio zero = {0.0, 0.0};
         // |b| > kLarghezzaNulla, false for NaN as fabs(b) > kLarghezzaNulla is.
         xx = bb > kLarghezzaNulla || bb < -kLarghezzaNulla ? xx / bb : zero;
         bb *= fattore;
-        std::memcpy(b + j, &bb, sizeof bb);
-        std::memcpy(xc + j, &xx, sizeof xx);
+        scriviDoppio(b + j, bb);
+        scriviDoppio(xc + j, xx);
     }
     for (; j < a; ++j) {
         xc[j] = std::fabs(b[j]) > kLarghezzaNulla ? xc[j] / b[j] : 0.0;
@@ -323,10 +314,7 @@ Risultante SezioneStrisce::integra(const PianoDeformazione& piano, const LeggeCl
             // The stresses and products two strips at a time, the sums one
             // strip after the other.
             for (; j + 1 < j1; j += 2) {
-                Doppio yy, bb, xx;
-                std::memcpy(&yy, y + j, sizeof yy);
-                std::memcpy(&bb, b + j, sizeof bb);
-                std::memcpy(&xx, xc + j, sizeof xx);
+                const Doppio yy = leggiDoppio(y + j), bb = leggiDoppio(b + j), xx = leggiDoppio(xc + j);
                 const Doppio eps = k * yy + c;
                 const Doppio dF = bb * ((eps * kP2 + 1.0) * (fc * eps * kP)) * h;
                 const Doppio dFy = dF * yy, dFx = dF * xx;
