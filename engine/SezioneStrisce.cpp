@@ -99,23 +99,24 @@ void SezioneStrisce::prepara(std::span<const PuntoSez> contorno, std::span<const
         riponi();
         const std::uint64_t chiave = chiaveOrientamento(contorno);
         std::size_t trovata = memoria.size();
-        if (const auto it = indice.find(chiave); it != indice.end()) {
-            const Orientamento& o = memoria[it->second];
-            if (o.nStrisceMin == nStrisceMin && stessiPunti(o.lati, contorno)) trovata = it->second;
+        for (std::size_t i = 0; i < chiavi.size(); ++i) {
+            if (chiavi[i] != chiave) continue;
+            const Orientamento& o = memoria[i];
+            if (o.nStrisceMin == nStrisceMin && stessiPunti(o.lati, contorno)) {
+                trovata = i;
+                break;
+            }
         }
         if (trovata == memoria.size()) {
             if (memoria.size() >= kOrientamenti) {
                 trovata = prossimo;
                 prossimo = (prossimo + 1) % kOrientamenti;
-                Orientamento& vecchio = memoria[trovata];
-                if (const auto it = indice.find(chiaveOrientamento(vecchio.lati));
-                    it != indice.end() && it->second == trovata)
-                    indice.erase(it);
-                vecchio.lati.clear();
+                memoria[trovata].lati.clear();
             } else {
                 memoria.emplace_back();
+                chiavi.push_back(0);
             }
-            indice[chiave] = trovata;
+            chiavi[trovata] = chiave;
         }
         Orientamento& o = memoria[trovata];
         if (!stessiPunti(o.lati, contorno) || o.nStrisceMin != nStrisceMin) {
