@@ -268,9 +268,8 @@ int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
             const Doppio va = pn * e10 + px * e11 + py * e12, vb = pn * e20 + px * e21 + py * e22;
             scriviDoppio(rA + q, va);
             scriviDoppio(rB + q, vb);
-            const auto sa = va > 0.0, sb = vb > 0.0;
-            a |= (static_cast<std::uint32_t>(sa[0] & 1) | static_cast<std::uint32_t>(sa[1] & 1) << 1) << j;
-            b |= (static_cast<std::uint32_t>(sb[0] & 1) | static_cast<std::uint32_t>(sb[1] & 1) << 1) << j;
+            a |= positivi(va) << j;
+            b |= positivi(vb) << j;
         }
         for (; j < kPosizioniReticolo; ++j) {
             const std::size_t q = q0 + static_cast<std::size_t>(j);

@@ -18,3 +18,14 @@ inline Doppio leggiDoppio(const double* p) {
 inline void scriviDoppio(double* p, Doppio x) {
     std::memcpy(p, &x, sizeof x);
 }
+
+// Bit 0 set when the first is above 0, bit 1 when the second is (not for NaN).
+inline unsigned positivi(Doppio x) {
+    const auto sopra = x > 0.0;
+#if defined(__SSE2__)
+    // The comparison's lanes are all ones or all zeros: their sign bits.
+    return static_cast<unsigned>(__builtin_ia32_movmskpd(reinterpret_cast<Doppio>(sopra)));
+#else
+    return static_cast<unsigned>(sopra[0] & 1) | static_cast<unsigned>(sopra[1] & 1) << 1;
+#endif
+}

@@ -133,7 +133,9 @@ void SezioneStrisce::prepara(std::span<const PuntoSez> contorno, std::span<const
             o.passo = o.altezza / o.numStrisce;
             const auto m = static_cast<std::size_t>(o.numStrisce);
             o.y.resize(m);
-            for (std::size_t j = 0; j < m; ++j) o.y[j] = o.yMin + (static_cast<double>(j) + 0.5) * o.passo;
+            const double y0 = o.yMin, h = o.passo;
+            double* y = o.y.data();
+            for (std::size_t j = 0; j < m; ++j) y[j] = y0 + (static_cast<double>(j) + 0.5) * h;
             o.b.resize(m);
             o.xc.resize(m);
             o.da = o.a = 0;
