@@ -57,7 +57,11 @@ std::uint64_t chiaveOrientamento(std::span<const PuntoSez> contorno) {
 template <class Condizione>
 std::size_t primoCambio(std::size_t da, std::size_t a, Condizione condizione, double stima) {
     const bool primo = condizione(da);
-    std::size_t j = stima > static_cast<double>(da) ? (stima < static_cast<double>(a) ? static_cast<std::size_t>(stima) : a) : da;
+    std::size_t j = da;
+    if (stima >= static_cast<double>(a))
+        j = a;
+    else if (stima > static_cast<double>(da))
+        j = static_cast<std::size_t>(stima);
     while (j > da && condizione(j - 1) != primo) --j;
     while (j < a && condizione(j) == primo) ++j;
     return j;
