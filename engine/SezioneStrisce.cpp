@@ -103,10 +103,10 @@ void SezioneStrisce::prepara(std::span<const PuntoSez> contorno, std::span<const
         riponi();
         const std::uint64_t chiave = chiaveOrientamento(contorno);
         std::size_t trovata = memoria.size();
-        for (std::size_t i = 0; i < chiavi.size(); ++i) {
-            if (chiavi[i] != chiave) continue;
-            const Orientamento& o = memoria[i];
-            if (o.nStrisceMin == nStrisceMin && stessiPunti(o.lati, contorno)) {
+        for (auto k = std::find(chiavi.begin(), chiavi.end(), chiave); k != chiavi.end();
+             k = std::find(k + 1, chiavi.end(), chiave)) {
+            const auto i = static_cast<std::size_t>(k - chiavi.begin());
+            if (memoria[i].nStrisceMin == nStrisceMin && stessiPunti(memoria[i].lati, contorno)) {
                 trovata = i;
                 break;
             }
@@ -139,7 +139,12 @@ void SezioneStrisce::prepara(std::span<const PuntoSez> contorno, std::span<const
             o.y.resize(m);
             const double y0 = o.yMin, h = o.passo;
             double* y = o.y.data();
-            for (std::size_t j = 0; j < m; ++j) y[j] = y0 + (static_cast<double>(j) + 0.5) * h;
+            std::size_t j = 0;
+            for (; j + 1 < m; j += 2) {
+                const double js = static_cast<double>(j);
+                scriviDoppio(y + j, y0 + (Doppio{js, js + 1.0} + 0.5) * h);
+            }
+            for (; j < m; ++j) y[j] = y0 + (static_cast<double>(j) + 0.5) * h;
             o.b.resize(m);
             o.xc.resize(m);
             o.da = o.a = 0;
