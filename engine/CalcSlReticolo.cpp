@@ -21,6 +21,7 @@
 #include <numbers>
 
 #include "engine/CalcSl.h"
+#include "engine/Doppio.h"
 #include "engine/RisulSez2.h"
 
 namespace {
@@ -248,25 +249,35 @@ int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
     // all share a side in a or in b is not crossed. The distance along the
     // ray is wanted only at the corners of the cells crossed: it is worked
     // out there.
-    const std::size_t m = retN.size();
     const double* __restrict rN = retN.data();
     const double* __restrict rMx = retMx.data();
     const double* __restrict rMy = retMy.data();
     double* __restrict rA = retA.data();
     double* __restrict rB = retB.data();
     const double e10 = e1[0], e11 = e1[1], e12 = e1[2], e20 = e2[0], e21 = e2[1], e22 = e2[2];
-    for (std::size_t q = 0; q < m; ++q) {
-        const double pn = rN[q], px = rMx[q], py = rMy[q];
-        rA[q] = pn * e10 + px * e11 + py * e12;
-        rB[q] = pn * e20 + px * e21 + py * e22;
-    }
     static_assert(kPosizioniReticolo <= 32);
     std::array<std::uint32_t, kInclinazioniReticolo> latoA{}, latoB{};
     for (int i = 0; i < kInclinazioniReticolo; ++i) {
         std::uint32_t a = 0, b = 0;
-        for (int j = 0; j < kPosizioniReticolo; ++j) {
-            a |= (rA[indice(i, j)] > 0.0 ? 1u : 0u) << j;
-            b |= (rB[indice(i, j)] > 0.0 ? 1u : 0u) << j;
+        const std::size_t q0 = indice(i, 0);
+        int j = 0;
+        // Two positions at a time, each worked out as it would be alone.
+        for (; j + 1 < kPosizioniReticolo; j += 2) {
+            const std::size_t q = q0 + static_cast<std::size_t>(j);
+            const Doppio pn = leggiDoppio(rN + q), px = leggiDoppio(rMx + q), py = leggiDoppio(rMy + q);
+            const Doppio va = pn * e10 + px * e11 + py * e12, vb = pn * e20 + px * e21 + py * e22;
+            scriviDoppio(rA + q, va);
+            scriviDoppio(rB + q, vb);
+            a |= positivi(va) << j;
+            b |= positivi(vb) << j;
+        }
+        for (; j < kPosizioniReticolo; ++j) {
+            const std::size_t q = q0 + static_cast<std::size_t>(j);
+            const double pn = rN[q], px = rMx[q], py = rMy[q];
+            rA[q] = pn * e10 + px * e11 + py * e12;
+            rB[q] = pn * e20 + px * e21 + py * e22;
+            a |= (rA[q] > 0.0 ? 1u : 0u) << j;
+            b |= (rB[q] > 0.0 ? 1u : 0u) << j;
         }
         latoA[static_cast<std::size_t>(i)] = a;
         latoB[static_cast<std::size_t>(i)] = b;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/Doppio.h"
+
 namespace {
 
 // Strips per cm of depth.
@@ -50,6 +52,21 @@ std::uint64_t chiaveOrientamento(std::span<const PuntoSez> contorno) {
            std::bit_cast<std::uint64_t>(contorno[0].y) ^ contorno.size();
 }
 
+// The first index of [da, a) where a condition monotone in the index turns
+// from its value at da (a when it never does), from a guess of it.
+template <class Condizione>
+std::size_t primoCambio(std::size_t da, std::size_t a, Condizione condizione, double stima) {
+    const bool primo = condizione(da);
+    std::size_t j = da;
+    if (stima >= static_cast<double>(a))
+        j = a;
+    else if (stima > static_cast<double>(da))
+        j = static_cast<std::size_t>(stima);
+    while (j > da && condizione(j - 1) != primo) --j;
+    while (j < a && condizione(j) == primo) ++j;
+    return j;
+}
+
 }  // namespace
 
 int numeroStrisce(double altezza, double nStrisceMin) {
@@ -86,23 +103,24 @@ void SezioneStrisce::prepara(std::span<const PuntoSez> contorno, std::span<const
         riponi();
         const std::uint64_t chiave = chiaveOrientamento(contorno);
         std::size_t trovata = memoria.size();
-        if (const auto it = indice.find(chiave); it != indice.end()) {
-            const Orientamento& o = memoria[it->second];
-            if (o.nStrisceMin == nStrisceMin && stessiPunti(o.lati, contorno)) trovata = it->second;
+        for (auto k = std::find(chiavi.begin(), chiavi.end(), chiave); k != chiavi.end();
+             k = std::find(k + 1, chiavi.end(), chiave)) {
+            const auto i = static_cast<std::size_t>(k - chiavi.begin());
+            if (memoria[i].nStrisceMin == nStrisceMin && stessiPunti(memoria[i].lati, contorno)) {
+                trovata = i;
+                break;
+            }
         }
         if (trovata == memoria.size()) {
             if (memoria.size() >= kOrientamenti) {
                 trovata = prossimo;
                 prossimo = (prossimo + 1) % kOrientamenti;
-                Orientamento& vecchio = memoria[trovata];
-                if (const auto it = indice.find(chiaveOrientamento(vecchio.lati));
-                    it != indice.end() && it->second == trovata)
-                    indice.erase(it);
-                vecchio.lati.clear();
+                memoria[trovata].lati.clear();
             } else {
                 memoria.emplace_back();
+                chiavi.push_back(0);
             }
-            indice[chiave] = trovata;
+            chiavi[trovata] = chiave;
         }
         Orientamento& o = memoria[trovata];
         if (!stessiPunti(o.lati, contorno) || o.nStrisceMin != nStrisceMin) {
@@ -119,7 +137,14 @@ void SezioneStrisce::prepara(std::span<const PuntoSez> contorno, std::span<const
             o.passo = o.altezza / o.numStrisce;
             const auto m = static_cast<std::size_t>(o.numStrisce);
             o.y.resize(m);
-            for (std::size_t j = 0; j < m; ++j) o.y[j] = o.yMin + (static_cast<double>(j) + 0.5) * o.passo;
+            const double y0 = o.yMin, h = o.passo;
+            double* y = o.y.data();
+            std::size_t j = 0;
+            for (; j + 1 < m; j += 2) {
+                const double js = static_cast<double>(j);
+                scriviDoppio(y + j, y0 + (Doppio{js, js + 1.0} + 0.5) * h);
+            }
+            for (; j < m; ++j) y[j] = y0 + (static_cast<double>(j) + 0.5) * h;
             o.b.resize(m);
             o.xc.resize(m);
             o.da = o.a = 0;
@@ -177,57 +202,84 @@ void SezioneStrisce::larghezze(std::size_t da, std::size_t a) const {
 // area over its height. Horizontal sides span nothing; bridges cancel out.
 // A strip's sums take the sides in the outline's order whatever the range.
 void SezioneStrisce::larghezzeIntervallo(std::size_t da, std::size_t a) const {
-    std::fill(bStrisce.begin() + static_cast<std::ptrdiff_t>(da), bStrisce.begin() + static_cast<std::ptrdiff_t>(a),
-              0.0);
-    std::fill(xcStrisce.begin() + static_cast<std::ptrdiff_t>(da),
-              xcStrisce.begin() + static_cast<std::ptrdiff_t>(a), 0.0);
     double* b = bStrisce.data();
     double* xc = xcStrisce.data();
+    std::fill(b + da, b + a, 0.0);
+    std::fill(xc + da, xc + a, 0.0);
+    // The members in locals: the stores through b and xc would have them read
+    // again at every strip.
+    const double y0 = yMin, h = passo;
+    const PuntoSez* l = lati.data();
     for (std::size_t i = 0; i + 1 < lati.size(); ++i) {
-        const PuntoSez& p = lati[i];
-        const PuntoSez& q = lati[i + 1];
-        const double basso = std::min(p.y, q.y), alto = std::max(p.y, q.y);
+        const double px = l[i].x, py = l[i].y, qx = l[i + 1].x, qy = l[i + 1].y;
+        const double basso = std::min(py, qy), alto = std::max(py, qy);
         if (!(alto > basso)) continue;
-        const double segno = q.y < p.y ? 1.0 : -1.0;
-        const double pendenza = (q.x - p.x) / (q.y - p.y);
-        const double primo = std::floor((basso - yMin) / passo);
+        const double segno = qy < py ? 1.0 : -1.0;
+        const double pendenza = (qx - px) / (qy - py);
+        const double primo = std::floor((basso - y0) / h);
         std::size_t j = primo > 0.0 ? static_cast<std::size_t>(primo) : 0;
         if (j < da) j = da;
         // A strip the side spans in part.
         const auto parte = [&](std::size_t s, double fondo) {
-            const double ya = std::max(fondo, basso), yb = std::min(fondo + passo, alto);
+            const double ya = std::max(fondo, basso), yb = std::min(fondo + h, alto);
             if (yb <= ya) return;
-            const double xa = p.x + (ya - p.y) * pendenza, xb = p.x + (yb - p.y) * pendenza;
+            const double xa = px + (ya - py) * pendenza, xb = px + (yb - py) * pendenza;
             b[s] += segno * (yb - ya) * (xa + xb) / 2.0;
             xc[s] += segno * (yb - ya) * (xa * xa + xa * xb + xb * xb) / 6.0;
         };
         // The strips below the side's lower end.
         for (; j < a; ++j) {
-            const double fondo = yMin + static_cast<double>(j) * passo;
+            const double fondo = y0 + static_cast<double>(j) * h;
             if (fondo >= alto) break;
-            if (fondo >= basso && fondo + passo <= alto) break;
+            if (fondo >= basso && fondo + h <= alto) break;
             parte(j, fondo);
         }
-        // The strips the side spans whole: the same sums with ya the strip's
-        // bottom and yb its top.
-        for (; j < a; ++j) {
-            const double fondo = yMin + static_cast<double>(j) * passo, cima = fondo + passo;
-            if (cima > alto) break;
+        // The strips the side spans whole, up to the first whose top is above
+        // the side (the tops grow with the index): the same sums with ya the
+        // strip's bottom and yb its top, two strips at a time.
+        const auto sopra = [&](std::size_t s) { return y0 + static_cast<double>(s) * h + h > alto; };
+        const std::size_t fine = j >= a || sopra(j) ? j : primoCambio(j, a, sopra, (alto - y0) / h - 1.0);
+        for (; j + 1 < fine; j += 2) {
+            const double js = static_cast<double>(j);
+            const Doppio fondo = y0 + Doppio{js, js + 1.0} * h, cima = fondo + h;
+            const Doppio xa = px + (fondo - py) * pendenza, xb = px + (cima - py) * pendenza;
+            // A strip too thin to tell its top from its bottom adds nothing
+            // (adding 0 leaves a sum that started from +0 as it was).
+            const auto piena = cima > fondo;
+            const Doppio zero = {0.0, 0.0};
+            const Doppio db = piena ? segno * (cima - fondo) * (xa + xb) / 2.0 : zero;
+            const Doppio dxc = piena ? segno * (cima - fondo) * (xa * xa + xa * xb + xb * xb) / 6.0 : zero;
+            scriviDoppio(b + j, leggiDoppio(b + j) + db);
+            scriviDoppio(xc + j, leggiDoppio(xc + j) + dxc);
+        }
+        for (; j < fine; ++j) {
+            const double fondo = y0 + static_cast<double>(j) * h, cima = fondo + h;
             if (!(cima > fondo)) continue;
-            const double xa = p.x + (fondo - p.y) * pendenza, xb = p.x + (cima - p.y) * pendenza;
+            const double xa = px + (fondo - py) * pendenza, xb = px + (cima - py) * pendenza;
             b[j] += segno * (cima - fondo) * (xa + xb) / 2.0;
             xc[j] += segno * (cima - fondo) * (xa * xa + xa * xb + xb * xb) / 6.0;
         }
         // The strip of its upper end.
         for (; j < a; ++j) {
-            const double fondo = yMin + static_cast<double>(j) * passo;
+            const double fondo = y0 + static_cast<double>(j) * h;
             if (fondo >= alto) break;
             parte(j, fondo);
         }
     }
-    for (std::size_t j = da; j < a; ++j) {
+    const double fattore = verso / h;
+    std::size_t j = da;
+    for (; j + 1 < a; j += 2) {
+        Doppio bb = leggiDoppio(b + j), xx = leggiDoppio(xc + j);
+        const Doppio zero = {0.0, 0.0};
+        // |b| > kLarghezzaNulla, false for NaN as fabs(b) > kLarghezzaNulla is.
+        xx = bb > kLarghezzaNulla || bb < -kLarghezzaNulla ? xx / bb : zero;
+        bb *= fattore;
+        scriviDoppio(b + j, bb);
+        scriviDoppio(xc + j, xx);
+    }
+    for (; j < a; ++j) {
         xc[j] = std::fabs(b[j]) > kLarghezzaNulla ? xc[j] / b[j] : 0.0;
-        b[j] *= verso / passo;
+        b[j] *= fattore;
     }
 }
 
@@ -248,13 +300,60 @@ Risultante SezioneStrisce::integra(const PianoDeformazione& piano, const LeggeCl
     const double* xc = xcStrisce.data();
     const double h = passo;
     double n = 0.0, mx = 0.0, my = 0.0;
-    for (std::size_t j = da; j < a; ++j) {
-        const double eps = k * y[j] + c;
-        if (eps >= 0.0) continue;
-        const double dF = b[j] * legge.tensione(eps) * h;
-        n += dF;
-        mx += dF * y[j];
-        my -= dF * xc[j];
+    // The strain k y + c is monotone in the strip's index (every rounding is),
+    // so the strips left, all compressed when the two ends are finite, hold
+    // the plateau of the parabola-rectangle at one end: the two parts are
+    // summed apart, each strip still in its place in the sums.
+    const bool finite = da < a && std::isfinite(k * y[da] + c) && std::isfinite(k * y[a - 1] + c);
+    if (legge.tipo == LeggeCls::Tipo::ParabolaRettangolo && finite) {
+        const double epsC0 = legge.epsC0, fc = legge.fc, kP = legge.kParabola, kP2 = legge.kParabola2;
+        const std::size_t confine = primoCambio(da, a, [&](std::size_t j) { return k * y[j] + c <= -epsC0; },
+                                                ((-epsC0 - c) / k - yMin) / h - 0.5);
+        const bool plateauPrima = k * y[da] + c <= -epsC0;
+        // The two parts in the strips' order, each in a loop of its own.
+        for (int parte = 0; parte < 2; ++parte) {
+            const std::size_t j0 = parte == 0 ? da : confine, j1 = parte == 0 ? confine : a;
+            std::size_t j = j0;
+            if ((parte == 0) == plateauPrima) {
+                for (; j < j1; ++j) {
+                    const double dF = b[j] * -fc * h;
+                    n += dF;
+                    mx += dF * y[j];
+                    my -= dF * xc[j];
+                }
+                continue;
+            }
+            // The stresses and products two strips at a time, the sums one
+            // strip after the other.
+            for (; j + 1 < j1; j += 2) {
+                const Doppio yy = leggiDoppio(y + j), bb = leggiDoppio(b + j), xx = leggiDoppio(xc + j);
+                const Doppio eps = k * yy + c;
+                const Doppio dF = bb * ((eps * kP2 + 1.0) * (fc * eps * kP)) * h;
+                const Doppio dFy = dF * yy, dFx = dF * xx;
+                n += dF[0];
+                mx += dFy[0];
+                my -= dFx[0];
+                n += dF[1];
+                mx += dFy[1];
+                my -= dFx[1];
+            }
+            for (; j < j1; ++j) {
+                const double eps = k * y[j] + c;
+                const double dF = b[j] * ((eps * kP2 + 1.0) * (fc * eps * kP)) * h;
+                n += dF;
+                mx += dF * y[j];
+                my -= dF * xc[j];
+            }
+        }
+    } else {
+        for (std::size_t j = da; j < a; ++j) {
+            const double eps = k * y[j] + c;
+            if (eps >= 0.0) continue;
+            const double dF = b[j] * legge.tensione(eps) * h;
+            n += dF;
+            mx += dF * y[j];
+            my -= dF * xc[j];
+        }
     }
     const LeggeAcciaio barre = acciaio;
     for (std::size_t j = 0; j < ferri.size(); ++j) {

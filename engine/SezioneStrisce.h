@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/LeggeAcciaio.h"
@@ -77,7 +76,7 @@ class SezioneStrisce {
     // Puts the strips of the current inclination back among those kept.
     void riponi();
     std::vector<Orientamento> memoria;
-    std::unordered_map<std::uint64_t, std::size_t> indice;  // entries by their outline's first point
+    std::vector<std::uint64_t> chiavi;  // the entries' keys, from their outline's first point
     std::size_t attuale = 0;   // the kept entry the members stand for (memoria.size(): none)
     std::size_t prossimo = 0;  // the entry replaced when memoria is full
     std::vector<PuntoSez> lati;  // the outline of the current inclination

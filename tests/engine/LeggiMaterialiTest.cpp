@@ -169,6 +169,80 @@ TEST(SezioneStrisce, WidthsWorkedOutInPiecesAreTheWholeOnes) {
     }
 }
 
+// The resultants of the parabola-rectangle, to the last bit, against a sum
+// written here strip by strip and bar by bar in the strips' order with the law
+// of each strip's strain. The strain at the peak is 2^-9 and the strips of the
+// 30 x 50 are 0.5 cm from y = 0, so planes of slope +-2^-12 put a strip's centre
+// exactly at -epsC0 (y = 5.25, strip 10; y = 44.75, strip 89); the parabola's
+// constants do not meet the plateau there (-0.9995 fc), so a strip taken on the
+// wrong side of it shows. Planes with the plateau below, above, everywhere
+// (also exactly at -epsC0), nowhere, with strips in tension, and on a turned tee
+// with a hole and bars.
+TEST(SezioneStrisce, ResultantsAreTheStripByStripSums) {
+    const double k12 = std::ldexp(1.0, -12);
+    LeggeCls cls;
+    cls.fc = 141.1;
+    cls.epsC0 = std::ldexp(1.0, -9);
+    cls.kParabola = 1000.0;
+    cls.kParabola2 = 250.0;
+    const LeggeAcciaio acciaio{2.0e6, 3913.0, 3913.0 / 2.0e6, 7977.0};
+    const std::vector<PuntoSez> rettangolo = {{-15, 0}, {-15, 50}, {15, 50}, {15, 0}, {-15, 0}};
+    const std::vector<PuntoSez> tee = {{-10, 0}, {-10, 40}, {-30, 40}, {-30, 50}, {30, 50},
+                                       {30, 40}, {10, 40},  {10, 0},   {-10, 0},  {-5, 10},
+                                       {5, 10},  {5, 20},   {-5, 20},  {-5, 10},  {-10, 0}};
+    std::vector<PuntoSez> girato = tee;
+    for (PuntoSez& p : girato) p = {p.y * 0.6 - p.x * 0.8, p.x * 0.6 + p.y * 0.8};
+    const std::vector<PuntoSez> ferri = {{-12, 4}, {0, 4}, {12, 4}, {-12, 46}, {12, 46}};
+    const std::vector<double> aree = {2.0, 2.0, 2.0, 1.1, 1.1};
+    const struct {
+        const char* nome;
+        const std::vector<PuntoSez>* contorno;
+        PianoDeformazione piano;
+        int alPicco;  // a strip exactly at -epsC0 (-1: none)
+    } casi[] = {
+        {"plateau below, strip 10 at -epsC0", &rettangolo, {k12, -13.25 * k12}, 10},
+        {"plateau above, strip 89 at -epsC0", &rettangolo, {-k12, 36.75 * k12}, 89},
+        {"all on the plateau", &rettangolo, {0.0, -0.0035}, -1},
+        {"all exactly at -epsC0", &rettangolo, {0.0, -std::ldexp(1.0, -9)}, 0},
+        {"all on the parabola", &rettangolo, {0.0, -0.001}, -1},
+        {"parabola only, tilted", &rettangolo, {1.0e-5, -0.0018}, -1},
+        {"two strips on the plateau", &rettangolo, {k12, -9.0 * k12}, -1},
+        {"bottom compressed, turned tee", &girato, {0.0002, -0.0035}, -1},
+        {"top compressed, turned tee", &girato, {-0.0001, 0.0012}, -1},
+        {"all compressed, turned tee", &girato, {0.00001, -0.0021}, -1},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        SezioneStrisce s;
+        s.prepara(*caso.contorno, ferri, aree, 30.0);
+        const Risultante r = s.integra(caso.piano, cls, acciaio);
+        s.completa();
+        double n = 0.0, mx = 0.0, my = 0.0;
+        int plateau = 0, parabola = 0;
+        for (int j = 0; j < s.numStrisce; ++j) {
+            const double eps = caso.piano.k * s.yStrisce[j] + caso.piano.c;
+            if (eps >= 0.0) continue;
+            ++(eps <= -cls.epsC0 ? plateau : parabola);
+            const double dF = s.bStrisce[j] * cls.tensione(eps) * s.passo;
+            n += dF;
+            mx += dF * s.yStrisce[j];
+            my -= dF * s.xcStrisce[j];
+        }
+        for (std::size_t j = 0; j < ferri.size(); ++j) {
+            const double dF = aree[j] * acciaio.tensione(caso.piano.k * ferri[j].y + caso.piano.c);
+            n += dF;
+            mx += dF * ferri[j].y;
+            my -= dF * ferri[j].x;
+        }
+        EXPECT_GT(plateau + parabola, 0);
+        if (caso.alPicco >= 0)
+            EXPECT_EQ(caso.piano.k * s.yStrisce[caso.alPicco] + caso.piano.c, -cls.epsC0);
+        EXPECT_EQ(r.n, n);
+        EXPECT_EQ(r.mx, mx);
+        EXPECT_EQ(r.my, my);
+    }
+}
+
 // Consecutive fields meet: the end plane of a field is the start plane of the
 // next, and at the end of field 2 the pivot of field 3 is at -epsC0.
 TEST(CampoDeformazione, FieldsMeetAtTheirBorders) {
