@@ -50,6 +50,17 @@ class ScrittoreInMemoria : public DL_WriterA {
             DL_WriterA::dxfReal(gc, value);
             return;
         }
+        // Most values of a drawing are whole numbers: their digits, then ".0"
+        // (a negative zero keeps its sign, as printf gives it).
+        if (value == std::trunc(value)) {
+            char* p = cifre;
+            if (std::signbit(value)) *p++ = '-';
+            p = std::to_chars(p, cifre + sizeof cifre, static_cast<long long>(std::fabs(value))).ptr;
+            *p++ = '.';
+            *p++ = '0';
+            valore(gc, cifre, static_cast<std::size_t>(p - cifre));
+            return;
+        }
         const auto [fine, errore] = std::to_chars(cifre, cifre + sizeof cifre, value, std::chars_format::fixed, 16);
         if (errore != std::errc()) {
             DL_WriterA::dxfReal(gc, value);

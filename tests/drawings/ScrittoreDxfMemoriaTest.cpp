@@ -44,7 +44,8 @@ void gruppi(DL_WriterA& w) {
     for (int esponente = -20; esponente <= 18; ++esponente)
         for (int i = 0; i < 20; ++i) w.dxfReal(20, mantissa(caso) * std::pow(10.0, esponente));
     for (double x : {0.5e-16, 1.5e-16, 2.5e-16, -0.5e-16, 0.99999999999999995, 9.99999999999999995e16, 0.125,
-                     1e17, -1e17, std::numeric_limits<double>::infinity(), std::nan("")})
+                     1e17, -1e17, std::numeric_limits<double>::infinity(), std::nan(""), 2.0, -7.0, -0.0, 30.0,
+                     123456789.0, -99999999999999984.0, 9007199254740993.0, 4503599627370495.5})
         w.dxfReal(30, x);
     for (int i : {0, 1, -1, 7, 256, -32768, 2147483647, -2147483647 - 1}) w.dxfInt(70, i);
     for (int gc : {0, 5, 9, 10, 99, 100, 330, 1001, 1071}) w.dxfInt(gc, gc);
