@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cmath>
 
 #include "drawings/FDCDxf_dxflib.h"
@@ -115,6 +117,8 @@ bool FDCDxf_dxflib::chiudi12() {
     scrivi12("0\nENDSEC\n0\nEOF");
     const bool ok = file->chiudi();
     file.reset();
+    // The work folder's drawing not written whole: no older drawing stands for it.
+    if (!ok && fileDiLavoro) ::unlink(percorso.c_str());
     return ok;
 }
 

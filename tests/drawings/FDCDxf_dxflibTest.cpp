@@ -508,6 +508,30 @@ TEST(FDCDxf_dxflib, UnwritablePathGivesOneMessageAndNoFile) {
     }
 }
 
+// A large drawing written to nome in a child process whose files may not
+// pass 16 KiB (a full disk): true when the writer failed and said so once.
+bool scritturaInterrottaDettaUnaVolta(const std::string& nome, float versione, bool fileDiLavoro) {
+    std::fflush(nullptr);
+    const pid_t figlio = ::fork();
+    if (figlio < 0) return false;
+    if (figlio == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{16384, 16384};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        RisponditoreTest r;
+        bool chiuso = true;
+        {
+            FDCDxf_dxflib w(nome.c_str(), versione, 1, 1, nullptr, nullptr, 0.0, 0.0, fileDiLavoro);
+            for (int i = 0; i < 5000; ++i) w.linea2D(i, 0, i, 10, "CLS");
+            chiuso = w.chiudi();
+        }
+        const bool unaVolta = r.boxes.size() == 1 && r.boxes[0].chiave == 10317;
+        ::_exit(!chiuso && unaVolta ? 0 : 1);
+    }
+    int stato = 0;
+    return ::waitpid(figlio, &stato, 0) == figlio && WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
+}
+
 // The target is a folder: the finished file cannot take its place. One
 // message, the folder untouched, no temporary file left.
 TEST(FDCDxf_dxflib, FileThatCannotBePutInPlaceGivesOneMessage) {
@@ -537,29 +561,34 @@ TEST(FDCDxf_dxflib, FailedWriteIsReportedOnceAndLeavesThePreviousFile) {
         TestCartella c;
         const std::string nome = c.file("disegno.dxf");
         { std::ofstream(nome) << "vecchio"; }
-        std::fflush(nullptr);
-        const pid_t figlio = ::fork();
-        ASSERT_GE(figlio, 0);
-        if (figlio == 0) {
-            ::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limite{16384, 16384};
-            ::setrlimit(RLIMIT_FSIZE, &limite);
-            RisponditoreTest r;
-            bool chiuso = true;
-            {
-                FDCDxf_dxflib w(nome.c_str(), versione, 1, 1, nullptr);
-                for (int i = 0; i < 5000; ++i) w.linea2D(i, 0, i, 10, "CLS");
-                chiuso = w.chiudi();
-            }
-            const bool unaVolta = r.boxes.size() == 1 && r.boxes[0].chiave == 10317;
-            ::_exit(!chiuso && unaVolta ? 0 : 1);
-        }
-        int stato = 0;
-        ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
-        ASSERT_TRUE(WIFEXITED(stato));
-        EXPECT_EQ(WEXITSTATUS(stato), 0) << versione;
+        EXPECT_TRUE(scritturaInterrottaDettaUnaVolta(nome, versione, false)) << versione;
         EXPECT_EQ(leggiTesto(nome), "vecchio");
         EXPECT_EQ(contenuto(c.percorso()), std::set<std::string>{"disegno.dxf"});
+    }
+}
+
+// The drawing a calculation writes into the work folder is written over the
+// old one, with no file beside it, and cut to its own length; written only in
+// part (the file-size limit standing in for a full disk), it leaves no
+// drawing at all, so the last run's never passes for this one. Said once.
+TEST(FDCDxf_dxflib, WorkFolderDrawingIsWrittenInPlaceOrNotAtAll) {
+    for (float versione : {12.0f, 2000.0f}) {
+        TestCartella c;
+        const std::string nome = c.file("disegno.dxf");
+        { std::ofstream(nome) << std::string(200000, 'x'); }
+        {
+            FDCDxf_dxflib w(nome.c_str(), versione, 1, 1, nullptr, nullptr, 0.0, 0.0, true);
+            disegnoProva(w);
+            ASSERT_TRUE(w.chiudi()) << versione;
+        }
+        const std::string scritto = leggiTesto(nome);
+        EXPECT_LT(scritto.size(), 200000u) << versione;
+        EXPECT_EQ(scritto.find('x' + std::string(10, 'x')), std::string::npos) << versione;
+        EXPECT_TRUE(scritto.ends_with(versione < 2000.0f ? "EOF" : "EOF\n")) << versione;
+        EXPECT_EQ(contenuto(c.percorso()), std::set<std::string>{"disegno.dxf"});
+
+        EXPECT_TRUE(scritturaInterrottaDettaUnaVolta(nome, versione, true)) << versione;
+        EXPECT_TRUE(contenuto(c.percorso()).empty()) << versione;
     }
 }
 

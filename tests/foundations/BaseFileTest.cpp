@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
-#include <functional>
 
 #include "foundations/BaseFile.h"
 #include "tests/support/TestEnv.h"
@@ -39,22 +36,6 @@ const std::vector<unsigned char> kImmagine = {
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x3F,  // float64 1.5
     'a',  'b',  'c',  0,    0,    0,    0,    0,     // text of 8
     0x01, 0x00};                                     // trailer
-
-// A save run with files limited to 4 KiB, as on a full disk; what it returned.
-bool conDiscoPieno(const std::function<bool()>& salva) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit vecchio{};
-    ::getrlimit(RLIMIT_FSIZE, &vecchio);
-    rlimit limite = vecchio;
-    limite.rlim_cur = 4096;
-    if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) {
-        ADD_FAILURE() << "the file size limit cannot be set";
-        return true;
-    }
-    const bool ok = salva();
-    ::setrlimit(RLIMIT_FSIZE, &vecchio);
-    return ok;
-}
 
 // A durable file and a work file (not forced to disk) hold the same bytes.
 TEST(BaseFile, WritesTheGoldenImage) {

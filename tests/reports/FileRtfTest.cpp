@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <filesystem>
 
 #include "foundations/Globali.h"
 #include "reports/DocumentoOspite.h"
@@ -285,6 +286,21 @@ TEST_F(FileRtfTest, UnwritableFolderReportsTheFailure) {
     ASSERT_EQ(risponditore.boxes.size(), 1u);
     EXPECT_EQ(risponditore.boxes[0].chiave, 10317);
     EXPECT_NE(risponditore.boxes[0].testo.find(percorso), std::string::npos);
+}
+
+// A report written only in part (the file-size limit standing in for a full
+// disk) is said, and leaves no report: not the part written, and not the
+// last run's report, which belongs to results this run replaced.
+TEST_F(FileRtfTest, AReportWrittenOnlyInPartLeavesNone) {
+    scriviByteFile(cartella.file("r.rtf"), {'o', 'l', 'd'});
+    FileRtf f = crea();
+    for (int i = 0; i < 400; ++i) f.scrivi(1, "riga della relazione abbastanza lunga da riempire il disco");
+    EXPECT_FALSE(conDiscoPieno([&] { return f.salva() != 0; }));
+    ASSERT_EQ(risponditore.boxes.size(), 1u);
+    EXPECT_EQ(risponditore.boxes[0].chiave, 10317);
+    EXPECT_NE(risponditore.boxes[0].testo.find(cartella.file("r.rtf")), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(cartella.file("r.rtf")));
+    EXPECT_TRUE(std::filesystem::is_empty(cartella.percorso()));
 }
 
 TEST_F(FileRtfTest, MissingPictureIsReportedAndTheReportGoesOn) {

@@ -1,6 +1,9 @@
 #include "tests/support/TestEnv.h"
 
+#include <sys/resource.h>
+
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -109,4 +112,19 @@ std::vector<unsigned char> leggiByteFile(const std::string& percorso) {
 void scriviByteFile(const std::string& percorso, const std::vector<unsigned char>& dati) {
     std::ofstream out(percorso, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(dati.data()), static_cast<std::streamsize>(dati.size()));
+}
+
+bool conDiscoPieno(const std::function<bool()>& salva) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit vecchio{};
+    ::getrlimit(RLIMIT_FSIZE, &vecchio);
+    rlimit limite = vecchio;
+    limite.rlim_cur = 4096;
+    if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) {
+        ADD_FAILURE() << "the file size limit cannot be set";
+        return true;
+    }
+    const bool ok = salva();
+    ::setrlimit(RLIMIT_FSIZE, &vecchio);
+    return ok;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,3 +69,7 @@ std::string fileScrittiNeiTest();
 // Whole content of a file as bytes (empty when missing).
 std::vector<unsigned char> leggiByteFile(const std::string& percorso);
 void scriviByteFile(const std::string& percorso, const std::vector<unsigned char>& dati);
+
+// What a save returned when run with files limited to 4 KiB, as on a full
+// disk (the limit is put back after it; SIGXFSZ stays ignored).
+bool conDiscoPieno(const std::function<bool()>& salva);
