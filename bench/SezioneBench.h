@@ -19,6 +19,7 @@
 #include "model/DatiSoll.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
+#include "tests/support/SezioneTForata.h"
 
 namespace banco {
 
@@ -116,16 +117,7 @@ struct Sezione {
     // Flange 80 x 15 on a web 30 x 60, two 14 x 15 holes in the web, nine
     // bars, under 500 combinations.
     void tForataCon500Combinazioni() {
-        forma.tipoForma = TipoForma::Generica;
-        const PuntoSez contorno[] = {{-15, 0}, {-15, 60}, {-40, 60}, {-40, 75}, {40, 75}, {40, 60}, {15, 60},
-                                     {15, 0},  {-15, 0},  {-7, 10},  {7, 10},   {7, 25},  {-7, 25}, {-7, 10},
-                                     {-15, 0}, {-7, 35},  {7, 35},   {7, 50},   {-7, 50}, {-7, 35}, {-15, 0}};
-        int i = 0;
-        for (const PuntoSez& p : contorno) forma.vertici[static_cast<std::size_t>(i++)] = p;
-        forma.numVertici = i;
-        forma.numLati = 8;
-        for (double x : {-10.0, -5.0, 0.0, 5.0, 10.0}) ferro(x, 4.0, 20.0);
-        for (double x : {-35.0, -12.0, 12.0, 35.0}) ferro(x, 71.0, 16.0);
+        sezioneTForata(forma, [this](double x, double y, double d) { ferro(x, y, d); });
         combinazioni(500, -300000.0, 40000.0, 4000000.0, 2000000.0);
     }
     ParametriCalcComm parametri() {

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -62,14 +61,7 @@ constexpr int kDecimaliQuote = 0;
 bool scriviTutto(const std::string& percorso, const std::string& testo) {
     const int fd = ::open(percorso.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) return false;
-    std::size_t scritti = 0;
-    bool ok = true;
-    while (ok && scritti < testo.size()) {
-        const ssize_t n = ::write(fd, testo.data() + scritti, testo.size() - scritti);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) scritti += static_cast<std::size_t>(n);
-    }
+    const bool ok = ::scriviTutto(fd, testo.data(), testo.size());
     return ::close(fd) == 0 && ok;
 }
 

@@ -211,11 +211,6 @@ bool registraRisultati(const DatiLavoro& d, const std::vector<std::string>& file
     return conDati && record.scrivi(cartella);
 }
 
-bool risultatiDelLavoro(const DatiLavoro& d, const std::string& file, SceltaCalcolo* scelta) {
-    std::string byte;
-    return byteDelLavoro(d, file, byte, scelta);
-}
-
 bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* scelta) {
     SceltaCalcolo s;
     std::string byte;

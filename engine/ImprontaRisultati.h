@@ -87,9 +87,6 @@ bool improntaDatiLavoro(const DatiLavoro& d, std::uint64_t& impronta);
 // exist) tied to the job data of now with what the run decided. False when the
 // record could not be written (the files are then not tied and read as absent).
 bool registraRisultati(const DatiLavoro& d, const std::vector<std::string>& file, const SceltaCalcolo& scelta);
-// True when the results file exists and belongs to the job data of now; the
-// run's choices in scelta.
-bool risultatiDelLavoro(const DatiLavoro& d, const std::string& file, SceltaCalcolo* scelta = nullptr);
 // "risult.ris" into the record when it belongs to the job data of now
 // (otherwise the record is left as it was); the run's choices in scelta.
 bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* scelta = nullptr);

@@ -6,6 +6,7 @@
 
 #include "foundations/Normativa.h"
 #include "foundations/TipiAcciaio.h"
+#include "tests/support/SezioneTForata.h"
 #include "model/GeneratoriForma.h"
 
 LavoroProva::LavoroProva()
@@ -46,17 +47,8 @@ void LavoroProva::cerchio(double raggio) {
 }
 
 void LavoroProva::sezioneTForata() {
-    forma.tipoForma = TipoForma::Generica;
-    const PuntoSez contorno[] = {{-15, 0}, {-15, 60}, {-40, 60}, {-40, 75}, {40, 75}, {40, 60}, {15, 60},
-                                 {15, 0},  {-15, 0},  {-7, 10},  {7, 10},   {7, 25},  {-7, 25}, {-7, 10},
-                                 {-15, 0}, {-7, 35},  {7, 35},   {7, 50},   {-7, 50}, {-7, 35}, {-15, 0}};
-    int i = 0;
-    for (const PuntoSez& p : contorno) forma.vertici[static_cast<std::size_t>(i++)] = p;
-    forma.numVertici = i;
-    forma.numLati = 8;
     ferri.numFerri = 0;
-    for (double x : {-10.0, -5.0, 0.0, 5.0, 10.0}) ferro(x, 4.0, 20.0);
-    for (double x : {-35.0, -12.0, 12.0, 35.0}) ferro(x, 71.0, 16.0);
+    ::sezioneTForata(forma, [this](double x, double y, double d) { ferro(x, y, d); });
 }
 
 void LavoroProva::ferro(double x, double y, double diametro) {

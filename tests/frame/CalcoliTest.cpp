@@ -63,17 +63,19 @@ struct Calcoli : ::testing::Test {
         preparaLavoroTrave(w, t.percorso());
         r.rispostaPredefinita = Id::No;  // do not open the report afterwards
     }
+    // The job saved and opened again in l through the job reader, as the user does.
+    bool salvaERiapri(FinestraCalcolo& l) {
+        w.segnaModificato();
+        return w.salvaLavoro() && riapriLavoro(w, l) == 1;
+    }
 };
 
 TEST_F(Calcoli, EndToEndVerificationOfASavedAndReopenedJob) {
     // kg and kg*m in the user's convention, N positive in compression.
     combinazione(*w.sollSlu, 20000, 8000, 0);   // well inside the domain
     combinazione(*w.sollSlu, 20000, 40000, 0);  // far outside: 40 t*m
-    w.segnaModificato();
-    ASSERT_TRUE(w.salvaLavoro());
-
     FinestraCalcolo l;
-    ASSERT_EQ(riapriLavoro(w, l), 1);
+    ASSERT_TRUE(salvaERiapri(l));
     l.metodoSL = 1;
     ASSERT_EQ(eseguiCalcolo(l), 1);
     EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
@@ -153,11 +155,8 @@ TEST_F(Calcoli, AllowableStressVerificationOfAReopenedJob) {
     combinazione(*w.sollSlu, 0, -8000, 0);  // 8 t*m: governs
     w.sollSlu->ty[1] = 6000;                // kg
     w.partiRelazione.fill(1);
-    w.segnaModificato();
-    ASSERT_TRUE(w.salvaLavoro());
-
     FinestraCalcolo l;
-    ASSERT_EQ(riapriLavoro(w, l), 1);
+    ASSERT_TRUE(salvaERiapri(l));
     metodoCalcolo = 0;
     l.progettoBarre = 0;
     l.partiRelazione.fill(1);
@@ -263,11 +262,8 @@ TEST_F(Calcoli, AllowableStressDesignThatFailsRestoresTheBars) {
 TEST_F(Calcoli, DesignOfAReopenedJobLaysBarsThatPassTheVerification) {
     combinazione(*w.sollSlu, 0, 15000, 0);    // 15 t*m on the 30 x 50 beam
     combinazione(*w.sollSlu, 5000, -6000, 0);  // hogging, smaller
-    w.segnaModificato();
-    ASSERT_TRUE(w.salvaLavoro());
-
     FinestraCalcolo l;
-    ASSERT_EQ(riapriLavoro(w, l), 1);
+    ASSERT_TRUE(salvaERiapri(l));
     const int barrePrima = l.ferri->numFerri;
     l.metodoSL = 1;
     l.partiRelazione.fill(1);
@@ -457,10 +453,8 @@ TEST_F(Calcoli, Code0JobOpenedAfterACode2JobComputesCode0Values) {
 
     // The same job saved under code 0 and opened again.
     w.datiOpzioni->norma = kNormaDM96;
-    w.segnaModificato();
-    ASSERT_TRUE(w.salvaLavoro());
     FinestraCalcolo l;
-    ASSERT_EQ(riapriLavoro(w, l), 1);
+    ASSERT_TRUE(salvaERiapri(l));
     ASSERT_EQ(l.codiceNormativa(), kNormaDM96);
     r.boxes.clear();
     r.risposte = {Id::Yes, Id::No};  // gammaC 1.5 under code 0: go on (the code's 1.6 is used)
@@ -477,10 +471,8 @@ TEST_F(Calcoli, Code0JobOpenedAfterACode2JobComputesCode0Values) {
 TEST_F(Calcoli, FactorBelowOneThousandthIsStoredOnTheRealRoad) {
     combinazione(*w.sollSlu, 0, 5.0e7, 0);  // 50 000 t*m: factor about 0.0002
     combinazione(*w.sollSlu, 20000, 8000, 0);
-    w.segnaModificato();
-    ASSERT_TRUE(w.salvaLavoro());
     FinestraCalcolo l;
-    ASSERT_EQ(riapriLavoro(w, l), 1);
+    ASSERT_TRUE(salvaERiapri(l));
     l.metodoSL = 1;
     ASSERT_EQ(eseguiCalcolo(l), 1);
     EXPECT_FALSE(r.mostrata(kChiaveNonConverge));

@@ -211,7 +211,7 @@ TEST(EsportaDocumento, TextSavesAnsiAndUnicode) {
     EXPECT_EQ(letto.stiliTesto[std::size_t(letto.elencoParagrafi()[0].testi[1].stile)].font, "Symbol");
     // UTF-8, with or without its mark, is Unicode text too; plain ASCII and
     // Windows-1252 bytes are not.
-    for (const std::string utf8 : {std::string("citt\xC3\xA0 \xCF\x83"), std::string("\xEF\xBB\xBF" "citt\xC3\xA0 \xCF\x83")}) {
+    for (const std::string& utf8 : {std::string("citt\xC3\xA0 \xCF\x83"), std::string("\xEF\xBB\xBF" "citt\xC3\xA0 \xCF\x83")}) {
         EXPECT_TRUE(testoUnicode(utf8));
         DocumentoRtf u8;
         EXPECT_EQ(leggiTestoDocumento(utf8, true, u8, 0, 0), 0);

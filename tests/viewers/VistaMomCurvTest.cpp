@@ -56,10 +56,7 @@ std::string leggi(const std::string& percorso) {
     return s.str();
 }
 
-// Display values of raw ones in technical units (t, t*m).
-double nT(double raw) {
-    return -raw * 0.001;
-}
+// Display values of raw ones in technical units (t*m).
 double tm(double raw) {
     return raw * 1e-5;
 }
