@@ -60,9 +60,11 @@ class FDCDxf_dxflib {
     // layer list gives the layer table; canvas measures the version-10
     // texts (null: a fixed measure). A view size of 0 x 0 gives the default
     // viewport of the version-2000 form. A work file (the drawing a
-    // calculation writes again into the work folder at every run) is written
-    // in place, with no temporary file (scriviFileDiretto, FileBinario.h); a
-    // file the user exports replaces the old one in one step.
+    // calculation writes again into the work folder at every run) is not
+    // forced to the disk and, not written whole, leaves no drawing: the
+    // version-2000 form is written in place (scriviFileDiretto, FileBinario.h),
+    // the version-12 form as a work record. A file the user exports replaces
+    // the old one in one step and, not written whole, keeps the old one.
     FDCDxf_dxflib(const char* fileName, float version, int posizioneTestoQuote, int estremiQuote,
                   const GestLayersOGL* layers, const MisuraTesto* canvas = nullptr, double altezzaVista = 0.0,
                   double larghezzaVista = 0.0, bool fileDiLavoro = false);
