@@ -21,6 +21,9 @@
 
 namespace {
 
+// Bytes gathered before they are handed to a file being written.
+constexpr std::size_t kBloccoScrittura = 1 << 18;
+
 std::string cartellaDi(const std::string& percorso) {
     const auto pos = percorso.find_last_of('/');
     return pos == std::string::npos ? std::string() : percorso.substr(0, pos + 1);
@@ -131,39 +134,39 @@ bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& non
 }
 
 FileBinario::~FileBinario() {
-    if (scrittura)
-        abbandona();
-    else if (file)
-        std::fclose(file);
+    if (stato == Stato::Scrittura) abbandona();
 }
 
 bool FileBinario::apriLettura(const std::string& percorso) {
-    if (file) return false;
-    scrittura = false;
+    if (aperto()) return false;
     fineRaggiunta = rifiutato = nonFinito = false;
     percorsoFinale = percorso;
     bool nonRegolare = false;
-    const int fd = apriFileRegolare(percorso, nonRegolare);
-    if (fd >= 0) {
-        file = ::fdopen(fd, "rb");
-        if (!file) ::close(fd);
-    }
-    fallito = file == nullptr;
+    letti.clear();
+    const bool ok = leggiFileRegolare(percorso, letti, nonRegolare);
+    fallito = !ok;
     if (nonRegolare) {
         rifiutato = true;
         errore(kChiaveFileNonRegolare, percorso.c_str());
     }
-    return file != nullptr;
+    if (!ok) return false;
+    sorgente = letti;
+    posizione = 0;
+    stato = Stato::Lettura;
+    return true;
 }
 
 bool FileBinario::apriLetturaMemoria(std::string_view dati, const std::string& percorso) {
-    if (file) return false;
-    scrittura = false;
+    if (aperto()) return false;
     fineRaggiunta = rifiutato = nonFinito = false;
     percorsoFinale = percorso;
-    file = dati.empty() ? nullptr : ::fmemopen(const_cast<char*>(dati.data()), dati.size(), "rb");
-    fallito = file == nullptr;
-    return file != nullptr;
+    fallito = dati.empty();
+    if (fallito) return false;
+    letti.clear();
+    sorgente = dati;
+    posizione = 0;
+    stato = Stato::Lettura;
+    return true;
 }
 
 int creaFileTemporaneo(const std::string& percorso, std::string& temporaneo) {
@@ -188,56 +191,53 @@ int creaFileTemporaneo(const std::string& percorso, std::string& temporaneo) {
 }
 
 bool FileBinario::apriScrittura(const std::string& percorso, ScritturaFile tipo) {
-    if (file) return false;
+    if (aperto()) return false;
     percorsoFinale = percorso;
     suDisco = tipo == ScritturaFile::Durevole;
-    const int fd = creaFileTemporaneo(percorso, percorsoTemporaneo);
+    fd = creaFileTemporaneo(percorso, percorsoTemporaneo);
     if (fd < 0) return false;
-    file = ::fdopen(fd, "wb");
-    if (!file) {
-        ::close(fd);
-        ::unlink(percorsoTemporaneo.c_str());
-        return false;
-    }
-    scrittura = true;
+    buffer.clear();
+    stato = Stato::Scrittura;
     fallito = false;
     return true;
 }
 
 bool FileBinario::apriScritturaMemoria(std::string& destinazione) {
-    if (file) return false;
+    if (aperto()) return false;
     percorsoFinale.clear();
-    file = ::open_memstream(&bufferMemoria, &dimensioneMemoria);
-    if (!file) return false;
+    buffer.clear();
     memoria = &destinazione;
-    scrittura = true;
+    stato = Stato::Scrittura;
     fallito = false;
     return true;
 }
 
+bool FileBinario::versa() {
+    const bool ok = scriviTutto(fd, buffer.data(), buffer.size());
+    buffer.clear();
+    return ok;
+}
+
 bool FileBinario::chiudi() {
-    if (!file) return false;
-    if (!scrittura) {
-        std::fclose(file);
-        file = nullptr;
+    if (!aperto()) return false;
+    if (stato == Stato::Lettura) {
+        stato = Stato::Chiuso;
+        sorgente = {};
+        letti.clear();
         return !fallito;
     }
+    stato = Stato::Chiuso;
     if (memoria) {
-        bool ok = !fallito && std::fflush(file) == 0;
-        ok = std::fclose(file) == 0 && ok;
-        file = nullptr;
-        scrittura = false;
-        if (ok) memoria->assign(bufferMemoria, dimensioneMemoria);
-        std::free(bufferMemoria);
-        bufferMemoria = nullptr;
+        const bool ok = !fallito;
+        if (ok) memoria->swap(buffer);
+        buffer.clear();
         memoria = nullptr;
         fallito = !ok;
         return ok;
     }
-    bool ok = !fallito && std::fflush(file) == 0 && (!suDisco || ::fsync(::fileno(file)) == 0);
-    ok = (std::fclose(file) == 0) && ok;
-    file = nullptr;
-    scrittura = false;
+    bool ok = !fallito && versa() && (!suDisco || ::fsync(fd) == 0);
+    ok = ::close(fd) == 0 && ok;
+    fd = -1;
     if (ok) {
         // A work file complete under its temporary name takes the place of
         // the old one, which goes first: a rename that replaces a file makes
@@ -253,40 +253,53 @@ bool FileBinario::chiudi() {
 }
 
 void FileBinario::abbandona() {
-    if (!file) return;
-    std::fclose(file);
-    file = nullptr;
-    if (memoria) {
-        std::free(bufferMemoria);
-        bufferMemoria = nullptr;
-        memoria = nullptr;
-    } else if (scrittura) {
+    if (!aperto()) return;
+    if (stato == Stato::Scrittura && !memoria) {
+        ::close(fd);
+        fd = -1;
         ::unlink(percorsoTemporaneo.c_str());
     }
-    scrittura = false;
+    memoria = nullptr;
+    buffer.clear();
+    sorgente = {};
+    letti.clear();
+    stato = Stato::Chiuso;
     fallito = true;
 }
 
 void FileBinario::scriviGrezzo(const unsigned char* b, std::size_t n) {
-    if (!file || !scrittura || fallito) {
+    if (stato != Stato::Scrittura || fallito) {
         fallito = true;
         return;
     }
-    if (n > 0 && std::fwrite(b, 1, n, file) != n) fallito = true;
+    buffer.append(reinterpret_cast<const char*>(b), n);
+    // A large file goes to the disk in blocks, so that a full disk is met
+    // while writing and the memory held stays small.
+    if (!memoria && buffer.size() >= kBloccoScrittura && !versa()) fallito = true;
 }
 
-// Reads into a buffer of the caller; on failure the buffer's content is
-// undefined and the caller leaves its target alone.
-bool FileBinario::leggiGrezzo(unsigned char* b, std::size_t n) {
-    if (!file || scrittura || fallito) {
+const unsigned char* FileBinario::prossimi(std::size_t n) {
+    if (stato != Stato::Lettura || fallito) {
         fallito = true;
-        return false;
+        return nullptr;
     }
-    if (n > 0 && std::fread(b, 1, n, file) != n) {
+    if (n > sorgente.size() - posizione) {
+        posizione = sorgente.size();
         fallito = true;
         fineRaggiunta = true;
-        return false;
+        return nullptr;
     }
+    const auto* p = reinterpret_cast<const unsigned char*>(sorgente.data()) + posizione;
+    posizione += n;
+    return p;
+}
+
+// Reads into a buffer of the caller; on failure the buffer is untouched and
+// the caller leaves its target alone.
+bool FileBinario::leggiGrezzo(unsigned char* b, std::size_t n) {
+    const unsigned char* p = prossimi(n);
+    if (p == nullptr) return false;
+    if (n > 0) std::memcpy(b, p, n);
     return true;
 }
 
@@ -336,15 +349,18 @@ void FileBinario::scriviBytes(const void* dati, std::size_t n) {
 
 void FileBinario::scriviTesto(const std::string& testo, std::size_t larghezza) {
     if (larghezza == 0) return;
-    std::vector<unsigned char> b(larghezza, 0);
     const std::size_t n = std::min(testo.size(), larghezza - 1);
-    std::memcpy(b.data(), testo.data(), n);
-    scriviGrezzo(b.data(), larghezza);
+    scriviGrezzo(reinterpret_cast<const unsigned char*>(testo.data()), n);
+    scriviZeri(larghezza - n);
 }
 
 void FileBinario::scriviZeri(std::size_t n) {
-    const std::vector<unsigned char> b(n, 0);
-    scriviGrezzo(b.data(), n);
+    static constexpr unsigned char kZeri[256] = {};
+    while (n > 0) {
+        const std::size_t k = std::min(n, sizeof kZeri);
+        scriviGrezzo(kZeri, k);
+        n -= k;
+    }
 }
 
 bool FileBinario::leggiByte(std::uint8_t& v) {
@@ -373,22 +389,19 @@ bool FileBinario::leggiFloat32(float& v) { return leggiReale(v); }
 bool FileBinario::leggiFloat64(double& v) { return leggiReale(v); }
 
 bool FileBinario::leggiBytes(void* dati, std::size_t n) {
-    std::vector<unsigned char> b(n);
-    if (!leggiGrezzo(b.data(), n)) return false;
-    if (n > 0) std::memcpy(dati, b.data(), n);
-    return true;
+    return leggiGrezzo(static_cast<unsigned char*>(dati), n);
 }
 
 bool FileBinario::leggiTesto(std::string& testo, std::size_t larghezza) {
-    std::vector<char> b(larghezza + 1, 0);
-    if (!leggiGrezzo(reinterpret_cast<unsigned char*>(b.data()), larghezza)) return false;
-    testo = std::string(b.data());
+    const unsigned char* p = prossimi(larghezza);
+    if (p == nullptr) return false;
+    const auto* c = reinterpret_cast<const char*>(p);
+    testo.assign(c, static_cast<std::size_t>(std::find(c, c + larghezza, '\0') - c));
     return true;
 }
 
 bool FileBinario::salta(std::size_t n) {
-    std::vector<unsigned char> b(n);
-    return leggiGrezzo(b.data(), n);
+    return prossimi(n) != nullptr;
 }
 
 std::int16_t FileBinario::int16() {

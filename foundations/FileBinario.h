@@ -13,7 +13,9 @@
 // keep the values they had.
 //
 // Only regular files are read: a folder, a device or a named pipe is refused
-// when it is opened (and never waited on).
+// when it is opened (and never waited on). A file is read whole when it is
+// opened and its fields are taken from memory; the bytes written are gathered
+// in memory and handed to the file in large blocks.
 //
 // Writing goes to a temporary file in the target's folder; chiudi() renames it
 // over the target only when every write succeeded, so a failed save never
@@ -77,8 +79,8 @@ public:
     // The refusal came from a number that is not finite.
     bool valoreNonFinito() const { return nonFinito; }
 
-    bool aperto() const { return file != nullptr; }
-    bool buono() const { return file != nullptr && !fallito; }
+    bool aperto() const { return stato != Stato::Chiuso; }
+    bool buono() const { return aperto() && !fallito; }
     const std::string& percorso() const { return percorsoFinale; }
 
     void scriviByte(std::uint8_t v);
@@ -111,21 +113,32 @@ public:
 private:
     void scriviGrezzo(const unsigned char* b, std::size_t n);
     bool leggiGrezzo(unsigned char* b, std::size_t n);
+    // The next n bytes of a file being read (null, with the failure marked,
+    // when fewer are left); the position moves past them.
+    const unsigned char* prossimi(std::size_t n);
+    // Hands the bytes gathered so far to the temporary file.
+    bool versa();
     template <typename T>
     bool leggiReale(T& v);
 
-    std::FILE* file = nullptr;
-    bool scrittura = false;
+    enum class Stato { Chiuso, Lettura, Scrittura };
+    Stato stato = Stato::Chiuso;
     bool fallito = false;
     bool fineRaggiunta = false;
     bool rifiutato = false;
     bool soloFiniti = false;
     bool nonFinito = false;
     bool suDisco = true;
-    // Writing into memory: the stream's buffer and where it goes on chiudi().
+    // Reading: the file's bytes (read whole when it is opened, or the
+    // caller's) and the position in them.
+    std::string letti;
+    std::string_view sorgente;
+    std::size_t posizione = 0;
+    // Writing: the bytes not yet handed to the temporary file (fd), or all of
+    // them when writing into memory (memoria, where chiudi() leaves them).
+    std::string buffer;
+    int fd = -1;
     std::string* memoria = nullptr;
-    char* bufferMemoria = nullptr;
-    std::size_t dimensioneMemoria = 0;
     std::string percorsoFinale;
     std::string percorsoTemporaneo;
 };

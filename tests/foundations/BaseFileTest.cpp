@@ -195,6 +195,31 @@ TEST(FileBinario, MemoryHoldsTheBytesASaveWrites) {
     EXPECT_EQ(intatta, "prima");
 }
 
+// A file larger than the block the writer hands to the disk at a time comes
+// back whole and in order, field by field.
+TEST(FileBinario, AFileOfManyBlocksIsReadBackFieldByField) {
+    TestCartella t;
+    constexpr std::int32_t kCampi = 300000;  // 1.2 MB of fields, several blocks
+    {
+        FileBinario f;
+        ASSERT_TRUE(f.apriScrittura(t.file("grande.bin"), ScritturaFile::DiLavoro));
+        for (std::int32_t i = 0; i < kCampi; ++i) f.scriviInt32(i * 7 + 1);
+        f.scriviTesto("fine", 8);
+        ASSERT_TRUE(f.chiudi());
+    }
+    EXPECT_EQ(std::filesystem::file_size(t.file("grande.bin")), 4u * kCampi + 8u);
+    FileBinario f;
+    ASSERT_TRUE(f.apriLettura(t.file("grande.bin")));
+    std::int32_t v = 0, sbagliati = 0;
+    for (std::int32_t i = 0; i < kCampi; ++i)
+        if (!f.leggiInt32(v) || v != i * 7 + 1) ++sbagliati;
+    EXPECT_EQ(sbagliati, 0);
+    std::string testo;
+    EXPECT_TRUE(f.leggiTesto(testo, 8));
+    EXPECT_EQ(testo, "fine");
+    EXPECT_TRUE(f.chiudi());
+}
+
 // A report is written over the old one and cut to its own length.
 TEST(FileDiretto, WritesOverALongerFileAndCutsIt) {
     TestCartella t;
