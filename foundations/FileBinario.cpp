@@ -194,8 +194,11 @@ bool FileBinario::apriScrittura(const std::string& percorso, ScritturaFile tipo)
     if (aperto()) return false;
     percorsoFinale = percorso;
     suDisco = tipo == ScritturaFile::Durevole;
-    fd = creaFileTemporaneo(percorso, percorsoTemporaneo);
-    if (fd < 0) return false;
+    diretta = tipo == ScritturaFile::Diretta;
+    if (!diretta) {
+        fd = creaFileTemporaneo(percorso, percorsoTemporaneo);
+        if (fd < 0) return false;
+    }
     buffer.clear();
     stato = Stato::Scrittura;
     fallito = false;
@@ -205,6 +208,7 @@ bool FileBinario::apriScrittura(const std::string& percorso, ScritturaFile tipo)
 bool FileBinario::apriScritturaMemoria(std::string& destinazione) {
     if (aperto()) return false;
     percorsoFinale.clear();
+    diretta = false;
     buffer.clear();
     memoria = &destinazione;
     stato = Stato::Scrittura;
@@ -235,6 +239,12 @@ bool FileBinario::chiudi() {
         fallito = !ok;
         return ok;
     }
+    if (diretta) {
+        const bool ok = !fallito && scriviFileDiretto(percorsoFinale, buffer);
+        buffer.clear();
+        fallito = !ok;
+        return ok;
+    }
     bool ok = !fallito && versa() && (!suDisco || ::fsync(fd) == 0);
     ok = ::close(fd) == 0 && ok;
     fd = -1;
@@ -254,7 +264,7 @@ bool FileBinario::chiudi() {
 
 void FileBinario::abbandona() {
     if (!aperto()) return;
-    if (stato == Stato::Scrittura && !memoria) {
+    if (stato == Stato::Scrittura && !memoria && !diretta) {
         ::close(fd);
         fd = -1;
         ::unlink(percorsoTemporaneo.c_str());
@@ -275,7 +285,7 @@ void FileBinario::scriviGrezzo(const unsigned char* b, std::size_t n) {
     buffer.append(reinterpret_cast<const char*>(b), n);
     // A large file goes to the disk in blocks, so that a full disk is met
     // while writing and the memory held stays small.
-    if (!memoria && buffer.size() >= kBloccoScrittura && !versa()) fallito = true;
+    if (fd >= 0 && buffer.size() >= kBloccoScrittura && !versa()) fallito = true;
 }
 
 const unsigned char* FileBinario::prossimi(std::size_t n) {

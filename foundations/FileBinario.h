@@ -23,14 +23,20 @@
 //
 // A durable file (the user's jobs, archives and settings) is forced to the
 // disk before the rename, which replaces the old file in one step. A work
-// file that the program writes again at every run (results, reports, load
-// snapshot, saved view) is not forced, and its old file is removed just
+// file that the program writes again at every run (results and their stamp
+// record, saved view) is not forced, and its old file is removed just
 // before the rename: a half-written file is still never left under the
 // target's name, and a failed write or close keeps the old file and is
 // reported; a stop between the removal and the rename leaves no file under
 // the name (read as missing, written again by the next run) and the new one
 // under its temporary name, which the next open or save of the job removes.
-enum class ScritturaFile { Durevole, DiLavoro };
+//
+// A work file whose readers refuse it when it is not whole (it ends with a
+// trailer they check) and whose old content nobody needs once a new one is
+// asked for (the load snapshot) is written straight under its name, as a
+// report is (scriviFileDiretto): no temporary file, and no file left under
+// the name when it cannot be written whole.
+enum class ScritturaFile { Durevole, DiLavoro, Diretta };
 
 class FileBinario {
 public:
@@ -129,6 +135,7 @@ private:
     bool soloFiniti = false;
     bool nonFinito = false;
     bool suDisco = true;
+    bool diretta = false;
     // Reading: the file's bytes (read whole when it is opened, or the
     // caller's) and the position in them.
     std::string letti;

@@ -299,7 +299,8 @@ std::string Quarvo2Base::fileAzioni() const { return cartellaLavoro + "dati.az_"
 bool Quarvo2Base::salvaAzioni() {
     const std::string percorso = fileAzioni();
     FileBinario f;
-    bool ok = f.apriScrittura(percorso, ScritturaFile::DiLavoro);
+    // A snapshot cut short lacks its trailer and is refused when read back.
+    bool ok = f.apriScrittura(percorso, ScritturaFile::Diretta);
     if (ok) {
         f.scriviFloat32(versioneDati);
         for (DatiSoll* s : insiemiSoll()) s->scrivi(f);

@@ -138,6 +138,28 @@ TEST_F(Istantanea, OtherVersionIsDeletedAndTruncatedIsRefused) {
     EXPECT_EQ(q.ripristinaAzioni(), 0);
 }
 
+// The snapshot is written over the old one: a shorter one is cut to its
+// length and read back; one that cannot be written whole (a full disk) leaves
+// none, so no older loads are ever restored in its place.
+TEST_F(Istantanea, WrittenOverTheOldOneOrNotAtAll) {
+    q.sollSlu->numComb = 200;
+    ASSERT_TRUE(q.salvaAzioni());
+    const auto lunga = std::filesystem::file_size(t.file("dati.az_"));
+    q.sollSlu->numComb = 2;
+    ASSERT_TRUE(q.salvaAzioni());
+    EXPECT_LT(std::filesystem::file_size(t.file("dati.az_")), lunga);
+    q.sollSlu->n[1] = -1;
+    EXPECT_EQ(q.ripristinaAzioni(), 1);
+    EXPECT_EQ(q.sollSlu->n[1], 12.5);
+    EXPECT_EQ(q.sollSlu->numComb, 2);
+
+    q.sollSlu->numComb = 200;
+    EXPECT_FALSE(conDiscoPieno([&] { return q.salvaAzioni(); }));
+    EXPECT_TRUE(r.mostrata(10317));
+    EXPECT_FALSE(std::filesystem::exists(t.file("dati.az_")));
+    EXPECT_EQ(q.ripristinaAzioni(), 0);
+}
+
 TEST_F(Istantanea, UnwritableSnapshotIsReported) {
     q.cartellaLavoro = t.file("manca/");
     EXPECT_FALSE(q.salvaAzioni());
