@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <string_view>
 
 namespace {
 
@@ -11,19 +13,65 @@ constexpr int kPercentoPieno = 100;
 constexpr const char* kLinguaItaliana = "1040";
 constexpr int kMezziPuntiSeparatore = 2;  // height of the paragraph between two tables
 
-std::string minuscolo(std::string s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
+// The same name but for the case of its letters.
+bool stessoNome(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
-// A byte as two lower-case hex digits.
-std::string esadecimale(unsigned char b) {
+// A byte as two lower-case hex digits, appended.
+void aggiungiEsadecimale(std::string& out, unsigned char b) {
     static const char* cifre = "0123456789abcdef";
-    return {cifre[b >> 4], cifre[b & 0xF]};
+    out += cifre[b >> 4];
+    out += cifre[b & 0xF];
+}
+
+void aggiungiNumero(std::string& out, long long v) {
+    char b[24];
+    const auto r = std::to_chars(b, b + sizeof b, v);
+    out.append(b, r.ptr);
 }
 
 bool fontSimboli(const std::string& nome) {
-    return minuscolo(nome) == "symbol";
+    return stessoNome(nome, "symbol");
+}
+
+// The text escaped for RTF, appended.
+void aggiungiEscape(std::string& e, std::string_view testo) {
+    for (unsigned char c : testo) {
+        if (c == '\\' || c == '{' || c == '}') {
+            e += '\\';
+            e += char(c);
+        } else if (c >= 0x80) {
+            e += "\\'";
+            aggiungiEsadecimale(e, c);
+        } else if (c == '\t') {
+            e += "\\tab ";
+        } else if (c == '\n') {
+            e += "\\line ";
+        } else if (c >= 0x20) {
+            e += char(c);
+        }
+    }
+}
+
+// The text in the Symbol font, appended: Greek letters by their code.
+void aggiungiSimboli(std::string& e, std::string_view testo) {
+    for (unsigned char c : testo) {
+        const int g = letteraGrecaSimbolo(c);
+        if (g == 0) {
+            aggiungiEscape(e, std::string_view(reinterpret_cast<const char*>(&c), 1));
+            continue;
+        }
+        // The letter's own code for readers that take it, the Symbol byte for the others.
+        e += "\\u";
+        aggiungiNumero(e, g);
+        e += "\\'";
+        aggiungiEsadecimale(e, c);
+    }
 }
 
 }  // namespace
@@ -100,9 +148,8 @@ class ScrittoreRtf {
 
   private:
     int indiceFont(const std::string& nome) {
-        const std::string chiave = minuscolo(nome);
         for (std::size_t i = 0; i < font.size(); ++i)
-            if (minuscolo(font[i]) == chiave) return int(i);
+            if (stessoNome(font[i], nome)) return int(i);
         font.push_back(nome);
         return int(font.size()) - 1;
     }
@@ -145,16 +192,23 @@ class ScrittoreRtf {
         out += kFineRiga;
     }
 
-    std::string formatoRun(int stile) {
-        if (stile < 0 || stile >= int(doc.stiliTesto.size())) return "\\plain ";
+    void scriviFormatoRun(int stile) {
+        if (stile < 0 || stile >= int(doc.stiliTesto.size())) {
+            out += "\\plain ";
+            return;
+        }
         const StileTesto& s = doc.stiliTesto[stile];
-        std::string f =
-            "\\plain\\f" + std::to_string(indiceFont(s.font)) + "\\fs" + std::to_string(2 * s.dimensione);
-        if (s.stile & StileCarattere::Grassetto) f += "\\b";
-        if (s.stile & StileCarattere::Corsivo) f += "\\i";
-        if (s.stile & StileCarattere::Sottolineato) f += "\\ul";
-        if (s.stile & StileCarattere::Barrato) f += "\\strike";
-        return f + "\\cf" + std::to_string(indiceColore(s.colore)) + " ";
+        out += "\\plain\\f";
+        aggiungiNumero(out, indiceFont(s.font));
+        out += "\\fs";
+        aggiungiNumero(out, 2LL * s.dimensione);
+        if (s.stile & StileCarattere::Grassetto) out += "\\b";
+        if (s.stile & StileCarattere::Corsivo) out += "\\i";
+        if (s.stile & StileCarattere::Sottolineato) out += "\\ul";
+        if (s.stile & StileCarattere::Barrato) out += "\\strike";
+        out += "\\cf";
+        aggiungiNumero(out, indiceColore(s.colore));
+        out += ' ';
     }
 
     void scriviInizioParagrafo(int paragrafo, bool inTabella) {
@@ -166,9 +220,11 @@ class ScrittoreRtf {
         }
         const StileParagrafo& p = doc.stiliParagrafo[paragrafo];
         out += allineamentoRtf(p.allineamento);
-        for (const auto& t : p.tabulazioni)
-            out += std::string(riempimentoRtf(t.riempimento)) + "\\tx" +
-                   std::to_string(t.posizione * kTwipPerPixel);
+        for (const auto& t : p.tabulazioni) {
+            out += riempimentoRtf(t.riempimento);
+            out += "\\tx";
+            aggiungiNumero(out, 1LL * t.posizione * kTwipPerPixel);
+        }
     }
 
     bool stileSimboli(int stile) const {
@@ -180,11 +236,17 @@ class ScrittoreRtf {
     // style are written as one.
     void scriviRun(const std::vector<RunTesto>& testi) {
         for (std::size_t i = 0; i < testi.size();) {
-            std::string testo = testi[i].testo;
-            std::size_t j = i + 1;
-            for (; j < testi.size() && testi[j].stile == testi[i].stile; ++j) testo += testi[j].testo;
-            out += "{" + formatoRun(testi[i].stile) +
-                   (stileSimboli(testi[i].stile) ? testoRtfSimboli(testo) : testoRtfEscape(testo)) + "}";
+            out += '{';
+            scriviFormatoRun(testi[i].stile);
+            const bool simboli = stileSimboli(testi[i].stile);
+            std::size_t j = i;
+            for (; j < testi.size() && testi[j].stile == testi[i].stile; ++j) {
+                if (simboli)
+                    aggiungiSimboli(out, testi[j].testo);
+                else
+                    aggiungiEscape(out, testi[j].testo);
+            }
+            out += '}';
             i = j;
         }
     }
@@ -227,7 +289,7 @@ class ScrittoreRtf {
                std::to_string(gh) + kFineRiga;
         std::size_t n = 0;
         for (std::uint8_t b : imm.png) {
-            out += esadecimale(b);
+            aggiungiEsadecimale(out, b);
             if ((n += 2) % kCifreHexPerRiga == 0) out += kFineRiga;
         }
         if (n % kCifreHexPerRiga != 0) out += kFineRiga;
@@ -280,8 +342,12 @@ class ScrittoreRtf {
         if (stile == StileBordo::Nessuno) return;
         const int spessore = std::max(esterno ? t.spessoreBordo : t.spessoreBordoCelle, 1) * kTwipPerPixel;
         const Colore colore = esterno ? t.coloreBordo : t.coloreBordoCelle;
-        out += std::string("\\clbrdr") + lato + "\\brdrs\\brdrw" + std::to_string(spessore) + "\\brdrcf" +
-               std::to_string(indiceColore(colore));
+        out += "\\clbrdr";
+        out += lato;
+        out += "\\brdrs\\brdrw";
+        aggiungiNumero(out, spessore);
+        out += "\\brdrcf";
+        aggiungiNumero(out, indiceColore(colore));
     }
 
     void scriviCella(const TabellaRtf& t, int r, int c, const std::vector<int>& bordi) {
@@ -289,13 +355,17 @@ class ScrittoreRtf {
         const CellaRtf& o = t.cella(r0, c0);
         if (o.righeUnite > 1) out += r0 == r ? "\\clvmgf" : "\\clvmrg";
         const std::optional<Colore> sfondo = o.sfondo ? o.sfondo : t.sfondo;
-        if (sfondo) out += "\\clcbpat" + std::to_string(indiceColore(*sfondo));
+        if (sfondo) {
+            out += "\\clcbpat";
+            aggiungiNumero(out, indiceColore(*sfondo));
+        }
         const int ultimaColonna = c0 + o.colonneUnite - 1;
         scriviBordo("t", r == 0, t);
         scriviBordo("l", c0 == 0, t);
         scriviBordo("b", r0 + o.righeUnite == t.numRighe(), t);
         scriviBordo("r", ultimaColonna == t.numColonne() - 1, t);
-        out += "\\cellx" + std::to_string(bordi[ultimaColonna]);
+        out += "\\cellx";
+        aggiungiNumero(out, bordi[ultimaColonna]);
         out += kFineRiga;
     }
 
@@ -317,7 +387,9 @@ class ScrittoreRtf {
         if (t.numRighe() == 0 || t.numColonne() == 0) return;
         const std::vector<int> bordi = bordiColonne(t);
         for (int r = 0; r < t.numRighe(); ++r) {
-            out += "\\trowd\\trgaph" + std::to_string(t.margineCelle * kTwipPerPixel) + "\\trleft0";
+            out += "\\trowd\\trgaph";
+            aggiungiNumero(out, 1LL * t.margineCelle * kTwipPerPixel);
+            out += "\\trleft0";
             if (t.paragrafo == 1) out += "\\trqc";
             if (t.paragrafo == 2) out += "\\trqr";
             out += kFineRiga;
@@ -348,34 +420,13 @@ class ScrittoreRtf {
 std::string testoRtfEscape(const std::string& testo) {
     std::string e;
     e.reserve(testo.size());
-    for (unsigned char c : testo) {
-        if (c == '\\' || c == '{' || c == '}') {
-            e += '\\';
-            e += char(c);
-        } else if (c >= 0x80) {
-            e += "\\'" + esadecimale(c);
-        } else if (c == '\t') {
-            e += "\\tab ";
-        } else if (c == '\n') {
-            e += "\\line ";
-        } else if (c >= 0x20) {
-            e += char(c);
-        }
-    }
+    aggiungiEscape(e, testo);
     return e;
 }
 
 std::string testoRtfSimboli(const std::string& testo) {
     std::string e;
-    for (unsigned char c : testo) {
-        const int g = letteraGrecaSimbolo(c);
-        if (g == 0) {
-            e += testoRtfEscape(std::string(1, char(c)));
-            continue;
-        }
-        // The letter's own code for readers that take it, the Symbol byte for the others.
-        e += "\\u" + std::to_string(g) + "\\'" + esadecimale(c);
-    }
+    aggiungiSimboli(e, testo);
     return e;
 }
 
