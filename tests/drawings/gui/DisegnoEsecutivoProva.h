@@ -128,6 +128,10 @@ struct DisegnoEsecutivo : ::testing::Test {
         });
         attesa->start();
         l.premi("MnRisulEsec");
+        // What the user read instead of the drawing.
+        if (!vista)
+            for (const auto& b : r.boxes)
+                ADD_FAILURE() << "the drawing's window never showed; box " << b.chiave << ": " << b.testo;
         return vista;
     }
 

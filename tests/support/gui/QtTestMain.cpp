@@ -1,4 +1,5 @@
-// main() of the GUI test programs: a QApplication exists for every test.
+// main() of the GUI test programs: a QApplication exists for every test, and
+// a box no test answers fails the test instead of waiting (SentinellaBox).
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -11,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+
+#include "tests/support/gui/SentinellaBox.h"
 
 namespace {
 
@@ -72,5 +75,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     qInstallMessageHandler(precedente);
     ::testing::InitGoogleTest(&argc, argv);
+    installaSentinellaBox();
     return RUN_ALL_TESTS();
 }
