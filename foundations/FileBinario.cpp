@@ -65,7 +65,13 @@ void segnalaValoreNonFinito(const FileBinario& f) {
 }
 
 int apriFileRegolare(const std::string& percorso, bool& nonRegolare) {
+    std::uintmax_t dimensione = 0;
+    return apriFileRegolare(percorso, nonRegolare, dimensione);
+}
+
+int apriFileRegolare(const std::string& percorso, bool& nonRegolare, std::uintmax_t& dimensione) {
     nonRegolare = false;
+    dimensione = 0;
     const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         // A folder may refuse O_RDONLY on some systems; it is still not a file.
@@ -78,6 +84,7 @@ int apriFileRegolare(const std::string& percorso, bool& nonRegolare) {
         ::close(fd);
         return -1;
     }
+    dimensione = static_cast<std::uintmax_t>(st.st_size);
     return fd;
 }
 
@@ -121,13 +128,30 @@ bool leggiFinoAllaFine(int fd, const std::function<bool(const char*, std::size_t
 }
 
 bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& nonRegolare) {
-    const int fd = apriFileRegolare(percorso, nonRegolare);
+    std::uintmax_t dimensione = 0;
+    const int fd = apriFileRegolare(percorso, nonRegolare, dimensione);
     if (fd < 0) return false;
     std::string letti;
-    const bool ok = leggiFinoAllaFine(fd, [&letti](const char* b, std::size_t n) {
-        letti.append(b, n);
-        return true;
-    });
+    bool ok = true;
+    // The bytes the file holds when opened, read straight into place; a file
+    // that tells no size (a system file) is read to its end.
+    if (dimensione > 0 && dimensione < letti.max_size()) {
+        letti.resize(static_cast<std::size_t>(dimensione));
+        std::size_t fatto = 0;
+        while (ok && fatto < letti.size()) {
+            const ssize_t n = ::read(fd, letti.data() + fatto, letti.size() - fatto);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) ok = false;
+            if (n <= 0) break;
+            fatto += static_cast<std::size_t>(n);
+        }
+        letti.resize(fatto);
+    } else {
+        ok = leggiFinoAllaFine(fd, [&letti](const char* b, std::size_t n) {
+            letti.append(b, n);
+            return true;
+        });
+    }
     ::close(fd);
     if (ok) dati = std::move(letti);
     return ok;

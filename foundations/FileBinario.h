@@ -169,9 +169,12 @@ bool esisteNonRegolare(const std::string& percorso);
 // non-blocking flag, which reads of a regular file ignore. Every reader of
 // the program opens through here.
 int apriFileRegolare(const std::string& percorso, bool& nonRegolare);
+// The same, with the file's size when opened.
+int apriFileRegolare(const std::string& percorso, bool& nonRegolare, std::uintmax_t& dimensione);
 
-// The whole content of a regular file; false (dati unchanged) when it is
-// missing, is not a regular file (nonRegolare set) or cannot be read.
+// The whole content of a regular file (the bytes it held when opened); false
+// (dati unchanged) when it is missing, is not a regular file (nonRegolare
+// set) or cannot be read.
 bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& nonRegolare);
 
 // Writes every byte to a descriptor (a short write goes on); false on an error.

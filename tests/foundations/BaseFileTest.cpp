@@ -220,6 +220,23 @@ TEST(FileBinario, AFileOfManyBlocksIsReadBackFieldByField) {
     EXPECT_TRUE(f.chiudi());
 }
 
+// A file is read whole, whether it tells its size or not (a system file
+// tells none).
+TEST(FileBinario, AFileIsReadWholeWithOrWithoutItsSize) {
+    TestCartella t;
+    const std::string contenuto(70000, 'q');
+    ASSERT_TRUE(scriviFileDiretto(t.file("a.bin"), contenuto));
+    std::string letti;
+    bool nonRegolare = true;
+    ASSERT_TRUE(leggiFileRegolare(t.file("a.bin"), letti, nonRegolare));
+    EXPECT_FALSE(nonRegolare);
+    EXPECT_EQ(letti, contenuto);
+
+    std::string sistema;
+    ASSERT_TRUE(leggiFileRegolare("/proc/self/status", sistema, nonRegolare));
+    EXPECT_NE(sistema.find("Name:"), std::string::npos);
+}
+
 // A report is written over the old one and cut to its own length.
 TEST(FileDiretto, WritesOverALongerFileAndCutsIt) {
     TestCartella t;
