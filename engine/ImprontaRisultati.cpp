@@ -28,6 +28,8 @@ constexpr std::uint64_t kPrimoFnv = 1099511628211ull;
 const char* const kRisultati = "risult.ris";
 const char* const kVettori = "VettRisult.ris";
 const char* const kRisultatiVisualizzatori = "risult2.ris";
+// RisulSez2::metodo of limit-state results, the only ones with vectors.
+constexpr std::int32_t kMetodoStatiLimite = 1;
 
 void scriviImpronta(FileBinario& f, std::uint64_t v) {
     unsigned char b[8];
@@ -58,16 +60,31 @@ const VoceImpronta* voceIntatta(const ImprontaRisultati& record, const std::stri
     return v;
 }
 
-// The bytes of a results file that exists and belongs to the job data of now.
-bool byteDelLavoro(const DatiLavoro& d, const std::string& file, std::string& byte, SceltaCalcolo* scelta) {
+// The record of the work folder and the stamp of the job data of now, taken
+// once for the results files a reader reads together.
+struct RecordDelLavoro {
     ImprontaRisultati record;
-    if (!record.leggi(d.cartella())) return false;
-    const VoceImpronta* v = voceIntatta(record, d.cartella(), file, &byte);
     std::uint64_t dati = 0;
-    if (v == nullptr || !improntaDatiLavoro(d, dati) || dati != v->improntaDati) return false;
-    if (scelta) *scelta = v->scelta;
-    return true;
-}
+    bool letto = false;
+    bool conDati = false;
+
+    // The bytes of a results file that exists and belongs to the job data of now.
+    bool byte(const DatiLavoro& d, const std::string& file, std::string& letti, SceltaCalcolo* scelta) {
+        if (!letto) {
+            letto = true;
+            if (!record.leggi(d.cartella())) return false;
+        } else if (record.voci.empty()) {
+            return false;
+        }
+        const VoceImpronta* v = voceIntatta(record, d.cartella(), file, &letti);
+        if (v == nullptr) return false;
+        if (!conDati && !improntaDatiLavoro(d, dati)) return false;
+        conDati = true;
+        if (dati != v->improntaDati) return false;
+        if (scelta) *scelta = v->scelta;
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -211,18 +228,17 @@ bool registraRisultati(const DatiLavoro& d, const std::vector<std::string>& file
     return conDati && record.scrivi(cartella);
 }
 
-bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* scelta) {
+bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* scelta, bool* vettori) {
+    if (vettori) *vettori = false;
+    RecordDelLavoro lavoro;
     SceltaCalcolo s;
     std::string byte;
-    if (!byteDelLavoro(d, kRisultati, byte, &s)) return false;
+    if (!lavoro.byte(d, kRisultati, byte, &s)) return false;
     if (!r.caricaDefDaByte(d.cartella(), "risult", "ris", byte)) return false;
     if (scelta) *scelta = s;
+    if (vettori && r.metodo == kMetodoStatiLimite)
+        *vettori = lavoro.byte(d, kVettori, byte, nullptr) && r.leggiVettoriDaByte(d.cartella(), byte);
     return true;
-}
-
-bool leggiVettoriLavoro(const DatiLavoro& d, RisulSez2& r) {
-    std::string byte;
-    return byteDelLavoro(d, kVettori, byte, nullptr) && r.leggiVettoriDaByte(d.cartella(), byte);
 }
 
 std::vector<std::string> risultatiNonDelFileDati(const std::string& cartella, const std::string& fileDati) {

@@ -89,9 +89,11 @@ bool improntaDatiLavoro(const DatiLavoro& d, std::uint64_t& impronta);
 bool registraRisultati(const DatiLavoro& d, const std::vector<std::string>& file, const SceltaCalcolo& scelta);
 // "risult.ris" into the record when it belongs to the job data of now
 // (otherwise the record is left as it was); the run's choices in scelta.
-bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* scelta = nullptr);
-// "VettRisult.ris" into the record when it belongs to the job data of now.
-bool leggiVettoriLavoro(const DatiLavoro& d, RisulSez2& r);
+// With vettori, limit-state results also take "VettRisult.ris" when it
+// belongs to the same data (*vettori says whether it was read), against the
+// same reading of the stamp record.
+bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* scelta = nullptr,
+                           bool* vettori = nullptr);
 
 // The results files of a work folder that an archive of it must not carry:
 // those that do not belong to the data file saved in it (all of them when it

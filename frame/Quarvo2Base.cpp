@@ -137,7 +137,9 @@ bool Quarvo2Base::caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta) 
     return caricaRisultatiLavoro(lavoro, r, scelta);
 }
 
-bool Quarvo2Base::leggiVettoriDelLavoro(RisulSez2& r) { return leggiVettoriLavoro(lavoro, r); }
+bool Quarvo2Base::caricaRisultatiEVettoriDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, bool& vettori) {
+    return caricaRisultatiLavoro(lavoro, r, scelta, &vettori);
+}
 
 void Quarvo2Base::risultatiSuperati() {
     if (cartellaLavoro.empty()) return;

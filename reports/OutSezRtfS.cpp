@@ -57,15 +57,18 @@ std::string OutSezRtfS::percorsoRelazione(int documento) const {
     return lavoro.cartella() + leggiMessaggio(documento == 1 ? kChiaveRis : kChiaveRelaz);
 }
 
-int OutSezRtfS::caricaRisultati() {
+int OutSezRtfS::caricaRisultati(bool conVettori) {
     risultati = std::make_unique<RisulSez2>();
     scelta = SceltaCalcolo{};
+    vettoriLetti = false;
     // Only the results of the job data as they are now.
-    return letturaRisultati && letturaRisultati->caricaRisultatiDelLavoro(*risultati, &scelta) ? 1 : 0;
+    if (!letturaRisultati) return 0;
+    if (conVettori) return letturaRisultati->caricaRisultatiEVettoriDelLavoro(*risultati, &scelta, vettoriLetti) ? 1 : 0;
+    return letturaRisultati->caricaRisultatiDelLavoro(*risultati, &scelta) ? 1 : 0;
 }
 
-bool OutSezRtfS::preparaRisultati() {
-    if (!caricaRisultati()) {
+bool OutSezRtfS::preparaRisultati(bool conVettori) {
+    if (!caricaRisultati(conVettori)) {
         errore(kChiaveRisultatiMancanti);
         return false;
     }
@@ -162,13 +165,13 @@ void OutSezRtfS::estremiTensioni() {
 }
 
 int OutSezRtfS::outRelazione(int documento) {
-    if (!preparaRisultati()) return 0;
+    // The per-combination values of limit-state results come with them: the
+    // eccentricity block and the summary read them.
+    if (!preparaRisultati(true)) return 0;
     FileRtf f(this->documento, percorsoRelazione(documento), primaPagina, righePerPagina, 1, 1,
               inserisciNumPagina, margineNumPagina, kValoreRiservatoEmettitore, margineSinistro);
     const auto& parti = lavoro.impostazioni->partiRelazione;
     const bool sl = risultati->metodo == kMetodoStatiLimite;
-    // The per-combination values: the eccentricity block and the summary read them.
-    vettoriLetti = sl && letturaRisultati && letturaRisultati->leggiVettoriDelLavoro(*risultati);
     if (parti[ParteRelazione::Titolo]) parteTitolo(f);
     if (parti[ParteRelazione::Dati]) parteDati(f);
     parteMasse(f);

@@ -75,7 +75,9 @@ class OutSezRtfS : public OutputBase {
     void disegnaRisultati(FDC* fdc);
 
     // Reads "risult.ris" of the work folder into a fresh record; 1 when read.
-    int caricaRisultati();
+    // The job's results; with conVettori, limit-state results also take
+    // their per-combination values (vettoriLetti).
+    int caricaRisultati(bool conVettori = false);
     // The two overall-outcome flags, then the extremes.
     void esitoVerifiche();
     void estremiTensioni();
@@ -220,7 +222,7 @@ class OutSezRtfS : public OutputBase {
     // after it when genera is set.
     int distinta(bool genera);
     // Loads and classifies the results; reports 10343 when they are missing.
-    bool preparaRisultati();
+    bool preparaRisultati(bool conVettori = false);
     void applicaCondizioniBordi();
     bool tutteSl() const;
     void elencaNonEseguite();

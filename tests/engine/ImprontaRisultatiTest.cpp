@@ -71,6 +71,47 @@ TEST_F(Impronta, ResultsBelongToTheDataTheyWereRegisteredWith) {
     EXPECT_TRUE(caricaRisultatiLavoro(l.lavoro, letti));
 }
 
+// The report takes the per-combination values with the results, against one
+// reading of the record: only limit-state results, and only when the vectors
+// file is the one registered with the same data.
+TEST_F(Impronta, VectorsComeWithLimitStateResultsOnlyWhenTheyBelong) {
+    RisulSez2 conVettori;
+    conVettori.metodo = 1;
+    conVettori.nComb = 2;
+    conVettori.dimensionaCombinazioni(2);
+    conVettori.sicComb = {1.25, 0.75};
+    ASSERT_TRUE(conVettori.salvaDef(w.cartellaLavoro, "risult", "ris"));
+    conVettori.scriviVettori(w.cartellaLavoro);
+    ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris", "VettRisult.ris"}, SceltaCalcolo{}));
+    const auto leggi = [&](RisulSez2& r) {
+        bool vettori = true;
+        const bool ok = caricaRisultatiLavoro(w.lavoro, r, nullptr, &vettori);
+        return std::pair{ok, vettori};
+    };
+    RisulSez2 letti;
+    EXPECT_EQ(leggi(letti), std::pair(true, true));
+    ASSERT_EQ(letti.sicComb.size(), 2u);
+    EXPECT_EQ(letti.sicComb[1], 0.75);
+
+    // A vectors file other than the registered one: the results alone.
+    const std::string vettori = w.cartellaLavoro + "VettRisult.ris";
+    auto byte = leggiByteFile(vettori);
+    byte.back() ^= 1;
+    scriviByteFile(vettori, byte);
+    RisulSez2 senza;
+    EXPECT_EQ(leggi(senza), std::pair(true, false));
+
+    // Allowable-stress results have no vectors to read.
+    RisulSez2 ta;
+    ta.metodo = 0;
+    ASSERT_TRUE(ta.salvaDef(w.cartellaLavoro, "risult", "ris"));
+    conVettori.scriviVettori(w.cartellaLavoro);
+    ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris", "VettRisult.ris"}, SceltaCalcolo{}));
+    RisulSez2 tensioni;
+    EXPECT_EQ(leggi(tensioni), std::pair(true, false));
+    EXPECT_TRUE(tensioni.sicComb.empty() || tensioni.sicComb[1] != 0.75);
+}
+
 TEST_F(Impronta, ResultsFileOrRecordThatDoNotMatchAreAbsent) {
     ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris"}, SceltaCalcolo{}));
     ASSERT_TRUE(presenti());
