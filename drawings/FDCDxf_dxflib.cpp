@@ -58,6 +58,26 @@ constexpr char kFineLibreria[] = "  0\nEOF\n";
 // Decimals of the dimension styles' measured texts.
 constexpr int kDecimaliQuote = 0;
 
+// The writer of the drawing last written on this thread, with its buffer:
+// the next drawing takes it rather than a new one (whose own stream, never
+// used, the library would try to open).
+thread_local std::unique_ptr<ScrittoreInMemoria> scrittoreLibero;
+// A buffer larger than this is not kept for the next drawing.
+constexpr std::size_t kBufferDaTenere = std::size_t(4) << 20;
+
+std::unique_ptr<DL_WriterA> prendiScrittore() {
+    std::unique_ptr<ScrittoreInMemoria> s = std::move(scrittoreLibero);
+    if (!s) return std::make_unique<ScrittoreInMemoria>();
+    return s;
+}
+
+void rendiScrittore(std::unique_ptr<DL_WriterA> w) {
+    std::unique_ptr<ScrittoreInMemoria> scrittore(static_cast<ScrittoreInMemoria*>(w.release()));
+    if (scrittore->testo.capacity() > kBufferDaTenere) return;
+    scrittore->ricomincia();
+    scrittoreLibero = std::move(scrittore);
+}
+
 bool scriviTutto(const std::string& percorso, const std::string& testo) {
     const int fd = ::open(percorso.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) return false;
@@ -199,15 +219,18 @@ void FDCDxf_dxflib::testoGiustificato(double x, double y, const char* text, doub
 // ---- Version-2000 form, through dxflib ----
 
 void FDCDxf_dxflib::apriLibreria(const GestLayersOGL* layers) {
-    // A path that cannot take the file is said now, before any entity.
-    const int fd = fileDiLavoro ? ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666)
-                                : creaFileTemporaneo(percorso, temporaneo);
-    if (fd < 0) {
-        segnalaFallimento();
-        return;
+    // An exported file is written beside the target first: a path that
+    // cannot take it is said now, before any entity. The work folder's
+    // drawing is written in place at the end, which says the same once.
+    if (!fileDiLavoro) {
+        const int fd = creaFileTemporaneo(percorso, temporaneo);
+        if (fd < 0) {
+            segnalaFallimento();
+            return;
+        }
+        ::close(fd);
     }
-    ::close(fd);
-    writer = std::make_unique<ScrittoreInMemoria>();
+    writer = prendiScrittore();
     for (const ElemBase* e = layers ? layers->primo : nullptr; e; e = e->successivo) {
         const auto* l = static_cast<const LayerOGL*>(e);
         layerDxf.push_back(
@@ -438,9 +461,11 @@ bool FDCDxf_dxflib::chiudiLibreria() {
     const bool ok = completo && (fileDiLavoro ? scriviFileDiretto(percorso, memoria.testo)
                                               : scriviTutto(temporaneo, memoria.testo) &&
                                                     std::rename(temporaneo.c_str(), percorso.c_str()) == 0);
-    writer.reset();
+    rendiScrittore(std::move(writer));
     entita.clear();
-    if (!ok) ::unlink((fileDiLavoro ? percorso : temporaneo).c_str());
+    // The work folder's drawing written only in part is removed by
+    // scriviFileDiretto itself; one that could not be opened is not ours to remove.
+    if (!ok && (!fileDiLavoro || !completo)) ::unlink((fileDiLavoro ? percorso : temporaneo).c_str());
     return ok;
 }
 
