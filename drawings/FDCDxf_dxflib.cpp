@@ -78,7 +78,7 @@ void rendiScrittore(std::unique_ptr<DL_WriterA> w) {
     scrittoreLibero = std::move(scrittore);
 }
 
-bool scriviTutto(const std::string& percorso, const std::string& testo) {
+bool scriviTutto(const std::string& percorso, std::string_view testo) {
     const int fd = ::open(percorso.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) return false;
     const bool ok = ::scriviTutto(fd, testo.data(), testo.size());
@@ -458,8 +458,8 @@ bool FDCDxf_dxflib::chiudiLibreria() {
         std::max(memoria.getNextHandle(),
                  std::max(AggiunteDxf::kUltimaManigliaObliqua, AggiunteDxf::kUltimaManigliaAperta) + 1);
     const bool completo = !memoria.guasto && memoria.testo.ends_with(kFineLibreria) && memoria.impostaSeme(seme);
-    const bool ok = completo && (fileDiLavoro ? scriviFileDiretto(percorso, memoria.testo)
-                                              : scriviTutto(temporaneo, memoria.testo) &&
+    const bool ok = completo && (fileDiLavoro ? scriviFileDiretto(percorso, memoria.testo.vista())
+                                              : scriviTutto(temporaneo, memoria.testo.vista()) &&
                                                     std::rename(temporaneo.c_str(), percorso.c_str()) == 0);
     rendiScrittore(std::move(writer));
     entita.clear();

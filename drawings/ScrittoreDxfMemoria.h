@@ -6,17 +6,61 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 // The header variable whose value is put in once the drawing is complete.
 inline constexpr char kSemeManiglie[] = "$HANDSEED";
 
+// The bytes of a file being written: a buffer that grows by doubling, whose
+// room is kept when it is emptied. A group is laid out straight into it.
+class TestoDxf {
+  public:
+    const char* data() const { return dati.get(); }
+    std::size_t size() const { return usati; }
+    std::size_t capacity() const { return spazio; }
+    std::string_view vista() const { return {dati.get(), usati}; }
+    bool ends_with(std::string_view fine) const { return vista().ends_with(fine); }
+    void clear() { usati = 0; }
+    // Room for n more bytes at the end; fatto(p) then takes the bytes up to p.
+    char* libero(std::size_t n) {
+        if (spazio - usati < n) cresci(n);
+        return dati.get() + usati;
+    }
+    void fatto(const char* fine) { usati = static_cast<std::size_t>(fine - dati.get()); }
+    // The n bytes from pos replaced by the m bytes of v.
+    void sostituisci(std::size_t pos, std::size_t n, const char* v, std::size_t m) {
+        if (m > n) libero(m - n);
+        char* p = dati.get() + pos;
+        std::memmove(p + m, p + n, usati - pos - n);
+        std::memcpy(p, v, m);
+        usati = usati - n + m;
+    }
+    friend bool operator==(const TestoDxf& t, std::string_view s) { return t.vista() == s; }
+    friend std::ostream& operator<<(std::ostream& o, const TestoDxf& t) { return o << t.vista(); }
+
+  private:
+    void cresci(std::size_t n) {
+        const std::size_t nuovo = std::max(std::max(spazio * 2, usati + n), kPrimoSpazio);
+        std::unique_ptr<char[]> d(new char[nuovo]);
+        if (usati) std::memcpy(d.get(), dati.get(), usati);
+        dati = std::move(d);
+        spazio = nuovo;
+    }
+    static constexpr std::size_t kPrimoSpazio = std::size_t(64) << 10;
+    std::unique_ptr<char[]> dati;
+    std::size_t usati = 0;
+    std::size_t spazio = 0;
+};
+
 // dxflib's writer with the file kept in memory: the groups go to one
 // buffer, written to the disk in one piece (the library's own stream flushes
 // after every real). Each group, its code line and its value line, is laid
-// out once and added to the buffer in one step; integers, hex values and
-// reals are given the library's form without printf (below).
+// out straight into the buffer; integers, hex values and reals are given the
+// library's form without printf (below).
 // The value of the group after $HANDSEED is remembered, so the seed can be
 // set once the whole drawing has taken its handles. Its own stream is never
 // opened. One writer can write one file after another (ricomincia).
@@ -36,15 +80,13 @@ class ScrittoreInMemoria : public DL_WriterA {
     }
 
     void dxfInt(int gc, int value) const override {
-        Riga r(gc);
-        r.fine = std::to_chars(r.fine, r.limite(), value).ptr;
-        aggiungi(r);
+        char* p = codice(gc, kRiga);
+        chiudi(std::to_chars(p, p + kCifre, value).ptr, p);
     }
     // "%0X" of the value: upper-case hex digits, a negative one as its unsigned bits.
     void dxfHex(int gc, int value) const override {
-        Riga r(gc);
-        r.fine = esadecimale(r.fine, r.limite(), static_cast<unsigned int>(value));
-        aggiungi(r);
+        char* p = codice(gc, kRiga);
+        chiudi(esadecimale(p, p + kCifre, static_cast<unsigned int>(value)), p);
     }
     void dxfString(int gc, const char* value) const override {
         // A null value makes the library's stream fail for good: the file is not complete.
@@ -65,33 +107,32 @@ class ScrittoreInMemoria : public DL_WriterA {
             DL_WriterA::dxfReal(gc, value);
             return;
         }
-        Riga r(gc);
+        char* const inizio = codice(gc, kRiga);
+        char* fine = inizio;
         // Most values of a drawing are whole numbers: their digits, then ".0"
         // (a negative zero keeps its sign, as printf gives it). Every double
         // from 2^52 up is whole.
         if (value == std::trunc(value)) {
-            if (std::signbit(value)) *r.fine++ = '-';
+            if (std::signbit(value)) *fine++ = '-';
             const double modulo = std::fabs(value);
-            r.fine = modulo < kInteroEsatto
-                         ? std::to_chars(r.fine, r.limite(), static_cast<long long>(modulo)).ptr
-                         : std::to_chars(r.fine, r.limite(), modulo, std::chars_format::fixed, 0).ptr;
-            *r.fine++ = '.';
-            *r.fine++ = '0';
-            aggiungi(r);
+            fine = modulo < kInteroEsatto
+                       ? std::to_chars(fine, inizio + kCifre, static_cast<long long>(modulo)).ptr
+                       : std::to_chars(fine, inizio + kCifre, modulo, std::chars_format::fixed, 0).ptr;
+            *fine++ = '.';
+            *fine++ = '0';
+            chiudi(fine, inizio);
             return;
         }
-        char* const inizio = r.fine;
-        r.fine = std::to_chars(inizio, r.limite(), value, std::chars_format::fixed, 16).ptr;
-        const char* punto = std::find(inizio, r.fine, '.');
-        char* fino = r.fine;
-        if (punto != r.fine) {
-            fino = const_cast<char*>(punto) + 2;
-            for (char* c = fino; c < r.fine; ++c)
+        fine = std::to_chars(inizio, inizio + kCifre, value, std::chars_format::fixed, 16).ptr;
+        char* fino = std::find(inizio, fine, '.');
+        if (fino != fine) {
+            char* const punto = fino;
+            fino = punto + 2;
+            for (char* c = fino; c < fine; ++c)
                 if (*c != '0') fino = c + 1;
-            fino = std::min(fino, r.fine);
+            fino = std::min(fino, fine);
         }
-        r.fine = fino;
-        aggiungi(r);
+        chiudi(fino, inizio);
     }
 
     // Sets the $HANDSEED value, as dxflib writes a hex value; false when the file has none.
@@ -99,11 +140,11 @@ class ScrittoreInMemoria : public DL_WriterA {
         if (inizioSeme == std::string::npos) return false;
         char hex[16];
         const char* fine = esadecimale(hex, hex + sizeof hex, static_cast<unsigned int>(seme));
-        testo.replace(inizioSeme, lunghezzaSeme, hex, static_cast<std::size_t>(fine - hex));
+        testo.sostituisci(inizioSeme, lunghezzaSeme, hex, static_cast<std::size_t>(fine - hex));
         return true;
     }
 
-    mutable std::string testo;
+    mutable TestoDxf testo;
     mutable bool guasto = false;
 
   private:
@@ -112,34 +153,40 @@ class ScrittoreInMemoria : public DL_WriterA {
     static constexpr double kRealeLungo = 1e120;
     // Whole numbers below this have their digits from a long long.
     static constexpr double kInteroEsatto = 1e18;
+    // The most a code line and a number's digits, ".0" and line end take.
+    static constexpr std::size_t kCodice = 16;
+    static constexpr std::size_t kCifre = 160;
+    static constexpr std::size_t kRiga = kCodice + kCifre + 4;
 
-    // One group as it goes into the file: the code right-aligned in three
-    // columns, a line end, then the value; aggiungi adds its line end.
-    struct Riga {
-        static constexpr std::size_t kLunghezza = 192;
-        char byte[kLunghezza];
-        char* fine = byte;
-        std::size_t codice = 0;  // the length of the code line
-
-        explicit Riga(int gc) {
-            if (gc >= 0 && gc < 1000) {
-                byte[0] = gc < 100 ? ' ' : static_cast<char>('0' + gc / 100);
-                byte[1] = gc < 10 ? ' ' : static_cast<char>('0' + gc / 10 % 10);
-                byte[2] = static_cast<char>('0' + gc % 10);
-                fine = byte + 3;
-            } else {
-                if (gc < 10) {  // negative: as the library pads it
-                    *fine++ = ' ';
-                    *fine++ = ' ';
-                }
-                fine = std::to_chars(fine, byte + kLunghezza, gc).ptr;
+    // The code line of a group, right-aligned in three columns, laid at the
+    // end of the text with room for n bytes in all; returns where the value goes.
+    char* codice(int gc, std::size_t n) const {
+        char* p = testo.libero(n);
+        if (gc >= 0 && gc < 1000) {
+            p[0] = gc < 100 ? ' ' : static_cast<char>('0' + gc / 100);
+            p[1] = gc < 10 ? ' ' : static_cast<char>('0' + gc / 10 % 10);
+            p[2] = static_cast<char>('0' + gc % 10);
+            p += 3;
+        } else {
+            if (gc < 10) {  // negative: as the library pads it
+                *p++ = ' ';
+                *p++ = ' ';
             }
-            *fine++ = '\n';
-            codice = static_cast<std::size_t>(fine - byte);
+            p = std::to_chars(p, p + kCodice, gc).ptr;
         }
-        // Where the value's digits may end: room is kept for ".0" and the line end.
-        char* limite() { return byte + kLunghezza - 3; }
-    };
+        *p++ = '\n';
+        return p;
+    }
+    // The value laid from inizio to fine: its line end, and the group is in the text.
+    void chiudi(char* fine, const char* inizio) const {
+        if (semeSegue) {
+            inizioSeme = static_cast<std::size_t>(inizio - testo.data());
+            lunghezzaSeme = static_cast<std::size_t>(fine - inizio);
+            semeSegue = false;
+        }
+        *fine++ = '\n';
+        testo.fatto(fine);
+    }
 
     static char* esadecimale(char* inizio, char* limite, unsigned int v) {
         char* fine = std::to_chars(inizio, limite, v, 16).ptr;
@@ -148,35 +195,15 @@ class ScrittoreInMemoria : public DL_WriterA {
         return fine;
     }
 
-    void aggiungi(Riga& r) const {
-        *r.fine++ = '\n';
-        segnaSeme(r.codice, static_cast<std::size_t>(r.fine - r.byte) - r.codice - 1);
-        testo.append(r.byte, static_cast<std::size_t>(r.fine - r.byte));
-    }
     void valore(int gc, const char* v, std::size_t n) const {
-        Riga r(gc);
-        if (n <= static_cast<std::size_t>(r.limite() - r.fine)) {
-            std::memcpy(r.fine, v, n);
-            r.fine += n;
-            aggiungi(r);
-        } else {
-            segnaSeme(r.codice, n);
-            testo.append(r.byte, r.codice);
-            testo.append(v, n);
-            testo += '\n';
-        }
+        char* p = codice(gc, kCodice + n + 1);
+        std::memcpy(p, v, n);
+        chiudi(p + n, p);
         if (gc == 9 && inizioSeme == std::string::npos && n == sizeof kSemeManiglie - 1 &&
             std::memcmp(v, kSemeManiglie, n) == 0)
             semeSegue = true;
     }
-    // The group about to be added, whose value starts after the code line,
-    // is the seed's when it follows $HANDSEED.
-    void segnaSeme(std::size_t codice, std::size_t n) const {
-        if (!semeSegue) return;
-        inizioSeme = testo.size() + codice;
-        lunghezzaSeme = n;
-        semeSegue = false;
-    }
+
     const unsigned long primaManiglia;
     mutable bool semeSegue = false;
     mutable std::size_t inizioSeme = std::string::npos;

@@ -609,7 +609,9 @@ TEST(FDCDxf_dxflib, WorkFolderDrawingThatCannotBeWrittenGivesOneMessage) {
         RisponditoreTest r;
         const std::string nome = c.file(k.ostacolo == Ostacolo::NessunaCartella ? "manca/disegno.dxf" : "disegno.dxf");
         if (k.ostacolo == Ostacolo::Cartella) std::filesystem::create_directory(nome);
-        if (k.ostacolo == Ostacolo::Pipe) ASSERT_EQ(::mkfifo(nome.c_str(), 0600), 0);
+        if (k.ostacolo == Ostacolo::Pipe) {
+            ASSERT_EQ(::mkfifo(nome.c_str(), 0600), 0);
+        }
         {
             FDCDxf_dxflib w(nome.c_str(), k.versione, 1, 1, nullptr, nullptr, 0.0, 0.0, true);
             disegnoProva(w);

@@ -54,8 +54,10 @@ void gruppi(DL_WriterA& w) {
     // Hex values as the handles, owners and pointers take them.
     for (int gc : {5, 105, 330, 340, 350, 1005})
         for (int h : {0, 1, 0xA, 0x2F1, 0x10DB4, 0xABCDEF, 0x7FFFFFFF, -1, -2147483647 - 1}) w.dxfHex(gc, h);
-    // A value longer than any line the writer lays out at once.
+    // A value longer than any line the writer lays out at once, and one
+    // longer than the room a writer starts with.
     w.dxfString(1, std::string(300, 'x') + "fine");
+    w.dxfString(1, std::string(70000, 'y') + "fine");
     w.dxfString(1000, "DSTYLE");
     for (int i : {0, 1, -1, 7, 256, -32768, 2147483647, -2147483647 - 1}) w.dxfInt(70, i);
     for (int gc : {0, 5, 9, 10, 99, 100, 330, 1001, 1071}) w.dxfInt(gc, gc);
