@@ -428,6 +428,29 @@ TEST(FDCDxf_dxflib, DimensionTextIsTheGivenOneOrTheMeasuredLength) {
     }
 }
 
+// The measured length with a linear factor: a negative one gives a minus
+// sign, but never to a length that rounds to zero; long lengths in full.
+TEST(FDCDxf_dxflib, DimensionTextWithALinearFactor) {
+    struct Caso {
+        double x2, fattore;
+        int decimali;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {30, -1.0, 0, "-30"},
+        {0.4, -1.0, 0, "0"},
+        {0.004, -1.0, 2, "0"},
+        {2.25, -1.0, 3, "-2,25"},
+        {1.0, 1e20, 0, "100000000000000000000"},
+        {1.0, 1e-3, 4, "0,001"},
+    };
+    for (const Caso& k : casi) {
+        const DL_DimensionData d(0, 0, 0, 0, 0, 0, 1, 5, 2, 1.0, "", "Standard", 0.0, k.fattore);
+        EXPECT_EQ(AggiunteDxf::testoQuota(d, DL_DimAlignedData(0, 0, 0, k.x2, 0, 0), k.decimali), k.atteso)
+            << k.x2 << " x " << k.fattore;
+    }
+}
+
 // The cube's twelve edges: axis-parallel, of the given side, each once.
 TEST(FDCDxf_dxflib, CubeGivesItsTwelveEdges) {
     File2000 f;

@@ -47,6 +47,12 @@ void gruppi(DL_WriterA& w) {
                      1e17, -1e17, std::numeric_limits<double>::infinity(), std::nan(""), 2.0, -7.0, -0.0, 30.0,
                      123456789.0, -99999999999999984.0, 9007199254740993.0, 4503599627370495.5})
         w.dxfReal(30, x);
+    // Sixteenth decimals exactly halfway, rounded to even both ways; fractions
+    // that round up to the next whole number; the smallest fractions.
+    for (double x : {0x1p-17, 3 * 0x1p-17, 5 * 0x1p-17, -0x1p-17, 12345.0 + 0x1p-17, 12345.0 + 3 * 0x1p-17,
+                     0.99999999999999994, 7.99999999999999999, -0.99999999999999994, 0x1p-60, 0x1p-70,
+                     0x1p-1074, 1.0 - 0x1p-53, 0x1p52 - 0.5, 0x1p51 + 0.25, 0.1, 0.7, 1e-16, 5e-17, 4.9e-17})
+        w.dxfReal(50, x);
     // Whole numbers around the writer's own limits, and the extents of an empty drawing.
     for (double x : {1e18, -1e18, 999999999999999872.0, 1e18 + 256.0, 9223372036854775808.0, 1e20, -1e20,
                      9.999999999999999e119, 1e120, -1e120, 0x1p52, -0x1p52 - 1.0})
