@@ -427,7 +427,7 @@ void FDCDxf_dxflib::entitaLibreria(DL_Dxf& d, DL_WriterA& dw) const {
     std::size_t quote = 0;
     for (const Entita& e : entita) {
         AggiunteDxf::evitaManiglieFisse(dw);
-        const DL_Attributes a = attributi(e.layer);
+        const DL_Attributes& a = layerUsati[e.layer].attributi;
         if (const auto* x = std::get_if<DL_LineData>(&e.dati))
             d.writeLine(dw, *x, a);
         else if (const auto* x = std::get_if<DL_PointData>(&e.dati))
@@ -469,8 +469,26 @@ bool FDCDxf_dxflib::chiudiLibreria() {
     return ok;
 }
 
-DL_Attributes FDCDxf_dxflib::attributi(const std::string& layer) const {
-    return DL_Attributes(layer, kColoreDaLayer, -1, kSpessoreDaLayer, "BYLAYER");
+std::size_t FDCDxf_dxflib::indiceLayer(const char* layer) {
+    // The entities of a drawing come layer after layer: the last name asked
+    // for, and the current layer's, are answered at once.
+    const bool corrente = layer == nullptr || *layer == '\0';
+    if (corrente && indiceCorrente != kNessunLayer && nomeLayer == layerUsati[indiceCorrente].nome)
+        return indiceCorrente;
+    if (!corrente && indiceUltimo != kNessunLayer && std::strcmp(layer, ultimoChiesto.c_str()) == 0)
+        return indiceUltimo;
+    const std::string nome = layerEntita(layer);
+    std::size_t i = 0;
+    while (i < layerUsati.size() && layerUsati[i].nome != nome) ++i;
+    if (i == layerUsati.size())
+        layerUsati.push_back({nome, DL_Attributes(nome, kColoreDaLayer, -1, kSpessoreDaLayer, "BYLAYER")});
+    if (corrente) {
+        indiceCorrente = i;
+    } else {
+        ultimoChiesto = layer;
+        indiceUltimo = i;
+    }
+    return i;
 }
 
 // "Standard" draws lines and arrow heads; "Standard2" suppresses both lines
@@ -492,50 +510,50 @@ std::string FDCDxf_dxflib::nomeBloccoQuota(std::size_t n) {
 void FDCDxf_dxflib::linea(double x1, double y1, double z1, double x2, double y2, double z2,
                           const char* layer) {
     if (!aperto()) return;
-    const std::string l = layerEntita(layer);
     if (!writer) {
+        const std::string l = layerEntita(layer);
         scrivi12(formattaC("0\nLINE\n8\n%s\n10\n%f\n20\n%f\n30\n%f\n11\n%f\n21\n%f\n31\n%f\n", l.c_str(), x1,
                            y1, z1, x2, y2, z2));
         return;
     }
-    entita.push_back({l, DL_LineData(x1, y1, z1, x2, y2, z2)});
+    entita.push_back({indiceLayer(layer), DL_LineData(x1, y1, z1, x2, y2, z2)});
 }
 
 void FDCDxf_dxflib::punto(double x, double y, double z, const char* layer) {
     if (!aperto()) return;
-    const std::string l = layerEntita(layer);
     if (!writer) {
+        const std::string l = layerEntita(layer);
         scrivi12(formattaC("0\nPOINT\n8\n%s\n10\n%f\n20\n%f\n30\n%f\n", l.c_str(), x, y, z));
         return;
     }
-    entita.push_back({l, DL_PointData(x, y, z)});
+    entita.push_back({indiceLayer(layer), DL_PointData(x, y, z)});
 }
 
 void FDCDxf_dxflib::cerchio(double x, double y, double z, double r, const char* layer) {
     if (!aperto()) return;
-    const std::string l = layerEntita(layer);
     if (!writer) {
+        const std::string l = layerEntita(layer);
         scrivi12(formattaC("0\nCIRCLE\n8\n%s\n10\n%f\n20\n%f\n30\n%f\n40\n%f\n", l.c_str(), x, y, z, r));
         return;
     }
-    entita.push_back({l, DL_CircleData(x, y, z, r)});
+    entita.push_back({indiceLayer(layer), DL_CircleData(x, y, z, r)});
 }
 
 void FDCDxf_dxflib::arco(double x, double y, double startAngle, double endAngle, double r,
                          const char* layer) {
     if (!aperto()) return;
-    const std::string l = layerEntita(layer);
     if (!writer) {
+        const std::string l = layerEntita(layer);
         scrivi12(formattaC("0\nARC\n8\n%s\n10\n%f\n20\n%f\n30\n0.0\n40\n%f\n50\n%f\n51\n%f\n", l.c_str(), x,
                            y, r, startAngle, endAngle));
         return;
     }
-    entita.push_back({l, DL_ArcData(x, y, 0.0, r, startAngle, endAngle)});
+    entita.push_back({indiceLayer(layer), DL_ArcData(x, y, 0.0, r, startAngle, endAngle)});
 }
 
 void FDCDxf_dxflib::testoLibreria(double x, double y, const std::string& text, double angle,
                                   int giustificazione) {
-    entita.push_back({nomeLayer, DL_TextData(x, y, 0.0, x, y, 0.0, altezzaTesto, 1.0, 0, giustificazione,
+    entita.push_back({indiceLayer(nullptr), DL_TextData(x, y, 0.0, x, y, 0.0, altezzaTesto, 1.0, 0, giustificazione,
                                              kGiustificazioneVerticaleCentro, text, "Standard",
                                              angle / kGradiPerRadiante)});
 }
@@ -546,5 +564,5 @@ void FDCDxf_dxflib::quota(double x1, double y1, double x2, double y2, double dim
     const DL_DimensionData dati(dimX, dimY, 0.0, textX, textY, 0.0, kQuotaAllineata, kAttaccoCentro,
                                 kInterlineaEsatta, 1.0, textFlag == 1 ? suUnaRiga(text) : std::string(),
                                 styleFlag != 0 ? kStileQuota : kStileQuotaTesto, 0.0, 1.0, altezzaTesto);
-    entita.push_back({nomeLayer, QuotaAllineata{dati, DL_DimAlignedData(x1, y1, 0.0, x2, y2, 0.0)}});
+    entita.push_back({indiceLayer(nullptr), QuotaAllineata{dati, DL_DimAlignedData(x1, y1, 0.0, x2, y2, 0.0)}});
 }
