@@ -3,8 +3,10 @@
 #include <dl_writer_ascii.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -98,10 +100,10 @@ class ScrittoreInMemoria : public DL_WriterA {
     }
     void dxfString(int gc, const std::string& value) const override { valore(gc, value.data(), value.size()); }
     // The library's form of a real: sixteen decimals, exactly rounded, then
-    // the zeros after the first decimal cut away. The digits come from
-    // to_chars, which rounds the exact binary value as printf does; values
-    // too long for a line of this writer, and those that are not finite, are
-    // left to the library.
+    // the zeros after the first decimal cut away. The digits are worked out
+    // as printf gives them (sediciDecimali, to_chars for large whole
+    // numbers); values too long for a line of this writer, and those that
+    // are not finite, are left to the library.
     void dxfReal(int gc, double value) const override {
         if (!std::isfinite(value) || std::fabs(value) >= kRealeLungo) {
             DL_WriterA::dxfReal(gc, value);
@@ -123,7 +125,8 @@ class ScrittoreInMemoria : public DL_WriterA {
             chiudi(fine, inizio);
             return;
         }
-        fine = std::to_chars(inizio, inizio + kCifre, value, std::chars_format::fixed, 16).ptr;
+        if (std::signbit(value)) *fine++ = '-';
+        fine = sediciDecimali(fine, inizio + kCifre, std::fabs(value));
         char* fino = std::find(inizio, fine, '.');
         if (fino != fine) {
             char* const punto = fino;
@@ -186,6 +189,47 @@ class ScrittoreInMemoria : public DL_WriterA {
         }
         *fine++ = '\n';
         testo.fatto(fine);
+    }
+
+    // A positive number that is not whole (so below 2^52) with sixteen
+    // decimals, the exact binary value rounded half to even as printf does:
+    // the whole part as it is, then the fraction m / 2^k (m below 2^53) times
+    // 10^16, worked out in 128 bits and shifted down with its rounding.
+    static char* sediciDecimali(char* p, char* limite, double v) {
+        constexpr std::uint64_t kDieciAllaSedici = 10'000'000'000'000'000ULL;
+        constexpr std::uint64_t kCentoMilioni = 100'000'000ULL;
+        constexpr int kBitMantissa = 52;
+        constexpr int kScartoEsponente = 1075;  // the bias and the mantissa's bits
+        const auto intera = static_cast<std::uint64_t>(v);
+        const auto bit = std::bit_cast<std::uint64_t>(v - static_cast<double>(intera));  // exact
+        const int esponente = static_cast<int>(bit >> kBitMantissa);
+        std::uint64_t m = bit & ((std::uint64_t(1) << kBitMantissa) - 1);
+        int k = kScartoEsponente - 1;  // subnormal
+        if (esponente != 0) {
+            m |= std::uint64_t(1) << kBitMantissa;
+            k = kScartoEsponente - esponente;
+        }
+        std::uint64_t decimali = 0;
+        if (k <= 120) {  // beyond, the fraction times 10^16 is below 2^-13: no decimal shows
+            const unsigned __int128 prodotto = static_cast<unsigned __int128>(m) * kDieciAllaSedici;
+            const unsigned __int128 quoziente = prodotto >> k;
+            const unsigned __int128 resto = prodotto - (quoziente << k);
+            const unsigned __int128 meta = static_cast<unsigned __int128>(1) << (k - 1);
+            decimali = static_cast<std::uint64_t>(quoziente);
+            // A fraction is at most 1 - 2^-53: rounded up, it never reaches 10^16.
+            if (resto > meta || (resto == meta && (decimali & 1U) != 0)) ++decimali;
+        }
+        p = std::to_chars(p, limite, intera).ptr;
+        *p++ = '.';
+        auto alte = static_cast<std::uint32_t>(decimali / kCentoMilioni);
+        auto basse = static_cast<std::uint32_t>(decimali % kCentoMilioni);
+        for (int i = 7; i >= 0; --i) {
+            p[i] = static_cast<char>('0' + alte % 10);
+            alte /= 10;
+            p[8 + i] = static_cast<char>('0' + basse % 10);
+            basse /= 10;
+        }
+        return p + 16;
     }
 
     static char* esadecimale(char* inizio, char* limite, unsigned int v) {

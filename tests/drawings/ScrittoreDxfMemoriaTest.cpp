@@ -51,7 +51,7 @@ void gruppi(DL_WriterA& w) {
     // that round up to the next whole number; the smallest fractions.
     for (double x : {0x1p-17, 3 * 0x1p-17, 5 * 0x1p-17, -0x1p-17, 12345.0 + 0x1p-17, 12345.0 + 3 * 0x1p-17,
                      0.99999999999999994, 7.99999999999999999, -0.99999999999999994, 0x1p-60, 0x1p-70,
-                     0x1p-1074, 1.0 - 0x1p-53, 0x1p52 - 0.5, 0x1p51 + 0.25, 0.1, 0.7, 1e-16, 5e-17, 4.9e-17})
+                     0x1p-1074, std::nextafter(std::numeric_limits<double>::min(), 0.0), 1.0 - 0x1p-53, 0x1p52 - 0.5, 0x1p51 + 0.25, 0.1, 0.7, 1e-16, 5e-17, 4.9e-17})
         w.dxfReal(50, x);
     // Whole numbers around the writer's own limits, and the extents of an empty drawing.
     for (double x : {1e18, -1e18, 999999999999999872.0, 1e18 + 256.0, 9223372036854775808.0, 1e20, -1e20,
