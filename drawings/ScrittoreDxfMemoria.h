@@ -3,6 +3,7 @@
 #include <dl_writer_ascii.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -161,22 +162,33 @@ class ScrittoreInMemoria : public DL_WriterA {
     static constexpr std::size_t kCifre = 160;
     static constexpr std::size_t kRiga = kCodice + kCifre + 4;
 
+    // The code lines of the codes below a thousand, each of four bytes.
+    static constexpr int kCodiciBrevi = 1000;
+    static constexpr std::array<std::array<char, 4>, kCodiciBrevi> kRigheCodice = [] {
+        std::array<std::array<char, 4>, kCodiciBrevi> righe{};
+        for (int gc = 0; gc < kCodiciBrevi; ++gc) {
+            auto& r = righe[static_cast<std::size_t>(gc)];
+            r[0] = gc < 100 ? ' ' : static_cast<char>('0' + gc / 100);
+            r[1] = gc < 10 ? ' ' : static_cast<char>('0' + gc / 10 % 10);
+            r[2] = static_cast<char>('0' + gc % 10);
+            r[3] = '\n';
+        }
+        return righe;
+    }();
+
     // The code line of a group, right-aligned in three columns, laid at the
     // end of the text with room for n bytes in all; returns where the value goes.
     char* codice(int gc, std::size_t n) const {
         char* p = testo.libero(n);
-        if (gc >= 0 && gc < 1000) {
-            p[0] = gc < 100 ? ' ' : static_cast<char>('0' + gc / 100);
-            p[1] = gc < 10 ? ' ' : static_cast<char>('0' + gc / 10 % 10);
-            p[2] = static_cast<char>('0' + gc % 10);
-            p += 3;
-        } else {
-            if (gc < 10) {  // negative: as the library pads it
-                *p++ = ' ';
-                *p++ = ' ';
-            }
-            p = std::to_chars(p, p + kCodice, gc).ptr;
+        if (gc >= 0 && gc < kCodiciBrevi) {
+            std::memcpy(p, kRigheCodice[static_cast<std::size_t>(gc)].data(), 4);
+            return p + 4;
         }
+        if (gc < 0) {  // padded as the library pads any code below 10
+            *p++ = ' ';
+            *p++ = ' ';
+        }
+        p = std::to_chars(p, p + kCodice, gc).ptr;
         *p++ = '\n';
         return p;
     }
