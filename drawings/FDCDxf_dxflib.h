@@ -23,7 +23,8 @@ class MisuraTesto {
 };
 
 // Writes one DXF file. The constructor creates the file (the version-12
-// form writes it up to the open entity section); the entity operations
+// form writes it up to the open entity section; the version-2000 work
+// folder's drawing is only written by chiudi()); the entity operations
 // append lines, points, circles, arcs, texts and aligned dimensions;
 // chiudi() (or the destructor) ends the file.
 //
