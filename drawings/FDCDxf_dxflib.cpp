@@ -58,7 +58,27 @@ constexpr char kFineLibreria[] = "  0\nEOF\n";
 // Decimals of the dimension styles' measured texts.
 constexpr int kDecimaliQuote = 0;
 
-bool scriviTutto(const std::string& percorso, const std::string& testo) {
+// The writer of the drawing last written on this thread, with its buffer:
+// the next drawing takes it rather than a new one (whose own stream, never
+// used, the library would try to open).
+thread_local std::unique_ptr<ScrittoreInMemoria> scrittoreLibero;
+// A buffer larger than this is not kept for the next drawing.
+constexpr std::size_t kBufferDaTenere = std::size_t(4) << 20;
+
+std::unique_ptr<DL_WriterA> prendiScrittore() {
+    std::unique_ptr<ScrittoreInMemoria> s = std::move(scrittoreLibero);
+    if (!s) return std::make_unique<ScrittoreInMemoria>();
+    return s;
+}
+
+void rendiScrittore(std::unique_ptr<DL_WriterA> w) {
+    std::unique_ptr<ScrittoreInMemoria> scrittore(static_cast<ScrittoreInMemoria*>(w.release()));
+    if (scrittore->testo.capacity() > kBufferDaTenere) return;
+    scrittore->ricomincia();
+    scrittoreLibero = std::move(scrittore);
+}
+
+bool scriviTutto(const std::string& percorso, std::string_view testo) {
     const int fd = ::open(percorso.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) return false;
     const bool ok = ::scriviTutto(fd, testo.data(), testo.size());
@@ -199,15 +219,18 @@ void FDCDxf_dxflib::testoGiustificato(double x, double y, const char* text, doub
 // ---- Version-2000 form, through dxflib ----
 
 void FDCDxf_dxflib::apriLibreria(const GestLayersOGL* layers) {
-    // A path that cannot take the file is said now, before any entity.
-    const int fd = fileDiLavoro ? ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666)
-                                : creaFileTemporaneo(percorso, temporaneo);
-    if (fd < 0) {
-        segnalaFallimento();
-        return;
+    // An exported file is written beside the target first: a path that
+    // cannot take it is said now, before any entity. The work folder's
+    // drawing is written in place at the end, which says the same once.
+    if (!fileDiLavoro) {
+        const int fd = creaFileTemporaneo(percorso, temporaneo);
+        if (fd < 0) {
+            segnalaFallimento();
+            return;
+        }
+        ::close(fd);
     }
-    ::close(fd);
-    writer = std::make_unique<ScrittoreInMemoria>();
+    writer = prendiScrittore();
     for (const ElemBase* e = layers ? layers->primo : nullptr; e; e = e->successivo) {
         const auto* l = static_cast<const LayerOGL*>(e);
         layerDxf.push_back(
@@ -404,7 +427,7 @@ void FDCDxf_dxflib::entitaLibreria(DL_Dxf& d, DL_WriterA& dw) const {
     std::size_t quote = 0;
     for (const Entita& e : entita) {
         AggiunteDxf::evitaManiglieFisse(dw);
-        const DL_Attributes a = attributi(e.layer);
+        const DL_Attributes& a = layerUsati[e.layer].attributi;
         if (const auto* x = std::get_if<DL_LineData>(&e.dati))
             d.writeLine(dw, *x, a);
         else if (const auto* x = std::get_if<DL_PointData>(&e.dati))
@@ -435,17 +458,37 @@ bool FDCDxf_dxflib::chiudiLibreria() {
         std::max(memoria.getNextHandle(),
                  std::max(AggiunteDxf::kUltimaManigliaObliqua, AggiunteDxf::kUltimaManigliaAperta) + 1);
     const bool completo = !memoria.guasto && memoria.testo.ends_with(kFineLibreria) && memoria.impostaSeme(seme);
-    const bool ok = completo && (fileDiLavoro ? scriviFileDiretto(percorso, memoria.testo)
-                                              : scriviTutto(temporaneo, memoria.testo) &&
+    const bool ok = completo && (fileDiLavoro ? scriviFileDiretto(percorso, memoria.testo.vista())
+                                              : scriviTutto(temporaneo, memoria.testo.vista()) &&
                                                     std::rename(temporaneo.c_str(), percorso.c_str()) == 0);
-    writer.reset();
+    rendiScrittore(std::move(writer));
     entita.clear();
-    if (!ok) ::unlink((fileDiLavoro ? percorso : temporaneo).c_str());
+    // The work folder's drawing written only in part is removed by
+    // scriviFileDiretto itself; one that could not be opened is not ours to remove.
+    if (!ok && (!fileDiLavoro || !completo)) ::unlink((fileDiLavoro ? percorso : temporaneo).c_str());
     return ok;
 }
 
-DL_Attributes FDCDxf_dxflib::attributi(const std::string& layer) const {
-    return DL_Attributes(layer, kColoreDaLayer, -1, kSpessoreDaLayer, "BYLAYER");
+std::size_t FDCDxf_dxflib::indiceLayer(const char* layer) {
+    // The entities of a drawing come layer after layer: the last name asked
+    // for, and the current layer's, are answered at once.
+    const bool corrente = layer == nullptr || *layer == '\0';
+    if (corrente && indiceCorrente != kNessunLayer && nomeLayer == layerUsati[indiceCorrente].nome)
+        return indiceCorrente;
+    if (!corrente && indiceUltimo != kNessunLayer && std::strcmp(layer, ultimoChiesto.c_str()) == 0)
+        return indiceUltimo;
+    const std::string nome = layerEntita(layer);
+    std::size_t i = 0;
+    while (i < layerUsati.size() && layerUsati[i].nome != nome) ++i;
+    if (i == layerUsati.size())
+        layerUsati.push_back({nome, DL_Attributes(nome, kColoreDaLayer, -1, kSpessoreDaLayer, "BYLAYER")});
+    if (corrente) {
+        indiceCorrente = i;
+    } else {
+        ultimoChiesto = layer;
+        indiceUltimo = i;
+    }
+    return i;
 }
 
 // "Standard" draws lines and arrow heads; "Standard2" suppresses both lines
@@ -467,50 +510,50 @@ std::string FDCDxf_dxflib::nomeBloccoQuota(std::size_t n) {
 void FDCDxf_dxflib::linea(double x1, double y1, double z1, double x2, double y2, double z2,
                           const char* layer) {
     if (!aperto()) return;
-    const std::string l = layerEntita(layer);
     if (!writer) {
+        const std::string l = layerEntita(layer);
         scrivi12(formattaC("0\nLINE\n8\n%s\n10\n%f\n20\n%f\n30\n%f\n11\n%f\n21\n%f\n31\n%f\n", l.c_str(), x1,
                            y1, z1, x2, y2, z2));
         return;
     }
-    entita.push_back({l, DL_LineData(x1, y1, z1, x2, y2, z2)});
+    entita.push_back({indiceLayer(layer), DL_LineData(x1, y1, z1, x2, y2, z2)});
 }
 
 void FDCDxf_dxflib::punto(double x, double y, double z, const char* layer) {
     if (!aperto()) return;
-    const std::string l = layerEntita(layer);
     if (!writer) {
+        const std::string l = layerEntita(layer);
         scrivi12(formattaC("0\nPOINT\n8\n%s\n10\n%f\n20\n%f\n30\n%f\n", l.c_str(), x, y, z));
         return;
     }
-    entita.push_back({l, DL_PointData(x, y, z)});
+    entita.push_back({indiceLayer(layer), DL_PointData(x, y, z)});
 }
 
 void FDCDxf_dxflib::cerchio(double x, double y, double z, double r, const char* layer) {
     if (!aperto()) return;
-    const std::string l = layerEntita(layer);
     if (!writer) {
+        const std::string l = layerEntita(layer);
         scrivi12(formattaC("0\nCIRCLE\n8\n%s\n10\n%f\n20\n%f\n30\n%f\n40\n%f\n", l.c_str(), x, y, z, r));
         return;
     }
-    entita.push_back({l, DL_CircleData(x, y, z, r)});
+    entita.push_back({indiceLayer(layer), DL_CircleData(x, y, z, r)});
 }
 
 void FDCDxf_dxflib::arco(double x, double y, double startAngle, double endAngle, double r,
                          const char* layer) {
     if (!aperto()) return;
-    const std::string l = layerEntita(layer);
     if (!writer) {
+        const std::string l = layerEntita(layer);
         scrivi12(formattaC("0\nARC\n8\n%s\n10\n%f\n20\n%f\n30\n0.0\n40\n%f\n50\n%f\n51\n%f\n", l.c_str(), x,
                            y, r, startAngle, endAngle));
         return;
     }
-    entita.push_back({l, DL_ArcData(x, y, 0.0, r, startAngle, endAngle)});
+    entita.push_back({indiceLayer(layer), DL_ArcData(x, y, 0.0, r, startAngle, endAngle)});
 }
 
 void FDCDxf_dxflib::testoLibreria(double x, double y, const std::string& text, double angle,
                                   int giustificazione) {
-    entita.push_back({nomeLayer, DL_TextData(x, y, 0.0, x, y, 0.0, altezzaTesto, 1.0, 0, giustificazione,
+    entita.push_back({indiceLayer(nullptr), DL_TextData(x, y, 0.0, x, y, 0.0, altezzaTesto, 1.0, 0, giustificazione,
                                              kGiustificazioneVerticaleCentro, text, "Standard",
                                              angle / kGradiPerRadiante)});
 }
@@ -521,5 +564,5 @@ void FDCDxf_dxflib::quota(double x1, double y1, double x2, double y2, double dim
     const DL_DimensionData dati(dimX, dimY, 0.0, textX, textY, 0.0, kQuotaAllineata, kAttaccoCentro,
                                 kInterlineaEsatta, 1.0, textFlag == 1 ? suUnaRiga(text) : std::string(),
                                 styleFlag != 0 ? kStileQuota : kStileQuotaTesto, 0.0, 1.0, altezzaTesto);
-    entita.push_back({nomeLayer, QuotaAllineata{dati, DL_DimAlignedData(x1, y1, 0.0, x2, y2, 0.0)}});
+    entita.push_back({indiceLayer(nullptr), QuotaAllineata{dati, DL_DimAlignedData(x1, y1, 0.0, x2, y2, 0.0)}});
 }

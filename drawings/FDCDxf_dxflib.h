@@ -23,7 +23,8 @@ class MisuraTesto {
 };
 
 // Writes one DXF file. The constructor creates the file (the version-12
-// form writes it up to the open entity section); the entity operations
+// form writes it up to the open entity section; the version-2000 work
+// folder's drawing is only written by chiudi()); the entity operations
 // append lines, points, circles, arcs, texts and aligned dimensions;
 // chiudi() (or the destructor) ends the file.
 //
@@ -147,9 +148,9 @@ class FDCDxf_dxflib {
         DL_DimensionData dati;
         DL_DimAlignedData estremi;
     };
-    // A version-2000 entity waiting for chiudi().
+    // A version-2000 entity waiting for chiudi(), with its layer's place in layerUsati.
     struct Entita {
-        std::string layer;
+        std::size_t layer;
         std::variant<DL_LineData, DL_PointData, DL_CircleData, DL_ArcData, DL_TextData, QuotaAllineata> dati;
     };
 
@@ -169,7 +170,8 @@ class FDCDxf_dxflib {
     void blocchiLibreria(DL_Dxf& d, DL_WriterA& dw, const std::vector<unsigned long>& recordQuote) const;
     void entitaLibreria(DL_Dxf& d, DL_WriterA& dw) const;
     bool chiudiLibreria();
-    DL_Attributes attributi(const std::string& layer) const;
+    // The place in layerUsati of the layer of an entity (layerEntita).
+    std::size_t indiceLayer(const char* layer);
     void testoLibreria(double x, double y, const std::string& text, double angle, int giustificazione);
     AggiunteDxf::DisegnoQuota disegnoQuota(const std::string& stile) const;
     // The name of the n-th dimension's geometry block (from 0).
@@ -187,6 +189,18 @@ class FDCDxf_dxflib {
     std::string temporaneo;  // the version-2000 file while it is written
     std::vector<LayerDxf> layerDxf;
     std::vector<Entita> entita;
+    // The layers of the entities kept, each once, with the attributes their
+    // entities are written with; the current layer's place and the last name
+    // asked for with its place.
+    struct LayerUsato {
+        std::string nome;
+        DL_Attributes attributi;
+    };
+    static constexpr std::size_t kNessunLayer = static_cast<std::size_t>(-1);
+    std::vector<LayerUsato> layerUsati;
+    std::size_t indiceCorrente = kNessunLayer;
+    std::string ultimoChiesto;
+    std::size_t indiceUltimo = kNessunLayer;
     bool chiuso = false;
     bool riuscito = false;
 };

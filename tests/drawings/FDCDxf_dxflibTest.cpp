@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -427,6 +428,29 @@ TEST(FDCDxf_dxflib, DimensionTextIsTheGivenOneOrTheMeasuredLength) {
     }
 }
 
+// The measured length with a linear factor: a negative one gives a minus
+// sign, but never to a length that rounds to zero; long lengths in full.
+TEST(FDCDxf_dxflib, DimensionTextWithALinearFactor) {
+    struct Caso {
+        double x2, fattore;
+        int decimali;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {30, -1.0, 0, "-30"},
+        {0.4, -1.0, 0, "0"},
+        {0.004, -1.0, 2, "0"},
+        {2.25, -1.0, 3, "-2,25"},
+        {1.0, 1e20, 0, "100000000000000000000"},
+        {1.0, 1e-3, 4, "0,001"},
+    };
+    for (const Caso& k : casi) {
+        const DL_DimensionData d(0, 0, 0, 0, 0, 0, 1, 5, 2, 1.0, "", "Standard", 0.0, k.fattore);
+        EXPECT_EQ(AggiunteDxf::testoQuota(d, DL_DimAlignedData(0, 0, 0, k.x2, 0, 0), k.decimali), k.atteso)
+            << k.x2 << " x " << k.fattore;
+    }
+}
+
 // The cube's twelve edges: axis-parallel, of the given side, each once.
 TEST(FDCDxf_dxflib, CubeGivesItsTwelveEdges) {
     File2000 f;
@@ -589,6 +613,46 @@ TEST(FDCDxf_dxflib, WorkFolderDrawingIsWrittenInPlaceOrNotAtAll) {
 
         EXPECT_TRUE(scritturaInterrottaDettaUnaVolta(nome, versione, true)) << versione;
         EXPECT_TRUE(contenuto(c.percorso()).empty()) << versione;
+    }
+}
+
+// The work folder's drawing where it cannot be written (no such folder, a
+// folder or a pipe under its name): one message naming it, and whatever
+// stands under that name is left as it was.
+TEST(FDCDxf_dxflib, WorkFolderDrawingThatCannotBeWrittenGivesOneMessage) {
+    enum class Ostacolo { NessunaCartella, Cartella, Pipe };
+    struct Caso {
+        float versione;
+        Ostacolo ostacolo;
+    };
+    for (const Caso& k : {Caso{12.0f, Ostacolo::NessunaCartella}, Caso{2000.0f, Ostacolo::NessunaCartella},
+                          Caso{12.0f, Ostacolo::Cartella}, Caso{2000.0f, Ostacolo::Cartella},
+                          Caso{2000.0f, Ostacolo::Pipe}}) {
+        TestCartella c;
+        RisponditoreTest r;
+        const std::string nome = c.file(k.ostacolo == Ostacolo::NessunaCartella ? "manca/disegno.dxf" : "disegno.dxf");
+        if (k.ostacolo == Ostacolo::Cartella) std::filesystem::create_directory(nome);
+        if (k.ostacolo == Ostacolo::Pipe) {
+            ASSERT_EQ(::mkfifo(nome.c_str(), 0600), 0);
+        }
+        {
+            FDCDxf_dxflib w(nome.c_str(), k.versione, 1, 1, nullptr, nullptr, 0.0, 0.0, true);
+            disegnoProva(w);
+            EXPECT_FALSE(w.chiudi());
+            EXPECT_FALSE(w.chiudi());
+        }
+        const int caso = static_cast<int>(k.ostacolo);
+        ASSERT_EQ(r.boxes.size(), 1u) << k.versione << " " << caso;
+        EXPECT_EQ(r.boxes[0].chiave, FDCDxf_dxflib::kChiaveScritturaImpossibile);
+        EXPECT_NE(r.boxes[0].testo.find(nome), std::string::npos) << r.boxes[0].testo;
+        if (k.ostacolo == Ostacolo::NessunaCartella) {
+            EXPECT_TRUE(contenuto(c.percorso()).empty()) << k.versione;
+            continue;
+        }
+        EXPECT_EQ(contenuto(c.percorso()), std::set<std::string>{"disegno.dxf"}) << k.versione << " " << caso;
+        EXPECT_TRUE(k.ostacolo == Ostacolo::Cartella ? std::filesystem::is_directory(nome)
+                                                     : std::filesystem::is_fifo(nome))
+            << k.versione << " " << caso;
     }
 }
 
