@@ -8,6 +8,7 @@
 #include "foundations/BaseFile.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Globali.h"
+#include "foundations/Impronta.h"
 #include "materials/DatiMate2.h"
 #include "model/DatiArma.h"
 #include "model/DatiLavoro.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr std::int32_t kMarca = 0x31504D49;  // "IMP1"
 // Version 1 has no rule of the bars (read as the bars drawn).
 constexpr std::int32_t kVersione = 2;
-constexpr std::uint64_t kBaseFnv = 14695981039346656037ull;
-constexpr std::uint64_t kPrimoFnv = 1099511628211ull;
 
 const char* const kRisultati = "risult.ris";
 const char* const kVettori = "VettRisult.ris";
@@ -94,12 +93,7 @@ const std::vector<std::string>& fileRisultatiLavoro() {
 }
 
 std::uint64_t improntaBytes(std::string_view dati) {
-    std::uint64_t h = kBaseFnv;
-    for (char c : dati) {
-        h ^= static_cast<unsigned char>(c);
-        h *= kPrimoFnv;
-    }
-    return h;
+    return continuaImpronta(kImprontaVuota, dati);
 }
 
 bool improntaFile(const std::string& percorso, std::uint64_t& impronta) {
@@ -208,16 +202,23 @@ void ImprontaRisultati::sostituisci(const VoceImpronta& v) {
 }
 
 bool registraRisultati(const DatiLavoro& d, const std::vector<std::string>& file, const SceltaCalcolo& scelta) {
+    std::vector<FileRisultati> daLeggere;
+    for (const std::string& nome : file) daLeggere.push_back({nome, std::nullopt});
+    return registraRisultatiScritti(d, daLeggere, scelta);
+}
+
+bool registraRisultatiScritti(const DatiLavoro& d, const std::vector<FileRisultati>& file,
+                              const SceltaCalcolo& scelta) {
     const std::string& cartella = d.cartella();
     ImprontaRisultati record;
     record.leggi(cartella);
     std::uint64_t dati = 0;
     const bool conDati = improntaDatiLavoro(d, dati);
-    for (const std::string& nome : file) {
-        std::uint64_t impronta = 0;
+    for (const auto& [nome, scritta] : file) {
+        std::uint64_t impronta = scritta.value_or(0);
         // A file that is not there, or data whose stamp could not be taken,
         // leave no entry: such results are never read as the job's.
-        if (!conDati || !improntaFile(cartella + nome, impronta)) {
+        if (!conDati || (!scritta && !improntaFile(cartella + nome, impronta))) {
             record.voci.erase(std::remove_if(record.voci.begin(), record.voci.end(),
                                              [&](const VoceImpronta& v) { return v.file == nome; }),
                               record.voci.end());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,16 @@ bool improntaDatiLavoro(const DatiLavoro& d, std::uint64_t& impronta);
 // exist) tied to the job data of now with what the run decided. False when the
 // record could not be written (the files are then not tied and read as absent).
 bool registraRisultati(const DatiLavoro& d, const std::vector<std::string>& file, const SceltaCalcolo& scelta);
+// A results file the run has just written, with the stamp of the bytes it
+// wrote (none: the file is read for it).
+struct FileRisultati {
+    std::string nome;
+    std::optional<std::uint64_t> impronta;
+};
+// The same, taking the stamps the run's writes gave instead of reading the
+// files back.
+bool registraRisultatiScritti(const DatiLavoro& d, const std::vector<FileRisultati>& file,
+                              const SceltaCalcolo& scelta);
 // "risult.ris" into the record when it belongs to the job data of now
 // (otherwise the record is left as it was); the run's choices in scelta.
 // With vettori, limit-state results also take "VettRisult.ris" when it

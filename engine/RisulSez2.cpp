@@ -117,6 +117,7 @@ void RisulSez2::visitaVettori(Self& r, V& v) {
 int RisulSez2::scriviVettori(const std::string& cartella) const {
     const std::string percorso = unisciPercorso(cartella, kFileVettori);
     FileBinario f;
+    improntaVettori.reset();
     bool ok = f.apriScrittura(percorso, ScritturaFile::DiLavoro);
     if (ok) {
         f.scriviInt32(nComb);
@@ -125,7 +126,10 @@ int RisulSez2::scriviVettori(const std::string& cartella) const {
         visitaVettori(*this, scriviBlocco);
         ok = f.chiudi();
     }
-    if (ok) return 0;
+    if (ok) {
+        improntaVettori = f.improntaScritta();
+        return 0;
+    }
     errore(kChiaveFileNonScrivibile, percorso.c_str());
     return -1;
 }

@@ -18,6 +18,7 @@ bool BaseFile::salvaDef(const std::string& cartella, const std::string& nome, co
                         int /*flag*/) {
     const std::string percorso = percorsoRecord(cartella, nome, estensione);
     FileBinario f;
+    improntaSalvata.reset();
     bool ok = f.apriScrittura(percorso, tipoScrittura());
     if (ok) {
         f.scriviFloat32(versioneDati);
@@ -25,6 +26,7 @@ bool BaseFile::salvaDef(const std::string& cartella, const std::string& nome, co
         f.scriviInt16(kTrailerRecord);
         ok = f.chiudi();
     }
+    if (ok && tipoScrittura() == ScritturaFile::DiLavoro) improntaSalvata = f.improntaScritta();
     if (!ok) errore(kChiaveFileNonScrivibile, percorso.c_str());
     return ok;
 }

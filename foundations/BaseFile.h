@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +42,9 @@ public:
                         std::string_view dati);
 
     ServiziProgramma* proprietario;
+    // Stamp (foundations/Impronta.h) of the bytes the last salvaDef wrote, when
+    // it wrote a work file whole.
+    std::optional<std::uint64_t> improntaSalvata;
 
   private:
     // The object from an open file, up to its trailer: 1, else 0.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "foundations/FileTemporanei.h"
+#include "foundations/Impronta.h"
 #include "foundations/LetturaDescrittore.h"
 
 namespace {
@@ -219,6 +220,8 @@ bool FileBinario::apriScrittura(const std::string& percorso, ScritturaFile tipo)
     percorsoFinale = percorso;
     suDisco = tipo == ScritturaFile::Durevole;
     diretta = tipo == ScritturaFile::Diretta;
+    conImpronta = tipo == ScritturaFile::DiLavoro;
+    impronta = kImprontaVuota;
     if (!diretta) {
         fd = creaFileTemporaneo(percorso, percorsoTemporaneo);
         if (fd < 0) return false;
@@ -241,6 +244,7 @@ bool FileBinario::apriScritturaMemoria(std::string& destinazione) {
 }
 
 bool FileBinario::versa() {
+    if (conImpronta) impronta = continuaImpronta(impronta, buffer);
     const bool ok = scriviTutto(fd, buffer.data(), buffer.size());
     buffer.clear();
     return ok;

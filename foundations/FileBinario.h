@@ -85,6 +85,10 @@ public:
     // The refusal came from a number that is not finite.
     bool valoreNonFinito() const { return nonFinito; }
 
+    // Stamp (foundations/Impronta.h) of every byte a work file
+    // (ScritturaFile::DiLavoro) was given; complete after chiudi().
+    std::uint64_t improntaScritta() const { return impronta; }
+
     bool aperto() const { return stato != Stato::Chiuso; }
     bool buono() const { return aperto() && !fallito; }
     const std::string& percorso() const { return percorsoFinale; }
@@ -136,6 +140,8 @@ private:
     bool nonFinito = false;
     bool suDisco = true;
     bool diretta = false;
+    bool conImpronta = false;
+    std::uint64_t impronta = 0;
     // Reading: the file's bytes (read whole when it is opened, or the
     // caller's) and the position in them.
     std::string letti;

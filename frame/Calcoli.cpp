@@ -192,6 +192,8 @@ int eseguiCalcolo(Quarvo2Base& w) {
 
     bool verificaFallita = false;
     bool risultatiScritti = false;
+    // The results files of the run with the stamps of the bytes written.
+    std::vector<FileRisultati> scritti;
     int primaNonRisolta = 0;
     int r = 1;
     SceltaCalcolo scelta;
@@ -218,11 +220,12 @@ int eseguiCalcolo(Quarvo2Base& w) {
         // A results file that could not be written is said by salvaDef (10317).
         if (!verificaFallita)
             risultatiScritti = risultati->salvaDef(w.cartellaLavoro, kNomeRisultati, kEstRisultati);
+        scritti = {{"risult.ris", risultati->improntaSalvata}, {"VettRisult.ris", risultati->improntaVettori}};
     }
     // The results belong to the job data of the end of the run (the designed
     // bars, the loads as the user gave them): tied to them, they are read
     // only while the job holds those data.
-    if (risultatiScritti) risultatiScritti = registraRisultati(w.lavoro, {"risult.ris", "VettRisult.ris"}, scelta);
+    if (risultatiScritti) risultatiScritti = registraRisultatiScritti(w.lavoro, scritti, scelta);
     w.ridisegna();
 
     if (r < 0) avviso(kChiaveInadattaTaglio);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "foundations/BaseFile.h"
+#include "foundations/Impronta.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -196,18 +197,25 @@ TEST(FileBinario, MemoryHoldsTheBytesASaveWrites) {
 }
 
 // A file larger than the block the writer hands to the disk at a time comes
-// back whole and in order, field by field.
+// back whole and in order, field by field, and the stamp taken while writing
+// it is the stamp of its bytes.
 TEST(FileBinario, AFileOfManyBlocksIsReadBackFieldByField) {
     TestCartella t;
     constexpr std::int32_t kCampi = 300000;  // 1.2 MB of fields, several blocks
+    std::uint64_t impronta = 0;
     {
         FileBinario f;
         ASSERT_TRUE(f.apriScrittura(t.file("grande.bin"), ScritturaFile::DiLavoro));
         for (std::int32_t i = 0; i < kCampi; ++i) f.scriviInt32(i * 7 + 1);
         f.scriviTesto("fine", 8);
         ASSERT_TRUE(f.chiudi());
+        impronta = f.improntaScritta();
     }
     EXPECT_EQ(std::filesystem::file_size(t.file("grande.bin")), 4u * kCampi + 8u);
+    // The stamp taken while writing is the stamp of the file's bytes.
+    const auto byte = leggiByteFile(t.file("grande.bin"));
+    EXPECT_EQ(impronta, continuaImpronta(kImprontaVuota, std::string_view(reinterpret_cast<const char*>(byte.data()),
+                                                                         byte.size())));
     FileBinario f;
     ASSERT_TRUE(f.apriLettura(t.file("grande.bin")));
     std::int32_t v = 0, sbagliati = 0;
