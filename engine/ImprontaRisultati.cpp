@@ -214,7 +214,9 @@ bool registraRisultatiScritti(const DatiLavoro& d, const std::vector<FileRisulta
     record.leggi(cartella);
     std::uint64_t dati = 0;
     const bool conDati = improntaDatiLavoro(d, dati);
-    for (const auto& [nome, scritta] : file) {
+    for (const FileRisultati& f : file) {
+        const std::string& nome = f.nome;
+        const std::optional<std::uint64_t>& scritta = f.impronta;
         std::uint64_t impronta = scritta.value_or(0);
         // A file that is not there, or data whose stamp could not be taken,
         // leave no entry: such results are never read as the job's.
