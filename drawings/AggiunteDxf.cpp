@@ -5,10 +5,8 @@
 #include <dl_writer_ascii.h>
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
-#include <system_error>
 #include <utility>
 
 #include "foundations/FormatoNumeri.h"
@@ -356,17 +354,8 @@ void writeHeader(DL_WriterA& dw, unsigned long semeManiglie) {
 std::string testoQuota(const DL_DimensionData& d, const DL_DimAlignedData& a, int decimali) {
     const double misura = std::hypot(a.epx2 - a.epx1, a.epy2 - a.epy1) * d.linearFactor;
     const double fattore = std::pow(10.0, decimali);
-    const double arrotondata = std::round(misura * fattore) / fattore;
-    // The digits as printf gives them; a length that rounds to zero shows no minus sign.
-    char cifre[400];
-    constexpr int kMaxDecimali = 30;
-    const auto [fine, errore] =
-        std::isfinite(arrotondata) && decimali >= 0 && decimali <= kMaxDecimali
-            ? std::to_chars(cifre, cifre + sizeof cifre, arrotondata, std::chars_format::fixed, decimali)
-            : std::to_chars_result{cifre, std::errc::value_too_large};
-    std::string m = errore == std::errc() ? std::string(cifre, fine) : formattaC("%.*f", decimali, arrotondata);
-    if (errore == std::errc() && m.front() == '-' && m.find_first_of("123456789") == std::string::npos)
-        m.erase(0, 1);
+    // formattaC shows a length that rounds to zero without a minus sign.
+    std::string m = formattaC("%.*f", decimali, std::round(misura * fattore) / fattore);
     if (decimali > 0) {  // trailing zeros suppressed, then a bare separator
         m.erase(m.find_last_not_of('0') + 1);
         if (m.back() == '.') m.pop_back();

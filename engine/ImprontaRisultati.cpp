@@ -69,12 +69,9 @@ struct RecordDelLavoro {
 
     // The bytes of a results file that exists and belongs to the job data of now.
     bool byte(const DatiLavoro& d, const std::string& file, std::string& letti, SceltaCalcolo* scelta) {
-        if (!letto) {
-            letto = true;
-            if (!record.leggi(d.cartella())) return false;
-        } else if (record.voci.empty()) {
-            return false;
-        }
+        // A record that cannot be read holds no entry, so no file is taken.
+        if (!letto) record.leggi(d.cartella());
+        letto = true;
         const VoceImpronta* v = voceIntatta(record, d.cartella(), file, &letti);
         if (v == nullptr) return false;
         if (!conDati && !improntaDatiLavoro(d, dati)) return false;

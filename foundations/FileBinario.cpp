@@ -10,11 +10,9 @@
 #include <bit>
 #include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <utility>
-#include <vector>
 
 #include "foundations/FileTemporanei.h"
 #include "foundations/Impronta.h"
@@ -292,7 +290,7 @@ bool FileBinario::chiudi() {
 
 void FileBinario::abbandona() {
     if (!aperto()) return;
-    if (stato == Stato::Scrittura && !memoria && !diretta) {
+    if (fd >= 0) {
         ::close(fd);
         fd = -1;
         ::unlink(percorsoTemporaneo.c_str());
