@@ -117,6 +117,8 @@ TEST(ProgrammiEsterni, EditorAndCadStartTheDesktopsApplications) {
     ASSERT_TRUE(w.datiCad->percorsoCad.empty());
     w.premi("MnUtilOpenEditor");
     w.premi("MnUtilOpenCad");
+    // The two programs start apart, in either order: both lines are waited for.
+    d.attendi("editor \n");
     const std::string log = d.attendi("cad --nuovo");
     EXPECT_NE(log.find("editor \n"), std::string::npos) << log;
     EXPECT_NE(log.find("cad --nuovo\n"), std::string::npos) << log;
