@@ -74,7 +74,6 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
                             double p, double q, double& k, double& c);
     // The resisting point of axial force n at inclination theta: 1 found, 0 not.
     int resistenzaInclinataNCost(double n, double theta, double& k, double& c);
-    void tabellaCampi(double yMin, double yMax, double yFerro);
     // Sets field 1, 2 or 3; any other index shows "DOMINIO Di Sicurezza".
     void impostaCampo(int indice, double yMin, double yMax, double yFerro);
     // Resultants (N, Mx', My') of the current plane on the turned section.
@@ -447,7 +446,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     std::array<double, kMaxPuntiTabella> tabN{};
     std::array<double, kMaxPuntiTabella> tabMx{};
     std::array<double, kMaxPuntiTabella> tabMy{};
-    int numPuntiTabella = 0;
+    int numPuntiTabella = 0;  // entries worked out at the last inclination
     double nRes = 0.0;  // resisting triple, moments in the principal frame
     double mxRes = 0.0;
     double myRes = 0.0;
@@ -519,9 +518,13 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     Raggio raggioNCostante(double n) const;
     // The resisting point of the ray (or of the axial force) at theta.
     int resistenzaAllInclinazione(const Raggio& r, double theta, double& k, double& c);
-    // The field (the index of the table entry that ends it) holding the point.
-    int campoDelRaggio(const Raggio& r, const double* gTab) const;
-    int campoAssiale(const double* gTab) const;
+    // Entry j of the boundary table at the current inclination.
+    void puntoTabella(int j);
+    // How the boundary passes between table entries i - 1 and i: the field
+    // holding the point is the one of the first crossing on the acting side.
+    enum class Attraversamento { Nessuno, LatoOpposto, LatoAzione };
+    Attraversamento attraversamentoRaggio(const Raggio& r, const double* gTab, int i) const;
+    Attraversamento attraversamentoAssiale(const double* gTab, int i) const;
     // Regula falsi on the curvature from the table entry f - 1 to f.
     int bisezioneCurvatura(const Raggio& r, int f, double tau, double gInizio, double gFine, double cosRot,
                            double sinRot, double& k, double& c);
@@ -531,6 +534,22 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // Strength-reduction factor of the American family for the plane found (kept in phiR).
     double phiRidotto();
     bool valuta(double theta, const Raggio& r, Giro giro, double precedente, double& psi);
+    // The state an evaluation of inclination theta leaves: the section turned,
+    // the field, the plane and the resultant found, the table.
+    struct PianoValutato {
+        double theta = 0.0;
+        CampoDeformazione campo;
+        PianoDeformazione piano;
+        double k = 0.0, c = 0.0, n = 0.0, mx = 0.0, my = 0.0;
+        bool salto = false;
+        int campoTrovato = 0;
+        double yMin = 0.0, yMax = 0.0, yFerro = 0.0;
+        int numPunti = 0;
+        std::array<double, kMaxPuntiTabella> tabN{}, tabMx{}, tabMy{};
+    };
+    PianoValutato pianoValutato(double theta) const;
+    // Takes up an evaluation again, as if it were made anew.
+    void riprendiPiano(const PianoValutato& v);
     Esito cercaInclinazione(Giro giro, const Raggio& r, double phi, double& theta);
     Esito bisezioneInclinazione(Giro giro, const Raggio& r, double phi, double psiPrec, double psi,
                                 double thetaPrec, double theta, double& accettata);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "engine/CalcSl.h"
 #include "engine/RisulSez2.h"
@@ -105,24 +106,17 @@ void CalcSl::integraStrisce(double& n, double& mx, double& my) const {
     my = r.my;
 }
 
-// Pure tension, the ends of fields 1 and 2, pure compression (turned frame).
-void CalcSl::tabellaCampi(double yMin, double yMax, double yFerro) {
-    int j = 0;
-    for (int f = 1; f <= kCampiResistenza; ++f) {
-        impostaCampo(f, yMin, yMax, yFerro);
-        for (int s = 0; s < passiCampo; ++s) {
-            const Risultante r = integraPiano(campo.kInizio + s * campo.passo);
-            tabN[j] = r.n;
-            tabMx[j] = r.mx;
-            tabMy[j] = r.my;
-            ++j;
-        }
-    }
-    const Risultante r = integraPiano(campo.kInizio + passiCampo * campo.passo);
-    tabN[j] = r.n;
-    tabMx[j] = r.mx;
-    tabMy[j] = r.my;
-    numPuntiTabella = j + 1;
+// Entry j of the boundary table (turned frame): the start of step j along
+// the fields, the last entry the end of the last field. Entry 0 is pure
+// tension, the field ends follow, the last is pure compression.
+void CalcSl::puntoTabella(int j) {
+    const int f = std::min(j / passiCampo, kCampiResistenza - 1) + 1;
+    impostaCampo(f, sezione.yMin, sezione.yMax, sezione.yFerroMin);
+    const Risultante r = integraPiano(campo.kInizio + (j - (f - 1) * passiCampo) * campo.passo);
+    const auto i = static_cast<std::size_t>(j);
+    tabN[i] = r.n;
+    tabMx[i] = r.mx;
+    tabMy[i] = r.my;
 }
 
 int CalcSl::resistenzaInclinata(double mx, double my, double n, double theta, double cosPhi, double sinPhi,
@@ -132,45 +126,57 @@ int CalcSl::resistenzaInclinata(double mx, double my, double n, double theta, do
 
 int CalcSl::resistenzaAllInclinazione(const Raggio& r, double theta, double& k, double& c) {
     ruotaGeometria(theta);
-    tabellaCampi(sezione.yMin, sezione.yMax, sezione.yFerroMin);
     // Moments of the turned frame back to the principal frame.
     const double rotazione = angoloPrincipale - theta;
     const double cosRot = std::cos(rotazione), sinRot = std::sin(rotazione);
+    // The table's entries in turn, up to the one that ends the field holding
+    // the point: the entries beyond it would not change the field chosen.
+    const int entrate = kCampiResistenza * passiCampo + 1;
     std::array<double, kMaxPuntiTabella> gTab{};
-    for (int i = 0; i < numPuntiTabella; ++i) {
-        ruotaInverso(tabMx[i], tabMy[i], cosRot, sinRot, tabMx[i], tabMy[i]);
-        gTab[i] = r.scarto(tabN[i], tabMx[i], tabMy[i]);
+    int f = 0, primo = 0;
+    numPuntiTabella = 0;
+    for (int i = 0; i < entrate && f == 0; ++i) {
+        puntoTabella(i);
+        const auto q = static_cast<std::size_t>(i);
+        ruotaInverso(tabMx[q], tabMy[q], cosRot, sinRot, tabMx[q], tabMy[q]);
+        gTab[q] = r.scarto(tabN[q], tabMx[q], tabMy[q]);
+        numPuntiTabella = i + 1;
+        if (i == 0) continue;
+        const Attraversamento a = r.nCostante ? attraversamentoAssiale(gTab.data(), i)
+                                              : attraversamentoRaggio(r, gTab.data(), i);
+        if (a == Attraversamento::Nessuno) continue;
+        if (primo == 0) primo = i;
+        if (a == Attraversamento::LatoAzione) f = i;
     }
-    const int f = r.nCostante ? campoAssiale(gTab.data()) : campoDelRaggio(r, gTab.data());
+    // The line of the load ray meets the boundary on both sides of the origin,
+    // and a section whose pure-tension resultant carries a moment can meet the
+    // far side first: without a crossing on the acting side, the first one.
+    if (f == 0 && !r.nCostante && !soloLatoAzione) f = primo;
     if (f == 0) return 0;
     const double tau = std::max(std::fabs(gTab[f] - gTab[f - 1]) * tolleranza, 1.0) * kAffinamentoScarto;
     return bisezioneCurvatura(r, f, tau, gTab[f - 1], gTab[f], cosRot, sinRot, k, c);
 }
 
-// The field where the boundary crosses the line of the load ray: the first
-// crossing on the side of the acting point, else the first crossing. The line
-// meets the boundary on both sides of the origin, and a section whose
-// pure-tension resultant carries a moment can meet the far side first.
-int CalcSl::campoDelRaggio(const Raggio& r, const double* gTab) const {
+// Whether the boundary crosses the line of the load ray between entries i - 1
+// and i, and on which side of the origin.
+CalcSl::Attraversamento CalcSl::attraversamentoRaggio(const Raggio& r, const double* gTab, int i) const {
+    const auto q = static_cast<std::size_t>(i);
+    if (gTab[q] * gTab[q - 1] >= 0.0) return Attraversamento::Nessuno;
     const double mPhiS = r.mx * r.cosPhi + r.my * r.sinPhi;
-    int primo = 0;
-    for (int i = 1; i < numPuntiTabella; ++i) {
-        if (gTab[i] * gTab[i - 1] >= 0.0) continue;
-        if (primo == 0) primo = i;
-        const double t = gTab[i - 1] / (gTab[i - 1] - gTab[i]);
-        const double nP = tabN[i - 1] + t * (tabN[i] - tabN[i - 1]);
-        const double mP0 = tabMx[i - 1] * r.cosPhi + tabMy[i - 1] * r.sinPhi;
-        const double mP1 = tabMx[i] * r.cosPhi + tabMy[i] * r.sinPhi;
-        if (nP * r.n + (mP0 + t * (mP1 - mP0)) * mPhiS > 0.0) return i;
-    }
-    return soloLatoAzione ? 0 : primo;
+    const double t = gTab[q - 1] / (gTab[q - 1] - gTab[q]);
+    const double nP = tabN[q - 1] + t * (tabN[q] - tabN[q - 1]);
+    const double mP0 = tabMx[q - 1] * r.cosPhi + tabMy[q - 1] * r.sinPhi;
+    const double mP1 = tabMx[q] * r.cosPhi + tabMy[q] * r.sinPhi;
+    return nP * r.n + (mP0 + t * (mP1 - mP0)) * mPhiS > 0.0 ? Attraversamento::LatoAzione
+                                                             : Attraversamento::LatoOpposto;
 }
 
-// The first field whose ends hold the axial force, ends included.
-int CalcSl::campoAssiale(const double* gTab) const {
-    for (int i = 1; i < numPuntiTabella; ++i)
-        if ((gTab[i - 1] <= 0.0 && gTab[i] >= 0.0) || (gTab[i] <= 0.0 && gTab[i - 1] >= 0.0)) return i;
-    return 0;
+// Whether entries i - 1 and i hold the axial force, ends included.
+CalcSl::Attraversamento CalcSl::attraversamentoAssiale(const double* gTab, int i) const {
+    const auto q = static_cast<std::size_t>(i);
+    return (gTab[q - 1] <= 0.0 && gTab[q] >= 0.0) || (gTab[q] <= 0.0 && gTab[q - 1] >= 0.0)
+               ? Attraversamento::LatoAzione
+               : Attraversamento::Nessuno;
 }
 
 // Entry f - 1 starts the step of its field that holds the point; gInizio and
@@ -281,6 +287,51 @@ double CalcSl::direzione(const Raggio& r, Giro giro, double precedente) const {
                                    : angoloResistente2Pi(a, b, precedente);
 }
 
+// What evaluating an inclination leaves behind, to be taken up again as it was.
+CalcSl::PianoValutato CalcSl::pianoValutato(double theta) const {
+    PianoValutato v;
+    v.theta = theta;
+    v.campo = campo;
+    v.piano = piano;
+    v.k = kRicerca;
+    v.c = cRicerca;
+    v.n = nRes;
+    v.mx = mxRes;
+    v.my = myRes;
+    v.salto = suSalto;
+    v.campoTrovato = campoTrovato;
+    v.yMin = yMinTrovato;
+    v.yMax = yMaxTrovato;
+    v.yFerro = yFerroTrovato;
+    v.numPunti = numPuntiTabella;
+    const auto m = static_cast<std::size_t>(numPuntiTabella);
+    std::copy_n(tabN.begin(), m, v.tabN.begin());
+    std::copy_n(tabMx.begin(), m, v.tabMx.begin());
+    std::copy_n(tabMy.begin(), m, v.tabMy.begin());
+    return v;
+}
+
+void CalcSl::riprendiPiano(const PianoValutato& v) {
+    ruotaGeometria(v.theta);
+    campo = v.campo;
+    piano = v.piano;
+    kRicerca = v.k;
+    cRicerca = v.c;
+    nRes = v.n;
+    mxRes = v.mx;
+    myRes = v.my;
+    suSalto = v.salto;
+    campoTrovato = v.campoTrovato;
+    yMinTrovato = v.yMin;
+    yMaxTrovato = v.yMax;
+    yFerroTrovato = v.yFerro;
+    numPuntiTabella = v.numPunti;
+    const auto m = static_cast<std::size_t>(v.numPunti);
+    std::copy_n(v.tabN.begin(), m, tabN.begin());
+    std::copy_n(v.tabMx.begin(), m, tabMx.begin());
+    std::copy_n(v.tabMy.begin(), m, tabMy.begin());
+}
+
 bool CalcSl::valuta(double theta, const Raggio& r, Giro giro, double precedente, double& psi) {
     if (resistenzaAllInclinazione(r, theta, kRicerca, cRicerca) == 0) return false;
     psi = direzione(r, giro, precedente);
@@ -290,12 +341,15 @@ bool CalcSl::valuta(double theta, const Raggio& r, Giro giro, double precedente,
 CalcSl::Esito CalcSl::cercaInclinazione(Giro giro, const Raggio& r, double phi, double& theta) {
     const auto vicino = [&r](double psi, double phi) { return std::fabs(psi - phi) < r.tolleranza; };
     double psi = 0.0;
+    // The plane found at pi, met again by the steps of the turn.
+    std::optional<PianoValutato> alPi;
     if (giro == Giro::PiuMenoPi) {
         if (!valuta(pi, r, giro, 0.0, psi)) return Esito::Fallita;
         if (vicino(psi, phi)) {
             theta = pi;
             return Esito::Accettata;
         }
+        alPi = pianoValutato(pi);
     }
     const double passo = pi / 2.0;
     double thetaPrec = 0.0;
@@ -307,7 +361,13 @@ CalcSl::Esito CalcSl::cercaInclinazione(Giro giro, const Raggio& r, double phi, 
     double psiPrec = psi;
     double t = passo;
     for (int passi = 0; t < kFineGiro && passi < kMaxPassiInclinazione; ++passi) {
-        if (!valuta(t, r, giro, psiPrec, psi)) return Esito::Fallita;
+        if (alPi && t == pi) {
+            riprendiPiano(*alPi);
+            psi = direzione(r, giro, psiPrec);
+            if (!std::isfinite(psi)) return Esito::Fallita;
+        } else if (!valuta(t, r, giro, psiPrec, psi)) {
+            return Esito::Fallita;
+        }
         if (vicino(psi, phi)) {
             theta = t;
             return Esito::Accettata;
