@@ -518,8 +518,18 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     Raggio raggioNCostante(double n) const;
     // The resisting point of the ray (or of the axial force) at theta.
     int resistenzaAllInclinazione(const Raggio& r, double theta, double& k, double& c);
+    // The boundary table worked out at one inclination of the sweep, as far
+    // as the searches needed it, with what it was worked out for.
+    struct TabellaGiro {
+        std::vector<double> chiave;
+        int entrate = 0;
+        std::array<Risultante, kMaxPuntiTabella> punti{};
+    };
     // Entry j of the boundary table at the current inclination.
-    void puntoTabella(int j);
+    void puntoTabella(int j, TabellaGiro* tenuta);
+    TabellaGiro* tabellaDelGiro(double theta);
+    std::array<TabellaGiro, 5> tabelleGiro;  // 0, pi/2, pi, 3/2 pi, 2 pi
+    std::vector<double> chiaveTabella;
     // How the boundary passes between table entries i - 1 and i: the field
     // holding the point is the one of the first crossing on the acting side.
     enum class Attraversamento { Nessuno, LatoOpposto, LatoAzione };

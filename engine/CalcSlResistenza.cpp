@@ -5,6 +5,7 @@
 // grid of ultimate planes that starts and checks them is in CalcSlReticolo.cpp.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <optional>
 
@@ -108,15 +109,66 @@ void CalcSl::integraStrisce(double& n, double& mx, double& my) const {
 
 // Entry j of the boundary table (turned frame): the start of step j along
 // the fields, the last entry the end of the last field. Entry 0 is pure
-// tension, the field ends follow, the last is pure compression.
-void CalcSl::puntoTabella(int j) {
+// tension, the field ends follow, the last is pure compression. The field
+// and the plane are set as working the entry out sets them; the resultant
+// comes from the table kept for the inclination when it holds the entry.
+void CalcSl::puntoTabella(int j, TabellaGiro* tenuta) {
     const int f = std::min(j / passiCampo, kCampiResistenza - 1) + 1;
     impostaCampo(f, sezione.yMin, sezione.yMax, sezione.yFerroMin);
-    const Risultante r = integraPiano(campo.kInizio + (j - (f - 1) * passiCampo) * campo.passo);
+    const double k = campo.kInizio + (j - (f - 1) * passiCampo) * campo.passo;
     const auto i = static_cast<std::size_t>(j);
+    Risultante r;
+    if (tenuta != nullptr && j < tenuta->entrate) {
+        piano = {k, campo.c(k)};
+        r = tenuta->punti[i];
+    } else {
+        r = integraPiano(k);
+        if (tenuta != nullptr) {
+            tenuta->punti[i] = r;
+            tenuta->entrate = j + 1;
+        }
+    }
     tabN[i] = r.n;
     tabMx[i] = r.mx;
     tabMy[i] = r.my;
+}
+
+// The table kept for inclination theta when it is a step of the sweep on the
+// inclination (k pi/2), which every combination of the run meets: emptied
+// when what it was worked out for (the section turned, its bars, the strips,
+// the steps per field, the strain limits and the laws) differs in any bit.
+CalcSl::TabellaGiro* CalcSl::tabellaDelGiro(double theta) {
+    std::size_t giro = tabelleGiro.size();
+    for (std::size_t q = 0; q < tabelleGiro.size(); ++q)
+        if (theta == static_cast<double>(q) * (pi / 2.0)) giro = q;
+    if (giro == tabelleGiro.size()) return nullptr;
+    const std::size_t nf = sezione.numFerri();
+    std::vector<double>& chiave = chiaveTabella;
+    chiave.clear();
+    for (double v : {nStrisceMin, static_cast<double>(passiCampo), limiti.epsSu, limiti.epsCu, limiti.epsC0,
+                     limiti.rappEps, limiti.ultimoSuEpsCu ? 1.0 : 0.0,
+                     static_cast<double>(static_cast<int>(leggeCls.tipo)), leggeCls.fc, leggeCls.epsC0,
+                     leggeCls.epsCu, leggeCls.esponente, leggeCls.beta1, leggeCls.kParabola, leggeCls.kParabola2,
+                     leggeAcciaio.es, leggeAcciaio.fyd, leggeAcciaio.epsYd, leggeAcciaio.incrudimento,
+                     static_cast<double>(numVertici), static_cast<double>(nf)})
+        chiave.push_back(v);
+    for (int i = 0; i < numVertici; ++i) {
+        chiave.push_back(contornoRuotato[static_cast<std::size_t>(i)].x);
+        chiave.push_back(contornoRuotato[static_cast<std::size_t>(i)].y);
+    }
+    for (std::size_t j = 0; j < nf; ++j) {
+        chiave.push_back(ferriRuotati[j].x);
+        chiave.push_back(ferriRuotati[j].y);
+        chiave.push_back(areeFerri[j]);
+    }
+    TabellaGiro& t = tabelleGiro[giro];
+    // Compared as bits: -0 and 0, or two NaNs, are not the same input.
+    if (t.chiave.size() != chiave.size() ||
+        std::memcmp(t.chiave.data(), chiave.data(), chiave.size() * sizeof(double)) != 0) {
+        t.chiave = chiave;
+        t.entrate = 0;
+    }
+    return &t;
 }
 
 int CalcSl::resistenzaInclinata(double mx, double my, double n, double theta, double cosPhi, double sinPhi,
@@ -126,6 +178,7 @@ int CalcSl::resistenzaInclinata(double mx, double my, double n, double theta, do
 
 int CalcSl::resistenzaAllInclinazione(const Raggio& r, double theta, double& k, double& c) {
     ruotaGeometria(theta);
+    TabellaGiro* tenuta = tabellaDelGiro(theta);
     // Moments of the turned frame back to the principal frame.
     const double rotazione = angoloPrincipale - theta;
     const double cosRot = std::cos(rotazione), sinRot = std::sin(rotazione);
@@ -136,7 +189,7 @@ int CalcSl::resistenzaAllInclinazione(const Raggio& r, double theta, double& k, 
     int f = 0, primo = 0;
     numPuntiTabella = 0;
     for (int i = 0; i < entrate && f == 0; ++i) {
-        puntoTabella(i);
+        puntoTabella(i, tenuta);
         const auto q = static_cast<std::size_t>(i);
         ruotaInverso(tabMx[q], tabMy[q], cosRot, sinRot, tabMx[q], tabMy[q]);
         gTab[q] = r.scarto(tabN[q], tabMx[q], tabMy[q]);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <cstdio>
+#include <functional>
 #include <ios>
 #include <string>
+#include <vector>
 
 #include "bench/SezioneBench.h"
 #include "engine/CalcSl.h"
@@ -80,6 +83,63 @@ TEST(VerificheBanco, ResultsFilesKeepEveryByte) {
         EXPECT_EQ(fnv1a(bytesVettori), c.vettori) << std::hex << fnv1a(bytesVettori);
     }
     EXPECT_TRUE(risposte.boxes.empty());
+}
+
+// The search keeps what it worked out at the inclinations every combination
+// meets. A run after the section, the strips, the laws or the limits changed
+// must give, bit for bit, what a run on a new calculation object gives.
+struct Modifica {
+    const char* nome;
+    std::function<void(banco::Sezione&)> sezione;
+    std::function<void(CalcSl&)> calcolo;
+};
+
+TEST(VerificheBanco, ARunAfterAChangeGivesWhatAFreshRunGives) {
+    TestCartella cartella;
+    RisponditoreTest risposte;
+    const banco::Ripristina<int> unita(unitaTecniche, 1);
+    const auto nulla = [](auto&) {};
+    const Modifica modifiche[] = {
+        {"aree dei ferri", [](banco::Sezione& s) { for (int j = 0; j < s.numFerri; ++j) s.aree[static_cast<std::size_t>(j)] *= 1.5625; }, nulla},
+        {"posizione dei ferri", [](banco::Sezione& s) { for (int j = 0; j < s.numFerri; ++j) s.posizioni[static_cast<std::size_t>(j)].y *= 0.95; }, nulla},
+        {"strisce", nulla, [](CalcSl& c) { c.nStrisceMin = 61.0; }},
+        {"calcestruzzo", nulla, [](CalcSl& c) { c.leggeCls.fc *= 0.9; }},
+        {"acciaio", nulla, [](CalcSl& c) { c.leggeAcciaio.fyd *= 0.9; }},
+        {"limiti", nulla, [](CalcSl& c) { c.limiti.epsCu = 0.003; }},
+    };
+    for (int metodo : {0, 1}) {
+        for (const Modifica& m : modifiche) {
+            SCOPED_TRACE(std::string(m.nome) + (metodo == 0 ? ", N costante" : ", raggio"));
+            // One bar off the axes: at the inclinations of the sweep the
+            // resisting moment then turns with the plane found.
+            banco::Sezione s;
+            s.rettangolo30x50Con8Barre();
+            s.ferro(6.0, 12.0, 20.0);
+            s.combinazioni(300, -200000.0, 30000.0, 1500000.0, 800000.0);
+            ParametriCalcSl propri;
+            propri.metodoSL = metodo;
+            CalcSl usato(s.parametri(), propri);
+            ASSERT_EQ(usato._verificheNew(0, 0), 1);
+            const std::vector<double> prima = s.risultati.sicComb;
+            m.sezione(s);
+            m.calcolo(usato);
+            ASSERT_EQ(usato._verificheNew(0, 0), 1);
+            const std::vector<double> sicurezze = s.risultati.sicComb, inclinazioni = s.risultati.inclinazioneComb;
+            // The change reaches the factors, or it would prove nothing.
+            EXPECT_NE(sicurezze, prima);
+            CalcSl nuovo(s.parametri(), propri);
+            m.calcolo(nuovo);
+            ASSERT_EQ(nuovo._verificheNew(0, 0), 1);
+            ASSERT_EQ(s.risultati.sicComb.size(), sicurezze.size());
+            int diverse = 0;
+            for (std::size_t i = 0; i < sicurezze.size(); ++i)
+                if (std::memcmp(&sicurezze[i], &s.risultati.sicComb[i], sizeof(double)) != 0 ||
+                    std::memcmp(&inclinazioni[i], &s.risultati.inclinazioneComb[i], sizeof(double)) != 0)
+                    ++diverse;
+            EXPECT_EQ(diverse, 0);
+        }
+    }
+    for (const auto& b : risposte.boxes) ADD_FAILURE() << b.chiave << " " << b.titolo << ": " << b.testo;
 }
 
 }  // namespace
