@@ -48,6 +48,11 @@ constexpr int kCelleAccanto = 1;
 constexpr double kComponenteNullaRet = 1.0;
 // Samples per cell of the grid there.
 constexpr int kSottoPassi = 4;
+// The sums of squares that may hold the largest moment of the grid: within
+// this share of the largest (the roundings of a square sum and of a hypot are
+// a few parts in 1e16), when the largest is well inside the normal range.
+constexpr double kMargineSommaQuadrati = 1e-12;
+constexpr double kSommaQuadratiPiena = 1e-200;
 // Newton's method near a fold: iterations, halvings of a step that gets no
 // closer, the residual (sine of the angle off the ray) that ends it, and the
 // step of the finite differences.
@@ -190,7 +195,7 @@ void CalcSl::preparaReticolo() {
     retN.assign(m, 0.0);
     retMx.assign(m, 0.0);
     retMy.assign(m, 0.0);
-    double nMax = 0.0, mMax = 0.0;
+    double nMax = 0.0, mMax = 0.0, q2Max = 0.0;
     for (int i = 0; i < kInclinazioniReticolo; ++i) {
         const double theta = i * passoInclinazione();
         ruotaGeometria(theta);
@@ -203,8 +208,21 @@ void CalcSl::preparaReticolo() {
             retMx[indice(i, j)] = p.mx;
             retMy[indice(i, j)] = p.my;
             nMax = std::max(nMax, std::fabs(p.n));
-            mMax = std::max(mMax, std::hypot(p.mx, p.my));
+            const double q2 = p.mx * p.mx + p.my * p.my;
+            if (std::isfinite(q2))
+                q2Max = std::max(q2Max, q2);
+            else
+                mMax = std::max(mMax, std::hypot(p.mx, p.my));
         }
+    }
+    // The largest moment is the largest hypot, worked out only where it can
+    // be: a point whose hypot reaches the largest (each within an ulp) has a
+    // sum of squares within a few roundings of the largest sum. Squares that
+    // may have lost their bits below the normal range leave every point in.
+    const double soglia = q2Max > kSommaQuadratiPiena ? q2Max * (1.0 - kMargineSommaQuadrati) : 0.0;
+    for (std::size_t q = 0; q < m; ++q) {
+        const double q2 = retMx[q] * retMx[q] + retMy[q] * retMy[q];
+        if (std::isfinite(q2) && q2 >= soglia) mMax = std::max(mMax, std::hypot(retMx[q], retMy[q]));
     }
     scalaNRet = nMax > 0.0 ? nMax : 1.0;
     scalaMRet = mMax > 0.0 ? mMax : 1.0;
