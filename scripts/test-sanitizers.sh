@@ -28,4 +28,4 @@ export LC_ALL=C.UTF-8
 # lsan.supp sees whose memory it is.
 mesa=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n1 || true)
 env ${mesa:+LD_PRELOAD="$mesa"} \
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$jobs" --timeout 600
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$jobs" --timeout 600

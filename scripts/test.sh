@@ -14,4 +14,7 @@ if ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$' && [[ $(id -u) -eq 0 ]]
 fi
 cd build
 export LC_ALL=C.UTF-8
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$jobs" --timeout 300
+# -noreset: the virtual display stays as it is when its last client leaves
+# (between GUI test programs); otherwise it resets, and a program connecting
+# in that moment can lose its connection.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$jobs" --timeout 300

@@ -5,6 +5,8 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <QApplication>
 #include <QByteArray>
 #include <chrono>
@@ -70,6 +72,11 @@ void gestoreMessaggi(QtMsgType tipo, const QMessageLogContext& contesto, const Q
 
 int main(int argc, char** argv) {
     argomenti = argv;
+    // A write on a connection the other end closed (the display's, a
+    // program's pipe) fails with its error instead of ending the program
+    // without a word: a display that drops the connection is then said by
+    // Qt, and the test's output says where it stopped.
+    std::signal(SIGPIPE, SIG_IGN);
     if (std::getenv("QUARVO_TEST_RIAVVII") == nullptr) attendiDisplay();
     const QtMessageHandler precedente = qInstallMessageHandler(gestoreMessaggi);
     QApplication app(argc, argv);
