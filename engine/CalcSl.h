@@ -622,6 +622,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // The grid of planes for the current outline, bars and strips.
     void preparaReticolo();
     void chiaveReticolo(std::vector<double>& chiave) const;
+    void chiaveLimitiELeggi(std::vector<double>& chiave) const;
     // The grid of chiaveNuova from those the program keeps: false when none.
     bool reticoloGiaFatto();
     // The grid just built kept for the runs that follow.

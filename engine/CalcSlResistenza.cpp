@@ -145,13 +145,11 @@ CalcSl::TabellaGiro* CalcSl::tabellaDelGiro(double theta) {
     const std::size_t nf = sezione.numFerri();
     std::vector<double>& chiave = chiaveTabella;
     chiave.clear();
-    for (double v : {nStrisceMin, static_cast<double>(passiCampo), limiti.epsSu, limiti.epsCu, limiti.epsC0,
-                     limiti.rappEps, limiti.ultimoSuEpsCu ? 1.0 : 0.0,
-                     static_cast<double>(static_cast<int>(leggeCls.tipo)), leggeCls.fc, leggeCls.epsC0,
-                     leggeCls.epsCu, leggeCls.esponente, leggeCls.beta1, leggeCls.kParabola, leggeCls.kParabola2,
-                     leggeAcciaio.es, leggeAcciaio.fyd, leggeAcciaio.epsYd, leggeAcciaio.incrudimento,
-                     static_cast<double>(numVertici), static_cast<double>(nf)})
-        chiave.push_back(v);
+    chiave.push_back(nStrisceMin);
+    chiave.push_back(static_cast<double>(passiCampo));
+    chiaveLimitiELeggi(chiave);
+    chiave.push_back(static_cast<double>(numVertici));
+    chiave.push_back(static_cast<double>(nf));
     for (int i = 0; i < numVertici; ++i) {
         chiave.push_back(contornoRuotato[static_cast<std::size_t>(i)].x);
         chiave.push_back(contornoRuotato[static_cast<std::size_t>(i)].y);
@@ -195,8 +193,8 @@ int CalcSl::resistenzaAllInclinazione(const Raggio& r, double theta, double& k, 
         gTab[q] = r.scarto(tabN[q], tabMx[q], tabMy[q]);
         numPuntiTabella = i + 1;
         if (i == 0) continue;
-        const Attraversamento a = r.nCostante ? attraversamentoAssiale(gTab.data(), i)
-                                              : attraversamentoRaggio(r, gTab.data(), i);
+        const Attraversamento a =
+            r.nCostante ? attraversamentoAssiale(gTab.data(), i) : attraversamentoRaggio(r, gTab.data(), i);
         if (a == Attraversamento::Nessuno) continue;
         if (primo == 0) primo = i;
         if (a == Attraversamento::LatoAzione) f = i;
@@ -221,7 +219,7 @@ CalcSl::Attraversamento CalcSl::attraversamentoRaggio(const Raggio& r, const dou
     const double mP0 = tabMx[q - 1] * r.cosPhi + tabMy[q - 1] * r.sinPhi;
     const double mP1 = tabMx[q] * r.cosPhi + tabMy[q] * r.sinPhi;
     return nP * r.n + (mP0 + t * (mP1 - mP0)) * mPhiS > 0.0 ? Attraversamento::LatoAzione
-                                                             : Attraversamento::LatoOpposto;
+                                                            : Attraversamento::LatoOpposto;
 }
 
 // Whether entries i - 1 and i hold the axial force, ends included.

@@ -88,17 +88,26 @@ double puntoFalsi(double xa, double fa, double xb, double fb) {
     return std::isfinite(x) && x > std::min(xa, xb) && x < std::max(xa, xb) ? x : (xa + xb) / 2.0;
 }
 
+// The strain limits and the laws of the concrete and of the bars, added to a
+// key of what a table or a grid of resultants was worked out for.
+void CalcSl::chiaveLimitiELeggi(std::vector<double>& chiave) const {
+    for (double v :
+         {limiti.epsSu, limiti.epsCu, limiti.epsC0, limiti.rappEps, limiti.ultimoSuEpsCu ? 1.0 : 0.0,
+          static_cast<double>(static_cast<int>(leggeCls.tipo)), leggeCls.fc, leggeCls.epsC0, leggeCls.epsCu,
+          leggeCls.esponente, leggeCls.beta1, leggeCls.kParabola, leggeCls.kParabola2, leggeAcciaio.es,
+          leggeAcciaio.fyd, leggeAcciaio.epsYd, leggeAcciaio.incrudimento})
+        chiave.push_back(v);
+}
+
 // What the grid depends on: the strips, the strain limits, the laws of the
 // concrete and of the bars, the outline and its centroid, and the bars.
 void CalcSl::chiaveReticolo(std::vector<double>& chiave) const {
     const int nf = std::max(*numFerri, 0);
     chiave.clear();
-    for (double v : {nStrisceMin, limiti.epsSu, limiti.epsCu, limiti.epsC0, limiti.rappEps,
-                     limiti.ultimoSuEpsCu ? 1.0 : 0.0, angoloPrincipale, static_cast<double>(static_cast<int>(leggeCls.tipo)),
-                     leggeCls.fc, leggeCls.epsC0, leggeCls.epsCu, leggeCls.esponente, leggeCls.beta1,
-                     leggeCls.kParabola, leggeCls.kParabola2, leggeAcciaio.es, leggeAcciaio.fyd, leggeAcciaio.epsYd,
-                     leggeAcciaio.incrudimento, risultati->xgCls, risultati->ygCls,
-                     static_cast<double>(numVertici), static_cast<double>(nf)})
+    chiave.push_back(nStrisceMin);
+    chiaveLimitiELeggi(chiave);
+    for (double v : {angoloPrincipale, risultati->xgCls, risultati->ygCls, static_cast<double>(numVertici),
+                     static_cast<double>(nf)})
         chiave.push_back(v);
     for (int i = 0; i < numVertici; ++i) {
         chiave.push_back(vertici[i].x);

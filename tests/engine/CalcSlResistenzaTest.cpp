@@ -244,6 +244,69 @@ TEST_F(CalcSlResistenzaTest, RayThroughTheYieldJumpOfABarRowIsFound) {
     EXPECT_GT(fattore(*c), 1.0);
 }
 
+// Along the load ray the line of the ray can cross the boundary on the far side
+// of the origin before it crosses on the acting side: the tee's pure-tension
+// resultant carries a moment. The table of the field ends is worked out here
+// through the strips, as the search lays it (one step per field, principal
+// frame), and the search at that inclination must settle in the field of the
+// first crossing on the acting side, not in the first field crossed.
+TEST_F(CalcSlResistenzaTest, TheFirstCrossingOnTheActingSideChoosesTheField) {
+    job.sezioneTForata();
+    job.combinazione(-1000.0, 100000.0, 0.0);
+    auto c = calcolo();
+    const double pi = std::numbers::pi;
+    int oltre = 0, soloOpposto = 0;
+    for (int it = 0; it < 32; ++it) {
+        const double theta = it * pi / 16.0;
+        // The table: pure tension, the ends of fields 1 and 2, pure compression.
+        double tn[4], tmx[4], tmy[4];
+        c->ruotaGeometria(theta);
+        const double rot = c->angoloPrincipale - theta;
+        for (int j = 0; j < 4; ++j) {
+            c->impostaCampo(std::min(j, 2) + 1, c->sezione.yMin, c->sezione.yMax, c->sezione.yFerroMin);
+            const double k = j < 3 ? c->campo.kInizio : c->campo.kFine;
+            c->piano = {k, c->campo.c(k)};
+            double mx = 0.0, my = 0.0;
+            c->integraStrisce(tn[j], mx, my);
+            CalcSl::ruotaInverso(mx, my, std::cos(rot), std::sin(rot), tmx[j], tmy[j]);
+        }
+        for (int ia = 0; ia < 36; ++ia) {
+            for (double n : {-250000.0, -100000.0, -20000.0, 20000.0, 80000.0}) {
+                const double phi = ia * pi / 18.0 - pi + 0.01, m = 2000000.0;
+                const double mx = m * std::cos(phi), my = m * std::sin(phi);
+                const double scala = std::max(std::fabs(std::trunc(m)), std::fabs(std::trunc(-n)));
+                const double p = -n / scala, q = m / scala;
+                double g[4];
+                for (int j = 0; j < 4; ++j)
+                    g[j] = q * tn[j] + p * (tmx[j] * std::cos(phi) + tmy[j] * std::sin(phi));
+                int primo = 0, atteso = 0;
+                for (int j = 1; j < 4 && atteso == 0; ++j) {
+                    if (g[j] * g[j - 1] >= 0.0) continue;
+                    const double t = g[j - 1] / (g[j - 1] - g[j]);
+                    const double nP = tn[j - 1] + t * (tn[j] - tn[j - 1]);
+                    const double mP = (tmx[j - 1] + t * (tmx[j] - tmx[j - 1])) * std::cos(phi) +
+                                      (tmy[j - 1] + t * (tmy[j] - tmy[j - 1])) * std::sin(phi);
+                    if (primo == 0) primo = j;
+                    if (nP * n + mP * m > 0.0) atteso = j;
+                }
+                // Only the rays whose first crossing lies on the far side:
+                // with a crossing on the acting side further on, or with none
+                // (then the first crossing is taken).
+                if (primo == 0 || atteso == primo) continue;
+                ++(atteso != 0 ? oltre : soloOpposto);
+                double k = 0.0, cc = 0.0;
+                ASSERT_EQ(c->resistenzaInclinata(mx, my, n, theta, std::cos(phi), std::sin(phi), p, q, k, cc),
+                          1)
+                    << theta << " " << phi << " " << n;
+                EXPECT_EQ(c->campoTrovato, atteso != 0 ? atteso : primo) << theta << " " << phi << " " << n;
+            }
+        }
+    }
+    // Both cases this test is about must be met, or it would prove nothing.
+    EXPECT_GT(oltre, 0);
+    EXPECT_GT(soloOpposto, 0);
+}
+
 // A tee with holes, unsymmetric about x: its pure-tension and pure-compression
 // resultants carry moments, the resisting direction turns fast with the
 // inclination, and the boundary meets the line of the ray on the far side of the

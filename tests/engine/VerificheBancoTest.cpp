@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <ios>
 #include <string>
@@ -100,8 +100,16 @@ TEST(VerificheBanco, ARunAfterAChangeGivesWhatAFreshRunGives) {
     const banco::Ripristina<int> unita(unitaTecniche, 1);
     const auto nulla = [](auto&) {};
     const Modifica modifiche[] = {
-        {"aree dei ferri", [](banco::Sezione& s) { for (int j = 0; j < s.numFerri; ++j) s.aree[static_cast<std::size_t>(j)] *= 1.5625; }, nulla},
-        {"posizione dei ferri", [](banco::Sezione& s) { for (int j = 0; j < s.numFerri; ++j) s.posizioni[static_cast<std::size_t>(j)].y *= 0.95; }, nulla},
+        {"aree dei ferri",
+         [](banco::Sezione& s) {
+             for (int j = 0; j < s.numFerri; ++j) s.aree[static_cast<std::size_t>(j)] *= 1.5625;
+         },
+         nulla},
+        {"posizione dei ferri",
+         [](banco::Sezione& s) {
+             for (int j = 0; j < s.numFerri; ++j) s.posizioni[static_cast<std::size_t>(j)].y *= 0.95;
+         },
+         nulla},
         {"strisce", nulla, [](CalcSl& c) { c.nStrisceMin = 61.0; }},
         {"calcestruzzo", nulla, [](CalcSl& c) { c.leggeCls.fc *= 0.9; }},
         {"acciaio", nulla, [](CalcSl& c) { c.leggeAcciaio.fyd *= 0.9; }},
@@ -124,7 +132,8 @@ TEST(VerificheBanco, ARunAfterAChangeGivesWhatAFreshRunGives) {
             m.sezione(s);
             m.calcolo(usato);
             ASSERT_EQ(usato._verificheNew(0, 0), 1);
-            const std::vector<double> sicurezze = s.risultati.sicComb, inclinazioni = s.risultati.inclinazioneComb;
+            const std::vector<double> sicurezze = s.risultati.sicComb,
+                                      inclinazioni = s.risultati.inclinazioneComb;
             // The change reaches the factors, or it would prove nothing.
             EXPECT_NE(sicurezze, prima);
             CalcSl nuovo(s.parametri(), propri);

@@ -1,9 +1,9 @@
 // The set-up of the GUI test programs themselves: a write on a connection the
 // other end closed fails with its error, and the program goes on to say so.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <unistd.h>
 
 namespace {
 

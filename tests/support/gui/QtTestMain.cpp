@@ -1,18 +1,16 @@
 // main() of the GUI test programs: a QApplication exists for every test, and
 // a box no test answers fails the test instead of waiting (SentinellaBox).
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <QApplication>
 #include <QByteArray>
 #include <chrono>
-#include <string>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "tests/support/gui/SentinellaBox.h"
