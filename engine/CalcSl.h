@@ -541,25 +541,11 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // The axial case of the constant-N check: the resisting point on the axis.
     double verificaAssiale(int i, double n, double mx, double my);
     double direzione(const Raggio& r, Giro giro, double precedente) const;
+    // The same of a given resisting moment.
+    static double direzioneMomento(double mx, double my, const Raggio& r, Giro giro, double precedente);
     // Strength-reduction factor of the American family for the plane found (kept in phiR).
     double phiRidotto();
     bool valuta(double theta, const Raggio& r, Giro giro, double precedente, double& psi);
-    // The state an evaluation of inclination theta leaves: the section turned,
-    // the field, the plane and the resultant found, the table.
-    struct PianoValutato {
-        double theta = 0.0;
-        CampoDeformazione campo;
-        PianoDeformazione piano;
-        double k = 0.0, c = 0.0, n = 0.0, mx = 0.0, my = 0.0;
-        bool salto = false;
-        int campoTrovato = 0;
-        double yMin = 0.0, yMax = 0.0, yFerro = 0.0;
-        int numPunti = 0;
-        std::array<double, kMaxPuntiTabella> tabN{}, tabMx{}, tabMy{};
-    };
-    PianoValutato pianoValutato(double theta) const;
-    // Takes up an evaluation again, as if it were made anew.
-    void riprendiPiano(const PianoValutato& v);
     Esito cercaInclinazione(Giro giro, const Raggio& r, double phi, double& theta);
     Esito bisezioneInclinazione(Giro giro, const Raggio& r, double phi, double psiPrec, double psi,
                                 double thetaPrec, double theta, double& accettata);

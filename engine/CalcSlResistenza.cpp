@@ -8,6 +8,7 @@
 #include <cstring>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 #include "engine/CalcSl.h"
 #include "engine/RisulSez2.h"
@@ -333,54 +334,13 @@ CalcSl::Raggio CalcSl::raggioNCostante(double n) const {
 
 // Direction of the resisting moment (from the axis point at constant N).
 double CalcSl::direzione(const Raggio& r, Giro giro, double precedente) const {
-    const double a = mxRes - r.mxA, b = myRes - r.myA;
+    return direzioneMomento(mxRes, myRes, r, giro, precedente);
+}
+
+double CalcSl::direzioneMomento(double mx, double my, const Raggio& r, Giro giro, double precedente) {
+    const double a = mx - r.mxA, b = my - r.myA;
     return giro == Giro::PiuMenoPi ? angoloResistente(a, b, precedente)
                                    : angoloResistente2Pi(a, b, precedente);
-}
-
-// What evaluating an inclination leaves behind, to be taken up again as it was.
-CalcSl::PianoValutato CalcSl::pianoValutato(double theta) const {
-    PianoValutato v;
-    v.theta = theta;
-    v.campo = campo;
-    v.piano = piano;
-    v.k = kRicerca;
-    v.c = cRicerca;
-    v.n = nRes;
-    v.mx = mxRes;
-    v.my = myRes;
-    v.salto = suSalto;
-    v.campoTrovato = campoTrovato;
-    v.yMin = yMinTrovato;
-    v.yMax = yMaxTrovato;
-    v.yFerro = yFerroTrovato;
-    v.numPunti = numPuntiTabella;
-    const auto m = static_cast<std::size_t>(numPuntiTabella);
-    std::copy_n(tabN.begin(), m, v.tabN.begin());
-    std::copy_n(tabMx.begin(), m, v.tabMx.begin());
-    std::copy_n(tabMy.begin(), m, v.tabMy.begin());
-    return v;
-}
-
-void CalcSl::riprendiPiano(const PianoValutato& v) {
-    ruotaGeometria(v.theta);
-    campo = v.campo;
-    piano = v.piano;
-    kRicerca = v.k;
-    cRicerca = v.c;
-    nRes = v.n;
-    mxRes = v.mx;
-    myRes = v.my;
-    suSalto = v.salto;
-    campoTrovato = v.campoTrovato;
-    yMinTrovato = v.yMin;
-    yMaxTrovato = v.yMax;
-    yFerroTrovato = v.yFerro;
-    numPuntiTabella = v.numPunti;
-    const auto m = static_cast<std::size_t>(v.numPunti);
-    std::copy_n(v.tabN.begin(), m, tabN.begin());
-    std::copy_n(v.tabMx.begin(), m, tabMx.begin());
-    std::copy_n(v.tabMy.begin(), m, tabMy.begin());
 }
 
 bool CalcSl::valuta(double theta, const Raggio& r, Giro giro, double precedente, double& psi) {
@@ -392,15 +352,17 @@ bool CalcSl::valuta(double theta, const Raggio& r, Giro giro, double precedente,
 CalcSl::Esito CalcSl::cercaInclinazione(Giro giro, const Raggio& r, double phi, double& theta) {
     const auto vicino = [&r](double psi, double phi) { return std::fabs(psi - phi) < r.tolleranza; };
     double psi = 0.0;
-    // The plane found at pi, met again by the steps of the turn.
-    std::optional<PianoValutato> alPi;
+    // The resisting moment found at pi, met again by the steps of the turn:
+    // its direction is taken again from it (on the axis it depends on the
+    // direction before it).
+    std::optional<std::pair<double, double>> alPi;
     if (giro == Giro::PiuMenoPi) {
         if (!valuta(pi, r, giro, 0.0, psi)) return Esito::Fallita;
         if (vicino(psi, phi)) {
             theta = pi;
             return Esito::Accettata;
         }
-        alPi = pianoValutato(pi);
+        alPi = {mxRes, myRes};
     }
     const double passo = pi / 2.0;
     double thetaPrec = 0.0;
@@ -412,14 +374,14 @@ CalcSl::Esito CalcSl::cercaInclinazione(Giro giro, const Raggio& r, double phi, 
     double psiPrec = psi;
     double t = passo;
     for (int passi = 0; t < kFineGiro && passi < kMaxPassiInclinazione; ++passi) {
-        if (alPi && t == pi) {
-            riprendiPiano(*alPi);
-            psi = direzione(r, giro, psiPrec);
-            if (!std::isfinite(psi)) return Esito::Fallita;
-        } else if (!valuta(t, r, giro, psiPrec, psi)) {
+        const bool ripreso = alPi && t == pi;
+        if (ripreso)
+            psi = direzioneMomento(alPi->first, alPi->second, r, giro, psiPrec);
+        else if (!valuta(t, r, giro, psiPrec, psi))
             return Esito::Fallita;
-        }
         if (vicino(psi, phi)) {
+            // The plane accepted is the last one evaluated: pi is worked out again.
+            if (ripreso && !valuta(t, r, giro, psiPrec, psi)) return Esito::Fallita;
             theta = t;
             return Esito::Accettata;
         }

@@ -1,7 +1,5 @@
 #include "foundations/FileBinario.h"
 
-#include "foundations/Messaggi.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +15,7 @@
 #include "foundations/FileTemporanei.h"
 #include "foundations/Impronta.h"
 #include "foundations/LetturaDescrittore.h"
+#include "foundations/Messaggi.h"
 
 namespace {
 
@@ -216,11 +215,9 @@ int creaFileTemporaneo(const std::string& percorso, std::string& temporaneo) {
 bool FileBinario::apriScrittura(const std::string& percorso, ScritturaFile tipo) {
     if (aperto()) return false;
     percorsoFinale = percorso;
-    suDisco = tipo == ScritturaFile::Durevole;
-    diretta = tipo == ScritturaFile::Diretta;
-    conImpronta = tipo == ScritturaFile::DiLavoro;
+    tipoScrittura = tipo;
     impronta = kImprontaVuota;
-    if (!diretta) {
+    if (tipo != ScritturaFile::Diretta) {
         fd = creaFileTemporaneo(percorso, percorsoTemporaneo);
         if (fd < 0) return false;
     }
@@ -233,7 +230,8 @@ bool FileBinario::apriScrittura(const std::string& percorso, ScritturaFile tipo)
 bool FileBinario::apriScritturaMemoria(std::string& destinazione) {
     if (aperto()) return false;
     percorsoFinale.clear();
-    diretta = false;
+    tipoScrittura = ScritturaFile::Durevole;
+    impronta = kImprontaVuota;
     buffer.clear();
     memoria = &destinazione;
     stato = Stato::Scrittura;
@@ -242,7 +240,7 @@ bool FileBinario::apriScritturaMemoria(std::string& destinazione) {
 }
 
 bool FileBinario::versa() {
-    if (conImpronta) impronta = continuaImpronta(impronta, buffer);
+    if (tipoScrittura == ScritturaFile::DiLavoro) impronta = continuaImpronta(impronta, buffer);
     const bool ok = scriviTutto(fd, buffer.data(), buffer.size());
     buffer.clear();
     return ok;
@@ -265,12 +263,13 @@ bool FileBinario::chiudi() {
         fallito = !ok;
         return ok;
     }
-    if (diretta) {
+    if (tipoScrittura == ScritturaFile::Diretta) {
         const bool ok = !fallito && scriviFileDiretto(percorsoFinale, buffer);
         buffer.clear();
         fallito = !ok;
         return ok;
     }
+    const bool suDisco = tipoScrittura == ScritturaFile::Durevole;
     bool ok = !fallito && versa() && (!suDisco || ::fsync(fd) == 0);
     ok = ::close(fd) == 0 && ok;
     fd = -1;

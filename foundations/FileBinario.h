@@ -138,9 +138,7 @@ private:
     bool rifiutato = false;
     bool soloFiniti = false;
     bool nonFinito = false;
-    bool suDisco = true;
-    bool diretta = false;
-    bool conImpronta = false;
+    ScritturaFile tipoScrittura = ScritturaFile::Durevole;
     std::uint64_t impronta = 0;
     // Reading: the file's bytes (read whole when it is opened, or the
     // caller's) and the position in them.
