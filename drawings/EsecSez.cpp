@@ -82,7 +82,7 @@ int EsecSez::esegui() {
     // The results of the last calculation: without them nothing is drawn.
     auto risultati = std::make_unique<RisulSez2>();
     SceltaCalcolo scelta;
-    if (!letturaRisultati || !letturaRisultati->caricaRisultatiDelLavoro(*risultati, &scelta)) {
+    if (!letturaRisultati || !letturaRisultati->caricaRisultatiDelLavoro(*risultati, &scelta, nullptr)) {
         avviso(kChiaveRisultatiMancanti);
         return 0;
     }

@@ -199,9 +199,13 @@ void ImprontaRisultati::sostituisci(const VoceImpronta& v) {
 }
 
 bool registraRisultati(const DatiLavoro& d, const std::vector<std::string>& file, const SceltaCalcolo& scelta) {
-    std::vector<FileRisultati> daLeggere;
-    for (const std::string& nome : file) daLeggere.push_back({nome, std::nullopt});
-    return registraRisultatiScritti(d, daLeggere, scelta);
+    std::vector<FileRisultati> letti;
+    for (const std::string& nome : file) {
+        std::uint64_t impronta = 0;
+        letti.push_back(
+            {nome, improntaFile(d.cartella() + nome, impronta) ? std::optional(impronta) : std::nullopt});
+    }
+    return registraRisultatiScritti(d, letti, scelta);
 }
 
 bool registraRisultatiScritti(const DatiLavoro& d, const std::vector<FileRisultati>& file,
@@ -213,17 +217,16 @@ bool registraRisultatiScritti(const DatiLavoro& d, const std::vector<FileRisulta
     const bool conDati = improntaDatiLavoro(d, dati);
     for (const FileRisultati& f : file) {
         const std::string& nome = f.nome;
-        const std::optional<std::uint64_t>& scritta = f.impronta;
-        std::uint64_t impronta = scritta.value_or(0);
-        // A file that is not there, or data whose stamp could not be taken,
-        // leave no entry: such results are never read as the job's.
-        if (!conDati || (!scritta && !improntaFile(cartella + nome, impronta))) {
+        // A file the run did not write whole (whatever lies under its name),
+        // or data whose stamp could not be taken, leave no entry: such
+        // results are never read as the job's.
+        if (!conDati || !f.impronta) {
             record.voci.erase(std::remove_if(record.voci.begin(), record.voci.end(),
                                              [&](const VoceImpronta& v) { return v.file == nome; }),
                               record.voci.end());
             continue;
         }
-        record.sostituisci({nome, impronta, dati, scelta});
+        record.sostituisci({nome, *f.impronta, dati, scelta});
     }
     return conDati && record.scrivi(cartella);
 }

@@ -88,14 +88,14 @@ bool improntaDatiLavoro(const DatiLavoro& d, std::uint64_t& impronta);
 // exist) tied to the job data of now with what the run decided. False when the
 // record could not be written (the files are then not tied and read as absent).
 bool registraRisultati(const DatiLavoro& d, const std::vector<std::string>& file, const SceltaCalcolo& scelta);
-// A results file the run has just written, with the stamp of the bytes it
-// wrote (none: the file is read for it).
+// A results file of the run, with the stamp of the bytes it wrote (none: the
+// run did not write it whole).
 struct FileRisultati {
     std::string nome;
     std::optional<std::uint64_t> impronta;
 };
-// The same, taking the stamps the run's writes gave instead of reading the
-// files back.
+// The same, with the stamps the run's writes gave instead of reading the
+// files back: a file without one leaves no entry.
 bool registraRisultatiScritti(const DatiLavoro& d, const std::vector<FileRisultati>& file,
                               const SceltaCalcolo& scelta);
 // "risult.ris" into the record when it belongs to the job data of now

@@ -10,9 +10,8 @@ class LetturaRisultati {
 public:
     virtual ~LetturaRisultati() = default;
     // "risult.ris" of the work folder into the record, the run's choices in
-    // scelta; false, and the record as it was, when it is not the job's.
-    virtual bool caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta) = 0;
-    // The same, and for limit-state results "VettRisult.ris" too when it is
-    // the job's (vettori says whether it was read).
-    virtual bool caricaRisultatiEVettoriDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, bool& vettori) = 0;
+    // scelta; false, and the record as it was, when it is not the job's. With
+    // vettori, limit-state results also take "VettRisult.ris" when it is the
+    // job's (*vettori says whether it was read).
+    virtual bool caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, bool* vettori) = 0;
 };

@@ -114,7 +114,7 @@ void RisulSez2::visitaVettori(Self& r, V& v) {
     v(r.cotTetaComb);
 }
 
-int RisulSez2::scriviVettori(const std::string& cartella) const {
+int RisulSez2::scriviVettori(const std::string& cartella) {
     const std::string percorso = unisciPercorso(cartella, kFileVettori);
     FileBinario f;
     improntaVettori.reset();

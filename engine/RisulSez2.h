@@ -40,10 +40,10 @@ public:
 
     // Writes "VettRisult.ris" in the folder: 0 when written; -1 when it could
     // not be created or written, which is said (10317) with its path.
-    int scriviVettori(const std::string& cartella) const;
+    int scriviVettori(const std::string& cartella);
     // Stamp of the bytes the last scriviVettori wrote whole; none after a
     // failed write.
-    mutable std::optional<std::uint64_t> improntaVettori;
+    std::optional<std::uint64_t> improntaVettori;
     // Reads "VettRisult.ris"; false (vectors unchanged) when it cannot be
     // opened or is not a vectors file of this program.
     bool leggiVettori(const std::string& cartella);

@@ -133,12 +133,8 @@ void Quarvo2Base::distruggiOggettiLavoro() {
 
 void Quarvo2Base::cancellaRisultati() { comandi->cancellaRisultati(); }
 
-bool Quarvo2Base::caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta) {
-    return caricaRisultatiLavoro(lavoro, r, scelta);
-}
-
-bool Quarvo2Base::caricaRisultatiEVettoriDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, bool& vettori) {
-    return caricaRisultatiLavoro(lavoro, r, scelta, &vettori);
+bool Quarvo2Base::caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, bool* vettori) {
+    return caricaRisultatiLavoro(lavoro, r, scelta, vettori);
 }
 
 void Quarvo2Base::risultatiSuperati() {

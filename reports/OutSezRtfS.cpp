@@ -62,9 +62,10 @@ int OutSezRtfS::caricaRisultati(bool conVettori) {
     scelta = SceltaCalcolo{};
     vettoriLetti = false;
     // Only the results of the job data as they are now.
-    if (!letturaRisultati) return 0;
-    if (conVettori) return letturaRisultati->caricaRisultatiEVettoriDelLavoro(*risultati, &scelta, vettoriLetti) ? 1 : 0;
-    return letturaRisultati->caricaRisultatiDelLavoro(*risultati, &scelta) ? 1 : 0;
+    return letturaRisultati && letturaRisultati->caricaRisultatiDelLavoro(
+                                   *risultati, &scelta, conVettori ? &vettoriLetti : nullptr)
+               ? 1
+               : 0;
 }
 
 bool OutSezRtfS::preparaRisultati(bool conVettori) {

@@ -291,7 +291,7 @@ int OutSezRtfS::distinta(bool genera) {
     // A record of its own: the report's classified record stays as it is.
     RisulSez2 letti;
     SceltaCalcolo sceltaLetta;
-    if (!letturaRisultati || !letturaRisultati->caricaRisultatiDelLavoro(letti, &sceltaLetta)) {
+    if (!letturaRisultati || !letturaRisultati->caricaRisultatiDelLavoro(letti, &sceltaLetta, nullptr)) {
         errore(kChiaveRisultatiMancanti);
         return 0;
     }

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/ImprontaRisultati.h"
 #include "engine/RisulSez2.h"
@@ -32,6 +34,13 @@ struct Impronta : ::testing::Test {
         ris.combFless = 1;
         ris.passoStaffe = 12.5;
         ASSERT_TRUE(ris.salvaDef(w.cartellaLavoro, "risult", "ris"));
+    }
+    // Limit-state results of two combinations, with their factors.
+    static void dueCombinazioni(RisulSez2& r) {
+        r.metodo = 1;
+        r.nComb = 2;
+        r.dimensionaCombinazioni(2);
+        r.sicComb = {1.25, 0.75};
     }
     std::string fileDati() const { return w.cartellaLavoro + "dati.qv2"; }
     bool presenti(SceltaCalcolo* s = nullptr) {
@@ -76,10 +85,7 @@ TEST_F(Impronta, ResultsBelongToTheDataTheyWereRegisteredWith) {
 // file is the one registered with the same data.
 TEST_F(Impronta, VectorsComeWithLimitStateResultsOnlyWhenTheyBelong) {
     RisulSez2 conVettori;
-    conVettori.metodo = 1;
-    conVettori.nComb = 2;
-    conVettori.dimensionaCombinazioni(2);
-    conVettori.sicComb = {1.25, 0.75};
+    dueCombinazioni(conVettori);
     ASSERT_TRUE(conVettori.salvaDef(w.cartellaLavoro, "risult", "ris"));
     conVettori.scriviVettori(w.cartellaLavoro);
     ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris", "VettRisult.ris"}, SceltaCalcolo{}));
@@ -110,6 +116,37 @@ TEST_F(Impronta, VectorsComeWithLimitStateResultsOnlyWhenTheyBelong) {
     RisulSez2 tensioni;
     EXPECT_EQ(leggi(tensioni), std::pair(true, false));
     EXPECT_TRUE(tensioni.sicComb.empty() || tensioni.sicComb[1] != 0.75);
+}
+
+// The calculation ties the files with the stamps of the bytes it wrote: a
+// file it did not write (its write failed, or the method writes none) is not
+// tied, even when an older one lies under its name.
+TEST_F(Impronta, AFileTheRunDidNotWriteIsNotTiedToItsData) {
+    RisulSez2 conVettori;
+    dueCombinazioni(conVettori);
+    ASSERT_EQ(conVettori.scriviVettori(w.cartellaLavoro), 0);
+    ASSERT_TRUE(conVettori.improntaVettori.has_value());
+    ASSERT_TRUE(conVettori.salvaDef(w.cartellaLavoro, "risult", "ris"));
+    ASSERT_TRUE(conVettori.improntaSalvata.has_value());
+    const auto leggi = [&] {
+        RisulSez2 letti;
+        bool vettori = false;
+        const bool ok = caricaRisultatiLavoro(w.lavoro, letti, nullptr, &vettori);
+        return std::pair{ok, vettori};
+    };
+    ASSERT_TRUE(registraRisultatiScritti(
+        w.lavoro,
+        {{"risult.ris", conVettori.improntaSalvata}, {"VettRisult.ris", conVettori.improntaVettori}},
+        SceltaCalcolo{}));
+    EXPECT_EQ(leggi(), std::pair(true, true));
+
+    // The next run writes its results but not the vectors: the old vectors
+    // file is still there, and is not taken for this run's.
+    ASSERT_TRUE(fs::exists(w.cartellaLavoro + "VettRisult.ris"));
+    ASSERT_TRUE(registraRisultatiScritti(
+        w.lavoro, {{"risult.ris", conVettori.improntaSalvata}, {"VettRisult.ris", std::nullopt}},
+        SceltaCalcolo{}));
+    EXPECT_EQ(leggi(), std::pair(true, false));
 }
 
 TEST_F(Impronta, ResultsFileOrRecordThatDoNotMatchAreAbsent) {
