@@ -5,25 +5,14 @@
 #include <vector>
 
 // The help of the program: one HTML page for each help context that the
-// windows, menus and prompts open, written from the string table, and the
-// contents page that lists them.
-
-// A command: its caption key and its description key (0: the caption's + 1,
-// as in the menus).
-struct ComandoGuida {
-    ComandoGuida(int chiave, int descrizione = 0) : chiave(chiave), descrizione(descrizione) {}
-    int chiave;
-    int descrizione;
-};
+// windows, menus and prompts open and one for each chapter of the manual,
+// written from the help sources (frame/SorgentiGuida.h), and the contents
+// page that lists them.
 
 struct PaginaGuida {
     int contesto;
     // The window's (or menu's) title.
     int chiaveTitolo;
-    std::vector<ComandoGuida> comandi;
-    // Ranges of keys of the window's controls, first and last included;
-    // keys absent from the string table are skipped.
-    std::vector<std::pair<int, int>> campi;
 };
 
 // The contents page takes context 0.
@@ -47,13 +36,23 @@ std::string voceSommarioGuida(const PaginaGuida& pagina);
 // The contents: names and contexts, in alphabetical order, each name once.
 std::vector<std::pair<std::string, int>> vociSommarioGuida();
 
-// The HTML (UTF-8) of a page (what the window is for, its units and sign
-// conventions, its commands and controls) and of the contents.
+// The Markdown source of a context's page (empty when it has none).
+std::string sorgentePaginaGuida(int contesto);
+
+// The HTML (UTF-8) of a page (what the window is for, its controls in the
+// order shown with their units, ranges and rules, its conventions), of a
+// chapter of the manual and of the contents (the chapters, then the windows).
 std::string htmlPaginaGuida(const PaginaGuida& pagina);
+std::string htmlCapitoloGuida(const std::string& capitolo);
 std::string htmlSommarioGuida();
 
-// The printable manual: the contents, then every page in the contents' order,
-// each on a page of its own; one HTML document (UTF-8).
+// The chapters of the manual: their names (as in nomeFileCapitolo) and
+// titles, in order.
+std::vector<std::pair<std::string, std::string>> capitoliManuale();
+
+// The printable manual: the contents, the chapters, then every window's page
+// in the contents' order, each on a page of its own; one HTML document
+// (UTF-8).
 std::string htmlManualeGuida();
 std::string titoloManualeGuida();
 

@@ -1,0 +1,252 @@
+// The help pages against the windows they describe: every window the main
+// window's commands open is opened as a user opens it, asked for its help (F1,
+// else its "?" button) to learn its context, and every control its page names
+// must be one the window shows; the menus' pages name their menus' items.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frame/PagineGuida.h"
+#include "model/gui/TDlgElabSez.h"
+#include "model/gui/TDlgInputDatiSez.h"
+#include "model/gui/TDlgInputFerri.h"
+#include "frame/SorgentiGuida.h"
+#include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+// A text as the user reads it: accelerator marks out, spaces collapsed, the
+// closing colon and spaces dropped.
+std::string comeSiLegge(const QString& t) {
+    std::string r;
+    const std::string s = t.toStdString();
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '&') {
+            if (i + 1 < s.size() && s[i + 1] == '&') {
+                r += '&';
+                ++i;
+            }
+            continue;
+        }
+        const char c = (s[i] == '\n' || s[i] == '\t') ? ' ' : s[i];
+        if (c == ' ' && (r.empty() || r.back() == ' ')) continue;
+        r += c;
+    }
+    while (!r.empty() && (r.back() == ' ' || r.back() == ':' || r.back() == ';')) r.pop_back();
+    return r;
+}
+
+void aggiungi(std::set<std::string>& testi, const QString& t) {
+    const std::string s = comeSiLegge(t);
+    if (!s.empty()) testi.insert(s);
+}
+
+// Every text a window shows: labels, buttons, group titles, tabs, list items,
+// column headings and its menus' items.
+std::set<std::string> testiFinestra(QWidget* w) {
+    std::set<std::string> testi;
+    aggiungi(testi, w->windowTitle());
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (auto* l = qobject_cast<QLabel*>(c)) aggiungi(testi, l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(c)) aggiungi(testi, b->text());
+        if (auto* g = qobject_cast<QGroupBox*>(c)) aggiungi(testi, g->title());
+        if (auto* t = qobject_cast<QTabBar*>(c))
+            for (int i = 0; i < t->count(); ++i) aggiungi(testi, t->tabText(i));
+        if (auto* cb = qobject_cast<QComboBox*>(c))
+            for (int i = 0; i < cb->count(); ++i) aggiungi(testi, cb->itemText(i));
+        if (auto* tw = qobject_cast<QTableWidget*>(c))
+            for (int i = 0; i < tw->columnCount(); ++i)
+                if (tw->horizontalHeaderItem(i) != nullptr) aggiungi(testi, tw->horizontalHeaderItem(i)->text());
+        if (auto* m = qobject_cast<QMenu*>(c)) {
+            aggiungi(testi, m->title());
+            for (QAction* a : m->actions()) aggiungi(testi, a->text());
+        }
+    }
+    for (QAction* a : w->findChildren<QAction*>()) aggiungi(testi, a->text());
+    return testi;
+}
+
+// A control named by a page is shown when a text of the window is its name,
+// or begins with it (a caption that goes on with a value of the job's code).
+bool mostrato(const std::set<std::string>& testi, const std::string& nome) {
+    const std::string n = comeSiLegge(QString::fromStdString(nome));
+    for (const std::string& t : testi)
+        if (t == n || (n.size() >= 3 && t.rfind(n, 0) == 0)) return true;
+    return false;
+}
+
+// The main window with every data and settings window real.
+class FinestraGuideProva : public FinestraProva {
+  public:
+    // Started as a user's first start leaves it (the settings asked in
+    // succession answered as they come), then with its windows real.
+    void avviaConFinestreVere() {
+        avvia();
+        sezioneVera = barreVere = impostazioniVere = opzioniDisegnoVere = vere = true;
+    }
+    int apriEditore(EditoreDati quale) override {
+        if (!vere) return FinestraProva::apriEditore(quale);
+        registro.push_back(std::string("editore:") + nomeEditore(quale));
+        return TQuarvo2::apriEditore(quale);
+    }
+    bool vere = false;
+};
+
+// The shared editors of the outline and of the bars, as the entry point
+// creates them, for one test.
+struct EditoriCondivisi {
+    explicit EditoriCondivisi(QWidget* w) {
+        DlgInputDatiSez = new TDlgInputDatiSez(w);
+        DlgElabSez = new TDlgElabSez(w);
+        DlgInputFerri = new TDlgInputFerri(w);
+    }
+    ~EditoriCondivisi() {
+        DlgInputDatiSez = nullptr;
+        DlgElabSez = nullptr;
+        DlgInputFerri = nullptr;
+    }
+};
+
+// The window the command opened, once it is on the screen.
+QWidget* finestraNuova(const std::set<QWidget*>& prima) {
+    if (QWidget* m = QApplication::activeModalWidget(); m != nullptr && !prima.count(m)) return m;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !prima.count(w) && !qobject_cast<QMenu*>(w)) return w;
+    return nullptr;
+}
+
+int ultimoAiuto(const std::vector<std::string>& registro, std::size_t da) {
+    for (std::size_t i = registro.size(); i > da; --i)
+        if (registro[i - 1].rfind("aiuto:", 0) == 0) return std::atoi(registro[i - 1].c_str() + 6);
+    return -1;
+}
+
+struct FinestraAperta {
+    int contesto = -1;
+    std::set<std::string> testi;
+};
+
+// Runs a command of the main window, and of the window it opens takes its
+// texts and its help context, then closes it.
+FinestraAperta apriConComando(FinestraGuideProva& w, const char* comando) {
+    std::set<QWidget*> prima;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible()) prima.insert(t);
+    FinestraAperta aperta;
+    bool fatto = false;
+    auto guarda = [&] {
+        QWidget* f = finestraNuova(prima);
+        if (std::getenv("QUARVO_TRACCIA")) fprintf(stderr, "guarda %s -> %s\n", comando, f ? f->metaObject()->className() : "-");
+        if (f == nullptr || fatto) return false;
+        fatto = true;
+        aperta.testi = testiFinestra(f);
+        const std::size_t da = w.registro.size();
+        QTest::keyClick(f, Qt::Key_F1);
+        if (ultimoAiuto(w.registro, da) < 0)
+            for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
+                if (comeSiLegge(b->text()) == "?" && b->isVisible()) {
+                    b->click();
+                    break;
+                }
+        aperta.contesto = ultimoAiuto(w.registro, da);
+        if (auto* d = qobject_cast<QDialog*>(f))
+            d->reject();
+        else
+            f->close();
+        return true;
+    };
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (guarda()) timer.stop();
+    });
+    timer.start();
+    w.premi(comando);
+    for (int i = 0; i < 150 && !fatto; ++i) QTest::qWait(20);
+    timer.stop();
+    return aperta;
+}
+
+void scriviTesti(int contesto, const std::set<std::string>& testi) {
+    const char* cartella = std::getenv("QUARVO_TESTI_FINESTRE");
+    if (cartella == nullptr) return;
+    std::ofstream f(std::string(cartella) + "/" + std::to_string(contesto) + ".txt", std::ios::app);
+    for (const std::string& t : testi) f << t << "\n";
+}
+
+void controllaPagina(int contesto, const std::set<std::string>& testi) {
+    SCOPED_TRACE(contesto);
+    scriviTesti(contesto, testi);
+    const std::string md = sorgentePaginaGuida(contesto);
+    ASSERT_FALSE(md.empty()) << "no page for a window the program opens";
+    for (const std::string& nome : controlliNominati(md)) EXPECT_TRUE(mostrato(testi, nome)) << nome;
+}
+
+}  // namespace
+
+// The windows of the Data and Options menus, opened by their commands.
+TEST(GuidaFinestre, EveryNamedControlIsInTheWindowItsCommandOpens) {
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::Cancel;
+    FinestraGuideProva w;
+    w.cartellaProgramma = t.percorso();
+    EditoriCondivisi editori(&w);
+    w.avviaConFinestreVere();
+    // Each command and the help context its window opens.
+    const std::pair<const char*, int> comandi[] = {
+        {"MnDatiOpziCalc", 138}, {"MnDatiMaterial", 122}, {"MnDatiForma", 109}, {"MnDatiArma", 101},
+        {"MnDatiFerri", 132},    {"MnDatiSoll", 104},     {"MnDatiPrezzi", 103}, {"MnDatiRuotaSez", 120},
+        {"MnOpziConf", 128},     {"MnOpziCad", 129},      {"MnOpziGrid", 116},   {"MnParamVisib", 157},
+        {"MnOpziRel", 136}};
+    for (const auto& [comando, contesto] : comandi) {
+        SCOPED_TRACE(comando);
+        const FinestraAperta f = apriConComando(w, comando);
+        EXPECT_FALSE(f.testi.empty()) << "no window from " << comando;
+        EXPECT_EQ(f.contesto, contesto) << "F1 and \"?\" of the window";
+        controllaPagina(contesto, f.testi);
+    }
+}
+
+// A menu's page names that menu's items.
+TEST(GuidaFinestre, MenuPagesNameTheirMenusItems) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraGuideProva w;
+    w.cartellaProgramma = t.percorso();
+    w.avviaConFinestreVere();
+    const std::pair<const char*, int> menu[] = {{"MnFile", 126}, {"MnDati", 102}, {"MnCalc", 105}, {"MnRisul", 106},
+                                                {"MnUtil", 115}, {"MnOpzi", 127}, {"MnHelp", 107}};
+    for (const auto& [nome, contesto] : menu) {
+        auto* m = w.findChild<QMenu*>(nome);
+        ASSERT_NE(m, nullptr) << nome;
+        std::set<std::string> testi;
+        aggiungi(testi, m->title());
+        for (QAction* a : m->actions()) aggiungi(testi, a->text());
+        for (QMenu* sotto : m->findChildren<QMenu*>())
+            for (QAction* a : sotto->actions()) aggiungi(testi, a->text());
+        controllaPagina(contesto, testi);
+    }
+}
