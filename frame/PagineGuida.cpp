@@ -91,6 +91,18 @@ std::pair<std::string, std::string> capitolo(const std::string& nome) {
 
 std::string paragrafi(int chiave) { return "<p>" + html(testoChiave(chiave)) + "</p>\n"; }
 
+// A page's HTML without its links, their texts kept: on paper a link leads
+// nowhere.
+std::string senzaLink(std::string h) {
+    for (std::size_t a; (a = h.find("<a href=")) != std::string::npos;) {
+        const std::size_t chiusa = h.find('>', a);
+        const std::size_t fine = h.find("</a>", chiusa);
+        if (chiusa == std::string::npos || fine == std::string::npos) break;
+        h = h.substr(0, a) + h.substr(chiusa + 1, fine - chiusa - 1) + h.substr(fine + 4);
+    }
+    return h;
+}
+
 std::string nomeCapitolo(const std::string& sorgente) { return sorgente.substr(sorgente.find('/') + 1); }
 
 }  // namespace
@@ -236,7 +248,7 @@ std::string htmlManualeGuida() {
         h += corpo(htmlPaginaGuida(*paginaGuida(contesto)), "h2");
         h += "</div>\n";
     }
-    return h + "</body>\n</html>\n";
+    return senzaLink(h) + "</body>\n</html>\n";
 }
 
 bool scriviGuida(const std::string& cartella, std::string& fallito) {

@@ -8,9 +8,11 @@
 #include <set>
 #include <sstream>
 
+#include "foundations/Cp1252.h"
 #include "foundations/Globali.h"
 #include "foundations/TabellaStringhe.h"
 #include "frame/ProgGenBase.h"
+#include "frame/SorgentiGuida.h"
 #include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -92,39 +94,99 @@ TEST_F(Guida, EveryContextInTheSourcesOpensItsPage) {
         ASSERT_FALSE(caricaStringa(p->chiaveTitolo).empty()) << p->chiaveTitolo;
         const std::string titolo = testoGuida(caricaStringa(p->chiaveTitolo));
         EXPECT_NE(html.find("<title>" + titolo + "</title>"), std::string::npos) << html;
-        EXPECT_TRUE(html.find("<li>") != std::string::npos || html.find("<dt>") != std::string::npos) << html;
+        // Written for the window: what it is for, then its controls.
+        EXPECT_FALSE(sorgentePaginaGuida(c).empty());
+        EXPECT_NE(html.find("<li>"), std::string::npos) << html;
     }
     for (const PaginaGuida& p : pagineGuida()) EXPECT_TRUE(contesti.count(p.contesto)) << p.contesto;
 }
 
-// A page shows menu items with their descriptions and window controls as
-// they read (accelerators out, HTML escaped), with a link back to the
-// contents; the contents link every page.
-TEST_F(Guida, PagesFromTheStringTable) {
+// A page shows its window's commands with what they do, links to the pages
+// it names and back to the contents; the contents link every page and every
+// chapter of the manual.
+TEST_F(Guida, PagesFromTheSources) {
     w.aiutoContesto(126);
     ASSERT_EQ(w.pagine.size(), 1u);
     const std::string file = leggiTesto(w.pagine[0]);
     EXPECT_NE(file.find("<title>File</title>"), std::string::npos);
-    EXPECT_NE(file.find("<dt><b>Nuovo</b></dt>\n<dd>Crea un nuovo lavoro</dd>"), std::string::npos) << file;
-    EXPECT_NE(file.find("<dt><b>Salva con nome...</b></dt>"), std::string::npos);
+    EXPECT_NE(file.find("<li><b>Nuovo</b> (Ctrl+N): un lavoro nuovo"), std::string::npos) << file;
+    EXPECT_NE(file.find("<li><b>Salva con nome...</b>"), std::string::npos);
+    EXPECT_NE(file.find("<a href=\"manuale_04-file.htm\">I file di un lavoro</a>"), std::string::npos);
     EXPECT_NE(file.find("<a href=\"index.htm\">"), std::string::npos);
 
     const std::string materiali = leggiTesto(w.cartellaGuida() + nomeFileGuida(122));
     EXPECT_NE(materiali.find("<title>Dati materiali</title>"), std::string::npos);
-    EXPECT_NE(materiali.find("<dt><b>&lt; Indietro</b></dt>"), std::string::npos) << materiali;
+    EXPECT_NE(materiali.find("<b>&lt; Indietro</b>"), std::string::npos) << materiali;
     EXPECT_NE(materiali.find("<meta charset=\"utf-8\">"), std::string::npos);
+    const std::string opzioni = leggiTesto(w.cartellaGuida() + nomeFileGuida(138));
+    EXPECT_NE(opzioni.find("<a href=\"contesto_104.htm\">"), std::string::npos);
 
     const std::string sommario = leggiTesto(w.cartellaGuida() + "index.htm");
     for (const PaginaGuida& p : pagineGuida())
         EXPECT_NE(sommario.find("<a href=\"" + nomeFileGuida(p.contesto) + "\">"), std::string::npos) << p.contesto;
     EXPECT_NE(sommario.find("<title>Sommario guida</title>"), std::string::npos);
+    for (const auto& [nome, titolo] : capitoliManuale()) {
+        EXPECT_NE(sommario.find("<a href=\"" + nomeFileCapitolo(nome) + "\">" + titolo + "</a>"), std::string::npos)
+            << nome;
+        EXPECT_NE(leggiTesto(w.cartellaGuida() + nomeFileCapitolo(nome)).find("<h1>" + titolo + "</h1>"),
+                  std::string::npos);
+    }
     // Only the pages, nothing half written beside them.
     std::size_t quanti = 0;
     for (const auto& e : fs::directory_iterator(w.cartellaGuida())) {
         EXPECT_EQ(e.path().extension(), ".htm") << e.path();
         ++quanti;
     }
-    EXPECT_EQ(quanti, pagineGuida().size() + 1);
+    EXPECT_EQ(quanti, pagineGuida().size() + capitoliManuale().size() + 1);
+}
+
+// The string literals of the program's sources, as they read (the captions
+// that windows set without the string table).
+std::vector<std::string> letteraliNeiSorgenti() {
+    static const char* const kCartelle[] = {"foundations", "frame", "materials", "model", "engine",
+                                            "reports",     "drawings", "viewers", "platform"};
+    const std::regex letterale(R"re("((?:[^"\\]|\\.)*)")re");
+    std::vector<std::string> r;
+    for (const char* c : kCartelle)
+        for (const auto& e : fs::recursive_directory_iterator(std::string(QUARVO_SORGENTI) + c)) {
+            if (!e.is_regular_file() || e.path().extension() != ".cpp") continue;
+            const std::string testo = leggiTesto(e.path().string());
+            for (auto it = std::sregex_iterator(testo.begin(), testo.end(), letterale); it != std::sregex_iterator();
+                 ++it)
+                r.push_back(testoGuida(cp1252DaUtf8(it->str(1))));
+        }
+    return r;
+}
+
+// A control a page names is one the program has a caption for: the text of
+// an entry of the string table or of a caption in the sources, as it reads,
+// or the start of one (a caption that goes on with a value). The windows the
+// road test opens are held to what they show (GuidaFinestre); this holds
+// every page, those of the prompts and viewers among them, to the program's
+// own words, and so catches a control the program does not have.
+TEST(ControlliGuida, NamedControlsAreTheProgramsCaptions) {
+    constexpr int kPrimaChiave = 10000, kUltimaChiave = 32000;
+    std::vector<std::string> didascalie = letteraliNeiSorgenti();
+    for (int k = kPrimaChiave; k <= kUltimaChiave; ++k) {
+        const std::string t = testoGuida(caricaStringa(k));
+        if (!t.empty()) didascalie.push_back(t);
+    }
+    auto comeSiLegge = [](std::string t) {
+        while (!t.empty() && (t.back() == ':' || t.back() == ';' || t.back() == ' ')) t.pop_back();
+        return t;
+    };
+    // Captions made by filling in a value (the code's letter of a direction)
+    // or written in Greek from the symbol-font captions: their windows are
+    // opened by the road test.
+    const std::set<std::string> composte = {"Lunghezza libera di inflessione dir. X (per NTC 2018) HLx (cm)",
+                                            "Lunghezza libera di inflessione dir. Y (per NTC 2018) HLy (cm)", "γc",
+                                            "γs"};
+    for (const PaginaGuida& p : pagineGuida())
+        for (const std::string& nome : controlliNominati(sorgentePaginaGuida(p.contesto))) {
+            bool trovato = nome == "?" || composte.count(nome) > 0;
+            for (const std::string& d : didascalie) trovato = trovato || comeSiLegge(d).rfind(nome, 0) == 0;
+            EXPECT_TRUE(trovato) << p.contesto << ": " << nome;
+        }
 }
 
 TEST(TestoGuida, AsTheTextReads) {
@@ -195,7 +257,7 @@ TEST_F(Guida, PagesSayWhatTheWindowIsForAndTheContentsAreSorted) {
         EXPECT_GT(h.find("</p>", titolo) - titolo, 40u) << "a purpose of a few words at least";
     }
     const std::string soll = htmlPaginaGuida(*paginaGuida(104));
-    for (const char* parte : {"Unità di misura e convenzioni", "N: sforzo normale, positivo se di compressione",
+    for (const char* parte : {"N: sforzo normale, <b>positivo se di compressione</b>",
                               "Mx: momento flettente attorno all'asse x, positivo se comprime le fibre superiori",
                               "My: momento flettente", "punto e virgola", "il numero della riga"})
         EXPECT_NE(soll.find(parte), std::string::npos) << parte;
@@ -218,13 +280,18 @@ TEST_F(Guida, PagesSayWhatTheWindowIsForAndTheContentsAreSorted) {
     EXPECT_LT(sommario.find(">Barre allineate</a>"), sommario.find(">Zoom finestra</a>"));
 }
 
-// The manual holds the contents and every page, each on a page of its own.
+// The manual holds the contents, the chapters (the method among them) and
+// every window's page, each on a page of its own.
 TEST(ManualeGuida, HoldsEveryPage) {
     const std::string m = htmlManualeGuida();
     EXPECT_NE(m.find("<title>Manuale d'uso</title>"), std::string::npos);
     std::size_t pagine = 0;
     for (std::size_t i = 0; (i = m.find("page-break-before: always", i)) != std::string::npos; ++i) ++pagine;
-    EXPECT_EQ(pagine, pagineGuida().size());
+    EXPECT_EQ(pagine, capitoliManuale().size() + 1 + pagineGuida().size());
+    for (const char* capitolo : {"<h1>Per iniziare", "<h1>Il metodo di calcolo</h1>", "<h2>Taglio</h2>",
+                                 "<h1>Un esempio svolto", "<h1>I file di un lavoro</h1>",
+                                 "<h1>Che cosa il programma non fa</h1>", "<h2>Opzioni di calcolo</h2>"})
+        EXPECT_NE(m.find(capitolo), std::string::npos) << capitolo;
     EXPECT_EQ(m.find("href="), std::string::npos) << "no links that lead nowhere on paper";
     EXPECT_NE(m.find("positivo se di compressione"), std::string::npos);
 }

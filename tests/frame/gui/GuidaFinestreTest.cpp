@@ -16,18 +16,24 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "frame/PagineGuida.h"
+#include "foundations/Normativa.h"
+#include "materials/Materiale.h"
+#include "materials/gui/TDlgMatCaSlTa.h"
+#include "materials/gui/TDlgNomeDescElem.h"
 #include "model/gui/TDlgElabSez.h"
 #include "model/gui/TDlgInputDatiSez.h"
 #include "model/gui/TDlgInputFerri.h"
@@ -63,12 +69,25 @@ void aggiungi(std::set<std::string>& testi, const QString& t) {
     if (!s.empty()) testi.insert(s);
 }
 
+// A control the user can see: neither it nor a widget around it is hidden by
+// the window, except the pages of a tab widget, which show when their tab is
+// chosen.
+bool allaVista(QWidget* c, QWidget* finestra) {
+    for (QWidget* w = c; w != nullptr && w != finestra; w = w->parentWidget()) {
+        const bool pagina = qobject_cast<QStackedWidget*>(w->parentWidget()) != nullptr &&
+                            qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()) != nullptr;
+        if (w->isHidden() && !pagina) return false;
+    }
+    return true;
+}
+
 // Every text a window shows: labels, buttons, group titles, tabs, list items,
 // column headings and its menus' items.
 std::set<std::string> testiFinestra(QWidget* w) {
     std::set<std::string> testi;
     aggiungi(testi, w->windowTitle());
     for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!allaVista(c, w) && !qobject_cast<QMenu*>(c)) continue;
         if (auto* l = qobject_cast<QLabel*>(c)) aggiungi(testi, l->text());
         if (auto* b = qobject_cast<QAbstractButton*>(c)) aggiungi(testi, b->text());
         if (auto* g = qobject_cast<QGroupBox*>(c)) aggiungi(testi, g->title());
@@ -143,34 +162,47 @@ int ultimoAiuto(const std::vector<std::string>& registro, std::size_t da) {
     return -1;
 }
 
+// A window opened on the way: its help context and its texts.
 struct FinestraAperta {
     int contesto = -1;
     std::set<std::string> testi;
 };
 
-// Runs a command of the main window, and of the window it opens takes its
-// texts and its help context, then closes it.
-FinestraAperta apriConComando(FinestraGuideProva& w, const char* comando) {
+QAbstractButton* pulsante(QWidget* f, const std::string& testo) {
+    for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
+        if (comeSiLegge(b->text()) == testo && b->isVisible()) return b;
+    return nullptr;
+}
+
+// Runs `apri` (a command, or a click in a window already open), and of the
+// window it opens takes the texts and the help context (F1, else its "?"),
+// then, along `percorso`, clicks the button of that name in it and does the
+// same with the window that opens; then closes it. One entry per window.
+void esplora(FinestraGuideProva& w, const std::function<void()>& apri, std::vector<std::string> percorso,
+             const std::function<void(QWidget*)>& prepara, std::vector<FinestraAperta>& aperte) {
     std::set<QWidget*> prima;
     for (QWidget* t : QApplication::topLevelWidgets())
         if (t->isVisible()) prima.insert(t);
-    FinestraAperta aperta;
     bool fatto = false;
     auto guarda = [&] {
         QWidget* f = finestraNuova(prima);
-        if (std::getenv("QUARVO_TRACCIA")) fprintf(stderr, "guarda %s -> %s\n", comando, f ? f->metaObject()->className() : "-");
         if (f == nullptr || fatto) return false;
         fatto = true;
+        if (prepara) prepara(f);
+        FinestraAperta aperta;
         aperta.testi = testiFinestra(f);
         const std::size_t da = w.registro.size();
         QTest::keyClick(f, Qt::Key_F1);
         if (ultimoAiuto(w.registro, da) < 0)
-            for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
-                if (comeSiLegge(b->text()) == "?" && b->isVisible()) {
-                    b->click();
-                    break;
-                }
+            if (QAbstractButton* b = pulsante(f, "?")) b->click();
         aperta.contesto = ultimoAiuto(w.registro, da);
+        aperte.push_back(aperta);
+        if (!percorso.empty()) {
+            QAbstractButton* b = pulsante(f, percorso.front());
+            EXPECT_NE(b, nullptr) << percorso.front();
+            if (b != nullptr)
+                esplora(w, [b] { b->click(); }, {percorso.begin() + 1, percorso.end()}, nullptr, aperte);
+        }
         if (auto* d = qobject_cast<QDialog*>(f))
             d->reject();
         else
@@ -183,10 +215,10 @@ FinestraAperta apriConComando(FinestraGuideProva& w, const char* comando) {
         if (guarda()) timer.stop();
     });
     timer.start();
-    w.premi(comando);
+    apri();
     for (int i = 0; i < 150 && !fatto; ++i) QTest::qWait(20);
     timer.stop();
-    return aperta;
+    EXPECT_TRUE(fatto) << "no window opened";
 }
 
 void scriviTesti(int contesto, const std::set<std::string>& testi) {
@@ -215,18 +247,54 @@ TEST(GuidaFinestre, EveryNamedControlIsInTheWindowItsCommandOpens) {
     w.cartellaProgramma = t.percorso();
     EditoriCondivisi editori(&w);
     w.avviaConFinestreVere();
-    // Each command and the help context its window opens.
-    const std::pair<const char*, int> comandi[] = {
-        {"MnDatiOpziCalc", 138}, {"MnDatiMaterial", 122}, {"MnDatiForma", 109}, {"MnDatiArma", 101},
-        {"MnDatiFerri", 132},    {"MnDatiSoll", 104},     {"MnDatiPrezzi", 103}, {"MnDatiRuotaSez", 120},
-        {"MnOpziConf", 128},     {"MnOpziCad", 129},      {"MnOpziGrid", 116},   {"MnParamVisib", 157},
-        {"MnOpziRel", 136}};
-    for (const auto& [comando, contesto] : comandi) {
-        SCOPED_TRACE(comando);
-        const FinestraAperta f = apriConComando(w, comando);
-        EXPECT_FALSE(f.testi.empty()) << "no window from " << comando;
-        EXPECT_EQ(f.contesto, contesto) << "F1 and \"?\" of the window";
-        controllaPagina(contesto, f.testi);
+    // Each command, the help context of the windows it opens and the buttons
+    // clicked on the way to the windows opened from the first.
+    struct Strada {
+        const char* comando;
+        int contesto;
+        std::vector<std::string> percorso;
+        std::function<void(QWidget*)> prepara;
+    };
+    auto tipoGenerica = [](QWidget* f) {
+        if (auto* c = f->findChild<QComboBox*>()) c->setCurrentIndex(c->findText(QStringLiteral("Generica")));
+    };
+    const Strada strade[] = {
+        {"MnDatiOpziCalc", 138, {}, nullptr},
+        {"MnDatiMaterial", 122, {"Archivio Materiali", "Modifica"}, nullptr},
+        {"MnDatiForma", 109, {}, tipoGenerica},
+        {"MnDatiArma", 101, {}, nullptr},
+        {"MnDatiFerri", 132, {}, nullptr},
+        {"MnDatiSoll", 104, {"Importa da file"}, nullptr},
+        {"MnDatiPrezzi", 103, {"Unità monetaria"}, nullptr},
+        {"MnDatiRuotaSez", 120, {}, nullptr},
+        {"MnOpziConf", 128, {}, nullptr},
+        {"MnOpziCad", 129, {}, nullptr},
+        {"MnOpziGrid", 116, {}, nullptr},
+        {"MnParamVisib", 157, {}, nullptr},
+        {"MnOpziRel", 136, {}, nullptr}};
+    for (const Strada& s : strade) {
+        SCOPED_TRACE(s.comando);
+        std::vector<FinestraAperta> aperte;
+        esplora(w, [&] { w.premi(s.comando); }, s.percorso, s.prepara, aperte);
+        ASSERT_FALSE(aperte.empty());
+        EXPECT_EQ(aperte.front().contesto, s.contesto) << "F1 and \"?\" of the window";
+        // The windows met on the way, by the page their help opens.
+        std::map<int, std::set<std::string>> perPagina;
+        for (const FinestraAperta& f : aperte)
+            perPagina[f.contesto < 0 ? s.contesto : f.contesto].insert(f.testi.begin(), f.testi.end());
+        if (s.contesto == 122) {
+            // The window of a material's values, which the archive opens once
+            // the window of its name is confirmed, and that window, as the
+            // archive creates them for the job's code.
+            Materiale materiale(nullptr);
+            TDlgMatCaSlTa_NTC2008 valori(nullptr, true, kNormaNTC2018, &materiale);
+            TDlgNomeDescElem nome(nullptr, true, "C25/30_B450C", &materiale);
+            for (QWidget* f : {static_cast<QWidget*>(&valori), static_cast<QWidget*>(&nome)}) {
+                const std::set<std::string> testi = testiFinestra(f);
+                perPagina[122].insert(testi.begin(), testi.end());
+            }
+        }
+        for (const auto& [contesto, testi] : perPagina) controllaPagina(contesto, testi);
     }
 }
 
