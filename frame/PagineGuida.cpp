@@ -183,9 +183,21 @@ std::vector<std::pair<std::string, std::string>> capitoliManuale() {
     return c;
 }
 
-std::string htmlCapitoloGuida(const std::string& nome) {
+// The HTML without the pictures of the windows, which only the printed
+// manual holds.
+static std::string senzaImmagini(std::string h) {
+    for (std::size_t a; (a = h.find("<img src=\"finestra:")) != std::string::npos;) {
+        const std::size_t fine = h.find('>', a);
+        if (fine == std::string::npos) break;
+        h.erase(a, fine + 1 - a);
+    }
+    return h;
+}
+
+std::string htmlCapitoloGuida(const std::string& nome, bool conImmagini) {
     const auto [titolo, testo] = capitolo("manuale/" + nome);
-    return inizio(titolo) + htmlDaMarkdown(testo) + fine();
+    const std::string h = inizio(titolo) + htmlDaMarkdown(testo) + fine();
+    return conImmagini ? h : senzaImmagini(h);
 }
 
 std::vector<std::pair<std::string, int>> vociSommarioGuida() {
@@ -238,7 +250,7 @@ std::string htmlManualeGuida() {
     h += "<li>" + html(testoChiave(kChiaveFinestre)) + "</li>\n</ol>\n";
     for (const auto& c : capitoli) {
         h += "<div style=\"page-break-before: always\">\n";
-        h += corpo(htmlCapitoloGuida(c.first), "h1");
+        h += corpo(htmlCapitoloGuida(c.first, true), "h1");
         h += "</div>\n";
     }
     h += "<div style=\"page-break-before: always\">\n<h1>" + html(testoChiave(kChiaveFinestre)) + "</h1>\n" +

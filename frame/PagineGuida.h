@@ -43,7 +43,9 @@ std::string sorgentePaginaGuida(int contesto);
 // order shown with their units, ranges and rules, its conventions), of a
 // chapter of the manual and of the contents (the chapters, then the windows).
 std::string htmlPaginaGuida(const PaginaGuida& pagina);
-std::string htmlCapitoloGuida(const std::string& capitolo);
+// A chapter's pictures of windows ("finestra:<context>" images, which the
+// manual's printer supplies) only when asked for.
+std::string htmlCapitoloGuida(const std::string& capitolo, bool conImmagini = false);
 std::string htmlSommarioGuida();
 
 // The chapters of the manual: their names (as in nomeFileCapitolo) and

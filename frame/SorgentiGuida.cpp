@@ -8,6 +8,9 @@ extern const std::size_t sorgentiGuidaLunghezza;
 namespace {
 
 constexpr char kInizioSorgente = '\x1e';
+// Width of a window's picture on the page (pixels of the document, about
+// two thirds of the text width of an A4 page).
+constexpr int kLarghezzaImmagine = 430;
 
 const std::map<std::string, std::string>& sorgenti() {
     static const std::map<std::string, std::string> tutte = [] {
@@ -71,6 +74,18 @@ std::string inline_(const std::string& t) {
             const std::size_t fine = t.find('*', i + 1);
             if (fine != std::string::npos && fine > i + 1 && t[fine - 1] != ' ') {
                 r += "<i>" + escape(t.substr(i + 1, fine - i - 1)) + "</i>";
+                i = fine;
+                continue;
+            }
+        }
+        if (c == '!' && i + 1 < t.size() && t[i + 1] == '[') {
+            // A picture of a window: "![caption](finestra:138)".
+            const std::size_t chiusa = t.find("](", i);
+            const std::size_t fine = chiusa == std::string::npos ? chiusa : t.find(')', chiusa);
+            if (fine != std::string::npos) {
+                r += "<img src=\"" + escape(t.substr(chiusa + 2, fine - chiusa - 2)) + "\" alt=\"" +
+                     escape(t.substr(i + 2, chiusa - i - 2)) + "\" width=\"" + std::to_string(kLarghezzaImmagine) +
+                     "\">";
                 i = fine;
                 continue;
             }

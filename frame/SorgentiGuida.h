@@ -20,7 +20,8 @@ std::vector<std::string> sorgentiGuida(const std::string& cartella);
 // first one the heading when a "|---|" row follows it; lines indented by four
 // spaces as they are (formulas); "**bold**", "*italic*", "`code`"; links
 // "[text](contesto:138)" to a window's page and "[text](manuale:02-metodo)" to
-// a chapter.
+// a chapter; "![caption](finestra:138)", the picture of a window, which the
+// printed manual holds (the help window leaves it out).
 std::string htmlDaMarkdown(const std::string& md);
 
 // The window controls a page names: the bold text that opens a list item

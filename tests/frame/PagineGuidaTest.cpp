@@ -292,6 +292,12 @@ TEST(ManualeGuida, HoldsEveryPage) {
                                  "<h1>Un esempio svolto", "<h1>I file di un lavoro</h1>",
                                  "<h1>Che cosa il programma non fa</h1>", "<h2>Opzioni di calcolo</h2>"})
         EXPECT_NE(m.find(capitolo), std::string::npos) << capitolo;
+    // The pictures of the windows the first chapter shows are in the manual
+    // only: the help window has no picture to show for them.
+    for (const char* finestra : {"finestra:138", "finestra:101", "finestra:104"}) {
+        EXPECT_NE(m.find(std::string("<img src=\"") + finestra), std::string::npos) << finestra;
+        EXPECT_EQ(htmlCapitoloGuida("01-per-iniziare").find(finestra), std::string::npos) << finestra;
+    }
     EXPECT_EQ(m.find("href="), std::string::npos) << "no links that lead nowhere on paper";
     EXPECT_NE(m.find("positivo se di compressione"), std::string::npos);
 }
