@@ -43,7 +43,7 @@ TEST(FinestraGuida, HelpMenuShowsTheContentsAndTheMenuPage) {
     w.premi("MnHelpGui");
     EXPECT_EQ(w.finestraGuida->Browser->documentTitle(), "Guida");
     EXPECT_TRUE(testoPagina(w).contains("Sommario guida"));
-    EXPECT_TRUE(testoPagina(w).contains("Apre il sommario della guida"));
+    EXPECT_TRUE(testoPagina(w).contains("i capitoli del manuale e le pagine di ogni finestra"));
 
     // The link back to the contents stays inside the window.
     w.finestraGuida->Browser->setSource(QUrl("index.htm"));
