@@ -320,6 +320,7 @@ bool CommonQvoDrv::controllaDatiCalcolo() {
     // A number that is not finite is said as such, never as loads too small.
     if (!controllaValoriFiniti(w)) return false;
     if (!controllaContornoELimiti(w)) return false;
+    if (!controllaBarreNelCalcestruzzo(w)) return false;
     if (!azioniSignificative(s)) {
         avviso(kChiaveAzioniPiccole);
         return false;
