@@ -197,17 +197,16 @@ bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo) {
                w.formaSez->numLati);
         return false;
     }
-    if (w.formaSez) {
-        std::string difetto = difettoConteggiForma(*w.formaSez);
-        if (difetto.empty()) difetto = difettoContorno(*w.formaSez);
-        if (!difetto.empty()) {
-            errore(disegno ? kChiaveContornoDegenereDisegno : kChiaveContornoDegenere, difetto.c_str());
-            return false;
-        }
-    }
     int dato = 0;
     const int limite = limiteSuperato(w, dato);
-    if (limite == 0) return true;
+    if (limite == 0) {
+        if (!w.formaSez) return true;
+        std::string difetto = difettoConteggiForma(*w.formaSez);
+        if (difetto.empty()) difetto = difettoContorno(*w.formaSez);
+        if (difetto.empty()) return true;
+        errore(disegno ? kChiaveContornoDegenereDisegno : kChiaveContornoDegenere, difetto.c_str());
+        return false;
+    }
     const double valore = limite == kChiaveLimiteDiametri ? kLimiteDiametro
                           : limite == kChiaveLimiteAree   ? kLimiteAreaBarra
                           : limite == kChiaveLimiteAzioni ? kLimiteAzione

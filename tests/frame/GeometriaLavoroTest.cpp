@@ -13,6 +13,7 @@
 #include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiArma.h"
+#include "model/ControlloContorno.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
@@ -147,11 +148,12 @@ TEST_F(GeometriaLavoro, ASpikeInTheJobInUseStopsTheCalculation) {
     EXPECT_TRUE(r.mostrata(kChiaveContornoCalcolo));
 }
 
-// The column: 40 x 40, designed; then narrowed to 20 cm wide, which
-// leaves the side bars in the air. The verification and a new design stop
-// with the bars by number and position, and nothing is calculated; before,
-// the bars in the air were counted, drawn and scheduled.
-TEST_F(GeometriaLavoro, BarsLeftOutsideANarrowedColumnStopEveryCalculation) {
+// A 40 x 40 column, designed; then narrowed to 20 cm wide, which leaves the
+// side bars in the air. The verification (with or without the stirrup
+// design) and the domain viewer stop with the bars by number and position,
+// and nothing is calculated; before, the bars in the air were counted, drawn
+// and scheduled. A new design, which lays bars of its own, runs.
+TEST_F(GeometriaLavoro, BarsLeftOutsideANarrowedColumnStopTheVerificationNotADesign) {
     FormaSez& f = *w.formaSez;
     f.base = 40;
     f.altezza = 40.000001;  // as the editor stores a square
@@ -171,10 +173,11 @@ TEST_F(GeometriaLavoro, BarsLeftOutsideANarrowedColumnStopEveryCalculation) {
     f.base = 20;
     ASSERT_EQ(aggiornaForma(f), 1);
     fs::remove(w.cartellaLavoro + "risult.ris");
-    for (int progetto : {0, 1}) {
-        SCOPED_TRACE(progetto ? "design" : "verification");
+    for (int staffe : {0, 1}) {
+        SCOPED_TRACE(staffe ? "verification with the stirrup design" : "verification");
         r.boxes.clear();
-        w.progettoBarre = progetto;
+        w.progettoBarre = 0;
+        w.progettoStaffe = staffe;
         EXPECT_EQ(eseguiCalcolo(w), 0);
         const std::string testo = testoDi(r, kChiaveBarreFuoriCalcolo);
         EXPECT_NE(testo.find("Calcolo non eseguito"), std::string::npos) << testo;
@@ -198,6 +201,20 @@ TEST_F(GeometriaLavoro, BarsLeftOutsideANarrowedColumnStopEveryCalculation) {
     r.boxes.clear();
     EXPECT_FALSE(w.controllaPrimaDelDominio());
     EXPECT_TRUE(r.mostrata(kChiaveBarreFuoriCalcolo));
+
+    // A new design replaces the bars in the air by bars in the 20 cm section,
+    // which the verification then takes.
+    r.boxes.clear();
+    r.risposte = {Id::Yes};
+    w.progettoBarre = 1;
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_FALSE(r.mostrata(kChiaveBarreFuoriCalcolo));
+    EXPECT_TRUE(barreFuoriDalCalcestruzzo(f, *w.ferri).empty());
+    r.boxes.clear();
+    w.progettoBarre = 0;
+    EXPECT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_FALSE(r.mostrata(kChiaveBarreFuoriCalcolo));
+    EXPECT_TRUE(fs::exists(w.cartellaLavoro + "risult.ris"));
 }
 
 // A received job whose results are tied to its data (the stamps match) but

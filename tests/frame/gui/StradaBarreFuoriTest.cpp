@@ -53,6 +53,8 @@ struct Strada {
         w.sollSlu->numComb = 1;
         w.sollSlu->n[0] = 20000.0;
         w.sollSlu->mx[0] = 5000.0;
+        w.progettoBarre = 0;  // the verification of the bars as they are
+        r.rispostaPredefinita = Id::No;  // no results window
         r.boxes.clear();
     }
     ~Strada() { DlgInputDatiSez = precedente; }
