@@ -37,6 +37,17 @@ struct Ingombro {
 // short of a whole number only by rounding noise counts as that number.
 double centimetriInteri(double lunghezza);
 
+// Largest coordinate or length (cm, in absolute value) the drawing converts to
+// a whole number: far beyond any section, far inside a long.
+constexpr double kLimiteDisegnabile = 1e7;
+// A point or length the drawing can hold: finite and within kLimiteDisegnabile.
+inline bool disegnabile(double v) { return v >= -kLimiteDisegnabile && v <= kLimiteDisegnabile; }
+// The outline is not made as its shape: no transverse layout (internal error).
+constexpr int kChiaveContornoNonValido = 29941;
+// Most stirrups or ties of one series a drawing lays, as many as the
+// reinforcement rules allow.
+constexpr int kMaxPezziFila = 300;
+
 // Widens the box so that it contains the point.
 void aggiornaEstremi(double x, double y, double* xmin, double* xmax, double* ymin, double* ymax);
 inline void aggiornaEstremi(double x, double y, Ingombro& b) { aggiornaEstremi(x, y, &b.xmin, &b.xmax, &b.ymin, &b.ymax); }

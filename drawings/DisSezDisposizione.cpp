@@ -9,6 +9,7 @@
 #include "drawings/FiguraOGL.h"
 #include "drawings/QuotaOGL.h"
 #include "foundations/Messaggi.h"
+#include "foundations/TabellaStringhe.h"
 #include "model/FormaSez.h"
 
 double DisSez::posaStaffa(Posa& s, int n, const PuntoSez* p, int iGancio) {
@@ -144,6 +145,11 @@ int DisSez::disegnaArmatureTrasversali(double x0, double y0, double larghezza, d
             staffaSingola(s, nv - 1, contorno.data(), 2, 0, true, 3.5);
             break;
         case TipoForma::Rettangolare: {
+            // The series run on the four corners and the closing repeat.
+            if (nv != 5) {
+                segnalaErrore(0, "%s", caricaStringa(kChiaveContornoNonValido).c_str());
+                break;
+            }
             std::vector<PuntoSez> legature(contorno);
             if (forma->base >= spessMinStaffe && forma->altezza >= spessMinStaffe && (nStaffeBase > 0 || nStaffeAlt > 0))
                 serieStaffe(s, contorno.data(), nStaffeBase, nStaffeAlt, 0);

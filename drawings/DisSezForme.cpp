@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kChiaveSpilloneDegenere = 29940;  // the V's bottom pin has no two bars to join
-constexpr int kChiaveContornoNonValido = 29941;  // outline not made as its shape: no transverse layout
 
 // Where the line through a and b crosses the line through c and d.
 bool incrocio(PuntoSez a, PuntoSez b, PuntoSez c, PuntoSez d, PuntoSez& x) {

@@ -2,6 +2,7 @@
 // the rows of ties over a rectangle and between two points, and their labels.
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <numbers>
 #include <string>
@@ -29,16 +30,22 @@ void DisSez::etichettaLegatura(bool accumula, bool disegna, double x, double y, 
 }
 
 int DisSez::numeroLegature(double Lr, int nDato, double distanza) const {
+    // Counted in doubles and bounded before they become a count: a tiny
+    // distance would ask for more ties than an int holds.
+    const auto perDistanza = [Lr](double d) {
+        const double q = std::trunc(Lr / d);
+        return q >= 0.0 ? int(std::fmin(q, kMaxPezziFila)) : 0;
+    };
     int n = 0;
     if (metodoLegature == 0 && nDato > 0)
         n = nDato;
     else if (metodoLegature == 1 && distanza > 0.0)
-        n = int(std::trunc(Lr / distanza));
+        n = perDistanza(distanza);
     if (legatureObbligatorie && distMaxLegature > 0.0) {
-        const int minimo = int(std::trunc(Lr / distMaxLegature));
+        const int minimo = perDistanza(distMaxLegature);
         if (minimo > n) n = minimo;
     }
-    return n;
+    return std::min(n, kMaxPezziFila);
 }
 
 int DisSez::ferroVicino(double x, double y, int escluso) const {

@@ -1,6 +1,7 @@
 // Stirrups of the construction drawing: one closed stirrup with its bends and
 // hooks, the inner stirrups over a rectangle, and their labels.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -136,6 +137,14 @@ double DisSez::disegnaStaffa(double x0, double y0, int n, const PuntoSez* p, int
         }
     }
     S[0] = S[n];
+    // A corner that turns straight back (no inside angle) sends its inset
+    // point to infinity: such a stirrup cannot be drawn, nor measured.
+    for (int j = 0; j < n; ++j)
+        if (!disegnabile(S[j].x) || !disegnabile(S[j].y) || !disegnabile(E[j].x) || !disegnabile(E[j].y) ||
+            !disegnabile(Q[j].x) || !disegnabile(Q[j].y)) {
+            segnalaErrore(0, "staffa non disegnabile: dissez");
+            return 0.0;
+        }
     for (int j = 0; j < n; ++j) {
         aggiornaEstremi(x0 + S[j].x, y0 + S[j].y, xmin, xmax, ymin, ymax);
         aggiornaEstremi(x0 + E[j].x, y0 + E[j].y, xmin, xmax, ymin, ymax);
@@ -148,9 +157,9 @@ double DisSez::disegnaStaffa(double x0, double y0, int n, const PuntoSez* p, int
         if (disegna && archi != nullptr)
             archi->inserisci_(float(x0 + u.x), float(y0 + u.y), float(x0 + v.x), float(y0 + v.y), float(r));
     };
-    const auto quota = [&](V2 u, V2 v, int tipoQuota, long valore) {
-        if (!(conTesto && disegna) || quote == nullptr) return;
-        const std::string t = std::to_string(valore);
+    const auto quota = [&](V2 u, V2 v, int tipoQuota, double valore) {
+        if (!(conTesto && disegna) || quote == nullptr || !disegnabile(valore)) return;
+        const std::string t = std::to_string(long(valore));
         quote->inserisci_(float(x0 + u.x), float(y0 + u.y), float(x0 + v.x), float(y0 + v.y), tipoQuota, t.c_str(), 0);
     };
     const auto suPoligono = [&](int i) { return P(i); };
@@ -181,7 +190,7 @@ double DisSez::disegnaStaffa(double x0, double y0, int n, const PuntoSez* p, int
             const V2 Z = tagliaSuPoligono(S[j], S[j] - 20 * ds * u, n, suInterno);
             linea(S[j], Z);
             const double Le = centimetriInteri(lunghezza(S[j], Z) + g);
-            quota(S[j], Z, 6, long(Le));
+            quota(S[j], Z, 6, Le);
             totale += Le;
         }
         if (j == iGancio - 1 && !rientrante) {
@@ -199,9 +208,9 @@ double DisSez::disegnaStaffa(double x0, double y0, int n, const PuntoSez* p, int
             arco(E[j], H2);
             totale += lGancio;
             if (!uncino180)
-                quota(H2, T2, 11, long(lGancio));
+                quota(H2, T2, 11, lGancio);
             else
-                quota(H2, H2 - 20 * ds * u, 6, long(lGancio));
+                quota(H2, H2 - 20 * ds * u, 6, lGancio);
         } else if (a[j + 1] <= kPi) {
             if (tondo)
                 linea(E[j], S[j + 1]);
@@ -211,12 +220,12 @@ double DisSez::disegnaStaffa(double x0, double y0, int n, const PuntoSez* p, int
             const V2 Z = tagliaSuPoligono(E[j], E[j] + 20 * ds * u, n, suInterno);
             linea(E[j], Z);
             const double Le = centimetriInteri(lunghezza(E[j], Z) + g);
-            quota(E[j], Z, 6, long(Le));
+            quota(E[j], Z, 6, Le);
             totale += Le;
         }
         if (!tondo) {
             const double Ls = centimetriInteri(lunghezza(Q[j], Q[j + 1]));
-            quota(Q[j], Q[j + 1], 6, long(Ls));
+            quota(Q[j], Q[j + 1], 6, Ls);
             totale += Ls;
         }
     }
@@ -252,6 +261,8 @@ void DisSez::drawStaffeMultiple_(double x0, double y0, int n, const PuntoSez* p,
             step = w / 2;
         }
     };
+    nx = std::min(nx, kMaxPezziFila);
+    ny = std::min(ny, kMaxPezziFila);
     if (nx >= 1) {
         nxOut = nx;
         misure(nx, Lx, wX, stepX);

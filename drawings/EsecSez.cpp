@@ -86,6 +86,9 @@ int EsecSez::esegui() {
         avviso(kChiaveRisultatiMancanti);
         return 0;
     }
+    // Results tied to the data do not make the data drawable: a job received
+    // from elsewhere can carry matching stamps.
+    if (controllaDati && !controllaDati()) return 0;
     Disegno& d = *disegno;
     const DatiCad& cad = *lavoro.datiCad;
     d.cancella();

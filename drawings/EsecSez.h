@@ -109,6 +109,10 @@ class EsecBase {
     // it is now, with what the run decided (as the report writer does);
     // without it there are none.
     LetturaRisultati* letturaRisultati = nullptr;
+    // The checks of the job's data that a calculation makes (they say what
+    // they refuse); the drawing is made only when they pass. Without it the
+    // data are taken as they are.
+    std::function<bool()> controllaDati;
     // The drawing options dialog of the window (1 on OK); without one the command does nothing.
     std::function<int()> finestraOpzioniDisegno;
     // Writes the program's configuration after a change of the drawing options.

@@ -1,12 +1,14 @@
 #include "drawings/QuoteLatiSezione.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "drawings/Layer.h"
 #include "drawings/Quota.h"
 #include "foundations/ColoriSchermo.h"
 #include "foundations/FDC.h"
 #include "foundations/Matem.h"
+#include "model/ControlloContorno.h"
 #include "model/DatiCad.h"
 #include "model/FormaSez.h"
 
@@ -24,6 +26,12 @@ void disegnaQuoteLati(const FormaSez& forma, const DatiCad& datiCad) {
     const int numVertici = forma.numVertici;
     const auto& vertici = forma.vertici;
     if (!fdc || numVertici <= 0) return;
+    // Vertices no section has (the readers and the editor refuse them) get no
+    // dimensions: as floats their sides would have no length or direction.
+    for (int i = 0; i < numVertici; ++i)
+        if (!(std::fabs(vertici[i].x) <= kLimiteCoordinataContorno &&
+              std::fabs(vertici[i].y) <= kLimiteCoordinataContorno))
+            return;
     GestLayers layers(forma.proprietario, fdc);
     layers.nuovoLayer(kLayerQuote, coloreLatiSez, datiCad.coloriDxf[kColoreDxfQuoteCls], StilePenna::Continua,
                       0);

@@ -17,6 +17,7 @@
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
+#include "model/ControlloContorno.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 
@@ -41,6 +42,14 @@ constexpr int kChiaveLimiteLunghezze = 30543;
 constexpr int kChiaveLimiteDiametri = 30544;
 constexpr int kChiaveLimiteAree = 30545;
 constexpr int kChiaveLimiteAzioni = 30546;
+constexpr int kChiaveContornoDegenere = 30785;
+constexpr int kChiaveBarreFuori = 30786;
+// The same refusals before a drawing, which is not a calculation.
+constexpr int kChiaveValoreNonFinitoDisegno = 30791;
+constexpr int kChiaveFuoriLimitiDisegno = 30792;
+constexpr int kChiaveContornoNonChiusoDisegno = 30793;
+constexpr int kChiaveContornoDegenereDisegno = 30794;
+constexpr int kChiaveBarreFuoriDisegno = 30795;
 // Bounds of what a reinforced-concrete section can be, far beyond any real
 // one: coordinates and lengths in cm, bar diameters in mm, a bar's area in
 // cm2, forces in kg and moments in kg*m. A section 200 m deep would already
@@ -181,20 +190,44 @@ int limiteSuperato(Quarvo2Base& w, int& dato) {
 
 }  // namespace
 
-bool controllaContornoELimiti(Quarvo2Base& w) {
+bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo) {
+    const bool disegno = scopo == ScopoControllo::Disegno;
     if (w.formaSez && !contornoChiuso(*w.formaSez)) {
-        errore(kChiaveContornoNonChiuso, w.formaSez->numVertici, w.formaSez->numLati);
+        errore(disegno ? kChiaveContornoNonChiusoDisegno : kChiaveContornoNonChiuso, w.formaSez->numVertici,
+               w.formaSez->numLati);
         return false;
     }
     int dato = 0;
     const int limite = limiteSuperato(w, dato);
-    if (limite == 0) return true;
+    if (limite == 0) {
+        if (!w.formaSez) return true;
+        std::string difetto = difettoConteggiForma(*w.formaSez);
+        if (difetto.empty()) difetto = difettoContorno(*w.formaSez);
+        if (difetto.empty()) return true;
+        errore(disegno ? kChiaveContornoDegenereDisegno : kChiaveContornoDegenere, difetto.c_str());
+        return false;
+    }
     const double valore = limite == kChiaveLimiteDiametri ? kLimiteDiametro
                           : limite == kChiaveLimiteAree   ? kLimiteAreaBarra
                           : limite == kChiaveLimiteAzioni ? kLimiteAzione
                                                           : kLimiteLunghezza;
-    errore(kChiaveFuoriLimiti, caricaStringa(dato).c_str(), leggiMessaggio(limite, valore).c_str());
+    errore(disegno ? kChiaveFuoriLimitiDisegno : kChiaveFuoriLimiti, caricaStringa(dato).c_str(),
+           leggiMessaggio(limite, valore).c_str());
     return false;
+}
+
+bool controllaBarreNelCalcestruzzo(Quarvo2Base& w, ScopoControllo scopo) {
+    if (!w.formaSez || !w.ferri) return true;
+    const std::vector<int> fuori = barreFuoriDalCalcestruzzo(*w.formaSez, *w.ferri);
+    if (fuori.empty()) return true;
+    errore(scopo == ScopoControllo::Disegno ? kChiaveBarreFuoriDisegno : kChiaveBarreFuori,
+           elencoBarre(*w.ferri, fuori).c_str());
+    return false;
+}
+
+bool controllaDatiDisegno(Quarvo2Base& w) {
+    return controllaValoriFiniti(w, ScopoControllo::Disegno) && controllaContornoELimiti(w, ScopoControllo::Disegno) &&
+           controllaBarreNelCalcestruzzo(w, ScopoControllo::Disegno);
 }
 
 bool controllaMateriale(Quarvo2Base& w) {
@@ -210,7 +243,7 @@ bool controllaMateriale(Quarvo2Base& w) {
     return domanda(kChiaveGammaC, m->gammaC, normaNtc(c) ? kGammaCNtc : kGammaCDm) == Id::Yes;
 }
 
-bool controllaValoriFiniti(Quarvo2Base& w) {
+bool controllaValoriFiniti(Quarvo2Base& w, ScopoControllo scopo) {
     int dato = 0;
     for (DatiSoll* s : w.insiemiSoll())
         if (s && !sollFiniti(*s)) dato = kChiaveNomeCombinazioni;
@@ -223,7 +256,8 @@ bool controllaValoriFiniti(Quarvo2Base& w) {
     const Materiale* m = w.materialeLavoro();
     if (!dato && m && !m->valoriFiniti()) dato = kChiaveNomeMateriale;
     if (!dato) return true;
-    errore(kChiaveValoreNonFinitoCalcolo, caricaStringa(dato).c_str());
+    errore(scopo == ScopoControllo::Disegno ? kChiaveValoreNonFinitoDisegno : kChiaveValoreNonFinitoCalcolo,
+           caricaStringa(dato).c_str());
     return false;
 }
 

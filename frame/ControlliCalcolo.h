@@ -2,6 +2,9 @@
 
 class Quarvo2Base;
 
+// What the checks are made for: their messages say which was not done.
+enum class ScopoControllo { Calcolo, Disegno };
+
 // Checks of the material and of the method before a calculation or a domain view.
 
 // The job's material exists (10386 otherwise) and, when its gammaC is the
@@ -15,13 +18,24 @@ bool controlliMetodoENorma(Quarvo2Base& w, bool r);
 // Every number the calculation takes from the job (loads of the four sets,
 // bars, vertices, options and rules, the material) is finite; otherwise an
 // error box (29504) names the data and the result is false.
-bool controllaValoriFiniti(Quarvo2Base& w);
+bool controllaValoriFiniti(Quarvo2Base& w, ScopoControllo scopo = ScopoControllo::Calcolo);
 
 // What a calculation, a domain view or the drawings of the section can take:
 // an outline that is a closed polygon (at least three sides, its outer contour
 // and its whole list closing on the first vertex within 0.1 cm, an outer
 // contour of non-zero area; 30541 otherwise), and coordinates, dimensions,
 // lengths, diameters, bar areas and loads within the bounds of a real section
-// (30540, naming the data and the bound). Checked before any calculation, so
-// that no strip count, memory size or integer conversion grows without limit.
-bool controllaContornoELimiti(Quarvo2Base& w);
+// (30540, naming the data and the bound), whose list has no side of no length,
+// no spike of no area and the vertex count of its shape (30785, naming the
+// vertices). Checked before any calculation, so that no strip count, memory
+// size or integer conversion grows without limit.
+bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo = ScopoControllo::Calcolo);
+// Every bar's circle lies wholly inside the concrete, neither outside the
+// outline nor in a hole; otherwise an error box (30786) names the bars by
+// number and position. Checked before every calculation that takes the bars
+// as they are (not before a design, which replaces them).
+bool controllaBarreNelCalcestruzzo(Quarvo2Base& w, ScopoControllo scopo = ScopoControllo::Calcolo);
+// The checks of the job's data that a calculation makes, before the
+// construction drawing or the bar schedule draws the section from its
+// results: finite values, outline and bounds, bars in the concrete.
+bool controllaDatiDisegno(Quarvo2Base& w);

@@ -100,6 +100,7 @@ void Quarvo2Base::creaOggettiLavoro() {
     esecSez->modoVista = &modoVista;
     esecSez->nomiLayer = &nomiLayer;
     esecSez->letturaRisultati = this;
+    esecSez->controllaDati = [this] { return controllaDatiDisegno(*this); };
     esecSez->finestraOpzioniDisegno = [this] { return apriEditore(EditoreDati::OpzioniDisegno); };
     esecSez->scriviConfigurazione = [this] { scriviConfig(); };
     outSez = std::make_unique<OutSezRtfS>(lavoro, this, this, esecSez.get(), &modoVista, &tipoEditor);
@@ -394,6 +395,7 @@ bool Quarvo2Base::controllaPrimaDelDominio() {
     }
     if (!controllaValoriFiniti(*this)) return false;
     if (!controllaContornoELimiti(*this)) return false;
+    if (!controllaBarreNelCalcestruzzo(*this)) return false;
     if (!controllaMateriale(*this)) return false;
     return controlliMetodoENorma(*this, true);
 }

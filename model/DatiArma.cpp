@@ -1,5 +1,8 @@
 #include "model/DatiArma.h"
 
+#include <string>
+#include <utility>
+
 #include "foundations/Globali.h"
 #include "model/ControlloConteggio.h"
 
@@ -31,6 +34,42 @@ constexpr std::size_t kRiservatoCoda = 78;          // 6 bytes, 6 x int32, 6 x f
 constexpr int kChiaveDiametriNonValidi = 21612;
 
 constexpr double kDistMinRSpi = 3.0;
+
+// The stirrup and tie counts and the tie distances that the rules' window
+// accepts: the drawing lays that many pieces, so a read beyond them would
+// have it lay millions.
+constexpr int kMaxPezziTrasversali = 300;
+constexpr double kMaxDistanzaLegature = 800.0;
+
+// Gives every count or distance that a read brought outside those values the
+// default's value; their names, separated by commas.
+std::string correggiPezziTrasversali(ValoriArma& v, const ValoriArma& prima) {
+    const ValoriArma predefiniti;
+    std::string nomi;
+    const auto aggiungi = [&nomi](const char* nome) {
+        if (!nomi.empty()) nomi += ", ";
+        nomi += nome;
+    };
+    const std::pair<const char*, int ValoriArma::*> conteggi[] = {
+        {"nStaffeBase", &ValoriArma::nStaffeBase},     {"nStaffeAlt", &ValoriArma::nStaffeAlt},
+        {"nStaffeLargAli", &ValoriArma::nStaffeLargAli}, {"nStaffeSpesAli", &ValoriArma::nStaffeSpesAli},
+        {"nSpillBase", &ValoriArma::nSpillBase},       {"nSpillAlt", &ValoriArma::nSpillAlt},
+        {"nSpillLargAli", &ValoriArma::nSpillLargAli},   {"nSpillSpesAli", &ValoriArma::nSpillSpesAli}};
+    for (const auto& [nome, m] : conteggi)
+        if (v.*m != prima.*m && (v.*m < 0 || v.*m > kMaxPezziTrasversali)) {
+            v.*m = predefiniti.*m;
+            aggiungi(nome);
+        }
+    const std::pair<const char*, double ValoriArma::*> distanze[] = {
+        {"distSpillBase", &ValoriArma::distSpillBase}, {"distSpillAlt", &ValoriArma::distSpillAlt},
+        {"distSpillLargAli", &ValoriArma::distSpillLargAli}, {"distSpillSpesAli", &ValoriArma::distSpillSpesAli}};
+    for (const auto& [nome, m] : distanze)
+        if (v.*m != prima.*m && !(v.*m >= 0.0 && v.*m <= kMaxDistanzaLegature)) {
+            v.*m = predefiniti.*m;
+            aggiungi(nome);
+        }
+    return nomi;
+}
 
 void scriviInteri(FileBinario& f, std::initializer_list<int> v) {
     for (int x : v) f.scriviInt32(x);
@@ -112,7 +151,10 @@ int DatiArma::leggi(FileBinario& f) {
         if (versione >= kVersioneArma) f.salta(kRiservatoCoda);
     }
     valoriVersioniPrecedenti(versione);
-    avvisaFuoriCampo(f, correggiFuoriCampo<ValoriArma>(*this, prima, ValoriArma{}, kCampiEnumeratiArma));
+    std::string nomi = correggiFuoriCampo<ValoriArma>(*this, prima, ValoriArma{}, kCampiEnumeratiArma);
+    const std::string pezzi = correggiPezziTrasversali(*this, prima);
+    if (!pezzi.empty()) nomi += (nomi.empty() ? "" : ", ") + pezzi;
+    avvisaFuoriCampo(f, nomi);
     return 1;
 }
 

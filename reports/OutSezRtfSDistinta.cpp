@@ -295,8 +295,9 @@ int OutSezRtfS::distinta(bool genera) {
         errore(kChiaveRisultatiMancanti);
         return 0;
     }
-    // The stirrups and ties are those of the construction drawing.
-    if (genera && esecSez) esecSez->esegui();
+    // The stirrups and ties are those of the construction drawing: without
+    // it (data refused, with their message) there is no schedule to write.
+    if (genera && esecSez && !esecSez->esegui()) return 0;
     FileRtf f(documento, percorsoDistinta(), primaPagina, righePerPagina, 1, 1, inserisciNumPagina,
               margineNumPagina, kValoreRiservatoEmettitore, margineSinistro);
     const ValoriPrez nessunPrezzo;

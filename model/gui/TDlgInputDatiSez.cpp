@@ -21,6 +21,7 @@
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "foundations/gui/TdlgPianIns2D.h"
+#include "model/ControlloContorno.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
@@ -209,7 +210,11 @@ void TDlgInputDatiSez::ButtonOkClick() {
     const int generata = leggiForm();
     puoChiudere = 1;
     // Dimensions the generator refused never reach the job.
-    if (!chiusa || !generata || !controllaDati()) {
+    // A side of no length or a spike, and bars the outline would leave in
+    // the air, are said here, where they can still be mended.
+    const Ferri* barre = contesto.ferri();
+    if (!chiusa || !generata || !controllaDati() || !contornoAccettabile(*forma) ||
+        (barre && !confermaBarreFuori(*forma, *barre))) {
         puoChiudere = 0;
         return;
     }

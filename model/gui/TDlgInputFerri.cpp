@@ -14,6 +14,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "foundations/gui/TdlgPianIns2D.h"
+#include "model/ControlloContorno.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/gui/DialoghiFerriQt.h"
@@ -185,6 +186,8 @@ void TDlgInputFerri::BitBtn(int tag) {
 
 void TDlgInputFerri::ButtonOkClick() {
     if (!ferri || strumentoAttivo) return;
+    // Bars left in the air are named; on No the editor stays open to move them.
+    if (ferri->forma && !confermaBarreFuori(*ferri->forma, *ferri)) return;
     if (!copiaFerri->uguale(*ferri)) contesto.segnaModificato();
     ferri->fineInput();
 }

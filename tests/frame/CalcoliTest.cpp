@@ -357,16 +357,14 @@ TEST_F(Calcoli, DesignWithoutDiametersSaysSo) {
 // A design that cannot lay its bars puts the previous bars back, says that
 // the calculation did not converge and writes no results.
 TEST_F(Calcoli, AFailedDesignRestoresTheBars) {
-    combinazione(*w.sollSlu, 0, 15000, 0);
+    // 50 000 t of compression on a 30 x 50 section: no reinforcement the
+    // rules allow resists it.
+    combinazione(*w.sollSlu, 5e7, 15000, 0);
     const std::vector<PuntoSez> prima(w.ferri->posizioni.begin(), w.ferri->posizioni.begin() + w.ferri->numFerri);
     const int numPrima = w.ferri->numFerri;
-    // Two vertices on top of each other: no side can be laid out.
-    w.formaSez->tipoForma = TipoForma::Generica;
-    w.formaSez->vertici[1] = w.formaSez->vertici[0];
     metodoCalcolo = 1;
     w.progettoBarre = 1;
     ASSERT_EQ(eseguiCalcolo(w), 1);
-    EXPECT_TRUE(r.mostrata(20166));
     EXPECT_TRUE(r.mostrata(kChiaveNonConverge));
     EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
     EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));

@@ -1,0 +1,229 @@
+#include "model/ControlloContorno.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "foundations/Dialoghi.h"
+#include "foundations/Messaggi.h"
+#include "foundations/TabellaStringhe.h"
+#include "model/Ferri.h"
+
+namespace {
+
+constexpr int kChiaveCoordinataFuoriLimite = 30780;
+constexpr int kChiaveVerticiCoincidenti = 30781;
+constexpr int kChiavePuntaSenzaArea = 30782;
+constexpr int kChiaveConteggiForma = 30783;
+constexpr int kChiaveBarra = 30787;
+constexpr int kChiaveAltreBarre = 30788;
+constexpr int kChiaveConfermaBarreFuori = 30789;
+constexpr int kChiaveContornoNonValido = 30790;
+constexpr int kChiavePrimaForma = 11078;  // caption of shape type 1; the others follow
+// Sides joining the same two points within this distance (cm) lead into a
+// hole and back, as the drawing tells them.
+constexpr double kTolleranzaPonte = 0.1;
+// Sine of the largest angle (radians) by which a spike's way back may miss
+// its way out.
+constexpr double kSenoPunta = 1e-6;
+// A bar may touch the outline: its circle may cross a side by this much (cm).
+constexpr double kTolleranzaBarre = 1e-3;
+// Inverted-tee sub-types 0..13: vertex count of each, closing repeat included.
+constexpr int kVerticiTRovescia[14] = {7, 5, 6, 5, 6, 5, 5, 9, 9, 7, 7, 7, 7, 5};
+
+bool vicini(const PuntoSez& a, const PuntoSez& b, double tolleranza) {
+    return std::hypot(a.x - b.x, a.y - b.y) < tolleranza;
+}
+
+int contoVertici(const DatiFormaSez& f) {
+    return std::clamp(f.numVertici, 0, kSlotVertici);
+}
+
+// Side j (vertex j to j + 1) joins the points of side i, in either
+// direction, and is neither side i nor side `escluso`.
+bool altroLatoUguale(const DatiFormaSez& f, int i, int escluso) {
+    const int n = contoVertici(f);
+    const PuntoSez &a = f.vertici[std::size_t(i)], &b = f.vertici[std::size_t(i + 1)];
+    for (int j = 0; j + 1 < n; ++j) {
+        if (j == i || j == escluso) continue;
+        const PuntoSez &c = f.vertici[std::size_t(j)], &d = f.vertici[std::size_t(j + 1)];
+        if ((vicini(a, c, kTolleranzaPonte) && vicini(b, d, kTolleranzaPonte)) ||
+            (vicini(a, d, kTolleranzaPonte) && vicini(b, c, kTolleranzaPonte)))
+            return true;
+    }
+    return false;
+}
+
+bool latoPonte(const DatiFormaSez& f, int i) {
+    return altroLatoUguale(f, i, -1);
+}
+
+// The outline comes into vertex `v` along side `entra` and leaves it along
+// side `esce` straight back the way it came.
+bool tornaIndietro(const DatiFormaSez& f, int entra, int esce) {
+    const PuntoSez &a = f.vertici[std::size_t(entra)], &b = f.vertici[std::size_t(entra + 1)];
+    const PuntoSez &c = f.vertici[std::size_t(esce)], &d = f.vertici[std::size_t(esce + 1)];
+    const double ux = b.x - a.x, uy = b.y - a.y, wx = d.x - c.x, wy = d.y - c.y;
+    const double lu = std::hypot(ux, uy), lw = std::hypot(wx, wy);
+    if (!(lu > 0.0) || !(lw > 0.0)) return false;
+    const double vettoriale = ux * wy - uy * wx, scalare = ux * wx + uy * wy;
+    if (!(scalare < 0.0) || !(std::fabs(vettoriale) <= kSenoPunta * lu * lw)) return false;
+    // Two bridge sides meeting at the outer contour (one hole left, the next
+    // entered along the same line) are a junction, not a spike: each has its
+    // own way back elsewhere in the list.
+    return !(altroLatoUguale(f, entra, esce) && altroLatoUguale(f, esce, entra));
+}
+
+std::string nomeForma(int tipo) {
+    return caricaStringa(kChiavePrimaForma + std::clamp(tipo, 1, 14) - 1);
+}
+
+// Distance of p from the segment a-b.
+double distanzaSegmento(const PuntoSez& p, const PuntoSez& a, const PuntoSez& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double l2 = dx * dx + dy * dy;
+    double t = l2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Even-odd count over every side of the list: a hole's own contour takes its
+// inside away, the two bridge sides of a hole cancel.
+bool dentroIlContorno(const DatiFormaSez& f, const PuntoSez& p) {
+    const int n = contoVertici(f);
+    bool dentro = false;
+    for (int i = 0; i + 1 < n; ++i) {
+        const PuntoSez &a = f.vertici[std::size_t(i)], &b = f.vertici[std::size_t(i + 1)];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x)) dentro = !dentro;
+    }
+    return dentro;
+}
+
+}  // namespace
+
+std::string difettoContorno(const DatiFormaSez& f) {
+    const int n = contoVertici(f);
+    for (int i = 0; i < n; ++i) {
+        const PuntoSez& p = f.vertici[std::size_t(i)];
+        for (const auto& [nome, v] : {std::pair{"x", p.x}, std::pair{"y", p.y}})
+            if (!(std::fabs(v) <= kLimiteCoordinataContorno))
+                return leggiMessaggio(kChiaveCoordinataFuoriLimite, nome, i + 1, v, kLimiteCoordinataContorno);
+    }
+    for (int i = 0; i + 1 < n; ++i)
+        if (vicini(f.vertici[std::size_t(i)], f.vertici[std::size_t(i + 1)], kDistanzaVerticiCoincidenti))
+            return leggiMessaggio(kChiaveVerticiCoincidenti, i + 1, i + 2);
+    // Each vertex between two sides, and the first one, where the last side
+    // (into the closing repeat) meets the first.
+    for (int i = 1; i + 1 < n; ++i)
+        if (tornaIndietro(f, i - 1, i)) return leggiMessaggio(kChiavePuntaSenzaArea, i + 1, i, i + 1, i + 2);
+    if (n >= 3 && vicini(f.vertici[std::size_t(n - 1)], f.vertici[0], kDistanzaVerticiCoincidenti) &&
+        tornaIndietro(f, n - 2, 0))
+        return leggiMessaggio(kChiavePuntaSenzaArea, 1, n - 1, 1, 2);
+    return {};
+}
+
+bool verticiDellaForma(const DatiFormaSez& f, int& vertici, int& lati) {
+    const auto fissa = [&](int l) {
+        lati = l;
+        vertici = l + 1;
+        return true;
+    };
+    switch (f.tipoForma) {
+        case TipoForma::Rettangolare:
+        case TipoForma::Trapezoidale:
+            return fissa(4);
+        case TipoForma::RettangolareCava:
+            lati = 4;
+            vertici = 11;
+            return true;
+        case TipoForma::Circolare:
+            return fissa(35);
+        case TipoForma::CircolareCava:
+            lati = 35;
+            vertici = 2 * 35 + 3;
+            return true;
+        case TipoForma::Poligonale:
+            return fissa(f.numLati);
+        case TipoForma::PoligonaleCava:
+            lati = f.numLati;
+            vertici = 2 * f.numLati + 3;
+            return true;
+        case TipoForma::SezT:
+        case TipoForma::SezC:
+            return fissa(8);
+        case TipoForma::SezI:
+            return fissa(12);
+        case TipoForma::SezL:
+        case TipoForma::SezV:
+            return fissa(6);
+        case TipoForma::TRovescia:
+            if (f.sottoTipo < 0 || f.sottoTipo > 13) {
+                lati = vertici = -1;
+                return true;
+            }
+            return fissa(kVerticiTRovescia[f.sottoTipo] - 1);
+        default:
+            return false;
+    }
+}
+
+std::string difettoConteggiForma(const DatiFormaSez& f) {
+    int vertici = 0, lati = 0;
+    if (!verticiDellaForma(f, vertici, lati)) return {};
+    const bool poligono = f.tipoForma == TipoForma::Poligonale || f.tipoForma == TipoForma::PoligonaleCava;
+    const bool latiValidi = !poligono || (f.numLati >= 3 && f.numLati <= kMaxVerticiFormaSez);
+    if (latiValidi && f.numVertici == vertici && f.numLati == lati) return {};
+    return leggiMessaggio(kChiaveConteggiForma, nomeForma(f.tipoForma).c_str(), int(f.numVertici), int(f.numLati),
+                          vertici, lati);
+}
+
+std::vector<int> barreFuoriDalCalcestruzzo(const FormaSez& f, const Ferri& ferri) {
+    std::vector<int> fuori;
+    const int n = contoVertici(f);
+    std::vector<int> lati;
+    for (int i = 0; i + 1 < n; ++i)
+        if (!latoPonte(f, i)) lati.push_back(i);
+    const int nf = std::clamp(ferri.numFerri, 0, kMaxFerri);
+    for (int k = 0; k < nf; ++k) {
+        const PuntoSez& p = ferri.posizioni[std::size_t(k)];
+        const double area = ferri.aree[std::size_t(k)];
+        // Radius in cm of the bar's circle: half the diameter sqrt(4 A / pi).
+        const double raggio = area > 0.0 ? std::sqrt(area / std::numbers::pi) : 0.0;
+        bool dentro = dentroIlContorno(f, p);
+        for (std::size_t j = 0; dentro && j < lati.size(); ++j) {
+            const int i = lati[j];
+            if (distanzaSegmento(p, f.vertici[std::size_t(i)], f.vertici[std::size_t(i + 1)]) <
+                raggio - kTolleranzaBarre)
+                dentro = false;
+        }
+        if (!dentro) fuori.push_back(k);
+    }
+    return fuori;
+}
+
+std::string elencoBarre(const Ferri& ferri, const std::vector<int>& indici, std::size_t massimo) {
+    std::string testo;
+    for (std::size_t j = 0; j < indici.size() && j < massimo; ++j) {
+        const PuntoSez& p = ferri.posizioni[std::size_t(indici[j])];
+        if (!testo.empty()) testo += ", ";
+        testo += leggiMessaggio(kChiaveBarra, indici[j] + 1, p.x, p.y);
+    }
+    if (indici.size() > massimo) testo += " " + leggiMessaggio(kChiaveAltreBarre, int(indici.size() - massimo));
+    return testo;
+}
+
+bool contornoAccettabile(const FormaSez& f) {
+    if (f.numVertici <= 0) return true;
+    std::string difetto = difettoConteggiForma(f);
+    if (difetto.empty()) difetto = difettoContorno(f);
+    if (difetto.empty()) return true;
+    errore(kChiaveContornoNonValido, difetto.c_str());
+    return false;
+}
+
+bool confermaBarreFuori(const FormaSez& f, const Ferri& ferri) {
+    if (f.numVertici <= 0) return true;
+    const std::vector<int> fuori = barreFuoriDalCalcestruzzo(f, ferri);
+    return fuori.empty() || domanda(kChiaveConfermaBarreFuori, elencoBarre(ferri, fuori).c_str()) == Id::Yes;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/FormaSez.h"
+
+class Ferri;
+
+// Checks of the outline's geometry that the readers, the section editor and
+// the checks before a calculation or a drawing share. The vertices are named
+// by their numbers as the editor shows them (1 to numVertici).
+
+// Largest coordinate (cm, in absolute value) of a vertex of any real section.
+constexpr double kLimiteCoordinataContorno = 10000.0;
+// Two consecutive vertices closer than this (cm) are one point: the side
+// between them has no length and no direction.
+constexpr double kDistanzaVerticiCoincidenti = 1e-6;
+
+// What makes an outline unusable, in words ("i vertici 3 e 4 coincidono ...");
+// empty when the list is sound: a vertex beyond kLimiteCoordinataContorno,
+// two consecutive vertices at one point, or a vertex where the outline runs
+// straight back along the side it came by (a spike of no area: -15,25 ->
+// -15,10 -> -15,25). Collinear vertices that go on in the same direction, and
+// the junctions of the bridge sides that lead into holes and back, are sound.
+std::string difettoContorno(const DatiFormaSez& f);
+
+// The vertex count the generator of a shape type 2..14 makes (closing repeat
+// included), with the side count of the outer contour; false for the generic
+// type, whose list is the user's. Types 6 and 7 take the side count stored,
+// type 14 its sub-type.
+bool verticiDellaForma(const DatiFormaSez& f, int& vertici, int& lati);
+
+// The counts of a parametric shape differ from those its generator makes (the
+// drawing and the calculation index its vertices by the shape): in words,
+// empty when they agree or the outline is generic.
+std::string difettoConteggiForma(const DatiFormaSez& f);
+
+// The bars (0-based indices) whose circle is not wholly inside the concrete:
+// centre outside the outer contour or inside a hole, or the circle crossing
+// a side of the outline (bridge sides excepted).
+std::vector<int> barreFuoriDalCalcestruzzo(const FormaSez& f, const Ferri& ferri);
+
+// The bars of the list by number and position, "n. 3 (x = 12.0, y = -15.0)",
+// at most `massimo` of them and then how many more.
+std::string elencoBarre(const Ferri& ferri, const std::vector<int>& indici, std::size_t massimo = 12);
+
+// The editors' checks on OK. An outline with vertices whose list is not
+// sound is refused with its defect (30790); an empty one is accepted.
+bool contornoAccettabile(const FormaSez& f);
+// Bars that the outline would leave outside the concrete are named and the
+// user confirms (30789); true when there are none or the answer is Yes.
+bool confermaBarreFuori(const FormaSez& f, const Ferri& ferri);

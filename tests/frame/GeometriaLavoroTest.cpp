@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "drawings/EsecSez.h"
+#include "engine/RisulSez2.h"
+#include "foundations/Dialoghi.h"
+#include "foundations/Globali.h"
+#include "frame/Calcoli.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiArma.h"
+#include "model/ControlloContorno.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+#include "reports/OutSezRtfS.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/RisultatiProva.h"
+#include "tests/support/TestEnv.h"
+
+// The geometry of a job on the user's road: outlines and bars that no
+// section has are refused where the job is opened, before a calculation or
+// a design, and before the construction drawing and the bar schedule of the
+// Results menu draw a job whose results are tied to its data.
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kChiaveDatiNonValidi = 10400;
+constexpr int kChiaveContornoFile = 30784;
+constexpr int kChiaveContornoCalcolo = 30785;
+constexpr int kChiaveBarreFuoriCalcolo = 30786;
+constexpr int kChiaveContornoDisegno = 30794;
+constexpr int kChiaveBarreFuoriDisegno = 30795;
+constexpr int kChiaveFuoriCampo = 29503;
+
+struct Finestra : Quarvo2Base {
+    void mostraNotizia(int, int) override {}
+    void nascondiNotizia() override {}
+    void ridisegna() override {}
+};
+
+struct MetodoSalvato {
+    int prima = metodoCalcolo;
+    ~MetodoSalvato() { metodoCalcolo = prima; }
+};
+
+void generica(FormaSez& f, std::initializer_list<PuntoSez> punti) {
+    f.tipoForma = TipoForma::Generica;
+    int i = 0;
+    for (const PuntoSez& p : punti) f.vertici[std::size_t(i++)] = p;
+    f.numVertici = i;
+    f.numLati = f.contaLati();
+}
+
+std::string testoDi(const RisponditoreTest& r, int chiave) {
+    for (const auto& b : r.boxes)
+        if (b.chiave == chiave) return b.testo;
+    return {};
+}
+
+struct GeometriaLavoro : ::testing::Test {
+    TestCartella t;
+    RisponditoreTest r;
+    MetodoSalvato m;
+    Finestra w;
+
+    void SetUp() override {
+        metodoCalcolo = 1;
+        ASSERT_TRUE(salvaTraveInFlessione(w, t.percorso()));
+        r.rispostaPredefinita = Id::No;  // no results window, no save of the job in use
+    }
+    // The job saved with the change, as a colleague would send it; the
+    // path of its job file.
+    std::string salvaCome(const std::function<void(Quarvo2Base&)>& cambia) {
+        Finestra altro;
+        preparaLavoroTrave(altro, t.file("ricevuti/"));
+        altro.sollSlu->numComb = 1;
+        altro.sollSlu->mx[0] = -5000.0;
+        cambia(altro);
+        altro.segnaModificato();
+        EXPECT_TRUE(altro.salvaLavoro());
+        return altro.fileLavoro;
+    }
+};
+
+// Jobs whose outline no section has, opened through the real open: each is
+// refused with a message that names the vertices and what is wrong, and the
+// job in use stays. Before, they opened, and the drawings converted NaN and
+// -5.6e68 to whole numbers (dimension texts "-9223372036854775808").
+TEST_F(GeometriaLavoro, AJobWhoseOutlineHasNoAreaOrNoShapeIsRefusedAtOpenNamingTheVertices) {
+    struct Caso {
+        const char* nome;
+        std::function<void(Quarvo2Base&)> cambia;
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {"the left side folds back: -15,25 -> -15,10 -> -15,25",
+         [](Quarvo2Base& q) {
+             generica(*q.formaSez, {{-15, -25}, {-15, 25}, {-15, 10}, {-15, 25}, {15, 25}, {15, -25}, {-15, -25}});
+         },
+         "al vertice 2 il contorno torna indietro lungo il lato da cui arriva (vertici 1, 2, 3"},
+        {"two vertices at one point",
+         [](Quarvo2Base& q) {
+             generica(*q.formaSez, {{-15, -25}, {-15, 25}, {15, 25}, {15, 25}, {15, -25}, {-15, -25}});
+         },
+         "i vertici 3 e 4 coincidono"},
+        {"a rectangle-type outline of three corners",
+         [](Quarvo2Base& q) {
+             q.formaSez->numVertici = 4;
+             q.formaSez->numLati = 3;
+             q.formaSez->vertici[3] = q.formaSez->vertici[0];
+         },
+         "ha 4 vertici e 3 lati, mentre la forma ne genera 5 e 4"},
+        {"a vertex beyond the float range", [](Quarvo2Base& q) { q.formaSez->vertici[2].x = 1e39; },
+         "la coordinata x del vertice 3"},
+    };
+    const std::string inUso = w.fileLavoro;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        r.boxes.clear();
+        const std::string job = salvaCome(c.cambia);
+        w.apriLavoro(&job);
+        EXPECT_EQ(w.fileLavoro, inUso);
+        EXPECT_TRUE(r.mostrata(kChiaveDatiNonValidi));
+        const std::string testo = testoDi(r, kChiaveContornoFile);
+        EXPECT_NE(testo.find(c.testo), std::string::npos) << testo;
+        EXPECT_EQ(w.formaSez->tipoForma, TipoForma::Rettangolare);
+        EXPECT_EQ(w.formaSez->numVertici, 5);
+    }
+}
+
+// The same outlines in the job in use (as a command that bypasses the editor
+// could leave them) stop the calculation and the domain viewer.
+TEST_F(GeometriaLavoro, ASpikeInTheJobInUseStopsTheCalculation) {
+    generica(*w.formaSez, {{-15, -25}, {-15, 25}, {-15, 10}, {-15, 25}, {15, 25}, {15, -25}, {-15, -25}});
+    EXPECT_EQ(eseguiCalcolo(w), 0);
+    EXPECT_NE(testoDi(r, kChiaveContornoCalcolo).find("al vertice 2"), std::string::npos);
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
+    r.boxes.clear();
+    EXPECT_FALSE(w.controllaPrimaDelDominio());
+    EXPECT_TRUE(r.mostrata(kChiaveContornoCalcolo));
+}
+
+// A 40 x 40 column, designed; then narrowed to 20 cm wide, which leaves the
+// side bars in the air. The verification (with or without the stirrup
+// design) and the domain viewer stop with the bars by number and position,
+// and nothing is calculated; before, the bars in the air were counted, drawn
+// and scheduled. A new design, which lays bars of its own, runs.
+TEST_F(GeometriaLavoro, BarsLeftOutsideANarrowedColumnStopTheVerificationNotADesign) {
+    FormaSez& f = *w.formaSez;
+    f.base = 40;
+    f.altezza = 40.000001;  // as the editor stores a square
+    ASSERT_EQ(aggiornaForma(f), 1);
+    w.ferri->numFerri = 0;
+    w.sollSlu->numComb = 1;
+    w.sollSlu->n[0] = 20000.0;
+    w.sollSlu->mx[0] = 15000.0;
+    w.progettoBarre = 1;
+    w.progettoStaffe = 1;
+    r.risposte = {Id::Yes};  // the bars may be replaced
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    ASSERT_FALSE(r.mostrata(kChiaveBarreFuoriCalcolo));
+    const int n = w.ferri->numFerri;
+    ASSERT_GE(n, 4);
+
+    f.base = 20;
+    ASSERT_EQ(aggiornaForma(f), 1);
+    fs::remove(w.cartellaLavoro + "risult.ris");
+    for (int staffe : {0, 1}) {
+        SCOPED_TRACE(staffe ? "verification with the stirrup design" : "verification");
+        r.boxes.clear();
+        w.progettoBarre = 0;
+        w.progettoStaffe = staffe;
+        EXPECT_EQ(eseguiCalcolo(w), 0);
+        const std::string testo = testoDi(r, kChiaveBarreFuoriCalcolo);
+        EXPECT_NE(testo.find("Calcolo non eseguito"), std::string::npos) << testo;
+        // The bars the design laid along the 40 cm faces at x = +-(20 - cover
+        // - radius) now lie beyond the faces at x = +-10: each is named with
+        // its number and place, and no bar of the middle is.
+        int fuori = 0;
+        for (int k = 0; k < n; ++k) {
+            const PuntoSez& p = w.ferri->posizioni[std::size_t(k)];
+            char nome[64];
+            std::snprintf(nome, sizeof nome, "n. %d (x = %.1f, y = %.1f)", k + 1, p.x, p.y);
+            const bool nominata = testo.find(nome) != std::string::npos;
+            if (std::fabs(p.x) > 12.0 && fuori < 12) EXPECT_TRUE(nominata) << nome << " in " << testo;
+            if (std::fabs(p.x) < 8.0) EXPECT_FALSE(nominata) << nome << " in " << testo;
+            if (std::fabs(p.x) > 12.0) ++fuori;
+        }
+        EXPECT_GE(fuori, 4);
+        EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
+        EXPECT_EQ(w.ferri->numFerri, n) << "the bars stay as they are";
+    }
+    r.boxes.clear();
+    EXPECT_FALSE(w.controllaPrimaDelDominio());
+    EXPECT_TRUE(r.mostrata(kChiaveBarreFuoriCalcolo));
+
+    // A new design replaces the bars in the air by bars in the 20 cm section,
+    // which the verification then takes.
+    r.boxes.clear();
+    r.risposte = {Id::Yes};
+    w.progettoBarre = 1;
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_FALSE(r.mostrata(kChiaveBarreFuoriCalcolo));
+    EXPECT_TRUE(barreFuoriDalCalcestruzzo(f, *w.ferri).empty());
+    r.boxes.clear();
+    w.progettoBarre = 0;
+    EXPECT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_FALSE(r.mostrata(kChiaveBarreFuoriCalcolo));
+    EXPECT_TRUE(fs::exists(w.cartellaLavoro + "risult.ris"));
+}
+
+// A received job whose results are tied to its data (the stamps match) but
+// whose bars lie outside the concrete: it opens, and the Results menu's
+// construction drawing and bar schedule refuse it with the bars named, as
+// the calculation would; no schedule is written and no drawing made.
+TEST_F(GeometriaLavoro, TheResultsMenuDrawsNothingOfAJobTheCalculationWouldRefuse) {
+    w.progettoBarre = 0;
+    w.progettoStaffe = 0;
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    ASSERT_TRUE(fs::exists(w.cartellaLavoro + "risult.ris"));
+    // The sender moved a bar 40 cm out and tied the results again.
+    w.ferri->posizioni[1] = {40.0, -21.0};
+    ASSERT_TRUE(w.salvaLavoro());
+    ASSERT_TRUE(registraRisultatiProva(w));
+    Finestra l;
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    l.impostaAmbiente();
+    ASSERT_EQ(l.ferri->posizioni[1].x, 40.0);
+    fs::remove(l.cartellaLavoro + "Distinta.rtf");
+    r.boxes.clear();
+
+    EXPECT_EQ(l.esecSez->esegui(), 0);
+    const std::string testo = testoDi(r, kChiaveBarreFuoriDisegno);
+    EXPECT_NE(testo.find("Disegno non eseguito"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("n. 2 (x = 40.0, y = -21.0)"), std::string::npos) << testo;
+    r.boxes.clear();
+    EXPECT_EQ(l.outSez->outDistinta(), 0);
+    EXPECT_TRUE(r.mostrata(kChiaveBarreFuoriDisegno));
+    EXPECT_FALSE(fs::exists(l.cartellaLavoro + "Distinta.rtf"));
+
+    // Put back inside, the same job draws.
+    l.ferri->posizioni[1] = {0.0, -21.0};
+    ASSERT_TRUE(registraRisultatiProva(l));
+    r.boxes.clear();
+    EXPECT_EQ(l.esecSez->esegui(), 1);
+    EXPECT_FALSE(r.mostrata(kChiaveBarreFuoriDisegno));
+    EXPECT_EQ(l.outSez->outDistinta(), 1);
+    EXPECT_TRUE(fs::exists(l.cartellaLavoro + "Distinta.rtf"));
+}
+
+// An outline the calculation would refuse, in the job in use with results
+// tied to it, is refused by the drawing with the vertices named.
+TEST_F(GeometriaLavoro, TheDrawingRefusesARectangleOfThreeCornersTiedToItsResults) {
+    w.progettoBarre = 0;
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    w.impostaAmbiente();
+    FormaSez& f = *w.formaSez;
+    f.numVertici = 4;
+    f.numLati = 3;
+    f.vertici[3] = f.vertici[0];
+    ASSERT_TRUE(registraRisultatiProva(w));
+    r.boxes.clear();
+    EXPECT_EQ(w.esecSez->esegui(), 0);
+    EXPECT_NE(testoDi(r, kChiaveContornoDisegno).find("mentre la forma ne genera 5 e 4"), std::string::npos);
+    EXPECT_TRUE(r.erroriInterni.empty());
+}
+
+// Stirrup and tie counts and tie distances beyond what the rules' window
+// accepts take their defaults when the job is read, with the message that
+// names them: the drawing would lay that many pieces.
+TEST_F(GeometriaLavoro, TransverseCountsBeyondTheRulesTakeTheirDefaultsAtOpen) {
+    const std::string job = salvaCome([](Quarvo2Base& q) {
+        q.datiArma->nSpillBase = 2000000000;
+        q.datiArma->nStaffeAlt = -3;
+        q.datiArma->distSpillAlt = 1e300;
+        q.datiArma->nStaffeBase = 4;
+    });
+    w.apriLavoro(&job);
+    ASSERT_EQ(w.fileLavoro, job);
+    const std::string testo = testoDi(r, kChiaveFuoriCampo);
+    EXPECT_NE(testo.find("nStaffeAlt, nSpillBase, distSpillAlt"), std::string::npos) << testo;
+    const ValoriArma predefiniti;
+    EXPECT_EQ(w.datiArma->nSpillBase, predefiniti.nSpillBase);
+    EXPECT_EQ(w.datiArma->nStaffeAlt, predefiniti.nStaffeAlt);
+    EXPECT_EQ(w.datiArma->distSpillAlt, predefiniti.distSpillAlt);
+    EXPECT_EQ(w.datiArma->nStaffeBase, 4);
+}
+
+}  // namespace
