@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and running Quarvo need, skipping
 # those already present. "--test" adds what the tests need: the display and
 # the real clients that read our files back (LibreOffice Writer and Calc
-# without a GUI, ezdxf). Any other argument names a further package list (one
+# without a GUI, ezdxf, LibreCAD). Any other argument names a further package list (one
 # package a line, '#' comments) for an optional command, e.g.
 # scripts/packages-sanitizers.txt.
 set -euo pipefail
@@ -22,6 +22,7 @@ TEST_PACKAGES=(
   xvfb xauth
   python3-ezdxf
   libreoffice-writer-nogui libreoffice-calc-nogui
+  librecad
 )
 
 for a in "$@"; do

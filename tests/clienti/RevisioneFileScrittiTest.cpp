@@ -1,13 +1,17 @@
 // The files the program wrote while the other tests ran (kept by TestCartella
 // in the collection folder), read back by the real programs a user opens them
-// with: every DXF drawing by ezdxf, every spreadsheet by LibreOffice Calc,
-// every RTF document by LibreOffice Writer. One test per kind over all the
+// with: every DXF drawing by ezdxf and LibreCAD, every spreadsheet by
+// LibreOffice Calc, every RTF document by LibreOffice Writer. One test per kind over all the
 // files (equal files once); LibreOffice converts a batch of files per process.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -106,8 +110,10 @@ fs::path convertito(const fs::path& cartella, std::size_t k, const std::string& 
 // --- DXF ---
 
 // Each file through ezdxf's recover and its auditor: a line "PROBLEMA <file>
-// <what>" for every error or fix, and "LETTO <file> <entities>" per file
-// read (an empty drawing has none).
+// <what>" for every error or fix and for every dimension whose text is not
+// written out (left to the reader, which formats the measurement by its own
+// rules), and "LETTO <file> <entities>" per file read (an empty drawing has
+// none).
 constexpr char kRevisioneDxf[] = R"(
 import sys
 from ezdxf import recover
@@ -120,6 +126,10 @@ for nome in sys.argv[1:]:
     problemi = ["recover %s: %s" % (e.code, e.message) for e in auditor.errors + auditor.fixes]
     verifica = doc.audit()
     problemi += ["audit %s: %s" % (e.code, e.message) for e in verifica.errors + verifica.fixes]
+    for e in doc.modelspace().query("DIMENSION"):
+        testo = e.dxf.get("text", "")
+        if testo in ("", "<>"):
+            problemi.append("DIMENSION %s without its text: %r" % (e.dxf.handle, testo))
     for p in problemi:
         print("PROBLEMA", nome, p)
     print("LETTO", nome, len(doc.modelspace()))
@@ -145,6 +155,80 @@ TEST(RevisioneFileScritti, EveryDxfPassesTheEzdxfAudit) {
             ADD_FAILURE() << riga;
     }
     EXPECT_EQ(letti, int(file.size()));
+}
+
+// --- LibreCAD ---
+
+bool libreCadPresente() {
+    return std::system("command -v librecad >/dev/null 2>&1 && command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
+// Runs the shell command in a process group of its own; its exit status, or
+// -1 when it ran past the limit (the whole group is then killed: LibreCAD
+// waits on a box for a file it cannot read).
+int eseguiConLimite(const std::string& comando, std::chrono::seconds limite) {
+    const pid_t figlio = ::fork();
+    if (figlio < 0) return -1;
+    if (figlio == 0) {
+        ::setpgid(0, 0);
+        ::execl("/bin/sh", "sh", "-c", comando.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::setpgid(figlio, figlio);
+    const auto fine = std::chrono::steady_clock::now() + limite;
+    int stato = 0;
+    while (::waitpid(figlio, &stato, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > fine) {
+            ::kill(-figlio, SIGKILL);
+            ::waitpid(figlio, &stato, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ::kill(-figlio, SIGKILL);  // whatever the command left behind
+    return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+}
+
+// The pages of a PDF file (its page objects, not the page tree).
+int paginePdf(const std::string& pdf) {
+    static const std::regex pagina(R"(/Type\s*/Page(?![s\w]))");
+    return int(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), pagina), std::sregex_iterator()));
+}
+
+// Every drawing printed to PDF by LibreCAD as a user of a CAD program opens
+// it: "librecad dxf2pdf" on a virtual display, each file fitted to the page.
+// It draws texts as strokes, so the texts are read back by ezdxf above.
+TEST(RevisioneFileScritti, EveryDxfPrintsInLibreCad) {
+    RICHIEDI_CLIENTE(libreCadPresente(), "LibreCAD");
+    const auto file = fileRaccolti(".dxf");
+    ASSERT_FALSE(file.empty()) << "no DXF collected in " << fileScrittiNeiTest() << ": run the whole suite";
+    CartellaLavoro c;
+    std::vector<int> esiti(file.size(), -2);
+    std::atomic<std::size_t> prossimo{0};
+    const unsigned operai = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    std::vector<std::thread> fili;
+    for (unsigned o = 0; o < operai; ++o)
+        fili.emplace_back([&] {
+            for (std::size_t k; (k = prossimo++) < file.size();) {
+                const fs::path copia = c.cartella / (std::to_string(k) + ".dxf");
+                fs::copy_file(file[k], copia);
+                const fs::path pdf = c.cartella / (std::to_string(k) + ".pdf");
+                const fs::path registro = c.cartella / (std::to_string(k) + ".txt");
+                esiti[k] = eseguiConLimite("xvfb-run -a librecad dxf2pdf -a -o '" + pdf.string() + "' '" +
+                                               copia.string() + "' > '" + registro.string() + "' 2>&1",
+                                           std::chrono::seconds(120));
+            }
+        });
+    for (auto& f : fili) f.join();
+    for (std::size_t k = 0; k < file.size(); ++k) {
+        SCOPED_TRACE(nomeRaccolto(file[k]));
+        const fs::path pdf = c.cartella / (std::to_string(k) + ".pdf");
+        EXPECT_EQ(esiti[k], 0) << leggi(c.cartella / (std::to_string(k) + ".txt"));
+        ASSERT_TRUE(fs::exists(pdf)) << "LibreCAD wrote no PDF";
+        const std::string dati = leggi(pdf);
+        EXPECT_EQ(dati.rfind("%PDF", 0), 0u);
+        EXPECT_GE(paginePdf(dati), 1);
+    }
 }
 
 // --- spreadsheets ---
