@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -164,8 +163,7 @@ bool libreCadPresente() {
 }
 
 // Runs the shell command in a process group of its own; its exit status, or
-// -1 when it ran past the limit (the whole group is then killed: LibreCAD
-// waits on a box for a file it cannot read).
+// -1 when it ran past the limit (the whole group is then killed).
 int eseguiConLimite(const std::string& comando, std::chrono::seconds limite) {
     const pid_t figlio = ::fork();
     if (figlio < 0) return -1;
@@ -196,34 +194,41 @@ int paginePdf(const std::string& pdf) {
 }
 
 // Every drawing printed to PDF by LibreCAD as a user of a CAD program opens
-// it: "librecad dxf2pdf" on a virtual display, each file fitted to the page.
-// It draws texts as strokes, so the texts are read back by ezdxf above.
+// it: "librecad dxf2pdf", each file fitted to the page, on a virtual display
+// of each worker's own (one display for a batch: its start costs more than a
+// drawing). It draws texts as strokes, so the texts are read back by ezdxf
+// above.
 TEST(RevisioneFileScritti, EveryDxfPrintsInLibreCad) {
     RICHIEDI_CLIENTE(libreCadPresente(), "LibreCAD");
     const auto file = fileRaccolti(".dxf");
     ASSERT_FALSE(file.empty()) << "no DXF collected in " << fileScrittiNeiTest() << ": run the whole suite";
     CartellaLavoro c;
-    std::vector<int> esiti(file.size(), -2);
-    std::atomic<std::size_t> prossimo{0};
     const unsigned operai = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
-    std::vector<std::thread> fili;
-    for (unsigned o = 0; o < operai; ++o)
-        fili.emplace_back([&] {
-            for (std::size_t k; (k = prossimo++) < file.size();) {
-                const fs::path copia = c.cartella / (std::to_string(k) + ".dxf");
-                fs::copy_file(file[k], copia);
-                const fs::path pdf = c.cartella / (std::to_string(k) + ".pdf");
-                const fs::path registro = c.cartella / (std::to_string(k) + ".txt");
-                esiti[k] = eseguiConLimite("xvfb-run -a librecad dxf2pdf -a -o '" + pdf.string() + "' '" +
-                                               copia.string() + "' > '" + registro.string() + "' 2>&1",
-                                           std::chrono::seconds(120));
-            }
-        });
-    for (auto& f : fili) f.join();
+    std::vector<std::string> lotti(operai);
+    for (std::size_t k = 0; k < file.size(); ++k) {
+        const std::string n = (c.cartella / std::to_string(k)).string();
+        fs::copy_file(file[k], n + ".dxf");
+        // A file LibreCAD cannot read leaves it waiting on a box: a limit per file.
+        lotti[k % operai] += "timeout -k 5 120 librecad dxf2pdf -a -o '" + n + ".pdf' '" + n + ".dxf' > '" + n +
+                             ".txt' 2>&1; echo $? > '" + n + ".rc'\n";
+    }
+    std::vector<std::future<int>> esiti;
+    for (unsigned o = 0; o < operai; ++o) {
+        if (lotti[o].empty()) continue;
+        const fs::path script = c.cartella / ("lotto" + std::to_string(o) + ".sh");
+        std::ofstream(script) << lotti[o];
+        // The virtual displays start a second apart: "-a" takes the first free one.
+        esiti.push_back(std::async(std::launch::async, [script, o] {
+            std::this_thread::sleep_for(std::chrono::seconds(o));
+            return eseguiConLimite("xvfb-run -a sh '" + script.string() + "'", std::chrono::seconds(1500));
+        }));
+    }
+    for (auto& e : esiti) EXPECT_EQ(e.get(), 0) << "a batch of LibreCAD did not end";
     for (std::size_t k = 0; k < file.size(); ++k) {
         SCOPED_TRACE(nomeRaccolto(file[k]));
-        const fs::path pdf = c.cartella / (std::to_string(k) + ".pdf");
-        EXPECT_EQ(esiti[k], 0) << leggi(c.cartella / (std::to_string(k) + ".txt"));
+        const fs::path n = c.cartella / std::to_string(k);
+        const fs::path pdf = n.string() + ".pdf";
+        EXPECT_EQ(leggi(n.string() + ".rc"), "0\n") << leggi(n.string() + ".txt");
         ASSERT_TRUE(fs::exists(pdf)) << "LibreCAD wrote no PDF";
         const std::string dati = leggi(pdf);
         EXPECT_EQ(dati.rfind("%PDF", 0), 0u);
