@@ -1,7 +1,6 @@
 #include "drawings/DisSez.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -36,23 +35,6 @@ constexpr int kChiaveBarreStaffe = 29842;           // "Barre: %s, Staffe: %s"
 
 const char* const kNomiLayer[6] = {"CLS", "QUOTECLS", "STAFFE", "BARRE", "QUOTEFERRI", "TESTO1"};
 enum { kCls = 0, kQuoteCls = 1, kBarre = 3, kTesto = 5 };
-
-// A web address the legend may print: a host with a dot, not under a domain
-// reserved for examples and placeholders.
-bool indirizzoWebReale(const std::string& host) {
-    if (host.find('.') == std::string::npos || host.find(' ') != std::string::npos) return false;
-    std::string h = host;
-    std::transform(h.begin(), h.end(), h.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    while (!h.empty() && (h.back() == '/' || h.back() == '.')) h.pop_back();
-    for (const std::string riservato :
-         {"invalid", "example", "test", "localhost", "example.com", "example.net", "example.org"}) {
-        const std::string sotto = "." + riservato;
-        if (h == riservato ||
-            (h.size() > sotto.size() && h.compare(h.size() - sotto.size(), sotto.size(), sotto) == 0))
-            return false;
-    }
-    return true;
-}
 
 // Leader layer of the distinct diameter at that position: "P1" beyond the last.
 std::string layerRichiamo(int posizione, int ultimo) {

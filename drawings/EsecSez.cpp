@@ -223,19 +223,30 @@ void EsecBase::disegna(const DatiCad* impostazioni) {
     d.disegna(inAnteprima != 0);
 }
 
+void EsecBase::rifaiVista() {
+    esegui();
+    if (inAnteprima) {
+        // The page frame after the fit: the fit places the drawing alone, as printing does.
+        adattaPagina();
+        bordoPagina();
+    }
+}
+
+void EsecBase::mostraVistaRifatta() {
+    rifaiVista();
+    if (finestra == nullptr) return;
+    if (inAnteprima) finestra->adattaVista();
+    finestra->mostraAnteprima(inAnteprima != 0);
+    finestra->ridisegna();
+}
+
 void EsecBase::anteprima() {
     if (!leggiAreaStampa()) {
         avviso(kChiaveNessunaStampante);
         return;
     }
     inAnteprima = 1;
-    adattaPagina();
-    bordoPagina();
-    if (finestra != nullptr) {
-        finestra->adattaVista();
-        finestra->mostraAnteprima(true);
-        finestra->ridisegna();
-    }
+    mostraVistaRifatta();
 }
 
 void EsecBase::fineAnteprima() {
@@ -253,18 +264,10 @@ int EsecBase::opzioniDisegno() {
     if (!finestraOpzioniDisegno || finestraOpzioniDisegno() != 1) return 0;
     if (scriviConfigurazione) scriviConfigurazione();
     cancellaDisegno();
-    // The drawing comes back whether or not a printer is there; the page
-    // frame of the preview needs one.
-    const int pagina = leggiAreaStampa();
-    esegui();
-    if (inAnteprima && pagina) {
-        bordoPagina();
-        adattaPagina();
-    }
-    if (finestra != nullptr) {
-        finestra->mostraAnteprima(inAnteprima != 0);
-        finestra->ridisegna();
-    }
+    // The drawing comes back whether or not a printer is there; the
+    // preview keeps the page it showed when none answers.
+    leggiAreaStampa();
+    mostraVistaRifatta();
     return 1;
 }
 
@@ -279,12 +282,7 @@ void EsecBase::rotazioneOrigine() {
     // Regenerated only for a window that shows it: from the main window the
     // layout is taken at the next opening, with no word about missing results.
     if (finestra == nullptr || !leggiAreaStampa()) return;
-    esegui();
-    if (inAnteprima) {
-        bordoPagina();
-        adattaPagina();
-    }
-    if (finestra != nullptr) finestra->ridisegna();
+    mostraVistaRifatta();
 }
 
 void EsecBase::esportaDxf() {
@@ -293,9 +291,14 @@ void EsecBase::esportaDxf() {
                           nomeLavoro() + ".dxf"};
     std::string scelto;
     if (!proprietario->dialogoSalva(r, scelto) || scelto.empty()) return;
-    // The file holds the section in its own coordinates, never the page.
+    // The file holds the section in its own coordinates, never the page;
+    // the window then shows again what it showed (in preview, the page).
     if (esegui()) disegno->esportaDxf(scelto.c_str(), datiCad ? datiCad->versioneDxf : 2000.0f);
-    if (finestra != nullptr) finestra->ridisegna();
+    if (inAnteprima) {
+        mostraVistaRifatta();
+    } else if (finestra != nullptr) {
+        finestra->ridisegna();
+    }
 }
 
 void EsecBase::disegnaPagina(SuperficieStampa& pagina, int larghezzaVista, int altezzaVista, int larghezzaFinestra,
@@ -372,7 +375,14 @@ int EsecBase::stampaDisegno() {
     }
     // A cancelled dialog and a print the user stopped are no errors; an
     // exception has been shown with its own text.
-    if (eseguiStampa() == EsitoStampa::Fallita) errore(kChiaveImpossibileStampare);
+    const EsitoStampa esito = eseguiStampa();
+    if (esito == EsitoStampa::Fallita) errore(kChiaveImpossibileStampare);
+    // The print fitted the drawing to its page; the window shows again what
+    // it showed: the preview's page and frame, or the section as it stands.
+    if (esito != EsitoStampa::Annullata) {
+        rifaiVista();
+        if (finestra != nullptr) finestra->mostraAnteprima(inAnteprima != 0);
+    }
     if (finestra != nullptr) {
         finestra->adattaVista();
         finestra->ridisegna();
@@ -386,10 +396,7 @@ int EsecBase::impostaStampante() {
         return 1;
     }
     stampanti->dialogoImpostaStampante();
-    if (leggiAreaStampa()) {
-        esegui();
-        adattaPagina();
-        if (finestra != nullptr) finestra->ridisegna();
-    }
+    // The preview takes the page of the printer now chosen.
+    if (leggiAreaStampa()) mostraVistaRifatta();
     return 1;
 }

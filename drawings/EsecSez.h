@@ -132,6 +132,12 @@ class EsecBase {
     std::uint8_t inAnteprima = 0;
 
   private:
+    // The drawing generated again as the window shows it: in preview turned
+    // and placed on the page as printing places it, with the page frame;
+    // otherwise in the section's own coordinates.
+    void rifaiVista();
+    // The same, then the window shows it (in preview fitted to the page).
+    void mostraVistaRifatta();
     int apriEsecutivo();
     // The job's name as the file system names it.
     std::string nomeLavoro() const;

@@ -260,16 +260,15 @@ void FDCDxf_dxflib::variabiliIntestazione(DL_WriterA& dw) const {
     dw.dxfString(3, kCodePage);
     dw.dxfString(9, "$INSUNITS");
     dw.dxfInt(70, unita);
-    double xmin = kEstensioneVuota, ymin = kEstensioneVuota, xmax = -kEstensioneVuota, ymax = -kEstensioneVuota;
-    estensione(xmin, ymin, xmax, ymax);
-    dw.dxfString(9, "$EXTMIN");
-    dw.dxfReal(10, xmin);
-    dw.dxfReal(20, ymin);
-    dw.dxfReal(30, 0.0);
-    dw.dxfString(9, "$EXTMAX");
-    dw.dxfReal(10, xmax);
-    dw.dxfReal(20, ymax);
-    dw.dxfReal(30, 0.0);
+    double minimo[3] = {kEstensioneVuota, kEstensioneVuota, kEstensioneVuota};
+    double massimo[3] = {-kEstensioneVuota, -kEstensioneVuota, -kEstensioneVuota};
+    if (!estensione(minimo, massimo)) minimo[2] = massimo[2] = 0.0;  // an empty drawing in the plane
+    for (const auto& [nome, p] : {std::pair{"$EXTMIN", minimo}, std::pair{"$EXTMAX", massimo}}) {
+        dw.dxfString(9, nome);
+        dw.dxfReal(10, p[0]);
+        dw.dxfReal(20, p[1]);
+        dw.dxfReal(30, p[2]);
+    }
     dw.dxfString(9, "$LTSCALE");
     dw.dxfReal(40, kScalaTipoLinea);
     // Readers that draw dimensions from the file's own dimension variables
@@ -290,41 +289,42 @@ void FDCDxf_dxflib::variabiliIntestazione(DL_WriterA& dw) const {
     dw.dxfReal(40, kDistanzaTesto);
 }
 
-bool FDCDxf_dxflib::estensione(double& xmin, double& ymin, double& xmax, double& ymax) const {
+bool FDCDxf_dxflib::estensione(double minimo[3], double massimo[3]) const {
     bool trovato = false;
-    const auto allarga = [&](double x, double y) {
-        xmin = trovato ? std::min(xmin, x) : x;
-        ymin = trovato ? std::min(ymin, y) : y;
-        xmax = trovato ? std::max(xmax, x) : x;
-        ymax = trovato ? std::max(ymax, y) : y;
+    const auto allarga = [&](double x, double y, double z) {
+        const double p[3] = {x, y, z};
+        for (int i = 0; i < 3; ++i) {
+            minimo[i] = trovato ? std::min(minimo[i], p[i]) : p[i];
+            massimo[i] = trovato ? std::max(massimo[i], p[i]) : p[i];
+        }
         trovato = true;
     };
     for (const Entita& e : entita) {
         if (const auto* l = std::get_if<DL_LineData>(&e.dati)) {
-            allarga(l->x1, l->y1);
-            allarga(l->x2, l->y2);
+            allarga(l->x1, l->y1, l->z1);
+            allarga(l->x2, l->y2, l->z2);
         } else if (const auto* p = std::get_if<DL_PointData>(&e.dati)) {
-            allarga(p->x, p->y);
+            allarga(p->x, p->y, p->z);
         } else if (const auto* c = std::get_if<DL_CircleData>(&e.dati)) {
-            allarga(c->cx - c->radius, c->cy - c->radius);
-            allarga(c->cx + c->radius, c->cy + c->radius);
+            allarga(c->cx - c->radius, c->cy - c->radius, c->cz);
+            allarga(c->cx + c->radius, c->cy + c->radius, c->cz);
         } else if (const auto* a = std::get_if<DL_ArcData>(&e.dati)) {
             // The two ends and every quadrant point the arc passes.
             const double inizio = a->angle1, fine = a->angle2 >= a->angle1 ? a->angle2 : a->angle2 + 360.0;
             const auto punto = [&](double gradi) {
                 allarga(a->cx + a->radius * std::cos(gradi / kGradiPerRadiante),
-                        a->cy + a->radius * std::sin(gradi / kGradiPerRadiante));
+                        a->cy + a->radius * std::sin(gradi / kGradiPerRadiante), a->cz);
             };
             punto(inizio);
             punto(fine);
             for (double q = std::ceil(inizio / 90.0) * 90.0; q < fine; q += 90.0) punto(q);
         } else if (const auto* t = std::get_if<DL_TextData>(&e.dati)) {
-            allarga(t->ipx, t->ipy);
+            allarga(t->ipx, t->ipy, t->ipz);
         } else if (const auto* q = std::get_if<QuotaAllineata>(&e.dati)) {
-            allarga(q->estremi.epx1, q->estremi.epy1);
-            allarga(q->estremi.epx2, q->estremi.epy2);
-            allarga(q->dati.dpx, q->dati.dpy);
-            allarga(q->dati.mpx, q->dati.mpy);
+            allarga(q->estremi.epx1, q->estremi.epy1, q->estremi.epz1);
+            allarga(q->estremi.epx2, q->estremi.epy2, q->estremi.epz2);
+            allarga(q->dati.dpx, q->dati.dpy, q->dati.dpz);
+            allarga(q->dati.mpx, q->dati.mpy, q->dati.mpz);
         }
     }
     return trovato;
@@ -561,8 +561,13 @@ void FDCDxf_dxflib::testoLibreria(double x, double y, const std::string& text, d
 void FDCDxf_dxflib::quota(double x1, double y1, double x2, double y2, double dimX, double dimY, double textX,
                           double textY, const char* text, int styleFlag, int textFlag) {
     if (!aperto() || !writer) return;
-    const DL_DimensionData dati(dimX, dimY, 0.0, textX, textY, 0.0, kQuotaAllineata, kAttaccoCentro,
-                                kInterlineaEsatta, 1.0, textFlag == 1 ? suUnaRiga(text) : std::string(),
-                                styleFlag != 0 ? kStileQuota : kStileQuotaTesto, 0.0, 1.0, altezzaTesto);
-    entita.push_back({indiceLayer(nullptr), QuotaAllineata{dati, DL_DimAlignedData(x1, y1, 0.0, x2, y2, 0.0)}});
+    DL_DimensionData dati(dimX, dimY, 0.0, textX, textY, 0.0, kQuotaAllineata, kAttaccoCentro, kInterlineaEsatta,
+                          1.0, textFlag == 1 ? suUnaRiga(text) : std::string(),
+                          styleFlag != 0 ? kStileQuota : kStileQuotaTesto, 0.0, 1.0, altezzaTesto);
+    const DL_DimAlignedData estremi(x1, y1, 0.0, x2, y2, 0.0);
+    // The dimension carries its text written out, the measurement formatted
+    // as its block shows it when none is given: a reader that formats the
+    // measurement itself applies its own zero suppression (a 60 read as 6).
+    dati.text = AggiunteDxf::testoQuota(dati, estremi, kDecimaliQuote);
+    entita.push_back({indiceLayer(nullptr), QuotaAllineata{dati, estremi}});
 }

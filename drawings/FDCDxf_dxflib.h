@@ -111,7 +111,8 @@ class FDCDxf_dxflib {
     // An aligned dimension between (x1, y1) and (x2, y2) through the
     // definition point, with its text at the text point: style "Standard"
     // when styleFlag is not 0, else "Standard2"; the given text when
-    // textFlag is 1, else the measured one. Written only in the
+    // textFlag is 1, else the measured one written out ("<>" in a given
+    // text becomes the measurement). Written only in the
     // version-2000 form (the version-12 dimensions are lines and texts of
     // their figures), each with its geometry block.
     void quota(double x1, double y1, double x2, double y2, double dimX, double dimY, double textX,
@@ -160,8 +161,9 @@ class FDCDxf_dxflib {
     // The header variables after the handle seed: code page, units, extents,
     // line-type scale and the dimensions' sizes.
     void variabiliIntestazione(DL_WriterA& dw) const;
-    // The box of every entity kept (false when there is none).
-    bool estensione(double& xmin, double& ymin, double& xmax, double& ymax) const;
+    // The box of every entity kept, in three dimensions: minimum and maximum
+    // corner (false when there is no entity).
+    bool estensione(double minimo[3], double massimo[3]) const;
     // The scale of the dimension styles: the dimensions' own scale (their
     // text height) that most of them share; 1 without dimensions.
     double scalaQuote() const;

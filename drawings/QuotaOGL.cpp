@@ -311,7 +311,10 @@ void QuotaOGL::scriviDxf(FDCDxf_dxflib* w, float dx, float dy) {
         double dxq, dyq, tx, ty;
         locale(x2, y2, 0.0, k, dxq, dyq);
         locale(x1, y1, L / 2.0, k, tx, ty);
-        w->quota(x1, y1, x2, y2, dxq, dyq, tx, ty, t.c_str(), tipo == 1 ? 1 : 0, testoEsplicito);
+        // Every dimension carries its text as the screen shows it: a reader
+        // left to format the measurement itself drops or strips digits by
+        // its own zero suppression (a 60 shown as 6).
+        w->quota(x1, y1, x2, y2, dxq, dyq, tx, ty, t.c_str(), tipo == 1 ? 1 : 0, 1);
         return;
     }
     const double h = altezzaCarattere;

@@ -48,6 +48,7 @@ class QuotaOGL : public FiguraOGL {
     std::string testo;
     float larghezzaCarattere;
     float altezzaCarattere;
+    // 1 when the caller gave the text; the DXF dimension writes its text either way.
     std::uint8_t testoEsplicito = 1;
 
   private:
@@ -86,8 +87,8 @@ class GestQuoteOGL : public GestFigureOGL {
     float leggiAltezzaTesto() const { return altezzaCarattere; }
 
     // Returns the distance P1-P2. A null text is empty; an empty text gives
-    // the distance "%.0f"; senzaTesto non-zero: the DXF dimension shows its
-    // own measurement.
+    // the distance "%.0f"; senzaTesto non-zero: the text is not the
+    // caller's (testoEsplicito 0).
     double inserisci_(float x1, float y1, float x2, float y2, int tipo, const char* testo, std::uint8_t senzaTesto);
     double inserisciQuota(float x1, float y1, float x2, float y2, int tipo);
     QuotaOGL* inserisciTesto(float x, float y, const char* testo);

@@ -1,6 +1,8 @@
 #include "drawings/TracciatoQuote.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 
 #include "drawings/DispositivoFigure.h"
 #include "drawings/FDCDxf_dxflib.h"
@@ -22,11 +24,84 @@ int copia(const PuntoGlifo (&g)[N], PuntoGlifo punti[kMaxPunti]) {
 
 bool pennaSu(const PuntoGlifo& p) { return p.x == kPennaSu && p.y == kPennaSu; }
 
+// The capital of a Windows-1252 letter; any other byte as it is.
+unsigned char maiuscola(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);  // but the division sign
+    switch (c) {
+        case 0x9A: return 0x8A;  // s caron
+        case 0x9E: return 0x8E;  // z caron
+        case 0xFF: return 0x9F;  // y diaeresis
+        default: return c;
+    }
+}
+
+enum class Accento { Nessuno, Grave, Acuto, Circonflesso, Tilde, Dieresi, Anello, Cediglia, Caron };
+
+struct LetteraAccentata {
+    char base;
+    Accento accento;
+};
+
+// The accented capitals of Windows-1252 as base letter and accent: the
+// bytes 0xC0 to 0xDD in order (Ae, Eth, the multiplication sign and O
+// with stroke have none), then Scaron, Zcaron and Ydiaeresis.
+LetteraAccentata scomponi(unsigned char c) {
+    using enum Accento;
+    static constexpr LetteraAccentata kDaC0[] = {
+        {'A', Grave}, {'A', Acuto}, {'A', Circonflesso}, {'A', Tilde}, {'A', Dieresi}, {'A', Anello},
+        {0, Nessuno}, {'C', Cediglia}, {'E', Grave}, {'E', Acuto}, {'E', Circonflesso}, {'E', Dieresi},
+        {'I', Grave}, {'I', Acuto}, {'I', Circonflesso}, {'I', Dieresi}, {0, Nessuno}, {'N', Tilde},
+        {'O', Grave}, {'O', Acuto}, {'O', Circonflesso}, {'O', Tilde}, {'O', Dieresi}, {0, Nessuno},
+        {0, Nessuno}, {'U', Grave}, {'U', Acuto}, {'U', Circonflesso}, {'U', Dieresi}, {'Y', Acuto},
+    };
+    if (c >= 0xC0 && c < 0xC0 + std::size(kDaC0)) return kDaC0[c - 0xC0];
+    switch (c) {
+        case 0x8A: return {'S', Caron};
+        case 0x8E: return {'Z', Caron};
+        case 0x9F: return {'Y', Dieresi};
+        default: return {0, Nessuno};
+    }
+}
+
+// The accent's strokes over (or, the cedilla, under) a letter whose middle
+// is at x = m: above the cap height, between y = 7 and 8.
+int accento(Accento a, double m, PuntoGlifo punti[]) {
+    const auto metti = [&](std::initializer_list<PuntoGlifo> g) {
+        int n = 0;
+        for (const PuntoGlifo& p : g) punti[n++] = pennaSu(p) ? p : PuntoGlifo{m + p.x, p.y};
+        return n;
+    };
+    switch (a) {
+        case Accento::Grave: return metti({{-0.5, 8}, {0.5, 7}});
+        case Accento::Acuto: return metti({{-0.5, 7}, {0.5, 8}});
+        case Accento::Circonflesso: return metti({{-1, 7}, {0, 8}, {1, 7}});
+        case Accento::Caron: return metti({{-1, 8}, {0, 7}, {1, 8}});
+        case Accento::Tilde: return metti({{-2, 7}, {-1, 8}, {1, 7}, {2, 8}});
+        case Accento::Dieresi: return metti({{-1, 7}, {-1, 7.5}, U, {1, 7}, {1, 7.5}});
+        case Accento::Anello: return metti({{-0.5, 7}, {-0.5, 8}, {0.5, 8}, {0.5, 7}, {-0.5, 7}});
+        case Accento::Cediglia: return metti({{0, 0}, {0, -1}, {-1, -1}});
+        case Accento::Nessuno: break;
+    }
+    return 0;
+}
+
+// The longest accent (the diaeresis) after the longest letter that takes one (O).
+constexpr int kMaxPuntiAccento = 5;
+
 }  // namespace
 
-int glifo(char c, PuntoGlifo punti[kMaxPunti]) {
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    switch (c) {
+int glifo(char carattere, PuntoGlifo punti[kMaxPunti]) {
+    const unsigned char c = maiuscola(static_cast<unsigned char>(carattere));
+    if (const LetteraAccentata l = scomponi(c); l.accento != Accento::Nessuno) {
+        int n = glifo(l.base, punti);
+        if (n + 1 + kMaxPuntiAccento > kMaxPunti) return n;
+        // The I's stem stands at 2.5, every other letter's middle at 3.
+        punti[n++] = U;
+        n += accento(l.accento, l.base == 'I' ? 2.5 : 3.0, punti + n);
+        return n;
+    }
+    switch (static_cast<char>(c)) {
         case ' ': return 0;
         case '(': { static constexpr PuntoGlifo g[] = {{2, 6}, {1, 5}, {1, 1}, {2, 0}}; return copia(g, punti); }
         case ')': { static constexpr PuntoGlifo g[] = {{1, 6}, {2, 5}, {2, 1}, {1, 0}}; return copia(g, punti); }

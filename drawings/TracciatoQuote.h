@@ -19,8 +19,9 @@ struct AncoraTesto {
 using TrattoQuota = std::function<void(double u1, double v1, double u2, double v2, bool suP2)>;
 
 // The program's stroke font: every character is one polyline on a grid of
-// 6 x 6 units (y = 0 the baseline, 6 the cap height, down to -1), a unit
-// being w/6 across and h/6 up.
+// 6 x 6 units (y = 0 the baseline, 6 the cap height, down to -1; the
+// accents of the accented letters stand above, up to 8), a unit being w/6
+// across and h/6 up.
 namespace FontGrafico {
 
 constexpr int kMaxPunti = 17;      // the longest glyph (the digit 8)
@@ -31,9 +32,11 @@ struct PuntoGlifo {
 };
 
 // Fills the grid points of the character's glyph and returns their count.
-// Lower-case letters take their capital's glyph, '@' is the diameter sign,
-// any character without a glyph (Windows-1252 bytes above 127 included) the
-// box around the whole cell.
+// Lower-case letters take their capital's glyph, '@' is the diameter sign;
+// the accented letters of Windows-1252 (a grave, e acute, c cedilla, n
+// tilde, u diaeresis ... and their capitals) are their base letter with the
+// accent's strokes; any other character without a glyph the box around the
+// whole cell.
 int glifo(char c, PuntoGlifo punti[kMaxPunti]);
 // The pen's move after the character: w, a third of it after the full stop.
 double avanzamento(char c, double w);

@@ -1,5 +1,8 @@
 #include "foundations/Globali.h"
 
+#include <algorithm>
+#include <cctype>
+
 int edizione = 0;
 int idProgramma = 2;
 const float versioneDati = 5.0f;
@@ -32,3 +35,18 @@ std::string valuta = "\x80";  // the euro sign
 std::string fontOGLNome = "Verdana";
 int fontOGLDim = 8;
 unsigned fontOGLStile = 0;
+
+bool indirizzoWebReale(const std::string& host) {
+    if (host.find('.') == std::string::npos || host.find(' ') != std::string::npos) return false;
+    std::string h = host;
+    std::transform(h.begin(), h.end(), h.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    while (!h.empty() && (h.back() == '/' || h.back() == '.')) h.pop_back();
+    for (const std::string riservato :
+         {"invalid", "example", "test", "localhost", "example.com", "example.net", "example.org"}) {
+        const std::string sotto = "." + riservato;
+        if (h == riservato ||
+            (h.size() > sotto.size() && h.compare(h.size() - sotto.size(), sotto.size(), sotto) == 0))
+            return false;
+    }
+    return true;
+}

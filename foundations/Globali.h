@@ -17,8 +17,12 @@ constexpr const char* kTitoloApplicazione = "Quarvo";
 extern std::string nomeProgramma;
 // Support mailbox used by the error report's mail link.
 extern std::string emailSupporto;
-// Host name of the maker's web site (printed in the report title block).
+// Host name of the maker's web site (printed in the report title block and
+// the drawing legend when it is a real address).
 extern std::string hostWeb;
+// True for a web address that leads somewhere: a host with a dot and no
+// blank, not under a domain reserved for examples and placeholders.
+bool indirizzoWebReale(const std::string& host);
 // Version numbers of the program: major, minor, release, build.
 extern int versioneProgramma[4];
 // Release date of this build: day, month, year.

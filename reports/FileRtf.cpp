@@ -168,7 +168,9 @@ void FileRtf::titoloInfo(const std::string& titolo, const std::string info[kRigh
         for (int i = 0; i < kRigheInfoTitolo; ++i)
             if (!info[i].empty()) cella.aggiungiNL(info[i], StileRel::Titoli, ParRel::Centro);
         cella.aggiungiNL(titolo, StileRel::Titoli, ParRel::Centro);
-        cella.aggiungiNL("Software: " + hostWeb + " ", StileRel::Tabelle, ParRel::Sinistra);
+        // The program's web line only for an address that leads somewhere.
+        if (indirizzoWebReale(hostWeb))
+            cella.aggiungiNL("Software: " + hostWeb + " ", StileRel::Tabelle, ParRel::Sinistra);
     } else {
         cella.aggiungiNL(titolo, StileRel::Titoli, ParRel::Centro);
     }

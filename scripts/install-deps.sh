@@ -2,7 +2,8 @@
 # Installs the Debian packages that building and running Quarvo need, skipping
 # those already present. "--test" adds what the tests need: the display and
 # the real clients that read our files back (LibreOffice Writer and Calc
-# without a GUI, ezdxf, Poppler's pdftotext). Any other argument names a further package list (one
+# without a GUI, ezdxf, LibreCAD, Poppler's pdftotext). Any other argument
+# names a further package list (one
 # package a line, '#' comments) for an optional command, e.g.
 # scripts/packages-sanitizers.txt.
 set -euo pipefail
@@ -22,6 +23,7 @@ TEST_PACKAGES=(
   xvfb xauth
   python3-ezdxf poppler-utils
   libreoffice-writer-nogui libreoffice-calc-nogui
+  librecad
 )
 
 for a in "$@"; do

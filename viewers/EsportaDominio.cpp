@@ -59,6 +59,44 @@ void lineaDxf(FDCDxf_dxflib& w, const Punto3D& a, const Punto3D& b, const char* 
     w.linea(a.x, a.y, a.z, b.x, b.y, b.z, layer);
 }
 
+// The entities of one domain file: the 3-D domain and the Mx-My section in
+// model coordinates; a cut (file types 2 and 3) in its own plane, as a CAD
+// program shows a drawing: x the moment (Mx or My), y the axial force as the
+// cut shows it (N / rapportoMN), z = 0.
+class PianoDxf {
+  public:
+    PianoDxf(FDCDxf_dxflib& w, int tipo) : w(w), tipo(tipo) {}
+    bool taglio() const { return tipo == 2 || tipo == 3; }
+    Punto3D nelPiano(const Punto3D& p) const {
+        if (tipo == 2) return {p.x, p.z, 0.0};
+        if (tipo == 3) return {p.y, p.z, 0.0};
+        return p;
+    }
+    void linea(const Punto3D& a, const Punto3D& b, const char* layer) {
+        lineaDxf(w, nelPiano(a), nelPiano(b), layer);
+    }
+    void punto(const Punto3D& a, const char* layer) {
+        const Punto3D p = nelPiano(a);
+        w.punto(p.x, p.y, p.z, layer);
+    }
+    // A cube of that side about c; in a cut its square.
+    void cubo(const Punto3D& c, double lato, const char* layer) {
+        if (!taglio()) {
+            w.cubo(c.x, c.y, c.z, lato, layer);
+            return;
+        }
+        const Punto3D p = nelPiano(c);
+        const double s = lato / 2.0;
+        const Punto3D v[4] = {{p.x - s, p.y - s, 0.0}, {p.x + s, p.y - s, 0.0}, {p.x + s, p.y + s, 0.0},
+                              {p.x - s, p.y + s, 0.0}};
+        for (int k = 0; k < 4; ++k) lineaDxf(w, v[k], v[(k + 1) % 4], layer);
+    }
+
+  private:
+    FDCDxf_dxflib& w;
+    int tipo;
+};
+
 }  // namespace
 
 // ---- DXF ----
@@ -160,11 +198,10 @@ void VistaDominio::scriviDominioDxf(FDCDxf_dxflib& w, int tipo) {
             }
     } else {
         const bool nmx = tipo == 2;
-        if (nmx)
-            w.linea(-a, 0, 0, a, 0, 0, "ASSI_SISTEMA");
-        else
-            w.linea(0, -a, 0, 0, a, 0, "ASSI_SISTEMA");
-        w.linea(0, 0, -a, 0, 0, a, "ASSI_SISTEMA");
+        PianoDxf piano(w, tipo);
+        piano.linea(nmx ? Punto3D{-a, 0, 0} : Punto3D{0, -a, 0}, nmx ? Punto3D{a, 0, 0} : Punto3D{0, a, 0},
+                    "ASSI_SISTEMA");
+        piano.linea({0, 0, -a}, {0, 0, a}, "ASSI_SISTEMA");
         double minimo = kEstremoIniziale, massimo = -kEstremoIniziale;
         Punto3D precedente;
         const int prima = nmx ? 0 : 2;
@@ -173,12 +210,12 @@ void VistaDominio::scriviDominioDxf(FDCDxf_dxflib& w, int tipo) {
                 Punto3D p;
                 g.puntoDominioAux(r, k, p.x, p.y, p.z);
                 p.z /= rap;
-                if (vediPunti) w.punto(p.x, p.y, p.z, "PUNTI_DOMINIO");
+                if (vediPunti) piano.punto(p, "PUNTI_DOMINIO");
                 if (vediCampi && (k == 0 || eIntero(static_cast<double>(k) / g.colonneDominio))) {
-                    w.punto(p.x, p.y, p.z, "CAMPI");
-                    lineaDxf(w, o, p, "CAMPI");
+                    piano.punto(p, "CAMPI");
+                    piano.linea(o, p, "CAMPI");
                 }
-                if (vediMeridiani && k > 0) lineaDxf(w, precedente, p, "MERIDIANI");
+                if (vediMeridiani && k > 0) piano.linea(precedente, p, "MERIDIANI");
                 precedente = p;
                 const double m = nmx ? p.x : p.y;
                 minimo = std::min(minimo, m);
@@ -191,49 +228,55 @@ void VistaDominio::scriviDominioDxf(FDCDxf_dxflib& w, int tipo) {
             const double z = nDaInterno(nc) / rap;
             if (nmx) {
                 const double x = mxDaInterno(vx);
-                w.linea(0, 0, 0, x, 0, z, "ECCENTRICITA");
-                w.linea(0, 0, 0, -x, 0, z, "ECCENTRICITA");
+                piano.linea(o, {x, 0, z}, "ECCENTRICITA");
+                piano.linea(o, {-x, 0, z}, "ECCENTRICITA");
             } else {
                 const double y = myDaInterno(vy);
-                w.linea(0, 0, 0, 0, y, z, "ECCENTRICITA");
-                w.linea(0, 0, 0, 0, -y, z, "ECCENTRICITA");
+                piano.linea(o, {0, y, z}, "ECCENTRICITA");
+                piano.linea(o, {0, -y, z}, "ECCENTRICITA");
             }
         }
         if (vediPianoNrd) {
             const double z = nDaInterno(nrd) / rap;
             if (nmx)
-                w.linea(minimo, 0, z, massimo, 0, z, "PIANO_NRD");
+                piano.linea({minimo, 0, z}, {massimo, 0, z}, "PIANO_NRD");
             else
-                w.linea(0, minimo, z, 0, massimo, z, "PIANO_NRD");
+                piano.linea({0, minimo, z}, {0, massimo, z}, "PIANO_NRD");
         }
     }
+    PianoDxf piano(w, tipo);
     if (tipo != 1) {
-        lineaDxf(w, o, vista(puntoTrazione.x, puntoTrazione.y, puntoTrazione.z), "ASSE_CURVA");
-        lineaDxf(w, o, vista(puntoCompressione.x, puntoCompressione.y, puntoCompressione.z), "ASSE_CURVA");
+        piano.linea(o, vista(puntoTrazione.x, puntoTrazione.y, puntoTrazione.z), "ASSE_CURVA");
+        piano.linea(o, vista(puntoCompressione.x, puntoCompressione.y, puntoCompressione.z), "ASSE_CURVA");
     }
     if (!vediVerifiche || !azioniPresenti) return;
     const double d = std::fabs(nDaInterno(nrd) / rap);
     for (int i = 0; i < static_cast<int>(combinazioni.size()); ++i) {
         const VerificaCombinazione& v = combinazioni[static_cast<std::size_t>(i)];
         if (!combinazioneMostrata(i)) continue;
-        // The plane filter follows the type the viewer shows, not the file's.
-        if (!nelPianoVista(v, kTolleranzaPiano)) continue;
+        // The 3-D and Mx-My files follow the plane of the type the viewer
+        // shows; a cut holds only the actions that lie in its own plane (a
+        // point out of it drawn on the cut would read as a check of the cut).
+        const bool inPiano = tipo == 2   ? std::fabs(myDaInterno(v.myS)) < kTolleranzaPiano
+                             : tipo == 3 ? std::fabs(mxDaInterno(v.mxS)) < kTolleranzaPiano
+                                         : nelPianoVista(v, kTolleranzaPiano);
+        if (!inPiano) continue;
         const bool haR = haPuntoR(v);
         const Punto3D r = haR ? vista(v.mxR, v.myR, v.nR) : o;
         const Punto3D s = vista(v.mxS, v.myS, v.nS);
         const bool ok = verificata(v);
-        if (haR) w.cubo(r.x, r.y, r.z, d * kLatoCuboR, "CURVE_NCOST");
-        w.cubo(s.x, s.y, s.z, d / kDivisoreCuboS, ok ? "VERDE" : "ROSSO");
+        if (haR) piano.cubo(r, d * kLatoCuboR, "CURVE_NCOST");
+        piano.cubo(s, d / kDivisoreCuboS, ok ? "VERDE" : "ROSSO");
         if (v.tracciaVerifica) {
             if (ok) {
-                lineaDxf(w, s, r, "VERDE");
-                lineaDxf(w, vista(v.centroMx, v.centroMy, v.nS), s, "ROSSO");
+                piano.linea(s, r, "VERDE");
+                piano.linea(vista(v.centroMx, v.centroMy, v.nS), s, "ROSSO");
             } else {
-                lineaDxf(w, r, s, "ROSSO");
-                if (haR) lineaDxf(w, vista(v.centroMx, v.centroMy, v.nR), r, "VERDE");
+                piano.linea(r, s, "ROSSO");
+                if (haR) piano.linea(vista(v.centroMx, v.centroMy, v.nR), r, "VERDE");
             }
         } else {
-            lineaDxf(w, o, s, "ROSSO");
+            piano.linea(o, s, "ROSSO");
         }
     }
 }

@@ -1,13 +1,16 @@
 // The files the program wrote while the other tests ran (kept by TestCartella
 // in the collection folder), read back by the real programs a user opens them
-// with: every DXF drawing by ezdxf, every spreadsheet by LibreOffice Calc,
-// every RTF document by LibreOffice Writer. One test per kind over all the
+// with: every DXF drawing by ezdxf and LibreCAD, every spreadsheet by
+// LibreOffice Calc, every RTF document by LibreOffice Writer. One test per kind over all the
 // files (equal files once); LibreOffice converts a batch of files per process.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -106,8 +109,10 @@ fs::path convertito(const fs::path& cartella, std::size_t k, const std::string& 
 // --- DXF ---
 
 // Each file through ezdxf's recover and its auditor: a line "PROBLEMA <file>
-// <what>" for every error or fix, and "LETTO <file> <entities>" per file
-// read (an empty drawing has none).
+// <what>" for every error or fix and for every dimension whose text is not
+// written out (left to the reader, which formats the measurement by its own
+// rules), and "LETTO <file> <entities>" per file read (an empty drawing has
+// none).
 constexpr char kRevisioneDxf[] = R"(
 import sys
 from ezdxf import recover
@@ -120,6 +125,10 @@ for nome in sys.argv[1:]:
     problemi = ["recover %s: %s" % (e.code, e.message) for e in auditor.errors + auditor.fixes]
     verifica = doc.audit()
     problemi += ["audit %s: %s" % (e.code, e.message) for e in verifica.errors + verifica.fixes]
+    for e in doc.modelspace().query("DIMENSION"):
+        testo = e.dxf.get("text", "")
+        if testo in ("", "<>"):
+            problemi.append("DIMENSION %s without its text: %r" % (e.dxf.handle, testo))
     for p in problemi:
         print("PROBLEMA", nome, p)
     print("LETTO", nome, len(doc.modelspace()))
@@ -145,6 +154,86 @@ TEST(RevisioneFileScritti, EveryDxfPassesTheEzdxfAudit) {
             ADD_FAILURE() << riga;
     }
     EXPECT_EQ(letti, int(file.size()));
+}
+
+// --- LibreCAD ---
+
+bool libreCadPresente() {
+    return std::system("command -v librecad >/dev/null 2>&1 && command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
+// Runs the shell command in a process group of its own; its exit status, or
+// -1 when it ran past the limit (the whole group is then killed).
+int eseguiConLimite(const std::string& comando, std::chrono::seconds limite) {
+    const pid_t figlio = ::fork();
+    if (figlio < 0) return -1;
+    if (figlio == 0) {
+        ::setpgid(0, 0);
+        ::execl("/bin/sh", "sh", "-c", comando.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::setpgid(figlio, figlio);
+    const auto fine = std::chrono::steady_clock::now() + limite;
+    int stato = 0;
+    while (::waitpid(figlio, &stato, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > fine) {
+            ::kill(-figlio, SIGKILL);
+            ::waitpid(figlio, &stato, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ::kill(-figlio, SIGKILL);  // whatever the command left behind
+    return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+}
+
+// The pages of a PDF file (its page objects, not the page tree).
+int paginePdf(const std::string& pdf) {
+    static const std::regex pagina(R"(/Type\s*/Page(?![s\w]))");
+    return int(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), pagina), std::sregex_iterator()));
+}
+
+// Every drawing printed to PDF by LibreCAD as a user of a CAD program opens
+// it: "librecad dxf2pdf", each file fitted to the page, on a virtual display
+// of each worker's own (one display for a batch: its start costs more than a
+// drawing). It draws texts as strokes, so the texts are read back by ezdxf
+// above.
+TEST(RevisioneFileScritti, EveryDxfPrintsInLibreCad) {
+    RICHIEDI_CLIENTE(libreCadPresente(), "LibreCAD");
+    const auto file = fileRaccolti(".dxf");
+    ASSERT_FALSE(file.empty()) << "no DXF collected in " << fileScrittiNeiTest() << ": run the whole suite";
+    CartellaLavoro c;
+    const unsigned operai = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    std::vector<std::string> lotti(operai);
+    for (std::size_t k = 0; k < file.size(); ++k) {
+        const std::string n = (c.cartella / std::to_string(k)).string();
+        fs::copy_file(file[k], n + ".dxf");
+        // A file LibreCAD cannot read leaves it waiting on a box: a limit per file.
+        lotti[k % operai] += "timeout -k 5 120 librecad dxf2pdf -a -o '" + n + ".pdf' '" + n + ".dxf' > '" + n +
+                             ".txt' 2>&1; echo $? > '" + n + ".rc'\n";
+    }
+    std::vector<std::future<int>> esiti;
+    for (unsigned o = 0; o < operai; ++o) {
+        if (lotti[o].empty()) continue;
+        const fs::path script = c.cartella / ("lotto" + std::to_string(o) + ".sh");
+        std::ofstream(script) << lotti[o];
+        // The virtual displays start a second apart: "-a" takes the first free one.
+        esiti.push_back(std::async(std::launch::async, [script, o] {
+            std::this_thread::sleep_for(std::chrono::seconds(o));
+            return eseguiConLimite("xvfb-run -a sh '" + script.string() + "'", std::chrono::seconds(1500));
+        }));
+    }
+    for (auto& e : esiti) EXPECT_EQ(e.get(), 0) << "a batch of LibreCAD did not end";
+    for (std::size_t k = 0; k < file.size(); ++k) {
+        SCOPED_TRACE(nomeRaccolto(file[k]));
+        const fs::path n = c.cartella / std::to_string(k);
+        const fs::path pdf = n.string() + ".pdf";
+        EXPECT_EQ(leggi(n.string() + ".rc"), "0\n") << leggi(n.string() + ".txt");
+        ASSERT_TRUE(fs::exists(pdf)) << "LibreCAD wrote no PDF";
+        const std::string dati = leggi(pdf);
+        EXPECT_EQ(dati.rfind("%PDF", 0), 0u);
+        EXPECT_GE(paginePdf(dati), 1);
+    }
 }
 
 // --- spreadsheets ---

@@ -280,7 +280,8 @@ TEST(FDCDxf_dxflib, Version2000FileReadsBackThroughTheLibrary) {
     const auto quota = d.record("DIMENSION").at(0);
     EXPECT_EQ(quota.valori(1070), (std::vector<std::string>{"144", "40"}));
     EXPECT_EQ(quota.valori(1040), (std::vector<std::string>{"1.0", "2.5"}));
-    EXPECT_EQ(d.quote[1].text, "");
+    // No text given: the measured length written out, never left to the reader.
+    EXPECT_EQ(d.quote[1].text, "60");
     EXPECT_DOUBLE_EQ(d.quoteAllineate[1].epy2, 60.0);
     EXPECT_DOUBLE_EQ(d.quote[1].mpy, 30.0);
 }

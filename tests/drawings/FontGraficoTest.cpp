@@ -64,7 +64,47 @@ TEST(FontGrafico, GlyphTable) {
     for (const Caso& c : casi) EXPECT_EQ(puntiGlifo(c.c), c.punti) << "'" << c.c << "'";
 }
 
-// Every glyph fits the buffer and the grid; lower case draws its capital.
+// The accented letters of Windows-1252 that the Latin languages write:
+// (byte, base letter, accent after a pen-up).
+struct LetteraAccentata {
+    unsigned char byte;
+    char base;
+    Punti accento;
+};
+const Punti kGrave = {{2.5, 8}, {3.5, 7}}, kAcuto = {{2.5, 7}, {3.5, 8}}, kCirconflesso = {{2, 7}, {3, 8}, {4, 7}},
+            kTilde = {{1, 7}, {2, 8}, {4, 7}, {5, 8}}, kDieresi = {{2, 7}, {2, 7.5}, {U, U}, {4, 7}, {4, 7.5}},
+            kAnello = {{2.5, 7}, {2.5, 8}, {3.5, 8}, {3.5, 7}, {2.5, 7}}, kCaron = {{2, 8}, {3, 7}, {4, 8}};
+const LetteraAccentata kAccentate[] = {
+    {0xC0, 'A', kGrave}, {0xC1, 'A', kAcuto}, {0xC2, 'A', kCirconflesso}, {0xC3, 'A', kTilde},
+    {0xC4, 'A', kDieresi}, {0xC5, 'A', kAnello}, {0xC7, 'C', {{3, 0}, {3, -1}, {2, -1}}},
+    {0xC8, 'E', kGrave}, {0xC9, 'E', kAcuto}, {0xCA, 'E', kCirconflesso}, {0xCB, 'E', kDieresi},
+    // The I's accents stand over its stem, at 2.5.
+    {0xCC, 'I', {{2, 8}, {3, 7}}}, {0xCD, 'I', {{2, 7}, {3, 8}}}, {0xCE, 'I', {{1.5, 7}, {2.5, 8}, {3.5, 7}}},
+    {0xCF, 'I', {{1.5, 7}, {1.5, 7.5}, {U, U}, {3.5, 7}, {3.5, 7.5}}}, {0xD1, 'N', kTilde},
+    {0xD2, 'O', kGrave}, {0xD3, 'O', kAcuto}, {0xD4, 'O', kCirconflesso}, {0xD5, 'O', kTilde},
+    {0xD6, 'O', kDieresi}, {0xD9, 'U', kGrave}, {0xDA, 'U', kAcuto}, {0xDB, 'U', kCirconflesso},
+    {0xDC, 'U', kDieresi}, {0xDD, 'Y', kAcuto}, {0x8A, 'S', kCaron}, {0x8E, 'Z', kCaron}, {0x9F, 'Y', kDieresi},
+};
+
+// An accented letter, capital or small, is its base letter, a pen-up and
+// the accent's strokes: never the box of a character without a glyph.
+TEST(FontGrafico, AccentedLettersAreTheirBaseLetterWithTheAccent) {
+    for (const LetteraAccentata& l : kAccentate) {
+        Punti atteso = puntiGlifo(l.base);
+        atteso.push_back({U, U});
+        atteso.insert(atteso.end(), l.accento.begin(), l.accento.end());
+        EXPECT_EQ(puntiGlifo(char(l.byte)), atteso) << std::hex << int(l.byte);
+        // The small letter: 0x20 above the capital, and s, z caron and y diaeresis at 0x9A, 0x9E, 0xFF.
+        const unsigned char piccola = l.byte == 0x8A ? 0x9A : l.byte == 0x8E ? 0x9E : l.byte == 0x9F ? 0xFF : l.byte + 0x20;
+        EXPECT_EQ(puntiGlifo(char(piccola)), atteso) << std::hex << int(piccola);
+    }
+    // Letters without accent strokes keep the box: AE, Eth, O with stroke (the diameter sign), sharp s.
+    for (unsigned char b : {0xC6, 0xD0, 0xD8, 0xDF, 0xD7, 0xF7})
+        EXPECT_EQ(puntiGlifo(char(b)), puntiGlifo('#')) << std::hex << int(b);
+}
+
+// Every glyph fits the buffer and the grid (accents above it, up to 8);
+// lower case draws its capital.
 TEST(FontGrafico, EveryGlyphStaysOnTheGridAndLowerCaseIsItsCapital) {
     int piuLungo = 0;
     for (int b = 0; b < 256; ++b) {
@@ -72,7 +112,7 @@ TEST(FontGrafico, EveryGlyphStaysOnTheGridAndLowerCaseIsItsCapital) {
         piuLungo = std::max(piuLungo, int(p.size()));
         for (const auto& q : p) {
             if (q[0] == U && q[1] == U) continue;
-            EXPECT_TRUE(q[0] >= 0 && q[0] <= 6 && q[1] >= -1 && q[1] <= 6) << b;
+            EXPECT_TRUE(q[0] >= 0 && q[0] <= 6 && q[1] >= -1 && q[1] <= 8) << b;
         }
     }
     EXPECT_EQ(piuLungo, FontGrafico::kMaxPunti);
@@ -143,6 +183,15 @@ TEST_F(FontFigure, FullStopAdvancesAThirdAndUnknownCharactersDrawTheBox) {
     quote.svuota();
     quote.inserisciTesto(0, 0, "+");
     attesi(disegna(), {{1, 3, 5, 3}, {3, 5, 3, 1}}, 1e-4);
+}
+
+// A job name's accented letter ("CITT\xC0") draws its letter and its accent,
+// not the box of a character without a glyph.
+TEST_F(FontFigure, AccentedLetterDrawsItsLetterAndAccent) {
+    quote.impostaStile("QUOTE", 0, 6, 6, 0, 8);
+    quote.inserisciTesto(0, 0, "\xE0");
+    attesi(disegna(), {{1, 0, 1, 2}, {1, 2, 3, 6}, {3, 6, 5, 2}, {5, 2, 1, 2}, {1, 2, 5, 2}, {5, 2, 5, 0},
+                       {2.5, 8, 3.5, 7}}, 1e-4);
 }
 
 // Free texts take their place from the alignments: x0 by the horizontal one,

@@ -39,6 +39,17 @@ std::vector<LetturaDxf::Record> LetturaDxf::record(const std::string& tipo, cons
     return r;
 }
 
+std::vector<std::string> LetturaDxf::variabile(const std::string& nome) const {
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < gruppi.size(); ++i) {
+        if (gruppi[i].codice != 9 || gruppi[i].valore != nome) continue;
+        for (std::size_t k = i + 1; k < gruppi.size() && gruppi[k].codice != 9 && gruppi[k].codice != 0; ++k)
+            v.push_back(gruppi[k].valore);
+        break;
+    }
+    return v;
+}
+
 std::vector<std::string> LetturaDxf::tabelle() const {
     std::vector<std::string> t;
     for (const Record& x : record("TABLE")) t.push_back(x.valore(2));

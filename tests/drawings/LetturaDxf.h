@@ -34,6 +34,8 @@ class LetturaDxf : public DL_CreationAdapter {
     std::vector<Record> record(const std::string& tipo, const std::string& nome = "") const;
     // Names (group 2) of the tables in file order.
     std::vector<std::string> tabelle() const;
+    // The values of a header variable ("$EXTMIN": its x, y and z), empty when absent.
+    std::vector<std::string> variabile(const std::string& nome) const;
     // Every handle of a record written with group 5 or 105 (the header's
     // handle seed aside).
     std::vector<std::string> maniglie() const;

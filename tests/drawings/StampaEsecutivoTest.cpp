@@ -37,7 +37,13 @@ struct FinestraCalcolo : Quarvo2Base {
     void mostraNotizia(int, int) override {}
     void nascondiNotizia() override {}
     void ridisegna() override { ++ridisegni; }
+    // The save dialog answers this file (none: cancelled).
+    bool dialogoSalva(const RichiestaFile&, std::string& scelto) override {
+        scelto = sceltaSalva;
+        return !scelto.empty();
+    }
     int ridisegni = 0;
+    std::string sceltaSalva;
 };
 
 // A print job recorded: what the producer asked of the printer.
@@ -496,21 +502,163 @@ TEST(ScenaEsecutivo, EmptyDrawingCentresOnTheOrigin) {
     EXPECT_NEAR(o.y, 300, 10);
 }
 
+// The box of the drawing's own figures (the page frame left out): line
+// ends, dimension points, circles and arcs with their radius.
+struct Scatola {
+    double xmin = 1e9, ymin = 1e9, xmax = -1e9, ymax = -1e9;
+    void allarga(double x, double y) {
+        xmin = std::min(xmin, x), ymin = std::min(ymin, y), xmax = std::max(xmax, x), ymax = std::max(ymax, y);
+    }
+};
+Scatola scatolaDisegno(Disegno& d) {
+    Scatola s;
+    for (const ElemBase* x = d.listaLinee()->primo; x != nullptr; x = x->successivo) {
+        const auto& f = *static_cast<const LineaOGL*>(x);
+        s.allarga(f.x1, f.y1);
+        s.allarga(f.x2, f.y2);
+    }
+    for (const ElemBase* x = d.listaQuote()->primo; x != nullptr; x = x->successivo) {
+        const auto& f = *static_cast<const QuotaOGL*>(x);
+        s.allarga(f.x1, f.y1);
+        s.allarga(f.x2, f.y2);
+    }
+    for (const ElemBase* x = d.listaCerchi()->primo; x != nullptr; x = x->successivo) {
+        const auto& f = *static_cast<const CerchioOGL*>(x);
+        s.allarga(f.xc - f.raggio, f.yc - f.raggio);
+        s.allarga(f.xc + f.raggio, f.yc + f.raggio);
+    }
+    for (const ElemBase* x = d.listaArchi()->primo; x != nullptr; x = x->successivo) {
+        const auto& f = *static_cast<const ArcoOGL*>(x);
+        s.allarga(f.xc - f.raggio, f.yc - f.raggio);
+        s.allarga(f.xc + f.raggio, f.yc + f.raggio);
+    }
+    return s;
+}
+
+// Printer set-up in preview: the preview takes the new page, the drawing
+// centred on it with the frame; outside preview the drawing stays in its
+// own coordinates (the page is the print's business).
 TEST_F(PaginaStampa, PrinterSetUpRegeneratesOnTheNewPage) {
     Finestre finestre;
     finestre.installa(e());
     finestre.mentreAperta = [&](FinestraFinta&) {
+        const Scatola propria = scatolaDisegno(d());
         stampanti.areaPredefinita = {297, 210, 7016, 4961};  // the user turns the page
         EXPECT_EQ(e().impostaStampante(), 1);
         EXPECT_EQ(e().larghezzaStampaMm, 297);
-        double xmin, ymin, xmax, ymax;
-        d().estensione(&xmin, &ymin, &xmax, &ymax);
-        EXPECT_NEAR((xmin + xmax) / 2, 297.0, 1.0);  // centred on 594 x 420 units
-        EXPECT_NEAR((ymin + ymax) / 2, 210.0, 1.0);
+        const Scatola fuori = scatolaDisegno(d());
+        EXPECT_DOUBLE_EQ(fuori.xmin, propria.xmin);
+        EXPECT_DOUBLE_EQ(fuori.ymax, propria.ymax);
+        EXPECT_EQ(d().lineeBordo->numeroElementi(), 0);
+        e().anteprima();
+        stampanti.areaPredefinita = {200, 287, 4724, 6779};
+        EXPECT_EQ(e().impostaStampante(), 1);
+        const Scatola s = scatolaDisegno(d());
+        EXPECT_NEAR((s.xmin + s.xmax) / 2, 200.0, 1.0);  // centred on 400 x 574 units
+        EXPECT_NEAR((s.ymin + s.ymax) / 2, 287.0, 1.0);
+        EXPECT_EQ(d().lineeBordo->numeroElementi(), 4);
     };
     EsecBase::vediEsecutivo(&e(), 0);
     EXPECT_EQ(finestre.registro.back(), "ridisegna");
     EXPECT_TRUE(r.boxes.empty());
+}
+
+// In preview every command that changes or uses the layout leaves the
+// preview showing what the paper shows: the drawing turned and centred on
+// the page as printing places it (inside the printable area, the page
+// frame's rectangle), the frame and its label there, the preview's items on.
+TEST_F(PaginaStampa, PreviewShowsThePaperAfterEveryCommand) {
+    struct Caso {
+        const char* comando;
+        std::function<void()> esegui;
+    };
+    const std::string dxf = l.cartellaLavoro + "anteprima.dxf";
+    e().scriviConfigurazione = nullptr;  // no program folder here
+    const Caso casi[] = {
+        {"990 drawing options, turned a quarter",
+         [&] {
+             e().finestraOpzioniDisegno = [&] {
+                 l.datiCad->rotazione = 1;
+                 return 1;
+             };
+             EXPECT_EQ(e().opzioniDisegno(), 1);
+         }},
+        {"991 print layout, turned a quarter",
+         [&] {
+             e().finestraRotazioneOrigine = [](DatiCad& c) {
+                 c.rotazione = 1;
+                 return 1;
+             };
+             e().rotazioneOrigine();
+         }},
+        {"992 printer set-up", [&] { EXPECT_EQ(e().impostaStampante(), 1); }},
+        {"855 print", [&] { EXPECT_EQ(e().stampaDisegno(), 1); }},
+        {"851 DXF",
+         [&] {
+             l.sceltaSalva = dxf;
+             e().esportaDxf();
+             EXPECT_TRUE(std::filesystem::exists(dxf));
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.comando);
+        l.datiCad->rotazione = 1;
+        Finestre finestre;
+        finestre.installa(e());
+        Scatola s, propria;
+        int bordo = 0, etichette = 0;
+        finestre.mentreAperta = [&](FinestraFinta&) {
+            propria = scatolaDisegno(d());
+            e().anteprima();
+            finestre.registro.clear();
+            c.esegui();
+            s = scatolaDisegno(d());
+            bordo = d().lineeBordo->numeroElementi();
+            etichette = d().testiBordo->numeroElementi();
+        };
+        EsecBase::vediEsecutivo(&e(), 0);
+        for (const auto& b : r.boxes) ADD_FAILURE() << b.chiave << " " << b.testo;
+        r.boxes.clear();
+        EXPECT_EQ(e().inAnteprima, 1);
+        EXPECT_EQ(bordo, 4);
+        EXPECT_EQ(etichette, 1);
+        const double W = e().larghezzaPagina(l.datiCad->scala), H = e().altezzaPagina(l.datiCad->scala);
+        EXPECT_NEAR((s.xmin + s.xmax) / 2, W / 2, 1.0);
+        EXPECT_NEAR((s.ymin + s.ymax) / 2, H / 2, 1.0);
+        EXPECT_GT(s.xmin, 0.0);
+        EXPECT_GT(s.ymin, 0.0);
+        EXPECT_LT(s.xmax, W);
+        EXPECT_LT(s.ymax, H);
+        // Turned a quarter: the section's width is now its height on the page.
+        EXPECT_NEAR(s.xmax - s.xmin, propria.ymax - propria.ymin, 1e-3);
+        EXPECT_NEAR(s.ymax - s.ymin, propria.xmax - propria.xmin, 1e-3);
+        // The window still shows the preview, with its items.
+        const auto ultimo = std::find_if(finestre.registro.rbegin(), finestre.registro.rend(),
+                                         [](const std::string& x) { return x == "anteprima" || x == "normale"; });
+        EXPECT_TRUE(ultimo == finestre.registro.rend() || *ultimo == "anteprima");
+        EXPECT_EQ(finestre.registro.back(), "ridisegna");
+    }
+}
+
+// After printing outside preview the window shows the section as before,
+// not the drawing turned onto the page.
+TEST_F(PaginaStampa, PrintOutsidePreviewLeavesTheDrawingAsShown) {
+    l.datiCad->rotazione = 1;
+    Finestre finestre;
+    finestre.installa(e());
+    Scatola prima, dopo;
+    finestre.mentreAperta = [&](FinestraFinta&) {
+        prima = scatolaDisegno(d());
+        EXPECT_EQ(e().stampaDisegno(), 1);
+        dopo = scatolaDisegno(d());
+    };
+    EsecBase::vediEsecutivo(&e(), 0);
+    EXPECT_EQ(stampanti.cartaUltimo.ops.empty(), false);
+    EXPECT_DOUBLE_EQ(dopo.xmin, prima.xmin);
+    EXPECT_DOUBLE_EQ(dopo.ymin, prima.ymin);
+    EXPECT_DOUBLE_EQ(dopo.xmax, prima.xmax);
+    EXPECT_DOUBLE_EQ(dopo.ymax, prima.ymax);
+    EXPECT_EQ(e().inAnteprima, 0);
 }
 
 TEST_F(PaginaStampa, CancelledDxfDialogWritesNothing) {

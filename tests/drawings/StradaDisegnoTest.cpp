@@ -132,7 +132,7 @@ TEST_F(StradaDisegno, DxfOfTheJobsDrawingReadsBackWithTheSectionsGeometry) {
             ASSERT_EQ(x.quoteAllineate.size(), 1u);
             EXPECT_NEAR(x.quoteAllineate[0].epx1, -150, 1e-4);
             EXPECT_NEAR(x.quoteAllineate[0].epx2, 150, 1e-4);
-            EXPECT_EQ(x.quote[0].text, "");  // the dimension shows its own measurement
+            EXPECT_EQ(x.quote[0].text, "300");  // its text written out, as the screen shows it
             EXPECT_EQ(x.entitaPerLayer["DIMENSION@QUOTECLS"], 1);
         } else {
             // The dimension as lines and its text "300".

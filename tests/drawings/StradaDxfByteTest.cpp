@@ -47,8 +47,9 @@ TEST(StradaDxfByte, IlDisegnoDelComandoHaGliStessiByte) {
     const std::size_t fineIntestazione = dxf.find("\n  0\nENDSEC\n");
     ASSERT_NE(fineIntestazione, std::string::npos);
     const std::string resto = dxf.substr(fineIntestazione + 1);
-    EXPECT_EQ(resto.size(), 29367u);
-    EXPECT_EQ(fnv1a(resto), 0x0c21dfc1567b79c1ULL);
+    // Four outline dimensions, each with its text written out ("  1\n60\n").
+    EXPECT_EQ(resto.size(), 29395u);
+    EXPECT_EQ(fnv1a(resto), 7482751337219318885ULL);
     EXPECT_NE(dxf.find("$HANDSEED\n  5\n115D2\n"), std::string::npos);
 }
 

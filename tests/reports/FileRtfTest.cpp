@@ -179,7 +179,10 @@ TEST_F(FileRtfTest, TitleBlockFull) {
     tabelleCentrate = 1;
     FileRtf f = crea();
     std::string info[kRigheInfoTitolo] = {"STUDIO TECNICO", "", "Via Roma"};
+    const std::string sito = hostWeb;
+    hostWeb = "www.studio-rossi.it";
     f.titoloInfo("Sezione: trave", info, 150, 1);
+    hostWeb = sito;
     ASSERT_EQ(doc.elencoParagrafi().size(), 1u);
     const ParagrafoDoc& p = doc.elencoParagrafi()[0];
     ASSERT_EQ(p.tipo, ParagrafoDoc::Tipo::Tabella);
@@ -193,8 +196,23 @@ TEST_F(FileRtfTest, TitleBlockFull) {
     const std::vector<ParagrafoTesto> attesi = {{1, {{1, "STUDIO TECNICO"}}},
                                                 {1, {{1, "Via Roma"}}},
                                                 {1, {{1, "Sezione: trave"}}},
-                                                {0, {{2, "Software: " + hostWeb + " "}}}};
+                                                {0, {{2, "Software: www.studio-rossi.it "}}}};
     EXPECT_EQ(t.cella(0, 0).paragrafi, attesi);
+}
+
+// The program's web line is printed only for an address that leads somewhere.
+TEST_F(FileRtfTest, TitleBlockWebLineOnlyForARealAddress) {
+    const std::string sito = hostWeb;
+    for (const char* host : {"www.quarvo.invalid", "", "prova.test", "www.example.com"}) {
+        hostWeb = host;
+        FileRtf f = crea();
+        std::string info[kRigheInfoTitolo] = {"STUDIO TECNICO"};
+        f.titoloInfo("Sezione: trave", info, 100, 1);
+        const std::vector<ParagrafoTesto> attesi = {{1, {{1, "STUDIO TECNICO"}}}, {1, {{1, "Sezione: trave"}}}};
+        ASSERT_FALSE(doc.elencoParagrafi().empty());
+        EXPECT_EQ(doc.elencoParagrafi().back().tabella->cella(0, 0).paragrafi, attesi) << host;
+    }
+    hostWeb = sito;
 }
 
 TEST_F(FileRtfTest, TitleBlockShortHoldsOnlyTheTitle) {

@@ -5,6 +5,7 @@
 
 #include "engine/RisulSez2.h"
 #include "foundations/DiametriBarre.h"
+#include "foundations/Globali.h"
 #include "foundations/Unita.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
@@ -130,9 +131,14 @@ class IntestazioneTest : public ::testing::Test {
 
 TEST_F(IntestazioneTest, TitleBlockHoldsTheHeaderLinesAndTheJobName) {
     q.intestazione = {"Studio Rossi", "Via Roma 1", "", "Progetto"};
+    // Empty header lines are left out; the full block ends with the
+    // program's web line only when its address is set.
+    EXPECT_EQ(scrivi([&](FileRtf& f) { rel->parteTitolo(f); }), "Studio Rossi;Via Roma 1;Progetto;Sezione: Pilastro P1;");
+    const std::string sito = hostWeb;
+    hostWeb = "www.studio-rossi.it";
     const std::string t = scrivi([&](FileRtf& f) { rel->parteTitolo(f); });
-    // empty header lines are left out; the full block ends with the program line
-    EXPECT_EQ(t.rfind("Studio Rossi;Via Roma 1;Progetto;Sezione: Pilastro P1;Software: ", 0), 0u) << t;
+    hostWeb = sito;
+    EXPECT_EQ(t, "Studio Rossi;Via Roma 1;Progetto;Sezione: Pilastro P1;Software: www.studio-rossi.it ;") << t;
 }
 
 TEST_F(IntestazioneTest, GeometryOfTheMassesOfARectangle) {

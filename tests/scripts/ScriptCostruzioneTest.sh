@@ -48,7 +48,7 @@ controlla "test.sh builds" contiene "$costruzione" "--build"
 controlla "test.sh builds every target" nonContiene "$costruzione" "--target"
 controlla "test.sh leaves the benchmarks out" contiene "$(grep '^cmake -S' "$tmp/registro")" "-DQUARVO_BUILD_BENCH=OFF"
 controlla "test.sh runs the tests" grep -q '^xvfb-run .*ctest' "$tmp/registro"
-for p in libreoffice-writer-nogui libreoffice-calc-nogui python3-ezdxf xvfb; do
+for p in libreoffice-writer-nogui libreoffice-calc-nogui python3-ezdxf librecad xvfb; do
     controlla "test.sh installs $p" grep -q "^dpkg-query .* $p\$" "$tmp/registro"
 done
 

@@ -89,7 +89,8 @@ struct EsportaDominioTest : VistaSintetica {
 
 // Entities per layer per file: the four files whatever the type shown, the
 // rays of the cuts at every boundary, the curves always in Mx-My, the check
-// cubes and lines of every shown combination.
+// cubes and lines of every shown combination; a cut holds, as squares in its
+// plane, only the combinations that lie in it.
 TEST_F(EsportaDominioTest, DxfFilesHoldTheirEntitiesOnTheirLayers) {
     ASSERT_NO_FATAL_FAILURE(dominioConAzioni());
     v.tipoDominio = 0;
@@ -135,19 +136,26 @@ TEST_F(EsportaDominioTest, DxfFilesHoldTheirEntitiesOnTheirLayers) {
                                             {"LINE@MERIDIANI", 2 * 12},
                                             {"LINE@ECCENTRICITA", 2},
                                             {"LINE@PIANO_NRD", 1},
-                                            {"LINE@ASSE_CURVA", 2},
-                                            {"LINE@CURVE_NCOST", cubiR},
-                                            {"LINE@VERDE", verde},
-                                            {"LINE@ROSSO", rosso}};
-    EXPECT_EQ(taglio, dxf("Dominio_NMx").entitaPerLayer);
-    EXPECT_EQ(taglio, dxf("Dominio_NMy").entitaPerLayer);
+                                            {"LINE@ASSE_CURVA", 2}};
+    // N-Mx: combinations 0, 1 and 3 (My = 0); each cube a square of 4 lines.
+    auto nMx = taglio;
+    nMx["LINE@CURVE_NCOST"] = 2 * 4;     // R of 0 and 1
+    nMx["LINE@VERDE"] = 4 + 1 + 1;       // S of 0, S -> R of 0, axis -> R of 1
+    nMx["LINE@ROSSO"] = 2 * 4 + 1 + 1 + 1;  // S of 1 and 3, axis -> S of 0, R -> S of 1, origin -> S of 3
+    EXPECT_EQ(nMx, dxf("Dominio_NMx").entitaPerLayer);
+    // N-My: combination 2 alone (Mx = 0).
+    auto nMy = taglio;
+    nMy["LINE@CURVE_NCOST"] = 4;
+    nMy["LINE@VERDE"] = 4 + 1;  // S of 2, S -> R
+    nMy["LINE@ROSSO"] = 1;      // axis -> S
+    EXPECT_EQ(nMy, dxf("Dominio_NMy").entitaPerLayer);
 
-    // The N-Mx view shown: combination 2 (My = 0.5 t*m) leaves every file.
+    // The N-Mx view shown: combination 2 (My = 0.5 t*m) leaves the 3-D file;
+    // the cuts keep their own planes.
     v.tipoDominio = 2;
     ASSERT_TRUE(v.esportaDxf());  // the same four files, overwritten
-    const LetturaDxf n = dxf("Dominio_NMx");
-    EXPECT_EQ(n.entitaPerLayer.at("LINE@VERDE"), 12 + 1 + 1);
-    EXPECT_EQ(n.entitaPerLayer.at("LINE@CURVE_NCOST"), 2 * 12);
+    EXPECT_EQ(nMx, dxf("Dominio_NMx").entitaPerLayer);
+    EXPECT_EQ(nMy, dxf("Dominio_NMy").entitaPerLayer);
     EXPECT_EQ(dxf("Dominio_3D").entitaPerLayer.at("LINE@VERDE"), 12 + 1 + 1);
 }
 
@@ -171,6 +179,54 @@ TEST_F(EsportaDominioTest, DxfCoordinatesAreTheModelCoordinates) {
     EXPECT_NEAR(meridiani[1].z1, 0.0, 1e-9);
     EXPECT_NEAR(meridiani[1].x2, -2.0 / 3.0, 1e-9);
     EXPECT_NEAR(meridiani[1].z2, 0.25, 1e-9);
+}
+
+// The cuts are drawings in their own plane, as a 2-D CAD program shows
+// them: x the moment, y the axial force over the ratio (as on screen), z 0;
+// the 3-D domain keeps its three coordinates and its header says how far
+// they reach, z included.
+TEST_F(EsportaDominioTest, CutsLieInTheirPlaneAndTheExtentsHoldZ) {
+    ASSERT_NO_FATAL_FAILURE(dominioConAzioni());
+    v.rapportoMN = 4.0;
+    v.tipoDominio = 0;
+    ASSERT_TRUE(v.esportaDxf());
+    const int punti = 6 * 2 + 1;
+    for (int tipo : {2, 3}) {
+        SCOPED_TRACE(tipo);
+        const LetturaDxf l = dxf(tipo == 2 ? "Dominio_NMx" : "Dominio_NMy");
+        std::vector<DL_LineData> meridiani;
+        for (const auto& x : l.record("LINE")) {
+            EXPECT_EQ(std::stod(x.valore(30)), 0.0);
+            EXPECT_EQ(std::stod(x.valore(31)), 0.0);
+            if (x.valore(8) == "MERIDIANI")
+                meridiani.push_back({std::stod(x.valore(10)), std::stod(x.valore(20)), 0, std::stod(x.valore(11)),
+                                     std::stod(x.valore(21)), 0});
+        }
+        for (const auto& x : l.record("POINT")) EXPECT_EQ(std::stod(x.valore(30)), 0.0);
+        // Meridian k runs from grid point k to k + 1 of the cut's two rows, the
+        // row change carrying over: (moment, N / 4).
+        ASSERT_EQ(meridiani.size(), std::size_t(2 * (punti - 1)));
+        const int riga = tipo == 2 ? 0 : 2;
+        for (int k = 1; k < punti; ++k) {
+            double mx, my, n;
+            w.dominio.puntoDominioAux(riga, k, mx, my, n);
+            EXPECT_NEAR(meridiani[k - 1].x2, tipo == 2 ? mx : my, 1e-9) << k;
+            EXPECT_NEAR(meridiani[k - 1].y2, n / 4.0, 1e-9) << k;
+        }
+        EXPECT_EQ(l.variabile("$EXTMIN").at(2), "0.0");
+        EXPECT_EQ(l.variabile("$EXTMAX").at(2), "0.0");
+    }
+    const LetturaDxf d3 = dxf("Dominio_3D");
+    double zmin = 1e9, zmax = -1e9;
+    for (const auto& x : d3.record("LINE"))
+        for (int codice : {30, 31}) {
+            zmin = std::min(zmin, std::stod(x.valore(codice)));
+            zmax = std::max(zmax, std::stod(x.valore(codice)));
+        }
+    ASSERT_LT(zmin, 0.0);
+    ASSERT_GT(zmax, 0.0);
+    EXPECT_NEAR(std::stod(d3.variabile("$EXTMIN").at(2)), zmin, 1e-6);
+    EXPECT_NEAR(std::stod(d3.variabile("$EXTMAX").at(2)), zmax, 1e-6);
 }
 
 // A file that cannot be written is reported once, and the question that the

@@ -208,6 +208,8 @@ void disegnaScena(FDCOGL& d, const ScenaDominio& scena) {
     std::copy(a.scalaAssi, a.scalaAssi + 3, v.scalaAssi);
     v.lunghezzaPunta = a.dimensioneFreccia;
     v.piano = a.piano;
+    // The grid lines carry their values (the moments, and N in the cuts) when asked.
+    v.grigliaLinee = a.vediNumeriGriglia;
     d.impostaStileLinea(0, 1);
     for (const ElementoScena& e : scena.elementi) {
         switch (e.tipo) {

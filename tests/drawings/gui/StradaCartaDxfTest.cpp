@@ -328,6 +328,8 @@ for e in msp.query("CIRCLE"):
 for e in msp.query("TEXT"):
     print("TESTO", e.dxf.text)
 for d in msp.query("DIMENSION"):
+    print("TESTOQUOTA", d.dxf.get("text", ""))
+for d in msp.query("DIMENSION"):
     stile = doc.dimstyles.get(d.dxf.dimstyle)
     o = d.override()
     print("QUOTA", stile.dxf.dimtxt * stile.dxf.get("dimscale", 1.0), o.get("dimtxt") * o.get("dimscale"))
@@ -355,18 +357,6 @@ sys.exit(1 if problemi else 0)
     return e;
 }
 
-// The values of a header variable read back by dxflib, group by group.
-std::vector<std::string> variabile(const LetturaDxf& x, const std::string& nome) {
-    std::vector<std::string> v;
-    for (std::size_t i = 0; i < x.gruppi.size(); ++i) {
-        if (x.gruppi[i].codice != 9 || x.gruppi[i].valore != nome) continue;
-        for (std::size_t k = i + 1; k < x.gruppi.size() && x.gruppi[k].codice != 9 && x.gruppi[k].codice != 0; ++k)
-            v.push_back(x.gruppi[k].valore);
-        break;
-    }
-    return v;
-}
-
 // A job named in Italian or German letters: the legend on screen and in the
 // DXF shows the name, the DXF save dialog proposes "<name>.dxf" in the job's
 // work folder, and the file (DXF 2000 in code page 1252, in centimetres, with
@@ -392,6 +382,7 @@ TEST_F(StradaCarta, JobNamesReachLegendDxfAndItsSaveDialog) {
 
         QString cartellaMostrata, nomeMostrato;
         QStringList testiSchermo;
+        std::vector<std::string> testiQuote;  // of the figures written as DXF dimensions, in order
         l.salvaVero = true;
         l.nelDialogo = [&](QFileDialog& d) {
             cartellaMostrata = d.directory().absolutePath();
@@ -400,8 +391,12 @@ TEST_F(StradaCarta, JobNamesReachLegendDxfAndItsSaveDialog) {
         };
         const bool vista = nellaFinestra([&](TDlgCadEsecOGL& f) {
             // The texts as the screen's text outlines write them.
-            for (const ElemBase* e = l.disegno->listaQuote()->primo; e != nullptr; e = e->successivo)
-                testiSchermo << qs(static_cast<const QuotaOGL*>(e)->testo);
+            for (const ElemBase* e = l.disegno->listaQuote()->primo; e != nullptr; e = e->successivo) {
+                const auto* q = static_cast<const QuotaOGL*>(e);
+                testiSchermo << qs(q->testo);
+                double k;
+                if (QuotaOGL::offsetQuotaDxf(q->tipo, 1.0, k)) testiQuote.push_back(utf8DaCp1252(testoDxf(q->testo)));
+            }
             f.barre->voce("MnCadFileDxf")->trigger();
         });
         l.salvaVero = false;
@@ -417,10 +412,10 @@ TEST_F(StradaCarta, JobNamesReachLegendDxfAndItsSaveDialog) {
 
         LetturaDxf x;
         ASSERT_TRUE(x.leggi(dxf));
-        EXPECT_EQ(variabile(x, "$ACADVER"), std::vector<std::string>{"AC1015"});
-        EXPECT_EQ(variabile(x, "$DWGCODEPAGE"), std::vector<std::string>{"ANSI_1252"});
-        EXPECT_EQ(variabile(x, "$INSUNITS"), std::vector<std::string>{"5"});
-        const std::vector<std::string> emin = variabile(x, "$EXTMIN"), emax = variabile(x, "$EXTMAX");
+        EXPECT_EQ(x.variabile("$ACADVER"), std::vector<std::string>{"AC1015"});
+        EXPECT_EQ(x.variabile("$DWGCODEPAGE"), std::vector<std::string>{"ANSI_1252"});
+        EXPECT_EQ(x.variabile("$INSUNITS"), std::vector<std::string>{"5"});
+        const std::vector<std::string> emin = x.variabile("$EXTMIN"), emax = x.variabile("$EXTMAX");
         ASSERT_EQ(emin.size(), 3u);
         ASSERT_EQ(emax.size(), 3u);
         for (const DL_LineData& d : x.linee) {
@@ -457,6 +452,10 @@ TEST_F(StradaCarta, JobNamesReachLegendDxfAndItsSaveDialog) {
         EXPECT_GE(b1, py1 - 1e-6);
         const std::vector<std::string>& testi = e.righe.at("TESTO");
         EXPECT_NE(std::find(testi.begin(), testi.end(), utf8DaCp1252(c.titolo)), testi.end()) << e.uscita;
+        // Every dimension carries the text the screen shows (the outline's
+        // 60 and 30 too), never one left for the reader to format.
+        ASSERT_FALSE(testiQuote.empty());
+        EXPECT_EQ(e.righe.at("TESTOQUOTA"), testiQuote);
         // The dimensions' text height of the drawing (its options' height at its scale).
         const double h = l.datiCad->altezzaTestoQuote * l.datiCad->scala * 0.1;
         ASSERT_FALSE(e.righe.at("QUOTA").empty());

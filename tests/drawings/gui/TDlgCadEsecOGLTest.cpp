@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPageSize>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <filesystem>
@@ -18,12 +19,14 @@
 #include "drawings/Disegno.h"
 #include "drawings/gui/StampaQt.h"
 #include "drawings/gui/TDlgCadEsecOGL.h"
+#include "frame/gui/TDlgRotOrig.h"
 #include "frame/Calcoli.h"
 #include "foundations/ColoriSchermo.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
 #include "foundations/TabellaStringhe.h"
 #include "model/DatiCad.h"
 #include "model/DatiSoll.h"
+#include "platform/gui/GruppoRadio.h"
 #include "platform/gui/GestoreBarre.h"
 #include "foundations/gui/Testo.h"
 #include "tests/drawings/LetturaDxf.h"
@@ -137,6 +140,100 @@ TEST_F(DisegnoEsecutivo, MouseHintComesUpInFrontOfTheDrawingWithItsText) {
     EXPECT_EQ(visti[0].genitore, finestra);
     EXPECT_TRUE(visti[0].inPrimoPiano);
     EXPECT_TRUE(visti[0].schermo.contains(visti[0].cornice));
+}
+
+// The preview on the panel: the white paper's box, and the pixels of the
+// drawing (neither the workspace nor the paper nor the page frame's red)
+// inside and outside it; the frame's label stands above the paper, in the
+// band left out.
+struct AnteprimaVista {
+    QRect carta;
+    int dentro = 0, fuori = 0, cornice = 0;
+};
+AnteprimaVista anteprimaVista(const QImage& img) {
+    AnteprimaVista a;
+    const auto colore = [&](int x, int y) { return img.pixel(x, y) & 0xFFFFFF; };
+    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (colore(x, y) == 0xFFFFFF) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    if (x1 < 0) return a;
+    a.carta = QRect(QPoint(x0, y0), QPoint(x1, y1));
+    const QRect margine = a.carta.adjusted(-2, -2, 2, 2);
+    const int etichetta = a.carta.height() / 8;  // the label's band above the paper
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = colore(x, y);
+            a.cornice += c == 0xFF0000 ? 1 : 0;
+            if (c == 0x808080 || c == 0xFFFFFF || c == 0xFF0000) continue;  // workspace, paper, frame
+            if (margine.contains(x, y))
+                ++a.dentro;
+            else if (!(y < a.carta.top() && y >= a.carta.top() - etichetta))
+                ++a.fuori;
+        }
+    return a;
+}
+
+// The preview shows what the paper will show after every command: turned a
+// quarter through "Opzioni stampa diretta" and fitted ("Adatta"), after a
+// print and after "Esporta Dxf", the drawing and its legend lie on the
+// white page and the preview's items stay as they were.
+TEST_F(DisegnoEsecutivo, PreviewShowsThePaperAfterEveryCommand) {
+    const QString pdf = QString::fromStdString(t.file("anteprima.pdf"));
+    l.stampanti->dialogo = [pdf](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setPageOrientation(QPageLayout::Portrait);
+        return true;
+    };
+    l.percorsoSalva = t.file("anteprima.dxf");
+    struct Visto {
+        std::string dopo;
+        AnteprimaVista vista;
+        bool fineAnteprima = false, anteprima = true;
+    };
+    std::vector<Visto> visti;
+    const bool vista = nellaFinestra([&](TDlgCadEsecOGL& f) {
+        ASSERT_NE(f.OpenGLLumoPanelEsec, nullptr);
+        const auto guarda = [&](const char* dopo) {
+            f.OpenGLLumoPanelEsec->update();
+            QApplication::processEvents();
+            visti.push_back({dopo, anteprimaVista(f.OpenGLLumoPanelEsec->grabFramebuffer()),
+                             f.barre->voce("MnCadFileFineAnte")->isEnabled(), f.barre->voce("MnCadFileAnte")->isEnabled()});
+        };
+        f.barre->voce("MnCadFileAnte")->trigger();
+        guarda("Anteprima");
+        QTimer::singleShot(50, [] {
+            if (auto* d = dynamic_cast<TDlgRotOrig*>(QApplication::activeModalWidget())) {
+                d->RadioGroupRot->voce(1)->click();  // 90
+                d->ButtonOkClick();
+            }
+        });
+        f.barre->voce("ToolCadRotOrig")->trigger();
+        f.barre->voce("MnCadZAda_1")->trigger();
+        guarda("Opzioni stampa diretta 90, Adatta");
+        f.barre->voce("MnCadFilePrint")->trigger();
+        guarda("Stampa");
+        f.barre->voce("MnCadFileDxf")->trigger();
+        guarda("Esporta Dxf");
+    });
+    ASSERT_TRUE(vista);
+    for (const auto& b : r.boxes) ADD_FAILURE() << b.chiave << " " << b.testo;
+    EXPECT_EQ(l.datiCad->rotazione, 1);
+    ASSERT_EQ(visti.size(), 4u);
+    for (const Visto& v : visti) {
+        SCOPED_TRACE(v.dopo);
+        EXPECT_GT(v.vista.carta.width(), 100) << "the white page shows";
+        EXPECT_GT(v.vista.carta.height(), 100);
+        EXPECT_GT(v.vista.dentro, 500) << "the drawing on the page";
+        EXPECT_EQ(v.vista.fuori, 0) << "the drawing off the page";
+        EXPECT_GT(v.vista.cornice, 2 * (v.vista.carta.width() + v.vista.carta.height())) << "the page frame";
+        EXPECT_TRUE(v.fineAnteprima);
+        EXPECT_FALSE(v.anteprima);
+    }
+    EXPECT_TRUE(fs::exists(pdf.toStdString()));
+    EXPECT_TRUE(fs::exists(l.percorsoSalva));
 }
 
 TEST_F(DisegnoEsecutivo, PrintToAPdfFileHoldsTheDrawingOnItsPage) {

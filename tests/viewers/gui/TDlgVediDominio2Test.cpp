@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -197,6 +198,62 @@ TEST_F(VediDominio, DomainTypesSetTheView) {
         letto.fileImpostazioni = v.fileImpostazioni;
         ASSERT_EQ(letto.leggiImpostazioni(), 1);
         EXPECT_EQ(letto.tipoDominio, c.tipo);
+    }
+    v.close();
+}
+
+// Pixels of the colour that lie on no straight grid line (rows and columns
+// where the colour runs over more than a third of the frame are lines):
+// with the grid drawn as lines, its numbers.
+int pixelFuoriDalleLinee(const QImage& img, Colore c) {
+    const QRgb atteso = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) & 0xFFFFFF;
+    std::vector<int> righe(img.height()), colonne(img.width());
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == atteso) ++righe[y], ++colonne[x];
+    const auto linea = [](const std::vector<int>& v, int i, int lunghezza) {
+        for (int k = std::max(0, i - 1); k <= std::min(int(v.size()) - 1, i + 1); ++k)
+            if (v[k] * 3 > lunghezza) return true;
+        return false;
+    };
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == atteso && !linea(righe, y, img.width()) &&
+                !linea(colonne, x, img.height()))
+                ++n;
+    return n;
+}
+
+// The N-Mx and N-My cuts number their grid lines, N and the moment, with
+// "Vedi numeri griglia" on: the device holds the labels and the frame shows
+// them beside the lines.
+TEST_F(VediDominio, CutsNumberTheirAxes) {
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
+    ASSERT_TRUE(mostra(v));
+    for (int tipo : {2, 3}) {
+        SCOPED_TRACE(tipo);
+        v.vediGriglia = 1;
+        v.vediNumeriGriglia = 1;
+        v.RadioGroupTipoDom->voce(tipo)->click();
+        v.OpenGLLumoPanel1->update();
+        QApplication::processEvents();
+        const QImage img = v.OpenGLLumoPanel1->grabFramebuffer();
+        ASSERT_TRUE(v.fdc->vista.grigliaLinee);
+        // The labels of the N lines: multiples of the N step in the user's unit.
+        const double passoN = v.fdc->vista.passiGriglia[2];
+        std::vector<std::string> etichette;
+        for (const LineaGrigliaOGL& g : v.fdc->vista.lineeGriglia())
+            if (!g.etichetta.empty()) etichette.push_back(g.etichetta);
+        EXPECT_NE(std::find(etichette.begin(), etichette.end(), formattaC("%.0f", passoN)), etichette.end());
+        EXPECT_NE(std::find(etichette.begin(), etichette.end(), formattaC("%.0f", -passoN)), etichette.end());
+        // On the frame: the grid's lines, and beside them the numbers in the
+        // axes' colour (the N line of 200 in view, a few dozen pixels a number).
+        EXPECT_GT(pixelFuoriDalleLinee(img, v.coloreAssi), 30);
+        v.vediNumeriGriglia = 0;
+        v.OpenGLLumoPanel1->update();
+        QApplication::processEvents();
+        EXPECT_FALSE(v.fdc->vista.grigliaLinee);
     }
     v.close();
 }
