@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -466,6 +467,56 @@ TEST(TDlgSollec2, HelpHasItsContext) {
     EXPECT_TRUE(dlg->ButtonCalcAutoACI->isHidden());
     dlg->ButtonHelp->click();
     EXPECT_EQ(p.prog.contesti, std::vector<int>{104});
+}
+
+// Enter confirms the cell being typed and presses no button: never "Elimina
+// selezionate", which at the next Enter would have deleted the rows.
+TEST(TDlgSollec2, EnterInACellPressesNoButton) {
+    Unita u(1, 0);
+    Prova p;
+    for (int i = 1; i <= 3; ++i) p.aggiungi(p.slu, i, 0, 0);
+    auto dlg = p.quattro();
+    dlg->show();
+    QApplication::processEvents();
+    for (QPushButton* b : dlg->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(b->isDefault()) << b->text().toStdString();
+        EXPECT_FALSE(b->autoDefault()) << b->text().toStdString();
+    }
+    GrigliaStringhe* g = dlg->Griglia[0];
+    g->setFocus();
+    g->setCurrentCell(0, 1);
+    g->item(0, 1)->setSelected(true);
+    for (int volta = 0; volta < 3; ++volta) {
+        QWidget* dove = QApplication::focusWidget() ? QApplication::focusWidget() : g;
+        QTest::keyClick(dove, Qt::Key_Return);
+        QTest::keyClick(dove, Qt::Key_Enter);
+    }
+    EXPECT_FALSE(p.r.mostrata(20130));
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(g->cella(1, 1), "1");
+    EXPECT_EQ(g->cella(1, 3), "3");
+    dlg->ButtonOk->click();
+    EXPECT_EQ(p.slu.numComb, 3);
+}
+
+// Every column of every grid that takes typing has its heading: the
+// serviceability sets show N, Mx and My only.
+TEST(TDlgSollec2, NoColumnWithoutAHeading) {
+    Prova p;
+    auto dlg = p.quattro();
+    dlg->show();
+    QApplication::processEvents();
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        GrigliaStringhe* g = dlg->Griglia[static_cast<std::size_t>(k)];
+        int visibili = 0;
+        for (int c = 1; c < g->columnCount(); ++c) {
+            if (g->isColumnHidden(c)) continue;
+            ++visibili;
+            EXPECT_FALSE(GrigliaStringhe::senzaMarcatura(g->cella(c, 0)).isEmpty()) << c;
+        }
+        EXPECT_EQ(visibili, k == 0 ? 6 : 3);
+    }
 }
 
 TEST(TDlgSollec2, KeepsItsWindowPlace) {
