@@ -37,23 +37,6 @@ constexpr int kChiaveBarreStaffe = 29842;           // "Barre: %s, Staffe: %s"
 const char* const kNomiLayer[6] = {"CLS", "QUOTECLS", "STAFFE", "BARRE", "QUOTEFERRI", "TESTO1"};
 enum { kCls = 0, kQuoteCls = 1, kBarre = 3, kTesto = 5 };
 
-// A web address the legend may print: a host with a dot, not under a domain
-// reserved for examples and placeholders.
-bool indirizzoWebReale(const std::string& host) {
-    if (host.find('.') == std::string::npos || host.find(' ') != std::string::npos) return false;
-    std::string h = host;
-    std::transform(h.begin(), h.end(), h.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    while (!h.empty() && (h.back() == '/' || h.back() == '.')) h.pop_back();
-    for (const std::string riservato :
-         {"invalid", "example", "test", "localhost", "example.com", "example.net", "example.org"}) {
-        const std::string sotto = "." + riservato;
-        if (h == riservato ||
-            (h.size() > sotto.size() && h.compare(h.size() - sotto.size(), sotto.size(), sotto) == 0))
-            return false;
-    }
-    return true;
-}
-
 // Leader layer of the distinct diameter at that position: "P1" beyond the last.
 std::string layerRichiamo(int posizione, int ultimo) {
     const int i = posizione + 1;
@@ -507,7 +490,7 @@ void DisSez::disegnaCartiglio(const std::string& nomeLavoro, int norma, const Ma
     linea(X0 - m, Yb - 2 * m, X0 + W + m, Yb - 2 * m);
 
     quote->impostaAltezzaTesto(float(h));
-    if (indirizzoWebReale(hostWeb))
+    if (indirizzoImpostato(hostWeb))
         quote->inserisciTestoGiustTipo(float(X0 + W / 2), float(Yb - m), hostWeb.c_str(), 6, 6);
     const double t = double(titolo.size());
     double altezzaTitolo = 2 * h;

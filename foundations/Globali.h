@@ -19,6 +19,10 @@ extern std::string nomeProgramma;
 extern std::string emailSupporto;
 // Host name of the maker's web site (printed in the report title block).
 extern std::string hostWeb;
+// Whether a web host or a mailbox of the maker is set: not empty, and not
+// under a domain kept for examples and placeholders (".invalid", ".example",
+// ".test", "localhost"). An address that is not set is never offered.
+bool indirizzoImpostato(const std::string& indirizzo);
 // Version numbers of the program: major, minor, release, build.
 extern int versioneProgramma[4];
 // Release date of this build: day, month, year.
