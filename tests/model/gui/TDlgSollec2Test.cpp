@@ -21,6 +21,7 @@
 #include "platform/gui/GrigliaStringhe.h"
 #include "platform/gui/GruppoRadio.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/AttivaFinestra.h"
 
 namespace {
 
@@ -482,18 +483,22 @@ TEST(TDlgSollec2, EnterInACellPressesNoButton) {
         EXPECT_FALSE(b->isDefault()) << b->text().toStdString();
         EXPECT_FALSE(b->autoDefault()) << b->text().toStdString();
     }
+    // The user types a value in a cell and presses Enter, then Enter again.
+    ASSERT_TRUE(attivaFinestra(*dlg));
     GrigliaStringhe* g = dlg->Griglia[0];
-    g->setFocus();
-    g->setCurrentCell(0, 1);
-    g->item(0, 1)->setSelected(true);
+    const QRect cella = g->visualItemRect(g->item(0, 3));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cella.center());
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
     for (int volta = 0; volta < 3; ++volta) {
-        QWidget* dove = QApplication::focusWidget() ? QApplication::focusWidget() : g;
-        QTest::keyClick(dove, Qt::Key_Return);
-        QTest::keyClick(dove, Qt::Key_Enter);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
     }
     EXPECT_FALSE(p.r.mostrata(20130));
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(g->cella(1, 1), "1");
+    EXPECT_EQ(g->cella(3, 1), "7");
     EXPECT_EQ(g->cella(1, 3), "3");
     dlg->ButtonOk->click();
     EXPECT_EQ(p.slu.numComb, 3);
