@@ -489,7 +489,7 @@ void DisSez::disegnaCartiglio(const std::string& nomeLavoro, int norma, const Ma
     linea(X0 - m, Yb - 2 * m, X0 + W + m, Yb - 2 * m);
 
     quote->impostaAltezzaTesto(float(h));
-    if (indirizzoWebReale(hostWeb))
+    if (indirizzoImpostato(hostWeb))
         quote->inserisciTestoGiustTipo(float(X0 + W / 2), float(Yb - m), hostWeb.c_str(), 6, 6);
     const double t = double(titolo.size());
     double altezzaTitolo = 2 * h;

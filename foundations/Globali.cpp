@@ -12,6 +12,22 @@ std::string emailSupporto = "supporto@quarvo.invalid";
 std::string hostWeb = "www.quarvo.invalid";
 int versioneProgramma[4] = {1, 0, 0, 0};
 
+bool indirizzoImpostato(const std::string& indirizzo) {
+    // A mailbox is set when its host is.
+    std::string h = indirizzo.substr(indirizzo.rfind('@') == std::string::npos ? 0 : indirizzo.rfind('@') + 1);
+    if (h.find('.') == std::string::npos || h.find(' ') != std::string::npos) return false;
+    std::transform(h.begin(), h.end(), h.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    while (!h.empty() && (h.back() == '/' || h.back() == '.')) h.pop_back();
+    for (const std::string riservato :
+         {"invalid", "example", "test", "localhost", "example.com", "example.net", "example.org"}) {
+        const std::string sotto = "." + riservato;
+        if (h == riservato ||
+            (h.size() > sotto.size() && h.compare(h.size() - sotto.size(), sotto.size(), sotto) == 0))
+            return false;
+    }
+    return true;
+}
+
 namespace {
 // The day this build was compiled ("Mmm dd yyyy").
 constexpr int meseCompilazione() {
@@ -35,18 +51,3 @@ std::string valuta = "\x80";  // the euro sign
 std::string fontOGLNome = "Verdana";
 int fontOGLDim = 8;
 unsigned fontOGLStile = 0;
-
-bool indirizzoWebReale(const std::string& host) {
-    if (host.find('.') == std::string::npos || host.find(' ') != std::string::npos) return false;
-    std::string h = host;
-    std::transform(h.begin(), h.end(), h.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    while (!h.empty() && (h.back() == '/' || h.back() == '.')) h.pop_back();
-    for (const std::string riservato :
-         {"invalid", "example", "test", "localhost", "example.com", "example.net", "example.org"}) {
-        const std::string sotto = "." + riservato;
-        if (h == riservato ||
-            (h.size() > sotto.size() && h.compare(h.size() - sotto.size(), sotto.size(), sotto) == 0))
-            return false;
-    }
-    return true;
-}

@@ -20,9 +20,10 @@ extern std::string emailSupporto;
 // Host name of the maker's web site (printed in the report title block and
 // the drawing legend when it is a real address).
 extern std::string hostWeb;
-// True for a web address that leads somewhere: a host with a dot and no
-// blank, not under a domain reserved for examples and placeholders.
-bool indirizzoWebReale(const std::string& host);
+// Whether a web host or a mailbox of the maker is set: not empty, and not
+// under a domain kept for examples and placeholders (".invalid", ".example",
+// ".test", "localhost"). An address that is not set is never offered.
+bool indirizzoImpostato(const std::string& indirizzo);
 // Version numbers of the program: major, minor, release, build.
 extern int versioneProgramma[4];
 // Release date of this build: day, month, year.

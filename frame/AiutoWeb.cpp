@@ -44,14 +44,6 @@ const char* const kPaginaPartner = "https://www.partner-quarvo.invalid/ordini.ht
 const char* const kPagineSocial[] = {"", "", "", ""};
 constexpr int kTagPrimaSocial = 16;
 constexpr int kTagUltimaSocial = 19;
-const char* const kDominioRiservato = ".invalid";
-
-bool impostato(const std::string& indirizzo) {
-    const std::string r = kDominioRiservato;
-    return !indirizzo.empty() &&
-           !(indirizzo.size() >= r.size() && indirizzo.compare(indirizzo.size() - r.size(), r.size(), r) == 0);
-}
-
 // Days from 1 January 1970 of a proleptic Gregorian date.
 long giorniCivili(long y, unsigned m, unsigned d) {
     y -= m <= 2;
@@ -91,9 +83,9 @@ std::string percorsoManualePdf(const std::string& cartellaProgramma) {
 bool indirizzoAiutoImpostato(int tag) {
     if (tag >= kTagPrimaSocial && tag <= kTagUltimaSocial)
         return kPagineSocial[tag - kTagPrimaSocial][0] != '\0';
-    if (tag == 12) return impostato(emailSupporto);
+    if (tag == 12) return indirizzoImpostato(emailSupporto);
     // The site's pages, and the recommendation that points at its downloads page.
-    if ((tag >= 5 && tag <= 11) || tag == 15) return impostato(hostWeb);
+    if ((tag >= 5 && tag <= 11) || tag == 15) return indirizzoImpostato(hostWeb);
     return true;
 }
 
@@ -181,6 +173,8 @@ bool ProgGenBase::eseguiVoceAiuto(int tag) {
     constexpr int kChiaveConsigli = 10286;
     constexpr int kChiaveSegnalazione = 10287;
     constexpr int kChiaveManualeMancante = 29786;
+    constexpr int kChiaveNessunLettorePdf = 31690;
+    const char* const kTipoPdf = "application/pdf";
     const char* const kContenuto = "MenuHelp";
     int g = 0, m = 0, anno = 0;
     auto pagina = [&](const std::string& percorso, const std::string& termine) {
@@ -199,6 +193,11 @@ bool ProgGenBase::eseguiVoceAiuto(int tag) {
             const std::string manuale = percorsoManualePdf(cartellaProgramma);
             if (::access(manuale.c_str(), R_OK) != 0) {
                 errore(kChiaveManualeMancante, manuale.c_str());
+                return true;
+            }
+            // Without a program for PDF files the desktop would open nothing and say nothing.
+            if (!applicazionePerTipo(kTipoPdf)) {
+                errore(kChiaveNessunLettorePdf, manuale.c_str());
                 return true;
             }
             if (!apriConDesktop(manuale)) errore(kChiaveIndirizzoNonAperto, manuale.c_str());

@@ -21,7 +21,7 @@ std::string paginaSito(const std::string& percorso);
 std::string percorsoManualePdf(const std::string& cartellaProgramma);
 
 // Whether the address that a Help item (by its tag) opens is set: the maker's
-// site and mailbox are not while they lie in the reserved ".invalid" domain,
+// site and mailbox are not while they lie in a reserved domain (".invalid"),
 // the social pages while their address is empty. An item whose address is not
 // set is not offered. Tags that open no address are always true.
 bool indirizzoAiutoImpostato(int tag);

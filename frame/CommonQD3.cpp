@@ -31,6 +31,8 @@ constexpr int kChiaveLavoroCorrente = 10330;
 constexpr int kChiaveConfermaElimina = 10268;
 constexpr int kAiutoFile = 126;
 constexpr int kAiutoUtilita = 115;
+constexpr int kChiaveNessunaCalcolatrice = 31691;
+constexpr int kChiaveCalcolatriceNonAvviata = 31692;
 
 std::string minuscolo(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -126,7 +128,10 @@ void CommonQD3::eseguiMenuUtilita(int tag) {
             break;
         case 556: {
             const std::string calc = calcolatrice();
-            if (!calc.empty()) w.avviaProgramma(calc, {});
+            if (calc.empty())
+                errore(kChiaveNessunaCalcolatrice);
+            else if (!w.avviaProgramma(calc, {}))
+                errore(kChiaveCalcolatriceNonAvviata, calc.c_str());
             break;
         }
         case 557:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "foundations/BaseFile.h"
 #include "foundations/Cartelle.h"
@@ -309,10 +310,14 @@ bool ProgGenBase::nomeValido(const std::string& percorso, const std::string& nom
 
 int ProgGenBase::salvaConNome(int copiaTutto) {
     std::string scelto;
+    // The untitled job lives in the program folder, no place for the user's
+    // jobs: its first save starts where the last job was, else in the
+    // user's documents.
+    const std::string cartella = eSenzanome() ? cartellaNuoviLavori() : dirFileLavoro;
     for (;;) {
         const std::string iniziale = eSenzanome() ? std::string() : nomeLavoro;
         const RichiestaFile r{caricaStringa(kChiaveSalvaConNome),
-                              caricaStringa(kChiaveFile) + " " + nomeProgramma, estLavoro, dirFileLavoro, iniziale};
+                              caricaStringa(kChiaveFile) + " " + nomeProgramma, estLavoro, cartella, iniziale};
         if (!dialogoSalva(r, scelto)) {
             aggiornaComandi();
             return 0;
@@ -364,6 +369,7 @@ void ProgGenBase::eliminaLavoro(const std::string& fileJob) { cancellaFileLavoro
 
 void ProgGenBase::segnaModificato() {
     modificato = 1;
+    mostraModificato();
     if (cartellaLavoro.empty()) return;
     if (std::FILE* f = std::fopen(fileSegnaleModificato().c_str(), "wb")) std::fclose(f);
     risultatiSuperati();
@@ -371,12 +377,14 @@ void ProgGenBase::segnaModificato() {
 
 bool ProgGenBase::controllaModificato() {
     modificato = !cartellaLavoro.empty() && esisteFile(fileSegnaleModificato()) ? 1 : 0;
+    mostraModificato();
     return modificato != 0;
 }
 
 void ProgGenBase::cancellaModificato() {
     if (!cartellaLavoro.empty()) std::remove(fileSegnaleModificato().c_str());
     modificato = 0;
+    mostraModificato();
 }
 
 std::string ProgGenBase::testoTitolo() const {
@@ -388,6 +396,20 @@ std::string ProgGenBase::testoTitolo() const {
     else
         std::snprintf(t, sizeof t, "%s - %s", nome.c_str(), testoDaPercorso(fileLavoro).c_str());
     return t;
+}
+
+std::string ProgGenBase::cartellaNuoviLavori() const {
+    for (const std::string& p : recenti) {
+        const std::string c = cartellaFile(p);
+        if (!c.empty() && esisteCartella(c) == 1) return c;
+    }
+    return cartellaDocumenti();
+}
+
+std::string ProgGenBase::cartellaDocumenti() const {
+    const char* casa = std::getenv("HOME");
+    if (casa && *casa && esisteCartella(std::string(casa) + "/") == 1) return std::string(casa) + "/";
+    return dirFileLavoro;
 }
 
 void ProgGenBase::aggiornaTitolo() {

@@ -156,6 +156,8 @@ public:
     void segnaModificato() override;
     bool controllaModificato();
     void cancellaModificato();
+    // The window shows whether the job has unsaved changes (`modificato`).
+    virtual void mostraModificato() {}
     int leggiUltimoLavoro(std::string& percorso);
     void scriviUltimoLavoro(const std::string& percorso);
     void leggiRecenti();
@@ -220,6 +222,12 @@ public:
     // Save dialog with the overwrite prompt; false on Cancel.
     bool dialogoSalva(const RichiestaFile& richiesta, std::string& scelto) override;
     virtual void impostaTitolo(const std::string&) {}
+    // Where the first save of the untitled job starts: the folder of the most
+    // recent job that still has one, else the user's documents.
+    std::string cartellaNuoviLavori() const;
+    // The user's documents folder (the home folder here; the window's is the
+    // desktop's documents folder when it exists).
+    virtual std::string cartellaDocumenti() const;
     void ridisegna() override {}
     virtual StatoFinestra statoFinestra() const { return {}; }
     virtual void applicaStatoFinestra(const StatoFinestra&) {}
@@ -230,6 +238,9 @@ public:
     // Starts the desktop's default application for the first MIME type that
     // has one (no file); false when none has one or it cannot be started.
     virtual bool avviaApplicazionePredefinita(const std::vector<std::string>& tipiMime);
+    // Whether the desktop has an application that opens files of the MIME
+    // type (true when it cannot tell).
+    virtual bool applicazionePerTipo(const std::string& /*tipoMime*/) const { return true; }
     // Shows the program's own report editor on a file (empty: a new
     // document), beside the window; false when this frame has none.
     virtual bool apriEditorInterno(const std::string& /*file*/ = "") { return false; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Messaggi.h"
 #include "foundations/UtilFile.h"
@@ -76,8 +77,15 @@ std::array<ProgGenBase::VoceMenuRecente, ProgGenBase::kMaxRecenti> ProgGenBase::
         if (ugualiSenzaCase(recenti[j], fileLavoro)) continue;
         ++k;
         if (k > kMaxVociMenuRecenti) break;
+        // The path as the file system names it, read as text; an '&' of the
+        // path is shown, not taken as the item's accelerator.
+        std::string percorso;
+        for (const char c : testoDaPercorso(recenti[j])) {
+            if (c == '&') percorso += '&';
+            percorso += c;
+        }
         char t[kLunghezzaBufferTesto];
-        std::snprintf(t, sizeof t, "&%d) %s", k, recenti[j].c_str());
+        std::snprintf(t, sizeof t, "&%d) %s", k, percorso.c_str());
         voci[j].testo = t;
         voci[j].visibile = true;
         voci[j].abilitata = true;

@@ -38,6 +38,7 @@ ComandiArchivio::ComandiArchivio(GestElemArcBaseNew& archivio, RispondenteArchiv
                                  bool importazione)
     : archivio(archivio), rispondente(rispondente) {
     archivio.nomeCorrente.clear();
+    archivio.rinominati.clear();
     copiaPrec = archivio.percorsoCopiaPrec();
     if (importazione) {
         const std::size_t punto = copiaPrec.rfind('.');
@@ -142,6 +143,7 @@ bool ComandiArchivio::rinomina(const std::string& selezionato) {
     if (!chiediNome(nuovoNome, archivio, sorgente, true)) return false;
     if (nuovoNome == sorgente->nome) return false;
     if (!archivio.consentiModifica(sorgente->nome, kModificaRinomina, nuovoNome)) return false;
+    const std::string vecchioNome = sorgente->nome;
     archivio.nomeCorrente = nuovoNome;
     if (nomiUguali(nuovoNome, sorgente->nome)) {
         // Only the letter case changes: the element keeps its place and data.
@@ -158,6 +160,7 @@ bool ComandiArchivio::rinomina(const std::string& selezionato) {
         archivio.eliminaElemento(sorgente);
     }
     archivio.assicuraElementiBase();
+    archivio.rinominati.emplace_back(vecchioNome, nuovoNome);
     segnaModificato();
     return true;
 }
@@ -299,5 +302,6 @@ bool ComandiArchivio::annullaModifiche() {
     archivio.caricaArchivio(copiaPrec);
     archivio.assicuraElementiBase();
     archivio.ripristinaStato();
+    archivio.rinominati.clear();
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "materials/GestElemBase2.h"
 
@@ -32,6 +34,10 @@ class GestElemArcBaseNew : public GestElemBase2 {
     // when the user undoes the window's changes.
     virtual void ricordaStato() {}
     virtual void ripristinaStato() {}
+    // The renames made since the archive window opened, in their order (old
+    // name, new name); none after the user undid the window's changes. A
+    // window that shows a name of the archive follows them.
+    std::vector<std::pair<std::string, std::string>> rinominati;
 
     // Backup of the archive while its window is open, in the work folder.
     int salvaCopiaPrec();

@@ -169,7 +169,7 @@ void FileRtf::titoloInfo(const std::string& titolo, const std::string info[kRigh
             if (!info[i].empty()) cella.aggiungiNL(info[i], StileRel::Titoli, ParRel::Centro);
         cella.aggiungiNL(titolo, StileRel::Titoli, ParRel::Centro);
         // The program's web line only for an address that leads somewhere.
-        if (indirizzoWebReale(hostWeb))
+        if (indirizzoImpostato(hostWeb))
             cella.aggiungiNL("Software: " + hostWeb + " ", StileRel::Tabelle, ParRel::Sinistra);
     } else {
         cella.aggiungiNL(titolo, StileRel::Titoli, ParRel::Centro);

@@ -193,6 +193,50 @@ void salvaPosizioneFinestra(const QWidget* finestra, const std::string& sezione)
     scriviPosizioneFinestra(f.top(), f.left(), f.height(), f.width(), sezione);
 }
 
+namespace {
+
+// A window placed before it was mapped took its frame from the main window's;
+// its own frame, known once the window manager has framed it, may be wider or
+// taller. The first time it differs the window is set again so that its frame
+// is the rectangle it was placed at: otherwise every save and restore would
+// grow (or shrink) it by the difference.
+class CorrezioneCornice : public QObject {
+  public:
+    CorrezioneCornice(QWidget* finestra, const QRect& cornice, const QMargins& prevista)
+        : QObject(finestra), finestra(finestra), cornice(cornice), prevista(prevista) {
+        // Only the last placement counts.
+        for (QObject* c : finestra->findChildren<QObject*>(kNome, Qt::FindDirectChildrenOnly)) delete c;
+        setObjectName(kNome);
+        finestra->installEventFilter(this);
+    }
+    static constexpr const char* kNome = "correzioneCornice";
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != finestra) return false;
+        if (e->type() == QEvent::Hide) {
+            deleteLater();
+        } else if (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize) {
+            const QMargins propria = corniceFinestra(finestra);
+            // A window the user has resized meanwhile is left as it is.
+            if (finestra->isVisible() && propria != prevista &&
+                finestra->size() == cornice.marginsRemoved(prevista).size()) {
+                finestra->removeEventFilter(this);
+                finestra->setGeometry(cornice.marginsRemoved(propria));
+                deleteLater();
+            }
+        }
+        return false;
+    }
+
+  private:
+    QWidget* finestra;
+    QRect cornice;
+    QMargins prevista;
+};
+
+}  // namespace
+
 void collocaFinestra(QWidget* finestra, const std::string& sezione) {
     if (!finestra) return;
     const QMargins m = corniceFinestra(finestra);
@@ -205,7 +249,9 @@ void collocaFinestra(QWidget* finestra, const std::string& sezione) {
     int top = -1, left = -1, altezza = -1, larghezza = -1;
     leggiPosizioneFinestra(top, left, altezza, larghezza, sezione, {area.width(), area.height(), area.x(), area.y()});
     const QRect cornice(left, top, larghezza, altezza);
-    finestra->setGeometry(rettangoloNellArea(cornice.marginsRemoved(m), m, area));
+    const QRect cliente = rettangoloNellArea(cornice.marginsRemoved(m), m, area);
+    finestra->setGeometry(cliente);
+    if (!finestra->isVisible()) new CorrezioneCornice(finestra, cliente.marginsAdded(m), m);
 }
 
 void tieniFinestraNelloSchermo(QWidget* finestra) {

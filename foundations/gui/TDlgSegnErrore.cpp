@@ -2,9 +2,11 @@
 
 #include <QDesktopServices>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
@@ -17,29 +19,53 @@ constexpr std::size_t kMaxMessaggio = 259;
 constexpr int kChiaveConsiglioDati = 10106;
 constexpr int kChiaveConsiglioStringa = 10107;
 constexpr int kChiaveSegnala = 10108;
+// Widths: the texts' column and the two buttons.
+constexpr int kLarghezzaTesti = 508;
+constexpr int kLarghezzaSegnala = 165;
+constexpr int kLarghezzaOK = 75;
 }  // namespace
 
 TDlgSegnErrore::TDlgSegnErrore(QWidget* owner, int livello, const std::string& testo)
     : QDialog(owner), messaggio(testo.substr(0, kMaxMessaggio)) {
     setWindowTitle("Error");
-    setFixedSize(517, 116);
+    // The box is as tall as its texts: the message and the advice wrap at the
+    // box's width and are never cut.
     Bevel1 = new QFrame(this);
     Bevel1->setFrameShape(QFrame::Box);
-    Bevel1->setGeometry(5, 4, 508, 79);
-    Label1 = new QLabel(qs(messaggio), this);
-    Label1->setGeometry(11, 17, 494, 13);
+    Label1 = new QLabel(qs(messaggio), Bevel1);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    Label1->setWordWrap(true);
+    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The advice is read without the missing-key report, which would recurse.
     const int chiave = livello == 2 ? kChiaveConsiglioStringa : kChiaveConsiglioDati;
-    Label2 = new QLabel(qs(caricaStringa(chiave)), this);
-    Label2->setGeometry(11, 38, 502, 32);
+    Label2 = new QLabel(qs(caricaStringa(chiave)), Bevel1);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setWordWrap(true);
+    auto* testi = new QVBoxLayout(Bevel1);
+    testi->setContentsMargins(6, 12, 6, 12);
+    testi->setSpacing(8);
+    testi->addWidget(Label1);
+    testi->addWidget(Label2);
+
     ButtonSegnala = new QPushButton(qs(caricaStringa(kChiaveSegnala)), this);
-    ButtonSegnala->setGeometry(130, 89, 165, 25);
+    ButtonSegnala->setMinimumWidth(kLarghezzaSegnala);
+    // Without a support mailbox set there is nobody to send the report to.
+    ButtonSegnala->setVisible(indirizzoImpostato(emailSupporto));
     ButtonOK = new QPushButton("OK", this);
-    ButtonOK->setGeometry(312, 89, 75, 25);
+    ButtonOK->setMinimumWidth(kLarghezzaOK);
     ButtonOK->setDefault(true);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(ButtonSegnala);
+    pulsanti->addWidget(ButtonOK);
+    pulsanti->addStretch();
+
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(5, 4, 4, 2);
+    l->addWidget(Bevel1);
+    l->addLayout(pulsanti);
+    Bevel1->setMinimumWidth(kLarghezzaTesti);
+    l->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(ButtonOK, ButtonSegnala);
     ButtonOK->setFocus();
     connect(ButtonOK, &QPushButton::clicked, this, [this] { done(1); });

@@ -166,15 +166,20 @@ const PulsanteVista kPulsantiVista[] = {
     {"ToolButtonCadZAda2", 879, 11517, Qt::Key_F9},   {"ToolButtonCadPrec2", 880, 30603, Qt::Key_F12},
 };
 
-// The desktop's standard keys of the commands that have one.
+// The desktop's standard keys of the commands that have one, and the key
+// each has on every desktop (some desktops give a standard key none).
 struct TastoStandard {
     const char* voce;
     QKeySequence::StandardKey tasto;
+    const char* sempre;
 };
 const TastoStandard kTastiStandard[] = {
-    {"MnFileNew", QKeySequence::New},       {"MnFileOpen", QKeySequence::Open},
-    {"MnFileSave", QKeySequence::Save},     {"MnFileSaveAs", QKeySequence::SaveAs},
-    {"MnFileExit", QKeySequence::Quit},     {"MnHelpSomm_1", QKeySequence::HelpContents},
+    {"MnFileNew", QKeySequence::New, "Ctrl+N"},
+    {"MnFileOpen", QKeySequence::Open, "Ctrl+O"},
+    {"MnFileSave", QKeySequence::Save, "Ctrl+S"},
+    {"MnFileSaveAs", QKeySequence::SaveAs, "Ctrl+Shift+S"},
+    {"MnFileExit", QKeySequence::Quit, "Ctrl+Q"},
+    {"MnHelpSomm_1", QKeySequence::HelpContents, "F1"},
 };
 
 // Captions of bars 0, 2, 3, 4, 5 and the categories of the customisation dialog.
@@ -545,7 +550,13 @@ void TQuarvo2::impostaComandi() {
         a->setData(p.tag);
         if (p.tasto != 0) a->setShortcut(QKeySequence(p.tasto));
     }
-    for (const auto& t : kTastiStandard) g.voce(t.voce)->setShortcut(QKeySequence(t.tasto));
+    for (const auto& t : kTastiStandard) {
+        QList<QKeySequence> tasti = QKeySequence::keyBindings(t.tasto);
+        const QKeySequence sempre(QString::fromLatin1(t.sempre));
+        tasti.removeAll(sempre);
+        tasti.prepend(sempre);
+        g.voce(t.voce)->setShortcuts(tasti);
+    }
     // F1 is shown beside the contents but taken by each window's own help
     // (a prompt or a tool window of the main window opens its own page).
     g.voce("MnHelpSomm_1")->setShortcutContext(Qt::WidgetShortcut);
@@ -756,7 +767,12 @@ void TQuarvo2::aggiornaPannello() {
     removeDockWidget(PanelLato);
     addDockWidget(pannelloADestra ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea, PanelLato);
     if (larghezzaPannello > 0) resizeDocks({PanelLato}, {larghezzaPannello}, Qt::Horizontal);
-    PanelLato->setVisible(pannelloVisibile != 0);
+    // The setting shows the panel when it has something to show: an empty one
+    // would only take room from the drawing.
+    const QWidget* contenuto = PanelLato->widget();
+    const bool conContenuto =
+        contenuto && !contenuto->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+    PanelLato->setVisible(pannelloVisibile != 0 && conContenuto);
 }
 
 void TQuarvo2::MnTBTemiW(const QAction* v) {

@@ -14,6 +14,9 @@
 #include "frame/gui/TQuarvo2.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "model/gui/TDlgElabSez.h"
+#include "model/gui/TDlgInputDatiSez.h"
+#include "model/gui/TDlgInputFerri.h"
 #include "platform/gui/BarraStato.h"
 #include "foundations/gui/Testo.h"
 #include "reports/OutSezRtfS.h"
@@ -122,7 +125,24 @@ void TQuarvo2::impostaTimerBackup(int intervalloMs) {
         TimerBackup->start(intervalloMs);
 }
 
+// An editor or a dialog that is open holds changes the user may still
+// cancel, and the job in memory may already carry them (the section and bar
+// editors work on the job's records): nothing is saved while one is open.
+bool TQuarvo2::modificaInCorso() const {
+    if (QApplication::activeModalWidget()) return true;
+    for (const QWidget* editore : {static_cast<const QWidget*>(DlgInputDatiSez),
+                                   static_cast<const QWidget*>(DlgElabSez), static_cast<const QWidget*>(DlgInputFerri)})
+        if (editore && editore->isVisible()) return true;
+    return false;
+}
+
 void TQuarvo2::TimerBackupTimer() {
+    // The save waits until the editor or dialog is closed (with OK or Cancel).
+    if (modificaInCorso()) {
+        TimerRinvioAutosave->start(kMsRinvioAutosave);
+        return;
+    }
+    TimerRinvioAutosave->stop();
     if (!controllaModificato()) return;
     StatusBar->impostaTesto(kPannelloSuggerimenti, qs(testoMessaggio(kChiaveAutosave)));
     StatusBar->repaint();

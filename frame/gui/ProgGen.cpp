@@ -4,7 +4,9 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "foundations/gui/BoxMessaggi.h"
@@ -60,6 +62,12 @@ bool ProgGen::finestraSalva(const ProgGenBase::RichiestaFile& r, std::string& sc
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     scelto = cpPercorso(dlg.selectedFiles().front());
     return true;
+}
+
+std::string ProgGen::cartellaDocumentiDesktop() {
+    const QString c = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (c.isEmpty() || !QFileInfo(c).isDir()) return {};
+    return cpPercorso(c) + "/";
 }
 
 ProgGenBase::StatoFinestra ProgGen::leggiStatoFinestra() const {

@@ -19,4 +19,6 @@ class ProgGen : public TFormOGL {
     void scriviStatoFinestra(const ProgGenBase::StatoFinestra& s);
     static bool lanciaProgramma(const std::string& programma, const std::vector<std::string>& argomenti);
     static bool apriNelDesktop(const std::string& percorso);
+    // The desktop's documents folder with its closing '/'; empty when it does not exist.
+    static std::string cartellaDocumentiDesktop();
 };

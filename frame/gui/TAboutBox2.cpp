@@ -15,6 +15,7 @@
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "frame/Edizione.h"
+#include "frame/gui/TFormSplash.h"
 #include "foundations/gui/Testo.h"
 
 namespace {
@@ -78,7 +79,15 @@ void TAboutBox2::FormShow() {
     const QDate data = QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date();
     LabelVers->setText(testoVersioneAbout(versioneProgramma, data.day(), data.month(), data.year()));
     LabelEMail->setText(qs(emailSupporto));
+    // Only the maker's addresses that are set are offered.
+    const bool web = indirizzoImpostato(hostWeb);
+    const bool posta = indirizzoImpostato(emailSupporto);
+    Label7->setVisible(web);
+    LabelURL->setVisible(web);
+    Label8->setVisible(posta);
+    LabelEMail->setVisible(posta);
     // A missing picture leaves the place empty.
+    registraImmagini();
     Image1->setPixmap(QPixmap(QString(":/bitmaps/%1.png").arg(rigaEdizione(edizione).splash)));
     evidenzia(nullptr);
 }

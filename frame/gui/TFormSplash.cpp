@@ -7,7 +7,18 @@
 #include "foundations/Globali.h"
 #include "frame/Edizione.h"
 
+// The program's pictures are compiled into the GUI library: a static
+// library's resources are registered by hand before the first use.
+void registraImmagini() {
+    static const bool registrate = [] {
+        Q_INIT_RESOURCE(immagini);
+        return true;
+    }();
+    (void)registrate;
+}
+
 TFormSplash::TFormSplash(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    registraImmagini();
     setFixedSize(301, 249);
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, 301, 249);

@@ -4,6 +4,9 @@
 
 class QLabel;
 
+// Registers the program's pictures (":/bitmaps/...") once.
+void registraImmagini();
+
 // Borderless splash picture shown for two seconds at start-up.
 class TFormSplash : public QWidget {
 public:

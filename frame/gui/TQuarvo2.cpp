@@ -166,7 +166,10 @@ void TQuarvo2::creaComponenti() {
     TimerBackup = new QTimer(this);
     TimerBanner = new QTimer(this);
     TimerBanner->setInterval(kMsTimerBanner);
+    TimerRinvioAutosave = new QTimer(this);
+    TimerRinvioAutosave->setSingleShot(true);
     connect(TimerBackup, &QTimer::timeout, this, [this] { TimerBackupTimer(); });
+    connect(TimerRinvioAutosave, &QTimer::timeout, this, [this] { TimerBackupTimer(); });
     connect(TimerBanner, &QTimer::timeout, this, [this] { TimerBannerTimer(); });
     connect(PaintBox1, &PaintBox::disegno, this, [this] { PaintBox1Paint(); });
     connect(PaintBox1, &PaintBox::ridimensionato, this, [this] { FormResize(); });
@@ -190,6 +193,11 @@ void TQuarvo2::registraCursori() {
     registraCursore(kCursorePan2, QCursor(Qt::ClosedHandCursor));
     registraCursore(kCursoreCroce, QCursor(Qt::CrossCursor));
     PaintBox1->setCursor(Qt::ArrowCursor);
+}
+
+void TQuarvo2::mostraAllAvvio() {
+    avvioMassimizzato = true;
+    show();
 }
 
 void TQuarvo2::showEvent(QShowEvent* e) {
@@ -389,7 +397,19 @@ bool TQuarvo2::dialogoSalva(const RichiestaFile& richiesta, std::string& scelto)
 }
 
 void TQuarvo2::impostaTitolo(const std::string& titolo) {
-    setWindowTitle(qs(titolo));
+    titoloLavoro = qs(titolo);
+    mostraModificato();
+}
+
+std::string TQuarvo2::cartellaDocumenti() const {
+    const std::string documenti = cartellaDocumentiDesktop();
+    return documenti.empty() ? ProgGenBase::cartellaDocumenti() : documenti;
+}
+
+// A job with unsaved changes is marked in the title: "*" before it.
+void TQuarvo2::mostraModificato() {
+    const QString titolo = modificato ? QStringLiteral("*") + titoloLavoro : titoloLavoro;
+    if (windowTitle() != titolo) setWindowTitle(titolo);
 }
 
 void TQuarvo2::ridisegna() {
@@ -397,7 +417,11 @@ void TQuarvo2::ridisegna() {
 }
 
 ProgGenBase::StatoFinestra TQuarvo2::statoFinestra() const {
-    return leggiStatoFinestra();
+    StatoFinestra s = leggiStatoFinestra();
+    // Until the start-up is over the window counts as maximised: a start
+    // without a state kept from the last run opens it so.
+    if (avvioMassimizzato && !avviato) s.stato = 2;
+    return s;
 }
 
 void TQuarvo2::applicaStatoFinestra(const StatoFinestra& s) {
@@ -420,6 +444,10 @@ bool TQuarvo2::avviaApplicazionePredefinita(const std::vector<std::string>& tipi
             return avviaProgramma(cp(c->programma), argomenti);
         }
     return false;
+}
+
+bool TQuarvo2::applicazionePerTipo(const std::string& tipoMime) const {
+    return applicazionePredefinita(qs(tipoMime)).has_value();
 }
 
 TDlgEditorRtf* TQuarvo2::editorRtf() {
@@ -459,6 +487,7 @@ void TQuarvo2::mostraNotizia(int chiave, int millisecondi) {
     // autosave or run their tick in the middle of the work around the notice
     // (a calculation holds its converted loads in the job meanwhile).
     const QSignalBlocker autosave(TimerBackup);
+    const QSignalBlocker rinvio(TimerRinvioAutosave);
     const QSignalBlocker banner(TimerBanner);
     quadroNotizie()->mostraMessaggio(chiave, millisecondi);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -39,6 +40,9 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     void adattaScena() override {}
 
     void FormShow();
+    // The first show of a run: maximised, unless the window state kept from
+    // the last run says otherwise.
+    void mostraAllAvvio();
 
     // --- commands ---
     // The item of that name (menu entry, tool button or menu), null when none.
@@ -94,7 +98,10 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     void PaintBox1MouseUp(Qt::MouseButton pulsante, Qt::KeyboardModifiers tasti, int x, int y);
     void CancCursor();
     void ShowHint(const QString& suggerimento);
+    // The autosave tick; while an editor or a dialog is open it waits and
+    // tries again every kMsRinvioAutosave.
     void TimerBackupTimer();
+    bool modificaInCorso() const;
     void TimerBannerTimer();
     void applicaStileBarre(int stile);
     // Restarts the autosave timer; 0 stops it.
@@ -116,12 +123,15 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     bool dialogoApri(const RichiestaFile& richiesta, std::string& scelto) override;
     bool dialogoSalva(const RichiestaFile& richiesta, std::string& scelto) override;
     void impostaTitolo(const std::string& titolo) override;
+    void mostraModificato() override;
+    std::string cartellaDocumenti() const override;
     void ridisegna() override;
     StatoFinestra statoFinestra() const override;
     void applicaStatoFinestra(const StatoFinestra& s) override;
     bool avviaProgramma(const std::string& programma, const std::vector<std::string>& argomenti) override;
     bool apriConDesktop(const std::string& percorso) override;
     bool avviaApplicazionePredefinita(const std::vector<std::string>& tipiMime) override;
+    bool applicazionePerTipo(const std::string& tipoMime) const override;
     void mostraNotizia(int chiave, int millisecondi) override;
     void nascondiNotizia() override;
     void chiudiProgramma() override;
@@ -162,6 +172,8 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     std::unique_ptr<GestoreBarre> BarreStrumenti;
     QTimer* TimerBackup = nullptr;
     QTimer* TimerBanner = nullptr;
+    // The autosave put off until the open editor or dialog closes.
+    QTimer* TimerRinvioAutosave = nullptr;
     QMenu* dxBarPopupMenu1 = nullptr;
 
     // Tool-bar layout kept while graphic editing hides the bars (empty: none).
@@ -171,6 +183,7 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
 
     static constexpr int kMsPausaAutosave = 2000;
     static constexpr int kMsTimerBanner = 50000;
+    static constexpr int kMsRinvioAutosave = 1000;
     // Ini file of the bar arrangement, in the ini folder.
     static constexpr const char* kFileIniBarre = "quarvobarre.ini";
 
@@ -186,6 +199,10 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     std::unique_ptr<FDC> dispositivo;
     TDlgQuadro* quadro = nullptr;  // child of the window
     TDlgEditorRtf* editorRelazioni = nullptr;  // child of the window
+    // The title without the mark of unsaved changes.
+    QString titoloLavoro;
+    // Shown by mostraAllAvvio: the window starts maximised.
+    bool avvioMassimizzato = false;
 
     void creaComponenti();
     void creaBarre();

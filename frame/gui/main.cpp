@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         // Test hook: close the main window by itself after a delay, cancelling
         // the settings dialogs of a first start.
         if (const char* ms = std::getenv("QUARVO_CHIUDI_DOPO_MS")) chiudiDopo(std::atoi(ms));
-        Quarvo2->show();
+        Quarvo2->mostraAllAvvio();
         Applicazione::exec();
     } catch (const std::exception& e) {
         mostraEccezione(e);

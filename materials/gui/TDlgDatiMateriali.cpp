@@ -96,6 +96,15 @@ void TDlgDatiMateriali::ButtonArcMatClick() {
     const QPoint posizione = pos();
     move(posizione.x(), kFuoriVista);
     gestisciArchivio(*datiMate->materiali, kNascondiPulsantiArchivio, this);
+    // A material renamed in the archive is the same material: the name
+    // chosen here and the one Cancel goes back to follow the rename (the job's
+    // own name has followed it in the archive already).
+    std::string scelto = cp(ComboBoxMatPli->currentText());
+    for (const auto& [vecchio, nuovo] : datiMate->materiali->rinominati) {
+        if (nomiUguali(scelto, vecchio)) scelto = nuovo;
+        if (nomiUguali(copiaDatiMate, vecchio)) copiaDatiMate = nuovo;
+    }
+    ComboBoxMatPli->setEditText(qs(scelto));
     riempiCombo(*datiMate->materiali, ComboBoxMatPli);
     move(posizione);
 }

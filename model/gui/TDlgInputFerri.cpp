@@ -128,6 +128,7 @@ void TDlgInputFerri::prepara(const ContestoEditore& contestoEditore, Ferri* barr
     copiaFerri = std::make_unique<Ferri>(barre->forma, barre->copriferroRegole, barre->diamMaggiori,
                                          barre->vediNumBarre, barre->vediDiametri, barre->vediCoordBarre);
     copiaFerri->copia(*barre);
+    copiaDiamMaggiori = barre->diamMaggiori ? *barre->diamMaggiori : 0;
     dialoghi = std::make_unique<DialoghiFerriQt>(parentWidget(), contesto.servizi);
     ferri->dialoghi = dialoghi.get();
 
@@ -161,7 +162,7 @@ void TDlgInputFerri::BitBtn(int tag) {
     if (!ferri || strumentoAttivo) return;
     salvaPosizioneDialogo(this);
     if (tag == kTagAnnullaModifiche) {
-        ferri->copia(*copiaFerri);
+        ripristina();
         contesto.ridisegna();
         return;
     }
@@ -184,17 +185,26 @@ void TDlgInputFerri::BitBtn(int tag) {
     activateWindow();
 }
 
+void TDlgInputFerri::ripristina() {
+    ferri->copia(*copiaFerri);
+    if (ferri->diamMaggiori) *ferri->diamMaggiori = copiaDiamMaggiori;
+}
+
+bool TDlgInputFerri::cambiato() const {
+    return !copiaFerri->uguale(*ferri) || (ferri->diamMaggiori && *ferri->diamMaggiori != copiaDiamMaggiori);
+}
+
 void TDlgInputFerri::ButtonOkClick() {
     if (!ferri || strumentoAttivo) return;
     // Bars left in the air are named; on No the editor stays open to move them.
     if (ferri->forma && !confermaBarreFuori(*ferri->forma, *ferri)) return;
-    if (!copiaFerri->uguale(*ferri)) contesto.segnaModificato();
+    if (cambiato()) contesto.segnaModificato();
     ferri->fineInput();
 }
 
 void TDlgInputFerri::ButtonCancelClick() {
     if (!ferri || strumentoAttivo) return;
-    ferri->copia(*copiaFerri);
+    ripristina();
     ferri->fineInput();
 }
 

@@ -15,8 +15,9 @@ class QPushButton;
 
 // Bar editor: a small modeless tool window beside the main window whose
 // buttons start the bar tools on the drawing. It keeps a backup of the bars
-// taken when editing starts: Cancel and "Annulla modifiche" restore it, and
-// OK marks the job modified only when the bars differ from it.
+// taken when editing starts, with the reinforcement rule that the side tools
+// set (larger diameters inside or outside): Cancel and "Annulla modifiche"
+// restore both, and OK marks the job modified only when either differs.
 class TDlgInputFerri : public QDialog {
   public:
     explicit TDlgInputFerri(QWidget* owner);
@@ -64,6 +65,8 @@ class TDlgInputFerri : public QDialog {
     ContestoEditore contesto;
     Ferri* ferri = nullptr;
     std::unique_ptr<Ferri> copiaFerri;
+    // The rule of the larger diameters when editing started.
+    int copiaDiamMaggiori = 0;
     std::unique_ptr<DialoghiFerriQt> dialoghi;
     // A tool is running (its own event loop is inside the click).
     bool strumentoAttivo = false;
@@ -78,6 +81,9 @@ class TDlgInputFerri : public QDialog {
     // The buttons with their tags.
     std::array<std::pair<QPushButton*, int>, kNumPulsanti> pulsanti() const;
     void abilitaComandiPrincipale(bool on);
+    // Bars and rule back as they were when editing started.
+    void ripristina();
+    bool cambiato() const;
 };
 
 // The shared bar editor, created by the program's entry point.

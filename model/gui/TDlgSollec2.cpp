@@ -211,8 +211,13 @@ void TDlgSollec2::creaControlli() {
     ButtonCancel = new QPushButton(this);
     ButtonHelp = new QPushButton(this);
     impostaPulsanti(ButtonOk, ButtonCancel, ButtonHelp);
-    ButtonOk->setAutoDefault(false);
-    ButtonCancel->setAutoDefault(false);
+    // Enter confirms a cell: no button of the dialog is pressed by it (the
+    // first one would delete the selected combinations).
+    for (QPushButton* b : {ButtonElSing, ButtonElTut, ButtonImpDaFile, ButtonImportDaCombi, ButtonCalcAutoACI, ButtonOk,
+                           ButtonCancel, ButtonHelp}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
 
     connect(ButtonOk, &QPushButton::clicked, this, &TDlgSollec2::ButtonOkClick);
     connect(ButtonCancel, &QPushButton::clicked, this, &TDlgSollec2::reject);
@@ -304,6 +309,10 @@ void TDlgSollec2::riempiGriglia(GrigliaStringhe* g, const DatiSoll& s) {
     }
     if (s.conTorsione)
         g->impostaCella(kColMt, 0, formato(americana ? kMarcaTorsioneAmericana : kMarcaTorsione, unita));
+    // A column the set does not have is not shown: nothing typed there would be kept.
+    g->setColumnHidden(kColTx, !s.conTaglio);
+    g->setColumnHidden(kColTy, !s.conTaglio);
+    g->setColumnHidden(kColMt, !s.conTorsione);
 
     g->clearContents();
     g->impostaNumRighe(s.numComb + kRigheLibere + 1);

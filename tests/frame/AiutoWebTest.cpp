@@ -36,7 +36,7 @@ struct Promemoria : ::testing::Test {
     std::string hostPrima = hostWeb;
     void SetUp() override {
         w.cartellaProgramma = t.percorso();
-        hostWeb = "www.quarvo.example";
+        hostWeb = "www.quarvo.it";
     }
     void TearDown() override { hostWeb = hostPrima; }
     std::string file() const { return w.cartellaProgramma + "Prec_agg" + w.estDati; }

@@ -224,7 +224,10 @@ TEST(DisegnoQuarvo2, SidePanelFollowsItsSettings) {
     RisponditoreTest r;
     FinestraProva w;
     w.avvia();
-    // The default settings show the panel on the right.
+    // The default settings show the panel on the right, when it has content.
+    new QLabel("Sezione", w.PanelLato->widget());
+    w.aggiornaPannello();
+    QApplication::processEvents();
     EXPECT_TRUE(w.PanelLato->isVisible());
     EXPECT_EQ(w.dockWidgetArea(w.PanelLato), Qt::RightDockWidgetArea);
     w.pannelloVisibile = 1;

@@ -147,6 +147,43 @@ TEST(ProgrammiEsterni, WithoutApplicationsTheCommandsSayWhy) {
     EXPECT_EQ(r.boxes[1].chiave, 29443);
 }
 
+// "Manuale stampabile in Pdf" with no program for PDF files on the desktop,
+// and "Calcolatrice..." with no calculator installed, say so in a box instead
+// of doing nothing; with one, they open it.
+TEST(ProgrammiEsterni, ManualAndCalculatorSayWhenNothingOpensThem) {
+    TestCartella t;
+    RisponditoreTest r;
+    DesktopProva d(t);
+    const char* pathPrima = std::getenv("PATH");
+    const std::string path = pathPrima ? pathPrima : "";
+    struct Ripristina {
+        std::string path;
+        ~Ripristina() { setenv("PATH", path.c_str(), 1); }
+    } ripristina{path};
+    fs::create_directories(t.file("bin"));
+    setenv("PATH", t.file("bin").c_str(), 1);
+    Finestra w;
+    w.premi("MnHelpUsoGuida");
+    w.premi("MnUtilCalc");
+    ASSERT_EQ(r.boxes.size(), 2u);
+    EXPECT_EQ(r.boxes[0].chiave, 31690);
+    EXPECT_NE(r.boxes[0].testo.find("man_qvo_pdf.pdf"), std::string::npos) << r.boxes[0].testo;
+    EXPECT_EQ(r.boxes[1].chiave, 31691);
+    EXPECT_TRUE(w.registro.empty());
+
+    r.boxes.clear();
+    d.applicazione("lettore", "dati/applications", "%f", "application/pdf;");
+    const std::string calcolatrice = t.file("bin/xcalc");
+    std::ofstream(calcolatrice) << "#!/bin/sh\necho \"xcalc $*\" >> '" << d.registro() << "'\n";
+    fs::permissions(calcolatrice, fs::perms::owner_all);
+    w.premi("MnHelpUsoGuida");
+    w.premi("MnUtilCalc");
+    EXPECT_TRUE(r.boxes.empty()) << (r.boxes.empty() ? "" : r.boxes.front().testo);
+    ASSERT_EQ(w.registro.size(), 1u);
+    EXPECT_EQ(w.registro[0].rfind("desktop:", 0), 0u) << w.registro[0];
+    EXPECT_NE(d.attendi("xcalc").find("xcalc"), std::string::npos);
+}
+
 // A program path typed in the settings is the program itself, started with an
 // argument list and never through a shell: spaces and shell characters in the
 // path are part of the name. A missing program, or one that cannot start, is

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -229,7 +230,7 @@ TEST(StradaFinestre, ToolButtonsHavePicturesAndFitTheWindow) {
 
     // A site that is set is offered.
     const std::string host = hostWeb;
-    hostWeb = "www.quarvo.example";
+    hostWeb = "www.quarvo.it";
     {
         FinestraProva s;
         EXPECT_TRUE(s.voce("ToolButtonWebHome")->isVisible());
@@ -243,7 +244,10 @@ TEST(StradaFinestre, ToolButtonsHavePicturesAndFitTheWindow) {
 TEST(StradaFinestre, HelpMenuOpensThePdfManual) {
     TestCartella t;
     RisponditoreTest r;
-    FinestraProva w;
+    // A desktop with a program for PDF files (the one without is in ProgrammiEsterni).
+    struct ConLettorePdf : FinestraProva {
+        bool applicazionePerTipo(const std::string& tipo) const override { return tipo == "application/pdf"; }
+    } w;
     w.avvia();
     w.premi("MnHelpUsoGuida");
     EXPECT_TRUE(r.boxes.empty()) << (r.boxes.empty() ? "" : r.boxes.front().testo);
@@ -313,6 +317,41 @@ TEST(StradaFinestre, TheLoadsEditorOpensAgainWhereItWasLeft) {
     EXPECT_EQ(FileIni(fileIni).leggiIntero("DLGSOLL", "width", -1), posto.width() + 8);
     for (int volta = 0; volta < 3; ++volta)
         EXPECT_EQ(apriSollecitazioni(w, [](QDialog*) {}), posto) << volta;
+    w.close();
+}
+
+// A window manager whose dialogs have a wider frame than the main window
+// (10 pixels on the sides and below, a title bar of 30): before a dialog is
+// mapped its frame is not known, and the main window's stands in for it;
+// once it was, its own is known, also after it is hidden again.
+struct CornicePropria {
+    static constexpr QMargins kDialogo{10, 30, 10, 10};
+    CornicePropria() {
+        impostaCorniceSimulata([](const QWidget* w) {
+            const bool dialogo = qobject_cast<const QDialog*>(w) != nullptr;
+            return dialogo && w->windowHandle() ? kDialogo : CorniceSimulata::kCornice;
+        });
+    }
+    ~CornicePropria() { impostaCorniceSimulata(nullptr); }
+};
+
+// "Sollecitazioni" opens again at exactly the size it had, however many
+// times, though its frame differs from the main window's.
+TEST(StradaFinestre, TheLoadsEditorKeepsItsSizeAcrossOpenings) {
+    TestCartella t;
+    RisponditoreTest r;
+    CornicePropria cornice;
+    FinestraSoll w;
+    w.avvia();
+    const QRect posto(200, 150, 700, 500);
+    apriSollecitazioni(w, [&](QDialog* d) { d->setGeometry(posto); });
+    for (int volta = 0; volta < 4; ++volta) {
+        const QRect vista = apriSollecitazioni(w, [](QDialog*) {});
+        EXPECT_EQ(vista.size(), posto.size()) << volta;
+        EXPECT_EQ(vista.topLeft(), posto.topLeft()) << volta;
+    }
+    EXPECT_EQ(FileIni(fileIni).leggiIntero("DLGSOLL", "heigh", -1), posto.height() + 40);
+    EXPECT_EQ(FileIni(fileIni).leggiIntero("DLGSOLL", "width", -1), posto.width() + 20);
     w.close();
 }
 

@@ -20,6 +20,7 @@
 #include "materials/gui/TDlgDatiMateriali.h"
 #include "materials/gui/TDlgMatCaSlTa.h"
 #include "materials/gui/TDlgNomeDescElem.h"
+#include "model/gui/DialoghiInput.h"
 #include "model/DatiOpzioni.h"
 #include "platform/gui/GrigliaStringhe.h"
 #include "reports/gui/TDlgOutTens.h"
@@ -229,6 +230,79 @@ TEST(ArchivioMaterialiStrada, AMaterialEditedByHandVerifiesWithTheEditedValues) 
         const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
         const std::string valori = formattaC("fck=%.2f; fcd=%.2f;", tensioneUtente(fck), fcdScritto);
         EXPECT_NE(rtf.find(valori), std::string::npos) << valori;
+    }
+}
+
+// The job's material renamed in the archive opened from the material choice:
+// the job follows the rename whether the choice is then accepted or
+// cancelled, the calculation finds the material, and the job opens again
+// with it.
+TEST(ArchivioMaterialiStrada, TheJobFollowsARenameOfItsMaterial) {
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Annulla");
+        TestCartella t;
+        MetodoSalvato metodo;
+        RisponditoreTest r;
+        r.rispostaPredefinita = Id::Yes;
+        FinestraProva w;
+        w.avvia();
+        w.datiOpzioni->norma = kNormaNTC2008;
+        metodoCalcolo = 1;
+        w.progettoBarre = 0;
+        w.progettoStaffe = 0;
+        w.tipoEditor = 0;
+        w.percorsoEditor.clear();
+        w.calcoloVero = true;
+        const std::string lavoro = t.file("Trave.qvo");
+        w.percorsoSalva = lavoro;
+        datiLavoroNuovo(w);
+        w.premi("MnFileSave");
+        ASSERT_EQ(w.fileLavoro, lavoro);
+        const std::string vecchio = w.datiMate->nomeMateriale;
+        const std::string nuovo = "C25/30 Travi";
+        QString mostrato;
+
+        Copione copione({
+            {di<TDlgDatiMateriali>, [](QWidget* d) { static_cast<TDlgDatiMateriali*>(d)->ButtonArcMat->click(); }},
+            {di<TDlgArchiviNew>,
+             [vecchio](QWidget* d) {
+                 auto* a = static_cast<TDlgArchiviNew*>(d);
+                 a->selezionaNomi({vecchio});
+                 a->ButtonModNome->click();
+             }},
+            {di<TDlgInputNome>,
+             [nuovo](QWidget* d) {
+                 auto* n = static_cast<TDlgInputNome*>(d);
+                 n->Edit1->setText(QString::fromStdString(nuovo));
+                 n->ButtonOk->click();
+             }},
+            {[nuovo](QWidget* d) { return grigliaHa(d, nuovo.c_str()); },
+             [](QWidget* d) { static_cast<TDlgArchiviNew*>(d)->ButtonChiudi->click(); }},
+            {di<TDlgDatiMateriali>,
+             [ok, &mostrato](QWidget* d) {
+                 auto* s = static_cast<TDlgDatiMateriali*>(d);
+                 mostrato = s->ComboBoxMatPli->currentText();
+                 (ok ? s->ButtonOk : s->ButtonCancel)->click();
+             }},
+        });
+        EXPECT_EQ(inputDatiMateriali(*w.datiMate, &w), ok ? 1 : 2);
+        ASSERT_TRUE(copione.finito()) << copione.eseguiti();
+        EXPECT_TRUE(r.mostrata(11408));
+        EXPECT_EQ(mostrato, QString::fromStdString(nuovo));
+        EXPECT_EQ(w.datiMate->nomeMateriale, nuovo);
+        ASSERT_NE(w.materiali->cercaMateriale(nuovo), nullptr);
+        EXPECT_TRUE(w.controllaModificato());
+
+        r.boxes.clear();
+        Copione risultati({{di<TDlgOutTens>, [](QWidget* d) { static_cast<QDialog*>(d)->accept(); }}});
+        EXPECT_EQ(w.eseguiCalcolo(), 1);
+        EXPECT_FALSE(r.mostrata(10386));
+
+        w.premi("MnFileSave");
+        w.chiudiLavoro();
+        w.apriLavoro(&lavoro);
+        ASSERT_EQ(w.fileLavoro, lavoro);
+        EXPECT_EQ(w.datiMate->nomeMateriale, nuovo);
     }
 }
 

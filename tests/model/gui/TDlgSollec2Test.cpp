@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/gui/GrigliaStringhe.h"
 #include "platform/gui/GruppoRadio.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/AttivaFinestra.h"
 
 namespace {
 
@@ -466,6 +468,60 @@ TEST(TDlgSollec2, HelpHasItsContext) {
     EXPECT_TRUE(dlg->ButtonCalcAutoACI->isHidden());
     dlg->ButtonHelp->click();
     EXPECT_EQ(p.prog.contesti, std::vector<int>{104});
+}
+
+// Enter confirms the cell being typed and presses no button: never "Elimina
+// selezionate", which at the next Enter would have deleted the rows.
+TEST(TDlgSollec2, EnterInACellPressesNoButton) {
+    Unita u(1, 0);
+    Prova p;
+    for (int i = 1; i <= 3; ++i) p.aggiungi(p.slu, i, 0, 0);
+    auto dlg = p.quattro();
+    dlg->show();
+    QApplication::processEvents();
+    for (QPushButton* b : dlg->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(b->isDefault()) << b->text().toStdString();
+        EXPECT_FALSE(b->autoDefault()) << b->text().toStdString();
+    }
+    // The user types a value in a cell and presses Enter, then Enter again.
+    ASSERT_TRUE(attivaFinestra(*dlg));
+    GrigliaStringhe* g = dlg->Griglia[0];
+    const QRect cella = g->visualItemRect(g->item(0, 3));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cella.center());
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    for (int volta = 0; volta < 3; ++volta) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_FALSE(p.r.mostrata(20130));
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(g->cella(1, 1), "1");
+    EXPECT_EQ(g->cella(3, 1), "7");
+    EXPECT_EQ(g->cella(1, 3), "3");
+    dlg->ButtonOk->click();
+    EXPECT_EQ(p.slu.numComb, 3);
+}
+
+// Every column of every grid that takes typing has its heading: the
+// serviceability sets show N, Mx and My only.
+TEST(TDlgSollec2, NoColumnWithoutAHeading) {
+    Prova p;
+    auto dlg = p.quattro();
+    dlg->show();
+    QApplication::processEvents();
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        GrigliaStringhe* g = dlg->Griglia[static_cast<std::size_t>(k)];
+        int visibili = 0;
+        for (int c = 1; c < g->columnCount(); ++c) {
+            if (g->isColumnHidden(c)) continue;
+            ++visibili;
+            EXPECT_FALSE(GrigliaStringhe::senzaMarcatura(g->cella(c, 0)).isEmpty()) << c;
+        }
+        EXPECT_EQ(visibili, k == 0 ? 6 : 3);
+    }
 }
 
 TEST(TDlgSollec2, KeepsItsWindowPlace) {
