@@ -327,8 +327,11 @@ double CalcSl::cercaResistenza(int i, double& theta, std::uint8_t& trovato) {
         }
     };
     if (inProgetto != 0) {
-        prova(false, 1.0);
-        prova(true, 1.0);
+        // The job's method first: the design stops on the factor the
+        // verification of its bars will find.
+        const bool deviata = metodoSL == 1;
+        prova(deviata, 1.0);
+        prova(!deviata, 1.0);
         prova(false, kNRitocco1);
         if (trovato == 0) tolleranza *= kFattoreTolleranza;
         raffina(false, kNRitocco1, kTentativiProgetto);

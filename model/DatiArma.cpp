@@ -1,5 +1,7 @@
 #include "model/DatiArma.h"
 
+#include <cmath>
+
 #include "foundations/Globali.h"
 #include "model/ControlloConteggio.h"
 
@@ -166,4 +168,8 @@ void DatiArma::valoriVersioniPrecedenti(int versione) {
         percStaffe = predefiniti.percStaffe;
         percPiegati = predefiniti.percPiegati;
     }
+}
+
+double passoStaffeInDecimi(double passo) {
+    return std::floor(passo * 10.0 + 1e-7) / 10.0;
 }

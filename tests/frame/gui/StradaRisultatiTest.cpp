@@ -198,7 +198,7 @@ TEST_F(StradaRisultati, AShearTheSectionCarriesIsShownSatisfied) {
     EXPECT_FALSE(ha(letta, "SLU Taglio", QColor(255, 0, 0)));
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_EQ(rtf.find("SLU Taglio: verifica non eseguita"), std::string::npos);
-    EXPECT_NE(rtf.find("VEd < min(VRsd, VRcd);"), std::string::npos);
+    EXPECT_NE(rtf.find("VEd <= min(VRsd, VRcd);"), std::string::npos);
     // The two bars of 20 mm at each edge satisfy the seismic rule of beams (the
     // job's code asks for it): performed, and said with the bars found.
     EXPECT_EQ(rtf.find("nei bordi: verifica non eseguita"), std::string::npos);
