@@ -600,6 +600,7 @@ TEST_F(OutSezRtfSSlTest, StrainTablesOfVerticesAndBars) {
         doc.pulisci();
         sistemaDiametri = c.sistema;
         RisulSez2 r = recordNeutro();
+        r.combFless = 1;  // the strains are those of the governing combination
         r.epsVertici[0] = -0.0035;
         r.epsBarre[1] = 0.0125;
         RelazioneSl rel(q);

@@ -132,4 +132,28 @@ TEST_F(StradaVerdetti, AllowableStressBeamMinimumIsTheCheckMade) {
     EXPECT_FALSE(contiene("fctm\x95" "bt")) << testo;
 }
 
+// A section without bars under a moment and no axial force: concrete that
+// takes no tension cannot balance a moment with no resultant, so no strain
+// plane resists it, by either method. The run says so, stores no failure
+// state (the constant-N search used to make one up: "Sezione tutta tesa",
+// eps_c = -32 per mille) and the report says that no resisting state exists.
+TEST_F(StradaVerdetti, ASectionWithoutBarsHasNoResistingStateInBending) {
+    w.datiOpzioni->elemCostr = 1;
+    w.ferri->numFerri = 0;
+    carichi(0, -5000);  // 5 t*m, bottom in tension
+    for (const int metodoSL : {0, 1}) {
+        SCOPED_TRACE(metodoSL);
+        w.metodoSL = metodoSL;
+        calcola(1, 0);
+        EXPECT_EQ(ris.esitoTensioni, 0);
+        EXPECT_EQ(ris.combFless, 0);
+        EXPECT_TRUE(r.mostrata(kChiaveEquilibrioImpossibile));
+        EXPECT_FALSE(contiene("Sezione tutta tesa")) << testo;
+        EXPECT_FALSE(contiene("Deformazione massima cls")) << testo;
+        EXPECT_FALSE(contiene("VERTICI SEZIONE")) << testo;
+        EXPECT_TRUE(contiene("Comb. n.ro 1: nessuno stato resistente")) << testo;
+        EXPECT_FALSE(contiene("VERIFICHE TUTTE POSITIVE")) << testo;
+    }
+}
+
 }  // namespace
