@@ -89,7 +89,8 @@ bool materialePresente(Quarvo2Base& w) {
 }
 
 // The limit-state run of the job: the verification of the bars as drawn, or
-// the design of the bars followed by a verification of the designed bars. Its result (0 failed,
+// the design of the bars followed, when the report asks for the table of the
+// combinations, by a verification of the designed bars. Its result (0 failed,
 // -1 a design that asks to resize the section), and the first combination
 // left without a resisting point (0 for none); what the run decided in scelta.
 int calcoloStatiLimite(Quarvo2Base& w, RisulSez2& risultati, bool progetto, int& primaNonRisolta,
@@ -104,9 +105,7 @@ int calcoloStatiLimite(Quarvo2Base& w, RisulSez2& risultati, bool progetto, int&
             r = calcolo.progettaArmatura();
             if (r != 0) {
                 w.segnaModificato();
-                // The results of a design are those of a verification of the
-                // designed bars by the job's method, with every combination.
-                calcolo._verificheNew(0, 1);
+                if (w.partiRelazione[7] != 0) calcolo._verificheNew(0, 1);
             }
         } else {
             r = calcolo._verificheNew(0, w.progettoStaffe);
