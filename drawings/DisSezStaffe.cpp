@@ -15,6 +15,7 @@
 #include "foundations/Matem.h"
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
+#include "model/DatiArma.h"
 #include "model/FormaSez.h"
 #include "model/GeometriaContorno.h"
 
@@ -66,10 +67,12 @@ void DisSez::etichetta(int chiaveNome, bool accumula, bool disegna, double x, do
     const std::string diametro = formatoMinimo(diamStaffe);
     char riga1[160], riga2[64];
     if (passoStaffe != 0.0) {
+        // The pitch in tenths, rounded down: a drawn pitch never exceeds the calculated one.
+        const std::string passo = formatoMinimo(passoStaffeInDecimi(passoStaffe));
         if (misure)
-            std::snprintf(riga1, sizeof riga1, "%s #%.0f/%.0f cm", nome.c_str(), misura, passoStaffe);
+            std::snprintf(riga1, sizeof riga1, "%s #%.0f/%s cm", nome.c_str(), misura, passo.c_str());
         else
-            std::snprintf(riga1, sizeof riga1, "%s @%s/%.0f cm", nome.c_str(), diametro.c_str(), passoStaffe);
+            std::snprintf(riga1, sizeof riga1, "%s @%s/%s cm", nome.c_str(), diametro.c_str(), passo.c_str());
     } else if (misure) {
         std::snprintf(riga1, sizeof riga1, "%s #%.0f", nome.c_str(), misura);
     } else {

@@ -106,6 +106,10 @@ bool CalcComm::dettagliSismici() const {
     return regoleDM96 || regoleNuove;
 }
 
+bool CalcComm::regoleSismicheTravi() const {
+    return dettagliSismici() && ::regoleSismicheTravi(tipoAnalisi, normSism, cir65);
+}
+
 void CalcComm::aggiornaElemCostr() {
     risultati->trave = elemCostr;
     if (norma > kSogliaNormeAmericane) return;

@@ -42,6 +42,11 @@ class CalcComm : public ParametriCalcComm {
     int latoSuperiore() const;
     // The detailing rules of seismic zones apply to this run.
     bool dettagliSismici() const;
+    // The seismic detailing of beams applies: seismic analysis of the job.
+    bool regoleSismicheTravi() const;
+    // The given stirrup pitch exceeds the largest admissible one; a pitch
+    // equal to it, to a floating-point hair, passes.
+    bool passoOltreLimite(double limite) const { return progettoStaffe == 0 && passoStaffe > limite + 1e-6; }
 
     // --- operations of the automatic bar design, built with it ---
     void numeroLegature();

@@ -136,7 +136,9 @@ void CalcComm::armaturaMinima() {
     const double ac = r.areaCls;
     double s = 0.0, m = 0.0;
     int nc = 0;
-    if (sismico && trave) {
+    // The seismic beam rules follow the job's seismic analysis, as the check does.
+    const bool traveSismica = trave && regoleSismicheTravi();
+    if (traveSismica) {
         const double fy = inMPaSI(materiale->fyk);
         if (fy > 0.0) s = 1.4 * ac / fy;
         if (tipoTrave == 1 && (normSism == 1 || normSism == 2 || normSism == 7)) s = std::max(0.002 * ac, s);
@@ -160,7 +162,6 @@ void CalcComm::armaturaMinima() {
     const double vSuFd = fd > 0.0 ? vMax / fd : 0.0;
 
     const int b = r.latoIniziale1, t = r.latoIniziale2;
-    const bool traveSismica = sismico && trave;
     const bool infDesignato = traveSismica || (elemCostr == 1 && sollSlu->conTaglio != 0);
     const bool infConTaglio = infDesignato && (posSez == 1 || posSez == 2) && flagArmInf != 0;
     const bool supDesignato = traveSismica;

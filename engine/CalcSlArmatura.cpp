@@ -128,7 +128,7 @@ int CalcSl::verifArmaTrave() {
 
 void verificaBarreBordiTrave(CalcSl& c) {
     RisulSez2& r = *c.risultati;
-    if (r.trave != 1 || c.norma >= kSogliaNormeAmericane || !c.dettagliSismici() || formaTonda(c.tipoForma))
+    if (r.trave != 1 || c.norma >= kSogliaNormeAmericane || !c.regoleSismicheTravi() || formaTonda(c.tipoForma))
         return;
     const auto n = static_cast<std::size_t>(std::max(*c.numFerri, 0));
     const BarreBordi b = contaBarreBordi(
@@ -292,8 +292,9 @@ bool CalcSl::comprMenoDiTesa() const {
 void CalcSl::verificaPercentualiTravi() {
     RisulSez2& r = *risultati;
     if (formaTonda(tipoForma) || !(r.areaCls > 0.0)) return;
-    const bool nuove = regoleNuove(normSism);
-    const bool vecchie = tipoAnalisi != 0 && normSism == 0 && cir65 != 0;
+    const bool sismica = regoleSismicheTravi();
+    const bool nuove = sismica && regoleNuove(normSism);
+    const bool vecchie = sismica && !nuove;
     if (*numFerri <= 0) {
         // No steel: the least ratio of the seismic rules is not met.
         if (nuove || vecchie) r.condDuttilita[1] = 0;

@@ -265,7 +265,7 @@ void CalcSl::calcStaffe_ACI() {
         passi[8] = formaTonda(f.tipoForma) ? f.base : r.lMin;
     }
     r.passoStaffe = minimoVettore(passi.data(), static_cast<int>(passi.size()));
-    if (progettoStaffe == 0 && r.passoStaffe < passoStaffe) r.esitoPassoStaffe = 0;
+    if (passoOltreLimite(r.passoStaffe)) r.esitoPassoStaffe = 0;
     if (r.passoStaffe > 0.0) r.asStaffe = nl * 100.0 * a1s / r.passoStaffe;
 }
 

@@ -343,7 +343,7 @@ static bool staffeNonProgettabili(const RisulSez2& r) {
 static void chiudiStaffe(CalcSl& c, std::array<double, 7>& s, double a1, int nl, double richiesta) {
     RisulSez2& r = *c.risultati;
     r.passoStaffe = std::min(*std::min_element(s.begin(), s.end()), kPassoMassimo);
-    if (c.progettoStaffe == 0 && r.passoStaffe < c.passoStaffe) r.esitoPassoStaffe = 0;
+    if (c.passoOltreLimite(r.passoStaffe)) r.esitoPassoStaffe = 0;
     const double passo = r.passoStaffe > 0.0 ? nl * 100.0 * a1 / r.passoStaffe : 0.0;
     r.asStaffe = std::max(passo, richiesta);
 }
@@ -415,7 +415,10 @@ void CalcSl::calcStaffe_NTC() {
     const double amin = *numFerri > 0 ? minimoVettore(areeFerri, *numFerri) : 0.0;
     std::array<double, 7> s;
     s.fill(kPassoLibero);
-    passiStaffeNTC(a1, nl, r.bw, r.dTaglio, r.hUtile, r.angoloTaglio, s);
+    // The least stirrup steel of beams grows with the web width: the width of
+    // the combination the stirrups are designed for, not the shear check's
+    // width, which for a shear across a corner is a short chord.
+    passiStaffeNTC(a1, nl, r.bwMinimoStaffe(), r.dTaglio, r.hUtile, r.angoloTaglio, s);
     const double smin = *std::min_element(s.begin(), s.end());
     const double richiesta = armaturaRichiesta(r, r.asStaffeTaglio, std::max(nl, kBracciStaffaChiusa));
     double sreq = richiesta > kArmaturaMinima ? nl * 100.0 * a1 / richiesta : kPassoLibero;
@@ -459,6 +462,14 @@ void CalcSl::calcStaffe_NTC() {
     s.fill(kPassoLibero);
     s[0] = r.passoStaffe;
     chiudiStaffe(*this, s, a1, nl, richiesta);
+    // The shear the adopted stirrups resist, at the combination that asks the
+    // most stirrup steel (the least ratio of all): what the verdict of the
+    // shear reads, as it reads the given stirrups' when they are verified.
+    if (progettoStaffe != 0 && insStaffe != 0 && insPiegati == 0 && r.combStaffe != 0 &&
+        r.asStaffeIntera > kArmaturaMinima && r.passoStaffe > 0.0) {
+        r.rappResTaglio = l / r.passoStaffe / r.asStaffeIntera;
+        r.vRsdStaffe = r.vSdStaffe * r.rappResTaglio;
+    }
 }
 
 void CalcSl::passiStaffeNTC(double a1, int nl, double bw, double d, double hUtile, double theta,

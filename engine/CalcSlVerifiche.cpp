@@ -216,13 +216,17 @@ bool CalcSl::verificaCombinazione(int i, bool& interrompi) {
                                           : std::atan2(std::fabs(tx), std::fabs(ty)) + angoloPrincipale;
     } else {
         ricerca = true;
+        // Without bars the concrete, which takes no tension, balances no
+        // moment without a compression: no strain plane resists it, and no
+        // search may make one up.
+        const bool senzaStatoResistente = *numFerri <= 0 && n >= 0.0;
         cotThetaMax = tipoAnalisi != 0 && codiceNTC(norma) && classDutt == 0 && opzioneB == 0 && posSez == 1
                           ? kCotThetaCritico
                           : kCotThetaMassimo;
         for (int passata = 1; passata <= 2; ++passata) {
             double theta = 0.0;
             std::uint8_t trovato = 0;
-            fattoreSic = cercaResistenza(i, theta, trovato);
+            fattoreSic = senzaStatoResistente ? 0.0 : cercaResistenza(i, theta, trovato);
             // In a design an unsolved combination or a vanishing factor stops
             // the run. In a verification the combination is recorded without a
             // factor and counted as not verified; a small factor is a result.
@@ -327,8 +331,11 @@ double CalcSl::cercaResistenza(int i, double& theta, std::uint8_t& trovato) {
         }
     };
     if (inProgetto != 0) {
-        prova(false, 1.0);
-        prova(true, 1.0);
+        // The job's method first: the design stops on the factor the
+        // verification of its bars will find.
+        const bool deviata = metodoSL == 1;
+        prova(deviata, 1.0);
+        prova(!deviata, 1.0);
         prova(false, kNRitocco1);
         if (trovato == 0) tolleranza *= kFattoreTolleranza;
         raffina(false, kNRitocco1, kTentativiProgetto);

@@ -420,7 +420,7 @@ int CalcTa::calcStaffe_() {
         aReq = std::max({aReq, aMin, at});
     }
     r.passoStaffe = *std::min_element(std::begin(s), std::end(s));
-    if (progettoStaffe == 0 && r.passoStaffe < passoStaffe) r.esitoPassoStaffe = 0;
+    if (passoOltreLimite(r.passoStaffe)) r.esitoPassoStaffe = 0;
     r.asStaffe = r.passoStaffe > 0.0 ? std::max(nl * 100.0 * a1 / r.passoStaffe, aReq) : aReq;
     return 1;
 }

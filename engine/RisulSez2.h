@@ -38,6 +38,15 @@ public:
     // with none, so a run pays only for the combinations it has.
     void dimensionaCombinazioni(int n);
 
+    // The web width of the least stirrup steel of beams: the width of the
+    // combination the stirrups were designed for; 0 (none found, the shape's
+    // own width is taken) when no combination needed shear steel.
+    double bwMinimoStaffe() const { return combStaffe != 0 ? bwStaffe : 0.0; }
+    // The stirrups and bent bars, given or adopted by the design, resist less
+    // shear than a combination asks: the least ratio of their resistance to
+    // the shear is below 1. A resistance equal to the action passes.
+    bool taglioArmaturaInsufficiente() const { return combStaffe != 0 && rappResTaglio < 1.0 - 1e-9; }
+
     // Writes "VettRisult.ris" in the folder: 0 when written; -1 when it could
     // not be created or written, which is said (10317) with its path.
     int scriviVettori(const std::string& cartella);

@@ -16,6 +16,15 @@ constexpr int kNormaNCh430 = 300;     // NCh 430 Of.2008
 // Every code above this number follows the American family of rules.
 constexpr int kSogliaNormeAmericane = 70;
 
+// The seismic detailing of beams (two edge bars of the seismic diameter, the
+// steel ratios of the seismic rules, the edge bars the design lays) belongs
+// to a job with seismic analysis whose seismic rules have it: the rules of
+// 2003 to 2018 (1, 2, 7) or the decree's with its circular (0 with cir65).
+inline bool regoleSismicheTravi(int tipoAnalisi, int normSism, int cir65) {
+    const bool nuove = normSism == 1 || normSism == 2 || normSism == 7;
+    return tipoAnalisi != 0 && (nuove || (normSism == 0 && cir65 != 0));
+}
+
 enum class FamigliaNormativa {
     DM96,         // code 0
     NTC2005,      // code 1

@@ -216,6 +216,11 @@ int eseguiCalcolo(Quarvo2Base& w) {
         w.nascondiNotizia();
         verificaFallita = r == 0;
         risultati->metodo = metodoCalcolo;
+        // A design of the bars that designed the stirrups too leaves the job
+        // with the pitch it adopted, as it leaves it with the bars: the
+        // drawing, the schedule and the next verification use it.
+        if (progetto && !verificaFallita && scelta.progettoStaffe == 1 && risultati->passoStaffe > 0.0)
+            w.datiArma->passoStaffe = passoStaffeInDecimi(risultati->passoStaffe);
         scelta.torsioneTrascurata = risultati->torsioneTrascurata;
         // A results file that could not be written is said by salvaDef (10317).
         if (!verificaFallita)

@@ -1,5 +1,6 @@
 #include "model/DatiArma.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -208,4 +209,8 @@ void DatiArma::valoriVersioniPrecedenti(int versione) {
         percStaffe = predefiniti.percStaffe;
         percPiegati = predefiniti.percPiegati;
     }
+}
+
+double passoStaffeInDecimi(double passo) {
+    return std::floor(passo * 10.0 + 1e-7) / 10.0;
 }

@@ -81,3 +81,8 @@ class DatiArma : public BaseFileDef, public ValoriArma {
 constexpr const char* kFileDefArma = "arma";
 constexpr std::int32_t kMarcatoreArma = 12345;
 constexpr std::int32_t kVersioneArma = 133;
+
+// A calculated stirrup pitch (cm) as the job and the drawing hold it: in
+// tenths of a centimetre, rounded down, so that it never passes the limit it
+// came from (a floating-point hair below a tenth is that tenth).
+double passoStaffeInDecimi(double passo);

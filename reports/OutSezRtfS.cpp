@@ -90,7 +90,7 @@ void OutSezRtfS::applicaCondizioniBordi() {
 bool OutSezRtfS::tutteSl() const {
     const RisulSez2& r = *risultati;
     return r.esitoTensioni > 0 && r.esitoArmLong > 0 && r.esitoTaglio >= kSogliaTaglioSl &&
-           r.esitoTorsione >= kSogliaTaglioSl && r.esitoArmTorsione >= kSogliaTaglioSl &&
+           !r.taglioArmaturaInsufficiente() && r.esitoTorsione >= kSogliaTaglioSl && r.esitoArmTorsione >= kSogliaTaglioSl &&
            r.esitoTaglioTorsione >= kSogliaTaglioSl && r.esitoTranciamento > 0 &&
            (!r.conArmInfTaglio || r.esitoArmInfTaglio > 0) && r.esitoInterasse == 1 &&
            r.esitoDiamStaffe > 0 && r.esitoNMax > 0 && r.esitoNTrazione > 0 && r.esitoSforzoSismico > 0 &&
@@ -112,8 +112,8 @@ bool OutSezRtfS::tutteTa() const {
 
 bool OutSezRtfS::nessunaSl() const {
     const RisulSez2& r = *risultati;
-    return r.esitoTensioni < 1 && r.esitoArmLong < 1 && r.esitoTaglio < kSogliaTaglioSl &&
-           r.esitoTorsione < kSogliaTaglioSl && r.esitoArmTorsione < kSogliaTaglioSl &&
+    return r.esitoTensioni < 1 && r.esitoArmLong < 1 &&
+           (r.esitoTaglio < kSogliaTaglioSl || r.taglioArmaturaInsufficiente()) && r.esitoTorsione < kSogliaTaglioSl && r.esitoArmTorsione < kSogliaTaglioSl &&
            r.esitoTaglioTorsione < kSogliaTaglioSl && r.esitoDiamStaffe < 1 && r.esitoNMax < 1 &&
            r.esitoNTrazione < 1 && r.esitoSforzoSismico < 1 && r.esitoSleClsRara < 1 && r.esitoSleClsQp < 1 &&
            r.esitoSleAccRara < 1 && r.esitoFessRara < 1 && r.esitoFessQp < 1 && r.esitoFessFreq < 1 &&

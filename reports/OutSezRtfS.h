@@ -182,6 +182,9 @@ class OutSezRtfS : public OutputBase {
     void bordiTrave(FileRtf& f);
     void armaturaPilastro(FileRtf& f, double afTot);
     bool regoleSismicheBordi() const;
+    void senzaStatoResistente(FileRtf& f);
+    // The seismic detailing of beams: seismic analysis of the job.
+    bool regoleSismicheTravi() const;
     virtual int verificaArmaturaAci(FileRtf& f, double afTot);
     virtual int verificaTaglio(FileRtf& f);
     virtual int verificaTaglioAci(FileRtf& f);

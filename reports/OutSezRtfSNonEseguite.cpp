@@ -129,7 +129,7 @@ bool OutSezRtfS::barreBordiApplicabili() const {
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     const int tipo = formaSez ? formaSez->tipoForma : 0;
     return r.metodo == kMetodoStatiLimite && norma < kSogliaNormeAmericane && r.trave != 0 &&
-           regoleSismicheBordi() && tipo != TipoForma::Circolare && tipo != TipoForma::CircolareCava;
+           regoleSismicheTravi() && tipo != TipoForma::Circolare && tipo != TipoForma::CircolareCava;
 }
 
 int OutSezRtfS::chiaveBarreBordi() const {

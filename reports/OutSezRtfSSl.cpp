@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -52,6 +53,9 @@ constexpr double kValoreSignificativo = 0.01;  // smaller actions count as absen
 constexpr double kBraccioTraslazione = 0.9;    // lever arm of the shift, as a share of d
 constexpr int kElementoPilastro = 0;
 constexpr double kEccIniziale = 1e6;
+// The factor the calculation stores for a combination without a resisting state.
+constexpr double kSicurezzaNonTrovata = -1e5;
+constexpr double kTolleranzaNonTrovata = 0.5;
 
 constexpr int kLarghezzaTabVertici = 50;
 constexpr int kLarghezzaTabBarre = 80;
@@ -68,10 +72,12 @@ void OutSezRtfS::outRelSl(FileRtf& f) {
     verdettoFinale(f);
     const auto& parti = lavoro.impostazioni->partiRelazione;
     const int tipo = formaSez ? formaSez->tipoForma : 0;
-    if (parti[ParteRelazione::TabellaVertici] && tipo != TipoForma::Circolare &&
+    // The strains of the governing combination; none without one.
+    const bool stato = risultati->combFless != 0;
+    if (stato && parti[ParteRelazione::TabellaVertici] && tipo != TipoForma::Circolare &&
         tipo != TipoForma::CircolareCava)
         tabellaVertici(f);
-    if (parti[ParteRelazione::TabellaBarre] && ferri && ferri->numFerri > 0) tabellaBarre(f);
+    if (stato && parti[ParteRelazione::TabellaBarre] && ferri && ferri->numFerri > 0) tabellaBarre(f);
 }
 
 // The verification blocks in their order; false when one of them ends the part.
@@ -90,6 +96,7 @@ bool OutSezRtfS::blocchiSl(FileRtf& f) {
         if (!(norma >= kPrimaNormaAci ? verificaFlessioneAci(f) : verificaFlessione(f))) return false;
         if (italiana) verificaDuttilita(f);
     }
+    senzaStatoResistente(f);
     if (r.combNMax != 0) {
         f.scrivi(2, "%s", msg(kMsgNMax).c_str());
         if (!(italiana ? verificaNMax(f) : verificaNMaxAci(f))) return false;
@@ -133,6 +140,24 @@ bool OutSezRtfS::blocchiSl(FileRtf& f) {
         if (esito) staffeAdottate(f);
     }
     return true;
+}
+
+// The combinations for which the calculation found no resisting state: said,
+// each with its number, and never with a strain plane.
+void OutSezRtfS::senzaStatoResistente(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    if (!vettoriLetti || r.esitoTensioni > 0) return;
+    const int n = std::min<int>(r.nComb, int(r.sicComb.size()));
+    bool titolo = false;
+    for (int i = 0; i < n; ++i) {
+        if (std::fabs(r.sicComb[static_cast<std::size_t>(i)] - kSicurezzaNonTrovata) > kTolleranzaNonTrovata) continue;
+        if (!titolo && r.combFless == 0) f.scrivi(2, "VERIFICA PRESSO-TENSOFLESSIONE");
+        titolo = true;
+        rigaRossa(f, 1,
+                  formattaC("Comb. n.ro %d: nessuno stato resistente, nessun piano di deformazione equilibra le "
+                            "azioni   *** VERIFICA NEGATIVA ***",
+                            i + 1));
+    }
 }
 
 int OutSezRtfS::verificaFlessione(FileRtf& f) {

@@ -4,6 +4,7 @@
 #include "engine/BarreBordi.h"
 #include "engine/RisulSez2.h"
 #include "foundations/FormatoNumeri.h"
+#include "foundations/Normativa.h"
 #include "foundations/Unita.h"
 #include "materials/MaterialeLavoro.h"
 #include "model/DatiLavoro.h"
@@ -81,6 +82,11 @@ void righeMinimeNtc(FileRtf& f, const RisulSez2& r, const char* const (&t)[3], d
 
 using namespace RigheSl;
 
+bool OutSezRtfS::regoleSismicheTravi() const {
+    return datiOpzioni &&
+           ::regoleSismicheTravi(datiOpzioni->tipoAnalisi, datiOpzioni->normSism, datiOpzioni->cir65);
+}
+
 bool OutSezRtfS::regoleSismicheBordi() const {
     if (!datiOpzioni) return false;
     const DatiOpzioni& o = *datiOpzioni;
@@ -96,7 +102,7 @@ int OutSezRtfS::verificaArmaturaLong(FileRtf& f, double afTot) {
         if (r.combFless != 0 && (senzaBarre || ((tensCMax >= 0 || tensCMin >= 0) && r.conArmMinima)))
             armaturaTrave(f, afTot);
         const int tipo = formaSez ? formaSez->tipoForma : 0;
-        if (regoleSismicheBordi() && tipo != TipoForma::Circolare && tipo != TipoForma::CircolareCava)
+        if (regoleSismicheTravi() && tipo != TipoForma::Circolare && tipo != TipoForma::CircolareCava)
             bordiTrave(f);
     } else {
         armaturaPilastro(f, afTot);

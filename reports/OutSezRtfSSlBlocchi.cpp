@@ -187,7 +187,8 @@ void OutSezRtfS::staffeAdottate(FileRtf& f) {
         return;
     }
     const double inserito = datiArma ? datiArma->passoStaffe : 0.0;
-    if (inserito <= r.passoStaffe) {
+    // The calculation's verdict on the given pitch.
+    if (r.esitoPassoStaffe != 0) {
         f.scrivi(2, "Passo inserito %.2f <= s min=%.2f     VERIFICA POSITIVA", inserito, r.passoStaffe);
     } else {
         f.testoRosso();

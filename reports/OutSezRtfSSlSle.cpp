@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/RisulSez2.h"
+#include "engine/TaglioComune.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Normativa.h"
@@ -343,22 +344,37 @@ void OutSezRtfS::areaStaffeTaglio(FileRtf& f, bool ntc) {
         astTg = den != 0 ? r.vSdStaffe * 100 / den : 0;
         f.scrivi(1, "da VEd=0.9\x95" "d\x95(Asw/s)\x95" "fydSt\x95" "cot(\xA5q)  si ottiene: Asw/s=%.2f cm\xB2/m", astTg);
     }
+    // The torsion steel is of one leg, each wall's; every leg of the closed
+    // stirrup carries it, over the shear steel of all legs.
+    const int bracciTors = std::max(r.nBracci, taglio::kBracciStaffaChiusa);
     if (r.combTorsione != 0) {
-        astTor = r.asTorsione;
         f.scrivi(1,
-                 ntc ? "Area staffe per torsione: Asw/s= TEd/(2\x95" "A\x95" "fydSt\x95" "cot(\xA5q))=%.2f cm\xB2/m"
-                     : "Area staffe per torsione: Asw=(Nb/2)\x95" "100\x95TSdu/2\x95Omega\x95" "fydSt=%.2f cm\xB2/m",
+                 ntc ? "Area staffe per torsione (un braccio): Ast/s= TEd/(2\x95" "A\x95" "fydSt\x95" "cot(\xA5q))=%.2f cm\xB2/m"
+                     : "Area staffe per torsione (un braccio): Ast/s= 100\x95TSdu/(2\x95Omega\x95" "fydSt)=%.2f cm\xB2/m",
+                 r.asTorsione);
+        astTor = bracciTors * r.asTorsione;
+        f.scrivi(1, "       per %d bracci: AstTor= %d\x95%.2f= %.2f cm\xB2/m", bracciTors, bracciTors, r.asTorsione,
                  astTor);
     }
     if (r.combTaglioTorsione != 0) {
-        astTgTor = ntc ? astTg + astTor : r.asTaglioTorsione;
+        astTgTor = r.asTaglioTorsione;
         f.scrivi(1,
-                 ntc ? "Area staffe per Tg e Tor: Asw= AstTg + AstTor=%.2f cm\xB2/m"
-                     : "Area staffe per Tg e Tor: Asw= VSdu/(fydSt\x95" "0.9\x95" "d) + AstTor=%.2f cm\xB2/m",
-                 astTgTor);
+                 ntc ? "Area staffe per Tg e Tor (Comb. n.ro %d): Asw= VEd/(fydSt\x95" "0.9\x95" "d\x95" "cot(\xA5q)) + %d\x95"
+                       "Ast/s=%.2f cm\xB2/m"
+                     : "Area staffe per Tg e Tor (Comb. n.ro %d): Asw= VSdu/(fydSt\x95" "0.9\x95" "d) + %d\x95"
+                       "Ast/s=%.2f cm\xB2/m",
+                 r.combTaglioTorsione, bracciTors, astTgTor);
     }
-    const double asw = std::max({astTg, astTor, astTgTor});
-    if (asw > kArmaturaMinima) f.scrivi(1, "       s= 100\x95Nb\x95" "A1s/Asw= %.2f cm", r.nBracci * 100 * a1 / asw);
+    // The shear steel the stirrups were designed for, as the calculation took it.
+    const double astTgCalcolo = r.combStaffe != 0 ? (ntc ? r.asStaffeTaglio : r.avS) : 0.0;
+    const double asw = std::max({astTgCalcolo, astTor, astTgTor});
+    if (asw > kArmaturaMinima) {
+        if (r.combTorsione != 0 && (r.combStaffe != 0 || r.combTaglioTorsione != 0))
+            f.scrivi(1, "       Asw= max(AstTg, AstTor, Asw Tg e Tor)= max(%.2f, %.2f, %.2f)= %.2f cm\xB2/m",
+                     astTgCalcolo, astTor, astTgTor, asw);
+        f.scrivi(1, "       s= 100\x95Nb\x95" "A1s/Asw= 100\x95%d\x95%.4f/%.2f= %.2f cm", r.nBracci, a1, asw,
+                 r.nBracci * 100 * a1 / asw);
+    }
 }
 
 int OutSezRtfS::passoStaffe(FileRtf& f) {
@@ -464,8 +480,10 @@ void OutSezRtfS::passoTraviNtc(FileRtf& f, double a1) {
     };
     const FormaSez* s = formaSez;
     const int forma = s ? s->tipoForma : 0;
-    if (r.bw > kProfonditaMinima) {
-        limiti("Area minima per le travi: Ast=0.15\x95" "bw = 0.15\x95%.2f = %.2f cm\xB2/m", r.bw, r.dTaglio);
+    const double bwMinimo = r.bwMinimoStaffe();
+    if (bwMinimo > kProfonditaMinima) {
+        limiti("Area minima per le travi: Ast=0.15\x95" "bw = 0.15\x95%.2f = %.2f cm\xB2/m", bwMinimo, r.dTaglio);
+        f.scrivi(1, "       (bw: larghezza d'anima della comb. n.ro %d, di progetto delle staffe)", r.combStaffe);
     } else if (s && (forma == TipoForma::Circolare || forma == TipoForma::CircolareCava)) {
         limiti("Area minina per le travi: Ast=0.15\x95" "bw = 0.15\x95%.2f = %.2f cm\xB2/m", 2 * s->base,
                2 * s->base - 4);
@@ -474,6 +492,7 @@ void OutSezRtfS::passoTraviNtc(FileRtf& f, double a1) {
                      forma == TipoForma::SezL || forma == TipoForma::TRovescia)) {
         limiti("Area minima per le travi: Ast=0.15\x95" "bw = 0.15\x95%.2f = %.2f cm\xB2/m", std::min(s->base, s->altezza),
                r.hUtile != 0 ? r.hUtile : s->altezza - 3);
+        f.scrivi(1, "       (bw: lato minore della sezione)");
     } else if (r.hUtile != 0) {
         f.scrivi(1, "Per le travi deve aversi : Ast>0.15\x95" "bw cm\xB2/m");
         f.scrivi(1, "Non \xE8 stato possibile calcolare bw. Aggiungere un piccolo momento in direzione del taglio");

@@ -169,17 +169,25 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
         return 0;
     }
     double aswS = 0;
-    if (scelta.progettoStaffe == 1) {
+    const bool staffe = datiArma && datiArma->insStaffe != 0, piegati = datiArma && datiArma->insPiegati != 0;
+    const double diam = datiArma ? datiArma->diamStaffe : 0;
+    if (scelta.progettoStaffe == 1 && staffe && !piegati && r.passoStaffe > 0) {
+        // The stirrups the design adopted, as the calculation checked them.
+        aswS = r.nBracci * 100.0 * areaDaDiametro(diam) / r.passoStaffe;
+        f.scrivi(1, "Staffe adottate: ");
+        f.scrivi(0, "Staffe a %.0f\xB0   1\xA5" "f%.0f a %d br. ogni %.2f cm  => Asw/s=%.2f cm\xB2/m", alfa, diam,
+                 r.nBracci, r.passoStaffe, aswS);
+        f.scrivi(1, "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, \xA5" "ac=%.4f, cot(\xA5q)=%.4f", vEd, umForzaBase, r.dTaglio,
+                 r.bw, r.alfaC, r.cotTeta);
+    } else if (scelta.progettoStaffe == 1) {
         aswS = r.aswProg;
-        if (datiOpzioni && datiOpzioni->elemCostr == kElementoTrave) aswS = std::max(aswS, 0.15 * r.bw);
+        if (datiOpzioni && datiOpzioni->elemCostr == kElementoTrave) aswS = std::max(aswS, 0.15 * r.bwMinimoStaffe());
         f.scrivi(1, "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, \xA5" "ac=%.4f, cot(\xA5q)=%.4f, Asw/s progettata=%.2f cm\xB2/m",
                  vEd, umForzaBase, r.dTaglio, r.bw, r.alfaC, r.cotTeta, aswS);
     } else {
-        const double diam = datiArma ? datiArma->diamStaffe : 0;
         const double passo = datiArma ? datiArma->passoStaffe : 0;
         aswS = passo > 0 ? r.nBracci * 100.0 * areaDaDiametro(diam) / passo : 0;
         f.scrivi(1, "Armatura da verificare: ");
-        const bool staffe = datiArma && datiArma->insStaffe != 0, piegati = datiArma && datiArma->insPiegati != 0;
         if (piegati)
             f.scrivi(0, "Piegati a %.0f\xB0   1\xA5" "f%.0f a ogni %.2f cm  => Asw/s=%.2f cm\xB2/m", alfa, diam, passo,
                      aswS);
@@ -199,16 +207,22 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
                                         std::sin(alfa * std::numbers::pi / 180.0) * kCentimetriPerMetro);
     f.scrivi(1, "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(%.0f\xB0) + cot(\xA5q))\x95sin(%.0f\xB0) = %.2f %s", alfa, alfa,
              vRsd, umForzaBase);
-    if (vEd >= std::min(vRcd, vRsd)) {
-        // The resistance of the given reinforcement is worked out here: when
-        // it falls short the report cannot call every check satisfied.
+    // The verdict is the calculation's: the least ratio of the reinforcement's
+    // resistance to the shear over the combinations (the strut failed above).
+    if (r.taglioArmaturaInsufficiente()) {
         tutteVerificate = 0;
+        if (r.combStaffe != 0 && r.combStaffe != r.combTaglio)
+            f.scrivi(1, "Comb. n.ro %d: VEd=%.2f %s;  VRsd=%.2f %s", r.combStaffe, forzaUtenteBase(r.vSdStaffe),
+                     umForzaBase, forzaUtenteBase(r.vRsdStaffe), umForzaBase);
         f.testoRosso();
-        f.scrivi(1, "VEd > min(VRsd, VRcd);   %.2f > min(%.2f, %.2f)    =>  ", vEd, vRcd, vRsd);
+        if (r.combStaffe != 0 && r.combStaffe != r.combTaglio)
+            f.scrivi(1, "VEd > VRsd    =>  ");
+        else
+            f.scrivi(1, "VEd > min(VRsd, VRcd);   %.2f > min(%.2f, %.2f)    =>  ", vEd, vRcd, vRsd);
         f.scrivi(0, "%s", msg(kMsgNegativa).c_str());
         f.testoNormale();
     } else {
-        f.scrivi(1, "VEd < min(VRsd, VRcd);   %.2f < min(%.2f, %.2f)    =>  VERIFICA POSITIVA", vEd, vRcd, vRsd);
+        f.scrivi(1, "VEd <= min(VRsd, VRcd);   %.2f <= min(%.2f, %.2f)    =>  VERIFICA POSITIVA", vEd, vRcd, vRsd);
     }
     return 1;
 }

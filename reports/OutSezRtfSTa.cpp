@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/RisulSez2.h"
+#include "engine/TaglioComune.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Unita.h"
@@ -136,30 +137,12 @@ void ScrittoreTa::armaturaTrave(double at) {
     const double area = r.areaCls;
     const int e = r.esitoArmLong;
     f.scrivi(2, "VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=%.2f cm\xB2;  Acls=%.2f cm\xB2)", at, area);
+    // The allowable-stress calculation checks the tensile steel of beams
+    // against 0.15 % of the concrete under every code: that check is written.
     if (e > 0) {
         if (e == kBeamPressoinflessa) {
-            if (ntc) {
-                f.scrivi(1, "Trave pressoinflessa (comb. %d): Aftesa=%.2f cm\xB2; 0.26\x95" "fctm\x95" "bt\x95" "d/fyk=%.2f cm\xB2",
-                         r.combAfTesa, r.afTesa, r.afMinTesa1);
-                f.scrivi(1, "Aftesa =%.2f cm\xB2;  0.0013\x95" "bt\x95" "d=%.2f cm\xB2", r.afTesa, r.afMinTesa2);
-                f.scrivi(1, "con: bt=%.2f cm; d=%.2f cm", r.bt, r.dUtile);
-                f.scrivi(1,
-                         "Aft max (comb. %d)=%.2f cm\xB2;  Af compressa max (comb. %d)=%.2f cm\xB2;  "
-                         "0.04\x95" "Acls=%.2f cm\xB2",
-                         r.combAfTesaMax, r.afTesaMax, r.combAfComprMax, r.afComprMax, kQuotaMaxArm * area);
-            } else {
-                f.scrivi(1, "Trave pressoinflessa (comb. %d): Aftesa=%.2f cm\xB2;  0.0015\x95" "AreaCls=%.2f cm\xB2",
-                         r.combAfTesa, r.afTesa, 0.0015 * area);
-            }
-        } else if (ntc) {
-            f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 > 0.26\x95" "fctm\x95" "bt\x95" "d/fyk=%.2f cm\xB2", r.combAfTesa,
-                     r.afTesa, r.afMinTesa1);
-            f.scrivi(1, "             : Aft=%.2f cm\xB2 > 0.0013\x95" "bt\x95" "d=%.2f cm\xB2", r.afTesa, r.afMinTesa2);
-            f.scrivi(1, "con: bt=%.2f cm; d=%.2f cm", r.bt, r.dUtile);
-            f.scrivi(1,
-                     "Aft max (comb. %d)=%.2f cm\xB2  e  Af compressa max (comb. %d)=%.2f cm\xB2  <  "
-                     "0.04\x95" "Acls=%.2f cm\xB2",
-                     r.combAfTesaMax, r.afTesaMax, r.combAfComprMax, r.afComprMax, kQuotaMaxArm * area);
+            f.scrivi(1, "Trave pressoinflessa (comb. %d): Aftesa=%.2f cm\xB2;  0.0015\x95" "AreaCls=%.2f cm\xB2",
+                     r.combAfTesa, r.afTesa, 0.0015 * area);
         } else {
             f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 > 0.0015\x95" "AreaCls=%.2f cm\xB2", r.combAfTesa,
                      r.afTesa, 0.0015 * area);
@@ -174,12 +157,6 @@ void ScrittoreTa::armaturaTrave(double at) {
         if (r.afComprMax != kAfComprAssente && r.afComprMax > kQuotaMaxArm * area)
             f.scrivi(1, "Armatura compressa (comb. %d): Afc=%.2f cm\xB2  > 0.04\x95" "Acls=%.2f cm\xB2", r.combAfComprMax,
                      r.afComprMax, kQuotaMaxArm * area);
-    } else if (ntc) {
-        if (r.afTesa < r.afMinTesa1)
-            f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 < 0.26\x95" "fctm\x95" "bt\x95" "d/fyk=%.2f cm\xB2", r.combAfTesa,
-                     r.afTesa, r.afMinTesa1);
-        if (r.afTesa < r.afMinTesa2) f.scrivi(1, "Aft=%.2f cm\xB2 < 0.0013\x95" "bt\x95" "d=%.2f cm\xB2", r.afTesa, r.afMinTesa2);
-        f.scrivi(1, "con: bt=%.2f cm; d=%.2f cm", r.bt, r.dUtile);
     } else {
         f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 < 0.0015\x95" "AreaCls=%.2f cm\xB2", r.combAfTesa, r.afTesa,
                  0.0015 * area);
@@ -402,17 +379,23 @@ void ScrittoreTa::staffe() {
             ast = astTaglio;
             scritta = true;
         }
+        // The torsion steel is of one leg, each wall's: every leg of the
+        // closed stirrup carries it, over the shear steel of all legs.
+        const int bracciTors = std::max(nb, taglio::kBracciStaffaChiusa);
         if (r.combTorsione != 0) {
-            f.scrivi(1, "Per la torsione: Ast''=(Nb/2)\x95" "100\x95Mt/2\x95\xA5W\x95\xA5sfs=%.2f cm\xB2/m", r.asTorsione);
-            ast = r.asTorsione;
+            f.scrivi(1, "Per la torsione (un braccio): Ast''=100\x95Mt/(2\x95\xA5W\x95\xA5sfs)=%.2f cm\xB2/m", r.asTorsione);
+            ast = bracciTors * r.asTorsione;
+            f.scrivi(1, "       per %d bracci: %d\x95" "Ast''=%.2f cm\xB2/m", bracciTors, bracciTors, ast);
             scritta = true;
         }
-        if (r.combTaglioTorsione != 0) {
-            ast = astTaglio + r.asTorsione;
-            f.scrivi(1, "       Tot.:     Ast  =Ast' + Ast''=%.2f cm\xB2/m", ast);
+        if (r.combTaglio != 0 && r.combTorsione != 0) {
+            ast = astTaglio + bracciTors * r.asTorsione;
+            f.scrivi(1, "       Tot.:     Ast  =Ast' + %d\x95" "Ast''=%.2f + %d\x95%.2f=%.2f cm\xB2/m", bracciTors, astTaglio,
+                     bracciTors, r.asTorsione, ast);
             scritta = true;
         }
-        if (scritta && ast > kAstMinima) f.scrivi(1, "       p= 100\x95Nb\x95" "A1s/Ast= %.2f cm", 100 * nb * a1 / ast);
+        if (scritta && ast > kAstMinima)
+            f.scrivi(1, "       p= 100\x95Nb\x95" "A1s/Ast= 100\x95%d\x95%.4f/%.2f= %.2f cm", nb, a1, ast, 100 * nb * a1 / ast);
     } else {
         f.scrivi(1, "Poiche' \xA5tmax=%.4f < \xA5tc0=%.4f %s si utilizza solo l'armatura minima.", tc(tauMax), tc(c0),
                  umTensione);

@@ -309,7 +309,7 @@ void TDlgOutTens::verificheSl() {
     riga(bordi && r.dueBarreBordi == 0 && r.esitoArmLong != kArmLongBordi, o.chiaveBarreBordi(), kRosso);
     riga(true, chiaveArmLong(r.esitoArmLong), kRosso);
     riga(r.esitoDiamStaffe < 1, 21141, kRosso);
-    riga(r.esitoTaglio < kSogliaTaglioSl, 21142, kRosso);
+    riga(r.esitoTaglio < kSogliaTaglioSl || r.taglioArmaturaInsufficiente(), 21142, kRosso);
     riga(r.esitoTorsione < kSogliaTaglioSl || r.esitoArmTorsione < kSogliaTaglioSl, 21143, kRosso);
     riga(pilastro && ntc && r.esitoInterasse != 1, 21185, kRosso);
     riga(pilastro && r.esitoTranciamento < 1, 21152, kRosso);
@@ -339,7 +339,9 @@ void TDlgOutTens::verificheSl() {
     riga((r.esitoNMax > 0 || r.esitoNTrazione > 0 || r.esitoSforzoSismico > 0) && flessione, 21134, kVerde);
     riga(r.esitoArmLong > 0 && flessione, 21155, kVerde);
     riga(bordi && r.dueBarreBordi != 0, o.chiaveBarreBordi(), kVerde);
-    riga(r.esitoTaglio >= kSogliaTaglioSl && r.esitoTaglioSenzaArm != 0 && r.combTaglio != 0, 21142, kVerde);
+    riga(r.esitoTaglio >= kSogliaTaglioSl && !r.taglioArmaturaInsufficiente() && r.esitoTaglioSenzaArm != 0 &&
+             r.combTaglio != 0,
+         21142, kVerde);
     riga(r.esitoTorsione >= kSogliaTaglioSl && r.esitoArmTorsione >= kSogliaTaglioSl && r.combTorsione != 0,
          21143, kVerde);
     tranciamentoVerificato();

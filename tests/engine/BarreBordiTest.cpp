@@ -80,8 +80,8 @@ std::string testo(const std::string& percorso) {
 
 // The verification of the 30 x 50 beam of the test job (three bars at the
 // top, three at the bottom, two at the sides, 4 cm from the faces) under NTC
-// 2018 with the seismic rules of beams, as the user runs it: the results file
-// and the report.
+// 2018 with the seismic rules of beams and seismic analysis, as the user runs
+// it: the results file and the report.
 struct BarreBordiCalcolo : ::testing::Test {
     TestCartella t;
     RisponditoreTest r;
@@ -96,6 +96,7 @@ struct BarreBordiCalcolo : ::testing::Test {
         w.datiOpzioni->norma = kNormaNTC2018;
         w.datiOpzioni->elemCostr = 1;
         w.datiOpzioni->normSism = 2;
+        w.datiOpzioni->tipoAnalisi = 1;
         w.datiArma->copriferro = 2.8;
         w.datiArma->diamStaffe = 8;
         DatiSoll& s = *w.sollSlu;
@@ -137,16 +138,21 @@ TEST_F(BarreBordiCalcolo, TwelveMillimetreBarsFailItWithWhatWasFound) {
 
 // Without the seismic rules of beams the check does not apply: nothing is
 // recorded, and neither the report nor the list of checks not performed names it.
+// So under the seismic rules of the code in a job without seismic analysis
+// (NTC 2018 7.4.6.2.1 details beams of seismic structures).
 TEST_F(BarreBordiCalcolo, WithoutSeismicRulesTheCheckIsNotListed) {
     for (int i = 0; i < w.ferri->numFerri; ++i) w.ferri->aree[static_cast<std::size_t>(i)] = area(12);
-    w.datiOpzioni->normSism = 0;
-    w.datiOpzioni->tipoAnalisi = 0;
-    const RisulSez2 ris = calcola();
-    EXPECT_EQ(ris.dueBarreBordi, 1);
-    EXPECT_NE(ris.esitoArmLong, -24);
-    const std::string rtf = relazione();
-    EXPECT_EQ(rtf.find("bordo superiore"), std::string::npos);
-    EXPECT_EQ(rtf.find("nei bordi"), std::string::npos);
+    for (const int normSism : {0, 2}) {
+        SCOPED_TRACE(normSism);
+        w.datiOpzioni->normSism = normSism;
+        w.datiOpzioni->tipoAnalisi = 0;
+        const RisulSez2 ris = calcola();
+        EXPECT_EQ(ris.dueBarreBordi, 1);
+        EXPECT_NE(ris.esitoArmLong, -24);
+        const std::string rtf = relazione();
+        EXPECT_EQ(rtf.find("bordo superiore"), std::string::npos);
+        EXPECT_EQ(rtf.find("nei bordi"), std::string::npos);
+    }
 }
 
 }  // namespace

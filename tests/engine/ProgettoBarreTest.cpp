@@ -233,9 +233,10 @@ TEST_F(ProgettoBarre, SeismicBeamMinimumOfTheFirstSides) {
     job.opzioni.elemCostr = 1;
     job.opzioni.normSism = kSismNTC2008;
     job.opzioni.norma = kNormaNTC2008;
+    job.opzioni.tipoAnalisi = 1;
     job.risultati.areaCls = 1500.0;
     auto c = costruisci();
-    ASSERT_TRUE(c->dettagliSismici());
+    ASSERT_TRUE(c->regoleSismicheTravi());
     ASSERT_EQ(job.risultati.trave, 1);
     c->armaturaMinima();
     const double s = 1.4 * 1500.0 / inMPaSI(job.mat.fyk);

@@ -173,16 +173,20 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
         {"codes 2, 3, designing a beam: at least 0.15 bw", 3,
          [](RisulSez2& r, Quarvo2Base& q) {
              q.progettoStaffe = 1;
-             r.aswProg = 2.0, r.alfaC = 1, r.cotTeta = 2.5, r.vRcd = 50000;
+             r.aswProg = 2.0, r.alfaC = 1, r.cotTeta = 2.5, r.vRcd = 50000, r.combStaffe = 2, r.bwStaffe = 30;
+             r.rappResTaglio = 1e6;  // no stirrups adopted: none compared
          },
          1,
          {"VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=2.5000, Asw/s progettata=4.50 cm\xB2/m|0",
           "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
           // 0.9 x 45 x 0.045 x 3913 x 2.5
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) = 17828.61 Kg|0",
-          "VEd < min(VRsd, VRcd);   12000.00 < min(50000.00, 17828.61)    =>  VERIFICA POSITIVA|0"}},
+          "VEd <= min(VRsd, VRcd);   12000.00 <= min(50000.00, 17828.61)    =>  VERIFICA POSITIVA|0"}},
         {"codes 2, 3, verifying the given stirrups", 3,
-         [](RisulSez2& r, Quarvo2Base&) { r.vEd = 45000, r.alfaC = 1, r.cotTeta = 2.5, r.vRcd = 50000; },
+         [](RisulSez2& r, Quarvo2Base&) {
+             r.vEd = 45000, r.alfaC = 1, r.cotTeta = 2.5, r.vRcd = 50000;
+             r.combStaffe = 2, r.rappResTaglio = 39829.49 / 45000;  // the calculation's least VRsd / VEd
+         },
          1,
          {"Armatura da verificare: Staffe a 90\xB0   1f8 a 2 br. ogni 10.00 cm  => Asw/s=10.05 cm\xB2/m|0",
           "VEd=45000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=2.5000|0",
@@ -200,11 +204,11 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
           "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(45\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
           // 0.9 x 45 x 0.10053 x 3913 x (1 + 1) x sin 45
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(45\xB0) + cot(q))\x95sin(45\xB0) = 22530.96 Kg|0",
-          "VEd < min(VRsd, VRcd);   12000.00 < min(50000.00, 22530.96)    =>  VERIFICA POSITIVA|0"}},
+          "VEd <= min(VRsd, VRcd);   12000.00 <= min(50000.00, 22530.96)    =>  VERIFICA POSITIVA|0"}},
         {"codes 2, 3, neither stirrups nor bent bars: nothing to verify with", 3,
          [](RisulSez2& r, Quarvo2Base& q) {
              q.datiArma->insStaffe = 0;
-             r.alfaC = 1, r.cotTeta = 1, r.vRcd = 50000;
+             r.alfaC = 1, r.cotTeta = 1, r.vRcd = 50000, r.combStaffe = 2, r.rappResTaglio = 0;
          },
          1,
          {"Armatura da verificare: |0", "VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=1.0000|0",
@@ -217,7 +221,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
              q.datiOpzioni->tipoAnalisi = 1, q.datiOpzioni->classDutt = 0, q.datiOpzioni->posSez = 1;
              q.datiOpzioni->tipoTrave = 0;
              r.aswProg = 5, r.alfaC = 1, r.cotTeta = 1, r.vRcd = 50000, r.vMax = 12000, r.vMin = -9000;
-             r.rappVminVmax = -0.75, r.vR1 = 20000;
+             r.rappVminVmax = -0.75, r.vR1 = 20000, r.combStaffe = 2, r.rappResTaglio = 7923.82 / 12000;
          },
          1,
          {"VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=1.0000, Asw/s progettata=5.00 cm\xB2/m|0",
@@ -320,14 +324,16 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearAndTorsionInteraction) {
               "TEd/TRcd + VEd/VRcd: non calcolabile (resistenza nulla)*** VERIFICA NEGATIVA ***|4");
 }
 
-// A shear block that finds the given stirrups short keeps the verdict from
-// "all satisfied", whatever the stored outcomes said.
+// Given stirrups short of the shear (the calculation's least ratio of their
+// resistance to the shear below 1) keep the verdict from "all satisfied",
+// though the strut check (esitoTaglio) passed.
 TEST_F(OutSezRtfSSlBlocchiTest, AShortShearResistanceKeepsTheVerdictFromAllSatisfied) {
     q.datiOpzioni->norma = 3;
     q.datiOpzioni->normSism = 0;
     RisulSez2 r = taglio();
     r.metodo = 1, r.trave = 1, r.esitoDiamStaffe = 1;
     r.vEd = 45000, r.alfaC = 1, r.cotTeta = 2.5, r.vRcd = 50000;  // VRsd 39829.49 kg
+    r.combStaffe = 2, r.rappResTaglio = 39829.49 / 45000;
     doc.pulisci();
     Blocchi rel(q);
     *rel.risultati = r;
@@ -569,13 +575,19 @@ TEST_F(OutSezRtfSSlBlocchiTest, PitchOfTheOlderCodes) {
     for (const char* s : {"Vcd= 0.60\x95" "fctd\x95" "bw\x95" "d\x95" "d=8100.00 Kg;   Vwd=VSdu-Vcd=1900.00 Kg|0",
                           "Essendo Vwd<0.5\x95VSdu si assume: Vwd=0.5\x95VSdu=5000.00 Kg|0",
                           "da Vwd=Asw\x95" "fydSt\x95" "0.9\x95" "d/s si ottiene: Asw/s=3.30 cm\xB2/m|0",
-                          "s= 100\x95Nb\x95" "A1s/Asw= 30.45 cm|0",
+                          "s= 100\x95Nb\x95" "A1s/Asw= 100\x95" "2\x95" "0.5027/3.30= 30.45 cm|0",
                           "Per le travi: Ast=0.10\x95(1+0.15\x95" "d/bw)\x95" "bw = 3.68 cm\xB2/m|0",
                           "s<= Nb\x95" "A1s/Ast= 27.36 cm|0", "s<= 0.8\x95h utile= 0.8\x95 45.00 = 36.00 cm|0",
                           "s<= 33 cm|0"})
         attese.push_back(s);
+    // The shear steel the calculation stored for the pitch.
+    const auto conAvS = [](double avS) {
+        RisulSez2 r = staffe();
+        r.avS = avS;
+        return r;
+    };
     int esito = 0;
-    EXPECT_EQ(scrivi(staffe(), &Blocchi::passoStaffe, &esito), attese);
+    EXPECT_EQ(scrivi(conAvS(500000.0 / 151470.0), &Blocchi::passoStaffe, &esito), attese);
     EXPECT_EQ(esito, 1);
 
     q.datiOpzioni->considFatica = 1;
@@ -583,9 +595,9 @@ TEST_F(OutSezRtfSSlBlocchiTest, PitchOfTheOlderCodes) {
     for (const char* s : {"Vcd=0 in quanto per la fatica si considerano solo le staffe|0",
                           "Vwd=VSdu-Vcd=10000.00 Kg|0",
                           "da Vwd=Asw\x95" "fydSt\x95" "0.9\x95" "d/s si ottiene: Asw/s=6.60 cm\xB2/m|0",
-                          "s= 100\x95Nb\x95" "A1s/Asw= 15.23 cm|0"})
+                          "s= 100\x95Nb\x95" "A1s/Asw= 100\x95" "2\x95" "0.5027/6.60= 15.23 cm|0"})
         attese.push_back(s);
-    const auto fatica = scrivi(staffe(), &Blocchi::passoStaffe);
+    const auto fatica = scrivi(conAvS(1000000.0 / 151470.0), &Blocchi::passoStaffe);
     EXPECT_EQ(std::vector<std::string>(fatica.begin(), fatica.begin() + 9), attese);
 
     // The calculation found no depth of its shear check: it applied no 0.8 d
@@ -615,7 +627,8 @@ TEST_F(OutSezRtfSSlBlocchiTest, PitchOfTheOlderCodes) {
 }
 
 // The beam limits of codes 2, 3 with the width and depth the calculation
-// used: those of its shear check, or the shape's when it found no width
+// used: the web width of the stirrup combination (not the shear check's,
+// which may be a chord across a corner), or the shape's when it found none
 // (a circle of radius r: bw = 2 r and h = 2 r - 4, the calculation's own;
 // the report printed h = 2 r - 3, a limit the pitch never had).
 TEST_F(OutSezRtfSSlBlocchiTest, PitchOfTheNtcCodesUsesTheCalculationsWidthAndDepth) {
@@ -627,15 +640,19 @@ TEST_F(OutSezRtfSSlBlocchiTest, PitchOfTheNtcCodesUsesTheCalculationsWidthAndDep
         std::vector<std::string> attese;
     };
     const Caso casi[] = {
-        {"the shear check's", TipoForma::Rettangolare, 30, 45,
-         {"Area minima per le travi: Ast=0.15\x95" "bw = 0.15\x95" "30.00 = 4.50 cm\xB2/m|0", "s= Nb\x95" "A1s/Ast= 22.34 cm|0",
-          "s= 0.8\x95h utile= 0.8\x95 45.00 = 36.00 cm|0", "s= 33 cm|0"}},
+        {"the stirrup combination's", TipoForma::Rettangolare, 30, 45,
+         {"Area staffe necessari al taglio (Comb. n.ro 1) (fydSt=3913.00 Kg/cm\xB2)|0",
+          "VEd=10000.00 Kg;  d=45.00 cm; bw=30.00 cm, cot(q)=2.5000|0",
+          "da VEd=0.9\x95" "d\x95(Asw/s)\x95" "fydSt\x95" "cot(q)  si ottiene: Asw/s=2.52 cm\xB2/m|0",
+          "Area minima per le travi: Ast=0.15\x95" "bw = 0.15\x95" "30.00 = 4.50 cm\xB2/m|0", "s= Nb\x95" "A1s/Ast= 22.34 cm|0",
+          "s= 0.8\x95h utile= 0.8\x95 45.00 = 36.00 cm|0",
+          "(bw: larghezza d'anima della comb. n.ro 1, di progetto delle staffe)|0", "s= 33 cm|0"}},
         {"a circle of radius 20", TipoForma::Circolare, 0, 0,
          {"Area minina per le travi: Ast=0.15\x95" "bw = 0.15\x95" "40.00 = 6.00 cm\xB2/m|0", "s= Nb\x95" "A1s/Ast= 16.76 cm|0",
           "s= 0.8\x95h utile= 0.8\x95 36.00 = 28.80 cm|0", "s= 33 cm|0"}},
         {"a rectangle 20 x 50 without effective depth", TipoForma::Rettangolare, 0, 0,
          {"Area minima per le travi: Ast=0.15\x95" "bw = 0.15\x95" "20.00 = 3.00 cm\xB2/m|0", "s= Nb\x95" "A1s/Ast= 33.51 cm|0",
-          "s= 0.8\x95h utile= 0.8\x95 47.00 = 37.60 cm|0", "s= 33 cm|0"}},
+          "s= 0.8\x95h utile= 0.8\x95 47.00 = 37.60 cm|0", "(bw: lato minore della sezione)|0", "s= 33 cm|0"}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -643,7 +660,8 @@ TEST_F(OutSezRtfSSlBlocchiTest, PitchOfTheNtcCodesUsesTheCalculationsWidthAndDep
         q.formaSez->base = 20;
         q.formaSez->altezza = 50;
         RisulSez2 r = staffe();
-        r.combStaffe = 0, r.bw = c.bw, r.dTaglio = c.d;
+        // The shear check's width, a chord, is not the one of the minimum.
+        r.combStaffe = c.bw > 0 ? 1 : 0, r.bwStaffe = c.bw, r.bw = 12, r.dTaglio = c.d;
         const auto lette = scrivi(r, &Blocchi::passoStaffeNtc);
         ASSERT_GE(lette.size(), 4u);
         EXPECT_EQ(lette[0], "VERIFICHE PASSO STAFFE. a 90\xB0 (N.ro bracci: Nb=2, Area sing.: A1s=0.5027 cm\xB2)|0");

@@ -482,7 +482,7 @@ TEST_F(OutSezRtfSSlTest, ShortBlocksOfTheLimitStatePart) {
          3,
          {"Passo inserito 25.00 <= s min=25.00     VERIFICA POSITIVA|0"}},
         {"inserted pitch beyond the admissible one",
-         [](RisulSez2& r) { r.passoStaffe = 20; },
+         [](RisulSez2& r) { r.passoStaffe = 20, r.esitoPassoStaffe = 0; },
          1,
          {"Passo inserito 25.00 > s min=20.00   *** VERIFICA NEGATIVA ***|4"}},
     };
@@ -525,6 +525,7 @@ TEST_F(OutSezRtfSSlTest, GivenStirrupsInBarSizesAreCheckedNotAdopted) {
         sistemaDiametri = c.sistema;
         RisulSez2 r = recordNeutro();
         r.passoStaffe = c.passo;
+        r.esitoPassoStaffe = c.progetto == 0 && c.passo < 25 ? 0 : 1;  // the calculation's verdict
         q.datiOpzioni->norma = 3;
         q.datiOpzioni->normSism = 0;
         q.datiArma->passoStaffe = 25;
@@ -599,6 +600,7 @@ TEST_F(OutSezRtfSSlTest, StrainTablesOfVerticesAndBars) {
         doc.pulisci();
         sistemaDiametri = c.sistema;
         RisulSez2 r = recordNeutro();
+        r.combFless = 1;  // the strains are those of the governing combination
         r.epsVertici[0] = -0.0035;
         r.epsBarre[1] = 0.0125;
         RelazioneSl rel(q);
@@ -884,6 +886,7 @@ TEST_F(OutSezRtfSSlTest, BeamWithoutBarsFailsTheSteelChecksOnTheCalculationRoad)
         w.ferri->numFerri = 0;
         w.datiOpzioni->norma = norma;
         w.datiOpzioni->elemCostr = 1;
+        w.datiOpzioni->tipoAnalisi = 1;  // the edge bars of seismic beams apply
         DatiSoll& s = *w.sollSlu;
         s.numComb = 1;
         s.n[0] = 50000;  // kg, compression positive
@@ -1094,21 +1097,22 @@ TEST_F(OutSezRtfSSlTest, CompressedBeamPrintsOnlyTheEdgeBars) {
 // The edge bars of a seismic beam: the block says what the calculation found,
 // satisfied with the bars along each edge (14 mm under codes 2 and 3, 12 mm
 // under the others) or failed, and the check is never among those not carried
-// out. Without the seismic rules, or for a round section or a column, there is
-// no such check and nothing names it.
+// out. Without the seismic rules or the job's seismic analysis, or for a round
+// section or a column, there is no such check and nothing names it.
 TEST_F(OutSezRtfSSlTest, EdgeBarsOfASeismicBeamAreReportedWhereTheyApply) {
     const struct {
         const char* nome;
-        int norma, normSism, trave, tipoForma;
+        int norma, normSism, analisi, trave, tipoForma;
         std::uint8_t dueBarre;
         int chiave;  // 0: not listed as not carried out
     } casi[] = {
-        {"NTC seismic beam", 3, 2, 1, TipoForma::Rettangolare, 1, 21136},
-        {"older seismic rules, 12 mm", 1, 1, 1, TipoForma::Rettangolare, 1, 21135},
-        {"no seismic rules", 3, 0, 1, TipoForma::Rettangolare, 1, 0},
-        {"column", 3, 2, 0, TipoForma::Rettangolare, 1, 0},
-        {"circle", 3, 2, 1, TipoForma::Circolare, 1, 0},
-        {"bars missing: found missing", 3, 2, 1, TipoForma::Rettangolare, 0, 21136},
+        {"NTC seismic beam", 3, 2, 1, 1, TipoForma::Rettangolare, 1, 21136},
+        {"older seismic rules, 12 mm", 1, 1, 1, 1, TipoForma::Rettangolare, 1, 21135},
+        {"no seismic rules", 3, 0, 0, 1, TipoForma::Rettangolare, 1, 0},
+        {"NTC beam without seismic analysis", 3, 2, 0, 1, TipoForma::Rettangolare, 1, 0},
+        {"column", 3, 2, 1, 0, TipoForma::Rettangolare, 1, 0},
+        {"circle", 3, 2, 1, 1, TipoForma::Circolare, 1, 0},
+        {"bars missing: found missing", 3, 2, 1, 1, TipoForma::Rettangolare, 0, 21136},
     };
     // Two bars of 16 mm at each edge, as the calculation found them when it passed.
     q.ferri->numFerri = 4;
@@ -1120,6 +1124,7 @@ TEST_F(OutSezRtfSSlTest, EdgeBarsOfASeismicBeamAreReportedWhereTheyApply) {
         doc.pulisci();
         q.datiOpzioni->norma = c.norma;
         q.datiOpzioni->normSism = c.normSism;
+        q.datiOpzioni->tipoAnalisi = c.analisi;
         q.formaSez->tipoForma = c.tipoForma;
         RisulSez2 r;
         r.metodo = 1, r.trave = c.trave, r.combFless = 1, r.areaCls = 1500, r.esitoArmLong = 1;

@@ -307,8 +307,9 @@ TEST_F(OutSezRtfSTaTest, TorsionFailuresEndThePart) {
 }
 
 // The stirrups when tau exceeds tau_c0 with shear and torsion: Ast' =
-// 8800 / 2200 = 4 cm2/m, Ast'' = 2 cm2/m, the total 6 and the pitch
-// 100 * 2 * 0.5027 / 6 = 16.76 cm; the beam pitches of an end section under
+// 8800 / 2200 = 4 cm2/m for all legs, Ast'' = 2 cm2/m for each of the two
+// legs of the closed stirrup, the total 4 + 2 x 2 = 8 and the pitch
+// 100 * 2 * 0.5027 / 8 = 12.57 cm (the calculation's own); the beam pitches of an end section under
 // the strict seismic rules and the torsion minimum 0.15 * 25 = 3.75 cm2/m.
 TEST_F(OutSezRtfSTaTest, StirrupPitchLines) {
     q.datiOpzioni->posSez = 2;
@@ -333,9 +334,10 @@ TEST_F(OutSezRtfSTaTest, StirrupPitchLines) {
     const std::vector<std::string> atteso{
         "Poiche' \xA5tmax=10.0000 > \xA5tc0=6.0000:",
         "Per il taglio: Ast'=Scorr/\xA5sfs amm.=4.00 cm\xB2/m",
-        "Per la torsione: Ast''=(Nb/2)\x95" "100\x95Mt/2\x95\xA5W\x95\xA5sfs=2.00 cm\xB2/m",
-        "Tot.:     Ast  =Ast' + Ast''=6.00 cm\xB2/m",
-        "p= 100\x95Nb\x95" "A1s/Ast= 16.76 cm",
+        "Per la torsione (un braccio): Ast''=100\x95Mt/(2\x95\xA5W\x95\xA5sfs)=2.00 cm\xB2/m",
+        "per 2 bracci: 2\x95" "Ast''=4.00 cm\xB2/m",
+        "Tot.:     Ast  =Ast' + 2\x95" "Ast''=4.00 + 2\x95" "2.00=8.00 cm\xB2/m",
+        "p= 100\x95Nb\x95" "A1s/Ast= 100\x95" "2\x95" "0.5027/8.00= 12.57 cm",
         "Per le travi: Ast2>= 0.1 \x95 \xA5" "b* = 4.00 cm\xB2/m",
         "p= 100\x95Nb\x95" "A1s/Ast2= 25.13 cm",
         "p= 0.8\x95h utile= 0.8\x95" "46.00 = 36.80 cm",

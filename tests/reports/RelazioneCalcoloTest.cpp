@@ -127,11 +127,12 @@ std::string leggiFile(const std::string& percorso) {
 // verified through the calculation command with every report part chosen.
 class RelazioneCalcolo : public ::testing::Test {
   protected:
-    void calcola(double n, double mx, double my) {
+    void calcola(double n, double mx, double my, int analisiSismica = 0) {
         r.rispostaPredefinita = Id::No;  // do not open the results afterwards
         metodoCalcolo = 1;
         Quarvo2Base w;
         preparaLavoroTrave(w, t.percorso());
+        w.datiOpzioni->tipoAnalisi = analisiSismica;
         DatiSoll& s = *w.sollSlu;
         s.numComb = 1;
         s.n[0] = n;    // kg, compression positive
@@ -200,12 +201,15 @@ TEST_F(RelazioneCalcolo, StrainTablesKeepTheirColumnWidths) {
     }
 }
 
-// The job is a beam under the seismic rules of NTC 2018 (the defaults): the
-// run looks for two bars of 14 mm along each edge and the report says what
-// it found (three bars of 16 mm at the top and three at the bottom), in its
-// block; the check is not among those not carried out.
+// The job is a beam under the seismic rules of NTC 2018 (the defaults) with
+// seismic analysis: the run looks for two bars of 14 mm along each edge and
+// the report says what it found (three bars of 16 mm at the top and three at
+// the bottom), in its block; the check is not among those not carried out.
+// Without seismic analysis the rule does not apply and no block names it.
 TEST_F(RelazioneCalcolo, EdgeBarsAreCheckedOnTheRealRoad) {
     calcola(20000, 8000, 0);
+    EXPECT_EQ(testoLetto(rtf("Relaz.rtf")).find("NEI BORDI SUPERIORE ED INFERIORE"), std::string::npos);
+    calcola(20000, 8000, 0, 1);
     ASSERT_EQ(l.datiOpzioni->elemCostr, 1);
     ASSERT_EQ(l.datiOpzioni->normSism, 7);
     const std::string relazione = testoLetto(rtf("Relaz.rtf"));

@@ -157,7 +157,7 @@ TEST_F(StradaRelazioneSl, TorsionInteractionAndServiceabilityCarryTheResults) {
 TEST_F(StradaRelazioneSl, EveryCheckReportedAndSatisfiedIsAllPositive) {
     calcola(15000, 0, 10, 0);
     ASSERT_EQ(ris.combTaglio, 1);
-    EXPECT_TRUE(contiene("VEd < min(VRsd, VRcd)")) << testo;
+    EXPECT_TRUE(contiene("VEd <= min(VRsd, VRcd)")) << testo;
     EXPECT_TRUE(contiene("VERIFICHE S.L.E.: TENSIONI"));
     EXPECT_TRUE(contiene("VERIFICHE S.L.E.: FESSURAZIONE"));
     EXPECT_TRUE(contiene(formattaC("Passo inserito 10.00 <= s min=%.2f     VERIFICA POSITIVA", ris.passoStaffe)));

@@ -184,6 +184,7 @@ TEST_F(StradaRisultati, AfterTheCalculationTheResultsComeFirstThenTheReport) {
 TEST_F(StradaRisultati, AShearTheSectionCarriesIsShownSatisfied) {
     w.sollSlu->ty[0] = 10000;  // kg
     w.datiArma->passoStaffe = 10.0;
+    w.datiOpzioni->tipoAnalisi = 1;  // seismic analysis: the edge bars of beams apply
     r.rispostaPredefinita = Id::Yes;
     Finestra letta;
     leggiFinestraRisultati(letta, w, r);
@@ -198,7 +199,7 @@ TEST_F(StradaRisultati, AShearTheSectionCarriesIsShownSatisfied) {
     EXPECT_FALSE(ha(letta, "SLU Taglio", QColor(255, 0, 0)));
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_EQ(rtf.find("SLU Taglio: verifica non eseguita"), std::string::npos);
-    EXPECT_NE(rtf.find("VEd < min(VRsd, VRcd);"), std::string::npos);
+    EXPECT_NE(rtf.find("VEd <= min(VRsd, VRcd);"), std::string::npos);
     // The two bars of 20 mm at each edge satisfy the seismic rule of beams (the
     // job's code asks for it): performed, and said with the bars found.
     EXPECT_EQ(rtf.find("nei bordi: verifica non eseguita"), std::string::npos);
@@ -248,7 +249,9 @@ TEST_F(StradaRisultati, ServiceabilityOutcomesReachTheWindow) {
         EXPECT_FALSE(ha(letta, riga, Qt::black));
     }
     EXPECT_TRUE(ha(letta, "SLU Taglio", QColor(255, 0, 0)));              // the fixture's 500 t
-    EXPECT_TRUE(ha(letta, "Almeno 2 Fi >= 14 nei bordi", verde));  // performed: two bars at each edge
+    // A job without seismic analysis: the seismic edge-bar rule of beams does not apply.
+    EXPECT_FALSE(ha(letta, "Almeno 2 Fi >= 14 nei bordi", verde));
+    EXPECT_FALSE(ha(letta, "Almeno 2 Fi >= 14 nei bordi", QColor(255, 0, 0)));
 
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_EQ(rtf.find("SLE Tensioni cls: verifica non eseguita"), std::string::npos);
@@ -559,4 +562,30 @@ TEST_F(StradaRisultati, ShearBlockSaysTheDirectionOfAnInclinedDepth) {
     char atteso[64];
     std::snprintf(atteso, sizeof atteso, "h=%.2f cm (lungo y: 60.00 cm)", letti.hTaglio);
     EXPECT_NE(rtf.substr(riga, 200).find(atteso), std::string::npos) << rtf.substr(riga, 200);
+}
+
+// The section under 30 t of shear with its 8 mm stirrups at 25 cm: they
+// resist VRsd = 0.9 d (Asw/s) fyd cot(theta) = 0.9 x 56 x 0.0402 x 3990 x 2.5
+// = some 20 t (NTC 2018 4.1.2.3.5.2), less than the action. The calculation
+// stores that verdict once: the results window shows the shear in red and the
+// report's shear block is red, never green in one and red in the other.
+TEST_F(StradaRisultati, AShearBeyondTheStirrupsIsOneVerdictInWindowAndReport) {
+    w.sollSlu->ty[0] = 30000;  // kg
+    r.rispostaPredefinita = Id::Yes;
+    Finestra letta;
+    leggiFinestraRisultati(letta, w, r);
+    ASSERT_EQ(w.eseguiCalcolo(), 1);
+    ASSERT_TRUE(letta.mostrata);
+    RisulSez2 letti;
+    ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_GT(letti.vRsdStaffe, 0.0);
+    EXPECT_LT(letti.vRsdStaffe, 30000.0);
+    EXPECT_NEAR(letti.rappResTaglio, letti.vRsdStaffe / 30000.0, 1e-9);
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    EXPECT_TRUE(ha(letta, "SLU Taglio", rosso));
+    EXPECT_FALSE(ha(letta, "SLU Taglio", verde));
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rtf.find("VEd > min(VRsd, VRcd);"), std::string::npos);
+    EXPECT_EQ(rtf.find("VEd <= min(VRsd, VRcd);"), std::string::npos);
+    EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
 }

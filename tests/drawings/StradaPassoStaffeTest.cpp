@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <numbers>
+#include <string>
+
+#include "engine/RisulSez2.h"
+#include "foundations/Globali.h"
+#include "foundations/Normativa.h"
+#include "frame/Calcoli.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiCad.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+#include "tests/drawings/LetturaDxf.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/TestEnv.h"
+
+// The stirrup pitch the calculation designed, on the construction drawing the
+// run writes: the job saved, opened through the job reader, calculated by the
+// calculation command with the stirrups designed, and "<job>.dxf" read back.
+
+namespace {
+
+struct FinestraCalcolo : Quarvo2Base {
+    void mostraNotizia(int, int) override {}
+    void nascondiNotizia() override {}
+    void ridisegna() override {}
+};
+
+// A 40 x 40 column with eight bars of 14 mm under NTC 2018: its stirrups are
+// designed at the column limit 12 phi = 12 x 1.4 = 16.8 cm (NTC 2018
+// 4.1.6.1.2). The drawing labels them "St. %%c8/16.8 cm" (%%c the DXF's
+// diameter sign): in tenths, rounded down, never "17 cm", a pitch beyond the
+// limit the calculation applied.
+TEST(StradaPassoStaffe, TheDrawnPitchIsTheDesignedOneNeverRoundedUp) {
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;  // no results window afterwards
+    const int metodo = metodoCalcolo;
+    metodoCalcolo = 1;
+    FinestraCalcolo w;
+    preparaLavoroTrave(w, t.percorso());
+    w.datiOpzioni->norma = kNormaNTC2018;
+    w.datiOpzioni->tipoAnalisi = 0;
+    w.datiOpzioni->elemCostr = 0;
+    w.formaSez->base = 40;
+    w.formaSez->altezza = 40;
+    generaRettangolo(*w.formaSez);
+    const PuntoSez barre[] = {{-16, -16}, {0, -16}, {16, -16}, {16, 0}, {16, 16}, {0, 16}, {-16, 16}, {-16, 0}};
+    w.ferri->numFerri = 8;
+    for (std::size_t i = 0; i < 8; ++i) {
+        w.ferri->posizioni[i] = barre[i];
+        w.ferri->aree[i] = std::numbers::pi * 14.0 * 14.0 / 400.0;
+    }
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = 100000;  // kg, compression positive
+    s.mx[0] = 5000;   // kg*m
+    s.my[0] = 0;
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+    FinestraCalcolo l;
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    l.impostaAmbiente();
+    l.datiCad->creaSempreDxf = 1;
+    l.metodoSL = 1;
+    l.progettoBarre = 0;
+    l.progettoStaffe = 1;
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    RisulSez2 ris;
+    ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_NEAR(ris.passoStaffe, 16.8, 1e-9);
+
+    LetturaDxf x;
+    ASSERT_TRUE(x.leggi(l.cartellaLavoro + l.nomeLavoro + ".dxf"));
+    bool progettato = false, arrotondato = false;
+    for (const auto& d : x.testi) {
+        progettato = progettato || d.text == "St. %%c8/16.8 cm";
+        arrotondato = arrotondato || d.text == "St. %%c8/17 cm";
+    }
+    EXPECT_TRUE(progettato);
+    EXPECT_FALSE(arrotondato);
+    metodoCalcolo = metodo;
+}
+
+}  // namespace

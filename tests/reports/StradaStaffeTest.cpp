@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine/RisulSez2.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Globali.h"
+#include "foundations/Normativa.h"
+#include "foundations/Unita.h"
+#include "frame/Calcoli.h"
+#include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+#include "tests/reports/TokenRtf.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/TestEnv.h"
+
+// Stirrups on the user's road: the job saved and opened through the job
+// reader, the calculation command (a verification or the design of the
+// bars), the results file, the report "Relaz.rtf" and the job as the run left
+// it. What the report derives is checked against the numbers the run stored
+// and against hand values.
+
+namespace {
+
+struct Combinazione {
+    double n, mx, my, tx, ty, mt;  // kg and kg*m, compression positive
+};
+
+struct Barra {
+    double x, y, diametro;  // cm, cm, mm
+};
+
+double area(double diametro) {
+    return std::numbers::pi * diametro * diametro / 400.0;
+}
+
+class StradaStaffe : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        metodo = metodoCalcolo;
+        metodoCalcolo = 1;
+        r.rispostaPredefinita = Id::No;  // no results window afterwards
+    }
+    void TearDown() override { metodoCalcolo = metodo; }
+
+    // A b x h rectangle about the origin under NTC 2018 without seismic
+    // analysis, the bars and the ultimate combinations given, stirrups of
+    // 8 mm at 25 cm; saved and opened again in l.
+    void prepara(double b, double h, int elemento, const std::vector<Barra>& barre,
+                 const std::vector<Combinazione>& comb) {
+        Quarvo2Base w;
+        preparaLavoroTrave(w, t.percorso());
+        w.datiOpzioni->norma = kNormaNTC2018;
+        w.datiOpzioni->tipoAnalisi = 0;
+        w.datiOpzioni->elemCostr = elemento;
+        w.formaSez->base = b;
+        w.formaSez->altezza = h;
+        generaRettangolo(*w.formaSez);
+        w.ferri->numFerri = static_cast<int>(barre.size());
+        for (std::size_t i = 0; i < barre.size(); ++i) {
+            w.ferri->posizioni[i] = {barre[i].x, barre[i].y};
+            w.ferri->aree[i] = area(barre[i].diametro);
+        }
+        DatiSoll& s = *w.sollSlu;
+        s.numComb = static_cast<int>(comb.size());
+        for (std::size_t i = 0; i < comb.size(); ++i) {
+            s.n[i] = comb[i].n;
+            s.mx[i] = comb[i].mx;
+            s.my[i] = comb[i].my;
+            s.tx[i] = comb[i].tx;
+            s.ty[i] = comb[i].ty;
+            s.mt[i] = comb[i].mt;
+        }
+        w.segnaModificato();
+        ASSERT_TRUE(w.salvaLavoro());
+        ASSERT_EQ(riapriLavoro(w, l), 1);
+    }
+    // The calculation command on the job in l: the results it wrote and the report's text.
+    void calcola(int progettoBarre, int progettoStaffe) {
+        l.metodoSL = 1;
+        l.progettoBarre = progettoBarre;
+        l.progettoStaffe = progettoStaffe;
+        l.partiRelazione.fill(1);
+        r.boxes.clear();
+        ASSERT_EQ(eseguiCalcolo(l), 1);
+        ASSERT_FALSE(r.mostrata(kChiaveNonConverge));
+        ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+        const auto b = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
+        letto = leggiRtf(std::string(b.begin(), b.end()));
+        testo.clear();
+        for (const auto& run : letto.run) testo += run.testo;
+    }
+    bool contiene(const std::string& s) const { return testo.find(s) != std::string::npos; }
+    int rossoDi(const std::string& s) const {
+        for (const auto& run : letto.run)
+            if (run.testo.find(s) != std::string::npos) return run.rosso;
+        return -2;
+    }
+
+    int metodo = 0;
+    TestCartella t;
+    RisponditoreTest r;
+    Quarvo2Base l;
+    RisulSez2 ris;
+    RtfLetto letto;
+    std::string testo;
+};
+
+// Bars of a rectangle: n bars of the diameter along the top and the bottom
+// faces and one at mid-height on each side, their centres 4 cm inside the faces.
+std::vector<Barra> barreSopraSotto(double b, double h, int n, double diametro) {
+    std::vector<Barra> v{{-b / 2 + 4, 0, diametro}, {b / 2 - 4, 0, diametro}};
+    for (int i = 0; i < n; ++i) {
+        const double x = -b / 2 + 4 + (b - 8) * i / (n - 1);
+        v.push_back({x, h / 2 - 4, diametro});
+        v.push_back({x, -h / 2 + 4, diametro});
+    }
+    return v;
+}
+
+// The least stirrup steel of a 30 x 60 beam is 1.5 b mm2/m = 0.15 x 30 =
+// 4.50 cm2/m (NTC 2018 4.1.6.1.1, b the web width), whatever width the
+// governing shear check measured: the second combination's shear, inclined
+// by atan(1/6) under a skew bending, governs the strut check with the width
+// between the extreme bars it crosses near a corner, a chord of about 12 cm;
+// the first combination asks the most stirrup steel, across the 30 cm web. Two legs of 8 mm (1.005 cm2) give the
+// minimum at s = 100.5 / 4.50 = 22.34 cm, so the given 25 cm fails the pitch
+// check; the report writes the width taken and what it is.
+TEST_F(StradaStaffe, TheBeamMinimumTakesTheWebWidthNotACornerChord) {
+    prepara(30, 60, 1, barreSopraSotto(30, 60, 3, 20),
+            {{20000, 15000, 0, 0, 12000, 1500}, {0, -8000, 2000, 1600, -9600, 0}});
+    calcola(0, 0);
+    ASSERT_NE(ris.combStaffe, 0);
+    EXPECT_NEAR(ris.bwStaffe, 30.0, 0.5);
+    // The governing shear check is the second combination's, across the corner.
+    ASSERT_EQ(ris.combTaglio, 2);
+    ASSERT_LT(ris.bw, 15.0);
+    const double a1 = area(8);
+    const double passoMinimo = 2 * 100 * a1 / (0.15 * 30);  // 22.34 cm
+    EXPECT_LE(ris.passoStaffe, passoMinimo + 1e-9);
+    EXPECT_EQ(ris.esitoPassoStaffe, 0);
+    EXPECT_TRUE(contiene(formattaC("Ast=0.15\x95" "bw = 0.15\x95" "%.2f = 4.50 cm\xB2/m", ris.bwStaffe))) << testo;
+    EXPECT_TRUE(contiene(formattaC("s= Nb\x95" "A1s/Ast= %.2f cm", passoMinimo))) << testo;
+    EXPECT_TRUE(contiene(formattaC("(bw: larghezza d'anima della comb. n.ro %d, di progetto delle staffe)",
+                                   ris.combStaffe)))
+        << testo;
+    EXPECT_EQ(rossoDi("Passo inserito 25.00 >"), 255);
+}
+
+// The design of a 40 x 40 column under N = 2000 kN, Mx = My = 100 kN m and a
+// shear of 60 kN each way (VEd = 84.85 kN): its stirrups are adopted at the
+// column limit 12 phi of the smallest bar. The shear is checked with the
+// adopted stirrups, Asw/s = 2 x 100 x 0.503 / s, not with the steel the
+// shear alone asks: the report and the results file say one
+// verdict. The job keeps the adopted pitch (in tenths, rounded down), and a
+// verification of the job as saved, opened again, passes the pitch check.
+TEST_F(StradaStaffe, DesignedStirrupsAreCheckedAdoptedAndCarried) {
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    prepara(40, 40, 0, {{-16, -16, 16}, {16, -16, 16}, {16, 16, 16}, {-16, 16, 16}},
+            {{2000 * kg, 100 * kg, 100 * kg, 60 * kg, 60 * kg, 0}, {1500 * kg, 100 * kg, -50 * kg, 40 * kg, 0, 0}});
+    calcola(1, 1);
+    ASSERT_GT(l.ferri->numFerri, 0);
+    double areaMinima = 1e9;
+    for (int i = 0; i < l.ferri->numFerri; ++i) areaMinima = std::min(areaMinima, l.ferri->aree[i]);
+    const double phi = std::sqrt(400.0 * areaMinima / std::numbers::pi) / 10.0;  // cm
+    ASSERT_LE(ris.passoStaffe, 12 * phi + 1e-9);
+    const double a1 = area(8);
+    const double aswAdottata = ris.nBracci * 100 * a1 / ris.passoStaffe;
+    // The shear the adopted stirrups resist, over the one the shear asks: their
+    // ratio to the required steel of the stirrup combination.
+    ASSERT_GT(ris.asStaffeTaglio, 0.0);
+    EXPECT_NEAR(ris.rappResTaglio, aswAdottata / ris.asStaffeTaglio, 1e-9);
+    EXPECT_GT(ris.rappResTaglio, 1.0);
+    EXPECT_NEAR(ris.vRsdStaffe, ris.vSdStaffe * aswAdottata / ris.asStaffeTaglio, 1e-6 * ris.vSdStaffe);
+    EXPECT_TRUE(contiene(formattaC("a %d br. ogni %.2f cm  => Asw/s=%.2f cm\xB2/m", ris.nBracci, ris.passoStaffe,
+                                   aswAdottata)))
+        << testo;
+    EXPECT_TRUE(contiene("VEd <= min(VRsd, VRcd);")) << testo;
+    EXPECT_FALSE(contiene("VEd > min(VRsd, VRcd)")) << testo;
+
+    // The job carries the adopted pitch; saved and opened again it is there.
+    const double carried = std::floor(ris.passoStaffe * 10 + 1e-7) / 10;
+    EXPECT_DOUBLE_EQ(l.datiArma->passoStaffe, carried);
+    l.segnaModificato();
+    ASSERT_TRUE(l.salvaLavoro());
+    Quarvo2Base dopo;
+    ASSERT_EQ(riapriLavoro(l, dopo), 1);
+    EXPECT_DOUBLE_EQ(dopo.datiArma->passoStaffe, carried);
+    ASSERT_EQ(riapriLavoro(dopo, l), 1);
+    calcola(0, 0);
+    EXPECT_EQ(ris.esitoPassoStaffe, 1);
+    EXPECT_GE(ris.rappResTaglio, 1.0);
+    EXPECT_TRUE(contiene(formattaC("Passo inserito %.2f <= s min=%.2f     VERIFICA POSITIVA", carried,
+                                   ris.passoStaffe)))
+        << testo;
+}
+
+// Shear and torsion designed together on the 30 x 50 beam: the report writes
+// the torsion steel of one leg, the same for each of the two legs of the
+// closed stirrup, added to the shear steel of all legs, and reaches the
+// adopted pitch: s = 100 Nb A1s / (AstTg + 2 Ast/s), Ast/s = TEd / (2 A fyd
+// cot theta) (NTC 2018 4.1.2.3.6), computed here from the stored values.
+TEST_F(StradaStaffe, TorsionStirrupDerivationReachesTheAdoptedPitch) {
+    prepara(30, 50, 1, barreSopraSotto(30, 50, 3, 16), {{20000, 8000, 0, 0, 14000, 2000}});
+    calcola(0, 1);
+    ASSERT_NE(ris.combTorsione, 0);
+    ASSERT_NE(ris.combStaffe, 0);
+    const Materiale& m = *l.materialeLavoro();
+    const double a1 = area(8);
+    const double tor = std::fabs(ris.tSd) * 100 / (2 * ris.areaTors * m.fyds * ris.cotTetaTors);
+    EXPECT_NEAR(tor, ris.asTorsione, 1e-9 * tor);
+    const double tg = ris.vSdStaffe * 100 / (m.fyds * 0.9 * ris.dStaffe * ris.cotTeta);
+    const double asw = std::max(tg + 2 * tor, ris.asTaglioTorsione);
+    const double passo = ris.nBracci * 100 * a1 / asw;
+    ASSERT_LT(passo, std::min(0.8 * ris.dTaglio, 2 * 100 * a1 / (0.15 * 30)));  // the steel governs here
+    EXPECT_NEAR(ris.passoStaffe, passo, 1e-6 * passo);
+    EXPECT_TRUE(contiene(formattaC("per 2 bracci: AstTor= 2\x95%.2f= %.2f cm\xB2/m", tor, 2 * tor))) << testo;
+    EXPECT_TRUE(contiene(formattaC("s= 100\x95Nb\x95" "A1s/Asw= 100\x95%d\x95%.4f/%.2f= %.2f cm", ris.nBracci, a1, asw,
+                                   ris.passoStaffe)))
+        << testo;
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/RisulSez2.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Globali.h"
+#include "foundations/Normativa.h"
+#include "frame/Calcoli.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "tests/reports/TokenRtf.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/TestEnv.h"
+
+// Verdicts of the beam "Trave" (30 x 50, eight bars of 16 mm) on the user's
+// road: the job saved and opened through the job reader, the calculation
+// command, the results file and the report it wrote.
+
+namespace {
+
+class StradaVerdetti : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        metodo = metodoCalcolo;
+        r.rispostaPredefinita = Id::No;  // no results window afterwards
+        preparaLavoroTrave(w, t.percorso());
+        w.datiOpzioni->norma = kNormaNTC2018;
+        w.datiOpzioni->tipoAnalisi = 0;
+    }
+    void TearDown() override { metodoCalcolo = metodo; }
+    void carichi(double n, double mx, double my = 0) {
+        DatiSoll& s = *w.sollSlu;
+        s.numComb = 1;
+        s.n[0] = n;
+        s.mx[0] = mx;
+        s.my[0] = my;
+    }
+    // Saves w, opens it in l and runs the calculation command on l.
+    void calcola(int metodoRichiesto, int progetto) {
+        metodoCalcolo = metodoRichiesto;
+        w.segnaModificato();
+        ASSERT_TRUE(w.salvaLavoro());
+        ASSERT_EQ(riapriLavoro(w, l), 1);
+        ricalcola(progetto);
+    }
+    void ricalcola(int progetto) {
+        l.metodoSL = w.metodoSL;
+        l.progettoBarre = progetto;
+        l.progettoStaffe = 1;
+        l.partiRelazione.fill(1);
+        l.partiRelazione[7] = 0;  // no table of the combinations
+        r.boxes.clear();
+        ASSERT_EQ(eseguiCalcolo(l), 1);
+        ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+        const auto b = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
+        testo.clear();
+        for (const auto& run : leggiRtf(std::string(b.begin(), b.end())).run) testo += run.testo;
+    }
+    bool contiene(const std::string& s) const { return testo.find(s) != std::string::npos; }
+
+    int metodo = 0;
+    TestCartella t;
+    RisponditoreTest r;
+    Quarvo2Base w;
+    Quarvo2Base l;
+    RisulSez2 ris;
+    std::string testo;
+};
+
+// The seismic detailing of beams (two bars of at least 14 mm per edge, the
+// seismic steel ratios) belongs to a job with seismic analysis (NTC 2018
+// 7.4.6.2.1): a beam of a non-seismic NTC job designed by the program passes
+// its own check and is not held to that rule; with seismic analysis the
+// design lays the edge bars and its beam passes the rule it is held to.
+TEST_F(StradaVerdetti, EdgeBarsFollowTheJobsSeismicAnalysis) {
+    w.datiOpzioni->elemCostr = 1;
+    carichi(0, -12000);  // 12 t*m, bottom in tension
+    calcola(1, 1);
+    EXPECT_GE(ris.fattSicurezza, 1.0);
+    EXPECT_GT(ris.esitoArmLong, 0);
+    EXPECT_FALSE(contiene("Non sono presenti almeno due barre")) << testo;
+    EXPECT_FALSE(contiene("VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI")) << testo;
+    EXPECT_FALSE(contiene("nei bordi: verifica non eseguita")) << testo;
+
+    w.datiOpzioni->tipoAnalisi = 1;
+    calcola(1, 1);
+    EXPECT_GE(ris.fattSicurezza, 1.0);
+    EXPECT_EQ(ris.dueBarreBordi, 1);
+    EXPECT_GT(ris.esitoArmLong, 0);
+    EXPECT_TRUE(contiene("VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI")) << testo;
+    EXPECT_TRUE(contiene("Barre \xD8 >= 14mm nel bordo superiore:")) << testo;
+    EXPECT_FALSE(contiene("VERIFICHE NEGATIVE")) << testo;
+}
+
+// A design under the load-ray method stores the factor of that method: the
+// factor a verification of the designed bars, saved and opened again, finds
+// by the same method (N and M scaled together), and the report prints it.
+TEST_F(StradaVerdetti, TheDesignStoresTheFactorOfTheJobsMethod) {
+    w.datiOpzioni->elemCostr = 0;
+    carichi(150000, 15000, 8000);
+    w.metodoSL = 1;
+    calcola(1, 1);
+    const double progetto = ris.fattSicurezza;
+    ASSERT_GE(progetto, 1.0);
+    EXPECT_TRUE(contiene(formattaC("%.4f", progetto))) << testo;
+    l.segnaModificato();
+    ASSERT_TRUE(l.salvaLavoro());
+    Quarvo2Base dopo;
+    ASSERT_EQ(riapriLavoro(l, dopo), 1);
+    ASSERT_EQ(riapriLavoro(dopo, l), 1);
+    ricalcola(0);
+    EXPECT_NEAR(ris.fattSicurezza, progetto, 1e-9 * progetto);
+}
+
+// The allowable-stress check of the least tensile steel of a beam is 0.15 %
+// of the concrete under every code (here NTC 2018): 0.0015 x 1500 = 2.25 cm2
+// against the bars in tension. The report writes
+// that check with its values, not a formula of another check filled with zeros.
+TEST_F(StradaVerdetti, AllowableStressBeamMinimumIsTheCheckMade) {
+    w.datiOpzioni->elemCostr = 1;
+    carichi(0, -5000);
+    calcola(0, 0);
+    EXPECT_GT(ris.esitoArmLong, 0);
+    EXPECT_NEAR(ris.areaCls, 1500.0, 1e-9);
+    EXPECT_TRUE(contiene(formattaC("Aft=%.2f cm\xB2 > 0.0015\x95" "AreaCls=2.25 cm\xB2", ris.afTesa))) << testo;
+    EXPECT_FALSE(contiene("bt=0.00")) << testo;
+    EXPECT_FALSE(contiene("fctm\x95" "bt")) << testo;
+}
+
+// A section without bars under a moment and no axial force: concrete that
+// takes no tension cannot balance a moment with no resultant, so no strain
+// plane resists it, by either method. The run says so, stores no failure
+// state (the constant-N search used to make one up: "Sezione tutta tesa",
+// eps_c = -32 per mille) and the report says that no resisting state exists.
+TEST_F(StradaVerdetti, ASectionWithoutBarsHasNoResistingStateInBending) {
+    w.datiOpzioni->elemCostr = 1;
+    w.ferri->numFerri = 0;
+    carichi(0, -5000);  // 5 t*m, bottom in tension
+    for (const int metodoSL : {0, 1}) {
+        SCOPED_TRACE(metodoSL);
+        w.metodoSL = metodoSL;
+        calcola(1, 0);
+        EXPECT_EQ(ris.esitoTensioni, 0);
+        EXPECT_EQ(ris.combFless, 0);
+        EXPECT_TRUE(r.mostrata(kChiaveEquilibrioImpossibile));
+        EXPECT_FALSE(contiene("Sezione tutta tesa")) << testo;
+        EXPECT_FALSE(contiene("Deformazione massima cls")) << testo;
+        EXPECT_FALSE(contiene("VERTICI SEZIONE")) << testo;
+        EXPECT_TRUE(contiene("Comb. n.ro 1: nessuno stato resistente")) << testo;
+        EXPECT_FALSE(contiene("VERIFICHE TUTTE POSITIVE")) << testo;
+    }
+}
+
+}  // namespace
