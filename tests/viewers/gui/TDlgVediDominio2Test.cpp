@@ -83,6 +83,10 @@ struct VediDominio : ::testing::Test {
         ASSERT_EQ(riapriLavoro(w, l), 1);
         ASSERT_EQ(eseguiCalcolo(l), 1);
         r.boxes.clear();
+        // The mouse hint, shown by the viewer's timer five seconds after it
+        // opens, as already seen: on a busy machine a test can last longer,
+        // and only the test of the hint asks for it.
+        l.creaFileSegnale(ImpostazioniDominio::kFileSegnaleMouse);
     }
     static bool mostra(TDlgVediDominio2& v) {
         if (v.OpenGLLumoPanel1 == nullptr) return false;
@@ -676,6 +680,9 @@ TEST_F(VediDominio, ReadoutAndHint) {
     v.letturaMouse(2, 2);
     EXPECT_FALSE(v.StaticText1->isVisible());
 
+    // The hint not seen yet, shown at the timer's first tick only.
+    v.Timer1->stop();
+    fs::remove(l.cartellaProgramma + TDlgVediDominio2::kFileSegnaleMouse);
     r.boxes.clear();
     v.Timer1Timer();
     v.Timer1Timer();
