@@ -86,7 +86,7 @@ struct VediDominio : ::testing::Test {
         // The mouse hint, shown by the viewer's timer five seconds after it
         // opens, as already seen: on a busy machine a test can last longer,
         // and only the test of the hint asks for it.
-        l.creaFileSegnale(ImpostazioniDominio::kFileSegnaleMouse);
+        l.creaFileSegnale(TDlgVediDominio2::kFileSegnaleMouse);
     }
     static bool mostra(TDlgVediDominio2& v) {
         if (v.OpenGLLumoPanel1 == nullptr) return false;
