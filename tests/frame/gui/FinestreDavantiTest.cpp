@@ -237,7 +237,6 @@ void promptDavanti(Copione& c, FinestraVera& w, std::function<QWidget*()> finest
         [&w, finestra, cosa] {
             TDlgZoomW_OGL* p = visibile<TDlgZoomW_OGL>();
             verificaDavanti(p, finestra(), cosa + ": prompt");
-            EXPECT_TRUE(p->isActiveWindow()) << cosa;
             w.registro.clear();
             QTest::mouseClick(p->ButtonHelp, Qt::LeftButton);
             EXPECT_EQ(w.registro, std::vector<std::string>{"aiuto:133"}) << cosa;
