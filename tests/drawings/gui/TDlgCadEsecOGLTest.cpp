@@ -185,7 +185,6 @@ TEST_F(DisegnoEsecutivo, MenusKeysAndHintsAreThoseTheWindowPromises) {
             if (QMenu* m = a->menu(); m != nullptr && m->objectName() == "MnCadPV")
                 for (QAction* v : m->actions()) vista << v->text();
         }
-        ASSERT_TRUE(attivaFinestra(f));
         struct Tasto {
             Qt::Key tasto;
             const char* cosa;
@@ -193,6 +192,8 @@ TEST_F(DisegnoEsecutivo, MenusKeysAndHintsAreThoseTheWindowPromises) {
         const Tasto tasti[] = {{Qt::Key_F5, "F5"},  {Qt::Key_F6, "F6"},   {Qt::Key_F7, "F7"},  {Qt::Key_F8, "F8"},
                                {Qt::Key_F10, "F10"}, {Qt::Key_F11, "F11"}, {Qt::Key_F9, "F9"}};
         for (const Tasto& k : tasti) {
+            // The keys are the menus': the window must be the active one.
+            ASSERT_TRUE(attivaFinestra(f));
             f.ridisegna();
             QApplication::processEvents();
             const QImage prima = f.OpenGLLumoPanelEsec->grabFramebuffer();

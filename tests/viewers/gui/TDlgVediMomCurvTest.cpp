@@ -360,6 +360,9 @@ TEST(VediMomCurv, OwnTitleAndPanelAndTheViewKeysAndWheelChangeThePicture) {
     // whichever the diagram's axis): the sign of the first one.
     double versoY = 0;
     for (const Tasto& k : tasti) {
+        // The keys are the menu's: the window must be the active one, which
+        // another test's window on the shared display may have taken.
+        ASSERT_TRUE(attivaFinestra(v)) << k.cosa;
         const QImage prima = immagine();
         QTest::keyClick(v.windowHandle(), k.tasto);
         const QImage dopo = immagine();
@@ -376,6 +379,7 @@ TEST(VediMomCurv, OwnTitleAndPanelAndTheViewKeysAndWheelChangeThePicture) {
         for (QWidget* t : QApplication::topLevelWidgets())
             if (t->isVisible() && t->inherits("TDlgZoomW_OGL")) QTest::keyClick(t->windowHandle(), Qt::Key_Escape);
     });
+    ASSERT_TRUE(attivaFinestra(v));
     QTest::keyClick(v.windowHandle(), Qt::Key_F12);
     EXPECT_EQ(primaZoom, immagine());
 
