@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "drawings/gui/DispositiviFigure.h"
+#include "foundations/gui/BoxMessaggi.h"
 #include "foundations/gui/StampantePredefinita.h"
 #include "foundations/gui/Testo.h"
 
@@ -69,7 +70,7 @@ class LavoroStampaQt : public LavoroStampa {
         pittore.end();
     }
     void apriBoxInterruzione() override {
-        finestra = QApplication::activeWindow();
+        finestra = finestraAttiva();
         box = std::make_unique<BoxInterruzione>(finestra, interrotta);
         if (finestra) finestra->setEnabled(false);
         box->setEnabled(true);
@@ -149,7 +150,7 @@ std::unique_ptr<LavoroStampa> StampantiQt::dialogoStampa() {
     if (dialogo) {
         ok = dialogo(*s);
     } else {
-        QPrintDialog d(s, QApplication::activeWindow());
+        QPrintDialog d(s, finestraAttiva());
         ok = d.exec() == QDialog::Accepted;
     }
     if (!ok) return nullptr;
@@ -167,7 +168,7 @@ bool StampantiQt::dialogoImpostaStampante() {
     if (dialogo) {
         ok = dialogo(*s);
     } else {
-        QPageSetupDialog d(s, QApplication::activeWindow());
+        QPageSetupDialog d(s, finestraAttiva());
         ok = d.exec() == QDialog::Accepted;
     }
     if (ok && nuova) stampante = std::move(nuova);

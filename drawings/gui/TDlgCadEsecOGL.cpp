@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeySequence>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -59,26 +60,27 @@ struct ComandoCad {
     const char* menu;
     const char* pulsante;  // null: a menu item alone
     Gruppo gruppo;
+    const char* tasto;  // the key its hint names, as the viewers have it
 };
 constexpr ComandoCad kComandi[] = {
-    {851, 11481, "Esporta &Dxf", "MnCadFileDxf", "ToolButtonCadDxf", kFile},
-    {853, 11485, "&Anteprima di stampa", "MnCadFileAnte", "ToolButtonCadAnte", kFile},
-    {854, 11487, "&Fine anteprima", "MnCadFileFineAnte", "ToolButtonCadFineAnte", kFile},
-    {855, 11489, "&Stampa", "MnCadFilePrint", "ToolButtonPrint", kFile},
-    {856, 11491, "&Esci dal disegno", "MnCadFileExit_1", "ToolButtonCadExit_1", kFile},
-    {1776, 11504, "Trasla &su", "MnCadSu_1", "ToolButtonTraslaSuPV_2", kVista},
-    {1777, 11506, "Trasla &gi\xF9", "MnCadGiu_1", "ToolButtonTraslaGiuPV_2", kVista},
-    {1774, 11508, "Trasla s&inistra", "MnCadSin_1", "ToolButtonTraslaSinPV_2", kVista},
-    {1775, 11510, "Trasla &destra", "MnCadDes_1", "ToolButtonTraslaDesPV_2", kVista},
-    {1781, 11512, "Zoom &+", "MnCadZPiu_1", "ToolButtonZoomPiu_2", kVista},
-    {1780, 11514, "Zoom &-", "MnCadZMeno_1", "ToolButtonZoomMeno_2", kVista},
-    {1782, 11518, "Zoom &Finestra", "MnCadZWin_1", "ToolButtonZoomFinestra_2", kVista},
-    {1783, 11516, "&Adatta", "MnCadZAda_1", "ToolButtonAdatta_2", kVista},
-    {1784, 11520, "Vista p&recedente", "MnCadPrev_1", "ToolButtonPrev_2", kVista},
-    {990, 11524, "Op&zioni esecutivi...", "MnCadOpzConf", "ToolCadOpzConf", kOpzioni},
-    {991, 30531, "Opzioni stampa &diretta...", "MnCadOpzRotOrig", "ToolCadRotOrig", kOpzioni},
-    {992, 11493, "&Imposta stampante...", "MnCadOpzImpStam", nullptr, kOpzioni},
-    {993, 11538, "&?", "MnCadHelp2", nullptr, kAiuto},
+    {851, 11481, "Esporta &Dxf", "MnCadFileDxf", "ToolButtonCadDxf", kFile, ""},
+    {853, 11485, "&Anteprima di stampa", "MnCadFileAnte", "ToolButtonCadAnte", kFile, ""},
+    {854, 11487, "&Fine anteprima", "MnCadFileFineAnte", "ToolButtonCadFineAnte", kFile, ""},
+    {855, 11489, "&Stampa", "MnCadFilePrint", "ToolButtonPrint", kFile, ""},
+    {856, 11491, "&Esci dal disegno", "MnCadFileExit_1", "ToolButtonCadExit_1", kFile, ""},
+    {1776, 11504, "Trasla &su", "MnCadSu_1", "ToolButtonTraslaSuPV_2", kVista, "F5"},
+    {1777, 11506, "Trasla &gi\xF9", "MnCadGiu_1", "ToolButtonTraslaGiuPV_2", kVista, "F6"},
+    {1774, 11508, "Trasla s&inistra", "MnCadSin_1", "ToolButtonTraslaSinPV_2", kVista, "F7"},
+    {1775, 11510, "Trasla &destra", "MnCadDes_1", "ToolButtonTraslaDesPV_2", kVista, "F8"},
+    {1781, 11512, "Zoom &+", "MnCadZPiu_1", "ToolButtonZoomPiu_2", kVista, "F10"},
+    {1780, 11514, "Zoom &-", "MnCadZMeno_1", "ToolButtonZoomMeno_2", kVista, "F11"},
+    {1782, 11518, "Zoom &Finestra", "MnCadZWin_1", "ToolButtonZoomFinestra_2", kVista, "F12"},
+    {1783, 11516, "&Adatta", "MnCadZAda_1", "ToolButtonAdatta_2", kVista, "F9"},
+    {1784, 11520, "Vista p&recedente", "MnCadPrev_1", "ToolButtonPrev_2", kVista, ""},
+    {990, 11524, "Op&zioni esecutivi...", "MnCadOpzConf", "ToolCadOpzConf", kOpzioni, ""},
+    {991, 30531, "Opzioni stampa &diretta...", "MnCadOpzRotOrig", "ToolCadRotOrig", kOpzioni, ""},
+    {992, 11493, "&Imposta stampante...", "MnCadOpzImpStam", nullptr, kOpzioni, ""},
+    {993, 11538, "&?", "MnCadHelp2", nullptr, kAiuto, ""},
 };
 
 bool comandoVistaCad(int tag) { return (tag >= 1774 && tag <= 1777) || (tag >= 1780 && tag <= 1783); }
@@ -93,7 +95,6 @@ TDlgCadEsecOGL::TDlgCadEsecOGL(ServiziProgramma* proprietario, EsecBase& produtt
     : TFormOGL(owner), proprietario(proprietario), produttore(produttore), coloreFinestra(coloreSfondoCad) {
     setWindowTitle(qs(leggiMessaggio(kChiaveTitolo)));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     resize(kLarghezza, kAltezza);  // the normal size, before the saved state
 
     auto* centrale = new QWidget(this);
@@ -160,6 +161,8 @@ void TDlgCadEsecOGL::creaComandi() {
     menu[kFile]->setTitle(QStringLiteral("&File"));
     menu[kVista]->setTitle(QStringLiteral("&Punto di vista"));
     menu[kOpzioni]->setTitle(QStringLiteral("&Opzioni"));
+    // In the menu bar, so their items and keys are reachable.
+    for (QMenu* m : menu) barraMenu->addMenu(m);
     QToolBar* barraComandi = g.aggiungiBarra(1, "BarraMenu", Qt::TopToolBarArea, false);
     QToolBar* barraVista = g.aggiungiBarra(2, "BarraPuntoVista", Qt::TopToolBarArea, false);
     g.impostaTitoloBarra(1, qs(leggiMessaggio(kChiaveBarraMenu)));
@@ -173,6 +176,7 @@ void TDlgCadEsecOGL::creaComandi() {
         else
             menu[c.gruppo]->addAction(voceMenu);
         if (pulsante != nullptr) (c.gruppo == kVista ? barraVista : barraComandi)->addAction(pulsante);
+        if (*c.tasto != '\0') voceMenu->setShortcut(QKeySequence(QString::fromLatin1(c.tasto)));
         for (QAction* a : {voceMenu, pulsante}) {
             if (a == nullptr) continue;
             const int tag = c.tag;

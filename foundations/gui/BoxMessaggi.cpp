@@ -1,6 +1,7 @@
 #include "foundations/gui/BoxMessaggi.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -10,6 +11,54 @@
 namespace {
 
 QPointer<QWidget> proprietario;
+std::function<void(int)> aiuto;
+
+// Kept by a window that visits another window: the owner it was created with
+// and the window it now belongs to, which it leaves when that one hides.
+class Accompagnatore : public QObject {
+  public:
+    Accompagnatore(QWidget* finestra) : QObject(finestra), finestra(finestra), origine(finestra->parentWidget()) {}
+
+    void davantiA(QWidget* davanti, bool nascondi) {
+        nascondiCon = nascondi;
+        if (davanti == nullptr || davanti == finestra->parentWidget()) return;
+        lascia();
+        if (davanti != origine) {
+            ospite = davanti;
+            davanti->installEventFilter(this);
+        }
+        cambiaGenitore(davanti);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // A window that hides may be about to go (a window minimised by the
+        // desktop hides spontaneously and stays).
+        if (o == ospite && e->type() == QEvent::Hide && !e->spontaneous()) {
+            if (nascondiCon) finestra->hide();
+            lascia();
+            cambiaGenitore(origine);
+        }
+        return false;
+    }
+
+  private:
+    void lascia() {
+        if (ospite != nullptr) ospite->removeEventFilter(this);
+        ospite = nullptr;
+    }
+    // Qt hides a window whose owner changes: one that was shown is shown again.
+    void cambiaGenitore(QWidget* genitore) {
+        if (finestra->parentWidget() == genitore) return;
+        const bool visibile = finestra->isVisible();
+        finestra->setParent(genitore, finestra->windowFlags());
+        if (visibile) finestra->show();
+    }
+
+    QWidget* finestra;
+    QPointer<QWidget> origine;
+    QPointer<QWidget> ospite;
+    bool nascondiCon = false;
+};
 
 QMessageBox::Icon icona(unsigned flags) {
     switch (flags & Mb::IconMask) {
@@ -43,6 +92,26 @@ QWidget* finestraAttiva(QWidget* riserva, const QWidget* escluso) {
 }
 
 void BoxMessaggi::impostaProprietario(QWidget* w) { proprietario = w; }
+
+void portaDavanti(QWidget* finestra, QWidget* davanti, bool nascondiCon) {
+    if (finestra == nullptr) return;
+    if (davanti == nullptr) davanti = finestraAttiva(nullptr, finestra);
+    if (davanti != nullptr) davanti = davanti->window();
+    // A window never visits itself nor one of its own windows.
+    for (QWidget* w = davanti; w != nullptr; w = w->parentWidget())
+        if (w == finestra) return;
+    Accompagnatore* a = nullptr;
+    for (QObject* o : finestra->children())
+        if ((a = dynamic_cast<Accompagnatore*>(o)) != nullptr) break;
+    if (a == nullptr) a = new Accompagnatore(finestra);
+    a->davantiA(davanti, nascondiCon);
+}
+
+void impostaAiutoProgramma(std::function<void(int)> f) { aiuto = std::move(f); }
+
+void aiutoProgramma(int contesto) {
+    if (aiuto) aiuto(contesto);
+}
 
 int BoxMessaggi::box(const RichiestaBox& r) {
     QMessageBox box(icona(r.flags), qs(r.titolo), qs(testoBox(r)), QMessageBox::NoButton,

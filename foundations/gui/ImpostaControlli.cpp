@@ -115,19 +115,30 @@ void impostaVociBarraOPredefinite(int chiave, const char* didascalia, QAction* v
                                   int tag) {
     if (!caricaStringa(chiave).empty() && !caricaStringa(chiave + 1).empty()) {
         impostaVociBarra(chiave, voceMenu, pulsanteBarra, tag, 1);
-        return;
+    } else {
+        const std::string& t = caricaStringa(chiave);
+        const QString caption = qs(t.empty() ? std::string(didascalia) : t);
+        const std::string& h = caricaStringa(chiave + 1);
+        QString suggerimento = h.empty() ? caption : qs(h);
+        suggerimento.remove(QLatin1Char('&'));
+        for (QAction* a : {voceMenu, pulsanteBarra}) {
+            if (a == nullptr) continue;
+            a->setText(caption);
+            a->setToolTip(suggerimento);
+            a->setStatusTip(suggerimento);
+            a->setData(tag);
+        }
     }
-    const std::string& t = caricaStringa(chiave);
-    const QString caption = qs(t.empty() ? std::string(didascalia) : t);
-    const std::string& h = caricaStringa(chiave + 1);
-    QString suggerimento = h.empty() ? caption : qs(h);
-    suggerimento.remove(QLatin1Char('&'));
+    // A hint "short|long": the short part on the tool tip, the long one on
+    // the status bar, never the separator.
     for (QAction* a : {voceMenu, pulsanteBarra}) {
         if (a == nullptr) continue;
-        a->setText(caption);
-        a->setToolTip(suggerimento);
-        a->setStatusTip(suggerimento);
-        a->setData(tag);
+        const QString hint = a->toolTip();
+        const qsizetype barra = hint.indexOf(QLatin1Char('|'));
+        if (barra < 0) continue;
+        a->setToolTip(hint.left(barra));
+        a->setStatusTip(hint.mid(barra + 1));
+        a->setWhatsThis(hint.mid(barra + 1));
     }
 }
 

@@ -43,7 +43,9 @@ void impostaVociBarra(int chiave, QAction* voceMenu, QAction* pulsanteBarra, int
 void impostaVoceBarra(int chiave, QAction* voce, int tag, int visibile);
 // The same from the string table where it holds the key and key + 1;
 // otherwise the built-in caption, and as hint the caption without its
-// accelerator, so a missing text never raises the missing-key error.
+// accelerator, so a missing text never raises the missing-key error. A hint
+// "short|long" gives the short part to the tool tip and the long one to the
+// status bar.
 void impostaVociBarraOPredefinite(int chiave, const char* didascalia, QAction* voceMenu, QAction* pulsanteBarra,
                                   int tag);
 // The tag of a bar item (0 when none).

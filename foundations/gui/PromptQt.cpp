@@ -11,6 +11,7 @@
 #include "foundations/FDC.h"
 #include "foundations/InputInterattivo.h"
 #include "foundations/Messaggi.h"
+#include "foundations/gui/BoxMessaggi.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "foundations/gui/Testo.h"
@@ -26,7 +27,7 @@ constexpr int kChiaveSuggerimentoFine = 10253;
 
 PromptQt::PromptQt(QWidget* genitore, FDC* dispositivo, PiattaformaInput* piattaforma,
                    std::function<void(int)> apriAiuto)
-    : QDialog(genitore, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(genitore, kFinestraStrumento),
       dispositivo(dispositivo),
       piattaforma(piattaforma),
       apriAiuto(std::move(apriAiuto)) {

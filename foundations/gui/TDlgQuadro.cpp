@@ -1,6 +1,5 @@
 #include "foundations/gui/TDlgQuadro.h"
 
-#include <QEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QLabel>
@@ -26,14 +25,8 @@ void TDlgQuadro::mostraMessaggio(int chiave, int millisecondi) {
 void TDlgQuadro::mostra(int millisecondi) {
     const int caratteri = static_cast<int>(Label1->text().size());
     setFixedWidth(caratteri * QFontMetrics(font()).averageCharWidth() + kMargineLarghezza);
-    QWidget* davanti = finestraAttiva(proprietario, this);
-    if (davanti != nullptr && davanti != parentWidget()) {
-        tornaAlProprietario();
-        if (davanti != proprietario) {
-            setParent(davanti, windowFlags());
-            davanti->installEventFilter(this);
-        }
-    }
+    // In front of the window the user works in; hidden with it.
+    portaDavanti(this, finestraAttiva(proprietario, this), true);
     show();
     raise();
     repaint();
@@ -41,22 +34,4 @@ void TDlgQuadro::mostra(int millisecondi) {
     QEventLoop attesa;
     QTimer::singleShot(millisecondi, &attesa, &QEventLoop::quit);
     attesa.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-void TDlgQuadro::tornaAlProprietario() {
-    if (parentWidget() == proprietario) return;
-    if (parentWidget() != nullptr) parentWidget()->removeEventFilter(this);
-    const bool visibile = isVisible();
-    setParent(proprietario, windowFlags());
-    if (visibile) show();
-}
-
-// A window that hides may be about to go: the notice must not go with it.
-bool TDlgQuadro::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == parentWidget() && oggetto != proprietario &&
-        (evento->type() == QEvent::Hide || evento->type() == QEvent::Close)) {
-        hide();
-        tornaAlProprietario();
-    }
-    return QDialog::eventFilter(oggetto, evento);
 }

@@ -20,12 +20,7 @@ class TDlgQuadro : public QDialog {
 
     QLabel* Label1;
 
-  protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-
   private:
-    void tornaAlProprietario();
-
     QWidget* proprietario;
 
     static constexpr int kChiaveTitolo = 20108;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "foundations/Messaggi.h"
+#include "foundations/gui/BoxMessaggi.h"
 #include "foundations/gui/FDCOGL.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/Testo.h"
@@ -33,7 +34,7 @@ std::unique_ptr<TDlgZoomW_OGL> proprio;
 }  // namespace
 
 TDlgZoomW_OGL::TDlgZoomW_OGL(QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(owner, kFinestraStrumento) {
     setModal(false);
     setMinimumSize(kLarghezza, kAltezza);
     setAutoFillBackground(true);
@@ -63,6 +64,7 @@ TDlgZoomW_OGL::TDlgZoomW_OGL(QWidget* owner)
     impostaSuggerimento(ButtonCancel, testoMessaggio(kChiaveSuggerimentoFine));
     ButtonCancel->setText(qs(testoMessaggio(kChiaveFine)));
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { fine = 1; });
+    connect(ButtonHelp, &QPushButton::clicked, this, [] { aiutoProgramma(kContestoAiuto); });
     attuale = this;
 }
 
@@ -96,12 +98,18 @@ void TDlgZoomW_OGL::impostaTesti(int modo, const std::string& titolo, const std:
 
 void TDlgZoomW_OGL::mostra() {
     fine = 0;
+    // The window the command works on owns the prompt while it shows, so the
+    // prompt is above it and takes the user's keys and clicks even when that
+    // window is modal.
+    portaDavanti(this, proprietarioFinestra != nullptr ? proprietarioFinestra->window() : nullptr, true);
     adjustSize();
     if (proprietarioFinestra != nullptr) {
-        const QRect f = proprietarioFinestra->frameGeometry();
+        const QRect f = proprietarioFinestra->window()->frameGeometry();
         move(f.left() + f.width() - frameGeometry().width(), f.top());
     }
     show();
+    raise();
+    activateWindow();
 }
 
 void TDlgZoomW_OGL::nascondi() {
@@ -109,6 +117,10 @@ void TDlgZoomW_OGL::nascondi() {
 }
 
 void TDlgZoomW_OGL::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        aiutoProgramma(kContestoAiuto);
+        return;
+    }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
         fine = 1;
         return;

@@ -34,6 +34,7 @@ class TDlgZoomW_OGL : public QDialog {
     FDCOGL* dispositivo = nullptr;
     QWidget* proprietarioFinestra = nullptr;
     int fine = 0;
+    static constexpr int kContestoAiuto = 133;
 
   protected:
     void keyPressEvent(QKeyEvent* evento) override;

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "foundations/FDC.h"
 #include "foundations/Messaggi.h"
 #include "foundations/TestoNumerico.h"
+#include "foundations/gui/BoxMessaggi.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/Testo.h"
 
@@ -92,6 +94,15 @@ TdlgPianIns2D::TdlgPianIns2D(QWidget* genitore) : QDialog(genitore) {
     impostaPulsanti(ButtonOk, ButtonCancel, ButtonHelp);
     connect(ButtonOk, &QPushButton::clicked, this, &TdlgPianIns2D::ButtonOkClick);
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ButtonHelp, &QPushButton::clicked, this, [] { aiutoProgramma(kContestoAiuto); });
+}
+
+void TdlgPianIns2D::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        aiutoProgramma(kContestoAiuto);
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 // The limits need no check: a typed number too large to hold reads as 0.

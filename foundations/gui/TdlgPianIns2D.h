@@ -43,6 +43,10 @@ class TdlgPianIns2D : public QDialog {
     QPushButton* ButtonCancel;
     QPushButton* ButtonHelp;
 
+  protected:
+    // F1: the help of the dialog, as its "?" button.
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
     // The values the fields were filled with.
     struct Valori {

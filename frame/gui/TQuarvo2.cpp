@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QDockWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -22,6 +23,7 @@
 #include "foundations/FDC.h"
 #include "foundations/Globali.h"
 #include "foundations/TabellaStringhe.h"
+#include "foundations/gui/BoxMessaggi.h"
 #include "foundations/gui/InputInterattivoQt.h"
 #include "foundations/gui/PaintBox.h"
 #include "foundations/gui/TDlgQuadro.h"
@@ -92,6 +94,9 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     fdc = dispositivo.get();
     fdc->soloXY = 1;
     inputInterattivo = new InputInterattivoQt(this, PaintBox1, fdc, [this](int c) { aiutoContesto(c); });
+    impostaAiutoProgramma([finestra = QPointer<TQuarvo2>(this)](int c) {
+        if (finestra) finestra->aiutoContesto(c);
+    });
     fdc->piattaformaInput = inputInterattivo;
     impostaAmbiente();
     registraCursori();
@@ -117,7 +122,7 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
         apriEditorRtf(percorso, modale, outSez.get());
     };
     outSez->mostraFinestraRisultati = [this] {
-        TDlgOutTens finestra(this, outSez.get());
+        TDlgOutTens finestra(finestraAttiva(this), outSez.get());
         finestra.exec();
     };
     creaBarre();
@@ -269,18 +274,21 @@ ContestoEditore TQuarvo2::contestoEditore() {
 }
 
 int TQuarvo2::apriEditore(EditoreDati quale) {
+    // In front of the window the user works in: the drawing's window asks for
+    // the drawing options.
+    QWidget* davanti = finestraAttiva(this);
     switch (quale) {
         case EditoreDati::Opzioni:
-            if (edizione != 0) return TDlgDatiOpzioniACI::inputDati(*datiOpzioni, this) == 1 ? 1 : 0;
-            return TDlgDatiOpzioni::inputDati(*datiOpzioni, this) == 1 ? 1 : 0;
+            if (edizione != 0) return TDlgDatiOpzioniACI::inputDati(*datiOpzioni, davanti) == 1 ? 1 : 0;
+            return TDlgDatiOpzioni::inputDati(*datiOpzioni, davanti) == 1 ? 1 : 0;
         case EditoreDati::OpzioniDisegno:
-            return inputDatiCad(*datiCad, this) == 1 ? 1 : 0;
+            return inputDatiCad(*datiCad, davanti) == 1 ? 1 : 0;
         case EditoreDati::Materiale:
-            return inputDatiMateriali(*datiMate, this) == 1 ? 1 : 0;
+            return inputDatiMateriali(*datiMate, davanti) == 1 ? 1 : 0;
         case EditoreDati::Arma:
-            return TDlgDatiArma::inputDati(*datiArma, this) == 1 ? 1 : 0;
+            return TDlgDatiArma::inputDati(*datiArma, davanti) == 1 ? 1 : 0;
         case EditoreDati::Prezzi:
-            return TDlgDatiPrez::inputDati(*datiPrez, this) == 1 ? 1 : 0;
+            return TDlgDatiPrez::inputDati(*datiPrez, davanti) == 1 ? 1 : 0;
         case EditoreDati::Sollecitazioni: {
             // Allowable stresses edit the first set alone; limit states the four
             // sets in the Italian edition, the ultimate set alone in the others.
@@ -289,7 +297,7 @@ int TQuarvo2::apriEditore(EditoreDati quale) {
             DatiSoll* rare = servizio ? sollRare.get() : nullptr;
             DatiSoll* freq = servizio ? sollFreq.get() : nullptr;
             DatiSoll* qPerm = servizio ? sollQPerm.get() : nullptr;
-            const int esito = TDlgSollec2::inputDati(this, *datiOpzioni, sollSlu.get(), rare, freq, qPerm,
+            const int esito = TDlgSollec2::inputDati(davanti, *datiOpzioni, sollSlu.get(), rare, freq, qPerm,
                                                      tensioniAmmissibili, &cartellaImport);
             return esito == 1 ? 1 : 0;
         }
@@ -301,22 +309,22 @@ int TQuarvo2::apriEditore(EditoreDati quale) {
             ferri->inputDati(contestoEditore());
             return 0;
         case EditoreDati::ImpostazioniGenerali: {
-            TDlgConfQvoDrv dlg(this, this);
+            TDlgConfQvoDrv dlg(davanti, this);
             dlg.caricaDati();
             return dlg.exec() == DialogoImpostazioni::kRisultatoOk ? 1 : 0;
         }
         case EditoreDati::ParametriVisibilita: {
-            TDlgParamVisib dlg(this, this);
+            TDlgParamVisib dlg(davanti, this);
             dlg.caricaDati();
             return dlg.exec() == DialogoImpostazioni::kRisultatoOk ? 1 : 0;
         }
         case EditoreDati::OpzioniRelazione: {
-            TDlgOpziStamRel dlg(this, this);
+            TDlgOpziStamRel dlg(davanti, this);
             dlg.caricaDati();
             return dlg.exec() == DialogoImpostazioni::kRisultatoOk ? 1 : 0;
         }
         case EditoreDati::MenuCalcoli: {
-            TDlgMenuCalc menu(this, *this);
+            TDlgMenuCalc menu(davanti, *this);
             return menu.exec() == QDialog::Accepted ? 1 : 0;
         }
         default:
@@ -326,7 +334,7 @@ int TQuarvo2::apriEditore(EditoreDati quale) {
 }
 
 bool TQuarvo2::dialogoInfoLavoro(std::string& autoreLavoro, std::string& noteLavoro) {
-    TDlgDatiCreazLavoro dlg(this, *this);
+    TDlgDatiCreazLavoro dlg(finestraAttiva(this), *this);
     if (dlg.exec() != QDialog::Accepted) return false;
     autoreLavoro = dlg.autore();
     noteLavoro = dlg.note();
@@ -334,7 +342,7 @@ bool TQuarvo2::dialogoInfoLavoro(std::string& autoreLavoro, std::string& noteLav
 }
 
 bool TQuarvo2::dialogoCartella(int chiaveTitolo, const std::string& inizio, std::string& scelta) {
-    TDlgSelezDir d(this);
+    TDlgSelezDir d(finestraAttiva(this));
     d.setWindowTitle(qs(caricaStringa(chiaveTitolo)));
     d.impostaCartella(inizio);
     if (d.exec() != QDialog::Accepted) return false;
@@ -347,7 +355,7 @@ bool TQuarvo2::dialogoNome(std::string& nome) {
     constexpr int kChiaveInserisciNome = 10471;
     constexpr int kMaxNome = 260;
     constexpr int kMargine = 50;
-    TDlgInputNome d(this);
+    TDlgInputNome d(finestraAttiva(this));
     d.setWindowTitle(qs(caricaStringa(kChiaveInputNome)));
     d.Label1->setText(qs(caricaStringa(kChiaveInserisciNome)));
     d.Edit1->setMaxLength(kMaxNome);
@@ -385,6 +393,9 @@ void TQuarvo2::keyPressEvent(QKeyEvent* e) {
 
 bool TQuarvo2::mostraGuida(const std::string& pagina) {
     if (finestraGuida == nullptr) finestraGuida = new FinestraGuida(this);
+    // Help asked from a modal window or a dialog is that window's own, so it
+    // is above it and can be read, scrolled and closed while it stays open.
+    portaDavanti(finestraGuida);
     return finestraGuida->mostra(pagina);
 }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "foundations/gui/BoxMessaggi.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/Messaggi.h"
 #include "foundations/ServiziProgramma.h"
@@ -85,7 +86,7 @@ TDlgFerri::TDlgFerri(QWidget* owner, ServiziProgramma* proprietario, int contest
       griglia(new QGridLayout),
       proprietario(proprietario),
       contestoAiuto(contestoAiuto) {
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(kFinestraStrumento);
     ButtonOk->setDefault(true);
     connect(ButtonOk, &QPushButton::clicked, this, &TDlgFerri::ButtonOkClick);
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);

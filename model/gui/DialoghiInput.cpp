@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "foundations/gui/BoxMessaggi.h"
 #include "foundations/ServiziProgramma.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/gui/ImpostaControlli.h"
@@ -66,7 +67,7 @@ TDlgInputUM::TDlgInputUM(QWidget* owner) : QDialog(owner) {
 }
 
 TDlgInsReal2::TDlgInsReal2(QWidget* owner, int contesto)
-    : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(owner, kFinestraStrumento),
       contestoAiuto(contesto == 0 ? kAiutoPredefinito : contesto) {
     Label = new QLabel(this);
     Label->setAlignment(Qt::AlignCenter);

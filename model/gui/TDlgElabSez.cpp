@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "foundations/gui/BoxMessaggi.h"
 #include "foundations/Messaggi.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "model/Ferri.h"
@@ -37,7 +38,7 @@ TDlgElabSez::TDlgElabSez(QWidget* owner)
       ButtonAssBar(new QPushButton(this)),
       ButtonTras(new QPushButton(this)),
       ButtonRuo(new QPushButton(this)) {
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(kFinestraStrumento);
     setModal(false);
     auto* layout = new QVBoxLayout(this);
     for (QPushButton* b : {ButtonAssBar, ButtonTras, ButtonRuo}) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "foundations/gui/BoxMessaggi.h"
 #include "foundations/FDC.h"
 #include "foundations/Messaggi.h"
 #include "foundations/ServiziProgramma.h"
@@ -85,7 +86,7 @@ TDlgInputDatiSez::TDlgInputDatiSez(QWidget* owner)
       ButtonGrid(new QPushButton(this)),
       ButtonAnn(new QPushButton(this)),
       ButtonImpFile(new QPushButton(this)) {
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(kFinestraStrumento);
     setModal(false);
     creaComponenti();
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "foundations/gui/BoxMessaggi.h"
 #include "foundations/FDC.h"
 #include "foundations/Messaggi.h"
 #include "foundations/gui/PosizioneDialoghi.h"
@@ -69,7 +70,7 @@ TDlgInputFerri::TDlgInputFerri(QWidget* owner)
       ButtonOk(new QPushButton(this)),
       ButtonCancel(new QPushButton(this)),
       ButtonHelp(new QPushButton(this)) {
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(kFinestraStrumento);
     setModal(false);
     auto* strumenti = new QGridLayout(GroupBox1);
     const auto p = pulsanti();

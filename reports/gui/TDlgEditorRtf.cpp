@@ -23,6 +23,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
+#include "foundations/gui/BoxMessaggi.h"
 #include "platform/gui/BarraStato.h"
 #include "foundations/gui/Testo.h"
 #include "reports/RegoleEditor.h"
@@ -201,6 +202,9 @@ QAction* TDlgEditorRtf::azione(int tag) const {
 }
 
 void TDlgEditorRtf::mostraEditor(bool modale) {
+    // A report asked from a viewer opens above the viewer and takes input
+    // beside it; back with its first owner when the viewer closes.
+    portaDavanti(this);
     mostra();
     azione(kTagRelazione)->setEnabled(haScrittore());
     azione(kTagDistinta)->setEnabled(haScrittore());

@@ -60,7 +60,7 @@ std::string formato(int chiave, double v) {
 }  // namespace
 
 TDlgOutTens::TDlgOutTens(QWidget* proprietario, OutSezRtfS* outSez)
-    : QDialog(proprietario, Qt::Tool | Qt::WindowStaysOnTopHint), outSez(outSez) {
+    : QDialog(proprietario, Qt::Tool), outSez(outSez) {
     setObjectName("DlgOutTens");
     // At least the designed width; the layout widens the window to its longest line.
     setMinimumWidth(kLarghezzaMinima);

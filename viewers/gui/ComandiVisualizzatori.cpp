@@ -170,16 +170,6 @@ void coloreSfondoGL(Colore c) {
 
 void impostaVociComando(const ComandoDominio& c, QAction* menu, QAction* pulsante) {
     impostaVociBarraOPredefinite(c.chiave, c.didascalia, menu, pulsante, c.tag);
-    // A hint "short|long": the short part on the tool tip, the long one on
-    // the status bar, never the separator.
-    for (QAction* a : {menu, pulsante}) {
-        const QString hint = a->toolTip();
-        const qsizetype barra = hint.indexOf(QLatin1Char('|'));
-        if (barra < 0) continue;
-        a->setToolTip(hint.left(barra));
-        a->setStatusTip(hint.mid(barra + 1));
-        a->setWhatsThis(hint.mid(barra + 1));
-    }
 }
 
 bool eComandoFile(int tag) {

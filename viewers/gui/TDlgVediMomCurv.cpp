@@ -13,7 +13,9 @@
 
 #include "foundations/gui/ComandiVistaOGL.h"
 #include "foundations/gui/FDCOGL.h"
+#include "foundations/Messaggi.h"
 #include "foundations/ServiziProgramma.h"
+#include "foundations/gui/Testo.h"
 #include "platform/gui/GestoreBarre.h"
 #include "platform/gui/GruppoRadio.h"
 #include "reports/ImmagineRtf.h"
@@ -23,6 +25,8 @@
 namespace {
 
 constexpr int kTagVistaPianta = 1790;
+constexpr int kChiaveTitolo = 29975;
+constexpr int kChiaveCurve = 29976;
 
 }  // namespace
 
@@ -31,8 +35,13 @@ TDlgVediMomCurv::TDlgVediMomCurv(const ContestoVisualizzatore& contesto, QWidget
     for (const ComandoDominio& c : comandiVisualizzatore())
         if (flagVista(c.tag) != nullptr && !interruttoreAttivo(c.tag))
             for (const char* nome : {c.menu, c.pulsante}) BarreStrumenti2->voce(nome)->setEnabled(false);
-    // The domain types do not apply to the diagram; the stored type stays as it is.
+    // The window is the diagram's, not the domain's: its own title, and no
+    // domain type to choose (the stored type stays as it is).
+    setWindowTitle(qs(testoMessaggio(kChiaveTitolo)));
+    GroupBoxSinComb->setTitle(qs(testoMessaggio(kChiaveCurve)));
     RadioGroupTipoDom->setEnabled(false);
+    RadioGroupTipoDom->hide();
+    adattaPannello();
 }
 
 TDlgVediMomCurv::~TDlgVediMomCurv() {

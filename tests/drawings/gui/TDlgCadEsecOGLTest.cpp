@@ -8,6 +8,11 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QWindow>
 #include <QPageSize>
 #include <QPrinter>
 #include <QRadioButton>
@@ -34,6 +39,7 @@
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/BoxReale.h"
 
 namespace fs = std::filesystem;
@@ -254,6 +260,58 @@ TEST_F(DisegnoEsecutivo, PrintToAPdfFileHoldsTheDrawingOnItsPage) {
     int segmenti = 0;
     for (const QByteArray& s : flussiPdf(dati)) segmenti += int(s.count(" l\n"));
     EXPECT_GT(segmenti, 60);
+}
+
+// The window's menus are in its menu bar, so every item the user is told of
+// is there (the printer set-up among the options, the view commands the
+// first-use hint names); the keys of the view hints move the drawing; a hint
+// on the status bar reads without its short part; the window stays above the
+// program's own windows only.
+TEST_F(DisegnoEsecutivo, MenusKeysAndHintsAreThoseTheWindowPromises) {
+    QStringList menu;
+    QStringList opzioni, vista;
+    bool sopraTutti = true;
+    std::vector<std::string> tastiSenzaEffetto;
+    QString stato;
+    const bool aperta = nellaFinestra([&](TDlgCadEsecOGL& f) {
+        sopraTutti = f.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        for (QAction* a : f.menuBar()->actions()) {
+            menu << a->text();
+            if (QMenu* m = a->menu(); m != nullptr && m->objectName() == "MnCadOpz")
+                for (QAction* v : m->actions()) opzioni << v->text();
+            if (QMenu* m = a->menu(); m != nullptr && m->objectName() == "MnCadPV")
+                for (QAction* v : m->actions()) vista << v->text();
+        }
+        struct Tasto {
+            Qt::Key tasto;
+            const char* cosa;
+        };
+        const Tasto tasti[] = {{Qt::Key_F5, "F5"},  {Qt::Key_F6, "F6"},   {Qt::Key_F7, "F7"},  {Qt::Key_F8, "F8"},
+                               {Qt::Key_F10, "F10"}, {Qt::Key_F11, "F11"}, {Qt::Key_F9, "F9"}};
+        for (const Tasto& k : tasti) {
+            // The keys are the menus': the window must be the active one.
+            ASSERT_TRUE(attivaFinestra(f));
+            f.ridisegna();
+            QApplication::processEvents();
+            const QImage prima = f.OpenGLLumoPanelEsec->grabFramebuffer();
+            QTest::keyClick(f.windowHandle(), k.tasto);
+            QApplication::processEvents();
+            if (f.OpenGLLumoPanelEsec->grabFramebuffer() == prima) tastiSenzaEffetto.push_back(k.cosa);
+        }
+        // The pointer over the fit button: its hint on the status bar.
+        QAction* adatta = f.barre->voce("ToolButtonAdatta_2");
+        adatta->showStatusText(&f);
+        QApplication::processEvents();
+        stato = f.statusBar()->currentMessage();
+    });
+    ASSERT_TRUE(aperta);
+    EXPECT_EQ(menu, (QStringList{"&File", "&Punto di vista", "&Opzioni", "&?"}));
+    EXPECT_TRUE(opzioni.contains("&Imposta stampante...")) << opzioni.join(", ").toStdString();
+    EXPECT_TRUE(vista.contains("Zoom &Finestra")) << vista.join(", ").toStdString();
+    EXPECT_TRUE(tastiSenzaEffetto.empty()) << tastiSenzaEffetto.front();
+    EXPECT_FALSE(stato.isEmpty());
+    EXPECT_FALSE(stato.contains('|')) << stato.toStdString();
+    EXPECT_FALSE(sopraTutti);
 }
 
 }  // namespace

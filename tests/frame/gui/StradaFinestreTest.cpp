@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 #include <QWindow>
 #include <fstream>
@@ -27,6 +28,8 @@
 #include "foundations/FileIni.h"
 #include "model/Ferri.h"
 #include "tests/frame/gui/FinestraProva.h"
+#include "tests/model/gui/UtenteFerri.h"
+#include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -395,6 +398,58 @@ TEST(StradaFinestre, WindowsOpenWhollyOnTheirScreen) {
     g.premi("MnHelpGui");
     EXPECT_TRUE(sulloSchermo(g.finestraGuida->geometry())) << g.finestraGuida->geometry().top();
     g.close();
+    w.close();
+}
+
+// While the bars are edited, F5 to F12 move, zoom and fit the drawing of the
+// main window as their hints say, pressed on the main window or on the bar
+// editor in front of it: the picture changes.
+TEST(StradaFinestre, ViewKeysChangeTheDrawingTheUserSees) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    EditorFerriProva barre(w);
+    w.resize(900, 700);
+    w.avvia();
+    w.premi("ToolButtonNew");
+    w.premi("MnDatiFerri");
+    QApplication::processEvents();
+    ASSERT_TRUE(barre.dlg.isVisible());
+    auto immagine = [&w] {
+        w.PaintBox1->ridisegna();
+        w.PaintBox1->repaint();
+        return w.PaintBox1->grab().toImage();
+    };
+    struct Tasto {
+        Qt::Key tasto;
+        QWidget* dove;
+        const char* cosa;
+        std::function<bool(const FinestraMondo&, const FinestraMondo&)> fatto;
+    };
+    auto centro = [](const FinestraMondo& f) { return QPointF((f.xMin + f.xMax) / 2, (f.yMin + f.yMax) / 2); };
+    auto larghezza = [](const FinestraMondo& f) { return f.xMax - f.xMin; };
+    const Tasto tasti[] = {
+        {Qt::Key_F5, &w, "F5 up", [&](auto& a, auto& b) { return centro(b).y() > centro(a).y(); }},
+        {Qt::Key_F6, &w, "F6 down", [&](auto& a, auto& b) { return centro(b).y() < centro(a).y(); }},
+        {Qt::Key_F7, &w, "F7 left", [&](auto& a, auto& b) { return centro(b).x() < centro(a).x(); }},
+        {Qt::Key_F8, &barre.dlg, "F8 right", [&](auto& a, auto& b) { return centro(b).x() > centro(a).x(); }},
+        {Qt::Key_F10, &w, "F10 zoom in", [&](auto& a, auto& b) { return larghezza(b) < larghezza(a); }},
+        {Qt::Key_F11, &barre.dlg, "F11 zoom out", [&](auto& a, auto& b) { return larghezza(b) > larghezza(a); }},
+        {Qt::Key_F12, &w, "F12 previous view", [&](auto& a, auto& b) { return larghezza(b) < larghezza(a); }},
+        {Qt::Key_F5, &w, "F5 up again", [&](auto& a, auto& b) { return centro(b).y() > centro(a).y(); }},
+        {Qt::Key_F9, &w, "F9 fit", [&](auto& a, auto& b) { return centro(b).y() < centro(a).y(); }},
+    };
+    for (const Tasto& k : tasti) {
+        ASSERT_TRUE(attivaFinestra(*k.dove)) << k.cosa;
+        const QImage prima = immagine();
+        const FinestraMondo a = w.fdc->finestra;
+        QTest::keyClick(k.dove->windowHandle(), k.tasto);
+        QApplication::processEvents();
+        const QImage dopo = immagine();
+        EXPECT_NE(prima, dopo) << k.cosa;
+        EXPECT_TRUE(k.fatto(a, w.fdc->finestra)) << k.cosa;
+    }
+    QTest::mouseClick(barre.dlg.ButtonCancel, Qt::LeftButton);
     w.close();
 }
 

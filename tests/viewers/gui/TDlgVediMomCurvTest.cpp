@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
+#include <QWheelEvent>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -41,8 +43,10 @@
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/AttivaFinestra.h"
 #include "tests/viewers/SupportoDominio.h"
 #include "platform/gui/GruppoRadio.h"
+#include "viewers/ImpostazioniDominio.h"
 #include "viewers/gui/TDlgParamVisibDom.h"
 #include "viewers/gui/TDlgVediDominio2.h"
 #include "viewers/gui/TDlgVediMomCurv.h"
@@ -291,6 +295,104 @@ TEST(VediMomCurv, SettingsPlacementAndHintPassBetweenTheViewers) {
     EXPECT_EQ(d.vediGriglia, 1);
     EXPECT_EQ(d.geometry().size(), posto.size());
     d.close();
+}
+
+// The centre of the drawn pixels of the view (anything but the background).
+QPointF centroDisegno(const QImage& img, Colore sfondo) {
+    const QRgb s = qRgb(sfondo & 0xFF, (sfondo >> 8) & 0xFF, (sfondo >> 16) & 0xFF) & 0xFFFFFF;
+    double sx = 0, sy = 0;
+    long n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != s) {
+                sx += x;
+                sy += y;
+                ++n;
+            }
+    return n == 0 ? QPointF(-1, -1) : QPointF(sx / n, sy / n);
+}
+
+// The window is the moment-curvature diagram's, not the domain's: its own
+// title, and a panel without the domain's choices; the view keys its hints
+// name and the wheel move and zoom the drawing the user sees.
+TEST(VediMomCurv, OwnTitleAndPanelAndTheViewKeysAndWheelChangeThePicture) {
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;
+    MetodoSalvato m;
+    metodoCalcolo = 1;
+    Quarvo2Base salvato;
+    FinestraDominio l;
+    preparaLavoroTrave(salvato, t.percorso());
+    salvato.segnaModificato();
+    ASSERT_TRUE(salvato.salvaLavoro());
+    ASSERT_EQ(riapriLavoro(salvato, l), 1);
+    l.creaFileSegnale(ImpostazioniDominio::kFileSegnaleMouse);
+    TDlgVediMomCurv v(l.contestoVisualizzatori(), nullptr);
+    ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
+    ASSERT_TRUE(v.risultatiValidi);
+
+    EXPECT_EQ(v.windowTitle().toStdString(), "Diagramma momento-curvatura S.L.U.");
+    EXPECT_FALSE(v.RadioGroupTipoDom->isVisible());
+    EXPECT_EQ(v.GroupBoxSinComb->title().toStdString(), "Curve momento-curvatura");
+    // Nothing greyed in the panel: every group shown can be used.
+    for (QGroupBox* g : v.PanelDominiio->findChildren<QGroupBox*>())
+        if (g->isVisible()) EXPECT_TRUE(g->isEnabled()) << g->title().toStdString();
+
+    ASSERT_TRUE(attivaFinestra(v));
+    QWidget* p = v.OpenGLLumoPanel1;
+    auto immagine = [&] {
+        v.OpenGLLumoPanel1->update();
+        QApplication::processEvents();
+        return v.OpenGLLumoPanel1->grabFramebuffer();
+    };
+    auto centro = [&](const QImage& img) { return centroDisegno(img, v.coloreSfondo); };
+    struct Tasto {
+        Qt::Key tasto;
+        int dx, dy;  // the way the drawing moves: -1, 0, 1; 0 and 0: it only changes
+        const char* cosa;
+    };
+    const Tasto tasti[] = {{Qt::Key_F10, 0, 0, "F10 zoom in"},   {Qt::Key_F5, 0, 1, "F5 up"},
+                           {Qt::Key_F6, 0, -1, "F6 down"},       {Qt::Key_F7, 1, 0, "F7 left"},
+                           {Qt::Key_F8, -1, 0, "F8 right"},      {Qt::Key_F11, 0, 0, "F11 zoom out"},
+                           {Qt::Key_F10, 0, 0, "F10 zoom in again"}, {Qt::Key_F9, 0, 0, "F9 fit"}};
+    // The vertical moves follow the view's pan (up and down opposite ways,
+    // whichever the diagram's axis): the sign of the first one.
+    double versoY = 0;
+    for (const Tasto& k : tasti) {
+        // The keys are the menu's: the window must be the active one, which
+        // another test's window on the shared display may have taken.
+        ASSERT_TRUE(attivaFinestra(v)) << k.cosa;
+        const QImage prima = immagine();
+        QTest::keyClick(v.windowHandle(), k.tasto);
+        const QImage dopo = immagine();
+        EXPECT_NE(prima, dopo) << k.cosa;
+        const QPointF a = centro(prima), b = centro(dopo);
+        if (k.dy != 0 && versoY == 0) versoY = (b.y() - a.y()) * k.dy > 0 ? 1 : -1;
+        // Moves go along their axis, each pair's two keys opposite ways.
+        if (k.dx != 0) EXPECT_GT((b.x() - a.x()) * k.dx, 2.0) << k.cosa << " " << a.x() << " -> " << b.x();
+        if (k.dy != 0) EXPECT_GT((b.y() - a.y()) * k.dy * versoY, 2.0) << k.cosa << " " << a.y() << " -> " << b.y();
+    }
+    // F12: the zoom window's prompt; Esc ends it and the picture stays.
+    const QImage primaZoom = immagine();
+    QTimer::singleShot(50, [] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t->inherits("TDlgZoomW_OGL")) QTest::keyClick(t->windowHandle(), Qt::Key_Escape);
+    });
+    ASSERT_TRUE(attivaFinestra(v));
+    QTest::keyClick(v.windowHandle(), Qt::Key_F12);
+    EXPECT_EQ(primaZoom, immagine());
+
+    // The wheel zooms about the pointer: the picture changes both ways.
+    const QPoint c = p->rect().center();
+    for (int passo : {120, -240}) {
+        const QImage prima = immagine();
+        QWheelEvent e(QPointF(c), QPointF(p->mapToGlobal(c)), QPoint(), QPoint(0, passo), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(p, &e);
+        EXPECT_NE(prima, immagine()) << passo;
+    }
+    v.close();
 }
 
 }  // namespace
