@@ -94,8 +94,8 @@ TdlgPianIns2D::TdlgPianIns2D(QWidget* genitore) : QDialog(genitore) {
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-// The limits need no check: a typed number too large to hold reads as 0.
 void TdlgPianIns2D::ButtonOkClick() {
+    if (!controllaCampiNumerici(this)) return;
     for (auto [edit, etichetta] : {std::pair{EditPassoGri, Label6}, std::pair{EditPassoSnap, Label7}}) {
         if (passoGrigliaValido(leggiRealeCampo(edit, edit == EditPassoGri ? mostrati.passoGriglia : mostrati.passoSnap,
                                                kDecimaliPassi)))
