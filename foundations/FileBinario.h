@@ -79,6 +79,8 @@ public:
 
     // A read ran past the end of the file (and nothing refused the content).
     bool troncato() const { return fineRaggiunta && !rifiutato; }
+    // Reading: every byte of the file has been read, and nothing failed.
+    bool allaFine() const { return stato == Stato::Lettura && !fallito && posizione == sorgente.size(); }
     // A reader refused the content (a count, a value out of range, a number
     // that is not finite).
     bool rifiutatoContenuto() const { return rifiutato; }

@@ -13,6 +13,9 @@ namespace {
 constexpr int kChiaveNellaCasella = 10337;
 constexpr int kChiaveSoloCaratteri = 10338;
 constexpr int kChiaveIntervallo = 10339;
+constexpr int kChiaveNonNumero = 31683;
+constexpr int kChiaveNonZero = 31684;
+constexpr int kChiaveNonIntero = 31686;
 constexpr char kSegnoDiviso = '\xF7';
 
 // First line of the messages: "In the box ''name''," without its first '&'.
@@ -68,18 +71,73 @@ double numeroCampo(const std::string& testo, double mostrato, int decimali) {
     return testo == testoNumero(mostrato, decimali) ? mostrato : numeroIniziale(testo);
 }
 
+namespace {
+
+enum class Lettura { Numero, FuoriScala, NonNumero };
+
+// The whole text as one number (an empty text is 0): a number too large to
+// hold is out of scale, one too small to hold reads as 0.
+Lettura leggiNumeroIntero(const std::string& testo, double& valore) {
+    valore = 0.0;
+    if (testo.empty()) return Lettura::Numero;
+    const char* p = testo.data();
+    const char* fine = p + testo.size();
+    if (*p == '+') {
+        ++p;
+        if (p < fine && (*p == '-' || *p == '+')) return Lettura::NonNumero;
+    }
+    double v = 0.0;
+    const auto r = std::from_chars(p, fine, v, std::chars_format::general);
+    if (r.ptr != fine) return Lettura::NonNumero;
+    if (r.ec == std::errc::result_out_of_range) {
+        const std::string letto(p, r.ptr);
+        const auto e = letto.find_first_of("eE");
+        const bool piccolo = e != std::string::npos && e + 1 < letto.size() && letto[e + 1] == '-';
+        return piccolo ? Lettura::Numero : Lettura::FuoriScala;
+    }
+    if (r.ec != std::errc()) return Lettura::NonNumero;
+    if (!std::isfinite(v)) return Lettura::FuoriScala;
+    valore = v;
+    return Lettura::Numero;
+}
+
+}  // namespace
+
 bool controllaNumero(const std::string& testo, const std::string& etichetta, const std::string& etichetta2,
-                     double minimo, double massimo, const std::string& suggerimento) {
+                     double minimo, double massimo, const std::string& suggerimento, bool zeroEscluso,
+                     bool intero) {
+    const std::string riga = primaRiga(etichetta, etichetta2);
     if (!soloCaratteriAmmessi(testo, kCaratteriNumero)) {
-        erroreFormato("%s\n%s", primaRiga(etichetta, etichetta2).c_str(),
-                      testoMessaggio(kChiaveSoloCaratteri));
+        erroreFormato("%s\n%s", riga.c_str(), testoMessaggio(kChiaveSoloCaratteri));
         return false;
     }
     double valore = 0.0;
-    if (leggiNumeroIniziale(testo, valore) && minimo <= valore && valore <= massimo) return true;
+    const Lettura l = leggiNumeroIntero(testo, valore);
+    if (l == Lettura::NonNumero) {
+        erroreFormato("%s\n%s", riga.c_str(), leggiMessaggio(kChiaveNonNumero, testo.c_str()).c_str());
+        return false;
+    }
+    if (l == Lettura::Numero && minimo <= valore && valore <= massimo) {
+        if (zeroEscluso && valore == 0.0) {
+            erroreFormato("%s\n%s", riga.c_str(), testoMessaggio(kChiaveNonZero));
+            return false;
+        }
+        if (intero && std::trunc(valore) != valore) {
+            erroreFormato("%s\n%s", riga.c_str(), testoMessaggio(kChiaveNonIntero));
+            return false;
+        }
+        return true;
+    }
     const std::string intervallo = leggiMessaggio(kChiaveIntervallo, suggerimento.c_str());
-    erroreFormato("%s\n%s", primaRiga(etichetta, etichetta2).c_str(), intervallo.c_str());
+    erroreFormato("%s\n%s", riga.c_str(), intervallo.c_str());
     return false;
+}
+
+bool numeroValido(const std::string& testo, double minimo, double massimo, bool zeroEscluso, bool intero) {
+    double valore = 0.0;
+    return soloCaratteriAmmessi(testo, kCaratteriNumero) && leggiNumeroIntero(testo, valore) == Lettura::Numero &&
+           minimo <= valore && valore <= massimo && (!zeroEscluso || valore != 0.0) &&
+           (!intero || std::trunc(valore) == valore);
 }
 
 void erroreCampo(const std::string& etichetta, int chiaveMotivo) {

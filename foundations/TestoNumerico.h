@@ -17,12 +17,18 @@ double numeroIniziale(const std::string& testo);
 // otherwise the leading number of the text.
 double numeroCampo(const std::string& testo, double mostrato, int decimali);
 
-// True when the text holds only the characters "Ee-+1234567890." and its number
-// lies within minimo ... massimo (both included); otherwise an error box names
-// the field (label caption, then the second label's text) and the fault, and
-// the result is false. The hint is the range shown in the message.
+// True when the text holds only the characters "Ee-+1234567890." and is one
+// number as a whole (an empty text is 0) that lies within minimo ... massimo
+// (both included) and, with zeroEscluso, is not zero; otherwise an error box
+// names the field (label caption, then the second label's text) and the fault
+// (characters, not a number, outside the range, zero, not whole where intero),
+// and the result is false. The hint is the range shown in the message.
 bool controllaNumero(const std::string& testo, const std::string& etichetta, const std::string& etichetta2,
-                     double minimo, double massimo, const std::string& suggerimento);
+                     double minimo, double massimo, const std::string& suggerimento, bool zeroEscluso = false,
+                     bool intero = false);
+// The same check without a message.
+bool numeroValido(const std::string& testo, double minimo, double massimo, bool zeroEscluso = false,
+                  bool intero = false);
 // The error box of a field refused for another reason: the field's name as
 // above, then the text of the key.
 void erroreCampo(const std::string& etichetta, int chiaveMotivo);

@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kAiutoEsecutivo = 113;
 constexpr int kChiaveNomeFileDati = 10579;
+constexpr int kChiaveNomeVersione = 31688;
 
 // Results and reports deleted with the results, in order: keys of their names
 // or the name itself.
@@ -224,6 +225,8 @@ int CommonQvoDrv::leggiFileDati() {
     f.richiediValoriFiniti();
     float versione = 0;
     if (!f.leggiFloat32(versione)) {
+        // Cut inside its version word: damaged, as a cut anywhere else.
+        if (f.troncato()) errore(kChiaveFileDanneggiato, percorso.c_str(), caricaStringa(kChiaveNomeVersione).c_str());
         segnalaValoreNonFinito(f);
         return 0;
     }

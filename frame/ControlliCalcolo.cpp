@@ -8,6 +8,7 @@
 #include "foundations/ClasseCls.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Globali.h"
+#include "foundations/LimitiSezione.h"
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/TipiAcciaio.h"
@@ -50,14 +51,6 @@ constexpr int kChiaveFuoriLimitiDisegno = 30792;
 constexpr int kChiaveContornoNonChiusoDisegno = 30793;
 constexpr int kChiaveContornoDegenereDisegno = 30794;
 constexpr int kChiaveBarreFuoriDisegno = 30795;
-// Bounds of what a reinforced-concrete section can be, far beyond any real
-// one: coordinates and lengths in cm, bar diameters in mm, a bar's area in
-// cm2, forces in kg and moments in kg*m. A section 200 m deep would already
-// take 40 000 strips of the integration.
-constexpr double kLimiteLunghezza = 10000.0;
-constexpr double kLimiteDiametro = 100.0;
-constexpr double kLimiteAreaBarra = 1000.0;
-constexpr double kLimiteAzione = 1e13;
 // A closing vertex within this distance of the first (cm), as for bridge sides.
 constexpr double kTolleranzaChiusura = 0.1;
 // Below this area (cm2) the outer contour holds no section.

@@ -38,6 +38,14 @@ namespace {
 constexpr int kCapacitaSoll = 5000;
 constexpr std::int32_t kTrailerAzioni = 1;
 constexpr int kChiaveDatiNonInseriti = 20144;
+// The names of the data the messages on the job data file speak of.
+constexpr int kChiaveNomeCombinazioni = 29506;
+constexpr int kChiaveNomeBarre = 29507;
+constexpr int kChiaveNomeRegole = 29509;
+constexpr int kChiaveNomeOpzioni = 29510;
+constexpr int kChiaveNomePrezzi = 29511;
+constexpr int kChiaveNomeMateriale = 29512;
+constexpr int kChiaveNomeSezione = 31682;
 constexpr int kChiaveNomeFileDati = 10579;
 }
 
@@ -163,28 +171,47 @@ int Quarvo2Base::caricaLavoro() {
 
 void Quarvo2Base::scriviDati(FileBinario& f) { scriviDatiLavoro(lavoro, f); }
 
-// A record refused by its reader refuses the whole job (0). A file that ends
-// before the prices, or inside the material choice after the tail marker,
-// loads with a message: what it never reached keeps its reset value.
+// A record refused by its reader refuses the whole job (0), and so does a file
+// that ends inside a record or before the tail its layout declares: the job is
+// damaged, and a job half read would pass changed design data for the saved
+// ones. Only the layout of the older files, which ended right after the prices
+// (or carried no tail marker), loads: the material choice they did not hold
+// keeps its reset value and the box says so.
 int Quarvo2Base::leggiDati(FileBinario& f) {
-    ferri->leggi(f);
-    formaSez->leggi(f);
-    for (DatiSoll* s : insiemiSoll()) s->leggi(f);
-    datiMate->leggiBloccoPrec(f);
-    datiOpzioni->leggi(f);
-    datiArma->leggi(f);
-    datiPrez->leggi(f);
-    bool incompleto = f.troncato();
-    f.salta(CodaDatiLavoro::kRiservatiInteri * 4 + CodaDatiLavoro::kRiservatiReali * 8);
-    double marca = 0;
-    // Without the tail the material choice keeps its reset value.
-    if (f.leggiFloat64(marca) && marca == CodaDatiLavoro::kMarca) {
-        f.int32();
-        datiMate->leggi(f);
-        incompleto = incompleto || f.troncato();
+    int dove = 0;  // the data the file ends inside (key of its name)
+    const auto leggiRecord = [&f, &dove](int chiaveNome, const auto& leggi) {
+        leggi();
+        if (!dove && f.troncato()) dove = chiaveNome;
+    };
+    leggiRecord(kChiaveNomeBarre, [this, &f] { ferri->leggi(f); });
+    leggiRecord(kChiaveNomeSezione, [this, &f] { formaSez->leggi(f); });
+    for (DatiSoll* s : insiemiSoll()) leggiRecord(kChiaveNomeCombinazioni, [s, &f] { s->leggi(f); });
+    leggiRecord(kChiaveNomeMateriale, [this, &f] { datiMate->leggiBloccoPrec(f); });
+    leggiRecord(kChiaveNomeOpzioni, [this, &f] { datiOpzioni->leggi(f); });
+    leggiRecord(kChiaveNomeRegole, [this, &f] { datiArma->leggi(f); });
+    leggiRecord(kChiaveNomePrezzi, [this, &f] { datiPrez->leggi(f); });
+    bool senzaMateriale = !dove && f.allaFine();
+    if (!dove && !senzaMateriale) {
+        double marca = 0;
+        leggiRecord(kChiaveNomeMateriale, [&f, &marca] {
+            f.salta(CodaDatiLavoro::kRiservatiInteri * 4 + CodaDatiLavoro::kRiservatiReali * 8);
+            f.leggiFloat64(marca);
+        });
+        // Without the marker the material choice keeps its reset value.
+        senzaMateriale = !dove && marca != CodaDatiLavoro::kMarca;
+        if (!dove && !senzaMateriale) {
+            leggiRecord(kChiaveNomeMateriale, [this, &f] {
+                f.int32();
+                datiMate->leggi(f);
+            });
+        }
     }
     if (f.rifiutatoContenuto()) return 0;
-    if (incompleto) avviso(kChiaveFileIncompleto, f.percorso().c_str());
+    if (dove) {
+        errore(kChiaveFileDanneggiato, f.percorso().c_str(), caricaStringa(dove).c_str());
+        return 0;
+    }
+    if (senzaMateriale) avviso(kChiaveVersionePrecedente, f.percorso().c_str(), caricaStringa(kChiaveNomeMateriale).c_str());
     return 1;
 }
 

@@ -28,6 +28,12 @@ class FormaSez;
 // The program's side of the main window without its window: the job objects
 // it owns and the program-wide members that the editors, the calculation,
 // the reports, the drawings and the viewers reach through it.
+// The job data file is damaged: it ends before the data its layout declares
+// (the file and the data it ends in); it is of the older layout that held no
+// material choice (the file and the data that took their defaults).
+constexpr int kChiaveFileDanneggiato = 31680;
+constexpr int kChiaveVersionePrecedente = 31681;
+
 class Quarvo2Base : public ProgGenBase, public ImpostazioniLavoro, public LetturaRisultati {
 public:
     Quarvo2Base();

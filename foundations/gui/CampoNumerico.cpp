@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "foundations/TestoNumerico.h"
+#include "foundations/gui/ControlloCampi.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/Testo.h"
 
@@ -23,6 +24,8 @@ void CampoNumerico::inizializza(QLineEdit* e, QLabel* l, double v, double mn, do
     }
     mostraValore(valore);
     impostaSuggerimento(edit, suggerimentoIntervallo(decimali, minimo, massimo));
+    impostaIntervalloCampo(edit, minimo, massimo);
+    if (intero) impostaCampoIntero(edit);
 }
 
 void CampoNumerico::mostraValore(double v) {
@@ -33,10 +36,12 @@ void CampoNumerico::mostraValore(double v) {
 }
 
 bool CampoNumerico::controlla() const {
-    const std::string testo = edit ? cp(edit->text()) : std::string();
-    const std::string nome = etichetta ? cp(etichetta->text()) : std::string();
-    const std::string nome2 = etichetta2 ? cp(etichetta2->text()) : std::string();
-    return controllaNumero(testo, nome, nome2, minimo, massimo, suggerimento(edit));
+    if (!edit) return controllaNumero(std::string(), etichetta ? cp(etichetta->text()) : std::string(),
+                                      etichetta2 ? cp(etichetta2->text()) : std::string(), minimo, massimo,
+                                      std::string());
+    impostaIntervalloCampo(edit, minimo, massimo);
+    if (intero) impostaCampoIntero(edit);
+    return controllaCampoNumerico(edit, etichetta, etichetta2);
 }
 
 double CampoNumerico::leggiReale() const {

@@ -14,6 +14,7 @@ struct CampoNumerico {
     double valore = 0.0;  // the value shown; kept exactly while the text is untouched
     int lunghezzaMassima = 0;
     int decimali = 0;
+    bool intero = false;  // read as a whole number: a fraction is refused
 
     void inizializza(QLineEdit* edit, QLabel* etichetta, double valore, double minimo, double massimo,
                      int lunghezzaMassima, int decimali);

@@ -58,6 +58,7 @@ void impostaEditNumero(QLineEdit* edit, double valore, double minimo, double mas
                        int decimali) {
     impostaTestoEdit(edit, testoNumero(valore, decimali), lunghezzaMassima);
     impostaSuggerimento(edit, suggerimentoIntervallo(decimali, minimo, massimo));
+    impostaIntervalloCampo(edit, minimo, massimo);
 }
 
 void impostaEditTesto(QLineEdit* edit, const std::string& s, const std::string& testo, int lunghezzaMassima) {

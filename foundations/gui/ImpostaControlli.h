@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "foundations/gui/ControlloCampi.h"
+
 class QAbstractButton;
 class QAction;
 class QCheckBox;

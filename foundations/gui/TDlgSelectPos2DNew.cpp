@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "foundations/LimitiSezione.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/Testo.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int kLunghezza = 9;
 constexpr int kDecimali = 3;
-constexpr double kLimite = 10000.0;
+constexpr double kLimite = kLimiteLunghezza;
 
 QLineEdit* aggiungiCampo(QGridLayout* g, int riga, QLabel*& etichetta, const char* nome) {
     etichetta = new QLabel;
@@ -82,6 +83,7 @@ double TDlgSelectPos2DNew::leggiY() const {
 }
 
 void TDlgSelectPos2DNew::invio() {
+    if (!controllaCampiNumerici(this)) return;
     ok = 1;
     segnala();
 }

@@ -44,6 +44,7 @@ void TDlgSelectPunto::mostra(const TestiSelezionaPunto& t, int iniziale, int min
     LabelMsg3->clear();
     LabelNodo->setText(qs(t.etichettaNodo));
     impostaEditNumero(EditNodo, iniziale, minimo, massimo, kLunghezza, 0);
+    impostaCampoIntero(EditNodo);
     ok = 0;
     annulla = 0;
     posizionaConPulsanti(true);
@@ -67,6 +68,7 @@ int TDlgSelectPunto::leggiNodo() const {
 }
 
 void TDlgSelectPunto::invio() {
+    if (!controllaCampiNumerici(this)) return;
     ok = 1;
     segnala();
 }

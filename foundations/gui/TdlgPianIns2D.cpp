@@ -105,8 +105,8 @@ void TdlgPianIns2D::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-// The limits need no check: a typed number too large to hold reads as 0.
 void TdlgPianIns2D::ButtonOkClick() {
+    if (!controllaCampiNumerici(this)) return;
     for (auto [edit, etichetta] : {std::pair{EditPassoGri, Label6}, std::pair{EditPassoSnap, Label7}}) {
         if (passoGrigliaValido(leggiRealeCampo(edit, edit == EditPassoGri ? mostrati.passoGriglia : mostrati.passoSnap,
                                                kDecimaliPassi)))

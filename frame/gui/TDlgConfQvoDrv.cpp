@@ -157,6 +157,7 @@ void TDlgConfQvoDrv::caricaDati() {
     RadioEdit->impostaIndice(w->tipoEditor == kTipoEditorInterno ? 0 : 1);
     // The path is shown whole; one too long for its settings field is refused on OK.
     NomeEditor->setText(qsPercorso(w->percorsoEditor));
+    campoSalvAut.intero = campoMaxNumBackup.intero = true;
     campoSalvAut.inizializza(EditSalvAut, LabelSalvAut, w->minutiAutosave, 0, 10000, 5, 0);
     campoMaxNumBackup.inizializza(EditMaxNumBackup, LabelNumMaxBk, w->numBackup, 1, 1000, 5, 0);
     RadioEditClick();

@@ -192,7 +192,10 @@ void TDlgDatiCad::caricaDati() {
     impostaEditNumero(EditVersAcad, d.versioneDxf, kVersioneDxf);
     impostaEditNumero(EditTxtQuo, d.altezzaTestoQuote, kAltezzaTesto);
     impostaEditNumero(EditScala, d.scala, kScala);
-    for (int i = 0; i < kNumColori; ++i) impostaEditNumero(EditColDxf[i], d.coloriDxf[i], kColoreDxf);
+    for (int i = 0; i < kNumColori; ++i) {
+        impostaEditNumero(EditColDxf[i], d.coloriDxf[i], kColoreDxf);
+        impostaCampoIntero(EditColDxf[i]);
+    }
     CheckBoxDisStaf->setChecked(d.disegnaStaffe != 0);
     CheckBoxDisStaf->setVisible(d.opzioneStaffe != 0);
     RadioGroup1->impostaIndice(d.estremiQuote == 1 ? 0 : 1);
@@ -264,6 +267,7 @@ void TDlgDatiCad::ButtonOkClick() {
         EditNomeCad->setFocus();
         return;
     }
+    if (!controllaCampiNumerici(this)) return;
     accept();
 }
 

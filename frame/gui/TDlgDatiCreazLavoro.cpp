@@ -68,7 +68,11 @@ TDlgDatiCreazLavoro::TDlgDatiCreazLavoro(QWidget* owner, const ProgGenBase& lavo
     ButtonCancel = new QPushButton;
     impostaPulsanti(ButtonOk, ButtonCancel, nullptr);
     ButtonOk->setDefault(true);
-    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ButtonOk, &QPushButton::clicked, this, [this] {
+        if (controllaTestoLibero(EditAutore, EditAutore->text(), cp(LabelAutore->text())) &&
+            controllaTestoLibero(Memo1, Memo1->toPlainText(), cp(LabelNote->text())))
+            accept();
+    });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* g = new QGridLayout;

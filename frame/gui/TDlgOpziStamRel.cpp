@@ -130,6 +130,8 @@ void TDlgOpziStamRel::leggiDati() {
 }
 
 void TDlgOpziStamRel::ButtonOkClick() {
+    for (int i = 0; i < kNumRigheTitolo; ++i)
+        if (!controllaTestoLibero(EditRig[i], EditRig[i]->text(), cp(testo(kChiavePrimaRiga + i)))) return;
     leggiDati();
     done(kRisultatoOk);
 }

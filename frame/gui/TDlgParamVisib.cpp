@@ -125,6 +125,7 @@ QWidget* TDlgParamVisib::creaPaginaColori() {
 
 void TDlgParamVisib::caricaDati() {
     impostaEditNumero(EditLargPan, w->larghezzaPannello, 0, 1000, 4, 0);
+    impostaCampoIntero(EditLargPan);
     RadioVisPan->impostaIndice(w->pannelloVisibile);
     RadioPosPan->impostaIndice(w->pannelloADestra);
     CheckBoxVetiLunLatiSez->setChecked(w->vediLatiSez != 0);
@@ -148,6 +149,7 @@ void TDlgParamVisib::leggiDati() {
 }
 
 void TDlgParamVisib::ButtonOkClick() {
+    if (!controllaCampiNumerici(this)) return;
     leggiDati();
     done(kRisultatoOk);
 }

@@ -95,6 +95,8 @@ TDlgRotOrig::TDlgRotOrig(QWidget* owner, DatiCad* d, const QStringList& fontStam
     const DatiCad& c = *datiCad;
     impostaEditNumero(EditX, c.origineX, 0, kOrigineMassima, kLunghezzaOrigine, 0);
     impostaEditNumero(EditY, c.origineY, 0, kOrigineMassima, kLunghezzaOrigine, 0);
+    impostaCampoIntero(EditX);
+    impostaCampoIntero(EditY);
     (c.modoOrigine == 1 ? RadioButtonCoo : RadioButtonCen)->setChecked(true);
     RadioGroupRot->impostaIndice(c.rotazione);
     (c.tipoFont == 1 ? RadioButtonWindow : RadioButtonGrafico)->setChecked(true);
@@ -140,6 +142,7 @@ void TDlgRotOrig::leggiDati() {
 }
 
 void TDlgRotOrig::ButtonOkClick() {
+    if (!controllaCampiNumerici(this)) return;
     leggiDati();
     done(kRisultatoOk);
 }

@@ -16,6 +16,7 @@
 #include "materials/ElemBase2.h"
 #include "materials/GestMateriali.h"
 #include "materials/gui/ArchivioElementi.h"
+#include "foundations/gui/ControlloCampi.h"
 #include "foundations/gui/Testo.h"
 
 namespace {
@@ -128,6 +129,9 @@ void TDlgDatiMateriali::keyPressEvent(QKeyEvent* e) {
 
 void TDlgDatiMateriali::done(int risultato) {
     salvaPosizioneDialogo(this);
+    if (risultato == QDialog::Accepted &&
+        !controllaTestoLibero(ComboBoxMatPli, ComboBoxMatPli->currentText(), cp(LabelNomeMatPli->text())))
+        return;
     if (risultato == QDialog::Accepted) {
         prendiNome();
         if (datiMate->nomeMateriale != copiaDatiMate && principale) principale->segnaModificato();

@@ -93,6 +93,7 @@ void TDlgNomeDescElem::done(int risultato) {
         errore(kChiaveNomeNonValido);
         return;
     }
+    if (!controllaTestoLibero(EditDescr, EditDescr->text(), cp(Label1->text()))) return;
     const std::string descrizione = cp(EditDescr->text());
     if (elemento && descrizione != elemento->descrizione) {
         elemento->descrizione = descrizione;

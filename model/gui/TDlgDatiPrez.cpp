@@ -25,7 +25,7 @@ constexpr int kContestoAiuto = 103;
 constexpr int kRisultatoOk = 1;
 
 // The price fields.
-constexpr double kPrezzoMassimo = 9000000.0;  // hint only: larger prices are accepted
+constexpr double kPrezzoMassimo = 9000000.0;
 constexpr int kLunghezzaPrezzo = 11;
 constexpr int kDecimaliPrezzo = 3;
 // The currency as typed.
@@ -90,18 +90,22 @@ void TDlgDatiPrez::leggiEdit() {
 void TDlgDatiPrez::Button1Click() {
     const auto dlg = std::make_unique<TDlgInputUM>(this);
     impostaEdit(dlg->Edit1, valuta, kLunghezzaValuta);
-    if (dlg->exec() != kRisultatoOk) return;
+    do {
+        if (dlg->exec() != kRisultatoOk) return;
+    } while (!controllaTestoLibero(dlg->Edit1, dlg->Edit1->text(), cp(dlg->Label1->text())));
     valuta = cp(dlg->Edit1->text());
     impostaDidascalie();
     if (prezzi->proprietario) prezzi->proprietario->scriviConfig();
 }
 
 void TDlgDatiPrez::ButtonSalvaDefClick() {
+    if (!controllaCampiNumerici(this)) return;
     leggiEdit();
     copia.salvaDefault();
 }
 
 void TDlgDatiPrez::ButtonOkClick() {
+    if (!controllaCampiNumerici(this)) return;
     leggiEdit();
     chiudiOk(copiaSeDiversi<ValoriPrez>(*prezzi, copia));
 }

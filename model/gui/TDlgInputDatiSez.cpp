@@ -193,18 +193,24 @@ void TDlgInputDatiSez::ComboBoxForChange(int indice) {
     ridisegna();
 }
 
+// Enter, Tab or the focus leaving a field regenerates the outline, not each
+// keystroke. Only values that OK would take reach it: while any field holds a
+// text that is not a number within its range the outline stays as it was, and
+// OK names the field.
 void TDlgInputDatiSez::Edit1Change() {
     const auto* edit = qobject_cast<const QLineEdit*>(sender());
     if (!forma || !edit || !edit->isModified()) return;
     const_cast<QLineEdit*>(edit)->setModified(false);
-    double valore = 0.0;
-    if (!testoInReale(cp(edit->text()), valore)) return;
+    for (const QLineEdit* e : Edit)
+        if (!e->isHidden() && !campoNumericoValido(e)) return;
     leggiForm();
     ridisegna();
 }
 
 void TDlgInputDatiSez::ButtonOkClick() {
     if (!forma || strumentoAttivo) return;
+    puoChiudere = 0;
+    if (!controllaCampiNumerici(this)) return;
     // An outline that cannot be closed (its list is full) is not accepted open.
     const bool chiusa = forma->chiudi();
     forma->controllaVerso();
@@ -248,7 +254,7 @@ void TDlgInputDatiSez::reject() {
 }
 
 void TDlgInputDatiSez::ButtonSalvaDefClick() {
-    if (!forma || strumentoAttivo) return;
+    if (!forma || strumentoAttivo || !controllaCampiNumerici(this)) return;
     forma->chiudi();
     forma->controllaVerso();
     leggiForm();

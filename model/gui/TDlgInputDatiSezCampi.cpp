@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "foundations/LimitiSezione.h"
 #include "foundations/Messaggi.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/Testo.h"
@@ -44,12 +45,11 @@ constexpr double kDimensioneNulla = 1.0;
 // Most sides the OK accepts for the regular polygons.
 constexpr int kMaxLatiAccettati = 100;
 
-// Ranges shown in the hints.
-constexpr double kMin = 0.01;
-constexpr double kMax300 = 300.0;
-constexpr double kMax500 = 500.0;
-constexpr double kMax800 = 800.0;
-constexpr double kMax1000 = 1000.0;
+// Ranges of the fields, refused on OK outside them. A dimension goes as far as
+// the calculation takes one; the flange inclination of the V keeps its own.
+constexpr double kMin = kDimensioneMinima;
+constexpr double kMax = kLimiteLunghezza;
+constexpr double kMaxInclinazione = 300.0;
 constexpr double kMaxRotazione = 360.0;
 constexpr double kMinDiametro = 1.0;
 constexpr double kMinSpesMin = 0.1;
@@ -96,6 +96,7 @@ void TDlgInputDatiSez::campo(int k, const QString& etichetta, double valore, dou
                              int lunghezza, int decimali) {
     Label[k]->setText(etichetta);
     impostaEditNumero(Edit[k], valore, minimo, massimo, lunghezza, decimali);
+    if (decimali == 0) impostaCampoIntero(Edit[k]);
     Label[k]->show();
     Edit[k]->show();
 }
@@ -119,88 +120,92 @@ void TDlgInputDatiSez::impostaPannello(int tipo) {
             f.tipoForma = TipoForma::Generica;
             f.mostraNumVertici = 1;
             if (contesto.lavoro && contesto.codiceNormativa() < kPrimaNormaAmericana)
-                campo(0, testo(11190), f.diamInscritto, kMinDiametro, kMax300);
+                campo(0, testo(11190), f.diamInscritto, kMinDiametro, kMax);
             else
-                campo(0, testo(11191), f.spesMin, kMinSpesMin, kMax300);
+                campo(0, testo(11191), f.spesMin, kMinSpesMin, kMax);
             for (std::size_t i = 0; i < kNumStrumentiVertici; ++i) pulsantiVertici()[i]->show();
             f.numLati = f.contaLati();
             ridisegna();
             break;
         case TipoForma::Rettangolare:
-            campo(0, testo(11103), f.base, kMin, kMax800);
-            campo(1, testo(11104), f.altezza, kMin, kMax800);
+            campo(0, testo(11103), f.base, kMin, kMax);
+            campo(1, testo(11104), f.altezza, kMin, kMax);
             campoRotazione(2);
             break;
         case TipoForma::RettangolareCava:
-            campo(0, testo(11103), f.base, kMin, kMax800);
-            campo(1, testo(11104), f.altezza, kMin, kMax800);
-            campo(2, testo(11169), f.spessore, kMin, kMax300);
-            campo(3, testo(11170), f.spessore2, kMin, kMax300);
+            campo(0, testo(11103), f.base, kMin, kMax);
+            campo(1, testo(11104), f.altezza, kMin, kMax);
+            campo(2, testo(11169), f.spessore, kMin, kMax);
+            campo(3, testo(11170), f.spessore2, kMin, kMax);
             campoRotazione(4);
             break;
         case TipoForma::Circolare:
-            campo(0, conCm(11164), f.base, kMin, kMax300);
+            campo(0, conCm(11164), f.base, kMin, kMax);
             break;
         case TipoForma::CircolareCava:
-            campo(0, conCm(11164), f.base, kMin, kMax300);
-            campo(1, testo(11122), f.spessore, kMin, f.base);
+            campo(0, conCm(11164), f.base, kMin, kMax);
+            campo(1, testo(11122), f.spessore, kMin, kMax);
             break;
         case TipoForma::Poligonale:
         case TipoForma::PoligonaleCava:
-            campo(0, testo(11165) + ":", f.numLati, kMinLatiPoligono, kMaxLatiAccettati, kLunghezzaLati, 0);
-            campo(1, testo(11124), f.base, -kMax300, kMax300);
+            campo(0, testo(11165) + ":", f.numLati, kMinLatiPoligono,
+                  tipo == TipoForma::Poligonale ? kMaxLatiAccettati : kMaxLatiPoligonoCavo, kLunghezzaLati, 0);
+            // A negative side is the circumradius; no side is zero.
+            campo(1, testo(11124), f.base, -kMax, kMax);
+            impostaIntervalloCampo(Edit[1], -kMax, kMax, true);
             if (tipo == TipoForma::Poligonale) {
                 campoRotazione(2);
             } else {
-                campo(2, testo(11122), f.spessore, kMin, kMax300);
+                campo(2, testo(11122), f.spessore, kMin, kMax);
                 campoRotazione(3);
             }
             break;
         case TipoForma::Trapezoidale:
-            campo(0, conCm(11163), f.baseSup, kMin, kMax800);
-            campo(1, testo(11168), f.baseInf, kMin, kMax800);
-            campo(2, testo(11104), f.altezza, kMin, kMax800);
+            campo(0, conCm(11163), f.baseSup, kMin, kMax);
+            campo(1, testo(11168), f.baseInf, kMin, kMax);
+            campo(2, testo(11104), f.altezza, kMin, kMax);
             campoRotazione(3);
             break;
         case TipoForma::SezT:
-            campo(0, conCm(11166), f.base, kMin, kMax300);
-            campo(1, conCm(11167), f.altezza, kMin, kMax800);
-            campo(2, testo(11179), f.spessore, kMin, kMax300);
-            campo(3, testo(11178), f.baseSup, kMin, kMax300);
+            campo(0, conCm(11166), f.base, kMin, kMax);
+            campo(1, conCm(11167), f.altezza, kMin, kMax);
+            campo(2, testo(11179), f.spessore, kMin, kMax);
+            campo(3, testo(11178), f.baseSup, kMin, kMax);
             campoRotazione(4);
             break;
         case TipoForma::SezI:
-            campo(0, conCm(11166), f.base, kMin, kMax300);
-            campo(1, conCm(11167), f.altezza, kMin, kMax800);
-            campo(2, testo(11180), f.baseSup, kMin, kMax1000);
-            campo(3, testo(11181), f.spessore, kMin, kMax800);
-            campo(4, testo(11182), f.baseInf, kMin, kMax800);
-            campo(5, testo(11183), f.spessore2, kMin, kMax800);
+            campo(0, conCm(11166), f.base, kMin, kMax);
+            campo(1, conCm(11167), f.altezza, kMin, kMax);
+            campo(2, testo(11180), f.baseSup, kMin, kMax);
+            campo(3, testo(11181), f.spessore, kMin, kMax);
+            campo(4, testo(11182), f.baseInf, kMin, kMax);
+            campo(5, testo(11183), f.spessore2, kMin, kMax);
             campoRotazione(6);
             break;
         case TipoForma::SezC:
         case TipoForma::SezL:
-            campo(0, conCm(11166), f.base, kMin, kMax300);
-            campo(1, conCm(11167), f.altezza, kMin, tipo == TipoForma::SezC ? kMax800 : kMax300);
-            campo(2, testo(tipo == TipoForma::SezC ? 11171 : 11178), f.baseInf, kMin, kMax300);
-            campo(3, testo(tipo == TipoForma::SezC ? 11172 : 11179), f.spessore2, kMin, kMax300);
+            campo(0, conCm(11166), f.base, kMin, kMax);
+            campo(1, conCm(11167), f.altezza, kMin, kMax);
+            campo(2, testo(tipo == TipoForma::SezC ? 11171 : 11178), f.baseInf, kMin, kMax);
+            campo(3, testo(tipo == TipoForma::SezC ? 11172 : 11179), f.spessore2, kMin, kMax);
             campoRotazione(4);
             break;
         case TipoForma::SezV:
-            campo(0, testo(11173), f.altezza, kMin, kMax300);
-            campo(1, testo(11174), f.base, kMin, kMax300);
-            campo(2, testo(11175), f.baseInf, kMin, kMax300);
-            campo(3, testo(11176), f.spessore2, kMin, kMax300);
-            campo(4, testo(11177), f.inclinazione, kMin, kMax300);
+            campo(0, testo(11173), f.altezza, kMin, kMax);
+            campo(1, testo(11174), f.base, kMin, kMax);
+            campo(2, testo(11175), f.baseInf, kMin, kMax);
+            campo(3, testo(11176), f.spessore2, kMin, kMax);
+            campo(4, testo(11177), f.inclinazione, kMin, kMaxInclinazione);
             campoRotazione(5);
             break;
         case TipoForma::TRovescia:
-            campo(0, testo(11184), f.base, kMin, kMax300);
-            campo(1, testo(11185), f.altezza, kMin, kMax500);
-            campo(2, testo(11186), f.spessore, kMin, kMax300);
-            campo(3, testo(11187), f.spessore2, kMin, kMax300);
-            campo(4, testo(11188), f.baseSup, kMin, kMax300);
-            campo(5, testo(11189), f.baseInf, kMin, kMax300);
+            campo(0, testo(11184), f.base, kMin, kMax);
+            campo(1, testo(11185), f.altezza, kMin, kMax);
+            campo(2, testo(11186), f.spessore, kMin, kMax);
+            // The haunch and the flanges may be left out.
+            campo(3, testo(11187), f.spessore2, 0.0, kMax);
+            campo(4, testo(11188), f.baseSup, 0.0, kMax);
+            campo(5, testo(11189), f.baseInf, 0.0, kMax);
             campoRotazione(6);
             break;
         default:

@@ -8,11 +8,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "foundations/Cartelle.h"
 #include "foundations/Dialoghi.h"
+#include "foundations/LimitiSezione.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/PosizioneFinestre.h"
@@ -46,6 +48,8 @@ constexpr int kChiaveEtichettaTA = 20525;
 constexpr int kChiaveEtichettaSlu = 20526;  // then rare, frequent, quasi-permanent
 constexpr int kChiaveDomandaSelezionate = 20130;
 constexpr int kChiaveValoreNonNumerico = 29420;
+constexpr int kChiaveValoreFuoriLimiti = 31687;
+constexpr int kChiaveLimiteAzioni = 30546;
 constexpr int kChiaveTroppeCombinazioni = 29421;
 constexpr int kContestoAiuto = 104;
 constexpr int kChiaveTitoloTesto = 20524;
@@ -351,6 +355,14 @@ bool TDlgSollec2::leggiGriglia(GrigliaStringhe* g, DatiSoll& s) {
                 return false;
             }
             v[ci] = segnoColonna(c) * valoreInterno(numero);
+            // What the calculation would refuse is refused here.
+            if (!(std::fabs(v[ci]) <= kLimiteAzione)) {
+                PageControl1->setCurrentWidget(g->parentWidget());
+                g->setCurrentCell(r - 1, c);
+                const std::string limite = testoMessaggio(kChiaveLimiteAzioni);
+                errore(kChiaveValoreFuoriLimiti, r, cp(testo).c_str(), limite.c_str());
+                return false;
+            }
             piena = piena || numero != 0.0;
         }
         if (!piena) continue;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/ImprontaRisultati.h"
 #include "frame/Calcoli.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Globali.h"
@@ -133,52 +134,24 @@ struct CasoDanno {
     std::function<void(Quarvo2Base&)> controlla;  // what must hold after an open
 };
 
-void valoriPredefiniti(Quarvo2Base& q) {
-    EXPECT_EQ(q.datiOpzioni->norma, kNormaNTC2018) << "a cut job must not turn into D.M. 1996";
-    EXPECT_EQ(q.datiOpzioni->normSism, kSismNTC2018);
-    EXPECT_EQ(q.datiArma->copriferro, ValoriArma{}.copriferro) << "a cut job must not lose its cover rules";
-    EXPECT_EQ(q.datiArma->numDiametri, ValoriArma{}.numDiametri);
-    EXPECT_EQ(q.datiPrez->prezzoCls, ValoriPrez{}.prezzoCls);
-}
-
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 const CasoDanno kCasi[] = {
-    {"cut after the version word", [](LavoroDanneggiato& l) { return l.creaLavoro("a", l.taglia(4)); }, true,
-     {kChiaveFileIncompleto},
-     [](Quarvo2Base& q) {
-         EXPECT_EQ(q.ferri->numFerri, 0);
-         EXPECT_EQ(q.sollSlu->numComb, 0);
-         valoriPredefiniti(q);
-     }},
+    // A file shorter than its layout is damaged: refused whole, the job in use kept.
+    {"cut after the version word", [](LavoroDanneggiato& l) { return l.creaLavoro("a", l.taglia(4)); }, false,
+     {kChiaveFileDanneggiato, kChiaveDatiNonValidi}, nullptr},
     {"cut inside the bars",
-     [](LavoroDanneggiato& l) { return l.creaLavoro("b", l.taglia(l.m.ferri + 4 + 16 * 3 + 5)); }, true,
-     {kChiaveFileIncompleto},
-     [](Quarvo2Base& q) {
-         // A list the file ends inside keeps its default: no bar at the origin with area 0.
-         EXPECT_EQ(q.ferri->numFerri, 0);
-         valoriPredefiniti(q);
-     }},
+     [](LavoroDanneggiato& l) { return l.creaLavoro("b", l.taglia(l.m.ferri + 4 + 16 * 3 + 5)); }, false,
+     {kChiaveFileDanneggiato, kChiaveDatiNonValidi}, nullptr},
     {"cut inside the options",
-     [](LavoroDanneggiato& l) { return l.creaLavoro("c", l.taglia(l.m.opzioni + 30)); }, true,
-     {kChiaveFileIncompleto},
-     [](Quarvo2Base& q) {
-         EXPECT_EQ(q.ferri->numFerri, 8);
-         EXPECT_EQ(q.sollSlu->numComb, 2);
-         EXPECT_EQ(q.sollRare->my[0], -300.0);
-         EXPECT_EQ(q.datiOpzioni->sollNote, 2);  // read before the cut
-         valoriPredefiniti(q);
-     }},
+     [](LavoroDanneggiato& l) { return l.creaLavoro("c", l.taglia(l.m.opzioni + 30)); }, false,
+     {kChiaveFileDanneggiato, kChiaveDatiNonValidi}, nullptr},
     {"cut inside the rules", [](LavoroDanneggiato& l) { return l.creaLavoro("d", l.taglia(l.m.arma + 20)); },
-     true, {kChiaveFileIncompleto},
-     [](Quarvo2Base& q) {
-         EXPECT_EQ(q.datiOpzioni->verifEcc, 0);  // the options were read whole
-         EXPECT_EQ(q.datiOpzioni->sollNote, 2);
-         valoriPredefiniti(q);
-     }},
-    {"no tail after the prices (complete)",
-     [](LavoroDanneggiato& l) { return l.creaLavoro("e", l.taglia(l.m.coda)); }, true,
-     {}, [](Quarvo2Base& q) { EXPECT_EQ(q.ferri->numFerri, 8); }},
+     false, {kChiaveFileDanneggiato, kChiaveDatiNonValidi}, nullptr},
+    // The older layout ended with the prices: the material choice takes its default, said in the box.
+    {"no tail after the prices (older layout)",
+     [](LavoroDanneggiato& l) { return l.creaLavoro("e", l.taglia(l.m.coda)); }, true, {kChiaveVersionePrecedente},
+     [](Quarvo2Base& q) { EXPECT_EQ(q.ferri->numFerri, 8); }},
     {"bar count 1001", [](LavoroDanneggiato& l) { return l.creaLavoro("f", l.conInt32(l.m.ferri, 1001)); },
      false, {kChiaveFerriNonValidi, kChiaveDatiNonValidi}, nullptr},
     {"bar count -1", [](LavoroDanneggiato& l) { return l.creaLavoro("g", l.conInt32(l.m.ferri, -1)); }, false,
@@ -286,9 +259,7 @@ TEST_F(LavoroDanneggiato, EachDamagedJobOpensWithItsDefaultsOrIsRefusedWhole) {
         for (int k : c.chiavi) EXPECT_TRUE(r.mostrata(k)) << "key " << k;
         if (c.apre) {
             EXPECT_EQ(q.fileLavoro, job);
-            if (c.chiavi.empty()) {
-                EXPECT_FALSE(r.mostrata(kChiaveFileIncompleto));
-            }
+            EXPECT_FALSE(r.mostrata(kChiaveFileDanneggiato));
             if (c.controlla) c.controlla(q);
             // Back to the job in use for the next row (its change is not saved).
             q.apriLavoro(&inUso);
@@ -297,7 +268,7 @@ TEST_F(LavoroDanneggiato, EachDamagedJobOpensWithItsDefaultsOrIsRefusedWhole) {
             q.segnaModificato();
             ASSERT_EQ(impronta(q, t.file("impronta.bin")), prima);
         } else {
-            EXPECT_FALSE(r.mostrata(kChiaveFileIncompleto));
+            EXPECT_FALSE(r.mostrata(kChiaveVersionePrecedente));
             EXPECT_EQ(q.fileLavoro, inUso);
             EXPECT_EQ(q.cartellaLavoro, t.file("Trave.lav/"));
             EXPECT_EQ(impronta(q, t.file("impronta.bin")), prima) << "the job in use changed";
@@ -321,15 +292,91 @@ TEST_F(LavoroDanneggiato, ANaNVertexNeverReachesTheOutlineInUse) {
 }
 
 // The same job read through its reader alone: a record refused by its reader
-// refuses the whole job (0), while a cut one still loads.
-TEST_F(LavoroDanneggiato, TheJobReaderRefusesARefusedRecordAndLoadsACutOne) {
+// refuses the whole job (0), and so does a cut one.
+TEST_F(LavoroDanneggiato, TheJobReaderRefusesARefusedRecordAndACutOne) {
     Quarvo2Base l;
     scriviByteFile(q.cartellaLavoro + "dati.qv2", conInt32(m.ferri, 1001));
     EXPECT_EQ(riapriLavoro(q, l), 0);
     scriviByteFile(q.cartellaLavoro + "dati.qv2", taglia(m.arma + 20));
     Quarvo2Base l2;
-    EXPECT_EQ(riapriLavoro(q, l2), 1);
-    EXPECT_TRUE(r.mostrata(kChiaveFileIncompleto));
+    EXPECT_EQ(riapriLavoro(q, l2), 0);
+    EXPECT_TRUE(r.mostrata(kChiaveFileDanneggiato));
+}
+
+// A saved column job cut at every record boundary and inside every record,
+// opened through the open command: only the layout of the older files (the
+// end of the prices) and the whole file open; every other length is refused
+// with a box naming the file, and the job in use stays as it was.
+TEST_F(LavoroDanneggiato, ACutJobIsRefusedWholeAtEveryLengthButTheOlderLayout) {
+    q.datiOpzioni->elemCostr = 0;  // a column
+    q.datiMate->nomeMateriale = "C30/37_B450C";
+    {
+        auto* m30 = new Materiale(q.materiali.get());
+        m30->nome = "C30/37_B450C";
+        m30->valoriDaNormativa();
+        q.materiali->inserisci(m30);
+    }
+    ASSERT_TRUE(q.salvaLavoro());
+    buono = leggiByteFile(q.cartellaLavoro + "dati.qv2");
+    q.sollSlu->my[0] = 777;
+    q.segnaModificato();
+    const std::string inUso = q.fileLavoro;
+    const auto prima = impronta(q, t.file("impronta.bin"));
+    std::vector<std::size_t> limiti{0, 4, m.forma, m.slu};
+    {
+        std::size_t fine = m.slu;
+        for (DatiSoll* s : q.insiemiSoll()) limiti.push_back(fine += dimensioneRecord(*s, t.file("record.bin")));
+    }
+    const std::size_t tail = m.coda + CodaDatiLavoro::kRiservatiInteri * 4 + CodaDatiLavoro::kRiservatiReali * 8;
+    for (std::size_t n : {m.opzioni, m.arma, m.prezzi, m.coda, tail, tail + 8, tail + 12, buono.size()})
+        limiti.push_back(n);
+    std::vector<std::size_t> lunghezze;
+    for (std::size_t i = 0; i < limiti.size(); ++i) {
+        lunghezze.push_back(limiti[i]);
+        if (i + 1 < limiti.size() && limiti[i + 1] > limiti[i] + 1) lunghezze.push_back((limiti[i] + limiti[i + 1]) / 2);
+    }
+    lunghezze.push_back(buono.size() - 1);
+    int nome = 0;
+    for (std::size_t n : lunghezze) {
+        SCOPED_TRACE("length " + std::to_string(n) + " of " + std::to_string(buono.size()));
+        r.boxes.clear();
+        const std::string job = creaLavoro("taglio" + std::to_string(nome++), taglia(n));
+        const std::string dati = job.substr(0, job.size() - 4) + ".lav/dati.qv2";
+        q.apriLavoro(&job);
+        if (n == buono.size() || n == m.coda) {
+            ASSERT_EQ(q.fileLavoro, job);
+            EXPECT_FALSE(r.mostrata(kChiaveFileDanneggiato));
+            EXPECT_EQ(q.ferri->numFerri, 8);
+            EXPECT_EQ(q.sollSlu->numComb, 2);
+            EXPECT_EQ(q.datiOpzioni->elemCostr, 0);
+            if (n == m.coda) {
+                // The older layout held no material choice: the box names the file and the data.
+                ASSERT_TRUE(r.mostrata(kChiaveVersionePrecedente));
+                for (const auto& b : r.boxes)
+                    if (b.chiave == kChiaveVersionePrecedente) {
+                        EXPECT_NE(b.testo.find(dati), std::string::npos) << b.testo;
+                        EXPECT_NE(b.testo.find("il materiale"), std::string::npos) << b.testo;
+                    }
+                EXPECT_EQ(q.datiMate->nomeMateriale, "C25/30_B450C");
+            } else {
+                EXPECT_FALSE(r.mostrata(kChiaveVersionePrecedente));
+                EXPECT_FALSE(r.mostrata(kChiaveDatiNonValidi));
+                EXPECT_EQ(q.datiMate->nomeMateriale, "C30/37_B450C");
+            }
+            q.apriLavoro(&inUso);
+            ASSERT_EQ(q.fileLavoro, inUso);
+            q.sollSlu->my[0] = 777;
+            q.segnaModificato();
+            continue;
+        }
+        EXPECT_EQ(q.fileLavoro, inUso);
+        EXPECT_EQ(impronta(q, t.file("impronta.bin")), prima) << "the job in use changed";
+        EXPECT_TRUE(q.controllaModificato());
+        ASSERT_TRUE(r.mostrata(kChiaveFileDanneggiato));
+        for (const auto& b : r.boxes)
+            if (b.chiave == kChiaveFileDanneggiato) EXPECT_NE(b.testo.find(dati), std::string::npos) << b.testo;
+        EXPECT_FALSE(r.mostrata(kChiaveVersionePrecedente));
+    }
 }
 
 // Options out of their values fall back to the defaults, with a message.

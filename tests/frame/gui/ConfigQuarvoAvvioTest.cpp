@@ -172,7 +172,7 @@ TEST(ConfigQuarvoAvvio, GridDialogRefusesWhatTheConfigurationCannotKeep) {
     };
     const Caso casi[] = {
         {&TdlgPianIns2D::EditPassoGri, "0", "Nella casella  ''Passo griglia :'',\nil valore deve essere maggiore di zero."},
-        {&TdlgPianIns2D::EditPassoGri, "-2", "maggiore di zero"},
+        {&TdlgPianIns2D::EditPassoGri, "-2", "''Passo griglia :'',\nil valore deve essere compreso nell'intervallo"},
         {&TdlgPianIns2D::EditPassoSnap, "0", "''Passo snap :''"},
     };
     std::vector<std::string> rifiutati;

@@ -80,23 +80,31 @@ TEST(TDlgDatiPrez, ChangedPriceIsCopiedBackAndMarksTheJobModified) {
     Prova p;
     TDlgDatiPrez dlg(nullptr, &p.prezzi);
     dlg.Edit[2]->setText("1.75");
-    dlg.Edit[3]->setText("9500000");  // above the range hint: taken as typed
+    dlg.Edit[3]->setText("9000000");  // the top of the range
     dlg.ButtonOk->click();
     EXPECT_EQ(dlg.result(), 1);
     EXPECT_EQ(p.prog.modificato, 1);
     EXPECT_DOUBLE_EQ(p.prezzi.prezzoStaffe, 1.75);
-    EXPECT_DOUBLE_EQ(p.prezzi.prezzoCasseri, 9500000.0);
+    EXPECT_DOUBLE_EQ(p.prezzi.prezzoCasseri, 9000000.0);
     EXPECT_DOUBLE_EQ(p.prezzi.prezzoCls, 100.0);
 }
 
-TEST(TDlgDatiPrez, TextThatIsNotANumberReadsAsItsLeadingNumber) {
+// What is not a price is refused, naming the field, and nothing is kept.
+TEST(TDlgDatiPrez, TextThatIsNotAPriceIsRefusedAndNothingIsKept) {
     Prova p;
     TDlgDatiPrez dlg(nullptr, &p.prezzi);
-    dlg.Edit[0]->setText("120abc");
-    dlg.Edit[1]->setText("euro");
-    dlg.ButtonOk->click();
-    EXPECT_DOUBLE_EQ(p.prezzi.prezzoCls, 120.0);
-    EXPECT_DOUBLE_EQ(p.prezzi.prezzoBarre, 0.0);
+    for (const char* testo : {"120abc", "9500000", "-1"}) {
+        SCOPED_TRACE(testo);
+        p.r.boxes.clear();
+        dlg.Edit[0]->setText(testo);
+        dlg.ButtonOk->click();
+        EXPECT_NE(dlg.result(), 1);
+        ASSERT_EQ(p.r.boxes.size(), 1u);
+        EXPECT_EQ(p.r.boxes[0].testo.rfind("Nella casella  ''1) Prezzo del calcestruzzo", 0), 0u)
+            << p.r.boxes[0].testo;
+        EXPECT_DOUBLE_EQ(p.prezzi.prezzoCls, 100.0);
+        EXPECT_EQ(p.prog.modificato, 0);
+    }
 }
 
 TEST(TDlgDatiPrez, CancelTouchesNothing) {

@@ -198,10 +198,12 @@ TEST(TDlgInputDatiSez, ACommittedDimensionRegeneratesTheOutline) {
     // A square is stored just off square.
     p.digita(1, "40");
     EXPECT_EQ(p.forma().altezza, 40.0 + 1e-6);
-    // Zero becomes 1, a negative its absolute value.
+    // Zero and a negative are not taken (OK names the field); the outline stays.
     p.digita(0, "0");
-    EXPECT_EQ(p.forma().base, 1.0);
+    EXPECT_EQ(p.forma().base, 40.0);
     p.digita(0, "-25");
+    EXPECT_EQ(p.forma().base, 40.0);
+    p.digita(0, "25");
     EXPECT_EQ(p.forma().base, 25.0);
     // hand calc: rotated by 90 degrees, (-12.5, -20) goes to (20, -12.5)
     p.digita(2, "90");
@@ -235,12 +237,17 @@ TEST(TDlgInputDatiSez, ReadingRulesCapTheDimensionsWhileTyping) {
     p.scegliTipo(TipoForma::RettangolareCava);
     p.digita(2, "35");
     EXPECT_EQ(p.forma().spessore, 30.0);  // half the height 60
+    // The side counts go as far as their fields take: 100, and 98 for the hollow polygon.
     p.scegliTipo(TipoForma::Poligonale);
+    p.digita(0, "100");
+    EXPECT_EQ(p.forma().numLati, 100);
+    EXPECT_EQ(p.forma().numVertici, 101);
     p.digita(0, "150");
-    EXPECT_EQ(p.forma().numLati, 150);
-    EXPECT_EQ(p.forma().numVertici, 151);
+    EXPECT_EQ(p.forma().numLati, 100);
     p.scegliTipo(TipoForma::PoligonaleCava);
-    p.digita(0, "150");
+    p.digita(0, "98");
+    EXPECT_EQ(p.forma().numLati, 98);
+    p.digita(0, "99");
     EXPECT_EQ(p.forma().numLati, 98);
     p.scegliTipo(TipoForma::CircolareCava);
     p.digita(1, "50");
@@ -263,7 +270,7 @@ TEST(TDlgInputDatiSez, OkChecksRefuseInvalidCombinationsAndKeepTheWindowOpen) {
         {TipoForma::RettangolareCava, 2, "35", 10358},
         {TipoForma::RettangolareCava, 3, "15", 10359},
         {TipoForma::CircolareCava, 1, "50", 10355},
-        {TipoForma::Poligonale, 0, "150", 10360},
+        {TipoForma::Poligonale, 0, "150", 0},  // beyond the field's 100: the field's own message
         {TipoForma::SezT, 2, "70", 10361},
         {TipoForma::SezI, 3, "55", 10365},
         {TipoForma::SezL, 2, "20", 10362},
@@ -276,7 +283,10 @@ TEST(TDlgInputDatiSez, OkChecksRefuseInvalidCombinationsAndKeepTheWindowOpen) {
         p.scegliTipo(c.tipo);
         p.digita(c.campo, c.valore);
         p.dlg.ButtonOk->click();
-        EXPECT_TRUE(p.r.mostrata(c.chiave));
+        if (c.chiave)
+            EXPECT_TRUE(p.r.mostrata(c.chiave));
+        else
+            EXPECT_TRUE(!p.r.boxes.empty() && p.r.boxes[0].testo.rfind("Nella casella  ''N", 0) == 0);
         EXPECT_TRUE(p.dlg.isVisible());
         EXPECT_EQ(p.dlg.puoChiudere, 0);
         EXPECT_EQ(p.w.modificato, 0);
@@ -402,7 +412,7 @@ TEST(TDlgInputDatiSez, GenericTypeShowsTheViewBarAndItsTools) {
     p.w.datiOpzioni->norma = 105;
     p.dlg.impostaPannello(TipoForma::Generica);
     EXPECT_EQ(p.dlg.Label[0]->text(), "&Spes. min (se cava):");
-    p.digita(0, "-4");
+    p.digita(0, "4");
     EXPECT_EQ(p.forma().spesMin, 4.0);
     EXPECT_EQ(p.forma().diamInscritto, 25.0);
     p.dlg.ButtonOk->click();

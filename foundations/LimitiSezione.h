@@ -1,0 +1,18 @@
+#pragma once
+
+// Bounds of what a reinforced-concrete section can be, far beyond any real
+// one. The checks before a calculation refuse data outside them, and the
+// dialogs refuse a typed value outside them, so a job a dialog accepts is one
+// the calculation takes. A section 200 m deep would already take 40 000 strips
+// of the integration.
+
+// Coordinates, dimensions and lengths, in cm (absolute value).
+constexpr double kLimiteLunghezza = 10000.0;
+// Bar diameters, in mm.
+constexpr double kLimiteDiametro = 100.0;
+// The area of one bar, in cm2.
+constexpr double kLimiteAreaBarra = 1000.0;
+// Forces in kg and moments in kg*m (absolute value).
+constexpr double kLimiteAzione = 1e13;
+// The smallest dimension a dialog takes for a side, a thickness or a width (cm).
+constexpr double kDimensioneMinima = 0.01;

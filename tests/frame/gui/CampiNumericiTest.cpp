@@ -1,0 +1,482 @@
+// Every numeric field of every dialog refuses, on OK, text that is not a
+// number and a number outside the field's range: the box names the field and
+// says why, the focus goes back into the field and the dialog stays open. The
+// same dialog with every field as it was shown then closes without a box, so
+// the refusal was the field's.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QRadioButton>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundations/Cp1252.h"
+#include "foundations/FDC.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Globali.h"
+#include "foundations/LimitiSezione.h"
+#include "foundations/gui/ControlloCampi.h"
+#include "foundations/gui/TdlgPianIns2D.h"
+#include "foundations/gui/Testo.h"
+#include "frame/ControlliCalcolo.h"
+#include "frame/Quarvo2Base.h"
+#include "frame/gui/TDlgConfQvoDrv.h"
+#include "frame/gui/TDlgDatiCad.h"
+#include "frame/gui/TDlgDatiCreazLavoro.h"
+#include "frame/gui/TDlgOpziStamRel.h"
+#include "frame/gui/TDlgParamVisib.h"
+#include "frame/gui/TDlgRotOrig.h"
+#include "materials/GestMateriali.h"
+#include "materials/Materiale.h"
+#include "materials/DatiMate2.h"
+#include "materials/gui/TDlgDatiMateriali.h"
+#include "materials/gui/TDlgMatCaSlTa.h"
+#include "materials/gui/TDlgNomeDescElem.h"
+#include "model/ContestoEditore.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiPrez.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+#include "model/gui/DialoghiFerriQt.h"
+#include "model/gui/DialoghiInput.h"
+#include "model/gui/TDlgDatiArma.h"
+#include "model/gui/TDlgDatiOpzioni.h"
+#include "model/gui/TDlgDatiPrez.h"
+#include "model/gui/TDlgInputDatiSez.h"
+#include "tests/foundations/TelaProva.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+constexpr const char* kPrimaRiga = "Nella casella  ''";
+constexpr const char* kCaratteri = "possono essere inseriti solo i seguenti caratteri";
+constexpr const char* kIntervallo = "il valore deve essere compreso nell'intervallo";
+constexpr const char* kNonNumero = "non è un numero";
+constexpr const char* kNonZero = "il valore non può essere zero";
+constexpr const char* kNonIntero = "il valore deve essere un numero intero";
+
+// The job whose records the dialogs edit.
+struct Lavoro {
+    Lavoro() {
+        preparaLavoroTrave(q, t.percorso());
+        r.boxes.clear();
+    }
+    TestCartella t;
+    RisponditoreTest r;
+    Quarvo2Base q;
+};
+
+// One dialog: how it is built and shown (the dialog is the window in front),
+// and whether OK closes it once every field holds what it showed.
+struct Dialogo {
+    const char* nome;
+    std::function<QWidget*(Lavoro&, std::vector<std::unique_ptr<QObject>>&)> apri;
+    bool chiudeConOk = true;
+};
+
+QPushButton* pulsanteOk(QWidget* d) {
+    for (QPushButton* p : d->findChildren<QPushButton*>())
+        if (p->text() == "OK" && !p->isHidden()) return p;
+    // A dialog whose OK carries another caption ("OK / Avanti"): its default button.
+    for (QPushButton* p : d->findChildren<QPushButton*>())
+        if (p->isDefault() && !p->isHidden()) return p;
+    return nullptr;
+}
+
+// The numeric fields the user sees: shown (on any page) and enabled.
+std::vector<QLineEdit*> campiMostrati(QWidget* d) {
+    std::vector<QLineEdit*> campi;
+    for (QLineEdit* e : d->findChildren<QLineEdit*>()) {
+        bool nascosto = false;
+        for (const QWidget* w = e; w && w != d; w = w->parentWidget())
+            nascosto = nascosto || (w->isHidden() && std::string(w->parentWidget()->metaObject()->className()) !=
+                                                         "QStackedWidget");
+        if (campoNumerico(e) && e->isEnabled() && !e->isReadOnly() && !nascosto) campi.push_back(e);
+    }
+    return campi;
+}
+
+std::string etichettaDi(QWidget* d, QLineEdit* e) {
+    for (QLabel* l : d->findChildren<QLabel*>())
+        if (l->buddy() == e) {
+            std::string t = l->text().toStdString();
+            const auto a = t.find('&');
+            if (a != std::string::npos) t.erase(a, 1);
+            return t;
+        }
+    return {};
+}
+
+struct Caso {
+    std::string testo;
+    const char* motivo;
+};
+
+// The faults a field must refuse, from its range.
+std::vector<Caso> casiDi(const IntervalloCampo& i) {
+    std::vector<Caso> casi{{"abc", kCaratteri},  {"1,5", kCaratteri},   {"nan", kCaratteri},
+                           {"inf", kCaratteri},  {"-inf", kCaratteri},  {"12 ", kCaratteri},
+                           {"1e999", kIntervallo}, {"1-2", kNonNumero}, {"1e", kNonNumero},
+                           {"--3", kNonNumero}};
+    if (i.minimo >= 0.0) casi.push_back({"-1", kIntervallo});
+    if (i.minimo > 0.0) casi.push_back({"0", kIntervallo});
+    if (i.zeroEscluso) casi.push_back({"0", kNonZero});
+    casi.push_back({formattaC("%.6g", i.massimo > 0 ? i.massimo * 10.0 + 1.0 : i.massimo + 1.0), kIntervallo});
+    if (i.intero && i.minimo + 0.5 < i.massimo) casi.push_back({formattaC("%.1f", i.minimo + 0.5), kNonIntero});
+    return casi;
+}
+
+void provaDialogo(const Dialogo& dlg) {
+    SCOPED_TRACE(dlg.nome);
+    Lavoro l;
+    std::vector<std::unique_ptr<QObject>> tenuti;
+    QWidget* d = dlg.apri(l, tenuti);
+    ASSERT_NE(d, nullptr);
+    d->show();
+    QApplication::processEvents();
+    QPushButton* ok = pulsanteOk(d);
+    ASSERT_NE(ok, nullptr);
+    const std::vector<QLineEdit*> campi = campiMostrati(d);
+    ASSERT_FALSE(campi.empty());
+    for (QLineEdit* e : campi) {
+        // The label that names the field: its buddy, or the one the dialog gave its check.
+        const std::string nome = etichettaDi(d, e);
+        SCOPED_TRACE("field '" + nome + "'");
+        IntervalloCampo intervallo;
+        ASSERT_TRUE(intervalloCampo(e, intervallo));
+        const QString mostrato = e->text();
+        for (const Caso& c : casiDi(intervallo)) {
+            // What the field cannot take in by typing is not tried.
+            if (static_cast<int>(c.testo.size()) > e->maxLength()) continue;
+            SCOPED_TRACE("typed '" + c.testo + "'");
+            l.r.boxes.clear();
+            e->setText(QString::fromStdString(c.testo));
+            e->setModified(true);
+            ok->click();
+            QApplication::processEvents();
+            ASSERT_EQ(l.r.boxes.size(), 1u);
+            const std::string testo = utf8DaCp1252(l.r.boxes[0].testo);
+            if (!nome.empty())
+                EXPECT_EQ(testo.rfind(kPrimaRiga + nome + "'',\n", 0), 0u) << testo;
+            else
+                EXPECT_EQ(testo.rfind(kPrimaRiga, 0), 0u) << testo;
+            EXPECT_EQ(testo.find(std::string(kPrimaRiga) + "'',"), std::string::npos) << "a field named by no label";
+            EXPECT_NE(testo.find(c.motivo), std::string::npos) << testo;
+            EXPECT_TRUE(d->isVisible()) << "the dialog closed on a refused field";
+            EXPECT_EQ(d->focusWidget(), e) << "the focus is not back in the field";
+            EXPECT_EQ(e->text(), QString::fromStdString(c.testo)) << "the typed text was changed";
+        }
+        e->setText(mostrato);
+    }
+    if (!dlg.chiudeConOk) return;
+    l.r.boxes.clear();
+    ok->click();
+    QApplication::processEvents();
+    for (const auto& b : l.r.boxes)
+        EXPECT_NE(utf8DaCp1252(b.testo).rfind(kPrimaRiga, 0), 0u) << "a field refused on an unchanged OK";
+    EXPECT_FALSE(d->isVisible());
+}
+
+template <typename T, typename... A>
+T* tieni(std::vector<std::unique_ptr<QObject>>& tenuti, A&&... a) {
+    auto p = std::make_unique<T>(std::forward<A>(a)...);
+    T* grezzo = p.get();
+    tenuti.push_back(std::move(p));
+    return grezzo;
+}
+
+// The section editor showing the panel of one shape type.
+Dialogo editoreSezione(int tipo) {
+    static std::vector<std::string> nomi;
+    nomi.push_back("section editor, type " + std::to_string(tipo));
+    return {nomi.back().c_str(),
+            [tipo](Lavoro& l, std::vector<std::unique_ptr<QObject>>& tenuti) -> QWidget* {
+                auto* d = tieni<TDlgInputDatiSez>(tenuti, nullptr);
+                DlgInputDatiSez = d;
+                l.q.formaSez->tipoForma = tipo;
+                impostaTipoForma(*l.q.formaSez, tipo);
+                d->imposta(ContestoEditore{}, l.q.formaSez.get());
+                return d;
+            },
+            tipo != TipoForma::Generica};
+}
+
+std::vector<Dialogo> dialoghi() {
+    std::vector<Dialogo> v{
+        {"prices",
+         [](Lavoro& l, auto& t) -> QWidget* { return tieni<TDlgDatiPrez>(t, nullptr, l.q.datiPrez.get()); }},
+        {"calculation options",
+         [](Lavoro& l, auto& t) -> QWidget* { return tieni<TDlgDatiOpzioni>(t, nullptr, l.q.datiOpzioni.get()); }},
+        {"reinforcement rules",
+         [](Lavoro& l, auto& t) -> QWidget* { return tieni<TDlgDatiArma>(t, nullptr, l.q.datiArma.get()); }},
+        {"drawing options",
+         [](Lavoro& l, auto& t) -> QWidget* {
+             auto* d = tieni<TDlgDatiCad>(t, nullptr, l.q.datiCad.get());
+             d->caricaDati();
+             return d;
+         }},
+        {"print layout",
+         [](Lavoro& l, auto& t) -> QWidget* {
+             auto* d = tieni<TDlgRotOrig>(t, nullptr, l.q.datiCad.get());
+             d->RadioButtonCoo->setChecked(true);
+             return d;
+         }},
+        {"display settings",
+         [](Lavoro& l, auto& t) -> QWidget* {
+             auto* d = tieni<TDlgParamVisib>(t, nullptr, &l.q);
+             d->caricaDati();
+             return d;
+         }},
+        {"general settings",
+         [](Lavoro& l, auto& t) -> QWidget* {
+             l.q.numBackup = 10;
+             auto* d = tieni<TDlgConfQvoDrv>(t, nullptr, &l.q);
+             d->caricaDati();
+             return d;
+         }},
+        {"grid and snap",
+         [](Lavoro&, auto& t) -> QWidget* {
+             static TelaProva tela;
+             static FDC fdc(nullptr, &tela, -20, 20, 20, -20);
+             auto* d = tieni<TdlgPianIns2D>(t);
+             d->carica(fdc, 1);
+             return d;
+         }},
+        {"rotation",
+         [](Lavoro&, auto& t) -> QWidget* {
+             auto* d = tieni<TDlgInsReal2>(t, nullptr, 0);
+             d->LabelEd->setText("Angolo:");
+             d->campo.inizializza(d->EditReal, d->LabelEd, 0.0, -360.0, 360.0, 8, 4);
+             return d;
+         }},
+        {"bar on a circle",
+         [](Lavoro& l, auto& t) -> QWidget* {
+             DialoghiFerri::InsFerCirconf v;
+             v.raggio = 10.0;
+             v.diametro = 16.0;
+             v.numero = 6.0;
+             return tieni<TDlgInsFerCirconf>(t, nullptr, &l.q, v);
+         }},
+        {"bars along a side",
+         [](Lavoro& l, auto& t) -> QWidget* {
+             DialoghiFerri::InsFerLato v;
+             v.numLati = 4;
+             v.lato = 1;
+             v.copriferro = 4.0;
+             v.diametro1 = 16.0;
+             v.numero1 = 2;
+             v.diametro2 = 12.0;
+             v.numero2 = 1;
+             v.distanzaMinima = 2.0;
+             v.fascia = 5.0;
+             return tieni<TDlgInsFerLato>(t, nullptr, &l.q, v);
+         }},
+        {"material",
+         [](Lavoro& l, auto& t) -> QWidget* {
+             auto* m = dynamic_cast<Materiale*>(l.q.materiali->cercaPerNome("C25/30_B450C"));
+             if (!m) return nullptr;
+             return tieni<TDlgMatCaSlTa_NTC2008>(t, nullptr, false, 3, m);
+         }},
+    };
+    for (int tipo = TipoForma::Generica; tipo <= TipoForma::TRovescia; ++tipo) v.push_back(editoreSezione(tipo));
+    return v;
+}
+
+TEST(CampiNumerici, EveryNumericFieldOfEveryDialogRefusesWhatIsNotANumberInItsRange) {
+    TDlgInputDatiSez* precedente = DlgInputDatiSez;
+    for (const Dialogo& d : dialoghi()) provaDialogo(d);
+    DlgInputDatiSez = precedente;
+}
+
+// A dimension the section editor takes is one the calculation takes: its
+// largest value is the calculation's bound, and one beyond it is refused by
+// the editor before it could reach the job.
+TEST(CampiNumerici, TheSectionEditorTakesTheDimensionsTheCalculationTakes) {
+    Lavoro l;
+    TDlgInputDatiSez* precedente = DlgInputDatiSez;
+    TDlgInputDatiSez d(nullptr);
+    DlgInputDatiSez = &d;
+    l.q.formaSez->tipoForma = TipoForma::Rettangolare;
+    impostaTipoForma(*l.q.formaSez, TipoForma::Rettangolare);
+    d.imposta(ContestoEditore{}, l.q.formaSez.get());
+    d.show();
+    QApplication::processEvents();
+    l.q.ferri->numFerri = 0;
+
+    d.Edit[0]->setText(QString::fromStdString(formattaC("%.0f", kLimiteLunghezza)));
+    d.Edit[1]->setText("60");
+    d.ButtonOk->click();
+    EXPECT_TRUE(l.r.boxes.empty());
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_DOUBLE_EQ(l.q.formaSez->base, kLimiteLunghezza);
+    EXPECT_TRUE(controllaContornoELimiti(l.q)) << "the calculation refuses what the editor took";
+
+    FormaSez prima(l.q.formaSez->proprietario, "", "sez");
+    prima.copia(*l.q.formaSez);
+    d.imposta(ContestoEditore{}, l.q.formaSez.get());
+    d.show();
+    QApplication::processEvents();
+    d.Edit[0]->setText(QString::fromStdString(formattaC("%.2f", kLimiteLunghezza + 0.01)));
+    emit d.Edit[0]->editingFinished();
+    d.ButtonOk->click();
+    ASSERT_EQ(l.r.boxes.size(), 1u);
+    EXPECT_NE(utf8DaCp1252(l.r.boxes[0].testo).find(kIntervallo), std::string::npos);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(l.q.formaSez->uguale(prima)) << "a refused dimension reached the outline";
+    d.ButtonCancel->click();
+    DlgInputDatiSez = precedente;
+}
+
+// Typing a value out of range and leaving the field does not regenerate the
+// outline ("-30" is not taken as 30); a valid value does.
+TEST(CampiNumerici, TheSectionEditorRegeneratesOnlyFromValuesItWouldTake) {
+    Lavoro l;
+    TDlgInputDatiSez* precedente = DlgInputDatiSez;
+    TDlgInputDatiSez d(nullptr);
+    DlgInputDatiSez = &d;
+    l.q.formaSez->tipoForma = TipoForma::Rettangolare;
+    impostaTipoForma(*l.q.formaSez, TipoForma::Rettangolare);
+    d.imposta(ContestoEditore{}, l.q.formaSez.get());
+    d.show();
+    QApplication::processEvents();
+    const double base = l.q.formaSez->base;
+    for (const char* testo : {"-30", "abc", "0", "1000000"}) {
+        SCOPED_TRACE(testo);
+        d.Edit[0]->setText(testo);
+        d.Edit[0]->setModified(true);
+        emit d.Edit[0]->editingFinished();
+        EXPECT_DOUBLE_EQ(l.q.formaSez->base, base);
+        EXPECT_TRUE(l.r.boxes.empty()) << "no box while typing";
+    }
+    d.Edit[0]->setText("45");
+    d.Edit[0]->setModified(true);
+    emit d.Edit[0]->editingFinished();
+    EXPECT_DOUBLE_EQ(l.q.formaSez->base, 45.0);
+    d.ButtonCancel->click();
+    DlgInputDatiSez = precedente;
+}
+
+}  // namespace
+
+namespace {
+
+// A free text that code page 1252 cannot hold is refused on OK, naming the
+// field and the characters by their codes, with the focus back in the field;
+// the same text with letters the code page holds is taken.
+struct TestoLibero {
+    const char* nome;
+    std::function<QDialog*(Lavoro&, std::vector<std::unique_ptr<QObject>>&)> apri;
+    std::function<QWidget*(QDialog&)> campo;  // the field typed into
+    std::function<void(QWidget*, const QString&)> scrivi;
+    std::function<std::string(Lavoro&)> tenuto;  // what the job keeps after OK
+    const char* etichetta;
+};
+
+void scriviLinea(QWidget* w, const QString& t) { static_cast<QLineEdit*>(w)->setText(t); }
+
+std::vector<TestoLibero> testiLiberi() {
+    return {
+        {"author", [](Lavoro& l, auto& t) -> QDialog* { return tieni<TDlgDatiCreazLavoro>(t, nullptr, l.q); },
+         [](QDialog& d) -> QWidget* { return static_cast<TDlgDatiCreazLavoro&>(d).EditAutore; }, scriviLinea,
+         nullptr, "Autore/i:"},
+        {"notes", [](Lavoro& l, auto& t) -> QDialog* { return tieni<TDlgDatiCreazLavoro>(t, nullptr, l.q); },
+         [](QDialog& d) -> QWidget* { return static_cast<TDlgDatiCreazLavoro&>(d).Memo1; },
+         [](QWidget* w, const QString& t) { static_cast<QPlainTextEdit*>(w)->setPlainText(t); }, nullptr,
+         "Note:"},
+        {"material description",
+         [](Lavoro& l, auto& t) -> QDialog* {
+             ElemBase2* m = l.q.materiali->cercaPerNome("C25/30_B450C");
+             return tieni<TDlgNomeDescElem>(t, nullptr, false, std::string("C25/30_B450C"), m);
+         },
+         [](QDialog& d) -> QWidget* { return static_cast<TDlgNomeDescElem&>(d).EditDescr; }, scriviLinea,
+         [](Lavoro& l) { return l.q.materiali->cercaPerNome("C25/30_B450C")->descrizione; }, nullptr},
+        {"report heading",
+         [](Lavoro& l, auto& t) -> QDialog* {
+             auto* d = tieni<TDlgOpziStamRel>(t, nullptr, &l.q);
+             d->caricaDati();
+             return d;
+         },
+         [](QDialog& d) -> QWidget* { return static_cast<TDlgOpziStamRel&>(d).EditRig[1]; }, scriviLinea,
+         [](Lavoro& l) { return l.q.intestazione[1]; }, nullptr},
+        {"material name",
+         [](Lavoro& l, auto& t) -> QDialog* { return tieni<TDlgDatiMateriali>(t, nullptr, l.q.datiMate.get()); },
+         [](QDialog& d) -> QWidget* { return static_cast<TDlgDatiMateriali&>(d).ComboBoxMatPli; },
+         [](QWidget* w, const QString& t) { static_cast<QComboBox*>(w)->setEditText(t); },
+         [](Lavoro& l) { return l.q.datiMate->nomeMateriale; }, nullptr},
+    };
+}
+
+TEST(TestiLiberi, TextTheCodePageCannotHoldIsRefusedNamingItsCharacters) {
+    const QString greco = QString::fromUtf8("Sezione \u03b1\u03b2 \u2264 \u03b1");
+    const QString latino = QString::fromUtf8("Sezione \u00e0\u00e8 \u20ac");
+    for (const TestoLibero& c : testiLiberi()) {
+        SCOPED_TRACE(c.nome);
+        Lavoro l;
+        std::vector<std::unique_ptr<QObject>> tenuti;
+        QDialog* d = c.apri(l, tenuti);
+        ASSERT_NE(d, nullptr);
+        d->show();
+        QApplication::processEvents();
+        QWidget* campo = c.campo(*d);
+        QPushButton* ok = pulsanteOk(d);
+        ASSERT_NE(ok, nullptr);
+        c.scrivi(campo, greco);
+        ok->click();
+        QApplication::processEvents();
+        ASSERT_EQ(l.r.boxes.size(), 1u);
+        const std::string testo = utf8DaCp1252(l.r.boxes[0].testo);
+        EXPECT_NE(testo.find("U+03B1 U+03B2 U+2264"), std::string::npos) << testo;
+        EXPECT_EQ(testo.find("U+03B1 U+03B2 U+2264 U+03B1"), std::string::npos) << "a character named twice";
+        if (c.etichetta) EXPECT_NE(testo.find(c.etichetta), std::string::npos) << testo;
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->focusWidget(), campo);
+        if (c.tenuto) EXPECT_EQ(c.tenuto(l).find('?'), std::string::npos) << "a '?' reached the job";
+        l.r.boxes.clear();
+        c.scrivi(campo, latino);
+        ok->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(l.r.boxes.empty());
+        EXPECT_FALSE(d->isVisible());
+        if (c.tenuto) EXPECT_EQ(utf8DaCp1252(c.tenuto(l)), latino.toStdString());
+    }
+}
+
+// The currency symbol, typed in its own small dialog from the prices.
+TEST(TestiLiberi, ACurrencyTheCodePageCannotHoldIsAskedAgain) {
+    Lavoro l;
+    l.q.fileConfig = l.t.file("Dati_cfg.qv2");
+    const std::string prima = valuta;
+    TDlgDatiPrez prezzi(nullptr, l.q.datiPrez.get());
+    int risposte = 0;
+    std::function<void()> rispondi = [&] {
+        auto* d = dynamic_cast<TDlgInputUM*>(QApplication::activeModalWidget());
+        if (!d) {
+            QTimer::singleShot(5, rispondi);
+            return;
+        }
+        d->Edit1->setText(risposte == 0 ? QString::fromUtf8("\u20b9") : QString::fromUtf8("\u00a3"));
+        ++risposte;
+        if (risposte == 1) QTimer::singleShot(5, rispondi);
+        d->ButtonOk->click();
+    };
+    QTimer::singleShot(5, rispondi);
+    prezzi.Button1->click();
+    EXPECT_EQ(risposte, 2);
+    ASSERT_EQ(l.r.boxes.size(), 1u);
+    EXPECT_NE(utf8DaCp1252(l.r.boxes[0].testo).find("U+20B9"), std::string::npos);
+    EXPECT_EQ(valuta, "\xA3");
+    valuta = prima;
+}
+
+}  // namespace
