@@ -158,10 +158,11 @@ void Quota::disegnaFontWindows(const DatiCad* impostazioni) {
     std::string t = testo.substr(0, kMaxTesto);
     for (char& ch : t)
         if (ch == kSegnoDiametro) ch = kDiametroAnsi;
+    // Ends or a height beyond the float range have no direction to write along.
+    for (float v : {x1, y1, x2, y2, altezzaCarattere})
+        if (!std::isfinite(v)) return;
     const double a = std::atan2(double(y2) - y1, double(x2) - x1);
     const double L = distanza2D(x1, y1, x2, y2);
-    // Ends or a height beyond the float range have no direction to write along.
-    if (!std::isfinite(a) || !std::isfinite(L) || !std::isfinite(altezzaCarattere)) return;
     const bool quotaPiena = tipo >= 1 && tipo <= 3;
     const int k = fattoreStampa;
     FDC* fdc = lista().dispositivo;

@@ -15,10 +15,10 @@
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
 #include "materials/Materiale.h"
+#include "model/ControlloContorno.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
-#include "model/ControlloContorno.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 
 #include "drawings/FDCDxf_dxflib.h"
@@ -281,6 +283,17 @@ TEST(QuotaDxf, LinesAndTextsOfTheDimensions) {
     EXPECT_EQ(d.testi[1].text, "100");
     // The points stay moved.
     EXPECT_FLOAT_EQ(l.ultima().x1, 5.0f);
+}
+
+// A side whose end lies beyond the float range (a vertex of 1e39 cm): the
+// dimension has no direction to write along and writes nothing, where the
+// text's turn was a NaN taken as an int.
+TEST(QuotaFontSistema, ADimensionWithNoFiniteDirectionWritesNothing) {
+    Liste l;
+    l.quote.inserisci_(0, 0, std::numeric_limits<float>::infinity(), 0, 6, "12");
+    l.quote.inserisci_(0, 0, 20, std::numeric_limits<float>::quiet_NaN(), 6, "13");
+    l.quote.disegnaTutte(nullptr, false);
+    EXPECT_TRUE(l.tela.scritte.empty());
 }
 
 }  // namespace

@@ -73,6 +73,25 @@ TEST(ControlloContorno, SpikesCoincidentVerticesAndFarVerticesAreNamedSoundLists
     }
 }
 
+// The section editor's OK: a spike is refused with its vertices, an empty
+// outline (the job without a section) and a sound one pass without a box.
+TEST(ControlloContorno, TheEditorRefusesASpikeOnOkAndAcceptsAnEmptyOrSoundOutline) {
+    TestCartella t;
+    RisponditoreTest r;
+    FormaSez f(nullptr, "", "");
+    generica(f, kCasi[0].punti);
+    EXPECT_FALSE(contornoAccettabile(f));
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, 30790);
+    EXPECT_NE(r.boxes[0].testo.find("al vertice 2"), std::string::npos) << r.boxes[0].testo;
+    r.boxes.clear();
+    generica(f, kRettangoloGenerico);
+    EXPECT_TRUE(contornoAccettabile(f));
+    f.numVertici = 0;
+    EXPECT_TRUE(contornoAccettabile(f));
+    EXPECT_TRUE(r.boxes.empty());
+}
+
 // No outline that the generators make from dimensions the editor accepts is
 // refused: the parametric shapes, with their rotations, over a range of
 // dimensions. Collinear points and thin walls are sound.
