@@ -165,6 +165,13 @@ int CalcSl::calcDominio(int sistema, int numAngoli, int n, GrigliaPunti& griglia
     return dominioDirezioniPrincipali(sistema, n, grigliaAux);
 }
 
+int CalcSl::verificheCombinazioni(int progettoStaffeRichiesto, std::vector<EsitoCombinazioneSlu>& esiti) {
+    progettoStaffe = progettoStaffeRichiesto;
+    inProgetto = 0;
+    risultati->reimposta();
+    return verificaOgniCombinazione(&esiti) ? 1 : 0;
+}
+
 int CalcSl::preparaMomCurv() {
     formaSez->calcCaratteristiche();
     limiteAssiale();
