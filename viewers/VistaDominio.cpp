@@ -227,7 +227,6 @@ int VistaDominio::classificaCombinazioni(const std::vector<EsitoCombinazioneSlu>
             // One crossing per meridian as a rule; a plane through the grid's points gives more.
             c.curvaNS.reserve(static_cast<std::size_t>(g.righeDominio) + 1);
             g.tagliaDominioN(c.nS, c.curvaNS, monotone);
-            calcolaCurvaEcc(c.nS, c.curvaEcc);
         }
     if (!(nrd > puntoCompressione.z)) {
         avviso(kChiaveNrdOltre);

@@ -110,7 +110,6 @@ struct VerificaCombinazione {
     int tracciaVerifica = 0;          // 1 for types 1, 8 and 9
     double centroMx = 0, centroMy = 0;  // origin of the check ray, on the domain axis
     std::vector<PuntoDominio> curvaNS;   // the domain's section by the plane N = nS
-    std::vector<PuntoDominio> curvaEcc;  // the minimum-eccentricity outline at N = nS
     double mxiS = 0, myiS = 0;        // the action's moments in the principal axes
     double eccMy = 0, eccMx = 0;      // cm
     std::uint8_t eccOk = 1;
@@ -153,7 +152,9 @@ class VistaDominio : public VistaBase {
     // estremiDominio, estensioneM, estensioneN from the grid.
     void calcolaEstremi();
 
-    // The minimum-eccentricity outline at the raw axial force nS.
+    // The minimum-eccentricity outline at the raw axial force nS, worked out
+    // when asked for (a combination keeps none: nothing draws it, and 5000
+    // of them would take 12 MB).
     int calcolaCurvaEcc(double nS, std::vector<PuntoDominio>& punti) const;
     // The point of the rectangle of half-sides a, b on the ray at angle theta.
     static void puntoRettangoloEcc(double theta, double a, double b, double& x, double& y);

@@ -363,7 +363,8 @@ TEST_F(VistaDominioTest, EccentricityOutline) {
     v.eccMinMy = 3.0;
     v.sistemaRiferimento = 1;
     ASSERT_EQ(v.classificaCombinazioni(), 1);
-    const auto& curva = v.combinazioni[0].curvaEcc;
+    std::vector<PuntoDominio> curva;
+    ASSERT_EQ(v.calcolaCurvaEcc(v.combinazioni[0].nS, curva), kMeridiani + 1);
     ASSERT_EQ(curva.size(), static_cast<std::size_t>(kMeridiani + 1));
     // theta 0: (Nc * 2, 0) scaled by nS / Nc gives (nS * 2, 0).
     EXPECT_NEAR(curva[0].x, -4000.0, 1e-9);
