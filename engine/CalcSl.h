@@ -162,10 +162,6 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // Rows at omega = 0, pi, pi / 2, 3 pi / 2.
     int dominioDirezioniPrincipali(int sistema, int n, GrigliaPunti& griglia);
     void dominioDirezione(int sistema, int riga, double omega, int n, int& punti, GrigliaPunti& griglia);
-    // The point of the meridian at omega (as dominioPerAngoli turns it) whose
-    // axial force is n, found on the continuous sweep of the six fields;
-    // false when n lies outside the meridian's range or the system is unknown.
-    bool puntoMeridianoN(int sistema, double omega, double n, PuntoDominio& p);
     // One row through the six fields on the geometry turned last.
     void puntiDominioCampi(double yMin, double yMax, double yFerro, int n, int& punti, int riga, double omega,
                            GrigliaPunti& griglia);

@@ -142,44 +142,6 @@ TEST_F(VistaDominioStrada, EveryCombinationAgreesWithTheEngine) {
     EXPECT_EQ(v.combinazioni[4].tipoVerifica, kVerificaAsse);
 }
 
-// The domain's meridians at any angle and axial force, as the viewer's build
-// has them: on a meridian of the grid, at the axial force of one of its
-// points, the point itself; no point beyond the meridian's ends.
-TEST_F(VistaDominioStrada, MeridiansOnDemandMeetTheGrid) {
-    VistaDominio v(l.contestoVisualizzatori());
-    v.caricaImpostazioni();
-    v.numMeridiani = 12;
-    v.puntiPerCampo = 8;
-    for (const int sistema : {0, 1}) {
-        v.sistemaRiferimento = sistema;
-        v.liberaDominio();
-        v.allocaDominio();
-        ASSERT_EQ(v.costruisciDominio(), 1);
-        const GrigliaDominio& g = l.dominio;
-        int confrontati = 0;
-        const auto uso = [&](const PuntoSuMeridiano& meridiano) {
-            for (int riga = 0; riga <= g.righeDominio; riga += 5)
-                for (int k = 1; k < 6 * g.colonneDominio; k += 7) {
-                    const PuntoDominio& atteso = g.grigliaDominio[static_cast<std::size_t>(riga)][static_cast<std::size_t>(k)];
-                    PuntoDominio p;
-                    ASSERT_TRUE(meridiano(riga * 2.0 * 3.14159265358979323846 / g.righeDominio, atteso.z, p));
-                    const double scala = std::hypot(atteso.x, atteso.y) + 1.0;
-                    EXPECT_NEAR(p.x, atteso.x, 1e-6 * scala) << sistema << " " << riga << " " << k;
-                    EXPECT_NEAR(p.y, atteso.y, 1e-6 * scala) << sistema << " " << riga << " " << k;
-                    EXPECT_NEAR(p.z, atteso.z, 1e-6 * std::fabs(atteso.z) + 1e-6);
-                    ++confrontati;
-                }
-            PuntoDominio p;
-            EXPECT_FALSE(meridiano(0.3, v.puntoTrazione.z * 1.01, p));
-            EXPECT_FALSE(meridiano(0.3, v.puntoCompressione.z * 1.01, p));
-        };
-        ASSERT_EQ(l.contestoVisualizzatori().meridianiDominio(sistema, uso), 1);
-        EXPECT_GT(confrontati, 10);
-    }
-    // The loads are back as the user entered them.
-    EXPECT_EQ(l.sollSlu->n[1], 400000.0);
-}
-
 // The eccentricity check follows the job's options and agrees with the
 // engine's on every compressed combination checked on the domain.
 TEST_F(VistaDominioStrada, EccentricityCheckFollowsTheOptions) {
