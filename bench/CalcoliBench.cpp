@@ -25,22 +25,6 @@
 
 namespace {
 
-// The engine benchmark's 5000 combinations (N -200 to 30 t with tension
-// positive, Mx within 15 t*m, My within 8 t*m) in the user's convention:
-// compression positive, kg and kg*m.
-void cinquemilaCombinazioni(DatiSoll& s) {
-    banco::Casuale caso;
-    constexpr int kCombinazioni = 5000;
-    for (int i = 0; i < kCombinazioni; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        s.n[k] = -(-200000.0 + 230000.0 * caso());
-        s.mx[k] = 15000.0 * (2.0 * caso() - 1.0);
-        s.my[k] = 8000.0 * (2.0 * caso() - 1.0);
-        s.tx[k] = s.ty[k] = s.mt[k] = 0.0;
-    }
-    s.numComb = kCombinazioni;
-}
-
 void comandoCalcolo(benchmark::State& stato, bool conRelazione, bool cinquemila = false, bool sezioneNuova = false) {
     TestCartella cartella;
     RisponditoreTest risposte;
@@ -52,7 +36,9 @@ void comandoCalcolo(benchmark::State& stato, bool conRelazione, bool cinquemila 
     w.sollSlu->numComb = 1;
     w.sollSlu->n[0] = 20000.0;
     w.sollSlu->mx[0] = 8000.0;
-    if (cinquemila) cinquemilaCombinazioni(*w.sollSlu);
+    if (cinquemila) banco::cinquemilaCombinazioniUtente(*w.sollSlu);
+    // The whole report: every section the user can choose.
+    w.partiRelazione.fill(1);
     if (!conRelazione) w.outSez.reset();
     int giro = 0;
     for (auto _ : stato) {

@@ -74,6 +74,22 @@ struct Casuale {
     }
 };
 
+// The engine benchmark's 5000 combinations (N -200 to 30 t with tension
+// positive, Mx within 15 t*m, My within 8 t*m) in the user's convention of a
+// job: compression positive, kg and kg*m, no shear.
+inline void cinquemilaCombinazioniUtente(DatiSoll& s) {
+    Casuale caso;
+    constexpr int kCombinazioni = 5000;
+    for (int i = 0; i < kCombinazioni; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        s.n[k] = -(-200000.0 + 230000.0 * caso());
+        s.mx[k] = 15000.0 * (2.0 * caso() - 1.0);
+        s.my[k] = 8000.0 * (2.0 * caso() - 1.0);
+        s.tx[k] = s.ty[k] = s.mt[k] = 0.0;
+    }
+    s.numComb = kCombinazioni;
+}
+
 struct Sezione {
     Sezione() : forma(nullptr, "", ""), slu(nullptr, 1, 1) { c25b450c(materiale); }
     void ferro(double x, double y, double d) {

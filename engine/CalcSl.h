@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/AzioniVisualizzatore.h"
 #include "engine/CalcComm.h"
 #include "engine/CampoDeformazione.h"
 #include "engine/CostantiACI.h"
@@ -161,10 +162,6 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // Rows at omega = 0, pi, pi / 2, 3 pi / 2.
     int dominioDirezioniPrincipali(int sistema, int n, GrigliaPunti& griglia);
     void dominioDirezione(int sistema, int riga, double omega, int n, int& punti, GrigliaPunti& griglia);
-    // The point of the meridian at omega (as dominioPerAngoli turns it) whose
-    // axial force is n, found on the continuous sweep of the six fields;
-    // false when n lies outside the meridian's range or the system is unknown.
-    bool puntoMeridianoN(int sistema, double omega, double n, PuntoDominio& p);
     // One row through the six fields on the geometry turned last.
     void puntiDominioCampi(double yMin, double yMax, double yFerro, int n, int& punti, int riga, double omega,
                            GrigliaPunti& griglia);
@@ -188,6 +185,12 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void curveMomCurv(std::vector<CurvaMomCurv>& curve);
     // Points of four six-field sweeps of n steps over the geometry turned last.
     int contaPuntiMomCurv(int sistema, int n, const GrigliaPunti& griglia);
+    // Every ultimate combination verified as the calculation verifies it (the
+    // same adjusted actions, shear passes and resistance search, without the
+    // checks that follow the combinations and without writing any file): what
+    // each one found, into esiti. 1; 0 when the run stopped (as the
+    // calculation's would).
+    int verificheCombinazioni(int progettoStaffeRichiesto, std::vector<EsitoCombinazioneSlu>& esiti);
     // Total bar area, Nrd and the axial limit (seismic columns included).
     void limiteAssiale();
     // The axial points, NRt, the domain's axis at the axial limit, the
@@ -562,6 +565,10 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     double leva(double angolo);
     void asseAlLimite();
     bool verificaCombinazione(int i, bool& interrompi);
+    // Axial limits and points, then every combination in turn (what each one
+    // found into esiti, when given); false when a combination stops the run.
+    bool verificaOgniCombinazione(std::vector<EsitoCombinazioneSlu>* esiti);
+    EsitoCombinazioneSlu esitoCombinazione(int i) const;
     double cercaResistenza(int i, double& theta, std::uint8_t& trovato);
     double tentativo(int i, bool deviata, double fattoreN, double& theta, std::uint8_t& trovato);
     int dopoCombinazioni(std::uint8_t inProgettoRichiesto);

@@ -25,8 +25,6 @@ constexpr int kRighePrincipali = 4;
 // Below this depth (cm) from the top fibre to the lowest bar the bars give
 // the sweep no pivot: the lowest fibre takes their place.
 constexpr double kProfonditaFerroMinima = 1e-9;
-// Halvings of the sweep parameter: enough to reach the resolution of a double.
-constexpr int kPassiBisezioneMeridiano = 80;
 
 // Points of one meridian of n steps per field.
 std::size_t puntiMeridiano(int n) {
@@ -96,39 +94,6 @@ void CalcSl::dominioDirezione(int sistema, int riga, double omega, int n, int& p
     puntiDominioCampi(sezione.yMin, sezione.yMax, sezione.yFerroMin, n, punti, riga, omega, griglia);
 }
 
-// The sweep of the meridian as one parameter t from 0 (pure tension) to 6
-// (pure compression): field floor(t) + 1 at the fraction t - floor(t) of its
-// curvature. N falls along it; the crossing of n is bisected on t until t no
-// longer changes.
-bool CalcSl::puntoMeridianoN(int sistema, double omega, double n, PuntoDominio& p) {
-    if (!sistemaNoto(sistema) || !std::isfinite(n)) return false;
-    formaSez->calcCaratteristiche();
-    ruotaMeridiano(*this, sistema, omega);
-    const double yMin = sezione.yMin, yMax = sezione.yMax;
-    const double yFerro = ferroPerno(yMin, yMax, sezione.yFerroMin);
-    const auto piano = [&](double t) {
-        const int f = std::clamp(static_cast<int>(std::floor(t)) + 1, 1, kCampiDominio);
-        impostaCampoDominio(f, yMin, yMax, yFerro, 1);
-        return integraPiano(campo.kInizio + (t - (f - 1)) * (campo.kFine - campo.kInizio));
-    };
-    double tTeso = 0.0, tCompresso = kCampiDominio;
-    Risultante r = piano(tTeso);
-    if (r.n < n) return false;
-    if (r.n > n) {
-        r = piano(tCompresso);
-        if (r.n > n) return false;
-        for (int i = 0; i < kPassiBisezioneMeridiano && r.n != n; ++i) {
-            const double t = 0.5 * (tTeso + tCompresso);
-            if (t <= tTeso || t >= tCompresso) break;
-            r = piano(t);
-            (r.n > n ? tTeso : tCompresso) = t;
-        }
-    }
-    p.z = r.n;
-    ruotaInverso(r.mx, r.my, std::cos(-omega), std::sin(-omega), p.x, p.y);
-    return true;
-}
-
 int CalcSl::dominioPerAngoli(int sistema, int numAngoli, int n, int& punti, GrigliaPunti& griglia) {
     if (!sistemaNoto(sistema) || numAngoli < 1 || n < 1 || !grigliaAdatta(griglia, numAngoli + 1, n)) {
         segnalaErrore(0, "CalcSl::dominioPerAngoli()");
@@ -163,6 +128,13 @@ int CalcSl::calcDominio(int sistema, int numAngoli, int n, GrigliaPunti& griglia
     limiteAssiale();
     if (dominioPerAngoli(sistema, numAngoli, n, punti, griglia) == 0) return 0;
     return dominioDirezioniPrincipali(sistema, n, grigliaAux);
+}
+
+int CalcSl::verificheCombinazioni(int progettoStaffeRichiesto, std::vector<EsitoCombinazioneSlu>& esiti) {
+    progettoStaffe = progettoStaffeRichiesto;
+    inProgetto = 0;
+    risultati->reimposta();
+    return verificaOgniCombinazione(&esiti) ? 1 : 0;
 }
 
 int CalcSl::preparaMomCurv() {

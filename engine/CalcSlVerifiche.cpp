@@ -84,6 +84,17 @@ int CalcSl::_verificheNew(std::uint8_t inProgettoRichiesto, int progettoStaffeRi
     r.reimposta();
     if (inProgetto == 0 && !cartellaRisultati.empty()) RisulSez2::invalidaFile(cartellaRisultati, "risult");
 
+    if (!verificaOgniCombinazione(nullptr)) return 0;
+    if (inProgetto == 0 && sollSlu->numComb > 0 && !cartellaRisultati.empty())
+        r.scriviVettori(cartellaRisultati);
+    const int esito = dopoCombinazioni(inProgettoRichiesto);
+    // A combination without a resisting point is not verified.
+    if (numNonRisolte > 0) r.esitoTensioni = 0;
+    return esito;
+}
+
+bool CalcSl::verificaOgniCombinazione(std::vector<EsitoCombinazioneSlu>* esiti) {
+    RisulSez2& r = *risultati;
     limiteAssiale();
     puntiAssialiEdEccentricita();
 
@@ -91,17 +102,45 @@ int CalcSl::_verificheNew(std::uint8_t inProgettoRichiesto, int progettoStaffeRi
     r.nComb = sollSlu->numComb;
     nMinimo = nMassimo = 0.0;
     numNonRisolte = primaNonRisolta = 0;
+    if (esiti != nullptr) esiti->assign(static_cast<std::size_t>(std::max(sollSlu->numComb, 0)), {});
     for (int i = 0; i < sollSlu->numComb; ++i) {
         bool interrompi = false;
-        if (!verificaCombinazione(i, interrompi)) return 0;
+        if (!verificaCombinazione(i, interrompi)) return false;
+        if (esiti != nullptr) (*esiti)[static_cast<std::size_t>(i)] = esitoCombinazione(i);
         if (interrompi) break;
     }
-    if (inProgetto == 0 && sollSlu->numComb > 0 && !cartellaRisultati.empty())
-        r.scriviVettori(cartellaRisultati);
-    const int esito = dopoCombinazioni(inProgettoRichiesto);
-    // A combination without a resisting point is not verified.
-    if (numNonRisolte > 0) r.esitoTensioni = 0;
-    return esito;
+    return true;
+}
+
+// What the verification of combination i, just run, found.
+EsitoCombinazioneSlu CalcSl::esitoCombinazione(int i) const {
+    const RisulSez2& r = *risultati;
+    const DatiSoll& s = *sollSlu;
+    const auto k = static_cast<std::size_t>(i);
+    EsitoCombinazioneSlu e;
+    e.raggiunta = true;
+    e.tipo = r.tipoVerificaComb[k];
+    e.moduloR = r.moduloRComb[k];
+    e.moduloS = r.moduloSComb[k];
+    e.n = s.n[k];
+    e.mx = s.mx[k];
+    e.my = s.my[k];
+    if (e.tipo == 1 || e.tipo == 8) {
+        // The action as the search adjusted it and the point it found.
+        e.fattore = r.sicComb[k];
+        e.mx = mxAgg;
+        e.my = myAgg;
+        e.nR = nRes;
+        e.mxR = mxRes;
+        e.myR = myRes;
+        e.mx0 = mxA;
+        e.my0 = myA;
+    } else {
+        e.risolta = valComb[k] != kSicurezzaNonTrovata;
+        e.fattore = e.moduloS != 0.0 ? e.moduloR / e.moduloS : 0.0;
+        e.nR = r.nRDomComb[k];
+    }
+    return e;
 }
 
 void CalcSl::limiteAssiale() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "foundations/Punti.h"
@@ -11,7 +10,3 @@ using PuntoDominio = Punto3D;
 // A grid of the domain: rows of points, each row a meridian from pure tension
 // to pure compression. The caller sizes it; the engine writes the points.
 using GrigliaPunti = std::vector<std::vector<PuntoDominio>>;
-// The point of the domain's meridian at the angle omega (radians, as the
-// grids number their rows) whose axial force is n, in the grids' frame and
-// units; false when the meridian does not reach n.
-using PuntoSuMeridiano = std::function<bool(double omega, double n, PuntoDominio& p)>;

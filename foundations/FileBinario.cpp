@@ -99,6 +99,11 @@ bool scriviTutto(int fd, const void* dati, std::size_t n) {
 }
 
 bool scriviFileDiretto(const std::string& percorso, std::string_view dati) {
+    return scriviFileDiretto(percorso, [dati](const std::function<bool(std::string_view)>& scrivi) { return scrivi(dati); });
+}
+
+bool scriviFileDiretto(const std::string& percorso,
+                       const std::function<bool(const std::function<bool(std::string_view)>&)>& produci) {
     // Never waits on a named pipe; a folder refuses to open for writing.
     const int fd = ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) return false;
@@ -107,9 +112,15 @@ bool scriviFileDiretto(const std::string& percorso, std::string_view dati) {
         ::close(fd);
         return false;
     }
+    std::uintmax_t scritti = 0;
+    const auto scrivi = [fd, &scritti](std::string_view pezzo) {
+        if (!scriviTutto(fd, pezzo.data(), pezzo.size())) return false;
+        scritti += pezzo.size();
+        return true;
+    };
     // The old bytes beyond the new end go; a file cut to nothing first would
     // be written out at once by the file system when closed.
-    bool ok = scriviTutto(fd, dati.data(), dati.size()) && ::ftruncate(fd, static_cast<off_t>(dati.size())) == 0;
+    bool ok = produci(scrivi) && ::ftruncate(fd, static_cast<off_t>(scritti)) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok) ::unlink(percorso.c_str());
     return ok;

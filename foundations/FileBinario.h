@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -194,6 +195,12 @@ bool scriviTutto(int fd, const void* dati, std::size_t n);
 // name, so an old report never passes for the new one. Only a regular file
 // is written over.
 bool scriviFileDiretto(const std::string& percorso, std::string_view dati);
+// The same, with the bytes handed over in pieces as they are made: `produci`
+// gives each piece to the writer it is passed (false when that piece could
+// not be written) and answers whether all went well. A long report is then
+// written while it is made, and never held whole.
+bool scriviFileDiretto(const std::string& percorso,
+                       const std::function<bool(const std::function<bool(std::string_view)>&)>& produci);
 
 // Keys of the messages about a file read: not a regular file; ended before
 // its data (the rest keeps its values); refused for a number that is not finite.

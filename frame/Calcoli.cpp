@@ -307,6 +307,10 @@ int conAzioni(CalcSl& c, AzioniVisualizzatore& a, int risultato) {
 int eseguiCalcoloDominio(Quarvo2Base& w, int sistema, int numMeridiani, int puntiPerCampo, int& puntiDominio,
                          GrigliaPunti& griglia, GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni) {
     return eseguiCalcoloVisualizzatore(w, [&](CalcSl& c) {
+        // Each combination's verdict is the calculation's own: the viewer
+        // takes its R and S from here, and its polygons stay the drawing.
+        // First, on the state the calculation starts from.
+        if (c.verificheCombinazioni(w.progettoStaffe, azioni.esiti) == 0) azioni.esiti.clear();
         return conAzioni(c, azioni, c.calcDominio(sistema, numMeridiani, puntiPerCampo, griglia, puntiDominio,
                                                   grigliaAux));
     });

@@ -16,7 +16,6 @@
 #include "frame/CommonQvoDrv.h"
 #include "frame/ConfigQuarvo.h"
 #include "frame/ControlliCalcolo.h"
-#include "frame/MeridianiDominio.h"
 #include "model/DatiCad.h"
 #include "materials/DatiMate2.h"
 #include "materials/GestMateriali.h"
@@ -491,9 +490,6 @@ ContestoVisualizzatore Quarvo2Base::contestoVisualizzatori() {
     c.calcolaDominio = [this](int sistema, int numMeridiani, int puntiPerCampo, int& punti, GrigliaPunti& griglia,
                               GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni) {
         return eseguiCalcoloDominio(*this, sistema, numMeridiani, puntiPerCampo, punti, griglia, grigliaAux, azioni);
-    };
-    c.meridianiDominio = [this](int sistema, const std::function<void(const PuntoSuMeridiano&)>& uso) {
-        return ::meridianiDominio(*this, sistema, uso);
     };
     c.calcolaMomCurv = [this](int sistema, int puntiPerCampo, int& punti, GrigliaPunti& griglia,
                               GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni,

@@ -290,9 +290,10 @@ void FileRtf::testoCellaSimboli(TabellaRtf& tabella, int riga, int colonna, cons
 }
 
 int FileRtf::salva() {
-    const std::string rtf = testoRtf(*documento);
-    // A report is written again from the results whenever it is asked for.
-    const bool ok = scriviFileDiretto(nomeFile, rtf);
+    // A report is written again from the results whenever it is asked for,
+    // piece by piece as its text is made.
+    const bool ok = scriviFileDiretto(
+        nomeFile, [this](const std::function<bool(std::string_view)>& scrivi) { return scriviTestoRtf(*documento, scrivi); });
     documento->pulisci();
     if (!ok) {
         errore(kChiaveFileNonScrivibile, nomeFile.c_str());

@@ -120,7 +120,8 @@ const char* riempimentoRtf(char c) {
 
 class ScrittoreRtf {
   public:
-    explicit ScrittoreRtf(const DocumentoRtf& d) : doc(d) {
+    explicit ScrittoreRtf(const DocumentoRtf& d, const std::function<bool(std::string_view)>* uscita = nullptr)
+        : doc(d), uscita(uscita) {
         for (const auto& s : doc.stiliTesto) {
             indiceFont(s.font);
             indiceColore(s.colore);
@@ -130,6 +131,7 @@ class ScrittoreRtf {
     }
 
     std::string scrivi() {
+        if (uscita != nullptr) out.reserve(2 * kPezzoUscita);
         out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang";
         out += kLinguaItaliana;
         out += kFineRiga;
@@ -140,11 +142,28 @@ class ScrittoreRtf {
         for (const char* m : {"\\margl", "\\margr", "\\margt", "\\margb"})
             out += m + std::to_string(kMarginePaginaTwip);
         out += kFineRiga;
-        for (const auto& p : doc.elencoParagrafi()) scriviParagrafo(p);
+        for (const auto& p : doc.elencoParagrafi()) {
+            scriviParagrafo(p);
+            if (out.size() >= kPezzoUscita && !passaPezzo()) return {};
+        }
         out += "}";
         out += kFineRiga;
+        if (uscita != nullptr) {
+            passaPezzo();
+            return {};
+        }
         return std::move(out);
     }
+
+    // With an output, the text made so far goes to it and the buffer is
+    // used again; false when the output refused it (nothing more is made).
+    bool passaPezzo() {
+        if (uscita == nullptr) return true;
+        riuscito = riuscito && (*uscita)(out);
+        out.clear();
+        return riuscito;
+    }
+    bool riuscito = true;
 
   private:
     int indiceFont(const std::string& nome) {
@@ -405,14 +424,18 @@ class ScrittoreRtf {
             }
             out += "\\row";
             out += kFineRiga;
+            if (out.size() >= kPezzoUscita) passaPezzo();
         }
     }
 
     const DocumentoRtf& doc;
     std::vector<std::string> font;
     std::vector<Colore> colori;
+    // The size of the pieces handed to an output.
+    static constexpr std::size_t kPezzoUscita = std::size_t{1} << 20;
     std::string out;
     bool dopoTabella = false;  // the last thing written is a table row
+    const std::function<bool(std::string_view)>* uscita;
 };
 
 }  // namespace
@@ -432,4 +455,10 @@ std::string testoRtfSimboli(const std::string& testo) {
 
 std::string testoRtf(const DocumentoRtf& documento) {
     return ScrittoreRtf(documento).scrivi();
+}
+
+bool scriviTestoRtf(const DocumentoRtf& documento, const std::function<bool(std::string_view)>& uscita) {
+    ScrittoreRtf scrittore(documento, &uscita);
+    scrittore.scrivi();
+    return scrittore.riuscito;
 }

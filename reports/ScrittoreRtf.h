@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "reports/DocumentoRtf.h"
 
@@ -18,6 +20,9 @@ constexpr int kTwipPerPixel = 15;
 // Text bytes of 0x80 and above are written as \'hh, backslashes and braces
 // are escaped.
 std::string testoRtf(const DocumentoRtf& documento);
+// The same text handed to `uscita` in pieces of about a megabyte as it is
+// made (the whole text is never held); false as soon as `uscita` refuses one.
+bool scriviTestoRtf(const DocumentoRtf& documento, const std::function<bool(std::string_view)>& uscita);
 
 // A text of Windows-1252 bytes escaped for an RTF run.
 std::string testoRtfEscape(const std::string& testo);

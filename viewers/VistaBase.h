@@ -23,13 +23,11 @@ struct ContestoVisualizzatore {
     GrigliaDominio* dominio = nullptr;
     int* puntiDominio = nullptr;
     std::string estDati;
-    // The domain run: the grids written and counted in puntiDominio, the acting moments.
+    // The domain run: the grids written and counted in puntiDominio, the acting
+    // moments and the calculation's verdict of every combination.
     std::function<int(int sistema, int numMeridiani, int puntiPerCampo, int& puntiDominio, GrigliaPunti& griglia,
                       GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni)>
         calcolaDominio;
-    // The domain's meridians in the reference system `sistema`, at any angle
-    // and axial force, for `uso` while it runs; 1, or 0 when they cannot be had.
-    std::function<int(int sistema, const std::function<void(const PuntoSuMeridiano&)>& uso)> meridianiDominio;
     // The moment-curvature run: the curves of every ultimate combination, the acting moments.
     std::function<int(int sistema, int puntiPerCampo, int& puntiDominio, GrigliaPunti& griglia,
                       GrigliaPunti& grigliaAux, AzioniVisualizzatore& azioni, std::vector<CurvaMomCurv>* curve)>

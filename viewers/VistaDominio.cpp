@@ -36,10 +36,6 @@ constexpr double kDifferenzaIniziale = 1e6;
 constexpr double kEstremoIniziale = 1e50;
 constexpr double kMargineEstensione = 1.1;
 constexpr double kTolleranzaAngolo = 0.001;
-// The outline between two meridians: at most this many halvings of the
-// angle, ended earlier when the chord left is this fraction of the radius.
-constexpr int kDimezzamentiContorno = 60;
-constexpr double kCordaTrascurabile = 1e-9;
 
 bool pianoN(double n, Piano& p) {
     return pianoPer3Punti({-kLatoPiano, -kLatoPiano, n}, {-kLatoPiano, kLatoPiano, n}, {kLatoPiano, kLatoPiano, n},
@@ -216,14 +212,11 @@ int VistaDominio::costruisciDominio() {
     }
     const DatiOpzioni& o = *lavoro->datiOpzioni;
     verificaEccAttiva = o.verifEcc != 0 && (o.verifEccSoloPil == 0 || o.elemCostr == 0) ? 1 : 0;
-    int esito = 0;
-    const auto classifica = [&](const PuntoSuMeridiano& m) { esito = classificaCombinazioni(&m); };
-    if (!contesto.meridianiDominio || contesto.meridianiDominio(sistemaRiferimento, classifica) != 1)
-        esito = classificaCombinazioni();
-    return esito;
+    // Without the calculation's verdicts (a run that stopped) the polygons give R.
+    return classificaCombinazioni(azioni.esiti.size() == n ? &azioni.esiti : nullptr);
 }
 
-int VistaDominio::classificaCombinazioni(const PuntoSuMeridiano* meridiano) {
+int VistaDominio::classificaCombinazioni(const std::vector<EsitoCombinazioneSlu>* esiti) {
     const GrigliaDominio& g = *dominio;
     g.puntoDominioInterno(0, 0, puntoTrazione.x, puntoTrazione.y, puntoTrazione.z);
     g.puntoDominioInterno(0, g.colonneDominio * kNumCampi, puntoCompressione.x, puntoCompressione.y,
@@ -233,8 +226,7 @@ int VistaDominio::classificaCombinazioni(const PuntoSuMeridiano* meridiano) {
         for (VerificaCombinazione& c : combinazioni) {
             // One crossing per meridian as a rule; a plane through the grid's points gives more.
             c.curvaNS.reserve(static_cast<std::size_t>(g.righeDominio) + 1);
-            g.tagliaDominioN(c.nS, c.curvaNS, monotone, &c.righeCurvaNS);
-            calcolaCurvaEcc(c.nS, c.curvaEcc);
+            g.tagliaDominioN(c.nS, c.curvaNS, monotone);
         }
     if (!(nrd > puntoCompressione.z)) {
         avviso(kChiaveNrdOltre);
@@ -250,9 +242,9 @@ int VistaDominio::classificaCombinazioni(const PuntoSuMeridiano* meridiano) {
     asseNrdMx = asse.x;
     asseNrdMy = asse.y;
     if (azioniPresenti) {
-        for (VerificaCombinazione& c : combinazioni) {
-            verificaCombinazione(c);
-            if (meridiano != nullptr && *meridiano) resistenzaSulContorno(c, *meridiano);
+        for (std::size_t i = 0; i < combinazioni.size(); ++i) {
+            verificaCombinazione(combinazioni[i]);
+            if (esiti != nullptr && i < esiti->size()) esitoDelCalcolo(combinazioni[i], (*esiti)[i]);
         }
         verificaEccentricita();
     }
@@ -266,7 +258,6 @@ void VistaDominio::verificaCombinazione(VerificaCombinazione& c) const {
     c.nR = c.mxR = c.myR = 0.0;
     c.tracciaVerifica = 1;
     c.centroMx = c.centroMy = 0.0;
-    c.segmentoR = 0;
     const auto nulla = [](double v) { return std::fabs(v) <= kAzioneNulla; };
     if (nulla(c.mxS) && nulla(c.myS) && nulla(c.nS)) {
         c.tipoVerifica = kVerificaNulla;
@@ -335,7 +326,6 @@ void VistaDominio::verificaCombinazione(VerificaCombinazione& c) const {
             c.mxR = x;
             c.myR = y;
             c.nR = b.z;
-            c.segmentoR = static_cast<int>(k);
         }
     }
     if (incroci == 0) {
@@ -347,50 +337,32 @@ void VistaDominio::verificaCombinazione(VerificaCombinazione& c) const {
     c.sollecitazione = distanza2D(qx, qy, c.mxS, c.myS);
 }
 
-void VistaDominio::resistenzaSulContorno(VerificaCombinazione& c, const PuntoSuMeridiano& meridiano) const {
-    const auto k = static_cast<std::size_t>(c.segmentoR);
-    if (c.tipoVerifica != kVerificaRaggio || k == 0 || k >= c.curvaNS.size() || c.righeCurvaNS.size() != c.curvaNS.size())
+void VistaDominio::esitoDelCalcolo(VerificaCombinazione& c, const EsitoCombinazioneSlu& e) const {
+    if (!e.raggiunta) return;
+    if (!e.risolta) {
+        // The calculation found no resisting point: neither does the viewer.
+        c.tipoVerifica = kVerificaNonRiuscita;
+        c.resistenza = c.sollecitazione = 0.0;
+        c.nR = c.mxR = c.myR = 0.0;
+        c.tracciaVerifica = 1;
         return;
-    const int righe = dominio->righeDominio;
-    const int rigaA = c.righeCurvaNS[k - 1], rigaB = c.righeCurvaNS[k];
-    // A chord along one meridian (a meridian that crosses the plane twice) has no meridians between its ends.
-    if (righe < 1 || rigaA >= rigaB) return;
-    const double passo = 2.0 * pi / righe;
-    double omegaA = rigaA * passo, omegaB = rigaB * passo;
-    const double qx = c.centroMx, qy = c.centroMy;
-    const double dx = c.mxS - qx, dy = c.myS - qy;
-    // The side of the ray's line a point lies on (signed: the cross product).
-    const auto lato = [&](const PuntoDominio& p) { return dx * (p.y - qy) - dy * (p.x - qx); };
-    PuntoDominio a, b;
-    if (!meridiano(omegaA, c.nS, a) || !meridiano(omegaB, c.nS, b)) return;
-    double latoA = lato(a), latoB = lato(b);
-    if (latoA * latoB > 0.0) return;
-    for (int i = 0; i < kDimezzamentiContorno && latoA != 0.0 && latoB != 0.0; ++i) {
-        const double omega = 0.5 * (omegaA + omegaB);
-        PuntoDominio m;
-        if (!(omega > omegaA && omega < omegaB) || !meridiano(omega, c.nS, m)) break;
-        const double latoM = lato(m);
-        if ((latoM > 0.0) == (latoA > 0.0) && latoM != 0.0) {
-            a = m;
-            omegaA = omega;
-            latoA = latoM;
-        } else {
-            b = m;
-            omegaB = omega;
-            latoB = latoM;
-        }
-        if (distanza2D(a.x, a.y, b.x, b.y) <= kCordaTrascurabile * distanza2D(qx, qy, a.x, a.y)) break;
     }
-    // The ray's line crosses the chord a-b where the sides change.
-    const double t = latoA == latoB ? 0.0 : latoA / (latoA - latoB);
-    const double x = a.x + t * (b.x - a.x), y = a.y + t * (b.y - a.y);
-    if (dx * (x - qx) + dy * (y - qy) <= 0.0) return;  // behind the ray's origin
-    const double r = distanza2D(qx, qy, x, y);
-    if (!(r < c.resistenza)) return;
-    c.resistenza = r;
-    c.mxR = x;
-    c.myR = y;
-    c.nR = c.nS;
+    // Tension, compression beyond Nrd and null actions are worked out alike.
+    if ((e.tipo != kVerificaRaggio && e.tipo != kVerificaAsse) || !(e.moduloS > 0.0)) return;
+    c.tipoVerifica = e.tipo;
+    c.tracciaVerifica = 1;
+    c.mxS = e.mx;
+    c.myS = e.my;
+    inSistemaVista(c.nS, c.mxS, c.myS);
+    c.nR = e.nR;
+    c.mxR = e.mxR;
+    c.myR = e.myR;
+    inSistemaVista(c.nR, c.mxR, c.myR);
+    c.centroMx = e.mx0;
+    c.centroMy = e.my0;
+    inSistemaVista(c.nS, c.centroMx, c.centroMy);
+    c.resistenza = e.moduloR;
+    c.sollecitazione = e.moduloS;
 }
 
 void VistaDominio::verificaEccentricita() {

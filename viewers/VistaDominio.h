@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/AzioniVisualizzatore.h"
 #include "engine/PuntoDominio.h"
 #include "viewers/ImpostazioniDominio.h"
 #include "viewers/VistaBase.h"
@@ -109,9 +110,6 @@ struct VerificaCombinazione {
     int tracciaVerifica = 0;          // 1 for types 1, 8 and 9
     double centroMx = 0, centroMy = 0;  // origin of the check ray, on the domain axis
     std::vector<PuntoDominio> curvaNS;   // the domain's section by the plane N = nS
-    std::vector<int> righeCurvaNS;       // the grid row (meridian) of every point of curvaNS
-    int segmentoR = 0;                   // the segment of curvaNS (its end's index) R was read on; 0: none
-    std::vector<PuntoDominio> curvaEcc;  // the minimum-eccentricity outline at N = nS
     double mxiS = 0, myiS = 0;        // the action's moments in the principal axes
     double eccMy = 0, eccMx = 0;      // cm
     std::uint8_t eccOk = 1;
@@ -154,24 +152,27 @@ class VistaDominio : public VistaBase {
     // estremiDominio, estensioneM, estensioneN from the grid.
     void calcolaEstremi();
 
-    // The minimum-eccentricity outline at the raw axial force nS.
+    // The minimum-eccentricity outline at the raw axial force nS, worked out
+    // when asked for (a combination keeps none: nothing draws it, and 5000
+    // of them would take 12 MB).
     int calcolaCurvaEcc(double nS, std::vector<PuntoDominio>& punti) const;
     // The point of the rectangle of half-sides a, b on the ray at angle theta.
     static void puntoRettangoloEcc(double theta, double a, double b, double& x, double& y);
 
     // The steps of the build that follow the runner, on the grid and actions
     // in place: cuts, Nrd, the domain axis, the check of every combination
-    // and the eccentricity checks. With the domain's meridians, a resistance
-    // read on a chord of the section that passes outside the domain is
-    // brought back to the domain. 1, or 0 after warning 20134 or 20133.
-    int classificaCombinazioni(const PuntoSuMeridiano* meridiano = nullptr);
+    // and the eccentricity checks. With the calculation's verdicts (one per
+    // combination), a combination it verified takes its R, S and points from
+    // them. 1, or 0 after warning 20134 or 20133.
+    int classificaCombinazioni(const std::vector<EsitoCombinazioneSlu>* esiti = nullptr);
     // The check of one combination (step 10 of the build).
     void verificaCombinazione(VerificaCombinazione& c) const;
-    // The section's outline between the two meridians of the chord that gave
-    // the resistance of a ray check, found on the meridians between them by
-    // halving the angle; when the ray meets it nearer than the chord, R is
-    // that point of the outline.
-    void resistenzaSulContorno(VerificaCombinazione& c, const PuntoSuMeridiano& meridiano) const;
+    // The calculation's verdict of the combination in place of the polygon's:
+    // for a check along a ray or on the axis, the action it verified, its
+    // resisting point, the ray's origin, R and S; for a search that found no
+    // resisting point, not verifiable. Other types, and a combination the
+    // calculation did not reach, keep the viewer's check.
+    void esitoDelCalcolo(VerificaCombinazione& c, const EsitoCombinazioneSlu& e) const;
     // The eccentricity check of the combinations (the last step of the build).
     void verificaEccentricita();
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "foundations/Globali.h"
 #include "reports/DocumentoOspite.h"
 #include "reports/FileRtf.h"
 #include "reports/ImpostazioniRelazione.h"
+#include "reports/ScrittoreRtf.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -350,3 +354,48 @@ TEST_F(FileRtfTest, PictureGoesInItsOwnParagraph) {
     EXPECT_EQ(runs(2), (std::vector<RunTesto>{{0, "dopo"}}));
     EXPECT_TRUE(risponditore.boxes.empty());
 }
+
+namespace {
+
+// A report of several megabytes (a long text and a table of 20000 rows): the
+// file written piece by piece holds the text the writer makes whole, byte for
+// byte; an output that refuses a piece stops the writing at once and is told.
+TEST_F(FileRtfTest, ALongReportIsWrittenInPiecesAsItIsMade) {
+    const auto riempi = [](FileRtf& f) {
+        for (int i = 0; i < 3000; ++i) f.scrivi(1, "riga %d della relazione: citt\xE0 \\ {x}", i);
+        constexpr int kRighe = 20000;
+        auto t = std::make_unique<TabellaRtf>(kRighe, 3);
+        MatriceTesti m = FileRtf::creaMatrice(kRighe, 3);
+        for (int r = 0; r < kRighe; ++r)
+            for (int c = 0; c < 3; ++c) m[r][c] = std::to_string(r * 3 + c) + ".25";
+        f.riempiTabella(*t, kRighe, 3, 90, {30, 30, 40}, 1, nullptr, m, 0, 0);
+        f.documento->aggiungiTabella("righe", std::move(t));
+        f.scrivi(1, "fine");
+    };
+    FileRtf f = crea();
+    riempi(f);
+    const std::string intero = testoRtf(doc);
+    ASSERT_GT(intero.size(), 4u << 20);
+    int pezzi = 0;
+    std::size_t piuLungo = 0;
+    std::string riunito;
+    EXPECT_TRUE(scriviTestoRtf(doc, [&](std::string_view p) {
+        ++pezzi;
+        piuLungo = std::max(piuLungo, p.size());
+        riunito += p;
+        return true;
+    }));
+    EXPECT_EQ(riunito, intero);
+    EXPECT_GT(pezzi, 3);
+    EXPECT_LT(piuLungo, 2u << 20);  // never the whole text, not even the whole table
+    int chiesti = 0;
+    EXPECT_FALSE(scriviTestoRtf(doc, [&](std::string_view) { return ++chiesti < 2; }));
+    EXPECT_EQ(chiesti, 2);
+
+    EXPECT_EQ(f.salva(), 1);
+    const auto b = leggiByteFile(cartella.file("r.rtf"));
+    EXPECT_TRUE(std::string(b.begin(), b.end()) == intero);
+    EXPECT_TRUE(risponditore.boxes.empty());
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // engine's own verification of the same combinations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 #include "frame/Calcoli.h"
 #include "engine/GrigliaDominio.h"
 #include "engine/RisulSez2.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
@@ -18,6 +20,7 @@
 #include "model/DatiSoll.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
+#include "tests/support/RelazioneTrave.h"
 #include "tests/support/TestEnv.h"
 #include "tests/viewers/SupportoDominio.h"
 #include "viewers/VistaDominio.h"
@@ -118,17 +121,16 @@ TEST_F(VistaDominioStrada, EveryCombinationAgreesWithTheEngine) {
         EXPECT_NEAR(c.nS, motore.nSComb[k], 1e-9) << i;
         const double rsVista = c.resistenza / c.sollecitazione;
         const double rsMotore = motore.moduloRComb[k] / motore.moduloSComb[k];
-        // The sections of the grid are polygons inscribed in the engine's
-        // curve: with 100 meridians and 40 points a field the resisting point
-        // lies up to 3 % short of the engine's along the same ray (with 400
-        // points a field, within 0.5 %), never beyond it, also where the
-        // section is not convex (the strong tensions at the end).
-        EXPECT_LE(rsVista, rsMotore * (1.0 + 1e-3)) << "comb " << i + 1;
-        EXPECT_GE(rsVista, rsMotore * 0.97) << "comb " << i + 1;
-        if (std::fabs(rsMotore - 1.0) > 0.03) {
-            EXPECT_EQ(rsVista >= 1.0, rsMotore >= 1.0) << "comb " << i + 1;
-            ++(rsMotore >= 1.0 ? dentro : fuori);
+        // One safety factor per combination: the viewer's is the
+        // calculation's (the polygons of the grid are only the drawing),
+        // also where the section is not convex (the strong tensions at the
+        // end) and where a chord of the polygon lies 3 % inside the domain.
+        EXPECT_NEAR(rsVista, rsMotore, 1e-6 * rsMotore) << "comb " << i + 1;
+        if (c.tipoVerifica == kVerificaRaggio) {
+            EXPECT_NEAR(rsVista, motore.sicComb[k], 1e-6 * rsMotore) << "comb " << i + 1;
+            EXPECT_NEAR(c.nR, motore.nRComb[k], 1e-6 * std::fabs(motore.nRComb[k]) + 1e-6) << i;
         }
+        if (std::fabs(rsMotore - 1.0) > 0.03) ++(rsMotore >= 1.0 ? dentro : fuori);
     }
     // The spread puts combinations on both sides of the domain.
     EXPECT_GT(dentro, 20);
@@ -138,44 +140,6 @@ TEST_F(VistaDominioStrada, EveryCombinationAgreesWithTheEngine) {
     EXPECT_EQ(v.combinazioni[2].tipoVerifica, kVerificaTrazione);
     EXPECT_EQ(v.combinazioni[3].tipoVerifica, kVerificaAsse);
     EXPECT_EQ(v.combinazioni[4].tipoVerifica, kVerificaAsse);
-}
-
-// The domain's meridians at any angle and axial force, as the viewer's build
-// has them: on a meridian of the grid, at the axial force of one of its
-// points, the point itself; no point beyond the meridian's ends.
-TEST_F(VistaDominioStrada, MeridiansOnDemandMeetTheGrid) {
-    VistaDominio v(l.contestoVisualizzatori());
-    v.caricaImpostazioni();
-    v.numMeridiani = 12;
-    v.puntiPerCampo = 8;
-    for (const int sistema : {0, 1}) {
-        v.sistemaRiferimento = sistema;
-        v.liberaDominio();
-        v.allocaDominio();
-        ASSERT_EQ(v.costruisciDominio(), 1);
-        const GrigliaDominio& g = l.dominio;
-        int confrontati = 0;
-        const auto uso = [&](const PuntoSuMeridiano& meridiano) {
-            for (int riga = 0; riga <= g.righeDominio; riga += 5)
-                for (int k = 1; k < 6 * g.colonneDominio; k += 7) {
-                    const PuntoDominio& atteso = g.grigliaDominio[static_cast<std::size_t>(riga)][static_cast<std::size_t>(k)];
-                    PuntoDominio p;
-                    ASSERT_TRUE(meridiano(riga * 2.0 * 3.14159265358979323846 / g.righeDominio, atteso.z, p));
-                    const double scala = std::hypot(atteso.x, atteso.y) + 1.0;
-                    EXPECT_NEAR(p.x, atteso.x, 1e-6 * scala) << sistema << " " << riga << " " << k;
-                    EXPECT_NEAR(p.y, atteso.y, 1e-6 * scala) << sistema << " " << riga << " " << k;
-                    EXPECT_NEAR(p.z, atteso.z, 1e-6 * std::fabs(atteso.z) + 1e-6);
-                    ++confrontati;
-                }
-            PuntoDominio p;
-            EXPECT_FALSE(meridiano(0.3, v.puntoTrazione.z * 1.01, p));
-            EXPECT_FALSE(meridiano(0.3, v.puntoCompressione.z * 1.01, p));
-        };
-        ASSERT_EQ(l.contestoVisualizzatori().meridianiDominio(sistema, uso), 1);
-        EXPECT_GT(confrontati, 10);
-    }
-    // The loads are back as the user entered them.
-    EXPECT_EQ(l.sollSlu->n[1], 400000.0);
 }
 
 // The eccentricity check follows the job's options and agrees with the
@@ -239,6 +203,51 @@ TEST_F(VistaDominioStrada, JobWithoutCombinations) {
     EXPECT_EQ(v.azioniPresenti, 0);
     EXPECT_LT(v.nrd, 0.0);
     EXPECT_EQ(v.curvaNrd.size(), 9u);
+}
+
+// One safety factor per combination: with shear acting (the calculation
+// raises the moments by the shift of both shears, NTC 2018 4.1.2.3.5.4) and
+// by either method of the job, the viewer's R/S and the one its report
+// Dominio.rtf prints are the calculation's of risult.ris; the polygons of the
+// grid alone gave up to 3 % less (issue: 1.3690 against 1.3849).
+TEST_F(VistaDominioStrada, ViewerAndItsReportShowTheCalculationsFactor) {
+    DatiSoll& s = *l.sollSlu;
+    ASSERT_NE(s.conTaglio, 0);
+    for (int i = 5; i < s.numComb; i += 2) {
+        const auto k = static_cast<std::size_t>(i);
+        s.tx[k] = 1500.0 + 10.0 * i;  // kg
+        s.ty[k] = -4000.0 + 25.0 * i;
+    }
+    for (const int metodo : {0, 1}) {
+        l.metodoSL = metodo;
+        ASSERT_NO_FATAL_FAILURE(verificaMotore());
+        VistaDominio v(l.contestoVisualizzatori());
+        v.caricaImpostazioni();
+        v.allocaDominio();
+        ASSERT_EQ(v.costruisciDominio(), 1);
+        ASSERT_EQ(v.scriviRelazione(), 1);
+        const std::string relazione = leggiTestoFile(v.percorsoRelazione());
+        std::size_t dove = 0;
+        int raggi = 0, spostati = 0;
+        for (int i = 0; i < s.numComb; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const VerificaCombinazione& c = v.combinazioni[k];
+            if (c.tipoVerifica != kVerificaRaggio) continue;
+            ++raggi;
+            const double fattore = motore.sicComb[k];
+            EXPECT_NEAR(c.resistenza / c.sollecitazione, fattore, 1e-6 * fattore) << metodo << " comb " << i + 1;
+            // The report prints the smaller of R/S and the axial check.
+            double atteso = fattore;
+            if (c.nS < 0.0) atteso = std::min(atteso, std::fabs(v.nrd / c.nS));
+            const std::string testo = formattaC(atteso > 99.0 ? "%6.2f" : "%6.4f", atteso);
+            const std::size_t trovato = relazione.find(testo, dove);
+            ASSERT_NE(trovato, std::string::npos) << metodo << " comb " << i + 1 << " " << testo;
+            dove = trovato + testo.size();
+            if (s.tx[k] != 0.0) ++spostati;
+        }
+        EXPECT_GT(raggi, 80) << metodo;
+        EXPECT_GT(spostati, 40) << metodo;
+    }
 }
 
 }  // namespace

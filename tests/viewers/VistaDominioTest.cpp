@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "frame/Quarvo2Base.h"
 #include "tests/support/ImpostaUnita.h"
@@ -104,40 +107,79 @@ TEST_F(VistaDominioTest, ClassificationTable) {
     EXPECT_EQ(v.combinazioni[4].nR, kNt);
 }
 
-// The section's outline between two meridians, given by the meridians on
-// demand. Where it bulges out (the circle the corners lie on), R stays on the
-// polygon's side, 1e5 cos(pi / 8) for a ray half-way between two corners.
-// Where it is dented, radius 1e5 (1 - 0.3 sin^2(4 omega)) at the meridian
-// omega (the corners unchanged), the side passes outside the domain and R is
-// the outline's point on the ray: 0.7e5 half-way. A meridian that does not
-// reach the axial force leaves the polygon's R.
-TEST_F(VistaDominioTest, ResistanceComesBackToTheOutlineWhereTheSectionIsDented) {
+// The calculation's verdict of a combination is the viewer's: a ray check
+// takes the action it verified (moments raised by its rules), its resisting
+// point, its ray's origin and its R and S, in the viewer's axes, whatever the
+// polygon of the grid says (here R = 1e5 cos(pi / 8) on the polygon, the
+// calculation's 0.97e5 where its section is dented); a search that found no
+// resisting point leaves the combination not verifiable; the closed-form
+// types and a combination the calculation did not reach keep the viewer's.
+TEST_F(VistaDominioTest, CalculationVerdictGivesRAndS) {
     const double a = pi / 8.0;  // half-way between the corners at 0 and pi / 4
-    VerificaCombinazione& c = aggiungi(-2000.0, 5e4 * std::cos(a), 5e4 * std::sin(a));
-    const auto contorno = [](double ammaccatura) {
-        return PuntoSuMeridiano([ammaccatura](double omega, double n, PuntoDominio& p) {
-            const double rr = raggio(n) * (1.0 - ammaccatura * std::pow(std::sin(4.0 * omega), 2));
-            p = {rr * std::cos(omega), rr * std::sin(omega), n};
-            return true;
-        });
-    };
-    struct Caso {
-        PuntoSuMeridiano meridiano;
-        double resistenza;
-    };
-    const Caso casi[] = {
-        {contorno(0.0), kMmax * std::cos(a)},
-        {contorno(0.3), 0.7 * kMmax},
-        {[](double, double, PuntoDominio&) { return false; }, kMmax * std::cos(a)},
-    };
-    for (const Caso& caso : casi) {
-        ASSERT_EQ(v.classificaCombinazioni(&caso.meridiano), 1);
+    aggiungi(-2000.0, 5e4 * std::cos(a), 5e4 * std::sin(a));
+    aggiungi(-2000.0, 5e4 * std::cos(a), 5e4 * std::sin(a));
+    aggiungi(-4500.0, 1e4, 0.0);
+    aggiungi(-2000.0, 5e4, 0.0);
+    std::vector<EsitoCombinazioneSlu> esiti(4);
+    EsitoCombinazioneSlu& raggio = esiti[0];
+    raggio.raggiunta = true;
+    raggio.tipo = kVerificaRaggio;
+    raggio.n = -2000.0;
+    raggio.mx = 5.2e4 * std::cos(a) + 100.0;  // raised by the calculation's rules
+    raggio.my = 5.2e4 * std::sin(a);
+    raggio.nR = -2000.5;
+    raggio.mxR = 0.97e5 * std::cos(a) + 100.0;
+    raggio.myR = 0.97e5 * std::sin(a);
+    raggio.mx0 = 100.0;
+    raggio.moduloR = 0.97e5;
+    raggio.moduloS = 5.2e4;
+    raggio.fattore = raggio.moduloR / raggio.moduloS;
+    esiti[1] = {.tipo = kVerificaRaggio, .raggiunta = true, .risolta = false};
+    esiti[2] = {.tipo = kVerificaCompressione, .raggiunta = true};
+    for (const int sistema : {1, 0}) {
+        v.sistemaRiferimento = sistema;
+        v.alfaPrinc = 0.5;  // turns the principal axes into the reference ones with system 0
+        const double angolo = sistema == 0 ? 0.5 : 0.0;
+        const auto vista = [angolo](double x, double y) {
+            return std::pair{x * std::cos(angolo) - y * std::sin(angolo), x * std::sin(angolo) + y * std::cos(angolo)};
+        };
+        for (VerificaCombinazione& c : v.combinazioni) {
+            std::tie(c.mxS, c.myS) = vista(c.mxS, c.myS);
+        }
+        ASSERT_EQ(v.classificaCombinazioni(&esiti), 1);
+        const VerificaCombinazione& c = v.combinazioni[0];
         EXPECT_EQ(c.tipoVerifica, kVerificaRaggio);
-        EXPECT_NEAR(c.resistenza, caso.resistenza, 1e-6 * kMmax);
-        EXPECT_NEAR(c.sollecitazione, 5e4, 1e-6);
-        EXPECT_NEAR(c.mxR, caso.resistenza * std::cos(a), 1e-6 * kMmax);
-        EXPECT_NEAR(c.myR, caso.resistenza * std::sin(a), 1e-6 * kMmax);
-        EXPECT_EQ(c.nR, -2000.0);
+        EXPECT_EQ(c.resistenza / c.sollecitazione, raggio.fattore);
+        EXPECT_EQ(c.resistenza, 0.97e5);
+        const auto [mxS, myS] = vista(raggio.mx, raggio.my);
+        EXPECT_NEAR(c.mxS, mxS, 1e-9 * kMmax);
+        EXPECT_NEAR(c.myS, myS, 1e-9 * kMmax);
+        const auto [mxR, myR] = vista(raggio.mxR, raggio.myR);
+        EXPECT_NEAR(c.mxR, mxR, 1e-9 * kMmax);
+        EXPECT_NEAR(c.myR, myR, 1e-9 * kMmax);
+        EXPECT_EQ(c.nR, -2000.5);
+        const auto [qx, qy] = vista(100.0, 0.0);
+        EXPECT_NEAR(c.centroMx, qx, 1e-9);
+        EXPECT_NEAR(c.centroMy, qy, 1e-9);
+        EXPECT_EQ(c.tracciaVerifica, 1);
+        // No resisting point found by the calculation.
+        EXPECT_EQ(v.combinazioni[1].tipoVerifica, kVerificaNonRiuscita);
+        EXPECT_EQ(v.combinazioni[1].resistenza, 0.0);
+        EXPECT_EQ(v.combinazioni[1].sollecitazione, 0.0);
+        EXPECT_FALSE(v.verificata(v.combinazioni[1]));
+        // Beyond Nrd, worked out alike; not reached: the polygon's ray.
+        EXPECT_EQ(v.combinazioni[2].tipoVerifica, kVerificaCompressione);
+        EXPECT_EQ(v.combinazioni[2].resistenza, -4000.0);
+        EXPECT_EQ(v.combinazioni[3].tipoVerifica, kVerificaRaggio);
+        if (sistema == 1) {
+            EXPECT_NEAR(v.combinazioni[3].resistenza, kMmax, 1e-6 * kMmax);
+        }
+        // Back to the principal axes for the next system.
+        for (VerificaCombinazione& c2 : v.combinazioni) {
+            v.inAssiPrincipali(c2.nS, c2.mxS, c2.myS);
+        }
+        v.combinazioni[0].mxS = 5e4 * std::cos(a);
+        v.combinazioni[0].myS = 5e4 * std::sin(a);
     }
 }
 
@@ -321,7 +363,8 @@ TEST_F(VistaDominioTest, EccentricityOutline) {
     v.eccMinMy = 3.0;
     v.sistemaRiferimento = 1;
     ASSERT_EQ(v.classificaCombinazioni(), 1);
-    const auto& curva = v.combinazioni[0].curvaEcc;
+    std::vector<PuntoDominio> curva;
+    ASSERT_EQ(v.calcolaCurvaEcc(v.combinazioni[0].nS, curva), kMeridiani + 1);
     ASSERT_EQ(curva.size(), static_cast<std::size_t>(kMeridiani + 1));
     // theta 0: (Nc * 2, 0) scaled by nS / Nc gives (nS * 2, 0).
     EXPECT_NEAR(curva[0].x, -4000.0, 1e-9);

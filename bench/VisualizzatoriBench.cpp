@@ -1,0 +1,89 @@
+// The two viewers opened and closed on the job of the 30 x 50 rectangle with
+// 8 bars of 16 mm under the engine benchmark's 5000 combinations (so that
+// their times compare with that benchmark's verification of 5000
+// combinations): the domain viewer's build before its first frame, the
+// moment-curvature viewer's curves. Besides the time, the resident size of
+// the process (MB) while the viewer is open and after it closed, each less
+// the size before it opened: what a viewer keeps after it closed.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "bench/SezioneBench.h"
+#include "engine/CalcComm.h"
+#include "foundations/Globali.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiSoll.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/TestEnv.h"
+#include "viewers/VistaDominio.h"
+#include "viewers/VistaMomCurv.h"
+
+namespace {
+
+// The resident size of the process (MB), from /proc/self/statm.
+double residenteMB() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (f == nullptr) return 0.0;
+    long totale = 0, residente = 0;
+    const int letti = std::fscanf(f, "%ld %ld", &totale, &residente);
+    std::fclose(f);
+    if (letti != 2) return 0.0;
+    return static_cast<double>(residente) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Opens the viewer made by `apri` (which answers whether it built), closes
+// it, and records the time of the whole and the resident sizes.
+template <class Apri>
+void apriEChiudi(benchmark::State& stato, Apri apri) {
+    const banco::Ripristina<int> metodo(metodoCalcolo, 1);
+    const banco::Ripristina<unsigned char> avviso(avvisoDisposizioneBarre, avvisoDisposizioneBarre);
+    TestCartella cartella;
+    RisponditoreTest risposte;
+    Quarvo2Base w;
+    preparaLavoroTrave(w, cartella.percorso());
+    banco::cinquemilaCombinazioniUtente(*w.sollSlu);
+    double aperto = 0.0, dopo = 0.0;
+    int esito = 0;
+    for (auto _ : stato) {
+        const double prima = residenteMB();
+        esito = apri(w, cartella, aperto);
+        dopo = residenteMB();
+        aperto -= prima;
+        dopo -= prima;
+        risposte.boxes.clear();
+    }
+    stato.counters["esito"] = esito;
+    stato.counters["MBaperto"] = aperto;
+    stato.counters["MBdopo"] = dopo;
+}
+
+void ApreEChiudeVistaDominio5000Combinazioni(benchmark::State& stato) {
+    apriEChiudi(stato, [](Quarvo2Base& w, TestCartella& cartella, double& aperto) {
+        VistaDominio v(w.contestoVisualizzatori());
+        v.fileImpostazioni = cartella.file("Dati_cfg_dominio.qv2");
+        v.caricaImpostazioni();
+        v.allocaDominio();
+        const int esito = v.costruisciDominio();
+        aperto = residenteMB();
+        return esito;
+    });
+}
+
+void ApreEChiudeVistaMomCurv5000Combinazioni(benchmark::State& stato) {
+    apriEChiudi(stato, [](Quarvo2Base& w, TestCartella& cartella, double& aperto) {
+        VistaMomCurv v(w.contestoVisualizzatori());
+        v.fileImpostazioni = cartella.file("Dati_cfg_dominio.qv2");
+        v.caricaImpostazioni();
+        const int esito = v.costruisciCurve();
+        aperto = residenteMB();
+        return esito;
+    });
+}
+
+}  // namespace
+
+BENCHMARK(ApreEChiudeVistaDominio5000Combinazioni)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(ApreEChiudeVistaMomCurv5000Combinazioni)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
