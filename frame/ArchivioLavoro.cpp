@@ -32,6 +32,9 @@ constexpr int kChiaveTroppeVoci = 30547;
 constexpr int kChiaveVoceTroppoGrande = 30548;
 constexpr int kChiaveArchivioTroppoGrande = 30549;
 constexpr int kChiaveDimensioneErrata = 30550;
+constexpr int kChiaveTipoDiverso = 30601;
+constexpr int kChiaveLavoroNonAperto = 30602;
+constexpr int kChiaveCartellaCollegamento = 30603;
 constexpr int kChiaveNomeFileDati = 10579;
 constexpr int kChiaveTitoloArchivia = 10899;
 constexpr int kChiaveFiltroArchivi = 10901;
@@ -106,6 +109,9 @@ void segnalaArchivioNonAperto(const std::string& archivio, const EstrazioneZip& 
         case EsitoZip::TroppoGrande:
             errore(kChiaveArchivioTroppoGrande, archivio.c_str(), n(e.limiti.maxByteTotali));
             break;
+        case EsitoZip::TipoDiverso:
+            errore(kChiaveTipoDiverso, e.voce.c_str());
+            break;
         case EsitoZip::DimensioneErrata:
             errore(kChiaveDimensioneErrata, e.voce.c_str(), archivio.c_str(), n(e.valore));
             break;
@@ -121,6 +127,12 @@ bool ProgGenBase::backupLavoro() {
     const std::string cartella = cartellaLavoro + kCartellaBackup;
     std::error_code ec;
     fs::create_directories(cartella, ec);
+    // The backups live in the job's own folder: a link there leads elsewhere,
+    // where no backup is written and none deleted.
+    if (fs::is_symlink(fs::symlink_status(senzaBarraFinale(cartella), ec))) {
+        errore(kChiaveBackupFallito, leggiMessaggio(kChiaveCartellaCollegamento, cartella.c_str()).c_str());
+        return false;
+    }
     if (esisteCartella(cartella) != 1) {
         errore(kChiaveBackupFallito, cartella.c_str());
         return false;
@@ -242,5 +254,11 @@ bool ProgGenBase::apriArchivioLavoro() {
     // The question about the job in use was answered above.
     cancellaModificato();
     apriLavoro(&job);
+    // The open refused the job it found (and said why): the archive did not
+    // give a job.
+    if (fileLavoro != job) {
+        errore(kChiaveLavoroNonAperto, lavoro.c_str());
+        return false;
+    }
     return true;
 }

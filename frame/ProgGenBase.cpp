@@ -91,7 +91,7 @@ void ProgGenBase::impostaSenzanome() {
     creaPercorso(cartellaLavoro);
     // The job file exists so that the job can be picked in a file dialog.
     if (!esisteFile(fileLavoro)) {
-        if (std::FILE* f = std::fopen(fileLavoro.c_str(), "wb")) std::fclose(f);
+        creaFileVuoto(fileLavoro);
     }
 }
 
@@ -333,7 +333,7 @@ int ProgGenBase::salvaConNome(int copiaTutto) {
         return 0;
     }
     if (!esisteFile(fileLavoro)) {
-        if (std::FILE* f = std::fopen(fileLavoro.c_str(), "wb")) std::fclose(f);
+        creaFileVuoto(fileLavoro);
     }
     scriviUltimoLavoro(fileLavoro);
     cambioCartellaLavoro(vecchiaCartella);
@@ -365,7 +365,7 @@ void ProgGenBase::eliminaLavoro(const std::string& fileJob) { cancellaFileLavoro
 void ProgGenBase::segnaModificato() {
     modificato = 1;
     if (cartellaLavoro.empty()) return;
-    if (std::FILE* f = std::fopen(fileSegnaleModificato().c_str(), "wb")) std::fclose(f);
+    creaFileVuoto(fileSegnaleModificato());
     risultatiSuperati();
 }
 
@@ -404,7 +404,7 @@ void ProgGenBase::cancellaFileSegnale(const std::string& nome) { std::remove((ca
 
 void ProgGenBase::creaFileSegnale(const std::string& nome) {
     creaPercorsoSilenzioso(cartellaProgramma);
-    if (std::FILE* f = std::fopen((cartellaProgramma + nome).c_str(), "wb")) std::fclose(f);
+    creaFileVuoto(cartellaProgramma + nome);
 }
 
 void ProgGenBase::chiusura() {
