@@ -36,6 +36,8 @@ constexpr int kChiaveTipoDiverso = 30601;
 constexpr int kChiaveLavoroNonAperto = 30602;
 constexpr int kChiaveCartellaCollegamento = 30603;
 constexpr int kChiaveNomeFileDati = 10579;
+// Above any number of backups a job can reach.
+constexpr int kMassimoNumeroBackup = 999999999;
 constexpr int kChiaveTitoloArchivia = 10899;
 constexpr int kChiaveFiltroArchivi = 10901;
 constexpr int kChiaveTitoloApriArchivio = 10902;
@@ -46,6 +48,26 @@ std::string nomeBackup(const std::string& cartella, const std::string& nome, int
     char b[32];
     std::snprintf(b, sizeof b, "_%04d.zip", numero);
     return cartella + nome + b;
+}
+
+// The backups of the job in the folder, by the names the backups are
+// written under: number and path.
+std::vector<std::pair<int, std::string>> backupDelLavoro(const std::string& cartella, const std::string& nome) {
+    std::vector<std::pair<int, std::string>> trovati;
+    const std::string prefisso = nome + "_";
+    std::error_code ec;
+    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (file.size() <= prefisso.size() + 4 || file.compare(0, prefisso.size(), prefisso) != 0 ||
+            !file.ends_with(".zip"))
+            continue;
+        const std::string cifre = file.substr(prefisso.size(), file.size() - prefisso.size() - 4);
+        if (cifre.empty() || cifre.size() > 9 || cifre.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const int k = std::stoi(cifre);
+        if (nomeBackup(cartella, nome, k) == cartella + file) trovati.emplace_back(k, cartella + file);
+    }
+    return trovati;
 }
 
 std::string senzaBarraFinale(std::string s) {
@@ -143,7 +165,14 @@ bool ProgGenBase::backupLavoro() {
         FileBinario f;
         if (f.apriLettura(fileNumero)) n = f.int32();
     }
-    n = std::max(n, 0) + 1;
+    const auto esistenti = backupDelLavoro(cartella, nomeLavoro);
+    // A number no run of saves reaches (a damaged or hostile file) goes on
+    // after the last backup there is, rather than overflowing.
+    if (n < 0 || n >= kMassimoNumeroBackup) {
+        n = 0;
+        for (const auto& [k, file] : esistenti) n = std::max(n, k);
+    }
+    n += 1;
     {
         FileBinario f;
         bool scritto = f.apriScrittura(fileNumero);
@@ -167,12 +196,12 @@ bool ProgGenBase::backupLavoro() {
         errore(kChiaveBackupFallito, motivo.c_str());
         return false;
     }
-    // Only now that the new one is complete do the oldest go.
+    // Only now that the new one is complete do the oldest go: every backup
+    // of the job numbered n - numBackup or below, looked for among the
+    // folder's files (a count read from the job never sets how long this takes).
     const int tenuti = std::max(numBackup, 1);
-    for (int k = n - tenuti; k >= 0; --k) {
-        const std::string vecchio = nomeBackup(cartella, nomeLavoro, k);
-        if (::access(vecchio.c_str(), F_OK) == 0) std::remove(vecchio.c_str());
-    }
+    for (const auto& [k, vecchio] : esistenti)
+        if (k <= n - tenuti) std::remove(vecchio.c_str());
     return true;
 }
 

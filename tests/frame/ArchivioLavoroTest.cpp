@@ -623,6 +623,28 @@ TEST_F(ArchivioLavoro, ABackupFolderThatIsALinkIsNotUsed) {
     EXPECT_EQ(fileIn(altrove), prima);
 }
 
+// Regression: a received job whose backup count ("dati.nbk") says 2^31 - 1
+// made the next backup overflow the count and then look for 2 billion old
+// backups one by one. A count no run of saves reaches goes on after the last
+// backup in the folder, and only the backups there are looked at.
+TEST_F(ArchivioLavoro, AnImpossibleBackupCountGoesOnAfterTheLastBackup) {
+    for (const std::int32_t conteggio : {std::int32_t{2147483647}, std::int32_t{1397969748}, std::int32_t{-5}}) {
+        SCOPED_TRACE(conteggio);
+        fs::remove_all(w.cartellaLavoro + "Backup");
+        fs::create_directories(w.cartellaLavoro + "Backup");
+        for (int k = 3; k <= 5; ++k) scriviByteFile(backup(k), {'z'});
+        Byte b(4);
+        std::memcpy(b.data(), &conteggio, 4);
+        scriviByteFile(w.cartellaLavoro + "dati.nbk", b);
+        w.numBackup = 2;
+        const auto inizio = std::chrono::steady_clock::now();
+        ASSERT_TRUE(w.backupLavoro());
+        EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(2));
+        EXPECT_EQ(numeroBackup(), 6);
+        for (int k = 3; k <= 6; ++k) EXPECT_EQ(fs::exists(backup(k)), k >= 5) << k;
+    }
+}
+
 // Regression: an archive holding a file "Trave.lav/Backup", opened over the
 // job Trave, took the place of its Backup folder and deleted every backup.
 // A file entry whose name the job holds as a folder or a link refuses the
