@@ -51,7 +51,7 @@ public:
     bool apriLettura(const std::string& percorso);
     // The same for a file whose layout allows at most `massimo` bytes: a
     // larger one is refused from its size before any byte is read (key
-    // 30600 with the path and both sizes).
+    // 30640 with the path and both sizes).
     bool apriLettura(const std::string& percorso, std::uintmax_t massimo);
     // Reads the bytes of a file already read whole (they must outlive the
     // reading); percorso names it in messages. Fails on no bytes.
@@ -214,7 +214,7 @@ bool scriviFileDiretto(const std::string& percorso, std::string_view dati);
 constexpr int kChiaveFileNonRegolare = 29500;
 constexpr int kChiaveFileIncompleto = 29501;
 constexpr int kChiaveValoreNonFinito = 29502;
-constexpr int kChiaveFileTroppoGrande = 30600;
+constexpr int kChiaveFileTroppoGrande = 30640;
 
 // Reports a file refused for a number that is not finite (key 29502 with its
 // path); nothing for any other state.

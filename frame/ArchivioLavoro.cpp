@@ -32,9 +32,9 @@ constexpr int kChiaveTroppeVoci = 30547;
 constexpr int kChiaveVoceTroppoGrande = 30548;
 constexpr int kChiaveArchivioTroppoGrande = 30549;
 constexpr int kChiaveDimensioneErrata = 30550;
-constexpr int kChiaveTipoDiverso = 30601;
-constexpr int kChiaveLavoroNonAperto = 30602;
-constexpr int kChiaveCartellaCollegamento = 30603;
+constexpr int kChiaveTipoDiverso = 30641;
+constexpr int kChiaveLavoroNonAperto = 30642;
+constexpr int kChiaveCartellaCollegamento = 30643;
 constexpr int kChiaveNomeFileDati = 10579;
 // Above any number of backups a job can reach.
 constexpr int kMassimoNumeroBackup = 999999999;

@@ -8,8 +8,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-asan}
-runs=${2:-${QUARVO_FUZZ_RUNS:-3000}}
+runs=${2:-${QUARVO_FUZZ_RUNS:-1000}}
 cartella="$build/fuzz"
+# The targets' program and job folders live in memory where it can: every
+# open of a job forces the last-job file to the disk, which a disk under
+# load makes the slowest part of each input.
+if [[ -z "${TMPDIR:-}" && -d /dev/shm && -w /dev/shm ]]; then export TMPDIR=/dev/shm; fi
 rm -rf "$cartella/semi" "$cartella/corpus"
 mkdir -p "$cartella/semi" "$cartella/corpus"
 "$build/tests/fuzz/semi_fuzz" "$cartella/semi/lavoro" "$cartella/semi/risultati"

@@ -665,7 +665,7 @@ TEST_F(ArchivioLavoro, AnEntryOfAnotherKindRefusesTheArchive) {
         r.boxes.clear();
         r.risposte = {Id::Yes};  // overwrite the job
         EXPECT_FALSE(w.apriArchivioLavoro());
-        ASSERT_TRUE(r.mostrata(30601));
+        ASSERT_TRUE(r.mostrata(30641));
         EXPECT_NE(r.boxes.back().testo.find(voce), std::string::npos) << r.boxes.back().testo;
         auto dopo = fileIn(t.percorso());
         dopo.erase("arch/Trave.zip");
@@ -759,7 +759,7 @@ TEST_F(ArchivioLavoro, AnArchiveWhoseJobIsRefusedFails) {
     r.boxes.clear();
     EXPECT_FALSE(w.apriArchivioLavoro());
     EXPECT_TRUE(r.mostrata(10400));
-    ASSERT_TRUE(r.mostrata(30602));
+    ASSERT_TRUE(r.mostrata(30642));
     EXPECT_NE(r.boxes.back().testo.find(w.cartella + "Doppio.lav/"), std::string::npos) << r.boxes.back().testo;
     EXPECT_EQ(w.fileLavoro, job);
 }
