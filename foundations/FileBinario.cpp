@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "foundations/FileTemporanei.h"
@@ -70,10 +71,12 @@ int apriFileRegolare(const std::string& percorso, bool& nonRegolare) {
 int apriFileRegolare(const std::string& percorso, bool& nonRegolare, std::uintmax_t& dimensione) {
     nonRegolare = false;
     dimensione = 0;
-    const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    // A symbolic link is never followed: a job's file cannot stand for a
+    // file elsewhere.
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) {
         // A folder may refuse O_RDONLY on some systems; it is still not a file.
-        nonRegolare = esisteNonRegolare(percorso);
+        nonRegolare = errno == ELOOP || esisteNonRegolare(percorso);
         return -1;
     }
     struct stat st;
@@ -98,20 +101,33 @@ bool scriviTutto(int fd, const void* dati, std::size_t n) {
     return true;
 }
 
+int apriFileInScrittura(const std::string& percorso) {
+    // Never waits on a named pipe; a folder refuses to open for writing.
+    constexpr int kModo = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW;
+    int fd = ::open(percorso.c_str(), kModo, 0666);
+    // A symbolic link under the name goes, never the file it points to: a new
+    // file takes its place.
+    if (fd < 0 && errno == ELOOP && ::unlink(percorso.c_str()) == 0)
+        fd = ::open(percorso.c_str(), kModo | O_EXCL, 0666);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool creaFileVuoto(const std::string& percorso) { return scriviFileDiretto(percorso, {}); }
+
 bool scriviFileDiretto(const std::string& percorso, std::string_view dati) {
     return scriviFileDiretto(percorso, [dati](const std::function<bool(std::string_view)>& scrivi) { return scrivi(dati); });
 }
 
 bool scriviFileDiretto(const std::string& percorso,
                        const std::function<bool(const std::function<bool(std::string_view)>&)>& produci) {
-    // Never waits on a named pipe; a folder refuses to open for writing.
-    const int fd = ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    const int fd = apriFileInScrittura(percorso);
     if (fd < 0) return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
     std::uintmax_t scritti = 0;
     const auto scrivi = [fd, &scritti](std::string_view pezzo) {
         if (!scriviTutto(fd, pezzo.data(), pezzo.size())) return false;
@@ -136,10 +152,11 @@ bool leggiFinoAllaFine(int fd, const std::function<bool(const char*, std::size_t
     }
 }
 
-bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& nonRegolare) {
-    std::uintmax_t dimensione = 0;
-    const int fd = apriFileRegolare(percorso, nonRegolare, dimensione);
-    if (fd < 0) return false;
+namespace {
+
+// The bytes of a regular file open on fd, told to be `dimensione` long; the
+// descriptor is closed.
+bool leggiDescrittore(int fd, std::uintmax_t dimensione, std::string& dati) {
     std::string letti;
     bool ok = true;
     // The bytes the file holds when opened, read straight into place; a file
@@ -166,17 +183,41 @@ bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& non
     return ok;
 }
 
+}  // namespace
+
+bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& nonRegolare) {
+    std::uintmax_t dimensione = 0;
+    const int fd = apriFileRegolare(percorso, nonRegolare, dimensione);
+    if (fd < 0) return false;
+    return leggiDescrittore(fd, dimensione, dati);
+}
+
 FileBinario::~FileBinario() {
     if (stato == Stato::Scrittura) abbandona();
 }
 
 bool FileBinario::apriLettura(const std::string& percorso) {
+    return apriLettura(percorso, std::numeric_limits<std::uintmax_t>::max());
+}
+
+bool FileBinario::apriLettura(const std::string& percorso, std::uintmax_t massimo) {
     if (aperto()) return false;
     fineRaggiunta = rifiutato = nonFinito = false;
     percorsoFinale = percorso;
     bool nonRegolare = false;
     letti.clear();
-    const bool ok = leggiFileRegolare(percorso, letti, nonRegolare);
+    std::uintmax_t dimensione = 0;
+    const int descrittore = apriFileRegolare(percorso, nonRegolare, dimensione);
+    if (descrittore >= 0 && dimensione > massimo) {
+        // Refused from its size alone: a file far larger than its layout
+        // allows is never read into memory.
+        ::close(descrittore);
+        fallito = rifiutato = true;
+        errore(kChiaveFileTroppoGrande, percorso.c_str(), static_cast<unsigned long long>(dimensione),
+               static_cast<unsigned long long>(massimo));
+        return false;
+    }
+    const bool ok = descrittore >= 0 && leggiDescrittore(descrittore, dimensione, letti);
     fallito = !ok;
     if (nonRegolare) {
         rifiutato = true;
@@ -204,7 +245,9 @@ bool FileBinario::apriLetturaMemoria(std::string_view dati, const std::string& p
 
 int creaFileTemporaneo(const std::string& percorso, std::string& temporaneo) {
     struct stat st;
-    const bool esiste = ::stat(percorso.c_str(), &st) == 0;
+    // A symbolic link under the name is replaced by the rename, never
+    // followed: the new file takes nothing from the file it points to.
+    const bool esiste = ::lstat(percorso.c_str(), &st) == 0 && !S_ISLNK(st.st_mode);
     if (esiste && ::access(percorso.c_str(), W_OK) != 0) return -1;
     // The new file takes the permissions of the one it replaces (a private
     // job stays private), and is never more open than that while written.

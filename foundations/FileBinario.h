@@ -13,7 +13,8 @@
 // fails leaves its target as it was, so the members a reader never reached
 // keep the values they had.
 //
-// Only regular files are read: a folder, a device or a named pipe is refused
+// Only regular files are read: a folder, a device, a named pipe or a symbolic
+// link is refused
 // when it is opened (and never waited on). A file is read whole when it is
 // opened and its fields are taken from memory; the bytes written are gathered
 // in memory and handed to the file in large blocks.
@@ -49,6 +50,10 @@ public:
     // Fails when the file is missing or is not a regular file; the second case
     // is reported (key 29500) with the path.
     bool apriLettura(const std::string& percorso);
+    // The same for a file whose layout allows at most `massimo` bytes: a
+    // larger one is refused from its size before any byte is read (key
+    // 30640 with the path and both sizes).
+    bool apriLettura(const std::string& percorso, std::uintmax_t massimo);
     // Reads the bytes of a file already read whole (they must outlive the
     // reading); percorso names it in messages. Fails on no bytes.
     bool apriLetturaMemoria(std::string_view dati, const std::string& percorso);
@@ -170,8 +175,9 @@ bool esisteFile(const std::string& percorso);
 // (a folder, a device, a named pipe, or a link to one of them).
 bool esisteNonRegolare(const std::string& percorso);
 
-// Opens a file for reading without ever waiting: a named pipe, a device or a
-// folder gives -1 at once with nonRegolare set (a missing file gives -1 with
+// Opens a file for reading without ever waiting and without following a
+// symbolic link: a named pipe, a device, a folder or a link gives -1 at once
+// with nonRegolare set (a missing file gives -1 with
 // it clear). The descriptor returned is a regular file's; it keeps the
 // non-blocking flag, which reads of a regular file ignore. Every reader of
 // the program opens through here.
@@ -183,6 +189,16 @@ int apriFileRegolare(const std::string& percorso, bool& nonRegolare, std::uintma
 // (dati unchanged) when it is missing, is not a regular file (nonRegolare
 // set) or cannot be read.
 bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& nonRegolare);
+
+// Opens a regular file for writing (created when missing, not cut) without
+// ever following a symbolic link: a link under the name is removed and a new
+// file created in its place. -1 when a folder, a pipe or a device stands
+// there or the folder cannot take the file.
+int apriFileInScrittura(const std::string& percorso);
+
+// Writes an empty regular file under the name (a marker, the job file),
+// replacing a symbolic link rather than writing through it.
+bool creaFileVuoto(const std::string& percorso);
 
 // Writes every byte to a descriptor (a short write goes on); false on an error.
 bool scriviTutto(int fd, const void* dati, std::size_t n);
@@ -207,6 +223,7 @@ bool scriviFileDiretto(const std::string& percorso,
 constexpr int kChiaveFileNonRegolare = 29500;
 constexpr int kChiaveFileIncompleto = 29501;
 constexpr int kChiaveValoreNonFinito = 29502;
+constexpr int kChiaveFileTroppoGrande = 30640;
 
 // Reports a file refused for a number that is not finite (key 29502 with its
 // path); nothing for any other state.

@@ -102,10 +102,9 @@ int copiaFile(const std::string& sorgente, const std::string& destinazione) {
     bool nonRegolare = false;
     const int da = apriFileRegolare(sorgente, nonRegolare);
     if (da < 0) return 0;
-    const int a =
-        ::open(destinazione.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
-    struct stat st;
-    if (a < 0 || ::fstat(a, &st) != 0 || !S_ISREG(st.st_mode)) {
+    // A symbolic link at the destination is replaced, never written through.
+    const int a = apriFileInScrittura(destinazione);
+    if (a < 0 || ::ftruncate(a, 0) != 0) {
         if (a >= 0) ::close(a);
         ::close(da);
         return 0;

@@ -32,7 +32,12 @@ constexpr int kChiaveTroppeVoci = 30547;
 constexpr int kChiaveVoceTroppoGrande = 30548;
 constexpr int kChiaveArchivioTroppoGrande = 30549;
 constexpr int kChiaveDimensioneErrata = 30550;
+constexpr int kChiaveTipoDiverso = 30641;
+constexpr int kChiaveLavoroNonAperto = 30642;
+constexpr int kChiaveCartellaCollegamento = 30643;
 constexpr int kChiaveNomeFileDati = 10579;
+// Above any number of backups a job can reach.
+constexpr int kMassimoNumeroBackup = 999999999;
 constexpr int kChiaveTitoloArchivia = 10899;
 constexpr int kChiaveFiltroArchivi = 10901;
 constexpr int kChiaveTitoloApriArchivio = 10902;
@@ -43,6 +48,26 @@ std::string nomeBackup(const std::string& cartella, const std::string& nome, int
     char b[32];
     std::snprintf(b, sizeof b, "_%04d.zip", numero);
     return cartella + nome + b;
+}
+
+// The backups of the job in the folder, by the names the backups are
+// written under: number and path.
+std::vector<std::pair<int, std::string>> backupDelLavoro(const std::string& cartella, const std::string& nome) {
+    std::vector<std::pair<int, std::string>> trovati;
+    const std::string prefisso = nome + "_";
+    std::error_code ec;
+    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (file.size() <= prefisso.size() + 4 || file.compare(0, prefisso.size(), prefisso) != 0 ||
+            !file.ends_with(".zip"))
+            continue;
+        const std::string cifre = file.substr(prefisso.size(), file.size() - prefisso.size() - 4);
+        if (cifre.empty() || cifre.size() > 9 || cifre.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const int k = std::stoi(cifre);
+        if (nomeBackup(cartella, nome, k) == cartella + file) trovati.emplace_back(k, cartella + file);
+    }
+    return trovati;
 }
 
 std::string senzaBarraFinale(std::string s) {
@@ -106,6 +131,9 @@ void segnalaArchivioNonAperto(const std::string& archivio, const EstrazioneZip& 
         case EsitoZip::TroppoGrande:
             errore(kChiaveArchivioTroppoGrande, archivio.c_str(), n(e.limiti.maxByteTotali));
             break;
+        case EsitoZip::TipoDiverso:
+            errore(kChiaveTipoDiverso, e.voce.c_str());
+            break;
         case EsitoZip::DimensioneErrata:
             errore(kChiaveDimensioneErrata, e.voce.c_str(), archivio.c_str(), n(e.valore));
             break;
@@ -121,6 +149,12 @@ bool ProgGenBase::backupLavoro() {
     const std::string cartella = cartellaLavoro + kCartellaBackup;
     std::error_code ec;
     fs::create_directories(cartella, ec);
+    // The backups live in the job's own folder: a link there leads elsewhere,
+    // where no backup is written and none deleted.
+    if (fs::is_symlink(fs::symlink_status(senzaBarraFinale(cartella), ec))) {
+        errore(kChiaveBackupFallito, leggiMessaggio(kChiaveCartellaCollegamento, cartella.c_str()).c_str());
+        return false;
+    }
     if (esisteCartella(cartella) != 1) {
         errore(kChiaveBackupFallito, cartella.c_str());
         return false;
@@ -131,7 +165,14 @@ bool ProgGenBase::backupLavoro() {
         FileBinario f;
         if (f.apriLettura(fileNumero)) n = f.int32();
     }
-    n = std::max(n, 0) + 1;
+    const auto esistenti = backupDelLavoro(cartella, nomeLavoro);
+    // A number no run of saves reaches (a damaged or hostile file) goes on
+    // after the last backup there is, rather than overflowing.
+    if (n < 0 || n >= kMassimoNumeroBackup) {
+        n = 0;
+        for (const auto& [k, file] : esistenti) n = std::max(n, k);
+    }
+    n += 1;
     {
         FileBinario f;
         bool scritto = f.apriScrittura(fileNumero);
@@ -155,12 +196,12 @@ bool ProgGenBase::backupLavoro() {
         errore(kChiaveBackupFallito, motivo.c_str());
         return false;
     }
-    // Only now that the new one is complete do the oldest go.
+    // Only now that the new one is complete do the oldest go: every backup
+    // of the job numbered n - numBackup or below, looked for among the
+    // folder's files (a count read from the job never sets how long this takes).
     const int tenuti = std::max(numBackup, 1);
-    for (int k = n - tenuti; k >= 0; --k) {
-        const std::string vecchio = nomeBackup(cartella, nomeLavoro, k);
-        if (::access(vecchio.c_str(), F_OK) == 0) std::remove(vecchio.c_str());
-    }
+    for (const auto& [k, vecchio] : esistenti)
+        if (k <= n - tenuti) std::remove(vecchio.c_str());
     return true;
 }
 
@@ -242,5 +283,11 @@ bool ProgGenBase::apriArchivioLavoro() {
     // The question about the job in use was answered above.
     cancellaModificato();
     apriLavoro(&job);
+    // The open refused the job it found (and said why): the archive did not
+    // give a job.
+    if (fileLavoro != job) {
+        errore(kChiaveLavoroNonAperto, lavoro.c_str());
+        return false;
+    }
     return true;
 }

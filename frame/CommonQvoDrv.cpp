@@ -135,6 +135,16 @@ void applicaConfigDos(Quarvo2Base& w, const ConfigDos& c) {
 
 }  // namespace
 
+// The bars and the four load sets at their largest, and room to spare for
+// the records of fixed size (the outline's 202 vertices included).
+std::uintmax_t dimensioneMassimaFileDati() {
+    constexpr std::uintmax_t kReale = 8, kIntero = 4;
+    constexpr std::uintmax_t kFerri = kIntero + std::uintmax_t{kMaxFerri} * 3 * kReale;
+    constexpr std::uintmax_t kInsiemeSoll = kIntero + std::uintmax_t{kMaxCombinazioni} * 6 * kReale;
+    constexpr std::uintmax_t kRecordFissi = std::uintmax_t{1} << 16;
+    return kIntero + kFerri + 4 * kInsiemeSoll + kRecordFissi;
+}
+
 void CommonQvoDrv::importaVecchioFormato() {
     Quarvo2Base& w = *proprietario;
     if (!w.salvaSeModificato()) return;
@@ -173,7 +183,7 @@ std::string CommonQvoDrv::fileDati() const {
 bool CommonQvoDrv::salvaLavoro() {
     Quarvo2Base& w = *proprietario;
     if (w.materiali) w.materiali->salvaArchivio(w.percorsoArchivioMateriali());
-    if (std::FILE* f = std::fopen(w.fileLavoro.c_str(), "wb")) std::fclose(f);
+    creaFileVuoto(w.fileLavoro);
     if (!scriviFileDati()) return false;
     if (!w.salvaInfoLavoro()) return false;
     w.cancellaModificato();
@@ -220,7 +230,7 @@ int CommonQvoDrv::leggiFileDati() {
         std::remove(vecchio.c_str());
     }
     FileBinario f;
-    if (!f.apriLettura(percorso)) return 0;
+    if (!f.apriLettura(percorso, dimensioneMassimaFileDati())) return 0;
     // Every number of the job must be finite, the version word included.
     f.richiediValoriFiniti();
     float versione = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "frame/CommonQD3.h"
@@ -7,6 +8,10 @@
 // The command controller of this program: deletes jobs and results, runs the
 // construction-drawing commands, switches the method, chains data entry and
 // calculation in succession, and writes and reads the job data file.
+// The largest job data file the layout allows (every list at its largest);
+// a larger one is refused from its size, unread.
+std::uintmax_t dimensioneMassimaFileDati();
+
 class CommonQvoDrv : public CommonQD3 {
 public:
     explicit CommonQvoDrv(Quarvo2Base* proprietario) : CommonQD3(proprietario) {}

@@ -92,7 +92,7 @@ void ProgGenBase::impostaSenzanome() {
     creaPercorso(cartellaLavoro);
     // The job file exists so that the job can be picked in a file dialog.
     if (!esisteFile(fileLavoro)) {
-        if (std::FILE* f = std::fopen(fileLavoro.c_str(), "wb")) std::fclose(f);
+        creaFileVuoto(fileLavoro);
     }
 }
 
@@ -338,7 +338,7 @@ int ProgGenBase::salvaConNome(int copiaTutto) {
         return 0;
     }
     if (!esisteFile(fileLavoro)) {
-        if (std::FILE* f = std::fopen(fileLavoro.c_str(), "wb")) std::fclose(f);
+        creaFileVuoto(fileLavoro);
     }
     scriviUltimoLavoro(fileLavoro);
     cambioCartellaLavoro(vecchiaCartella);
@@ -371,7 +371,7 @@ void ProgGenBase::segnaModificato() {
     modificato = 1;
     mostraModificato();
     if (cartellaLavoro.empty()) return;
-    if (std::FILE* f = std::fopen(fileSegnaleModificato().c_str(), "wb")) std::fclose(f);
+    creaFileVuoto(fileSegnaleModificato());
     risultatiSuperati();
 }
 
@@ -426,7 +426,7 @@ void ProgGenBase::cancellaFileSegnale(const std::string& nome) { std::remove((ca
 
 void ProgGenBase::creaFileSegnale(const std::string& nome) {
     creaPercorsoSilenzioso(cartellaProgramma);
-    if (std::FILE* f = std::fopen((cartellaProgramma + nome).c_str(), "wb")) std::fclose(f);
+    creaFileVuoto(cartellaProgramma + nome);
 }
 
 void ProgGenBase::chiusura() {

@@ -10,11 +10,13 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
+#include <string_view>
 
+#include "foundations/ErroriSistema.h"
 #include "foundations/FileBinario.h"
+#include "foundations/Messaggi.h"
 #include "foundations/FileTemporanei.h"
 
 namespace fs = std::filesystem;
@@ -25,15 +27,51 @@ constexpr unsigned kTipoFile = 0170000;
 constexpr unsigned kTipoLink = 0120000;
 constexpr unsigned kTipoCartella = 0040000;
 
-std::string erroreZip(zip_t* z) { return zip_error_strerror(zip_get_error(z)); }
+constexpr int kChiaveNonZip = 30630;
+constexpr int kChiaveZipDanneggiato = 30631;
+constexpr int kChiaveDatiCompressiDanneggiati = 30632;
+constexpr int kChiaveCompressioneNonSupportata = 30633;
+constexpr int kChiaveZipCifrato = 30634;
+constexpr int kChiaveErroreZipGenerico = 30635;
+constexpr int kChiaveNonFileRegolare = 30628;
+
+// The Italian text of a libzip error: its own for the common ones, the
+// system's (testoErroreSistema) for a failed read or write.
+std::string testoErroreZip(const zip_error_t* e) {
+    const int codice = zip_error_code_zip(e);
+    switch (codice) {
+        case ZIP_ER_NOZIP: return leggiMessaggio(kChiaveNonZip);
+        case ZIP_ER_INCONS:
+        case ZIP_ER_EOF: return leggiMessaggio(kChiaveZipDanneggiato);
+        case ZIP_ER_CRC:
+        case ZIP_ER_ZLIB:
+        case ZIP_ER_COMPRESSED_DATA: return leggiMessaggio(kChiaveDatiCompressiDanneggiati);
+        case ZIP_ER_COMPNOTSUPP: return leggiMessaggio(kChiaveCompressioneNonSupportata);
+        case ZIP_ER_ENCRNOTSUPP:
+        case ZIP_ER_NOPASSWD:
+        case ZIP_ER_WRONGPASSWD: return leggiMessaggio(kChiaveZipCifrato);
+        case ZIP_ER_MEMORY: return testoErroreSistema(ENOMEM);
+        case ZIP_ER_EXISTS: return testoErroreSistema(EEXIST);
+        case ZIP_ER_NOENT: return testoErroreSistema(ENOENT);
+        case ZIP_ER_RDONLY: return testoErroreSistema(EROFS);
+        default: break;
+    }
+    const int sistema = zip_error_code_system(e);
+    if (zip_error_system_type(e) == ZIP_ET_SYS && sistema != 0) return testoErroreSistema(sistema);
+    return leggiMessaggio(kChiaveErroreZipGenerico, codice);
+}
+
+std::string erroreZip(zip_t* z) { return testoErroreZip(zip_get_error(z)); }
 
 std::string erroreApertura(int codice) {
     zip_error_t e;
     zip_error_init_with_code(&e, codice);
-    std::string testo = zip_error_strerror(&e);
+    std::string testo = testoErroreZip(&e);
     zip_error_fini(&e);
     return testo;
 }
+
+std::string erroreSistema(const std::string& chi, int codice) { return chi + ": " + testoErroreSistema(codice); }
 
 struct ChiudiZip {
     void operator()(zip_t* z) const {
@@ -44,6 +82,50 @@ struct ChiudiZip {
 std::string ultimoComponente(const std::string& nome) {
     const std::size_t p = nome.find_last_of("/\\");
     return p == std::string::npos ? nome : nome.substr(p + 1);
+}
+
+// The bytes of the zip libzip wrote into the memory source.
+bool leggiSorgente(zip_source_t* s, std::string& dati) {
+    if (zip_source_open(s) != 0) return false;
+    dati.clear();
+    char blocco[65536];
+    zip_int64_t n = 0;
+    while ((n = zip_source_read(s, blocco, sizeof blocco)) > 0) dati.append(blocco, static_cast<std::size_t>(n));
+    zip_source_close(s);
+    return n == 0;
+}
+
+// Writes the zip's bytes to a new file beside the target, created with the
+// permissions it keeps (never more open than that for a moment), forced to
+// the disk, then renamed over the target.
+bool scriviAccanto(const std::string& percorsoZip, std::string_view dati, unsigned permessi, std::string& errore) {
+    const std::string provvisorio = percorsoZip + ".tmp";
+    ::unlink(provvisorio.c_str());
+    const mode_t modo = permessi != 0 ? static_cast<mode_t>(permessi & 0777) : 0666;
+    const int fd = ::open(provvisorio.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, modo);
+    if (fd < 0) {
+        errore = erroreSistema(percorsoZip, errno);
+        return false;
+    }
+    // Exactly the job's bits, whatever the umask took away.
+    bool ok = permessi == 0 || ::fchmod(fd, modo) == 0;
+    ok = ok && scriviTutto(fd, dati.data(), dati.size()) && ::fsync(fd) == 0;
+    int codice = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        codice = errno;
+    }
+    if (ok && std::rename(provvisorio.c_str(), percorsoZip.c_str()) != 0) {
+        ok = false;
+        codice = errno;
+    }
+    if (!ok) {
+        ::unlink(provvisorio.c_str());
+        errore = erroreSistema(percorsoZip, codice);
+        return false;
+    }
+    sincronizzaCartella(percorsoZip);
+    return true;
 }
 
 }  // namespace
@@ -64,59 +146,64 @@ bool nomeVoceZipPericoloso(const std::string& nome) {
 
 bool scriviZip(const std::string& percorsoZip, const std::vector<VoceZip>& voci, std::string& errore,
                unsigned permessi) {
-    const std::string provvisorio = percorsoZip + ".tmp";
-    std::remove(provvisorio.c_str());
-    int codice = 0;
-    zip_t* z = zip_open(provvisorio.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &codice);
+    // The zip is made in memory and written by us, so its file is created
+    // with the job's permissions: libzip's own temporary file would take the
+    // umask's until changed.
+    zip_error_t ze;
+    zip_error_init(&ze);
+    zip_source_t* memoria = zip_source_buffer_create(nullptr, 0, 0, &ze);
+    zip_t* z = memoria ? zip_open_from_source(memoria, ZIP_TRUNCATE, &ze) : nullptr;
     if (!z) {
-        errore = percorsoZip + ": " + erroreApertura(codice);
+        errore = percorsoZip + ": " + testoErroreZip(&ze);
+        zip_error_fini(&ze);
+        if (memoria) zip_source_free(memoria);
         return false;
     }
-    for (const VoceZip& v : voci) {
+    zip_error_fini(&ze);
+    // Kept past zip_close, which writes into it.
+    zip_source_keep(memoria);
+    const auto scarta = [&](std::string motivo) {
+        errore = std::move(motivo);
+        zip_discard(z);
+        zip_source_free(memoria);
+        return false;
+    };
+    // Each file read whole, never through a symbolic link; the bytes live
+    // until the zip is written.
+    std::vector<std::string> contenuti(voci.size());
+    for (std::size_t k = 0; k < voci.size(); ++k) {
+        const VoceZip& v = voci[k];
+        bool nonRegolare = false;
+        std::uintmax_t dimensione = 0;
+        const int fd = apriFileRegolare(v.sorgente, nonRegolare, dimensione);
+        if (fd < 0)
+            return scarta(nonRegolare ? v.sorgente + ": " + leggiMessaggio(kChiaveNonFileRegolare)
+                                      : erroreSistema(v.sorgente, errno));
         struct stat st {};
-        if (::stat(v.sorgente.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-            errore = v.sorgente + ": file non leggibile";
-            zip_discard(z);
-            return false;
-        }
-        zip_source_t* s = zip_source_file(z, v.sorgente.c_str(), 0, -1);
-        zip_int64_t i = s ? zip_file_add(z, v.nome.c_str(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+        const bool conModo = ::fstat(fd, &st) == 0;
+        ::close(fd);
+        if (!conModo || !leggiFileRegolare(v.sorgente, contenuti[k], nonRegolare))
+            return scarta(erroreSistema(v.sorgente, errno));
+        zip_source_t* s = zip_source_buffer(z, contenuti[k].data(), contenuti[k].size(), 0);
+        const zip_int64_t i = s ? zip_file_add(z, v.nome.c_str(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
         if (i < 0) {
             if (s) zip_source_free(s);
-            errore = v.sorgente + ": " + erroreZip(z);
-            zip_discard(z);
-            return false;
+            return scarta(v.sorgente + ": " + erroreZip(z));
         }
         const zip_uint32_t attributi = (static_cast<zip_uint32_t>(st.st_mode) & 0xFFFFu) << 16;
         zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(i), 0, ZIP_OPSYS_UNIX, attributi);
     }
-    if (zip_close(z) != 0) {
-        errore = percorsoZip + ": " + erroreZip(z);
-        zip_discard(z);
-        std::remove(provvisorio.c_str());
+    if (zip_close(z) != 0) return scarta(percorsoZip + ": " + erroreZip(z));
+    std::string dati;
+    const bool letto = leggiSorgente(memoria, dati);
+    zip_source_free(memoria);
+    if (!letto) {
+        errore = erroreSistema(percorsoZip, ENOMEM);
         return false;
     }
-    // An empty zip leaves no file behind: write the empty archive ourselves.
-    if (!fs::exists(provvisorio)) {
-        static const unsigned char kVuoto[22] = {0x50, 0x4b, 0x05, 0x06};
-        std::ofstream f(provvisorio, std::ios::binary);
-        f.write(reinterpret_cast<const char*>(kVuoto), sizeof kVuoto);
-        if (!f) {
-            errore = percorsoZip + ": scrittura non riuscita";
-            return false;
-        }
-    }
-    if (permessi != 0 && ::chmod(provvisorio.c_str(), permessi & 0777) != 0) {
-        errore = percorsoZip + ": impossibile impostare i permessi";
-        std::remove(provvisorio.c_str());
-        return false;
-    }
-    if (std::rename(provvisorio.c_str(), percorsoZip.c_str()) != 0) {
-        errore = percorsoZip + ": impossibile sostituire il file";
-        std::remove(provvisorio.c_str());
-        return false;
-    }
-    return true;
+    // An empty zip leaves no bytes: the empty archive is written as it is.
+    if (dati.empty()) dati.assign("PK\x05\x06", 4).append(18, '\0');
+    return scriviAccanto(percorsoZip, dati, permessi, errore);
 }
 
 namespace {
@@ -189,11 +276,14 @@ bool estraiVoce(zip_t* z, const VoceDaEstrarre& v, const std::string& dest, Estr
     if (!f) return fallisci(e, EsitoZip::Danneggiato, v.nome + ": " + erroreZip(z), v.nome);
     // A later entry of the same name replaces an earlier one, as it always did.
     ::unlink(dest.c_str());
-    const int fd = ::open(dest.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                          v.permessi ? 0600 : 0666);
+    // Created with the bits the entry carries (always readable and writable
+    // by the user), which the user's umask then narrows as for any new file:
+    // an archive never makes a file more open than the user's own would be.
+    const mode_t modo = static_cast<mode_t>(v.permessi ? (v.permessi | S_IRUSR | S_IWUSR) : 0666);
+    const int fd = ::open(dest.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, modo);
     if (fd < 0) {
         zip_fclose(f);
-        return fallisci(e, EsitoZip::NonScritto, dest + ": " + std::strerror(errno), v.nome);
+        return fallisci(e, EsitoZip::NonScritto, erroreSistema(dest, errno), v.nome);
     }
     std::vector<char> buffer(1 << 16);
     std::uint64_t scritti = 0;
@@ -204,22 +294,20 @@ bool estraiVoce(zip_t* z, const VoceDaEstrarre& v, const std::string& dest, Estr
         if (scritti > v.dimensione)
             ok = fallisci(e, EsitoZip::DimensioneErrata, v.nome, v.nome, v.dimensione);
         else if (!scriviTutto(fd, buffer.data(), static_cast<std::size_t>(letti)))
-            ok = fallisci(e, EsitoZip::NonScritto, dest + ": " + std::strerror(errno), v.nome);
+            ok = fallisci(e, EsitoZip::NonScritto, erroreSistema(dest, errno), v.nome);
     }
     if (ok && letti < 0) {
         zip_error_t* errore = zip_file_get_error(f);
         // The data ended before the size the entry declares.
         const bool corta = zip_error_code_zip(errore) == ZIP_ER_INCONS && scritti < v.dimensione;
         ok = corta ? fallisci(e, EsitoZip::DimensioneErrata, v.nome, v.nome, v.dimensione)
-                   : fallisci(e, EsitoZip::Danneggiato, v.nome + ": " + zip_error_strerror(errore), v.nome);
+                   : fallisci(e, EsitoZip::Danneggiato, v.nome + ": " + testoErroreZip(errore), v.nome);
     }
     zip_fclose(f);
     if (ok && scritti != v.dimensione) ok = fallisci(e, EsitoZip::DimensioneErrata, v.nome, v.nome, v.dimensione);
-    if (ok && v.permessi && ::fchmod(fd, v.permessi | S_IRUSR | S_IWUSR) != 0)
-        ok = fallisci(e, EsitoZip::NonScritto, dest + ": " + std::strerror(errno), v.nome);
     // The job's files must be on the disk before the folder takes its place.
-    if (ok && ::fsync(fd) != 0) ok = fallisci(e, EsitoZip::NonScritto, dest + ": " + std::strerror(errno), v.nome);
-    if (::close(fd) != 0 && ok) ok = fallisci(e, EsitoZip::NonScritto, dest + ": " + std::strerror(errno), v.nome);
+    if (ok && ::fsync(fd) != 0) ok = fallisci(e, EsitoZip::NonScritto, erroreSistema(dest, errno), v.nome);
+    if (::close(fd) != 0 && ok) ok = fallisci(e, EsitoZip::NonScritto, erroreSistema(dest, errno), v.nome);
     return ok;
 }
 
@@ -242,21 +330,22 @@ bool mettiAlPosto(const fs::path& nuova, const fs::path& destinazione, Estrazion
     const fs::file_status stato = fs::symlink_status(destinazione, ec);
     if (!fs::exists(stato)) {
         fs::rename(nuova, destinazione, ec);
-        if (ec) return fallisci(e, EsitoZip::NonScritto, destinazione.string() + ": " + ec.message());
+        if (ec) return fallisci(e, EsitoZip::NonScritto, erroreSistema(destinazione.string(), ec.value()));
         sincronizzaCartella(destinazione.string());
         return true;
     }
     if (!fs::is_directory(stato))
-        return fallisci(e, EsitoZip::NonScritto, destinazione.string() + ": non è una cartella");
+        return fallisci(e, EsitoZip::NonScritto,
+                        erroreSistema(destinazione.string(), fs::is_symlink(stato) ? ELOOP : ENOTDIR));
     fs::permissions(nuova, fs::status(destinazione, ec).permissions(), ec);
     const fs::path vecchia = accanto(destinazione, "precedente");
     fs::rename(destinazione, vecchia, ec);
-    if (ec) return fallisci(e, EsitoZip::NonScritto, destinazione.string() + ": " + ec.message());
+    if (ec) return fallisci(e, EsitoZip::NonScritto, erroreSistema(destinazione.string(), ec.value()));
     fs::rename(nuova, destinazione, ec);
     if (ec) {
         std::error_code ritorno;
         fs::rename(vecchia, destinazione, ritorno);
-        return fallisci(e, EsitoZip::NonScritto, destinazione.string() + ": " + ec.message());
+        return fallisci(e, EsitoZip::NonScritto, erroreSistema(destinazione.string(), ec.value()));
     }
     bool tutti = true;
     for (fs::directory_iterator it(vecchia, ec), fine; !ec && it != fine; it.increment(ec)) {
@@ -284,11 +373,19 @@ bool estraiZipPiatto(const std::string& percorsoZip, const std::string& cartella
 
     fs::path dest = fs::path(cartella);
     if (!dest.has_filename()) dest = dest.parent_path();  // "<folder>/" names the folder
+    // A file of the archive takes the place only of a file: a folder (the
+    // job's backups), a link or anything else of that name in the target
+    // refuses the whole archive, before anything is written.
+    for (const VoceDaEstrarre& v : voci) {
+        struct stat st {};
+        if (::lstat((dest / v.file).c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            return fallisci(e, EsitoZip::TipoDiverso, (dest / v.file).string(), v.nome);
+    }
     std::error_code ec;
     fs::create_directories(dest.parent_path(), ec);
     const fs::path nuova = accanto(dest, "estrazione");
     if (::mkdir(nuova.c_str(), 0777) != 0)
-        return fallisci(e, EsitoZip::NonScritto, nuova.string() + ": " + std::strerror(errno));
+        return fallisci(e, EsitoZip::NonScritto, erroreSistema(nuova.string(), errno));
     bool ok = true;
     for (const VoceDaEstrarre& v : voci)
         if (!(ok = estraiVoce(z.get(), v, (nuova / v.file).string(), e))) break;

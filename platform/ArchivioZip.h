@@ -18,8 +18,10 @@ struct VoceZip {
 // Writes the zip with the entries in order. The zip is first written beside
 // its final name and only then put in its place, so an existing file of that
 // name is replaced only by a complete zip. permessi (when not 0) are the
-// permission bits the zip gets before it takes its name, so a private job
-// never has a readable copy. False with the reason in errore.
+// permission bits the zip's file is created with, so a private job never has
+// a readable copy, not even for a moment. A source that is a symbolic link or
+// not a regular file fails the zip. False with the reason (Italian text) in
+// errore.
 bool scriviZip(const std::string& percorsoZip, const std::vector<VoceZip>& voci, std::string& errore,
                unsigned permessi = 0);
 
@@ -39,6 +41,7 @@ enum class EsitoZip {
     VoceTroppoGrande,  // an entry declares more than maxByteVoce (valore: its size)
     TroppoGrande,      // the entries together declare more than maxByteTotali (valore: the sum)
     DimensioneErrata,  // an entry's data are not as long as it declares
+    TipoDiverso,       // a file entry whose name in the folder is a folder, a link or other non-file
     NonScritto,        // the disk refused a file or the folder could not be put in place
 };
 
@@ -57,8 +60,12 @@ struct EstrazioneZip {
 // entry is streamed to its file in a new folder beside the target, its length
 // checked against its declared size, and only when every entry is complete
 // does that folder take the target's place. On any failure the target is as
-// it was and the temporary folder is gone. Set-user, set-group and sticky
-// bits of the entries are never restored. False with e.esito and e.motivo set.
+// it was and the temporary folder is gone. A file entry whose name in the
+// folder is held by anything but a file (a sub-folder such as the backups, a
+// link) refuses the archive before anything is written. Files are created
+// with the entry's read, write and execute bits narrowed by the user's umask;
+// set-user, set-group and sticky bits are never restored. False with
+// e.esito and e.motivo (Italian text) set.
 bool estraiZipPiatto(const std::string& percorsoZip, const std::string& cartella, EstrazioneZip& e);
 
 // True when an entry name could point outside the folder it is extracted to:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Optional: installs what is missing (the usual packages and clang), builds
 # Quarvo with clang in build-asan/ under AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test (GUI tests under Xvfb).
+# UndefinedBehaviorSanitizer and runs every test (GUI tests under Xvfb), then
+# each fuzz target for a fixed number of inputs (scripts/fuzz.sh).
 # Any sanitizer report ends its test with a failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +14,7 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_retu
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitizers/lsan.supp:print_suppressions=0"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_COMPILER=clang++ -DQUARVO_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_COMPILER=clang++ -DQUARVO_BUILD_BENCH=OFF -DQUARVO_FUZZ=ON \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 cmake --build build-asan -j"$jobs"
 if ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$' && [[ $(id -u) -eq 0 ]]; then
@@ -29,3 +30,5 @@ export LC_ALL=C.UTF-8
 mesa=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n1 || true)
 env ${mesa:+LD_PRELOAD="$mesa"} \
   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$jobs" --timeout 600
+cd ..
+bash scripts/fuzz.sh build-asan

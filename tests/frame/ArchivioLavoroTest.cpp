@@ -2,7 +2,10 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +16,8 @@
 #include <map>
 
 #include "foundations/Globali.h"
+#include "foundations/FileBinario.h"
+#include "frame/Calcoli.h"
 #include "frame/CommonQvoDrv.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"
@@ -528,6 +533,261 @@ TEST_F(ArchivioLavoro, ZipsKeepTheJobPrivateAndExtractionDropsSpecialBits) {
         ASSERT_EQ(::stat(t.file("s.lav/" + nome).c_str(), &st), 0) << nome;
         EXPECT_EQ(st.st_mode & 07777, atteso) << nome;
     }
+}
+
+// The files of a job received from someone else may be symbolic links to
+// files outside it. Opened, calculated, saved and backed up through the
+// commands, the job reads nothing through a link and writes nothing through
+// one: every file it writes replaces the link, and the files linked to keep
+// their bytes.
+TEST_F(ArchivioLavoro, LinksInTheJobAreNeverFollowed) {
+    w.sollSlu->numComb = 1;
+    w.sollSlu->n[0] = 20000.0;
+    w.sollSlu->mx[0] = 8000.0;
+    metodoCalcolo = 1;
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    w.comandi->eseguiMenuFile(104);
+    ASSERT_TRUE(fs::exists(backup(1)));
+    // Every file the job has now, and the job file, become links to files
+    // outside it whose bytes would show wherever they were read.
+    const std::string esca(3000, 'S');
+    const std::string fuori = t.file("fuori/");
+    fs::create_directories(fuori);
+    std::vector<std::string> collegati;
+    for (const auto& e : fs::directory_iterator(w.cartellaLavoro))
+        if (e.is_regular_file() && e.path().filename() != "dati.qv2") collegati.push_back(e.path().string());
+    collegati.push_back(w.fileLavoro);
+    ASSERT_GE(collegati.size(), 6u);
+    std::map<std::string, Byte> bersagli;
+    for (const std::string& f : collegati) {
+        const std::string b = fuori + fs::path(f).filename().string();
+        scriviByteFile(b, Byte(esca.begin(), esca.end()));
+        bersagli[b] = leggiByteFile(b);
+        fs::remove(f);
+        fs::create_symlink(b, f);
+    }
+    r.boxes.clear();
+    const std::string job = w.fileLavoro;
+    w.apriLavoro(&job);
+    EXPECT_EQ(w.autore.find("SSS"), std::string::npos) << "the record was read through a link";
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    w.segnaModificato();
+    w.comandi->eseguiMenuFile(104);
+    ASSERT_TRUE(w.backupLavoro());
+    for (const auto& [b, dati] : bersagli) EXPECT_EQ(leggiByteFile(b), dati) << b << " was written through a link";
+    // What the program wrote is its own file now; nothing it wrote or
+    // zipped holds the linked bytes.
+    for (const std::string f : {"dati.dau", "dati.az_", "dati.nbk", "risult.ris"}) {
+        EXPECT_FALSE(fs::is_symlink(w.cartellaLavoro + f)) << f;
+        const Byte b = leggiByteFile(w.cartellaLavoro + f);
+        EXPECT_EQ(std::string(b.begin(), b.end()).find("SSSS"), std::string::npos) << f;
+    }
+    EXPECT_FALSE(fs::is_symlink(w.fileLavoro));
+    for (const auto& [nome, dati] : vociZip(backup(numeroBackup())))
+        EXPECT_EQ(std::string(dati.begin(), dati.end()).find("SSSS"), std::string::npos) << nome;
+}
+
+// A data file that is a link is no job: the open refuses it as a file that
+// is not regular, and the file linked to is neither read into the job nor
+// changed.
+TEST_F(ArchivioLavoro, ADataFileThatIsALinkIsRefused) {
+    const std::string altrove = t.file("altrove.qv2");
+    fs::copy_file(w.cartellaLavoro + "dati.qv2", altrove);
+    const Byte prima = leggiByteFile(altrove);
+    fs::create_directories(t.file("L.lav"));
+    fs::create_symlink(altrove, t.file("L.lav/dati.qv2"));
+    scriviByteFile(t.file("L.qvo"), {});
+    const std::string job = w.fileLavoro;
+    const std::string l = t.file("L.qvo");
+    r.boxes.clear();
+    w.apriLavoro(&l);
+    EXPECT_TRUE(r.mostrata(kChiaveFileNonRegolare));
+    EXPECT_EQ(w.fileLavoro, job);
+    EXPECT_EQ(leggiByteFile(altrove), prima);
+}
+
+// A Backup folder that is a link to a folder elsewhere: no backup is written
+// there and none of its files is deleted; the failure names the link.
+TEST_F(ArchivioLavoro, ABackupFolderThatIsALinkIsNotUsed) {
+    const std::string altrove = t.file("altrove/");
+    fs::create_directories(altrove);
+    w.numBackup = 1;
+    for (int k = 0; k < 3; ++k) scriviByteFile(altrove + "Trave_000" + std::to_string(k) + ".zip", {'z'});
+    const auto prima = fileIn(altrove);
+    fs::remove_all(w.cartellaLavoro + "Backup");
+    fs::create_directory_symlink(altrove, w.cartellaLavoro + "Backup");
+    r.boxes.clear();
+    EXPECT_FALSE(w.backupLavoro());
+    ASSERT_TRUE(r.mostrata(29780));
+    EXPECT_NE(r.boxes.back().testo.find("collegamento"), std::string::npos) << r.boxes.back().testo;
+    EXPECT_EQ(fileIn(altrove), prima);
+}
+
+// Regression: a received job whose backup count ("dati.nbk") says 2^31 - 1
+// made the next backup overflow the count and then look for 2 billion old
+// backups one by one. A count no run of saves reaches goes on after the last
+// backup in the folder, and only the backups there are looked at.
+TEST_F(ArchivioLavoro, AnImpossibleBackupCountGoesOnAfterTheLastBackup) {
+    for (const std::int32_t conteggio : {std::int32_t{2147483647}, std::int32_t{1397969748}, std::int32_t{-5}}) {
+        SCOPED_TRACE(conteggio);
+        fs::remove_all(w.cartellaLavoro + "Backup");
+        fs::create_directories(w.cartellaLavoro + "Backup");
+        for (int k = 3; k <= 5; ++k) scriviByteFile(backup(k), {'z'});
+        Byte b(4);
+        std::memcpy(b.data(), &conteggio, 4);
+        scriviByteFile(w.cartellaLavoro + "dati.nbk", b);
+        w.numBackup = 2;
+        const auto inizio = std::chrono::steady_clock::now();
+        ASSERT_TRUE(w.backupLavoro());
+        EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(2));
+        EXPECT_EQ(numeroBackup(), 6);
+        for (int k = 3; k <= 6; ++k) EXPECT_EQ(fs::exists(backup(k)), k >= 5) << k;
+    }
+}
+
+// Regression: an archive holding a file "Trave.lav/Backup", opened over the
+// job Trave, took the place of its Backup folder and deleted every backup.
+// A file entry whose name the job holds as a folder or a link refuses the
+// archive, and nothing of the job changes.
+TEST_F(ArchivioLavoro, AnEntryOfAnotherKindRefusesTheArchive) {
+    ASSERT_TRUE(w.backupLavoro());
+    ASSERT_TRUE(w.backupLavoro());
+    fs::create_symlink(t.file("Trave.qvo"), w.cartellaLavoro + "collegato");
+    const auto prima = fileIn(t.percorso());
+    const std::string job = w.fileLavoro;
+    for (const std::string voce : {"Trave.lav/Backup", "Backup", "Trave.lav/collegato"}) {
+        SCOPED_TRACE(voce);
+        const std::string zip = t.file("arch/Trave.zip");
+        fs::create_directories(t.file("arch"));
+        scriviZipProva(zip, {{"Trave.qvo", ""}, {"Trave.lav/dati.qv2", "dati"}, {voce, "non una cartella"}});
+        w.apri = zip;
+        w.cartella = t.percorso();
+        r.boxes.clear();
+        r.risposte = {Id::Yes};  // overwrite the job
+        EXPECT_FALSE(w.apriArchivioLavoro());
+        ASSERT_TRUE(r.mostrata(30641));
+        EXPECT_NE(r.boxes.back().testo.find(voce), std::string::npos) << r.boxes.back().testo;
+        auto dopo = fileIn(t.percorso());
+        dopo.erase("arch/Trave.zip");
+        EXPECT_EQ(dopo, prima);
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(w.cartellaLavoro + "Backup")));
+        EXPECT_TRUE(fs::is_symlink(w.cartellaLavoro + "collegato"));
+        EXPECT_EQ(w.fileLavoro, job);
+    }
+}
+
+// Every rename into the backups' folder or onto an archive, with the
+// permission bits of the file renamed (recorded while the test asks).
+struct Rinomina {
+    std::string destinazione;
+    unsigned modo;
+};
+std::vector<Rinomina>* rinomineOsservate = nullptr;
+
+}  // namespace
+
+// The program's and libzip's renames pass through here in this test program:
+// the bits of every file about to take a zip's name are recorded.
+extern "C" int rename(const char* da, const char* a) {
+    if (rinomineOsservate) {
+        struct stat st {};
+        if (::lstat(da, &st) == 0) rinomineOsservate->push_back({a, static_cast<unsigned>(st.st_mode & 07777)});
+    }
+    return static_cast<int>(::syscall(SYS_renameat, AT_FDCWD, da, AT_FDCWD, a));
+}
+
+namespace {
+
+// Regression: every backup zip of a 0600 job existed complete as 0644 (the
+// zip library's temporary file) before it was made private. No file ever
+// renamed on the way to a backup or an archive is more open than the job.
+TEST_F(ArchivioLavoro, ZipsAreNeverMoreOpenThanTheJob) {
+    ::chmod((w.cartellaLavoro + "dati.qv2").c_str(), 0600);
+    std::vector<Rinomina> viste;
+    rinomineOsservate = &viste;
+    const bool fatto = w.backupLavoro();
+    w.salvaCome = t.file("arch.zip");
+    const bool archiviato = w.archiviaLavoro();
+    rinomineOsservate = nullptr;
+    ASSERT_TRUE(fatto);
+    ASSERT_TRUE(archiviato);
+    std::size_t zip = 0;
+    for (const Rinomina& v : viste) {
+        if (v.destinazione.find(".zip") == std::string::npos) continue;
+        ++zip;
+        EXPECT_EQ(v.modo, 0600u) << v.destinazione;
+    }
+    EXPECT_GE(zip, 2u);
+}
+
+// Extraction makes no file more open than the user's umask allows (an entry
+// stored 06777 gave 0777), whatever bits the archive carries.
+TEST_F(ArchivioLavoro, ExtractionAppliesTheUmask) {
+    const std::string zip = t.file("aperto.zip");
+    scriviZipProva(zip, {{"a.lav/tutto", "x", false, S_IFREG | 06777},
+                         {"a.lav/scrivibile", "y", false, S_IFREG | 0666},
+                         {"a.lav/privato", "z", false, S_IFREG | 0400},
+                         {"a.lav/senza", "w"}});
+    const mode_t precedente = ::umask(027);
+    EstrazioneZip e;
+    const bool estratto = estraiZipPiatto(zip, t.file("a.lav/"), e);
+    ::umask(precedente);
+    ASSERT_TRUE(estratto) << e.motivo;
+    const std::map<std::string, unsigned> attesi = {
+        {"tutto", 0750}, {"scrivibile", 0640}, {"privato", 0600}, {"senza", 0640}};
+    for (const auto& [nome, atteso] : attesi) {
+        struct stat st {};
+        ASSERT_EQ(::stat(t.file("a.lav/" + nome).c_str(), &st), 0) << nome;
+        EXPECT_EQ(st.st_mode & 07777, atteso) << nome;
+    }
+}
+
+// Regression: an archive whose job the open then refused (two entries that
+// both become "dati.qv2", the last one a version 5.0 file whose bar count is
+// out of range) was reported as opened.
+// The command says it failed, after the open's own message.
+TEST_F(ArchivioLavoro, AnArchiveWhoseJobIsRefusedFails) {
+    const std::string zip = t.file("Doppio.zip");
+    const Byte dati = leggiByteFile(w.cartellaLavoro + "dati.qv2");
+    scriviZipProva(zip, {{"Doppio.qvo", ""},
+                         {"Doppio.lav/dati.qv2", std::string(dati.begin(), dati.end())},
+                         {"altro/dati.qv2", std::string("\0\0\xa0\x40", 4) + std::string(40, '\x7f')}});
+    w.apri = zip;
+    w.cartella = t.file("dest/");
+    fs::create_directories(w.cartella);
+    const std::string job = w.fileLavoro;
+    r.boxes.clear();
+    EXPECT_FALSE(w.apriArchivioLavoro());
+    EXPECT_TRUE(r.mostrata(10400));
+    ASSERT_TRUE(r.mostrata(30642));
+    EXPECT_NE(r.boxes.back().testo.find(w.cartella + "Doppio.lav/"), std::string::npos) << r.boxes.back().testo;
+    EXPECT_EQ(w.fileLavoro, job);
+}
+
+// The reasons inside the archive messages are Italian: a file that is no zip,
+// and a file that the disk refuses while extracting, never the English text
+// of the zip library or of the system.
+TEST_F(ArchivioLavoro, ArchiveFailuresAreToldInItalian) {
+    scriviByteFile(t.file("finto.zip"), Byte(100, 'x'));
+    EstrazioneZip e;
+    EXPECT_FALSE(estraiZipPiatto(t.file("finto.zip"), t.file("f.lav/"), e));
+    EXPECT_NE(e.motivo.find("non \xe8 un archivio zip"), std::string::npos) << e.motivo;
+    EXPECT_EQ(e.motivo.find("Not a zip archive"), std::string::npos) << e.motivo;
+
+    scriviZipProva(t.file("grande.zip"), {{"g.lav/grande", std::string(300000, 'g')}});
+    struct rlimit vecchio {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vecchio), 0);
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = vecchio;
+    limite.rlim_cur = 100000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    EstrazioneZip e2;
+    const bool estratto = estraiZipPiatto(t.file("grande.zip"), t.file("g.lav/"), e2);
+    ::setrlimit(RLIMIT_FSIZE, &vecchio);
+    std::signal(SIGXFSZ, segnale);
+    EXPECT_FALSE(estratto);
+    EXPECT_NE(e2.motivo.find("file troppo grande"), std::string::npos) << e2.motivo;
+    EXPECT_EQ(e2.motivo.find(std::strerror(EFBIG)), std::string::npos) << e2.motivo;
 }
 
 TEST(NomeVoceZip, DangerousNames) {
