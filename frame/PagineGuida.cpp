@@ -52,19 +52,7 @@ std::vector<PaginaGuida> tabella() {
     return p;
 }
 
-std::string html(const std::string& utf8) {
-    std::string r;
-    for (char c : utf8) {
-        switch (c) {
-            case '&': r += "&amp;"; break;
-            case '<': r += "&lt;"; break;
-            case '>': r += "&gt;"; break;
-            case '"': r += "&quot;"; break;
-            default: r += c;
-        }
-    }
-    return r;
-}
+std::string html(const std::string& utf8) { return testoHtml(utf8); }
 
 std::string testoChiave(int chiave) { return testoGuida(caricaStringa(chiave)); }
 

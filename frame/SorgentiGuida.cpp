@@ -30,20 +30,6 @@ const std::map<std::string, std::string>& sorgenti() {
     return tutte;
 }
 
-std::string escape(const std::string& t) {
-    std::string r;
-    for (char c : t) {
-        switch (c) {
-            case '&': r += "&amp;"; break;
-            case '<': r += "&lt;"; break;
-            case '>': r += "&gt;"; break;
-            case '"': r += "&quot;"; break;
-            default: r += c;
-        }
-    }
-    return r;
-}
-
 std::string destinazione(const std::string& link) {
     if (link.rfind("contesto:", 0) == 0) return "contesto_" + link.substr(9) + ".htm";
     if (link.rfind("manuale:", 0) == 0) return nomeFileCapitolo(link.substr(8));
@@ -59,7 +45,7 @@ std::string inline_(const std::string& t) {
         if (c == '`') {
             const std::size_t fine = t.find('`', i + 1);
             if (fine != std::string::npos) {
-                r += "<code>" + escape(t.substr(i + 1, fine - i - 1)) + "</code>";
+                r += "<code>" + testoHtml(t.substr(i + 1, fine - i - 1)) + "</code>";
                 i = fine;
                 continue;
             }
@@ -73,7 +59,7 @@ std::string inline_(const std::string& t) {
         if (c == '*' && i + 1 < t.size() && t[i + 1] != ' ' && !corsivo) {
             const std::size_t fine = t.find('*', i + 1);
             if (fine != std::string::npos && fine > i + 1 && t[fine - 1] != ' ') {
-                r += "<i>" + escape(t.substr(i + 1, fine - i - 1)) + "</i>";
+                r += "<i>" + testoHtml(t.substr(i + 1, fine - i - 1)) + "</i>";
                 i = fine;
                 continue;
             }
@@ -83,8 +69,8 @@ std::string inline_(const std::string& t) {
             const std::size_t chiusa = t.find("](", i);
             const std::size_t fine = chiusa == std::string::npos ? chiusa : t.find(')', chiusa);
             if (fine != std::string::npos) {
-                r += "<img src=\"" + escape(t.substr(chiusa + 2, fine - chiusa - 2)) + "\" alt=\"" +
-                     escape(t.substr(i + 2, chiusa - i - 2)) + "\" width=\"" + std::to_string(kLarghezzaImmagine) +
+                r += "<img src=\"" + testoHtml(t.substr(chiusa + 2, fine - chiusa - 2)) + "\" alt=\"" +
+                     testoHtml(t.substr(i + 2, chiusa - i - 2)) + "\" width=\"" + std::to_string(kLarghezzaImmagine) +
                      "\">";
                 i = fine;
                 continue;
@@ -94,13 +80,13 @@ std::string inline_(const std::string& t) {
             const std::size_t chiusa = t.find("](", i);
             const std::size_t fine = chiusa == std::string::npos ? chiusa : t.find(')', chiusa);
             if (fine != std::string::npos) {
-                r += "<a href=\"" + escape(destinazione(t.substr(chiusa + 2, fine - chiusa - 2))) + "\">" +
+                r += "<a href=\"" + testoHtml(destinazione(t.substr(chiusa + 2, fine - chiusa - 2))) + "\">" +
                      inline_(t.substr(i + 1, chiusa - i - 1)) + "</a>";
                 i = fine;
                 continue;
             }
         }
-        r += escape(std::string(1, c));
+        r += testoHtml(std::string(1, c));
     }
     if (grassetto) r += "</b>";
     return r;
@@ -169,6 +155,20 @@ std::vector<std::string> sorgentiGuida(const std::string& cartella) {
     return nomi;
 }
 
+std::string testoHtml(const std::string& t) {
+    std::string r;
+    for (char c : t) {
+        switch (c) {
+            case '&': r += "&amp;"; break;
+            case '<': r += "&lt;"; break;
+            case '>': r += "&gt;"; break;
+            case '"': r += "&quot;"; break;
+            default: r += c;
+        }
+    }
+    return r;
+}
+
 std::string nomeFileCapitolo(const std::string& capitolo) { return "manuale_" + capitolo + ".htm"; }
 
 std::string htmlDaMarkdown(const std::string& md) {
@@ -205,7 +205,7 @@ std::string htmlDaMarkdown(const std::string& md) {
             std::string blocco;
             while (i < rr.size() && (rr[i].rfind("    ", 0) == 0 || spogliato(rr[i]).empty())) {
                 if (spogliato(rr[i]).empty() && (i + 1 >= rr.size() || rr[i + 1].rfind("    ", 0) != 0)) break;
-                blocco += escape(rr[i].size() >= 4 ? rr[i].substr(4) : std::string()) + "\n";
+                blocco += testoHtml(rr[i].size() >= 4 ? rr[i].substr(4) : std::string()) + "\n";
                 ++i;
             }
             --i;

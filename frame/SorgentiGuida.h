@@ -28,5 +28,8 @@ std::string htmlDaMarkdown(const std::string& md);
 // ("- **Base (cm)**: ..."), as the control shows it.
 std::vector<std::string> controlliNominati(const std::string& md);
 
+// A text as HTML shows it: & < > " escaped.
+std::string testoHtml(const std::string& t);
+
 // The file name of a chapter's page in the help folder.
 std::string nomeFileCapitolo(const std::string& capitolo);
