@@ -118,7 +118,7 @@ int apriFileInScrittura(const std::string& percorso) {
     return fd;
 }
 
-bool creaFileVuoto(const std::string& percorso) { return scriviFileDiretto(percorso, {}); }
+bool creaFileVuoto(const std::string& percorso) { return scriviFileDiretto(percorso, std::string_view()); }
 
 bool scriviFileDiretto(const std::string& percorso, std::string_view dati) {
     return scriviFileDiretto(percorso, [dati](const std::function<bool(std::string_view)>& scrivi) { return scrivi(dati); });
