@@ -396,6 +396,10 @@ TEST_F(FileRtfTest, ALongReportIsWrittenInPiecesAsItIsMade) {
     const auto b = leggiByteFile(cartella.file("r.rtf"));
     EXPECT_TRUE(std::string(b.begin(), b.end()) == intero);
     EXPECT_TRUE(risponditore.boxes.empty());
+    // A made-up text of 14 MB: Writer's read-back of the reports the tests
+    // write would spend minutes on it and learn nothing the other reports do
+    // not tell.
+    std::filesystem::remove(cartella.file("r.rtf"));
 }
 
 }  // namespace

@@ -1,10 +1,37 @@
 #include "tests/support/gui/AttivaFinestra.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QTest>
 #include <QWidget>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// The test programs run side by side on one virtual display, and the focus
+// of a display is one: a test that needs its window active holds the
+// display's focus lock from its first activation to its end (each test is a
+// process of its own), so two such tests never take the focus from each
+// other. The lock goes with the process.
+void prendiFuocoDelDisplay() {
+    static bool preso = false;
+    if (preso) return;
+    preso = true;
+    const char* display = std::getenv("DISPLAY");
+    std::string nome = "/tmp/quarvo-test-fuoco";
+    for (const char* c = display ? display : ""; *c; ++c) nome += (*c == ':' || *c == '/') ? '_' : *c;
+    const int fd = ::open((nome + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd >= 0) (void)::flock(fd, LOCK_EX);  // kept open: released when the process ends
+}
+
+}  // namespace
 
 bool attivaFinestra(QWidget& finestra) {
-    constexpr int kTentativi = 5;
+    prendiFuocoDelDisplay();
+    constexpr int kTentativi = 10;
     constexpr int kAttesaMs = 1000;
     for (int i = 0; i < kTentativi; ++i) {
         finestra.raise();
