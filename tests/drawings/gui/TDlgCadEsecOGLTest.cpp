@@ -295,8 +295,15 @@ TEST_F(DisegnoEsecutivo, MenusKeysAndHintsAreThoseTheWindowPromises) {
             QApplication::processEvents();
             const QImage prima = f.OpenGLLumoPanelEsec->grabFramebuffer();
             QTest::keyClick(f.windowHandle(), k.tasto);
-            QApplication::processEvents();
-            if (f.OpenGLLumoPanelEsec->grabFramebuffer() == prima) tastiSenzaEffetto.push_back(k.cosa);
+            // The view is repainted by the event loop: a busy machine may
+            // need a few turns before the picture shows the move.
+            bool cambiata = false;
+            for (int i = 0; i < 20 && !cambiata; ++i) {
+                QApplication::processEvents();
+                cambiata = f.OpenGLLumoPanelEsec->grabFramebuffer() != prima;
+                if (!cambiata) QTest::qWait(25);
+            }
+            if (!cambiata) tastiSenzaEffetto.push_back(k.cosa);
         }
         // The pointer over the fit button: its hint on the status bar.
         QAction* adatta = f.barre->voce("ToolButtonAdatta_2");
