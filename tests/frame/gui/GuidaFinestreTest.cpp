@@ -22,7 +22,6 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -221,16 +220,8 @@ void esplora(FinestraGuideProva& w, const std::function<void()>& apri, std::vect
     EXPECT_TRUE(fatto) << "no window opened";
 }
 
-void scriviTesti(int contesto, const std::set<std::string>& testi) {
-    const char* cartella = std::getenv("QUARVO_TESTI_FINESTRE");
-    if (cartella == nullptr) return;
-    std::ofstream f(std::string(cartella) + "/" + std::to_string(contesto) + ".txt", std::ios::app);
-    for (const std::string& t : testi) f << t << "\n";
-}
-
 void controllaPagina(int contesto, const std::set<std::string>& testi) {
     SCOPED_TRACE(contesto);
-    scriviTesti(contesto, testi);
     const std::string md = sorgentePaginaGuida(contesto);
     ASSERT_FALSE(md.empty()) << "no page for a window the program opens";
     for (const std::string& nome : controlliNominati(md)) EXPECT_TRUE(mostrato(testi, nome)) << nome;
