@@ -253,9 +253,7 @@ TEST_F(OutSezRtfSSlTest, EndToEndReportShowsTheEngineSafetyFactor) {
     w.partiRelazione[ParteRelazione::Verifiche] = 1;
     RelazioneSl rel(w);
     ASSERT_EQ(rel.outRelazione(0), 1);
-    const auto b = leggiByteFile(w.cartellaLavoro + "Relaz.rtf");
-    std::string testo;
-    for (const auto& run : leggiRtf(std::string(b.begin(), b.end())).run) testo += run.testo;
+    const std::string testo = testoRelazione(w.cartellaLavoro + "Relaz.rtf");
     const std::string atteso = formattaC(": R/S = %.4f   < 1", motore.fattSicurezza);
     EXPECT_NE(testo.find(atteso), std::string::npos) << atteso << "\n" << testo;
     // The engine works along the load ray: the ratio is the one of the printed lengths R and S.
@@ -268,9 +266,7 @@ TEST_F(OutSezRtfSSlTest, EndToEndReportShowsTheEngineSafetyFactor) {
     w.partiRelazione.fill(1);
     OutSezRtfS intera(w.lavoro, &w, &w, w.esecSez.get(), &w.modoVista, &w.tipoEditor);
     ASSERT_EQ(intera.outRelazione(0), 1);
-    const auto tutto = leggiByteFile(w.cartellaLavoro + "Relaz.rtf");
-    std::string testoIntero;
-    for (const auto& run : leggiRtf(std::string(tutto.begin(), tutto.end())).run) testoIntero += run.testo;
+    const std::string testoIntero = testoRelazione(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_NE(testoIntero.find(atteso), std::string::npos);
     EXPECT_NE(
         testoIntero.find("*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU"),
@@ -764,14 +760,6 @@ TEST_F(OutSezRtfSSlTest, AxialLimitBlocks) {
 
 namespace {
 
-// The text of a report file as a reader sees it, the runs joined.
-std::string testoRtf(const std::string& percorso) {
-    const auto b = leggiByteFile(percorso);
-    std::string testo;
-    for (const auto& run : leggiRtf(std::string(b.begin(), b.end())).run) testo += run.testo;
-    return testo;
-}
-
 // The calculation command on the job as the user gives it (every report part
 // chosen, No to "show the results"), then the report the run wrote.
 std::string relazioneDelCalcolo(Quarvo2Base& w, RisponditoreTest& risponditore) {
@@ -781,7 +769,7 @@ std::string relazioneDelCalcolo(Quarvo2Base& w, RisponditoreTest& risponditore) 
     risponditore.rispostaPredefinita = Id::No;
     EXPECT_EQ(eseguiCalcolo(w), 1);
     EXPECT_FALSE(risponditore.mostrata(kChiaveNonConverge));
-    return testoRtf(w.cartellaLavoro + "Relaz.rtf");
+    return testoRelazione(w.cartellaLavoro + "Relaz.rtf");
 }
 
 }  // namespace

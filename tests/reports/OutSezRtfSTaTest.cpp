@@ -383,7 +383,7 @@ TEST_F(OutSezRtfSTaTest, CompressedEverywhereAndZeroMinimum) {
 
 // The job on the user's road: saved, opened through the job reader, the
 // calculation run with the allowable-stress method and "Relaz.rtf" read back.
-class StradaRelazioneTa : public ::testing::Test {
+class StradaRelazioneTa : public ::testing::Test, protected RelazioneLetta {
   protected:
     void calcola(double ty) {
         r.rispostaPredefinita = Id::No;
@@ -415,18 +415,13 @@ class StradaRelazioneTa : public ::testing::Test {
         ASSERT_EQ(ris.metodo, 0);
         const auto b0 = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
         ASSERT_FALSE(b0.empty());
-        const auto b = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
-        letto = leggiRtf(std::string(b.begin(), b.end()));
-        for (const auto& run : letto.run) testo += run.testo;
+        leggi(l.cartellaLavoro + "Relaz.rtf");
     }
-    bool contiene(const std::string& s) const { return testo.find(s) != std::string::npos; }
 
     TestCartella t;
     RisponditoreTest r;
     Quarvo2Base l;
     RisulSez2 ris;
-    RtfLetto letto;
-    std::string testo;
 };
 
 }  // namespace

@@ -46,10 +46,7 @@ class StradaProgettoPilastri : public ::testing::TestWithParam<Caso> {
         return ris;
     }
     std::string relazione(const Quarvo2Base& l) {
-        const auto b = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
-        std::string testo;
-        for (const auto& run : leggiRtf(std::string(b.begin(), b.end())).run) testo += run.testo;
-        return testo;
+        return testoRelazione(l.cartellaLavoro + "Relaz.rtf");
     }
     TestCartella t;
     RisponditoreTest r;

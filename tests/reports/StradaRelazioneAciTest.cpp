@@ -59,7 +59,7 @@ void materialeAci(Materiale& m) {
     m.limiteRadiceFc = 0;
 }
 
-class StradaRelazioneAci : public ::testing::Test {
+class StradaRelazioneAci : public ::testing::Test, protected RelazioneLetta {
   protected:
     // One ultimate combination (kg, kg*m) on the beam of eight 16 mm bars
     // with stirrups of 8 mm, two legs, at the given pitch (verified).
@@ -85,11 +85,8 @@ class StradaRelazioneAci : public ::testing::Test {
         l.partiRelazione.fill(1);
         ASSERT_EQ(eseguiCalcolo(l), 1);
         ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
-        const auto b = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
-        letto = leggiRtf(std::string(b.begin(), b.end()));
-        for (const auto& run : letto.run) testo += run.testo;
+        leggi(l.cartellaLavoro + "Relaz.rtf");
     }
-    bool contiene(const std::string& s) const { return testo.find(s) != std::string::npos; }
 
     bool colonna = false;
     int progetto = 0;  // 1: the stirrups designed, 0: the given pitch verified
@@ -99,8 +96,6 @@ class StradaRelazioneAci : public ::testing::Test {
     RisponditoreTest r;
     Quarvo2Base l;
     RisulSez2 ris;
-    RtfLetto letto;
-    std::string testo;
 };
 
 }  // namespace
@@ -214,7 +209,6 @@ TEST_F(StradaRelazioneAci, EveryCodeWritesItsOwnForms) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.norma);
-        testo.clear();
         progetto = 1;
         calcola(c.norma, 0, 5000, 20000, 0);
         EXPECT_NEAR(ris.vResCls, c.vcAtteso, 1.0);
@@ -268,10 +262,7 @@ TEST_F(StradaRelazioneAci, SummaryWithAnUnsolvedCombinationIsNotAllVerified) {
     ASSERT_EQ(ris.scriviVettori(l.cartellaLavoro), 0);
     ASSERT_TRUE(registraRisultatiProva(l));  // the vectors as the run would have written them
     ASSERT_TRUE(l.outSez->outRelazione(0));
-    const auto b = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
-    letto = leggiRtf(std::string(b.begin(), b.end()));
-    testo.clear();
-    for (const auto& run : letto.run) testo += run.testo;
+    leggi(l.cartellaLavoro + "Relaz.rtf");
     EXPECT_FALSE(contiene(verde)) << testo;
     EXPECT_TRUE(contiene(rosso)) << testo;
     // The unsolved row keeps the combination's moment (4000 kg m) and no factor.

@@ -37,7 +37,7 @@ void aggiungi(DatiSoll& s, double n, double mx, double ty = 0, double mt = 0) {
     s.mt[i] = mt;
 }
 
-class StradaRelazioneSl : public ::testing::Test {
+class StradaRelazioneSl : public ::testing::Test, protected RelazioneLetta {
   protected:
     // The 30 x 50 beam of eight 16 mm bars, NTC 2018 without the seismic
     // rules, stirrups of 8 mm with two legs at the given pitch; one ultimate
@@ -64,11 +64,8 @@ class StradaRelazioneSl : public ::testing::Test {
         l.partiRelazione.fill(1);
         ASSERT_EQ(eseguiCalcolo(l), 1);
         ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
-        const auto b = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
-        letto = leggiRtf(std::string(b.begin(), b.end()));
-        for (const auto& run : letto.run) testo += run.testo;
+        leggi(l.cartellaLavoro + "Relaz.rtf");
     }
-    bool contiene(const std::string& s) const { return testo.find(s) != std::string::npos; }
     // None of the checks this report writes is said to be not performed.
     void nessunaNonEseguita() const {
         for (const char* s : {"Taglio: verifica non eseguita", "Torsione: verifica non eseguita",
@@ -77,19 +74,12 @@ class StradaRelazioneSl : public ::testing::Test {
             EXPECT_FALSE(contiene(s)) << s;
     }
     // The colour of the run that holds the text (red 255 for the red style).
-    int rossoDi(const std::string& s) const {
-        for (const auto& run : letto.run)
-            if (run.testo.find(s) != std::string::npos) return run.rosso;
-        return -2;
-    }
     static std::string f2(double v) { return formattaC("%.2f", v); }
 
     TestCartella t;
     RisponditoreTest r;
     Quarvo2Base l;
     RisulSez2 ris;
-    RtfLetto letto;
-    std::string testo;
 };
 
 }  // namespace
@@ -165,7 +155,9 @@ TEST_F(StradaRelazioneSl, EveryCheckReportedAndSatisfiedIsAllPositive) {
     EXPECT_FALSE(contiene("VERIFICA NEGATIVA"));
     ASSERT_TRUE(contiene("VERIFICHE TUTTE POSITIVE")) << testo;
     for (const auto& run : letto.run)
-        if (run.testo.find("VERIFICHE TUTTE POSITIVE") != std::string::npos) EXPECT_EQ(run.verde, 128);
+        if (run.testo.find("VERIFICHE TUTTE POSITIVE") != std::string::npos) {
+            EXPECT_EQ(run.verde, 128);
+        }
 
     RICHIEDI_CLIENTE(libreOfficePresente(), "LibreOffice");
     const std::string html = convertiConLibreOffice(l.cartellaLavoro + "Relaz.rtf", "html", t.percorso());

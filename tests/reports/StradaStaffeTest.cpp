@@ -43,7 +43,7 @@ double area(double diametro) {
     return std::numbers::pi * diametro * diametro / 400.0;
 }
 
-class StradaStaffe : public ::testing::Test {
+class StradaStaffe : public ::testing::Test, protected RelazioneLetta {
   protected:
     void SetUp() override {
         metodo = metodoCalcolo;
@@ -94,16 +94,7 @@ class StradaStaffe : public ::testing::Test {
         ASSERT_EQ(eseguiCalcolo(l), 1);
         ASSERT_FALSE(r.mostrata(kChiaveNonConverge));
         ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
-        const auto b = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
-        letto = leggiRtf(std::string(b.begin(), b.end()));
-        testo.clear();
-        for (const auto& run : letto.run) testo += run.testo;
-    }
-    bool contiene(const std::string& s) const { return testo.find(s) != std::string::npos; }
-    int rossoDi(const std::string& s) const {
-        for (const auto& run : letto.run)
-            if (run.testo.find(s) != std::string::npos) return run.rosso;
-        return -2;
+        leggi(l.cartellaLavoro + "Relaz.rtf");
     }
 
     int metodo = 0;
@@ -111,8 +102,6 @@ class StradaStaffe : public ::testing::Test {
     RisponditoreTest r;
     Quarvo2Base l;
     RisulSez2 ris;
-    RtfLetto letto;
-    std::string testo;
 };
 
 // Bars of a rectangle: n bars of the diameter along the top and the bottom

@@ -57,9 +57,7 @@ class StradaVerdetti : public ::testing::Test {
         r.boxes.clear();
         ASSERT_EQ(eseguiCalcolo(l), 1);
         ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
-        const auto b = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
-        testo.clear();
-        for (const auto& run : leggiRtf(std::string(b.begin(), b.end())).run) testo += run.testo;
+        testo = testoRelazione(l.cartellaLavoro + "Relaz.rtf");
     }
     bool contiene(const std::string& s) const { return testo.find(s) != std::string::npos; }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -239,4 +241,33 @@ inline std::vector<RigaRtf> righeTabelle(const std::string& rtf) {
         }
     }
     return out;
+}
+
+// A report file as a reader sees it: its runs and their texts joined.
+struct RelazioneLetta {
+    RtfLetto letto;
+    std::string testo;
+
+    // Reads the file again; an absent file reads as an empty report.
+    void leggi(const std::string& percorso) {
+        std::ifstream f(percorso, std::ios::binary);
+        const std::string rtf((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        letto = leggiRtf(rtf);
+        testo.clear();
+        for (const auto& run : letto.run) testo += run.testo;
+    }
+    bool contiene(const std::string& s) const { return testo.find(s) != std::string::npos; }
+    // The red of the first run holding s; -2 when no run holds it.
+    int rossoDi(const std::string& s) const {
+        for (const auto& run : letto.run)
+            if (run.testo.find(s) != std::string::npos) return run.rosso;
+        return -2;
+    }
+};
+
+// The joined text of a report file.
+inline std::string testoRelazione(const std::string& percorso) {
+    RelazioneLetta r;
+    r.leggi(percorso);
+    return r.testo;
 }
