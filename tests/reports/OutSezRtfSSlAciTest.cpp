@@ -71,7 +71,7 @@ class OutSezRtfSSlAciTest : public ::testing::Test {
         rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
         rel.tensCMax = tensCMax;
         rel.tensCMin = -0.003;
-        FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+        FileRtf f = fileProva(doc, cartella);
         const int e = blocco(rel, f);
         if (esito) *esito = e;
         dopo = *rel.risultati;
@@ -80,12 +80,7 @@ class OutSezRtfSSlAciTest : public ::testing::Test {
             if (!x.testo.empty()) out.push_back(x.testo + "|" + std::to_string(x.stili.back()));
         return out;
     }
-    std::vector<const ParagrafoDoc*> tabelle() const {
-        std::vector<const ParagrafoDoc*> t;
-        for (const auto& p : doc.elencoParagrafi())
-            if (p.tipo == ParagrafoDoc::Tipo::Tabella) t.push_back(&p);
-        return t;
-    }
+    std::vector<const ParagrafoDoc*> tabelle() const { return ::tabelle(doc); }
 
     TestCartella cartella;
     RisponditoreTest risponditore;

@@ -70,7 +70,7 @@ class OutSezRtfSSlBlocchiTest : public ::testing::Test {
         rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
         rel.tensCMax = tensCMax;
         rel.tensCMin = -0.0035;
-        FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+        FileRtf f = fileProva(doc, cartella);
         const int e = (rel.*blocco)(f);
         if (esito) *esito = e;
         std::vector<std::string> out;
@@ -340,7 +340,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, AShortShearResistanceKeepsTheVerdictFromAllSatis
     rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
     rel.tensCMax = 0.001, rel.tensCMin = -0.0035;
     rel.tutteVerificate = 1;
-    FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+    FileRtf f = fileProva(doc, cartella);
     rel.outRelSl(f);
     const auto rr = righe(doc);
     EXPECT_EQ(cerca(rr, "ooooooooooooooooooooo"), nullptr);

@@ -61,16 +61,11 @@ class OutSezRtfSSlTest : public ::testing::Test {
         rel.tensFMax = 0.01;
         rel.tensFMin = -0.002;
         rel.tutteVerificate = tutte;
-        FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+        FileRtf f = fileProva(doc, cartella);
         rel.outRelSl(f);
         return righe(doc);
     }
-    std::vector<const ParagrafoDoc*> tabelle() const {
-        std::vector<const ParagrafoDoc*> t;
-        for (const auto& p : doc.elencoParagrafi())
-            if (p.tipo == ParagrafoDoc::Tipo::Tabella) t.push_back(&p);
-        return t;
-    }
+    std::vector<const ParagrafoDoc*> tabelle() const { return ::tabelle(doc); }
 
     TestCartella cartella;
     RisponditoreTest risponditore;
@@ -228,7 +223,7 @@ TEST_F(OutSezRtfSSlTest, SectionStateAndEccentricityChecks) {
     *compressa.risultati = r;
     compressa.tensCMax = -0.0001;
     compressa.tensCMin = -0.0035;
-    FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+    FileRtf f = fileProva(doc, cartella);
     compressa.outRelSl(f);
     EXPECT_NE(cerca(righe(doc), "Sezione tutta compressa"), nullptr);
 }
@@ -324,7 +319,7 @@ TEST_F(OutSezRtfSSlTest, SummaryOfTheUltimateCombinations) {
     RelazioneSl rel(q);
     *rel.risultati = r;
     rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
-    FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+    FileRtf f = fileProva(doc, cartella);
     rel.riepilogoSlu(f);
     const auto t = tabelle();
     ASSERT_EQ(t.size(), 3u);
@@ -379,7 +374,7 @@ TEST_F(OutSezRtfSSlTest, SummaryAllVerifiedInLargeUnits) {
     RelazioneSl rel(q);
     *rel.risultati = r;
     rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
-    FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+    FileRtf f = fileProva(doc, cartella);
     rel.riepilogoSlu(f);
     const auto t = tabelle();
     ASSERT_EQ(t.size(), 3u);
@@ -1039,7 +1034,7 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
         c.prepara(r, *q.datiOpzioni);
         rel.tensCMax = 0.01;
         rel.tensCMin = -0.0035;
-        FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+        FileRtf f = fileProva(doc, cartella);
         EXPECT_EQ(rel.verificaArmaturaLong(f, 2 * std::numbers::pi * 16.0 * 16.0 / 400.0), 1);
         std::vector<std::string> lette;
         for (const auto& x : righe(doc))
@@ -1067,7 +1062,7 @@ TEST_F(OutSezRtfSSlTest, CompressedBeamPrintsOnlyTheEdgeBars) {
     q.ferri->aree[2] = q.ferri->aree[3] = q.ferri->aree[0];
     rel.tensCMax = -0.0005;
     rel.tensCMin = -0.0035;
-    FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+    FileRtf f = fileProva(doc, cartella);
     EXPECT_EQ(rel.verificaArmaturaLong(f, 6), 1);
     std::vector<std::string> lette;
     for (const auto& x : righe(doc))
@@ -1201,7 +1196,7 @@ TEST_F(OutSezRtfSSlTest, ChecksNotPerformedAreWrittenAndKeepTheVerdictFromAllSat
     *rel.risultati = r;
     rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
     rel.nonEseguite = {21133, 21142, 21156, 21148, 21157};
-    FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+    FileRtf f = fileProva(doc, cartella);
     rel.riepilogoSlu(f);
     std::vector<std::string> righeSummary;
     for (const auto& x : righe(doc))
@@ -1231,7 +1226,7 @@ TEST_F(OutSezRtfSSlTest, SummaryCountsAnUnconvergedCombinationAsNotVerified) {
     RelazioneSl rel(q);
     *rel.risultati = r;
     rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
-    FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+    FileRtf f = fileProva(doc, cartella);
     rel.riepilogoSlu(f);
     const auto t = tabelle();
     ASSERT_EQ(t.size(), 3u);

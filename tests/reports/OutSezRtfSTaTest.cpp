@@ -126,7 +126,7 @@ class OutSezRtfSTaTest : public ::testing::Test {
         rel.tensFMin = -1500;
         rel.tensAmmCompr = 70;
         rel.tutteVerificate = tutte;
-        FileRtf f(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+        FileRtf f = fileProva(doc, cartella);
         rel.outRelTa(f);
         return righe(doc);
     }

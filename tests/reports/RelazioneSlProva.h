@@ -59,6 +59,20 @@ inline const Riga* cerca(const std::vector<Riga>& rr, const std::string& inizio)
     return nullptr;
 }
 
+// The tables of a written document, in order.
+inline std::vector<const ParagrafoDoc*> tabelle(const DocumentoRtf& doc) {
+    std::vector<const ParagrafoDoc*> t;
+    for (const auto& p : doc.elencoParagrafi())
+        if (p.tipo == ParagrafoDoc::Tipo::Tabella) t.push_back(&p);
+    return t;
+}
+
+// The report file of a test: written into the document doc, its file in the
+// test folder, without pages, 47 lines of 80 columns.
+inline FileRtf fileProva(DocumentoRtf& doc, TestCartella& cartella) {
+    return FileRtf(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
+}
+
 // A job of the report tests in a test folder, in technical units (kg, cm).
 inline void preparaLavoroRelazione(Quarvo2Base& q, TestCartella& cartella) {
     unitaTecniche = 1;
