@@ -19,8 +19,7 @@ double area(double diametro) {
 class CalcSlArmaturaTest : public ::testing::Test {
   protected:
     std::unique_ptr<CalcSl> verifica(int atteso = 1) {
-        const LavoroCalcolo l = job.lavoro();
-        auto c = std::make_unique<CalcSl>(parametriCalcComm(l), parametriCalcSl(l));
+        auto c = job.calcoloSl();
         EXPECT_EQ(c->_verificheNew(0, 0), atteso);
         return c;
     }

@@ -17,8 +17,7 @@ class CalcSlAzioniTest : public ::testing::Test {
             for (double y : {-22.5, 22.5}) job.ferro(x, y, 16.0);
     }
     std::unique_ptr<CalcSl> calcolo() {
-        const LavoroCalcolo l = job.lavoro();
-        return std::make_unique<CalcSl>(parametriCalcComm(l), parametriCalcSl(l));
+        return job.calcoloSl();
     }
     LavoroProva job;
 };

@@ -33,8 +33,7 @@ class CalcSlControlli : public ::testing::Test {
         job.ferri.numFerri = 0;
     }
     std::unique_ptr<CalcSl> calcolo() {
-        const LavoroCalcolo l = job.lavoro();
-        return std::make_unique<CalcSl>(parametriCalcComm(l), parametriCalcSl(l));
+        return job.calcoloSl();
     }
     LavoroProva job;
     RisulSez2& r = job.risultati;

@@ -31,8 +31,7 @@ class CalcSlDominioTest : public ::testing::Test {
   protected:
     CalcSlDominioTest() { job.ferriRettangolo(3, 16.0, 4.0); }
     std::unique_ptr<CalcSl> calcolo() {
-        const LavoroCalcolo l = job.lavoro();
-        return std::make_unique<CalcSl>(parametriCalcComm(l), parametriCalcSl(l));
+        return job.calcoloSl();
     }
     // Force and moment scales of the section: f2 Ac and f2 Ac h.
     double scalaN() const { return job.mat.f2 * 1500.0; }

@@ -72,8 +72,7 @@ class CalcSlEsercizioTest : public ::testing::Test {
         job.arma.copriferro = 3.0;
     }
     std::unique_ptr<CalcSl> calcolo() {
-        const LavoroCalcolo l = job.lavoro();
-        return std::make_unique<CalcSl>(parametriCalcComm(l), parametriCalcSl(l));
+        return job.calcoloSl();
     }
     // Three bars of diam mm at the bottom, 4 cm from the face (d = 46 cm in the 30 x 50).
     void ferriInferiori(double diam) {

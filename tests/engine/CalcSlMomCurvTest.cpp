@@ -22,8 +22,7 @@ class CalcSlMomCurvTest : public ::testing::Test {
   protected:
     // The object as the moment-curvature run prepares it.
     std::unique_ptr<CalcSl> calcolo() {
-        const LavoroCalcolo l = job.lavoro();
-        auto c = std::make_unique<CalcSl>(parametriCalcComm(l), parametriCalcSl(l));
+        auto c = job.calcoloSl();
         c->preparaMomCurv();
         return c;
     }

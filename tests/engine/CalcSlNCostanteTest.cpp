@@ -14,8 +14,7 @@ using std::numbers::pi;
 class CalcSlNCostanteTest : public ::testing::Test {
   protected:
     std::unique_ptr<CalcSl> calcolo() {
-        const LavoroCalcolo l = job.lavoro();
-        auto c = std::make_unique<CalcSl>(parametriCalcComm(l), parametriCalcSl(l));
+        auto c = job.calcoloSl();
         // What the verification prepares before its loop.
         c->puntiAssiali(c->mxT, c->myT, c->nT, c->mxC, c->myC, c->nC);
         job.risultati.nRd = job.risultati.nLimite = c->calcolaNrd(areaFerri());

@@ -42,8 +42,7 @@ FibreIndipendenti fibreDi(LavoroProva& job) {
 }
 
 std::unique_ptr<CalcSl> calcoloDi(LavoroProva& job) {
-    const LavoroCalcolo l = job.lavoro();
-    return std::make_unique<CalcSl>(parametriCalcComm(l), parametriCalcSl(l));
+    return job.calcoloSl();
 }
 
 // Random combinations inside the axial limits of the section, with a moment.

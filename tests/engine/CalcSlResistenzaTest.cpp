@@ -13,8 +13,7 @@ namespace {
 class CalcSlResistenzaTest : public ::testing::Test {
   protected:
     std::unique_ptr<CalcSl> calcolo() {
-        const LavoroCalcolo l = job.lavoro();
-        return std::make_unique<CalcSl>(parametriCalcComm(l), parametriCalcSl(l));
+        return job.calcoloSl();
     }
     // Safety factor of the last combination along its load ray.
     double fattore(CalcSl& c, double* theta = nullptr) {

@@ -43,8 +43,7 @@ class CalcSlTaglioAciTest : public ::testing::Test {
         job.opzioni.formGenCorte = 0;
     }
     std::unique_ptr<CalcSl> verifica(int progettoStaffe = 1) {
-        const LavoroCalcolo l = job.lavoro();
-        auto c = std::make_unique<CalcSl>(parametriCalcComm(l), parametriCalcSl(l));
+        auto c = job.calcoloSl();
         EXPECT_EQ(c->_verificheNew(0, progettoStaffe), 1);
         return c;
     }

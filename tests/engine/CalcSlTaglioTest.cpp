@@ -29,8 +29,7 @@ class CalcSlTaglioTest : public ::testing::Test {
         job.opzioni.norma = kNormaNTC2008;
     }
     std::unique_ptr<CalcSl> calcolo() {
-        const LavoroCalcolo l = job.lavoro();
-        return std::make_unique<CalcSl>(parametriCalcComm(l), parametriCalcSl(l));
+        return job.calcoloSl();
     }
     std::unique_ptr<CalcSl> verifica(int progettoStaffe = 0) {
         auto c = calcolo();

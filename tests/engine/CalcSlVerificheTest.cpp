@@ -13,8 +13,7 @@ namespace {
 class CalcSlVerificheTest : public ::testing::Test {
   protected:
     std::unique_ptr<CalcSl> verifica(int atteso = 1) {
-        const LavoroCalcolo l = job.lavoro();
-        auto c = std::make_unique<CalcSl>(parametriCalcComm(l), parametriCalcSl(l));
+        auto c = job.calcoloSl();
         EXPECT_EQ(c->_verificheNew(0, 0), atteso);
         return c;
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "engine/CalcSl.h"
 #include "foundations/Normativa.h"
 #include "foundations/TipiAcciaio.h"
 #include "tests/support/SezioneTForata.h"
@@ -147,4 +148,9 @@ LavoroCalcolo LavoroProva::lavoro() {
     l.arma = &arma;
     l.metodoSL = metodoSL;
     return l;
+}
+
+std::unique_ptr<CalcSl> LavoroProva::calcoloSl() {
+    const LavoroCalcolo l = lavoro();
+    return std::make_unique<CalcSl>(parametriCalcComm(l), parametriCalcSl(l));
 }

@@ -14,6 +14,8 @@
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/TestEnv.h"
 
+class CalcSl;
+
 // A small job for the engine tests: an outline, bars, a material from its
 // code, the four load sets, rules and options, in technical units (kg, cm).
 class LavoroProva {
@@ -46,6 +48,8 @@ class LavoroProva {
     void combinazioniSparse(int count, double nMin, double ampiezzaN, double mxMax, double myMax);
 
     LavoroCalcolo lavoro();
+    // The limit-state calculation of this job, built as the calculation command builds it.
+    std::unique_ptr<CalcSl> calcoloSl();
 
     TestCartella cartella;
     RisponditoreTest risponditore;
