@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
@@ -66,6 +68,16 @@ class OutSezRtfSSlTest : public ::testing::Test {
         return righe(doc);
     }
     std::vector<const ParagrafoDoc*> tabelle() const { return ::tabelle(doc); }
+    // Writes the limit-state summary for a record filled by hand, with the
+    // checks the run would have said were not performed.
+    void scriviRiepilogo(const RisulSez2& r, std::vector<int> nonEseguite = {}) {
+        RelazioneSl rel(q);
+        *rel.risultati = r;
+        rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
+        rel.nonEseguite = std::move(nonEseguite);
+        FileRtf f = fileProva(doc, cartella);
+        rel.riepilogoSlu(f);
+    }
 
     TestCartella cartella;
     RisponditoreTest risponditore;
@@ -316,11 +328,7 @@ TEST_F(OutSezRtfSSlTest, SummaryOfTheUltimateCombinations) {
     r.moduloRComb[6] = 90000;
     r.moduloSComb[6] = 120000;
     q.sollSlu->numComb = 7;
-    RelazioneSl rel(q);
-    *rel.risultati = r;
-    rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
-    FileRtf f = fileProva(doc, cartella);
-    rel.riepilogoSlu(f);
+    scriviRiepilogo(r);
     const auto t = tabelle();
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0]->nome, "3");
@@ -371,11 +379,7 @@ TEST_F(OutSezRtfSSlTest, SummaryAllVerifiedInLargeUnits) {
     r.sicComb[0] = 1.1;
     r.mxiSComb[0] = -2e8;  // 2e6 kg*m: beyond 1e6, the table switches to t
     q.sollSlu->numComb = 1;
-    RelazioneSl rel(q);
-    *rel.risultati = r;
-    rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
-    FileRtf f = fileProva(doc, cartella);
-    rel.riepilogoSlu(f);
+    scriviRiepilogo(r);
     const auto t = tabelle();
     ASSERT_EQ(t.size(), 3u);
     const TabellaRtf& tab = *t[2]->tabella;
@@ -1192,12 +1196,7 @@ TEST_F(OutSezRtfSSlTest, ChecksNotPerformedAreWrittenAndKeepTheVerdictFromAllSat
     r.metodo = 1;
     vettori(r, 1);
     q.sollSlu->numComb = 1;
-    RelazioneSl rel(q);
-    *rel.risultati = r;
-    rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
-    rel.nonEseguite = {21133, 21142, 21156, 21148, 21157};
-    FileRtf f = fileProva(doc, cartella);
-    rel.riepilogoSlu(f);
+    scriviRiepilogo(r, {21133, 21142, 21156, 21148, 21157});
     std::vector<std::string> righeSummary;
     for (const auto& x : righe(doc))
         if (x.testo.find(": verifica non eseguita") != std::string::npos) righeSummary.push_back(x.testo);
@@ -1223,11 +1222,7 @@ TEST_F(OutSezRtfSSlTest, SummaryCountsAnUnconvergedCombinationAsNotVerified) {
     r.sicComb[0] = 1.5;
     r.sicComb[1] = -1e5;  // no converged factor
     q.sollSlu->numComb = 2;
-    RelazioneSl rel(q);
-    *rel.risultati = r;
-    rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
-    FileRtf f = fileProva(doc, cartella);
-    rel.riepilogoSlu(f);
+    scriviRiepilogo(r);
     const auto t = tabelle();
     ASSERT_EQ(t.size(), 3u);
     const TabellaRtf& tab = *t[2]->tabella;
