@@ -82,18 +82,29 @@ std::array<std::string, kQuantitaImport> campiRigaTesto(const std::string& riga)
     return campi;
 }
 
-EsitoImportTesto leggiFileTesto(const std::string& percorso, const ImpostazioniImportSoll& imp, int tecniche) {
-    EsitoImportTesto esito;
-    // A pipe or a device is refused before it is opened: it could hold the read forever.
+namespace {
+
+// Opens an import file for reading; false after the box that says why not. A
+// pipe or a device is refused before it is opened: it could hold the read forever.
+bool apriFileImport(const std::string& percorso, std::ifstream& in) {
     if (esisteNonRegolare(percorso)) {
         errore(kChiaveFileNonRegolare, percorso.c_str());
-        return esito;
+        return false;
     }
-    std::ifstream in(percorso, std::ios::binary);
+    in.open(percorso, std::ios::binary);
     if (!in) {
         errore(kChiaveFileNonAperto, percorso.c_str());
-        return esito;
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+EsitoImportTesto leggiFileTesto(const std::string& percorso, const ImpostazioniImportSoll& imp, int tecniche) {
+    EsitoImportTesto esito;
+    std::ifstream in;
+    if (!apriFileImport(percorso, in)) return esito;
     std::string riga;
     int numeroRiga = 0;
     while (leggiRiga(in, riga)) {
@@ -159,16 +170,8 @@ bool contoRiga(const std::string& riga, double& conto, std::string& testo) {
 EsitoImportCsp leggiFileCsp(const std::string& percorso, const ImpostazioniImportSoll& imp, int insiemi,
                             int tecniche) {
     EsitoImportCsp esito;
-    // A pipe or a device is refused before it is opened: it could hold the read forever.
-    if (esisteNonRegolare(percorso)) {
-        errore(kChiaveFileNonRegolare, percorso.c_str());
-        return esito;
-    }
-    std::ifstream in(percorso, std::ios::binary);
-    if (!in) {
-        errore(kChiaveFileNonAperto, percorso.c_str());
-        return esito;
-    }
+    std::ifstream in;
+    if (!apriFileImport(percorso, in)) return esito;
     auto rifiuta = [&esito](const std::string& testo) {
         errore(kChiaveValoreNonValido, testo.c_str());
         esito = EsitoImportCsp{};
