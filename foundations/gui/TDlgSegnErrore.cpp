@@ -12,6 +12,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/SegnalazioneErrore.h"
 #include "foundations/TabellaStringhe.h"
+#include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/Testo.h"
 
 namespace {
@@ -54,10 +55,7 @@ TDlgSegnErrore::TDlgSegnErrore(QWidget* owner, int livello, const std::string& t
     ButtonOK = new QPushButton("OK", this);
     ButtonOK->setMinimumWidth(kLarghezzaOK);
     ButtonOK->setDefault(true);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(ButtonSegnala);
-    pulsanti->addWidget(ButtonOK);
+    auto* pulsanti = rigaPulsanti({}, {ButtonSegnala, ButtonOK});
     pulsanti->addStretch();
 
     auto* l = new QVBoxLayout(this);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "foundations/Messaggi.h"
+#include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/Testo.h"
 
@@ -60,11 +61,7 @@ TDlgSelezDir::TDlgSelezDir(QWidget* owner) : QDialog(owner), corrente(QDir::curr
     g->addWidget(FileListBox1, 2, 2, 1, 2);
     g->addWidget(DriveComboBox1, 3, 0, 1, 2);
     g->addWidget(Label3, 4, 0, 1, 4);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(ButtonOk);
-    pulsanti->addWidget(ButtonCancel);
-    pulsanti->addWidget(ButtonHelp);
+    auto* pulsanti = rigaPulsanti({}, {ButtonOk, ButtonCancel, ButtonHelp});
     g->addLayout(pulsanti, 5, 0, 1, 4);
     setLayout(g);
     aggiorna();

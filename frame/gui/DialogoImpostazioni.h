@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QDialog>
+#include "foundations/gui/DialogoConAiuto.h"
 
 class ServiziProgramma;
 class QLineEdit;
 class QHBoxLayout;
-class QKeyEvent;
-class QPushButton;
 
 // Browse for a program: the file dialog (an existing file) with the title,
 // starting at the folder and at the edit's path; the dialog steps out of sight
@@ -16,30 +14,15 @@ void sfogliaProgramma(QWidget* dialogo, const QString& titolo, const QString& ca
 // Base of the modal settings dialogs: OK (default), Cancel and Help. OK runs
 // ButtonOkClick, which closes with 1 when it accepts; Cancel and Escape close
 // with 2 and touch nothing; the help button and F1 open the help context.
-class DialogoImpostazioni : public QDialog {
+class DialogoImpostazioni : public DialogoConAiuto {
   public:
-    static constexpr int kRisultatoOk = 1;
-    static constexpr int kRisultatoAnnulla = 2;
-
     DialogoImpostazioni(QWidget* owner, ServiziProgramma* proprietario, int contestoAiuto);
 
-    void reject() override;
-    void ButtonHelpClick();
     // Reads the controls back and closes with OK; a dialog that refuses a
     // value stays open.
-    virtual void ButtonOkClick();
-
-    QPushButton* ButtonOk;
-    QPushButton* ButtonCancel;
-    QPushButton* ButtonHelp;
+    void ButtonOkClick() override;
 
   protected:
-    void keyPressEvent(QKeyEvent* e) override;
     // OK, Cancel and Help on the right.
     QHBoxLayout* rigaPulsanti();
-
-    ServiziProgramma* proprietario;
-
-  private:
-    int contestoAiuto;
 };

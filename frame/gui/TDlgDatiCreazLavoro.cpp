@@ -12,6 +12,7 @@
 
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
+#include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "frame/ProgGenBase.h"
 #include "foundations/gui/Testo.h"
@@ -80,10 +81,7 @@ TDlgDatiCreazLavoro::TDlgDatiCreazLavoro(QWidget* owner, const ProgGenBase& lavo
     g->addWidget(EditAutore, 0, 1);
     g->addWidget(LabelNote, 1, 0, Qt::AlignTop);
     g->addWidget(Memo1, 1, 1);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(ButtonOk);
-    pulsanti->addWidget(ButtonCancel);
+    auto* pulsanti = rigaPulsanti({}, {ButtonOk, ButtonCancel});
     auto* l = new QVBoxLayout(this);
     l->addLayout(g);
     l->addWidget(Label1);

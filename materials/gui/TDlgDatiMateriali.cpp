@@ -11,6 +11,7 @@
 
 #include "foundations/ServiziProgramma.h"
 #include "foundations/TabellaStringhe.h"
+#include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "materials/DatiMate2.h"
 #include "materials/ElemBase2.h"
@@ -65,11 +66,7 @@ TDlgDatiMateriali::TDlgDatiMateriali(QWidget* proprietario, DatiMate2* datiMate)
     riga->addWidget(ButtonArcMat);
     g->addLayout(riga);
     g->addWidget(ButtonSalvaDef, 0, Qt::AlignLeft);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(ButtonOk);
-    pulsanti->addWidget(ButtonCancel);
-    pulsanti->addWidget(ButtonHelp);
+    auto* pulsanti = rigaPulsanti({}, {ButtonOk, ButtonCancel, ButtonHelp});
     auto* l = new QVBoxLayout(this);
     l->addWidget(GroupBoxPil);
     l->addLayout(pulsanti);

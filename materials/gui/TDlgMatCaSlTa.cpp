@@ -24,6 +24,7 @@
 #include "foundations/ServiziProgramma.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/Unita.h"
+#include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "materials/DialogoMateriale.h"
 #include "materials/GestElemBase2.h"
@@ -586,10 +587,7 @@ TDlgCalcDaNorm::TDlgCalcDaNorm(QWidget* proprietario, const Materiale& materiale
     auto* riquadro = new QGroupBox(this);
     auto* lr = new QVBoxLayout(riquadro);
     for (QLabel* l : {Label1, Label2, Label3}) lr->addWidget(l);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(ButtonOk);
-    pulsanti->addWidget(ButtonCancel);
+    auto* pulsanti = rigaPulsanti({}, {ButtonOk, ButtonCancel});
     auto* l = new QVBoxLayout(this);
     l->addWidget(riquadro);
     l->addLayout(pulsanti);

@@ -15,6 +15,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/ServiziProgramma.h"
 #include "foundations/TestoNumerico.h"
+#include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/InputDiametro.h"
 #include "foundations/gui/PosizioneDialoghi.h"
@@ -79,18 +80,8 @@ bool millimetri() {
 }  // namespace
 
 TDlgFerri::TDlgFerri(QWidget* owner, ServiziProgramma* proprietario, int contestoAiuto)
-    : QDialog(owner),
-      ButtonOk(new QPushButton(this)),
-      ButtonCancel(new QPushButton(this)),
-      ButtonHelp(new QPushButton(this)),
-      griglia(new QGridLayout),
-      proprietario(proprietario),
-      contestoAiuto(contestoAiuto) {
+    : DialogoConAiuto(owner, proprietario, contestoAiuto), griglia(new QGridLayout) {
     setWindowFlags(kFinestraStrumento);
-    ButtonOk->setDefault(true);
-    connect(ButtonOk, &QPushButton::clicked, this, &TDlgFerri::ButtonOkClick);
-    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ButtonHelp, &QPushButton::clicked, this, &TDlgFerri::ButtonHelpClick);
 }
 
 void TDlgFerri::cancelComeFine() {
@@ -135,11 +126,7 @@ void TDlgFerri::campoDiametro(int riga, QLabel*& etichetta, int chiave, QLineEdi
 }
 
 void TDlgFerri::completa(QWidget* sopra, QWidget* sotto) {
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(ButtonOk);
-    pulsanti->addWidget(ButtonCancel);
-    pulsanti->addWidget(ButtonHelp);
+    auto* pulsanti = rigaPulsanti({}, {ButtonOk, ButtonCancel, ButtonHelp});
     auto* layout = new QVBoxLayout(this);
     if (sopra) layout->addWidget(sopra);
     layout->addLayout(griglia);
@@ -166,18 +153,6 @@ void TDlgFerri::ButtonOkClick() {
             return;
         }
     done(kRisultatoOk);
-}
-
-void TDlgFerri::ButtonHelpClick() {
-    if (proprietario) proprietario->aiutoContesto(contestoAiuto);
-}
-
-void TDlgFerri::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1) {
-        ButtonHelpClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 void TDlgFerri::changeEvent(QEvent* e) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "foundations/gui/CampoNumerico.h"
+#include "foundations/gui/DialogoConAiuto.h"
 #include "model/DialoghiFerri.h"
 
 class GruppoRadio;
@@ -20,18 +20,13 @@ class QPushButton;
 // system buttons, placed from the shared position when created and writing
 // it back when deactivated, with OK, Cancel and Help (and F1). OK checks
 // every numeric field against its range and stays open on a bad value.
-class TDlgFerri : public QDialog {
+class TDlgFerri : public DialogoConAiuto {
   public:
     TDlgFerri(QWidget* owner, ServiziProgramma* proprietario, int contestoAiuto);
 
-    void ButtonOkClick();
-    void ButtonHelpClick();
+    void ButtonOkClick() override;
     // Cancel reads "&Fine": it ends the repeating tool.
     void cancelComeFine();
-
-    QPushButton* ButtonOk;
-    QPushButton* ButtonCancel;
-    QPushButton* ButtonHelp;
 
   protected:
     // A row of the grid: the label of the key and its edit bound to the field.
@@ -42,14 +37,11 @@ class TDlgFerri : public QDialog {
                        double diametro);
     // The grid, then the buttons; placed from the shared position.
     void completa(QWidget* sopra = nullptr, QWidget* sotto = nullptr);
-    void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
 
     QGridLayout* griglia;
 
   private:
-    ServiziProgramma* proprietario;
-    int contestoAiuto;
     std::vector<const CampoNumerico*> campi;
     std::vector<std::unique_ptr<CampoNumerico>> campiDiametro;
     std::vector<std::pair<QLabel*, QComboBox*>> misure;  // bar-size lists and their labels

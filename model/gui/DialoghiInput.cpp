@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/BoxMessaggi.h"
 #include "foundations/ServiziProgramma.h"
 #include "foundations/TabellaStringhe.h"
@@ -23,14 +24,6 @@ constexpr int kAiutoImportVert = 158;
 constexpr int kAiutoRotazioneForma = 120;
 
 QString testo(int chiave) { return qs(caricaStringa(chiave)); }
-
-QHBoxLayout* rigaPulsanti(QPushButton* a, QPushButton* b, QPushButton* c = nullptr) {
-    auto* riga = new QHBoxLayout;
-    riga->addStretch();
-    for (QPushButton* p : {a, b, c})
-        if (p) riga->addWidget(p);
-    return riga;
-}
 
 // The help of a context; the frame says when help is missing.
 void apriAiuto(QWidget* w, int contesto) {
@@ -53,7 +46,7 @@ void costruisciTestoUnico(QDialog* d, QLabel*& etichetta, QLineEdit*& edit, QPus
     auto* l = new QVBoxLayout(d);
     l->addWidget(etichetta);
     l->addWidget(edit);
-    l->addLayout(rigaPulsanti(ok, annulla));
+    l->addLayout(rigaPulsanti({}, {ok, annulla}));
     QObject::connect(ok, &QPushButton::clicked, d, [d] { d->done(1); });
     QObject::connect(annulla, &QPushButton::clicked, d, [d] { d->done(2); });
 }
@@ -82,7 +75,7 @@ TDlgInsReal2::TDlgInsReal2(QWidget* owner, int contesto)
     campoRiga->addWidget(LabelEd);
     campoRiga->addWidget(EditReal);
     l->addLayout(campoRiga);
-    l->addLayout(rigaPulsanti(ButtonOk, ButtonCancel, ButtonHelp));
+    l->addLayout(rigaPulsanti({}, {ButtonOk, ButtonCancel, ButtonHelp}));
     posizionaDialogo(this, ButtonOk, ButtonCancel, ButtonHelp);
     connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(2); });
@@ -122,7 +115,7 @@ TDlgImportVert::TDlgImportVert(QWidget* owner) : QDialog(owner) {
     impostaPulsanti(ButtonOk, ButtonCancel, ButtonHelp);
     auto* l = new QVBoxLayout(this);
     l->addWidget(RadioGroupLun);
-    l->addLayout(rigaPulsanti(ButtonOk, ButtonCancel, ButtonHelp));
+    l->addLayout(rigaPulsanti({}, {ButtonOk, ButtonCancel, ButtonHelp}));
     connect(ButtonOk, &QPushButton::clicked, this, [this] { done(1); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(2); });
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { apriAiuto(this, kAiutoImportVert); });

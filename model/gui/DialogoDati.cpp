@@ -1,7 +1,6 @@
 #include "model/gui/DialogoDati.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include "foundations/Messaggi.h"
@@ -15,54 +14,19 @@ namespace {
 constexpr int kChiaveSalvaDefault = 10269;
 constexpr int kChiaveSuggerimentoSalvaDefault = 10270;
 
-constexpr int kRisultatoOk = 1;
-constexpr int kRisultatoAnnulla = 2;
-
 }  // namespace
 
 DialogoDati::DialogoDati(QWidget* owner, ServiziProgramma* proprietario, int contestoAiuto)
-    : QDialog(owner),
-      ButtonSalvaDef(new QPushButton(this)),
-      ButtonOk(new QPushButton(this)),
-      ButtonCancel(new QPushButton(this)),
-      ButtonHelp(new QPushButton(this)),
-      proprietario(proprietario),
-      contestoAiuto(contestoAiuto) {
+    : DialogoConAiuto(owner, proprietario, contestoAiuto), ButtonSalvaDef(new QPushButton(this)) {
     ButtonSalvaDef->setText(testoChiave(kChiaveSalvaDefault));
     impostaSuggerimento(ButtonSalvaDef, testoMessaggio(kChiaveSuggerimentoSalvaDefault));
-    impostaPulsanti(ButtonOk, ButtonCancel, ButtonHelp);
-    ButtonOk->setDefault(true);
+    // In the focus chain before OK, as in the row.
+    setTabOrder(ButtonSalvaDef, ButtonOk);
     connect(ButtonSalvaDef, &QPushButton::clicked, this, [this] { ButtonSalvaDefClick(); });
-    connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
-    connect(ButtonCancel, &QPushButton::clicked, this, &DialogoDati::reject);
-    connect(ButtonHelp, &QPushButton::clicked, this, &DialogoDati::ButtonHelpClick);
 }
 
 QHBoxLayout* DialogoDati::rigaPulsanti(QWidget* primo) {
-    auto* riga = new QHBoxLayout;
-    if (primo) riga->addWidget(primo);
-    riga->addWidget(ButtonSalvaDef);
-    riga->addStretch();
-    riga->addWidget(ButtonOk);
-    riga->addWidget(ButtonCancel);
-    riga->addWidget(ButtonHelp);
-    return riga;
-}
-
-void DialogoDati::reject() {
-    done(kRisultatoAnnulla);
-}
-
-void DialogoDati::ButtonHelpClick() {
-    if (proprietario) proprietario->aiutoContesto(contestoAiuto);
-}
-
-void DialogoDati::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1) {
-        ButtonHelpClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    return ::rigaPulsanti({primo, ButtonSalvaDef}, {ButtonOk, ButtonCancel, ButtonHelp});
 }
 
 QString testoChiave(int chiave) {

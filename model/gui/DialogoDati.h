@@ -1,42 +1,30 @@
 #pragma once
 
-#include <QDialog>
+#include "foundations/gui/DialogoConAiuto.h"
 
 class GruppoRadio;
 class ServiziProgramma;
 class QHBoxLayout;
-class QKeyEvent;
 class QPushButton;
 
 // Base of the modal data dialogs that edit a working copy of a job object,
 // with the buttons "Salva come predefiniti", OK (default), Cancel and Help:
 // OK gives 1, Cancel and Escape give 2, the help button and F1 open the
 // dialog's help context.
-class DialogoDati : public QDialog {
+class DialogoDati : public DialogoConAiuto {
   public:
     DialogoDati(QWidget* owner, ServiziProgramma* proprietario, int contestoAiuto);
 
-    void reject() override;
-    void ButtonHelpClick();
-    virtual void ButtonOkClick() = 0;
     // Writes the working copy as the defaults file.
     virtual void ButtonSalvaDefClick() = 0;
 
     QPushButton* ButtonSalvaDef;
-    QPushButton* ButtonOk;
-    QPushButton* ButtonCancel;
-    QPushButton* ButtonHelp;
 
   protected:
-    void keyPressEvent(QKeyEvent* e) override;
     // Closes with OK; a changed object marks the job modified.
     void chiudiOk(bool cambiato);
     // The row of the buttons, after an optional button of the dialog's own.
     QHBoxLayout* rigaPulsanti(QWidget* primo = nullptr);
-
-  private:
-    ServiziProgramma* proprietario;
-    int contestoAiuto;
 };
 
 // The key's text.

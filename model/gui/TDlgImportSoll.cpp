@@ -10,6 +10,7 @@
 
 #include "foundations/Messaggi.h"
 #include "foundations/ServiziProgramma.h"
+#include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "platform/gui/GruppoRadio.h"
 #include "foundations/gui/Testo.h"
@@ -74,11 +75,7 @@ TDlgImportSoll::TDlgImportSoll(QWidget* owner, ServiziProgramma* proprietario, I
     auto* gruppi = new QHBoxLayout;
     gruppi->addWidget(GroupBoxAzi);
     gruppi->addWidget(GroupBoxUnit);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(ButtonOk);
-    pulsanti->addWidget(ButtonCancel);
-    pulsanti->addWidget(ButtonHelp);
+    auto* pulsanti = rigaPulsanti({}, {ButtonOk, ButtonCancel, ButtonHelp});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(gruppi);
     layout->addLayout(pulsanti);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "foundations/Messaggi.h"
+#include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "platform/gui/GruppoRadio.h"
 #include "foundations/gui/Testo.h"
@@ -36,11 +37,7 @@ TDlgSelezEliminaTut::TDlgSelezEliminaTut(QWidget* owner, const std::string& nome
     ButtonHelp->hide();
     ButtonOk->setDefault(true);
 
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(ButtonOk);
-    pulsanti->addWidget(ButtonCancel);
-    pulsanti->addWidget(ButtonHelp);
+    auto* pulsanti = rigaPulsanti({}, {ButtonOk, ButtonCancel, ButtonHelp});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RadioGroup1);
     layout->addLayout(pulsanti);

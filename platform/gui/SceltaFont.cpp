@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "foundations/Messaggi.h"
+#include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "platform/gui/CampioneColore.h"
 #include "foundations/gui/Testo.h"
@@ -82,10 +83,7 @@ TDlgSceltaFont::TDlgSceltaFont(QWidget* owner, const FontScelto& iniziale)
     g->addWidget(CheckBarrato, 1, 3);
     g->addWidget(ShapeColore, 2, 0, 1, 3);
     g->addWidget(ButtonColore, 2, 3);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(ButtonOk);
-    pulsanti->addWidget(ButtonCancel);
+    auto* pulsanti = rigaPulsanti({}, {ButtonOk, ButtonCancel});
     auto* l = new QVBoxLayout(this);
     l->addLayout(g);
     l->addLayout(pulsanti);

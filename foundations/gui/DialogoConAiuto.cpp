@@ -1,0 +1,46 @@
+#include "foundations/gui/DialogoConAiuto.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "foundations/ServiziProgramma.h"
+#include "foundations/gui/ImpostaControlli.h"
+
+DialogoConAiuto::DialogoConAiuto(QWidget* owner, ServiziProgramma* proprietario, int contestoAiuto)
+    : QDialog(owner),
+      ButtonOk(new QPushButton(this)),
+      ButtonCancel(new QPushButton(this)),
+      ButtonHelp(new QPushButton(this)),
+      proprietario(proprietario),
+      contestoAiuto(contestoAiuto) {
+    impostaPulsanti(ButtonOk, ButtonCancel, ButtonHelp);
+    ButtonOk->setDefault(true);
+    connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
+    connect(ButtonCancel, &QPushButton::clicked, this, &DialogoConAiuto::reject);
+    connect(ButtonHelp, &QPushButton::clicked, this, &DialogoConAiuto::ButtonHelpClick);
+}
+
+void DialogoConAiuto::reject() { done(kRisultatoAnnulla); }
+
+void DialogoConAiuto::ButtonHelpClick() {
+    if (proprietario) proprietario->aiutoContesto(contestoAiuto);
+}
+
+void DialogoConAiuto::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        ButtonHelpClick();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+QHBoxLayout* rigaPulsanti(std::initializer_list<QWidget*> sinistra, std::initializer_list<QWidget*> destra) {
+    auto* riga = new QHBoxLayout;
+    for (QWidget* w : sinistra)
+        if (w) riga->addWidget(w);
+    riga->addStretch();
+    for (QWidget* w : destra)
+        if (w) riga->addWidget(w);
+    return riga;
+}
