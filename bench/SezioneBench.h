@@ -4,12 +4,15 @@
 // concrete with B450C bars of NTC 2018, bars by centre and diameter, the
 // ultimate set filled by a fixed pseudo-random sequence, and the parameters
 // of the calculation base.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <numbers>
 #include <string>
+#include <type_traits>
 
 #include "engine/ParametriCalcolo.h"
 #include "engine/RisulSez2.h"
@@ -136,8 +139,20 @@ struct Sezione {
         sezioneTForata(forma, [this](double x, double y, double d) { ferro(x, y, d); });
         combinazioni(500, -300000.0, 40000.0, 4000000.0, 2000000.0);
     }
+    // A plain record with every field zero.
+    template <class T>
+    static T tuttoZero() {
+        static_assert(std::is_trivially_copyable_v<T>);
+        T t;
+        std::memset(static_cast<void*>(&t), 0, sizeof t);
+        return t;
+    }
+    // The benchmark jobs keep every reinforcement rule and option at zero but
+    // those set here (the plain records of the job hold no pointers).
     ParametriCalcComm parametri() {
         ParametriCalcComm p;
+        static_cast<ValoriArma&>(p) = tuttoZero<ValoriArma>();
+        static_cast<ValoriOpzioni&>(p) = tuttoZero<ValoriOpzioni>();
         p.materiale = &materiale;
         p.numFerri = &numFerri;
         p.posFerri = posizioni.data();
@@ -146,7 +161,7 @@ struct Sezione {
         p.sollSlu = &slu;
         p.risultati = &risultati;
         p.numDiametri = 3;
-        p.diametri = diametri;
+        std::copy(std::begin(diametri), std::end(diametri), p.diametri.begin());
         p.diamReggiStaffe = 12.0;
         p.copriferro = 3.0;
         p.norma = kNormaNTC2018;

@@ -93,11 +93,11 @@ void CalcComm::preparaTabelleLati() {
 void CalcComm::schemaProgetto() {
     const StaffeProgetto staffe{nStaffeBase, nStaffeAlt, nStaffeLargAli, nStaffeSpesAli};
     latoConFerri = latiConFerri(*formaSez);
-    ferriPerLato(*formaSez, spessMinStaffe, staffeNonSovrapposte, staffe, nFerriLato);
+    ferriPerLato(*formaSez, spessMinStaffe, dispStaffe, staffe, nFerriLato);
     posizioniFerriProgetto(
         *formaSez, copriferro,
-        std::span<const double>(diametri, static_cast<std::size_t>(std::max(numDiametri, 0))),
-        diamReggiStaffe, staffeNonSovrapposte, spessMinStaffe, nFerriLato, staffe, posFerriProg);
+        std::span<const double>(diametri.data(), static_cast<std::size_t>(std::max(numDiametri, 0))),
+        diamReggiStaffe, dispStaffe, spessMinStaffe, nFerriLato, staffe, posFerriProg);
 }
 
 bool CalcComm::dettagliSismici() const {

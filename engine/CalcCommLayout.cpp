@@ -55,7 +55,7 @@ double area(double d) {
 
 bool CalcComm::latoSenzaBarre(int k) const {
     const FormaSez& f = *formaSez;
-    const double l = latoMinConBarre;
+    const double l = spesMinBarre;
     const int st = sottoTipo;
     switch (tipoForma) {
         case TipoForma::Rettangolare:
@@ -126,7 +126,7 @@ int CalcComm::progettaLato(int k) {
     }
     if (numDiametri <= 0) return 0;
     if (latoSenzaBarre(k)) return 1;
-    if (tipoForma == TipoForma::Generica && distanza(vertici[k - 1], vertici[k]) < latoMinConBarre)
+    if (tipoForma == TipoForma::Generica && distanza(vertici[k - 1], vertici[k]) < spesMinBarre)
         return soloFerriSpigolo(k);
     const auto inizio = static_cast<std::size_t>(k - 1);
     const auto fine = static_cast<std::size_t>(fineLato(k));
@@ -208,7 +208,7 @@ int CalcComm::soloFerriSpigolo(int k) {
     if (!cambiato && avvisoDisposizioneBarre == 1) {
         errore(kChiaveLatoCorto);
         avvisoDisposizioneBarre = 0;
-        latoMinConBarre *= 0.5;
+        spesMinBarre *= 0.5;
     }
     std::vector<double> lista{0.1 * d1, 0.1 * d2};
     int conta = 2;
@@ -426,7 +426,7 @@ int CalcComm::assFerri() {
         ogniPosizione(nPosLegature, posLegature, kPosizioniLegature, [&](std::size_t k, PuntoSez p) {
             double dist;
             piuVicino(p, dist);
-            if (dist > distMinReggiLeg && aggiungi(p, aReggi, 1)) valLato3[k] += aReggi;
+            if (dist > distMinRSpi && aggiungi(p, aReggi, 1)) valLato3[k] += aReggi;
         });
     }
     *numFerri = n;

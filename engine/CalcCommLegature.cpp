@@ -65,16 +65,16 @@ void CalcComm::numeroLegature() {
     const FormaSez& f = *formaSez;
     const auto conta = [&](double dim, int nMin, double distMax) {
         int n = 0;
-        if (metodoLegature == 0 && nMin > 0)
+        if (metSpi == 0 && nMin > 0)
             n = nMin;
-        else if (metodoLegature == 1 && distMax > 0.0)
+        else if (metSpi == 1 && distMax > 0.0)
             n = static_cast<int>((dim - 2.0 * copriferro) / distMax);
         if (r.legatureSismiche != 0 && r.passoLegatureSismico > 0.0)
             n = std::max(n, static_cast<int>((dim - 2.0 * copriferro) / r.passoLegatureSismico));
         return std::max(n, 0);
     };
-    const int nB = conta(f.base, nLegatureBase, distMaxLegBase);
-    const int nH = conta(f.altezza, nLegatureAlt, distMaxLegAlt);
+    const int nB = conta(f.base, nSpillBase, distSpillBase);
+    const int nH = conta(f.altezza, nSpillAlt, distSpillAlt);
     const auto metti = [this](std::initializer_list<int> lati, int n) {
         for (int k : lati)
             if (k >= 1 && k <= numLati && k <= kMaxLati) nPosLegature[static_cast<std::size_t>(k - 1)] = n;
@@ -97,8 +97,8 @@ void CalcComm::numeroLegature() {
             metti({2, 8}, nB);
             break;
         case TipoForma::SezL: {
-            const int nLA = conta(f.baseInf, nLegatureLargAli, distMaxLegLargAli);
-            const int nSA = conta(f.spessore2, nLegatureSpesAli, distMaxLegSpesAli);
+            const int nLA = conta(f.baseInf, nSpillLargAli, distSpillLargAli);
+            const int nSA = conta(f.spessore2, nSpillSpesAli, distSpillSpesAli);
             metti({3}, nH);
             metti({2}, nB);
             metti({1}, nH + nSA);
@@ -108,11 +108,11 @@ void CalcComm::numeroLegature() {
             break;
         }
         case TipoForma::SezV:
-            if (metodoLegature == 0 && nLegatureLargAli > 0) {
-                metti({1, 3, 4, 6}, nLegatureLargAli);
-            } else if (metodoLegature == 1 && distMaxLegLargAli > 0.0 && numVertici > 4) {
-                metti({1, 3}, conta(distanza(vertici[2], vertici[3]), 0, distMaxLegLargAli));
-                metti({4, 6}, conta(distanza(vertici[3], vertici[4]), 0, distMaxLegLargAli));
+            if (metSpi == 0 && nSpillLargAli > 0) {
+                metti({1, 3, 4, 6}, nSpillLargAli);
+            } else if (metSpi == 1 && distSpillLargAli > 0.0 && numVertici > 4) {
+                metti({1, 3}, conta(distanza(vertici[2], vertici[3]), 0, distSpillLargAli));
+                metti({4, 6}, conta(distanza(vertici[3], vertici[4]), 0, distSpillLargAli));
             }
             break;
         case TipoForma::TRovescia:
@@ -203,13 +203,13 @@ bool Posizionatore::angolo(int lato) {
     const double wSp = f.spessore2 - 2.0 * c.copriferro - 0.1 * c.diamReggiStaffe;
     if (lato == 1) {
         if (!direzione(P(0), P(1), e)) return false;
-        const int m = std::clamp(c.nLegatureSpesAli, 0, tot);
+        const int m = std::clamp(c.nSpillSpesAli, 0, tot);
         for (int i = 0; i < m && i < CalcComm::kPosizioniLegature; ++i)
             posizione(1, i) = piu(P(0), per(e, (i + 1) * (wSp / (m + 1))));
         return lungo(1, P(0), P(1), distanza(P(0), P(1)), tot - m, m);
     }
     if (!direzione(P(0), P(5), e)) return false;
-    const int m = std::clamp(c.nLegatureBase, 0, tot);
+    const int m = std::clamp(c.nSpillBase, 0, tot);
     for (int i = 0; i < m && i < CalcComm::kPosizioniLegature; ++i)
         posizione(6, i) = piu(P(0), per(e, (i + 1) * (wBase / m)));
     return lungo(6, P(0), P(5), distanza(P(0), P(5)), tot - m, m);
@@ -268,8 +268,8 @@ bool Posizionatore::scatolaTRovescia() {
             break;
     }
     const PuntiPerLato spilli =
-        drawSpillMultiple(b0, b1, b2, c.copriferro, c.metodoLegature, c.nLegatureBase, c.nLegatureAlt,
-                          c.distMaxLegBase, c.distMaxLegAlt);
+        drawSpillMultiple(b0, b1, b2, c.copriferro, c.metSpi, c.nSpillBase, c.nSpillAlt,
+                          c.distSpillBase, c.distSpillAlt);
     for (int k = 1; k <= 4 && k <= c.numLati; ++k) {
         const auto& lista = spilli.lati[static_cast<std::size_t>(k - 1)];
         const int m = std::min(static_cast<int>(lista.size()), CalcComm::kPosizioniLegature);

@@ -124,7 +124,7 @@ double massimo4(double a, double b, double c, double d) {
 }
 
 bool CalcComm::simmetriaAttiva() const {
-    return simmSoloPilastri == 0 || risultati->trave == 0;
+    return simmSoloPilas == 0 || risultati->trave == 0;
 }
 
 void CalcComm::armaturaMinima() {
@@ -225,7 +225,7 @@ void CalcComm::armaturaMinima() {
             if (n < nMin) a += (nMin - n) * a1;
         }
     }
-    if (simmetriaAttiva()) applicaSimmetria(simmX != 0, simmY != 0, ferriUguali != 0, false);
+    if (simmetriaAttiva()) applicaSimmetria(armSimmX != 0, armSimmY != 0, armUguale != 0, false);
 }
 
 int CalcComm::primoSchema() {
@@ -262,7 +262,7 @@ int CalcComm::disposizioneIniziale() {
 
 int CalcComm::deviaLato(int k, bool coppia, std::vector<int>& lista, bool& coppiaLista) const {
     const FormaSez& f = *formaSez;
-    const double l = latoMinConBarre;
+    const double l = spesMinBarre;
     const int st = sottoTipo;
     lista.clear();
     coppiaLista = coppia;
@@ -330,9 +330,9 @@ int CalcComm::deviaLato(int k, bool coppia, std::vector<int>& lista, bool& coppi
 int CalcComm::aggiungiFerriLato(int lato, bool ricostruisci, bool coppia, float fattore) {
     bool sx = false, sy = false, uguali = false;
     if (tipoForma != TipoForma::TRovescia && simmetriaAttiva()) {
-        sx = simmX != 0;
-        sy = simmY != 0;
-        uguali = ferriUguali != 0;
+        sx = armSimmX != 0;
+        sy = armSimmY != 0;
+        uguali = armUguale != 0;
     }
     if (formaTonda(tipoForma)) {
         if (areaArmLato.empty()) return 0;
@@ -568,9 +568,9 @@ int CalcComm::verifArmLongTorsione(double areaRichiesta, int& motivo) {
 int CalcComm::calcNumBracci(double angolo, FormaSez* forma) {
     if (forma == nullptr) return 0;
     return numeroBracciStaffe(angolo, *forma, spessMinStaffe, nStaffeBase, nStaffeAlt, nStaffeSpesAli,
-                              nStaffeLargAli, metodoLegature, copriferro, risultati->legatureSismiche,
-                              risultati->passoLegatureSismico, nLegatureBase, distMaxLegBase, nLegatureAlt,
-                              distMaxLegAlt, nLegatureSpesAli, distMaxLegSpesAli);
+                              nStaffeLargAli, metSpi, copriferro, risultati->legatureSismiche,
+                              risultati->passoLegatureSismico, nSpillBase, distSpillBase, nSpillAlt,
+                              distSpillAlt, nSpillSpesAli, distSpillSpesAli);
 }
 
 void CalcComm::disegnaFerri(int colore) {

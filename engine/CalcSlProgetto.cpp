@@ -104,7 +104,7 @@ int CalcSl::cicloProgetto() {
             const bool flessione = r.esitoTensioni == 0;
             if ((flessione && (campoRottura == 1 || (campoRottura == 2 && campo2 < kMaxCampo2))) ||
                 ((r.esitoNMax == 0 || r.esitoNTrazione == 0) && !assiale) ||
-                (senzaArmTrasv != 0 && r.esitoTaglioSenzaArm == 0)) {
+                (nonArmaTg != 0 && r.esitoTaglioSenzaArm == 0)) {
                 ++campo2;
                 assiale = true;
                 strategiaScelta(1);

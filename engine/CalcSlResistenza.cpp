@@ -475,6 +475,6 @@ double CalcSl::phiRidotto() {
     const std::size_t nf = sezione.numFerri();
     double epsT = nf > 0 ? epsFerri[0] : 0.0;
     for (std::size_t j = 1; j < nf; ++j) epsT = std::max(epsT, epsFerri[j]);
-    phiR = materiale->calcPhi(epsT, opzioneNrd);
+    phiR = materiale->calcPhi(epsT, opzioneCalcolo);
     return phiR;
 }

@@ -49,7 +49,7 @@ double CalcSl::calcolaNrd(double as) const {
         return nrdDM96(as, leggeAcciaio.tensione(kEpsCompressioneCentrata), m.f2, ac);
     if (norma == kNormaNTC2008 || norma == kNormaNTC2018) return nrdNTC(as, m.fyd, m.fcd, ac);
     if (norma > kSogliaNormeAmericane) {
-        const bool spirale = opzioneNrd == 1;
+        const bool spirale = opzioneCalcolo == 1;
         return nrdACI(as, m.fyd, m.fcd, ac, spirale ? m.phiSpirale : m.phiStaffe, spirale);
     }
     segnalaErrore(0, "CalcSl::calcolaNrd()");

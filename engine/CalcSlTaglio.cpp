@@ -74,7 +74,7 @@ void CalcSl::verificaTaglioComb(int i) {
     const auto k = static_cast<std::size_t>(i);
     const double theta = valComb[k];
     nBracciTaglio = nBracci != 0 ? nBracci : calcNumBracci(theta, formaSez);
-    if (nBracciTaglio == 0) senzaArmTrasv = 1;
+    if (nBracciTaglio == 0) nonArmaTg = 1;
     calcTaglio(theta, s.tx[k], s.ty[k], s.mx[k], s.my[k], s.n[k]);
     if (vTaglio < kTaglioMinimo) return;
     if (norma > kSogliaNormeAmericane) {
@@ -189,7 +189,7 @@ void CalcSl::taglioDM96(double theta, double n, double mx, double my) {
     }
     const Materiale& mat = *materiale;
     const double bw = bwTaglio, d = dTaglio, bd = bw * d;
-    if (senzaArmTrasv != 0) {
+    if (nonArmaTg != 0) {
         rTaglio = 1.6 - std::min(d / 100.0, 0.6);
         aslTaglio = afTesaComb;
         rhoL = bd > 0.0 ? std::min(aslTaglio / bd, kRhoMassimo) : 0.0;
@@ -212,7 +212,7 @@ void CalcSl::taglioDM96(double theta, double n, double mx, double my) {
         vRcdMax = 0.0;
 
     vcd = 0.6 * mat.fctd * bd * deltaTaglio;
-    if (soloStaffeTaglio != 0 || (tipoAnalisi != 0 && opzioneB == 0 && classDutt == 0 && normSism == 1))
+    if (considFatica != 0 || (tipoAnalisi != 0 && opzioneB == 0 && classDutt == 0 && normSism == 1))
         vcd = 0.0;
     const double vwd = std::max(vTaglio - vcd, vTaglio / 2.0);
 
@@ -271,7 +271,7 @@ void CalcSl::taglioNTC(double n, double mx, double my) {
             alfaC = 2.5 * (1.0 - q);
     }
     const double bw = bwTaglio, d = dTaglio, bd = bw * d;
-    if (senzaArmTrasv != 0) {
+    if (nonArmaTg != 0) {
         // Members without shear reinforcement (NTC 2008 4.1.2.1.3.1).
         rhoL = bd > 0.0 ? std::min(afTesaComb / bd, kRhoMassimo) : 0.0;
         aslTaglio = afTesaComb;
@@ -333,7 +333,7 @@ void CalcSl::taglioNTC(double n, double mx, double my) {
         }
         if (insPiegati != 0 && passoPiegati != 0.0 && *numFerri > 0) {
             const double amin = minimoVettore(areeFerri, *numFerri);
-            const double ab = nBracciPiegati * 100.0 * amin / passoPiegati;
+            const double ab = numBracciPiegati * 100.0 * amin / passoPiegati;
             vRsdPiegati = std::fabs(fyd * 0.9 * d * f.sinB * (f.cotB + cot) * ab / 100.0);
         }
     }
@@ -485,7 +485,7 @@ static bool governa(bool primo, double v, double res, double vGov, double resGov
 void CalcSl::memorizzaTaglio(int i) {
     RisulSez2& r = *risultati;
     const double v = vTaglio;
-    if (senzaArmTrasv != 0) {
+    if (nonArmaTg != 0) {
         if (!governa(r.primoTaglioSenzaArm != 0, v, vRd, r.vEd, r.vRd0)) return;
         r.primoTaglioSenzaArm = 0;
         memorizzaTaglioComb(i);

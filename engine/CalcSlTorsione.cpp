@@ -241,7 +241,7 @@ void CalcSl::calcTorsione_NTC2008(int i) {
     tRcd = 2.0 * omega * t * 0.5 * mat.fcd * cot / den;
     // A degenerate section (no enclosed area, no inclination) leaves the steel at 0.
     if (omega > 0.0 && cot > 0.0) {
-        atS = senzaArmTrasv != 0 ? 0.0 : tEd * 100.0 / (2.0 * omega * mat.fyds * cot);
+        atS = nonArmaTg != 0 ? 0.0 : tEd * 100.0 / (2.0 * omega * mat.fyds * cot);
         alTorsione = tEd * um * cot / (2.0 * omega * mat.fyd);
     }
 }
@@ -350,7 +350,7 @@ static void chiudiStaffe(CalcSl& c, std::array<double, 7>& s, double a1, int nl,
 
 void CalcSl::calcStaffe_DM96() {
     RisulSez2& r = *risultati;
-    if (senzaArmTrasv != 0) return;
+    if (nonArmaTg != 0) return;
     inizioStaffe(*this);
     if (staffeNonProgettabili(r)) return;
     const int nl = r.nBracci;
@@ -404,7 +404,7 @@ void CalcSl::calcStaffe_DM96() {
 
 void CalcSl::calcStaffe_NTC() {
     RisulSez2& r = *risultati;
-    if (r.esitoTaglio == -3 || senzaArmTrasv != 0) return;
+    if (r.esitoTaglio == -3 || nonArmaTg != 0) return;
     inizioStaffe(*this);
     // A failed strut of the shear, of the torsion or of their interaction leaves nothing to design.
     if (staffeNonProgettabili(r)) return;
@@ -425,7 +425,7 @@ void CalcSl::calcStaffe_NTC() {
     const double l = nl * 100.0 * a1;
     // Bent-bar pitch: none when the bent bars need no steel.
     const auto passoPiegati = [&](double as) {
-        return as > kArmaturaMinima ? nBracciPiegati * 100.0 * amin / as : kPassoPiegatiNessuno;
+        return as > kArmaturaMinima ? numBracciPiegati * 100.0 * amin / as : kPassoPiegatiNessuno;
     };
     const auto soloStaffe = [&]() {
         s[0] = sreq;

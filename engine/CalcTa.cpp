@@ -48,7 +48,8 @@ constexpr double kAreaTotaleMinima = 0.1;
 }  // namespace
 
 CalcTa::CalcTa(const ParametriCalcComm& base, DatiSoll* s, std::uint8_t tgTorSezIntero)
-    : CalcComm(base), soll(s), tgTorSezInt(tgTorSezIntero) {
+    : CalcComm(base), soll(s) {
+    tgTorSezInt = tgTorSezIntero;
     progettoStaffe = 1;
     Materiale& m = *materiale;
     const auto nv = static_cast<std::size_t>(std::max(numVertici, 0));

@@ -75,7 +75,6 @@ class CalcTa : public CalcComm {
     double moduloG = 0.0;
     DatiSoll* soll = nullptr;
     double coeffCompCentrata = 0.0;
-    std::uint8_t tgTorSezInt = 0;
     std::vector<PuntoSez> verticiRuotati;
     std::vector<PuntoSez> ferriRuotati;
     std::array<double, 3> coeffPiano{};

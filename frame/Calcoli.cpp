@@ -130,7 +130,7 @@ int calcoloTensioniAmmissibili(Quarvo2Base& w, RisulSez2& risultati, bool proget
     const LavoroCalcolo lavoro = lavoroDi(w, risultati);
     ParametriCalcComm base = parametriCalcComm(lavoro);
     base.metodoCalcolo = 0;
-    base.senzaArmTrasv = 0;
+    base.nonArmaTg = 0;
     base.classDutt = -1;
     int r;
     {

@@ -224,7 +224,7 @@ TEST_F(CalcSlTaglioTest, LegsFromTheRules) {
     job.arma.spessMinStaffe = 40.0;
     auto c = verifica();
     EXPECT_EQ(r.nBracci, 0);
-    EXPECT_NE(c->senzaArmTrasv, 0);
+    EXPECT_NE(c->nonArmaTg, 0);
     EXPECT_GT(r.vRd0, 0.0);
     EXPECT_EQ(r.esitoTaglioSenzaArm, 10000.0 > r.vRd0 ? 0 : 1);
 }
@@ -469,7 +469,7 @@ TEST_F(CalcSlTaglioTest, BentBarPitchWithoutSteelIsNone) {
         r.asPiegatiTaglio = piegati;
         c->calcStaffe_NTC();
         if (piegati > 0.0)
-            EXPECT_NEAR(r.passoPiegati, c->nBracciPiegati * 100.0 * c->areeFerri[0] / piegati, 1e-9);
+            EXPECT_NEAR(r.passoPiegati, c->numBracciPiegati * 100.0 * c->areeFerri[0] / piegati, 1e-9);
         else
             EXPECT_DOUBLE_EQ(r.passoPiegati, 1e6);
     }

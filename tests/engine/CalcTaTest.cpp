@@ -50,7 +50,7 @@ struct Ta {
         const LavoroCalcolo l = job.lavoro();
         ParametriCalcComm p = parametriCalcComm(l);
         p.metodoCalcolo = 0;
-        p.senzaArmTrasv = 0;
+        p.nonArmaTg = 0;
         p.classDutt = -1;
         c = std::make_unique<CalcTa>(p, &job.slu, tgTorSezInt);
         return *c;
@@ -445,7 +445,7 @@ TEST(CalcTa, TorsionStirrupsCarryBredtsSteelOnEveryLeg) {
         const LavoroCalcolo l = t.job.lavoro();
         ParametriCalcComm p = parametriCalcComm(l);
         p.metodoCalcolo = 0;
-        p.senzaArmTrasv = 0;
+        p.nonArmaTg = 0;
         p.classDutt = -1;
         p.nBracci = legs;
         CalcTa c(p, &t.job.slu, 0);

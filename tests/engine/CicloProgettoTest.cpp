@@ -158,7 +158,7 @@ TEST_F(CicloProgetto, RuleOrder) {
          "T"},
         {"beam without shear reinforcement failing in shear", 1,
          [](RisulSez2& r, CalcSl& s) {
-             s.senzaArmTrasv = 1;
+             s.nonArmaTg = 1;
              r.esitoTaglioSenzaArm = 0;
          },
          "S1"},

@@ -356,7 +356,7 @@ TEST_F(ProgettoBarre, VSidesTwoAndFiveCarryNoSteel) {
 
 struct CasoSimmetria {
     const char* nome;
-    bool simmSoloPilastri;
+    bool simmSoloPilas;
     int elemCostr;
     double crescita1, area3;
 };
@@ -377,7 +377,7 @@ TEST_F(ProgettoBarre, SymmetryAboutYSharesTheQuantum) {
         job.risultati = RisulSez2{};
         job.rettangolo(30, 50);
         job.arma.armSimmY = 1;
-        job.arma.simmSoloPilas = k.simmSoloPilastri ? 1 : 0;
+        job.arma.simmSoloPilas = k.simmSoloPilas ? 1 : 0;
         job.opzioni.elemCostr = k.elemCostr;
         auto c = costruisci();
         for (int i = 0; i < 4; ++i) {
@@ -539,7 +539,7 @@ TEST_F(ProgettoBarre, ShortSideOfAGenericOutline) {
     EXPECT_EQ(std::count_if(job.risponditore.boxes.begin(), job.risponditore.boxes.end(),
                             [](const auto& b) { return b.chiave == 10351; }),
               1);
-    EXPECT_EQ(c->latoMinConBarre, 5.0);
+    EXPECT_EQ(c->spesMinBarre, 5.0);
     EXPECT_EQ(avvisoDisposizioneBarre, 0);
     // Now an ordinary side: one more bar when its area asks for it.
     c->areaArmLato[3] = 2 * area(16) + area(12);
