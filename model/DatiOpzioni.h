@@ -28,7 +28,7 @@ struct ValoriOpzioni {
     int flagEccAgg = 0;
     int flagTrasDiag = 0;
     std::uint8_t armaSempreTg = 0;
-    std::uint8_t considFatica = 0;
+    std::uint8_t considFatica = 0;  // fatigue considered: the concrete takes no share of the shear
     int ambiente = 0;           // 0 little, 1 moderately, 2 very aggressive
     int sensibArma = 0;         // 0 low sensitivity, 1 sensitive
     double rappMNLim = 1000.0;  // cm
