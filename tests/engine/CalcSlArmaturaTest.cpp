@@ -16,16 +16,7 @@ double area(double diametro) {
     return kPi * diametro * diametro / 400.0;
 }
 
-class CalcSlArmaturaTest : public ::testing::Test {
-  protected:
-    std::unique_ptr<CalcSl> verifica(int atteso = 1) {
-        auto c = job.calcoloSl();
-        EXPECT_EQ(c->_verificheNew(0, 0), atteso);
-        return c;
-    }
-    LavoroProva job;
-    RisulSez2& r = job.risultati;
-};
+class CalcSlArmaturaTest : public VerificaSlProva {};
 
 // Columns 30 x 50 (Ac = 1500 cm2), NTC 2008, B450C: fyd = 4500 / 1.15 kg/cm2.
 // 4.1.6.1.2: As >= max(0.10 NEd / fyd, 0.003 Ac = 4.5 cm2), As <= 0.04 Ac = 60 cm2, bars >= 12 mm;

@@ -10,16 +10,7 @@
 
 namespace {
 
-class CalcSlVerificheTest : public ::testing::Test {
-  protected:
-    std::unique_ptr<CalcSl> verifica(int atteso = 1) {
-        auto c = job.calcoloSl();
-        EXPECT_EQ(c->_verificheNew(0, 0), atteso);
-        return c;
-    }
-    LavoroProva job;
-    RisulSez2& r = job.risultati;
-};
+class CalcSlVerificheTest : public VerificaSlProva {};
 
 // 30 x 50, C25/30, B450C, 3 + 3 phi16 (As = 12.064 cm2), NTC 2008:
 // Nrd = -0.8 x 141.1 x 1500 - 12.064 x 3988.83 = -217 441 kg.

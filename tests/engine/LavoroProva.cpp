@@ -154,3 +154,9 @@ std::unique_ptr<CalcSl> LavoroProva::calcoloSl() {
     const LavoroCalcolo l = lavoro();
     return std::make_unique<CalcSl>(parametriCalcComm(l), parametriCalcSl(l));
 }
+
+std::unique_ptr<CalcSl> VerificaSlProva::verifica(int atteso) {
+    auto c = job.calcoloSl();
+    EXPECT_EQ(c->_verificheNew(0, 0), atteso);
+    return c;
+}

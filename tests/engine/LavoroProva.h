@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "engine/ParametriCalcolo.h"
 #include "engine/RisulSez2.h"
 #include "tests/support/ServiziProva.h"
@@ -69,4 +71,14 @@ class LavoroProva {
     Materiale mat{nullptr};
     RisulSez2 risultati;
     int metodoSL = 1;
+};
+
+// The fixture of the engine tests that verify their job as the calculation does.
+class VerificaSlProva : public ::testing::Test {
+  protected:
+    // The verification of every combination, expected to give atteso.
+    std::unique_ptr<CalcSl> verifica(int atteso = 1);
+
+    LavoroProva job;
+    RisulSez2& r = job.risultati;
 };
