@@ -8,6 +8,7 @@
 #include "engine/VerdettoFessurazione.h"
 #include "foundations/Normativa.h"
 #include "tests/engine/LavoroProva.h"
+#include "tests/support/Combinazioni.h"
 
 namespace {
 
@@ -16,13 +17,6 @@ using std::numbers::pi;
 constexpr double kN = 15.0;  // modular ratio of the serviceability checks
 constexpr int kMsgNonRisolte = 29560;
 constexpr int kMsgAmbienteNonValido = 29564;
-
-void aggiungi(DatiSoll& s, double n, double mx, double my) {
-    const auto i = static_cast<std::size_t>(s.numComb++);
-    s.n[i] = n;
-    s.mx[i] = mx;
-    s.my[i] = my;
-}
 
 double areaBarra(double diametro) {
     return pi * diametro * diametro / 400.0;
@@ -128,7 +122,7 @@ TEST_F(CalcSlEsercizioTest, CrackedRectangleMatchesTheClosedFormNeutralAxis) {
 // of a bar, by an independent fine grid.
 TEST_F(CalcSlEsercizioTest, CrackWidthOfABentRectangle) {
     ferriInferiori(20.0);
-    aggiungi(job.freq, 0.0, -1e6, 0.0);
+    aggiungiCombinazione(job.freq, 0.0, -1e6, 0.0);
     auto c = calcolo();
     double s1 = 0, srm = 0, esm = 0;
     const double wk = c->calcWk(job.freq, 0, s1, srm, esm);
@@ -196,7 +190,7 @@ TEST_F(CalcSlEsercizioTest, CrackWidthDoesNotDependOnTheDrawingFrame) {
         job.ferri.numFerri = 0;
         for (const PuntoSez& p : caso.barre) job.ferro(p.x, p.y, 20.0);
         job.freq.numComb = 0;
-        aggiungi(job.freq, 0.0, caso.mx, caso.my);
+        aggiungiCombinazione(job.freq, 0.0, caso.mx, caso.my);
         auto c = calcolo();
         double s1 = 0, srm = 0, esm = 0;
         const double wk = c->calcWk(job.freq, 0, s1, srm, esm);
@@ -223,7 +217,7 @@ TEST_F(CalcSlEsercizioTest, K3ByTheStateOfTheCrackedSection) {
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
         job.freq.numComb = 0;
-        aggiungi(job.freq, caso.n, caso.mx, 0.0);
+        aggiungiCombinazione(job.freq, caso.n, caso.mx, 0.0);
         auto c = calcolo();
         double s1 = 0, srm = 0, esm = 0;
         const double wk = c->calcWk(job.freq, 0, s1, srm, esm);
@@ -249,7 +243,7 @@ TEST_F(CalcSlEsercizioTest, NoBarInTheTensionZoneFailsTheCrackCheck) {
     // Bars at the top only; an eccentric compression (e = 16.7 cm) that
     // cracks the bottom and is carried by the compressed part alone.
     for (double x : {-10.0, 0.0, 10.0}) job.ferro(x, 21.0, 16.0);
-    for (DatiSoll* s : {&job.rare, &job.freq, &job.qPerm}) aggiungi(*s, -60000.0, -1e6, 0.0);
+    for (DatiSoll* s : {&job.rare, &job.freq, &job.qPerm}) aggiungiCombinazione(*s, -60000.0, -1e6, 0.0);
     auto c = calcolo();
     double s1 = 0, srm = 0, esm = 0;
     EXPECT_EQ(c->calcWk(job.freq, 0, s1, srm, esm), 10.0);
@@ -265,8 +259,8 @@ TEST_F(CalcSlEsercizioTest, NoBarInTheTensionZoneFailsTheCrackCheck) {
 // environment: each limit just met passes, just missed fails.
 TEST_F(CalcSlEsercizioTest, StressLimitsByCodeAndEnvironment) {
     ferriInferiori(16.0);
-    aggiungi(job.rare, -5000.0, -6e5, 0.0);
-    aggiungi(job.qPerm, -5000.0, -2e5, 0.0);
+    aggiungiCombinazione(job.rare, -5000.0, -6e5, 0.0);
+    aggiungiCombinazione(job.qPerm, -5000.0, -2e5, 0.0);
     struct Caso {
         int norma, ambiente;
         double clsRara, accRara, clsQp;  // shares of fck and fyk
@@ -315,8 +309,8 @@ TEST_F(CalcSlEsercizioTest, StressLimitsByCodeAndEnvironment) {
 // verification and fails in a design.
 TEST_F(CalcSlEsercizioTest, DesignLowersTheLimits) {
     ferriInferiori(16.0);
-    aggiungi(job.rare, -5000.0, -6e5, 0.0);
-    aggiungi(job.qPerm, -5000.0, -1e5, 0.0);
+    aggiungiCombinazione(job.rare, -5000.0, -6e5, 0.0);
+    aggiungiCombinazione(job.qPerm, -5000.0, -1e5, 0.0);
     auto c = calcolo();
     c->verifCombSLETens(0);
     job.mat.fck = r.tensClsRara / 0.6 * (1.0 + 1e-12);
@@ -333,9 +327,9 @@ TEST_F(CalcSlEsercizioTest, DesignLowersTheLimits) {
 TEST_F(CalcSlEsercizioTest, NullCombinationsAreCompressionsOfTheCopyOnly) {
     job.ferriRettangolo(3, 16.0, 4.0);
     const Omogenea o(30.0, 50.0, job.ferri);
-    aggiungi(job.rare, 0.0, 0.0, 0.0);
-    aggiungi(job.qPerm, 0.0, 0.5, 0.0);
-    aggiungi(job.freq, 0.0, 0.0, 0.0);
+    aggiungiCombinazione(job.rare, 0.0, 0.0, 0.0);
+    aggiungiCombinazione(job.qPerm, 0.0, 0.5, 0.0);
+    aggiungiCombinazione(job.freq, 0.0, 0.0, 0.0);
     {
         auto c = calcolo();
         c->verifCombSLETens(0);
@@ -353,8 +347,8 @@ TEST_F(CalcSlEsercizioTest, NullCombinationsAreCompressionsOfTheCopyOnly) {
 
     // A real combination with N = -10 kg comes first and governs; the null one after it is skipped.
     job.rare.numComb = 0;
-    aggiungi(job.rare, -10.0, -5e5, 0.0);
-    aggiungi(job.rare, 0.0, 0.0, 0.0);
+    aggiungiCombinazione(job.rare, -10.0, -5e5, 0.0);
+    aggiungiCombinazione(job.rare, 0.0, 0.0, 0.0);
     auto c = calcolo();
     c->verifCombSLETens(0);
     EXPECT_EQ(r.combSleClsRara, 1);
@@ -368,11 +362,11 @@ TEST_F(CalcSlEsercizioTest, NullCombinationsAreCompressionsOfTheCopyOnly) {
 // material does whatever the loads.
 TEST_F(CalcSlEsercizioTest, OneCrackingRareCombinationCracksEveryStressCheck) {
     ferriInferiori(16.0);
-    aggiungi(job.qPerm, -5000.0, -2e5, 0.0);
+    aggiungiCombinazione(job.qPerm, -5000.0, -2e5, 0.0);
     const auto tensioneQp = [&](bool fessurante, bool sempreParz) {
         job.rare.numComb = 0;
-        aggiungi(job.rare, -5000.0, -2e5, 0.0);
-        if (fessurante) aggiungi(job.rare, 0.0, -8e5, 0.0);
+        aggiungiCombinazione(job.rare, -5000.0, -2e5, 0.0);
+        if (fessurante) aggiungiCombinazione(job.rare, 0.0, -8e5, 0.0);
         job.mat.verTensSempreParz = sempreParz ? 1 : 0;
         auto c = calcolo();
         c->verifCombSLETens(0);
@@ -395,11 +389,11 @@ TEST_F(CalcSlEsercizioTest, OneCrackingRareCombinationCracksEveryStressCheck) {
 TEST_F(CalcSlEsercizioTest, SingularSystemIsReportedAndSkipped) {
     // No bars: a tension leaves nothing to react in the cracked section.
     job.ferri.numFerri = 0;
-    aggiungi(job.rare, -1000.0, 0.0, 0.0);
-    aggiungi(job.rare, 1e5, 0.0, 0.0);
-    aggiungi(job.qPerm, -1000.0, 0.0, 0.0);
-    aggiungi(job.freq, 0.0, -6e5, 0.0);  // cracks: no solution either
-    aggiungi(job.freq, -1000.0, 0.0, 0.0);
+    aggiungiCombinazione(job.rare, -1000.0, 0.0, 0.0);
+    aggiungiCombinazione(job.rare, 1e5, 0.0, 0.0);
+    aggiungiCombinazione(job.qPerm, -1000.0, 0.0, 0.0);
+    aggiungiCombinazione(job.freq, 0.0, -6e5, 0.0);  // cracks: no solution either
+    aggiungiCombinazione(job.freq, -1000.0, 0.0, 0.0);
     auto c = calcolo();
     EXPECT_EQ(c->calcTensioni(2, 1e5, 0.0, 0.0), -1);
     EXPECT_EQ(c->calcTensioni(1, std::nan(""), 0.0, 0.0), -1);  // no plane of NaN stresses either
@@ -434,9 +428,9 @@ TEST_F(CalcSlEsercizioTest, SingularSystemIsReportedAndSkipped) {
 // uncracked stress (the first of equal ones).
 TEST_F(CalcSlEsercizioTest, WhollyCompressedFrequentCombinations) {
     job.ferriRettangolo(3, 16.0, 4.0);
-    aggiungi(job.rare, -20000.0, 0.0, 0.0);
-    aggiungi(job.qPerm, -20000.0, 0.0, 0.0);
-    for (double n : {-50000.0, -20000.0, -20000.0, -30000.0}) aggiungi(job.freq, n, 0.0, 0.0);
+    aggiungiCombinazione(job.rare, -20000.0, 0.0, 0.0);
+    aggiungiCombinazione(job.qPerm, -20000.0, 0.0, 0.0);
+    for (double n : {-50000.0, -20000.0, -20000.0, -30000.0}) aggiungiCombinazione(job.freq, n, 0.0, 0.0);
     auto c = calcolo();
     c->verifCombSLEFess(0);
     EXPECT_EQ(r.wkFreq, 0.0);
@@ -449,8 +443,8 @@ TEST_F(CalcSlEsercizioTest, WhollyCompressedFrequentCombinations) {
 // combination is recorded, so the results tell the check was not performed.
 TEST_F(CalcSlEsercizioTest, WithoutRareOrQuasiPermanentCombinationsNothingIsComputed) {
     job.ferriRettangolo(3, 16.0, 4.0);
-    aggiungi(job.freq, 0.0, -8e5, 0.0);
-    aggiungi(job.rare, 0.0, -8e5, 0.0);
+    aggiungiCombinazione(job.freq, 0.0, -8e5, 0.0);
+    aggiungiCombinazione(job.rare, 0.0, -8e5, 0.0);
     auto c = calcolo();
     EXPECT_EQ(c->verifCombSLETens(0), 1);
     EXPECT_EQ(c->verifCombSLEFess(0), 1);
@@ -463,7 +457,7 @@ TEST_F(CalcSlEsercizioTest, WithoutRareOrQuasiPermanentCombinationsNothingIsComp
 // in an ordinary message and no crack check counts as satisfied.
 TEST_F(CalcSlEsercizioTest, InvalidEnvironmentIsAMessage) {
     job.ferriRettangolo(3, 16.0, 4.0);
-    for (DatiSoll* s : {&job.rare, &job.freq, &job.qPerm}) aggiungi(*s, 0.0, -8e5, 0.0);
+    for (DatiSoll* s : {&job.rare, &job.freq, &job.qPerm}) aggiungiCombinazione(*s, 0.0, -8e5, 0.0);
     job.opzioni.ambiente = 3;
     auto c = calcolo();
     c->verifCombSLEFess(0);

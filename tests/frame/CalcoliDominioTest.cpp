@@ -15,6 +15,7 @@
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "tests/engine/GrigliaProva.h"
+#include "tests/support/Combinazioni.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
@@ -23,13 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using std::numbers::pi;
-
-void combinazione(DatiSoll& s, double n, double mx, double my) {
-    const auto i = static_cast<std::size_t>(s.numComb++);
-    s.n[i] = n;
-    s.mx[i] = mx;
-    s.my[i] = my;
-}
 
 // Both grids of the main window, sized and filled with NaN.
 GrigliaDominio grigliaNaN(int righe, int colonne) {
@@ -50,8 +44,8 @@ struct CalcoliDominio : ::testing::Test {
     void SetUp() override {
         metodoCalcolo = 0;  // the viewers' runs compute by limit states whatever the method
         preparaLavoroTrave(w, t.percorso());
-        combinazione(*w.sollSlu, 20000, 8000, 0);  // kg and kg*m, N positive in compression
-        combinazione(*w.sollSlu, -5000, 3000, 2000);
+        aggiungiCombinazione(*w.sollSlu, 20000, 8000, 0);  // kg and kg*m, N positive in compression
+        aggiungiCombinazione(*w.sollSlu, -5000, 3000, 2000);
         w.segnaModificato();
         ASSERT_TRUE(w.salvaLavoro());
         ASSERT_EQ(riapriLavoro(w, l), 1);

@@ -20,6 +20,7 @@
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
+#include "tests/support/Combinazioni.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
@@ -34,13 +35,6 @@ struct FinestraCalcolo : Quarvo2Base {
     void nascondiNotizia() override { registro.push_back("nascondi"); }
     void ridisegna() override { registro.push_back("ridisegna"); }
 };
-
-void combinazione(DatiSoll& s, double n, double mx, double my) {
-    const auto i = static_cast<std::size_t>(s.numComb++);
-    s.n[i] = n;
-    s.mx[i] = mx;
-    s.my[i] = my;
-}
 
 std::vector<unsigned char> immagineCarichi(Quarvo2Base& w, const std::string& file) {
     for (DatiSoll* s : w.insiemiSoll()) s->salvaDef(w.cartellaLavoro, file, "bin");
@@ -72,8 +66,8 @@ struct Calcoli : ::testing::Test {
 
 TEST_F(Calcoli, EndToEndVerificationOfASavedAndReopenedJob) {
     // kg and kg*m in the user's convention, N positive in compression.
-    combinazione(*w.sollSlu, 20000, 8000, 0);   // well inside the domain
-    combinazione(*w.sollSlu, 20000, 40000, 0);  // far outside: 40 t*m
+    aggiungiCombinazione(*w.sollSlu, 20000, 8000, 0);   // well inside the domain
+    aggiungiCombinazione(*w.sollSlu, 20000, 40000, 0);  // far outside: 40 t*m
     FinestraCalcolo l;
     ASSERT_TRUE(salvaERiapri(l));
     l.metodoSL = 1;
@@ -100,7 +94,7 @@ TEST_F(Calcoli, EndToEndVerificationOfASavedAndReopenedJob) {
 }
 
 TEST_F(Calcoli, NoticeIsShownDuringTheRunAndHiddenAfter) {
-    combinazione(*w.sollSlu, 10000, 5000, 1000);
+    aggiungiCombinazione(*w.sollSlu, 10000, 5000, 1000);
     ASSERT_EQ(eseguiCalcolo(w), 1);
     const std::vector<std::string> attesi = {"notizia 20138", "nascondi", "ridisegna"};
     EXPECT_EQ(w.registro, attesi);
@@ -151,8 +145,8 @@ struct RettangoloFessurato {
 // were, and the report carries the shear and stirrup results of the file.
 TEST_F(Calcoli, AllowableStressVerificationOfAReopenedJob) {
     w.sollSlu->conTaglio = 1;
-    combinazione(*w.sollSlu, 0, -4000, 0);  // 4 t*m, top compressed
-    combinazione(*w.sollSlu, 0, -8000, 0);  // 8 t*m: governs
+    aggiungiCombinazione(*w.sollSlu, 0, -4000, 0);  // 4 t*m, top compressed
+    aggiungiCombinazione(*w.sollSlu, 0, -8000, 0);  // 8 t*m: governs
     w.sollSlu->ty[1] = 6000;                // kg
     w.partiRelazione.fill(1);
     FinestraCalcolo l;
@@ -207,7 +201,7 @@ TEST_F(Calcoli, AllowableStressVerificationOfAReopenedJob) {
 // results file, so that nothing stale is read for this run.
 TEST_F(Calcoli, AllowableStressSingularSystemLeavesNoResults) {
     w.ferri->numFerri = 0;
-    combinazione(*w.sollSlu, 0, 5000, 0);
+    aggiungiCombinazione(*w.sollSlu, 0, 5000, 0);
     metodoCalcolo = 0;
     w.progettoBarre = 0;
     ASSERT_EQ(eseguiCalcolo(w), 1);
@@ -220,7 +214,7 @@ TEST_F(Calcoli, AllowableStressSingularSystemLeavesNoResults) {
 // "Progetto T.A.": bars are laid until the stresses pass; the job is marked
 // modified and the results hold the designed section.
 TEST_F(Calcoli, AllowableStressDesignLaysBarsThatPass) {
-    combinazione(*w.sollSlu, 0, -12000, 0);
+    aggiungiCombinazione(*w.sollSlu, 0, -12000, 0);
     metodoCalcolo = 0;
     w.progettoBarre = 1;
     ASSERT_EQ(eseguiCalcolo(w), 1);
@@ -239,7 +233,7 @@ TEST_F(Calcoli, AllowableStressDesignLaysBarsThatPass) {
 // converged", the job's bars restored as they were, no results file, and
 // the job marked modified as every allowable-stress design leaves it.
 TEST_F(Calcoli, AllowableStressDesignThatFailsRestoresTheBars) {
-    combinazione(*w.sollSlu, 0, -500000, 0);
+    aggiungiCombinazione(*w.sollSlu, 0, -500000, 0);
     const int prima = w.ferri->numFerri;
     const auto posizioni = w.ferri->posizioni;
     const auto aree = w.ferri->aree;
@@ -260,8 +254,8 @@ TEST_F(Calcoli, AllowableStressDesignThatFailsRestoresTheBars) {
 // the verification run after the design is the one the results hold: a fresh
 // verification of the saved bars finds the same safety factor.
 TEST_F(Calcoli, DesignOfAReopenedJobLaysBarsThatPassTheVerification) {
-    combinazione(*w.sollSlu, 0, 15000, 0);    // 15 t*m on the 30 x 50 beam
-    combinazione(*w.sollSlu, 5000, -6000, 0);  // hogging, smaller
+    aggiungiCombinazione(*w.sollSlu, 0, 15000, 0);    // 15 t*m on the 30 x 50 beam
+    aggiungiCombinazione(*w.sollSlu, 5000, -6000, 0);  // hogging, smaller
     FinestraCalcolo l;
     ASSERT_TRUE(salvaERiapri(l));
     const int barrePrima = l.ferri->numFerri;
@@ -325,7 +319,7 @@ TEST_F(Calcoli, DesignOfAReopenedJobLaysBarsThatPassTheVerification) {
 // design: the results are those of the design's last verification and no
 // per-combination file is written (nor one of an earlier run left behind).
 TEST_F(Calcoli, DesignWithoutTheTableWritesNoCombinationVectors) {
-    combinazione(*w.sollSlu, 0, 15000, 0);
+    aggiungiCombinazione(*w.sollSlu, 0, 15000, 0);
     ASSERT_EQ(eseguiCalcolo(w), 1);  // a verification first: it writes the vectors
     ASSERT_TRUE(fs::exists(w.cartellaLavoro + "VettRisult.ris"));
     w.partiRelazione.fill(1);
@@ -342,7 +336,7 @@ TEST_F(Calcoli, DesignWithoutTheTableWritesNoCombinationVectors) {
 // Rules without an available diameter: the design says why it cannot run,
 // and the bars stay as they were.
 TEST_F(Calcoli, DesignWithoutDiametersSaysSo) {
-    combinazione(*w.sollSlu, 0, 15000, 0);
+    aggiungiCombinazione(*w.sollSlu, 0, 15000, 0);
     const int numPrima = w.ferri->numFerri;
     w.datiArma->numDiametri = 0;
     metodoCalcolo = 1;
@@ -359,7 +353,7 @@ TEST_F(Calcoli, DesignWithoutDiametersSaysSo) {
 TEST_F(Calcoli, AFailedDesignRestoresTheBars) {
     // 50 000 t of compression on a 30 x 50 section: no reinforcement the
     // rules allow resists it.
-    combinazione(*w.sollSlu, 5e7, 15000, 0);
+    aggiungiCombinazione(*w.sollSlu, 5e7, 15000, 0);
     const std::vector<PuntoSez> prima(w.ferri->posizioni.begin(), w.ferri->posizioni.begin() + w.ferri->numFerri);
     const int numPrima = w.ferri->numFerri;
     metodoCalcolo = 1;
@@ -373,11 +367,11 @@ TEST_F(Calcoli, AFailedDesignRestoresTheBars) {
 }
 
 TEST_F(Calcoli, LoadsAreIdenticalAfterEveryPath) {
-    combinazione(*w.sollSlu, 12345.5, 6789.25, -321.125);
+    aggiungiCombinazione(*w.sollSlu, 12345.5, 6789.25, -321.125);
     w.sollSlu->tx[0] = 1500;
     w.sollSlu->mt[0] = 250;
-    combinazione(*w.sollRare, 9000, 4000, 100);
-    combinazione(*w.sollQPerm, 7000, 3000, 50);
+    aggiungiCombinazione(*w.sollRare, 9000, 4000, 100);
+    aggiungiCombinazione(*w.sollQPerm, 7000, 3000, 50);
     const auto prima = immagineCarichi(w, "prima");
 
     // Success.
@@ -395,7 +389,7 @@ TEST_F(Calcoli, LoadsAreIdenticalAfterEveryPath) {
 }
 
 TEST_F(Calcoli, AFailedRunLeavesNoResultsOfAnEarlierOne) {
-    combinazione(*w.sollSlu, 10000, 5000, 0);
+    aggiungiCombinazione(*w.sollSlu, 10000, 5000, 0);
     ASSERT_EQ(eseguiCalcolo(w), 1);
     ASSERT_TRUE(fs::exists(w.cartellaLavoro + "risult.ris"));
     // A run that cannot even write its snapshot still invalidates the old results.
@@ -407,8 +401,8 @@ TEST_F(Calcoli, AFailedRunLeavesNoResultsOfAnEarlierOne) {
 }
 
 TEST_F(Calcoli, ViewerRunnerWritesItsOwnResultsAndForcesLimitStates) {
-    combinazione(*w.sollSlu, 10000, 5000, 0);
-    combinazione(*w.sollRare, 9000, 4000, 100);
+    aggiungiCombinazione(*w.sollSlu, 10000, 5000, 0);
+    aggiungiCombinazione(*w.sollRare, 9000, 4000, 100);
     metodoCalcolo = 0;
     w.progettoBarre = 1;
     double nVisto = 0;
@@ -440,7 +434,7 @@ double fcdDelLavoro(Quarvo2Base& w) {
 // values when it is calculated (the default material used to keep the values
 // of the code in force when the archive was made, 6.7 % too high in fcd).
 TEST_F(Calcoli, Code0JobOpenedAfterACode2JobComputesCode0Values) {
-    combinazione(*w.sollSlu, 20000, 8000, 0);
+    aggiungiCombinazione(*w.sollSlu, 20000, 8000, 0);
     w.datiOpzioni->norma = kNormaNTC2008;
     w.segnaModificato();
     ASSERT_TRUE(w.salvaLavoro());
@@ -467,8 +461,8 @@ TEST_F(Calcoli, Code0JobOpenedAfterACode2JobComputesCode0Values) {
 // a factor below 0.001 is stored and failing while the other combination keeps
 // its result, and no "not converging" message discards the run.
 TEST_F(Calcoli, FactorBelowOneThousandthIsStoredOnTheRealRoad) {
-    combinazione(*w.sollSlu, 0, 5.0e7, 0);  // 50 000 t*m: factor about 0.0002
-    combinazione(*w.sollSlu, 20000, 8000, 0);
+    aggiungiCombinazione(*w.sollSlu, 0, 5.0e7, 0);  // 50 000 t*m: factor about 0.0002
+    aggiungiCombinazione(*w.sollSlu, 20000, 8000, 0);
     FinestraCalcolo l;
     ASSERT_TRUE(salvaERiapri(l));
     l.metodoSL = 1;
@@ -491,8 +485,8 @@ TEST_F(Calcoli, FactorBelowOneThousandthIsStoredOnTheRealRoad) {
 // the run still writes its results, that combination without a factor.
 TEST_F(Calcoli, UnsolvedCombinationIsSaidByItsNumber) {
     w.ferri->numFerri = 0;  // plain concrete: no resistance to bending without N
-    combinazione(*w.sollSlu, 20000, 100, 0);
-    combinazione(*w.sollSlu, 0, 1000, 0);
+    aggiungiCombinazione(*w.sollSlu, 20000, 100, 0);
+    aggiungiCombinazione(*w.sollSlu, 0, 1000, 0);
     ASSERT_EQ(eseguiCalcolo(w), 1);
     EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
     EXPECT_TRUE(r.mostrata(kChiaveEquilibrioImpossibile));
@@ -505,7 +499,7 @@ TEST_F(Calcoli, UnsolvedCombinationIsSaidByItsNumber) {
 
 // The viewers' entry does not build the limit-state object without the material.
 TEST_F(Calcoli, ViewerRunnerRefusesAMissingMaterial) {
-    combinazione(*w.sollSlu, 10000, 5000, 0);
+    aggiungiCombinazione(*w.sollSlu, 10000, 5000, 0);
     w.datiMate->nomeMateriale = "nessuno";
     bool eseguito = false;
     EXPECT_EQ(eseguiCalcoloVisualizzatore(w, [&](CalcSl&) {
@@ -525,7 +519,7 @@ namespace {
 // there: no report and no "Calcoli eseguiti", which the same job gets once
 // the file can be written.
 TEST_F(Calcoli, ResultsFileThatCannotBeWrittenEndsTheRunWithItsMessage) {
-    combinazione(*w.sollSlu, 20000, 8000, 0);
+    aggiungiCombinazione(*w.sollSlu, 20000, 8000, 0);
     fs::create_directories(w.cartellaLavoro + "risult.ris/occupato");
     ASSERT_EQ(eseguiCalcolo(w), 1);
     EXPECT_TRUE(r.mostrata(10317));
@@ -542,7 +536,7 @@ TEST_F(Calcoli, ResultsFileThatCannotBeWrittenEndsTheRunWithItsMessage) {
 
 // The per-combination file that cannot be written is said with its path.
 TEST_F(Calcoli, VectorsFileThatCannotBeWrittenIsSaid) {
-    combinazione(*w.sollSlu, 20000, 8000, 0);
+    aggiungiCombinazione(*w.sollSlu, 20000, 8000, 0);
     fs::create_directories(w.cartellaLavoro + "VettRisult.ris/occupato");
     ASSERT_EQ(eseguiCalcolo(w), 1);
     ASSERT_TRUE(r.mostrata(10317));
@@ -562,7 +556,7 @@ namespace {
 // per-combination file holds that one combination (4 + 293 bytes), the
 // results record its governing values, and the report is written.
 TEST_F(Calcoli, OneCombinationThroughTheRealOpen) {
-    combinazione(*w.sollSlu, 20000, 8000, 0);
+    aggiungiCombinazione(*w.sollSlu, 20000, 8000, 0);
     w.segnaModificato();
     ASSERT_TRUE(w.salvaLavoro());
 

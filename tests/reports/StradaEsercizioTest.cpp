@@ -14,17 +14,11 @@
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
+#include "tests/support/Combinazioni.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
-
-void aggiungi(DatiSoll& s, double n, double mx, double my) {
-    const auto i = static_cast<std::size_t>(s.numComb++);
-    s.n[i] = n;
-    s.mx[i] = mx;
-    s.my[i] = my;
-}
 
 // The cracked 30 x 50 beam (bars of 16 mm: three at y = -21, three at y =
 // 21, two at y = 0; n = 15; concrete b = 30 from y = -25 up to the zero line
@@ -78,12 +72,12 @@ TEST(StradaEsercizio, ServiceabilityResultsOfASavedAndReopenedJob) {
     Quarvo2Base w;
     preparaLavoroTrave(w, t.percorso());
     // kg and kg*m, N positive in compression, reference axes.
-    aggiungi(*w.sollSlu, 20000, 8000, 0);
-    aggiungi(*w.sollRare, 20000, 3000, 0);
-    aggiungi(*w.sollRare, 0, 0, 0);
-    aggiungi(*w.sollQPerm, 20000, 2000, 0);
-    aggiungi(*w.sollQPerm, 0, 0, 0);
-    aggiungi(*w.sollFreq, 0, 8000, 0);
+    aggiungiCombinazione(*w.sollSlu, 20000, 8000, 0);
+    aggiungiCombinazione(*w.sollRare, 20000, 3000, 0);
+    aggiungiCombinazione(*w.sollRare, 0, 0, 0);
+    aggiungiCombinazione(*w.sollQPerm, 20000, 2000, 0);
+    aggiungiCombinazione(*w.sollQPerm, 0, 0, 0);
+    aggiungiCombinazione(*w.sollFreq, 0, 8000, 0);
     w.segnaModificato();
     ASSERT_TRUE(w.salvaLavoro());
 

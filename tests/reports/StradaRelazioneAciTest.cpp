@@ -18,6 +18,7 @@
 #include "model/DatiSoll.h"
 #include "reports/OutSezRtfS.h"
 #include "tests/reports/TokenRtf.h"
+#include "tests/support/Combinazioni.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/LibreOffice.h"
@@ -30,16 +31,6 @@
 // calculation command run, and "Relaz.rtf" read back as a reader sees it.
 
 namespace {
-
-void aggiungi(DatiSoll& s, double n, double mx, double ty, double mt) {
-    const auto i = static_cast<std::size_t>(s.numComb++);
-    s.n[i] = n;
-    s.mx[i] = mx;
-    s.my[i] = 0;
-    s.tx[i] = 0;
-    s.ty[i] = ty;
-    s.mt[i] = mt;
-}
 
 void materialeAci(Materiale& m) {
     m.fck = 280.0;  // 27.47 MPa
@@ -68,8 +59,8 @@ class StradaRelazioneAci : public ::testing::Test, protected RelazioneLetta {
         metodoCalcolo = 1;
         Quarvo2Base w;
         preparaLavoroTrave(w, t.percorso());
-        aggiungi(*w.sollSlu, n, mx, ty, mt);
-        for (const auto& c : altre) aggiungi(*w.sollSlu, c[0], c[1], c[2], c[3]);
+        aggiungiCombinazione(*w.sollSlu, n, mx, 0, 0, ty, mt);
+        for (const auto& c : altre) aggiungiCombinazione(*w.sollSlu, c[0], c[1], 0, 0, c[2], c[3]);
         w.segnaModificato();
         ASSERT_TRUE(w.salvaLavoro());
         ASSERT_EQ(riapriLavoro(w, l), 1);

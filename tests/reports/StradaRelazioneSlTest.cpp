@@ -15,6 +15,7 @@
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "tests/reports/TokenRtf.h"
+#include "tests/support/Combinazioni.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/LibreOffice.h"
 #include "tests/support/TestEnv.h"
@@ -26,16 +27,6 @@
 // serviceability blocks is the one of the results file.
 
 namespace {
-
-void aggiungi(DatiSoll& s, double n, double mx, double ty = 0, double mt = 0) {
-    const auto i = static_cast<std::size_t>(s.numComb++);
-    s.n[i] = n;
-    s.mx[i] = mx;
-    s.my[i] = 0;
-    s.tx[i] = 0;
-    s.ty[i] = ty;
-    s.mt[i] = mt;
-}
 
 class StradaRelazioneSl : public ::testing::Test, protected RelazioneLetta {
   protected:
@@ -52,10 +43,10 @@ class StradaRelazioneSl : public ::testing::Test, protected RelazioneLetta {
         w.datiOpzioni->tipoAnalisi = 0;
         w.datiArma->passoStaffe = passo;
         w.datiOpzioni->elemCostr = elemento;
-        aggiungi(*w.sollSlu, 20000, 8000, ty, mt);
-        aggiungi(*w.sollRare, 20000, 3000);
-        aggiungi(*w.sollQPerm, 20000, 2000);
-        aggiungi(*w.sollFreq, 0, 8000);
+        aggiungiCombinazione(*w.sollSlu, 20000, 8000, 0, 0, ty, mt);
+        aggiungiCombinazione(*w.sollRare, 20000, 3000);
+        aggiungiCombinazione(*w.sollQPerm, 20000, 2000);
+        aggiungiCombinazione(*w.sollFreq, 0, 8000);
         w.segnaModificato();
         ASSERT_TRUE(w.salvaLavoro());
         ASSERT_EQ(riapriLavoro(w, l), 1);

@@ -8,6 +8,7 @@
 
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"
+#include "tests/support/Combinazioni.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/TestEnv.h"
 #include "viewers/VistaDominio.h"
@@ -45,14 +46,6 @@ struct FinestraDominio : Quarvo2Base {
     }
 };
 
-// One ultimate combination in the user's convention (kg and kg*m, N positive
-// in compression).
-inline void aggiungiCombinazione(DatiSoll& s, double n, double mx, double my) {
-    const auto i = static_cast<std::size_t>(s.numComb++);
-    s.n[i] = n;
-    s.mx[i] = mx;
-    s.my[i] = my;
-}
 
 // A domain of revolution about the N axis whose meridians are straight from
 // pure tension (N = nt) to the widest section (N = (nt + nc) / 2, radius

@@ -20,6 +20,7 @@
 #include "model/gui/TDlgSollec2.h"
 #include "platform/gui/GrigliaStringhe.h"
 #include "platform/gui/GruppoRadio.h"
+#include "tests/support/Combinazioni.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/AttivaFinestra.h"
 
@@ -53,15 +54,6 @@ struct ProgProva : ProgGenBase {
 // A job with its four sets: the ultimate one with shear and torsion.
 struct Prova {
     Prova() : opzioni(&prog), slu(&prog, 1, 1), rare(&prog, 0, 0), freq(&prog, 0, 0), qPerm(&prog, 0, 0) {}
-    void aggiungi(DatiSoll& s, double n, double mx, double my, double tx = 0, double ty = 0, double mt = 0) {
-        const auto i = static_cast<std::size_t>(s.numComb++);
-        s.n[i] = n;
-        s.mx[i] = mx;
-        s.my[i] = my;
-        s.tx[i] = tx;
-        s.ty[i] = ty;
-        s.mt[i] = mt;
-    }
     std::unique_ptr<TDlgSollec2> quattro() {
         return std::make_unique<TDlgSollec2>(nullptr, opzioni, &slu, &rare, &freq, &qPerm, 0);
     }
@@ -111,7 +103,7 @@ TEST(TDlgSollec2, ShowsTheStoredLoadsInTheChosenUnits) {
     for (const Caso& c : casi) {
         Unita u(c.tecniche, c.inT);
         Prova p;
-        p.aggiungi(p.slu, 1500, 100, 0);
+        aggiungiCombinazione(p.slu, 1500, 100, 0);
         auto dlg = p.ta();
         GrigliaStringhe* g = dlg->Griglia[0];
         EXPECT_EQ(g->cella(1, 1), c.n);
@@ -242,7 +234,7 @@ TEST(TDlgSollec2, OkTakesTheCellBeingEdited) {
 TEST(TDlgSollec2, StoredMxOfHundredShowsMinusHundredAndReadsBack) {
     Unita u(1, 0);
     Prova p;
-    p.aggiungi(p.slu, 0, 100, 0);
+    aggiungiCombinazione(p.slu, 0, 100, 0);
     auto dlg = p.ta();
     EXPECT_EQ(dlg->Griglia[0]->cella(2, 1), "-100");
     scrivi(dlg->Griglia[0], 2, 1, "-100.0");  // retyped
@@ -258,9 +250,9 @@ TEST(TDlgSollec2, UnchangedOkKeepsEveryValueAndDoesNotMarkTheJob) {
     for (const auto& un : unita) {
         Unita u(un[0], un[1]);
         Prova p;
-        p.aggiungi(p.slu, 1234.567, -0.3, 7.77, 1.5, -2.25, 0.001);
-        p.aggiungi(p.slu, 0, 0, 0, 0, 0, 0.4);
-        p.aggiungi(p.rare, 999.9, 1.01, 0);
+        aggiungiCombinazione(p.slu, 1234.567, -0.3, 7.77, 1.5, -2.25, 0.001);
+        aggiungiCombinazione(p.slu, 0, 0, 0, 0, 0, 0.4);
+        aggiungiCombinazione(p.rare, 999.9, 1.01, 0);
         DatiSoll prima(nullptr, 1, 1);
         prima.copia(p.slu);
         auto dlg = p.quattro();
@@ -275,7 +267,7 @@ TEST(TDlgSollec2, UnchangedOkKeepsEveryValueAndDoesNotMarkTheJob) {
 
 TEST(TDlgSollec2, CancelTouchesNothing) {
     Prova p;
-    p.aggiungi(p.slu, 1000, 0, 0);
+    aggiungiCombinazione(p.slu, 1000, 0, 0);
     for (int viaEsc = 0; viaEsc < 2; ++viaEsc) {
         auto dlg = p.quattro();
         scrivi(dlg->Griglia[0], 1, 1, "5");
@@ -316,9 +308,9 @@ TEST(TDlgSollec2, EmptyRowsDropOutAndLaterRowsMoveUp) {
 TEST(TDlgSollec2, ChangingOnlyTheFrequentSetLeavesTheOthers) {
     Unita u(1, 1);
     Prova p;
-    p.aggiungi(p.slu, 10, 20, 30, 40, 50, 60);
-    p.aggiungi(p.rare, 11, 0, 0);
-    p.aggiungi(p.qPerm, 12, 0, 0);
+    aggiungiCombinazione(p.slu, 10, 20, 30, 40, 50, 60);
+    aggiungiCombinazione(p.rare, 11, 0, 0);
+    aggiungiCombinazione(p.qPerm, 12, 0, 0);
     auto dlg = p.quattro();
     scrivi(dlg->Griglia[2], 3, 1, "0.25");
     dlg->ButtonOk->click();
@@ -336,7 +328,7 @@ TEST(TDlgSollec2, TextThatIsNotANumberIsRefused) {
     const char* casi[] = {"12,5", "abc", "1.5t", "--1"};
     for (const char* testo : casi) {
         Prova p;
-        p.aggiungi(p.rare, 700, 0, 0);
+        aggiungiCombinazione(p.rare, 700, 0, 0);
         auto dlg = p.quattro();
         scrivi(dlg->Griglia[1], 2, 3, testo);
         dlg->ButtonOk->click();
@@ -380,7 +372,7 @@ TEST(TDlgSollec2, HoldsFiveThousandCombinationsAndRefusesMore) {
 TEST(TDlgSollec2, DeletingSelectedRowsAfterTheQuestion) {
     Unita u(1, 0);
     Prova p;
-    for (int i = 1; i <= 4; ++i) p.aggiungi(p.slu, i, 0, 0);
+    for (int i = 1; i <= 4; ++i) aggiungiCombinazione(p.slu, i, 0, 0);
     auto dlg = p.quattro();
     GrigliaStringhe* g = dlg->Griglia[0];
     g->item(0, 2)->setSelected(true);  // row 1
@@ -406,7 +398,7 @@ TEST(TDlgSollec2, DeletingSelectedRowsAfterTheQuestion) {
 TEST(TDlgSollec2, DeletingAllInAllowableStressesAsksYesNo) {
     Unita u(1, 0);
     Prova p;
-    p.aggiungi(p.slu, 5, 0, 0);
+    aggiungiCombinazione(p.slu, 5, 0, 0);
     auto dlg = p.ta();
     p.r.risposte = {Id::No};
     dlg->ButtonElTutClick();
@@ -439,7 +431,7 @@ void rispondiEliminaTutte(int voce, bool ok, QString* testoVoce0) {
 TEST(TDlgSollec2, DeletingAllChoosesTheCurrentSetOrEverySet) {
     Unita u(1, 0);
     Prova p;
-    for (DatiSoll* s : {&p.slu, &p.rare, &p.freq, &p.qPerm}) p.aggiungi(*s, 5, 0, 0);
+    for (DatiSoll* s : {&p.slu, &p.rare, &p.freq, &p.qPerm}) aggiungiCombinazione(*s, 5, 0, 0);
     auto dlg = p.quattro();
     QString voce0;
     dlg->PageControl1->setCurrentIndex(2);
@@ -475,7 +467,7 @@ TEST(TDlgSollec2, HelpHasItsContext) {
 TEST(TDlgSollec2, EnterInACellPressesNoButton) {
     Unita u(1, 0);
     Prova p;
-    for (int i = 1; i <= 3; ++i) p.aggiungi(p.slu, i, 0, 0);
+    for (int i = 1; i <= 3; ++i) aggiungiCombinazione(p.slu, i, 0, 0);
     auto dlg = p.quattro();
     dlg->show();
     QApplication::processEvents();
