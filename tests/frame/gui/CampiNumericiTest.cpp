@@ -450,6 +450,41 @@ TEST(CampiNumerici, TheSectionEditorRefusesAnOutlineTheCalculationWouldRefuse) {
     DlgInputDatiSez = precedente;
 }
 
+// Bars on a circle whose centre and radius, each within its range, reach
+// beyond the calculation's bound of the coordinates are refused at the
+// radius, with the largest radius the centre leaves and the focus there.
+TEST(CampiNumerici, BarsOnACircleBeyondTheBoundAreRefusedAtTheRadius) {
+    Lavoro l;
+    DialoghiFerri::InsFerCirconf v;
+    v.raggio = 10.0;
+    v.diametro = 16.0;
+    v.numero = 6.0;
+    TDlgInsFerCirconf d(nullptr, &l.q, v);
+    d.show();
+    QApplication::processEvents();
+    const auto digita = [&d](QLineEdit* e, const char* testo) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, testo);
+    };
+    digita(d.EditXC, "-6000");
+    digita(d.EditYC, "2500");
+    digita(d.EditRaggioCirc, "4000.01");
+    QTest::mouseClick(d.ButtonOk, Qt::LeftButton);
+    ASSERT_EQ(l.r.boxes.size(), 1u);
+    const std::string testo = utf8DaCp1252(l.r.boxes[0].testo);
+    EXPECT_EQ(testo.rfind(kPrimaRiga + etichettaDi(&d, d.EditRaggioCirc) + "'',\n", 0), 0u) << testo;
+    // 10000 cm less the centre's larger coordinate.
+    EXPECT_NE(testo.find("(1.00 \u00f7 4000.00)"), std::string::npos) << testo;
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.focusWidget(), d.EditRaggioCirc);
+    l.r.boxes.clear();
+    digita(d.EditRaggioCirc, "4000");
+    QTest::mouseClick(d.ButtonOk, Qt::LeftButton);
+    EXPECT_TRUE(l.r.boxes.empty());
+    EXPECT_FALSE(d.isVisible());
+}
+
 // Typing a value out of range and leaving the field does not regenerate the
 // outline ("-30" is not taken as 30); a valid value does.
 TEST(CampiNumerici, TheSectionEditorRegeneratesOnlyFromValuesItWouldTake) {
