@@ -25,8 +25,11 @@
 #include "foundations/FDC.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
+#include "foundations/Normativa.h"
 #include "foundations/LimitiSezione.h"
 #include "foundations/gui/ControlloCampi.h"
+#include "foundations/gui/TDlgSelectPos2DNew.h"
+#include "foundations/gui/TDlgSelectPunto.h"
 #include "foundations/gui/TdlgPianIns2D.h"
 #include "foundations/gui/Testo.h"
 #include "frame/ControlliCalcolo.h"
@@ -57,6 +60,8 @@
 #include "model/gui/TDlgDatiPrez.h"
 #include "model/gui/TDlgInputDatiSez.h"
 #include "tests/foundations/TelaProva.h"
+#include "viewers/ImpostazioniDominio.h"
+#include "viewers/gui/TDlgParamVisibDom.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
@@ -291,6 +296,71 @@ std::vector<Dialogo> dialoghi() {
              if (!m) return nullptr;
              return tieni<TDlgMatCaSlTa_NTC2008>(t, nullptr, false, 3, m);
          }},
+        {"material for the general codes",
+         [](Lavoro& l, auto& t) -> QWidget* {
+             auto* m = dynamic_cast<Materiale*>(l.q.materiali->cercaPerNome("C25/30_B450C"));
+             if (!m) return nullptr;
+             return tieni<TDlgMatCaSlTa_TU>(t, nullptr, false, kNormaDM96, m);
+         }},
+        {"bar diameter and cover",
+         [](Lavoro& l, auto& t) -> QWidget* {
+             DialoghiFerri::DiamEdit v;
+             v.modo = 1;
+             v.titolo = "Barra";
+             v.prompt = "Diametro e copriferro";
+             v.chiaveEtichettaNumero = 21077;
+             v.diametro = 16.0;
+             v.numero = 3.0;
+             v.minimo = 0.0;
+             v.massimo = 50.0;
+             v.lunghezza = 5;
+             v.decimali = 2;
+             return tieni<TDlgDiamEdit>(t, nullptr, &l.q, v);
+         }},
+        {"bars along a line",
+         [](Lavoro& l, auto& t) -> QWidget* {
+             DialoghiFerri::DiamEdit v;
+             v.modo = 1;
+             v.titolo = "Barre";
+             v.prompt = "Diametro e numero";
+             v.chiaveEtichettaNumero = 21088;
+             v.diametro = 16.0;
+             v.numero = 3.0;
+             v.minimo = -100.0;
+             v.massimo = 100.0;
+             v.lunghezza = 5;
+             v.decimali = 0;
+             return tieni<TDlgDiamEdit>(t, nullptr, &l.q, v);
+         }},
+        {"spread bars",
+         [](Lavoro& l, auto& t) -> QWidget* {
+             return tieni<TDlgInsFerrDiff>(t, nullptr, &l.q, DialoghiFerri::InsFerrDiff{4.0, 10.0, 16.0});
+         }},
+        {"reorder the bars of a side",
+         [](Lavoro& l, auto& t) -> QWidget* {
+             return tieni<TDlgOrdFerLato>(t, nullptr, &l.q, DialoghiFerri::OrdFerLato{4, 1, 4.0, 2.0, 5.0, 0});
+         }},
+        {"domain display settings",
+         [](Lavoro& l, auto& t) -> QWidget* {
+             static ImpostazioniDominio impostazioni;
+             return tieni<TDlgParamVisibDom>(t, &impostazioni, nullptr, &l.q, "kg");
+         },
+         true},
+        {"point prompt",
+         [](Lavoro&, auto& t) -> QWidget* {
+             auto* d = tieni<TDlgSelectPos2DNew>(t, nullptr);
+             d->modo = 1;
+             d->mostra(TestiPosizione2D{"Punto", "", "", "", "", "X (cm):", "Y (cm):"}, 1.0, 2.0);
+             return d;
+         },
+         false},
+        {"node prompt",
+         [](Lavoro&, auto& t) -> QWidget* {
+             auto* d = tieni<TDlgSelectPunto>(t, nullptr);
+             d->mostra(TestiSelezionaPunto{"Nodo", "", "", "Nodo:"}, 1, 1, 10);
+             return d;
+         },
+         false},
     };
     for (int tipo = TipoForma::Generica; tipo <= TipoForma::TRovescia; ++tipo) v.push_back(editoreSezione(tipo));
     return v;
