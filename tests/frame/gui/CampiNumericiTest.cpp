@@ -220,6 +220,23 @@ Dialogo editoreSezione(int tipo) {
             tipo != TipoForma::Generica};
 }
 
+// The bar tools' dialog of a diameter and one number (a cover, a count).
+Dialogo diametroENumero(const char* nome, int chiaveNumero, double minimo, double massimo, int decimali) {
+    return {nome, [=](Lavoro& l, std::vector<std::unique_ptr<QObject>>& tenuti) -> QWidget* {
+                DialoghiFerri::DiamEdit v;
+                v.modo = 1;
+                v.titolo = nome;
+                v.chiaveEtichettaNumero = chiaveNumero;
+                v.diametro = 16.0;
+                v.numero = 3.0;
+                v.minimo = minimo;
+                v.massimo = massimo;
+                v.lunghezza = 5;
+                v.decimali = decimali;
+                return tieni<TDlgDiamEdit>(tenuti, nullptr, &l.q, v);
+            }};
+}
+
 std::vector<Dialogo> dialoghi() {
     std::vector<Dialogo> v{
         {"prices",
@@ -302,36 +319,8 @@ std::vector<Dialogo> dialoghi() {
              if (!m) return nullptr;
              return tieni<TDlgMatCaSlTa_TU>(t, nullptr, false, kNormaDM96, m);
          }},
-        {"bar diameter and cover",
-         [](Lavoro& l, auto& t) -> QWidget* {
-             DialoghiFerri::DiamEdit v;
-             v.modo = 1;
-             v.titolo = "Barra";
-             v.prompt = "Diametro e copriferro";
-             v.chiaveEtichettaNumero = 21077;
-             v.diametro = 16.0;
-             v.numero = 3.0;
-             v.minimo = 0.0;
-             v.massimo = 50.0;
-             v.lunghezza = 5;
-             v.decimali = 2;
-             return tieni<TDlgDiamEdit>(t, nullptr, &l.q, v);
-         }},
-        {"bars along a line",
-         [](Lavoro& l, auto& t) -> QWidget* {
-             DialoghiFerri::DiamEdit v;
-             v.modo = 1;
-             v.titolo = "Barre";
-             v.prompt = "Diametro e numero";
-             v.chiaveEtichettaNumero = 21088;
-             v.diametro = 16.0;
-             v.numero = 3.0;
-             v.minimo = -100.0;
-             v.massimo = 100.0;
-             v.lunghezza = 5;
-             v.decimali = 0;
-             return tieni<TDlgDiamEdit>(t, nullptr, &l.q, v);
-         }},
+        diametroENumero("bar diameter and cover", 21077, 0.0, 50.0, 2),
+        diametroENumero("bars along a line", 21088, -100.0, 100.0, 0),
         {"spread bars",
          [](Lavoro& l, auto& t) -> QWidget* {
              return tieni<TDlgInsFerrDiff>(t, nullptr, &l.q, DialoghiFerri::InsFerrDiff{4.0, 10.0, 16.0});
@@ -503,7 +492,9 @@ TEST(CampiNumerici, TheSectionEditorRefusesAnOutlineTheCalculationWouldRefuse) {
         ASSERT_NE(diviso, std::string::npos) << testo;
         const std::string testoMassimo = testo.substr(diviso + 3, testo.rfind(')') - diviso - 3);
         const double massimo = std::stod(testoMassimo);
-        if (c.massimo > 0) EXPECT_NEAR(massimo, c.massimo, 0.0011) << testo;
+        if (c.massimo > 0) {
+            EXPECT_NEAR(massimo, c.massimo, 0.0011) << testo;
+        }
         // One thousandth more is refused again; the largest value is taken, and so by the calculation.
         l.r.boxes.clear();
         digita(c.campo, QString::fromStdString(formattaC("%.3f", massimo + 0.001)));
