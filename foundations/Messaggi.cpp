@@ -156,6 +156,19 @@ void avviso(int chiave, ...) {
     if (ok) mostra(chiave, titoloAvviso, t, Mb::IconExclamation);
 }
 
+void avvisoCompleto(int chiave, ...) {
+    const std::string& t = caricaStringa(chiave);
+    if (t.empty()) {
+        chiaveMancanteSezione("Warnings", chiave);
+        return;
+    }
+    std::va_list args;
+    va_start(args, chiave);
+    const std::string testo = vformattaC(t.c_str(), args);
+    va_end(args);
+    mostra(chiave, titoloAvviso, testo, Mb::IconExclamation);
+}
+
 int domanda(int chiave, ...) {
     std::string t;
     std::va_list args;

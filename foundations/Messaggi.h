@@ -34,6 +34,9 @@ int erroreTesto(const char* testo);
 int avvisoFormato(const char* formato, ...);
 int erroreFormato(const char* formato, ...);
 void avviso(int chiave, ...);
+// As avviso, whole however long the text runs (a list of names that a cut
+// would leave incomplete).
+void avvisoCompleto(int chiave, ...);
 int domanda(int chiave, ...);        // 6 yes, 7 no
 int domandaErrore(int chiave, ...);  // 6 yes, 7 no
 void errore(int chiave, ...);

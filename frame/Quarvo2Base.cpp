@@ -1,6 +1,8 @@
 #include "frame/Quarvo2Base.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "foundations/BaseFile.h"
 #include "foundations/FileBinario.h"
@@ -46,6 +48,26 @@ constexpr int kChiaveNomePrezzi = 29511;
 constexpr int kChiaveNomeMateriale = 29512;
 constexpr int kChiaveNomeSezione = 31682;
 constexpr int kChiaveNomeFileDati = 10579;
+constexpr int kChiaveCongiunzione = 31715;  // "e"
+
+// "a, b e c".
+std::string elenco(const std::vector<std::string>& voci) {
+    std::string testo;
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        if (i > 0) testo += i + 1 < voci.size() ? ", " : " " + caricaStringa(kChiaveCongiunzione) + " ";
+        testo += voci[i];
+    }
+    return testo;
+}
+
+// A record's data that took their defaults, after the record's name:
+// "le opzioni di calcolo (normativa tecnica, tipo di trave)".
+void aggiungiPredefiniti(std::vector<std::string>& voci, int chiaveRecord, const std::vector<int>& nomi) {
+    if (nomi.empty()) return;
+    std::string dati;
+    for (int chiave : nomi) dati += (dati.empty() ? "" : ", ") + caricaStringa(chiave);
+    voci.push_back(caricaStringa(chiaveRecord) + " (" + dati + ")");
+}
 }
 
 // Every stored value of the job's data objects.
@@ -173,9 +195,10 @@ void Quarvo2Base::scriviDati(FileBinario& f) { scriviDatiLavoro(lavoro, f); }
 // A record refused by its reader refuses the whole job (0), and so does a file
 // that ends inside a record or before the tail its layout declares: the job is
 // damaged, and a job half read would pass changed design data for the saved
-// ones. Only the layout of the older files, which ended right after the prices
-// (or carried no tail marker), loads: the material choice they did not hold
-// keeps its reset value and the box says so.
+// ones. The layouts of older versions load: the data they did not hold (the
+// material choice of the files that ended right after the prices or carried
+// no tail marker, the options and rules their records' versions lacked) take
+// their defaults, and one box names them.
 int Quarvo2Base::leggiDati(FileBinario& f) {
     int dove = 0;  // the data the file ends inside (key of its name)
     const auto leggiRecord = [&f, &dove](int chiaveNome, const auto& leggi) {
@@ -210,7 +233,11 @@ int Quarvo2Base::leggiDati(FileBinario& f) {
         errore(kChiaveFileDanneggiato, f.percorso().c_str(), caricaStringa(dove).c_str());
         return 0;
     }
-    if (senzaMateriale) avviso(kChiaveVersionePrecedente, f.percorso().c_str(), caricaStringa(kChiaveNomeMateriale).c_str());
+    std::vector<std::string> predefiniti;
+    if (senzaMateriale) predefiniti.push_back(caricaStringa(kChiaveNomeMateriale));
+    aggiungiPredefiniti(predefiniti, kChiaveNomeOpzioni, datiOpzioni->predefinitiDaVersione);
+    aggiungiPredefiniti(predefiniti, kChiaveNomeRegole, datiArma->predefinitiDaVersione);
+    if (!predefiniti.empty()) avvisoCompleto(kChiaveVersionePrecedente, f.percorso().c_str(), elenco(predefiniti).c_str());
     return 1;
 }
 

@@ -28,6 +28,12 @@ constexpr int kVersioneFormaLeg = 130;
 constexpr int kVersionePassi = 131;
 constexpr int kVersionePiegati = 132;
 
+// Names of the rules an older record did not hold, as the dialog has them.
+constexpr int kNomeDistStrati = 31711;
+constexpr int kNomeSimmetria = 31712;
+constexpr int kNomeTrasversale = 31713;
+constexpr int kNomeStaffeLegature = 31714;
+
 constexpr std::size_t kRiservatoDopoDiametri = 32;  // 4 x float64 at offset 80
 constexpr std::size_t kRiservatoDopoVersione = 8;   // 2 x int32 at offset 120
 constexpr std::size_t kRiservatoDopoStrati = 40;    // 5 x float64 at offset 152
@@ -152,6 +158,7 @@ int DatiArma::leggi(FileBinario& f) {
         if (versione >= kVersioneArma) f.salta(kRiservatoCoda);
     }
     valoriVersioniPrecedenti(versione);
+    nominaPredefiniti(marcatore == kMarcatoreArma, versione);
     std::string nomi = correggiFuoriCampo<ValoriArma>(*this, prima, ValoriArma{}, kCampiEnumeratiArma);
     const std::string pezzi = correggiPezziTrasversali(*this, prima);
     if (!pezzi.empty()) nomi += (nomi.empty() ? "" : ", ") + pezzi;
@@ -188,6 +195,20 @@ void DatiArma::leggiTrasversali(FileBinario& f) {
     f.salta(12);
     for (double* d : {&passoStaffe, &inclinStaffe, &inclinPiegati, &passoPiegati, &percStaffe, &percPiegati})
         f.leggiFloat64(*d);
+}
+
+// Each rule that the record did not carry, or that a gate of its version
+// set, in the order of the dialog's pages.
+void DatiArma::nominaPredefiniti(bool conMarcatore, int versione) {
+    std::vector<int>& nomi = predefinitiDaVersione;
+    nomi.clear();
+    const auto se = [&nomi](bool condizione, int chiave) {
+        if (condizione) nomi.push_back(chiave);
+    };
+    se(versione < kVersioneDistStrati, kNomeDistStrati);
+    se(!conMarcatore || versione < kVersioneTrasversali, kNomeSimmetria);
+    se(!conMarcatore || versione < kVersionePiegati, kNomeTrasversale);
+    se(!conMarcatore || versione < kVersioneFormaLeg, kNomeStaffeLegature);
 }
 
 void DatiArma::valoriVersioniPrecedenti(int versione) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "model/BaseFileDef.h"
 
@@ -68,6 +69,11 @@ class DatiArma : public BaseFileDef, public ValoriArma {
 
     bool uguale(const DatiArma& altro) const { return ValoriArma::operator==(altro); }
 
+    // The rules the last record read did not hold, by its version, and that
+    // took their defaults: the keys of their names, in the dialog's order
+    // (empty for a record of the current version).
+    std::vector<int> predefinitiDaVersione;
+
   protected:
     // The built-in defaults.
     void valoriDefault() override;
@@ -76,6 +82,7 @@ class DatiArma : public BaseFileDef, public ValoriArma {
     void leggiStaffeESpille(FileBinario& f, int versione);
     void leggiTrasversali(FileBinario& f);
     void valoriVersioniPrecedenti(int versione);
+    void nominaPredefiniti(bool conMarcatore, int versione);
 };
 
 constexpr const char* kFileDefArma = "arma";

@@ -24,6 +24,19 @@ constexpr int kVersioneArmInf = 130;
 constexpr int kVersioneEccentricita = 131;
 constexpr int kVersioneInflessione = 132;
 
+// Names of the options an older record did not hold, as the dialog has them.
+constexpr int kNomeNormativa = 31700;
+constexpr int kNomeSismicita = 31701;
+constexpr int kNomeNormativaSismica = 31702;
+constexpr int kNomeDuttilita = 31703;
+constexpr int kNomeTipoTrave = 31704;
+constexpr int kNomeArmInf = 31705;
+constexpr int kNomeEccentricita = 31706;
+constexpr int kNomeSoloStaffe = 31707;
+constexpr int kNomeSezioneReagente = 31708;
+constexpr int kNomeInflessione = 31709;
+constexpr int kNomeNormeAmericane = 31710;
+
 constexpr std::size_t kRiservatoDopoTipoTrave = 4;
 constexpr std::size_t kRiservatoDopoInflessione = 16;  // 2 x float64
 constexpr std::size_t kRiservatoCoda = 12 + 48;        // 3 x int32, 6 x float64
@@ -128,14 +141,17 @@ int DatiOpzioni::leggi(FileBinario& f) {
     cir65 = 1;
     tipoAnalisi = 0;
     classDutt = 1;
-    if (marcatore == kMarcatoreOpzioni && versione >= kVersioneSismica) {
+    const bool conSismica = marcatore == kMarcatoreOpzioni && versione >= kVersioneSismica;
+    const bool conCoda = conSismica && versione >= kVersioneCoda;
+    if (conSismica) {
         f.leggiInt32(normSism);
         f.leggiByte(cir65);
         f.leggiInt32(tipoAnalisi);
         if (versione >= kVersioneDuttilita) f.leggiInt32(classDutt);
-        if (versione >= kVersioneCoda) leggiCoda(f);
+        if (conCoda) leggiCoda(f);
     }
     valoriVersioniPrecedenti(versione);
+    nominaPredefiniti(conCoda, conSismica, versione);
     correggiFuoriCampo(f, prima);
     return 1;
 }
@@ -166,6 +182,28 @@ void DatiOpzioni::leggiCoda(FileBinario& f) {
         f.leggiByte(*b);
     for (int* v : {&norma, &normBar, &opzioneCalcolo}) f.leggiInt32(*v);
     f.salta(kRiservatoCoda);
+}
+
+// Each option that the record did not carry, or that a gate of its version
+// set, in the order of the dialog's pages.
+void DatiOpzioni::nominaPredefiniti(bool conCoda, bool conSismica, int versione) {
+    std::vector<int>& nomi = predefinitiDaVersione;
+    nomi.clear();
+    const auto se = [&nomi](bool condizione, int chiave) {
+        if (condizione) nomi.push_back(chiave);
+    };
+    se(!conCoda || versione < kVersioneNorma2018, kNomeNormativa);
+    se(!conSismica, kNomeSismicita);
+    se(!conSismica || versione < kVersioneNormaSalvata, kNomeNormativaSismica);
+    se(!conSismica || versione < kVersioneDuttilita, kNomeDuttilita);
+    se(versione < kVersioneTipoTrave, kNomeTipoTrave);
+    se(versione < kVersioneArmInf, kNomeArmInf);
+    se(!conCoda || versione < kVersioneEccentricita, kNomeEccentricita);
+    se(!conCoda, kNomeSoloStaffe);
+    se(!conCoda || versione < kVersioneTorsione, kNomeSezioneReagente);
+    se(versione < kVersioneInflessione, kNomeInflessione);
+    // The options only the dialog of the American codes shows.
+    se(edizione != 0 && (!conCoda || versione < kVersioneArmaSempreTg), kNomeNormeAmericane);
 }
 
 void DatiOpzioni::valoriVersioniPrecedenti(int versione) {

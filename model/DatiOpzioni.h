@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundations/Normativa.h"
 #include "model/BaseFileDef.h"
@@ -63,6 +64,11 @@ class DatiOpzioni : public BaseFileDef, public ValoriOpzioni {
     // The built-in defaults of the edition.
     static ValoriOpzioni predefiniti();
 
+    // The options the last record read did not hold, by its version, and
+    // that took their defaults: the keys of their names, in the dialog's
+    // order (empty for a record of the current version).
+    std::vector<int> predefinitiDaVersione;
+
     // Reserved values, carried unchanged.
     std::int32_t r1 = 0;
     double r2 = 0.0;
@@ -76,6 +82,7 @@ class DatiOpzioni : public BaseFileDef, public ValoriOpzioni {
   private:
     void leggiCoda(FileBinario& f);
     void valoriVersioniPrecedenti(int versione);
+    void nominaPredefiniti(bool conCoda, bool conSismica, int versione);
     void correggiFuoriCampo(FileBinario& f, const ValoriOpzioni& prima);
 };
 

@@ -80,10 +80,10 @@ void generaCerchio(FormaSez& f) {
 
 // A wall that leaves no hole (the editor lets it reach the radius) would give
 // a hole of negative radius, turned inside out.
-int generaCorona(FormaSez& f) {
+int generaCorona(FormaSez& f, bool conMessaggio) {
     const double d = 2.0 * pi / kLatiCerchio;
     if (!(f.spessore > 0.0) || !(raggioForo(f.base, d, f.spessore) > 0.0)) {
-        errore(kChiaveCoronaNonValida);
+        if (conMessaggio) errore(kChiaveCoronaNonValida);
         return 0;
     }
     f.numLati = kLatiCerchio;
@@ -105,12 +105,12 @@ void generaPoligono(FormaSez& f) {
 
 // A wall that leaves no hole (the editor's thickness limit gives none when the
 // circumradius is 1 cm or less) would leave stale points in the list.
-int generaPoligonoCavo(FormaSez& f) {
+int generaPoligonoCavo(FormaSez& f, bool conMessaggio) {
     const int n = latiPoligono(f, kMaxLatiPoligonoCavo);
     const double d = 2.0 * pi / n;
     const double R = raggioPoligono(f.base, n);
     if (!(f.spessore > 0.0) || !(raggioForo(R, d, f.spessore) > 0.0)) {
-        errore(kChiavePoligonoCavoNonValido);
+        if (conMessaggio) errore(kChiavePoligonoCavoNonValido);
         return 0;
     }
     f.numLati = n;
@@ -175,7 +175,7 @@ void generaSezL(FormaSez& f) {
 // The two flanges rise from the origin at the inclination above the
 // horizontal; the inner corner is the crossing of their inner faces. Parallel
 // inner faces (0 or 90 degrees) have no crossing and give no outline.
-int generaSezV(FormaSez& f) {
+int generaSezV(FormaSez& f, bool conMessaggio) {
     const double a = f.inclinazione * pi / 180.0;
     const double c = std::cos(a);
     const double s = std::sin(a);
@@ -190,7 +190,7 @@ int generaSezV(FormaSez& f) {
     PuntoSez p3;
     if (!incrocioLinee(p2.x, p2.y, p2.x + L1 * c, p2.y - L1 * s, p4.x, p4.y, p4.x - L2 * c, p4.y - L2 * s,
                        p3.x, p3.y)) {
-        errore(kChiaveSezVNonValida);
+        if (conMessaggio) errore(kChiaveSezVNonValida);
         return 0;
     }
     scriviContorno(f, {{0.0, 0.0}, p1, p2, p3, p4, p5});
@@ -276,7 +276,7 @@ void generaSezComposta(FormaSez& f) {
     }
 }
 
-int generaForma(FormaSez& f) {
+int generaForma(FormaSez& f, bool conMessaggio) {
     switch (f.tipoForma) {
         case TipoForma::Rettangolare:
             generaRettangolo(f);
@@ -288,12 +288,12 @@ int generaForma(FormaSez& f) {
             generaCerchio(f);
             return 1;
         case TipoForma::CircolareCava:
-            return generaCorona(f);
+            return generaCorona(f, conMessaggio);
         case TipoForma::Poligonale:
             generaPoligono(f);
             return 1;
         case TipoForma::PoligonaleCava:
-            return generaPoligonoCavo(f);
+            return generaPoligonoCavo(f, conMessaggio);
         case TipoForma::Trapezoidale:
             generaTrapezio(f);
             return 1;
@@ -310,7 +310,7 @@ int generaForma(FormaSez& f) {
             generaSezL(f);
             return 1;
         case TipoForma::SezV:
-            return generaSezV(f);
+            return generaSezV(f, conMessaggio);
         case TipoForma::TRovescia:
             generaSezComposta(f);
             return 1;
@@ -335,9 +335,9 @@ bool siRuota(int tipo) {
 
 }  // namespace
 
-int aggiornaForma(FormaSez& f) {
+int aggiornaForma(FormaSez& f, bool conMessaggio) {
     if (f.tipoForma == TipoForma::Generica) return 1;
-    if (!generaForma(f)) return 0;
+    if (!generaForma(f, conMessaggio)) return 0;
     if (siCentraDopoDimensioni(f.tipoForma)) f.centraSuBaricentro();
     if (siRuota(f.tipoForma)) f.ruota(f.rotazione);
     return 1;

@@ -28,15 +28,15 @@ void generaRettangoloCavo(FormaSez& f);
 // wall thickness s > 0 also the hole at R - s / cos(d/2).
 void generaPoligonoRegolare(FormaSez& f, double R, double d, double s);
 void generaCerchio(FormaSez& f);
-int generaCorona(FormaSez& f);
+int generaCorona(FormaSez& f, bool conMessaggio = true);
 void generaPoligono(FormaSez& f);
-int generaPoligonoCavo(FormaSez& f);
+int generaPoligonoCavo(FormaSez& f, bool conMessaggio = true);
 void generaTrapezio(FormaSez& f);
 void generaSezT(FormaSez& f);
 void generaSezI(FormaSez& f);
 void generaSezC(FormaSez& f);
 void generaSezL(FormaSez& f);
-int generaSezV(FormaSez& f);
+int generaSezV(FormaSez& f, bool conMessaggio = true);
 // Chooses FormaSez::sottoTipo from the dimensions, then its outline.
 void generaSezComposta(FormaSez& f);
 
@@ -45,10 +45,11 @@ void generaSezComposta(FormaSez& f);
 double raggioPoligono(double lato, int numLati);
 
 // The generator of the outline's type (none for the generic type); 1, or 0 when refused.
-int generaForma(FormaSez& f);
+// Without conMessaggio a refusal shows no box (an outline tried, not taken).
+int generaForma(FormaSez& f, bool conMessaggio = true);
 // After a dimension changes: generate, centre (types 8 to 13) and rotate by
 // FormaSez::rotazione (every type but 1, 4 and 5).
-int aggiornaForma(FormaSez& f);
+int aggiornaForma(FormaSez& f, bool conMessaggio = true);
 // On switching to a type 2..14: built-in dimensions, 5 sides for the polygons,
 // generate, centre types 9 to 13.
 int impostaTipoForma(FormaSez& f, int tipo);

@@ -90,6 +90,17 @@ bool controllaCampoNumerico(QLineEdit* edit, const QLabel* etichetta, const QLab
     return valido;
 }
 
+bool controllaCampoNumerico(QLineEdit* edit, double minimo, double massimo, int decimali) {
+    if (!campoNumerico(edit)) return true;
+    const QLabel* etichetta = etichettaDi(edit);
+    const bool valido = controllaNumero(
+        cp(edit->text()), etichetta ? cp(etichetta->text()) : std::string(), std::string(), minimo, massimo,
+        suggerimentoIntervallo(decimali, minimo, massimo), edit->property(kProprietaZeroEscluso).toBool(),
+        edit->property(kProprietaIntero).toBool());
+    if (!valido) portaAlCampo(edit);
+    return valido;
+}
+
 bool controllaCampiNumerici(QWidget* finestra) {
     if (!finestra) return true;
     for (QLineEdit* e : finestra->findChildren<QLineEdit*>()) {

@@ -9,12 +9,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "foundations/gui/BoxMessaggi.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/Messaggi.h"
 #include "foundations/ServiziProgramma.h"
 #include "foundations/TestoNumerico.h"
+#include "foundations/LimitiSezione.h"
+#include "foundations/gui/ControlloCampi.h"
 #include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/InputDiametro.h"
@@ -144,6 +148,7 @@ void TDlgFerri::ButtonOkClick() {
             c->edit->setFocus();
             return;
         }
+    if (!controllaInsieme()) return;
     // A bar size must be chosen: "--" is no bar.
     for (const auto& [etichetta, lista] : misure)
         if (!(leggiInputDiametro(lista, nullptr) > 0.0)) {
@@ -258,6 +263,16 @@ TDlgInsFerCirconf::TDlgInsFerCirconf(QWidget* owner, ServiziProgramma* proprieta
     EditRot = campo(5, LabelRot, kChiaveXC + 5, campoRot, v.rotazione, -kRotazioneMassima, kRotazioneMassima, 8, 4);
     cancelComeFine();
     completa(gruppo);
+}
+
+// A circle of bars that reaches beyond the calculation's bound of the
+// coordinates is refused at its radius, with the largest radius its centre
+// leaves: the calculation would refuse the bars laid on it.
+bool TDlgInsFerCirconf::controllaInsieme() {
+    const double centro = std::max(std::fabs(campoXC.leggiReale()), std::fabs(campoYC.leggiReale()));
+    const double massimo = std::floor((kLimiteLunghezza - centro) * 100.0) / 100.0;
+    if (campoRaggio.leggiReale() <= massimo) return true;
+    return controllaCampoNumerico(EditRaggioCirc, campoRaggio.minimo, massimo, campoRaggio.decimali);
 }
 
 void TDlgInsFerCirconf::leggi(DialoghiFerri::InsFerCirconf& v) const {

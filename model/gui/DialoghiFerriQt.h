@@ -38,6 +38,9 @@ class TDlgFerri : public DialogoConAiuto {
     // The grid, then the buttons; placed from the shared position.
     void completa(QWidget* sopra = nullptr, QWidget* sotto = nullptr);
     void changeEvent(QEvent* e) override;
+    // After each field within its range: the values together (false after
+    // the message, with the focus in the field refused).
+    virtual bool controllaInsieme() { return true; }
 
     QGridLayout* griglia;
 
@@ -146,6 +149,9 @@ class TDlgInsFerCirconf : public TDlgFerri {
     QLineEdit* EditNum;
     QLineEdit* EditRot;
     CampoNumerico campoXC, campoYC, campoRaggio, campoDiam, campoNum, campoRot;
+
+  protected:
+    bool controllaInsieme() override;
 };
 
 // The dialogs of the bar tools on the screen: each is created for one

@@ -112,6 +112,7 @@ void TDlgInputDatiSez::creaComponenti() {
         campi->addWidget(Label[k], k, 0);
         campi->addWidget(Edit[k], k, 1);
         connect(Edit[k], &QLineEdit::editingFinished, this, &TDlgInputDatiSez::Edit1Change);
+        connect(Edit[k], &QLineEdit::textEdited, this, [this, k] { ultimoCampo = k; });
     }
 
     auto* strumenti = new QVBoxLayout;
@@ -195,14 +196,16 @@ void TDlgInputDatiSez::ComboBoxForChange(int indice) {
 
 // Enter, Tab or the focus leaving a field regenerates the outline, not each
 // keystroke. Only values that OK would take reach it: while any field holds a
-// text that is not a number within its range the outline stays as it was, and
-// OK names the field.
+// text that is not a number within its range, or the values make an outline
+// beyond the calculation's bound, the outline stays as it was, and OK names
+// the field.
 void TDlgInputDatiSez::Edit1Change() {
     const auto* edit = qobject_cast<const QLineEdit*>(sender());
     if (!forma || !edit || !edit->isModified()) return;
     const_cast<QLineEdit*>(edit)->setModified(false);
     for (const QLineEdit* e : Edit)
         if (!e->isHidden() && !campoNumericoValido(e)) return;
+    if (!entroLimite(valoriCampi())) return;
     leggiForm();
     ridisegna();
 }
@@ -210,7 +213,7 @@ void TDlgInputDatiSez::Edit1Change() {
 void TDlgInputDatiSez::ButtonOkClick() {
     if (!forma || strumentoAttivo) return;
     puoChiudere = 0;
-    if (!controllaCampiNumerici(this)) return;
+    if (!controllaCampiNumerici(this) || !controllaEstensione()) return;
     // An outline that cannot be closed (its list is full) is not accepted open.
     const bool chiusa = forma->chiudi();
     forma->controllaVerso();
@@ -254,7 +257,7 @@ void TDlgInputDatiSez::reject() {
 }
 
 void TDlgInputDatiSez::ButtonSalvaDefClick() {
-    if (!forma || strumentoAttivo || !controllaCampiNumerici(this)) return;
+    if (!forma || strumentoAttivo || !controllaCampiNumerici(this) || !controllaEstensione()) return;
     forma->chiudi();
     forma->controllaVerso();
     leggiForm();

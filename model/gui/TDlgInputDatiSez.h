@@ -38,6 +38,10 @@ class TDlgInputDatiSez : public QDialog {
     // The edits of the current type into the outline, which is then
     // regenerated; 0 when the generator refused the dimensions.
     int leggiForm();
+    // An outline whose vertices the calculation would refuse (beyond its
+    // bound of the coordinates) is refused at a field, with its message and
+    // the focus, before it reaches the job; true when the outline is within.
+    bool controllaEstensione();
     bool controllaDati();
 
     void ComboBoxForChange(int indice);
@@ -83,6 +87,11 @@ class TDlgInputDatiSez : public QDialog {
     bool strumentoAttivo = false;
     int tipoMostrato = 0;
     unsigned char puoChiudere = 1;
+    // Per field of the panel: a length that makes the outline larger, and its decimals.
+    std::array<bool, kNumEdit> lunghezza{};
+    std::array<int, kNumEdit> decimaliCampo{};
+    // The field last typed in (-1: none since the panel was set up).
+    int ultimoCampo = -1;
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -99,7 +108,13 @@ class TDlgInputDatiSez : public QDialog {
                int lunghezza = 8, int decimali = 3);
     void campoRotazione(int k);
     double leggi(int k) const;
-    double leggiPositivo(int k) const;
+    using ValoriCampi = std::array<double, kNumEdit>;
+    ValoriCampi valoriCampi() const;
+    // The values into the dimensions of the outline f, as leggiForm takes them.
+    void dimensioniDa(FormaSez& f, const ValoriCampi& v) const;
+    // The outline these values make lies within the calculation's bound
+    // (true when they make none: the generator's own check says why).
+    bool entroLimite(const ValoriCampi& v) const;
     void ridisegna();
     // The outline and the bars as they were at set-up.
     void ripristina();

@@ -8,11 +8,14 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <vector>
 
 #include "foundations/LimitiSezione.h"
 #include "foundations/Messaggi.h"
+#include "foundations/gui/ControlloCampi.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/Testo.h"
+#include "model/ControlloContorno.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 
@@ -54,6 +57,9 @@ constexpr double kMaxRotazione = 360.0;
 constexpr double kMinDiametro = 1.0;
 constexpr double kMinSpesMin = 0.1;
 constexpr int kLunghezzaLati = 4;
+// Halvings of the search for the largest value of a field: far below the
+// thousandth a field shows.
+constexpr int kPassiRicerca = 60;
 
 QString testo(int chiave) {
     return qs(testoMessaggio(chiave));
@@ -61,6 +67,12 @@ QString testo(int chiave) {
 
 QString conCm(int chiave) {
     return testo(chiave) + " (cm):";
+}
+
+// A dimension as the outline takes it: its size, a zero as 1 cm.
+double positivo(double v) {
+    const double a = std::fabs(v);
+    return a > 0.0 ? a : kDimensioneNulla;
 }
 
 bool positivi(std::initializer_list<double> valori) {
@@ -97,6 +109,8 @@ void TDlgInputDatiSez::campo(int k, const QString& etichetta, double valore, dou
     Label[k]->setText(etichetta);
     impostaEditNumero(Edit[k], valore, minimo, massimo, lunghezza, decimali);
     if (decimali == 0) impostaCampoIntero(Edit[k]);
+    this->lunghezza[k] = decimali != 0;
+    decimaliCampo[k] = decimali;
     Label[k]->show();
     Edit[k]->show();
 }
@@ -104,10 +118,13 @@ void TDlgInputDatiSez::campo(int k, const QString& etichetta, double valore, dou
 void TDlgInputDatiSez::campoRotazione(int k) {
     campo(k, testo(kChiaveRotazione) + " " + testo(kChiaveGradi), forma->rotazione, -kMaxRotazione,
           kMaxRotazione);
+    lunghezza[k] = false;
 }
 
 void TDlgInputDatiSez::impostaPannello(int tipo) {
     FormaSez& f = *forma;
+    lunghezza.fill(false);
+    ultimoCampo = -1;
     if (tipo != TipoForma::Generica && (tipoMostrato != tipo || f.numVertici == 0)) {
         tipoMostrato = tipo;
         impostaTipoForma(f, tipo);
@@ -196,6 +213,7 @@ void TDlgInputDatiSez::impostaPannello(int tipo) {
             campo(2, testo(11175), f.baseInf, kMin, kMax);
             campo(3, testo(11176), f.spessore2, kMin, kMax);
             campo(4, testo(11177), f.inclinazione, kMin, kMaxInclinazione);
+            lunghezza[4] = false;
             campoRotazione(5);
             break;
         case TipoForma::TRovescia:
@@ -213,122 +231,188 @@ void TDlgInputDatiSez::impostaPannello(int tipo) {
     }
 }
 
-double TDlgInputDatiSez::leggi(int k) const {
-    return leggiRealeControllo(Edit[k]);
+
+TDlgInputDatiSez::ValoriCampi TDlgInputDatiSez::valoriCampi() const {
+    ValoriCampi v{};
+    for (int k = 0; k < kNumEdit; ++k) v[k] = leggiRealeControllo(Edit[k]);
+    return v;
 }
 
-double TDlgInputDatiSez::leggiPositivo(int k) const {
-    const double v = std::fabs(leggi(k));
-    return v > 0.0 ? v : kDimensioneNulla;
-}
-
-int TDlgInputDatiSez::leggiForm() {
-    FormaSez& f = *forma;
+void TDlgInputDatiSez::dimensioniDa(FormaSez& f, const ValoriCampi& v) const {
     f.tipoForma = ComboBoxFor->currentIndex() + 1;
-    const auto nonNullo = [](double v) { return v > 0.0 ? v : kDimensioneNulla; };
+    const auto nonNullo = [](double x) { return x > 0.0 ? x : kDimensioneNulla; };
     switch (f.tipoForma) {
         case TipoForma::Generica:
             if (contesto.lavoro && contesto.codiceNormativa() < kPrimaNormaAmericana)
-                f.diamInscritto = std::fabs(leggi(0));
+                f.diamInscritto = std::fabs(v[0]);
             else
-                f.spesMin = std::fabs(leggi(0));
-            return 1;
+                f.spesMin = std::fabs(v[0]);
+            return;
         case TipoForma::Rettangolare:
         case TipoForma::RettangolareCava:
-            f.base = leggiPositivo(0);
-            f.altezza = leggiPositivo(1);
-            if (std::fabs(f.base - f.altezza) < kScartoQuadrato) f.altezza += kScartoQuadrato;
+            f.base = positivo(v[0]);
+            f.altezza = positivo(v[1]);
+            // Made just not square within the calculation's bound: at the bound, a hair lower.
+            if (std::fabs(f.base - f.altezza) < kScartoQuadrato)
+                f.altezza += f.altezza + kScartoQuadrato <= kMax ? kScartoQuadrato : -kScartoQuadrato;
             if (f.tipoForma == TipoForma::Rettangolare) {
-                f.rotazione = leggi(2);
+                f.rotazione = v[2];
                 break;
             }
-            f.spessore = leggiPositivo(2);
+            f.spessore = positivo(v[2]);
             if (2.0 * f.spessore > f.altezza) f.spessore = f.altezza / 2.0;
-            f.spessore2 = leggiPositivo(3);
+            f.spessore2 = positivo(v[3]);
             if (2.0 * f.spessore2 > f.base) f.spessore2 = f.base / 2.0;
-            f.rotazione = leggi(4);
+            f.rotazione = v[4];
             break;
         case TipoForma::Circolare:
-            f.base = leggiPositivo(0);
+            f.base = positivo(v[0]);
             break;
         case TipoForma::CircolareCava:
-            f.base = leggiPositivo(0);
-            f.spessore = leggiPositivo(1);
+            f.base = positivo(v[0]);
+            f.spessore = positivo(v[1]);
             if (f.spessore > f.base) f.spessore = f.base;
             break;
         case TipoForma::Poligonale:
         case TipoForma::PoligonaleCava: {
             const int massimo =
                 f.tipoForma == TipoForma::Poligonale ? kMaxLatiPoligono : kMaxLatiPoligonoCavo;
-            f.numLati = std::clamp(leggiInteroControllo(Edit[0]), kMinLatiPoligono, massimo);
-            const double lato = leggi(1);
+            f.numLati = static_cast<int>(std::clamp(v[0], double{kMinLatiPoligono}, double{massimo}));
+            const double lato = v[1];
             f.base = std::fabs(lato) > 0.0 ? lato : kDimensioneNulla;
             if (f.tipoForma == TipoForma::Poligonale) {
-                f.rotazione = leggi(2);
+                f.rotazione = v[2];
                 break;
             }
-            f.spessore = leggiPositivo(2);
+            f.spessore = positivo(v[2]);
             const double d = 2.0 * std::numbers::pi / f.numLati;
             const double R = raggioPoligono(f.base, f.numLati);
             if (R - f.spessore / std::cos(d / 2.0) <= 0.0) f.spessore = std::cos(d / 2.0) * (R - 1.0);
-            f.rotazione = leggi(3);
+            f.rotazione = v[3];
             break;
         }
         case TipoForma::Trapezoidale:
-            f.baseSup = leggiPositivo(0);
-            f.baseInf = leggiPositivo(1);
-            f.altezza = leggiPositivo(2);
-            f.rotazione = leggi(3);
+            f.baseSup = positivo(v[0]);
+            f.baseInf = positivo(v[1]);
+            f.altezza = positivo(v[2]);
+            f.rotazione = v[3];
             break;
         case TipoForma::SezT:
-            f.base = leggiPositivo(0);
-            f.altezza = leggiPositivo(1);
-            f.spessore = std::min(leggiPositivo(2), f.altezza);
-            f.baseSup = std::max(leggiPositivo(3), f.base);
-            f.rotazione = leggi(4);
+            f.base = positivo(v[0]);
+            f.altezza = positivo(v[1]);
+            f.spessore = std::min(positivo(v[2]), f.altezza);
+            f.baseSup = std::max(positivo(v[3]), f.base);
+            f.rotazione = v[4];
             break;
         case TipoForma::SezI:
-            f.base = leggiPositivo(0);
-            f.altezza = leggiPositivo(1);
-            f.baseSup = leggiPositivo(2);
-            f.spessore = leggiPositivo(3);
-            f.baseInf = leggiPositivo(4);
-            f.spessore2 = leggiPositivo(5);
-            f.rotazione = leggi(6);
+            f.base = positivo(v[0]);
+            f.altezza = positivo(v[1]);
+            f.baseSup = positivo(v[2]);
+            f.spessore = positivo(v[3]);
+            f.baseInf = positivo(v[4]);
+            f.spessore2 = positivo(v[5]);
+            f.rotazione = v[6];
             break;
         case TipoForma::SezC:
         case TipoForma::SezL:
-            f.base = leggiPositivo(0);
-            f.altezza = leggiPositivo(1);
-            f.baseInf = leggiPositivo(2);
-            f.spessore2 = leggiPositivo(3);
-            f.rotazione = leggi(4);
+            f.base = positivo(v[0]);
+            f.altezza = positivo(v[1]);
+            f.baseInf = positivo(v[2]);
+            f.spessore2 = positivo(v[3]);
+            f.rotazione = v[4];
             if (f.tipoForma == TipoForma::SezC) {
                 f.baseSup = nonNullo(f.baseInf);
                 f.spessore = nonNullo(f.spessore2);
             }
             break;
         case TipoForma::SezV:
-            f.altezza = leggiPositivo(0);
-            f.base = leggiPositivo(1);
-            f.baseInf = leggiPositivo(2);
-            f.spessore2 = leggiPositivo(3);
-            f.inclinazione = leggi(4);
-            f.rotazione = leggi(5);
+            f.altezza = positivo(v[0]);
+            f.base = positivo(v[1]);
+            f.baseInf = positivo(v[2]);
+            f.spessore2 = positivo(v[3]);
+            f.inclinazione = v[4];
+            f.rotazione = v[5];
             break;
         case TipoForma::TRovescia:
-            f.base = leggiPositivo(0);
-            f.altezza = leggiPositivo(1);
-            f.spessore = leggiPositivo(2);
-            f.spessore2 = std::fabs(leggi(3));
-            f.baseSup = std::fabs(leggi(4));
-            f.baseInf = std::fabs(leggi(5));
-            f.rotazione = leggi(6);
+            f.base = positivo(v[0]);
+            f.altezza = positivo(v[1]);
+            f.spessore = positivo(v[2]);
+            f.spessore2 = std::fabs(v[3]);
+            f.baseSup = std::fabs(v[4]);
+            f.baseInf = std::fabs(v[5]);
+            f.rotazione = v[6];
             break;
         default:
-            return 1;
+            return;
     }
-    return aggiornaForma(f);
+}
+
+
+int TDlgInputDatiSez::leggiForm() {
+    dimensioniDa(*forma, valoriCampi());
+    return aggiornaForma(*forma);
+}
+
+bool TDlgInputDatiSez::entroLimite(const ValoriCampi& v) const {
+    FormaSez prova(nullptr, "", "");
+    prova.copia(*forma);
+    dimensioniDa(prova, v);
+    // The dimensions as the calculation bounds them, then the vertices.
+    for (double d : {prova.base, prova.altezza, prova.baseSup, prova.baseInf, prova.spessore, prova.spessore2,
+                     prova.diamInscritto, prova.spesMin})
+        if (!(std::fabs(d) <= kLimiteLunghezza)) return false;
+    if (prova.tipoForma == TipoForma::Generica || !aggiornaForma(prova, false)) return true;
+    for (int i = 0; i < prova.numVertici; ++i)
+        if (!(std::fabs(prova.vertici[i].x) <= kLimiteLunghezza && std::fabs(prova.vertici[i].y) <= kLimiteLunghezza))
+            return false;
+    return true;
+}
+
+// The field that carries the excess is the one last typed in when narrowing
+// it alone brings the outline within the bound, otherwise the first such
+// length of the panel; its message gives the largest value the other fields
+// leave it, found by halving between its smallest value and the typed one.
+bool TDlgInputDatiSez::controllaEstensione() {
+    const ValoriCampi valori = valoriCampi();
+    if (entroLimite(valori)) return true;
+    std::vector<int> ordine;
+    if (ultimoCampo >= 0 && lunghezza[ultimoCampo] && !Edit[ultimoCampo]->isHidden()) ordine.push_back(ultimoCampo);
+    for (int k = 0; k < kNumEdit; ++k)
+        if (k != ultimoCampo && lunghezza[k] && !Edit[k]->isHidden()) ordine.push_back(k);
+    for (int k : ordine) {
+        IntervalloCampo campo;
+        if (!intervalloCampo(Edit[k], campo)) continue;
+        // A side typed negative is a radius, always within the field's range.
+        const double minimo = campo.minimo > 0.0 ? campo.minimo : campo.zeroEscluso ? kMin : 0.0;
+        ValoriCampi prova = valori;
+        const auto entro = [&](double x) {
+            prova[k] = x;
+            return entroLimite(prova);
+        };
+        if (!(valori[k] > minimo) || !entro(minimo)) continue;
+        double dentro = minimo, fuori = valori[k];
+        for (int i = 0; i < kPassiRicerca; ++i) {
+            const double mezzo = (dentro + fuori) / 2.0;
+            (entro(mezzo) ? dentro : fuori) = mezzo;
+        }
+        // The largest value the field shows that the outline takes.
+        const double passo = std::pow(10.0, -decimaliCampo[k]);
+        double massimo = std::floor(dentro / passo) * passo;
+        while (massimo > minimo && !entro(massimo)) massimo -= passo;
+        if (massimo < minimo) continue;
+        return controllaCampoNumerico(Edit[k], campo.minimo, massimo, decimaliCampo[k]);
+    }
+    // No one length brings it within: the outline's own defect names the vertices.
+    FormaSez prova(nullptr, "", "");
+    prova.copia(*forma);
+    dimensioniDa(prova, valori);
+    aggiornaForma(prova, false);
+    contornoAccettabile(prova);
+    for (int k : ordine) {
+        Edit[k]->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+    return false;
 }
 
 bool TDlgInputDatiSez::controllaDati() {

@@ -11,6 +11,7 @@
 
 #include "engine/ImprontaRisultati.h"
 #include "frame/Calcoli.h"
+#include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Globali.h"
 #include "foundations/Normativa.h"
@@ -376,6 +377,170 @@ TEST_F(LavoroDanneggiato, ACutJobIsRefusedWholeAtEveryLengthButTheOlderLayout) {
         for (const auto& b : r.boxes)
             if (b.chiave == kChiaveFileDanneggiato) EXPECT_NE(b.testo.find(dati), std::string::npos) << b.testo;
         EXPECT_FALSE(r.mostrata(kChiaveVersionePrecedente));
+    }
+}
+
+// A job of each older layout the reader accepts, made from a current save
+// cut to that layout (the options and rules records of each older version,
+// the file without the tail of the material choice), opened through the open
+// command: it opens, and one box names exactly the data the file did not hold
+// and that took their defaults. A layout that lacked nothing shows no box.
+TEST_F(LavoroDanneggiato, AnOlderJobNamesEveryDataThatTookItsDefaults) {
+    // Values other than the defaults, so that a default taken shows.
+    q.datiOpzioni->tipoTrave = 1;
+    q.datiOpzioni->lungLiberaInflessX = 300.0;
+    q.datiArma->distMinBarreStrati = 3.5;
+    ASSERT_TRUE(q.salvaLavoro());
+    buono = leggiByteFile(q.cartellaLavoro + "dati.qv2");
+    ASSERT_EQ(m.arma - m.opzioni, 213u);
+    ASSERT_EQ(m.prezzi - m.arma, 434u);
+    q.sollSlu->my[0] = 777;
+    q.segnaModificato();
+    const std::string inUso = q.fileLavoro;
+
+    using Byte = std::vector<unsigned char>;
+    // A record of the current save with its marker and version word changed,
+    // cut to the length of that version's layout.
+    const auto record = [this](std::size_t inizio, std::size_t fine, std::size_t offsetMarcatore,
+                               std::int32_t marcatore, std::int32_t versione, std::size_t lunghezza) {
+        Byte r(buono.begin() + static_cast<std::ptrdiff_t>(inizio), buono.begin() + static_cast<std::ptrdiff_t>(fine));
+        scriviIn(r, offsetMarcatore, marcatore);
+        scriviIn(r, offsetMarcatore + 4, versione);
+        r.resize(lunghezza);
+        return r;
+    };
+    // Options: marker at 72, version at 76; the versions before 122 end early.
+    const auto opzioni = [&](std::int32_t v, bool conMarcatore = true) {
+        const std::size_t n = !conMarcatore || v < 120 ? 120 : v == 120 ? 129 : v == 121 ? 133 : 213;
+        return record(m.opzioni, m.arma, 72, conMarcatore ? kMarcatoreOpzioni : 0, v, n);
+    };
+    // Rules: marker at 112, version at 116; each older version ends earlier.
+    const auto regole = [&](std::int32_t v, bool conMarcatore = true) {
+        const std::size_t n = !conMarcatore || v < 125 ? 192
+                              : v == 125                ? 228
+                              : v == 126                ? 268
+                              : v == 127                ? 276
+                              : v < 133                 ? 356
+                                                        : 434;
+        return record(m.arma, m.prezzi, 112, conMarcatore ? kMarcatoreArma : 0, v, n);
+    };
+    const Byte opzioniAttuali(buono.begin() + static_cast<std::ptrdiff_t>(m.opzioni),
+                              buono.begin() + static_cast<std::ptrdiff_t>(m.arma));
+    const Byte regoleAttuali(buono.begin() + static_cast<std::ptrdiff_t>(m.arma),
+                             buono.begin() + static_cast<std::ptrdiff_t>(m.prezzi));
+    const auto file = [this](const Byte& o, const Byte& a, bool conCoda = true) {
+        Byte b(buono.begin(), buono.begin() + static_cast<std::ptrdiff_t>(m.opzioni));
+        b.insert(b.end(), o.begin(), o.end());
+        b.insert(b.end(), a.begin(), a.end());
+        b.insert(b.end(), buono.begin() + static_cast<std::ptrdiff_t>(m.prezzi),
+                 conCoda ? buono.end() : buono.begin() + static_cast<std::ptrdiff_t>(m.coda));
+        return b;
+    };
+
+    const std::string N = "normativa tecnica", S = "sismicità dell'edificio", NS = "normativa antisismica",
+                      D = "classe di duttilità", TT = "tipo di trave", AI = "armatura inferiore a taglio",
+                      E = "verifiche dell'eccentricità", SS = "verifica al taglio con le sole staffe",
+                      SR = "sezione interamente reagente per torsione e taglio", L = "lunghezze libere di inflessione",
+                      DS = "distanza minima tra strati delle barre", SIM = "simmetria delle barre da progettare",
+                      TR = "armatura trasversale", SL = "staffe e legature";
+    const auto O = [](const std::string& nomi) { return "le opzioni di calcolo (" + nomi + ")"; };
+    const auto A = [](const std::string& nomi) { return "le regole di armatura (" + nomi + ")"; };
+    const std::string opzioniPiuVecchie =
+        O(N + ", " + S + ", " + NS + ", " + D + ", " + TT + ", " + AI + ", " + E + ", " + SS + ", " + SR + ", " + L);
+    const std::string regolePiuVecchie = A(DS + ", " + SIM + ", " + TR + ", " + SL);
+
+    struct Caso {
+        std::string nome;
+        Byte dati;
+        std::string elenco;  // the data the box names; empty: no box
+        std::function<void(Quarvo2Base&)> controlla;
+    };
+    const auto tipoTraveDefault = [](Quarvo2Base& w) { EXPECT_EQ(w.datiOpzioni->tipoTrave, 0); };
+    const auto tipoTraveLetto = [](Quarvo2Base& w) {
+        EXPECT_EQ(w.datiOpzioni->tipoTrave, 1);
+        EXPECT_EQ(w.datiOpzioni->lungLiberaInflessX, 0.0);
+    };
+    const auto stratiDefault = [](Quarvo2Base& w) { EXPECT_EQ(w.datiArma->distMinBarreStrati, 2.0); };
+    const auto stratiLetti = [](Quarvo2Base& w) { EXPECT_EQ(w.datiArma->distMinBarreStrati, 3.5); };
+    const std::vector<Caso> casi = {
+        {"current layout", buono, "", [](Quarvo2Base& w) {
+             EXPECT_EQ(w.datiOpzioni->tipoTrave, 1);
+             EXPECT_EQ(w.datiOpzioni->lungLiberaInflessX, 300.0);
+             EXPECT_EQ(w.datiArma->distMinBarreStrati, 3.5);
+         }},
+        {"options 131", file(opzioni(131), regoleAttuali), O(L), tipoTraveLetto},
+        {"options 130", file(opzioni(130), regoleAttuali), O(E + ", " + L), tipoTraveLetto},
+        {"options 129", file(opzioni(129), regoleAttuali), O(AI + ", " + E + ", " + L), tipoTraveLetto},
+        {"options 128", file(opzioni(128), regoleAttuali), O(AI + ", " + E + ", " + L), tipoTraveLetto},
+        {"options 127", file(opzioni(127), regoleAttuali), O(N + ", " + AI + ", " + E + ", " + L), tipoTraveLetto},
+        {"options 125", file(opzioni(125), regoleAttuali), O(N + ", " + AI + ", " + E + ", " + L), tipoTraveLetto},
+        {"options 124", file(opzioni(124), regoleAttuali), O(N + ", " + TT + ", " + AI + ", " + E + ", " + L),
+         tipoTraveDefault},
+        {"options 123", file(opzioni(123), regoleAttuali),
+         O(N + ", " + NS + ", " + TT + ", " + AI + ", " + E + ", " + L), tipoTraveDefault},
+        {"options 122", file(opzioni(122), regoleAttuali),
+         O(N + ", " + NS + ", " + TT + ", " + AI + ", " + E + ", " + SR + ", " + L), tipoTraveDefault},
+        {"options 121", file(opzioni(121), regoleAttuali),
+         O(N + ", " + NS + ", " + TT + ", " + AI + ", " + E + ", " + SS + ", " + SR + ", " + L), tipoTraveDefault},
+        {"options 120", file(opzioni(120), regoleAttuali),
+         O(N + ", " + NS + ", " + D + ", " + TT + ", " + AI + ", " + E + ", " + SS + ", " + SR + ", " + L),
+         tipoTraveDefault},
+        {"options 119", file(opzioni(119), regoleAttuali), opzioniPiuVecchie, tipoTraveDefault},
+        {"options without marker", file(opzioni(0, false), regoleAttuali), opzioniPiuVecchie, tipoTraveDefault},
+        {"rules 132", file(opzioniAttuali, regole(132)), "", stratiLetti},
+        {"rules 131", file(opzioniAttuali, regole(131)), A(TR), stratiLetti},
+        {"rules 130", file(opzioniAttuali, regole(130)), A(TR), stratiLetti},
+        {"rules 129", file(opzioniAttuali, regole(129)), A(TR + ", " + SL), stratiLetti},
+        {"rules 128", file(opzioniAttuali, regole(128)), A(DS + ", " + TR + ", " + SL), stratiDefault},
+        {"rules 127", file(opzioniAttuali, regole(127)), regolePiuVecchie, stratiDefault},
+        {"rules 126", file(opzioniAttuali, regole(126)), regolePiuVecchie, stratiDefault},
+        {"rules 125", file(opzioniAttuali, regole(125)), regolePiuVecchie, stratiDefault},
+        {"rules 124", file(opzioniAttuali, regole(124)), regolePiuVecchie, stratiDefault},
+        {"rules without marker", file(opzioniAttuali, regole(0, false)), regolePiuVecchie, stratiDefault},
+        {"no tail", file(opzioniAttuali, regoleAttuali, false), "il materiale", nullptr},
+        {"tail without its marker",
+         [&] {
+             auto b = buono;
+             scriviIn(b, m.coda + CodaDatiLavoro::kRiservatiInteri * 4 + CodaDatiLavoro::kRiservatiReali * 8, 0.0);
+             return b;
+         }(),
+         "il materiale", nullptr},
+        {"the oldest layout", file(opzioni(0, false), regole(0, false), false),
+         "il materiale, " + opzioniPiuVecchie + " e " + regolePiuVecchie, [&](Quarvo2Base& w) {
+             tipoTraveDefault(w);
+             stratiDefault(w);
+             EXPECT_EQ(w.datiMate->nomeMateriale, "C25/30_B450C");
+         }},
+    };
+    int n = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        r.boxes.clear();
+        const std::string job = creaLavoro("versione" + std::to_string(n++), c.dati);
+        const std::string dati = job.substr(0, job.size() - 4) + ".lav/dati.qv2";
+        q.apriLavoro(&job);
+        ASSERT_EQ(q.fileLavoro, job);
+        EXPECT_FALSE(r.mostrata(kChiaveFileDanneggiato));
+        EXPECT_FALSE(r.mostrata(kChiaveDatiNonValidi));
+        // The data the file did hold are read as saved.
+        EXPECT_EQ(q.ferri->numFerri, 8);
+        EXPECT_EQ(q.sollSlu->numComb, 2);
+        EXPECT_EQ(q.sollRare->my[0], -300.0);
+        std::vector<std::string> testi;
+        for (const auto& b : r.boxes)
+            if (b.chiave == kChiaveVersionePrecedente) testi.push_back(utf8DaCp1252(b.testo));
+        if (c.elenco.empty()) {
+            EXPECT_TRUE(testi.empty()) << testi.front();
+        } else {
+            ASSERT_EQ(testi.size(), 1u);
+            EXPECT_NE(testi[0].find(dati), std::string::npos) << testi[0];
+            EXPECT_NE(testi[0].find("che non conteneva " + c.elenco + ": questi dati hanno i valori predefiniti"),
+                      std::string::npos)
+                << testi[0];
+        }
+        if (c.controlla) c.controlla(q);
+        q.apriLavoro(&inUso);
+        ASSERT_EQ(q.fileLavoro, inUso);
     }
 }
 

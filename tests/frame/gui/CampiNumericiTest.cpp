@@ -11,10 +11,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QRadioButton>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -22,8 +25,11 @@
 #include "foundations/FDC.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
+#include "foundations/Normativa.h"
 #include "foundations/LimitiSezione.h"
 #include "foundations/gui/ControlloCampi.h"
+#include "foundations/gui/TDlgSelectPos2DNew.h"
+#include "foundations/gui/TDlgSelectPunto.h"
 #include "foundations/gui/TdlgPianIns2D.h"
 #include "foundations/gui/Testo.h"
 #include "frame/ControlliCalcolo.h"
@@ -54,6 +60,8 @@
 #include "model/gui/TDlgDatiPrez.h"
 #include "model/gui/TDlgInputDatiSez.h"
 #include "tests/foundations/TelaProva.h"
+#include "viewers/ImpostazioniDominio.h"
+#include "viewers/gui/TDlgParamVisibDom.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
@@ -212,6 +220,23 @@ Dialogo editoreSezione(int tipo) {
             tipo != TipoForma::Generica};
 }
 
+// The bar tools' dialog of a diameter and one number (a cover, a count).
+Dialogo diametroENumero(const char* nome, int chiaveNumero, double minimo, double massimo, int decimali) {
+    return {nome, [=](Lavoro& l, std::vector<std::unique_ptr<QObject>>& tenuti) -> QWidget* {
+                DialoghiFerri::DiamEdit v;
+                v.modo = 1;
+                v.titolo = nome;
+                v.chiaveEtichettaNumero = chiaveNumero;
+                v.diametro = 16.0;
+                v.numero = 3.0;
+                v.minimo = minimo;
+                v.massimo = massimo;
+                v.lunghezza = 5;
+                v.decimali = decimali;
+                return tieni<TDlgDiamEdit>(tenuti, nullptr, &l.q, v);
+            }};
+}
+
 std::vector<Dialogo> dialoghi() {
     std::vector<Dialogo> v{
         {"prices",
@@ -288,6 +313,43 @@ std::vector<Dialogo> dialoghi() {
              if (!m) return nullptr;
              return tieni<TDlgMatCaSlTa_NTC2008>(t, nullptr, false, 3, m);
          }},
+        {"material for the general codes",
+         [](Lavoro& l, auto& t) -> QWidget* {
+             auto* m = dynamic_cast<Materiale*>(l.q.materiali->cercaPerNome("C25/30_B450C"));
+             if (!m) return nullptr;
+             return tieni<TDlgMatCaSlTa_TU>(t, nullptr, false, kNormaDM96, m);
+         }},
+        diametroENumero("bar diameter and cover", 21077, 0.0, 50.0, 2),
+        diametroENumero("bars along a line", 21088, -100.0, 100.0, 0),
+        {"spread bars",
+         [](Lavoro& l, auto& t) -> QWidget* {
+             return tieni<TDlgInsFerrDiff>(t, nullptr, &l.q, DialoghiFerri::InsFerrDiff{4.0, 10.0, 16.0});
+         }},
+        {"reorder the bars of a side",
+         [](Lavoro& l, auto& t) -> QWidget* {
+             return tieni<TDlgOrdFerLato>(t, nullptr, &l.q, DialoghiFerri::OrdFerLato{4, 1, 4.0, 2.0, 5.0, 0});
+         }},
+        {"domain display settings",
+         [](Lavoro& l, auto& t) -> QWidget* {
+             static ImpostazioniDominio impostazioni;
+             return tieni<TDlgParamVisibDom>(t, &impostazioni, nullptr, &l.q, "kg");
+         },
+         true},
+        {"point prompt",
+         [](Lavoro&, auto& t) -> QWidget* {
+             auto* d = tieni<TDlgSelectPos2DNew>(t, nullptr);
+             d->modo = 1;
+             d->mostra(TestiPosizione2D{"Punto", "", "", "", "", "X (cm):", "Y (cm):"}, 1.0, 2.0);
+             return d;
+         },
+         false},
+        {"node prompt",
+         [](Lavoro&, auto& t) -> QWidget* {
+             auto* d = tieni<TDlgSelectPunto>(t, nullptr);
+             d->mostra(TestiSelezionaPunto{"Nodo", "", "", "Nodo:"}, 1, 1, 10);
+             return d;
+         },
+         false},
     };
     for (int tipo = TipoForma::Generica; tipo <= TipoForma::TRovescia; ++tipo) v.push_back(editoreSezione(tipo));
     return v;
@@ -336,6 +398,152 @@ TEST(CampiNumerici, TheSectionEditorTakesTheDimensionsTheCalculationTakes) {
     EXPECT_TRUE(l.q.formaSez->uguale(prima)) << "a refused dimension reached the outline";
     d.ButtonCancel->click();
     DlgInputDatiSez = precedente;
+}
+
+// Values each within its field's range whose outline the calculation would
+// refuse (a vertex beyond its bound of the coordinates) are refused by the
+// section editor, typed as a user types them and confirmed with OK: the range
+// message names the field typed last that carries the excess (or the first
+// length that does), with the largest value the other fields leave it, and the
+// focus is back in that field; the outline is unchanged. Typing that largest
+// value is accepted and the calculation takes the outline; one step more is
+// refused. Shapes whose every value in range fits are accepted at the bounds.
+TEST(CampiNumerici, TheSectionEditorRefusesAnOutlineTheCalculationWouldRefuse) {
+    using std::numbers::pi;
+    struct Caso {
+        const char* nome;
+        int tipo;
+        std::vector<std::pair<int, const char*>> digitati;  // field and text, in the order typed
+        int campo;       // the field refused; -1: accepted
+        double massimo;  // its largest value, worked out by hand (0: not worked out)
+    };
+    const double L = kLimiteLunghezza;
+    const std::vector<Caso> casi = {
+        // The circumradius of a regular polygon of n sides L is R = L / (2 sin(pi/n)). Its vertices lie
+        // at -90 - (2i + 1) 180/n degrees: with 98 sides one lies on the x axis (R <= 10000 cm, L <= 20000
+        // sin(pi/98)); with 100 none does, the nearest are 180/100 degrees off both axes (R cos(pi/100) <=
+        // 10000 cm, L <= 20000 tan(pi/100)).
+        {"polygon of 100 sides", TipoForma::Poligonale, {{0, "100"}, {1, "1000"}}, 1, 2 * L * std::tan(pi / 100)},
+        {"polygon, the side count typed last", TipoForma::Poligonale, {{1, "700"}, {0, "100"}}, 1,
+         2 * L * std::tan(pi / 100)},
+        {"hollow polygon of 98 sides", TipoForma::PoligonaleCava, {{0, "98"}, {1, "800"}, {2, "10"}}, 1,
+         2 * L * std::sin(pi / 98)},
+        {"polygon given by its circumradius", TipoForma::Poligonale, {{0, "100"}, {1, "-10000"}}, -1, 0},
+        // The inverted tee is not centred: its left edge is at -(left flange + base / 2).
+        {"inverted tee, left flange", TipoForma::TRovescia, {{0, "10000"}, {4, "10000"}}, 4, L - 5000},
+        {"inverted tee, right flange", TipoForma::TRovescia, {{0, "10000"}, {5, "9000"}}, 5, L - 5000},
+        // Two flanges 100 m long and 100 m thick at 45 degrees.
+        {"V", TipoForma::SezV, {{0, "10000"}, {1, "10000"}}, 1, 0},
+        // A thin leg 100 m high on a heavy one: within the bound unrotated, beyond it turned.
+        {"L turned", TipoForma::SezL, {{0, "0.02"}, {1, "10000"}, {2, "10000"}, {3, "100"}, {4, "-30"}}, 1, 0},
+        // A heavy web 20 m wide: the flanges' tips 103 m from the centroid.
+        {"C turned", TipoForma::SezC, {{0, "2000"}, {1, "10000"}, {2, "10000"}, {3, "1"}, {4, "29"}}, 0, 0},
+        {"I turned", TipoForma::SezI,
+         {{0, "1"}, {1, "10000"}, {2, "10000"}, {3, "0.01"}, {4, "10000"}, {5, "100"}, {6, "30"}}, 1, 0},
+        {"rectangle at the bounds turned", TipoForma::Rettangolare, {{0, "10000"}, {1, "10000"}, {2, "45"}}, -1, 0},
+        {"hollow rectangle at the bounds", TipoForma::RettangolareCava,
+         {{0, "10000"}, {1, "10000"}, {2, "10"}, {3, "10"}, {4, "45"}}, -1, 0},
+        {"circle of radius 10000", TipoForma::Circolare, {{0, "10000"}}, -1, 0},
+        {"ring of radius 10000", TipoForma::CircolareCava, {{0, "10000"}, {1, "100"}}, -1, 0},
+        {"trapezoid at the bounds turned", TipoForma::Trapezoidale, {{0, "0.01"}, {1, "10000"}, {2, "10000"}, {3, "45"}},
+         -1, 0},
+        {"tee at the bounds turned", TipoForma::SezT, {{0, "9999"}, {1, "10000"}, {2, "1"}, {3, "10000"}, {4, "45"}},
+         -1, 0},
+    };
+    TDlgInputDatiSez* precedente = DlgInputDatiSez;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Lavoro l;
+        l.q.ferri->numFerri = 0;
+        TDlgInputDatiSez d(nullptr);
+        DlgInputDatiSez = &d;
+        l.q.formaSez->tipoForma = c.tipo;
+        impostaTipoForma(*l.q.formaSez, c.tipo);
+        d.imposta(ContestoEditore{}, l.q.formaSez.get());
+        d.show();
+        QApplication::processEvents();
+        FormaSez prima(nullptr, "", "");
+        prima.copia(*l.q.formaSez);
+        const auto digita = [&d](int k, const QString& testo) {
+            d.Edit[k]->setFocus();
+            d.Edit[k]->selectAll();
+            QTest::keyClicks(d.Edit[k], testo);
+        };
+        for (const auto& [k, testo] : c.digitati) digita(k, testo);
+        l.r.boxes.clear();
+        QTest::mouseClick(d.ButtonOk, Qt::LeftButton);
+        QApplication::processEvents();
+        if (c.campo < 0) {
+            EXPECT_TRUE(l.r.boxes.empty()) << utf8DaCp1252(l.r.boxes.front().testo);
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_TRUE(controllaContornoELimiti(l.q)) << "the calculation refuses what the editor took";
+            continue;
+        }
+        ASSERT_EQ(l.r.boxes.size(), 1u);
+        const std::string testo = utf8DaCp1252(l.r.boxes[0].testo);
+        const std::string nome = etichettaDi(&d, d.Edit[c.campo]);
+        EXPECT_EQ(testo.rfind(kPrimaRiga + nome + "'',\n", 0), 0u) << testo;
+        EXPECT_NE(testo.find(kIntervallo), std::string::npos) << testo;
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.focusWidget(), d.Edit[c.campo]) << "the focus is not back in the field";
+        EXPECT_TRUE(l.q.formaSez->uguale(prima)) << "the refused outline reached the job";
+        // The range shown: " (min ÷ max)", the largest value with the field's decimals.
+        const auto diviso = testo.rfind("\u00f7 ");
+        ASSERT_NE(diviso, std::string::npos) << testo;
+        const std::string testoMassimo = testo.substr(diviso + 3, testo.rfind(')') - diviso - 3);
+        const double massimo = std::stod(testoMassimo);
+        if (c.massimo > 0) {
+            EXPECT_NEAR(massimo, c.massimo, 0.0011) << testo;
+        }
+        // One thousandth more is refused again; the largest value is taken, and so by the calculation.
+        l.r.boxes.clear();
+        digita(c.campo, QString::fromStdString(formattaC("%.3f", massimo + 0.001)));
+        QTest::mouseClick(d.ButtonOk, Qt::LeftButton);
+        EXPECT_EQ(l.r.boxes.size(), 1u);
+        EXPECT_TRUE(d.isVisible());
+        l.r.boxes.clear();
+        digita(c.campo, QString::fromStdString(testoMassimo));
+        QTest::mouseClick(d.ButtonOk, Qt::LeftButton);
+        EXPECT_TRUE(l.r.boxes.empty()) << utf8DaCp1252(l.r.boxes.front().testo);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_TRUE(controllaContornoELimiti(l.q)) << "the calculation refuses what the editor took";
+    }
+    DlgInputDatiSez = precedente;
+}
+
+// Bars on a circle whose centre and radius, each within its range, reach
+// beyond the calculation's bound of the coordinates are refused at the
+// radius, with the largest radius the centre leaves and the focus there.
+TEST(CampiNumerici, BarsOnACircleBeyondTheBoundAreRefusedAtTheRadius) {
+    Lavoro l;
+    DialoghiFerri::InsFerCirconf v;
+    v.raggio = 10.0;
+    v.diametro = 16.0;
+    v.numero = 6.0;
+    TDlgInsFerCirconf d(nullptr, &l.q, v);
+    d.show();
+    QApplication::processEvents();
+    const auto digita = [&d](QLineEdit* e, const char* testo) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, testo);
+    };
+    digita(d.EditXC, "-6000");
+    digita(d.EditYC, "2500");
+    digita(d.EditRaggioCirc, "4000.01");
+    QTest::mouseClick(d.ButtonOk, Qt::LeftButton);
+    ASSERT_EQ(l.r.boxes.size(), 1u);
+    const std::string testo = utf8DaCp1252(l.r.boxes[0].testo);
+    EXPECT_EQ(testo.rfind(kPrimaRiga + etichettaDi(&d, d.EditRaggioCirc) + "'',\n", 0), 0u) << testo;
+    // 10000 cm less the centre's larger coordinate.
+    EXPECT_NE(testo.find("(1.00 \u00f7 4000.00)"), std::string::npos) << testo;
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.focusWidget(), d.EditRaggioCirc);
+    l.r.boxes.clear();
+    digita(d.EditRaggioCirc, "4000");
+    QTest::mouseClick(d.ButtonOk, Qt::LeftButton);
+    EXPECT_TRUE(l.r.boxes.empty());
+    EXPECT_FALSE(d.isVisible());
 }
 
 // Typing a value out of range and leaving the field does not regenerate the
