@@ -22,6 +22,8 @@ namespace {
 
 // Bytes gathered before they are handed to a file being written.
 constexpr std::size_t kBloccoScrittura = 1 << 18;
+// Bytes read from a file at a time while its fields are taken.
+constexpr std::size_t kBloccoLettura = 1 << 16;
 
 std::string cartellaDi(const std::string& percorso) {
     const auto pos = percorso.find_last_of('/');
@@ -193,7 +195,7 @@ bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& non
 }
 
 FileBinario::~FileBinario() {
-    if (stato == Stato::Scrittura) abbandona();
+    if (aperto()) abbandona();
 }
 
 bool FileBinario::apriLettura(const std::string& percorso) {
@@ -217,14 +219,17 @@ bool FileBinario::apriLettura(const std::string& percorso, std::uintmax_t massim
                static_cast<unsigned long long>(massimo));
         return false;
     }
-    const bool ok = descrittore >= 0 && leggiDescrittore(descrittore, dimensione, letti);
-    fallito = !ok;
+    fallito = descrittore < 0;
     if (nonRegolare) {
         rifiutato = true;
         errore(kChiaveFileNonRegolare, percorso.c_str());
     }
-    if (!ok) return false;
-    sorgente = letti;
+    if (fallito) return false;
+    // Nothing is read yet: each field takes its bytes when it is read.
+    fdLettura = descrittore;
+    restantiNoti = dimensione > 0;
+    restanti = dimensione;
+    sorgente = {};
     posizione = 0;
     stato = Stato::Lettura;
     return true;
@@ -237,6 +242,7 @@ bool FileBinario::apriLetturaMemoria(std::string_view dati, const std::string& p
     fallito = dati.empty();
     if (fallito) return false;
     letti.clear();
+    fdLettura = -1;
     sorgente = dati;
     posizione = 0;
     stato = Stato::Lettura;
@@ -304,8 +310,10 @@ bool FileBinario::chiudi() {
     if (!aperto()) return false;
     if (stato == Stato::Lettura) {
         stato = Stato::Chiuso;
+        if (fdLettura >= 0) ::close(fdLettura);
+        fdLettura = -1;
         sorgente = {};
-        letti.clear();
+        letti = std::string();
         return !fallito;
     }
     stato = Stato::Chiuso;
@@ -348,10 +356,12 @@ void FileBinario::abbandona() {
         fd = -1;
         ::unlink(percorsoTemporaneo.c_str());
     }
+    if (fdLettura >= 0) ::close(fdLettura);
+    fdLettura = -1;
     memoria = nullptr;
     buffer.clear();
     sorgente = {};
-    letti.clear();
+    letti = std::string();
     stato = Stato::Chiuso;
     fallito = true;
 }
@@ -367,15 +377,45 @@ void FileBinario::scriviGrezzo(const unsigned char* b, std::size_t n) {
     if (fd >= 0 && buffer.size() >= kBloccoScrittura && !versa()) fallito = true;
 }
 
+bool FileBinario::riempi(std::size_t n) {
+    if (fdLettura < 0) return false;
+    const std::size_t presenti = sorgente.size() - posizione;
+    // A field longer than what the file still holds: no room is made for it
+    // (a damaged or hostile length costs nothing).
+    if (restantiNoti && n - presenti > restanti) return false;
+    letti.erase(0, posizione);
+    posizione = 0;
+    bool ok = true;
+    while (letti.size() < n) {
+        // The buffer is filled up to a block (a longer field grows it a
+        // block at a time, as its bytes arrive).
+        std::size_t blocco = std::min(std::max(kBloccoLettura, n) - letti.size(), kBloccoLettura);
+        if (restantiNoti) blocco = static_cast<std::size_t>(std::min<std::uintmax_t>(blocco, restanti));
+        if (blocco == 0) break;
+        const std::size_t prima = letti.size();
+        letti.resize(prima + blocco);
+        const ssize_t k = ::read(fdLettura, letti.data() + prima, blocco);
+        letti.resize(prima + static_cast<std::size_t>(std::max<ssize_t>(k, 0)));
+        if (k < 0 && errno == EINTR) continue;
+        if (k < 0) ok = false;
+        if (k <= 0) break;
+        if (restantiNoti) restanti -= static_cast<std::uintmax_t>(k);
+    }
+    sorgente = letti;
+    // A file that cannot be read is no file to take data from.
+    if (!ok) segnaFallito();
+    return ok && letti.size() >= n;
+}
+
 const unsigned char* FileBinario::prossimi(std::size_t n) {
     if (stato != Stato::Lettura || fallito) {
         fallito = true;
         return nullptr;
     }
-    if (n > sorgente.size() - posizione) {
+    if (n > sorgente.size() - posizione && !riempi(n)) {
         posizione = sorgente.size();
         fallito = true;
-        fineRaggiunta = true;
+        if (!rifiutato) fineRaggiunta = true;
         return nullptr;
     }
     const auto* p = reinterpret_cast<const unsigned char*>(sorgente.data()) + posizione;
@@ -487,6 +527,11 @@ bool FileBinario::leggiTesto(std::string& testo, std::size_t larghezza) {
     const auto* c = reinterpret_cast<const char*>(p);
     testo.assign(c, static_cast<std::size_t>(std::find(c, c + larghezza, '\0') - c));
     return true;
+}
+
+bool FileBinario::allaFine() {
+    if (stato != Stato::Lettura || fallito || posizione < sorgente.size()) return false;
+    return !riempi(1) && !fallito;
 }
 
 bool FileBinario::salta(std::size_t n) {

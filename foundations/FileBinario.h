@@ -14,10 +14,13 @@
 // keep the values they had.
 //
 // Only regular files are read: a folder, a device, a named pipe or a symbolic
-// link is refused
-// when it is opened (and never waited on). A file is read whole when it is
-// opened and its fields are taken from memory; the bytes written are gathered
-// in memory and handed to the file in large blocks.
+// link is refused when it is opened (and never waited on). A file is read as
+// its fields are asked for, from the descriptor opened then, through a small
+// buffer: a reader never holds more of the file than one block and the field
+// it reads, and a field longer than what the file still holds fails at once,
+// without room made for it. Only the bytes the file held when opened are
+// read. The bytes written are gathered in memory and handed to the file in
+// large blocks.
 //
 // Writing goes to a temporary file in the target's folder; chiudi() renames it
 // over the target only when every write succeeded, so a failed save never
@@ -86,7 +89,7 @@ public:
     // A read ran past the end of the file (and nothing refused the content).
     bool troncato() const { return fineRaggiunta && !rifiutato; }
     // Reading: every byte of the file has been read, and nothing failed.
-    bool allaFine() const { return stato == Stato::Lettura && !fallito && posizione == sorgente.size(); }
+    bool allaFine();
     // A reader refused the content (a count, a value out of range, a number
     // that is not finite).
     bool rifiutatoContenuto() const { return rifiutato; }
@@ -134,6 +137,10 @@ private:
     // The next n bytes of a file being read (null, with the failure marked,
     // when fewer are left); the position moves past them.
     const unsigned char* prossimi(std::size_t n);
+    // Reading from a file: reads on until at least n bytes wait in the
+    // buffer, block by block; false when the file holds fewer (at once when
+    // its size says so) or cannot be read (the file is then refused).
+    bool riempi(std::size_t n);
     // Hands the bytes gathered so far to the temporary file.
     bool versa();
     template <typename T>
@@ -148,11 +155,16 @@ private:
     bool nonFinito = false;
     ScritturaFile tipoScrittura = ScritturaFile::Durevole;
     std::uint64_t impronta = 0;
-    // Reading: the file's bytes (read whole when it is opened, or the
-    // caller's) and the position in them.
+    // Reading: the bytes at hand (a block of the file, or the caller's) and
+    // the position in them; for a file, its descriptor and how many of the
+    // bytes it held when opened are still to be read (unknown for a file
+    // that tells no size, which is read to its end).
     std::string letti;
     std::string_view sorgente;
     std::size_t posizione = 0;
+    int fdLettura = -1;
+    bool restantiNoti = false;
+    std::uintmax_t restanti = 0;
     // Writing: the bytes not yet handed to the temporary file (fd), or all of
     // them when writing into memory (memoria, where chiudi() leaves them).
     std::string buffer;

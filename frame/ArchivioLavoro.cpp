@@ -8,12 +8,14 @@
 #include <filesystem>
 
 #include "foundations/BaseFile.h"
+#include "foundations/Cp1252.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
+#include "frame/FileLavoro.h"
 #include "frame/ProgGenBase.h"
 #include "platform/ArchivioZip.h"
 
@@ -147,14 +149,18 @@ void segnalaArchivioNonAperto(const std::string& archivio, const EstrazioneZip& 
 
 bool ProgGenBase::backupLavoro() {
     const std::string cartella = cartellaLavoro + kCartellaBackup;
+    // The backups live in the job's own folder: a link there (or in the work
+    // folder's place) leads elsewhere, where no backup is written and none
+    // deleted.
+    const auto collegamento = [](const std::string& c) {
+        if (!cartellaLavoroCollegamento(c)) return false;
+        errore(kChiaveBackupFallito, leggiMessaggio(kChiaveCartellaCollegamento, testoDaPercorso(c).c_str()).c_str());
+        return true;
+    };
+    if (collegamento(cartellaLavoro)) return false;
     std::error_code ec;
     fs::create_directories(cartella, ec);
-    // The backups live in the job's own folder: a link there leads elsewhere,
-    // where no backup is written and none deleted.
-    if (fs::is_symlink(fs::symlink_status(senzaBarraFinale(cartella), ec))) {
-        errore(kChiaveBackupFallito, leggiMessaggio(kChiaveCartellaCollegamento, cartella.c_str()).c_str());
-        return false;
-    }
+    if (collegamento(cartella)) return false;
     if (esisteCartella(cartella) != 1) {
         errore(kChiaveBackupFallito, cartella.c_str());
         return false;
@@ -263,6 +269,11 @@ bool ProgGenBase::apriArchivioLavoro() {
     const std::string job = d + nome + estLavoro;
     if (!percorsoMemorizzabile(job)) return false;
     const std::string lavoro = d + nome + ".lav/";
+    // Nothing is extracted through a link in the work folder's place.
+    if (cartellaLavoroCollegamento(lavoro)) {
+        errore(kChiaveArchivioNonAperto, leggiMessaggio(kChiaveCartellaCollegamento, testoDaPercorso(lavoro).c_str()).c_str());
+        return false;
+    }
     EstrazioneZip estrazione;
     bool estratto;
     {

@@ -325,6 +325,8 @@ bool CommonQvoDrv::controllaDatiCalcolo() {
         errore(kChiaveDatiNonInseriti);
         return false;
     }
+    // The results and reports are written in the work folder, never through a link.
+    if (!cartellaLavoroAmmessa(w.cartellaLavoro, kChiaveCartellaLavoroNonUsata)) return false;
     const DatiSoll& s = *w.sollSlu;
     if (s.numComb <= 0) {
         errore(kChiaveMancanoAzioni);

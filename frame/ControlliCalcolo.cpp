@@ -12,6 +12,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/TipiAcciaio.h"
+#include "frame/FileLavoro.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
 #include "materials/Materiale.h"
@@ -219,7 +220,7 @@ bool controllaBarreNelCalcestruzzo(Quarvo2Base& w, ScopoControllo scopo) {
 }
 
 bool controllaDatiDisegno(Quarvo2Base& w) {
-    return controllaValoriFiniti(w, ScopoControllo::Disegno) && controllaContornoELimiti(w, ScopoControllo::Disegno) &&
+    return cartellaLavoroAmmessa(w.cartellaLavoro, kChiaveCartellaLavoroNonUsata) && controllaValoriFiniti(w, ScopoControllo::Disegno) && controllaContornoELimiti(w, ScopoControllo::Disegno) &&
            controllaBarreNelCalcestruzzo(w, ScopoControllo::Disegno);
 }
 

@@ -8,7 +8,9 @@
 #include <cctype>
 #include <cstdio>
 
+#include "foundations/Cp1252.h"
 #include "foundations/FileTemporanei.h"
+#include "foundations/Messaggi.h"
 #include "foundations/UtilFile.h"
 
 namespace {
@@ -30,6 +32,8 @@ int cancellaFileLavoro(const std::string& fileLavoro) {
         if (::lstat(cartella.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
             cancellaFileCartella(cartella + "/", "*.*");
             ::rmdir(cartella.c_str());
+        } else if (cartellaLavoroCollegamento(cartella)) {
+            ::unlink(cartella.c_str());
         }
     }
     return std::remove(fileLavoro.c_str()) == 0 ? 1 : 0;
@@ -54,4 +58,21 @@ void copiaCartellaLavoro(const std::string& cartellaOrigine, const std::string& 
             ::chmod((cartellaDestinazione + destinazione).c_str(), st.st_mode & 07777);
     }
     ::closedir(d);
+}
+
+std::string cartellaLavoroDi(const std::string& fileLavoro) {
+    return cartellaFile(fileLavoro) + nomeFile(fileLavoro) + kSuffissoCartellaLavoro + "/";
+}
+
+bool cartellaLavoroCollegamento(const std::string& cartellaLavoro) {
+    std::string c = cartellaLavoro;
+    while (c.size() > 1 && c.back() == '/') c.pop_back();
+    struct stat st;
+    return ::lstat(c.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool cartellaLavoroAmmessa(const std::string& cartellaLavoro, int chiave) {
+    if (!cartellaLavoroCollegamento(cartellaLavoro)) return true;
+    errore(chiave, testoDaPercorso(cartellaLavoro).c_str());
+    return false;
 }

@@ -41,7 +41,6 @@ constexpr int kChiavePrimoLayer = 10564;
 const char* const kFileCartellaApri = "nome_dir_open";
 const char* const kSegnaleChiusura = "chiusura.ok";
 const char* const kSegnaleModificato = "isdirty";
-const char* const kEstensioneCartellaLavoro = ".lav/";
 
 std::string minuscolo(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -84,11 +83,14 @@ void ProgGenBase::impostaPercorsiLavoro(const std::string& fileJob) {
     fileLavoro = fileJob;
     dirFileLavoro = cartellaFile(fileJob);
     nomeLavoro = nomeFile(fileJob);
-    cartellaLavoro = dirFileLavoro + nomeLavoro + kEstensioneCartellaLavoro;
+    cartellaLavoro = cartellaLavoroDi(fileJob);
 }
 
 void ProgGenBase::impostaSenzanome() {
     impostaPercorsiLavoro(cartellaProgramma + nomeSenzanome() + estLavoro);
+    // The untitled job's folder is the program's own: a link in its place
+    // goes (never what it leads to), and a folder is made.
+    if (cartellaLavoroCollegamento(cartellaLavoro)) cancellaFileLavoro(fileLavoro);
     creaPercorso(cartellaLavoro);
     // The job file exists so that the job can be picked in a file dialog.
     if (!esisteFile(fileLavoro)) {
@@ -141,6 +143,8 @@ void ProgGenBase::avvio() {
     }
     if (riapribile && !percorsoMemorizzabile(candidato)) riapribile = false;
     if (riapribile && !nomeLavoroAmmesso(candidato)) riapribile = false;
+    if (riapribile && !cartellaLavoroAmmessa(cartellaLavoroDi(candidato), kChiaveCartellaLavoroNonAperta))
+        riapribile = false;
     creaFileSegnale(kSegnaleChiusura);
 
     const bool noto = letto || !ugualiSenzaCase(candidato, nomeSenzanome());
@@ -228,7 +232,10 @@ void ProgGenBase::apriLavoro(const std::string* percorso) {
             if (percorso) break;
             continue;
         }
-        if (!percorsoMemorizzabile(scelto) || !nomeLavoroAmmesso(scelto)) {
+        // A work folder that is a link leads out of the job: nothing is read
+        // through it, and the job in use stays.
+        if (!percorsoMemorizzabile(scelto) || !nomeLavoroAmmesso(scelto) ||
+            !cartellaLavoroAmmessa(cartellaLavoroDi(scelto), kChiaveCartellaLavoroNonAperta)) {
             if (percorso) break;
             continue;
         }
@@ -323,7 +330,9 @@ int ProgGenBase::salvaConNome(int copiaTutto) {
             return 0;
         }
         if (estensioneFile(scelto).empty()) scelto += estLavoro;
-        if (percorsoMemorizzabile(scelto) && nomeValido(scelto, nomeFile(scelto))) break;
+        if (percorsoMemorizzabile(scelto) && nomeValido(scelto, nomeFile(scelto)) &&
+            cartellaLavoroAmmessa(cartellaLavoroDi(scelto), kChiaveCartellaLavoroNonUsata))
+            break;
     }
     const std::string vecchiaCartella = cartellaLavoro;
     const std::string vecchioNome = nomeLavoro;

@@ -18,6 +18,7 @@
 #include "frame/CommonQvoDrv.h"
 #include "frame/ConfigQuarvo.h"
 #include "frame/ControlliCalcolo.h"
+#include "frame/FileLavoro.h"
 #include "model/DatiCad.h"
 #include "materials/DatiMate2.h"
 #include "materials/GestMateriali.h"
@@ -178,6 +179,7 @@ std::vector<std::string> Quarvo2Base::fileNonArchiviati() const {
 }
 
 bool Quarvo2Base::salvaLavoro() {
+    if (!cartellaLavoroAmmessa(cartellaLavoro, kChiaveCartellaLavoroNonUsata)) return false;
     rimuoviTemporaneiOrfani(cartellaLavoro);
     return comandi->salvaLavoro();
 }
@@ -446,6 +448,7 @@ bool Quarvo2Base::controllaPrimaDelDominio() {
         errore(kChiaveDatiNonInseriti);
         return false;
     }
+    if (!cartellaLavoroAmmessa(cartellaLavoro, kChiaveCartellaLavoroNonUsata)) return false;
     if (!controllaValoriFiniti(*this)) return false;
     if (!controllaContornoELimiti(*this)) return false;
     if (!controllaBarreNelCalcestruzzo(*this)) return false;

@@ -198,7 +198,11 @@ TEST(FileBinario, MemoryHoldsTheBytesASaveWrites) {
 
 // A file larger than the block the writer hands to the disk at a time comes
 // back whole and in order, field by field, and the stamp taken while writing
-// it is the stamp of its bytes.
+// it is the stamp of its bytes. Read back through the reader's own blocks,
+// with fields across their edges (one byte first puts every int32 across
+// them), it ends exactly at its last byte; cut inside the third block, every
+// field before the cut is read, the one across it fails, and the file is
+// told cut short.
 TEST(FileBinario, AFileOfManyBlocksIsReadBackFieldByField) {
     TestCartella t;
     constexpr std::int32_t kCampi = 300000;  // 1.2 MB of fields, several blocks
@@ -206,26 +210,38 @@ TEST(FileBinario, AFileOfManyBlocksIsReadBackFieldByField) {
     {
         FileBinario f;
         ASSERT_TRUE(f.apriScrittura(t.file("grande.bin"), ScritturaFile::DiLavoro));
+        f.scriviByte(0x5a);
         for (std::int32_t i = 0; i < kCampi; ++i) f.scriviInt32(i * 7 + 1);
         f.scriviTesto("fine", 8);
         ASSERT_TRUE(f.chiudi());
         impronta = f.improntaScritta();
     }
-    EXPECT_EQ(std::filesystem::file_size(t.file("grande.bin")), 4u * kCampi + 8u);
+    EXPECT_EQ(std::filesystem::file_size(t.file("grande.bin")), 1u + 4u * kCampi + 8u);
     // The stamp taken while writing is the stamp of the file's bytes.
     const auto byte = leggiByteFile(t.file("grande.bin"));
     EXPECT_EQ(impronta, continuaImpronta(kImprontaVuota, std::string_view(reinterpret_cast<const char*>(byte.data()),
                                                                          byte.size())));
-    FileBinario f;
-    ASSERT_TRUE(f.apriLettura(t.file("grande.bin")));
-    std::int32_t v = 0, sbagliati = 0;
-    for (std::int32_t i = 0; i < kCampi; ++i)
-        if (!f.leggiInt32(v) || v != i * 7 + 1) ++sbagliati;
-    EXPECT_EQ(sbagliati, 0);
-    std::string testo;
-    EXPECT_TRUE(f.leggiTesto(testo, 8));
-    EXPECT_EQ(testo, "fine");
-    EXPECT_TRUE(f.chiudi());
+    constexpr std::size_t kTaglio = 150003;  // inside the third block of 64 KiB, two bytes into a field
+    scriviByteFile(t.file("tagliato.bin"), std::vector<unsigned char>(byte.begin(), byte.begin() + kTaglio));
+    for (const bool intero : {true, false}) {
+        SCOPED_TRACE(intero ? "whole" : "cut");
+        FileBinario f;
+        ASSERT_TRUE(f.apriLettura(t.file(intero ? "grande.bin" : "tagliato.bin")));
+        std::uint8_t primo = 0;
+        EXPECT_TRUE(f.leggiByte(primo));
+        EXPECT_EQ(primo, 0x5a);
+        std::int32_t v = 0, letti = 0, sbagliati = 0;
+        for (std::int32_t i = 0; i < kCampi && f.leggiInt32(v); ++i, ++letti)
+            if (v != i * 7 + 1) ++sbagliati;
+        EXPECT_EQ(sbagliati, 0);
+        EXPECT_EQ(letti, intero ? kCampi : std::int32_t((kTaglio - 1) / 4));
+        std::string testo;
+        EXPECT_EQ(f.leggiTesto(testo, 8), intero);
+        EXPECT_EQ(testo, intero ? "fine" : "");
+        EXPECT_EQ(f.allaFine(), intero);
+        EXPECT_EQ(f.troncato(), !intero);
+        EXPECT_EQ(f.chiudi(), intero);
+    }
 }
 
 // A file is read whole, whether it tells its size or not (a system file
@@ -243,6 +259,15 @@ TEST(FileBinario, AFileIsReadWholeWithOrWithoutItsSize) {
     std::string sistema;
     ASSERT_TRUE(leggiFileRegolare("/proc/self/status", sistema, nonRegolare));
     EXPECT_NE(sistema.find("Name:"), std::string::npos);
+
+    // The record reader reads a file that tells no size to its end too.
+    FileBinario f;
+    ASSERT_TRUE(f.apriLettura("/proc/self/status"));
+    std::string campo;
+    EXPECT_TRUE(f.leggiTesto(campo, 5));
+    EXPECT_EQ(campo, "Name:");
+    EXPECT_FALSE(f.salta(std::size_t{1} << 40));
+    EXPECT_TRUE(f.troncato());
 }
 
 // A report is written over the old one and cut to its own length.

@@ -17,6 +17,7 @@
 
 #include "foundations/Globali.h"
 #include "foundations/FileBinario.h"
+#include "drawings/EsecSez.h"
 #include "frame/Calcoli.h"
 #include "frame/CommonQvoDrv.h"
 #include "frame/Quarvo2Base.h"
@@ -124,6 +125,7 @@ struct FinestraProva : Quarvo2Base {
     RisponditoreTest* risponditore = nullptr;
     std::vector<std::size_t> boxPrimaDellApri;  // boxes shown when each open dialog came
     std::string apri, salvaCome, cartella;
+    bool salvaUnaVolta = false;
     std::vector<std::string> nomi;
     std::vector<int> notizie;
     int attese = 0, ripristini = 0;
@@ -135,6 +137,8 @@ struct FinestraProva : Quarvo2Base {
     bool dialogoSalva(const RichiestaFile& r, std::string& s) override {
         richiesta = r;
         s = salvaCome;
+        // The Save dialog answered once only, as a user who then cancels.
+        if (salvaUnaVolta) salvaCome.clear();
         return !s.empty();
     }
     bool dialogoCartella(int, const std::string&, std::string& s) override {
@@ -621,6 +625,141 @@ TEST_F(ArchivioLavoro, ABackupFolderThatIsALinkIsNotUsed) {
     ASSERT_TRUE(r.mostrata(29780));
     EXPECT_NE(r.boxes.back().testo.find("collegamento"), std::string::npos) << r.boxes.back().testo;
     EXPECT_EQ(fileIn(altrove), prima);
+}
+
+// Regression: a job whose work folder was a link to a folder elsewhere opened
+// as any other, and its calculation, save and backup wrote through the link.
+// Opened through the open command, it is refused with a box naming the
+// folder; the job in use stays, and its calculation and save leave the
+// folder linked to as it was.
+TEST_F(ArchivioLavoro, AWorkFolderThatIsALinkIsNeverOpened) {
+    w.sollSlu->numComb = 1;
+    w.sollSlu->n[0] = 20000.0;
+    w.sollSlu->mx[0] = 8000.0;
+    metodoCalcolo = 1;
+    w.segnaModificato();
+    w.comandi->eseguiMenuFile(104);
+    // A whole job outside, with a file of its own, and a job beside Trave
+    // whose work folder is a link to it.
+    const std::string fuori = t.file("fuori/Altrove");
+    fs::create_directories(fuori);
+    fs::copy(w.cartellaLavoro, fuori, fs::copy_options::recursive);
+    scriviByteFile(fuori + "/proprio.txt", {'o', 'k'});
+    fs::create_directory_symlink(fuori, t.file("Collegato.lav"));
+    scriviByteFile(t.file("Collegato.qvo"), {});
+    const auto prima = fileIn(t.file("fuori/"));
+    const std::string job = w.fileLavoro;
+    const Byte dati = leggiByteFile(w.cartellaLavoro + "dati.qv2");
+    r.boxes.clear();
+
+    const std::string collegato = t.file("Collegato.qvo");
+    w.apriLavoro(&collegato);
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, 30644);
+    EXPECT_EQ(r.boxes[0].testo,
+              "La cartella di lavoro " + t.file("Collegato.lav/") +
+                  " \xe8 un collegamento simbolico: porta fuori dal lavoro, e il programma non legge n\xe9 scrive "
+                  "nulla attraverso un collegamento. Il lavoro non \xe8 stato aperto.");
+    EXPECT_EQ(w.fileLavoro, job);
+    EXPECT_EQ(w.sollSlu->numComb, 1);
+    EXPECT_EQ(w.sollSlu->mx[0], 8000.0);
+    EXPECT_EQ(w.cartellaLavoro, t.file("Trave.lav/"));
+
+    r.boxes.clear();
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_FALSE(r.mostrata(30645));
+    EXPECT_TRUE(fs::exists(w.cartellaLavoro + "risult.ris"));
+    w.segnaModificato();
+    w.comandi->eseguiMenuFile(104);
+    EXPECT_EQ(leggiByteFile(w.cartellaLavoro + "dati.qv2"), dati);
+    EXPECT_EQ(fileIn(t.file("fuori/")), prima);
+}
+
+// Every other way into a work folder that is a link: saving as a job whose
+// folder is one, extracting an archive into one, starting with a last job
+// whose folder is one, and the save, calculation, backup and drawing of the
+// job in use once its folder became one. Each refuses with a message naming
+// the folder, and nothing outside changes.
+TEST_F(ArchivioLavoro, NothingGoesThroughAWorkFolderThatIsALink) {
+    w.sollSlu->numComb = 1;
+    w.sollSlu->n[0] = 20000.0;
+    w.sollSlu->mx[0] = 8000.0;
+    metodoCalcolo = 1;
+    ASSERT_TRUE(w.salvaLavoro());
+    fs::create_directories(t.file("arch"));
+    w.salvaCome = t.file("arch/Collegato.zip");
+    ASSERT_TRUE(w.archiviaLavoro());
+    const std::string trave = w.fileLavoro;
+    const std::string fuori = t.file("fuori/Altrove");
+    const std::string collegato = t.file("Collegato.qvo");
+    const std::string lav = t.file("Collegato.lav");
+    struct Caso {
+        const char* nome;
+        bool inUso;  // the job in use is Collegato, opened while its folder was real
+        int chiave;
+        std::function<void()> esegui;
+    };
+    const Caso casi[] = {
+        {"save as", false, 30645,
+         [&] {
+             w.salvaCome = collegato;
+             w.salvaUnaVolta = true;
+             EXPECT_EQ(w.salvaConNome(0), 0);
+             w.salvaUnaVolta = false;
+             EXPECT_EQ(w.fileLavoro, trave);
+         }},
+        {"archive", false, 29782,
+         [&] {
+             w.apri = t.file("arch/Collegato.zip");
+             w.cartella = t.percorso();
+             r.risposte = {Id::Yes};  // overwrite the job
+             EXPECT_FALSE(w.apriArchivioLavoro());
+             EXPECT_EQ(w.fileLavoro, trave);
+         }},
+        {"start", false, 30644,
+         [&] {
+             FinestraProva g;
+             g.creaOggettiLavoro();
+             g.scriviUltimoLavoro(collegato);
+             g.avvio();
+             EXPECT_NE(g.fileLavoro, collegato);
+             g.chiusura();
+         }},
+        {"save of the job in use", true, 30645, [&] { EXPECT_EQ(w.salva(), 0); }},
+        {"calculation of the job in use", true, 30645, [&] { eseguiCalcolo(w); }},
+        {"backup of the job in use", true, 29780, [&] { EXPECT_FALSE(w.backupLavoro()); }},
+        {"drawing of the job in use", true, 30645, [&] { EXPECT_FALSE(w.esecSez->controllaDati()); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        w.apriLavoro(&trave);
+        ASSERT_EQ(w.fileLavoro, trave);
+        fs::remove_all(t.file("fuori"));
+        fs::remove(lav);
+        fs::create_directories(fuori);
+        fs::copy(w.cartellaLavoro, fuori, fs::copy_options::recursive);
+        scriviByteFile(fuori + "/proprio.txt", {'o', 'k'});
+        scriviByteFile(collegato, {});
+        if (c.inUso) {
+            fs::copy(fuori, lav, fs::copy_options::recursive);
+            w.apriLavoro(&collegato);
+            ASSERT_EQ(w.fileLavoro, collegato);
+            w.segnaModificato();
+            fs::remove_all(lav);
+        }
+        fs::create_directory_symlink(fuori, lav);
+        const auto prima = fileIn(t.file("fuori/"));
+        r.boxes.clear();
+        c.esegui();
+        EXPECT_EQ(fileIn(t.file("fuori/")), prima);
+        const auto box = std::find_if(r.boxes.begin(), r.boxes.end(), [&](const auto& b) { return b.chiave == c.chiave; });
+        if (box == r.boxes.end()) {
+            ADD_FAILURE() << "no box " << c.chiave;
+            continue;
+        }
+        EXPECT_NE(box->testo.find(lav), std::string::npos) << box->testo;
+        EXPECT_NE(box->testo.find("collegamento simbolico"), std::string::npos) << box->testo;
+    }
 }
 
 // Regression: a received job whose backup count ("dati.nbk") says 2^31 - 1
