@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 
 #include "drawings/EsecSez.h"
@@ -20,6 +21,7 @@
 #include "model/GeneratoriForma.h"
 #include "reports/OutSezRtfS.h"
 #include "tests/support/LavoroTrave.h"
+#include "tests/support/RelazioneTrave.h"
 #include "tests/support/RisultatiProva.h"
 #include "tests/support/TestEnv.h"
 
@@ -92,8 +94,11 @@ struct GeometriaLavoro : ::testing::Test {
 
 // Jobs whose outline no section has, opened through the real open: each is
 // refused with a message that names the vertices and what is wrong, and the
-// job in use stays. Before, they opened, and the drawings converted NaN and
-// -5.6e68 to whole numbers (dimension texts "-9223372036854775808").
+// job in use stays. The user then calculates: the job in use is calculated
+// and its construction drawing and bar schedule are made, with every length
+// a number. Before, they opened, and the calculation's stirrup drawing
+// converted NaN to whole numbers (a corner that turns straight back has no
+// inside angle to inset; schedule texts "-9223372036854775808").
 TEST_F(GeometriaLavoro, AJobWhoseOutlineHasNoAreaOrNoShapeIsRefusedAtOpenNamingTheVertices) {
     struct Caso {
         const char* nome;
@@ -133,6 +138,18 @@ TEST_F(GeometriaLavoro, AJobWhoseOutlineHasNoAreaOrNoShapeIsRefusedAtOpenNamingT
         EXPECT_NE(testo.find(c.testo), std::string::npos) << testo;
         EXPECT_EQ(w.formaSez->tipoForma, TipoForma::Rettangolare);
         EXPECT_EQ(w.formaSez->numVertici, 5);
+
+        fs::remove(w.cartellaLavoro + "risult.ris");
+        fs::remove(w.cartellaLavoro + "Distinta.rtf");
+        EXPECT_EQ(eseguiCalcolo(w), 1);
+        EXPECT_TRUE(fs::exists(w.cartellaLavoro + "risult.ris"));
+        const std::string distinta = leggiTestoFile(w.cartellaLavoro + "Distinta.rtf");
+        EXPECT_NE(distinta.find("Staffe"), std::string::npos) << distinta;
+        // What a length that is not a number prints as, or becomes as a whole number.
+        static const std::regex rotto(R"((^|[^a-z])-?(nan|inf)([^a-z]|$)|2147483648|9223372036854775808)",
+                                      std::regex::icase);
+        EXPECT_FALSE(std::regex_search(distinta, rotto)) << distinta;
+        EXPECT_TRUE(r.erroriInterni.empty());
     }
 }
 

@@ -8,11 +8,13 @@
 #include "foundations/FDC.h"
 #include "foundations/gui/PaintBox.h"
 #include "foundations/gui/TelaQt.h"
+#include "frame/Quarvo2Base.h"
 #include "model/DatiCad.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 #include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -133,6 +135,45 @@ TEST(StradaQuoteLati, SideLengthsInASystemFontAndNoneWhenHidden) {
     s.w.vediLatiSez = 0;
     const QImage& senza = s.ridipinto();
     EXPECT_EQ(pixelNelRiquadro(*s.w.fdc, senza, -2 * h, 25.3, 2 * h, 25 + 2 * h, coloreLatiSez), 0);
+}
+
+// A received job whose outline lies beyond the float range, opened through
+// the real open over the rectangle in use: the open refuses it and says
+// which vertex, and the window goes on showing the rectangle with its side
+// lengths, pixel for pixel, in either font. Before, the job opened and the
+// side dimensions, their ends infinite as floats, turned their texts by a
+// NaN taken as an int.
+TEST(StradaQuoteLati, AJobWithAVertexBeyondTheFloatRangeIsRefusedAndTheViewStays) {
+    Strada s;
+    ASSERT_EQ(s.w.fileLavoro, s.lavoro);
+    Quarvo2Base ricevuto;
+    preparaLavoroTrave(ricevuto, s.t.file("ricevuti/"));
+    // An outline along the line x = 1e39 cm, 0 -> 50 -> 100 -> 0 in y: as
+    // floats both ends of each side lie at infinity, and none runs back
+    // over another side's two ends, so each gets its dimension.
+    FormaSez& f = *ricevuto.formaSez;
+    f.tipoForma = TipoForma::Generica;
+    f.vertici[0] = {1e39, 0};
+    f.vertici[1] = {1e39, 50};
+    f.vertici[2] = {1e39, 100};
+    f.vertici[3] = {1e39, 0};
+    f.numVertici = 4;
+    f.numLati = f.contaLati();
+    ricevuto.segnaModificato();
+    ASSERT_TRUE(ricevuto.salvaLavoro());
+    for (int font : {1, 0}) {
+        SCOPED_TRACE(font ? "system font" : "stroke font");
+        s.w.datiCad->tipoFont = font;
+        const QImage prima = s.ridipinto();
+        s.r.boxes.clear();
+        s.w.apriLavoro(&ricevuto.fileLavoro);
+        EXPECT_EQ(s.w.fileLavoro, s.lavoro);
+        std::string testo;
+        for (const auto& b : s.r.boxes)
+            if (b.chiave == 30784) testo = b.testo;
+        EXPECT_NE(testo.find("la coordinata x del vertice 1"), std::string::npos) << testo;
+        EXPECT_TRUE(s.ridipinto() == prima);
+    }
 }
 
 }  // namespace
