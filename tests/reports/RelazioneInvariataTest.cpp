@@ -13,6 +13,7 @@
 #include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"
+#include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/RelazioneTrave.h"
 #include "tests/support/TestEnv.h"
@@ -71,6 +72,7 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         {"Relaz.rtf", 206858, 1117220882507961322ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
+    const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default
     TestCartella t;
     RisponditoreTest r;
     r.rispostaPredefinita = Id::No;  // no results window afterwards
