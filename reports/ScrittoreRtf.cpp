@@ -33,7 +33,7 @@ void aggiungiEsadecimale(std::string& out, unsigned char b) {
 void aggiungiNumero(std::string& out, long long v) {
     char b[24];
     const auto r = std::to_chars(b, b + sizeof b, v);
-    out.append(b, r.ptr);
+    out.append(b, static_cast<std::size_t>(r.ptr - b));
 }
 
 bool fontSimboli(const std::string& nome) {
@@ -436,6 +436,23 @@ class ScrittoreRtf {
         out += kFineRiga;
     }
 
+    // The row's opening and the definition of its cells; the first column of each cell of the row.
+    std::vector<int> scriviAperturaRiga(const TabellaRtf& t, int r, const std::vector<int>& bordi) {
+        out += "\\trowd\\trgaph";
+        aggiungiNumero(out, 1LL * t.margineCelle * kTwipPerPixel);
+        out += "\\trleft0";
+        if (t.paragrafo == 1) out += "\\trqc";
+        if (t.paragrafo == 2) out += "\\trqr";
+        out += kFineRiga;
+        std::vector<int> colonne;
+        for (int c = 0; c < t.numColonne(); ++c) {
+            if (t.origine(r, c).second != c) continue;
+            colonne.push_back(c);
+            scriviCella(t, r, c, bordi);
+        }
+        return colonne;
+    }
+
     void scriviContenutoCella(const CellaRtf* x, const std::optional<TabellaRtf::TestoCella>& testo,
                               bool coperta) {
         if (coperta || (x ? x->paragrafi.empty() : !testo)) {
@@ -454,27 +471,40 @@ class ScrittoreRtf {
         out += kFineRiga;
     }
 
+    // A row none of whose cells has its object: each cell is one of its own,
+    // with the table's background.
+    bool rigaDiTesti(const TabellaRtf& t, int r, std::vector<std::optional<TabellaRtf::TestoCella>>& testi) const {
+        testi.resize(std::size_t(t.numColonne()));
+        for (int c = 0; c < t.numColonne(); ++c)
+            if (t.cellaFatta(r, c, testi[std::size_t(c)])) return false;
+        return true;
+    }
+
     void scriviTabella(const TabellaRtf& t) {
         if (t.numRighe() == 0 || t.numColonne() == 0) return;
         const std::vector<int> bordi = bordiColonne(t);
+        // The opening of an inner row of cells of text alone is the same for
+        // every such row of the table: made once.
+        std::string aperturaRigaDiTesti;
+        std::vector<std::optional<TabellaRtf::TestoCella>> testi;
         for (int r = 0; r < t.numRighe(); ++r) {
-            out += "\\trowd\\trgaph";
-            aggiungiNumero(out, 1LL * t.margineCelle * kTwipPerPixel);
-            out += "\\trleft0";
-            if (t.paragrafo == 1) out += "\\trqc";
-            if (t.paragrafo == 2) out += "\\trqr";
-            out += kFineRiga;
-            std::vector<int> colonne;  // the first column of each cell of the row
-            for (int c = 0; c < t.numColonne(); ++c) {
-                if (t.origine(r, c).second != c) continue;
-                colonne.push_back(c);
-                scriviCella(t, r, c, bordi);
-            }
-            std::optional<TabellaRtf::TestoCella> testo;
-            for (int c : colonne) {
-                const auto [r0, c0] = t.origine(r, c);
-                const CellaRtf* x = t.cellaFatta(r0, c0, testo);
-                scriviContenutoCella(x, testo, r0 != r);
+            if (r > 0 && r + 1 < t.numRighe() && rigaDiTesti(t, r, testi)) {
+                if (aperturaRigaDiTesti.empty()) {
+                    const std::size_t inizio = out.size();
+                    scriviAperturaRiga(t, r, bordi);
+                    aperturaRigaDiTesti.assign(out, inizio);
+                } else {
+                    out += aperturaRigaDiTesti;
+                }
+                for (const auto& testo : testi) scriviContenutoCella(nullptr, testo, false);
+            } else {
+                const std::vector<int> colonne = scriviAperturaRiga(t, r, bordi);
+                std::optional<TabellaRtf::TestoCella> testo;
+                for (int c : colonne) {
+                    const auto [r0, c0] = t.origine(r, c);
+                    const CellaRtf* x = t.cellaFatta(r0, c0, testo);
+                    scriviContenutoCella(x, testo, r0 != r);
+                }
             }
             out += "\\row";
             out += kFineRiga;
