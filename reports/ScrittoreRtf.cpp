@@ -515,8 +515,9 @@ class ScrittoreRtf {
     const DocumentoRtf& doc;
     std::vector<std::string> font;
     std::vector<Colore> colori;
-    // The size of the pieces handed to an output.
-    static constexpr std::size_t kPezzoUscita = std::size_t{1} << 20;
+    // The size of the pieces handed to an output: small enough that the
+    // buffer costs little memory, large enough that the writes are few.
+    static constexpr std::size_t kPezzoUscita = std::size_t{1} << 18;
     std::string out;
     bool dopoTabella = false;  // the last thing written is a table row
     const std::function<bool(std::string_view)>* uscita;
