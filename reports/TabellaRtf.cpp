@@ -27,16 +27,18 @@ std::size_t TabellaRtf::indice(int riga, int colonna) const {
 
 CellaRtf& TabellaRtf::oggetto(std::size_t i) const {
     Posto& p = posti[i];
-    if (p.oggetto >= 0) return fatte[std::size_t(p.oggetto)];
+    if (p.lunghezza == kOggetto) return fatte[p.inizio];
     CellaRtf& x = fatte.emplace_back();
-    if (p.oggetto == kTesto) x.aggiungiNL(testi.substr(p.inizio, p.lunghezza), p.stile, p.paragrafo);
-    p.oggetto = std::int32_t(fatte.size() - 1);
+    if (p.lunghezza != kVuota) x.aggiungiNL(testi.substr(p.inizio, p.lunghezza), p.stile, p.paragrafo);
+    // A table has far fewer cells than places of 32 bits.
+    p.inizio = std::uint32_t(fatte.size() - 1);
+    p.lunghezza = kOggetto;
     return x;
 }
 
 const CellaRtf* TabellaRtf::seFatta(std::size_t i) const {
     const Posto& p = posti[i];
-    return p.oggetto >= 0 ? &fatte[std::size_t(p.oggetto)] : nullptr;
+    return p.lunghezza == kOggetto ? &fatte[p.inizio] : nullptr;
 }
 
 CellaRtf& TabellaRtf::cella(int riga, int colonna) {
@@ -50,19 +52,18 @@ const CellaRtf& TabellaRtf::cella(int riga, int colonna) const {
 void TabellaRtf::scriviTesto(int riga, int colonna, std::string_view testo, int stile, int paragrafo) {
     const std::size_t i = indice(riga, colonna);
     Posto& p = posti[i];
-    const bool piccoli = stile >= INT16_MIN && stile <= INT16_MAX && paragrafo >= INT16_MIN && paragrafo <= INT16_MAX;
-    const bool lungo = testo.size() > UINT32_MAX || testi.size() > UINT32_MAX - testo.size();
-    if (p.oggetto >= 0 || !piccoli || lungo) {
+    const bool piccoli = stile >= INT8_MIN && stile <= INT8_MAX && paragrafo >= INT8_MIN && paragrafo <= INT8_MAX;
+    const bool lungo = testo.size() > kTestoMassimo || testi.size() > UINT32_MAX - testo.size();
+    if (p.lunghezza == kOggetto || !piccoli || lungo) {
         CellaRtf& x = oggetto(i);
         x.cancella();
         x.aggiungiNL(std::string(testo), stile, paragrafo);
         return;
     }
     p.inizio = std::uint32_t(testi.size());
-    p.lunghezza = std::uint32_t(testo.size());
-    p.stile = std::int16_t(stile);
-    p.paragrafo = std::int16_t(paragrafo);
-    p.oggetto = kTesto;
+    p.lunghezza = std::uint16_t(testo.size());
+    p.stile = std::int8_t(stile);
+    p.paragrafo = std::int8_t(paragrafo);
     testi.append(testo);
 }
 
@@ -70,8 +71,8 @@ const CellaRtf* TabellaRtf::cellaFatta(int riga, int colonna, std::optional<Test
     const std::size_t i = indice(riga, colonna);
     const Posto& p = posti[i];
     testo.reset();
-    if (p.oggetto >= 0) return &fatte[std::size_t(p.oggetto)];
-    if (p.oggetto == kTesto) testo = TestoCella{std::string_view(testi).substr(p.inizio, p.lunghezza), p.stile, p.paragrafo};
+    if (p.lunghezza == kOggetto) return &fatte[p.inizio];
+    if (p.lunghezza != kVuota) testo = TestoCella{std::string_view(testi).substr(p.inizio, p.lunghezza), p.stile, p.paragrafo};
     return nullptr;
 }
 

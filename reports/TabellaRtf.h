@@ -91,16 +91,17 @@ class TabellaRtf {
     int paragrafo = 0;     // placement: 0 left, 1 centred, 2 right
 
   private:
-    // Where a cell is: its object (oggetto >= 0, in fatte), or nothing but
-    // the default (kVuota), or a run of text in testi (kTesto).
-    static constexpr std::int32_t kVuota = -1;
-    static constexpr std::int32_t kTesto = -2;
+    // Where a cell is, in eight bytes: its object (lunghezza kOggetto,
+    // inizio its place in fatte), or nothing but the default (kVuota), or a
+    // run of text of testi (inizio, lunghezza) in a style and a paragraph.
+    static constexpr std::uint16_t kOggetto = 0xFFFF;
+    static constexpr std::uint16_t kVuota = 0xFFFE;
+    static constexpr std::size_t kTestoMassimo = 0xFFFD;
     struct Posto {
         std::uint32_t inizio = 0;
-        std::uint32_t lunghezza = 0;
-        std::int32_t oggetto = kVuota;
-        std::int16_t stile = 0;
-        std::int16_t paragrafo = 0;
+        std::uint16_t lunghezza = kVuota;
+        std::int8_t stile = 0;
+        std::int8_t paragrafo = 0;
     };
     std::size_t indice(int riga, int colonna) const;
     // The cell's object, made (with what the cell held) when it has none:
