@@ -72,3 +72,10 @@ BENCHMARK(ComandoCalcoloUnaCombinazioneMotore)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComandoCalcoloUnaCombinazioneConRelazione)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComandoCalcoloUnaCombinazioneConRelazioneSezioneNuova)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComandoCalcolo5000CombinazioniConRelazione)->Unit(benchmark::kMillisecond);
+// What the user waits for: one run on a job just opened, repeated on a fresh
+// job each time (take the median).
+BENCHMARK(ComandoCalcolo5000CombinazioniConRelazione)
+    ->Name("ComandoCalcolo5000CombinazioniConRelazioneUnGiro")
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->Unit(benchmark::kMillisecond);

@@ -2,7 +2,9 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -251,6 +253,30 @@ std::string formattaC(const char* formato, ...) {
     va_start(args, formato);
     std::string out = vformattaC(formato, args);
     va_end(args);
+    return out;
+}
+
+std::string fissoC(double valore, int decimali, int larghezza) {
+    // A negative precision counts as none (six decimals), as in printf.
+    if (decimali < 0) decimali = 6;
+    char b[kCapienzaIniziale];
+    const auto r = std::isfinite(valore)
+                       ? std::to_chars(b, b + sizeof b, valore, std::chars_format::fixed, decimali)
+                       : std::to_chars_result{nullptr, std::errc::value_too_large};
+    if (r.ec != std::errc{}) return formattaC("%*.*f", larghezza, decimali, valore);
+    const char* inizio = b;
+    // A value that rounds to zero shows no sign.
+    if (*inizio == '-' && std::all_of(inizio + 1, static_cast<const char*>(r.ptr), [](char c) { return c == '0' || c == '.'; }))
+        ++inizio;
+    const auto n = static_cast<std::size_t>(r.ptr - inizio);
+    std::string out;
+    if (larghezza < 0) {
+        out.assign(inizio, n);
+        if (n < static_cast<std::size_t>(-static_cast<long long>(larghezza))) out.resize(static_cast<std::size_t>(-static_cast<long long>(larghezza)), ' ');
+        return out;
+    }
+    if (n < static_cast<std::size_t>(larghezza)) out.assign(static_cast<std::size_t>(larghezza) - n, ' ');
+    out.append(inizio, n);
     return out;
 }
 

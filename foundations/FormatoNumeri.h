@@ -14,6 +14,11 @@
 std::string formattaC(const char* formato, ...) __attribute__((format(printf, 1, 2)));
 std::string vformattaC(const char* formato, std::va_list args);
 
+// The value as formattaC("%*.*f", larghezza, decimali, valore) prints it,
+// without going through a format: the same characters, made quickly (the
+// long tables of a report print tens of thousands of numbers).
+std::string fissoC(double valore, int decimali, int larghezza = 0);
+
 // The value with the fewest decimals, 0 to 3, that show it ("16", "12.5",
 // "9.525"). 1e-8 is added first; a negative value is printed without decimals.
 std::string formatoMinimo(double valore);

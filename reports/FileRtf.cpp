@@ -229,19 +229,22 @@ void FileRtf::riempiTabella(TabellaRtf& t, int righe, int colonne, int larghezza
         t.cella(rigaL, c).larghezzaMigliore = -larghezze[c];
     for (int c = 0; c < colonne; ++c)
         for (int r = 0; r < righe; ++r) {
-            CellaRtf& cella = t.cella(r, c);
-            cella.cancella();
             const std::string& testo = testoMatrice(testi, r, c);
             if (r >= primaIntest && r <= ultimaIntest) {
+                CellaRtf& cella = t.cella(r, c);
+                cella.cancella();
                 cella.sfondo = coloriRel[kColoreSfondoIntestazioni];
                 if (!testo.empty()) testoCella(t, r, c, testo, ParRel::Centro);
             } else if (allineamenti) {
                 const int par = c < int(allineamenti->size()) ? (*allineamenti)[c] : ParRel::Centro;
-                cella.aggiungiNL(testo, StileRel::Tabelle, par);
+                t.scriviTesto(r, c, testo, StileRel::Tabelle, par);
+            } else if (c == 0 && haMarcaGreca(testo)) {
+                t.cella(r, c).cancella();
+                testoCellaSimboli(t, r, c, testo, ParRel::Sinistra);
             } else if (c == 0) {
-                testoCella(t, r, c, testo, ParRel::Sinistra);
+                t.scriviTesto(r, c, testo, StileRel::IntestTabelle, ParRel::Sinistra);
             } else {
-                cella.aggiungiNL(testo, StileRel::Tabelle, ParRel::Centro);
+                t.scriviTesto(r, c, testo, StileRel::Tabelle, ParRel::Centro);
             }
         }
     t.paragrafo = tabelleCentrate ? ParRel::Centro : ParRel::Sinistra;

@@ -85,19 +85,22 @@ void tabellaCarichi(FileRtf& f, DocumentoRtf& documento, const char* nome, const
     for (const auto& v : valori) numComb = std::min(numComb, int(v.size()));  // never past the columns
     numComb = std::max(numComb, 0);
     const int righe = numComb + 2;
-    MatriceTesti testi = FileRtf::creaMatrice(righe, nc);
+    // The two heading rows through the report's table filling, the rows of
+    // the combinations written straight into their cells.
+    MatriceTesti testi = FileRtf::creaMatrice(2, nc);
     testi[0][0] = formattaC("%s:", titolo.c_str());
     for (int c = 0; c < nc; ++c) testi[1][c] = colonne[c];
+    auto tabella = std::make_unique<TabellaRtf>(righe, nc);
+    const auto allineamenti = FileRtf::creaAllineamenti(nc);
+    f.riempiTabella(*tabella, 2, nc, larghezza, larghezze, 1, &allineamenti, testi, 0, 1);
     const double scala = sollecitazioniK ? kTPerKg : 1.0;
     const int decimali = sollecitazioniK ? kDecimaliK : kDecimaliBase;
     for (int i = 0; i < numComb; ++i) {
-        testi[i + 2][0] = formattaC("%d", i + 1);
+        tabella->scriviTesto(i + 2, 0, std::to_string(i + 1), StileRel::Tabelle, allineamenti[0]);
         for (int c = 1; c < nc; ++c)
-            testi[i + 2][c] = formattaC("%.*f", decimali, forzaUtenteBase(valori[c - 1][i]) * scala);
+            tabella->scriviTesto(i + 2, c, fissoC(forzaUtenteBase(valori[c - 1][i]) * scala, decimali),
+                                 StileRel::Tabelle, allineamenti[std::size_t(c)]);
     }
-    auto tabella = std::make_unique<TabellaRtf>(righe, nc);
-    const auto allineamenti = FileRtf::creaAllineamenti(nc);
-    f.riempiTabella(*tabella, righe, nc, larghezza, larghezze, 1, &allineamenti, testi, 0, 1);
     tabella->unisciCelle(0, 0, nc, 1);
     documento.aggiungiTabella(nome, std::move(tabella));
 }

@@ -71,9 +71,7 @@ double momento(double kgCm) {
 
 // A number with the given decimals; a value that rounds to zero shows no sign.
 std::string numero(int decimali, double v) {
-    std::string t = formattaC("%.*f", decimali, v);
-    if (t[0] == '-' && t.find_first_not_of("-0.") == std::string::npos) t.erase(0, 1);
-    return t;
+    return fissoC(v, decimali);
 }
 
 // An empty line and the title of the summary on its silver one-cell table.
@@ -85,6 +83,21 @@ void titoloRiepilogo(FileRtf& f, const std::string& testo) {
     f.documento->aggiungiTabella("3", std::move(titolo));
 }
 
+// The closing row of the table of the combinations: one merged cell, red
+// when some combination is not satisfied, else green.
+void chiudiRiepilogo(FileRtf& f, std::unique_ptr<TabellaRtf> tabella, bool nonVerificate, const std::string& rosso,
+                     const std::string& verde) {
+    const int righe = tabella->numRighe(), colonne = tabella->numColonne();
+    CellaRtf& esito = tabella->cella(righe - 1, 0);
+    esito.cancella();
+    if (nonVerificate)
+        esito.aggiungiNL(rosso, StileRel::Rosso, ParRel::Centro);
+    else
+        esito.aggiungiNL(verde, StileRel::Verde, ParRel::Centro);
+    tabella->unisciCelle(righe - 1, 0, colonne, 1);
+    f.documento->aggiungiTabella("2", std::move(tabella));
+}
+
 // The table of the combinations (the rows filled, every column centred, two
 // heading rows) closed by one merged row: red when some combination is not
 // satisfied, else green. The text matrix is freed.
@@ -94,14 +107,7 @@ void tabellaRiepilogo(FileRtf& f, MatriceTesti& testi, int righe, const std::vec
     auto tabella = std::make_unique<TabellaRtf>(righe, colonne);
     std::vector<int> allineamenti(colonne, ParRel::Centro);
     f.riempiTabella(*tabella, righe, colonne, kLarghezzaPiena, larghezze, 1, &allineamenti, testi, 0, 1);
-    CellaRtf& esito = tabella->cella(righe - 1, 0);
-    esito.cancella();
-    if (nonVerificate)
-        esito.aggiungiNL(rosso, StileRel::Rosso, ParRel::Centro);
-    else
-        esito.aggiungiNL(verde, StileRel::Verde, ParRel::Centro);
-    tabella->unisciCelle(righe - 1, 0, colonne, 1);
-    f.documento->aggiungiTabella("2", std::move(tabella));
+    chiudiRiepilogo(f, std::move(tabella), nonVerificate, rosso, verde);
     FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);
 }
 
@@ -170,20 +176,31 @@ void OutSezRtfS::riepilogoSlu(FileRtf& f) {
     c.aggiungi(", con un N se la combinazione non converge", st);
     f.documento->aggiungiTabella("1", std::move(legenda));
 
-    const int n = sollSlu ? sollSlu->numComb : 0;
-    MatriceTesti testi = FileRtf::creaMatrice(n + 3, kColonne);
+    const int n = std::max(sollSlu ? sollSlu->numComb : 0, 0);
+    // The two heading rows, then every combination's row made in the third
+    // row and written into the table: the table has a row for each
+    // combination and the closing row.
+    MatriceTesti testi = FileRtf::creaMatrice(3, kColonne);
     testi[0] = {"cb", "NSi", "MSxi", "MSyi", "NRi", "MRxi", "MRyi", "Aft", "Afc", "sic.", "TV", "V"};
     const std::string uf = formattaC("(%s)", umF);
     const std::string um = formattaC("(%sm)", umF);
     testi[1] = {"n.ro", uf, um, um, uf, um, um, "(cm\xB2)", "(cm\xB2)", "", "", ""};
-    int riga = 2;
+    const int righe = n + 3;
+    auto tabella = std::make_unique<TabellaRtf>(righe, kColonne);
+    const std::vector<int> allineamenti(kColonne, ParRel::Centro);
+    f.riempiTabella(*tabella, 2, kColonne, kLarghezzaPiena, {7, 11, 11, 11, 11, 11, 11, 7, 7, 7, 3, 3}, 1,
+                    &allineamenti, testi, 0, 1);
     bool nonVerificate = false;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        int riga = 2;
         if (rigaRiepilogo(testi, riga, r, i, dec, scala)) nonVerificate = true;
-
-    tabellaRiepilogo(f, testi, riga + 1, {7, 11, 11, 11, 11, 11, 11, 7, 7, 7, 3, 3}, nonVerificate,
-                     "*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU",
-                     "Tutte le combinazioni sono verificate a sforzo normale e flessione SLU");
+        for (int c = 0; c < kColonne; ++c)
+            tabella->scriviTesto(2 + i, c, testi[2][std::size_t(c)], StileRel::Tabelle, ParRel::Centro);
+    }
+    for (int c = 0; c < kColonne; ++c) tabella->scriviTesto(righe - 1, c, "", StileRel::Tabelle, ParRel::Centro);
+    chiudiRiepilogo(f, std::move(tabella), nonVerificate,
+                    "*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU",
+                    "Tutte le combinazioni sono verificate a sforzo normale e flessione SLU");
     righeNonEseguite(f, true);
 }
 
@@ -207,7 +224,7 @@ bool OutSezRtfS::rigaRiepilogo(std::vector<std::vector<std::string>>& testi, int
         i < int(r.sicComb.size()) && i < int(r.afTesaComb.size()) && i < int(r.afComprComb.size());
     auto rapportoModuli = [&] {
         const double s = val(r.moduloSComb);
-        return formattaC("%6.4f", std::fabs(s) > 0 ? val(r.moduloRComb) / s : 0.0);
+        return fissoC(std::fabs(s) > 0 ? val(r.moduloRComb) / s : 0.0, 4, 6);
     };
     switch (int(val(r.tipoVerificaComb))) {
         case NCostante:
@@ -229,7 +246,7 @@ bool OutSezRtfS::rigaRiepilogo(std::vector<std::vector<std::string>>& testi, int
         }
         case AzioniNulle:
             tipo = "0";
-            fattore = formattaC("%6.4f", 1.0);
+            fattore = fissoC(1.0, 4, 6);
             ns = msx = msy = 0;
             verdetto = "";
             fallita = false;
@@ -262,20 +279,20 @@ bool OutSezRtfS::rigaRiepilogo(std::vector<std::vector<std::string>>& testi, int
             const double ft = r.nRt / nsComb;
             if (ft < s) tipo = "T", s = ft;
         }
-        fattore = s > kFattoreSenzaDecimali ? formattaC("%6.0f", s) : formattaC("%6.4f", s);
+        fattore = s > kFattoreSenzaDecimali ? fissoC(s, 0, 6) : fissoC(s, 4, 6);
         fallita = s < kFattoreVerificato;
         verdetto = fallita ? "*" : " ";
         if (!fallita && r.conVerificaEcc && !val(r.eccOkComb)) tipo = "E", verdetto = "*", fallita = true;
     }
-    testi[riga] = {formattaC("%d", i + 1),
+    testi[riga] = {std::to_string(i + 1),
                    numero(decimali, ns * scala),
                    numero(decimali, msx * scala),
                    numero(decimali, msy * scala),
                    numero(decimali, nr * scala),
                    numero(decimali, mrx * scala),
                    numero(decimali, mry * scala),
-                   formattaC("%.2f", val(r.afTesaComb)),
-                   formattaC("%.2f", val(r.afComprComb)),
+                   fissoC(val(r.afTesaComb), 2),
+                   fissoC(val(r.afComprComb), 2),
                    fattore,
                    tipo,
                    verdetto};
@@ -350,21 +367,21 @@ bool OutSezRtfS::rigaRiepilogoAci(std::vector<std::vector<std::string>>& testi, 
             tipo = "C";
             s = fa;
         }
-        fattore = s > kFattoreSenzaDecimali ? formattaC("%5.0f", s) : formattaC("%5.2f", s);
+        fattore = s > kFattoreSenzaDecimali ? fissoC(s, 0, 5) : fissoC(s, 2, 5);
         fallita = s < 1;
         verdetto = fallita ? "*" : " ";
     }
-    testi[riga] = {formattaC("%d", i + 1),
+    testi[riga] = {std::to_string(i + 1),
                    numero(decimali, nu * scala),
                    numero(decimali, mxu * scala),
                    numero(decimali, myu * scala),
                    numero(decimali, nn * scala),
                    numero(decimali, mxn * scala),
                    numero(decimali, myn * scala),
-                   formattaC("%.2f", val(r.phiComb)),
+                   fissoC(val(r.phiComb), 2),
                    fattore,
-                   formattaC("%.2f", val(r.afTesaComb)),
-                   formattaC("%.2f", val(r.afComprComb)),
+                   fissoC(val(r.afTesaComb), 2),
+                   fissoC(val(r.afComprComb), 2),
                    tipo,
                    verdetto};
     ++riga;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -32,16 +33,28 @@ void aggiungiEsadecimale(std::string& out, unsigned char b) {
 void aggiungiNumero(std::string& out, long long v) {
     char b[24];
     const auto r = std::to_chars(b, b + sizeof b, v);
-    out.append(b, r.ptr);
+    out.append(b, static_cast<std::size_t>(r.ptr - b));
 }
 
 bool fontSimboli(const std::string& nome) {
     return stessoNome(nome, "symbol");
 }
 
+bool testoSemplice(unsigned char c) {
+    return c >= 0x20 && c < 0x80 && c != '\\' && c != '{' && c != '}';
+}
+
 // The text escaped for RTF, appended.
 void aggiungiEscape(std::string& e, std::string_view testo) {
-    for (unsigned char c : testo) {
+    std::size_t i = 0;
+    while (i < testo.size()) {
+        // A stretch that needs no escape goes in whole.
+        std::size_t j = i;
+        while (j < testo.size() && testoSemplice(static_cast<unsigned char>(testo[j]))) ++j;
+        e.append(testo.data() + i, j - i);
+        if (j == testo.size()) return;
+        const auto c = static_cast<unsigned char>(testo[j]);
+        i = j + 1;
         if (c == '\\' || c == '{' || c == '}') {
             e += '\\';
             e += char(c);
@@ -52,8 +65,6 @@ void aggiungiEscape(std::string& e, std::string_view testo) {
             e += "\\tab ";
         } else if (c == '\n') {
             e += "\\line ";
-        } else if (c >= 0x20) {
-            e += char(c);
         }
     }
 }
@@ -128,6 +139,14 @@ class ScrittoreRtf {
         }
         for (const auto& p : doc.elencoParagrafi())
             if (p.tabella) raccogliColori(*p.tabella);
+        // Every font and colour of the styles has its index now: the run
+        // formats and the paragraph openings are made once.
+        for (int i = 0; i < int(doc.stiliTesto.size()); ++i) {
+            formatiRun.push_back(formatoRun(i));
+            simboliStile.push_back(fontSimboli(doc.stiliTesto[std::size_t(i)].font));
+        }
+        for (int i = 0; i < int(doc.stiliParagrafo.size()); ++i)
+            for (bool inTabella : {false, true}) inizi.push_back(inizioParagrafo(i, inTabella));
     }
 
     std::string scrivi() {
@@ -186,9 +205,12 @@ class ScrittoreRtf {
         if (t.sfondo) indiceColore(*t.sfondo);
         indiceColore(t.coloreBordo);
         indiceColore(t.coloreBordoCelle);
+        std::optional<TabellaRtf::TestoCella> testo;
         for (int r = 0; r < t.numRighe(); ++r)
-            for (int c = 0; c < t.numColonne(); ++c)
-                if (t.cella(r, c).sfondo) indiceColore(*t.cella(r, c).sfondo);
+            for (int c = 0; c < t.numColonne(); ++c) {
+                const CellaRtf* x = t.cellaFatta(r, c, testo);
+                if (x && x->sfondo) indiceColore(*x->sfondo);
+            }
     }
 
     void scriviFont() {
@@ -211,43 +233,64 @@ class ScrittoreRtf {
         out += kFineRiga;
     }
 
+    std::string formatoRun(int stile) {
+        const StileTesto& s = doc.stiliTesto[std::size_t(stile)];
+        std::string f = "\\plain\\f";
+        aggiungiNumero(f, indiceFont(s.font));
+        f += "\\fs";
+        aggiungiNumero(f, 2LL * s.dimensione);
+        if (s.stile & StileCarattere::Grassetto) f += "\\b";
+        if (s.stile & StileCarattere::Corsivo) f += "\\i";
+        if (s.stile & StileCarattere::Sottolineato) f += "\\ul";
+        if (s.stile & StileCarattere::Barrato) f += "\\strike";
+        f += "\\cf";
+        aggiungiNumero(f, indiceColore(s.colore));
+        f += ' ';
+        return f;
+    }
+
     void scriviFormatoRun(int stile) {
-        if (stile < 0 || stile >= int(doc.stiliTesto.size())) {
+        if (stile < 0 || stile >= int(formatiRun.size())) {
             out += "\\plain ";
             return;
         }
-        const StileTesto& s = doc.stiliTesto[stile];
-        out += "\\plain\\f";
-        aggiungiNumero(out, indiceFont(s.font));
-        out += "\\fs";
-        aggiungiNumero(out, 2LL * s.dimensione);
-        if (s.stile & StileCarattere::Grassetto) out += "\\b";
-        if (s.stile & StileCarattere::Corsivo) out += "\\i";
-        if (s.stile & StileCarattere::Sottolineato) out += "\\ul";
-        if (s.stile & StileCarattere::Barrato) out += "\\strike";
-        out += "\\cf";
-        aggiungiNumero(out, indiceColore(s.colore));
-        out += ' ';
+        out += formatiRun[std::size_t(stile)];
+    }
+
+    std::string inizioParagrafo(int paragrafo, bool inTabella) const {
+        std::string f = "\\pard";
+        if (inTabella) f += "\\intbl";
+        const StileParagrafo& p = doc.stiliParagrafo[std::size_t(paragrafo)];
+        f += allineamentoRtf(p.allineamento);
+        for (const auto& t : p.tabulazioni) {
+            f += riempimentoRtf(t.riempimento);
+            f += "\\tx";
+            aggiungiNumero(f, 1LL * t.posizione * kTwipPerPixel);
+        }
+        return f;
     }
 
     void scriviInizioParagrafo(int paragrafo, bool inTabella) {
-        out += "\\pard";
-        if (inTabella) out += "\\intbl";
         if (paragrafo < 0 || paragrafo >= int(doc.stiliParagrafo.size())) {
-            out += "\\ql";
+            out += inTabella ? "\\pard\\intbl\\ql" : "\\pard\\ql";
             return;
         }
-        const StileParagrafo& p = doc.stiliParagrafo[paragrafo];
-        out += allineamentoRtf(p.allineamento);
-        for (const auto& t : p.tabulazioni) {
-            out += riempimentoRtf(t.riempimento);
-            out += "\\tx";
-            aggiungiNumero(out, 1LL * t.posizione * kTwipPerPixel);
-        }
+        out += inizi[2 * std::size_t(paragrafo) + (inTabella ? 1 : 0)];
     }
 
     bool stileSimboli(int stile) const {
-        return stile >= 0 && stile < int(doc.stiliTesto.size()) && fontSimboli(doc.stiliTesto[stile].font);
+        return stile >= 0 && stile < int(simboliStile.size()) && simboliStile[std::size_t(stile)];
+    }
+
+    // One run in a group of its own.
+    void scriviUnRun(int stile, std::string_view testo) {
+        out += '{';
+        scriviFormatoRun(stile);
+        if (stileSimboli(stile))
+            aggiungiSimboli(out, testo);
+        else
+            aggiungiEscape(out, testo);
+        out += '}';
     }
 
     // Runs of one paragraph, each in a group of its own (a reader then never
@@ -328,11 +371,12 @@ class ScrittoreRtf {
         const int n = t.numColonne();
         std::vector<int> perc(n, 0);
         int noti = 0, somma = 0;
+        std::optional<TabellaRtf::TestoCella> testo;
         for (int c = 0; c < n; ++c)
             for (int r = 0; r < t.numRighe(); ++r) {
-                const CellaRtf& x = t.cella(r, c);
-                if (!x.coperta && x.colonneUnite == 1 && x.larghezzaMigliore < 0) {
-                    perc[c] = -x.larghezzaMigliore;
+                const CellaRtf* x = t.cellaFatta(r, c, testo);
+                if (x && !x->coperta && x->colonneUnite == 1 && x->larghezzaMigliore < 0) {
+                    perc[c] = -x->larghezzaMigliore;
                     ++noti;
                     somma += perc[c];
                     break;
@@ -371,56 +415,96 @@ class ScrittoreRtf {
 
     void scriviCella(const TabellaRtf& t, int r, int c, const std::vector<int>& bordi) {
         const auto [r0, c0] = t.origine(r, c);
-        const CellaRtf& o = t.cella(r0, c0);
-        if (o.righeUnite > 1) out += r0 == r ? "\\clvmgf" : "\\clvmrg";
-        const std::optional<Colore> sfondo = o.sfondo ? o.sfondo : t.sfondo;
+        std::optional<TabellaRtf::TestoCella> testo;
+        const CellaRtf* o = t.cellaFatta(r0, c0, testo);
+        // A cell without its object has the default span and background.
+        const int righeUnite = o ? o->righeUnite : 1;
+        const int colonneUnite = o ? o->colonneUnite : 1;
+        if (righeUnite > 1) out += r0 == r ? "\\clvmgf" : "\\clvmrg";
+        const std::optional<Colore> sfondo = o && o->sfondo ? o->sfondo : t.sfondo;
         if (sfondo) {
             out += "\\clcbpat";
             aggiungiNumero(out, indiceColore(*sfondo));
         }
-        const int ultimaColonna = c0 + o.colonneUnite - 1;
+        const int ultimaColonna = c0 + colonneUnite - 1;
         scriviBordo("t", r == 0, t);
         scriviBordo("l", c0 == 0, t);
-        scriviBordo("b", r0 + o.righeUnite == t.numRighe(), t);
+        scriviBordo("b", r0 + righeUnite == t.numRighe(), t);
         scriviBordo("r", ultimaColonna == t.numColonne() - 1, t);
         out += "\\cellx";
         aggiungiNumero(out, bordi[ultimaColonna]);
         out += kFineRiga;
     }
 
-    void scriviContenutoCella(const CellaRtf& x, bool coperta) {
-        if (coperta || x.paragrafi.empty()) {
+    // The row's opening and the definition of its cells; the first column of each cell of the row.
+    std::vector<int> scriviAperturaRiga(const TabellaRtf& t, int r, const std::vector<int>& bordi) {
+        out += "\\trowd\\trgaph";
+        aggiungiNumero(out, 1LL * t.margineCelle * kTwipPerPixel);
+        out += "\\trleft0";
+        if (t.paragrafo == 1) out += "\\trqc";
+        if (t.paragrafo == 2) out += "\\trqr";
+        out += kFineRiga;
+        std::vector<int> colonne;
+        for (int c = 0; c < t.numColonne(); ++c) {
+            if (t.origine(r, c).second != c) continue;
+            colonne.push_back(c);
+            scriviCella(t, r, c, bordi);
+        }
+        return colonne;
+    }
+
+    void scriviContenutoCella(const CellaRtf* x, const std::optional<TabellaRtf::TestoCella>& testo,
+                              bool coperta) {
+        if (coperta || (x ? x->paragrafi.empty() : !testo)) {
             out += "\\pard\\intbl\\ql";
-        } else {
-            for (std::size_t i = 0; i < x.paragrafi.size(); ++i) {
+        } else if (x) {
+            for (std::size_t i = 0; i < x->paragrafi.size(); ++i) {
                 if (i > 0) out += "\\par";
-                scriviInizioParagrafo(x.paragrafi[i].paragrafo, true);
-                scriviRun(x.paragrafi[i].testi);
+                scriviInizioParagrafo(x->paragrafi[i].paragrafo, true);
+                scriviRun(x->paragrafi[i].testi);
             }
+        } else {
+            scriviInizioParagrafo(testo->paragrafo, true);
+            scriviUnRun(testo->stile, testo->testo);
         }
         out += "\\cell";
         out += kFineRiga;
     }
 
+    // A row none of whose cells has its object: each cell is one of its own,
+    // with the table's background.
+    bool rigaDiTesti(const TabellaRtf& t, int r, std::vector<std::optional<TabellaRtf::TestoCella>>& testi) const {
+        testi.resize(std::size_t(t.numColonne()));
+        for (int c = 0; c < t.numColonne(); ++c)
+            if (t.cellaFatta(r, c, testi[std::size_t(c)])) return false;
+        return true;
+    }
+
     void scriviTabella(const TabellaRtf& t) {
         if (t.numRighe() == 0 || t.numColonne() == 0) return;
         const std::vector<int> bordi = bordiColonne(t);
+        // The opening of an inner row of cells of text alone is the same for
+        // every such row of the table: made once.
+        std::string aperturaRigaDiTesti;
+        std::vector<std::optional<TabellaRtf::TestoCella>> testi;
         for (int r = 0; r < t.numRighe(); ++r) {
-            out += "\\trowd\\trgaph";
-            aggiungiNumero(out, 1LL * t.margineCelle * kTwipPerPixel);
-            out += "\\trleft0";
-            if (t.paragrafo == 1) out += "\\trqc";
-            if (t.paragrafo == 2) out += "\\trqr";
-            out += kFineRiga;
-            std::vector<int> colonne;  // the first column of each cell of the row
-            for (int c = 0; c < t.numColonne(); ++c) {
-                if (t.origine(r, c).second != c) continue;
-                colonne.push_back(c);
-                scriviCella(t, r, c, bordi);
-            }
-            for (int c : colonne) {
-                const auto [r0, c0] = t.origine(r, c);
-                scriviContenutoCella(t.cella(r0, c0), r0 != r);
+            if (r > 0 && r + 1 < t.numRighe() && rigaDiTesti(t, r, testi)) {
+                if (aperturaRigaDiTesti.empty()) {
+                    const std::size_t inizio = out.size();
+                    scriviAperturaRiga(t, r, bordi);
+                    aperturaRigaDiTesti.assign(out, inizio);
+                } else {
+                    out += aperturaRigaDiTesti;
+                }
+                for (const auto& testo : testi) scriviContenutoCella(nullptr, testo, false);
+            } else {
+                const std::vector<int> colonne = scriviAperturaRiga(t, r, bordi);
+                std::optional<TabellaRtf::TestoCella> testo;
+                for (int c : colonne) {
+                    const auto [r0, c0] = t.origine(r, c);
+                    const CellaRtf* x = t.cellaFatta(r0, c0, testo);
+                    scriviContenutoCella(x, testo, r0 != r);
+                }
             }
             out += "\\row";
             out += kFineRiga;
@@ -431,11 +515,17 @@ class ScrittoreRtf {
     const DocumentoRtf& doc;
     std::vector<std::string> font;
     std::vector<Colore> colori;
-    // The size of the pieces handed to an output.
-    static constexpr std::size_t kPezzoUscita = std::size_t{1} << 20;
+    // The size of the pieces handed to an output: small enough that the
+    // buffer costs little memory, large enough that the writes are few.
+    static constexpr std::size_t kPezzoUscita = std::size_t{1} << 18;
     std::string out;
     bool dopoTabella = false;  // the last thing written is a table row
     const std::function<bool(std::string_view)>* uscita;
+    // By text style: the run format, and whether its font is the Symbol font.
+    std::vector<std::string> formatiRun;
+    std::vector<bool> simboliStile;
+    // By paragraph style, out of and in a table: the paragraph opening.
+    std::vector<std::string> inizi;
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr int kTwipPerPixel = 15;
 // Text bytes of 0x80 and above are written as \'hh, backslashes and braces
 // are escaped.
 std::string testoRtf(const DocumentoRtf& documento);
-// The same text handed to `uscita` in pieces of about a megabyte as it is
+// The same text handed to `uscita` in pieces of about 256 KB as it is
 // made (the whole text is never held); false as soon as `uscita` refuses one.
 bool scriviTestoRtf(const DocumentoRtf& documento, const std::function<bool(std::string_view)>& uscita);
 

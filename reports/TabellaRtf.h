@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundations/UtilFile.h"
@@ -38,7 +41,10 @@ struct CellaRtf {
 
 enum class StileBordo { Nessuno, Linea };
 
-// A bordered table item of the report document.
+// A bordered table item of the report document. A cell that holds one
+// paragraph of one run and nothing else can be written as text alone
+// (scriviTesto): the long tables of a report then cost a few bytes a cell.
+// Asking for a cell (cella) gives it its object, with what it holds.
 class TabellaRtf {
   public:
     TabellaRtf(int righe, int colonne);
@@ -49,6 +55,20 @@ class TabellaRtf {
     CellaRtf& cella(int riga, int colonna);
     const CellaRtf& cella(int riga, int colonna) const;
     bool valida(int riga, int colonna) const;
+
+    // The cell emptied and given one paragraph of one run, as cancella then
+    // aggiungiNL do; a position outside the table is an error of the caller.
+    void scriviTesto(int riga, int colonna, std::string_view testo, int stile, int paragrafo);
+    // What a reader of the whole table takes without giving every cell its
+    // object: the cell's object when it has one, else nullptr and, for a
+    // cell written as text alone, its run and paragraph in `testo` (an empty
+    // cell leaves testo without a value).
+    struct TestoCella {
+        std::string_view testo;
+        int stile = 0;
+        int paragrafo = 0;
+    };
+    const CellaRtf* cellaFatta(int riga, int colonna, std::optional<TestoCella>& testo) const;
 
     // Merges the block of cells starting at (riga, colonna) into its first
     // cell; the block is cut at the table's edges. Cells already covered by
@@ -71,7 +91,28 @@ class TabellaRtf {
     int paragrafo = 0;     // placement: 0 left, 1 centred, 2 right
 
   private:
+    // Where a cell is, in eight bytes: its object (lunghezza kOggetto,
+    // inizio its place in fatte), or nothing but the default (kVuota), or a
+    // run of text of testi (inizio, lunghezza) in a style and a paragraph.
+    static constexpr std::uint16_t kOggetto = 0xFFFF;
+    static constexpr std::uint16_t kVuota = 0xFFFE;
+    static constexpr std::size_t kTestoMassimo = 0xFFFD;
+    struct Posto {
+        std::uint32_t inizio = 0;
+        std::uint16_t lunghezza = kVuota;
+        std::int8_t stile = 0;
+        std::int8_t paragrafo = 0;
+    };
+    std::size_t indice(int riga, int colonna) const;
+    // The cell's object, made (with what the cell held) when it has none:
+    // every object keeps its place while the table lives.
+    CellaRtf& oggetto(std::size_t i) const;
+    // The object of a cell that has one, else nullptr.
+    const CellaRtf* seFatta(std::size_t i) const;
+
     int righe;
     int colonne;
-    std::vector<CellaRtf> celle;
+    mutable std::vector<Posto> posti;
+    mutable std::deque<CellaRtf> fatte;
+    std::string testi;
 };

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -135,3 +136,36 @@ TEST(FormatoNumeriTest, MessaggiIndipendentiDalLocale) {
 }
 
 }  // namespace
+
+// The quick fixed-point printing gives the characters of the format it
+// stands for: ties (rounded to even, as printf does), values that round to
+// zero, widths on both sides, the largest and smallest values, non-finite
+// ones, and a sweep of values of every size.
+TEST(FormatoNumeriTest, FissoComeIlFormato) {
+    struct Caso {
+        double valore;
+        int decimali;
+        int larghezza;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Caso casi[] = {
+        {0.125, 2, 0},    {0.375, 2, 0},   {2.5, 0, 0},      {3.5, 0, 0},     {-2.5, 0, 0},
+        {-0.0, 2, 0},     {-0.004, 2, 0},  {-0.00004, 4, 6}, {-0.4, 0, 6},    {-0.6, 0, 6},
+        {12.3456, 4, 6},  {123.45, 4, 6},  {-1.5, 1, -8},    {7.0, 0, -3},    {1e300, 2, 0},
+        {-1e300, 0, 0},   {5e-324, 4, 0},  {123456789.987654321, 9, 30},     {0.5, -1, 0},
+        {inf, 2, 0},      {-inf, 2, 8},    {std::nan(""), 2, 0},             {-std::nan(""), 3, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(formattaC("%.17g %d %d", c.valore, c.decimali, c.larghezza));
+        EXPECT_EQ(fissoC(c.valore, c.decimali, c.larghezza), formattaC("%*.*f", c.larghezza, c.decimali, c.valore));
+    }
+    std::uint64_t x = 88172645463325252ull;  // xorshift
+    for (int i = 0; i < 20000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const double v = std::ldexp(static_cast<double>(static_cast<std::int64_t>(x >> 11)) - 4.5e15, int(x % 60) - 70);
+        const int decimali = int(x % 7);
+        ASSERT_EQ(fissoC(v, decimali), formattaC("%.*f", decimali, v)) << formattaC("%.17g", v);
+    }
+}

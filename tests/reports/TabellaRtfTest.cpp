@@ -106,3 +106,55 @@ TEST(TabellaRtf, ConsecutiveTablesStayApart) {
     EXPECT_EQ(tra[1].find("\\fs2\\par"), std::string::npos);
     EXPECT_NE(tra[1].find("dopo}\\par"), std::string::npos);
 }
+
+// A cell written as text alone is the cell that cancella then aggiungiNL
+// make: asked for, it holds that paragraph and keeps what it had besides;
+// the RTF of a table so written is the RTF of the same table made cell by
+// cell, merges, backgrounds and long or unusual texts included.
+TEST(TabellaRtf, CellsWrittenAsTextAloneAreTheCellsTheyStandFor) {
+    const std::string lungo(70000, 'x');  // beyond what a text alone holds
+    struct Cella {
+        int riga, colonna;
+        std::string testo;
+        int stile, paragrafo;
+    };
+    const std::vector<Cella> celle = {
+        {0, 0, "titolo", 3, 1},  {1, 0, "1", 2, 1},        {1, 1, "-12.50", 2, 1}, {1, 2, "{\\}", 2, 0},
+        {2, 0, "", 2, 1},        {2, 1, "citt\xE0", 2, 2}, {2, 2, lungo, 2, 1},    {3, 1, "a", 400, 1},
+        {3, 2, "b", 2, 300},     {3, 0, "due volte", 2, 1}, {3, 0, "ultima", 1, 2},
+    };
+    auto comeTesti = std::make_unique<TabellaRtf>(5, 3);
+    auto comeCelle = std::make_unique<TabellaRtf>(5, 3);
+    for (TabellaRtf* t : {comeTesti.get(), comeCelle.get()}) {
+        t->sfondo = 0xEEEEEE;
+        t->cella(4, 0).sfondo = 0x00FF00;
+        t->cella(1, 1).larghezzaMigliore = -40;
+    }
+    for (const Cella& c : celle) {
+        comeTesti->scriviTesto(c.riga, c.colonna, c.testo, c.stile, c.paragrafo);
+        CellaRtf& x = comeCelle->cella(c.riga, c.colonna);
+        x.cancella();
+        x.aggiungiNL(c.testo, c.stile, c.paragrafo);
+    }
+    for (TabellaRtf* t : {comeTesti.get(), comeCelle.get()}) t->unisciCelle(0, 0, 3, 1);
+    EXPECT_THROW(comeTesti->scriviTesto(5, 0, "fuori", 2, 1), std::out_of_range);
+
+    std::optional<TabellaRtf::TestoCella> testo;
+    EXPECT_EQ(comeTesti->cellaFatta(2, 1, testo), nullptr);
+    ASSERT_TRUE(testo);
+    EXPECT_EQ(testo->testo, "citt\xE0");
+    EXPECT_EQ(comeTesti->cellaFatta(4, 1, testo), nullptr);
+    EXPECT_FALSE(testo);  // an empty cell
+    EXPECT_NE(comeTesti->cellaFatta(1, 1, testo), nullptr);  // it had its object already
+    EXPECT_EQ(comeTesti->cella(1, 1).larghezzaMigliore, -40);
+    EXPECT_EQ(rtfDiTabella(std::move(comeTesti)), rtfDiTabella(std::move(comeCelle)));
+
+    // Asked for afterwards, every cell holds what the cell-by-cell table holds.
+    TabellaRtf a(2, 2), b(2, 2);
+    a.scriviTesto(0, 1, "x", 2, 1);
+    a.scriviTesto(1, 0, "y", 5, 0);
+    b.cella(0, 1).aggiungiNL("x", 2, 1);
+    b.cella(1, 0).aggiungiNL("y", 5, 0);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c) EXPECT_EQ(a.cella(r, c).paragrafi, b.cella(r, c).paragrafi) << r << c;
+}

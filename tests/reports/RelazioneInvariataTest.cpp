@@ -1,0 +1,102 @@
+// The whole calculation report of a job of many combinations, byte for byte:
+// the speed work on the report writer (formatting, tables, the file written
+// in pieces) must leave every byte the user gets as it was. The stamps below
+// were taken from the reports of this job as the writer made them before
+// that work; a change that means to alter the report's text takes new ones.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "foundations/Globali.h"
+#include "foundations/Impronta.h"
+#include "frame/Calcoli.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiSoll.h"
+#include "tests/support/ImpostaUnita.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/RelazioneTrave.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+std::uint64_t impronta(const std::string& testo) {
+    return continuaImpronta(kImprontaVuota, testo);
+}
+
+// The 30 x 50 beam under combinations of every kind the summary tells apart:
+// compression and tension along the load ray, with and without shear and
+// torsion, combinations that fail, one with no actions, and service
+// combinations of the three kinds.
+void caricaCombinazioni(Quarvo2Base& w) {
+    DatiSoll& s = *w.sollSlu;
+    constexpr int kUltime = 40;
+    for (int i = 0; i < kUltime; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double t = i / double(kUltime);
+        s.n[k] = 340000.0 * t - 80000.0;  // kg, compression positive
+        s.mx[k] = 30000.0 * ((i * 7 % 11) / 5.0 - 1.0);  // kg*m
+        s.my[k] = 9000.0 * ((i * 5 % 9) / 4.0 - 1.0);
+        s.tx[k] = i % 3 == 0 ? 4000.0 + 150.0 * i : 0.0;
+        s.ty[k] = i % 4 == 1 ? 9000.0 - 120.0 * i : 0.0;
+        s.mt[k] = i % 5 == 2 ? 800.0 : 0.0;
+    }
+    const auto nulla = std::size_t{17};
+    s.n[nulla] = s.mx[nulla] = s.my[nulla] = s.tx[nulla] = s.ty[nulla] = s.mt[nulla] = 0.0;
+    s.numComb = kUltime;
+    int j = 0;
+    for (DatiSoll* e : {w.sollRare.get(), w.sollFreq.get(), w.sollQPerm.get()}) {
+        for (int i = 0; i < 3; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            e->n[k] = 30000.0 + 10000.0 * i - 5000.0 * j;
+            e->mx[k] = 6000.0 - 2500.0 * i + 1000.0 * j;
+            e->my[k] = 500.0 * i;
+        }
+        e->numComb = 3;
+        ++j;
+    }
+}
+
+}  // namespace
+
+// The job saved, opened again through the job reader and verified by the
+// calculation command with every report part chosen: the report and the bar
+// schedule it writes are the same bytes, run after run.
+TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
+    struct Atteso {
+        const char* file;
+        std::size_t byte;
+        std::uint64_t impronta;
+    };
+    const Atteso attesi[] = {
+        {"Relaz.rtf", 206858, 1117220882507961322ull},
+        {"Distinta.rtf", 12157, 11660946113369694825ull},
+    };
+    const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;  // no results window afterwards
+    const int metodo = metodoCalcolo;
+    metodoCalcolo = 1;
+    Quarvo2Base w;
+    preparaLavoroTrave(w, t.percorso());
+    caricaCombinazioni(w);
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+    Quarvo2Base l;
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    l.metodoSL = 1;
+    l.partiRelazione.fill(1);
+    // Twice on the same job: the second run starts from the first one's files.
+    for (int giro = 0; giro < 2; ++giro) {
+        SCOPED_TRACE(giro);
+        ASSERT_EQ(eseguiCalcolo(l), 1);
+        for (const Atteso& a : attesi) {
+            SCOPED_TRACE(a.file);
+            const std::string testo = leggiTestoFile(l.cartellaLavoro + a.file);
+            EXPECT_EQ(testo.size(), a.byte);
+            EXPECT_EQ(impronta(testo), a.impronta);
+        }
+    }
+    metodoCalcolo = metodo;
+}
