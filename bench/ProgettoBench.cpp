@@ -1,7 +1,9 @@
 // Limit-state design of the bars of a 40 x 40 column under 5000 ultimate
 // combinations (N 30 to 130 t, Mx within 14 t*m, My within 9 t*m), from no
 // bars to a layout that passes every combination: the envelope loop on six
-// rows, then the loop on all of them. The counters give the design's result
+// rows, then the loop on all of them, which verifies every combination only
+// when the rows it carries (the envelope and the weakest combinations found)
+// ask for nothing more. The counters give the design's result
 // (1 converged), the verifications it took and those of them on every
 // combination, the bars laid and the factor of a fresh verification of them.
 #include <benchmark/benchmark.h>
