@@ -1,9 +1,11 @@
 // Limit-state design of the bars of a 40 x 40 column under 5000 ultimate
 // combinations (N 30 to 130 t, Mx within 14 t*m, My within 9 t*m), from no
 // bars to a layout that passes every combination: the envelope loop on six
-// rows, then the loop on all of them. The counters give the design's result
-// (1 converged), the verifications it took, the bars laid and the factor of a
-// fresh verification of them.
+// rows, then the loop on all of them, which verifies every combination only
+// when the rows it carries (the envelope and the weakest combinations found)
+// ask for nothing more. The counters give the design's result
+// (1 converged), the verifications it took and those of them on every
+// combination, the bars laid and the factor of a fresh verification of them.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -59,15 +61,17 @@ void ProgettoPilastro40x40Con5000Combinazioni(benchmark::State& stato) {
     s.numComb = kCombinazioni;
     RisulSez2 risultati;
     LavoroCalcolo l = lavoroDi(w, risultati);
-    int esito = 0, verifiche = 0;
+    int esito = 0, verifiche = 0, complete = 0;
     for (auto _ : stato) {
         w.ferri->numFerri = 0;
         CalcSl calcolo(parametriCalcComm(l), parametriCalcSl(l));
         esito = calcolo.progettaArmatura();
         verifiche = calcolo.verificheProgetto;
+        complete = calcolo.verificheComplete;
     }
     stato.counters["esito"] = esito;
     stato.counters["verifiche"] = verifiche;
+    stato.counters["complete"] = complete;
     stato.counters["barre"] = w.ferri->numFerri;
     // A fresh verification of the designed bars.
     RisulSez2 verifica;

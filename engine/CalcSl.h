@@ -346,7 +346,11 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // 1 converged, 0 not converged (bars as the last layout), -1 the section
     // must be resized ("ridimens.ver" left in the current folder).
     int progettaArmatura();
-    int cicloProgetto();
+    // The rows of the load set a design loop verifies between verifications
+    // of every combination (see CalcSlProgetto.cpp).
+    struct RigheProgetto;
+    // Without rows every verification of the loop takes every combination.
+    int cicloProgetto(RigheProgetto* righe = nullptr);
     int primaDisposizione();
     int progettaSuCarichi();
     // Strategy 1 most tensioned side, 2 most compressed side; the side in lato.
@@ -358,8 +362,10 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // Strain field in which the governing combination fails (1 steel, 2
     // concrete with the axis inside, 3 all compressed).
     std::int32_t campoRottura = 1;
-    // Verifications run by the last design.
+    // Verifications run by the last design, and those of them that took
+    // every combination of the load set.
     int verificheProgetto = 0;
+    int verificheComplete = 0;
     // Rule that laid the bars of the last design: the side strategy, or,
     // when that ended without a solution, every side grown together from the
     // first layout.

@@ -1,10 +1,13 @@
 // Limit-state design of the longitudinal bars: minimum reinforcement, first
 // layout, then verify and add one steel quantum where the checks ask for it
-// until none does.
+// until none does. On a large load set the loop verifies a few rows of it
+// (the envelope and the weakest combinations found so far) between
+// verifications of every combination, and ends only on one of these.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "engine/CalcSl.h"
 #include "engine/ProgettoComune.h"
@@ -21,6 +24,12 @@ using progetto::codiceNTC;
 constexpr double kAzioneNulla = 0.001;
 // Combinations from which the envelope step runs first.
 constexpr int kCombinazioniInviluppo = 11;
+// Weakest combinations of a verification of every combination that join the
+// rows the loop verifies next: of all, and of each sector of the moment's
+// direction.
+constexpr int kDeboliTutti = 16;
+constexpr int kSettoriMomento = 8;
+constexpr int kDeboliSettore = 2;
 constexpr int kMaxFallimenti = 5;
 constexpr int kMaxCampo2 = 7;
 constexpr double kMinimaArmaturaTorsione = 0.1;
@@ -30,6 +39,88 @@ constexpr int kChiaveSenzaDiametri = 29620;
 
 
 }  // namespace
+
+// Rows of the load set (indices into the whole set, repeated ones allowed)
+// that stand in for it while the design loop verifies them: they are written
+// over the first rows of the set, and the whole set is put back after.
+struct CalcSl::RigheProgetto {
+    explicit RigheProgetto(DatiSoll& s)
+        : carichi(s), numComb(s.numComb), vettori{&s.n, &s.mx, &s.my, &s.tx, &s.ty, &s.mt} {
+        for (std::size_t v = 0; v < vettori.size(); ++v) copie[v] = *vettori[v];
+    }
+    ~RigheProgetto() { ripristina(); }
+    RigheProgetto(const RigheProgetto&) = delete;
+    RigheProgetto& operator=(const RigheProgetto&) = delete;
+
+    // Writes the rows in place of the set; false (the set left whole) when,
+    // standing in for it, they are not fewer than half its combinations: the
+    // loop might as well verify them all every time.
+    bool carica() {
+        ripristina();
+        if (poiTutte && 2 * righe.size() >= static_cast<std::size_t>(numComb)) return false;
+        for (std::size_t j = 0; j < righe.size(); ++j)
+            for (std::size_t v = 0; v < vettori.size(); ++v)
+                (*vettori[v])[j] = copie[v][static_cast<std::size_t>(righe[j])];
+        carichi.numComb = static_cast<int>(righe.size());
+        caricate = true;
+        return true;
+    }
+    void ripristina() {
+        if (!caricate) return;
+        for (std::size_t v = 0; v < vettori.size(); ++v) *vettori[v] = copie[v];
+        carichi.numComb = numComb;
+        caricate = false;
+    }
+    // Adds to the rows, once each and in the set's order, the combinations
+    // of the least resistance-to-action ratio that the verification of every
+    // combination just run found: the weakest of all, and the weakest of each
+    // sector of the moment's direction, where a layout grown against the
+    // weakest may be short next.
+    void aggiungiPiuDeboli(const RisulSez2& r) {
+        std::vector<std::pair<double, int>> rapporti;
+        const auto n = std::min({static_cast<std::size_t>(numComb), r.tipoVerificaComb.size(),
+                                 r.moduloRComb.size(), r.moduloSComb.size()});
+        for (std::size_t k = 0; k < n; ++k) {
+            const int tipo = r.tipoVerificaComb[k];
+            // Null or negligible actions have no ratio.
+            if (tipo != 1 && tipo != 2 && tipo != 3 && tipo != 8) continue;
+            if (!(r.moduloSComb[k] > 0.0)) continue;
+            rapporti.emplace_back(r.moduloRComb[k] / r.moduloSComb[k], static_cast<int>(k));
+        }
+        std::sort(rapporti.begin(), rapporti.end());
+        std::array<int, kSettoriMomento> perSettore{};
+        int tutti = 0;
+        for (const auto& [rapporto, k] : rapporti) {
+            const auto i = static_cast<std::size_t>(k);
+            const double angolo = std::atan2(copie[2][i], copie[1][i]) + std::numbers::pi;
+            const auto settore =
+                std::min(static_cast<std::size_t>(angolo / (2.0 * std::numbers::pi) * kSettoriMomento),
+                         static_cast<std::size_t>(kSettoriMomento - 1));
+            const bool scelta = tutti < kDeboliTutti || perSettore[settore] < kDeboliSettore;
+            if (!scelta) continue;
+            ++tutti;
+            ++perSettore[settore];
+            righe.push_back(k);
+        }
+        ordina();
+    }
+    // The rows in the set's order, each once.
+    void ordina() {
+        std::sort(righe.begin(), righe.end());
+        righe.erase(std::unique(righe.begin(), righe.end()), righe.end());
+    }
+
+    DatiSoll& carichi;
+    const int numComb;
+    std::array<std::vector<double>*, 6> vettori;
+    std::array<std::vector<double>, 6> copie;
+    std::vector<int> righe;
+    // The rows stand in the set.
+    bool caricate = false;
+    // Once the rows ask for nothing, every combination is verified: the loop
+    // ends only when that verification asks for nothing either.
+    bool poiTutte = false;
+};
 
 int CalcSl::aggiungiFerriStrategia(int strategia, int& lato) {
     if (strategia != 1 && strategia != 2) return 1;
@@ -50,7 +141,7 @@ int CalcSl::aggiungiSuTuttiLati() {
     return aggiungiFerriTuttiLati();
 }
 
-int CalcSl::cicloProgetto() {
+int CalcSl::cicloProgetto(RigheProgetto* righe) {
     RisulSez2& r = *risultati;
     int fallimenti = 0, campo2 = 0, vane = 0;
     bool assiale = true, colonna = false;
@@ -64,8 +155,11 @@ int CalcSl::cicloProgetto() {
     };
     for (int iterazione = 0; iterazione < kMaxIterazioniProgetto; ++iterazione) {
         int strategia = 0, lato = 0;
+        const bool tutte = righe == nullptr || !righe->caricate;
         ++verificheProgetto;
+        if (tutte) ++verificheComplete;
         const int v = verificaProgetto();
+        if (righe != nullptr && righe->poiTutte && tutte && v != 0) righe->aggiungiPiuDeboli(r);
         if (v == 0) {
             if (r.esitoArmLong == -2 || fallimenti >= kMaxFallimenti) return 0;
             r.esitoTensioni = 0;
@@ -147,7 +241,11 @@ int CalcSl::cicloProgetto() {
                 aggiunto = true;
             }
         }
-        if (!aggiunto) return 1;
+        if (!aggiunto) {
+            if (tutte || !righe->poiTutte) return 1;
+            righe->ripristina();
+            continue;
+        }
         if (esito <= 0) return esito;
         // A quantum that lays no bar (corner bars of short sides already at
         // the largest diameter) would repeat the same verification for ever.
@@ -156,6 +254,9 @@ int CalcSl::cicloProgetto() {
         fotografia(dopoPosizioni, dopoAree);
         vane = dopoPosizioni == posizioni && dopoAree == aree ? vane + 1 : 0;
         if (vane >= kMaxAggiunteVane) return 0;
+        // After a verification of every combination that asked for steel,
+        // back to the rows, grown by its weakest combinations.
+        if (righe != nullptr && righe->poiTutte && tutte) righe->carica();
     }
     return 0;
 }
@@ -173,7 +274,11 @@ int CalcSl::primaDisposizione() {
 }
 
 // The design loop on the load set: on all its combinations when they are few,
-// else first on the six envelope rows and then on all of them.
+// else first on the six envelope rows and then on all of them, verifying
+// every combination only when the rows (the envelope and the weakest
+// combinations of each such verification) ask for nothing more. Whatever the
+// rows, the loop ends on the verification of every combination: its result
+// is the design's.
 int CalcSl::progettaSuCarichi() {
     DatiSoll& s = *sollSlu;
     const int n = s.numComb;
@@ -191,9 +296,6 @@ int CalcSl::progettaSuCarichi() {
         for (int i = 0; i < n && !qualcuna; ++i) qualcuna = significativa(i, true);
         return qualcuna ? cicloProgetto() : 1;
     }
-    std::array<std::vector<double>*, 6> vettori{&s.n, &s.mx, &s.my, &s.tx, &s.ty, &s.mt};
-    std::array<std::vector<double>, 6> copie;
-    for (std::size_t v = 0; v < 6; ++v) copie[v] = *vettori[v];
     std::array<int, 6> scelta{-1, -1, -1, -1, -1, -1};
     std::array<double, 6> estremo{1e20, -1e20, 1e20, -1e20, 1e20, -1e20};
     bool qualcuna = false;
@@ -214,19 +316,30 @@ int CalcSl::progettaSuCarichi() {
         }
     }
     if (!qualcuna) return 1;
-    s.numComb = 6;
-    for (std::size_t riga = 0; riga < 6; ++riga)
-        for (std::size_t v = 0; v < 6; ++v) (*vettori[v])[riga] = copie[v][static_cast<std::size_t>(scelta[riga])];
-    int esito = cicloProgetto();
-    s.numComb = n;
-    for (std::size_t v = 0; v < 6; ++v) *vettori[v] = copie[v];
-    if (esito > 0) esito = cicloProgetto();
+    RigheProgetto righe(s);
+    righe.righe.assign(scelta.begin(), scelta.end());
+    righe.carica();
+    int esito = cicloProgetto(&righe);
+    if (esito > 0) {
+        righe.ripristina();
+        righe.ordina();
+        righe.poiTutte = true;
+        esito = cicloProgetto(&righe);
+    }
+    if (righe.caricate) {
+        // A design that stopped on the rows: its results are what every
+        // combination gives with the bars it left.
+        righe.ripristina();
+        ++verificheProgetto;
+        ++verificheComplete;
+        verificaProgetto();
+    }
     return esito;
 }
 
 int CalcSl::progettaArmatura() {
     RisulSez2& r = *risultati;
-    verificheProgetto = 0;
+    verificheProgetto = verificheComplete = 0;
     regolaProgetto = RegolaProgetto::Lati;
     if (numDiametri <= 0) {
         errore(kChiaveSenzaDiametri);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -344,6 +345,82 @@ TEST_F(CicloProgetto, EnvelopeRowsAndTheRestoredLoadSet) {
     ASSERT_EQ(d->progettaArmatura(), 1);
     ASSERT_EQ(d->combinazioniViste.size(), 1u);
     EXPECT_EQ(d->combinazioniViste[0], 10);
+}
+
+// A hundred combinations: after the envelope the loop verifies every
+// combination, then the envelope rows with the weakest combinations that
+// verification found, in the set's order, and every combination again once
+// the rows ask for nothing. Rows that pass end nothing: the design ends only
+// on a verification of every combination that asks for nothing, and the set
+// is then as it was.
+TEST_F(CicloProgetto, RowsBetweenVerificationsOfEveryCombination) {
+    job.slu.numComb = 0;
+    job.combinazioniSparse(100, -150000.0, 100000.0, 2000000.0, 800000.0);
+    auto c = ciclo();
+    const DatiSoll prima = *c->sollSlu;
+    // The only combinations with a resistance-to-action ratio, the weakest first.
+    const std::vector<int> deboli{70, 40, 80, 50, 60};
+    const Copione passa = [](RisulSez2&, CalcSl&) {};
+    const Copione manca = [](RisulSez2& r, CalcSl&) { r.esitoTensioni = 0; };
+    const Copione rapporti = [deboli](RisulSez2& r, CalcSl&) {
+        r.esitoTensioni = 0;
+        for (std::size_t j = 0; j < deboli.size(); ++j) {
+            const auto k = static_cast<std::size_t>(deboli[j]);
+            r.tipoVerificaComb[k] = 1;
+            r.moduloRComb[k] = 0.5 + 0.1 * static_cast<double>(j);
+            r.moduloSComb[k] = 1.0;
+        }
+    };
+    // Envelope; all; rows, rows; all, short again; rows; all.
+    c->copione = {passa, rapporti, manca, passa, manca, passa, passa};
+    ASSERT_EQ(c->progettaArmatura(), 1);
+    EXPECT_EQ(c->aggiunte, ripeti({{"S1", 3}}));
+    // The envelope's rows, each once, and the weak ones, in the set's order.
+    std::vector<std::size_t> attese;
+    for (int riga = 0; riga < 6; ++riga)
+        for (std::size_t k = 0; k < 100; ++k)
+            if (prima.n[k] == c->carichiVisti[0].n[static_cast<std::size_t>(riga)]) attese.push_back(k);
+    for (int k : deboli) attese.push_back(static_cast<std::size_t>(k));
+    std::sort(attese.begin(), attese.end());
+    attese.erase(std::unique(attese.begin(), attese.end()), attese.end());
+    const int r = static_cast<int>(attese.size());
+    EXPECT_EQ(c->combinazioniViste, (std::vector<int>{6, 100, r, r, 100, r, 100}));
+    EXPECT_EQ(c->verificheComplete, 3);
+    ASSERT_EQ(c->carichiVisti.size(), 7u);
+    for (std::size_t riga = 0; riga < attese.size(); ++riga) {
+        SCOPED_TRACE(riga);
+        for (auto v : {&DatiSoll::n, &DatiSoll::mx, &DatiSoll::my})
+            EXPECT_EQ((c->carichiVisti[2].*v)[riga], (prima.*v)[attese[riga]]);
+    }
+    const DatiSoll& dopo = *c->sollSlu;
+    EXPECT_EQ(dopo.numComb, 100);
+    for (auto [a, b] : {std::pair{&dopo.n, &prima.n}, {&dopo.mx, &prima.mx}, {&dopo.my, &prima.my},
+                        {&dopo.tx, &prima.tx}, {&dopo.ty, &prima.ty}, {&dopo.mt, &prima.mt}})
+        EXPECT_EQ(*a, *b);
+}
+
+// A design that stops on the rows leaves the results of every combination:
+// here the steel limit stops the envelope step, on the sides and again on
+// every side, and a shear strut that fails on a combination beyond the
+// envelope asks for a larger section.
+TEST_F(CicloProgetto, ADesignStoppedOnTheRowsEndsOnEveryCombination) {
+    namespace fs = std::filesystem;
+    const fs::path prima = fs::current_path();
+    fs::current_path(job.cartella.percorso());
+    fs::remove("ridimens.ver");
+    job.slu.numComb = 0;
+    job.combinazioniSparse(100, -150000.0, 100000.0, 2000000.0, 800000.0);
+    auto c = ciclo();
+    c->copione = volte(4, [](RisulSez2& r, CalcSl& s) {
+        r.esitoArmLong = -2;
+        if (s.sollSlu->numComb == 100) r.esitoTaglio = -2;
+    });
+    c->ritorni = {0, 0, 0, 0};
+    EXPECT_EQ(c->progettaArmatura(), -1);
+    EXPECT_EQ(c->regolaProgetto, CalcSl::RegolaProgetto::TuttiILati);
+    EXPECT_EQ(c->combinazioniViste, (std::vector<int>{6, 100, 6, 100}));
+    EXPECT_TRUE(fs::exists("ridimens.ver"));
+    fs::current_path(prima);
 }
 
 // Nothing to design: negligible actions lay the minimum only; eleven

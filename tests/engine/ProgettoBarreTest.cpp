@@ -936,6 +936,63 @@ TEST(ProgettoInviluppo, TheLoadSetIsRestoredAfterTheEnvelope) {
     EXPECT_GE(fattoreVerifica(job), 1.0);
 }
 
+// A 40 x 40 column under 300 combinations (N 30 to 130 t, Mx within 14 t*m,
+// My within 9 t*m). Between the verifications of every combination the loop
+// verifies the envelope and the weakest combinations found, and lays the
+// steel it laid verifying every combination each time: 16 phi12. Two
+// verifications of every combination suffice: one after the envelope step,
+// whose weakest combinations govern the rest of the design, and the last. The
+// design's results are those of every combination, with the factor of a
+// fresh verification of its bars.
+TEST(ProgettoInviluppo, TheRowsLayTheSteelOfEveryCombination) {
+    LavoroProva job;
+    job.opzioni.elemCostr = 0;
+    job.rettangolo(40, 40);
+    job.arma.copriferro = 3.0;
+    job.arma.numDiametri = 5;
+    job.arma.diametri = {12, 14, 16, 20, 24};
+    job.arma.diamReggiStaffe = 12.0;
+    job.ferri.numFerri = 0;
+    job.combinazioniSparse(300, -130000.0, 100000.0, 1400000.0, 900000.0);
+    CalcSl c(parametriCalcComm(job.lavoro()), parametriCalcSl(job.lavoro()));
+    ASSERT_EQ(c.progettaArmatura(), 1);
+    ASSERT_EQ(job.ferri.numFerri, 16);
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(job.ferri.aree[static_cast<std::size_t>(i)], area(12), 1e-9);
+    EXPECT_EQ(c.verificheComplete, 2);
+    EXPECT_LT(c.verificheComplete, c.verificheProgetto);
+    EXPECT_EQ(job.risultati.nComb, 300);
+    const double fresco = fattoreVerifica(job);
+    EXPECT_GE(fresco, 1.0);
+    EXPECT_NEAR(job.risultati.fattSicurezza, fresco, 1e-6 * fresco);
+}
+
+// A design that cannot converge (a 40 x 40 column under up to 250 t and 30
+// t*m, beyond the steel limit) stops on the envelope rows; its results are
+// still those of every combination with the bars it left: their count, and
+// the least factor a verification of those bars finds (0.87, where the
+// envelope rows alone gave 0.99).
+TEST(ProgettoInviluppo, AFailedDesignKeepsTheResultsOfEveryCombination) {
+    LavoroProva job;
+    job.opzioni.elemCostr = 0;
+    job.rettangolo(40, 40);
+    job.arma.copriferro = 3.0;
+    job.arma.numDiametri = 5;
+    job.arma.diametri = {12, 14, 16, 20, 24};
+    job.arma.diamReggiStaffe = 12.0;
+    job.ferri.numFerri = 0;
+    job.combinazioniSparse(1000, -250000.0, 240000.0, 3000000.0, 2000000.0);
+    CalcSl c(parametriCalcComm(job.lavoro()), parametriCalcSl(job.lavoro()));
+    ASSERT_EQ(c.progettaArmatura(), 0);
+    EXPECT_EQ(job.risultati.nComb, 1000);
+    RisulSez2 verifica;
+    LavoroCalcolo l = job.lavoro();
+    l.risultati = &verifica;
+    CalcSl v(parametriCalcComm(l), parametriCalcSl(l));
+    v._verificheNew(0, 0);
+    EXPECT_LT(verifica.fattSicurezza, 1.0);
+    EXPECT_NEAR(job.risultati.fattSicurezza, verifica.fattSicurezza, 1e-6 * verifica.fattSicurezza);
+}
+
 }  // namespace
 
 namespace {
