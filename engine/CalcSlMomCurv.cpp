@@ -236,6 +236,9 @@ class Tracciatore {
         if (theta == thetaPosata) return;
         c.ruotaGeometria(theta);
         thetaPosata = theta;
+        const double rot = c.angoloPrincipale - theta;
+        cosRot = std::cos(rot);
+        sinRot = std::sin(rot);
     }
     void dimentica() { thetaPosata = std::numeric_limits<double>::quiet_NaN(); }
 
@@ -244,11 +247,10 @@ class Tracciatore {
     bool resultante(double theta, double chi, double e, Stato& s) {
         posa(theta);
         const Risultante r = c.sezione.integra({-chi, e}, c.leggeCls, c.leggeAcciaio);
-        const double rot = c.angoloPrincipale - theta;
         s.theta = theta;
         s.c = e;
         s.n = r.n;
-        CalcSl::ruotaInverso(r.mx, r.my, std::cos(rot), std::sin(rot), s.mx, s.my);
+        CalcSl::ruotaInverso(r.mx, r.my, cosRot, sinRot, s.mx, s.my);
         return std::isfinite(s.n) && std::isfinite(s.mx) && std::isfinite(s.my);
     }
 
@@ -393,6 +395,8 @@ class Tracciatore {
     double tolN;
     double mSenzaDirezione;
     double thetaPosata = std::numeric_limits<double>::quiet_NaN();
+    // cos and sin of the turn from the inclination laid out to the principal axes.
+    double cosRot = 1.0, sinRot = 0.0;
 };
 
 // Denser near the end (t in [0, 1] to [0, 1]).
@@ -477,6 +481,7 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
     Stato s = ultimo;
     s.c = 0.0;
     double chiA = 0.0, yA = 0.0, chiB = chiU, yB = 0.0;
+    bool saltoB = false;
     Stato sA;
     bool interrotta = false;
     double chiRotto = 0.0;
@@ -502,6 +507,7 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
         if (y >= 1.0) {
             chiB = chi;
             yB = y;
+            saltoB = s.salto;
             snervato = true;
             break;
         }
@@ -520,17 +526,37 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
     if (snervato && yA < 1.0) {
         ForcellaFalsi f(chiA, yA - 1.0, chiB, yB - 1.0);
         chiY = chiA;
+        // A bar reaching yield can hold the plane on the jump of its law over
+        // a stretch of curvatures: there the index says only "yielded", and
+        // the chord to such an end creeps towards the elastic side. The root
+        // is then where the elastic branch reaches yield: the secant of its
+        // last two planes, or the middle of the bracket when that falls
+        // outside it.
+        bool fineSulSalto = saltoB;
+        double chiE0 = std::numeric_limits<double>::quiet_NaN(), yE0 = 0.0, chiE1 = chiA, yE1 = yA - 1.0;
         for (int v = 0; v < kMaxValutazioniSnervamento; ++v) {
             if (f.ampiezza() < kTolleranzaSnervamento * chiU) break;
-            const double chi = f.prossimo();
+            double chi = f.prossimo();
+            if (fineSulSalto) {
+                const double secante = chiE1 - yE1 * (chiE1 - chiE0) / (yE1 - yE0);
+                const double basso = std::min(f.xa, f.xb), alto = std::max(f.xa, f.xb);
+                chi = std::isfinite(secante) && secante > basso && secante < alto ? secante : 0.5 * (basso + alto);
+            }
             Stato p = sY;
             if (!t.risolvi(chi, p)) break;
             double y = t.indiceSnervamento(chi, p) - 1.0;
             if (!std::isfinite(y)) break;
             // A plane on the jump of a bar reaching yield is past the elastic side.
-            if (p.salto) y = std::max(y, kTolleranzaSnervamento);
+            if (p.salto) {
+                y = std::max(y, kTolleranzaSnervamento);
+                fineSulSalto = true;
+            }
             f.aggiorna(chi, y);
             if (y < 0.0) {
+                chiE0 = chiE1;
+                yE0 = yE1;
+                chiE1 = chi;
+                yE1 = y;
                 chiY = chi;
                 sY = p;
                 if (y > -kTolleranzaSnervamento) break;
