@@ -69,6 +69,7 @@ double scartoAngolo(double a, double b) {
 struct Stato {
     double theta = 0.0, c = 0.0;
     double n = 0.0, mx = 0.0, my = 0.0;  // resultant, principal axes
+    double dn = 0.0;                     // dN / dc at the plane (NaN when not known)
     bool salto = false;                  // on a jump of N with the strain: the chord of its sides
 };
 
@@ -97,8 +98,10 @@ class Tracciatore {
         for (int valutazioni = 1; valutazioni < kMaxSecanti; ++valutazioni) {
             Stato t = b;
             t.theta = b.theta + passo;
+            t.c = b.c + pendenzaC * passo;
             double et = 0.0;
             if (!valutaDirezione(chi, t, et)) return false;
+            ricordaPendenzaC(b, t);
             if (std::fabs(et) < kTolleranzaDirezione) {
                 ricordaPendenzaDirezione(b.theta, eb, t.theta, et);
                 s = t;
@@ -191,6 +194,7 @@ class Tracciatore {
             }
             Stato t = std::fabs(ea) < std::fabs(eb) ? a : b;
             t.theta = f.prossimo();
+            t.c = cSullaCorda(a, b, t.theta, t.c);
             double et = 0.0;
             if (!valutaDirezione(chi, t, et)) return false;
             if (std::fabs(et) < kTolleranzaDirezione) {
@@ -246,7 +250,7 @@ class Tracciatore {
     // The resultant of the plane eps = -chi y' + e at inclination theta, principal axes.
     bool resultante(double theta, double chi, double e, Stato& s) {
         posa(theta);
-        const Risultante r = c.sezione.integra({-chi, e}, c.leggeCls, c.leggeAcciaio);
+        const Risultante r = c.sezione.integra({-chi, e}, c.leggeCls, c.leggeAcciaio, s.dn);
         s.theta = theta;
         s.c = e;
         s.n = r.n;
@@ -264,10 +268,14 @@ class Tracciatore {
             s = a;
             return true;
         }
-        // Secant steps from the slope of the last solution until the axial
-        // force is bracketed (a little beyond the secant's root, so that the
-        // bracket closes from both sides), then the regula falsi.
-        double passo = pendenzaN > 0.0 ? -ga / pendenzaN * kOltre : (ga < 0.0 ? 1.0 : -1.0) * kPassoDeformazione;
+        // Newton steps on the tangent of the plane, else secant steps from
+        // the slope of the last solution a little beyond the secant's root,
+        // until the axial force is within the tolerance or bracketed; then
+        // the regula falsi, with the Newton step where it falls inside the
+        // bracket and at least halves the residual.
+        double passo = newton(a, ga);
+        if (!std::isfinite(passo))
+            passo = pendenzaN > 0.0 ? -ga / pendenzaN * kOltre : (ga < 0.0 ? 1.0 : -1.0) * kPassoDeformazione;
         Stato b;
         double gb = ga;
         for (int espansioni = 0;; ++espansioni) {
@@ -283,7 +291,8 @@ class Tracciatore {
             }
             if ((gb > 0.0) != (ga > 0.0)) break;
             const double k = (gb - ga) / (b.c - a.c);
-            const double secante = -gb / k * kOltre;
+            double secante = newton(b, gb);
+            if (!std::isfinite(secante) || secante * passo <= 0.0) secante = -gb / k * kOltre;
             passo = std::isfinite(secante) && secante * passo > 0.0 ? std::min(std::fabs(secante), 4.0 * std::fabs(passo))
                                                                     : 2.0 * std::fabs(passo);
             passo = std::copysign(passo, ga < 0.0 ? 1.0 : -1.0);
@@ -292,21 +301,37 @@ class Tracciatore {
         }
         if (saltoBarre(theta, chi, a, ga, b, gb, s)) return true;
         ForcellaFalsi f(a.c, ga, b.c, gb);
+        Stato ultimo = b;
+        double gUltimo = gb, gPrima = std::numeric_limits<double>::infinity();
         for (int valutazioni = 0; valutazioni < kMaxValutazioniN; ++valutazioni) {
             if (f.ampiezza() < kForcellaChiusa * std::max(1.0, std::fabs(f.xa))) {
                 corda(theta, a, ga, b, gb, s);
                 return true;
             }
+            double e = f.prossimo();
+            const double eNewton = ultimo.c + newton(ultimo, gUltimo);
+            if (std::fabs(gUltimo) <= 0.5 * std::fabs(gPrima) && eNewton > std::min(f.xa, f.xb) &&
+                eNewton < std::max(f.xa, f.xb))
+                e = eNewton;
             Stato t;
-            if (!resultante(theta, chi, f.prossimo(), t)) return false;
+            if (!resultante(theta, chi, e, t)) return false;
             const double gt = t.n - curva.n;
             if (std::fabs(gt) < tolN) {
                 s = t;
                 return true;
             }
             stringi(f, t, t.c, gt, a, ga, b, gb, false);
+            gPrima = gUltimo;
+            ultimo = t;
+            gUltimo = gt;
         }
         return false;
+    }
+
+    // The Newton step on the strain from the plane x whose axial force is g
+    // off the target; NaN without a tangent that grows.
+    static double newton(const Stato& x, double g) {
+        return x.dn > 0.0 && std::isfinite(x.dn) ? -g / x.dn : std::numeric_limits<double>::quiet_NaN();
     }
 
     // A jump of N across the target between a and b: the chord of its two sides.
@@ -383,6 +408,16 @@ class Tracciatore {
         const double k = (g1 - g0) / (x1 - x0);
         if (std::isfinite(k) && k > 0.0) pendenzaN = k;
     }
+    // The strain at y' = 0 of the plane in equilibrium changes with the
+    // inclination about as between two such planes: the start of the next.
+    void ricordaPendenzaC(const Stato& a, const Stato& b) {
+        const double k = (b.c - a.c) / (b.theta - a.theta);
+        if (std::isfinite(k)) pendenzaC = k;
+    }
+    static double cSullaCorda(const Stato& a, const Stato& b, double theta, double altrimenti) {
+        const double c = a.c + (b.c - a.c) * ((theta - a.theta) / (b.theta - a.theta));
+        return std::isfinite(c) ? c : altrimenti;
+    }
     void ricordaPendenzaDirezione(double x0, double e0, double x1, double e1) {
         const double k = (e1 - e0) / (x1 - x0);
         if (std::isfinite(k) && std::fabs(k) > kPendenzaDirezioneMinima) pendenzaDirezione = k;
@@ -392,6 +427,7 @@ class Tracciatore {
     const CurvaMomCurv& curva;
     double pendenzaN = 0.0;          // dN / de of the last solution
     double pendenzaDirezione = 1.0;  // d(direction) / d(inclination) of the last solution
+    double pendenzaC = 0.0;          // dc / d(inclination) in equilibrium, of the last solution
     double tolN;
     double mSenzaDirezione;
     double thetaPosata = std::numeric_limits<double>::quiet_NaN();
@@ -570,6 +606,10 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
     s.theta = thetaU;
     s.c = 0.0;
     curva.punti.reserve(chis.size());
+    // The plane before s, for the start of the next curvature on the line
+    // through the last two (when both bend and neither lies on a jump).
+    Stato prec;
+    double chiPrec = 0.0, chiS = 0.0;
     for (std::size_t j = 0; j < chis.size(); ++j) {
         const double chi = chis[j];
         if (j + 1 == chis.size()) {
@@ -584,6 +624,10 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
             break;
         }
         Stato p = j > 0 ? s : s0;
+        if (j > 1 && chiPrec > 0.0 && chiS > chiPrec && !s.salto && !prec.salto) {
+            const double r = (chi - chiS) / (chiS - chiPrec);
+            p.c = s.c + r * (s.c - prec.c);
+        }
         if (snervato && chiY > 0.0 && chi == chiY) {
             p = sY;
         } else if (!t.risolvi(chi, p)) {
@@ -599,7 +643,10 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
             curva.snervamentoAcciaio = numFerri != nullptr && *numFerri > 0 && leggeAcciaio.epsYd > 0.0 &&
                                        q.epsS / leggeAcciaio.epsYd >= -q.epsC / leggeCls.epsC0;
         }
+        prec = s;
+        chiPrec = chiS;
         s = p;
+        chiS = chi;
     }
     if (curva.ultimo >= 0) {
         curva.esito = EsitoCurva::Completa;
