@@ -531,8 +531,13 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
     sA = s;
     yA = t.indiceSnervamento(0.0, s);
     bool snervato = yA >= 1.0;
+    Stato sPrec = s;
     for (int j = 1; j < kPassiRicercaSnervamento && !snervato; ++j) {
         const double chi = chiU * j / kPassiRicercaSnervamento;
+        // From the third step the strain starts on the line through the last two planes.
+        const Stato marcia = s;
+        if (j > 2 && !s.salto && !sPrec.salto) s.c += s.c - sPrec.c;
+        sPrec = marcia;
         if (!t.risolvi(chi, s)) {
             interrotta = true;
             chiRotto = chi;
