@@ -69,6 +69,7 @@ double scartoAngolo(double a, double b) {
 struct Stato {
     double theta = 0.0, c = 0.0;
     double n = 0.0, mx = 0.0, my = 0.0;  // resultant, principal axes
+    double dn = 0.0;                     // dN / dc at the plane (NaN when not known)
     bool salto = false;                  // on a jump of N with the strain: the chord of its sides
 };
 
@@ -97,8 +98,10 @@ class Tracciatore {
         for (int valutazioni = 1; valutazioni < kMaxSecanti; ++valutazioni) {
             Stato t = b;
             t.theta = b.theta + passo;
+            t.c = b.c + pendenzaC * passo;
             double et = 0.0;
             if (!valutaDirezione(chi, t, et)) return false;
+            ricordaPendenzaC(b, t);
             if (std::fabs(et) < kTolleranzaDirezione) {
                 ricordaPendenzaDirezione(b.theta, eb, t.theta, et);
                 s = t;
@@ -191,6 +194,7 @@ class Tracciatore {
             }
             Stato t = std::fabs(ea) < std::fabs(eb) ? a : b;
             t.theta = f.prossimo();
+            t.c = cSullaCorda(a, b, t.theta, t.c);
             double et = 0.0;
             if (!valutaDirezione(chi, t, et)) return false;
             if (std::fabs(et) < kTolleranzaDirezione) {
@@ -236,6 +240,9 @@ class Tracciatore {
         if (theta == thetaPosata) return;
         c.ruotaGeometria(theta);
         thetaPosata = theta;
+        const double rot = c.angoloPrincipale - theta;
+        cosRot = std::cos(rot);
+        sinRot = std::sin(rot);
     }
     void dimentica() { thetaPosata = std::numeric_limits<double>::quiet_NaN(); }
 
@@ -243,12 +250,11 @@ class Tracciatore {
     // The resultant of the plane eps = -chi y' + e at inclination theta, principal axes.
     bool resultante(double theta, double chi, double e, Stato& s) {
         posa(theta);
-        const Risultante r = c.sezione.integra({-chi, e}, c.leggeCls, c.leggeAcciaio);
-        const double rot = c.angoloPrincipale - theta;
+        const Risultante r = c.sezione.integra({-chi, e}, c.leggeCls, c.leggeAcciaio, s.dn);
         s.theta = theta;
         s.c = e;
         s.n = r.n;
-        CalcSl::ruotaInverso(r.mx, r.my, std::cos(rot), std::sin(rot), s.mx, s.my);
+        CalcSl::ruotaInverso(r.mx, r.my, cosRot, sinRot, s.mx, s.my);
         return std::isfinite(s.n) && std::isfinite(s.mx) && std::isfinite(s.my);
     }
 
@@ -262,10 +268,14 @@ class Tracciatore {
             s = a;
             return true;
         }
-        // Secant steps from the slope of the last solution until the axial
-        // force is bracketed (a little beyond the secant's root, so that the
-        // bracket closes from both sides), then the regula falsi.
-        double passo = pendenzaN > 0.0 ? -ga / pendenzaN * kOltre : (ga < 0.0 ? 1.0 : -1.0) * kPassoDeformazione;
+        // Newton steps on the tangent of the plane, else secant steps from
+        // the slope of the last solution a little beyond the secant's root,
+        // until the axial force is within the tolerance or bracketed; then
+        // the regula falsi, with the Newton step where it falls inside the
+        // bracket and at least halves the residual.
+        double passo = newton(a, ga);
+        if (!std::isfinite(passo))
+            passo = pendenzaN > 0.0 ? -ga / pendenzaN * kOltre : (ga < 0.0 ? 1.0 : -1.0) * kPassoDeformazione;
         Stato b;
         double gb = ga;
         for (int espansioni = 0;; ++espansioni) {
@@ -281,7 +291,8 @@ class Tracciatore {
             }
             if ((gb > 0.0) != (ga > 0.0)) break;
             const double k = (gb - ga) / (b.c - a.c);
-            const double secante = -gb / k * kOltre;
+            double secante = newton(b, gb);
+            if (!std::isfinite(secante) || secante * passo <= 0.0) secante = -gb / k * kOltre;
             passo = std::isfinite(secante) && secante * passo > 0.0 ? std::min(std::fabs(secante), 4.0 * std::fabs(passo))
                                                                     : 2.0 * std::fabs(passo);
             passo = std::copysign(passo, ga < 0.0 ? 1.0 : -1.0);
@@ -290,21 +301,37 @@ class Tracciatore {
         }
         if (saltoBarre(theta, chi, a, ga, b, gb, s)) return true;
         ForcellaFalsi f(a.c, ga, b.c, gb);
+        Stato ultimo = b;
+        double gUltimo = gb, gPrima = std::numeric_limits<double>::infinity();
         for (int valutazioni = 0; valutazioni < kMaxValutazioniN; ++valutazioni) {
             if (f.ampiezza() < kForcellaChiusa * std::max(1.0, std::fabs(f.xa))) {
                 corda(theta, a, ga, b, gb, s);
                 return true;
             }
+            double e = f.prossimo();
+            const double eNewton = ultimo.c + newton(ultimo, gUltimo);
+            if (std::fabs(gUltimo) <= 0.5 * std::fabs(gPrima) && eNewton > std::min(f.xa, f.xb) &&
+                eNewton < std::max(f.xa, f.xb))
+                e = eNewton;
             Stato t;
-            if (!resultante(theta, chi, f.prossimo(), t)) return false;
+            if (!resultante(theta, chi, e, t)) return false;
             const double gt = t.n - curva.n;
             if (std::fabs(gt) < tolN) {
                 s = t;
                 return true;
             }
             stringi(f, t, t.c, gt, a, ga, b, gb, false);
+            gPrima = gUltimo;
+            ultimo = t;
+            gUltimo = gt;
         }
         return false;
+    }
+
+    // The Newton step on the strain from the plane x whose axial force is g
+    // off the target; NaN without a tangent that grows.
+    static double newton(const Stato& x, double g) {
+        return x.dn > 0.0 && std::isfinite(x.dn) ? -g / x.dn : std::numeric_limits<double>::quiet_NaN();
     }
 
     // A jump of N across the target between a and b: the chord of its two sides.
@@ -381,6 +408,16 @@ class Tracciatore {
         const double k = (g1 - g0) / (x1 - x0);
         if (std::isfinite(k) && k > 0.0) pendenzaN = k;
     }
+    // The strain at y' = 0 of the plane in equilibrium changes with the
+    // inclination about as between two such planes: the start of the next.
+    void ricordaPendenzaC(const Stato& a, const Stato& b) {
+        const double k = (b.c - a.c) / (b.theta - a.theta);
+        if (std::isfinite(k)) pendenzaC = k;
+    }
+    static double cSullaCorda(const Stato& a, const Stato& b, double theta, double altrimenti) {
+        const double c = a.c + (b.c - a.c) * ((theta - a.theta) / (b.theta - a.theta));
+        return std::isfinite(c) ? c : altrimenti;
+    }
     void ricordaPendenzaDirezione(double x0, double e0, double x1, double e1) {
         const double k = (e1 - e0) / (x1 - x0);
         if (std::isfinite(k) && std::fabs(k) > kPendenzaDirezioneMinima) pendenzaDirezione = k;
@@ -390,9 +427,12 @@ class Tracciatore {
     const CurvaMomCurv& curva;
     double pendenzaN = 0.0;          // dN / de of the last solution
     double pendenzaDirezione = 1.0;  // d(direction) / d(inclination) of the last solution
+    double pendenzaC = 0.0;          // dc / d(inclination) in equilibrium, of the last solution
     double tolN;
     double mSenzaDirezione;
     double thetaPosata = std::numeric_limits<double>::quiet_NaN();
+    // cos and sin of the turn from the inclination laid out to the principal axes.
+    double cosRot = 1.0, sinRot = 0.0;
 };
 
 // Denser near the end (t in [0, 1] to [0, 1]).
@@ -477,6 +517,7 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
     Stato s = ultimo;
     s.c = 0.0;
     double chiA = 0.0, yA = 0.0, chiB = chiU, yB = 0.0;
+    bool saltoB = false;
     Stato sA;
     bool interrotta = false;
     double chiRotto = 0.0;
@@ -490,8 +531,13 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
     sA = s;
     yA = t.indiceSnervamento(0.0, s);
     bool snervato = yA >= 1.0;
+    Stato sPrec = s;
     for (int j = 1; j < kPassiRicercaSnervamento && !snervato; ++j) {
         const double chi = chiU * j / kPassiRicercaSnervamento;
+        // From the third step the strain starts on the line through the last two planes.
+        const Stato marcia = s;
+        if (j > 2 && !s.salto && !sPrec.salto) s.c += s.c - sPrec.c;
+        sPrec = marcia;
         if (!t.risolvi(chi, s)) {
             interrotta = true;
             chiRotto = chi;
@@ -502,6 +548,7 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
         if (y >= 1.0) {
             chiB = chi;
             yB = y;
+            saltoB = s.salto;
             snervato = true;
             break;
         }
@@ -520,17 +567,37 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
     if (snervato && yA < 1.0) {
         ForcellaFalsi f(chiA, yA - 1.0, chiB, yB - 1.0);
         chiY = chiA;
+        // A bar reaching yield can hold the plane on the jump of its law over
+        // a stretch of curvatures: there the index says only "yielded", and
+        // the chord to such an end creeps towards the elastic side. The root
+        // is then where the elastic branch reaches yield: the secant of its
+        // last two planes, or the middle of the bracket when that falls
+        // outside it.
+        bool fineSulSalto = saltoB;
+        double chiE0 = std::numeric_limits<double>::quiet_NaN(), yE0 = 0.0, chiE1 = chiA, yE1 = yA - 1.0;
         for (int v = 0; v < kMaxValutazioniSnervamento; ++v) {
             if (f.ampiezza() < kTolleranzaSnervamento * chiU) break;
-            const double chi = f.prossimo();
+            double chi = f.prossimo();
+            if (fineSulSalto) {
+                const double secante = chiE1 - yE1 * (chiE1 - chiE0) / (yE1 - yE0);
+                const double basso = std::min(f.xa, f.xb), alto = std::max(f.xa, f.xb);
+                chi = std::isfinite(secante) && secante > basso && secante < alto ? secante : 0.5 * (basso + alto);
+            }
             Stato p = sY;
             if (!t.risolvi(chi, p)) break;
             double y = t.indiceSnervamento(chi, p) - 1.0;
             if (!std::isfinite(y)) break;
             // A plane on the jump of a bar reaching yield is past the elastic side.
-            if (p.salto) y = std::max(y, kTolleranzaSnervamento);
+            if (p.salto) {
+                y = std::max(y, kTolleranzaSnervamento);
+                fineSulSalto = true;
+            }
             f.aggiorna(chi, y);
             if (y < 0.0) {
+                chiE0 = chiE1;
+                yE0 = yE1;
+                chiE1 = chi;
+                yE1 = y;
                 chiY = chi;
                 sY = p;
                 if (y > -kTolleranzaSnervamento) break;
@@ -544,6 +611,10 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
     s.theta = thetaU;
     s.c = 0.0;
     curva.punti.reserve(chis.size());
+    // The plane before s, for the start of the next curvature on the line
+    // through the last two (when both bend and neither lies on a jump).
+    Stato prec;
+    double chiPrec = 0.0, chiS = 0.0;
     for (std::size_t j = 0; j < chis.size(); ++j) {
         const double chi = chis[j];
         if (j + 1 == chis.size()) {
@@ -558,6 +629,10 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
             break;
         }
         Stato p = j > 0 ? s : s0;
+        if (j > 1 && chiPrec > 0.0 && chiS > chiPrec && !s.salto && !prec.salto) {
+            const double r = (chi - chiS) / (chiS - chiPrec);
+            p.c = s.c + r * (s.c - prec.c);
+        }
         if (snervato && chiY > 0.0 && chi == chiY) {
             p = sY;
         } else if (!t.risolvi(chi, p)) {
@@ -573,7 +648,10 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
             curva.snervamentoAcciaio = numFerri != nullptr && *numFerri > 0 && leggeAcciaio.epsYd > 0.0 &&
                                        q.epsS / leggeAcciaio.epsYd >= -q.epsC / leggeCls.epsC0;
         }
+        prec = s;
+        chiPrec = chiS;
         s = p;
+        chiS = chi;
     }
     if (curva.ultimo >= 0) {
         curva.esito = EsitoCurva::Completa;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/Doppio.h"
 
@@ -285,6 +286,17 @@ void SezioneStrisce::larghezzeIntervallo(std::size_t da, std::size_t a) const {
 
 Risultante SezioneStrisce::integra(const PianoDeformazione& piano, const LeggeCls& cls,
                                    const LeggeAcciaio& acciaio) const {
+    return integraPiano<false>(piano, cls, acciaio, nullptr);
+}
+
+Risultante SezioneStrisce::integra(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
+                                   double& tangente) const {
+    return integraPiano<true>(piano, cls, acciaio, &tangente);
+}
+
+template <bool conTangente>
+Risultante SezioneStrisce::integraPiano(const PianoDeformazione& piano, const LeggeCls& cls,
+                                        const LeggeAcciaio& acciaio, double* tangente) const {
     std::size_t da = 0, a = static_cast<std::size_t>(numStrisce);
     compresse(piano, numStrisce, yMin, passo, da, a);
     // The strips in tension at the ends of the range are skipped below anyway.
@@ -300,6 +312,9 @@ Risultante SezioneStrisce::integra(const PianoDeformazione& piano, const LeggeCl
     const double* xc = xcStrisce.data();
     const double h = passo;
     double n = 0.0, mx = 0.0, my = 0.0;
+    // The tangent: the strips on the parabola (the plateau and the strips in
+    // tension add nothing), then the bars.
+    [[maybe_unused]] double dn = 0.0;
     // The strain k y + c is monotone in the strip's index (every rounding is),
     // so the strips left, all compressed when the two ends are finite, hold
     // the plateau of the parabola-rectangle at one end: the two parts are
@@ -336,6 +351,10 @@ Risultante SezioneStrisce::integra(const PianoDeformazione& piano, const LeggeCl
                 n += dF[1];
                 mx += dFy[1];
                 my -= dFx[1];
+                if constexpr (conTangente) {
+                    const Doppio dT = bb * ((eps * (2.0 * kP2) + 1.0) * (fc * kP)) * h;
+                    dn += dT[0] + dT[1];
+                }
             }
             for (; j < j1; ++j) {
                 const double eps = k * y[j] + c;
@@ -343,6 +362,7 @@ Risultante SezioneStrisce::integra(const PianoDeformazione& piano, const LeggeCl
                 n += dF;
                 mx += dF * y[j];
                 my -= dF * xc[j];
+                if constexpr (conTangente) dn += b[j] * ((eps * (2.0 * kP2) + 1.0) * (fc * kP)) * h;
             }
         }
     } else {
@@ -354,13 +374,21 @@ Risultante SezioneStrisce::integra(const PianoDeformazione& piano, const LeggeCl
             mx += dF * y[j];
             my -= dF * xc[j];
         }
+        if constexpr (conTangente) {
+            // Another law, or a plane whose strains are not all finite: no tangent.
+            if (da < a) dn = std::numeric_limits<double>::quiet_NaN();
+        }
     }
     const LeggeAcciaio barre = acciaio;
     for (std::size_t j = 0; j < ferri.size(); ++j) {
-        const double dF = aree[j] * barre.tensione(k * ferri[j].y + c);
+        const double eps = k * ferri[j].y + c;
+        const double dF = aree[j] * barre.tensione(eps);
         n += dF;
         mx += dF * ferri[j].y;
         my -= dF * ferri[j].x;
+        if constexpr (conTangente)
+            dn += aree[j] * (eps <= -barre.epsYd || eps >= barre.epsYd ? barre.incrudimento : barre.es);
     }
+    if constexpr (conTangente) *tangente = dn;
     return {n, mx, my};
 }

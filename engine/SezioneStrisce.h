@@ -41,6 +41,11 @@ class SezioneStrisce {
     // Concrete strips, then the bars; the bars' areas are not taken off the strips.
     Risultante integra(const PianoDeformazione& piano, const LeggeCls& cls,
                        const LeggeAcciaio& acciaio) const;
+    // The same, with the tangent dN/dc of the axial force to the strain at
+    // y' = 0 (the bars' at the side of a jump they are on); NaN for a
+    // concrete law other than the parabola-rectangle.
+    Risultante integra(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
+                       double& tangente) const;
     // Works out the widths of every strip (integra works out those it needs).
     void completa() const { larghezze(0, static_cast<std::size_t>(numStrisce)); }
 
@@ -59,6 +64,9 @@ class SezioneStrisce {
     mutable std::vector<double> xcStrisce;  // abscissae of the chord centroids
 
   private:
+    template <bool conTangente>
+    Risultante integraPiano(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
+                            double* tangente) const;
     // Widths of the strips [da, a) not yet worked out.
     void larghezze(std::size_t da, std::size_t a) const;
     void larghezzeIntervallo(std::size_t da, std::size_t a) const;
