@@ -654,14 +654,15 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // The load-ray resistance checked against the grid; better points replace it.
     Esito certificaRaggio(const Raggio& r, double phi, double n, double mx, double my, Esito esito,
                           double& theta);
-    std::vector<double> retN, retMx, retMy;      // the grid's resultants (scaled), inclination by inclination
-    std::vector<double> retA, retB;              // the same seen across the load ray of one combination
-    std::vector<double> retN0, retMx0, retMy0;   // the same unscaled, where worked out
-    std::vector<std::uint8_t> retFatto;          // the points of the grid worked out
-    bool retIntero = false;                      // the whole grid is worked out and its scales taken
+    std::vector<double> retN, retMx, retMy;     // the grid's resultants (scaled), inclination by inclination
+    std::vector<double> retA, retB;             // the same seen across the load ray of one combination
+    std::vector<double> retN0, retMx0, retMy0;  // the same unscaled, where worked out
+    std::vector<std::uint32_t> retFatto;  // the points worked out, a bit per position of each inclination
+    bool retIntero = false;               // the whole grid is worked out and its scales taken
     std::vector<std::pair<int, int>> retAttraversate;  // the cells a ray crosses
     std::vector<double> chiaveRet, chiaveNuova;  // what the grid was built for, and the current
     double scalaNRet = 1.0, scalaMRet = 1.0;
+    double scalaNRada = 0.0, scalaMRada = 0.0;  // the coarse grid's scales (0 before it is worked out)
 
     // --- serviceability checks (CalcSlEsercizio.cpp) ---
     // The run's own copies of the three serviceability sets, the null

@@ -79,7 +79,8 @@ constexpr double kPassoNewton = 1e-7;
 // laws, other loads) takes the points worked out so far.
 struct ReticoloFatto {
     std::vector<double> chiave, n, mx, my;
-    std::vector<std::uint8_t> fatto;
+    std::vector<std::uint32_t> fatto;           // a bit per position of each inclination
+    double scalaNRada = 1.0, scalaMRada = 1.0;  // the scales of the coarse grid
 };
 constexpr std::size_t kReticoliTenuti = 4;
 std::mutex reticoliMutex;
@@ -193,6 +194,8 @@ bool CalcSl::reticoloGiaFatto() {
         retMx0 = f.mx;
         retMy0 = f.my;
         retFatto = f.fatto;
+        scalaNRada = f.scalaNRada;
+        scalaMRada = f.scalaMRada;
         return true;
     }
     return false;
@@ -205,12 +208,15 @@ void CalcSl::ricordaReticolo(const std::vector<double>& chiave) const {
     const std::lock_guard<std::mutex> blocco(reticoliMutex);
     for (ReticoloFatto& f : reticoliFatti) {
         if (f.chiave != chiave || f.fatto.size() != retFatto.size()) continue;
-        for (std::size_t q = 0; q < retFatto.size(); ++q) {
-            if (!retFatto[q] || f.fatto[q]) continue;
-            f.n[q] = retN0[q];
-            f.mx[q] = retMx0[q];
-            f.my[q] = retMy0[q];
-            f.fatto[q] = 1;
+        for (int i = 0; i < kInclinazioniReticolo; ++i) {
+            const auto r = static_cast<std::size_t>(i);
+            for (std::uint32_t nuove = retFatto[r] & ~f.fatto[r]; nuove != 0; nuove &= nuove - 1) {
+                const std::size_t q = indice(i, std::countr_zero(nuove));
+                f.n[q] = retN0[q];
+                f.mx[q] = retMx0[q];
+                f.my[q] = retMy0[q];
+            }
+            f.fatto[r] |= retFatto[r];
         }
         return;
     }
@@ -221,15 +227,16 @@ void CalcSl::ricordaReticolo(const std::vector<double>& chiave) const {
     f.mx = retMx0;
     f.my = retMy0;
     f.fatto = retFatto;
+    f.scalaNRada = scalaNRada;
+    f.scalaMRada = scalaMRada;
 }
 
 // The points of inclination i at the positions of `colonne` (a bit each) not
-// worked out yet; true when there were any. With the scales known, they are
-// also scaled.
+// worked out yet, unscaled and scaled; true when there were any.
 bool CalcSl::calcolaRigaReticolo(int i, std::uint32_t colonne) {
-    for (int j = 0; j < kPosizioniReticolo; ++j)
-        if (retFatto[indice(i, j)]) colonne &= ~(1u << j);
+    colonne &= ~retFatto[static_cast<std::size_t>(i)];
     if (colonne == 0) return false;
+    retFatto[static_cast<std::size_t>(i)] |= colonne;
     const double theta = i * passoInclinazione();
     ruotaGeometria(theta);
     const double rot = angoloPrincipale - theta;
@@ -245,7 +252,6 @@ bool CalcSl::calcolaRigaReticolo(int i, std::uint32_t colonne) {
         retN[q] = p.n / scalaNRet;
         retMx[q] = p.mx / scalaMRet;
         retMy[q] = p.my / scalaMRet;
-        retFatto[q] = 1;
     }
     return true;
 }
@@ -284,8 +290,8 @@ void CalcSl::scaleReticoloRado() {
             nMax = std::max(nMax, std::fabs(retN0[q]));
             mMax = std::max(mMax, std::hypot(retMx0[q], retMy0[q]));
         }
-    scalaNRet = nMax > 0.0 && std::isfinite(nMax) ? nMax : 1.0;
-    scalaMRet = mMax > 0.0 && std::isfinite(mMax) ? mMax : 1.0;
+    scalaNRada = nMax > 0.0 && std::isfinite(nMax) ? nMax : 1.0;
+    scalaMRada = mMax > 0.0 && std::isfinite(mMax) ? mMax : 1.0;
 }
 
 // A run of many combinations works the whole grid out at once (its rays
@@ -297,13 +303,15 @@ void CalcSl::preparaReticolo() {
     const bool stesso = !retN0.empty() && chiaveNuova == chiaveRet;
     if (stesso && intero == retIntero) return;
     const std::size_t m = indice(kInclinazioniReticolo, 0);
-    retA.assign(m, 0.0);
-    retB.assign(m, 0.0);
+    // Worked out for every inclination searched before they are read.
+    retA.resize(m);
+    retB.resize(m);
     if (!stesso && !reticoloGiaFatto()) {
         retN0.assign(m, 0.0);
         retMx0.assign(m, 0.0);
         retMy0.assign(m, 0.0);
-        retFatto.assign(m, 0);
+        retFatto.assign(kInclinazioniReticolo, 0u);
+        scalaNRada = 0.0;
     }
     retIntero = intero;
     retN.assign(m, 0.0);
@@ -314,16 +322,20 @@ void CalcSl::preparaReticolo() {
     std::uint32_t colonne = 0;
     for (int j = 0; j < kPosizioniReticolo; j += passoColonne) colonne |= 1u << j;
     for (int i = 0; i < kInclinazioniReticolo; i += passoRighe) nuovi |= calcolaRigaReticolo(i, colonne);
-    if (intero)
+    if (scalaNRada == 0.0) scaleReticoloRado();
+    if (intero) {
         scaleReticoloIntero();
-    else
-        scaleReticoloRado();
-    for (std::size_t q = 0; q < m; ++q) {
-        if (!retFatto[q]) continue;
-        retN[q] = retN0[q] / scalaNRet;
-        retMx[q] = retMx0[q] / scalaMRet;
-        retMy[q] = retMy0[q] / scalaMRet;
+    } else {
+        scalaNRet = scalaNRada;
+        scalaMRet = scalaMRada;
     }
+    for (int i = 0; i < kInclinazioniReticolo; ++i)
+        for (std::uint32_t c = retFatto[static_cast<std::size_t>(i)]; c != 0; c &= c - 1) {
+            const std::size_t q = indice(i, std::countr_zero(c));
+            retN[q] = retN0[q] / scalaNRet;
+            retMx[q] = retMx0[q] / scalaMRet;
+            retMy[q] = retMy0[q] / scalaMRet;
+        }
     if (intero) {
         // The section, field and plane are left as working the grid out in
         // order leaves them.
@@ -367,14 +379,17 @@ int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
         tutte.fill((1u << (kPosizioniReticolo - 1)) - 1u);
         return celleReticolo(base, tutte, out, attraversate);
     }
-    // The blocks of cells the coarse grid's triangles put the ray through.
-    const auto visto = [&](int i, int j, double& a, double& b, double& c) {
-        const std::size_t q = indice(i, j);
-        const double v[3] = {retN[q], retMx[q], retMy[q]};
-        a = v[0] * base.e1[0] + v[1] * base.e1[1] + v[2] * base.e1[2];
-        b = v[0] * base.e2[0] + v[1] * base.e2[1] + v[2] * base.e2[2];
-        c = v[0] * base.u[0] + v[1] * base.u[1] + v[2] * base.u[2];
-    };
+    // The blocks of cells the coarse grid's triangles put the ray through:
+    // the coarse points seen across the ray (a, b) and along it (c).
+    double va[kBlocchiI][kBlocchiJ + 1], vb[kBlocchiI][kBlocchiJ + 1], vc[kBlocchiI][kBlocchiJ + 1];
+    for (int bi = 0; bi < kBlocchiI; ++bi)
+        for (int bj = 0; bj <= kBlocchiJ; ++bj) {
+            const std::size_t q = indice(bi * kRigheBlocco, bj * kColonneBlocco);
+            const double v[3] = {retN[q], retMx[q], retMy[q]};
+            va[bi][bj] = v[0] * base.e1[0] + v[1] * base.e1[1] + v[2] * base.e1[2];
+            vb[bi][bj] = v[0] * base.e2[0] + v[1] * base.e2[1] + v[2] * base.e2[2];
+            vc[bi][bj] = v[0] * base.u[0] + v[1] * base.u[1] + v[2] * base.u[2];
+        }
     std::array<std::uint8_t, kBlocchiI * kBlocchiJ> marcati{}, grossi{};
     const auto blocco = [](int bi, int bj) {
         return static_cast<std::size_t>(((bi % kBlocchiI) + kBlocchiI) % kBlocchiI) * kBlocchiJ +
@@ -382,14 +397,12 @@ int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
     };
     bool alcuno = false;
     for (int bi = 0; bi < kBlocchiI; ++bi) {
-        const int i0 = bi * kRigheBlocco, i1 = (i0 + kRigheBlocco) % kInclinazioniReticolo;
+        const int bi2 = (bi + 1) % kBlocchiI;
         for (int bj = 0; bj < kBlocchiJ; ++bj) {
-            const int j0 = bj * kColonneBlocco, j1 = j0 + kColonneBlocco;
-            double a[4], b[4], c[4];
-            visto(i0, j0, a[0], b[0], c[0]);
-            visto(i1, j0, a[1], b[1], c[1]);
-            visto(i1, j1, a[2], b[2], c[2]);
-            visto(i0, j1, a[3], b[3], c[3]);
+            // Corners in the order of the cells' triangles: (i, j), (i2, j), (i2, j + 1), (i, j + 1).
+            const double a[4] = {va[bi][bj], va[bi2][bj], va[bi2][bj + 1], va[bi][bj + 1]};
+            const double b[4] = {vb[bi][bj], vb[bi2][bj], vb[bi2][bj + 1], vb[bi][bj + 1]};
+            const double c[4] = {vc[bi][bj], vc[bi2][bj], vc[bi2][bj + 1], vc[bi][bj + 1]};
             for (const auto& t : {std::array<int, 3>{0, 1, 2}, std::array<int, 3>{0, 2, 3}}) {
                 double w1 = 0.0, w2 = 0.0;
                 if (!pesiTriangolo(a[t[0]], a[t[1]], a[t[2]], b[t[0]], b[t[1]], b[t[2]], w1, w2)) continue;
