@@ -86,7 +86,8 @@ void SezioneTForataNCostante(benchmark::State& stato) {
 
 // The one-combination verification of a section met for the first time: the
 // bars' diameter goes round eight values, more sections than the program
-// keeps grids for, so every iteration builds the grid of its section.
+// keeps grids for, so every iteration works out the grid of its section
+// (where the ray crosses it).
 void Rettangolo30x50UnaCombinazioneSezioneNuova(benchmark::State& stato) {
     const Ripristina<int> unita(unitaTecniche, 1);
     cartellaProvvisoria();

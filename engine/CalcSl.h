@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/AzioniVisualizzatore.h"
@@ -624,11 +625,22 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void chiaveLimitiELeggi(std::vector<double>& chiave) const;
     // The grid of chiaveNuova from those the program keeps: false when none.
     bool reticoloGiaFatto();
-    // The grid just built kept for the runs that follow.
-    void ricordaReticolo() const;
+    // The points of the grid worked out so far kept for the runs that follow.
+    void ricordaReticolo(const std::vector<double>& chiave) const;
+    // The missing points of inclination i at the positions marked in colonne.
+    bool calcolaRigaReticolo(int i, std::uint32_t colonne);
+    void scaleReticoloIntero();
+    void scaleReticoloRado();
+    // From this many combinations a run works the whole grid out at once.
+    static constexpr int kCombinazioniReticoloIntero = 16;
     // The farthest crossings of the load ray with the grid's cells, best
     // first; their number.
     int candidatiReticolo(double n, double mx, double my, Candidato* out);
+    // The same over the cells marked in `cercate` (a bit per position of each
+    // inclination); every cell crossed on the acting side into attraversate.
+    static constexpr int kInclinazioniRet = 64;
+    int celleReticolo(const BaseRaggio& base, const std::array<std::uint32_t, kInclinazioniRet>& cercate,
+                      Candidato* out, std::vector<std::pair<int, int>>& attraversate);
     // The resultant of the plane at position t for the current turned section.
     PianoUltimo pianoUltimo(double theta, double t, double cosRot, double sinRot);
     double curvaturaAllaPosizione(int f, double s) const;
@@ -648,10 +660,15 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // The load-ray resistance checked against the grid; better points replace it.
     Esito certificaRaggio(const Raggio& r, double phi, double n, double mx, double my, Esito esito,
                           double& theta);
-    std::vector<double> retN, retMx, retMy;      // the grid's resultants (scaled), inclination by inclination
-    std::vector<double> retA, retB;              // the same seen across the load ray of one combination
+    std::vector<double> retN, retMx, retMy;     // the grid's resultants (scaled), inclination by inclination
+    std::vector<double> retA, retB;             // the same seen across the load ray of one combination
+    std::vector<double> retN0, retMx0, retMy0;  // the same unscaled, where worked out
+    std::vector<std::uint32_t> retFatto;  // the points worked out, a bit per position of each inclination
+    bool retIntero = false;               // the whole grid is worked out and its scales taken
+    std::vector<std::pair<int, int>> retAttraversate;  // the cells a ray crosses
     std::vector<double> chiaveRet, chiaveNuova;  // what the grid was built for, and the current
     double scalaNRet = 1.0, scalaMRet = 1.0;
+    double scalaNRada = 0.0, scalaMRada = 0.0;  // the coarse grid's scales (0 before it is worked out)
 
     // --- serviceability checks (CalcSlEsercizio.cpp) ---
     // The run's own copies of the three serviceability sets, the null

@@ -6,7 +6,9 @@
 // can lie on an inner sheet, or the search can end on a jump between sheets.
 //
 // The grid: planes at evenly spaced inclinations and positions along the
-// fields, computed once for the outline, the bars and the strips of the run.
+// fields, for the outline, the bars and the strips of the run; a run of many
+// combinations works it out whole at once, a run of few only where its rays
+// cross it.
 // Its cells, split in triangles of domain points, lie in the domain, so the
 // farthest crossing of the ray with a triangle is a lower bound of the
 // resistance, close to it. A resistance below that bound is not the boundary:
@@ -15,14 +17,15 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <mutex>
 #include <numbers>
 
 #include "engine/CalcSl.h"
 #include "engine/Doppio.h"
 #include "engine/RisulSez2.h"
+#include "model/DatiSoll.h"
 
 namespace {
 
@@ -32,6 +35,16 @@ using std::numbers::pi;
 constexpr int kInclinazioniReticolo = 64;
 constexpr int kPassiCampoReticolo = 8;
 constexpr int kPosizioniReticolo = kCampiResistenza * kPassiCampoReticolo + 1;
+// The grid is worked out where a ray needs it: first at every fourth
+// inclination and position (the coarse grid), then whole in the blocks of
+// cells between them that the ray crosses, and in the blocks beside a cell
+// crossed at a block's side.
+constexpr int kRigheBlocco = 4;
+constexpr int kColonneBlocco = 4;
+constexpr int kBlocchiI = kInclinazioniReticolo / kRigheBlocco;
+constexpr int kBlocchiJ = (kPosizioniReticolo - 1) / kColonneBlocco;
+static_assert(kBlocchiI * kRigheBlocco == kInclinazioniReticolo);
+static_assert(kBlocchiJ * kColonneBlocco == kPosizioniReticolo - 1);
 // The load-ray resistance is taken when it reaches the grid's bound less this
 // share (the direction tolerance leaves it a little off the boundary).
 constexpr double kMargineReticolo = 2e-4;
@@ -61,17 +74,31 @@ constexpr int kMaxDimezzamenti = 30;
 constexpr double kResiduoNewton = 1e-10;
 constexpr double kPassoNewton = 1e-7;
 
-// The last grids built in the program, by what they were built for: a run
-// on a section met again (the same outline, bars, strips and laws, other
-// loads) takes its grid as it was worked out.
+// The last grids worked out in the program, by what they were worked out for,
+// unscaled: a run on a section met again (the same outline, bars, strips and
+// laws, other loads) takes the points worked out so far.
 struct ReticoloFatto {
     std::vector<double> chiave, n, mx, my;
-    double scalaN = 1.0, scalaM = 1.0;
+    std::vector<std::uint32_t> fatto;           // a bit per position of each inclination
+    double scalaNRada = 1.0, scalaMRada = 1.0;  // the scales of the coarse grid
 };
 constexpr std::size_t kReticoliTenuti = 4;
 std::mutex reticoliMutex;
 std::array<ReticoloFatto, kReticoliTenuti> reticoliFatti;
 std::size_t prossimoReticolo = 0;
+
+// The weights (w1, w2) of the point where the ray, the origin of the plane
+// (a, b) square to it, crosses the triangle of corners (a0, b0), (a1, b1),
+// (a2, b2); false when it does not cross it.
+bool pesiTriangolo(double a0, double a1, double a2, double b0, double b1, double b2, double& w1, double& w2) {
+    if ((a0 > 0.0 && a1 > 0.0 && a2 > 0.0) || (a0 < 0.0 && a1 < 0.0 && a2 < 0.0)) return false;
+    if ((b0 > 0.0 && b1 > 0.0 && b2 > 0.0) || (b0 < 0.0 && b1 < 0.0 && b2 < 0.0)) return false;
+    const double det = (a1 - a0) * (b2 - b0) - (a2 - a0) * (b1 - b0);
+    if (std::fabs(det) < kDeterminanteNullo) return false;
+    w1 = (-a0 * (b2 - b0) + b0 * (a2 - a0)) / det;
+    w2 = (-(a1 - a0) * b0 + a0 * (b1 - b0)) / det;
+    return !(w1 < 0.0 || w2 < 0.0 || w1 + w2 > 1.0);
+}
 
 double passoInclinazione() {
     return 2.0 * pi / kInclinazioniReticolo;
@@ -163,85 +190,163 @@ bool CalcSl::reticoloGiaFatto() {
     const std::lock_guard<std::mutex> blocco(reticoliMutex);
     for (const ReticoloFatto& f : reticoliFatti) {
         if (f.chiave.empty() || f.chiave != chiaveNuova) continue;
-        retN = f.n;
-        retMx = f.mx;
-        retMy = f.my;
-        scalaNRet = f.scalaN;
-        scalaMRet = f.scalaM;
+        retN0 = f.n;
+        retMx0 = f.mx;
+        retMy0 = f.my;
+        retFatto = f.fatto;
+        scalaNRada = f.scalaNRada;
+        scalaMRada = f.scalaMRada;
         return true;
     }
     return false;
 }
 
-void CalcSl::ricordaReticolo() const {
+// The points worked out here join those kept for the same grid (a point is
+// the same wherever it was worked out); a grid not kept takes the place of
+// the oldest.
+void CalcSl::ricordaReticolo(const std::vector<double>& chiave) const {
     const std::lock_guard<std::mutex> blocco(reticoliMutex);
+    for (ReticoloFatto& f : reticoliFatti) {
+        if (f.chiave != chiave || f.fatto.size() != retFatto.size()) continue;
+        for (int i = 0; i < kInclinazioniReticolo; ++i) {
+            const auto r = static_cast<std::size_t>(i);
+            for (std::uint32_t nuove = retFatto[r] & ~f.fatto[r]; nuove != 0; nuove &= nuove - 1) {
+                const std::size_t q = indice(i, std::countr_zero(nuove));
+                f.n[q] = retN0[q];
+                f.mx[q] = retMx0[q];
+                f.my[q] = retMy0[q];
+            }
+            f.fatto[r] |= retFatto[r];
+        }
+        return;
+    }
     ReticoloFatto& f = reticoliFatti[prossimoReticolo];
     prossimoReticolo = (prossimoReticolo + 1) % kReticoliTenuti;
-    f.chiave = chiaveNuova;
-    f.n = retN;
-    f.mx = retMx;
-    f.my = retMy;
-    f.scalaN = scalaNRet;
-    f.scalaM = scalaMRet;
+    f.chiave = chiave;
+    f.n = retN0;
+    f.mx = retMx0;
+    f.my = retMy0;
+    f.fatto = retFatto;
+    f.scalaNRada = scalaNRada;
+    f.scalaMRada = scalaMRada;
 }
 
+// The points of inclination i at the positions of `colonne` (a bit each) not
+// worked out yet, unscaled and scaled; true when there were any.
+bool CalcSl::calcolaRigaReticolo(int i, std::uint32_t colonne) {
+    colonne &= ~retFatto[static_cast<std::size_t>(i)];
+    if (colonne == 0) return false;
+    retFatto[static_cast<std::size_t>(i)] |= colonne;
+    const double theta = i * passoInclinazione();
+    ruotaGeometria(theta);
+    const double rot = angoloPrincipale - theta;
+    const double cosRot = std::cos(rot), sinRot = std::sin(rot);
+    for (; colonne != 0; colonne &= colonne - 1) {
+        const int j = std::countr_zero(colonne);
+        const PianoUltimo p =
+            pianoUltimo(theta, static_cast<double>(j) / kPassiCampoReticolo, cosRot, sinRot);
+        const std::size_t q = indice(i, j);
+        retN0[q] = p.n;
+        retMx0[q] = p.mx;
+        retMy0[q] = p.my;
+        retN[q] = p.n / scalaNRet;
+        retMx[q] = p.mx / scalaMRet;
+        retMy[q] = p.my / scalaMRet;
+    }
+    return true;
+}
+
+// The scales of the whole grid: its largest axial force and its largest
+// moment. The largest moment is the largest hypot, worked out only where it
+// can be: a point whose hypot reaches the largest (each within an ulp) has a
+// sum of squares within a few roundings of the largest sum. Squares that may
+// have lost their bits below the normal range leave every point in.
+void CalcSl::scaleReticoloIntero() {
+    const std::size_t m = retN0.size();
+    double nMax = 0.0, mMax = 0.0, q2Max = 0.0;
+    for (std::size_t q = 0; q < m; ++q) {
+        nMax = std::max(nMax, std::fabs(retN0[q]));
+        const double q2 = retMx0[q] * retMx0[q] + retMy0[q] * retMy0[q];
+        if (std::isfinite(q2))
+            q2Max = std::max(q2Max, q2);
+        else
+            mMax = std::max(mMax, std::hypot(retMx0[q], retMy0[q]));
+    }
+    const double soglia = q2Max > kSommaQuadratiPiena ? q2Max * (1.0 - kMargineSommaQuadrati) : 0.0;
+    for (std::size_t q = 0; q < m; ++q) {
+        const double q2 = retMx0[q] * retMx0[q] + retMy0[q] * retMy0[q];
+        if (std::isfinite(q2) && q2 >= soglia) mMax = std::max(mMax, std::hypot(retMx0[q], retMy0[q]));
+    }
+    scalaNRet = nMax > 0.0 ? nMax : 1.0;
+    scalaMRet = mMax > 0.0 ? mMax : 1.0;
+}
+
+// The scales of the coarse grid, the same at whatever stage the grid is.
+void CalcSl::scaleReticoloRado() {
+    double nMax = 0.0, mMax = 0.0;
+    for (int i = 0; i < kInclinazioniReticolo; i += kRigheBlocco)
+        for (int j = 0; j < kPosizioniReticolo; j += kColonneBlocco) {
+            const std::size_t q = indice(i, j);
+            nMax = std::max(nMax, std::fabs(retN0[q]));
+            mMax = std::max(mMax, std::hypot(retMx0[q], retMy0[q]));
+        }
+    scalaNRada = nMax > 0.0 && std::isfinite(nMax) ? nMax : 1.0;
+    scalaMRada = mMax > 0.0 && std::isfinite(mMax) ? mMax : 1.0;
+}
+
+// A run of many combinations works the whole grid out at once (its rays
+// would soon need most of it); a run of few, the coarse grid, and the rest
+// where its rays cross it (candidatiReticolo).
 void CalcSl::preparaReticolo() {
     chiaveReticolo(chiaveNuova);
-    if (!retN.empty() && chiaveNuova == chiaveRet) return;
+    const bool intero = sollSlu->numComb >= kCombinazioniReticoloIntero;
+    const bool stesso = !retN0.empty() && chiaveNuova == chiaveRet;
+    if (stesso && intero == retIntero) return;
     const std::size_t m = indice(kInclinazioniReticolo, 0);
-    retA.assign(m, 0.0);
-    retB.assign(m, 0.0);
-    if (reticoloGiaFatto()) {
-        // The section, field and plane are left as building the grid leaves them.
+    // Worked out for every inclination searched before they are read.
+    retA.resize(m);
+    retB.resize(m);
+    if (!stesso && !reticoloGiaFatto()) {
+        retN0.assign(m, 0.0);
+        retMx0.assign(m, 0.0);
+        retMy0.assign(m, 0.0);
+        retFatto.assign(kInclinazioniReticolo, 0u);
+        scalaNRada = 0.0;
+    }
+    retIntero = intero;
+    retN.assign(m, 0.0);
+    retMx.assign(m, 0.0);
+    retMy.assign(m, 0.0);
+    bool nuovi = false;
+    const int passoRighe = intero ? 1 : kRigheBlocco, passoColonne = intero ? 1 : kColonneBlocco;
+    std::uint32_t colonne = 0;
+    for (int j = 0; j < kPosizioniReticolo; j += passoColonne) colonne |= 1u << j;
+    for (int i = 0; i < kInclinazioniReticolo; i += passoRighe) nuovi |= calcolaRigaReticolo(i, colonne);
+    if (scalaNRada == 0.0) scaleReticoloRado();
+    if (intero) {
+        scaleReticoloIntero();
+    } else {
+        scalaNRet = scalaNRada;
+        scalaMRet = scalaMRada;
+    }
+    for (int i = 0; i < kInclinazioniReticolo; ++i)
+        for (std::uint32_t c = retFatto[static_cast<std::size_t>(i)]; c != 0; c &= c - 1) {
+            const std::size_t q = indice(i, std::countr_zero(c));
+            retN[q] = retN0[q] / scalaNRet;
+            retMx[q] = retMx0[q] / scalaMRet;
+            retMy[q] = retMy0[q] / scalaMRet;
+        }
+    if (intero) {
+        // The section, field and plane are left as working the grid out in
+        // order leaves them.
         const double theta = (kInclinazioniReticolo - 1) * passoInclinazione();
         ruotaGeometria(theta);
         const double rot = angoloPrincipale - theta;
         pianoUltimo(theta, static_cast<double>(kPosizioniReticolo - 1) / kPassiCampoReticolo, std::cos(rot),
                     std::sin(rot));
-        chiaveRet.swap(chiaveNuova);
-        return;
     }
-    retN.assign(m, 0.0);
-    retMx.assign(m, 0.0);
-    retMy.assign(m, 0.0);
-    double nMax = 0.0, mMax = 0.0, q2Max = 0.0;
-    for (int i = 0; i < kInclinazioniReticolo; ++i) {
-        const double theta = i * passoInclinazione();
-        ruotaGeometria(theta);
-        const double rot = angoloPrincipale - theta;
-        const double cosRot = std::cos(rot), sinRot = std::sin(rot);
-        for (int j = 0; j < kPosizioniReticolo; ++j) {
-            const PianoUltimo p =
-                pianoUltimo(theta, static_cast<double>(j) / kPassiCampoReticolo, cosRot, sinRot);
-            retN[indice(i, j)] = p.n;
-            retMx[indice(i, j)] = p.mx;
-            retMy[indice(i, j)] = p.my;
-            nMax = std::max(nMax, std::fabs(p.n));
-            const double q2 = p.mx * p.mx + p.my * p.my;
-            if (std::isfinite(q2))
-                q2Max = std::max(q2Max, q2);
-            else
-                mMax = std::max(mMax, std::hypot(p.mx, p.my));
-        }
-    }
-    // The largest moment is the largest hypot, worked out only where it can
-    // be: a point whose hypot reaches the largest (each within an ulp) has a
-    // sum of squares within a few roundings of the largest sum. Squares that
-    // may have lost their bits below the normal range leave every point in.
-    const double soglia = q2Max > kSommaQuadratiPiena ? q2Max * (1.0 - kMargineSommaQuadrati) : 0.0;
-    for (std::size_t q = 0; q < m; ++q) {
-        const double q2 = retMx[q] * retMx[q] + retMy[q] * retMy[q];
-        if (std::isfinite(q2) && q2 >= soglia) mMax = std::max(mMax, std::hypot(retMx[q], retMy[q]));
-    }
-    scalaNRet = nMax > 0.0 ? nMax : 1.0;
-    scalaMRet = mMax > 0.0 ? mMax : 1.0;
-    for (std::size_t q = 0; q < m; ++q) {
-        retN[q] /= scalaNRet;
-        retMx[q] /= scalaMRet;
-        retMy[q] /= scalaMRet;
-    }
-    ricordaReticolo();
-    chiaveRet.swap(chiaveNuova);
+    if (nuovi) ricordaReticolo(chiaveNuova);
+    chiaveRet = chiaveNuova;
 }
 
 // The load ray in the grid's scaled units: its direction u, two unit
@@ -265,8 +370,107 @@ CalcSl::BaseRaggio CalcSl::baseRaggio(double n, double mx, double my) const {
 }
 
 int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
+    static_assert(kInclinazioniRet == kInclinazioniReticolo);
     const BaseRaggio base = baseRaggio(n, mx, my);
     if (!base.valida) return 0;
+    std::vector<std::pair<int, int>>& attraversate = retAttraversate;
+    if (retIntero) {
+        std::array<std::uint32_t, kInclinazioniReticolo> tutte;
+        tutte.fill((1u << (kPosizioniReticolo - 1)) - 1u);
+        return celleReticolo(base, tutte, out, attraversate);
+    }
+    // The blocks of cells the coarse grid's triangles put the ray through:
+    // the coarse points seen across the ray (a, b) and along it (c).
+    double va[kBlocchiI][kBlocchiJ + 1], vb[kBlocchiI][kBlocchiJ + 1], vc[kBlocchiI][kBlocchiJ + 1];
+    for (int bi = 0; bi < kBlocchiI; ++bi)
+        for (int bj = 0; bj <= kBlocchiJ; ++bj) {
+            const std::size_t q = indice(bi * kRigheBlocco, bj * kColonneBlocco);
+            const double v[3] = {retN[q], retMx[q], retMy[q]};
+            va[bi][bj] = v[0] * base.e1[0] + v[1] * base.e1[1] + v[2] * base.e1[2];
+            vb[bi][bj] = v[0] * base.e2[0] + v[1] * base.e2[1] + v[2] * base.e2[2];
+            vc[bi][bj] = v[0] * base.u[0] + v[1] * base.u[1] + v[2] * base.u[2];
+        }
+    std::array<std::uint8_t, kBlocchiI * kBlocchiJ> marcati{}, grossi{};
+    const auto blocco = [](int bi, int bj) {
+        return static_cast<std::size_t>(((bi % kBlocchiI) + kBlocchiI) % kBlocchiI) * kBlocchiJ +
+               static_cast<std::size_t>(bj);
+    };
+    bool alcuno = false;
+    for (int bi = 0; bi < kBlocchiI; ++bi) {
+        const int bi2 = (bi + 1) % kBlocchiI;
+        for (int bj = 0; bj < kBlocchiJ; ++bj) {
+            // Corners in the order of the cells' triangles: (i, j), (i2, j), (i2, j + 1), (i, j + 1).
+            const double a[4] = {va[bi][bj], va[bi2][bj], va[bi2][bj + 1], va[bi][bj + 1]};
+            const double b[4] = {vb[bi][bj], vb[bi2][bj], vb[bi2][bj + 1], vb[bi][bj + 1]};
+            const double c[4] = {vc[bi][bj], vc[bi2][bj], vc[bi2][bj + 1], vc[bi][bj + 1]};
+            for (const auto& t : {std::array<int, 3>{0, 1, 2}, std::array<int, 3>{0, 2, 3}}) {
+                double w1 = 0.0, w2 = 0.0;
+                if (!pesiTriangolo(a[t[0]], a[t[1]], a[t[2]], b[t[0]], b[t[1]], b[t[2]], w1, w2)) continue;
+                const double cc = c[t[0]] + w1 * (c[t[1]] - c[t[0]]) + w2 * (c[t[2]] - c[t[0]]);
+                if (cc > 0.0) grossi[blocco(bi, bj)] = marcati[blocco(bi, bj)] = alcuno = true;
+            }
+        }
+    }
+    // A ray the coarse grid does not see crossing: the whole grid.
+    if (!alcuno) marcati.fill(1);
+    bool nuovi = false;
+    int numero = 0;
+    for (;;) {
+        // The points of the blocks marked, and the cells of each inclination in them.
+        std::array<std::uint32_t, kInclinazioniReticolo> celle{};
+        for (int bi = 0; bi < kBlocchiI; ++bi)
+            for (int bj = 0; bj < kBlocchiJ; ++bj)
+                if (marcati[blocco(bi, bj)])
+                    for (int r = 0; r < kRigheBlocco; ++r)
+                        celle[static_cast<std::size_t>(bi * kRigheBlocco + r)] |=
+                            ((1u << kColonneBlocco) - 1u) << (bj * kColonneBlocco);
+        for (int i = 0; i < kInclinazioniReticolo; ++i) {
+            const int iPrec = (i + kInclinazioniReticolo - 1) % kInclinazioniReticolo;
+            const std::uint32_t c =
+                celle[static_cast<std::size_t>(i)] | celle[static_cast<std::size_t>(iPrec)];
+            if (c != 0) nuovi |= calcolaRigaReticolo(i, c | (c << 1));
+        }
+        numero = celleReticolo(base, celle, out, attraversate);
+        // Beside a cell crossed at a block's side, and round a block the
+        // coarse grid put the ray through when none of its cells is crossed,
+        // the blocks beside are searched too.
+        std::array<std::uint8_t, kBlocchiI * kBlocchiJ> conIncrocio{};
+        bool cambiati = false;
+        const auto marca = [&](int bi, int bj) {
+            if (bj < 0 || bj >= kBlocchiJ || marcati[blocco(bi, bj)]) return;
+            marcati[blocco(bi, bj)] = 1;
+            cambiati = true;
+        };
+        for (const auto& [i, j] : attraversate) {
+            const int bi = i / kRigheBlocco, bj = j / kColonneBlocco;
+            conIncrocio[blocco(bi, bj)] = 1;
+            const int ri = i % kRigheBlocco, rj = j % kColonneBlocco;
+            for (int di = ri == 0 ? -1 : 0; di <= (ri == kRigheBlocco - 1 ? 1 : 0); ++di)
+                for (int dj = rj == 0 ? -1 : 0; dj <= (rj == kColonneBlocco - 1 ? 1 : 0); ++dj)
+                    marca(bi + di, bj + dj);
+        }
+        for (int bi = 0; bi < kBlocchiI; ++bi)
+            for (int bj = 0; bj < kBlocchiJ; ++bj)
+                if (grossi[blocco(bi, bj)] && !conIncrocio[blocco(bi, bj)])
+                    for (int di = -1; di <= 1; ++di)
+                        for (int dj = -1; dj <= 1; ++dj) marca(bi + di, bj + dj);
+        // No cell crossed in reach: the reach grows round the blocks of the
+        // coarse grid, to the whole grid.
+        for (int raggio = 2; attraversate.empty() && !cambiati && raggio <= kBlocchiI; ++raggio)
+            for (int bi = 0; bi < kBlocchiI; ++bi)
+                for (int bj = 0; bj < kBlocchiJ; ++bj)
+                    if (grossi[blocco(bi, bj)])
+                        for (int di = -raggio; di <= raggio; ++di)
+                            for (int dj = -raggio; dj <= raggio; ++dj) marca(bi + di, bj + dj);
+        if (!cambiati) break;
+    }
+    if (nuovi) ricordaReticolo(chiaveRet);
+    return numero;
+}
+
+int CalcSl::celleReticolo(const BaseRaggio& base, const std::array<std::uint32_t, kInclinazioniRet>& cercate,
+                          Candidato* out, std::vector<std::pair<int, int>>& attraversate) {
+    attraversate.clear();
     const double ls = base.ls;
     const double* u = base.u;
     const double* e1 = base.e1;
@@ -275,7 +479,7 @@ int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
     // bit per position of an inclination (a > 0, b > 0): a cell whose corners
     // all share a side in a or in b is not crossed. The distance along the
     // ray is wanted only at the corners of the cells crossed: it is worked
-    // out there.
+    // out there. Only the inclinations of the cells searched are seen.
     const double* __restrict rN = retN.data();
     const double* __restrict rMx = retMx.data();
     const double* __restrict rMy = retMy.data();
@@ -285,6 +489,8 @@ int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
     static_assert(kPosizioniReticolo <= 32);
     std::array<std::uint32_t, kInclinazioniReticolo> latoA{}, latoB{};
     for (int i = 0; i < kInclinazioniReticolo; ++i) {
+        const int iPrec = (i + kInclinazioniReticolo - 1) % kInclinazioniReticolo;
+        if ((cercate[static_cast<std::size_t>(i)] | cercate[static_cast<std::size_t>(iPrec)]) == 0) continue;
         std::uint32_t a = 0, b = 0;
         const std::size_t q0 = indice(i, 0);
         int j = 0;
@@ -336,18 +542,12 @@ int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
     // Triangle (q0, q1, q2) with its corners' (inclination, position).
     const auto triangolo = [&](std::size_t q0, std::size_t q1, std::size_t q2, int i, int j, const double* th,
                                const double* tt) {
-        const double a0 = rA[q0], a1 = rA[q1], a2 = rA[q2];
-        const double b0 = rB[q0], b1 = rB[q1], b2 = rB[q2];
-        if ((a0 > 0.0 && a1 > 0.0 && a2 > 0.0) || (a0 < 0.0 && a1 < 0.0 && a2 < 0.0)) return;
-        if ((b0 > 0.0 && b1 > 0.0 && b2 > 0.0) || (b0 < 0.0 && b1 < 0.0 && b2 < 0.0)) return;
-        const double det = (a1 - a0) * (b2 - b0) - (a2 - a0) * (b1 - b0);
-        if (std::fabs(det) < kDeterminanteNullo) return;
-        const double w1 = (-a0 * (b2 - b0) + b0 * (a2 - a0)) / det;
-        const double w2 = (-(a1 - a0) * b0 + a0 * (b1 - b0)) / det;
-        if (w1 < 0.0 || w2 < 0.0 || w1 + w2 > 1.0) return;
+        double w1 = 0.0, w2 = 0.0;
+        if (!pesiTriangolo(rA[q0], rA[q1], rA[q2], rB[q0], rB[q1], rB[q2], w1, w2)) return;
         const double c0 = lungoRaggio(q0), c1 = lungoRaggio(q1), c2 = lungoRaggio(q2);
         const double c = c0 + w1 * (c1 - c0) + w2 * (c2 - c0);
         if (!(c > 0.0)) return;
+        attraversate.emplace_back(i, j);
         registra(c / ls, i, j, th[0] + w1 * (th[1] - th[0]) + w2 * (th[2] - th[0]),
                  tt[0] + w1 * (tt[1] - tt[0]) + w2 * (tt[2] - tt[0]));
     };
@@ -361,8 +561,9 @@ int CalcSl::candidatiReticolo(double n, double mx, double my, Candidato* out) {
         const std::uint32_t b = latoB[static_cast<std::size_t>(i)], b2 = latoB[static_cast<std::size_t>(i2)];
         const std::uint32_t tuttiA = a & a2 & (a >> 1) & (a2 >> 1), tuttiB = b & b2 & (b >> 1) & (b2 >> 1);
         const std::uint32_t almenoA = a | a2 | (a >> 1) | (a2 >> 1), almenoB = b | b2 | (b >> 1) | (b2 >> 1);
-        for (std::uint32_t celle = ~(tuttiA | tuttiB) & almenoA & almenoB & kCelle; celle != 0;
-             celle &= celle - 1) {
+        for (std::uint32_t celle =
+                 ~(tuttiA | tuttiB) & almenoA & almenoB & kCelle & cercate[static_cast<std::size_t>(i)];
+             celle != 0; celle &= celle - 1) {
             const int j = std::countr_zero(celle);
             const double pa = j * dT, pb = pa + dT;
             const double th1[3] = {ta, tb, tb}, tt1[3] = {pa, pa, pb};
