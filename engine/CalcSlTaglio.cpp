@@ -514,8 +514,9 @@ void CalcSl::memorizzaTaglio(int i) {
         return;
     }
     // Verifying reinforcement that gives no resistance (none of it is
-    // given): the shear is not carried.
-    if (progettoStaffe == 0 && v != 0.0) r.rappResTaglio = 0.0;
+    // given): the shear is not carried. Codes 0 and 1 check no resistance of
+    // the given reinforcement, only the strut and the pitch.
+    if (progettoStaffe == 0 && v != 0.0 && codiceNTC(norma)) r.rappResTaglio = 0.0;
     // Designing, or no resistance of given reinforcement to compare: the
     // combination that needs the most steel.
     if (r.avS <= asTaglioRich && r.aswProg < asTaglioTot) memorizzaStaffeComb(i);

@@ -38,7 +38,6 @@ constexpr double kTolleranzaTorsione = 1.0001;
 // Pitch candidate that no rule has set (cm), and the largest pitch.
 constexpr double kPassoLibero = 1000.0;
 constexpr double kPassoMassimo = 100.0;
-constexpr double kPassoPiegatiNessuno = 1e6;
 constexpr double kArmaturaMinima = 1e-4;
 using taglio::kBracciStaffaChiusa;
 
@@ -335,6 +334,8 @@ static void inizioStaffe(CalcSl& c) {
     if (r.nBracci == 0) r.nBracci = c.nBracci != 0 ? c.nBracci : c.calcNumBracci(0.0, c.formaSez);
 }
 
+static void verificaTaglioAdottato(CalcSl& c, double l, double amin);
+
 static bool staffeNonProgettabili(const RisulSez2& r) {
     return r.esitoTaglio < -1 || r.esitoTorsione < -1 || r.esitoArmTorsione < -1 ||
            r.esitoTaglioTorsione < -1;
@@ -462,14 +463,26 @@ void CalcSl::calcStaffe_NTC() {
     s.fill(kPassoLibero);
     s[0] = r.passoStaffe;
     chiudiStaffe(*this, s, a1, nl, richiesta);
-    // The shear the adopted stirrups resist, at the combination that asks the
-    // most stirrup steel (the least ratio of all): what the verdict of the
-    // shear reads, as it reads the given stirrups' when they are verified.
-    if (progettoStaffe != 0 && insStaffe != 0 && insPiegati == 0 && r.combStaffe != 0 &&
-        r.asStaffeIntera > kArmaturaMinima && r.passoStaffe > 0.0) {
-        r.rappResTaglio = l / r.passoStaffe / r.asStaffeIntera;
-        r.vRsdStaffe = r.vSdStaffe * r.rappResTaglio;
-    }
+    if (progettoStaffe != 0) verificaTaglioAdottato(*this, l, amin);
+}
+
+// The shear the adopted stirrups and bent bars resist at the combination they
+// were designed for (the one that asks the most shear steel), by the formulas
+// that check given reinforcement, with that combination's depth and strut
+// inclination: the verdict of the shear reads their ratio to its shear, as it
+// reads the given reinforcement's when it is verified.
+static void verificaTaglioAdottato(CalcSl& c, double l, double amin) {
+    RisulSez2& r = *c.risultati;
+    if (r.combStaffe == 0 || !(r.vSdStaffe > 0.0)) return;
+    const auto k = static_cast<std::size_t>(r.combStaffe - 1);
+    const double cot = k < r.cotTetaComb.size() ? r.cotTetaComb[k] : r.cotTeta;
+    const CalcSl::FattoriInclinazione f = c.fattoriInclinazione();
+    const double ast = c.insStaffe != 0 && r.passoStaffe > 0.0 ? l / r.passoStaffe : 0.0;
+    const bool piegati = c.insPiegati != 0 && r.passoPiegati > 0.0 && r.passoPiegati < kPassoPiegatiNessuno;
+    const double asb = piegati ? c.nBracciPiegati * 100.0 * amin / r.passoPiegati : 0.0;
+    r.vRsdStaffe = resistenzaArmaturaTaglio(c.materiale->fyds, r.dStaffe, f.sinA, f.cotA, cot, ast);
+    r.vRsdPiegati = resistenzaArmaturaTaglio(c.materiale->fyd, r.dStaffe, f.sinB, f.cotB, cot, asb);
+    r.rappResTaglio = (r.vRsdStaffe + r.vRsdPiegati) / r.vSdStaffe;
 }
 
 void CalcSl::passiStaffeNTC(double a1, int nl, double bw, double d, double hUtile, double theta,

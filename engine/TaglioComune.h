@@ -12,8 +12,18 @@ inline constexpr double kCotMassimo = 2.5;
 inline constexpr double kUnoPiuCot25Quadro = 7.25;
 // Below this shear (kg) a combination has no shear check.
 inline constexpr double kTaglioMinimo = 1.0;
+// Pitch of the bent bars (cm) when the design needs none.
+inline constexpr double kPassoPiegatiNessuno = 1e6;
 // Legs of a closed stirrup, each carrying the torsion steel of its wall.
 inline constexpr int kBracciStaffaChiusa = 2;
+
+// Shear resisted by inclined shear reinforcement of codes 2 and 3 (NTC 2018
+// 4.1.2.3.5.2): VRsd = 0.9 d (A/s) fy (cot a + cot theta) sin a, with d in
+// cm, A/s in cm2/m, fy in kg/cm2; the result in kg.
+inline double resistenzaArmaturaTaglio(double fy, double d, double sinA, double cotA, double cotTeta,
+                                       double areaPerMetro) {
+    return fy * 0.9 * d * sinA * (cotA + cotTeta) * areaPerMetro / 100.0;
+}
 
 // Codes 2 and 3, and codes 0 and 1.
 inline bool codiceNTC(int norma) {

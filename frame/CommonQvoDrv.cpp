@@ -335,9 +335,9 @@ bool CommonQvoDrv::controllaDatiCalcolo() {
     // A number that is not finite is said as such, never as loads too small.
     if (!controllaValoriFiniti(w)) return false;
     if (!controllaContornoELimiti(w)) return false;
-    // A design lays its own bars in place of the job's: only a calculation
-    // that takes the bars as they are needs them in the concrete.
-    if (w.progettoBarre == 0 && !controllaBarreNelCalcestruzzo(w)) return false;
+    // A bar left outside the concrete stops a design as it stops a
+    // verification: the user removes or moves it before any run.
+    if (!controllaBarreNelCalcestruzzo(w)) return false;
     if (!azioniSignificative(s)) {
         avviso(kChiaveAzioniPiccole);
         return false;

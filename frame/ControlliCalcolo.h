@@ -32,8 +32,7 @@ bool controllaValoriFiniti(Quarvo2Base& w, ScopoControllo scopo = ScopoControllo
 bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo = ScopoControllo::Calcolo);
 // Every bar's circle lies wholly inside the concrete, neither outside the
 // outline nor in a hole; otherwise an error box (30786) names the bars by
-// number and position. Checked before every calculation that takes the bars
-// as they are (not before a design, which replaces them).
+// number and position. Checked before every calculation and design.
 bool controllaBarreNelCalcestruzzo(Quarvo2Base& w, ScopoControllo scopo = ScopoControllo::Calcolo);
 // The checks of the job's data that a calculation makes, before the
 // construction drawing or the bar schedule draws the section from its

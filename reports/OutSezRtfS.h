@@ -199,6 +199,16 @@ class OutSezRtfS : public OutputBase {
     int taglioArmatoNtc(FileRtf& f);
     void taglioSismico(FileRtf& f);
     double angoloArmTaglio() const;
+    // The shear reinforcement of codes 2 and 3 as the calculation checks it:
+    // the stirrups and the bent bars (the smallest longitudinal bar) at their
+    // angles (degrees), pitches (cm) and steel per metre (cm2/m), adopted by
+    // the design or as given; none at zero steel.
+    struct ArmaturaTaglio {
+        double alfa = 0, passoStaffe = 0, asw = 0;
+        double beta = 0, passoPiegati = 0, asb = 0, diamPiegati = 0;  // diameter in mm
+        int nPiegati = 0;
+    };
+    ArmaturaTaglio armaturaTaglio() const;
     bool traveCriticaAltaDuttilita() const;
     void sommaNonCalcolabile(FileRtf& f, const char* somma, bool negativa);
     // x/d of the governing combination was computed by the calculation.

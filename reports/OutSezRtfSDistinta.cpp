@@ -168,7 +168,10 @@ struct ScrittoreDistinta {
     void staffeLegature(MatriceTesti& t) {
         if (r.passoStaffe == 0) return;
         const ImpostazioniLavoro::DistintaBarre& d = o.lavoro.impostazioni->distintaBarre;
-        const double s = scelta.progettoStaffe == 1 ? r.passoStaffe : o.datiArma->passoStaffe;
+        // A designed pitch as the drawing labels it and the job keeps it: in
+        // tenths, rounded down, never past the limit it came from.
+        const double s =
+            scelta.progettoStaffe == 1 ? passoStaffeInDecimi(r.passoStaffe) : o.datiArma->passoStaffe;
         // A pitch that gives no positions per metre lays no stirrup.
         if (!(s > 0) || !std::isfinite(s)) return;
         const double posizioni = kCmPerMetro / s;

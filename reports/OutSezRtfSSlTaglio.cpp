@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "engine/RisulSez2.h"
+#include "engine/TaglioComune.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/FormuleCls.h"
@@ -16,6 +17,7 @@
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
+#include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
@@ -63,6 +65,29 @@ double OutSezRtfS::angoloArmTaglio() const {
     if (staffe) return datiArma->inclinStaffe;
     if (piegati) return datiArma->inclinPiegati;
     return 0;
+}
+
+OutSezRtfS::ArmaturaTaglio OutSezRtfS::armaturaTaglio() const {
+    const RisulSez2& r = *risultati;
+    ArmaturaTaglio a;
+    if (!datiArma) return a;
+    const DatiArma& d = *datiArma;
+    const bool progetto = scelta.progettoStaffe == 1;
+    a.alfa = d.inclinStaffe;
+    a.beta = d.inclinPiegati;
+    a.passoStaffe = progetto ? r.passoStaffe : d.passoStaffe;
+    if (d.insStaffe != 0 && a.passoStaffe > 0)
+        a.asw = r.nBracci * 100.0 * areaDaDiametro(d.diamStaffe) / a.passoStaffe;
+    a.passoPiegati = progetto ? r.passoPiegati : d.passoPiegati;
+    a.nPiegati = d.numBracciPiegati;
+    double amin = 0;
+    if (ferri && ferri->numFerri > 0)
+        amin = *std::min_element(ferri->aree.begin(), ferri->aree.begin() + ferri->numFerri);
+    if (d.insPiegati != 0 && a.passoPiegati > 0 && a.passoPiegati < taglio::kPassoPiegatiNessuno && amin > 0) {
+        a.diamPiegati = diametroDaArea(amin);
+        a.asb = a.nPiegati * 100.0 * amin / a.passoPiegati;
+    }
+    return a;
 }
 
 // The beam in the critical zone of a seismic frame above ground, high ductility.
@@ -168,52 +193,76 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
         f.testoNormale();
         return 0;
     }
-    double aswS = 0;
     const bool staffe = datiArma && datiArma->insStaffe != 0, piegati = datiArma && datiArma->insPiegati != 0;
     const double diam = datiArma ? datiArma->diamStaffe : 0;
-    if (scelta.progettoStaffe == 1 && staffe && !piegati && r.passoStaffe > 0) {
+    const auto rigaStaffe = [&](double angolo, double passo, double asw) {
+        f.scrivi(0, "Staffe a %.0f\xB0   1\xA5" "f%.0f a %d br. ogni %.2f cm  => Asw/s=%.2f cm\xB2/m", angolo, diam,
+                 r.nBracci, passo, asw);
+    };
+    // The shear resisted by steel per metre at an angle, at the governing
+    // combination's depth and strut inclination (kg).
+    const auto resistenza = [&](double fy, double angolo, double as) {
+        return taglio::resistenzaArmaturaTaglio(fy, r.dTaglio, std::sin(angolo * std::numbers::pi / 180.0),
+                                                cotGradi(angolo), r.cotTeta, as);
+    };
+    const char* rigaVEd = "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, \xA5" "ac=%.4f, cot(\xA5q)=%.4f";
+    ArmaturaTaglio a;
+    a.alfa = alfa;
+    if (piegati) {
+        // Stirrups and bent bars, each by its own angle and steel, as the
+        // calculation checks them: adopted by the design, or as given.
+        a = armaturaTaglio();
+        f.scrivi(1, scelta.progettoStaffe == 1 ? "Armatura adottata: " : "Armatura da verificare: ");
+        if (staffe) rigaStaffe(a.alfa, a.passoStaffe, a.asw);
+        if (a.asb > 0)
+            f.scrivi(1, "Piegati a %.0f\xB0   %d\xA5" "f%.0f ogni %.2f cm  => Asb/s=%.2f cm\xB2/m", a.beta, a.nPiegati,
+                     a.diamPiegati, a.passoPiegati, a.asb);
+        else
+            f.scrivi(1, "Piegati a %.0f\xB0: nessuno  => Asb/s=0.00 cm\xB2/m", a.beta);
+        f.scrivi(1, rigaVEd, vEd, umForzaBase, r.dTaglio, r.bw, r.alfaC, r.cotTeta);
+    } else if (scelta.progettoStaffe == 1 && staffe && r.passoStaffe > 0) {
         // The stirrups the design adopted, as the calculation checked them.
-        aswS = r.nBracci * 100.0 * areaDaDiametro(diam) / r.passoStaffe;
+        a.asw = r.nBracci * 100.0 * areaDaDiametro(diam) / r.passoStaffe;
         f.scrivi(1, "Staffe adottate: ");
-        f.scrivi(0, "Staffe a %.0f\xB0   1\xA5" "f%.0f a %d br. ogni %.2f cm  => Asw/s=%.2f cm\xB2/m", alfa, diam,
-                 r.nBracci, r.passoStaffe, aswS);
-        f.scrivi(1, "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, \xA5" "ac=%.4f, cot(\xA5q)=%.4f", vEd, umForzaBase, r.dTaglio,
-                 r.bw, r.alfaC, r.cotTeta);
+        rigaStaffe(alfa, r.passoStaffe, a.asw);
+        f.scrivi(1, rigaVEd, vEd, umForzaBase, r.dTaglio, r.bw, r.alfaC, r.cotTeta);
     } else if (scelta.progettoStaffe == 1) {
-        aswS = r.aswProg;
-        if (datiOpzioni && datiOpzioni->elemCostr == kElementoTrave) aswS = std::max(aswS, 0.15 * r.bwMinimoStaffe());
+        a.asw = r.aswProg;
+        if (datiOpzioni && datiOpzioni->elemCostr == kElementoTrave) a.asw = std::max(a.asw, 0.15 * r.bwMinimoStaffe());
         f.scrivi(1, "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, \xA5" "ac=%.4f, cot(\xA5q)=%.4f, Asw/s progettata=%.2f cm\xB2/m",
-                 vEd, umForzaBase, r.dTaglio, r.bw, r.alfaC, r.cotTeta, aswS);
+                 vEd, umForzaBase, r.dTaglio, r.bw, r.alfaC, r.cotTeta, a.asw);
     } else {
         const double passo = datiArma ? datiArma->passoStaffe : 0;
-        aswS = passo > 0 ? r.nBracci * 100.0 * areaDaDiametro(diam) / passo : 0;
+        a.asw = passo > 0 ? r.nBracci * 100.0 * areaDaDiametro(diam) / passo : 0;
         f.scrivi(1, "Armatura da verificare: ");
-        if (piegati)
-            f.scrivi(0, "Piegati a %.0f\xB0   1\xA5" "f%.0f a ogni %.2f cm  => Asw/s=%.2f cm\xB2/m", alfa, diam, passo,
-                     aswS);
-        else if (staffe)
-            f.scrivi(0, "Staffe a %.0f\xB0   1\xA5" "f%.0f a %d br. ogni %.2f cm  => Asw/s=%.2f cm\xB2/m", alfa, diam,
-                     r.nBracci, passo, aswS);
-        f.scrivi(1, "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, \xA5" "ac=%.4f, cot(\xA5q)=%.4f", vEd, umForzaBase, r.dTaglio,
-                 r.bw, r.alfaC, r.cotTeta);
+        if (staffe) rigaStaffe(alfa, passo, a.asw);
+        f.scrivi(1, rigaVEd, vEd, umForzaBase, r.dTaglio, r.bw, r.alfaC, r.cotTeta);
     }
     if (traveCriticaAltaDuttilita())
         f.scrivi(1, "posto cot(\xA5q)=1 in quanto in zona critica di trave in elevazione e classe di duttilit\xE0 ''A''");
     const double vRcd = forzaUtenteBase(r.vRcd);
     f.scrivi(1, "VRcd= 0.9\x95" "bw\x95" "d\x95\xA5" "ac\x95" "fcd\x95" "0.5\x95(cot(%.0f\xB0)+cot(\xA5q)/(1+ cot(\xA5q)\xB2)) = %.2f %s", alfa,
              vRcd, umForzaBase);
-    const double fyds = mat ? mat->fyds : 0;
-    const double vRsd = forzaUtenteBase(0.9 * r.dTaglio * aswS * fyds * (cotGradi(alfa) + r.cotTeta) *
-                                        std::sin(alfa * std::numbers::pi / 180.0) * kCentimetriPerMetro);
-    f.scrivi(1, "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(%.0f\xB0) + cot(\xA5q))\x95sin(%.0f\xB0) = %.2f %s", alfa, alfa,
-             vRsd, umForzaBase);
+    const double vSt = forzaUtenteBase(resistenza(mat ? mat->fyds : 0, a.alfa, a.asw));
+    double vRsd = vSt;
+    if (piegati) {
+        const double vB = forzaUtenteBase(resistenza(mat ? mat->fyd : 0, a.beta, a.asb));
+        vRsd = vSt + vB;
+        f.scrivi(1,
+                 "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(%.0f\xB0) + cot(\xA5q))\x95sin(%.0f\xB0) + 0.9\x95" "d\x95(Asb/s)\x95"
+                 "fyd\x95( cot(%.0f\xB0) + cot(\xA5q))\x95sin(%.0f\xB0) = %.2f + %.2f = %.2f %s",
+                 a.alfa, a.alfa, a.beta, a.beta, vSt, vB, vRsd, umForzaBase);
+    } else {
+        f.scrivi(1, "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(%.0f\xB0) + cot(\xA5q))\x95sin(%.0f\xB0) = %.2f %s", alfa,
+                 alfa, vRsd, umForzaBase);
+    }
     // The verdict is the calculation's: the least ratio of the reinforcement's
     // resistance to the shear over the combinations (the strut failed above).
     if (r.taglioArmaturaInsufficiente()) {
         tutteVerificate = 0;
         if (r.combStaffe != 0 && r.combStaffe != r.combTaglio)
             f.scrivi(1, "Comb. n.ro %d: VEd=%.2f %s;  VRsd=%.2f %s", r.combStaffe, forzaUtenteBase(r.vSdStaffe),
-                     umForzaBase, forzaUtenteBase(r.vRsdStaffe), umForzaBase);
+                     umForzaBase, forzaUtenteBase(r.vRsdStaffe + r.vRsdPiegati), umForzaBase);
         f.testoRosso();
         if (r.combStaffe != 0 && r.combStaffe != r.combTaglio)
             f.scrivi(1, "VEd > VRsd    =>  ");

@@ -15,6 +15,8 @@
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
+#include "reports/OutSezRtfS.h"
+#include "tests/reports/TokenRtf.h"
 #include "tests/drawings/LetturaDxf.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
@@ -31,12 +33,24 @@ struct FinestraCalcolo : Quarvo2Base {
     void ridisegna() override {}
 };
 
-// A 40 x 40 column with eight bars of 14 mm under NTC 2018: its stirrups are
-// designed at the column limit 12 phi = 12 x 1.4 = 16.8 cm (NTC 2018
-// 4.1.6.1.2). The drawing labels them "St. %%c8/16.8 cm" (%%c the DXF's
-// diameter sign): in tenths, rounded down, never "17 cm", a pitch beyond the
-// limit the calculation applied.
+// A 40 x 40 column with eight bars under NTC 2018: its stirrups are designed
+// at the column limit 12 phi (NTC 2018 4.1.6.1.2), 12 x 1.4 = 16.8 cm for
+// bars of 14 mm, 12 x 1.44 = 17.28 cm for bars of 14.4 mm. The drawing
+// labels them "St. %%c8/16.8 cm" and "St. %%c8/17.2 cm" (%%c the DXF's
+// diameter sign), and the bar schedule counts and names them at the same
+// pitch: in tenths, rounded down, never "17 cm" or "17.3 cm", a pitch beyond
+// the limit the calculation applied.
 TEST(StradaPassoStaffe, TheDrawnPitchIsTheDesignedOneNeverRoundedUp) {
+    struct Caso {
+        double diametro;  // mm
+        const char* etichetta;
+        const char* arrotondata;
+        const char* distinta;
+        const char* distintaArrotondata;
+    };
+    for (const Caso c : {Caso{14.0, "St. %%c8/16.8 cm", "St. %%c8/17 cm", "ogni 16.8 cm", "ogni 17.0 cm"},
+                         Caso{14.4, "St. %%c8/17.2 cm", "St. %%c8/17 cm", "ogni 17.2 cm", "ogni 17.3 cm"}}) {
+    SCOPED_TRACE(c.diametro);
     TestCartella t;
     RisponditoreTest r;
     r.rispostaPredefinita = Id::No;  // no results window afterwards
@@ -54,7 +68,7 @@ TEST(StradaPassoStaffe, TheDrawnPitchIsTheDesignedOneNeverRoundedUp) {
     w.ferri->numFerri = 8;
     for (std::size_t i = 0; i < 8; ++i) {
         w.ferri->posizioni[i] = barre[i];
-        w.ferri->aree[i] = std::numbers::pi * 14.0 * 14.0 / 400.0;
+        w.ferri->aree[i] = std::numbers::pi * c.diametro * c.diametro / 400.0;
     }
     DatiSoll& s = *w.sollSlu;
     s.numComb = 1;
@@ -73,18 +87,27 @@ TEST(StradaPassoStaffe, TheDrawnPitchIsTheDesignedOneNeverRoundedUp) {
     ASSERT_EQ(eseguiCalcolo(l), 1);
     RisulSez2 ris;
     ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
-    EXPECT_NEAR(ris.passoStaffe, 16.8, 1e-9);
+    EXPECT_NEAR(ris.passoStaffe, 12 * c.diametro / 10, 1e-9);
 
     LetturaDxf x;
     ASSERT_TRUE(x.leggi(l.cartellaLavoro + l.nomeLavoro + ".dxf"));
     bool progettato = false, arrotondato = false;
     for (const auto& d : x.testi) {
-        progettato = progettato || d.text == "St. %%c8/16.8 cm";
-        arrotondato = arrotondato || d.text == "St. %%c8/17 cm";
+        progettato = progettato || d.text == c.etichetta;
+        arrotondato = arrotondato || d.text == c.arrotondata;
     }
     EXPECT_TRUE(progettato);
     EXPECT_FALSE(arrotondato);
+
+    std::filesystem::remove(l.cartellaLavoro + "Distinta.rtf");
+    ASSERT_EQ(l.outSez->outDistinta(), 1);
+    const auto b = leggiByteFile(l.cartellaLavoro + "Distinta.rtf");
+    std::string distinta;
+    for (const auto& run : leggiRtf(std::string(b.begin(), b.end())).run) distinta += run.testo;
+    EXPECT_NE(distinta.find(c.distinta), std::string::npos) << distinta;
+    EXPECT_EQ(distinta.find(c.distintaArrotondata), std::string::npos) << distinta;
     metodoCalcolo = metodo;
+    }
 }
 
 }  // namespace

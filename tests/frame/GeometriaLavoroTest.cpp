@@ -167,10 +167,11 @@ TEST_F(GeometriaLavoro, ASpikeInTheJobInUseStopsTheCalculation) {
 
 // A 40 x 40 column, designed; then narrowed to 20 cm wide, which leaves the
 // side bars in the air. The verification (with or without the stirrup
-// design) and the domain viewer stop with the bars by number and position,
-// and nothing is calculated; before, the bars in the air were counted, drawn
-// and scheduled. A new design, which lays bars of its own, runs.
-TEST_F(GeometriaLavoro, BarsLeftOutsideANarrowedColumnStopTheVerificationNotADesign) {
+// design), the design and the domain viewer stop with the bars by number and
+// position, and nothing is calculated; before, the bars in the air were
+// counted, drawn and scheduled. With them removed, a new design lays bars of
+// its own, which the verification then takes.
+TEST_F(GeometriaLavoro, BarsLeftOutsideANarrowedColumnStopEveryCalculation) {
     FormaSez& f = *w.formaSez;
     f.base = 40;
     f.altezza = 40.000001;  // as the editor stores a square
@@ -190,10 +191,12 @@ TEST_F(GeometriaLavoro, BarsLeftOutsideANarrowedColumnStopTheVerificationNotADes
     f.base = 20;
     ASSERT_EQ(aggiornaForma(f), 1);
     fs::remove(w.cartellaLavoro + "risult.ris");
-    for (int staffe : {0, 1}) {
-        SCOPED_TRACE(staffe ? "verification with the stirrup design" : "verification");
+    for (int prova = 0; prova < 4; ++prova) {
+        const int barre = prova / 2, staffe = prova % 2;
+        SCOPED_TRACE(std::string(barre ? "design" : "verification") + (staffe ? " with the stirrup design" : ""));
         r.boxes.clear();
-        w.progettoBarre = 0;
+        r.risposte = {Id::Yes};  // the bars may be replaced
+        w.progettoBarre = barre;
         w.progettoStaffe = staffe;
         EXPECT_EQ(eseguiCalcolo(w), 0);
         const std::string testo = testoDi(r, kChiaveBarreFuoriCalcolo);
@@ -219,10 +222,10 @@ TEST_F(GeometriaLavoro, BarsLeftOutsideANarrowedColumnStopTheVerificationNotADes
     EXPECT_FALSE(w.controllaPrimaDelDominio());
     EXPECT_TRUE(r.mostrata(kChiaveBarreFuoriCalcolo));
 
-    // A new design replaces the bars in the air by bars in the 20 cm section,
+    // With the bars removed, a new design lays bars in the 20 cm section,
     // which the verification then takes.
+    w.ferri->numFerri = 0;
     r.boxes.clear();
-    r.risposte = {Id::Yes};
     w.progettoBarre = 1;
     ASSERT_EQ(eseguiCalcolo(w), 1);
     EXPECT_FALSE(r.mostrata(kChiaveBarreFuoriCalcolo));

@@ -193,18 +193,23 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
           "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) = 39829.49 Kg|0",
           "VEd > min(VRsd, VRcd);   45000.00 > min(50000.00, 39829.49)    =>  *** VERIFICA NEGATIVA ***|4"}},
-        {"codes 2, 3, bent bars: angle, diameter, pitch and Asw/s", 3,
+        {"codes 2, 3, bent bars: angle, count, diameter of the smallest bar, pitch and Asb/s", 3,
          [](RisulSez2& r, Quarvo2Base& q) {
              q.datiArma->insStaffe = 0, q.datiArma->insPiegati = 1, q.datiArma->inclinPiegati = 45;
+             q.datiArma->numBracciPiegati = 2, q.datiArma->passoPiegati = 20;
+             q.ferri->numFerri = 2, q.ferri->aree[0] = 3.14159265358979, q.ferri->aree[1] = 4.90873852123405;
              r.alfaC = 1, r.cotTeta = 1, r.vRcd = 50000;
          },
          1,
-         {"Armatura da verificare: Piegati a 45\xB0   1f8 a ogni 10.00 cm  => Asw/s=10.05 cm\xB2/m|0",
+         {"Armatura da verificare: |0",
+          "Piegati a 45\xB0   2f20 ogni 20.00 cm  => Asb/s=31.42 cm\xB2/m|0",
           "VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=1.0000|0",
           "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(45\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
-          // 0.9 x 45 x 0.10053 x 3913 x (1 + 1) x sin 45
-          "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(45\xB0) + cot(q))\x95sin(45\xB0) = 22530.96 Kg|0",
-          "VEd <= min(VRsd, VRcd);   12000.00 <= min(50000.00, 22530.96)    =>  VERIFICA POSITIVA|0"}},
+          // bent bars of the smallest bar, 20 mm: 2 x 3.1416 x 100 / 20 = 31.42 cm2/m;
+          // 0.9 x 45 x 0.31416 x 3913 x (1 + 1) x sin 45 = 70409.25 kg; no stirrups
+          "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) + 0.9\x95" "d\x95(Asb/s)\x95"
+          "fyd\x95( cot(45\xB0) + cot(q))\x95sin(45\xB0) = 0.00 + 70409.25 = 70409.25 Kg|0",
+          "VEd <= min(VRsd, VRcd);   12000.00 <= min(50000.00, 70409.25)    =>  VERIFICA POSITIVA|0"}},
         {"codes 2, 3, neither stirrups nor bent bars: nothing to verify with", 3,
          [](RisulSez2& r, Quarvo2Base& q) {
              q.datiArma->insStaffe = 0;

@@ -72,6 +72,7 @@ TEST_P(StradaProgettoPilastri, TheDesignConvergesAndTheBarsResist) {
     w.formaSez->base = c.lato;
     w.formaSez->altezza = c.lato;
     generaRettangolo(*w.formaSez);
+    w.ferri->numFerri = 0;  // the beam's bars would lie outside the square: the design lays its own
     DatiSoll& s = *w.sollSlu;
     s.numComb = 1;
     const double kg = 1000.0 * kKgPerN;  // kN -> kg

@@ -4,11 +4,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "foundations/DiametriBarre.h"
 #include "frame/Calcoli.h"
 #include "frame/gui/FormeCondivise.h"
+#include "model/ControlloContorno.h"
+#include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
@@ -19,8 +25,10 @@
 #include "tests/support/TestEnv.h"
 
 // Bars left in the air on the user's road: the section editor and the bar
-// editor name them on OK and keep the window open on No; the calculation
-// then refuses the job with the same bars.
+// editor name them on OK and keep the window open on No; the calculation and
+// the design then refuse the job with the same bars.
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -100,6 +108,99 @@ TEST(StradaBarreFuori, TheSectionEditorNamesTheBarsANarrowerSectionLeavesOut) {
     s.r.boxes.clear();
     EXPECT_EQ(eseguiCalcolo(s.w), 0);
     EXPECT_NE(testoDi(s.r, kChiaveBarreFuoriCalcolo).find("n. 4 (x = 11.0, y = -26.0)"), std::string::npos);
+}
+
+// The section editor's sides typed and confirmed with OK; answer is given to
+// the question on bars left outside, when asked.
+void misureSezione(Strada& s, const char* base, const char* altezza, int risposta) {
+    s.w.premi("ToolbuttonDatiForma");
+    QApplication::processEvents();
+    ASSERT_TRUE(s.sezione.isVisible());
+    for (auto [campo, testo] : {std::pair{s.sezione.Edit[0], base}, std::pair{s.sezione.Edit[1], altezza}}) {
+        campo->selectAll();
+        QTest::keyClicks(campo, testo);
+        emit campo->editingFinished();
+    }
+    s.r.risposte = {risposta};
+    QTest::mouseClick(s.sezione.ButtonOk, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_FALSE(s.sezione.isVisible());
+}
+
+// The column: 40 x 40, N = 20 t and Mx = 15 t m, its bars laid by
+// "Progetta armatura S.L."; then narrowed to 20 cm wide in the section editor,
+// the user keeping the outline when the bars it leaves out are named. The
+// design command is then refused as a verification is, with the bars in the
+// air named by number and position: nothing is designed or written and the
+// bars stay as they are. With those bars removed by the user, the design runs
+// and lays its bars inside the 20 cm section.
+TEST(StradaBarreFuori, TheDesignOfANarrowedColumnIsRefusedUntilTheBarsOutsideAreRemoved) {
+    Strada s;
+    MetodoSalvato m;
+    const std::string lavoro = s.t.file("Pilastro.qvo");
+    s.w.calcoloVero = true;
+    s.w.percorsoSalva = lavoro;
+    s.w.partiRelazione.fill(1);
+    s.w.ferri->numFerri = 0;
+    s.w.datiOpzioni->elemCostr = 0;  // a column
+    s.w.sollSlu->mx[0] = 15000.0;
+    misureSezione(s, "40", "40", Id::No);
+    ASSERT_EQ(s.w.formaSez->base, 40.0);
+    ASSERT_TRUE(s.w.salvaERiapri(lavoro));
+    s.w.metodoSL = 1;
+    metodoCalcolo = 1;
+    s.w.abilitaComandiMetodo();
+    s.r.boxes.clear();
+    s.w.premi("MnCalcProgTuttoSl");
+    ASSERT_FALSE(s.r.mostrata(kChiaveBarreFuoriCalcolo));
+    ASSERT_TRUE(s.r.mostrata(kChiaveVediRisultati));
+    const int n = s.w.ferri->numFerri;
+    ASSERT_GE(n, 4);
+    ASSERT_TRUE(barreFuoriDalCalcestruzzo(*s.w.formaSez, *s.w.ferri).empty());
+
+    s.r.boxes.clear();
+    misureSezione(s, "20", "40", Id::Yes);
+    ASSERT_TRUE(s.r.mostrata(kChiaveConfermaBarreFuori));
+    ASSERT_EQ(s.w.formaSez->base, 20.0);
+    const std::vector<PuntoSez> posti(s.w.ferri->posizioni.begin(), s.w.ferri->posizioni.begin() + n);
+    fs::remove(s.w.cartellaLavoro + "risult.ris");
+    fs::remove(s.w.cartellaLavoro + "Relaz.rtf");
+    s.r.boxes.clear();
+    s.r.risposte = {Id::Yes};  // the bars may be replaced
+    s.w.premi("MnCalcProgTuttoSl");
+    const std::string testo = testoDi(s.r, kChiaveBarreFuoriCalcolo);
+    EXPECT_NE(testo.find("Calcolo non eseguito"), std::string::npos) << testo;
+    // The bars along the 40 cm faces, at x = +-(20 - cover - radius), lie
+    // beyond the faces at x = +-10; each is named, and no bar of the middle.
+    std::vector<PuntoSez> dentro;
+    for (int k = 0; k < n; ++k) {
+        const PuntoSez p = posti[std::size_t(k)];
+        char nome[64];
+        std::snprintf(nome, sizeof nome, "n. %d (x = %.1f, y = %.1f)", k + 1, p.x, p.y);
+        const bool nominata = testo.find(nome) != std::string::npos;
+        if (std::fabs(p.x) > 12.0) EXPECT_TRUE(nominata) << nome << " in " << testo;
+        if (std::fabs(p.x) < 8.0) {
+            EXPECT_FALSE(nominata) << nome << " in " << testo;
+            dentro.push_back(p);
+        }
+    }
+    EXPECT_FALSE(s.r.mostrata(kChiaveVediRisultati));
+    EXPECT_FALSE(fs::exists(s.w.cartellaLavoro + "risult.ris"));
+    EXPECT_FALSE(fs::exists(s.w.cartellaLavoro + "Relaz.rtf"));
+    ASSERT_EQ(s.w.ferri->numFerri, n) << "the bars stay as they are";
+    for (int k = 0; k < n; ++k) EXPECT_EQ(s.w.ferri->posizioni[std::size_t(k)], posti[std::size_t(k)]);
+
+    // The user removes the bars outside; the design then runs.
+    s.w.ferri->numFerri = static_cast<int>(dentro.size());
+    for (std::size_t k = 0; k < dentro.size(); ++k) s.w.ferri->posizioni[k] = dentro[k];
+    s.r.boxes.clear();
+    s.r.risposte = {Id::Yes};
+    s.w.premi("MnCalcProgTuttoSl");
+    EXPECT_FALSE(s.r.mostrata(kChiaveBarreFuoriCalcolo));
+    EXPECT_TRUE(s.r.mostrata(kChiaveVediRisultati));
+    EXPECT_GE(s.w.ferri->numFerri, 4);
+    EXPECT_TRUE(barreFuoriDalCalcestruzzo(*s.w.formaSez, *s.w.ferri).empty());
+    EXPECT_TRUE(fs::exists(s.w.cartellaLavoro + "risult.ris"));
 }
 
 TEST(StradaBarreFuori, TheBarEditorNamesABarPlacedOutsideTheOutline) {

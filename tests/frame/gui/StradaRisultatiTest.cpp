@@ -12,7 +12,9 @@
 #include "frame/Calcoli.h"
 #include "engine/ImprontaRisultati.h"
 #include "engine/RisulSez2.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/NonDisponibile.h"
+#include "foundations/Unita.h"
 #include "model/DatiArma.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
@@ -21,7 +23,9 @@
 #include "platform/ArchivioZip.h"
 #include "reports/OutSezRtfS.h"
 #include "reports/gui/TDlgOutTens.h"
+#include "materials/Materiale.h"
 #include "tests/frame/gui/FinestraProva.h"
+#include "tests/reports/TokenRtf.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -588,4 +592,172 @@ TEST_F(StradaRisultati, AShearBeyondTheStirrupsIsOneVerdictInWindowAndReport) {
     EXPECT_NE(rtf.find("VEd > min(VRsd, VRcd);"), std::string::npos);
     EXPECT_EQ(rtf.find("VEd <= min(VRsd, VRcd);"), std::string::npos);
     EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+}
+
+namespace {
+
+// The text of a report as a reader sees it, with its runs and their colour.
+RtfLetto relazioneLetta(const std::string& percorso) {
+    return leggiRtf(testoFile(percorso));
+}
+
+std::string testoDi(const RtfLetto& letto) {
+    std::string t;
+    for (const auto& run : letto.run) t += run.testo;
+    return t;
+}
+
+}  // namespace
+
+// A 30 x 60 beam (NTC 2018, C25/30, B450C) under Mx = 15 t m and a shear of
+// 25 t (245.25 kN), its shear taken half by vertical stirrups of 8 mm on two
+// legs, half by bent bars at 45 degrees (two per pitch), saved and opened
+// again through the real open, then "Progetta armatura S.L.". The design
+// adopts stirrups and bent bars, and the shear after the design is checked
+// with them, by the formula of inclined reinforcement (NTC 2018 4.1.2.3.5.2):
+//   VRsd = 0.9 d (Asw/s) fyd (cot a + cot theta) sin a
+//        + 0.9 d (Asb/s) fyd (cot b + cot theta) sin b.
+// By hand: d = 60 - 2.8 - 0.6 = 56.60 cm (bars of 12 mm), cot theta = 2.5
+// (the strut at 2.5 holds), fyd = 450 / 1.15 = 391.30 N/mm2. The stirrups are
+// laid at the beam minimum 0.15 bw = 4.50 cm2/m, s = 2 x 50.27 / 4.50 =
+// 22.34 cm: VRsd,st = 0.9 x 566 mm x 0.450 mm2/mm x 391.30 x 2.5 = 224.25 kN.
+// They carry more than their half, and the bent bars (of the smallest bar,
+// 12 mm, two at a time) take the rest, 245.25 - 224.25 = 21.00 kN:
+// Asb/s = 21003 / (0.9 x 566 x 391.30 x 0.7071 x (1 + 2.5)) = 0.0426 mm2/mm,
+// p = 2 x 113.1 / 0.0426 = 5313 mm. VRsd = 224.25 + 21.00 = 245.25 kN = VEd:
+// a resistance equal to the action passes. The results file, the report and
+// the results window say that one verdict.
+TEST_F(StradaRisultati, TheShearAfterADesignWithBentBarsIsCheckedWithTheAdoptedBars) {
+    const std::string lavoro = t.file("Trave.qvo");
+    w.percorsoSalva = lavoro;
+    w.datiOpzioni->elemCostr = 1;  // a beam
+    DatiSoll& s = *w.sollSlu;
+    s.n[0] = 0;
+    s.mx[0] = 15000;  // kg*m
+    s.ty[0] = 25000;  // kg
+    DatiArma& a = *w.datiArma;
+    a.insStaffe = 1;
+    a.insPiegati = 1;
+    a.inclinStaffe = 90;
+    a.inclinPiegati = 45;
+    a.percStaffe = 50;
+    a.percPiegati = 50;
+    a.numBracciPiegati = 2;
+    a.diamStaffe = 8;
+    ASSERT_TRUE(w.salvaERiapri(lavoro));
+    ASSERT_EQ(w.datiArma->insPiegati, 1);
+    w.metodoSL = 1;
+    w.abilitaComandiMetodo();
+    r.rispostaPredefinita = Id::Yes;  // replace the bars; see the results
+    Finestra letta;
+    leggiFinestraRisultati(letta, w, r);
+    w.premi("MnCalcProgTuttoSl");
+    ASSERT_FALSE(r.mostrata(kChiaveNonConverge));
+    ASSERT_TRUE(letta.mostrata);
+
+    RisulSez2 ris;
+    ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_EQ(ris.combStaffe, 1);
+    double amin = 1e9;
+    for (int i = 0; i < w.ferri->numFerri; ++i) amin = std::min(amin, w.ferri->aree[std::size_t(i)]);
+    ASSERT_NEAR(amin, std::numbers::pi * 0.36, 1e-9) << "bars of 12 mm";
+    EXPECT_NEAR(ris.dStaffe, 56.60, 1e-6);
+    EXPECT_NEAR(ris.cotTeta, 2.5, 1e-12);
+    const double fyd = 450.0 / 1.15 * kKgPerN * 100;  // kg/cm2
+    const double a1 = std::numbers::pi * 0.16;  // one leg of 8 mm, cm2
+    const double asw = 0.15 * 30;  // the beam minimum, cm2/m
+    const double vst = 0.9 * 56.60 * asw / 100 * fyd * 2.5;  // kg
+    const double asb = (25000 - vst) * 100 / (0.9 * 56.60 * fyd * std::sin(std::numbers::pi / 4) * (1 + 2.5));
+    const double passoPiegati = 2 * 100 * amin / asb;
+    EXPECT_NEAR(ris.passoStaffe, 2 * 100 * a1 / asw, 1e-9);
+    EXPECT_NEAR(ris.passoPiegati, passoPiegati, 1e-6 * passoPiegati);
+    EXPECT_NEAR(forzaUtenteBase(vst), 224246.74, 0.01);  // N
+    EXPECT_NEAR(ris.vRsdStaffe, vst, 1e-6 * vst);
+    EXPECT_NEAR(ris.vRsdPiegati, 25000 - vst, 1e-5 * vst);
+    EXPECT_NEAR(ris.rappResTaglio, 1.0, 1e-9);
+    EXPECT_FALSE(ris.taglioArmaturaInsufficiente());
+
+    const RtfLetto rel = relazioneLetta(w.cartellaLavoro + "Relaz.rtf");
+    const std::string testo = testoDi(rel);
+    const auto contiene = [&](const std::string& x) { return testo.find(x) != std::string::npos; };
+    EXPECT_TRUE(contiene(
+        formattaC("Armatura adottata: Staffe a 90\xB0   1f8 a 2 br. ogni %.2f cm  => Asw/s=%.2f cm\xB2/m", 22.34, asw)))
+        << testo;
+    EXPECT_TRUE(contiene(formattaC("Piegati a 45\xB0   2f12 ogni %.2f cm  => Asb/s=%.2f cm\xB2/m", passoPiegati, asb)))
+        << testo;
+    EXPECT_TRUE(contiene(formattaC("= %.2f + %.2f = %.2f N", forzaUtenteBase(vst), forzaUtenteBase(25000 - vst),
+                                   forzaUtenteBase(25000.0))))
+        << testo;
+    EXPECT_TRUE(contiene("VEd <= min(VRsd, VRcd);   245250.00 <= min(")) << testo;
+    EXPECT_FALSE(contiene("VEd > min(VRsd, VRcd)")) << testo;
+    EXPECT_FALSE(contiene("Asw/s progettata")) << testo;
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    EXPECT_TRUE(ha(letta, "SLU Taglio", verde));
+    EXPECT_FALSE(ha(letta, "SLU Taglio", rosso));
+}
+
+// Given stirrups and bent bars verified under NTC 2018: the report's shear
+// block shows both as the calculation takes them (the bent bars of the
+// smallest longitudinal bar, at their own angle, pitch and count, with fyd)
+// and adds their resistances to the sum the calculation stored; under the
+// codes of 1996 and 2005, which check no resistance of the given stirrups
+// (only the struts and the pitch), the shear is not failed for want of one.
+// The 30 x 60 section's four bars of 20 mm; 8 mm stirrups on two legs at
+// 25 cm and two bent bars at 45 degrees every 50 cm, under 20 t of shear.
+TEST_F(StradaRisultati, GivenStirrupsAndBentBarsAreOneVerdictInReportAndWindow) {
+    w.sollSlu->ty[0] = 20000;  // kg
+    DatiArma& a = *w.datiArma;
+    a.insStaffe = 1;
+    a.insPiegati = 1;
+    a.percStaffe = 50;
+    a.percPiegati = 50;
+    a.inclinPiegati = 45;
+    a.numBracciPiegati = 2;
+    a.passoStaffe = 25;
+    a.passoPiegati = 50;
+    r.rispostaPredefinita = Id::Yes;
+    struct Caso {
+        int norma;
+        bool resistenza;  // the code checks the resistance of the given reinforcement
+    };
+    for (const Caso c : {Caso{3, true}, Caso{0, false}, Caso{1, false}}) {
+        SCOPED_TRACE(c.norma);
+        w.datiOpzioni->norma = c.norma;
+        Finestra letta;
+        leggiFinestraRisultati(letta, w, r);
+        ASSERT_EQ(w.eseguiCalcolo(), 1);
+        ASSERT_TRUE(letta.mostrata);
+        RisulSez2 ris;
+        ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+        const QColor rosso(255, 0, 0), verde(0, 128, 0);
+        EXPECT_EQ(ha(letta, "SLU Taglio", verde), !ris.taglioArmaturaInsufficiente());
+        EXPECT_EQ(ha(letta, "SLU Taglio", rosso), ris.taglioArmaturaInsufficiente());
+        const std::string testo = testoDi(relazioneLetta(w.cartellaLavoro + "Relaz.rtf"));
+        if (!c.resistenza) {
+            EXPECT_FALSE(ris.taglioArmaturaInsufficiente());
+            EXPECT_TRUE(ha(letta, "SLU Taglio", verde));
+            continue;
+        }
+        // By hand (NTC 2018 4.1.2.3.5.2), fyd = 391.30 N/mm2: stirrups 2 x
+        // 50.27 mm2 / 250 mm = 0.402 mm2/mm; bent bars 2 x 314.16 / 500 =
+        // 1.257 mm2/mm, at cot 45 = 1 and sin 45 = 0.7071.
+        const double fyd = 450.0 / 1.15 * kKgPerN * 100;  // kg/cm2
+        const double asw = 2 * 100 * std::numbers::pi * 0.16 / 25, asb = 2 * 100 * std::numbers::pi / 50;
+        const double cot = ris.cotTeta, d = ris.dTaglio;
+        const double vst = 0.9 * d * asw / 100 * fyd * cot;
+        const double vb = 0.9 * d * asb / 100 * fyd * (1 + cot) * std::sin(std::numbers::pi / 4);
+        EXPECT_NEAR(ris.vRsdStaffe, vst, 1e-6 * vst);
+        EXPECT_NEAR(ris.vRsdPiegati, vb, 1e-6 * vb);
+        EXPECT_NEAR(ris.rappResTaglio, (vst + vb) / 20000, 1e-9);
+        EXPECT_NE(testo.find(formattaC("Piegati a 45\xB0   2f20 ogni 50.00 cm  => Asb/s=%.2f cm\xB2/m", asb)),
+                  std::string::npos)
+            << testo;
+        EXPECT_NE(testo.find(formattaC("= %.2f + %.2f = %.2f N", forzaUtenteBase(vst), forzaUtenteBase(vb),
+                                       forzaUtenteBase(vst) + forzaUtenteBase(vb))),
+                  std::string::npos)
+            << testo;
+        EXPECT_NE(testo.find(ris.taglioArmaturaInsufficiente() ? "VEd > min(VRsd, VRcd)" : "VEd <= min(VRsd, VRcd)"),
+                  std::string::npos)
+            << testo;
+    }
 }
