@@ -73,6 +73,15 @@ class TDlgEditorRtf : public QDialog, public EditorRtfBase {
     int dimFont = 12;
     int aggiornando = 0;
 
+  private:
+    // Enter reaches the size box twice (the combo passes it on to its line)
+    // and leaving the box signals again: one check answers them all.
+    void dimensioneDigitata();
+    bool dimensioneInAttesa = false;
+    bool controllandoDimensione = false;  // its message box is open
+
+  public:
+
   protected:
     // --- EditorRtfBase ---
     bool modificato() const override;
