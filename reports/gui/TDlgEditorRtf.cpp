@@ -499,20 +499,18 @@ void TDlgEditorRtf::cmbFontClick() {
 }
 
 void TDlgEditorRtf::dimensioneDigitata() {
-    if (dimensioneInAttesa || controllandoDimensione) return;
-    dimensioneInAttesa = true;
-    QTimer::singleShot(0, this, [this] {
-        dimensioneInAttesa = false;
-        cmbFontSizeClick();
-    });
+    if (dimensioneControllata) return;
+    // Checked now, before a click that left the box moves the caret and
+    // shows the size there; the signals of the same key or of the message
+    // box taking the focus are answered until control is back in the loop.
+    dimensioneControllata = true;
+    cmbFontSizeClick();
+    QTimer::singleShot(0, this, [this] { dimensioneControllata = false; });
 }
 
 void TDlgEditorRtf::cmbFontSizeClick() {
-    if (aggiornando || controllandoDimensione || cmbFontSize->currentText().isEmpty()) return;
-    controllandoDimensione = true;
-    const bool valida = controllaCampoNumerico(cmbFontSize->lineEdit(), testoMessaggio(kChiaveDimensioneFont));
-    controllandoDimensione = false;
-    if (!valida) return;
+    if (aggiornando || cmbFontSize->currentText().isEmpty()) return;
+    if (!controllaCampoNumerico(cmbFontSize->lineEdit(), testoMessaggio(kChiaveDimensioneFont))) return;
     dimFont = dimensioneFontDaTesto(cp(cmbFontSize->currentText()));
     const int n = stileCorrente();
     if (n >= 0 && n < int(documento.stiliTesto.size()) && dimFont == documento.stiliTesto[std::size_t(n)].dimensione)

@@ -77,8 +77,7 @@ class TDlgEditorRtf : public QDialog, public EditorRtfBase {
     // Enter reaches the size box twice (the combo passes it on to its line)
     // and leaving the box signals again: one check answers them all.
     void dimensioneDigitata();
-    bool dimensioneInAttesa = false;
-    bool controllandoDimensione = false;  // its message box is open
+    bool dimensioneControllata = false;
 
   public:
 

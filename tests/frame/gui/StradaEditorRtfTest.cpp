@@ -245,16 +245,30 @@ TEST(StradaEditorRtf, TheFontSizeBoxRefusesWhatIsNotASize) {
         EXPECT_EQ(dimensioneA(0), 12);
         EXPECT_FALSE(e->rve->document()->isModified());
     }
-    // Leaving the box for the text checks it as Enter does.
-    r.boxes.clear();
-    casella->selectAll();
-    QTest::keyClicks(casella, "abc");
-    e->rve->setFocus();
-    QApplication::processEvents();
+    // Leaving the box with a click in the text checks it as Enter does,
+    // before the click moves the caret.
+    QTextCursor fine(e->rve->document());
+    fine.setPosition(15);
+    const QPoint clic = e->rve->cursorRect(fine).center();
+    auto esci = [&](const char* testo) {
+        r.boxes.clear();
+        casella->setFocus();
+        casella->selectAll();
+        QTest::keyClicks(casella, testo);
+        QTest::mouseClick(e->rve->viewport(), Qt::LeftButton, {}, clic);
+        QApplication::processEvents();
+    };
+    esci("abc");
     ASSERT_EQ(r.boxes.size(), 1u);
     EXPECT_EQ(utf8DaCp1252(r.boxes[0].testo).rfind("Nella casella  ''Dimensione del carattere'',\n", 0), 0u);
     EXPECT_EQ(e->focusWidget(), e->cmbFontSize) << "the focus stayed in the text";
     EXPECT_EQ(dimensioneA(0), 12);
+    e->rve->setTextCursor(selezione);
+    esci("13");
+    EXPECT_TRUE(r.boxes.empty());
+    EXPECT_EQ(dimensioneA(0), 13);
+    EXPECT_EQ(dimensioneA(8), 12);
+    e->rve->setTextCursor(selezione);
 
     r.boxes.clear();
     scrivi("14");
