@@ -40,6 +40,10 @@ TipoImmagine tipoImmagineDaEstensione(const std::string& percorso);
 // The font size typed in the size box: the text as a whole number, 10 when it
 // is not one.
 int dimensioneFontDaTesto(const std::string& testo);
+// The sizes the box takes: whole points, up to the largest size the word
+// processors that open the reports accept.
+constexpr int kDimensioneFontMinima = 1;
+constexpr int kDimensioneFontMassima = 1638;
 
 // The style conversions of the formatting controls.
 namespace ConversioneTesto {

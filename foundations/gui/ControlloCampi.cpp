@@ -78,27 +78,43 @@ bool campoNumericoValido(const QLineEdit* edit) {
                         edit->property(kProprietaIntero).toBool());
 }
 
-bool controllaCampoNumerico(QLineEdit* edit, const QLabel* etichetta, const QLabel* etichetta2) {
-    if (!campoNumerico(edit)) return true;
-    if (!etichetta) etichetta = etichettaDi(edit);
-    const bool valido = controllaNumero(
-        cp(edit->text()), etichetta ? cp(etichetta->text()) : std::string(),
-        etichetta2 ? cp(etichetta2->text()) : std::string(), edit->property(kProprietaMinimo).toDouble(),
-        edit->property(kProprietaMassimo).toDouble(), suggerimento(edit), edit->property(kProprietaZeroEscluso).toBool(),
-        edit->property(kProprietaIntero).toBool());
+namespace {
+
+// The check of the field's text against the range, named by the two texts;
+// a refused field takes the focus back.
+bool controllaCampo(QLineEdit* edit, const std::string& nome, const std::string& nome2, double minimo,
+                    double massimo, const std::string& intervallo) {
+    const bool valido =
+        controllaNumero(cp(edit->text()), nome, nome2, minimo, massimo, intervallo,
+                        edit->property(kProprietaZeroEscluso).toBool(), edit->property(kProprietaIntero).toBool());
     if (!valido) portaAlCampo(edit);
     return valido;
 }
 
+std::string testoEtichetta(const QLabel* etichetta) {
+    return etichetta ? cp(etichetta->text()) : std::string();
+}
+
+}  // namespace
+
+bool controllaCampoNumerico(QLineEdit* edit, const QLabel* etichetta, const QLabel* etichetta2) {
+    if (!campoNumerico(edit)) return true;
+    if (!etichetta) etichetta = etichettaDi(edit);
+    return controllaCampo(edit, testoEtichetta(etichetta), testoEtichetta(etichetta2),
+                          edit->property(kProprietaMinimo).toDouble(), edit->property(kProprietaMassimo).toDouble(),
+                          suggerimento(edit));
+}
+
+bool controllaCampoNumerico(QLineEdit* edit, const std::string& nome) {
+    if (!campoNumerico(edit)) return true;
+    return controllaCampo(edit, nome, std::string(), edit->property(kProprietaMinimo).toDouble(),
+                          edit->property(kProprietaMassimo).toDouble(), suggerimento(edit));
+}
+
 bool controllaCampoNumerico(QLineEdit* edit, double minimo, double massimo, int decimali) {
     if (!campoNumerico(edit)) return true;
-    const QLabel* etichetta = etichettaDi(edit);
-    const bool valido = controllaNumero(
-        cp(edit->text()), etichetta ? cp(etichetta->text()) : std::string(), std::string(), minimo, massimo,
-        suggerimentoIntervallo(decimali, minimo, massimo), edit->property(kProprietaZeroEscluso).toBool(),
-        edit->property(kProprietaIntero).toBool());
-    if (!valido) portaAlCampo(edit);
-    return valido;
+    return controllaCampo(edit, testoEtichetta(etichettaDi(edit)), std::string(), minimo, massimo,
+                          suggerimentoIntervallo(decimali, minimo, massimo));
 }
 
 bool controllaCampiNumerici(QWidget* finestra) {

@@ -36,6 +36,9 @@ bool campoNumericoValido(const QLineEdit* edit);
 // With the message and the focus. The name is the label's caption (by default
 // the label whose buddy the field is), then the second label's text.
 bool controllaCampoNumerico(QLineEdit* edit, const QLabel* etichetta = nullptr, const QLabel* etichetta2 = nullptr);
+// The same for a field that no label names (a box on a tool bar): the name
+// is given.
+bool controllaCampoNumerico(QLineEdit* edit, const std::string& nome);
 // The same check against a range narrower than the field's own (the values
 // the window's other fields leave it), shown with the given decimals.
 bool controllaCampoNumerico(QLineEdit* edit, double minimo, double massimo, int decimali);

@@ -17,13 +17,17 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
+#include "foundations/TestoNumerico.h"
 #include "foundations/gui/BoxMessaggi.h"
+#include "foundations/gui/ControlloCampi.h"
+#include "foundations/gui/ImpostaControlli.h"
 #include "platform/gui/BarraStato.h"
 #include "foundations/gui/Testo.h"
 #include "reports/RegoleEditor.h"
@@ -37,6 +41,7 @@ namespace {
 
 constexpr int kContestoAiuto = 134;
 constexpr int kChiaveModifica = 10035;
+constexpr int kChiaveDimensioneFont = 31716;  // the size box's name
 constexpr int kChiaveImpossibileStampare = 10333;
 constexpr int kChiaveStile = 10075;
 constexpr int kChiaveSalva = 10083;
@@ -164,10 +169,17 @@ void TDlgEditorRtf::creaComandi(QMenuBar* menu, QToolBar* barra) {
     cmbFontSize->setInsertPolicy(QComboBox::NoInsert);
     for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72}) cmbFontSize->addItem(QString::number(s));
     barra->addWidget(cmbFontSize);
+    // A numeric field like those of the dialogs; no label names it on the
+    // tool bar, its tip does.
+    cmbFontSize->setToolTip(qs(testoMessaggio(kChiaveDimensioneFont)));
+    impostaSuggerimento(cmbFontSize->lineEdit(),
+                        suggerimentoIntervallo(0, kDimensioneFontMinima, kDimensioneFontMassima));
+    impostaIntervalloCampo(cmbFontSize->lineEdit(), kDimensioneFontMinima, kDimensioneFontMassima);
+    impostaCampoIntero(cmbFontSize->lineEdit());
     connect(cmbFont, &QComboBox::activated, this, [this](int) { cmbFontClick(); });
-    connect(cmbFontSize, &QComboBox::activated, this, [this](int) { cmbFontSizeClick(); });
-    connect(cmbFontSize->lineEdit(), &QLineEdit::returnPressed, this, [this] { cmbFontSizeClick(); });
-    connect(cmbFontSize->lineEdit(), &QLineEdit::editingFinished, this, [this] { cmbFontSizeClick(); });
+    connect(cmbFontSize, &QComboBox::activated, this, [this](int) { dimensioneDigitata(); });
+    connect(cmbFontSize->lineEdit(), &QLineEdit::returnPressed, this, [this] { dimensioneDigitata(); });
+    connect(cmbFontSize->lineEdit(), &QLineEdit::editingFinished, this, [this] { dimensioneDigitata(); });
 
     auto stileBtn = [&](const char* testo, int tag) {
         QAction* a = barra->addAction(testo);
@@ -486,10 +498,20 @@ void TDlgEditorRtf::cmbFontClick() {
     if (isVisible()) rve->setFocus();
 }
 
+void TDlgEditorRtf::dimensioneDigitata() {
+    if (dimensioneControllata) return;
+    // Checked now, before a click that left the box moves the caret and
+    // shows the size there; the signals of the same key or of the message
+    // box taking the focus are answered until control is back in the loop.
+    dimensioneControllata = true;
+    cmbFontSizeClick();
+    QTimer::singleShot(0, this, [this] { dimensioneControllata = false; });
+}
+
 void TDlgEditorRtf::cmbFontSizeClick() {
     if (aggiornando || cmbFontSize->currentText().isEmpty()) return;
+    if (!controllaCampoNumerico(cmbFontSize->lineEdit(), testoMessaggio(kChiaveDimensioneFont))) return;
     dimFont = dimensioneFontDaTesto(cp(cmbFontSize->currentText()));
-    if (dimFont <= 0) dimFont = 10;
     const int n = stileCorrente();
     if (n >= 0 && n < int(documento.stiliTesto.size()) && dimFont == documento.stiliTesto[std::size_t(n)].dimensione)
         return;  // leaving the box unchanged changes nothing

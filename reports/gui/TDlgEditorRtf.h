@@ -73,6 +73,14 @@ class TDlgEditorRtf : public QDialog, public EditorRtfBase {
     int dimFont = 12;
     int aggiornando = 0;
 
+  private:
+    // Enter reaches the size box twice (the combo passes it on to its line)
+    // and leaving the box signals again: one check answers them all.
+    void dimensioneDigitata();
+    bool dimensioneControllata = false;
+
+  public:
+
   protected:
     // --- EditorRtfBase ---
     bool modificato() const override;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -8,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundations/Cp1252.h"
 #include "frame/Edizione.h"
 #include "reports/LettoreRtf.h"
 #include "reports/gui/TDlgEditorRtf.h"
@@ -178,6 +182,106 @@ TEST(StradaEditorRtf, FileOfItsOwnOpensBesideTheWindow) {
     EXPECT_EQ(e->rve->toPlainText(), "Dominio resistente");
     EXPECT_FALSE(e->azione(EditorRtfBase::kTagDistinta)->isEnabled());
     e->azione(EditorRtfBase::kTagDistinta)->trigger();  // disabled: nothing happens
+    EXPECT_TRUE(r.boxes.empty());
+    e->close();
+}
+
+// Regression: the font-size box turned a word, 0, a negative or a huge size
+// into 10 points without a word. It is a numeric field like any other: what
+// is not a whole number of points from 1 to 1638 is refused with the box that
+// names the field and says why, the focus goes back into it and the selected
+// text keeps its size; a valid size applies, and is what Save writes.
+TEST(StradaEditorRtf, TheFontSizeBoxRefusesWhatIsNotASize) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.avvia();
+    const std::string file = t.file("Dominio.rtf");
+    scriviTestoFile(file, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Dominio resistente\\par}");
+    ASSERT_TRUE(w.apriEditorInterno(file));
+    TDlgEditorRtf* e = w.editorRtf();
+    QTextCursor selezione(e->rve->document());
+    selezione.setPosition(0);
+    selezione.setPosition(7, QTextCursor::KeepAnchor);
+    e->rve->setTextCursor(selezione);
+    QLineEdit* casella = e->cmbFontSize->lineEdit();
+    ASSERT_EQ(casella->text(), "12");
+    // Wide enough for the tool bar to show the box.
+    e->resize(1200, 600);
+    QApplication::processEvents();
+    ASSERT_TRUE(casella->isVisible());
+    auto dimensioneA = [e](int posizione) {
+        QTextCursor c(e->rve->document());
+        c.setPosition(posizione + 1);
+        return c.charFormat().font().pointSize();
+    };
+    auto scrivi = [casella](const char* testo) {
+        casella->setFocus();
+        casella->selectAll();
+        QTest::keyClicks(casella, testo);
+        QTest::keyClick(casella, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    struct Caso {
+        const char* testo;
+        const char* motivo;
+    };
+    const Caso casi[] = {{"abc", "possono essere inseriti solo i seguenti caratteri"},
+                         {"12,5", "possono essere inseriti solo i seguenti caratteri"},
+                         {"0", "il valore deve essere compreso nell'intervallo (1 \xC3\xB7 1638)."},
+                         {"-3", "il valore deve essere compreso nell'intervallo (1 \xC3\xB7 1638)."},
+                         {"99999", "il valore deve essere compreso nell'intervallo (1 \xC3\xB7 1638)."},
+                         {"12.5", "il valore deve essere un numero intero"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        r.boxes.clear();
+        scrivi(c.testo);
+        ASSERT_EQ(r.boxes.size(), 1u);
+        const std::string testo = utf8DaCp1252(r.boxes[0].testo);
+        EXPECT_EQ(testo.rfind("Nella casella  ''Dimensione del carattere'',\n", 0), 0u) << testo;
+        EXPECT_NE(testo.find(c.motivo), std::string::npos) << testo;
+        EXPECT_EQ(e->focusWidget(), e->cmbFontSize) << "the focus is not back in the box";
+        EXPECT_EQ(casella->text(), c.testo);
+        EXPECT_EQ(dimensioneA(0), 12);
+        EXPECT_FALSE(e->rve->document()->isModified());
+    }
+    // Leaving the box with a click in the text checks it as Enter does,
+    // before the click moves the caret.
+    QTextCursor fine(e->rve->document());
+    fine.setPosition(15);
+    const QPoint clic = e->rve->cursorRect(fine).center();
+    auto esci = [&](const char* testo) {
+        r.boxes.clear();
+        casella->setFocus();
+        casella->selectAll();
+        QTest::keyClicks(casella, testo);
+        QTest::mouseClick(e->rve->viewport(), Qt::LeftButton, {}, clic);
+        QApplication::processEvents();
+    };
+    esci("abc");
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(utf8DaCp1252(r.boxes[0].testo).rfind("Nella casella  ''Dimensione del carattere'',\n", 0), 0u);
+    EXPECT_EQ(e->focusWidget(), e->cmbFontSize) << "the focus stayed in the text";
+    EXPECT_EQ(dimensioneA(0), 12);
+    e->rve->setTextCursor(selezione);
+    esci("13");
+    EXPECT_TRUE(r.boxes.empty());
+    EXPECT_EQ(dimensioneA(0), 13);
+    EXPECT_EQ(dimensioneA(8), 12);
+    e->rve->setTextCursor(selezione);
+
+    r.boxes.clear();
+    scrivi("14");
+    EXPECT_TRUE(r.boxes.empty());
+    EXPECT_EQ(dimensioneA(0), 14);
+    EXPECT_EQ(dimensioneA(8), 12);
+    e->azione(1004)->trigger();
+    DocumentoRtf d;
+    ASSERT_TRUE(leggiRtf(leggiTestoFile(file), d).letto);
+    const auto& testi = d.elencoParagrafi().at(0).testi;
+    ASSERT_EQ(testi.size(), 2u);
+    EXPECT_EQ(d.stiliTesto.at(std::size_t(testi[0].stile)).dimensione, 14);
+    EXPECT_EQ(d.stiliTesto.at(std::size_t(testi[1].stile)).dimensione, 12);
     EXPECT_TRUE(r.boxes.empty());
     e->close();
 }

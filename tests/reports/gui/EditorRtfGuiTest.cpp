@@ -161,7 +161,8 @@ TEST(EditorRtfGui, GreekAndCodePageRuns) {
 
 // Bold pressed twice on a selection returns to the first style number (the
 // equal style is found again, no third style); a size typed as a word is
-// 10 points; the status bar shows the style at the caret.
+// refused and changes nothing, a number applies; the status bar shows the
+// style at the caret.
 TEST(EditorRtfGui, FormattingReusesStyles) {
     TestCartella t;
     RisponditoreTest r;
@@ -189,7 +190,13 @@ TEST(EditorRtfGui, FormattingReusesStyles) {
     seleziona(e.rve, 0, 3);
     e.cmbFontSize->setCurrentText("grande");
     e.cmbFontSizeClick();
-    EXPECT_EQ(e.documento.stiliTesto[std::size_t(stileA(e.rve, 0))].dimensione, 10);
+    EXPECT_EQ(stileA(e.rve, 0), 0);
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].testo.rfind("Nella casella  ''Dimensione del carattere'',\n", 0), 0u) << r.boxes[0].testo;
+    r.boxes.clear();
+    e.cmbFontSize->setCurrentText("16");
+    e.cmbFontSizeClick();
+    EXPECT_EQ(e.documento.stiliTesto[std::size_t(stileA(e.rve, 0))].dimensione, 16);
     EXPECT_EQ(stileA(e.rve, 8), 0);
 
     // Centred: the paragraph's style is a centred one, saved as such.
