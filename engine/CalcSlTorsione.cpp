@@ -479,7 +479,7 @@ static void verificaTaglioAdottato(CalcSl& c, double l, double amin) {
     const CalcSl::FattoriInclinazione f = c.fattoriInclinazione();
     const double ast = c.insStaffe != 0 && r.passoStaffe > 0.0 ? l / r.passoStaffe : 0.0;
     const bool piegati = c.insPiegati != 0 && r.passoPiegati > 0.0 && r.passoPiegati < kPassoPiegatiNessuno;
-    const double asb = piegati ? c.nBracciPiegati * 100.0 * amin / r.passoPiegati : 0.0;
+    const double asb = piegati ? c.numBracciPiegati * 100.0 * amin / r.passoPiegati : 0.0;
     r.vRsdStaffe = resistenzaArmaturaTaglio(c.materiale->fyds, r.dStaffe, f.sinA, f.cotA, cot, ast);
     r.vRsdPiegati = resistenzaArmaturaTaglio(c.materiale->fyd, r.dStaffe, f.sinB, f.cotB, cot, asb);
     r.rappResTaglio = (r.vRsdStaffe + r.vRsdPiegati) / r.vSdStaffe;
