@@ -22,6 +22,7 @@
 #include "foundations/Normativa.h"
 #include "materials/Materiale.h"
 #include "model/Copriferro.h"
+#include "model/DatiArma.h"
 #include "model/DatiSoll.h"
 #include "model/FormaSez.h"
 #include "model/GeometriaContorno.h"
@@ -424,9 +425,12 @@ void CalcSl::calcStaffe_NTC() {
     const double richiesta = armaturaRichiesta(r, r.asStaffeTaglio, std::max(nl, kBracciStaffaChiusa));
     double sreq = richiesta > kArmaturaMinima ? nl * 100.0 * a1 / richiesta : kPassoLibero;
     const double l = nl * 100.0 * a1;
-    // Bent-bar pitch: none when the bent bars need no steel.
+    // Bent-bar pitch: none when the bent bars need no steel; never sparser
+    // than the rules take, so that the job can keep the pitch adopted (a
+    // share that needs almost no steel gets the sparsest, more than it asks).
     const auto passoPiegati = [&](double as) {
-        return as > kArmaturaMinima ? numBracciPiegati * 100.0 * amin / as : kPassoPiegatiNessuno;
+        if (!(as > kArmaturaMinima)) return kPassoPiegatiNessuno;
+        return std::min(numBracciPiegati * 100.0 * amin / as, kPassoMassimoRegole);
     };
     const auto soloStaffe = [&]() {
         s[0] = sreq;

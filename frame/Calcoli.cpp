@@ -12,6 +12,7 @@
 #include "engine/ParametriCalcolo.h"
 #include "engine/PreparaCarichi.h"
 #include "engine/RisulSez2.h"
+#include "engine/TaglioComune.h"
 #include "foundations/ColoriSchermo.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/FDC.h"
@@ -217,10 +218,16 @@ int eseguiCalcolo(Quarvo2Base& w) {
         verificaFallita = r == 0;
         risultati->metodo = metodoCalcolo;
         // A design of the bars that designed the stirrups too leaves the job
-        // with the pitch it adopted, as it leaves it with the bars: the
-        // drawing, the schedule and the next verification use it.
-        if (progetto && !verificaFallita && scelta.progettoStaffe == 1 && risultati->passoStaffe > 0.0)
-            w.datiArma->passoStaffe = passoStaffeInDecimi(risultati->passoStaffe);
+        // with the pitches it adopted, of the stirrups and of the bent bars,
+        // as it leaves it with the bars: the drawing, the schedule and the
+        // next verification use them. A design that laid no bent bars leaves
+        // the pitch given.
+        if (progetto && !verificaFallita && scelta.progettoStaffe == 1) {
+            if (risultati->passoStaffe > 0.0) w.datiArma->passoStaffe = passoStaffeInDecimi(risultati->passoStaffe);
+            if (w.datiArma->insPiegati != 0 && risultati->passoPiegati > 0.0 &&
+                risultati->passoPiegati < taglio::kPassoPiegatiNessuno)
+                w.datiArma->passoPiegati = passoStaffeInDecimi(risultati->passoPiegati);
+        }
         scelta.torsioneTrascurata = risultati->torsioneTrascurata;
         // A results file that could not be written is said by salvaDef (10317).
         if (!verificaFallita)

@@ -89,7 +89,12 @@ constexpr const char* kFileDefArma = "arma";
 constexpr std::int32_t kMarcatoreArma = 12345;
 constexpr std::int32_t kVersioneArma = 133;
 
-// A calculated stirrup pitch (cm) as the job and the drawing hold it: in
-// tenths of a centimetre, rounded down, so that it never passes the limit it
-// came from (a floating-point hair below a tenth is that tenth).
+// The sparsest pitch of stirrups and of bent bars that the rules take (cm):
+// a design adopts none sparser.
+constexpr double kPassoMassimoRegole = 99.0;
+
+// A calculated pitch of stirrups or of bent bars (cm) as the job and the
+// drawing hold it: in tenths of a centimetre, rounded down, so that it never
+// passes the limit it came from (a floating-point hair below a tenth is that
+// tenth).
 double passoStaffeInDecimi(double passo);

@@ -259,8 +259,8 @@ QGroupBox* TDlgDatiArma::creaGruppoTrasversale() {
     auto* bracci = new QLabel(testo(kChiaveColonnaBracci), gruppo);
     CheckBoxInsStaffe = nuovaCasella(kChiaveInsStaffe, copia.insStaffe, gruppo);
     CheckBoxInsPiegati = nuovaCasella(kChiaveInsPiegati, copia.insPiegati, gruppo);
-    EditPassoStaffe = nuovoCampo(passo, &ValoriArma::passoStaffe, 1.0, 99.0, 4, 1);
-    EditPassoPiegati = nuovoCampo(passo, &ValoriArma::passoPiegati, 1.0, 99.0, 4, 1);
+    EditPassoStaffe = nuovoCampo(passo, &ValoriArma::passoStaffe, 1.0, kPassoMassimoRegole, 4, 1);
+    EditPassoPiegati = nuovoCampo(passo, &ValoriArma::passoPiegati, 1.0, kPassoMassimoRegole, 4, 1);
     EditInclinStaffe = nuovoCampo(inclin, &ValoriArma::inclinStaffe, 45.0, 90.0, 4, 1);
     EditInclinPiegati = nuovoCampo(inclin, &ValoriArma::inclinPiegati, 45.0, 90.0, 4, 1);
     EditPercStaffe = nuovoCampo(perc, &ValoriArma::percStaffe, 0.0, 100.0, 5, 1);

@@ -607,6 +607,44 @@ std::string testoDi(const RtfLetto& letto) {
     return t;
 }
 
+// The section as a 30 x 60 beam under Mx = 15 t m and 25 t of shear, its
+// shear taken by bent bars at 45 degrees, two per pitch, and by vertical
+// stirrups of 8 mm when the caller sets them in the rules returned.
+DatiArma& preparaTravePiegati(FinestraProva& w) {
+    w.datiOpzioni->elemCostr = 1;  // a beam
+    DatiSoll& s = *w.sollSlu;
+    s.n[0] = 0;
+    s.mx[0] = 15000;  // kg*m
+    s.ty[0] = 25000;  // kg
+    DatiArma& a = *w.datiArma;
+    a.insPiegati = 1;
+    a.inclinStaffe = 90;
+    a.inclinPiegati = 45;
+    a.numBracciPiegati = 2;
+    a.diamStaffe = 8;
+    return a;
+}
+
+// Saves the job and opens it again through the real open, then runs the
+// limit-state command `comando` from the menu, reading the results window.
+void calcolaDalMenu(FinestraProva& w, RisponditoreTest& r, const std::string& lavoro, const char* comando,
+                    Finestra& letta) {
+    ASSERT_TRUE(w.salvaERiapri(lavoro));
+    w.metodoSL = 1;
+    w.abilitaComandiMetodo();
+    r.rispostaPredefinita = Id::Yes;  // replace the bars; see the results
+    leggiFinestraRisultati(letta, w, r);
+    w.premi(comando);
+    ASSERT_FALSE(r.mostrata(kChiaveNonConverge));
+    ASSERT_TRUE(letta.mostrata);
+}
+
+double areaMinima(const Ferri& f) {
+    double a = 1e9;
+    for (int i = 0; i < f.numFerri; ++i) a = std::min(a, f.aree[std::size_t(i)]);
+    return a;
+}
+
 }  // namespace
 
 // A 30 x 60 beam (NTC 2018, C25/30, B450C) under Mx = 15 t m and a shear of
@@ -624,42 +662,26 @@ std::string testoDi(const RtfLetto& letto) {
 // They carry more than their half, and the bent bars (of the smallest bar,
 // 12 mm, two at a time) take the rest, 245.25 - 224.25 = 21.00 kN:
 // Asb/s = 21003 / (0.9 x 566 x 391.30 x 0.7071 x (1 + 2.5)) = 0.0426 mm2/mm,
-// p = 2 x 113.1 / 0.0426 = 5313 mm. VRsd = 224.25 + 21.00 = 245.25 kN = VEd:
-// a resistance equal to the action passes. The results file, the report and
-// the results window say that one verdict.
+// p = 2 x 113.1 / 0.0426 = 5313 mm, sparser than the 99 cm the rules take:
+// they are laid at 99 cm, Asb/s = 2 x 113.1 / 990 = 0.2285 mm2/mm,
+// VRsd,b = 0.9 x 566 x 0.2285 x 391.30 x 0.7071 x 3.5 = 112.71 kN, and
+// VRsd = 224.25 + 112.71 = 336.96 kN >= VEd. The results file, the report
+// and the results window say that one verdict.
 TEST_F(StradaRisultati, TheShearAfterADesignWithBentBarsIsCheckedWithTheAdoptedBars) {
     const std::string lavoro = t.file("Trave.qvo");
     w.percorsoSalva = lavoro;
-    w.datiOpzioni->elemCostr = 1;  // a beam
-    DatiSoll& s = *w.sollSlu;
-    s.n[0] = 0;
-    s.mx[0] = 15000;  // kg*m
-    s.ty[0] = 25000;  // kg
-    DatiArma& a = *w.datiArma;
+    DatiArma& a = preparaTravePiegati(w);
     a.insStaffe = 1;
-    a.insPiegati = 1;
-    a.inclinStaffe = 90;
-    a.inclinPiegati = 45;
     a.percStaffe = 50;
     a.percPiegati = 50;
-    a.numBracciPiegati = 2;
-    a.diamStaffe = 8;
-    ASSERT_TRUE(w.salvaERiapri(lavoro));
-    ASSERT_EQ(w.datiArma->insPiegati, 1);
-    w.metodoSL = 1;
-    w.abilitaComandiMetodo();
-    r.rispostaPredefinita = Id::Yes;  // replace the bars; see the results
     Finestra letta;
-    leggiFinestraRisultati(letta, w, r);
-    w.premi("MnCalcProgTuttoSl");
-    ASSERT_FALSE(r.mostrata(kChiaveNonConverge));
-    ASSERT_TRUE(letta.mostrata);
+    ASSERT_NO_FATAL_FAILURE(calcolaDalMenu(w, r, lavoro, "MnCalcProgTuttoSl", letta));
+    ASSERT_EQ(w.datiArma->insPiegati, 1);
 
     RisulSez2 ris;
     ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
     ASSERT_EQ(ris.combStaffe, 1);
-    double amin = 1e9;
-    for (int i = 0; i < w.ferri->numFerri; ++i) amin = std::min(amin, w.ferri->aree[std::size_t(i)]);
+    const double amin = areaMinima(*w.ferri);
     ASSERT_NEAR(amin, std::numbers::pi * 0.36, 1e-9) << "bars of 12 mm";
     EXPECT_NEAR(ris.dStaffe, 56.60, 1e-6);
     EXPECT_NEAR(ris.cotTeta, 2.5, 1e-12);
@@ -667,14 +689,16 @@ TEST_F(StradaRisultati, TheShearAfterADesignWithBentBarsIsCheckedWithTheAdoptedB
     const double a1 = std::numbers::pi * 0.16;  // one leg of 8 mm, cm2
     const double asw = 0.15 * 30;  // the beam minimum, cm2/m
     const double vst = 0.9 * 56.60 * asw / 100 * fyd * 2.5;  // kg
-    const double asb = (25000 - vst) * 100 / (0.9 * 56.60 * fyd * std::sin(std::numbers::pi / 4) * (1 + 2.5));
-    const double passoPiegati = 2 * 100 * amin / asb;
+    const double passoPiegati = 99.0;
+    const double asb = 2 * 100 * amin / passoPiegati;
+    const double vb = 0.9 * 56.60 * asb / 100 * fyd * std::sin(std::numbers::pi / 4) * (1 + 2.5);
     EXPECT_NEAR(ris.passoStaffe, 2 * 100 * a1 / asw, 1e-9);
-    EXPECT_NEAR(ris.passoPiegati, passoPiegati, 1e-6 * passoPiegati);
+    EXPECT_DOUBLE_EQ(ris.passoPiegati, passoPiegati);
     EXPECT_NEAR(forzaUtenteBase(vst), 224246.74, 0.01);  // N
+    EXPECT_NEAR(forzaUtenteBase(vb), 112712.95, 0.01);   // N
     EXPECT_NEAR(ris.vRsdStaffe, vst, 1e-6 * vst);
-    EXPECT_NEAR(ris.vRsdPiegati, 25000 - vst, 1e-5 * vst);
-    EXPECT_NEAR(ris.rappResTaglio, 1.0, 1e-9);
+    EXPECT_NEAR(ris.vRsdPiegati, vb, 1e-6 * vb);
+    EXPECT_NEAR(ris.rappResTaglio, (vst + vb) / 25000, 1e-9);
     EXPECT_FALSE(ris.taglioArmaturaInsufficiente());
 
     const RtfLetto rel = relazioneLetta(w.cartellaLavoro + "Relaz.rtf");
@@ -685,8 +709,8 @@ TEST_F(StradaRisultati, TheShearAfterADesignWithBentBarsIsCheckedWithTheAdoptedB
         << testo;
     EXPECT_TRUE(contiene(formattaC("Piegati a 45\xB0   2f12 ogni %.2f cm  => Asb/s=%.2f cm\xB2/m", passoPiegati, asb)))
         << testo;
-    EXPECT_TRUE(contiene(formattaC("= %.2f + %.2f = %.2f N", forzaUtenteBase(vst), forzaUtenteBase(25000 - vst),
-                                   forzaUtenteBase(25000.0))))
+    EXPECT_TRUE(contiene(formattaC("= %.2f + %.2f = %.2f N", forzaUtenteBase(vst), forzaUtenteBase(vb),
+                                   forzaUtenteBase(vst) + forzaUtenteBase(vb))))
         << testo;
     EXPECT_TRUE(contiene("VEd <= min(VRsd, VRcd);   245250.00 <= min(")) << testo;
     EXPECT_FALSE(contiene("VEd > min(VRsd, VRcd)")) << testo;
@@ -759,5 +783,94 @@ TEST_F(StradaRisultati, GivenStirrupsAndBentBarsAreOneVerdictInReportAndWindow) 
         EXPECT_NE(testo.find(ris.taglioArmaturaInsufficiente() ? "VEd > min(VRsd, VRcd)" : "VEd <= min(VRsd, VRcd)"),
                   std::string::npos)
             << testo;
+    }
+}
+
+// The 30 x 60 beam of the test above (NTC 2018, C25/30, B450C, Mx = 15 t m,
+// 25 t = 245.25 kN of shear), its shear taken by bent bars at 45 degrees, two
+// per pitch, of the smallest bar (12 mm): "Progetta armatura S.L." adopts a
+// bent-bar pitch, the job keeps it in tenths of a centimetre, rounded down
+// (more steel, never less), through the real save and open, and "Verifica
+// S.L." right after checks that pitch and says the design's verdict. The
+// rules accept pitches up to 99 cm: a design never adopts a sparser one.
+// By hand (NTC 2018 4.1.2.3.5.2), d = 56.60 cm, cot theta = 2.5, fyd =
+// 391.30 N/mm2, per term VRsd = 0.9 d (As/s) fyd (cot a + cot theta) sin a:
+// - bent bars alone: Asb/s = 245250 / (0.9 x 566 x 391.30 x 0.7071 x 3.5) =
+//   0.4971 mm2/mm, s = 2 x 113.10 / 0.4971 = 455.0 mm, kept as 45.4 cm:
+//   VRsd,b = 0.9 x 566 x (226.19 / 454) x 391.30 x 3.5 x 0.7071 = 245.78 kN
+//   (the given 99 cm would resist 112.71 kN < 245.25 kN: a failure that the
+//   design never adopted);
+// - stirrups at the beam minimum and bent bars half and half: the stirrups,
+//   Asw/s = 0.15 bw = 4.50 cm2/m at 22.34 cm (kept as 22.3 cm, 224.65 kN),
+//   carry all but 21.00 kN, for which the bent bars would be 531.3 cm apart:
+//   they are laid at 99 cm, VRsd,b = 112.71 kN, in place of the given 25 cm.
+TEST_F(StradaRisultati, TheVerificationAfterADesignChecksTheDesignedBentBars) {
+    struct Caso {
+        const char* nome;
+        std::uint8_t insStaffe;
+        double percStaffe, percPiegati, passoDato;
+        double passoProgettato;  // cm, as the design adopts it (before the tenths)
+        double vRsdPiegati;      // N, of the pitch the job keeps
+    };
+    const double fyd = 450.0 / 1.15 * kKgPerN * 100;  // kg/cm2
+    const double d = 56.60, cot = 2.5, sin45 = std::sin(std::numbers::pi / 4);
+    const double amin = std::numbers::pi * 0.36;  // 12 mm, cm2
+    const double a1 = std::numbers::pi * 0.16;    // one leg of 8 mm, cm2
+    const auto resistenza = [&](double as, double cotA, double sinA) {  // kg, as in cm2/m
+        return 0.9 * d * as / 100 * fyd * (cotA + cot) * sinA;
+    };
+    const double asbSoli = 25000.0 * 100 / (0.9 * d * fyd * sin45 * (1 + cot));
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    for (const Caso c : {Caso{"bent bars alone", 0, 0, 100, 99, 2 * 100 * amin / asbSoli, 245783.76},
+                         Caso{"stirrups and bent bars", 1, 50, 50, 25, 99.0, 112712.95}}) {
+        SCOPED_TRACE(c.nome);
+        const std::string lavoro = t.file("Trave.qvo");
+        w.percorsoSalva = lavoro;
+        DatiArma& a = preparaTravePiegati(w);
+        a.insStaffe = c.insStaffe;
+        a.percStaffe = c.percStaffe;
+        a.percPiegati = c.percPiegati;
+        a.passoStaffe = 25;
+        a.passoPiegati = c.passoDato;
+        Finestra progetto;
+        ASSERT_NO_FATAL_FAILURE(calcolaDalMenu(w, r, lavoro, "MnCalcProgTuttoSl", progetto));
+        RisulSez2 progettati;
+        ASSERT_EQ(progettati.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+        ASSERT_NEAR(progettati.dStaffe, d, 1e-6);
+        ASSERT_NEAR(progettati.cotTeta, cot, 1e-12);
+        ASSERT_NEAR(areaMinima(*w.ferri), amin, 1e-9) << "bars of 12 mm";
+        EXPECT_NEAR(progettati.passoPiegati, c.passoProgettato, 1e-6 * c.passoProgettato);
+        EXPECT_FALSE(progettati.taglioArmaturaInsufficiente());
+        EXPECT_TRUE(ha(progetto, "SLU Taglio", verde));
+
+        // The job keeps the designed pitches, in tenths rounded down.
+        const double passo = std::floor(c.passoProgettato * 10 + 1e-7) / 10;
+        const double passoStaffe = std::floor(progettati.passoStaffe * 10 + 1e-7) / 10;
+        EXPECT_DOUBLE_EQ(w.datiArma->passoPiegati, passo);
+        Finestra verifica;
+        ASSERT_NO_FATAL_FAILURE(calcolaDalMenu(w, r, lavoro, "MnCalcVerTuttoSl", verifica));
+        EXPECT_DOUBLE_EQ(w.datiArma->passoPiegati, passo) << "as the job file holds it";
+        RisulSez2 ris;
+        ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+        const double asb = 2 * 100 * amin / passo;
+        const double asw = c.insStaffe != 0 ? 2 * 100 * a1 / passoStaffe : 0.0;
+        const double vst = resistenza(asw, 0, 1), vb = resistenza(asb, 1, sin45);
+        EXPECT_NEAR(forzaUtenteBase(vb), c.vRsdPiegati, 0.01);
+        if (c.insStaffe != 0) {
+            EXPECT_NEAR(forzaUtenteBase(vst), 224651.13, 0.01);
+        }
+        EXPECT_NEAR(ris.vRsdStaffe, vst, 1e-6 * (vst + 1));
+        EXPECT_NEAR(ris.vRsdPiegati, vb, 1e-6 * vb);
+        EXPECT_NEAR(ris.rappResTaglio, (vst + vb) / 25000, 1e-9);
+        EXPECT_GE(ris.rappResTaglio, 1.0);
+        EXPECT_FALSE(ris.taglioArmaturaInsufficiente());
+        const std::string testo = testoDi(relazioneLetta(w.cartellaLavoro + "Relaz.rtf"));
+        EXPECT_NE(testo.find(formattaC("Piegati a 45\xB0   2f12 ogni %.2f cm  => Asb/s=%.2f cm\xB2/m", passo, asb)),
+                  std::string::npos)
+            << testo;
+        EXPECT_NE(testo.find("VEd <= min(VRsd, VRcd);   245250.00 <= min("), std::string::npos) << testo;
+        EXPECT_EQ(testo.find("VEd > min(VRsd, VRcd)"), std::string::npos) << testo;
+        EXPECT_TRUE(ha(verifica, "SLU Taglio", verde));
+        EXPECT_FALSE(ha(verifica, "SLU Taglio", rosso));
     }
 }
