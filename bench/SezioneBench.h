@@ -22,24 +22,12 @@
 #include "model/DatiSoll.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
+#include "tests/support/Ripristina.h"
 #include "tests/support/SezioneTForata.h"
 
 namespace banco {
 
-// Sets a global for the life of a benchmark and puts back the value it had,
-// so that no benchmark depends on which ran before it.
-template <class T>
-class Ripristina {
-  public:
-    Ripristina(T& globale, T valore) : globale(globale), precedente(globale) { globale = valore; }
-    ~Ripristina() { globale = precedente; }
-    Ripristina(const Ripristina&) = delete;
-    Ripristina& operator=(const Ripristina&) = delete;
-
-  private:
-    T& globale;
-    T precedente;
-};
+using ::Ripristina;
 
 // The defaults files of the job objects go to a folder of the benchmark's own.
 inline void cartellaProvvisoria() {

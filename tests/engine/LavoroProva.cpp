@@ -7,6 +7,7 @@
 #include "engine/CalcSl.h"
 #include "foundations/Normativa.h"
 #include "foundations/TipiAcciaio.h"
+#include "tests/support/Combinazioni.h"
 #include "tests/support/SezioneTForata.h"
 #include "model/GeneratoriForma.h"
 
@@ -110,13 +111,7 @@ void LavoroProva::materialeAci() {
 }
 
 void LavoroProva::combinazione(double n, double mx, double my, double tx, double ty, double mt) {
-    const auto i = static_cast<std::size_t>(slu.numComb++);
-    slu.n[i] = n;
-    slu.mx[i] = mx;
-    slu.my[i] = my;
-    slu.tx[i] = tx;
-    slu.ty[i] = ty;
-    slu.mt[i] = mt;
+    aggiungiCombinazione(slu, n, mx, my, tx, ty, mt);
 }
 
 void LavoroProva::combinazioniSparse(int count, double nMin, double ampiezzaN, double mxMax, double myMax) {

@@ -936,6 +936,17 @@ TEST(ProgettoInviluppo, TheLoadSetIsRestoredAfterTheEnvelope) {
     EXPECT_GE(fattoreVerifica(job), 1.0);
 }
 
+// A 40 x 40 column without bars, cover 3 cm, bars of 12 to 24 mm.
+void pilastroSenzaBarre(LavoroProva& job) {
+    job.opzioni.elemCostr = 0;
+    job.rettangolo(40, 40);
+    job.arma.copriferro = 3.0;
+    job.arma.numDiametri = 5;
+    job.arma.diametri = {12, 14, 16, 20, 24};
+    job.arma.diamReggiStaffe = 12.0;
+    job.ferri.numFerri = 0;
+}
+
 // A 40 x 40 column under 300 combinations (N 30 to 130 t, Mx within 14 t*m,
 // My within 9 t*m). Between the verifications of every combination the loop
 // verifies the envelope and the weakest combinations found, and lays the
@@ -946,13 +957,7 @@ TEST(ProgettoInviluppo, TheLoadSetIsRestoredAfterTheEnvelope) {
 // fresh verification of its bars.
 TEST(ProgettoInviluppo, TheRowsLayTheSteelOfEveryCombination) {
     LavoroProva job;
-    job.opzioni.elemCostr = 0;
-    job.rettangolo(40, 40);
-    job.arma.copriferro = 3.0;
-    job.arma.numDiametri = 5;
-    job.arma.diametri = {12, 14, 16, 20, 24};
-    job.arma.diamReggiStaffe = 12.0;
-    job.ferri.numFerri = 0;
+    pilastroSenzaBarre(job);
     job.combinazioniSparse(300, -130000.0, 100000.0, 1400000.0, 900000.0);
     CalcSl c(parametriCalcComm(job.lavoro()), parametriCalcSl(job.lavoro()));
     ASSERT_EQ(c.progettaArmatura(), 1);
@@ -973,13 +978,7 @@ TEST(ProgettoInviluppo, TheRowsLayTheSteelOfEveryCombination) {
 // envelope rows alone gave 0.99).
 TEST(ProgettoInviluppo, AFailedDesignKeepsTheResultsOfEveryCombination) {
     LavoroProva job;
-    job.opzioni.elemCostr = 0;
-    job.rettangolo(40, 40);
-    job.arma.copriferro = 3.0;
-    job.arma.numDiametri = 5;
-    job.arma.diametri = {12, 14, 16, 20, 24};
-    job.arma.diamReggiStaffe = 12.0;
-    job.ferri.numFerri = 0;
+    pilastroSenzaBarre(job);
     job.combinazioniSparse(1000, -250000.0, 240000.0, 3000000.0, 2000000.0);
     CalcSl c(parametriCalcComm(job.lavoro()), parametriCalcSl(job.lavoro()));
     ASSERT_EQ(c.progettaArmatura(), 0);

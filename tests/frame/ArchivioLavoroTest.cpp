@@ -30,6 +30,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Files above the given size cannot be written while it lives (the disk is
+// full for them); the limit and the signal's handling are put back after.
+struct DiscoPieno {
+    explicit DiscoPieno(rlim_t massimo) : segnale(std::signal(SIGXFSZ, SIG_IGN)) {
+        if (::getrlimit(RLIMIT_FSIZE, &vecchio) != 0) return;
+        struct rlimit limite = vecchio;
+        limite.rlim_cur = massimo;
+        impostato = ::setrlimit(RLIMIT_FSIZE, &limite) == 0;
+    }
+    ~DiscoPieno() {
+        if (impostato) ::setrlimit(RLIMIT_FSIZE, &vecchio);
+        std::signal(SIGXFSZ, segnale);
+    }
+    DiscoPieno(const DiscoPieno&) = delete;
+    DiscoPieno& operator=(const DiscoPieno&) = delete;
+
+    struct rlimit vecchio {};
+    void (*segnale)(int);
+    bool impostato = false;
+};
+
 using Byte = std::vector<unsigned char>;
 
 // Every entry of a zip, read through libzip: name -> bytes.
@@ -478,15 +499,12 @@ TEST_F(ArchivioLavoro, AFailedExtractionChangesNothingOfTheJobInUse) {
     r.risposte = {Id::Yes};  // overwrite the job's data
     const std::string job = w.fileLavoro;
     // Files above 100 kB cannot be written: the disk is full for the large one.
-    struct rlimit vecchio {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vecchio), 0);
-    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limite = vecchio;
-    limite.rlim_cur = 100000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
-    const bool aperto = w.apriArchivioLavoro();
-    ::setrlimit(RLIMIT_FSIZE, &vecchio);
-    std::signal(SIGXFSZ, segnale);
+    bool aperto = true;
+    {
+        const DiscoPieno pieno(100000);
+        ASSERT_TRUE(pieno.impostato);
+        aperto = w.apriArchivioLavoro();
+    }
     EXPECT_FALSE(aperto);
     ASSERT_TRUE(r.mostrata(29782));
     EXPECT_EQ(fileIn(t.percorso()), prima);
@@ -914,16 +932,13 @@ TEST_F(ArchivioLavoro, ArchiveFailuresAreToldInItalian) {
     EXPECT_EQ(e.motivo.find("Not a zip archive"), std::string::npos) << e.motivo;
 
     scriviZipProva(t.file("grande.zip"), {{"g.lav/grande", std::string(300000, 'g')}});
-    struct rlimit vecchio {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vecchio), 0);
-    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limite = vecchio;
-    limite.rlim_cur = 100000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
     EstrazioneZip e2;
-    const bool estratto = estraiZipPiatto(t.file("grande.zip"), t.file("g.lav/"), e2);
-    ::setrlimit(RLIMIT_FSIZE, &vecchio);
-    std::signal(SIGXFSZ, segnale);
+    bool estratto = true;
+    {
+        const DiscoPieno pieno(100000);
+        ASSERT_TRUE(pieno.impostato);
+        estratto = estraiZipPiatto(t.file("grande.zip"), t.file("g.lav/"), e2);
+    }
     EXPECT_FALSE(estratto);
     EXPECT_NE(e2.motivo.find("file troppo grande"), std::string::npos) << e2.motivo;
     EXPECT_EQ(e2.motivo.find(std::strerror(EFBIG)), std::string::npos) << e2.motivo;

@@ -63,6 +63,7 @@
 #include "viewers/ImpostazioniDominio.h"
 #include "viewers/gui/TDlgParamVisibDom.h"
 #include "tests/support/LavoroTrave.h"
+#include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -356,9 +357,8 @@ std::vector<Dialogo> dialoghi() {
 }
 
 TEST(CampiNumerici, EveryNumericFieldOfEveryDialogRefusesWhatIsNotANumberInItsRange) {
-    TDlgInputDatiSez* precedente = DlgInputDatiSez;
+    const Ripristina<TDlgInputDatiSez*> condivisa(DlgInputDatiSez, DlgInputDatiSez);
     for (const Dialogo& d : dialoghi()) provaDialogo(d);
-    DlgInputDatiSez = precedente;
 }
 
 // A dimension the section editor takes is one the calculation takes: its
@@ -366,9 +366,8 @@ TEST(CampiNumerici, EveryNumericFieldOfEveryDialogRefusesWhatIsNotANumberInItsRa
 // the editor before it could reach the job.
 TEST(CampiNumerici, TheSectionEditorTakesTheDimensionsTheCalculationTakes) {
     Lavoro l;
-    TDlgInputDatiSez* precedente = DlgInputDatiSez;
     TDlgInputDatiSez d(nullptr);
-    DlgInputDatiSez = &d;
+    const Ripristina<TDlgInputDatiSez*> condivisa(DlgInputDatiSez, &d);
     l.q.formaSez->tipoForma = TipoForma::Rettangolare;
     impostaTipoForma(*l.q.formaSez, TipoForma::Rettangolare);
     d.imposta(ContestoEditore{}, l.q.formaSez.get());
@@ -397,7 +396,6 @@ TEST(CampiNumerici, TheSectionEditorTakesTheDimensionsTheCalculationTakes) {
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(l.q.formaSez->uguale(prima)) << "a refused dimension reached the outline";
     d.ButtonCancel->click();
-    DlgInputDatiSez = precedente;
 }
 
 // Values each within its field's range whose outline the calculation would
@@ -450,7 +448,7 @@ TEST(CampiNumerici, TheSectionEditorRefusesAnOutlineTheCalculationWouldRefuse) {
         {"tee at the bounds turned", TipoForma::SezT, {{0, "9999"}, {1, "10000"}, {2, "1"}, {3, "10000"}, {4, "45"}},
          -1, 0},
     };
-    TDlgInputDatiSez* precedente = DlgInputDatiSez;
+    const Ripristina<TDlgInputDatiSez*> condivisa(DlgInputDatiSez, DlgInputDatiSez);
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Lavoro l;
@@ -508,7 +506,6 @@ TEST(CampiNumerici, TheSectionEditorRefusesAnOutlineTheCalculationWouldRefuse) {
         EXPECT_FALSE(d.isVisible());
         EXPECT_TRUE(controllaContornoELimiti(l.q)) << "the calculation refuses what the editor took";
     }
-    DlgInputDatiSez = precedente;
 }
 
 // Bars on a circle whose centre and radius, each within its range, reach
@@ -550,9 +547,8 @@ TEST(CampiNumerici, BarsOnACircleBeyondTheBoundAreRefusedAtTheRadius) {
 // outline ("-30" is not taken as 30); a valid value does.
 TEST(CampiNumerici, TheSectionEditorRegeneratesOnlyFromValuesItWouldTake) {
     Lavoro l;
-    TDlgInputDatiSez* precedente = DlgInputDatiSez;
     TDlgInputDatiSez d(nullptr);
-    DlgInputDatiSez = &d;
+    const Ripristina<TDlgInputDatiSez*> condivisa(DlgInputDatiSez, &d);
     l.q.formaSez->tipoForma = TipoForma::Rettangolare;
     impostaTipoForma(*l.q.formaSez, TipoForma::Rettangolare);
     d.imposta(ContestoEditore{}, l.q.formaSez.get());
@@ -572,7 +568,6 @@ TEST(CampiNumerici, TheSectionEditorRegeneratesOnlyFromValuesItWouldTake) {
     emit d.Edit[0]->editingFinished();
     EXPECT_DOUBLE_EQ(l.q.formaSez->base, 45.0);
     d.ButtonCancel->click();
-    DlgInputDatiSez = precedente;
 }
 
 }  // namespace

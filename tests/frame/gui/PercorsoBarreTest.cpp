@@ -13,6 +13,7 @@
 #include "model/gui/TDlgInputDatiSez.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/model/gui/UtenteFerri.h"
+#include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -37,11 +38,7 @@ TEST(PercorsoBarre, NewJobRectangleBarsWithTheToolsSavedVerifiedAndReported) {
     const std::string lavoro = t.file("Pilastro.qvo");
     FinestraProva w;
     TDlgInputDatiSez sezione(&w);
-    struct Condivisa {
-        TDlgInputDatiSez* prima = DlgInputDatiSez;
-        ~Condivisa() { DlgInputDatiSez = prima; }
-    } condivisa;
-    DlgInputDatiSez = &sezione;
+    const Ripristina<TDlgInputDatiSez*> condivisa(DlgInputDatiSez, &sezione);
     EditorFerriProva barre(w);
     w.sezioneVera = true;
     w.calcoloVero = true;

@@ -15,6 +15,7 @@
 #include "platform/gui/GruppoRadio.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/model/gui/UtenteFerri.h"
+#include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -94,11 +95,7 @@ TEST(StradaAnnulla, SectionEditorCancelledAfterAnAutosaveTickKeepsTheDimensionsO
     LavoroSalvato l(false);
     FinestraProva& w = l.w;
     TDlgInputDatiSez sezione(&w);
-    struct Condivisa {
-        TDlgInputDatiSez* prima = DlgInputDatiSez;
-        ~Condivisa() { DlgInputDatiSez = prima; }
-    } condivisa;
-    DlgInputDatiSez = &sezione;
+    const Ripristina<TDlgInputDatiSez*> condivisa(DlgInputDatiSez, &sezione);
 
     w.premi("ToolbuttonDatiForma");
     QApplication::processEvents();

@@ -27,6 +27,7 @@
 #include "platform/gui/GestoreBarre.h"
 #include "foundations/gui/Testo.h"
 #include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -558,11 +559,7 @@ TEST(TDlgInputDatiSez, HelpAndEscape) {
 TEST(TDlgInputDatiSez, ProcessingWindowCentresAndGivesTheEditorBack) {
     Prova p;
     TDlgElabSez elab(&p.w);
-    struct Condivisa {
-        TDlgElabSez* prima = DlgElabSez;
-        ~Condivisa() { DlgElabSez = prima; }
-    } condivisa;
-    DlgElabSez = &elab;
+    const Ripristina<TDlgElabSez*> condivisa(DlgElabSez, &elab);
     FormaSez& f = p.forma();
     f.tipoForma = TipoForma::Generica;
     f.numVertici = 4;
