@@ -47,9 +47,8 @@ constexpr double kAreaTotaleMinima = 0.1;
 
 }  // namespace
 
-CalcTa::CalcTa(const ParametriCalcComm& base, DatiSoll* s, std::uint8_t tgTorSezIntero)
+CalcTa::CalcTa(const ParametriCalcComm& base, DatiSoll* s)
     : CalcComm(base), soll(s) {
-    tgTorSezInt = tgTorSezIntero;
     progettoStaffe = 1;
     Materiale& m = *materiale;
     const auto nv = static_cast<std::size_t>(std::max(numVertici, 0));

@@ -27,8 +27,7 @@ class CalcTa : public CalcComm {
     static constexpr double kInterasseTorsione = 35.1;
 
     // soll: the run's load set (engine convention, N reversed here);
-    // tgTorSezInt: shear plus torsion on the whole section.
-    CalcTa(const ParametriCalcComm& base, DatiSoll* soll, std::uint8_t tgTorSezInt);
+    CalcTa(const ParametriCalcComm& base, DatiSoll* soll);
     ~CalcTa() override = default;
 
     // Verifies the section as drawn: 1 done, 0 on a failure (said).

@@ -135,7 +135,7 @@ int calcoloTensioniAmmissibili(Quarvo2Base& w, RisulSez2& risultati, bool proget
     base.classDutt = -1;
     int r;
     {
-        CalcTa calcolo(base, w.sollSlu.get(), w.datiOpzioni->tgTorSezInt);
+        CalcTa calcolo(base, w.sollSlu.get());
         if (progetto) {
             calcolo.disegnaFerri(static_cast<int>(coloreSfondo));
             r = calcolo.progettaArmatura();

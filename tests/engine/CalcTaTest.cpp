@@ -46,13 +46,15 @@ struct Ta {
         job.arma.passoStaffe = 20.0;
         job.arma.copriferro = 3.0;
     }
+    // tgTorSezInt: shear plus torsion on the whole section (the job's option).
     CalcTa& crea(std::uint8_t tgTorSezInt = 0) {
+        job.opzioni.tgTorSezInt = tgTorSezInt;
         const LavoroCalcolo l = job.lavoro();
         ParametriCalcComm p = parametriCalcComm(l);
         p.metodoCalcolo = 0;
         p.nonArmaTg = 0;
         p.classDutt = -1;
-        c = std::make_unique<CalcTa>(p, &job.slu, tgTorSezInt);
+        c = std::make_unique<CalcTa>(p, &job.slu);
         return *c;
     }
     RisulSez2& r() { return job.risultati; }
@@ -448,7 +450,7 @@ TEST(CalcTa, TorsionStirrupsCarryBredtsSteelOnEveryLeg) {
         p.nonArmaTg = 0;
         p.classDutt = -1;
         p.nBracci = legs;
-        CalcTa c(p, &t.job.slu, 0);
+        CalcTa c(p, &t.job.slu);
         ASSERT_EQ(c.verifiche(1), 1);
         const RisulSez2& r = t.r();
         ASSERT_EQ(r.combTorsione, 1);
