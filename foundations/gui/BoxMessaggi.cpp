@@ -81,21 +81,39 @@ bool puoPossedere(const QWidget* w, const QWidget* escluso) {
     return tipo != Qt::Popup && tipo != Qt::ToolTip && tipo != Qt::SplashScreen;
 }
 
-}  // namespace
+// The window belongs to the modal one: the modal window is among its owners.
+bool davantiAModale(const QWidget* finestra, const QWidget* modale) {
+    for (const QWidget* w = finestra->parentWidget(); w != nullptr; w = w->parentWidget())
+        if (w->window() == modale) return true;
+    return false;
+}
 
-QWidget* finestraAttiva(QWidget* riserva, const QWidget* escluso) {
-    if (QWidget* m = QApplication::activeModalWidget(); puoPossedere(m, escluso)) return m;
-    if (QWidget* a = QApplication::activeWindow(); a != nullptr && puoPossedere(a->window(), escluso))
-        return a->window();
+// The window that owns what is raised now. With a modal window up, that is
+// the modal window, or, when `portate` is set, a window it carries in front
+// of it that is active (the report editor opened from a viewer): a box or a
+// dialog raised there must come up in front of it.
+QWidget* attivaOModale(QWidget* riserva, const QWidget* escluso, bool portate) {
+    QWidget* attiva = QApplication::activeWindow() != nullptr ? QApplication::activeWindow()->window() : nullptr;
+    if (QWidget* m = QApplication::activeModalWidget(); puoPossedere(m, escluso)) {
+        if (portate && attiva != m && puoPossedere(attiva, escluso) && davantiAModale(attiva, m)) return attiva;
+        return m;
+    }
+    if (puoPossedere(attiva, escluso)) return attiva;
     if (puoPossedere(proprietario.data(), escluso)) return proprietario.data();
     return riserva;
 }
+
+}  // namespace
+
+QWidget* finestraAttiva(QWidget* riserva, const QWidget* escluso) { return attivaOModale(riserva, escluso, true); }
 
 void BoxMessaggi::impostaProprietario(QWidget* w) { proprietario = w; }
 
 void portaDavanti(QWidget* finestra, QWidget* davanti, bool nascondiCon) {
     if (finestra == nullptr) return;
-    if (davanti == nullptr) davanti = finestraAttiva(nullptr, finestra);
+    // A window kept in front goes in front of the modal window itself, which
+    // outlives what it carries.
+    if (davanti == nullptr) davanti = attivaOModale(nullptr, finestra, false);
     if (davanti != nullptr) davanti = davanti->window();
     // A window never visits itself nor one of its own windows.
     for (QWidget* w = davanti; w != nullptr; w = w->parentWidget())

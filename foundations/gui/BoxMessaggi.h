@@ -19,8 +19,9 @@ public:
 };
 
 // The window a box, dialog or notice raised now belongs to, so that it comes
-// up in front of it: the modal window in front, else the active window, else
-// the main window, else `riserva`. Pop-ups, tool tips and the window `escluso`
+// up in front of it: the modal window in front (or, when active, a window it
+// carries in front of it, such as the report editor opened from a viewer),
+// else the active window, else the main window, else `riserva`. Pop-ups, tool tips and the window `escluso`
 // (a notice asking for its own owner) never qualify.
 QWidget* finestraAttiva(QWidget* riserva = nullptr, const QWidget* escluso = nullptr);
 

@@ -9,7 +9,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPushButton>
@@ -36,6 +38,7 @@
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/AttivaFinestra.h"
+#include "tests/support/gui/BoxReale.h"
 #include "viewers/ImpostazioniDominio.h"
 #include "viewers/gui/TDlgVediDominio2.h"
 #include "viewers/gui/TDlgVediMomCurv.h"
@@ -306,9 +309,32 @@ TEST_F(FinestreDavanti, WindowsOpenedFromTheViewersComeUpInFrontOfThem) {
         copione.aggiungi("report", [f] { return f() != nullptr; }, [voce] { voce("MnStampaRelazione")->trigger(); });
         copione.aggiungi(
             "report editor shown", [] { return visibile<TDlgEditorRtf>() != nullptr; },
-            [f] {
+            [this, f] {
                 TDlgEditorRtf* e = visibile<TDlgEditorRtf>();
                 verificaDavanti(e, f(), "report editor");
+                // A size the editor refuses: its box comes up in front of the
+                // editor, on the screen, with the field's name, and the
+                // focus goes back into the box.
+                BoxReale box(&w);
+                e->resize(1200, e->height());  // the size box is in the toolbar, not in its overflow
+                QApplication::processEvents();
+                (void)attivaFinestra(*e);
+                const auto visti = box.cattura([e] {
+                    e->cmbFontSize->setFocus();
+                    e->cmbFontSize->lineEdit()->selectAll();
+                    QTest::keyClicks(e->cmbFontSize->lineEdit(), "abc");
+                    QTest::keyClick(e->cmbFontSize->lineEdit(), Qt::Key_Return);
+                });
+                ASSERT_EQ(visti.size(), 1u);
+                EXPECT_NE(visti[0].testo.indexOf("Dimensione del carattere"), -1) << visti[0].testo.toStdString();
+                EXPECT_EQ(visti[0].genitore, e);
+                EXPECT_EQ(visti[0].transitorio, e->windowHandle());
+                EXPECT_TRUE(visti[0].inPrimoPiano);
+                EXPECT_TRUE(visti[0].schermo.contains(visti[0].cornice));
+                // The editor's focus is in the size box again.
+                EXPECT_TRUE(e->focusWidget() == e->cmbFontSize->lineEdit() || e->focusWidget() == e->cmbFontSize)
+                    << "focus in " << (e->focusWidget() ? e->focusWidget()->metaObject()->className() : "nothing");
+                e->cmbFontSize->lineEdit()->setText("12");
                 tasto(e, Qt::Key_Escape);
             });
         copione.aggiungi(

@@ -18,6 +18,7 @@
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/RelazioneTrave.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/AttivaFinestra.h"
 
 namespace fs = std::filesystem;
 
@@ -210,6 +211,9 @@ TEST(StradaEditorRtf, TheFontSizeBoxRefusesWhatIsNotASize) {
     e->resize(1200, 600);
     QApplication::processEvents();
     ASSERT_TRUE(casella->isVisible());
+    // Leaving the box needs the window active, as under the user's hand: other
+    // test programs share the display.
+    ASSERT_TRUE(attivaFinestra(*e));
     auto dimensioneA = [e](int posizione) {
         QTextCursor c(e->rve->document());
         c.setPosition(posizione + 1);
