@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/CostantiACI.h"
 #include "engine/ForcellaFalsi.h"
 #include "engine/PuntoDominio.h"
+#include "engine/SezionePoligono.h"
 #include "engine/SezioneStrisce.h"
 #include "materials/Materiale.h"
 #include "model/RetteSezione.h"
@@ -257,6 +259,13 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void ruotaGeometria(double theta);
     // The same about (x0, y0).
     void ruotaGeometria(double theta, double x0, double y0);
+    // Outline and bars turned about the centroid by the angle of the cosine
+    // and sine given, without strips.
+    void ruotaPunti(double cosTheta, double sinTheta);
+    // What the last turn left: the outline, the bars and their areas.
+    std::span<const PuntoSez> contornoSezioneRuotato() const;
+    std::span<const PuntoSez> ferriSezioneRuotati() const;
+    std::span<const double> areeSezione() const;
 
     // --- shear, torsion and stirrups of the Italian codes (CalcSlTaglio.cpp, CalcSlTorsione.cpp) ---
     // Shear of combination i: geometry, the code's formulas and the governing values.
@@ -450,6 +459,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     std::vector<PuntoSez> contornoRuotato;  // numVertici + 50
     std::vector<PuntoSez> ferriRuotati;     // 1000
     SezioneStrisce sezione;
+    SezionePoligono poligono;  // the turned outline integrated exactly (moment-curvature curves)
     CampoDeformazione campo;
     PianoDeformazione piano;
     double yAsseNeutro = 0.0;
@@ -512,6 +522,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void registraArmaturaMinima(double as1, double as2, double larghezza, double d);
     void trasferisciCarichi();
     Estremi estremiRuotati(double angolo);
+    void ruotaPunti(double theta, double x0, double y0);
     void preparaGeometria();
     void derivaMateriale();
     Risultante integraPiano(double k);

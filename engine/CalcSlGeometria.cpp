@@ -53,21 +53,39 @@ void CalcSl::ruotaGeometria(double theta) {
 }
 
 void CalcSl::ruotaGeometria(double theta, double x0, double y0) {
-    const int nf = std::clamp(*numFerri, 0, kSlotFerri);
+    ruotaPunti(theta, x0, y0);
+    sezione.prepara(contornoSezioneRuotato(), ferriSezioneRuotati(), areeSezione(), nStrisceMin);
+}
+
+void CalcSl::ruotaPunti(double cosTheta, double sinTheta) {
+    const double x0 = risultati->xgCls, y0 = risultati->ygCls;
+    coordinateRuotateVettore(numVertici, vertici, x0, y0, cosTheta, sinTheta, contornoRuotato.data());
+    coordinateRuotateVettore(std::clamp(*numFerri, 0, kSlotFerri), posFerri, x0, y0, cosTheta, sinTheta,
+                             ferriRuotati.data());
+}
+
+void CalcSl::ruotaPunti(double theta, double x0, double y0) {
     coordinateRuotateVettore(numVertici, vertici, x0, y0, theta, contornoRuotato.data());
-    coordinateRuotateVettore(nf, posFerri, x0, y0, theta, ferriRuotati.data());
-    sezione.prepara(std::span<const PuntoSez>(contornoRuotato.data(), static_cast<std::size_t>(numVertici)),
-                    std::span<const PuntoSez>(ferriRuotati.data(), static_cast<std::size_t>(nf)),
-                    std::span<const double>(areeFerri, static_cast<std::size_t>(nf)), nStrisceMin);
+    coordinateRuotateVettore(std::clamp(*numFerri, 0, kSlotFerri), posFerri, x0, y0, theta, ferriRuotati.data());
+}
+
+std::span<const PuntoSez> CalcSl::contornoSezioneRuotato() const {
+    return {contornoRuotato.data(), static_cast<std::size_t>(std::max(numVertici, 0))};
+}
+
+std::span<const PuntoSez> CalcSl::ferriSezioneRuotati() const {
+    return {ferriRuotati.data(), static_cast<std::size_t>(std::clamp(*numFerri, 0, kSlotFerri))};
+}
+
+std::span<const double> CalcSl::areeSezione() const {
+    return {areeFerri, static_cast<std::size_t>(std::clamp(*numFerri, 0, kSlotFerri))};
 }
 
 // Outline and bars turned about the centroid by angolo: extreme ordinates of
 // the outline and of the bars (the outline's lowest without bars).
 CalcSl::Estremi CalcSl::estremiRuotati(double angolo) {
     const int nf = std::clamp(*numFerri, 0, kSlotFerri);
-    const double xg = risultati->xgCls, yg = risultati->ygCls;
-    coordinateRuotateVettore(numVertici, vertici, xg, yg, angolo, contornoRuotato.data());
-    coordinateRuotateVettore(nf, posFerri, xg, yg, angolo, ferriRuotati.data());
+    ruotaPunti(angolo, risultati->xgCls, risultati->ygCls);
     Estremi e{contornoRuotato[0].y, contornoRuotato[0].y, 0.0, 0.0};
     for (int i = 1; i < numVertici; ++i) {
         e.yMin = std::min(e.yMin, contornoRuotato[static_cast<std::size_t>(i)].y);

@@ -1,8 +1,11 @@
 // Moment-curvature curves at constant axial force: for each curvature the
-// strain plane of the section (the same strips, laws and limit strains as the
-// ultimate resistance) whose axial force is the combination's and whose
-// moment, measured from the domain's axis point, lies in the plane of the
-// acting moment. The curve ends on the plane of the constant-N resistance.
+// strain plane of the section (the laws and limit strains of the ultimate
+// resistance) whose axial force is the combination's and whose moment,
+// measured from the domain's axis point, lies in the plane of the acting
+// moment. The curve ends on the plane of the constant-N resistance. Under the
+// parabola-rectangle law the concrete is integrated exactly over the outline
+// (the strips of the resistance differ from it by about 1e-4 of the moment),
+// so that a new inclination of the neutral axis costs the outline's vertices.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,6 +14,7 @@
 #include "engine/CalcSl.h"
 #include "engine/MomentoCurvatura.h"
 #include "engine/RisulSez2.h"
+#include "engine/SezionePoligono.h"
 #include "model/DatiSoll.h"
 
 namespace {
@@ -59,9 +63,18 @@ constexpr int kPassiRicercaSnervamento = 24;
 // The verification's mark of a combination whose moments lie on the axis.
 constexpr int kVerificaAssiale = 8;
 
+// a - b in (-pi, pi]: one turn added or taken for angles within a turn of
+// each other, the remainder otherwise.
 double scartoAngolo(double a, double b) {
-    double d = std::remainder(a - b, 2.0 * pi);
-    if (d <= -pi) d += 2.0 * pi;
+    double d = a - b;
+    if (d > pi)
+        d -= 2.0 * pi;
+    else if (d <= -pi)
+        d += 2.0 * pi;
+    if (d > pi || d <= -pi) {
+        d = std::remainder(a - b, 2.0 * pi);
+        if (d <= -pi) d += 2.0 * pi;
+    }
     return d;
 }
 
@@ -77,7 +90,8 @@ class Tracciatore {
   public:
     Tracciatore(CalcSl& calc, const CurvaMomCurv& curva, double scalaN, double scalaM)
         : c(calc), curva(curva), tolN(std::max(scalaN * kTolleranzaN, kTolleranzaNMinima)),
-          mSenzaDirezione(scalaM * kMomentoSenzaDirezione) {}
+          mSenzaDirezione(scalaM * kMomentoSenzaDirezione), esatta(SezionePoligono::esatta(calc.leggeCls)),
+          cosPrincipale(std::cos(calc.angoloPrincipale)), sinPrincipale(std::sin(calc.angoloPrincipale)) {}
 
     // The plane of curvature chi from the start s (its inclination and strain):
     // false when no equilibrium in the plane of bending was found.
@@ -182,9 +196,10 @@ class Tracciatore {
         ForcellaFalsi f(a.theta, ea, b.theta, eb);
         for (int valutazioni = 0; valutazioni < kMaxValutazioniDirezione; ++valutazioni) {
             if (f.ampiezza() < kForcellaChiusaInclinazione) {
-                // The direction jumps across the acting one here (the strip
-                // count changes with the depth at this inclination): the
-                // chord of the two sides' moments in the acting direction.
+                // The direction jumps across the acting one here (a bar
+                // reaching yield, or over the strips the strip count
+                // changing with the depth): the chord of the two sides'
+                // moments in the acting direction.
                 const double t = ea / (ea - eb);
                 if (!std::isfinite(t)) return false;
                 s = std::fabs(ea) < std::fabs(eb) ? a : b;
@@ -216,10 +231,10 @@ class Tracciatore {
     // -eps_c0 on the plane: 1 at first yield.
     double indiceSnervamento(double chi, const Stato& s) {
         posa(s.theta);
-        const double epsC = -chi * c.sezione.yMax + s.c;
+        const double epsC = -chi * yMax + s.c;
         double v = -epsC / c.leggeCls.epsC0;
-        if (c.sezione.numFerri() > 0 && c.leggeAcciaio.epsYd > 0.0)
-            v = std::max(v, (-chi * c.sezione.yFerroMin + s.c) / c.leggeAcciaio.epsYd);
+        if (numFerri > 0 && c.leggeAcciaio.epsYd > 0.0)
+            v = std::max(v, (-chi * yFerroMin + s.c) / c.leggeAcciaio.epsYd);
         return v;
     }
 
@@ -231,18 +246,32 @@ class Tracciatore {
         p.mx = s.mx;
         p.my = s.my;
         p.m = (s.mx - curva.mxA) * std::cos(curva.phi) + (s.my - curva.myA) * std::sin(curva.phi);
-        p.epsC = -chi * c.sezione.yMax + s.c;
-        p.epsS = c.sezione.numFerri() > 0 ? -chi * c.sezione.yFerroMin + s.c : 0.0;
+        p.epsC = -chi * yMax + s.c;
+        p.epsS = numFerri > 0 ? -chi * yFerroMin + s.c : 0.0;
         return p;
     }
 
     void posa(double theta) {
         if (theta == thetaPosata) return;
-        c.ruotaGeometria(theta);
+        // Under the parabola-rectangle law the outline is integrated exactly;
+        // under another law over the strips of the resistance.
+        const double cosTheta = std::cos(theta), sinTheta = std::sin(theta);
+        if (esatta) {
+            c.ruotaPunti(cosTheta, sinTheta);
+            c.poligono.prepara(c.contornoSezioneRuotato(), c.ferriSezioneRuotati(), c.areeSezione());
+            yMax = c.poligono.yMax;
+            yFerroMin = c.poligono.yFerroMin;
+            numFerri = c.poligono.numFerri();
+        } else {
+            c.ruotaGeometria(theta);
+            yMax = c.sezione.yMax;
+            yFerroMin = c.sezione.yFerroMin;
+            numFerri = c.sezione.numFerri();
+        }
         thetaPosata = theta;
-        const double rot = c.angoloPrincipale - theta;
-        cosRot = std::cos(rot);
-        sinRot = std::sin(rot);
+        // The turn from the inclination to the principal axes.
+        cosRot = cosPrincipale * cosTheta + sinPrincipale * sinTheta;
+        sinRot = sinPrincipale * cosTheta - cosPrincipale * sinTheta;
     }
     void dimentica() { thetaPosata = std::numeric_limits<double>::quiet_NaN(); }
 
@@ -250,7 +279,9 @@ class Tracciatore {
     // The resultant of the plane eps = -chi y' + e at inclination theta, principal axes.
     bool resultante(double theta, double chi, double e, Stato& s) {
         posa(theta);
-        const Risultante r = c.sezione.integra({-chi, e}, c.leggeCls, c.leggeAcciaio, s.dn);
+        const PianoDeformazione piano{-chi, e};
+        const Risultante r = esatta ? c.poligono.integra(piano, c.leggeCls, c.leggeAcciaio, s.dn)
+                                    : c.sezione.integra(piano, c.leggeCls, c.leggeAcciaio, s.dn);
         s.theta = theta;
         s.c = e;
         s.n = r.n;
@@ -352,7 +383,7 @@ class Tracciatore {
     bool saltoBarre(double theta, double chi, Stato& a, double& ga, Stato& b, double& gb, Stato& s) {
         const LeggeAcciaio& l = c.leggeAcciaio;
         if (l.incrudimento == 0.0 || !(l.epsYd > 0.0)) return false;
-        for (std::size_t j = 0; j < c.sezione.numFerri(); ++j)
+        for (std::size_t j = 0; j < numFerri; ++j)
             for (double segnoYd : {-1.0, 1.0}) {
                 // The strain of bar j, -chi y + e, at +-eps_yd.
                 const double e = segnoYd * l.epsYd + chi * c.ferriRuotati[j].y;
@@ -384,7 +415,7 @@ class Tracciatore {
     // The direction of the resisting moment from the axis point less the acting one.
     bool scartoDirezione(const Stato& s, double& e) const {
         const double a = s.mx - curva.mxA, b = s.my - curva.myA;
-        if (std::hypot(a, b) <= mSenzaDirezione) return false;
+        if (!(a * a + b * b > mSenzaDirezione * mSenzaDirezione)) return false;
         e = scartoAngolo(std::atan2(b, a), curva.phi);
         return std::isfinite(e);
     }
@@ -431,6 +462,11 @@ class Tracciatore {
     double tolN;
     double mSenzaDirezione;
     double thetaPosata = std::numeric_limits<double>::quiet_NaN();
+    const bool esatta;
+    const double cosPrincipale, sinPrincipale;
+    // Of the inclination laid out: the outline's top, the lowest bar, the bars.
+    double yMax = 0.0, yFerroMin = 0.0;
+    std::size_t numFerri = 0;
     // cos and sin of the turn from the inclination laid out to the principal axes.
     double cosRot = 1.0, sinRot = 0.0;
 };
@@ -452,6 +488,7 @@ std::vector<double> curvatureCurva(double chiY, double chiU, int passi1, int pas
     std::vector<double> chi;
     passi1 = std::max(passi1, 1);
     passi2 = std::max(passi2, 1);
+    chi.reserve(static_cast<std::size_t>(passi1) + static_cast<std::size_t>(passi2) + 1);
     if (!(chiY > 0.0) || !(chiY < chiU)) {
         const int n = passi1 + passi2;
         for (int j = 0; j <= n; ++j) {
@@ -534,9 +571,13 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
     Stato sPrec = s;
     for (int j = 1; j < kPassiRicercaSnervamento && !snervato; ++j) {
         const double chi = chiU * j / kPassiRicercaSnervamento;
-        // From the third step the strain starts on the line through the last two planes.
+        // From the third step the strain and the inclination start on the
+        // line through the last two planes.
         const Stato marcia = s;
-        if (j > 2 && !s.salto && !sPrec.salto) s.c += s.c - sPrec.c;
+        if (j > 2 && !s.salto && !sPrec.salto) {
+            s.c += s.c - sPrec.c;
+            s.theta += s.theta - sPrec.theta;
+        }
         sPrec = marcia;
         if (!t.risolvi(chi, s)) {
             interrotta = true;
@@ -611,10 +652,11 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
     s.theta = thetaU;
     s.c = 0.0;
     curva.punti.reserve(chis.size());
-    // The plane before s, for the start of the next curvature on the line
-    // through the last two (when both bend and neither lies on a jump).
-    Stato prec;
-    double chiPrec = 0.0, chiS = 0.0;
+    // The two planes before s, for the start of the next curvature on the
+    // parabola through the last three, or the line through the last two
+    // (when they bend and none lies on a jump).
+    Stato prec, prec2;
+    double chiPrec = 0.0, chiPrec2 = 0.0, chiS = 0.0;
     for (std::size_t j = 0; j < chis.size(); ++j) {
         const double chi = chis[j];
         if (j + 1 == chis.size()) {
@@ -629,9 +671,17 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
             break;
         }
         Stato p = j > 0 ? s : s0;
-        if (j > 1 && chiPrec > 0.0 && chiS > chiPrec && !s.salto && !prec.salto) {
+        if (j > 2 && chiPrec2 > 0.0 && chiPrec > chiPrec2 && chiS > chiPrec && !s.salto && !prec.salto && !prec2.salto) {
+            const double x0 = chiPrec2, x1 = chiPrec, x2 = chiS;
+            const double l0 = (chi - x1) * (chi - x2) / ((x0 - x1) * (x0 - x2));
+            const double l1 = (chi - x0) * (chi - x2) / ((x1 - x0) * (x1 - x2));
+            const double l2 = (chi - x0) * (chi - x1) / ((x2 - x0) * (x2 - x1));
+            p.c = l0 * prec2.c + l1 * prec.c + l2 * s.c;
+            p.theta = l0 * prec2.theta + l1 * prec.theta + l2 * s.theta;
+        } else if (j > 1 && chiPrec > 0.0 && chiS > chiPrec && !s.salto && !prec.salto) {
             const double r = (chi - chiS) / (chiS - chiPrec);
             p.c = s.c + r * (s.c - prec.c);
+            p.theta = s.theta + r * (s.theta - prec.theta);
         }
         if (snervato && chiY > 0.0 && chi == chiY) {
             p = sY;
@@ -648,6 +698,8 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
             curva.snervamentoAcciaio = numFerri != nullptr && *numFerri > 0 && leggeAcciaio.epsYd > 0.0 &&
                                        q.epsS / leggeAcciaio.epsYd >= -q.epsC / leggeCls.epsC0;
         }
+        prec2 = prec;
+        chiPrec2 = chiPrec;
         prec = s;
         chiPrec = chiS;
         s = p;

@@ -28,7 +28,10 @@ void coordinateRuotateVettore(int n, const PuntoSez* p, double x0, double y0, do
         for (int i = 0; i < n; ++i) r[i] = p[i];
         return;
     }
-    const double c = std::cos(angolo), s = std::sin(angolo);
+    coordinateRuotateVettore(n, p, x0, y0, std::cos(angolo), std::sin(angolo), r);
+}
+
+void coordinateRuotateVettore(int n, const PuntoSez* p, double x0, double y0, double c, double s, PuntoSez* r) {
     for (int i = 0; i < n; ++i) {
         const double dx = p[i].x - x0, dy = p[i].y - y0;
         r[i] = {dx * c + dy * s, -dx * s + dy * c};

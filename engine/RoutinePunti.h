@@ -14,6 +14,9 @@ double perimetroPoligono(int n, const PuntoSez* punti);
 // Coordinates of the points in axes through (x0, y0) turned counter-clockwise by angolo.
 void coordinateRuotateVettore(int n, const PuntoSez* punti, double x0, double y0, double angolo,
                               PuntoSez* ruotati);
+// The same with the cosine and sine of the angle given.
+void coordinateRuotateVettore(int n, const PuntoSez* punti, double x0, double y0, double cosA, double sinA,
+                              PuntoSez* ruotati);
 
 // x squared; above 1e12 in size an internal error, and 0.
 double quadrato(double x);

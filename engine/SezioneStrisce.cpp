@@ -379,16 +379,7 @@ Risultante SezioneStrisce::integraPiano(const PianoDeformazione& piano, const Le
             if (da < a) dn = std::numeric_limits<double>::quiet_NaN();
         }
     }
-    const LeggeAcciaio barre = acciaio;
-    for (std::size_t j = 0; j < ferri.size(); ++j) {
-        const double eps = k * ferri[j].y + c;
-        const double dF = aree[j] * barre.tensione(eps);
-        n += dF;
-        mx += dF * ferri[j].y;
-        my -= dF * ferri[j].x;
-        if constexpr (conTangente)
-            dn += aree[j] * (eps <= -barre.epsYd || eps >= barre.epsYd ? barre.incrudimento : barre.es);
-    }
+    sommaBarre<conTangente>(piano, ferri, aree, acciaio, n, mx, my, dn);
     if constexpr (conTangente) *tangente = dn;
     return {n, mx, my};
 }

@@ -95,5 +95,22 @@ class SezioneStrisce {
     std::span<const double> aree;
 };
 
+// Adds the bars' forces under a strain plane to n, mx, my (their areas are
+// not taken off the concrete) and, when asked, their tangent dN/dc to dn:
+// the hardening slope beyond yield, the modulus before it.
+template <bool conTangente>
+inline void sommaBarre(const PianoDeformazione& piano, std::span<const PuntoSez> ferri, std::span<const double> aree,
+                       const LeggeAcciaio barre, double& n, double& mx, double& my, double& dn) {
+    for (std::size_t j = 0; j < ferri.size(); ++j) {
+        const double eps = piano.k * ferri[j].y + piano.c;
+        const double dF = aree[j] * barre.tensione(eps);
+        n += dF;
+        mx += dF * ferri[j].y;
+        my -= dF * ferri[j].x;
+        if constexpr (conTangente)
+            dn += aree[j] * (eps <= -barre.epsYd || eps >= barre.epsYd ? barre.incrudimento : barre.es);
+    }
+}
+
 // Number of strips of a depth: two per cm, at least the minimum.
 int numeroStrisce(double altezza, double nStrisceMin);

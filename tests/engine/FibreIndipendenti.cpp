@@ -151,6 +151,21 @@ FibreIndipendenti::Punto FibreIndipendenti::ultimo(double a, double u) const {
     return integra(fibre, a, u);
 }
 
+FibreIndipendenti::Punto FibreIndipendenti::piano(double t, double chi, double c, double x0, double y0) const {
+    const double ct = std::cos(t), st = std::sin(t);
+    Punto r{0.0, 0.0, 0.0};
+    const auto somma = [&](const Fibra& q, double sigma) {
+        const double df = q.area * sigma;
+        r.n += df;
+        r.mx += df * (q.y - y0);
+        r.my -= df * (q.x - x0);
+    };
+    const auto eps = [&](const Fibra& q) { return -chi * (-(q.x - x0) * st + (q.y - y0) * ct) + c; };
+    for (const Fibra& q : fibre) somma(q, tensioneCls(eps(q)));
+    for (const Fibra& b : barre) somma(b, tensioneAcciaio(eps(b)));
+    return r;
+}
+
 FibreIndipendenti::Punto FibreIndipendenti::integra(const std::vector<Fibra>& f, double a, double u) const {
     // Depths z below the most compressed fibre, along (cos a, sin a).
     const double ca = std::cos(a), sa = std::sin(a);

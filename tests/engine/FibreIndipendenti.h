@@ -48,6 +48,9 @@ class FibreIndipendenti {
     // the most compressed fibre, 3/4 at the opposite one, 0 and 1 far away
     // on either side (uniform tension and uniform compression).
     Punto ultimo(double a, double u) const;
+    // Resultant of the plane eps = -chi y' + c, with y' = -(x - x0) sin t + (y - y0) cos t
+    // the ordinate in the axes through (x0, y0) turned by t: the moments about (x0, y0).
+    Punto piano(double t, double chi, double c, double x0, double y0) const;
     // The factor lambda of the resisting point lambda (n, mx, my); 0 when no
     // point was found (then angoloResiduo is large).
     double fattore(double n, double mx, double my, double* angoloResiduo = nullptr) const;

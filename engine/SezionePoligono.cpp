@@ -1,0 +1,155 @@
+#include "engine/SezionePoligono.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Three-point Gauss-Legendre rule on [-1, 1]: exact up to degree five.
+constexpr double kNodoGauss = 0.77459666924148337704;  // sqrt(3/5)
+constexpr double kPesoEstremo = 5.0 / 9.0;
+constexpr double kPesoCentro = 8.0 / 9.0;
+
+}  // namespace
+
+void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<const PuntoSez> ferriSezione,
+                              std::span<const double> areeFerri) {
+    ferri = ferriSezione;
+    aree = areeFerri;
+    // The vertices by ordinate (by insertion: an outline has few), the
+    // ordinates each once, and each vertex's rank among them: a side spans
+    // the bands between its ends' ranks.
+    const std::size_t n = contorno.size();
+    ordine.resize(n);
+    rango.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double y = contorno[i].y;
+        std::size_t j = i;
+        for (; j > 0 && contorno[ordine[j - 1]].y > y; --j) ordine[j] = ordine[j - 1];
+        ordine[j] = i;
+    }
+    quote.clear();
+    for (std::size_t i : ordine) {
+        const double y = contorno[i].y;
+        if (quote.empty() || y != quote.back()) quote.push_back(y);
+        rango[i] = quote.size() - 1;
+    }
+    yMin = quote.empty() ? 0.0 : quote.front();
+    yMax = quote.empty() ? 0.0 : quote.back();
+    yFerroMin = yMin;
+    if (!ferri.empty()) {
+        yFerroMin = ferri[0].y;
+        for (const PuntoSez& p : ferri) yFerroMin = std::min(yFerroMin, p.y);
+    }
+    fasce.resize(quote.empty() ? 0 : quote.size() - 1);
+    for (std::size_t j = 0; j < fasce.size(); ++j)
+        fasce[j] = {quote[j], quote[j + 1], 0.5 * (quote[j] + quote[j + 1])};
+    // Each side adds its abscissa to the width of the bands it spans and its
+    // square over two to their first moment, + going down and - going up: on
+    // a clockwise contour (holes counter-clockwise) that is the section's
+    // width; horizontal sides span nothing and bridges cancel out.
+    double doppiaArea = 0.0;
+    for (std::size_t i = 0; i + 1 < contorno.size(); ++i) {
+        const double px = contorno[i].x, py = contorno[i].y, qx = contorno[i + 1].x, qy = contorno[i + 1].y;
+        doppiaArea += px * qy - qx * py;
+        const double basso = std::min(py, qy), alto = std::max(py, qy);
+        if (!(alto > basso)) continue;
+        const double segno = qy < py ? 1.0 : -1.0;
+        const double pendenza = (qx - px) / (qy - py);
+        const std::size_t da = std::min(rango[i], rango[i + 1]), a = std::max(rango[i], rango[i + 1]);
+        for (std::size_t j = da; j < a; ++j) {
+            Fascia& f = fasce[j];
+            const double xm = px + (f.ym - py) * pendenza;
+            f.b0 += segno * xm;
+            f.b1 += segno * pendenza;
+            f.q0 += segno * xm * xm / 2.0;
+            f.q1 += segno * xm * pendenza;
+            f.q2 += segno * pendenza * pendenza / 2.0;
+        }
+    }
+    if (doppiaArea > 0.0)  // a counter-clockwise contour
+        for (Fascia& f : fasce) {
+            f.b0 = -f.b0;
+            f.b1 = -f.b1;
+            f.q0 = -f.q0;
+            f.q1 = -f.q1;
+            f.q2 = -f.q2;
+        }
+}
+
+Risultante SezionePoligono::integra(const PianoDeformazione& piano, const LeggeCls& cls,
+                                    const LeggeAcciaio& acciaio, double& tangente) const {
+    const double k = piano.k, c = piano.c;
+    if (!std::isfinite(k) || !std::isfinite(c)) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        tangente = nan;
+        return {nan, nan, nan};
+    }
+    const double fc = cls.fc, epsC0 = cls.epsC0, kP = cls.kParabola, kP2 = cls.kParabola2;
+    double n = 0.0, mx = 0.0, my = 0.0, dn = 0.0;
+    // The ordinates where the strain is 0 and -eps_c0 cut the bands into
+    // pieces of one branch of the law each.
+    const bool inclinato = k != 0.0;
+    const double yZero = inclinato ? -c / k : 0.0;
+    const double yPicco = inclinato ? (-epsC0 - c) / k : 0.0;
+    // The compressed bands lie on one side of yZero.
+    std::size_t da = 0, a = fasce.size();
+    if (inclinato && std::isfinite(yZero)) {
+        const auto dopo = [&](const Fascia& f, double y) { return f.y1 <= y; };
+        const auto prima = [&](double y, const Fascia& f) { return y <= f.y0; };
+        if (k < 0.0)
+            da = static_cast<std::size_t>(std::lower_bound(fasce.begin(), fasce.end(), yZero, dopo) - fasce.begin());
+        else
+            a = static_cast<std::size_t>(std::upper_bound(fasce.begin(), fasce.end(), yZero, prima) - fasce.begin());
+    }
+    for (std::size_t j = da; j < a; ++j) {
+        const Fascia& f = fasce[j];
+        double tagli[4] = {f.y0, 0.0, 0.0, 0.0};
+        int m = 1;
+        if (inclinato) {
+            if (yZero > f.y0 && yZero < f.y1) tagli[m++] = yZero;
+            if (yPicco > f.y0 && yPicco < f.y1) tagli[m++] = yPicco;
+            if (m == 3 && tagli[2] < tagli[1]) std::swap(tagli[1], tagli[2]);
+        }
+        tagli[m++] = f.y1;
+        for (int p = 0; p + 1 < m; ++p) {
+            // A piece [ya, yb] on one branch of the law, in u = y' - ym.
+            const double ya = tagli[p], yb = tagli[p + 1];
+            const double centro = 0.5 * (ya + yb), meta = 0.5 * (yb - ya);
+            const double eM = k * centro + c;
+            if (!(eM < 0.0) || !(meta > 0.0)) continue;
+            const double uM = centro - f.ym;
+            if (eM <= -epsC0) {
+                // The plateau: the integrals of b, b y' and q over the piece.
+                const double lungo = 2.0 * meta;
+                const double u2 = uM * uM + meta * meta / 3.0;  // the mean of u^2
+                const double ib = lungo * (f.b0 + f.b1 * uM);
+                const double iby = f.ym * ib + lungo * (f.b0 * uM + f.b1 * u2);
+                const double iq = lungo * (f.q0 + f.q1 * uM + f.q2 * u2);
+                n -= fc * ib;
+                mx -= fc * iby;
+                my += fc * iq;
+                continue;
+            }
+            // The parabola: three Gauss points.
+            const double passo = kNodoGauss * meta;
+            for (int g = 0; g < 3; ++g) {
+                const double u = uM + (g - 1) * passo;
+                const double peso = (g == 1 ? kPesoCentro : kPesoEstremo) * meta;
+                const double y = f.ym + u;
+                const double eps = k * y + c;
+                const double b = f.b0 + f.b1 * u;
+                const double q = f.q0 + u * (f.q1 + u * f.q2);
+                const double dF = peso * ((eps * kP2 + 1.0) * (fc * eps * kP));
+                dn += peso * b * ((eps * (2.0 * kP2) + 1.0) * (fc * kP));
+                n += dF * b;
+                mx += dF * b * y;
+                my -= dF * q;
+            }
+        }
+    }
+    sommaBarre<true>(piano, ferri, aree, acciaio, n, mx, my, dn);
+    tangente = dn;
+    return {n, mx, my};
+}

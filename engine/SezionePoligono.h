@@ -1,0 +1,56 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/LeggeAcciaio.h"
+#include "engine/LeggeCls.h"
+#include "engine/SezioneStrisce.h"
+#include "model/PuntoSez.h"
+
+// The section turned by one inclination of the neutral axis, integrated
+// exactly over its outline. Between two consecutive vertex ordinates the
+// width of the section is linear in y' and the first moment of its chords
+// about y' quadratic; under the parabola-rectangle law the stress is a
+// polynomial of degree two in y' on either side of eps_c0, so every piece
+// is integrated exactly by three Gauss points. Laying out an inclination
+// costs its vertices, not its depth: the strips' cost of a new inclination
+// is what the curves of the moment-curvature diagram cannot share.
+class SezionePoligono {
+  public:
+    // Only the parabola-rectangle law has a closed form here.
+    static bool esatta(const LeggeCls& cls) { return cls.tipo == LeggeCls::Tipo::ParabolaRettangolo; }
+
+    // The outline as SezioneStrisce takes it (a closed list of points: the
+    // outer contour and the holes reached along bridge sides), and the bars.
+    void prepara(std::span<const PuntoSez> contorno, std::span<const PuntoSez> ferri,
+                 std::span<const double> aree);
+    // Resultant of the strain plane over concrete (parabola-rectangle law)
+    // and bars, the bars' areas not taken off the concrete, with the tangent
+    // dN/dc; NaN when the plane is not finite.
+    Risultante integra(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
+                       double& tangente) const;
+
+    std::size_t numFerri() const { return ferri.size(); }
+
+    // Extremes: the outline's and the lowest bar's ordinate (the lowest
+    // fibre when there are no bars).
+    double yMin = 0.0;
+    double yMax = 0.0;
+    double yFerroMin = 0.0;
+
+  private:
+    // The section between two vertex ordinates, in u = y' - ym: width
+    // b0 + b1 u, first moment of the chord about y' q0 + q1 u + q2 u^2.
+    struct Fascia {
+        double y0 = 0.0, y1 = 0.0, ym = 0.0;
+        double b0 = 0.0, b1 = 0.0;
+        double q0 = 0.0, q1 = 0.0, q2 = 0.0;
+    };
+    std::vector<std::size_t> ordine;  // the vertices by ordinate
+    std::vector<std::size_t> rango;   // each vertex's ordinate in quote
+    std::vector<double> quote;        // the vertices' ordinates, sorted, each once
+    std::vector<Fascia> fasce;
+    std::span<const PuntoSez> ferri;
+    std::span<const double> aree;
+};
