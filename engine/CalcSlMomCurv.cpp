@@ -60,22 +60,19 @@ constexpr double kPassoInclinazioneMassimo = 0.5;
 constexpr double kTolleranzaSnervamento = 1e-10;
 // Curvatures of the first march that looks for the yield bracket.
 constexpr int kPassiRicercaSnervamento = 24;
+// Below this ratio of its sides an angle is taken from the series of atan.
+constexpr double kSerieAngolo = 1e-3;
 // The verification's mark of a combination whose moments lie on the axis.
 constexpr int kVerificaAssiale = 8;
 
-// a - b in (-pi, pi]: one turn added or taken for angles within a turn of
-// each other, the remainder otherwise.
-double scartoAngolo(double a, double b) {
-    double d = a - b;
-    if (d > pi)
-        d -= 2.0 * pi;
-    else if (d <= -pi)
-        d += 2.0 * pi;
-    if (d > pi || d <= -pi) {
-        d = std::remainder(a - b, 2.0 * pi);
-        if (d <= -pi) d += 2.0 * pi;
+// The angle of (x, y) in (-pi, pi]; near the x axis on its positive side by
+// the series of atan, whose first neglected term is below 1e-21 there.
+double angolo(double y, double x) {
+    if (x > 0.0 && std::fabs(y) < kSerieAngolo * x) {
+        const double t = y / x, t2 = t * t;
+        return t * (1.0 - t2 * (1.0 / 3.0 - t2 / 5.0));
     }
-    return d;
+    return std::atan2(y, x);
 }
 
 // The strain plane of one curvature and what it gives.
@@ -91,7 +88,8 @@ class Tracciatore {
     Tracciatore(CalcSl& calc, const CurvaMomCurv& curva, double scalaN, double scalaM)
         : c(calc), curva(curva), tolN(std::max(scalaN * kTolleranzaN, kTolleranzaNMinima)),
           mSenzaDirezione(scalaM * kMomentoSenzaDirezione), esatta(SezionePoligono::esatta(calc.leggeCls)),
-          cosPrincipale(std::cos(calc.angoloPrincipale)), sinPrincipale(std::sin(calc.angoloPrincipale)) {}
+          cosPrincipale(std::cos(calc.angoloPrincipale)), sinPrincipale(std::sin(calc.angoloPrincipale)),
+          cosPhi(std::cos(curva.phi)), sinPhi(std::sin(curva.phi)) {}
 
     // The plane of curvature chi from the start s (its inclination and strain):
     // false when no equilibrium in the plane of bending was found.
@@ -245,7 +243,7 @@ class Tracciatore {
         p.theta = s.theta;
         p.mx = s.mx;
         p.my = s.my;
-        p.m = (s.mx - curva.mxA) * std::cos(curva.phi) + (s.my - curva.myA) * std::sin(curva.phi);
+        p.m = (s.mx - curva.mxA) * cosPhi + (s.my - curva.myA) * sinPhi;
         p.epsC = -chi * yMax + s.c;
         p.epsS = numFerri > 0 ? -chi * yFerroMin + s.c : 0.0;
         return p;
@@ -416,7 +414,8 @@ class Tracciatore {
     bool scartoDirezione(const Stato& s, double& e) const {
         const double a = s.mx - curva.mxA, b = s.my - curva.myA;
         if (!(a * a + b * b > mSenzaDirezione * mSenzaDirezione)) return false;
-        e = scartoAngolo(std::atan2(b, a), curva.phi);
+        // The moment's components along the acting direction and across it.
+        e = angolo(b * cosPhi - a * sinPhi, a * cosPhi + b * sinPhi);
         return std::isfinite(e);
     }
 
@@ -464,6 +463,7 @@ class Tracciatore {
     double thetaPosata = std::numeric_limits<double>::quiet_NaN();
     const bool esatta;
     const double cosPrincipale, sinPrincipale;
+    const double cosPhi, sinPhi;  // of the acting moment's direction
     // Of the inclination laid out: the outline's top, the lowest bar, the bars.
     double yMax = 0.0, yFerroMin = 0.0;
     std::size_t numFerri = 0;

@@ -149,7 +149,7 @@ Risultante SezionePoligono::integra(const PianoDeformazione& piano, const LeggeC
             }
         }
     }
-    sommaBarre<true>(piano, ferri, aree, acciaio, n, mx, my, dn);
-    tangente = dn;
-    return {n, mx, my};
+    const SommeRisultante somme = sommaBarre<true>(piano, ferri, aree, acciaio, {n, mx, my, dn});
+    tangente = somme.dn;
+    return {somme.n, somme.mx, somme.my};
 }

@@ -379,7 +379,7 @@ Risultante SezioneStrisce::integraPiano(const PianoDeformazione& piano, const Le
             if (da < a) dn = std::numeric_limits<double>::quiet_NaN();
         }
     }
-    sommaBarre<conTangente>(piano, ferri, aree, acciaio, n, mx, my, dn);
-    if constexpr (conTangente) *tangente = dn;
-    return {n, mx, my};
+    const SommeRisultante somme = sommaBarre<conTangente>(piano, ferri, aree, acciaio, {n, mx, my, dn});
+    if constexpr (conTangente) *tangente = somme.dn;
+    return {somme.n, somme.mx, somme.my};
 }

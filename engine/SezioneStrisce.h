@@ -95,21 +95,28 @@ class SezioneStrisce {
     std::span<const double> aree;
 };
 
-// Adds the bars' forces under a strain plane to n, mx, my (their areas are
-// not taken off the concrete) and, when asked, their tangent dN/dc to dn:
-// the hardening slope beyond yield, the modulus before it.
+// The sums of a resultant: N, Mx', My' and the tangent dN/dc.
+struct SommeRisultante {
+    double n = 0.0, mx = 0.0, my = 0.0, dn = 0.0;
+};
+
+// The sums with the bars' forces under a strain plane added (their areas are
+// not taken off the concrete) and, when asked, their tangent: the hardening
+// slope beyond yield, the modulus before it.
 template <bool conTangente>
-inline void sommaBarre(const PianoDeformazione& piano, std::span<const PuntoSez> ferri, std::span<const double> aree,
-                       const LeggeAcciaio barre, double& n, double& mx, double& my, double& dn) {
+[[gnu::always_inline]] inline SommeRisultante sommaBarre(const PianoDeformazione piano, std::span<const PuntoSez> ferri,
+                                  std::span<const double> aree, const LeggeAcciaio barre, SommeRisultante s) {
+    const double k = piano.k, c = piano.c;
     for (std::size_t j = 0; j < ferri.size(); ++j) {
-        const double eps = piano.k * ferri[j].y + piano.c;
+        const double eps = k * ferri[j].y + c;
         const double dF = aree[j] * barre.tensione(eps);
-        n += dF;
-        mx += dF * ferri[j].y;
-        my -= dF * ferri[j].x;
+        s.n += dF;
+        s.mx += dF * ferri[j].y;
+        s.my -= dF * ferri[j].x;
         if constexpr (conTangente)
-            dn += aree[j] * (eps <= -barre.epsYd || eps >= barre.epsYd ? barre.incrudimento : barre.es);
+            s.dn += aree[j] * (eps <= -barre.epsYd || eps >= barre.epsYd ? barre.incrudimento : barre.es);
     }
+    return s;
 }
 
 // Number of strips of a depth: two per cm, at least the minimum.
