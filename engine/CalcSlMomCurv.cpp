@@ -60,6 +60,13 @@ constexpr double kPassoInclinazioneMassimo = 0.5;
 constexpr double kTolleranzaSnervamento = 1e-10;
 // Curvatures of the first march that looks for the yield bracket.
 constexpr int kPassiRicercaSnervamento = 24;
+// Newton's method on the strain and the inclination together: its steps,
+// the share of the residual each must leave at most, its largest steps
+// (radians, strain).
+constexpr int kMaxPassiNewton = 6;
+constexpr double kRiduzioneNewton = 0.5;
+constexpr double kPassoNewtonInclinazione = 0.1;
+constexpr double kPassoNewtonDeformazione = 1e-3;
 // Below this ratio of its sides an angle is taken from the series of atan.
 constexpr double kSerieAngolo = 1e-3;
 // The verification's mark of a combination whose moments lie on the axis.
@@ -95,6 +102,7 @@ class Tracciatore {
     // false when no equilibrium in the plane of bending was found.
     bool risolvi(double chi, Stato& s) {
         if (chi == 0.0) return equilibrioN(s.theta, 0.0, s);
+        if (esatta && newtonPiano(chi, s)) return true;
         Stato a = s;
         if (!equilibrioN(a.theta, chi, a)) return false;
         double ea = 0.0;
@@ -151,6 +159,57 @@ class Tracciatore {
             if (ePrec * et < 0.0 && dividiSalto(chi, prec, ePrec, t, et)) return falsiDirezione(chi, prec, ePrec, t, et, s);
             prec = t;
             ePrec = et;
+        }
+        return false;
+    }
+
+    // Newton's method on the strain and the inclination together, with the
+    // tangent stiffness of the outline, from the start s: true with the plane
+    // in s once its axial force and its direction are within their
+    // tolerances, each step having at least halved the larger of the two
+    // residuals (in tolerances); false, s as it was, when a step does not or
+    // goes far (a bar on the jump of its law, a start far from the plane),
+    // and the searches on the strain and on the inclination take over.
+    bool newtonPiano(double chi, Stato& s) {
+        Stato t = s;
+        double residuoPrima = std::numeric_limits<double>::infinity();
+        for (int passo = 0; passo < kMaxPassiNewton; ++passo) {
+            posa(t.theta);
+            Rigidezza k;
+            const Risultante r = c.poligono.integra({-chi, t.c}, c.leggeCls, c.leggeAcciaio, k);
+            t.n = r.n;
+            CalcSl::ruotaInverso(r.mx, r.my, cosRot, sinRot, t.mx, t.my);
+            t.dn = k.e;
+            t.salto = false;
+            if (!std::isfinite(t.n) || !std::isfinite(t.mx) || !std::isfinite(t.my)) return false;
+            const double gN = t.n - curva.n;
+            double e = 0.0;
+            if (!scartoDirezione(t, e)) return false;
+            if (std::fabs(gN) < tolN && std::fabs(e) < kTolleranzaDirezione) {
+                s = t;
+                return true;
+            }
+            const double residuo = std::max(std::fabs(gN) / tolN, std::fabs(e) / kTolleranzaDirezione);
+            if (!(residuo < kRiduzioneNewton * residuoPrima)) return false;
+            residuoPrima = residuo;
+            // The moment across the acting direction, |M| sin e, and the
+            // derivatives of N and of it in the strain and in the inclination:
+            // the moments' in the turned frame are (E y', -E x') and
+            // chi (E x'y', -E x'^2), turned to the principal axes.
+            const double a = t.mx - curva.mxA, b = t.my - curva.myA;
+            const double g = b * cosPhi - a * sinPhi;
+            double mxC = 0.0, myC = 0.0, mxT = 0.0, myT = 0.0;
+            CalcSl::ruotaInverso(k.ey, -k.ex, cosRot, sinRot, mxC, myC);
+            CalcSl::ruotaInverso(chi * k.exy, -chi * k.exx, cosRot, sinRot, mxT, myT);
+            const double gC = myC * cosPhi - mxC * sinPhi, gT = myT * cosPhi - mxT * sinPhi;
+            const double nC = k.e, nT = chi * k.ex;
+            const double det = nC * gT - nT * gC;
+            const double dc = (-gN * gT + nT * g) / det, dt = (-nC * g + gC * gN) / det;
+            if (!std::isfinite(dc) || !std::isfinite(dt) || std::fabs(dt) > kPassoNewtonInclinazione ||
+                std::fabs(dc) > kPassoNewtonDeformazione)
+                return false;
+            t.c += dc;
+            t.theta += dt;
         }
         return false;
     }

@@ -45,8 +45,9 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
     fasce.resize(quote.empty() ? 0 : quote.size() - 1);
     for (std::size_t j = 0; j < fasce.size(); ++j)
         fasce[j] = {quote[j], quote[j + 1], 0.5 * (quote[j] + quote[j + 1])};
-    // Each side adds its abscissa to the width of the bands it spans and its
-    // square over two to their first moment, + going down and - going up: on
+    // Each side adds its abscissa to the width of the bands it spans, its
+    // square over two to their first moment and its cube over three to their
+    // second moment, + going down and - going up: on
     // a clockwise contour (holes counter-clockwise) that is the section's
     // width; horizontal sides span nothing and bridges cancel out.
     double doppiaArea = 0.0;
@@ -66,6 +67,10 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
             f.q0 += segno * xm * xm / 2.0;
             f.q1 += segno * xm * pendenza;
             f.q2 += segno * pendenza * pendenza / 2.0;
+            f.r0 += segno * xm * xm * xm / 3.0;
+            f.r1 += segno * xm * xm * pendenza;
+            f.r2 += segno * xm * pendenza * pendenza;
+            f.r3 += segno * pendenza * pendenza * pendenza / 3.0;
         }
     }
     if (doppiaArea > 0.0)  // a counter-clockwise contour
@@ -75,19 +80,38 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
             f.q0 = -f.q0;
             f.q1 = -f.q1;
             f.q2 = -f.q2;
+            f.r0 = -f.r0;
+            f.r1 = -f.r1;
+            f.r2 = -f.r2;
+            f.r3 = -f.r3;
         }
 }
 
 Risultante SezionePoligono::integra(const PianoDeformazione& piano, const LeggeCls& cls,
                                     const LeggeAcciaio& acciaio, double& tangente) const {
+    Rigidezza r;
+    const Risultante ris = integraPiano<false>(piano, cls, acciaio, r);
+    tangente = r.e;
+    return ris;
+}
+
+Risultante SezionePoligono::integra(const PianoDeformazione& piano, const LeggeCls& cls,
+                                    const LeggeAcciaio& acciaio, Rigidezza& rigidezza) const {
+    return integraPiano<true>(piano, cls, acciaio, rigidezza);
+}
+
+template <bool conRigidezza>
+Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const LeggeCls& cls,
+                                         const LeggeAcciaio& acciaio, Rigidezza& rigidezza) const {
     const double k = piano.k, c = piano.c;
     if (!std::isfinite(k) || !std::isfinite(c)) {
         const double nan = std::numeric_limits<double>::quiet_NaN();
-        tangente = nan;
+        rigidezza = {nan, nan, nan, nan, nan};
         return {nan, nan, nan};
     }
     const double fc = cls.fc, epsC0 = cls.epsC0, kP = cls.kParabola, kP2 = cls.kParabola2;
     double n = 0.0, mx = 0.0, my = 0.0, dn = 0.0;
+    [[maybe_unused]] double ex = 0.0, ey = 0.0, exx = 0.0, exy = 0.0;
     // The ordinates where the strain is 0 and -eps_c0 cut the bands into
     // pieces of one branch of the law each.
     const bool inclinato = k != 0.0;
@@ -142,14 +166,36 @@ Risultante SezionePoligono::integra(const PianoDeformazione& piano, const LeggeC
                 const double b = f.b0 + f.b1 * u;
                 const double q = f.q0 + u * (f.q1 + u * f.q2);
                 const double dF = peso * ((eps * kP2 + 1.0) * (fc * eps * kP));
-                dn += peso * b * ((eps * (2.0 * kP2) + 1.0) * (fc * kP));
+                const double dE = peso * ((eps * (2.0 * kP2) + 1.0) * (fc * kP));
+                dn += dE * b;
                 n += dF * b;
                 mx += dF * b * y;
                 my -= dF * q;
+                if constexpr (conRigidezza) {
+                    ey += dE * b * y;
+                    ex += dE * q;
+                    exy += dE * q * y;
+                    exx += dE * (f.r0 + u * (f.r1 + u * (f.r2 + u * f.r3)));
+                }
             }
         }
     }
     const SommeRisultante somme = sommaBarre<true>(piano, ferri, aree, acciaio, {n, mx, my, dn});
-    tangente = somme.dn;
+    rigidezza.e = somme.dn;
+    if constexpr (conRigidezza) {
+        for (std::size_t j = 0; j < ferri.size(); ++j) {
+            const double x = ferri[j].x, y = ferri[j].y, eps = k * y + c;
+            const double e =
+                aree[j] * (eps <= -acciaio.epsYd || eps >= acciaio.epsYd ? acciaio.incrudimento : acciaio.es);
+            ex += e * x;
+            ey += e * y;
+            exx += e * x * x;
+            exy += e * x * y;
+        }
+        rigidezza.ex = ex;
+        rigidezza.ey = ey;
+        rigidezza.exx = exx;
+        rigidezza.exy = exy;
+    }
     return {somme.n, somme.mx, somme.my};
 }

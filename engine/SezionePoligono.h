@@ -16,6 +16,13 @@
 // is integrated exactly by three Gauss points. Laying out an inclination
 // costs its vertices, not its depth: the strips' cost of a new inclination
 // is what the curves of the moment-curvature diagram cannot share.
+// The tangent stiffness of the section under a strain plane: the integrals
+// of the tangent modulus E_t, E_t x', E_t y', E_t x'^2 and E_t x' y' over
+// the concrete and the bars (e is dN/dc).
+struct Rigidezza {
+    double e = 0.0, ex = 0.0, ey = 0.0, exx = 0.0, exy = 0.0;
+};
+
 class SezionePoligono {
   public:
     // Only the parabola-rectangle law has a closed form here.
@@ -30,6 +37,9 @@ class SezionePoligono {
     // dN/dc; NaN when the plane is not finite.
     Risultante integra(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
                        double& tangente) const;
+    // The same with the whole tangent stiffness.
+    Risultante integra(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
+                       Rigidezza& rigidezza) const;
 
     std::size_t numFerri() const { return ferri.size(); }
 
@@ -41,12 +51,17 @@ class SezionePoligono {
 
   private:
     // The section between two vertex ordinates, in u = y' - ym: width
-    // b0 + b1 u, first moment of the chord about y' q0 + q1 u + q2 u^2.
+    // b0 + b1 u, first moment of the chord about y' q0 + q1 u + q2 u^2, its
+    // second moment r0 + r1 u + r2 u^2 + r3 u^3.
     struct Fascia {
         double y0 = 0.0, y1 = 0.0, ym = 0.0;
         double b0 = 0.0, b1 = 0.0;
         double q0 = 0.0, q1 = 0.0, q2 = 0.0;
+        double r0 = 0.0, r1 = 0.0, r2 = 0.0, r3 = 0.0;
     };
+    template <bool conRigidezza>
+    Risultante integraPiano(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
+                            Rigidezza& rigidezza) const;
     std::vector<std::size_t> ordine;  // the vertices by ordinate
     std::vector<std::size_t> rango;   // each vertex's ordinate in quote
     std::vector<double> quote;        // the vertices' ordinates, sorted, each once

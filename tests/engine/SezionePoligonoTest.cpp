@@ -1,0 +1,107 @@
+// The exact integration over the outline: its tangent stiffness against
+// central differences of its own resultants, in the strain at the axis and
+// in the inclination of the neutral axis, on a tee with two holes in its web
+// (bridge sides, a counter-clockwise hole) and bars, with planes that cross
+// the plateau, the parabola and the tension zone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/SezionePoligono.h"
+
+namespace {
+
+// Flange 80 x 15 on a web 30 x 60, two 14 x 15 holes in the web reached by
+// bridge sides, clockwise; the centroid is near (0, 47).
+const std::vector<PuntoSez> kContorno = {
+    {-15, 0},  {-15, 60}, {-40, 60}, {-40, 75}, {40, 75},  {40, 60},  {15, 60},  {15, 0},   {-15, 0},
+    {-8, 10},  {6, 10},   {6, 25},   {-8, 25},  {-8, 10},  {-15, 0},  {-8, 35},  {6, 35},   {6, 50},
+    {-8, 50},  {-8, 35},  {-15, 0}};
+const std::vector<PuntoSez> kFerri = {{-11, 4}, {0, 4}, {11, 4}, {-35, 71}, {35, 71}, {-11, 56}, {11, 56}};
+const std::vector<double> kAree = {3.14, 3.14, 3.14, 2.01, 2.01, 2.01, 2.01};
+constexpr double kXg = 0.0, kYg = 47.0;
+
+LeggeCls calcestruzzo() {
+    LeggeCls l;
+    l.fc = 141.1;
+    l.epsC0 = 0.002;
+    l.epsCu = 0.0035;
+    l.kParabola = 2.0 / l.epsC0;
+    l.kParabola2 = 1.0 / (2.0 * l.epsC0);
+    return l;
+}
+
+LeggeAcciaio acciaio() {
+    return {2100000.0, 3913.0, 3913.0 / 2100000.0, 0.0};
+}
+
+// The section turned about (kXg, kYg) by theta.
+struct Girata {
+    explicit Girata(double theta) {
+        const double ct = std::cos(theta), st = std::sin(theta);
+        const auto gira = [&](const PuntoSez& p) {
+            const double dx = p.x - kXg, dy = p.y - kYg;
+            return PuntoSez{dx * ct + dy * st, -dx * st + dy * ct};
+        };
+        for (const PuntoSez& p : kContorno) contorno.push_back(gira(p));
+        for (const PuntoSez& p : kFerri) ferri.push_back(gira(p));
+        s.prepara(contorno, ferri, kAree);
+    }
+    // The moments about the centroid in the unturned axes.
+    void fisse(const Risultante& r, double theta, double& mx, double& my) const {
+        const double ct = std::cos(theta), st = std::sin(theta);
+        mx = r.mx * ct - r.my * st;
+        my = r.mx * st + r.my * ct;
+    }
+    std::vector<PuntoSez> contorno, ferri;
+    SezionePoligono s;
+};
+
+TEST(SezionePoligono, TangentStiffnessIsTheDerivativeOfTheResultants) {
+    const LeggeCls cls = calcestruzzo();
+    const LeggeAcciaio st = acciaio();
+    struct Piano {
+        double theta, chi, c;
+    };
+    // From the top in compression to a plane with the plateau over the flange.
+    const Piano piani[] = {{0.3, 4e-5, -0.0004}, {0.3, 1.2e-4, 0.0012}, {-1.1, 8e-5, 0.0007}, {2.5, 2e-4, -0.001}};
+    for (const Piano& p : piani) {
+        SCOPED_TRACE(p.theta);
+        const Girata g(p.theta);
+        Rigidezza k;
+        const Risultante r = g.s.integra({-p.chi, p.c}, cls, st, k);
+        double tangente = 0.0;
+        const Risultante r2 = g.s.integra({-p.chi, p.c}, cls, st, tangente);
+        EXPECT_EQ(r.n, r2.n);
+        EXPECT_EQ(k.e, tangente);
+        ASSERT_LT(r.n, 0.0);
+
+        // In the strain at the axis, the turned frame: N, Mx' = sum F y', My' = -sum F x'.
+        const double h = 1e-7;
+        double scarto = 0.0;
+        const Risultante piu = g.s.integra({-p.chi, p.c + h}, cls, st, scarto);
+        const Risultante meno = g.s.integra({-p.chi, p.c - h}, cls, st, scarto);
+        EXPECT_NEAR((piu.n - meno.n) / (2 * h), k.e, std::fabs(k.e) * 1e-5);
+        EXPECT_NEAR((piu.mx - meno.mx) / (2 * h), k.ey, std::fabs(k.e) * 30 * 1e-5);
+        EXPECT_NEAR((piu.my - meno.my) / (2 * h), -k.ex, std::fabs(k.e) * 30 * 1e-5);
+
+        // In the inclination: N and the moments in the unturned axes, whose
+        // derivative in the turned frame is chi (E x'y', -E x'^2).
+        const double dt = 1e-6;
+        const Girata gp(p.theta + dt), gm(p.theta - dt);
+        const Risultante rp = gp.s.integra({-p.chi, p.c}, cls, st, scarto);
+        const Risultante rm = gm.s.integra({-p.chi, p.c}, cls, st, scarto);
+        EXPECT_NEAR((rp.n - rm.n) / (2 * dt), p.chi * k.ex, std::fabs(p.chi * k.e) * 30 * 1e-5);
+        double mxp = 0, myp = 0, mxm = 0, mym = 0;
+        gp.fisse(rp, p.theta + dt, mxp, myp);
+        gm.fisse(rm, p.theta - dt, mxm, mym);
+        const double dmx = (mxp - mxm) / (2 * dt), dmy = (myp - mym) / (2 * dt);
+        // Back into the turned frame of theta.
+        const double ct = std::cos(p.theta), sn = std::sin(p.theta);
+        EXPECT_NEAR(dmx * ct + dmy * sn, p.chi * k.exy, std::fabs(p.chi * k.e) * 900 * 1e-5);
+        EXPECT_NEAR(-dmx * sn + dmy * ct, -p.chi * k.exx, std::fabs(p.chi * k.e) * 900 * 1e-5);
+    }
+}
+
+}  // namespace
