@@ -1,5 +1,6 @@
 // Moment-curvature curves at constant axial force: a beam against a hand
-// calculation at first yield and at the ultimate point, a column whose last
+// calculation at first yield and at the ultimate point, a tie whose hardening
+// bars hold the plane on the jump of their law past first yield, a column whose last
 // point is the verification's constant-N resistance, a biaxial combination
 // whose resisting moment stays in the plane of the acting one, and the
 // curves that cannot be traced.
@@ -83,6 +84,45 @@ TEST_F(CalcSlMomCurvTest, BeamAtZeroAxialForceMatchesHandCalculation) {
     // Elastic branch: the moment grows with the curvature up to yield.
     for (int j = 1; j <= k.snervamento; ++j)
         EXPECT_GT(k.punti[static_cast<std::size_t>(j)].m, k.punti[static_cast<std::size_t>(j - 1)].m) << j;
+}
+
+// Hand calculation, a tie whose bars harden: 30 x 30 rectangle, 3 + 3 phi12
+// (As = As' = 3.3929 cm2) at 10.4 cm above and below the centroid (cover 4 cm to the
+// bar surface), h' = 20.8 cm; B450C with k = ft/fy = 1.35 and eps_su = 1 per cent:
+// fyd = 3988.83, Es = 2 100 000 kg/cm2, eps_yd = 1.89944 per mille, hardening slope
+// Eh = 0.35 fyd / (10/9 x 0.01) = 125 648 kg/cm2, so the force of a layer jumps by
+// As Eh eps_yd = 809.8 kg where it reaches yield. N = 25 400 kg of tension (94 per cent
+// of 2 As fyd = 27 067.6 kg), bending about x with the bottom bars the more stretched.
+// At first yield the whole section is in tension and only the bars carry: the bottom
+// ones at eps_yd (As fyd = 13 533.8 kg), the top ones elastic at eps_yd - chi h', and
+// N = As fyd + As Es (eps_yd - chi h') gives chi_y = (2 As fyd - N) / (As Es h')
+// = 1.12520e-5 1/cm; the top bars at 1.66540 per mille carry 11 866.2 kg, so
+// My = (13 533.8 - 11 866.2) x 10.4 = 17 342.7 kg cm about the centroid, which is the
+// domain's axis point of this symmetric section; the top fibre at
+// eps_yd - 25.4 chi_y = +1.61364 per mille.
+// Past chi_y the bottom bars hold the plane on the jump of their law until the top
+// bars have shed those 809.8 kg, up to chi_y + 809.8 / (As Es h') = 1.672e-5 1/cm: the
+// yield point is where the elastic branch reaches eps_yd, the start of that stretch.
+TEST_F(CalcSlMomCurvTest, TieWhoseBarsHardenYieldsWhereTheElasticBranchReachesYield) {
+    job.rettangolo(30.0, 30.0);
+    job.ferriRettangolo(3, 12.0, 4.0);
+    job.mat.K = 1.35;
+    job.mat.epsSu = 0.01;
+    job.combinazione(25400.0, 100000.0, 0.0);
+    auto c = calcolo();
+    ASSERT_NEAR(c->pendenzaIncrudimento, 125648.2, 0.1);
+    CurvaMomCurv k;
+    ASSERT_EQ(c->curvaMomCurv(0, k), 1);
+    ASSERT_EQ(k.esito, EsitoCurva::Completa);
+    ASSERT_GE(k.snervamento, 1);
+    ASSERT_LT(k.snervamento, k.ultimo);
+    EXPECT_TRUE(k.snervamentoAcciaio);
+    const PuntoMomCurv& y = k.punti[static_cast<std::size_t>(k.snervamento)];
+    EXPECT_NEAR(y.chi, 1.12520e-5, 1.12520e-5 * 1e-3);
+    EXPECT_NEAR(y.m, 17342.7, 17342.7 * 1e-3);
+    EXPECT_NEAR(y.mx, 17342.7, 17342.7 * 1e-3);
+    EXPECT_NEAR(y.epsS, 1.89944e-3, 1.89944e-3 * 1e-3);
+    EXPECT_NEAR(y.epsC, 1.61364e-3, 1.61364e-3 * 1e-3);
 }
 
 // The last point of a column's curve is the resistance the verification at
