@@ -294,15 +294,16 @@ TEST_F(DisegnoEsecutivo, MenusKeysAndHintsAreThoseTheWindowPromises) {
             f.ridisegna();
             QApplication::processEvents();
             const QImage prima = f.OpenGLLumoPanelEsec->grabFramebuffer();
-            QTest::keyClick(f.windowHandle(), k.tasto);
             // The view is repainted by the event loop: a busy machine may
             // need a few turns before the picture shows the move.
-            bool cambiata = false;
-            for (int i = 0; i < 20 && !cambiata; ++i) {
-                QApplication::processEvents();
-                cambiata = f.OpenGLLumoPanelEsec->grabFramebuffer() != prima;
-                if (!cambiata) QTest::qWait(25);
-            }
+            const bool cambiata = premiTasto(f, k.tasto, [&] {
+                for (int i = 0; i < 20; ++i) {
+                    QApplication::processEvents();
+                    if (f.OpenGLLumoPanelEsec->grabFramebuffer() != prima) return true;
+                    QTest::qWait(25);
+                }
+                return false;
+            });
             if (!cambiata) tastiSenzaEffetto.push_back(k.cosa);
         }
         // The pointer over the fit button: its hint on the status bar.

@@ -443,11 +443,11 @@ TEST(StradaFinestre, ViewKeysChangeTheDrawingTheUserSees) {
         ASSERT_TRUE(attivaFinestra(*k.dove)) << k.cosa;
         const QImage prima = immagine();
         const FinestraMondo a = w.fdc->finestra;
-        QTest::keyClick(k.dove->windowHandle(), k.tasto);
-        QApplication::processEvents();
-        const QImage dopo = immagine();
-        EXPECT_NE(prima, dopo) << k.cosa;
-        EXPECT_TRUE(k.fatto(a, w.fdc->finestra)) << k.cosa;
+        EXPECT_TRUE(premiTasto(*k.dove, k.tasto, [&] {
+            QApplication::processEvents();
+            return k.fatto(a, w.fdc->finestra);
+        })) << k.cosa;
+        EXPECT_NE(prima, immagine()) << k.cosa;
     }
     QTest::mouseClick(barre.dlg.ButtonCancel, Qt::LeftButton);
     w.close();

@@ -40,3 +40,14 @@ bool attivaFinestra(QWidget& finestra) {
     }
     return false;
 }
+
+bool premiTasto(QWidget& finestra, Qt::Key tasto, const std::function<bool()>& fatto) {
+    constexpr int kTentativi = 3;
+    for (int i = 0; i < kTentativi; ++i) {
+        if (!attivaFinestra(finestra)) return false;
+        QTest::keyClick(finestra.windowHandle(), tasto);
+        if (fatto()) return true;
+        if (finestra.isActiveWindow()) return false;
+    }
+    return false;
+}

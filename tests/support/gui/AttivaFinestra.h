@@ -1,5 +1,8 @@
 #pragma once
 
+#include <Qt>
+#include <functional>
+
 class QWidget;
 
 // Makes the window active and waits for it. Every GUI test of a run shares one
@@ -7,3 +10,11 @@ class QWidget;
 // same moment can take the focus away: the request is repeated a few times
 // before the wait is given up. True when the window is active.
 bool attivaFinestra(QWidget& finestra);
+
+// Presses a key on the window made active, for a shortcut of that window,
+// until `fatto` says the key acted. A key that did not act while the window
+// is no longer active was lost to a window of another test taking the focus
+// of the display: the window is made active again and the key pressed again,
+// a few times. True when `fatto` holds; false at once when the key did not
+// act on the window still active.
+bool premiTasto(QWidget& finestra, Qt::Key tasto, const std::function<bool()>& fatto);
