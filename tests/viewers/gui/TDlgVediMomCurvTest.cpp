@@ -364,9 +364,11 @@ TEST(VediMomCurv, OwnTitleAndPanelAndTheViewKeysAndWheelChangeThePicture) {
         // another test's window on the shared display may have taken.
         ASSERT_TRUE(attivaFinestra(v)) << k.cosa;
         const QImage prima = immagine();
-        QTest::keyClick(v.windowHandle(), k.tasto);
-        const QImage dopo = immagine();
-        EXPECT_NE(prima, dopo) << k.cosa;
+        QImage dopo;
+        EXPECT_TRUE(premiTasto(v, k.tasto, [&] {
+            dopo = immagine();
+            return dopo != prima;
+        })) << k.cosa;
         const QPointF a = centro(prima), b = centro(dopo);
         if (k.dy != 0 && versoY == 0) versoY = (b.y() - a.y()) * k.dy > 0 ? 1 : -1;
         // Moves go along their axis, each pair's two keys opposite ways.
