@@ -58,13 +58,14 @@ CalcComm::CalcComm(const ParametriCalcComm& p)
     risultati->legatureSismiche = 0;
     latoConFerri.assign(kMaxLati, 0);
     nFerriLato.assign(kMaxLati, 0);
-    PosizioniLato vuote;
-    vuote.fill({kPosizioneVuota, kPosizioneVuota});
-    posFerriProg.assign(kMaxLati, vuote);
     std::array<PuntoSez, kPosizioniLegature> legature{};
     std::fill_n(legature.begin(), kLegatureVuote, PuntoSez{kLegaturaVuota, kLegaturaVuota});
     posLegature.assign(kMaxLati, legature);
     if (formaTonda(tipoForma)) {
+        // The other shapes get their table, one row a side, from schemaProgetto.
+        PosizioniLato vuote;
+        vuote.fill({kPosizioneVuota, kPosizioneVuota});
+        posFerriProg.assign(kMaxLati, vuote);
         aggiornaElemCostr();
         areaArmLato.assign(static_cast<std::size_t>(std::max(numLati, 1)), 0.0);
     } else {
