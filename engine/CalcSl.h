@@ -13,7 +13,6 @@
 #include "engine/CostantiACI.h"
 #include "engine/ForcellaFalsi.h"
 #include "engine/PuntoDominio.h"
-#include "engine/SezionePoligono.h"
 #include "engine/SezioneStrisce.h"
 #include "materials/Materiale.h"
 #include "model/RetteSezione.h"
@@ -184,8 +183,26 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // traced (complete or interrupted, as curva.esito says); 0 when there is
     // no curve (axial force beyond the limits, no moment, no resistance).
     int curvaMomCurv(int i, CurvaMomCurv& curva);
-    // The curve of every ultimate combination.
+    // The curve of every ultimate combination. Under the parabola-rectangle
+    // law the curves of a large set are traced on as many threads as the
+    // machine runs at once (their ultimate points, which go through this
+    // object, one after the other first): each curve is the same as alone.
     void curveMomCurv(std::vector<CurvaMomCurv>& curve);
+    // Where the tracing of a curve starts: its ultimate plane (inclination,
+    // curvature, strain at the axis) and resultant, and the scales of N and M.
+    struct UltimoMomCurv {
+        double thetaU = 0.0, chiU = 0.0, cU = 0.0;
+        double nU = 0.0, mxU = 0.0, myU = 0.0;
+        double scalaN = 0.0, scalaM = 0.0;
+    };
+    // The first part of curvaMomCurv: the ultimate point of combination i
+    // (through this object's search); false when there is no curve (curva
+    // says why).
+    bool ultimoMomCurv(int i, CurvaMomCurv& curva, UltimoMomCurv& u);
+    // The second part: the curve from zero curvature to that point. Under the
+    // parabola-rectangle law it changes nothing of this object, so curves may
+    // be traced side by side.
+    int tracciaMomCurv(const UltimoMomCurv& u, CurvaMomCurv& curva);
     // Points of four six-field sweeps of n steps over the geometry turned last.
     int contaPuntiMomCurv(int sistema, int n, const GrigliaPunti& griglia);
     // Every ultimate combination verified as the calculation verifies it (the
@@ -262,6 +279,9 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // Outline and bars turned about the centroid by the angle of the cosine
     // and sine given, without strips.
     void ruotaPunti(double cosTheta, double sinTheta);
+    // The same into the arrays given (as long as the outline and the bars),
+    // the object unchanged.
+    void ruotaPunti(double cosTheta, double sinTheta, std::span<PuntoSez> contorno, std::span<PuntoSez> ferri) const;
     // What the last turn left: the outline, the bars and their areas.
     std::span<const PuntoSez> contornoSezioneRuotato() const;
     std::span<const PuntoSez> ferriSezioneRuotati() const;
@@ -459,7 +479,6 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     std::vector<PuntoSez> contornoRuotato;  // numVertici + 50
     std::vector<PuntoSez> ferriRuotati;     // 1000
     SezioneStrisce sezione;
-    SezionePoligono poligono;  // the turned outline integrated exactly (moment-curvature curves)
     CampoDeformazione campo;
     PianoDeformazione piano;
     double yAsseNeutro = 0.0;

@@ -58,10 +58,16 @@ void CalcSl::ruotaGeometria(double theta, double x0, double y0) {
 }
 
 void CalcSl::ruotaPunti(double cosTheta, double sinTheta) {
+    ruotaPunti(cosTheta, sinTheta, contornoRuotato, ferriRuotati);
+}
+
+void CalcSl::ruotaPunti(double cosTheta, double sinTheta, std::span<PuntoSez> contorno,
+                        std::span<PuntoSez> ferri) const {
     const double x0 = risultati->xgCls, y0 = risultati->ygCls;
-    coordinateRuotateVettore(numVertici, vertici, x0, y0, cosTheta, sinTheta, contornoRuotato.data());
-    coordinateRuotateVettore(std::clamp(*numFerri, 0, kSlotFerri), posFerri, x0, y0, cosTheta, sinTheta,
-                             ferriRuotati.data());
+    const int nc = std::clamp(numVertici, 0, static_cast<int>(contorno.size()));
+    const int nf = std::clamp(*numFerri, 0, std::min(kSlotFerri, static_cast<int>(ferri.size())));
+    coordinateRuotateVettore(nc, vertici, x0, y0, cosTheta, sinTheta, contorno.data());
+    coordinateRuotateVettore(nf, posFerri, x0, y0, cosTheta, sinTheta, ferri.data());
 }
 
 void CalcSl::ruotaPunti(double theta, double x0, double y0) {

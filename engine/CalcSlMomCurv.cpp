@@ -7,9 +7,15 @@
 // (the strips of the resistance differ from it by about 1e-4 of the moment),
 // so that a new inclination of the neutral axis costs the outline's vertices.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <mutex>
 #include <numbers>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "engine/CalcSl.h"
 #include "engine/MomentoCurvatura.h"
@@ -69,6 +75,10 @@ constexpr double kPassoNewtonInclinazione = 0.1;
 constexpr double kPassoNewtonDeformazione = 1e-3;
 // Below this ratio of its sides an angle is taken from the series of atan.
 constexpr double kSerieAngolo = 1e-3;
+// Curves of a set traced on threads of their own: at least this many a
+// thread, on at most this many threads.
+constexpr std::size_t kCurvePerFilo = 32;
+constexpr std::size_t kMaxFili = 16;
 // The verification's mark of a combination whose moments lie on the axis.
 constexpr int kVerificaAssiale = 8;
 
@@ -96,7 +106,12 @@ class Tracciatore {
         : c(calc), curva(curva), tolN(std::max(scalaN * kTolleranzaN, kTolleranzaNMinima)),
           mSenzaDirezione(scalaM * kMomentoSenzaDirezione), esatta(SezionePoligono::esatta(calc.leggeCls)),
           cosPrincipale(std::cos(calc.angoloPrincipale)), sinPrincipale(std::sin(calc.angoloPrincipale)),
-          cosPhi(std::cos(curva.phi)), sinPhi(std::sin(curva.phi)) {}
+          cosPhi(std::cos(curva.phi)), sinPhi(std::sin(curva.phi)) {
+        if (esatta) {
+            contorno.resize(calc.contornoSezioneRuotato().size());
+            ferri.resize(calc.ferriSezioneRuotati().size());
+        }
+    }
 
     // The plane of curvature chi from the start s (its inclination and strain):
     // false when no equilibrium in the plane of bending was found.
@@ -176,7 +191,7 @@ class Tracciatore {
         for (int passo = 0; passo < kMaxPassiNewton; ++passo) {
             posa(t.theta);
             Rigidezza k;
-            const Risultante r = c.poligono.integra({-chi, t.c}, c.leggeCls, c.leggeAcciaio, k);
+            const Risultante r = poligono.integra({-chi, t.c}, c.leggeCls, c.leggeAcciaio, k);
             t.n = r.n;
             CalcSl::ruotaInverso(r.mx, r.my, cosRot, sinRot, t.mx, t.my);
             t.dn = k.e;
@@ -314,11 +329,12 @@ class Tracciatore {
         // under another law over the strips of the resistance.
         const double cosTheta = std::cos(theta), sinTheta = std::sin(theta);
         if (esatta) {
-            c.ruotaPunti(cosTheta, sinTheta);
-            c.poligono.prepara(c.contornoSezioneRuotato(), c.ferriSezioneRuotati(), c.areeSezione());
-            yMax = c.poligono.yMax;
-            yFerroMin = c.poligono.yFerroMin;
-            numFerri = c.poligono.numFerri();
+            // In the tracer's own arrays: the calculation object stays as it is.
+            c.ruotaPunti(cosTheta, sinTheta, contorno, ferri);
+            poligono.prepara(contorno, ferri, c.areeSezione());
+            yMax = poligono.yMax;
+            yFerroMin = poligono.yFerroMin;
+            numFerri = poligono.numFerri();
         } else {
             c.ruotaGeometria(theta);
             yMax = c.sezione.yMax;
@@ -337,7 +353,7 @@ class Tracciatore {
     bool resultante(double theta, double chi, double e, Stato& s) {
         posa(theta);
         const PianoDeformazione piano{-chi, e};
-        const Risultante r = esatta ? c.poligono.integra(piano, c.leggeCls, c.leggeAcciaio, s.dn)
+        const Risultante r = esatta ? poligono.integra(piano, c.leggeCls, c.leggeAcciaio, s.dn)
                                     : c.sezione.integra(piano, c.leggeCls, c.leggeAcciaio, s.dn);
         s.theta = theta;
         s.c = e;
@@ -443,7 +459,7 @@ class Tracciatore {
         for (std::size_t j = 0; j < numFerri; ++j)
             for (double segnoYd : {-1.0, 1.0}) {
                 // The strain of bar j, -chi y + e, at +-eps_yd.
-                const double e = segnoYd * l.epsYd + chi * c.ferriRuotati[j].y;
+                const double e = segnoYd * l.epsYd + chi * (esatta ? ferri[j].y : c.ferriRuotati[j].y);
                 const double da = std::min(a.c, b.c), fino = std::max(a.c, b.c);
                 const double delta = kLatoSalto * std::max(std::fabs(e), l.epsYd);
                 if (!(e - delta > da && e + delta < fino)) continue;
@@ -521,6 +537,10 @@ class Tracciatore {
     double mSenzaDirezione;
     double thetaPosata = std::numeric_limits<double>::quiet_NaN();
     const bool esatta;
+    // Under the parabola-rectangle law: the outline and the bars turned by
+    // the inclination laid out, and the outline's bands.
+    std::vector<PuntoSez> contorno, ferri;
+    SezionePoligono poligono;
     const double cosPrincipale, sinPrincipale;
     const double cosPhi, sinPhi;  // of the acting moment's direction
     // Of the inclination laid out: the outline's top, the lowest bar, the bars.
@@ -566,13 +586,19 @@ std::vector<double> curvatureCurva(double chiY, double chiU, int passi1, int pas
 }
 
 int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
+    UltimoMomCurv u;
+    if (!ultimoMomCurv(i, curva, u)) return 0;
+    return tracciaMomCurv(u, curva);
+}
+
+bool CalcSl::ultimoMomCurv(int i, CurvaMomCurv& curva, UltimoMomCurv& u) {
     curva = CurvaMomCurv{};
     RisulSez2& r = *risultati;
     const auto k = static_cast<std::size_t>(i);
     curva.n = sollSlu->n[k];
     if (curva.n < r.nLimite || curva.n > nrt) {
         curva.esito = EsitoCurva::OltreLimiteAssiale;
-        return 0;
+        return false;
     }
     // The ultimate point: the verification's constant-N resistance.
     double thetaU = 0.0;
@@ -584,30 +610,40 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
     curva.myA = myA;
     if (r.tipoVerificaComb[k] == kVerificaAssiale) {
         curva.esito = EsitoCurva::SenzaMomento;
-        return 0;
+        return false;
     }
     if (trovato == 0) {
         curva.esito = EsitoCurva::SenzaResistenza;
-        return 0;
+        return false;
     }
     curva.phi = angoloVettore(mxAgg - mxA, myAgg - myA);
-    const double kU = piano.k, cU = piano.c;
-    const double chiU = std::fabs(kU);
+    const double chiU = std::fabs(piano.k);
     if (!(chiU > 0.0)) {
         // The resistance is the uniform plane of the section's axial limit: no bending before it.
         curva.esito = EsitoCurva::OltreLimiteAssiale;
-        return 0;
+        return false;
     }
-    const double mxU = mxRes, myU = myRes;
-    const double scalaM = std::max(std::hypot(mxU - mxA, myU - myA), 1.0);
-    Tracciatore t(*this, curva, std::max(std::fabs(nC), std::fabs(nT)), scalaM);
+    u.thetaU = thetaU;
+    u.chiU = chiU;
+    u.cU = piano.c;
+    u.nU = nRes;
+    u.mxU = mxRes;
+    u.myU = myRes;
+    u.scalaN = std::max(std::fabs(nC), std::fabs(nT));
+    u.scalaM = std::max(std::hypot(mxRes - mxA, myRes - myA), 1.0);
+    return true;
+}
+
+int CalcSl::tracciaMomCurv(const UltimoMomCurv& u, CurvaMomCurv& curva) {
+    const double thetaU = u.thetaU, chiU = u.chiU;
+    Tracciatore t(*this, curva, u.scalaN, u.scalaM);
     t.dimentica();
     Stato ultimo;
     ultimo.theta = thetaU;
-    ultimo.c = cU;
-    ultimo.n = nRes;
-    ultimo.mx = mxU;
-    ultimo.my = myU;
+    ultimo.c = u.cU;
+    ultimo.n = u.nU;
+    ultimo.mx = u.mxU;
+    ultimo.my = u.myU;
 
     // First march: where the yield index crosses 1.
     Stato s = ultimo;
@@ -774,5 +810,40 @@ int CalcSl::curvaMomCurv(int i, CurvaMomCurv& curva) {
 void CalcSl::curveMomCurv(std::vector<CurvaMomCurv>& curve) {
     const auto n = static_cast<std::size_t>(std::max(sollSlu->numComb, 0));
     curve.assign(n, CurvaMomCurv{});
-    for (std::size_t k = 0; k < n; ++k) curvaMomCurv(static_cast<int>(k), curve[k]);
+    // The ultimate points one after the other (they go through this object).
+    std::vector<UltimoMomCurv> ultimi(n);
+    std::vector<std::size_t> daTracciare;
+    for (std::size_t k = 0; k < n; ++k)
+        if (ultimoMomCurv(static_cast<int>(k), curve[k], ultimi[k])) daTracciare.push_back(k);
+    // Then the curves; under another law each lays its strips in this
+    // object, so one after the other.
+    std::size_t fili = 1;
+    if (SezionePoligono::esatta(leggeCls)) {
+        const std::size_t macchina = std::max(1u, std::thread::hardware_concurrency());
+        fili = std::clamp(daTracciare.size() / kCurvePerFilo, std::size_t{1}, std::min(macchina, kMaxFili));
+    }
+    std::atomic<std::size_t> prossima{0};
+    std::mutex guardia;
+    std::exception_ptr errore;
+    const auto traccia = [&] {
+        try {
+            for (std::size_t j = prossima++; j < daTracciare.size(); j = prossima++)
+                tracciaMomCurv(ultimi[daTracciare[j]], curve[daTracciare[j]]);
+        } catch (...) {
+            const std::lock_guard<std::mutex> chiave(guardia);
+            if (!errore) errore = std::current_exception();
+            prossima = daTracciare.size();
+        }
+    };
+    std::vector<std::thread> altri;
+    for (std::size_t f = 1; f < fili; ++f) {
+        try {
+            altri.emplace_back(traccia);
+        } catch (const std::system_error&) {
+            break;  // no more threads: those started and this one trace them all
+        }
+    }
+    traccia();
+    for (std::thread& f : altri) f.join();
+    if (errore) std::rethrow_exception(errore);
 }

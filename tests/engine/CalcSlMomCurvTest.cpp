@@ -224,6 +224,40 @@ TEST_F(CalcSlMomCurvTest, CurveWithoutEquilibriumStopsAndSaysWhere) {
     for (const PuntoMomCurv& p : k.punti) EXPECT_TRUE(std::isfinite(p.m) && std::isfinite(p.chi));
 }
 
+// The curves of a large set are traced side by side: each is the one traced
+// alone, to the bit, whatever the thread that traced it.
+TEST_F(CalcSlMomCurvTest, CurvesTracedTogetherAreThoseTracedAlone) {
+    job.sezioneTForata();
+    // The first without a curve: beyond the axial limit.
+    job.combinazione(-9000000.0, 100000.0, 0.0);
+    job.combinazioniSparse(160, -300000.0, 340000.0, 4000000.0, 2000000.0);
+    std::vector<CurvaMomCurv> insieme;
+    calcolo()->curveMomCurv(insieme);
+    ASSERT_EQ(insieme.size(), 161u);
+    EXPECT_EQ(insieme[0].esito, EsitoCurva::OltreLimiteAssiale);
+    auto c = calcolo();
+    int complete = 0;
+    for (std::size_t i = 0; i < insieme.size(); ++i) {
+        SCOPED_TRACE(i);
+        CurvaMomCurv sola;
+        c->curvaMomCurv(static_cast<int>(i), sola);
+        const CurvaMomCurv& k = insieme[i];
+        EXPECT_EQ(k.esito, sola.esito);
+        EXPECT_EQ(k.snervamento, sola.snervamento);
+        EXPECT_EQ(k.ultimo, sola.ultimo);
+        ASSERT_EQ(k.punti.size(), sola.punti.size());
+        for (std::size_t j = 0; j < k.punti.size(); ++j) {
+            EXPECT_EQ(k.punti[j].chi, sola.punti[j].chi) << j;
+            EXPECT_EQ(k.punti[j].theta, sola.punti[j].theta) << j;
+            EXPECT_EQ(k.punti[j].mx, sola.punti[j].mx) << j;
+            EXPECT_EQ(k.punti[j].my, sola.punti[j].my) << j;
+        }
+        complete += k.completa() ? 1 : 0;
+    }
+    // Most of the spread combinations give a whole curve.
+    EXPECT_GT(complete, 100);
+}
+
 // The curvatures of a curve: 0 first, chi_u last, chi_y among them, denser near it.
 TEST(CurvatureCurva, ThroughYieldAndDenserNearIt) {
     const std::vector<double> c = curvatureCurva(1.0, 10.0, 30, 30);
