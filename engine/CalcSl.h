@@ -185,7 +185,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     int curvaMomCurv(int i, CurvaMomCurv& curva);
     // The curve of every ultimate combination. Under the parabola-rectangle
     // law the curves of a large set are traced on as many threads as the
-    // machine runs at once (their ultimate points, which go through this
+    // process has processors (their ultimate points, which go through this
     // object, one after the other first): each curve is the same as alone.
     void curveMomCurv(std::vector<CurvaMomCurv>& curve);
     // Where the tracing of a curve starts: its ultimate plane (inclination,

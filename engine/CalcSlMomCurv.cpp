@@ -21,6 +21,7 @@
 #include "engine/MomentoCurvatura.h"
 #include "engine/RisulSez2.h"
 #include "engine/SezionePoligono.h"
+#include "foundations/Processori.h"
 #include "model/DatiSoll.h"
 
 namespace {
@@ -819,7 +820,7 @@ void CalcSl::curveMomCurv(std::vector<CurvaMomCurv>& curve) {
     // object, so one after the other.
     std::size_t fili = 1;
     if (SezionePoligono::esatta(leggeCls)) {
-        const std::size_t macchina = std::max(1u, std::thread::hardware_concurrency());
+        const std::size_t macchina = processoriDisponibili();
         fili = std::clamp(daTracciare.size() / kCurvePerFilo, std::size_t{1}, std::min(macchina, kMaxFili));
     }
     std::atomic<std::size_t> prossima{0};
