@@ -31,7 +31,11 @@ void prendiFuocoDelDisplay() {
 
 bool attivaFinestra(QWidget& finestra) {
     prendiFuocoDelDisplay();
-    constexpr int kTentativi = 10;
+    // A test of another program that opens window after window (without
+    // the lock, the program's own windows asking for the focus) can hold the
+    // focus for many seconds in a row: the request is repeated for up to a
+    // minute, well within a test's time limit.
+    constexpr int kTentativi = 60;
     constexpr int kAttesaMs = 1000;
     for (int i = 0; i < kTentativi; ++i) {
         finestra.raise();

@@ -7,8 +7,8 @@ class QWidget;
 
 // Makes the window active and waits for it. Every GUI test of a run shares one
 // X display without a window manager, so a window another test shows at the
-// same moment can take the focus away: the request is repeated a few times
-// before the wait is given up. True when the window is active.
+// same moment can take the focus away: the request is repeated for up to a
+// minute before the wait is given up. True when the window is active.
 bool attivaFinestra(QWidget& finestra);
 
 // Presses a key on the window made active, for a shortcut of that window,
