@@ -188,21 +188,6 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // process has processors (their ultimate points, which go through this
     // object, one after the other first): each curve is the same as alone.
     void curveMomCurv(std::vector<CurvaMomCurv>& curve);
-    // Where the tracing of a curve starts: its ultimate plane (inclination,
-    // curvature, strain at the axis) and resultant, and the scales of N and M.
-    struct UltimoMomCurv {
-        double thetaU = 0.0, chiU = 0.0, cU = 0.0;
-        double nU = 0.0, mxU = 0.0, myU = 0.0;
-        double scalaN = 0.0, scalaM = 0.0;
-    };
-    // The first part of curvaMomCurv: the ultimate point of combination i
-    // (through this object's search); false when there is no curve (curva
-    // says why).
-    bool ultimoMomCurv(int i, CurvaMomCurv& curva, UltimoMomCurv& u);
-    // The second part: the curve from zero curvature to that point. Under the
-    // parabola-rectangle law it changes nothing of this object, so curves may
-    // be traced side by side.
-    int tracciaMomCurv(const UltimoMomCurv& u, CurvaMomCurv& curva);
     // Points of four six-field sweeps of n steps over the geometry turned last.
     int contaPuntiMomCurv(int sistema, int n, const GrigliaPunti& griglia);
     // Every ultimate combination verified as the calculation verifies it (the
@@ -277,10 +262,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // The same about (x0, y0).
     void ruotaGeometria(double theta, double x0, double y0);
     // Outline and bars turned about the centroid by the angle of the cosine
-    // and sine given, without strips.
-    void ruotaPunti(double cosTheta, double sinTheta);
-    // The same into the arrays given (as long as the outline and the bars),
-    // the object unchanged.
+    // and sine given, into the arrays given (as long as the outline and the
+    // bars), without strips: the object is not changed.
     void ruotaPunti(double cosTheta, double sinTheta, std::span<PuntoSez> contorno, std::span<PuntoSez> ferri) const;
     // What the last turn left: the outline, the bars and their areas.
     std::span<const PuntoSez> contornoSezioneRuotato() const;
@@ -514,6 +497,21 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     double mxL = 0.0, myL = 0.0;            // domain axis at the axial limit
 
   private:
+    // Where the tracing of a curve starts: its ultimate plane (inclination,
+    // curvature, strain at the axis) and resultant, and the scales of N and M.
+    struct UltimoMomCurv {
+        double thetaU = 0.0, chiU = 0.0, cU = 0.0;
+        double nU = 0.0, mxU = 0.0, myU = 0.0;
+        double scalaN = 0.0, scalaM = 0.0;
+    };
+    // The first part of curvaMomCurv: the ultimate point of combination i
+    // (through this object's search); false when there is no curve (curva
+    // says why).
+    bool ultimoMomCurv(int i, CurvaMomCurv& curva, UltimoMomCurv& u);
+    // The second part: the curve from zero curvature to that point. Under the
+    // parabola-rectangle law it changes nothing of this object, so curves may
+    // be traced side by side.
+    int tracciaMomCurv(const UltimoMomCurv& u, CurvaMomCurv& curva);
     enum class Giro { PiuMenoPi, ZeroDuePi };
     // What the search on the inclination looks for: the point of the load ray
     // (N, Mx, My) through the acting point, or, at constant axial force, the

@@ -57,10 +57,6 @@ void CalcSl::ruotaGeometria(double theta, double x0, double y0) {
     sezione.prepara(contornoSezioneRuotato(), ferriSezioneRuotati(), areeSezione(), nStrisceMin);
 }
 
-void CalcSl::ruotaPunti(double cosTheta, double sinTheta) {
-    ruotaPunti(cosTheta, sinTheta, contornoRuotato, ferriRuotati);
-}
-
 void CalcSl::ruotaPunti(double cosTheta, double sinTheta, std::span<PuntoSez> contorno,
                         std::span<PuntoSez> ferri) const {
     const double x0 = risultati->xgCls, y0 = risultati->ygCls;

@@ -190,14 +190,9 @@ class Tracciatore {
         Stato t = s;
         double residuoPrima = std::numeric_limits<double>::infinity();
         for (int passo = 0; passo < kMaxPassiNewton; ++passo) {
-            posa(t.theta);
             Rigidezza k;
-            const Risultante r = poligono.integra({-chi, t.c}, c.leggeCls, c.leggeAcciaio, k);
-            t.n = r.n;
-            CalcSl::ruotaInverso(r.mx, r.my, cosRot, sinRot, t.mx, t.my);
-            t.dn = k.e;
             t.salto = false;
-            if (!std::isfinite(t.n) || !std::isfinite(t.mx) || !std::isfinite(t.my)) return false;
+            if (!resultante(t.theta, chi, t.c, t, k)) return false;
             const double gN = t.n - curva.n;
             double e = 0.0;
             if (!scartoDirezione(t, e)) return false;
@@ -352,10 +347,16 @@ class Tracciatore {
   private:
     // The resultant of the plane eps = -chi y' + e at inclination theta, principal axes.
     bool resultante(double theta, double chi, double e, Stato& s) {
+        Rigidezza k;
+        return resultante(theta, chi, e, s, k);
+    }
+    // The same with the tangent stiffness (over the strips only its dN/dc).
+    bool resultante(double theta, double chi, double e, Stato& s, Rigidezza& k) {
         posa(theta);
         const PianoDeformazione piano{-chi, e};
-        const Risultante r = esatta ? poligono.integra(piano, c.leggeCls, c.leggeAcciaio, s.dn)
-                                    : c.sezione.integra(piano, c.leggeCls, c.leggeAcciaio, s.dn);
+        const Risultante r = esatta ? poligono.integra(piano, c.leggeCls, c.leggeAcciaio, k)
+                                    : c.sezione.integra(piano, c.leggeCls, c.leggeAcciaio, k.e);
+        s.dn = k.e;
         s.theta = theta;
         s.c = e;
         s.n = r.n;

@@ -88,21 +88,7 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
 }
 
 Risultante SezionePoligono::integra(const PianoDeformazione& piano, const LeggeCls& cls,
-                                    const LeggeAcciaio& acciaio, double& tangente) const {
-    Rigidezza r;
-    const Risultante ris = integraPiano<false>(piano, cls, acciaio, r);
-    tangente = r.e;
-    return ris;
-}
-
-Risultante SezionePoligono::integra(const PianoDeformazione& piano, const LeggeCls& cls,
                                     const LeggeAcciaio& acciaio, Rigidezza& rigidezza) const {
-    return integraPiano<true>(piano, cls, acciaio, rigidezza);
-}
-
-template <bool conRigidezza>
-Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const LeggeCls& cls,
-                                         const LeggeAcciaio& acciaio, Rigidezza& rigidezza) const {
     const double k = piano.k, c = piano.c;
     if (!std::isfinite(k) || !std::isfinite(c)) {
         const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -111,7 +97,7 @@ Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const L
     }
     const double fc = cls.fc, epsC0 = cls.epsC0, kP = cls.kParabola, kP2 = cls.kParabola2;
     double n = 0.0, mx = 0.0, my = 0.0, dn = 0.0;
-    [[maybe_unused]] double ex = 0.0, ey = 0.0, exx = 0.0, exy = 0.0;
+    double ex = 0.0, ey = 0.0, exx = 0.0, exy = 0.0;
     // The ordinates where the strain is 0 and -eps_c0 cut the bands into
     // pieces of one branch of the law each.
     const bool inclinato = k != 0.0;
@@ -171,31 +157,22 @@ Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const L
                 n += dF * b;
                 mx += dF * b * y;
                 my -= dF * q;
-                if constexpr (conRigidezza) {
-                    ey += dE * b * y;
-                    ex += dE * q;
-                    exy += dE * q * y;
-                    exx += dE * (f.r0 + u * (f.r1 + u * (f.r2 + u * f.r3)));
-                }
+                ey += dE * b * y;
+                ex += dE * q;
+                exy += dE * q * y;
+                exx += dE * (f.r0 + u * (f.r1 + u * (f.r2 + u * f.r3)));
             }
         }
     }
     const SommeRisultante somme = sommaBarre<true>(piano, ferri, aree, acciaio, {n, mx, my, dn});
-    rigidezza.e = somme.dn;
-    if constexpr (conRigidezza) {
-        for (std::size_t j = 0; j < ferri.size(); ++j) {
-            const double x = ferri[j].x, y = ferri[j].y, eps = k * y + c;
-            const double e =
-                aree[j] * (eps <= -acciaio.epsYd || eps >= acciaio.epsYd ? acciaio.incrudimento : acciaio.es);
-            ex += e * x;
-            ey += e * y;
-            exx += e * x * x;
-            exy += e * x * y;
-        }
-        rigidezza.ex = ex;
-        rigidezza.ey = ey;
-        rigidezza.exx = exx;
-        rigidezza.exy = exy;
+    for (std::size_t j = 0; j < ferri.size(); ++j) {
+        const double x = ferri[j].x, y = ferri[j].y, eps = k * y + c;
+        const double e = aree[j] * (eps <= -acciaio.epsYd || eps >= acciaio.epsYd ? acciaio.incrudimento : acciaio.es);
+        ex += e * x;
+        ey += e * y;
+        exx += e * x * x;
+        exy += e * x * y;
     }
+    rigidezza = {somme.dn, ex, ey, exx, exy};
     return {somme.n, somme.mx, somme.my};
 }

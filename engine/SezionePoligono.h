@@ -34,10 +34,7 @@ class SezionePoligono {
                  std::span<const double> aree);
     // Resultant of the strain plane over concrete (parabola-rectangle law)
     // and bars, the bars' areas not taken off the concrete, with the tangent
-    // dN/dc; NaN when the plane is not finite.
-    Risultante integra(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
-                       double& tangente) const;
-    // The same with the whole tangent stiffness.
+    // stiffness; NaN when the plane is not finite.
     Risultante integra(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
                        Rigidezza& rigidezza) const;
 
@@ -59,9 +56,6 @@ class SezionePoligono {
         double q0 = 0.0, q1 = 0.0, q2 = 0.0;
         double r0 = 0.0, r1 = 0.0, r2 = 0.0, r3 = 0.0;
     };
-    template <bool conRigidezza>
-    Risultante integraPiano(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
-                            Rigidezza& rigidezza) const;
     std::vector<std::size_t> ordine;  // the vertices by ordinate
     std::vector<std::size_t> rango;   // each vertex's ordinate in quote
     std::vector<double> quote;        // the vertices' ordinates, sorted, each once

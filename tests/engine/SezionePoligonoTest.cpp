@@ -71,15 +71,11 @@ TEST(SezionePoligono, TangentStiffnessIsTheDerivativeOfTheResultants) {
         const Girata g(p.theta);
         Rigidezza k;
         const Risultante r = g.s.integra({-p.chi, p.c}, cls, st, k);
-        double tangente = 0.0;
-        const Risultante r2 = g.s.integra({-p.chi, p.c}, cls, st, tangente);
-        EXPECT_EQ(r.n, r2.n);
-        EXPECT_EQ(k.e, tangente);
         ASSERT_LT(r.n, 0.0);
 
         // In the strain at the axis, the turned frame: N, Mx' = sum F y', My' = -sum F x'.
         const double h = 1e-7;
-        double scarto = 0.0;
+        Rigidezza scarto;
         const Risultante piu = g.s.integra({-p.chi, p.c + h}, cls, st, scarto);
         const Risultante meno = g.s.integra({-p.chi, p.c - h}, cls, st, scarto);
         EXPECT_NEAR((piu.n - meno.n) / (2 * h), k.e, std::fabs(k.e) * 1e-5);
