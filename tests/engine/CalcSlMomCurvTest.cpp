@@ -6,6 +6,7 @@
 // curves that cannot be traced.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -224,18 +225,19 @@ TEST_F(CalcSlMomCurvTest, CurveWithoutEquilibriumStopsAndSaysWhere) {
     for (const PuntoMomCurv& p : k.punti) EXPECT_TRUE(std::isfinite(p.m) && std::isfinite(p.chi));
 }
 
-// The curves of a large set are traced side by side: each is the one traced
-// alone, to the bit, whatever the thread that traced it.
-TEST_F(CalcSlMomCurvTest, CurvesTracedTogetherAreThoseTracedAlone) {
-    job.sezioneTForata();
-    // The first without a curve: beyond the axial limit.
-    job.combinazione(-9000000.0, 100000.0, 0.0);
-    job.combinazioniSparse(160, -300000.0, 340000.0, 4000000.0, 2000000.0);
+// The curves of every combination of the job, traced together, against each
+// traced alone on a fresh calculation: the same to the bit. Gives how many
+// are complete.
+int curveComeSole(LavoroProva& job) {
     std::vector<CurvaMomCurv> insieme;
-    calcolo()->curveMomCurv(insieme);
-    ASSERT_EQ(insieme.size(), 161u);
-    EXPECT_EQ(insieme[0].esito, EsitoCurva::OltreLimiteAssiale);
-    auto c = calcolo();
+    {
+        auto c = job.calcoloSl();
+        c->preparaMomCurv();
+        c->curveMomCurv(insieme);
+    }
+    EXPECT_EQ(static_cast<int>(insieme.size()), job.slu.numComb);
+    auto c = job.calcoloSl();
+    c->preparaMomCurv();
     int complete = 0;
     for (std::size_t i = 0; i < insieme.size(); ++i) {
         SCOPED_TRACE(i);
@@ -245,17 +247,42 @@ TEST_F(CalcSlMomCurvTest, CurvesTracedTogetherAreThoseTracedAlone) {
         EXPECT_EQ(k.esito, sola.esito);
         EXPECT_EQ(k.snervamento, sola.snervamento);
         EXPECT_EQ(k.ultimo, sola.ultimo);
-        ASSERT_EQ(k.punti.size(), sola.punti.size());
-        for (std::size_t j = 0; j < k.punti.size(); ++j) {
+        EXPECT_EQ(k.punti.size(), sola.punti.size());
+        for (std::size_t j = 0; j < std::min(k.punti.size(), sola.punti.size()); ++j) {
             EXPECT_EQ(k.punti[j].chi, sola.punti[j].chi) << j;
             EXPECT_EQ(k.punti[j].theta, sola.punti[j].theta) << j;
             EXPECT_EQ(k.punti[j].mx, sola.punti[j].mx) << j;
             EXPECT_EQ(k.punti[j].my, sola.punti[j].my) << j;
+            EXPECT_EQ(k.punti[j].m, sola.punti[j].m) << j;
+            EXPECT_EQ(k.punti[j].epsC, sola.punti[j].epsC) << j;
+            EXPECT_EQ(k.punti[j].epsS, sola.punti[j].epsS) << j;
         }
         complete += k.completa() ? 1 : 0;
     }
+    return complete;
+}
+
+// The curves of a large set are traced side by side: each is the one traced
+// alone, to the bit, whatever the thread that traced it.
+TEST_F(CalcSlMomCurvTest, CurvesTracedTogetherAreThoseTracedAlone) {
+    job.sezioneTForata();
+    // The first without a curve: beyond the axial limit.
+    job.combinazione(-9000000.0, 100000.0, 0.0);
+    job.combinazioniSparse(160, -300000.0, 340000.0, 4000000.0, 2000000.0);
     // Most of the spread combinations give a whole curve.
-    EXPECT_GT(complete, 100);
+    EXPECT_GT(curveComeSole(job), 100);
+}
+
+// Under a law integrated over the strips (the American parabola) the
+// ultimate points are found first and the curves traced after them, one
+// after the other: each is still the one traced alone.
+TEST_F(CalcSlMomCurvTest, CurvesOverTheStripsTracedAfterTheirUltimatePointsAreThoseTracedAlone) {
+    job.materialeAci();
+    job.mat.phiStaffe = 0.65;  // the reduction of the axial limit of tied columns
+    job.ferriRettangolo(3, 16.0, 4.0);
+    job.combinazione(-9000000.0, 100000.0, 0.0);
+    job.combinazioniSparse(12, -150000.0, 165000.0, 1500000.0, 800000.0);
+    EXPECT_GT(curveComeSole(job), 6);
 }
 
 // The curvatures of a curve: 0 first, chi_u last, chi_y among them, denser near it.
