@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "foundations/Cartelle.h"
-#include "foundations/Messaggi.h"
 #include "engine/FlussoRisultati.h"
+#include "foundations/Cartelle.h"
+#include "foundations/Cp1252.h"
+#include "foundations/Messaggi.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ int RisulSez2::scriviVettori(const std::string& cartella) {
         improntaVettori = f.improntaScritta();
         return 0;
     }
-    errore(kChiaveFileNonScrivibile, percorso.c_str());
+    errore(kChiaveFileNonScrivibile, testoDaPercorso(percorso).c_str());
     return -1;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundations/Cartelle.h"
+#include "foundations/Cp1252.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 
@@ -27,7 +28,7 @@ bool BaseFile::salvaDef(const std::string& cartella, const std::string& nome, co
         ok = f.chiudi();
     }
     if (ok && tipoScrittura() == ScritturaFile::DiLavoro) improntaSalvata = f.improntaScritta();
-    if (!ok) errore(kChiaveFileNonScrivibile, percorso.c_str());
+    if (!ok) errore(kChiaveFileNonScrivibile, testoDaPercorso(percorso).c_str());
     return ok;
 }
 

@@ -13,6 +13,7 @@
 #include <limits>
 #include <utility>
 
+#include "foundations/Cp1252.h"
 #include "foundations/FileTemporanei.h"
 #include "foundations/Impronta.h"
 #include "foundations/LetturaDescrittore.h"
@@ -62,7 +63,7 @@ bool esisteNonRegolare(const std::string& percorso) {
 }
 
 void segnalaValoreNonFinito(const FileBinario& f) {
-    if (f.valoreNonFinito()) errore(kChiaveValoreNonFinito, f.percorso().c_str());
+    if (f.valoreNonFinito()) errore(kChiaveValoreNonFinito, testoDaPercorso(f.percorso()).c_str());
 }
 
 int apriFileRegolare(const std::string& percorso, bool& nonRegolare) {
@@ -215,14 +216,14 @@ bool FileBinario::apriLettura(const std::string& percorso, std::uintmax_t massim
         // allows is never read into memory.
         ::close(descrittore);
         fallito = rifiutato = true;
-        errore(kChiaveFileTroppoGrande, percorso.c_str(), static_cast<unsigned long long>(dimensione),
-               static_cast<unsigned long long>(massimo));
+        errore(kChiaveFileTroppoGrande, testoDaPercorso(percorso).c_str(),
+               static_cast<unsigned long long>(dimensione), static_cast<unsigned long long>(massimo));
         return false;
     }
     fallito = descrittore < 0;
     if (nonRegolare) {
         rifiutato = true;
-        errore(kChiaveFileNonRegolare, percorso.c_str());
+        errore(kChiaveFileNonRegolare, testoDaPercorso(percorso).c_str());
     }
     if (fallito) return false;
     // Nothing is read yet: each field takes its bytes when it is read.

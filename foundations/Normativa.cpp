@@ -123,6 +123,32 @@ void clsAmericane(const DatiCls& d, UsciteCls& u) {
 
 }  // namespace
 
+std::string nomeNormativa(int norma) {
+    switch (norma) {
+        case kNormaDM96:
+            return "D.M. 9/1/1996";
+        case kNormaNTC2005:
+            return "Norme tecniche 2005";
+        case kNormaNTC2008:
+            return "Norme tecniche 2008";
+        case kNormaNTC2018:
+            return "Norme tecniche 2018";
+        case kNormaEurocodice2:
+            return "Eurocodici";
+        case kNormaACI318_05:
+            return "ACI 318-05";
+        case kNormaACI318_08:
+            return "ACI 318-08";
+        case kNormaCIRSOC201:
+            return "CIRSOC 201-05";
+        case kNormaNCh430:
+            return "NCh 430 Of.2008";
+        default:
+            break;
+    }
+    return "codice " + std::to_string(norma);
+}
+
 FamigliaNormativa famigliaNormativa(int norma) {
     if (norma == kNormaDM96) return FamigliaNormativa::DM96;
     if (norma == kNormaNTC2005) return FamigliaNormativa::NTC2005;

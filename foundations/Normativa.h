@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Design codes: numbering, families and the material values each code fixes.
 // Strengths are internal stresses (kg/cm2) unless a name says MPa.
 
@@ -35,6 +37,10 @@ enum class FamigliaNormativa {
 };
 
 FamigliaNormativa famigliaNormativa(int norma);
+
+// The name of a design code as messages give it ("Norme tecniche 2018",
+// "ACI 318-05"); an unknown code is named by its number.
+std::string nomeNormativa(int norma);
 
 // Concrete values of the material record from the code. fck is read and
 // written; for the American family it is the user's f'c and only read.

@@ -1,5 +1,6 @@
 #include "foundations/PercorsiFissi.h"
 
+#include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Messaggi.h"
 
@@ -9,7 +10,7 @@ constexpr int kChiavePercorsoTroppoLungo = 29505;
 
 bool percorsoMemorizzabile(const std::string& percorso, std::size_t massimo) {
     if (percorso.size() <= massimo) return true;
-    errore(kChiavePercorsoTroppoLungo, percorso.c_str(), static_cast<int>(massimo));
+    errore(kChiavePercorsoTroppoLungo, testoDaPercorso(percorso).c_str(), static_cast<int>(massimo));
     return false;
 }
 

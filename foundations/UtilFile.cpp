@@ -6,12 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
-#include <charconv>
 
+#include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/LetturaDescrittore.h"
 #include "foundations/Messaggi.h"
@@ -60,7 +61,7 @@ int esisteCartella(const std::string& cartella) {
 int creaPercorso(const std::string& percorso) {
     std::string mancante;
     if (crea(percorso, mancante)) return 1;
-    errore(kChiaveCartellaNonCreata, mancante.c_str());
+    errore(kChiaveCartellaNonCreata, testoDaPercorso(mancante).c_str());
     return -1;
 }
 

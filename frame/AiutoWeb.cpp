@@ -1,5 +1,7 @@
 #include "frame/AiutoWeb.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdio>
 #include <ctime>
@@ -7,9 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include <unistd.h>
-
 #include "foundations/BaseFile.h"
+#include "foundations/Cp1252.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Globali.h"
@@ -155,17 +156,17 @@ void ProgGenBase::aiutoContesto(int contesto) {
     if (!guidaScritta) {
         std::string fallito;
         if (!scriviGuida(cartella, fallito)) {
-            errore(kChiaveGuidaNonScritta, fallito.c_str());
+            errore(kChiaveGuidaNonScritta, testoDaPercorso(fallito).c_str());
             return;
         }
         guidaScritta = true;
     }
     const std::string pagina = cartella + nomeFileGuida(contesto);
     if ((contesto != kContestoSommario && paginaGuida(contesto) == nullptr) || ::access(pagina.c_str(), R_OK) != 0) {
-        errore(kChiavePaginaMancante, contesto, pagina.c_str());
+        errore(kChiavePaginaMancante, contesto, testoDaPercorso(pagina).c_str());
         return;
     }
-    if (!mostraGuida(pagina)) errore(kChiaveIndirizzoNonAperto, pagina.c_str());
+    if (!mostraGuida(pagina)) errore(kChiaveIndirizzoNonAperto, testoDaPercorso(pagina).c_str());
 }
 
 bool ProgGenBase::eseguiVoceAiuto(int tag) {
@@ -192,15 +193,15 @@ bool ProgGenBase::eseguiVoceAiuto(int tag) {
         case 3: {
             const std::string manuale = percorsoManualePdf(cartellaProgramma);
             if (::access(manuale.c_str(), R_OK) != 0) {
-                errore(kChiaveManualeMancante, manuale.c_str());
+                errore(kChiaveManualeMancante, testoDaPercorso(manuale).c_str());
                 return true;
             }
             // Without a program for PDF files the desktop would open nothing and say nothing.
             if (!applicazionePerTipo(kTipoPdf)) {
-                errore(kChiaveNessunLettorePdf, manuale.c_str());
+                errore(kChiaveNessunLettorePdf, testoDaPercorso(manuale).c_str());
                 return true;
             }
-            if (!apriConDesktop(manuale)) errore(kChiaveIndirizzoNonAperto, manuale.c_str());
+            if (!apriConDesktop(manuale)) errore(kChiaveIndirizzoNonAperto, testoDaPercorso(manuale).c_str());
             return true;
         }
         case 5:
@@ -253,6 +254,6 @@ bool ProgGenBase::eseguiVoceAiuto(int tag) {
         default:
             return false;
     }
-    if (!apriIndirizzo(indirizzo)) errore(kChiaveIndirizzoNonAperto, indirizzo.c_str());
+    if (!apriIndirizzo(indirizzo)) errore(kChiaveIndirizzoNonAperto, testoDaPercorso(indirizzo).c_str());
     return true;
 }

@@ -122,22 +122,24 @@ void segnalaArchivioNonAperto(const std::string& archivio, const EstrazioneZip& 
     const auto n = [](std::uint64_t v) { return static_cast<unsigned long long>(v); };
     switch (e.esito) {
         case EsitoZip::VoceNonAmmessa:
-            errore(kChiaveVoceNonAmmessa, e.voce.c_str());
+            errore(kChiaveVoceNonAmmessa, testoDaPercorso(e.voce).c_str());
             break;
         case EsitoZip::TroppeVoci:
-            errore(kChiaveTroppeVoci, archivio.c_str(), n(e.valore), n(e.limiti.maxVoci));
+            errore(kChiaveTroppeVoci, testoDaPercorso(archivio).c_str(), n(e.valore), n(e.limiti.maxVoci));
             break;
         case EsitoZip::VoceTroppoGrande:
-            errore(kChiaveVoceTroppoGrande, e.voce.c_str(), archivio.c_str(), n(e.valore), n(e.limiti.maxByteVoce));
+            errore(kChiaveVoceTroppoGrande, testoDaPercorso(e.voce).c_str(),
+                   testoDaPercorso(archivio).c_str(), n(e.valore), n(e.limiti.maxByteVoce));
             break;
         case EsitoZip::TroppoGrande:
-            errore(kChiaveArchivioTroppoGrande, archivio.c_str(), n(e.limiti.maxByteTotali));
+            errore(kChiaveArchivioTroppoGrande, testoDaPercorso(archivio).c_str(), n(e.limiti.maxByteTotali));
             break;
         case EsitoZip::TipoDiverso:
-            errore(kChiaveTipoDiverso, e.voce.c_str());
+            errore(kChiaveTipoDiverso, testoDaPercorso(e.voce).c_str());
             break;
         case EsitoZip::DimensioneErrata:
-            errore(kChiaveDimensioneErrata, e.voce.c_str(), archivio.c_str(), n(e.valore));
+            errore(kChiaveDimensioneErrata, testoDaPercorso(e.voce).c_str(),
+                   testoDaPercorso(archivio).c_str(), n(e.valore));
             break;
         default:
             errore(kChiaveArchivioNonAperto, e.motivo.c_str());
@@ -162,7 +164,7 @@ bool ProgGenBase::backupLavoro() {
     fs::create_directories(cartella, ec);
     if (collegamento(cartella)) return false;
     if (esisteCartella(cartella) != 1) {
-        errore(kChiaveBackupFallito, cartella.c_str());
+        errore(kChiaveBackupFallito, testoDaPercorso(cartella).c_str());
         return false;
     }
     const std::string fileNumero = cartellaLavoro + kNumeroBackup;
@@ -187,7 +189,7 @@ bool ProgGenBase::backupLavoro() {
             scritto = f.chiudi();
         }
         if (!scritto) {
-            errore(kChiaveBackupFallito, fileNumero.c_str());
+            errore(kChiaveBackupFallito, testoDaPercorso(fileNumero).c_str());
             return false;
         }
     }
@@ -220,7 +222,7 @@ bool ProgGenBase::archiviaLavoro() {
     if (::access(fileConfig.c_str(), F_OK) == 0) {
         const std::string copia = cartellaLavoro + fs::path(fileConfig).filename().string();
         if (copiaFile(fileConfig, copia) != 1) {
-            errore(kChiaveArchivioNonCreato, copia.c_str());
+            errore(kChiaveArchivioNonCreato, testoDaPercorso(copia).c_str());
             return false;
         }
     }
@@ -287,7 +289,7 @@ bool ProgGenBase::apriArchivioLavoro() {
     {
         FileBinario f;
         if (!f.apriScrittura(job) || !f.chiudi()) {
-            errore(kChiaveArchivioNonAperto, job.c_str());
+            errore(kChiaveArchivioNonAperto, testoDaPercorso(job).c_str());
             return false;
         }
     }
@@ -297,7 +299,7 @@ bool ProgGenBase::apriArchivioLavoro() {
     // The open refused the job it found (and said why): the archive did not
     // give a job.
     if (fileLavoro != job) {
-        errore(kChiaveLavoroNonAperto, lavoro.c_str());
+        errore(kChiaveLavoroNonAperto, testoDaPercorso(lavoro).c_str());
         return false;
     }
     return true;

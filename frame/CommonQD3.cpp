@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "drawings/EsecSez.h"
+#include "foundations/Cp1252.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Globali.h"
@@ -14,9 +15,9 @@
 #include "foundations/NonDisponibile.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
-#include "model/DatiCad.h"
 #include "frame/FileLavoro.h"
 #include "frame/Quarvo2Base.h"
+#include "model/DatiCad.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ void CommonQD3::eseguiMenuUtilita(int tag) {
             if (calc.empty())
                 errore(kChiaveNessunaCalcolatrice);
             else if (!w.avviaProgramma(calc, {}))
-                errore(kChiaveCalcolatriceNonAvviata, calc.c_str());
+                errore(kChiaveCalcolatriceNonAvviata, testoDaPercorso(calc).c_str());
             break;
         }
         case 557:
@@ -184,9 +185,10 @@ void CommonQD3::eliminaLavoroScelto() {
         errore(kChiaveLavoroCorrente);
         return;
     }
-    const int risposta = dialoghi().box(RichiestaBox{kChiaveConfermaElimina, titoloAvviso,
-                                                     leggiMessaggio(kChiaveConfermaElimina, scelto.c_str()),
-                                                     Mb::YesNo | Mb::IconExclamation});
+    const int risposta =
+        dialoghi().box(RichiestaBox{kChiaveConfermaElimina, titoloAvviso,
+                                    leggiMessaggio(kChiaveConfermaElimina, testoDaPercorso(scelto).c_str()),
+                                    Mb::YesNo | Mb::IconExclamation});
     if (risposta == Id::Yes) cancellaLavoro(scelto);
     if (w.aggiungiRecente(scelto, 0)) w.scriviRecenti();
     w.aggiornaMenuRecenti();

@@ -7,18 +7,19 @@
 #include "drawings/EsecSez.h"
 #include "engine/ImprontaRisultati.h"
 #include "foundations/BaseFile.h"
+#include "foundations/Cp1252.h"
+#include "foundations/DiametriBarre.h"
 #include "foundations/FDC.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
-#include "materials/GestMateriali.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
 #include "frame/ControlliCalcolo.h"
 #include "frame/ConversioneDiametriLavoro.h"
-#include "foundations/DiametriBarre.h"
 #include "frame/FileLavoro.h"
 #include "frame/Quarvo2Base.h"
+#include "materials/GestMateriali.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
@@ -212,7 +213,7 @@ bool CommonQvoDrv::scriviFileDati() {
         ok = f.chiudi();
     }
     if (!ok) {
-        erroreTesto(leggiMessaggio(kChiaveFileNonScrivibile, percorso.c_str()).c_str());
+        erroreTesto(leggiMessaggio(kChiaveFileNonScrivibile, testoDaPercorso(percorso).c_str()).c_str());
         return false;
     }
     datiSalvati = 1;
@@ -236,7 +237,9 @@ int CommonQvoDrv::leggiFileDati() {
     float versione = 0;
     if (!f.leggiFloat32(versione)) {
         // Cut inside its version word: damaged, as a cut anywhere else.
-        if (f.troncato()) errore(kChiaveFileDanneggiato, percorso.c_str(), caricaStringa(kChiaveNomeVersione).c_str());
+        if (f.troncato())
+            errore(kChiaveFileDanneggiato, testoDaPercorso(percorso).c_str(),
+                   caricaStringa(kChiaveNomeVersione).c_str());
         segnalaValoreNonFinito(f);
         return 0;
     }

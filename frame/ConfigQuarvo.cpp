@@ -7,6 +7,7 @@
 
 #include "foundations/BaseFile.h"
 #include "foundations/ColoriSchermo.h"
+#include "foundations/Cp1252.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/FDC.h"
 #include "foundations/FileBinario.h"
@@ -14,8 +15,8 @@
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/Unita.h"
-#include "model/DatiCad.h"
 #include "frame/Quarvo2Base.h"
+#include "model/DatiCad.h"
 #include "reports/ImpostazioniRelazione.h"
 
 namespace {
@@ -279,7 +280,7 @@ bool ConfigQuarvo::scrivi(const std::string& percorso) {
         f.scriviInt16(kTrailer);
         ok = f.chiudi();
     }
-    if (!ok) errore(kChiaveFileNonScrivibile, percorso.c_str());
+    if (!ok) errore(kChiaveFileNonScrivibile, testoDaPercorso(percorso).c_str());
     return ok;
 }
 
@@ -304,7 +305,7 @@ int ConfigQuarvo::leggi(const std::string& percorso) {
     if (!ripristinati.empty()) {
         std::string elenco;
         for (const std::string& n : ripristinati) elenco += (elenco.empty() ? "" : ", ") + n;
-        avviso(kChiaveValoriRipristinati, percorso.c_str(), elenco.c_str());
+        avviso(kChiaveValoriRipristinati, testoDaPercorso(percorso).c_str(), elenco.c_str());
     }
     return 1;
 }

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "foundations/BaseFile.h"
+#include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
@@ -87,7 +88,7 @@ bool ProgGenBase::salvaInfoLavoro() {
         scriviInfoLavoro(f);
         ok = f.chiudi();
     }
-    if (!ok) errore(kChiaveFileNonScrivibile, percorso.c_str());
+    if (!ok) errore(kChiaveFileNonScrivibile, testoDaPercorso(percorso).c_str());
     return ok;
 }
 

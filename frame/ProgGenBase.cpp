@@ -341,7 +341,7 @@ int ProgGenBase::salvaConNome(int copiaTutto) {
 
     impostaPercorsiLavoro(scelto);
     if (esisteCartella(cartellaLavoro) != 1 && ::mkdir(cartellaLavoro.c_str(), 0777) != 0) {
-        errore(kChiaveFileNonScrivibile, cartellaLavoro.c_str());
+        errore(kChiaveFileNonScrivibile, testoDaPercorso(cartellaLavoro).c_str());
         impostaPercorsiLavoro(vecchioFile);
         aggiornaComandi();
         return 0;

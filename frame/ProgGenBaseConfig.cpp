@@ -1,8 +1,8 @@
-#include "frame/ProgGenBase.h"
-
 #include "foundations/BaseFile.h"
+#include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Messaggi.h"
+#include "frame/ProgGenBase.h"
 #include "reports/ImpostazioniRelazione.h"
 
 // The frame's part of the configuration file, with the report page settings.
@@ -51,7 +51,7 @@ bool ProgGenBase::scriviConfig() {
         f.scriviInt16(kTrailerConfig);
         ok = f.chiudi();
     }
-    if (!ok) errore(kChiaveFileNonScrivibile, fileConfig.c_str());
+    if (!ok) errore(kChiaveFileNonScrivibile, testoDaPercorso(fileConfig).c_str());
     return ok;
 }
 

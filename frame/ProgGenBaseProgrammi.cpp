@@ -1,7 +1,7 @@
-#include "frame/ProgGenBase.h"
-
+#include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Messaggi.h"
+#include "frame/ProgGenBase.h"
 
 // The report editor and the other programs the frame starts.
 
@@ -27,7 +27,7 @@ void ProgGenBase::apriInEditor(const std::string& file) {
     if (percorsoEditor.empty())
         apriConDesktop(file);
     else if (!avviaProgramma(percorsoEditor, {file}))
-        errore(kChiaveAvvioFallito, percorsoEditor.c_str());
+        errore(kChiaveAvvioFallito, testoDaPercorso(percorsoEditor).c_str());
 }
 
 void ProgGenBase::apriRelazioneInEditor(const std::string& file) {
@@ -52,6 +52,6 @@ bool ProgGenBase::avviaProgrammaConfigurato(const std::string& programma, int ch
         return false;
     }
     if (avviaProgramma(programma, {})) return true;
-    errore(kChiaveAvvioFallito, programma.c_str());
+    errore(kChiaveAvvioFallito, testoDaPercorso(programma).c_str());
     return false;
 }

@@ -4,37 +4,37 @@
 #include <string>
 #include <vector>
 
-#include "foundations/BaseFile.h"
-#include "foundations/FileBinario.h"
-#include "foundations/Globali.h"
-#include "foundations/Messaggi.h"
-
 #include "drawings/Disegno.h"
 #include "drawings/EsecSez.h"
-#include "frame/Calcoli.h"
 #include "engine/ImprontaRisultati.h"
+#include "foundations/BaseFile.h"
+#include "foundations/Cp1252.h"
+#include "foundations/FDC.h"
+#include "foundations/FileBinario.h"
+#include "foundations/FileTemporanei.h"
+#include "foundations/Globali.h"
+#include "foundations/Messaggi.h"
 #include "foundations/NonDisponibile.h"
+#include "foundations/TabellaStringhe.h"
 #include "foundations/Unita.h"
+#include "foundations/UtilFile.h"
+#include "frame/Calcoli.h"
 #include "frame/CommonQvoDrv.h"
 #include "frame/ConfigQuarvo.h"
 #include "frame/ControlliCalcolo.h"
 #include "frame/FileLavoro.h"
-#include "model/DatiCad.h"
 #include "materials/DatiMate2.h"
 #include "materials/GestMateriali.h"
-#include "materials/MaterialeLavoro.h"
 #include "materials/Materiale.h"
-#include "reports/OutSezRtfS.h"
-#include "foundations/FDC.h"
-#include "foundations/FileTemporanei.h"
-#include "foundations/TabellaStringhe.h"
-#include "foundations/UtilFile.h"
+#include "materials/MaterialeLavoro.h"
 #include "model/DatiArma.h"
+#include "model/DatiCad.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiPrez.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "reports/OutSezRtfS.h"
 
 namespace {
 constexpr int kCapacitaSoll = 5000;
@@ -232,14 +232,16 @@ int Quarvo2Base::leggiDati(FileBinario& f) {
     }
     if (f.rifiutatoContenuto()) return 0;
     if (dove) {
-        errore(kChiaveFileDanneggiato, f.percorso().c_str(), caricaStringa(dove).c_str());
+        errore(kChiaveFileDanneggiato, testoDaPercorso(f.percorso()).c_str(), caricaStringa(dove).c_str());
         return 0;
     }
     std::vector<std::string> predefiniti;
     if (senzaMateriale) predefiniti.push_back(caricaStringa(kChiaveNomeMateriale));
     aggiungiPredefiniti(predefiniti, kChiaveNomeOpzioni, datiOpzioni->predefinitiDaVersione);
     aggiungiPredefiniti(predefiniti, kChiaveNomeRegole, datiArma->predefinitiDaVersione);
-    if (!predefiniti.empty()) avvisoCompleto(kChiaveVersionePrecedente, f.percorso().c_str(), elenco(predefiniti).c_str());
+    if (!predefiniti.empty())
+        avvisoCompleto(kChiaveVersionePrecedente, testoDaPercorso(f.percorso()).c_str(),
+                       elenco(predefiniti).c_str());
     return 1;
 }
 
@@ -361,7 +363,7 @@ bool Quarvo2Base::salvaAzioni() {
         f.scriviInt32(kTrailerAzioni);
         ok = f.chiudi();
     }
-    if (!ok) errore(kChiaveFileNonScrivibile, percorso.c_str());
+    if (!ok) errore(kChiaveFileNonScrivibile, testoDaPercorso(percorso).c_str());
     return ok;
 }
 

@@ -235,15 +235,13 @@ Aggiorna cambioClasse(Materiale& copia, int codice, int posizione) {
 }
 
 std::string nomeNormativaConferma(int codice) {
-    switch (codice) {
-        case kNormaDM96: return "D.M. 9/1/1996";
-        case kNormaNTC2005: return "Norme tecniche 2005";
-        case kNormaNTC2008: return "Norme tecniche 2008";
-        case kNormaNTC2018: return "Norme tecniche 2018";
-        case kNormaEurocodice2: return "Eurocodici";
-        default: break;
+    switch (famigliaNormativa(codice)) {
+        case FamigliaNormativa::Americana:
+        case FamigliaNormativa::Sconosciuta:
+            return "!!!Errore";
+        default:
+            return nomeNormativa(codice);
     }
-    return "!!!Errore";
 }
 
 TestiCalcDaNorm testiCalcDaNorm(const Materiale& m, int codice) {

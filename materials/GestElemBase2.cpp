@@ -5,6 +5,7 @@
 
 #include "foundations/BaseFile.h"
 #include "foundations/Cartelle.h"
+#include "foundations/Cp1252.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/ErrVirtual.h"
 #include "foundations/FileBinario.h"
@@ -63,7 +64,7 @@ int GestElemBase2::salvaArchivio(const std::string& percorso) {
     ok = ok && f.chiudi();
     if (!ok) {
         f.abbandona();
-        errore(kChiaveFileNonScrivibile, p.c_str());
+        errore(kChiaveFileNonScrivibile, testoDaPercorso(p).c_str());
         return 0;
     }
     std::erase(archiviDanneggiati, p);
@@ -77,7 +78,7 @@ bool GestElemBase2::lettoPerIntero(const std::string& percorso) const {
 bool GestElemBase2::consensoSovrascrittura(const std::string& percorso) {
     if (std::find(archiviDanneggiati.begin(), archiviDanneggiati.end(), percorso) == archiviDanneggiati.end())
         return true;
-    return domandaErrore(kChiaveSovrascriviDanneggiato, percorso.c_str()) == Id::Yes;
+    return domandaErrore(kChiaveSovrascriviDanneggiato, testoDaPercorso(percorso).c_str()) == Id::Yes;
 }
 
 int GestElemBase2::caricaArchivio(const std::string& percorso) {
@@ -118,8 +119,8 @@ int GestElemBase2::caricaArchivio(const std::string& percorso) {
     if (danneggiato) {
         if (std::find(archiviDanneggiati.begin(), archiviDanneggiati.end(), p) == archiviDanneggiati.end())
             archiviDanneggiati.push_back(p);
-        errore(f.valoreNonFinito() ? kChiaveArchivioNonFinito : kChiaveArchivioDanneggiato, p.c_str(),
-               numeroElementi);
+        errore(f.valoreNonFinito() ? kChiaveArchivioNonFinito : kChiaveArchivioDanneggiato,
+               testoDaPercorso(p).c_str(), numeroElementi);
     } else {
         std::erase(archiviDanneggiati, p);
     }
@@ -170,7 +171,7 @@ int GestElemBase2::salvaFile(const std::string& percorso) {
     }
     if (!ok) {
         f.abbandona();
-        errore(kChiaveFileNonScrivibile, p.c_str());
+        errore(kChiaveFileNonScrivibile, testoDaPercorso(p).c_str());
         return 0;
     }
     return 1;

@@ -1,11 +1,13 @@
 #include "model/ControlloConteggio.h"
 
+#include "foundations/Cp1252.h"
 #include "foundations/Messaggi.h"
 
 bool controllaConteggio(FileBinario& f, std::int32_t conteggio, std::int32_t massimo, int chiave) {
     if (!f.buono()) return false;
     if (conteggio >= 0 && conteggio <= massimo) return true;
-    errore(chiave, f.percorso().c_str(), static_cast<int>(conteggio), static_cast<int>(massimo));
+    errore(chiave, testoDaPercorso(f.percorso()).c_str(), static_cast<int>(conteggio),
+           static_cast<int>(massimo));
     f.segnaFallito();
     return false;
 }
@@ -13,5 +15,5 @@ bool controllaConteggio(FileBinario& f, std::int32_t conteggio, std::int32_t mas
 void avvisaFuoriCampo(const FileBinario& f, const std::string& nomi) {
     constexpr int kChiaveValoriFuoriCampo = 29503;
     if (nomi.empty() || f.rifiutatoContenuto()) return;
-    avviso(kChiaveValoriFuoriCampo, f.percorso().c_str(), nomi.c_str());
+    avviso(kChiaveValoriFuoriCampo, testoDaPercorso(f.percorso()).c_str(), nomi.c_str());
 }

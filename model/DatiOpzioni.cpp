@@ -3,7 +3,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "foundations/Cp1252.h"
 #include "foundations/Globali.h"
+#include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "model/ControlloConteggio.h"
 
@@ -150,10 +152,22 @@ int DatiOpzioni::leggi(FileBinario& f) {
         if (versione >= kVersioneDuttilita) f.leggiInt32(classDutt);
         if (conCoda) leggiCoda(f);
     }
+    const int normaLetta = norma;
     valoriVersioniPrecedenti(versione);
     nominaPredefiniti(conCoda, conSismica, versione);
     correggiFuoriCampo(f, prima);
+    if (conCoda && versione >= kVersioneNorma2018) avvisaNormaNonOfferta(f, normaLetta);
     return 1;
+}
+
+// A code stored in the job that this edition does not offer (the American
+// family in the Italian edition): the job is calculated with the edition's own
+// code, and one message names the code stored and the code used.
+void DatiOpzioni::avvisaNormaNonOfferta(const FileBinario& f, int normaLetta) const {
+    constexpr int kChiaveNormaNonOfferta = 29513;
+    if (normaLetta == norma || f.rifiutatoContenuto()) return;
+    avviso(kChiaveNormaNonOfferta, testoDaPercorso(f.percorso()).c_str(), nomeNormativa(normaLetta).c_str(),
+           nomeNormativa(norma).c_str());
 }
 
 // Enumerated options and flags read outside their values take the built-in

@@ -84,6 +84,7 @@ class DatiOpzioni : public BaseFileDef, public ValoriOpzioni {
     void valoriVersioniPrecedenti(int versione);
     void nominaPredefiniti(bool conCoda, bool conSismica, int versione);
     void correggiFuoriCampo(FileBinario& f, const ValoriOpzioni& prima);
+    void avvisaNormaNonOfferta(const FileBinario& f, int normaLetta) const;
 };
 
 constexpr const char* kFileDefOpzioni = "datopz";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundations/Cartelle.h"
+#include "foundations/Cp1252.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Messaggi.h"
 #include "foundations/ServiziProgramma.h"
@@ -104,7 +105,7 @@ int FormaSez::leggiCorpo(FileBinario& f, bool interi16) {
         std::string difetto = difettoConteggiForma(d);
         if (difetto.empty()) difetto = difettoContorno(d);
         if (!difetto.empty()) {
-            errore(kChiaveContornoNonValidoFile, f.percorso().c_str(), difetto.c_str());
+            errore(kChiaveContornoNonValidoFile, testoDaPercorso(f.percorso()).c_str(), difetto.c_str());
             f.segnaFallito();
             return 0;
         }

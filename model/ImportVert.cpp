@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "foundations/Cartelle.h"
+#include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Messaggi.h"
 #include "foundations/UtilFile.h"
@@ -103,7 +104,7 @@ int leggiFileVertici(const std::string& file, int unita, std::vector<PuntoSez>& 
     // A folder or a device is never read as a vertex file.
     if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
     if (!in.is_open()) {
-        errore(kChiaveFileVertNonLeggibile, file.c_str());
+        errore(kChiaveFileVertNonLeggibile, testoDaPercorso(file).c_str());
         return 0;
     }
     std::string pezzo;
@@ -124,7 +125,7 @@ int leggiFileVertici(const std::string& file, int unita, std::vector<PuntoSez>& 
         punti.push_back(p);
     }
     if (in.bad()) {
-        errore(kChiaveFileVertNonLeggibile, file.c_str());
+        errore(kChiaveFileVertNonLeggibile, testoDaPercorso(file).c_str());
         punti.clear();
         return 0;
     }

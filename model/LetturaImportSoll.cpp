@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Messaggi.h"
 #include "foundations/UtilFile.h"
@@ -88,12 +89,12 @@ namespace {
 // pipe or a device is refused before it is opened: it could hold the read forever.
 bool apriFileImport(const std::string& percorso, std::ifstream& in) {
     if (esisteNonRegolare(percorso)) {
-        errore(kChiaveFileNonRegolare, percorso.c_str());
+        errore(kChiaveFileNonRegolare, testoDaPercorso(percorso).c_str());
         return false;
     }
     in.open(percorso, std::ios::binary);
     if (!in) {
-        errore(kChiaveFileNonAperto, percorso.c_str());
+        errore(kChiaveFileNonAperto, testoDaPercorso(percorso).c_str());
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <strings.h>
 
+#include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Messaggi.h"
 #include "foundations/TipiAcciaio.h"
@@ -179,7 +180,7 @@ int leggiProgettoDos(const std::string& percorso, const std::string& estLavoro, 
     if (nomeRiservatoDos(percorso, estLavoro)) return EsitoDos::NonDos;
     FileBinario f;
     if (!f.apriLettura(percorso)) {
-        errore(kChiaveFileNonAperto, percorso.c_str());
+        errore(kChiaveFileNonAperto, testoDaPercorso(percorso).c_str());
         return EsitoDos::Rifiutato;
     }
     float marcatore = 1.0f;

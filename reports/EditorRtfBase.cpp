@@ -1,5 +1,6 @@
 #include "reports/EditorRtfBase.h"
 
+#include "foundations/Cp1252.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Globali.h"
@@ -243,10 +244,10 @@ void EditorRtfBase::cambiaFile(int tag) {
         percorso = cartellaLavoro + leggiMessaggio(kChiaveRelaz);
     }
     if (!esisteFile(percorso)) {
-        errore(kChiaveDocumentoMancante, nomeSenzaCartella(percorso).c_str());
+        errore(kChiaveDocumentoMancante, testoDaPercorso(nomeSenzaCartella(percorso)).c_str());
     } else if (scritto == 0) {
         // An earlier file would show results that are not the present ones.
-        errore(kChiaveDocumentoNonScritto, nomeSenzaCartella(percorso).c_str());
+        errore(kChiaveDocumentoNonScritto, testoDaPercorso(nomeSenzaCartella(percorso)).c_str());
     } else {
         caricaFile(percorso, Formato::Rtf);
         pannelloStato("");

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "foundations/BaseFile.h"
+#include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
@@ -147,7 +148,8 @@ void FileRtf::inserisciImmagine(const std::string& percorso, int paragrafo) {
     ImmagineRtf immagine;
     const EsitoImmagine esito = leggiImmagine(percorso, immagine);
     if (esito == EsitoImmagine::TroppoGrande) {
-        errore(kChiaveImmagineTroppoGrande, percorso.c_str(), static_cast<int>(kMaxPixelRelazione / 1000000));
+        errore(kChiaveImmagineTroppoGrande, testoDaPercorso(percorso).c_str(),
+               static_cast<int>(kMaxPixelRelazione / 1000000));
         return;
     }
     if (esito != EsitoImmagine::Letta) {
@@ -299,7 +301,7 @@ int FileRtf::salva() {
         nomeFile, [this](const std::function<bool(std::string_view)>& scrivi) { return scriviTestoRtf(*documento, scrivi); });
     documento->pulisci();
     if (!ok) {
-        errore(kChiaveFileNonScrivibile, nomeFile.c_str());
+        errore(kChiaveFileNonScrivibile, testoDaPercorso(nomeFile).c_str());
         return 0;
     }
     return 1;

@@ -6,11 +6,12 @@
 
 #include "drawings/FDCDxf_dxflib.h"
 #include "drawings/LayerOGL.h"
+#include "engine/GrigliaDominio.h"
+#include "foundations/Cp1252.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
 #include "foundations/ServiziProgramma.h"
 #include "foundations/Unita.h"
-#include "engine/GrigliaDominio.h"
 #include "model/DatiCad.h"
 #include "model/DatiLavoro.h"
 #include "model/DatiSoll.h"
@@ -338,7 +339,7 @@ bool scriviTestoVisualizzatore(const std::string& percorso, const std::string& t
 bool VistaDominio::scriviFileTesto(const std::string& nome, int tipo) {
     const std::string percorso = cartellaLavoro() + nome + ".txt";
     if (scriviTestoVisualizzatore(percorso, testoTabella(tipo))) return true;
-    errore(kChiaveScritturaImpossibile, percorso.c_str());
+    errore(kChiaveScritturaImpossibile, testoDaPercorso(percorso).c_str());
     return false;
 }
 
@@ -429,7 +430,7 @@ bool scriviExcelDaModello(const std::string& modello, const std::string& destina
     if (destinazione.empty() || destinazione == modello) return false;
     std::FILE* m = std::fopen(modello.c_str(), "rb");
     if (m == nullptr) {
-        errore(VistaDominio::kChiaveModelloMancante, modello.c_str());
+        errore(VistaDominio::kChiaveModelloMancante, testoDaPercorso(modello).c_str());
         return false;
     }
     std::string fogli;  // built once, at the first marker
@@ -450,12 +451,12 @@ bool scriviExcelDaModello(const std::string& modello, const std::string& destina
     const bool letto = std::ferror(m) == 0;
     std::fclose(m);
     if (!letto) {
-        errore(VistaDominio::kChiaveModelloMancante, modello.c_str());
+        errore(VistaDominio::kChiaveModelloMancante, testoDaPercorso(modello).c_str());
         return false;
     }
     if (scriviFile(destinazione, uscita)) return true;
     std::remove(destinazione.c_str());
-    errore(VistaDominio::kChiaveScritturaImpossibile, destinazione.c_str());
+    errore(VistaDominio::kChiaveScritturaImpossibile, testoDaPercorso(destinazione).c_str());
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drawings/FDCDxf_dxflib.h"
+#include "foundations/Cp1252.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
 #include "foundations/ServiziProgramma.h"
@@ -71,7 +72,7 @@ bool VistaMomCurv::esportaTesto() {
     }
     const std::string percorso = cartellaLavoro() + kNomeFile + ".txt";
     if (!scriviTestoVisualizzatore(percorso, testoTabella())) {
-        errore(kChiaveScritturaImpossibile, percorso.c_str());
+        errore(kChiaveScritturaImpossibile, testoDaPercorso(percorso).c_str());
         return false;
     }
     if (domanda(kChiaveFileCreati, "txt") == kSi) proprietario->apriCartellaLavoro();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundations/BaseFile.h"
+#include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Unita.h"
@@ -177,7 +178,7 @@ bool ImpostazioniDominio::scriviImpostazioni() const {
         f.scriviInt16(kTrailerFile);
         ok = f.chiudi();
     }
-    if (!ok) errore(kChiaveFileNonScrivibile, fileImpostazioni.c_str());
+    if (!ok) errore(kChiaveFileNonScrivibile, testoDaPercorso(fileImpostazioni).c_str());
     return ok;
 }
 

@@ -5,14 +5,15 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/GrigliaDominio.h"
 #include "engine/PreparaCarichi.h"
 #include "engine/RisulSez2.h"
+#include "foundations/Cp1252.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Matem.h"
 #include "foundations/Messaggi.h"
-#include "foundations/Unita.h"
-#include "engine/GrigliaDominio.h"
 #include "foundations/ServiziProgramma.h"
+#include "foundations/Unita.h"
 #include "model/DatiLavoro.h"
 #include "model/FormaSez.h"
 
@@ -116,12 +117,12 @@ int VistaMomCurv::costruisciCurve() {
     }
     RisulSez2 risultati;
     if (risultati.caricaDef(cartellaLavoro(), kNomeRisultati, kEstRisultati) != 1) {
-        avviso(kChiaveRisultatiMancanti, percorsoRisultati().c_str());
+        avviso(kChiaveRisultatiMancanti, testoDaPercorso(percorsoRisultati()).c_str());
         return 0;
     }
     lavoro->formaSez->calcCaratteristiche();
     if (!impostaCurve(std::move(curveMotore), lavoro->formaSez->alfaPrinc, risultati.nLimite)) {
-        avviso(kChiaveRisultatiMancanti, percorsoRisultati().c_str());
+        avviso(kChiaveRisultatiMancanti, testoDaPercorso(percorsoRisultati()).c_str());
         return 0;
     }
     return 1;

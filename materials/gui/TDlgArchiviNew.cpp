@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QBrush>
-#include <QRegularExpression>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,22 +10,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "foundations/Cp1252.h"
 #include "foundations/Messaggi.h"
 #include "foundations/PosizioneFinestre.h"
 #include "foundations/ServiziProgramma.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
+#include "foundations/gui/Testo.h"
 #include "materials/GestElemArcBaseNew.h"
 #include "materials/GrigliaArchivio.h"
 #include "model/gui/DialoghiInput.h"
 #include "platform/gui/GrigliaStringhe.h"
-#include "foundations/gui/Testo.h"
 
 namespace {
 
@@ -130,7 +131,8 @@ TDlgArchiviNew::TDlgArchiviNew(GestElemArcBaseNew* archivio, int nascondiPulsant
     barraStato = new QStatusBar(this);
     barraStato->setSizeGripEnabled(true);
 
-    setWindowTitle(importazione ? qs(leggiMessaggio(kChiaveTitoloImportazione, percorsoImportazione.c_str()))
+    setWindowTitle(importazione ? qs(leggiMessaggio(kChiaveTitoloImportazione,
+                                                    testoDaPercorso(percorsoImportazione).c_str()))
                                 : qs(archivio->titolo));
     ButtonSelez->setVisible(importazione);
     ButtonCancel->setVisible(importazione);

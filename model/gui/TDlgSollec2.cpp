@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "foundations/Cartelle.h"
+#include "foundations/Cp1252.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/LimitiSezione.h"
 #include "foundations/Messaggi.h"
@@ -23,13 +24,13 @@
 #include "foundations/UtilFile.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
+#include "foundations/gui/Testo.h"
 #include "model/DatiOpzioni.h"
 #include "model/LetturaImportSoll.h"
 #include "model/gui/TDlgImportSoll.h"
 #include "model/gui/TDlgSelezEliminaTut.h"
 #include "platform/gui/GrigliaStringhe.h"
 #include "platform/gui/GruppoRadio.h"
-#include "foundations/gui/Testo.h"
 
 namespace {
 
@@ -471,7 +472,8 @@ int TDlgSollec2::chiediImpostazioniImport(ImpostazioniImportSoll& impostazioni) 
     const int risultato = dlg.exec();
     if (risultato != kRisultatoOk) return risultato;
     if (!scriviImpostazioniImportSoll(cartella, impostazioni))
-        errore(kChiaveNonScritto, unisciPercorso(cartella, kFileImpostazioniImportSoll).c_str());
+        errore(kChiaveNonScritto,
+               testoDaPercorso(unisciPercorso(cartella, kFileImpostazioniImportSoll)).c_str());
     return risultato;
 }
 

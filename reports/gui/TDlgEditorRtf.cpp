@@ -21,21 +21,22 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "foundations/Cp1252.h"
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
-#include "foundations/UtilFile.h"
 #include "foundations/TestoNumerico.h"
+#include "foundations/UtilFile.h"
 #include "foundations/gui/BoxMessaggi.h"
 #include "foundations/gui/ControlloCampi.h"
 #include "foundations/gui/ImpostaControlli.h"
-#include "platform/gui/BarraStato.h"
 #include "foundations/gui/Testo.h"
+#include "platform/gui/BarraStato.h"
+#include "platform/gui/Percorsi.h"
 #include "reports/RegoleEditor.h"
 #include "reports/gui/DocumentoQt.h"
 #include "reports/gui/StampaDocumento.h"
 #include "reports/gui/TestoEditor.h"
 #include "reports/gui/TfrmPreview.h"
-#include "platform/gui/Percorsi.h"
 
 namespace {
 
@@ -387,11 +388,11 @@ bool TDlgEditorRtf::inserisciImmagine(const std::string& percorso) {
     const std::string estensione = estensioneFile(percorso);
     const TipoImmagine tipo = tipoImmagineDaEstensione(percorso);
     if (tipo == TipoImmagine::NonSupportato) {
-        errore(kChiaveFormatoNonSupportato, estensione.c_str());
+        errore(kChiaveFormatoNonSupportato, testoDaPercorso(estensione).c_str());
         return false;
     }
     if (tipo == TipoImmagine::Metafile) {  // no metafile renderer on this platform
-        errore(kChiaveMetafile, estensione.c_str());
+        errore(kChiaveMetafile, testoDaPercorso(estensione).c_str());
         return false;
     }
     QFile f(qsPercorso(percorso));

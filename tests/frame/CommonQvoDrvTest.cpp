@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundations/Cp1252.h"
 #include "foundations/Globali.h"
 #include "frame/CommonQvoDrv.h"
 #include "model/DatiCad.h"
@@ -120,6 +121,21 @@ TEST_F(CommonQvoDrvTest, ChosenJobDeletionCases) {
     w.comandi->eliminaLavoroScelto();
     EXPECT_FALSE(fs::exists(t.file("a.lav")));
     EXPECT_TRUE(r.mostrata(10268));
+}
+
+// The question names the job as the file system names it, accents included.
+TEST_F(CommonQvoDrvTest, TheDeletionQuestionNamesAnAccentedJobAsItIsNamed) {
+    const std::string nome = "Citt\xc3\xa0/Trave \xc3\xa8 prova";  // "Città/Trave è prova"
+    fs::create_directories(t.file("Citt\xc3\xa0"));
+    creaLavoro(nome);
+    w.fileLavoro = t.file("corrente.qvo");
+    r.risposte = {Id::No};
+    w.apri = {t.file(nome + ".qvo")};
+    w.comandi->eliminaLavoroScelto();
+    ASSERT_TRUE(r.mostrata(10268));
+    const std::string mostrato = utf8DaCp1252(r.boxes.back().testo);
+    EXPECT_NE(mostrato.find("/Citt\xc3\xa0/Trave \xc3\xa8 prova.qvo"), std::string::npos) << mostrato;
+    EXPECT_TRUE(fs::exists(t.file(nome + ".lav")));
 }
 
 TEST_F(CommonQvoDrvTest, CopyRenamesTheFilesNamedAfterTheOtherJob) {

@@ -781,3 +781,87 @@ TEST_F(LavoroDanneggiato, AMaterialWithANaNValueNeverEntersTheArchive) {
 }
 
 }  // namespace
+
+// A job in a folder whose name has an accented letter: every message that
+// names one of its files shows the path as the file system names it, never
+// its UTF-8 bytes read as Windows-1252 ("CittÃ ").
+TEST_F(LavoroDanneggiato, AnAccentedFolderReadsAsItIsNamedInEveryMessageOfAnOpen) {
+    const std::string citta = "Citt\xc3\xa0";  // "Città" as the file system names it
+    const auto creaInCitta = [&](const std::string& nome, const std::vector<unsigned char>& dati) {
+        const std::string cartella = t.file(citta + "/");
+        fs::create_directories(cartella + nome + ".lav");
+        scriviByteFile(cartella + nome + ".qvo", {});
+        scriviByteFile(cartella + nome + ".lav/dati.qv2", dati);
+        return cartella + nome + ".qvo";
+    };
+    struct Caso {
+        const char* nome;
+        int chiave;
+        std::function<std::vector<unsigned char>()> dati;
+        std::function<void(const std::string& job)> dopo = nullptr;  // to the folder after it is made
+    };
+    const Caso casi[] = {
+        {"cut inside the rules", kChiaveFileDanneggiato, [&] { return taglia(m.arma + 20); }},
+        {"older layout", kChiaveVersionePrecedente, [&] { return taglia(m.coda); }},
+        {"NaN load", kChiaveValoreNonFinito, [&] { return conDouble(m.slu + 4, kNaN); }},
+        {"bar count 1001", kChiaveFerriNonValidi, [&] { return conInt32(m.ferri, 1001); }},
+        {"option out of range", 29503, [&] { return conInt32(m.opzioni + 0, 7); }},
+        {"American code", 29513, [&] { return conInt32(m.opzioni + 141, kNormaACI318_05); }},
+        {"data file is a folder", kChiaveFileNonRegolare, [&] { return buono; },
+         [](const std::string& job) {
+             const std::string dati = job.substr(0, job.size() - 4) + ".lav/dati.qv2";
+             fs::remove(dati);
+             fs::create_directories(dati);
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        r.boxes.clear();
+        const std::string job = creaInCitta(c.nome, c.dati());
+        if (c.dopo) c.dopo(job);
+        q.apriLavoro(&job);
+        bool trovata = false;
+        for (const auto& box : r.boxes) {
+            if (box.chiave != c.chiave) continue;
+            trovata = true;
+            const std::string mostrato = utf8DaCp1252(box.testo);
+            EXPECT_NE(mostrato.find("/Citt\xc3\xa0/"), std::string::npos) << mostrato;
+            EXPECT_EQ(mostrato.find("\xc3\x83"), std::string::npos) << mostrato;  // no "Ã"
+        }
+        EXPECT_TRUE(trovata) << c.chiave;
+        const std::string inUso = t.file("Trave.qvo");
+        if (q.fileLavoro != inUso) q.apriLavoro(&inUso);
+    }
+}
+
+// A job stored with a code of the American family opens in the Italian
+// edition with its own code, and says so, naming the code stored and the one
+// used; a code it offers opens silently.
+TEST_F(LavoroDanneggiato, ACodeThisEditionDoesNotOfferIsNamedWithTheCodeUsed) {
+    struct Caso {
+        int stored;
+        const char* nome;
+    };
+    for (const Caso c : {Caso{kNormaACI318_05, "ACI 318-05"}, Caso{kNormaNCh430, "NCh 430 Of.2008"},
+                         Caso{kNormaNTC2008, nullptr}}) {
+        SCOPED_TRACE(c.stored);
+        r.boxes.clear();
+        const std::string job = creaLavoro("norma" + std::to_string(c.stored), conInt32(m.opzioni + 141, c.stored));
+        q.apriLavoro(&job);
+        ASSERT_EQ(q.fileLavoro, job);
+        if (c.nome == nullptr) {
+            EXPECT_EQ(q.datiOpzioni->norma, c.stored);
+            EXPECT_FALSE(r.mostrata(29513));
+            continue;
+        }
+        EXPECT_EQ(q.datiOpzioni->norma, kNormaNTC2018);
+        int messaggi = 0;
+        for (const auto& box : r.boxes) {
+            if (box.chiave != 29513) continue;
+            ++messaggi;
+            EXPECT_NE(box.testo.find(c.nome), std::string::npos) << box.testo;
+            EXPECT_NE(box.testo.find("Norme tecniche 2018"), std::string::npos) << box.testo;
+        }
+        EXPECT_EQ(messaggi, 1);
+    }
+}

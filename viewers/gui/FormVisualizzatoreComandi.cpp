@@ -1,7 +1,5 @@
 // The window's menus, tool bars and keys, its commands by tag, the domain
 // type's view and the picture of the view as a file or on the clipboard.
-#include "viewers/gui/FormVisualizzatore.h"
-
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,17 +10,19 @@
 #include <QToolBar>
 #include <algorithm>
 
+#include "foundations/Cp1252.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Messaggi.h"
 #include "foundations/ServiziProgramma.h"
 #include "foundations/gui/ComandiVistaOGL.h"
 #include "foundations/gui/FDCOGL.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
+#include "foundations/gui/Testo.h"
 #include "platform/gui/GestoreBarre.h"
 #include "platform/gui/GruppoRadio.h"
-#include "foundations/gui/Testo.h"
 #include "viewers/VistaBase.h"
 #include "viewers/gui/ComandiVisualizzatori.h"
+#include "viewers/gui/FormVisualizzatore.h"
 
 namespace {
 
@@ -182,7 +182,7 @@ bool FormVisualizzatore::creaBitmap() {
     if (!proprietario->dialogoSalva(r, scelto) || scelto.empty()) return false;
     const QImage immagine = immagineVista();
     if (immagine.isNull() || !immagine.save(QString::fromStdString(scelto), "BMP")) {
-        errore(VistaDominio::kChiaveScritturaImpossibile, scelto.c_str());
+        errore(VistaDominio::kChiaveScritturaImpossibile, testoDaPercorso(scelto).c_str());
         return false;
     }
     if (domanda(kChiaveApriImmagine) == Id::Yes) proprietario->apriConDesktop(scelto);
