@@ -267,11 +267,11 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
         if (r.combStaffe != 0 && r.combStaffe != r.combTaglio)
             f.scrivi(1, "VEd > VRsd    =>  ");
         else
-            f.scrivi(1, "VEd > min(VRsd, VRcd);   %.2f > min(%.2f, %.2f)    =>  ", vEd, vRcd, vRsd);
+            f.scrivi(1, "VEd > min(VRsd, VRcd);   %.2f > min(%.2f, %.2f)    =>  ", vEd, vRsd, vRcd);
         f.scrivi(0, "%s", msg(kMsgNegativa).c_str());
         f.testoNormale();
     } else {
-        f.scrivi(1, "VEd <= min(VRsd, VRcd);   %.2f <= min(%.2f, %.2f)    =>  VERIFICA POSITIVA", vEd, vRcd, vRsd);
+        f.scrivi(1, "VEd <= min(VRsd, VRcd);   %.2f <= min(%.2f, %.2f)    =>  VERIFICA POSITIVA", vEd, vRsd, vRcd);
     }
     return 1;
 }

@@ -147,8 +147,7 @@ void ScrittoreTa::armaturaTrave(double at) {
             f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 > 0.0015\x95" "AreaCls=%.2f cm\xB2", r.combAfTesa,
                      r.afTesa, 0.0015 * area);
         }
-        f.scrivi(1, "VERIFICHE POSITIVE");
-        return;
+        return;  // the block's verdict follows, once, in armaturaLong
     }
     if (ntc && e == kArmMaxSuperata) {
         if (r.afTesaMax > kQuotaMaxArm * area)
@@ -161,7 +160,6 @@ void ScrittoreTa::armaturaTrave(double at) {
         f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 < 0.0015\x95" "AreaCls=%.2f cm\xB2", r.combAfTesa, r.afTesa,
                  0.0015 * area);
     }
-    rigaRossa(f, 1, kNegative);
 }
 
 void ScrittoreTa::armaturaPilastro(double at) {
