@@ -406,8 +406,12 @@ void ScrittoreTa::staffe() {
         f.scrivi(1, "      p= 20 cm");
         f.scrivi(1, "      p= %.2f/8= %.2f cm", r.perimTors, r.perimTors / 8);
     }
-    f.scrivi(2, "Armatura staffe adottata: As=%.2f cm\xB2/m  =>  1 \xD8 %.0f a %d bracci ogni %.1f cm", r.asStaffe,
-             diamStaffe(), nb, r.passoStaffe);
+    // The allowable-stress run always designs the stirrups: the pitch adopted
+    // is the one the job keeps and the drawing shows, in tenths rounded down.
+    const double adottato = passoStaffeInDecimi(r.passoStaffe);
+    const double as = adottato > 0 ? std::max(r.asStaffe, nb * 100 * a1 / adottato) : r.asStaffe;
+    f.scrivi(2, "Armatura staffe adottata: As=%.2f cm\xB2/m  =>  1 \xD8 %.0f a %d bracci ogni %.1f cm", as,
+             diamStaffe(), nb, adottato);
 }
 
 void ScrittoreTa::verdetto() {
