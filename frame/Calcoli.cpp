@@ -198,6 +198,8 @@ int eseguiCalcolo(Quarvo2Base& w) {
     int primaNonRisolta = 0;
     int r = 1;
     SceltaCalcolo scelta;
+    // Why a design asks to resize the section: the checks no steel repairs.
+    bool inadattaTaglio = false, inadattaSforzoSismico = false;
     // The bars as they were, put back when a design fails.
     const int numFerriPrima = w.ferri->numFerri;
     const std::vector<PuntoSez> posizioniPrima = w.ferri->posizioni;
@@ -217,6 +219,12 @@ int eseguiCalcolo(Quarvo2Base& w) {
         w.nascondiNotizia();
         verificaFallita = r == 0;
         risultati->metodo = metodoCalcolo;
+        if (r < 0) {
+            const RisulSez2& x = *risultati;
+            inadattaTaglio =
+                x.esitoTaglio < -1 || x.esitoTorsione < -1 || x.esitoArmTorsione < -1 || x.esitoTaglioTorsione < -1;
+            inadattaSforzoSismico = metodoCalcolo == 1 && x.esitoSforzoSismico < 1;
+        }
         // A design of the bars that designed the stirrups too leaves the job
         // with the pitches it adopted, of the stirrups and of the bent bars,
         // as it leaves it with the bars: the drawing, the schedule and the
@@ -240,7 +248,10 @@ int eseguiCalcolo(Quarvo2Base& w) {
     if (risultatiScritti) risultatiScritti = registraRisultatiScritti(w.lavoro, scritti, scelta);
     w.ridisegna();
 
-    if (r < 0) avviso(kChiaveInadattaTaglio);
+    // The box names each check that asks to resize the section.
+    if (r < 0 && (inadattaTaglio || !inadattaSforzoSismico)) avviso(kChiaveInadattaTaglio);
+    if (r < 0 && inadattaSforzoSismico)
+        avviso(kChiaveInadattaSforzoSismico, w.datiOpzioni->classDutt == 0 ? 0.55 : 0.65);
     if (verificaFallita && progetto) {
         w.ferri->numFerri = numFerriPrima;
         w.ferri->posizioni = posizioniPrima;
