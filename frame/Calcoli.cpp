@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "drawings/EsecSez.h"
@@ -340,7 +341,17 @@ int eseguiCalcoloMomCurv(Quarvo2Base& w, int sistema, int puntiPerCampo, int& pu
     if (curve != nullptr) curve->clear();
     return eseguiCalcoloVisualizzatore(w, [&](CalcSl& c) {
         const int r = c.calcMomCurv(sistema, puntiPerCampo, puntiDominio, griglia, grigliaAux);
-        if (curve != nullptr) c.curveMomCurv(*curve);
+        if (curve != nullptr) {
+            c.curveMomCurv(*curve);
+            // The curves show their moments about the point where the job
+            // gives its loads, in each curve's plane of bending.
+            const FormaSez& f = *w.formaSez;
+            for (CurvaMomCurv& k : *curve) {
+                const double phi = std::atan2(k.myS - k.myA, k.mxS - k.mxA);  // the plane of bending
+                k.riferisci(k.mxA * std::cos(phi) + k.myA * std::sin(phi) +
+                            trasportoMomentoUtente(w.datiOpzioni->sollNote, f.xG, f.yG, f.alfaPrinc, k.n, phi));
+            }
+        }
         return conAzioni(c, azioni, r);
     });
 }
