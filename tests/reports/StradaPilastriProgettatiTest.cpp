@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "frame/Calcoli.h"
@@ -12,6 +14,7 @@
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
+#include "model/PuntoSez.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 #include "tests/reports/TokenRtf.h"
@@ -73,6 +76,74 @@ TEST(StradaPilastriProgettati, TheResizeBoxNamesTheSeismicAxialLimit) {
     EXPECT_NE(testo.find("sforzo normale"), std::string::npos) << testo;
     EXPECT_NE(testo.find("= 0.65"), std::string::npos) << testo;
     EXPECT_EQ(testo.find("taglio"), std::string::npos) << testo;
+}
+
+// The designs of 40 x 40 columns (NTC 2018, no seismic rules) under N of
+// 1500 to 2500 kN, Mx = 150 and My = 80 kN m: each side's corner bars may
+// differ (each side grows its own), and the bars laid along a side between
+// them (within 1 cm of the line through their centres, no larger than
+// either) lie on that line: a bar of 12 mm between corners of 12 and 20 mm
+// sits at the line's -16.40 at mid-side, not at its own cover's -16.60.
+TEST(StradaPilastriProgettati, TheBarsOfASideLieOnTheRowOfItsCorners) {
+    for (const double nKN : {1500.0, 2000.0, 2500.0}) {
+        SCOPED_TRACE(nKN);
+        TestCartella t;
+        RisponditoreTest r;
+        r.rispostaPredefinita = Id::No;
+        const int metodo = metodoCalcolo;
+        metodoCalcolo = 1;
+        Quarvo2Base w;
+        preparaLavoroTrave(w, t.percorso());
+        w.datiOpzioni->norma = kNormaNTC2018;
+        w.datiOpzioni->normSism = 0;
+        w.datiOpzioni->tipoAnalisi = 0;
+        w.datiOpzioni->elemCostr = 0;
+        w.formaSez->base = 40;
+        w.formaSez->altezza = 40;
+        generaRettangolo(*w.formaSez);
+        w.ferri->numFerri = 0;
+        const double kg = 1000.0 * kKgPerN;  // kN -> kg
+        w.sollSlu->numComb = 1;
+        w.sollSlu->n[0] = nKN * kg;
+        w.sollSlu->mx[0] = 150 * kg;
+        w.sollSlu->my[0] = 80 * kg;
+        w.segnaModificato();
+        ASSERT_TRUE(w.salvaLavoro());
+        Quarvo2Base l;
+        ASSERT_EQ(riapriLavoro(w, l), 1);
+        l.progettoBarre = 1;
+        l.progettoStaffe = 1;
+        l.partiRelazione.fill(1);
+        EXPECT_EQ(eseguiCalcolo(l), 1);
+        metodoCalcolo = metodo;
+        const Ferri& f = *l.ferri;
+        ASSERT_GE(f.numFerri, 4);
+        const auto vicino = [&](double x, double y) {
+            int k = 0;
+            for (int i = 1; i < f.numFerri; ++i)
+                if (std::hypot(f.posizioni[i].x - x, f.posizioni[i].y - y) <
+                    std::hypot(f.posizioni[k].x - x, f.posizioni[k].y - y))
+                    k = i;
+            return k;
+        };
+        const double v[5][2] = {{-20, -20}, {-20, 20}, {20, 20}, {20, -20}, {-20, -20}};
+        int inRiga = 0;
+        for (int lato = 0; lato < 4; ++lato) {
+            const int a = vicino(v[lato][0], v[lato][1]), b = vicino(v[lato + 1][0], v[lato + 1][1]);
+            const PuntoSez pa = f.posizioni[a], pb = f.posizioni[b];
+            const double lung = std::hypot(pb.x - pa.x, pb.y - pa.y);
+            const double aMin = std::min(f.aree[a], f.aree[b]);
+            for (int i = 0; i < f.numFerri; ++i) {
+                if (i == a || i == b || f.aree[i] > aMin + 1e-9) continue;
+                const PuntoSez p = f.posizioni[i];
+                const double scarto = std::fabs((pb.x - pa.x) * (p.y - pa.y) - (pb.y - pa.y) * (p.x - pa.x)) / lung;
+                if (scarto >= 1.0) continue;  // an inner row, or another side's
+                ++inRiga;
+                EXPECT_LT(scarto, 1e-9) << "bar " << i + 1 << " (" << p.x << ", " << p.y << ") side " << lato + 1;
+            }
+        }
+        EXPECT_GT(inRiga, 0);
+    }
 }
 
 }  // namespace
