@@ -28,21 +28,17 @@
 
 namespace {
 
-// A 40 x 40 NTC 2018 column under N = 2500 kN, Mx = 150 kN m, My = 80 kN m,
-// designed with the seismic rules of ductility class B: nu = NEd / (Ac fcd) =
-// 2500 / (1600 x 1.417) = 1.10 > 0.65 (NTC 2018 7.4.4.2.2.1). No shear acts:
-// the one box names the axial limit, with its 0.65, never shear or torsion.
-TEST(StradaPilastriProgettati, TheResizeBoxNamesTheSeismicAxialLimit) {
-    TestCartella t;
-    RisponditoreTest r;
-    r.rispostaPredefinita = Id::No;
+// A 40 x 40 NTC 2018 column under N (kN), Mx = 150 kN m and My = 80 kN m,
+// with the seismic rules of ductility class B or none, saved, opened again in
+// l through the job reader and designed by the calculation command.
+void progettaPilastro(const TestCartella& t, double nKN, int tipoAnalisi, Quarvo2Base& l) {
     const int metodo = metodoCalcolo;
     metodoCalcolo = 1;
     Quarvo2Base w;
     preparaLavoroTrave(w, t.percorso());
     w.datiOpzioni->norma = kNormaNTC2018;
     w.datiOpzioni->normSism = 0;
-    w.datiOpzioni->tipoAnalisi = 1;
+    w.datiOpzioni->tipoAnalisi = tipoAnalisi;
     w.datiOpzioni->classDutt = 1;
     w.datiOpzioni->elemCostr = 0;
     w.formaSez->base = 40;
@@ -52,18 +48,29 @@ TEST(StradaPilastriProgettati, TheResizeBoxNamesTheSeismicAxialLimit) {
     DatiSoll& s = *w.sollSlu;
     s.numComb = 1;
     const double kg = 1000.0 * kKgPerN;  // kN -> kg
-    s.n[0] = 2500 * kg;
+    s.n[0] = nKN * kg;
     s.mx[0] = 150 * kg;
     s.my[0] = 80 * kg;
     w.segnaModificato();
     ASSERT_TRUE(w.salvaLavoro());
-    Quarvo2Base l;
     ASSERT_EQ(riapriLavoro(w, l), 1);
     l.progettoBarre = 1;
     l.progettoStaffe = 1;
     l.partiRelazione.fill(1);
     EXPECT_EQ(eseguiCalcolo(l), 1);
     metodoCalcolo = metodo;
+}
+
+// A 40 x 40 NTC 2018 column under N = 2500 kN, Mx = 150 kN m, My = 80 kN m,
+// designed with the seismic rules of ductility class B: nu = NEd / (Ac fcd) =
+// 2500 / (1600 x 1.417) = 1.10 > 0.65 (NTC 2018 7.4.4.2.2.1). No shear acts:
+// the one box names the axial limit, with its 0.65, never shear or torsion.
+TEST(StradaPilastriProgettati, TheResizeBoxNamesTheSeismicAxialLimit) {
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;
+    Quarvo2Base l;
+    ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, 2500, 1, l));
     RisulSez2 ris;
     ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
     ASSERT_EQ(ris.esitoSforzoSismico, 0);
@@ -90,32 +97,8 @@ TEST(StradaPilastriProgettati, TheBarsOfASideLieOnTheRowOfItsCorners) {
         TestCartella t;
         RisponditoreTest r;
         r.rispostaPredefinita = Id::No;
-        const int metodo = metodoCalcolo;
-        metodoCalcolo = 1;
-        Quarvo2Base w;
-        preparaLavoroTrave(w, t.percorso());
-        w.datiOpzioni->norma = kNormaNTC2018;
-        w.datiOpzioni->normSism = 0;
-        w.datiOpzioni->tipoAnalisi = 0;
-        w.datiOpzioni->elemCostr = 0;
-        w.formaSez->base = 40;
-        w.formaSez->altezza = 40;
-        generaRettangolo(*w.formaSez);
-        w.ferri->numFerri = 0;
-        const double kg = 1000.0 * kKgPerN;  // kN -> kg
-        w.sollSlu->numComb = 1;
-        w.sollSlu->n[0] = nKN * kg;
-        w.sollSlu->mx[0] = 150 * kg;
-        w.sollSlu->my[0] = 80 * kg;
-        w.segnaModificato();
-        ASSERT_TRUE(w.salvaLavoro());
         Quarvo2Base l;
-        ASSERT_EQ(riapriLavoro(w, l), 1);
-        l.progettoBarre = 1;
-        l.progettoStaffe = 1;
-        l.partiRelazione.fill(1);
-        EXPECT_EQ(eseguiCalcolo(l), 1);
-        metodoCalcolo = metodo;
+        ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, nKN, 0, l));
         const Ferri& f = *l.ferri;
         ASSERT_GE(f.numFerri, 4);
         const auto vicino = [&](double x, double y) {
