@@ -210,10 +210,12 @@ double DisSez::disegnaStaffa(double x0, double y0, int n, const PuntoSez* p, int
             linea(H2, T2);
             arco(E[j], H2);
             totale += lGancio;
-            if (!uncino180)
-                quota(H2, T2, 11, lGancio);
-            else
-                quota(H2, H2 - 20 * ds * u, 6, lGancio);
+            // The hook's dimension spans the length it counts (its share of
+            // the bend and its tail), laid along the tail and ending at the
+            // tail's end: what it reads is what it measures.
+            const V2 coda = uncino180 ? V2{-u.x, -u.y} : R(-3 * kPi / 4);
+            const V2 fine = H2 + 10 * ds * coda;
+            quota(fine - lGancio * coda, fine, uncino180 ? 6 : 11, lGancio);
         } else if (a[j + 1] <= kPi) {
             if (tondo)
                 linea(E[j], S[j + 1]);

@@ -352,6 +352,11 @@ int CalcComm::progettaCerchio() {
     return risultato;
 }
 
+namespace {
+// A bar this close (cm) to the line through its side's corner bars belongs to that row.
+constexpr double kScartoRiga = 1.0;
+}  // namespace
+
 int CalcComm::assFerri() {
     if (numFerri == nullptr) {
         segnalaErrore(0, "Sub Nferri=0  CalcComm::assFerri()");
@@ -393,11 +398,27 @@ int CalcComm::assFerri() {
     for (int l = 0; l < numLati; ++l) {
         const auto k = static_cast<std::size_t>(l);
         valLato3[k] = 0.0;
+        // The side's row is the line through its corner bars as they end up
+        // (a corner may have grown since the side was laid out): a bar of the
+        // row no larger than both corners lies on it, its cover then at least
+        // theirs. Bars of the inner rows lie farther than kScartoRiga.
+        const auto fine = static_cast<std::size_t>(fineLato(l + 1));
+        const bool angoli = latoConFerri[k] != 0 && latoConFerri[fine] != 0 && areaArmLato2[k] > 0.01 &&
+                            areaArmLato2[fine] > 0.01;
+        const PuntoSez a0 = estremiLato[k], a1 = estremiLato[fine];
+        const double aAngolo = std::min(areaArmLato2[k], areaArmLato2[fine]);
+        const double lunghezzaRiga = distanza(a0, a1);
         for (int m = 2; m < kPuntiTabLato && tabLato[k][static_cast<std::size_t>(m)].x != kFine; ++m) {
             const double a = tabLato2[k][static_cast<std::size_t>(m - 2)];
             if (a <= 0.01) continue;
             double dist;
-            const PuntoSez p = tabLato[k][static_cast<std::size_t>(m)];
+            PuntoSez p = tabLato[k][static_cast<std::size_t>(m)];
+            if (angoli && a <= aAngolo + 1e-9 && lunghezzaRiga > 0.0) {
+                const PuntoSez u{(a1.x - a0.x) / lunghezzaRiga, (a1.y - a0.y) / lunghezzaRiga};
+                const double s = (p.x - a0.x) * u.x + (p.y - a0.y) * u.y;
+                const PuntoSez q{a0.x + s * u.x, a0.y + s * u.y};
+                if (distanza(p, q) < kScartoRiga) p = q;
+            }
             if (piuVicino(p, dist) >= 0 && dist < kStessoFerro) continue;
             if (aggiungi(p, a, 0)) valLato3[k] += a;
         }

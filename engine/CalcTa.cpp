@@ -328,6 +328,8 @@ int CalcTa::verifiche(int progettoStaffeRichiesto) {
     verificaTranciamento();
     calcStaffe_();
     if (r.combFless != 0) r.afTesa = areaFerriTesi(r.epsBarre);
+    // The tensile steel is that of the governing bending combination's stresses.
+    r.combAfTesa = r.combFless;
     verificheArmatura();
     if (r.afTesa == kIniziale) r.afTesa = 0.0;
     if (r.tensMediaMax == -kIniziale) r.tensMediaMax = 0.0;

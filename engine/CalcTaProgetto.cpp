@@ -56,6 +56,7 @@ int CalcTa::verificheProgetto(std::vector<double>& valori) {
     const double theta = angoloAsseNeutro(r.combFless, r.coeffPiano[1], r.coeffPiano[0]);
     if (r.combFless != 0) r.hUtile = altezzaUtile(theta);
     if (r.combFless != 0) r.afTesa = areaFerriTesi(r.epsBarre);
+    r.combAfTesa = r.combFless;
     verificheArmatura();
     if (r.afTesa == kIniziale) r.afTesa = 0.0;
     if (r.tensMediaMax == -kIniziale) r.tensMediaMax = 0.0;

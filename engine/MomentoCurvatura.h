@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 // One point of a moment-curvature curve at constant axial force (engine
@@ -7,6 +8,7 @@
 struct PuntoMomCurv {
     double chi = 0.0;           // curvature (1/cm)
     double m = 0.0;             // resisting moment in the plane of bending, measured from the domain's axis
+                                // point (about the job's point once the curve is riferita: see riferisci)
     double mx = 0.0, my = 0.0;  // resisting moments about the principal axes
     double epsC = 0.0;          // strain of the most compressed concrete fibre
     double epsS = 0.0;          // strain of the most stretched bar (0 without bars)
@@ -31,6 +33,11 @@ struct CurvaMomCurv {
     double mxS = 0.0, myS = 0.0;    // acting moments after the adjusted-action rules (principal axes)
     double mxA = 0.0, myA = 0.0;    // the domain's axis point at n
     double phi = 0.0;               // direction of the acting moment from the axis point
+    // What the curve's moments gained when taken about the point where the
+    // job gives its loads (riferisci): the axis point's moment in the plane
+    // of bending plus the transfer from the centroid to that point. 0 while
+    // the moments are measured from the axis point, as traced.
+    double mRiferimento = 0.0;
     std::vector<PuntoMomCurv> punti;
     int snervamento = -1;  // index of the first-yield point, -1 when not reached
     bool snervamentoAcciaio = false;  // first yield by a bar (else the concrete at eps_c0)
@@ -40,6 +47,16 @@ struct CurvaMomCurv {
     bool completa() const { return esito == EsitoCurva::Completa; }
     // chi_u / chi_y; 0 when either point is missing or chi_y is 0.
     double duttilita() const;
+    // The acting moment in the plane of bending, from the axis point (the
+    // constant-N verification's) and about the job's point.
+    double mSAsse() const { return std::hypot(mxS - mxA, myS - myA); }
+    double mSRiferimento() const { return mSAsse() + mRiferimento; }
+    // The moments of the points taken about the job's point: each m gains
+    // trasporto (a change of reference only; the curve is the same).
+    void riferisci(double trasporto) {
+        for (PuntoMomCurv& p : punti) p.m += trasporto - mRiferimento;
+        mRiferimento = trasporto;
+    }
 };
 
 // Points of a curve: at least this many.

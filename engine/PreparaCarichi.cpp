@@ -17,6 +17,11 @@ void ruotaVettore(double a, double b, double angolo, double& ar, double& br) {
     br = a * s + b * c;
 }
 
+double trasportoMomentoUtente(int sollNote, double xG, double yG, double teta, double n, double phi) {
+    if (sollNote != kAssiRiferimento) return 0.0;
+    return n * (yG * std::cos(phi + teta) - xG * std::sin(phi + teta));
+}
+
 int preparaCarichi(FormaSez& forma, int sollNote, DatiSoll& soll) {
     forma.calcCaratteristiche();
     const double xG = forma.xG, yG = forma.yG, teta = forma.alfaPrinc;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "drawings/EsecSez.h"
@@ -198,6 +199,8 @@ int eseguiCalcolo(Quarvo2Base& w) {
     int primaNonRisolta = 0;
     int r = 1;
     SceltaCalcolo scelta;
+    // Why a design asks to resize the section: the checks no steel repairs.
+    bool inadattaTaglio = false, inadattaSforzoSismico = false;
     // The bars as they were, put back when a design fails.
     const int numFerriPrima = w.ferri->numFerri;
     const std::vector<PuntoSez> posizioniPrima = w.ferri->posizioni;
@@ -217,6 +220,12 @@ int eseguiCalcolo(Quarvo2Base& w) {
         w.nascondiNotizia();
         verificaFallita = r == 0;
         risultati->metodo = metodoCalcolo;
+        if (r < 0) {
+            const RisulSez2& x = *risultati;
+            inadattaTaglio =
+                x.esitoTaglio < -1 || x.esitoTorsione < -1 || x.esitoArmTorsione < -1 || x.esitoTaglioTorsione < -1;
+            inadattaSforzoSismico = metodoCalcolo == 1 && x.esitoSforzoSismico < 1;
+        }
         // A design of the bars that designed the stirrups too leaves the job
         // with the pitches it adopted, of the stirrups and of the bent bars,
         // as it leaves it with the bars: the drawing, the schedule and the
@@ -240,7 +249,10 @@ int eseguiCalcolo(Quarvo2Base& w) {
     if (risultatiScritti) risultatiScritti = registraRisultatiScritti(w.lavoro, scritti, scelta);
     w.ridisegna();
 
-    if (r < 0) avviso(kChiaveInadattaTaglio);
+    // The box names each check that asks to resize the section.
+    if (r < 0 && (inadattaTaglio || !inadattaSforzoSismico)) avviso(kChiaveInadattaTaglio);
+    if (r < 0 && inadattaSforzoSismico)
+        avviso(kChiaveInadattaSforzoSismico, w.datiOpzioni->classDutt == 0 ? 0.55 : 0.65);
     if (verificaFallita && progetto) {
         w.ferri->numFerri = numFerriPrima;
         w.ferri->posizioni = posizioniPrima;
@@ -329,7 +341,17 @@ int eseguiCalcoloMomCurv(Quarvo2Base& w, int sistema, int puntiPerCampo, int& pu
     if (curve != nullptr) curve->clear();
     return eseguiCalcoloVisualizzatore(w, [&](CalcSl& c) {
         const int r = c.calcMomCurv(sistema, puntiPerCampo, puntiDominio, griglia, grigliaAux);
-        if (curve != nullptr) c.curveMomCurv(*curve);
+        if (curve != nullptr) {
+            c.curveMomCurv(*curve);
+            // The curves show their moments about the point where the job
+            // gives its loads, in each curve's plane of bending.
+            const FormaSez& f = *w.formaSez;
+            for (CurvaMomCurv& k : *curve) {
+                const double phi = std::atan2(k.myS - k.myA, k.mxS - k.mxA);  // the plane of bending
+                k.riferisci(k.mxA * std::cos(phi) + k.myA * std::sin(phi) +
+                            trasportoMomentoUtente(w.datiOpzioni->sollNote, f.xG, f.yG, f.alfaPrinc, k.n, phi));
+            }
+        }
         return conAzioni(c, azioni, r);
     });
 }

@@ -59,5 +59,7 @@ int risultatiInSuccessione(Quarvo2Base& w);
 constexpr int kChiaveAttendereCalcolo = 20138;
 constexpr int kChiaveNonConverge = 20126;
 constexpr int kChiaveInadattaTaglio = 20127;
+// The seismic limit of a column's compression, nu = NEd / (Ac fcd), exceeded.
+constexpr int kChiaveInadattaSforzoSismico = 31740;
 constexpr int kChiaveVediRisultati = 20116;
 constexpr int kChiaveEquilibrioImpossibile = 20157;

@@ -53,6 +53,15 @@ OutSezRtfS::OutSezRtfS(DatiLavoro& lavoro, ServiziProgramma* servizi, LetturaRis
 
 OutSezRtfS::~OutSezRtfS() = default;
 
+double passoStaffeAdottato(const RisulSez2& r, const SceltaCalcolo& scelta, const DatiArma* datiArma) {
+    if (scelta.progettoStaffe == 1) return passoStaffeInDecimi(r.passoStaffe);
+    return datiArma ? datiArma->passoStaffe : 0.0;
+}
+
+double OutSezRtfS::passoStaffeAdottato() const {
+    return risultati ? ::passoStaffeAdottato(*risultati, scelta, datiArma) : 0.0;
+}
+
 std::string OutSezRtfS::percorsoRelazione(int documento) const {
     return lavoro.cartella() + leggiMessaggio(documento == 1 ? kChiaveRis : kChiaveRelaz);
 }

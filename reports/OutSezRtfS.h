@@ -39,6 +39,11 @@ constexpr int RiepilogoSlu = 7;
 constexpr int TabelleSle = 8;
 }  // namespace ParteRelazione
 
+// The stirrup pitch the job keeps and the drawing and the schedule show (cm)
+// for results of a run that decided scelta: a designed pitch in tenths,
+// rounded down; else the one given.
+double passoStaffeAdottato(const RisulSez2& r, const SceltaCalcolo& scelta, const DatiArma* datiArma);
+
 // The job's report writer: from the results file "risult.ris" of the work
 // folder it writes the calculation report "Relaz.rtf" (or the results
 // document "Ris.rtf") part by part, as the report-part switches of the job's
@@ -118,6 +123,9 @@ class OutSezRtfS : public OutputBase {
     std::unique_ptr<RisulSez2> risultati;
     // What the run of the loaded results decided (stored beside them).
     SceltaCalcolo scelta;
+    // The stirrup pitch the job keeps and the drawing and the schedule show
+    // (cm): a designed pitch in tenths, rounded down; else the one given.
+    double passoStaffeAdottato() const;
     DocumentoRtf* documento;  // the host document of the reports
     double tensAmmClsRid = 0;
     double tensAmmCompr = 0;

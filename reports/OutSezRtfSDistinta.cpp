@@ -170,8 +170,7 @@ struct ScrittoreDistinta {
         const ImpostazioniLavoro::DistintaBarre& d = o.lavoro.impostazioni->distintaBarre;
         // A designed pitch as the drawing labels it and the job keeps it: in
         // tenths, rounded down, never past the limit it came from.
-        const double s =
-            scelta.progettoStaffe == 1 ? passoStaffeInDecimi(r.passoStaffe) : o.datiArma->passoStaffe;
+        const double s = passoStaffeAdottato(r, scelta, o.datiArma);
         // A pitch that gives no positions per metre lays no stirrup.
         if (!(s > 0) || !std::isfinite(s)) return;
         const double posizioni = kCmPerMetro / s;

@@ -169,20 +169,24 @@ void OutSezRtfS::staffeAdottate(FileRtf& f) {
     const RisulSez2& r = *risultati;
     const double diam = datiArma ? datiArma->diamStaffe : 0.0;
     const bool numeri = sistemaDiametri != SistemaDiametri::Millimetri;
+    // The adopted line gives the pitch the job keeps and its steel.
+    const double adottato = passoStaffeAdottato();
+    const double asAdottata =
+        adottato > 0 ? std::max(r.asStaffe, r.nBracci * 100.0 * areaDaDiametro(diam) / adottato) : r.asStaffe;
     // Stirrups are said adopted at the calculated pitch only when they were
     // designed; given stirrups are checked against it in every diameter system.
     if (numeri && scelta.progettoStaffe == 1) {
         f.scrivi(2, "%s",
-                 formattaC(testoMessaggio(kMsgStaffeNumero), r.asStaffe,
-                           numeroDiametro(diametroStandardVicino(diam)), r.nBracci, r.passoStaffe)
+                 formattaC(testoMessaggio(kMsgStaffeNumero), asAdottata,
+                           numeroDiametro(diametroStandardVicino(diam)), r.nBracci, adottato)
                      .c_str());
         diametroTorsioneAci(f, true);
         return;
     }
     if (scelta.progettoStaffe == 1) {
         f.scrivi(2, "%s",
-                 formattaC(testoMessaggio(kMsgStaffeMm), r.asStaffe, testoDiametro(diam).c_str(), r.nBracci,
-                           r.passoStaffe)
+                 formattaC(testoMessaggio(kMsgStaffeMm), asAdottata, testoDiametro(diam).c_str(), r.nBracci,
+                           adottato)
                      .c_str());
         return;
     }

@@ -281,6 +281,8 @@ void OutSezRtfS::fessurazione(FileRtf& f, int tipo, unsigned char* legenda) {
     const char* formato = tipo == kFrequente         ? "Comb. freq. n.ro %d: Tens. min. cls= %.2f %s; %s"
                           : tipo == kQuasiPermanente ? "Comb. q. per. n.ro %d: Tens. min. cls= %.2f %s; %s"
                                                      : "Comb. Rare. n.ro %d: Tens. min. cls= %.2f %s; %s";
+    // A set without combinations has no line: its check is said not performed.
+    if (d.comb == 0) return;
     f.scrivi(1, formato, d.comb, tensioneUtente(d.tensMin), umTensione, resistenza.c_str());
     if (!(d.wk > 0)) return;
     *legenda = 1;

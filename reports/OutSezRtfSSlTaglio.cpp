@@ -195,9 +195,16 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     }
     const bool staffe = datiArma && datiArma->insStaffe != 0, piegati = datiArma && datiArma->insPiegati != 0;
     const double diam = datiArma ? datiArma->diamStaffe : 0;
+    // Designed stirrups are checked at the pitch computed; the line gives
+    // the pitch the job keeps, and the computed one beside it.
+    const double tenuto = passoStaffeAdottato();
     const auto rigaStaffe = [&](double angolo, double passo, double asw) {
-        f.scrivi(0, "Staffe a %.0f\xB0   1\xA5" "f%.0f a %d br. ogni %.2f cm  => Asw/s=%.2f cm\xB2/m", angolo, diam,
-                 r.nBracci, passo, asw);
+        if (tenuto > 0 && std::fabs(tenuto - passo) >= 0.005)  // they read apart
+            f.scrivi(0, "Staffe a %.0f\xB0   1\xA5" "f%.0f a %d br. ogni %.2f cm (calcolato %.2f cm)  => Asw/s=%.2f cm\xB2/m",
+                     angolo, diam, r.nBracci, tenuto, passo, asw);
+        else
+            f.scrivi(0, "Staffe a %.0f\xB0   1\xA5" "f%.0f a %d br. ogni %.2f cm  => Asw/s=%.2f cm\xB2/m", angolo, diam,
+                     r.nBracci, passo, asw);
     };
     // The shear resisted by steel per metre at an angle, at the governing
     // combination's depth and strut inclination (kg).
@@ -267,11 +274,11 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
         if (r.combStaffe != 0 && r.combStaffe != r.combTaglio)
             f.scrivi(1, "VEd > VRsd    =>  ");
         else
-            f.scrivi(1, "VEd > min(VRsd, VRcd);   %.2f > min(%.2f, %.2f)    =>  ", vEd, vRcd, vRsd);
+            f.scrivi(1, "VEd > min(VRsd, VRcd);   %.2f > min(%.2f, %.2f)    =>  ", vEd, vRsd, vRcd);
         f.scrivi(0, "%s", msg(kMsgNegativa).c_str());
         f.testoNormale();
     } else {
-        f.scrivi(1, "VEd <= min(VRsd, VRcd);   %.2f <= min(%.2f, %.2f)    =>  VERIFICA POSITIVA", vEd, vRcd, vRsd);
+        f.scrivi(1, "VEd <= min(VRsd, VRcd);   %.2f <= min(%.2f, %.2f)    =>  VERIFICA POSITIVA", vEd, vRsd, vRcd);
     }
     return 1;
 }

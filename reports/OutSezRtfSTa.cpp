@@ -147,8 +147,7 @@ void ScrittoreTa::armaturaTrave(double at) {
             f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 > 0.0015\x95" "AreaCls=%.2f cm\xB2", r.combAfTesa,
                      r.afTesa, 0.0015 * area);
         }
-        f.scrivi(1, "VERIFICHE POSITIVE");
-        return;
+        return;  // the block's verdict follows, once, in armaturaLong
     }
     if (ntc && e == kArmMaxSuperata) {
         if (r.afTesaMax > kQuotaMaxArm * area)
@@ -161,7 +160,6 @@ void ScrittoreTa::armaturaTrave(double at) {
         f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 < 0.0015\x95" "AreaCls=%.2f cm\xB2", r.combAfTesa, r.afTesa,
                  0.0015 * area);
     }
-    rigaRossa(f, 1, kNegative);
 }
 
 void ScrittoreTa::armaturaPilastro(double at) {
@@ -408,8 +406,12 @@ void ScrittoreTa::staffe() {
         f.scrivi(1, "      p= 20 cm");
         f.scrivi(1, "      p= %.2f/8= %.2f cm", r.perimTors, r.perimTors / 8);
     }
-    f.scrivi(2, "Armatura staffe adottata: As=%.2f cm\xB2/m  =>  1 \xD8 %.0f a %d bracci ogni %.1f cm", r.asStaffe,
-             diamStaffe(), nb, r.passoStaffe);
+    // The allowable-stress run always designs the stirrups: the pitch adopted
+    // is the one the job keeps and the drawing shows, in tenths rounded down.
+    const double adottato = passoStaffeInDecimi(r.passoStaffe);
+    const double as = adottato > 0 ? std::max(r.asStaffe, nb * 100 * a1 / adottato) : r.asStaffe;
+    f.scrivi(2, "Armatura staffe adottata: As=%.2f cm\xB2/m  =>  1 \xD8 %.0f a %d bracci ogni %.1f cm", as,
+             diamStaffe(), nb, adottato);
 }
 
 void ScrittoreTa::verdetto() {

@@ -177,12 +177,15 @@ PannelloCombinazione VistaMomCurv::pannelloCombinazione(int i) const {
     const CurvaMomCurv& c = curve[static_cast<std::size_t>(i)];
     const int d = decimali;
     p.mostra = true;
-    p.etichettaSicurezza = "Mu/MS:";
+    // The verification's constant-N factor R/S, measured from the domain's
+    // axis point as in the domain viewer; the moments shown are about the
+    // job's point.
+    p.etichettaSicurezza = "Sicurezza     R/S:";
     p.tipo = leggiMessaggio(kChiaveTipoCurva);
     p.nS = formattaC("%.*f", d, nDaInterno(c.n));
-    const double mS = std::hypot(c.mxS - c.mxA, c.myS - c.myA);
+    const double mS = c.mSAsse();
     if (c.esito != EsitoCurva::OltreLimiteAssiale && c.esito != EsitoCurva::SenzaMomento)
-        p.s = formattaC("%.*f", d, mVista(mS));
+        p.s = formattaC("%.*f", d, mVista(c.mSRiferimento()));
     if (c.snervamento >= 0) {
         const PuntoMomCurv& y = c.punti[static_cast<std::size_t>(c.snervamento)];
         p.mxS = formattaC("%.6f", chiVista(y.chi));
@@ -193,9 +196,8 @@ PannelloCombinazione VistaMomCurv::pannelloCombinazione(int i) const {
         const PuntoMomCurv& u = c.punti[static_cast<std::size_t>(c.ultimo)];
         p.nR = formattaC("%.6f", chiVista(u.chi));
         p.mxR = formattaC("%.*f", d, mVista(u.m));
-        p.r = p.mxR;
         if (c.duttilita() > 0.0) p.myR = formattaC("%.2f", c.duttilita());
-        if (mS > 0.0) p.rSuS = formattaC("%.4f", u.m / mS);
+        if (mS > 0.0) p.rSuS = formattaC("%.4f", (u.m - c.mRiferimento) / mS);
     }
     p.verifica = testoEsito(i);
     return p;

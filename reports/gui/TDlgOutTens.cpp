@@ -225,9 +225,8 @@ void TDlgOutTens::staffe() {
     const RisulSez2& r = *o.risultati;
     spazio();
     if (r.passoStaffe == 0 || !o.datiArma) return;
-    // The pitch the run designed, or the one it verified.
-    const bool progettate = o.scelta.progettoStaffe != 0;
-    const double passo = progettate ? r.passoStaffe : o.datiArma->passoStaffe;
+    // The pitch the run designed as the job keeps it, or the one it verified.
+    const double passo = o.passoStaffeAdottato();
     aggiungiRiga(leggiMessaggio(sistemaDiametri == 0 ? 21128 : 21129,
                                 testoDiametro(o.datiArma->diamStaffe).c_str(), r.nBracci, passo),
                  kTestoNormale);

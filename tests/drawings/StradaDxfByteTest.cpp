@@ -48,8 +48,10 @@ TEST(StradaDxfByte, IlDisegnoDelComandoHaGliStessiByte) {
     ASSERT_NE(fineIntestazione, std::string::npos);
     const std::string resto = dxf.substr(fineIntestazione + 1);
     // Four outline dimensions, each with its text written out ("  1\n60\n").
-    EXPECT_EQ(resto.size(), 29395u);
-    EXPECT_EQ(fnv1a(resto), 7482751337219318885ULL);
+    // The stirrup's hook dimension spans the length it reads (half the bend
+    // and the tail), not the tail alone.
+    EXPECT_EQ(resto.size(), 29401u);
+    EXPECT_EQ(fnv1a(resto), 1390406612767967946ULL);
     EXPECT_NE(dxf.find("$HANDSEED\n  5\n115D2\n"), std::string::npos);
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <deque>
 #include <functional>
 
@@ -11,6 +14,7 @@
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
+#include "frame/SorgentiGuida.h"
 #include "tests/foundations/PiattaformaProva.h"
 #include "tests/foundations/TelaProva.h"
 #include "tests/support/TestEnv.h"
@@ -418,3 +422,60 @@ TEST(FerriStrumenti, EditingSavesAndRestoresSnapAndNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A number written right after a label in a text; NaN when the label is absent.
+double numeroDopo(const std::string& testo, const std::string& etichetta) {
+    const std::size_t p = testo.find(etichetta);
+    if (p == std::string::npos) return std::nan("");
+    return std::strtod(testo.c_str() + p + etichetta.size(), nullptr);
+}
+
+}  // namespace
+
+// The manual's first chapter, followed with the real bar tools on its 30 x 50
+// section, lays the bars of the worked example of chapter 3: "Inserimento
+// nei vertici" with the cover and diameter chapter 1 gives (the cover is to
+// the bar's surface), then one bar of that diameter in the middle of the
+// bottom side by "Inserimento nel lato". Chapter 3 puts the centres 4 cm
+// from the faces: d = 50 - 4 = 46 cm, d' = 4 cm.
+TEST(FerriStrumenti, ChapterOneOfTheManualLaysTheBarsOfTheWorkedExample) {
+    const std::string* primo = sorgenteGuida("manuale/01-per-iniziare");
+    const std::string* esempio = sorgenteGuida("manuale/03-esempio");
+    ASSERT_NE(primo, nullptr);
+    ASSERT_NE(esempio, nullptr);
+    const double c = numeroDopo(*primo, "\"Inserimento nei vertici\" con copriferro ");
+    const double diametro = numeroDopo(*primo, "cm e diametro ");
+    ASSERT_TRUE(std::isfinite(c) && std::isfinite(diametro)) << *primo;
+    const double centro = numeroDopo(*esempio, "centri a ");
+    const double d = numeroDopo(*esempio, "dai lembi: d = ");
+    ASSERT_EQ(centro, 4.0) << *esempio;
+    ASSERT_EQ(d, 46.0) << *esempio;
+
+    Banco b;  // the 30 x 50 rectangle of the chapter
+    b.d.diam.push_back(ok(diametro, c));
+    b.ferri->inserisciVertici();
+    ASSERT_EQ(b.ferri->numFerri, 4);
+    int inferiore = 0;  // the bottom side, y = -25
+    for (int k = 1; k <= b.forma.numLati; ++k)
+        if (b.forma.vertici[k - 1].y == -25 && b.forma.vertici[k].y == -25) inferiore = k;
+    ASSERT_GT(inferiore, 0);
+    b.d.lato.push_back(lato(inferiore, diametro, 1, diametro, 0));
+    b.ferri->inserisciLato();
+    EXPECT_EQ(b.d.mostratiLato.at(0).copriferro, c);  // the side tool offers the same cover
+    ASSERT_EQ(b.ferri->numFerri, 5);
+    int sotto = 0;
+    double yMin = 0;
+    for (int i = 0; i < 5; ++i) {
+        const PuntoSez p = b.ferri->posizioni[i];
+        EXPECT_NEAR(b.diametro(i), diametro, 1e-9);
+        // Every centre 4 cm inside the top or bottom face.
+        EXPECT_NEAR(std::fabs(p.y), 25 - centro, 1e-9) << i;
+        if (p.y < 0) ++sotto;
+        yMin = std::min(yMin, p.y);
+        if (std::fabs(p.x) > 1) EXPECT_NEAR(std::fabs(p.x), 15 - centro, 1e-9) << i;
+    }
+    EXPECT_EQ(sotto, 3);  // 3 phi 16 at the bottom, 2 at the top
+    EXPECT_NEAR(25 - yMin, d, 1e-9);  // from the top face to the bottom bars
+}

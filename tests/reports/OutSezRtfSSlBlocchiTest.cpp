@@ -181,7 +181,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
           "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
           // 0.9 x 45 x 0.045 x 3913 x 2.5
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) = 17828.61 Kg|0",
-          "VEd <= min(VRsd, VRcd);   12000.00 <= min(50000.00, 17828.61)    =>  VERIFICA POSITIVA|0"}},
+          "VEd <= min(VRsd, VRcd);   12000.00 <= min(17828.61, 50000.00)    =>  VERIFICA POSITIVA|0"}},
         {"codes 2, 3, verifying the given stirrups", 3,
          [](RisulSez2& r, Quarvo2Base&) {
              r.vEd = 45000, r.alfaC = 1, r.cotTeta = 2.5, r.vRcd = 50000;
@@ -192,7 +192,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
           "VEd=45000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=2.5000|0",
           "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) = 39829.49 Kg|0",
-          "VEd > min(VRsd, VRcd);   45000.00 > min(50000.00, 39829.49)    =>  *** VERIFICA NEGATIVA ***|4"}},
+          "VEd > min(VRsd, VRcd);   45000.00 > min(39829.49, 50000.00)    =>  *** VERIFICA NEGATIVA ***|4"}},
         {"codes 2, 3, bent bars: angle, count, diameter of the smallest bar, pitch and Asb/s", 3,
          [](RisulSez2& r, Quarvo2Base& q) {
              q.datiArma->insStaffe = 0, q.datiArma->insPiegati = 1, q.datiArma->inclinPiegati = 45;
@@ -209,7 +209,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
           // 0.9 x 45 x 0.31416 x 3913 x (1 + 1) x sin 45 = 70409.25 kg; no stirrups
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) + 0.9\x95" "d\x95(Asb/s)\x95"
           "fyd\x95( cot(45\xB0) + cot(q))\x95sin(45\xB0) = 0.00 + 70409.25 = 70409.25 Kg|0",
-          "VEd <= min(VRsd, VRcd);   12000.00 <= min(50000.00, 70409.25)    =>  VERIFICA POSITIVA|0"}},
+          "VEd <= min(VRsd, VRcd);   12000.00 <= min(70409.25, 50000.00)    =>  VERIFICA POSITIVA|0"}},
         {"codes 2, 3, neither stirrups nor bent bars: nothing to verify with", 3,
          [](RisulSez2& r, Quarvo2Base& q) {
              q.datiArma->insStaffe = 0;
@@ -219,7 +219,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
          {"Armatura da verificare: |0", "VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=1.0000|0",
           "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(0\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(0\xB0) + cot(q))\x95sin(0\xB0) = 0.00 Kg|0",
-          "VEd > min(VRsd, VRcd);   12000.00 > min(50000.00, 0.00)    =>  *** VERIFICA NEGATIVA ***|4"}},
+          "VEd > min(VRsd, VRcd);   12000.00 > min(0.00, 50000.00)    =>  *** VERIFICA NEGATIVA ***|4"}},
         {"NTC 2008 seismic beam: largest and smallest shear", 2,
          [](RisulSez2& r, Quarvo2Base& q) {
              q.progettoStaffe = 1;
@@ -233,7 +233,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
           "posto cot(q)=1 in quanto in zona critica di trave in elevazione e classe di duttilit\xE0 ''A''|0",
           "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) = 7923.82 Kg|0",
-          "VEd > min(VRsd, VRcd);   12000.00 > min(50000.00, 7923.82)    =>  *** VERIFICA NEGATIVA ***|4",
+          "VEd > min(VRsd, VRcd);   12000.00 > min(7923.82, 50000.00)    =>  *** VERIFICA NEGATIVA ***|4",
           "Verifica taglio massimo e minimo (p. 7.4.4.1.2.2 NTC 2008)|0", "Vmax= 12000.00; Vmin= -9000.00  Kg|0",
           "Vmin/Vmax= -0.75;  Vr1=(2-|Vmin/Vmax|)\x95" "fctd\x95" "bw\x95" "d= 20000.00 Kg|0",
           "Non \xE8 necessario disporre due ordini di armature diagonali a 45 gradi.|0"}},
@@ -512,16 +512,16 @@ TEST_F(OutSezRtfSSlBlocchiTest, CrackDetailsLegendAndNegativeLines) {
                   "st: tensione max di trazione nel conglomerato con sezione|0",
                   "interamente reagente e resistente a trazione|0",
                   "c: valore del copriferro inserito dall'utente|0"}));
-    // No width anywhere: no details, no legend; a frequent combination only
-    // still has the quasi-permanent stress line, of combination 0.
+    // No width anywhere: no details, no legend; with a frequent combination
+    // only, the quasi-permanent set prints no line of a combination "0"...
     r = fessure();
     r.wkFreq = r.wkQp = r.wkRara = 0;
     r.combFessQp = 0;
     const auto lette = scrivi(r, &Blocchi::verificheSle);
-    EXPECT_EQ(lette.size(), 5u);
-    EXPECT_EQ(lette[3].rfind("Comb. q. per. n.ro 0: Tens. min. cls= -3.00", 0), 0u) << lette[3];
+    EXPECT_EQ(lette.size(), 4u);
+    for (const auto& l : lette) EXPECT_EQ(l.find("n.ro 0"), std::string::npos) << l;
     // ... and no verdict for a set that was not evaluated.
-    EXPECT_EQ(lette[4], "SLE Fessuraz. cls: verifica non eseguita|0");
+    EXPECT_EQ(lette[3], "SLE Fessuraz. cls: verifica non eseguita|0");
     for (const auto& l : lette) EXPECT_EQ(l.find("posto"), std::string::npos);
 }
 

@@ -163,8 +163,7 @@ TEST_F(OutSezRtfSTaTest, GoldenTextOfASatisfiedBeam) {
         "Valori tutti inferiori a quelli ammissibili: VERIFICA POSITIVA",
         "VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=8.04 cm\xB2;  Acls=1500.00 cm\xB2)",
         "Armatura tesa (comb. 1): Aft=4.02 cm\xB2 > 0.0015\x95" "AreaCls=2.25 cm\xB2",
-        "VERIFICHE POSITIVE",
-        "VERIFICHE POSITIVE",
+        "VERIFICHE POSITIVE",  // once: the block's one verdict
         "VERIFICHE TAGLIO",
         "Comb. N.ro: 1; \xA5tmax=Taglio\x95Sn_\xA5tmax/(Jb\x95" "c_\xA5tmax)=4.0000 Kg/cm\xB2",
         "Taglio=8000.00 Kg; Sn_\xA5tmax=3000.00 cm\xB3; c_\xA5tmax=30.00 cm ",

@@ -69,7 +69,8 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         std::uint64_t impronta;
     };
     const Atteso attesi[] = {
-        {"Relaz.rtf", 206858, 1117220882507961322ull},
+        // min(VRsd, VRcd) with its values in the order it names them.
+        {"Relaz.rtf", 206858, 4262393421627040522ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default

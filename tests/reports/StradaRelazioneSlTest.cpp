@@ -92,8 +92,9 @@ TEST_F(StradaRelazioneSl, AShearBeyondTheStirrupsIsRedAndTheVerdictSaysSo) {
     EXPECT_TRUE(contiene(formattaC("VERIFICHE TAGLIO comb. n.ro: 1; (fcd=%.4f", tensioneUtente(m.fcd)))) << testo;
     EXPECT_TRUE(contiene(formattaC("VEd=%.2f %s; d=%.2f cm; bw=%.2f cm", vEd, umForzaBase, ris.dTaglio, ris.bw)));
     EXPECT_TRUE(contiene(formattaC("Asw/s=%.2f cm\xB2/m", aswS)));
+    // The values in the order the line names them: VRsd, then VRcd.
     const std::string esito = formattaC("VEd > min(VRsd, VRcd);   %.2f > min(%.2f, %.2f)", vEd,
-                                        forzaUtenteBase(ris.vRcd), forzaUtenteBase(vRsd));
+                                        forzaUtenteBase(vRsd), forzaUtenteBase(ris.vRcd));
     EXPECT_TRUE(contiene(esito)) << testo;
     EXPECT_EQ(rossoDi(esito), 255);
     EXPECT_EQ(rossoDi("ALCUNE VERIFICHE SONO NEGATIVE"), 255);

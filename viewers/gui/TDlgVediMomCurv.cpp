@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <cstdint>
 #include <vector>
 
@@ -105,7 +106,9 @@ void TDlgVediMomCurv::impostaEtichetteCurve() {
     LabelMxR->setText(QStringLiteral("Mu (") + m + QStringLiteral("):"));
     LabelMyR->setText(QString::fromUtf8("\xcf\x87u/\xcf\x87y:"));
     LabelSollS->setText(QStringLiteral("MS (") + m + QStringLiteral("):"));
-    LabelResR->setText(QStringLiteral("Mu (") + m + QStringLiteral("):"));
+    // Mu once: the resistance row of the domain's panel is not used here.
+    LabelResR->setVisible(false);
+    EditR->setVisible(false);
 }
 
 void TDlgVediMomCurv::RadioGroupSistemaClick(QObject* sender) {

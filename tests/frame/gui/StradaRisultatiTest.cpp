@@ -704,8 +704,10 @@ TEST_F(StradaRisultati, TheShearAfterADesignWithBentBarsIsCheckedWithTheAdoptedB
     const RtfLetto rel = relazioneLetta(w.cartellaLavoro + "Relaz.rtf");
     const std::string testo = testoDi(rel);
     const auto contiene = [&](const std::string& x) { return testo.find(x) != std::string::npos; };
-    EXPECT_TRUE(contiene(
-        formattaC("Armatura adottata: Staffe a 90\xB0   1f8 a 2 br. ogni %.2f cm  => Asw/s=%.2f cm\xB2/m", 22.34, asw)))
+    // The pitch the job keeps (22.3 cm), the computed one the check used beside it.
+    EXPECT_TRUE(contiene(formattaC(
+        "Armatura adottata: Staffe a 90\xB0   1f8 a 2 br. ogni 22.30 cm (calcolato %.2f cm)  => Asw/s=%.2f cm\xB2/m",
+        22.34, asw)))
         << testo;
     EXPECT_TRUE(contiene(formattaC("Piegati a 45\xB0   2f12 ogni %.2f cm  => Asb/s=%.2f cm\xB2/m", passoPiegati, asb)))
         << testo;

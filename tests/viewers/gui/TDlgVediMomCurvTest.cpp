@@ -122,8 +122,10 @@ TEST(VediMomCurv, Command508OnAnOpenedJobDrawsTheCurvesAndEveryExportIsWritten) 
         visto.pannelloVisibile = v->GroupBoxSinComb->isVisible();
         visto.tipoDominioAttivo = v->RadioGroupTipoDom->isEnabled();
         visto.curve = v->curve.size();
-        for (QLabel* l : {v->LabelNS, v->LabelMxS, v->LabelMyS, v->LabelNR, v->LabelMxR, v->LabelMyR})
-            visto.etichette += l->text().toStdString() + "|";
+        // The panel's labels as shown (a hidden one is not read).
+        for (QLabel* l : {v->LabelNS, v->LabelMxS, v->LabelMyS, v->LabelNR, v->LabelMxR, v->LabelMyR, v->LabelSollS,
+                          v->LabelResR})
+            if (!l->isHidden()) visto.etichette += l->text().toStdString() + "|";
         visto.chiY = v->EditMxS->text().toStdString();
         visto.chiU = v->EditNR->text().toStdString();
         visto.duttilita = v->EditMyR->text().toStdString();
@@ -175,7 +177,9 @@ TEST(VediMomCurv, Command508OnAnOpenedJobDrawsTheCurvesAndEveryExportIsWritten) 
     EXPECT_FALSE(visto.tipoDominioAttivo);
     ASSERT_EQ(visto.curve, 2u);
     // The job is in SI units: kN and kN*m.
-    EXPECT_EQ(visto.etichette, "N (KN):|\xcf\x87y (1/m):|My (KNm):|\xcf\x87u (1/m):|Mu (KNm):|\xcf\x87u/\xcf\x87y:|");
+    // "Mu" once: the domain's resistance row is not shown here.
+    EXPECT_EQ(visto.etichette,
+              "N (KN):|\xcf\x87y (1/m):|My (KNm):|\xcf\x87u (1/m):|Mu (KNm):|\xcf\x87u/\xcf\x87y:|MS (KNm):|");
     // Curvatures in 1/m and the ductility as the numbers they are.
     EXPECT_GT(std::stod(visto.chiY), 0.0);
     EXPECT_GT(std::stod(visto.chiU), std::stod(visto.chiY));

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "frame/Calcoli.h"
+#include "engine/RisulSez2.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Globali.h"
+#include "foundations/Normativa.h"
+#include "foundations/Unita.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/PuntoSez.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+#include "tests/reports/TokenRtf.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/TestEnv.h"
+
+// The design of a column that no steel can repair says why: the box that asks
+// to resize the section names the check that failed, as the report does. The
+// job saved and opened through the job reader, the calculation command with
+// the bar design, the boxes it showed and the report it wrote.
+
+namespace {
+
+// A 40 x 40 NTC 2018 column under N (kN), Mx = 150 kN m and My = 80 kN m,
+// with the seismic rules of ductility class B or none, saved, opened again in
+// l through the job reader and designed by the calculation command.
+void progettaPilastro(const TestCartella& t, double nKN, int tipoAnalisi, Quarvo2Base& l) {
+    const int metodo = metodoCalcolo;
+    metodoCalcolo = 1;
+    Quarvo2Base w;
+    preparaLavoroTrave(w, t.percorso());
+    w.datiOpzioni->norma = kNormaNTC2018;
+    w.datiOpzioni->normSism = 0;
+    w.datiOpzioni->tipoAnalisi = tipoAnalisi;
+    w.datiOpzioni->classDutt = 1;
+    w.datiOpzioni->elemCostr = 0;
+    w.formaSez->base = 40;
+    w.formaSez->altezza = 40;
+    generaRettangolo(*w.formaSez);
+    w.ferri->numFerri = 0;
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    s.n[0] = nKN * kg;
+    s.mx[0] = 150 * kg;
+    s.my[0] = 80 * kg;
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    l.progettoBarre = 1;
+    l.progettoStaffe = 1;
+    l.partiRelazione.fill(1);
+    EXPECT_EQ(eseguiCalcolo(l), 1);
+    metodoCalcolo = metodo;
+}
+
+// A 40 x 40 NTC 2018 column under N = 2500 kN, Mx = 150 kN m, My = 80 kN m,
+// designed with the seismic rules of ductility class B: nu = NEd / (Ac fcd) =
+// 2500 / (1600 x 1.417) = 1.10 > 0.65 (NTC 2018 7.4.4.2.2.1). No shear acts:
+// the one box names the axial limit, with its 0.65, never shear or torsion.
+TEST(StradaPilastriProgettati, TheResizeBoxNamesTheSeismicAxialLimit) {
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;
+    Quarvo2Base l;
+    ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, 2500, 1, l));
+    RisulSez2 ris;
+    ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_EQ(ris.esitoSforzoSismico, 0);
+    ASSERT_GE(ris.esitoTaglio, -1);
+    EXPECT_FALSE(r.mostrata(kChiaveInadattaTaglio));
+    ASSERT_TRUE(r.mostrata(kChiaveInadattaSforzoSismico));
+    std::string testo;
+    for (const auto& b : r.boxes)
+        if (b.chiave == kChiaveInadattaSforzoSismico) testo = b.testo;
+    EXPECT_NE(testo.find("sforzo normale"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("= 0.65"), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("taglio"), std::string::npos) << testo;
+}
+
+// The designs of 40 x 40 columns (NTC 2018, no seismic rules) under N of
+// 1500 to 2500 kN, Mx = 150 and My = 80 kN m: each side's corner bars may
+// differ (each side grows its own), and the bars laid along a side between
+// them (within 1 cm of the line through their centres, no larger than
+// either) lie on that line: a bar of 12 mm between corners of 12 and 20 mm
+// sits at the line's -16.40 at mid-side, not at its own cover's -16.60.
+TEST(StradaPilastriProgettati, TheBarsOfASideLieOnTheRowOfItsCorners) {
+    for (const double nKN : {1500.0, 2000.0, 2500.0}) {
+        SCOPED_TRACE(nKN);
+        TestCartella t;
+        RisponditoreTest r;
+        r.rispostaPredefinita = Id::No;
+        Quarvo2Base l;
+        ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, nKN, 0, l));
+        const Ferri& f = *l.ferri;
+        ASSERT_GE(f.numFerri, 4);
+        const auto vicino = [&](double x, double y) {
+            int k = 0;
+            for (int i = 1; i < f.numFerri; ++i)
+                if (std::hypot(f.posizioni[i].x - x, f.posizioni[i].y - y) <
+                    std::hypot(f.posizioni[k].x - x, f.posizioni[k].y - y))
+                    k = i;
+            return k;
+        };
+        const double v[5][2] = {{-20, -20}, {-20, 20}, {20, 20}, {20, -20}, {-20, -20}};
+        int inRiga = 0;
+        for (int lato = 0; lato < 4; ++lato) {
+            const int a = vicino(v[lato][0], v[lato][1]), b = vicino(v[lato + 1][0], v[lato + 1][1]);
+            const PuntoSez pa = f.posizioni[a], pb = f.posizioni[b];
+            const double lung = std::hypot(pb.x - pa.x, pb.y - pa.y);
+            const double aMin = std::min(f.aree[a], f.aree[b]);
+            for (int i = 0; i < f.numFerri; ++i) {
+                if (i == a || i == b || f.aree[i] > aMin + 1e-9) continue;
+                const PuntoSez p = f.posizioni[i];
+                const double scarto = std::fabs((pb.x - pa.x) * (p.y - pa.y) - (pb.y - pa.y) * (p.x - pa.x)) / lung;
+                if (scarto >= 1.0) continue;  // an inner row, or another side's
+                ++inRiga;
+                EXPECT_LT(scarto, 1e-9) << "bar " << i + 1 << " (" << p.x << ", " << p.y << ") side " << lato + 1;
+            }
+        }
+        EXPECT_GT(inRiga, 0);
+    }
+}
+
+}  // namespace
