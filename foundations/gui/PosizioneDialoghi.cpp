@@ -268,7 +268,8 @@ const char* const kProprietaTornaInVista = "quarvoTornaInVista";
 
 void togliDallaVista(QWidget* finestra) {
     if (!finestra || fuoriVista(finestra)) return;
-    finestra->setProperty(kProprietaPostoFuoriVista, finestra->geometry());
+    // Its frame's corner (as it was placed) and its size.
+    finestra->setProperty(kProprietaPostoFuoriVista, QRect(finestra->pos(), finestra->size()));
     finestra->setProperty(kProprietaFuoriVista, true);
     finestra->hide();
 }
@@ -278,7 +279,10 @@ void rimettiInVista(QWidget* finestra, std::optional<int> top) {
     finestra->setProperty(kProprietaFuoriVista, false);
     QRect posto = finestra->property(kProprietaPostoFuoriVista).toRect();
     if (top) posto.moveTop(*top);
-    if (posto.isValid()) finestra->setGeometry(posto);
+    if (posto.isValid()) {
+        finestra->resize(posto.size());
+        finestra->move(posto.topLeft());
+    }
     finestra->setProperty(kProprietaTornaInVista, true);
     finestra->show();
     finestra->setProperty(kProprietaTornaInVista, false);

@@ -60,7 +60,7 @@ void impostaCorniceSimulata(std::function<QMargins(const QWidget*)> cornice);
 // prompts and dialogs have the drawing to themselves. It is hidden, never
 // moved past the screen's edge, where a window manager keeps part of it with
 // its title bar out of reach. `rimettiInVista` shows it again where it was
-// (at `top` when given), in front and active.
+// (its frame's top at `top` when given), in front and active.
 void togliDallaVista(QWidget* finestra);
 void rimettiInVista(QWidget* finestra, std::optional<int> top = std::nullopt);
 // The window is out of sight now: taken away and not put back yet.

@@ -111,7 +111,7 @@ void TDlgElabSez::ButtonRuoClick() {
 void TDlgElabSez::ButtonOkClick() {
     if (operazioneAttiva) return;
     salvaPosizioneDialogo(this);
-    const int top = geometry().top();
+    const int top = frameGeometry().top();
     hide();
     // The editor comes back at this window's height.
     if (editor && fuoriVista(editor)) {

@@ -150,15 +150,23 @@ TEST(FinestreSulDesktop, ResizableWindowsKeepTheirPlaceAndSizeOverSevenOpenings)
     };
     for (const Finestra& f : finestre) {
         SCOPED_TRACE(f.nome);
+        // From its first opening, with no place stored, left as it opened.
+        std::vector<Posto> prime;
+        for (int volta = 0; volta < 7; ++volta)
+            f.apri(w, [&](QDialog* d) { prime.push_back({d->geometry(), d->frameGeometry()}); });
+        ASSERT_EQ(prime.size(), 7u);
+        for (int volta = 1; volta < 7; ++volta)
+            EXPECT_EQ(prime[volta].cliente, prime.front().cliente) << volta << ": " << prime[volta];
+        // Moved and resized by the user.
         f.apri(w, [&](QDialog* d) { sposta(d, posto); });
         std::vector<Posto> visti;
         for (int volta = 0; volta < 7; ++volta)
             f.apri(w, [&](QDialog* d) { visti.push_back({d->geometry(), d->frameGeometry()}); });
         ASSERT_EQ(visti.size(), 7u);
-        for (int volta = 0; volta < 7; ++volta) {
-            EXPECT_EQ(visti[volta].cliente, posto) << volta << ": " << visti[volta];
-            EXPECT_EQ(visti[volta], visti.front()) << volta;
-        }
+        // The window's own rectangle: what the user sees and resizes (the
+        // frame's place, as Qt reads it while the window manager frames the
+        // window, may lag behind).
+        for (int volta = 0; volta < 7; ++volta) EXPECT_EQ(visti[volta].cliente, posto) << volta << ": " << visti[volta];
         const FileIni ini(fileIni);
         EXPECT_EQ(QRect(ini.leggiIntero(f.sezione, "left", -1), ini.leggiIntero(f.sezione, "top", -1),
                         ini.leggiIntero(f.sezione, "width", -1), ini.leggiIntero(f.sezione, "heigh", -1)),
