@@ -224,6 +224,8 @@ TEST(FinestreSulDesktop, NoWindowIsPlacedWhereItsTitleBarCannotBeReached) {
                      durante = true;
                      EXPECT_FALSE(sezione.isVisible());
                      EXPECT_TRUE(fuoriVista(&sezione));
+                     // Still an editing in progress: no autosave meanwhile.
+                     EXPECT_TRUE(w.modificaInCorso());
                      titoliRaggiungibili("vertex prompt");
                      QTest::keyClick(prompt.EditX, Qt::Key_Escape);
                  });
