@@ -21,7 +21,6 @@ constexpr int kChiaveAssiBaricentrici = 21055;
 constexpr int kChiaveTrasla = 21056;
 constexpr int kChiaveRuota = 21057;
 constexpr int kChiaveFine = 10250;
-// Top of a window kept out of sight while an input runs.
 
 QString testo(int chiave) {
     return qs(testoMessaggio(chiave));

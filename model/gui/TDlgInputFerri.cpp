@@ -34,7 +34,6 @@ constexpr int kTagGriglia = 15;
 // Caption keys of the buttons, in the order of pulsanti().
 constexpr int kChiaviPulsanti[TDlgInputFerri::kNumPulsanti] = {20907, 20908, 20909, 20910, 20911, 20915, 20916,
                                                                 20912, 20913, 20914, 20917, 20920, 20919};
-// Where the window waits while a tool runs: out of sight.
 // Redraw scopes of the main window: fit the view, keep the view.
 constexpr int kRidisegnoAdatta = 2;
 constexpr int kRidisegnoMantieni = 3;
