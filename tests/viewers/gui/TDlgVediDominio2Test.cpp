@@ -299,23 +299,39 @@ TEST_F(VediDominio, CutsNumberTheirAxes) {
         EXPECT_GT(pixelFuoriDalleLinee(img, v.coloreAssi), 30);
         // The negative numbers keep their minus readable, on the lines of
         // either family (N and the moment), though each stands by its line:
-        // the view zoomed out until the negative lines are in it.
-        QImage lontano;
-        for (int volta = 0; volta < 12; ++volta) {
+        // the view zoomed out until negative lines of both are in it, their
+        // numbers still apart.
+        const QRect quadro = QRect(0, 0, img.width(), img.height()).adjusted(20, 20, -60, -20);
+        auto negativiInVista = [&] {
+            std::vector<LineaGrigliaOGL> n;
+            for (const LineaGrigliaOGL& g : v.fdc->vista.lineeGriglia()) {
+                if (g.etichetta.empty() || g.etichetta[0] != '-') continue;
+                PuntoFinestra f;
+                v.fdc->modelloAFinestra(g.puntoEtichetta.x, g.puntoEtichetta.y, g.puntoEtichetta.z, f);
+                if (quadro.contains(QPoint(int(f.x), int(f.y)))) n.push_back(g);
+            }
+            return n;
+        };
+        // The families on the screen: lines across and lines upright.
+        auto famiglie = [&](const std::vector<LineaGrigliaOGL>& n) {
+            std::set<bool> f;
+            for (const LineaGrigliaOGL& g : n) {
+                PuntoFinestra a, b;
+                v.fdc->modelloAFinestra(g.da.x, g.da.y, g.da.z, a);
+                v.fdc->modelloAFinestra(g.a.x, g.a.y, g.a.z, b);
+                f.insert(std::fabs(b.x - a.x) < std::fabs(b.y - a.y));
+            }
+            return f.size();
+        };
+        QImage lontano = v.OpenGLLumoPanel1->grabFramebuffer();
+        for (int volta = 0; volta < 20 && famiglie(negativiInVista()) < 2; ++volta) {
             v.fdc->vista.zoomMeno();
             lontano = v.OpenGLLumoPanel1->grabFramebuffer();
         }
-        int negativi = 0;
-        const QRect quadro(0, 0, img.width(), img.height());
-        for (const LineaGrigliaOGL& g : v.fdc->vista.lineeGriglia()) {
-            if (g.etichetta.empty() || g.etichetta[0] != '-') continue;
-            PuntoFinestra f;
-            v.fdc->modelloAFinestra(g.puntoEtichetta.x, g.puntoEtichetta.y, g.puntoEtichetta.z, f);
-            if (!quadro.adjusted(20, 20, -60, -20).contains(QPoint(int(f.x), int(f.y)))) continue;
-            ++negativi;
+        const std::vector<LineaGrigliaOGL> negativi = negativiInVista();
+        EXPECT_EQ(famiglie(negativi), 2u);
+        for (const LineaGrigliaOGL& g : negativi)
             EXPECT_TRUE(etichettaLeggibile(lontano, *v.fdc, g, v.coloreAssi)) << g.etichetta;
-        }
-        EXPECT_GE(negativi, 2);
         v.vediNumeriGriglia = 0;
         v.OpenGLLumoPanel1->update();
         QApplication::processEvents();
