@@ -96,8 +96,11 @@ std::vector<LineaGrigliaOGL> VistaOGL::lineeGriglia() const {
                 l.etichetta = testo;
                 l.puntoEtichetta =
                     primoAsse ? puntoDaAssi(assi, u * sa, 0.0, h) : puntoDaAssi(assi, 0.0, u * sa, h);
-                l.dx = sotto ? -5 : 5;
-                l.dy = sotto ? -12 : -3;
+                // Each number beside its line, never on it (a minus crossed by
+                // its line would read as a plus, or vanish): right of its line
+                // below the axis, or above its line right of the axis.
+                l.dx = sotto ? 3 : 5;
+                l.dy = sotto ? -12 : 3;
             }
             linee.push_back(l);
         });

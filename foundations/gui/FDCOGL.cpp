@@ -283,6 +283,23 @@ void FDCOGL::tracciaArco(double cx, double cy, double a0, double a1, double r) {
 
 // ---- texts ----
 
+QFont FDCOGL::fontTesto() const {
+    QFont f(qs(fontApplicato.nome));
+    f.setPointSize(fontApplicato.dimensione > 0 ? fontApplicato.dimensione : 8);
+    f.setBold(fontApplicato.stile & StileCarattere::Grassetto);
+    f.setItalic(fontApplicato.stile & StileCarattere::Corsivo);
+    f.setUnderline(fontApplicato.stile & StileCarattere::Sottolineato);
+    f.setStrikeOut(fontApplicato.stile & StileCarattere::Barrato);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+int FDCOGL::altezzaCifre() {
+    applicaFont();
+    const QRect r = QFontMetrics(fontTesto()).tightBoundingRect(QStringLiteral("-0123456789"));
+    return std::max(1, -r.top());
+}
+
 QImage FDCOGL::immagineTesto(const std::string& t) {
     if (t.empty()) return {};
     applicaFont();
@@ -294,13 +311,7 @@ QImage FDCOGL::immagineTesto(const std::string& t) {
     const auto trovata = immaginiTesti.constFind(chiave);
     if (trovata != immaginiTesti.constEnd()) return *trovata;
 
-    QFont f(qs(fontApplicato.nome));
-    f.setPointSize(fontApplicato.dimensione > 0 ? fontApplicato.dimensione : 8);
-    f.setBold(fontApplicato.stile & StileCarattere::Grassetto);
-    f.setItalic(fontApplicato.stile & StileCarattere::Corsivo);
-    f.setUnderline(fontApplicato.stile & StileCarattere::Sottolineato);
-    f.setStrikeOut(fontApplicato.stile & StileCarattere::Barrato);
-    f.setStyleStrategy(QFont::NoAntialias);
+    const QFont f = fontTesto();
     const QString testoQ = qs(t);
     const QFontMetrics m(f);
     const int w = std::max(1, m.horizontalAdvance(testoQ));

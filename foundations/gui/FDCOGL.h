@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <cstdint>
@@ -130,8 +131,12 @@ class FDCOGL {
 
     // The image of a text as it is drawn (tests look at it); empty for an empty text.
     QImage immagineTesto(const std::string& t);
+    // Height in pixels of the digits and the minus sign of the current font,
+    // from the baseline up.
+    int altezzaCifre();
 
   private:
+    QFont fontTesto() const;
     void coloreGL(Colore c) const;
     void polilinea(const std::vector<Punto3D>& v);
     void testoAlPuntoFinestra(const PuntoFinestra& f, const std::string& t);

@@ -2,6 +2,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundations/ColoriSchermo.h"
@@ -27,6 +28,8 @@ constexpr double kLimiteProiezione = 1e10;
 // An axis shorter than this on the screen gets no head.
 constexpr double kLunghezzaMinimaAsse = 2.0;
 constexpr int kAllineamentoBasso = 8;
+// Pixels between a grid line's number and the axis it stands below.
+constexpr int kDistanzaEtichetta = 3;
 
 // Colours of the triad's names (Windows colour values).
 constexpr Colore kColoreNomeZ = 0xFF0000;
@@ -186,10 +189,14 @@ void FDCOGL::disegnaGrigliaLinee(Colore c) {
     if (!vista.grigliaVisibile) return;
     const Colore precedente = colorePennaAttuale;
     impostaColorePenna(c);
+    // A number below the axis it stands on goes as low as its digits are tall,
+    // so that the axis crosses none of them.
+    const int sotto = -(altezzaCifre() + kDistanzaEtichetta);
     for (const LineaGrigliaOGL& l : vista.lineeGriglia()) {
         linea(l.da.x, l.da.y, l.da.z, l.a.x, l.a.y, l.a.z);
         if (!l.etichetta.empty())
-            testoOffset(l.puntoEtichetta.x, l.puntoEtichetta.y, l.puntoEtichetta.z, l.dx, l.dy, l.etichetta);
+            testoOffset(l.puntoEtichetta.x, l.puntoEtichetta.y, l.puntoEtichetta.z, l.dx,
+                        l.dy < 0 ? std::min(l.dy, sotto) : l.dy, l.etichetta);
     }
     impostaColorePenna(precedente);
 }

@@ -187,52 +187,43 @@ QRect areaIntorno(const QPoint& p, const QWidget* finestra) {
 
 void salvaPosizioneFinestra(const QWidget* finestra, const std::string& sezione) {
     if (!finestra) return;
-    const QRect g = finestra->isMaximized() || finestra->isMinimized() ? finestra->normalGeometry()
-                                                                        : finestra->geometry();
-    const QRect f = (g.isValid() ? g : finestra->geometry()).marginsAdded(corniceFinestra(finestra));
-    scriviPosizioneFinestra(f.top(), f.left(), f.height(), f.width(), sezione);
+    const QRect n = finestra->normalGeometry();
+    const QRect g = (finestra->isMaximized() || finestra->isMinimized()) && n.isValid() ? n : finestra->geometry();
+    scriviPosizioneFinestra(g.top(), g.left(), g.height(), g.width(), sezione);
 }
 
 namespace {
 
-// A window placed before it was mapped took its frame from the main window's;
-// its own frame, known once the window manager has framed it, may be wider or
-// taller. The first time it differs the window is set again so that its frame
-// is the rectangle it was placed at: otherwise every save and restore would
-// grow (or shrink) it by the difference.
-class CorrezioneCornice : public QObject {
+// Before a window is mapped its frame is a guess (the main window's); once the
+// window manager has framed it, a frame that then reaches past the screen's
+// free area (its title bar out of reach) moves the window back onto it, size
+// kept. A window placed where it was left never moves: its frame was on the
+// screen when it was stored.
+class VerificaCornice : public QObject {
   public:
-    CorrezioneCornice(QWidget* finestra, const QRect& cornice, const QMargins& prevista)
-        : QObject(finestra), finestra(finestra), cornice(cornice), prevista(prevista) {
-        // Only the last placement counts.
+    explicit VerificaCornice(QWidget* finestra) : QObject(finestra), finestra(finestra) {
         for (QObject* c : finestra->findChildren<QObject*>(kNome, Qt::FindDirectChildrenOnly)) delete c;
         setObjectName(kNome);
         finestra->installEventFilter(this);
     }
-    static constexpr const char* kNome = "correzioneCornice";
+    static constexpr const char* kNome = "verificaCornice";
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o != finestra) return false;
         if (e->type() == QEvent::Hide) {
             deleteLater();
-        } else if (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize) {
-            const QMargins propria = corniceFinestra(finestra);
-            // A window the user has resized meanwhile is left as it is.
-            if (finestra->isVisible() && propria != prevista &&
-                finestra->size() == cornice.marginsRemoved(prevista).size()) {
-                finestra->removeEventFilter(this);
-                finestra->setGeometry(cornice.marginsRemoved(propria));
-                deleteLater();
-            }
+        } else if ((e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+                   finestra->isVisible() && !corniceFinestra(finestra).isNull()) {
+            finestra->removeEventFilter(this);
+            tieniFinestraNelloSchermo(finestra);
+            deleteLater();
         }
         return false;
     }
 
   private:
     QWidget* finestra;
-    QRect cornice;
-    QMargins prevista;
 };
 
 }  // namespace
@@ -241,17 +232,20 @@ void collocaFinestra(QWidget* finestra, const std::string& sezione) {
     if (!finestra) return;
     const QMargins m = corniceFinestra(finestra);
     const FileIni ini(fileIni);
-    const QRect letta(ini.leggiIntero(sezione, "left", 0), ini.leggiIntero(sezione, "top", 0),
-                      ini.leggiIntero(sezione, "width", 0), ini.leggiIntero(sezione, "heigh", 0));
+    // The stored rectangle is the window's own (its client area, as Qt's
+    // geometry): what it was saved from is what it is set to. Its frame must
+    // lie on the screen too.
+    const QRect letta(ini.leggiIntero(sezione, "left", -1), ini.leggiIntero(sezione, "top", -1),
+                      ini.leggiIntero(sezione, "width", -1), ini.leggiIntero(sezione, "heigh", -1));
     // The screen the stored rectangle lies on; without one, the main window's.
     const QRect area = letta.isValid() ? areaIntorno(letta.center(), finestra) : areaIntorno({-1, -1}, finestra);
     if (area.isEmpty()) return;
-    int top = -1, left = -1, altezza = -1, larghezza = -1;
-    leggiPosizioneFinestra(top, left, altezza, larghezza, sezione, {area.width(), area.height(), area.x(), area.y()});
-    const QRect cornice(left, top, larghezza, altezza);
-    const QRect cliente = rettangoloNellArea(cornice.marginsRemoved(m), m, area);
+    const QRect salvata = letta.isValid() ? letta.marginsAdded(m) : QRect(-1, -1, -1, -1);
+    int top = salvata.top(), left = salvata.left(), altezza = salvata.height(), larghezza = salvata.width();
+    correggiPosizioneFinestra(top, left, altezza, larghezza, {area.width(), area.height(), area.x(), area.y()});
+    const QRect cliente = rettangoloNellArea(QRect(left, top, larghezza, altezza).marginsRemoved(m), m, area);
     finestra->setGeometry(cliente);
-    if (!finestra->isVisible()) new CorrezioneCornice(finestra, cliente.marginsAdded(m), m);
+    if (!finestra->isVisible()) new VerificaCornice(finestra);
 }
 
 void tieniFinestraNelloSchermo(QWidget* finestra) {
@@ -262,4 +256,56 @@ void tieniFinestraNelloSchermo(QWidget* finestra) {
     if (area.isEmpty()) return;
     const QRect r = rettangoloNellArea(g, m, area);
     if (r != g) finestra->setGeometry(r);
+}
+
+namespace {
+
+const char* const kProprietaFuoriVista = "quarvoFuoriVista";
+const char* const kProprietaPostoFuoriVista = "quarvoPostoFuoriVista";
+const char* const kProprietaTornaInVista = "quarvoTornaInVista";
+
+}  // namespace
+
+void togliDallaVista(QWidget* finestra) {
+    if (!finestra || fuoriVista(finestra)) return;
+    // Its frame's corner (as it was placed) and its size.
+    finestra->setProperty(kProprietaPostoFuoriVista, QRect(finestra->pos(), finestra->size()));
+    finestra->setProperty(kProprietaFuoriVista, true);
+    finestra->hide();
+}
+
+void rimettiInVista(QWidget* finestra, std::optional<int> top) {
+    if (!finestra || !fuoriVista(finestra)) return;
+    finestra->setProperty(kProprietaFuoriVista, false);
+    QRect posto = finestra->property(kProprietaPostoFuoriVista).toRect();
+    if (top) posto.moveTop(*top);
+    if (posto.isValid()) {
+        finestra->resize(posto.size());
+        finestra->move(posto.topLeft());
+    }
+    finestra->setProperty(kProprietaTornaInVista, true);
+    finestra->show();
+    finestra->setProperty(kProprietaTornaInVista, false);
+    tieniFinestraNelloSchermo(finestra);
+    finestra->raise();
+    finestra->activateWindow();
+}
+
+bool fuoriVista(const QWidget* finestra) {
+    return finestra && finestra->property(kProprietaFuoriVista).toBool();
+}
+
+void dimenticaFuoriVista(QWidget* finestra) {
+    if (finestra) finestra->setProperty(kProprietaFuoriVista, false);
+}
+
+bool tornaInVista(const QWidget* finestra) {
+    return finestra && finestra->property(kProprietaTornaInVista).toBool();
+}
+
+void mostraAttiva(QWidget* finestra) {
+    if (!finestra) return;
+    finestra->show();
+    finestra->raise();
+    finestra->activateWindow();
 }

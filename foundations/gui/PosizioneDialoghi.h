@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QRect>
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QWidget;
@@ -27,17 +28,20 @@ void leggiPosizioneFinestra(int& top, int& left, int& altezza, int& larghezza, c
 void leggiStatoFinestra(int& top, int& left, int& altezza, int& larghezza, int& stato,
                         const std::string& sezione);
 
-// Resizable windows keep their place in a section of their own as the frame
-// rectangle (the window manager's frame included): "top" and "left" its
-// top-left corner, "heigh" and "width" its size. Saving and restoring go
-// through the same frame, so a window opens again exactly where it was.
+// Resizable windows keep their place in a section of their own as their own
+// rectangle (the client area, as Qt's geometry: the window manager's frame is
+// left out, since it is known only once the window is mapped and may differ
+// from window to window): "top" and "left" its corner, "heigh" and "width" its
+// size. Saving and restoring take the same rectangle, so a window opens again
+// exactly where and as large as it was left.
 
-// Stores the window's frame rectangle (of its normal state when maximised).
+// Stores the window's rectangle (of its normal state when maximised).
 void salvaPosizioneFinestra(const QWidget* finestra, const std::string& sezione);
-// Places the window at its stored rectangle, wholly on the screen that
-// rectangle lies on; a rectangle that is missing or does not fit takes 65 %
-// of the screen height or 75 % of its width, centred (on the main window's
-// screen when nothing is stored).
+// Places the window at its stored rectangle with its frame wholly on the
+// screen that rectangle lies on; a rectangle that is missing or does not fit
+// takes 65 % of the screen height or 75 % of its width, centred (on the main
+// window's screen when nothing is stored). Once the window manager has framed
+// it, a frame that does not fit moves it back onto the screen.
 void collocaFinestra(QWidget* finestra, const std::string& sezione);
 // Moves a window wholly onto the screen it is on (the main window's when it
 // is on none), made smaller when it is larger than the screen's free area.
@@ -51,3 +55,22 @@ QRect rettangoloNellArea(const QRect& cliente, const QMargins& cornice, const QR
 QMargins corniceFinestra(const QWidget* finestra);
 // Tests stand in for a window manager: the frame every window then has (null: the real one).
 void impostaCorniceSimulata(std::function<QMargins(const QWidget*)> cornice);
+
+// A tool window out of sight while one of its tools runs, so that the tool's
+// prompts and dialogs have the drawing to themselves. It is hidden, never
+// moved past the screen's edge, where a window manager keeps part of it with
+// its title bar out of reach. `rimettiInVista` shows it again where it was
+// (its frame's top at `top` when given), in front and active.
+void togliDallaVista(QWidget* finestra);
+void rimettiInVista(QWidget* finestra, std::optional<int> top = std::nullopt);
+// The window is out of sight now: taken away and not put back yet.
+bool fuoriVista(const QWidget* finestra);
+// Forgets that the window is out of sight: it stays hidden (its editing ended).
+void dimenticaFuoriVista(QWidget* finestra);
+// True in the show event of a window that `rimettiInVista` is showing again:
+// no new opening, its show handler leaves its state as it is.
+bool tornaInVista(const QWidget* finestra);
+
+// Shows a window the user opened, in front and active, so that its keys and
+// F1 go to it.
+void mostraAttiva(QWidget* finestra);

@@ -8,19 +8,13 @@
 #include "foundations/gui/ImpostaControlli.h"
 #include "frame/ProgGenBase.h"
 
-namespace {
-constexpr int kFuoriVista = 10000;  // top of a dialog while its file dialog is open
-}  // namespace
-
 void sfogliaProgramma(QWidget* dialogo, const QString& titolo, const QString& cartella, QLineEdit* edit) {
     QFileDialog dlg(dialogo, titolo, cartella);
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     if (!edit->text().isEmpty()) dlg.selectFile(edit->text());
-    const QPoint posizione = dialogo->pos();
-    dialogo->move(posizione.x(), kFuoriVista);
+    // The dialog stays where it is, behind the file dialog it owns.
     const bool scelto = dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty();
-    dialogo->move(posizione);
     if (scelto) edit->setText(dlg.selectedFiles().front());
 }
 

@@ -10,6 +10,7 @@
 #include "foundations/FDC.h"
 #include "foundations/Messaggi.h"
 #include "foundations/gui/PaintBox.h"
+#include "foundations/gui/PosizioneDialoghi.h"
 #include "model/DatiCad.h"
 #include "frame/gui/TQuarvo2.h"
 #include "model/Ferri.h"
@@ -132,7 +133,7 @@ bool TQuarvo2::modificaInCorso() const {
     if (QApplication::activeModalWidget()) return true;
     for (const QWidget* editore : {static_cast<const QWidget*>(DlgInputDatiSez),
                                    static_cast<const QWidget*>(DlgElabSez), static_cast<const QWidget*>(DlgInputFerri)})
-        if (editore && editore->isVisible()) return true;
+        if (editore && (editore->isVisible() || fuoriVista(editore))) return true;
     return false;
 }
 

@@ -27,7 +27,6 @@ constexpr int kChiaveArchivio = 11402;
 constexpr int kChiaveNomeMateriale = 21401;
 constexpr int kChiaveSalvaDefault = 10269;
 constexpr int kContestoAiuto = 122;
-constexpr int kFuoriVista = 10000;  // top of the dialog while the archive window is open
 constexpr int kNascondiPulsantiArchivio = 1;
 
 QString testo(int chiave) {
@@ -91,8 +90,7 @@ void TDlgDatiMateriali::prendiNome() {
 
 void TDlgDatiMateriali::ButtonArcMatClick() {
     if (!datiMate->materiali) return;
-    const QPoint posizione = pos();
-    move(posizione.x(), kFuoriVista);
+    // The dialog stays where it is, behind the archive window it owns.
     gestisciArchivio(*datiMate->materiali, kNascondiPulsantiArchivio, this);
     // A material renamed in the archive is the same material: the name
     // chosen here and the one Cancel goes back to follow the rename (the job's
@@ -104,7 +102,6 @@ void TDlgDatiMateriali::ButtonArcMatClick() {
     }
     ComboBoxMatPli->setEditText(qs(scelto));
     riempiCombo(*datiMate->materiali, ComboBoxMatPli);
-    move(posizione);
 }
 
 void TDlgDatiMateriali::ButtonSalvaDefClick() {

@@ -91,6 +91,15 @@ void erroreRidTens() {
     dialoghi().box(RichiestaBox{0, titoloErrore, kTestoErroreRidTens, Mb::Ok});
 }
 
+// The number or letter in front of a strain's symbol, as in the notes of the
+// parabola-rectangle diagram beside them; its accelerator focuses the edit.
+const char* prefissoRiga(const std::string& nome) {
+    if (nome == "EditEpsCu") return "&8)";
+    if (nome == "EditEpsC0") return "&9)";
+    if (nome == "EditEpsSu") return "&f)";
+    return "";
+}
+
 // The edits of each page, in the order shown.
 const char* const kPaginaComuneEdit[] = {"EditRck", "EditRcm", "EditGammaC"};
 const char* const kPaginaComuneDopoAcciai[] = {"EditGammaS", "EditE", "EditPoi", "EditPS", "EditTerm"};
@@ -210,10 +219,23 @@ void TDlgMatCaSlTa_TU::aggiungiRiga(QWidget* pagina, QGridLayout* g, const char*
     const CampoMateriale* c = definizione(nome);
     if (!c || (!ntc && std::string(nome) == "EditFcm")) return;
     const int r = g->rowCount();
-    if (*c->simbolo) g->addWidget(new QLabel(QString::fromUtf8(c->simbolo), pagina), r, 0);
-    auto* l = new QLabel(didascalia(*c), pagina);
     auto* e = new QLineEdit(pagina);
     e->setObjectName(nome);
+    const char* prefisso = prefissoRiga(nome);
+    if (*prefisso) {
+        auto* riga = new QHBoxLayout;
+        riga->setContentsMargins(0, 0, 0, 0);
+        auto* p = new QLabel(QString::fromLatin1(prefisso), pagina);
+        p->setObjectName(QStringLiteral("Prefisso") + QString::fromLatin1(nome + 4));
+        p->setBuddy(e);
+        riga->addWidget(p);
+        if (*c->simbolo) riga->addWidget(new QLabel(QString::fromUtf8(c->simbolo), pagina));
+        riga->addStretch(1);
+        g->addLayout(riga, r, 0);
+    } else if (*c->simbolo) {
+        g->addWidget(new QLabel(QString::fromUtf8(c->simbolo), pagina), r, 0);
+    }
+    auto* l = new QLabel(didascalia(*c), pagina);
     g->addWidget(l, r, 1);
     g->addWidget(e, r, 2);
     edits[nome] = e;

@@ -21,8 +21,6 @@ constexpr int kChiaveAssiBaricentrici = 21055;
 constexpr int kChiaveTrasla = 21056;
 constexpr int kChiaveRuota = 21057;
 constexpr int kChiaveFine = 10250;
-// Top of a window kept out of sight while an input runs.
-constexpr int kTopFuoriVista = 10000;
 
 QString testo(int chiave) {
     return qs(testoMessaggio(chiave));
@@ -72,7 +70,8 @@ void TDlgElabSez::imposta(const ContestoEditore& contestoEditore, FormaSez* outl
 
 void TDlgElabSez::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) FormShow();
+    // Shown again after a tool: no new opening, it stays where it was.
+    if (!e->spontaneous() && !tornaInVista(this)) FormShow();
 }
 
 void TDlgElabSez::FormShow() {
@@ -90,34 +89,36 @@ void TDlgElabSez::ButtonAssBarClick() {
 }
 
 template <class F>
-void TDlgElabSez::fuoriVista(F operazione) {
+void TDlgElabSez::fuoriVistaDurante(F operazione) {
     if (!forma || operazioneAttiva) return;
     salvaPosizioneDialogo(this);
-    const QPoint dove = pos();
     operazioneAttiva = true;
-    move(dove.x(), kTopFuoriVista);
+    togliDallaVista(this);
     operazione(contesto.ferri());
-    move(dove);
     operazioneAttiva = false;
-    if (isVisible()) activateWindow();
+    rimettiInVista(this);
 }
 
 void TDlgElabSez::ButtonTrasClick() {
-    fuoriVista([this](Ferri* ferri) { forma->trasla(ferri); });
+    fuoriVistaDurante([this](Ferri* ferri) { forma->trasla(ferri); });
 }
 
 void TDlgElabSez::ButtonRuoClick() {
-    fuoriVista([this](Ferri* ferri) { forma->ruotaInput(ferri); });
+    fuoriVistaDurante([this](Ferri* ferri) { forma->ruotaInput(ferri); });
 }
 
 void TDlgElabSez::ButtonOkClick() {
     if (operazioneAttiva) return;
     salvaPosizioneDialogo(this);
-    if (editor) {
+    const int top = frameGeometry().top();
+    hide();
+    // The editor comes back at this window's height.
+    if (editor && fuoriVista(editor)) {
+        rimettiInVista(editor, top);
+    } else if (editor) {
         editor->move(editor->pos().x(), pos().y());
         editor->activateWindow();
     }
-    hide();
 }
 
 void TDlgElabSez::reject() {

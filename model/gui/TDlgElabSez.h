@@ -52,7 +52,7 @@ class TDlgElabSez : public QDialog {
   private:
     // Runs a translation or a rotation with this window out of sight.
     template <class F>
-    void fuoriVista(F operazione);
+    void fuoriVistaDurante(F operazione);
 };
 
 // The shared processing window, created by the program's entry point.

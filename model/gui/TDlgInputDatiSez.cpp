@@ -58,8 +58,6 @@ constexpr int Elabora = 8;
 constexpr int AnnullaModifiche = 9;
 }  // namespace Tag
 
-// Top of the window while a tool runs: out of sight.
-constexpr int kTopFuoriVista = 10000;
 // The view-settings file of the work folder.
 constexpr const char* kVistaDati = "dati";
 
@@ -179,7 +177,8 @@ void TDlgInputDatiSez::imposta(const ContestoEditore& contestoEditore, FormaSez*
 
 void TDlgInputDatiSez::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) FormShow(true);
+    // Shown again after a tool: still the same editing, nothing to set up.
+    if (!e->spontaneous() && !tornaInVista(this)) FormShow(true);
 }
 
 
@@ -267,9 +266,8 @@ void TDlgInputDatiSez::ButtonSalvaDefClick() {
 void TDlgInputDatiSez::ButtonVert(int tag) {
     if (!forma || strumentoAttivo) return;
     salvaPosizioneDialogo(this);
-    const QPoint dove = pos();
     strumentoAttivo = true;
-    move(dove.x(), kTopFuoriVista);
+    togliDallaVista(this);
     switch (tag) {
         case Tag::Aggiungi:
             forma->aggiungiVertici();
@@ -304,9 +302,9 @@ void TDlgInputDatiSez::ButtonVert(int tag) {
             strumentoAttivo = false;
             if (DlgElabSez) {
                 DlgElabSez->imposta(contesto, forma, this);
-                DlgElabSez->show();
+                mostraAttiva(DlgElabSez);
             } else {
-                move(dove);
+                rimettiInVista(this);
             }
             return;
         case Tag::AnnullaModifiche:
@@ -325,9 +323,8 @@ void TDlgInputDatiSez::ButtonVert(int tag) {
     // The side count of a generic outline follows its list; a generated one keeps
     // its generator's (a ring's closing vertex equals its first only within rounding).
     if (forma->tipoForma == TipoForma::Generica) forma->numLati = forma->contaLati();
-    move(dove);
     strumentoAttivo = false;
-    if (isVisible()) activateWindow();
+    rimettiInVista(this);
 }
 
 void TDlgInputDatiSez::ButtonHelpClick() {
@@ -364,12 +361,15 @@ void TDlgInputDatiSez::changeEvent(QEvent* e) {
 void FormaSez::inputDati(const ContestoEditore& contesto) {
     if (!DlgInputDatiSez) return;
     DlgInputDatiSez->imposta(contesto, this);
-    DlgInputDatiSez->show();
+    mostraAttiva(DlgInputDatiSez);
 }
 
 void FormaSez::fineInput() {
-    if (DlgInputDatiSez) DlgInputDatiSez->hide();
-    if (DlgElabSez) DlgElabSez->hide();
+    for (QWidget* w : {static_cast<QWidget*>(DlgInputDatiSez), static_cast<QWidget*>(DlgElabSez)}) {
+        if (!w) continue;
+        dimenticaFuoriVista(w);
+        w->hide();
+    }
     dialoghi = nullptr;
     const ContestoEditore contesto = DlgInputDatiSez ? DlgInputDatiSez->contestoEditore() : ContestoEditore{};
     contesto.impostaModoRidisegno(2);

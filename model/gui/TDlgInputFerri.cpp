@@ -34,8 +34,6 @@ constexpr int kTagGriglia = 15;
 // Caption keys of the buttons, in the order of pulsanti().
 constexpr int kChiaviPulsanti[TDlgInputFerri::kNumPulsanti] = {20907, 20908, 20909, 20910, 20911, 20915, 20916,
                                                                 20912, 20913, 20914, 20917, 20920, 20919};
-// Where the window waits while a tool runs: out of sight.
-constexpr int kTopFuoriVista = 10000;
 // Redraw scopes of the main window: fit the view, keep the view.
 constexpr int kRidisegnoAdatta = 2;
 constexpr int kRidisegnoMantieni = 3;
@@ -144,7 +142,7 @@ void TDlgInputFerri::prepara(const ContestoEditore& contestoEditore, Ferri* barr
 
 void TDlgInputFerri::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) FormShow();
+    if (!e->spontaneous() && !tornaInVista(this)) FormShow();
 }
 
 void TDlgInputFerri::FormShow() {
@@ -177,13 +175,11 @@ void TDlgInputFerri::BitBtn(int tag) {
     }
     strumentoAttivo = true;
     abilitaComandiPrincipale(false);
-    const QPoint dove = pos();
-    move(dove.x(), kTopFuoriVista);
+    togliDallaVista(this);
     ferri->eseguiStrumento(tag);
-    move(dove);
     abilitaComandiPrincipale(true);
     strumentoAttivo = false;
-    activateWindow();
+    rimettiInVista(this);
 }
 
 void TDlgInputFerri::ripristina() {
@@ -250,11 +246,14 @@ void Ferri::inputDati(const ContestoEditore& contesto) {
     if (contesto.iniziaModoGrafico) contesto.iniziaModoGrafico(1);
     if (contesto.comandiVista) contesto.comandiVista();
     DlgInputFerri->prepara(contesto, this);
-    DlgInputFerri->show();
+    mostraAttiva(DlgInputFerri);
 }
 
 void Ferri::fineInput() {
-    if (DlgInputFerri) DlgInputFerri->hide();
+    if (DlgInputFerri) {
+        dimenticaFuoriVista(DlgInputFerri);
+        DlgInputFerri->hide();
+    }
     terminaModifica();
     // The dialogs belong to the editor window: none outside editing.
     dialoghi = nullptr;

@@ -459,14 +459,17 @@ TEST(VistaOGL, GridLinesAndLabels) {
             if (!l.etichetta.empty()) {
                 etichetteX.push_back(l.etichetta);
                 EXPECT_EQ(l.puntoEtichetta, (Punto3D{l.da.x, 0, 0}));
-                EXPECT_EQ(std::make_pair(l.dx, l.dy), std::make_pair(-5, -12));
+                // Below the x axis and right of its own line: a minus sign
+                // at the text's start is crossed by neither.
+                EXPECT_EQ(std::make_pair(l.dx, l.dy), std::make_pair(3, -12));
             }
         } else {
             EXPECT_EQ(l.da.x, 20.0);  // from upper x to lower x
             EXPECT_EQ(l.a.x, -5.0);
             if (!l.etichetta.empty()) {
                 etichetteY.push_back(l.etichetta);
-                EXPECT_EQ(std::make_pair(l.dx, l.dy), std::make_pair(5, -3));
+                // Right of the y axis and with its baseline above its own line.
+                EXPECT_EQ(std::make_pair(l.dx, l.dy), std::make_pair(5, 3));
             }
         }
     }
@@ -495,10 +498,11 @@ TEST(VistaOGL, GridLinesAndLabels) {
     for (const LineaGrigliaOGL& l : v.lineeGriglia()) {
         EXPECT_EQ(l.da.y, 0.0);
         if (l.etichetta.empty()) continue;
+        // Each beside its own line: right of an x line, below a z line.
         if (l.da.x == l.a.x) {
-            EXPECT_EQ(std::make_pair(l.dx, l.dy), std::make_pair(5, -3));
+            EXPECT_EQ(std::make_pair(l.dx, l.dy), std::make_pair(5, 3));
         } else {
-            EXPECT_EQ(std::make_pair(l.dx, l.dy), std::make_pair(-5, -12));
+            EXPECT_EQ(std::make_pair(l.dx, l.dy), std::make_pair(3, -12));
         }
     }
 }

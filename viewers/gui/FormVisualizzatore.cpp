@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "foundations/FileIni.h"
+#include "foundations/Globali.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/Unita.h"
 #include "foundations/gui/ComandiVistaOGL.h"
@@ -240,6 +242,8 @@ void FormVisualizzatore::FormDestroy() {
 }
 
 void FormVisualizzatore::FormShow() {
+    const bool primaApertura =
+        FileIni(fileIni).leggiIntero(ImpostazioniDominio::kSezionePosizione, "heigh", -1) <= 0;
     int top = 0, left = 0, altezza = 0, larghezza = 0;
     leggiPosizioneFinestra(top, left, altezza, larghezza, ImpostazioniDominio::kSezionePosizione);
     setGeometry(left, top, larghezza, altezza);
@@ -289,7 +293,29 @@ void FormVisualizzatore::FormShow() {
     aggiornaPulsanti();
     ComboBoxCombiChange();
     riempiRiepilogo();
+    if (primaApertura) altezzaDelPannello();
     Timer1->start();
+}
+
+// With no place stored the window would open at 65 % of the screen's height,
+// below the panel's fold the verdicts and the summary: it opens as tall as
+// the panel needs, within the screen's free area, centred.
+void FormVisualizzatore::altezzaDelPannello() {
+    if (layout() != nullptr) layout()->activate();
+    PanelDominiio->layout()->activate();
+    const QWidget* vista = ScorrimentoPannello->viewport();
+    int serve = PanelDominiio->heightForWidth(vista->width());
+    if (serve < 0) serve = PanelDominiio->sizeHint().height();
+    const int manca = serve - vista->height();
+    const QScreen* schermo = screen();
+    if (manca <= 0 || schermo == nullptr) return;
+    const QRect area = schermo->availableGeometry();
+    const QMargins m = corniceFinestra(this);
+    QRect g = geometry();
+    g.setHeight(std::min(g.height() + manca, area.height() - m.top() - m.bottom()));
+    g.moveTop(area.top() + m.top() + (area.height() - m.top() - m.bottom() - g.height()) / 2);
+    setGeometry(g);
+    tieniFinestraNelloSchermo(this);
 }
 
 void FormVisualizzatore::impostaEtichetteSistema() {

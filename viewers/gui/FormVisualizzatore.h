@@ -159,6 +159,8 @@ class FormVisualizzatore : public TFormOGL {
     void impostaEtichetteSistema();
     // The panel's column as wide as its widest caption or readout.
     void adattaPannello();
+    // At the first opening the window is as tall as its panel needs.
+    void altezzaDelPannello();
     void ridisegna();
     std::string cartellaVista() const;
 

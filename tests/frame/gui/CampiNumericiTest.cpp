@@ -118,7 +118,8 @@ std::vector<QLineEdit*> campiMostrati(QWidget* d) {
 
 std::string etichettaDi(QWidget* d, QLineEdit* e) {
     for (QLabel* l : d->findChildren<QLabel*>())
-        if (l->buddy() == e) {
+        // A prefix such as "8)" numbers the field; its caption names it.
+        if (l->buddy() == e && !l->objectName().startsWith(QStringLiteral("Prefisso"))) {
             std::string t = l->text().toStdString();
             const auto a = t.find('&');
             if (a != std::string::npos) t.erase(a, 1);

@@ -305,7 +305,7 @@ QRect apriSollecitazioni(FinestraSoll& w, const std::function<void(QDialog*)>& a
 }
 
 // "Sollecitazioni" opens again exactly where the user left it, time after
-// time; the ini file keeps the frame's corner and size.
+// time; the ini file keeps the window's own rectangle, its frame left out.
 TEST(StradaFinestre, TheLoadsEditorOpensAgainWhereItWasLeft) {
     TestCartella t;
     RisponditoreTest r;
@@ -314,10 +314,10 @@ TEST(StradaFinestre, TheLoadsEditorOpensAgainWhereItWasLeft) {
     w.avvia();
     const QRect posto(200, 150, 700, 500);
     apriSollecitazioni(w, [&](QDialog* d) { d->setGeometry(posto); });
-    EXPECT_EQ(FileIni(fileIni).leggiIntero("DLGSOLL", "top", -1), posto.top() - 24);
-    EXPECT_EQ(FileIni(fileIni).leggiIntero("DLGSOLL", "left", -1), posto.left() - 4);
-    EXPECT_EQ(FileIni(fileIni).leggiIntero("DLGSOLL", "heigh", -1), posto.height() + 28);
-    EXPECT_EQ(FileIni(fileIni).leggiIntero("DLGSOLL", "width", -1), posto.width() + 8);
+    EXPECT_EQ(FileIni(fileIni).leggiIntero("DLGSOLL", "top", -1), posto.top());
+    EXPECT_EQ(FileIni(fileIni).leggiIntero("DLGSOLL", "left", -1), posto.left());
+    EXPECT_EQ(FileIni(fileIni).leggiIntero("DLGSOLL", "heigh", -1), posto.height());
+    EXPECT_EQ(FileIni(fileIni).leggiIntero("DLGSOLL", "width", -1), posto.width());
     for (int volta = 0; volta < 3; ++volta)
         EXPECT_EQ(apriSollecitazioni(w, [](QDialog*) {}), posto) << volta;
     w.close();
@@ -353,8 +353,8 @@ TEST(StradaFinestre, TheLoadsEditorKeepsItsSizeAcrossOpenings) {
         EXPECT_EQ(vista.size(), posto.size()) << volta;
         EXPECT_EQ(vista.topLeft(), posto.topLeft()) << volta;
     }
-    EXPECT_EQ(FileIni(fileIni).leggiIntero("DLGSOLL", "heigh", -1), posto.height() + 40);
-    EXPECT_EQ(FileIni(fileIni).leggiIntero("DLGSOLL", "width", -1), posto.width() + 20);
+    EXPECT_EQ(FileIni(fileIni).leggiIntero("DLGSOLL", "heigh", -1), posto.height());
+    EXPECT_EQ(FileIni(fileIni).leggiIntero("DLGSOLL", "width", -1), posto.width());
     w.close();
 }
 

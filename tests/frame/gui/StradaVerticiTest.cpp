@@ -17,6 +17,7 @@
 #include "frame/gui/FormeCondivise.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "foundations/gui/PosizioneDialoghi.h"
 #include "model/ImportVert.h"
 #include "model/gui/DialoghiInput.h"
 #include "model/gui/TDlgElabSez.h"
@@ -134,7 +135,9 @@ TEST(StradaVertici, OutlineDrawnClosedAndTranslatedIsSavedWithItsBar) {
     QTest::mouseClick(s.sezione.ButtonElab, Qt::LeftButton);
     ASSERT_TRUE(s.elab.isVisible());
     EXPECT_EQ(s.elab.windowTitle(), "Elabora sezione");
-    EXPECT_GT(s.sezione.pos().y(), 5000);
+    // The editor is out of sight meanwhile: hidden, not moved past the screen's edge.
+    EXPECT_FALSE(s.sezione.isVisible());
+    EXPECT_TRUE(fuoriVista(&s.sezione));
     {
         UtenteFerri u(w);
         s.digita(u, -10, -5);
@@ -152,6 +155,7 @@ TEST(StradaVertici, OutlineDrawnClosedAndTranslatedIsSavedWithItsBar) {
     QTest::mouseClick(s.elab.ButtonOk, Qt::LeftButton);
     EXPECT_FALSE(s.elab.isVisible());
     EXPECT_TRUE(s.sezione.isVisible());
+    EXPECT_FALSE(fuoriVista(&s.sezione));
     EXPECT_LT(s.sezione.pos().y(), 5000);
 
     QTest::mouseClick(s.sezione.ButtonOk, Qt::LeftButton);

@@ -10,7 +10,10 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "foundations/FileBinario.h"
 #include "foundations/Globali.h"
@@ -81,6 +84,58 @@ TEST_F(FinestreMaterialeTest, TheNtcWindowListsTheClassesOfItsCodeAndOpensOnTheF
     metodoCalcolo = 1;
     TDlgMatCaSlTa_TU t(nullptr, false, kNormaDM96, &g);
     EXPECT_EQ(t.PageControl1->currentIndex(), 0);
+}
+
+// The texts shown on the edit's line, left of it, in reading order, with
+// the accelerator marks taken off; and the edit a label's accelerator focuses.
+QString rigaDi(QWidget* edit, QLineEdit** compagno = nullptr) {
+    QWidget* pagina = edit->parentWidget();
+    const QRect e(edit->mapTo(pagina, QPoint(0, 0)), edit->size());
+    std::vector<QLabel*> etichette;
+    for (QLabel* l : pagina->findChildren<QLabel*>()) {
+        const QRect g(l->mapTo(pagina, QPoint(0, 0)), l->size());
+        if (l->isVisible() && g.right() < e.left() && g.center().y() >= e.top() && g.center().y() <= e.bottom())
+            etichette.push_back(l);
+    }
+    std::sort(etichette.begin(), etichette.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    QStringList testi;
+    for (QLabel* l : etichette) {
+        testi << l->text().remove(QLatin1Char('&'));
+        if (compagno && l->text().startsWith(QLatin1Char('&'))) *compagno = qobject_cast<QLineEdit*>(l->buddy());
+    }
+    return testi.join(QLatin1Char(' '));
+}
+
+// "Stati Limite" numbers the strains as the diagram's notes do: "8)" and
+// "9)" in front of the concrete's εcu2 and εc2, "f)" in front of the steel's
+// εsu, each focusing its edit; in both windows.
+TEST_F(FinestreMaterialeTest, TheStrainsCarryTheirNumbersOnTheLimitStatesPage) {
+    struct Caso {
+        const char* edit;
+        const char* atteso;
+    } casi[] = {{"EditEpsCu", "8) \u03b5cu2 - Deformaz. massima per flessione semplice o composta (v.a.):"},
+                {"EditEpsC0", "9) \u03b5c2 - Deformaz. massima per compressione semplice (val. ass.):"},
+                {"EditEpsSu", "f) \u03b5su - Deformazione massima dell'armatura tesa (valore assoluto):"}};
+    for (int codice : {kNormaNTC2018, kNormaDM96}) {
+        SCOPED_TRACE(codice);
+        Materiale& m = nuovo(codice);
+        std::unique_ptr<TDlgMatCaSlTa_TU> d;
+        if (codice == kNormaNTC2018)
+            d = std::make_unique<TDlgMatCaSlTa_NTC2008>(nullptr, true, codice, &m);
+        else
+            d = std::make_unique<TDlgMatCaSlTa_TU>(nullptr, true, codice, &m);
+        d->show();
+        d->PageControl1->setCurrentIndex(1);
+        QApplication::processEvents();
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.edit);
+            QLineEdit* focalizzato = nullptr;
+            EXPECT_EQ(rigaDi(d->edit(c.edit), &focalizzato).toStdString(),
+                      QString::fromUtf8(c.atteso).toStdString());
+            EXPECT_EQ(focalizzato, d->edit(c.edit));
+        }
+        d->close();
+    }
 }
 
 // OK without changes copies nothing and leaves the job alone; a changed

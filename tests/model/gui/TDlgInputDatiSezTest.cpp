@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "foundations/gui/PosizioneDialoghi.h"
 #include "foundations/ColoriSchermo.h"
 #include "foundations/FDC.h"
 #include "foundations/NonDisponibile.h"
@@ -434,11 +435,15 @@ TEST(TDlgInputDatiSez, GridButtonOpensTheGridDialogAndWritesTheViewFile) {
         auto* d = QApplication::activeModalWidget();
         ASSERT_NE(d, nullptr);
         visto = true;
-        EXPECT_GT(p.dlg.pos().y(), 5000);  // the editor is out of sight meanwhile
+        // The editor is out of sight meanwhile: hidden, not moved past the screen's edge.
+        EXPECT_FALSE(p.dlg.isVisible());
+        EXPECT_TRUE(fuoriVista(&p.dlg));
         static_cast<QDialog*>(d)->reject();
     });
     p.dlg.ButtonGrid->click();
     EXPECT_TRUE(visto);
+    EXPECT_TRUE(p.dlg.isVisible());
+    EXPECT_FALSE(fuoriVista(&p.dlg));
     EXPECT_EQ(p.dlg.pos(), prima);
     EXPECT_TRUE(std::filesystem::exists(p.w.cartellaLavoro + "dati.vst"));
     EXPECT_FALSE(p.r.mostrata(kChiaveNonDisponibile));

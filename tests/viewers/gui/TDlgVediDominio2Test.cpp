@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -25,12 +28,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
+#include "foundations/FileIni.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "foundations/gui/FDCOGL.h"
@@ -49,6 +54,7 @@
 #include "tests/reports/TokenRtf.h"
 #include "foundations/FormatoNumeri.h"
 #include "tests/viewers/SupportoDominio.h"
+#include "viewers/ImpostazioniDominio.h"
 #include "viewers/gui/ComandiVisualizzatori.h"
 #include "viewers/gui/TDlgParamVisibDom.h"
 #include "viewers/gui/TDlgVediDominio2.h"
@@ -229,6 +235,43 @@ int pixelFuoriDalleLinee(const QImage& img, Colore c) {
     return n;
 }
 
+// Whether a grid line's number reads in the frame: every pixel of its text
+// is drawn where the number stands, and no other pixel of the axes' colour
+// (a line through it, or touching it) lies within one pixel of the text.
+bool etichettaLeggibile(const QImage& img, FDCOGL& d, const LineaGrigliaOGL& l, Colore c) {
+    const QRgb atteso = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) & 0xFFFFFF;
+    const QImage testo = d.immagineTesto(l.etichetta);  // rows from the bottom up
+    const int discesa = testo.text("discesa").toInt();
+    std::set<std::pair<int, int>> glifi;  // x, y above the baseline
+    QRect box;
+    for (int k = 0; k < testo.height(); ++k)
+        for (int x = 0; x < testo.width(); ++x)
+            if (qAlpha(testo.pixel(x, k)) > 0) {
+                glifi.insert({x, k - discesa});
+                box |= QRect(x, k - discesa, 1, 1);
+            }
+    if (glifi.empty()) return false;
+    PuntoFinestra f;
+    d.modelloAFinestra(l.puntoEtichetta.x, l.puntoEtichetta.y, l.puntoEtichetta.z, f);
+    const int dy = l.dy < 0 ? std::min(l.dy, -(d.altezzaCifre() + 3)) : l.dy;
+    const int x0 = static_cast<int>(std::lround(f.x + l.dx)), base = static_cast<int>(std::lround(f.y + dy));
+    auto acceso = [&](int x, int y) {  // window pixel, y from the bottom
+        const int riga = img.height() - 1 - y;
+        return x >= 0 && riga >= 0 && x < img.width() && riga < img.height() &&
+               (img.pixel(x, riga) & 0xFFFFFF) == atteso;
+    };
+    const QRect intorno = box.adjusted(-1, -1, 1, 1);
+    for (int sx = -1; sx <= 1; ++sx)
+        for (int sy = -1; sy <= 1; ++sy) {
+            bool ok = true;
+            for (int y = intorno.top(); ok && y <= intorno.bottom(); ++y)
+                for (int x = intorno.left(); ok && x <= intorno.right(); ++x)
+                    ok = acceso(x0 + sx + x, base + sy + y) == (glifi.count({x, y}) > 0);
+            if (ok) return true;
+        }
+    return false;
+}
+
 // The N-Mx and N-My cuts number their grid lines, N and the moment, with
 // "Vedi numeri griglia" on: the device holds the labels and the frame shows
 // them beside the lines.
@@ -254,11 +297,81 @@ TEST_F(VediDominio, CutsNumberTheirAxes) {
         // On the frame: the grid's lines, and beside them the numbers in the
         // axes' colour (the N line of 200 in view, a few dozen pixels a number).
         EXPECT_GT(pixelFuoriDalleLinee(img, v.coloreAssi), 30);
+        // The negative numbers keep their minus readable, on the lines of
+        // either family (N and the moment), though each stands by its line:
+        // the view zoomed out until negative lines of both are in it, their
+        // numbers still apart.
+        const QRect quadro = QRect(0, 0, img.width(), img.height()).adjusted(20, 20, -60, -20);
+        auto negativiInVista = [&] {
+            std::vector<LineaGrigliaOGL> n;
+            for (const LineaGrigliaOGL& g : v.fdc->vista.lineeGriglia()) {
+                if (g.etichetta.empty() || g.etichetta[0] != '-') continue;
+                PuntoFinestra f;
+                v.fdc->modelloAFinestra(g.puntoEtichetta.x, g.puntoEtichetta.y, g.puntoEtichetta.z, f);
+                if (quadro.contains(QPoint(int(f.x), int(f.y)))) n.push_back(g);
+            }
+            return n;
+        };
+        // The families on the screen: lines across and lines upright.
+        auto famiglie = [&](const std::vector<LineaGrigliaOGL>& n) {
+            std::set<bool> f;
+            for (const LineaGrigliaOGL& g : n) {
+                PuntoFinestra a, b;
+                v.fdc->modelloAFinestra(g.da.x, g.da.y, g.da.z, a);
+                v.fdc->modelloAFinestra(g.a.x, g.a.y, g.a.z, b);
+                f.insert(std::fabs(b.x - a.x) < std::fabs(b.y - a.y));
+            }
+            return f.size();
+        };
+        QImage lontano = v.OpenGLLumoPanel1->grabFramebuffer();
+        for (int volta = 0; volta < 20 && famiglie(negativiInVista()) < 2; ++volta) {
+            v.fdc->vista.zoomMeno();
+            lontano = v.OpenGLLumoPanel1->grabFramebuffer();
+        }
+        const std::vector<LineaGrigliaOGL> negativi = negativiInVista();
+        EXPECT_EQ(famiglie(negativi), 2u);
+        for (const LineaGrigliaOGL& g : negativi)
+            EXPECT_TRUE(etichettaLeggibile(lontano, *v.fdc, g, v.coloreAssi)) << g.etichetta;
         v.vediNumeriGriglia = 0;
         v.OpenGLLumoPanel1->update();
         QApplication::processEvents();
         EXPECT_FALSE(v.fdc->vista.grigliaLinee);
     }
+    v.close();
+}
+
+// At its first opening, with no place stored, the viewer shows the verdict of
+// the combination, its R/S, the summary and the axial check without
+// scrolling its panel: each is wholly inside the panel's visible part and
+// drawn there.
+TEST_F(VediDominio, AtItsFirstOpeningTheVerdictsShowWithoutScrolling) {
+    ASSERT_LT(FileIni(fileIni).leggiIntero(ImpostazioniDominio::kSezionePosizione, "heigh", -1), 0);
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
+    ASSERT_TRUE(mostra(v));
+    QApplication::processEvents();
+    const QRect area = v.screen()->availableGeometry();
+    ASSERT_GE(area.height(), 960) << "a screen of 1280 x 1024 or larger";
+    EXPECT_TRUE(area.contains(v.geometry()));
+    EXPECT_EQ(v.ScorrimentoPannello->verticalScrollBar()->value(), 0);
+    const QWidget* vista = v.ScorrimentoPannello->viewport();
+    const QImage img = v.grab().toImage();
+    for (QWidget* w : std::initializer_list<QWidget*>{v.LabelVerifComb, v.EditRsuS, v.LabelVerCombTotali,
+                                                      v.LabelVerifNrd}) {
+        if (w->isHidden()) continue;
+        const auto* e = qobject_cast<QLineEdit*>(w);
+        SCOPED_TRACE((e ? e->text() : qobject_cast<QLabel*>(w)->text()).toStdString());
+        const QRect nellaVista(w->mapTo(vista, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(vista->rect().contains(nellaVista)) << nellaVista.top() << " " << nellaVista.bottom() << " of "
+                                                        << vista->height();
+        // Drawn: its area of the window's picture is not of one colour.
+        const QRect nellaFinestra(w->mapTo(&v, QPoint(0, 0)), w->size());
+        const QImage parte = img.copy(nellaFinestra);
+        std::set<QRgb> colori;
+        for (int y = 0; y < parte.height(); ++y)
+            for (int x = 0; x < parte.width(); ++x) colori.insert(parte.pixel(x, y));
+        EXPECT_GT(colori.size(), 1u);
+    }
+    EXPECT_FALSE(v.LabelVerifComb->text().isEmpty());
     v.close();
 }
 
