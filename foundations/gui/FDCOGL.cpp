@@ -204,6 +204,31 @@ void FDCOGL::linea(double x1, double y1, double z1, double x2, double y2, double
 }
 
 namespace {
+// The vertices drawn from one array, in the order given.
+void disegnaArray(GLenum modo, const std::vector<double>& xyz) {
+    const auto vertici = static_cast<GLsizei>(xyz.size() / 3);
+    if (vertici == 0) return;
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_DOUBLE, 0, xyz.data());
+    glDrawArrays(modo, 0, vertici);
+    glPopClientAttrib();
+}
+}  // namespace
+
+void FDCOGL::punti(const std::vector<double>& xyz, float dimensione) {
+    GLfloat precedente = 1.0f;
+    glGetFloatv(GL_POINT_SIZE, &precedente);
+    glPointSize(dimensione);
+    disegnaArray(GL_POINTS, xyz);
+    glPointSize(precedente);
+}
+
+void FDCOGL::linee(const std::vector<double>& xyz) {
+    disegnaArray(GL_LINES, xyz);
+}
+
+namespace {
 // (P2 - P1) x (P3 - P1) normalised; a zero vector stays zero.
 Punto3D normaleQuadrilatero(const Punto3D& p1, const Punto3D& p2, const Punto3D& p3) {
     const double ax = p2.x - p1.x, ay = p2.y - p1.y, az = p2.z - p1.z;
