@@ -28,6 +28,7 @@
 #include "foundations/gui/BoxMessaggi.h"
 #include "foundations/gui/ControlloCampi.h"
 #include "foundations/gui/ImpostaControlli.h"
+#include "platform/gui/Applicazione.h"
 #include "platform/gui/BarraStato.h"
 #include "foundations/gui/Testo.h"
 #include "reports/RegoleEditor.h"
@@ -223,6 +224,7 @@ void TDlgEditorRtf::mostraEditor(bool modale) {
     if (modale) {
         if (isVisible()) hide();  // shown beside the window before: now modal
         exec();
+        if (!isVisible()) liberaDocumento();
     } else {
         show();
         raise();
@@ -313,6 +315,15 @@ void TDlgEditorRtf::mostraDocumento() {
     caricando = false;
     rve->moveCursor(QTextCursor::Start);
     aggiornaIndicatori();
+}
+
+void TDlgEditorRtf::liberaDocumento() {
+    caricando = true;
+    rve->document()->clear();
+    caricando = false;
+    documento.pulisci();
+    impostaModificato(false);
+    restituisciMemoriaLibera();
 }
 
 int TDlgEditorRtf::prendiDocumento() {
