@@ -4,6 +4,8 @@
 #include <QImage>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundations/Tela.h"
 #include "foundations/UtilFile.h"
@@ -145,6 +147,11 @@ class FDCOGL {
     FontTela fontApplicato;
     bool fontValido = false;
     QHash<QByteArray, QImage> immaginiTesti;
+    qsizetype byteTesti = 0;
+    // The display list of a sphere of radius r in the current context (0 when none can be made).
+    unsigned listaSfera(double r);
+    std::vector<std::pair<double, unsigned>> sfere;
+    const void* contestoSfere = nullptr;
 };
 
 // The OpenGL state of a window, from the panel's initialisation.
