@@ -218,7 +218,13 @@ void TDlgEditorRtf::mostraEditor(bool modale) {
     // A report asked from a viewer opens above the viewer and takes input
     // beside it; back with its first owner when the viewer closes.
     portaDavanti(this);
-    mostra();
+    // A window about to be shown takes its document when it shows, sized
+    // (showEvent): laid out at the editor's own width once, not first at the
+    // size of a hidden window and again when it appears.
+    if (isVisible() && !modale)
+        mostra();
+    else
+        mostraAllaComparsa = true;
     azione(kTagRelazione)->setEnabled(haScrittore());
     azione(kTagDistinta)->setEnabled(haScrittore());
     if (modale) {
@@ -315,6 +321,13 @@ void TDlgEditorRtf::mostraDocumento() {
     caricando = false;
     rve->moveCursor(QTextCursor::Start);
     aggiornaIndicatori();
+}
+
+void TDlgEditorRtf::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!mostraAllaComparsa) return;
+    mostraAllaComparsa = false;
+    mostra();
 }
 
 void TDlgEditorRtf::liberaDocumento() {

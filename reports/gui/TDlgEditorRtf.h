@@ -103,6 +103,7 @@ class TDlgEditorRtf : public QDialog, public EditorRtfBase {
     virtual void dialogoImpostaStampante();
 
     void reject() override;
+    void showEvent(QShowEvent* e) override;
 
   private:
     void creaComandi(QMenuBar* menu, QToolBar* barra);
@@ -115,5 +116,6 @@ class TDlgEditorRtf : public QDialog, public EditorRtfBase {
 
     std::map<int, QAction*> azioni;
     bool caricando = false;  // the document is being shown: no edit
+    bool mostraAllaComparsa = false;  // the document to be shown when the window shows
     QActionGroup* gruppoAllineamento = nullptr;
 };
