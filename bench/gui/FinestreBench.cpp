@@ -43,17 +43,6 @@
 
 namespace {
 
-// The resident size of the process (MB), from /proc/self/statm.
-double residenteMB() {
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    if (f == nullptr) return 0.0;
-    long totale = 0, residente = 0;
-    const int letti = std::fscanf(f, "%ld %ld", &totale, &residente);
-    std::fclose(f);
-    if (letti != 2) return 0.0;
-    return static_cast<double>(residente) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 // The job, the main window and the answers to its questions, made once for
 // the whole run (the benchmarks restore what they change).
 struct Banco {
@@ -183,7 +172,7 @@ Misura apriFinestra(const char* voce, const std::function<void(QWidget&)>& ridis
             case 1:  // its first frame
                 if (pittura.fotogramma < 0.0) return;
                 m.primo = pittura.fotogramma;
-                m.aperto = residenteMB();
+                m.aperto = banco::residenteMB();
                 fase = 2;
                 chiesto = ora;
                 return;
@@ -240,10 +229,10 @@ void finestra(benchmark::State& stato, const char* nome, const char* voce,
     }
     double prima = 0.0, aperto = 0.0, dopo = 0.0, ridisegno = 0.0;
     for (auto _ : stato) {
-        prima = residenteMB();
+        prima = banco::residenteMB();
         const Misura m = apriFinestra(voce, ridisegna, nome);
         QApplication::processEvents();
-        dopo = residenteMB();
+        dopo = banco::residenteMB();
         if (m.primo < 0.0) {
             stato.SkipWithError("the window showed no frame");
             return;
