@@ -6,8 +6,12 @@
 // (the neutral axis does not turn), "Deviati" about both.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +20,7 @@
 #include "engine/CalcSl.h"
 #include "engine/MomentoCurvatura.h"
 #include "foundations/Unita.h"
+#include "model/GeneratoriForma.h"
 
 namespace {
 
@@ -39,6 +44,27 @@ struct CartellaBanco {
     }
     std::optional<std::string> prima;
 };
+
+// A fingerprint of every number of the curves (FNV-1a over their bits,
+// folded into 52 bits so that the counter, a double, holds it exactly):
+// two builds that trace the same curves to the bit print the same value.
+double impronta(const std::vector<CurvaMomCurv>& curve) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mescola = [&h](double v) {
+        std::uint64_t b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        for (int k = 0; k < 8; ++k) {
+            h ^= (b >> (8 * k)) & 0xFF;
+            h *= 1099511628211ull;
+        }
+    };
+    for (const CurvaMomCurv& c : curve) {
+        mescola(static_cast<double>(c.punti.size()));
+        for (const PuntoMomCurv& p : c.punti)
+            for (double v : {p.chi, p.m, p.mx, p.my, p.epsC, p.epsS, p.theta}) mescola(v);
+    }
+    return static_cast<double>((h ^ (h >> 52)) & ((1ull << 52) - 1));
+}
 
 void curve(benchmark::State& stato, double myMax) {
     const int unitaPrima = unitaTecniche;
@@ -65,8 +91,60 @@ void curve(benchmark::State& stato, double myMax) {
         stato.SetItemsProcessed(stato.iterations() * kCombinazioni);
         stato.counters["complete"] = complete;
         stato.counters["punti"] = punti;
+        stato.counters["impronta"] = impronta(risultato);
     }
     unitaTecniche = unitaPrima;
+}
+
+// A regular polygon of 200 sides (circumradius 30 cm) with eight bars of
+// 20 mm on a circle of 24 cm, under the 5000 combinations of the engine
+// benchmark: the curves of every combination ("Curve"), and the same job's
+// verification at constant N ("Verifica"), which the curves are compared
+// with (the curves' time over the verification's).
+void poligono200(Sezione& s) {
+    constexpr int kLati = 200;
+    s.forma.tipoForma = TipoForma::Generica;
+    s.forma.numLati = kLati;
+    s.forma.numVertici = kLati + 1;
+    generaPoligonoRegolare(s.forma, 30.0, 2.0 * std::numbers::pi / kLati, 0.0);
+    for (int k = 0; k < 8; ++k) {
+        const double a = 2.0 * std::numbers::pi * k / 8;
+        s.ferro(24.0 * std::cos(a), 24.0 * std::sin(a), 20.0);
+    }
+    s.combinazioni(5000, -200000.0, 30000.0, 1500000.0, 800000.0);
+}
+
+void Poligono200Vertici5000Combinazioni(benchmark::State& stato, bool curveMomCurv) {
+    const int unitaPrima = unitaTecniche;
+    unitaTecniche = 1;
+    {
+        CartellaBanco cartella;
+        Sezione s;
+        poligono200(s);
+        ParametriCalcSl propri;
+        propri.metodoSL = 0;
+        std::vector<CurvaMomCurv> risultato;
+        for (auto _ : stato) {
+            CalcSl calcolo(s.parametri(), propri);
+            if (curveMomCurv) {
+                calcolo.preparaMomCurv();
+                calcolo.curveMomCurv(risultato);
+                benchmark::DoNotOptimize(risultato.data());
+            } else {
+                benchmark::DoNotOptimize(calcolo._verificheNew(0, 0));
+            }
+        }
+        stato.SetItemsProcessed(stato.iterations() * s.slu.numComb);
+        if (curveMomCurv) stato.counters["impronta"] = impronta(risultato);
+    }
+    unitaTecniche = unitaPrima;
+}
+
+void CurveMomCurvPoligono200Vertici5000(benchmark::State& stato) {
+    Poligono200Vertici5000Combinazioni(stato, true);
+}
+void VerificaPoligono200Vertici5000(benchmark::State& stato) {
+    Poligono200Vertici5000Combinazioni(stato, false);
 }
 
 void CurveMomCurvRetti100(benchmark::State& stato) {
@@ -80,3 +158,5 @@ void CurveMomCurvDeviati100(benchmark::State& stato) {
 
 BENCHMARK(CurveMomCurvRetti100)->Unit(benchmark::kMillisecond);
 BENCHMARK(CurveMomCurvDeviati100)->Unit(benchmark::kMillisecond);
+BENCHMARK(VerificaPoligono200Vertici5000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(CurveMomCurvPoligono200Vertici5000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <numbers>
 #include <string>
 #include <type_traits>
+
+#include <unistd.h>
 
 #include "engine/ParametriCalcolo.h"
 #include "engine/RisulSez2.h"
@@ -26,6 +29,17 @@
 #include "tests/support/SezioneTForata.h"
 
 namespace banco {
+
+// The resident size of the process (MB), from /proc/self/statm.
+inline double residenteMB() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (f == nullptr) return 0.0;
+    long totale = 0, residente = 0;
+    const int letti = std::fscanf(f, "%ld %ld", &totale, &residente);
+    std::fclose(f);
+    if (letti != 2) return 0.0;
+    return static_cast<double>(residente) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 using ::Ripristina;
 

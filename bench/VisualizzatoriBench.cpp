@@ -23,17 +23,6 @@
 
 namespace {
 
-// The resident size of the process (MB), from /proc/self/statm.
-double residenteMB() {
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    if (f == nullptr) return 0.0;
-    long totale = 0, residente = 0;
-    const int letti = std::fscanf(f, "%ld %ld", &totale, &residente);
-    std::fclose(f);
-    if (letti != 2) return 0.0;
-    return static_cast<double>(residente) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 // Opens the viewer made by `apri` (which answers whether it built), closes
 // it, and records the time of the whole and the resident sizes.
 template <class Apri>
@@ -48,9 +37,9 @@ void apriEChiudi(benchmark::State& stato, Apri apri) {
     double aperto = 0.0, dopo = 0.0;
     int esito = 0;
     for (auto _ : stato) {
-        const double prima = residenteMB();
+        const double prima = banco::residenteMB();
         esito = apri(w, cartella, aperto);
-        dopo = residenteMB();
+        dopo = banco::residenteMB();
         aperto -= prima;
         dopo -= prima;
         risposte.boxes.clear();
@@ -67,7 +56,7 @@ void ApreEChiudeVistaDominio5000Combinazioni(benchmark::State& stato) {
         v.caricaImpostazioni();
         v.allocaDominio();
         const int esito = v.costruisciDominio();
-        aperto = residenteMB();
+        aperto = banco::residenteMB();
         return esito;
     });
 }
@@ -78,7 +67,7 @@ void ApreEChiudeVistaMomCurv5000Combinazioni(benchmark::State& stato) {
         v.fileImpostazioni = cartella.file("Dati_cfg_dominio.qv2");
         v.caricaImpostazioni();
         const int esito = v.costruisciCurve();
-        aperto = residenteMB();
+        aperto = banco::residenteMB();
         return esito;
     });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -17,17 +18,28 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
                               std::span<const double> areeFerri) {
     ferri = ferriSezione;
     aree = areeFerri;
-    // The vertices by ordinate (by insertion: an outline has few), the
-    // ordinates each once, and each vertex's rank among them: a side spans
-    // the bands between its ends' ranks.
+    // The vertices by ordinate (equal ordinates in their order along the
+    // outline), the ordinates each once, and each vertex's rank among them:
+    // a side spans the bands between its ends' ranks. A curve turns the
+    // outline a few hundred times, so the sort is n log n.
     const std::size_t n = contorno.size();
     ordine.resize(n);
     rango.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const double y = contorno[i].y;
-        std::size_t j = i;
-        for (; j > 0 && contorno[ordine[j - 1]].y > y; --j) ordine[j] = ordine[j - 1];
-        ordine[j] = i;
+    std::iota(ordine.begin(), ordine.end(), std::size_t{0});
+    const bool ordinabili =
+        std::all_of(contorno.begin(), contorno.end(), [](const PuntoSez& p) { return !std::isnan(p.y); });
+    if (ordinabili) {
+        std::stable_sort(ordine.begin(), ordine.end(),
+                         [&contorno](std::size_t a, std::size_t b) { return contorno[a].y < contorno[b].y; });
+    } else {
+        // An ordinate that is not a number is never moved past (what an
+        // insertion does, and the sort's comparison could not promise).
+        for (std::size_t i = 0; i < n; ++i) {
+            const double y = contorno[i].y;
+            std::size_t j = i;
+            for (; j > 0 && contorno[ordine[j - 1]].y > y; --j) ordine[j] = ordine[j - 1];
+            ordine[j] = i;
+        }
     }
     quote.clear();
     for (std::size_t i : ordine) {

@@ -107,7 +107,7 @@ void VistaMomCurv::scriviDiagrammaDxf(FDCDxf_dxflib& w) {
             case PrimitivaScena::Punto: w.punto(e.a.x, e.a.y, e.a.z, layer); break;
             case PrimitivaScena::TestoOffset:
                 w.impostaLayer(layer);
-                w.testoGiustificato(e.a.x, e.a.y, e.testo.c_str(), 0.0, FDCDxf_dxflib::kSinistra);
+                w.testoGiustificato(e.a.x, e.a.y, scena.testo(e).c_str(), 0.0, FDCDxf_dxflib::kSinistra);
                 break;
             default: break;
         }

@@ -76,6 +76,8 @@ class ImpostazioniDominio {
     // defaults again when it is invalid), the values checked, the file written.
     void caricaImpostazioni();
 
+    bool operator==(const ImpostazioniDominio&) const = default;
+
     std::string fileImpostazioni;
 
     Colore coloreSfondo = 0xFFFFFF;

@@ -12,12 +12,41 @@ bool eIntero(double v) {
     return parteFrazionaria(v) == 0.0;
 }
 
+const std::string& ScenaDominio::testo(const ElementoScena& e) const {
+    static const std::string vuoto;
+    return e.testo < testi.size() ? testi[e.testo] : vuoto;
+}
+
+void ScenaDominio::aggiungi(ElementoScena e, std::string t) {
+    if (e.tipo == PrimitivaScena::TestoOffset || e.tipo == PrimitivaScena::TestoSpostato) {
+        e.testo = static_cast<std::uint32_t>(testi.size());
+        testi.push_back(std::move(t));
+    }
+    elementi.push_back(e);
+}
+
+void ScenaDominio::svuota() {
+    sfondo = 0xFFFFFF;
+    assi = AssiScena{};
+    elementi.clear();
+    testi.clear();
+    posizioneLettura = static_cast<std::size_t>(-1);
+}
+
+double passoGrigliaDisegnato(double passo, double estensione) {
+    if (!(passo > 0.0) || !(estensione / passo > kMassimoPassiGriglia)) return passo;
+    for (double decade = 1.0;; decade *= 10.0)
+        for (const double fattore : {1.0, 2.0, 5.0})
+            if (estensione / (passo * fattore * decade) <= kMassimoPassiGriglia)
+                return passo * fattore * decade;
+}
+
 void ImpostazioniDominio::impostaAssiScena(AssiScena& assi, double estensioneM, double estensioneN) const {
     const double a = forzaUtenteBase(estensioneM), b = forzaUtenteBase(estensioneN);
     assi.vediGriglia = vediGriglia != 0;
     assi.vediNumeriGriglia = vediNumeriGriglia != 0;
-    assi.passoGriglia[0] = assi.passoGriglia[1] = forzaUtenteBase(passoM);
-    assi.passoGriglia[2] = forzaUtenteBase(passoN);
+    assi.passoGriglia[0] = assi.passoGriglia[1] = passoGrigliaDisegnato(forzaUtenteBase(passoM), a);
+    assi.passoGriglia[2] = passoGrigliaDisegnato(forzaUtenteBase(passoN), b);
     const double limiti[6] = {-a, a, a, -a, -b, b};
     std::copy(limiti, limiti + 6, assi.limitiAssi);
     assi.scalaAssi[2] = 1.0 / rapportoMN;
@@ -43,7 +72,6 @@ constexpr double kEstremoEcc = 1e20;
 // The list being filled, with the pen state of the device it stands for.
 struct Costruttore {
     ScenaDominio& s;
-    Colore penna = 0;
     int tipoLinea = 0;
     int spessore = 1;
 
@@ -51,35 +79,88 @@ struct Costruttore {
         tipoLinea = tipo;
         spessore = larghezza;
     }
+    ElementoScena elemento(PrimitivaScena tipo, const Punto3D& a, Colore c) const {
+        ElementoScena e;
+        e.tipo = tipo;
+        e.a = a;
+        e.colore = c;
+        e.tipoLinea = static_cast<std::uint8_t>(tipoLinea);
+        e.spessore = static_cast<std::uint16_t>(spessore);
+        return e;
+    }
     void punto(const Punto3D& p, double dimensione, Colore c) {
-        s.elementi.push_back({PrimitivaScena::Punto, p, {}, c, tipoLinea, spessore, dimensione, 0, 0, {}});
+        ElementoScena e = elemento(PrimitivaScena::Punto, p, c);
+        e.misura = dimensione;
+        s.elementi.push_back(e);
     }
     void linea(const Punto3D& a, const Punto3D& b, Colore c) {
-        s.elementi.push_back({PrimitivaScena::Linea, a, b, c, tipoLinea, spessore, 0, 0, 0, {}});
+        ElementoScena e = elemento(PrimitivaScena::Linea, a, c);
+        e.b = b;
+        s.elementi.push_back(e);
     }
     void sfera(const Punto3D& p, double r, Colore c) {
-        s.elementi.push_back({PrimitivaScena::Sfera, p, {}, c, tipoLinea, spessore, r, 0, 0, {}});
+        ElementoScena e = elemento(PrimitivaScena::Sfera, p, c);
+        e.misura = r;
+        s.elementi.push_back(e);
     }
     void cerchio(const Punto3D& p, double rPixel, Colore c) {
-        s.elementi.push_back({PrimitivaScena::CerchioPixel, p, {}, c, tipoLinea, spessore, rPixel, 0, 0, {}});
+        ElementoScena e = elemento(PrimitivaScena::CerchioPixel, p, c);
+        e.misura = rPixel;
+        s.elementi.push_back(e);
     }
-    void testo(const Punto3D& p, double dx, double dy, const std::string& t, Colore c) {
-        s.elementi.push_back({PrimitivaScena::TestoOffset, p, {}, c, tipoLinea, spessore, 0, dx, dy, t});
+    void testo(const Punto3D& p, double dx, double dy, std::string t, Colore c) {
+        ElementoScena e = elemento(PrimitivaScena::TestoOffset, p, c);
+        e.dx = static_cast<float>(dx);
+        e.dy = static_cast<float>(dy);
+        s.aggiungi(e, std::move(t));
     }
-    void testoSpostato(const Punto3D& p, double spostamento, const std::string& t, Colore c) {
-        s.elementi.push_back({PrimitivaScena::TestoSpostato, p, {}, c, tipoLinea, spessore, spostamento, 0, 0, t});
+    void testoSpostato(const Punto3D& p, double spostamento, std::string t, Colore c) {
+        ElementoScena e = elemento(PrimitivaScena::TestoSpostato, p, c);
+        e.misura = spostamento;
+        s.aggiungi(e, std::move(t));
     }
-    void assi() { s.elementi.push_back({PrimitivaScena::Assi, {}, {}, s.assi.colore, 0, 1, 0, 0, 0, {}}); }
+    void assi() {
+        ElementoScena e;
+        e.tipo = PrimitivaScena::Assi;
+        e.colore = s.assi.colore;
+        s.elementi.push_back(e);
+    }
 };
 
 }  // namespace
 
 ScenaDominio VistaDominio::costruisciScena(bool readoutVisibile) {
     ScenaDominio scena;
+    costruisciScena(scena, readoutVisibile);
+    return scena;
+}
+
+std::size_t VistaDominio::elementiPrevisti() const {
+    const GrigliaDominio& g = *dominio;
+    const std::size_t griglia = static_cast<std::size_t>(g.righeDominio + 1) *
+                                static_cast<std::size_t>(g.colonneDominio * kNumCampi + 1);
+    // Per grid point a point and its text, a field mark and its text, a meridian step.
+    std::size_t n = griglia * ((vediPunti ? 2 : 0) + (vediMeridiani ? 1 : 0)) +
+                    (vediCampi ? static_cast<std::size_t>(g.righeDominio + 1) * (kNumCampi + 1) * 3 : 0) +
+                    2 * curvaNrd.size() + 64;
+    if (!azioniPresenti) return n;
+    for (std::size_t i = 0; i < combinazioni.size(); ++i) {
+        if (!combinazioneMostrata(static_cast<int>(i))) continue;
+        // The constant-N curve (and its points in the Mx-My view), the
+        // eccentricity lines, the spheres or circles with their texts and
+        // the check's lines.
+        n += 2 * combinazioni[i].curvaNS.size() + 8 + 8;
+    }
+    return n;
+}
+
+void VistaDominio::costruisciScena(ScenaDominio& scena, bool readoutVisibile) {
+    scena.svuota();
     scena.sfondo = coloreSfondo;
     Costruttore c{scena};
     const GrigliaDominio& g = *dominio;
-    if (g.righeDominio < 0 || g.colonneDominio < 1 || g.grigliaDominio.empty()) return scena;
+    if (g.righeDominio < 0 || g.colonneDominio < 1 || g.grigliaDominio.empty()) return;
+    scena.elementi.reserve(elementiPrevisti());
     calcolaEstremi();
     impostaEtichetteAssi();
     const double rap = rapportoMN;
@@ -111,8 +192,17 @@ ScenaDominio VistaDominio::costruisciScena(bool readoutVisibile) {
             for (int i = 0; i < numero; ++i) {
                 if (!combinazioneMostrata(i)) continue;
                 c.stile(0, i == combCorrente ? 2 : 1);
-                const std::vector<Punto3D> punti = curvaNSVista(i);
-                for (std::size_t k = 1; k < punti.size(); ++k) c.linea(punti[k - 1], punti[k], coloreCurveNCost);
+                // As curvaNSVista, without a list of its own for each combination.
+                const auto& curva = combinazioni[static_cast<std::size_t>(i)].curvaNS;
+                const auto inVista = [&](const PuntoDominio& p) {
+                    return Punto3D{mxDaInterno(p.x), myDaInterno(p.y), nDaInterno(p.z) / rapportoMN};
+                };
+                Punto3D precedente = curva.empty() ? Punto3D{} : inVista(curva.front());
+                for (std::size_t k = 1; k < curva.size(); ++k) {
+                    const Punto3D p = inVista(curva[k]);
+                    c.linea(precedente, p, coloreCurveNCost);
+                    precedente = p;
+                }
             }
         if (vediEccentricita && azioniPresenti)
             for (int i = 0; i < numero; ++i) {
@@ -243,15 +333,15 @@ ScenaDominio VistaDominio::costruisciScena(bool readoutVisibile) {
     }
 
     // Common tail.
-    if (readoutVisibile && vediEtichetta)
-        c.punto({puntoLetto[0], puntoLetto[1], puntoLetto[2]}, 8, kColoreReadout);
+    scena.posizioneLettura = scena.elementi.size();
+    if (readoutVisibile && vediEtichetta) scena.elementi.push_back(puntoLettura());
     if (tipoDominio != 1) {
         c.stile(3, 2);
         c.linea({}, vista(puntoTrazione.x, puntoTrazione.y, puntoTrazione.z), kRosso);
         c.linea({}, vista(puntoCompressione.x, puntoCompressione.y, puntoCompressione.z), kRosso);
         c.stile(0, 1);
     }
-    if (!azioniPresenti) return scena;
+    if (!azioniPresenti) return;
     const auto etichetta = [&](const char* lettera, int i, const Punto3D& valori) {
         return vediValori ? formattaC("%s%d (%s=%.2f; %s=%.2f; N=%.2f)", lettera, i + 1, mx.c_str(), valori.x,
                                       my.c_str(), valori.y, valori.z)
@@ -318,7 +408,15 @@ ScenaDominio VistaDominio::costruisciScena(bool readoutVisibile) {
         }
         c.stile(0, 1);
     }
-    return scena;
+}
+
+ElementoScena VistaDominio::puntoLettura() const {
+    ElementoScena e;
+    e.tipo = PrimitivaScena::Punto;
+    e.a = {puntoLetto[0], puntoLetto[1], puntoLetto[2]};
+    e.colore = kColoreReadout;
+    e.misura = 8;
+    return e;
 }
 
 bool VistaDominio::nelPianoVista(const VerificaCombinazione& v, double tolleranza) const {

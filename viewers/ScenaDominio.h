@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@
 
 // The primitives a domain scene is drawn with; the window replays them on its
 // OpenGL device in the order of the list.
-enum class PrimitivaScena {
+enum class PrimitivaScena : std::uint8_t {
     Assi,           // the device's axes and grid (AssiScena of the scene)
     Punto,          // a point of `misura` pixels at a
     Linea,          // a line from a to b
@@ -18,16 +19,21 @@ enum class PrimitivaScena {
     TestoSpostato,  // `testo` at a shifted right by the projected length `misura`
 };
 
+// One primitive. A scene holds hundreds of thousands of them (a line per
+// step of every combination's curve), so the record is kept small: the
+// texts live in the scene's own list and the element holds their index.
 struct ElementoScena {
     PrimitivaScena tipo = PrimitivaScena::Punto;
+    std::uint8_t tipoLinea = 0;  // 0 solid, 3 dash-dot
+    std::uint16_t spessore = 1;
+    Colore colore = 0;  // pen colour; for texts the text colour
     Punto3D a;
     Punto3D b;
-    Colore colore = 0;  // pen colour; for texts the text colour
-    int tipoLinea = 0;  // 0 solid, 3 dash-dot
-    int spessore = 1;
     double misura = 0;
-    double dx = 0, dy = 0;
-    std::string testo;
+    float dx = 0, dy = 0;
+    std::uint32_t testo = kSenzaTesto;  // index into ScenaDominio::testi
+
+    static constexpr std::uint32_t kSenzaTesto = 0xFFFFFFFF;
 };
 
 // What the device is told before the scene: grid, steps, limits and scale of
@@ -48,7 +54,27 @@ struct ScenaDominio {
     Colore sfondo = 0xFFFFFF;
     AssiScena assi;
     std::vector<ElementoScena> elementi;
+    std::vector<std::string> testi;
+    // Where the readout point goes in the list (a window that keeps the
+    // scene while the pointer moves draws it there itself).
+    std::size_t posizioneLettura = static_cast<std::size_t>(-1);
+
+    // The text of a text element (empty for any other).
+    const std::string& testo(const ElementoScena& e) const;
+    // Appends an element; a text goes into the list of texts.
+    void aggiungi(ElementoScena e, std::string t = {});
+    // Empties the scene and keeps its storage for the next build.
+    void svuota();
 };
+
+// At most this many grid steps along a half-axis. The settings allow a step
+// of 0.1 with limits of 10 000 000 (a hundred million lines, each with its
+// number, on a few hundred pixels); a step that fine is drawn at the least
+// multiple of it (1, 2 or 5 times a power of ten) that keeps within this.
+// The defaults draw about 10 and 20 steps.
+inline constexpr double kMassimoPassiGriglia = 200.0;
+// The grid step drawn for `passo` over a half-axis of `estensione`.
+double passoGrigliaDisegnato(double passo, double estensione);
 
 // True when the value has no fractional part.
 bool eIntero(double v);

@@ -190,6 +190,15 @@ class VistaDominio : public VistaBase {
     // (ScenaDominio.cpp). Refreshes the extremes, the axis labels and nPiano;
     // readoutVisibile says whether the mouse readout is showing.
     ScenaDominio costruisciScena(bool readoutVisibile);
+    // The same into `scena`, emptied first; its storage is kept, so a
+    // window that builds again reuses it.
+    void costruisciScena(ScenaDominio& scena, bool readoutVisibile);
+    // About how many elements the scene of the current choices holds (its
+    // storage is reserved at once).
+    std::size_t elementiPrevisti() const;
+    // The readout's point (the pointer's place on the domain), as the scene
+    // draws it when the readout shows.
+    ElementoScena puntoLettura() const;
     // Whether the action lies in the plane of the domain type shown (always
     // for 3-D and Mx-My; |My| or |Mx| below the tolerance for the cuts).
     bool nelPianoVista(const VerificaCombinazione& v, double tolleranza) const;

@@ -46,20 +46,19 @@ ElementoScena linea(const Punto3D& a, const Punto3D& b, Colore c, int spessore, 
     e.a = a;
     e.b = b;
     e.colore = c;
-    e.spessore = spessore;
-    e.tipoLinea = tipoLinea;
+    e.spessore = static_cast<std::uint16_t>(spessore);
+    e.tipoLinea = static_cast<std::uint8_t>(tipoLinea);
     return e;
 }
 
-ElementoScena testo(const Punto3D& a, const std::string& t, Colore c, double dx, double dy) {
+void testo(ScenaDominio& scena, const Punto3D& a, std::string t, Colore c, double dx, double dy) {
     ElementoScena e;
     e.tipo = PrimitivaScena::TestoOffset;
     e.a = a;
-    e.testo = t;
     e.colore = c;
-    e.dx = dx;
-    e.dy = dy;
-    return e;
+    e.dx = static_cast<float>(dx);
+    e.dy = static_cast<float>(dy);
+    scena.aggiungi(e, std::move(t));
 }
 
 ElementoScena punto(const Punto3D& a, Colore c) {
@@ -254,10 +253,21 @@ bool VistaMomCurv::boxDiagramma(Punto3D& minimo, Punto3D& massimo) const {
 
 ScenaDominio VistaMomCurv::costruisciScena() {
     ScenaDominio scena;
+    costruisciScena(scena);
+    return scena;
+}
+
+void VistaMomCurv::costruisciScena(ScenaDominio& scena) {
+    scena.svuota();
     scena.sfondo = coloreSfondo;
     scena.assi.vediGriglia = false;  // the diagram draws its own graduations
     scena.assi.vediNumeriGriglia = false;
-    if (!risultatiValidi) return scena;
+    if (!risultatiValidi) return;
+    // Every curve's steps, its two marked points with their texts or its
+    // cross, and the graduations.
+    std::size_t previsti = 2 * static_cast<std::size_t>(kTacche + 2) * 3 + 8;
+    for (const CurvaMomCurv& c : curve) previsti += c.punti.size() + 4;
+    scena.elementi.reserve(previsti);
     calcolaEstensioni();
     Punto3D lo, hi;
     boxDiagramma(lo, hi);
@@ -272,7 +282,7 @@ ScenaDominio VistaMomCurv::costruisciScena() {
         if (vediGriglia != 0) scena.elementi.push_back(linea({x, lo.y, 0}, {x, hi.y, 0}, kGrigio, 1, 3));
         scena.elementi.push_back(linea({x, -tacca, 0}, {x, tacca, 0}, coloreAssi, 1));
         if (vediNumeriGriglia != 0)
-            scena.elementi.push_back(testo({x, 0, 0}, formattaC("%g", j * passoChi), coloreAssi, -10, -16));
+            testo(scena, {x, 0, 0}, formattaC("%g", j * passoChi), coloreAssi, -10, -16);
     }
     const double tX = tacca;
     for (int j = static_cast<int>(std::ceil(lo.y / passoM)); j * passoM <= hi.y; ++j) {
@@ -280,11 +290,10 @@ ScenaDominio VistaMomCurv::costruisciScena() {
         const double y = j * passoM;
         if (vediGriglia != 0) scena.elementi.push_back(linea({0, y, 0}, {hi.x, y, 0}, kGrigio, 1, 3));
         scena.elementi.push_back(linea({-tX, y, 0}, {tX, y, 0}, coloreAssi, 1));
-        if (vediNumeriGriglia != 0)
-            scena.elementi.push_back(testo({0, y, 0}, formattaC("%g", j * passoM), coloreAssi, -50, -4));
+        if (vediNumeriGriglia != 0) testo(scena, {0, y, 0}, formattaC("%g", j * passoM), coloreAssi, -50, -4);
     }
-    scena.elementi.push_back(testo({hi.x, 0, 0}, "chi (1/m)", coloreAssi, 4, 4));
-    scena.elementi.push_back(testo({0, hi.y, 0}, "M (" + um + ")", coloreAssi, 4, 4));
+    testo(scena, {hi.x, 0, 0}, "chi (1/m)", coloreAssi, 4, 4);
+    testo(scena, {0, hi.y, 0}, "M (" + um + ")", coloreAssi, 4, 4);
 
     // The curves, the one shown last and thicker.
     std::vector<int> ordine;
@@ -304,13 +313,13 @@ ScenaDominio VistaMomCurv::costruisciScena() {
             const PuntoMomCurv& y = c.punti[static_cast<std::size_t>(c.snervamento)];
             scena.elementi.push_back(punto(puntoVista(y.chi, y.m), kVerde));
             if (scelta || vediValori != 0)
-                scena.elementi.push_back(testo(puntoVista(y.chi, y.m), formattaC("%d: y", i + 1), kVerde, 5, -14));
+                testo(scena, puntoVista(y.chi, y.m), formattaC("%d: y", i + 1), kVerde, 5, -14);
         }
         if (c.ultimo >= 0) {
             const PuntoMomCurv& u = c.punti[static_cast<std::size_t>(c.ultimo)];
             scena.elementi.push_back(punto(puntoVista(u.chi, u.m), kRosso));
             if (scelta || vediValori != 0)
-                scena.elementi.push_back(testo(puntoVista(u.chi, u.m), formattaC("%d: u", i + 1), kRosso, 5, 5));
+                testo(scena, puntoVista(u.chi, u.m), formattaC("%d: u", i + 1), kRosso, 5, 5);
         } else {
             // The curve stops before its ultimate point: its last point crossed.
             const PuntoMomCurv& f = c.punti.back();
@@ -318,10 +327,9 @@ ScenaDominio VistaMomCurv::costruisciScena() {
             const double s = 2.0 * tacca;
             scena.elementi.push_back(linea({q.x - s, q.y - s, 0}, {q.x + s, q.y + s, 0}, kRosso, 2));
             scena.elementi.push_back(linea({q.x - s, q.y + s, 0}, {q.x + s, q.y - s, 0}, kRosso, 2));
-            scena.elementi.push_back(testo(q, formattaC("%d: interrotta", i + 1), kRosso, 5, 5));
+            testo(scena, q, formattaC("%d: interrotta", i + 1), kRosso, 5, 5);
         }
     }
-    return scena;
 }
 
 std::string VistaMomCurv::testoCoordinate(double x, double y, double /*z*/) const {

@@ -79,6 +79,8 @@ class VistaMomCurv : public VistaBase {
     // marked; a curve that ends before its ultimate point in red with its
     // last point crossed. Empty (background only) without results.
     ScenaDominio costruisciScena();
+    // The same into `scena`, emptied first; its storage is kept for the next build.
+    void costruisciScena(ScenaDominio& scena);
     // A curve point as a model point: x = chi (1/m) times scalaChi, y = M.
     Punto3D puntoVista(double chi, double m) const;
     // The box of the diagram (model coordinates); false without results.

@@ -18,8 +18,14 @@ namespace {
 constexpr double kProfonditaTesto = 0.95;
 // Sphere tessellation.
 constexpr int kSpicchiSfera = 25;
-// Images of texts kept before the cache is emptied.
-constexpr int kMassimoImmaginiTesti = 512;
+// Images of texts kept before the cache is emptied: a domain scene labels
+// every combination's spheres (10 000 texts on 5000 combinations), and a
+// text drawn again at every repaint must not be rendered again, so the cache
+// holds them up to a budget of pixels.
+constexpr int kMassimoImmaginiTesti = 65536;
+constexpr qsizetype kMassimoByteTesti = qsizetype{64} << 20;
+// Sphere radii kept as display lists.
+constexpr std::size_t kMassimoListeSfere = 8;
 // Alpha above which a pixel of a text image is drawn.
 constexpr float kSogliaAlfaTesto = 0.5f;
 
@@ -178,6 +184,7 @@ void FDCOGL::applicaFont() {
     fontApplicato = f;
     fontValido = true;
     immaginiTesti.clear();
+    byteTesti = 0;
 }
 
 // ---- primitives ----
@@ -204,6 +211,31 @@ void FDCOGL::linea(double x1, double y1, double z1, double x2, double y2, double
 }
 
 namespace {
+// The vertices drawn from one array, in the order given.
+void disegnaArray(GLenum modo, const std::vector<double>& xyz) {
+    const auto vertici = static_cast<GLsizei>(xyz.size() / 3);
+    if (vertici == 0) return;
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_DOUBLE, 0, xyz.data());
+    glDrawArrays(modo, 0, vertici);
+    glPopClientAttrib();
+}
+}  // namespace
+
+void FDCOGL::punti(const std::vector<double>& xyz, float dimensione) {
+    GLfloat precedente = 1.0f;
+    glGetFloatv(GL_POINT_SIZE, &precedente);
+    glPointSize(dimensione);
+    disegnaArray(GL_POINTS, xyz);
+    glPointSize(precedente);
+}
+
+void FDCOGL::linee(const std::vector<double>& xyz) {
+    disegnaArray(GL_LINES, xyz);
+}
+
+namespace {
 // (P2 - P1) x (P3 - P1) normalised; a zero vector stays zero.
 Punto3D normaleQuadrilatero(const Punto3D& p1, const Punto3D& p2, const Punto3D& p3) {
     const double ax = p2.x - p1.x, ay = p2.y - p1.y, az = p2.z - p1.z;
@@ -225,19 +257,46 @@ void FDCOGL::quadrilatero(const Punto3D& p1, const Punto3D& p2, const Punto3D& p
     glEnd();
 }
 
-void FDCOGL::sfera(double x, double y, double z, double r) {
-    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT);
-    glEnable(GL_LIGHTING);
+unsigned FDCOGL::listaSfera(double r) {
+    // The lists belong to the context they were made in.
+    const void* contesto = QOpenGLContext::currentContext();
+    if (contesto != contestoSfere) {
+        sfere.clear();
+        contestoSfere = contesto;
+    }
+    for (const auto& [raggio, lista] : sfere)
+        if (raggio == r) return lista;
+    if (sfere.size() >= kMassimoListeSfere) {
+        for (const auto& s : sfere) glDeleteLists(s.second, 1);
+        sfere.clear();
+    }
     GLUquadric* q = gluNewQuadric();
-    if (q != nullptr) {
+    if (q == nullptr) return 0;
+    const GLuint lista = glGenLists(1);
+    if (lista != 0) {
         gluQuadricDrawStyle(q, GLU_FILL);
         gluQuadricNormals(q, GLU_SMOOTH);
         gluQuadricOrientation(q, GLU_OUTSIDE);
+        glNewList(lista, GL_COMPILE);
+        gluSphere(q, r, kSpicchiSfera, kSpicchiSfera);
+        glEndList();
+        sfere.emplace_back(r, lista);
+    }
+    gluDeleteQuadric(q);
+    return lista;
+}
+
+// A scene has thousands of spheres of one or two radii: each radius is
+// tessellated once into a display list (the same vertices and normals the
+// quadric gives) and the list is drawn at every centre.
+void FDCOGL::sfera(double x, double y, double z, double r) {
+    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT);
+    glEnable(GL_LIGHTING);
+    if (const unsigned lista = listaSfera(r); lista != 0) {
         glPushMatrix();
         glTranslated(x, y, z);
-        gluSphere(q, r, kSpicchiSfera, kSpicchiSfera);
+        glCallList(lista);
         glPopMatrix();
-        gluDeleteQuadric(q);
     }
     glPopAttrib();
 }
@@ -327,8 +386,12 @@ QImage FDCOGL::immagineTesto(const std::string& t) {
     // OpenGL rows run from the bottom up; the descent is kept in the text.
     img = img.mirrored(false, true);
     img.setText("discesa", QString::number(m.descent()));
-    if (immaginiTesti.size() >= kMassimoImmaginiTesti) immaginiTesti.clear();
+    if (immaginiTesti.size() >= kMassimoImmaginiTesti || byteTesti + img.sizeInBytes() > kMassimoByteTesti) {
+        immaginiTesti.clear();
+        byteTesti = 0;
+    }
     immaginiTesti.insert(chiave, img);
+    byteTesti += img.sizeInBytes();
     return img;
 }
 

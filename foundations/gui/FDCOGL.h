@@ -5,6 +5,8 @@
 #include <QImage>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundations/Tela.h"
 #include "foundations/UtilFile.h"
@@ -79,6 +81,10 @@ class FDCOGL {
     void punto(double x, double y, double z);
     void puntoDim(double x, double y, double z, float dimensione);
     void linea(double x1, double y1, double z1, double x2, double y2, double z2);
+    // Many at once: `xyz` holds x, y, z of each vertex; `punti` draws each
+    // vertex as a point of `dimensione` pixels, `linee` each pair as a line.
+    void punti(const std::vector<double>& xyz, float dimensione);
+    void linee(const std::vector<double>& xyz);
     void quadrilatero(const Punto3D& p1, const Punto3D& p2, const Punto3D& p3, const Punto3D& p4);
     void sfera(double x, double y, double z, double r);
     void lineaPixel(double px1, double py1, double px2, double py2);
@@ -146,6 +152,11 @@ class FDCOGL {
     FontTela fontApplicato;
     bool fontValido = false;
     QHash<QByteArray, QImage> immaginiTesti;
+    qsizetype byteTesti = 0;
+    // The display list of a sphere of radius r in the current context (0 when none can be made).
+    unsigned listaSfera(double r);
+    std::vector<std::pair<double, unsigned>> sfere;
+    const void* contestoSfere = nullptr;
 };
 
 // The OpenGL state of a window, from the panel's initialisation.

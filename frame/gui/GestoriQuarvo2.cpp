@@ -17,6 +17,7 @@
 #include "frame/gui/TAboutBox2.h"
 #include "frame/gui/TQuarvo2.h"
 #include "model/Ferri.h"
+#include "platform/gui/Applicazione.h"
 #include "platform/gui/GestoreBarre.h"
 #include "reports/OutSezRtfS.h"
 #include "viewers/gui/TDlgVediDominio2.h"
@@ -159,17 +160,20 @@ void TQuarvo2::CmdRisultMenu(const QAction* v) {
 }
 
 bool TQuarvo2::apriVisualizzatore(int tag) {
-    if (tag == kTagVediMomCurv) {
-        TDlgVediMomCurv vista(contestoVisualizzatori(), this);
-        vista.mostraModale();
-        return true;
-    }
-    if (tag != kTagVediDominio) {
+    if (tag != kTagVediMomCurv && tag != kTagVediDominio) {
         funzioneNonDisponibile();
         return false;
     }
-    TDlgVediDominio2 vista(contestoVisualizzatori(), this);
-    vista.mostraModale();
+    if (tag == kTagVediMomCurv) {
+        TDlgVediMomCurv vista(contestoVisualizzatori(), this);
+        vista.mostraModale();
+    } else {
+        TDlgVediDominio2 vista(contestoVisualizzatori(), this);
+        vista.mostraModale();
+    }
+    // A viewer builds hundreds of megabytes (grids, curves, scene): the heap
+    // they leave is given back once it is gone.
+    restituisciMemoriaLibera();
     return true;
 }
 

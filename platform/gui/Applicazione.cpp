@@ -1,6 +1,9 @@
 #include "platform/gui/Applicazione.h"
 
 #include <exception>
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
 
 #include "foundations/Messaggi.h"
 #include "platform/gui/TraduzioniQt.h"
@@ -18,4 +21,10 @@ bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
         mostraEccezione(e);
     }
     return false;
+}
+
+void restituisciMemoriaLibera() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }

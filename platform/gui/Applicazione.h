@@ -13,3 +13,9 @@ public:
 
 // Shows an exception in the standard error box.
 void mostraEccezione(const std::exception& e);
+
+// What the heap holds free at its top and in its arenas given back to the
+// system: a window that built hundreds of megabytes (a viewer's scene, a
+// long report) calls it once it is gone, so the program's resident size
+// comes back to what it was. Nothing where the allocator has no such call.
+void restituisciMemoriaLibera();

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "foundations/gui/Testo.h"
 #include "reports/LettoreRtf.h"
@@ -197,11 +198,22 @@ class VersoQt {
                 if (!x.coperta && (x.righeUnite > 1 || x.colonneUnite > 1))
                     q->mergeCells(r, k, x.righeUnite, x.colonneUnite);
             }
+        // The cells taken once, before any is filled: a cell keeps its place
+        // in the document as text goes into the others, while looking one up
+        // by row and column after a change rebuilds the table's grid (the
+        // whole table for every cell).
+        const auto indice = [&t](int r, int k) {
+            return std::size_t(r) * std::size_t(t.numColonne()) + std::size_t(k);
+        };
+        std::vector<QTextTableCell> celle(indice(t.numRighe(), 0));
+        for (int r = 0; r < t.numRighe(); ++r)
+            for (int k = 0; k < t.numColonne(); ++k)
+                if (!t.cella(r, k).coperta) celle[indice(r, k)] = q->cellAt(r, k);
         for (int r = 0; r < t.numRighe(); ++r)
             for (int k = 0; k < t.numColonne(); ++k) {
                 const CellaRtf& x = t.cella(r, k);
                 if (x.coperta) continue;
-                QTextTableCell cella = q->cellAt(r, k);
+                QTextTableCell cella = celle[indice(r, k)];
                 QTextTableCellFormat fc = cella.format().toTableCellFormat();
                 if (x.sfondo) {
                     fc.setBackground(coloreQt(*x.sfondo));

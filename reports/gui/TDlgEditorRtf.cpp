@@ -30,6 +30,7 @@
 #include "foundations/gui/ControlloCampi.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/Testo.h"
+#include "platform/gui/Applicazione.h"
 #include "platform/gui/BarraStato.h"
 #include "platform/gui/Percorsi.h"
 #include "reports/RegoleEditor.h"
@@ -218,12 +219,19 @@ void TDlgEditorRtf::mostraEditor(bool modale) {
     // A report asked from a viewer opens above the viewer and takes input
     // beside it; back with its first owner when the viewer closes.
     portaDavanti(this);
-    mostra();
+    // A window about to be shown takes its document when it shows, sized
+    // (showEvent): laid out at the editor's own width once, not first at the
+    // size of a hidden window and again when it appears.
+    if (isVisible() && !modale)
+        mostra();
+    else
+        mostraAllaComparsa = true;
     azione(kTagRelazione)->setEnabled(haScrittore());
     azione(kTagDistinta)->setEnabled(haScrittore());
     if (modale) {
         if (isVisible()) hide();  // shown beside the window before: now modal
         exec();
+        if (!isVisible()) liberaDocumento();
     } else {
         show();
         raise();
@@ -314,6 +322,22 @@ void TDlgEditorRtf::mostraDocumento() {
     caricando = false;
     rve->moveCursor(QTextCursor::Start);
     aggiornaIndicatori();
+}
+
+void TDlgEditorRtf::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!mostraAllaComparsa) return;
+    mostraAllaComparsa = false;
+    mostra();
+}
+
+void TDlgEditorRtf::liberaDocumento() {
+    caricando = true;
+    rve->document()->clear();
+    caricando = false;
+    documento.pulisci();
+    impostaModificato(false);
+    restituisciMemoriaLibera();
 }
 
 int TDlgEditorRtf::prendiDocumento() {

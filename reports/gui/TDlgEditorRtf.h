@@ -103,13 +103,19 @@ class TDlgEditorRtf : public QDialog, public EditorRtfBase {
     virtual void dialogoImpostaStampante();
 
     void reject() override;
+    void showEvent(QShowEvent* e) override;
 
   private:
     void creaComandi(QMenuBar* menu, QToolBar* barra);
     void applicaStileTesto(int codice, bool acceso);
     void aggiornaIndicatori();
+    // After the modal editor closed: what it showed is read again from its
+    // file when it opens, so the document (tens of megabytes for the report
+    // of thousands of combinations) is dropped and the heap given back.
+    void liberaDocumento();
 
     std::map<int, QAction*> azioni;
     bool caricando = false;  // the document is being shown: no edit
+    bool mostraAllaComparsa = false;  // the document to be shown when the window shows
     QActionGroup* gruppoAllineamento = nullptr;
 };

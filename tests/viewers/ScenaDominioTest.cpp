@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
+#include "foundations/Unita.h"
 #include "frame/Quarvo2Base.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/TestEnv.h"
@@ -109,7 +112,7 @@ TEST_F(ScenaDominioTest, ThreeDSceneFollowsTheGridAndTheOptions) {
     // Without values a boundary shows its index; the first point of a meridian "0" at (5, 0).
     const auto etichette = [&](const std::string& t, double dy) {
         return conta(s, [&](const ElementoScena& e) {
-            return e.tipo == PrimitivaScena::TestoOffset && e.testo == t && e.dx == 5 && e.dy == dy;
+            return e.tipo == PrimitivaScena::TestoOffset && s.testo(e) == t && e.dx == 5 && e.dy == dy;
         });
     };
     EXPECT_EQ(etichette("0", 0), righe);
@@ -150,7 +153,7 @@ TEST_F(ScenaDominioTest, ValueLabelsCarryTheAxisLabels) {
     std::snprintf(atteso, sizeof atteso, "(3) Mxg=%.2f; Myg=%.2f; N=%.2f", mx, my, n);
     EXPECT_STREQ(atteso, "(3) Mxg=-1.00; Myg=0.00; N=2.00");
     // The first meridian and the last, which repeats it.
-    EXPECT_EQ(conta(s, [&](const ElementoScena& e) { return e.testo == atteso && e.dy == 10; }), 2);
+    EXPECT_EQ(conta(s, [&](const ElementoScena& e) { return s.testo(e) == atteso && e.dy == 10; }), 2);
 }
 
 // In the cuts the rays from the origin go to boundaries 1 to 5 only.
@@ -197,7 +200,7 @@ TEST_F(ScenaDominioTest, CheckLinesShowTheVerdict) {
                   return e.tipo == PrimitivaScena::CerchioPixel && vicini(e.a, puntoS(1)) && e.colore == kRosso;
               }),
               1);
-    EXPECT_EQ(conta(s, [](const ElementoScena& e) { return e.testo == "S1" && e.colore == kRosso; }), 1);
+    EXPECT_EQ(conta(s, [&](const ElementoScena& e) { return s.testo(e) == "S1" && e.colore == kRosso; }), 1);
     // The tension combination draws no check line; as the current one, a red line from the origin to S.
     EXPECT_FALSE(haLinea(s, {}, puntoS(3), kRosso));
     v.combCorrente = 3;
@@ -304,3 +307,57 @@ TEST(EIntero, OnlyWholeValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// A settings file with every value at the end of its range: the finest
+// steps with the widest limits, the smallest ratio, the largest counts and
+// every switch on (146 bytes, as a user's dialog can leave it).
+ImpostazioniDominio impostazioniEstreme(const std::string& file) {
+    ImpostazioniDominio e;
+    e.impostazioniDefault();
+    e.fileImpostazioni = file;
+    e.numMeridiani = e.puntiPerCampo = ImpostazioniDominio::kMaxConteggio;
+    e.passoM = e.passoN = ImpostazioniDominio::kMinForza;
+    e.limiteM = e.limiteN = forzaInterna(ImpostazioniDominio::kMaxLimite);
+    e.rapportoMN = ImpostazioniDominio::kMinRapportoMN;
+    for (std::uint8_t* f : {&e.vediPunti, &e.vediValori, &e.vediEtichetta, &e.vediCampi, &e.vediVerifiche,
+                            &e.vediGriglia, &e.vediNumeriGriglia, &e.vediMeridiani, &e.vediSfere,
+                            &e.vediCurveNCost, &e.vediPianoNrd, &e.vediTutteVerifiche, &e.vediEccentricita})
+        *f = 1;
+    return e;
+}
+
+}  // namespace
+
+// That file is taken as it is, and each of the four scenes draws at most
+// kMassimoPassiGriglia steps of the axes' grid along a half-axis (the set
+// step of 0.1 over 10^7 would be a hundred million lines with their
+// numbers), at the least multiple of the step that keeps within it; the
+// defaults' steps are drawn as they are set.
+TEST_F(ScenaDominioTest, SettingsAtTheEndsOfTheirRangesKeepTheAxesGridDrawable) {
+    TestCartella t;
+    const ImpostazioniDominio estreme = impostazioniEstreme(t.file("Dati_cfg_dominio.qv2"));
+    ASSERT_TRUE(estreme.scriviImpostazioni());
+    ASSERT_EQ(std::filesystem::file_size(estreme.fileImpostazioni), ImpostazioniDominio::kByteFile);
+    v.fileImpostazioni = estreme.fileImpostazioni;
+    v.caricaImpostazioni();
+    EXPECT_TRUE(static_cast<const ImpostazioniDominio&>(v) == estreme)
+        << "a value within its range was changed";
+    for (int tipo = 0; tipo <= 3; ++tipo) {
+        SCOPED_TRACE(tipo);
+        v.tipoDominio = tipo;
+        const ScenaDominio s = v.costruisciScena(false);
+        const double passiM = s.assi.limitiAssi[1] / s.assi.passoGriglia[0];
+        const double passiN = s.assi.limitiAssi[5] / s.assi.passoGriglia[2];
+        EXPECT_LE(passiM, kMassimoPassiGriglia * (1.0 + 1e-12));
+        EXPECT_GT(passiM, kMassimoPassiGriglia / 5.0);  // no coarser than it needs
+        EXPECT_LE(passiN, kMassimoPassiGriglia * (1.0 + 1e-12));
+        EXPECT_GT(passiN, kMassimoPassiGriglia / 5.0);
+        EXPECT_EQ(s.assi.passoGriglia[1], s.assi.passoGriglia[0]);
+    }
+    v.impostazioniDefault();
+    const ScenaDominio s = v.costruisciScena(false);
+    EXPECT_DOUBLE_EQ(s.assi.passoGriglia[0], forzaUtenteBase(v.passoM));
+    EXPECT_DOUBLE_EQ(s.assi.passoGriglia[2], forzaUtenteBase(v.passoN));
+}

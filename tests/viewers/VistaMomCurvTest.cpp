@@ -321,8 +321,8 @@ TEST_F(CurveSintetiche, DiagramOfEveryCurveWithTheShownOneHighlighted) {
         if (e.tipo == PrimitivaScena::Linea && e.spessore == 3) curva1.push_back(e);
         if (e.tipo == PrimitivaScena::Linea && e.colore == 0x0000FFu && e.spessore == 1) curva3.push_back(e);
         if (e.tipo == PrimitivaScena::Punto) punti.push_back(e);
-        nomeChi = nomeChi || e.testo == "chi (1/m)";
-        nomeM = nomeM || e.testo == "M (Tonm)";
+        nomeChi = nomeChi || s.testo(e) == "chi (1/m)";
+        nomeM = nomeM || s.testo(e) == "M (Tonm)";
     }
     EXPECT_TRUE(nomeChi);
     EXPECT_TRUE(nomeM);

@@ -189,31 +189,55 @@ QLabel* nuovaEtichetta(QWidget* genitore) {
     return l;
 }
 
-void disegnaScena(FDCOGL& d, const ScenaDominio& scena) {
-    VistaOGL& v = d.vista;
+namespace {
+
+// Lines and points go to the device in runs: the elements that follow one
+// another with the same primitive, pen and size are drawn from one array,
+// in the order of the list, as they would be one by one. A run is cut at
+// this many vertices so the array stays small.
+constexpr std::size_t kVerticiBlocco = 1 << 17;
+
+bool stessoTratto(const ElementoScena& a, const ElementoScena& b) {
+    if (a.tipo != b.tipo || a.colore != b.colore) return false;
+    if (a.tipo == PrimitivaScena::Punto) return a.misura == b.misura;
+    return a.tipoLinea == b.tipoLinea && a.spessore == b.spessore;
+}
+
+void aggiungiVertice(std::vector<double>& v, const Punto3D& p) {
+    v.push_back(p.x);
+    v.push_back(p.y);
+    v.push_back(p.z);
+}
+
+// The elements given, in order.
+void disegnaElementi(FDCOGL& d, const ScenaDominio& scena, std::span<const ElementoScena> elementi) {
     const AssiScena& a = scena.assi;
-    v.grigliaVisibile = a.vediGriglia;
-    std::copy(a.passoGriglia, a.passoGriglia + 3, v.passiGriglia);
-    std::copy(a.limitiAssi, a.limitiAssi + 6, v.limitiGriglia);
-    std::copy(a.scalaAssi, a.scalaAssi + 3, v.scalaAssi);
-    v.lunghezzaPunta = a.dimensioneFreccia;
-    v.piano = a.piano;
-    // The grid lines carry their values (the moments, and N in the cuts) when asked.
-    v.grigliaLinee = a.vediNumeriGriglia;
-    d.impostaStileLinea(0, 1);
-    for (const ElementoScena& e : scena.elementi) {
+    std::vector<double> vertici;
+    for (std::size_t i = 0; i < elementi.size();) {
+        const ElementoScena& e = elementi[i];
+        if (e.tipo == PrimitivaScena::Linea || e.tipo == PrimitivaScena::Punto) {
+            const bool linea = e.tipo == PrimitivaScena::Linea;
+            vertici.clear();
+            std::size_t j = i;
+            for (; j < elementi.size() && vertici.size() < 3 * kVerticiBlocco && stessoTratto(e, elementi[j]);
+                 ++j) {
+                aggiungiVertice(vertici, elementi[j].a);
+                if (linea) aggiungiVertice(vertici, elementi[j].b);
+            }
+            if (linea) {
+                d.impostaStileLinea(e.tipoLinea, e.spessore);
+                d.impostaColorePenna(e.colore);
+                d.linee(vertici);
+            } else {
+                d.impostaColorePenna(e.colore);
+                d.punti(vertici, static_cast<float>(e.misura));
+            }
+            i = j;
+            continue;
+        }
         switch (e.tipo) {
             case PrimitivaScena::Assi:
                 d.disegnaAssi(1, a.vediNumeriGriglia ? 1 : 0, a.nomi[0], a.nomi[1], a.nomi[2], a.colore, a.colore);
-                break;
-            case PrimitivaScena::Punto:
-                d.impostaColorePenna(e.colore);
-                d.puntoDim(e.a.x, e.a.y, e.a.z, static_cast<float>(e.misura));
-                break;
-            case PrimitivaScena::Linea:
-                d.impostaStileLinea(e.tipoLinea, e.spessore);
-                d.impostaColorePenna(e.colore);
-                d.linea(e.a.x, e.a.y, e.a.z, e.b.x, e.b.y, e.b.z);
                 break;
             case PrimitivaScena::Sfera:
                 d.impostaColorePenna(e.colore);
@@ -226,13 +250,41 @@ void disegnaScena(FDCOGL& d, const ScenaDominio& scena) {
                 break;
             case PrimitivaScena::TestoOffset:
                 d.impostaColoreTesto(e.colore);
-                d.testoOffset(e.a.x, e.a.y, e.a.z, e.dx, e.dy, e.testo);
+                d.testoOffset(e.a.x, e.a.y, e.a.z, e.dx, e.dy, scena.testo(e));
                 break;
             case PrimitivaScena::TestoSpostato:
                 d.impostaColoreTesto(e.colore);
-                d.testoSpostato(e.a.x, e.a.y, e.a.z, e.misura, 0.0, e.testo);
+                d.testoSpostato(e.a.x, e.a.y, e.a.z, e.misura, 0.0, scena.testo(e));
+                break;
+            default:
                 break;
         }
+        ++i;
+    }
+}
+
+}  // namespace
+
+void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ElementoScena* inserito) {
+    VistaOGL& v = d.vista;
+    const AssiScena& a = scena.assi;
+    v.grigliaVisibile = a.vediGriglia;
+    std::copy(a.passoGriglia, a.passoGriglia + 3, v.passiGriglia);
+    std::copy(a.limitiAssi, a.limitiAssi + 6, v.limitiGriglia);
+    std::copy(a.scalaAssi, a.scalaAssi + 3, v.scalaAssi);
+    v.lunghezzaPunta = a.dimensioneFreccia;
+    v.piano = a.piano;
+    // The grid lines carry their values (the moments, and N in the cuts) when asked.
+    v.grigliaLinee = a.vediNumeriGriglia;
+    d.impostaStileLinea(0, 1);
+    const std::span<const ElementoScena> tutti(scena.elementi);
+    const std::size_t dove = std::min(scena.posizioneLettura, tutti.size());
+    if (inserito == nullptr) {
+        disegnaElementi(d, scena, tutti);
+    } else {
+        disegnaElementi(d, scena, tutti.first(dove));
+        disegnaElementi(d, scena, std::span<const ElementoScena>(inserito, 1));
+        disegnaElementi(d, scena, tutti.subspan(dove));
     }
     d.impostaStileLinea(0, 1);
 }

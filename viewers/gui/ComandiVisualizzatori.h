@@ -54,5 +54,6 @@ QPalette paletteLettura();
 QIcon iconaComando(int tag, const QPalette& palette);
 QLabel* nuovaEtichetta(QWidget* genitore);
 void coloreSfondoGL(Colore c);
-// The scene replayed on the device in the order of its list.
-void disegnaScena(FDCOGL& d, const ScenaDominio& scena);
+// The scene replayed on the device in the order of its list; `inserito`,
+// when given, is drawn at the scene's place of the readout point.
+void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ElementoScena* inserito = nullptr);

@@ -228,7 +228,23 @@ void FormVisualizzatore::showEvent(QShowEvent* e) {
     }
 }
 
+const ScenaDominio& FormVisualizzatore::scenaDaDisegnare(
+    const StatoScena& stato, const std::function<void(ScenaDominio&)>& costruisci) {
+    if (!statoScena || !(*statoScena == stato)) {
+        statoScena.reset();
+        costruisci(scena);
+        statoScena = stato;
+    }
+    return scena;
+}
+
+void FormVisualizzatore::dimenticaScena() {
+    statoScena.reset();
+    scena = ScenaDominio{};
+}
+
 void FormVisualizzatore::closeEvent(QCloseEvent* e) {
+    dimenticaScena();
     FormDestroy();
     TFormOGL::closeEvent(e);
     if (cicloModale != nullptr) cicloModale->quit();

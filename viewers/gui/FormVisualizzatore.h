@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "foundations/gui/TFormOGL.h"
+#include "viewers/ScenaDominio.h"
 #include "viewers/VistaDominio.h"
 
 class FDCOGL;
@@ -164,6 +168,24 @@ class FormVisualizzatore : public TFormOGL {
     void ridisegna();
     std::string cartellaVista() const;
 
+    // What a scene is built from besides the viewer's data: the settings,
+    // the combination shown and what the viewer adds (the readout's point).
+    struct StatoScena {
+        ImpostazioniDominio impostazioni;
+        int combinazione = -1;
+        std::array<double, 4> altro{};
+        bool operator==(const StatoScena&) const = default;
+    };
+    // The scene a paint draws. The window paints it again for every turn,
+    // zoom or exposure, so it is kept: built with `costruisci` only when the
+    // state differs from the kept scene's or the data changed since
+    // (dimenticaScena).
+    const ScenaDominio& scenaDaDisegnare(const StatoScena& stato,
+                                         const std::function<void(ScenaDominio&)>& costruisci);
+    // The kept scene dropped with its storage: the data changed, or the
+    // window closes.
+    void dimenticaScena();
+
     VistaBase* vista;
     bool mostrata = false;
     bool inApertura = false;
@@ -174,4 +196,6 @@ class FormVisualizzatore : public TFormOGL {
     void creaComandi();
 
     std::set<const QAction*> sempreDisabilitate;
+    ScenaDominio scena;
+    std::optional<StatoScena> statoScena;
 };

@@ -68,6 +68,7 @@ bool TDlgVediDominio2::opzioniVisualizzazione() {
 }
 
 int TDlgVediDominio2::ricostruisci() {
+    dimenticaScena();
     liberaDominio();
     allocaDominio();
     const int r = costruisciDominio();
@@ -108,6 +109,10 @@ void TDlgVediDominio2::disegnaDominio() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (ComboBoxCombi != nullptr) combCorrente = std::max(ComboBoxCombi->currentIndex(), 0);
     const bool readout = StaticText1 != nullptr && StaticText1->isVisible();
-    const ScenaDominio scena = costruisciScena(readout);
-    disegnaScena(*fdc, scena);
+    // The scene is kept while the pointer moves: the readout's point is
+    // drawn at its place in the list.
+    const StatoScena stato{*this, combCorrente, {}};
+    const ScenaDominio& s = scenaDaDisegnare(stato, [this](ScenaDominio& s) { costruisciScena(s, false); });
+    const ElementoScena lettura = puntoLettura();
+    disegnaScena(*fdc, s, readout && vediEtichetta ? &lettura : nullptr);
 }

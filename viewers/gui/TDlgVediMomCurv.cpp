@@ -144,5 +144,6 @@ void TDlgVediMomCurv::disegnaDominio() {
     coloreSfondoGL(coloreSfondo);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (ComboBoxCombi != nullptr) combCorrente = std::max(ComboBoxCombi->currentIndex(), 0);
-    disegnaScena(*fdc, costruisciScena());
+    const StatoScena stato{*this, combCorrente, {}};
+    disegnaScena(*fdc, scenaDaDisegnare(stato, [this](ScenaDominio& s) { costruisciScena(s); }));
 }

@@ -30,7 +30,10 @@ class TDlgVediMomCurv : public VistaMomCurv, public FormVisualizzatore {
 
   protected:
     void showEvent(QShowEvent* e) override;
-    int ricostruisci() override { return costruisciCurve(); }
+    int ricostruisci() override {
+        dimenticaScena();
+        return costruisciCurve();
+    }
     bool boxScena(Punto3D& minimo, Punto3D& massimo) const override { return boxDiagramma(minimo, massimo); }
     PannelloCombinazione pannelloVista(int i) const override { return pannelloCombinazione(i); }
     RiepilogoDominio riepilogoVista() const override { return riepilogo(); }

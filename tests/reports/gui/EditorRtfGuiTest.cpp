@@ -16,9 +16,11 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextTable>
+#include <QTimer>
 #include <deque>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "frame/Quarvo2Base.h"
 #include "platform/gui/BarraStato.h"
@@ -132,6 +134,57 @@ TEST(EditorRtfGui, ReportThroughTheEditorIsKept) {
     EXPECT_EQ(leggiTestoFile(t.file("copia.rtf")), testoRtf(d));
     EXPECT_TRUE(r.boxes.empty());
     e.hide();
+}
+
+// The modal editor takes the report when it shows, already at its own width
+// (the page of the document is the page of the window, so Qt lays it out
+// there and not at the size of a hidden window first); once closed it keeps
+// none of it, and opened again it shows the same report.
+TEST(EditorRtfGui, ModalEditorTakesTheReportWhenShownAndDropsItWhenClosed) {
+    TestCartella t;
+    RisponditoreTest r;
+    const std::string relazione = relazioneTrave(t, r);
+    r.boxes.clear();
+    Editor e;
+    e.preparaRelazione(relazione, nullptr, t.percorso());
+    struct Visto {
+        bool aperto = false;
+        QString testo;
+        std::vector<qreal> pagineAlCaricamento;  // the page width while the report went in
+        int larghezza = -2;
+    };
+    const auto apriEChiudi = [&e] {
+        Visto v;
+        const auto c = QObject::connect(e.rve->document(), &QTextDocument::contentsChanged, [&] {
+            if (!e.rve->document()->isEmpty())
+                v.pagineAlCaricamento.push_back(e.rve->document()->pageSize().width());
+        });
+        QTimer attesa;
+        attesa.setInterval(5);
+        QObject::connect(&attesa, &QTimer::timeout, [&] {
+            if (!e.isVisible()) return;
+            attesa.stop();
+            v.aperto = true;
+            v.testo = e.rve->toPlainText();
+            v.larghezza = e.rve->viewport()->width();
+            e.close();
+        });
+        attesa.start();
+        e.mostraEditor(true);
+        QObject::disconnect(c);
+        return v;
+    };
+    const Visto primo = apriEChiudi();
+    ASSERT_TRUE(primo.aperto);
+    EXPECT_TRUE(primo.testo.contains(QString::fromUtf8("Equaz. asse neutro")));
+    ASSERT_FALSE(primo.pagineAlCaricamento.empty());
+    for (const qreal pagina : primo.pagineAlCaricamento) EXPECT_EQ(pagina, primo.larghezza);
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_TRUE(e.rve->document()->isEmpty());
+    const Visto secondo = apriEChiudi();
+    ASSERT_TRUE(secondo.aperto);
+    EXPECT_EQ(secondo.testo, primo.testo);
+    EXPECT_TRUE(r.boxes.empty());
 }
 
 // Greek letters of the Symbol font are shown as Greek letters and saved as

@@ -166,6 +166,52 @@ TEST_F(VediDominio, OpensOnAVerifiedJobAndShowsTheDomain) {
     v.close();
 }
 
+// The scene is built once and kept between paints: every change of what it
+// shows is drawn at once, and coming back draws the same picture as before,
+// whether from the kept scene or from one built again (the axis system
+// changed and back rebuilds the domain).
+TEST_F(VediDominio, KeptSceneFollowsEveryChangeAndComesBack) {
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
+    ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
+    const auto quadro = [&v] {
+        QApplication::processEvents();
+        return v.OpenGLLumoPanel1->grabFramebuffer();
+    };
+    const QImage primo = quadro();
+    ASSERT_FALSE(primo.isNull());
+    EXPECT_EQ(quadro(), primo);  // painted again from the kept scene
+    // Another combination: its constant-N curve is drawn thicker.
+    v.ComboBoxCombi->setCurrentIndex(1);
+    const QImage seconda = quadro();
+    EXPECT_NE(seconda, primo);
+    v.ComboBoxCombi->setCurrentIndex(0);
+    EXPECT_EQ(quadro(), primo);
+    // A display switch: the meridians go and come back.
+    v.ToolButtonVediOpzioniClick(1504);
+    EXPECT_EQ(v.vediMeridiani, 0);
+    const QImage senzaMeridiani = quadro();
+    EXPECT_LT(pixelDelColore(senzaMeridiani, v.coloreMeridiani),
+              pixelDelColore(primo, v.coloreMeridiani) / 2);
+    v.ToolButtonVediOpzioniClick(1504);
+    EXPECT_EQ(quadro(), primo);
+    // A colour of the options.
+    const Colore meridiani = v.coloreMeridiani;
+    v.coloreMeridiani = 0x00C0C0;
+    v.OpenGLLumoPanel1->update();
+    EXPECT_GT(pixelDelColore(quadro(), 0x00C0C0), 1000);
+    v.coloreMeridiani = meridiani;
+    EXPECT_EQ(quadro(), primo);
+    // The domain built again in the other axis system and back.
+    v.RadioGroupSistema->impostaIndice(0);
+    v.RadioGroupSistemaClick(v.RadioGroupSistema);
+    EXPECT_EQ(v.sistemaRiferimento, 0);
+    v.RadioGroupSistema->impostaIndice(1);
+    v.RadioGroupSistemaClick(v.RadioGroupSistema);
+    EXPECT_EQ(v.sistemaRiferimento, 1);
+    EXPECT_EQ(quadro(), primo);
+    v.close();
+}
+
 TEST_F(VediDominio, AxisSystemChangeRebuildsAndWritesTheSettings) {
     TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v));

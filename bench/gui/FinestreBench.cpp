@@ -1,0 +1,323 @@
+// The windows a user waits for, as the user meets them: the main window's
+// own menu commands on a saved job of 5000 ultimate combinations (the 30 x 60
+// rectangle with eight bars of 16 mm, the engine benchmark's combinations),
+// opened again through the real open and verified once by "Verifica tutto
+// S.L.". Each window is timed from its command to its first painted frame
+// (the manual time of each repetition), then to the frame painted after a
+// repaint asked as a user does (a turn of the view, the next combination, the
+// end of the report), with the resident size of the process before it
+// opened, while it was open and after it closed (MB). The calculation
+// command runs in the same program, so the windows compare with it.
+//
+// Run under a display, e.g.
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/quarvo_bench_gui
+// The figures are medians of the repetitions with their minimum and maximum.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QOpenGLWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/SezioneBench.h"
+#include "foundations/Globali.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/TestEnv.h"
+#include "viewers/gui/FormVisualizzatore.h"
+
+namespace {
+
+// The job, the main window and the answers to its questions, made once for
+// the whole run (the benchmarks restore what they change).
+struct Banco {
+    TestCartella cartella;
+    MetodoSalvato metodo;
+    RisponditoreTest risposte;
+    FinestraProva w;
+    std::string lavoro;
+
+    Banco() {
+        risposte.rispostaPredefinita = Id::No;
+        lavoro = cartella.file("Trave5000.qvo");
+        w.calcoloVero = true;
+        w.esecutivoVero = true;
+        w.percorsoSalva = lavoro;
+        w.partiRelazione.fill(1);
+        w.avvia();
+        w.tipoEditor = 3;  // the program's own report editor
+        w.percorsoEditor.clear();
+        w.premi("ToolButtonNew");
+        // Eight bars of 16 mm, three at the top and bottom and one on each side, 4 cm from the faces.
+        const PuntoSez barre[] = {{-11, -26}, {0, -26}, {11, -26}, {-11, 26},
+                                  {0, 26},    {11, 26}, {-11, 0},  {11, 0}};
+        w.ferri->numFerri = 8;
+        w.ferri->posizioni.assign(std::begin(barre), std::end(barre));
+        w.ferri->aree.assign(8, 3.14159265358979 * 0.8 * 0.8);
+        banco::cinquemilaCombinazioniUtente(*w.sollSlu);
+        metodoCalcolo = 1;
+        w.progettoBarre = 0;
+        w.progettoStaffe = 0;
+        pronto = w.salvaERiapri(lavoro);
+        if (pronto) {
+            w.premi("MnCalcVerTuttoSl");
+            pronto = std::filesystem::exists(w.cartellaLavoro + "Relaz.rtf");
+        }
+        risposte.boxes.clear();
+    }
+    bool pronto = false;
+};
+
+// Made at the first benchmark, gone before the application object.
+std::unique_ptr<Banco> bancoAperto;
+Banco& banco() {
+    if (!bancoAperto) bancoAperto = std::make_unique<Banco>();
+    return *bancoAperto;
+}
+
+// The widget whose painting is the window's picture: its OpenGL panel, or
+// the page of its text editor.
+QWidget* principale(QWidget* finestra) {
+    if (auto* gl = finestra->findChild<QOpenGLWidget*>()) return gl;
+    if (auto* t = finestra->findChild<QTextEdit*>()) return t->viewport();
+    return nullptr;
+}
+
+// Waits for a frame of `bersaglio`: the time (s) at which the event loop
+// came back after a paint of it.
+class Pittura : public QObject {
+  public:
+    explicit Pittura(const QElapsedTimer& orologio) : orologio(orologio) { qApp->installEventFilter(this); }
+    ~Pittura() override { qApp->removeEventFilter(this); }
+    QWidget* bersaglio = nullptr;
+    double fotogramma = -1.0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o == bersaglio && fotogramma < 0.0 && !inAttesa) {
+            inAttesa = true;
+            QTimer::singleShot(0, this, [this] {
+                fotogramma = static_cast<double>(orologio.nsecsElapsed()) * 1e-9;
+                inAttesa = false;
+            });
+        }
+        return false;
+    }
+
+  private:
+    const QElapsedTimer& orologio;
+    bool inAttesa = false;
+};
+
+struct Misura {
+    double primo = -1.0;      // s from the command to the first frame
+    double ridisegno = -1.0;  // s from the repaint asked to its frame
+    double aperto = 0.0;      // MB while open
+};
+
+constexpr int kAttesaMassimaMs = 180000;
+
+// With QUARVO_BANCO_IMMAGINI set to a folder, the picture of each window
+// after its repaint is saved there as <name>.png, for comparing builds.
+void salvaImmagine(QWidget* p, const char* nome) {
+    const char* cartella = std::getenv("QUARVO_BANCO_IMMAGINI");
+    if (cartella == nullptr || p == nullptr) return;
+    const QImage immagine = qobject_cast<QOpenGLWidget*>(p) != nullptr
+                                ? static_cast<QOpenGLWidget*>(p)->grabFramebuffer()
+                                : p->grab().toImage();
+    immagine.save(QString::fromLocal8Bit(cartella) + QLatin1Char('/') + QLatin1String(nome) +
+                  QStringLiteral(".png"));
+}
+constexpr int kQuieteMs = 300;
+
+// The window opened by the main window's item `voce`: its first frame, the
+// repaint `ridisegna` asks for in it, then closed.
+Misura apriFinestra(const char* voce, const std::function<void(QWidget&)>& ridisegna, const char* nome) {
+    Banco& b = banco();
+    Misura m;
+    QElapsedTimer orologio;
+    Pittura pittura(orologio);
+    QWidget* finestra = nullptr;
+    int fase = 0;
+    double chiesto = 0.0;
+    QTimer sonda;
+    sonda.setInterval(1);
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        const double ora = static_cast<double>(orologio.nsecsElapsed()) * 1e-9;
+        if (ora * 1000.0 > kAttesaMassimaMs) fase = 4;
+        switch (fase) {
+            case 0: {  // the window in front, other than the main one
+                QWidget* f = QApplication::activeModalWidget();
+                if (f == nullptr || f == &b.w || !f->isVisible()) return;
+                QWidget* p = principale(f);
+                if (p == nullptr) return;
+                finestra = f;
+                pittura.bersaglio = p;
+                fase = 1;
+                return;
+            }
+            case 1:  // its first frame
+                if (pittura.fotogramma < 0.0) return;
+                m.primo = pittura.fotogramma;
+                m.aperto = banco::residenteMB();
+                fase = 2;
+                chiesto = ora;
+                return;
+            case 2:  // settled: the repaint asked
+                if (ora - chiesto < kQuieteMs / 1000.0) return;
+                pittura.fotogramma = -1.0;
+                chiesto = static_cast<double>(orologio.nsecsElapsed()) * 1e-9;
+                fase = 3;
+                ridisegna(*finestra);
+                return;
+            case 3:
+                if (pittura.fotogramma < 0.0) return;
+                m.ridisegno = pittura.fotogramma - chiesto;
+                salvaImmagine(pittura.bersaglio, nome);
+                fase = 4;
+                return;
+            default:
+                sonda.stop();
+                if (finestra != nullptr)
+                    finestra->close();
+                else if (QWidget* f = QApplication::activeModalWidget(); f != nullptr && f != &b.w)
+                    f->close();
+                return;
+        }
+    });
+    sonda.start();
+    orologio.start();
+    b.w.premi(voce);
+    sonda.stop();
+    return m;
+}
+
+// A view command of the window by its item, else its key.
+void comandoVista(QWidget& f, const char* nome, Qt::Key tasto) {
+    for (QAction* a : f.findChildren<QAction*>())
+        if (a->objectName() == QLatin1String(nome) && a->isEnabled()) {
+            a->trigger();
+            return;
+        }
+    QTest::keyClick(&f, tasto);
+}
+
+// The panel's button to the next combination.
+void combinazioneSeguente(QWidget& f) {
+    if (auto* v = dynamic_cast<FormVisualizzatore*>(&f)) v->SpeedButtonCombiDes->click();
+}
+
+void finestra(benchmark::State& stato, const char* nome, const char* voce,
+              const std::function<void(QWidget&)>& ridisegna) {
+    Banco& b = banco();
+    if (!b.pronto) {
+        stato.SkipWithError("the 5000-combination job was not saved, opened and verified");
+        return;
+    }
+    double prima = 0.0, aperto = 0.0, dopo = 0.0, ridisegno = 0.0;
+    for (auto _ : stato) {
+        prima = banco::residenteMB();
+        const Misura m = apriFinestra(voce, ridisegna, nome);
+        QApplication::processEvents();
+        dopo = banco::residenteMB();
+        if (m.primo < 0.0) {
+            stato.SkipWithError("the window showed no frame");
+            return;
+        }
+        stato.SetIterationTime(m.primo);
+        aperto = m.aperto;
+        ridisegno = m.ridisegno;
+    }
+    stato.counters["ridisegno_s"] = ridisegno;
+    stato.counters["MBprima"] = prima;
+    stato.counters["MBaperto"] = aperto - prima;
+    stato.counters["MBdopo"] = dopo - prima;
+}
+
+void VistaDominio5000(benchmark::State& stato) {
+    finestra(stato, "VistaDominio5000", "MnRisulVediDomin",
+             [](QWidget& f) { comandoVista(f, "MnAmbRotazOrariaPV", Qt::Key_F3); });
+}
+// The next combination: the domain viewer draws that combination's curve thicker.
+void VistaDominio5000Combinazione(benchmark::State& stato) {
+    finestra(stato, "VistaDominio5000Combinazione", "MnRisulVediDomin", combinazioneSeguente);
+}
+void VistaMomCurv5000(benchmark::State& stato) {
+    finestra(stato, "VistaMomCurv5000", "MnRisulVediMomCurv",
+             [](QWidget& f) { comandoVista(f, "MnAmbZoomPiu", Qt::Key_F10); });
+}
+void VistaMomCurv5000Combinazione(benchmark::State& stato) {
+    finestra(stato, "VistaMomCurv5000Combinazione", "MnRisulVediMomCurv", combinazioneSeguente);
+}
+// The report of the 5000 combinations in the program's editor; the repaint
+// is Ctrl+End, to the end of the report.
+void EditorRelazione5000(benchmark::State& stato) {
+    finestra(stato, "EditorRelazione5000", "MnRisulRelaz", [](QWidget& f) {
+        if (auto* t = f.findChild<QTextEdit*>()) QTest::keyClick(t, Qt::Key_End, Qt::ControlModifier);
+    });
+}
+void DisegnoEsecutivo5000(benchmark::State& stato) {
+    finestra(stato, "DisegnoEsecutivo5000", "MnRisulEsec",
+             [](QWidget& f) { comandoVista(f, "MnAmbZoomPiu", Qt::Key_F10); });
+}
+
+// The calculation command on the same job, from its menu item.
+void ComandoVerifica5000(benchmark::State& stato) {
+    Banco& b = banco();
+    if (!b.pronto) {
+        stato.SkipWithError("the 5000-combination job was not saved, opened and verified");
+        return;
+    }
+    for (auto _ : stato) {
+        QElapsedTimer orologio;
+        orologio.start();
+        b.w.premi("MnCalcVerTuttoSl");
+        stato.SetIterationTime(static_cast<double>(orologio.nsecsElapsed()) * 1e-9);
+        b.risposte.boxes.clear();
+    }
+}
+
+void statistiche(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics(
+            "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->ComputeStatistics(
+            "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+        ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+BENCHMARK(ComandoVerifica5000)->Apply(statistiche);
+BENCHMARK(VistaDominio5000)->Apply(statistiche);
+BENCHMARK(VistaDominio5000Combinazione)->Apply(statistiche);
+BENCHMARK(VistaMomCurv5000)->Apply(statistiche);
+BENCHMARK(VistaMomCurv5000Combinazione)->Apply(statistiche);
+BENCHMARK(EditorRelazione5000)->Apply(statistiche);
+BENCHMARK(DisegnoEsecutivo5000)->Apply(statistiche);
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    bancoAperto.reset();
+    return 0;
+}
