@@ -37,7 +37,9 @@ double quotaUguale(const QImage& a, const QImage& b) {
 }
 
 QImage mezzo(QScreen* s, const QRect& r) {
-    return s->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage().convertToFormat(QImage::Format_RGB32);
+    return s->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 struct Tempi {
@@ -79,7 +81,8 @@ void Avvio(benchmark::State& stato) {
         stato.SkipWithError("no screen or no splash picture");
         return;
     }
-    const QRect dove(schermo->geometry().center() - QRect(QPoint(0, 0), immagine.size()).center(), immagine.size());
+    const QRect dove(schermo->geometry().center() - QRect(QPoint(0, 0), immagine.size()).center(),
+                     immagine.size());
     QTemporaryDir casa;
     avvia(casa.path(), immagine, dove);
     Tempi ultimi;
@@ -96,8 +99,12 @@ void Avvio(benchmark::State& stato) {
     stato.counters["dopo_splash_s"] = ultimi.finestra - ultimi.splash;
 }
 
-double minimo(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-double massimo(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+double minimo(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+double massimo(const std::vector<double>& v) {
+    return *std::max_element(v.begin(), v.end());
+}
 
 BENCHMARK(Avvio)
     ->Iterations(1)

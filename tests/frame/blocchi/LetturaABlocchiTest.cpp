@@ -40,12 +40,24 @@ void* richiedi(std::size_t n) {
 
 // Every allocation of this program passes through here, single objects and
 // arrays alike, and every release through free: the pairs stay matched.
-void* operator new(std::size_t n) { return richiedi(n); }
-void* operator new[](std::size_t n) { return richiedi(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t n) {
+    return richiedi(n);
+}
+void* operator new[](std::size_t n) {
+    return richiedi(n);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -86,7 +98,8 @@ TEST_F(LavoroGrande, TheDataFileIsReadAsTheJobNeedsItNeverWhole) {
     };
     const Caso casi[] = {
         {"the largest job", intero, 0},
-        {"5000 combinations declared, none held", conConteggi(kMaxFerri, kMaxCombinazioni), kChiaveDanneggiato},
+        {"5000 combinations declared, none held", conConteggi(kMaxFerri, kMaxCombinazioni),
+         kChiaveDanneggiato},
         {"a bar count beyond any job", conConteggi(2147483647, 0), kChiaveFerriNonValidi},
     };
     for (const Caso& c : casi) {

@@ -44,7 +44,8 @@ TEST(SplashSulloSchermo, ThePictureIsOnTheScreenBeforeTheMainWindow) {
     ASSERT_FALSE(immagine.isNull());
     QScreen* schermo = QGuiApplication::primaryScreen();
     ASSERT_NE(schermo, nullptr);
-    const QRect dove(schermo->geometry().center() - QRect(QPoint(0, 0), immagine.size()).center(), immagine.size());
+    const QRect dove(schermo->geometry().center() - QRect(QPoint(0, 0), immagine.size()).center(),
+                     immagine.size());
 
     QTemporaryDir casa;
     ASSERT_TRUE(casa.isValid());
@@ -61,7 +62,8 @@ TEST(SplashSulloSchermo, ThePictureIsOnTheScreenBeforeTheMainWindow) {
     QElapsedTimer t;
     t.start();
     while (programma.state() != QProcess::NotRunning && t.elapsed() < 60000 && migliore < 0.99) {
-        const QImage visto = schermo->grabWindow(0, dove.x(), dove.y(), dove.width(), dove.height()).toImage();
+        const QImage visto =
+            schermo->grabWindow(0, dove.x(), dove.y(), dove.width(), dove.height()).toImage();
         migliore = std::max(migliore, quotaUguale(visto, immagine));
         programma.waitForFinished(20);
     }

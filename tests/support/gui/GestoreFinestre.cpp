@@ -22,12 +22,12 @@ QString xprop(const QStringList& argomenti) {
 bool gestoreFinestrePresente() {
     // Asked once: the manager runs for the whole test program or not at all.
     static const bool presente = [] {
-    // "_NET_SUPPORTING_WM_CHECK(WINDOW): window id # 0x400001"
-    static const QRegularExpression id(QStringLiteral("window id # (0x[0-9a-fA-F]+)"));
-    const QRegularExpressionMatch radice = id.match(xprop({"-root", "_NET_SUPPORTING_WM_CHECK"}));
-    if (!radice.hasMatch()) return false;
-    // A manager that stopped may leave the property behind: its window is gone then.
-    return xprop({"-id", radice.captured(1), "_NET_WM_NAME"}).contains(QLatin1String("_NET_WM_NAME("));
+        // "_NET_SUPPORTING_WM_CHECK(WINDOW): window id # 0x400001"
+        static const QRegularExpression id(QStringLiteral("window id # (0x[0-9a-fA-F]+)"));
+        const QRegularExpressionMatch radice = id.match(xprop({"-root", "_NET_SUPPORTING_WM_CHECK"}));
+        if (!radice.hasMatch()) return false;
+        // A manager that stopped may leave the property behind: its window is gone then.
+        return xprop({"-id", radice.captured(1), "_NET_WM_NAME"}).contains(QLatin1String("_NET_WM_NAME("));
     }();
     return presente;
 }

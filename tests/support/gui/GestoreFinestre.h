@@ -16,10 +16,10 @@ bool attendiCornice(const QWidget& finestra);
 // Stops a test about what a window manager does to windows (frames,
 // placement, focus, painting after mapping) when none runs: a failure under
 // CI=true, where the test command starts one, else a skip.
-#define RICHIEDI_GESTORE_FINESTRE()                                                           \
-    do {                                                                                      \
-        if (!gestoreFinestrePresente()) {                                                     \
+#define RICHIEDI_GESTORE_FINESTRE()                                                               \
+    do {                                                                                          \
+        if (!gestoreFinestrePresente()) {                                                         \
             if (inIntegrazioneContinua()) FAIL() << "no window manager runs on the display (CI)"; \
-            GTEST_SKIP() << "no window manager runs on the display";                          \
-        }                                                                                     \
+            GTEST_SKIP() << "no window manager runs on the display";                              \
+        }                                                                                         \
     } while (0)
