@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running Quarvo need, skipping
 # those already present. "--test" adds what the tests need: the display and
-# the real clients that read our files back (LibreOffice Writer and Calc
+# a window manager, the real clients that read our files back (LibreOffice Writer and Calc
 # without a GUI, ezdxf, LibreCAD, Poppler's pdftotext). Any other argument
 # names a further package list (one
 # package a line, '#' comments) for an optional command, e.g.
@@ -12,6 +12,9 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config ccache make
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libglu1-mesa-dev
   libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
+  # "Arial", the font of the drawings and reports, is Liberation Sans
+  # (same metrics) on every machine, whatever other fonts it has.
+  fonts-liberation2 fontconfig
   libdxflib-dev libzip-dev libpng-dev
   libgtest-dev libbenchmark-dev
   locales
@@ -21,6 +24,8 @@ PACKAGES=(
 # Only the test command installs these.
 TEST_PACKAGES=(
   xvfb xauth
+  # The window manager the GUI tests run under, and xprop that tells it runs.
+  openbox x11-utils
   python3-ezdxf poppler-utils
   libreoffice-writer-nogui libreoffice-calc-nogui
   librecad

@@ -29,6 +29,9 @@ export LC_ALL=C.UTF-8
 # lsan.supp sees whose memory it is.
 mesa=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n1 || true)
 env ${mesa:+LD_PRELOAD="$mesa"} \
-  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$jobs" --timeout 600
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+  bash ../scripts/with-window-manager.sh ctest --output-on-failure --timeout 600 -L gestore_finestre
+env ${mesa:+LD_PRELOAD="$mesa"} \
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$jobs" --timeout 600 -LE gestore_finestre
 cd ..
 bash scripts/fuzz.sh build-asan

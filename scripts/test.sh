@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (the real clients of the tests included), builds
 # the program and the tests (not the benchmarks) and runs every test (GUI
-# tests under Xvfb).
+# tests under Xvfb, those about the window manager under openbox).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --test
@@ -14,7 +14,16 @@ if ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$' && [[ $(id -u) -eq 0 ]]
 fi
 cd build
 export LC_ALL=C.UTF-8
+# The tests of what a window manager does to the program's windows (label
+# gestore_finestre) run first, on a display of their own under a small one,
+# openbox, as a user's desktop has; then every other test. Both runs are
+# made; either failing fails the command.
 # -noreset: the virtual display stays as it is when its last client leaves
 # (between GUI test programs); otherwise it resets, and a program connecting
 # in that moment can lose its connection.
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$jobs" --timeout 300
+rc=0
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+  bash ../scripts/with-window-manager.sh ctest --output-on-failure --timeout 300 -L gestore_finestre || rc=$?
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+  ctest --output-on-failure -j"$jobs" --timeout 300 -LE gestore_finestre || rc=$?
+exit "$rc"

@@ -1,8 +1,14 @@
 #include "frame/gui/TFormSplash.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 #include "foundations/Globali.h"
 #include "frame/Edizione.h"
@@ -29,6 +35,28 @@ TFormSplash::TFormSplash(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt:
 void TFormSplash::paintEvent(QPaintEvent* e) {
     FormPaint();
     QWidget::paintEvent(e);
+    if (windowHandle() != nullptr && windowHandle()->isExposed()) dipinta = true;
+}
+
+void TFormSplash::mostraDipinta(int limiteMs) {
+    // The picture is in the label before the first paint.
+    FormPaint();
+    show();
+    QElapsedTimer t;
+    t.start();
+    // The paint that follows the exposure draws the label with the window.
+    QTimer sveglia;
+    sveglia.start(5);
+    while (!dipinta && t.elapsed() < limiteMs)
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    // What was painted goes to the display now, not when the loop next idles.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TFormSplash::attendi(int ms) {
+    QEventLoop attesa;
+    QTimer::singleShot(std::max(0, ms), &attesa, &QEventLoop::quit);
+    attesa.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TFormSplash::FormPaint() {

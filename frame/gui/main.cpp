@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QThread>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <clocale>
 #include <cstdlib>
@@ -20,7 +20,10 @@
 #include "platform/gui/TraduzioniQt.h"
 
 namespace {
-constexpr unsigned long kDurataSplashMs = 2000;
+constexpr int kDurataSplashMs = 2000;
+// The longest wait for the window manager to map the splash before the
+// main window is built.
+constexpr int kAttesaPitturaSplashMs = 1000;
 constexpr int kChiaveParametroRifiutato = 29521;
 
 void chiudiDopo(int ms) {
@@ -61,13 +64,15 @@ int main(int argc, char** argv) {
         QApplication::setApplicationName(kTitoloApplicazione);
         QApplication::setApplicationDisplayName(kTitoloApplicazione);
 
+        // The picture is on the screen first; the main window and the shared
+        // forms are built behind it, and the picture stays for its two
+        // seconds in all, painted whenever the screen asks for it.
+        QElapsedTimer splashSuSchermo;
+        splash->mostraDipinta(kAttesaPitturaSplashMs);
+        splashSuSchermo.start();
         creaFormeCondivise();
         BoxMessaggi::impostaProprietario(Quarvo2);
-
-        splash->show();
-        splash->repaint();
-        QApplication::processEvents();
-        QThread::msleep(kDurataSplashMs);
+        splash->attendi(kDurataSplashMs - static_cast<int>(splashSuSchermo.elapsed()));
         splash->hide();
         splash.reset();
 

@@ -277,7 +277,7 @@ void TDlgInputDatiSez::dimensioniDa(FormaSez& f, const ValoriCampi& v) const {
         case TipoForma::PoligonaleCava: {
             const int massimo =
                 f.tipoForma == TipoForma::Poligonale ? kMaxLatiPoligono : kMaxLatiPoligonoCavo;
-            f.numLati = static_cast<int>(std::clamp(v[0], double{kMinLatiPoligono}, double{massimo}));
+            f.numLati = static_cast<int>(std::clamp(v[0], double{kMinLatiPoligono}, static_cast<double>(massimo)));
             const double lato = v[1];
             f.base = std::fabs(lato) > 0.0 ? lato : kDimensioneNulla;
             if (f.tipoForma == TipoForma::Poligonale) {

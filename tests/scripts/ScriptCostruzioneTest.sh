@@ -39,6 +39,7 @@ controlla "run.sh builds that target alone" test "$(grep -o -- '--target' <<< "$
 controlla "run.sh starts the program with its arguments" grep -q '^quarvo --prova$' "$tmp/registro"
 controlla "run.sh leaves LibreOffice out" nonContiene "$(cat "$tmp/registro")" "libreoffice"
 controlla "run.sh leaves the display out" nonContiene "$(cat "$tmp/registro")" "xvfb"
+controlla "run.sh installs the font that stands for Arial" grep -q "^dpkg-query .* fonts-liberation2\$" "$tmp/registro"
 
 rm -f "$tmp/registro"
 PATH="$tmp/bin:$PATH" bash "$tmp/scripts/test.sh" > /dev/null
@@ -47,8 +48,11 @@ echo "test.sh: $costruzione"
 controlla "test.sh builds" contiene "$costruzione" "--build"
 controlla "test.sh builds every target" nonContiene "$costruzione" "--target"
 controlla "test.sh leaves the benchmarks out" contiene "$(grep '^cmake -S' "$tmp/registro")" "-DQUARVO_BUILD_BENCH=OFF"
-controlla "test.sh runs the tests" grep -q '^xvfb-run .*ctest' "$tmp/registro"
-for p in libreoffice-writer-nogui libreoffice-calc-nogui python3-ezdxf librecad xvfb; do
+controlla "test.sh runs the tests" grep -q '^xvfb-run .* ctest .*-LE gestore_finestre' "$tmp/registro"
+controlla "test.sh runs the window manager's tests under one" \
+    grep -q '^xvfb-run .*with-window-manager.sh ctest .*-L gestore_finestre' "$tmp/registro"
+for p in libreoffice-writer-nogui libreoffice-calc-nogui python3-ezdxf librecad xvfb openbox x11-utils \
+    fonts-liberation2; do
     controlla "test.sh installs $p" grep -q "^dpkg-query .* $p\$" "$tmp/registro"
 done
 

@@ -207,10 +207,10 @@ TEST(StradaEditorRtf, TheFontSizeBoxRefusesWhatIsNotASize) {
     e->rve->setTextCursor(selezione);
     QLineEdit* casella = e->cmbFontSize->lineEdit();
     ASSERT_EQ(casella->text(), "12");
-    // Wide enough for the tool bar to show the box.
+    // Wide enough for the tool bar to show the box (under a window manager,
+    // once the manager has granted the size).
     e->resize(1200, 600);
-    QApplication::processEvents();
-    ASSERT_TRUE(casella->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([casella] { return casella->isVisible(); }));
     // Leaving the box needs the window active, as under the user's hand: other
     // test programs share the display.
     ASSERT_TRUE(attivaFinestra(*e));

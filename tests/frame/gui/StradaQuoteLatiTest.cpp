@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <cstdlib>
 #include <string>
 
 #include "foundations/ColoriSchermo.h"
@@ -39,6 +40,43 @@ int pixelNelRiquadro(const FDC& fdc, const QImage& img, double x1, double y1, do
     for (int x = std::min(ax, bx); x <= std::max(ax, bx); ++x)
         for (int y = std::min(ay, by); y <= std::max(ay, by); ++y)
             if (img.rect().contains(x, y) && img.pixel(x, y) == atteso) ++n;
+    return n;
+}
+
+// A pixel of text of the colour drawn over the background: the text colour
+// or, at a glyph's smoothed edge, a mix of the two (the same share of the
+// text colour in each channel) with at least a third of the text colour.
+// Which pixels a system font covers, and how fully, depends on the font the
+// machine resolves the name to; that some are there does not.
+bool inchiostro(QRgb p, QRgb fondo, QRgb colore) {
+    const int canali[3][3] = {{qRed(p), qRed(fondo), qRed(colore)},
+                              {qGreen(p), qGreen(fondo), qGreen(colore)},
+                              {qBlue(p), qBlue(fondo), qBlue(colore)}};
+    // The share from the channel where the two colours differ most.
+    int c = 0;
+    for (int i = 1; i < 3; ++i)
+        if (std::abs(canali[i][2] - canali[i][1]) > std::abs(canali[c][2] - canali[c][1])) c = i;
+    const int scarto = canali[c][2] - canali[c][1];
+    if (scarto == 0) return false;
+    const double quota = double(canali[c][0] - canali[c][1]) / scarto;
+    if (quota < 1.0 / 3.0 || quota > 1.0 + 1e-9) return false;
+    for (const auto& k : canali)
+        if (std::abs(k[0] - (k[1] + quota * (k[2] - k[1]))) > 24) return false;
+    return true;
+}
+
+// Text pixels of the colour over the background in the box of drawing units
+// (x1, y1)-(x2, y2).
+int inchiostroNelRiquadro(const FDC& fdc, const QImage& img, double x1, double y1, double x2, double y2,
+                          Colore c) {
+    int ax, ay, bx, by;
+    fdc.vistaAPixel(x1, y1, ax, ay);
+    fdc.vistaAPixel(x2, y2, bx, by);
+    const QRgb colore = TelaQt::qcolore(c).rgb(), fondo = TelaQt::qcolore(coloreSfondo).rgb();
+    int n = 0;
+    for (int x = std::min(ax, bx); x <= std::max(ax, bx); ++x)
+        for (int y = std::min(ay, by); y <= std::max(ay, by); ++y)
+            if (img.rect().contains(x, y) && inchiostro(img.pixel(x, y), fondo, colore)) ++n;
     return n;
 }
 
@@ -123,18 +161,22 @@ TEST(StradaQuoteLati, SideLengthsOfThe30x50RectangleInTheStrokeFont) {
     EXPECT_TRUE(s.r.boxes.empty());
 }
 
+// The system font is "Arial" as the machine resolves it, smoothed: the
+// text is found by its colour over the background, whatever the font.
 TEST(StradaQuoteLati, SideLengthsInASystemFontAndNoneWhenHidden) {
     Strada s;
     s.w.datiCad->tipoFont = 1;
-    const QImage& img = s.ridipinto();
+    const QImage img = s.ridipinto();
     const double h = 50.0 / 35.0;
-    // The text over the top side's middle, below it nothing.
-    EXPECT_GT(pixelNelRiquadro(*s.w.fdc, img, -2 * h, 25.3, 2 * h, 25 + 2 * h, coloreLatiSez), 5);
-    EXPECT_GT(pixelNelRiquadro(*s.w.fdc, img, -2 * h, -25.3, 2 * h, -25 - 2 * h, coloreLatiSez), 5);
-    EXPECT_EQ(pixelNelRiquadro(*s.w.fdc, img, -5, 24.5, 5, 22, coloreLatiSez), 0);
+    // The text over the top side's middle and under the bottom side's, on
+    // the concrete's side nothing.
+    EXPECT_GT(inchiostroNelRiquadro(*s.w.fdc, img, -2 * h, 25.3, 2 * h, 25 + 2 * h, coloreLatiSez), 5);
+    EXPECT_GT(inchiostroNelRiquadro(*s.w.fdc, img, -2 * h, -25.3, 2 * h, -25 - 2 * h, coloreLatiSez), 5);
+    EXPECT_EQ(inchiostroNelRiquadro(*s.w.fdc, img, -5, 24.5, 5, 22, coloreLatiSez), 0);
     s.w.vediLatiSez = 0;
     const QImage& senza = s.ridipinto();
-    EXPECT_EQ(pixelNelRiquadro(*s.w.fdc, senza, -2 * h, 25.3, 2 * h, 25 + 2 * h, coloreLatiSez), 0);
+    EXPECT_EQ(inchiostroNelRiquadro(*s.w.fdc, senza, -2 * h, 25.3, 2 * h, 25 + 2 * h, coloreLatiSez), 0);
+    EXPECT_EQ(inchiostroNelRiquadro(*s.w.fdc, senza, -2 * h, -25.3, 2 * h, -25 - 2 * h, coloreLatiSez), 0);
 }
 
 // A received job whose outline lies beyond the float range, opened through

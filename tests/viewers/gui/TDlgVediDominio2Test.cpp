@@ -153,15 +153,21 @@ TEST_F(VediDominio, OpensOnAVerifiedJobAndShowsTheDomain) {
     EXPECT_GT(sfondo, img.width() * img.height() / 4);
     // The domain fills a good part of the panel, not a speck in a corner.
     EXPECT_GT(meridiani, 2000);
-    int xMin = img.width(), xMax = 0;
+    // The view fits the domain to the panel's tighter side, which the
+    // screen's shape decides: across that side it spans more than a third.
+    int xMin = img.width(), xMax = 0, yMin = img.height(), yMax = 0;
     const QRgb grigio = qRgb(0x80, 0x80, 0x80);
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             if ((img.pixel(x, y) & 0xFFFFFF) == (grigio & 0xFFFFFF)) {
                 xMin = std::min(xMin, x);
                 xMax = std::max(xMax, x);
+                yMin = std::min(yMin, y);
+                yMax = std::max(yMax, y);
             }
-    EXPECT_GT(xMax - xMin, img.width() / 3);
+    EXPECT_TRUE(xMax - xMin > img.width() / 3 || yMax - yMin > img.height() / 3)
+        << "the domain spans " << xMax - xMin << " x " << yMax - yMin << " of " << img.width() << " x "
+        << img.height();
     if (const char* f = std::getenv("QUARVO_SALVA_FRAME")) img.save(QString::fromLocal8Bit(f));
     v.close();
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tests/support/ClientiReali.h"
+
+// True when a window manager runs on the display of the test program: the
+// root window names a check window that exists and names the manager
+// (read with xprop, as a user's tools would).
+bool gestoreFinestrePresente();
+
+class QWidget;
+
+// Waits until the window manager has framed the shown window, so that its
+// frame is the one the user sees (true then); at once without a manager.
+bool attendiCornice(const QWidget& finestra);
+
+// Stops a test about what a window manager does to windows (frames,
+// placement, focus, painting after mapping) when none runs: a failure under
+// CI=true, where the test command starts one, else a skip.
+#define RICHIEDI_GESTORE_FINESTRE()                                                               \
+    do {                                                                                          \
+        if (!gestoreFinestrePresente()) {                                                         \
+            if (inIntegrazioneContinua()) FAIL() << "no window manager runs on the display (CI)"; \
+            GTEST_SKIP() << "no window manager runs on the display";                              \
+        }                                                                                         \
+    } while (0)
