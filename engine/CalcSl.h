@@ -17,6 +17,8 @@
 #include "materials/Materiale.h"
 #include "model/RetteSezione.h"
 
+struct EstremiY;
+
 struct CurvaMomCurv;
 
 // Limit-state calculation class: the verification of every ultimate
@@ -276,6 +278,12 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // V, d, h and bw in the direction theta (reference axes), then the code's formulas.
     void calcTaglio(double theta, double tx, double ty, double mx, double my, double n);
     void geometriaTaglio(double theta, double mx, double my);
+    // Web width between the extreme bars across the direction the outline was turned by (cm; 0 none).
+    double larghezzaAnima(const std::vector<PuntoSez>& contorno, const EstremiY& e) const;
+    // Web thickness of the section, across its y axis whatever the shear's direction (cm; 0 none).
+    double spessoreAnima() const;
+    // The width the least stirrup steel of beams takes (cm).
+    double larghezzaMinimoStaffe() const;
     void taglioDM96(double theta, double n, double mx, double my);
     void taglioNTC(double n, double mx = 0.0, double my = 0.0);
     // delta of a member in tension from the combination's own uncracked solution.
@@ -307,6 +315,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
                         std::array<double, 7>& s);
     // Cover plus half the smallest bar (cm).
     double distanzaAsseBarre() const;
+    // Distance from the outer surface to the axis of the outer bars as placed (cm).
+    double distanzaBarreDalBordo() const;
     void lineaMediaTorsione(double c, double& area, double& perimetroLinea) const;
     double larghezzaNucleo(double theta) const;
     void verifInversioneTaglio();

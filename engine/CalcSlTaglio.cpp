@@ -130,8 +130,13 @@ void CalcSl::geometriaTaglio(double theta, double mx, double my) {
     if (std::fabs(mx) < 1e-5 && std::fabs(my) < 1e-5)
         dTaglio = std::max(dTaglio, std::fabs(e.yMin - e.yMaxFerri));
 
-    // Web width: the least width between the extreme bars, skipping the
-    // levels just past a sudden change of width (a flange).
+    bwTaglio = larghezzaAnima(contorno, e);
+}
+
+// Web width across the direction the outline was turned by: the least width
+// between the extreme bars, skipping the levels just past a sudden change of
+// width (a flange); 0 when no level gives one.
+double CalcSl::larghezzaAnima(const std::vector<PuntoSez>& contorno, const EstremiY& e) const {
     const double tratto = e.yMaxFerri - e.yMinFerri;
     int livelli = static_cast<int>(2.0 * tratto);
     if (livelli == 0) livelli = kLivelliMinimi;
@@ -151,7 +156,25 @@ void CalcSl::geometriaTaglio(double theta, double mx, double my) {
         if ((j == 0 || variazione <= kSaltoLarghezza) && std::fabs(b) > kLarghezzaMinima && b < bw) bw = b;
     }
     // No level gave a width: none is taken (the formulas then give no resistance).
-    bwTaglio = bw >= kNessuna ? 0.0 : bw;
+    return bw >= kNessuna ? 0.0 : bw;
+}
+
+// Web thickness of the section for the least stirrup steel of beams (NTC 2018
+// 4.1.6.1.1, D.M. 9/1/1996 5.3.2): the web as drawn, across the section's y
+// axis, whatever the direction of the shear. A shear across a corner measures
+// a short chord between the extreme bars, which is no web.
+double CalcSl::spessoreAnima() const {
+    if (*numFerri <= 0 || numVertici <= 0) return 0.0;
+    std::vector<PuntoSez> contorno, barre;
+    geometriaRuotata({risultati->xgCls, risultati->ygCls}, 0.0, contorno, barre);
+    return larghezzaAnima(contorno, calcEstremiY(numVertici, contorno, barre));
+}
+
+// The web width of the least stirrup steel: the section's web thickness, or
+// the check's own width where the section gives none.
+double CalcSl::larghezzaMinimoStaffe() const {
+    const double b = risultati->bwAnima;
+    return b > kLarghezzaMinima ? b : bwTaglio;
 }
 
 // Working values of one shear computation at their start.
@@ -236,7 +259,8 @@ void CalcSl::taglioDM96(double theta, double n, double mx, double my) {
     asStaffeIntera = astTaglio;
     asTaglioTot = astTaglio + asbTaglio;
     asTaglioRich = asTaglioTot;
-    if (elemCostr == 1 && bw > 0.0) asTaglioRich = std::max(0.1 * bw * (1.0 + 0.15 * d / bw), asTaglioTot);
+    const double b = larghezzaMinimoStaffe();
+    if (elemCostr == 1 && b > 0.0) asTaglioRich = std::max(0.1 * b * (1.0 + 0.15 * d / b), asTaglioTot);
 }
 
 CalcSl::FattoriInclinazione CalcSl::fattoriInclinazione() const {
@@ -323,7 +347,7 @@ void CalcSl::taglioNTC(double n, double mx, double my) {
         asbTaglio = quota(vTaglio * percPiegati, zb);
     }
     asTaglioTot = astTaglio + asbTaglio;
-    asTaglioRich = elemCostr == 1 ? std::max(0.15 * bw, asTaglioTot) : asTaglioTot;
+    asTaglioRich = elemCostr == 1 ? std::max(0.15 * larghezzaMinimoStaffe(), asTaglioTot) : asTaglioTot;
 
     // The given stirrups and bent bars.
     if (progettoStaffe == 0) {

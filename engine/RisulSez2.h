@@ -38,10 +38,15 @@ public:
     // with none, so a run pays only for the combinations it has.
     void dimensionaCombinazioni(int n);
 
-    // The web width of the least stirrup steel of beams: the width of the
-    // combination the stirrups were designed for; 0 (none found, the shape's
-    // own width is taken) when no combination needed shear steel.
-    double bwMinimoStaffe() const { return combStaffe != 0 ? bwStaffe : 0.0; }
+    // The web width of the least stirrup steel of beams, when a combination
+    // needed shear steel: the web thickness of the section, whatever the
+    // shear's direction (in results written before it was kept, the width of
+    // the combination the stirrups were designed for); 0 otherwise (the
+    // shape's own width is taken).
+    double bwMinimoStaffe() const {
+        if (combStaffe == 0) return 0.0;
+        return bwAnima > 0.0 ? bwAnima : bwStaffe;
+    }
     // The stirrups and bent bars, given or adopted by the design, resist less
     // shear than a combination asks: the least ratio of their resistance to
     // the shear is below 1. A resistance equal to the action passes.
@@ -215,7 +220,10 @@ public:
     double vRd0 = 0;  // 0.25 fctd r (1 + 50 rhoL) bw d delta
     double rTaglio = 0;  // factor r of the shear check without shear reinforcement
     double rhoL = 0;  // longitudinal steel ratio rhoL
-    double riservaTaglio = 0;  // spare value of the shear group, always 0
+    // web thickness b of the least stirrup steel of beams: the section's width across its y axis between
+    // the extreme bars, whatever the shear's direction (cm; 0 = no combination needed shear steel, none
+    // determined, or a file written before it)
+    double bwAnima = 0;
     double vRcd = 0;  // concrete strut resistance VRcd at the governing cot theta
     double vRsdStaffe = 0;  // shear resistance of the given stirrups (codes 2, 3, when not designing)
     double vRsdPiegati = 0;  // shear resistance of the given bent bars

@@ -123,7 +123,7 @@ void RisulSez2::visitaCampi(V& v) {
     v(vRd0);
     v(rTaglio);
     v(rhoL);
-    v(riservaTaglio);
+    v(bwAnima);
     v(vRcd);
     v(vRsdStaffe);
     v(vRsdPiegati);

@@ -3,6 +3,13 @@
 // in pieces) must leave every byte the user gets as it was. The stamps below
 // were taken from the reports of this job as the writer made them before
 // that work; a change that means to alter the report's text takes new ones.
+// Taken again when the torsion check took the code's thin-walled section
+// (t = A / u = 9.375 cm, Omega = 20.625 x 40.625 = 837.89 cm2 on its mean
+// line, where the line through the bars gave 22.4 x 42.4 = 949.76): TRcd of
+// the third combination fell to 38.2 kN m, and its 7.85 kN m is no longer
+// below the 20 % share, so the report checks the torsion instead of
+// neglecting it; and when the least stirrup steel of beams took the web
+// thickness whatever the shear's direction, said under its line.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -69,7 +76,7 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         std::uint64_t impronta;
     };
     const Atteso attesi[] = {
-        {"Relaz.rtf", 206858, 1117220882507961322ull},
+        {"Relaz.rtf", 210161, 17557264185702527588ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default
