@@ -382,9 +382,12 @@ static void inizioStaffe(CalcSl& c) {
 
 static void verificaTaglioAdottato(CalcSl& c, double l, double amin);
 
+// A failed strut of the shear, of the torsion or of their interaction leaves
+// no stirrups to design or check. The longitudinal torsion bars (their area,
+// their spacing, a bar at each corner) are a check of their own: their
+// failure takes nothing from the stirrups, which are checked all the same.
 static bool staffeNonProgettabili(const RisulSez2& r) {
-    return r.esitoTaglio < -1 || r.esitoTorsione < -1 || r.esitoArmTorsione < -1 ||
-           r.esitoTaglioTorsione < -1;
+    return r.esitoTaglio < -1 || r.esitoTorsione < -1 || r.esitoTaglioTorsione < -1;
 }
 
 static void chiudiStaffe(CalcSl& c, std::array<double, 7>& s, double a1, int nl, double richiesta) {

@@ -354,12 +354,34 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
     f.scrivi(1, "con: A=%.2f cm\xB2; t=%.4f cm; cot(\xA5q)=%.6f, um=%.4f cm", r.areaTors, r.tTors, cot, r.perimTors);
     f.scrivi(1, "Area ferri longitudinali perimetrali minima AL=%.2f cm\xB2", r.alMin);
     f.scrivi(1, "Staffe di progetto  (As/s)=%.2f cm\xB2/m", r.asTorsione);
+    // TRsd of the stirrups there are, one leg of the closed stirrup: those
+    // given, or those the design adopted; the required As/s would give TEd.
+    const bool progetto = scelta.progettoStaffe == 1;
+    const double diam = datiArma ? datiArma->diamStaffe : 0;
+    const double passo = progetto ? r.passoStaffe : (datiArma ? datiArma->passoStaffe : 0);
+    const bool staffe = datiArma && datiArma->insStaffe != 0 && datiArma->nonArmaTg == 0 && passo > 0;
+    const double asPresente = staffe ? 100.0 * areaDaDiametro(diam) / passo : 0;
+    if (staffe)
+        f.scrivi(1, "%s 1\xA5" "f%.0f ogni %.2f cm, un braccio: (As/s)=%.2f cm\xB2/m",
+                 progetto ? "Staffe adottate" : "Staffe inserite", diam, passo, asPresente);
+    else
+        f.scrivi(1, "Staffe: nessuna  (As/s)=0.00 cm\xB2/m");
     const double fyds = mat ? mat->fyds : 0, fyd = mat ? mat->fyd : 0;
-    f.scrivi(1, "TRsd=2\x95" "A\x95(As/s)\x95" "fyd_st\x95" "cot(\xA5q)=%.2f %scm",
-             forzaUtenteBase(r.areaTors * 2 * fyds * cot * r.asTorsione * kCentimetriPerMetro), umForzaBase);
+    const double tRsd = r.areaTors * 2 * fyds * cot * asPresente * kCentimetriPerMetro;
+    f.scrivi(1, "TRsd=2\x95" "A\x95(As/s)\x95" "fyd_st\x95" "cot(\xA5q)=%.2f %scm", forzaUtenteBase(tRsd), umForzaBase);
     const double den = r.perimTors * cot;
     f.scrivi(1, "TRld=2\x95" "A\x95" "AL\x95" "fyd/(um\x95" "cot(\xA5q))=%.2f %scm",
              forzaUtenteBase(den != 0 ? r.areaTors * 2 * fyd * r.alMin / den : 0), umForzaBase);
+    // The stirrups fall short of the torsion alone: the pitch check, which
+    // adds the shear, fails too.
+    if (r.tSd > tRsd * (1 + 1e-9)) {
+        tutteVerificate = 0;
+        f.testoRosso();
+        f.scrivi(1, "Verifica: TEd > TRsd;   %.2f > %.2f %scm    =>  ", tEd, forzaUtenteBase(tRsd), umForzaBase);
+        f.scrivi(0, "%s", msg(kMsgNegativa).c_str());
+        f.testoNormale();
+        return 1;
+    }
     f.scrivi(1, "Verifica: TEd < min(TRcd, TRsd, TRld)     VERIFICA POSITIVA");
     return 1;
 }

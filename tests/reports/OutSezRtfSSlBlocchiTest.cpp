@@ -255,10 +255,13 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
 }
 
 // Torsion of codes 2 and 3: satisfied, with TRsd = 2 A (As/s) fyd cot(theta)
-// and TRld = 2 A AL fyd / (um cot(theta)) (NTC 2018 4.1.39, 4.1.40): A = 800,
-// As/s = 2, cot = 2 give 2 x 800 x 0.02 x 3913 x 2 = 250432 kg cm; AL = 4,
-// um = 120 give 2 x 800 x 4 x 3913 / 240 = 104346.67 kg cm. Then the strut
-// failures, at 45 degrees and at the governing angle, stop the part.
+// of the stirrups given and TRld = 2 A AL fyd / (um cot(theta)) (NTC 2018
+// 4.1.39, 4.1.40): A = 800, stirrups of 8 mm at 10 cm, one leg As/s = 100 x
+// 0.5027 / 10 = 5.03 cm2/m, cot = 2 give 2 x 800 x 0.05027 x 3913 x 2 =
+// 629404.27 kg cm (the required 2 cm2/m would give TEd, whatever the
+// stirrups); AL = 4, um = 120 give 2 x 800 x 4 x 3913 / 240 = 104346.67 kg cm.
+// At 100 cm, As/s = 0.50 cm2/m and TRsd = 62940.43 < TEd: negative. Then the
+// strut failures, at 45 degrees and at the governing angle, stop the part.
 TEST_F(OutSezRtfSSlBlocchiTest, TorsionSatisfiedAndStrutFailures) {
     RisulSez2 r;
     r.combTorsione = 1, r.tSd = 90000, r.tRcd = 200000, r.tRcd45 = 180000, r.areaTors = 800, r.tTors = 7.5;
@@ -272,10 +275,17 @@ TEST_F(OutSezRtfSSlBlocchiTest, TorsionSatisfiedAndStrutFailures) {
                   "con: A=800.00 cm\xB2; t=7.5000 cm; cot(q)=2.000000, um=120.0000 cm|0",
                   "Area ferri longitudinali perimetrali minima AL=4.00 cm\xB2|0",
                   "Staffe di progetto  (As/s)=2.00 cm\xB2/m|0",
-                  "TRsd=2\x95" "A\x95(As/s)\x95" "fyd_st\x95" "cot(q)=250432.00 Kgcm|0",
+                  "Staffe inserite 1f8 ogni 10.00 cm, un braccio: (As/s)=5.03 cm\xB2/m|0",
+                  "TRsd=2\x95" "A\x95(As/s)\x95" "fyd_st\x95" "cot(q)=629404.27 Kgcm|0",
                   "TRld=2\x95" "A\x95" "AL\x95" "fyd/(um\x95" "cot(q))=104346.67 Kgcm|0",
                   "Verifica: TEd < min(TRcd, TRsd, TRld)     VERIFICA POSITIVA|0"}));
     EXPECT_EQ(esito, 1);
+    ASSERT_DOUBLE_EQ(q.datiArma->passoStaffe, 10);
+    q.datiArma->passoStaffe = 100;
+    const auto scarse = scrivi(r, &Blocchi::verificaTorsione, &esito);
+    q.datiArma->passoStaffe = 10;
+    ASSERT_FALSE(scarse.empty());
+    EXPECT_EQ(scarse.back(), "Verifica: TEd > TRsd;   90000.00 > 62940.43 Kgcm    =>  *** VERIFICA NEGATIVA ***|4");
     r.esitoTorsione = -3;
     r.tSd = 190000;  // beyond TRcd at 45 degrees
     const auto a45 = scrivi(r, &Blocchi::verificaTorsione, &esito);

@@ -9,7 +9,9 @@
 // the third combination fell to 38.2 kN m, and its 7.85 kN m is no longer
 // below the 20 % share, so the report checks the torsion instead of
 // neglecting it; and when the least stirrup steel of beams took the web
-// thickness whatever the shear's direction, said under its line.
+// thickness whatever the shear's direction, said under its line; and when
+// TRsd took the stirrups given (8 mm at 25 cm, 2.01 cm2/m a leg: 32.96 kN m),
+// not the required steel, which gives TEd.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -76,7 +78,7 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         std::uint64_t impronta;
     };
     const Atteso attesi[] = {
-        {"Relaz.rtf", 210161, 17557264185702527588ull},
+        {"Relaz.rtf", 210405, 2111982286887398728ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default
