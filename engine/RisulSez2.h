@@ -260,7 +260,8 @@ public:
     double tensAlTors = 0;  // stress of the longitudinal torsion steel
     double tRcd = 0;  // TRc (codes 0, 1) or TRcd at the governing cot theta (codes 2, 3)
     double tRcd45 = 0;  // TRcd at theta 45 degrees
-    double riservaTorsione = 0;  // spare value of the torsion group, always 0
+    // web width of the check of the other shear component of the governing shear combination (cm)
+    double bwTaglioAltra = 0;
     double deTors = 0;  // depth de of the torsion check (cm)
     double hsTors = 0;  // wall thickness hs of the torsion check (cm)
     double tRcd1 = 0;  // TRcd at cot theta 1, codes 2 and 3
@@ -328,8 +329,10 @@ public:
     std::int32_t latoIniziale2 = 0;
     // first side to reinforce at the bottom (CalcComm::latoInferiore unless given)
     std::int32_t latoIniziale1 = 0;
-    double riserva1 = 0;  // spare, always 0
-    double riserva2 = 0;  // spare, always 0
+    // the other component of the shear of the governing shear combination, across the neutral-axis normal
+    // (0 = none), and the effective depth of its own check (cm)
+    double vTaglioAltra = 0;
+    double dTaglioAltra = 0;
     double rhoCompr = 0;  // compressed steel ratio of the edge-bar check
     std::int32_t riserva3 = 0;  // spare, always 0
     // conditions of the edge-bar steel ratios (all set = satisfied)

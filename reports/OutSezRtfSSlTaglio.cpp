@@ -115,6 +115,23 @@ void OutSezRtfS::direzioneTaglio(FileRtf& f) {
              r.angoloTaglio * 180.0 / std::numbers::pi, r.hTaglio, altezza);
 }
 
+// A shear oblique to the neutral axis: both components, each checked in its
+// own direction with its own depth and width; the lines below are those of
+// the worse check.
+void OutSezRtfS::componentiTaglio(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    if (!(r.vTaglioAltra > 0)) return;
+    f.scrivi(1, "Taglio obliquo: due componenti, ciascuna verificata nella sua direzione con la sua altezza utile e "
+                "la sua larghezza d'anima");
+    // A direction, not a sense: within 0 and 180 degrees.
+    double gradi = std::fmod(r.angoloTaglio * 180.0 / std::numbers::pi, 180.0);
+    if (gradi < 0) gradi += 180.0;
+    f.scrivi(1, "   V=%.2f %s (direzione a %.2f\xB0): d=%.2f cm; bw=%.2f cm   (verifica pi\xF9 sfavorevole, sotto)",
+             forzaUtenteBase(r.vEd), umForzaBase, gradi, r.dTaglio, r.bw);
+    f.scrivi(1, "   V=%.2f %s (direzione ortogonale): d=%.2f cm; bw=%.2f cm", forzaUtenteBase(r.vTaglioAltra),
+             umForzaBase, r.dTaglioAltra, r.bwTaglioAltra);
+}
+
 int OutSezRtfS::verificaTaglio(FileRtf& f) {
     const RisulSez2& r = *risultati;
     const Materiale* mat = materialeLavoro(lavoro);
@@ -123,6 +140,7 @@ int OutSezRtfS::verificaTaglio(FileRtf& f) {
     f.scrivi(2, "VERIFICHE TAGLIO comb. n.ro: %d; (fcd=%.4f, fctd=%.2f, fck=%.2f in %s)", r.combTaglio,
              tensioneUtente(fcd), tensioneUtente(fctd), tensioneUtente(fck), umTensione);
     direzioneTaglio(f);
+    componentiTaglio(f);
     const double vEd = forzaUtenteBase(r.vEd);
     // The calculation checks the member without shear reinforcement when the
     // user says so or when the section has no stirrup legs in the shear direction.

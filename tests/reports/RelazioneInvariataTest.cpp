@@ -11,7 +11,11 @@
 // neglecting it; and when the least stirrup steel of beams took the web
 // thickness whatever the shear's direction, said under its line; and when
 // TRsd took the stirrups given (8 mm at 25 cm, 2.01 cm2/m a leg: 32.96 kN m),
-// not the required steel, which gives TEd.
+// not the required steel, which gives TEd; and when the shear across the
+// normal of the neutral axis was checked too, in its own direction: the
+// governing strut check of combination 10 prints its two components (86.36
+// and 36.51 kN), and the stirrups are those of such a component of
+// combination 34 (98.34 kN, d = 38.19 cm: 2.93 cm2/m, not 2.87).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -78,7 +82,7 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         std::uint64_t impronta;
     };
     const Atteso attesi[] = {
-        {"Relaz.rtf", 210405, 2111982286887398728ull},
+        {"Relaz.rtf", 211073, 13148483716989325990ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default

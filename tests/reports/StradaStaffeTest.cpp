@@ -343,4 +343,36 @@ TEST_F(StradaStaffe, TheTeeTorsionResistanceAndStirrupsOfItsMeanLine) {
     EXPECT_NEAR(ris.asTorsione * tEd / ris.tSd, 0.849, 0.0005);
 }
 
+// A shear across the plane of bending is checked, never dropped. The 30 x 60
+// beam bent by Mx = -10 t m (neutral axis horizontal) under Ty = 1 t and
+// Tx = 15 t = 147.1 kN: Tx is checked along x, with d = 15 + 11 = 26 cm (bars
+// 4 cm inside the faces) and bw = 60 cm, two legs (the horizontal branches)
+// of 8 mm at 25 cm, 4.02 cm2/m (NTC 2018 4.1.2.3.5.2, the truss in the plane
+// of the shear): cot theta = 2.5 (VRcd(2.5) = 0.9 x 26 x 60 x 0.5 x 1.411 x
+// 2.5 / 7.25 = 341 kN), VRsd = 0.9 x 26 x 0.0402 x 39.13 x 2.5 = 92.0 kN <
+// 147.1 kN: negative, where the shear in the plane of bending alone (9.8 kN)
+// passed. The report gives both components and the geometry of each check.
+TEST_F(StradaStaffe, TheShearAcrossThePlaneOfBendingIsCheckedInItsOwnDirection) {
+    const ImpostaUnita si{kUnitaSI};
+    prepara(30, 60, 1, barreSopraSotto(30, 60, 3, 20), {{0, -10000, 0, 15000, 1000, 0}});
+    calcola(0, 0);
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    ASSERT_EQ(ris.combTaglio, 1);
+    EXPECT_NEAR(ris.vEd / kg, 147.1, 0.1);
+    EXPECT_NEAR(ris.dTaglio, 26.0, 1e-9);
+    EXPECT_NEAR(ris.bw, 60.0, 1e-9);
+    EXPECT_NEAR(ris.vTaglioAltra / kg, 9.81, 0.01);
+    EXPECT_NEAR(ris.dTaglioAltra, 56.0, 1e-9);
+    EXPECT_NEAR(ris.bwTaglioAltra, 30.0, 1e-9);
+    EXPECT_NEAR(ris.cotTeta, 2.5, 1e-12);
+    const double vRsd = (ris.vRsdStaffe + ris.vRsdPiegati) / kg;
+    EXPECT_NEAR(vRsd, 92.0, 0.1);
+    EXPECT_TRUE(ris.taglioArmaturaInsufficiente());
+    EXPECT_TRUE(contiene(formattaC("V=%.2f N (direzione a 90.00\xB0): d=26.00 cm; bw=60.00 cm", forzaUtenteBase(ris.vEd))))
+        << testo;
+    EXPECT_TRUE(contiene(formattaC("V=%.2f N (direzione ortogonale)", forzaUtenteBase(ris.vTaglioAltra)))) << testo;
+    EXPECT_TRUE(contiene("(direzione ortogonale): d=56.00 cm; bw=30.00 cm")) << testo;
+    EXPECT_EQ(rossoDi("VEd > min(VRsd, VRcd)"), 255) << testo;
+}
+
 }  // namespace
