@@ -274,13 +274,20 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
         f.scrivi(1, "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(%.0f\xB0) + cot(\xA5q))\x95sin(%.0f\xB0) = %.2f %s", alfa,
                  alfa, vRsd, umForzaBase);
     }
+    // Each check with the combination that governs it and its utilisation:
+    // the strut (the combination above), the shear reinforcement (the least
+    // ratio of its resistance to the shear, which may be another).
+    if (r.vRcd > 0)
+        f.scrivi(1, "Puntone compresso: governa la comb. n.ro %d;  VEd/VRcd= %.2f/%.2f= %.3f", r.combTaglio, vEd, vRcd,
+                 r.vEd / r.vRcd);
+    const double vRsdGov = r.vRsdStaffe + r.vRsdPiegati;
+    if (r.combStaffe != 0 && vRsdGov > 0)
+        f.scrivi(1, "Armatura a taglio: governa la comb. n.ro %d;  VEd/VRsd= %.2f/%.2f= %.3f", r.combStaffe,
+                 forzaUtenteBase(r.vSdStaffe), forzaUtenteBase(vRsdGov), r.vSdStaffe / vRsdGov);
     // The verdict is the calculation's: the least ratio of the reinforcement's
     // resistance to the shear over the combinations (the strut failed above).
     if (r.taglioArmaturaInsufficiente()) {
         tutteVerificate = 0;
-        if (r.combStaffe != 0 && r.combStaffe != r.combTaglio)
-            f.scrivi(1, "Comb. n.ro %d: VEd=%.2f %s;  VRsd=%.2f %s", r.combStaffe, forzaUtenteBase(r.vSdStaffe),
-                     umForzaBase, forzaUtenteBase(r.vRsdStaffe + r.vRsdPiegati), umForzaBase);
         f.testoRosso();
         if (r.combStaffe != 0 && r.combStaffe != r.combTaglio)
             f.scrivi(1, "VEd > VRsd    =>  ");
@@ -350,6 +357,9 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
         return 1;
     }
     f.scrivi(1, "comb.: %d; TEd=%.2f %scm;", r.combTorsione, tEd, umForzaBase);
+    // The combination that governs the torsion and its utilisation, TEd / TRcd.
+    if (r.tRcd > 0)
+        f.scrivi(0, "  governa la torsione con TEd/TRcd= %.3f", r.tSd / r.tRcd);
     if (r.esitoTorsione == kEsitoNonAdatta && r.tSd > r.tRcd45) {
         f.scrivi(1, "TRcd=2\x95" "A\x95t\x95" "0.5\x95" "fcd\x95" "cot(45)/(1+ cot(45)\xB2)=%.2f %scm", forzaUtenteBase(r.tRcd45), umForzaBase);
         f.scrivi(1, "con: A=%.2f cm\xB2; t=%.4f cm; cot(45)=1.", r.areaTors, r.tTors);

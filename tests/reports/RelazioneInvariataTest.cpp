@@ -15,7 +15,9 @@
 // normal of the neutral axis was checked too, in its own direction: the
 // governing strut check of combination 10 prints its two components (86.36
 // and 36.51 kN), and the stirrups are those of such a component of
-// combination 34 (98.34 kN, d = 38.19 cm: 2.93 cm2/m, not 2.87).
+// combination 34 (98.34 kN, d = 38.19 cm: 2.93 cm2/m, not 2.87); and when
+// each check named the combination that governs it with its utilisation
+// (strut 10, 0.665; stirrups 34, 0.727; torsion 3, 0.205).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -82,7 +84,7 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         std::uint64_t impronta;
     };
     const Atteso attesi[] = {
-        {"Relaz.rtf", 211073, 13148483716989325990ull},
+        {"Relaz.rtf", 211528, 14734977016634667137ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default

@@ -375,4 +375,30 @@ TEST_F(StradaStaffe, TheShearAcrossThePlaneOfBendingIsCheckedInItsOwnDirection) 
     EXPECT_EQ(rossoDi("VEd > min(VRsd, VRcd)"), 255) << testo;
 }
 
+// Each check names the combination that governs it, with its utilisation.
+// The 30 x 60 beam with stirrups of 8 mm at 25 cm (2 x 0.503 x 100 / 25 =
+// 4.02 cm2/m): combination 1, Mx = -10 t m and Ty = 100 kN across the web
+// (d = 56 cm, bw = 30 cm, cot theta = 2.5), asks the stirrups the most:
+// VRsd = 0.9 x 56 x 0.0402 x 39.13 x 2.5 = 198.26 kN, VEd/VRsd = 0.504;
+// combination 2, a skew bending with its shear across a corner, governs the
+// strut (the least VRcd / VEd, on a chord of about 12 cm).
+TEST_F(StradaStaffe, EachShearCheckNamesItsGoverningCombination) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    prepara(30, 60, 1, barreSopraSotto(30, 60, 3, 20),
+            {{0, -10000, 0, 0, 100 * kg, 0}, {0, -8000, 2000, 1600, -9600, 0}});
+    calcola(0, 0);
+    ASSERT_EQ(ris.combTaglio, 2);
+    ASSERT_EQ(ris.combStaffe, 1);
+    const double vRsd = ris.vRsdStaffe + ris.vRsdPiegati;
+    EXPECT_NEAR(vRsd / kg, 198.26, 0.05);
+    EXPECT_NEAR(ris.vSdStaffe / vRsd, 0.504, 0.0005);
+    EXPECT_TRUE(contiene(formattaC("Armatura a taglio: governa la comb. n.ro 1;  VEd/VRsd= %.2f/%.2f= %.3f",
+                                   forzaUtenteBase(ris.vSdStaffe), forzaUtenteBase(vRsd), ris.vSdStaffe / vRsd)))
+        << testo;
+    EXPECT_TRUE(contiene(formattaC("Puntone compresso: governa la comb. n.ro 2;  VEd/VRcd= %.2f/%.2f= %.3f",
+                                   forzaUtenteBase(ris.vEd), forzaUtenteBase(ris.vRcd), ris.vEd / ris.vRcd)))
+        << testo;
+}
+
 }  // namespace
