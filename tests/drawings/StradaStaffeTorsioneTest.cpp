@@ -62,13 +62,7 @@ TEST(StradaStaffeTorsione, GivenStirrupsAreCheckedAndScheduledWhenTheBarSpacingF
     w.datiOpzioni->norma = kNormaNTC2018;
     w.datiOpzioni->tipoAnalisi = 0;
     w.datiOpzioni->elemCostr = 1;
-    FormaSez& f = *w.formaSez;
-    f.tipoForma = TipoForma::SezT;
-    f.base = 30;
-    f.altezza = 60;
-    f.baseSup = 100;
-    f.spessore = 15;
-    generaSezT(f);
+    formaTee(*w.formaSez);
     const struct {
         double x, y, d;
     } barre[] = {{-11, -26, 20}, {0, -26, 20}, {11, -26, 20}, {-46, 26, 16},

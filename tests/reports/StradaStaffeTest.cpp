@@ -128,16 +128,6 @@ std::vector<Barra> barreSopraSotto(double b, double h, int n, double diametro, d
     return v;
 }
 
-// The tee of the torsion cases: web 30, height 60, flange 100 x 15 at the top.
-void formaTee(FormaSez& f) {
-    f.tipoForma = TipoForma::SezT;
-    f.base = 30;
-    f.altezza = 60;
-    f.baseSup = 100;
-    f.spessore = 15;
-    generaSezT(f);
-}
-
 // Its bars, centres 4 cm inside the faces: three of 20 mm at the bottom of
 // the web, five of 16 mm along the top of the flange.
 std::vector<Barra> barreTee() {
