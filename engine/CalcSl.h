@@ -17,6 +17,8 @@
 #include "materials/Materiale.h"
 #include "model/RetteSezione.h"
 
+struct EstremiY;
+
 struct CurvaMomCurv;
 
 // Limit-state calculation class: the verification of every ultimate
@@ -274,8 +276,17 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // Shear of combination i: geometry, the code's formulas and the governing values.
     void verificaTaglioComb(int i);
     // V, d, h and bw in the direction theta (reference axes), then the code's formulas.
-    void calcTaglio(double theta, double tx, double ty, double mx, double my, double n);
+    // estremi: the shear counts for the seismic extremes of the beam.
+    void calcTaglio(double theta, double tx, double ty, double mx, double my, double n, bool estremi = true);
+    double componenteTaglio(double theta, double tx, double ty) const;
+    void verificaComponenteTaglio(int i, double theta, bool altra);
     void geometriaTaglio(double theta, double mx, double my);
+    // Web width between the extreme bars across the direction the outline was turned by (cm; 0 none).
+    double larghezzaAnima(const std::vector<PuntoSez>& contorno, const EstremiY& e) const;
+    // Web thickness of the section, across its y axis whatever the shear's direction (cm; 0 none).
+    double spessoreAnima() const;
+    // The width the least stirrup steel of beams takes (cm).
+    double larghezzaMinimoStaffe() const;
     void taglioDM96(double theta, double n, double mx, double my);
     void taglioNTC(double n, double mx = 0.0, double my = 0.0);
     // delta of a member in tension from the combination's own uncracked solution.
@@ -307,6 +318,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
                         std::array<double, 7>& s);
     // Cover plus half the smallest bar (cm).
     double distanzaAsseBarre() const;
+    // Distance from the outer surface to the axis of the outer bars as placed (cm).
+    double distanzaBarreDalBordo() const;
     void lineaMediaTorsione(double c, double& area, double& perimetroLinea) const;
     double larghezzaNucleo(double theta) const;
     void verifInversioneTaglio();
@@ -406,6 +419,11 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
 
     // --- working values of the shear of the current combination ---
     double vTaglio = 0.0;   // V (kg)
+    double angoloComponente = 0.0;  // direction of the shear component checked (reference axes)
+    // The check of the shear across the neutral-axis normal of the combination: V, d and bw.
+    struct TaglioAltra {
+        double v = 0.0, d = 0.0, bw = 0.0;
+    } taglioAltra;
     double dTaglio = 0.0;   // d (cm)
     double bwTaglio = 0.0;  // bw (cm)
     double hTaglio = 0.0;   // h (cm)

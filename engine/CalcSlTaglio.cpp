@@ -67,32 +67,66 @@ void CalcSl::verificaTaglioComb(int i) {
     // Nothing of an earlier combination may stand for this one.
     vTaglio = 0.0;
     vcACI = 0.0;
+    taglioAltra = {};
     const DatiSoll& s = *sollSlu;
     // Without bars there is no effective depth: the shear is not checked
     // (the report says so); the torsion check fails such a section itself.
     if (s.conTaglio == 0 || *numFerri <= 0) return;
     const auto k = static_cast<std::size_t>(i);
     const double theta = valComb[k];
+    // The shear across the normal of the neutral axis is checked too, in its
+    // own direction with its own depth, width and legs, before the shear in
+    // the plane of the bending, whose values stay for the torsion and the
+    // interaction of the combination (the Italian codes).
+    if (norma <= kSogliaNormeAmericane) {
+        const double altra = theta + std::numbers::pi / 2.0;
+        const double vAltra = std::fabs(componenteTaglio(altra, s.tx[k], s.ty[k]));
+        if (vAltra >= kTaglioMinimo) {
+            // Each check keeps the other's shear and geometry beside its own.
+            const double vPiano = std::fabs(componenteTaglio(theta, s.tx[k], s.ty[k]));
+            if (vPiano >= kTaglioMinimo) {
+                geometriaTaglio(theta, s.mx[k], s.my[k]);
+                taglioAltra = {vPiano, dTaglio, bwTaglio};
+            }
+            verificaComponenteTaglio(i, altra, true);
+            taglioAltra = {vTaglio, dTaglio, bwTaglio};
+        }
+    }
+    verificaComponenteTaglio(i, theta, false);
+}
+
+// The shear component along the direction theta (reference axes).
+double CalcSl::componenteTaglio(double theta, double tx, double ty) const {
+    double txR = 0.0, tyR = 0.0;
+    ruotaVettore(tx, ty, angoloPrincipale, txR, tyR);
+    return tyR * std::cos(theta) - txR * std::sin(theta);
+}
+
+// One shear component of combination i, along theta: its geometry, the code's
+// formulas and the governing values.
+void CalcSl::verificaComponenteTaglio(int i, double theta, bool altra) {
+    const DatiSoll& s = *sollSlu;
+    const auto k = static_cast<std::size_t>(i);
+    vTaglio = 0.0;
+    angoloComponente = theta;
     nBracciTaglio = nBracci != 0 ? nBracci : calcNumBracci(theta, formaSez);
     if (nBracciTaglio == 0) nonArmaTg = 1;
-    calcTaglio(theta, s.tx[k], s.ty[k], s.mx[k], s.my[k], s.n[k]);
+    calcTaglio(theta, s.tx[k], s.ty[k], s.mx[k], s.my[k], s.n[k], !altra);
     if (vTaglio < kTaglioMinimo) return;
     if (norma > kSogliaNormeAmericane) {
         memorizzaTaglioACI(i);
         return;
     }
-    memorizzaCotTeta(i);
+    if (!altra) memorizzaCotTeta(i);
     memorizzaTaglio(i);
 }
 
-void CalcSl::calcTaglio(double theta, double tx, double ty, double mx, double my, double n) {
+void CalcSl::calcTaglio(double theta, double tx, double ty, double mx, double my, double n, bool estremi) {
     RisulSez2& r = *risultati;
-    double txR = 0.0, tyR = 0.0;
-    ruotaVettore(tx, ty, angoloPrincipale, txR, tyR);
-    vTaglio = std::fabs(tyR * std::cos(theta) - txR * std::sin(theta));
+    vTaglio = std::fabs(componenteTaglio(theta, tx, ty));
 
     // Seismic extremes of the beam: the shear with its sign.
-    if (traveSismicaCritica(*this) && (codiceNTC(norma) || normSism == 1)) {
+    if (estremi && traveSismicaCritica(*this) && (codiceNTC(norma) || normSism == 1)) {
         const bool positivo =
             (ty > 0.0 && std::fabs(tx) <= std::fabs(ty)) || (tx > 0.0 && std::fabs(tx) > std::fabs(ty));
         const double v = positivo ? vTaglio : -vTaglio;
@@ -130,8 +164,13 @@ void CalcSl::geometriaTaglio(double theta, double mx, double my) {
     if (std::fabs(mx) < 1e-5 && std::fabs(my) < 1e-5)
         dTaglio = std::max(dTaglio, std::fabs(e.yMin - e.yMaxFerri));
 
-    // Web width: the least width between the extreme bars, skipping the
-    // levels just past a sudden change of width (a flange).
+    bwTaglio = larghezzaAnima(contorno, e);
+}
+
+// Web width across the direction the outline was turned by: the least width
+// between the extreme bars, skipping the levels just past a sudden change of
+// width (a flange); 0 when no level gives one.
+double CalcSl::larghezzaAnima(const std::vector<PuntoSez>& contorno, const EstremiY& e) const {
     const double tratto = e.yMaxFerri - e.yMinFerri;
     int livelli = static_cast<int>(2.0 * tratto);
     if (livelli == 0) livelli = kLivelliMinimi;
@@ -151,7 +190,25 @@ void CalcSl::geometriaTaglio(double theta, double mx, double my) {
         if ((j == 0 || variazione <= kSaltoLarghezza) && std::fabs(b) > kLarghezzaMinima && b < bw) bw = b;
     }
     // No level gave a width: none is taken (the formulas then give no resistance).
-    bwTaglio = bw >= kNessuna ? 0.0 : bw;
+    return bw >= kNessuna ? 0.0 : bw;
+}
+
+// Web thickness of the section for the least stirrup steel of beams (NTC 2018
+// 4.1.6.1.1, D.M. 9/1/1996 5.3.2): the web as drawn, across the section's y
+// axis, whatever the direction of the shear. A shear across a corner measures
+// a short chord between the extreme bars, which is no web.
+double CalcSl::spessoreAnima() const {
+    if (*numFerri <= 0 || numVertici <= 0) return 0.0;
+    std::vector<PuntoSez> contorno, barre;
+    geometriaRuotata({risultati->xgCls, risultati->ygCls}, 0.0, contorno, barre);
+    return larghezzaAnima(contorno, calcEstremiY(numVertici, contorno, barre));
+}
+
+// The web width of the least stirrup steel: the section's web thickness, or
+// the check's own width where the section gives none.
+double CalcSl::larghezzaMinimoStaffe() const {
+    const double b = risultati->bwAnima;
+    return b > kLarghezzaMinima ? b : bwTaglio;
 }
 
 // Working values of one shear computation at their start.
@@ -236,7 +293,8 @@ void CalcSl::taglioDM96(double theta, double n, double mx, double my) {
     asStaffeIntera = astTaglio;
     asTaglioTot = astTaglio + asbTaglio;
     asTaglioRich = asTaglioTot;
-    if (elemCostr == 1 && bw > 0.0) asTaglioRich = std::max(0.1 * bw * (1.0 + 0.15 * d / bw), asTaglioTot);
+    const double b = larghezzaMinimoStaffe();
+    if (elemCostr == 1 && b > 0.0) asTaglioRich = std::max(0.1 * b * (1.0 + 0.15 * d / b), asTaglioTot);
 }
 
 CalcSl::FattoriInclinazione CalcSl::fattoriInclinazione() const {
@@ -323,7 +381,7 @@ void CalcSl::taglioNTC(double n, double mx, double my) {
         asbTaglio = quota(vTaglio * percPiegati, zb);
     }
     asTaglioTot = astTaglio + asbTaglio;
-    asTaglioRich = elemCostr == 1 ? std::max(0.15 * bw, asTaglioTot) : asTaglioTot;
+    asTaglioRich = elemCostr == 1 ? std::max(0.15 * larghezzaMinimoStaffe(), asTaglioTot) : asTaglioTot;
 
     // The given stirrups and bent bars.
     if (progettoStaffe == 0) {
@@ -536,7 +594,10 @@ void CalcSl::memorizzaTaglioComb(int i) {
     r.myTaglio = s.my[k];
     r.txTaglio = s.tx[k];
     r.tyTaglio = s.ty[k];
-    r.angoloTaglio = valComb[k];
+    r.angoloTaglio = angoloComponente;
+    r.vTaglioAltra = taglioAltra.v;
+    r.dTaglioAltra = taglioAltra.d;
+    r.bwTaglioAltra = taglioAltra.bw;
     r.dTaglio = dTaglio;
     r.hTaglio = hTaglio;
     r.bw = bwTaglio;

@@ -10,6 +10,7 @@
 // pitch NL A1 / (Asw + NL At) gives every leg its share.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/CalcSl.h"
@@ -104,19 +105,48 @@ double CalcSl::distanzaAsseBarre() const {
     return copriferro + 0.05 * diametroDaArea(minimoVettore(areeFerri, *numFerri));
 }
 
-// Area and perimeter of the centre line of the equivalent hollow section, at
-// c from the outline; both 0 when the outline has no such line.
-void CalcSl::lineaMediaTorsione(double c, double& area, double& perimetroLinea) const {
+// The line at c inside the outer contour of the outline: its points, none
+// when the outline has no such line.
+static std::vector<PuntoSez> lineaInterna(const CalcSl& k, double c) {
     std::vector<PuntoSez> linea;
     int lati = 0;
-    area = perimetroLinea = 0.0;
-    if (calcCopriferro(tipoForma, c, numVertici, numLati,
-                       std::span<const PuntoSez>(vertici, static_cast<std::size_t>(numVertici)), lati,
-                       linea) == 0 ||
+    if (calcCopriferro(k.tipoForma, c, k.numVertici, k.numLati,
+                       std::span<const PuntoSez>(k.vertici, static_cast<std::size_t>(std::max(k.numVertici, 0))),
+                       lati, linea) == 0 ||
         linea.size() < 2)
-        return;
+        linea.clear();
+    return linea;
+}
+
+// Area and perimeter of the line at c inside the outer contour of the
+// outline (at c = 0 the outer contour itself); both 0 when the outline has
+// no such line.
+void CalcSl::lineaMediaTorsione(double c, double& area, double& perimetroLinea) const {
+    area = perimetroLinea = 0.0;
+    const std::vector<PuntoSez> linea = lineaInterna(*this, c);
+    if (linea.empty()) return;
     area = areaPoligono(static_cast<int>(linea.size()), linea.data());
     perimetroLinea = perimetroPoligono(static_cast<int>(linea.size()), linea.data());
+}
+
+// Distance from the outer surface to the axis of the longitudinal bars as
+// they are placed: the least distance of a bar's centre from the outer
+// contour (the outer layer of bars). Without bars, the rules' cover.
+double CalcSl::distanzaBarreDalBordo() const {
+    if (*numFerri <= 0) return copriferro;
+    const std::vector<PuntoSez> bordo = lineaInterna(*this, 0.0);
+    if (bordo.size() < 2) return distanzaAsseBarre();
+    double minima = std::numeric_limits<double>::infinity();
+    for (int b = 0; b < *numFerri; ++b) {
+        const PuntoSez p = posFerri[b];
+        for (std::size_t j = 0; j + 1 < bordo.size(); ++j) {
+            const PuntoSez a = bordo[j], q = bordo[j + 1];
+            const double dx = q.x - a.x, dy = q.y - a.y, l2 = dx * dx + dy * dy;
+            const double u = l2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+            minima = std::min(minima, std::hypot(p.x - (a.x + u * dx), p.y - (a.y + u * dy)));
+        }
+    }
+    return std::isfinite(minima) ? minima : distanzaAsseBarre();
 }
 
 void CalcSl::verificaTorsioneComb(int i) {
@@ -155,7 +185,8 @@ void CalcSl::verificaTorsioneComb(int i) {
 void CalcSl::torsioneDM96(int i) {
     if (elemCostr != 0 && elemCostr != 1) return;
     tEd = std::fabs(sollSlu->mt[static_cast<std::size_t>(i)]);
-    const double c = distanzaAsseBarre();
+    // The polygon through the axes of the longitudinal bars, as they are placed.
+    const double c = distanzaBarreDalBordo();
     lineaMediaTorsione(c, areaTors, perimTors);
     const FormaSez& f = *formaSez;
     double de = 0.0, hs = 0.0, b = 0.0;
@@ -197,22 +228,36 @@ void CalcSl::calcTorsione_NTC2008(int i) {
     tEd = std::fabs(sollSlu->mt[static_cast<std::size_t>(i)]);
     const Materiale& mat = *materiale;
     const FormaSez& f = *formaSez;
-    const double c = distanzaAsseBarre();
-    double omega = 0.0, um = 0.0;
-    lineaMediaTorsione(c, omega, um);
-    double a = f.calcArea(), u = f.calcPerimetro();
-    double t = u > 0.0 ? std::max(2.0 * c, a / u) : 2.0 * c;
-    if (formaTonda(tipoForma)) {
-        const double raggio = f.base;
+    // The thin-walled section (NTC 2018 4.1.2.3.6, EN 1992-1-1 6.3.2): A and u
+    // of the outer contour (a hollow section with its hole), the wall
+    // t = A / u, not less than twice the distance from the outer surface to
+    // the axis of the longitudinal bars as placed, not more than the real
+    // wall of a hollow section; Omega and um of its mean line, at t / 2 from
+    // the outer surface.
+    const double c = distanzaBarreDalBordo();
+    double a = 0.0, u = 0.0;
+    const bool tondo = formaTonda(tipoForma);
+    const double raggio = f.base;
+    if (tondo) {
         a = pi * raggio * raggio;
         u = 2.0 * pi * raggio;
-        omega = pi * (raggio - c) * (raggio - c);
-        um = 2.0 * pi * (raggio - c);
-        t = tipoForma == TipoForma::CircolareCava ? std::max(2.0 * c, f.spessore) : std::max(2.0 * c, a / u);
-    } else if (tipoForma == TipoForma::PoligonaleCava) {
-        t = std::max(2.0 * c, f.spessore);
-    } else if (tipoForma == TipoForma::RettangolareCava) {
-        t = std::max(2.0 * c, std::min(f.spessore, f.spessore2));
+    } else {
+        lineaMediaTorsione(0.0, a, u);
+    }
+    double t = u > 0.0 ? std::max(2.0 * c, a / u) : 2.0 * c;
+    double parete = 0.0;
+    if (tipoForma == TipoForma::CircolareCava || tipoForma == TipoForma::PoligonaleCava)
+        parete = f.spessore;
+    else if (tipoForma == TipoForma::RettangolareCava)
+        parete = std::min(f.spessore, f.spessore2);
+    if (parete > 0.0) t = std::min(t, parete);
+    double omega = 0.0, um = 0.0;
+    if (tondo) {
+        const double rm = std::max(raggio - t / 2.0, 0.0);
+        omega = pi * rm * rm;
+        um = 2.0 * pi * rm;
+    } else {
+        lineaMediaTorsione(t / 2.0, omega, um);
     }
     areaSezTors = a;
     perimSezTors = u;
@@ -337,9 +382,12 @@ static void inizioStaffe(CalcSl& c) {
 
 static void verificaTaglioAdottato(CalcSl& c, double l, double amin);
 
+// A failed strut of the shear, of the torsion or of their interaction leaves
+// no stirrups to design or check. The longitudinal torsion bars (their area,
+// their spacing, a bar at each corner) are a check of their own: their
+// failure takes nothing from the stirrups, which are checked all the same.
 static bool staffeNonProgettabili(const RisulSez2& r) {
-    return r.esitoTaglio < -1 || r.esitoTorsione < -1 || r.esitoArmTorsione < -1 ||
-           r.esitoTaglioTorsione < -1;
+    return r.esitoTaglio < -1 || r.esitoTorsione < -1 || r.esitoTaglioTorsione < -1;
 }
 
 static void chiudiStaffe(CalcSl& c, std::array<double, 7>& s, double a1, int nl, double richiesta) {

@@ -100,6 +100,7 @@ bool CalcSl::verificaOgniCombinazione(std::vector<EsitoCombinazioneSlu>* esiti) 
 
     r.conFlessione = 0;
     r.nComb = sollSlu->numComb;
+    r.bwAnima = spessoreAnima();
     nMinimo = nMassimo = 0.0;
     numNonRisolte = primaNonRisolta = 0;
     if (esiti != nullptr) esiti->assign(static_cast<std::size_t>(std::max(sollSlu->numComb, 0)), {});
@@ -409,6 +410,9 @@ int CalcSl::dopoCombinazioni(std::uint8_t inProgettoRichiesto) {
     RisulSez2& r = *risultati;
     const bool progetto = inProgetto != 0;
     int motivo = 0;
+    // The web thickness serves the least stirrup steel of a shear: without
+    // one the record keeps none.
+    if (r.combStaffe == 0) r.bwAnima = 0.0;
     const auto esitoMotivo = [&motivo]() { return motivo == 1 ? -4 : motivo == 2 ? -5 : -6; };
     if (codiceNTC(norma) && r.fattSicurezza >= 1.0 && r.trave == 0 && verifInterasseBarre(motivo) != 0)
         r.esitoInterasse = esitoMotivo();

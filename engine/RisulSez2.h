@@ -38,10 +38,15 @@ public:
     // with none, so a run pays only for the combinations it has.
     void dimensionaCombinazioni(int n);
 
-    // The web width of the least stirrup steel of beams: the width of the
-    // combination the stirrups were designed for; 0 (none found, the shape's
-    // own width is taken) when no combination needed shear steel.
-    double bwMinimoStaffe() const { return combStaffe != 0 ? bwStaffe : 0.0; }
+    // The web width of the least stirrup steel of beams, when a combination
+    // needed shear steel: the web thickness of the section, whatever the
+    // shear's direction (in results written before it was kept, the width of
+    // the combination the stirrups were designed for); 0 otherwise (the
+    // shape's own width is taken).
+    double bwMinimoStaffe() const {
+        if (combStaffe == 0) return 0.0;
+        return bwAnima > 0.0 ? bwAnima : bwStaffe;
+    }
     // The stirrups and bent bars, given or adopted by the design, resist less
     // shear than a combination asks: the least ratio of their resistance to
     // the shear is below 1. A resistance equal to the action passes.
@@ -215,7 +220,10 @@ public:
     double vRd0 = 0;  // 0.25 fctd r (1 + 50 rhoL) bw d delta
     double rTaglio = 0;  // factor r of the shear check without shear reinforcement
     double rhoL = 0;  // longitudinal steel ratio rhoL
-    double riservaTaglio = 0;  // spare value of the shear group, always 0
+    // web thickness b of the least stirrup steel of beams: the section's width across its y axis between
+    // the extreme bars, whatever the shear's direction (cm; 0 = no combination needed shear steel, none
+    // determined, or a file written before it)
+    double bwAnima = 0;
     double vRcd = 0;  // concrete strut resistance VRcd at the governing cot theta
     double vRsdStaffe = 0;  // shear resistance of the given stirrups (codes 2, 3, when not designing)
     double vRsdPiegati = 0;  // shear resistance of the given bent bars
@@ -252,7 +260,8 @@ public:
     double tensAlTors = 0;  // stress of the longitudinal torsion steel
     double tRcd = 0;  // TRc (codes 0, 1) or TRcd at the governing cot theta (codes 2, 3)
     double tRcd45 = 0;  // TRcd at theta 45 degrees
-    double riservaTorsione = 0;  // spare value of the torsion group, always 0
+    // web width of the check of the other shear component of the governing shear combination (cm)
+    double bwTaglioAltra = 0;
     double deTors = 0;  // depth de of the torsion check (cm)
     double hsTors = 0;  // wall thickness hs of the torsion check (cm)
     double tRcd1 = 0;  // TRcd at cot theta 1, codes 2 and 3
@@ -320,8 +329,10 @@ public:
     std::int32_t latoIniziale2 = 0;
     // first side to reinforce at the bottom (CalcComm::latoInferiore unless given)
     std::int32_t latoIniziale1 = 0;
-    double riserva1 = 0;  // spare, always 0
-    double riserva2 = 0;  // spare, always 0
+    // the other component of the shear of the governing shear combination, across the neutral-axis normal
+    // (0 = none), and the effective depth of its own check (cm)
+    double vTaglioAltra = 0;
+    double dTaglioAltra = 0;
     double rhoCompr = 0;  // compressed steel ratio of the edge-bar check
     std::int32_t riserva3 = 0;  // spare, always 0
     // conditions of the edge-bar steel ratios (all set = satisfied)

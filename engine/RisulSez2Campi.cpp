@@ -123,7 +123,7 @@ void RisulSez2::visitaCampi(V& v) {
     v(vRd0);
     v(rTaglio);
     v(rhoL);
-    v(riservaTaglio);
+    v(bwAnima);
     v(vRcd);
     v(vRsdStaffe);
     v(vRsdPiegati);
@@ -157,7 +157,7 @@ void RisulSez2::visitaCampi(V& v) {
     v(tensAlTors);
     v(tRcd);
     v(tRcd45);
-    v(riservaTorsione);
+    v(bwTaglioAltra);
     v(deTors);
     v(hsTors);
     v(tRcd1);
@@ -243,8 +243,8 @@ void RisulSez2::visitaCampi(V& v) {
     v(trave);
     v(latoIniziale2);
     v(latoIniziale1);
-    v(riserva1);
-    v(riserva2);
+    v(vTaglioAltra);
+    v(dTaglioAltra);
     v(rhoCompr);
     v(riserva3);
     v(condDuttilita[0]);

@@ -232,6 +232,8 @@ class OutSezRtfS : public OutputBase {
     void esitoFessurazione(FileRtf& f, int tipo, int controllo, double limite, const char* coda);
     void areaStaffeTaglio(FileRtf& f, bool ntc);
     void passoTravi(FileRtf& f, double a1);
+    void componentiTaglio(FileRtf& f);
+    void notaLarghezzaMinimo(FileRtf& f, double bw);
     void passoTraviNtc(FileRtf& f, double a1);
     void passoPilastriNtc(FileRtf& f, double a1);
 

@@ -166,10 +166,14 @@ struct ScrittoreDistinta {
 
     // One row per stirrup mark, then per tie mark, of the last construction drawing.
     void staffeLegature(MatriceTesti& t) {
-        if (r.passoStaffe == 0) return;
         const ImpostazioniLavoro::DistintaBarre& d = o.lavoro.impostazioni->distintaBarre;
         // A designed pitch as the drawing labels it and the job keeps it: in
-        // tenths, rounded down, never past the limit it came from.
+        // tenths, rounded down, never past the limit it came from. Given
+        // stirrups are scheduled as the drawing draws them, at their pitch,
+        // whatever their checks found; a design that laid none schedules none.
+        const bool progetto = scelta.progettoStaffe == 1;
+        if (progetto && r.passoStaffe == 0) return;
+        if (!progetto && o.datiArma->nonArmaTg != 0) return;
         const double s = passoStaffeAdottato(r, scelta, o.datiArma);
         // A pitch that gives no positions per metre lays no stirrup.
         if (!(s > 0) || !std::isfinite(s)) return;

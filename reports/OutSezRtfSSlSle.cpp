@@ -427,14 +427,26 @@ int OutSezRtfS::passoStaffe(FileRtf& f) {
     return 1;
 }
 
+// Which width the least stirrup steel of beams took: the web thickness of
+// the section, whatever the shear's direction, or (results written before it
+// was kept) the width of the stirrup design's combination.
+void OutSezRtfS::notaLarghezzaMinimo(FileRtf& f, double bw) {
+    const RisulSez2& r = *risultati;
+    if (r.bwAnima > 0)
+        f.scrivi(1, "       (bw=%.2f cm: spessore dell'anima della sezione, qualunque sia la direzione del taglio)", bw);
+    else
+        f.scrivi(1, "       (bw: larghezza d'anima della comb. n.ro %d, di progetto delle staffe)", r.combStaffe);
+}
+
 // Beam limits of the older codes. The depth limit is the one the
 // calculation applied: 0.8 d of its shear check, none when d was not found.
 void OutSezRtfS::passoTravi(FileRtf& f, double a1) {
     const RisulSez2& r = *risultati;
     if (r.combStaffe != 0) {
-        const double bw = r.bwStaffe, d = r.dStaffe;
+        const double bw = r.bwMinimoStaffe(), d = r.dStaffe;
         const double ast = bw != 0 ? 0.10 * (1 + 0.15 * d / bw) * bw : 0.0;
         f.scrivi(1, "Per le travi: Ast=0.10\x95(1+0.15\x95" "d/bw)\x95" "bw = %.2f cm\xB2/m", ast);
+        if (r.bwAnima > 0) notaLarghezzaMinimo(f, bw);
         f.scrivi(1, "       s<= Nb\x95" "A1s/Ast= %.2f cm", ast != 0 ? a1 * r.nBracci * 100 / ast : 0.0);
     }
     if (r.dTaglio > kProfonditaMinima)
@@ -485,7 +497,7 @@ void OutSezRtfS::passoTraviNtc(FileRtf& f, double a1) {
     const double bwMinimo = r.bwMinimoStaffe();
     if (bwMinimo > kProfonditaMinima) {
         limiti("Area minima per le travi: Ast=0.15\x95" "bw = 0.15\x95%.2f = %.2f cm\xB2/m", bwMinimo, r.dTaglio);
-        f.scrivi(1, "       (bw: larghezza d'anima della comb. n.ro %d, di progetto delle staffe)", r.combStaffe);
+        notaLarghezzaMinimo(f, bwMinimo);
     } else if (s && (forma == TipoForma::Circolare || forma == TipoForma::CircolareCava)) {
         limiti("Area minina per le travi: Ast=0.15\x95" "bw = 0.15\x95%.2f = %.2f cm\xB2/m", 2 * s->base,
                2 * s->base - 4);

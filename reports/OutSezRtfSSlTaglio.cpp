@@ -115,6 +115,23 @@ void OutSezRtfS::direzioneTaglio(FileRtf& f) {
              r.angoloTaglio * 180.0 / std::numbers::pi, r.hTaglio, altezza);
 }
 
+// A shear oblique to the neutral axis: both components, each checked in its
+// own direction with its own depth and width; the lines below are those of
+// the worse check.
+void OutSezRtfS::componentiTaglio(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    if (!(r.vTaglioAltra > 0)) return;
+    f.scrivi(1, "Taglio obliquo: due componenti, ciascuna verificata nella sua direzione con la sua altezza utile e "
+                "la sua larghezza d'anima");
+    // A direction, not a sense: within 0 and 180 degrees.
+    double gradi = std::fmod(r.angoloTaglio * 180.0 / std::numbers::pi, 180.0);
+    if (gradi < 0) gradi += 180.0;
+    f.scrivi(1, "   V=%.2f %s (direzione a %.2f\xB0): d=%.2f cm; bw=%.2f cm   (verifica pi\xF9 sfavorevole, sotto)",
+             forzaUtenteBase(r.vEd), umForzaBase, gradi, r.dTaglio, r.bw);
+    f.scrivi(1, "   V=%.2f %s (direzione ortogonale): d=%.2f cm; bw=%.2f cm", forzaUtenteBase(r.vTaglioAltra),
+             umForzaBase, r.dTaglioAltra, r.bwTaglioAltra);
+}
+
 int OutSezRtfS::verificaTaglio(FileRtf& f) {
     const RisulSez2& r = *risultati;
     const Materiale* mat = materialeLavoro(lavoro);
@@ -123,6 +140,7 @@ int OutSezRtfS::verificaTaglio(FileRtf& f) {
     f.scrivi(2, "VERIFICHE TAGLIO comb. n.ro: %d; (fcd=%.4f, fctd=%.2f, fck=%.2f in %s)", r.combTaglio,
              tensioneUtente(fcd), tensioneUtente(fctd), tensioneUtente(fck), umTensione);
     direzioneTaglio(f);
+    componentiTaglio(f);
     const double vEd = forzaUtenteBase(r.vEd);
     // The calculation checks the member without shear reinforcement when the
     // user says so or when the section has no stirrup legs in the shear direction.
@@ -263,13 +281,20 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
         f.scrivi(1, "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(%.0f\xB0) + cot(\xA5q))\x95sin(%.0f\xB0) = %.2f %s", alfa,
                  alfa, vRsd, umForzaBase);
     }
+    // Each check with the combination that governs it and its utilisation:
+    // the strut (the combination above), the shear reinforcement (the least
+    // ratio of its resistance to the shear, which may be another).
+    if (r.vRcd > 0)
+        f.scrivi(1, "Puntone compresso: governa la comb. n.ro %d;  VEd/VRcd= %.2f/%.2f= %.3f", r.combTaglio, vEd, vRcd,
+                 r.vEd / r.vRcd);
+    const double vRsdGov = r.vRsdStaffe + r.vRsdPiegati;
+    if (r.combStaffe != 0 && vRsdGov > 0)
+        f.scrivi(1, "Armatura a taglio: governa la comb. n.ro %d;  VEd/VRsd= %.2f/%.2f= %.3f", r.combStaffe,
+                 forzaUtenteBase(r.vSdStaffe), forzaUtenteBase(vRsdGov), r.vSdStaffe / vRsdGov);
     // The verdict is the calculation's: the least ratio of the reinforcement's
     // resistance to the shear over the combinations (the strut failed above).
     if (r.taglioArmaturaInsufficiente()) {
         tutteVerificate = 0;
-        if (r.combStaffe != 0 && r.combStaffe != r.combTaglio)
-            f.scrivi(1, "Comb. n.ro %d: VEd=%.2f %s;  VRsd=%.2f %s", r.combStaffe, forzaUtenteBase(r.vSdStaffe),
-                     umForzaBase, forzaUtenteBase(r.vRsdStaffe + r.vRsdPiegati), umForzaBase);
         f.testoRosso();
         if (r.combStaffe != 0 && r.combStaffe != r.combTaglio)
             f.scrivi(1, "VEd > VRsd    =>  ");
@@ -339,6 +364,9 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
         return 1;
     }
     f.scrivi(1, "comb.: %d; TEd=%.2f %scm;", r.combTorsione, tEd, umForzaBase);
+    // The combination that governs the torsion and its utilisation, TEd / TRcd.
+    if (r.tRcd > 0)
+        f.scrivi(0, "  governa la torsione con TEd/TRcd= %.3f", r.tSd / r.tRcd);
     if (r.esitoTorsione == kEsitoNonAdatta && r.tSd > r.tRcd45) {
         f.scrivi(1, "TRcd=2\x95" "A\x95t\x95" "0.5\x95" "fcd\x95" "cot(45)/(1+ cot(45)\xB2)=%.2f %scm", forzaUtenteBase(r.tRcd45), umForzaBase);
         f.scrivi(1, "con: A=%.2f cm\xB2; t=%.4f cm; cot(45)=1.", r.areaTors, r.tTors);
@@ -361,12 +389,34 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
     f.scrivi(1, "con: A=%.2f cm\xB2; t=%.4f cm; cot(\xA5q)=%.6f, um=%.4f cm", r.areaTors, r.tTors, cot, r.perimTors);
     f.scrivi(1, "Area ferri longitudinali perimetrali minima AL=%.2f cm\xB2", r.alMin);
     f.scrivi(1, "Staffe di progetto  (As/s)=%.2f cm\xB2/m", r.asTorsione);
+    // TRsd of the stirrups there are, one leg of the closed stirrup: those
+    // given, or those the design adopted; the required As/s would give TEd.
+    const bool progetto = scelta.progettoStaffe == 1;
+    const double diam = datiArma ? datiArma->diamStaffe : 0;
+    const double passo = progetto ? r.passoStaffe : (datiArma ? datiArma->passoStaffe : 0);
+    const bool staffe = datiArma && datiArma->insStaffe != 0 && datiArma->nonArmaTg == 0 && passo > 0;
+    const double asPresente = staffe ? 100.0 * areaDaDiametro(diam) / passo : 0;
+    if (staffe)
+        f.scrivi(1, "%s 1\xA5" "f%.0f ogni %.2f cm, un braccio: (As/s)=%.2f cm\xB2/m",
+                 progetto ? "Staffe adottate" : "Staffe inserite", diam, passo, asPresente);
+    else
+        f.scrivi(1, "Staffe: nessuna  (As/s)=0.00 cm\xB2/m");
     const double fyds = mat ? mat->fyds : 0, fyd = mat ? mat->fyd : 0;
-    f.scrivi(1, "TRsd=2\x95" "A\x95(As/s)\x95" "fyd_st\x95" "cot(\xA5q)=%.2f %scm",
-             forzaUtenteBase(r.areaTors * 2 * fyds * cot * r.asTorsione * kCentimetriPerMetro), umForzaBase);
+    const double tRsd = r.areaTors * 2 * fyds * cot * asPresente * kCentimetriPerMetro;
+    f.scrivi(1, "TRsd=2\x95" "A\x95(As/s)\x95" "fyd_st\x95" "cot(\xA5q)=%.2f %scm", forzaUtenteBase(tRsd), umForzaBase);
     const double den = r.perimTors * cot;
     f.scrivi(1, "TRld=2\x95" "A\x95" "AL\x95" "fyd/(um\x95" "cot(\xA5q))=%.2f %scm",
              forzaUtenteBase(den != 0 ? r.areaTors * 2 * fyd * r.alMin / den : 0), umForzaBase);
+    // The stirrups fall short of the torsion alone: the pitch check, which
+    // adds the shear, fails too.
+    if (r.tSd > tRsd * (1 + 1e-9)) {
+        tutteVerificate = 0;
+        f.testoRosso();
+        f.scrivi(1, "Verifica: TEd > TRsd;   %.2f > %.2f %scm    =>  ", tEd, forzaUtenteBase(tRsd), umForzaBase);
+        f.scrivi(0, "%s", msg(kMsgNegativa).c_str());
+        f.testoNormale();
+        return 1;
+    }
     f.scrivi(1, "Verifica: TEd < min(TRcd, TRsd, TRld)     VERIFICA POSITIVA");
     return 1;
 }

@@ -261,11 +261,14 @@ TEST_F(CalcSlTaglioTest, TorsionOfTheOlderCodesOnThirtyByFifty) {
     EXPECT_LT(r.passoStaffe, ue / 8.0);
 }
 
-// NTC 2008 torsion of the same 30 x 50 without shear: t = A / u, Omega of the
-// centre line, cot theta from c^2 - (Omega t fcd / T) c + 1 = 0 above
-// TRcd(2.5), At/s per leg and the pitch of one leg: about 15.4 cm, where the
-// rule that split one leg's steel over both legs gave about 31 (and the 22.3
-// of the least steel of beams).
+// NTC 2008 torsion of the same 30 x 50 without shear: t = A / u = 1500 / 160
+// = 9.375 (more than twice the 3.8 cm from the faces to the bar axes), Omega
+// of the mean line at t / 2 = (30 - 9.375)(50 - 9.375) = 837.89 cm2 (the line
+// through the bars, 22.4 x 42.4 = 949.76, was too large), cot theta from
+// c^2 - (Omega t fcd / T) c + 1 = 0 above TRcd(2.5) (about 1.59), At/s per
+// leg and the pitch of one leg: about 10.7 cm (15.4 with the larger area),
+// where the rule that split one leg's steel over both legs gave about 31 (and
+// the 22.3 of the least steel of beams).
 TEST_F(CalcSlTaglioTest, TorsionPitchIsThatOfOneLeg) {
     job.ferri.numFerri = 0;
     job.ferriRettangolo(3, 16.0, 3.0);
@@ -274,8 +277,9 @@ TEST_F(CalcSlTaglioTest, TorsionPitchIsThatOfOneLeg) {
     const double t = 500000.0;
     job.combinazione(0.0, 0.0, 0.0, 0.0, 0.0, t);
     verifica(1);
-    const double omega = 22.4 * 42.4, spessore = 1500.0 / 160.0;
+    const double spessore = 1500.0 / 160.0, omega = (30.0 - spessore) * (50.0 - spessore);
     EXPECT_NEAR(r.tTors, spessore, 1e-9);
+    EXPECT_NEAR(r.areaTors, omega, 1e-6);
     EXPECT_NEAR(r.tRcd45, omega * spessore * 0.5 * job.mat.fcd, 1e-6);
     ASSERT_GT(t, omega * spessore * job.mat.fcd * 2.5 / 7.25);
     const double b = omega * spessore * job.mat.fcd / t;
@@ -286,7 +290,7 @@ TEST_F(CalcSlTaglioTest, TorsionPitchIsThatOfOneLeg) {
     EXPECT_NEAR(r.asTorsione, at, 1e-9);
     const double a1 = areaDaDiametro(job.arma.diamStaffe);
     EXPECT_NEAR(r.passoStaffe, 100.0 * a1 / at, 1e-9);
-    EXPECT_NEAR(r.passoStaffe, 15.4, 0.1);
+    EXPECT_NEAR(r.passoStaffe, 10.7, 0.1);
     EXPECT_NEAR(r.asStaffe, 2.0 * at, 1e-9);
 }
 

@@ -265,9 +265,10 @@ TEST_F(DistintaTest, VerifiedStirrupsTakeTheRulesPitch) {
     EXPECT_EQ(t[4][6], formattaC("%.1f", 8.0 * kgAlMetro(10)));  // 4.9 kg
 }
 
-// No stirrup result (pitch 0): no stirrup or tie rows, whatever the drawing
-// holds, and the steel total is the bars alone.
+// A design of the stirrups that laid none (pitch 0): no stirrup or tie rows,
+// whatever the drawing holds, and the steel total is the bars alone.
 TEST_F(DistintaTest, NoStirrupResultNoStirrupRows) {
+    q.progettoStaffe = 1;
     risultati.passoStaffe = 0;
     prezzi(0, 2, 3, 0);
     disegno->d.pezzi1 = {2, 0, 0, 0};
@@ -277,6 +278,25 @@ TEST_F(DistintaTest, NoStirrupResultNoStirrupRows) {
     const double peso = 8 * kgAlMetro(16);
     EXPECT_EQ(rigaCon(righe, "Totale acciaio"),
               (std::vector<std::string>{"Totale acciaio", formattaC("%.1f", peso), formattaC("%.2f", peso * 2)}));
+}
+
+// Given stirrups that the calculation could not check (pitch 0 in the
+// results) are scheduled as the drawing draws them, at their own pitch: one
+// stirrup of 10 mm, 160 cm, at 20 cm is 5 a metre, 8 m, 4.9 kg; a member
+// without transverse reinforcement schedules none, as it draws none.
+TEST_F(DistintaTest, GivenStirrupsAreScheduledAsDrawnWhateverTheirCheck) {
+    q.progettoStaffe = 0;
+    risultati.passoStaffe = 0;
+    q.datiArma->passoStaffe = 20;
+    q.datiArma->diamStaffe = 10;
+    disegno->d.pezzi1 = {1, 0, 0, 0};
+    disegno->d.lunghezza1 = {160, 0, 0, 0};
+    const Righe t = tabellaDistinta(scrivi());
+    ASSERT_EQ(t.size(), 5u);
+    EXPECT_EQ(t[4][0], "Staffe (x 1  ogni 20.0 cm):");
+    EXPECT_EQ(t[4][5], "800");
+    q.datiArma->nonArmaTg = 1;
+    EXPECT_EQ(tabellaDistinta(scrivi()).size(), 4u);
 }
 
 // Concrete of 1500 cm2 is 0.15 m3 per metre, the formwork of the 160 cm

@@ -181,6 +181,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
           "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
           // 0.9 x 45 x 0.045 x 3913 x 2.5
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) = 17828.61 Kg|0",
+          "Puntone compresso: governa la comb. n.ro 2;  VEd/VRcd= 12000.00/50000.00= 0.240|0",
           "VEd <= min(VRsd, VRcd);   12000.00 <= min(17828.61, 50000.00)    =>  VERIFICA POSITIVA|0"}},
         {"codes 2, 3, verifying the given stirrups", 3,
          [](RisulSez2& r, Quarvo2Base&) {
@@ -192,6 +193,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
           "VEd=45000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=2.5000|0",
           "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) = 39829.49 Kg|0",
+          "Puntone compresso: governa la comb. n.ro 2;  VEd/VRcd= 45000.00/50000.00= 0.900|0",
           "VEd > min(VRsd, VRcd);   45000.00 > min(39829.49, 50000.00)    =>  *** VERIFICA NEGATIVA ***|4"}},
         {"codes 2, 3, bent bars: angle, count, diameter of the smallest bar, pitch and Asb/s", 3,
          [](RisulSez2& r, Quarvo2Base& q) {
@@ -209,6 +211,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
           // 0.9 x 45 x 0.31416 x 3913 x (1 + 1) x sin 45 = 70409.25 kg; no stirrups
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) + 0.9\x95" "d\x95(Asb/s)\x95"
           "fyd\x95( cot(45\xB0) + cot(q))\x95sin(45\xB0) = 0.00 + 70409.25 = 70409.25 Kg|0",
+          "Puntone compresso: governa la comb. n.ro 2;  VEd/VRcd= 12000.00/50000.00= 0.240|0",
           "VEd <= min(VRsd, VRcd);   12000.00 <= min(70409.25, 50000.00)    =>  VERIFICA POSITIVA|0"}},
         {"codes 2, 3, neither stirrups nor bent bars: nothing to verify with", 3,
          [](RisulSez2& r, Quarvo2Base& q) {
@@ -219,6 +222,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
          {"Armatura da verificare: |0", "VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=1.0000|0",
           "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(0\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(0\xB0) + cot(q))\x95sin(0\xB0) = 0.00 Kg|0",
+          "Puntone compresso: governa la comb. n.ro 2;  VEd/VRcd= 12000.00/50000.00= 0.240|0",
           "VEd > min(VRsd, VRcd);   12000.00 > min(0.00, 50000.00)    =>  *** VERIFICA NEGATIVA ***|4"}},
         {"NTC 2008 seismic beam: largest and smallest shear", 2,
          [](RisulSez2& r, Quarvo2Base& q) {
@@ -233,6 +237,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
           "posto cot(q)=1 in quanto in zona critica di trave in elevazione e classe di duttilit\xE0 ''A''|0",
           "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) = 7923.82 Kg|0",
+          "Puntone compresso: governa la comb. n.ro 2;  VEd/VRcd= 12000.00/50000.00= 0.240|0",
           "VEd > min(VRsd, VRcd);   12000.00 > min(7923.82, 50000.00)    =>  *** VERIFICA NEGATIVA ***|4",
           "Verifica taglio massimo e minimo (p. 7.4.4.1.2.2 NTC 2008)|0", "Vmax= 12000.00; Vmin= -9000.00  Kg|0",
           "Vmin/Vmax= -0.75;  Vr1=(2-|Vmin/Vmax|)\x95" "fctd\x95" "bw\x95" "d= 20000.00 Kg|0",
@@ -255,10 +260,13 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
 }
 
 // Torsion of codes 2 and 3: satisfied, with TRsd = 2 A (As/s) fyd cot(theta)
-// and TRld = 2 A AL fyd / (um cot(theta)) (NTC 2018 4.1.39, 4.1.40): A = 800,
-// As/s = 2, cot = 2 give 2 x 800 x 0.02 x 3913 x 2 = 250432 kg cm; AL = 4,
-// um = 120 give 2 x 800 x 4 x 3913 / 240 = 104346.67 kg cm. Then the strut
-// failures, at 45 degrees and at the governing angle, stop the part.
+// of the stirrups given and TRld = 2 A AL fyd / (um cot(theta)) (NTC 2018
+// 4.1.39, 4.1.40): A = 800, stirrups of 8 mm at 10 cm, one leg As/s = 100 x
+// 0.5027 / 10 = 5.03 cm2/m, cot = 2 give 2 x 800 x 0.05027 x 3913 x 2 =
+// 629404.27 kg cm (the required 2 cm2/m would give TEd, whatever the
+// stirrups); AL = 4, um = 120 give 2 x 800 x 4 x 3913 / 240 = 104346.67 kg cm.
+// At 100 cm, As/s = 0.50 cm2/m and TRsd = 62940.43 < TEd: negative. Then the
+// strut failures, at 45 degrees and at the governing angle, stop the part.
 TEST_F(OutSezRtfSSlBlocchiTest, TorsionSatisfiedAndStrutFailures) {
     RisulSez2 r;
     r.combTorsione = 1, r.tSd = 90000, r.tRcd = 200000, r.tRcd45 = 180000, r.areaTors = 800, r.tTors = 7.5;
@@ -267,15 +275,23 @@ TEST_F(OutSezRtfSSlBlocchiTest, TorsionSatisfiedAndStrutFailures) {
     int esito = -1;
     EXPECT_EQ(scrivi(r, &Blocchi::verificaTorsione, &esito),
               (std::vector<std::string>{
-                  "VERIFICA TORSIONE  (fcd=141.00 Kg/cm\xB2)|0", "comb.: 1; TEd=90000.00 Kgcm;|0",
+                  "VERIFICA TORSIONE  (fcd=141.00 Kg/cm\xB2)|0",
+                  "comb.: 1; TEd=90000.00 Kgcm;  governa la torsione con TEd/TRcd= 0.450|0",
                   "TRcd=2\x95" "A\x95t\x95" "0.5\x95" "fcd\x95" "cot(q)/(1+ cot(q)\xB2)=200000.00 Kgcm|0",
                   "con: A=800.00 cm\xB2; t=7.5000 cm; cot(q)=2.000000, um=120.0000 cm|0",
                   "Area ferri longitudinali perimetrali minima AL=4.00 cm\xB2|0",
                   "Staffe di progetto  (As/s)=2.00 cm\xB2/m|0",
-                  "TRsd=2\x95" "A\x95(As/s)\x95" "fyd_st\x95" "cot(q)=250432.00 Kgcm|0",
+                  "Staffe inserite 1f8 ogni 10.00 cm, un braccio: (As/s)=5.03 cm\xB2/m|0",
+                  "TRsd=2\x95" "A\x95(As/s)\x95" "fyd_st\x95" "cot(q)=629404.27 Kgcm|0",
                   "TRld=2\x95" "A\x95" "AL\x95" "fyd/(um\x95" "cot(q))=104346.67 Kgcm|0",
                   "Verifica: TEd < min(TRcd, TRsd, TRld)     VERIFICA POSITIVA|0"}));
     EXPECT_EQ(esito, 1);
+    ASSERT_DOUBLE_EQ(q.datiArma->passoStaffe, 10);
+    q.datiArma->passoStaffe = 100;
+    const auto scarse = scrivi(r, &Blocchi::verificaTorsione, &esito);
+    q.datiArma->passoStaffe = 10;
+    ASSERT_FALSE(scarse.empty());
+    EXPECT_EQ(scarse.back(), "Verifica: TEd > TRsd;   90000.00 > 62940.43 Kgcm    =>  *** VERIFICA NEGATIVA ***|4");
     r.esitoTorsione = -3;
     r.tSd = 190000;  // beyond TRcd at 45 degrees
     const auto a45 = scrivi(r, &Blocchi::verificaTorsione, &esito);

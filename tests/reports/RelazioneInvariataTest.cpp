@@ -3,6 +3,21 @@
 // in pieces) must leave every byte the user gets as it was. The stamps below
 // were taken from the reports of this job as the writer made them before
 // that work; a change that means to alter the report's text takes new ones.
+// Taken again when the torsion check took the code's thin-walled section
+// (t = A / u = 9.375 cm, Omega = 20.625 x 40.625 = 837.89 cm2 on its mean
+// line, where the line through the bars gave 22.4 x 42.4 = 949.76): TRcd of
+// the third combination fell to 38.2 kN m, and its 7.85 kN m is no longer
+// below the 20 % share, so the report checks the torsion instead of
+// neglecting it; and when the least stirrup steel of beams took the web
+// thickness whatever the shear's direction, said under its line; and when
+// TRsd took the stirrups given (8 mm at 25 cm, 2.01 cm2/m a leg: 32.96 kN m),
+// not the required steel, which gives TEd; and when the shear across the
+// normal of the neutral axis was checked too, in its own direction: the
+// governing strut check of combination 10 prints its two components (86.36
+// and 36.51 kN), and the stirrups are those of such a component of
+// combination 34 (98.34 kN, d = 38.19 cm: 2.93 cm2/m, not 2.87); and when
+// each check named the combination that governs it with its utilisation
+// (strut 10, 0.665; stirrups 34, 0.727; torsion 3, 0.205).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -69,8 +84,9 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         std::uint64_t impronta;
     };
     const Atteso attesi[] = {
-        // min(VRsd, VRcd) with its values in the order it names them.
-        {"Relaz.rtf", 206858, 4262393421627040522ull},
+        // The shear checks' governing combinations, the torsion's thin-walled
+        // section, and min(VRsd, VRcd) with its values in the order it names them.
+        {"Relaz.rtf", 211528, 14734977016634667137ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 #include "tests/reports/TokenRtf.h"
+#include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
@@ -57,14 +59,24 @@ class StradaStaffe : public ::testing::Test, protected RelazioneLetta {
     // 8 mm at 25 cm; saved and opened again in l.
     void prepara(double b, double h, int elemento, const std::vector<Barra>& barre,
                  const std::vector<Combinazione>& comb) {
+        preparaForma(
+            [&](FormaSez& f) {
+                f.base = b;
+                f.altezza = h;
+                generaRettangolo(f);
+            },
+            elemento, barre, comb);
+    }
+    // The same with the outline the function makes.
+    void preparaForma(const std::function<void(FormaSez&)>& forma, int elemento, const std::vector<Barra>& barre,
+                      const std::vector<Combinazione>& comb, double copriferro = 0) {
         Quarvo2Base w;
         preparaLavoroTrave(w, t.percorso());
         w.datiOpzioni->norma = kNormaNTC2018;
         w.datiOpzioni->tipoAnalisi = 0;
         w.datiOpzioni->elemCostr = elemento;
-        w.formaSez->base = b;
-        w.formaSez->altezza = h;
-        generaRettangolo(*w.formaSez);
+        forma(*w.formaSez);
+        if (copriferro > 0) w.datiArma->copriferro = copriferro;
         w.ferri->numFerri = static_cast<int>(barre.size());
         for (std::size_t i = 0; i < barre.size(); ++i) {
             w.ferri->posizioni[i] = {barre[i].x, barre[i].y};
@@ -106,14 +118,21 @@ class StradaStaffe : public ::testing::Test, protected RelazioneLetta {
 
 // Bars of a rectangle: n bars of the diameter along the top and the bottom
 // faces and one at mid-height on each side, their centres 4 cm inside the faces.
-std::vector<Barra> barreSopraSotto(double b, double h, int n, double diametro) {
-    std::vector<Barra> v{{-b / 2 + 4, 0, diametro}, {b / 2 - 4, 0, diametro}};
+std::vector<Barra> barreSopraSotto(double b, double h, int n, double diametro, double c = 4) {
+    std::vector<Barra> v{{-b / 2 + c, 0, diametro}, {b / 2 - c, 0, diametro}};
     for (int i = 0; i < n; ++i) {
-        const double x = -b / 2 + 4 + (b - 8) * i / (n - 1);
-        v.push_back({x, h / 2 - 4, diametro});
-        v.push_back({x, -h / 2 + 4, diametro});
+        const double x = -b / 2 + c + (b - 2 * c) * i / (n - 1);
+        v.push_back({x, h / 2 - c, diametro});
+        v.push_back({x, -h / 2 + c, diametro});
     }
     return v;
+}
+
+// Its bars, centres 4 cm inside the faces: three of 20 mm at the bottom of
+// the web, five of 16 mm along the top of the flange.
+std::vector<Barra> barreTee() {
+    return {{-11, -26, 20}, {0, -26, 20}, {11, -26, 20}, {-46, 26, 16}, {-23, 26, 16},
+            {0, 26, 16},    {23, 26, 16}, {46, 26, 16}};
 }
 
 // The least stirrup steel of a 30 x 60 beam is 1.5 b mm2/m = 0.15 x 30 =
@@ -139,10 +158,41 @@ TEST_F(StradaStaffe, TheBeamMinimumTakesTheWebWidthNotACornerChord) {
     EXPECT_EQ(ris.esitoPassoStaffe, 0);
     EXPECT_TRUE(contiene(formattaC("Ast=0.15\x95" "bw = 0.15\x95" "%.2f = 4.50 cm\xB2/m", ris.bwStaffe))) << testo;
     EXPECT_TRUE(contiene(formattaC("s= Nb\x95" "A1s/Ast= %.2f cm", passoMinimo))) << testo;
-    EXPECT_TRUE(contiene(formattaC("(bw: larghezza d'anima della comb. n.ro %d, di progetto delle staffe)",
-                                   ris.combStaffe)))
+    EXPECT_TRUE(contiene("(bw=30.00 cm: spessore dell'anima della sezione, qualunque sia la direzione del taglio)"))
         << testo;
     EXPECT_EQ(rossoDi("Passo inserito 25.00 >"), 255);
+}
+
+// One oblique combination on the 30 x 60 beam: Mx = -15 t m, My = 5 t m,
+// Tx = Ty = 9 t. Its shear is checked across the inclined neutral axis, where
+// the least width between the extreme bars is a chord near a corner (about
+// 13 cm). The least stirrup steel of beams is 1.5 b mm2/m with b the web
+// thickness, 300 mm (NTC 2018 4.1.6.1.1): 0.15 x 30 = 4.50 cm2/m, so two
+// legs of 8 mm (2 x 0.503 = 1.005 cm2) need s <= 100.5 / 4.50 = 22.34 cm;
+// the given 25 cm fails, and a design adopts no more than 22.3 cm (not the
+// 33.3 cm that 1.5 x 12.87 = 1.93 cm2/m would allow).
+TEST_F(StradaStaffe, AnObliqueShearTakesTheWebThicknessForTheBeamMinimum) {
+    const std::vector<Combinazione> obliqua{{0, -15000, 5000, 9000, 9000, 0}};
+    prepara(30, 60, 1, barreSopraSotto(30, 60, 3, 20), obliqua);
+    calcola(0, 0);
+    ASSERT_EQ(ris.combTaglio, 1);
+    ASSERT_LT(ris.bwStaffe, 20.0);  // the check's own width is the corner chord
+    EXPECT_NEAR(ris.bwAnima, 30.0, 1e-9);
+    const double passoMinimo = 2 * 100 * area(8) / (0.15 * 30);  // 22.34 cm
+    EXPECT_NEAR(passoMinimo, 22.34, 0.005);
+    EXPECT_LE(ris.passoStaffe, passoMinimo + 1e-9);
+    EXPECT_EQ(ris.esitoPassoStaffe, 0);
+    EXPECT_TRUE(contiene("Ast=0.15\x95" "bw = 0.15\x95" "30.00 = 4.50 cm\xB2/m")) << testo;
+    EXPECT_TRUE(contiene("(bw=30.00 cm: spessore dell'anima della sezione, qualunque sia la direzione del taglio)"))
+        << testo;
+    EXPECT_EQ(rossoDi("Passo inserito 25.00 >"), 255);
+    EXPECT_FALSE(contiene("Passo inserito 25.00 <=")) << testo;
+
+    // The design of the stirrups of the same beam adopts the pitch of the minimum.
+    prepara(30, 60, 1, barreSopraSotto(30, 60, 3, 20), obliqua);
+    calcola(0, 1);
+    EXPECT_NEAR(ris.passoStaffe, passoMinimo, 1e-6);
+    EXPECT_TRUE(contiene("Ast=0.15\x95" "bw = 0.15\x95" "30.00 = 4.50 cm\xB2/m")) << testo;
 }
 
 // The design of a 40 x 40 column under N = 2000 kN, Mx = My = 100 kN m and a
@@ -215,6 +265,129 @@ TEST_F(StradaStaffe, TorsionStirrupDerivationReachesTheAdoptedPitch) {
     EXPECT_TRUE(contiene(formattaC("per 2 bracci: AstTor= 2\x95%.2f= %.2f cm\xB2/m", tor, 2 * tor))) << testo;
     EXPECT_TRUE(contiene(formattaC("s= 100\x95Nb\x95" "A1s/Asw= 100\x95%d\x95%.4f/%.2f= %.2f cm", ris.nBracci, a1, asw,
                                    ris.passoStaffe)))
+        << testo;
+}
+
+// The thin-walled section of the torsion check (NTC 2018 4.1.2.3.6): t = A / u,
+// not less than twice the distance from the outer surface to the axis of the
+// longitudinal bars as placed; Omega and um on its mean line, t / 2 inside.
+//  - 30 x 50, bars 3.5 cm inside, rules' cover 2.7: t = 1500 / 160 = 9.375 >
+//    7.0; Omega = (30 - 9.375)(50 - 9.375) = 837.89 cm2, um = 122.50 cm (the
+//    line through the bars gave 23 x 43 = 989);
+//  - 30 x 60, bars 5 cm inside, rules' cover 2.8 with 20 mm bars: t = 1800 /
+//    180 = 10 = 2 x 5; Omega = 20 x 50 = 1000 cm2, um = 140 cm (the rules'
+//    line at 3.8 gave 22.4 x 52.4 = 1173.76, outside the bars);
+//  - the tee: A = 30 x 45 + 100 x 15 = 2850, u = 320, t = 8.906 > 8; the mean
+//    line at 4.453: 91.094 x 6.094 + 21.094 x 45 = 1504.3 cm2, um = 2 x
+//    (91.094 + 6.094 + 45) = 284.38 cm (the line at the rules' cover gave 1808).
+TEST_F(StradaStaffe, TheTorsionWallIsTheCodesThinWalledSection) {
+    struct Caso {
+        const char* nome;
+        std::function<void(FormaSez&)> forma;
+        std::vector<Barra> barre;
+        double copriferro, t, omega, um;
+    };
+    const auto rettangolo = [](double b, double h) {
+        return [b, h](FormaSez& f) {
+            f.base = b;
+            f.altezza = h;
+            generaRettangolo(f);
+        };
+    };
+    const std::vector<Caso> casi{
+        {"30 x 50", rettangolo(30, 50), barreSopraSotto(30, 50, 3, 16, 3.5), 2.7, 9.375, 837.890625, 122.5},
+        {"30 x 60", rettangolo(30, 60), barreSopraSotto(30, 60, 3, 20, 5), 2.8, 10.0, 1000.0, 140.0},
+        {"tee", formaTee, barreTee(), 2.8, 2850.0 / 320.0, 91.09375 * 6.09375 + 21.09375 * 45.0,
+         2 * (91.09375 + 6.09375 + 45.0)},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        preparaForma(c.forma, 1, c.barre, {{0, 0, 0, 0, 0, 1500}}, c.copriferro);
+        calcola(0, 0);
+        ASSERT_EQ(ris.combTorsione, 1);
+        EXPECT_NEAR(ris.tTors, c.t, 1e-9);
+        EXPECT_NEAR(ris.areaTors, c.omega, 1e-6);
+        EXPECT_NEAR(ris.perimTors, c.um, 1e-6);
+        EXPECT_TRUE(contiene(formattaC("con: A=%.2f cm\xB2; t=%.4f cm; cot(", c.omega, c.t))) << testo;
+    }
+}
+
+// The tee under Ty = 180 kN and Mt = 25 kN m, C25/30 (fcd = 0.85 x 24.9 / 1.5
+// = 14.11 MPa), B450C (fyd = 391.3 MPa): the shear keeps cot theta = 2.5
+// (VRcd(2.5) = 0.9 d 30 x 0.5 fcd x 2.5 / 7.25, about 368 kN at d = 56 cm),
+// so TRcd = Omega t fcd x 2.5 / 7.25 = 1504.3 x 8.906 x 1.411 x 0.3448 =
+// 65.2 kN m (not 78.4) and At/s = 2500 / (2 x 1504.3 x 39.13 x 2.5) = 0.849
+// cm2/m per leg (not 0.707).
+TEST_F(StradaStaffe, TheTeeTorsionResistanceAndStirrupsOfItsMeanLine) {
+    const ImpostaUnita si{kUnitaSI};  // the material's strengths in MPa as in the comment
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    preparaForma(formaTee, 1, barreTee(), {{0, 0, 0, 0, 180 * kg, 25 * kg}});
+    calcola(0, 0);
+    ASSERT_EQ(ris.combTorsione, 1);
+    EXPECT_NEAR(ris.cotTetaTors, 2.5, 1e-9);
+    EXPECT_NEAR(ris.areaTors, 1504.3, 0.05);
+    // In the job's own force unit: TRcd / TEd = 65.2 / 25, At/s scaled to TEd = 25 kN m.
+    ASSERT_GT(ris.tSd, 0.0);
+    const double tEd = 25 * kg * 100;  // kg cm
+    EXPECT_NEAR(ris.tRcd / ris.tSd * 25, 65.2, 0.05);
+    EXPECT_NEAR(ris.asTorsione * tEd / ris.tSd, 0.849, 0.0005);
+}
+
+// A shear across the plane of bending is checked, never dropped. The 30 x 60
+// beam bent by Mx = -10 t m (neutral axis horizontal) under Ty = 1 t and
+// Tx = 15 t = 147.1 kN: Tx is checked along x, with d = 15 + 11 = 26 cm (bars
+// 4 cm inside the faces) and bw = 60 cm, two legs (the horizontal branches)
+// of 8 mm at 25 cm, 4.02 cm2/m (NTC 2018 4.1.2.3.5.2, the truss in the plane
+// of the shear): cot theta = 2.5 (VRcd(2.5) = 0.9 x 26 x 60 x 0.5 x 1.411 x
+// 2.5 / 7.25 = 341 kN), VRsd = 0.9 x 26 x 0.0402 x 39.13 x 2.5 = 92.0 kN <
+// 147.1 kN: negative, where the shear in the plane of bending alone (9.8 kN)
+// passed. The report gives both components and the geometry of each check.
+TEST_F(StradaStaffe, TheShearAcrossThePlaneOfBendingIsCheckedInItsOwnDirection) {
+    const ImpostaUnita si{kUnitaSI};
+    prepara(30, 60, 1, barreSopraSotto(30, 60, 3, 20), {{0, -10000, 0, 15000, 1000, 0}});
+    calcola(0, 0);
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    ASSERT_EQ(ris.combTaglio, 1);
+    EXPECT_NEAR(ris.vEd / kg, 147.1, 0.1);
+    EXPECT_NEAR(ris.dTaglio, 26.0, 1e-9);
+    EXPECT_NEAR(ris.bw, 60.0, 1e-9);
+    EXPECT_NEAR(ris.vTaglioAltra / kg, 9.81, 0.01);
+    EXPECT_NEAR(ris.dTaglioAltra, 56.0, 1e-9);
+    EXPECT_NEAR(ris.bwTaglioAltra, 30.0, 1e-9);
+    EXPECT_NEAR(ris.cotTeta, 2.5, 1e-12);
+    const double vRsd = (ris.vRsdStaffe + ris.vRsdPiegati) / kg;
+    EXPECT_NEAR(vRsd, 92.0, 0.1);
+    EXPECT_TRUE(ris.taglioArmaturaInsufficiente());
+    EXPECT_TRUE(contiene(formattaC("V=%.2f N (direzione a 90.00\xB0): d=26.00 cm; bw=60.00 cm", forzaUtenteBase(ris.vEd))))
+        << testo;
+    EXPECT_TRUE(contiene(formattaC("V=%.2f N (direzione ortogonale)", forzaUtenteBase(ris.vTaglioAltra)))) << testo;
+    EXPECT_TRUE(contiene("(direzione ortogonale): d=56.00 cm; bw=30.00 cm")) << testo;
+    EXPECT_EQ(rossoDi("VEd > min(VRsd, VRcd)"), 255) << testo;
+}
+
+// Each check names the combination that governs it, with its utilisation.
+// The 30 x 60 beam with stirrups of 8 mm at 25 cm (2 x 0.503 x 100 / 25 =
+// 4.02 cm2/m): combination 1, Mx = -10 t m and Ty = 100 kN across the web
+// (d = 56 cm, bw = 30 cm, cot theta = 2.5), asks the stirrups the most:
+// VRsd = 0.9 x 56 x 0.0402 x 39.13 x 2.5 = 198.26 kN, VEd/VRsd = 0.504;
+// combination 2, a skew bending with its shear across a corner, governs the
+// strut (the least VRcd / VEd, on a chord of about 12 cm).
+TEST_F(StradaStaffe, EachShearCheckNamesItsGoverningCombination) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    prepara(30, 60, 1, barreSopraSotto(30, 60, 3, 20),
+            {{0, -10000, 0, 0, 100 * kg, 0}, {0, -8000, 2000, 1600, -9600, 0}});
+    calcola(0, 0);
+    ASSERT_EQ(ris.combTaglio, 2);
+    ASSERT_EQ(ris.combStaffe, 1);
+    const double vRsd = ris.vRsdStaffe + ris.vRsdPiegati;
+    EXPECT_NEAR(vRsd / kg, 198.26, 0.05);
+    EXPECT_NEAR(ris.vSdStaffe / vRsd, 0.504, 0.0005);
+    EXPECT_TRUE(contiene(formattaC("Armatura a taglio: governa la comb. n.ro 1;  VEd/VRsd= %.2f/%.2f= %.3f",
+                                   forzaUtenteBase(ris.vSdStaffe), forzaUtenteBase(vRsd), ris.vSdStaffe / vRsd)))
+        << testo;
+    EXPECT_TRUE(contiene(formattaC("Puntone compresso: governa la comb. n.ro 2;  VEd/VRcd= %.2f/%.2f= %.3f",
+                                   forzaUtenteBase(ris.vEd), forzaUtenteBase(ris.vRcd), ris.vEd / ris.vRcd)))
         << testo;
 }
 

@@ -53,3 +53,12 @@ int riapriLavoro(const Quarvo2Base& salvato, Quarvo2Base& l) {
     l.inizializzaLavoro();
     return l.caricaLavoro();
 }
+
+void formaTee(FormaSez& f) {
+    f.tipoForma = TipoForma::SezT;
+    f.base = 30;
+    f.altezza = 60;
+    f.baseSup = 100;
+    f.spessore = 15;
+    generaSezT(f);
+}

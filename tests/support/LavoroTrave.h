@@ -3,6 +3,7 @@
 #include <string>
 
 class Quarvo2Base;
+class FormaSez;
 
 // The job the calculation tests verify: in the folder, "Trave" with a 30 x 50
 // rectangle centred on the origin and 8 bars of 16 mm (3 at the top, 3 at the
@@ -18,3 +19,6 @@ bool salvaTraveInFlessione(Quarvo2Base& w, const std::string& cartella);
 // Opens the job saved by `salvato` in `l` through the job reader, as the
 // program does when the user opens it; the reader's result (1 loaded).
 int riapriLavoro(const Quarvo2Base& salvato, Quarvo2Base& l);
+
+// The tee of the torsion cases: web 30, height 60, flange 100 x 15 at the top.
+void formaTee(FormaSez& f);

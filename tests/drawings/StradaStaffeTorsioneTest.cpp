@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <numbers>
+#include <string>
+
+#include "engine/RisulSez2.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Globali.h"
+#include "foundations/Normativa.h"
+#include "foundations/Unita.h"
+#include "frame/Calcoli.h"
+#include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
+#include "model/DatiArma.h"
+#include "model/DatiCad.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+#include "reports/OutSezRtfS.h"
+#include "tests/drawings/LetturaDxf.h"
+#include "tests/reports/TokenRtf.h"
+#include "tests/support/ImpostaUnita.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/TestEnv.h"
+
+// Given stirrups of a beam in torsion whose longitudinal bars fail their
+// spacing check: the job saved, opened through the job reader, verified by
+// the calculation command, then risult.ris, Relaz.rtf, Distinta.rtf and the
+// "<job>.dxf" the run wrote, read back.
+
+namespace {
+
+struct FinestraCalcolo : Quarvo2Base {
+    void mostraNotizia(int, int) override {}
+    void nascondiNotizia() override {}
+    void ridisegna() override {}
+};
+
+// The tee (web 30, height 60, flange 100 x 15), NTC 2018, C25/30 and B450C,
+// Ty = 180 kN and Mt = 25 kN m, stirrups of 8 mm, two legs, at 25 cm: 4.02
+// cm2/m. Five bars along the 100 cm flange, 23 cm apart: the spacing check of
+// the torsion bars fails. The stirrups are checked all the same:
+//   shear  Asw/s = 180 / (0.9 x 56 x 39.13 x 2.5) = 3.65 cm2/m (d = 56 cm),
+//   torsion At/s = 25 x 100 / (2 x 1504.3 x 39.13 x 2.5) = 0.849 cm2/m a leg,
+//   together 3.65 + 2 x 0.849 = 5.35 cm2/m > 4.02: s min = 100.5 / 5.35 =
+//   18.8 cm < 25, the pitch check fails (NTC 2018 4.1.2.3.6).
+// TRsd of the stirrups given: 2 x 1504.3 x (100 x 0.503 / 25 = 2.011 cm2/m)
+// x 39.13 x 2.5 = 59.2 kN m, not the TEd that the required steel gives.
+// The schedule lists the stirrups the drawing draws, "St. %%c8/25 cm".
+TEST(StradaStaffeTorsione, GivenStirrupsAreCheckedAndScheduledWhenTheBarSpacingFails) {
+    const ImpostaUnita si{kUnitaSI};
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;  // no results window afterwards
+    const int metodo = metodoCalcolo;
+    metodoCalcolo = 1;
+    FinestraCalcolo w;
+    preparaLavoroTrave(w, t.percorso());
+    w.datiOpzioni->norma = kNormaNTC2018;
+    w.datiOpzioni->tipoAnalisi = 0;
+    w.datiOpzioni->elemCostr = 1;
+    formaTee(*w.formaSez);
+    const struct {
+        double x, y, d;
+    } barre[] = {{-11, -26, 20}, {0, -26, 20}, {11, -26, 20}, {-46, 26, 16},
+                 {-23, 26, 16},  {0, 26, 16},  {23, 26, 16},  {46, 26, 16}};
+    w.ferri->numFerri = 8;
+    for (std::size_t i = 0; i < 8; ++i) {
+        w.ferri->posizioni[i] = {barre[i].x, barre[i].y};
+        w.ferri->aree[i] = std::numbers::pi * barre[i].d * barre[i].d / 400.0;
+    }
+    ASSERT_DOUBLE_EQ(w.datiArma->diamStaffe, 8);
+    ASSERT_DOUBLE_EQ(w.datiArma->passoStaffe, 25);
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = s.mx[0] = s.my[0] = s.tx[0] = 0;
+    s.ty[0] = 180 * kg;
+    s.mt[0] = 25 * kg;
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+    FinestraCalcolo l;
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    l.impostaAmbiente();
+    l.datiCad->creaSempreDxf = 1;
+    l.metodoSL = 1;
+    l.progettoBarre = 0;
+    l.progettoStaffe = 0;
+    l.partiRelazione.fill(1);
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    metodoCalcolo = metodo;
+
+    RisulSez2 ris;
+    ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_EQ(ris.esitoArmTorsione, -5);  // the spacing of the torsion bars
+    ASSERT_GT(ris.passoStaffe, 0.0);      // the stirrups were checked
+    const double a1 = std::numbers::pi * 0.64 / 4;
+    const double richiesta = 2 * 100 * a1 / ris.passoStaffe;  // cm2/m, all legs
+    EXPECT_NEAR(richiesta, 3.65 + 2 * 0.849, 0.02);
+    EXPECT_NEAR(ris.passoStaffe, 18.8, 0.1);
+    EXPECT_EQ(ris.esitoPassoStaffe, 0);
+
+    RelazioneLetta rel;
+    rel.leggi(l.cartellaLavoro + "Relaz.rtf");
+    EXPECT_EQ(rel.rossoDi("Passo inserito 25.00 >"), 255) << rel.testo;
+    EXPECT_TRUE(rel.contiene("Staffe inserite 1")) << rel.testo;
+    EXPECT_TRUE(rel.contiene("ogni 25.00 cm, un braccio: (As/s)=2.01 cm")) << rel.testo;
+    const double tRsd = ris.areaTors * 2 * l.materialeLavoro()->fyds * ris.cotTetaTors * (100 * a1 / 25) * 0.01;
+    EXPECT_NEAR(tRsd / kg / 100, 59.2, 0.1);  // kg cm -> kN m
+    EXPECT_NE(rel.testo.find(formattaC("=%.2f %scm", forzaUtenteBase(tRsd), umForzaBase), rel.testo.find("TRsd=")),
+              std::string::npos)
+        << rel.testo;
+
+    // The drawing and its DXF draw the given stirrups; the schedule lists them.
+    LetturaDxf x;
+    ASSERT_TRUE(x.leggi(l.cartellaLavoro + l.nomeLavoro + ".dxf"));
+    bool disegnate = false;
+    for (const auto& d : x.testi) disegnate = disegnate || d.text.rfind("St. %%c8/25 cm", 0) == 0;
+    EXPECT_TRUE(disegnate);
+    const std::string distinta = testoRelazione(l.cartellaLavoro + "Distinta.rtf");
+    EXPECT_NE(distinta.find("ogni 25.0 cm"), std::string::npos) << distinta;
+}
+
+}  // namespace
