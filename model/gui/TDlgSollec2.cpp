@@ -431,7 +431,7 @@ std::string TDlgSollec2::nomeInsieme(int k) const {
 }
 
 void TDlgSollec2::ButtonElSingClick() {
-    if (domanda(kChiaveDomandaSelezionate) != Id::Yes) return;
+    if (domandaNo(kChiaveDomandaSelezionate) != Id::Yes) return;
     GrigliaStringhe* g = Griglia[static_cast<std::size_t>(insiemeCorrente())];
     const std::vector<int> righe = g->righeSelezionate(kColN);
     for (auto r = righe.rbegin(); r != righe.rend(); ++r) g->eliminaRiga(*r);
@@ -455,7 +455,7 @@ void TDlgSollec2::ButtonElTutClick() {
     r.chiave = kChiaveEliminaTutte;
     r.titolo = testoMessaggio(kChiaveConferma);
     r.testo = testoMessaggio(kChiaveEliminaTutte);
-    r.flags = Mb::YesNo | Mb::IconExclamation;
+    r.flags = Mb::YesNo | Mb::IconExclamation | Mb::DefButton2;
     if (dialoghi().box(r) == Id::Yes) svuotaGriglia(Griglia[corrente], *copie[corrente]);
 }
 

@@ -404,7 +404,7 @@ TEST(TDlgSollec2, DeletingAllInAllowableStressesAsksYesNo) {
     dlg->ButtonElTutClick();
     ASSERT_TRUE(p.r.mostrata(20508));
     EXPECT_EQ(p.r.boxes.back().titolo, "Conferma");
-    EXPECT_EQ(p.r.boxes.back().flags, Mb::YesNo | Mb::IconExclamation);
+    EXPECT_EQ(p.r.boxes.back().flags, Mb::YesNo | Mb::IconExclamation | Mb::DefButton2);  // No by default
     EXPECT_EQ(dlg->Griglia[0]->cella(1, 1), "5");
     dlg->ButtonElTutClick();
     EXPECT_TRUE(dlg->Griglia[0]->cella(1, 1).isEmpty());
