@@ -138,7 +138,7 @@ bool ComandiArchivio::rinomina(const std::string& selezionato) {
     ElemBase2* sorgente = selezionato.empty() ? nullptr : archivio.cercaPerNome(selezionato);
     if (sorgente == nullptr) return false;
     archivio.nomeCorrente = sorgente->nome;
-    if (domandaErrore(kChiaveRinominaAssegnato, sorgente->nome.c_str()) != Id::Yes) return false;
+    if (domanda(kChiaveRinominaAssegnato, sorgente->nome.c_str()) != Id::Yes) return false;
     std::string nuovoNome = sorgente->nome;
     if (!chiediNome(nuovoNome, archivio, sorgente, true)) return false;
     if (nuovoNome == sorgente->nome) return false;

@@ -359,7 +359,10 @@ bool TDlgSollec2::leggiGriglia(GrigliaStringhe* g, DatiSoll& s) {
             if (!(std::fabs(v[ci]) <= kLimiteAzione)) {
                 PageControl1->setCurrentWidget(g->parentWidget());
                 g->setCurrentCell(r - 1, c);
-                const std::string limite = testoMessaggio(kChiaveLimiteAzioni);
+                // The limit in the grid's own units, as the values are typed.
+                const std::string n = testoPotenzaDieci(valoreMostrato(kLimiteAzione));
+                const char* unita = loadsInT() ? umForza : umForzaBase;
+                const std::string limite = leggiMessaggio(kChiaveLimiteAzioni, n.c_str(), unita, n.c_str(), unita);
                 errore(kChiaveValoreFuoriLimiti, r, cp(testo).c_str(), limite.c_str());
                 return false;
             }
