@@ -62,8 +62,10 @@ bool di(QWidget* w) {
     return dynamic_cast<T*>(w) != nullptr;
 }
 
+// The button's own click, as the other window tests of the materials press
+// them (a mouse event is placed by the shared display's windows).
 void clic(QPushButton* b) {
-    QTest::mouseClick(b, Qt::LeftButton);
+    b->click();
 }
 
 // The user selects the whole text of the edit and types over it.
