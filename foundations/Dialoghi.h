@@ -18,6 +18,11 @@ constexpr unsigned IconExclamation = 0x30;
 constexpr unsigned IconAsterisk = 0x40;
 constexpr unsigned ButtonsMask = 0xF;
 constexpr unsigned IconMask = 0xF0;
+// The default button (the one Enter presses), by its place: the first unless
+// one of these is given.
+constexpr unsigned DefButton2 = 0x100;
+constexpr unsigned DefButton3 = 0x200;
+constexpr unsigned DefButtonMask = 0xF00;
 }  // namespace Mb
 
 namespace Id {

@@ -78,6 +78,15 @@ bool formattaChiave(int chiave, const char* sezione, std::string& out, std::va_l
     return true;
 }
 
+// A Yes/No question from a key: a warning (question icon) or an error (hand
+// icon); a missing text counts as No.
+int chiedi(int chiave, bool comeErrore, unsigned predefinito, std::va_list args) {
+    std::string t;
+    if (!formattaChiave(chiave, comeErrore ? "Errors" : "Warnings", t, args)) return Id::No;
+    return mostra(chiave, comeErrore ? titoloErrore : titoloAvviso, t,
+                  (comeErrore ? Mb::IconHand : Mb::IconQuestion) | Mb::YesNo | predefinito);
+}
+
 }  // namespace
 
 void caricaTitoliBox() {
@@ -170,21 +179,35 @@ void avvisoCompleto(int chiave, ...) {
 }
 
 int domanda(int chiave, ...) {
-    std::string t;
     std::va_list args;
     va_start(args, chiave);
-    const bool ok = formattaChiave(chiave, "Warnings", t, args);
+    const int r = chiedi(chiave, false, 0, args);
     va_end(args);
-    return ok ? mostra(chiave, titoloAvviso, t, Mb::IconQuestion | Mb::YesNo) : Id::No;
+    return r;
 }
 
 int domandaErrore(int chiave, ...) {
-    std::string t;
     std::va_list args;
     va_start(args, chiave);
-    const bool ok = formattaChiave(chiave, "Errors", t, args);
+    const int r = chiedi(chiave, true, 0, args);
     va_end(args);
-    return ok ? mostra(chiave, titoloErrore, t, Mb::IconHand | Mb::YesNo) : Id::No;
+    return r;
+}
+
+int domandaNo(int chiave, ...) {
+    std::va_list args;
+    va_start(args, chiave);
+    const int r = chiedi(chiave, false, Mb::DefButton2, args);
+    va_end(args);
+    return r;
+}
+
+int domandaErroreNo(int chiave, ...) {
+    std::va_list args;
+    va_start(args, chiave);
+    const int r = chiedi(chiave, true, Mb::DefButton2, args);
+    va_end(args);
+    return r;
 }
 
 void errore(int chiave, ...) {

@@ -39,6 +39,10 @@ void avviso(int chiave, ...);
 void avvisoCompleto(int chiave, ...);
 int domanda(int chiave, ...);        // 6 yes, 7 no
 int domandaErrore(int chiave, ...);  // 6 yes, 7 no
+// The same with No as the default answer (the one Enter gives): for every
+// question whose Yes deletes, overwrites or discards data.
+int domandaNo(int chiave, ...);
+int domandaErroreNo(int chiave, ...);
 void errore(int chiave, ...);
 
 // Internal-error report.

@@ -1,5 +1,7 @@
 #include "foundations/Unita.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "foundations/Globali.h"
@@ -98,4 +100,23 @@ double daKNSI(double v) {
 }
 double inKNSI(double v) {
     return v * kNPerKg;
+}
+
+std::string testoPotenzaDieci(double v) {
+    if (!(v > 0.0) || !std::isfinite(v)) return std::to_string(v);
+    int esponente = static_cast<int>(std::floor(std::log10(v)));
+    double mantissa = v / std::pow(10.0, esponente);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.3g", mantissa);
+    if (std::string(buf) == "10") {  // rounded up to the next power
+        ++esponente;
+        std::snprintf(buf, sizeof buf, "1");
+    }
+    if (std::string(buf) == "1") {
+        std::snprintf(buf, sizeof buf, "10^%d", esponente);
+        return buf;
+    }
+    const std::string m = buf;
+    std::snprintf(buf, sizeof buf, "%s x 10^%d", m.c_str(), esponente);
+    return buf;
 }

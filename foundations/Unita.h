@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Units of the program.
 //
 // Every quantity is held and computed in one internal system, whatever the
@@ -81,6 +83,10 @@ double forzaUtenteBase(double v);      // kg -> N, t -> kN
 double tensioneInterna(double v);      // MPa -> kg/cm2
 double tensioneInternaBase(double v);  // MPa -> kg/cm2
 double forzaInterna(double v);         // N -> kg, kN -> t
+
+// A limit as large as those of the loads, as an engineer writes it:
+// "10^13", "9.81 x 10^13".
+std::string testoPotenzaDieci(double v);
 
 // --- Formula conversions of the design codes ---------------------------------
 // daMPa, inMPa and daKN use the rounded factors 10 and 0.1 in technical units

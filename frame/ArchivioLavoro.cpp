@@ -251,7 +251,7 @@ bool ProgGenBase::apriArchivioLavoro() {
     auto chiediSovrascrivi = [] {
         return dialoghi().box(RichiestaBox{kChiaveLavoroEsistente, titoloAvviso,
                                            leggiMessaggio(kChiaveLavoroEsistente),
-                                           Mb::YesNo | Mb::IconQuestion}) == Id::Yes;
+                                           Mb::YesNo | Mb::IconQuestion | Mb::DefButton2}) == Id::Yes;
     };
     auto nomeAccettabile = [&](const std::string& n) {
         if (n.empty() || n.find('/') != std::string::npos || n == "." || n == "..") {

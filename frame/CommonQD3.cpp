@@ -188,7 +188,7 @@ void CommonQD3::eliminaLavoroScelto() {
     const int risposta =
         dialoghi().box(RichiestaBox{kChiaveConfermaElimina, titoloAvviso,
                                     leggiMessaggio(kChiaveConfermaElimina, testoDaPercorso(scelto).c_str()),
-                                    Mb::YesNo | Mb::IconExclamation});
+                                    Mb::YesNo | Mb::IconExclamation | Mb::DefButton2});
     if (risposta == Id::Yes) cancellaLavoro(scelto);
     if (w.aggiungiRecente(scelto, 0)) w.scriviRecenti();
     w.aggiornaMenuRecenti();

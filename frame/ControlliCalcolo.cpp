@@ -10,6 +10,7 @@
 #include "foundations/Globali.h"
 #include "foundations/LimitiSezione.h"
 #include "foundations/Messaggi.h"
+#include "foundations/Unita.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/TipiAcciaio.h"
 #include "frame/FileLavoro.h"
@@ -203,10 +204,15 @@ bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo) {
     }
     const double valore = limite == kChiaveLimiteDiametri ? kLimiteDiametro
                           : limite == kChiaveLimiteAree   ? kLimiteAreaBarra
-                          : limite == kChiaveLimiteAzioni ? kLimiteAzione
                                                           : kLimiteLunghezza;
+    // The loads' limit in the units the user gives them.
+    const std::string azioni = testoPotenzaDieci(forzaUtenteBase(kLimiteAzione));
+    const std::string testoLimite = limite == kChiaveLimiteAzioni
+                                        ? leggiMessaggio(limite, azioni.c_str(), umForzaBase, azioni.c_str(),
+                                                         umForzaBase)
+                                        : leggiMessaggio(limite, valore);
     errore(disegno ? kChiaveFuoriLimitiDisegno : kChiaveFuoriLimiti, caricaStringa(dato).c_str(),
-           leggiMessaggio(limite, valore).c_str());
+           testoLimite.c_str());
     return false;
 }
 

@@ -32,6 +32,7 @@ constexpr int kChiaveApriLavoro = 10236;
 constexpr int kChiaveSalvaConNome = 10237;
 constexpr int kChiaveFile = 10238;
 constexpr int kChiaveDatiModificati = 10396;
+constexpr int kChiaveNonAperto = 29785;
 constexpr int kChiaveDatiMancanti = 10399;
 constexpr int kChiaveDatiNonValidi = 10400;
 constexpr int kChiaveVersioneSuccessiva = 10401;
@@ -399,11 +400,9 @@ void ProgGenBase::cancellaModificato() {
 std::string ProgGenBase::testoTitolo() const {
     char t[kLunghezzaBufferTesto];
     const std::string nome = maiuscolo(nomeProgramma);
-    if (avviato)
-        std::snprintf(t, sizeof t, "%s - Ver. %d.%d - %s", nome.c_str(), versioneProgramma[0], versioneProgramma[1],
-                      testoDaPercorso(fileLavoro).c_str());
-    else
-        std::snprintf(t, sizeof t, "%s - %s", nome.c_str(), testoDaPercorso(fileLavoro).c_str());
+    // One form from the first job on, start-up included.
+    std::snprintf(t, sizeof t, "%s - Ver. %d.%d - %s", nome.c_str(), versioneProgramma[0], versioneProgramma[1],
+                  testoDaPercorso(fileLavoro).c_str());
     return t;
 }
 
@@ -452,9 +451,14 @@ void ProgGenBase::chiusura() {
     cancellaFileSegnale(kSegnaleChiusura);
 }
 
-void ProgGenBase::apriCartellaProgramma() { apriConDesktop(cartellaProgramma); }
+// A folder no program of the desktop opened is said, as for the manual.
+void ProgGenBase::apriCartellaProgramma() {
+    if (!apriConDesktop(cartellaProgramma)) errore(kChiaveNonAperto, cartellaProgramma.c_str());
+}
 
-void ProgGenBase::apriCartellaLavoro() { apriConDesktop(cartellaLavoro); }
+void ProgGenBase::apriCartellaLavoro() {
+    if (!apriConDesktop(cartellaLavoro)) errore(kChiaveNonAperto, cartellaLavoro.c_str());
+}
 
 bool ProgGenBase::dialogoApri(const RichiestaFile&, std::string&) { return false; }
 

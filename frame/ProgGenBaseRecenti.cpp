@@ -49,10 +49,12 @@ void ProgGenBase::scriviRecenti() {
     f.chiudi();
 }
 
+// Paths are compared as the file system does, letter case included: on this
+// system "Trave.qvo" and "trave.qvo" are two jobs.
 int ProgGenBase::aggiungiRecente(const std::string& percorso, int flag) {
     if (ugualiSenzaCase(nomeFile(percorso), nomeSenzanome())) return 0;
     const auto trovato = std::find_if(recenti.begin(), recenti.end(),
-                                      [&](const std::string& p) { return ugualiSenzaCase(p, percorso); });
+                                      [&](const std::string& p) { return p == percorso; });
     if (flag == 1) {
         if (trovato != recenti.end()) recenti.erase(trovato);
         recenti.insert(recenti.begin(), percorso.substr(0, kLarghezzaPercorso - 2));
@@ -62,7 +64,7 @@ int ProgGenBase::aggiungiRecente(const std::string& percorso, int flag) {
     }
     std::vector<std::string> unici;
     for (const auto& p : recenti) {
-        if (std::none_of(unici.begin(), unici.end(), [&](const std::string& u) { return ugualiSenzaCase(u, p); }))
+        if (std::none_of(unici.begin(), unici.end(), [&](const std::string& u) { return u == p; }))
             unici.push_back(p);
     }
     recenti = std::move(unici);
@@ -74,7 +76,7 @@ std::array<ProgGenBase::VoceMenuRecente, ProgGenBase::kMaxRecenti> ProgGenBase::
     for (int i = 0; i < kMaxRecenti; ++i) voci[i].tag = i + 1;
     int k = 0;
     for (std::size_t j = 0; j < recenti.size(); ++j) {
-        if (ugualiSenzaCase(recenti[j], fileLavoro)) continue;
+        if (recenti[j] == fileLavoro) continue;
         ++k;
         if (k > kMaxVociMenuRecenti) break;
         // The path as the file system names it, read as text; an '&' of the

@@ -66,7 +66,7 @@ bool ComandiArchivio::chiediNome(std::string& nome, const GestElemBase2& destina
             avviso(kChiaveNomeGiaPresente, testo.c_str());
             continue;
         }
-        if (!proprio && destinazione.cercaPerNome(testo) != nullptr && domanda(kChiaveNomeEsistente) != Id::Yes)
+        if (!proprio && destinazione.cercaPerNome(testo) != nullptr && domandaNo(kChiaveNomeEsistente) != Id::Yes)
             continue;
         if (!nomeElementoValido(testo)) {
             errore(kChiaveNomeNonValido);
@@ -89,7 +89,7 @@ bool ComandiArchivio::nuovo(const std::string& selezionato) {
         el->nome = nome;
         ElemBase2* doppio = archivio.cercaPerNome(nome);
         if (doppio == nullptr) break;
-        if (domanda(kChiaveNomeEsistenteNuovo) == Id::Yes) {
+        if (domandaNo(kChiaveNomeEsistenteNuovo) == Id::Yes) {
             archivio.eliminaElemento(doppio);
             break;
         }
@@ -138,7 +138,7 @@ bool ComandiArchivio::rinomina(const std::string& selezionato) {
     ElemBase2* sorgente = selezionato.empty() ? nullptr : archivio.cercaPerNome(selezionato);
     if (sorgente == nullptr) return false;
     archivio.nomeCorrente = sorgente->nome;
-    if (domandaErrore(kChiaveRinominaAssegnato, sorgente->nome.c_str()) != Id::Yes) return false;
+    if (domanda(kChiaveRinominaAssegnato, sorgente->nome.c_str()) != Id::Yes) return false;
     std::string nuovoNome = sorgente->nome;
     if (!chiediNome(nuovoNome, archivio, sorgente, true)) return false;
     if (nuovoNome == sorgente->nome) return false;
@@ -167,7 +167,7 @@ bool ComandiArchivio::rinomina(const std::string& selezionato) {
 
 bool ComandiArchivio::elimina(const std::vector<std::string>& selezionati) {
     if (archivio.numeroElementi == 0 || selezionati.empty()) return false;
-    if (domanda(kChiaveElimina) != Id::Yes) return false;
+    if (domandaNo(kChiaveElimina) != Id::Yes) return false;
     for (const std::string& nome : selezionati) {
         if (archivio.consentiModifica(nome, kModificaElimina, std::string()))
             archivio.eliminaPerNome(nome);

@@ -6,10 +6,10 @@
 
 #include "foundations/ErrVirtual.h"
 
-// The names of the concrete classes carry '/' or '-' ("C25/30_B450C",
-// "C30-37_B450C"). A name is never part of a file name; '\\' and the other
-// characters of paths stay out.
-const char* const caratteriNomeAmmessi = "ABCDEFGHIJKLMNOPQRSTUVXYWZabcdefghijklmnopqrstuvwxyz_1234567890 /-";
+// The names of the concrete classes carry '/' ("C25/30_B450C"). A name is
+// never part of a file name; '\\' and the other characters of paths stay out.
+// Message 10340 lists exactly these characters.
+const char* const caratteriNomeAmmessi = "ABCDEFGHIJKLMNOPQRSTUVXYWZabcdefghijklmnopqrstuvwxyz_1234567890 /";
 
 namespace {
 

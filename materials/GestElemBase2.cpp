@@ -78,7 +78,7 @@ bool GestElemBase2::lettoPerIntero(const std::string& percorso) const {
 bool GestElemBase2::consensoSovrascrittura(const std::string& percorso) {
     if (std::find(archiviDanneggiati.begin(), archiviDanneggiati.end(), percorso) == archiviDanneggiati.end())
         return true;
-    return domandaErrore(kChiaveSovrascriviDanneggiato, testoDaPercorso(percorso).c_str()) == Id::Yes;
+    return domandaErroreNo(kChiaveSovrascriviDanneggiato, testoDaPercorso(percorso).c_str()) == Id::Yes;
 }
 
 int GestElemBase2::caricaArchivio(const std::string& percorso) {

@@ -185,6 +185,22 @@ void DatiOpzioni::correggiFuoriCampo(FileBinario& f, const ValoriOpzioni& prima)
         flag = true;
     }
     if (flag) nomi += nomi.empty() ? "flag" : ", flag";
+    // The numbers the dialog would refuse (a defaults file written by an
+    // older save that took them unchecked among them).
+    const struct {
+        const char* nome;
+        double ValoriOpzioni::*membro;
+        double minimo, massimo;
+    } numeri[] = {{"rappMNLim", &ValoriOpzioni::rappMNLim, kRappMNMinimo, kRappMNMassimo},
+                  {"lungLiberaInflessX", &ValoriOpzioni::lungLiberaInflessX, kLungLiberaMinima, kLungLiberaMassima},
+                  {"lungLiberaInflessY", &ValoriOpzioni::lungLiberaInflessY, kLungLiberaMinima, kLungLiberaMassima}};
+    for (const auto& n : numeri) {
+        const double v = this->*n.membro;
+        if (v >= n.minimo && v <= n.massimo) continue;
+        this->*n.membro = pred.*n.membro;
+        if (!nomi.empty()) nomi += ", ";
+        nomi += n.nome;
+    }
     avvisaFuoriCampo(f, nomi);
 }
 

@@ -47,6 +47,13 @@ struct ValoriOpzioni {
     bool operator==(const ValoriOpzioni&) const = default;
 };
 
+// The ranges of the numeric options, as the dialog takes them and as a record
+// read must hold them.
+constexpr double kRappMNMinimo = 10.0;
+constexpr double kRappMNMassimo = 1e50;
+constexpr double kLungLiberaMinima = 0.0;
+constexpr double kLungLiberaMassima = 9000.0;
+
 // The job's calculation options with the design code.
 class DatiOpzioni : public BaseFileDef, public ValoriOpzioni {
   public:

@@ -364,7 +364,7 @@ void Ferri::elimina() {
 
 void Ferri::eliminaTutti() {
     if (numFerri == 0) return;
-    if (domanda(kChiaveEliminaTutte) == kRispostaSi) valoriDefault();
+    if (domandaNo(kChiaveEliminaTutte) == kRispostaSi) valoriDefault();
     ridisegna(proprietario);
 }
 

@@ -162,7 +162,7 @@ void FormaSez::eliminaVertice() {
 
 void FormaSez::eliminaTuttiVertici() {
     if (numVertici <= 0) return;
-    if (domanda(kChiaveEliminaTutti) == Id::Yes) {
+    if (domandaNo(kChiaveEliminaTutti) == Id::Yes) {
         vertici.fill({});
         numVertici = 0;
         numLati = 0;

@@ -1,5 +1,8 @@
 #include "reports/EditorRtfBase.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "foundations/Cp1252.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/FileBinario.h"
@@ -25,12 +28,29 @@ constexpr int kChiaveDocumentoNonScritto = 30001;
 constexpr int kChiaveCaratteriSostituiti = 30002;
 constexpr int kChiaveImmaginiNonMostrate = 30003;
 constexpr int kChiaveCaratteriNonSalvati = 30004;
+constexpr int kChiaveDocumentoVuoto = 30008;
 constexpr const char* kPrefissoImmagini = "img";
 
 // The file's name with its extension, without its folder.
 std::string nomeSenzaCartella(const std::string& percorso) {
     const auto barra = percorso.find_last_of('/');
     return barra == std::string::npos ? percorso : percorso.substr(barra + 1);
+}
+
+// A document with nothing to read: no picture, no table, no character but blanks.
+bool senzaContenuto(const DocumentoRtf& d) {
+    for (const ParagrafoDoc& p : d.elencoParagrafi()) {
+        if (p.tipo != ParagrafoDoc::Tipo::Testo) return false;
+        for (const RunTesto& r : p.testi)
+            if (r.testo.find_first_not_of(" \t\r\n") != std::string::npos) return false;
+    }
+    return true;
+}
+
+bool fileConDati(const std::string& percorso) {
+    std::error_code e;
+    const auto dimensione = std::filesystem::file_size(percorso, e);
+    return !e && dimensione > 0;
 }
 
 }  // namespace
@@ -161,6 +181,13 @@ bool EditorRtfBase::caricaFile(const std::string& percorso, Formato formato) {
     return ok;
 }
 
+bool EditorRtfBase::vuotoSuScritto(const std::string& percorso) {
+    prendiDocumento();
+    if (!senzaContenuto(documento) || !fileConDati(percorso)) return false;
+    errore(kChiaveDocumentoVuoto, testoDaPercorso(nomeSenzaCartella(percorso)).c_str());
+    return true;
+}
+
 bool EditorRtfBase::scriviFile(const std::string& percorso, Formato formato) {
     const int sostituiti = prendiDocumento();
     bool ok = false;
@@ -194,6 +221,8 @@ bool EditorRtfBase::scriviFile(const std::string& percorso, Formato formato) {
 
 int EditorRtfBase::salva() {
     if (nomeFile.empty()) return salvaConNome();
+    // An emptied document never replaces a written report.
+    if (vuotoSuScritto(nomeFile)) return 0;
     attesa(true);
     const bool ok = scriviFile(nomeFile, Formato::Rtf);
     attesa(false);
@@ -210,6 +239,7 @@ int EditorRtfBase::salvaConNome() {
     std::string percorso;
     int filtro = 1;
     if (!sceltaSalva(percorso, filtro)) return 0;
+    if (vuotoSuScritto(percorso)) return 0;
     const Formato formato = formatoSalva(filtro);
     attesa(true);
     const bool ok = scriviFile(percorso, formato);

@@ -51,6 +51,9 @@ class EditorRtfBase {
     bool caricaFile(const std::string& percorso, Formato formato);
     // Writes the shown document; false when it could not be written.
     bool scriviFile(const std::string& percorso, Formato formato);
+    // True, with a message, when the shown document has nothing in it and
+    // the file already holds data: such a save is refused.
+    bool vuotoSuScritto(const std::string& percorso);
 
     bool haScrittore() const { return outSez != nullptr; }
 

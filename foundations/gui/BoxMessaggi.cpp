@@ -103,6 +103,30 @@ QWidget* attivaOModale(QWidget* riserva, const QWidget* escluso, bool portate) {
     return riserva;
 }
 
+// The button Enter presses, by its place among the box's buttons as the
+// flags give them (Yes, No, Cancel; OK, Cancel): the first unless the flags
+// name another.
+QMessageBox::StandardButton pulsantePredefinito(unsigned flags) {
+    const unsigned posto = (flags & Mb::DefButtonMask) == Mb::DefButton3   ? 2
+                           : (flags & Mb::DefButtonMask) == Mb::DefButton2 ? 1
+                                                                            : 0;
+    switch (flags & Mb::ButtonsMask) {
+        case Mb::YesNo: {
+            const QMessageBox::StandardButton p[] = {QMessageBox::Yes, QMessageBox::No};
+            return p[posto > 1 ? 0 : posto];
+        }
+        case Mb::YesNoCancel: {
+            const QMessageBox::StandardButton p[] = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+            return p[posto];
+        }
+        case Mb::OkCancel: {
+            const QMessageBox::StandardButton p[] = {QMessageBox::Ok, QMessageBox::Cancel};
+            return p[posto > 1 ? 0 : posto];
+        }
+        default: return QMessageBox::Ok;
+    }
+}
+
 }  // namespace
 
 QWidget* finestraAttiva(QWidget* riserva, const QWidget* escluso) { return attivaOModale(riserva, escluso, true); }
@@ -148,6 +172,7 @@ int BoxMessaggi::box(const RichiestaBox& r) {
             box.setStandardButtons(QMessageBox::Ok);
             break;
     }
+    box.setDefaultButton(pulsantePredefinito(r.flags));
     switch (box.exec()) {
         case QMessageBox::Yes:
             return Id::Yes;

@@ -90,7 +90,7 @@ void TQuarvo2::CmdDatiMenu(const QAction* v) {
 
 bool TQuarvo2::confermaSostituzioneBarre() {
     if (!chiediSostituzioneBarre || !ferri || ferri->numFerri < 1) return true;
-    return domanda(kChiaveSostituzioneBarre) == Id::Yes;
+    return domandaNo(kChiaveSostituzioneBarre) == Id::Yes;
 }
 
 void TQuarvo2::CmdCalcMenu(const QAction* v) {

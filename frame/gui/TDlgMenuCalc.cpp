@@ -56,7 +56,7 @@ TDlgMenuCalc::TDlgMenuCalc(QWidget* owner, Quarvo2Base& w) : QDialog(owner), lav
 void TDlgMenuCalc::esegui(int metodo, int barre, int staffe, bool chiediSostituzione) {
     hide();
     if (chiediSostituzione && lavoro.chiediSostituzioneBarre && lavoro.ferri && lavoro.ferri->numFerri > 0 &&
-        domanda(kChiaveSostituzioneBarre) != Id::Yes) {
+        domandaNo(kChiaveSostituzioneBarre) != Id::Yes) {
         show();
         return;
     }

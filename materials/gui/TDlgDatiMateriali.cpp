@@ -105,6 +105,7 @@ void TDlgDatiMateriali::ButtonArcMatClick() {
 }
 
 void TDlgDatiMateriali::ButtonSalvaDefClick() {
+    if (!controllaTestoLibero(ComboBoxMatPli, ComboBoxMatPli->currentText(), cp(LabelNomeMatPli->text()))) return;
     prendiNome();
     datiMate->salvaDefault();
 }

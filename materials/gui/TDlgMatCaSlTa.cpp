@@ -406,8 +406,10 @@ void TDlgMatCaSlTa_TU::mostraCampo(const std::string& nome) {
     const CampoMateriale* c = definizione(nome);
     QLineEdit* e = edit(nome.c_str());
     if (!c || !e) return;
-    campi[nome].inizializza(e, etichette[nome], valoreMostrato(*c, (*materiale).*(c->campo)), minimoMostrato(*c),
+    const double interno = (*materiale).*(c->campo);
+    campi[nome].inizializza(e, etichette[nome], valoreMostrato(*c, interno), minimoMostrato(*c),
                             massimoMostrato(*c), c->lunghezza, decimaliCampo(*c));
+    valoriMostrati[nome] = interno;
 }
 
 void TDlgMatCaSlTa_TU::leggiCampo(const std::string& nome) {
@@ -415,8 +417,14 @@ void TDlgMatCaSlTa_TU::leggiCampo(const std::string& nome) {
     auto it = campi.find(nome);
     if (!c || it == campi.end() || !it->second.edit) return;
     const double mostrato = it->second.leggiReale();
-    // An edit left as shown keeps the stored value exactly.
-    if (mostrato == it->second.valore) return;
+    // An edit left as shown stores exactly the value it was shown from, not
+    // what the working copy holds now: a recomputation refused or an
+    // acceptance answered No may have put other values there.
+    const auto interno = valoriMostrati.find(nome);
+    if (mostrato == it->second.valore && interno != valoriMostrati.end()) {
+        (*materiale).*(c->campo) = interno->second;
+        return;
+    }
     (*materiale).*(c->campo) = valoreInterno(*c, mostrato);
 }
 

@@ -47,6 +47,8 @@ class TDlgMatCaSlTa_TU : public QDialog {
     std::map<std::string, QLineEdit*> edits;
     std::map<std::string, QLabel*> etichette;
     std::map<std::string, CampoNumerico> campi;
+    // The working copy's value each edit was last shown from.
+    std::map<std::string, double> valoriMostrati;
 
     QTabWidget* PageControl1;
     QComboBox* ComboBoxTipoAcciaioBarr;

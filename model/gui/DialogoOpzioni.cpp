@@ -33,6 +33,9 @@ void DialogoOpzioni::ButtonOkClick() {
 }
 
 void DialogoOpzioni::ButtonSalvaDefClick() {
+    // The defaults pass the checks of OK: a value OK refuses never reaches
+    // every new job.
+    if (!accettabile()) return;
     leggiForm();
     copia.salvaDefault();
 }

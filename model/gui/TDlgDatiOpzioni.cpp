@@ -70,11 +70,8 @@ constexpr const char* kEccMinimaNTC = "max(2 cm, 0.05h)";
 constexpr const char* kEccMinimaNTC2018 = "max(2 cm, HL/200)";
 
 // Numeric fields.
-constexpr double kRappMNMinimo = 10.0;
-constexpr double kRappMNMassimo = 1e50;
 constexpr int kLunghezzaRappMN = 5;
 constexpr int kDecimaliRappMN = 0;
-constexpr double kLungLiberaMassima = 9000.0;
 constexpr int kLunghezzaLungLibera = 6;
 constexpr int kDecimaliLungLibera = 1;
 
@@ -249,9 +246,9 @@ void TDlgDatiOpzioni::mostraDati() {
     CheckBoxflagArmInf->setChecked(c.flagArmInf != 0);
     campoRappMNLim.inizializza(EditrappMNLim, LabelrappMNLim, c.rappMNLim, kRappMNMinimo, kRappMNMassimo,
                                kLunghezzaRappMN, kDecimaliRappMN);
-    campoLungX.inizializza(EditLungLiberaInflessX, LabelLungLiberaInflessX, c.lungLiberaInflessX, 0.0,
+    campoLungX.inizializza(EditLungLiberaInflessX, LabelLungLiberaInflessX, c.lungLiberaInflessX, kLungLiberaMinima,
                            kLungLiberaMassima, kLunghezzaLungLibera, kDecimaliLungLibera);
-    campoLungY.inizializza(EditLungLiberaInflessY, LabelLungLiberaInflessY, c.lungLiberaInflessY, 0.0,
+    campoLungY.inizializza(EditLungLiberaInflessY, LabelLungLiberaInflessY, c.lungLiberaInflessY, kLungLiberaMinima,
                            kLungLiberaMassima, kLunghezzaLungLibera, kDecimaliLungLibera);
 
     CheckBoxflagEccAgg->setChecked(c.flagEccAgg != 0);

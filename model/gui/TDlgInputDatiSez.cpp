@@ -257,9 +257,11 @@ void TDlgInputDatiSez::reject() {
 
 void TDlgInputDatiSez::ButtonSalvaDefClick() {
     if (!forma || strumentoAttivo || !controllaCampiNumerici(this) || !controllaEstensione()) return;
-    forma->chiudi();
+    // The checks of OK on the outline itself: one OK refuses is no default.
+    const bool chiusa = forma->chiudi();
     forma->controllaVerso();
-    leggiForm();
+    const int generata = leggiForm();
+    if (!chiusa || !generata || !controllaDati() || !contornoAccettabile(*forma)) return;
     forma->salvaDefault();
 }
 

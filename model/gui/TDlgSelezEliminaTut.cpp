@@ -35,7 +35,9 @@ TDlgSelezEliminaTut::TDlgSelezEliminaTut(QWidget* owner, const std::string& nome
     RadioGroup1->impostaIndice(0);
     impostaPulsanti(ButtonOk, ButtonCancel, ButtonHelp);
     ButtonHelp->hide();
-    ButtonOk->setDefault(true);
+    // Enter keeps the combinations: emptying them is a choice made with OK.
+    ButtonOk->setAutoDefault(false);
+    ButtonCancel->setDefault(true);
 
     auto* pulsanti = rigaPulsanti({}, {ButtonOk, ButtonCancel, ButtonHelp});
     auto* layout = new QVBoxLayout(this);

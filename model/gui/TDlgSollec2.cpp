@@ -360,7 +360,10 @@ bool TDlgSollec2::leggiGriglia(GrigliaStringhe* g, DatiSoll& s) {
             if (!(std::fabs(v[ci]) <= kLimiteAzione)) {
                 PageControl1->setCurrentWidget(g->parentWidget());
                 g->setCurrentCell(r - 1, c);
-                const std::string limite = testoMessaggio(kChiaveLimiteAzioni);
+                // The limit in the grid's own units, as the values are typed.
+                const std::string n = testoPotenzaDieci(valoreMostrato(kLimiteAzione));
+                const char* unita = loadsInT() ? umForza : umForzaBase;
+                const std::string limite = leggiMessaggio(kChiaveLimiteAzioni, n.c_str(), unita, n.c_str(), unita);
                 errore(kChiaveValoreFuoriLimiti, r, cp(testo).c_str(), limite.c_str());
                 return false;
             }
@@ -432,7 +435,7 @@ std::string TDlgSollec2::nomeInsieme(int k) const {
 }
 
 void TDlgSollec2::ButtonElSingClick() {
-    if (domanda(kChiaveDomandaSelezionate) != Id::Yes) return;
+    if (domandaNo(kChiaveDomandaSelezionate) != Id::Yes) return;
     GrigliaStringhe* g = Griglia[static_cast<std::size_t>(insiemeCorrente())];
     const std::vector<int> righe = g->righeSelezionate(kColN);
     for (auto r = righe.rbegin(); r != righe.rend(); ++r) g->eliminaRiga(*r);
@@ -456,7 +459,7 @@ void TDlgSollec2::ButtonElTutClick() {
     r.chiave = kChiaveEliminaTutte;
     r.titolo = testoMessaggio(kChiaveConferma);
     r.testo = testoMessaggio(kChiaveEliminaTutte);
-    r.flags = Mb::YesNo | Mb::IconExclamation;
+    r.flags = Mb::YesNo | Mb::IconExclamation | Mb::DefButton2;
     if (dialoghi().box(r) == Id::Yes) svuotaGriglia(Griglia[corrente], *copie[corrente]);
 }
 

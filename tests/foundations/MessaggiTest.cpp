@@ -91,6 +91,17 @@ TEST_F(MessaggiTest, BoxesCarryTitleFlagsAndAnswer) {
     EXPECT_EQ(risponditore.boxes[2].flags, 16u);
     EXPECT_EQ(risponditore.boxes[2].testo.rfind("Impossibile scrivere il file: /x/y.", 0), 0u);
     EXPECT_EQ(risponditore.boxes[3].flags, 48u);
+
+    // The questions that delete: the same boxes with No as their default (0x100).
+    risponditore.boxes.clear();
+    risponditore.risposte = {Id::No};
+    EXPECT_EQ(domandaNo(kChiaveFormato, 4, "d"), Id::No);
+    EXPECT_EQ(domandaErroreNo(kChiaveFormato, 5, "e"), Id::Yes);
+    ASSERT_EQ(risponditore.boxes.size(), 2u);
+    EXPECT_EQ(risponditore.boxes[0].flags, 36u | Mb::DefButton2);
+    EXPECT_EQ(risponditore.boxes[0].testo, "Valore 4 di d");
+    EXPECT_EQ(risponditore.boxes[1].flags, 20u | Mb::DefButton2);
+    EXPECT_EQ(risponditore.boxes[1].titolo, "Errore");
 }
 
 TEST_F(MessaggiTest, ThreeRawBuffersAreIndependent) {

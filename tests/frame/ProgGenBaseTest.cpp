@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 
@@ -108,16 +110,16 @@ TEST_F(ProgGenBaseTest, FirstStartMakesTheUntitledJobAndTheMarker) {
     EXPECT_TRUE(fs::exists(f.fileDati()));
     EXPECT_EQ(f.lavoroPresente, 1);
     EXPECT_EQ(f.avviato, 1);
-    // The first caption keeps the short form until the next update.
-    EXPECT_EQ(f.titolo, "QUARVO - " + f.fileLavoro);
+    // The first caption has the one form of every later one.
+    EXPECT_EQ(f.titolo, "QUARVO - Ver. 1.0 - " + f.fileLavoro);
     f.chiusura();
     EXPECT_FALSE(fs::exists(f.cartellaProgramma + "chiusura.ok"));
 }
 
-TEST_F(ProgGenBaseTest, CaptionIsShortBeforeTheStartEnds) {
+TEST_F(ProgGenBaseTest, CaptionHasOneFormBeforeAndAfterTheStartEnds) {
     FrameProva f;
     f.fileLavoro = "/x/a.qvo";
-    EXPECT_EQ(f.testoTitolo(), "QUARVO - /x/a.qvo");
+    EXPECT_EQ(f.testoTitolo(), "QUARVO - Ver. 1.0 - /x/a.qvo");
     f.avviato = 1;
     EXPECT_EQ(f.testoTitolo(), "QUARVO - Ver. 1.0 - /x/a.qvo");
 }
@@ -335,25 +337,33 @@ TEST_F(ProgGenBaseTest, RecentListRules) {
     ASSERT_EQ(f.recenti.size(), 11u);
     EXPECT_EQ(f.recenti.front(), file[11]);
     EXPECT_EQ(f.recenti.back(), file[1]);  // the oldest dropped out
-    // Reopening a listed job moves it to the top without a duplicate.
+    // A path in other letters is another job on this system: it neither
+    // replaces nor hides the listed one, and removing it leaves that listed.
     std::string maiuscolo = file[5];
     maiuscolo.back() = 'O';
     f.aggiungiRecente(maiuscolo, 1);
     EXPECT_EQ(f.recenti.size(), 11u);
     EXPECT_EQ(f.recenti.front(), maiuscolo);
+    EXPECT_EQ(std::count(f.recenti.begin(), f.recenti.end(), file[5]), 1);
+    f.aggiungiRecente(maiuscolo, 0);
+    EXPECT_EQ(f.recenti.size(), 10u);
+    EXPECT_EQ(std::count(f.recenti.begin(), f.recenti.end(), file[5]), 1);
+    // Reopening a listed job moves it to the top without a duplicate.
     f.aggiungiRecente(file[5], 1);
+    EXPECT_EQ(f.recenti.size(), 10u);
+    EXPECT_EQ(f.recenti.front(), file[5]);
     // The untitled job is never listed.
     EXPECT_EQ(f.aggiungiRecente("/x/senzanome.qvo", 1), 0);
     // Remove.
     f.aggiungiRecente(file[11], 0);
-    EXPECT_EQ(f.recenti.size(), 10u);
+    EXPECT_EQ(f.recenti.size(), 9u);
 
     // Files that disappeared are dropped on reading; order is kept.
     f.scriviRecenti();
     fs::remove(file[10]);
     FrameProva g;
     g.leggiRecenti();
-    ASSERT_EQ(g.recenti.size(), 9u);
+    ASSERT_EQ(g.recenti.size(), 8u);
     EXPECT_EQ(g.recenti[0], file[5]);
     EXPECT_EQ(g.recenti[1], file[9]);
 }
@@ -374,7 +384,7 @@ TEST_F(ProgGenBaseTest, RecentFileWithABadCountIsEmpty) {
 TEST_F(ProgGenBaseTest, MenuOmitsTheCurrentJobAndNumbersWithoutGaps) {
     FrameProva f;
     for (int i = 0; i < 11; ++i) f.recenti.push_back("/l/j" + std::to_string(i) + ".qvo");
-    f.fileLavoro = "/L/J3.QVO";
+    f.fileLavoro = "/l/j3.qvo";
     const auto voci = f.riempiMenuRecenti();
     int visibili = 0;
     for (const auto& v : voci) visibili += v.visibile;
@@ -384,6 +394,9 @@ TEST_F(ProgGenBaseTest, MenuOmitsTheCurrentJobAndNumbersWithoutGaps) {
     EXPECT_EQ(voci[4].testo, "&4) /l/j4.qvo");
     EXPECT_EQ(voci[10].testo, "&10) /l/j10.qvo");
     EXPECT_EQ(voci[10].tag, 11);
+    // A job in use whose path differs in letter case is another job: it hides none.
+    f.fileLavoro = "/L/J3.QVO";
+    EXPECT_EQ(f.riempiMenuRecenti()[3].testo, "&4) /l/j3.qvo");
 }
 
 TEST_F(ProgGenBaseTest, LastJobFileLayout) {

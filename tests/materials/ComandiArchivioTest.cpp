@@ -404,14 +404,14 @@ TEST_F(ComandiArchivioTest, OpenSaveAsAndDefaultLibrary) {
     EXPECT_EQ(rispondente.titoli, (std::vector<int>{11364, 11363, 11363}));
 }
 
-// Names of new elements: letters, digits, '_', '-', space and '/', at most 29;
+// Names of new elements: letters, digits, '_', space and '/', at most 29;
 // the message of a refused name lists exactly those characters.
 TEST_F(ComandiArchivioTest, NameRules) {
     ComandiArchivio c(materiali, rispondente);
     const struct {
         const char* nome;
         bool valido;
-    } casi[] = {{"C25/30 B450C", true}, {"abc_XYZ 09/", true},     {"C30-37_B450C", true},
+    } casi[] = {{"C25/30 B450C", true}, {"abc_XYZ 09/", true},     {"C30-37_B450C", false},
                 {"", false},            {"Però", false},            {"12345678901234567890123456789", true},
                 {"123456789012345678901234567890", false}, {"C25.30", false},
                 {"C25\\30", false}};
@@ -425,7 +425,8 @@ TEST_F(ComandiArchivioTest, NameRules) {
             const std::string& testo = risponditore.boxes.back().testo;
             EXPECT_NE(testo.find("A-Z"), std::string::npos) << testo;
             EXPECT_NE(testo.find("0-9"), std::string::npos) << testo;
-            EXPECT_NE(testo.find("_ - /"), std::string::npos) << testo;
+            EXPECT_NE(testo.find("_, /"), std::string::npos) << testo;
+            EXPECT_EQ(testo.find(" - "), std::string::npos) << testo;  // no hyphen among them
             EXPECT_NE(testo.find("spazio"), std::string::npos) << testo;
         }
         EXPECT_EQ(nome, caso.valido ? std::string(caso.nome) : std::string("x"));

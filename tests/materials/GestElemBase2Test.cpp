@@ -363,8 +363,8 @@ TEST(ElemBase2, NameRules) {
         {"abcdefghijklmnopqrstuvwxyz012", true},    // 29 characters
         {"abcdefghijklmnopqrstuvwxyz0123", false},  // 30
         {"", false},
-        {"C30-37_B450C", true},  // the class names of the program use '-' as well as '/'
-        {"C25-30", true},
+        {"C30-37_B450C", false},  // a hyphen is refused
+        {"C25-30", false},
         {"C25.30", false},
         {"C25\\30", false},  // a path separator
         {"C25:30", false},

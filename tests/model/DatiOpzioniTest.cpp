@@ -213,6 +213,51 @@ TEST(DatiOpzioni, ValuesOutOfRangeTakeTheDefaultsWithOneMessage) {
     EXPECT_TRUE(r.boxes.empty());
 }
 
+// A defaults file with numbers the dialog refuses (an M/N limit of 0 written
+// by a save that took the field unchecked): every new job would calculate
+// with them. They take the built-in values, and one message names them.
+TEST(DatiOpzioni, DefaultsFileWithNumbersOutOfRangeTakesTheBuiltInOnes) {
+    struct Caso {
+        double rappMN, lungX, lungY;
+        const char* nomi;  // empty: nothing said
+    };
+    const Caso casi[] = {
+        {0.0, 300.0, 450.0, "(rappMNLim)"},
+        {9.99, 9000.5, -1.0, "(rappMNLim, lungLiberaInflessX, lungLiberaInflessY)"},
+        {10.0, 0.0, 9000.0, ""},  // the ends of the ranges are values
+        {1e50, 9000.0, 0.0, ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.rappMN);
+        TestCartella t;
+        RisponditoreTest r;
+        ServiziProva prog;
+        {
+            DatiOpzioni scritte(&prog);
+            scritte.rappMNLim = c.rappMN;
+            scritte.lungLiberaInflessX = c.lungX;
+            scritte.lungLiberaInflessY = c.lungY;
+            ASSERT_TRUE(scritte.salvaDefault());
+        }
+        r.boxes.clear();
+        DatiOpzioni nuove(&prog);  // a new job's options
+        const ValoriOpzioni pred = DatiOpzioni::predefiniti();
+        const bool fuori = *c.nomi != '\0';
+        if (!fuori) {
+            EXPECT_TRUE(r.boxes.empty());
+            EXPECT_EQ(nuove.rappMNLim, c.rappMN);
+            EXPECT_EQ(nuove.lungLiberaInflessX, c.lungX);
+            continue;
+        }
+        EXPECT_EQ(nuove.rappMNLim, pred.rappMNLim);
+        EXPECT_EQ(nuove.rappMNLim, 1000.0);
+        ASSERT_EQ(r.boxes.size(), 1u);
+        EXPECT_EQ(r.boxes[0].chiave, 29503);
+        EXPECT_NE(r.boxes[0].testo.find(c.nomi), std::string::npos) << r.boxes[0].testo;
+        EXPECT_NE(r.boxes[0].testo.find("datopz.def"), std::string::npos) << r.boxes[0].testo;
+    }
+}
+
 TEST(DatiOpzioni, DefaultsFileHoldsTheBuiltInOptions) {
     TestCartella t;
     RisponditoreTest r;

@@ -222,6 +222,29 @@ TEST(GestoriQuarvo2, UtilityFoldersGoToTheDesktop) {
               (std::vector<std::string>{"desktop:" + w.cartellaProgramma, "desktop:" + w.cartellaLavoro}));
 }
 
+// No program of the desktop opened the folder: the command says so, as the
+// manual and calculator commands do, naming the folder.
+TEST(GestoriQuarvo2, UtilityFoldersThatNoProgramOpensAreSaid) {
+    struct SenzaDesktop : FinestraProva {
+        bool apriConDesktop(const std::string& percorso) override {
+            registro.push_back("desktop:" + percorso);
+            return false;
+        }
+    };
+    TestCartella t;
+    RisponditoreTest r;
+    SenzaDesktop w;
+    w.avvia();
+    for (const auto& [voce, cartella] : {std::pair{"MnUtilApriDirInst", w.cartellaProgramma},
+                                         std::pair{"MnUtilApriDirLav", w.cartellaLavoro}}) {
+        r.boxes.clear();
+        w.premi(voce);
+        ASSERT_EQ(r.boxes.size(), 1u) << voce;
+        EXPECT_EQ(r.boxes[0].chiave, 29785);
+        EXPECT_NE(r.boxes[0].testo.find(cartella), std::string::npos) << r.boxes[0].testo;
+    }
+}
+
 TEST(GestoriQuarvo2, NewJobFromTheFileMenuFitsTheDrawingAgain) {
     TestCartella t;
     RisponditoreTest r;

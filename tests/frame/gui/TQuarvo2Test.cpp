@@ -38,7 +38,7 @@ TEST(TQuarvo2, FirstShowStartsTheUntitledJobAndCloseCleansUp) {
         QApplication::processEvents();
         EXPECT_EQ(w.mostrato, 1);
         EXPECT_EQ(w.nomeLavoro, "Senzanome");
-        EXPECT_EQ(w.windowTitle().toStdString(), "QUARVO - " + w.fileLavoro);
+        EXPECT_EQ(w.windowTitle().toStdString(), "QUARVO - Ver. 1.0 - " + w.fileLavoro);
         EXPECT_TRUE(fs::exists(t.file("chiusura.ok")));
         untitled = w.cartellaLavoro;
         EXPECT_TRUE(fs::is_directory(untitled));

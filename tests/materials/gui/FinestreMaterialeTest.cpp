@@ -235,13 +235,17 @@ TEST_F(FinestreMaterialeTest, NameWindowRefusesInvalidNamesAndTakesTheDescriptio
         n->EditNome->setText("C25\\30");
         n->ButtonOk->click();
         EXPECT_TRUE(n->isVisible());
-        n->EditNome->setText("C30-37_B450C mio");
+        n->EditNome->setText("C30-37_B450C mio");  // a hyphen
+        n->ButtonOk->click();
+        EXPECT_TRUE(n->isVisible());
+        n->EditNome->setText("C30/37_B450C mio");
         n->EditDescr->setText("Pilastri");
         n->ButtonOk->click();
     });
     EXPECT_EQ(d.exec(), 1);
     EXPECT_TRUE(risponditore.mostrata(10352));
-    EXPECT_NE(risponditore.boxes.front().testo.find("_ - / e spazio"), std::string::npos)
+    EXPECT_EQ(risponditore.boxes.size(), 2u);
+    EXPECT_NE(risponditore.boxes.front().testo.find("_, / e spazio"), std::string::npos)
         << risponditore.boxes.front().testo;
     EXPECT_EQ(m.descrizione, "Pilastri");
     EXPECT_EQ(frame.modificato, 1);

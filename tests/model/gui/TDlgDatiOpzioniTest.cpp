@@ -182,6 +182,53 @@ TEST(TDlgDatiOpzioni, SaveAsDefaultsWritesTheShownValuesEvenWhenCancelled) {
     EXPECT_EQ(nuove.lungLiberaInflessX, 123.45);
 }
 
+// "Salva come predefiniti" checks what OK checks: a value OK refuses is said
+// and the defaults file stays as it was (every new job starts from it).
+TEST(TDlgDatiOpzioni, SaveAsDefaultsRefusesWhatOkRefuses) {
+    MetodoSalvato metodo;
+    struct Caso {
+        const char* nome;
+        std::function<QLineEdit*(TDlgDatiOpzioni&)> campo;
+        const char* testo;
+        int metodo;
+        int chiave;  // 0: the message of a numeric field, naming it
+        const char* nomeCampo;
+    };
+    const Caso casi[] = {
+        {"not a number", [](TDlgDatiOpzioni& d) { return d.EditrappMNLim; }, "abc", 1, 0, "Rapporto M/N"},
+        {"below 10", [](TDlgDatiOpzioni& d) { return d.EditrappMNLim; }, "5", 1, 0, "Rapporto M/N"},
+        {"buckling length above 9000", [](TDlgDatiOpzioni& d) { return d.EditLungLiberaInflessX; }, "9500", 1, 0, "Lunghezza libera"},
+        {"allowable stresses with NTC 2008 in a seismic zone", nullptr, "", 0, 20162, ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Prova p;
+        metodoCalcolo = c.metodo;
+        const std::string def = p.prog.cartellaDelProgramma() + kFileDefOpzioni + ".def";
+        const auto prima = leggiByteFile(def);
+        ASSERT_FALSE(prima.empty());
+        TDlgDatiOpzioni dlg(nullptr, &p.opzioni);
+        if (c.campo) {
+            QLineEdit* e = c.campo(dlg);
+            e->setFocus();
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(e, c.testo);
+        } else {
+            scegli(dlg.RadioGroupNormeTecniche, 2);
+        }
+        p.r.boxes.clear();
+        QTest::mouseClick(dlg.ButtonSalvaDef, Qt::LeftButton);
+        ASSERT_EQ(p.r.boxes.size(), 1u);
+        const int chiave = p.r.boxes[0].chiave;
+        if (c.chiave != 0)
+            EXPECT_EQ(chiave, c.chiave);
+        else
+            EXPECT_NE(p.r.boxes[0].testo.find(c.nomeCampo), std::string::npos) << p.r.boxes[0].testo;
+        EXPECT_EQ(leggiByteFile(def), prima);
+        dlg.ButtonCancel->click();
+    }
+}
+
 // Enabling and captions that follow the code and the seismic choices.
 TEST(TDlgDatiOpzioni, CodeDependentControlsFollowTheCodeAndTheSeismicity) {
     struct Caso {

@@ -350,6 +350,34 @@ TEST(TDlgSollec2, TextThatIsNotANumberIsRefused) {
     }
 }
 
+// A value beyond what the calculation takes (1e13 kg, 1e13 kg*m) is refused
+// with the limits in the units the grid is typed in.
+TEST(TDlgSollec2, TheLimitOfTheLoadsIsSaidInTheGridUnits) {
+    struct Caso {
+        int tecniche, inT;
+        const char* troppo;
+        const char* limite;  // 1e13 kg x 9.81 = 9.81e13 N
+    };
+    const Caso casi[] = {
+        {1, 0, "2e13", "forze al massimo 10^13 Kg e momenti al massimo 10^13 Kg x m"},
+        {1, 1, "2e10", "forze al massimo 10^10 Ton e momenti al massimo 10^10 Ton x m"},
+        {0, 0, "1e14", "forze al massimo 9.81 x 10^13 N e momenti al massimo 9.81 x 10^13 N x m"},
+        {0, 1, "1e11", "forze al massimo 9.81 x 10^10 KN e momenti al massimo 9.81 x 10^10 KN x m"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.limite);
+        Unita u(c.tecniche, c.inT);
+        Prova p;
+        auto dlg = p.quattro();
+        scrivi(dlg->Griglia[0], 1, 1, c.troppo);
+        dlg->ButtonOk->click();
+        EXPECT_EQ(dlg->result(), 0);
+        ASSERT_TRUE(p.r.mostrata(31687));
+        EXPECT_NE(p.r.boxes.back().testo.find(c.limite), std::string::npos) << p.r.boxes.back().testo;
+        EXPECT_EQ(p.slu.numComb, 0);
+    }
+}
+
 TEST(TDlgSollec2, HoldsFiveThousandCombinationsAndRefusesMore) {
     Unita u(1, 0);
     Prova p;
@@ -404,7 +432,7 @@ TEST(TDlgSollec2, DeletingAllInAllowableStressesAsksYesNo) {
     dlg->ButtonElTutClick();
     ASSERT_TRUE(p.r.mostrata(20508));
     EXPECT_EQ(p.r.boxes.back().titolo, "Conferma");
-    EXPECT_EQ(p.r.boxes.back().flags, Mb::YesNo | Mb::IconExclamation);
+    EXPECT_EQ(p.r.boxes.back().flags, Mb::YesNo | Mb::IconExclamation | Mb::DefButton2);  // No by default
     EXPECT_EQ(dlg->Griglia[0]->cella(1, 1), "5");
     dlg->ButtonElTutClick();
     EXPECT_TRUE(dlg->Griglia[0]->cella(1, 1).isEmpty());

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -31,6 +32,7 @@ BoxReale::~BoxReale() {
 std::vector<BoxReale::Visto> BoxReale::cattura(const std::function<void()>& azione) {
     std::vector<Visto> visti;
     QPointer<QWidget> prima;
+    QPointer<QMessageBox> risposto;  // a box answered and not yet closed is not seen twice
     QTimer sonda;
     sonda.setInterval(5);
     QObject::connect(&sonda, &QTimer::timeout, [&] {
@@ -44,6 +46,8 @@ std::vector<BoxReale::Visto> BoxReale::cattura(const std::function<void()>& azio
                                                       : QApplication::activeWindow();
             return;
         }
+        if (m == risposto.data()) return;
+        risposto = m;
         Visto v;
         v.titolo = m->windowTitle();
         v.testo = m->text();
@@ -53,7 +57,20 @@ std::vector<BoxReale::Visto> BoxReale::cattura(const std::function<void()>& azio
         v.cornice = m->frameGeometry();
         if (QScreen* s = m->screen()) v.schermo = s->availableGeometry();
         v.inPrimoPiano = QApplication::activeModalWidget() == m;
+        if (m->defaultButton() != nullptr) v.predefinito = m->defaultButton()->text();
         visti.push_back(v);
+        const std::size_t indice = visti.size() - 1;
+        QObject::connect(m, &QMessageBox::buttonClicked, m, [&visti, indice](QAbstractButton* premuto) {
+            if (indice < visti.size()) visti[indice].risposta = premuto->text();
+        });
+        if (!tasti.empty()) {
+            const Qt::Key tasto = tasti.front();
+            tasti.pop_front();
+            QWidget* destinatario = QApplication::focusWidget();
+            if (destinatario == nullptr || destinatario->window() != m) destinatario = m;
+            QTest::keyClick(destinatario, tasto);
+            return;
+        }
         QAbstractButton* b = m->defaultButton() ? static_cast<QAbstractButton*>(m->defaultButton())
                                                 : m->escapeButton();
         if (b == nullptr && !m->buttons().isEmpty()) b = m->buttons().front();

@@ -2,6 +2,8 @@
 
 #include <QRect>
 #include <QString>
+#include <Qt>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -11,7 +13,10 @@ class QWindow;
 // The program's real message boxes, installed for the object's lifetime with
 // `proprietario` as the main window. `cattura` runs an action and records
 // every box that came up during it as the user saw it (text, owner, place on
-// the screen), then presses its default button.
+// the screen, default button), then answers it: with the next key of
+// `tasti` pressed on the box (Enter takes the default button, Esc the
+// answer that changes nothing), or, when none is left, by clicking its
+// default button.
 class BoxReale {
   public:
     explicit BoxReale(QWidget* proprietario);
@@ -28,7 +33,10 @@ class BoxReale {
         QRect cornice;                  // the box on the screen
         QRect schermo;                  // the available area of the screen it is on
         bool inPrimoPiano = false;      // the box was the active modal window
+        QString predefinito;            // text of the default button (empty when none)
+        QString risposta;               // text of the button that closed the box
     };
+    std::deque<Qt::Key> tasti;
     std::vector<Visto> cattura(const std::function<void()>& azione);
 
   private:
