@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "foundations/FileBinario.h"
 #include "engine/CalcSl.h"
 #include "engine/ProgettoComune.h"
 #include "engine/RisulSez2.h"
@@ -362,7 +363,7 @@ int CalcSl::progettaArmatura() {
     if (primoRiuscito && esito != 0 && r.fattSicurezza >= 1.0) verifInversioneTaglio();
     if (r.esitoTaglio < -1 || r.esitoTorsione < -1 || r.esitoArmTorsione < -1 || r.esitoTaglioTorsione < -1 ||
         r.esitoSforzoSismico < 1) {
-        if (std::FILE* f = std::fopen(kFileRidimensiona, "wb")) std::fclose(f);
+        creaFileVuoto(kFileRidimensiona);
         return -1;
     }
     return esito;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundations/FileBinario.h"
 #include "engine/CalcTa.h"
 #include "engine/RisulSez2.h"
 #include "engine/RoutinePunti.h"
@@ -228,6 +229,6 @@ int CalcTa::progettaArmatura() {
     const bool adatta = r.esitoTaglio >= -1 && r.esitoTorsione >= -1 && r.esitoArmTorsione >= -1 &&
                         r.esitoTaglioTorsione >= -1;
     if (adatta) return risultato;
-    if (std::FILE* f = std::fopen(kFileRidimensiona, "wb")) std::fclose(f);
+    creaFileVuoto(kFileRidimensiona);
     return -1;
 }

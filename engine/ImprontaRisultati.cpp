@@ -44,16 +44,24 @@ bool leggiImpronta(FileBinario& f, std::uint64_t& v) {
     return true;
 }
 
+// The largest results file of that name the layout allows.
+std::uintmax_t massimoFileRisultati(const std::string& file) {
+    return file == kVettori ? RisulSez2::dimensioneMassimaVettori() : RisulSez2::dimensioneMassimaFile();
+}
+
 // The entry of a results file that exists and whose bytes are those the
 // record holds; null otherwise. The bytes read are left in byte: a reader
 // takes the record from the very bytes that were stamped.
+// A file larger than its layout allows is never read, and is said (naming
+// it) when segnala.
 const VoceImpronta* voceIntatta(const ImprontaRisultati& record, const std::string& cartella,
-                                const std::string& file, std::string* byte = nullptr) {
+                                const std::string& file, std::string* byte = nullptr, bool segnala = false) {
     const VoceImpronta* v = record.voce(file);
     if (v == nullptr) return nullptr;
     std::string letti;
     bool nonRegolare = false;
-    if (!leggiFileRegolare(cartella + file, letti, nonRegolare) || improntaBytes(letti) != v->improntaFile)
+    if (!leggiFileRegolare(cartella + file, letti, nonRegolare, massimoFileRisultati(file), segnala) ||
+        improntaBytes(letti) != v->improntaFile)
         return nullptr;
     if (byte) *byte = std::move(letti);
     return v;
@@ -72,7 +80,7 @@ struct RecordDelLavoro {
         // A record that cannot be read holds no entry, so no file is taken.
         if (!letto) record.leggi(d.cartella());
         letto = true;
-        const VoceImpronta* v = voceIntatta(record, d.cartella(), file, &letti);
+        const VoceImpronta* v = voceIntatta(record, d.cartella(), file, &letti, true);
         if (v == nullptr) return false;
         if (!conDati && !improntaDatiLavoro(d, dati)) return false;
         conDati = true;
@@ -93,10 +101,10 @@ std::uint64_t improntaBytes(std::string_view dati) {
     return continuaImpronta(kImprontaVuota, dati);
 }
 
-bool improntaFile(const std::string& percorso, std::uint64_t& impronta) {
+bool improntaFile(const std::string& percorso, std::uint64_t& impronta, std::uintmax_t massimo) {
     std::string dati;
     bool nonRegolare = false;
-    if (!leggiFileRegolare(percorso, dati, nonRegolare)) return false;
+    if (!leggiFileRegolare(percorso, dati, nonRegolare, massimo, false)) return false;
     impronta = improntaBytes(dati);
     return true;
 }
@@ -203,7 +211,8 @@ bool registraRisultati(const DatiLavoro& d, const std::vector<std::string>& file
     for (const std::string& nome : file) {
         std::uint64_t impronta = 0;
         letti.push_back(
-            {nome, improntaFile(d.cartella() + nome, impronta) ? std::optional(impronta) : std::nullopt});
+            {nome, improntaFile(d.cartella() + nome, impronta, massimoFileRisultati(nome)) ? std::optional(impronta)
+                                                                                           : std::nullopt});
     }
     return registraRisultatiScritti(d, letti, scelta);
 }
@@ -244,11 +253,12 @@ bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* sce
     return true;
 }
 
-std::vector<std::string> risultatiNonDelFileDati(const std::string& cartella, const std::string& fileDati) {
+std::vector<std::string> risultatiNonDelFileDati(const std::string& cartella, const std::string& fileDati,
+                                                 std::uintmax_t massimoDati) {
     ImprontaRisultati record;
     record.leggi(cartella);
     std::uint64_t dati = 0;
-    const bool conDati = improntaFile(fileDati, dati);
+    const bool conDati = improntaFile(fileDati, dati, massimoDati);
     std::vector<std::string> esclusi;
     bool qualcunoPorta = false;
     std::error_code ec;

@@ -65,9 +65,10 @@ struct ImprontaRisultati {
     void sostituisci(const VoceImpronta& v);
 };
 
-// Stamp (64-bit FNV-1a) of bytes, and of a file's bytes (false when it cannot be read).
+// Stamp (64-bit FNV-1a) of bytes, and of a file's bytes (false when it cannot
+// be read or is larger than massimo, when it is not read).
 std::uint64_t improntaBytes(std::string_view dati);
-bool improntaFile(const std::string& percorso, std::uint64_t& impronta);
+bool improntaFile(const std::string& percorso, std::uint64_t& impronta, std::uintmax_t massimo);
 
 // The layout of the job's data file after its version word: the records in
 // turn, reserved words, a tail marker and its version, the material choice.
@@ -109,6 +110,7 @@ bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* sce
 // The results files of a work folder that an archive of it must not carry:
 // those that do not belong to the data file saved in it (all of them when it
 // has none), and the record itself when no results file goes with it.
-std::vector<std::string> risultatiNonDelFileDati(const std::string& cartella, const std::string& fileDati);
+std::vector<std::string> risultatiNonDelFileDati(const std::string& cartella, const std::string& fileDati,
+                                                 std::uintmax_t massimoDati);
 // The names of the results files tied to the job data.
 const std::vector<std::string>& fileRisultatiLavoro();

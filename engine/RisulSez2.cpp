@@ -141,10 +141,14 @@ void RisulSez2::invalidaFile(const std::string& cartella, const std::string& nom
     std::filesystem::remove(unisciPercorso(cartella, kFileVettori), errore);
 }
 
+std::uintmax_t RisulSez2::dimensioneMassimaVettori() {
+    return 4 + kByteVettoriPerComb * static_cast<std::uintmax_t>(kMaxCombinazioni);
+}
+
 bool RisulSez2::leggiVettori(const std::string& cartella) {
     const std::string percorso = unisciPercorso(cartella, kFileVettori);
     FileBinario f;
-    if (!f.apriLettura(percorso)) return false;
+    if (!f.apriLettura(percorso, dimensioneMassimaVettori())) return false;
     std::error_code errore;
     const std::uintmax_t lunghezza = std::filesystem::file_size(percorso, errore);
     return !errore && leggiVettoriDa(f, lunghezza);

@@ -28,8 +28,14 @@ public:
     int leggi(FileBinario& f) override;
     // Combination numbers within 0..kMaxCombinazioni, legs within 0..kMaxBracci.
     bool contiValidi() const;
+    // The largest results file (its record: version, fields, trailer) and
+    // vectors file the layout allows, every list at its capacity; a larger
+    // one is refused unread.
+    static std::uintmax_t dimensioneMassimaFile();
+    static std::uintmax_t dimensioneMassimaVettori();
     // The results are written again by every run.
     ScritturaFile tipoScrittura() const override { return ScritturaFile::DiLavoro; }
+    std::uintmax_t dimensioneMassima() const override { return dimensioneMassimaFile(); }
     // The results file is read as the engine wrote it.
     bool soloValoriFiniti() const override { return false; }
 

@@ -352,6 +352,22 @@ bool RisulSez2::contiValidi() const {
     return nBracci >= 0 && nBracci <= kMaxBracci;
 }
 
+std::uintmax_t RisulSez2::dimensioneMassimaFile() {
+    static const std::uintmax_t massimo = [] {
+        RisulSez2 r;
+        r.nPuntiAsse = kMaxPuntiAsse;
+        r.numVerticiTens = kMaxVertici;
+        r.numFerriTens = kMaxBarre;
+        std::string byte;
+        FileBinario f;
+        if (!f.apriScritturaMemoria(byte)) return std::uintmax_t{0};
+        r.scrivi(f);
+        // The record file adds its version (float32) and its trailer (int16).
+        return f.chiudi() ? static_cast<std::uintmax_t>(byte.size()) + 4 + 2 : std::uintmax_t{0};
+    }();
+    return massimo;
+}
+
 int RisulSez2::leggi(FileBinario& f) {
     Lettore l{f};
     visitaCampi(l);

@@ -48,7 +48,7 @@ int BaseFile::caricaDef(const std::string& cartella, const std::string& nome, co
                         int /*flag*/) {
     const std::string percorso = percorsoRecord(cartella, nome, estensione);
     FileBinario f;
-    const int risultato = f.apriLettura(percorso) ? leggiRecord(f) : 0;
+    const int risultato = f.apriLettura(percorso, dimensioneMassima()) ? leggiRecord(f) : 0;
     if (risultato == 0) std::remove(percorso.c_str());
     return risultato;
 }

@@ -25,6 +25,9 @@ public:
     // Whether every float read from the object's record file must be finite
     // (a NaN or an infinity then refuses the file).
     virtual bool soloValoriFiniti() const { return true; }
+    // The largest record file the layout allows; caricaDef refuses a larger
+    // one from its size, unread (key 30640).
+    virtual std::uintmax_t dimensioneMassima() const { return UINTMAX_MAX; }
     // Older layout with 16-bit integers.
     virtual int leggiDos(FileBinario&) { return 1; }
 

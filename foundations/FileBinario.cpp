@@ -129,19 +129,28 @@ bool scriviFileDiretto(const std::string& percorso, std::string_view dati) {
 
 bool scriviFileDiretto(const std::string& percorso,
                        const std::function<bool(const std::function<bool(std::string_view)>&)>& produci) {
-    const int fd = apriFileInScrittura(percorso);
+    // A named pipe, a device or a folder under the name is neither opened
+    // nor replaced; a link is replaced, never written through.
+    struct stat st;
+    if (::lstat(percorso.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
+    std::string temporaneo;
+    const int fd = creaFileTemporaneo(percorso, temporaneo);
     if (fd < 0) return false;
-    std::uintmax_t scritti = 0;
-    const auto scrivi = [fd, &scritti](std::string_view pezzo) {
-        if (!scriviTutto(fd, pezzo.data(), pezzo.size())) return false;
-        scritti += pezzo.size();
-        return true;
-    };
-    // The old bytes beyond the new end go; a file cut to nothing first would
-    // be written out at once by the file system when closed.
-    bool ok = produci(scrivi) && ::ftruncate(fd, static_cast<off_t>(scritti)) == 0;
+    const auto scrivi = [fd](std::string_view pezzo) { return scriviTutto(fd, pezzo.data(), pezzo.size()); };
+    bool ok = produci(scrivi);
     ok = ::close(fd) == 0 && ok;
-    if (!ok) ::unlink(percorso.c_str());
+    // The new file takes the name by a rename, so another name of the old
+    // file (a hard link elsewhere) keeps its bytes. The old file goes first:
+    // a rename over an existing file makes the file system write the new
+    // one out at once, which a file made again on request does not need.
+    if (ok) {
+        ::unlink(percorso.c_str());
+        ok = std::rename(temporaneo.c_str(), percorso.c_str()) == 0;
+    }
+    if (!ok) {
+        ::unlink(temporaneo.c_str());
+        ::unlink(percorso.c_str());
+    }
     return ok;
 }
 
@@ -159,7 +168,7 @@ namespace {
 
 // The bytes of a regular file open on fd, told to be `dimensione` long; the
 // descriptor is closed.
-bool leggiDescrittore(int fd, std::uintmax_t dimensione, std::string& dati) {
+bool leggiDescrittore(int fd, std::uintmax_t dimensione, std::uintmax_t massimo, std::string& dati) {
     std::string letti;
     bool ok = true;
     // The bytes the file holds when opened, read straight into place; a file
@@ -176,7 +185,8 @@ bool leggiDescrittore(int fd, std::uintmax_t dimensione, std::string& dati) {
         }
         letti.resize(fatto);
     } else {
-        ok = leggiFinoAllaFine(fd, [&letti](const char* b, std::size_t n) {
+        ok = leggiFinoAllaFine(fd, [&letti, massimo](const char* b, std::size_t n) {
+            if (n > massimo - letti.size()) return false;
             letti.append(b, n);
             return true;
         });
@@ -188,11 +198,20 @@ bool leggiDescrittore(int fd, std::uintmax_t dimensione, std::string& dati) {
 
 }  // namespace
 
-bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& nonRegolare) {
+bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& nonRegolare, std::uintmax_t massimo,
+                       bool segnala) {
     std::uintmax_t dimensione = 0;
     const int fd = apriFileRegolare(percorso, nonRegolare, dimensione);
     if (fd < 0) return false;
-    return leggiDescrittore(fd, dimensione, dati);
+    if (dimensione > massimo) {
+        // Refused from its size alone, before a byte is read or room made.
+        ::close(fd);
+        if (segnala)
+            errore(kChiaveFileTroppoGrande, percorso.c_str(), static_cast<unsigned long long>(dimensione),
+                   static_cast<unsigned long long>(massimo));
+        return false;
+    }
+    return leggiDescrittore(fd, dimensione, massimo, dati);
 }
 
 FileBinario::~FileBinario() {

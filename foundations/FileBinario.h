@@ -200,7 +200,16 @@ int apriFileRegolare(const std::string& percorso, bool& nonRegolare, std::uintma
 // The whole content of a regular file (the bytes it held when opened); false
 // (dati unchanged) when it is missing, is not a regular file (nonRegolare
 // set) or cannot be read.
-bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& nonRegolare);
+// The cap of a file read whole whose layout sets no size (a report, a
+// picture, a file going into a backup or an archive): far above any report
+// of the largest job, and the largest entry the open of an archive takes.
+constexpr std::uintmax_t kMassimoFileIntero = std::uintmax_t{256} << 20;  // 256 MiB
+
+// A file larger than massimo (its layout's largest, or the cap stated for
+// its kind) is refused from its size before any byte is read, and said with
+// key 30640 naming it unless segnala is false.
+bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& nonRegolare, std::uintmax_t massimo,
+                       bool segnala = true);
 
 // Opens a regular file for writing (created when missing, not cut) without
 // ever following a symbolic link: a link under the name is removed and a new
@@ -216,12 +225,14 @@ bool creaFileVuoto(const std::string& percorso);
 bool scriviTutto(int fd, const void* dati, std::size_t n);
 
 // Writes a file that the program makes again from the results whenever it is
-// asked for (a report, the work folder's drawing) straight under its name,
-// over the old one, with no temporary file: nothing there needs to survive a
-// stop half-way. False when it cannot be written whole (a folder or a
-// read-only file in the way, a full disk); no file is then left under the
-// name, so an old report never passes for the new one. Only a regular file
-// is written over.
+// asked for (a report, the work folder's drawing, an export) under its name:
+// into a temporary file beside it (the old file's permissions, never a
+// link's target), which then replaces the old file by a rename, so a link or
+// a hard link under the name never carries the bytes elsewhere. The file is
+// not forced to the disk: nothing there needs to survive a stop half-way.
+// False when it cannot be written whole (a folder, a named pipe, a device or
+// a read-only file in the way, a full disk); no file is then left under the
+// name, so an old report never passes for the new one.
 bool scriviFileDiretto(const std::string& percorso, std::string_view dati);
 // The same, with the bytes handed over in pieces as they are made: `produci`
 // gives each piece to the writer it is passed (false when that piece could

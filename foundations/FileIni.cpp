@@ -1,5 +1,6 @@
 #include "foundations/FileIni.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,14 +8,19 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 #include "foundations/Cartelle.h"
 #include "foundations/FileBinario.h"
 #include "foundations/FileTemporanei.h"
+#include "foundations/Messaggi.h"
 #include "foundations/UtilFile.h"
 
 namespace {
+
+// The largest ini file read: settings take a few kilobytes.
+constexpr std::uintmax_t kMassimoFileIni = std::uintmax_t{1} << 20;
 
 std::string minuscolo(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -86,7 +92,17 @@ std::vector<std::string> FileIni::righe() const {
     std::vector<std::string> out;
     std::string testo;
     bool nonRegolare = false;
-    if (!leggiFileRegolare(percorsoFile, testo, nonRegolare)) return out;
+    // An ini file is a few lines of settings: one beyond kMassimoFileIni is
+    // not read (said once per file) and reads as empty.
+    if (!leggiFileRegolare(percorsoFile, testo, nonRegolare, kMassimoFileIni, false)) {
+        static std::set<std::string> segnalati;
+        struct stat st;
+        if (::lstat(percorsoFile.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            static_cast<std::uintmax_t>(st.st_size) > kMassimoFileIni && segnalati.insert(percorsoFile).second)
+            errore(kChiaveFileTroppoGrande, percorsoFile.c_str(), static_cast<unsigned long long>(st.st_size),
+                   static_cast<unsigned long long>(kMassimoFileIni));
+        return out;
+    }
     std::istringstream in(testo);
     std::string r;
     while (std::getline(in, r)) {

@@ -36,6 +36,10 @@ extern unsigned char datiSalvati;
 extern int metodoCalcolo;
 // Version word of the last job data file read.
 extern float versioneDatiLetta;
+// The version words a job data file of this program, an older or a newer one
+// may hold; another number is no job data file at all.
+constexpr float kVersioneDatiMinima = 1.0f;
+constexpr float kVersioneDatiMassima = 100.0f;
 // Currency of the prices (at most 15 characters typed).
 extern std::string valuta;
 // Text font of the OpenGL scenes: face, size in points and StileCarattere set.

@@ -16,3 +16,8 @@ constexpr double kLimiteAreaBarra = 1000.0;
 constexpr double kLimiteAzione = 1e13;
 // The smallest dimension a dialog takes for a side, a thickness or a width (cm).
 constexpr double kDimensioneMinima = 0.01;
+// Inner stirrups along one dimension (base, height, flange length, flange
+// thickness) in the reinforcement rules: the bar design keeps at most 30
+// positions on a side, and an angle's side carries the stirrups of two of
+// these dimensions with their ends.
+constexpr int kMaxStaffeLato = 14;

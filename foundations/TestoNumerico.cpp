@@ -71,37 +71,29 @@ double numeroCampo(const std::string& testo, double mostrato, int decimali) {
     return testo == testoNumero(mostrato, decimali) ? mostrato : numeroIniziale(testo);
 }
 
-namespace {
-
-enum class Lettura { Numero, FuoriScala, NonNumero };
-
-// The whole text as one number (an empty text is 0): a number too large to
-// hold is out of scale, one too small to hold reads as 0.
-Lettura leggiNumeroIntero(const std::string& testo, double& valore) {
+LetturaNumero leggiNumeroIntero(const std::string& testo, double& valore) {
     valore = 0.0;
-    if (testo.empty()) return Lettura::Numero;
+    if (testo.empty()) return LetturaNumero::Numero;
     const char* p = testo.data();
     const char* fine = p + testo.size();
     if (*p == '+') {
         ++p;
-        if (p < fine && (*p == '-' || *p == '+')) return Lettura::NonNumero;
+        if (p < fine && (*p == '-' || *p == '+')) return LetturaNumero::NonNumero;
     }
     double v = 0.0;
     const auto r = std::from_chars(p, fine, v, std::chars_format::general);
-    if (r.ptr != fine) return Lettura::NonNumero;
+    if (r.ptr != fine) return LetturaNumero::NonNumero;
     if (r.ec == std::errc::result_out_of_range) {
         const std::string letto(p, r.ptr);
         const auto e = letto.find_first_of("eE");
         const bool piccolo = e != std::string::npos && e + 1 < letto.size() && letto[e + 1] == '-';
-        return piccolo ? Lettura::Numero : Lettura::FuoriScala;
+        return piccolo ? LetturaNumero::Numero : LetturaNumero::FuoriScala;
     }
-    if (r.ec != std::errc()) return Lettura::NonNumero;
-    if (!std::isfinite(v)) return Lettura::FuoriScala;
+    if (r.ec != std::errc()) return LetturaNumero::NonNumero;
+    if (!std::isfinite(v)) return LetturaNumero::FuoriScala;
     valore = v;
-    return Lettura::Numero;
+    return LetturaNumero::Numero;
 }
-
-}  // namespace
 
 bool controllaNumero(const std::string& testo, const std::string& etichetta, const std::string& etichetta2,
                      double minimo, double massimo, const std::string& suggerimento, bool zeroEscluso,
@@ -112,12 +104,12 @@ bool controllaNumero(const std::string& testo, const std::string& etichetta, con
         return false;
     }
     double valore = 0.0;
-    const Lettura l = leggiNumeroIntero(testo, valore);
-    if (l == Lettura::NonNumero) {
+    const LetturaNumero l = leggiNumeroIntero(testo, valore);
+    if (l == LetturaNumero::NonNumero) {
         erroreFormato("%s\n%s", riga.c_str(), leggiMessaggio(kChiaveNonNumero, testo.c_str()).c_str());
         return false;
     }
-    if (l == Lettura::Numero && minimo <= valore && valore <= massimo) {
+    if (l == LetturaNumero::Numero && minimo <= valore && valore <= massimo) {
         if (zeroEscluso && valore == 0.0) {
             erroreFormato("%s\n%s", riga.c_str(), testoMessaggio(kChiaveNonZero));
             return false;
@@ -135,7 +127,7 @@ bool controllaNumero(const std::string& testo, const std::string& etichetta, con
 
 bool numeroValido(const std::string& testo, double minimo, double massimo, bool zeroEscluso, bool intero) {
     double valore = 0.0;
-    return soloCaratteriAmmessi(testo, kCaratteriNumero) && leggiNumeroIntero(testo, valore) == Lettura::Numero &&
+    return soloCaratteriAmmessi(testo, kCaratteriNumero) && leggiNumeroIntero(testo, valore) == LetturaNumero::Numero &&
            minimo <= valore && valore <= massimo && (!zeroEscluso || valore != 0.0) &&
            (!intero || std::trunc(valore) == valore);
 }

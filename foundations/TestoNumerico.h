@@ -17,6 +17,13 @@ double numeroIniziale(const std::string& testo);
 // otherwise the leading number of the text.
 double numeroCampo(const std::string& testo, double mostrato, int decimali);
 
+// The one reader of a number typed or imported: the whole text as one number
+// in the "C" form (one leading sign, '+' or '-'; an empty text is 0); a
+// number too large to hold is out of scale, one too small to hold reads as
+// 0, anything else ("+-8", "1.2.3", "8-") is not a number.
+enum class LetturaNumero { Numero, FuoriScala, NonNumero };
+LetturaNumero leggiNumeroIntero(const std::string& testo, double& valore);
+
 // True when the text holds only the characters "Ee-+1234567890." and is one
 // number as a whole (an empty text is 0) that lies within minimo ... massimo
 // (both included) and, with zeroEscluso, is not zero; otherwise an error box

@@ -16,6 +16,7 @@
 #include "foundations/FileBinario.h"
 #include "foundations/LetturaDescrittore.h"
 #include "foundations/Messaggi.h"
+#include "foundations/TestoNumerico.h"
 
 const char* const kCaratteriNumero = "Ee-+1234567890.";
 
@@ -103,16 +104,12 @@ int copiaFile(const std::string& sorgente, const std::string& destinazione) {
     bool nonRegolare = false;
     const int da = apriFileRegolare(sorgente, nonRegolare);
     if (da < 0) return 0;
-    // A symbolic link at the destination is replaced, never written through.
-    const int a = apriFileInScrittura(destinazione);
-    if (a < 0 || ::ftruncate(a, 0) != 0) {
-        if (a >= 0) ::close(a);
-        ::close(da);
-        return 0;
-    }
-    bool ok = leggiFinoAllaFine(da, [a](const char* b, std::size_t n) { return scriviTutto(a, b, n); });
+    // The copy takes the destination's place by a rename: a link there is
+    // replaced, never written through, and a pipe there is never opened.
+    const bool ok = scriviFileDiretto(destinazione, [da](const std::function<bool(std::string_view)>& scrivi) {
+        return leggiFinoAllaFine(da, [&scrivi](const char* b, std::size_t n) { return scrivi({b, n}); });
+    });
     ::close(da);
-    ok = ::close(a) == 0 && ok;
     return ok ? 1 : 0;
 }
 
@@ -142,17 +139,9 @@ bool soloCaratteriAmmessi(const std::string& testo, const std::string& ammessi) 
 }
 
 bool testoInReale(const std::string& testo, double& valore) {
+    // The numeric fields' own reader: a typo never sets a sign.
     valore = 0.0;
-    if (testo.empty()) return true;
-    if (!soloCaratteriAmmessi(testo, kCaratteriNumero)) return false;
-    const char* inizio = testo.data();
-    const char* fine = testo.data() + testo.size();
-    if (*inizio == '+') ++inizio;
-    double v = 0.0;
-    const auto [ptr, ec] = std::from_chars(inizio, fine, v);
-    if (ec != std::errc() || ptr != fine || !std::isfinite(v)) return false;
-    valore = v;
-    return true;
+    return soloCaratteriAmmessi(testo, kCaratteriNumero) && leggiNumeroIntero(testo, valore) == LetturaNumero::Numero;
 }
 
 bool numeroNelTesto(const std::string& riga, int n, double& valore) {

@@ -29,7 +29,9 @@ std::string estensioneFile(const std::string& percorso);
 
 bool testoVuoto(const std::string& testo);
 bool soloCaratteriAmmessi(const std::string& testo, const std::string& ammessi);
-// True only when the whole text is one number (an empty text gives 0 and true).
+// True only when the whole text is one number as the numeric fields read it
+// (leggiNumeroIntero, foundations/TestoNumerico: "+-8" is no number); an empty
+// text gives 0 and true.
 bool testoInReale(const std::string& testo, double& valore);
 // The n-th (1-based) run of the characters "Ee-+1234567890." in a line,
 // converted strictly. A run at the very end of the text is not counted.

@@ -244,7 +244,8 @@ int CommonQvoDrv::leggiFileDati() {
         return 0;
     }
     versioneDatiLetta = versione;
-    if (versione > versioneDati) return 0;
+    // A newer file, or a number no version holds (no job data file), is not read.
+    if (versione > versioneDati || !(versione >= kVersioneDatiMinima)) return 0;
     const int letto = w.leggiDati(f);
     segnalaValoreNonFinito(f);
     return letto > 0 ? 1 : 0;

@@ -53,6 +53,23 @@ constexpr int kChiaveFuoriLimitiDisegno = 30792;
 constexpr int kChiaveContornoNonChiusoDisegno = 30793;
 constexpr int kChiaveContornoDegenereDisegno = 30794;
 constexpr int kChiaveBarreFuoriDisegno = 30795;
+// The same refusals before stored results are shown (the report, the results
+// window), which is not a calculation either.
+constexpr int kChiaveValoreNonFinitoRisultati = 31853;
+constexpr int kChiaveFuoriLimitiRisultati = 31854;
+constexpr int kChiaveContornoNonChiusoRisultati = 31855;
+constexpr int kChiaveContornoDegenereRisultati = 31856;
+constexpr int kChiaveBarreFuoriRisultati = 31857;
+
+// The key of a refusal for what the check was made for.
+int chiavePer(ScopoControllo scopo, int calcolo, int disegno, int risultati) {
+    switch (scopo) {
+        case ScopoControllo::Disegno: return disegno;
+        case ScopoControllo::Risultati: return risultati;
+        case ScopoControllo::Calcolo: break;
+    }
+    return calcolo;
+}
 // A closing vertex within this distance of the first (cm), as for bridge sides.
 constexpr double kTolleranzaChiusura = 0.1;
 // Below this area (cm2) the outer contour holds no section.
@@ -186,9 +203,10 @@ int limiteSuperato(Quarvo2Base& w, int& dato) {
 }  // namespace
 
 bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo) {
-    const bool disegno = scopo == ScopoControllo::Disegno;
     if (w.formaSez && !contornoChiuso(*w.formaSez)) {
-        errore(disegno ? kChiaveContornoNonChiusoDisegno : kChiaveContornoNonChiuso, w.formaSez->numVertici,
+        errore(chiavePer(scopo, kChiaveContornoNonChiuso, kChiaveContornoNonChiusoDisegno,
+                         kChiaveContornoNonChiusoRisultati),
+               w.formaSez->numVertici,
                w.formaSez->numLati);
         return false;
     }
@@ -199,7 +217,9 @@ bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo) {
         std::string difetto = difettoConteggiForma(*w.formaSez);
         if (difetto.empty()) difetto = difettoContorno(*w.formaSez);
         if (difetto.empty()) return true;
-        errore(disegno ? kChiaveContornoDegenereDisegno : kChiaveContornoDegenere, difetto.c_str());
+        errore(chiavePer(scopo, kChiaveContornoDegenere, kChiaveContornoDegenereDisegno,
+                         kChiaveContornoDegenereRisultati),
+               difetto.c_str());
         return false;
     }
     const double valore = limite == kChiaveLimiteDiametri ? kLimiteDiametro
@@ -211,8 +231,8 @@ bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo) {
                                         ? leggiMessaggio(limite, azioni.c_str(), umForzaBase, azioni.c_str(),
                                                          umForzaBase)
                                         : leggiMessaggio(limite, valore);
-    errore(disegno ? kChiaveFuoriLimitiDisegno : kChiaveFuoriLimiti, caricaStringa(dato).c_str(),
-           testoLimite.c_str());
+    errore(chiavePer(scopo, kChiaveFuoriLimiti, kChiaveFuoriLimitiDisegno, kChiaveFuoriLimitiRisultati),
+           caricaStringa(dato).c_str(), testoLimite.c_str());
     return false;
 }
 
@@ -220,15 +240,26 @@ bool controllaBarreNelCalcestruzzo(Quarvo2Base& w, ScopoControllo scopo) {
     if (!w.formaSez || !w.ferri) return true;
     const std::vector<int> fuori = barreFuoriDalCalcestruzzo(*w.formaSez, *w.ferri);
     if (fuori.empty()) return true;
-    errore(scopo == ScopoControllo::Disegno ? kChiaveBarreFuoriDisegno : kChiaveBarreFuori,
+    errore(chiavePer(scopo, kChiaveBarreFuori, kChiaveBarreFuoriDisegno, kChiaveBarreFuoriRisultati),
            elencoBarre(*w.ferri, fuori).c_str());
     return false;
 }
 
-bool controllaDatiDisegno(Quarvo2Base& w) {
-    return cartellaLavoroAmmessa(w.cartellaLavoro, kChiaveCartellaLavoroNonUsata) && controllaValoriFiniti(w, ScopoControllo::Disegno) && controllaContornoELimiti(w, ScopoControllo::Disegno) &&
-           controllaBarreNelCalcestruzzo(w, ScopoControllo::Disegno);
+namespace {
+
+bool controllaDatiPer(Quarvo2Base& w, ScopoControllo scopo) {
+    return controllaValoriFiniti(w, scopo) && controllaContornoELimiti(w, scopo) &&
+           controllaBarreNelCalcestruzzo(w, scopo);
 }
+
+}  // namespace
+
+bool controllaDatiDisegno(Quarvo2Base& w) {
+    return cartellaLavoroAmmessa(w.cartellaLavoro, kChiaveCartellaLavoroNonUsata) &&
+           controllaDatiPer(w, ScopoControllo::Disegno);
+}
+
+bool controllaDatiRisultati(Quarvo2Base& w) { return controllaDatiPer(w, ScopoControllo::Risultati); }
 
 bool controllaMateriale(Quarvo2Base& w) {
     const Materiale* m = w.materialeLavoro();
@@ -256,7 +287,8 @@ bool controllaValoriFiniti(Quarvo2Base& w, ScopoControllo scopo) {
     const Materiale* m = w.materialeLavoro();
     if (!dato && m && !m->valoriFiniti()) dato = kChiaveNomeMateriale;
     if (!dato) return true;
-    errore(scopo == ScopoControllo::Disegno ? kChiaveValoreNonFinitoDisegno : kChiaveValoreNonFinitoCalcolo,
+    errore(chiavePer(scopo, kChiaveValoreNonFinitoCalcolo, kChiaveValoreNonFinitoDisegno,
+                     kChiaveValoreNonFinitoRisultati),
            caricaStringa(dato).c_str());
     return false;
 }

@@ -3,7 +3,7 @@
 class Quarvo2Base;
 
 // What the checks are made for: their messages say which was not done.
-enum class ScopoControllo { Calcolo, Disegno };
+enum class ScopoControllo { Calcolo, Disegno, Risultati };
 
 // Checks of the material and of the method before a calculation or a domain view.
 
@@ -38,3 +38,7 @@ bool controllaBarreNelCalcestruzzo(Quarvo2Base& w, ScopoControllo scopo = ScopoC
 // construction drawing or the bar schedule draws the section from its
 // results: finite values, outline and bounds, bars in the concrete.
 bool controllaDatiDisegno(Quarvo2Base& w);
+// The same checks before stored results are shown or written (the report,
+// the results window): results tied to the data do not make the data
+// calculable, since a job received from elsewhere can carry matching stamps.
+bool controllaDatiRisultati(Quarvo2Base& w);

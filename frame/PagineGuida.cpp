@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "foundations/Cp1252.h"
+#include "foundations/FileBinario.h"
 #include "foundations/TabellaStringhe.h"
 #include "frame/SorgentiGuida.h"
 
@@ -257,18 +258,9 @@ bool scriviGuida(const std::string& cartella, std::string& fallito) {
     // Each page is written beside its place and renamed over it, so a page
     // is never seen half written.
     auto scrivi = [&](const std::string& file, const std::string& testo) {
-        const std::string temporaneo = file + ".tmp";
-        std::error_code ec;
-        std::ofstream f(temporaneo, std::ios::binary | std::ios::trunc);
-        if (f) f.write(testo.data(), static_cast<std::streamsize>(testo.size()));
-        f.close();
-        if (f) std::filesystem::rename(temporaneo, file, ec);
-        if (!f || ec) {
-            std::filesystem::remove(temporaneo, ec);
-            fallito = file;
-            return false;
-        }
-        return true;
+        if (scriviFileDiretto(file, testo)) return true;
+        fallito = file;
+        return false;
     };
     if (!scrivi(cartella + nomeFileGuida(kContestoSommario), htmlSommarioGuida())) return false;
     for (const PaginaGuida& p : pagineGuida())

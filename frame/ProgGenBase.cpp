@@ -106,11 +106,79 @@ void ProgGenBase::impostaAmbiente() {
         nomiLayer[i] = caricaStringa(kChiavePrimoLayer + static_cast<int>(i));
 }
 
-void ProgGenBase::avvisoCaricamento(int r) {
-    if (r == 0)
-        avviso(versioneDatiLetta > versioneDati ? kChiaveVersioneSuccessiva : kChiaveDatiNonValidi);
+namespace {
+
+constexpr int kChiaveNonFileLavoro = 31858;
+constexpr int kChiaveInUsoInvariato = 31859;
+constexpr int kChiaveNuovoSenzanome = 31860;
+
+// Gathers the plain messages said while a job is read (questions are still
+// asked at once), so that a refused job is told in one box.
+class RaccoltaMessaggi : public Dialoghi {
+public:
+    RaccoltaMessaggi() : reale(installaDialoghi(this)) {}
+    ~RaccoltaMessaggi() override { installaDialoghi(reale); }
+    RaccoltaMessaggi(const RaccoltaMessaggi&) = delete;
+    RaccoltaMessaggi& operator=(const RaccoltaMessaggi&) = delete;
+
+    int box(const RichiestaBox& r) override {
+        if ((r.flags & Mb::ButtonsMask) != Mb::Ok) return reale->box(r);
+        raccolti.push_back(r);
+        return Id::Ok;
+    }
+    void erroreInterno(int livello, const std::string& testo) override { reale->erroreInterno(livello, testo); }
+
+    // The messages of a job that was read, as they were said.
+    void mostra() {
+        for (const RichiestaBox& r : raccolti) reale->box(r);
+        raccolti.clear();
+    }
+    // One box for a job that was refused: what its readers saw (or, when
+    // none said it, what the version word tells) and what the program did.
+    void mostraRifiuto(int r, const std::string& fileLavoro, int conseguenza) {
+        // The box takes the key of its first reason.
+        int chiave = raccolti.empty() ? 0 : raccolti.front().chiave;
+        std::string testo;
+        std::string titolo = titoloAvviso;
+        unsigned icona = Mb::IconExclamation;
+        for (const RichiestaBox& b : raccolti) {
+            if (!testo.empty()) testo += "\n";
+            testo += testoBox(b);
+            if ((b.flags & Mb::IconMask) == Mb::IconHand) {
+                icona = Mb::IconHand;
+                titolo = b.titolo;
+            }
+        }
+        raccolti.clear();
+        if (testo.empty()) {
+            const float v = versioneDatiLetta;
+            chiave = r != 0 ? kChiaveDatiMancanti
+                     : !(v >= kVersioneDatiMinima && v <= kVersioneDatiMassima) ? kChiaveNonFileLavoro
+                     : v > versioneDati ? kChiaveVersioneSuccessiva
+                                        : kChiaveDatiNonValidi;
+            testo = leggiMessaggio(chiave, testoDaPercorso(fileLavoro).c_str());
+        }
+        testo += "\n" + leggiMessaggio(conseguenza, testoDaPercorso(fileLavoro).c_str());
+        reale->box(RichiestaBox{chiave, titolo, testo, Mb::Ok | icona});
+    }
+
+private:
+    Dialoghi* reale;
+    std::vector<RichiestaBox> raccolti;
+};
+
+}  // namespace
+
+int ProgGenBase::caricaLavoroDetto(bool allAvvio) {
+    // A version word not read stays outside every version.
+    versioneDatiLetta = 0.0f;
+    RaccoltaMessaggi messaggi;
+    const int r = caricaLavoro();
+    if (r > 0)
+        messaggi.mostra();
     else
-        avviso(kChiaveDatiMancanti);
+        messaggi.mostraRifiuto(r, fileLavoro, allAvvio ? kChiaveNuovoSenzanome : kChiaveInUsoInvariato);
+    return r;
 }
 
 void ProgGenBase::avvio() {
@@ -154,9 +222,8 @@ void ProgGenBase::avvio() {
         creaPercorso(cartellaLavoro);
         inizializzaLavoro();
         azzeraDati();
-        const int r = caricaLavoro();
+        const int r = caricaLavoroDetto(true);
         if (r < 1) {
-            avvisoCaricamento(r);
             cancellaModificato();
             nuovoLavoro();
             salvaLavoro();
@@ -246,7 +313,7 @@ void ProgGenBase::apriLavoro(const std::string* percorso) {
         impostaPercorsiLavoro(scelto);
         // The job objects are reset before every load.
         azzeraDati();
-        const int r = caricaLavoro();
+        const int r = caricaLavoroDetto(false);
         if (r > 0) {
             scartaDatiConservati();
             cambioCartellaLavoro(vecchiaCartella);
@@ -258,7 +325,6 @@ void ProgGenBase::apriLavoro(const std::string* percorso) {
             if (eraSenzanome && !ugualiSenzaCase(vecchioFile, fileLavoro)) eliminaLavoro(vecchioFile);
             break;
         }
-        avvisoCaricamento(r);
         impostaPercorsiLavoro(vecchioFile);
         if (ripristinaDatiLavoro()) {
             lavoroPresente = vecchioPresente;

@@ -272,6 +272,10 @@ private:
 
     void impostaPercorsiLavoro(const std::string& fileJob);
     void impostaSenzanome();
-    void avvisoCaricamento(int r);
+    // caricaLavoro, with what its readers say gathered: shown as said when
+    // the job is read; for a job refused, one box naming what was wrong and
+    // what the program did (a new untitled job at the start, else the job
+    // in use kept).
+    int caricaLavoroDetto(bool allAvvio);
     std::string fileSegnaleModificato() const;
 };

@@ -134,6 +134,7 @@ void Quarvo2Base::creaOggettiLavoro() {
     esecSez->finestraOpzioniDisegno = [this] { return apriEditore(EditoreDati::OpzioniDisegno); };
     esecSez->scriviConfigurazione = [this] { scriviConfig(); };
     outSez = std::make_unique<OutSezRtfS>(lavoro, this, this, esecSez.get(), &modoVista, &tipoEditor);
+    outSez->controllaDati = [this] { return controllaDatiRisultati(*this); };
 }
 
 void Quarvo2Base::distruggiOggettiLavoro() {
@@ -175,7 +176,8 @@ void Quarvo2Base::risultatiSuperati() {
 
 std::vector<std::string> Quarvo2Base::fileNonArchiviati() const {
     if (cartellaLavoro.empty()) return {};
-    return risultatiNonDelFileDati(cartellaLavoro, cartellaLavoro + caricaStringa(kChiaveNomeFileDati) + estDati);
+    return risultatiNonDelFileDati(cartellaLavoro, cartellaLavoro + caricaStringa(kChiaveNomeFileDati) + estDati,
+                                   dimensioneMassimaFileDati());
 }
 
 bool Quarvo2Base::salvaLavoro() {

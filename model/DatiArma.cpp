@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "foundations/Globali.h"
+#include "foundations/LimitiSezione.h"
 #include "model/ControlloConteggio.h"
 
 namespace {
@@ -62,11 +64,15 @@ std::string correggiPezziTrasversali(ValoriArma& v, const ValoriArma& prima) {
         {"nStaffeLargAli", &ValoriArma::nStaffeLargAli}, {"nStaffeSpesAli", &ValoriArma::nStaffeSpesAli},
         {"nSpillBase", &ValoriArma::nSpillBase},       {"nSpillAlt", &ValoriArma::nSpillAlt},
         {"nSpillLargAli", &ValoriArma::nSpillLargAli},   {"nSpillSpesAli", &ValoriArma::nSpillSpesAli}};
-    for (const auto& [nome, m] : conteggi)
-        if (v.*m != prima.*m && (v.*m < 0 || v.*m > kMaxPezziTrasversali)) {
+    for (const auto& [nome, m] : conteggi) {
+        // Stirrups are bounded by the positions the bar design has on a side.
+        const bool staffe = std::string_view(nome).starts_with("nStaffe");
+        const int massimo = staffe ? kMaxStaffeLato : kMaxPezziTrasversali;
+        if (v.*m != prima.*m && (v.*m < 0 || v.*m > massimo)) {
             v.*m = predefiniti.*m;
-            aggiungi(nome);
+            aggiungi((std::string(nome) + " (0 - " + std::to_string(massimo) + ")").c_str());
         }
+    }
     const std::pair<const char*, double ValoriArma::*> distanze[] = {
         {"distSpillBase", &ValoriArma::distSpillBase}, {"distSpillAlt", &ValoriArma::distSpillAlt},
         {"distSpillLargAli", &ValoriArma::distSpillLargAli}, {"distSpillSpesAli", &ValoriArma::distSpillSpesAli}};

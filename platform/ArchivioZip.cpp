@@ -34,6 +34,7 @@ constexpr int kChiaveCompressioneNonSupportata = 30633;
 constexpr int kChiaveZipCifrato = 30634;
 constexpr int kChiaveErroreZipGenerico = 30635;
 constexpr int kChiaveNonFileRegolare = 30628;
+constexpr int kChiaveZipTroppoGrande = 31850;
 
 // The Italian text of a libzip error: its own for the common ones, the
 // system's (testoErroreSistema) for a failed read or write.
@@ -171,6 +172,7 @@ bool scriviZip(const std::string& percorsoZip, const std::vector<VoceZip>& voci,
     // Each file read whole, never through a symbolic link; the bytes live
     // until the zip is written.
     std::vector<std::string> contenuti(voci.size());
+    std::uint64_t totale = 0;
     for (std::size_t k = 0; k < voci.size(); ++k) {
         const VoceZip& v = voci[k];
         bool nonRegolare = false;
@@ -182,7 +184,19 @@ bool scriviZip(const std::string& percorsoZip, const std::vector<VoceZip>& voci,
         struct stat st {};
         const bool conModo = ::fstat(fd, &st) == 0;
         ::close(fd);
-        if (!conModo || !leggiFileRegolare(v.sorgente, contenuti[k], nonRegolare))
+        // A file is taken only as large as the open of an archive accepts an
+        // entry, so every zip written can be opened again: a larger one is
+        // refused from its size, before a byte of it is read.
+        const std::uint64_t massimo = LimitiZip{}.maxByteVoce;
+        if (dimensione > massimo)
+            return scarta(leggiMessaggio(kChiaveFileTroppoGrande, v.sorgente.c_str(),
+                                           static_cast<unsigned long long>(dimensione),
+                                           static_cast<unsigned long long>(massimo)));
+        totale += dimensione;
+        if (totale > LimitiZip{}.maxByteTotali)
+            return scarta(leggiMessaggio(kChiaveZipTroppoGrande, static_cast<unsigned long long>(totale),
+                                           static_cast<unsigned long long>(LimitiZip{}.maxByteTotali)));
+        if (!conModo || !leggiFileRegolare(v.sorgente, contenuti[k], nonRegolare, massimo, false))
             return scarta(erroreSistema(v.sorgente, errno));
         zip_source_t* s = zip_source_buffer(z, contenuti[k].data(), contenuti[k].size(), 0);
         const zip_int64_t i = s ? zip_file_add(z, v.nome.c_str(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;

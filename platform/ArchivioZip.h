@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "foundations/FileBinario.h"
+
 // Zip files through libzip, for the job backups and archives.
 //
 // Names inside the zip use '/' as the standard zip tools expect; '\' is also
@@ -29,7 +31,7 @@ bool scriviZip(const std::string& percorsoZip, const std::vector<VoceZip>& voci,
 // a hostile zip can neither fill the disk nor run for ever.
 struct LimitiZip {
     std::uint64_t maxVoci = 4096;
-    std::uint64_t maxByteVoce = std::uint64_t{256} << 20;     // 256 MiB
+    std::uint64_t maxByteVoce = kMassimoFileIntero;           // 256 MiB
     std::uint64_t maxByteTotali = std::uint64_t{1} << 30;     // 1 GiB
 };
 

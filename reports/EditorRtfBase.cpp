@@ -160,7 +160,7 @@ bool EditorRtfBase::caricaFile(const std::string& percorso, Formato formato) {
     attesa(true);
     std::string dati;
     bool nonRegolare = false;
-    const bool letti = leggiFileRegolare(percorso, dati, nonRegolare);
+    const bool letti = leggiFileRegolare(percorso, dati, nonRegolare, kMassimoFileIntero);
     documento.pulisci();
     bool ok = letti;
     int sostituiti = 0, immagini = 0;

@@ -82,6 +82,7 @@ bool OutSezRtfS::preparaRisultati(bool conVettori) {
         errore(kChiaveRisultatiMancanti);
         return false;
     }
+    if (controllaDati && !controllaDati()) return false;
     esitoVerifiche();
     tensioniAmmissibili();
     return true;

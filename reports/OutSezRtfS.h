@@ -104,6 +104,10 @@ class OutSezRtfS : public OutputBase {
     std::function<std::string()> preparaImmagineSez;
     // Shows the results window modal (installed by the window).
     std::function<void()> mostraFinestraRisultati;
+    // The checks of the job's data a calculation makes, run before stored
+    // results are shown or written (installed by the frame): a refusal names
+    // what is wrong, and nothing is shown.
+    std::function<bool()> controllaDati;
 
     DatiLavoro& lavoro;
     ServiziProgramma* servizi;

@@ -52,6 +52,7 @@ int OutSezRtfS::vediRisultati() {
         errore(kChiaveRisultatiMancanti);
         return 0;
     }
+    if (controllaDati && !controllaDati()) return 0;
     esitoVerifiche();
     vista(kVistaRisultati);
     if (mostraFinestraRisultati) mostraFinestraRisultati();

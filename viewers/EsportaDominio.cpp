@@ -8,6 +8,7 @@
 #include "drawings/LayerOGL.h"
 #include "engine/GrigliaDominio.h"
 #include "foundations/Cp1252.h"
+#include "foundations/FileBinario.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
 #include "foundations/ServiziProgramma.h"
@@ -30,6 +31,8 @@ constexpr double kEstremoIniziale = 1e9;
 // Pieces of the template are read up to this many characters.
 constexpr int kPezzoModello = 3000;
 constexpr const char* kSegnaposto = "inputdati";
+// The template is a page of XML; one larger than this is not read.
+constexpr std::uintmax_t kMassimoModello = std::uintmax_t{1} << 20;
 
 constexpr LayerVisualizzatore kLayers[] = {
     {"ASSI_SISTEMA", 132, 3, 2}, {"PUNTI_DOMINIO", 10, 0, 1}, {"CAMPI", 3, 0, 1},     {"MERIDIANI", 9, 0, 1},
@@ -37,12 +40,11 @@ constexpr LayerVisualizzatore kLayers[] = {
     {"ECCENTRICITA", 53, 0, 1},  {"VERDE", 102, 0, 1},        {"ROSSO", 10, 0, 1},
 };
 
-// Writes the whole text; false when the file cannot be created or written.
+// Writes the whole text through the program's one safe path (a temporary
+// file renamed over the old one, no link followed, no pipe opened); false
+// when the file cannot be written whole.
 bool scriviFile(const std::string& percorso, const std::string& testo) {
-    std::FILE* f = std::fopen(percorso.c_str(), "wb");
-    if (f == nullptr) return false;
-    const bool scritto = std::fwrite(testo.data(), 1, testo.size(), f) == testo.size();
-    return std::fclose(f) == 0 && scritto;
+    return scriviFileDiretto(percorso, testo);
 }
 
 // Line ends as CR LF.
@@ -428,17 +430,25 @@ bool scegliFileExcel(ServiziProgramma& servizi, const std::string& cartella, std
 bool scriviExcelDaModello(const std::string& modello, const std::string& destinazione,
                           const std::function<std::string()>& fogliXml) {
     if (destinazione.empty() || destinazione == modello) return false;
-    std::FILE* m = std::fopen(modello.c_str(), "rb");
-    if (m == nullptr) {
+    // The template is read whole (never a pipe or a link, at most its cap).
+    std::string testoModello;
+    bool nonRegolare = false;
+    if (!leggiFileRegolare(modello, testoModello, nonRegolare, kMassimoModello)) {
         errore(VistaDominio::kChiaveModelloMancante, testoDaPercorso(modello).c_str());
         return false;
     }
     std::string fogli;  // built once, at the first marker
     bool fogliPronti = false;
     std::string uscita;
-    char pezzo[kPezzoModello];
-    while (std::fgets(pezzo, sizeof pezzo, m) != nullptr) {
-        if (std::strstr(pezzo, kSegnaposto) == nullptr) {
+    // Line by line, a line taken in pieces of at most kPezzoModello - 1
+    // characters; a piece holding the marker becomes the sheets.
+    for (std::size_t inizio = 0; inizio < testoModello.size();) {
+        const std::size_t acapo = testoModello.find('\n', inizio);
+        const std::size_t fine = std::min({acapo == std::string::npos ? testoModello.size() : acapo + 1,
+                                           inizio + kPezzoModello - 1, testoModello.size()});
+        const std::string_view pezzo(testoModello.data() + inizio, fine - inizio);
+        inizio = fine;
+        if (pezzo.find(kSegnaposto) == std::string_view::npos) {
             uscita += pezzo;
             continue;
         }
@@ -448,14 +458,7 @@ bool scriviExcelDaModello(const std::string& modello, const std::string& destina
         }
         uscita += fogli;
     }
-    const bool letto = std::ferror(m) == 0;
-    std::fclose(m);
-    if (!letto) {
-        errore(VistaDominio::kChiaveModelloMancante, testoDaPercorso(modello).c_str());
-        return false;
-    }
     if (scriviFile(destinazione, uscita)) return true;
-    std::remove(destinazione.c_str());
     errore(VistaDominio::kChiaveScritturaImpossibile, testoDaPercorso(destinazione).c_str());
     return false;
 }

@@ -1,6 +1,9 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
+#include "foundations/FileBinario.h"
 #include "viewers/VistaDominio.h"
 
 namespace {
@@ -31,15 +34,15 @@ const char* VistaDominio::modelloExcelPredefinito() {
 }
 
 bool installaModelloExcelIn(const std::string& percorso) {
-    if (std::FILE* f = std::fopen(percorso.c_str(), "rb")) {
-        std::fclose(f);
+    // A template already there is the user's; anything else under the name
+    // (a pipe, a link) is neither opened nor written through.
+    bool nonRegolare = false;
+    const int fd = apriFileRegolare(percorso, nonRegolare);
+    if (fd >= 0) {
+        ::close(fd);
         return true;
     }
-    std::FILE* f = std::fopen(percorso.c_str(), "wb");
-    if (f == nullptr) return false;
-    const std::string testo = kModello;
-    const bool scritto = std::fwrite(testo.data(), 1, testo.size(), f) == testo.size();
-    return std::fclose(f) == 0 && scritto;
+    return !nonRegolare && scriviFileDiretto(percorso, kModello);
 }
 
 bool VistaDominio::installaModelloExcel() const {

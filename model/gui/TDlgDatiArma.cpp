@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "foundations/DiametriBarre.h"
+#include "foundations/LimitiSezione.h"
 #include "foundations/Messaggi.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "model/NumeriSezione.h"
@@ -301,7 +302,8 @@ QGroupBox* TDlgDatiArma::creaGruppoStaffe() {
     griglia->addWidget(ComboBoxDiamReggiStaffe, griglia->rowCount() - 1, 1);
     for (std::size_t k = 0; k < EditNStaffe.size(); ++k) {
         auto* etichetta = new QLabel(testo(kChiaveNStaffe1 + static_cast<int>(k)), gruppo);
-        EditNStaffe[k] = nuovoCampo(etichetta, kNumeriStaffe[k], 0.0, 300.0, 3, 0);
+        // No more stirrups than the bar design has positions for on a side.
+        EditNStaffe[k] = nuovoCampo(etichetta, kNumeriStaffe[k], 0.0, kMaxStaffeLato, 3, 0);
         aggiungiRiga(griglia, etichetta, EditNStaffe[k]);
     }
     auto* etichetta = new QLabel(testo(kChiaveSpessMinStaffe), gruppo);

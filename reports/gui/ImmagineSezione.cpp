@@ -6,8 +6,8 @@
 #include "foundations/FDC.h"
 #include "foundations/UtilFile.h"
 #include "foundations/gui/PaintBox.h"
+#include "foundations/gui/SalvaImmagine.h"
 #include "foundations/gui/Testo.h"
-#include "platform/gui/Percorsi.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ std::string salvaImmagineSezione(PaintBox& box, FDC& fdc, const std::string& car
                                        Qt::SmoothTransformation)
                                .convertToFormat(QImage::Format_RGB888);
         percorso = cartellaProgramma + kNomeImmagine;
-        if (!img.save(qsPercorso(percorso), "BMP")) percorso.clear();
+        if (!salvaImmagine(img, percorso, "BMP")) percorso.clear();
     }
     coloreSfondo = sfondo;
     coloreAssi = assi;

@@ -188,7 +188,7 @@ TEST_F(Impronta, ResultsFileOrRecordThatDoNotMatchAreAbsent) {
 TEST_F(Impronta, ArchivesLeaveOutResultsThatDoNotBelongToTheSavedData) {
     ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris"}, SceltaCalcolo{}));
     // Results of the saved data go with them.
-    EXPECT_TRUE(risultatiNonDelFileDati(w.cartellaLavoro, fileDati()).empty());
+    EXPECT_TRUE(risultatiNonDelFileDati(w.cartellaLavoro, fileDati(), UINTMAX_MAX).empty());
     EXPECT_TRUE(w.fileNonArchiviati().empty());
 
     // Results of data never saved (a design in memory) do not, nor their record.
@@ -208,7 +208,7 @@ TEST_F(Impronta, ArchivesLeaveOutResultsThatDoNotBelongToTheSavedData) {
 TEST_F(Impronta, DataStampIsTheStampOfTheSavedFile) {
     std::uint64_t memoria = 0, file = 0;
     ASSERT_TRUE(improntaDatiLavoro(w.lavoro, memoria));
-    ASSERT_TRUE(improntaFile(fileDati(), file));
+    ASSERT_TRUE(improntaFile(fileDati(), file, UINTMAX_MAX));
     EXPECT_EQ(memoria, file);
     w.sollSlu->n[0] = 1.0;
     ASSERT_TRUE(improntaDatiLavoro(w.lavoro, memoria));

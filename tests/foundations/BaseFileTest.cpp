@@ -252,12 +252,12 @@ TEST(FileBinario, AFileIsReadWholeWithOrWithoutItsSize) {
     ASSERT_TRUE(scriviFileDiretto(t.file("a.bin"), contenuto));
     std::string letti;
     bool nonRegolare = true;
-    ASSERT_TRUE(leggiFileRegolare(t.file("a.bin"), letti, nonRegolare));
+    ASSERT_TRUE(leggiFileRegolare(t.file("a.bin"), letti, nonRegolare, kMassimoFileIntero));
     EXPECT_FALSE(nonRegolare);
     EXPECT_EQ(letti, contenuto);
 
     std::string sistema;
-    ASSERT_TRUE(leggiFileRegolare("/proc/self/status", sistema, nonRegolare));
+    ASSERT_TRUE(leggiFileRegolare("/proc/self/status", sistema, nonRegolare, kMassimoFileIntero));
     EXPECT_NE(sistema.find("Name:"), std::string::npos);
 
     // The record reader reads a file that tells no size to its end too.

@@ -103,6 +103,7 @@ TEST(TestoInReale, WholeTextMustBeOneNumber) {
     } casi[] = {
         {"12", true, 12},    {"", true, 0},      {"12a", false, 0}, {"-3.5", true, -3.5}, {"+2", true, 2},
         {"3e2", true, 300},  {"1.2.3", false, 0}, {"e", false, 0},  {" 1", false, 0},     {"-", false, 0},
+        {"+-8", false, 0},   {"++8", false, 0},   {"-+8", false, 0}, {"+", false, 0},     {"1e400", false, 0},
     };
     for (const auto& c : casi) {
         double v = -1;

@@ -915,7 +915,7 @@ TEST_F(ArchivioLavoro, AnArchiveWhoseJobIsRefusedFails) {
     const std::string job = w.fileLavoro;
     r.boxes.clear();
     EXPECT_FALSE(w.apriArchivioLavoro());
-    EXPECT_TRUE(r.mostrata(10400));
+    EXPECT_FALSE(r.mostrata(10400));  // the open said why, in one box
     ASSERT_TRUE(r.mostrata(30642));
     EXPECT_NE(r.boxes.back().testo.find(w.cartella + "Doppio.lav/"), std::string::npos) << r.boxes.back().testo;
     EXPECT_EQ(w.fileLavoro, job);

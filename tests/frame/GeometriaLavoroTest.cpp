@@ -133,7 +133,7 @@ TEST_F(GeometriaLavoro, AJobWhoseOutlineHasNoAreaOrNoShapeIsRefusedAtOpenNamingT
         const std::string job = salvaCome(c.cambia);
         w.apriLavoro(&job);
         EXPECT_EQ(w.fileLavoro, inUso);
-        EXPECT_TRUE(r.mostrata(kChiaveDatiNonValidi));
+        EXPECT_FALSE(r.mostrata(kChiaveDatiNonValidi));  // the outline said why, in one box
         const std::string testo = testoDi(r, kChiaveContornoFile);
         EXPECT_NE(testo.find(c.testo), std::string::npos) << testo;
         EXPECT_EQ(w.formaSez->tipoForma, TipoForma::Rettangolare);
@@ -276,6 +276,47 @@ TEST_F(GeometriaLavoro, TheResultsMenuDrawsNothingOfAJobTheCalculationWouldRefus
     EXPECT_TRUE(fs::exists(l.cartellaLavoro + "Distinta.rtf"));
 }
 
+// The same received job: the report and the results view read the same
+// stored results, and refuse them with the bars named before anything is
+// shown or written, as the drawing and the schedule do.
+TEST_F(GeometriaLavoro, TheReportAndTheResultsViewShowNothingOfAJobTheCalculationWouldRefuse) {
+    constexpr int kChiaveBarreFuoriRisultati = 31857;
+    w.progettoBarre = 0;
+    w.progettoStaffe = 0;
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    w.ferri->posizioni[1] = {40.0, -21.0};
+    ASSERT_TRUE(w.salvaLavoro());
+    ASSERT_TRUE(registraRisultatiProva(w));
+    Finestra l;
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    l.impostaAmbiente();
+    const std::string relazione = l.cartellaLavoro + "Relaz.rtf";
+    fs::remove(relazione);
+    bool finestraMostrata = false;
+    l.outSez->mostraFinestraRisultati = [&] { finestraMostrata = true; };
+    r.boxes.clear();
+
+    EXPECT_EQ(l.outSez->outRelazione(0), 0);
+    EXPECT_FALSE(fs::exists(relazione));
+    const std::string testo = testoDi(r, kChiaveBarreFuoriRisultati);
+    EXPECT_NE(testo.find("n. 2 (x = 40.0, y = -21.0)"), std::string::npos) << testo;
+    ASSERT_EQ(r.boxes.size(), 1u);  // the refusal alone, no "results missing" after it
+    r.boxes.clear();
+    EXPECT_EQ(l.outSez->vediRisultati(), 0);
+    EXPECT_FALSE(finestraMostrata);
+    EXPECT_TRUE(r.mostrata(kChiaveBarreFuoriRisultati));
+
+    // Put back inside, the same job is reported and shown.
+    l.ferri->posizioni[1] = {0.0, -21.0};
+    ASSERT_TRUE(registraRisultatiProva(l));
+    r.boxes.clear();
+    EXPECT_EQ(l.outSez->outRelazione(0), 1);
+    EXPECT_TRUE(fs::exists(relazione));
+    EXPECT_EQ(l.outSez->vediRisultati(), 1);
+    EXPECT_TRUE(finestraMostrata);
+    EXPECT_FALSE(r.mostrata(kChiaveBarreFuoriRisultati));
+}
+
 // An outline the calculation would refuse, in the job in use with results
 // tied to it, is refused by the drawing with the vertices named.
 TEST_F(GeometriaLavoro, TheDrawingRefusesARectangleOfThreeCornersTiedToItsResults) {
@@ -302,16 +343,24 @@ TEST_F(GeometriaLavoro, TransverseCountsBeyondTheRulesTakeTheirDefaultsAtOpen) {
         q.datiArma->nStaffeAlt = -3;
         q.datiArma->distSpillAlt = 1e300;
         q.datiArma->nStaffeBase = 4;
+        // More stirrups along a side than the bar design has positions for
+        // (it said "piu' di 30 posizioni" as an internal error); 40 ties are taken.
+        q.datiArma->nStaffeLargAli = 60;
+        q.datiArma->nSpillAlt = 40;
     });
     w.apriLavoro(&job);
     ASSERT_EQ(w.fileLavoro, job);
     const std::string testo = testoDi(r, kChiaveFuoriCampo);
-    EXPECT_NE(testo.find("nStaffeAlt, nSpillBase, distSpillAlt"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("nStaffeAlt (0 - 14), nStaffeLargAli (0 - 14), nSpillBase (0 - 300), distSpillAlt"),
+              std::string::npos)
+        << testo;
     const ValoriArma predefiniti;
     EXPECT_EQ(w.datiArma->nSpillBase, predefiniti.nSpillBase);
     EXPECT_EQ(w.datiArma->nStaffeAlt, predefiniti.nStaffeAlt);
+    EXPECT_EQ(w.datiArma->nStaffeLargAli, predefiniti.nStaffeLargAli);
     EXPECT_EQ(w.datiArma->distSpillAlt, predefiniti.distSpillAlt);
     EXPECT_EQ(w.datiArma->nStaffeBase, 4);
+    EXPECT_EQ(w.datiArma->nSpillAlt, 40);
 }
 
 }  // namespace

@@ -140,34 +140,34 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const CasoDanno kCasi[] = {
     // A file shorter than its layout is damaged: refused whole, the job in use kept.
     {"cut after the version word", [](LavoroDanneggiato& l) { return l.creaLavoro("a", l.taglia(4)); }, false,
-     {kChiaveFileDanneggiato, kChiaveDatiNonValidi}, nullptr},
+     {kChiaveFileDanneggiato}, nullptr},
     {"cut inside the bars",
      [](LavoroDanneggiato& l) { return l.creaLavoro("b", l.taglia(l.m.ferri + 4 + 16 * 3 + 5)); }, false,
-     {kChiaveFileDanneggiato, kChiaveDatiNonValidi}, nullptr},
+     {kChiaveFileDanneggiato}, nullptr},
     {"cut inside the options",
      [](LavoroDanneggiato& l) { return l.creaLavoro("c", l.taglia(l.m.opzioni + 30)); }, false,
-     {kChiaveFileDanneggiato, kChiaveDatiNonValidi}, nullptr},
+     {kChiaveFileDanneggiato}, nullptr},
     {"cut inside the rules", [](LavoroDanneggiato& l) { return l.creaLavoro("d", l.taglia(l.m.arma + 20)); },
-     false, {kChiaveFileDanneggiato, kChiaveDatiNonValidi}, nullptr},
+     false, {kChiaveFileDanneggiato}, nullptr},
     // The older layout ended with the prices: the material choice takes its default, said in the box.
     {"no tail after the prices (older layout)",
      [](LavoroDanneggiato& l) { return l.creaLavoro("e", l.taglia(l.m.coda)); }, true, {kChiaveVersionePrecedente},
      [](Quarvo2Base& q) { EXPECT_EQ(q.ferri->numFerri, 8); }},
     {"bar count 1001", [](LavoroDanneggiato& l) { return l.creaLavoro("f", l.conInt32(l.m.ferri, 1001)); },
-     false, {kChiaveFerriNonValidi, kChiaveDatiNonValidi}, nullptr},
+     false, {kChiaveFerriNonValidi}, nullptr},
     {"bar count -1", [](LavoroDanneggiato& l) { return l.creaLavoro("g", l.conInt32(l.m.ferri, -1)); }, false,
-     {kChiaveFerriNonValidi, kChiaveDatiNonValidi}, nullptr},
+     {kChiaveFerriNonValidi}, nullptr},
     {"bar count 2^31-1",
      [](LavoroDanneggiato& l) {
          return l.creaLavoro("h", l.conInt32(l.m.ferri, std::numeric_limits<std::int32_t>::max()));
      },
-     false, {kChiaveFerriNonValidi, kChiaveDatiNonValidi}, nullptr},
+     false, {kChiaveFerriNonValidi}, nullptr},
     {"vertex count 202",
      [](LavoroDanneggiato& l) { return l.creaLavoro("i", l.conInt32(l.m.forma + kOffsetNumVertici, 202)); },
-     false, {kChiaveVerticiNonValidi, kChiaveDatiNonValidi}, nullptr},
+     false, {kChiaveVerticiNonValidi}, nullptr},
     {"vertex count -5",
      [](LavoroDanneggiato& l) { return l.creaLavoro("j", l.conInt32(l.m.forma + kOffsetNumVertici, -5)); },
-     false, {kChiaveVerticiNonValidi, kChiaveDatiNonValidi}, nullptr},
+     false, {kChiaveVerticiNonValidi}, nullptr},
     // Each count within its range, but more sides than vertices: the stirrup
     // drawing of the calculation would read past the list.
     {"104 sides and no vertex",
@@ -176,31 +176,31 @@ const CasoDanno kCasi[] = {
          scriviIn(b, l.m.forma + kOffsetNumVertici, std::int32_t{0});
          return l.creaLavoro("w", b);
      },
-     false, {kChiaveVerticiNonValidi, kChiaveDatiNonValidi}, nullptr},
+     false, {kChiaveVerticiNonValidi}, nullptr},
     {"one side more than the vertices",
      [](LavoroDanneggiato& l) { return l.creaLavoro("x", l.conInt32(l.m.forma + kOffsetNumVertici - 4, 6)); },
-     false, {kChiaveVerticiNonValidi, kChiaveDatiNonValidi}, nullptr},
+     false, {kChiaveVerticiNonValidi}, nullptr},
     {"5001 combinations", [](LavoroDanneggiato& l) { return l.creaLavoro("k", l.conInt32(l.m.slu, 5001)); },
-     false, {kChiaveCombinazioniNonValide, kChiaveDatiNonValidi}, nullptr},
+     false, {kChiaveCombinazioniNonValide}, nullptr},
     {"NaN load", [](LavoroDanneggiato& l) { return l.creaLavoro("l", l.conDouble(l.m.slu + 4, kNaN)); }, false,
-     {kChiaveValoreNonFinito, kChiaveDatiNonValidi}, nullptr},
+     {kChiaveValoreNonFinito}, nullptr},
     {"infinite bar area",
      [](LavoroDanneggiato& l) {
          return l.creaLavoro("m", l.conDouble(l.m.ferri + 4 + 16 * 8, std::numeric_limits<double>::infinity()));
      },
-     false, {kChiaveValoreNonFinito, kChiaveDatiNonValidi}, nullptr},
+     false, {kChiaveValoreNonFinito}, nullptr},
     {"NaN vertex coordinate",
      [](LavoroDanneggiato& l) { return l.creaLavoro("n", l.conDouble(l.m.forma + kOffsetPrimoVertice, kNaN)); },
-     false, {kChiaveValoreNonFinito, kChiaveDatiNonValidi}, nullptr},
+     false, {kChiaveValoreNonFinito}, nullptr},
     {"NaN price", [](LavoroDanneggiato& l) { return l.creaLavoro("o", l.conDouble(l.m.prezzi, kNaN)); }, false,
-     {kChiaveValoreNonFinito, kChiaveDatiNonValidi}, nullptr},
+     {kChiaveValoreNonFinito}, nullptr},
     {"NaN in the version word",
      [](LavoroDanneggiato& l) {
          auto b = l.buono;
          scriviIn(b, 0, std::numeric_limits<float>::quiet_NaN());
          return l.creaLavoro("p", b);
      },
-     false, {kChiaveValoreNonFinito, kChiaveDatiNonValidi}, nullptr},
+     false, {kChiaveValoreNonFinito}, nullptr},
     {"data file is a named pipe",
      [](LavoroDanneggiato& l) {
          const std::string job = l.creaLavoro("q", l.buono);
@@ -208,7 +208,7 @@ const CasoDanno kCasi[] = {
          EXPECT_EQ(::mkfifo(l.t.file("lavori/q.lav/dati.qv2").c_str(), 0600), 0);
          return job;
      },
-     false, {kChiaveFileNonRegolare, kChiaveDatiNonValidi}, nullptr},
+     false, {kChiaveFileNonRegolare}, nullptr},
     {"data file links to /dev/zero",
      [](LavoroDanneggiato& l) {
          const std::string job = l.creaLavoro("r", l.buono);
@@ -216,7 +216,7 @@ const CasoDanno kCasi[] = {
          fs::create_symlink("/dev/zero", l.t.file("lavori/r.lav/dati.qv2"));
          return job;
      },
-     false, {kChiaveFileNonRegolare, kChiaveDatiNonValidi}, nullptr},
+     false, {kChiaveFileNonRegolare}, nullptr},
     {"data file is a folder",
      [](LavoroDanneggiato& l) {
          const std::string job = l.creaLavoro("s", l.buono);
@@ -224,7 +224,7 @@ const CasoDanno kCasi[] = {
          fs::create_directories(l.t.file("lavori/s.lav/dati.qv2"));
          return job;
      },
-     false, {kChiaveFileNonRegolare, kChiaveDatiNonValidi}, nullptr},
+     false, {kChiaveFileNonRegolare}, nullptr},
     {"job file is a folder",
      [](LavoroDanneggiato& l) {
          l.creaLavoro("u", l.buono);
@@ -258,6 +258,13 @@ TEST_F(LavoroDanneggiato, EachDamagedJobOpensWithItsDefaultsOrIsRefusedWhole) {
         // (each row takes a few milliseconds).
         EXPECT_LT(durata, std::chrono::seconds(1));
         for (int k : c.chiavi) EXPECT_TRUE(r.mostrata(k)) << "key " << k;
+        // A refusal is one box, never followed by a generic one.
+        if (!c.apre) {
+            int messaggi = 0;
+            for (const auto& b : r.boxes) messaggi += (b.flags & Mb::ButtonsMask) == Mb::Ok ? 1 : 0;
+            EXPECT_EQ(messaggi, 1);
+            EXPECT_FALSE(r.mostrata(kChiaveDatiNonValidi));
+        }
         if (c.apre) {
             EXPECT_EQ(q.fileLavoro, job);
             EXPECT_FALSE(r.mostrata(kChiaveFileDanneggiato));

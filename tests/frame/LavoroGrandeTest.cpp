@@ -42,7 +42,9 @@ TEST_F(LavoroGrande, AFileLargerThanAnyJobIsRefusedUnread) {
         ASSERT_TRUE(r.mostrata(kChiaveFileTroppoGrande));
         EXPECT_NE(r.boxes[0].testo.find("Troppo.lav/dati.qv2"), std::string::npos) << r.boxes[0].testo;
         EXPECT_NE(r.boxes[0].testo.find(std::to_string(n)), std::string::npos) << r.boxes[0].testo;
-        EXPECT_TRUE(r.mostrata(kChiaveDatiNonValidi));
+        // One box: the size, then that the job in use stays.
+        EXPECT_FALSE(r.mostrata(kChiaveDatiNonValidi));
+        EXPECT_EQ(r.boxes.size(), 1u);
         EXPECT_EQ(w.fileLavoro, lavoro);
         EXPECT_EQ(w.ferri->numFerri, kMaxFerri);
     }

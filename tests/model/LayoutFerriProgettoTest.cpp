@@ -6,6 +6,7 @@
 #include "tests/support/ServiziProva.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
+#include "foundations/LimitiSezione.h"
 #include "model/LayoutFerriProgetto.h"
 #include "tests/support/TestEnv.h"
 
@@ -278,3 +279,23 @@ TEST_F(LayoutFerriTest, DegenerateOutlineIsReportedAndWritesNothing) {
 }
 
 }  // namespace
+
+// What the rules accept, the design lays: every shape with every stirrup
+// count at the rules' bound keeps each side within its positions, with and
+// without overlapping stirrups; one more on the angle would not.
+TEST_F(LayoutFerriTest, StirrupCountsTheRulesAcceptKeepEverySideWithinItsPositions) {
+    std::vector<std::pair<const char*, std::unique_ptr<FormaSez>>> forme;
+    for (const CasoForma& caso : casiForma()) forme.emplace_back(caso.nome, forma(caso.tipo, caso.dim));
+    forme.emplace_back("angle", forma(TipoForma::SezL, {30, 60, 0, 0, 45, 10}));
+    const auto errori = [&](const FormaSez& f, int n, int nonSovrapposte) {
+        risponditore.erroriInterni.clear();
+        Layout l;
+        const StaffeProgetto s{n, n, n, n};
+        ferriPerLato(f, 1.0, nonSovrapposte, s, l.n);
+        posizioniFerriProgetto(f, 3.0, kDiametri, 10.0, nonSovrapposte, 1.0, l.n, s, l.pos);
+        return risponditore.erroriInterni.size();
+    };
+    for (auto& [nome, f] : forme)
+        for (int nonSovrapposte : {0, 1}) EXPECT_EQ(errori(*f, kMaxStaffeLato, nonSovrapposte), 0u) << nome;
+    EXPECT_GT(errori(*forme.back().second, kMaxStaffeLato + 1, 0), 0u);
+}

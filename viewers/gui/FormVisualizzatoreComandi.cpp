@@ -16,6 +16,7 @@
 #include "foundations/ServiziProgramma.h"
 #include "foundations/gui/ComandiVistaOGL.h"
 #include "foundations/gui/FDCOGL.h"
+#include "foundations/gui/SalvaImmagine.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
 #include "foundations/gui/Testo.h"
 #include "platform/gui/GestoreBarre.h"
@@ -181,7 +182,7 @@ bool FormVisualizzatore::creaBitmap() {
     std::string scelto;
     if (!proprietario->dialogoSalva(r, scelto) || scelto.empty()) return false;
     const QImage immagine = immagineVista();
-    if (immagine.isNull() || !immagine.save(QString::fromStdString(scelto), "BMP")) {
+    if (!salvaImmagine(immagine, scelto, "BMP")) {
         errore(VistaDominio::kChiaveScritturaImpossibile, testoDaPercorso(scelto).c_str());
         return false;
     }

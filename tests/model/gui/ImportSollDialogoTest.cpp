@@ -199,6 +199,19 @@ TEST_F(ImportDialogo, AnInvalidValueLeavesTheGridAsItWas) {
     EXPECT_EQ(dlg->Griglia[0]->numRighe(), 23);
 }
 
+// A doubled sign in a load file is no number: the import is refused with the
+// line named and the grid stays as it was.
+TEST_F(ImportDialogo, ADoubledSignInTheFileIsRefusedNotReadAsASign) {
+    riempi(slu, 2);
+    prog.risposta = scriviFile("carichi.txt", "1 2 3\n+-8 2 3\n");
+    auto dlg = quattro();
+    rispondiImpostazioni(nullptr);
+    dlg->ButtonImpDaFile->click();
+    ASSERT_TRUE(r.mostrata(kChiaveValoreNonValidoRiga));
+    EXPECT_NE(r.boxes.back().testo.find("'+-8'"), std::string::npos) << r.boxes.back().testo;
+    EXPECT_TRUE(dlg->Griglia[0]->cella(1, 3).isEmpty());
+}
+
 TEST_F(ImportDialogo, CancelInTheSettingsAsksForNoFileCancelInTheFileDialogStillWritesTheConfiguration) {
     prog.risposta = scriviFile("carichi.txt", "1 2 3\n");
     auto dlg = quattro();

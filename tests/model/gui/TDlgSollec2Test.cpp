@@ -214,6 +214,27 @@ TEST(TDlgSollec2, TypedValuesLandInInternalUnits) {
     EXPECT_NEAR(9.81 * kKgPerN * kKgPerT, 1000.0, 1e-9);
 }
 
+// A typed cell is read as the numeric fields read a number: a doubled sign
+// is a typo, refused with the row named, never a sign for the action.
+TEST(TDlgSollec2, ATypoInTheSignIsRefusedNotReadAsASign) {
+    Unita u(1, 1);
+    for (const char* testo : {"+-8", "++8", "-+8", "8-", "1.2.3"}) {
+        Prova p;
+        auto dlg = p.quattro();
+        scrivi(dlg->Griglia[0], 1, 1, testo);
+        dlg->ButtonOk->click();
+        EXPECT_NE(dlg->result(), 1) << testo;
+        EXPECT_TRUE(p.r.mostrata(29420)) << testo;
+        EXPECT_EQ(p.slu.numComb, 0) << testo;
+    }
+    Prova p;
+    auto dlg = p.quattro();
+    scrivi(dlg->Griglia[0], 1, 1, "+8");
+    dlg->ButtonOk->click();
+    ASSERT_EQ(p.slu.numComb, 1);
+    EXPECT_DOUBLE_EQ(p.slu.n[0], 8000.0);
+}
+
 // OK by its accelerator leaves the focus in the cell being edited: its text still counts.
 TEST(TDlgSollec2, OkTakesTheCellBeingEdited) {
     Unita u(1, 1);
