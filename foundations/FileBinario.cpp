@@ -207,8 +207,8 @@ bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& non
         // Refused from its size alone, before a byte is read or room made.
         ::close(fd);
         if (segnala)
-            errore(kChiaveFileTroppoGrande, percorso.c_str(), static_cast<unsigned long long>(dimensione),
-                   static_cast<unsigned long long>(massimo));
+            errore(kChiaveFileTroppoGrande, testoDaPercorso(percorso).c_str(),
+                   static_cast<unsigned long long>(dimensione), static_cast<unsigned long long>(massimo));
         return false;
     }
     return leggiDescrittore(fd, dimensione, massimo, dati);

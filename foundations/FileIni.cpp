@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "foundations/Cartelle.h"
+#include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/FileTemporanei.h"
 #include "foundations/Messaggi.h"
@@ -99,7 +100,8 @@ std::vector<std::string> FileIni::righe() const {
         struct stat st;
         if (::lstat(percorsoFile.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
             static_cast<std::uintmax_t>(st.st_size) > kMassimoFileIni && segnalati.insert(percorsoFile).second)
-            errore(kChiaveFileTroppoGrande, percorsoFile.c_str(), static_cast<unsigned long long>(st.st_size),
+            errore(kChiaveFileTroppoGrande, testoDaPercorso(percorsoFile).c_str(),
+                   static_cast<unsigned long long>(st.st_size),
                    static_cast<unsigned long long>(kMassimoFileIni));
         return out;
     }

@@ -519,11 +519,12 @@ void ProgGenBase::chiusura() {
 
 // A folder no program of the desktop opened is said, as for the manual.
 void ProgGenBase::apriCartellaProgramma() {
-    if (!apriConDesktop(cartellaProgramma)) errore(kChiaveNonAperto, cartellaProgramma.c_str());
+    if (!apriConDesktop(cartellaProgramma))
+        errore(kChiaveNonAperto, testoDaPercorso(cartellaProgramma).c_str());
 }
 
 void ProgGenBase::apriCartellaLavoro() {
-    if (!apriConDesktop(cartellaLavoro)) errore(kChiaveNonAperto, cartellaLavoro.c_str());
+    if (!apriConDesktop(cartellaLavoro)) errore(kChiaveNonAperto, testoDaPercorso(cartellaLavoro).c_str());
 }
 
 bool ProgGenBase::dialogoApri(const RichiestaFile&, std::string&) { return false; }

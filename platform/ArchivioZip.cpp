@@ -6,18 +6,18 @@
 #include <zip.h>
 
 #include <cerrno>
-#include <cstring>
-
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string_view>
 
+#include "foundations/Cp1252.h"
 #include "foundations/ErroriSistema.h"
 #include "foundations/FileBinario.h"
-#include "foundations/Messaggi.h"
 #include "foundations/FileTemporanei.h"
+#include "foundations/Messaggi.h"
 
 namespace fs = std::filesystem;
 
@@ -189,9 +189,9 @@ bool scriviZip(const std::string& percorsoZip, const std::vector<VoceZip>& voci,
         // refused from its size, before a byte of it is read.
         const std::uint64_t massimo = LimitiZip{}.maxByteVoce;
         if (dimensione > massimo)
-            return scarta(leggiMessaggio(kChiaveFileTroppoGrande, v.sorgente.c_str(),
-                                           static_cast<unsigned long long>(dimensione),
-                                           static_cast<unsigned long long>(massimo)));
+            return scarta(leggiMessaggio(kChiaveFileTroppoGrande, testoDaPercorso(v.sorgente).c_str(),
+                                         static_cast<unsigned long long>(dimensione),
+                                         static_cast<unsigned long long>(massimo)));
         totale += dimensione;
         if (totale > LimitiZip{}.maxByteTotali)
             return scarta(leggiMessaggio(kChiaveZipTroppoGrande, static_cast<unsigned long long>(totale),
