@@ -150,7 +150,11 @@ int ProgGenBase::controllaAggiornamenti(double oggi) {
 
 std::string ProgGenBase::cartellaGuida() const { return cartellaProgramma + "Guida/"; }
 
-void ProgGenBase::aiutoContesto(int contesto) {
+void ProgGenBase::aiutoContesto(int contesto) { apriPaginaGuida(contesto, {}); }
+
+void ProgGenBase::aiutoSezione(int contesto, const std::string& sezione) { apriPaginaGuida(contesto, sezione); }
+
+void ProgGenBase::apriPaginaGuida(int contesto, const std::string& sezione) {
     const std::string cartella = cartellaGuida();
     if (!guidaScritta) {
         std::string fallito;
@@ -165,7 +169,8 @@ void ProgGenBase::aiutoContesto(int contesto) {
         errore(kChiavePaginaMancante, contesto, pagina.c_str());
         return;
     }
-    if (!mostraGuida(pagina)) errore(kChiaveIndirizzoNonAperto, pagina.c_str());
+    if (!mostraGuida(sezione.empty() ? pagina : pagina + "#" + sezione))
+        errore(kChiaveIndirizzoNonAperto, pagina.c_str());
 }
 
 bool ProgGenBase::eseguiVoceAiuto(int tag) {

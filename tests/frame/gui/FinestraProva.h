@@ -54,6 +54,9 @@ class FinestraProva : public TQuarvo2 {
                (impostazioniVere && impostazione);
     }
     void aiutoContesto(int contesto) override { registro.push_back("aiuto:" + std::to_string(contesto)); }
+    void aiutoSezione(int contesto, const std::string& sezione) override {
+        registro.push_back("aiuto:" + std::to_string(contesto) + "#" + sezione);
+    }
     bool dialogoApri(const RichiestaFile& r, std::string&) override {
         registro.push_back("apri:" + r.titolo);
         return false;
