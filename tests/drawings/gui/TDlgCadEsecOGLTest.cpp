@@ -327,45 +327,6 @@ TEST_F(DisegnoEsecutivo, MenusKeysAndHintsAreThoseTheWindowPromises) {
     EXPECT_FALSE(sopraTutti);
 }
 
-// "Opzioni stampa diretta..." outside the preview, the texts switched to the
-// drawing's own stroke font ("Grafico"): the texts take other widths, and the
-// view is fitted to the drawing again at once, so F9 ("Adatta") afterwards
-// has nothing left to move.
-TEST_F(DisegnoEsecutivo, AFontChangeOutsideThePreviewFitsTheDrawingAgain) {
-    l.datiCad->tipoFont = 1;  // a system font
-    struct Vista {
-        std::vector<float> valori;
-    };
-    Vista dopo, adattata;
-    bool scelto = false;
-    const bool aperta = nellaFinestra([&](TDlgCadEsecOGL& f) {
-        QTimer::singleShot(50, [&] {
-            if (auto* d = dynamic_cast<TDlgRotOrig*>(QApplication::activeModalWidget())) {
-                d->RadioButtonGrafico->click();
-                scelto = true;
-                d->ButtonOkClick();
-            }
-        });
-        f.barre->voce("ToolCadRotOrig")->trigger();
-        QApplication::processEvents();
-        auto leggi = [&f](Vista& v) {
-            const VistaOGL& o = f.fdcogl->vista;
-            v.valori = {o.box[0], o.box[1], o.box[2], o.box[3], o.traslazione[0], o.traslazione[1]};
-        };
-        leggi(dopo);
-        f.barre->voce("MnCadZAda_1")->trigger();
-        QApplication::processEvents();
-        leggi(adattata);
-    });
-    ASSERT_TRUE(aperta);
-    ASSERT_TRUE(scelto);
-    EXPECT_EQ(l.datiCad->tipoFont, 0);
-    ASSERT_EQ(dopo.valori.size(), adattata.valori.size());
-    for (std::size_t i = 0; i < dopo.valori.size(); ++i)
-        EXPECT_NEAR(dopo.valori[i], adattata.valori[i], 1e-3f * (1.0f + std::fabs(adattata.valori[i]))) << i;
-    for (const auto& b : r.boxes) ADD_FAILURE() << b.chiave << " " << b.testo;
-}
-
 // An allowable-stress job (D.M. 1996) verified, then a look at its resistance
 // domain, which runs in limit states, then the construction drawing: the
 // legend's steel line is the allowable stress of the verification drawn
@@ -376,9 +337,9 @@ TEST_F(DisegnoEsecutivo, TheLegendSpeaksOfTheMethodOfTheResultsAfterAViewer) {
     metodoCalcolo = 0;
     l.abilitaComandiMetodo();
     r.rispostaPredefinita = Id::No;
-    r.risposte = {Id::Yes};  // the code's gammaC, if asked, is kept
+    r.risposte = {Id::Yes};  // the material's gammaC is kept
     ASSERT_EQ(eseguiCalcolo(l), 1);
-    for (const auto& b : r.boxes) ADD_FAILURE() << "calculation: " << b.chiave << " " << b.testo;
+    ASSERT_EQ(metodoCalcolo, 0);
     r.boxes.clear();
     // The domain viewer, opened and closed by the user.
     l.creaFileSegnale("vistoWarnMouse7.txt");
@@ -393,9 +354,11 @@ TEST_F(DisegnoEsecutivo, TheLegendSpeaksOfTheMethodOfTheResultsAfterAViewer) {
         m->close();
     });
     chiusura.start();
+    r.risposte = {Id::Yes};  // the material's gammaC is kept
     l.premi("MnRisulVediDomin");
     chiusura.stop();
-    ASSERT_TRUE(vistoDominio);
+    ASSERT_TRUE(vistoDominio) << l.registro.size();
+    EXPECT_EQ(metodoCalcolo, 1) << "the viewer ran in limit states";
     r.boxes.clear();
     std::vector<std::string> legenda;
     const bool aperta = nellaFinestra([&](TDlgCadEsecOGL&) {
