@@ -66,21 +66,6 @@ class FinestraConGuida : public FinestraProva {
     bool vere = false;
 };
 
-// The shared editors of the outline and of the bars, as the entry point
-// creates them.
-struct EditoriCondivisi {
-    explicit EditoriCondivisi(QWidget* w) {
-        DlgInputDatiSez = new TDlgInputDatiSez(w);
-        DlgElabSez = new TDlgElabSez(w);
-        DlgInputFerri = new TDlgInputFerri(w);
-    }
-    ~EditoriCondivisi() {
-        DlgInputDatiSez = nullptr;
-        DlgElabSez = nullptr;
-        DlgInputFerri = nullptr;
-    }
-};
-
 std::set<QWidget*> visibili() {
     std::set<QWidget*> v;
     for (QWidget* t : QApplication::topLevelWidgets())

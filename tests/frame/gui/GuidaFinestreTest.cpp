@@ -134,21 +134,6 @@ class FinestraGuideProva : public FinestraProva {
     bool vere = false;
 };
 
-// The shared editors of the outline and of the bars, as the entry point
-// creates them, for one test.
-struct EditoriCondivisi {
-    explicit EditoriCondivisi(QWidget* w) {
-        DlgInputDatiSez = new TDlgInputDatiSez(w);
-        DlgElabSez = new TDlgElabSez(w);
-        DlgInputFerri = new TDlgInputFerri(w);
-    }
-    ~EditoriCondivisi() {
-        DlgInputDatiSez = nullptr;
-        DlgElabSez = nullptr;
-        DlgInputFerri = nullptr;
-    }
-};
-
 // The window the command opened, once it is on the screen.
 QWidget* finestraNuova(const std::set<QWidget*>& prima) {
     if (QWidget* m = QApplication::activeModalWidget(); m != nullptr && !prima.count(m)) return m;
