@@ -425,9 +425,9 @@ void DisSez::disegnaFerri(int metodo) {
 
 // ------------------------------------------------------------ legend and scale
 
-std::string DisSez::testoAcciaio(int codice, const std::string& nome, double tensAmm, double fyk) {
+std::string DisSez::testoAcciaio(int codice, const std::string& nome, double tensAmm, double fyk,
+                                 bool tensioniAmmissibili) {
     char t[256];
-    const bool tensioniAmmissibili = metodoCalcolo == 0;
     if (codice != 0 && !tensioniAmmissibili && calcFykDaTipoAcc(codice) == fyk) {
         std::snprintf(t, sizeof t, caricaStringa(20019).c_str(), nome.c_str());
     } else if (tensioniAmmissibili) {
@@ -438,7 +438,8 @@ std::string DisSez::testoAcciaio(int codice, const std::string& nome, double ten
     return t;
 }
 
-void DisSez::disegnaCartiglio(const std::string& nomeLavoro, int norma, const Materiale* materiale) {
+void DisSez::disegnaCartiglio(const std::string& nomeLavoro, int norma, const Materiale* materiale,
+                              bool tensioniAmmissibili) {
     const double h = altezzaTesto;
     const double X0 = x0 + xMax - xMin + 2 * h, Y0 = y0 + yMin - 10 * h;
     quote->setLayerCorrente(nomeLayer(kTesto));
@@ -447,11 +448,13 @@ void DisSez::disegnaCartiglio(const std::string& nomeLavoro, int norma, const Ma
     std::string acciaio, cls;
     if (materiale != nullptr) {
         const Materiale& m = *materiale;
-        const std::string barre = testoAcciaio(m.tipoAcciaioBarr, m.nomeAcciaioBarre(), m.tensAmmAcc, m.fyk);
+        const std::string barre = testoAcciaio(m.tipoAcciaioBarr, m.nomeAcciaioBarre(), m.tensAmmAcc, m.fyk,
+                                                tensioniAmmissibili);
         if (m.tipoAcciaioTg == m.tipoAcciaioBarr) {
             acciaio = barre;
         } else {
-            const std::string staffe = testoAcciaio(m.tipoAcciaioTg, m.nomeAcciaioStaffe(), m.tensAmmStaffe, m.fyks);
+            const std::string staffe = testoAcciaio(m.tipoAcciaioTg, m.nomeAcciaioStaffe(), m.tensAmmStaffe, m.fyks,
+                                                         tensioniAmmissibili);
             char t[600];
             std::snprintf(t, sizeof t, caricaStringa(kChiaveBarreStaffe).c_str(), barre.c_str(), staffe.c_str());
             acciaio = t;

@@ -142,12 +142,16 @@ class DisSez {
                 double* ymax, double passoStaffe, int metodoQuotaturaBarre);
 
     // The legend box right of the section: job name, web address, steel and
-    // concrete of the material. Without a material the box says it is missing.
-    void disegnaCartiglio(const std::string& nomeLavoro, int norma, const Materiale* materiale);
+    // concrete of the material, the steel in the terms of the method of the
+    // results drawn. Without a material the box says it is missing.
+    void disegnaCartiglio(const std::string& nomeLavoro, int norma, const Materiale* materiale,
+                          bool tensioniAmmissibili);
     // "Scala 1:n" below the section, centred 4 h left of x.
     void disegnaScala(double x, double y, float scala);
-    // The legend's steel text of one steel: named, or its strength quantified.
-    static std::string testoAcciaio(int codice, const std::string& nome, double tensAmm, double fyk);
+    // The legend's steel text of one steel: named, or its strength quantified
+    // (its allowable stress under allowable stresses).
+    static std::string testoAcciaio(int codice, const std::string& nome, double tensAmm, double fyk,
+                                    bool tensioniAmmissibili);
 
     int estremiX(double& xMax, double& xMin) const;
     int estremiY(double& yMax, double& yMin) const;

@@ -26,6 +26,9 @@
 
 namespace {
 
+// The method of stored results (RisulSez2::metodo) computed with allowable stresses.
+constexpr int kMetodoTensioniAmmissibili = 0;
+
 constexpr int kChiaveRisultatiMancanti = 10343;  // "Risultati mancanti. Eseguire i calcoli."
 constexpr int kChiaveAreaStampabile = 10284;
 constexpr int kChiaveEsportaDxf = 10264;
@@ -114,8 +117,10 @@ int EsecSez::esegui() {
               a.spessMinStaffe, risultati->legatureSismiche, risultati->passoLegatureSismico, &xmin, &xmax, &ymin,
               &ymax, passo, cad.metodoQuotaturaBarre);
 
+    // The legend speaks of the method the results were computed with, whatever
+    // method the program was left in since (a viewer runs in limit states).
     s.disegnaCartiglio(lavoro.nomeTesto(), lavoro.datiOpzioni ? lavoro.datiOpzioni->norma : 0,
-                       materialeLavoro(lavoro));
+                       materialeLavoro(lavoro), risultati->metodo == kMetodoTensioniAmmissibili);
     s.disegnaScala(0.0, 0.0, cad.scala);
     return 1;
 }
@@ -232,10 +237,10 @@ void EsecBase::rifaiVista() {
     }
 }
 
-void EsecBase::mostraVistaRifatta() {
+void EsecBase::mostraVistaRifatta(bool adatta) {
     rifaiVista();
     if (finestra == nullptr) return;
-    if (inAnteprima) finestra->adattaVista();
+    if (inAnteprima || adatta) finestra->adattaVista();
     finestra->mostraAnteprima(inAnteprima != 0);
     finestra->ridisegna();
 }
@@ -276,13 +281,17 @@ void EsecBase::rotazioneOrigine() {
         funzioneNonDisponibile();
         return;
     }
+    const std::uint8_t tipoFont = datiCad->tipoFont;
+    const std::string nomeFont = datiCad->nomeFont;
     if (finestraRotazioneOrigine(*datiCad) != 1) return;
     if (scriviConfigurazione) scriviConfigurazione();
     cancellaDisegno();
     // Regenerated only for a window that shows it: from the main window the
     // layout is taken at the next opening, with no word about missing results.
     if (finestra == nullptr || !leggiAreaStampa()) return;
-    mostraVistaRifatta();
+    // Other fonts give the texts other widths: the view is fitted again, so
+    // no label lies beyond the window's edge.
+    mostraVistaRifatta(datiCad->tipoFont != tipoFont || datiCad->nomeFont != nomeFont);
 }
 
 void EsecBase::esportaDxf() {

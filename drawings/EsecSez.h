@@ -136,8 +136,9 @@ class EsecBase {
     // and placed on the page as printing places it, with the page frame;
     // otherwise in the section's own coordinates.
     void rifaiVista();
-    // The same, then the window shows it (in preview fitted to the page).
-    void mostraVistaRifatta();
+    // The same, then the window shows it (in preview fitted to the page;
+    // outside it fitted too when `adatta`).
+    void mostraVistaRifatta(bool adatta = false);
     int apriEsecutivo();
     // The job's name as the file system names it.
     std::string nomeLavoro() const;

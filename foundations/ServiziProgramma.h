@@ -34,6 +34,12 @@ public:
     virtual void ridisegna() = 0;
     // The help page of a context (0: the contents).
     virtual void aiutoContesto(int contesto) = 0;
+    // The help page of a context opened at one of its sections (an anchor of
+    // the page); without one of its own, the page from its top.
+    virtual void aiutoSezione(int contesto, const std::string& sezione) {
+        (void)sezione;
+        aiutoContesto(contesto);
+    }
     // The text of a key in the notice box until nascondiNotizia.
     virtual void mostraNotizia(int chiave, int millisecondi) = 0;
     virtual void nascondiNotizia() = 0;

@@ -151,7 +151,11 @@ int ProgGenBase::controllaAggiornamenti(double oggi) {
 
 std::string ProgGenBase::cartellaGuida() const { return cartellaProgramma + "Guida/"; }
 
-void ProgGenBase::aiutoContesto(int contesto) {
+void ProgGenBase::aiutoContesto(int contesto) { apriPaginaGuida(contesto, {}); }
+
+void ProgGenBase::aiutoSezione(int contesto, const std::string& sezione) { apriPaginaGuida(contesto, sezione); }
+
+void ProgGenBase::apriPaginaGuida(int contesto, const std::string& sezione) {
     const std::string cartella = cartellaGuida();
     if (!guidaScritta) {
         std::string fallito;
@@ -166,7 +170,8 @@ void ProgGenBase::aiutoContesto(int contesto) {
         errore(kChiavePaginaMancante, contesto, testoDaPercorso(pagina).c_str());
         return;
     }
-    if (!mostraGuida(pagina)) errore(kChiaveIndirizzoNonAperto, testoDaPercorso(pagina).c_str());
+    if (!mostraGuida(sezione.empty() ? pagina : pagina + "#" + sezione))
+        errore(kChiaveIndirizzoNonAperto, testoDaPercorso(pagina).c_str());
 }
 
 bool ProgGenBase::eseguiVoceAiuto(int tag) {

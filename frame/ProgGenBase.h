@@ -253,6 +253,9 @@ public:
     // written into the help folder at the first use in a run; a page that
     // cannot be written or that the help does not have is reported.
     void aiutoContesto(int contesto) override;
+    void aiutoSezione(int contesto, const std::string& sezione) override;
+    // Both: the page written if need be, then shown (at the section, if any).
+    void apriPaginaGuida(int contesto, const std::string& sezione);
     // Shows a help page (a file of the help folder); false when it cannot.
     virtual bool mostraGuida(const std::string& pagina) { return apriConDesktop(pagina); }
     // The folder chooser with the caption of the key, starting at the folder;

@@ -1,6 +1,7 @@
 #include "frame/SorgentiGuida.h"
 
 #include <map>
+#include <utility>
 
 extern const char sorgentiGuidaDati[];
 extern const std::size_t sorgentiGuidaLunghezza;
@@ -126,6 +127,15 @@ bool separatore(const std::string& riga) {
     return s.size() > 2 && s.front() == '|' && s.find_first_not_of("|-: ") == std::string::npos;
 }
 
+// A heading's text and its anchor: "Title {#name}" is the section "name".
+std::pair<std::string, std::string> titoloEAncora(const std::string& t) {
+    const std::size_t a = t.rfind("{#");
+    if (a == std::string::npos || t.empty() || t.back() != '}') return {t, {}};
+    std::string titolo = t.substr(0, a);
+    while (!titolo.empty() && titolo.back() == ' ') titolo.pop_back();
+    return {titolo, t.substr(a + 2, t.size() - a - 3)};
+}
+
 std::vector<std::string> righe(const std::string& md) {
     std::vector<std::string> r;
     std::size_t da = 0;
@@ -218,7 +228,9 @@ std::string htmlDaMarkdown(const std::string& md) {
             std::size_t n = 0;
             while (n < s.size() && s[n] == '#') ++n;
             const std::string livello = std::to_string(std::min<std::size_t>(n, 4));
-            h += "<h" + livello + ">" + inline_(spogliato(s.substr(n))) + "</h" + livello + ">\n";
+            const auto [titolo, ancora] = titoloEAncora(spogliato(s.substr(n)));
+            const std::string nome = ancora.empty() ? std::string() : "<a name=\"" + testoHtml(ancora) + "\"></a>";
+            h += "<h" + livello + ">" + nome + inline_(titolo) + "</h" + livello + ">\n";
             continue;
         }
         if (s[0] == '|') {
@@ -276,4 +288,17 @@ std::vector<std::string> controlliNominati(const std::string& md) {
         if (fine != std::string::npos) nomi.push_back(riga.substr(4, fine - 4));
     }
     return nomi;
+}
+
+std::vector<std::string> sezioniGuida(const std::string& md) {
+    std::vector<std::string> sezioni;
+    for (const std::string& riga : righe(md)) {
+        const std::string s = spogliato(riga);
+        if (s.empty() || s[0] != '#') continue;
+        std::size_t n = 0;
+        while (n < s.size() && s[n] == '#') ++n;
+        const std::string ancora = titoloEAncora(spogliato(s.substr(n))).second;
+        if (!ancora.empty()) sezioni.push_back(ancora);
+    }
+    return sezioni;
 }

@@ -15,7 +15,8 @@ const std::string* sorgenteGuida(const std::string& nome);
 std::vector<std::string> sorgentiGuida(const std::string& cartella);
 
 // The HTML of a source, written in the Markdown that the help uses:
-// "#", "##", "###" headings; paragraphs; "- " and "1. " lists (a line
+// "#", "##", "###" headings (a heading ending in "{#name}" is the section
+// "name", an anchor of the page); paragraphs; "- " and "1. " lists (a line
 // indented by two spaces goes on the item before); tables of "|" rows, the
 // first one the heading when a "|---|" row follows it; lines indented by four
 // spaces as they are (formulas); "**bold**", "*italic*", "`code`"; links
@@ -27,6 +28,9 @@ std::string htmlDaMarkdown(const std::string& md);
 // The window controls a page names: the bold text that opens a list item
 // ("- **Base (cm)**: ..."), as the control shows it.
 std::vector<std::string> controlliNominati(const std::string& md);
+
+// The sections of a page: the names of its headings' anchors.
+std::vector<std::string> sezioniGuida(const std::string& md);
 
 // A text as HTML shows it: & < > " escaped.
 std::string testoHtml(const std::string& t);

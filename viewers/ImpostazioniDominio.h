@@ -34,6 +34,8 @@ class ImpostazioniDominio {
     static constexpr const char* kNomeVista = "vista3d";
     static constexpr const char* kFileSegnaleMouse = "vistoWarnMouse7.txt";
     static constexpr int kContestoAiuto = 164;
+    // The moment-curvature viewer's section of that page.
+    static constexpr const char* kSezioneAiutoMomCurv = "momento-curvatura";
     // The settings file in the program folder.
     static std::string percorsoFile(const std::string& cartellaProgramma, const std::string& estDati);
 

@@ -23,6 +23,7 @@
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
 #include "foundations/gui/ComandiVistaOGL.h"
+#include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/FDCOGL.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
@@ -107,6 +108,7 @@ TDlgCadEsecOGL::TDlgCadEsecOGL(ServiziProgramma* proprietario, EsecBase& produtt
                                                       : new QWidget(centrale),
                        1);
     setCentralWidget(centrale);
+    collegaAiuto(this, nullptr, [this] { CmdMenuCad(993); });
     collegaPannello(
         OpenGLLumoPanelEsec, *fdcogl, [this] { disegnaScena(); }, [this] { return cartellaVista(); });
     if (OpenGLLumoPanelEsec != nullptr) {
@@ -347,11 +349,3 @@ void TDlgCadEsecOGL::closeEvent(QCloseEvent* e) {
     if (cicloModale != nullptr) cicloModale->quit();
 }
 
-void TDlgCadEsecOGL::keyPressEvent(QKeyEvent* e) {
-    // F1 opens no help in this window.
-    if (e->key() == Qt::Key_F1) {
-        e->accept();
-        return;
-    }
-    TFormOGL::keyPressEvent(e);
-}

@@ -67,7 +67,6 @@ class TDlgCadEsecOGL : public TFormOGL, public FinestraEsecutivo {
   protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void creaComandi();

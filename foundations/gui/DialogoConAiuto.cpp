@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "foundations/ServiziProgramma.h"
 #include "foundations/gui/ImpostaControlli.h"
@@ -43,4 +44,11 @@ QHBoxLayout* rigaPulsanti(std::initializer_list<QWidget*> sinistra, std::initial
     for (QWidget* w : destra)
         if (w) riga->addWidget(w);
     return riga;
+}
+
+void collegaAiuto(QWidget* finestra, QAbstractButton* pulsante, std::function<void()> apri) {
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), finestra);
+    f1->setContext(Qt::WindowShortcut);
+    QObject::connect(f1, &QShortcut::activated, finestra, apri);
+    if (pulsante != nullptr) QObject::connect(pulsante, &QAbstractButton::clicked, finestra, apri);
 }

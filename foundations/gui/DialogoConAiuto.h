@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include <QDialog>
 
+class QAbstractButton;
 class ServiziProgramma;
 class QHBoxLayout;
 class QKeyEvent;
@@ -39,3 +41,7 @@ class DialogoConAiuto : public QDialog {
 // A dialog's row of buttons: those given first on the left, then the others
 // on the right (OK, Cancel, Help in that order where a dialog has them).
 QHBoxLayout* rigaPulsanti(std::initializer_list<QWidget*> sinistra, std::initializer_list<QWidget*> destra);
+
+// A window's own help: F1 anywhere in the window, whichever of its controls
+// has the focus, and a click on its help button (when given) run `apri`.
+void collegaAiuto(QWidget* finestra, QAbstractButton* pulsante, std::function<void()> apri);

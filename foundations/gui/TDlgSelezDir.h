@@ -38,6 +38,8 @@ class TDlgSelezDir : public QDialog {
 
     static constexpr int kChiaveTitolo = 10477;
     static constexpr int kChiaveDestinazione = 10478;
+    // Its help page, which the caller opens from "?" and F1.
+    static constexpr int kContestoAiuto = 117;
 
   private:
     void aggiorna();

@@ -36,11 +36,16 @@ FinestraGuida::FinestraGuida(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 bool FinestraGuida::mostra(const std::string& pagina) {
-    const QString file = QString::fromStdString(pagina);
+    // "page#section": the page scrolled to the section's anchor.
+    const QString indirizzo = QString::fromStdString(pagina);
+    const qsizetype cancelletto = indirizzo.lastIndexOf(u'#');
+    const QString file = cancelletto < 0 ? indirizzo : indirizzo.left(cancelletto);
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly) || f.size() == 0) return false;
     f.close();
-    Browser->setSource(QUrl::fromLocalFile(file));
+    QUrl url = QUrl::fromLocalFile(file);
+    if (cancelletto >= 0) url.setFragment(indirizzo.mid(cancelletto + 1));
+    Browser->setSource(url);
     if (Browser->document()->isEmpty()) return false;
     // The first time centred on the screen of the window that asked; always
     // wholly on its screen, however the user or the screen moved it.

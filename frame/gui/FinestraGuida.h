@@ -11,7 +11,8 @@ class FinestraGuida : public QWidget {
   public:
     explicit FinestraGuida(QWidget* owner);
 
-    // Shows the page (an HTML file) and brings the window up; false, with the
+    // Shows the page (an HTML file, or "file#section" scrolled to the
+    // section's anchor) and brings the window up; false, with the
     // window left as it was, when the page cannot be read.
     bool mostra(const std::string& pagina);
 

@@ -11,6 +11,7 @@
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
+#include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "frame/Quarvo2Base.h"
@@ -36,12 +37,14 @@ TDlgMenuCalc::TDlgMenuCalc(QWidget* owner, Quarvo2Base& w) : QDialog(owner), lav
     ButtonVerTA = new QPushButton(testo(20732), this);
     ButtonPrTA = new QPushButton(testo(20733), this);
     ButtonCancel = new QPushButton(this);
-    impostaPulsanti(nullptr, ButtonCancel, nullptr);
+    ButtonHelp = new QPushButton(this);
     auto* l = new QVBoxLayout(this);
     for (QWidget* c : std::initializer_list<QWidget*>{Label1, Label2, Label3, ButtonPrSL, ButtonVerTuttoSL,
-                                                      ButtonVerBarProgStafSL, ButtonVerTA, ButtonPrTA,
-                                                      ButtonCancel})
+                                                      ButtonVerBarProgStafSL, ButtonVerTA, ButtonPrTA})
         l->addWidget(c);
+    l->addLayout(rigaPulsanti({}, {ButtonCancel, ButtonHelp}));
+    posizionaDialogo(this, nullptr, ButtonCancel, ButtonHelp);
+    collegaAiuto(this, ButtonHelp, [this] { lavoro.aiutoContesto(kContestoAiuto); });
     const bool statiLimite = metodoCalcolo == 1;
     for (QPushButton* b : {ButtonPrSL, ButtonVerTuttoSL, ButtonVerBarProgStafSL}) b->setEnabled(statiLimite);
     for (QPushButton* b : {ButtonVerTA, ButtonPrTA}) b->setEnabled(!statiLimite);
@@ -66,6 +69,11 @@ void TDlgMenuCalc::esegui(int metodo, int barre, int staffe, bool chiediSostituz
     avvisoDisposizioneBarre = 1;
     eseguiCalcolo(lavoro);
     accept();
+}
+
+void TDlgMenuCalc::hideEvent(QHideEvent* e) {
+    salvaPosizioneDialogo(this);
+    QDialog::hideEvent(e);
 }
 
 void ruotaSez(QWidget* owner, Quarvo2Base& lavoro) {

@@ -19,12 +19,19 @@ public:
     QPushButton* ButtonVerTA;
     QPushButton* ButtonPrTA;
     QPushButton* ButtonCancel;
+    QPushButton* ButtonHelp;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
 
+    static constexpr int kContestoAiuto = 118;
+
     // metodo 0/1, progettoBarre, progettoStaffe (-1 leaves it unchanged).
     void esegui(int metodo, int barre, int staffe, bool chiediSostituzione);
+
+protected:
+    // The shared dialog position is kept whenever the menu goes out of sight.
+    void hideEvent(QHideEvent* e) override;
 
 private:
     Quarvo2Base& lavoro;

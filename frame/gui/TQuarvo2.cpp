@@ -31,6 +31,7 @@
 #include "frame/ConfigQuarvo.h"
 #include "model/DatiCad.h"
 #include "frame/Edizione.h"
+#include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/TDlgSelezDir.h"
 #include "frame/gui/TDlgConfQvoDrv.h"
 #include "reports/gui/TDlgEditorRtf.h"
@@ -344,6 +345,7 @@ bool TQuarvo2::dialogoInfoLavoro(std::string& autoreLavoro, std::string& noteLav
 bool TQuarvo2::dialogoCartella(int chiaveTitolo, const std::string& inizio, std::string& scelta) {
     TDlgSelezDir d(finestraAttiva(this));
     d.setWindowTitle(qs(caricaStringa(chiaveTitolo)));
+    collegaAiuto(&d, d.ButtonHelp, [this] { aiutoContesto(TDlgSelezDir::kContestoAiuto); });
     d.impostaCartella(inizio);
     if (d.exec() != QDialog::Accepted) return false;
     scelta = d.cartella();

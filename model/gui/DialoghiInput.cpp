@@ -79,7 +79,7 @@ TDlgInsReal2::TDlgInsReal2(QWidget* owner, int contesto)
     posizionaDialogo(this, ButtonOk, ButtonCancel, ButtonHelp);
     connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(2); });
-    connect(ButtonHelp, &QPushButton::clicked, this, [this] { ButtonHelpClick(); });
+    collegaAiuto(this, ButtonHelp, [this] { ButtonHelpClick(); });
 }
 
 void TDlgInsReal2::ButtonOkClick() {

@@ -82,7 +82,7 @@ TDlgImportSoll::TDlgImportSoll(QWidget* owner, ServiziProgramma* proprietario, I
 
     connect(ButtonOk, &QPushButton::clicked, this, &TDlgImportSoll::ButtonOkClick);
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(kRisultatoAnnulla); });
-    connect(ButtonHelp, &QPushButton::clicked, this, &TDlgImportSoll::ButtonHelpClick);
+    collegaAiuto(this, ButtonHelp, [this] { ButtonHelpClick(); });
 }
 
 bool TDlgImportSoll::FormCloseQuery(int risultato) {

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "foundations/FileIni.h"
+#include "foundations/gui/DialogoConAiuto.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void GestoreBarre::personalizza(QWidget* genitore, const std::function<void()>& 
     QPushButton* help = pulsanti->addButton("&?", QDialogButtonBox::HelpRole);
     QObject::connect(pulsanti, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
     QObject::connect(pulsanti, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-    QObject::connect(help, &QPushButton::clicked, &dlg, [&aiuto] {
+    collegaAiuto(&dlg, help, [&aiuto] {
         if (aiuto) aiuto();
     });
     colonna->addWidget(pulsanti);

@@ -28,6 +28,7 @@
 #include "foundations/UtilFile.h"
 #include "foundations/gui/BoxMessaggi.h"
 #include "foundations/gui/ControlloCampi.h"
+#include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/Testo.h"
 #include "platform/gui/Applicazione.h"
@@ -121,6 +122,9 @@ TDlgEditorRtf::TDlgEditorRtf(QWidget* owner) : QDialog(owner), stampante(QPrinte
     barraStato = new BarraStato(this);
     layout->addWidget(barraStato);
     creaComandi(menu, barra);
+    collegaAiuto(this, nullptr, [this] {
+        if (aiuto) aiuto(kContestoAiuto);
+    });
 
     connect(rve->document(), &QTextDocument::contentsChanged, this, [this] {
         if (!caricando && rve->document()->isModified()) pannelloStato(togliAcceleratore(testoMessaggio(kChiaveModifica)));

@@ -12,6 +12,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
+#include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "foundations/gui/TelaQt.h"
 #include "foundations/ServiziProgramma.h"
@@ -80,7 +81,7 @@ TDlgOutTens::TDlgOutTens(QWidget* proprietario, OutSezRtfS* outSez)
     pulsanti->addWidget(ButtonHelp);
     principale->addLayout(pulsanti);
     connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ButtonHelp, &QPushButton::clicked, this, [this] {
+    collegaAiuto(this, ButtonHelp, [this] {
         if (this->outSez && this->outSez->servizi) this->outSez->servizi->aiutoContesto(kContestoAiuto);
     });
     setWindowTitle(qs(leggiMessaggio(kChiaveTitolo)));

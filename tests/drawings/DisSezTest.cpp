@@ -1064,7 +1064,7 @@ TEST_F(Cartiglio, OneSteelNamedByItsCodeAndTheConcreteClass) {
     metodoCalcolo = 1;
     b450c();
     DisSez d = pronto();
-    d.disegnaCartiglio("trave", 2, &m);
+    d.disegnaCartiglio("trave", 2, &m, false);
     const auto t = figure<QuotaOGL>(quote);
     ASSERT_EQ(t.size(), 4u);
     const std::string acciaio = "ACCIAIO: " + m.nomeAcciaioBarre();
@@ -1101,7 +1101,7 @@ TEST_F(Cartiglio, WebLineOnlyForARealAddressAndTitleCapitalised) {
         hostWeb = c.host;
         quote.svuota();
         DisSez d = pronto();
-        d.disegnaCartiglio("\xE8 la trave", 2, nullptr);
+        d.disegnaCartiglio("\xE8 la trave", 2, nullptr, false);
         const auto t = testi(quote);
         const bool web = std::find(t.begin(), t.end(), std::string(c.host)) != t.end();
         EXPECT_EQ(web, c.stampato) << c.host;
@@ -1115,21 +1115,20 @@ TEST_F(Cartiglio, SteelTextsByCodeAndMethod) {
     // Quantified in the user's stress unit; the symbol is fyk under limit
     // states and sigma under allowable stresses.
     metodoCalcolo = 1;
-    EXPECT_EQ(DisSez::testoAcciaio(kB450C, "B450C", 2600, calcFykDaTipoAcc(kB450C)), "ACCIAIO: B450C");
+    EXPECT_EQ(DisSez::testoAcciaio(kB450C, "B450C", 2600, calcFykDaTipoAcc(kB450C), false), "ACCIAIO: B450C");
     char atteso[128];
     std::snprintf(atteso, sizeof atteso, "ACCIAIO: fyk=%.0f %s", tensioneUtenteBase(4000), umTensione);
-    EXPECT_EQ(DisSez::testoAcciaio(kB450C, "B450C", 2600, 4000), atteso);
-    EXPECT_EQ(DisSez::testoAcciaio(0, "x", 2600, 4000), atteso);
-    metodoCalcolo = 0;
+    EXPECT_EQ(DisSez::testoAcciaio(kB450C, "B450C", 2600, 4000, false), atteso);
+    EXPECT_EQ(DisSez::testoAcciaio(0, "x", 2600, 4000, false), atteso);
     std::snprintf(atteso, sizeof atteso, "ACCIAIO: sigma=%.0f %s", tensioneUtenteBase(2600), umTensione);
-    EXPECT_EQ(DisSez::testoAcciaio(kB450C, "B450C", 2600, calcFykDaTipoAcc(kB450C)), atteso);
+    EXPECT_EQ(DisSez::testoAcciaio(kB450C, "B450C", 2600, calcFykDaTipoAcc(kB450C), true), atteso);
     // Stirrups of another code, code 0 under limit states: both texts, the
     // stirrups' strength written as fyk.
     metodoCalcolo = 1;
     m.tipoAcciaioTg = 0;
     m.fyks = 2200;
     DisSez d = pronto();
-    d.disegnaCartiglio("t", 0, &m);
+    d.disegnaCartiglio("t", 0, &m, false);
     const auto t = testi(quote);
     ASSERT_EQ(t.size(), 4u);
     std::snprintf(atteso, sizeof atteso, "Barre: ACCIAIO: %s, Staffe: ACCIAIO: fyk=%.0f %s",
@@ -1138,13 +1137,13 @@ TEST_F(Cartiglio, SteelTextsByCodeAndMethod) {
     EXPECT_EQ(t[3].rfind("CLS: Rck=", 0), 0u);
     // Any other code: fc'.
     quote.svuota();
-    d.disegnaCartiglio("t", 7, &m);
+    d.disegnaCartiglio("t", 7, &m, false);
     EXPECT_EQ(testi(quote)[3].rfind("Calcestruzzo: fc'=", 0), 0u);
 }
 
 TEST_F(Cartiglio, MissingMaterialIsSaidAndTheRestDrawn) {
     DisSez d = pronto();
-    d.disegnaCartiglio("trave", 2, nullptr);
+    d.disegnaCartiglio("trave", 2, nullptr, false);
     EXPECT_EQ(testi(quote), (std::vector<std::string>{hostWeb, "Trave", caricaStringa(29841)}));
     EXPECT_EQ(suLayer<LineaOGL>(linee, "TESTO1").size(), 8u);
 }
@@ -1154,7 +1153,7 @@ TEST_F(Cartiglio, LongTitleShrinksAndSmallTextHasOneFrame) {
     metodoCalcolo = 1;
     DisSez d = pronto();
     const std::string nome(60, 'a');
-    d.disegnaCartiglio(nome, 2, &m);
+    d.disegnaCartiglio(nome, 2, &m, false);
     const auto t = figure<QuotaOGL>(quote);
     const std::string acciaio = "ACCIAIO: " + m.nomeAcciaioBarre();
     const std::string cls = "CLS: Classe: " + testoClasseCls(2530);
@@ -1164,7 +1163,7 @@ TEST_F(Cartiglio, LongTitleShrinksAndSmallTextHasOneFrame) {
     // h = 1: m = 0, each outer line lies on its inner one.
     linee.svuota();
     d.altezzaTesto = 1.0f;
-    d.disegnaCartiglio("t", 2, &m);
+    d.disegnaCartiglio("t", 2, &m, false);
     const auto l = figure<LineaOGL>(linee);
     ASSERT_EQ(l.size(), 8u);
     for (int i = 0; i < 8; i += 2) {

@@ -136,6 +136,8 @@ class FormVisualizzatore : public TFormOGL {
     QTimer* Timer1 = nullptr;
 
   protected:
+    // The section of the help page this viewer opens at (empty: the page's top).
+    std::string sezioneAiuto;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -200,7 +200,11 @@ bool FormVisualizzatore::copiaAppunti() {
 }
 
 void FormVisualizzatore::MnCadHelpClick() {
-    if (vista->proprietario != nullptr) vista->proprietario->aiutoContesto(ImpostazioniDominio::kContestoAiuto);
+    if (vista->proprietario == nullptr) return;
+    if (sezioneAiuto.empty())
+        vista->proprietario->aiutoContesto(ImpostazioniDominio::kContestoAiuto);
+    else
+        vista->proprietario->aiutoSezione(ImpostazioniDominio::kContestoAiuto, sezioneAiuto);
 }
 
 bool FormVisualizzatore::FormHelp() {

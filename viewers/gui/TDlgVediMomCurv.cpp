@@ -39,6 +39,7 @@ TDlgVediMomCurv::TDlgVediMomCurv(const ContestoVisualizzatore& contesto, QWidget
     // The window is the diagram's, not the domain's: its own title, and no
     // domain type to choose (the stored type stays as it is).
     setWindowTitle(qs(testoMessaggio(kChiaveTitolo)));
+    sezioneAiuto = ImpostazioniDominio::kSezioneAiutoMomCurv;
     GroupBoxSinComb->setTitle(qs(testoMessaggio(kChiaveCurve)));
     RadioGroupTipoDom->setEnabled(false);
     RadioGroupTipoDom->hide();

@@ -19,17 +19,22 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <filesystem>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 #include "drawings/Disegno.h"
+#include "drawings/QuotaOGL.h"
 #include "drawings/gui/StampaQt.h"
 #include "drawings/gui/TDlgCadEsecOGL.h"
 #include "frame/gui/TDlgRotOrig.h"
 #include "frame/Calcoli.h"
 #include "foundations/ColoriSchermo.h"
+#include "foundations/gui/FDCOGL.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
 #include "foundations/TabellaStringhe.h"
 #include "model/DatiCad.h"
+#include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "platform/gui/GruppoRadio.h"
 #include "platform/gui/GestoreBarre.h"
@@ -320,6 +325,52 @@ TEST_F(DisegnoEsecutivo, MenusKeysAndHintsAreThoseTheWindowPromises) {
     EXPECT_FALSE(stato.isEmpty());
     EXPECT_FALSE(stato.contains('|')) << stato.toStdString();
     EXPECT_FALSE(sopraTutti);
+}
+
+// An allowable-stress job (D.M. 1996) verified, then a look at its resistance
+// domain, which runs in limit states, then the construction drawing: the
+// legend's steel line is the allowable stress of the verification drawn
+// ("sigma="), not the limit states' strength ("fyk=").
+TEST_F(DisegnoEsecutivo, TheLegendSpeaksOfTheMethodOfTheResultsAfterAViewer) {
+    l.datiOpzioni->norma = 0;
+    l.datiOpzioni->tipoAnalisi = 0;
+    metodoCalcolo = 0;
+    l.abilitaComandiMetodo();
+    r.rispostaPredefinita = Id::No;
+    r.risposte = {Id::Yes};  // the material's gammaC is kept
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    ASSERT_EQ(metodoCalcolo, 0);
+    r.boxes.clear();
+    // The domain viewer, opened and closed by the user.
+    l.creaFileSegnale("vistoWarnMouse7.txt");
+    bool vistoDominio = false;
+    QTimer chiusura;
+    chiusura.setInterval(20);
+    QObject::connect(&chiusura, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (m == nullptr || !m->isVisible() || dynamic_cast<TDlgCadEsecOGL*>(m) != nullptr) return;
+        vistoDominio = true;
+        chiusura.stop();
+        m->close();
+    });
+    chiusura.start();
+    r.risposte = {Id::Yes};  // the material's gammaC is kept
+    l.premi("MnRisulVediDomin");
+    chiusura.stop();
+    ASSERT_TRUE(vistoDominio) << l.registro.size();
+    EXPECT_EQ(metodoCalcolo, 1) << "the viewer ran in limit states";
+    r.boxes.clear();
+    std::vector<std::string> legenda;
+    const bool aperta = nellaFinestra([&](TDlgCadEsecOGL&) {
+        for (ElemBase* e = l.esecSez->disegno->listaQuote()->primo; e != nullptr; e = e->successivo) {
+            const std::string& t = static_cast<QuotaOGL*>(e)->testo;
+            if (t.find("ACCIAIO") != std::string::npos) legenda.push_back(t);
+        }
+    });
+    ASSERT_TRUE(aperta);
+    ASSERT_EQ(legenda.size(), 1u);
+    EXPECT_NE(legenda[0].find("sigma="), std::string::npos) << legenda[0];
+    EXPECT_EQ(legenda[0].find("fyk"), std::string::npos) << legenda[0];
 }
 
 }  // namespace

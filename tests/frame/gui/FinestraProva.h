@@ -13,6 +13,9 @@
 #include "model/Ferri.h"
 #include "drawings/EsecSez.h"
 #include "frame/gui/TQuarvo2.h"
+#include "model/gui/TDlgElabSez.h"
+#include "model/gui/TDlgInputDatiSez.h"
+#include "model/gui/TDlgInputFerri.h"
 
 // The main window with its outside world scripted: dialogs, editors, help,
 // programs and the calculation are recorded, never shown or run.
@@ -54,6 +57,9 @@ class FinestraProva : public TQuarvo2 {
                (impostazioniVere && impostazione);
     }
     void aiutoContesto(int contesto) override { registro.push_back("aiuto:" + std::to_string(contesto)); }
+    void aiutoSezione(int contesto, const std::string& sezione) override {
+        registro.push_back("aiuto:" + std::to_string(contesto) + "#" + sezione);
+    }
     bool dialogoApri(const RichiestaFile& r, std::string&) override {
         registro.push_back("apri:" + r.titolo);
         return false;
@@ -144,6 +150,21 @@ class FinestraProva : public TQuarvo2 {
     bool opzioniDisegnoVere = false;
     // Show the real window of the construction drawing (after recording it).
     bool esecutivoVero = false;
+};
+
+// The shared editors of the outline and of the bars, as the entry point
+// creates them, for one test.
+struct EditoriCondivisi {
+    explicit EditoriCondivisi(QWidget* w) {
+        DlgInputDatiSez = new TDlgInputDatiSez(w);
+        DlgElabSez = new TDlgElabSez(w);
+        DlgInputFerri = new TDlgInputFerri(w);
+    }
+    ~EditoriCondivisi() {
+        DlgInputDatiSez = nullptr;
+        DlgElabSez = nullptr;
+        DlgInputFerri = nullptr;
+    }
 };
 
 // Keeps the program-wide calculation method as it was.

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
 #include <filesystem>
@@ -58,6 +59,10 @@ class FinestraVera : public FinestraProva {
     void aiutoContesto(int contesto) override {
         registro.push_back("aiuto:" + std::to_string(contesto));
         ProgGenBase::aiutoContesto(contesto);
+    }
+    void aiutoSezione(int contesto, const std::string& sezione) override {
+        registro.push_back("aiuto:" + std::to_string(contesto) + "#" + sezione);
+        ProgGenBase::aiutoSezione(contesto, sezione);
     }
     int apriEditore(EditoreDati quale) override {
         if (!dialoghiVeri) return FinestraProva::apriEditore(quale);
@@ -206,7 +211,7 @@ QAbstractButton* pulsanteAiuto(QWidget* d) {
 // The steps that open help from `apritore` (with `apri`) and check it shows
 // in front of it, then close it as the user does.
 void aiutoDavanti(Copione& c, FinestraVera& w, std::function<QWidget*()> apritore, const std::string& cosa,
-                  std::function<void(QWidget*)> apri) {
+                  std::function<void(QWidget*)> apri, std::string pagina = {}) {
     c.aggiungi(
         cosa, [apritore] { return apritore() != nullptr; },
         [&w, apritore, apri] {
@@ -216,8 +221,15 @@ void aiutoDavanti(Copione& c, FinestraVera& w, std::function<QWidget*()> apritor
     c.aggiungi(
         cosa + ": help shown",
         [&w] { return w.finestraGuida != nullptr && w.finestraGuida->isVisible(); },
-        [&w, apritore, cosa] {
+        [&w, apritore, cosa, pagina] {
             verificaDavanti(w.finestraGuida, apritore(), cosa + ": help");
+            // The window's own page (and section), not another's.
+            if (!pagina.empty()) {
+                const QUrl u = w.finestraGuida->Browser->source();
+                const std::string letta =
+                    u.fileName().toStdString() + (u.hasFragment() ? "#" + u.fragment().toStdString() : "");
+                EXPECT_EQ(letta, pagina) << cosa;
+            }
             w.finestraGuida->close();
         });
 }
@@ -292,9 +304,12 @@ TEST_F(FinestreDavanti, WindowsOpenedFromTheViewersComeUpInFrontOfThem) {
     struct Visualizzatore {
         const char* comando;
         std::function<QWidget*()> finestra;
+        std::string pagina;
     };
-    const Visualizzatore visualizzatori[] = {{"MnRisulVediDomin", modaleDi<TDlgVediDominio2>()},
-                                             {"MnRisulVediMomCurv", modaleDi<TDlgVediMomCurv>()}};
+    const Visualizzatore visualizzatori[] = {
+        {"MnRisulVediDomin", modaleDi<TDlgVediDominio2>(), "contesto_164.htm"},
+        {"MnRisulVediMomCurv", modaleDi<TDlgVediMomCurv>(),
+         std::string("contesto_164.htm#") + ImpostazioniDominio::kSezioneAiutoMomCurv}};
     for (const Visualizzatore& v : visualizzatori) {
         SCOPED_TRACE(v.comando);
         Copione copione;
@@ -303,8 +318,8 @@ TEST_F(FinestreDavanti, WindowsOpenedFromTheViewersComeUpInFrontOfThem) {
         auto voce = [f](const char* nome) {
             return dynamic_cast<FormVisualizzatore*>(f())->BarreStrumenti2->voce(nome);
         };
-        aiutoDavanti(copione, w, f, "viewer ?", [voce](QWidget*) { voce("MnCadHelp")->trigger(); });
-        aiutoDavanti(copione, w, f, "viewer F1", [](QWidget* v) { tasto(v, Qt::Key_F1); });
+        aiutoDavanti(copione, w, f, "viewer ?", [voce](QWidget*) { voce("MnCadHelp")->trigger(); }, v.pagina);
+        aiutoDavanti(copione, w, f, "viewer F1", [](QWidget* v) { tasto(v, Qt::Key_F1); }, v.pagina);
         promptDavanti(copione, w, f, "viewer zoom window", [](QWidget* v) { tasto(v, Qt::Key_F12); });
         copione.aggiungi("report", [f] { return f() != nullptr; }, [voce] { voce("MnStampaRelazione")->trigger(); });
         copione.aggiungi(
@@ -366,7 +381,8 @@ TEST_F(FinestreDavanti, WindowsOpenedFromTheDrawingComeUpInFrontOfIt) {
     w.creaFileSegnale(TDlgCadEsecOGL::kFileSegnaleMouse);
     auto f = [] { return static_cast<QWidget*>(visibile<TDlgCadEsecOGL>()); };
     auto voce = [f](const char* nome) { return dynamic_cast<TDlgCadEsecOGL*>(f())->barre->voce(nome); };
-    aiutoDavanti(c, w, f, "drawing ?", [voce](QWidget*) { voce("MnCadHelp2")->trigger(); });
+    aiutoDavanti(c, w, f, "drawing ?", [voce](QWidget*) { voce("MnCadHelp2")->trigger(); }, "contesto_113.htm");
+    aiutoDavanti(c, w, f, "drawing F1", [](QWidget* d) { tasto(d, Qt::Key_F1); }, "contesto_113.htm");
     c.aggiungi("drawing options", [f] { return f() != nullptr; }, [voce] { voce("MnCadOpzConf")->trigger(); }, true);
     auto opzioni = [f]() -> QWidget* {
         QWidget* m = QApplication::activeModalWidget();

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -132,21 +134,6 @@ class FinestraGuideProva : public FinestraProva {
     bool vere = false;
 };
 
-// The shared editors of the outline and of the bars, as the entry point
-// creates them, for one test.
-struct EditoriCondivisi {
-    explicit EditoriCondivisi(QWidget* w) {
-        DlgInputDatiSez = new TDlgInputDatiSez(w);
-        DlgElabSez = new TDlgElabSez(w);
-        DlgInputFerri = new TDlgInputFerri(w);
-    }
-    ~EditoriCondivisi() {
-        DlgInputDatiSez = nullptr;
-        DlgElabSez = nullptr;
-        DlgInputFerri = nullptr;
-    }
-};
-
 // The window the command opened, once it is on the screen.
 QWidget* finestraNuova(const std::set<QWidget*>& prima) {
     if (QWidget* m = QApplication::activeModalWidget(); m != nullptr && !prima.count(m)) return m;
@@ -218,6 +205,26 @@ void esplora(FinestraGuideProva& w, const std::function<void()>& apri, std::vect
     for (int i = 0; i < 150 && !fatto; ++i) QTest::qWait(20);
     timer.stop();
     EXPECT_TRUE(fatto) << "no window opened";
+}
+
+// The line of a page that names a control.
+std::string rigaDi(const std::string& md, const std::string& nome) {
+    const std::size_t a = md.find("- **" + nome + "**");
+    if (a == std::string::npos) return {};
+    const std::size_t b = md.find('\n', a);
+    return md.substr(a, b == std::string::npos ? std::string::npos : b - a);
+}
+
+// Every bold text of a page, as it reads.
+std::vector<std::string> grassetti(const std::string& md) {
+    std::vector<std::string> v;
+    for (std::size_t a = md.find("**"); a != std::string::npos;) {
+        const std::size_t b = md.find("**", a + 2);
+        if (b == std::string::npos) break;
+        v.push_back(comeSiLegge(QString::fromStdString(md.substr(a + 2, b - a - 2))));
+        a = md.find("**", b + 2);
+    }
+    return v;
 }
 
 void controllaPagina(int contesto, const std::set<std::string>& testi) {
@@ -301,11 +308,84 @@ TEST(GuidaFinestre, MenuPagesNameTheirMenusItems) {
     for (const auto& [nome, contesto] : menu) {
         auto* m = w.findChild<QMenu*>(nome);
         ASSERT_NE(m, nullptr) << nome;
+        // The items the menu shows; an item it hides until something is set
+        // is named only with the condition that shows it ("quando").
         std::set<std::string> testi;
         aggiungi(testi, m->title());
-        for (QAction* a : m->actions()) aggiungi(testi, a->text());
+        for (QAction* a : m->actions())
+            if (a->isVisible()) aggiungi(testi, a->text());
         for (QMenu* sotto : m->findChildren<QMenu*>())
-            for (QAction* a : sotto->actions()) aggiungi(testi, a->text());
-        controllaPagina(contesto, testi);
+            for (QAction* a : sotto->actions())
+                if (a->isVisible()) aggiungi(testi, a->text());
+        SCOPED_TRACE(contesto);
+        const std::string md = sorgentePaginaGuida(contesto);
+        for (const std::string& nome : controlliNominati(md)) {
+            if (mostrato(testi, nome)) continue;
+            const std::string riga = rigaDi(md, nome);
+            EXPECT_NE(riga.find("quando"), std::string::npos)
+                << "the menu does not show \"" << nome << "\" and the page does not say when it does";
+        }
+    }
+}
+
+// The page of a dialog names the controls it shows and every choice it
+// offers: the tool bars of "Personalizza...", the buttons of the calculation
+// chosen in succession, the fields of the folder chooser.
+TEST(GuidaFinestre, DialogPagesNameEveryChoiceTheDialogOffers) {
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::Cancel;
+    FinestraGuideProva w;
+    w.cartellaProgramma = t.percorso();
+    w.avviaConFinestreVere();
+    struct Dialogo {
+        const char* nome;
+        int contesto;
+        std::function<void()> apri;
+        // The menu whose items the same page names.
+        const char* menu;
+    };
+    const Dialogo dialoghi[] = {
+        {"tool bars", 159, [&w] { w.premi("MnTBPersonalizza"); }, "MnToolBars"},
+        {"calculation menu", 118, [&w] { w.apriEditore(Quarvo2Base::EditoreDati::MenuCalcoli); }, nullptr},
+        {"folder chooser", 117,
+         [&w, &t] {
+             std::string scelta;
+             w.dialogoCartella(10478, t.percorso(), scelta);
+         },
+         nullptr},
+    };
+    for (const Dialogo& d : dialoghi) {
+        SCOPED_TRACE(d.nome);
+        // The choices: check boxes and push buttons (OK, Cancel and the help
+        // button aside when the dialog's button box shows them in Qt's words),
+        // and the captions of its lists and fields.
+        std::set<std::string> scelte;
+        std::vector<FinestraAperta> aperte;
+        esplora(
+            w, d.apri, {},
+            [&scelte](QWidget* f) {
+                for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
+                    if (b->isVisible() && qobject_cast<QDialogButtonBox*>(b->parentWidget()) == nullptr)
+                        aggiungi(scelte, b->text());
+                for (QLabel* l : f->findChildren<QLabel*>())
+                    if (l->isVisible() && l->text().trimmed().endsWith(u':')) aggiungi(scelte, l->text());
+            },
+            aperte);
+        ASSERT_EQ(aperte.size(), 1u);
+        EXPECT_EQ(aperte[0].contesto, d.contesto) << "F1 and \"?\" of the dialog";
+        std::set<std::string> testi = aperte[0].testi;
+        if (d.menu != nullptr) {
+            auto* m = w.findChild<QMenu*>(d.menu);
+            ASSERT_NE(m, nullptr) << d.menu;
+            for (QAction* a : m->actions())
+                if (a->isVisible()) aggiungi(testi, a->text());
+        }
+        controllaPagina(d.contesto, testi);
+        const std::string md = sorgentePaginaGuida(d.contesto);
+        const std::vector<std::string> nominati = grassetti(md);
+        for (const std::string& s : scelte)
+            EXPECT_NE(std::find(nominati.begin(), nominati.end(), s), nominati.end())
+                << "the page does not name \"" << s << "\"";
     }
 }
