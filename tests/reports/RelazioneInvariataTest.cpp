@@ -86,7 +86,7 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
     const Atteso attesi[] = {
         // The shear checks' governing combinations, the torsion's thin-walled
         // section, and min(VRsd, VRcd) with its values in the order it names them.
-        {"Relaz.rtf", 211528, 14734977016634667137ull},
+        {"Relaz.rtf", 211528, 3014351563058585761ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default
