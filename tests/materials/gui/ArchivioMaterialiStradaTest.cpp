@@ -26,43 +26,11 @@
 #include "reports/gui/TDlgOutTens.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/CopioneModale.h"
 
 namespace {
 
-// What the user does in the windows, one step per window as it comes up:
-// each step waits for the modal window it names and acts on it from a fresh
-// event, so that a window it opens runs its own loop.
-class Copione {
-  public:
-    struct Passo {
-        std::function<bool(QWidget*)> pronto;
-        std::function<void(QWidget*)> azione;
-    };
-    explicit Copione(std::vector<Passo> passi) : passi(std::move(passi)) {
-        QObject::connect(&timer, &QTimer::timeout, [this] { controlla(); });
-        timer.start(10);
-    }
-    bool finito() const { return prossimo == passi.size(); }
-    std::size_t eseguiti() const { return prossimo; }
-
-  private:
-    void controlla() {
-        if (finito()) return;
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !passi[prossimo].pronto(w)) return;
-        auto azione = passi[prossimo].azione;
-        ++prossimo;
-        QTimer::singleShot(0, w, [w, azione] { azione(w); });
-    }
-    std::vector<Passo> passi;
-    std::size_t prossimo = 0;
-    QTimer timer;
-};
-
-template <class T>
-bool di(QWidget* w) {
-    return dynamic_cast<T*>(w) != nullptr;
-}
+using Copione = CopioneModale;
 
 bool grigliaHa(QWidget* w, const char* nome) {
     auto* d = dynamic_cast<TDlgArchiviNew*>(w);

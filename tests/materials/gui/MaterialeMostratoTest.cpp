@@ -24,43 +24,12 @@
 #include "model/DatiOpzioni.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/CopioneModale.h"
 #include "tests/support/gui/BoxReale.h"
 
 namespace {
 
-// One step per modal window as it comes up, acted on from a fresh event so
-// that a window the step opens runs its own loop.
-class Copione {
-  public:
-    struct Passo {
-        std::function<bool(QWidget*)> pronto;
-        std::function<void(QWidget*)> azione;
-    };
-    explicit Copione(std::vector<Passo> passi) : passi(std::move(passi)) {
-        QObject::connect(&timer, &QTimer::timeout, [this] { controlla(); });
-        timer.start(10);
-    }
-    bool finito() const { return prossimo == passi.size(); }
-    std::size_t eseguiti() const { return prossimo; }
-
-  private:
-    void controlla() {
-        if (finito()) return;
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !passi[prossimo].pronto(w)) return;
-        auto azione = passi[prossimo].azione;
-        ++prossimo;
-        QTimer::singleShot(0, w, [w, azione] { azione(w); });
-    }
-    std::vector<Passo> passi;
-    std::size_t prossimo = 0;
-    QTimer timer;
-};
-
-template <class T>
-bool di(QWidget* w) {
-    return dynamic_cast<T*>(w) != nullptr;
-}
+using Copione = CopioneModale;
 
 // The button's own click, as the other window tests of the materials press
 // them (a mouse event is placed by the shared display's windows).
@@ -170,7 +139,11 @@ TEST(MaterialeMostrato, OkStoresWhatTheFieldsShowAfterEveryRouteThatLeavesTheWin
             }
         });
         guardia.start(60000);
-        if (p.via == Via::OkNo) box.tasti = {Qt::Key_Escape};  // No, from the keyboard
+        // No, from the keyboard. Under the 2008 and 2018 norms a comparison
+        // comes after the notice on the hardening steel of seismic columns
+        // (OK is its only answer), which takes the first key.
+        if (p.via == Via::OkNo) box.tasti = {Qt::Key_Escape};
+        if (p.via == Via::OkNo && p.chiaveDomanda == 11048) box.tasti = {Qt::Key_Escape, Qt::Key_Escape};
         const auto visti = box.cattura([&] { inputDatiMateriali(*w.datiMate, &w); });
         ASSERT_TRUE(copione.finito()) << copione.eseguiti();
         EXPECT_EQ(mostratoAllaFine, mostrato);
