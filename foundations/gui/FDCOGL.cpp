@@ -7,8 +7,8 @@
 #include <QFontMetrics>
 #include <QOpenGLContext>
 #include <QPainter>
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <numbers>
@@ -306,7 +306,8 @@ double FDCOGL::raggioPixel(double x, double y, double z, double r) const {
     PuntoFinestra c;
     if (!modelloAFinestra(x, y, z, c)) return 0.0;
     double massimo = 0.0;
-    for (const auto& [dx, dy, dz] : {std::array{r, 0.0, 0.0}, std::array{0.0, r, 0.0}, std::array{0.0, 0.0, r}}) {
+    for (const auto& [dx, dy, dz] :
+         {std::array{r, 0.0, 0.0}, std::array{0.0, r, 0.0}, std::array{0.0, 0.0, r}}) {
         PuntoFinestra f;
         if (!modelloAFinestra(x + dx, y + dy, z + dz, f)) return 0.0;
         massimo = std::max(massimo, std::hypot(f.x - c.x, f.y - c.y));
@@ -323,8 +324,7 @@ void FDCOGL::sfera(double x, double y, double z, double r) {
     glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT);
     glEnable(GL_LIGHTING);
     const double rPixel = raggioPixel(x, y, z, r);
-    const int spicchi =
-        rPixel > 0.0 ? spicchiSfera(rPixel) : kSpicchiSfera[std::size(kSpicchiSfera) - 1];
+    const int spicchi = rPixel > 0.0 ? spicchiSfera(rPixel) : kSpicchiSfera[std::size(kSpicchiSfera) - 1];
     if (const unsigned lista = listaSfera(r, spicchi); lista != 0) {
         glPushMatrix();
         glTranslated(x, y, z);
