@@ -7,7 +7,11 @@
 #include <QFontMetrics>
 #include <QOpenGLContext>
 #include <QPainter>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <numbers>
 
 #include "foundations/gui/TOpenGLLumoPanel.h"
 #include "foundations/gui/Testo.h"
@@ -16,8 +20,13 @@ namespace {
 
 // A text's raster position lies just in front of its point.
 constexpr double kProfonditaTesto = 0.95;
-// Sphere tessellation.
-constexpr int kSpicchiSfera = 25;
+// Sphere tessellations, coarsest first: a sphere takes the coarsest whose
+// outline strays from the true circle by no more than half a pixel, and the
+// finest above that (a sphere a few pixels across drawn with 25 slices and
+// stacks spent 625 lit quadrilaterals on a dot; 10 000 of them made the
+// software renderer's frame).
+constexpr int kSpicchiSfera[] = {8, 12, 16, 20, 25};
+constexpr double kScartoSferaPixel = 0.5;
 // Images of texts kept before the cache is emptied: a domain scene labels
 // every combination's spheres (10 000 texts on 5000 combinations), and a
 // text drawn again at every repaint must not be rendered again, so the cache
@@ -25,12 +34,19 @@ constexpr int kSpicchiSfera = 25;
 constexpr int kMassimoImmaginiTesti = 65536;
 constexpr qsizetype kMassimoByteTesti = qsizetype{64} << 20;
 // Sphere radii kept as display lists.
-constexpr std::size_t kMassimoListeSfere = 8;
+constexpr std::size_t kMassimoListeSfere = 16;
 // Alpha above which a pixel of a text image is drawn.
 constexpr float kSogliaAlfaTesto = 0.5f;
 
 // Stipple patterns of line types 1, 2 and 3.
 constexpr GLushort kTratteggi[] = {0x00FF, 0x0101, 0x1C47};
+
+// Slices (and stacks) of a sphere whose radius spans rPixel pixels on screen.
+int spicchiSfera(double rPixel) {
+    for (const int n : kSpicchiSfera)
+        if (rPixel * (1.0 - std::cos(std::numbers::pi / n)) <= kScartoSferaPixel) return n;
+    return kSpicchiSfera[std::size(kSpicchiSfera) - 1];
+}
 
 float componente(Colore c, int byte) {
     return static_cast<float>((c >> (8 * byte)) & 0xFF) / 255.0f;
@@ -257,17 +273,17 @@ void FDCOGL::quadrilatero(const Punto3D& p1, const Punto3D& p2, const Punto3D& p
     glEnd();
 }
 
-unsigned FDCOGL::listaSfera(double r) {
+unsigned FDCOGL::listaSfera(double r, int spicchi) {
     // The lists belong to the context they were made in.
     const void* contesto = QOpenGLContext::currentContext();
     if (contesto != contestoSfere) {
         sfere.clear();
         contestoSfere = contesto;
     }
-    for (const auto& [raggio, lista] : sfere)
-        if (raggio == r) return lista;
+    for (const ListaSfera& s : sfere)
+        if (s.raggio == r && s.spicchi == spicchi) return s.lista;
     if (sfere.size() >= kMassimoListeSfere) {
-        for (const auto& s : sfere) glDeleteLists(s.second, 1);
+        for (const ListaSfera& s : sfere) glDeleteLists(s.lista, 1);
         sfere.clear();
     }
     GLUquadric* q = gluNewQuadric();
@@ -278,21 +294,38 @@ unsigned FDCOGL::listaSfera(double r) {
         gluQuadricNormals(q, GLU_SMOOTH);
         gluQuadricOrientation(q, GLU_OUTSIDE);
         glNewList(lista, GL_COMPILE);
-        gluSphere(q, r, kSpicchiSfera, kSpicchiSfera);
+        gluSphere(q, r, spicchi, spicchi);
         glEndList();
-        sfere.emplace_back(r, lista);
+        sfere.push_back({r, spicchi, lista});
     }
     gluDeleteQuadric(q);
     return lista;
 }
 
+double FDCOGL::raggioPixel(double x, double y, double z, double r) const {
+    PuntoFinestra c;
+    if (!modelloAFinestra(x, y, z, c)) return 0.0;
+    double massimo = 0.0;
+    for (const auto& [dx, dy, dz] :
+         {std::array{r, 0.0, 0.0}, std::array{0.0, r, 0.0}, std::array{0.0, 0.0, r}}) {
+        PuntoFinestra f;
+        if (!modelloAFinestra(x + dx, y + dy, z + dz, f)) return 0.0;
+        massimo = std::max(massimo, std::hypot(f.x - c.x, f.y - c.y));
+    }
+    return massimo;
+}
+
 // A scene has thousands of spheres of one or two radii: each radius is
-// tessellated once into a display list (the same vertices and normals the
-// quadric gives) and the list is drawn at every centre.
+// tessellated once per level of detail into a display list (the vertices and
+// normals the quadric gives) and the list is drawn at every centre. The level
+// follows the sphere's size on screen; a sphere whose size cannot be told
+// takes the finest.
 void FDCOGL::sfera(double x, double y, double z, double r) {
     glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT);
     glEnable(GL_LIGHTING);
-    if (const unsigned lista = listaSfera(r); lista != 0) {
+    const double rPixel = raggioPixel(x, y, z, r);
+    const int spicchi = rPixel > 0.0 ? spicchiSfera(rPixel) : kSpicchiSfera[std::size(kSpicchiSfera) - 1];
+    if (const unsigned lista = listaSfera(r, spicchi); lista != 0) {
         glPushMatrix();
         glTranslated(x, y, z);
         glCallList(lista);

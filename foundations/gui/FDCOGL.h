@@ -153,9 +153,18 @@ class FDCOGL {
     bool fontValido = false;
     QHash<QByteArray, QImage> immaginiTesti;
     qsizetype byteTesti = 0;
-    // The display list of a sphere of radius r in the current context (0 when none can be made).
-    unsigned listaSfera(double r);
-    std::vector<std::pair<double, unsigned>> sfere;
+    // The display list of a sphere of radius r with `spicchi` slices and
+    // stacks in the current context (0 when none can be made).
+    unsigned listaSfera(double r, int spicchi);
+    // The radius in pixels on screen of a sphere of radius r at (x, y, z);
+    // 0 when a point does not project.
+    double raggioPixel(double x, double y, double z, double r) const;
+    struct ListaSfera {
+        double raggio;
+        int spicchi;
+        unsigned lista;
+    };
+    std::vector<ListaSfera> sfere;
     const void* contestoSfere = nullptr;
 };
 

@@ -119,9 +119,13 @@ class VersoQt {
     VersoQt(const DocumentoRtf& d, QTextDocument& q) : doc(d), qt(q), c(&q) {}
 
     void scrivi() {
-        qt.clear();
+        // Emptied inside the edit block, so the block is one change from an
+        // empty document to the whole: a layout attached to the document
+        // (an editor's) then lays out from the top as far as it needs and the
+        // rest a step at a time, instead of the whole document at once.
         c = QTextCursor(&qt);
         c.beginEditBlock();
+        qt.clear();
         c.setBlockFormat(segnaposto());
         c.setBlockCharFormat(formatoStile(doc, 0));
         fresco = true;
@@ -235,8 +239,10 @@ class VersoQt {
                     run(k2, x.paragrafi[i].testi);
                 }
             }
-        c = q->lastCursorPosition();
-        c.movePosition(QTextCursor::NextBlock);
+        // The block after the table, by position: moving the cursor there
+        // (movePosition) would ask the layout for the block and lay out the
+        // whole document so far at every table.
+        c.setPosition(q->lastCursorPosition().block().next().position());
         c.setBlockFormat(segnaposto());
         c.setBlockCharFormat(formatoStile(doc, 0));
         fresco = true;
