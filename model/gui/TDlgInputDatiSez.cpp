@@ -89,7 +89,13 @@ TDlgInputDatiSez::TDlgInputDatiSez(QWidget* owner)
     creaComponenti();
 }
 
-TDlgInputDatiSez::~TDlgInputDatiSez() = default;
+// The window being destroyed hides, and the focus leaving a field then
+// finishes its editing: the fields no longer reach this window, whose own
+// part is already gone by then.
+TDlgInputDatiSez::~TDlgInputDatiSez() {
+    for (QLineEdit* e : Edit)
+        if (e != nullptr) e->disconnect(this);
+}
 
 std::array<QPushButton*, 9> TDlgInputDatiSez::pulsantiVertici() const {
     // Indexed by tag - 1.
