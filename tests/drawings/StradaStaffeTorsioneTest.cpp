@@ -24,6 +24,7 @@
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
+#include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
 
 // Given stirrups of a beam in torsion whose longitudinal bars fail their
@@ -55,8 +56,7 @@ TEST(StradaStaffeTorsione, GivenStirrupsAreCheckedAndScheduledWhenTheBarSpacingF
     TestCartella t;
     RisponditoreTest r;
     r.rispostaPredefinita = Id::No;  // no results window afterwards
-    const int metodo = metodoCalcolo;
-    metodoCalcolo = 1;
+    const Ripristina<int> metodo(metodoCalcolo, 1);  // put back also when the test stops early
     FinestraCalcolo w;
     preparaLavoroTrave(w, t.percorso());
     w.datiOpzioni->norma = kNormaNTC2018;
@@ -91,7 +91,6 @@ TEST(StradaStaffeTorsione, GivenStirrupsAreCheckedAndScheduledWhenTheBarSpacingF
     l.progettoStaffe = 0;
     l.partiRelazione.fill(1);
     ASSERT_EQ(eseguiCalcolo(l), 1);
-    metodoCalcolo = metodo;
 
     RisulSez2 ris;
     ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);

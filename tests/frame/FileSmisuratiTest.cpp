@@ -20,6 +20,7 @@
 #include "frame/Quarvo2Base.h"
 #include "reports/OutSezRtfS.h"
 #include "tests/support/LavoroTrave.h"
+#include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -36,15 +37,10 @@ struct Finestra : Quarvo2Base {
     void ridisegna() override {}
 };
 
-struct MetodoSalvato {
-    int prima = metodoCalcolo;
-    ~MetodoSalvato() { metodoCalcolo = prima; }
-};
-
 struct FileSmisurati : ::testing::Test {
     TestCartella t;
     RisponditoreTest r;
-    MetodoSalvato m;
+    const Ripristina<int> metodo{metodoCalcolo, metodoCalcolo};  // put back whatever a test sets
     Finestra w;
 
     void SetUp() override {
