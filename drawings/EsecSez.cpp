@@ -109,7 +109,7 @@ int EsecSez::esegui() {
     double xmin = 1e6, xmax = -1e6, ymin = 1e6, ymax = -1e6;
     const DatiArma& a = *lavoro.datiArma;
     const Ferri& f = *lavoro.ferri;
-    const double passo = scelta.progettoStaffe != 0 ? risultati->passoStaffe : a.passoStaffe;
+    const double passo = scelta.progettoStaffe != 0 ? risultati->passoStaffeProgettato() : a.passoStaffe;
     s.disegna(0, 0, lavoro.formaSez, f.numFerri, f.posizioni.data(), f.aree.data(), a.diamStaffe, a.copriferro,
               a.nonArmaTg, a.nStaffeBase, a.nStaffeAlt, a.nStaffeLargAli, a.nStaffeSpesAli, a.nSpillBase,
               a.nSpillAlt, a.nSpillLargAli, a.nSpillSpesAli, a.dispStaffe, a.uncino, a.metSpi, a.formaLeg,

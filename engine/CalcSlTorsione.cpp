@@ -522,16 +522,19 @@ void CalcSl::calcStaffe_NTC() {
 // were designed for (the one that asks the most shear steel), by the formulas
 // that check given reinforcement, with that combination's depth and strut
 // inclination: the verdict of the shear reads their ratio to its shear, as it
-// reads the given reinforcement's when it is verified.
+// reads the given reinforcement's when it is verified. They are checked at
+// the pitches the job keeps (in tenths of a centimetre, rounded down), the
+// pitches the drawing and the schedule give, not at the pitches computed.
 static void verificaTaglioAdottato(CalcSl& c, double l, double amin) {
     RisulSez2& r = *c.risultati;
     if (r.combStaffe == 0 || !(r.vSdStaffe > 0.0)) return;
     const auto k = static_cast<std::size_t>(r.combStaffe - 1);
     const double cot = k < r.cotTetaComb.size() ? r.cotTetaComb[k] : r.cotTeta;
     const CalcSl::FattoriInclinazione f = c.fattoriInclinazione();
-    const double ast = c.insStaffe != 0 && r.passoStaffe > 0.0 ? l / r.passoStaffe : 0.0;
-    const bool piegati = c.insPiegati != 0 && r.passoPiegati > 0.0 && r.passoPiegati < kPassoPiegatiNessuno;
-    const double asb = piegati ? c.numBracciPiegati * 100.0 * amin / r.passoPiegati : 0.0;
+    const double passo = r.passoStaffeProgettato(), passoPiegati = r.passoPiegatiProgettato();
+    const double ast = c.insStaffe != 0 && passo > 0.0 ? l / passo : 0.0;
+    const bool piegati = c.insPiegati != 0 && passoPiegati > 0.0 && passoPiegati < kPassoPiegatiNessuno;
+    const double asb = piegati ? c.numBracciPiegati * 100.0 * amin / passoPiegati : 0.0;
     r.vRsdStaffe = resistenzaArmaturaTaglio(c.materiale->fyds, r.dStaffe, f.sinA, f.cotA, cot, ast);
     r.vRsdPiegati = resistenzaArmaturaTaglio(c.materiale->fyd, r.dStaffe, f.sinB, f.cotB, cot, asb);
     r.rappResTaglio = (r.vRsdStaffe + r.vRsdPiegati) / r.vSdStaffe;

@@ -4,9 +4,11 @@
 #include <filesystem>
 
 #include "engine/FlussoRisultati.h"
+#include "engine/TaglioComune.h"
 #include "foundations/Cartelle.h"
 #include "foundations/Cp1252.h"
 #include "foundations/Messaggi.h"
+#include "model/DatiArma.h"
 
 namespace {
 
@@ -143,6 +145,14 @@ void RisulSez2::invalidaFile(const std::string& cartella, const std::string& nom
 
 std::uintmax_t RisulSez2::dimensioneMassimaVettori() {
     return 4 + kByteVettoriPerComb * static_cast<std::uintmax_t>(kMaxCombinazioni);
+}
+
+double RisulSez2::passoStaffeProgettato() const {
+    return passoStaffeInDecimi(passoStaffe);
+}
+
+double RisulSez2::passoPiegatiProgettato() const {
+    return passoPiegati < taglio::kPassoPiegatiNessuno ? passoStaffeInDecimi(passoPiegati) : passoPiegati;
 }
 
 bool RisulSez2::leggiVettori(const std::string& cartella) {

@@ -57,6 +57,13 @@ public:
     // shear than a combination asks: the least ratio of their resistance to
     // the shear is below 1. A resistance equal to the action passes.
     bool taglioArmaturaInsufficiente() const { return combStaffe != 0 && rappResTaglio < 1.0 - 1e-9; }
+    // The pitches of a design as the job keeps them (cm): the computed pitch
+    // in tenths of a centimetre, rounded down, never sparser than the limit it
+    // came from. The job, the drawing, the schedule, the reports and every
+    // check of the designed stirrups and bent bars take these; passoStaffe and
+    // passoPiegati stay the pitches computed. No bent bars stay none.
+    double passoStaffeProgettato() const;
+    double passoPiegatiProgettato() const;
 
     // Writes "VettRisult.ris" in the folder: 0 when written; -1 when it could
     // not be created or written, which is said (10317) with its path.

@@ -232,10 +232,10 @@ int eseguiCalcolo(Quarvo2Base& w) {
         // next verification use them. A design that laid no bent bars leaves
         // the pitch given.
         if (progetto && !verificaFallita && scelta.progettoStaffe == 1) {
-            if (risultati->passoStaffe > 0.0) w.datiArma->passoStaffe = passoStaffeInDecimi(risultati->passoStaffe);
+            if (risultati->passoStaffe > 0.0) w.datiArma->passoStaffe = risultati->passoStaffeProgettato();
             if (w.datiArma->insPiegati != 0 && risultati->passoPiegati > 0.0 &&
                 risultati->passoPiegati < taglio::kPassoPiegatiNessuno)
-                w.datiArma->passoPiegati = passoStaffeInDecimi(risultati->passoPiegati);
+                w.datiArma->passoPiegati = risultati->passoPiegatiProgettato();
         }
         scelta.torsioneTrascurata = risultati->torsioneTrascurata;
         // A results file that could not be written is said by salvaDef (10317).

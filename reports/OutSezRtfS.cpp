@@ -54,7 +54,7 @@ OutSezRtfS::OutSezRtfS(DatiLavoro& lavoro, ServiziProgramma* servizi, LetturaRis
 OutSezRtfS::~OutSezRtfS() = default;
 
 double passoStaffeAdottato(const RisulSez2& r, const SceltaCalcolo& scelta, const DatiArma* datiArma) {
-    if (scelta.progettoStaffe == 1) return passoStaffeInDecimi(r.passoStaffe);
+    if (scelta.progettoStaffe == 1) return r.passoStaffeProgettato();
     return datiArma ? datiArma->passoStaffe : 0.0;
 }
 

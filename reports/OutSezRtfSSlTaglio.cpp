@@ -75,10 +75,11 @@ OutSezRtfS::ArmaturaTaglio OutSezRtfS::armaturaTaglio() const {
     const bool progetto = scelta.progettoStaffe == 1;
     a.alfa = d.inclinStaffe;
     a.beta = d.inclinPiegati;
-    a.passoStaffe = progetto ? r.passoStaffe : d.passoStaffe;
+    // Designed: the pitches the job keeps, which the calculation checked.
+    a.passoStaffe = progetto ? r.passoStaffeProgettato() : d.passoStaffe;
     if (d.insStaffe != 0 && a.passoStaffe > 0)
         a.asw = r.nBracci * 100.0 * areaDaDiametro(d.diamStaffe) / a.passoStaffe;
-    a.passoPiegati = progetto ? r.passoPiegati : d.passoPiegati;
+    a.passoPiegati = progetto ? r.passoPiegatiProgettato() : d.passoPiegati;
     a.nPiegati = d.numBracciPiegati;
     double amin = 0;
     if (ferri && ferri->numFerri > 0)
@@ -213,13 +214,12 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     }
     const bool staffe = datiArma && datiArma->insStaffe != 0, piegati = datiArma && datiArma->insPiegati != 0;
     const double diam = datiArma ? datiArma->diamStaffe : 0;
-    // Designed stirrups are checked at the pitch computed; the line gives
-    // the pitch the job keeps, and the computed one beside it.
-    const double tenuto = passoStaffeAdottato();
+    // Designed stirrups are checked at the pitch the job keeps; the line
+    // gives it, and the pitch computed beside it when they read apart.
     const auto rigaStaffe = [&](double angolo, double passo, double asw) {
-        if (tenuto > 0 && std::fabs(tenuto - passo) >= 0.005)  // they read apart
+        if (scelta.progettoStaffe == 1 && std::fabs(r.passoStaffe - passo) >= 0.005)
             f.scrivi(0, "Staffe a %.0f\xB0   1\xA5" "f%.0f a %d br. ogni %.2f cm (calcolato %.2f cm)  => Asw/s=%.2f cm\xB2/m",
-                     angolo, diam, r.nBracci, tenuto, passo, asw);
+                     angolo, diam, r.nBracci, passo, r.passoStaffe, asw);
         else
             f.scrivi(0, "Staffe a %.0f\xB0   1\xA5" "f%.0f a %d br. ogni %.2f cm  => Asw/s=%.2f cm\xB2/m", angolo, diam,
                      r.nBracci, passo, asw);
@@ -245,11 +245,12 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
         else
             f.scrivi(1, "Piegati a %.0f\xB0: nessuno  => Asb/s=0.00 cm\xB2/m", a.beta);
         f.scrivi(1, rigaVEd, vEd, umForzaBase, r.dTaglio, r.bw, r.alfaC, r.cotTeta);
-    } else if (scelta.progettoStaffe == 1 && staffe && r.passoStaffe > 0) {
+    } else if (scelta.progettoStaffe == 1 && staffe && passoStaffeAdottato() > 0) {
         // The stirrups the design adopted, as the calculation checked them.
-        a.asw = r.nBracci * 100.0 * areaDaDiametro(diam) / r.passoStaffe;
+        const double passo = passoStaffeAdottato();
+        a.asw = r.nBracci * 100.0 * areaDaDiametro(diam) / passo;
         f.scrivi(1, "Staffe adottate: ");
-        rigaStaffe(alfa, r.passoStaffe, a.asw);
+        rigaStaffe(alfa, passo, a.asw);
         f.scrivi(1, rigaVEd, vEd, umForzaBase, r.dTaglio, r.bw, r.alfaC, r.cotTeta);
     } else if (scelta.progettoStaffe == 1) {
         a.asw = r.aswProg;
@@ -393,7 +394,7 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
     // given, or those the design adopted; the required As/s would give TEd.
     const bool progetto = scelta.progettoStaffe == 1;
     const double diam = datiArma ? datiArma->diamStaffe : 0;
-    const double passo = progetto ? r.passoStaffe : (datiArma ? datiArma->passoStaffe : 0);
+    const double passo = passoStaffeAdottato();
     const bool staffe = datiArma && datiArma->insStaffe != 0 && datiArma->nonArmaTg == 0 && passo > 0;
     const double asPresente = staffe ? 100.0 * areaDaDiametro(diam) / passo : 0;
     if (staffe)

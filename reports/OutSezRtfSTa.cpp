@@ -408,7 +408,7 @@ void ScrittoreTa::staffe() {
     }
     // The allowable-stress run always designs the stirrups: the pitch adopted
     // is the one the job keeps and the drawing shows, in tenths rounded down.
-    const double adottato = passoStaffeInDecimi(r.passoStaffe);
+    const double adottato = r.passoStaffeProgettato();
     const double as = adottato > 0 ? std::max(r.asStaffe, nb * 100 * a1 / adottato) : r.asStaffe;
     f.scrivi(2, "Armatura staffe adottata: As=%.2f cm\xB2/m  =>  1 \xD8 %.0f a %d bracci ogni %.1f cm", as,
              diamStaffe(), nb, adottato);

@@ -195,6 +195,67 @@ TEST_F(StradaStaffe, AnObliqueShearTakesTheWebThicknessForTheBeamMinimum) {
     EXPECT_TRUE(contiene("Ast=0.15\x95" "bw = 0.15\x95" "30.00 = 4.50 cm\xB2/m")) << testo;
 }
 
+// A designed pitch is checked at the pitch the job keeps, in tenths of a
+// centimetre rounded down, not at the one computed; the report prints the
+// computed one beside it, labelled so. Stirrups of 8 mm on two legs,
+// 2 x 0.5027 = 1.0053 cm2, NTC 2018 (fyd = 450 / 1.15 = 391.3 MPa):
+//  - the oblique shear of the 30 x 60 beam: the beam minimum 0.15 x 30 =
+//    4.50 cm2/m gives s = 100.53 / 4.50 = 22.34 cm, kept 22.3 cm; at 22.3 the
+//    stirrups give 100.53 / 22.3 = 4.51 cm2/m (4.50 at 22.34), so
+//    VRsd = 0.9 d (Asw/s) fyd cot theta is 22.34 / 22.3 = 1.0018 times the
+//    resistance at the pitch computed;
+//  - shear and torsion on the 30 x 50 beam: the pitch of the steel they
+//    need; TRsd = 2 A (As/s) fyd cot theta with one leg at the kept pitch,
+//    As/s = 100 x 0.5027 / s.
+TEST_F(StradaStaffe, ADesignedPitchIsCheckedAtThePitchTheJobKeeps) {
+    const ImpostaUnita si{kUnitaSI};
+    struct Caso {
+        const char* nome;
+        double b, h;
+        std::vector<Barra> barre;
+        Combinazione comb;
+    };
+    const std::vector<Caso> casi{
+        {"oblique shear", 30, 60, barreSopraSotto(30, 60, 3, 20), {0, -15000, 5000, 9000, 9000, 0}},
+        {"shear and torsion", 30, 50, barreSopraSotto(30, 50, 3, 16), {20000, 8000, 0, 0, 14000, 2000}},
+    };
+    const double a1 = area(8);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prepara(c.b, c.h, 1, c.barre, {c.comb});
+        calcola(0, 1);
+        ASSERT_EQ(ris.combStaffe, 1);
+        const double calcolato = ris.passoStaffe;
+        const double tenuto = std::floor(calcolato * 10 + 1e-7) / 10;
+        // The cases are chosen where the two differ.
+        ASSERT_GT(calcolato - tenuto, 0.02);
+        EXPECT_DOUBLE_EQ(ris.passoStaffeProgettato(), tenuto);
+        const Materiale& m = *l.materialeLavoro();
+        const double asw = ris.nBracci * 100 * a1 / tenuto;  // cm2/m
+        ASSERT_TRUE(ris.leggiVettori(l.cartellaLavoro));  // the cot theta of each combination
+        ASSERT_GE(ris.cotTetaComb.size(), 1u);
+        const double cot = ris.cotTetaComb[0];
+        const double vRsd = 0.9 * ris.dStaffe * asw / 100 * m.fyds * cot;  // kg
+        EXPECT_NEAR(ris.vRsdStaffe, vRsd, 1e-9 * vRsd);
+        EXPECT_NEAR(ris.rappResTaglio, vRsd / ris.vSdStaffe, 1e-9);
+        EXPECT_TRUE(contiene(formattaC("1f8 a %d br. ogni %.2f cm (calcolato %.2f cm)  => Asw/s=%.2f cm\xB2/m",
+                                       ris.nBracci, tenuto, calcolato, asw)))
+            << testo;
+        EXPECT_TRUE(contiene(formattaC("cot(q))\x95sin(90\xB0) = %.2f N", forzaUtenteBase(vRsd)))) << testo;
+        EXPECT_TRUE(contiene(formattaC("Armatura staffe adottata: As=%.2f cm\xB2/m  ->  1\xD8" "8 a %d bracci ogni %.2f cm",
+                                       std::max(asw, ris.asStaffe), ris.nBracci, tenuto)))
+            << testo;
+        if (ris.combTorsione == 0) continue;
+        // One leg of the closed stirrup at the kept pitch.
+        const double asLeg = 100 * a1 / tenuto;
+        const double tRsd = 2 * ris.areaTors * asLeg / 100 * m.fyds * ris.cotTetaTors;  // kg cm
+        EXPECT_TRUE(contiene(formattaC("Staffe adottate 1f8 ogni %.2f cm, un braccio: (As/s)=%.2f cm\xB2/m",
+                                       tenuto, asLeg)))
+            << testo;
+        EXPECT_TRUE(contiene(formattaC("fyd_st\x95" "cot(q)=%.2f Ncm", forzaUtenteBase(tRsd)))) << testo;
+    }
+}
+
 // The design of a 40 x 40 column under N = 2000 kN, Mx = My = 100 kN m and a
 // shear of 60 kN each way (VEd = 84.85 kN): its stirrups are adopted at the
 // column limit 12 phi of the smallest bar. The shear is checked with the

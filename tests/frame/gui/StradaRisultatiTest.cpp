@@ -658,14 +658,16 @@ double areaMinima(const Ferri& f) {
 // By hand: d = 60 - 2.8 - 0.6 = 56.60 cm (bars of 12 mm), cot theta = 2.5
 // (the strut at 2.5 holds), fyd = 450 / 1.15 = 391.30 N/mm2. The stirrups are
 // laid at the beam minimum 0.15 bw = 4.50 cm2/m, s = 2 x 50.27 / 4.50 =
-// 22.34 cm: VRsd,st = 0.9 x 566 mm x 0.450 mm2/mm x 391.30 x 2.5 = 224.25 kN.
+// 22.34 cm, kept by the job as 22.3 cm and checked there: Asw/s = 100.53 /
+// 22.3 = 4.508 cm2/m, VRsd,st = 0.9 x 566 mm x 0.4508 mm2/mm x 391.30 x 2.5
+// = 224.65 kN (224.25 at the 22.34 cm computed).
 // They carry more than their half, and the bent bars (of the smallest bar,
-// 12 mm, two at a time) take the rest, 245.25 - 224.25 = 21.00 kN:
+// 12 mm, two at a time) take the rest of the design, 245.25 - 224.25 = 21.00 kN:
 // Asb/s = 21003 / (0.9 x 566 x 391.30 x 0.7071 x (1 + 2.5)) = 0.0426 mm2/mm,
 // p = 2 x 113.1 / 0.0426 = 5313 mm, sparser than the 99 cm the rules take:
 // they are laid at 99 cm, Asb/s = 2 x 113.1 / 990 = 0.2285 mm2/mm,
 // VRsd,b = 0.9 x 566 x 0.2285 x 391.30 x 0.7071 x 3.5 = 112.71 kN, and
-// VRsd = 224.25 + 112.71 = 336.96 kN >= VEd. The results file, the report
+// VRsd = 224.65 + 112.71 = 337.36 kN >= VEd. The results file, the report
 // and the results window say that one verdict.
 TEST_F(StradaRisultati, TheShearAfterADesignWithBentBarsIsCheckedWithTheAdoptedBars) {
     const std::string lavoro = t.file("Trave.qvo");
@@ -687,14 +689,15 @@ TEST_F(StradaRisultati, TheShearAfterADesignWithBentBarsIsCheckedWithTheAdoptedB
     EXPECT_NEAR(ris.cotTeta, 2.5, 1e-12);
     const double fyd = 450.0 / 1.15 * kKgPerN * 100;  // kg/cm2
     const double a1 = std::numbers::pi * 0.16;  // one leg of 8 mm, cm2
-    const double asw = 0.15 * 30;  // the beam minimum, cm2/m
+    const double asw = 2 * 100 * a1 / 22.3;  // at the kept pitch, above the beam minimum 0.15 x 30, cm2/m
     const double vst = 0.9 * 56.60 * asw / 100 * fyd * 2.5;  // kg
     const double passoPiegati = 99.0;
     const double asb = 2 * 100 * amin / passoPiegati;
     const double vb = 0.9 * 56.60 * asb / 100 * fyd * std::sin(std::numbers::pi / 4) * (1 + 2.5);
-    EXPECT_NEAR(ris.passoStaffe, 2 * 100 * a1 / asw, 1e-9);
+    EXPECT_NEAR(ris.passoStaffe, 2 * 100 * a1 / (0.15 * 30), 1e-9);
+    EXPECT_DOUBLE_EQ(ris.passoStaffeProgettato(), 22.3);
     EXPECT_DOUBLE_EQ(ris.passoPiegati, passoPiegati);
-    EXPECT_NEAR(forzaUtenteBase(vst), 224246.74, 0.01);  // N
+    EXPECT_NEAR(forzaUtenteBase(vst), 224651.13, 0.01);  // N
     EXPECT_NEAR(forzaUtenteBase(vb), 112712.95, 0.01);   // N
     EXPECT_NEAR(ris.vRsdStaffe, vst, 1e-6 * vst);
     EXPECT_NEAR(ris.vRsdPiegati, vb, 1e-6 * vb);
@@ -704,7 +707,7 @@ TEST_F(StradaRisultati, TheShearAfterADesignWithBentBarsIsCheckedWithTheAdoptedB
     const RtfLetto rel = relazioneLetta(w.cartellaLavoro + "Relaz.rtf");
     const std::string testo = testoDi(rel);
     const auto contiene = [&](const std::string& x) { return testo.find(x) != std::string::npos; };
-    // The pitch the job keeps (22.3 cm), the computed one the check used beside it.
+    // The pitch the job keeps (22.3 cm), which the check used, the computed one beside it.
     EXPECT_TRUE(contiene(formattaC(
         "Armatura adottata: Staffe a 90\xB0   1f8 a 2 br. ogni 22.30 cm (calcolato %.2f cm)  => Asw/s=%.2f cm\xB2/m",
         22.34, asw)))
