@@ -72,7 +72,7 @@ class StradaStaffe : public ::testing::Test, protected RelazioneLetta {
                       const std::vector<Combinazione>& comb, double copriferro = 0) {
         Quarvo2Base w;
         preparaLavoroTrave(w, t.percorso());
-        w.datiOpzioni->norma = kNormaNTC2018;
+        w.datiOpzioni->norma = norma;
         w.datiOpzioni->tipoAnalisi = 0;
         w.datiOpzioni->elemCostr = elemento;
         forma(*w.formaSez);
@@ -110,6 +110,7 @@ class StradaStaffe : public ::testing::Test, protected RelazioneLetta {
     }
 
     int metodo = 0;
+    int norma = kNormaNTC2018;  // the code of the jobs prepared
     TestCartella t;
     RisponditoreTest r;
     Quarvo2Base l;
@@ -371,6 +372,56 @@ TEST_F(StradaStaffe, TheTorsionWallIsTheCodesThinWalledSection) {
         EXPECT_NEAR(ris.perimTors, c.um, 1e-6);
         EXPECT_TRUE(contiene(formattaC("con: A=%.2f cm\xB2; t=%.4f cm; cot(", c.omega, c.t))) << testo;
     }
+}
+
+// The torsion of the D.M. 1996 (and the NTC 2005) keeps the decree's own
+// equivalent hollow section (D.M. 9/1/1996 4.2.2.4): hs = de / 6, de the
+// diameter of the circle inscribed in the polygon through the centres of the
+// longitudinal bars, Be its area, TRc = 0.50 fcd Be hs, all on the bars as
+// placed, in a verification and in a design. The 30 x 60 beam with bars 5 cm
+// inside the faces and a rules' cover of 2.8 cm: Be = 20 x 50 = 1000 cm2,
+// ue = 140 cm, de = 30 - 2 x 5 = 20 cm, hs = 3.33 cm (the rules' cover plus
+// half a 20 mm bar, 3.8 cm, would give 22.4 x 52.4 = 1173.76 cm2, de = 22.4);
+// the torsion pitch limit ue / 8 = 17.50 cm. A design of the bars measures
+// the polygon through the bars it lays, not through the bars it replaced.
+TEST_F(StradaStaffe, TheDecreesTorsionSectionIsMeasuredOnTheBarsAsPlaced) {
+    norma = kNormaDM96;
+    const auto rettangolo = [](FormaSez& f) {
+        f.base = 30;
+        f.altezza = 60;
+        generaRettangolo(f);
+    };
+    const Combinazione torsione{0, 0, 0, 0, 0, 1500};
+    for (int progettoStaffe : {0, 1}) {
+        SCOPED_TRACE(progettoStaffe ? "stirrups designed" : "verified");
+        preparaForma(rettangolo, 1, barreSopraSotto(30, 60, 3, 20, 5), {torsione}, 2.8);
+        r.risposte = {Id::Yes};  // the material's gammaC of the decree, kept
+        calcola(0, progettoStaffe);
+        ASSERT_EQ(ris.combTorsione, 1);
+        EXPECT_NEAR(ris.areaTors, 1000.0, 1e-6);
+        EXPECT_NEAR(ris.perimTors, 140.0, 1e-6);
+        EXPECT_NEAR(ris.deTors, 20.0, 1e-9);
+        EXPECT_NEAR(ris.hsTors, 20.0 / 6.0, 1e-9);
+        EXPECT_NEAR(ris.tRcd, 0.5 * l.materialeLavoro()->fcd * 1000.0 * 20.0 / 6.0, 1e-6 * ris.tRcd);
+        EXPECT_TRUE(contiene("Be=1000.00 cm\xB2; ue=140.00 cm; de=20.00 cm; hs=3.33 cm")) << testo;
+        EXPECT_TRUE(contiene("s<= 140.00/8= 17.50 cm")) << testo;
+    }
+    // The design lays its own bars; the polygon is the one through them.
+    preparaForma(rettangolo, 1, barreSopraSotto(30, 60, 3, 20, 5), {{0, -12000, 0, 0, 0, 1500}}, 2.8);
+    r.risposte = {Id::Yes};
+    calcola(1, 1);
+    ASSERT_EQ(ris.combTorsione, 1);
+    ASSERT_GT(l.ferri->numFerri, 0);
+    double c = 1e9;  // the least distance of a bar centre from the faces
+    for (int i = 0; i < l.ferri->numFerri; ++i) {
+        const PuntoSez p = l.ferri->posizioni[std::size_t(i)];
+        c = std::min({c, 15 - std::fabs(p.x), 30 - std::fabs(p.y)});
+    }
+    // Not where the user's bars were: the torsion is not that of the bars replaced.
+    ASSERT_GT(std::fabs(c - 5), 0.5);
+    EXPECT_NEAR(ris.deTors, 30 - 2 * c, 1e-9);
+    EXPECT_NEAR(ris.areaTors, (30 - 2 * c) * (60 - 2 * c), 1e-6);
+    EXPECT_NEAR(ris.perimTors, 2 * (30 - 2 * c) + 2 * (60 - 2 * c), 1e-6);
 }
 
 // The tee under Ty = 180 kN and Mt = 25 kN m, C25/30 (fcd = 0.85 x 24.9 / 1.5
