@@ -77,8 +77,9 @@ void CalcSl::verificaTaglioComb(int i) {
     // The shear across the normal of the neutral axis is checked too, in its
     // own direction with its own depth, width and legs, before the shear in
     // the plane of the bending, whose values stay for the torsion and the
-    // interaction of the combination (the Italian codes).
-    if (norma <= kSogliaNormeAmericane) {
+    // interaction of the combination (every code: the truss of the Italian
+    // codes and the Vc, Vs of the American ones act in the plane of bw and d).
+    {
         const double altra = theta + std::numbers::pi / 2.0;
         const double vAltra = std::fabs(componenteTaglio(altra, s.tx[k], s.ty[k]));
         if (vAltra >= kTaglioMinimo) {
@@ -108,6 +109,9 @@ void CalcSl::verificaComponenteTaglio(int i, double theta, bool altra) {
     const DatiSoll& s = *sollSlu;
     const auto k = static_cast<std::size_t>(i);
     vTaglio = 0.0;
+    // A component without shear lends no Vc to the torsion of the
+    // combination, nor does the component checked before it.
+    vcACI = 0.0;
     angoloComponente = theta;
     nBracciTaglio = nBracci != 0 ? nBracci : calcNumBracci(theta, formaSez);
     if (nBracciTaglio == 0) nonArmaTg = 1;

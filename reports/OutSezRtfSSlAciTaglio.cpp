@@ -93,6 +93,7 @@ int OutSezRtfS::verificaTaglioAci(FileRtf& f) {
     f.scrivi(1, "comb.: %d; Vu=%.2f %s; d=%.2f mm; bw=%.2f mm; h=%.2f mm; \xA5rw=%.4g", r.combTaglio,
              forzaUtenteBase(r.vEd), umForzaBase, r.dTaglio * kMmPerCm, r.bw * kMmPerCm, r.hTaglio * kMmPerCm,
              r.rhoL);
+    componentiTaglio(f);
     calcestruzzoTaglioAci(f, s);
     acciaioTaglioAci(f, s);
     return 1;

@@ -123,6 +123,43 @@ TEST_F(CalcSlTaglioAciTest, BeamEndToEndAgainstHandValues) {
     EXPECT_NEAR(r.asStaffe, av, 1e-9 * av);
 }
 
+// A shear across the plane of bending is checked in its own direction, never
+// dropped, as under the Italian codes: the Vc, Vs and Av/s formulas of ACI
+// 318-08 11.2-11.4 act on the shear in the plane of the web width bw and the
+// depth d, so each component takes its own. The 30 x 50 beam bent by
+// Mx = 8 t m (neutral axis along x) under Ty = 1 t and Tx = 20 t: Tx is
+// checked along x, with d = 15 + 10.2 = 25.2 cm (the outer bars 4.8 cm from
+// the sides) and bw = 50 cm. By hand, B = 500 x 252 = 126000 mm2;
+//   Vc = 0.17 x 5.241 x 126000 = 112263 N = 11444 kg;
+//   Vs = 20000 / 0.75 - 11444 = 15223 kg <= 0.66 x 5.241 x 126000 N = 44428 kg;
+//   Av/s = 15223 x 100 / (4200 x 25.2) + 0.01 = 14.39 cm2/m,
+// where the in-plane shear of 1 t alone (Vu <= 0.5 phi Vc) needed no shear
+// reinforcement. The in-plane shear stays beside it.
+TEST_F(CalcSlTaglioAciTest, AShearAcrossThePlaneOfBendingIsCheckedInItsOwnDirection) {
+    job.combinazione(0.0, 8e5, 0.0, 20000.0, 1000.0, 0.0);
+    verifica();
+    constexpr double kDAltra = 25.2, kBwAltra = 50.0;
+    const double vc = 0.17 * radFc() * kBwAltra * kDAltra * 100.0 * kKg;
+    EXPECT_NEAR(vc, 11444.0, 1.0);
+    EXPECT_NEAR(r.vEd, 20000.0, 1e-6);
+    EXPECT_NEAR(r.dTaglio, kDAltra, 1e-9);
+    EXPECT_NEAR(r.bw, kBwAltra, 1e-9);
+    EXPECT_NEAR(r.vResCls, vc, 1e-6 * vc);
+    EXPECT_EQ(r.armTaglioNonNec, 0);
+    EXPECT_EQ(r.esitoTaglio, 1);
+    const double av = (20000.0 / 0.75 - vc) * 100.0 / (4200.0 * kDAltra) + 0.01;
+    EXPECT_NEAR(av, 14.39, 0.01);
+    EXPECT_NEAR(r.avS, av, 1e-9 * av);
+    EXPECT_NEAR(r.dStaffe, kDAltra, 1e-9);
+    // The in-plane component, beside it.
+    EXPECT_NEAR(r.vTaglioAltra, 1000.0, 1e-6);
+    EXPECT_NEAR(r.dTaglioAltra, kD, 1e-9);
+    EXPECT_NEAR(r.bwTaglioAltra, kBw, 1e-9);
+    // The stirrups are designed for it: 2 x 0.503 x 100 / 14.39 = 6.99 cm.
+    ASSERT_GT(r.nBracci, 0);
+    EXPECT_NEAR(r.passoStaffe, std::min(r.nBracci * 100.0 * areaDaDiametro(8.0) / av, kDAltra / 2.0), 1e-9);
+}
+
 // Vc by axial force (simplified): compression (11-4) and tension (11-8).
 TEST_F(CalcSlTaglioAciTest, AxialForceInTheSimplifiedVc) {
     const double ag = 30.0 * 50.0;

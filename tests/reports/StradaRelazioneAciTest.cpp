@@ -59,7 +59,7 @@ class StradaRelazioneAci : public ::testing::Test, protected RelazioneLetta {
         metodoCalcolo = 1;
         Quarvo2Base w;
         preparaLavoroTrave(w, t.percorso());
-        aggiungiCombinazione(*w.sollSlu, n, mx, 0, 0, ty, mt);
+        aggiungiCombinazione(*w.sollSlu, n, mx, 0, taglioX, ty, mt);
         for (const auto& c : altre) aggiungiCombinazione(*w.sollSlu, c[0], c[1], 0, 0, c[2], c[3]);
         w.segnaModificato();
         ASSERT_TRUE(w.salvaLavoro());
@@ -80,6 +80,7 @@ class StradaRelazioneAci : public ::testing::Test, protected RelazioneLetta {
     }
 
     bool colonna = false;
+    double taglioX = 0;  // Tx of the first combination (kg)
     int progetto = 0;  // 1: the stirrups designed, 0: the given pitch verified
     std::vector<std::array<double, 4>> altre;  // further combinations: N, Mx, Ty, Mt
     ImpostaUnita unita{kUnitaTecniche};  // kg and kg/cm2, the hand values as they stand
@@ -142,6 +143,32 @@ TEST_F(StradaRelazioneAci, BeamShearVerifiedEndToEndAgainstHandValues) {
     EXPECT_TRUE(contiene("Fattore di sicurezza per sforzo normale e flessione per tutte le combinazioni"));
     EXPECT_TRUE(contiene("Tutte le combinazioni sono verificate a sforzo normale e flessione SLU"));
     EXPECT_FALSE(contiene("Not Assigned"));
+}
+
+// A shear across the plane of bending is checked in its own direction under
+// the American codes too. The beam bent by Mx = 5 t m under Ty = 1 t and
+// Tx = 20 t: Tx is checked along x, d = 15 + 11 = 26 cm (the side bars 4 cm
+// inside), bw = 50 cm, B = 500 x 260 = 130000 mm2 (ACI 318-08 chapter 11):
+//   (11-3) Vc = 0.17 x 5.2410 x 130000 = 115826 N = 11807 kg;
+//   Vs = 20000 / 0.75 - 11807 = 14860 kg; (11-15) Av/s = 14860 x 100 /
+//   (4200 x 26) + 0.01 = 13.62 cm2/m; s = 2 x 100 x 0.503 / 13.62 = 7.38 cm,
+// so the given 10 cm fails, where the 1 t in the plane of bending alone asked
+// no shear reinforcement. The report gives both components.
+TEST_F(StradaRelazioneAci, AShearAcrossThePlaneOfBendingIsCheckedInItsOwnDirection) {
+    taglioX = 20000;
+    calcola(108, 0, 5000, 1000, 0);
+    ASSERT_EQ(ris.combTaglio, 1);
+    EXPECT_NEAR(ris.vEd, 20000.0, 1e-6);
+    EXPECT_NEAR(ris.dTaglio, 26.0, 1e-6);
+    EXPECT_NEAR(ris.bw, 50.0, 1e-6);
+    EXPECT_NEAR(ris.vResCls, 11807.0, 1.0);
+    EXPECT_NEAR(ris.avS, 13.62, 0.005);
+    EXPECT_NEAR(ris.passoStaffe, 7.38, 0.005);
+    EXPECT_EQ(ris.esitoPassoStaffe, 0);
+    EXPECT_TRUE(contiene("comb.: 1; Vu=20000.00 Kg; d=260.00 mm; bw=500.00 mm;")) << testo;
+    EXPECT_TRUE(contiene("Taglio obliquo: due componenti")) << testo;
+    EXPECT_TRUE(contiene("(direzione ortogonale): d=46.00 cm; bw=30.00 cm")) << testo;
+    EXPECT_EQ(rossoDi("Passo inserito 10.00 > s min=7.38"), 255) << testo;
 }
 
 // LibreOffice, when installed, reads the American blocks and the summary.
