@@ -140,7 +140,8 @@ void OutSezRtfS::diametroTorsioneAci(FileRtf& f, bool standard) {
     if (norma <= kSogliaNormeAmericane || r.combTorsione == 0 || r.asTorsione == 0) return;
     const bool sud = norma == kNormaCirsoc || norma == kNormaNCh;
     // A designed pitch as the job keeps it; a verified one, the largest the rules admit.
-    const double passoMm = (scelta.progettoStaffe == 1 ? r.passoStaffeProgettato() : r.passoStaffe) * kMmPerCm;
+    const double passoMm =
+        (scelta.progettoStaffe == 1 ? r.passoStaffeProgettato() : r.passoStaffe) * kMmPerCm;
     double t = passoMm * (sud ? kQuotaPassoSud : kQuotaPassoAci);
     const std::string testo = msg(kMsgDiamTorsioneAci);
     if (standard) {

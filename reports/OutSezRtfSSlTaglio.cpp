@@ -218,7 +218,9 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     // gives it, and the pitch computed beside it when they read apart.
     const auto rigaStaffe = [&](double angolo, double passo, double asw) {
         if (scelta.progettoStaffe == 1 && std::fabs(r.passoStaffe - passo) >= 0.005)
-            f.scrivi(0, "Staffe a %.0f\xB0   1\xA5" "f%.0f a %d br. ogni %.2f cm (calcolato %.2f cm)  => Asw/s=%.2f cm\xB2/m",
+            f.scrivi(0,
+                     "Staffe a %.0f\xB0   1\xA5"
+                     "f%.0f a %d br. ogni %.2f cm (calcolato %.2f cm)  => Asw/s=%.2f cm\xB2/m",
                      angolo, diam, r.nBracci, passo, r.passoStaffe, asw);
         else
             f.scrivi(0, "Staffe a %.0f\xB0   1\xA5" "f%.0f a %d br. ogni %.2f cm  => Asw/s=%.2f cm\xB2/m", angolo, diam,

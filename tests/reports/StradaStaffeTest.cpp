@@ -233,27 +233,34 @@ TEST_F(StradaStaffe, ADesignedPitchIsCheckedAtThePitchTheJobKeeps) {
         EXPECT_DOUBLE_EQ(ris.passoStaffeProgettato(), tenuto);
         const Materiale& m = *l.materialeLavoro();
         const double asw = ris.nBracci * 100 * a1 / tenuto;  // cm2/m
-        ASSERT_TRUE(ris.leggiVettori(l.cartellaLavoro));  // the cot theta of each combination
+        ASSERT_TRUE(ris.leggiVettori(l.cartellaLavoro));     // the cot theta of each combination
         ASSERT_GE(ris.cotTetaComb.size(), 1u);
         const double cot = ris.cotTetaComb[0];
         const double vRsd = 0.9 * ris.dStaffe * asw / 100 * m.fyds * cot;  // kg
         EXPECT_NEAR(ris.vRsdStaffe, vRsd, 1e-9 * vRsd);
         EXPECT_NEAR(ris.rappResTaglio, vRsd / ris.vSdStaffe, 1e-9);
-        EXPECT_TRUE(contiene(formattaC("1f8 a %d br. ogni %.2f cm (calcolato %.2f cm)  => Asw/s=%.2f cm\xB2/m",
-                                       ris.nBracci, tenuto, calcolato, asw)))
+        EXPECT_TRUE(
+            contiene(formattaC("1f8 a %d br. ogni %.2f cm (calcolato %.2f cm)  => Asw/s=%.2f cm\xB2/m",
+                               ris.nBracci, tenuto, calcolato, asw)))
             << testo;
         EXPECT_TRUE(contiene(formattaC("cot(q))\x95sin(90\xB0) = %.2f N", forzaUtenteBase(vRsd)))) << testo;
-        EXPECT_TRUE(contiene(formattaC("Armatura staffe adottata: As=%.2f cm\xB2/m  ->  1\xD8" "8 a %d bracci ogni %.2f cm",
-                                       std::max(asw, ris.asStaffe), ris.nBracci, tenuto)))
+        EXPECT_TRUE(
+            contiene(formattaC("Armatura staffe adottata: As=%.2f cm\xB2/m  ->  1\xD8"
+                               "8 a %d bracci ogni %.2f cm",
+                               std::max(asw, ris.asStaffe), ris.nBracci, tenuto)))
             << testo;
         if (ris.combTorsione == 0) continue;
         // One leg of the closed stirrup at the kept pitch.
         const double asLeg = 100 * a1 / tenuto;
         const double tRsd = 2 * ris.areaTors * asLeg / 100 * m.fyds * ris.cotTetaTors;  // kg cm
-        EXPECT_TRUE(contiene(formattaC("Staffe adottate 1f8 ogni %.2f cm, un braccio: (As/s)=%.2f cm\xB2/m",
-                                       tenuto, asLeg)))
+        EXPECT_TRUE(contiene(
+            formattaC("Staffe adottate 1f8 ogni %.2f cm, un braccio: (As/s)=%.2f cm\xB2/m", tenuto, asLeg)))
             << testo;
-        EXPECT_TRUE(contiene(formattaC("fyd_st\x95" "cot(q)=%.2f Ncm", forzaUtenteBase(tRsd)))) << testo;
+        EXPECT_TRUE(
+            contiene(formattaC("fyd_st\x95"
+                               "cot(q)=%.2f Ncm",
+                               forzaUtenteBase(tRsd))))
+            << testo;
     }
 }
 

@@ -689,7 +689,7 @@ TEST_F(StradaRisultati, TheShearAfterADesignWithBentBarsIsCheckedWithTheAdoptedB
     EXPECT_NEAR(ris.cotTeta, 2.5, 1e-12);
     const double fyd = 450.0 / 1.15 * kKgPerN * 100;  // kg/cm2
     const double a1 = std::numbers::pi * 0.16;  // one leg of 8 mm, cm2
-    const double asw = 2 * 100 * a1 / 22.3;  // at the kept pitch, above the beam minimum 0.15 x 30, cm2/m
+    const double asw = 2 * 100 * a1 / 22.3;     // at the kept pitch, above the beam minimum 0.15 x 30, cm2/m
     const double vst = 0.9 * 56.60 * asw / 100 * fyd * 2.5;  // kg
     const double passoPiegati = 99.0;
     const double asb = 2 * 100 * amin / passoPiegati;
