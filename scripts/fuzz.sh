@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the libFuzzer targets of a build made with QUARVO_FUZZ=ON (the
-# sanitizer command's build-asan/): seeds written from the tests' jobs, then
+# sanitizer command's build-asan/): seeds written from the tests' jobs and inputs, then
 # each target for a fixed number of inputs. Any finding (a sanitizer report,
 # a crash, a leak, an input slower than the timeout) ends the run with a
 # failure and leaves the input in <build>/fuzz/.
@@ -16,8 +16,8 @@ cartella="$build/fuzz"
 if [[ -z "${TMPDIR:-}" && -d /dev/shm && -w /dev/shm ]]; then export TMPDIR=/dev/shm; fi
 rm -rf "$cartella/semi" "$cartella/corpus"
 mkdir -p "$cartella/semi" "$cartella/corpus"
-"$build/tests/fuzz/semi_fuzz" "$cartella/semi/lavoro" "$cartella/semi/risultati"
-for bersaglio in lavoro risultati; do
+"$build/tests/fuzz/semi_fuzz" "$cartella/semi"
+for bersaglio in lavoro risultati numeri dominio; do
   mkdir -p "$cartella/corpus/$bersaglio"
   echo "fuzz_$bersaglio: $runs inputs"
   "$build/tests/fuzz/fuzz_$bersaglio" -runs="$runs" -seed=1 -timeout=60 -rss_limit_mb=4096 \

@@ -92,6 +92,8 @@ TEST_F(FileSmisurati, AnOversizeReportIsNotTakenIntoTheBackup) {
     gonfia("Relaz.rtf");
     EXPECT_FALSE(w.backupLavoro());
     EXPECT_TRUE(detto(kChiaveBackupFallito, "Relaz.rtf"));
+    // Refused from its size, not after a failed read.
+    EXPECT_TRUE(detto(kChiaveBackupFallito, cp1252DaUtf8("più di quanto ne possa occupare")));
     bool zip = false;
     for (const auto& e : fs::directory_iterator(w.cartellaLavoro + "Backup"))
         zip = zip || e.path().extension() == ".zip";

@@ -1,9 +1,13 @@
-// Writes the seed inputs of the fuzz targets from the tests' own jobs:
-//   semi_fuzz <job folder> <results folder>
-// The job seeds are the data files of the beam of the calculation tests with
-// each outline type and with the largest lists; the results seeds are the
-// files of its calculation in limit states and in allowable stresses, in the
-// layout FuzzRisultati reads.
+// Writes the seed inputs of the fuzz targets, one folder each:
+//   semi_fuzz <seeds folder>
+// lavoro: the data files of the beam of the calculation tests with each
+// outline type and with the largest lists; risultati: the files of its
+// calculation in limit states and in allowable stresses, in the layout
+// FuzzRisultati reads; numeri: typed numbers, among them the doubled sign
+// "+-8" that was once read as -8, and the import files of vertices and loads
+// of the tests; dominio: the viewer's settings file with the defaults and
+// with every value at the end of its range (146 bytes, the file that once
+// made the scene draw a hundred million grid lines).
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -20,7 +24,10 @@
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 #include "tests/fuzz/AmbienteFuzz.h"
+#include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
+#include "tests/viewers/SupportoDominio.h"
+#include "viewers/ImpostazioniDominio.h"
 
 namespace fs = std::filesystem;
 
@@ -53,16 +60,42 @@ bool semeRisultati(Quarvo2Base& w, const std::string& uscita, const std::string&
     return true;
 }
 
+// The typed texts and import files of the number reader.
+void semiNumeri(const std::string& uscita) {
+    const std::pair<const char*, const char*> semi[] = {
+        {"piu_meno_8", "+-8"},
+        {"piu_8", "+8"},
+        {"esponente", "-3.5e2"},
+        {"virgola", "1,5"},
+        {"carichi_segno_doppio", "1 2 3\n+-8 2 3\n"},
+        {"combinazioni_csp", "3 numeri\r\n2\r\n1 2 3 99\r\n4 5 6\r\n1 righe\r\n7 8 9\r\n0\r\n1\r\n10 11 12"},
+        {"vertici", "0 0\r\n30 0\r\n30 60\r\n0 60\r\n"},
+    };
+    for (const auto& [nome, testo] : semi) scrivi(uscita + nome, testo);
+}
+
+// The domain settings as the viewer writes them, in the units the target reads them in.
+bool semiDominio(const std::string& uscita) {
+    ImpostaUnita unita{kUnitaTecniche};
+    ImpostazioniDominio predefinite;
+    predefinite.impostazioniDefault();
+    predefinite.fileImpostazioni = uscita + "predefinite";
+    const ImpostazioniDominio estreme = impostazioniEstreme(uscita + "estreme");
+    return predefinite.scriviImpostazioni() && estreme.scriviImpostazioni() &&
+           fs::file_size(estreme.fileImpostazioni) == ImpostazioniDominio::kByteFile;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "uso: semi_fuzz <cartella lavori> <cartella risultati>\n";
+    if (argc != 2) {
+        std::cerr << "uso: semi_fuzz <cartella dei semi>\n";
         return 2;
     }
-    const std::string lavori = std::string(argv[1]) + "/", risultati = std::string(argv[2]) + "/";
-    fs::create_directories(lavori);
-    fs::create_directories(risultati);
+    const std::string semi = std::string(argv[1]) + "/";
+    const std::string lavori = semi + "lavoro/", risultati = semi + "risultati/";
+    for (const char* bersaglio : {"lavoro", "risultati", "numeri", "dominio"})
+        fs::create_directories(semi + bersaglio);
     AmbienteFuzz ambiente;
     bool ok = true;
     {
@@ -89,6 +122,8 @@ int main(int argc, char** argv) {
         }
         ok = semeLavoro(w, lavori, "mille_barre") && ok;
     }
+    semiNumeri(semi + "numeri/");
+    ok = semiDominio(semi + "dominio/") && ok;
     if (!ok) std::cerr << "semi_fuzz: un seme non è stato scritto\n";
     return ok ? 0 : 1;
 }

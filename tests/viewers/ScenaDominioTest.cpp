@@ -308,28 +308,6 @@ TEST(EIntero, OnlyWholeValues) {
 
 }  // namespace
 
-namespace {
-
-// A settings file with every value at the end of its range: the finest
-// steps with the widest limits, the smallest ratio, the largest counts and
-// every switch on (146 bytes, as a user's dialog can leave it).
-ImpostazioniDominio impostazioniEstreme(const std::string& file) {
-    ImpostazioniDominio e;
-    e.impostazioniDefault();
-    e.fileImpostazioni = file;
-    e.numMeridiani = e.puntiPerCampo = ImpostazioniDominio::kMaxConteggio;
-    e.passoM = e.passoN = ImpostazioniDominio::kMinForza;
-    e.limiteM = e.limiteN = forzaInterna(ImpostazioniDominio::kMaxLimite);
-    e.rapportoMN = ImpostazioniDominio::kMinRapportoMN;
-    for (std::uint8_t* f : {&e.vediPunti, &e.vediValori, &e.vediEtichetta, &e.vediCampi, &e.vediVerifiche,
-                            &e.vediGriglia, &e.vediNumeriGriglia, &e.vediMeridiani, &e.vediSfere,
-                            &e.vediCurveNCost, &e.vediPianoNrd, &e.vediTutteVerifiche, &e.vediEccentricita})
-        *f = 1;
-    return e;
-}
-
-}  // namespace
-
 // That file is taken as it is, and each of the four scenes draws at most
 // kMassimoPassiGriglia steps of the axes' grid along a half-axis (the set
 // step of 0.1 over 10^7 would be a hundred million lines with their

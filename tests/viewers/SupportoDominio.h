@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "foundations/Unita.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"
 #include "tests/support/Combinazioni.h"
@@ -67,6 +69,24 @@ inline void riempiDominioRivoluzione(GrigliaDominio& g, int meridiani, int punti
     const double aux[4] = {0.0, kPi, kPi / 2.0, 3.0 * kPi / 2.0};
     for (int r = 0; r < 4; ++r)
         for (int k = 0; k <= ultima; ++k) g.grigliaDominioAux[r][k] = punto(aux[r], k);
+}
+
+// A settings file with every value at the end of its range: the finest
+// steps with the widest limits, the smallest ratio, the largest counts and
+// every switch on (146 bytes, as a user's dialog can leave it).
+inline ImpostazioniDominio impostazioniEstreme(const std::string& file) {
+    ImpostazioniDominio e;
+    e.impostazioniDefault();
+    e.fileImpostazioni = file;
+    e.numMeridiani = e.puntiPerCampo = ImpostazioniDominio::kMaxConteggio;
+    e.passoM = e.passoN = ImpostazioniDominio::kMinForza;
+    e.limiteM = e.limiteN = forzaInterna(ImpostazioniDominio::kMaxLimite);
+    e.rapportoMN = ImpostazioniDominio::kMinRapportoMN;
+    for (std::uint8_t* f : {&e.vediPunti, &e.vediValori, &e.vediEtichetta, &e.vediCampi, &e.vediVerifiche,
+                            &e.vediGriglia, &e.vediNumeriGriglia, &e.vediMeridiani, &e.vediSfere,
+                            &e.vediCurveNCost, &e.vediPianoNrd, &e.vediTutteVerifiche, &e.vediEccentricita})
+        *f = 1;
+    return e;
 }
 
 // A viewer without its window on a main window of its own, in technical

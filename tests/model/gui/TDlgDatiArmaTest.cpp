@@ -258,6 +258,9 @@ TEST(TDlgDatiArma, ChecksKeepTheDialogOpenWithTheirMessage) {
         {"not a number", testo(&TDlgDatiArma::EditSpessMinStaffe, "1,5"), 0, "Spessore minimo"},
         {"diameter", [](TDlgDatiArma& d) { d.EditDiam[2]->setText("51"); }, 0, "Diametro n.ro 3"},
         {"stirrup count", [](TDlgDatiArma& d) { d.EditNStaffe[3]->setText("301"); }, 0, "spessore dell'ala"},
+        // More stirrups than the bar design has positions on a side: the bound is named.
+        {"stirrups beyond a side's positions", [](TDlgDatiArma& d) { d.EditNStaffe[0]->setText("15"); }, 0,
+         "0 \xF7 14)"},
         {"pin count", [](TDlgDatiArma& d) { d.EditNSpill[0]->setText("301"); }, 0,
          "Numero legature minimo lungo la base"},
         {"pin distance",
