@@ -260,18 +260,10 @@ class VersoQt {
                 const CellaRtf& x = t.cella(r, k);
                 if (x.coperta) continue;
                 QTextTableCell cella = celle[indice(r, k)];
-                QTextTableCellFormat fc = cella.format().toTableCellFormat();
-                if (x.sfondo) {
-                    fc.setBackground(coloreQt(*x.sfondo));
-                    fc.setProperty(kCellaSfondo, int(*x.sfondo));
-                }
-                fc.setProperty(kCellaLarghezza, x.larghezzaMigliore);
-                cella.setFormat(fc);
                 QTextCursor k2 = cella.firstCursorPosition();
                 if (x.paragrafi.empty()) {
                     k2.setBlockFormat(segnaposto());
                     k2.setBlockCharFormat(formatoStile(doc, 0));
-                    continue;
                 }
                 for (std::size_t i = 0; i < x.paragrafi.size(); ++i) {
                     if (i == 0)
@@ -280,6 +272,17 @@ class VersoQt {
                         k2.insertBlock(formatoParagrafo(doc, x.paragrafi[i].paragrafo), formatoStile(doc, 0));
                     run(k2, x.paragrafi[i].testi);
                 }
+                // The cell's own format after its text: Qt keeps it as the
+                // character format of the cell's first block, which the
+                // style of an empty cell above replaces (the cell then lost
+                // its background, shown and saved).
+                QTextTableCellFormat fc = cella.format().toTableCellFormat();
+                if (x.sfondo) {
+                    fc.setBackground(coloreQt(*x.sfondo));
+                    fc.setProperty(kCellaSfondo, int(*x.sfondo));
+                }
+                fc.setProperty(kCellaLarghezza, x.larghezzaMigliore);
+                cella.setFormat(fc);
             }
         // The block after the table, by position: moving the cursor there
         // (movePosition) would ask the layout for the block and lay out the

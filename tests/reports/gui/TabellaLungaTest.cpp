@@ -27,8 +27,8 @@ struct Caso {
 };
 
 // A centred title, a table of `righe` rows of three columns (a coloured
-// first row, a cell merged down across the 64th row and one merged across
-// two columns), then a closing line.
+// first row with an empty cell, a cell merged down across the 64th row and
+// one merged across two columns), then a closing line.
 std::unique_ptr<DocumentoRtf> documentoConTabella(const Caso& c) {
     auto d = std::make_unique<DocumentoRtf>();
     d->stiliTesto = {{"Arial", 0, 0, 10}, {"Arial", 0x0000FF, StileCarattere::Grassetto, 8}};
@@ -46,7 +46,9 @@ std::unique_ptr<DocumentoRtf> documentoConTabella(const Caso& c) {
     for (int r = 0; r < c.righe; ++r)
         for (int k = 0; k < 3; ++k) {
             if (t->cella(r, k).coperta) continue;
-            t->scriviTesto(r, k, std::to_string(r * 3 + k), r == 0 ? 1 : 0, 1);
+            // The last cell of the first row is empty (as under the unit of
+            // the safety factor in the summary).
+            if (r > 0 || k < 2) t->scriviTesto(r, k, std::to_string(r * 3 + k), r == 0 ? 1 : 0, 1);
             if (r == 0) t->cella(r, k).sfondo = 0xC0C0FF;
             t->cella(r, k).larghezzaMigliore = k == 0 ? -20 : -40;
         }
@@ -71,8 +73,8 @@ std::vector<std::pair<int, int>> lineeScure(const QImage& im, int x) {
 }  // namespace
 
 // What the editor takes back from a long table is the table it was given:
-// the same RTF to the byte, with its merges, colours and widths, for tables
-// with a border and without; text typed between the rows of two parts the
+// the same RTF to the byte, with its merges, colours (also of an empty
+// cell) and widths, for tables with a border and without; text typed between the rows of two parts the
 // editor shows it in makes two tables, and the text stays between them.
 TEST(TabellaLunga, TakenBackAsTheTableItWas) {
     for (const Caso& c : {Caso{"corta", 10, 1}, Caso{"lunga", 300, 1}, Caso{"senza bordo", 300, 0},
