@@ -124,7 +124,7 @@ QTextImageFormat formatoImmagine(QTextDocument& qt, const ImmagineRtf& imm) {
 
 class VersoQt {
   public:
-    VersoQt(const DocumentoRtf& d, QTextDocument& q) : doc(d), qt(q), c(&q) {}
+    VersoQt(const DocumentoRtf& d, QTextDocument& q, bool inParti) : doc(d), qt(q), c(&q), inParti(inParti) {}
 
     void scrivi() {
         // Emptied inside the edit block, so the block is one change from an
@@ -177,7 +177,7 @@ class VersoQt {
     void tabella(const TabellaRtf& t) {
         if (t.numRighe() == 0 || t.numColonne() == 0) return;
         const int bordo = t.stileBordo == StileBordo::Nessuno ? 0 : t.spessoreBordo;
-        if (bordo > 1) {
+        if (bordo > 1 || !inParti) {
             pezzo(t, 0, t.numRighe(), 0.0);
             return;
         }
@@ -320,6 +320,7 @@ class VersoQt {
     const DocumentoRtf& doc;
     QTextDocument& qt;
     QTextCursor c;
+    bool inParti;
     bool fresco = true;
 };
 
@@ -601,8 +602,28 @@ int paragrafoDiFormato(DocumentoRtf& documento, const QTextBlockFormat& f) {
     return trovaOAggiungiParagrafo(documento.stiliParagrafo, p);
 }
 
-void documentoInQt(const DocumentoRtf& documento, QTextDocument& qt) {
-    VersoQt(documento, qt).scrivi();
+void documentoInQt(const DocumentoRtf& documento, QTextDocument& qt, bool tabelleInParti) {
+    VersoQt(documento, qt, tabelleInParti).scrivi();
+}
+
+std::unique_ptr<QTextDocument> copiaPerStampa(const QTextDocument& qt, const DocumentoRtf& foglio) {
+    const QList<QTextFrame*> figlie = qt.rootFrame()->childFrames();
+    const bool inParti = std::any_of(figlie.begin(), figlie.end(), [](const QTextFrame* f) {
+        return qobject_cast<const QTextTable*>(f) != nullptr && f->frameFormat().boolProperty(kTabSeguito);
+    });
+    if (!inParti) return std::unique_ptr<QTextDocument>(qt.clone());
+    DocumentoRtf d;
+    d.stiliTesto = foglio.stiliTesto;
+    d.stiliParagrafo = foglio.stiliParagrafo;
+    documentoDaQt(qt, d);
+    auto copia = std::make_unique<QTextDocument>();
+    copia->setDefaultFont(qt.defaultFont());
+    copia->setDefaultTextOption(qt.defaultTextOption());
+    copia->setDocumentMargin(qt.documentMargin());
+    copia->setIndentWidth(qt.indentWidth());
+    copia->setUseDesignMetrics(qt.useDesignMetrics());
+    documentoInQt(d, *copia, false);
+    return copia;
 }
 
 int documentoDaQt(const QTextDocument& qt, DocumentoRtf& documento) {

@@ -476,7 +476,8 @@ void TDlgEditorRtf::dialogoImpostaStampante() {
 
 void TDlgEditorRtf::mitPrintClick() {
     if (!dialogoStampa()) return;
-    if (stampaDocumento(*rve->document(), stampante) < 0) errore(kChiaveImpossibileStampare);
+    const auto copia = copiaPerStampa(*rve->document(), documento);
+    if (stampaDocumento(*copia, stampante) < 0) errore(kChiaveImpossibileStampare);
 }
 
 void TDlgEditorRtf::mitImpPrintClick() {
@@ -489,8 +490,9 @@ void TDlgEditorRtf::mostraAnteprima(TfrmPreview& anteprima) {
 
 void TDlgEditorRtf::mitPrintPreviewClick() {
     impostaStampante(stampante);
-    if (pagineDocumento(*rve->document(), stampante) < 1) return;
-    TfrmPreview anteprima(this, &stampante, rve->document());
+    const auto copia = copiaPerStampa(*rve->document(), documento);
+    if (pagineDocumento(*copia, stampante) < 1) return;
+    TfrmPreview anteprima(this, &stampante, copia.get());
     anteprima.primaPagina();
     mostraAnteprima(anteprima);
 }

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,6 +15,8 @@
 #include "reports/DocumentoRtf.h"
 #include "reports/ScrittoreRtf.h"
 #include "reports/gui/DocumentoQt.h"
+#include "reports/gui/StampaDocumento.h"
+#include "tests/support/TestEnv.h"
 
 // A long table of a report (the loads, the summary of thousands of
 // combinations) as the editor shows it and takes it back.
@@ -140,4 +143,32 @@ TEST(TabellaLunga, ShownAsOneTable) {
     const int passo = linee[2].first - linee[1].first;
     for (std::size_t i = 2; i < linee.size(); ++i)
         EXPECT_EQ(linee[i].first - linee[i - 1].first, passo) << "row " << i;
+}
+
+// Printed, a long table takes the pages of the whole table, each row where
+// the whole table puts it: Qt breaks the pages of a table in parts
+// elsewhere and draws their edges at the printer's resolution, so the
+// printer gets the tables whole.
+TEST(TabellaLunga, PrintedOnThePagesOfTheWholeTable) {
+    TestCartella cartella;
+    const auto d = documentoConTabella({"lunga", 1500, 1});
+    QTextDocument mostrato;
+    documentoInQt(*d, mostrato);
+    QTextDocument intero;
+    documentoInQt(*d, intero, false);
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(QString::fromStdString(cartella.file("t.pdf")));
+    const auto copia = copiaPerStampa(mostrato, *d);
+    const int pagine = pagineDocumento(intero, stampante);
+    EXPECT_GT(pagine, 10);
+    EXPECT_EQ(pagineDocumento(*copia, stampante), pagine);
+    // Laid out on the printer's page as the printing does: the same height.
+    const auto altezza = [&stampante](const QTextDocument& documento) {
+        std::unique_ptr<QTextDocument> c(documento.clone());
+        c->documentLayout()->setPaintDevice(&stampante);
+        c->setPageSize(stampante.pageRect(QPrinter::DevicePixel).size());
+        return c->documentLayout()->documentSize().height();
+    };
+    EXPECT_EQ(altezza(*copia), altezza(intero));
 }
