@@ -32,9 +32,17 @@ constexpr int kTabParagrafo = 0x100000 + 18;
 constexpr int kTabMargine = 0x100000 + 19;
 constexpr int kTabSpaziaturaBordo = 0x100000 + 20;
 constexpr int kTabSpaziaturaCelle = 0x100000 + 21;
+constexpr int kTabSeguito = 0x100000 + 22;  // bool: the rows go on from the table before
 constexpr int kCellaSfondo = 0x100000 + 30;
 constexpr int kCellaLarghezza = 0x100000 + 31;
 constexpr const char* kFontVisibile = "Times New Roman";
+// A long table is shown as pieces of about this many rows, one under the
+// other, that read back as one table: Qt lays a table out whole and finds a
+// cell's row and column by searching all the cells of its table, so the
+// tables of thousands of rows of a report took seconds, laid out before the
+// first frame could be painted; in pieces the editor lays out what it shows
+// first and the rest a step at a time.
+constexpr int kRighePezzo = 64;
 constexpr double kPuntiPredefiniti = 12.0;
 
 bool fontSimbolo(const std::string& f) {
@@ -116,7 +124,7 @@ QTextImageFormat formatoImmagine(QTextDocument& qt, const ImmagineRtf& imm) {
 
 class VersoQt {
   public:
-    VersoQt(const DocumentoRtf& d, QTextDocument& q) : doc(d), qt(q), c(&q) {}
+    VersoQt(const DocumentoRtf& d, QTextDocument& q, bool inParti) : doc(d), qt(q), c(&q), inParti(inParti) {}
 
     void scrivi() {
         // Emptied inside the edit block, so the block is one change from an
@@ -161,8 +169,38 @@ class VersoQt {
         for (const auto& r : testi) k.insertText(testoMostrato(r.testo, stileSimbolo(doc, r.stile)), formatoStile(doc, r.stile));
     }
 
+    // The table in pieces of rows, cut only where no merged cell goes on
+    // below. A piece after the first is drawn over the closing border of
+    // the one before, so the pieces show as the whole table does, to the
+    // pixel; that holds for borders of up to one pixel (wider ones are drawn
+    // across the edge and the table stays whole).
     void tabella(const TabellaRtf& t) {
         if (t.numRighe() == 0 || t.numColonne() == 0) return;
+        const int bordo = t.stileBordo == StileBordo::Nessuno ? 0 : t.spessoreBordo;
+        if (bordo > 1 || !inParti) {
+            pezzo(t, 0, t.numRighe(), 0.0);
+            return;
+        }
+        // unite[r]: a merged cell goes on across the top of row r.
+        std::vector<bool> unite(std::size_t(t.numRighe()) + 1, false);
+        for (int r = 0; r < t.numRighe(); ++r)
+            for (int k = 0; k < t.numColonne(); ++k) {
+                const CellaRtf& x = t.cella(r, k);
+                if (x.coperta) continue;
+                for (int n = 1; n < x.righeUnite && r + n < t.numRighe(); ++n)
+                    unite[std::size_t(r + n)] = true;
+            }
+        for (int da = 0; da < t.numRighe();) {
+            int a = std::min(t.numRighe(), da + kRighePezzo);
+            while (a < t.numRighe() && unite[std::size_t(a)]) ++a;
+            pezzo(t, da, a, da > 0 ? -4.0 * bordo : 0.0);
+            da = a;
+        }
+    }
+
+    // Rows [da, a) of the table; a piece after the first goes `sopra`
+    // pixels up, onto the one before.
+    void pezzo(const TabellaRtf& t, int da, int a, double sopra) {
         if (!fresco) c.insertBlock(segnaposto(), formatoStile(doc, 0));
         QTextTableFormat f;
         f.setCellSpacing(0);
@@ -194,42 +232,38 @@ class VersoQt {
         f.setProperty(kTabSpaziaturaBordo, t.spaziaturaBordo);
         f.setProperty(kTabSpaziaturaCelle, t.spaziaturaCelle);
         f.setColumnWidthConstraints(larghezzeColonne(t));
-        QTextTable* q = c.insertTable(t.numRighe(), t.numColonne(), f);
+        if (da > 0) {
+            f.setProperty(kTabSeguito, true);
+            f.setTopMargin(sopra);
+        }
+        QTextTable* q = c.insertTable(a - da, t.numColonne(), f);
         // Merges first: the merged cells are then filled once.
-        for (int r = 0; r < t.numRighe(); ++r)
+        for (int r = da; r < a; ++r)
             for (int k = 0; k < t.numColonne(); ++k) {
                 const CellaRtf& x = t.cella(r, k);
                 if (!x.coperta && (x.righeUnite > 1 || x.colonneUnite > 1))
-                    q->mergeCells(r, k, x.righeUnite, x.colonneUnite);
+                    q->mergeCells(r - da, k, x.righeUnite, x.colonneUnite);
             }
         // The cells taken once, before any is filled: a cell keeps its place
         // in the document as text goes into the others, while looking one up
         // by row and column after a change rebuilds the table's grid (the
         // whole table for every cell).
-        const auto indice = [&t](int r, int k) {
-            return std::size_t(r) * std::size_t(t.numColonne()) + std::size_t(k);
+        const auto indice = [&t, da](int r, int k) {
+            return std::size_t(r - da) * std::size_t(t.numColonne()) + std::size_t(k);
         };
-        std::vector<QTextTableCell> celle(indice(t.numRighe(), 0));
-        for (int r = 0; r < t.numRighe(); ++r)
+        std::vector<QTextTableCell> celle(indice(a, 0));
+        for (int r = da; r < a; ++r)
             for (int k = 0; k < t.numColonne(); ++k)
-                if (!t.cella(r, k).coperta) celle[indice(r, k)] = q->cellAt(r, k);
-        for (int r = 0; r < t.numRighe(); ++r)
+                if (!t.cella(r, k).coperta) celle[indice(r, k)] = q->cellAt(r - da, k);
+        for (int r = da; r < a; ++r)
             for (int k = 0; k < t.numColonne(); ++k) {
                 const CellaRtf& x = t.cella(r, k);
                 if (x.coperta) continue;
                 QTextTableCell cella = celle[indice(r, k)];
-                QTextTableCellFormat fc = cella.format().toTableCellFormat();
-                if (x.sfondo) {
-                    fc.setBackground(coloreQt(*x.sfondo));
-                    fc.setProperty(kCellaSfondo, int(*x.sfondo));
-                }
-                fc.setProperty(kCellaLarghezza, x.larghezzaMigliore);
-                cella.setFormat(fc);
                 QTextCursor k2 = cella.firstCursorPosition();
                 if (x.paragrafi.empty()) {
                     k2.setBlockFormat(segnaposto());
                     k2.setBlockCharFormat(formatoStile(doc, 0));
-                    continue;
                 }
                 for (std::size_t i = 0; i < x.paragrafi.size(); ++i) {
                     if (i == 0)
@@ -238,6 +272,17 @@ class VersoQt {
                         k2.insertBlock(formatoParagrafo(doc, x.paragrafi[i].paragrafo), formatoStile(doc, 0));
                     run(k2, x.paragrafi[i].testi);
                 }
+                // The cell's own format after its text: Qt keeps it as the
+                // character format of the cell's first block, which the
+                // style of an empty cell above replaces (the cell then lost
+                // its background, shown and saved).
+                QTextTableCellFormat fc = cella.format().toTableCellFormat();
+                if (x.sfondo) {
+                    fc.setBackground(coloreQt(*x.sfondo));
+                    fc.setProperty(kCellaSfondo, int(*x.sfondo));
+                }
+                fc.setProperty(kCellaLarghezza, x.larghezzaMigliore);
+                cella.setFormat(fc);
             }
         // The block after the table, by position: moving the cursor there
         // (movePosition) would ask the layout for the block and lay out the
@@ -275,6 +320,7 @@ class VersoQt {
     const DocumentoRtf& doc;
     QTextDocument& qt;
     QTextCursor c;
+    bool inParti;
     bool fresco = true;
 };
 
@@ -289,17 +335,33 @@ class DaQt {
     }
 
   private:
+    // The pieces of a long table (see VersoQt::tabella) are gathered and
+    // read as one table: the block Qt keeps between two pieces is nothing
+    // of the document. A piece after text typed between them starts a table.
     void cornice(QTextFrame* f) {
+        std::vector<QTextTable*> pezzi;
         for (auto it = f->begin(); !it.atEnd(); ++it) {
             if (QTextFrame* figlia = it.currentFrame()) {
-                if (auto* t = qobject_cast<QTextTable*>(figlia))
-                    tabella(t);
+                auto* t = qobject_cast<QTextTable*>(figlia);
+                if (t != nullptr && !pezzi.empty() && t->format().boolProperty(kTabSeguito) &&
+                    t->columns() == pezzi.front()->columns()) {
+                    pezzi.push_back(t);
+                    continue;
+                }
+                tabella(pezzi);
+                if (t != nullptr)
+                    pezzi.push_back(t);
                 else
                     cornice(figlia);
             } else {
-                blocco(it.currentBlock());
+                const QTextBlock b = it.currentBlock();
+                if (!pezzi.empty() && b.blockFormat().boolProperty(P::Segnaposto) && b.text().isEmpty())
+                    continue;
+                tabella(pezzi);
+                blocco(b);
             }
         }
+        tabella(pezzi);
     }
 
     // The runs of a block; pictures go to the document as paragraphs of their
@@ -385,9 +447,13 @@ class DaQt {
         return true;
     }
 
-    void tabella(QTextTable* q) {
-        const QTextTableFormat f = q->format();
-        auto t = std::make_unique<TabellaRtf>(q->rows(), q->columns());
+    // The table of the pieces gathered, which are then let go.
+    void tabella(std::vector<QTextTable*>& pezzi) {
+        if (pezzi.empty()) return;
+        const QTextTableFormat f = pezzi.front()->format();
+        int righe = 0;
+        for (const QTextTable* q : pezzi) righe += q->rows();
+        auto t = std::make_unique<TabellaRtf>(righe, pezzi.front()->columns());
         auto intero = [&](int prop, int predefinito) {
             return f.hasProperty(prop) ? f.intProperty(prop) : predefinito;
         };
@@ -403,15 +469,27 @@ class DaQt {
         t->spaziaturaBordo = intero(kTabSpaziaturaBordo, -1);
         t->spaziaturaCelle = intero(kTabSpaziaturaCelle, -1);
         if (f.hasProperty(kTabSfondo)) t->sfondo = Colore(f.intProperty(kTabSfondo));
-        struct Unione {
-            int r, c, nr, nc;
-        };
         std::vector<Unione> unioni;
-        for (int r = 0; r < q->rows(); ++r)
-            for (int k = 0; k < q->columns(); ++k) {
-                const QTextTableCell cella = q->cellAt(r, k);
+        int prima = 0;  // the table's row of the piece's first
+        for (QTextTable* q : pezzi) {
+            leggiPezzo(*q, prima, *t, unioni);
+            prima += q->rows();
+        }
+        pezzi.clear();
+        for (const Unione& u : unioni) t->unisciCelle(u.r, u.c, u.nc, u.nr);
+        doc.aggiungiTabella("", std::move(t));
+    }
+
+    struct Unione {
+        int r, c, nr, nc;
+    };
+
+    void leggiPezzo(QTextTable& q, int prima, TabellaRtf& t, std::vector<Unione>& unioni) {
+        for (int r = 0; r < q.rows(); ++r)
+            for (int k = 0; k < q.columns(); ++k) {
+                const QTextTableCell cella = q.cellAt(r, k);
                 if (cella.row() != r || cella.column() != k) continue;
-                CellaRtf& x = t->cella(r, k);
+                CellaRtf& x = t.cella(prima + r, k);
                 const QTextTableCellFormat fc = cella.format().toTableCellFormat();
                 if (fc.hasProperty(kCellaSfondo))
                     x.sfondo = Colore(fc.intProperty(kCellaSfondo));
@@ -428,10 +506,8 @@ class DaQt {
                     x.paragrafi.push_back({paragrafo, runBlocco(b, paragrafo, true, conImmagini)});
                 }
                 if (cella.rowSpan() > 1 || cella.columnSpan() > 1)
-                    unioni.push_back({r, k, cella.rowSpan(), cella.columnSpan()});
+                    unioni.push_back({prima + r, k, cella.rowSpan(), cella.columnSpan()});
             }
-        for (const Unione& u : unioni) t->unisciCelle(u.r, u.c, u.nc, u.nr);
-        doc.aggiungiTabella("", std::move(t));
     }
 
     const QTextDocument& qt;
@@ -526,8 +602,28 @@ int paragrafoDiFormato(DocumentoRtf& documento, const QTextBlockFormat& f) {
     return trovaOAggiungiParagrafo(documento.stiliParagrafo, p);
 }
 
-void documentoInQt(const DocumentoRtf& documento, QTextDocument& qt) {
-    VersoQt(documento, qt).scrivi();
+void documentoInQt(const DocumentoRtf& documento, QTextDocument& qt, bool tabelleInParti) {
+    VersoQt(documento, qt, tabelleInParti).scrivi();
+}
+
+std::unique_ptr<QTextDocument> copiaPerStampa(const QTextDocument& qt, const DocumentoRtf& foglio) {
+    const QList<QTextFrame*> figlie = qt.rootFrame()->childFrames();
+    const bool inParti = std::any_of(figlie.begin(), figlie.end(), [](const QTextFrame* f) {
+        return qobject_cast<const QTextTable*>(f) != nullptr && f->frameFormat().boolProperty(kTabSeguito);
+    });
+    if (!inParti) return std::unique_ptr<QTextDocument>(qt.clone());
+    DocumentoRtf d;
+    d.stiliTesto = foglio.stiliTesto;
+    d.stiliParagrafo = foglio.stiliParagrafo;
+    documentoDaQt(qt, d);
+    auto copia = std::make_unique<QTextDocument>();
+    copia->setDefaultFont(qt.defaultFont());
+    copia->setDefaultTextOption(qt.defaultTextOption());
+    copia->setDocumentMargin(qt.documentMargin());
+    copia->setIndentWidth(qt.indentWidth());
+    copia->setUseDesignMetrics(qt.useDesignMetrics());
+    documentoInQt(d, *copia, false);
+    return copia;
 }
 
 int documentoDaQt(const QTextDocument& qt, DocumentoRtf& documento) {

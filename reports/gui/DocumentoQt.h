@@ -2,6 +2,7 @@
 
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <memory>
 
 #include "reports/DocumentoRtf.h"
 
@@ -33,8 +34,16 @@ int stileMostrato(const DocumentoRtf& documento, const QTextCharFormat& formato)
 // The same for a block's paragraph style.
 int paragrafoDiFormato(DocumentoRtf& documento, const QTextBlockFormat& formato);
 
-// Shows the document (the QTextDocument is cleared first).
-void documentoInQt(const DocumentoRtf& documento, QTextDocument& qt);
+// Shows the document (the QTextDocument is cleared first). A long table is
+// shown as parts of rows one under the other, which look as the whole table
+// and are read back as one (Qt lays out a table whole, and a table of
+// thousands of rows takes it seconds), unless tabelleInParti is false.
+void documentoInQt(const DocumentoRtf& documento, QTextDocument& qt, bool tabelleInParti = true);
+// The document to print: a copy, with its long tables whole (Qt breaks the
+// pages of a table in parts elsewhere than of the whole table); a document
+// with such parts is copied through the report document, in the style sheet
+// of `foglio`, as a save would write it.
+std::unique_ptr<QTextDocument> copiaPerStampa(const QTextDocument& qt, const DocumentoRtf& foglio);
 // Puts the shown text back into the document (its paragraphs replaced, its
 // style sheet kept and extended). The characters Windows-1252 cannot hold
 // are written '?' and counted in the result.

@@ -126,9 +126,7 @@ TDlgEditorRtf::TDlgEditorRtf(QWidget* owner) : QDialog(owner), stampante(QPrinte
         if (aiuto) aiuto(kContestoAiuto);
     });
 
-    connect(rve->document(), &QTextDocument::contentsChanged, this, [this] {
-        if (!caricando && rve->document()->isModified()) pannelloStato(togliAcceleratore(testoMessaggio(kChiaveModifica)));
-    });
+    seguiDocumento();
     connect(rve, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat&) { rveCurTextStyleChanged(); });
     connect(rve, &QTextEdit::cursorPositionChanged, this, [this] {
         rveCurTextStyleChanged();
@@ -320,10 +318,40 @@ void TDlgEditorRtf::impostaModificato(bool m) {
     rve->document()->setModified(m);
 }
 
-void TDlgEditorRtf::mostraDocumento() {
+void TDlgEditorRtf::seguiDocumento() {
+    connect(rve->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!caricando && rve->document()->isModified())
+            pannelloStato(togliAcceleratore(testoMessaggio(kChiaveModifica)));
+    });
+}
+
+void TDlgEditorRtf::cambiaDocumentoQt(const DocumentoRtf& d) {
+    // Filled apart from the edit control and then handed to it: its layout
+    // meets the whole document at once and lays out the top at once and the
+    // rest a step at a time from the event loop, the window painted in
+    // between; filled in place, every change went through the control and
+    // its layout, which laid the whole document out before the window
+    // could show it (seconds for the report of thousands of combinations).
+    QTextDocument* vecchio = rve->document();
+    // The control deletes the document it made itself when it takes
+    // another; ours go here.
+    const bool nostro = vecchio->parent() == rve;
+    auto* nuovo = new QTextDocument(rve);
+    nuovo->setDefaultFont(vecchio->defaultFont());
+    nuovo->setDefaultTextOption(vecchio->defaultTextOption());
+    nuovo->setDocumentMargin(vecchio->documentMargin());
+    nuovo->setIndentWidth(vecchio->indentWidth());
+    nuovo->setUseDesignMetrics(vecchio->useDesignMetrics());
     caricando = true;
-    documentoInQt(documento, *rve->document());
+    documentoInQt(d, *nuovo);
+    rve->setDocument(nuovo);
     caricando = false;
+    if (nostro) delete vecchio;
+    seguiDocumento();
+}
+
+void TDlgEditorRtf::mostraDocumento() {
+    cambiaDocumentoQt(documento);
     rve->moveCursor(QTextCursor::Start);
     aggiornaIndicatori();
 }
@@ -336,10 +364,8 @@ void TDlgEditorRtf::showEvent(QShowEvent* e) {
 }
 
 void TDlgEditorRtf::liberaDocumento() {
-    caricando = true;
-    rve->document()->clear();
-    caricando = false;
     documento.pulisci();
+    cambiaDocumentoQt(documento);
     impostaModificato(false);
     restituisciMemoriaLibera();
 }
@@ -450,7 +476,8 @@ void TDlgEditorRtf::dialogoImpostaStampante() {
 
 void TDlgEditorRtf::mitPrintClick() {
     if (!dialogoStampa()) return;
-    if (stampaDocumento(*rve->document(), stampante) < 0) errore(kChiaveImpossibileStampare);
+    const auto copia = copiaPerStampa(*rve->document(), documento);
+    if (stampaDocumento(*copia, stampante) < 0) errore(kChiaveImpossibileStampare);
 }
 
 void TDlgEditorRtf::mitImpPrintClick() {
@@ -463,8 +490,9 @@ void TDlgEditorRtf::mostraAnteprima(TfrmPreview& anteprima) {
 
 void TDlgEditorRtf::mitPrintPreviewClick() {
     impostaStampante(stampante);
-    if (pagineDocumento(*rve->document(), stampante) < 1) return;
-    TfrmPreview anteprima(this, &stampante, rve->document());
+    const auto copia = copiaPerStampa(*rve->document(), documento);
+    if (pagineDocumento(*copia, stampante) < 1) return;
+    TfrmPreview anteprima(this, &stampante, copia.get());
     anteprima.primaPagina();
     mostraAnteprima(anteprima);
 }

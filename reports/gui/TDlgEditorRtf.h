@@ -113,6 +113,11 @@ class TDlgEditorRtf : public QDialog, public EditorRtfBase {
     // file when it opens, so the document (tens of megabytes for the report
     // of thousands of combinations) is dropped and the heap given back.
     void liberaDocumento();
+    // Shows `d` in a document of its own, made and filled apart from the
+    // edit control and then given to it in place of the one it had.
+    void cambiaDocumentoQt(const DocumentoRtf& d);
+    // The status bar follows the edits of the shown document.
+    void seguiDocumento();
 
     std::map<int, QAction*> azioni;
     bool caricando = false;  // the document is being shown: no edit
