@@ -100,7 +100,8 @@ class CalcTa : public CalcComm {
         int bracci = 0;
     };
     // A shear oblique to the neutral axis: the direction of the component
-    // whose stress governs (0 with one component) and the other component.
+    // whose stress governs (0 when the only one is along the normal of the
+    // neutral axis) and the other component.
     double angoloTaglio = 0.0;
     ComponenteTaglio taglioAltra;
     // Torsion work values.

@@ -204,10 +204,8 @@ int CalcTa::calcTauTaglio(int j, int modo) {
     sTauMax = g.s;
     inerziaTaglio = g.inerzia;
     sBaricentro = g.sBaricentro;
-    if (dueComponenti) {
-        angoloTaglio = g.angolo;
-        taglioAltra = governaAltra ? piano : altra;
-    }
+    if (dueComponenti) taglioAltra = governaAltra ? piano : altra;
+    if (dueComponenti || governaAltra) angoloTaglio = g.angolo;
     // The stirrups: the component that asks each leg for the most steel.
     const auto perBraccio = [](const ComponenteTaglio& c) { return c.forza / std::max(c.bracci, 1); };
     const ComponenteTaglio& s =
