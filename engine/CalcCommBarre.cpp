@@ -21,9 +21,10 @@ double CalcComm::distanzaAsseBarre() const {
 static std::vector<PuntoSez> lineaInterna(const CalcComm& k, double c) {
     std::vector<PuntoSez> linea;
     int lati = 0;
-    if (calcCopriferro(k.tipoForma, c, k.numVertici, k.numLati,
-                       std::span<const PuntoSez>(k.vertici, static_cast<std::size_t>(std::max(k.numVertici, 0))),
-                       lati, linea) == 0 ||
+    if (calcCopriferro(
+            k.tipoForma, c, k.numVertici, k.numLati,
+            std::span<const PuntoSez>(k.vertici, static_cast<std::size_t>(std::max(k.numVertici, 0))), lati,
+            linea) == 0 ||
         linea.size() < 2)
         linea.clear();
     return linea;
@@ -49,7 +50,8 @@ double CalcComm::distanzaBarreDalBordo() const {
         for (std::size_t j = 0; j + 1 < bordo.size(); ++j) {
             const PuntoSez a = bordo[j], q = bordo[j + 1];
             const double dx = q.x - a.x, dy = q.y - a.y, l2 = dx * dx + dy * dy;
-            const double u = l2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+            const double u =
+                l2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
             minima = std::min(minima, std::hypot(p.x - (a.x + u * dx), p.y - (a.y + u * dy)));
         }
     }

@@ -122,8 +122,9 @@ CalcTa::ComponenteTaglio CalcTa::strisceTaglio(double v, double t, double inerzi
             sigma = std::max(tensioneRuotata(0.0, yi, xg, yg, t), 0.0);
         } else {
             const EstremiX x = calcBxMinMax(nv, ruotato, yi);
-            sigma = std::max(std::min(tensioneRuotata(x.xMin, yi, xg, yg, t), tensioneRuotata(x.xMax, yi, xg, yg, t)),
-                             0.0);
+            sigma = std::max(
+                std::min(tensioneRuotata(x.xMin, yi, xg, yg, t), tensioneRuotata(x.xMax, yi, xg, yg, t)),
+                0.0);
         }
         const double sigmaII = (sigma - std::sqrt(sigma * sigma + 4.0 * tau * tau)) / 2.0;
         double forza = 0.0, rapporto = 0.0;

@@ -128,9 +128,10 @@ TEST_F(StradaTaglioTorsioneTa, EachShearComponentIsCheckedInItsOwnDirection) {
         bool obliquo;
     };
     const double z = 46 - 16.636 / 3;
-    for (const Caso c : {Caso{"across the normal alone", 8000, 0, 8.0, 1e-3, 0, false},
-                         Caso{"in the plane alone", 0, 8000, 8000 / (30 * z), 0.02 * 8000 / (30 * z), 0, false},
-                         Caso{"oblique", 8000, 3000, 8.0, 1e-3, 3000, true}}) {
+    for (const Caso c :
+         {Caso{"across the normal alone", 8000, 0, 8.0, 1e-3, 0, false},
+          Caso{"in the plane alone", 0, 8000, 8000 / (30 * z), 0.02 * 8000 / (30 * z), 0, false},
+          Caso{"oblique", 8000, 3000, 8.0, 1e-3, 3000, true}}) {
         SCOPED_TRACE(c.nome);
         calcola(30, 50, barre, {-5000, c.tx, c.ty, 0});
         EXPECT_EQ(ris.combTaglio, 1);
@@ -146,15 +147,18 @@ TEST_F(StradaTaglioTorsioneTa, EachShearComponentIsCheckedInItsOwnDirection) {
             EXPECT_NEAR(ris.inerziaTaglio / ris.sTauMax, 20, 1e-3);
             EXPECT_NEAR(ris.forzaStaffeMax, 40000, 5);
             EXPECT_NEAR(ris.angoloTaglio, std::numbers::pi / 2, 1e-9);
-            EXPECT_EQ(contiene("Taglio parallelo all'asse neutro, verificato nella sua direzione (a 90.00\xB0)"),
-                      !c.obliquo)
+            EXPECT_EQ(
+                contiene("Taglio parallelo all'asse neutro, verificato nella sua direzione (a 90.00\xB0)"),
+                !c.obliquo)
                 << testo;
         } else {
             EXPECT_EQ(ris.angoloTaglio, 0.0);
             EXPECT_FALSE(contiene("Taglio parallelo")) << testo;
         }
-        EXPECT_TRUE(contiene(formattaC("Comb. N.ro: 1; tmax=Taglio\x95Sn_tmax/(Jb\x95" "c_tmax)=%.4f Kg/cm\xB2",
-                                       ris.tauMax)))
+        EXPECT_TRUE(
+            contiene(formattaC("Comb. N.ro: 1; tmax=Taglio\x95Sn_tmax/(Jb\x95"
+                               "c_tmax)=%.4f Kg/cm\xB2",
+                               ris.tauMax)))
             << testo;
     }
     // The oblique case's report: both components, the worse first.
