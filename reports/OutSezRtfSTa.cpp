@@ -10,10 +10,10 @@
 #include "foundations/DiametriBarre.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Unita.h"
-#include "materials/MaterialeLavoro.h"
-#include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
+#include "materials/MaterialeLavoro.h"
 #include "model/DatiArma.h"
+#include "model/DatiLavoro.h"
 #include "model/DatiOpzioni.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
@@ -224,19 +224,24 @@ void ScrittoreTa::componentiTaglio() {
     if (!(r.vTaglioAltra > 0)) {
         // The only shear lies along the neutral axis: its strips run across it.
         if (r.angoloTaglio != 0)
-            f.scrivi(1, "Taglio parallelo all'asse neutro, verificato nella sua direzione (a %.2f\xB0) con le sue corde",
+            f.scrivi(1,
+                     "Taglio parallelo all'asse neutro, verificato nella sua direzione (a %.2f\xB0) con le "
+                     "sue corde",
                      gradi);
         return;
     }
     f.scrivi(1, "Taglio obliquo: due componenti, ciascuna verificata nella sua direzione con le sue corde");
-    f.scrivi(1, "   Taglio=%.2f %s (direzione a %.2f\xB0): \xA5tmax=%.4f %s   (verifica pi\xF9 sfavorevole, sotto)",
-             forza(r.vEd), umForzaBase, gradi, tc(std::fabs(r.tauMax)), umTensione);
+    f.scrivi(
+        1,
+        "   Taglio=%.2f %s (direzione a %.2f\xB0): \xA5tmax=%.4f %s   (verifica pi\xF9 sfavorevole, sotto)",
+        forza(r.vEd), umForzaBase, gradi, tc(std::fabs(r.tauMax)), umTensione);
     const double corda = r.bwTaglioAltra, leva = r.dTaglioAltra;
     const double tau = corda > 0 && leva > 0 ? r.vTaglioAltra / (corda * leva) : 0.0;
-    f.scrivi(1,
-             "   Taglio=%.2f %s (direzione ortogonale): \xA5tmax=Taglio/(c_\xA5tmax\x95Jb/Sn_\xA5tmax)=%.4f %s; "
-             "c_\xA5tmax=%.2f cm; Jb/Sn_\xA5tmax=%.2f cm",
-             forza(r.vTaglioAltra), umForzaBase, tc(tau), umTensione, corda, leva);
+    f.scrivi(
+        1,
+        "   Taglio=%.2f %s (direzione ortogonale): \xA5tmax=Taglio/(c_\xA5tmax\x95Jb/Sn_\xA5tmax)=%.4f %s; "
+        "c_\xA5tmax=%.2f cm; Jb/Sn_\xA5tmax=%.2f cm",
+        forza(r.vTaglioAltra), umForzaBase, tc(tau), umTensione, corda, leva);
 }
 
 bool ScrittoreTa::taglio() {
