@@ -20,6 +20,7 @@
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
+#include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
 
 // Shear and torsion of the allowable-stress method on the user's road: the
@@ -39,12 +40,7 @@ struct Azioni {
 
 class StradaTaglioTorsioneTa : public ::testing::Test, protected RelazioneLetta {
   protected:
-    void SetUp() override {
-        metodo = metodoCalcolo;
-        metodoCalcolo = 0;
-        r.rispostaPredefinita = Id::No;  // no results window afterwards
-    }
-    void TearDown() override { metodoCalcolo = metodo; }
+    void SetUp() override { r.rispostaPredefinita = Id::No; }  // no results window afterwards
 
     // A b x h beam about the origin with the bars and one combination, the
     // rules' cover given; saved, opened again, calculated, its results and
@@ -95,7 +91,7 @@ class StradaTaglioTorsioneTa : public ::testing::Test, protected RelazioneLetta 
         leggi(l.cartellaLavoro + "Relaz.rtf");
     }
 
-    int metodo = 0;
+    const Ripristina<int> metodo{metodoCalcolo, 0};  // allowable stresses, put back after the test
     ImpostaUnita unita{kUnitaTecniche};  // kg and kg/cm2, the hand values as they stand
     TestCartella t;
     RisponditoreTest r;
