@@ -92,7 +92,7 @@ class StradaTaglioTorsioneTa : public ::testing::Test, protected RelazioneLetta 
     }
 
     const Ripristina<int> metodo{metodoCalcolo, 0};  // allowable stresses, put back after the test
-    ImpostaUnita unita{kUnitaTecniche};  // kg and kg/cm2, the hand values as they stand
+    ImpostaUnita unita{kUnitaTecniche};              // kg and kg/cm2, the hand values as they stand
     TestCartella t;
     RisponditoreTest r;
     Quarvo2Base l;
