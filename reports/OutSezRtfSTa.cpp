@@ -61,6 +61,10 @@ double forza(double v) {
 }
 
 const char* const kNegative = "*** VERIFICHE NEGATIVE ****";
+// The definitions below the shear lines name the axis of the in-plane shear.
+const char* const kRiferimentoComponente =
+    "(Jb e Sn riferiti all'asse baricentrico ortogonale alla direzione della componente; bracci delle staffe "
+    "attraversati da essa)";
 
 struct ScrittoreTa {
     OutSezRtfS& o;
@@ -223,14 +227,16 @@ void ScrittoreTa::componentiTaglio() {
     if (gradi < 0) gradi += 180.0;
     if (!(r.vTaglioAltra > 0)) {
         // The only shear lies along the neutral axis: its strips run across it.
-        if (r.angoloTaglio != 0)
-            f.scrivi(1,
-                     "Taglio parallelo all'asse neutro, verificato nella sua direzione (a %.2f\xB0) con le "
-                     "sue corde",
-                     gradi);
+        if (r.angoloTaglio == 0) return;
+        f.scrivi(1,
+                 "Taglio parallelo all'asse neutro, verificato nella sua direzione (a %.2f\xB0) con le sue "
+                 "corde",
+                 gradi);
+        f.scrivi(1, "%s", kRiferimentoComponente);
         return;
     }
     f.scrivi(1, "Taglio obliquo: due componenti, ciascuna verificata nella sua direzione con le sue corde");
+    f.scrivi(1, "%s", kRiferimentoComponente);
     f.scrivi(
         1,
         "   Taglio=%.2f %s (direzione a %.2f\xB0): \xA5tmax=%.4f %s   (verifica pi\xF9 sfavorevole, sotto)",

@@ -136,6 +136,9 @@ TEST_F(StradaTaglioTorsioneTa, EachShearComponentIsCheckedInItsOwnDirection) {
         EXPECT_EQ(ris.esitoTaglio, -1);
         EXPECT_NEAR(ris.vTaglioAltra, c.vAltra, 1e-9);
         EXPECT_EQ(contiene("Taglio obliquo"), c.obliquo) << testo;
+        EXPECT_EQ(contiene("riferiti all'asse baricentrico ortogonale alla direzione della componente"),
+                  c.tx > 0)
+            << testo;
         if (c.tx > 0) {
             // The across component governs: its chord and lever, its flow.
             EXPECT_NEAR(ris.vEd, c.tx, 1e-9);
