@@ -17,9 +17,10 @@
 #include "model/LarghezzaSezione.h"
 #include "model/RetteSezione.h"
 
-// Shear by strips across the depth of the reacting section (Jourawski, in the
-// direction normal to the neutral axis), torsion by the shape of the section,
-// shear plus torsion and the stirrups of the allowable-stress method.
+// Shear by strips across the depth of the reacting section (Jourawski, each
+// component in its own direction: along the normal of the neutral axis and
+// along the axis), torsion by the shape of the section, shear plus torsion
+// and the stirrups of the allowable-stress method.
 
 namespace {
 
@@ -83,10 +84,9 @@ CalcTa::ComponenteTaglio CalcTa::strisceTaglio(double v, double t, double inerzi
     if (strisce < 1) return c;
     const double dy = h / strisce;
     const double coeN = materiale->coeN;
-    // Width of the strip at y that reacts.
-    const auto reagisce = [&](double y) {
-        if (!altra) return calcB(nv, ruotato, y).b;
-        if (!parzializzata) return calcB(nv, ruotato, y).b;
+    // Of the chord b at y across the neutral axis, the part that reacts.
+    const auto reagisce = [&](double y, double b) {
+        if (!parzializzata) return b;
         return reagente.size() < 2 ? 0.0 : calcB(static_cast<int>(reagente.size()), reagente, y).b;
     };
     double bPrec = 0.0, yPrec = -1.0;
@@ -106,7 +106,7 @@ CalcTa::ComponenteTaglio CalcTa::strisceTaglio(double v, double t, double inerzi
             const double bk = calcB(nv, ruotato, yk).b;
             if (std::fabs(bk) <= kLarghezzaMinima) continue;
             if (altra) {
-                stat += reagisce(yk) * dy * yk;
+                stat += reagisce(yk, bk) * dy * yk;
                 continue;
             }
             if (parzializzata && !(tensioneRuotata(0.0, yk, xg, yg, t) > 0.0)) continue;
@@ -176,7 +176,7 @@ int CalcTa::calcTauTaglio(int j, int modo) {
     const double vPiano = std::fabs(ty * std::cos(t) - tx * std::sin(t));
     const double vAltra = std::fabs(ty * std::cos(tAltra) - tx * std::sin(tAltra));
     vTaglio = vPiano;
-    int bracci = nBracci != 0 ? nBracci : calcNumBracci(t, formaSez);
+    const int bracci = nBracci != 0 ? nBracci : calcNumBracci(t, formaSez);
     tauMax = forzaStaffeMax = 0.0;
     taglioAltra = {};
     angoloTaglio = 0.0;
