@@ -118,6 +118,16 @@ class CalcComm : public ParametriCalcComm {
     std::vector<double> valLato3;
     double areaQuanto = 0.0;
 
+    // --- the bars as placed, for the torsion's wall ---
+    // Cover plus half the smallest bar (cm).
+    double distanzaAsseBarre() const;
+    // Distance from the outer surface to the axis of the outer bars as placed
+    // (cm): the least distance of a bar centre from the outer contour.
+    double distanzaBarreDalBordo() const;
+    // Area and perimeter of the line at c inside the outer contour (at c = 0
+    // the outer contour itself); both 0 when the outline has no such line.
+    void lineaMediaTorsione(double c, double& area, double& perimetroLinea) const;
+
   private:
     // Corner at the end of side lato (0-based).
     int fineLato(int lato) const { return lato >= numLati ? 0 : lato; }

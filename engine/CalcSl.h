@@ -316,11 +316,6 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // The seven pitch candidates (cm) of codes 2 and 3.
     void passiStaffeNTC(double a1, int nl, double bw, double d, double hUtile, double theta,
                         std::array<double, 7>& s);
-    // Cover plus half the smallest bar (cm).
-    double distanzaAsseBarre() const;
-    // Distance from the outer surface to the axis of the outer bars as placed (cm).
-    double distanzaBarreDalBordo() const;
-    void lineaMediaTorsione(double c, double& area, double& perimetroLinea) const;
     double larghezzaNucleo(double theta) const;
     void verifInversioneTaglio();
 

@@ -100,55 +100,6 @@ bool formaComposta(int tipo) {
 
 }  // namespace
 
-double CalcSl::distanzaAsseBarre() const {
-    if (*numFerri <= 0) return copriferro;
-    return copriferro + 0.05 * diametroDaArea(minimoVettore(areeFerri, *numFerri));
-}
-
-// The line at c inside the outer contour of the outline: its points, none
-// when the outline has no such line.
-static std::vector<PuntoSez> lineaInterna(const CalcSl& k, double c) {
-    std::vector<PuntoSez> linea;
-    int lati = 0;
-    if (calcCopriferro(k.tipoForma, c, k.numVertici, k.numLati,
-                       std::span<const PuntoSez>(k.vertici, static_cast<std::size_t>(std::max(k.numVertici, 0))),
-                       lati, linea) == 0 ||
-        linea.size() < 2)
-        linea.clear();
-    return linea;
-}
-
-// Area and perimeter of the line at c inside the outer contour of the
-// outline (at c = 0 the outer contour itself); both 0 when the outline has
-// no such line.
-void CalcSl::lineaMediaTorsione(double c, double& area, double& perimetroLinea) const {
-    area = perimetroLinea = 0.0;
-    const std::vector<PuntoSez> linea = lineaInterna(*this, c);
-    if (linea.empty()) return;
-    area = areaPoligono(static_cast<int>(linea.size()), linea.data());
-    perimetroLinea = perimetroPoligono(static_cast<int>(linea.size()), linea.data());
-}
-
-// Distance from the outer surface to the axis of the longitudinal bars as
-// they are placed: the least distance of a bar's centre from the outer
-// contour (the outer layer of bars). Without bars, the rules' cover.
-double CalcSl::distanzaBarreDalBordo() const {
-    if (*numFerri <= 0) return copriferro;
-    const std::vector<PuntoSez> bordo = lineaInterna(*this, 0.0);
-    if (bordo.size() < 2) return distanzaAsseBarre();
-    double minima = std::numeric_limits<double>::infinity();
-    for (int b = 0; b < *numFerri; ++b) {
-        const PuntoSez p = posFerri[b];
-        for (std::size_t j = 0; j + 1 < bordo.size(); ++j) {
-            const PuntoSez a = bordo[j], q = bordo[j + 1];
-            const double dx = q.x - a.x, dy = q.y - a.y, l2 = dx * dx + dy * dy;
-            const double u = l2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
-            minima = std::min(minima, std::hypot(p.x - (a.x + u * dx), p.y - (a.y + u * dy)));
-        }
-    }
-    return std::isfinite(minima) ? minima : distanzaAsseBarre();
-}
-
 void CalcSl::verificaTorsioneComb(int i) {
     tEd = tRcd = tRcd45 = tRcd25 = tRcd1 = cotTetaTors = 0.0;
     areaSezTors = perimSezTors = tTors = bTors = deTors = hsTors = areaTors = perimTors = atS = alTorsione =

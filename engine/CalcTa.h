@@ -89,6 +89,21 @@ class CalcTa : public CalcComm {
     double tauMax = 0.0, bTauMax = 0.0, sTauMax = 0.0;
     double forzaStaffeMax = 0.0, bForzaStaffe = 0.0, rappTensTau = 0.0;
     double sBaricentro = 0.0, inerziaTaglio = 0.0;
+    // One shear component checked by strips: its shear, direction, moment of
+    // inertia, largest stress with its chord and static moment, the static
+    // moment at the centroid, the largest stirrup force per metre with its
+    // chord and |sigma II| / tau, and the legs across it.
+    struct ComponenteTaglio {
+        double v = 0.0, angolo = 0.0, inerzia = 0.0;
+        double tau = 0.0, b = 0.0, s = 0.0, sBaricentro = 0.0;
+        double forza = 0.0, bForza = 0.0, rapporto = 0.0;
+        int bracci = 0;
+    };
+    // A shear oblique to the neutral axis: the direction of the component
+    // whose stress governs (0 when the only one is along the normal of the
+    // neutral axis) and the other component.
+    double angoloTaglio = 0.0;
+    ComponenteTaglio taglioAltra;
     // Torsion work values.
     double tauTors = 0.0, areaTors = 0.0, spessTors = 0.0, perimTors = 0.0, asTorsione = 0.0, bTors = 0.0;
     double alTorsione = 0.0, tensAlTorsione = 0.0;
@@ -124,8 +139,13 @@ class CalcTa : public CalcComm {
     std::span<const PuntoSez> contorno() const;
     std::span<const PuntoSez> barre() const;
     std::span<const double> aree() const;
-    // The plane's value at the point (0, y) of the axes through (x0, y0) turned by t.
-    double tensioneRuotata(double y, double x0, double y0, double t) const;
+    // The plane's value at the point (x, y) of the axes through (x0, y0) turned by t.
+    double tensioneRuotata(double x, double y, double x0, double y0, double t) const;
+    ComponenteTaglio strisceTaglio(double v, double t, double inerzia, int modo, bool altra);
+    // Of the reacting section, about its centroidal axis across the
+    // direction t; e the centroid's distance from the parallel axis through
+    // the origin.
+    double inerziaReagente(double t, double e) const;
     PianoTensioni piano;
 };
 

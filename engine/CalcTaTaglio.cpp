@@ -17,9 +17,10 @@
 #include "model/LarghezzaSezione.h"
 #include "model/RetteSezione.h"
 
-// Shear by strips across the depth of the reacting section (Jourawski, in the
-// direction normal to the neutral axis), torsion by the shape of the section,
-// shear plus torsion and the stirrups of the allowable-stress method.
+// Shear by strips across the depth of the reacting section (Jourawski, each
+// component in its own direction: along the normal of the neutral axis and
+// along the axis), torsion by the shape of the section, shear plus torsion
+// and the stirrups of the allowable-stress method.
 
 namespace {
 
@@ -37,51 +38,57 @@ constexpr double kPassoSismicoMax = 15.0;
 constexpr double kPassoTorsioneMax = 20.0;
 constexpr double kStaffeMinTorsione = 0.15;  // cm2/m per cm of thickness
 constexpr double kFattoreTaglioTorsione = 1.1;
+// Bars within this distance (cm) of the wall's middle line lie on it: the
+// line stays where the rules put it.
+constexpr double kScartoLinea = 1e-6;
 
 }  // namespace
 
-double CalcTa::tensioneRuotata(double y, double x0, double y0, double t) const {
+double CalcTa::tensioneRuotata(double x, double y, double x0, double y0, double t) const {
     double xs = 0.0, ys = 0.0;
-    ruotaTraslaPunto(0.0, y, x0, y0, t, xs, ys);
+    ruotaTraslaPunto(x, y, x0, y0, t, xs, ys);
     return tensionePiano(coeffPiano, xs, ys);
 }
 
-int CalcTa::calcTauTaglio(int j, int modo) {
-    const auto k = static_cast<std::size_t>(j);
-    const double n = soll->n[k], mx = soll->mx[k], my = soll->my[k];
-    const double tx = soll->tx[k], ty = soll->ty[k];
-    if (std::fabs(mx) < kAzioneMinima && std::fabs(my) < kAzioneMinima)
-        calcTensioni(modo, n, std::fabs(ty), std::fabs(tx));
-    const double a = coeffPiano[0], b = coeffPiano[1];
-    const double theta =
-        std::fabs(b) >= kCoeffMinimo || std::fabs(a) >= kCoeffMinimo ? std::atan2(b, a) : 0.0;
-    const double t = theta >= -std::numbers::pi / 2.0 && theta < kLimiteDirezione
-                         ? theta + std::numbers::pi / 2.0
-                         : theta - std::numbers::pi / 2.0;
-    vTaglio = std::fabs(ty * std::cos(t) - tx * std::sin(t));
-    const int bracci = nBracci != 0 ? nBracci : calcNumBracci(t, formaSez);
-    tauMax = forzaStaffeMax = 0.0;
-    if (vTaglio < kAzioneMinima) return bracci;
-
+// The strips of one shear component v along the direction t (the axes
+// through the reacting centroid turned by t, the component along their y).
+// The component along the normal of the neutral axis cuts strips parallel to
+// it, each all compressed or all stretched; the component across (altra)
+// cuts them across the neutral axis: its reacting part is the clipped
+// section's chord, and the stirrups take the principal tension where the
+// compression along the cut is least.
+CalcTa::ComponenteTaglio CalcTa::strisceTaglio(double v, double t, double inerzia, int modo, bool altra) {
+    ComponenteTaglio c;
+    c.v = v;
+    c.angolo = t;
+    c.inerzia = inerzia;
     const double area = caratReag[0];
     const double xg = area != 0.0 ? caratReag[2] / area : 0.0;
     const double yg = area != 0.0 ? caratReag[1] / area : 0.0;
-    const double e = distanzaPuntoRettaCoef({xg, yg}, Retta{a, b, 0.0});
-    const double ixx = caratReag[3], iyy = caratReag[4], ixy = caratReag[5];
-    inerziaTaglio =
-        (ixx + iyy) / 2.0 + (ixx - iyy) / 2.0 * std::cos(2.0 * t) - ixy * std::sin(2.0 * t) - area * e * e;
-
     const int nv = std::max(numVertici, 0);
     const int nf = static_cast<int>(barre().size());
     coordinateRuotateVettore(nv, vertici, xg, yg, t, verticiRuotati.data());
     coordinateRuotateVettore(nf, posFerri, xg, yg, t, ferriRuotati.data());
     const std::span<const PuntoSez> ruotato(verticiRuotati.data(), static_cast<std::size_t>(nv));
+    // The reacting part of the cracked section, turned likewise.
+    std::vector<PuntoSez> reagente;
+    const bool parzializzata = modo == kModoSezioneParzializzata;
+    if (altra && parzializzata) {
+        reagente.resize(piano.poligonoReagente.size());
+        coordinateRuotateVettore(static_cast<int>(reagente.size()), piano.poligonoReagente.data(), xg, yg, t,
+                                 reagente.data());
+    }
     const EstremiY estremi = calcEstremiY(nv, ruotato);
     const double h = estremi.yMax - estremi.yMin;
     const int strisce = std::min(static_cast<int>(h), kMaxStrisce);
-    if (strisce < 1) return bracci;
+    if (strisce < 1) return c;
     const double dy = h / strisce;
     const double coeN = materiale->coeN;
+    // Of the chord b at y across the neutral axis, the part that reacts.
+    const auto reagisce = [&](double y, double b) {
+        if (!parzializzata) return b;
+        return reagente.size() < 2 ? 0.0 : calcB(static_cast<int>(reagente.size()), reagente, y).b;
+    };
     double bPrec = 0.0, yPrec = -1.0;
     for (int i = 0; i < strisce; ++i) {
         const auto s = static_cast<std::size_t>(i);
@@ -98,15 +105,27 @@ int CalcTa::calcTauTaglio(int j, int modo) {
             const double yk = estremi.yMin + dy / 2.0 + q * dy;
             const double bk = calcB(nv, ruotato, yk).b;
             if (std::fabs(bk) <= kLarghezzaMinima) continue;
-            if (modo == kModoSezioneParzializzata && !(tensioneRuotata(yk, xg, yg, t) > 0.0)) continue;
+            if (altra) {
+                stat += reagisce(yk, bk) * dy * yk;
+                continue;
+            }
+            if (parzializzata && !(tensioneRuotata(0.0, yk, xg, yg, t) > 0.0)) continue;
             stat += bk * dy * yk;
         }
         for (int f = 0; f < nf; ++f)
             if (ferriRuotati[static_cast<std::size_t>(f)].y > yi)
                 stat += coeN * areeFerri[f] * ferriRuotati[static_cast<std::size_t>(f)].y;
-        const double tau = inerziaTaglio != 0.0 ? vTaglio * stat / (inerziaTaglio * bi) : 0.0;
+        const double tau = inerzia != 0.0 ? v * stat / (inerzia * bi) : 0.0;
         tauStrisce[s] = tau;
-        const double sigma = std::max(tensioneRuotata(yi, xg, yg, t), 0.0);
+        double sigma = 0.0;
+        if (!altra) {
+            sigma = std::max(tensioneRuotata(0.0, yi, xg, yg, t), 0.0);
+        } else {
+            const EstremiX x = calcBxMinMax(nv, ruotato, yi);
+            sigma = std::max(
+                std::min(tensioneRuotata(x.xMin, yi, xg, yg, t), tensioneRuotata(x.xMax, yi, xg, yg, t)),
+                0.0);
+        }
         const double sigmaII = (sigma - std::sqrt(sigma * sigma + 4.0 * tau * tau)) / 2.0;
         double forza = 0.0, rapporto = 0.0;
         if (tau != 0.0) {
@@ -114,20 +133,88 @@ int CalcTa::calcTauTaglio(int j, int modo) {
             forza = tau * bi * rapporto * 100.0;
         }
         forzaStaffeStrisce[s] = forza;
-        if (yPrec <= 0.0 && yi >= 0.0) sBaricentro = stat;
+        if (yPrec <= 0.0 && yi >= 0.0) c.sBaricentro = stat;
         yPrec = yi;
-        if (std::fabs(tau) > std::fabs(tauMax)) {
-            tauMax = tau;
-            bTauMax = bi;
-            sTauMax = stat;
+        if (std::fabs(tau) > std::fabs(c.tau)) {
+            c.tau = tau;
+            c.b = bi;
+            c.s = stat;
         }
-        if (std::fabs(forza) > std::fabs(forzaStaffeMax)) {
-            forzaStaffeMax = std::fabs(forza);
-            bForzaStaffe = bi;
-            rappTensTau = rapporto;
+        if (std::fabs(forza) > std::fabs(c.forza)) {
+            c.forza = std::fabs(forza);
+            c.bForza = bi;
+            c.rapporto = rapporto;
         }
     }
-    return bracci;
+    return c;
+}
+
+// Moment of inertia of the reacting section about its centroidal axis across
+// the direction t.
+double CalcTa::inerziaReagente(double t, double e) const {
+    const double area = caratReag[0];
+    const double ixx = caratReag[3], iyy = caratReag[4], ixy = caratReag[5];
+    return (ixx + iyy) / 2.0 + (ixx - iyy) / 2.0 * std::cos(2.0 * t) - ixy * std::sin(2.0 * t) - area * e * e;
+}
+
+int CalcTa::calcTauTaglio(int j, int modo) {
+    const auto k = static_cast<std::size_t>(j);
+    const double n = soll->n[k], mx = soll->mx[k], my = soll->my[k];
+    const double tx = soll->tx[k], ty = soll->ty[k];
+    if (std::fabs(mx) < kAzioneMinima && std::fabs(my) < kAzioneMinima)
+        calcTensioni(modo, n, std::fabs(ty), std::fabs(tx));
+    const double a = coeffPiano[0], b = coeffPiano[1];
+    const double theta =
+        std::fabs(b) >= kCoeffMinimo || std::fabs(a) >= kCoeffMinimo ? std::atan2(b, a) : 0.0;
+    const double t = theta >= -std::numbers::pi / 2.0 && theta < kLimiteDirezione
+                         ? theta + std::numbers::pi / 2.0
+                         : theta - std::numbers::pi / 2.0;
+    // The shear along the normal of the neutral axis and the shear across it:
+    // each is checked in its own direction, with its own strips, widths and
+    // legs; the worse stress and the most steel per leg govern.
+    const double tAltra = t + std::numbers::pi / 2.0;
+    const double vPiano = std::fabs(ty * std::cos(t) - tx * std::sin(t));
+    const double vAltra = std::fabs(ty * std::cos(tAltra) - tx * std::sin(tAltra));
+    vTaglio = vPiano;
+    const int bracci = nBracci != 0 ? nBracci : calcNumBracci(t, formaSez);
+    tauMax = forzaStaffeMax = 0.0;
+    taglioAltra = {};
+    angoloTaglio = 0.0;
+    if (vPiano < kAzioneMinima && vAltra < kAzioneMinima) return bracci;
+
+    const double area = caratReag[0];
+    const double xg = area != 0.0 ? caratReag[2] / area : 0.0;
+    const double yg = area != 0.0 ? caratReag[1] / area : 0.0;
+    ComponenteTaglio piano{}, altra{};
+    if (vPiano >= kAzioneMinima) {
+        const double e = distanzaPuntoRettaCoef({xg, yg}, Retta{a, b, 0.0});
+        piano = strisceTaglio(vPiano, t, inerziaReagente(t, e), modo, false);
+        piano.bracci = bracci;
+    }
+    if (vAltra >= kAzioneMinima) {
+        const double e = -xg * std::sin(tAltra) + yg * std::cos(tAltra);
+        altra = strisceTaglio(vAltra, tAltra, inerziaReagente(tAltra, e), modo, true);
+        altra.bracci = nBracci != 0 ? nBracci : calcNumBracci(tAltra, formaSez);
+    }
+    const bool dueComponenti = piano.v > 0.0 && altra.v > 0.0;
+    const bool governaAltra = piano.v == 0.0 || std::fabs(altra.tau) > std::fabs(piano.tau);
+    const ComponenteTaglio& g = governaAltra ? altra : piano;
+    vTaglio = g.v;
+    tauMax = g.tau;
+    bTauMax = g.b;
+    sTauMax = g.s;
+    inerziaTaglio = g.inerzia;
+    sBaricentro = g.sBaricentro;
+    if (dueComponenti) taglioAltra = governaAltra ? piano : altra;
+    if (dueComponenti || governaAltra) angoloTaglio = g.angolo;
+    // The stirrups: the component that asks each leg for the most steel.
+    const auto perBraccio = [](const ComponenteTaglio& c) { return c.forza / std::max(c.bracci, 1); };
+    const ComponenteTaglio& s =
+        altra.v > 0.0 && (piano.v == 0.0 || perBraccio(altra) > perBraccio(piano)) ? altra : piano;
+    forzaStaffeMax = s.forza;
+    bForzaStaffe = s.bForza;
+    rappTensTau = s.rapporto;
+    return s.bracci;
 }
 
 int CalcTa::verificaTaglio(int j, int modo) {
@@ -145,6 +232,12 @@ int CalcTa::verificaTaglio(int j, int modo) {
         r.sTauMax = sTauMax;
         r.inerziaTaglio = inerziaTaglio;
         r.sBaricentro = sBaricentro;
+        // The other component of a shear oblique to the neutral axis: its
+        // shear, the chord and the lever Jb / Sn of its largest stress.
+        r.angoloTaglio = angoloTaglio;
+        r.vTaglioAltra = taglioAltra.v;
+        r.bwTaglioAltra = taglioAltra.b;
+        r.dTaglioAltra = taglioAltra.s != 0.0 ? taglioAltra.inerzia / taglioAltra.s : 0.0;
         if (std::fabs(tauMax) > m.tauC1) {
             r.esitoTaglio = -2;
             return 1;
@@ -191,14 +284,22 @@ int CalcTa::calcTauTorsione(double mt) {
         t = std::min(t, f.spessore);
     if (tipoForma == TipoForma::RettangolareCava) t = std::min(t, std::max(f.spessore, f.spessore2));
     spessTors = t;
-    std::vector<PuntoSez> linea;
+    // The line of the wall's middle, at t / 2 (the axis of the smallest bar
+    // at the rules' cover), never outside the axes of the bars as placed:
+    // bars set deeper take the line, and Omega and u, with them.
+    double linea = t / 2.0;
+    if (nf > 0) {
+        const double barre = distanzaBarreDalBordo();
+        if (barre > linea + kScartoLinea) linea = barre;
+    }
+    std::vector<PuntoSez> puntiLinea;
     int conta = 0;
-    calcCopriferro(tipoForma, t / 2.0, numVertici, numLati, contorno(), conta, linea);
-    const int punti = std::min<int>(conta + 1, static_cast<int>(linea.size()));
+    calcCopriferro(tipoForma, linea, numVertici, numLati, contorno(), conta, puntiLinea);
+    const int punti = std::min<int>(conta + 1, static_cast<int>(puntiLinea.size()));
     nPuntiTors = conta;
-    puntiTors.assign(linea.begin(), linea.begin() + std::max(punti, 0));
-    areaTors = punti > 0 ? areaPoligono(punti, linea.data()) : 0.0;
-    perimTors = punti > 0 ? perimetroPoligono(punti, linea.data()) : 0.0;
+    puntiTors.assign(puntiLinea.begin(), puntiLinea.begin() + std::max(punti, 0));
+    areaTors = punti > 0 ? areaPoligono(punti, puntiLinea.data()) : 0.0;
+    perimTors = punti > 0 ? perimetroPoligono(punti, puntiLinea.data()) : 0.0;
 
     const double pi = std::numbers::pi;
     const auto composta = [&](std::initializer_list<Rettangolo> a, std::initializer_list<Rettangolo> b,

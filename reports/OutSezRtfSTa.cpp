@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,10 @@
 #include "foundations/DiametriBarre.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Unita.h"
-#include "materials/MaterialeLavoro.h"
-#include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
+#include "materials/MaterialeLavoro.h"
 #include "model/DatiArma.h"
+#include "model/DatiLavoro.h"
 #include "model/DatiOpzioni.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
@@ -60,6 +61,10 @@ double forza(double v) {
 }
 
 const char* const kNegative = "*** VERIFICHE NEGATIVE ****";
+// The definitions below the shear lines name the axis of the in-plane shear.
+const char* const kRiferimentoComponente =
+    "(Jb e Sn riferiti all'asse baricentrico ortogonale alla direzione della componente; bracci delle staffe "
+    "attraversati da essa)";
 
 struct ScrittoreTa {
     OutSezRtfS& o;
@@ -86,6 +91,7 @@ struct ScrittoreTa {
     void armaturaPilastro(double at);
     void diametroStaffe();
     void armInfTaglio();
+    void componentiTaglio();
     bool taglio();
     bool torsione();
     bool taglioTorsione();
@@ -212,9 +218,42 @@ void ScrittoreTa::armInfTaglio() {
     }
 }
 
+// A shear oblique to the neutral axis: both components, each by strips
+// across its own direction with its own chords; the lines below are those of
+// the worse. The other's stress is V Sn / (Jb c) = V / (c Jb / Sn).
+void ScrittoreTa::componentiTaglio() {
+    // A direction, not a sense: within 0 and 180 degrees.
+    double gradi = std::fmod(r.angoloTaglio * 180.0 / std::numbers::pi, 180.0);
+    if (gradi < 0) gradi += 180.0;
+    if (!(r.vTaglioAltra > 0)) {
+        // The only shear lies along the neutral axis: its strips run across it.
+        if (r.angoloTaglio == 0) return;
+        f.scrivi(1,
+                 "Taglio parallelo all'asse neutro, verificato nella sua direzione (a %.2f\xB0) con le sue "
+                 "corde",
+                 gradi);
+        f.scrivi(1, "%s", kRiferimentoComponente);
+        return;
+    }
+    f.scrivi(1, "Taglio obliquo: due componenti, ciascuna verificata nella sua direzione con le sue corde");
+    f.scrivi(1, "%s", kRiferimentoComponente);
+    f.scrivi(
+        1,
+        "   Taglio=%.2f %s (direzione a %.2f\xB0): \xA5tmax=%.4f %s   (verifica pi\xF9 sfavorevole, sotto)",
+        forza(r.vEd), umForzaBase, gradi, tc(std::fabs(r.tauMax)), umTensione);
+    const double corda = r.bwTaglioAltra, leva = r.dTaglioAltra;
+    const double tau = corda > 0 && leva > 0 ? r.vTaglioAltra / (corda * leva) : 0.0;
+    f.scrivi(
+        1,
+        "   Taglio=%.2f %s (direzione ortogonale): \xA5tmax=Taglio/(c_\xA5tmax\x95Jb/Sn_\xA5tmax)=%.4f %s; "
+        "c_\xA5tmax=%.2f cm; Jb/Sn_\xA5tmax=%.2f cm",
+        forza(r.vTaglioAltra), umForzaBase, tc(tau), umTensione, corda, leva);
+}
+
 bool ScrittoreTa::taglio() {
     if (r.combTaglio == 0) return true;
     f.scrivi(2, "VERIFICHE TAGLIO");
+    componentiTaglio();
     f.scrivi(1, "Comb. N.ro: %d; \xA5tmax=Taglio\x95Sn_\xA5tmax/(Jb\x95" "c_\xA5tmax)=%.4f %s", r.combTaglio, tc(r.tauMax),
              umTensione);
     f.scrivi(1, "     Taglio=%.2f %s; Sn_\xA5tmax=%.2f cm\xB3; c_\xA5tmax=%.2f cm ", forza(r.vEd), umForzaBase, r.sTauMax,

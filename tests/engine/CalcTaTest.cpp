@@ -363,6 +363,54 @@ TEST(CalcTa, StripShearOnAWholeRectangle) {
     EXPECT_NEAR(c.sBaricentro, 30.0 * 50.0 * 50.0 / 8.0, 30.0 * 0.5 + 1e-6);
 }
 
+// Both components of a shear on the whole 30 x 50 rectangle bent about x:
+// each by its own strips, tau = 1.5 V / A at the centroid either way (the
+// chord 30 cm for Ty, 50 cm for Tx: Jb = 50 x 30^3 / 12 = 112 500 cm4, Sn =
+// 50 x 15 x 7.5 = 5625 cm3, tau = Tx Sn / (Jb 50) = 1.5 Tx / 1500). Pure
+// bending leaves no compression at the centroid, so the stirrups take the
+// whole flow, tau c 100 kg/m; the worse tau governs, the other component is
+// kept beside it.
+TEST(CalcTa, StripShearOfBothComponentsOnAWholeRectangle) {
+    struct Caso {
+        double tx, ty;
+        double tau, corda, forza, vAltra, tauAltra;
+    };
+    for (const Caso k : {Caso{0.0, 10000.0, 10.0, 30.0, 30000.0, 0.0, 0.0},
+                         Caso{10000.0, 0.0, 10.0, 50.0, 50000.0, 0.0, 0.0},
+                         Caso{10000.0, 5000.0, 10.0, 50.0, 50000.0, 5000.0, 5.0}}) {
+        Ta t;
+        t.job.rettangolo(30.0, 50.0);
+        t.job.combinazione(0.0, -100000.0, 0.0, k.tx, k.ty);
+        CalcTa& c = t.crea();
+        ASSERT_EQ(c.calcTensioni(1, 0.0, -100000.0, 0.0), 1);
+        c.calcTauTaglio(0, 1);
+        EXPECT_NEAR(std::fabs(c.tauMax), k.tau, 1e-6) << k.tx << " " << k.ty;
+        EXPECT_NEAR(c.bTauMax, k.corda, 1e-9) << k.tx << " " << k.ty;
+        EXPECT_NEAR(c.vTaglio, std::max(k.tx, k.ty), 1e-6);
+        EXPECT_NEAR(c.forzaStaffeMax, k.forza, 1e-3) << k.tx << " " << k.ty;
+        EXPECT_NEAR(c.taglioAltra.v, k.vAltra, 1e-6);
+        EXPECT_NEAR(std::fabs(c.taglioAltra.tau), k.tauAltra, 1e-6);
+    }
+}
+
+// A shear along the neutral axis of a beam under compression and bending:
+// its cuts run from the compressed top into the stretched bottom, so no
+// compression along the cut relieves the principal tension there, and the
+// stirrups take the whole flow tau c 100 kg/m (the compression at the
+// reacting centroid would have taken a part of it).
+TEST(CalcTa, AShearAlongTheNeutralAxisLeavesTheStirrupsTheWholeFlow) {
+    Ta t;
+    rettangoloTeso(t);
+    t.job.combinazione(-20000.0, -500000.0, 0.0, 8000.0, 0.0);
+    ASSERT_EQ(t.crea().verifiche(1), 1);
+    const RisulSez2& r = t.r();
+    ASSERT_EQ(r.combTaglio, 1);
+    ASSERT_EQ(r.combStaffe, 1);
+    ASSERT_NEAR(r.bTauMax, 50.0, 1e-9);  // the cut across the depth
+    EXPECT_NEAR(r.rappTensTau, 1.0, 1e-12);
+    EXPECT_NEAR(r.forzaStaffeMax, std::fabs(r.tauMax) * 50.0 * 100.0, 1e-6 * r.forzaStaffeMax);
+}
+
 TEST(CalcTa, ShearOutcomesAgainstTauC0AndTauC1) {
     struct Caso {
         double ty;

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine/RisulSez2.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Globali.h"
+#include "frame/Calcoli.h"
+#include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+#include "tests/reports/TokenRtf.h"
+#include "tests/support/ImpostaUnita.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/Ripristina.h"
+#include "tests/support/TestEnv.h"
+
+// Shear and torsion of the allowable-stress method on the user's road: the
+// job saved and opened through the job reader, the calculation command, the
+// results file and the report "Relaz.rtf". Material of the cases: n = 15,
+// tau_c0 6 and tau_c1 18 kg/cm2, stirrups at 2200 and bars at 2600 kg/cm2.
+
+namespace {
+
+struct Barra {
+    double x, y, diametro;  // cm, cm, mm
+};
+
+struct Azioni {
+    double mx, tx, ty, mt;  // kg*m and kg
+};
+
+class StradaTaglioTorsioneTa : public ::testing::Test, protected RelazioneLetta {
+  protected:
+    void SetUp() override { r.rispostaPredefinita = Id::No; }  // no results window afterwards
+
+    // A b x h beam about the origin with the bars and one combination, the
+    // rules' cover given; saved, opened again, calculated, its results and
+    // report read back.
+    void calcola(double b, double h, const std::vector<Barra>& barre, Azioni a, double copriferro = 3) {
+        Quarvo2Base w;
+        preparaLavoroTrave(w, t.percorso());
+        w.datiOpzioni->norma = 3;
+        w.datiOpzioni->normSism = 0;
+        w.datiOpzioni->tipoAnalisi = 0;
+        w.datiOpzioni->elemCostr = 1;
+        FormaSez& f = *w.formaSez;
+        f.base = b;
+        f.altezza = h;
+        generaRettangolo(f);
+        w.datiArma->copriferro = copriferro;
+        w.datiArma->diamStaffe = 8;
+        w.ferri->numFerri = static_cast<int>(barre.size());
+        for (std::size_t i = 0; i < barre.size(); ++i) {
+            w.ferri->posizioni[i] = {barre[i].x, barre[i].y};
+            w.ferri->aree[i] = std::numbers::pi * barre[i].diametro * barre[i].diametro / 400.0;
+        }
+        DatiSoll& s = *w.sollSlu;
+        s.numComb = 1;
+        s.n[0] = 0;
+        s.mx[0] = a.mx;
+        s.my[0] = 0;
+        s.tx[0] = a.tx;
+        s.ty[0] = a.ty;
+        s.mt[0] = a.mt;
+        w.segnaModificato();
+        ASSERT_TRUE(w.salvaLavoro());
+        ASSERT_EQ(riapriLavoro(w, l), 1);
+        Materiale& m = *l.materialeLavoro();
+        m.coeN = 15;
+        m.tauC0 = 6;
+        m.tauC1 = 18;
+        m.tauTorTA = 0;
+        m.tensAmmStaffe = 2200;
+        m.tensAmmAcc = 2600;
+        l.metodoSL = 0;
+        l.progettoBarre = 0;
+        l.progettoStaffe = 0;
+        l.partiRelazione.fill(1);
+        ASSERT_EQ(eseguiCalcolo(l), 1) << (r.boxes.empty() ? std::string() : r.boxes.back().testo);
+        ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+        ASSERT_EQ(ris.metodo, 0);
+        leggi(l.cartellaLavoro + "Relaz.rtf");
+    }
+
+    const Ripristina<int> metodo{metodoCalcolo, 0};  // allowable stresses, put back after the test
+    ImpostaUnita unita{kUnitaTecniche};              // kg and kg/cm2, the hand values as they stand
+    TestCartella t;
+    RisponditoreTest r;
+    Quarvo2Base l;
+    RisulSez2 ris;
+};
+
+// A 30 x 50 beam, three bars of 20 mm at y = -21 (d = 46 cm), bent by
+// Mx = -5 t m (bottom in tension, neutral axis horizontal). The cracked
+// section: x = (-n As + sqrt(n^2 As^2 + 2 b n As d)) / b = 16.636 cm (n As =
+// 141.37 cm2), z = d - x / 3 = 40.455 cm.
+//
+// A shear Tx across the normal of the neutral axis is checked by strips
+// across x (vertical cuts, chord c = 50 cm) on the same reacting section:
+// Jb = x 30^3 / 12 + 2 n A1 10^2 = 2250 x + 9424.8 cm4 and, at the centroid,
+// Sn = 15 x 7.5 x + n A1 10 = 112.5 x + 471.24 cm3, so Jb / Sn = 20 cm
+// whatever x, and tau = Tx / (c Jb / Sn) = 8000 / (50 x 20) = 8.00 kg/cm2,
+// above tau_c0: stirrups (Jourawski, e.g. L. Santarella, "Il cemento
+// armato", vol. I, the shear of the cracked section). The cut runs through
+// the stretched zone (no compression along it): the stirrups take the whole
+// flow, tau c 100 = 40 000 kg/m. A shear Ty in the plane of bending keeps
+// tau = Ty / (b z) = 8000 / (30 x 40.455) = 6.59 kg/cm2 (strips of 1 cm,
+// within 2 %).
+TEST_F(StradaTaglioTorsioneTa, EachShearComponentIsCheckedInItsOwnDirection) {
+    const std::vector<Barra> barre{{-10, -21, 20}, {0, -21, 20}, {10, -21, 20}};
+    struct Caso {
+        const char* nome;
+        double tx, ty;
+        double tau, tolleranza, vAltra;
+        bool obliquo;
+    };
+    const double z = 46 - 16.636 / 3;
+    for (const Caso c :
+         {Caso{"across the normal alone", 8000, 0, 8.0, 1e-3, 0, false},
+          Caso{"in the plane alone", 0, 8000, 8000 / (30 * z), 0.02 * 8000 / (30 * z), 0, false},
+          Caso{"oblique", 8000, 3000, 8.0, 1e-3, 3000, true}}) {
+        SCOPED_TRACE(c.nome);
+        calcola(30, 50, barre, {-5000, c.tx, c.ty, 0});
+        EXPECT_EQ(ris.combTaglio, 1);
+        if (ris.combTaglio != 1) continue;
+        EXPECT_NEAR(std::fabs(ris.tauMax), c.tau, c.tolleranza);
+        EXPECT_EQ(ris.esitoTaglio, -1);
+        EXPECT_NEAR(ris.vTaglioAltra, c.vAltra, 1e-9);
+        EXPECT_EQ(contiene("Taglio obliquo"), c.obliquo) << testo;
+        EXPECT_EQ(contiene("riferiti all'asse baricentrico ortogonale alla direzione della componente"),
+                  c.tx > 0)
+            << testo;
+        if (c.tx > 0) {
+            // The across component governs: its chord and lever, its flow.
+            EXPECT_NEAR(ris.vEd, c.tx, 1e-9);
+            EXPECT_NEAR(ris.bTauMax, 50, 1e-9);
+            EXPECT_NEAR(ris.inerziaTaglio / ris.sTauMax, 20, 1e-3);
+            EXPECT_NEAR(ris.forzaStaffeMax, 40000, 5);
+            EXPECT_NEAR(ris.angoloTaglio, std::numbers::pi / 2, 1e-9);
+            EXPECT_EQ(
+                contiene("Taglio parallelo all'asse neutro, verificato nella sua direzione (a 90.00\xB0)"),
+                !c.obliquo)
+                << testo;
+        } else {
+            EXPECT_EQ(ris.angoloTaglio, 0.0);
+            EXPECT_FALSE(contiene("Taglio parallelo")) << testo;
+        }
+        EXPECT_TRUE(
+            contiene(formattaC("Comb. N.ro: 1; tmax=Taglio\x95Sn_tmax/(Jb\x95"
+                               "c_tmax)=%.4f Kg/cm\xB2",
+                               ris.tauMax)))
+            << testo;
+    }
+    // The oblique case's report: both components, the worse first.
+    EXPECT_TRUE(contiene("Taglio=8000.00 Kg (direzione a 90.00\xB0): tmax=8.0000 Kg/cm\xB2")) << testo;
+    EXPECT_TRUE(contiene("Taglio=3000.00 Kg (direzione ortogonale)")) << testo;
+    EXPECT_NEAR(ris.bwTaglioAltra, 30, 1e-9);
+    EXPECT_NEAR(ris.dTaglioAltra, z, 0.02 * z);
+    EXPECT_TRUE(contiene(formattaC("c_tmax=30.00 cm; Jb/Sn_tmax=%.2f cm", ris.dTaglioAltra))) << testo;
+}
+
+// Torsion on a 30 x 60 beam, rules' cover 2.8 cm, bars of 20 mm: the wall of
+// the rules is t = 2 x 2.8 + 2.0 = 7.6 cm, its middle line 3.8 cm inside the
+// faces: Omega = 22.4 x 52.4 = 1173.76 cm2, u = 149.6 cm. Bars placed 5 cm
+// inside the faces take the line with them: Omega = 20 x 50 = 1000 cm2, u =
+// 140 cm; bars at the rules' cover or nearer the faces leave it where it is.
+// Mt = 1.5 t m: the stirrup leg of Bredt's section At/s = Mt 100 / (2 Omega
+// sigma_s) = 1.5e5 x 100 / (2 x 1000 x 2200) = 3.41 cm2/m (2.90 on the
+// rules' line) and the longitudinal steel Al = Mt u / (2 Omega sigma_f) =
+// 1.5e5 x 140 / (2 x 1000 x 2600) = 4.04 cm2 (3.68).
+TEST_F(StradaTaglioTorsioneTa, TheTorsionWallIsNeverOutsideTheBarsAsPlaced) {
+    struct Caso {
+        double distanza;  // of the bar centres from the faces (cm)
+        double omega, u, at, al;
+    };
+    for (const Caso c : {Caso{5.0, 1000.0, 140.0, 3.41, 4.04}, Caso{3.8, 1173.76, 149.6, 2.90, 3.68},
+                         Caso{3.0, 1173.76, 149.6, 2.90, 3.68}}) {
+        SCOPED_TRACE(c.distanza);
+        const double x = 15 - c.distanza, y = 30 - c.distanza;
+        calcola(30, 60, {{-x, -y, 20}, {x, -y, 20}, {-x, 0, 20}, {x, 0, 20}, {-x, y, 20}, {x, y, 20}},
+                {-5000, 0, 0, 1500}, 2.8);
+        ASSERT_EQ(ris.combTorsione, 1);
+        EXPECT_NEAR(ris.areaTors, c.omega, 1e-6);
+        EXPECT_NEAR(ris.perimTors, c.u, 1e-6);
+        EXPECT_NEAR(ris.asTorsione, c.at, 0.005);
+        EXPECT_NEAR(ris.alMin, c.al, 0.005);
+        EXPECT_TRUE(contiene(formattaC("W=%.4f cm\xB2; p=perimetro=%.2f cm", c.omega, c.u))) << testo;
+        EXPECT_TRUE(contiene(formattaC("Ast''=100\x95Mt/(2\x95W\x95sfs)=%.2f cm\xB2/m", c.at))) << testo;
+    }
+}
+
+}  // namespace
