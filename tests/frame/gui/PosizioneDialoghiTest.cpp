@@ -11,6 +11,7 @@
 #include "foundations/FileIni.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/GestoreFinestre.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ struct Prova {
         QTimer::singleShot(0, [&r] {
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
+            // As the user sees it: framed by the window manager when there is one.
+            EXPECT_TRUE(attendiCornice(*d));
             r = d->frameGeometry();
             d->reject();
         });
@@ -42,6 +45,7 @@ struct Prova {
     QRect editorSezione() {
         w.premi("ToolbuttonDatiForma");
         QApplication::processEvents();
+        EXPECT_TRUE(attendiCornice(editor));
         const QRect r = editor.frameGeometry();
         EXPECT_TRUE(editor.isVisible());
         editor.ButtonCancel->click();
