@@ -65,7 +65,9 @@ struct Prova {
 // section editor and the rotation dialog opened at the screen's width less
 // 100, partly off the screen. Every dialog opens wholly on the screen of the
 // main window, on a first run and after a narrow dialog stored its place
-// against the right edge.
+// against the right edge. Under a window manager its frame, not its own
+// rectangle, is what lands at the place (placed before it was framed, the
+// frame stood a title bar's height higher and short of the right edge).
 TEST(PosizioneDialoghi, SectionEditorAndRotationOpenWhollyOnTheScreen) {
     Prova p;
     const QRect area = p.area();
