@@ -65,7 +65,17 @@ void colloca(QWidget* dialogo) {
     const int altezza = s.height() + m.top() + m.bottom();
     int top = 0, left = 0;
     calcolaPosizioneDialogo(top, left, altezza, larghezza, areaSchermo(schermoPrincipale(dialogo)));
-    dialogo->move(left, top);
+    // The frame's corner goes to (left, top). Once the window exists, Qt
+    // places its own rectangle inside the frame it knows of, none before the
+    // window manager has framed it: the rectangle is put inside the frame
+    // reckoned above instead, so the frame lands at the point and not a
+    // title bar's height above it.
+    if (dialogo->testAttribute(Qt::WA_WState_Created)) {
+        const QPoint noto = dialogo->geometry().topLeft() - dialogo->pos();
+        dialogo->move(QPoint(left + m.left(), top + m.top()) - noto);
+    } else {
+        dialogo->move(left, top);
+    }
 }
 
 // Moves a dialog that grew past the right or bottom edge back onto the

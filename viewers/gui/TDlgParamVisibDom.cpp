@@ -12,6 +12,7 @@
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Unita.h"
+#include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/ServiziProgramma.h"
 #include "model/gui/DialogoDati.h"
@@ -140,7 +141,7 @@ TDlgParamVisibDom::TDlgParamVisibDom(ImpostazioniDominio* impostazioni, QWidget*
     colonna->addLayout(pulsanti);
     QObject::connect(ButtonOk, &QPushButton::clicked, this, [this] { accept(); });
     QObject::connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(2); });
-    QObject::connect(ButtonHelp, &QPushButton::clicked, this, [this] { ButtonHelpClick(); });
+    collegaAiuto(this, ButtonHelp, [this] { ButtonHelpClick(); });
 
     impostaColoriLavoro(vista->colori());
 }

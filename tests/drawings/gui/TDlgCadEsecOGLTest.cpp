@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -371,6 +372,88 @@ TEST_F(DisegnoEsecutivo, TheLegendSpeaksOfTheMethodOfTheResultsAfterAViewer) {
     ASSERT_EQ(legenda.size(), 1u);
     EXPECT_NE(legenda[0].find("sigma="), std::string::npos) << legenda[0];
     EXPECT_EQ(legenda[0].find("fyk"), std::string::npos) << legenda[0];
+}
+
+
+// The rectangle of the pixels that are not the window's background.
+QRect rettangoloDisegnato(const QImage& img, Colore sfondo) {
+    const QRgb s = qRgb(int(sfondo & 0xFF), int((sfondo >> 8) & 0xFF), int((sfondo >> 16) & 0xFF)) & 0xFFFFFF;
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != s) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// Regression: a font chosen through "Opzioni stampa diretta" in the drawing's
+// window ("TXT Grafico", whose labels are wider than a system font's, or
+// another system font) redrew the texts in the view the user had left: the
+// bar labels were cut at the panel's edge until the user fitted the view. A
+// change of the drawing's font fits the view again: the whole drawing shows
+// inside the panel.
+TEST_F(DisegnoEsecutivo, ChangingTheFontFitsTheDrawingAgain) {
+    struct Caso {
+        const char* nome;
+        std::uint8_t tipoFont;  // before the change
+        std::function<void(TDlgRotOrig&)> scegli;
+        std::uint8_t tipoFontDopo;
+    };
+    const Caso casi[] = {
+        {"TXT Grafico", 1, [](TDlgRotOrig& d) { d.RadioButtonGrafico->click(); }, 0},
+        {"another system font", 1,
+         [](TDlgRotOrig& d) {
+             d.RadioButtonWindow->click();
+             ASSERT_GT(d.FontName->count(), 1);
+             d.FontName->setCurrentIndex(d.FontName->currentIndex() == 0 ? 1 : 0);
+         },
+         1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        l.datiCad->tipoFont = c.tipoFont;
+        l.datiCad->nomeFont.clear();
+        const std::string fontPrima = l.datiCad->nomeFont;
+        QRect adattato, ingrandito, dopo;
+        QSize pannello;
+        const bool vista = nellaFinestra([&](TDlgCadEsecOGL& f) {
+            ASSERT_NE(f.OpenGLLumoPanelEsec, nullptr);
+            const auto guarda = [&f, &pannello] {
+                f.OpenGLLumoPanelEsec->update();
+                QApplication::processEvents();
+                const QImage img = f.OpenGLLumoPanelEsec->grabFramebuffer();
+                pannello = img.size();
+                return rettangoloDisegnato(img, f.coloreFinestra);
+            };
+            adattato = guarda();
+            // The user zooms in: the drawing reaches past the panel's edges.
+            f.barre->voce("MnCadZPiu_1")->trigger();
+            f.barre->voce("MnCadZPiu_1")->trigger();
+            ingrandito = guarda();
+            QTimer::singleShot(50, [&c] {
+                if (auto* d = dynamic_cast<TDlgRotOrig*>(QApplication::activeModalWidget())) {
+                    c.scegli(*d);
+                    d->ButtonOkClick();
+                }
+            });
+            f.barre->voce("ToolCadRotOrig")->trigger();
+            dopo = guarda();
+        });
+        ASSERT_TRUE(vista);
+        for (const auto& b : r.boxes) ADD_FAILURE() << b.chiave << " " << b.testo;
+        r.boxes.clear();
+        EXPECT_EQ(l.datiCad->tipoFont, c.tipoFontDopo);
+        if (c.tipoFontDopo == 1) EXPECT_NE(l.datiCad->nomeFont, fontPrima);
+        const QRect dentro = QRect(QPoint(0, 0), pannello).adjusted(1, 1, -1, -1);
+        const auto testo = [&pannello](const QRect& v) {
+            return std::to_string(v.x()) + "," + std::to_string(v.y()) + " " + std::to_string(v.width()) + "x" +
+                   std::to_string(v.height()) + " in " + std::to_string(pannello.width()) + "x" +
+                   std::to_string(pannello.height());
+        };
+        EXPECT_TRUE(dentro.contains(adattato)) << testo(adattato);
+        EXPECT_FALSE(dentro.contains(ingrandito)) << testo(ingrandito);
+        EXPECT_FALSE(dopo.isEmpty());
+        EXPECT_TRUE(dentro.contains(dopo)) << "after the font change: " << testo(dopo);
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "drawings/gui/TDlgCadEsecOGL.h"
+#include "foundations/gui/TDlgQuadro.h"
 #include "foundations/gui/TDlgSelezDir.h"
 #include "frame/Calcoli.h"
 #include "frame/gui/FinestraGuida.h"
@@ -74,8 +75,11 @@ std::set<QWidget*> visibili() {
 }
 
 // The window that came up since `prima`: the modal one in front, else a new
-// top-level window (not a menu, not the help).
+// top-level window (not a menu, not the help). None while a notice says a
+// window is being built (the viewers' first picture).
 QWidget* finestraNuova(const std::set<QWidget*>& prima) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && dynamic_cast<TDlgQuadro*>(w)) return nullptr;
     if (QWidget* m = QApplication::activeModalWidget(); m != nullptr && m->isVisible() && !prima.count(m)) return m;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && !prima.count(w) && !qobject_cast<QMenu*>(w) && !dynamic_cast<FinestraGuida*>(w))
@@ -256,8 +260,15 @@ TEST(AiutoOgniFinestra, F1AndTheHelpButtonOpenTheWindowsOwnPageInFrontOfIt) {
         // Results.
         {"results window", premi("MnRisulVediRis"), {}, 119, ""},
         {"report editor", premi("MnRisulRelaz"), {}, 134, ""},
-        // The viewers and the construction drawing, modal windows of their
-        // own with their own dialogs, are asked in FinestreDavantiTest.
+        // The viewers and the construction drawing: modal windows of their
+        // own, their help and that of the dialogs they open asked from inside
+        // them.
+        {"domain viewer", premi("MnRisulVediDomin"), {}, 164, ""},
+        {"domain display options", premi("MnRisulVediDomin"), {"Opzioni grafiche..."}, 165, ""},
+        {"moment-curvature viewer", premi("MnRisulVediMomCurv"), {}, 164, ImpostazioniDominio::kSezioneAiutoMomCurv},
+        {"moment-curvature display options", premi("MnRisulVediMomCurv"), {"Opzioni grafiche..."}, 165, ""},
+        {"construction drawing", premi("MnRisulEsec"), {}, 113, ""},
+        {"construction drawing options", premi("MnRisulEsec"), {"Opzioni esecutivi..."}, 129, ""},
         // Settings.
         {"general settings", premi("MnOpziConf"), {}, 128, ""},
         {"drawing settings", premi("MnOpziCad"), {}, 129, ""},

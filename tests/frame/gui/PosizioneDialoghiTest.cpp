@@ -11,6 +11,7 @@
 #include "foundations/FileIni.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/GestoreFinestre.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ struct Prova {
         QTimer::singleShot(0, [&r] {
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
+            // As the user sees it: framed by the window manager when there is one.
+            EXPECT_TRUE(attendiCornice(*d));
             r = d->frameGeometry();
             d->reject();
         });
@@ -42,6 +45,7 @@ struct Prova {
     QRect editorSezione() {
         w.premi("ToolbuttonDatiForma");
         QApplication::processEvents();
+        EXPECT_TRUE(attendiCornice(editor));
         const QRect r = editor.frameGeometry();
         EXPECT_TRUE(editor.isVisible());
         editor.ButtonCancel->click();
@@ -61,7 +65,9 @@ struct Prova {
 // section editor and the rotation dialog opened at the screen's width less
 // 100, partly off the screen. Every dialog opens wholly on the screen of the
 // main window, on a first run and after a narrow dialog stored its place
-// against the right edge.
+// against the right edge. Under a window manager its frame, not its own
+// rectangle, is what lands at the place (placed before it was framed, the
+// frame stood a title bar's height higher and short of the right edge).
 TEST(PosizioneDialoghi, SectionEditorAndRotationOpenWhollyOnTheScreen) {
     Prova p;
     const QRect area = p.area();

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <cstdlib>
@@ -37,10 +38,15 @@ bool attivaFinestra(QWidget& finestra) {
     // minute, well within a test's time limit.
     constexpr int kTentativi = 60;
     constexpr int kAttesaMs = 1000;
+    // Qt counts a dialog's window as active while the window it belongs to
+    // has the focus (QWindow::isActive): the wait is for this very window to
+    // hold the focus, which a window manager grants some time after the
+    // request, or not at all while another window still takes it.
+    QWidget* w = finestra.window();
     for (int i = 0; i < kTentativi; ++i) {
-        finestra.raise();
-        finestra.activateWindow();
-        if (QTest::qWaitForWindowActive(&finestra, kAttesaMs)) return true;
+        w->raise();
+        w->activateWindow();
+        if (QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, kAttesaMs)) return true;
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #include "tests/support/gui/GestoreFinestre.h"
 
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -34,5 +35,18 @@ bool gestoreFinestrePresente() {
 
 bool attendiCornice(const QWidget& finestra) {
     if (!gestoreFinestrePresente()) return true;
-    return QTest::qWaitFor([&finestra] { return finestra.frameGeometry() != finestra.geometry(); });
+    if (!QTest::qWaitFor([&finestra] { return finestra.frameGeometry() != finestra.geometry(); })) return false;
+    // While the manager puts the window into its frame, Qt can read its
+    // place for a moment relative to the frame (a corner at 0,0): framed is
+    // when frame and place have held still for a while.
+    QRect prima = finestra.frameGeometry(), dentro = finestra.geometry();
+    int ferma = 0;
+    for (int i = 0; i < 100 && ferma < 4; ++i) {
+        QTest::qWait(25);
+        const QRect f = finestra.frameGeometry(), g = finestra.geometry();
+        ferma = f == prima && g == dentro && f != g ? ferma + 1 : 0;
+        prima = f;
+        dentro = g;
+    }
+    return ferma >= 4;
 }

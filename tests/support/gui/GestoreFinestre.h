@@ -9,8 +9,9 @@ bool gestoreFinestrePresente();
 
 class QWidget;
 
-// Waits until the window manager has framed the shown window, so that its
-// frame is the one the user sees (true then); at once without a manager.
+// Waits until the window manager has framed the shown window and its frame
+// holds still, so that its frame is the one the user sees (true then); at
+// once without a manager.
 bool attendiCornice(const QWidget& finestra);
 
 // Stops a test about what a window manager does to windows (frames,

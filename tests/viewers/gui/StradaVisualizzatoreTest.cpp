@@ -46,6 +46,7 @@
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/BoxReale.h"
+#include "tests/support/gui/GestoreFinestre.h"
 #include "viewers/ImpostazioniDominio.h"
 #include "viewers/gui/ComandiVisualizzatori.h"
 #include "viewers/gui/TDlgParamVisibDom.h"
@@ -134,10 +135,15 @@ TEST_F(StradaVisualizzatore, OpensModalInFrontOfTheMainWindowOnTheScreen) {
         EXPECT_EQ(v.windowModality(), Qt::ApplicationModal);
         ASSERT_NE(v.windowHandle(), nullptr);
         EXPECT_EQ(v.windowHandle()->transientParent(), w.windowHandle());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&v));
+        // The viewer itself takes the focus (Qt counts a dialog active while
+        // its owner is: the focus window is asked), in the time a window
+        // manager takes to grant it.
+        EXPECT_TRUE(QTest::qWaitFor([&v] { return QApplication::activeWindow() == &v; }));
         EXPECT_EQ(QApplication::activeWindow(), &v);
         ASSERT_NE(v.screen(), nullptr);
-        const QRect g = v.geometry(), s = v.screen()->availableGeometry();
+        // Its frame, title bar included, as the user sees it.
+        EXPECT_TRUE(attendiCornice(v));
+        const QRect g = v.frameGeometry(), s = v.screen()->availableGeometry();
         EXPECT_TRUE(s.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " in "
                                    << s.width() << "x" << s.height();
     }));
