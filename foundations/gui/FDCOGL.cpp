@@ -227,19 +227,23 @@ void FDCOGL::linea(double x1, double y1, double z1, double x2, double y2, double
 }
 
 namespace {
-// The vertices drawn from one array, in the order given.
-void disegnaArray(GLenum modo, const std::vector<double>& xyz) {
+// The vertices drawn from one array, in the order given. The vertex array
+// is enabled for the draw and disabled after it (nothing else here draws
+// from arrays); saving the client state around it instead copies the whole
+// vertex-array object twice a draw, which on a software renderer cost more
+// than the drawing itself.
+void disegnaArray(GLenum modo, const std::vector<float>& xyz) {
     const auto vertici = static_cast<GLsizei>(xyz.size() / 3);
     if (vertici == 0) return;
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_DOUBLE, 0, xyz.data());
+    glVertexPointer(3, GL_FLOAT, 0, xyz.data());
     glDrawArrays(modo, 0, vertici);
-    glPopClientAttrib();
+    glVertexPointer(3, GL_FLOAT, 0, nullptr);
+    glDisableClientState(GL_VERTEX_ARRAY);
 }
 }  // namespace
 
-void FDCOGL::punti(const std::vector<double>& xyz, float dimensione) {
+void FDCOGL::punti(const std::vector<float>& xyz, float dimensione) {
     GLfloat precedente = 1.0f;
     glGetFloatv(GL_POINT_SIZE, &precedente);
     glPointSize(dimensione);
@@ -247,7 +251,7 @@ void FDCOGL::punti(const std::vector<double>& xyz, float dimensione) {
     glPointSize(precedente);
 }
 
-void FDCOGL::linee(const std::vector<double>& xyz) {
+void FDCOGL::linee(const std::vector<float>& xyz) {
     disegnaArray(GL_LINES, xyz);
 }
 

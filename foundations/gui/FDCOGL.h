@@ -83,8 +83,8 @@ class FDCOGL {
     void linea(double x1, double y1, double z1, double x2, double y2, double z2);
     // Many at once: `xyz` holds x, y, z of each vertex; `punti` draws each
     // vertex as a point of `dimensione` pixels, `linee` each pair as a line.
-    void punti(const std::vector<double>& xyz, float dimensione);
-    void linee(const std::vector<double>& xyz);
+    void punti(const std::vector<float>& xyz, float dimensione);
+    void linee(const std::vector<float>& xyz);
     void quadrilatero(const Punto3D& p1, const Punto3D& p2, const Punto3D& p3, const Punto3D& p4);
     void sfera(double x, double y, double z, double r);
     void lineaPixel(double px1, double py1, double px2, double py2);
