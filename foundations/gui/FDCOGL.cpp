@@ -1,3 +1,5 @@
+// glMultiDrawArrays (OpenGL 1.4) is declared by the headers only on request.
+#define GL_GLEXT_PROTOTYPES 1
 #include "foundations/gui/FDCOGL.h"
 
 #include <GL/gl.h>
@@ -253,6 +255,15 @@ void FDCOGL::punti(const std::vector<float>& xyz, float dimensione) {
 
 void FDCOGL::linee(const std::vector<float>& xyz) {
     disegnaArray(GL_LINES, xyz);
+}
+
+void FDCOGL::polilinee(const std::vector<float>& xyz, const std::vector<int>& primi, const std::vector<int>& conte) {
+    if (xyz.empty() || primi.empty() || primi.size() != conte.size()) return;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, xyz.data());
+    glMultiDrawArrays(GL_LINE_STRIP, primi.data(), conte.data(), static_cast<GLsizei>(primi.size()));
+    glVertexPointer(3, GL_FLOAT, 0, nullptr);
+    glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 namespace {

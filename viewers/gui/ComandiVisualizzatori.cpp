@@ -218,8 +218,31 @@ void aggiungiVertice(std::vector<float>& v, const Punto3D& p) {
 void disegnaElementi(FDCOGL& d, const ScenaDominio& scena, std::span<const ElementoScena> elementi) {
     const AssiScena& a = scena.assi;
     std::vector<float> vertici;
+    vertici.reserve(3 * kVerticiBlocco);
+    std::vector<int> primi, conte;
     for (std::size_t i = 0; i < elementi.size();) {
         const ElementoScena& e = elementi[i];
+        if (e.tipo == PrimitivaScena::Polilinea && e.tipoLinea == 0) {
+            // Solid polylines of one pen: each vertex once, each polyline a
+            // strip (its steps' pixels are those of its single lines).
+            vertici.clear();
+            primi.clear();
+            conte.clear();
+            std::size_t j = i;
+            for (; j < elementi.size() && vertici.size() < 3 * kVerticiBlocco &&
+                   elementi[j].tipo == PrimitivaScena::Polilinea && stessoTratto(e, elementi[j]);
+                 ++j) {
+                const std::span<const Punto3D> p = scena.puntiPolilinea(elementi[j]);
+                primi.push_back(static_cast<int>(vertici.size() / 3));
+                conte.push_back(static_cast<int>(p.size()));
+                for (const Punto3D& q : p) aggiungiVertice(vertici, q);
+            }
+            d.impostaStileLinea(e.tipoLinea, e.spessore);
+            d.impostaColorePenna(e.colore);
+            d.polilinee(vertici, primi, conte);
+            i = j;
+            continue;
+        }
         if (eLinea(e) || e.tipo == PrimitivaScena::Punto) {
             const bool linea = eLinea(e);
             vertici.clear();
