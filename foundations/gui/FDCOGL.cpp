@@ -257,7 +257,8 @@ void FDCOGL::linee(const std::vector<float>& xyz) {
     disegnaArray(GL_LINES, xyz);
 }
 
-void FDCOGL::polilinee(const std::vector<float>& xyz, const std::vector<int>& primi, const std::vector<int>& conte) {
+void FDCOGL::polilinee(const std::vector<float>& xyz, const std::vector<int>& primi,
+                       const std::vector<int>& conte) {
     if (xyz.empty() || primi.empty() || primi.size() != conte.size()) return;
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, xyz.data());

@@ -87,7 +87,8 @@ class FDCOGL {
     void linee(const std::vector<float>& xyz);
     // Polylines at once: polyline k runs through the `conte[k]` vertices of
     // `xyz` from vertex `primi[k]` (the pixels of its steps drawn as lines).
-    void polilinee(const std::vector<float>& xyz, const std::vector<int>& primi, const std::vector<int>& conte);
+    void polilinee(const std::vector<float>& xyz, const std::vector<int>& primi,
+                   const std::vector<int>& conte);
     void quadrilatero(const Punto3D& p1, const Punto3D& p2, const Punto3D& p3, const Punto3D& p4);
     void sfera(double x, double y, double z, double r);
     void lineaPixel(double px1, double py1, double px2, double py2);

@@ -320,12 +320,12 @@ TEST(CalcSlMomCurvFilo, CurveAfterAnotherSectionsCurveIsTheSameToTheBit) {
     for (std::size_t j = 0; j < sola.punti.size(); ++j) {
         const PuntoMomCurv &a = dopo.punti[j], &b = sola.punti[j];
         for (const auto& [x, y] : {std::pair{a.chi, b.chi},
-                                  {a.m, b.m},
-                                  {a.mx, b.mx},
-                                  {a.my, b.my},
-                                  {a.theta, b.theta},
-                                  {a.epsC, b.epsC},
-                                  {a.epsS, b.epsS}})
+                                   {a.m, b.m},
+                                   {a.mx, b.mx},
+                                   {a.my, b.my},
+                                   {a.theta, b.theta},
+                                   {a.epsC, b.epsC},
+                                   {a.epsS, b.epsS}})
             EXPECT_EQ(x, y) << j;
     }
 }
