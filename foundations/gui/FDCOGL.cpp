@@ -229,23 +229,43 @@ void FDCOGL::linea(double x1, double y1, double z1, double x2, double y2, double
 }
 
 namespace {
-// The vertices drawn from one array, in the order given. The vertex array
-// is enabled for the draw and disabled after it (nothing else here draws
-// from arrays); saving the client state around it instead copies the whole
-// vertex-array object twice a draw, which on a software renderer cost more
-// than the drawing itself.
-void disegnaArray(GLenum modo, const std::vector<float>& xyz) {
-    const auto vertici = static_cast<GLsizei>(xyz.size() / 3);
+// The vertices drawn from one array, in the order given.
+void disegnaArray(GLenum modo, GLenum tipo, const void* xyz, std::size_t n) {
+    const auto vertici = static_cast<GLsizei>(n);
     if (vertici == 0) return;
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, xyz.data());
+    glVertexPointer(3, tipo, 0, xyz);
     glDrawArrays(modo, 0, vertici);
-    glVertexPointer(3, GL_FLOAT, 0, nullptr);
-    glDisableClientState(GL_VERTEX_ARRAY);
+    glPopClientAttrib();
+}
+void disegnaArray(GLenum modo, const std::vector<double>& xyz) {
+    disegnaArray(modo, GL_DOUBLE, xyz.data(), xyz.size() / 3);
 }
 }  // namespace
 
-void FDCOGL::punti(const std::vector<float>& xyz, float dimensione) {
+void FDCOGL::punti(const float* xyz, std::size_t vertici, float dimensione) {
+    GLfloat precedente = 1.0f;
+    glGetFloatv(GL_POINT_SIZE, &precedente);
+    glPointSize(dimensione);
+    disegnaArray(GL_POINTS, GL_FLOAT, xyz, vertici);
+    glPointSize(precedente);
+}
+
+void FDCOGL::linee(const float* xyz, std::size_t vertici) {
+    disegnaArray(GL_LINES, GL_FLOAT, xyz, vertici);
+}
+
+void FDCOGL::polilinee(const float* xyz, std::span<const int> primi, std::span<const int> conte) {
+    if (xyz == nullptr || primi.empty() || primi.size() != conte.size()) return;
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, xyz);
+    glMultiDrawArrays(GL_LINE_STRIP, primi.data(), conte.data(), static_cast<GLsizei>(primi.size()));
+    glPopClientAttrib();
+}
+
+void FDCOGL::punti(const std::vector<double>& xyz, float dimensione) {
     GLfloat precedente = 1.0f;
     glGetFloatv(GL_POINT_SIZE, &precedente);
     glPointSize(dimensione);
@@ -253,18 +273,8 @@ void FDCOGL::punti(const std::vector<float>& xyz, float dimensione) {
     glPointSize(precedente);
 }
 
-void FDCOGL::linee(const std::vector<float>& xyz) {
+void FDCOGL::linee(const std::vector<double>& xyz) {
     disegnaArray(GL_LINES, xyz);
-}
-
-void FDCOGL::polilinee(const std::vector<float>& xyz, const std::vector<int>& primi,
-                       const std::vector<int>& conte) {
-    if (xyz.empty() || primi.empty() || primi.size() != conte.size()) return;
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, xyz.data());
-    glMultiDrawArrays(GL_LINE_STRIP, primi.data(), conte.data(), static_cast<GLsizei>(primi.size()));
-    glVertexPointer(3, GL_FLOAT, 0, nullptr);
-    glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 namespace {

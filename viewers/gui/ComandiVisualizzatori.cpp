@@ -239,7 +239,7 @@ void disegnaElementi(FDCOGL& d, const ScenaDominio& scena, std::span<const Eleme
             }
             d.impostaStileLinea(e.tipoLinea, e.spessore);
             d.impostaColorePenna(e.colore);
-            d.polilinee(vertici, primi, conte);
+            d.polilinee(vertici.data(), primi, conte);
             i = j;
             continue;
         }
@@ -261,10 +261,10 @@ void disegnaElementi(FDCOGL& d, const ScenaDominio& scena, std::span<const Eleme
             if (linea) {
                 d.impostaStileLinea(e.tipoLinea, e.spessore);
                 d.impostaColorePenna(e.colore);
-                d.linee(vertici);
+                d.linee(vertici.data(), vertici.size() / 3);
             } else {
                 d.impostaColorePenna(e.colore);
-                d.punti(vertici, static_cast<float>(e.misura));
+                d.punti(vertici.data(), vertici.size() / 3, static_cast<float>(e.misura));
             }
             i = j;
             continue;
