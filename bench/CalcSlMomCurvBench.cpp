@@ -158,5 +158,5 @@ void CurveMomCurvDeviati100(benchmark::State& stato) {
 
 BENCHMARK(CurveMomCurvRetti100)->Unit(benchmark::kMillisecond);
 BENCHMARK(CurveMomCurvDeviati100)->Unit(benchmark::kMillisecond);
-BENCHMARK(VerificaPoligono200Vertici5000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(CurveMomCurvPoligono200Vertici5000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(VerificaPoligono200Vertici5000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(CurveMomCurvPoligono200Vertici5000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);

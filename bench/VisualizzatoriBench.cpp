@@ -75,4 +75,4 @@ void ApreEChiudeVistaMomCurv5000Combinazioni(benchmark::State& stato) {
 }  // namespace
 
 BENCHMARK(ApreEChiudeVistaDominio5000Combinazioni)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(ApreEChiudeVistaMomCurv5000Combinazioni)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(ApreEChiudeVistaMomCurv5000Combinazioni)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);

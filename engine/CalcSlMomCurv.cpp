@@ -101,12 +101,27 @@ struct Stato {
     bool salto = false;                  // on a jump of N with the strain: the chord of its sides
 };
 
+// The outline and the bars turned and laid out by a tracer, kept by each
+// thread from one curve to the next: a curve lays out a few hundred
+// inclinations, and its arrays are then allocated once per thread, not once
+// per curve. Each inclination is laid out whole before it is used.
+struct AreaPoligono {
+    std::vector<PuntoSez> contorno, ferri;
+    SezionePoligono poligono;
+};
+
+AreaPoligono& areaDelFilo() {
+    thread_local AreaPoligono area;
+    return area;
+}
+
 class Tracciatore {
   public:
     Tracciatore(CalcSl& calc, const CurvaMomCurv& curva, double scalaN, double scalaM)
         : c(calc), curva(curva), tolN(std::max(scalaN * kTolleranzaN, kTolleranzaNMinima)),
           mSenzaDirezione(scalaM * kMomentoSenzaDirezione), esatta(SezionePoligono::esatta(calc.leggeCls)),
           cosPrincipale(std::cos(calc.angoloPrincipale)), sinPrincipale(std::sin(calc.angoloPrincipale)),
+          contorno(areaDelFilo().contorno), ferri(areaDelFilo().ferri), poligono(areaDelFilo().poligono),
           cosPhi(std::cos(curva.phi)), sinPhi(std::sin(curva.phi)) {
         if (esatta) {
             contorno.resize(calc.contornoSezioneRuotato().size());
@@ -541,9 +556,10 @@ class Tracciatore {
     const bool esatta;
     // Under the parabola-rectangle law: the outline and the bars turned by
     // the inclination laid out, and the outline's bands.
-    std::vector<PuntoSez> contorno, ferri;
-    SezionePoligono poligono;
     const double cosPrincipale, sinPrincipale;
+    std::vector<PuntoSez>& contorno;
+    std::vector<PuntoSez>& ferri;
+    SezionePoligono& poligono;
     const double cosPhi, sinPhi;  // of the acting moment's direction
     // Of the inclination laid out: the outline's top, the lowest bar, the bars.
     double yMax = 0.0, yFerroMin = 0.0;
@@ -817,6 +833,12 @@ void CalcSl::curveMomCurv(std::vector<CurvaMomCurv>& curve) {
     std::vector<std::size_t> daTracciare;
     for (std::size_t k = 0; k < n; ++k)
         if (ultimoMomCurv(static_cast<int>(k), curve[k], ultimi[k])) daTracciare.push_back(k);
+    // Each curve's points are allocated here, one block after the other, not
+    // by the threads: thousands of blocks of a few kilobytes asked for by
+    // the tracers while the heap held the pieces of an earlier set cost up to
+    // a quarter of the whole calculation on one core.
+    for (std::size_t k : daTracciare)
+        curve[k].punti.reserve(static_cast<std::size_t>(kPassiPrimaSnervamento + kPassiDopoSnervamento + 1));
     // Then the curves; under another law each lays its strips in this
     // object, so one after the other.
     std::size_t fili = 1;

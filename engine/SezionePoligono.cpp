@@ -29,8 +29,12 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
     const bool ordinabili =
         std::all_of(contorno.begin(), contorno.end(), [](const PuntoSez& p) { return !std::isnan(p.y); });
     if (ordinabili) {
-        std::stable_sort(ordine.begin(), ordine.end(),
-                         [&contorno](std::size_t a, std::size_t b) { return contorno[a].y < contorno[b].y; });
+        // Equal ordinates are ordered by their place along the outline, so
+        // the order is the one a stable sort gives, without the buffer a
+        // stable sort allocates at every call.
+        std::sort(ordine.begin(), ordine.end(), [&contorno](std::size_t a, std::size_t b) {
+            return contorno[a].y < contorno[b].y || (contorno[a].y == contorno[b].y && a < b);
+        });
     } else {
         // An ordinate that is not a number is never moved past (what an
         // insertion does, and the sort's comparison could not promise).

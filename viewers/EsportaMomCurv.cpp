@@ -103,7 +103,12 @@ void VistaMomCurv::scriviDiagrammaDxf(FDCDxf_dxflib& w) {
     for (const ElementoScena& e : scena.elementi) {
         const char* layer = layerDi(e, coloreAssi);
         switch (e.tipo) {
-            case PrimitivaScena::Linea: w.linea(e.a.x, e.a.y, e.a.z, e.b.x, e.b.y, e.b.z, layer); break;
+            case PrimitivaScena::Linea:
+            case PrimitivaScena::Polilinea:
+                scena.segmenti(e, [&](const Punto3D& a, const Punto3D& b) {
+                    w.linea(a.x, a.y, a.z, b.x, b.y, b.z, layer);
+                });
+                break;
             case PrimitivaScena::Punto: w.punto(e.a.x, e.a.y, e.a.z, layer); break;
             case PrimitivaScena::TestoOffset:
                 w.impostaLayer(layer);

@@ -25,11 +25,29 @@ void ScenaDominio::aggiungi(ElementoScena e, std::string t) {
     elementi.push_back(e);
 }
 
+void ScenaDominio::aggiungiPolilinea(ElementoScena e, std::span<const Punto3D> punti) {
+    if (punti.size() < 2) return;
+    e.tipo = PrimitivaScena::Polilinea;
+    e.polilinea = static_cast<std::uint32_t>(polilinee.size());
+    polilinee.push_back(
+        {static_cast<std::uint32_t>(vertici.size()), static_cast<std::uint32_t>(punti.size())});
+    vertici.insert(vertici.end(), punti.begin(), punti.end());
+    elementi.push_back(e);
+}
+
+std::span<const Punto3D> ScenaDominio::puntiPolilinea(const ElementoScena& e) const {
+    if (e.tipo != PrimitivaScena::Polilinea || e.polilinea >= polilinee.size()) return {};
+    const Tratto& t = polilinee[e.polilinea];
+    return std::span<const Punto3D>(vertici).subspan(t.primo, t.conta);
+}
+
 void ScenaDominio::svuota() {
     sfondo = 0xFFFFFF;
     assi = AssiScena{};
     elementi.clear();
     testi.clear();
+    vertici.clear();
+    polilinee.clear();
     posizioneLettura = static_cast<std::size_t>(-1);
 }
 

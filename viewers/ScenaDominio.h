@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ enum class PrimitivaScena : std::uint8_t {
     CerchioPixel,   // a circle of `misura` pixels radius around a
     TestoOffset,    // `testo` at a shifted by (dx, dy) pixels
     TestoSpostato,  // `testo` at a shifted right by the projected length `misura`
+    Polilinea,      // lines through the points `polilinea` names in the scene's list
 };
 
 // One primitive. A scene holds hundreds of thousands of them (a line per
@@ -32,6 +34,7 @@ struct ElementoScena {
     double misura = 0;
     float dx = 0, dy = 0;
     std::uint32_t testo = kSenzaTesto;  // index into ScenaDominio::testi
+    std::uint32_t polilinea = 0;        // index into ScenaDominio::polilinee
 
     static constexpr std::uint32_t kSenzaTesto = 0xFFFFFFFF;
 };
@@ -55,6 +58,15 @@ struct ScenaDominio {
     AssiScena assi;
     std::vector<ElementoScena> elementi;
     std::vector<std::string> testi;
+    // The points of the polylines, one after the other, and where each
+    // polyline's points are in that list. A curve of sixty steps is one
+    // element and its points, not sixty elements of two points each.
+    struct Tratto {
+        std::uint32_t primo = 0;
+        std::uint32_t conta = 0;
+    };
+    std::vector<Punto3D> vertici;
+    std::vector<Tratto> polilinee;
     // Where the readout point goes in the list (a window that keeps the
     // scene while the pointer moves draws it there itself).
     std::size_t posizioneLettura = static_cast<std::size_t>(-1);
@@ -63,6 +75,18 @@ struct ScenaDominio {
     const std::string& testo(const ElementoScena& e) const;
     // Appends an element; a text goes into the list of texts.
     void aggiungi(ElementoScena e, std::string t = {});
+    // Appends a polyline through `punti` with the pen of `e` (nothing for
+    // fewer than two points).
+    void aggiungiPolilinea(ElementoScena e, std::span<const Punto3D> punti);
+    // The points of a polyline element (empty for any other).
+    std::span<const Punto3D> puntiPolilinea(const ElementoScena& e) const;
+    // Calls `fai(a, b)` for each segment of a line or polyline element, in order.
+    template <class F>
+    void segmenti(const ElementoScena& e, F&& fai) const {
+        if (e.tipo == PrimitivaScena::Linea) fai(e.a, e.b);
+        const std::span<const Punto3D> p = puntiPolilinea(e);
+        for (std::size_t j = 1; j < p.size(); ++j) fai(p[j - 1], p[j]);
+    }
     // Empties the scene and keeps its storage for the next build.
     void svuota();
 };

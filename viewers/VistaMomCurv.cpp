@@ -263,11 +263,16 @@ void VistaMomCurv::costruisciScena(ScenaDominio& scena) {
     scena.assi.vediGriglia = false;  // the diagram draws its own graduations
     scena.assi.vediNumeriGriglia = false;
     if (!risultatiValidi) return;
-    // Every curve's steps, its two marked points with their texts or its
-    // cross, and the graduations.
-    std::size_t previsti = 2 * static_cast<std::size_t>(kTacche + 2) * 3 + 8;
-    for (const CurvaMomCurv& c : curve) previsti += c.punti.size() + 4;
+    // Every curve as one polyline, its two marked points with their texts
+    // or its cross, and the graduations.
+    std::size_t previsti = 2 * static_cast<std::size_t>(kTacche + 2) * 3 + 8, vertici = 0;
+    for (const CurvaMomCurv& c : curve) {
+        previsti += 6;
+        vertici += c.punti.size();
+    }
     scena.elementi.reserve(previsti);
+    scena.vertici.reserve(vertici);
+    scena.polilinee.reserve(curve.size());
     calcolaEstensioni();
     Punto3D lo, hi;
     boxDiagramma(lo, hi);
@@ -295,41 +300,63 @@ void VistaMomCurv::costruisciScena(ScenaDominio& scena) {
     testo(scena, {hi.x, 0, 0}, "chi (1/m)", coloreAssi, 4, 4);
     testo(scena, {0, hi.y, 0}, "M (" + um + ")", coloreAssi, 4, 4);
 
-    // The curves, the one shown last and thicker.
-    std::vector<int> ordine;
-    for (int i = 0; i < static_cast<int>(curve.size()); ++i)
-        if (i != combCorrente) ordine.push_back(i);
-    if (combCorrente >= 0 && combCorrente < static_cast<int>(curve.size())) ordine.push_back(combCorrente);
-    for (int i : ordine) {
-        const CurvaMomCurv& c = curve[static_cast<std::size_t>(i)];
-        if (c.punti.empty()) continue;
-        const bool scelta = i == combCorrente;
-        const Colore colore = !c.completa() ? kRosso : scelta ? coloreCurveNCost : kGrigio;
-        const int spessore = scelta ? kSpessoreScelta : 1;
-        for (std::size_t j = 1; j < c.punti.size(); ++j)
-            scena.elementi.push_back(linea(puntoVista(c.punti[j - 1].chi, c.punti[j - 1].m),
-                                           puntoVista(c.punti[j].chi, c.punti[j].m), colore, spessore));
-        if (c.snervamento >= 0) {
-            const PuntoMomCurv& y = c.punti[static_cast<std::size_t>(c.snervamento)];
-            scena.elementi.push_back(punto(puntoVista(y.chi, y.m), kVerde));
-            if (scelta || vediValori != 0)
-                testo(scena, puntoVista(y.chi, y.m), formattaC("%d: y", i + 1), kVerde, 5, -14);
-        }
-        if (c.ultimo >= 0) {
-            const PuntoMomCurv& u = c.punti[static_cast<std::size_t>(c.ultimo)];
-            scena.elementi.push_back(punto(puntoVista(u.chi, u.m), kRosso));
-            if (scelta || vediValori != 0)
-                testo(scena, puntoVista(u.chi, u.m), formattaC("%d: u", i + 1), kRosso, 5, 5);
-        } else {
-            // The curve stops before its ultimate point: its last point crossed.
-            const PuntoMomCurv& f = c.punti.back();
-            const Punto3D q = puntoVista(f.chi, f.m);
-            const double s = 2.0 * tacca;
+    // The curves, the one shown last and thicker. The others go by layers:
+    // their lines first, then the crosses of those that stop early, the
+    // yield points, the ultimate points and the texts, so that a marked
+    // point is never hidden under another curve and the window draws each
+    // layer from one array instead of three arrays a curve.
+    const auto disegnaCurve = [&](bool scelta) {
+        const int primo = scelta ? combCorrente : 0;
+        const int ultimo = scelta ? combCorrente + 1 : static_cast<int>(curve.size());
+        const auto ogni = [&](const auto& fai) {
+            for (int i = primo; i < ultimo; ++i) {
+                const CurvaMomCurv& c = curve[static_cast<std::size_t>(i)];
+                if (!c.punti.empty() && (i == combCorrente) == scelta) fai(i, c);
+            }
+        };
+        std::vector<Punto3D> tratto;
+        ogni([&](int i, const CurvaMomCurv& c) {
+            const Colore colore = !c.completa() ? kRosso : i == combCorrente ? coloreCurveNCost : kGrigio;
+            const int spessore = i == combCorrente ? kSpessoreScelta : 1;
+            tratto.clear();
+            for (const PuntoMomCurv& p : c.punti) tratto.push_back(puntoVista(p.chi, p.m));
+            scena.aggiungiPolilinea(linea({}, {}, colore, spessore), tratto);
+        });
+        // A curve that stops before its ultimate point: its last point crossed.
+        const double s = 2.0 * tacca;
+        ogni([&](int, const CurvaMomCurv& c) {
+            if (c.ultimo >= 0) return;
+            const Punto3D q = puntoVista(c.punti.back().chi, c.punti.back().m);
             scena.elementi.push_back(linea({q.x - s, q.y - s, 0}, {q.x + s, q.y + s, 0}, kRosso, 2));
             scena.elementi.push_back(linea({q.x - s, q.y + s, 0}, {q.x + s, q.y - s, 0}, kRosso, 2));
-            testo(scena, q, formattaC("%d: interrotta", i + 1), kRosso, 5, 5);
-        }
-    }
+        });
+        ogni([&](int, const CurvaMomCurv& c) {
+            if (c.snervamento < 0) return;
+            const PuntoMomCurv& y = c.punti[static_cast<std::size_t>(c.snervamento)];
+            scena.elementi.push_back(punto(puntoVista(y.chi, y.m), kVerde));
+        });
+        ogni([&](int, const CurvaMomCurv& c) {
+            if (c.ultimo < 0) return;
+            const PuntoMomCurv& u = c.punti[static_cast<std::size_t>(c.ultimo)];
+            scena.elementi.push_back(punto(puntoVista(u.chi, u.m), kRosso));
+        });
+        ogni([&](int i, const CurvaMomCurv& c) {
+            const bool valori = i == combCorrente || vediValori != 0;
+            if (c.snervamento >= 0 && valori) {
+                const PuntoMomCurv& y = c.punti[static_cast<std::size_t>(c.snervamento)];
+                testo(scena, puntoVista(y.chi, y.m), formattaC("%d: y", i + 1), kVerde, 5, -14);
+            }
+            if (c.ultimo >= 0) {
+                const PuntoMomCurv& u = c.punti[static_cast<std::size_t>(c.ultimo)];
+                if (valori) testo(scena, puntoVista(u.chi, u.m), formattaC("%d: u", i + 1), kRosso, 5, 5);
+            } else {
+                const PuntoMomCurv& f = c.punti.back();
+                testo(scena, puntoVista(f.chi, f.m), formattaC("%d: interrotta", i + 1), kRosso, 5, 5);
+            }
+        });
+    };
+    disegnaCurve(false);
+    if (combCorrente >= 0 && combCorrente < static_cast<int>(curve.size())) disegnaCurve(true);
 }
 
 std::string VistaMomCurv::testoCoordinate(double x, double y, double /*z*/) const {

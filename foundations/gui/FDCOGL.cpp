@@ -1,3 +1,5 @@
+// glMultiDrawArrays (OpenGL 1.4) is declared by the headers only on request.
+#define GL_GLEXT_PROTOTYPES 1
 #include "foundations/gui/FDCOGL.h"
 
 #include <GL/gl.h>
@@ -228,16 +230,40 @@ void FDCOGL::linea(double x1, double y1, double z1, double x2, double y2, double
 
 namespace {
 // The vertices drawn from one array, in the order given.
-void disegnaArray(GLenum modo, const std::vector<double>& xyz) {
-    const auto vertici = static_cast<GLsizei>(xyz.size() / 3);
+void disegnaArray(GLenum modo, GLenum tipo, const void* xyz, std::size_t n) {
+    const auto vertici = static_cast<GLsizei>(n);
     if (vertici == 0) return;
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_DOUBLE, 0, xyz.data());
+    glVertexPointer(3, tipo, 0, xyz);
     glDrawArrays(modo, 0, vertici);
     glPopClientAttrib();
 }
+void disegnaArray(GLenum modo, const std::vector<double>& xyz) {
+    disegnaArray(modo, GL_DOUBLE, xyz.data(), xyz.size() / 3);
+}
 }  // namespace
+
+void FDCOGL::punti(const float* xyz, std::size_t vertici, float dimensione) {
+    GLfloat precedente = 1.0f;
+    glGetFloatv(GL_POINT_SIZE, &precedente);
+    glPointSize(dimensione);
+    disegnaArray(GL_POINTS, GL_FLOAT, xyz, vertici);
+    glPointSize(precedente);
+}
+
+void FDCOGL::linee(const float* xyz, std::size_t vertici) {
+    disegnaArray(GL_LINES, GL_FLOAT, xyz, vertici);
+}
+
+void FDCOGL::polilinee(const float* xyz, std::span<const int> primi, std::span<const int> conte) {
+    if (xyz == nullptr || primi.empty() || primi.size() != conte.size()) return;
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, xyz);
+    glMultiDrawArrays(GL_LINE_STRIP, primi.data(), conte.data(), static_cast<GLsizei>(primi.size()));
+    glPopClientAttrib();
+}
 
 void FDCOGL::punti(const std::vector<double>& xyz, float dimensione) {
     GLfloat precedente = 1.0f;

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +86,12 @@ class FDCOGL {
     // vertex as a point of `dimensione` pixels, `linee` each pair as a line.
     void punti(const std::vector<double>& xyz, float dimensione);
     void linee(const std::vector<double>& xyz);
+    // The same from `vertici` vertices of floats.
+    void punti(const float* xyz, std::size_t vertici, float dimensione);
+    void linee(const float* xyz, std::size_t vertici);
+    // Polylines at once: polyline k runs through the `conte[k]` vertices of
+    // `xyz` from vertex `primi[k]` (the pixels of its steps drawn as lines).
+    void polilinee(const float* xyz, std::span<const int> primi, std::span<const int> conte);
     void quadrilatero(const Punto3D& p1, const Punto3D& p2, const Punto3D& p3, const Punto3D& p4);
     void sfera(double x, double y, double z, double r);
     void lineaPixel(double px1, double py1, double px2, double py2);

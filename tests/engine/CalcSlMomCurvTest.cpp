@@ -10,6 +10,8 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <thread>
+#include <utility>
 
 #include "engine/CalcSl.h"
 #include "engine/MomentoCurvatura.h"
@@ -283,6 +285,49 @@ TEST_F(CalcSlMomCurvTest, CurvesOverTheStripsTracedAfterTheirUltimatePointsAreTh
     job.combinazione(-9000000.0, 100000.0, 0.0);
     job.combinazioniSparse(12, -150000.0, 165000.0, 1500000.0, 800000.0);
     EXPECT_GT(curveComeSole(job), 6);
+}
+
+// A thread keeps the arrays of the turned outline from one curve to the
+// next, also from one section to another: the curve of a rectangle traced
+// right after a curve of a circle of many vertices is, to the bit, the one a
+// thread that traced nothing before gives.
+TEST(CalcSlMomCurvFilo, CurveAfterAnotherSectionsCurveIsTheSameToTheBit) {
+    LavoroProva cerchio, rettangolo;
+    cerchio.cerchio(30.0);
+    for (int k = 0; k < 6; ++k)
+        cerchio.ferro(24.0 * std::cos(pi * k / 3.0), 24.0 * std::sin(pi * k / 3.0), 20.0);
+    cerchio.combinazione(-120000.0, 1800000.0, 600000.0);
+    rettangolo.ferriRettangolo(3, 16.0, 4.0);
+    rettangolo.combinazione(-40000.0, 900000.0, 300000.0);
+    const auto traccia = [](LavoroProva& job) {
+        auto c = job.calcoloSl();
+        c->preparaMomCurv();
+        CurvaMomCurv k;
+        EXPECT_EQ(c->curvaMomCurv(0, k), 1);
+        return k;
+    };
+    CurvaMomCurv sola, dopo, delCerchio;
+    std::thread([&] { sola = traccia(rettangolo); }).join();
+    std::thread([&] {
+        delCerchio = traccia(cerchio);
+        dopo = traccia(rettangolo);
+    }).join();
+    ASSERT_EQ(delCerchio.esito, EsitoCurva::Completa);
+    ASSERT_EQ(sola.esito, EsitoCurva::Completa);
+    EXPECT_EQ(dopo.esito, sola.esito);
+    EXPECT_EQ(dopo.snervamento, sola.snervamento);
+    ASSERT_EQ(dopo.punti.size(), sola.punti.size());
+    for (std::size_t j = 0; j < sola.punti.size(); ++j) {
+        const PuntoMomCurv &a = dopo.punti[j], &b = sola.punti[j];
+        for (const auto& [x, y] : {std::pair{a.chi, b.chi},
+                                   {a.m, b.m},
+                                   {a.mx, b.mx},
+                                   {a.my, b.my},
+                                   {a.theta, b.theta},
+                                   {a.epsC, b.epsC},
+                                   {a.epsS, b.epsS}})
+            EXPECT_EQ(x, y) << j;
+    }
 }
 
 // The curvatures of a curve: 0 first, chi_u last, chi_y among them, denser near it.

@@ -315,11 +315,19 @@ TEST_F(CurveSintetiche, DiagramOfEveryCurveWithTheShownOneHighlighted) {
     EXPECT_FALSE(s.assi.vediGriglia);  // no 3-D grid: the diagram draws its own
     const double scala = v.scalaChi;
     EXPECT_NEAR(scala, 10.0 / 0.1, 1e-9);  // 10 t*m over 0.1 1/m
-    std::vector<ElementoScena> curva1, curva3, punti;
+    // The steps of the curves, whether a line or a polyline draws them.
+    struct Passo {
+        Punto3D a, b;
+        Colore colore;
+    };
+    std::vector<Passo> curva1, curva3;
+    std::vector<ElementoScena> punti;
     bool nomeChi = false, nomeM = false;
     for (const ElementoScena& e : s.elementi) {
-        if (e.tipo == PrimitivaScena::Linea && e.spessore == 3) curva1.push_back(e);
-        if (e.tipo == PrimitivaScena::Linea && e.colore == 0x0000FFu && e.spessore == 1) curva3.push_back(e);
+        s.segmenti(e, [&](const Punto3D& a, const Punto3D& b) {
+            if (e.spessore == 3) curva1.push_back({a, b, e.colore});
+            if (e.colore == 0x0000FFu && e.spessore == 1) curva3.push_back({a, b, e.colore});
+        });
         if (e.tipo == PrimitivaScena::Punto) punti.push_back(e);
         nomeChi = nomeChi || s.testo(e) == "chi (1/m)";
         nomeM = nomeM || s.testo(e) == "M (Tonm)";
@@ -346,9 +354,52 @@ TEST_F(CurveSintetiche, DiagramOfEveryCurveWithTheShownOneHighlighted) {
     // Another combination shown: it is the thick one.
     v.combCorrente = 2;
     int spesse = 0;
-    for (const ElementoScena& e : v.costruisciScena().elementi)
-        if (e.tipo == PrimitivaScena::Linea && e.spessore == 3) ++spesse;
+    const ScenaDominio s3 = v.costruisciScena();
+    for (const ElementoScena& e : s3.elementi)
+        s3.segmenti(e, [&](const Punto3D&, const Punto3D&) { spesse += e.spessore == 3 ? 1 : 0; });
     EXPECT_EQ(spesse, 2);
+}
+
+// The diagram goes by layers: every other curve first, then their crosses,
+// yield points, ultimate points and texts, and last the curve shown with
+// its own marks, so no marked point lies under another curve's line and the
+// window draws each layer at once.
+TEST_F(CurveSintetiche, MarkedPointsLieOverEveryOtherCurveAndTheShownCurveOverAll) {
+    VistaMomCurv v(w.contestoVisualizzatori());
+    prepara(v);
+    std::vector<CurvaMomCurv> curve = curveTre();
+    curve.push_back(curve[0]);  // a fourth, complete, after the interrupted one
+    curve.push_back(curve[0]);
+    for (int i = 0; i < 2; ++i) aggiungiCombinazione(*w.sollSlu, 1, 1, 1);
+    for (const int scelta : {0, 3, 4}) {
+        SCOPED_TRACE(scelta);
+        v.combCorrente = scelta;
+        ASSERT_TRUE(v.impostaCurve(curve, 0.0, -250000.0));
+        const ScenaDominio s = v.costruisciScena();
+        std::vector<std::size_t> altre, puntiAltre, scelte, puntiScelta;
+        std::size_t croce = 0;
+        for (std::size_t k = 0; k < s.elementi.size(); ++k) {
+            const ElementoScena& e = s.elementi[k];
+            const bool diScelta = e.spessore == 3 || !scelte.empty();
+            if (e.tipo == PrimitivaScena::Polilinea) (e.spessore == 3 ? scelte : altre).push_back(k);
+            if (e.tipo == PrimitivaScena::Punto) (diScelta ? puntiScelta : puntiAltre).push_back(k);
+            if (e.tipo == PrimitivaScena::Linea && e.spessore == 2) croce = k;
+        }
+        ASSERT_EQ(altre.size(), 3u);  // the curve of combination 2 has no points
+        ASSERT_EQ(scelte.size(), 1u);
+        ASSERT_EQ(puntiAltre.size(), 5u);  // yield and ultimate of two, yield of the interrupted one
+        ASSERT_EQ(puntiScelta.size(), 2u);
+        // Curves, then the cross, then the points, then the curve shown and its points.
+        EXPECT_LT(altre.back(), croce);
+        EXPECT_LT(croce, puntiAltre.front());
+        EXPECT_LT(puntiAltre.back(), scelte.front());
+        EXPECT_LT(scelte.front(), puntiScelta.front());
+        // Yield points first, then ultimate points: one colour after the other.
+        for (std::size_t j = 1; j < puntiAltre.size(); ++j)
+            EXPECT_TRUE(s.elementi[puntiAltre[j - 1]].colore == s.elementi[puntiAltre[j]].colore ||
+                        s.elementi[puntiAltre[j]].colore == 0x0000FFu)
+                << j;
+    }
 }
 
 // A projection that maps model x, y to pixels 100 to the unit.

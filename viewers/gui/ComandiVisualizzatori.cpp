@@ -192,45 +192,79 @@ QLabel* nuovaEtichetta(QWidget* genitore) {
 namespace {
 
 // Lines and points go to the device in runs: the elements that follow one
-// another with the same primitive, pen and size are drawn from one array,
-// in the order of the list, as they would be one by one. A run is cut at
-// this many vertices so the array stays small.
+// another with the same primitive (a polyline counts as its lines), pen and
+// size are drawn from one array, in the order of the list, as they would be
+// one by one. A run ends once it holds this many vertices, so the array
+// stays small.
 constexpr std::size_t kVerticiBlocco = 1 << 17;
 
+bool eLinea(const ElementoScena& e) {
+    return e.tipo == PrimitivaScena::Linea || e.tipo == PrimitivaScena::Polilinea;
+}
+
 bool stessoTratto(const ElementoScena& a, const ElementoScena& b) {
-    if (a.tipo != b.tipo || a.colore != b.colore) return false;
-    if (a.tipo == PrimitivaScena::Punto) return a.misura == b.misura;
+    if (eLinea(a) != eLinea(b) || a.colore != b.colore) return false;
+    if (a.tipo == PrimitivaScena::Punto) return b.tipo == PrimitivaScena::Punto && a.misura == b.misura;
     return a.tipoLinea == b.tipoLinea && a.spessore == b.spessore;
 }
 
-void aggiungiVertice(std::vector<double>& v, const Punto3D& p) {
-    v.push_back(p.x);
-    v.push_back(p.y);
-    v.push_back(p.z);
+void aggiungiVertice(std::vector<float>& v, const Punto3D& p) {
+    v.push_back(static_cast<float>(p.x));
+    v.push_back(static_cast<float>(p.y));
+    v.push_back(static_cast<float>(p.z));
 }
 
 // The elements given, in order.
 void disegnaElementi(FDCOGL& d, const ScenaDominio& scena, std::span<const ElementoScena> elementi) {
     const AssiScena& a = scena.assi;
-    std::vector<double> vertici;
+    std::vector<float> vertici;
+    vertici.reserve(3 * kVerticiBlocco);
+    std::vector<int> primi, conte;
     for (std::size_t i = 0; i < elementi.size();) {
         const ElementoScena& e = elementi[i];
-        if (e.tipo == PrimitivaScena::Linea || e.tipo == PrimitivaScena::Punto) {
-            const bool linea = e.tipo == PrimitivaScena::Linea;
+        if (e.tipo == PrimitivaScena::Polilinea && e.tipoLinea == 0) {
+            // Solid polylines of one pen: each vertex once, each polyline a
+            // strip (its steps' pixels are those of its single lines).
+            vertici.clear();
+            primi.clear();
+            conte.clear();
+            std::size_t j = i;
+            for (; j < elementi.size() && vertici.size() < 3 * kVerticiBlocco &&
+                   elementi[j].tipo == PrimitivaScena::Polilinea && stessoTratto(e, elementi[j]);
+                 ++j) {
+                const std::span<const Punto3D> p = scena.puntiPolilinea(elementi[j]);
+                primi.push_back(static_cast<int>(vertici.size() / 3));
+                conte.push_back(static_cast<int>(p.size()));
+                for (const Punto3D& q : p) aggiungiVertice(vertici, q);
+            }
+            d.impostaStileLinea(e.tipoLinea, e.spessore);
+            d.impostaColorePenna(e.colore);
+            d.polilinee(vertici.data(), primi, conte);
+            i = j;
+            continue;
+        }
+        if (eLinea(e) || e.tipo == PrimitivaScena::Punto) {
+            const bool linea = eLinea(e);
             vertici.clear();
             std::size_t j = i;
             for (; j < elementi.size() && vertici.size() < 3 * kVerticiBlocco && stessoTratto(e, elementi[j]);
                  ++j) {
-                aggiungiVertice(vertici, elementi[j].a);
-                if (linea) aggiungiVertice(vertici, elementi[j].b);
+                if (linea) {
+                    scena.segmenti(elementi[j], [&vertici](const Punto3D& p, const Punto3D& q) {
+                        aggiungiVertice(vertici, p);
+                        aggiungiVertice(vertici, q);
+                    });
+                } else {
+                    aggiungiVertice(vertici, elementi[j].a);
+                }
             }
             if (linea) {
                 d.impostaStileLinea(e.tipoLinea, e.spessore);
                 d.impostaColorePenna(e.colore);
-                d.linee(vertici);
+                d.linee(vertici.data(), vertici.size() / 3);
             } else {
                 d.impostaColorePenna(e.colore);
-                d.punti(vertici, static_cast<float>(e.misura));
+                d.punti(vertici.data(), vertici.size() / 3, static_cast<float>(e.misura));
             }
             i = j;
             continue;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -44,6 +45,9 @@ TDlgVediMomCurv::TDlgVediMomCurv(const ContestoVisualizzatore& contesto, QWidget
     RadioGroupTipoDom->setEnabled(false);
     RadioGroupTipoDom->hide();
     adattaPannello();
+    // The bars are laid out at once: an animated layout resizes the view
+    // while the window opens, and every resize paints the whole diagram.
+    setAnimated(false);
 }
 
 TDlgVediMomCurv::~TDlgVediMomCurv() {
@@ -68,8 +72,20 @@ void TDlgVediMomCurv::dopoImpostazioni() {
 
 void TDlgVediMomCurv::showEvent(QShowEvent* e) {
     const bool prima = !mostrata;
+    if (!prima) {
+        FormVisualizzatore::showEvent(e);
+        return;
+    }
+    // While the window opens its view is resized a few times (the geometry,
+    // the panel filled, the bars), and each resize paints at once: until the
+    // layout has settled only the background is painted, then the diagram
+    // once.
+    soloSfondo = true;
     FormVisualizzatore::showEvent(e);
-    if (prima) vistaPiana();
+    vistaPiana();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    soloSfondo = false;
+    ridisegna();
 }
 
 void TDlgVediMomCurv::vistaPiana() {
@@ -144,6 +160,7 @@ bool TDlgVediMomCurv::opzioniVisualizzazione() {
 void TDlgVediMomCurv::disegnaDominio() {
     coloreSfondoGL(coloreSfondo);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (soloSfondo) return;
     if (ComboBoxCombi != nullptr) combCorrente = std::max(ComboBoxCombi->currentIndex(), 0);
     const StatoScena stato{*this, combCorrente, {}};
     disegnaScena(*fdc, scenaDaDisegnare(stato, [this](ScenaDominio& s) { costruisciScena(s); }));

@@ -49,4 +49,8 @@ class TDlgVediMomCurv : public VistaMomCurv, public FormVisualizzatore {
     void dopoImpostazioni() override;
     // The diagram is flat: seen from above, not turned by the mouse.
     void vistaPiana();
+
+  private:
+    // While the window opens, paints draw the background only.
+    bool soloSfondo = false;
 };
