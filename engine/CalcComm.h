@@ -62,6 +62,9 @@ class CalcComm : public ParametriCalcComm {
     int verifInterasseBarre(int& motivo);
     // Side to reinforce for the longitudinal torsion steel, or 0.
     int verifArmLongTorsione(double areaRichiesta, int& motivo);
+    // Area of the bars along the perimeter that count as longitudinal torsion
+    // steel (the area verifArmLongTorsione compares), whatever their spacing.
+    double areaBarrePerimetrali();
     int calcNumBracci(double angolo, FormaSez* forma);
     void disegnaFerri(int colore);
     // Direction of the neutral axis of a combination from the stress-plane

@@ -563,6 +563,13 @@ int CalcComm::verifArmLongTorsione(double areaRichiesta, int& motivo) {
     return 0;
 }
 
+double CalcComm::areaBarrePerimetrali() {
+    int motivo = 0, lato = 0;
+    double area = 0.0;
+    progArmLongTor(false, kInterasseTorsione, motivo, lato, area);
+    return area;
+}
+
 // Stirrup and pin legs that the direction angolo (radians) crosses, by the
 // reinforcement rules and the seismic tie spacing of the run.
 int CalcComm::calcNumBracci(double angolo, FormaSez* forma) {

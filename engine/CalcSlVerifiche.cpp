@@ -416,9 +416,19 @@ int CalcSl::dopoCombinazioni(std::uint8_t inProgettoRichiesto) {
     const auto esitoMotivo = [&motivo]() { return motivo == 1 ? -4 : motivo == 2 ? -5 : -6; };
     if (codiceNTC(norma) && r.fattSicurezza >= 1.0 && r.trave == 0 && verifInterasseBarre(motivo) != 0)
         r.esitoInterasse = esitoMotivo();
-    if (r.fattSicurezza >= 1.0 && (r.combTorsione != 0 || r.combTaglioTorsione != 0) &&
-        r.alMin > kMinimaArmaturaTorsione && verifArmLongTorsione(r.alMin, motivo) != 0)
-        r.esitoArmTorsione = esitoMotivo();
+    // The longitudinal torsion steel there is, which the report's TRld takes:
+    // its check is that TRld reaches TEd, so it is made whenever the report
+    // prints it (a verification whatever its bending; a design once it
+    // resists, as for the stirrups).
+    if (r.combTorsione != 0 || r.combTaglioTorsione != 0) {
+        r.alPerimetrale = areaBarrePerimetrali();
+        if (r.fattSicurezza >= 1.0 || !progetto) {
+            if (r.alMin > kMinimaArmaturaTorsione && verifArmLongTorsione(r.alMin, motivo) != 0)
+                r.esitoArmTorsione = esitoMotivo();
+            else if (r.alPerimetrale < r.alMin)
+                r.esitoArmTorsione = -4;
+        }
+    }
     if (r.combFless != 0) {
         if (r.fattSicurezza < 1.0) r.esitoTensioni = 0;
         r.hUtile = altezzaUtile(r.xSuD);

@@ -391,6 +391,10 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
     const double cot = r.cotTetaTors;
     f.scrivi(1, "con: A=%.2f cm\xB2; t=%.4f cm; cot(\xA5q)=%.6f, um=%.4f cm", r.areaTors, r.tTors, cot, r.perimTors);
     f.scrivi(1, "Area ferri longitudinali perimetrali minima AL=%.2f cm\xB2", r.alMin);
+    // TRld of the bars there are along the perimeter (the area the check of
+    // the longitudinal torsion steel compares with AL minimum): with AL
+    // minimum it would give TEd, whatever the bars.
+    f.scrivi(1, "Area ferri longitudinali perimetrali adottata AL=%.2f cm\xB2", r.alPerimetrale);
     f.scrivi(1, "Staffe di progetto  (As/s)=%.2f cm\xB2/m", r.asTorsione);
     // TRsd of the stirrups there are, one leg of the closed stirrup: those
     // given, or those the design adopted; the required As/s would give TEd.
@@ -408,19 +412,28 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
     const double tRsd = r.areaTors * 2 * fyds * cot * asPresente * kCentimetriPerMetro;
     f.scrivi(1, "TRsd=2\x95" "A\x95(As/s)\x95" "fyd_st\x95" "cot(\xA5q)=%.2f %scm", forzaUtenteBase(tRsd), umForzaBase);
     const double den = r.perimTors * cot;
-    f.scrivi(1, "TRld=2\x95" "A\x95" "AL\x95" "fyd/(um\x95" "cot(\xA5q))=%.2f %scm",
-             forzaUtenteBase(den != 0 ? r.areaTors * 2 * fyd * r.alMin / den : 0), umForzaBase);
+    const double tRld = den != 0 ? r.areaTors * 2 * fyd * r.alPerimetrale / den : 0;
+    f.scrivi(1, "TRld=2\x95" "A\x95" "AL\x95" "fyd/(um\x95" "cot(\xA5q))=%.2f %scm", forzaUtenteBase(tRld), umForzaBase);
     // The stirrups fall short of the torsion alone: the pitch check, which
-    // adds the shear, fails too.
-    if (r.tSd > tRsd * (1 + 1e-9)) {
-        tutteVerificate = 0;
-        f.testoRosso();
-        f.scrivi(1, "Verifica: TEd > TRsd;   %.2f > %.2f %scm    =>  ", tEd, forzaUtenteBase(tRsd), umForzaBase);
-        f.scrivi(0, "%s", msg(kMsgNegativa).c_str());
-        f.testoNormale();
+    // adds the shear, fails too. The bars fall short exactly when their area
+    // is below AL minimum, the comparison of the calculation's check
+    // (esitoArmTorsione), so the line and the stored verdict agree.
+    const bool staffeScarse = r.tSd > tRsd * (1 + 1e-9);
+    const bool barreScarse = r.alPerimetrale < r.alMin;
+    if (!staffeScarse && !barreScarse) {
+        f.scrivi(1, "Verifica: TEd < min(TRcd, TRsd, TRld)     VERIFICA POSITIVA");
         return 1;
     }
-    f.scrivi(1, "Verifica: TEd < min(TRcd, TRsd, TRld)     VERIFICA POSITIVA");
+    tutteVerificate = 0;
+    f.testoRosso();
+    if (staffeScarse && barreScarse)
+        f.scrivi(1, "Verifica: TEd > min(TRsd, TRld);   %.2f > min(%.2f, %.2f) %scm    =>  ", tEd,
+                 forzaUtenteBase(tRsd), forzaUtenteBase(tRld), umForzaBase);
+    else
+        f.scrivi(1, "Verifica: TEd > %s;   %.2f > %.2f %scm    =>  ", staffeScarse ? "TRsd" : "TRld", tEd,
+                 forzaUtenteBase(staffeScarse ? tRsd : tRld), umForzaBase);
+    f.scrivi(0, "%s", msg(kMsgNegativa).c_str());
+    f.testoNormale();
     return 1;
 }
 

@@ -319,6 +319,47 @@ TEST_F(CalcSlTaglioTest, InteractionOfExactlyOnePasses) {
     EXPECT_EQ(r.esitoTaglioTorsione, -3);
 }
 
+// The longitudinal torsion steel there is: the bars along the perimeter
+// (within the cover of the line through the outer bars' axes), stored for the
+// report's TRld = 2 A AL fyd / (um cot theta), and checked against the least
+// AL (NTC 2008 4.1.2.1.4) whatever that amount. The 30 x 50 beam, fyd =
+// 4587 / 1.15 = 3988.7 kg/cm2 (450 MPa):
+//  - 3 + 3 bars of 16 mm and one on each side, centres 4.8 cm inside: all
+//    eight count, AL = 8 x 2.011 = 16.08 cm2; t = 9.6 > 9.375, Omega = 20.4 x
+//    40.4 = 824.16 cm2, um = 121.6 cm, Mt = 1 t m at cot 2.5 asks 100000 x
+//    121.6 x 2.5 / (2 x 824.16 x 3988.7) = 4.62 cm2: satisfied;
+//  - the same bars 12 cm inside, far from the perimeter: none counts, AL = 0;
+//    t = 24, Omega = 6 x 26 = 156 cm2, um = 64 cm, Mt = 500 kg cm asks 500 x
+//    64 x 2.5 / (2 x 156 x 3988.7) = 0.064 cm2, below the 0.1 cm2 the bars'
+//    own check starts at, yet more than none: the area falls short (-4).
+TEST_F(CalcSlTaglioTest, TheLongitudinalTorsionSteelIsThePerimeterBars) {
+    struct Caso {
+        const char* nome;
+        double copriferro, mt, alPerimetrale, alMin;
+        int esito;
+    };
+    const double a16 = kPi * 1.6 * 1.6 / 4.0;
+    const Caso casi[] = {
+        {"bars at the perimeter", 4.0, 100000.0, 8 * a16, 4.62, 1},
+        {"bars far inside", 11.2, 500.0, 0.0, 0.064, -4},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        job.ferri.numFerri = 0;
+        job.slu.numComb = 0;
+        job.ferriRettangolo(3, 16.0, c.copriferro);
+        job.ferriSuiLati(1, 16.0, c.copriferro);
+        job.mat.percTor = 0.0;
+        job.combinazione(0.0, 0.0, 0.0, 0.0, 0.0, c.mt);
+        verifica();
+        ASSERT_EQ(r.combTorsione, 1);
+        EXPECT_NEAR(r.cotTetaTors, 2.5, 1e-12);
+        EXPECT_NEAR(r.alMin, c.alMin, 0.005);
+        EXPECT_NEAR(r.alPerimetrale, c.alPerimetrale, 1e-9);
+        EXPECT_EQ(r.esitoArmTorsione, c.esito);
+    }
+}
+
 // A failed interaction designs no stirrups (NTC): the shear alone is at its
 // strut (VEd = VRcd at the cot theta it takes), so any torsion fails it.
 TEST_F(CalcSlTaglioTest, FailedInteractionDesignsNoStirrups) {

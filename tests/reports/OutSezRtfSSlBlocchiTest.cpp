@@ -264,13 +264,15 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
 // 4.1.39, 4.1.40): A = 800, stirrups of 8 mm at 10 cm, one leg As/s = 100 x
 // 0.5027 / 10 = 5.03 cm2/m, cot = 2 give 2 x 800 x 0.05027 x 3913 x 2 =
 // 629404.27 kg cm (the required 2 cm2/m would give TEd, whatever the
-// stirrups); AL = 4, um = 120 give 2 x 800 x 4 x 3913 / 240 = 104346.67 kg cm.
-// At 100 cm, As/s = 0.50 cm2/m and TRsd = 62940.43 < TEd: negative. Then the
+// stirrups); the perimeter bars there are, AL = 6 (4 the least), um = 120 give
+// 2 x 800 x 6 x 3913 / 240 = 156520.00 kg cm (the least AL would give TEd).
+// At 100 cm, As/s = 0.50 cm2/m and TRsd = 62940.43 < TEd: negative; with
+// AL = 3 < 4, TRld = 78260.00 < TEd: negative, alone or with TRsd. Then the
 // strut failures, at 45 degrees and at the governing angle, stop the part.
 TEST_F(OutSezRtfSSlBlocchiTest, TorsionSatisfiedAndStrutFailures) {
     RisulSez2 r;
     r.combTorsione = 1, r.tSd = 90000, r.tRcd = 200000, r.tRcd45 = 180000, r.areaTors = 800, r.tTors = 7.5;
-    r.cotTetaTors = 2, r.perimTors = 120, r.alMin = 4, r.asTorsione = 2;
+    r.cotTetaTors = 2, r.perimTors = 120, r.alMin = 4, r.alPerimetrale = 6, r.asTorsione = 2;
     q.datiOpzioni->norma = 3;
     int esito = -1;
     EXPECT_EQ(scrivi(r, &Blocchi::verificaTorsione, &esito),
@@ -280,18 +282,30 @@ TEST_F(OutSezRtfSSlBlocchiTest, TorsionSatisfiedAndStrutFailures) {
                   "TRcd=2\x95" "A\x95t\x95" "0.5\x95" "fcd\x95" "cot(q)/(1+ cot(q)\xB2)=200000.00 Kgcm|0",
                   "con: A=800.00 cm\xB2; t=7.5000 cm; cot(q)=2.000000, um=120.0000 cm|0",
                   "Area ferri longitudinali perimetrali minima AL=4.00 cm\xB2|0",
+                  "Area ferri longitudinali perimetrali adottata AL=6.00 cm\xB2|0",
                   "Staffe di progetto  (As/s)=2.00 cm\xB2/m|0",
                   "Staffe inserite 1f8 ogni 10.00 cm, un braccio: (As/s)=5.03 cm\xB2/m|0",
                   "TRsd=2\x95" "A\x95(As/s)\x95" "fyd_st\x95" "cot(q)=629404.27 Kgcm|0",
-                  "TRld=2\x95" "A\x95" "AL\x95" "fyd/(um\x95" "cot(q))=104346.67 Kgcm|0",
+                  "TRld=2\x95" "A\x95" "AL\x95" "fyd/(um\x95" "cot(q))=156520.00 Kgcm|0",
                   "Verifica: TEd < min(TRcd, TRsd, TRld)     VERIFICA POSITIVA|0"}));
     EXPECT_EQ(esito, 1);
     ASSERT_DOUBLE_EQ(q.datiArma->passoStaffe, 10);
     q.datiArma->passoStaffe = 100;
     const auto scarse = scrivi(r, &Blocchi::verificaTorsione, &esito);
-    q.datiArma->passoStaffe = 10;
     ASSERT_FALSE(scarse.empty());
     EXPECT_EQ(scarse.back(), "Verifica: TEd > TRsd;   90000.00 > 62940.43 Kgcm    =>  *** VERIFICA NEGATIVA ***|4");
+    r.alPerimetrale = 3;
+    const auto entrambe = scrivi(r, &Blocchi::verificaTorsione, &esito);
+    ASSERT_FALSE(entrambe.empty());
+    EXPECT_EQ(entrambe.back(),
+              "Verifica: TEd > min(TRsd, TRld);   90000.00 > min(62940.43, 78260.00) Kgcm    =>  *** VERIFICA NEGATIVA "
+              "***|4");
+    q.datiArma->passoStaffe = 10;
+    const auto barre = scrivi(r, &Blocchi::verificaTorsione, &esito);
+    EXPECT_EQ(esito, 1);
+    ASSERT_FALSE(barre.empty());
+    EXPECT_EQ(barre.back(), "Verifica: TEd > TRld;   90000.00 > 78260.00 Kgcm    =>  *** VERIFICA NEGATIVA ***|4");
+    r.alPerimetrale = 6;
     r.esitoTorsione = -3;
     r.tSd = 190000;  // beyond TRcd at 45 degrees
     const auto a45 = scrivi(r, &Blocchi::verificaTorsione, &esito);

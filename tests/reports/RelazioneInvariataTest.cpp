@@ -85,8 +85,9 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
     };
     const Atteso attesi[] = {
         // The shear checks' governing combinations, the torsion's thin-walled
-        // section, and min(VRsd, VRcd) with its values in the order it names them.
-        {"Relaz.rtf", 211528, 3014351563058585761ull},
+        // section, min(VRsd, VRcd) with its values in the order it names them,
+        // and the torsion's TRld of the perimeter bars there are (16.08 cm2).
+        {"Relaz.rtf", 211716, 16860970009911618644ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default

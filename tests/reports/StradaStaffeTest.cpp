@@ -452,6 +452,86 @@ TEST_F(StradaStaffe, TheTeeTorsionResistanceAndStirrupsOfItsMeanLine) {
     EXPECT_NEAR(ris.asTorsione * tEd / ris.tSd, 0.849, 0.0005);
 }
 
+// TRld of the torsion block takes the perimeter bars there are (NTC 2018
+// 4.1.2.3.6, TRld = 2 A (sum Al / um) fyd / cot theta), and the verdict
+// line says which resistance falls short, as the stored outcome of the
+// longitudinal torsion steel does. The 30 x 50 beam, bars 4 cm inside the
+// faces: t = 1500 / 160 = 9.375 > 8, Omega = 20.625 x 40.625 = 837.89 cm2,
+// um = 122.50 cm; C25/30 (fcd = 14.11 MPa), B450C (fyd = 391.3 MPa); Mt = 20
+// kN m alone is below TRcd(2.5) = 837.89 x 9.375 x 1.411 x 2.5 / 7.25 =
+// 38.2 kN m, so cot theta = 2.5 and the least steel is AL = 2000 x 122.5 x
+// 2.5 / (2 x 837.89 x 39.13) = 9.34 cm2. The stirrups of 8 mm at 25 cm give
+// TRsd = 2 x 837.89 x 0.0201 x 39.13 x 2.5 = 32.96 kN m > 20.
+//  - six bars of 20 mm (two at the top, two at the bottom, one on each side):
+//    AL = 18.85 cm2, TRld = 2 x 837.89 x 18.85 x 39.13 / (122.5 x 2.5) =
+//    40.36 kN m > 20: positive;
+//  - six of 12 mm: AL = 6.79 cm2, TRld = 14.53 kN m < 20: negative, with
+//    "Area adottata insufficiente" and the stored outcome -4 (the least AL
+//    gave TRld = TEd, and the line said positive);
+//  - the same bars under a bending they cannot take (Mx = -30 t m): the
+//    bars are checked all the same, and the outcome agrees with the line;
+//  - the six of 12 mm under Mx = -5 t m with the bars designed: the design
+//    lays enough perimeter steel, TRld >= TEd, positive.
+TEST_F(StradaStaffe, TheTorsionBarsResistanceTakesThePerimeterBarsThereAre) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    struct Caso {
+        const char* nome;
+        double diametro, mx;  // mm, kg m
+        int progettoBarre;
+        double al, tRld;  // cm2, kN m (0: the design's own)
+        bool positiva;
+    };
+    const std::vector<Caso> casi{
+        {"enough bars", 20, 0, 0, 6 * area(20), 40.36, true},
+        {"too few bars", 12, 0, 0, 6 * area(12), 14.53, false},
+        {"too few bars, bending failed", 12, -30000, 0, 6 * area(12), 14.53, false},
+        {"bars designed", 12, -5000, 1, 0, 0, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prepara(30, 50, 1, barreSopraSotto(30, 50, 2, c.diametro), {{0, c.mx, 0, 0, 0, 20 * kg}});
+        calcola(c.progettoBarre, 0);
+        ASSERT_EQ(ris.combTorsione, 1);
+        EXPECT_NEAR(ris.areaTors, 837.890625, 1e-6);
+        EXPECT_NEAR(ris.perimTors, 122.5, 1e-6);
+        EXPECT_NEAR(ris.cotTetaTors, 2.5, 1e-9);
+        const double tEd = 20 * kg * 100;  // kg cm
+        ASSERT_NEAR(ris.tSd, tEd, 1e-6 * tEd);
+        EXPECT_NEAR(ris.alMin, 9.34, 0.005);
+        if (c.al > 0) {
+            EXPECT_NEAR(ris.alPerimetrale, c.al, 1e-9);
+        }
+        // Only the third case's bending fails.
+        EXPECT_EQ(ris.fattSicurezza < 1, c.mx < -20000);
+        const double tRld = 2 * ris.areaTors * l.materialeLavoro()->fyd * ris.alPerimetrale /
+                            (ris.perimTors * ris.cotTetaTors);
+        if (c.tRld > 0) {
+            EXPECT_NEAR(tRld / tEd * 20, c.tRld, 0.005);
+        }
+        EXPECT_TRUE(contiene(formattaC("Area ferri longitudinali perimetrali adottata AL=%.2f cm\xB2",
+                                       ris.alPerimetrale)))
+            << testo;
+        EXPECT_TRUE(contiene(formattaC("))=%.2f %scm", forzaUtenteBase(tRld), umForzaBase))) << testo;
+        // One fact: the line, the red line of the bars and the stored outcome.
+        const std::string negativa =
+            formattaC("Verifica: TEd > TRld;   %.2f > %.2f %scm    =>  *** VERIFICA NEGATIVA ***",
+                      forzaUtenteBase(ris.tSd), forzaUtenteBase(tRld), umForzaBase);
+        if (c.positiva) {
+            EXPECT_GE(tRld, ris.tSd);
+            EXPECT_EQ(ris.esitoArmTorsione, 1);
+            EXPECT_TRUE(contiene("Verifica: TEd < min(TRcd, TRsd, TRld)     VERIFICA POSITIVA")) << testo;
+            EXPECT_FALSE(contiene("Area adottata insufficiente")) << testo;
+        } else {
+            EXPECT_EQ(ris.esitoArmTorsione, -4);
+            EXPECT_TRUE(contiene(negativa)) << testo;
+            EXPECT_EQ(rossoDi("Verifica: TEd > TRld;"), 255) << testo;
+            EXPECT_FALSE(contiene("TRld)     VERIFICA POSITIVA")) << testo;
+            EXPECT_EQ(rossoDi("Area adottata insufficiente"), 255) << testo;
+        }
+    }
+}
+
 // A shear across the plane of bending is checked, never dropped. The 30 x 60
 // beam bent by Mx = -10 t m (neutral axis horizontal) under Ty = 1 t and
 // Tx = 15 t = 147.1 kN: Tx is checked along x, with d = 15 + 11 = 26 cm (bars

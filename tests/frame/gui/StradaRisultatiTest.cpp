@@ -879,3 +879,66 @@ TEST_F(StradaRisultati, TheVerificationAfterADesignChecksTheDesignedBentBars) {
         EXPECT_FALSE(ha(verifica, "SLU Taglio", rosso));
     }
 }
+
+// The longitudinal torsion bars are one verdict in the report's torsion line,
+// the results file and the results window. The 30 x 60 section with six bars
+// 4 cm inside the faces (the corners and mid-height of the sides), N = 10 t,
+// Mx = 2 t m, Mt = 2.5 t m (24.52 kN m), no shear, stirrups of 8 mm at 10 cm,
+// saved, opened again and verified from the menu. By hand (NTC 2018
+// 4.1.2.3.6): t = max(1800 / 180, 2 x 4) = 10 cm, Omega = 20 x 50 = 1000 cm2,
+// um = 140 cm; cot theta = 2.5 (TRcd(2.5) = 1000 x 10 x 14.11 x 2.5 / 7.25 =
+// 48.7 kN m); fyd = 4587 / 1.15 = 3988.7 kg/cm2 (450 MPa); the least AL =
+// 250000 x 140 x 2.5 / (2 x 1000 x 3988.7) = 10.97 cm2.
+//  - bars of 20 mm: AL = 18.85 cm2, TRld = 2 x 1000 x 18.85 x 3988.7 / (140 x
+//    2.5) = 429630 kg cm = 42.15 kN m (g = 9.81) > 24.52: positive, "Torsione"
+//    green;
+//  - bars of 12 mm: AL = 6.79 cm2, TRld = 154670 kg cm = 15.17 kN m < 24.52: the line is red
+//    and names TRld, the file holds -4, the window shows "Torsione" in red.
+TEST_F(StradaRisultati, TheTorsionBarsAreOneVerdictInReportFileAndWindow) {
+    struct Caso {
+        const char* nome;
+        double diametro, trld;  // mm, kN m
+        bool positiva;
+    };
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    const double kn = 1000.0 * kKgPerN;  // kN -> kg
+    for (const Caso& c : {Caso{"bars of 20 mm", 20, 42.15, true}, Caso{"bars of 12 mm", 12, 15.17, false}}) {
+        SCOPED_TRACE(c.nome);
+        const std::string lavoro = t.file("Trave.qvo");
+        w.percorsoSalva = lavoro;
+        const double a = std::numbers::pi * c.diametro * c.diametro / 400.0;
+        w.ferri->numFerri = 6;
+        w.ferri->posizioni = {{-11, -26}, {11, -26}, {11, 26}, {-11, 26}, {-11, 0}, {11, 0}};
+        w.ferri->aree.assign(6, a);
+        DatiSoll& s = *w.sollSlu;
+        s.mx[0] = 2000;  // kg*m
+        s.ty[0] = 0;
+        s.mt[0] = 2500;  // kg*m
+        w.datiArma->passoStaffe = 10.0;
+        Finestra letta;
+        ASSERT_NO_FATAL_FAILURE(calcolaDalMenu(w, r, lavoro, "MnCalcVerTuttoSl", letta));
+        RisulSez2 ris;
+        ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+        ASSERT_EQ(ris.combTorsione, 1);
+        ASSERT_NEAR(ris.areaTors, 1000.0, 1e-6);
+        ASSERT_NEAR(ris.cotTetaTors, 2.5, 1e-12);
+        EXPECT_NEAR(ris.alMin, 10.97, 0.005);
+        EXPECT_NEAR(ris.alPerimetrale, 6 * a, 1e-9);
+        const double tRld = 2 * ris.areaTors * 3988.7 * ris.alPerimetrale / (ris.perimTors * ris.cotTetaTors);
+        EXPECT_NEAR(tRld / kn / 100, c.trld, 0.005);
+        const RtfLetto rtf = relazioneLetta(w.cartellaLavoro + "Relaz.rtf");
+        const std::string testo = testoDi(rtf);
+        const bool rigaNegativa = testo.find("Verifica: TEd > TRld;") != std::string::npos;
+        const bool rigaPositiva =
+            testo.find("Verifica: TEd < min(TRcd, TRsd, TRld)     VERIFICA POSITIVA") != std::string::npos;
+        EXPECT_EQ(rigaPositiva, c.positiva) << testo;
+        EXPECT_EQ(rigaNegativa, !c.positiva) << testo;
+        EXPECT_EQ(ris.esitoArmTorsione, c.positiva ? 1 : -4);
+        EXPECT_EQ(ha(letta, "Torsione", verde), c.positiva);
+        EXPECT_EQ(ha(letta, "Torsione", rosso), !c.positiva);
+        if (!c.positiva) {
+            for (const auto& run : rtf.run)
+                if (run.testo.find("Verifica: TEd > TRld;") != std::string::npos) EXPECT_EQ(run.rosso, 255);
+        }
+    }
+}
