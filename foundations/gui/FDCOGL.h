@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,8 +86,19 @@ class FDCOGL {
     // vertex as a point of `dimensione` pixels, `linee` each pair as a line.
     void punti(const std::vector<double>& xyz, float dimensione);
     void linee(const std::vector<double>& xyz);
+    // The same from `vertici` vertices of single precision (the precision
+    // OpenGL draws in).
+    void punti(const float* xyz, std::size_t vertici, float dimensione);
+    void linee(const float* xyz, std::size_t vertici);
     void quadrilatero(const Punto3D& p1, const Punto3D& p2, const Punto3D& p3, const Punto3D& p4);
     void sfera(double x, double y, double z, double r);
+    // Many spheres, each in its colour, as many calls of sfera would draw
+    // them (the lighting set once); the pen is left at the last colour.
+    struct SferaGL {
+        double x, y, z, r;
+        Colore colore;
+    };
+    void sfere(std::span<const SferaGL> elenco);
     void lineaPixel(double px1, double py1, double px2, double py2);
     void cerchio(double x, double y, double z, double r);
     void cerchioPixel(double x, double y, double z, int rPixel);
@@ -96,6 +108,15 @@ class FDCOGL {
     void testo(double x, double y, double z, const std::string& t);
     void testoOffset(double x, double y, double z, double dx, double dy, const std::string& t);
     void testoSpostato(double x, double y, double z, double ox, double oy, const std::string& t);
+    // Many texts at window points, each in its colour, as testo would draw
+    // them one after the other (the pixel state set once); the text colour
+    // is left at the last one.
+    struct TestoGL {
+        PuntoFinestra punto;
+        Colore colore;
+        const std::string* testo;
+    };
+    void testiFinestra(std::span<const TestoGL> testi);
 
     // ---- projection and picking ----
     bool modelloAFinestra(double x, double y, double z, PuntoFinestra& f) const {
@@ -146,6 +167,15 @@ class FDCOGL {
     void coloreGL(Colore c) const;
     void polilinea(const std::vector<Punto3D>& v);
     void testoAlPuntoFinestra(const PuntoFinestra& f, const std::string& t);
+    // The raster position at the window point (a text stands just in front
+    // of it); false when it is not valid.
+    bool posizioneTesto(const PuntoFinestra& f);
+    // The pixel state texts are drawn with.
+    static void statoTesti();
+    // The image of a text at the raster position, the pixel state set.
+    static void disegnaImmagineTesto(const QImage& img);
+    // A sphere with the lighting already set.
+    void sferaIlluminata(double x, double y, double z, double r);
     void bandaElastica(bool rettangolo);
 
     // Font the text images were made with; the cache is emptied when it changes.
@@ -153,6 +183,8 @@ class FDCOGL {
     bool fontValido = false;
     QHash<QByteArray, QImage> immaginiTesti;
     qsizetype byteTesti = 0;
+    bool conservaImmagine(const QByteArray& chiave, const QImage& img);
+    void preparaImmaginiTesti(std::span<const TestoGL> testi);
     // The display list of a sphere of radius r with `spicchi` slices and
     // stacks in the current context (0 when none can be made).
     unsigned listaSfera(double r, int spicchi);
@@ -164,7 +196,7 @@ class FDCOGL {
         int spicchi;
         unsigned lista;
     };
-    std::vector<ListaSfera> sfere;
+    std::vector<ListaSfera> listeSfere;
     const void* contestoSfere = nullptr;
 };
 
