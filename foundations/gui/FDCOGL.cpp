@@ -469,7 +469,8 @@ QImage FDCOGL::immagineTesto(const std::string& t) {
     const QByteArray chiave = chiaveTesto(t, colore);
     const auto trovata = immaginiTesti.constFind(chiave);
     if (trovata != immaginiTesti.constEnd()) return *trovata;
-    const QImage img = rendiTesto(fontTesto(), qs(t), QColor::fromRgbF(colore[0], colore[1], colore[2], 1.0f));
+    const QImage img =
+        rendiTesto(fontTesto(), qs(t), QColor::fromRgbF(colore[0], colore[1], colore[2], 1.0f));
     conservaImmagine(chiave, img);
     return img;
 }
@@ -506,8 +507,8 @@ void FDCOGL::preparaImmaginiTesti(std::span<const TestoGL> testi) {
         QByteArray chiave = chiaveTesto(*t.testo, colore);
         if (immaginiTesti.contains(chiave) || chiavi.contains(chiave)) continue;
         chiavi.insert(chiave);
-        lavori.push_back({std::move(chiave), qs(*t.testo), QColor::fromRgbF(colore[0], colore[1], colore[2], 1.0f),
-                          {}});
+        lavori.push_back(
+            {std::move(chiave), qs(*t.testo), QColor::fromRgbF(colore[0], colore[1], colore[2], 1.0f), {}});
     }
     if (lavori.size() < kMinimoImmaginiInParallelo) return;
     const QFont f = fontTesto();

@@ -218,9 +218,9 @@ TEST_F(ScenaDominioTest, CheckLinesShowTheVerdict) {
 // built; so is one to or from the last).
 TEST_F(ScenaDominioTest, AnotherCombinationOnTheBuiltSceneIsTheSceneBuiltForIt) {
     const auto uguali = [](const ElementoScena& a, const ElementoScena& b) {
-        return a.tipo == b.tipo && a.tipoLinea == b.tipoLinea && a.spessore == b.spessore && a.colore == b.colore &&
-               a.a == b.a && a.b == b.b && a.misura == b.misura && a.dx == b.dx && a.dy == b.dy &&
-               a.testo == b.testo;
+        return a.tipo == b.tipo && a.tipoLinea == b.tipoLinea && a.spessore == b.spessore &&
+               a.colore == b.colore && a.a == b.a && a.b == b.b && a.misura == b.misura && a.dx == b.dx &&
+               a.dy == b.dy && a.testo == b.testo;
     };
     aggiungi(-2500.0, 2e4, 1e4);  // 4: inside, after the one without a check line
     ASSERT_EQ(v.classificaCombinazioni(), 1);
@@ -247,7 +247,8 @@ TEST_F(ScenaDominioTest, AnotherCombinationOnTheBuiltSceneIsTheSceneBuiltForIt) 
                 const double nPiano = v.nPiano;
                 v.combCorrente = da;
                 ScenaDominio s = v.costruisciScena(false);
-                const bool rifiutata = (c.verifiche && (da == 3 || a == 3)) || !c.tutte || da == n - 1 || a == n - 1;
+                const bool rifiutata =
+                    (c.verifiche && (da == 3 || a == 3)) || !c.tutte || da == n - 1 || a == n - 1;
                 if (!v.cambiaCombinazione(s, a)) {
                     EXPECT_TRUE(rifiutata && da != a);
                     EXPECT_EQ(v.combCorrente, da);

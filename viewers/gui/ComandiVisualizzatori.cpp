@@ -198,7 +198,8 @@ bool stessoTratto(const ElementoScena& a, const ElementoScena& b) {
 }
 
 bool inBlocco(PrimitivaScena t) {
-    return t == PrimitivaScena::Sfera || t == PrimitivaScena::TestoOffset || t == PrimitivaScena::TestoSpostato;
+    return t == PrimitivaScena::Sfera || t == PrimitivaScena::TestoOffset ||
+           t == PrimitivaScena::TestoSpostato;
 }
 
 void aggiungiVertice(std::vector<float>& v, const Punto3D& p) {
@@ -220,8 +221,8 @@ void preparaElementi(const ScenaDominio& scena, std::size_t da, std::size_t a, S
                 aggiungiVertice(p.vertici, el[j].a);
                 if (linea) aggiungiVertice(p.vertici, el[j].b);
             }
-            p.tratti.push_back({linea ? ScenaPreparata::Passo::Linee : ScenaPreparata::Passo::Punti, i, j, vertice,
-                                p.vertici.size() / 3 - vertice});
+            p.tratti.push_back({linea ? ScenaPreparata::Passo::Linee : ScenaPreparata::Passo::Punti, i, j,
+                                vertice, p.vertici.size() / 3 - vertice});
         } else if (inBlocco(e.tipo)) {
             while (j < a && inBlocco(el[j].tipo)) ++j;
             p.tratti.push_back({ScenaPreparata::Passo::Blocco, i, j, 0, 0});
@@ -237,7 +238,8 @@ void disegnaElemento(FDCOGL& d, const ScenaDominio& scena, const ElementoScena& 
     const AssiScena& a = scena.assi;
     switch (e.tipo) {
         case PrimitivaScena::Assi:
-            d.disegnaAssi(1, a.vediNumeriGriglia ? 1 : 0, a.nomi[0], a.nomi[1], a.nomi[2], a.colore, a.colore);
+            d.disegnaAssi(1, a.vediNumeriGriglia ? 1 : 0, a.nomi[0], a.nomi[1], a.nomi[2], a.colore,
+                          a.colore);
             break;
         case PrimitivaScena::CerchioPixel:
             d.impostaStileLinea(e.tipoLinea, e.spessore);
@@ -269,7 +271,8 @@ void disegnaBlocco(FDCOGL& d, const ScenaDominio& scena, std::span<const Element
                 PuntoFinestra b;
                 d.modelloAFinestra(e.a.x, e.a.y, e.a.z, f);
                 d.modelloAFinestra(e.a.x + e.misura, e.a.y, e.a.z, b);
-                f.x += std::sqrt((b.x - f.x) * (b.x - f.x) + (b.y - f.y) * (b.y - f.y) + (b.z - f.z) * (b.z - f.z));
+                f.x += std::sqrt((b.x - f.x) * (b.x - f.x) + (b.y - f.y) * (b.y - f.y) +
+                                 (b.z - f.z) * (b.z - f.z));
                 testi.push_back({f, e.colore, &scena.testo(e)});
                 break;
             }
@@ -298,7 +301,8 @@ void disegnaTratti(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& p
                 d.punti(xyz, t.numero, static_cast<float>(e.misura));
                 break;
             case ScenaPreparata::Passo::Blocco:
-                disegnaBlocco(d, scena, std::span<const ElementoScena>(el).subspan(t.primo, t.fine - t.primo));
+                disegnaBlocco(d, scena,
+                              std::span<const ElementoScena>(el).subspan(t.primo, t.fine - t.primo));
                 break;
             case ScenaPreparata::Passo::Elemento:
                 disegnaElemento(d, scena, e);
@@ -337,8 +341,8 @@ void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& pr
     d.impostaStileLinea(0, 1);
     const std::span<const ScenaPreparata::Tratto> tutti(preparata.tratti);
     const std::size_t dove = std::min(scena.posizioneLettura, scena.elementi.size());
-    const auto prima = std::partition_point(tutti.begin(), tutti.end(),
-                                            [dove](const ScenaPreparata::Tratto& t) { return t.fine <= dove; });
+    const auto prima = std::partition_point(
+        tutti.begin(), tutti.end(), [dove](const ScenaPreparata::Tratto& t) { return t.fine <= dove; });
     const auto k = static_cast<std::size_t>(prima - tutti.begin());
     disegnaTratti(d, scena, preparata, tutti.first(k));
     if (inserito != nullptr) {

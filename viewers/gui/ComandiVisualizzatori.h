@@ -65,10 +65,10 @@ struct ScenaPreparata {
     enum class Passo : std::uint8_t { Linee, Punti, Blocco, Elemento };
     struct Tratto {
         Passo passo;
-        std::size_t primo;   // index of the first element
-        std::size_t fine;    // one past the last element
-        std::size_t vertice; // runs: the first vertex in `vertici`
-        std::size_t numero;  // runs: the vertices
+        std::size_t primo;    // index of the first element
+        std::size_t fine;     // one past the last element
+        std::size_t vertice;  // runs: the first vertex in `vertici`
+        std::size_t numero;   // runs: the vertices
     };
     std::vector<Tratto> tratti;
     std::vector<float> vertici;

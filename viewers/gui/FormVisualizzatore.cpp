@@ -239,8 +239,8 @@ const ScenaDominio& FormVisualizzatore::scenaDaDisegnare(
     const StatoScena& stato, const std::function<void(ScenaDominio&)>& costruisci,
     const std::function<bool(ScenaDominio&, int)>& cambiaCombinazione) {
     if (statoScena && *statoScena == stato) return scena;
-    const bool soloCombinazione = statoScena && statoScena->impostazioni == stato.impostazioni &&
-                                  statoScena->altro == stato.altro;
+    const bool soloCombinazione =
+        statoScena && statoScena->impostazioni == stato.impostazioni && statoScena->altro == stato.altro;
     statoScena.reset();
     preparata.reset();
     if (!soloCombinazione || !cambiaCombinazione || !cambiaCombinazione(scena, stato.combinazione))

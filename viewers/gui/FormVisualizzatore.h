@@ -186,9 +186,9 @@ class FormVisualizzatore : public TFormOGL {
     // `cambiaCombinazione`, when given, is tried first where only the
     // combination differs: true when it made the kept scene that
     // combination's.
-    const ScenaDominio& scenaDaDisegnare(const StatoScena& stato,
-                                         const std::function<void(ScenaDominio&)>& costruisci,
-                                         const std::function<bool(ScenaDominio&, int)>& cambiaCombinazione = {});
+    const ScenaDominio& scenaDaDisegnare(
+        const StatoScena& stato, const std::function<void(ScenaDominio&)>& costruisci,
+        const std::function<bool(ScenaDominio&, int)>& cambiaCombinazione = {});
     // The kept scene made ready for the device, once per scene.
     const ScenaPreparata& scenaPreparata();
     // The kept scene dropped with its storage: the data changed, or the

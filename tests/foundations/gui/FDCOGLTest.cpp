@@ -332,10 +332,11 @@ TEST(FDCOGL, ManyTextsAtOnceDrawWhatTheyDrawOneByOne) {
     std::vector<Etichetta> etichette;
     const Colore colori[] = {kBianco, kGiallo, 0x0000FF};
     for (int i = 0; i < 600; ++i)
-        etichette.push_back({{-19.0 + (i % 20) * 1.9, -19.0 + (i / 20) * 1.25, (i % 7) - 3.0},
-                             colori[i % 3],
-                             i % 10 == 0 ? std::string() : "S" + std::to_string(i % 250) + " (N=" +
-                                                               std::to_string(i * 7) + ".5\xB0)"});
+        etichette.push_back(
+            {{-19.0 + (i % 20) * 1.9, -19.0 + (i / 20) * 1.25, (i % 7) - 3.0},
+             colori[i % 3],
+             i % 10 == 0 ? std::string()
+                         : "S" + std::to_string(i % 250) + " (N=" + std::to_string(i * 7) + ".5\xB0)"});
     const auto quadro = [&](bool insieme) {
         FinestraProva f;
         f.scena = [&] {

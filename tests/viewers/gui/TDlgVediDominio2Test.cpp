@@ -8,10 +8,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -34,26 +34,26 @@
 #include <string>
 #include <vector>
 
-#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/FileIni.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "foundations/gui/FDCOGL.h"
 #include "foundations/gui/ImpostaControlli.h"
-#include "platform/gui/GestoreBarre.h"
-#include "foundations/gui/Testo.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
+#include "foundations/gui/Testo.h"
+#include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"
+#include "platform/gui/GestoreBarre.h"
 #include "platform/gui/GruppoRadio.h"
 #include "tests/drawings/LetturaDxf.h"
+#include "tests/reports/TokenRtf.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/LibreOffice.h"
 #include "tests/support/TestEnv.h"
-#include "tests/reports/TokenRtf.h"
-#include "foundations/FormatoNumeri.h"
 #include "tests/viewers/SupportoDominio.h"
 #include "viewers/ImpostazioniDominio.h"
 #include "viewers/gui/ComandiVisualizzatori.h"
@@ -261,8 +261,8 @@ class DominioUnoAUno : public TDlgVediDominio2 {
         const Punto3D& a = e.a;
         switch (e.tipo) {
             case PrimitivaScena::Assi:
-                d.disegnaAssi(1, s.assi.vediNumeriGriglia ? 1 : 0, s.assi.nomi[0], s.assi.nomi[1], s.assi.nomi[2],
-                              s.assi.colore, s.assi.colore);
+                d.disegnaAssi(1, s.assi.vediNumeriGriglia ? 1 : 0, s.assi.nomi[0], s.assi.nomi[1],
+                              s.assi.nomi[2], s.assi.colore, s.assi.colore);
                 break;
             case PrimitivaScena::Punto:
                 d.impostaColorePenna(e.colore);
@@ -309,8 +309,8 @@ TEST_F(VediDominio, PreparedSceneDrawsWhatTheElementsOneByOneDraw) {
                          {2, 1, 1, 1}, {2, 0, 1, 1}, {3, 1, 0, 1}, {3, 0, 1, 1}};
     v.StaticText1->show();
     for (const Caso& c : casi) {
-        SCOPED_TRACE(testing::Message() << "type " << c.tipo << " spheres " << int(c.sfere) << " values "
-                                        << int(c.valori));
+        SCOPED_TRACE(testing::Message()
+                     << "type " << c.tipo << " spheres " << int(c.sfere) << " values " << int(c.valori));
         v.RadioGroupTipoDom->voce(c.tipo)->click();
         v.vediSfere = c.sfere;
         v.vediValori = c.valori;
@@ -326,7 +326,8 @@ TEST_F(VediDominio, PreparedSceneDrawsWhatTheElementsOneByOneDraw) {
         EXPECT_GT(pixelDelColore(preparata, c.sfere ? 0x008000 : v.coloreCurveNCost), 20);
         int diversi = 0;
         for (int y = 0; y < preparata.height(); ++y)
-            for (int x = 0; x < preparata.width(); ++x) diversi += preparata.pixel(x, y) != elementi.pixel(x, y);
+            for (int x = 0; x < preparata.width(); ++x)
+                diversi += preparata.pixel(x, y) != elementi.pixel(x, y);
         EXPECT_EQ(diversi, 0);
     }
     v.close();
