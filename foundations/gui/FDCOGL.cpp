@@ -490,7 +490,8 @@ bool FDCOGL::conservaImmagine(const QByteArray& chiave, const QImage& img) {
 // drawn; they go into the cache under the key the drawing looks them up by
 // (the text and the raster colour, which with the lighting off is the
 // colour set). What a thread could not make is made when drawn.
-void FDCOGL::preparaImmaginiTesti(std::span<const TestoGL> testi) {
+void FDCOGL::preparaTesti(std::span<const TestoGL> testi) {
+    if (!contestoAttivo()) return;
     applicaFont();
     struct DaFare {
         QByteArray chiave;
@@ -583,7 +584,6 @@ void FDCOGL::disegnaImmagineTesto(const QImage& img) {
 
 void FDCOGL::testiFinestra(std::span<const TestoGL> testi) {
     if (testi.empty()) return;
-    if (contestoAttivo()) preparaImmaginiTesti(testi);
     // A raster position taken under lighting has its colour lit: one at a time then.
     if (glIsEnabled(GL_LIGHTING)) {
         for (const TestoGL& t : testi) {

@@ -117,6 +117,9 @@ class FDCOGL {
         const std::string* testo;
     };
     void testiFinestra(std::span<const TestoGL> testi);
+    // The images of the texts the cache lacks made before they are drawn,
+    // side by side on threads when they are many.
+    void preparaTesti(std::span<const TestoGL> testi);
 
     // ---- projection and picking ----
     bool modelloAFinestra(double x, double y, double z, PuntoFinestra& f) const {
@@ -184,7 +187,6 @@ class FDCOGL {
     QHash<QByteArray, QImage> immaginiTesti;
     qsizetype byteTesti = 0;
     bool conservaImmagine(const QByteArray& chiave, const QImage& img);
-    void preparaImmaginiTesti(std::span<const TestoGL> testi);
     // The display list of a sphere of radius r with `spicchi` slices and
     // stacks in the current context (0 when none can be made).
     unsigned listaSfera(double r, int spicchi);

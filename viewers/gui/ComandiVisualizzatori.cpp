@@ -251,37 +251,44 @@ void disegnaElemento(FDCOGL& d, const ScenaDominio& scena, const ElementoScena& 
     }
 }
 
-// A block: its spheres, then its texts, each in the order of the list.
+// A block: its texts' images made first, then its spheres and texts in the
+// order of the list, each run of spheres or of texts with its state set once.
 void disegnaBlocco(FDCOGL& d, const ScenaDominio& scena, std::span<const ElementoScena> blocco) {
     std::vector<FDCOGL::SferaGL> sfere;
     std::vector<FDCOGL::TestoGL> testi;
+    std::vector<std::pair<bool, std::size_t>> corse;  // sphere or text, how many
     for (const ElementoScena& e : blocco) {
+        const bool sfera = e.tipo == PrimitivaScena::Sfera;
+        if (corse.empty() || corse.back().first != sfera) corse.emplace_back(sfera, 0);
+        ++corse.back().second;
         PuntoFinestra f;
-        switch (e.tipo) {
-            case PrimitivaScena::Sfera:
-                sfere.push_back({e.a.x, e.a.y, e.a.z, e.misura, e.colore});
-                break;
-            case PrimitivaScena::TestoOffset:
-                d.modelloAFinestra(e.a.x, e.a.y, e.a.z, f);
-                f.x += e.dx;
-                f.y += e.dy;
-                testi.push_back({f, e.colore, &scena.testo(e)});
-                break;
-            case PrimitivaScena::TestoSpostato: {
-                PuntoFinestra b;
-                d.modelloAFinestra(e.a.x, e.a.y, e.a.z, f);
-                d.modelloAFinestra(e.a.x + e.misura, e.a.y, e.a.z, b);
-                f.x += std::sqrt((b.x - f.x) * (b.x - f.x) + (b.y - f.y) * (b.y - f.y) +
-                                 (b.z - f.z) * (b.z - f.z));
-                testi.push_back({f, e.colore, &scena.testo(e)});
-                break;
-            }
-            default:
-                break;
+        if (sfera) {
+            sfere.push_back({e.a.x, e.a.y, e.a.z, e.misura, e.colore});
+        } else if (e.tipo == PrimitivaScena::TestoOffset) {
+            d.modelloAFinestra(e.a.x, e.a.y, e.a.z, f);
+            f.x += e.dx;
+            f.y += e.dy;
+            testi.push_back({f, e.colore, &scena.testo(e)});
+        } else {
+            PuntoFinestra b;
+            d.modelloAFinestra(e.a.x, e.a.y, e.a.z, f);
+            d.modelloAFinestra(e.a.x + e.misura, e.a.y, e.a.z, b);
+            f.x += std::sqrt((b.x - f.x) * (b.x - f.x) + (b.y - f.y) * (b.y - f.y) + (b.z - f.z) * (b.z - f.z));
+            testi.push_back({f, e.colore, &scena.testo(e)});
         }
     }
-    d.sfere(sfere);
-    d.testiFinestra(testi);
+    d.preparaTesti(testi);
+    std::span<const FDCOGL::SferaGL> restoSfere(sfere);
+    std::span<const FDCOGL::TestoGL> restoTesti(testi);
+    for (const auto& [sfera, n] : corse) {
+        if (sfera) {
+            d.sfere(restoSfere.first(n));
+            restoSfere = restoSfere.subspan(n);
+        } else {
+            d.testiFinestra(restoTesti.first(n));
+            restoTesti = restoTesti.subspan(n);
+        }
+    }
 }
 
 void disegnaTratti(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& p,

@@ -75,9 +75,7 @@ struct ScenaPreparata {
 };
 ScenaPreparata preparaScena(const ScenaDominio& scena);
 // The scene replayed on the device in the order of its list; `inserito`,
-// when given, is drawn at the scene's place of the readout point. Within a
-// block the spheres are drawn before the texts: both are tested against
-// the depth, so the picture is the one their order in the list gives.
+// when given, is drawn at the scene's place of the readout point.
 void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& preparata,
                   const ElementoScena* inserito = nullptr);
 void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ElementoScena* inserito = nullptr);

@@ -348,6 +348,7 @@ TEST(FDCOGL, ManyTextsAtOnceDrawWhatTheyDrawOneByOne) {
                     d.modelloAFinestra(e.p.x, e.p.y, e.p.z, w);
                     testi.push_back({w, e.colore, &e.testo});
                 }
+                d.preparaTesti(testi);
                 d.testiFinestra(testi);
             } else {
                 for (const Etichetta& e : etichette) {
