@@ -273,7 +273,8 @@ void disegnaBlocco(FDCOGL& d, const ScenaDominio& scena, std::span<const Element
             PuntoFinestra b;
             d.modelloAFinestra(e.a.x, e.a.y, e.a.z, f);
             d.modelloAFinestra(e.a.x + e.misura, e.a.y, e.a.z, b);
-            f.x += std::sqrt((b.x - f.x) * (b.x - f.x) + (b.y - f.y) * (b.y - f.y) + (b.z - f.z) * (b.z - f.z));
+            f.x +=
+                std::sqrt((b.x - f.x) * (b.x - f.x) + (b.y - f.y) * (b.y - f.y) + (b.z - f.z) * (b.z - f.z));
             testi.push_back({f, e.colore, &scena.testo(e)});
         }
     }
