@@ -49,6 +49,8 @@ void ScenaDominio::svuota() {
     vertici.clear();
     polilinee.clear();
     posizioneLettura = static_cast<std::size_t>(-1);
+    combinazione = -1;
+    trattiCombinazioni.clear();
 }
 
 double passoGrigliaDisegnato(double passo, double estensione) {
@@ -137,6 +139,12 @@ struct Costruttore {
         e.misura = spostamento;
         s.aggiungi(e, std::move(t));
     }
+    // The elements from `da` on are combination i's, in its width.
+    void tratto(int i, std::size_t da) {
+        if (s.elementi.size() > da)
+            s.trattiCombinazioni.push_back(
+                {i, static_cast<std::uint32_t>(da), static_cast<std::uint32_t>(s.elementi.size())});
+    }
     void assi() {
         ElementoScena e;
         e.tipo = PrimitivaScena::Assi;
@@ -179,6 +187,7 @@ void VistaDominio::costruisciScena(ScenaDominio& scena, bool readoutVisibile) {
     const GrigliaDominio& g = *dominio;
     if (g.righeDominio < 0 || g.colonneDominio < 1 || g.grigliaDominio.empty()) return;
     scena.elementi.reserve(elementiPrevisti());
+    scena.combinazione = combCorrente;
     calcolaEstremi();
     impostaEtichetteAssi();
     const double rap = rapportoMN;
@@ -210,6 +219,7 @@ void VistaDominio::costruisciScena(ScenaDominio& scena, bool readoutVisibile) {
             for (int i = 0; i < numero; ++i) {
                 if (!combinazioneMostrata(i)) continue;
                 c.stile(0, i == combCorrente ? 2 : 1);
+                const std::size_t da = scena.elementi.size();
                 // As curvaNSVista, without a list of its own for each combination.
                 const auto& curva = combinazioni[static_cast<std::size_t>(i)].curvaNS;
                 const auto inVista = [&](const PuntoDominio& p) {
@@ -221,12 +231,15 @@ void VistaDominio::costruisciScena(ScenaDominio& scena, bool readoutVisibile) {
                     c.linea(precedente, p, coloreCurveNCost);
                     precedente = p;
                 }
+                c.tratto(i, da);
             }
         if (vediEccentricita && azioniPresenti)
             for (int i = 0; i < numero; ++i) {
                 if (!combinazioneMostrata(i)) continue;
                 c.stile(0, i == combCorrente ? 2 : 1);
-                for (const auto& [da, a2] : lineeEccentricita(i)) c.linea(da, a2, coloreEccentricita);
+                const std::size_t da = scena.elementi.size();
+                for (const auto& [p, q] : lineeEccentricita(i)) c.linea(p, q, coloreEccentricita);
+                c.tratto(i, da);
             }
     };
 
@@ -396,6 +409,7 @@ void VistaDominio::costruisciScena(ScenaDominio& scena, bool readoutVisibile) {
             const bool ok = verificata(v);
             const Colore colore = ok ? kVerde : kRosso;
             c.stile(0, i == combCorrente ? 2 : 1);
+            const std::size_t da = scena.elementi.size();
             if (!vediSfere) {
                 if (haR) {
                     c.cerchio(r, 6, coloreCurveNCost);
@@ -423,9 +437,38 @@ void VistaDominio::costruisciScena(ScenaDominio& scena, bool readoutVisibile) {
             } else if (i == combCorrente) {
                 c.linea({}, s, kRosso);
             }
+            c.tratto(i, da);
         }
         c.stile(0, 1);
     }
+}
+
+bool VistaDominio::cambiaCombinazione(ScenaDominio& scena, int nuova) {
+    const int vecchia = scena.combinazione;
+    const int numero = static_cast<int>(combinazioni.size());
+    if (vecchia < 0 || vecchia >= numero || nuova < 0 || nuova >= numero) return false;
+    if (nuova == vecchia) {
+        combCorrente = nuova;
+        return true;
+    }
+    if (!vediTutteVerifiche) return false;  // only the current combination is shown
+    // What follows the last combination's lines may keep its width.
+    if (vecchia == numero - 1 || nuova == numero - 1) return false;
+    // A combination without a check line has a line from the origin while current.
+    const auto lineaCorrente = [this](int i) {
+        const VerificaCombinazione& v = combinazioni[static_cast<std::size_t>(i)];
+        return combinazioneMostrata(i) && nelPianoVista(v, kTolleranzaVerifiche) && !v.tracciaVerifica;
+    };
+    if (vediVerifiche && (lineaCorrente(vecchia) || lineaCorrente(nuova))) return false;
+    for (const ScenaDominio::TrattoCombinazione& t : scena.trattiCombinazioni) {
+        if (t.combinazione != vecchia && t.combinazione != nuova) continue;
+        const auto spessore = static_cast<std::uint16_t>(t.combinazione == nuova ? 2 : 1);
+        for (std::uint32_t k = t.da; k < t.a; ++k) scena.elementi[k].spessore = spessore;
+    }
+    combCorrente = nuova;
+    scena.combinazione = nuova;
+    if (tipoDominio == 1) nPiano = azioniPresenti ? combinazioni[static_cast<std::size_t>(nuova)].nS : 0.0;
+    return true;
 }
 
 ElementoScena VistaDominio::puntoLettura() const {

@@ -70,6 +70,15 @@ struct ScenaDominio {
     // Where the readout point goes in the list (a window that keeps the
     // scene while the pointer moves draws it there itself).
     std::size_t posizioneLettura = static_cast<std::size_t>(-1);
+    // The combination drawn as the current one (thicker), and the runs of
+    // elements each combination's lines take their width from, so another
+    // current combination can be set without building the scene again.
+    struct TrattoCombinazione {
+        int combinazione;
+        std::uint32_t da, a;
+    };
+    int combinazione = -1;
+    std::vector<TrattoCombinazione> trattiCombinazioni;
 
     // The text of a text element (empty for any other).
     const std::string& testo(const ElementoScena& e) const;

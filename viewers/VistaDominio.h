@@ -196,6 +196,14 @@ class VistaDominio : public VistaBase {
     // About how many elements the scene of the current choices holds (its
     // storage is reserved at once).
     std::size_t elementiPrevisti() const;
+    // The scene built with another current combination made the scene for
+    // `nuova` (the widths of the two combinations' lines changed, and
+    // combCorrente); false, with nothing changed, where that combination
+    // would change more than widths (a check line drawn only for the
+    // current one, only the current combination shown, the last
+    // combination, whose width what follows its lines may keep): build it
+    // then.
+    bool cambiaCombinazione(ScenaDominio& scena, int nuova);
     // The readout's point (the pointer's place on the domain), as the scene
     // draws it when the readout shows.
     ElementoScena puntoLettura() const;

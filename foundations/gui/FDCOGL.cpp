@@ -9,12 +9,16 @@
 #include <QFontMetrics>
 #include <QOpenGLContext>
 #include <QPainter>
+#include <QSet>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <thread>
 
+#include "foundations/Processori.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
 #include "foundations/gui/Testo.h"
 
@@ -303,14 +307,14 @@ unsigned FDCOGL::listaSfera(double r, int spicchi) {
     // The lists belong to the context they were made in.
     const void* contesto = QOpenGLContext::currentContext();
     if (contesto != contestoSfere) {
-        sfere.clear();
+        listeSfere.clear();
         contestoSfere = contesto;
     }
-    for (const ListaSfera& s : sfere)
+    for (const ListaSfera& s : listeSfere)
         if (s.raggio == r && s.spicchi == spicchi) return s.lista;
-    if (sfere.size() >= kMassimoListeSfere) {
-        for (const ListaSfera& s : sfere) glDeleteLists(s.lista, 1);
-        sfere.clear();
+    if (listeSfere.size() >= kMassimoListeSfere) {
+        for (const ListaSfera& s : listeSfere) glDeleteLists(s.lista, 1);
+        listeSfere.clear();
     }
     GLUquadric* q = gluNewQuadric();
     if (q == nullptr) return 0;
@@ -322,7 +326,7 @@ unsigned FDCOGL::listaSfera(double r, int spicchi) {
         glNewList(lista, GL_COMPILE);
         gluSphere(q, r, spicchi, spicchi);
         glEndList();
-        sfere.push_back({r, spicchi, lista});
+        listeSfere.push_back({r, spicchi, lista});
     }
     gluDeleteQuadric(q);
     return lista;
@@ -349,6 +353,11 @@ double FDCOGL::raggioPixel(double x, double y, double z, double r) const {
 void FDCOGL::sfera(double x, double y, double z, double r) {
     glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT);
     glEnable(GL_LIGHTING);
+    sferaIlluminata(x, y, z, r);
+    glPopAttrib();
+}
+
+void FDCOGL::sferaIlluminata(double x, double y, double z, double r) {
     const double rPixel = raggioPixel(x, y, z, r);
     const int spicchi = rPixel > 0.0 ? spicchiSfera(rPixel) : kSpicchiSfera[std::size(kSpicchiSfera) - 1];
     if (const unsigned lista = listaSfera(r, spicchi); lista != 0) {
@@ -357,7 +366,18 @@ void FDCOGL::sfera(double x, double y, double z, double r) {
         glCallList(lista);
         glPopMatrix();
     }
+}
+
+void FDCOGL::sfere(std::span<const SferaGL> elenco) {
+    if (elenco.empty()) return;
+    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT);
+    glEnable(GL_LIGHTING);
+    for (const SferaGL& s : elenco) {
+        coloreGL(s.colore);
+        sferaIlluminata(s.x, s.y, s.z, s.r);
+    }
     glPopAttrib();
+    impostaColorePenna(elenco.back().colore);
 }
 
 void FDCOGL::lineaPixel(double px1, double py1, double px2, double py2) {
@@ -418,66 +438,182 @@ int FDCOGL::altezzaCifre() {
     return std::max(1, -r.top());
 }
 
-QImage FDCOGL::immagineTesto(const std::string& t) {
-    if (t.empty()) return {};
-    applicaFont();
-    GLfloat colore[4] = {1, 1, 1, 1};
-    if (contestoAttivo()) glGetFloatv(GL_CURRENT_RASTER_COLOR, colore);
-    const QColor qc = QColor::fromRgbF(colore[0], colore[1], colore[2], 1.0f);
+namespace {
+
+QByteArray chiaveTesto(const std::string& t, const GLfloat (&colore)[4]) {
     QByteArray chiave(t.data(), static_cast<qsizetype>(t.size()));
     chiave.append(reinterpret_cast<const char*>(colore), sizeof colore);
-    const auto trovata = immaginiTesti.constFind(chiave);
-    if (trovata != immaginiTesti.constEnd()) return *trovata;
+    return chiave;
+}
 
-    const QFont f = fontTesto();
-    const QString testoQ = qs(t);
+// The image of a text as OpenGL takes it: rows from the bottom up, the
+// descent kept in the image's text.
+QImage rendiTesto(const QFont& f, const QString& testo, const QColor& colore) {
     const QFontMetrics m(f);
-    const int w = std::max(1, m.horizontalAdvance(testoQ));
+    const int w = std::max(1, m.horizontalAdvance(testo));
     const int h = std::max(1, m.ascent() + m.descent());
     QImage img(w, h, QImage::Format_RGBA8888);
     img.fill(Qt::transparent);
     {
         QPainter p(&img);
         p.setFont(f);
-        p.setPen(qc);
-        p.drawText(0, m.ascent(), testoQ);
+        p.setPen(colore);
+        p.drawText(0, m.ascent(), testo);
     }
-    // OpenGL rows run from the bottom up; the descent is kept in the text.
     img = img.mirrored(false, true);
     img.setText("discesa", QString::number(m.descent()));
+    return img;
+}
+
+// Below this many new images they are made on the calling thread, as drawn.
+constexpr std::size_t kMinimoImmaginiInParallelo = 256;
+constexpr std::size_t kImmaginiPerThread = 128;
+constexpr unsigned kMassimoThreadTesti = 8;
+
+}  // namespace
+
+QImage FDCOGL::immagineTesto(const std::string& t) {
+    if (t.empty()) return {};
+    applicaFont();
+    GLfloat colore[4] = {1, 1, 1, 1};
+    if (contestoAttivo()) glGetFloatv(GL_CURRENT_RASTER_COLOR, colore);
+    const QByteArray chiave = chiaveTesto(t, colore);
+    const auto trovata = immaginiTesti.constFind(chiave);
+    if (trovata != immaginiTesti.constEnd()) return *trovata;
+    const QImage img =
+        rendiTesto(fontTesto(), qs(t), QColor::fromRgbF(colore[0], colore[1], colore[2], 1.0f));
+    conservaImmagine(chiave, img);
+    return img;
+}
+
+bool FDCOGL::conservaImmagine(const QByteArray& chiave, const QImage& img) {
     if (immaginiTesti.size() >= kMassimoImmaginiTesti || byteTesti + img.sizeInBytes() > kMassimoByteTesti) {
         immaginiTesti.clear();
         byteTesti = 0;
     }
     immaginiTesti.insert(chiave, img);
     byteTesti += img.sizeInBytes();
-    return img;
+    return true;
+}
+
+// The images a block of texts will need and the cache lacks, made side by
+// side on threads (each a QPainter on its own QImage) before the block is
+// drawn; they go into the cache under the key the drawing looks them up by
+// (the text and the raster colour, which with the lighting off is the
+// colour set). What a thread could not make is made when drawn.
+void FDCOGL::preparaTesti(std::span<const TestoGL> testi) {
+    if (!contestoAttivo()) return;
+    applicaFont();
+    struct DaFare {
+        QByteArray chiave;
+        QString testo;
+        QColor colore;
+        QImage immagine;
+    };
+    std::vector<DaFare> lavori;
+    QSet<QByteArray> chiavi;
+    for (const TestoGL& t : testi) {
+        if (t.testo->empty()) continue;
+        const GLfloat colore[4] = {componente(t.colore, 0), componente(t.colore, 1), componente(t.colore, 2),
+                                   vista.alfa};
+        QByteArray chiave = chiaveTesto(*t.testo, colore);
+        if (immaginiTesti.contains(chiave) || chiavi.contains(chiave)) continue;
+        chiavi.insert(chiave);
+        lavori.push_back(
+            {std::move(chiave), qs(*t.testo), QColor::fromRgbF(colore[0], colore[1], colore[2], 1.0f), {}});
+    }
+    if (lavori.size() < kMinimoImmaginiInParallelo) return;
+    const QFont f = fontTesto();
+    std::atomic<std::size_t> prossimo{0};
+    const auto lavora = [&] {
+        const QFont proprio(f);  // each thread its own font object
+        try {
+            for (std::size_t i = prossimo++; i < lavori.size(); i = prossimo++)
+                lavori[i].immagine = rendiTesto(proprio, lavori[i].testo, lavori[i].colore);
+        } catch (...) {
+            // left to the drawing
+        }
+    };
+    const unsigned n = std::clamp<unsigned>(static_cast<unsigned>(lavori.size() / kImmaginiPerThread), 1,
+                                            std::min(processoriDisponibili(), kMassimoThreadTesti));
+    std::vector<std::thread> threads;
+    for (unsigned k = 1; k < n; ++k) {
+        try {
+            threads.emplace_back(lavora);
+        } catch (...) {
+            break;  // the others take its share
+        }
+    }
+    lavora();
+    for (std::thread& t : threads) t.join();
+    for (const DaFare& l : lavori) {
+        if (l.immagine.isNull()) continue;
+        if (byteTesti + l.immagine.sizeInBytes() > kMassimoByteTesti ||
+            immaginiTesti.size() >= kMassimoImmaginiTesti)
+            break;  // the cache is full: the rest are made when drawn
+        conservaImmagine(l.chiave, l.immagine);
+    }
 }
 
 void FDCOGL::testoAlPuntoFinestra(const PuntoFinestra& f, const std::string& t) {
-    if (t.empty()) return;
+    if (t.empty() || !posizioneTesto(f)) return;
+    const QImage img = immagineTesto(t);
+    if (img.isNull()) return;
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_PIXEL_MODE_BIT);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    statoTesti();
+    disegnaImmagineTesto(img);
+    glPopClientAttrib();
+    glPopAttrib();
+}
+
+bool FDCOGL::posizioneTesto(const PuntoFinestra& f) {
     Punto3D p;
     finestraAModello({f.x, f.y, f.z * kProfonditaTesto}, p);
     glRasterPos3d(p.x, p.y, p.z);
     GLboolean valida = GL_FALSE;
     glGetBooleanv(GL_CURRENT_RASTER_POSITION_VALID, &valida);
-    if (!valida) return;
-    const QImage img = immagineTesto(t);
-    if (img.isNull()) return;
-    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_PIXEL_MODE_BIT);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    return valida != GL_FALSE;
+}
+
+// The image's transparent pixels are left out.
+void FDCOGL::statoTesti() {
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, kSogliaAlfaTesto);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void FDCOGL::disegnaImmagineTesto(const QImage& img) {
     // The baseline sits at the point, as the glyphs of a bitmap font do.
     const float discesa = img.text("discesa").toFloat();
     glBitmap(0, 0, 0, 0, 0, -discesa, nullptr);
     glDrawPixels(img.width(), img.height(), GL_RGBA, GL_UNSIGNED_BYTE, img.constBits());
+}
+
+void FDCOGL::testiFinestra(std::span<const TestoGL> testi) {
+    if (testi.empty()) return;
+    // A raster position taken under lighting has its colour lit: one at a time then.
+    if (glIsEnabled(GL_LIGHTING)) {
+        for (const TestoGL& t : testi) {
+            impostaColoreTesto(t.colore);
+            testoAlPuntoFinestra(t.punto, *t.testo);
+        }
+        return;
+    }
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_PIXEL_MODE_BIT);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    statoTesti();
+    for (const TestoGL& t : testi) {
+        coloreGL(t.colore);
+        if (t.testo->empty() || !posizioneTesto(t.punto)) continue;
+        if (const QImage img = immagineTesto(*t.testo); !img.isNull()) disegnaImmagineTesto(img);
+    }
     glPopClientAttrib();
     glPopAttrib();
+    coloreTestoAttuale = testi.back().colore;
 }
 
 void FDCOGL::testo(double x, double y, double z, const std::string& t) {

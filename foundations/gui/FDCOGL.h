@@ -94,6 +94,13 @@ class FDCOGL {
     void polilinee(const float* xyz, std::span<const int> primi, std::span<const int> conte);
     void quadrilatero(const Punto3D& p1, const Punto3D& p2, const Punto3D& p3, const Punto3D& p4);
     void sfera(double x, double y, double z, double r);
+    // Many spheres, each in its colour, as many calls of sfera would draw
+    // them (the lighting set once); the pen is left at the last colour.
+    struct SferaGL {
+        double x, y, z, r;
+        Colore colore;
+    };
+    void sfere(std::span<const SferaGL> elenco);
     void lineaPixel(double px1, double py1, double px2, double py2);
     void cerchio(double x, double y, double z, double r);
     void cerchioPixel(double x, double y, double z, int rPixel);
@@ -103,6 +110,18 @@ class FDCOGL {
     void testo(double x, double y, double z, const std::string& t);
     void testoOffset(double x, double y, double z, double dx, double dy, const std::string& t);
     void testoSpostato(double x, double y, double z, double ox, double oy, const std::string& t);
+    // Many texts at window points, each in its colour, as testo would draw
+    // them one after the other (the pixel state set once); the text colour
+    // is left at the last one.
+    struct TestoGL {
+        PuntoFinestra punto;
+        Colore colore;
+        const std::string* testo;
+    };
+    void testiFinestra(std::span<const TestoGL> testi);
+    // The images of the texts the cache lacks made before they are drawn,
+    // side by side on threads when they are many.
+    void preparaTesti(std::span<const TestoGL> testi);
 
     // ---- projection and picking ----
     bool modelloAFinestra(double x, double y, double z, PuntoFinestra& f) const {
@@ -153,6 +172,15 @@ class FDCOGL {
     void coloreGL(Colore c) const;
     void polilinea(const std::vector<Punto3D>& v);
     void testoAlPuntoFinestra(const PuntoFinestra& f, const std::string& t);
+    // The raster position at the window point (a text stands just in front
+    // of it); false when it is not valid.
+    bool posizioneTesto(const PuntoFinestra& f);
+    // The pixel state texts are drawn with.
+    static void statoTesti();
+    // The image of a text at the raster position, the pixel state set.
+    static void disegnaImmagineTesto(const QImage& img);
+    // A sphere with the lighting already set.
+    void sferaIlluminata(double x, double y, double z, double r);
     void bandaElastica(bool rettangolo);
 
     // Font the text images were made with; the cache is emptied when it changes.
@@ -160,6 +188,7 @@ class FDCOGL {
     bool fontValido = false;
     QHash<QByteArray, QImage> immaginiTesti;
     qsizetype byteTesti = 0;
+    bool conservaImmagine(const QByteArray& chiave, const QImage& img);
     // The display list of a sphere of radius r with `spicchi` slices and
     // stacks in the current context (0 when none can be made).
     unsigned listaSfera(double r, int spicchi);
@@ -171,7 +200,7 @@ class FDCOGL {
         int spicchi;
         unsigned lista;
     };
-    std::vector<ListaSfera> sfere;
+    std::vector<ListaSfera> listeSfere;
     const void* contestoSfere = nullptr;
 };
 

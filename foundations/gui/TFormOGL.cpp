@@ -27,7 +27,8 @@ TOpenGLLumoPanel* TFormOGL::creaPannelloOGL(QWidget* genitore) {
 }
 
 void TFormOGL::collegaPannello(TOpenGLLumoPanel* pannello, FDCOGL& d, std::function<void()> disegnaScena,
-                               std::function<std::string()> cartellaVista) {
+                               std::function<std::string()> cartellaVista,
+                               std::function<bool()> fotogrammaAttuale) {
     if (pannello == nullptr) return;
     FDCOGL* dp = &d;
     QObject::connect(pannello, &TOpenGLLumoPanel::inizializzazione, pannello, [dp] {
@@ -50,11 +51,12 @@ void TFormOGL::collegaPannello(TOpenGLLumoPanel* pannello, FDCOGL& d, std::funct
             }
         });
     });
-    QObject::connect(pannello, &TOpenGLLumoPanel::disegno, pannello, [dp, disegnaScena] {
+    QObject::connect(pannello, &TOpenGLLumoPanel::disegno, pannello, [dp, disegnaScena, fotogrammaAttuale] {
         dp->aggiornaArea();
         glViewport(0, 0, dp->vista.larghezza, dp->vista.altezza);
         impostaProiezione(*dp);
         dp->leggiMatrici();
+        if (fotogrammaAttuale && fotogrammaAttuale()) return;
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         if (disegnaScena) disegnaScena();
         dp->ridisegnaElastico();

@@ -27,9 +27,13 @@ class TFormOGL : public QMainWindow {
     // context's set-up, resize, show, paint (clear, projection, the scene,
     // the band), wheel and mouse. `cartellaVista` gives the folder of the
     // viewpoint file written after a mouse release that may have moved the
-    // view. A null panel binds nothing.
+    // view. A null panel binds nothing. `fotogrammaAttuale`, when given, is
+    // asked at each paint once the projection is set: true when the panel's
+    // frame already holds the picture this paint would draw, which is then
+    // kept as it is (the panel must keep its frame between paints).
     void collegaPannello(TOpenGLLumoPanel* pannello, FDCOGL& dispositivo, std::function<void()> disegnaScena,
-                         std::function<std::string()> cartellaVista);
+                         std::function<std::string()> cartellaVista,
+                         std::function<bool()> fotogrammaAttuale = {});
     // A shared view command (tags 1770 ... 1795), the repaint and the viewpoint file.
     void comandoVistaOGL(FDCOGL& dispositivo, int tag, const std::string& cartellaVista);
     // The previous view, the projection and the viewpoint file.

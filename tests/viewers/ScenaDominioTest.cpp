@@ -210,6 +210,63 @@ TEST_F(ScenaDominioTest, CheckLinesShowTheVerdict) {
     EXPECT_FALSE(haLinea(v.costruisciScena(false), puntoR(1), puntoS(1), kRosso));
 }
 
+// Another current combination set on a built scene gives the scene built
+// for it, element by element, or is refused: every domain type with spheres
+// or markers, with or without the eccentricities, the checks and the points,
+// from each combination to each other (combination 3 has no check line: it
+// draws one from the origin while current, so a change to or from it is
+// built; so is one to or from the last).
+TEST_F(ScenaDominioTest, AnotherCombinationOnTheBuiltSceneIsTheSceneBuiltForIt) {
+    const auto uguali = [](const ElementoScena& a, const ElementoScena& b) {
+        return a.tipo == b.tipo && a.tipoLinea == b.tipoLinea && a.spessore == b.spessore &&
+               a.colore == b.colore && a.a == b.a && a.b == b.b && a.misura == b.misura && a.dx == b.dx &&
+               a.dy == b.dy && a.testo == b.testo;
+    };
+    aggiungi(-2500.0, 2e4, 1e4);  // 4: inside, after the one without a check line
+    ASSERT_EQ(v.classificaCombinazioni(), 1);
+    struct Caso {
+        int tipo;
+        std::uint8_t sfere, eccentricita, verifiche, tutte, punti;
+    };
+    const Caso casi[] = {{0, 1, 1, 1, 1, 0}, {0, 0, 0, 1, 1, 1}, {1, 1, 1, 1, 1, 1}, {1, 0, 1, 0, 1, 1},
+                         {2, 0, 1, 1, 1, 0}, {3, 1, 0, 1, 1, 1}, {0, 1, 1, 1, 0, 0}};
+    int cambiate = 0;
+    for (const Caso& c : casi) {
+        v.tipoDominio = c.tipo;
+        v.vediPunti = c.punti;
+        v.vediSfere = c.sfere;
+        v.vediEccentricita = c.eccentricita;
+        v.vediVerifiche = c.verifiche;
+        v.vediTutteVerifiche = c.tutte;
+        const int n = static_cast<int>(v.combinazioni.size());
+        for (int da = 0; da < n; ++da)
+            for (int a = 0; a < n; ++a) {
+                SCOPED_TRACE(testing::Message() << "type " << c.tipo << " from " << da << " to " << a);
+                v.combCorrente = a;
+                const ScenaDominio attesa = v.costruisciScena(false);
+                const double nPiano = v.nPiano;
+                v.combCorrente = da;
+                ScenaDominio s = v.costruisciScena(false);
+                const bool rifiutata =
+                    (c.verifiche && (da == 3 || a == 3)) || !c.tutte || da == n - 1 || a == n - 1;
+                if (!v.cambiaCombinazione(s, a)) {
+                    EXPECT_TRUE(rifiutata && da != a);
+                    EXPECT_EQ(v.combCorrente, da);
+                    continue;
+                }
+                cambiate += da != a;
+                EXPECT_EQ(v.combCorrente, a);
+                EXPECT_EQ(v.nPiano, nPiano);
+                ASSERT_EQ(s.elementi.size(), attesa.elementi.size());
+                EXPECT_EQ(s.testi, attesa.testi);
+                EXPECT_EQ(s.posizioneLettura, attesa.posizioneLettura);
+                for (std::size_t k = 0; k < s.elementi.size(); ++k)
+                    EXPECT_TRUE(uguali(s.elementi[k], attesa.elementi[k])) << "element " << k;
+            }
+    }
+    EXPECT_GT(cambiate, 10);
+}
+
 // |My| >= 0.00001 keeps a combination's sphere out of the N-Mx cut; its
 // markers still show while |My| < 1.
 TEST_F(ScenaDominioTest, SpheresAndMarkersOfTheNMxCut) {

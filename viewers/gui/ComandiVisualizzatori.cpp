@@ -191,13 +191,6 @@ QLabel* nuovaEtichetta(QWidget* genitore) {
 
 namespace {
 
-// Lines and points go to the device in runs: the elements that follow one
-// another with the same primitive (a polyline counts as its lines), pen and
-// size are drawn from one array, in the order of the list, as they would be
-// one by one. A run ends once it holds this many vertices, so the array
-// stays small.
-constexpr std::size_t kVerticiBlocco = 1 << 17;
-
 bool eLinea(const ElementoScena& e) {
     return e.tipo == PrimitivaScena::Linea || e.tipo == PrimitivaScena::Polilinea;
 }
@@ -208,98 +201,173 @@ bool stessoTratto(const ElementoScena& a, const ElementoScena& b) {
     return a.tipoLinea == b.tipoLinea && a.spessore == b.spessore;
 }
 
+bool inBlocco(PrimitivaScena t) {
+    return t == PrimitivaScena::Sfera || t == PrimitivaScena::TestoOffset ||
+           t == PrimitivaScena::TestoSpostato;
+}
+
 void aggiungiVertice(std::vector<float>& v, const Punto3D& p) {
     v.push_back(static_cast<float>(p.x));
     v.push_back(static_cast<float>(p.y));
     v.push_back(static_cast<float>(p.z));
 }
 
-// The elements given, in order.
-void disegnaElementi(FDCOGL& d, const ScenaDominio& scena, std::span<const ElementoScena> elementi) {
-    const AssiScena& a = scena.assi;
-    std::vector<float> vertici;
-    vertici.reserve(3 * kVerticiBlocco);
-    std::vector<int> primi, conte;
-    for (std::size_t i = 0; i < elementi.size();) {
-        const ElementoScena& e = elementi[i];
+// The elements [da, a) of the scene made ready.
+void preparaElementi(const ScenaDominio& scena, std::size_t da, std::size_t a, ScenaPreparata& p) {
+    const std::vector<ElementoScena>& el = scena.elementi;
+    for (std::size_t i = da; i < a;) {
+        const ElementoScena& e = el[i];
+        std::size_t j = i + 1;
         if (e.tipo == PrimitivaScena::Polilinea && e.tipoLinea == 0) {
             // Solid polylines of one pen: each vertex once, each polyline a
             // strip (its steps' pixels are those of its single lines).
-            vertici.clear();
-            primi.clear();
-            conte.clear();
-            std::size_t j = i;
-            for (; j < elementi.size() && vertici.size() < 3 * kVerticiBlocco &&
-                   elementi[j].tipo == PrimitivaScena::Polilinea && stessoTratto(e, elementi[j]);
-                 ++j) {
-                const std::span<const Punto3D> p = scena.puntiPolilinea(elementi[j]);
-                primi.push_back(static_cast<int>(vertici.size() / 3));
-                conte.push_back(static_cast<int>(p.size()));
-                for (const Punto3D& q : p) aggiungiVertice(vertici, q);
+            const std::size_t primo = p.primi.size();
+            for (j = i; j < a && el[j].tipo == PrimitivaScena::Polilinea && stessoTratto(e, el[j]); ++j) {
+                const std::span<const Punto3D> punti = scena.puntiPolilinea(el[j]);
+                p.primi.push_back(static_cast<int>(p.vertici.size() / 3));
+                p.conte.push_back(static_cast<int>(punti.size()));
+                for (const Punto3D& q : punti) aggiungiVertice(p.vertici, q);
             }
-            d.impostaStileLinea(e.tipoLinea, e.spessore);
-            d.impostaColorePenna(e.colore);
-            d.polilinee(vertici.data(), primi, conte);
-            i = j;
-            continue;
-        }
-        if (eLinea(e) || e.tipo == PrimitivaScena::Punto) {
+            p.tratti.push_back({ScenaPreparata::Passo::Polilinee, i, j, primo, p.primi.size() - primo});
+        } else if (eLinea(e) || e.tipo == PrimitivaScena::Punto) {
+            // Lines (a polyline of another line type counts as its lines) and
+            // points of one pen and size, from one array.
             const bool linea = eLinea(e);
-            vertici.clear();
-            std::size_t j = i;
-            for (; j < elementi.size() && vertici.size() < 3 * kVerticiBlocco && stessoTratto(e, elementi[j]);
-                 ++j) {
+            const std::size_t vertice = p.vertici.size() / 3;
+            for (j = i; j < a && stessoTratto(e, el[j]); ++j) {
                 if (linea) {
-                    scena.segmenti(elementi[j], [&vertici](const Punto3D& p, const Punto3D& q) {
-                        aggiungiVertice(vertici, p);
-                        aggiungiVertice(vertici, q);
+                    scena.segmenti(el[j], [&p](const Punto3D& u, const Punto3D& w) {
+                        aggiungiVertice(p.vertici, u);
+                        aggiungiVertice(p.vertici, w);
                     });
                 } else {
-                    aggiungiVertice(vertici, elementi[j].a);
+                    aggiungiVertice(p.vertici, el[j].a);
                 }
             }
-            if (linea) {
+            p.tratti.push_back({linea ? ScenaPreparata::Passo::Linee : ScenaPreparata::Passo::Punti, i, j,
+                                vertice, p.vertici.size() / 3 - vertice});
+        } else if (inBlocco(e.tipo)) {
+            while (j < a && inBlocco(el[j].tipo)) ++j;
+            p.tratti.push_back({ScenaPreparata::Passo::Blocco, i, j, 0, 0});
+        } else {
+            p.tratti.push_back({ScenaPreparata::Passo::Elemento, i, j, 0, 0});
+        }
+        i = j;
+    }
+}
+
+// One element that is neither in a run nor in a block.
+void disegnaElemento(FDCOGL& d, const ScenaDominio& scena, const ElementoScena& e) {
+    const AssiScena& a = scena.assi;
+    switch (e.tipo) {
+        case PrimitivaScena::Assi:
+            d.disegnaAssi(1, a.vediNumeriGriglia ? 1 : 0, a.nomi[0], a.nomi[1], a.nomi[2], a.colore,
+                          a.colore);
+            break;
+        case PrimitivaScena::CerchioPixel:
+            d.impostaStileLinea(e.tipoLinea, e.spessore);
+            d.impostaColorePenna(e.colore);
+            d.cerchioPixel(e.a.x, e.a.y, e.a.z, static_cast<int>(e.misura));
+            break;
+        default:
+            break;
+    }
+}
+
+// A block: its texts' images made first, then its spheres and texts in the
+// order of the list, each run of spheres or of texts with its state set once.
+void disegnaBlocco(FDCOGL& d, const ScenaDominio& scena, std::span<const ElementoScena> blocco) {
+    std::vector<FDCOGL::SferaGL> sfere;
+    std::vector<FDCOGL::TestoGL> testi;
+    std::vector<std::pair<bool, std::size_t>> corse;  // sphere or text, how many
+    for (const ElementoScena& e : blocco) {
+        const bool sfera = e.tipo == PrimitivaScena::Sfera;
+        if (corse.empty() || corse.back().first != sfera) corse.emplace_back(sfera, 0);
+        ++corse.back().second;
+        PuntoFinestra f;
+        if (sfera) {
+            sfere.push_back({e.a.x, e.a.y, e.a.z, e.misura, e.colore});
+        } else if (e.tipo == PrimitivaScena::TestoOffset) {
+            d.modelloAFinestra(e.a.x, e.a.y, e.a.z, f);
+            f.x += e.dx;
+            f.y += e.dy;
+            testi.push_back({f, e.colore, &scena.testo(e)});
+        } else {
+            PuntoFinestra b;
+            d.modelloAFinestra(e.a.x, e.a.y, e.a.z, f);
+            d.modelloAFinestra(e.a.x + e.misura, e.a.y, e.a.z, b);
+            f.x +=
+                std::sqrt((b.x - f.x) * (b.x - f.x) + (b.y - f.y) * (b.y - f.y) + (b.z - f.z) * (b.z - f.z));
+            testi.push_back({f, e.colore, &scena.testo(e)});
+        }
+    }
+    d.preparaTesti(testi);
+    std::span<const FDCOGL::SferaGL> restoSfere(sfere);
+    std::span<const FDCOGL::TestoGL> restoTesti(testi);
+    for (const auto& [sfera, n] : corse) {
+        if (sfera) {
+            d.sfere(restoSfere.first(n));
+            restoSfere = restoSfere.subspan(n);
+        } else {
+            d.testiFinestra(restoTesti.first(n));
+            restoTesti = restoTesti.subspan(n);
+        }
+    }
+}
+
+void disegnaTratti(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& p,
+                   std::span<const ScenaPreparata::Tratto> tratti) {
+    const std::vector<ElementoScena>& el = scena.elementi;
+    for (const ScenaPreparata::Tratto& t : tratti) {
+        const ElementoScena& e = el[t.primo];
+        const float* xyz = p.vertici.data() + 3 * t.vertice;
+        switch (t.passo) {
+            case ScenaPreparata::Passo::Linee:
                 d.impostaStileLinea(e.tipoLinea, e.spessore);
                 d.impostaColorePenna(e.colore);
-                d.linee(vertici.data(), vertici.size() / 3);
-            } else {
-                d.impostaColorePenna(e.colore);
-                d.punti(vertici.data(), vertici.size() / 3, static_cast<float>(e.misura));
-            }
-            i = j;
-            continue;
-        }
-        switch (e.tipo) {
-            case PrimitivaScena::Assi:
-                d.disegnaAssi(1, a.vediNumeriGriglia ? 1 : 0, a.nomi[0], a.nomi[1], a.nomi[2], a.colore, a.colore);
+                d.linee(xyz, t.numero);
                 break;
-            case PrimitivaScena::Sfera:
-                d.impostaColorePenna(e.colore);
-                d.sfera(e.a.x, e.a.y, e.a.z, e.misura);
-                break;
-            case PrimitivaScena::CerchioPixel:
+            case ScenaPreparata::Passo::Polilinee:
                 d.impostaStileLinea(e.tipoLinea, e.spessore);
                 d.impostaColorePenna(e.colore);
-                d.cerchioPixel(e.a.x, e.a.y, e.a.z, static_cast<int>(e.misura));
+                d.polilinee(p.vertici.data(), std::span<const int>(p.primi).subspan(t.vertice, t.numero),
+                            std::span<const int>(p.conte).subspan(t.vertice, t.numero));
                 break;
-            case PrimitivaScena::TestoOffset:
-                d.impostaColoreTesto(e.colore);
-                d.testoOffset(e.a.x, e.a.y, e.a.z, e.dx, e.dy, scena.testo(e));
+            case ScenaPreparata::Passo::Punti:
+                d.impostaColorePenna(e.colore);
+                d.punti(xyz, t.numero, static_cast<float>(e.misura));
                 break;
-            case PrimitivaScena::TestoSpostato:
-                d.impostaColoreTesto(e.colore);
-                d.testoSpostato(e.a.x, e.a.y, e.a.z, e.misura, 0.0, scena.testo(e));
+            case ScenaPreparata::Passo::Blocco:
+                disegnaBlocco(d, scena,
+                              std::span<const ElementoScena>(el).subspan(t.primo, t.fine - t.primo));
                 break;
-            default:
+            case ScenaPreparata::Passo::Elemento:
+                disegnaElemento(d, scena, e);
                 break;
         }
-        ++i;
     }
 }
 
 }  // namespace
 
-void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ElementoScena* inserito) {
+ScenaPreparata preparaScena(const ScenaDominio& scena) {
+    ScenaPreparata p;
+    const std::size_t n = scena.elementi.size();
+    const std::size_t dove = std::min(scena.posizioneLettura, n);
+    std::size_t vertici = 0;
+    for (const ElementoScena& e : scena.elementi)
+        vertici += e.tipo == PrimitivaScena::Linea       ? 2
+                   : e.tipo == PrimitivaScena::Punto     ? 1
+                   : e.tipo == PrimitivaScena::Polilinea ? 2 * scena.puntiPolilinea(e).size()
+                                                         : 0;
+    p.vertici.reserve(3 * vertici);
+    preparaElementi(scena, 0, dove, p);
+    preparaElementi(scena, dove, n, p);
+    return p;
+}
+
+void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& preparata,
+                  const ElementoScena* inserito) {
     VistaOGL& v = d.vista;
     const AssiScena& a = scena.assi;
     v.grigliaVisibile = a.vediGriglia;
@@ -311,14 +379,22 @@ void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ElementoScena* ins
     // The grid lines carry their values (the moments, and N in the cuts) when asked.
     v.grigliaLinee = a.vediNumeriGriglia;
     d.impostaStileLinea(0, 1);
-    const std::span<const ElementoScena> tutti(scena.elementi);
-    const std::size_t dove = std::min(scena.posizioneLettura, tutti.size());
-    if (inserito == nullptr) {
-        disegnaElementi(d, scena, tutti);
-    } else {
-        disegnaElementi(d, scena, tutti.first(dove));
-        disegnaElementi(d, scena, std::span<const ElementoScena>(inserito, 1));
-        disegnaElementi(d, scena, tutti.subspan(dove));
+    const std::span<const ScenaPreparata::Tratto> tutti(preparata.tratti);
+    const std::size_t dove = std::min(scena.posizioneLettura, scena.elementi.size());
+    const auto prima = std::partition_point(
+        tutti.begin(), tutti.end(), [dove](const ScenaPreparata::Tratto& t) { return t.fine <= dove; });
+    const auto k = static_cast<std::size_t>(prima - tutti.begin());
+    disegnaTratti(d, scena, preparata, tutti.first(k));
+    if (inserito != nullptr) {
+        ScenaDominio solo;
+        solo.elementi.push_back(*inserito);
+        const ScenaPreparata p = preparaScena(solo);
+        disegnaTratti(d, solo, p, p.tratti);
     }
+    disegnaTratti(d, scena, preparata, tutti.subspan(k));
     d.impostaStileLinea(0, 1);
+}
+
+void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ElementoScena* inserito) {
+    disegnaScena(d, scena, preparaScena(scena), inserito);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <span>
+#include <vector>
 
 #include "foundations/UtilFile.h"
 #include "viewers/ScenaDominio.h"
@@ -54,6 +57,28 @@ QPalette paletteLettura();
 QIcon iconaComando(int tag, const QPalette& palette);
 QLabel* nuovaEtichetta(QWidget* genitore);
 void coloreSfondoGL(Colore c);
+// A scene made ready for the device once, for all the paints that draw it:
+// the lines and the points in runs of one pen and size, their vertices in
+// single precision in one array, and the blocks of spheres and texts that
+// follow one another. No run or block goes across the readout point's place.
+struct ScenaPreparata {
+    enum class Passo : std::uint8_t { Linee, Punti, Polilinee, Blocco, Elemento };
+    struct Tratto {
+        Passo passo;
+        std::size_t primo;    // index of the first element
+        std::size_t fine;     // one past the last element
+        std::size_t vertice;  // runs: the first vertex in `vertici` (polylines: the first in `primi`)
+        std::size_t numero;   // runs: the vertices (polylines: the polylines)
+    };
+    std::vector<Tratto> tratti;
+    std::vector<float> vertici;
+    // Runs of solid polylines: polyline k starts at vertex primi[k] of
+    // `vertici` and has conte[k] vertices.
+    std::vector<int> primi, conte;
+};
+ScenaPreparata preparaScena(const ScenaDominio& scena);
 // The scene replayed on the device in the order of its list; `inserito`,
 // when given, is drawn at the scene's place of the readout point.
+void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& preparata,
+                  const ElementoScena* inserito = nullptr);
 void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ElementoScena* inserito = nullptr);

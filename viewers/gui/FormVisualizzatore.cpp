@@ -81,10 +81,17 @@ FormVisualizzatore::FormVisualizzatore(QWidget* owner, VistaBase* v) : TFormOGL(
         riga->addWidget(new QWidget(centrale), 1);  // the window goes on without its view
     }
     collegaPannello(
-        OpenGLLumoPanel1, *fdc, [this] { disegnaDominio(); }, [this] { return cartellaVista(); });
-    if (OpenGLLumoPanel1 != nullptr)
-        QObject::connect(OpenGLLumoPanel1, &TOpenGLLumoPanel::inizializzazione, OpenGLLumoPanel1,
-                         [this] { fdc->vista.ruotaConMouse = true; });
+        OpenGLLumoPanel1, *fdc, [this] { disegnaDominio(); }, [this] { return cartellaVista(); },
+        [this] { return fotogrammaAttuale(); });
+    if (OpenGLLumoPanel1 != nullptr) {
+        // The frame is kept between paints, so a paint that would draw it
+        // again can leave it as it is.
+        OpenGLLumoPanel1->setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+        QObject::connect(OpenGLLumoPanel1, &TOpenGLLumoPanel::inizializzazione, OpenGLLumoPanel1, [this] {
+            fdc->vista.ruotaConMouse = true;
+            fotogramma.reset();
+        });
+    }
 
     // The panel is at least its design width and wider when a caption or a
     // readout needs it; on a low screen it scrolls instead of being cut.
@@ -229,18 +236,47 @@ void FormVisualizzatore::showEvent(QShowEvent* e) {
 }
 
 const ScenaDominio& FormVisualizzatore::scenaDaDisegnare(
-    const StatoScena& stato, const std::function<void(ScenaDominio&)>& costruisci) {
-    if (!statoScena || !(*statoScena == stato)) {
-        statoScena.reset();
+    const StatoScena& stato, const std::function<void(ScenaDominio&)>& costruisci,
+    const std::function<bool(ScenaDominio&, int)>& cambiaCombinazione) {
+    if (statoScena && *statoScena == stato) return scena;
+    const bool soloCombinazione =
+        statoScena && statoScena->impostazioni == stato.impostazioni && statoScena->altro == stato.altro;
+    statoScena.reset();
+    preparata.reset();
+    if (!soloCombinazione || !cambiaCombinazione || !cambiaCombinazione(scena, stato.combinazione))
         costruisci(scena);
-        statoScena = stato;
-    }
+    statoScena = stato;
     return scena;
+}
+
+const ScenaPreparata& FormVisualizzatore::scenaPreparata() {
+    if (!preparata) preparata = preparaScena(scena);
+    return *preparata;
 }
 
 void FormVisualizzatore::dimenticaScena() {
     statoScena.reset();
+    preparata.reset();
     scena = ScenaDominio{};
+    ++generazioneDati;
+}
+
+bool FormVisualizzatore::fotogrammaAttuale() {
+    Fotogramma f;
+    const VistaOGL& v = fdc->vista;
+    // A band drawn over the scene is not part of what the frame is told apart by.
+    if (fdc->elasticoVisibile || !statoDelDisegno(f.stato)) {
+        fotogramma.reset();
+        return false;
+    }
+    f.dati = generazioneDati;
+    f.modello = v.matriceModello;
+    f.proiezione = v.matriceProiezione;
+    f.viewport = v.viewport;
+    f.rotazione = v.rotazione[2];
+    if (fotogramma == f) return true;
+    fotogramma = f;
+    return false;
 }
 
 void FormVisualizzatore::closeEvent(QCloseEvent* e) {

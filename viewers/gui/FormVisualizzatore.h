@@ -11,6 +11,7 @@
 #include "foundations/gui/TFormOGL.h"
 #include "viewers/ScenaDominio.h"
 #include "viewers/VistaDominio.h"
+#include "viewers/gui/ComandiVisualizzatori.h"
 
 class FDCOGL;
 class QAction;
@@ -182,11 +183,20 @@ class FormVisualizzatore : public TFormOGL {
     // zoom or exposure, so it is kept: built with `costruisci` only when the
     // state differs from the kept scene's or the data changed since
     // (dimenticaScena).
-    const ScenaDominio& scenaDaDisegnare(const StatoScena& stato,
-                                         const std::function<void(ScenaDominio&)>& costruisci);
+    // `cambiaCombinazione`, when given, is tried first where only the
+    // combination differs: true when it made the kept scene that
+    // combination's.
+    const ScenaDominio& scenaDaDisegnare(
+        const StatoScena& stato, const std::function<void(ScenaDominio&)>& costruisci,
+        const std::function<bool(ScenaDominio&, int)>& cambiaCombinazione = {});
+    // The kept scene made ready for the device, once per scene.
+    const ScenaPreparata& scenaPreparata();
     // The kept scene dropped with its storage: the data changed, or the
     // window closes.
     void dimenticaScena();
+    // The state of the scene the next paint would draw, the readout's point
+    // included; false when the viewer cannot tell (every paint then draws).
+    virtual bool statoDelDisegno(StatoScena&) const { return false; }
 
     VistaBase* vista;
     bool mostrata = false;
@@ -197,7 +207,27 @@ class FormVisualizzatore : public TFormOGL {
   private:
     void creaComandi();
 
+    // True when the panel's frame holds the picture of the present view and
+    // scene: the paint then keeps it (a window opening is painted for its
+    // resizes, its exposure and the updates its build asked for, and each
+    // frame of 5000 combinations is a second of software rendering).
+    bool fotogrammaAttuale();
+
     std::set<const QAction*> sempreDisabilitate;
     ScenaDominio scena;
     std::optional<StatoScena> statoScena;
+    std::optional<ScenaPreparata> preparata;
+    // What the frame on the panel was drawn from.
+    struct Fotogramma {
+        StatoScena stato;
+        std::uint64_t dati = 0;
+        std::array<double, 16> modello{};
+        std::array<double, 16> proiezione{};
+        std::array<std::int32_t, 4> viewport{};
+        float rotazione = 0;
+        bool operator==(const Fotogramma&) const = default;
+    };
+    std::optional<Fotogramma> fotogramma;
+    // Counts the changes of the viewer's data (dimenticaScena).
+    std::uint64_t generazioneDati = 0;
 };

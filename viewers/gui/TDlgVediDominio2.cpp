@@ -103,16 +103,28 @@ void TDlgVediDominio2::aggiornaBoxScena() {
         }
 }
 
+int TDlgVediDominio2::combinazioneScelta() const {
+    return ComboBoxCombi != nullptr ? std::max(ComboBoxCombi->currentIndex(), 0) : combCorrente;
+}
+
+bool TDlgVediDominio2::statoDelDisegno(StatoScena& stato) const {
+    const bool lettura = StaticText1 != nullptr && StaticText1->isVisible() && vediEtichetta;
+    stato = {*this, combinazioneScelta(), {lettura ? 1.0 : 0.0, puntoLetto[0], puntoLetto[1], puntoLetto[2]}};
+    return true;
+}
+
 // The scene of the domain type, replayed on the device from the core's list.
 void TDlgVediDominio2::disegnaDominio() {
     coloreSfondoGL(coloreSfondo);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (ComboBoxCombi != nullptr) combCorrente = std::max(ComboBoxCombi->currentIndex(), 0);
+    combCorrente = combinazioneScelta();
     const bool readout = StaticText1 != nullptr && StaticText1->isVisible();
     // The scene is kept while the pointer moves: the readout's point is
     // drawn at its place in the list.
     const StatoScena stato{*this, combCorrente, {}};
-    const ScenaDominio& s = scenaDaDisegnare(stato, [this](ScenaDominio& s) { costruisciScena(s, false); });
+    const ScenaDominio& s = scenaDaDisegnare(
+        stato, [this](ScenaDominio& s) { costruisciScena(s, false); },
+        [this](ScenaDominio& s, int nuova) { return cambiaCombinazione(s, nuova); });
     const ElementoScena lettura = puntoLettura();
-    disegnaScena(*fdc, s, readout && vediEtichetta ? &lettura : nullptr);
+    disegnaScena(*fdc, s, scenaPreparata(), readout && vediEtichetta ? &lettura : nullptr);
 }

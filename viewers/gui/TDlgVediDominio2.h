@@ -38,8 +38,11 @@ class TDlgVediDominio2 : public VistaDominio, public FormVisualizzatore {
     void comandoEsportaTesto() override { esportaTesto(); }
     void dopoImpostazioni() override { installaModelloExcel(); }
     void dopoLettura(const LetturaDominio& l) override;
+    bool statoDelDisegno(StatoScena& stato) const override;
 
   private:
+    // The combination the panel shows.
+    int combinazioneScelta() const;
     // The box of the domain in model space (display moments, N over the
     // ratio), computed once per build for the view's fitting.
     void aggiornaBoxScena();

@@ -320,6 +320,52 @@ TEST(FDCOGL, TextsWithBytesAbove127AreDrawn) {
     EXPECT_GT(pixelDi("30\xB0 \x80"), pixelDi("30"));
 }
 
+// Many texts drawn at once (their images made side by side on threads, the
+// pixel state set once) give the frame the texts drawn one by one give: 600
+// labels in three colours, some of them alike, over a grid of 400 x 400.
+TEST(FDCOGL, ManyTextsAtOnceDrawWhatTheyDrawOneByOne) {
+    struct Etichetta {
+        Punto3D p;
+        Colore colore;
+        std::string testo;
+    };
+    std::vector<Etichetta> etichette;
+    const Colore colori[] = {kBianco, kGiallo, 0x0000FF};
+    for (int i = 0; i < 600; ++i)
+        etichette.push_back(
+            {{-19.0 + (i % 20) * 1.9, -19.0 + (i / 20) * 1.25, (i % 7) - 3.0},
+             colori[i % 3],
+             i % 10 == 0 ? std::string()
+                         : "S" + std::to_string(i % 250) + " (N=" + std::to_string(i * 7) + ".5\xB0)"});
+    const auto quadro = [&](bool insieme) {
+        FinestraProva f;
+        f.scena = [&] {
+            FDCOGL& d = f.dispositivo;
+            if (insieme) {
+                std::vector<FDCOGL::TestoGL> testi;
+                for (const Etichetta& e : etichette) {
+                    PuntoFinestra w;
+                    d.modelloAFinestra(e.p.x, e.p.y, e.p.z, w);
+                    testi.push_back({w, e.colore, &e.testo});
+                }
+                d.preparaTesti(testi);
+                d.testiFinestra(testi);
+            } else {
+                for (const Etichetta& e : etichette) {
+                    d.impostaColoreTesto(e.colore);
+                    d.testo(e.p.x, e.p.y, e.p.z, e.testo);
+                }
+            }
+        };
+        return mostra(f) ? f.pannello->grabFramebuffer() : QImage();
+    };
+    const QImage insieme = quadro(true);
+    const QImage unoAUno = quadro(false);
+    ASSERT_FALSE(unoAUno.isNull()) << "no OpenGL context under this display";
+    EXPECT_GT(pixelNonNeri(unoAUno), 5000);
+    EXPECT_EQ(insieme, unoAUno);
+}
+
 TEST(FDCOGL, TextImageOfEveryByte) {
     FDCOGL d(nullptr, nullptr);
     EXPECT_TRUE(d.immagineTesto("").isNull());

@@ -2,15 +2,16 @@
 // the domain, checks the combinations and shows the domain on its OpenGL
 // panel; the axis system and the domain type; the display-options dialog;
 // the exports read back.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -33,26 +34,26 @@
 #include <string>
 #include <vector>
 
-#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/FileIni.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "foundations/gui/FDCOGL.h"
 #include "foundations/gui/ImpostaControlli.h"
-#include "platform/gui/GestoreBarre.h"
-#include "foundations/gui/Testo.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
+#include "foundations/gui/Testo.h"
+#include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiSoll.h"
+#include "platform/gui/GestoreBarre.h"
 #include "platform/gui/GruppoRadio.h"
 #include "tests/drawings/LetturaDxf.h"
+#include "tests/reports/TokenRtf.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/LibreOffice.h"
 #include "tests/support/TestEnv.h"
-#include "tests/reports/TokenRtf.h"
-#include "foundations/FormatoNumeri.h"
 #include "tests/viewers/SupportoDominio.h"
 #include "viewers/ImpostazioniDominio.h"
 #include "viewers/gui/ComandiVisualizzatori.h"
@@ -215,6 +216,120 @@ TEST_F(VediDominio, KeptSceneFollowsEveryChangeAndComesBack) {
     v.RadioGroupSistemaClick(v.RadioGroupSistema);
     EXPECT_EQ(v.sistemaRiferimento, 1);
     EXPECT_EQ(quadro(), primo);
+    // A turn and a zoom of the view are drawn, though the scene is the same.
+    v.CmdMenuPuntoVista(1770);
+    const QImage girato = quadro();
+    EXPECT_NE(girato, primo);
+    v.CmdMenuPuntoVista(1781);
+    EXPECT_NE(quadro(), girato);
+    v.close();
+}
+
+// The viewer as it drew before its scene was made ready for the device:
+// every element by the device's own call for it, one after the other in
+// the order of the list, the readout point at its place.
+class DominioUnoAUno : public TDlgVediDominio2 {
+  public:
+    using TDlgVediDominio2::TDlgVediDominio2;
+    bool unoAUno = false;
+    void disegnaDominio() override {
+        if (!unoAUno) {
+            TDlgVediDominio2::disegnaDominio();
+            return;
+        }
+        coloreSfondoGL(coloreSfondo);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        const ScenaDominio& s = scenaDaDisegnare({*this, combCorrente, {}},
+                                                 [this](ScenaDominio& s) { costruisciScena(s, false); });
+        ScenaDominio soloAssi;
+        soloAssi.assi = s.assi;
+        disegnaScena(*fdc, soloAssi);  // the axes' settings on the device
+        FDCOGL& d = *fdc;
+        const ElementoScena lettura = puntoLettura();
+        for (std::size_t i = 0; i <= s.elementi.size(); ++i) {
+            if (i == s.posizioneLettura && StaticText1->isVisible() && vediEtichetta) disegna(d, s, lettura);
+            if (i < s.elementi.size()) disegna(d, s, s.elementi[i]);
+        }
+        d.impostaStileLinea(0, 1);
+    }
+
+  protected:
+    bool statoDelDisegno(StatoScena&) const override { return false; }
+
+  private:
+    static void disegna(FDCOGL& d, const ScenaDominio& s, const ElementoScena& e) {
+        const Punto3D& a = e.a;
+        switch (e.tipo) {
+            case PrimitivaScena::Assi:
+                d.disegnaAssi(1, s.assi.vediNumeriGriglia ? 1 : 0, s.assi.nomi[0], s.assi.nomi[1],
+                              s.assi.nomi[2], s.assi.colore, s.assi.colore);
+                break;
+            case PrimitivaScena::Punto:
+                d.impostaColorePenna(e.colore);
+                d.puntoDim(a.x, a.y, a.z, static_cast<float>(e.misura));
+                break;
+            case PrimitivaScena::Linea:
+                d.impostaStileLinea(e.tipoLinea, e.spessore);
+                d.impostaColorePenna(e.colore);
+                d.linea(a.x, a.y, a.z, e.b.x, e.b.y, e.b.z);
+                break;
+            case PrimitivaScena::Sfera:
+                d.impostaColorePenna(e.colore);
+                d.sfera(a.x, a.y, a.z, e.misura);
+                break;
+            case PrimitivaScena::CerchioPixel:
+                d.impostaStileLinea(e.tipoLinea, e.spessore);
+                d.impostaColorePenna(e.colore);
+                d.cerchioPixel(a.x, a.y, a.z, static_cast<int>(e.misura));
+                break;
+            case PrimitivaScena::TestoOffset:
+                d.impostaColoreTesto(e.colore);
+                d.testoOffset(a.x, a.y, a.z, e.dx, e.dy, s.testo(e));
+                break;
+            case PrimitivaScena::TestoSpostato:
+                d.impostaColoreTesto(e.colore);
+                d.testoSpostato(a.x, a.y, a.z, e.misura, 0.0, s.testo(e));
+                break;
+        }
+    }
+};
+
+// The scene made ready once (lines and points from single-precision arrays,
+// spheres and texts in blocks) is drawn to the pixel as its elements one by
+// one: every domain type, with spheres or circles, with the values, the
+// readout point shown.
+TEST_F(VediDominio, PreparedSceneDrawsWhatTheElementsOneByOneDraw) {
+    DominioUnoAUno v(l.contestoVisualizzatori(), nullptr);
+    ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
+    struct Caso {
+        int tipo;
+        std::uint8_t sfere, valori, meridiani;
+    };
+    const Caso casi[] = {{0, 1, 0, 1}, {0, 1, 1, 1}, {0, 0, 1, 0}, {1, 1, 1, 1}, {1, 0, 0, 1},
+                         {2, 1, 1, 1}, {2, 0, 1, 1}, {3, 1, 0, 1}, {3, 0, 1, 1}};
+    v.StaticText1->show();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message()
+                     << "type " << c.tipo << " spheres " << int(c.sfere) << " values " << int(c.valori));
+        v.RadioGroupTipoDom->voce(c.tipo)->click();
+        v.vediSfere = c.sfere;
+        v.vediValori = c.valori;
+        v.vediMeridiani = c.meridiani;
+        v.vediVerifiche = 1;
+        v.puntoLetto[0] = v.puntoLetto[1] = v.puntoLetto[2] = 0.0;
+        v.CmdMenuPuntoVista(1783);  // fitted to the panel
+        v.unoAUno = false;
+        const QImage preparata = v.OpenGLLumoPanel1->grabFramebuffer();
+        v.unoAUno = true;
+        const QImage elementi = v.OpenGLLumoPanel1->grabFramebuffer();
+        ASSERT_FALSE(preparata.isNull());
+        EXPECT_GT(pixelDelColore(preparata, c.sfere ? 0x008000 : v.coloreCurveNCost), 20);
+        int diversi = 0;
+        for (int y = 0; y < preparata.height(); ++y)
+            for (int x = 0; x < preparata.width(); ++x)
+                diversi += preparata.pixel(x, y) != elementi.pixel(x, y);
+        EXPECT_EQ(diversi, 0);
+    }
     v.close();
 }
 
