@@ -29,7 +29,6 @@ class CalcComm : public ParametriCalcComm {
 
     explicit CalcComm(const ParametriCalcComm& parametri);
     virtual ~CalcComm() = default;
-    CalcComm(const CalcComm&) = delete;
     CalcComm& operator=(const CalcComm&) = delete;
 
     // The run's element type in the results record: a beam becomes a column
@@ -130,6 +129,11 @@ class CalcComm : public ParametriCalcComm {
     // Area and perimeter of the line at c inside the outer contour (at c = 0
     // the outer contour itself); both 0 when the outline has no such line.
     void lineaMediaTorsione(double c, double& area, double& perimetroLinea) const;
+
+  protected:
+    // A calculation's working copy (see CalcSl's): the same job, read through
+    // the same pointers.
+    CalcComm(const CalcComm&) = default;
 
   private:
     // Corner at the end of side lato (0-based).

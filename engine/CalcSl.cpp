@@ -66,7 +66,7 @@ CalcSl::CalcSl(const ParametriCalcComm& base, const ParametriCalcSl& propri)
       forma(base.formaSez),
       baseSez(base.formaSez->base) {
     // The object's own copy holds the combinations present, not the job's room.
-    sollSluCalc = std::make_unique<DatiSoll>(sollSlu->proprietario, sollSlu->conTaglio, sollSlu->conTorsione,
+    sollSluCalc = std::make_shared<DatiSoll>(sollSlu->proprietario, sollSlu->conTaglio, sollSlu->conTorsione,
                                              std::clamp(sollSlu->numComb, 0, sollSlu->capacita));
     sollSluCalc->copia(*sollSlu);
     sollSlu = sollSluCalc.get();
@@ -90,7 +90,7 @@ void CalcSl::trasferisciCarichi() {
 
 void CalcSl::derivaMateriale() {
     if (norma > kSogliaNormeAmericane) {
-        materialeCalc = std::make_unique<Materiale>(nullptr);
+        materialeCalc = std::make_shared<Materiale>(nullptr);
         materialeCalc->copiaDatiElemento(*materiale);
         materiale = materialeCalc.get();
         Materiale& m = *materiale;

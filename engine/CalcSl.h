@@ -185,11 +185,13 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // traced (complete or interrupted, as curva.esito says); 0 when there is
     // no curve (axial force beyond the limits, no moment, no resistance).
     int curvaMomCurv(int i, CurvaMomCurv& curva);
-    // The curve of every ultimate combination. Under the parabola-rectangle
-    // law the curves of a large set are traced on as many threads as the
-    // process has processors (their ultimate points, which go through this
-    // object, one after the other first): each curve is the same as alone.
-    void curveMomCurv(std::vector<CurvaMomCurv>& curve);
+    // The curve of every ultimate combination. The ultimate points of a
+    // large set are found on as many threads as the process has processors,
+    // each on a working copy of this object; then, under the
+    // parabola-rectangle law, the curves are traced on threads too: each
+    // curve is the same as alone. fili, when not 0, is the number of
+    // threads (at most one per combination) whatever the set's size.
+    void curveMomCurv(std::vector<CurvaMomCurv>& curve, std::size_t fili = 0);
     // Points of four six-field sweeps of n steps over the geometry turned last.
     int contaPuntiMomCurv(int sistema, int n, const GrigliaPunti& griglia);
     // Every ultimate combination verified as the calculation verifies it (the
@@ -510,6 +512,11 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     double mxL = 0.0, myL = 0.0;            // domain axis at the axial limit
 
   private:
+    // A working copy for a thread of its own: every state a search changes
+    // is the copy's; the job (section, combinations, results record) is the
+    // original's, read through the same pointers, and the copy writes only
+    // the results of the combinations it is given.
+    CalcSl(const CalcSl&) = default;
     // Where the tracing of a curve starts: its ultimate plane (inclination,
     // curvature, strain at the axis) and resultant, and the scales of N and M.
     struct UltimoMomCurv {
@@ -624,8 +631,10 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void staffeDopoCombinazioni();
     void diametroMinimoStaffe();
 
-    std::unique_ptr<DatiSoll> sollSluCalc;     // the run's own copy of the ultimate set
-    std::unique_ptr<Materiale> materialeCalc;  // material of the run (American family)
+    // The run's own copy of the ultimate set and its material (American
+    // family), shared with the working copies, which only read them.
+    std::shared_ptr<DatiSoll> sollSluCalc;
+    std::shared_ptr<Materiale> materialeCalc;
     bool ricercaRobusta = true;                // the last-resort search runs (once per combination)
     int passiCampo = 1;                        // steps per field of the boundary table
     bool soloLatoAzione = false;  // resistenzaInclinata takes only the crossing on the acting side
@@ -716,7 +725,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // combinations turned into a compression of 10 kg; the job's sets are
     // never written. Built by the first check that needs them.
     struct InsiemeEsercizio {
-        std::unique_ptr<DatiSoll> soll;
+        std::shared_ptr<DatiSoll> soll;  // shared with a working copy, which only reads it
         std::vector<unsigned char> nulla;  // the combination was null
     };
     InsiemeEsercizio rareCalc, freqCalc, qPermCalc;

@@ -157,7 +157,10 @@ void CalcSl::registraEccentricita(int i, double n, double mx, double my) {
     r.eccYiComb[k] = std::fabs(mx / n);
     if (r.eccXiComb[k] < r.eccMinX || r.eccYiComb[k] < r.eccMinY) {
         r.eccOkComb[k] = 0;
-        r.eccentricitaOk = 0;
+        // Written only when it changes: the working copies that search a
+        // set's combinations side by side meet it already cleared by the
+        // preparation, which registered the same combinations.
+        if (r.eccentricitaOk != 0) r.eccentricitaOk = 0;
     }
 }
 

@@ -175,7 +175,7 @@ bool CalcSl::preparaInsiemiEsercizio() {
     if (insiemiEsercizioPronti) return true;
     const auto copia = [this](const DatiSoll& s, InsiemeEsercizio& c) {
         const int n = std::clamp(s.numComb, 0, s.capacita);
-        c.soll = std::make_unique<DatiSoll>(s.proprietario, s.conTaglio, s.conTorsione, std::max(n, 1));
+        c.soll = std::make_shared<DatiSoll>(s.proprietario, s.conTaglio, s.conTorsione, std::max(n, 1));
         c.soll->copia(s);
         c.nulla.assign(static_cast<std::size_t>(n), 0);
         for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {

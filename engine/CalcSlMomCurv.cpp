@@ -11,6 +11,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <numbers>
 #include <system_error>
@@ -76,8 +77,8 @@ constexpr double kPassoNewtonInclinazione = 0.1;
 constexpr double kPassoNewtonDeformazione = 1e-3;
 // Below this ratio of its sides an angle is taken from the series of atan.
 constexpr double kSerieAngolo = 1e-3;
-// Curves of a set traced on threads of their own: at least this many a
-// thread, on at most this many threads.
+// Curves of a set traced (their ultimate points found) on threads of their
+// own: at least this many a thread, on at most this many threads.
 constexpr std::size_t kCurvePerFilo = 32;
 constexpr std::size_t kMaxFili = 16;
 // The verification's mark of a combination whose moments lie on the axis.
@@ -113,6 +114,37 @@ struct AreaPoligono {
 AreaPoligono& areaDelFilo() {
     thread_local AreaPoligono area;
     return area;
+}
+
+// Runs lavoro on fili threads, the calling one among them; each takes the
+// next of the quanti jobs from the shared counter it is given. A thread that
+// cannot be started leaves its jobs to the others; an exception stops the
+// rest and is thrown again on the calling thread.
+template <class Lavoro>
+void suFili(std::size_t fili, std::size_t quanti, const Lavoro& lavoro) {
+    std::atomic<std::size_t> prossima{0};
+    std::mutex guardia;
+    std::exception_ptr errore;
+    const auto filo = [&] {
+        try {
+            lavoro(prossima);
+        } catch (...) {
+            const std::lock_guard<std::mutex> chiave(guardia);
+            if (!errore) errore = std::current_exception();
+            prossima = quanti;
+        }
+    };
+    std::vector<std::thread> altri;
+    for (std::size_t f = 1; f < fili; ++f) {
+        try {
+            altri.emplace_back(filo);
+        } catch (const std::system_error&) {
+            break;  // no more threads: those started and this one do it all
+        }
+    }
+    filo();
+    for (std::thread& f : altri) f.join();
+    if (errore) std::rethrow_exception(errore);
 }
 
 class Tracciatore {
@@ -825,14 +857,30 @@ int CalcSl::tracciaMomCurv(const UltimoMomCurv& u, CurvaMomCurv& curva) {
     return 1;
 }
 
-void CalcSl::curveMomCurv(std::vector<CurvaMomCurv>& curve) {
+void CalcSl::curveMomCurv(std::vector<CurvaMomCurv>& curve, std::size_t fili) {
     const auto n = static_cast<std::size_t>(std::max(sollSlu->numComb, 0));
     curve.assign(n, CurvaMomCurv{});
-    // The ultimate points one after the other (they go through this object).
+    const auto quantiFili = [fili](std::size_t lavori) {
+        if (fili > 0) return std::clamp(fili, std::size_t{1}, std::max(lavori, std::size_t{1}));
+        return std::clamp(lavori / kCurvePerFilo, std::size_t{1}, std::min<std::size_t>(processoriDisponibili(), kMaxFili));
+    };
+    // The ultimate points: the search changes the object it runs on, so a
+    // thread of its own searches on a working copy (made on that thread);
+    // one thread alone searches on this object.
     std::vector<UltimoMomCurv> ultimi(n);
+    std::vector<std::uint8_t> conCurva(n, 0);
+    const std::size_t filiUltimi = quantiFili(n);
+    const CalcSl& originale = *this;
+    suFili(filiUltimi, n, [&](std::atomic<std::size_t>& prossima) {
+        std::unique_ptr<CalcSl> copia;
+        if (filiUltimi > 1) copia.reset(new CalcSl(originale));
+        CalcSl& c = copia ? *copia : *this;
+        for (std::size_t k = prossima++; k < n; k = prossima++)
+            conCurva[k] = c.ultimoMomCurv(static_cast<int>(k), curve[k], ultimi[k]) ? 1 : 0;
+    });
     std::vector<std::size_t> daTracciare;
     for (std::size_t k = 0; k < n; ++k)
-        if (ultimoMomCurv(static_cast<int>(k), curve[k], ultimi[k])) daTracciare.push_back(k);
+        if (conCurva[k] != 0) daTracciare.push_back(k);
     // Each curve's points are allocated here, one block after the other, not
     // by the threads: thousands of blocks of a few kilobytes asked for by
     // the tracers while the heap held the pieces of an earlier set cost up to
@@ -841,33 +889,9 @@ void CalcSl::curveMomCurv(std::vector<CurvaMomCurv>& curve) {
         curve[k].punti.reserve(static_cast<std::size_t>(kPassiPrimaSnervamento + kPassiDopoSnervamento + 1));
     // Then the curves; under another law each lays its strips in this
     // object, so one after the other.
-    std::size_t fili = 1;
-    if (SezionePoligono::esatta(leggeCls)) {
-        const std::size_t macchina = processoriDisponibili();
-        fili = std::clamp(daTracciare.size() / kCurvePerFilo, std::size_t{1}, std::min(macchina, kMaxFili));
-    }
-    std::atomic<std::size_t> prossima{0};
-    std::mutex guardia;
-    std::exception_ptr errore;
-    const auto traccia = [&] {
-        try {
-            for (std::size_t j = prossima++; j < daTracciare.size(); j = prossima++)
-                tracciaMomCurv(ultimi[daTracciare[j]], curve[daTracciare[j]]);
-        } catch (...) {
-            const std::lock_guard<std::mutex> chiave(guardia);
-            if (!errore) errore = std::current_exception();
-            prossima = daTracciare.size();
-        }
-    };
-    std::vector<std::thread> altri;
-    for (std::size_t f = 1; f < fili; ++f) {
-        try {
-            altri.emplace_back(traccia);
-        } catch (const std::system_error&) {
-            break;  // no more threads: those started and this one trace them all
-        }
-    }
-    traccia();
-    for (std::thread& f : altri) f.join();
-    if (errore) std::rethrow_exception(errore);
+    const std::size_t filiCurve = SezionePoligono::esatta(leggeCls) ? quantiFili(daTracciare.size()) : 1;
+    suFili(filiCurve, daTracciare.size(), [&](std::atomic<std::size_t>& prossima) {
+        for (std::size_t j = prossima++; j < daTracciare.size(); j = prossima++)
+            tracciaMomCurv(ultimi[daTracciare[j]], curve[daTracciare[j]]);
+    });
 }

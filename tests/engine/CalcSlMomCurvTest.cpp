@@ -287,6 +287,83 @@ TEST_F(CalcSlMomCurvTest, CurvesOverTheStripsTracedAfterTheirUltimatePointsAreTh
     EXPECT_GT(curveComeSole(job), 6);
 }
 
+// What the search for the ultimate points leaves: each curve's own header
+// and the combination's fields of the results record.
+struct UltimiTrovati {
+    std::vector<CurvaMomCurv> curve;
+    std::vector<std::int32_t> tipo;
+    std::vector<std::vector<double>> campi;
+};
+
+UltimiTrovati ultimiTrovati(const std::vector<CurvaMomCurv>& curve, const RisulSez2& r) {
+    UltimiTrovati u{curve, r.tipoVerificaComb, {}};
+    for (const auto* v : {&r.mxi0Comb, &r.myi0Comb, &r.mxiRDomComb, &r.myiRDomComb, &r.moduloRComb,
+                          &r.moduloSComb, &r.nRDomComb})
+        u.campi.push_back(*v);
+    return u;
+}
+
+// The ultimate points of a set found side by side, each thread on a working
+// copy of the calculation, against those found one by one on one object:
+// the same to the bit, curve by curve and in the results record. On the
+// outline (parabola-rectangle) and over the strips (the American parabola).
+TEST(CalcSlMomCurvFili, UltimatePointsFoundSideBySideAreThoseFoundOneByOne) {
+    for (const bool strisce : {false, true}) {
+        SCOPED_TRACE(strisce ? "strips" : "outline");
+        const auto prepara = [strisce](LavoroProva& job) {
+            if (strisce) {
+                job.materialeAci();
+                job.mat.phiStaffe = 0.65;
+                job.ferriRettangolo(3, 16.0, 4.0);
+                job.combinazione(-9000000.0, 100000.0, 0.0);
+                job.combinazioniSparse(40, -150000.0, 165000.0, 1500000.0, 800000.0);
+            } else {
+                job.sezioneTForata();
+                job.combinazione(-9000000.0, 100000.0, 0.0);
+                job.combinazioniSparse(120, -300000.0, 340000.0, 4000000.0, 2000000.0);
+            }
+            auto c = job.calcoloSl();
+            c->preparaMomCurv();
+            return c;
+        };
+        LavoroProva insiemeJob, soleJob;
+        std::vector<CurvaMomCurv> insieme;
+        prepara(insiemeJob)->curveMomCurv(insieme, 4);
+        const UltimiTrovati affiancati = ultimiTrovati(insieme, insiemeJob.risultati);
+        auto c = prepara(soleJob);
+        std::vector<CurvaMomCurv> sole(insieme.size());
+        for (std::size_t i = 0; i < sole.size(); ++i) c->curvaMomCurv(static_cast<int>(i), sole[i]);
+        const UltimiTrovati unoAUno = ultimiTrovati(sole, soleJob.risultati);
+        const LavoroProva& job = soleJob;
+        ASSERT_EQ(affiancati.curve.size(), static_cast<std::size_t>(job.slu.numComb));
+        int conUltimo = 0;
+        for (std::size_t i = 0; i < sole.size(); ++i) {
+            SCOPED_TRACE(i);
+            const CurvaMomCurv &a = affiancati.curve[i], &b = unoAUno.curve[i];
+            EXPECT_EQ(a.esito, b.esito);
+            for (const auto& [x, y] : {std::pair{a.n, b.n},
+                                       {a.mxS, b.mxS},
+                                       {a.myS, b.myS},
+                                       {a.mxA, b.mxA},
+                                       {a.myA, b.myA},
+                                       {a.phi, b.phi}})
+                EXPECT_EQ(x, y);
+            ASSERT_EQ(a.punti.empty(), b.punti.empty());
+            if (a.ultimo < 0) continue;
+            ++conUltimo;
+            ASSERT_EQ(a.ultimo, b.ultimo);
+            const auto u = static_cast<std::size_t>(a.ultimo);
+            EXPECT_EQ(a.punti[u].chi, b.punti[u].chi);
+            EXPECT_EQ(a.punti[u].m, b.punti[u].m);
+            EXPECT_EQ(a.punti[u].theta, b.punti[u].theta);
+        }
+        EXPECT_GT(conUltimo, static_cast<int>(sole.size()) / 2);
+        EXPECT_EQ(affiancati.tipo, unoAUno.tipo);
+        ASSERT_EQ(affiancati.campi.size(), unoAUno.campi.size());
+        for (std::size_t v = 0; v < unoAUno.campi.size(); ++v) EXPECT_EQ(affiancati.campi[v], unoAUno.campi[v]) << v;
+    }
+}
+
 // A thread keeps the arrays of the turned outline from one curve to the
 // next, also from one section to another: the curve of a rectangle traced
 // right after a curve of a circle of many vertices is, to the bit, the one a
