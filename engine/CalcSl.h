@@ -725,7 +725,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // combinations turned into a compression of 10 kg; the job's sets are
     // never written. Built by the first check that needs them.
     struct InsiemeEsercizio {
-        std::shared_ptr<DatiSoll> soll;  // shared with a working copy, which only reads it
+        std::shared_ptr<DatiSoll> soll;    // shared with a working copy, which only reads it
         std::vector<unsigned char> nulla;  // the combination was null
     };
     InsiemeEsercizio rareCalc, freqCalc, qPermCalc;

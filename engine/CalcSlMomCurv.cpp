@@ -862,7 +862,8 @@ void CalcSl::curveMomCurv(std::vector<CurvaMomCurv>& curve, std::size_t fili) {
     curve.assign(n, CurvaMomCurv{});
     const auto quantiFili = [fili](std::size_t lavori) {
         if (fili > 0) return std::clamp(fili, std::size_t{1}, std::max(lavori, std::size_t{1}));
-        return std::clamp(lavori / kCurvePerFilo, std::size_t{1}, std::min<std::size_t>(processoriDisponibili(), kMaxFili));
+        return std::clamp(lavori / kCurvePerFilo, std::size_t{1},
+                          std::min<std::size_t>(processoriDisponibili(), kMaxFili));
     };
     // The ultimate points: the search changes the object it runs on, so a
     // thread of its own searches on a working copy (made on that thread);

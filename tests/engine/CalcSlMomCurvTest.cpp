@@ -360,7 +360,8 @@ TEST(CalcSlMomCurvFili, UltimatePointsFoundSideBySideAreThoseFoundOneByOne) {
         EXPECT_GT(conUltimo, static_cast<int>(sole.size()) / 2);
         EXPECT_EQ(affiancati.tipo, unoAUno.tipo);
         ASSERT_EQ(affiancati.campi.size(), unoAUno.campi.size());
-        for (std::size_t v = 0; v < unoAUno.campi.size(); ++v) EXPECT_EQ(affiancati.campi[v], unoAUno.campi[v]) << v;
+        for (std::size_t v = 0; v < unoAUno.campi.size(); ++v)
+            EXPECT_EQ(affiancati.campi[v], unoAUno.campi[v]) << v;
     }
 }
 
