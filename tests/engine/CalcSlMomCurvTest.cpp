@@ -348,14 +348,23 @@ TEST(CalcSlMomCurvFili, UltimatePointsFoundSideBySideAreThoseFoundOneByOne) {
                                        {a.myA, b.myA},
                                        {a.phi, b.phi}})
                 EXPECT_EQ(x, y);
-            ASSERT_EQ(a.punti.empty(), b.punti.empty());
-            if (a.ultimo < 0) continue;
-            ++conUltimo;
-            ASSERT_EQ(a.ultimo, b.ultimo);
-            const auto u = static_cast<std::size_t>(a.ultimo);
-            EXPECT_EQ(a.punti[u].chi, b.punti[u].chi);
-            EXPECT_EQ(a.punti[u].m, b.punti[u].m);
-            EXPECT_EQ(a.punti[u].theta, b.punti[u].theta);
+            EXPECT_EQ(a.ultimo, b.ultimo);
+            EXPECT_EQ(a.snervamento, b.snervamento);
+            // The curve traced from it (over the strips, on this object
+            // after the copies searched): every point.
+            ASSERT_EQ(a.punti.size(), b.punti.size());
+            for (std::size_t j = 0; j < a.punti.size(); ++j) {
+                const PuntoMomCurv &p = a.punti[j], &q = b.punti[j];
+                for (const auto& [x, y] : {std::pair{p.chi, q.chi},
+                                           {p.m, q.m},
+                                           {p.mx, q.mx},
+                                           {p.my, q.my},
+                                           {p.theta, q.theta},
+                                           {p.epsC, q.epsC},
+                                           {p.epsS, q.epsS}})
+                    EXPECT_EQ(x, y) << j;
+            }
+            conUltimo += a.ultimo >= 0 ? 1 : 0;
         }
         EXPECT_GT(conUltimo, static_cast<int>(sole.size()) / 2);
         EXPECT_EQ(affiancati.tipo, unoAUno.tipo);
