@@ -249,20 +249,30 @@ TEST_F(DistintaTest, BarsAndStirrupsOfOneMetre) {
     EXPECT_EQ(disegno->generazioni, 1);
 }
 
-// Without a stirrup design the pitch is the rules' own.
-TEST_F(DistintaTest, VerifiedStirrupsTakeTheRulesPitch) {
+// Without a stirrup design the pitch is the rules' own, and given stirrups
+// are scheduled as the drawing draws them whatever their check (pitch 0 in
+// the results: the calculation could not check them): one stirrup of 10 mm,
+// 160 cm, at 20 cm is 5 a metre, 8 m, 4.9 kg. A member without transverse
+// reinforcement schedules none, as it draws none.
+TEST_F(DistintaTest, GivenStirrupsAreScheduledAsDrawnAtTheRulesPitchWhateverTheirCheck) {
     q.progettoStaffe = 0;
     q.datiArma->passoStaffe = 20;
     q.datiArma->diamStaffe = 10;
     disegno->d.pezzi1 = {1, 0, 0, 0};
     disegno->d.lunghezza1 = {160, 0, 0, 0};
-    const Righe t = tabellaDistinta(scrivi());
-    ASSERT_EQ(t.size(), 5u);
-    EXPECT_EQ(t[4][0], "Staffe (x 1  ogni 20.0 cm):");
-    EXPECT_EQ(t[4][1], "5.00");
-    EXPECT_EQ(t[4][2], "10");
-    EXPECT_EQ(t[4][5], "800");
-    EXPECT_EQ(t[4][6], formattaC("%.1f", 8.0 * kgAlMetro(10)));  // 4.9 kg
+    for (const double passoRisultati : {risultati.passoStaffe, 0.0}) {
+        SCOPED_TRACE(passoRisultati);
+        risultati.passoStaffe = passoRisultati;
+        const Righe t = tabellaDistinta(scrivi());
+        ASSERT_EQ(t.size(), 5u);
+        EXPECT_EQ(t[4][0], "Staffe (x 1  ogni 20.0 cm):");
+        EXPECT_EQ(t[4][1], "5.00");
+        EXPECT_EQ(t[4][2], "10");
+        EXPECT_EQ(t[4][5], "800");
+        EXPECT_EQ(t[4][6], formattaC("%.1f", 8.0 * kgAlMetro(10)));  // 4.9 kg
+    }
+    q.datiArma->nonArmaTg = 1;
+    EXPECT_EQ(tabellaDistinta(scrivi()).size(), 4u);
 }
 
 // A design of the stirrups that laid none (pitch 0): no stirrup or tie rows,
@@ -280,24 +290,6 @@ TEST_F(DistintaTest, NoStirrupResultNoStirrupRows) {
               (std::vector<std::string>{"Totale acciaio", formattaC("%.1f", peso), formattaC("%.2f", peso * 2)}));
 }
 
-// Given stirrups that the calculation could not check (pitch 0 in the
-// results) are scheduled as the drawing draws them, at their own pitch: one
-// stirrup of 10 mm, 160 cm, at 20 cm is 5 a metre, 8 m, 4.9 kg; a member
-// without transverse reinforcement schedules none, as it draws none.
-TEST_F(DistintaTest, GivenStirrupsAreScheduledAsDrawnWhateverTheirCheck) {
-    q.progettoStaffe = 0;
-    risultati.passoStaffe = 0;
-    q.datiArma->passoStaffe = 20;
-    q.datiArma->diamStaffe = 10;
-    disegno->d.pezzi1 = {1, 0, 0, 0};
-    disegno->d.lunghezza1 = {160, 0, 0, 0};
-    const Righe t = tabellaDistinta(scrivi());
-    ASSERT_EQ(t.size(), 5u);
-    EXPECT_EQ(t[4][0], "Staffe (x 1  ogni 20.0 cm):");
-    EXPECT_EQ(t[4][5], "800");
-    q.datiArma->nonArmaTg = 1;
-    EXPECT_EQ(tabellaDistinta(scrivi()).size(), 4u);
-}
 
 // Concrete of 1500 cm2 is 0.15 m3 per metre, the formwork of the 160 cm
 // perimeter 1.60 m2; with every price set each cost is its quantity times

@@ -27,7 +27,8 @@ void preparaLavoroTrave(Quarvo2Base& w, const std::string& cartella) {
     f.altezza = 50;
     generaRettangolo(f);
     const double area = std::numbers::pi * 16.0 * 16.0 / 400.0;
-    const PuntoSez barre[] = {{-11, -21}, {0, -21}, {11, -21}, {-11, 21}, {0, 21}, {11, 21}, {-11, 0}, {11, 0}};
+    const PuntoSez barre[] = {{-11, -21}, {0, -21}, {11, -21}, {-11, 21},
+                              {0, 21},    {11, 21}, {-11, 0},  {11, 0}};
     w.ferri->numFerri = 8;
     for (std::size_t i = 0; i < 8; ++i) {
         w.ferri->posizioni[i] = barre[i];
@@ -45,11 +46,23 @@ bool salvaTraveInFlessione(Quarvo2Base& w, const std::string& cartella) {
     return w.salvaLavoro();
 }
 
-int riapriLavoro(const Quarvo2Base& salvato, Quarvo2Base& l) {
+namespace {
+void prendiPercorsi(const Quarvo2Base& salvato, Quarvo2Base& l) {
     l.cartellaLavoro = salvato.cartellaLavoro;
     l.fileLavoro = salvato.fileLavoro;
     l.nomeLavoro = salvato.nomeLavoro;
+}
+}  // namespace
+
+int riapriLavoro(const Quarvo2Base& salvato, Quarvo2Base& l) {
+    prendiPercorsi(salvato, l);
     l.creaOggettiLavoro();
+    l.inizializzaLavoro();
+    return l.caricaLavoro();
+}
+
+int caricaNellaFinestra(const Quarvo2Base& salvato, Quarvo2Base& l) {
+    prendiPercorsi(salvato, l);
     l.inizializzaLavoro();
     return l.caricaLavoro();
 }

@@ -20,5 +20,9 @@ bool salvaTraveInFlessione(Quarvo2Base& w, const std::string& cartella);
 // program does when the user opens it; the reader's result (1 loaded).
 int riapriLavoro(const Quarvo2Base& salvato, Quarvo2Base& l);
 
+// The same on a running window, whose job objects stay those it made (its
+// dialogs and viewers hold them).
+int caricaNellaFinestra(const Quarvo2Base& salvato, Quarvo2Base& l);
+
 // The tee of the torsion cases: web 30, height 60, flange 100 x 15 at the top.
 void formaTee(FormaSez& f);

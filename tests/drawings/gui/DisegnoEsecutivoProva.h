@@ -86,11 +86,7 @@ struct DisegnoEsecutivo : ::testing::Test {
         l.esecutivoVero = true;
         l.avvia();
         // The job reader on the running window, whose objects stay those it made.
-        l.cartellaLavoro = w.cartellaLavoro;
-        l.fileLavoro = w.fileLavoro;
-        l.nomeLavoro = w.nomeLavoro;
-        l.inizializzaLavoro();
-        ASSERT_EQ(l.caricaLavoro(), 1);
+        ASSERT_EQ(caricaNellaFinestra(w, l), 1);
         l.datiCad->creaSempreDxf = 0;
         l.progettoBarre = 0;
         l.progettoStaffe = 0;

@@ -231,11 +231,7 @@ TEST(AiutoOgniFinestra, F1AndTheHelpButtonOpenTheWindowsOwnPageInFrontOfIt) {
     w.cartellaProgramma = t.percorso();
     EditoriCondivisi editori(&w);
     w.avviaConFinestreVere();
-    w.cartellaLavoro = lavoro.cartellaLavoro;
-    w.fileLavoro = lavoro.fileLavoro;
-    w.nomeLavoro = lavoro.nomeLavoro;
-    w.inizializzaLavoro();
-    ASSERT_EQ(w.caricaLavoro(), 1);
+    ASSERT_EQ(caricaNellaFinestra(lavoro, w), 1);
     w.datiCad->creaSempreDxf = 0;
     ASSERT_EQ(eseguiCalcolo(w), 1);
     // The once-only mouse hints belong to other tests.

@@ -371,11 +371,7 @@ TEST_F(FinestreDavanti, WindowsOpenedFromTheDrawingComeUpInFrontOfIt) {
     metodoCalcolo = 1;
     ASSERT_TRUE(salvaTraveInFlessione(lavoro, t.percorso()));
     w.avviaConDialoghi();
-    w.cartellaLavoro = lavoro.cartellaLavoro;
-    w.fileLavoro = lavoro.fileLavoro;
-    w.nomeLavoro = lavoro.nomeLavoro;
-    w.inizializzaLavoro();
-    ASSERT_EQ(w.caricaLavoro(), 1);
+    ASSERT_EQ(caricaNellaFinestra(lavoro, w), 1);
     w.datiCad->creaSempreDxf = 0;
     ASSERT_EQ(eseguiCalcolo(w), 1);
     w.creaFileSegnale(TDlgCadEsecOGL::kFileSegnaleMouse);
