@@ -392,10 +392,14 @@ class Tracciatore {
     void dimentica() { thetaPosata = std::numeric_limits<double>::quiet_NaN(); }
 
   private:
-    // The resultant of the plane eps = -chi y' + e at inclination theta, principal axes.
+    // The resultant of the plane eps = -chi y' + e at inclination theta,
+    // principal axes, with its dN/dc.
     bool resultante(double theta, double chi, double e, Stato& s) {
-        Rigidezza k;
-        return resultante(theta, chi, e, s, k);
+        posa(theta);
+        const PianoDeformazione piano{-chi, e};
+        const Risultante r = esatta ? poligono.integra(piano, c.leggeCls, c.leggeAcciaio, s.dn)
+                                    : c.sezione.integra(piano, c.leggeCls, c.leggeAcciaio, s.dn);
+        return conclusa(theta, e, r, s);
     }
     // The same with the tangent stiffness (over the strips only its dN/dc).
     bool resultante(double theta, double chi, double e, Stato& s, Rigidezza& k) {
@@ -404,6 +408,10 @@ class Tracciatore {
         const Risultante r = esatta ? poligono.integra(piano, c.leggeCls, c.leggeAcciaio, k)
                                     : c.sezione.integra(piano, c.leggeCls, c.leggeAcciaio, k.e);
         s.dn = k.e;
+        return conclusa(theta, e, r, s);
+    }
+    // The plane and its resultant into s, the moments turned to the principal axes.
+    bool conclusa(double theta, double e, const Risultante& r, Stato& s) const {
         s.theta = theta;
         s.c = e;
         s.n = r.n;
