@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -320,6 +321,29 @@ QPointF centroDisegno(const QImage& img, Colore sfondo) {
 // The window is the moment-curvature diagram's, not the domain's: its own
 // title, and a panel without the domain's choices; the view keys its hints
 // name and the wheel move and zoom the drawing the user sees.
+// The tests' beam with the bending combinations given ({N, Mx}), saved,
+// closed and opened again through the real open, the mouse hint seen.
+struct TraveRiaperta {
+    struct Flessione {
+        double n, mx;
+    };
+    explicit TraveRiaperta(std::initializer_list<Flessione> combinazioni = {}) {
+        r.rispostaPredefinita = Id::No;
+        metodoCalcolo = 1;
+        preparaLavoroTrave(salvato, t.percorso());
+        for (const Flessione& c : combinazioni) aggiungiCombinazione(*salvato.sollSlu, c.n, c.mx, 0);
+        salvato.segnaModificato();
+        aperta = salvato.salvaLavoro() && riapriLavoro(salvato, l) == 1;
+        l.creaFileSegnale(ImpostazioniDominio::kFileSegnaleMouse);
+    }
+    TestCartella t;
+    RisponditoreTest r;
+    MetodoSalvato m;
+    Quarvo2Base salvato;
+    FinestraDominio l;
+    bool aperta = false;
+};
+
 // The viewer whose scene can be dropped, so that the next paint builds it anew.
 struct VistaMomCurvRifatta : TDlgVediMomCurv {
     using TDlgVediMomCurv::TDlgVediMomCurv;
@@ -330,21 +354,9 @@ struct VistaMomCurvRifatta : TDlgVediMomCurv {
 // next combination (its curve highlighted) and the way back, give the
 // picture of the arrays made anew, to the pixel.
 TEST(VediMomCurv, RepaintsFromTheKeptArraysArePicturesOfTheArraysMadeAnew) {
-    TestCartella t;
-    RisponditoreTest r;
-    r.rispostaPredefinita = Id::No;
-    MetodoSalvato m;
-    metodoCalcolo = 1;
-    Quarvo2Base salvato;
-    FinestraDominio l;
-    preparaLavoroTrave(salvato, t.percorso());
-    aggiungiCombinazione(*salvato.sollSlu, -60000, 1500000, 0);
-    aggiungiCombinazione(*salvato.sollSlu, 20000, 800000, 0);
-    salvato.segnaModificato();
-    ASSERT_TRUE(salvato.salvaLavoro());
-    ASSERT_EQ(riapriLavoro(salvato, l), 1);
-    l.creaFileSegnale(ImpostazioniDominio::kFileSegnaleMouse);
-    VistaMomCurvRifatta v(l.contestoVisualizzatori(), nullptr);
+    TraveRiaperta lavoro({{-60000, 1500000}, {20000, 800000}});
+    ASSERT_TRUE(lavoro.aperta);
+    VistaMomCurvRifatta v(lavoro.l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
     ASSERT_TRUE(v.risultatiValidi);
     ASSERT_GE(v.ComboBoxCombi->count(), 2);
@@ -374,19 +386,9 @@ TEST(VediMomCurv, RepaintsFromTheKeptArraysArePicturesOfTheArraysMadeAnew) {
 }
 
 TEST(VediMomCurv, OwnTitleAndPanelAndTheViewKeysAndWheelChangeThePicture) {
-    TestCartella t;
-    RisponditoreTest r;
-    r.rispostaPredefinita = Id::No;
-    MetodoSalvato m;
-    metodoCalcolo = 1;
-    Quarvo2Base salvato;
-    FinestraDominio l;
-    preparaLavoroTrave(salvato, t.percorso());
-    salvato.segnaModificato();
-    ASSERT_TRUE(salvato.salvaLavoro());
-    ASSERT_EQ(riapriLavoro(salvato, l), 1);
-    l.creaFileSegnale(ImpostazioniDominio::kFileSegnaleMouse);
-    TDlgVediMomCurv v(l.contestoVisualizzatori(), nullptr);
+    TraveRiaperta lavoro;
+    ASSERT_TRUE(lavoro.aperta);
+    TDlgVediMomCurv v(lavoro.l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
     ASSERT_TRUE(v.risultatiValidi);
 
