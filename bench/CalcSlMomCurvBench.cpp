@@ -45,27 +45,6 @@ struct CartellaBanco {
     std::optional<std::string> prima;
 };
 
-// A fingerprint of every number of the curves (FNV-1a over their bits,
-// folded into 52 bits so that the counter, a double, holds it exactly):
-// two builds that trace the same curves to the bit print the same value.
-double impronta(const std::vector<CurvaMomCurv>& curve) {
-    std::uint64_t h = 1469598103934665603ull;
-    const auto mescola = [&h](double v) {
-        std::uint64_t b = 0;
-        std::memcpy(&b, &v, sizeof b);
-        for (int k = 0; k < 8; ++k) {
-            h ^= (b >> (8 * k)) & 0xFF;
-            h *= 1099511628211ull;
-        }
-    };
-    for (const CurvaMomCurv& c : curve) {
-        mescola(static_cast<double>(c.punti.size()));
-        for (const PuntoMomCurv& p : c.punti)
-            for (double v : {p.chi, p.m, p.mx, p.my, p.epsC, p.epsS, p.theta}) mescola(v);
-    }
-    return static_cast<double>((h ^ (h >> 52)) & ((1ull << 52) - 1));
-}
-
 void curve(benchmark::State& stato, double myMax) {
     const int unitaPrima = unitaTecniche;
     unitaTecniche = 1;

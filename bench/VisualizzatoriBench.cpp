@@ -4,7 +4,8 @@
 // combinations): the domain viewer's build before its first frame, the
 // moment-curvature viewer's curves. Besides the time, the resident size of
 // the process (MB) while the viewer is open and after it closed, each less
-// the size before it opened: what a viewer keeps after it closed.
+// the size before it opened: what a viewer keeps after it closed; of the
+// curves, the fingerprint of every number the viewer holds (`impronta`).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -34,11 +35,11 @@ void apriEChiudi(benchmark::State& stato, Apri apri) {
     Quarvo2Base w;
     preparaLavoroTrave(w, cartella.percorso());
     banco::cinquemilaCombinazioniUtente(*w.sollSlu);
-    double aperto = 0.0, dopo = 0.0;
+    double aperto = 0.0, dopo = 0.0, impronta = 0.0;
     int esito = 0;
     for (auto _ : stato) {
         const double prima = banco::residenteMB();
-        esito = apri(w, cartella, aperto);
+        esito = apri(stato, w, cartella, aperto, impronta);
         dopo = banco::residenteMB();
         aperto -= prima;
         dopo -= prima;
@@ -47,10 +48,11 @@ void apriEChiudi(benchmark::State& stato, Apri apri) {
     stato.counters["esito"] = esito;
     stato.counters["MBaperto"] = aperto;
     stato.counters["MBdopo"] = dopo;
+    if (impronta != 0.0) stato.counters["impronta"] = impronta;
 }
 
 void ApreEChiudeVistaDominio5000Combinazioni(benchmark::State& stato) {
-    apriEChiudi(stato, [](Quarvo2Base& w, TestCartella& cartella, double& aperto) {
+    apriEChiudi(stato, [](benchmark::State&, Quarvo2Base& w, TestCartella& cartella, double& aperto, double&) {
         VistaDominio v(w.contestoVisualizzatori());
         v.fileImpostazioni = cartella.file("Dati_cfg_dominio.qv2");
         v.caricaImpostazioni();
@@ -62,12 +64,16 @@ void ApreEChiudeVistaDominio5000Combinazioni(benchmark::State& stato) {
 }
 
 void ApreEChiudeVistaMomCurv5000Combinazioni(benchmark::State& stato) {
-    apriEChiudi(stato, [](Quarvo2Base& w, TestCartella& cartella, double& aperto) {
+    apriEChiudi(stato, [](benchmark::State& s, Quarvo2Base& w, TestCartella& cartella, double& aperto,
+                          double& impronta) {
         VistaMomCurv v(w.contestoVisualizzatori());
         v.fileImpostazioni = cartella.file("Dati_cfg_dominio.qv2");
         v.caricaImpostazioni();
         const int esito = v.costruisciCurve();
         aperto = banco::residenteMB();
+        s.PauseTiming();
+        impronta = banco::impronta(v.curve);
+        s.ResumeTiming();
         return esito;
     });
 }

@@ -392,10 +392,14 @@ class Tracciatore {
     void dimentica() { thetaPosata = std::numeric_limits<double>::quiet_NaN(); }
 
   private:
-    // The resultant of the plane eps = -chi y' + e at inclination theta, principal axes.
+    // The resultant of the plane eps = -chi y' + e at inclination theta,
+    // principal axes, with its dN/dc.
     bool resultante(double theta, double chi, double e, Stato& s) {
-        Rigidezza k;
-        return resultante(theta, chi, e, s, k);
+        posa(theta);
+        const PianoDeformazione piano{-chi, e};
+        const Risultante r = esatta ? poligono.integra(piano, c.leggeCls, c.leggeAcciaio, s.dn)
+                                    : c.sezione.integra(piano, c.leggeCls, c.leggeAcciaio, s.dn);
+        return conclusa(theta, e, r, s);
     }
     // The same with the tangent stiffness (over the strips only its dN/dc).
     bool resultante(double theta, double chi, double e, Stato& s, Rigidezza& k) {
@@ -404,6 +408,10 @@ class Tracciatore {
         const Risultante r = esatta ? poligono.integra(piano, c.leggeCls, c.leggeAcciaio, k)
                                     : c.sezione.integra(piano, c.leggeCls, c.leggeAcciaio, k.e);
         s.dn = k.e;
+        return conclusa(theta, e, r, s);
+    }
+    // The plane and its resultant into s, the moments turned to the principal axes.
+    bool conclusa(double theta, double e, const Risultante& r, Stato& s) const {
         s.theta = theta;
         s.c = e;
         s.n = r.n;
@@ -882,12 +890,18 @@ void CalcSl::curveMomCurv(std::vector<CurvaMomCurv>& curve, std::size_t fili) {
     std::vector<std::size_t> daTracciare;
     for (std::size_t k = 0; k < n; ++k)
         if (conCurva[k] != 0) daTracciare.push_back(k);
-    // Each curve's points are allocated here, one block after the other, not
-    // by the threads: thousands of blocks of a few kilobytes asked for by
-    // the tracers while the heap held the pieces of an earlier set cost up to
-    // a quarter of the whole calculation on one core.
-    for (std::size_t k : daTracciare)
-        curve[k].punti.reserve(static_cast<std::size_t>(kPassiPrimaSnervamento + kPassiDopoSnervamento + 1));
+    // Each curve's points are allocated here, one piece after the other of
+    // one block made ready at once, not by the threads: thousands of arrays
+    // of a few kilobytes asked for by the tracers while the heap held the
+    // pieces of an earlier set cost up to a quarter of the whole calculation
+    // on one core, and asked for one by one from fresh memory, a page fault
+    // each page (about an eighth).
+    const auto puntiCurva = static_cast<std::size_t>(kPassiPrimaSnervamento + kPassiDopoSnervamento + 1);
+    const auto blocco = std::make_shared<BloccoMemoria>(daTracciare.size() * puntiCurva * sizeof(PuntoMomCurv));
+    for (std::size_t k : daTracciare) {
+        curve[k].punti = PuntiCurva(AllocatoreBlocco<PuntoMomCurv>(blocco));
+        curve[k].punti.reserve(puntiCurva);
+    }
     // Then the curves; under another law each lays its strips in this
     // object, so one after the other.
     const std::size_t filiCurve = SezionePoligono::esatta(leggeCls) ? quantiFili(daTracciare.size()) : 1;

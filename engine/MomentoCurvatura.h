@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "foundations/BloccoMemoria.h"
+
 // One point of a moment-curvature curve at constant axial force (engine
 // units: 1/cm, kg*cm; strains positive in tension).
 struct PuntoMomCurv {
@@ -14,6 +16,9 @@ struct PuntoMomCurv {
     double epsS = 0.0;          // strain of the most stretched bar (0 without bars)
     double theta = 0.0;         // inclination of the neutral axis (radians)
 };
+
+// The points of a curve; the curves of a set share one block (see curveMomCurv).
+using PuntiCurva = std::vector<PuntoMomCurv, AllocatoreBlocco<PuntoMomCurv>>;
 
 // How the curve of a combination ended.
 enum class EsitoCurva {
@@ -38,7 +43,7 @@ struct CurvaMomCurv {
     // of bending plus the transfer from the centroid to that point. 0 while
     // the moments are measured from the axis point, as traced.
     double mRiferimento = 0.0;
-    std::vector<PuntoMomCurv> punti;
+    PuntiCurva punti;
     int snervamento = -1;  // index of the first-yield point, -1 when not reached
     bool snervamentoAcciaio = false;  // first yield by a bar (else the concrete at eps_c0)
     int ultimo = -1;       // index of the ultimate point (the last), -1 when not reached

@@ -11,6 +11,9 @@ namespace {
 constexpr double kNodoGauss = 0.77459666924148337704;  // sqrt(3/5)
 constexpr double kPesoEstremo = 5.0 / 9.0;
 constexpr double kPesoCentro = 8.0 / 9.0;
+// Places an insertion may move the vertices on the whole, per vertex, before
+// the order is sorted instead.
+constexpr std::size_t kSpostamentiPerVertice = 4;
 
 }  // namespace
 
@@ -21,23 +24,38 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
     // The vertices by ordinate (equal ordinates in their order along the
     // outline), the ordinates each once, and each vertex's rank among them:
     // a side spans the bands between its ends' ranks. A curve turns the
-    // outline a few hundred times, so the sort is n log n.
+    // outline a few hundred times, by small steps, so the order of the last
+    // inclination is nearly this one's: an insertion from it, as long as it
+    // moves a few places per vertex, else the sort (n log n).
     const std::size_t n = contorno.size();
+    const bool daPrima = ordine.size() == n;
     ordine.resize(n);
     rango.resize(n);
-    std::iota(ordine.begin(), ordine.end(), std::size_t{0});
     const bool ordinabili =
         std::all_of(contorno.begin(), contorno.end(), [](const PuntoSez& p) { return !std::isnan(p.y); });
     if (ordinabili) {
-        // Equal ordinates are ordered by their place along the outline, so
-        // the order is the one a stable sort gives, without the buffer a
-        // stable sort allocates at every call.
-        std::sort(ordine.begin(), ordine.end(), [&contorno](std::size_t a, std::size_t b) {
+        // Equal ordinates are ordered by their place along the outline: the
+        // order is a strict one over the vertices, so whatever the start and
+        // the method it is the same, the one a stable sort gives, without
+        // the buffer a stable sort allocates at every call.
+        const auto prima = [&contorno](std::size_t a, std::size_t b) {
             return contorno[a].y < contorno[b].y || (contorno[a].y == contorno[b].y && a < b);
-        });
+        };
+        if (!daPrima) std::iota(ordine.begin(), ordine.end(), std::size_t{0});
+        std::size_t spostamenti = 0;
+        const std::size_t massimo = kSpostamentiPerVertice * n;
+        for (std::size_t i = 1; i < n && spostamenti <= massimo; ++i) {
+            const std::size_t v = ordine[i];
+            std::size_t j = i;
+            for (; j > 0 && prima(v, ordine[j - 1]); --j) ordine[j] = ordine[j - 1];
+            ordine[j] = v;
+            spostamenti += i - j;
+        }
+        if (spostamenti > massimo) std::sort(ordine.begin(), ordine.end(), prima);
     } else {
         // An ordinate that is not a number is never moved past (what an
         // insertion does, and the sort's comparison could not promise).
+        std::iota(ordine.begin(), ordine.end(), std::size_t{0});
         for (std::size_t i = 0; i < n; ++i) {
             const double y = contorno[i].y;
             std::size_t j = i;
@@ -75,18 +93,22 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
         const double segno = qy < py ? 1.0 : -1.0;
         const double pendenza = (qx - px) / (qy - py);
         const std::size_t da = std::min(rango[i], rango[i + 1]), a = std::max(rango[i], rango[i + 1]);
+        // What the side adds alike to every band it spans, worked out once.
+        const double b1 = segno * pendenza, q2 = segno * pendenza * pendenza / 2.0,
+                     r3 = segno * pendenza * pendenza * pendenza / 3.0;
         for (std::size_t j = da; j < a; ++j) {
             Fascia& f = fasce[j];
             const double xm = px + (f.ym - py) * pendenza;
-            f.b0 += segno * xm;
-            f.b1 += segno * pendenza;
-            f.q0 += segno * xm * xm / 2.0;
-            f.q1 += segno * xm * pendenza;
-            f.q2 += segno * pendenza * pendenza / 2.0;
-            f.r0 += segno * xm * xm * xm / 3.0;
-            f.r1 += segno * xm * xm * pendenza;
-            f.r2 += segno * xm * pendenza * pendenza;
-            f.r3 += segno * pendenza * pendenza * pendenza / 3.0;
+            const double sx = segno * xm, sxx = sx * xm;
+            f.b0 += sx;
+            f.b1 += b1;
+            f.q0 += sxx / 2.0;
+            f.q1 += sx * pendenza;
+            f.q2 += q2;
+            f.r0 += sxx * xm / 3.0;
+            f.r1 += sxx * pendenza;
+            f.r2 += sx * pendenza * pendenza;
+            f.r3 += r3;
         }
     }
     if (doppiaArea > 0.0)  // a counter-clockwise contour
@@ -105,6 +127,23 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
 
 Risultante SezionePoligono::integra(const PianoDeformazione& piano, const LeggeCls& cls,
                                     const LeggeAcciaio& acciaio, Rigidezza& rigidezza) const {
+    return integraPiano<true>(piano, cls, acciaio, rigidezza);
+}
+
+Risultante SezionePoligono::integra(const PianoDeformazione& piano, const LeggeCls& cls,
+                                    const LeggeAcciaio& acciaio, double& dn) const {
+    Rigidezza r;
+    const Risultante ris = integraPiano<false>(piano, cls, acciaio, r);
+    dn = r.e;
+    return ris;
+}
+
+// The moments of the stiffness (E_t x', E_t y', ...) are summed only when
+// asked for; the resultant and dN/dc are the same either way, to the bit
+// (each is a sum of its own, in the same order).
+template <bool conRigidezza>
+Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const LeggeCls& cls,
+                                         const LeggeAcciaio& acciaio, Rigidezza& rigidezza) const {
     const double k = piano.k, c = piano.c;
     if (!std::isfinite(k) || !std::isfinite(c)) {
         const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -173,14 +212,20 @@ Risultante SezionePoligono::integra(const PianoDeformazione& piano, const LeggeC
                 n += dF * b;
                 mx += dF * b * y;
                 my -= dF * q;
-                ey += dE * b * y;
-                ex += dE * q;
-                exy += dE * q * y;
-                exx += dE * (f.r0 + u * (f.r1 + u * (f.r2 + u * f.r3)));
+                if constexpr (conRigidezza) {
+                    ey += dE * b * y;
+                    ex += dE * q;
+                    exy += dE * q * y;
+                    exx += dE * (f.r0 + u * (f.r1 + u * (f.r2 + u * f.r3)));
+                }
             }
         }
     }
     const SommeRisultante somme = sommaBarre<true>(piano, ferri, aree, acciaio, {n, mx, my, dn});
+    if constexpr (!conRigidezza) {
+        rigidezza = {somme.dn, 0.0, 0.0, 0.0, 0.0};
+        return {somme.n, somme.mx, somme.my};
+    }
     for (std::size_t j = 0; j < ferri.size(); ++j) {
         const double x = ferri[j].x, y = ferri[j].y, eps = k * y + c;
         const double e = aree[j] * (eps <= -acciaio.epsYd || eps >= acciaio.epsYd ? acciaio.incrudimento : acciaio.es);

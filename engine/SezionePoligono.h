@@ -37,6 +37,10 @@ class SezionePoligono {
     // stiffness; NaN when the plane is not finite.
     Risultante integra(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
                        Rigidezza& rigidezza) const;
+    // The same with dN/dc only (the same numbers, without the moments of
+    // the stiffness).
+    Risultante integra(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
+                       double& dn) const;
 
     std::size_t numFerri() const { return ferri.size(); }
 
@@ -47,6 +51,9 @@ class SezionePoligono {
     double yFerroMin = 0.0;
 
   private:
+    template <bool conRigidezza>
+    Risultante integraPiano(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
+                            Rigidezza& rigidezza) const;
     // The section between two vertex ordinates, in u = y' - ym: width
     // b0 + b1 u, first moment of the chord about y' q0 + q1 u + q2 u^2, its
     // second moment r0 + r1 u + r2 u^2 + r3 u^3.

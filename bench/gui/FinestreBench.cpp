@@ -7,7 +7,9 @@
 // repaint asked as a user does (a turn of the view, the next combination, the
 // end of the report), with the resident size of the process before it
 // opened, while it was open and after it closed (MB). The calculation
-// command runs in the same program, so the windows compare with it.
+// command runs in the same program, so the windows compare with it. The
+// OpenGL library the first OpenGL window loads, which the process keeps, is
+// loaded before (`PrimoContestoOpenGL`: its time and what it left).
 //
 // Run under a display, e.g.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/quarvo_bench_gui
@@ -60,6 +62,7 @@ struct Banco {
         w.percorsoSalva = lavoro;
         w.partiRelazione.fill(1);
         w.avvia();
+        caricaDriverOpenGL();
         w.tipoEditor = 3;  // the program's own report editor
         w.percorsoEditor.clear();
         w.premi("ToolButtonNew");
@@ -81,6 +84,30 @@ struct Banco {
         risposte.boxes.clear();
     }
     bool pronto = false;
+    // The first OpenGL context of the process, made before any window is
+    // measured: the time from its widget's show to its first frame, and the
+    // resident size it left after it closed (MB).
+    double driverSecondi = -1.0, driverMB = 0.0;
+
+    // The first OpenGL window of the process loads the system's OpenGL
+    // library (under Mesa's software renderer LLVM and the rasteriser, some
+    // 60 MB of their files, and its threads), which stays for the life of
+    // the process, whichever window came first: made here, it is not counted
+    // as what the first window measured kept.
+    void caricaDriverOpenGL() {
+        const double prima = banco::residenteMB();
+        QElapsedTimer orologio;
+        orologio.start();
+        {
+            QOpenGLWidget gl;
+            gl.resize(64, 64);
+            gl.show();
+            if (QTest::qWaitForWindowExposed(&gl) && !gl.grabFramebuffer().isNull())
+                driverSecondi = static_cast<double>(orologio.nsecsElapsed()) * 1e-9;
+        }
+        QApplication::processEvents();
+        driverMB = banco::residenteMB() - prima;
+    }
 };
 
 // Made at the first benchmark, gone before the application object.
@@ -290,6 +317,14 @@ void ComandoVerifica5000(benchmark::State& stato) {
     }
 }
 
+// The first OpenGL context of the process (see Banco::caricaDriverOpenGL).
+void PrimoContestoOpenGL(benchmark::State& stato) {
+    Banco& b = banco();
+    for (auto _ : stato) stato.SetIterationTime(std::max(b.driverSecondi, 0.0));
+    if (b.driverSecondi < 0.0) stato.SkipWithError("no OpenGL context under this display");
+    stato.counters["MBdopo"] = b.driverMB;
+}
+
 void statistiche(benchmark::internal::Benchmark* b) {
     b->UseManualTime()
         ->Iterations(1)
@@ -304,6 +339,7 @@ void statistiche(benchmark::internal::Benchmark* b) {
 
 }  // namespace
 
+BENCHMARK(PrimoContestoOpenGL)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ComandoVerifica5000)->Apply(statistiche);
 BENCHMARK(VistaDominio5000)->Apply(statistiche);
 BENCHMARK(VistaDominio5000Combinazione)->Apply(statistiche);

@@ -163,5 +163,7 @@ void TDlgVediMomCurv::disegnaDominio() {
     if (soloSfondo) return;
     if (ComboBoxCombi != nullptr) combCorrente = std::max(ComboBoxCombi->currentIndex(), 0);
     const StatoScena stato{*this, combCorrente, {}};
-    disegnaScena(*fdc, scenaDaDisegnare(stato, [this](ScenaDominio& s) { costruisciScena(s); }));
+    // The scene and its arrays are made once per change of data or settings.
+    const ScenaDominio& scena = scenaDaDisegnare(stato, [this](ScenaDominio& s) { costruisciScena(s); });
+    disegnaScena(*fdc, scena, scenaPreparata());
 }

@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -40,6 +41,7 @@
 #include "platform/gui/GestoreBarre.h"
 #include "tests/drawings/LetturaDxf.h"
 #include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/Combinazioni.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
@@ -319,20 +321,74 @@ QPointF centroDisegno(const QImage& img, Colore sfondo) {
 // The window is the moment-curvature diagram's, not the domain's: its own
 // title, and a panel without the domain's choices; the view keys its hints
 // name and the wheel move and zoom the drawing the user sees.
-TEST(VediMomCurv, OwnTitleAndPanelAndTheViewKeysAndWheelChangeThePicture) {
+// The tests' beam with the bending combinations given ({N, Mx}), saved,
+// closed and opened again through the real open, the mouse hint seen.
+struct TraveRiaperta {
+    struct Flessione {
+        double n, mx;
+    };
+    explicit TraveRiaperta(std::initializer_list<Flessione> combinazioni = {}) {
+        r.rispostaPredefinita = Id::No;
+        metodoCalcolo = 1;
+        preparaLavoroTrave(salvato, t.percorso());
+        for (const Flessione& c : combinazioni) aggiungiCombinazione(*salvato.sollSlu, c.n, c.mx, 0);
+        salvato.segnaModificato();
+        aperta = salvato.salvaLavoro() && riapriLavoro(salvato, l) == 1;
+        l.creaFileSegnale(ImpostazioniDominio::kFileSegnaleMouse);
+    }
     TestCartella t;
     RisponditoreTest r;
-    r.rispostaPredefinita = Id::No;
     MetodoSalvato m;
-    metodoCalcolo = 1;
     Quarvo2Base salvato;
     FinestraDominio l;
-    preparaLavoroTrave(salvato, t.percorso());
-    salvato.segnaModificato();
-    ASSERT_TRUE(salvato.salvaLavoro());
-    ASSERT_EQ(riapriLavoro(salvato, l), 1);
-    l.creaFileSegnale(ImpostazioniDominio::kFileSegnaleMouse);
-    TDlgVediMomCurv v(l.contestoVisualizzatori(), nullptr);
+    bool aperta = false;
+};
+
+// The viewer whose scene can be dropped, so that the next paint builds it anew.
+struct VistaMomCurvRifatta : TDlgVediMomCurv {
+    using TDlgVediMomCurv::TDlgVediMomCurv;
+    using FormVisualizzatore::dimenticaScena;
+};
+
+// The diagram drawn from the arrays the window keeps: a repaint, or the
+// next combination (its curve highlighted) and the way back, give the
+// picture of the arrays made anew, to the pixel.
+TEST(VediMomCurv, RepaintsFromTheKeptArraysArePicturesOfTheArraysMadeAnew) {
+    TraveRiaperta lavoro({{-60000, 1500000}, {20000, 800000}});
+    ASSERT_TRUE(lavoro.aperta);
+    VistaMomCurvRifatta v(lavoro.l.contestoVisualizzatori(), nullptr);
+    ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
+    ASSERT_TRUE(v.risultatiValidi);
+    ASSERT_GE(v.ComboBoxCombi->count(), 2);
+    auto immagine = [&] {
+        v.OpenGLLumoPanel1->update();
+        QApplication::processEvents();
+        return v.OpenGLLumoPanel1->grabFramebuffer();
+    };
+    auto rifatta = [&] {
+        v.dimenticaScena();
+        return immagine();
+    };
+    const QImage prima = immagine();
+    ASSERT_FALSE(prima.isNull());
+    EXPECT_GT(pixelDelColore(prima, v.coloreCurveNCost), 50);
+    EXPECT_EQ(immagine(), prima);
+    EXPECT_EQ(rifatta(), prima);
+    v.SpeedButtonCombiDes->click();
+    ASSERT_EQ(v.ComboBoxCombi->currentIndex(), 1);
+    const QImage seconda = immagine();
+    EXPECT_NE(seconda, prima);
+    EXPECT_EQ(rifatta(), seconda);
+    v.SpeedButtonCombiSin->click();
+    ASSERT_EQ(v.ComboBoxCombi->currentIndex(), 0);
+    EXPECT_EQ(immagine(), prima);
+    v.close();
+}
+
+TEST(VediMomCurv, OwnTitleAndPanelAndTheViewKeysAndWheelChangeThePicture) {
+    TraveRiaperta lavoro;
+    ASSERT_TRUE(lavoro.aperta);
+    TDlgVediMomCurv v(lavoro.l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
     ASSERT_TRUE(v.risultatiValidi);
 
