@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QOpenGLContext>
+#include <QOpenGLShaderProgram>
 #include <QPainter>
 #include <QSet>
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <thread>
 
 #include "foundations/Processori.h"
+#include "foundations/gui/ArraysDispositivo.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
 #include "foundations/gui/Testo.h"
 
@@ -233,31 +235,83 @@ void FDCOGL::linea(double x1, double y1, double z1, double x2, double y2, double
 }
 
 namespace {
-// The vertices drawn from one array, in the order given.
-void disegnaArray(GLenum modo, GLenum tipo, const void* xyz, std::size_t n) {
+// The vertices drawn from one array, in the order given; `rgba`, when not
+// null, their colours.
+void disegnaArray(GLenum modo, GLenum tipo, const void* xyz, std::size_t n, const void* rgba = nullptr) {
     const auto vertici = static_cast<GLsizei>(n);
     if (vertici == 0) return;
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, tipo, 0, xyz);
+    if (rgba != nullptr) {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_UNSIGNED_BYTE, 0, rgba);
+    }
     glDrawArrays(modo, 0, vertici);
     glPopClientAttrib();
 }
 void disegnaArray(GLenum modo, const std::vector<double>& xyz) {
     disegnaArray(modo, GL_DOUBLE, xyz.data(), xyz.size() / 3);
 }
+
+// From the device's buffers: the vertices `primo` .. `primo + n - 1`.
+void disegnaDalBuffer(VerticiDispositivo& v, GLenum modo, std::size_t primo, std::size_t n, bool colori) {
+    if (n == 0 || !v.utilizzabile() || primo > v.vertici() || n > v.vertici() - primo) return;
+    if (colori && !v.conColori()) return;
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    // Each pointer is taken from the buffer bound when it is given.
+    bool pronto = v.lega();
+    if (pronto) {
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, nullptr);
+    }
+    if (pronto && colori && (pronto = v.legaColori())) {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_UNSIGNED_BYTE, 0, nullptr);
+    }
+    if (pronto) glDrawArrays(modo, static_cast<GLint>(primo), static_cast<GLsizei>(n));
+    glPopClientAttrib();
+    v.slega();
+}
 }  // namespace
 
-void FDCOGL::punti(const float* xyz, std::size_t vertici, float dimensione) {
+void FDCOGL::punti(const float* xyz, std::size_t vertici, float dimensione, const std::uint8_t* rgba) {
     GLfloat precedente = 1.0f;
     glGetFloatv(GL_POINT_SIZE, &precedente);
     glPointSize(dimensione);
-    disegnaArray(GL_POINTS, GL_FLOAT, xyz, vertici);
+    disegnaArray(GL_POINTS, GL_FLOAT, xyz, vertici, rgba);
     glPointSize(precedente);
+    if (rgba != nullptr) coloreGL(colorePennaAttuale);
 }
 
-void FDCOGL::linee(const float* xyz, std::size_t vertici) {
-    disegnaArray(GL_LINES, GL_FLOAT, xyz, vertici);
+void FDCOGL::linee(const float* xyz, std::size_t vertici, const std::uint8_t* rgba) {
+    disegnaArray(GL_LINES, GL_FLOAT, xyz, vertici, rgba);
+    if (rgba != nullptr) coloreGL(colorePennaAttuale);
+}
+
+void FDCOGL::punti(VerticiDispositivo& v, std::size_t primo, std::size_t vertici, float dimensione,
+                   bool colori) {
+    GLfloat precedente = 1.0f;
+    glGetFloatv(GL_POINT_SIZE, &precedente);
+    glPointSize(dimensione);
+    disegnaDalBuffer(v, GL_POINTS, primo, vertici, colori);
+    glPointSize(precedente);
+    if (colori) coloreGL(colorePennaAttuale);
+}
+
+void FDCOGL::linee(VerticiDispositivo& v, std::size_t primo, std::size_t vertici, bool colori) {
+    disegnaDalBuffer(v, GL_LINES, primo, vertici, colori);
+    if (colori) coloreGL(colorePennaAttuale);
+}
+
+void FDCOGL::polilinee(VerticiDispositivo& v, std::span<const int> primi, std::span<const int> conte) {
+    if (primi.empty() || primi.size() != conte.size() || !v.utilizzabile() || !v.lega()) return;
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, nullptr);
+    glMultiDrawArrays(GL_LINE_STRIP, primi.data(), conte.data(), static_cast<GLsizei>(primi.size()));
+    glPopClientAttrib();
+    v.slega();
 }
 
 void FDCOGL::polilinee(const float* xyz, std::span<const int> primi, std::span<const int> conte) {

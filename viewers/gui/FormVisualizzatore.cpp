@@ -250,7 +250,12 @@ const ScenaDominio& FormVisualizzatore::scenaDaDisegnare(
 }
 
 const ScenaPreparata& FormVisualizzatore::scenaPreparata() {
-    if (!preparata) preparata = preparaScena(scena);
+    // Made again where what it holds on the device is another context's.
+    if (preparata && !disegnabile(*preparata)) preparata.reset();
+    if (!preparata) {
+        preparata = preparaScena(scena);
+        portaSulDispositivo(*fdc, *preparata);
+    }
     return *preparata;
 }
 
