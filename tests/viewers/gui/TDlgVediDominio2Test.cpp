@@ -425,7 +425,11 @@ TEST_F(VediDominio, SpheresKeepTheirFacetsWhereTheDeviceCannotShadeThem) {
         v.unoAUno = true;
         const QImage elementi = v.OpenGLLumoPanel1->grabFramebuffer();
         ASSERT_FALSE(v.dischi.empty());
-        EXPECT_EQ(preparata, elementi);
+        ASSERT_EQ(preparata.size(), elementi.size());
+        int diversi = 0;
+        for (int y = 0; y < preparata.height(); ++y)
+            for (int x = 0; x < preparata.width(); ++x) diversi += preparata.pixel(x, y) != elementi.pixel(x, y);
+        EXPECT_EQ(diversi, 0);
     }
     v.close();
 }
