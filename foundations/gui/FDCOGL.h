@@ -14,6 +14,7 @@
 #include "foundations/UtilFile.h"
 #include "foundations/VistaOGL.h"
 
+class AtlanteTesti;
 class QOpenGLShaderProgram;
 class SfereDispositivo;
 class TFormOGL;
@@ -142,6 +143,9 @@ class FDCOGL {
         const std::string* testo;
     };
     void testiFinestra(std::span<const TestoGL> testi);
+    // From this many texts at once (0: never) they are drawn as squares of
+    // the shapes kept in textures (AtlanteTesti.h), to the pixel as their images.
+    std::size_t minimoTestiInAtlante = 32;
     // The images of the texts the cache lacks made before they are drawn,
     // side by side on threads when they are many.
     void preparaTesti(std::span<const TestoGL> testi);
@@ -202,6 +206,10 @@ class FDCOGL {
     static void statoTesti();
     // The image of a text at the raster position, the pixel state set.
     static void disegnaImmagineTesto(const QImage& img);
+    // The texts as squares of the atlas, the pixel state set; those the
+    // atlas cannot keep as images.
+    void testiInAtlante(std::span<const TestoGL> testi);
+    std::unique_ptr<AtlanteTesti> atlante;
     // A sphere with the lighting already set.
     void sferaIlluminata(double x, double y, double z, double r);
     void bandaElastica(bool rettangolo);

@@ -376,6 +376,7 @@ constexpr int kPixelRiflesso = 4;
 TEST_F(VediDominio, PreparedSceneDrawsWhatTheElementsOneByOneDraw) {
     DominioUnoAUno v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
+    v.fdc->minimoTestiInAtlante = 1;  // every run of texts from the atlas
     struct Caso {
         int tipo;
         std::uint8_t sfere, valori, meridiani;
