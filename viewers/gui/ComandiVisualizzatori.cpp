@@ -211,7 +211,17 @@ bool inBlocco(PrimitivaScena t) {
            t == PrimitivaScena::TestoSpostato;
 }
 
-void aggiungiVertice(ScenaPreparata& s, const Punto3D& p, Colore c) {
+// The scene's runs and blocks made; with `dati` also its vertices, their
+// colours and the spheres (without: only counted).
+struct Preparazione {
+    ScenaPreparata& p;
+    bool dati;
+};
+
+void aggiungiVertice(Preparazione& q, const Punto3D& p, Colore c) {
+    ++q.p.numeroVertici;
+    if (!q.dati) return;
+    ScenaPreparata& s = q.p;
     s.vertici.push_back(static_cast<float>(p.x));
     s.vertici.push_back(static_cast<float>(p.y));
     s.vertici.push_back(static_cast<float>(p.z));
@@ -221,7 +231,8 @@ void aggiungiVertice(ScenaPreparata& s, const Punto3D& p, Colore c) {
 }
 
 // The elements [da, a) of the scene made ready.
-void preparaElementi(const ScenaDominio& scena, std::size_t da, std::size_t a, ScenaPreparata& p) {
+void preparaElementi(const ScenaDominio& scena, std::size_t da, std::size_t a, Preparazione& q) {
+    ScenaPreparata& p = q.p;
     const std::vector<ElementoScena>& el = scena.elementi;
     for (std::size_t i = da; i < a;) {
         const ElementoScena& e = el[i];
@@ -232,9 +243,9 @@ void preparaElementi(const ScenaDominio& scena, std::size_t da, std::size_t a, S
             const std::size_t primo = p.primi.size();
             for (j = i; j < a && el[j].tipo == PrimitivaScena::Polilinea && stessaPenna(e, el[j]); ++j) {
                 const std::span<const Punto3D> punti = scena.puntiPolilinea(el[j]);
-                p.primi.push_back(static_cast<int>(p.vertici.size() / 3));
+                p.primi.push_back(static_cast<int>(p.numeroVertici));
                 p.conte.push_back(static_cast<int>(punti.size()));
-                for (const Punto3D& q : punti) aggiungiVertice(p, q, e.colore);
+                for (const Punto3D& v : punti) aggiungiVertice(q, v, e.colore);
             }
             p.tratti.push_back({ScenaPreparata::Passo::Polilinee, false, i, j, primo, p.primi.size() - primo});
         } else if (eLinea(e) || e.tipo == PrimitivaScena::Punto) {
@@ -243,29 +254,31 @@ void preparaElementi(const ScenaDominio& scena, std::size_t da, std::size_t a, S
             // array. Each vertex in its element's colour: the picture is the
             // one of a call for each colour (a line's two ends are of its colour).
             const bool linea = eLinea(e);
-            const std::size_t vertice = p.vertici.size() / 3;
+            const std::size_t vertice = p.numeroVertici;
             bool colori = false;
             for (j = i; j < a && stessoTratto(e, el[j]); ++j) {
                 const Colore c = el[j].colore;
                 colori = colori || c != e.colore;
                 if (linea) {
-                    scena.segmenti(el[j], [&p, c](const Punto3D& u, const Punto3D& w) {
-                        aggiungiVertice(p, u, c);
-                        aggiungiVertice(p, w, c);
+                    scena.segmenti(el[j], [&q, c](const Punto3D& u, const Punto3D& w) {
+                        aggiungiVertice(q, u, c);
+                        aggiungiVertice(q, w, c);
                     });
                 } else {
-                    aggiungiVertice(p, el[j].a, c);
+                    aggiungiVertice(q, el[j].a, c);
                 }
             }
             p.tratti.push_back({linea ? ScenaPreparata::Passo::Linee : ScenaPreparata::Passo::Punti, colori, i, j,
-                                vertice, p.vertici.size() / 3 - vertice});
+                                vertice, p.numeroVertici - vertice});
         } else if (inBlocco(e.tipo)) {
             while (j < a && inBlocco(el[j].tipo)) ++j;
-            const std::size_t prima = p.sfere.size();
-            for (std::size_t k = i; k < j; ++k)
-                if (el[k].tipo == PrimitivaScena::Sfera)
-                    p.sfere.push_back({el[k].a.x, el[k].a.y, el[k].a.z, el[k].misura, el[k].colore});
-            p.tratti.push_back({ScenaPreparata::Passo::Blocco, false, i, j, prima, p.sfere.size() - prima});
+            const std::size_t prima = p.numeroSfere;
+            for (std::size_t k = i; k < j; ++k) {
+                if (el[k].tipo != PrimitivaScena::Sfera) continue;
+                ++p.numeroSfere;
+                if (q.dati) p.sfere.push_back({el[k].a.x, el[k].a.y, el[k].a.z, el[k].misura, el[k].colore});
+            }
+            p.tratti.push_back({ScenaPreparata::Passo::Blocco, false, i, j, prima, p.numeroSfere - prima});
         } else {
             p.tratti.push_back({ScenaPreparata::Passo::Elemento, false, i, j, 0, 0});
         }
@@ -397,10 +410,17 @@ void disegnaTratti(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& p
 
 }  // namespace
 
-ScenaPreparata preparaScena(const ScenaDominio& scena) {
-    ScenaPreparata p;
+namespace {
+void preparaTutto(const ScenaDominio& scena, Preparazione& q) {
     const std::size_t n = scena.elementi.size();
     const std::size_t dove = std::min(scena.posizioneLettura, n);
+    preparaElementi(scena, 0, dove, q);
+    preparaElementi(scena, dove, n, q);
+}
+}  // namespace
+
+ScenaPreparata preparaScena(const ScenaDominio& scena) {
+    ScenaPreparata p;
     std::size_t vertici = 0;
     for (const ElementoScena& e : scena.elementi)
         vertici += e.tipo == PrimitivaScena::Linea       ? 2
@@ -409,9 +429,25 @@ ScenaPreparata preparaScena(const ScenaDominio& scena) {
                                                          : 0;
     p.vertici.reserve(3 * vertici);
     p.colori.reserve(4 * vertici);
-    preparaElementi(scena, 0, dove, p);
-    preparaElementi(scena, dove, n, p);
+    Preparazione q{p, true};
+    preparaTutto(scena, q);
     return p;
+}
+
+bool ripartisci(const ScenaDominio& scena, ScenaPreparata& p) {
+    ScenaPreparata nuova;
+    Preparazione q{nuova, false};
+    preparaTutto(scena, q);
+    if (nuova.numeroVertici != p.numeroVertici || nuova.numeroSfere != p.numeroSfere) return false;
+    const bool colori = std::any_of(nuova.tratti.begin(), nuova.tratti.end(),
+                                    [](const ScenaPreparata::Tratto& t) { return t.colori; });
+    const bool conColori = p.verticiSulDispositivo != nullptr ? p.verticiSulDispositivo->conColori()
+                                                               : p.colori.size() == 4 * p.numeroVertici;
+    if (colori && !conColori) return false;
+    p.tratti = std::move(nuova.tratti);
+    p.primi = std::move(nuova.primi);
+    p.conte = std::move(nuova.conte);
+    return true;
 }
 
 void portaSulDispositivo(FDCOGL& d, ScenaPreparata& p) {

@@ -74,6 +74,7 @@ struct ScenaPreparata {
         std::size_t fine;     // one past the last element
         std::size_t vertice;  // runs: the first vertex in `vertici` (polylines: the first in `primi`)
         std::size_t numero;   // runs: the vertices (polylines: the polylines)
+        bool operator==(const Tratto&) const = default;
     };
     std::vector<Tratto> tratti;
     std::vector<float> vertici;
@@ -84,12 +85,19 @@ struct ScenaPreparata {
     std::vector<int> primi, conte;
     // The blocks' spheres in order: a block's are its `numero` from `vertice`.
     std::vector<FDCOGL::SferaGL> sfere;
+    // How many vertices and spheres the scene has (kept when the arrays go).
+    std::size_t numeroVertici = 0, numeroSfere = 0;
     // The vertices and the spheres once on the device (`portaSulDispositivo`):
     // the paints draw them from there, and the copies above are let go.
     std::unique_ptr<VerticiDispositivo> verticiSulDispositivo;
     std::unique_ptr<SfereDispositivo> sfereSulDispositivo;
 };
 ScenaPreparata preparaScena(const ScenaDominio& scena);
+// The runs and blocks made again for a scene whose elements changed only in
+// their widths (another combination), its vertices, colours and spheres
+// kept where they are; false, and nothing changed, when the scene's
+// vertices or spheres are not those kept.
+bool ripartisci(const ScenaDominio& scena, ScenaPreparata& p);
 // The scene's vertices, and its spheres where the device can draw them
 // without facets, into buffers of the current context, for a scene kept
 // for many paints.

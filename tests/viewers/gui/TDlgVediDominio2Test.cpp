@@ -410,6 +410,40 @@ TEST_F(VediDominio, PreparedSceneDrawsWhatTheElementsOneByOneDraw) {
     v.close();
 }
 
+// Another combination on the kept scene changes two combinations' widths
+// only: the prepared scene keeps its vertices, colours and spheres, in runs
+// made again, and is then the scene prepared for that combination.
+TEST_F(VediDominio, AnotherCombinationKeepsThePreparedVerticesInNewRuns) {
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
+    ASSERT_TRUE(mostra(v));
+    v.vediTutteVerifiche = 1;
+    v.vediVerifiche = 1;
+    int cambiate = 0;
+    for (const int tipo : {0, 1, 2}) {
+        v.tipoDominio = tipo;
+        const int n = static_cast<int>(v.combinazioni.size());
+        for (int da = 0; da < n; ++da)
+            for (int a = 0; a < n; ++a) {
+                SCOPED_TRACE(testing::Message() << "type " << tipo << " from " << da << " to " << a);
+                v.combCorrente = a;
+                const ScenaPreparata attesa = preparaScena(v.costruisciScena(false));
+                v.combCorrente = da;
+                ScenaDominio s = v.costruisciScena(false);
+                ScenaPreparata p = preparaScena(s);
+                if (!v.cambiaCombinazione(s, a)) continue;
+                cambiate += da != a;
+                ASSERT_TRUE(ripartisci(s, p));
+                EXPECT_TRUE(p.tratti == attesa.tratti);
+                EXPECT_EQ(p.primi, attesa.primi);
+                EXPECT_EQ(p.conte, attesa.conte);
+                EXPECT_EQ(p.vertici, attesa.vertici);
+                EXPECT_EQ(p.colori, attesa.colori);
+            }
+    }
+    EXPECT_GT(cambiate, 2);
+    v.close();
+}
+
 // A device that cannot make the spheres' program (here: a source it cannot
 // compile) draws them with their facets, as the elements one by one do.
 TEST_F(VediDominio, SpheresKeepTheirFacetsWhereTheDeviceCannotShadeThem) {
