@@ -248,6 +248,21 @@ void preparaElementi(const ScenaDominio& scena, std::size_t da, std::size_t a, P
                 for (const Punto3D& v : punti) aggiungiVertice(q, v, e.colore);
             }
             p.tratti.push_back({ScenaPreparata::Passo::Polilinee, false, i, j, primo, p.primi.size() - primo});
+        } else if (e.tipo == PrimitivaScena::Linea && e.tipoLinea == 0 && i + 1 < a &&
+                   el[i + 1].tipo == PrimitivaScena::Linea && stessaPenna(e, el[i + 1]) && el[i + 1].a == e.b) {
+            // Solid lines of one pen each from where the one before ended (a
+            // constant-N curve): strips, each vertex once, as polylines.
+            const std::size_t primo = p.primi.size();
+            for (j = i; j < a && el[j].tipo == PrimitivaScena::Linea && stessaPenna(e, el[j]); ++j) {
+                if (j == i || !(el[j].a == el[j - 1].b)) {
+                    p.primi.push_back(static_cast<int>(p.numeroVertici));
+                    p.conte.push_back(1);
+                    aggiungiVertice(q, el[j].a, e.colore);
+                }
+                ++p.conte.back();
+                aggiungiVertice(q, el[j].b, e.colore);
+            }
+            p.tratti.push_back({ScenaPreparata::Passo::Polilinee, false, i, j, primo, p.primi.size() - primo});
         } else if (eLinea(e) || e.tipo == PrimitivaScena::Punto) {
             // Lines (a polyline of another line type counts as its lines) and
             // points of one line type and width or of one size, from one
