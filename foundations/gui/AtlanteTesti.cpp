@@ -8,6 +8,8 @@
 namespace {
 // Pages kept at most (4 MB each).
 constexpr std::size_t kMassimoPagine = 6;
+// Errors left by earlier calls read and dropped before a texture is made.
+constexpr int kMassimoErroriPrecedenti = 16;
 // A pixel of an image is drawn above this alpha (the texts' alpha test).
 constexpr int kSogliaAlfa = 128;
 }  // namespace
@@ -24,6 +26,23 @@ void AtlanteTesti::svuota() {
     voci.clear();
     contesto = nullptr;
     x = y = altezzaRiga = 0;
+    std::vector<unsigned char>().swap(pagina);
+    primaRigaDaInviare = rigaFineDaInviare = 0;
+}
+
+void AtlanteTesti::invia() {
+    if (pagine.empty() || rigaFineDaInviare <= primaRigaDaInviare || contesto != QOpenGLContext::currentContext())
+        return;
+    glPushAttrib(GL_TEXTURE_BIT);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glBindTexture(GL_TEXTURE_2D, pagine.back());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, primaRigaDaInviare, kLato, rigaFineDaInviare - primaRigaDaInviare,
+                    GL_ALPHA, GL_UNSIGNED_BYTE, pagina.data() + static_cast<std::size_t>(primaRigaDaInviare) * kLato);
+    glPopClientAttrib();
+    glPopAttrib();
+    primaRigaDaInviare = rigaFineDaInviare = 0;
 }
 
 const AtlanteTesti::Voce* AtlanteTesti::trovata(const QByteArray& chiave) const {
@@ -34,6 +53,7 @@ const AtlanteTesti::Voce* AtlanteTesti::trovata(const QByteArray& chiave) const 
 
 bool AtlanteTesti::nuovaPagina() {
     if (pagine.size() >= kMassimoPagine) return false;
+    invia();
     GLuint t = 0;
     glGenTextures(1, &t);
     if (t == 0) return false;
@@ -46,10 +66,10 @@ bool AtlanteTesti::nuovaPagina() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    const std::vector<unsigned char> vuota(static_cast<std::size_t>(kLato) * kLato, 0);
-    while (glGetError() != GL_NO_ERROR) {
+    pagina.assign(static_cast<std::size_t>(kLato) * kLato, 0);
+    for (int k = 0; k < kMassimoErroriPrecedenti && glGetError() != GL_NO_ERROR; ++k) {
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, kLato, kLato, 0, GL_ALPHA, GL_UNSIGNED_BYTE, vuota.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, kLato, kLato, 0, GL_ALPHA, GL_UNSIGNED_BYTE, pagina.data());
     const bool fatta = glGetError() == GL_NO_ERROR;
     glPopClientAttrib();
     glPopAttrib();
@@ -99,14 +119,11 @@ const AtlanteTesti::Voce* AtlanteTesti::voce(const QByteArray& chiave, const QIm
     if (pagine.empty() || y + h + 1 > kLato) {
         if (!nuovaPagina()) return nullptr;
     }
-    glPushAttrib(GL_TEXTURE_BIT);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glBindTexture(GL_TEXTURE_2D, pagine.back());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_ALPHA, GL_UNSIGNED_BYTE, maschera.data());
-    glPopClientAttrib();
-    glPopAttrib();
+    for (int r = 0; r < h; ++r)
+        std::copy_n(maschera.data() + static_cast<std::size_t>(r) * w, w,
+                    pagina.data() + static_cast<std::size_t>(y + r) * kLato + x);
+    primaRigaDaInviare = rigaFineDaInviare <= primaRigaDaInviare ? y : std::min(primaRigaDaInviare, y);
+    rigaFineDaInviare = std::max(rigaFineDaInviare, y + h);
     const Voce v{static_cast<int>(pagine.size()) - 1, x, y, w, h, discesa};
     x += w + 1;
     altezzaRiga = std::max(altezzaRiga, h + 1);

@@ -34,9 +34,15 @@ class AtlanteTesti {
     static constexpr int kLato = 2048;
     // Everything let go (the textures deleted when their context is current).
     void svuota();
+    // The shapes added since the last call sent to the last texture (one
+    // transfer for many texts); before the textures are drawn.
+    void invia();
 
   private:
     bool nuovaPagina();
+    // The last texture's pixels, and its rows not yet sent.
+    std::vector<unsigned char> pagina;
+    int primaRigaDaInviare = 0, rigaFineDaInviare = 0;
     QHash<QByteArray, Voce> voci;
     std::vector<unsigned> pagine;
     const void* contesto = nullptr;

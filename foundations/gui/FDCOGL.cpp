@@ -723,6 +723,7 @@ void FDCOGL::testiInAtlante(std::span<const TestoGL> testi) {
                                           std::array{x1, y1, s1, t1}, std::array{x0, y1, s0, t1}})
             q.push_back({x, y, -r[2], s, tt, {c[0], c[1], c[2], c[3]}});
     }
+    atlante->invia();
     GLint area[4];
     glGetIntegerv(GL_VIEWPORT, area);
     glPushAttrib(GL_TEXTURE_BIT | GL_TRANSFORM_BIT);
