@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QOpenGLContext>
+#include <QOpenGLShaderProgram>
 #include <QPainter>
 #include <QSet>
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include <thread>
 
 #include "foundations/Processori.h"
+#include "foundations/gui/ArraysDispositivo.h"
+#include "foundations/gui/AtlanteTesti.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
 #include "foundations/gui/Testo.h"
 
@@ -207,6 +210,7 @@ void FDCOGL::applicaFont() {
     fontValido = true;
     immaginiTesti.clear();
     byteTesti = 0;
+    if (atlante) atlante->svuota();
 }
 
 // ---- primitives ----
@@ -233,31 +237,83 @@ void FDCOGL::linea(double x1, double y1, double z1, double x2, double y2, double
 }
 
 namespace {
-// The vertices drawn from one array, in the order given.
-void disegnaArray(GLenum modo, GLenum tipo, const void* xyz, std::size_t n) {
+// The vertices drawn from one array, in the order given; `rgba`, when not
+// null, their colours.
+void disegnaArray(GLenum modo, GLenum tipo, const void* xyz, std::size_t n, const void* rgba = nullptr) {
     const auto vertici = static_cast<GLsizei>(n);
     if (vertici == 0) return;
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, tipo, 0, xyz);
+    if (rgba != nullptr) {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_UNSIGNED_BYTE, 0, rgba);
+    }
     glDrawArrays(modo, 0, vertici);
     glPopClientAttrib();
 }
 void disegnaArray(GLenum modo, const std::vector<double>& xyz) {
     disegnaArray(modo, GL_DOUBLE, xyz.data(), xyz.size() / 3);
 }
+
+// From the device's buffers: the vertices `primo` .. `primo + n - 1`.
+void disegnaDalBuffer(VerticiDispositivo& v, GLenum modo, std::size_t primo, std::size_t n, bool colori) {
+    if (n == 0 || !v.utilizzabile() || primo > v.vertici() || n > v.vertici() - primo) return;
+    if (colori && !v.conColori()) return;
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    // Each pointer is taken from the buffer bound when it is given.
+    bool pronto = v.lega();
+    if (pronto) {
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, nullptr);
+    }
+    if (pronto && colori && (pronto = v.legaColori())) {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_UNSIGNED_BYTE, 0, nullptr);
+    }
+    if (pronto) glDrawArrays(modo, static_cast<GLint>(primo), static_cast<GLsizei>(n));
+    glPopClientAttrib();
+    v.slega();
+}
 }  // namespace
 
-void FDCOGL::punti(const float* xyz, std::size_t vertici, float dimensione) {
+void FDCOGL::punti(const float* xyz, std::size_t vertici, float dimensione, const std::uint8_t* rgba) {
     GLfloat precedente = 1.0f;
     glGetFloatv(GL_POINT_SIZE, &precedente);
     glPointSize(dimensione);
-    disegnaArray(GL_POINTS, GL_FLOAT, xyz, vertici);
+    disegnaArray(GL_POINTS, GL_FLOAT, xyz, vertici, rgba);
     glPointSize(precedente);
+    if (rgba != nullptr) coloreGL(colorePennaAttuale);
 }
 
-void FDCOGL::linee(const float* xyz, std::size_t vertici) {
-    disegnaArray(GL_LINES, GL_FLOAT, xyz, vertici);
+void FDCOGL::linee(const float* xyz, std::size_t vertici, const std::uint8_t* rgba) {
+    disegnaArray(GL_LINES, GL_FLOAT, xyz, vertici, rgba);
+    if (rgba != nullptr) coloreGL(colorePennaAttuale);
+}
+
+void FDCOGL::punti(VerticiDispositivo& v, std::size_t primo, std::size_t vertici, float dimensione,
+                   bool colori) {
+    GLfloat precedente = 1.0f;
+    glGetFloatv(GL_POINT_SIZE, &precedente);
+    glPointSize(dimensione);
+    disegnaDalBuffer(v, GL_POINTS, primo, vertici, colori);
+    glPointSize(precedente);
+    if (colori) coloreGL(colorePennaAttuale);
+}
+
+void FDCOGL::linee(VerticiDispositivo& v, std::size_t primo, std::size_t vertici, bool colori) {
+    disegnaDalBuffer(v, GL_LINES, primo, vertici, colori);
+    if (colori) coloreGL(colorePennaAttuale);
+}
+
+void FDCOGL::polilinee(VerticiDispositivo& v, std::span<const int> primi, std::span<const int> conte) {
+    if (primi.empty() || primi.size() != conte.size() || !v.utilizzabile() || !v.lega()) return;
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, nullptr);
+    glMultiDrawArrays(GL_LINE_STRIP, primi.data(), conte.data(), static_cast<GLsizei>(primi.size()));
+    glPopClientAttrib();
+    v.slega();
 }
 
 void FDCOGL::polilinee(const float* xyz, std::span<const int> primi, std::span<const int> conte) {
@@ -606,14 +662,100 @@ void FDCOGL::testiFinestra(std::span<const TestoGL> testi) {
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_PIXEL_MODE_BIT);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     statoTesti();
-    for (const TestoGL& t : testi) {
-        coloreGL(t.colore);
-        if (t.testo->empty() || !posizioneTesto(t.punto)) continue;
-        if (const QImage img = immagineTesto(*t.testo); !img.isNull()) disegnaImmagineTesto(img);
+    if (minimoTestiInAtlante > 0 && testi.size() >= minimoTestiInAtlante) {
+        testiInAtlante(testi);
+    } else {
+        for (const TestoGL& t : testi) {
+            coloreGL(t.colore);
+            if (t.testo->empty() || !posizioneTesto(t.punto)) continue;
+            if (const QImage img = immagineTesto(*t.testo); !img.isNull()) disegnaImmagineTesto(img);
+        }
     }
     glPopClientAttrib();
     glPopAttrib();
     coloreTestoAttuale = testi.back().colore;
+}
+
+// Each text where its image would go: at the raster position the device
+// takes for its point (so it is valid or not as for the image, at the same
+// depth), moved down by its descent and rounded to a pixel, one pixel of the
+// square for each pixel of the image; the colour from the corners, the
+// shape from the texture.
+void FDCOGL::testiInAtlante(std::span<const TestoGL> testi) {
+    if (!atlante) atlante = std::make_unique<AtlanteTesti>();
+    applicaFont();
+    struct Vertice {
+        GLfloat x, y, z, s, t;
+        GLubyte rgba[4];
+    };
+    std::vector<std::vector<Vertice>> pagine;
+    const auto alfa = static_cast<GLubyte>(std::lround(std::clamp(vista.alfa, 0.0f, 1.0f) * 255.0f));
+    constexpr float kTexel = 1.0f / AtlanteTesti::kLato;
+    for (const TestoGL& t : testi) {
+        coloreGL(t.colore);
+        if (t.testo->empty() || !posizioneTesto(t.punto)) continue;
+        const QByteArray chiave(t.testo->data(), static_cast<qsizetype>(t.testo->size()));
+        const AtlanteTesti::Voce* v = atlante->trovata(chiave);
+        if (v == nullptr) {
+            const QImage img = immagineTesto(*t.testo);
+            if (img.isNull()) continue;
+            v = atlante->voce(chiave, img, img.text("discesa").toFloat());
+            if (v == nullptr) {
+                disegnaImmagineTesto(img);
+                continue;
+            }
+        }
+        // An image is drawn from the raster position rounded to the nearest
+        // pixel corner, after the move down by the descent.
+        GLfloat r[4];
+        glGetFloatv(GL_CURRENT_RASTER_POSITION, r);
+        const GLfloat basso = r[1] - v->discesa;
+        const auto x0 = static_cast<GLfloat>(std::lround(r[0])), y0 = static_cast<GLfloat>(std::lround(basso));
+        const GLfloat x1 = x0 + v->larghezza, y1 = y0 + v->altezza;
+        const GLfloat s0 = v->u * kTexel, t0 = v->v * kTexel;
+        const GLfloat s1 = (v->u + v->larghezza) * kTexel, t1 = (v->v + v->altezza) * kTexel;
+        const GLubyte c[4] = {static_cast<GLubyte>(t.colore & 0xFF), static_cast<GLubyte>((t.colore >> 8) & 0xFF),
+                              static_cast<GLubyte>((t.colore >> 16) & 0xFF), alfa};
+        if (pagine.size() <= static_cast<std::size_t>(v->pagina)) pagine.resize(v->pagina + 1);
+        auto& q = pagine[static_cast<std::size_t>(v->pagina)];
+        // The depth as a distance in front of the eye, under the projection below.
+        for (const auto& [x, y, s, tt] : {std::array{x0, y0, s0, t0}, std::array{x1, y0, s1, t0},
+                                          std::array{x1, y1, s1, t1}, std::array{x0, y1, s0, t1}})
+            q.push_back({x, y, -r[2], s, tt, {c[0], c[1], c[2], c[3]}});
+    }
+    atlante->invia();
+    GLint area[4];
+    glGetIntegerv(GL_VIEWPORT, area);
+    glPushAttrib(GL_TEXTURE_BIT | GL_TRANSFORM_BIT);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    // Window coordinates, the depth as given: z_eye = -depth.
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(area[0], area[0] + area[2], area[1], area[1] + area[3], 0.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    for (std::size_t k = 0; k < pagine.size(); ++k) {
+        if (pagine[k].empty()) continue;
+        glBindTexture(GL_TEXTURE_2D, atlante->trama(static_cast<int>(k)));
+        glVertexPointer(3, GL_FLOAT, sizeof(Vertice), &pagine[k][0].x);
+        glTexCoordPointer(2, GL_FLOAT, sizeof(Vertice), &pagine[k][0].s);
+        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertice), pagine[k][0].rgba);
+        glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(pagine[k].size()));
+    }
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glPopClientAttrib();
+    glPopAttrib();
+    coloreGL(testi.back().colore);
 }
 
 void FDCOGL::testo(double x, double y, double z, const std::string& t) {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -13,8 +14,12 @@
 #include "foundations/UtilFile.h"
 #include "foundations/VistaOGL.h"
 
+class AtlanteTesti;
+class QOpenGLShaderProgram;
+class SfereDispositivo;
 class TFormOGL;
 class TOpenGLLumoPanel;
+class VerticiDispositivo;
 
 // The drawing device of every OpenGL window. The view state and its
 // arithmetic live in `vista` (core); this class issues the OpenGL calls.
@@ -86,12 +91,18 @@ class FDCOGL {
     // vertex as a point of `dimensione` pixels, `linee` each pair as a line.
     void punti(const std::vector<double>& xyz, float dimensione);
     void linee(const std::vector<double>& xyz);
-    // The same from `vertici` vertices of floats.
-    void punti(const float* xyz, std::size_t vertici, float dimensione);
-    void linee(const float* xyz, std::size_t vertici);
+    // The same from `vertici` vertices of floats; with `rgba` (four bytes a
+    // vertex) each vertex in its colour, the pen's colour set again after.
+    void punti(const float* xyz, std::size_t vertici, float dimensione, const std::uint8_t* rgba = nullptr);
+    void linee(const float* xyz, std::size_t vertici, const std::uint8_t* rgba = nullptr);
     // Polylines at once: polyline k runs through the `conte[k]` vertices of
     // `xyz` from vertex `primi[k]` (the pixels of its steps drawn as lines).
     void polilinee(const float* xyz, std::span<const int> primi, std::span<const int> conte);
+    // The same from vertices kept on the device (ArraysDispositivo.h),
+    // from vertex `primo`, with their colours when `colori`.
+    void punti(VerticiDispositivo& v, std::size_t primo, std::size_t vertici, float dimensione, bool colori);
+    void linee(VerticiDispositivo& v, std::size_t primo, std::size_t vertici, bool colori);
+    void polilinee(VerticiDispositivo& v, std::span<const int> primi, std::span<const int> conte);
     void quadrilatero(const Punto3D& p1, const Punto3D& p2, const Punto3D& p3, const Punto3D& p4);
     void sfera(double x, double y, double z, double r);
     // Many spheres, each in its colour, as many calls of sfera would draw
@@ -101,6 +112,19 @@ class FDCOGL {
         Colore colore;
     };
     void sfere(std::span<const SferaGL> elenco);
+    // Spheres `primo` .. `primo + n - 1` kept on the device, drawn without
+    // facets (FDCOGLSfere.cpp); false, and nothing drawn, when the device
+    // has no program for them: the caller then draws them with facets.
+    bool sfere(SfereDispositivo& s, std::size_t primo, std::size_t n);
+    // The device can draw spheres without facets in the current context.
+    bool sfereOmbreggiabili();
+    // Spheres without facets are used where the device allows (false: every
+    // sphere with facets).
+    bool sfereSenzaFacce = true;
+    // The program's vertex and fragment sources (a test may give others).
+    static const char* const kVerticiSfere;
+    static const char* const kFrammentiSfere;
+    const char* sorgentiSfere[2] = {kVerticiSfere, kFrammentiSfere};
     void lineaPixel(double px1, double py1, double px2, double py2);
     void cerchio(double x, double y, double z, double r);
     void cerchioPixel(double x, double y, double z, int rPixel);
@@ -119,6 +143,9 @@ class FDCOGL {
         const std::string* testo;
     };
     void testiFinestra(std::span<const TestoGL> testi);
+    // From this many texts at once (0: never) they are drawn as squares of
+    // the shapes kept in textures (AtlanteTesti.h), to the pixel as their images.
+    std::size_t minimoTestiInAtlante = 32;
     // The images of the texts the cache lacks made before they are drawn,
     // side by side on threads when they are many.
     void preparaTesti(std::span<const TestoGL> testi);
@@ -179,6 +206,10 @@ class FDCOGL {
     static void statoTesti();
     // The image of a text at the raster position, the pixel state set.
     static void disegnaImmagineTesto(const QImage& img);
+    // The texts as squares of the atlas, the pixel state set; those the
+    // atlas cannot keep as images.
+    void testiInAtlante(std::span<const TestoGL> testi);
+    std::unique_ptr<AtlanteTesti> atlante;
     // A sphere with the lighting already set.
     void sferaIlluminata(double x, double y, double z, double r);
     void bandaElastica(bool rettangolo);
@@ -202,6 +233,12 @@ class FDCOGL {
     };
     std::vector<ListaSfera> listeSfere;
     const void* contestoSfere = nullptr;
+    // The spheres' program of the current context, made at its first use
+    // (null when the device cannot make it).
+    QOpenGLShaderProgram* programmaSfere();
+    std::unique_ptr<QOpenGLShaderProgram> programma;
+    const void* contestoProgramma = nullptr;
+    bool programmaMancante = false;
 };
 
 // The OpenGL state of a window, from the panel's initialisation.

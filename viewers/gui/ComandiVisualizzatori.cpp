@@ -195,10 +195,15 @@ bool eLinea(const ElementoScena& e) {
     return e.tipo == PrimitivaScena::Linea || e.tipo == PrimitivaScena::Polilinea;
 }
 
+// Drawn in one call, in any colours.
 bool stessoTratto(const ElementoScena& a, const ElementoScena& b) {
-    if (eLinea(a) != eLinea(b) || a.colore != b.colore) return false;
+    if (eLinea(a) != eLinea(b)) return false;
     if (a.tipo == PrimitivaScena::Punto) return b.tipo == PrimitivaScena::Punto && a.misura == b.misura;
     return a.tipoLinea == b.tipoLinea && a.spessore == b.spessore;
+}
+// Drawn in one call with one pen.
+bool stessaPenna(const ElementoScena& a, const ElementoScena& b) {
+    return a.colore == b.colore && stessoTratto(a, b);
 }
 
 bool inBlocco(PrimitivaScena t) {
@@ -206,14 +211,28 @@ bool inBlocco(PrimitivaScena t) {
            t == PrimitivaScena::TestoSpostato;
 }
 
-void aggiungiVertice(std::vector<float>& v, const Punto3D& p) {
-    v.push_back(static_cast<float>(p.x));
-    v.push_back(static_cast<float>(p.y));
-    v.push_back(static_cast<float>(p.z));
+// The scene's runs and blocks made; with `dati` also its vertices, their
+// colours and the spheres (without: only counted).
+struct Preparazione {
+    ScenaPreparata& p;
+    bool dati;
+};
+
+void aggiungiVertice(Preparazione& q, const Punto3D& p, Colore c) {
+    ++q.p.numeroVertici;
+    if (!q.dati) return;
+    ScenaPreparata& s = q.p;
+    s.vertici.push_back(static_cast<float>(p.x));
+    s.vertici.push_back(static_cast<float>(p.y));
+    s.vertici.push_back(static_cast<float>(p.z));
+    // The scenes draw with the pen's alpha at 1 (set with their axes).
+    s.colori.insert(s.colori.end(), {static_cast<std::uint8_t>(c & 0xFF), static_cast<std::uint8_t>((c >> 8) & 0xFF),
+                                     static_cast<std::uint8_t>((c >> 16) & 0xFF), std::uint8_t{255}});
 }
 
 // The elements [da, a) of the scene made ready.
-void preparaElementi(const ScenaDominio& scena, std::size_t da, std::size_t a, ScenaPreparata& p) {
+void preparaElementi(const ScenaDominio& scena, std::size_t da, std::size_t a, Preparazione& q) {
+    ScenaPreparata& p = q.p;
     const std::vector<ElementoScena>& el = scena.elementi;
     for (std::size_t i = da; i < a;) {
         const ElementoScena& e = el[i];
@@ -222,35 +241,61 @@ void preparaElementi(const ScenaDominio& scena, std::size_t da, std::size_t a, S
             // Solid polylines of one pen: each vertex once, each polyline a
             // strip (its steps' pixels are those of its single lines).
             const std::size_t primo = p.primi.size();
-            for (j = i; j < a && el[j].tipo == PrimitivaScena::Polilinea && stessoTratto(e, el[j]); ++j) {
+            for (j = i; j < a && el[j].tipo == PrimitivaScena::Polilinea && stessaPenna(e, el[j]); ++j) {
                 const std::span<const Punto3D> punti = scena.puntiPolilinea(el[j]);
-                p.primi.push_back(static_cast<int>(p.vertici.size() / 3));
+                p.primi.push_back(static_cast<int>(p.numeroVertici));
                 p.conte.push_back(static_cast<int>(punti.size()));
-                for (const Punto3D& q : punti) aggiungiVertice(p.vertici, q);
+                for (const Punto3D& v : punti) aggiungiVertice(q, v, e.colore);
             }
-            p.tratti.push_back({ScenaPreparata::Passo::Polilinee, i, j, primo, p.primi.size() - primo});
+            p.tratti.push_back({ScenaPreparata::Passo::Polilinee, false, i, j, primo, p.primi.size() - primo});
+        } else if (e.tipo == PrimitivaScena::Linea && e.tipoLinea == 0 && i + 1 < a &&
+                   el[i + 1].tipo == PrimitivaScena::Linea && stessaPenna(e, el[i + 1]) && el[i + 1].a == e.b) {
+            // Solid lines of one pen each from where the one before ended (a
+            // constant-N curve): strips, each vertex once, as polylines.
+            const std::size_t primo = p.primi.size();
+            for (j = i; j < a && el[j].tipo == PrimitivaScena::Linea && stessaPenna(e, el[j]); ++j) {
+                if (j == i || !(el[j].a == el[j - 1].b)) {
+                    p.primi.push_back(static_cast<int>(p.numeroVertici));
+                    p.conte.push_back(1);
+                    aggiungiVertice(q, el[j].a, e.colore);
+                }
+                ++p.conte.back();
+                aggiungiVertice(q, el[j].b, e.colore);
+            }
+            p.tratti.push_back({ScenaPreparata::Passo::Polilinee, false, i, j, primo, p.primi.size() - primo});
         } else if (eLinea(e) || e.tipo == PrimitivaScena::Punto) {
             // Lines (a polyline of another line type counts as its lines) and
-            // points of one pen and size, from one array.
+            // points of one line type and width or of one size, from one
+            // array. Each vertex in its element's colour: the picture is the
+            // one of a call for each colour (a line's two ends are of its colour).
             const bool linea = eLinea(e);
-            const std::size_t vertice = p.vertici.size() / 3;
+            const std::size_t vertice = p.numeroVertici;
+            bool colori = false;
             for (j = i; j < a && stessoTratto(e, el[j]); ++j) {
+                const Colore c = el[j].colore;
+                colori = colori || c != e.colore;
                 if (linea) {
-                    scena.segmenti(el[j], [&p](const Punto3D& u, const Punto3D& w) {
-                        aggiungiVertice(p.vertici, u);
-                        aggiungiVertice(p.vertici, w);
+                    scena.segmenti(el[j], [&q, c](const Punto3D& u, const Punto3D& w) {
+                        aggiungiVertice(q, u, c);
+                        aggiungiVertice(q, w, c);
                     });
                 } else {
-                    aggiungiVertice(p.vertici, el[j].a);
+                    aggiungiVertice(q, el[j].a, c);
                 }
             }
-            p.tratti.push_back({linea ? ScenaPreparata::Passo::Linee : ScenaPreparata::Passo::Punti, i, j,
-                                vertice, p.vertici.size() / 3 - vertice});
+            p.tratti.push_back({linea ? ScenaPreparata::Passo::Linee : ScenaPreparata::Passo::Punti, colori, i, j,
+                                vertice, p.numeroVertici - vertice});
         } else if (inBlocco(e.tipo)) {
             while (j < a && inBlocco(el[j].tipo)) ++j;
-            p.tratti.push_back({ScenaPreparata::Passo::Blocco, i, j, 0, 0});
+            const std::size_t prima = p.numeroSfere;
+            for (std::size_t k = i; k < j; ++k) {
+                if (el[k].tipo != PrimitivaScena::Sfera) continue;
+                ++p.numeroSfere;
+                if (q.dati) p.sfere.push_back({el[k].a.x, el[k].a.y, el[k].a.z, el[k].misura, el[k].colore});
+            }
+            p.tratti.push_back({ScenaPreparata::Passo::Blocco, false, i, j, prima, p.numeroSfere - prima});
         } else {
-            p.tratti.push_back({ScenaPreparata::Passo::Elemento, i, j, 0, 0});
+            p.tratti.push_back({ScenaPreparata::Passo::Elemento, false, i, j, 0, 0});
         }
         i = j;
     }
@@ -276,12 +321,22 @@ void disegnaElemento(FDCOGL& d, const ScenaDominio& scena, const ElementoScena& 
 
 // A block: its texts' images made first, then its spheres and texts in the
 // order of the list, each run of spheres or of texts with its state set once.
-void disegnaBlocco(FDCOGL& d, const ScenaDominio& scena, std::span<const ElementoScena> blocco) {
+// With `sfereFatte` its spheres were drawn already (all at once, without
+// facets): its texts follow, and the pen is left as the list's order leaves
+// it (the texts being tested against the depth as the spheres are, the
+// picture is the same).
+void disegnaBlocco(FDCOGL& d, const ScenaDominio& scena, std::span<const ElementoScena> blocco,
+                   bool sfereFatte = false) {
     std::vector<FDCOGL::SferaGL> sfere;
     std::vector<FDCOGL::TestoGL> testi;
     std::vector<std::pair<bool, std::size_t>> corse;  // sphere or text, how many
+    const ElementoScena* ultimaSfera = nullptr;
     for (const ElementoScena& e : blocco) {
         const bool sfera = e.tipo == PrimitivaScena::Sfera;
+        if (sfera && sfereFatte) {
+            ultimaSfera = &e;
+            continue;
+        }
         if (corse.empty() || corse.back().first != sfera) corse.emplace_back(sfera, 0);
         ++corse.back().second;
         PuntoFinestra f;
@@ -302,6 +357,7 @@ void disegnaBlocco(FDCOGL& d, const ScenaDominio& scena, std::span<const Element
         }
     }
     d.preparaTesti(testi);
+    if (ultimaSfera != nullptr) d.impostaColorePenna(ultimaSfera->colore);
     std::span<const FDCOGL::SferaGL> restoSfere(sfere);
     std::span<const FDCOGL::TestoGL> restoTesti(testi);
     for (const auto& [sfera, n] : corse) {
@@ -313,6 +369,7 @@ void disegnaBlocco(FDCOGL& d, const ScenaDominio& scena, std::span<const Element
             restoTesti = restoTesti.subspan(n);
         }
     }
+    if (ultimaSfera == &blocco.back()) d.impostaColorePenna(ultimaSfera->colore);
 }
 
 void disegnaTratti(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& p,
@@ -320,27 +377,45 @@ void disegnaTratti(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& p
     const std::vector<ElementoScena>& el = scena.elementi;
     for (const ScenaPreparata::Tratto& t : tratti) {
         const ElementoScena& e = el[t.primo];
-        const float* xyz = p.vertici.data() + 3 * t.vertice;
+        VerticiDispositivo* gpu = p.verticiSulDispositivo.get();
+        const float* xyz = gpu != nullptr ? nullptr : p.vertici.data() + 3 * t.vertice;
+        // A run of several colours leaves the pen at its last one's.
+        const Colore penna = t.colori ? el[t.fine - 1].colore : e.colore;
+        const std::uint8_t* rgba = t.colori && gpu == nullptr ? p.colori.data() + 4 * t.vertice : nullptr;
         switch (t.passo) {
             case ScenaPreparata::Passo::Linee:
                 d.impostaStileLinea(e.tipoLinea, e.spessore);
-                d.impostaColorePenna(e.colore);
-                d.linee(xyz, t.numero);
+                d.impostaColorePenna(penna);
+                if (gpu != nullptr)
+                    d.linee(*gpu, t.vertice, t.numero, t.colori);
+                else
+                    d.linee(xyz, t.numero, rgba);
                 break;
-            case ScenaPreparata::Passo::Polilinee:
+            case ScenaPreparata::Passo::Polilinee: {
                 d.impostaStileLinea(e.tipoLinea, e.spessore);
                 d.impostaColorePenna(e.colore);
-                d.polilinee(p.vertici.data(), std::span<const int>(p.primi).subspan(t.vertice, t.numero),
-                            std::span<const int>(p.conte).subspan(t.vertice, t.numero));
+                const auto primi = std::span<const int>(p.primi).subspan(t.vertice, t.numero);
+                const auto conte = std::span<const int>(p.conte).subspan(t.vertice, t.numero);
+                if (gpu != nullptr)
+                    d.polilinee(*gpu, primi, conte);
+                else
+                    d.polilinee(p.vertici.data(), primi, conte);
                 break;
+            }
             case ScenaPreparata::Passo::Punti:
-                d.impostaColorePenna(e.colore);
-                d.punti(xyz, t.numero, static_cast<float>(e.misura));
+                d.impostaColorePenna(penna);
+                if (gpu != nullptr)
+                    d.punti(*gpu, t.vertice, t.numero, static_cast<float>(e.misura), t.colori);
+                else
+                    d.punti(xyz, t.numero, static_cast<float>(e.misura), rgba);
                 break;
-            case ScenaPreparata::Passo::Blocco:
-                disegnaBlocco(d, scena,
-                              std::span<const ElementoScena>(el).subspan(t.primo, t.fine - t.primo));
+            case ScenaPreparata::Passo::Blocco: {
+                const bool sfereFatte = t.numero > 0 && p.sfereSulDispositivo != nullptr &&
+                                        d.sfere(*p.sfereSulDispositivo, t.vertice, t.numero);
+                disegnaBlocco(d, scena, std::span<const ElementoScena>(el).subspan(t.primo, t.fine - t.primo),
+                              sfereFatte);
                 break;
+            }
             case ScenaPreparata::Passo::Elemento:
                 disegnaElemento(d, scena, e);
                 break;
@@ -350,10 +425,17 @@ void disegnaTratti(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& p
 
 }  // namespace
 
-ScenaPreparata preparaScena(const ScenaDominio& scena) {
-    ScenaPreparata p;
+namespace {
+void preparaTutto(const ScenaDominio& scena, Preparazione& q) {
     const std::size_t n = scena.elementi.size();
     const std::size_t dove = std::min(scena.posizioneLettura, n);
+    preparaElementi(scena, 0, dove, q);
+    preparaElementi(scena, dove, n, q);
+}
+}  // namespace
+
+ScenaPreparata preparaScena(const ScenaDominio& scena) {
+    ScenaPreparata p;
     std::size_t vertici = 0;
     for (const ElementoScena& e : scena.elementi)
         vertici += e.tipo == PrimitivaScena::Linea       ? 2
@@ -361,9 +443,48 @@ ScenaPreparata preparaScena(const ScenaDominio& scena) {
                    : e.tipo == PrimitivaScena::Polilinea ? 2 * scena.puntiPolilinea(e).size()
                                                          : 0;
     p.vertici.reserve(3 * vertici);
-    preparaElementi(scena, 0, dove, p);
-    preparaElementi(scena, dove, n, p);
+    p.colori.reserve(4 * vertici);
+    Preparazione q{p, true};
+    preparaTutto(scena, q);
     return p;
+}
+
+bool ripartisci(const ScenaDominio& scena, ScenaPreparata& p) {
+    ScenaPreparata nuova;
+    Preparazione q{nuova, false};
+    preparaTutto(scena, q);
+    if (nuova.numeroVertici != p.numeroVertici || nuova.numeroSfere != p.numeroSfere) return false;
+    const bool colori = std::any_of(nuova.tratti.begin(), nuova.tratti.end(),
+                                    [](const ScenaPreparata::Tratto& t) { return t.colori; });
+    const bool conColori = p.verticiSulDispositivo != nullptr ? p.verticiSulDispositivo->conColori()
+                                                               : p.colori.size() == 4 * p.numeroVertici;
+    if (colori && !conColori) return false;
+    p.tratti = std::move(nuova.tratti);
+    p.primi = std::move(nuova.primi);
+    p.conte = std::move(nuova.conte);
+    return true;
+}
+
+void portaSulDispositivo(FDCOGL& d, ScenaPreparata& p) {
+    if (!d.contestoAttivo()) return;
+    auto vertici = std::make_unique<VerticiDispositivo>();
+    const bool colori =
+        std::any_of(p.tratti.begin(), p.tratti.end(), [](const ScenaPreparata::Tratto& t) { return t.colori; });
+    if (!p.vertici.empty() && vertici->carica(p.vertici, colori ? std::span<const std::uint8_t>(p.colori)
+                                                                : std::span<const std::uint8_t>{})) {
+        p.verticiSulDispositivo = std::move(vertici);
+        std::vector<float>().swap(p.vertici);
+        std::vector<std::uint8_t>().swap(p.colori);
+    }
+    auto sfere = std::make_unique<SfereDispositivo>();
+    if (!p.sfere.empty() && d.sfereOmbreggiabili() && sfere->carica(p.sfere, d.vista.alfa))
+        p.sfereSulDispositivo = std::move(sfere);
+    std::vector<FDCOGL::SferaGL>().swap(p.sfere);
+}
+
+bool disegnabile(const ScenaPreparata& p) {
+    return (p.verticiSulDispositivo == nullptr || p.verticiSulDispositivo->utilizzabile()) &&
+           (p.sfereSulDispositivo == nullptr || p.sfereSulDispositivo->utilizzabile());
 }
 
 void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& preparata,

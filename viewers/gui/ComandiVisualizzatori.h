@@ -3,14 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "foundations/UtilFile.h"
+#include "foundations/gui/ArraysDispositivo.h"
+#include "foundations/gui/FDCOGL.h"
 #include "viewers/ScenaDominio.h"
 #include "viewers/VistaDominio.h"
 
-class FDCOGL;
 class QAction;
 class QColor;
 class QIcon;
@@ -58,25 +60,51 @@ QIcon iconaComando(int tag, const QPalette& palette);
 QLabel* nuovaEtichetta(QWidget* genitore);
 void coloreSfondoGL(Colore c);
 // A scene made ready for the device once, for all the paints that draw it:
-// the lines and the points in runs of one pen and size, their vertices in
-// single precision in one array, and the blocks of spheres and texts that
-// follow one another. No run or block goes across the readout point's place.
+// the lines and the points in runs of one line type and width or one size
+// (a run of several colours gives each vertex its element's colour), their
+// vertices in single precision in one array, and the blocks of spheres and
+// texts that follow one another. No run or block goes across the readout
+// point's place.
 struct ScenaPreparata {
     enum class Passo : std::uint8_t { Linee, Punti, Polilinee, Blocco, Elemento };
     struct Tratto {
         Passo passo;
+        bool colori;          // lines or points of several colours: each vertex in its own
         std::size_t primo;    // index of the first element
         std::size_t fine;     // one past the last element
         std::size_t vertice;  // runs: the first vertex in `vertici` (polylines: the first in `primi`)
         std::size_t numero;   // runs: the vertices (polylines: the polylines)
+        bool operator==(const Tratto&) const = default;
     };
     std::vector<Tratto> tratti;
     std::vector<float> vertici;
+    // The colour of each vertex (r, g, b, a), for the runs of several colours.
+    std::vector<std::uint8_t> colori;
     // Runs of solid polylines: polyline k starts at vertex primi[k] of
     // `vertici` and has conte[k] vertices.
     std::vector<int> primi, conte;
+    // The blocks' spheres in order: a block's are its `numero` from `vertice`.
+    std::vector<FDCOGL::SferaGL> sfere;
+    // How many vertices and spheres the scene has (kept when the arrays go).
+    std::size_t numeroVertici = 0, numeroSfere = 0;
+    // The vertices and the spheres once on the device (`portaSulDispositivo`):
+    // the paints draw them from there, and the copies above are let go.
+    std::unique_ptr<VerticiDispositivo> verticiSulDispositivo;
+    std::unique_ptr<SfereDispositivo> sfereSulDispositivo;
 };
 ScenaPreparata preparaScena(const ScenaDominio& scena);
+// The runs and blocks made again for a scene whose elements changed only in
+// their widths (another combination), its vertices, colours and spheres
+// kept where they are; false, and nothing changed, when the scene's
+// vertices or spheres are not those kept.
+bool ripartisci(const ScenaDominio& scena, ScenaPreparata& p);
+// The scene's vertices, and its spheres where the device can draw them
+// without facets, into buffers of the current context, for a scene kept
+// for many paints.
+void portaSulDispositivo(FDCOGL& d, ScenaPreparata& p);
+// The scene can be drawn in the current context (what it holds on a
+// device is that context's).
+bool disegnabile(const ScenaPreparata& p);
 // The scene replayed on the device in the order of its list; `inserito`,
 // when given, is drawn at the scene's place of the readout point.
 void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& preparata,

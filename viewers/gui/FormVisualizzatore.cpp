@@ -242,15 +242,24 @@ const ScenaDominio& FormVisualizzatore::scenaDaDisegnare(
     const bool soloCombinazione =
         statoScena && statoScena->impostazioni == stato.impostazioni && statoScena->altro == stato.altro;
     statoScena.reset();
-    preparata.reset();
-    if (!soloCombinazione || !cambiaCombinazione || !cambiaCombinazione(scena, stato.combinazione))
+    if (!soloCombinazione || !cambiaCombinazione || !cambiaCombinazione(scena, stato.combinazione)) {
+        preparata.reset();
         costruisci(scena);
+    } else if (preparata && !ripartisci(scena, *preparata)) {
+        // Only widths changed: the prepared vertices stay, in new runs.
+        preparata.reset();
+    }
     statoScena = stato;
     return scena;
 }
 
 const ScenaPreparata& FormVisualizzatore::scenaPreparata() {
-    if (!preparata) preparata = preparaScena(scena);
+    // Made again where what it holds on the device is another context's.
+    if (preparata && !disegnabile(*preparata)) preparata.reset();
+    if (!preparata) {
+        preparata = preparaScena(scena);
+        portaSulDispositivo(*fdc, *preparata);
+    }
     return *preparata;
 }
 

@@ -225,13 +225,20 @@ TEST_F(VediDominio, KeptSceneFollowsEveryChangeAndComesBack) {
     v.close();
 }
 
+// A sphere's outline on the frame: centre (window pixels, y up) and radius.
+struct Disco {
+    double x, y, r;
+};
+
 // The viewer as it drew before its scene was made ready for the device:
 // every element by the device's own call for it, one after the other in
-// the order of the list, the readout point at its place.
+// the order of the list, the readout point at its place; each sphere with
+// its facets, its outline on the frame noted.
 class DominioUnoAUno : public TDlgVediDominio2 {
   public:
     using TDlgVediDominio2::TDlgVediDominio2;
     bool unoAUno = false;
+    std::vector<Disco> dischi;
     void disegnaDominio() override {
         if (!unoAUno) {
             TDlgVediDominio2::disegnaDominio();
@@ -246,6 +253,9 @@ class DominioUnoAUno : public TDlgVediDominio2 {
         disegnaScena(*fdc, soloAssi);  // the axes' settings on the device
         FDCOGL& d = *fdc;
         const ElementoScena lettura = puntoLettura();
+        dischi.clear();
+        for (const ElementoScena& e : s.elementi)
+            if (e.tipo == PrimitivaScena::Sfera) dischi.push_back(disco(d, e));
         for (std::size_t i = 0; i <= s.elementi.size(); ++i) {
             if (i == s.posizioneLettura && StaticText1->isVisible() && vediEtichetta) disegna(d, s, lettura);
             if (i < s.elementi.size()) disegna(d, s, s.elementi[i]);
@@ -257,6 +267,20 @@ class DominioUnoAUno : public TDlgVediDominio2 {
     bool statoDelDisegno(StatoScena&) const override { return false; }
 
   private:
+    // Under a parallel projection of one scale across and up, the three
+    // axes' images of lengths a, b, c give the scale: a^2 + b^2 + c^2 = 2 s^2.
+    static Disco disco(const FDCOGL& d, const ElementoScena& e) {
+        PuntoFinestra c;
+        d.modelloAFinestra(e.a.x, e.a.y, e.a.z, c);
+        double somma = 0.0;
+        for (const auto& [dx, dy, dz] : {std::array{e.misura, 0.0, 0.0}, std::array{0.0, e.misura, 0.0},
+                                         std::array{0.0, 0.0, e.misura}}) {
+            PuntoFinestra f;
+            d.modelloAFinestra(e.a.x + dx, e.a.y + dy, e.a.z + dz, f);
+            somma += (f.x - c.x) * (f.x - c.x) + (f.y - c.y) * (f.y - c.y);
+        }
+        return {c.x, c.y, std::sqrt(somma / 2.0)};
+    }
     static void disegna(FDCOGL& d, const ScenaDominio& s, const ElementoScena& e) {
         const Punto3D& a = e.a;
         switch (e.tipo) {
@@ -294,13 +318,65 @@ class DominioUnoAUno : public TDlgVediDominio2 {
     }
 };
 
+// How the frame of the scene made ready differs from the one of its elements
+// drawn one by one. Away from the spheres not a pixel may differ. A sphere
+// shaded at each pixel and one lit at the corners of its facets differ a
+// little in shade, and by a pixel along the outline (the facets' polygon
+// against the circle); a colour far off inside its outline means the sphere
+// missing, moved or in another colour.
+struct DifferenzaSfere {
+    int fuori = 0;           // differing pixels away from every sphere
+    int peggioreSfera = 0;   // the most pixels far off inside one sphere
+    int internoMinimo = 0;   // the fewest pixels inside one sphere wholly on the frame
+};
+constexpr int kLontano = 64;          // a channel differing by more is another colour
+constexpr double kBordoSfera = 1.5;   // pixels either side of an outline
+DifferenzaSfere confrontaSfere(const QImage& a, const QImage& b, const std::vector<Disco>& dischi) {
+    DifferenzaSfere r;
+    r.internoMinimo = dischi.empty() ? 0 : INT32_MAX;
+    std::vector<int> lontani(dischi.size()), interni(dischi.size());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const bool diverso = p != q;
+            const bool lontano = std::abs(qRed(p) - qRed(q)) > kLontano ||
+                                 std::abs(qGreen(p) - qGreen(q)) > kLontano ||
+                                 std::abs(qBlue(p) - qBlue(q)) > kLontano;
+            const double wx = x + 0.5, wy = a.height() - y - 0.5;
+            bool vicino = false, bordo = false;
+            for (const Disco& k : dischi) {
+                const double dist = std::hypot(wx - k.x, wy - k.y);
+                vicino = vicino || dist <= k.r + 2.0;
+                bordo = bordo || std::fabs(dist - k.r) <= kBordoSfera;
+            }
+            if (!vicino) r.fuori += diverso;
+            if (bordo) continue;
+            for (std::size_t k = 0; k < dischi.size(); ++k)
+                if (std::hypot(wx - dischi[k].x, wy - dischi[k].y) < dischi[k].r - kBordoSfera) {
+                    ++interni[k];
+                    lontani[k] += lontano;
+                }
+        }
+    for (std::size_t k = 0; k < dischi.size(); ++k) {
+        const Disco& d = dischi[k];
+        r.peggioreSfera = std::max(r.peggioreSfera, lontani[k]);
+        if (d.x - d.r >= 0 && d.y - d.r >= 0 && d.x + d.r <= a.width() && d.y + d.r <= a.height())
+            r.internoMinimo = std::min(r.internoMinimo, interni[k]);
+    }
+    return r;
+}
+// A sphere's highlight, which the corners of the facets may miss, takes a few pixels.
+constexpr int kPixelRiflesso = 4;
+
 // The scene made ready once (lines and points from single-precision arrays,
-// spheres and texts in blocks) is drawn to the pixel as its elements one by
-// one: every domain type, with spheres or circles, with the values, the
-// readout point shown.
+// several colours in one array, spheres and texts in blocks, the arrays and
+// the spheres on the device) is drawn as its elements one by one: every
+// domain type, with spheres or circles, with the values, the readout point
+// shown; to the pixel away from the spheres.
 TEST_F(VediDominio, PreparedSceneDrawsWhatTheElementsOneByOneDraw) {
     DominioUnoAUno v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
+    v.fdc->minimoTestiInAtlante = 1;  // every run of texts from the atlas
     struct Caso {
         int tipo;
         std::uint8_t sfere, valori, meridiani;
@@ -324,10 +400,70 @@ TEST_F(VediDominio, PreparedSceneDrawsWhatTheElementsOneByOneDraw) {
         const QImage elementi = v.OpenGLLumoPanel1->grabFramebuffer();
         ASSERT_FALSE(preparata.isNull());
         EXPECT_GT(pixelDelColore(preparata, c.sfere ? 0x008000 : v.coloreCurveNCost), 20);
+        EXPECT_EQ(v.dischi.empty(), !c.sfere || c.tipo == 3);
+        const DifferenzaSfere d = confrontaSfere(preparata, elementi, v.dischi);
+        EXPECT_EQ(d.fuori, 0);
+        EXPECT_LE(d.peggioreSfera, kPixelRiflesso);
+        // Spheres large enough on the frame for a wrong one to show.
+        if (!v.dischi.empty()) EXPECT_GE(d.internoMinimo, 4 * kPixelRiflesso);
+    }
+    v.close();
+}
+
+// Another combination on the kept scene changes two combinations' widths
+// only: the prepared scene keeps its vertices, colours and spheres, in runs
+// made again, and is then the scene prepared for that combination.
+TEST_F(VediDominio, AnotherCombinationKeepsThePreparedVerticesInNewRuns) {
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
+    ASSERT_TRUE(mostra(v));
+    v.vediTutteVerifiche = 1;
+    v.vediVerifiche = 1;
+    int cambiate = 0;
+    for (const int tipo : {0, 1, 2}) {
+        v.tipoDominio = tipo;
+        const int n = static_cast<int>(v.combinazioni.size());
+        for (int da = 0; da < n; ++da)
+            for (int a = 0; a < n; ++a) {
+                SCOPED_TRACE(testing::Message() << "type " << tipo << " from " << da << " to " << a);
+                v.combCorrente = a;
+                const ScenaPreparata attesa = preparaScena(v.costruisciScena(false));
+                v.combCorrente = da;
+                ScenaDominio s = v.costruisciScena(false);
+                ScenaPreparata p = preparaScena(s);
+                if (!v.cambiaCombinazione(s, a)) continue;
+                cambiate += da != a;
+                ASSERT_TRUE(ripartisci(s, p));
+                EXPECT_TRUE(p.tratti == attesa.tratti);
+                EXPECT_EQ(p.primi, attesa.primi);
+                EXPECT_EQ(p.conte, attesa.conte);
+                EXPECT_EQ(p.vertici, attesa.vertici);
+                EXPECT_EQ(p.colori, attesa.colori);
+            }
+    }
+    EXPECT_GT(cambiate, 2);
+    v.close();
+}
+
+// A device that cannot make the spheres' program (here: a source it cannot
+// compile) draws them with their facets, as the elements one by one do.
+TEST_F(VediDominio, SpheresKeepTheirFacetsWhereTheDeviceCannotShadeThem) {
+    DominioUnoAUno v(l.contestoVisualizzatori(), nullptr);
+    v.fdc->sorgentiSfere[1] = "not a shader";
+    ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
+    for (const int tipo : {0, 1}) {
+        SCOPED_TRACE(tipo);
+        v.RadioGroupTipoDom->voce(tipo)->click();
+        v.vediSfere = 1;
+        v.CmdMenuPuntoVista(1783);
+        v.unoAUno = false;
+        const QImage preparata = v.OpenGLLumoPanel1->grabFramebuffer();
+        v.unoAUno = true;
+        const QImage elementi = v.OpenGLLumoPanel1->grabFramebuffer();
+        ASSERT_FALSE(v.dischi.empty());
+        ASSERT_EQ(preparata.size(), elementi.size());
         int diversi = 0;
         for (int y = 0; y < preparata.height(); ++y)
-            for (int x = 0; x < preparata.width(); ++x)
-                diversi += preparata.pixel(x, y) != elementi.pixel(x, y);
+            for (int x = 0; x < preparata.width(); ++x) diversi += preparata.pixel(x, y) != elementi.pixel(x, y);
         EXPECT_EQ(diversi, 0);
     }
     v.close();
