@@ -14,6 +14,12 @@
 // those the machine has; at least 1.
 unsigned processoriDisponibili();
 
+// The n bytes from p written once, to zero, by up to `fili` threads in
+// pieces of a few megabytes (0: as many as the processors allow, up to 8).
+// For fresh storage about to be filled on one thread: a first write costs a
+// page fault a page, and the faults of several threads overlap.
+void scriviPrima(void* p, std::size_t n, std::size_t fili = 0);
+
 // Runs lavoro on fili threads, the calling one among them; each takes the
 // next of the quanti jobs from the shared counter it is given. A thread that
 // cannot be started leaves its jobs to the others; an exception stops the

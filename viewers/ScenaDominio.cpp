@@ -196,6 +196,19 @@ void VistaDominio::aggiungiCurveNCost(ScenaDominio& scena, std::size_t fili) con
         inizio[i + 1] =
             inizio[i] + (combinazioneMostrata(static_cast<int>(i)) && punti > 1 ? punti - 1 : 0);
     }
+    // Pieces of about kLineePerFilo lines, each taken whole by one thread.
+    std::vector<std::size_t> pezzi{0};
+    for (std::size_t i = 0; i < numero; ++i)
+        if (inizio[i + 1] - inizio[pezzi.back()] >= kLineePerFilo || i + 1 == numero) pezzi.push_back(i + 1);
+    const std::size_t quanti = pezzi.size() - 1;
+    const std::size_t n = std::clamp<std::size_t>(
+        fili > 0 ? fili : std::min<std::size_t>(processoriDisponibili(), kMassimoFili), 1,
+        std::max<std::size_t>(quanti, 1));
+    // The lines' storage, reserved and not yet used, is written first on the
+    // threads (a fresh page's first write is a fault, here far dearer than the
+    // fill): the list's own growth, on this thread, then finds it there.
+    if (n > 1 && scena.elementi.capacity() >= inizio[numero])
+        scriviPrima(scena.elementi.data() + inizio[0], (inizio[numero] - inizio[0]) * sizeof(ElementoScena), n);
     scena.elementi.resize(inizio[numero]);
     ElementoScena* elementi = scena.elementi.data();
     const auto riempi = [&](std::size_t i) {
@@ -209,23 +222,17 @@ void VistaDominio::aggiungiCurveNCost(ScenaDominio& scena, std::size_t fili) con
         };
         const auto& curva = combinazioni[i].curvaNS;
         ElementoScena* dove = elementi + inizio[i];
-        for (std::size_t k = 1; k < inizio[i + 1] - inizio[i] + 1; ++k) {
+        const std::size_t linee = inizio[i + 1] - inizio[i];
+        for (std::size_t k = 1; k <= linee; ++k) {
             e.a = k == 1 ? inVista(curva.front()) : e.b;
             e.b = inVista(curva[k]);
             *dove++ = e;
         }
     };
-    // Pieces of about kLineePerFilo lines, each taken whole by one thread.
-    std::vector<std::size_t> pezzi{0};
-    for (std::size_t i = 0; i < numero; ++i)
-        if (inizio[i + 1] - inizio[pezzi.back()] >= kLineePerFilo || i + 1 == numero) pezzi.push_back(i + 1);
-    const std::size_t quanti = pezzi.size() - 1;
-    const std::size_t n = fili > 0 ? fili : std::min<std::size_t>(processoriDisponibili(), kMassimoFili);
-    suFili(std::clamp<std::size_t>(n, 1, std::max<std::size_t>(quanti, 1)), quanti,
-           [&](std::atomic<std::size_t>& prossima) {
-               for (std::size_t p = prossima++; p < quanti; p = prossima++)
-                   for (std::size_t i = pezzi[p]; i < pezzi[p + 1]; ++i) riempi(i);
-           });
+    suFili(n, quanti, [&](std::atomic<std::size_t>& prossima) {
+        for (std::size_t p = prossima++; p < quanti; p = prossima++)
+            for (std::size_t i = pezzi[p]; i < pezzi[p + 1]; ++i) riempi(i);
+    });
     for (std::size_t i = 0; i < numero; ++i)
         if (inizio[i + 1] > inizio[i])
             scena.trattiCombinazioni.push_back(

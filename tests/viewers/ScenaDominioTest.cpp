@@ -65,6 +65,11 @@ struct ScenaDominioTest : VistaSintetica {
         const auto& c = v.combinazioni[static_cast<std::size_t>(i)];
         return vista(c.mxR, c.myR, c.nR);
     }
+    static bool stessoElemento(const ElementoScena& a, const ElementoScena& b) {
+        return a.tipo == b.tipo && a.tipoLinea == b.tipoLinea && a.spessore == b.spessore && a.colore == b.colore &&
+               a.a == b.a && a.b == b.b && a.misura == b.misura && a.dx == b.dx && a.dy == b.dy &&
+               a.testo == b.testo && a.polilinea == b.polilinea;
+    }
     static int conta(const ScenaDominio& s, const std::function<bool(const ElementoScena&)>& f) {
         return static_cast<int>(std::count_if(s.elementi.begin(), s.elementi.end(), f));
     }
@@ -217,11 +222,6 @@ TEST_F(ScenaDominioTest, CheckLinesShowTheVerdict) {
 // draws one from the origin while current, so a change to or from it is
 // built; so is one to or from the last).
 TEST_F(ScenaDominioTest, AnotherCombinationOnTheBuiltSceneIsTheSceneBuiltForIt) {
-    const auto uguali = [](const ElementoScena& a, const ElementoScena& b) {
-        return a.tipo == b.tipo && a.tipoLinea == b.tipoLinea && a.spessore == b.spessore &&
-               a.colore == b.colore && a.a == b.a && a.b == b.b && a.misura == b.misura && a.dx == b.dx &&
-               a.dy == b.dy && a.testo == b.testo;
-    };
     aggiungi(-2500.0, 2e4, 1e4);  // 4: inside, after the one without a check line
     ASSERT_EQ(v.classificaCombinazioni(), 1);
     struct Caso {
@@ -261,7 +261,7 @@ TEST_F(ScenaDominioTest, AnotherCombinationOnTheBuiltSceneIsTheSceneBuiltForIt) 
                 EXPECT_EQ(s.testi, attesa.testi);
                 EXPECT_EQ(s.posizioneLettura, attesa.posizioneLettura);
                 for (std::size_t k = 0; k < s.elementi.size(); ++k)
-                    EXPECT_TRUE(uguali(s.elementi[k], attesa.elementi[k])) << "element " << k;
+                    EXPECT_TRUE(stessoElemento(s.elementi[k], attesa.elementi[k])) << "element " << k;
             }
     }
     EXPECT_GT(cambiate, 10);
@@ -414,12 +414,7 @@ TEST_F(ScenaDominioTest, SceneBuiltOnThreadsIsTheSceneBuiltOnOne) {
     const auto uguali = [](const ScenaDominio& a, const ScenaDominio& b) {
         if (a.elementi.size() != b.elementi.size()) return testing::AssertionFailure() << "sizes differ";
         for (std::size_t k = 0; k < a.elementi.size(); ++k) {
-            const ElementoScena& x = a.elementi[k];
-            const ElementoScena& y = b.elementi[k];
-            if (!(x.tipo == y.tipo && x.tipoLinea == y.tipoLinea && x.spessore == y.spessore &&
-                  x.colore == y.colore && x.a == y.a && x.b == y.b && x.misura == y.misura && x.dx == y.dx &&
-                  x.dy == y.dy && x.testo == y.testo && x.polilinea == y.polilinea))
-                return testing::AssertionFailure() << "element " << k;
+            if (!stessoElemento(a.elementi[k], b.elementi[k])) return testing::AssertionFailure() << "element " << k;
         }
         if (a.trattiCombinazioni.size() != b.trattiCombinazioni.size())
             return testing::AssertionFailure() << "runs of combinations differ in number";
