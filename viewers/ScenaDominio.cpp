@@ -193,8 +193,7 @@ void VistaDominio::aggiungiCurveNCost(ScenaDominio& scena, std::size_t fili) con
     std::vector<std::size_t> inizio(numero + 1, scena.elementi.size());
     for (std::size_t i = 0; i < numero; ++i) {
         const std::size_t punti = combinazioni[i].curvaNS.size();
-        inizio[i + 1] =
-            inizio[i] + (combinazioneMostrata(static_cast<int>(i)) && punti > 1 ? punti - 1 : 0);
+        inizio[i + 1] = inizio[i] + (combinazioneMostrata(static_cast<int>(i)) && punti > 1 ? punti - 1 : 0);
     }
     // Pieces of about kLineePerFilo lines, each taken whole by one thread.
     std::vector<std::size_t> pezzi{0};
@@ -208,7 +207,8 @@ void VistaDominio::aggiungiCurveNCost(ScenaDominio& scena, std::size_t fili) con
     // threads (a fresh page's first write is a fault, here far dearer than the
     // fill): the list's own growth, on this thread, then finds it there.
     if (n > 1 && scena.elementi.capacity() >= inizio[numero])
-        scriviPrima(scena.elementi.data() + inizio[0], (inizio[numero] - inizio[0]) * sizeof(ElementoScena), n);
+        scriviPrima(scena.elementi.data() + inizio[0], (inizio[numero] - inizio[0]) * sizeof(ElementoScena),
+                    n);
     scena.elementi.resize(inizio[numero]);
     ElementoScena* elementi = scena.elementi.data();
     const auto riempi = [&](std::size_t i) {
@@ -235,8 +235,8 @@ void VistaDominio::aggiungiCurveNCost(ScenaDominio& scena, std::size_t fili) con
     });
     for (std::size_t i = 0; i < numero; ++i)
         if (inizio[i + 1] > inizio[i])
-            scena.trattiCombinazioni.push_back(
-                {static_cast<int>(i), static_cast<std::uint32_t>(inizio[i]), static_cast<std::uint32_t>(inizio[i + 1])});
+            scena.trattiCombinazioni.push_back({static_cast<int>(i), static_cast<std::uint32_t>(inizio[i]),
+                                                static_cast<std::uint32_t>(inizio[i + 1])});
 }
 
 void VistaDominio::costruisciScena(ScenaDominio& scena, bool readoutVisibile, std::size_t fili) {

@@ -52,11 +52,13 @@ TEST(Processori, StorageWrittenFirstOnThreadsStopsAtItsEnd) {
         scriviPrima(memoria.data() + 32, c.byte, c.fili);
         const auto fuori = [&](std::size_t da, std::size_t a) {
             return std::all_of(memoria.begin() + static_cast<std::ptrdiff_t>(da),
-                               memoria.begin() + static_cast<std::ptrdiff_t>(a), [](unsigned char b) { return b == 0xAB; });
+                               memoria.begin() + static_cast<std::ptrdiff_t>(a),
+                               [](unsigned char b) { return b == 0xAB; });
         };
         EXPECT_TRUE(fuori(0, 32));
         EXPECT_TRUE(fuori(32 + c.byte, memoria.size()));
-        const auto zeri = std::count(memoria.begin() + 32, memoria.begin() + 32 + static_cast<std::ptrdiff_t>(c.byte), 0);
+        const auto zeri =
+            std::count(memoria.begin() + 32, memoria.begin() + 32 + static_cast<std::ptrdiff_t>(c.byte), 0);
         EXPECT_EQ(static_cast<std::size_t>(zeri), c.zero ? c.byte : 0);
     }
 }

@@ -66,9 +66,9 @@ struct ScenaDominioTest : VistaSintetica {
         return vista(c.mxR, c.myR, c.nR);
     }
     static bool stessoElemento(const ElementoScena& a, const ElementoScena& b) {
-        return a.tipo == b.tipo && a.tipoLinea == b.tipoLinea && a.spessore == b.spessore && a.colore == b.colore &&
-               a.a == b.a && a.b == b.b && a.misura == b.misura && a.dx == b.dx && a.dy == b.dy &&
-               a.testo == b.testo && a.polilinea == b.polilinea;
+        return a.tipo == b.tipo && a.tipoLinea == b.tipoLinea && a.spessore == b.spessore &&
+               a.colore == b.colore && a.a == b.a && a.b == b.b && a.misura == b.misura && a.dx == b.dx &&
+               a.dy == b.dy && a.testo == b.testo && a.polilinea == b.polilinea;
     }
     static int conta(const ScenaDominio& s, const std::function<bool(const ElementoScena&)>& f) {
         return static_cast<int>(std::count_if(s.elementi.begin(), s.elementi.end(), f));
@@ -414,7 +414,8 @@ TEST_F(ScenaDominioTest, SceneBuiltOnThreadsIsTheSceneBuiltOnOne) {
     const auto uguali = [](const ScenaDominio& a, const ScenaDominio& b) {
         if (a.elementi.size() != b.elementi.size()) return testing::AssertionFailure() << "sizes differ";
         for (std::size_t k = 0; k < a.elementi.size(); ++k) {
-            if (!stessoElemento(a.elementi[k], b.elementi[k])) return testing::AssertionFailure() << "element " << k;
+            if (!stessoElemento(a.elementi[k], b.elementi[k]))
+                return testing::AssertionFailure() << "element " << k;
         }
         if (a.trattiCombinazioni.size() != b.trattiCombinazioni.size())
             return testing::AssertionFailure() << "runs of combinations differ in number";
@@ -424,7 +425,8 @@ TEST_F(ScenaDominioTest, SceneBuiltOnThreadsIsTheSceneBuiltOnOne) {
             if (x.combinazione != y.combinazione || x.da != y.da || x.a != y.a)
                 return testing::AssertionFailure() << "run of combinations " << k;
         }
-        if (a.testi != b.testi || a.posizioneLettura != b.posizioneLettura || a.combinazione != b.combinazione)
+        if (a.testi != b.testi || a.posizioneLettura != b.posizioneLettura ||
+            a.combinazione != b.combinazione)
             return testing::AssertionFailure() << "texts or places differ";
         return testing::AssertionSuccess();
     };
@@ -434,8 +436,8 @@ TEST_F(ScenaDominioTest, SceneBuiltOnThreadsIsTheSceneBuiltOnOne) {
     };
     // The points of the Mx-My view follow the curves in the pen the last one
     // left, unless the eccentricity lines come between.
-    const Caso casi[] = {{1, 1500, 1, 1, 1}, {1, 2999, 1, 1, 0}, {0, 2999, 1, 1, 1}, {0, 0, 0, 1, 1},
-                         {1, 42, 1, 0, 0}};
+    const Caso casi[] = {
+        {1, 1500, 1, 1, 1}, {1, 2999, 1, 1, 0}, {0, 2999, 1, 1, 1}, {0, 0, 0, 1, 1}, {1, 42, 1, 0, 0}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << "type " << c.tipo << ", current " << c.corrente);
         v.tipoDominio = c.tipo;
@@ -446,9 +448,10 @@ TEST_F(ScenaDominioTest, SceneBuiltOnThreadsIsTheSceneBuiltOnOne) {
         v.vediPunti = 1;
         ScenaDominio uno;
         v.costruisciScena(uno, false, 1);
-        const auto lineeCurve = std::count_if(uno.elementi.begin(), uno.elementi.end(), [&](const ElementoScena& e) {
-            return e.tipo == PrimitivaScena::Linea && e.colore == v.coloreCurveNCost;
-        });
+        const auto lineeCurve =
+            std::count_if(uno.elementi.begin(), uno.elementi.end(), [&](const ElementoScena& e) {
+                return e.tipo == PrimitivaScena::Linea && e.colore == v.coloreCurveNCost;
+            });
         if (c.tipo == 1 && c.tutte) EXPECT_GT(lineeCurve, 200000);  // pieces enough for every thread
         if (c.tipo == 1 && !c.eccentricita) {
             const int ultima = c.tutte ? 2999 : c.corrente;
