@@ -116,37 +116,6 @@ AreaPoligono& areaDelFilo() {
     return area;
 }
 
-// Runs lavoro on fili threads, the calling one among them; each takes the
-// next of the quanti jobs from the shared counter it is given. A thread that
-// cannot be started leaves its jobs to the others; an exception stops the
-// rest and is thrown again on the calling thread.
-template <class Lavoro>
-void suFili(std::size_t fili, std::size_t quanti, const Lavoro& lavoro) {
-    std::atomic<std::size_t> prossima{0};
-    std::mutex guardia;
-    std::exception_ptr errore;
-    const auto filo = [&] {
-        try {
-            lavoro(prossima);
-        } catch (...) {
-            const std::lock_guard<std::mutex> chiave(guardia);
-            if (!errore) errore = std::current_exception();
-            prossima = quanti;
-        }
-    };
-    std::vector<std::thread> altri;
-    for (std::size_t f = 1; f < fili; ++f) {
-        try {
-            altri.emplace_back(filo);
-        } catch (const std::system_error&) {
-            break;  // no more threads: those started and this one do it all
-        }
-    }
-    filo();
-    for (std::thread& f : altri) f.join();
-    if (errore) std::rethrow_exception(errore);
-}
-
 class Tracciatore {
   public:
     Tracciatore(CalcSl& calc, const CurvaMomCurv& curva, double scalaN, double scalaM)

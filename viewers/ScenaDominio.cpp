@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundations/FormatoNumeri.h"
+#include "foundations/Processori.h"
 #include "foundations/Unita.h"
 #include "engine/GrigliaDominio.h"
 #include "viewers/VistaDominio.h"
@@ -88,6 +89,10 @@ constexpr double kSpostamentoSfera = 1.05;
 constexpr double kDivisoreFreccia = 30.0;
 constexpr double kEstremoIniziale = 1e9;
 constexpr double kEstremoEcc = 1e20;
+// The constant-N curves are made on at most kMassimoFili threads, in pieces
+// of about kLineePerFilo lines.
+constexpr std::size_t kMassimoFili = 8;
+constexpr std::size_t kLineePerFilo = 32768;
 
 // The list being filled, with the pen state of the device it stands for.
 struct Costruttore {
@@ -180,7 +185,61 @@ std::size_t VistaDominio::elementiPrevisti() const {
     return n;
 }
 
-void VistaDominio::costruisciScena(ScenaDominio& scena, bool readoutVisibile) {
+void VistaDominio::aggiungiCurveNCost(ScenaDominio& scena, std::size_t fili) const {
+    // Where each combination's lines go: after those of the combinations
+    // before it, a line for each step of its curve. The threads fill the
+    // places of their combinations, so the list is the one made in order.
+    const std::size_t numero = combinazioni.size();
+    std::vector<std::size_t> inizio(numero + 1, scena.elementi.size());
+    for (std::size_t i = 0; i < numero; ++i) {
+        const std::size_t punti = combinazioni[i].curvaNS.size();
+        inizio[i + 1] = inizio[i] + (combinazioneMostrata(static_cast<int>(i)) && punti > 1 ? punti - 1 : 0);
+    }
+    // Pieces of about kLineePerFilo lines, each taken whole by one thread.
+    std::vector<std::size_t> pezzi{0};
+    for (std::size_t i = 0; i < numero; ++i)
+        if (inizio[i + 1] - inizio[pezzi.back()] >= kLineePerFilo || i + 1 == numero) pezzi.push_back(i + 1);
+    const std::size_t quanti = pezzi.size() - 1;
+    const std::size_t n = std::clamp<std::size_t>(
+        fili > 0 ? fili : std::min<std::size_t>(processoriDisponibili(), kMassimoFili), 1,
+        std::max<std::size_t>(quanti, 1));
+    // The lines' storage, reserved and not yet used, is written first on the
+    // threads (a fresh page's first write is a fault, here far dearer than the
+    // fill): the list's own growth, on this thread, then finds it there.
+    if (n > 1 && scena.elementi.capacity() >= inizio[numero])
+        scriviPrima(scena.elementi.data() + inizio[0], (inizio[numero] - inizio[0]) * sizeof(ElementoScena),
+                    n);
+    scena.elementi.resize(inizio[numero]);
+    ElementoScena* elementi = scena.elementi.data();
+    const auto riempi = [&](std::size_t i) {
+        ElementoScena e;
+        e.tipo = PrimitivaScena::Linea;
+        e.spessore = static_cast<std::uint16_t>(static_cast<int>(i) == combCorrente ? 2 : 1);
+        e.colore = coloreCurveNCost;
+        // As curvaNSVista, without a list of its own for each combination.
+        const auto inVista = [this](const PuntoDominio& p) {
+            return Punto3D{mxDaInterno(p.x), myDaInterno(p.y), nDaInterno(p.z) / rapportoMN};
+        };
+        const auto& curva = combinazioni[i].curvaNS;
+        ElementoScena* dove = elementi + inizio[i];
+        const std::size_t linee = inizio[i + 1] - inizio[i];
+        for (std::size_t k = 1; k <= linee; ++k) {
+            e.a = k == 1 ? inVista(curva.front()) : e.b;
+            e.b = inVista(curva[k]);
+            *dove++ = e;
+        }
+    };
+    suFili(n, quanti, [&](std::atomic<std::size_t>& prossima) {
+        for (std::size_t p = prossima++; p < quanti; p = prossima++)
+            for (std::size_t i = pezzi[p]; i < pezzi[p + 1]; ++i) riempi(i);
+    });
+    for (std::size_t i = 0; i < numero; ++i)
+        if (inizio[i + 1] > inizio[i])
+            scena.trattiCombinazioni.push_back({static_cast<int>(i), static_cast<std::uint32_t>(inizio[i]),
+                                                static_cast<std::uint32_t>(inizio[i + 1])});
+}
+
+void VistaDominio::costruisciScena(ScenaDominio& scena, bool readoutVisibile, std::size_t fili) {
     scena.svuota();
     scena.sfondo = coloreSfondo;
     Costruttore c{scena};
@@ -215,24 +274,15 @@ void VistaDominio::costruisciScena(ScenaDominio& scena, bool readoutVisibile) {
     const int numero = static_cast<int>(combinazioni.size());
     // The constant-N curves and the minimum-eccentricity limit lines.
     const auto curveNCost = [&](bool curve) {
-        if (curve && azioniPresenti)
-            for (int i = 0; i < numero; ++i) {
-                if (!combinazioneMostrata(i)) continue;
-                c.stile(0, i == combCorrente ? 2 : 1);
-                const std::size_t da = scena.elementi.size();
-                // As curvaNSVista, without a list of its own for each combination.
-                const auto& curva = combinazioni[static_cast<std::size_t>(i)].curvaNS;
-                const auto inVista = [&](const PuntoDominio& p) {
-                    return Punto3D{mxDaInterno(p.x), myDaInterno(p.y), nDaInterno(p.z) / rapportoMN};
-                };
-                Punto3D precedente = curva.empty() ? Punto3D{} : inVista(curva.front());
-                for (std::size_t k = 1; k < curva.size(); ++k) {
-                    const Punto3D p = inVista(curva[k]);
-                    c.linea(precedente, p, coloreCurveNCost);
-                    precedente = p;
+        if (curve && azioniPresenti) {
+            aggiungiCurveNCost(scena, fili);
+            // The pen as the last combination shown left it.
+            for (int i = numero - 1; i >= 0; --i)
+                if (combinazioneMostrata(i)) {
+                    c.stile(0, i == combCorrente ? 2 : 1);
+                    break;
                 }
-                c.tratto(i, da);
-            }
+        }
         if (vediEccentricita && azioniPresenti)
             for (int i = 0; i < numero; ++i) {
                 if (!combinazioneMostrata(i)) continue;

@@ -191,8 +191,10 @@ class VistaDominio : public VistaBase {
     // readoutVisibile says whether the mouse readout is showing.
     ScenaDominio costruisciScena(bool readoutVisibile);
     // The same into `scena`, emptied first; its storage is kept, so a
-    // window that builds again reuses it.
-    void costruisciScena(ScenaDominio& scena, bool readoutVisibile);
+    // window that builds again reuses it. The constant-N curves are made on
+    // `fili` threads (0: as many as the processors allow, up to 8); the
+    // scene is the same whatever the number.
+    void costruisciScena(ScenaDominio& scena, bool readoutVisibile, std::size_t fili = 0);
     // About how many elements the scene of the current choices holds (its
     // storage is reserved at once).
     std::size_t elementiPrevisti() const;
@@ -217,6 +219,10 @@ class VistaDominio : public VistaBase {
     // The eight minimum-eccentricity limit lines of combination i (model
     // coordinates); none unless it is compressed and of type 1 or 8.
     std::vector<std::pair<Punto3D, Punto3D>> lineeEccentricita(int i) const;
+    // Every shown combination's constant-N curve appended to the scene as its
+    // lines, in the width of its combination, with the runs of each
+    // combination noted (costruisciScena's `fili`).
+    void aggiungiCurveNCost(ScenaDominio& scena, std::size_t fili) const;
 
     // Exports (EsportaDominio.cpp). The four DXF drawings and the four text
     // tables in the work folder; the question of key kChiaveFileCreati is

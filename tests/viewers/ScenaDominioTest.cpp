@@ -65,6 +65,11 @@ struct ScenaDominioTest : VistaSintetica {
         const auto& c = v.combinazioni[static_cast<std::size_t>(i)];
         return vista(c.mxR, c.myR, c.nR);
     }
+    static bool stessoElemento(const ElementoScena& a, const ElementoScena& b) {
+        return a.tipo == b.tipo && a.tipoLinea == b.tipoLinea && a.spessore == b.spessore &&
+               a.colore == b.colore && a.a == b.a && a.b == b.b && a.misura == b.misura && a.dx == b.dx &&
+               a.dy == b.dy && a.testo == b.testo && a.polilinea == b.polilinea;
+    }
     static int conta(const ScenaDominio& s, const std::function<bool(const ElementoScena&)>& f) {
         return static_cast<int>(std::count_if(s.elementi.begin(), s.elementi.end(), f));
     }
@@ -217,11 +222,6 @@ TEST_F(ScenaDominioTest, CheckLinesShowTheVerdict) {
 // draws one from the origin while current, so a change to or from it is
 // built; so is one to or from the last).
 TEST_F(ScenaDominioTest, AnotherCombinationOnTheBuiltSceneIsTheSceneBuiltForIt) {
-    const auto uguali = [](const ElementoScena& a, const ElementoScena& b) {
-        return a.tipo == b.tipo && a.tipoLinea == b.tipoLinea && a.spessore == b.spessore &&
-               a.colore == b.colore && a.a == b.a && a.b == b.b && a.misura == b.misura && a.dx == b.dx &&
-               a.dy == b.dy && a.testo == b.testo;
-    };
     aggiungi(-2500.0, 2e4, 1e4);  // 4: inside, after the one without a check line
     ASSERT_EQ(v.classificaCombinazioni(), 1);
     struct Caso {
@@ -261,7 +261,7 @@ TEST_F(ScenaDominioTest, AnotherCombinationOnTheBuiltSceneIsTheSceneBuiltForIt) 
                 EXPECT_EQ(s.testi, attesa.testi);
                 EXPECT_EQ(s.posizioneLettura, attesa.posizioneLettura);
                 for (std::size_t k = 0; k < s.elementi.size(); ++k)
-                    EXPECT_TRUE(uguali(s.elementi[k], attesa.elementi[k])) << "element " << k;
+                    EXPECT_TRUE(stessoElemento(s.elementi[k], attesa.elementi[k])) << "element " << k;
             }
     }
     EXPECT_GT(cambiate, 10);
@@ -395,4 +395,78 @@ TEST_F(ScenaDominioTest, SettingsAtTheEndsOfTheirRangesKeepTheAxesGridDrawable) 
     const ScenaDominio s = v.costruisciScena(false);
     EXPECT_DOUBLE_EQ(s.assi.passoGriglia[0], forzaUtenteBase(v.passoM));
     EXPECT_DOUBLE_EQ(s.assi.passoGriglia[2], forzaUtenteBase(v.passoN));
+}
+
+// Many combinations on a fine grid: the constant-N curves made on several
+// threads give the scene made on one, element by element, with each
+// combination's run of lines where the single thread puts it.
+TEST_F(ScenaDominioTest, SceneBuiltOnThreadsIsTheSceneBuiltOnOne) {
+    constexpr int kFini = 200;
+    constexpr int kPunti = 4;
+    v.numMeridiani = kFini;
+    v.puntiPerCampo = kPunti;
+    riempiDominioRivoluzione(w.dominio, kFini, kPunti);
+    w.puntiDominio = (kFini + 1) * (6 * kPunti + 1);
+    v.combinazioni.clear();
+    // N across the whole range and beyond both ends (curves of no step among them).
+    for (int i = 0; i < 3000; ++i) aggiungi(1500.0 - 7000.0 * (i % 97) / 96.0, 1e3 * (i % 13), 2e3 * (i % 7));
+    ASSERT_EQ(v.classificaCombinazioni(), 1);
+    const auto uguali = [](const ScenaDominio& a, const ScenaDominio& b) {
+        if (a.elementi.size() != b.elementi.size()) return testing::AssertionFailure() << "sizes differ";
+        for (std::size_t k = 0; k < a.elementi.size(); ++k) {
+            if (!stessoElemento(a.elementi[k], b.elementi[k]))
+                return testing::AssertionFailure() << "element " << k;
+        }
+        if (a.trattiCombinazioni.size() != b.trattiCombinazioni.size())
+            return testing::AssertionFailure() << "runs of combinations differ in number";
+        for (std::size_t k = 0; k < a.trattiCombinazioni.size(); ++k) {
+            const auto& x = a.trattiCombinazioni[k];
+            const auto& y = b.trattiCombinazioni[k];
+            if (x.combinazione != y.combinazione || x.da != y.da || x.a != y.a)
+                return testing::AssertionFailure() << "run of combinations " << k;
+        }
+        if (a.testi != b.testi || a.posizioneLettura != b.posizioneLettura ||
+            a.combinazione != b.combinazione)
+            return testing::AssertionFailure() << "texts or places differ";
+        return testing::AssertionSuccess();
+    };
+    struct Caso {
+        int tipo, corrente;
+        std::uint8_t curve, tutte, eccentricita;
+    };
+    // The points of the Mx-My view follow the curves in the pen the last one
+    // left, unless the eccentricity lines come between.
+    const Caso casi[] = {
+        {1, 1500, 1, 1, 1}, {1, 2999, 1, 1, 0}, {0, 2999, 1, 1, 1}, {0, 0, 0, 1, 1}, {1, 42, 1, 0, 0}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << "type " << c.tipo << ", current " << c.corrente);
+        v.tipoDominio = c.tipo;
+        v.combCorrente = c.corrente;
+        v.vediCurveNCost = c.curve;
+        v.vediTutteVerifiche = c.tutte;
+        v.vediEccentricita = c.eccentricita;
+        v.vediPunti = 1;
+        ScenaDominio uno;
+        v.costruisciScena(uno, false, 1);
+        const auto lineeCurve =
+            std::count_if(uno.elementi.begin(), uno.elementi.end(), [&](const ElementoScena& e) {
+                return e.tipo == PrimitivaScena::Linea && e.colore == v.coloreCurveNCost;
+            });
+        if (c.tipo == 1 && c.tutte) EXPECT_GT(lineeCurve, 200000);  // pieces enough for every thread
+        if (c.tipo == 1 && !c.eccentricita) {
+            const int ultima = c.tutte ? 2999 : c.corrente;
+            EXPECT_EQ(std::count_if(uno.elementi.begin(), uno.elementi.end(),
+                                    [&](const ElementoScena& e) {
+                                        return e.tipo == PrimitivaScena::Punto &&
+                                               e.spessore != (ultima == c.corrente ? 2 : 1);
+                                    }),
+                      0);
+        }
+        for (const std::size_t fili : {2, 3, 8}) {
+            SCOPED_TRACE(testing::Message() << fili << " threads");
+            ScenaDominio piu;
+            v.costruisciScena(piu, false, fili);
+            EXPECT_TRUE(uguali(uno, piu));
+        }
+    }
 }
