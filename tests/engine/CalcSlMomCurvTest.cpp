@@ -22,6 +22,22 @@ namespace {
 
 using std::numbers::pi;
 
+// Every point of two curves, to the bit.
+void stessiPunti(const CurvaMomCurv& a, const CurvaMomCurv& b) {
+    ASSERT_EQ(a.punti.size(), b.punti.size());
+    for (std::size_t j = 0; j < a.punti.size(); ++j) {
+        const PuntoMomCurv &p = a.punti[j], &q = b.punti[j];
+        for (const auto& [x, y] : {std::pair{p.chi, q.chi},
+                                   {p.m, q.m},
+                                   {p.mx, q.mx},
+                                   {p.my, q.my},
+                                   {p.theta, q.theta},
+                                   {p.epsC, q.epsC},
+                                   {p.epsS, q.epsS}})
+            EXPECT_EQ(x, y) << j;
+    }
+}
+
 class CalcSlMomCurvTest : public ::testing::Test {
   protected:
     // The object as the moment-curvature run prepares it.
@@ -352,18 +368,7 @@ TEST(CalcSlMomCurvFili, UltimatePointsFoundSideBySideAreThoseFoundOneByOne) {
             EXPECT_EQ(a.snervamento, b.snervamento);
             // The curve traced from it (over the strips, on this object
             // after the copies searched): every point.
-            ASSERT_EQ(a.punti.size(), b.punti.size());
-            for (std::size_t j = 0; j < a.punti.size(); ++j) {
-                const PuntoMomCurv &p = a.punti[j], &q = b.punti[j];
-                for (const auto& [x, y] : {std::pair{p.chi, q.chi},
-                                           {p.m, q.m},
-                                           {p.mx, q.mx},
-                                           {p.my, q.my},
-                                           {p.theta, q.theta},
-                                           {p.epsC, q.epsC},
-                                           {p.epsS, q.epsS}})
-                    EXPECT_EQ(x, y) << j;
-            }
+            stessiPunti(a, b);
             conUltimo += a.ultimo >= 0 ? 1 : 0;
         }
         EXPECT_GT(conUltimo, static_cast<int>(sole.size()) / 2);
@@ -403,18 +408,7 @@ TEST(CalcSlMomCurvFilo, CurveAfterAnotherSectionsCurveIsTheSameToTheBit) {
     ASSERT_EQ(sola.esito, EsitoCurva::Completa);
     EXPECT_EQ(dopo.esito, sola.esito);
     EXPECT_EQ(dopo.snervamento, sola.snervamento);
-    ASSERT_EQ(dopo.punti.size(), sola.punti.size());
-    for (std::size_t j = 0; j < sola.punti.size(); ++j) {
-        const PuntoMomCurv &a = dopo.punti[j], &b = sola.punti[j];
-        for (const auto& [x, y] : {std::pair{a.chi, b.chi},
-                                   {a.m, b.m},
-                                   {a.mx, b.mx},
-                                   {a.my, b.my},
-                                   {a.theta, b.theta},
-                                   {a.epsC, b.epsC},
-                                   {a.epsS, b.epsS}})
-            EXPECT_EQ(x, y) << j;
-    }
+    stessiPunti(dopo, sola);
 }
 
 // The curvatures of a curve: 0 first, chi_u last, chi_y among them, denser near it.
