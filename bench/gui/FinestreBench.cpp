@@ -9,7 +9,8 @@
 // opened, while it was open and after it closed (MB). The calculation
 // command runs in the same program, so the windows compare with it. The
 // OpenGL library the first OpenGL window loads, which the process keeps, is
-// loaded before (`PrimoContestoOpenGL`: its time and what it left).
+// loaded before (`PrimoContestoOpenGL`: its time and what it left). The heap
+// is the program's (in large pages where the system gives them).
 //
 // Run under a display, e.g.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/quarvo_bench_gui
@@ -39,6 +40,7 @@
 #include "foundations/Globali.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
+#include "platform/gui/Applicazione.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
 #include "viewers/gui/FormVisualizzatore.h"
@@ -349,6 +351,7 @@ BENCHMARK(EditorRelazione5000)->Apply(statistiche);
 BENCHMARK(DisegnoEsecutivo5000)->Apply(statistiche);
 
 int main(int argc, char** argv) {
+    heapInPagineGrandi(argv);  // the heap as the program has it
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

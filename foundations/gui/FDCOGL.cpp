@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
-#include <QPainter>
 #include <QSet>
 #include <algorithm>
 #include <array>
@@ -22,6 +21,7 @@
 #include "foundations/Processori.h"
 #include "foundations/gui/ArraysDispositivo.h"
 #include "foundations/gui/AtlanteTesti.h"
+#include "foundations/gui/PittoreTesti.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
 #include "foundations/gui/Testo.h"
 
@@ -502,25 +502,6 @@ QByteArray chiaveTesto(const std::string& t, const GLfloat (&colore)[4]) {
     return chiave;
 }
 
-// The image of a text as OpenGL takes it: rows from the bottom up, the
-// descent kept in the image's text.
-QImage rendiTesto(const QFont& f, const QString& testo, const QColor& colore) {
-    const QFontMetrics m(f);
-    const int w = std::max(1, m.horizontalAdvance(testo));
-    const int h = std::max(1, m.ascent() + m.descent());
-    QImage img(w, h, QImage::Format_RGBA8888);
-    img.fill(Qt::transparent);
-    {
-        QPainter p(&img);
-        p.setFont(f);
-        p.setPen(colore);
-        p.drawText(0, m.ascent(), testo);
-    }
-    img = img.mirrored(false, true);
-    img.setText("discesa", QString::number(m.descent()));
-    return img;
-}
-
 // Below this many new images they are made on the calling thread, as drawn.
 constexpr std::size_t kMinimoImmaginiInParallelo = 256;
 constexpr std::size_t kImmaginiPerThread = 128;
@@ -537,7 +518,7 @@ QImage FDCOGL::immagineTesto(const std::string& t) {
     const auto trovata = immaginiTesti.constFind(chiave);
     if (trovata != immaginiTesti.constEnd()) return *trovata;
     const QImage img =
-        rendiTesto(fontTesto(), qs(t), QColor::fromRgbF(colore[0], colore[1], colore[2], 1.0f));
+        PittoreTesti(fontTesto()).immagine(qs(t), QColor::fromRgbF(colore[0], colore[1], colore[2], 1.0f));
     conservaImmagine(chiave, img);
     return img;
 }
@@ -553,7 +534,7 @@ bool FDCOGL::conservaImmagine(const QByteArray& chiave, const QImage& img) {
 }
 
 // The images a block of texts will need and the cache lacks, made side by
-// side on threads (each a QPainter on its own QImage) before the block is
+// side on threads (each with its own painter and font) before the block is
 // drawn; they go into the cache under the key the drawing looks them up by
 // (the text and the raster colour, which with the lighting off is the
 // colour set). What a thread could not make is made when drawn.
@@ -579,13 +560,15 @@ void FDCOGL::preparaTesti(std::span<const TestoGL> testi) {
             {std::move(chiave), qs(*t.testo), QColor::fromRgbF(colore[0], colore[1], colore[2], 1.0f), {}});
     }
     if (lavori.size() < kMinimoImmaginiInParallelo) return;
-    const QFont f = fontTesto();
     std::atomic<std::size_t> prossimo{0};
     const auto lavora = [&] {
-        const QFont proprio(f);  // each thread its own font object
         try {
+            // Each thread a font of its own making: a copy would share the
+            // font's data, whose engine each thread would take back from the
+            // others at every text, under the font database's lock.
+            PittoreTesti pittore(fontTesto());
             for (std::size_t i = prossimo++; i < lavori.size(); i = prossimo++)
-                lavori[i].immagine = rendiTesto(proprio, lavori[i].testo, lavori[i].colore);
+                lavori[i].immagine = pittore.immagine(lavori[i].testo, lavori[i].colore);
         } catch (...) {
             // left to the drawing
         }

@@ -39,6 +39,7 @@ void chiudiDopo(int ms) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    heapInPagineGrandi(argv);
     edizione = 0;
     idProgramma = 2;
 

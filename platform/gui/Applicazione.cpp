@@ -1,6 +1,11 @@
 #include "platform/gui/Applicazione.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <new>
 #if __has_include(<malloc.h>)
 #include <malloc.h>
@@ -13,6 +18,13 @@ namespace {
 
 constexpr int kChiaveMemoriaEsaurita = 31851;
 constexpr int kChiaveErroreImprevisto = 31852;
+
+constexpr const char* kTunables = "GLIBC_TUNABLES";
+constexpr const char* kPagineGrandi = "glibc.malloc.hugetlb";
+// Set only for the second start: the user's GLIBC_TUNABLES, after a mark
+// (the mark alone: it was unset).
+constexpr const char* kTunablesUtente = "QUARVO_GLIBC_TUNABLES_UTENTE";
+constexpr char kSegno = '=';
 
 }  // namespace
 
@@ -38,5 +50,45 @@ bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
 void restituisciMemoriaLibera() {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+std::optional<std::string> tunablesPagineGrandi(const char* attuali, const std::string& pagineGrandi) {
+    // "always [madvise] never": the brackets mark the kernel's choice.
+    if (pagineGrandi.find("[madvise]") == std::string::npos) return std::nullopt;
+    const std::string valore = attuali != nullptr ? attuali : "";
+    if (valore.find(kPagineGrandi) != std::string::npos) return std::nullopt;
+    return (valore.empty() ? std::string() : valore + ":") + kPagineGrandi + "=1";
+}
+
+void heapInPagineGrandi(char** argv) {
+#if defined(__GLIBC__) && defined(__linux__)
+    if (const char* utente = std::getenv(kTunablesUtente)) {
+        // The second start: glibc read its setting at the start; the
+        // environment goes back to the user's.
+        const std::string valore(utente);
+        if (valore.size() > 1)
+            setenv(kTunables, valore.c_str() + 1, 1);
+        else
+            unsetenv(kTunables);
+        unsetenv(kTunablesUtente);
+        return;
+    }
+    std::ifstream f("/sys/kernel/mm/transparent_hugepage/enabled");
+    const std::string pagineGrandi((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const char* attuali = std::getenv(kTunables);
+    const std::optional<std::string> nuovi = tunablesPagineGrandi(attuali, pagineGrandi);
+    if (!nuovi) return;
+    const std::string utente = std::string(1, kSegno) + (attuali != nullptr ? attuali : "");
+    if (setenv(kTunablesUtente, utente.c_str(), 1) != 0) return;
+    if (setenv(kTunables, nuovi->c_str(), 1) == 0) execv("/proc/self/exe", argv);
+    // No new start: the environment as it was.
+    if (attuali != nullptr)
+        setenv(kTunables, utente.c_str() + 1, 1);
+    else
+        unsetenv(kTunables);
+    unsetenv(kTunablesUtente);
+#else
+    (void)argv;
 #endif
 }

@@ -9,14 +9,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <algorithm>
 
 #include "frame/Edizione.h"
 #include "frame/gui/TFormSplash.h"
+#include "tests/frame/schermo/ProgrammaVero.h"
 #include "tests/support/gui/GestoreFinestre.h"
 
 namespace {
@@ -49,13 +48,8 @@ TEST(SplashSulloSchermo, ThePictureIsOnTheScreenBeforeTheMainWindow) {
 
     QTemporaryDir casa;
     ASSERT_TRUE(casa.isValid());
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("QUARVO_HOME"), casa.path());
-    ambiente.insert(QStringLiteral("QUARVO_CHIUDI_DOPO_MS"), QStringLiteral("300"));
     QProcess programma;
-    programma.setProcessEnvironment(ambiente);
-    programma.start(QStringLiteral(QUARVO_PROGRAMMA), {});
-    ASSERT_TRUE(programma.waitForStarted(10000));
+    ASSERT_TRUE(avviaProgramma(programma, casa.path()));
 
     // Grabbed until the program ends: the best match of the picture seen.
     double migliore = 0.0;
