@@ -51,7 +51,9 @@ TEST(HeapDelProgramma, InLargePagesWhereTheKernelGivesThemOnRequest) {
         if (const QByteArray a = leggi(QStringLiteral("/proc/%1/environ").arg(pid)); !a.isEmpty()) ambienteVisto = a;
         programma.waitForFinished(20);
     }
-    if (programma.state() != QProcess::NotRunning) ASSERT_TRUE(programma.waitForFinished(60000));
+    if (programma.state() != QProcess::NotRunning) {
+        ASSERT_TRUE(programma.waitForFinished(60000));
+    }
     EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(programma.exitCode(), 0);
     if (suRichiesta) {
