@@ -53,6 +53,22 @@ void restituisciMemoriaLibera() {
 #endif
 }
 
+bool heapDiGlibc() {
+#if !defined(__GLIBC__) || !defined(__linux__)
+    return false;
+#elif defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+    return false;
+#else
+    return true;
+#endif
+#else
+    return true;
+#endif
+}
+
 std::optional<std::string> tunablesPagineGrandi(const char* attuali, const std::string& pagineGrandi) {
     // "always [madvise] never": the brackets mark the kernel's choice.
     if (pagineGrandi.find("[madvise]") == std::string::npos) return std::nullopt;
@@ -74,6 +90,7 @@ void heapInPagineGrandi(char** argv) {
         unsetenv(kTunablesUtente);
         return;
     }
+    if (!heapDiGlibc()) return;
     std::ifstream f("/sys/kernel/mm/transparent_hugepage/enabled");
     const std::string pagineGrandi((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     const char* attuali = std::getenv(kTunables);

@@ -31,9 +31,13 @@ void restituisciMemoriaLibera();
 // the program starts itself again once with it told (same process, same
 // arguments). In that second start the environment is put back as it was,
 // so that the programs it starts get the user's. Returns where no new
-// start was made: not glibc, large pages always or never given, the user's
-// own choice of it in the environment, or the new start failed.
+// start was made: not glibc's heap, large pages always or never given, the
+// user's own choice of it in the environment, or the new start failed.
 void heapInPagineGrandi(char** argv);
+
+// Whether the heap is glibc's own allocator (not one of a sanitizer's,
+// which glibc's settings do not reach).
+bool heapDiGlibc();
 
 // What heapInPagineGrandi decides, given the environment's GLIBC_TUNABLES
 // (null: unset) and the kernel's setting of transparent huge pages (the

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/gui/Applicazione.h"
 #include "tests/frame/schermo/ProgrammaVero.h"
 
 namespace {
@@ -33,7 +34,9 @@ bool heapInPagineGrandi(qint64 pid) {
 }
 
 TEST(HeapDelProgramma, InLargePagesWhereTheKernelGivesThemOnRequest) {
-    const bool suRichiesta = leggi(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled")).contains("[madvise]");
+    // A sanitizer's allocator (the sanitizer build) is not glibc's heap.
+    const bool suRichiesta =
+        heapDiGlibc() && leggi(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled")).contains("[madvise]");
     QTemporaryDir casa;
     ASSERT_TRUE(casa.isValid());
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -59,7 +62,8 @@ TEST(HeapDelProgramma, InLargePagesWhereTheKernelGivesThemOnRequest) {
     if (suRichiesta) {
         EXPECT_TRUE(grandi) << "no mapping of the heap asked for large pages";
     } else {
-        // Large pages always or never given: the program starts once, as it is.
+        // Large pages always or never given, or another heap: the program
+        // starts once, as it is.
         EXPECT_FALSE(grandi);
         EXPECT_FALSE(ambienteVisto.contains("glibc.malloc.hugetlb"));
     }
