@@ -47,6 +47,7 @@
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/BoxReale.h"
+#include "tests/support/gui/CopioneModale.h"
 
 namespace fs = std::filesystem;
 
@@ -216,12 +217,13 @@ TEST_F(DisegnoEsecutivo, PreviewShowsThePaperAfterEveryCommand) {
         };
         f.barre->voce("MnCadFileAnte")->trigger();
         guarda("Anteprima");
-        QTimer::singleShot(50, [] {
-            if (auto* d = dynamic_cast<TDlgRotOrig*>(QApplication::activeModalWidget())) {
+        alComparire(
+            &f, [] { return dynamic_cast<TDlgRotOrig*>(QApplication::activeModalWidget()); },
+            [](QWidget* w) {
+                auto* d = static_cast<TDlgRotOrig*>(w);
                 d->RadioGroupRot->voce(1)->click();  // 90
                 d->ButtonOkClick();
-            }
-        });
+            });
         f.barre->voce("ToolCadRotOrig")->trigger();
         f.barre->voce("MnCadZAda_1")->trigger();
         guarda("Opzioni stampa diretta 90, Adatta");

@@ -43,3 +43,28 @@ template <class T>
 bool di(QWidget* w) {
     return dynamic_cast<T*>(w) != nullptr;
 }
+
+// Acts once on the window `trova` finds, as soon as it is up: looked for
+// every 10 ms from the event loop, since a window a command raises can come
+// up long after the command was given when the machine is busy (a single
+// look 50 ms after left the command's own loop waiting for ever). The look
+// ends with `contesto`.
+inline void alComparire(QObject* contesto, std::function<QWidget*()> trova, std::function<void(QWidget*)> azione) {
+    auto* timer = new QTimer(contesto);
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [timer, trova = std::move(trova), azione = std::move(azione)] {
+                         QWidget* w = trova();
+                         if (w == nullptr) return;
+                         timer->stop();
+                         timer->deleteLater();
+                         azione(w);
+                     });
+    timer->start(10);
+}
+
+// The visible top-level window of the class named `classe`, if any.
+inline QWidget* finestraVisibile(const char* classe) {
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && t->inherits(classe)) return t;
+    return nullptr;
+}

@@ -46,6 +46,7 @@
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/BoxReale.h"
+#include "tests/support/gui/CopioneModale.h"
 #include "tests/support/gui/GestoreFinestre.h"
 #include "viewers/ImpostazioniDominio.h"
 #include "viewers/gui/ComandiVisualizzatori.h"
@@ -287,13 +288,14 @@ TEST_F(StradaVisualizzatore, KeysOfTheMenusWork) {
         }
         // F12: the zoom window's prompt comes up; a right click ends it unchanged.
         auto prompt = std::make_shared<QWidget*>(nullptr);
-        QTimer::singleShot(50, &v, [&v, prompt] {
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (t->isVisible() && t->inherits("TDlgZoomW_OGL")) *prompt = t;
-            const QPoint c = v.OpenGLLumoPanel1->rect().center();
-            QTest::mousePress(v.OpenGLLumoPanel1, Qt::RightButton, {}, c);
-            QTest::mouseRelease(v.OpenGLLumoPanel1, Qt::RightButton, {}, c);
-        });
+        alComparire(
+            &v, [] { return finestraVisibile("TDlgZoomW_OGL"); },
+            [&v, prompt](QWidget* t) {
+                *prompt = t;
+                const QPoint c = v.OpenGLLumoPanel1->rect().center();
+                QTest::mousePress(v.OpenGLLumoPanel1, Qt::RightButton, {}, c);
+                QTest::mouseRelease(v.OpenGLLumoPanel1, Qt::RightButton, {}, c);
+            });
         const StatoVista primaZoom = stato(v);
         QTest::keyClick(&v, Qt::Key_F12);
         EXPECT_NE(*prompt, nullptr);

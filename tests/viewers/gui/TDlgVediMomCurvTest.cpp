@@ -46,6 +46,7 @@
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/AttivaFinestra.h"
+#include "tests/support/gui/CopioneModale.h"
 #include "tests/viewers/SupportoDominio.h"
 #include "platform/gui/GruppoRadio.h"
 #include "viewers/ImpostazioniDominio.h"
@@ -437,10 +438,9 @@ TEST(VediMomCurv, OwnTitleAndPanelAndTheViewKeysAndWheelChangeThePicture) {
     }
     // F12: the zoom window's prompt; Esc ends it and the picture stays.
     const QImage primaZoom = immagine();
-    QTimer::singleShot(50, [] {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->isVisible() && t->inherits("TDlgZoomW_OGL")) QTest::keyClick(t->windowHandle(), Qt::Key_Escape);
-    });
+    alComparire(
+        &v, [] { return finestraVisibile("TDlgZoomW_OGL"); },
+        [](QWidget* t) { QTest::keyClick(t->windowHandle(), Qt::Key_Escape); });
     ASSERT_TRUE(attivaFinestra(v));
     QTest::keyClick(v.windowHandle(), Qt::Key_F12);
     EXPECT_EQ(primaZoom, immagine());
