@@ -16,7 +16,6 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
-#include <thread>
 
 #include "foundations/Processori.h"
 #include "foundations/gui/ArraysDispositivo.h"
@@ -275,14 +274,31 @@ void disegnaDalBuffer(VerticiDispositivo& v, GLenum modo, std::size_t primo, std
     glPopClientAttrib();
     v.slega();
 }
-}  // namespace
 
-void FDCOGL::punti(const float* xyz, std::size_t vertici, float dimensione, const std::uint8_t* rgba) {
+// Polyline k through the `conte[k]` vertices from vertex `primi[k]` of the
+// float array at `xyz` (in the buffer bound, an offset in it).
+void disegnaPolilinee(const void* xyz, std::span<const int> primi, std::span<const int> conte) {
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, xyz);
+    glMultiDrawArrays(GL_LINE_STRIP, primi.data(), conte.data(), static_cast<GLsizei>(primi.size()));
+    glPopClientAttrib();
+}
+
+// What `disegna` draws with points of `dimensione` pixels; the size before
+// is put back.
+template <class Disegno>
+void conDimensionePunti(float dimensione, const Disegno& disegna) {
     GLfloat precedente = 1.0f;
     glGetFloatv(GL_POINT_SIZE, &precedente);
     glPointSize(dimensione);
-    disegnaArray(GL_POINTS, GL_FLOAT, xyz, vertici, rgba);
+    disegna();
     glPointSize(precedente);
+}
+}  // namespace
+
+void FDCOGL::punti(const float* xyz, std::size_t vertici, float dimensione, const std::uint8_t* rgba) {
+    conDimensionePunti(dimensione, [&] { disegnaArray(GL_POINTS, GL_FLOAT, xyz, vertici, rgba); });
     if (rgba != nullptr) coloreGL(colorePennaAttuale);
 }
 
@@ -293,11 +309,7 @@ void FDCOGL::linee(const float* xyz, std::size_t vertici, const std::uint8_t* rg
 
 void FDCOGL::punti(VerticiDispositivo& v, std::size_t primo, std::size_t vertici, float dimensione,
                    bool colori) {
-    GLfloat precedente = 1.0f;
-    glGetFloatv(GL_POINT_SIZE, &precedente);
-    glPointSize(dimensione);
-    disegnaDalBuffer(v, GL_POINTS, primo, vertici, colori);
-    glPointSize(precedente);
+    conDimensionePunti(dimensione, [&] { disegnaDalBuffer(v, GL_POINTS, primo, vertici, colori); });
     if (colori) coloreGL(colorePennaAttuale);
 }
 
@@ -308,29 +320,17 @@ void FDCOGL::linee(VerticiDispositivo& v, std::size_t primo, std::size_t vertici
 
 void FDCOGL::polilinee(VerticiDispositivo& v, std::span<const int> primi, std::span<const int> conte) {
     if (primi.empty() || primi.size() != conte.size() || !v.utilizzabile() || !v.lega()) return;
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, nullptr);
-    glMultiDrawArrays(GL_LINE_STRIP, primi.data(), conte.data(), static_cast<GLsizei>(primi.size()));
-    glPopClientAttrib();
+    disegnaPolilinee(nullptr, primi, conte);
     v.slega();
 }
 
 void FDCOGL::polilinee(const float* xyz, std::span<const int> primi, std::span<const int> conte) {
     if (xyz == nullptr || primi.empty() || primi.size() != conte.size()) return;
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, xyz);
-    glMultiDrawArrays(GL_LINE_STRIP, primi.data(), conte.data(), static_cast<GLsizei>(primi.size()));
-    glPopClientAttrib();
+    disegnaPolilinee(xyz, primi, conte);
 }
 
 void FDCOGL::punti(const std::vector<double>& xyz, float dimensione) {
-    GLfloat precedente = 1.0f;
-    glGetFloatv(GL_POINT_SIZE, &precedente);
-    glPointSize(dimensione);
-    disegnaArray(GL_POINTS, xyz);
-    glPointSize(precedente);
+    conDimensionePunti(dimensione, [&] { disegnaArray(GL_POINTS, xyz); });
 }
 
 void FDCOGL::linee(const std::vector<double>& xyz) {
@@ -505,7 +505,7 @@ QByteArray chiaveTesto(const std::string& t, const GLfloat (&colore)[4]) {
 // Below this many new images they are made on the calling thread, as drawn.
 constexpr std::size_t kMinimoImmaginiInParallelo = 256;
 constexpr std::size_t kImmaginiPerThread = 128;
-constexpr unsigned kMassimoThreadTesti = 8;
+constexpr std::size_t kMassimoThreadTesti = 8;
 
 }  // namespace
 
@@ -560,8 +560,9 @@ void FDCOGL::preparaTesti(std::span<const TestoGL> testi) {
             {std::move(chiave), qs(*t.testo), QColor::fromRgbF(colore[0], colore[1], colore[2], 1.0f), {}});
     }
     if (lavori.size() < kMinimoImmaginiInParallelo) return;
-    std::atomic<std::size_t> prossimo{0};
-    const auto lavora = [&] {
+    const std::size_t fili = std::clamp<std::size_t>(lavori.size() / kImmaginiPerThread, 1,
+                                                     std::min<std::size_t>(processoriDisponibili(), kMassimoThreadTesti));
+    suFili(fili, lavori.size(), [&](std::atomic<std::size_t>& prossimo) {
         try {
             // Each thread a font of its own making: a copy would share the
             // font's data, whose engine each thread would take back from the
@@ -572,19 +573,7 @@ void FDCOGL::preparaTesti(std::span<const TestoGL> testi) {
         } catch (...) {
             // left to the drawing
         }
-    };
-    const unsigned n = std::clamp<unsigned>(static_cast<unsigned>(lavori.size() / kImmaginiPerThread), 1,
-                                            std::min(processoriDisponibili(), kMassimoThreadTesti));
-    std::vector<std::thread> threads;
-    for (unsigned k = 1; k < n; ++k) {
-        try {
-            threads.emplace_back(lavora);
-        } catch (...) {
-            break;  // the others take its share
-        }
-    }
-    lavora();
-    for (std::thread& t : threads) t.join();
+    });
     for (const DaFare& l : lavori) {
         if (l.immagine.isNull()) continue;
         if (byteTesti + l.immagine.sizeInBytes() > kMassimoByteTesti ||

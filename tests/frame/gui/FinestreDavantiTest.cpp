@@ -40,6 +40,7 @@
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/BoxReale.h"
+#include "tests/support/gui/CopioneModale.h"
 #include "viewers/ImpostazioniDominio.h"
 #include "viewers/gui/TDlgVediDominio2.h"
 #include "viewers/gui/TDlgVediMomCurv.h"
@@ -193,13 +194,6 @@ void verificaDavanti(QWidget* aperta, QWidget* apritore, const std::string& cosa
     QApplication::processEvents();
     EXPECT_GT(conta.tasti, 0) << "the key did not reach it";
     EXPECT_GT(conta.clic, 0) << "the click did not reach it";
-}
-
-template <class T>
-T* visibile() {
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (auto* f = dynamic_cast<T*>(t); f != nullptr && f->isVisible()) return f;
-    return nullptr;
 }
 
 QAbstractButton* pulsanteAiuto(QWidget* d) {

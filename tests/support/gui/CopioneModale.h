@@ -62,9 +62,10 @@ inline void alComparire(QObject* contesto, std::function<QWidget*()> trova, std:
     timer->start(10);
 }
 
-// The visible top-level window of the class named `classe`, if any.
-inline QWidget* finestraVisibile(const char* classe) {
+// The visible top-level window of the kind T, if any.
+template <class T>
+T* visibile() {
     for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->isVisible() && t->inherits(classe)) return t;
+        if (auto* f = dynamic_cast<T*>(t); f != nullptr && f->isVisible()) return f;
     return nullptr;
 }

@@ -37,6 +37,7 @@
 
 #include "foundations/TabellaStringhe.h"
 #include "foundations/gui/FDCOGL.h"
+#include "foundations/gui/TDlgZoomW_OGL.h"
 #include "foundations/gui/TDlgQuadro.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
 #include "platform/gui/GestoreBarre.h"
@@ -289,7 +290,7 @@ TEST_F(StradaVisualizzatore, KeysOfTheMenusWork) {
         // F12: the zoom window's prompt comes up; a right click ends it unchanged.
         auto prompt = std::make_shared<QWidget*>(nullptr);
         alComparire(
-            &v, [] { return finestraVisibile("TDlgZoomW_OGL"); },
+            &v, []() -> QWidget* { return visibile<TDlgZoomW_OGL>(); },
             [&v, prompt](QWidget* t) {
                 *prompt = t;
                 const QPoint c = v.OpenGLLumoPanel1->rect().center();

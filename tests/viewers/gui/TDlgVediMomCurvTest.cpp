@@ -31,6 +31,7 @@
 #include "foundations/FormatoNumeri.h"
 #include "foundations/MatriciGL.h"
 #include "foundations/gui/FDCOGL.h"
+#include "foundations/gui/TDlgZoomW_OGL.h"
 #include "foundations/NonDisponibile.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
@@ -439,7 +440,7 @@ TEST(VediMomCurv, OwnTitleAndPanelAndTheViewKeysAndWheelChangeThePicture) {
     // F12: the zoom window's prompt; Esc ends it and the picture stays.
     const QImage primaZoom = immagine();
     alComparire(
-        &v, [] { return finestraVisibile("TDlgZoomW_OGL"); },
+        &v, []() -> QWidget* { return visibile<TDlgZoomW_OGL>(); },
         [](QWidget* t) { QTest::keyClick(t->windowHandle(), Qt::Key_Escape); });
     ASSERT_TRUE(attivaFinestra(v));
     QTest::keyClick(v.windowHandle(), Qt::Key_F12);
