@@ -45,6 +45,16 @@ constexpr const char* kFontVisibile = "Times New Roman";
 constexpr int kRighePezzo = 64;
 constexpr double kPuntiPredefiniti = 12.0;
 
+// Whether a table of the document is drawn as the editor shows it: in
+// pieces, or with each cell's own border (see VersoQt::pezzo); the printer
+// gets the whole table with collapsed borders.
+bool tabellaMostrata(const QTextFrame* f) {
+    const auto* t = qobject_cast<const QTextTable*>(f);
+    if (t == nullptr) return false;
+    const QTextTableFormat formato = t->format();
+    return formato.boolProperty(kTabSeguito) || (formato.border() > 0 && !formato.borderCollapse());
+}
+
 bool fontSimbolo(const std::string& f) {
     std::string m = f;
     std::transform(m.begin(), m.end(), m.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -171,9 +181,9 @@ class VersoQt {
 
     // The table in pieces of rows, cut only where no merged cell goes on
     // below. A piece after the first is drawn over the closing border of
-    // the one before, so the pieces show as the whole table does, to the
-    // pixel; that holds for borders of up to one pixel (wider ones are drawn
-    // across the edge and the table stays whole).
+    // the one before, so the pieces show as one table; that holds for
+    // borders of up to one pixel (wider ones are drawn across the edge and
+    // the table stays whole).
     void tabella(const TabellaRtf& t) {
         if (t.numRighe() == 0 || t.numColonne() == 0) return;
         const int bordo = t.stileBordo == StileBordo::Nessuno ? 0 : t.spessoreBordo;
@@ -193,7 +203,7 @@ class VersoQt {
         for (int da = 0; da < t.numRighe();) {
             int a = std::min(t.numRighe(), da + kRighePezzo);
             while (a < t.numRighe() && unite[std::size_t(a)]) ++a;
-            pezzo(t, da, a, da > 0 ? -4.0 * bordo : 0.0);
+            pezzo(t, da, a, da > 0 ? -double(bordo) : 0.0);
             da = a;
         }
     }
@@ -203,10 +213,17 @@ class VersoQt {
     void pezzo(const TabellaRtf& t, int da, int a, double sopra) {
         if (!fresco) c.insertBlock(segnaposto(), formatoStile(doc, 0));
         QTextTableFormat f;
-        f.setCellSpacing(0);
+        const int bordo = t.stileBordo == StileBordo::Nessuno ? 0 : t.spessoreBordo;
+        // Shown, a table of thin borders draws each cell's own, over its
+        // neighbour's (cells spaced by minus the border): the same lines of
+        // one pixel as collapsed borders, which look up the neighbours of
+        // every cell at every layout and made the layout of a long report
+        // two and a half times as long.
+        const bool celleProprie = inParti && bordo <= 1;
+        f.setCellSpacing(celleProprie ? -bordo : 0);
         f.setCellPadding(t.margineCelle);
-        f.setBorderCollapse(true);
-        f.setBorder(t.stileBordo == StileBordo::Nessuno ? 0 : t.spessoreBordo);
+        f.setBorderCollapse(!celleProprie);
+        f.setBorder(bordo);
         f.setBorderBrush(coloreQt(t.coloreBordo));
         f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         f.setAlignment(t.paragrafo == 1 ? Qt::AlignHCenter : t.paragrafo == 2 ? Qt::AlignRight : Qt::AlignLeft);
@@ -608,10 +625,8 @@ void documentoInQt(const DocumentoRtf& documento, QTextDocument& qt, bool tabell
 
 std::unique_ptr<QTextDocument> copiaPerStampa(const QTextDocument& qt, const DocumentoRtf& foglio) {
     const QList<QTextFrame*> figlie = qt.rootFrame()->childFrames();
-    const bool inParti = std::any_of(figlie.begin(), figlie.end(), [](const QTextFrame* f) {
-        return qobject_cast<const QTextTable*>(f) != nullptr && f->frameFormat().boolProperty(kTabSeguito);
-    });
-    if (!inParti) return std::unique_ptr<QTextDocument>(qt.clone());
+    if (std::none_of(figlie.begin(), figlie.end(), tabellaMostrata))
+        return std::unique_ptr<QTextDocument>(qt.clone());
     DocumentoRtf d;
     d.stiliTesto = foglio.stiliTesto;
     d.stiliParagrafo = foglio.stiliParagrafo;

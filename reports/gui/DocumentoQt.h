@@ -37,11 +37,14 @@ int paragrafoDiFormato(DocumentoRtf& documento, const QTextBlockFormat& formato)
 // Shows the document (the QTextDocument is cleared first). A long table is
 // shown as parts of rows one under the other, which look as the whole table
 // and are read back as one (Qt lays out a table whole, and a table of
-// thousands of rows takes it seconds), unless tabelleInParti is false.
+// thousands of rows takes it seconds), and a table of thin borders draws
+// each cell's own border over its neighbour's; unless tabelleInParti is
+// false, for the printer.
 void documentoInQt(const DocumentoRtf& documento, QTextDocument& qt, bool tabelleInParti = true);
-// The document to print: a copy, with its long tables whole (Qt breaks the
-// pages of a table in parts elsewhere than of the whole table); a document
-// with such parts is copied through the report document, in the style sheet
+// The document to print: a copy, with its tables as the printer draws them,
+// long ones whole (Qt breaks the pages of a table in parts elsewhere than of
+// the whole table) and with collapsed borders; a document with tables shown
+// the editor's way is copied through the report document, in the style sheet
 // of `foglio`, as a save would write it.
 std::unique_ptr<QTextDocument> copiaPerStampa(const QTextDocument& qt, const DocumentoRtf& foglio);
 // Puts the shown text back into the document (its paragraphs replaced, its

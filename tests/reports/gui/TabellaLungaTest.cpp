@@ -143,32 +143,42 @@ TEST(TabellaLunga, ShownAsOneTable) {
     const int passo = linee[2].first - linee[1].first;
     for (std::size_t i = 2; i < linee.size(); ++i)
         EXPECT_EQ(linee[i].first - linee[i - 1].first, passo) << "row " << i;
+    // Across a row, under its top line: the lines of the three columns'
+    // edges, one pixel each.
+    const QImage riga = im.copy(0, linee[100].first + 1, im.width(), 1).transformed(QTransform().rotate(90));
+    const std::vector<std::pair<int, int>> colonne = lineeScure(riga, 0);
+    ASSERT_EQ(colonne.size(), 4u);
+    for (const auto& [x, larghezza] : colonne) EXPECT_EQ(larghezza, 1) << "x " << x;
 }
 
-// Printed, a long table takes the pages of the whole table, each row where
-// the whole table puts it: Qt breaks the pages of a table in parts
-// elsewhere and draws their edges at the printer's resolution, so the
-// printer gets the tables whole.
+// Printed, a table takes the pages of the whole table, each row where the
+// whole table puts it: Qt breaks the pages of a table in parts elsewhere and
+// draws their edges at the printer's resolution, so the printer gets the
+// tables whole, and with the collapsed borders the editor does not draw (a
+// short table, shown in one part, too).
 TEST(TabellaLunga, PrintedOnThePagesOfTheWholeTable) {
-    TestCartella cartella;
-    const auto d = documentoConTabella({"lunga", 1500, 1});
-    QTextDocument mostrato;
-    documentoInQt(*d, mostrato);
-    QTextDocument intero;
-    documentoInQt(*d, intero, false);
-    QPrinter stampante(QPrinter::HighResolution);
-    stampante.setOutputFormat(QPrinter::PdfFormat);
-    stampante.setOutputFileName(QString::fromStdString(cartella.file("t.pdf")));
-    const auto copia = copiaPerStampa(mostrato, *d);
-    const int pagine = pagineDocumento(intero, stampante);
-    EXPECT_GT(pagine, 10);
-    EXPECT_EQ(pagineDocumento(*copia, stampante), pagine);
-    // Laid out on the printer's page as the printing does: the same height.
-    const auto altezza = [&stampante](const QTextDocument& documento) {
-        std::unique_ptr<QTextDocument> c(documento.clone());
-        c->documentLayout()->setPaintDevice(&stampante);
-        c->setPageSize(stampante.pageRect(QPrinter::DevicePixel).size());
-        return c->documentLayout()->documentSize().height();
-    };
-    EXPECT_EQ(altezza(*copia), altezza(intero));
+    for (const Caso& caso : {Caso{"lunga", 1500, 1}, Caso{"corta", 40, 1}}) {
+        SCOPED_TRACE(caso.nome);
+        TestCartella cartella;
+        const auto d = documentoConTabella(caso);
+        QTextDocument mostrato;
+        documentoInQt(*d, mostrato);
+        QTextDocument intero;
+        documentoInQt(*d, intero, false);
+        QPrinter stampante(QPrinter::HighResolution);
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(QString::fromStdString(cartella.file("t.pdf")));
+        const auto copia = copiaPerStampa(mostrato, *d);
+        const int pagine = pagineDocumento(intero, stampante);
+        EXPECT_GT(pagine, caso.righe / 100);
+        EXPECT_EQ(pagineDocumento(*copia, stampante), pagine);
+        // Laid out on the printer's page as the printing does: the same height.
+        const auto altezza = [&stampante](const QTextDocument& documento) {
+            std::unique_ptr<QTextDocument> c(documento.clone());
+            c->documentLayout()->setPaintDevice(&stampante);
+            c->setPageSize(stampante.pageRect(QPrinter::DevicePixel).size());
+            return c->documentLayout()->documentSize().height();
+        };
+        EXPECT_EQ(altezza(*copia), altezza(intero));
+    }
 }
