@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "reports/LettoreRtfInterno.h"
 #include "reports/ScrittoreRtf.h"
@@ -67,11 +68,9 @@ void Lettore::leggiControllo() {
     if (pos >= rtf.size()) return;
     const unsigned char c = static_cast<unsigned char>(rtf[pos]);
     if (std::isalpha(c)) {
-        std::string parola;
-        while (pos < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[pos])) &&
-               parola.size() < kLettereParolaMassime)
-            parola += rtf[pos++];
+        const std::size_t inizio = pos;
         while (pos < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[pos]))) ++pos;
+        const std::string_view parola(rtf.data() + inizio, std::min<std::size_t>(pos - inizio, kLettereParolaMassime));
         bool conParametro = false, negativo = false;
         long long parametro = 0;
         if (pos < rtf.size() && rtf[pos] == '-' && pos + 1 < rtf.size() &&
@@ -142,6 +141,7 @@ void Lettore::carattereByte(unsigned char c) {
             if (c == ';') {
                 fontInCorso.nome.erase(0, fontInCorso.nome.find_first_not_of(' '));
                 font[fontInCorso.numero] = fontInCorso;
+                chiaveUltimoStile.reset();
                 fontInCorso.nome.clear();
             } else {
                 fontInCorso.nome += char(c);
@@ -150,6 +150,7 @@ void Lettore::carattereByte(unsigned char c) {
         case Destinazione::TabellaColori:
             if (c == ';') {
                 colori.push_back(coloreInCorso);
+                chiaveUltimoStile.reset();
                 coloreInCorso = {};
             }
             return;
@@ -192,8 +193,13 @@ void Lettore::testoUnicode(char32_t u) {
 
 // The text style of the current state; in the Symbol font when asked.
 int Lettore::stileCorrente(bool simbolo) {
+    // Asked at every character: the same state, the same style.
+    const int numeroFont = s().font >= 0 ? s().font : fontPredefinito;
+    const ChiaveStile chiave{numeroFont, s().dimensione, s().stile, s().colore, simbolo};
+    if (chiaveUltimoStile == chiave) return ultimoStile;
+    chiaveUltimoStile = chiave;
     StileTesto t;
-    const auto it = font.find(s().font >= 0 ? s().font : fontPredefinito);
+    const auto it = font.find(numeroFont);
     t.font = it != font.end() && !it->second.nome.empty() ? it->second.nome : kFontPredefinito;
     if (simbolo && !fontSimbolo(t.font, it != font.end() ? it->second.charset : 0)) t.font = "Symbol";
     if (!simbolo && fontSimbolo(t.font, it != font.end() ? it->second.charset : 0))
@@ -230,6 +236,7 @@ void Lettore::chiudiGruppo() {
         pila[pila.size() - 2].dest == Destinazione::TabellaFont) {
         // A font entry in a group of its own without its closing ';'.
         font[fontInCorso.numero] = fontInCorso;
+        chiaveUltimoStile.reset();
         fontInCorso.nome.clear();
     }
     pila.pop_back();

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reports/LettoreRtf.h"
@@ -94,11 +95,11 @@ class Lettore {
     void chiudiGruppo();
 
     // --- control words (LettoreRtfParole.cpp) ---
-    void parolaControllo(const std::string& w, bool conParametro, int p);
+    void parolaControllo(std::string_view w, bool conParametro, int p);
     // A destination named by the first word of a group; true when it was one.
-    bool destinazione(const std::string& w, bool, int);
-    void parolaImmagine(const std::string& w, int p);
-    void parolaTesto(const std::string& w, bool conParametro, int p);
+    bool destinazione(std::string_view w, bool, int);
+    void parolaImmagine(std::string_view w, int p);
+    void parolaTesto(std::string_view w, bool conParametro, int p);
 
     // --- pictures (LettoreRtfImmagini.cpp) ---
     void aggiungiImmagine();
@@ -127,6 +128,17 @@ class Lettore {
     bool primaParolaGruppo = false;
     int saltaUnicode = 0;
     int ultimoStile = -1;
+    // What the last style was worked out of: the font's number, the size,
+    // the style bits, the colour's number, Symbol asked; the font and colour
+    // tables' entries forget it.
+    struct ChiaveStile {
+        int font, dimensione;
+        unsigned stile;
+        int colore;
+        bool simbolo;
+        bool operator==(const ChiaveStile&) const = default;
+    };
+    std::optional<ChiaveStile> chiaveUltimoStile;
     std::map<int, Font> font;
     Font fontInCorso;
     int fontPredefinito = 0;

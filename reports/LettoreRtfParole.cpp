@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "reports/ScrittoreRtf.h"
 
@@ -12,8 +13,8 @@
 namespace {
 
 // The character a control word names (dashes, bullet, quotes); 0 for any other word.
-char32_t carattereNominato(const std::string& w) {
-    static const std::map<std::string, char32_t> nomi = {
+char32_t carattereNominato(std::string_view w) {
+    static const std::map<std::string, char32_t, std::less<>> nomi = {
         {"emdash", 0x2014}, {"endash", 0x2013},    {"bullet", 0x2022},   {"lquote", 0x2018},
         {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}};
     const auto it = nomi.find(w);
@@ -24,7 +25,7 @@ char32_t carattereNominato(const std::string& w) {
 
 namespace LetturaRtf {
 
-void Lettore::parolaControllo(const std::string& w, bool conParametro, int p) {
+void Lettore::parolaControllo(std::string_view w, bool conParametro, int p) {
     if (pila.empty()) return;
     const bool primo = primaParolaGruppo;
     primaParolaGruppo = false;
@@ -60,8 +61,8 @@ void Lettore::parolaControllo(const std::string& w, bool conParametro, int p) {
 }
 
 // A destination named by the first word of a group; true when it was one.
-bool Lettore::destinazione(const std::string& w, bool, int) {
-    static const std::set<std::string> saltate = {
+bool Lettore::destinazione(std::string_view w, bool, int) {
+    static const std::set<std::string, std::less<>> saltate = {
         "stylesheet", "info",      "listtable",   "listoverridetable", "rsidtbl", "generator",
         "xmlnstbl",   "pgdsctbl",  "themedata",   "colorschememapping", "latentstyles", "datastore",
         "fldinst",    "nonshppict", "objdata",    "revtbl",   "filetbl",  "mmathPr",
@@ -91,10 +92,10 @@ bool Lettore::destinazione(const std::string& w, bool, int) {
     return false;
 }
 
-void Lettore::parolaImmagine(const std::string& w, int p) {
+void Lettore::parolaImmagine(std::string_view w, int p) {
     if (w == "pngblip" || w == "jpegblip" || w == "dibitmap" || w == "wbitmap" || w == "wmetafile" ||
         w == "emfblip" || w == "macpict" || w == "pmmetafile")
-        immagine.tipo = w;
+        immagine.tipo = std::string(w);
     else if (w == "picw")
         immagine.picw = p;
     else if (w == "pich")
@@ -110,7 +111,7 @@ void Lettore::parolaImmagine(const std::string& w, int p) {
     }
 }
 
-void Lettore::parolaTesto(const std::string& w, bool conParametro, int p) {
+void Lettore::parolaTesto(std::string_view w, bool conParametro, int p) {
     const bool acceso = !conParametro || p != 0;
     auto bit = [&](unsigned b) { s().stile = acceso ? (s().stile | b) : (s().stile & ~b); };
     if (w == "par" || w == "page" || w == "sect") {

@@ -1,5 +1,6 @@
 #include "reports/gui/TDlgEditorRtf.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -327,11 +328,10 @@ void TDlgEditorRtf::seguiDocumento() {
 
 void TDlgEditorRtf::cambiaDocumentoQt(const DocumentoRtf& d) {
     // Filled apart from the edit control and then handed to it: its layout
-    // meets the whole document at once and lays out the top at once and the
-    // rest a step at a time from the event loop, the window painted in
-    // between; filled in place, every change went through the control and
-    // its layout, which laid the whole document out before the window
-    // could show it (seconds for the report of thousands of combinations).
+    // meets the whole document at once; filled in place, every change went
+    // through the control and its layout, and the document was laid out
+    // over and over as it grew (seconds for the report of thousands of
+    // combinations).
     QTextDocument* vecchio = rve->document();
     // The control deletes the document it made itself when it takes
     // another; ours go here.
@@ -345,6 +345,13 @@ void TDlgEditorRtf::cambiaDocumentoQt(const DocumentoRtf& d) {
     caricando = true;
     documentoInQt(d, *nuovo);
     rve->setDocument(nuovo);
+    // The whole document laid out before the first frame, at the width the
+    // control shows it (its scroll bar already up or not): the scroll bar
+    // then spans the whole report, and the end or any place of it is shown
+    // at once. Left to itself the layout goes on a step at a time from the
+    // event loop, each step holding the window for up to a second, and the
+    // first key that goes far (Ctrl+End) waited for all of it.
+    nuovo->documentLayout()->documentSize();
     caricando = false;
     if (nostro) delete vecchio;
     seguiDocumento();

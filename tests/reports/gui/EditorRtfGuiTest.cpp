@@ -184,6 +184,44 @@ TEST(EditorRtfGui, ModalEditorTakesTheReportWhenShownAndDropsItWhenClosed) {
     EXPECT_TRUE(r.boxes.empty());
 }
 
+// A long report is laid out whole before its first frame, at the width the
+// window shows it: its end has its lines when the window has just been
+// shown, and nothing lays it out again once it is up (the page stays the
+// viewport's), so the scroll bar spans the whole report and Ctrl+End goes
+// there at once.
+TEST(EditorRtfGui, LongReportLaidOutWholeWhenShown) {
+    TestCartella t;
+    RisponditoreTest r;
+    DocumentoRtf d;
+    d.stiliTesto = {{"Arial", 0, 0, 10}};
+    d.stiliParagrafo = {{"Left", Allineamento::Sinistra, {}}};
+    auto tabella = std::make_unique<TabellaRtf>(600, 4);
+    tabella->stileBordo = StileBordo::Linea;
+    tabella->spessoreBordo = 1;
+    for (int riga = 0; riga < 600; ++riga)
+        for (int k = 0; k < 4; ++k) tabella->scriviTesto(riga, k, std::to_string(riga * 4 + k), 0, 0);
+    d.aggiungiTabella("", std::move(tabella));
+    d.aggiungiNL("Fine della relazione", 0, 0);
+    const std::string percorso = t.file("Lunga.rtf");
+    {
+        std::ofstream f(percorso, std::ios::binary);
+        f << testoRtf(d);
+    }
+    Editor e;
+    e.preparaFile(percorso, t.percorso());
+    e.mostraEditor(false);
+    const QTextBlock ultimo = e.rve->document()->lastBlock();
+    EXPECT_EQ(ultimo.text(), "Fine della relazione");
+    ASSERT_NE(ultimo.layout(), nullptr);
+    EXPECT_EQ(ultimo.layout()->lineCount(), 1);
+    const qreal pagina = e.rve->document()->pageSize().width();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    QApplication::processEvents();
+    EXPECT_EQ(e.rve->document()->pageSize().width(), pagina);
+    EXPECT_EQ(pagina, e.rve->viewport()->width());
+    e.hide();
+}
+
 // Greek letters of the Symbol font are shown as Greek letters and saved as
 // the Symbol font's letters again; Windows-1252 letters likewise; a typed
 // character that the documents cannot hold is saved as '?' and said.
