@@ -100,6 +100,7 @@ class Lettore {
     bool destinazione(std::string_view w, bool, int);
     void parolaImmagine(std::string_view w, int p);
     void parolaTesto(std::string_view w, bool conParametro, int p);
+    bool parolaTabella(std::string_view w, int p);
 
     // --- pictures (LettoreRtfImmagini.cpp) ---
     void aggiungiImmagine();

@@ -112,6 +112,7 @@ void Lettore::parolaImmagine(std::string_view w, int p) {
 }
 
 void Lettore::parolaTesto(std::string_view w, bool conParametro, int p) {
+    if (parolaTabella(w, p)) return;
     const bool acceso = !conParametro || p != 0;
     auto bit = [&](unsigned b) { s().stile = acceso ? (s().stile | b) : (s().stile & ~b); };
     if (w == "par" || w == "page" || w == "sect") {
@@ -172,7 +173,13 @@ void Lettore::parolaTesto(std::string_view w, bool conParametro, int p) {
     } else if (w == "tx") {
         tab.push_back({(p + kTwipPerPixel / 2) / kTwipPerPixel, riempimento});
         riempimento = 0;
-    } else if (w == "intbl") {
+    }
+}
+
+// The words of table rows and cells, the most of a long report's words:
+// looked at first; true when `w` is one.
+bool Lettore::parolaTabella(std::string_view w, int p) {
+    if (w == "intbl") {
         inTabella = true;
     } else if (w == "trowd") {
         // A new row definition; the cells read so far stay with the row.
@@ -209,7 +216,7 @@ void Lettore::parolaTesto(std::string_view w, bool conParametro, int p) {
     } else if (w == "cell" || w == "nestcell") {
         if (w == "nestcell") {
             testoUnicode('\t');
-            return;
+            return true;
         }
         chiudiParagrafo(true);
         riga.celle.push_back(std::move(cella));
@@ -222,7 +229,10 @@ void Lettore::parolaTesto(std::string_view w, bool conParametro, int p) {
         if (!riga.celle.empty()) righe.push_back(std::move(riga));
         riga = {};
         inTabella = false;
+    } else {
+        return false;
     }
+    return true;
 }
 
 }  // namespace LetturaRtf
