@@ -39,9 +39,8 @@ constexpr const char* kFontVisibile = "Times New Roman";
 // A long table is shown as pieces of about this many rows, one under the
 // other, that read back as one table: Qt lays a table out whole and finds a
 // cell's row and column by searching all the cells of its table, so the
-// tables of thousands of rows of a report took seconds, laid out before the
-// first frame could be painted; in pieces the editor lays out what it shows
-// first and the rest a step at a time.
+// tables of thousands of rows of a report took seconds; in pieces each
+// search is over the cells of one piece.
 constexpr int kRighePezzo = 64;
 constexpr double kPuntiPredefiniti = 12.0;
 
