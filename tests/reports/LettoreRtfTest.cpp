@@ -138,6 +138,24 @@ TEST(LettoreRtf, StylesAreReusedOrAdded) {
     EXPECT_EQ(p[2].testi, (std::vector<RunTesto>{{0, "quattro "}, {2, "cinque"}, {0, " sei"}}));
 }
 
+// The style of the text follows the font table as it stands at each
+// character: a font entry given again after some text changes the style of
+// the text after it, in the same font, size and colour.
+TEST(LettoreRtf, FontGivenAgainChangesTheStyleOfWhatFollows) {
+    DocumentoRtf d;
+    const std::string rtf =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs20 uno "
+        "{\\fonttbl{\\f0 Courier New;}}due\\par}";
+    EXPECT_TRUE(leggiRtf(rtf, d).letto);
+    const auto& p = d.elencoParagrafi();
+    ASSERT_EQ(p.size(), 1u);
+    ASSERT_EQ(p[0].testi.size(), 2u);
+    EXPECT_EQ(p[0].testi[0].testo, "uno ");
+    EXPECT_EQ(p[0].testi[1].testo, "due");
+    EXPECT_EQ(d.stiliTesto[std::size_t(p[0].testi[0].stile)].font, "Arial");
+    EXPECT_EQ(d.stiliTesto[std::size_t(p[0].testi[1].stile)].font, "Courier New");
+}
+
 // Windows-1252 bytes, \u characters with their fallbacks, and Greek letters
 // (in the Symbol font or as Unicode in any font) come out as the document's
 // Windows-1252 text, Greek in the Symbol font; a character outside both is
