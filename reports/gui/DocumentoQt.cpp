@@ -183,11 +183,16 @@ class VersoQt {
     // the one before, so the pieces show as one table; that holds for
     // borders of up to one pixel (wider ones are drawn across the edge and
     // the table stays whole).
+    // Shown, a table of thin borders also draws each cell's own border, over
+    // its neighbour's (cells spaced by minus the border): the same lines of
+    // one pixel as collapsed borders, which look up the neighbours of every
+    // cell at every layout and made the layout of a long report two and a
+    // half times as long.
     void tabella(const TabellaRtf& t) {
         if (t.numRighe() == 0 || t.numColonne() == 0) return;
         const int bordo = t.stileBordo == StileBordo::Nessuno ? 0 : t.spessoreBordo;
         if (bordo > 1 || !inParti) {
-            pezzo(t, 0, t.numRighe(), 0.0);
+            pezzo(t, 0, t.numRighe(), bordo, false);
             return;
         }
         // unite[r]: a merged cell goes on across the top of row r.
@@ -202,26 +207,20 @@ class VersoQt {
         for (int da = 0; da < t.numRighe();) {
             int a = std::min(t.numRighe(), da + kRighePezzo);
             while (a < t.numRighe() && unite[std::size_t(a)]) ++a;
-            pezzo(t, da, a, da > 0 ? -double(bordo) : 0.0);
+            pezzo(t, da, a, bordo, true);
             da = a;
         }
     }
 
-    // Rows [da, a) of the table; a piece after the first goes `sopra`
-    // pixels up, onto the one before.
-    void pezzo(const TabellaRtf& t, int da, int a, double sopra) {
+    // Rows [da, a) of the table, with borders of `bordo` pixels; `mostrata`:
+    // as the editor shows it, each cell with its own border, a piece after
+    // the first going up by the border onto the one before.
+    void pezzo(const TabellaRtf& t, int da, int a, int bordo, bool mostrata) {
         if (!fresco) c.insertBlock(segnaposto(), formatoStile(doc, 0));
         QTextTableFormat f;
-        const int bordo = t.stileBordo == StileBordo::Nessuno ? 0 : t.spessoreBordo;
-        // Shown, a table of thin borders draws each cell's own, over its
-        // neighbour's (cells spaced by minus the border): the same lines of
-        // one pixel as collapsed borders, which look up the neighbours of
-        // every cell at every layout and made the layout of a long report
-        // two and a half times as long.
-        const bool celleProprie = inParti && bordo <= 1;
-        f.setCellSpacing(celleProprie ? -bordo : 0);
+        f.setCellSpacing(mostrata ? -bordo : 0);
         f.setCellPadding(t.margineCelle);
-        f.setBorderCollapse(!celleProprie);
+        f.setBorderCollapse(!mostrata);
         f.setBorder(bordo);
         f.setBorderBrush(coloreQt(t.coloreBordo));
         f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
@@ -250,7 +249,7 @@ class VersoQt {
         f.setColumnWidthConstraints(larghezzeColonne(t));
         if (da > 0) {
             f.setProperty(kTabSeguito, true);
-            f.setTopMargin(sopra);
+            f.setTopMargin(-bordo);
         }
         QTextTable* q = c.insertTable(a - da, t.numColonne(), f);
         // Merges first: the merged cells are then filled once.
