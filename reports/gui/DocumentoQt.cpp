@@ -143,8 +143,8 @@ class VersoQt {
         c = QTextCursor(&qt);
         c.beginEditBlock();
         qt.clear();
-        c.setBlockFormat(segnaposto());
-        c.setBlockCharFormat(formatoStile(doc, 0));
+        c.setBlockFormat(vuoto);
+        c.setBlockCharFormat(stile(0));
         fresco = true;
         for (const auto& p : doc.elencoParagrafi()) {
             switch (p.tipo) {
@@ -166,16 +166,16 @@ class VersoQt {
     }
 
   private:
-    void nuovoBlocco(int paragrafo) {
+    void nuovoBlocco(int n) {
         if (fresco)
-            c.setBlockFormat(formatoParagrafo(doc, paragrafo));
+            c.setBlockFormat(paragrafo(n));
         else
-            c.insertBlock(formatoParagrafo(doc, paragrafo), formatoStile(doc, 0));
+            c.insertBlock(paragrafo(n), stile(0));
         fresco = false;
     }
 
     void run(QTextCursor& k, const std::vector<RunTesto>& testi) {
-        for (const auto& r : testi) k.insertText(testoMostrato(r.testo, stileSimbolo(doc, r.stile)), formatoStile(doc, r.stile));
+        for (const auto& r : testi) k.insertText(testoMostrato(r.testo, simbolo(r.stile)), stile(r.stile));
     }
 
     // The table in pieces of rows, cut only where no merged cell goes on
@@ -216,7 +216,7 @@ class VersoQt {
     // as the editor shows it, each cell with its own border, a piece after
     // the first going up by the border onto the one before.
     void pezzo(const TabellaRtf& t, int da, int a, int bordo, bool mostrata) {
-        if (!fresco) c.insertBlock(segnaposto(), formatoStile(doc, 0));
+        if (!fresco) c.insertBlock(vuoto, stile(0));
         QTextTableFormat f;
         f.setCellSpacing(mostrata ? -bordo : 0);
         f.setCellPadding(t.margineCelle);
@@ -277,20 +277,23 @@ class VersoQt {
                 QTextTableCell cella = celle[indice(r, k)];
                 QTextCursor k2 = cella.firstCursorPosition();
                 if (x.paragrafi.empty()) {
-                    k2.setBlockFormat(segnaposto());
-                    k2.setBlockCharFormat(formatoStile(doc, 0));
+                    k2.setBlockFormat(vuoto);
+                    k2.setBlockCharFormat(stile(0));
                 }
                 for (std::size_t i = 0; i < x.paragrafi.size(); ++i) {
                     if (i == 0)
-                        k2.setBlockFormat(formatoParagrafo(doc, x.paragrafi[i].paragrafo));
+                        k2.setBlockFormat(paragrafo(x.paragrafi[i].paragrafo));
                     else
-                        k2.insertBlock(formatoParagrafo(doc, x.paragrafi[i].paragrafo), formatoStile(doc, 0));
+                        k2.insertBlock(paragrafo(x.paragrafi[i].paragrafo), stile(0));
                     run(k2, x.paragrafi[i].testi);
                 }
                 // The cell's own format after its text: Qt keeps it as the
                 // character format of the cell's first block, which the
                 // style of an empty cell above replaces (the cell then lost
-                // its background, shown and saved).
+                // its background, shown and saved). A cell with text and
+                // nothing of its own keeps the format the table gave it:
+                // the layout copies a cell's format many times over.
+                if (!x.sfondo && x.larghezzaMigliore == 0 && !x.paragrafi.empty()) continue;
                 QTextTableCellFormat fc = cella.format().toTableCellFormat();
                 if (x.sfondo) {
                     fc.setBackground(coloreQt(*x.sfondo));
@@ -303,8 +306,8 @@ class VersoQt {
         // (movePosition) would ask the layout for the block and lay out the
         // whole document so far at every table.
         c.setPosition(q->lastCursorPosition().block().next().position());
-        c.setBlockFormat(segnaposto());
-        c.setBlockCharFormat(formatoStile(doc, 0));
+        c.setBlockFormat(vuoto);
+        c.setBlockCharFormat(stile(0));
         fresco = true;
     }
 
@@ -332,11 +335,40 @@ class VersoQt {
         return l;
     }
 
+    // The formats of the sheet's styles, each made once: a report of
+    // thousands of rows has hundreds of thousands of runs in a handful of
+    // styles, and a format made anew is compared whole with those the
+    // document holds before it is taken.
+    const QTextCharFormat& stile(int n) {
+        if (n < 0 || n >= int(doc.stiliTesto.size())) return nessuno;
+        while (int(stili.size()) <= n) {
+            const int k = int(stili.size());
+            stili.push_back(formatoStile(doc, k));
+            simboli.push_back(stileSimbolo(doc, k));
+        }
+        return stili[std::size_t(n)];
+    }
+    bool simbolo(int n) {
+        stile(n);
+        return n >= 0 && n < int(simboli.size()) && simboli[std::size_t(n)];
+    }
+    const QTextBlockFormat& paragrafo(int n) {
+        if (n < 0 || n >= int(doc.stiliParagrafo.size())) return nessunParagrafo;
+        while (int(paragrafi.size()) <= n) paragrafi.push_back(formatoParagrafo(doc, int(paragrafi.size())));
+        return paragrafi[std::size_t(n)];
+    }
+
     const DocumentoRtf& doc;
     QTextDocument& qt;
     QTextCursor c;
     bool inParti;
     bool fresco = true;
+    const QTextBlockFormat vuoto = segnaposto();
+    const QTextCharFormat nessuno;
+    const QTextBlockFormat nessunParagrafo;
+    std::vector<QTextCharFormat> stili;
+    std::vector<bool> simboli;
+    std::vector<QTextBlockFormat> paragrafi;
 };
 
 class DaQt {
