@@ -133,7 +133,17 @@ QTextImageFormat formatoImmagine(QTextDocument& qt, const ImmagineRtf& imm) {
 
 class VersoQt {
   public:
-    VersoQt(const DocumentoRtf& d, QTextDocument& q, bool inParti) : doc(d), qt(q), c(&q), inParti(inParti) {}
+    VersoQt(const DocumentoRtf& d, QTextDocument& q, bool inParti) : doc(d), qt(q), c(&q), inParti(inParti) {
+        // The formats of the sheet's styles, each made once: a report of
+        // thousands of rows has hundreds of thousands of runs in a handful
+        // of styles, and a format made anew is compared whole with those
+        // the document holds before it is taken.
+        for (int k = 0; k < int(doc.stiliTesto.size()); ++k) {
+            stili.push_back(formatoStile(doc, k));
+            simboli.push_back(stileSimbolo(doc, k));
+        }
+        for (int k = 0; k < int(doc.stiliParagrafo.size()); ++k) paragrafi.push_back(formatoParagrafo(doc, k));
+    }
 
     void scrivi() {
         // Emptied inside the edit block, so the block is one change from an
@@ -335,27 +345,13 @@ class VersoQt {
         return l;
     }
 
-    // The formats of the sheet's styles, each made once: a report of
-    // thousands of rows has hundreds of thousands of runs in a handful of
-    // styles, and a format made anew is compared whole with those the
-    // document holds before it is taken.
-    const QTextCharFormat& stile(int n) {
-        if (n < 0 || n >= int(doc.stiliTesto.size())) return nessuno;
-        while (int(stili.size()) <= n) {
-            const int k = int(stili.size());
-            stili.push_back(formatoStile(doc, k));
-            simboli.push_back(stileSimbolo(doc, k));
-        }
-        return stili[std::size_t(n)];
+    // The format of a style of the sheet (none for a number outside it).
+    const QTextCharFormat& stile(int n) const {
+        return n >= 0 && n < int(stili.size()) ? stili[std::size_t(n)] : nessuno;
     }
-    bool simbolo(int n) {
-        stile(n);
-        return n >= 0 && n < int(simboli.size()) && simboli[std::size_t(n)];
-    }
-    const QTextBlockFormat& paragrafo(int n) {
-        if (n < 0 || n >= int(doc.stiliParagrafo.size())) return nessunParagrafo;
-        while (int(paragrafi.size()) <= n) paragrafi.push_back(formatoParagrafo(doc, int(paragrafi.size())));
-        return paragrafi[std::size_t(n)];
+    bool simbolo(int n) const { return n >= 0 && n < int(simboli.size()) && simboli[std::size_t(n)]; }
+    const QTextBlockFormat& paragrafo(int n) const {
+        return n >= 0 && n < int(paragrafi.size()) ? paragrafi[std::size_t(n)] : nessunParagrafo;
     }
 
     const DocumentoRtf& doc;
