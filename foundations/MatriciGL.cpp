@@ -145,7 +145,17 @@ bool deproiettaPunto(const PuntoFinestra& finestra, const MatriceGL& modello, co
                      const ViewportGL& viewport, double& x, double& y, double& z) {
     if (viewport[2] == 0 || viewport[3] == 0) return false;
     MatriceGL inversa;
-    if (!inverti(moltiplica(proiezione, modello), inversa)) return false;
+    return inversaProiezione(modello, proiezione, inversa) &&
+           deproiettaConInversa(finestra, inversa, viewport, x, y, z);
+}
+
+bool inversaProiezione(const MatriceGL& modello, const MatriceGL& proiezione, MatriceGL& inversa) {
+    return inverti(moltiplica(proiezione, modello), inversa);
+}
+
+bool deproiettaConInversa(const PuntoFinestra& finestra, const MatriceGL& inversa, const ViewportGL& viewport,
+                          double& x, double& y, double& z) {
+    if (viewport[2] == 0 || viewport[3] == 0) return false;
     const double in[4] = {(finestra.x - viewport[0]) * 2.0 / viewport[2] - 1.0,
                           (finestra.y - viewport[1]) * 2.0 / viewport[3] - 1.0, 2.0 * finestra.z - 1.0, 1.0};
     double out[4];

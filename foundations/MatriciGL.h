@@ -39,3 +39,9 @@ bool proiettaPunto(double x, double y, double z, const MatriceGL& modello, const
 // transform, a zero viewport or a point at w = 0.
 bool deproiettaPunto(const PuntoFinestra& finestra, const MatriceGL& modello, const MatriceGL& proiezione,
                      const ViewportGL& viewport, double& x, double& y, double& z);
+// The same for many points: the inverse of projection x model made once
+// (false for a singular transform), then each point through it, to the same
+// bits as the function above.
+bool inversaProiezione(const MatriceGL& modello, const MatriceGL& proiezione, MatriceGL& inversa);
+bool deproiettaConInversa(const PuntoFinestra& finestra, const MatriceGL& inversa, const ViewportGL& viewport,
+                          double& x, double& y, double& z);

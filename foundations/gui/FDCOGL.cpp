@@ -28,6 +28,9 @@ namespace {
 
 // A text's raster position lies just in front of its point.
 constexpr double kProfonditaTesto = 0.95;
+// How many texts of a block check, before it is drawn, that the program
+// finds their raster positions as the device does.
+constexpr std::size_t kTestiDiProva = 16;
 // Sphere tessellations, coarsest first: a sphere takes the coarsest whose
 // outline strays from the true circle by no more than half a pixel, and the
 // finest above that (a sphere a few pixels across drawn with 25 slices and
@@ -653,6 +656,100 @@ void FDCOGL::testiFinestra(std::span<const TestoGL> testi) {
 // depth), moved down by its descent and rounded to a pixel, one pixel of the
 // square for each pixel of the image; the colour from the corners, the
 // shape from the texture.
+namespace {
+
+// The raster position of the fixed pipeline as the software renderer works
+// it out: the point in single precision through the model-view and then the
+// projection matrix, refused outside the view volume (depth first), times
+// the reciprocal of w, then to the window, each step rounded to single
+// precision in this order. Read from the device: false where it would take
+// other steps (clip planes, depth clamp, another origin or depth mode).
+struct PosizioneRaster {
+    GLfloat modello[16], proiezione[16], scala[3], trasla[3];
+
+    bool leggi() {
+        GLint piani = 0;
+        glGetIntegerv(GL_MAX_CLIP_PLANES, &piani);
+        for (GLint i = 0; i < piani; ++i)
+            if (glIsEnabled(static_cast<GLenum>(GL_CLIP_PLANE0 + i))) return false;
+        GLint origine = GL_LOWER_LEFT, profondita = GL_NEGATIVE_ONE_TO_ONE;
+        glGetIntegerv(GL_CLIP_ORIGIN, &origine);
+        glGetIntegerv(GL_CLIP_DEPTH_MODE, &profondita);
+        if (glIsEnabled(GL_DEPTH_CLAMP) || origine != GL_LOWER_LEFT || profondita != GL_NEGATIVE_ONE_TO_ONE) return false;
+        glGetFloatv(GL_MODELVIEW_MATRIX, modello);
+        glGetFloatv(GL_PROJECTION_MATRIX, proiezione);
+        GLint area[4];
+        glGetIntegerv(GL_VIEWPORT, area);
+        GLdouble intervallo[2];
+        glGetDoublev(GL_DEPTH_RANGE, intervallo);
+        const GLfloat mezzaLarghezza = 0.5f * static_cast<GLfloat>(area[2]);
+        const GLfloat mezzaAltezza = 0.5f * static_cast<GLfloat>(area[3]);
+        scala[0] = mezzaLarghezza;
+        trasla[0] = mezzaLarghezza + static_cast<GLfloat>(area[0]);
+        scala[1] = mezzaAltezza;
+        trasla[1] = mezzaAltezza + static_cast<GLfloat>(area[1]);
+        scala[2] = static_cast<GLfloat>(0.5 * (intervallo[1] - intervallo[0]));
+        trasla[2] = static_cast<GLfloat>(0.5 * (intervallo[0] + intervallo[1]));
+        return glGetError() == GL_NO_ERROR;
+    }
+
+    static void trasforma(const GLfloat* m, const GLfloat* p, GLfloat* q) {
+        q[0] = m[0] * p[0] + m[4] * p[1] + m[8] * p[2] + m[12] * p[3];
+        q[1] = m[1] * p[0] + m[5] * p[1] + m[9] * p[2] + m[13] * p[3];
+        q[2] = m[2] * p[0] + m[6] * p[1] + m[10] * p[2] + m[14] * p[3];
+        q[3] = m[3] * p[0] + m[7] * p[1] + m[11] * p[2] + m[15] * p[3];
+    }
+
+    // The position of the model point, false when it is not valid.
+    bool posizione(const Punto3D& punto, GLfloat r[3]) const {
+        const GLfloat p[4] = {static_cast<GLfloat>(punto.x), static_cast<GLfloat>(punto.y),
+                              static_cast<GLfloat>(punto.z), 1.0f};
+        GLfloat occhio[4], c[4];
+        trasforma(modello, p, occhio);
+        trasforma(proiezione, occhio, c);
+        if (c[2] > c[3] || c[2] < -c[3]) return false;
+        if (c[0] > c[3] || c[0] < -c[3] || c[1] > c[3] || c[1] < -c[3]) return false;
+        const GLfloat d = c[3] == 0.0f ? 1.0f : 1.0f / c[3];
+        const GLfloat ndc[3] = {c[0] * d, c[1] * d, c[2] * d};
+        for (int k = 0; k < 3; ++k) r[k] = ndc[k] * scala[k] + trasla[k];
+        return true;
+    }
+};
+
+}  // namespace
+
+// The texts' raster positions worked out by the program, where it finds
+// them as the device does: asking the device for each (a point through its
+// whole pipeline, one call each) took most of the time of ten thousand
+// labels. Each text's point goes back to the model as `posizioneTesto`
+// takes it back (the inverse made once), then through the device's steps.
+// Some texts spread over the block are also asked of the device, and a
+// single difference (another renderer, other settings) leaves the whole
+// block to the device. Empty then.
+std::vector<FDCOGL::PostoTesto> FDCOGL::postiTesti(std::span<const TestoGL> testi) {
+    PosizioneRaster raster;
+    MatriceGL inversa;
+    if (testi.empty() || !raster.leggi() ||
+        !inversaProiezione(vista.matriceModello, vista.matriceProiezione, inversa))
+        return {};
+    std::vector<PostoTesto> posti(testi.size());
+    for (std::size_t i = 0; i < testi.size(); ++i) {
+        const PuntoFinestra& f = testi[i].punto;
+        Punto3D p;
+        if (!deproiettaConInversa({f.x, f.y, f.z * kProfonditaTesto}, inversa, vista.viewport, p.x, p.y, p.z))
+            p = Punto3D{};
+        posti[i].valido = raster.posizione(p, posti[i].xyz.data());
+    }
+    const std::size_t passo = std::max<std::size_t>(1, testi.size() / kTestiDiProva);
+    for (std::size_t i = 0; i < testi.size(); i += passo) {
+        GLfloat r[4] = {};
+        const bool valido = posizioneTesto(testi[i].punto);
+        if (valido) glGetFloatv(GL_CURRENT_RASTER_POSITION, r);
+        if (valido != posti[i].valido || (valido && !std::equal(r, r + 3, posti[i].xyz.begin()))) return {};
+    }
+    return posti;
+}
+
 void FDCOGL::testiInAtlante(std::span<const TestoGL> testi) {
     if (!atlante) atlante = std::make_unique<AtlanteTesti>();
     applicaFont();
@@ -663,12 +760,33 @@ void FDCOGL::testiInAtlante(std::span<const TestoGL> testi) {
     std::vector<std::vector<Vertice>> pagine;
     const auto alfa = static_cast<GLubyte>(std::lround(std::clamp(vista.alfa, 0.0f, 1.0f) * 255.0f));
     constexpr float kTexel = 1.0f / AtlanteTesti::kLato;
-    for (const TestoGL& t : testi) {
-        coloreGL(t.colore);
-        if (t.testo->empty() || !posizioneTesto(t.punto)) continue;
+    const std::vector<PostoTesto> posti = postiTesti(testi);
+    for (std::size_t i = 0; i < testi.size(); ++i) {
+        const TestoGL& t = testi[i];
+        if (t.testo->empty()) continue;
+        GLfloat r[4];
+        // The device's own raster position where the program's were not
+        // had, and for a text whose image is still to be made (in the raster
+        // position's colour) or drawn from it.
+        bool propria = false;
+        const auto chiedi = [&] {
+            propria = true;
+            coloreGL(t.colore);
+            if (!posizioneTesto(t.punto)) return false;
+            glGetFloatv(GL_CURRENT_RASTER_POSITION, r);
+            return true;
+        };
+        if (posti.empty()) {
+            if (!chiedi()) continue;
+        } else if (!posti[i].valido) {
+            continue;
+        } else {
+            std::copy(posti[i].xyz.begin(), posti[i].xyz.end(), r);
+        }
         const QByteArray chiave(t.testo->data(), static_cast<qsizetype>(t.testo->size()));
         const AtlanteTesti::Voce* v = atlante->trovata(chiave);
         if (v == nullptr) {
+            if (!propria && !chiedi()) continue;
             const QImage img = immagineTesto(*t.testo);
             if (img.isNull()) continue;
             v = atlante->voce(chiave, img, img.text("discesa").toFloat());
@@ -679,8 +797,6 @@ void FDCOGL::testiInAtlante(std::span<const TestoGL> testi) {
         }
         // An image is drawn from the raster position rounded to the nearest
         // pixel corner, after the move down by the descent.
-        GLfloat r[4];
-        glGetFloatv(GL_CURRENT_RASTER_POSITION, r);
         const GLfloat basso = r[1] - v->discesa;
         const auto x0 = static_cast<GLfloat>(std::lround(r[0])), y0 = static_cast<GLfloat>(std::lround(basso));
         const GLfloat x1 = x0 + v->larghezza, y1 = y0 + v->altezza;

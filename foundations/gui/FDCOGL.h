@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -209,6 +210,12 @@ class FDCOGL {
     // The texts as squares of the atlas, the pixel state set; those the
     // atlas cannot keep as images.
     void testiInAtlante(std::span<const TestoGL> testi);
+    // A text's raster position (window x, y, depth) and whether it is valid.
+    struct PostoTesto {
+        std::array<float, 3> xyz{};
+        bool valido = false;
+    };
+    std::vector<PostoTesto> postiTesti(std::span<const TestoGL> testi);
     std::unique_ptr<AtlanteTesti> atlante;
     // A sphere with the lighting already set.
     void sferaIlluminata(double x, double y, double z, double r);

@@ -366,6 +366,90 @@ TEST(FDCOGL, ManyTextsAtOnceDrawWhatTheyDrawOneByOne) {
     EXPECT_EQ(insieme, unoAUno);
 }
 
+// Labels drawn at once are placed by the program where the device's raster
+// position puts a text drawn alone, and the device is asked where the two
+// could differ: places at half a pixel (which way they round is the
+// device's single precision's), at the window's edges and just outside them,
+// and every place when the device's matrices are not the program's. A label
+// the atlas cannot keep (wider than its page) is drawn as its image, made in
+// the colour of its own raster position.
+TEST(FDCOGL, TextsAtOncePlacedWhereTheDevicePutsATextAlone) {
+    std::vector<PuntoFinestra> mezzi, bordi, pochi;
+    for (int k = 0; k < 40; ++k)
+        for (int m = 0; m < 25; ++m)
+            mezzi.push_back({12.5 + 9 * k + (m % 2) * 0.25, 8.5 + 15 * m + (k % 3) * 0.25, 0.2 + 0.015 * m});
+    for (double t = 3.5; t < kLato; t += 37.0)
+        for (double d : {-0.3, -0.001, -1e-5, -1e-6, 0.0, 1e-6, 1e-5, 0.001, 0.3}) {
+            bordi.push_back({d, t, 0.5});
+            bordi.push_back({kLato + d, t + 0.25, 0.5});
+            bordi.push_back({t, d, 0.5});
+            bordi.push_back({t + 0.25, kLato + d, 0.5});
+            bordi.push_back({t, t, d});
+            bordi.push_back({t + 1, t, 1.0 / 0.95 + d});
+        }
+    // Just beyond the far end of the depth range, by less than the device's
+    // single precision tells apart.
+    for (double d : {1e-9, 1e-8, 3e-8, 6e-8}) bordi.push_back({50.25 + 1e9 * d, 60.25, (1.0 + d) / 0.95});
+    for (int k = 0; k < 40; ++k) pochi.push_back({10.25 + 3 * k, 20.25 + 9 * k, 0.5});
+    const std::string corto = "S8 (N=12.5\xB0)";
+    std::string lungo;
+    while (lungo.size() < 400) lungo += "M=1234.5 ";
+    const struct {
+        const char* nome;
+        const std::vector<PuntoFinestra>& punti;
+        bool spostato;  // the device's model-view moved behind the program's back
+        const std::string& testo;
+        bool piano = false;  // a clip plane cuts off the left half
+    } casi[] = {{"half pixels", mezzi, false, corto},
+                {"edges", bordi, false, corto},
+                {"matrices apart", mezzi, true, corto},
+                {"wider than the atlas", pochi, false, lungo},
+                {"clip plane", mezzi, false, corto, true}};
+    QImage fermo;  // the labels of the first case, the matrices together
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const auto colore = [](std::size_t i) { return i % 2 == 0 ? kBianco : kGiallo; };
+        const auto quadro = [&](bool insieme) {
+            FinestraProva f;
+            f.scena = [&] {
+                FDCOGL& d = f.dispositivo;
+                std::vector<Punto3D> modello(caso.punti.size());
+                for (std::size_t i = 0; i < modello.size(); ++i) d.finestraAModello(caso.punti[i], modello[i]);
+                if (caso.spostato) glTranslated(0.37, -0.21, 0.0);
+                const GLdouble piano[4] = {1.0, 0.0, 0.0, 0.0};  // x >= 0 in the model
+                if (caso.piano) {
+                    glClipPlane(GL_CLIP_PLANE0, piano);
+                    glEnable(GL_CLIP_PLANE0);
+                }
+                if (insieme) {
+                    std::vector<FDCOGL::TestoGL> testi;
+                    for (std::size_t i = 0; i < modello.size(); ++i) {
+                        PuntoFinestra w;
+                        d.modelloAFinestra(modello[i].x, modello[i].y, modello[i].z, w);
+                        testi.push_back({w, colore(i), &caso.testo});
+                    }
+                    d.preparaTesti(testi);
+                    d.testiFinestra(testi);
+                } else {
+                    for (std::size_t i = 0; i < modello.size(); ++i) {
+                        d.impostaColoreTesto(colore(i));
+                        d.testo(modello[i].x, modello[i].y, modello[i].z, caso.testo);
+                    }
+                }
+                if (caso.spostato) glTranslated(-0.37, 0.21, 0.0);
+                glDisable(GL_CLIP_PLANE0);
+            };
+            return mostra(f) ? f.pannello->grabFramebuffer() : QImage();
+        };
+        const QImage unoAUno = quadro(false);
+        ASSERT_FALSE(unoAUno.isNull()) << "no OpenGL context under this display";
+        EXPECT_GT(pixelNonNeri(unoAUno), 2000);
+        EXPECT_EQ(quadro(true), unoAUno);
+        if (fermo.isNull()) fermo = unoAUno;
+        if (caso.spostato || caso.piano) EXPECT_NE(unoAUno, fermo) << "the device's state was not changed";
+    }
+}
+
 TEST(FDCOGL, TextImageOfEveryByte) {
     FDCOGL d(nullptr, nullptr);
     EXPECT_TRUE(d.immagineTesto("").isNull());
