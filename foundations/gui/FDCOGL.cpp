@@ -31,6 +31,8 @@ constexpr double kProfonditaTesto = 0.95;
 // How many texts of a block check, before it is drawn, that the program
 // finds their raster positions as the device does.
 constexpr std::size_t kTestiDiProva = 16;
+// The most errors a device keeps at once (one flag for each kind).
+constexpr int kMassimiErroriGL = 16;
 // Sphere tessellations, coarsest first: a sphere takes the coarsest whose
 // outline strays from the true circle by no more than half a pixel, and the
 // finest above that (a sphere a few pixels across drawn with 25 slices and
@@ -651,11 +653,6 @@ void FDCOGL::testiFinestra(std::span<const TestoGL> testi) {
     coloreTestoAttuale = testi.back().colore;
 }
 
-// Each text where its image would go: at the raster position the device
-// takes for its point (so it is valid or not as for the image, at the same
-// depth), moved down by its descent and rounded to a pixel, one pixel of the
-// square for each pixel of the image; the colour from the corners, the
-// shape from the texture.
 namespace {
 
 // The raster position of the fixed pipeline as the software renderer works
@@ -668,6 +665,9 @@ struct PosizioneRaster {
     GLfloat modello[16], proiezione[16], scala[3], trasla[3];
 
     bool leggi() {
+        // The device's errors before these queries are not theirs.
+        for (int k = 0; k < kMassimiErroriGL && glGetError() != GL_NO_ERROR; ++k) {
+        }
         GLint piani = 0;
         glGetIntegerv(GL_MAX_CLIP_PLANES, &piani);
         for (GLint i = 0; i < piani; ++i)
@@ -675,7 +675,8 @@ struct PosizioneRaster {
         GLint origine = GL_LOWER_LEFT, profondita = GL_NEGATIVE_ONE_TO_ONE;
         glGetIntegerv(GL_CLIP_ORIGIN, &origine);
         glGetIntegerv(GL_CLIP_DEPTH_MODE, &profondita);
-        if (glIsEnabled(GL_DEPTH_CLAMP) || origine != GL_LOWER_LEFT || profondita != GL_NEGATIVE_ONE_TO_ONE) return false;
+        if (glIsEnabled(GL_DEPTH_CLAMP) || origine != GL_LOWER_LEFT || profondita != GL_NEGATIVE_ONE_TO_ONE)
+            return false;
         glGetFloatv(GL_MODELVIEW_MATRIX, modello);
         glGetFloatv(GL_PROJECTION_MATRIX, proiezione);
         GLint area[4];
@@ -690,7 +691,10 @@ struct PosizioneRaster {
         trasla[1] = mezzaAltezza + static_cast<GLfloat>(area[1]);
         scala[2] = static_cast<GLfloat>(0.5 * (intervallo[1] - intervallo[0]));
         trasla[2] = static_cast<GLfloat>(0.5 * (intervallo[0] + intervallo[1]));
-        return glGetError() == GL_NO_ERROR;
+        // A query the device refuses (an older one) is not left behind.
+        bool letto = true;
+        for (int k = 0; k < kMassimiErroriGL && glGetError() != GL_NO_ERROR; ++k) letto = false;
+        return letto;
     }
 
     static void trasforma(const GLfloat* m, const GLfloat* p, GLfloat* q) {
@@ -750,6 +754,11 @@ std::vector<FDCOGL::PostoTesto> FDCOGL::postiTesti(std::span<const TestoGL> test
     return posti;
 }
 
+// Each text where its image would go: at the raster position the device
+// takes for its point (so it is valid or not as for the image, at the same
+// depth), moved down by its descent and rounded to a pixel, one pixel of the
+// square for each pixel of the image; the colour from the corners, the
+// shape from the texture.
 void FDCOGL::testiInAtlante(std::span<const TestoGL> testi) {
     if (!atlante) atlante = std::make_unique<AtlanteTesti>();
     applicaFont();

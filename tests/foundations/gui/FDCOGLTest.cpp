@@ -414,7 +414,8 @@ TEST(FDCOGL, TextsAtOncePlacedWhereTheDevicePutsATextAlone) {
             f.scena = [&] {
                 FDCOGL& d = f.dispositivo;
                 std::vector<Punto3D> modello(caso.punti.size());
-                for (std::size_t i = 0; i < modello.size(); ++i) d.finestraAModello(caso.punti[i], modello[i]);
+                for (std::size_t i = 0; i < modello.size(); ++i)
+                    d.finestraAModello(caso.punti[i], modello[i]);
                 if (caso.spostato) glTranslated(0.37, -0.21, 0.0);
                 const GLdouble piano[4] = {1.0, 0.0, 0.0, 0.0};  // x >= 0 in the model
                 if (caso.piano) {
