@@ -12,22 +12,21 @@
 #include "reports/LettoreRtf.h"
 #include "reports/ScrittoreRtf.h"
 #include "tests/reports/TokenRtf.h"
-#include "tests/support/RelazioneTrave.h"
 #include "tests/support/LibreOffice.h"
+#include "tests/support/RelazioneTrave.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
-
 
 // A 2 x 1 PNG (red, blue), bytes fixed.
 ImmagineRtf duePixel() {
     ImmagineRtf imm;
     const std::vector<std::uint8_t> png = {
-        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
-        0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53, 0xde, 0x00,
-        0x00, 0x00, 0x0f, 0x49, 0x44, 0x41, 0x54, 0x78, 0x01, 0x01, 0x04, 0x00, 0xfb, 0xff, 0x00, 0xff, 0x00,
-        0x00, 0x03, 0x01, 0x01, 0x00, 0x8d, 0x1d, 0xe5, 0x82, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44,
-        0xae, 0x42, 0x60, 0x82};
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+        0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90,
+        0x77, 0x53, 0xde, 0x00, 0x00, 0x00, 0x0f, 0x49, 0x44, 0x41, 0x54, 0x78, 0x01, 0x01, 0x04,
+        0x00, 0xfb, 0xff, 0x00, 0xff, 0x00, 0x00, 0x03, 0x01, 0x01, 0x00, 0x8d, 0x1d, 0xe5, 0x82,
+        0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
     EXPECT_TRUE(immagineDaByte(png, imm));
     return imm;
 }
@@ -54,7 +53,9 @@ std::string rtfRelazioneProva(const TestCartella& t) {
         m[0][0] = "BARRE:";
         m[1][0] = "1";
         m[1][1] = "2.50";
-        m[2][2] = "\xA5" "f";
+        m[2][2] =
+            "\xA5"
+            "f";
         f.riempiTabella(*tab, 3, 3, 80, {20, 30, 50}, 1, nullptr, m, 0, 0);
         tab->unisciCelle(0, 0, 3, 1);
         if (k == 1) tab->unisciCelle(1, 0, 1, 2);
@@ -74,7 +75,8 @@ std::vector<std::string> vista(const std::string& rtf) {
         std::string u;
         for (long c : r.unicode) u += std::to_string(c) + ",";
         v.push_back(r.font + "|" + std::to_string(r.rosso) + "," + std::to_string(r.verde) + "," +
-                    std::to_string(r.blu) + "|" + r.testo + "|" + u + "|" + (r.inTabella ? "T" : "") + r.allineamento);
+                    std::to_string(r.blu) + "|" + r.testo + "|" + u + "|" + (r.inTabella ? "T" : "") +
+                    r.allineamento);
     }
     v.push_back("celle " + std::to_string(l.celle) + " righe " + std::to_string(l.righe));
     for (const auto& i : l.immagini) v.push_back(i);
@@ -108,7 +110,8 @@ TEST(LettoreRtf, ReportRoundTripIsStable) {
     auto bordi = [](const std::string& s) {
         std::vector<long> b;
         for (const auto& k : tokenizzaRtf(s))
-            if (k.nome == "cellx" || k.nome == "clvmgf" || k.nome == "clvmrg" || k.nome == "trqc") b.push_back(k.parametro);
+            if (k.nome == "cellx" || k.nome == "clvmgf" || k.nome == "clvmrg" || k.nome == "trqc")
+                b.push_back(k.parametro);
         return b;
     };
     EXPECT_EQ(bordi(rtf2), bordi(rtf1));
@@ -138,22 +141,47 @@ TEST(LettoreRtf, StylesAreReusedOrAdded) {
     EXPECT_EQ(p[2].testi, (std::vector<RunTesto>{{0, "quattro "}, {2, "cinque"}, {0, " sei"}}));
 }
 
-// The style of the text follows the font table as it stands at each
-// character: a font entry given again after some text changes the style of
-// the text after it, in the same font, size and colour.
-TEST(LettoreRtf, FontGivenAgainChangesTheStyleOfWhatFollows) {
-    DocumentoRtf d;
-    const std::string rtf =
-        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs20 uno "
-        "{\\fonttbl{\\f0 Courier New;}}due\\par}";
-    EXPECT_TRUE(leggiRtf(rtf, d).letto);
-    const auto& p = d.elencoParagrafi();
-    ASSERT_EQ(p.size(), 1u);
-    ASSERT_EQ(p[0].testi.size(), 2u);
-    EXPECT_EQ(p[0].testi[0].testo, "uno ");
-    EXPECT_EQ(p[0].testi[1].testo, "due");
-    EXPECT_EQ(d.stiliTesto[std::size_t(p[0].testi[0].stile)].font, "Arial");
-    EXPECT_EQ(d.stiliTesto[std::size_t(p[0].testi[1].stile)].font, "Courier New");
+// The style of the text follows the font and colour tables as they stand at
+// each character: a font entry given again after some text, or a colour
+// entry added for a colour number the text already used, changes the style
+// of the text after it, the rest of the state unchanged. A font entry may
+// close with its ';' or with its own group.
+TEST(LettoreRtf, TableEntryGivenAgainChangesTheStyleOfWhatFollows) {
+    const struct {
+        const char* nome;
+        const char* dopo;  // given between "uno " and "due", in colour 2
+        StileTesto primo, secondo;
+    } casi[] = {
+        {"font with its ';'",
+         "{\\fonttbl{\\f0 Courier New;}}",
+         {"Arial", 0, 0, 10},
+         {"Courier New", 0, 0, 10}},
+        {"font in a group of its own",
+         "{\\fonttbl{\\f0 Courier New}}",
+         {"Arial", 0, 0, 10},
+         {"Courier New", 0, 0, 10}},
+        {"colour 2 added",
+         "{\\colortbl\\red0\\green0\\blue255;}",
+         {"Arial", 0, 0, 10},
+         {"Arial", 0xFF0000, 0, 10}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        DocumentoRtf d;
+        const std::string rtf = std::string(
+                                    "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}"
+                                    "{\\colortbl;\\red255\\green0\\blue0;}"
+                                    "\\pard\\plain\\f0\\fs20\\cf2 uno ") +
+                                c.dopo + "due\\par}";
+        EXPECT_TRUE(leggiRtf(rtf, d).letto);
+        const auto& p = d.elencoParagrafi();
+        ASSERT_EQ(p.size(), 1u);
+        ASSERT_EQ(p[0].testi.size(), 2u);
+        EXPECT_EQ(p[0].testi[0].testo, "uno ");
+        EXPECT_EQ(p[0].testi[1].testo, "due");
+        EXPECT_EQ(d.stiliTesto[std::size_t(p[0].testi[0].stile)], c.primo);
+        EXPECT_EQ(d.stiliTesto[std::size_t(p[0].testi[1].stile)], c.secondo);
+    }
 }
 
 // Windows-1252 bytes, \u characters with their fallbacks, and Greek letters
@@ -167,17 +195,33 @@ TEST(LettoreRtf, CodePageAndGreekRunsSurvive) {
         int sostituiti;
     };
     const Caso casi[] = {
-        {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}caf\\'e8 \\'80 \\'b0C}", {{"Arial", "caf\xE8 \x80 \xB0" "C"}}, 0},
-        {"{\\rtf1\\ansi\\uc1{\\fonttbl{\\f0 Arial;}}\\u232?\\u8364?\\u8212-}", {{"Arial", "\xE8\x80\x97"}}, 0},
+        {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}caf\\'e8 \\'80 \\'b0C}",
+         {{"Arial",
+           "caf\xE8 \x80 \xB0"
+           "C"}},
+         0},
+        {"{\\rtf1\\ansi\\uc1{\\fonttbl{\\f0 Arial;}}\\u232?\\u8364?\\u8212-}",
+         {{"Arial", "\xE8\x80\x97"}},
+         0},
         {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\ftech\\fcharset2 SYMBOL;}}a{\\f1 \\u963\\'73 t}b}",
-         {{"Arial", "a"}, {"SYMBOL", "s t"}, {"Arial", "b"}}, 0},
-        {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}x \\u945\\'3f\\u946? y}", {{"Arial", "x "}, {"Symbol", "ab"}, {"Arial", " y"}}, 0},
-        {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}{\\f1 \\u61537\\'61}}", {{"Symbol", "a"}}, 0},
+         {{"Arial", "a"}, {"SYMBOL", "s t"}, {"Arial", "b"}},
+         0},
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}x \\u945\\'3f\\u946? y}",
+         {{"Arial", "x "}, {"Symbol", "ab"}, {"Arial", " y"}},
+         0},
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}{\\f1 \\u61537\\'61}}",
+         {{"Symbol", "a"}},
+         0},
         // Runs of blanks as a word processor saves them: six-per-em, en and
         // narrow no-break spaces, each with its fallback.
         {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}a\\u8198\\'20 \\u8198\\'20 b\\u8194\\'20c\\u8239\\'20d}",
-         {{"Arial", "a    b c\xA0" "d"}}, 0},
-        {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\uc2 A\\u20013\\'d6\\'d0B\\uc0\\u1488 C}", {{"Arial", "A?B?C"}}, 2},
+         {{"Arial",
+           "a    b c\xA0"
+           "d"}},
+         0},
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\uc2 A\\u20013\\'d6\\'d0B\\uc0\\u1488 C}",
+         {{"Arial", "A?B?C"}},
+         2},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.rtf);
@@ -187,7 +231,8 @@ TEST(LettoreRtf, CodePageAndGreekRunsSurvive) {
         EXPECT_EQ(e.caratteriSostituiti, c.sostituiti);
         ASSERT_EQ(d.elencoParagrafi().size(), 1u);
         std::vector<std::pair<std::string, std::string>> letti;
-        for (const auto& r : d.elencoParagrafi()[0].testi) letti.emplace_back(d.stiliTesto[r.stile].font, r.testo);
+        for (const auto& r : d.elencoParagrafi()[0].testi)
+            letti.emplace_back(d.stiliTesto[r.stile].font, r.testo);
         EXPECT_EQ(letti, c.attesi);
     }
 }
@@ -212,7 +257,8 @@ TEST(LettoreRtf, WordProcessorExtrasAreSkippedTextIsKept) {
         "{\\mystery testo tenuto}}\\par\r\n"
         "{\\*\\shppict{\\pict\\picscalex100\\picw1\\pich1\\picwgoal15\\pichgoal15\\pngblip\r\n"
         "89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de0000000f494441547801010400fbff00"
-        "ff0000030101008d1de58200000000\r\n49454e44ae426082}}{\\nonshppict{\\pict\\wmetafile8 0100090000}}\\par\r\n"
+        "ff0000030101008d1de58200000000\r\n49454e44ae426082}}{\\nonshppict{\\pict\\wmetafile8 "
+        "0100090000}}\\par\r\n"
         "\\pard\\plain Ultimo\\par}";
     DocumentoRtf d;
     const EsitoLetturaRtf e = leggiRtf(rtf, d);
@@ -247,9 +293,23 @@ TEST(LettoreRtf, NamedCharactersAreTheirLetters) {
 // A device-independent bitmap is shown; a metafile is counted as not shown.
 TEST(LettoreRtf, PictureKinds) {
     // 2 x 1 pixels, 24 bits: blue, red (BGR), rows padded to 4 bytes.
-    std::string dib = "28000000" "02000000" "01000000" "0100" "1800" "00000000" "08000000"
-                      "00000000" "00000000" "00000000" "00000000" "ff0000" "0000ff" "0000";
-    const std::string rtf = "{\\rtf1\\ansi{\\pict\\dibitmap0\\picw2\\pich1 " + dib + "}\\par{\\pict\\emfblip 0100}\\par}";
+    std::string dib =
+        "28000000"
+        "02000000"
+        "01000000"
+        "0100"
+        "1800"
+        "00000000"
+        "08000000"
+        "00000000"
+        "00000000"
+        "00000000"
+        "00000000"
+        "ff0000"
+        "0000ff"
+        "0000";
+    const std::string rtf =
+        "{\\rtf1\\ansi{\\pict\\dibitmap0\\picw2\\pich1 " + dib + "}\\par{\\pict\\emfblip 0100}\\par}";
     DocumentoRtf d;
     const EsitoLetturaRtf e = leggiRtf(rtf, d);
     EXPECT_TRUE(e.letto);
