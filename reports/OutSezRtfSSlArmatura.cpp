@@ -99,16 +99,19 @@ int OutSezRtfS::verificaArmaturaLong(FileRtf& f, double afTot) {
     // A beam without bars is written whatever its state: it has no steel to pass.
     const bool senzaBarre = !(afTot > 0.0);
     if (r.trave) {
-        if (r.combFless != 0 && (senzaBarre || ((tensCMax >= 0 || tensCMin >= 0) && r.conArmMinima)))
+        // Each block of a beam ends with its own verdict: the amounts with
+        // theirs, the edge bars line by line. An amount that failed is shown
+        // with its values even where the block would not be written.
+        const bool quantitaFallita = r.esitoArmLong <= 0 && r.esitoArmLong != kEsitoBordi;
+        if (r.combFless != 0 &&
+            (senzaBarre || quantitaFallita || ((tensCMax >= 0 || tensCMin >= 0) && r.conArmMinima)))
             armaturaTrave(f, afTot);
         const int tipo = formaSez ? formaSez->tipoForma : 0;
         if (regoleSismicheTravi() && tipo != TipoForma::Circolare && tipo != TipoForma::CircolareCava)
             bordiTrave(f);
     } else {
         armaturaPilastro(f, afTot);
-    }
-    if (r.combFless != 0 || !r.trave) {
-        if (r.esitoArmLong > 0 && !(r.trave && senzaBarre))
+        if (r.esitoArmLong > 0)
             f.scrivi(1, "%s", kPositive);
         else
             rigaRossa(f, 1, kNegative);
@@ -136,6 +139,7 @@ void OutSezRtfS::armaturaTrave(FileRtf& f, double afTot) {
              area);
     if (!(afTot > 0.0)) {
         rigaRossa(f, 1, msg(kMsgArmaturaAssente));
+        rigaRossa(f, 1, kNegative);
         return;
     }
     if (e > 0 || e == kEsitoBordi) {

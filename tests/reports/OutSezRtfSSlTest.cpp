@@ -942,14 +942,14 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
     const Caso casi[] = {
         {"NTC beam satisfied",
          trave,
-         conRighe(kTraveNtc, {"VERIFICHE POSITIVE|0", "VERIFICHE POSITIVE|0"}),
+         conRighe(kTraveNtc, {"VERIFICHE POSITIVE|0"}),
          1},
-        {"edge-bar failure of an earlier report: positive lines, red closing verdict",
+        {"edge-bar failure of an earlier report: the amounts block says its own verdict",
          [&trave](RisulSez2& r, DatiOpzioni& o) {
              trave(r, o);
              r.esitoArmLong = -24;
          },
-         conRighe(kTraveNtc, {"VERIFICHE POSITIVE|0", "*** VERIFICHE NEGATIVE ****|4"}),
+         conRighe(kTraveNtc, {"VERIFICHE POSITIVE|0"}),
          -24},
         {"NTC beam below the first minimum",
          [&trave](RisulSez2& r, DatiOpzioni& o) {
@@ -961,7 +961,7 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
           "fctm\x95"
           "bt\x95"
           "d/fyk=2.01 cm\xB2|0",
-          "con: bt=30.00 cm; d=45.20 cm|0", "*** VERIFICHE NEGATIVE ****|4", "*** VERIFICHE NEGATIVE ****|4"},
+          "con: bt=30.00 cm; d=45.20 cm|0", "*** VERIFICHE NEGATIVE ****|4"},
          -1},
         {"NTC beam over the maximum in tension",
          [&trave](RisulSez2& r, DatiOpzioni& o) {
@@ -971,7 +971,7 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
          {"VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=4.02 cm\xB2;  AreaCls=1500.00 cm\xB2)|0",
           "Armatura tesa (comb. 1): Aft=64.00 cm\xB2;  >  0.04\x95"
           "AreaCls=60.00 cm\xB2|0",
-          "*** VERIFICHE NEGATIVE ****|4", "*** VERIFICHE NEGATIVE ****|4"},
+          "*** VERIFICHE NEGATIVE ****|4"},
          -2},
         {"D.M. 1996 beam satisfied",
          [&trave](RisulSez2& r, DatiOpzioni& o) {
@@ -981,7 +981,7 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
          {"VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=4.02 cm\xB2;  AreaCls=1500.00 cm\xB2)|0",
           "Armatura tesa (comb. 2): Aft=6.03 cm\xB2 > 0.0015\x95"
           "AreaCls=2.25 cm\xB2|0",
-          "VERIFICHE POSITIVE|0", "VERIFICHE POSITIVE|0"},
+          "VERIFICHE POSITIVE|0"},
          1},
         {"NTC seismic beam: compressed steel below rho / 2 in the critical zone, no edge bars",
          [&trave](RisulSez2& r, DatiOpzioni& o) {
@@ -998,8 +998,7 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
           "rcomp < r/2 = 0.002680. *** VERIFICA NEGATIVA ***|4",
           "Non sono presenti almeno due barre \xD8 >= 14mm nei bordi superiore od inferiore.|0",
           // the bars of the job: one of 16 mm at each edge
-          "Barre \xD8 >= 14mm nel bordo superiore: 1; nel bordo inferiore: 1  *** VERIFICA NEGATIVA ***|4",
-          "*** VERIFICHE NEGATIVE ****|4"}),
+          "Barre \xD8 >= 14mm nel bordo superiore: 1; nel bordo inferiore: 1  *** VERIFICA NEGATIVA ***|4"}),
          -24},
         {"NTC column satisfied, spacing within 30 cm",
          [](RisulSez2& r, DatiOpzioni& o) {
@@ -1077,7 +1076,7 @@ TEST_F(OutSezRtfSSlTest, CompressedBeamPrintsOnlyTheEdgeBars) {
         "Armatura tesa     : Af=6.00 cm\xB2; r=0.004000|0",
         "Verifiche positive:  1.4/fyk < r < 7/fyk.|0",
         "Barre \xD8 >= 12mm nel bordo superiore: 2; nel bordo inferiore: 2 (almeno 2 per bordo)|0",
-        "VERIFICA POSITIVA|0", "VERIFICHE POSITIVE|0"};
+        "VERIFICA POSITIVA|0"};
     EXPECT_EQ(lette, attese);
 }
 

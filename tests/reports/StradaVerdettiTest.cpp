@@ -154,4 +154,42 @@ TEST_F(StradaVerdetti, ASectionWithoutBarsHasNoResistingStateInBending) {
     }
 }
 
+// The longitudinal steel of a seismic beam is two blocks, each with its own
+// verdict said once: the amounts (here 3 x 1.13 = 3.39 cm2 in tension against
+// 0.0013 bt d, satisfied) and the edge bars, which ask for two bars of at
+// least 14 mm per edge (NTC 2018 7.4.6.2.1) and find 12 mm bars. The amounts
+// block says "VERIFICHE POSITIVE" once; the edge block says it fails; nothing
+// follows that contradicts either.
+TEST_F(StradaVerdetti, EachSteelBlockSaysItsOwnVerdictOnce) {
+    w.datiOpzioni->elemCostr = 1;
+    carichi(0, -5000);  // 5 t*m, bottom in tension
+    const auto quante = [](const std::string& s, const std::string& cosa) {
+        int n = 0;
+        for (auto p = s.find(cosa); p != std::string::npos; p = s.find(cosa, p + 1)) ++n;
+        return n;
+    };
+    const std::string quantita = "VERIFICA QUANTITA' ARMATURA LONGITUDINALE";
+    const std::string bordi = "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI";
+    for (const double diametro : {16.0, 12.0}) {
+        SCOPED_TRACE(diametro);
+        const double area = std::numbers::pi * diametro * diametro / 400.0;
+        for (int i = 0; i < w.ferri->numFerri; ++i) w.ferri->aree[static_cast<std::size_t>(i)] = area;
+        w.datiOpzioni->tipoAnalisi = 1;
+        calcola(1, 0);
+        ASSERT_GE(ris.fattSicurezza, 1.0);
+        const auto a = testo.find(quantita), b = testo.find(bordi);
+        ASSERT_NE(a, std::string::npos) << testo;
+        ASSERT_NE(b, std::string::npos) << testo;
+        ASSERT_LT(a, b);
+        const std::string blocco = testo.substr(a, b - a);
+        EXPECT_EQ(quante(blocco, "VERIFICHE POSITIVE"), 1) << blocco;
+        EXPECT_EQ(quante(blocco, "VERIFICHE NEGATIVE"), 0) << blocco;
+        const bool fallisce = diametro < 14.0;
+        EXPECT_EQ(ris.dueBarreBordi, fallisce ? 0 : 1);
+        EXPECT_EQ(contiene("*** VERIFICA NEGATIVA ***"), fallisce) << testo;
+        EXPECT_EQ(quante(testo, "VERIFICHE POSITIVE"), 1) << testo;
+        EXPECT_FALSE(contiene("VERIFICHE NEGATIVE")) << testo;
+    }
+}
+
 }  // namespace
