@@ -246,7 +246,8 @@ bool OutSezRtfS::rigaRiepilogo(std::vector<std::vector<std::string>>& testi, int
         }
         case AzioniNulle:
             tipo = "0";
-            fattore = fissoC(1.0, 4, 6);
+            // Nothing acts: there is no ratio of resistance to action.
+            fattore = "--";
             ns = msx = msy = 0;
             verdetto = "";
             fallita = false;

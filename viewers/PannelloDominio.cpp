@@ -70,8 +70,13 @@ PannelloCombinazione VistaDominio::pannelloCombinazione(int i) const {
         p.r = formattaC("%.*f", d, std::fabs(nDaInterno(c.resistenza)));
         p.s = formattaC("%.*f", d, std::fabs(nDaInterno(c.sollecitazione)));
     }
-    const double rapporto = c.resistenza / c.sollecitazione;
     p.etichettaSicurezza = "Sicurezza     R/S:";
+    if (c.tipoVerifica == kVerificaNulla) {
+        p.rSuS = "--";
+        p.verifica = {formattaC("Comb. %d: azioni nulle", i + 1), kVerde};
+        return p;
+    }
+    const double rapporto = c.resistenza / c.sollecitazione;
     p.rSuS = formattaC("%.4f", rapporto);
     if (rapporto >= kSoglia)
         p.verifica = {formattaC(rapporto == 1.0 ? "Comb. %d: Verifica Positiva: R/S=1" : "Comb. %d: Verifica Positiva: R/S>1",
@@ -100,7 +105,8 @@ RiepilogoDominio VistaDominio::riepilogo() const {
     bool eccFallita = false;
     for (int i = 0; i < n; ++i) {
         const VerificaCombinazione& c = combinazioni[static_cast<std::size_t>(i)];
-        if (c.sollecitazione != 0.0) {
+        // A combination without actions has no ratio and never governs.
+        if (c.sollecitazione != 0.0 && c.tipoVerifica != kVerificaNulla) {
             const double rs = c.resistenza / c.sollecitazione;
             if (rs < minimo) {
                 minimo = rs;

@@ -77,6 +77,11 @@ bool VistaDominio::rigaVerifica(MatriceTesti& testi, int& riga, int i, int dec) 
             t[10] = num(std::fabs(myDaInterno(c.sollecitazione)));
         } else if (c.tipoVerifica == kVerificaNulla) {
             t[9] = t[10] = num(0.0);
+            // Nothing acts: no ratio of resistance to action, and no failure.
+            t[11] = "--";
+            t[12] = lettera;
+            t[13] = "";
+            return true;
         } else {
             t[9] = num(std::fabs(nDaInterno(c.resistenza)));
             t[10] = num(std::fabs(nDaInterno(c.sollecitazione)));

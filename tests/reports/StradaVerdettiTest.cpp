@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "engine/RisulSez2.h"
 #include "foundations/FormatoNumeri.h"
@@ -15,6 +17,7 @@
 #include "model/Ferri.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/LavoroTrave.h"
+#include "tests/support/RelazioneTrave.h"
 #include "tests/support/TestEnv.h"
 
 // Verdicts of the beam "Trave" (30 x 50, eight bars of 16 mm) on the user's
@@ -190,6 +193,42 @@ TEST_F(StradaVerdetti, EachSteelBlockSaysItsOwnVerdictOnce) {
         EXPECT_EQ(quante(testo, "VERIFICHE POSITIVE"), 1) << testo;
         EXPECT_FALSE(contiene("VERIFICHE NEGATIVE")) << testo;
     }
+}
+
+// The summary of every ultimate combination prints no factor for a
+// combination without actions (nothing acts, so there is no ratio of
+// resistance to action) and does not count it as failed; the other
+// combination's factor is the calculation's.
+TEST_F(StradaVerdetti, ACombinationWithoutActionsHasNoFactorInTheSummary) {
+    w.datiOpzioni->elemCostr = 1;
+    carichi(0, 0);
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 2;
+    s.n[1] = 0;
+    s.mx[1] = -5000;  // 5 t*m
+    s.my[1] = 0;
+    calcola(1, 0);
+    l.partiRelazione[7] = 1;
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_TRUE(ris.leggiVettori(l.cartellaLavoro));
+    ASSERT_EQ(ris.tipoVerificaComb[0], 4);
+    const std::vector<std::string> celle = celleRtf(leggiTestoFile(l.cartellaLavoro + "Relaz.rtf"));
+    const auto titolo = std::find(celle.begin(), celle.end(), "sic.");
+    ASSERT_NE(titolo, celle.end());
+    // Header and unit rows of 12 cells each, then combinations 1 and 2.
+    const auto riga1 = titolo - 9 + 24, riga2 = riga1 + 12;
+    ASSERT_LE(riga2 + 12, celle.end());
+    EXPECT_EQ(*riga1, "1");
+    EXPECT_EQ(*(riga1 + 9), "--");
+    EXPECT_EQ(*(riga1 + 10), "0");
+    EXPECT_EQ(*(riga1 + 11), "");
+    EXPECT_EQ(*riga2, "2");
+    EXPECT_EQ(*(riga2 + 9), formattaC("%6.4f", ris.sicComb[1]).substr(0, 6));
+    EXPECT_GT(ris.sicComb[1], 1.5);
+    EXPECT_NE(std::find(celle.begin(), celle.end(),
+                        "Tutte le combinazioni sono verificate a sforzo normale e flessione SLU"),
+              celle.end());
 }
 
 }  // namespace

@@ -46,8 +46,9 @@ TEST_F(PannelloDominioTest, PanelTextsAndColoursPerCase) {
         // R and S of the ray are moments: 1e6 kg*cm = 10 t*m.
         {"ray inside", raggio, "Tipo verif.: presso o tenso-flessione", "20.00", "0.00", "5.00", "10.00", "5.00",
          "2.0000", {"Comb. 2: Verifica Positiva: R/S>1", kVerde}},
+        // Nothing acts: no ratio, and nothing said verified.
         {"null actions", verifica(kVerificaNulla, 0, 0, 0, 1.0, 1.0), "Tipo verif.: azioni nulle", "0.00", "0.00",
-         "0.00", "0.00", "0.00", "1.0000", {"Comb. 2: Verifica Positiva: R/S=1", kVerde}},
+         "0.00", "0.00", "0.00", "--", {"Comb. 2: azioni nulle", kVerde}},
         // Compression beyond Nrd: R and S are forces, 500/600 = 0.8333.
         {"compression", verifica(kVerificaCompressione, -600000.0, 0, 0, -500000.0, -600000.0), "Tipo verif.: Nrd/NS",
          "600.00", "0.00", "0.00", "500.00", "600.00", "0.8333", {"Comb. 2: Verifica Negativa: R/S<1", kRosso}},

@@ -21,7 +21,9 @@
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/RelazioneTrave.h"
+#include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
+#include "tests/reports/TokenRtf.h"
 #include "tests/viewers/SupportoDominio.h"
 #include "viewers/VistaDominio.h"
 
@@ -248,6 +250,51 @@ TEST_F(VistaDominioStrada, ViewerAndItsReportShowTheCalculationsFactor) {
         EXPECT_GT(raggi, 80) << metodo;
         EXPECT_GT(spostati, 40) << metodo;
     }
+}
+
+// A combination without actions has no ratio of resistance to action: it is
+// never the one that governs and no factor is printed for it. The beam under
+// one null combination and one of 5 t*m (R/S about 2.8, the engine's): the
+// summary names the second, the panel of the first says it has no actions,
+// and Dominio.rtf prints "--" where the factor stands, without an asterisk.
+TEST(DominioAzioniNulle, ANullCombinationNeverGovernsAndHasNoFactor) {
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;
+    ImpostaUnita unita{kUnitaTecniche};
+    Ripristina<int> metodo(metodoCalcolo, 1);
+    Quarvo2Base w;
+    FinestraDominio l;
+    preparaLavoroTrave(w, t.percorso());
+    aggiungiCombinazione(*w.sollSlu, 0, 0, 0);
+    aggiungiCombinazione(*w.sollSlu, 0, 5000, 0);
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    VistaDominio v(l.contestoVisualizzatori());
+    v.caricaImpostazioni();
+    v.allocaDominio();
+    ASSERT_EQ(v.costruisciDominio(), 1);
+    ASSERT_EQ(v.combinazioni.size(), 2u);
+    ASSERT_EQ(v.combinazioni[0].tipoVerifica, kVerificaNulla);
+    const double rs = v.combinazioni[1].resistenza / v.combinazioni[1].sollecitazione;
+    ASSERT_GT(rs, 1.5);
+    EXPECT_EQ(v.riepilogo().totali.testo, formattaC("Comb. pi\xF9 gravosa: 2;  R/S=%.4f > 1", rs));
+    const PannelloCombinazione p = v.pannelloCombinazione(0);
+    EXPECT_EQ(p.rSuS, "--");
+    EXPECT_EQ(p.verifica.testo, "Comb. 1: azioni nulle");
+
+    ASSERT_EQ(v.scriviRelazione(), 1);
+    const std::vector<std::string> celle = celleRtf(leggiTestoFile(v.percorsoRelazione()));
+    // The row of combination 1 follows the unit row's last cell.
+    const auto riga = std::find(celle.begin(), celle.end(), "1");
+    ASSERT_LE(riga + 14, celle.end());
+    EXPECT_EQ(*(riga + 11), "--");
+    EXPECT_EQ(*(riga + 12), "0");
+    EXPECT_EQ(*(riga + 13), "");
+    EXPECT_NE(std::find(celle.begin(), celle.end(), "Tutte le combinazioni sono verificate a sforzo normale e flessione SLU"),
+              celle.end());
+    EXPECT_EQ(std::find(celle.begin(), celle.end(), "1.0000"), celle.end());
 }
 
 }  // namespace
