@@ -347,7 +347,7 @@ TEST_F(OutSezRtfSSlTest, SummaryOfTheUltimateCombinations) {
         {"125000", "5000", "0.8000", "C", "*"},  // hand calc: Nlim / N = 100000 / 125000
         {"0", "5000", "   150", "M", " "},       // no decimals beyond 99
         {"10000", "5000", "0.0000", "N", "N"},   // not converged
-        {"0", "0", "1.0000", "0", ""},           // null actions
+        {"0", "0", "--", "0", ""},               // null actions: no factor
         {"10000", "5000", "0.7500", "C", "*"},   // hand calc: 90000 / 120000
     };
     for (int i = 0; i < 7; ++i) {

@@ -251,7 +251,7 @@ TEST_F(RigaRelazioneTest, FactorLetterAndMark) {
     VerificaCombinazione ecc = verifica(kVerificaRaggio, -1000.0, 0, 1, 1.5, 1.0);
     ecc.eccOk = 0;
     const Caso casi[] = {
-        {"null", verifica(kVerificaNulla, 0, 0, 0, 1.0, 1.0), false, "0.00", "0.00", "1.0000", "0", ""},
+        {"null", verifica(kVerificaNulla, 0, 0, 0, 1.0, 1.0), false, "0.00", "0.00", "--", "0", ""},
         {"no crossing", verifica(kVerificaNonRiuscita, -1000.0, 1, 0, 0, 0), false, "--", "--", "0.0", "?", "*"},
         // R/S 2 but Nrd/NS = 500/400 = 1.25 is less favourable.
         {"compression", verifica(kVerificaRaggio, -400000.0, 0, 1, 2e5, 1e5), false, "2.00", "1.00", "1.2500", "C", ""},
