@@ -32,8 +32,19 @@ std::string testoNumero(double valore, int decimali) {
     return formattaC("%.*f", decimali, valore);
 }
 
+namespace {
+
+// A bound as the range message shows it: a bound that stands for "no limit"
+// (1e50, say) in powers of ten, not as fifty-one digits.
+std::string testoLimite(double valore, int decimali) {
+    constexpr double kLimiteCifre = 1e15;
+    return std::fabs(valore) >= kLimiteCifre ? formattaC("%.0e", valore) : testoNumero(valore, decimali);
+}
+
+}  // namespace
+
 std::string suggerimentoIntervallo(int decimali, double minimo, double massimo) {
-    return " (" + testoNumero(minimo, decimali) + " " + kSegnoDiviso + " " + testoNumero(massimo, decimali) +
+    return " (" + testoLimite(minimo, decimali) + " " + kSegnoDiviso + " " + testoLimite(massimo, decimali) +
            ")";
 }
 

@@ -11,7 +11,7 @@ int etichettaMPa = 0;
 int sollecitazioniK = 0;
 
 char umForzaBase[kLunghezzaUmForzaBase] = "N";
-char umForza[kLunghezzaUmForza] = "KN";
+char umForza[kLunghezzaUmForza] = "kN";
 char umTensione[kLunghezzaUmTensione] = "N/mm\xB2";
 char umTensioneTesto[kLunghezzaUmTensione] = "N/mm^2";
 
@@ -45,7 +45,7 @@ void impostaEtichetteUnita() {
         return;
     }
     imposta(umForzaBase, "N");
-    imposta(umForza, "KN");
+    imposta(umForza, "kN");
     if (etichettaMPa != 0) {
         imposta(umTensione, "MPa");
         imposta(umTensioneTesto, "MPa");

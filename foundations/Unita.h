@@ -66,7 +66,7 @@ inline constexpr int kLunghezzaUmForza = 4;
 inline constexpr int kLunghezzaUmTensione = 10;
 
 extern char umForzaBase[kLunghezzaUmForzaBase];     // "Kg" or "N"
-extern char umForza[kLunghezzaUmForza];             // "Ton" or "KN"
+extern char umForza[kLunghezzaUmForza];             // "Ton" or "kN"
 extern char umTensione[kLunghezzaUmTensione];       // "Kg/cm\xB2", "N/mm\xB2" or "MPa"
 extern char umTensioneTesto[kLunghezzaUmTensione];  // "Kg/cm^2", "N/mm^2" or "MPa"
 

@@ -50,6 +50,7 @@ constexpr int kChiaveCopriferro = 21077;
 // Texts of the layout tools.
 constexpr int kChiaveVertici = 21078;
 constexpr int kChiaveDiametroQuantita = 21087;
+constexpr int kChiaveDiametroCopriferro = 31970;
 constexpr int kChiaveAllineate = 21079;
 constexpr int kChiaveNumeroBarre = 21088;
 constexpr int kChiavePrimoFerro = 11250;
@@ -398,7 +399,7 @@ void Ferri::inserisciVertici() {
     if (!dialoghi) return;
     double d = diametroDefault();
     double c = copriferro;
-    if (chiediDiametroCopriferro(testoMessaggio(kChiaveVertici), testoMessaggio(kChiaveDiametroQuantita), d, c,
+    if (chiediDiametroCopriferro(testoMessaggio(kChiaveVertici), testoMessaggio(kChiaveDiametroCopriferro), d, c,
                                  1) != 1 ||
         std::fabs(c) <= kCopriferroNullo)
         return;

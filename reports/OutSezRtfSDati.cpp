@@ -250,12 +250,17 @@ void OutSezRtfS::materialeSl(FileRtf& f, const Materiale& m) {
     f.scrivi(1, "Acciaio barre:  %s;     %cgs : %0.2f", acciaio.c_str(), kMarcaGreca, m.gammaS);
     f.scrivi(1, "fyk=%.2f; fyd=%.2f; fbd=%.2f; Es=%.2f; (in %s);", tens(m.fyk), tens(m.fyd), tens(m.fbd),
              tens(m.Es), umTensione);
-    f.scrivi(1, "Grafico tensioni/deformazioni acciaio: %csu=%.4f;  k=%.2f", kMarcaGreca, m.epsSu, m.K);
+    // The law the calculation takes: hardening from fyd to k fyd when k > 1.
+    f.scrivi(1, "Grafico tensioni/deformazioni acciaio: %s; %cesu=%.4f;  k=%.2f",
+             m.K > 1 ? "bilineare incrudente" : "elastico-perfettamente plastico", kMarcaGreca, m.epsSu, m.K);
     if (m.K > 1 && m.epsSu > kEpsSuPilastroSismico && o && o->elemCostr == 0 && o->tipoAnalisi &&
         codiceRecente(o->norma))
         f.scrivi(1,
-                 "N.B. Essendo la sezione di un pilastro in zona sismica e k>1, dovrebbe essere %cesu=0.01 "
-                 "(p. 4.4.4.2 NT C2008)",
+                 o->norma == kNormaNTC2008
+                     ? "N.B. Essendo la sezione di un pilastro in zona sismica e k>1, dovrebbe essere %cesu=0.01 "
+                       "(p. 4.4.4.2 NTC 2008)"
+                     : "N.B. Essendo la sezione di un pilastro in zona sismica e k>1, dovrebbe essere %cesu=0.01 "
+                       "(NTC 2018)",
                  kMarcaGreca);
     std::string trascura = testo(10945);
     for (char& c : trascura) c = char(std::tolower(static_cast<unsigned char>(c)));

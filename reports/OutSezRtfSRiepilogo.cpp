@@ -141,7 +141,7 @@ void OutSezRtfS::riepilogoSlu(FileRtf& f) {
                  ParRel::Sinistra);
     c.aggiungiNL("NRi, MRxi, MRyi: azioni resistenti      ''     ''           ''           ''", st,
                  ParRel::Sinistra);
-    c.aggiungiNL("sic.: fattore Resistenza/Sicurezza a pressoflessione (o per la compressione assiale) SLU",
+    c.aggiungiNL("sic.: fattore Resistenza/Sollecitazione a pressoflessione (o per la compressione assiale) SLU",
                  st, ParRel::Sinistra);
     c.aggiungiNL("Aft, Afc: armatura in zona tesa e compressa a pressoflessione", st, ParRel::Sinistra);
     c.aggiungiNL("TV: tipo verifica  N = pressofles. ad N costante; M = pressofles. ad M/N costante;", st,
@@ -324,8 +324,8 @@ void OutSezRtfS::riepilogoSluAci(FileRtf& f) {
     const int n = sollSlu ? sollSlu->numComb : 0;
     MatriceTesti testi = FileRtf::creaMatrice(n + 3, kColonneAci);
     testi[0] = {"cb", "Nu", "Mxiu", "Myiu", "Nn", "Mxin", "Myin", "\xD8", "sic.", "Aft", "Afc", "T", "V"};
-    const char* uf = grandi ? (unitaTecniche ? "(Ton)" : "(KN)") : (unitaTecniche ? "(Kg)" : "(N)");
-    const char* um = grandi ? (unitaTecniche ? "(Tonm)" : "(KNm)") : (unitaTecniche ? "(Kgm)" : "(Nm)");
+    const char* uf = grandi ? (unitaTecniche ? "(Ton)" : "(kN)") : (unitaTecniche ? "(Kg)" : "(N)");
+    const char* um = grandi ? (unitaTecniche ? "(Tonm)" : "(kNm)") : (unitaTecniche ? "(Kgm)" : "(Nm)");
     testi[1] = {"n.ro", uf, um, um, uf, um, um, "", "", "(cm\xB2)", "(cm\xB2)", "", ""};
     int riga = 2;
     bool nonVerificate = false;

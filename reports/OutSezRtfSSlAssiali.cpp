@@ -8,6 +8,7 @@
 #include "materials/Materiale.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
+#include "model/Ferri.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
 #include "reports/RigheSl.h"
@@ -49,7 +50,7 @@ double OutSezRtfS::nCombUtente(int comb) const {
 // The factor line of an axial check, when it governs over bending.
 void OutSezRtfS::fattoreAssiale(FileRtf& f, const char* azioni, double fattore) {
     if (!(fattore < risultati->fattSicurezza)) return;
-    f.scrivi(2, "Fattore di sicurezza SLU per le azioni di %s : Resistenza/Sicurezza = %7.4f", azioni,
+    f.scrivi(2, "Fattore di sicurezza SLU per le azioni di %s : Resistenza/Sollecitazione = %7.4f", azioni,
              fattore);
     if (fattore >= 1.0) {
         f.scrivi(0, "   > 1");
@@ -74,8 +75,8 @@ int OutSezRtfS::verificaNMax(FileRtf& f) {
         const Materiale* mat = materialeLavoro(lavoro);
         const double nLim =
             forzaUtenteBase((bassa ? kQuotaCDB : kQuotaCDA) * r.areaCls * (mat ? mat->fcd : 0.0));
-        f.scrivi(2, bassa ? "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD ''B''"
-                          : "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD ''A''");
+        f.scrivi(2, bassa ? "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD \"B\""
+                          : "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD \"A\"");
         if (ns > nLim) {
             f.scrivi(1,
                      bassa ? "Comb. n.ro: %d; NS=%.2f > Nrd=0.65\x95"
@@ -109,6 +110,23 @@ int OutSezRtfS::verificaNTrazione(FileRtf& f) {
     const double nrt = forzaUtenteBase(-r.nRt);
     rigaEsitoAssiale(f, r.esitoNTrazione > 0, "Comb. n.ro: %d; NS=%.2f > Nrt=%.2f %s       VERIFICA POSITIVA",
                      "Comb. n.ro: %d; NS=%.2f < NRt=%.2f %s ", comb, ns, nrt);
+    // The pure tension the bars carry at the ultimate strain, by the steel
+    // law the calculation took: with hardening it exceeds Af fyd.
+    if (const Materiale* m = materialeLavoro(lavoro)) {
+        double af = 0;
+        if (ferri)
+            for (int i = 0; i < ferri->numFerri && i < int(ferri->aree.size()); ++i)
+                af += ferri->aree[static_cast<std::size_t>(i)];
+        const double afFyd = forzaUtenteBase(af * m->fyd);
+        if (m->K > 1)
+            f.scrivi(1,
+                     "NRt con il legame dell'acciaio bilineare incrudente (k=%.2f, \xA5" "esu=%.4f); "
+                     "Af\x95" "fyd=%.2f %s",
+                     m->K, m->epsSu, afFyd, umForzaBase);
+        else
+            f.scrivi(1, "NRt con il legame dell'acciaio elastico-perfettamente plastico: NRt=Af\x95" "fyd=%.2f %s",
+                     afFyd, umForzaBase);
+    }
     fattoreAssiale(f, "trazione", ns < 0 ? nrt / ns : kFattoreAssente);
     return 1;
 }

@@ -322,7 +322,7 @@ void OutSezRtfS::areaStaffeTaglio(FileRtf& f, bool ntc) {
             if (fatica) f.scrivi(1, "Vcd=0 in quanto per la fatica si considerano solo le staffe");
             if (duttilitaA)
                 f.scrivi(1,
-                         "Vcd=0 in quanto classe di duttilit\xE0 ''A'', non si considera la resistenza a taglio del "
+                         "Vcd=0 in quanto classe di duttilit\xE0 \"A\", non si considera la resistenza a taglio del "
                          "calcestruzzo.");
             f.scrivi(1, "Vwd=VSdu-Vcd=%.2f %s", forzaUtenteBase(vwd), umForzaBase);
         } else {
@@ -451,7 +451,7 @@ void OutSezRtfS::passoTravi(FileRtf& f, double a1) {
     }
     if (r.dTaglio > kProfonditaMinima)
         f.scrivi(1, "       s<= 0.8\x95h utile= 0.8\x95 %.2f = %.2f cm", r.dTaglio, 0.8 * r.dTaglio);
-    f.scrivi(1, "       s<= 33 cm");
+    f.scrivi(1, "       s<= 33.3 cm");
 }
 
 int OutSezRtfS::passoStaffeNtc(FileRtf& f) {
@@ -517,16 +517,16 @@ void OutSezRtfS::passoTraviNtc(FileRtf& f, double a1) {
                  "Non \xE8 stato possibile calcolare bw e h utile. Aggiungere un piccolo momento in direzione del "
                  "taglio");
     }
-    f.scrivi(1, "       s= 33 cm");
+    f.scrivi(1, "       s= 33.3 cm");
     if (o && o->posSez == 1 && o->tipoAnalisi != 0) {
         const bool bassa = o->classDutt != 0;
         const double phi = r.diamMinLong;
         // The calculation takes a quarter of the depth of its shear check.
         f.scrivi(1, "       s= Hutile/4=%.2f/4=%.2f cm", r.dTaglio, r.dTaglio / 4);
         if (bassa)
-            f.scrivi(1, "       s= 8\x95\xD8min= 8\x95%.2f=%.2f cm (sez. in zona critica, CD''B'')", phi, 8 * phi);
+            f.scrivi(1, "       s= 8\x95\xD8min= 8\x95%.2f=%.2f cm (sez. in zona critica, CD \"B\")", phi, 8 * phi);
         else
-            f.scrivi(1, "       s= 6\x95\xD8min= 6\x95%.2f=%.2f cm (sez. in zona critica, CD''A'')", phi, 6 * phi);
+            f.scrivi(1, "       s= 6\x95\xD8min= 6\x95%.2f=%.2f cm (sez. in zona critica, CD \"A\")", phi, 6 * phi);
         f.scrivi(1, bassa ? "       s= 22.5 cm" : "       s= 17.5 cm");
         f.scrivi(1, "       s= 24\x95\xD8 staffe=%.2f cm", 24 * (datiArma ? datiArma->diamStaffe : 0) * 0.1);
     }
@@ -560,13 +560,13 @@ void OutSezRtfS::passoPilastriNtc(FileRtf& f, double a1) {
     const double parte = bassa ? 2 : 3, volte = bassa ? 8 : 6;
     if (circolare)
         f.scrivi(1,
-                 bassa ? "       s= Lmin/2=Diam/2=%.2f/2=%.2f cm (sez. in zona critica, CD''B'')"
-                       : "       s= Lmin/3=Diam/3=%.2f/3=%.2f cm (sez. in zona critica, CD''A'')",
+                 bassa ? "       s= Lmin/2=Diam/2=%.2f/2=%.2f cm (sez. in zona critica, CD \"B\")"
+                       : "       s= Lmin/3=Diam/3=%.2f/3=%.2f cm (sez. in zona critica, CD \"A\")",
                  diam, diam / parte);
     else
         f.scrivi(1,
-                 bassa ? "       s= Lmin/2=%.2f/2=%.2f cm  (sez. in zona critica, CD''B'')"
-                       : "       s= Lmin/3=%.2f/3=%.2f cm  (sez. in zona critica, CD''A'')",
+                 bassa ? "       s= Lmin/2=%.2f/2=%.2f cm  (sez. in zona critica, CD \"B\")"
+                       : "       s= Lmin/3=%.2f/3=%.2f cm  (sez. in zona critica, CD \"A\")",
                  r.lMin, r.lMin / parte);
     f.scrivi(1, bassa ? "       s= 8\x95\xD8min= 8\x95%.2f=%.2f cm" : "       s= 6\x95\xD8min= 6\x95%.2f=%.2f cm", phi,
              volte * phi);

@@ -267,7 +267,7 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
         f.scrivi(1, rigaVEd, vEd, umForzaBase, r.dTaglio, r.bw, r.alfaC, r.cotTeta);
     }
     if (traveCriticaAltaDuttilita())
-        f.scrivi(1, "posto cot(\xA5q)=1 in quanto in zona critica di trave in elevazione e classe di duttilit\xE0 ''A''");
+        f.scrivi(1, "posto cot(\xA5q)=1 in quanto in zona critica di trave in elevazione e classe di duttilit\xE0 \"A\"");
     const double vRcd = forzaUtenteBase(r.vRcd);
     f.scrivi(1, "VRcd= 0.9\x95" "bw\x95" "d\x95\xA5" "ac\x95" "fcd\x95" "0.5\x95(cot(%.0f\xB0)+cot(\xA5q)/(1+ cot(\xA5q)\xB2)) = %.2f %s", alfa,
              vRcd, umForzaBase);

@@ -374,7 +374,7 @@ void ScrittoreTa::passiMassimi(double a1, int nb) {
             if (ast2 > kAstMinima) f.scrivi(1, "       p= 100\x95Nb\x95" "A1s/Ast2= %.2f cm", 100 * nb * a1 / ast2);
         }
         f.scrivi(1, "       p= 0.8\x95h utile= 0.8\x95%.2f = %.2f cm", r.hUtile, 0.8 * r.hUtile);
-        f.scrivi(1, "       p= 33 cm");
+        f.scrivi(1, "       p= 33.3 cm");
         if (critica || carConc) f.scrivi(1, "       p= 12\x95\xD8min= 12\x95%.2f=%.2f cm", dMin, 12 * dMin);
         if (critica && sismica) {
             f.scrivi(1, "       p= 15 cm");

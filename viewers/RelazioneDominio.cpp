@@ -139,7 +139,7 @@ int VistaDominio::scriviRelazione() {
         nl("MxiOrig, MyiOrig - origine, ad N costante, per il calcolo dei vettori R ed S");
     }
     nl("R, S - vettori di resistenza e sollecitazione");
-    nl("sic. - fattore Resistenza/Sicurezza a presso-tensoflessione (o per la compressione assiale) SLU");
+    nl("sic. - fattore Resistenza/Sollecitazione a presso-tensoflessione (o per la compressione assiale) SLU");
     nl("TV - tipo verifica: N = pressofles. ad N costante;");
     const std::string valoreNrd = formattaC("%.*f %3s)", 2, nDaInterno(nrd), etichettaForza);
     const std::string valoreNt = formattaC("%.*f %3s)", 2, nDaInterno(puntoTrazione.z), etichettaForza);

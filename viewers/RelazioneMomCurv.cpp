@@ -53,7 +53,8 @@ int VistaMomCurv::scriviRelazione(const ImmagineRtf* immagine) {
        "a trazione");
     nl("chi y, My - primo snervamento: armatura tesa a eps yd o calcestruzzo compresso a eps c0");
     nl("chi u, Mu - rottura: deformazioni limite della normativa (il punto resistente della verifica a N costante)");
-    nl("M - momento resistente nel piano di flessione, misurato dall'asse del dominio; mu = chi u / chi y");
+    nl("M - momento resistente nel piano di flessione, rispetto al punto a cui il lavoro riferisce le azioni "
+       "(quello dei momenti delle combinazioni); mu = chi u / chi y");
     documento.aggiungiTabella("1", std::move(legenda));
 
     const int n = static_cast<int>(curve.size());

@@ -64,7 +64,7 @@ class VistaMomCurv : public VistaBase {
     // The resisting moments of a point in the viewer's axis system, display unit.
     void momentiVista(const PuntoMomCurv& p, double& mx, double& my) const;
     double nDaInterno(double v) const;
-    // The moment unit ("Tonm", "KNm").
+    // The moment unit ("Tonm", "kNm").
     std::string unitaMomento() const { return std::string(etichettaForza) + "m"; }
 
     // The per-combination panel and the summary labels, as texts.

@@ -30,7 +30,7 @@ constexpr int kRisultatoAnnulla = 2;
 
 const char* const kNomi[kQuantitaImport] = {"N", "Mx", "My", "Tx", "Ty", "Mt"};
 const char* const kNomiAmericani[kQuantitaImport] = {"Nu", "Mxu", "Myu", "Vxu", "Vyu", "Tu"};
-const char* const kUnitaForze[] = {"N", "daN", "KN", "Kg", "Ton"};
+const char* const kUnitaForze[] = {"N", "daN", "kN", "Kg", "Ton"};
 const char* const kUnitaLunghezze[] = {"m", "cm"};
 
 }  // namespace

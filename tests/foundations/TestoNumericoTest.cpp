@@ -15,6 +15,9 @@ TEST(TestoNumerico, ValueAndRangeHint) {
     EXPECT_EQ(testoNumero(12.345, 2), "12.35");
     EXPECT_EQ(testoNumero(-3, 0), "-3");
     EXPECT_EQ(suggerimentoIntervallo(2, 1, 50), " (1.00 \xF7 50.00)");
+    // A bound that stands for no limit is written as a power of ten.
+    EXPECT_EQ(suggerimentoIntervallo(0, 10, 1e50), " (10 \xF7 1e+50)");
+    EXPECT_EQ(suggerimentoIntervallo(2, -1e20, 1e14), " (-1e+20 \xF7 100000000000000.00)");
     EXPECT_EQ(suggerimentoIntervallo(0, -5000, 5000), " (-5000 \xF7 5000)");
 }
 

@@ -119,8 +119,8 @@ TEST_F(UnitaTest, EtichetteDelleUnita) {
     const Caso casi[] = {
         {1, 0, "Kg", "Ton", "Kg/cm\xB2", "Kg/cm^2"},
         {1, 1, "Kg", "Ton", "Kg/cm\xB2", "Kg/cm^2"},
-        {0, 0, "N", "KN", "N/mm\xB2", "N/mm^2"},
-        {0, 1, "N", "KN", "MPa", "MPa"},
+        {0, 0, "N", "kN", "N/mm\xB2", "N/mm^2"},
+        {0, 1, "N", "kN", "MPa", "MPa"},
     };
     for (const Caso& c : casi) {
         unitaTecniche = c.tecniche;

@@ -210,6 +210,8 @@ TEST(FerriStrumenti, VerticesAndSpreadGiveFourCornersAndTwoPerSide) {
     b.ferri->inserisciVertici();
     ASSERT_EQ(b.ferri->numFerri, 4);
     EXPECT_EQ(b.d.mostratiDiam[0].modo, 1);
+    // The dialog asks for a diameter and a cover: its prompt says so.
+    EXPECT_EQ(b.d.mostratiDiam[0].prompt, "Inserire diametro e copriferro");
     // Corners of the cover line (+-12, +-22) moved in by the radius 0.8, from
     // the top right clockwise (the cover line starts at the top left).
     vicino(b.ferri->posizioni[0], 11.2, 21.2);

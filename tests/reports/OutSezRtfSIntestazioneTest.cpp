@@ -173,7 +173,7 @@ TEST_F(IntestazioneTest, UltimateLoadTableInEveryUnit) {
          "(N, Nm).;Combinazioni stati limite ultimi:;comb;N;Mx;Vx;My;Vy;Mt;"
          "1;98100;-19620;981;4905;0;0;2;-49050;29430;0;0;1962;98;"},
         {"kN", 0, 1,
-         "(KN, KNm).;Combinazioni stati limite ultimi:;comb;N;Mx;Vx;My;Vy;Mt;"
+         "(kN, kNm).;Combinazioni stati limite ultimi:;comb;N;Mx;Vx;My;Vy;Mt;"
          "1;98.10;-19.62;0.98;4.91;0.00;0.00;2;-49.05;29.43;0.00;0.00;1.96;0.10;"},
     };
     for (const auto& c : casi) {

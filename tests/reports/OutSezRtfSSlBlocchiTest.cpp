@@ -234,7 +234,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
          },
          1,
          {"VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=1.0000, Asw/s progettata=5.00 cm\xB2/m|0",
-          "posto cot(q)=1 in quanto in zona critica di trave in elevazione e classe di duttilit\xE0 ''A''|0",
+          "posto cot(q)=1 in quanto in zona critica di trave in elevazione e classe di duttilit\xE0 \"A\"|0",
           "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) = 7923.82 Kg|0",
           "Puntone compresso: governa la comb. n.ro 2;  VEd/VRcd= 12000.00/50000.00= 0.240|0",
@@ -613,7 +613,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, PitchOfTheOlderCodes) {
                           "s= 100\x95Nb\x95" "A1s/Asw= 100\x95" "2\x95" "0.5027/3.30= 30.45 cm|0",
                           "Per le travi: Ast=0.10\x95(1+0.15\x95" "d/bw)\x95" "bw = 3.68 cm\xB2/m|0",
                           "s<= Nb\x95" "A1s/Ast= 27.36 cm|0", "s<= 0.8\x95h utile= 0.8\x95 45.00 = 36.00 cm|0",
-                          "s<= 33 cm|0"})
+                          "s<= 33.3 cm|0"})
         attese.push_back(s);
     // The shear steel the calculation stored for the pitch.
     const auto conAvS = [](double avS) {
@@ -643,7 +643,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, PitchOfTheOlderCodes) {
     r.combStaffe = 0, r.dTaglio = 0, r.hUtile = 40;
     const auto senzaD = scrivi(r, &Blocchi::passoStaffe);
     for (const auto& l : senzaD) EXPECT_EQ(l.find("0.8\x95h utile"), std::string::npos) << l;
-    EXPECT_EQ(senzaD.back(), "s<= 33 cm|0");
+    EXPECT_EQ(senzaD.back(), "s<= 33.3 cm|0");
 
     // The end of a seismic beam of high ductility (Ordinance 3274), then a
     // column away from the ends.
@@ -681,13 +681,13 @@ TEST_F(OutSezRtfSSlBlocchiTest, PitchOfTheNtcCodesUsesTheCalculationsWidthAndDep
           "da VEd=0.9\x95" "d\x95(Asw/s)\x95" "fydSt\x95" "cot(q)  si ottiene: Asw/s=2.52 cm\xB2/m|0",
           "Area minima per le travi: Ast=0.15\x95" "bw = 0.15\x95" "30.00 = 4.50 cm\xB2/m|0", "s= Nb\x95" "A1s/Ast= 22.34 cm|0",
           "s= 0.8\x95h utile= 0.8\x95 45.00 = 36.00 cm|0",
-          "(bw: larghezza d'anima della comb. n.ro 1, di progetto delle staffe)|0", "s= 33 cm|0"}},
+          "(bw: larghezza d'anima della comb. n.ro 1, di progetto delle staffe)|0", "s= 33.3 cm|0"}},
         {"a circle of radius 20", TipoForma::Circolare, 0, 0,
          {"Area minina per le travi: Ast=0.15\x95" "bw = 0.15\x95" "40.00 = 6.00 cm\xB2/m|0", "s= Nb\x95" "A1s/Ast= 16.76 cm|0",
-          "s= 0.8\x95h utile= 0.8\x95 36.00 = 28.80 cm|0", "s= 33 cm|0"}},
+          "s= 0.8\x95h utile= 0.8\x95 36.00 = 28.80 cm|0", "s= 33.3 cm|0"}},
         {"a rectangle 20 x 50 without effective depth", TipoForma::Rettangolare, 0, 0,
          {"Area minima per le travi: Ast=0.15\x95" "bw = 0.15\x95" "20.00 = 3.00 cm\xB2/m|0", "s= Nb\x95" "A1s/Ast= 33.51 cm|0",
-          "s= 0.8\x95h utile= 0.8\x95 47.00 = 37.60 cm|0", "(bw: lato minore della sezione)|0", "s= 33 cm|0"}},
+          "s= 0.8\x95h utile= 0.8\x95 47.00 = 37.60 cm|0", "(bw: lato minore della sezione)|0", "s= 33.3 cm|0"}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -725,11 +725,11 @@ TEST_F(OutSezRtfSSlBlocchiTest, PitchOfASeismicColumn) {
     };
     const Caso casi[] = {
         {1,
-         {"s= Lmin/2=30.00/2=15.00 cm  (sez. in zona critica, CD''B'')|0", "s= 8\x95\xD8min= 8\x95" "1.60=12.80 cm|0",
+         {"s= Lmin/2=30.00/2=15.00 cm  (sez. in zona critica, CD \"B\")|0", "s= 8\x95\xD8min= 8\x95" "1.60=12.80 cm|0",
           "s= 17.5 cm|0", "Staffe formula (7.4.28) con bst=24.00:   Ast/s=0.08\x95" "fcd\x95" "bst/fydSt = 0.07 cm\xB2/cm|0",
           "s= Nb\x95" "A1s/Ast= 14.53 cm|0"}},
         {0,
-         {"s= Lmin/3=30.00/3=10.00 cm  (sez. in zona critica, CD''A'')|0", "s= 6\x95\xD8min= 6\x95" "1.60=9.60 cm|0",
+         {"s= Lmin/3=30.00/3=10.00 cm  (sez. in zona critica, CD \"A\")|0", "s= 6\x95\xD8min= 6\x95" "1.60=9.60 cm|0",
           "s= 12.5 cm|0", "Staffe formula (7.4.28) con bst=24.00:   Ast/s=0.12\x95" "fcd\x95" "bst/fydSt = 0.10 cm\xB2/cm|0",
           "s= Nb\x95" "A1s/Ast= 9.69 cm|0"}},
     };

@@ -680,7 +680,7 @@ TEST_F(OutSezRtfSSlTest, AxialLimitBlocks) {
          1,
          {"VERIFICA AZIONE ASSIALE MASSIMA|0",
           "Comb. n.ro: 1; NS=250000.00 > Nrd=200000.00 Kg *** VERIFICA NEGATIVA ***|4",
-          "Fattore di sicurezza SLU per le azioni di compressione : Resistenza/Sicurezza =  0.8000   < 1|0",
+          "Fattore di sicurezza SLU per le azioni di compressione : Resistenza/Sollecitazione =  0.8000   < 1|0",
           "*** VERIFICA NEGATIVA ***|4"}},
         {"tension within Nrt: factor -100000 / -50000 = 2",
          [](RisulSez2& r) { r.combNTraz = 1, r.nRt = 100000, r.esitoNTrazione = 1, r.fattSicurezza = 3; },
@@ -689,7 +689,9 @@ TEST_F(OutSezRtfSSlTest, AxialLimitBlocks) {
          1,
          {"VERIFICA AZIONE MASSIMA DI TRAZIONE|0",
           "Comb. n.ro: 1; NS=-50000.00 > Nrt=-100000.00 Kg       VERIFICA POSITIVA|0",
-          "Fattore di sicurezza SLU per le azioni di trazione : Resistenza/Sicurezza =  2.0000   > 1|0",
+          // Af fyd of the fixture's bars and material: the hardening law's NRt exceeds it
+          "NRt con il legame dell'acciaio bilineare incrudente (k=1.15, esu=0.0675); Af\x95" "fyd=16040.04 Kg|0",
+          "Fattore di sicurezza SLU per le azioni di trazione : Resistenza/Sollecitazione =  2.0000   > 1|0",
           "VERIFICA POSITIVA|0"}},
         {"tension beyond Nrt: factor 100000 / 150000 = 0.67 above the bending factor 0.5",
          [](RisulSez2& r) { r.combNTraz = 1, r.nRt = 100000, r.esitoNTrazione = 0, r.fattSicurezza = 0.5; },
@@ -697,7 +699,8 @@ TEST_F(OutSezRtfSSlTest, AxialLimitBlocks) {
          0,
          1,
          {"VERIFICA AZIONE MASSIMA DI TRAZIONE|0",
-          "Comb. n.ro: 1; NS=-150000.00 < NRt=-100000.00 Kg *** VERIFICA NEGATIVA ***|4"}},
+          "Comb. n.ro: 1; NS=-150000.00 < NRt=-100000.00 Kg *** VERIFICA NEGATIVA ***|4",
+          "NRt con il legame dell'acciaio bilineare incrudente (k=1.15, esu=0.0675); Af\x95" "fyd=16040.04 Kg|0",}},
         {"seismic low ductility: 160000 kg beyond 137962.5 kg, factor 137962.5 / 160000 = 0.8623",
          [](RisulSez2& r) {
              r.combNMax = 1, r.nRd = -200000, r.esitoNMax = 1, r.esitoSforzoSismico = 0,
@@ -708,11 +711,11 @@ TEST_F(OutSezRtfSSlTest, AxialLimitBlocks) {
          1,
          {"VERIFICA AZIONE ASSIALE MASSIMA|0",
           "Comb. n.ro: 1; NS=160000.00 < Nrd=200000.00 Kg       VERIFICA POSITIVA|0",
-          "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD ''B''|0",
+          "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD \"B\"|0",
           "Comb. n.ro: 1; NS=160000.00 > Nrd=0.65\x95"
           "Acls\x95"
           "fcd =137962.50 Kg *** VERIFICA NEGATIVA ***|4",
-          "Fattore di sicurezza SLU per le azioni di compressione : Resistenza/Sicurezza =  0.8623   < 1|0",
+          "Fattore di sicurezza SLU per le azioni di compressione : Resistenza/Sollecitazione =  0.8623   < 1|0",
           "*** VERIFICA NEGATIVA ***|4"}},
         {"seismic high ductility: 100000 kg within 116737.5 kg, factor 116737.5 / 100000 = 1.1674",
          [](RisulSez2& r) { r.combNMax = 1, r.nRd = -200000, r.esitoNMax = 1, r.fattSicurezza = 1.5; },
@@ -721,11 +724,11 @@ TEST_F(OutSezRtfSSlTest, AxialLimitBlocks) {
          0,
          {"VERIFICA AZIONE ASSIALE MASSIMA|0",
           "Comb. n.ro: 1; NS=100000.00 < Nrd=200000.00 Kg       VERIFICA POSITIVA|0",
-          "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD ''A''|0",
+          "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD \"A\"|0",
           "Comb. n.ro: 1; NS=100000.00 < Nrd=0.55\x95"
           "Acls\x95"
           "fcd =116737.50 Kg      VERIFICA POSITIVA|0",
-          "Fattore di sicurezza SLU per le azioni di compressione : Resistenza/Sicurezza =  1.1674   > 1|0",
+          "Fattore di sicurezza SLU per le azioni di compressione : Resistenza/Sollecitazione =  1.1674   > 1|0",
           "VERIFICA POSITIVA|0"}},
     };
     q.materiali->creaMaterialeDefault();
@@ -796,7 +799,7 @@ TEST_F(OutSezRtfSSlTest, SeismicAxialLimitOnTheCalculationRoad) {
     EXPECT_NE(testo.find(formattaC("Comb. n.ro: 1; NS=%.2f > Nrd=0.55", ns)), std::string::npos) << testo;
     EXPECT_NE(testo.find(formattaC("fcd =%.2f Kg  *** VERIFICA NEGATIVA ***", nLim)), std::string::npos)
         << testo;
-    EXPECT_NE(testo.find(formattaC("Resistenza/Sicurezza = %7.4f   < 1", 0.55 / 0.6)), std::string::npos)
+    EXPECT_NE(testo.find(formattaC("Resistenza/Sollecitazione = %7.4f   < 1", 0.55 / 0.6)), std::string::npos)
         << testo;
     EXPECT_EQ(testo.find("10000.0000"), std::string::npos);
     EXPECT_EQ(testo.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);

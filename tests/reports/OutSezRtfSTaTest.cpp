@@ -186,7 +186,7 @@ TEST_F(OutSezRtfSTaTest, GoldenTextOfASatisfiedBeam) {
         "Per le travi: Ast2>= 0.1 \x95 \xA5" "b* = 2.00 cm\xB2/m",
         "p= 100\x95Nb\x95" "A1s/Ast2= 50.27 cm",
         "p= 0.8\x95h utile= 0.8\x95" "46.00 = 36.80 cm",
-        "p= 33 cm",
+        "p= 33.3 cm",
         "Armatura staffe adottata: As=5.03 cm\xB2/m  =>  1 \xD8 8 a 2 bracci ogni 20.0 cm",
         "oooooooooooooooooooo   LE VERIFICHE SONO TUTTE POSITIVE   ooooooooooooooooo",
     };
@@ -340,7 +340,7 @@ TEST_F(OutSezRtfSTaTest, StirrupPitchLines) {
         "Per le travi: Ast2>= 0.1 \x95 \xA5" "b* = 4.00 cm\xB2/m",
         "p= 100\x95Nb\x95" "A1s/Ast2= 25.13 cm",
         "p= 0.8\x95h utile= 0.8\x95" "46.00 = 36.80 cm",
-        "p= 33 cm",
+        "p= 33.3 cm",
         "p= 12\x95\xD8min= 12\x95" "1.60=19.20 cm",
         "p= 15 cm",
         "p= Hutile/4=46.00/4=11.50 cm",
@@ -359,7 +359,7 @@ TEST_F(OutSezRtfSTaTest, EndSectionWithoutSeismicRules) {
     q.datiOpzioni->posSez = 1;
     RelazioneTa rel(q);
     const auto t = testi(scrivi(rel, travePositiva(), 1));
-    const auto p33 = std::find(t.begin(), t.end(), "p= 33 cm");
+    const auto p33 = std::find(t.begin(), t.end(), "p= 33.3 cm");
     ASSERT_NE(p33, t.end());
     EXPECT_EQ(*(p33 + 1), greca("p= 12\x95\xD8min= 12\x95" "1.60=19.20 cm"));
     EXPECT_EQ(std::find(t.begin(), t.end(), "p= 15 cm"), t.end());

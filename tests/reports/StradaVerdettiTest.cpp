@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -229,6 +230,56 @@ TEST_F(StradaVerdetti, ACombinationWithoutActionsHasNoFactorInTheSummary) {
     EXPECT_NE(std::find(celle.begin(), celle.end(),
                         "Tutte le combinazioni sono verificate a sforzo normale e flessione SLU"),
               celle.end());
+}
+
+// The report says what the calculation used. A seismic NTC 2018 column of
+// 6 phi 20 (3 at each face) in pure tension, N = -600 kN: the hardening law
+// of B450C (k = 1.15, eps_su = 0.0675, slope (k - 1) fyd / (eps_su / 0.9))
+// carries As fyd (1 + 0.15 x 0.9) = 18.85 cm2 x 391.30 MPa x 1.135 =
+// 837.2 kN, above As fyd = 737.6 kN: the report names that law beside NRt
+// and in the material data (eps_su is a strain), and the note on eps_su
+// names the code chosen. A beam in the critical zone of high ductility prints
+// the stirrup pitch limit that was used, 33.3 cm (also under allowable
+// stresses), and the ductility class as CD "A".
+TEST_F(StradaVerdetti, TheReportSaysWhatTheCalculationUsed) {
+    const auto numeroDopo = [this](const std::string& etichetta, std::size_t da = 0) {
+        const auto p = testo.find(etichetta, da);
+        return p == std::string::npos ? std::nan("") : std::atof(testo.c_str() + p + etichetta.size());
+    };
+    w.datiOpzioni->elemCostr = 0;
+    w.datiOpzioni->tipoAnalisi = 1;
+    w.ferri->numFerri = 6;  // the bars at the two faces
+    for (int i = 0; i < 6; ++i) w.ferri->aree[static_cast<std::size_t>(i)] = std::numbers::pi;  // phi 20
+    carichi(-600000.0 / 9.80665, 0);  // kg, tension
+    calcola(1, 0);
+    ASSERT_NE(ris.combNTraz, 0);
+    const auto trazione = testo.find("VERIFICA AZIONE MASSIMA DI TRAZIONE");
+    ASSERT_NE(trazione, std::string::npos) << testo;
+    EXPECT_NEAR(-numeroDopo("Nrt=", trazione), 837.2e3, 0.2e3) << testo.substr(trazione, 400);
+    const auto legge = testo.find("NRt con il legame dell'acciaio bilineare incrudente (k=1.15, esu=0.0675)", trazione);
+    ASSERT_NE(legge, std::string::npos) << testo.substr(trazione, 400);
+    EXPECT_NEAR(numeroDopo("fyd=", legge), 737.6e3, 0.1e3) << testo.substr(legge, 200);
+    EXPECT_TRUE(contiene("Grafico tensioni/deformazioni acciaio: bilineare incrudente; esu=0.0675;  k=1.15")) << testo;
+    EXPECT_TRUE(contiene("dovrebbe essere esu=0.01 (NTC 2018)")) << testo;
+    EXPECT_FALSE(contiene("C2008")) << testo;
+
+    w.datiOpzioni->elemCostr = 1;
+    w.datiOpzioni->posSez = 1;
+    w.datiOpzioni->classDutt = 0;
+    w.datiOpzioni->tipoTrave = 0;
+    w.ferri->numFerri = 8;
+    for (int i = 0; i < 8; ++i) w.ferri->aree[static_cast<std::size_t>(i)] = std::numbers::pi * 0.64;  // phi 16
+    carichi(0, -5000);
+    calcola(1, 0);
+    EXPECT_TRUE(contiene("s= 33.3 cm")) << testo;
+    EXPECT_FALSE(contiene("s= 33 cm")) << testo;
+    EXPECT_TRUE(contiene("(sez. in zona critica, CD \"A\")")) << testo;
+    EXPECT_FALSE(contiene("''")) << testo;
+    w.datiOpzioni->tipoAnalisi = 0;
+    w.datiOpzioni->posSez = 0;
+    calcola(0, 0);
+    EXPECT_TRUE(contiene("p= 33.3 cm")) << testo;
+    EXPECT_FALSE(contiene("p= 33 cm")) << testo;
 }
 
 }  // namespace

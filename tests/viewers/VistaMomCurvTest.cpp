@@ -548,6 +548,10 @@ TEST_F(CurveSintetiche, ReportOfTheMarkedPoints) {
     const std::string chiusura = inizio[40];
     EXPECT_EQ(chiusura.rfind("*** Curve non complete: 2 combinazioni su 3", 0), 0u) << chiusura;
     EXPECT_NE(rtf.find("curva interrotta a chi = 0.030000 1/m"), std::string::npos);
+    // The legend says what the moments are measured from: the point the job
+    // gives its loads about, where the curves are referred to.
+    EXPECT_NE(rtf.find("rispetto al punto a cui il lavoro riferisce le azioni"), std::string::npos);
+    EXPECT_EQ(rtf.find("misurato dall'asse del dominio"), std::string::npos);
     if (libreOfficePresente() || inIntegrazioneContinua()) {  // in CI a missing LibreOffice fails
         const std::string html = convertiConLibreOffice(percorso, "html", w.cartellaLavoro + "lo/");
         ASSERT_FALSE(html.empty());

@@ -97,7 +97,7 @@ TEST(TDlgSollec2, ShowsTheStoredLoadsInTheChosenUnits) {
         {1, 1, "1.50", "-0.10", "Ng (Ton)", "Mxg (Ton*m)"},
         {1, 0, "1500", "-100", "Ng (Kg)", "Mxg (Kg*m)"},
         // 1500 kg x 9.81 = 14715 N; 100 kg*m x 9.81 = 981 N*m
-        {0, 1, "14.71", "-0.98", "Ng (KN)", "Mxg (KN*m)"},
+        {0, 1, "14.71", "-0.98", "Ng (kN)", "Mxg (kN*m)"},
         {0, 0, "14715", "-981", "Ng (N)", "Mxg (N*m)"},
     };
     for (const Caso& c : casi) {
@@ -383,7 +383,7 @@ TEST(TDlgSollec2, TheLimitOfTheLoadsIsSaidInTheGridUnits) {
         {1, 0, "2e13", "forze al massimo 10^13 Kg e momenti al massimo 10^13 Kg x m"},
         {1, 1, "2e10", "forze al massimo 10^10 Ton e momenti al massimo 10^10 Ton x m"},
         {0, 0, "1e14", "forze al massimo 9.81 x 10^13 N e momenti al massimo 9.81 x 10^13 N x m"},
-        {0, 1, "1e11", "forze al massimo 9.81 x 10^10 KN e momenti al massimo 9.81 x 10^10 KN x m"},
+        {0, 1, "1e11", "forze al massimo 9.81 x 10^10 kN e momenti al massimo 9.81 x 10^10 kN x m"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.limite);

@@ -154,7 +154,7 @@ TEST(VediMomCurv, Command508OnAnOpenedJobDrawsTheCurvesAndEveryExportIsWritten) 
                                 v->OpenGLLumoPanel1->height() - static_cast<int>(std::lround(f.y)));
                 visto.lettura = v->StaticText1->text().toStdString();
                 visto.stato = v->PannelloStato->text().toStdString();
-                visto.letturaAttesa = formattaC("Comb. 1: chi= %-.6f 1/m, M= %-.2f KNm", u.chi * 100.0, v->mVista(u.m));
+                visto.letturaAttesa = formattaC("Comb. 1: chi= %-.6f 1/m, M= %-.2f kNm", u.chi * 100.0, v->mVista(u.m));
             }
         }
         // 1502: the display options, closed with Cancel.
@@ -183,7 +183,7 @@ TEST(VediMomCurv, Command508OnAnOpenedJobDrawsTheCurvesAndEveryExportIsWritten) 
     // The job is in SI units: kN and kN*m.
     // "Mu" once: the domain's resistance row is not shown here.
     EXPECT_EQ(visto.etichette,
-              "N (KN):|\xcf\x87y (1/m):|My (KNm):|\xcf\x87u (1/m):|Mu (KNm):|\xcf\x87u/\xcf\x87y:|MS (KNm):|");
+              "N (kN):|\xcf\x87y (1/m):|My (kNm):|\xcf\x87u (1/m):|Mu (kNm):|\xcf\x87u/\xcf\x87y:|MS (kNm):|");
     // Curvatures in 1/m and the ductility as the numbers they are.
     EXPECT_GT(std::stod(visto.chiY), 0.0);
     EXPECT_GT(std::stod(visto.chiU), std::stod(visto.chiY));
@@ -214,7 +214,7 @@ TEST(VediMomCurv, Command508OnAnOpenedJobDrawsTheCurvesAndEveryExportIsWritten) 
     std::istringstream testo(leggiFile(w.cartellaLavoro + "Dominio_MomCurv.txt"));
     std::string riga;
     std::getline(testo, riga);
-    EXPECT_EQ(riga, "Comb. 1  N = 196.20 KN\r");  // 20 t
+    EXPECT_EQ(riga, "Comb. 1  N = 196.20 kN\r");  // 20 t
     const std::string x = leggiFile(foglio);
     EXPECT_NE(x.find("<Worksheet ss:Name=\"Comb. 2\">"), std::string::npos);
     EXPECT_NE(x.find(">eps s (per mille)<"), std::string::npos);
