@@ -91,6 +91,12 @@ class OutSezRtfS : public OutputBase {
 
     // Work folder + the file name of key 10101 (documento 1) or 10102.
     std::string percorsoRelazione(int documento) const;
+    // The direction (degrees from the x axis, in [0, 360)) along which the
+    // shear component checked across the stored angle `angolo` (x, y axes)
+    // acts, with the sense of the shear combination's Tx, Ty.
+    double direzioneComponente(double angolo) const;
+    // The angle of a line, in degrees in [0, 180).
+    static double angoloRetta(double radianti);
     // Work folder + the file name of key 10103.
     std::string percorsoDistinta() const;
 

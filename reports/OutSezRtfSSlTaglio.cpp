@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/PreparaCarichi.h"
 #include "engine/RisulSez2.h"
 #include "engine/TaglioComune.h"
 #include "foundations/DiametriBarre.h"
@@ -19,6 +20,7 @@
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "model/GeometriaContorno.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
 #include "reports/RigheSl.h"
@@ -98,9 +100,38 @@ bool OutSezRtfS::traveCriticaAltaDuttilita() const {
            o->tipoTrave == 0;
 }
 
-// The depth d and the width bw of the shear block are taken across the
-// neutral axis of the combination: when it is inclined they are not the
-// section's, and the depth of the section in that direction is said.
+double OutSezRtfS::angoloRetta(double radianti) {
+    double gradi = std::fmod(radianti * 180.0 / std::numbers::pi, 180.0);
+    if (gradi < 0) gradi += 180.0;
+    return gradi;
+}
+
+double OutSezRtfS::direzioneComponente(double angolo) const {
+    const RisulSez2& r = *risultati;
+    // The shear of the combination in the x, y axes, as the calculation
+    // takes it (loads given in the principal axes are turned into them).
+    double tx = 0, ty = 0;
+    const int k = r.combTaglio - 1;
+    if (sollSlu && k >= 0 && k < sollSlu->numComb && k < int(sollSlu->tx.size()) && k < int(sollSlu->ty.size())) {
+        tx = sollSlu->tx[static_cast<std::size_t>(k)];
+        ty = sollSlu->ty[static_cast<std::size_t>(k)];
+        if (datiOpzioni && datiOpzioni->sollNote == 1 && formaSez) {
+            const int n = std::min<int>(formaSez->numVertici, int(formaSez->vertici.size()));
+            ruotaVettore(tx, ty, calcInerzie(formaSez->vertici.data(), n).alfa, tx, ty);
+        }
+    }
+    // The component lies across the stored angle; its sense is the shear's.
+    double t = angolo + std::numbers::pi / 2.0;
+    if (tx * std::cos(t) + ty * std::sin(t) < 0) t += std::numbers::pi;
+    double gradi = std::fmod(t * 180.0 / std::numbers::pi, 360.0);
+    if (gradi < 0) gradi += 360.0;
+    return gradi >= 360.0 - 5e-3 ? 0.0 : gradi;
+}
+
+// The depth d and the width bw of the shear block are taken along the shear
+// component checked: when it is inclined they are not the section's, and the
+// depth of the section in that direction is said, with the direction and,
+// for the component across the neutral axis, the neutral axis's angle.
 void OutSezRtfS::direzioneTaglio(FileRtf& f) {
     const RisulSez2& r = *risultati;
     if (!formaSez || formaSez->numVertici < 1) return;
@@ -110,10 +141,24 @@ void OutSezRtfS::direzioneTaglio(FileRtf& f) {
     const double altezza = alto->y - basso->y;
     // A record without the depth of the shear direction says nothing of it.
     if (!(r.hTaglio > 0) || std::fabs(r.hTaglio - altezza) <= kAltezzeUguali) return;
-    f.scrivi(1,
-             "d e bw ortogonali all'asse neutro inclinato di %.2f\xB0: altezza della sezione in tale direzione "
-             "h=%.2f cm (lungo y: %.2f cm)",
-             r.angoloTaglio * 180.0 / std::numbers::pi, r.hTaglio, altezza);
+    const double direzione = direzioneComponente(r.angoloTaglio);
+    // The neutral axis of the shear combination, when the component checked
+    // is the one across it (the calculation stores the axis's inclination
+    // per combination in the same angle).
+    const auto k = static_cast<std::size_t>(r.combTaglio - 1);
+    const bool attraverso = vettoriLetti && r.combTaglio > 0 && k < r.inclinazioneComb.size() &&
+                            std::fabs(std::sin(r.angoloTaglio - r.inclinazioneComb[k])) < 1e-9;
+    if (attraverso) {
+        f.scrivi(1,
+                 "d e bw ortogonali all'asse neutro inclinato di %.2f\xB0 (taglio in direzione %.2f\xB0): altezza "
+                 "della sezione in tale direzione h=%.2f cm (lungo y: %.2f cm)",
+                 angoloRetta(r.angoloTaglio), direzione, r.hTaglio, altezza);
+    } else {
+        f.scrivi(1,
+                 "d e bw lungo la direzione del taglio (%.2f\xB0): altezza della sezione in tale direzione "
+                 "h=%.2f cm (lungo y: %.2f cm)",
+                 direzione, r.hTaglio, altezza);
+    }
 }
 
 // A shear oblique to the neutral axis: both components, each checked in its
@@ -124,11 +169,9 @@ void OutSezRtfS::componentiTaglio(FileRtf& f) {
     if (!(r.vTaglioAltra > 0)) return;
     f.scrivi(1, "Taglio obliquo: due componenti, ciascuna verificata nella sua direzione con la sua altezza utile e "
                 "la sua larghezza d'anima");
-    // A direction, not a sense: within 0 and 180 degrees.
-    double gradi = std::fmod(r.angoloTaglio * 180.0 / std::numbers::pi, 180.0);
-    if (gradi < 0) gradi += 180.0;
+    // The direction the component acts along, with the sense of the shear.
     f.scrivi(1, "   V=%.2f %s (direzione a %.2f\xB0): d=%.2f cm; bw=%.2f cm   (verifica pi\xF9 sfavorevole, sotto)",
-             forzaUtenteBase(r.vEd), umForzaBase, gradi, r.dTaglio, r.bw);
+             forzaUtenteBase(r.vEd), umForzaBase, direzioneComponente(r.angoloTaglio), r.dTaglio, r.bw);
     f.scrivi(1, "   V=%.2f %s (direzione ortogonale): d=%.2f cm; bw=%.2f cm", forzaUtenteBase(r.vTaglioAltra),
              umForzaBase, r.dTaglioAltra, r.bwTaglioAltra);
 }

@@ -222,9 +222,8 @@ void ScrittoreTa::armInfTaglio() {
 // across its own direction with its own chords; the lines below are those of
 // the worse. The other's stress is V Sn / (Jb c) = V / (c Jb / Sn).
 void ScrittoreTa::componentiTaglio() {
-    // A direction, not a sense: within 0 and 180 degrees.
-    double gradi = std::fmod(r.angoloTaglio * 180.0 / std::numbers::pi, 180.0);
-    if (gradi < 0) gradi += 180.0;
+    // The direction the component acts along, with the sense of the shear.
+    const double gradi = o.direzioneComponente(r.angoloTaglio);
     if (!(r.vTaglioAltra > 0)) {
         // The only shear lies along the neutral axis: its strips run across it.
         if (r.angoloTaglio == 0) return;

@@ -16,7 +16,9 @@
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
+#include "model/FormaSez.h"
 #include "tests/reports/TokenRtf.h"
+#include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/RelazioneTrave.h"
 #include "tests/support/TestEnv.h"
@@ -242,6 +244,7 @@ TEST_F(StradaVerdetti, ACombinationWithoutActionsHasNoFactorInTheSummary) {
 // the stirrup pitch limit that was used, 33.3 cm (also under allowable
 // stresses), and the ductility class as CD "A".
 TEST_F(StradaVerdetti, TheReportSaysWhatTheCalculationUsed) {
+    const ImpostaUnita unita(kUnitaSI, 0, 0);  // N, the figures below
     const auto numeroDopo = [this](const std::string& etichetta, std::size_t da = 0) {
         const auto p = testo.find(etichetta, da);
         return p == std::string::npos ? std::nan("") : std::atof(testo.c_str() + p + etichetta.size());
@@ -280,6 +283,78 @@ TEST_F(StradaVerdetti, TheReportSaysWhatTheCalculationUsed) {
     calcola(0, 0);
     EXPECT_TRUE(contiene("p= 33.3 cm")) << testo;
     EXPECT_FALSE(contiene("p= 33 cm")) << testo;
+}
+
+// A shear component is printed with the direction it acts along, in
+// [0, 360) degrees from x, so that an engineer projecting the combination's
+// Tx, Ty on it finds the printed V: V = Tx cos a + Ty sin a, and the other
+// component |Ty cos a - Tx sin a|. Tx = Ty = 90 kN on the beam under biaxial
+// bending (inclined neutral axis), by limit states and allowable stresses,
+// also with the section and its bars turned by 30 degrees (principal axes
+// not x and y); the neutral axis's inclination is an angle of a line, in
+// [0, 180), the one of the verification heading (the same combination). Tx
+// alone on the beam in bending about x acts along the neutral axis: along 0
+// degrees.
+TEST_F(StradaVerdetti, ShearComponentsArePrintedWithTheDirectionTheyActAlong) {
+    const ImpostaUnita unita(kUnitaSI, 0, 0);  // N, the figures below
+    const auto numeroDopo = [this](const std::string& etichetta, std::size_t da) {
+        const auto p = testo.find(etichetta, da);
+        return p == std::string::npos ? std::nan("") : std::atof(testo.c_str() + p + etichetta.size());
+    };
+    const double gradi = std::numbers::pi / 180.0;
+    const double kN = 1000.0 / 9.80665;  // kg
+    w.datiOpzioni->elemCostr = 1;
+    // Tx alone, bending about x: the shear lies along the neutral axis.
+    carichi(0, -5000);
+    w.sollSlu->tx[0] = 90 * kN;
+    w.sollSlu->ty[0] = 0;
+    calcola(0, 0);
+    const auto parallelo = testo.find("verificato nella sua direzione (a ");
+    ASSERT_NE(parallelo, std::string::npos) << testo;
+    EXPECT_NEAR(numeroDopo("(a ", parallelo), 0.0, 1e-9) << testo.substr(parallelo, 100);
+
+    // Turned by 0, 0, 30 and 0 degrees more before each run; the last run
+    // with the loads given in the principal axes, which the turned section
+    // has at 30 degrees: there Tx = Ty = 90 kN are, in x and y,
+    // (90 cos 30 - 90 sin 30, 90 sin 30 + 90 cos 30) = (32.94, 122.94) kN.
+    struct Giro {
+        int rotazione, metodo, sollNote;
+    };
+    for (const auto& [rotazione, metodo, sollNote] :
+         {Giro{0, 1, 2}, Giro{0, 0, 2}, Giro{30, 1, 2}, Giro{0, 0, 2}, Giro{0, 1, 1}}) {
+        SCOPED_TRACE(testing::Message() << "turned by " << rotazione << " more, method " << metodo << ", axes "
+                                        << sollNote);
+        w.datiOpzioni->sollNote = sollNote;
+        const double c30 = std::cos(30 * gradi), s30 = std::sin(30 * gradi);
+        const double txRif = sollNote == 1 ? 90e3 * (c30 - s30) : 90e3, tyRif = sollNote == 1 ? 90e3 * (s30 + c30) : 90e3;
+        if (rotazione != 0) {
+            const double c = std::cos(rotazione * gradi), s = std::sin(rotazione * gradi);
+            const auto gira = [c, s](PuntoSez& p) { p = {p.x * c - p.y * s, p.x * s + p.y * c}; };
+            for (int i = 0; i < w.formaSez->numVertici; ++i) gira(w.formaSez->vertici[static_cast<std::size_t>(i)]);
+            for (int i = 0; i < w.ferri->numFerri; ++i) gira(w.ferri->posizioni[static_cast<std::size_t>(i)]);
+        }
+        carichi(0, -10000, 3000);
+        w.sollSlu->tx[0] = 90 * kN;
+        w.sollSlu->ty[0] = 90 * kN;
+        calcola(metodo, 0);
+        const std::string prima = metodo == 1 ? "   V=" : "   Taglio=";
+        const auto riga = testo.find(prima);
+        ASSERT_NE(riga, std::string::npos) << testo;
+        const double v = numeroDopo(prima, riga), a = numeroDopo("(direzione a ", riga);
+        const double altra = numeroDopo(prima, riga + 1);
+        ASSERT_TRUE(a >= 0.0 && a < 360.0) << a;
+        EXPECT_NEAR(v, txRif * std::cos(a * gradi) + tyRif * std::sin(a * gradi), 0.002 * v) << testo.substr(riga, 300);
+        EXPECT_NEAR(altra, std::fabs(tyRif * std::cos(a * gradi) - txRif * std::sin(a * gradi)), 0.002 * v + 1.0)
+            << testo.substr(riga, 300);
+        const auto asse = testo.find("d e bw ortogonali all'asse neutro inclinato di ");
+        if (asse != std::string::npos) {
+            const double na = numeroDopo("inclinato di ", asse);
+            const double intestazione = numeroDopo("Angolo asse neutro-asse x : a= ", 0);
+            EXPECT_TRUE(na >= 0.0 && na < 180.0) << na;
+            EXPECT_NEAR(std::fabs(std::sin((na - intestazione) * gradi)), 0.0, 1e-4) << na << " " << intestazione;
+            EXPECT_NEAR(numeroDopo("(taglio in direzione ", asse), a, 0.01);
+        }
+    }
 }
 
 }  // namespace
