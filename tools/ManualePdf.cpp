@@ -71,6 +71,9 @@ int main(int argc, char** argv) {
         documento.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("finestra:%1").arg(contesto)),
                               immagine);
     }
+    // Preformatted lines (the formulas of the worked example) wrap at the
+    // margin like the text around them instead of running past it.
+    documento.setDefaultStyleSheet(QStringLiteral("pre { white-space: pre-wrap; }"));
     documento.setHtml(QString::fromStdString(htmlManualeGuida()));
     QPdfWriter pdf(QString::fromLocal8Bit(argv[1]));
     pdf.setTitle(QString::fromStdString(titoloManualeGuida()));

@@ -297,4 +297,36 @@ TEST(DominioAzioniNulle, ANullCombinationNeverGovernsAndHasNoFactor) {
     EXPECT_EQ(std::find(celle.begin(), celle.end(), "1.0000"), celle.end());
 }
 
+// The help page of the domain viewer says what its report holds: the report
+// "Dominio.rtf" that the viewer writes has no picture, so the page promises
+// none (the moment-curvature viewer's report, which has the diagram's
+// picture, is said apart).
+TEST(DominioGuida, ThePageSaysWhatTheDomainReportHolds) {
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;
+    Ripristina<int> metodo(metodoCalcolo, 1);
+    Quarvo2Base w;
+    FinestraDominio l;
+    preparaLavoroTrave(w, t.percorso());
+    aggiungiCombinazione(*w.sollSlu, 0, 5000, 0);
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    VistaDominio v(l.contestoVisualizzatori());
+    v.caricaImpostazioni();
+    v.allocaDominio();
+    ASSERT_EQ(v.costruisciDominio(), 1);
+    ASSERT_EQ(v.scriviRelazione(), 1);
+    const std::string rtf = leggiTestoFile(v.percorsoRelazione());
+    const bool conImmagine = rtf.find("\\pict") != std::string::npos;
+    const std::string pagina = leggiTestoFile(std::string(QUARVO_SORGENTI) + "resources/guida/pagine/164.md");
+    const auto voce = pagina.find("**Crea e vedi relazione...**");
+    ASSERT_NE(voce, std::string::npos);
+    const std::string descrizione = pagina.substr(voce, pagina.find(')', voce) - voce);
+    EXPECT_NE(descrizione.find("Dominio.rtf"), std::string::npos) << descrizione;
+    EXPECT_EQ(descrizione.find("con l'immagine") != std::string::npos, conImmagine) << descrizione;
+    EXPECT_EQ(descrizione.find("senza immagine") != std::string::npos, !conImmagine) << descrizione;
+}
+
 }  // namespace
