@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -257,24 +259,34 @@ TEST_F(VistaDominioStrada, ViewerAndItsReportShowTheCalculationsFactor) {
 // one null combination and one of 5 t*m (R/S about 2.8, the engine's): the
 // summary names the second, the panel of the first says it has no actions,
 // and Dominio.rtf prints "--" where the factor stands, without an asterisk.
-TEST(DominioAzioniNulle, ANullCombinationNeverGovernsAndHasNoFactor) {
+// The "Trave" job with the given combinations (kg, kg*m, N compression
+// positive), saved and opened again, and its domain built by the viewer.
+struct DominioTrave : ::testing::Test {
     TestCartella t;
     RisponditoreTest r;
-    r.rispostaPredefinita = Id::No;
     ImpostaUnita unita{kUnitaTecniche};
-    Ripristina<int> metodo(metodoCalcolo, 1);
+    Ripristina<int> metodo{metodoCalcolo, 1};
     Quarvo2Base w;
     FinestraDominio l;
-    preparaLavoroTrave(w, t.percorso());
-    aggiungiCombinazione(*w.sollSlu, 0, 0, 0);
-    aggiungiCombinazione(*w.sollSlu, 0, 5000, 0);
-    w.segnaModificato();
-    ASSERT_TRUE(w.salvaLavoro());
-    ASSERT_EQ(riapriLavoro(w, l), 1);
-    VistaDominio v(l.contestoVisualizzatori());
-    v.caricaImpostazioni();
-    v.allocaDominio();
-    ASSERT_EQ(v.costruisciDominio(), 1);
+    std::unique_ptr<VistaDominio> v;
+
+    void costruisci(std::initializer_list<std::array<double, 3>> combinazioni) {
+        r.rispostaPredefinita = Id::No;
+        preparaLavoroTrave(w, t.percorso());
+        for (const auto& c : combinazioni) aggiungiCombinazione(*w.sollSlu, c[0], c[1], c[2]);
+        w.segnaModificato();
+        ASSERT_TRUE(w.salvaLavoro());
+        ASSERT_EQ(riapriLavoro(w, l), 1);
+        v = std::make_unique<VistaDominio>(l.contestoVisualizzatori());
+        v->caricaImpostazioni();
+        v->allocaDominio();
+        ASSERT_EQ(v->costruisciDominio(), 1);
+    }
+};
+
+TEST_F(DominioTrave, ANullCombinationNeverGovernsAndHasNoFactor) {
+    ASSERT_NO_FATAL_FAILURE(costruisci({{0, 0, 0}, {0, 5000, 0}}));
+    VistaDominio& v = *this->v;
     ASSERT_EQ(v.combinazioni.size(), 2u);
     ASSERT_EQ(v.combinazioni[0].tipoVerifica, kVerificaNulla);
     const double rs = v.combinazioni[1].resistenza / v.combinazioni[1].sollecitazione;
@@ -301,22 +313,9 @@ TEST(DominioAzioniNulle, ANullCombinationNeverGovernsAndHasNoFactor) {
 // "Dominio.rtf" that the viewer writes has no picture, so the page promises
 // none (the moment-curvature viewer's report, which has the diagram's
 // picture, is said apart).
-TEST(DominioGuida, ThePageSaysWhatTheDomainReportHolds) {
-    TestCartella t;
-    RisponditoreTest r;
-    r.rispostaPredefinita = Id::No;
-    Ripristina<int> metodo(metodoCalcolo, 1);
-    Quarvo2Base w;
-    FinestraDominio l;
-    preparaLavoroTrave(w, t.percorso());
-    aggiungiCombinazione(*w.sollSlu, 0, 5000, 0);
-    w.segnaModificato();
-    ASSERT_TRUE(w.salvaLavoro());
-    ASSERT_EQ(riapriLavoro(w, l), 1);
-    VistaDominio v(l.contestoVisualizzatori());
-    v.caricaImpostazioni();
-    v.allocaDominio();
-    ASSERT_EQ(v.costruisciDominio(), 1);
+TEST_F(DominioTrave, ThePageSaysWhatTheDomainReportHolds) {
+    ASSERT_NO_FATAL_FAILURE(costruisci({{0, 5000, 0}}));
+    VistaDominio& v = *this->v;
     ASSERT_EQ(v.scriviRelazione(), 1);
     const std::string rtf = leggiTestoFile(v.percorsoRelazione());
     const bool conImmagine = rtf.find("\\pict") != std::string::npos;
