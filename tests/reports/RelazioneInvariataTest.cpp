@@ -86,8 +86,10 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
     const Atteso attesi[] = {
         // The shear checks' governing combinations, the torsion's thin-walled
         // section, min(VRsd, VRcd) with its values in the order it names them,
-        // and the torsion's TRld of the perimeter bars there are (16.08 cm2).
-        {"Relaz.rtf", 211716, 16860970009911618644ull},
+        // and the torsion's TRld of the perimeter bars there are (16.08 cm2);
+        // each steel block's one verdict, no factor for the null combination,
+        // the steel law named, the shear components' directions.
+        {"Relaz.rtf", 211900, 14674747486262978380ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default
