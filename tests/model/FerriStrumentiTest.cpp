@@ -202,6 +202,9 @@ TEST(FerriStrumenti, DeleteOneAndDeleteAll) {
     EXPECT_EQ(b.ferri->numFerri, 0);
     EXPECT_EQ(b.ferri->aree[0], 0.0);
     EXPECT_TRUE(b.r.mostrata(20117));
+    // The question as the user reads it.
+    ASSERT_FALSE(b.r.boxes.empty());
+    EXPECT_EQ(b.r.boxes.back().testo, "Vuoi veramente eliminare tutte le barre della sezione?");
 }
 
 TEST(FerriStrumenti, VerticesAndSpreadGiveFourCornersAndTwoPerSide) {
