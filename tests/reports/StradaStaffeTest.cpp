@@ -557,7 +557,8 @@ TEST_F(StradaStaffe, TheShearAcrossThePlaneOfBendingIsCheckedInItsOwnDirection) 
     const double vRsd = (ris.vRsdStaffe + ris.vRsdPiegati) / kg;
     EXPECT_NEAR(vRsd, 92.0, 0.1);
     EXPECT_TRUE(ris.taglioArmaturaInsufficiente());
-    EXPECT_TRUE(contiene(formattaC("V=%.2f N (direzione a 90.00\xB0): d=26.00 cm; bw=60.00 cm", forzaUtenteBase(ris.vEd))))
+    // Tx acts along x: the direction of the component is 0 degrees.
+    EXPECT_TRUE(contiene(formattaC("V=%.2f N (direzione a 0.00\xB0): d=26.00 cm; bw=60.00 cm", forzaUtenteBase(ris.vEd))))
         << testo;
     EXPECT_TRUE(contiene(formattaC("V=%.2f N (direzione ortogonale)", forzaUtenteBase(ris.vTaglioAltra)))) << testo;
     EXPECT_TRUE(contiene("(direzione ortogonale): d=56.00 cm; bw=30.00 cm")) << testo;

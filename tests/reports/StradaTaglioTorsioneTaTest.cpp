@@ -147,7 +147,7 @@ TEST_F(StradaTaglioTorsioneTa, EachShearComponentIsCheckedInItsOwnDirection) {
             EXPECT_NEAR(ris.forzaStaffeMax, 40000, 5);
             EXPECT_NEAR(ris.angoloTaglio, std::numbers::pi / 2, 1e-9);
             EXPECT_EQ(
-                contiene("Taglio parallelo all'asse neutro, verificato nella sua direzione (a 90.00\xB0)"),
+                contiene("Taglio parallelo all'asse neutro, verificato nella sua direzione (a 0.00\xB0)"),
                 !c.obliquo)
                 << testo;
         } else {
@@ -160,8 +160,9 @@ TEST_F(StradaTaglioTorsioneTa, EachShearComponentIsCheckedInItsOwnDirection) {
                                ris.tauMax)))
             << testo;
     }
-    // The oblique case's report: both components, the worse first.
-    EXPECT_TRUE(contiene("Taglio=8000.00 Kg (direzione a 90.00\xB0): tmax=8.0000 Kg/cm\xB2")) << testo;
+    // The oblique case's report: both components, the worse first, Tx along
+    // x (0 degrees).
+    EXPECT_TRUE(contiene("Taglio=8000.00 Kg (direzione a 0.00\xB0): tmax=8.0000 Kg/cm\xB2")) << testo;
     EXPECT_TRUE(contiene("Taglio=3000.00 Kg (direzione ortogonale)")) << testo;
     EXPECT_NEAR(ris.bwTaglioAltra, 30, 1e-9);
     EXPECT_NEAR(ris.dTaglioAltra, z, 0.02 * z);
