@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <numbers>
 
@@ -544,15 +547,19 @@ TEST_F(StradaRisultati, NeglectedTorsionIsSaidWithItsThreshold) {
 }
 
 // With the neutral axis inclined, the depth and width of the shear block are
-// taken across it: the report says in which direction and what depth the
-// section has there; with a horizontal axis it says nothing more.
+// taken along the component checked: the report says in which direction and
+// what depth the section has there; with a horizontal axis it says nothing
+// more. Here the shear (3, 10 t) lies almost along the inclined neutral axis
+// (at about 74 degrees): the component along the axis governs, so its depth
+// is measured along it, not across the axis.
 TEST_F(StradaRisultati, ShearBlockSaysTheDirectionOfAnInclinedDepth) {
     w.sollSlu->ty[0] = 10000;  // kg
     w.datiArma->passoStaffe = 10.0;
     r.rispostaPredefinita = Id::No;
     ASSERT_EQ(w.eseguiCalcolo(), 1);
-    const char* direzione = "d e bw ortogonali all'asse neutro inclinato di";
+    const char* direzione = "d e bw lungo la direzione del taglio (";
     EXPECT_EQ(testoFile(w.cartellaLavoro + "Relaz.rtf").find(direzione), std::string::npos);
+    EXPECT_EQ(testoFile(w.cartellaLavoro + "Relaz.rtf").find("d e bw ortogonali"), std::string::npos);
 
     w.sollSlu->my[0] = 3000;  // kg*m
     w.sollSlu->tx[0] = 3000;  // kg
@@ -563,6 +570,10 @@ TEST_F(StradaRisultati, ShearBlockSaysTheDirectionOfAnInclinedDepth) {
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
     const auto riga = rtf.find(direzione);
     ASSERT_NE(riga, std::string::npos);
+    EXPECT_EQ(rtf.find("d e bw ortogonali"), std::string::npos);
+    // The direction printed carries the 3 and 10 t of the combination.
+    const double a = std::atof(rtf.c_str() + riga + std::strlen(direzione)) * std::numbers::pi / 180.0;
+    EXPECT_NEAR(3000 * std::cos(a) + 10000 * std::sin(a), letti.vEd, 1e-3 * letti.vEd);
     char atteso[64];
     std::snprintf(atteso, sizeof atteso, "h=%.2f cm (lungo y: 60.00 cm)", letti.hTaglio);
     EXPECT_NE(rtf.substr(riga, 200).find(atteso), std::string::npos) << rtf.substr(riga, 200);
