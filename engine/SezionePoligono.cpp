@@ -77,22 +77,39 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
         for (const PuntoSez& p : ferri) yFerroMin = std::min(yFerroMin, p.y);
     }
     fasce.resize(quote.empty() ? 0 : quote.size() - 1);
-    for (std::size_t j = 0; j < fasce.size(); ++j)
-        fasce[j] = {quote[j], quote[j + 1], 0.5 * (quote[j] + quote[j + 1])};
+    fascePronteDa = fascePronteA = 0;
+    lati = contorno;
+    // The sense of the contour does not change with the inclination, but it
+    // is worked out from the same sums at every one.
+    double doppiaArea = 0.0;
+    for (std::size_t i = 0; i + 1 < contorno.size(); ++i)
+        doppiaArea += contorno[i].x * contorno[i + 1].y - contorno[i + 1].x * contorno[i].y;
+    antiorario = doppiaArea > 0.0;
+}
+
+// The bands [da, a) laid out, each as a whole: an integration needs only the
+// compressed ones, about half of them, and the evaluations at one
+// inclination mostly need the same. Each band sums its sides in their order
+// along the outline whatever bands were laid out before it, so a band is the
+// same to the bit however the layout was reached.
+void SezionePoligono::preparaFasce(std::size_t da, std::size_t a) const {
+    if (fascePronteDa == fascePronteA) fascePronteDa = fascePronteA = da;
+    const std::size_t nuoveDa = std::min(da, fascePronteDa), nuoveA = std::max(a, fascePronteA);
+    if (nuoveDa == fascePronteDa && nuoveA == fascePronteA) return;
+    // The new bands lie below and above the ones already laid out.
+    const std::size_t sottoA = fascePronteDa, sopraDa = fascePronteA;
+    const auto nuova = [&](std::size_t j) { return j < sottoA || j >= sopraDa; };
+    for (std::size_t j = nuoveDa; j < nuoveA; ++j)
+        if (nuova(j)) fasce[j] = {quote[j], quote[j + 1], 0.5 * (quote[j] + quote[j + 1])};
     // Each side adds its abscissa to the width of the bands it spans, its
     // square over two to their first moment and its cube over three to their
     // second moment, + going down and - going up: on
     // a clockwise contour (holes counter-clockwise) that is the section's
     // width; horizontal sides span nothing and bridges cancel out.
-    double doppiaArea = 0.0;
-    for (std::size_t i = 0; i + 1 < contorno.size(); ++i) {
-        const double px = contorno[i].x, py = contorno[i].y, qx = contorno[i + 1].x, qy = contorno[i + 1].y;
-        doppiaArea += px * qy - qx * py;
-        const double basso = std::min(py, qy), alto = std::max(py, qy);
-        if (!(alto > basso)) continue;
+    const auto aggiungi = [this](std::size_t i, std::size_t da, std::size_t a) {
+        const double px = lati[i].x, py = lati[i].y, qx = lati[i + 1].x, qy = lati[i + 1].y;
         const double segno = qy < py ? 1.0 : -1.0;
         const double pendenza = (qx - px) / (qy - py);
-        const std::size_t da = std::min(rango[i], rango[i + 1]), a = std::max(rango[i], rango[i + 1]);
         // What the side adds alike to every band it spans, worked out once.
         const double b1 = segno * pendenza, q2 = segno * pendenza * pendenza / 2.0,
                      r3 = segno * pendenza * pendenza * pendenza / 3.0;
@@ -110,9 +127,17 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
             f.r2 += sx * pendenza * pendenza;
             f.r3 += r3;
         }
+    };
+    for (std::size_t i = 0; i + 1 < lati.size(); ++i) {
+        if (!(std::max(lati[i].y, lati[i + 1].y) > std::min(lati[i].y, lati[i + 1].y))) continue;
+        const std::size_t da = std::min(rango[i], rango[i + 1]), a = std::max(rango[i], rango[i + 1]);
+        if (da < sottoA) aggiungi(i, std::max(da, nuoveDa), std::min(a, sottoA));
+        if (a > sopraDa) aggiungi(i, std::max(da, sopraDa), std::min(a, nuoveA));
     }
-    if (doppiaArea > 0.0)  // a counter-clockwise contour
-        for (Fascia& f : fasce) {
+    if (antiorario)  // a counter-clockwise contour
+        for (std::size_t j = nuoveDa; j < nuoveA; ++j) {
+            if (!nuova(j)) continue;
+            Fascia& f = fasce[j];
             f.b0 = -f.b0;
             f.b1 = -f.b1;
             f.q0 = -f.q0;
@@ -123,6 +148,8 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
             f.r2 = -f.r2;
             f.r3 = -f.r3;
         }
+    fascePronteDa = nuoveDa;
+    fascePronteA = nuoveA;
 }
 
 Risultante SezionePoligono::integra(const PianoDeformazione& piano, const LeggeCls& cls,
@@ -159,15 +186,16 @@ Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const L
     const double yZero = inclinato ? -c / k : 0.0;
     const double yPicco = inclinato ? (-epsC0 - c) / k : 0.0;
     // The compressed bands lie on one side of yZero.
+    // Band j lies between quote[j] and quote[j + 1].
     std::size_t da = 0, a = fasce.size();
-    if (inclinato && std::isfinite(yZero)) {
-        const auto dopo = [&](const Fascia& f, double y) { return f.y1 <= y; };
-        const auto prima = [&](double y, const Fascia& f) { return y <= f.y0; };
-        if (k < 0.0)
-            da = static_cast<std::size_t>(std::lower_bound(fasce.begin(), fasce.end(), yZero, dopo) - fasce.begin());
-        else
-            a = static_cast<std::size_t>(std::upper_bound(fasce.begin(), fasce.end(), yZero, prima) - fasce.begin());
+    if (inclinato && std::isfinite(yZero) && !fasce.empty()) {
+        if (k < 0.0)  // the first band whose top is above yZero
+            da = static_cast<std::size_t>(std::upper_bound(quote.begin() + 1, quote.end(), yZero) -
+                                          (quote.begin() + 1));
+        else  // the bands whose bottom is below yZero
+            a = static_cast<std::size_t>(std::lower_bound(quote.begin(), quote.end() - 1, yZero) - quote.begin());
     }
+    if (da < a) preparaFasce(da, a);
     for (std::size_t j = da; j < a; ++j) {
         const Fascia& f = fasce[j];
         double tagli[4] = {f.y0, 0.0, 0.0, 0.0};

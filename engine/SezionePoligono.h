@@ -54,6 +54,9 @@ class SezionePoligono {
     template <bool conRigidezza>
     Risultante integraPiano(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
                             Rigidezza& rigidezza) const;
+    // Bands are laid out when an integration first needs them: the object is
+    // one thread's, like the arrays it points into.
+    void preparaFasce(std::size_t da, std::size_t a) const;
     // The section between two vertex ordinates, in u = y' - ym: width
     // b0 + b1 u, first moment of the chord about y' q0 + q1 u + q2 u^2, its
     // second moment r0 + r1 u + r2 u^2 + r3 u^3.
@@ -66,7 +69,10 @@ class SezionePoligono {
     std::vector<std::size_t> ordine;  // the vertices by ordinate
     std::vector<std::size_t> rango;   // each vertex's ordinate in quote
     std::vector<double> quote;        // the vertices' ordinates, sorted, each once
-    std::vector<Fascia> fasce;
+    mutable std::vector<Fascia> fasce;  // laid out on [fascePronteDa, fascePronteA) only
+    mutable std::size_t fascePronteDa = 0, fascePronteA = 0;
+    std::span<const PuntoSez> lati;
+    bool antiorario = false;
     std::span<const PuntoSez> ferri;
     std::span<const double> aree;
 };

@@ -132,6 +132,9 @@ void TQuarvo2::CmdRisultMenu(const QAction* v) {
     switch (tagVoce(v)) {
         case 501:
             risultatiInSuccessione(*this);
+            // The drawing window builds tens of megabytes (figures, scene):
+            // the heap it leaves is given back once it is gone.
+            restituisciMemoriaLibera();
             break;
         case 502:
             outSez->vediRisultati();
@@ -150,6 +153,7 @@ void TQuarvo2::CmdRisultMenu(const QAction* v) {
             break;
         case 506:
             EsecBase::vediEsecutivo(esecSez.get(), 0);
+            restituisciMemoriaLibera();
             break;
         case 507:
             aiutoContesto(kAiutoRisultati);

@@ -115,28 +115,42 @@ bool stessiBit(double a, double b) {
 // One object laid out inclination after inclination, as a curve lays it out
 // (small steps, a half turn that reverses the order of the vertices, the
 // inclinations where ordinates tie), gives what an object laid out afresh
-// gives, to the bit; and the resultant asked for without the moments of the
-// stiffness is the same as with them.
+// gives, to the bit; the bands an integration lays out when it first needs
+// them are the same whichever planes came before (the fresh object meets the
+// planes in the reverse order, so its compressed bands grow the other way);
+// and the resultant asked for without the moments of the stiffness is the
+// same as with them.
 TEST(SezionePoligono, LaidOutAfterAnyInclinationAndWithoutTheStiffnessItIsTheSameToTheBit) {
     const LeggeCls cls = calcestruzzo();
     const LeggeAcciaio st = acciaio();
     const double pi = std::acos(-1.0);
     const double inclinazioni[] = {0.3, 0.3001, 0.31, 0.3 + pi, 0.0, 1e-9, pi / 2.0, -pi / 2.0, 2.5, 2.4, -1.1};
-    const PianoDeformazione piani[] = {{-4e-5, -0.0004}, {-1.2e-4, 0.0012}, {-2e-4, -0.001}, {0.0, -0.001}};
+    // Compressed depths from a thin strip at the top to most of the section,
+    // either way up, and the plane without curvature.
+    const PianoDeformazione piani[] = {{-4e-5, -0.0004}, {-1.2e-4, 0.0012}, {-2e-4, -0.001},
+                                       {2e-4, -0.001},   {6e-5, 0.0009},    {0.0, -0.001}};
+    constexpr std::size_t kPiani = std::size(piani);
     SezionePoligono tenuta;  // laid out at each inclination in turn
     for (double theta : inclinazioni) {
         SCOPED_TRACE(theta);
         const Girata nuova(theta);  // laid out once
         tenuta.prepara(nuova.contorno, nuova.ferri, kAree);
         ASSERT_TRUE(stessiBit(tenuta.yMin, nuova.s.yMin) && stessiBit(tenuta.yMax, nuova.s.yMax));
-        for (const PianoDeformazione& p : piani) {
-            Rigidezza ka, kb;
-            const Risultante a = tenuta.integra(p, cls, st, ka), b = nuova.s.integra(p, cls, st, kb);
-            double dn = 0.0;
-            const Risultante c = nuova.s.integra(p, cls, st, dn);
-            for (const auto& [x, y] : {std::pair{a.n, b.n}, {a.mx, b.mx}, {a.my, b.my}, {ka.e, kb.e}, {ka.ex, kb.ex},
-                                       {ka.ey, kb.ey}, {ka.exx, kb.exx}, {ka.exy, kb.exy}, {c.n, b.n},
-                                       {c.mx, b.mx}, {c.my, b.my}, {dn, kb.e}})
+        Risultante b[kPiani], c[kPiani];
+        Rigidezza kb[kPiani];
+        double dn[kPiani];
+        for (std::size_t i = kPiani; i-- > 0;) {
+            b[i] = nuova.s.integra(piani[i], cls, st, kb[i]);
+            c[i] = nuova.s.integra(piani[i], cls, st, dn[i]);
+        }
+        for (std::size_t i = 0; i < kPiani; ++i) {
+            SCOPED_TRACE(i);
+            Rigidezza ka;
+            const Risultante a = tenuta.integra(piani[i], cls, st, ka);
+            for (const auto& [x, y] :
+                 {std::pair{a.n, b[i].n}, {a.mx, b[i].mx}, {a.my, b[i].my}, {ka.e, kb[i].e}, {ka.ex, kb[i].ex},
+                  {ka.ey, kb[i].ey}, {ka.exx, kb[i].exx}, {ka.exy, kb[i].exy}, {c[i].n, b[i].n},
+                  {c[i].mx, b[i].mx}, {c[i].my, b[i].my}, {dn[i], kb[i].e}})
                 EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
         }
     }
