@@ -61,7 +61,8 @@ bool fontSimbolo(const std::string& f) {
 }
 
 bool stileSimbolo(const DocumentoRtf& d, int stile) {
-    return stile >= 0 && stile < int(d.stiliTesto.size()) && fontSimbolo(d.stiliTesto[std::size_t(stile)].font);
+    return stile >= 0 && stile < int(d.stiliTesto.size()) &&
+           fontSimbolo(d.stiliTesto[std::size_t(stile)].font);
 }
 
 QColor coloreQt(Colore c) {
@@ -142,7 +143,8 @@ class VersoQt {
             stili.push_back(formatoStile(doc, k));
             simboli.push_back(stileSimbolo(doc, k));
         }
-        for (int k = 0; k < int(doc.stiliParagrafo.size()); ++k) paragrafi.push_back(formatoParagrafo(doc, k));
+        for (int k = 0; k < int(doc.stiliParagrafo.size()); ++k)
+            paragrafi.push_back(formatoParagrafo(doc, k));
     }
 
     void scrivi() {
@@ -234,7 +236,9 @@ class VersoQt {
         f.setBorder(bordo);
         f.setBorderBrush(coloreQt(t.coloreBordo));
         f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        f.setAlignment(t.paragrafo == 1 ? Qt::AlignHCenter : t.paragrafo == 2 ? Qt::AlignRight : Qt::AlignLeft);
+        f.setAlignment(t.paragrafo == 1   ? Qt::AlignHCenter
+                       : t.paragrafo == 2 ? Qt::AlignRight
+                                          : Qt::AlignLeft);
         if (t.larghezzaMigliore < 0)
             f.setWidth(QTextLength(QTextLength::PercentageLength, std::min(-t.larghezzaMigliore, 100)));
         else if (t.larghezzaMigliore == 0)
@@ -458,9 +462,12 @@ class DaQt {
 
     // The style equal to `stile` in or out of the Symbol font.
     int stileGemello(int stile, bool simbolo) {
-        StileTesto s = stile >= 0 && stile < int(doc.stiliTesto.size()) ? doc.stiliTesto[std::size_t(stile)] : StileTesto{};
-        s.font = simbolo ? "Symbol" : (doc.stiliTesto.empty() || fontSimbolo(doc.stiliTesto[0].font) ? kFontVisibile
-                                                                                                    : doc.stiliTesto[0].font);
+        StileTesto s = stile >= 0 && stile < int(doc.stiliTesto.size()) ? doc.stiliTesto[std::size_t(stile)]
+                                                                        : StileTesto{};
+        s.font = simbolo ? "Symbol"
+                         : (doc.stiliTesto.empty() || fontSimbolo(doc.stiliTesto[0].font)
+                                ? kFontVisibile
+                                : doc.stiliTesto[0].font);
         return trovaOAggiungiStile(doc.stiliTesto, s);
     }
 
@@ -500,14 +507,17 @@ class DaQt {
         auto intero = [&](int prop, int predefinito) {
             return f.hasProperty(prop) ? f.intProperty(prop) : predefinito;
         };
-        t->stileBordo = StileBordo(intero(kTabStileBordo, f.border() > 0 ? int(StileBordo::Linea) : int(StileBordo::Nessuno)));
+        t->stileBordo = StileBordo(
+            intero(kTabStileBordo, f.border() > 0 ? int(StileBordo::Linea) : int(StileBordo::Nessuno)));
         t->stileBordoCelle = StileBordo(intero(kTabStileBordoCelle, int(t->stileBordo)));
         t->coloreBordo = Colore(intero(kTabColoreBordo, int(coloreDa(f.borderBrush().color()))));
         t->coloreBordoCelle = Colore(intero(kTabColoreBordoCelle, int(t->coloreBordo)));
         t->spessoreBordo = intero(kTabSpessoreBordo, std::max(1, int(std::lround(f.border()))));
         t->spessoreBordoCelle = intero(kTabSpessoreBordoCelle, t->spessoreBordo);
         t->larghezzaMigliore = intero(kTabLarghezza, 0);
-        t->paragrafo = intero(kTabParagrafo, f.alignment() & Qt::AlignHCenter ? 1 : f.alignment() & Qt::AlignRight ? 2 : 0);
+        t->paragrafo = intero(kTabParagrafo, f.alignment() & Qt::AlignHCenter ? 1
+                                             : f.alignment() & Qt::AlignRight ? 2
+                                                                              : 0);
         t->margineCelle = intero(kTabMargine, int(std::lround(f.cellPadding())));
         t->spaziaturaBordo = intero(kTabSpaziaturaBordo, -1);
         t->spaziaturaCelle = intero(kTabSpaziaturaCelle, -1);
@@ -641,7 +651,8 @@ int paragrafoDiFormato(DocumentoRtf& documento, const QTextBlockFormat& f) {
     StileParagrafo p;
     p.allineamento = a;
     for (const auto& t : f.tabPositions())
-        p.tabulazioni.push_back({int(std::lround(t.position)), char(t.delimiter.unicode() < 0x80 ? t.delimiter.unicode() : 0)});
+        p.tabulazioni.push_back(
+            {int(std::lround(t.position)), char(t.delimiter.unicode() < 0x80 ? t.delimiter.unicode() : 0)});
     return trovaOAggiungiParagrafo(documento.stiliParagrafo, p);
 }
 
@@ -669,6 +680,38 @@ std::unique_ptr<QTextDocument> copiaPerStampa(const QTextDocument& qt, const Doc
 
 int documentoDaQt(const QTextDocument& qt, DocumentoRtf& documento) {
     return DaQt(qt, documento).leggi();
+}
+
+QTextTable* tabellaA(QTextDocument* d, int posizione) {
+    if (posizione < 0 || posizione >= d->characterCount()) return nullptr;
+    QTextCursor k(d);
+    k.setPosition(posizione);
+    QTextTable* t = k.currentTable();
+    return t != nullptr && t->parentFrame() == d->rootFrame() ? t : nullptr;
+}
+
+bool traParti(const QTextBlock& b) {
+    if (!b.isValid() || b.length() != 1 || !b.blockFormat().boolProperty(P::Segnaposto)) return false;
+    QTextDocument* d = const_cast<QTextDocument*>(b.document());
+    if (b.position() == 0 || b.position() + b.length() >= d->characterCount()) return false;
+    const QTextTable* dopo = tabellaA(d, b.position() + b.length());
+    const QTextTable* prima = tabellaA(d, b.position() - 1);
+    return dopo != nullptr && prima != nullptr && dopo->firstPosition() == b.position() + 1 &&
+           prima->lastPosition() + 1 == b.position() && dopo->format().boolProperty(kTabSeguito) &&
+           dopo->columns() == prima->columns();
+}
+
+QTextTable* parteSeguente(const QTextTable* parte) {
+    QTextDocument* d = parte->document();
+    const QTextBlock b = d->findBlock(parte->lastPosition() + 1);
+    return traParti(b) ? tabellaA(d, b.position() + b.length()) : nullptr;
+}
+
+QTextTable* partePrecedente(const QTextTable* parte) {
+    if (!parte->format().boolProperty(kTabSeguito)) return nullptr;
+    QTextDocument* d = parte->document();
+    const QTextBlock b = d->findBlock(parte->firstPosition() - 1);
+    return traParti(b) ? tabellaA(d, b.position() - 1) : nullptr;
 }
 
 QTextImageFormat immagineInQt(QTextDocument& qt, const ImmagineRtf& immagine) {

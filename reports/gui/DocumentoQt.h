@@ -6,7 +6,9 @@
 
 #include "reports/DocumentoRtf.h"
 
+class QTextBlock;
 class QTextDocument;
+class QTextTable;
 
 // The report document shown in a QTextDocument and taken back from it. Every
 // character format carries the number of its text style and every block the
@@ -16,9 +18,9 @@ class QTextDocument;
 // they draw.
 
 namespace ProprietaDocumento {
-constexpr int Stile = 0x100000 + 1;       // int: text style of a character format
-constexpr int Paragrafo = 0x100000 + 2;   // int: paragraph style of a block
-constexpr int Segnaposto = 0x100000 + 3;  // bool: a block the editor needs, no paragraph of the document
+constexpr int Stile = 0x100000 + 1;         // int: text style of a character format
+constexpr int Paragrafo = 0x100000 + 2;     // int: paragraph style of a block
+constexpr int Segnaposto = 0x100000 + 3;    // bool: a block the editor needs, no paragraph of the document
 constexpr int ImmagineDati = 0x100000 + 4;  // QByteArray: the picture's file bytes
 constexpr int ImmagineJpeg = 0x100000 + 5;  // bool
 }  // namespace ProprietaDocumento
@@ -51,6 +53,16 @@ std::unique_ptr<QTextDocument> copiaPerStampa(const QTextDocument& qt, const Doc
 // style sheet kept and extended). The characters Windows-1252 cannot hold
 // are written '?' and counted in the result.
 int documentoDaQt(const QTextDocument& qt, DocumentoRtf& documento);
+
+// The parts a long table is shown in: the part after `parte` and the one
+// before it (nullptr when there is none), and whether a block is the empty
+// one Qt keeps between two parts.
+QTextTable* parteSeguente(const QTextTable* parte);
+QTextTable* partePrecedente(const QTextTable* parte);
+bool traParti(const QTextBlock& blocco);
+// The table of the document's top level at a position (nullptr outside
+// tables, or in a table inside a cell).
+QTextTable* tabellaA(QTextDocument* documento, int posizione);
 
 // The picture as an image of the shown document (its resource added under a
 // name of its own).

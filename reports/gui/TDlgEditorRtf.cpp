@@ -285,10 +285,10 @@ void TDlgEditorRtf::eseguiComando(int tag) {
             mitInsDisegnoClick();
             break;
         case 1023:
-            rve->cut();
+            static_cast<TestoEditor*>(rve)->taglia();
             break;
         case 1024:
-            rve->copy();
+            static_cast<TestoEditor*>(rve)->copia();
             break;
         case 1025:
             rve->paste();

@@ -1,12 +1,19 @@
 #include "reports/gui/TestoEditor.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QUrl>
+#include <algorithm>
 
 #include "reports/LettoreRtf.h"
 #include "reports/ScrittoreRtf.h"
@@ -25,11 +32,69 @@ void copiaFoglio(const DocumentoRtf& da, DocumentoRtf& a) {
     a.stiliParagrafo = da.stiliParagrafo;
 }
 
+// Whether `dopo` is a part shown after `prima` of the same table.
+bool segue(const QTextTable* prima, const QTextTable* dopo) {
+    for (const QTextTable* t = parteSeguente(prima); t != nullptr; t = parteSeguente(t))
+        if (t == dopo) return true;
+    return false;
+}
+
+QTextCursor::MoveOperation operazione(int tasto) {
+    switch (tasto) {
+        case Qt::Key_Up:
+            return QTextCursor::Up;
+        case Qt::Key_Down:
+            return QTextCursor::Down;
+        case Qt::Key_Left:
+            return QTextCursor::Left;
+        default:
+            return QTextCursor::Right;
+    }
+}
+
+bool verticale(int tasto) {
+    return tasto == Qt::Key_Up || tasto == Qt::Key_Down;
+}
+
+// The line of the layout at a position of its block.
+QTextLine rigaA(const QTextBlock& b, int posizione) {
+    const QTextLayout* l = b.layout();
+    return l != nullptr ? l->lineForTextPosition(posizione - b.position()) : QTextLine();
+}
+
+// The place in the block's line `riga` (-1 the last) nearest to x.
+int posizioneInRiga(const QTextBlock& b, int riga, int x) {
+    const QTextLayout* l = b.layout();
+    if (l == nullptr || l->lineCount() == 0) return b.position();
+    const QTextLine line = l->lineAt(riga < 0 ? l->lineCount() - 1 : riga);
+    return b.position() + line.xToCursor(x);
+}
+
 }  // namespace
 
-TestoEditor::TestoEditor(DocumentoRtf* f, QWidget* genitore) : QTextEdit(genitore), foglio(f) {}
+TestoEditor::TestoEditor(DocumentoRtf* f, QWidget* genitore) : QTextEdit(genitore), foglio(f) {
+    // Another document, or the text changed by other means: the cells
+    // selected across parts are gone.
+    connect(this, &QTextEdit::textChanged, this, [this] { lasciaSelezioneTraParti(); });
+}
 
 QMimeData* TestoEditor::createMimeDataFromSelection() const {
+    if (ancoraParti >= 0) {
+        QTextDocument parte;
+        QTextCursor fine(&parte);
+        for (const QTextCursor& k : celleSelezionate()) {
+            fine.movePosition(QTextCursor::End);
+            fine.insertFragment(k.selection());
+        }
+        // The blocks between the parts taken are nothing of the table.
+        QTextBlockFormat nulla;
+        nulla.setProperty(ProprietaDocumento::Segnaposto, true);
+        for (QTextBlock b = parte.begin(); b.isValid(); b = b.next()) {
+            QTextCursor k(b);
+            if (b.length() == 1 && k.currentTable() == nullptr) k.mergeBlockFormat(nulla);
+        }
+        return datiDi(parte, new QMimeData);
+    }
     QMimeData* base = QTextEdit::createMimeDataFromSelection();
     const QTextCursor c = textCursor();
     if (!c.hasSelection() || !foglio) return base;
@@ -39,12 +104,275 @@ QMimeData* TestoEditor::createMimeDataFromSelection() const {
     delete base;
     QTextDocument parte;
     QTextCursor(&parte).insertFragment(c.selection());
+    return datiDi(parte, m);
+}
+
+QMimeData* TestoEditor::datiDi(const QTextDocument& parte, QMimeData* m) const {
     DocumentoRtf d;
-    copiaFoglio(*foglio, d);
+    if (foglio) copiaFoglio(*foglio, d);
     documentoDaQt(parte, d);
     const QByteArray rtf = QByteArray::fromStdString(testoRtf(d));
     for (const QString& t : tipiRtf()) m->setData(t, rtf);
+    // Parts of a table (seen as a part shown after another): text and HTML
+    // of the whole table, as Qt gives them of one table, not of the parts
+    // with an empty line between them.
+    const QList<QTextFrame*> figlie = parte.rootFrame()->childFrames();
+    const bool inParti = std::any_of(figlie.begin(), figlie.end(), [](const QTextFrame* f) {
+        const auto* t = qobject_cast<const QTextTable*>(f);
+        return t != nullptr && partePrecedente(t) != nullptr;
+    });
+    if (!inParti && m->hasText()) return m;
+    QTextDocument intero;
+    documentoInQt(d, intero, false);
+    QTextCursor k(&intero);
+    const QList<QTextFrame*> tabelle = intero.rootFrame()->childFrames();
+    const auto* t = tabelle.size() == 1 ? qobject_cast<const QTextTable*>(tabelle.front()) : nullptr;
+    const bool soloTabella = t != nullptr && d.elencoParagrafi().size() == 1;
+    if (soloTabella && (t->rows() > 1 || t->columns() > 1)) {
+        // Cells alone, as Qt takes a selection of cells.
+        k.setPosition(t->firstCursorPosition().position());
+        k.setPosition(t->cellAt(t->rows() - 1, t->columns() - 1).firstPosition(), QTextCursor::KeepAnchor);
+    } else {
+        k.select(QTextCursor::Document);
+    }
+    const QTextDocumentFragment f = k.selection();
+    m->setText(f.toPlainText());
+    m->setHtml(f.toHtml());
     return m;
+}
+
+std::vector<QTextCursor> TestoEditor::celleSelezionate() const {
+    std::vector<QTextCursor> celle;
+    QTextDocument* d = document();
+    const int posizione = textCursor().position();
+    QTextTable* ta = tabellaA(d, ancoraParti);
+    QTextTable* tp = tabellaA(d, posizione);
+    if (ta == nullptr || tp == nullptr || ta == tp) return celle;
+    const bool avanti = segue(ta, tp);
+    if (!avanti && !segue(tp, ta)) return celle;
+    QTextTable* prima = avanti ? ta : tp;
+    QTextTable* ultima = avanti ? tp : ta;
+    // The rows of the parts counted as one table's, from the first part taken.
+    const QTextTableCell ca = ta->cellAt(ancoraParti);
+    const QTextTableCell cp = tp->cellAt(posizione);
+    int righeUltima = 0;
+    for (QTextTable* t = prima; t != ultima; t = parteSeguente(t)) righeUltima += t->rows();
+    const int ra = ca.row() + (avanti ? 0 : righeUltima);
+    const int rp = cp.row() + (avanti ? righeUltima : 0);
+    const int r1 = std::min(ra, rp);
+    const int r2 = std::max(ra + ca.rowSpan() - 1, rp + cp.rowSpan() - 1);
+    const int c1 = std::min(ca.column(), cp.column());
+    const int c2 = std::max(ca.column() + ca.columnSpan() - 1, cp.column() + cp.columnSpan() - 1);
+    int inizio = 0;  // the first row of the part
+    for (QTextTable* t = prima;; t = parteSeguente(t)) {
+        const int da = std::max(r1 - inizio, 0);
+        const int a = std::min(r2 - inizio, t->rows() - 1);
+        if (da <= a) {
+            const QTextTableCell primaCella = t->cellAt(da, c1);
+            const QTextTableCell ultimaCella = t->cellAt(a, c2);
+            QTextCursor k(d);
+            k.setPosition(primaCella.firstPosition());
+            if (primaCella == ultimaCella)
+                k.setPosition(primaCella.lastPosition(), QTextCursor::KeepAnchor);
+            else
+                k.setPosition(ultimaCella.firstPosition(), QTextCursor::KeepAnchor);
+            celle.push_back(k);
+        }
+        if (t == ultima) break;
+        inizio += t->rows();
+    }
+    return celle;
+}
+
+void TestoEditor::evidenziaCelle() {
+    QList<ExtraSelection> evidenza;
+    QTextCharFormat f;
+    f.setBackground(palette().brush(QPalette::Highlight));
+    f.setForeground(palette().brush(QPalette::HighlightedText));
+    if (ancoraParti >= 0)
+        for (const QTextCursor& k : celleSelezionate()) evidenza.append({k, f});
+    setExtraSelections(evidenza);
+}
+
+void TestoEditor::lasciaSelezioneTraParti() {
+    if (ancoraParti < 0) return;
+    ancoraParti = -1;
+    setExtraSelections({});
+}
+
+void TestoEditor::svuotaCelleSelezionate() {
+    const std::vector<QTextCursor> celle = celleSelezionate();
+    lasciaSelezioneTraParti();
+    if (celle.empty()) return;
+    QTextCursor inizio(document());
+    inizio.setPosition(std::min(celle.front().anchor(), celle.front().position()));
+    inizio.beginEditBlock();
+    for (QTextCursor k : celle) k.removeSelectedText();
+    inizio.endEditBlock();
+    setTextCursor(inizio);
+}
+
+void TestoEditor::taglia() {
+    if (ancoraParti < 0) {
+        cut();
+        return;
+    }
+    copia();
+    svuotaCelleSelezionate();
+}
+
+void TestoEditor::copia() {
+    if (ancoraParti < 0) {
+        copy();
+        return;
+    }
+    QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection());
+}
+
+int TestoEditor::spostamentoTraParti(int da, int tasto, int x) const {
+    QTextDocument* d = document();
+    QTextTable* t = tabellaA(d, da);
+    if (t == nullptr) return -1;
+    const QTextTableCell cella = t->cellAt(da);
+    const QTextBlock b = d->findBlock(da);
+    switch (tasto) {
+        case Qt::Key_Down: {
+            // From the last line of a cell of the part's last row, to the
+            // cell below in the next part.
+            const QTextLine riga = rigaA(b, da);
+            if (riga.isValid() && riga.lineNumber() + 1 < b.layout()->lineCount()) return -1;
+            if (cella.lastPosition() != b.position() + b.length() - 1) return -1;
+            if (cella.row() + cella.rowSpan() < t->rows()) return -1;
+            const QTextTable* s = parteSeguente(t);
+            if (s == nullptr) return -1;
+            return posizioneInRiga(d->findBlock(s->cellAt(0, cella.column()).firstPosition()), 0, x);
+        }
+        case Qt::Key_Up: {
+            const QTextLine riga = rigaA(b, da);
+            if (riga.isValid() && riga.lineNumber() > 0) return -1;
+            if (cella.firstPosition() != b.position() || cella.row() > 0) return -1;
+            const QTextTable* p = partePrecedente(t);
+            if (p == nullptr) return -1;
+            return posizioneInRiga(d->findBlock(p->cellAt(p->rows() - 1, cella.column()).lastPosition()), -1,
+                                   x);
+        }
+        case Qt::Key_Right: {
+            if (da != t->lastCursorPosition().position()) return -1;
+            const QTextTable* s = parteSeguente(t);
+            return s != nullptr ? s->firstCursorPosition().position() : -1;
+        }
+        case Qt::Key_Left: {
+            if (da != t->firstCursorPosition().position()) return -1;
+            const QTextTable* p = partePrecedente(t);
+            return p != nullptr ? p->lastCursorPosition().position() : -1;
+        }
+        default:
+            return -1;
+    }
+}
+
+void TestoEditor::portaCursore(int ancora, int a, bool seleziona, int x) {
+    QTextCursor c = textCursor();
+    const int prima = ancoraParti;
+    ancoraParti = -1;
+    if (!seleziona || ancora == a) {
+        c.setPosition(a);
+    } else {
+        QTextTable* ta = tabellaA(document(), ancora);
+        QTextTable* tp = tabellaA(document(), a);
+        if (ta != nullptr && tp != nullptr && ta != tp && (segue(ta, tp) || segue(tp, ta))) {
+            // Cells of two parts: the control's cursor selects nothing, the
+            // cells are drawn selected.
+            ancoraParti = ancora;
+            c.setPosition(a);
+        } else {
+            c.setPosition(ancora);
+            c.setPosition(a, QTextCursor::KeepAnchor);
+        }
+    }
+    if (x >= 0) c.setVerticalMovementX(x);
+    setTextCursor(c);
+    ensureCursorVisible();
+    if (ancoraParti >= 0 || prima >= 0) evidenziaCelle();
+}
+
+void TestoEditor::keyPressEvent(QKeyEvent* e) {
+    const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+    // Alt with a character is a menu key (the menu bar's when it has one),
+    // never text; Ctrl+Alt is AltGr on some keyboards and types.
+    if ((m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !e->text().isEmpty() &&
+        e->text().at(0).isPrint()) {
+        e->ignore();
+        return;
+    }
+    const int tasto = e->key();
+    const bool freccia =
+        tasto == Qt::Key_Up || tasto == Qt::Key_Down || tasto == Qt::Key_Left || tasto == Qt::Key_Right;
+    if (freccia && (m == Qt::NoModifier || m == Qt::ShiftModifier)) {
+        const bool seleziona = m == Qt::ShiftModifier;
+        const QTextCursor c = textCursor();
+        const int da = c.position();
+        const int ancora = ancoraParti >= 0 ? ancoraParti : c.anchor();
+        int x = c.verticalMovementX();
+        if (x < 0) {
+            const QTextLine riga = rigaA(c.block(), da);
+            x = riga.isValid() ? int(riga.cursorToX(da - c.block().position())) : 0;
+        }
+        int a = spostamentoTraParti(da, tasto, x);
+        if (a < 0 && ancoraParti >= 0 && seleziona) {
+            // Inside a part, the move Qt makes of the caret alone.
+            QTextCursor k(document());
+            k.setPosition(da);
+            k.setVerticalMovementX(x);
+            k.movePosition(operazione(tasto));
+            a = k.position();
+        }
+        if (a >= 0) {
+            portaCursore(ancora, a, seleziona, verticale(tasto) ? x : -1);
+            return;
+        }
+        lasciaSelezioneTraParti();
+    } else if (ancoraParti >= 0) {
+        const bool soloModificatore = tasto == Qt::Key_Shift || tasto == Qt::Key_Control ||
+                                      tasto == Qt::Key_Alt || tasto == Qt::Key_Meta || tasto == Qt::Key_AltGr;
+        if (e->matches(QKeySequence::Copy)) {
+            copia();
+            return;
+        }
+        if (soloModificatore) {
+            QTextEdit::keyPressEvent(e);
+            return;
+        }
+        const bool taglia = e->matches(QKeySequence::Cut);
+        const bool cancella = tasto == Qt::Key_Backspace || tasto == Qt::Key_Delete || taglia;
+        const bool scrive = e->matches(QKeySequence::Paste) ||
+                            (!e->text().isEmpty() && e->text().at(0).isPrint() && !(m & Qt::ControlModifier));
+        if (cancella || scrive) {
+            // As in one table: the cells selected are emptied, and what is
+            // typed or pasted goes into the first of them.
+            if (taglia) copia();
+            svuotaCelleSelezionate();
+            if (cancella) return;
+        }
+        lasciaSelezioneTraParti();
+    }
+    const int prima = textCursor().position();
+    QTextEdit::keyPressEvent(e);
+    // A move that ends on the empty line between two parts goes on into the
+    // part it was going to, as in one table.
+    QTextCursor c = textCursor();
+    if (c.hasSelection() || !traParti(c.block())) return;
+    QTextTable* dopo = tabellaA(document(), c.position() + 1);
+    QTextTable* davanti = tabellaA(document(), c.position() - 1);
+    if (dopo == nullptr || davanti == nullptr) return;
+    c.setPosition(c.position() >= prima ? dopo->firstCursorPosition().position()
+                                        : davanti->lastCursorPosition().position());
+    setTextCursor(c);
+}
+
+void TestoEditor::mousePressEvent(QMouseEvent* e) {
+    lasciaSelezioneTraParti();
+    QTextEdit::mousePressEvent(e);
 }
 
 bool TestoEditor::canInsertFromMimeData(const QMimeData* sorgente) const {
@@ -75,13 +403,15 @@ void TestoEditor::insertFromMimeData(const QMimeData* sorgente) {
     const int inizio = c.position();
     c.insertFragment(QTextDocumentFragment(&parte));
     // The pictures' resources belong to the shown document.
-    for (QTextBlock b = document()->findBlock(inizio); b.isValid() && b.position() <= c.position(); b = b.next())
+    for (QTextBlock b = document()->findBlock(inizio); b.isValid() && b.position() <= c.position();
+         b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
             if (!f.isImageFormat()) continue;
             const QTextImageFormat fi = f.toImageFormat();
-            document()->addResource(QTextDocument::ImageResource, QUrl(fi.name()),
-                                    QImage::fromData(fi.property(ProprietaDocumento::ImmagineDati).toByteArray()));
+            document()->addResource(
+                QTextDocument::ImageResource, QUrl(fi.name()),
+                QImage::fromData(fi.property(ProprietaDocumento::ImmagineDati).toByteArray()));
         }
     setTextCursor(c);
 }
