@@ -61,8 +61,7 @@ bool fontSimbolo(const std::string& f) {
 }
 
 bool stileSimbolo(const DocumentoRtf& d, int stile) {
-    return stile >= 0 && stile < int(d.stiliTesto.size()) &&
-           fontSimbolo(d.stiliTesto[std::size_t(stile)].font);
+    return stile >= 0 && stile < int(d.stiliTesto.size()) && fontSimbolo(d.stiliTesto[std::size_t(stile)].font);
 }
 
 QColor coloreQt(Colore c) {
@@ -143,8 +142,7 @@ class VersoQt {
             stili.push_back(formatoStile(doc, k));
             simboli.push_back(stileSimbolo(doc, k));
         }
-        for (int k = 0; k < int(doc.stiliParagrafo.size()); ++k)
-            paragrafi.push_back(formatoParagrafo(doc, k));
+        for (int k = 0; k < int(doc.stiliParagrafo.size()); ++k) paragrafi.push_back(formatoParagrafo(doc, k));
     }
 
     void scrivi() {
@@ -236,9 +234,7 @@ class VersoQt {
         f.setBorder(bordo);
         f.setBorderBrush(coloreQt(t.coloreBordo));
         f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        f.setAlignment(t.paragrafo == 1   ? Qt::AlignHCenter
-                       : t.paragrafo == 2 ? Qt::AlignRight
-                                          : Qt::AlignLeft);
+        f.setAlignment(t.paragrafo == 1 ? Qt::AlignHCenter : t.paragrafo == 2 ? Qt::AlignRight : Qt::AlignLeft);
         if (t.larghezzaMigliore < 0)
             f.setWidth(QTextLength(QTextLength::PercentageLength, std::min(-t.larghezzaMigliore, 100)));
         else if (t.larghezzaMigliore == 0)
@@ -462,12 +458,9 @@ class DaQt {
 
     // The style equal to `stile` in or out of the Symbol font.
     int stileGemello(int stile, bool simbolo) {
-        StileTesto s = stile >= 0 && stile < int(doc.stiliTesto.size()) ? doc.stiliTesto[std::size_t(stile)]
-                                                                        : StileTesto{};
-        s.font = simbolo ? "Symbol"
-                         : (doc.stiliTesto.empty() || fontSimbolo(doc.stiliTesto[0].font)
-                                ? kFontVisibile
-                                : doc.stiliTesto[0].font);
+        StileTesto s = stile >= 0 && stile < int(doc.stiliTesto.size()) ? doc.stiliTesto[std::size_t(stile)] : StileTesto{};
+        s.font = simbolo ? "Symbol" : (doc.stiliTesto.empty() || fontSimbolo(doc.stiliTesto[0].font) ? kFontVisibile
+                                                                                                    : doc.stiliTesto[0].font);
         return trovaOAggiungiStile(doc.stiliTesto, s);
     }
 
@@ -507,17 +500,14 @@ class DaQt {
         auto intero = [&](int prop, int predefinito) {
             return f.hasProperty(prop) ? f.intProperty(prop) : predefinito;
         };
-        t->stileBordo = StileBordo(
-            intero(kTabStileBordo, f.border() > 0 ? int(StileBordo::Linea) : int(StileBordo::Nessuno)));
+        t->stileBordo = StileBordo(intero(kTabStileBordo, f.border() > 0 ? int(StileBordo::Linea) : int(StileBordo::Nessuno)));
         t->stileBordoCelle = StileBordo(intero(kTabStileBordoCelle, int(t->stileBordo)));
         t->coloreBordo = Colore(intero(kTabColoreBordo, int(coloreDa(f.borderBrush().color()))));
         t->coloreBordoCelle = Colore(intero(kTabColoreBordoCelle, int(t->coloreBordo)));
         t->spessoreBordo = intero(kTabSpessoreBordo, std::max(1, int(std::lround(f.border()))));
         t->spessoreBordoCelle = intero(kTabSpessoreBordoCelle, t->spessoreBordo);
         t->larghezzaMigliore = intero(kTabLarghezza, 0);
-        t->paragrafo = intero(kTabParagrafo, f.alignment() & Qt::AlignHCenter ? 1
-                                             : f.alignment() & Qt::AlignRight ? 2
-                                                                              : 0);
+        t->paragrafo = intero(kTabParagrafo, f.alignment() & Qt::AlignHCenter ? 1 : f.alignment() & Qt::AlignRight ? 2 : 0);
         t->margineCelle = intero(kTabMargine, int(std::lround(f.cellPadding())));
         t->spaziaturaBordo = intero(kTabSpaziaturaBordo, -1);
         t->spaziaturaCelle = intero(kTabSpaziaturaCelle, -1);
@@ -651,8 +641,7 @@ int paragrafoDiFormato(DocumentoRtf& documento, const QTextBlockFormat& f) {
     StileParagrafo p;
     p.allineamento = a;
     for (const auto& t : f.tabPositions())
-        p.tabulazioni.push_back(
-            {int(std::lround(t.position)), char(t.delimiter.unicode() < 0x80 ? t.delimiter.unicode() : 0)});
+        p.tabulazioni.push_back({int(std::lround(t.position)), char(t.delimiter.unicode() < 0x80 ? t.delimiter.unicode() : 0)});
     return trovaOAggiungiParagrafo(documento.stiliParagrafo, p);
 }
 

@@ -18,9 +18,9 @@ class QTextTable;
 // they draw.
 
 namespace ProprietaDocumento {
-constexpr int Stile = 0x100000 + 1;         // int: text style of a character format
-constexpr int Paragrafo = 0x100000 + 2;     // int: paragraph style of a block
-constexpr int Segnaposto = 0x100000 + 3;    // bool: a block the editor needs, no paragraph of the document
+constexpr int Stile = 0x100000 + 1;       // int: text style of a character format
+constexpr int Paragrafo = 0x100000 + 2;   // int: paragraph style of a block
+constexpr int Segnaposto = 0x100000 + 3;  // bool: a block the editor needs, no paragraph of the document
 constexpr int ImmagineDati = 0x100000 + 4;  // QByteArray: the picture's file bytes
 constexpr int ImmagineJpeg = 0x100000 + 5;  // bool
 }  // namespace ProprietaDocumento

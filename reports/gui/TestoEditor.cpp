@@ -403,15 +403,13 @@ void TestoEditor::insertFromMimeData(const QMimeData* sorgente) {
     const int inizio = c.position();
     c.insertFragment(QTextDocumentFragment(&parte));
     // The pictures' resources belong to the shown document.
-    for (QTextBlock b = document()->findBlock(inizio); b.isValid() && b.position() <= c.position();
-         b = b.next())
+    for (QTextBlock b = document()->findBlock(inizio); b.isValid() && b.position() <= c.position(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
             if (!f.isImageFormat()) continue;
             const QTextImageFormat fi = f.toImageFormat();
-            document()->addResource(
-                QTextDocument::ImageResource, QUrl(fi.name()),
-                QImage::fromData(fi.property(ProprietaDocumento::ImmagineDati).toByteArray()));
+            document()->addResource(QTextDocument::ImageResource, QUrl(fi.name()),
+                                    QImage::fromData(fi.property(ProprietaDocumento::ImmagineDati).toByteArray()));
         }
     setTextCursor(c);
 }
