@@ -39,19 +39,6 @@ bool segue(const QTextTable* prima, const QTextTable* dopo) {
     return false;
 }
 
-QTextCursor::MoveOperation operazione(int tasto) {
-    switch (tasto) {
-        case Qt::Key_Up:
-            return QTextCursor::Up;
-        case Qt::Key_Down:
-            return QTextCursor::Down;
-        case Qt::Key_Left:
-            return QTextCursor::Left;
-        default:
-            return QTextCursor::Right;
-    }
-}
-
 bool verticale(int tasto) {
     return tasto == Qt::Key_Up || tasto == Qt::Key_Down;
 }
@@ -76,6 +63,10 @@ TestoEditor::TestoEditor(DocumentoRtf* f, QWidget* genitore) : QTextEdit(genitor
     // Another document, or the text changed by other means: the cells
     // selected across parts are gone.
     connect(this, &QTextEdit::textChanged, this, [this] { lasciaSelezioneTraParti(); });
+    // The caret put elsewhere by other means, likewise.
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (!portando) lasciaSelezioneTraParti();
+    });
 }
 
 QMimeData* TestoEditor::createMimeDataFromSelection() const {
@@ -291,9 +282,62 @@ void TestoEditor::portaCursore(int ancora, int a, bool seleziona, int x) {
         }
     }
     if (x >= 0) c.setVerticalMovementX(x);
+    portando = true;
     setTextCursor(c);
+    portando = false;
     ensureCursorVisible();
     if (ancoraParti >= 0 || prima >= 0) evidenziaCelle();
+}
+
+namespace {
+
+// Whether the key extends the selection with a move of the caret.
+bool estendeSelezione(const QKeyEvent* e) {
+    static const QKeySequence::StandardKey mosse[] = {
+        QKeySequence::SelectNextChar,       QKeySequence::SelectPreviousChar,
+        QKeySequence::SelectNextWord,       QKeySequence::SelectPreviousWord,
+        QKeySequence::SelectNextLine,       QKeySequence::SelectPreviousLine,
+        QKeySequence::SelectNextPage,       QKeySequence::SelectPreviousPage,
+        QKeySequence::SelectStartOfLine,    QKeySequence::SelectEndOfLine,
+        QKeySequence::SelectStartOfBlock,   QKeySequence::SelectEndOfBlock,
+        QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument};
+    return std::any_of(std::begin(mosse), std::end(mosse), [e](QKeySequence::StandardKey k) { return e->matches(k); });
+}
+
+}  // namespace
+
+void TestoEditor::passaTraParti(int prima) {
+    // A move that ends on the empty line between two parts goes on into the
+    // part it was going to, as in one table.
+    QTextCursor c = textCursor();
+    if (c.hasSelection() || !traParti(c.block())) return;
+    QTextTable* dopo = tabellaA(document(), c.position() + 1);
+    QTextTable* davanti = tabellaA(document(), c.position() - 1);
+    if (dopo == nullptr || davanti == nullptr) return;
+    c.setPosition(c.position() >= prima ? dopo->firstCursorPosition().position()
+                                        : davanti->lastCursorPosition().position());
+    setTextCursor(c);
+}
+
+int TestoEditor::muoviCaret(QKeyEvent* e, int& x) {
+    QTextCursor c = textCursor();
+    const int da = c.position();
+    if (x < 0) {
+        const QTextLine riga = rigaA(c.block(), da);
+        x = riga.isValid() ? int(riga.cursorToX(da - c.block().position())) : 0;
+    }
+    const int a = spostamentoTraParti(da, e->key(), x);
+    if (a >= 0) return a;
+    // Qt's own move of the caret alone, with the key without Shift.
+    c.setPosition(da);
+    c.setVerticalMovementX(x);
+    setTextCursor(c);
+    QKeyEvent senza(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, QString(), e->isAutoRepeat(),
+                    ushort(e->count()));
+    QTextEdit::keyPressEvent(&senza);
+    passaTraParti(da);
+    x = textCursor().verticalMovementX();
+    return textCursor().position();
 }
 
 void TestoEditor::keyPressEvent(QKeyEvent* e) {
@@ -308,27 +352,30 @@ void TestoEditor::keyPressEvent(QKeyEvent* e) {
     const int tasto = e->key();
     const bool freccia =
         tasto == Qt::Key_Up || tasto == Qt::Key_Down || tasto == Qt::Key_Left || tasto == Qt::Key_Right;
-    if (freccia && (m == Qt::NoModifier || m == Qt::ShiftModifier)) {
-        const bool seleziona = m == Qt::ShiftModifier;
+    if (estendeSelezione(e)) {
+        // A selection from a table's cell: by the caret's move, cells of the
+        // parts it reaches as in one table.
         const QTextCursor c = textCursor();
-        const int da = c.position();
         const int ancora = ancoraParti >= 0 ? ancoraParti : c.anchor();
+        if (tabellaA(document(), ancora) != nullptr) {
+            int x = c.verticalMovementX();
+            const int prima = ancoraParti;
+            ancoraParti = -1;
+            const int a = muoviCaret(e, x);
+            ancoraParti = prima;
+            portaCursore(ancora, a, true, verticale(tasto) ? x : -1);
+            return;
+        }
+    } else if (freccia && m == Qt::NoModifier) {
+        const QTextCursor c = textCursor();
         int x = c.verticalMovementX();
         if (x < 0) {
-            const QTextLine riga = rigaA(c.block(), da);
-            x = riga.isValid() ? int(riga.cursorToX(da - c.block().position())) : 0;
+            const QTextLine riga = rigaA(c.block(), c.position());
+            x = riga.isValid() ? int(riga.cursorToX(c.position() - c.block().position())) : 0;
         }
-        int a = spostamentoTraParti(da, tasto, x);
-        if (a < 0 && ancoraParti >= 0 && seleziona) {
-            // Inside a part, the move Qt makes of the caret alone.
-            QTextCursor k(document());
-            k.setPosition(da);
-            k.setVerticalMovementX(x);
-            k.movePosition(operazione(tasto));
-            a = k.position();
-        }
+        const int a = spostamentoTraParti(c.position(), tasto, x);
         if (a >= 0) {
-            portaCursore(ancora, a, seleziona, verticale(tasto) ? x : -1);
+            portaCursore(a, a, false, verticale(tasto) ? x : -1);
             return;
         }
         lasciaSelezioneTraParti();
@@ -358,21 +405,32 @@ void TestoEditor::keyPressEvent(QKeyEvent* e) {
     }
     const int prima = textCursor().position();
     QTextEdit::keyPressEvent(e);
-    // A move that ends on the empty line between two parts goes on into the
-    // part it was going to, as in one table.
-    QTextCursor c = textCursor();
-    if (c.hasSelection() || !traParti(c.block())) return;
-    QTextTable* dopo = tabellaA(document(), c.position() + 1);
-    QTextTable* davanti = tabellaA(document(), c.position() - 1);
-    if (dopo == nullptr || davanti == nullptr) return;
-    c.setPosition(c.position() >= prima ? dopo->firstCursorPosition().position()
-                                        : davanti->lastCursorPosition().position());
-    setTextCursor(c);
+    passaTraParti(prima);
 }
 
 void TestoEditor::mousePressEvent(QMouseEvent* e) {
     lasciaSelezioneTraParti();
     QTextEdit::mousePressEvent(e);
+    ancoraMouse = e->button() == Qt::LeftButton ? textCursor().anchor() : -1;
+}
+
+void TestoEditor::mouseMoveEvent(QMouseEvent* e) {
+    // A drag from a table's cell: cells of the parts it reaches as in one table.
+    if ((e->buttons() & Qt::LeftButton) && ancoraMouse >= 0 && tabellaA(document(), ancoraMouse) != nullptr) {
+        const int a = cursorForPosition(e->position().toPoint()).position();
+        QTextTable* ta = tabellaA(document(), ancoraMouse);
+        QTextTable* tp = tabellaA(document(), a);
+        if (ancoraParti >= 0 || (tp != nullptr && tp != ta && (segue(ta, tp) || segue(tp, ta)))) {
+            portaCursore(ancoraMouse, a, true, -1);
+            return;
+        }
+    }
+    QTextEdit::mouseMoveEvent(e);
+}
+
+void TestoEditor::mouseReleaseEvent(QMouseEvent* e) {
+    QTextEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton) ancoraMouse = -1;
 }
 
 bool TestoEditor::canInsertFromMimeData(const QMimeData* sorgente) const {

@@ -35,6 +35,8 @@ class TestoEditor : public QTextEdit {
     void insertFromMimeData(const QMimeData* sorgente) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
     // The caret moved by an arrow key from `da` where the move goes from one
@@ -42,6 +44,12 @@ class TestoEditor : public QTextEdit {
     // is the one of one table. `x`: the caret's place along the line kept
     // for up and down.
     int spostamentoTraParti(int da, int tasto, int x) const;
+    // The caret moved by a key of moves (Shift left out), the parts' empty
+    // line skipped; `x` as above (-1: the caret's own).
+    int muoviCaret(QKeyEvent* e, int& x);
+    // A move from `prima` that ended on the empty line between two parts
+    // goes on into the part it went to.
+    void passaTraParti(int prima);
     // The caret at `a`, the selection kept from `ancora` (or none).
     void portaCursore(int ancora, int a, bool seleziona, int x);
     // The cells selected across parts, drawn as Qt draws a selection of cells.
@@ -60,4 +68,7 @@ class TestoEditor : public QTextEdit {
     // While cells of more than one part are selected: the selection's anchor
     // (the control's cursor then selects nothing; the cells are drawn).
     int ancoraParti = -1;
+    bool portando = false;  // the caret being put by portaCursore
+    // The anchor of a drag of the mouse's left button.
+    int ancoraMouse = -1;
 };

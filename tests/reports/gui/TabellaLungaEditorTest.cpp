@@ -117,6 +117,19 @@ class EditorTabellaLunga : public ::testing::Test {
 
 }  // namespace
 
+// What Qt copies as text of the cells of rows [r1, r2] and columns [k1, k2]
+// of the table shown whole, in one table.
+QString testoCelleIntere(int r1, int k1, int r2, int k2) {
+    QTextDocument intero;
+    documentoInQt(*documento(), intero, false);
+    auto* tabella = qobject_cast<QTextTable*>(intero.rootFrame()->childFrames().front());
+    QTextCursor celle(&intero);
+    celle.setPosition(tabella->cellAt(r1, k1).firstPosition());
+    celle.setPosition(tabella->cellAt(r2, k2).firstPosition(), QTextCursor::KeepAnchor);
+    EXPECT_TRUE(celle.hasComplexSelection());
+    return celle.selection().toPlainText();
+}
+
 // Shown in parts (a cut every 64 rows), the table is one table to the arrow
 // keys: down from the last row of a part the caret goes to the row below in
 // the same column, up comes back, right from a part's last cell goes to the
@@ -170,16 +183,8 @@ TEST_F(EditorTabellaLunga, ShiftDownAcrossPartsSelectsAndCopiesTheRowsAsInOneTab
     const QMimeData* m = copiato();
     ASSERT_NE(m, nullptr);
     // The same cells of the table shown whole, as Qt copies them.
-    QTextDocument intero;
-    documentoInQt(*documento(), intero, false);
-    auto* tabella = qobject_cast<QTextTable*>(intero.rootFrame()->childFrames().front());
-    ASSERT_NE(tabella, nullptr);
-    QTextCursor celle(&intero);
-    celle.setPosition(tabella->cellAt(62, 1).firstPosition());
-    celle.setPosition(tabella->cellAt(65, 1).firstPosition(), QTextCursor::KeepAnchor);
-    ASSERT_TRUE(celle.hasComplexSelection());
     const QString testo = m->text();
-    EXPECT_EQ(testo, celle.selection().toPlainText());
+    EXPECT_EQ(testo, testoCelleIntere(62, 1, 65, 1));
     for (int r = 62; r <= 65; ++r) EXPECT_TRUE(testo.contains(QString::fromStdString(testoCella(r, 1)))) << r;
     for (const char* fuori : {"R61C1", "R66C1", "R62C0", "R62C2", "R0C0", "R127C2"})
         EXPECT_FALSE(testo.contains(fuori)) << fuori;
@@ -212,6 +217,40 @@ TEST_F(EditorTabellaLunga, ShiftDownAcrossPartsSelectsAndCopiesTheRowsAsInOneTab
         EXPECT_FALSE(mostrato.contains(QString::fromStdString(testoCella(r, 1)))) << r;
     for (const char* resta : {"R61C1", "R65C1", "R62C0", "R62C2", "R64C2"})
         EXPECT_TRUE(mostrato.contains(resta)) << resta;
+}
+
+// A drag of the mouse from row 62 to row 65, and Shift+PageDown from row
+// 30 to a row of the next part, select cells as in one table too.
+TEST_F(EditorTabellaLunga, DragAndShiftPageDownAcrossPartsSelectCellsAsInOneTable) {
+    // Rows 62 to 70 in view.
+    caretInCella(50, 1);
+    caretInCella(70, 1);
+    const auto centro = [this](int r, int k) {
+        caretInCella(r, k);
+        return e.rve->cursorRect().center() + QPoint(2, 0);
+    };
+    const QPoint da = centro(62, 1);
+    const QPoint a = centro(65, 2);
+    QWidget* vista = e.rve->viewport();
+    QTest::mousePress(vista, Qt::LeftButton, Qt::NoModifier, da);
+    QTest::mouseMove(vista, (da + a) / 2);
+    QTest::mouseMove(vista, a);
+    QTest::mouseRelease(vista, Qt::LeftButton, Qt::NoModifier, a);
+    e.rve->setFocus();
+    const QMimeData* m = copiato();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->text(), testoCelleIntere(62, 1, 65, 2));
+
+    caretInCella(30, 0);
+    premi(Qt::Key_PageDown, Qt::ShiftModifier);
+    const std::string riga = rigaCaret();
+    ASSERT_EQ(riga.rfind("R", 0), 0u) << riga;
+    const int fine = std::stoi(riga.substr(1));
+    ASSERT_GE(fine, 64) << "a page reaches the next part";
+    EXPECT_EQ(riga, testoCella(fine, 0));
+    const QMimeData* m2 = copiato();
+    ASSERT_NE(m2, nullptr);
+    EXPECT_EQ(m2->text(), testoCelleIntere(30, 0, fine, 0));
 }
 
 // Alt with a letter is a menu key in the editor: Alt+F opens the File menu,
