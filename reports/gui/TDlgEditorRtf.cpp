@@ -291,10 +291,10 @@ void TDlgEditorRtf::eseguiComando(int tag) {
             static_cast<TestoEditor*>(rve)->copia();
             break;
         case 1025:
-            rve->paste();
+            static_cast<TestoEditor*>(rve)->incollaComando();
             break;
         case 1028:
-            rve->textCursor().removeSelectedText();
+            static_cast<TestoEditor*>(rve)->cancellaSelezione();
             break;
         case 1026:
             rve->selectAll();

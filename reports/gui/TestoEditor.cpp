@@ -212,6 +212,18 @@ void TestoEditor::taglia() {
     svuotaCelleSelezionate();
 }
 
+void TestoEditor::incollaComando() {
+    svuotaCelleSelezionate();
+    paste();
+}
+
+void TestoEditor::cancellaSelezione() {
+    if (ancoraParti >= 0)
+        svuotaCelleSelezionate();
+    else
+        textCursor().removeSelectedText();
+}
+
 void TestoEditor::copia() {
     if (ancoraParti < 0) {
         copy();

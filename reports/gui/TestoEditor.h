@@ -26,6 +26,10 @@ class TestoEditor : public QTextEdit {
     void copia();
     // Cut, likewise: the cells selected across parts are emptied.
     void taglia();
+    // Paste and Delete of the menu: the cells selected across parts
+    // emptied first, as the keys do.
+    void incollaComando();
+    void cancellaSelezione();
     // Whether the selection holds cells of more than one part of a table.
     bool selezioneTraParti() const { return ancoraParti >= 0; }
 

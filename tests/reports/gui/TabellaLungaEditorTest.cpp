@@ -240,6 +240,19 @@ TEST_F(EditorTabellaLunga, DragAndShiftPageDownAcrossPartsSelectCellsAsInOneTabl
     const QMimeData* m = copiato();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->text(), testoCelleIntere(62, 1, 65, 2));
+    // The menu's Copy gives the same; its Delete empties those cells.
+    QString dalMenu;
+    for (int prova = 0; prova < 5 && dalMenu.isEmpty(); ++prova) {
+        if (prova > 0) QTest::qWait(50);
+        QApplication::clipboard()->clear();
+        e.azione(1024)->trigger();
+        dalMenu = QApplication::clipboard()->text();
+    }
+    EXPECT_EQ(dalMenu, testoCelleIntere(62, 1, 65, 2));
+    e.azione(1028)->trigger();
+    const QString mostrato = e.rve->toPlainText();
+    for (const char* via : {"R62C1", "R65C2", "R63C2"}) EXPECT_FALSE(mostrato.contains(via)) << via;
+    for (const char* resta : {"R62C0", "R66C1", "R61C2"}) EXPECT_TRUE(mostrato.contains(resta)) << resta;
 
     caretInCella(30, 0);
     premi(Qt::Key_PageDown, Qt::ShiftModifier);
