@@ -219,6 +219,30 @@ TEST_F(EditorTabellaLunga, ShiftDownAcrossPartsSelectsAndCopiesTheRowsAsInOneTab
         EXPECT_TRUE(mostrato.contains(resta)) << resta;
 }
 
+// Select All and Copy give the report with its table as one table: the text
+// Qt gives of the report shown whole (no empty line where two parts meet),
+// and in RTF one table of all the rows.
+TEST_F(EditorTabellaLunga, CopyOfTheWholeReportHoldsTheTableAsOne) {
+    premi(Qt::Key_A, Qt::ControlModifier);
+    const QMimeData* m = copiato();
+    ASSERT_NE(m, nullptr);
+    QTextDocument intero;
+    documentoInQt(*documento(), intero, false);
+    QTextCursor tutto(&intero);
+    tutto.select(QTextCursor::Document);
+    EXPECT_EQ(m->text(), tutto.selection().toPlainText());
+    EXPECT_FALSE(m->text().contains("R63C2\n\nR64C0"));
+    DocumentoRtf d;
+    ASSERT_TRUE(leggiRtf(m->data("text/rtf").toStdString(), d).letto);
+    int tabelle = 0;
+    for (const ParagrafoDoc& p : d.elencoParagrafi())
+        if (p.tipo == ParagrafoDoc::Tipo::Tabella) {
+            ++tabelle;
+            EXPECT_EQ(p.tabella->numRighe(), kRighe);
+        }
+    EXPECT_EQ(tabelle, 1);
+}
+
 // A drag of the mouse from row 62 to row 65, and Shift+PageDown from row
 // 30 to a row of the next part, select cells as in one table too.
 TEST_F(EditorTabellaLunga, DragAndShiftPageDownAcrossPartsSelectCellsAsInOneTable) {
