@@ -421,8 +421,21 @@ void TestoEditor::keyPressEvent(QKeyEvent* e) {
 }
 
 void TestoEditor::mousePressEvent(QMouseEvent* e) {
+    const int ancora = ancoraParti >= 0 ? ancoraParti : textCursor().anchor();
+    const bool estende = e->button() == Qt::LeftButton && (e->modifiers() & Qt::ShiftModifier) &&
+                         tabellaA(document(), ancora) != nullptr;
+    // Where the click is, before Qt's press moves the view to its own caret.
+    const int punto = cursorForPosition(e->position().toPoint()).position();
     lasciaSelezioneTraParti();
+    const int prima = textCursor().position();
     QTextEdit::mousePressEvent(e);
+    if (estende) {
+        // Shift+click from a table's cell: the cells from the anchor, as a drag.
+        ancoraMouse = ancora;
+        portaCursore(ancora, punto, true, -1);
+        return;
+    }
+    passaTraParti(prima);
     ancoraMouse = e->button() == Qt::LeftButton ? textCursor().anchor() : -1;
 }
 

@@ -243,8 +243,9 @@ TEST_F(EditorTabellaLunga, CopyOfTheWholeReportHoldsTheTableAsOne) {
     EXPECT_EQ(tabelle, 1);
 }
 
-// A drag of the mouse from row 62 to row 65, and Shift+PageDown from row
-// 30 to a row of the next part, select cells as in one table too.
+// A drag of the mouse from row 62 to row 65, a Shift+click from row 62 to
+// row 66 and Shift+PageDown from row 30 to a row of the next part select
+// cells as in one table too.
 TEST_F(EditorTabellaLunga, DragAndShiftPageDownAcrossPartsSelectCellsAsInOneTable) {
     // Rows 62 to 70 in view.
     caretInCella(50, 1);
@@ -277,6 +278,18 @@ TEST_F(EditorTabellaLunga, DragAndShiftPageDownAcrossPartsSelectCellsAsInOneTabl
     const QString mostrato = e.rve->toPlainText();
     for (const char* via : {"R62C1", "R65C2", "R63C2"}) EXPECT_FALSE(mostrato.contains(via)) << via;
     for (const char* resta : {"R62C0", "R66C1", "R61C2"}) EXPECT_TRUE(mostrato.contains(resta)) << resta;
+
+    // A click in row 62, then Shift+click in row 66.
+    caretInCella(50, 1);
+    caretInCella(70, 1);
+    const QPoint clic = centro(62, 0);
+    const QPoint shiftClic = centro(66, 0);
+    QTest::mouseClick(vista, Qt::LeftButton, Qt::NoModifier, clic);
+    QTest::mouseClick(vista, Qt::LeftButton, Qt::ShiftModifier, shiftClic);
+    e.rve->setFocus();
+    const QMimeData* m3 = copiato();
+    ASSERT_NE(m3, nullptr);
+    EXPECT_EQ(m3->text().toStdString(), testoCelleIntere(62, 0, 66, 0).toStdString());
 
     caretInCella(30, 0);
     premi(Qt::Key_PageDown, Qt::ShiftModifier);
