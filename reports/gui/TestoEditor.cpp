@@ -32,6 +32,17 @@ void copiaFoglio(const DocumentoRtf& da, DocumentoRtf& a) {
     a.stiliParagrafo = da.stiliParagrafo;
 }
 
+// The empty blocks of the document's top level marked as no paragraph of
+// the report (around a table taken out of the shown document).
+void segnaVuoti(QTextDocument& d) {
+    QTextBlockFormat nulla;
+    nulla.setProperty(ProprietaDocumento::Segnaposto, true);
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        QTextCursor k(b);
+        if (b.length() == 1 && k.currentTable() == nullptr) k.mergeBlockFormat(nulla);
+    }
+}
+
 // Whether `dopo` is a part shown after `prima` of the same table.
 bool segue(const QTextTable* prima, const QTextTable* dopo) {
     for (const QTextTable* t = parteSeguente(prima); t != nullptr; t = parteSeguente(t))
@@ -70,21 +81,40 @@ TestoEditor::TestoEditor(DocumentoRtf* f, QWidget* genitore) : QTextEdit(genitor
 }
 
 QMimeData* TestoEditor::createMimeDataFromSelection() const {
-    if (ancoraParti >= 0) {
-        QTextDocument parte;
-        QTextCursor fine(&parte);
-        for (const QTextCursor& k : celleSelezionate()) {
+    CelleTraParti r;
+    if (ancoraParti >= 0 && rettangoloTraParti(r)) {
+        // The parts the cells are in, whole, read back as one table and shown
+        // whole: there the cells are selected as in one table.
+        QTextDocument parti;
+        QTextCursor fine(&parti);
+        for (QTextTable* t = r.prima;; t = parteSeguente(t)) {
+            QTextCursor k(document());
+            k.setPosition(t->firstPosition() - 1);
+            k.setPosition(t->lastPosition() + 1, QTextCursor::KeepAnchor);
             fine.movePosition(QTextCursor::End);
             fine.insertFragment(k.selection());
+            if (t == r.ultima) break;
         }
-        // The blocks between the parts taken are nothing of the table.
-        QTextBlockFormat nulla;
-        nulla.setProperty(ProprietaDocumento::Segnaposto, true);
-        for (QTextBlock b = parte.begin(); b.isValid(); b = b.next()) {
-            QTextCursor k(b);
-            if (b.length() == 1 && k.currentTable() == nullptr) k.mergeBlockFormat(nulla);
-        }
-        return datiDi(parte, new QMimeData);
+        segnaVuoti(parti);
+        DocumentoRtf d;
+        if (foglio) copiaFoglio(*foglio, d);
+        documentoDaQt(parti, d);
+        QTextDocument intero;
+        documentoInQt(d, intero, false);
+        const QList<QTextFrame*> tabelle = intero.rootFrame()->childFrames();
+        auto* t = tabelle.size() == 1 ? qobject_cast<QTextTable*>(tabelle.front()) : nullptr;
+        if (t == nullptr) return new QMimeData;
+        QTextCursor celle(&intero);
+        celle.setPosition(t->cellAt(r.r1, r.c1).firstPosition());
+        celle.setPosition(t->cellAt(r.r2, r.c2).firstPosition(), QTextCursor::KeepAnchor);
+        const QTextDocumentFragment f = celle.selection();
+        QTextDocument scelte;
+        QTextCursor(&scelte).insertFragment(f);
+        segnaVuoti(scelte);
+        auto* m = new QMimeData;
+        m->setText(f.toPlainText());
+        m->setHtml(f.toHtml());
+        return datiDi(scelte, m);
     }
     QMimeData* base = QTextEdit::createMimeDataFromSelection();
     const QTextCursor c = textCursor();
@@ -132,36 +162,42 @@ QMimeData* TestoEditor::datiDi(const QTextDocument& parte, QMimeData* m) const {
     return m;
 }
 
-std::vector<QTextCursor> TestoEditor::celleSelezionate() const {
-    std::vector<QTextCursor> celle;
+bool TestoEditor::rettangoloTraParti(CelleTraParti& r) const {
     QTextDocument* d = document();
     const int posizione = textCursor().position();
     QTextTable* ta = tabellaA(d, ancoraParti);
     QTextTable* tp = tabellaA(d, posizione);
-    if (ta == nullptr || tp == nullptr || ta == tp) return celle;
+    if (ta == nullptr || tp == nullptr || ta == tp) return false;
     const bool avanti = segue(ta, tp);
-    if (!avanti && !segue(tp, ta)) return celle;
-    QTextTable* prima = avanti ? ta : tp;
-    QTextTable* ultima = avanti ? tp : ta;
+    if (!avanti && !segue(tp, ta)) return false;
+    r.prima = avanti ? ta : tp;
+    r.ultima = avanti ? tp : ta;
     // The rows of the parts counted as one table's, from the first part taken.
     const QTextTableCell ca = ta->cellAt(ancoraParti);
     const QTextTableCell cp = tp->cellAt(posizione);
     int righeUltima = 0;
-    for (QTextTable* t = prima; t != ultima; t = parteSeguente(t)) righeUltima += t->rows();
+    for (QTextTable* t = r.prima; t != r.ultima; t = parteSeguente(t)) righeUltima += t->rows();
     const int ra = ca.row() + (avanti ? 0 : righeUltima);
     const int rp = cp.row() + (avanti ? righeUltima : 0);
-    const int r1 = std::min(ra, rp);
-    const int r2 = std::max(ra + ca.rowSpan() - 1, rp + cp.rowSpan() - 1);
-    const int c1 = std::min(ca.column(), cp.column());
-    const int c2 = std::max(ca.column() + ca.columnSpan() - 1, cp.column() + cp.columnSpan() - 1);
+    r.r1 = std::min(ra, rp);
+    r.r2 = std::max(ra + ca.rowSpan() - 1, rp + cp.rowSpan() - 1);
+    r.c1 = std::min(ca.column(), cp.column());
+    r.c2 = std::max(ca.column() + ca.columnSpan() - 1, cp.column() + cp.columnSpan() - 1);
+    return true;
+}
+
+std::vector<QTextCursor> TestoEditor::celleSelezionate() const {
+    std::vector<QTextCursor> celle;
+    CelleTraParti r;
+    if (!rettangoloTraParti(r)) return celle;
     int inizio = 0;  // the first row of the part
-    for (QTextTable* t = prima;; t = parteSeguente(t)) {
-        const int da = std::max(r1 - inizio, 0);
-        const int a = std::min(r2 - inizio, t->rows() - 1);
+    for (QTextTable* t = r.prima;; t = parteSeguente(t)) {
+        const int da = std::max(r.r1 - inizio, 0);
+        const int a = std::min(r.r2 - inizio, t->rows() - 1);
         if (da <= a) {
-            const QTextTableCell primaCella = t->cellAt(da, c1);
-            const QTextTableCell ultimaCella = t->cellAt(a, c2);
-            QTextCursor k(d);
+            const QTextTableCell primaCella = t->cellAt(da, r.c1);
+            const QTextTableCell ultimaCella = t->cellAt(a, r.c2);
+            QTextCursor k(document());
             k.setPosition(primaCella.firstPosition());
             if (primaCella == ultimaCella)
                 k.setPosition(primaCella.lastPosition(), QTextCursor::KeepAnchor);
@@ -169,7 +205,7 @@ std::vector<QTextCursor> TestoEditor::celleSelezionate() const {
                 k.setPosition(ultimaCella.firstPosition(), QTextCursor::KeepAnchor);
             celle.push_back(k);
         }
-        if (t == ultima) break;
+        if (t == r.ultima) break;
         inizio += t->rows();
     }
     return celle;

@@ -60,6 +60,14 @@ class TestoEditor : public QTextEdit {
     void evidenziaCelle();
     void lasciaSelezioneTraParti();
     void svuotaCelleSelezionate();
+    // The cells selected across parts: the first and last part they are in,
+    // their rows counted from the first part's first and their columns.
+    struct CelleTraParti {
+        QTextTable* prima = nullptr;
+        QTextTable* ultima = nullptr;
+        int r1 = 0, r2 = 0, c1 = 0, c2 = 0;
+    };
+    bool rettangoloTraParti(CelleTraParti& r) const;
     // The cursors selecting, part by part, the cells of the selection across
     // parts (each a selection of cells of one part).
     std::vector<QTextCursor> celleSelezionate() const;

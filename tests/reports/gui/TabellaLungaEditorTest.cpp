@@ -177,32 +177,46 @@ TEST_F(EditorTabellaLunga, ArrowsGoFromPartToPartAsInOneTable) {
 // cells of the table whole) and as one table of four rows in RTF; Delete
 // empties those cells and no other.
 TEST_F(EditorTabellaLunga, ShiftDownAcrossPartsSelectsAndCopiesTheRowsAsInOneTable) {
+    struct Caso {
+        int riga;  // of the caret, in column 1
+        Qt::Key tasto;
+        int volte;
+        int prima, ultima;  // the rows selected
+    };
+    // Three rows down from row 62; one from row 63 (one cell of each part);
+    // two up from row 65 (one cell of the first part, two of the second).
+    for (const Caso& c : {Caso{62, Qt::Key_Down, 3, 62, 65}, Caso{63, Qt::Key_Down, 1, 63, 64},
+                          Caso{65, Qt::Key_Up, 2, 63, 65}}) {
+        SCOPED_TRACE(c.riga);
+        caretInCella(c.riga, 1);
+        for (int i = 0; i < c.volte; ++i) premi(c.tasto, Qt::ShiftModifier);
+        EXPECT_EQ(rigaCaret(), testoCella(c.tasto == Qt::Key_Down ? c.ultima : c.prima, 1));
+        const QMimeData* m = copiato();
+        ASSERT_NE(m, nullptr);
+        // The same cells of the table shown whole, as Qt copies them.
+        const QString testo = m->text();
+        EXPECT_EQ(testo, testoCelleIntere(c.prima, 1, c.ultima, 1));
+        for (int r = c.prima; r <= c.ultima; ++r)
+            EXPECT_TRUE(testo.contains(QString::fromStdString(testoCella(r, 1)))) << r;
+        for (const char* fuori : {"R61C1", "R66C1", "R63C0", "R63C2", "R0C0", "R127C2"})
+            EXPECT_FALSE(testo.contains(fuori)) << fuori;
+        ASSERT_TRUE(m->hasFormat("text/rtf"));
+        DocumentoRtf d;
+        ASSERT_TRUE(leggiRtf(m->data("text/rtf").toStdString(), d).letto);
+        ASSERT_EQ(d.elencoParagrafi().size(), 1u);
+        const ParagrafoDoc& p = d.elencoParagrafi().front();
+        ASSERT_EQ(p.tipo, ParagrafoDoc::Tipo::Tabella);
+        ASSERT_EQ(p.tabella->numRighe(), c.ultima - c.prima + 1);
+        ASSERT_EQ(p.tabella->numColonne(), 1);
+        for (int r = 0; r < p.tabella->numRighe(); ++r) {
+            const CellaRtf& x = p.tabella->cella(r, 0);
+            ASSERT_EQ(x.paragrafi.size(), 1u) << r;
+            ASSERT_EQ(x.paragrafi[0].testi.size(), 1u) << r;
+            EXPECT_EQ(x.paragrafi[0].testi[0].testo, testoCella(c.prima + r, 1));
+        }
+    }
     caretInCella(62, 1);
     for (int i = 0; i < 3; ++i) premi(Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(rigaCaret(), "R65C1");
-    const QMimeData* m = copiato();
-    ASSERT_NE(m, nullptr);
-    // The same cells of the table shown whole, as Qt copies them.
-    const QString testo = m->text();
-    EXPECT_EQ(testo, testoCelleIntere(62, 1, 65, 1));
-    for (int r = 62; r <= 65; ++r) EXPECT_TRUE(testo.contains(QString::fromStdString(testoCella(r, 1)))) << r;
-    for (const char* fuori : {"R61C1", "R66C1", "R62C0", "R62C2", "R0C0", "R127C2"})
-        EXPECT_FALSE(testo.contains(fuori)) << fuori;
-    EXPECT_LE(testo.count('\n'), 5);
-    ASSERT_TRUE(m->hasFormat("text/rtf"));
-    DocumentoRtf d;
-    ASSERT_TRUE(leggiRtf(m->data("text/rtf").toStdString(), d).letto);
-    ASSERT_EQ(d.elencoParagrafi().size(), 1u);
-    const ParagrafoDoc& p = d.elencoParagrafi().front();
-    ASSERT_EQ(p.tipo, ParagrafoDoc::Tipo::Tabella);
-    ASSERT_EQ(p.tabella->numRighe(), 4);
-    ASSERT_EQ(p.tabella->numColonne(), 1);
-    for (int r = 0; r < 4; ++r) {
-        const CellaRtf& x = p.tabella->cella(r, 0);
-        ASSERT_EQ(x.paragrafi.size(), 1u) << r;
-        ASSERT_EQ(x.paragrafi[0].testi.size(), 1u) << r;
-        EXPECT_EQ(x.paragrafi[0].testi[0].testo, testoCella(62 + r, 1));
-    }
     // Shift+Up back into the first part: rows 62 to 64.
     premi(Qt::Key_Up, Qt::ShiftModifier);
     const QMimeData* m2 = copiato();
