@@ -440,7 +440,8 @@ void TestoEditor::keyPressEvent(QKeyEvent* e) {
         }
         const bool taglia = e->matches(QKeySequence::Cut);
         const bool cancella = tasto == Qt::Key_Backspace || tasto == Qt::Key_Delete || taglia;
-        const bool scrive = e->matches(QKeySequence::Paste) ||
+        const bool scrive = e->matches(QKeySequence::Paste) || tasto == Qt::Key_Return || tasto == Qt::Key_Enter ||
+                            tasto == Qt::Key_Tab ||
                             (!e->text().isEmpty() && e->text().at(0).isPrint() && !(m & Qt::ControlModifier));
         if (cancella || scrive) {
             // As in one table: the cells selected are emptied, and what is

@@ -231,6 +231,15 @@ TEST_F(EditorTabellaLunga, ShiftDownAcrossPartsSelectsAndCopiesTheRowsAsInOneTab
         EXPECT_FALSE(mostrato.contains(QString::fromStdString(testoCella(r, 1)))) << r;
     for (const char* resta : {"R61C1", "R65C1", "R62C0", "R62C2", "R64C2"})
         EXPECT_TRUE(mostrato.contains(resta)) << resta;
+    // A letter typed over cells of rows 127 to 129 goes into the first of them
+    // and empties the others.
+    caretInCella(127, 1);
+    for (int i = 0; i < 2; ++i) premi(Qt::Key_Down, Qt::ShiftModifier);
+    premi(Qt::Key_X);
+    EXPECT_EQ(rigaCaret(), "x");
+    const QString dopo = e.rve->toPlainText();
+    for (const char* via : {"R127C1", "R128C1", "R129C1"}) EXPECT_FALSE(dopo.contains(via)) << via;
+    for (const char* resta : {"R126C1", "R130C1", "R128C0", "R128C2"}) EXPECT_TRUE(dopo.contains(resta)) << resta;
 }
 
 // Select All and Copy give the report with its table as one table: the text
