@@ -1,5 +1,6 @@
 #include "reports/gui/TestoEditor.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -11,9 +12,12 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextDocumentWriter>
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "reports/LettoreRtf.h"
 #include "reports/ScrittoreRtf.h"
@@ -68,6 +72,67 @@ int posizioneInRiga(const QTextBlock& b, int riga, int x) {
     return b.position() + line.xToCursor(x);
 }
 
+const QString kOdf = QStringLiteral("application/vnd.oasis.opendocument.text");
+
+// Clipboard data whose kinds are made the first time one is asked for.
+class DatiSelezione : public QMimeData {
+  public:
+    DatiSelezione(QStringList formati, std::function<void(QMimeData&)> calcola)
+        : formati(std::move(formati)), calcola(std::move(calcola)) {}
+    QStringList formats() const override { return formati; }
+    bool hasFormat(const QString& tipo) const override { return formati.contains(tipo); }
+
+  protected:
+    QVariant retrieveData(const QString& tipo, QMetaType genere) const override {
+        if (calcola) {
+            const auto c = std::move(calcola);
+            calcola = nullptr;
+            c(*const_cast<DatiSelezione*>(this));
+        }
+        return QMimeData::retrieveData(tipo, genere);
+    }
+
+  private:
+    QStringList formati;
+    mutable std::function<void(QMimeData&)> calcola;
+};
+
+// The clipboard's data of the document `parte` (a selection taken out), in
+// the styles of `stili`: RTF through the program's writer; where it holds
+// parts of a table, its text and HTML those of the whole table.
+void datiDi(const QTextDocument& parte, const DocumentoRtf& stili, QMimeData& m) {
+    DocumentoRtf d;
+    copiaFoglio(stili, d);
+    documentoDaQt(parte, d);
+    const QByteArray rtf = QByteArray::fromStdString(testoRtf(d));
+    for (const QString& t : tipiRtf()) m.setData(t, rtf);
+    // Parts of a table (seen as a part shown after another): text and HTML
+    // of the whole table, as Qt gives them of one table, not of the parts
+    // with an empty line between them.
+    const QList<QTextFrame*> figlie = parte.rootFrame()->childFrames();
+    const bool inParti = std::any_of(figlie.begin(), figlie.end(), [](const QTextFrame* f) {
+        const auto* t = qobject_cast<const QTextTable*>(f);
+        return t != nullptr && partePrecedente(t) != nullptr;
+    });
+    if (!inParti) return;
+    QTextDocument intero;
+    documentoInQt(d, intero, false);
+    QTextCursor k(&intero);
+    const QList<QTextFrame*> tabelle = intero.rootFrame()->childFrames();
+    const auto* t = tabelle.size() == 1 ? qobject_cast<const QTextTable*>(tabelle.front()) : nullptr;
+    const bool soloTabella = t != nullptr && d.elencoParagrafi().size() == 1;
+    if (soloTabella && (t->rows() > 1 || t->columns() > 1)) {
+        // Cells alone, as Qt takes a selection of cells.
+        k.setPosition(t->firstCursorPosition().position());
+        k.setPosition(t->cellAt(t->rows() - 1, t->columns() - 1).firstPosition(), QTextCursor::KeepAnchor);
+    } else {
+        k.select(QTextCursor::Document);
+    }
+    const QTextDocumentFragment f = k.selection();
+    m.setText(f.toPlainText());
+    m.setHtml(f.toHtml());
+}
+
 }  // namespace
 
 TestoEditor::TestoEditor(DocumentoRtf* f, QWidget* genitore) : QTextEdit(genitore), foglio(f) {
@@ -114,52 +179,29 @@ QMimeData* TestoEditor::createMimeDataFromSelection() const {
         auto* m = new QMimeData;
         m->setText(f.toPlainText());
         m->setHtml(f.toHtml());
-        return datiDi(scelte, m);
+        datiDi(scelte, d, *m);
+        return m;
     }
-    QMimeData* base = QTextEdit::createMimeDataFromSelection();
     const QTextCursor c = textCursor();
-    if (!c.hasSelection() || !foglio) return base;
-    // Qt's own data lists a fixed set of kinds: its contents go into a plain one.
-    auto* m = new QMimeData;
-    for (const QString& f : base->formats()) m->setData(f, base->data(f));
-    delete base;
-    QTextDocument parte;
-    QTextCursor(&parte).insertFragment(c.selection());
-    return datiDi(parte, m);
-}
-
-QMimeData* TestoEditor::datiDi(const QTextDocument& parte, QMimeData* m) const {
-    DocumentoRtf d;
-    if (foglio) copiaFoglio(*foglio, d);
-    documentoDaQt(parte, d);
-    const QByteArray rtf = QByteArray::fromStdString(testoRtf(d));
-    for (const QString& t : tipiRtf()) m->setData(t, rtf);
-    // Parts of a table (seen as a part shown after another): text and HTML
-    // of the whole table, as Qt gives them of one table, not of the parts
-    // with an empty line between them.
-    const QList<QTextFrame*> figlie = parte.rootFrame()->childFrames();
-    const bool inParti = std::any_of(figlie.begin(), figlie.end(), [](const QTextFrame* f) {
-        const auto* t = qobject_cast<const QTextTable*>(f);
-        return t != nullptr && partePrecedente(t) != nullptr;
+    if (!c.hasSelection()) return QTextEdit::createMimeDataFromSelection();
+    // The selection taken now, its kinds made when they are asked for: the
+    // system's selection takes the data at every move of a selection by
+    // the keys, and the RTF of a whole report is seconds of work.
+    const QTextDocumentFragment f = c.selection();
+    auto stili = std::make_shared<DocumentoRtf>();
+    if (foglio) copiaFoglio(*foglio, *stili);
+    QStringList formati = {QStringLiteral("text/plain"), QStringLiteral("text/html"), kOdf};
+    formati += tipiRtf();
+    return new DatiSelezione(formati, [f, stili](QMimeData& m) {
+        QTextDocument parte;
+        QTextCursor(&parte).insertFragment(f);
+        m.setText(f.toPlainText());
+        m.setHtml(f.toHtml());
+        QBuffer odf;
+        odf.open(QIODevice::WriteOnly);
+        if (QTextDocumentWriter(&odf, "ODF").write(f)) m.setData(kOdf, odf.data());
+        datiDi(parte, *stili, m);
     });
-    if (!inParti && m->hasText()) return m;
-    QTextDocument intero;
-    documentoInQt(d, intero, false);
-    QTextCursor k(&intero);
-    const QList<QTextFrame*> tabelle = intero.rootFrame()->childFrames();
-    const auto* t = tabelle.size() == 1 ? qobject_cast<const QTextTable*>(tabelle.front()) : nullptr;
-    const bool soloTabella = t != nullptr && d.elencoParagrafi().size() == 1;
-    if (soloTabella && (t->rows() > 1 || t->columns() > 1)) {
-        // Cells alone, as Qt takes a selection of cells.
-        k.setPosition(t->firstCursorPosition().position());
-        k.setPosition(t->cellAt(t->rows() - 1, t->columns() - 1).firstPosition(), QTextCursor::KeepAnchor);
-    } else {
-        k.select(QTextCursor::Document);
-    }
-    const QTextDocumentFragment f = k.selection();
-    m->setText(f.toPlainText());
-    m->setHtml(f.toHtml());
-    return m;
 }
 
 bool TestoEditor::rettangoloTraParti(CelleTraParti& r) const {

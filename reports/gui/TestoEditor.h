@@ -71,10 +71,6 @@ class TestoEditor : public QTextEdit {
     // The cursors selecting, part by part, the cells of the selection across
     // parts (each a selection of cells of one part).
     std::vector<QTextCursor> celleSelezionate() const;
-    // The clipboard's data of the document `parte` (the selection taken out):
-    // RTF through the program's writer; where it holds parts of a table, its
-    // text and HTML those of the whole table.
-    QMimeData* datiDi(const QTextDocument& parte, QMimeData* base) const;
 
     DocumentoRtf* foglio;
     // While cells of more than one part are selected: the selection's anchor
