@@ -10,9 +10,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextDocumentWriter>
 #include <QTextFrame>
 #include <QTextLayout>
-#include <QTextDocumentWriter>
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
@@ -384,14 +384,15 @@ namespace {
 // Whether the key extends the selection with a move of the caret.
 bool estendeSelezione(const QKeyEvent* e) {
     static const QKeySequence::StandardKey mosse[] = {
-        QKeySequence::SelectNextChar,       QKeySequence::SelectPreviousChar,
-        QKeySequence::SelectNextWord,       QKeySequence::SelectPreviousWord,
-        QKeySequence::SelectNextLine,       QKeySequence::SelectPreviousLine,
-        QKeySequence::SelectNextPage,       QKeySequence::SelectPreviousPage,
-        QKeySequence::SelectStartOfLine,    QKeySequence::SelectEndOfLine,
-        QKeySequence::SelectStartOfBlock,   QKeySequence::SelectEndOfBlock,
+        QKeySequence::SelectNextChar,        QKeySequence::SelectPreviousChar,
+        QKeySequence::SelectNextWord,        QKeySequence::SelectPreviousWord,
+        QKeySequence::SelectNextLine,        QKeySequence::SelectPreviousLine,
+        QKeySequence::SelectNextPage,        QKeySequence::SelectPreviousPage,
+        QKeySequence::SelectStartOfLine,     QKeySequence::SelectEndOfLine,
+        QKeySequence::SelectStartOfBlock,    QKeySequence::SelectEndOfBlock,
         QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument};
-    return std::any_of(std::begin(mosse), std::end(mosse), [e](QKeySequence::StandardKey k) { return e->matches(k); });
+    return std::any_of(std::begin(mosse), std::end(mosse),
+                       [e](QKeySequence::StandardKey k) { return e->matches(k); });
 }
 
 }  // namespace
@@ -482,8 +483,8 @@ void TestoEditor::keyPressEvent(QKeyEvent* e) {
         }
         const bool taglia = e->matches(QKeySequence::Cut);
         const bool cancella = tasto == Qt::Key_Backspace || tasto == Qt::Key_Delete || taglia;
-        const bool scrive = e->matches(QKeySequence::Paste) || tasto == Qt::Key_Return || tasto == Qt::Key_Enter ||
-                            tasto == Qt::Key_Tab ||
+        const bool scrive = e->matches(QKeySequence::Paste) || tasto == Qt::Key_Return ||
+                            tasto == Qt::Key_Enter || tasto == Qt::Key_Tab ||
                             (!e->text().isEmpty() && e->text().at(0).isPrint() && !(m & Qt::ControlModifier));
         if (cancella || scrive) {
             // As in one table: the cells selected are emptied, and what is

@@ -239,7 +239,8 @@ TEST_F(EditorTabellaLunga, ShiftDownAcrossPartsSelectsAndCopiesTheRowsAsInOneTab
     EXPECT_EQ(rigaCaret(), "x");
     const QString dopo = e.rve->toPlainText();
     for (const char* via : {"R127C1", "R128C1", "R129C1"}) EXPECT_FALSE(dopo.contains(via)) << via;
-    for (const char* resta : {"R126C1", "R130C1", "R128C0", "R128C2"}) EXPECT_TRUE(dopo.contains(resta)) << resta;
+    for (const char* resta : {"R126C1", "R130C1", "R128C0", "R128C2"})
+        EXPECT_TRUE(dopo.contains(resta)) << resta;
 }
 
 // Select All and Copy give the report with its table as one table: the text

@@ -174,7 +174,8 @@ TEST(TabellaLunga, PartsHaveTheColumnsOfOneTable) {
     const auto colonne = [](QTextDocument& q, const QTextTable& t) {
         std::vector<std::pair<qreal, qreal>> c;
         for (int k = 0; k < t.columns(); ++k) {
-            const QRectF r = q.documentLayout()->blockBoundingRect(q.findBlock(t.cellAt(2, k).firstPosition()));
+            const QRectF r =
+                q.documentLayout()->blockBoundingRect(q.findBlock(t.cellAt(2, k).firstPosition()));
             c.push_back({r.x(), r.width()});
         }
         return c;
@@ -183,7 +184,8 @@ TEST(TabellaLunga, PartsHaveTheColumnsOfOneTable) {
     documentoInQt(*tabella(40), unaParte);
     unaParte.setTextWidth(600);
     ASSERT_EQ(unaParte.rootFrame()->childFrames().size(), 1);
-    const auto attese = colonne(unaParte, *qobject_cast<QTextTable*>(unaParte.rootFrame()->childFrames().front()));
+    const auto attese =
+        colonne(unaParte, *qobject_cast<QTextTable*>(unaParte.rootFrame()->childFrames().front()));
     EXPECT_NEAR(attese[3].second, 4 * attese[0].second, 4.0) << "the widths of the row that gives them";
     QTextDocument inParti;
     documentoInQt(*tabella(300), inParti);
