@@ -231,6 +231,10 @@ TEST_F(EditorTabellaLunga, ShiftDownAcrossPartsSelectsAndCopiesTheRowsAsInOneTab
         EXPECT_FALSE(mostrato.contains(QString::fromStdString(testoCella(r, 1)))) << r;
     for (const char* resta : {"R61C1", "R65C1", "R62C0", "R62C2", "R64C2"})
         EXPECT_TRUE(mostrato.contains(resta)) << resta;
+    // One Undo gives the cells back.
+    premi(Qt::Key_Z, Qt::ControlModifier);
+    const QString ripreso = e.rve->toPlainText();
+    for (int r = 62; r <= 64; ++r) EXPECT_TRUE(ripreso.contains(QString::fromStdString(testoCella(r, 1)))) << r;
     // A letter typed over cells of rows 127 to 129 goes into the first of them
     // and empties the others.
     caretInCella(127, 1);
