@@ -671,6 +671,38 @@ int documentoDaQt(const QTextDocument& qt, DocumentoRtf& documento) {
     return DaQt(qt, documento).leggi();
 }
 
+QTextTable* tabellaA(QTextDocument* d, int posizione) {
+    if (posizione < 0 || posizione >= d->characterCount()) return nullptr;
+    QTextCursor k(d);
+    k.setPosition(posizione);
+    QTextTable* t = k.currentTable();
+    return t != nullptr && t->parentFrame() == d->rootFrame() ? t : nullptr;
+}
+
+bool traParti(const QTextBlock& b) {
+    if (!b.isValid() || b.length() != 1 || !b.blockFormat().boolProperty(P::Segnaposto)) return false;
+    QTextDocument* d = const_cast<QTextDocument*>(b.document());
+    if (b.position() == 0 || b.position() + b.length() >= d->characterCount()) return false;
+    const QTextTable* dopo = tabellaA(d, b.position() + b.length());
+    const QTextTable* prima = tabellaA(d, b.position() - 1);
+    return dopo != nullptr && prima != nullptr && dopo->firstPosition() == b.position() + 1 &&
+           prima->lastPosition() + 1 == b.position() && dopo->format().boolProperty(kTabSeguito) &&
+           dopo->columns() == prima->columns();
+}
+
+QTextTable* parteSeguente(const QTextTable* parte) {
+    QTextDocument* d = parte->document();
+    const QTextBlock b = d->findBlock(parte->lastPosition() + 1);
+    return traParti(b) ? tabellaA(d, b.position() + b.length()) : nullptr;
+}
+
+QTextTable* partePrecedente(const QTextTable* parte) {
+    if (!parte->format().boolProperty(kTabSeguito)) return nullptr;
+    QTextDocument* d = parte->document();
+    const QTextBlock b = d->findBlock(parte->firstPosition() - 1);
+    return traParti(b) ? tabellaA(d, b.position() - 1) : nullptr;
+}
+
 QTextImageFormat immagineInQt(QTextDocument& qt, const ImmagineRtf& immagine) {
     return formatoImmagine(qt, immagine);
 }

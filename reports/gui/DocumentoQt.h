@@ -6,7 +6,9 @@
 
 #include "reports/DocumentoRtf.h"
 
+class QTextBlock;
 class QTextDocument;
+class QTextTable;
 
 // The report document shown in a QTextDocument and taken back from it. Every
 // character format carries the number of its text style and every block the
@@ -51,6 +53,16 @@ std::unique_ptr<QTextDocument> copiaPerStampa(const QTextDocument& qt, const Doc
 // style sheet kept and extended). The characters Windows-1252 cannot hold
 // are written '?' and counted in the result.
 int documentoDaQt(const QTextDocument& qt, DocumentoRtf& documento);
+
+// The parts a long table is shown in: the part after `parte` and the one
+// before it (nullptr when there is none), and whether a block is the empty
+// one Qt keeps between two parts.
+QTextTable* parteSeguente(const QTextTable* parte);
+QTextTable* partePrecedente(const QTextTable* parte);
+bool traParti(const QTextBlock& blocco);
+// The table of the document's top level at a position (nullptr outside
+// tables, or in a table inside a cell).
+QTextTable* tabellaA(QTextDocument* documento, int posizione);
 
 // The picture as an image of the shown document (its resource added under a
 // name of its own).

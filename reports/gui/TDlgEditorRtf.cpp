@@ -285,16 +285,16 @@ void TDlgEditorRtf::eseguiComando(int tag) {
             mitInsDisegnoClick();
             break;
         case 1023:
-            rve->cut();
+            static_cast<TestoEditor*>(rve)->taglia();
             break;
         case 1024:
-            rve->copy();
+            static_cast<TestoEditor*>(rve)->copia();
             break;
         case 1025:
-            rve->paste();
+            static_cast<TestoEditor*>(rve)->incollaComando();
             break;
         case 1028:
-            rve->textCursor().removeSelectedText();
+            static_cast<TestoEditor*>(rve)->cancellaSelezione();
             break;
         case 1026:
             rve->selectAll();

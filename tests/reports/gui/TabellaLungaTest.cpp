@@ -151,6 +151,54 @@ TEST(TabellaLunga, ShownAsOneTable) {
     for (const auto& [x, larghezza] : colonne) EXPECT_EQ(larghezza, 1) << "x " << x;
 }
 
+// Every part of a long table has the columns of one table: each column
+// at the same place and of the same width in every part, and as in the table
+// of the same rows shown in one part, also where, as in the reports, only
+// one row of the table gives the widths.
+TEST(TabellaLunga, PartsHaveTheColumnsOfOneTable) {
+    const auto tabella = [](int righe) {
+        auto d = std::make_unique<DocumentoRtf>();
+        d->stiliTesto = {{"Arial", 0, 0, 8}};
+        d->stiliParagrafo = {{"Center", Allineamento::Centro, {}}};
+        auto t = std::make_unique<TabellaRtf>(righe, 4);
+        t->stileBordo = StileBordo::Linea;
+        t->spessoreBordo = 1;
+        for (int r = 0; r < righe; ++r)
+            for (int k = 0; k < 4; ++k) t->scriviTesto(r, k, std::to_string(r * 1000 + k), 0, 0);
+        const int larghezze[] = {10, 20, 30, 40};
+        for (int k = 0; k < 4; ++k) t->cella(1, k).larghezzaMigliore = -larghezze[k];
+        d->aggiungiTabella("", std::move(t));
+        return d;
+    };
+    // The place and width of each column's cells in a part's third row.
+    const auto colonne = [](QTextDocument& q, const QTextTable& t) {
+        std::vector<std::pair<qreal, qreal>> c;
+        for (int k = 0; k < t.columns(); ++k) {
+            const QRectF r =
+                q.documentLayout()->blockBoundingRect(q.findBlock(t.cellAt(2, k).firstPosition()));
+            c.push_back({r.x(), r.width()});
+        }
+        return c;
+    };
+    QTextDocument unaParte;
+    documentoInQt(*tabella(40), unaParte);
+    unaParte.setTextWidth(600);
+    ASSERT_EQ(unaParte.rootFrame()->childFrames().size(), 1);
+    const auto attese =
+        colonne(unaParte, *qobject_cast<QTextTable*>(unaParte.rootFrame()->childFrames().front()));
+    EXPECT_NEAR(attese[3].second, 4 * attese[0].second, 4.0) << "the widths of the row that gives them";
+    QTextDocument inParti;
+    documentoInQt(*tabella(300), inParti);
+    inParti.setTextWidth(600);
+    const QList<QTextFrame*> parti = inParti.rootFrame()->childFrames();
+    ASSERT_GE(parti.size(), 4);
+    for (int i = 0; i < parti.size(); ++i) {
+        auto* t = qobject_cast<QTextTable*>(parti[i]);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(colonne(inParti, *t), attese) << "part " << i;
+    }
+}
+
 // Printed, a table takes the pages of the whole table, each row where the
 // whole table puts it: Qt breaks the pages of a table in parts elsewhere and
 // draws their edges at the printer's resolution, so the printer gets the
