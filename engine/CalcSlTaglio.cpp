@@ -55,6 +55,18 @@ double cotangente(double gradi) {
     return 1.0 / std::tan(gradi * kGradi);
 }
 
+// alpha c of the web struts under a mean compression sigma cp (NTC 2018
+// [4.1.22]): 1 + sigma cp / fcd up to 0.25 fcd, 1.25 up to 0.5 fcd,
+// 2.5 (1 - sigma cp / fcd) up to fcd, nothing beyond.
+double coefficienteAlfaC(double sigmaCp, double fcd) {
+    if (!(fcd > 0.0)) return 0.0;
+    const double q = sigmaCp / fcd;
+    if (q <= 0.25) return 1.0 + q;
+    if (q <= 0.5) return 1.25;
+    if (q < 1.0) return 2.5 * (1.0 - q);
+    return 0.0;
+}
+
 }  // namespace
 
 // The beam of a seismic building in a critical zone of high ductility.
@@ -121,7 +133,9 @@ void CalcSl::verificaComponenteTaglio(int i, double theta, bool altra) {
         memorizzaTaglioACI(i);
         return;
     }
-    if (!altra) memorizzaCotTeta(i);
+    // The cot theta of the combination: its shear in the plane of bending,
+    // checked last, or the one across it when that is its only shear.
+    memorizzaCotTeta(i);
     memorizzaTaglio(i);
 }
 
@@ -321,20 +335,18 @@ void CalcSl::taglioNTC(double n, double mx, double my) {
     const Materiale& mat = *materiale;
     const RisulSez2& r = *risultati;
     deltaTaglio = n <= kNNullo ? kDeltaIniziale : deltaTrazione(n, mx, my);
-    // sigma cp and alpha c (NTC 2008 4.1.2.1.3.2).
+    // sigma cp = NEd / Ac and alpha c (NTC 2018 [4.1.22], EN 1992-1-1
+    // 6.2.3(3)): the whole mean compression. A compression that reaches fcd
+    // leaves the web struts nothing (alpha c = 0).
     if (n < -kNNullo && r.areaCls > 0.0) {
-        sigmaCp = std::min(std::fabs(n) / r.areaCls, 0.2 * mat.fcd);
-        const double q = sigmaCp / mat.fcd;
-        if (q <= 0.25)
-            alfaC = 1.0 + q;
-        else if (q <= 0.5)
-            alfaC = 1.25;
-        else
-            alfaC = 2.5 * (1.0 - q);
+        sigmaCp = std::fabs(n) / r.areaCls;
+        alfaC = coefficienteAlfaC(sigmaCp, mat.fcd);
     }
     const double bw = bwTaglio, d = dTaglio, bd = bw * d;
     if (nonArmaTg != 0) {
-        // Members without shear reinforcement (NTC 2008 4.1.2.1.3.1).
+        // Members without shear reinforcement (NTC 2018 [4.1.23]): there
+        // sigma cp is taken at most 0.2 fcd.
+        sigmaCp = std::min(sigmaCp, 0.2 * mat.fcd);
         rhoL = bd > 0.0 ? std::min(afTesaComb / bd, kRhoMassimo) : 0.0;
         aslTaglio = afTesaComb;
         kTaglio = d > 0.0 ? std::min(1.0 + std::sqrt(200.0 / (10.0 * d)), 2.0) : 2.0;
@@ -636,6 +648,9 @@ void CalcSl::memorizzaStaffeComb(int i) {
     r.vSdStaffe = vTaglio;
     r.vRsdStaffe = vRsdStaffe;
     r.vRsdPiegati = vRsdPiegati;
+    // The strut of the truss the stirrups were sized or checked with: this
+    // component's own (the decree's and the American truss is at 45 degrees).
+    r.cotTetaStaffe = codiceNTC(norma) ? cotThetaMax : 1.0;
 }
 
 // Seismic shear reversal in the critical zones of beams (NTC 2008 7.4.4.1.2.1).

@@ -448,7 +448,8 @@ void CalcSl::calcStaffe_NTC() {
             soloStaffe();
         } else {
             const FattoriInclinazione f = fattoriInclinazione();
-            const double cot = r.cotTeta, d = r.dTaglio;
+            // The check that asked the stirrups: its depth and its cot theta.
+            const double cot = r.cotTetaStaffe, d = r.dStaffe;
             const double zb = f.sinB * 0.9 * materiale->fyd * d * (f.cotB + cot);
             if (r.asStaffeTaglio > g) {
                 if (zb > 0.0) r.asPiegatiTaglio = percPiegati * r.vSdStaffe / zb;
@@ -472,15 +473,15 @@ void CalcSl::calcStaffe_NTC() {
 // The shear the adopted stirrups and bent bars resist at the combination they
 // were designed for (the one that asks the most shear steel), by the formulas
 // that check given reinforcement, with that combination's depth and strut
-// inclination: the verdict of the shear reads their ratio to its shear, as it
-// reads the given reinforcement's when it is verified. They are checked at
+// inclination (the component of its shear that asked them, each with its
+// own cot theta): the verdict of the shear reads their ratio to its shear,
+// as it reads the given reinforcement's when it is verified. They are checked at
 // the pitches the job keeps (in tenths of a centimetre, rounded down), the
 // pitches the drawing and the schedule give, not at the pitches computed.
 static void verificaTaglioAdottato(CalcSl& c, double l, double amin) {
     RisulSez2& r = *c.risultati;
     if (r.combStaffe == 0 || !(r.vSdStaffe > 0.0)) return;
-    const auto k = static_cast<std::size_t>(r.combStaffe - 1);
-    const double cot = k < r.cotTetaComb.size() ? r.cotTetaComb[k] : r.cotTeta;
+    const double cot = r.cotTetaStaffe;
     const CalcSl::FattoriInclinazione f = c.fattoriInclinazione();
     const double passo = r.passoStaffeProgettato(), passoPiegati = r.passoPiegatiProgettato();
     const double ast = c.insStaffe != 0 && passo > 0.0 ? l / passo : 0.0;

@@ -69,7 +69,8 @@ void RisulSez2::reimposta() {
     // The governing shear, torsion and stirrup values of an earlier verification.
     combTaglio = combStaffe = combTorsione = combTaglioTorsione = nBracci = 0;
     asTaglioTorsione = asTorsione = alMin = 0;
-    afTesa = afCompr = fattSicurezza = rappResTaglio = fattoreRiserva = afMinTesa1 = afMinTesa2 = kGrande;
+    afTesa = afCompr = fattSicurezza = cotTetaStaffe = afMinTesa1 = afMinTesa2 = kGrande;
+    rappResTaglio = kRappResNonConfrontato;
     rhoCompr = kGrande;
     afTesaMax = afComprMax = avS = aswProg = asStaffeTaglio = asPiegatiTaglio = asStaffeIntera = -kGrande;
     mnCostante = -1;

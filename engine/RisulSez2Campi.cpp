@@ -118,7 +118,7 @@ void RisulSez2::visitaCampi(V& v) {
     v(bst);
     v(deltaTaglio);
     v(rappResTaglio);
-    v(fattoreRiserva);
+    v(cotTetaStaffe);
     v(vResCls);
     v(vRd0);
     v(rTaglio);
@@ -133,7 +133,7 @@ void RisulSez2::visitaCampi(V& v) {
     v(asStaffeTaglio);
     v(asPiegatiTaglio);
     v(rappResTaglio);
-    v(fattoreRiserva);
+    v(cotTetaStaffe);
     v(deltaStaffe);
     v(bwStaffe);
     v(dStaffe);

@@ -61,7 +61,7 @@ TEST(RisulSez2, FieldsSitAtTheirOffsets) {
     r.epsBarre[2] = 0.01;
     r.combFless = 4;
     r.rappResTaglio = 1.75;
-    r.fattoreRiserva = 2.5;
+    r.cotTetaStaffe = 2.5;
     r.coeffFessQp[3] = 0.5f;
     r.condDuttilita[3] = 0;
     r.myFessFreq = 123.0;
