@@ -80,6 +80,8 @@ void CalcSl::verificaTaglioComb(int i) {
     vTaglio = 0.0;
     vcACI = 0.0;
     taglioAltra = {};
+    numComponentiTaglio = 0;
+    combTaglioCorrente = i;
     const DatiSoll& s = *sollSlu;
     // Without bars there is no effective depth: the shear is not checked
     // (the report says so); the torsion check fails such a section itself.
@@ -108,6 +110,29 @@ void CalcSl::verificaTaglioComb(int i) {
     verificaComponenteTaglio(i, theta, false);
 }
 
+void CalcSl::salvaComponenteTaglio() {
+    if (numComponentiTaglio >= static_cast<int>(componentiTaglio.size())) return;
+    componentiTaglio[static_cast<std::size_t>(numComponentiTaglio++)] = {
+        vTaglio, angoloComponente, dTaglio, bwTaglio, hTaglio,      cotThetaMax,
+        vRcd,    vRcdMax,          vcACI,   asTaglioRich, asTaglioTot, nBracciTaglio};
+}
+
+void CalcSl::riprendiComponenteTaglio(int j) {
+    const ComponenteTaglio& c = componentiTaglio[static_cast<std::size_t>(j)];
+    vTaglio = c.v;
+    angoloComponente = c.angolo;
+    dTaglio = c.d;
+    bwTaglio = c.bw;
+    hTaglio = c.h;
+    cotThetaMax = c.cot;
+    vRcd = c.vRcd;
+    vRcdMax = c.vRcdMax;
+    vcACI = c.vc;
+    asTaglioRich = c.asRich;
+    asTaglioTot = c.asTot;
+    nBracciTaglio = c.nBracci;
+}
+
 // The shear component along the direction theta (reference axes).
 double CalcSl::componenteTaglio(double theta, double tx, double ty) const {
     double txR = 0.0, tyR = 0.0;
@@ -129,6 +154,7 @@ void CalcSl::verificaComponenteTaglio(int i, double theta, bool altra) {
     if (nBracciTaglio == 0) nonArmaTg = 1;
     calcTaglio(theta, s.tx[k], s.ty[k], s.mx[k], s.my[k], s.n[k], !altra);
     if (vTaglio < kTaglioMinimo) return;
+    salvaComponenteTaglio();
     if (norma > kSogliaNormeAmericane) {
         memorizzaTaglioACI(i);
         return;
@@ -378,6 +404,9 @@ void CalcSl::taglioNTC(double n, double mx, double my) {
         // The strut holds at 45 degrees (VRcd,max >= V): no root outside the range is taken.
         if (!(cot > 0.0) || cot > kCotMassimo) cot = kCotMinimo;
     }
+    // A torsion in the same combination takes the same struts: the
+    // inclination is the one at which both hold together.
+    cot = cotTaglioETorsione(combTaglioCorrente, cot, k, f.cotStrut);
     cotThetaMax = cot;
     if (traveSismicaCritica(*this)) cotThetaMax = cot = kCotMinimo;
     vRcd = k * (f.cotStrut + cot) / (cot * cot + 1.0);

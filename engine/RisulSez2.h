@@ -356,7 +356,8 @@ public:
     double vTaglioAltra = 0;
     double dTaglioAltra = 0;
     double rhoCompr = 0;  // compressed steel ratio of the edge-bar check
-    std::int32_t riserva3 = 0;  // spare, always 0
+    // combination of the most stirrup steel for shear and torsion together (asTaglioTorsione; 0 none)
+    std::int32_t combStaffeTaglioTorsione = 0;
     // conditions of the edge-bar steel ratios (all set = satisfied)
     std::array<std::uint8_t, 4> condDuttilita{};
     // the most compressed side carries less steel than the most tensioned side under a steel-ratio rule

@@ -246,7 +246,7 @@ void RisulSez2::visitaCampi(V& v) {
     v(vTaglioAltra);
     v(dTaglioAltra);
     v(rhoCompr);
-    v(riserva3);
+    v(combStaffeTaglioTorsione);
     v(condDuttilita[0]);
     v(condDuttilita[1]);
     v(condDuttilita[2]);
@@ -346,8 +346,8 @@ int RisulSez2::scrivi(FileBinario& f) {
 bool RisulSez2::contiValidi() const {
     for (std::int32_t c : {combTensMedia, combAfTesa, combAfTesaMax, combAfComprMax, combAfCompr, combFless, combNMax,
                            combNTraz, combTaglio, combTranciamento, combStaffe, combTorsione, combTensAcc,
-                           combTaglioTorsione, combSleClsRara, combSleClsQp, combSleAccRara, combFessRara,
-                           combFessQp, combFessFreq, combEpsT})
+                           combTaglioTorsione, combStaffeTaglioTorsione, combSleClsRara, combSleClsQp, combSleAccRara,
+                           combFessRara, combFessQp, combFessFreq, combEpsT})
         if (c < 0 || c > kMaxCombinazioni) return false;
     return nBracci >= 0 && nBracci <= kMaxBracci;
 }

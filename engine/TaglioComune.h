@@ -12,6 +12,8 @@ inline constexpr double kCotMassimo = 2.5;
 inline constexpr double kUnoPiuCot25Quadro = 7.25;
 // Below this shear (kg) a combination has no shear check.
 inline constexpr double kTaglioMinimo = 1.0;
+// Below this torsion moment (kg cm) a combination has no torsion check.
+inline constexpr double kTorsioneMinima = 1.0;
 // Pitch of the bent bars (cm) when the design needs none.
 inline constexpr double kPassoPiegatiNessuno = 1e6;
 // Legs of a closed stirrup, each carrying the torsion steel of its wall.

@@ -366,7 +366,8 @@ void OutSezRtfS::areaStaffeTaglio(FileRtf& f, bool ntc) {
                        "Ast/s=%.2f cm\xB2/m"
                      : "Area staffe per Tg e Tor (Comb. n.ro %d): Asw= VSdu/(fydSt\x95" "0.9\x95" "d) + %d\x95"
                        "Ast/s=%.2f cm\xB2/m",
-                 r.combTaglioTorsione, bracciTors, astTgTor);
+                 r.combStaffeTaglioTorsione != 0 ? r.combStaffeTaglioTorsione : r.combTaglioTorsione, bracciTors,
+                 astTgTor);
     }
     // The shear steel the stirrups were designed for, as the calculation took it.
     const double astTgCalcolo = r.combStaffe != 0 ? (ntc ? r.asStaffeTaglio : r.avS) : 0.0;

@@ -734,4 +734,74 @@ TEST_F(StradaStaffe, TheClosingShearLineIsTheGoverningChecksOwn) {
     }
 }
 
+// A shear across the plane of bending meets the torsion in its own check
+// (NTC 2018 4.1.2.3.7): the 30 x 60 beam, 3 + 3 bars of 20 mm and one of 14 mm
+// at mid-height of each side, 4 cm inside the faces, C25/30 (fcd = 14.11
+// MPa), B450C (fyd = 391.3 MPa), Mx = 100 kN m, Tx = 150 kN, Mt = 28.5 kN m,
+// stirrups of 8 mm on two legs. Tx is checked along x: d = 26 cm, bw = 60 cm,
+// K = 0.9 x 260 x 600 x 0.5 x 14.11 = 990.5 kN; the torsion's thin-walled
+// section t = 1800 / 180 = 10 cm, Omega = 20 x 50 = 1000 cm2, 2 Omega t
+// 0.5 fcd = 141.1 kN m. At cot theta = 2.5 TEd/TRcd + VEd/VRcd = 28.5 /
+// 48.65 + 150 / 341.6 = 0.586 + 0.439 = 1.025 > 1; the struts hold together
+// at cot theta + 1 / cot theta = 1 / (28.5 / 141.1 + 150 / 990.5): cot theta
+// = 2.4155, where Asw/s = 150 / (0.9 x 26 x 39.13 x 2.4155) = 6.78 cm2/m and
+// At/s = 2850 / (2 x 1000 x 39.13 x 2.4155) = 1.51 cm2/m a leg: 6.78 + 2 x
+// 1.51 = 9.80 cm2/m, s = 100.53 / 9.80 = 10.26 cm. The torsion met only the
+// component in the plane of bending (none here): "max(6.55, 2.91, 0.00)",
+// 8 mm at 12 cm (8.38 cm2/m) accepted and 15.3 cm designed.
+TEST_F(StradaStaffe, TheShearAcrossThePlaneMeetsTheTorsion) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    ritocco = [](Quarvo2Base& w) { w.datiArma->passoStaffe = 12; };
+    std::vector<Barra> barre = treSopraTreSotto(30, 60, 20);
+    barre.push_back({-11, 0, 14});
+    barre.push_back({11, 0, 14});
+    const double cot = 2.4155;
+    for (int progettoStaffe : {0, 1}) {
+        SCOPED_TRACE(progettoStaffe ? "designed" : "8 mm at 12 cm verified");
+        prepara(30, 60, 1, barre, {{0, 100 * kg, 0, 150 * kg, 0, 28.5 * kg}});
+        calcola(0, progettoStaffe);
+        ASSERT_EQ(ris.combTaglio, 1);
+        EXPECT_NEAR(ris.dTaglio, 26.0, 1e-9);
+        EXPECT_NEAR(ris.bw, 60.0, 1e-9);
+        ASSERT_EQ(ris.combTorsione, 1);
+        EXPECT_NEAR(ris.areaTors, 1000.0, 1e-6);
+        EXPECT_NEAR(ris.tTors, 10.0, 1e-9);
+        // One inclination for the shear and the torsion, at which both hold.
+        EXPECT_NEAR(ris.cotTeta, cot, 5e-5);
+        EXPECT_NEAR(ris.cotTetaTors, cot, 5e-5);
+        ASSERT_EQ(ris.combTaglioTorsione, 1);
+        EXPECT_NEAR(ris.vSdTT / kg, 150.0, 1e-6);
+        EXPECT_NEAR(ris.rappTaglioTors, 1.0, 1e-6);
+        EXPECT_EQ(ris.esitoTaglioTorsione, 1);
+        EXPECT_NEAR(ris.asTaglioTorsione, 9.80, 0.005);
+        EXPECT_TRUE(contiene(formattaC("Asw= max(AstTg, AstTor, Asw Tg e Tor)= max(%.2f, %.2f, 9.80)= 9.80 cm\xB2/m",
+                                       ris.asStaffeTaglio, 2 * ris.asTorsione)))
+            << testo;
+        EXPECT_TRUE(contiene(formattaC("TEd/TRcd + VEd/VRcd = %.4f  < 1       VERIFICA POSITIVA", ris.rappTaglioTors)))
+            << testo;
+        if (progettoStaffe) {
+            EXPECT_NEAR(ris.passoStaffe, 10.26, 0.005);
+            EXPECT_DOUBLE_EQ(ris.passoStaffeProgettato(), 10.2);
+            EXPECT_GE(ris.rappResTaglio, 1.0);
+        } else {
+            // 8.38 cm2/m at 12 cm: the pitch of the shear and the torsion is 10.26 cm.
+            EXPECT_NEAR(ris.passoStaffe, 10.26, 0.005);
+            EXPECT_EQ(ris.esitoPassoStaffe, 0);
+            EXPECT_EQ(rossoDi("Passo inserito 12.00 >"), 255) << testo;
+        }
+    }
+    // With Ty = 30 kN in the plane of bending too (d = 56 cm, bw = 30 cm:
+    // 30 / 990.5 x 56 / 26 x 30 / 60 = 0.033 of K where Tx takes 0.151) the
+    // worse component governs: Tx's interaction and stirrups, whichever of the
+    // two is checked last.
+    prepara(30, 60, 1, barre, {{0, 100 * kg, 0, 150 * kg, 30 * kg, 28.5 * kg}});
+    calcola(0, 0);
+    ASSERT_EQ(ris.combTaglioTorsione, 1);
+    EXPECT_NEAR(ris.vSdTT / kg, 150.0, 1e-6);
+    EXPECT_NEAR(ris.rappTaglioTors, 1.0, 1e-6);
+    EXPECT_NEAR(ris.asTaglioTorsione, 9.80, 0.005);
+    EXPECT_EQ(ris.esitoPassoStaffe, 0);
+}
+
 }  // namespace
