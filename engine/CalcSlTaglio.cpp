@@ -621,8 +621,10 @@ void CalcSl::memorizzaTaglio(int i) {
     // the given reinforcement, only the strut and the pitch.
     if (progettoStaffe == 0 && v != 0.0 && codiceNTC(norma)) r.rappResTaglio = 0.0;
     // Designing, or no resistance of given reinforcement to compare: the
-    // combination that needs the most steel.
-    if (r.avS <= asTaglioRich && r.aswProg < asTaglioTot) memorizzaStaffeComb(i);
+    // check that needs the most steel on each of its legs (the closest pitch).
+    if (chiedeStaffePiuFitte(r, nBracciTaglio, asTaglioRich) &&
+        (r.combStaffe == 0 || r.aswProg / legheStaffe(r.nBracci) < asTaglioTot / legheStaffe(nBracciTaglio)))
+        memorizzaStaffeComb(i);
 }
 
 void CalcSl::memorizzaTaglioComb(int i) {
@@ -633,7 +635,8 @@ void CalcSl::memorizzaTaglioComb(int i) {
     r.vEd = vTaglio;
     r.vRd0 = vRd;
     r.combTaglio = i + 1;
-    r.nBracci = nBracciTaglio;
+    // The legs of the stirrup values stored, once there are any (below).
+    if (r.combStaffe == 0) r.nBracci = nBracciTaglio;
     r.nUTaglio = s.n[k];
     r.mxTaglio = s.mx[k];
     r.myTaglio = s.my[k];
@@ -665,6 +668,9 @@ void CalcSl::memorizzaTaglioComb(int i) {
 void CalcSl::memorizzaStaffeComb(int i) {
     RisulSez2& r = *risultati;
     r.combStaffe = i + 1;
+    // The stirrups are laid with the legs of the check that asked them: a
+    // shear across the plane of bending crosses other legs than one in it.
+    r.nBracci = nBracciTaglio;
     r.avS = asTaglioRich;
     r.aswProg = asTaglioTot;
     r.asStaffeIntera = asStaffeIntera;

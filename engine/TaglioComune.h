@@ -27,6 +27,20 @@ inline double resistenzaArmaturaTaglio(double fy, double d, double sinA, double 
     return fy * 0.9 * d * sinA * (cotA + cotTeta) * areaPerMetro / 100.0;
 }
 
+// Legs a steel per metre of all legs is shared by (at least one).
+inline int legheStaffe(int bracci) {
+    return bracci > 0 ? bracci : 1;
+}
+
+// A check asks closer stirrups than the ones stored (r.avS on r.nBracci
+// legs) when it asks more steel on each of its own legs: the pitch is
+// legs x A1 / (steel of all legs), and a shear across the plane of bending
+// crosses other legs than one in it.
+template <typename Risultati>
+bool chiedeStaffePiuFitte(const Risultati& r, int bracci, double acciaio) {
+    return r.combStaffe == 0 || r.avS / legheStaffe(r.nBracci) <= acciaio / legheStaffe(bracci);
+}
+
 // Codes 2 and 3, and codes 0 and 1.
 inline bool codiceNTC(int norma) {
     return norma == kNormaNTC2008 || norma == kNormaNTC2018;

@@ -804,4 +804,46 @@ TEST_F(StradaStaffe, TheShearAcrossThePlaneMeetsTheTorsion) {
     EXPECT_EQ(ris.esitoPassoStaffe, 0);
 }
 
+// The stirrups take the legs of the check that asks them. The 30 x 60 beam
+// with two stirrups across the base: four vertical legs, two horizontal ones
+// (8 mm, 1.005 cm2 on two legs), NTC 2018, fyd = 391.3 MPa:
+//  - combination 1, Mx = -10 t m, Tx = 100 kN across the plane: along x
+//    d = 26 cm, bw = 60 cm, cot theta = 2.5, Asw/s = 100 / (0.9 x 26 x 39.13
+//    x 2.5) = 4.37 cm2/m on the two horizontal legs, s = 100.53 / 4.37 =
+//    23.0 cm (the beam minimum 4.50 cm2/m on them: 22.34 cm);
+//  - combination 2, Ty = 150 kN on the four vertical legs (d = 56 cm): 3.04
+//    cm2/m, s = 201.06 / 3.04 = 66 cm; it governs the strut.
+// The legs of the strut's check (4) laid the steel of combination 1: 33.3 cm,
+// whose two horizontal legs resist 0.9 x 26 x 3.02 x 39.13 x 2.5 = 69 kN <
+// 100 (the check said 138 kN, "positive"). Designed now: 2 legs at 22.3 cm,
+// VRsd = 0.9 x 26 x 4.51 x 39.13 x 2.5 = 103.2 kN. Given 8 mm at 25 cm: 2
+// legs, 4.02 cm2/m, VRsd = 92.05 kN < 100, and the report's line says the
+// legs and the steel the resistance was computed with.
+TEST_F(StradaStaffe, TheStirrupsTakeTheLegsOfTheCheckThatAsksThem) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    ritocco = [](Quarvo2Base& w) { w.datiArma->nStaffeBase = 2; };
+    const std::vector<Combinazione> comb{{0, -10000, 0, 100 * kg, 0, 0}, {0, -10000, 0, 0, 150 * kg, 0}};
+    for (int progettoStaffe : {1, 0}) {
+        SCOPED_TRACE(progettoStaffe ? "designed" : "8 mm at 25 cm verified");
+        prepara(30, 60, 1, barreSopraSotto(30, 60, 3, 20), comb);
+        calcola(0, progettoStaffe);
+        ASSERT_EQ(ris.combTaglio, 2);
+        ASSERT_EQ(ris.combStaffe, 1);
+        EXPECT_NEAR(ris.dStaffe, 26.0, 1e-9);
+        EXPECT_EQ(ris.nBracci, 2);
+        EXPECT_NEAR(ris.asStaffeTaglio, 4.37, 0.005);
+        const double vRsd = (ris.vRsdStaffe + ris.vRsdPiegati) / kg;
+        if (progettoStaffe) {
+            EXPECT_NEAR(ris.passoStaffe, 22.34, 0.005);
+            EXPECT_NEAR(vRsd, 103.2, 0.05);
+            EXPECT_FALSE(ris.taglioArmaturaInsufficiente());
+        } else {
+            EXPECT_NEAR(vRsd, 92.05, 0.05);
+            EXPECT_TRUE(ris.taglioArmaturaInsufficiente());
+            EXPECT_TRUE(contiene("1f8 a 2 br. ogni 25.00 cm  => Asw/s=4.02 cm\xB2/m")) << testo;
+        }
+    }
+}
+
 }  // namespace
