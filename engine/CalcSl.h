@@ -445,6 +445,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     std::array<ComponenteTaglio, 2> componentiTaglio{};
     int numComponentiTaglio = 0;
     int combTaglioCorrente = -1;  // the combination whose shear is being checked (0-based)
+    // Stirrup steel for shear and torsion together on one leg: the most any check asked (cm2/m).
+    double acciaioBraccioTaglioTorsione = 0.0;
     void salvaComponenteTaglio();
     void riprendiComponenteTaglio(int j);
     double dTaglio = 0.0;   // d (cm)

@@ -373,13 +373,17 @@ void CalcSl::progettaTaglioPiuTors(int i) {
         r.vRdTT = vrd;
         r.combTaglioTorsione = i + 1;
     }
-    // The stirrups for both, this shear component and the torsion, all legs:
-    // the most any combination and component asks, whichever sum governs.
+    // The stirrups for both, this shear component and the torsion, all its
+    // legs: the check that asks the most on each leg (the closest pitch),
+    // whichever sum governs; after the combinations the steel is given on
+    // the legs the stirrups keep.
     const double fyds = materiale->fyds;
     const int legs = std::max(nBracciTaglio, kBracciStaffaChiusa);
     const double z = fyds * 0.9 * dTaglio * (codiceNTC(norma) ? cotThetaMax : 1.0);
     const double taglio = z > 0.0 ? vTaglio * 100.0 / z : 0.0;
-    if (taglio + legs * atS > r.asTaglioTorsione) {
+    const double perBraccio = (taglio + legs * atS) / legheStaffe(nBracciTaglio);
+    if (perBraccio > acciaioBraccioTaglioTorsione) {
+        acciaioBraccioTaglioTorsione = perBraccio;
         r.asTaglioTorsione = taglio + legs * atS;
         r.combStaffeTaglioTorsione = i + 1;
     }

@@ -103,6 +103,7 @@ bool CalcSl::verificaOgniCombinazione(std::vector<EsitoCombinazioneSlu>* esiti) 
     r.bwAnima = spessoreAnima();
     nMinimo = nMassimo = 0.0;
     numNonRisolte = primaNonRisolta = 0;
+    acciaioBraccioTaglioTorsione = 0.0;
     if (esiti != nullptr) esiti->assign(static_cast<std::size_t>(std::max(sollSlu->numComb, 0)), {});
     for (int i = 0; i < sollSlu->numComb; ++i) {
         bool interrompi = false;
@@ -110,6 +111,10 @@ bool CalcSl::verificaOgniCombinazione(std::vector<EsitoCombinazioneSlu>* esiti) 
         if (esiti != nullptr) (*esiti)[static_cast<std::size_t>(i)] = esitoCombinazione(i);
         if (interrompi) break;
     }
+    // The steel for shear and torsion together on the legs the stirrups keep:
+    // the closest pitch any check of both asked, legs x A1 / this steel.
+    if (acciaioBraccioTaglioTorsione > 0.0)
+        r.asTaglioTorsione = acciaioBraccioTaglioTorsione * taglio::legheStaffe(r.nBracci);
     return true;
 }
 

@@ -846,4 +846,35 @@ TEST_F(StradaStaffe, TheStirrupsTakeTheLegsOfTheCheckThatAsksThem) {
     }
 }
 
+// The steel for shear and torsion together is laid on the legs of its own
+// check too. The same beam with two stirrups across the base:
+//  - combination 1, Tx = 100 kN across the plane (two horizontal legs, d =
+//    26 cm, cot theta = 2.5): 4.37 cm2/m, and Mt = 10 kN m: At/s = 1000 /
+//    (2 x 1000 x 39.13 x 2.5) = 0.511 cm2/m a leg; together 4.37 + 2 x 0.511
+//    = 5.39 cm2/m on two legs, s = 100.53 / 5.39 = 18.65 cm;
+//  - combination 2, Ty = 400 kN on the four vertical legs (d = 56 cm, the
+//    struts at cot theta = 2.215): 9.16 cm2/m, s = 201.06 / 9.16 = 21.96 cm.
+// The stirrups keep combination 2's four legs; on them the steel for both is
+// 4 x 5.39 / 2 = 10.78 cm2/m, and the pitch 18.65 cm (taken on four legs as
+// it stood, 5.39 cm2/m gave 21.96 cm, where the two horizontal legs of
+// combination 1 need 18.65).
+TEST_F(StradaStaffe, TheSteelForShearAndTorsionTakesTheLegsOfItsCheck) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    ritocco = [](Quarvo2Base& w) { w.datiArma->nStaffeBase = 2; };
+    prepara(30, 60, 1, barreSopraSotto(30, 60, 3, 20),
+            {{0, -10000, 0, 100 * kg, 0, 10 * kg}, {0, -10000, 0, 0, 400 * kg, 0}});
+    calcola(0, 1);
+    ASSERT_EQ(ris.combStaffe, 2);
+    EXPECT_EQ(ris.nBracci, 4);
+    EXPECT_NEAR(ris.asStaffeTaglio, 9.16, 0.005);
+    EXPECT_NEAR(ris.cotTetaStaffe, 2.215, 0.0005);
+    ASSERT_EQ(ris.combStaffeTaglioTorsione, 1);
+    EXPECT_NEAR(ris.asTorsione, 0.511, 0.0005);
+    EXPECT_NEAR(ris.asTaglioTorsione, 10.78, 0.005);
+    EXPECT_NEAR(ris.passoStaffe, 18.65, 0.005);
+    EXPECT_TRUE(contiene(formattaC("s= 100\x95Nb\x95" "A1s/Asw= 100\x95" "4\x95%.4f/10.78= 18.65 cm", area(8))))
+        << testo;
+}
+
 }  // namespace
