@@ -655,4 +655,26 @@ TEST_F(CalcSlTaglioTest, TheCapOfSigmaCpIsOnlyThatOfTheMemberWithoutStirrups) {
     }
 }
 
+// D.M. 1996 too: the shear across the plane of bending meets the torsion.
+// The 30 x 50 beam bent by Mx = 5 t m (neutral axis horizontal) under Ty =
+// 1 t in the plane, Tx = 8 t across it and Mt = 1 t m: Tx is checked along
+// x with d = 15 + 10.2 = 25.2 cm (bar centres 4.8 cm inside), bw = 50 cm,
+// VRdu = 0.30 fcd bw d; the interaction TSdu / TRdu + VSdu / VRdu is that of
+// Tx (the larger share), and the stirrups for both, Tx 100 / (0.9 d fyds) +
+// 2 At/s, where the torsion met only the 1 t in the plane.
+TEST_F(CalcSlTaglioTest, TheOlderCodesTorsionMeetsTheShearAcrossThePlane) {
+    job.materiale(kNormaDM96, 300.0, 2530, kB450C);
+    job.opzioni.norma = kNormaDM96;
+    job.mat.percTor = 0.0;
+    job.combinazione(0.0, 5e5, 0.0, 8000.0, 1000.0, 100000.0);
+    verifica(1);
+    ASSERT_EQ(r.combTaglioTorsione, 1);
+    const double vRdu = 0.30 * job.mat.fcd * 50.0 * 25.2;
+    EXPECT_NEAR(r.vSdTT, 8000.0, 1e-6);
+    EXPECT_NEAR(r.vRdTT, vRdu, 1e-6 * vRdu);
+    EXPECT_NEAR(r.rappTaglioTors, 100000.0 / r.tRdTT + 8000.0 / vRdu, 1e-9);
+    const double staffe = 8000.0 * 100.0 / (0.9 * 25.2 * job.mat.fyds) + 2.0 * r.asTorsione;
+    EXPECT_NEAR(r.asTaglioTorsione, staffe, 1e-9 * staffe);
+}
+
 }  // namespace
