@@ -113,7 +113,7 @@ void CalcSl::verificaTaglioComb(int i) {
 void CalcSl::salvaComponenteTaglio() {
     if (numComponentiTaglio >= static_cast<int>(componentiTaglio.size())) return;
     componentiTaglio[static_cast<std::size_t>(numComponentiTaglio++)] = {
-        vTaglio, angoloComponente, dTaglio, bwTaglio, hTaglio,      cotThetaMax,
+        vTaglio, angoloComponente, dTaglio, bwTaglio,     hTaglio,     cotThetaMax,
         vRcd,    vRcdMax,          vcACI,   asTaglioRich, asTaglioTot, nBracciTaglio};
 }
 

@@ -128,7 +128,9 @@ void CalcSl::verificaTorsioneComb(int i) {
         double quanto = -tRcd;
         if (americana) {
             const TorsioneACI& t = torsACI;
-            quanto = t.fallita ? std::numeric_limits<double>::infinity() : t.tauLim > 0.0 ? t.tau / t.tauLim : 0.0;
+            quanto = t.fallita        ? std::numeric_limits<double>::infinity()
+                     : t.tauLim > 0.0 ? t.tau / t.tauLim
+                                      : 0.0;
         }
         if (quanto > peggio) {
             peggio = quanto;
@@ -284,8 +286,8 @@ void CalcSl::sezioneTorsioneNTC(double& a, double& u, double& t, double& omega, 
 double CalcSl::cotTaglioETorsione(int i, double cot, double k, double cotA) const {
     const DatiSoll& s = *sollSlu;
     const int trave = risultati->trave;
-    if (i < 0 || i >= s.numComb || s.conTorsione == 0 || *numFerri <= 0 || (elemCostr != 0 && elemCostr != 1) ||
-        (trave != 0 && trave != 1))
+    if (i < 0 || i >= s.numComb || s.conTorsione == 0 || *numFerri <= 0 ||
+        (elemCostr != 0 && elemCostr != 1) || (trave != 0 && trave != 1))
         return cot;
     const double tEdComb = std::fabs(s.mt[static_cast<std::size_t>(i)]);
     const double perc = materiale->percTor;

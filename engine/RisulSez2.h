@@ -62,7 +62,9 @@ public:
     // The resistance of the shear reinforcement was compared with a shear
     // (given reinforcement, or the reinforcement a design adopted): its check
     // is stored with the stirrup values, vRsdStaffe + vRsdPiegati against vSdStaffe.
-    bool taglioArmaturaConfrontata() const { return combStaffe != 0 && rappResTaglio < kRappResNonConfrontato; }
+    bool taglioArmaturaConfrontata() const {
+        return combStaffe != 0 && rappResTaglio < kRappResNonConfrontato;
+    }
     // The pitches of a design as the job keeps them (cm): the computed pitch
     // in tenths of a centimetre, rounded down, never sparser than the limit it
     // came from. The job, the drawing, the schedule, the reports and every

@@ -344,10 +344,12 @@ int RisulSez2::scrivi(FileBinario& f) {
 // legs no section can have, means a file this program did not write, and the
 // file is refused before a report multiplies them.
 bool RisulSez2::contiValidi() const {
-    for (std::int32_t c : {combTensMedia, combAfTesa, combAfTesaMax, combAfComprMax, combAfCompr, combFless, combNMax,
-                           combNTraz, combTaglio, combTranciamento, combStaffe, combTorsione, combTensAcc,
-                           combTaglioTorsione, combStaffeTaglioTorsione, combSleClsRara, combSleClsQp, combSleAccRara,
-                           combFessRara, combFessQp, combFessFreq, combEpsT})
+    for (std::int32_t c :
+         {combTensMedia,  combAfTesa,   combAfTesaMax,  combAfComprMax,     combAfCompr,
+          combFless,      combNMax,     combNTraz,      combTaglio,         combTranciamento,
+          combStaffe,     combTorsione, combTensAcc,    combTaglioTorsione, combStaffeTaglioTorsione,
+          combSleClsRara, combSleClsQp, combSleAccRara, combFessRara,       combFessQp,
+          combFessFreq,   combEpsT})
         if (c < 0 || c > kMaxCombinazioni) return false;
     return nBracci >= 0 && nBracci <= kMaxBracci;
 }
