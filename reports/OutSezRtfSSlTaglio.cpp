@@ -483,6 +483,8 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
     // A null resistance leaves the sum undefined: it is shown as not computed.
     const double somma = resistenze ? std::fabs(t / tr) + std::fabs(v / vr) : 0;
     const bool negativa = r.esitoTaglioTorsione == kEsitoNonAdatta;
+    // A sum of exactly 1 holds (the struts may be inclined so that both reach
+    // their resistance together): it is said "<= 1".
     if (codiciVecchi(norma)) {
         f.scrivi(1, "comb.: %d; VSdu=%.2f; VRdu=%.2f; TSdu=%.2f; TRdu=%.2f", r.combTaglioTorsione, forzaUtenteBase(v),
                  forzaUtenteBase(vr), forzaUtenteBase(t), forzaUtenteBase(tr));
@@ -492,7 +494,7 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
             f.scrivi(1, "VSdu/VRdu + TSdu/TRdu = %.4f  > 1   ", somma);
             marcaNegativa(f, 0);
         } else {
-            f.scrivi(1, "VSdu/VRdu + TSdu/TRdu = %.4f  < 1       VERIFICA POSITIVA", somma);
+            f.scrivi(1, "VSdu/VRdu + TSdu/TRdu = %.4f  <= 1       VERIFICA POSITIVA", somma);
         }
         return 1;
     }
@@ -505,7 +507,7 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
         f.scrivi(1, "TEd/TRcd + VEd/VRcd  = %.4f  > 1  ", somma);
         marcaNegativa(f, 0);
     } else if (resistenze) {
-        f.scrivi(1, "TEd/TRcd + VEd/VRcd = %.4f  < 1       VERIFICA POSITIVA", somma);
+        f.scrivi(1, "TEd/TRcd + VEd/VRcd = %.4f  <= 1       VERIFICA POSITIVA", somma);
     }
     return 1;
 }

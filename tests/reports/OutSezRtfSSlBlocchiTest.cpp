@@ -349,7 +349,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearAndTorsionInteraction) {
     EXPECT_EQ(scrivi(r, &Blocchi::verificaTaglioTorsione),
               (std::vector<std::string>{"VERIFICA TAGLIO + TORSIONE  (Kg e Kgcm)|0",
                                         "comb.: 3; VSdu=6000.00; VRdu=20000.00; TSdu=50000.00; TRdu=100000.00|0",
-                                        "VSdu/VRdu + TSdu/TRdu = 0.8000  < 1       VERIFICA POSITIVA|0"}));
+                                        "VSdu/VRdu + TSdu/TRdu = 0.8000  <= 1       VERIFICA POSITIVA|0"}));
     q.datiOpzioni->norma = 3;
     r.esitoTaglioTorsione = -3, r.vSdTT = 16000;  // 0.5 + 0.8
     EXPECT_EQ(scrivi(r, &Blocchi::verificaTaglioTorsione).back(),

@@ -778,7 +778,7 @@ TEST_F(StradaStaffe, TheShearAcrossThePlaneMeetsTheTorsion) {
         EXPECT_TRUE(contiene(formattaC("Asw= max(AstTg, AstTor, Asw Tg e Tor)= max(%.2f, %.2f, 9.80)= 9.80 cm\xB2/m",
                                        ris.asStaffeTaglio, 2 * ris.asTorsione)))
             << testo;
-        EXPECT_TRUE(contiene(formattaC("TEd/TRcd + VEd/VRcd = %.4f  < 1       VERIFICA POSITIVA", ris.rappTaglioTors)))
+        EXPECT_TRUE(contiene(formattaC("TEd/TRcd + VEd/VRcd = %.4f  <= 1       VERIFICA POSITIVA", ris.rappTaglioTors)))
             << testo;
         if (progettoStaffe) {
             EXPECT_NEAR(ris.passoStaffe, 10.26, 0.005);
