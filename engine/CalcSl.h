@@ -308,7 +308,20 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
         double cotA = 0.0, sinA = 1.0, cotB = 0.0, sinB = 1.0, cotStrut = 0.0;
     };
     FattoriInclinazione fattoriInclinazione() const;
+    // Torsion of combination i: each shear component of the combination meets
+    // it in its own check (the torsion, the interaction, the stirrups for
+    // both); the worse governs. The American family included.
     void verificaTorsioneComb(int i);
+    // The torsion of combination i by the code, at the working shear values.
+    void torsioneDelCodice(int i);
+    // The thin-walled section of codes 2 and 3: A, u of the outline, the wall
+    // t, Omega and um of its mean line.
+    void sezioneTorsioneNTC(double& a, double& u, double& t, double& omega, double& um) const;
+    // The largest cot theta, not above cot, at which the shear V of the
+    // current component and the torsion of combination i satisfy
+    // TEd / TRcd + VEd / VRcd <= 1 (codes 2 and 3; VRcd = k (cotA + c) / (1 + c2));
+    // cot itself when it does, or when no inclination does.
+    double cotTaglioETorsione(int i, double cot, double k, double cotA) const;
     void torsioneDM96(int i);
     void calcTorsione_NTC2008(int i);
     void memorizzaTorsione(int i);
@@ -421,6 +434,21 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     struct TaglioAltra {
         double v = 0.0, d = 0.0, bw = 0.0;
     } taglioAltra;
+    // The shear components of the current combination as their checks left
+    // the working values (the one across the plane of bending first, the one
+    // in it last); the torsion takes each in turn.
+    struct ComponenteTaglio {
+        double v = 0.0, angolo = 0.0, d = 0.0, bw = 0.0, h = 0.0, cot = 0.0;
+        double vRcd = 0.0, vRcdMax = 0.0, vc = 0.0, asRich = 0.0, asTot = 0.0;
+        int nBracci = 0;
+    };
+    std::array<ComponenteTaglio, 2> componentiTaglio{};
+    int numComponentiTaglio = 0;
+    int combTaglioCorrente = -1;  // the combination whose shear is being checked (0-based)
+    // Stirrup steel for shear and torsion together on one leg: the most any check asked (cm2/m).
+    double acciaioBraccioTaglioTorsione = 0.0;
+    void salvaComponenteTaglio();
+    void riprendiComponenteTaglio(int j);
     double dTaglio = 0.0;   // d (cm)
     double bwTaglio = 0.0;  // bw (cm)
     double hTaglio = 0.0;   // h (cm)

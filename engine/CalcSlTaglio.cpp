@@ -55,6 +55,18 @@ double cotangente(double gradi) {
     return 1.0 / std::tan(gradi * kGradi);
 }
 
+// alpha c of the web struts under a mean compression sigma cp (NTC 2018
+// [4.1.22]): 1 + sigma cp / fcd up to 0.25 fcd, 1.25 up to 0.5 fcd,
+// 2.5 (1 - sigma cp / fcd) up to fcd, nothing beyond.
+double coefficienteAlfaC(double sigmaCp, double fcd) {
+    if (!(fcd > 0.0)) return 0.0;
+    const double q = sigmaCp / fcd;
+    if (q <= 0.25) return 1.0 + q;
+    if (q <= 0.5) return 1.25;
+    if (q < 1.0) return 2.5 * (1.0 - q);
+    return 0.0;
+}
+
 }  // namespace
 
 // The beam of a seismic building in a critical zone of high ductility.
@@ -68,6 +80,8 @@ void CalcSl::verificaTaglioComb(int i) {
     vTaglio = 0.0;
     vcACI = 0.0;
     taglioAltra = {};
+    numComponentiTaglio = 0;
+    combTaglioCorrente = i;
     const DatiSoll& s = *sollSlu;
     // Without bars there is no effective depth: the shear is not checked
     // (the report says so); the torsion check fails such a section itself.
@@ -96,6 +110,29 @@ void CalcSl::verificaTaglioComb(int i) {
     verificaComponenteTaglio(i, theta, false);
 }
 
+void CalcSl::salvaComponenteTaglio() {
+    if (numComponentiTaglio >= static_cast<int>(componentiTaglio.size())) return;
+    componentiTaglio[static_cast<std::size_t>(numComponentiTaglio++)] = {
+        vTaglio, angoloComponente, dTaglio, bwTaglio,     hTaglio,     cotThetaMax,
+        vRcd,    vRcdMax,          vcACI,   asTaglioRich, asTaglioTot, nBracciTaglio};
+}
+
+void CalcSl::riprendiComponenteTaglio(int j) {
+    const ComponenteTaglio& c = componentiTaglio[static_cast<std::size_t>(j)];
+    vTaglio = c.v;
+    angoloComponente = c.angolo;
+    dTaglio = c.d;
+    bwTaglio = c.bw;
+    hTaglio = c.h;
+    cotThetaMax = c.cot;
+    vRcd = c.vRcd;
+    vRcdMax = c.vRcdMax;
+    vcACI = c.vc;
+    asTaglioRich = c.asRich;
+    asTaglioTot = c.asTot;
+    nBracciTaglio = c.nBracci;
+}
+
 // The shear component along the direction theta (reference axes).
 double CalcSl::componenteTaglio(double theta, double tx, double ty) const {
     double txR = 0.0, tyR = 0.0;
@@ -117,11 +154,14 @@ void CalcSl::verificaComponenteTaglio(int i, double theta, bool altra) {
     if (nBracciTaglio == 0) nonArmaTg = 1;
     calcTaglio(theta, s.tx[k], s.ty[k], s.mx[k], s.my[k], s.n[k], !altra);
     if (vTaglio < kTaglioMinimo) return;
+    salvaComponenteTaglio();
     if (norma > kSogliaNormeAmericane) {
         memorizzaTaglioACI(i);
         return;
     }
-    if (!altra) memorizzaCotTeta(i);
+    // The cot theta of the combination: its shear in the plane of bending,
+    // checked last, or the one across it when that is its only shear.
+    memorizzaCotTeta(i);
     memorizzaTaglio(i);
 }
 
@@ -321,20 +361,18 @@ void CalcSl::taglioNTC(double n, double mx, double my) {
     const Materiale& mat = *materiale;
     const RisulSez2& r = *risultati;
     deltaTaglio = n <= kNNullo ? kDeltaIniziale : deltaTrazione(n, mx, my);
-    // sigma cp and alpha c (NTC 2008 4.1.2.1.3.2).
+    // sigma cp = NEd / Ac and alpha c (NTC 2018 [4.1.22], EN 1992-1-1
+    // 6.2.3(3)): the whole mean compression. A compression that reaches fcd
+    // leaves the web struts nothing (alpha c = 0).
     if (n < -kNNullo && r.areaCls > 0.0) {
-        sigmaCp = std::min(std::fabs(n) / r.areaCls, 0.2 * mat.fcd);
-        const double q = sigmaCp / mat.fcd;
-        if (q <= 0.25)
-            alfaC = 1.0 + q;
-        else if (q <= 0.5)
-            alfaC = 1.25;
-        else
-            alfaC = 2.5 * (1.0 - q);
+        sigmaCp = std::fabs(n) / r.areaCls;
+        alfaC = coefficienteAlfaC(sigmaCp, mat.fcd);
     }
     const double bw = bwTaglio, d = dTaglio, bd = bw * d;
     if (nonArmaTg != 0) {
-        // Members without shear reinforcement (NTC 2008 4.1.2.1.3.1).
+        // Members without shear reinforcement (NTC 2018 [4.1.23]): there
+        // sigma cp is taken at most 0.2 fcd.
+        sigmaCp = std::min(sigmaCp, 0.2 * mat.fcd);
         rhoL = bd > 0.0 ? std::min(afTesaComb / bd, kRhoMassimo) : 0.0;
         aslTaglio = afTesaComb;
         kTaglio = d > 0.0 ? std::min(1.0 + std::sqrt(200.0 / (10.0 * d)), 2.0) : 2.0;
@@ -366,6 +404,9 @@ void CalcSl::taglioNTC(double n, double mx, double my) {
         // The strut holds at 45 degrees (VRcd,max >= V): no root outside the range is taken.
         if (!(cot > 0.0) || cot > kCotMassimo) cot = kCotMinimo;
     }
+    // A torsion in the same combination takes the same struts: the
+    // inclination is the one at which both hold together.
+    cot = cotTaglioETorsione(combTaglioCorrente, cot, k, f.cotStrut);
     cotThetaMax = cot;
     if (traveSismicaCritica(*this)) cotThetaMax = cot = kCotMinimo;
     vRcd = k * (f.cotStrut + cot) / (cot * cot + 1.0);
@@ -580,8 +621,10 @@ void CalcSl::memorizzaTaglio(int i) {
     // the given reinforcement, only the strut and the pitch.
     if (progettoStaffe == 0 && v != 0.0 && codiceNTC(norma)) r.rappResTaglio = 0.0;
     // Designing, or no resistance of given reinforcement to compare: the
-    // combination that needs the most steel.
-    if (r.avS <= asTaglioRich && r.aswProg < asTaglioTot) memorizzaStaffeComb(i);
+    // check that needs the most steel on each of its legs (the closest pitch).
+    if (chiedeStaffePiuFitte(r, nBracciTaglio, asTaglioRich) &&
+        (r.combStaffe == 0 || r.aswProg / legheStaffe(r.nBracci) < asTaglioTot / legheStaffe(nBracciTaglio)))
+        memorizzaStaffeComb(i);
 }
 
 void CalcSl::memorizzaTaglioComb(int i) {
@@ -592,7 +635,8 @@ void CalcSl::memorizzaTaglioComb(int i) {
     r.vEd = vTaglio;
     r.vRd0 = vRd;
     r.combTaglio = i + 1;
-    r.nBracci = nBracciTaglio;
+    // The legs of the stirrup values stored, once there are any (below).
+    if (r.combStaffe == 0) r.nBracci = nBracciTaglio;
     r.nUTaglio = s.n[k];
     r.mxTaglio = s.mx[k];
     r.myTaglio = s.my[k];
@@ -624,6 +668,9 @@ void CalcSl::memorizzaTaglioComb(int i) {
 void CalcSl::memorizzaStaffeComb(int i) {
     RisulSez2& r = *risultati;
     r.combStaffe = i + 1;
+    // The stirrups are laid with the legs of the check that asked them: a
+    // shear across the plane of bending crosses other legs than one in it.
+    r.nBracci = nBracciTaglio;
     r.avS = asTaglioRich;
     r.aswProg = asTaglioTot;
     r.asStaffeIntera = asStaffeIntera;
@@ -636,6 +683,9 @@ void CalcSl::memorizzaStaffeComb(int i) {
     r.vSdStaffe = vTaglio;
     r.vRsdStaffe = vRsdStaffe;
     r.vRsdPiegati = vRsdPiegati;
+    // The strut of the truss the stirrups were sized or checked with: this
+    // component's own (the decree's and the American truss is at 45 degrees).
+    r.cotTetaStaffe = codiceNTC(norma) ? cotThetaMax : 1.0;
 }
 
 // Seismic shear reversal in the critical zones of beams (NTC 2008 7.4.4.1.2.1).

@@ -169,7 +169,7 @@ void CalcSl::memorizzaTaglioACI(int i) {
         if (r.esitoTaglio == -3) return;
     }
     if (r.esitoTaglio == -3) return;
-    if (r.avS <= asTaglioRich) memorizzaStaffeComb(i);
+    if (taglio::chiedeStaffePiuFitte(r, nBracciTaglio, asTaglioRich)) memorizzaStaffeComb(i);
 }
 
 LarghezzaAltezzaACI completaBwDACI(int tipo, double base, double altezza, double hUtile, int norma, double bw,

@@ -101,9 +101,6 @@ bool formaComposta(int tipo) {
 }  // namespace
 
 void CalcSl::verificaTorsioneComb(int i) {
-    tEd = tRcd = tRcd45 = tRcd25 = tRcd1 = cotTetaTors = 0.0;
-    areaSezTors = perimSezTors = tTors = bTors = deTors = hsTors = areaTors = perimTors = atS = alTorsione =
-        0.0;
     const DatiSoll& s = *sollSlu;
     RisulSez2& r = *risultati;
     if (s.conTorsione == 0) return;
@@ -111,26 +108,66 @@ void CalcSl::verificaTorsioneComb(int i) {
         r.esitoArmTorsione = -4;
         return;
     }
-    // The American family: its own rules, without the negligible share.
-    if (norma > kSogliaNormeAmericane) {
-        torsioneACI(i);
-        memorizzaTorsioneACI(i);
-        return;
+    const bool americana = norma > kSogliaNormeAmericane;
+    if (!americana && !codiceDM96(norma) && !codiceNTC(norma)) return;
+    // Each shear component of the combination meets the torsion in its own
+    // check (the torsion at the component's strut, the sum TEd / TRcd + VEd /
+    // VRcd and the stirrups for both); the torsion stored is the one of the
+    // worse check: the least TRcd, or the American section's larger share of
+    // its stress limit (a failed one first). A combination without shear
+    // takes the torsion alone.
+    const int n = numComponentiTaglio;
+    const auto componente = [&](int j) {
+        if (n > 0) riprendiComponenteTaglio(j);
+        torsioneDelCodice(i);
+    };
+    int peggiore = 0;
+    double peggio = -std::numeric_limits<double>::infinity();
+    for (int j = 0; j < std::max(n, 1); ++j) {
+        componente(j);
+        double quanto = -tRcd;
+        if (americana) {
+            const TorsioneACI& t = torsACI;
+            quanto = t.fallita        ? std::numeric_limits<double>::infinity()
+                     : t.tauLim > 0.0 ? t.tau / t.tauLim
+                                      : 0.0;
+        }
+        if (quanto > peggio) {
+            peggio = quanto;
+            peggiore = j;
+        }
     }
-    if (codiceDM96(norma))
+    componente(peggiore);
+    if (americana) {
+        memorizzaTorsioneACI(i);
+    } else {
+        const double perc = materiale->percTor;
+        if (tEd < perc * 0.01 * tRcd || perc == kPercentoIntero) {
+            // Neglected: the largest one is said by the report with its threshold.
+            RisulSez2::TorsioneTrascurata& t = r.torsioneTrascurata;
+            if (t.comb == 0 || tEd > t.tEd) t = {i + 1, tEd, tRcd, perc};
+        } else {
+            memorizzaTorsione(i);
+        }
+        for (int j = 0; j < n; ++j) {
+            componente(j);
+            progettaTaglioPiuTors(i);
+        }
+    }
+    // The working values are again those of the last component, as the shear left them.
+    if (n > 0) componente(n - 1);
+}
+
+void CalcSl::torsioneDelCodice(int i) {
+    tEd = tRcd = tRcd45 = tRcd25 = tRcd1 = cotTetaTors = 0.0;
+    areaSezTors = perimSezTors = tTors = bTors = deTors = hsTors = areaTors = perimTors = atS = alTorsione =
+        0.0;
+    if (norma > kSogliaNormeAmericane)
+        torsioneACI(i);
+    else if (codiceDM96(norma))
         torsioneDM96(i);
     else if (codiceNTC(norma))
         calcTorsione_NTC2008(i);
-    else
-        return;
-    const double perc = materiale->percTor;
-    if (tEd < perc * 0.01 * tRcd || perc == kPercentoIntero) {
-        // Neglected: the largest one is said by the report with its threshold.
-        RisulSez2::TorsioneTrascurata& t = r.torsioneTrascurata;
-        if (t.comb == 0 || tEd > t.tEd) t = {i + 1, tEd, tRcd, perc};
-        return;
-    }
-    memorizzaTorsione(i);
 }
 
 void CalcSl::torsioneDM96(int i) {
@@ -178,38 +215,14 @@ void CalcSl::calcTorsione_NTC2008(int i) {
     if (elemCostr != 0 && elemCostr != 1) return;
     tEd = std::fabs(sollSlu->mt[static_cast<std::size_t>(i)]);
     const Materiale& mat = *materiale;
-    const FormaSez& f = *formaSez;
     // The thin-walled section (NTC 2018 4.1.2.3.6, EN 1992-1-1 6.3.2): A and u
     // of the outer contour (a hollow section with its hole), the wall
     // t = A / u, not less than twice the distance from the outer surface to
     // the axis of the longitudinal bars as placed, not more than the real
     // wall of a hollow section; Omega and um of its mean line, at t / 2 from
     // the outer surface.
-    const double c = distanzaBarreDalBordo();
-    double a = 0.0, u = 0.0;
-    const bool tondo = formaTonda(tipoForma);
-    const double raggio = f.base;
-    if (tondo) {
-        a = pi * raggio * raggio;
-        u = 2.0 * pi * raggio;
-    } else {
-        lineaMediaTorsione(0.0, a, u);
-    }
-    double t = u > 0.0 ? std::max(2.0 * c, a / u) : 2.0 * c;
-    double parete = 0.0;
-    if (tipoForma == TipoForma::CircolareCava || tipoForma == TipoForma::PoligonaleCava)
-        parete = f.spessore;
-    else if (tipoForma == TipoForma::RettangolareCava)
-        parete = std::min(f.spessore, f.spessore2);
-    if (parete > 0.0) t = std::min(t, parete);
-    double omega = 0.0, um = 0.0;
-    if (tondo) {
-        const double rm = std::max(raggio - t / 2.0, 0.0);
-        omega = pi * rm * rm;
-        um = 2.0 * pi * rm;
-    } else {
-        lineaMediaTorsione(t / 2.0, omega, um);
-    }
+    double a = 0.0, u = 0.0, t = 0.0, omega = 0.0, um = 0.0;
+    sezioneTorsioneNTC(a, u, t, omega, um);
     areaSezTors = a;
     perimSezTors = u;
     tTors = t;
@@ -240,6 +253,67 @@ void CalcSl::calcTorsione_NTC2008(int i) {
         atS = nonArmaTg != 0 ? 0.0 : tEd * 100.0 / (2.0 * omega * mat.fyds * cot);
         alTorsione = tEd * um * cot / (2.0 * omega * mat.fyd);
     }
+}
+
+void CalcSl::sezioneTorsioneNTC(double& a, double& u, double& t, double& omega, double& um) const {
+    const FormaSez& f = *formaSez;
+    const double c = distanzaBarreDalBordo();
+    a = u = omega = um = 0.0;
+    const bool tondo = formaTonda(tipoForma);
+    const double raggio = f.base;
+    if (tondo) {
+        a = pi * raggio * raggio;
+        u = 2.0 * pi * raggio;
+    } else {
+        lineaMediaTorsione(0.0, a, u);
+    }
+    t = u > 0.0 ? std::max(2.0 * c, a / u) : 2.0 * c;
+    double parete = 0.0;
+    if (tipoForma == TipoForma::CircolareCava || tipoForma == TipoForma::PoligonaleCava)
+        parete = f.spessore;
+    else if (tipoForma == TipoForma::RettangolareCava)
+        parete = std::min(f.spessore, f.spessore2);
+    if (parete > 0.0) t = std::min(t, parete);
+    if (tondo) {
+        const double rm = std::max(raggio - t / 2.0, 0.0);
+        omega = pi * rm * rm;
+        um = 2.0 * pi * rm;
+    } else {
+        lineaMediaTorsione(t / 2.0, omega, um);
+    }
+}
+
+double CalcSl::cotTaglioETorsione(int i, double cot, double k, double cotA) const {
+    const DatiSoll& s = *sollSlu;
+    const int trave = risultati->trave;
+    if (i < 0 || i >= s.numComb || s.conTorsione == 0 || *numFerri <= 0 ||
+        (elemCostr != 0 && elemCostr != 1) || (trave != 0 && trave != 1))
+        return cot;
+    const double tEdComb = std::fabs(s.mt[static_cast<std::size_t>(i)]);
+    const double perc = materiale->percTor;
+    if (!(tEdComb > kTorsioneMinima) || perc == kPercentoIntero || !(k > 0.0)) return cot;
+    double a = 0.0, u = 0.0, t = 0.0, omega = 0.0, um = 0.0;
+    sezioneTorsioneNTC(a, u, t, omega, um);
+    // TRcd = 2 Omega t 0.5 fcd c / (1 + c2) = w c / (1 + c2).
+    const double w = omega * t * materiale->fcd;
+    if (!(w > 0.0) || tEdComb > w / 2.0) return cot;
+    const auto tRcdA = [&](double c) { return w * c / (1.0 + c * c); };
+    // A torsion below its share of TRcd is neglected, and meets no shear.
+    if (tEdComb < perc * 0.01 * tRcdA(cot)) return cot;
+    const auto somma = [&](double c) {
+        return tEdComb / tRcdA(c) + vTaglio * (1.0 + c * c) / (k * (cotA + c));
+    };
+    // Both terms grow with cot theta from 1 on: the largest cot that holds,
+    // a hair inside 1 so that the check, which sums them again, finds it so.
+    constexpr double kUno = 1.0 - 1e-9;
+    constexpr double kCot45 = 1.0;
+    if (somma(cot) <= kUno || cot <= kCot45 || somma(kCot45) > kUno) return cot;
+    double basso = kCot45, alto = cot;
+    for (int passo = 0; passo < 100 && alto - basso > 1e-12; ++passo) {
+        const double mezzo = 0.5 * (basso + alto);
+        (somma(mezzo) <= kUno ? basso : alto) = mezzo;
+    }
+    return basso;
 }
 
 void CalcSl::memorizzaTorsione(int i) {
@@ -300,12 +374,20 @@ void CalcSl::progettaTaglioPiuTors(int i) {
         r.vSdTT = vTaglio;
         r.vRdTT = vrd;
         r.combTaglioTorsione = i + 1;
-        // The stirrups for both, this combination's shear and torsion, all legs.
-        const double fyds = materiale->fyds;
-        const int legs = std::max(nBracciTaglio, kBracciStaffaChiusa);
-        const double z = fyds * 0.9 * dTaglio * (codiceNTC(norma) ? cotThetaMax : 1.0);
-        const double taglio = z > 0.0 ? vTaglio * 100.0 / z : 0.0;
+    }
+    // The stirrups for both, this shear component and the torsion, all its
+    // legs: the check that asks the most on each leg (the closest pitch),
+    // whichever sum governs; after the combinations the steel is given on
+    // the legs the stirrups keep.
+    const double fyds = materiale->fyds;
+    const int legs = std::max(nBracciTaglio, kBracciStaffaChiusa);
+    const double z = fyds * 0.9 * dTaglio * (codiceNTC(norma) ? cotThetaMax : 1.0);
+    const double taglio = z > 0.0 ? vTaglio * 100.0 / z : 0.0;
+    const double perBraccio = (taglio + legs * atS) / legheStaffe(nBracciTaglio);
+    if (perBraccio > acciaioBraccioTaglioTorsione) {
+        acciaioBraccioTaglioTorsione = perBraccio;
         r.asTaglioTorsione = taglio + legs * atS;
+        r.combStaffeTaglioTorsione = i + 1;
     }
     if (r.rappTaglioTors > 1.0) r.esitoTaglioTorsione = -3;
 }
@@ -448,7 +530,8 @@ void CalcSl::calcStaffe_NTC() {
             soloStaffe();
         } else {
             const FattoriInclinazione f = fattoriInclinazione();
-            const double cot = r.cotTeta, d = r.dTaglio;
+            // The check that asked the stirrups: its depth and its cot theta.
+            const double cot = r.cotTetaStaffe, d = r.dStaffe;
             const double zb = f.sinB * 0.9 * materiale->fyd * d * (f.cotB + cot);
             if (r.asStaffeTaglio > g) {
                 if (zb > 0.0) r.asPiegatiTaglio = percPiegati * r.vSdStaffe / zb;
@@ -472,15 +555,15 @@ void CalcSl::calcStaffe_NTC() {
 // The shear the adopted stirrups and bent bars resist at the combination they
 // were designed for (the one that asks the most shear steel), by the formulas
 // that check given reinforcement, with that combination's depth and strut
-// inclination: the verdict of the shear reads their ratio to its shear, as it
-// reads the given reinforcement's when it is verified. They are checked at
+// inclination (the component of its shear that asked them, each with its
+// own cot theta): the verdict of the shear reads their ratio to its shear,
+// as it reads the given reinforcement's when it is verified. They are checked at
 // the pitches the job keeps (in tenths of a centimetre, rounded down), the
 // pitches the drawing and the schedule give, not at the pitches computed.
 static void verificaTaglioAdottato(CalcSl& c, double l, double amin) {
     RisulSez2& r = *c.risultati;
     if (r.combStaffe == 0 || !(r.vSdStaffe > 0.0)) return;
-    const auto k = static_cast<std::size_t>(r.combStaffe - 1);
-    const double cot = k < r.cotTetaComb.size() ? r.cotTetaComb[k] : r.cotTeta;
+    const double cot = r.cotTetaStaffe;
     const CalcSl::FattoriInclinazione f = c.fattoriInclinazione();
     const double passo = r.passoStaffeProgettato(), passoPiegati = r.passoPiegatiProgettato();
     const double ast = c.insStaffe != 0 && passo > 0.0 ? l / passo : 0.0;

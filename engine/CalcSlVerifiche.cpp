@@ -6,6 +6,7 @@
 #include "engine/BarreBordi.h"
 #include "engine/CalcSl.h"
 #include "engine/RisulSez2.h"
+#include "engine/TaglioComune.h"
 #include "materials/Materiale.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/Matem.h"
@@ -23,7 +24,6 @@ constexpr double kSollecitazioneNulla = 0.1;
 // Actions below these need no resistance search (kg, kg*cm).
 constexpr double kNPiccolo = 100.0;
 constexpr double kMPiccolo = 200.0;
-constexpr double kTorsioneMinima = 1.0;
 // Safety factor of a run with only null combinations, and the mark of no shear.
 constexpr double kFattoreNullo = 60.0;
 constexpr double kMarcaNessunTaglio = 0.12345678;
@@ -103,6 +103,7 @@ bool CalcSl::verificaOgniCombinazione(std::vector<EsitoCombinazioneSlu>* esiti) 
     r.bwAnima = spessoreAnima();
     nMinimo = nMassimo = 0.0;
     numNonRisolte = primaNonRisolta = 0;
+    acciaioBraccioTaglioTorsione = 0.0;
     if (esiti != nullptr) esiti->assign(static_cast<std::size_t>(std::max(sollSlu->numComb, 0)), {});
     for (int i = 0; i < sollSlu->numComb; ++i) {
         bool interrompi = false;
@@ -110,6 +111,10 @@ bool CalcSl::verificaOgniCombinazione(std::vector<EsitoCombinazioneSlu>* esiti) 
         if (esiti != nullptr) (*esiti)[static_cast<std::size_t>(i)] = esitoCombinazione(i);
         if (interrompi) break;
     }
+    // The steel for shear and torsion together on the legs the stirrups keep:
+    // the closest pitch any check of both asked, legs x A1 / this steel.
+    if (acciaioBraccioTaglioTorsione > 0.0)
+        r.asTaglioTorsione = acciaioBraccioTaglioTorsione * taglio::legheStaffe(r.nBracci);
     return true;
 }
 
@@ -308,9 +313,9 @@ bool CalcSl::verificaCombinazione(int i, bool& interrompi) {
         controlliCombinazione(i, false);
         verificaTaglioComb(i);
     }
-    if (std::fabs(mt) > kTorsioneMinima && (r.trave == 0 || r.trave == 1)) {
+    if (std::fabs(mt) > taglio::kTorsioneMinima && (r.trave == 0 || r.trave == 1)) {
+        // The interaction with each shear component is the torsion check's own.
         verificaTorsioneComb(i);
-        if (norma < kSogliaNormeAmericane) progettaTaglioPiuTors(i);
     }
     interrompi = r.esitoTaglio < -2;
     return true;

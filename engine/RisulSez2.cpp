@@ -67,9 +67,10 @@ void RisulSez2::reimposta() {
     torsioneConsiderata = 0;
     torsioneTrascurata = {};
     // The governing shear, torsion and stirrup values of an earlier verification.
-    combTaglio = combStaffe = combTorsione = combTaglioTorsione = nBracci = 0;
+    combTaglio = combStaffe = combTorsione = combTaglioTorsione = combStaffeTaglioTorsione = nBracci = 0;
     asTaglioTorsione = asTorsione = alMin = 0;
-    afTesa = afCompr = fattSicurezza = rappResTaglio = fattoreRiserva = afMinTesa1 = afMinTesa2 = kGrande;
+    afTesa = afCompr = fattSicurezza = cotTetaStaffe = afMinTesa1 = afMinTesa2 = kGrande;
+    rappResTaglio = kRappResNonConfrontato;
     rhoCompr = kGrande;
     afTesaMax = afComprMax = avS = aswProg = asStaffeTaglio = asPiegatiTaglio = asStaffeIntera = -kGrande;
     mnCostante = -1;

@@ -22,6 +22,8 @@ public:
     static constexpr int kMaxCombinazioni = 5000;
     // Stirrup and pin legs crossed by one shear direction, far above any section.
     static constexpr int kMaxBracci = 100000;
+    // rappResTaglio after the reset: no resistance of shear reinforcement compared yet.
+    static constexpr double kRappResNonConfrontato = 1e6;
 
     RisulSez2();
     int scrivi(FileBinario& f) override;
@@ -57,6 +59,12 @@ public:
     // shear than a combination asks: the least ratio of their resistance to
     // the shear is below 1. A resistance equal to the action passes.
     bool taglioArmaturaInsufficiente() const { return combStaffe != 0 && rappResTaglio < 1.0 - 1e-9; }
+    // The resistance of the shear reinforcement was compared with a shear
+    // (given reinforcement, or the reinforcement a design adopted): its check
+    // is stored with the stirrup values, vRsdStaffe + vRsdPiegati against vSdStaffe.
+    bool taglioArmaturaConfrontata() const {
+        return combStaffe != 0 && rappResTaglio < kRappResNonConfrontato;
+    }
     // The pitches of a design as the job keeps them (cm): the computed pitch
     // in tenths of a centimetre, rounded down, never sparser than the limit it
     // came from. The job, the drawing, the schedule, the reports and every
@@ -226,7 +234,10 @@ public:
     double deltaTaglio = 0;  // reduction factor delta of the shear check (codes 0 and 1)
     // smallest ratio of the resistance of the given stirrups and bent bars to the shear
     double rappResTaglio = 0;
-    double fattoreRiserva = 0;  // spare value, 1e6 after the reset
+    // cot theta of the shear check whose stirrup values are stored (combStaffe, the component of its
+    // shear that asked them): the strut of the resistance VRsd (1 for the codes of a 45 degree truss;
+    // 1e6 after the reset, until a check stores its stirrup values)
+    double cotTetaStaffe = 0;
     // concrete shear resistance of the governing combination: 0.30 fcd bw d (codes 0, 1), VRcd at theta 45
     // degrees (codes 2, 3), Vc (American family)
     double vResCls = 0;
@@ -347,7 +358,8 @@ public:
     double vTaglioAltra = 0;
     double dTaglioAltra = 0;
     double rhoCompr = 0;  // compressed steel ratio of the edge-bar check
-    std::int32_t riserva3 = 0;  // spare, always 0
+    // combination of the most stirrup steel for shear and torsion together (asTaglioTorsione; 0 none)
+    std::int32_t combStaffeTaglioTorsione = 0;
     // conditions of the edge-bar steel ratios (all set = satisfied)
     std::array<std::uint8_t, 4> condDuttilita{};
     // the most compressed side carries less steel than the most tensioned side under a steel-ratio rule

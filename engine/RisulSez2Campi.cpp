@@ -118,7 +118,7 @@ void RisulSez2::visitaCampi(V& v) {
     v(bst);
     v(deltaTaglio);
     v(rappResTaglio);
-    v(fattoreRiserva);
+    v(cotTetaStaffe);
     v(vResCls);
     v(vRd0);
     v(rTaglio);
@@ -133,7 +133,7 @@ void RisulSez2::visitaCampi(V& v) {
     v(asStaffeTaglio);
     v(asPiegatiTaglio);
     v(rappResTaglio);
-    v(fattoreRiserva);
+    v(cotTetaStaffe);
     v(deltaStaffe);
     v(bwStaffe);
     v(dStaffe);
@@ -246,7 +246,7 @@ void RisulSez2::visitaCampi(V& v) {
     v(vTaglioAltra);
     v(dTaglioAltra);
     v(rhoCompr);
-    v(riserva3);
+    v(combStaffeTaglioTorsione);
     v(condDuttilita[0]);
     v(condDuttilita[1]);
     v(condDuttilita[2]);
@@ -344,10 +344,12 @@ int RisulSez2::scrivi(FileBinario& f) {
 // legs no section can have, means a file this program did not write, and the
 // file is refused before a report multiplies them.
 bool RisulSez2::contiValidi() const {
-    for (std::int32_t c : {combTensMedia, combAfTesa, combAfTesaMax, combAfComprMax, combAfCompr, combFless, combNMax,
-                           combNTraz, combTaglio, combTranciamento, combStaffe, combTorsione, combTensAcc,
-                           combTaglioTorsione, combSleClsRara, combSleClsQp, combSleAccRara, combFessRara,
-                           combFessQp, combFessFreq, combEpsT})
+    for (std::int32_t c :
+         {combTensMedia,  combAfTesa,   combAfTesaMax,  combAfComprMax,     combAfCompr,
+          combFless,      combNMax,     combNTraz,      combTaglio,         combTranciamento,
+          combStaffe,     combTorsione, combTensAcc,    combTaglioTorsione, combStaffeTaglioTorsione,
+          combSleClsRara, combSleClsQp, combSleAccRara, combFessRara,       combFessQp,
+          combFessFreq,   combEpsT})
         if (c < 0 || c > kMaxCombinazioni) return false;
     return nBracci >= 0 && nBracci <= kMaxBracci;
 }

@@ -243,6 +243,7 @@ class OutSezRtfS : public OutputBase {
     void areaStaffeTaglio(FileRtf& f, bool ntc);
     void passoTravi(FileRtf& f, double a1);
     void componentiTaglio(FileRtf& f);
+    void compressioneAnima(FileRtf& f);
     void notaLarghezzaMinimo(FileRtf& f, double bw);
     void passoTraviNtc(FileRtf& f, double a1);
     void passoPilastriNtc(FileRtf& f, double a1);

@@ -340,9 +340,10 @@ void OutSezRtfS::areaStaffeTaglio(FileRtf& f, bool ntc) {
     if (r.combStaffe != 0 && ntc) {
         f.scrivi(1, "Area staffe necessari al taglio (Comb. n.ro %d) (fydSt=%.2f %s)", r.combStaffe,
                  tensioneUtenteBase(fyds), umTensione);
+        // The cot theta of the check that asked the stirrups, not the strut's.
         f.scrivi(1, "VEd=%.2f %s;  d=%.2f cm; bw=%.2f cm, cot(\xA5q)=%.4f", forzaUtenteBase(r.vSdStaffe), umForzaBase, d,
-                 bw, r.cotTeta);
-        const double den = fyds * 0.9 * d * r.cotTeta;
+                 bw, r.cotTetaStaffe);
+        const double den = fyds * 0.9 * d * r.cotTetaStaffe;
         astTg = den != 0 ? r.vSdStaffe * 100 / den : 0;
         f.scrivi(1, "da VEd=0.9\x95" "d\x95(Asw/s)\x95" "fydSt\x95" "cot(\xA5q)  si ottiene: Asw/s=%.2f cm\xB2/m", astTg);
     }
@@ -365,7 +366,8 @@ void OutSezRtfS::areaStaffeTaglio(FileRtf& f, bool ntc) {
                        "Ast/s=%.2f cm\xB2/m"
                      : "Area staffe per Tg e Tor (Comb. n.ro %d): Asw= VSdu/(fydSt\x95" "0.9\x95" "d) + %d\x95"
                        "Ast/s=%.2f cm\xB2/m",
-                 r.combTaglioTorsione, bracciTors, astTgTor);
+                 r.combStaffeTaglioTorsione != 0 ? r.combStaffeTaglioTorsione : r.combTaglioTorsione, bracciTors,
+                 astTgTor);
     }
     // The shear steel the stirrups were designed for, as the calculation took it.
     const double astTgCalcolo = r.combStaffe != 0 ? (ntc ? r.asStaffeTaglio : r.avS) : 0.0;

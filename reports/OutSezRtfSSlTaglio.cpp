@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "engine/PreparaCarichi.h"
 #include "engine/RisulSez2.h"
@@ -176,6 +177,22 @@ void OutSezRtfS::componentiTaglio(FileRtf& f) {
              umForzaBase, r.dTaglioAltra, r.bwTaglioAltra);
 }
 
+// The mean compression of the web, NEd / Ac, and the alpha c it gives the
+// struts (NTC 2018 [4.1.22]); a compression that reaches fcd leaves them
+// nothing, and the line says so.
+void OutSezRtfS::compressioneAnima(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const Materiale* mat = materialeLavoro(lavoro);
+    const double fcd = mat ? mat->fcd : 0;
+    if (!(r.tensMediaCp > 0) || !(fcd > 0)) return;
+    f.scrivi(1, "\xA5scp=NEd/Ac=%.2f %s = %.4f\x95" "fcd  =>  \xA5" "ac=%.4f", tensioneUtente(r.tensMediaCp), umTensione,
+             r.tensMediaCp / fcd, r.alfaC);
+    if (r.tensMediaCp >= fcd)
+        rigaRossa(f, 1,
+                  "\xA5scp >= fcd: la compressione media impegna tutta la resistenza del calcestruzzo, "
+                  "le bielle d'anima non portano taglio (\xA5" "ac=0)");
+}
+
 int OutSezRtfS::verificaTaglio(FileRtf& f) {
     const RisulSez2& r = *risultati;
     const Materiale* mat = materialeLavoro(lavoro);
@@ -245,6 +262,7 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     if (r.esitoTaglio == kEsitoNonAdatta) {
         f.scrivi(1, "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, \xA5" "ac=%.4f,  \xA5q=45\xB0, cot(45\xB0)=1", vEd, umForzaBase,
                  r.dTaglio, r.bw, r.alfaC);
+        compressioneAnima(f);
         f.scrivi(1,
                  "VRcd(\xA5q=45\xB0)= 0.90\x95" "d\x95" "bw\x95" "fcd\x95" "0.5\x95(cot(%.2f\xB0)+cot(45\xB0)/(1+ cot(45\xB0)\xB2)) = %.2f %s.",
                  alfa, forzaUtenteBase(r.vResCls), umForzaBase);
@@ -269,11 +287,19 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
             f.scrivi(0, "Staffe a %.0f\xB0   1\xA5" "f%.0f a %d br. ogni %.2f cm  => Asw/s=%.2f cm\xB2/m", angolo, diam,
                      r.nBracci, passo, asw);
     };
-    // The shear resisted by steel per metre at an angle, at the governing
-    // combination's depth and strut inclination (kg).
+    // The check that governs the shear reinforcement (the combination, and
+    // the component of its shear, that ask the most of it) may be another
+    // than the strut's: its resistance is the one stored with it, at its own
+    // depth and cot theta, and the closing line compares its own shear.
+    const bool conStaffe = r.taglioArmaturaConfrontata();
+    const double dStaffe = conStaffe ? r.dStaffe : r.dTaglio;
+    const double cotStaffe = conStaffe ? r.cotTetaStaffe : r.cotTeta;
+    const bool stessaVerifica = !conStaffe || (r.combStaffe == r.combTaglio && r.vSdStaffe == r.vEd &&
+                                               r.dStaffe == r.dTaglio && r.cotTetaStaffe == r.cotTeta);
+    // The shear resisted by steel per metre at an angle (kg).
     const auto resistenza = [&](double fy, double angolo, double as) {
-        return taglio::resistenzaArmaturaTaglio(fy, r.dTaglio, std::sin(angolo * std::numbers::pi / 180.0),
-                                                cotGradi(angolo), r.cotTeta, as);
+        return taglio::resistenzaArmaturaTaglio(fy, dStaffe, std::sin(angolo * std::numbers::pi / 180.0),
+                                                cotGradi(angolo), cotStaffe, as);
     };
     const char* rigaVEd = "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, \xA5" "ac=%.4f, cot(\xA5q)=%.4f";
     ArmaturaTaglio a;
@@ -309,15 +335,19 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
         if (staffe) rigaStaffe(alfa, passo, a.asw);
         f.scrivi(1, rigaVEd, vEd, umForzaBase, r.dTaglio, r.bw, r.alfaC, r.cotTeta);
     }
+    compressioneAnima(f);
     if (traveCriticaAltaDuttilita())
         f.scrivi(1, "posto cot(\xA5q)=1 in quanto in zona critica di trave in elevazione e classe di duttilit\xE0 \"A\"");
     const double vRcd = forzaUtenteBase(r.vRcd);
     f.scrivi(1, "VRcd= 0.9\x95" "bw\x95" "d\x95\xA5" "ac\x95" "fcd\x95" "0.5\x95(cot(%.0f\xB0)+cot(\xA5q)/(1+ cot(\xA5q)\xB2)) = %.2f %s", alfa,
              vRcd, umForzaBase);
-    const double vSt = forzaUtenteBase(resistenza(mat ? mat->fyds : 0, a.alfa, a.asw));
+    const double vSt = forzaUtenteBase(conStaffe ? r.vRsdStaffe : resistenza(mat ? mat->fyds : 0, a.alfa, a.asw));
     double vRsd = vSt;
+    if (!stessaVerifica)
+        f.scrivi(1, "Armatura a taglio, comb. n.ro %d: VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, cot(\xA5q)=%.4f",
+                 r.combStaffe, forzaUtenteBase(r.vSdStaffe), umForzaBase, r.dStaffe, r.bwStaffe, r.cotTetaStaffe);
     if (piegati) {
-        const double vB = forzaUtenteBase(resistenza(mat ? mat->fyd : 0, a.beta, a.asb));
+        const double vB = forzaUtenteBase(conStaffe ? r.vRsdPiegati : resistenza(mat ? mat->fyd : 0, a.beta, a.asb));
         vRsd = vSt + vB;
         f.scrivi(1,
                  "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(%.0f\xB0) + cot(\xA5q))\x95sin(%.0f\xB0) + 0.9\x95" "d\x95(Asb/s)\x95"
@@ -338,18 +368,24 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
         f.scrivi(1, "Armatura a taglio: governa la comb. n.ro %d;  VEd/VRsd= %.2f/%.2f= %.3f", r.combStaffe,
                  forzaUtenteBase(r.vSdStaffe), forzaUtenteBase(vRsdGov), r.vSdStaffe / vRsdGov);
     // The verdict is the calculation's: the least ratio of the reinforcement's
-    // resistance to the shear over the combinations (the strut failed above).
-    if (r.taglioArmaturaInsufficiente()) {
+    // resistance to the shear over the combinations (the strut failed above);
+    // the line compares the shear and the resistance of that same check.
+    const double vEdStaffe = conStaffe ? forzaUtenteBase(r.vSdStaffe) : vEd;
+    const bool insufficiente = r.taglioArmaturaInsufficiente();
+    const char* rel = insufficiente ? ">" : "<=";
+    std::string riga = stessaVerifica
+                           ? formattaC("VEd %s min(VRsd, VRcd);   %.2f %s min(%.2f, %.2f)    =>  ", rel, vEdStaffe, rel,
+                                       vRsd, vRcd)
+                           : formattaC("VEd %s VRsd (comb. n.ro %d);   %.2f %s %.2f    =>  ", rel, r.combStaffe,
+                                       vEdStaffe, rel, vRsd);
+    if (insufficiente) {
         tutteVerificate = 0;
         f.testoRosso();
-        if (r.combStaffe != 0 && r.combStaffe != r.combTaglio)
-            f.scrivi(1, "VEd > VRsd    =>  ");
-        else
-            f.scrivi(1, "VEd > min(VRsd, VRcd);   %.2f > min(%.2f, %.2f)    =>  ", vEd, vRsd, vRcd);
+        f.scrivi(1, "%s", riga.c_str());
         f.scrivi(0, "%s", msg(kMsgNegativa).c_str());
         f.testoNormale();
     } else {
-        f.scrivi(1, "VEd <= min(VRsd, VRcd);   %.2f <= min(%.2f, %.2f)    =>  VERIFICA POSITIVA", vEd, vRsd, vRcd);
+        f.scrivi(1, "%sVERIFICA POSITIVA", riga.c_str());
     }
     return 1;
 }
@@ -490,6 +526,8 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
     // A null resistance leaves the sum undefined: it is shown as not computed.
     const double somma = resistenze ? std::fabs(t / tr) + std::fabs(v / vr) : 0;
     const bool negativa = r.esitoTaglioTorsione == kEsitoNonAdatta;
+    // A sum of exactly 1 holds (the struts may be inclined so that both reach
+    // their resistance together): it is said "<= 1".
     if (codiciVecchi(norma)) {
         f.scrivi(1, "comb.: %d; VSdu=%.2f; VRdu=%.2f; TSdu=%.2f; TRdu=%.2f", r.combTaglioTorsione, forzaUtenteBase(v),
                  forzaUtenteBase(vr), forzaUtenteBase(t), forzaUtenteBase(tr));
@@ -499,7 +537,7 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
             f.scrivi(1, "VSdu/VRdu + TSdu/TRdu = %.4f  > 1   ", somma);
             marcaNegativa(f, 0);
         } else {
-            f.scrivi(1, "VSdu/VRdu + TSdu/TRdu = %.4f  < 1       VERIFICA POSITIVA", somma);
+            f.scrivi(1, "VSdu/VRdu + TSdu/TRdu = %.4f  <= 1       VERIFICA POSITIVA", somma);
         }
         return 1;
     }
@@ -512,7 +550,7 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
         f.scrivi(1, "TEd/TRcd + VEd/VRcd  = %.4f  > 1  ", somma);
         marcaNegativa(f, 0);
     } else if (resistenze) {
-        f.scrivi(1, "TEd/TRcd + VEd/VRcd = %.4f  < 1       VERIFICA POSITIVA", somma);
+        f.scrivi(1, "TEd/TRcd + VEd/VRcd = %.4f  <= 1       VERIFICA POSITIVA", somma);
     }
     return 1;
 }

@@ -626,4 +626,55 @@ TEST_F(CalcSlTaglioTest, MemberWithoutShearReinforcementOfTheNewerCodes) {
     EXPECT_EQ(r.passoStaffe, 0.0);  // no stirrups to design
 }
 
+// The cap sigma cp <= 0.2 fcd belongs to the member without shear
+// reinforcement (NTC 2018 [4.1.23]): under N = -0.5 fcd Ac its VRd2 = (vmin +
+// 0.15 x 0.2 fcd) bw d, not 0.15 x 0.5 fcd; with stirrups alpha c takes the
+// whole 0.5 fcd ([4.1.22]): 1.25, and VRcd,max = 0.9 d bw 1.25 x 0.5 fcd / 2.
+TEST_F(CalcSlTaglioTest, TheCapOfSigmaCpIsOnlyThatOfTheMemberWithoutStirrups) {
+    const double fcd = job.mat.fcd;
+    const double n = -0.5 * fcd * 1500.0;
+    for (int senza : {1, 0}) {
+        SCOPED_TRACE(senza ? "without shear reinforcement" : "with stirrups");
+        r = RisulSez2{};
+        job.slu.numComb = 0;
+        job.arma.nonArmaTg = static_cast<unsigned char>(senza);
+        job.combinazione(n, 5e5, 0.0, 0.0, 5000.0, 0.0);
+        verifica();
+        if (senza) {
+            EXPECT_NEAR(r.tensMediaCp, 0.2 * fcd, 1e-9);
+            const double k = 1.0 + std::sqrt(200.0 / (10.0 * kD)), fck = job.mat.fck / 10.0;
+            const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);  // MPa
+            // 1 kg/cm2 = 0.0980665 MPa; N to kg as the engine turns them (1 N = 0.1 kg).
+            const double vrd2 = (vmin + 0.15 * 0.2 * fcd * 0.0980665) * 10.0 * kBw * 10.0 * kD / 10.0;
+            EXPECT_NEAR(r.vRd2, vrd2, 1e-3 * vrd2);  // the uncapped 0.5 fcd gives 70 % more
+        } else {
+            EXPECT_NEAR(r.tensMediaCp, 0.5 * fcd, 1e-9);
+            EXPECT_NEAR(r.alfaC, 1.25, 1e-12);
+            EXPECT_NEAR(r.vResCls, 0.9 * kD * kBw * 1.25 * 0.5 * fcd / 2.0, 1e-6);
+        }
+    }
+}
+
+// D.M. 1996 too: the shear across the plane of bending meets the torsion.
+// The 30 x 50 beam bent by Mx = 5 t m (neutral axis horizontal) under Ty =
+// 1 t in the plane, Tx = 8 t across it and Mt = 1 t m: Tx is checked along
+// x with d = 15 + 10.2 = 25.2 cm (bar centres 4.8 cm inside), bw = 50 cm,
+// VRdu = 0.30 fcd bw d; the interaction TSdu / TRdu + VSdu / VRdu is that of
+// Tx (the larger share), and the stirrups for both, Tx 100 / (0.9 d fyds) +
+// 2 At/s, where the torsion met only the 1 t in the plane.
+TEST_F(CalcSlTaglioTest, TheOlderCodesTorsionMeetsTheShearAcrossThePlane) {
+    job.materiale(kNormaDM96, 300.0, 2530, kB450C);
+    job.opzioni.norma = kNormaDM96;
+    job.mat.percTor = 0.0;
+    job.combinazione(0.0, 5e5, 0.0, 8000.0, 1000.0, 100000.0);
+    verifica(1);
+    ASSERT_EQ(r.combTaglioTorsione, 1);
+    const double vRdu = 0.30 * job.mat.fcd * 50.0 * 25.2;
+    EXPECT_NEAR(r.vSdTT, 8000.0, 1e-6);
+    EXPECT_NEAR(r.vRdTT, vRdu, 1e-6 * vRdu);
+    EXPECT_NEAR(r.rappTaglioTors, 100000.0 / r.tRdTT + 8000.0 / vRdu, 1e-9);
+    const double staffe = 8000.0 * 100.0 / (0.9 * 25.2 * job.mat.fyds) + 2.0 * r.asTorsione;
+    EXPECT_NEAR(r.asTaglioTorsione, staffe, 1e-9 * staffe);
+}
+
 }  // namespace

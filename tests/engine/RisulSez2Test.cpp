@@ -61,7 +61,7 @@ TEST(RisulSez2, FieldsSitAtTheirOffsets) {
     r.epsBarre[2] = 0.01;
     r.combFless = 4;
     r.rappResTaglio = 1.75;
-    r.fattoreRiserva = 2.5;
+    r.cotTetaStaffe = 2.5;
     r.coeffFessQp[3] = 0.5f;
     r.condDuttilita[3] = 0;
     r.myFessFreq = 123.0;
@@ -111,7 +111,7 @@ TEST(RisulSez2, RoundTripGivesBackEveryByte) {
         &RisulSez2::combTensAcc,    &RisulSez2::combTaglioTorsione, &RisulSez2::combSleClsRara,
         &RisulSez2::combSleClsQp,   &RisulSez2::combSleAccRara, &RisulSez2::combFessRara,
         &RisulSez2::combFessQp,     &RisulSez2::combFessFreq,   &RisulSez2::combEpsT,
-        &RisulSez2::nBracci};
+        &RisulSez2::combStaffeTaglioTorsione, &RisulSez2::nBracci};
     std::int32_t valore = 4001;
     for (auto campo : limitati) r.*campo = valore++;
     ASSERT_TRUE(r.salvaDef(t.percorso(), "a", "ris"));

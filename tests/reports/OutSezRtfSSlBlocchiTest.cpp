@@ -187,6 +187,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
          [](RisulSez2& r, Quarvo2Base&) {
              r.vEd = 45000, r.alfaC = 1, r.cotTeta = 2.5, r.vRcd = 50000;
              r.combStaffe = 2, r.rappResTaglio = 39829.49 / 45000;  // the calculation's least VRsd / VEd
+             r.vSdStaffe = r.vEd, r.dStaffe = r.dTaglio, r.cotTetaStaffe = r.cotTeta, r.vRsdStaffe = 39829.49;
          },
          1,
          {"Armatura da verificare: Staffe a 90\xB0   1f8 a 2 br. ogni 10.00 cm  => Asw/s=10.05 cm\xB2/m|0",
@@ -194,6 +195,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
           "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) = 39829.49 Kg|0",
           "Puntone compresso: governa la comb. n.ro 2;  VEd/VRcd= 45000.00/50000.00= 0.900|0",
+          "Armatura a taglio: governa la comb. n.ro 2;  VEd/VRsd= 45000.00/39829.49= 1.130|0",
           "VEd > min(VRsd, VRcd);   45000.00 > min(39829.49, 50000.00)    =>  *** VERIFICA NEGATIVA ***|4"}},
         {"codes 2, 3, bent bars: angle, count, diameter of the smallest bar, pitch and Asb/s", 3,
          [](RisulSez2& r, Quarvo2Base& q) {
@@ -217,6 +219,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
          [](RisulSez2& r, Quarvo2Base& q) {
              q.datiArma->insStaffe = 0;
              r.alfaC = 1, r.cotTeta = 1, r.vRcd = 50000, r.combStaffe = 2, r.rappResTaglio = 0;
+             r.vSdStaffe = r.vEd, r.dStaffe = r.dTaglio, r.cotTetaStaffe = r.cotTeta;
          },
          1,
          {"Armatura da verificare: |0", "VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=1.0000|0",
@@ -231,6 +234,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
              q.datiOpzioni->tipoTrave = 0;
              r.aswProg = 5, r.alfaC = 1, r.cotTeta = 1, r.vRcd = 50000, r.vMax = 12000, r.vMin = -9000;
              r.rappVminVmax = -0.75, r.vR1 = 20000, r.combStaffe = 2, r.rappResTaglio = 7923.82 / 12000;
+             r.vSdStaffe = r.vEd, r.dStaffe = r.dTaglio, r.cotTetaStaffe = r.cotTeta, r.vRsdStaffe = 7923.82;
          },
          1,
          {"VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=1.0000, Asw/s progettata=5.00 cm\xB2/m|0",
@@ -238,6 +242,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
           "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) = 7923.82 Kg|0",
           "Puntone compresso: governa la comb. n.ro 2;  VEd/VRcd= 12000.00/50000.00= 0.240|0",
+          "Armatura a taglio: governa la comb. n.ro 2;  VEd/VRsd= 12000.00/7923.82= 1.514|0",
           "VEd > min(VRsd, VRcd);   12000.00 > min(7923.82, 50000.00)    =>  *** VERIFICA NEGATIVA ***|4",
           "Verifica taglio massimo e minimo (p. 7.4.4.1.2.2 NTC 2008)|0", "Vmax= 12000.00; Vmin= -9000.00  Kg|0",
           "Vmin/Vmax= -0.75;  Vr1=(2-|Vmin/Vmax|)\x95" "fctd\x95" "bw\x95" "d= 20000.00 Kg|0",
@@ -344,7 +349,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearAndTorsionInteraction) {
     EXPECT_EQ(scrivi(r, &Blocchi::verificaTaglioTorsione),
               (std::vector<std::string>{"VERIFICA TAGLIO + TORSIONE  (Kg e Kgcm)|0",
                                         "comb.: 3; VSdu=6000.00; VRdu=20000.00; TSdu=50000.00; TRdu=100000.00|0",
-                                        "VSdu/VRdu + TSdu/TRdu = 0.8000  < 1       VERIFICA POSITIVA|0"}));
+                                        "VSdu/VRdu + TSdu/TRdu = 0.8000  <= 1       VERIFICA POSITIVA|0"}));
     q.datiOpzioni->norma = 3;
     r.esitoTaglioTorsione = -3, r.vSdTT = 16000;  // 0.5 + 0.8
     EXPECT_EQ(scrivi(r, &Blocchi::verificaTaglioTorsione).back(),
@@ -584,7 +589,7 @@ namespace {
 RisulSez2 staffe() {
     RisulSez2 r;
     r.trave = 1, r.nBracci = 2, r.combStaffe = 1, r.vSdStaffe = 10000, r.dStaffe = 45, r.bwStaffe = 30;
-    r.deltaStaffe = 1, r.dTaglio = 45, r.bw = 30, r.passoStaffe = 20, r.cotTeta = 2.5;
+    r.deltaStaffe = 1, r.dTaglio = 45, r.bw = 30, r.passoStaffe = 20, r.cotTeta = r.cotTetaStaffe = 2.5;
     return r;
 }
 

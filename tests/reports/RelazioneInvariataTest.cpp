@@ -17,7 +17,13 @@
 // and 36.51 kN), and the stirrups are those of such a component of
 // combination 34 (98.34 kN, d = 38.19 cm: 2.93 cm2/m, not 2.87); and when
 // each check named the combination that governs it with its utilisation
-// (strut 10, 0.665; stirrups 34, 0.727; torsion 3, 0.205).
+// (strut 10, 0.665; stirrups 34, 0.727; torsion 3, 0.205); and when alpha c
+// took the whole mean compression NEd / Ac, not one cut to 0.2 fcd:
+// combination 34 (1967 kN on 1500 cm2, sigma cp = 13.1 MPa = 0.93 fcd,
+// alpha c = 0.18) crushes its web struts (VRcd = 40.5 kN at 45 degrees), the
+// shear check stops the loop there, as a failed strut does, and the closing
+// shear line compares the shear and the resistance of the check that
+// governs the stirrups.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -89,7 +95,7 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         // and the torsion's TRld of the perimeter bars there are (16.08 cm2);
         // each steel block's one verdict, no factor for the null combination,
         // the steel law named, the shear components' directions.
-        {"Relaz.rtf", 211900, 14674747486262978380ull},
+        {"Relaz.rtf", 184642, 10925296451849055922ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default

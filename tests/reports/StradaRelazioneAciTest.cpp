@@ -304,3 +304,38 @@ TEST_F(StradaRelazioneAci, GivenPitchInBarSizesIsCheckedOnTheRoad) {
     EXPECT_FALSE(contiene("Armatura staffe adottata")) << testo;
     EXPECT_FALSE(contiene("VERIFICHE TUTTE POSITIVE"));
 }
+
+// Under the American codes too the shear across the plane of bending meets
+// the torsion (ACI 318-08 (11-18), the solid section): the beam bent by Mx =
+// 5 t m under Tx = 20 t across the plane, Ty = 1 t in it, Tu = 4.55 t m =
+// 44.64e6 N mm. The stirrups' centre line 24.4 x 44.4 cm: Aoh = 108336 mm2,
+// ph = 1376 mm, tau_t = Tu ph / (1.7 Aoh2) = 3.078 MPa; the limit phi (Vc /
+// (bw d) + 0.66 sqrt(fc')) = 0.75 x (0.17 + 0.66) x 5.241 = 3.2625 MPa for
+// either component (Vc = 0.17 sqrt(fc') bw d).
+//  - Ty: bw d = 300 x 460 mm, tau_v = 9810 / 138000 = 0.071 MPa, and
+//    sqrt(0.071^2 + 3.078^2) = 3.079 < 3.2625: the section holds;
+//  - Tx along x: bw d = 500 x 260 mm, tau_v = 196200 / 130000 = 1.509 MPa,
+//    sqrt(1.509^2 + 3.078^2) = 3.428 > 3.2625: it does not.
+// The worse governs: the torsion fails and no stirrups are designed on it,
+// where the component in the plane of bending alone, the one the torsion
+// met, passed it.
+TEST_F(StradaRelazioneAci, TheShearAcrossThePlaneMeetsTheTorsion) {
+    taglioX = 20000;
+    calcola(108, 0, 5000, 1000, 4550);
+    ASSERT_EQ(ris.combTorsione, 1);
+    ASSERT_EQ(ris.torsioneConsiderata, 1);
+    const double aoh = ris.aOh * 100, ph = ris.pH * 10;  // mm2, mm
+    const double tu = 4550.0 * 1000.0 * 9.81;             // N mm
+    const double tauT = tu * ph / (1.7 * aoh * aoh);
+    EXPECT_NEAR(tauT, 3.078, 0.001);
+    const double limite = 0.75 * (0.17 * 5.2410 + 0.66 * 5.2410);
+    EXPECT_NEAR(limite, 3.2625, 0.0005);
+    // The component across the plane is the one stored with the torsion.
+    EXPECT_NEAR(ris.vUTors, 20000.0, 1e-6);
+    EXPECT_NEAR(ris.bwTors, 50.0, 1e-9);
+    EXPECT_NEAR(ris.dTors, 26.0, 1e-9);
+    EXPECT_NEAR(ris.tensTors, std::hypot(196200.0 / 130000.0, tauT), 0.002);
+    EXPECT_NEAR(ris.tensLimTors, limite, 0.002);
+    EXPECT_EQ(ris.esitoTorsione, -3);
+    EXPECT_EQ(ris.passoStaffe, 0.0);
+}

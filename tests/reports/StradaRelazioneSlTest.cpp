@@ -104,9 +104,13 @@ TEST_F(StradaRelazioneSl, AShearBeyondTheStirrupsIsRedAndTheVerdictSaysSo) {
 
 // Shear, torsion and their interaction with the serviceability blocks: the
 // torsion of 3 t*m on the design stirrups, then the interaction
-// TEd/TRcd + VEd/VRcd of the stored values, above 1 here, red.
+// TEd/TRcd + VEd/VRcd of the stored values, above 1 here at any inclination
+// of the struts (at cot theta = 1, TRcd = 837.89 x 9.375 x 0.5 x 141.1 =
+// 5.54 t m and VRcd about 48 t: 3 / 5.54 + 25 / 48 = 1.06; under a shear of
+// 15 t the sum failed only at the shear's cot theta 2.5, and a lower one
+// holds), red.
 TEST_F(StradaRelazioneSl, TorsionInteractionAndServiceabilityCarryTheResults) {
-    calcola(15000, 3000, 10);
+    calcola(25000, 3000, 10);
     ASSERT_EQ(ris.combTorsione, 1);
     ASSERT_EQ(ris.combTaglioTorsione, 1);
     EXPECT_TRUE(contiene(formattaC("comb.: 1; TEd=%.2f %scm;", forzaUtenteBase(ris.tSd), umForzaBase))) << testo;

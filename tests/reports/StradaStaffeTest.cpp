@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ class StradaStaffe : public ::testing::Test, protected RelazioneLetta {
         w.datiOpzioni->elemCostr = elemento;
         forma(*w.formaSez);
         if (copriferro > 0) w.datiArma->copriferro = copriferro;
+        if (ritocco) ritocco(w);
         w.ferri->numFerri = static_cast<int>(barre.size());
         for (std::size_t i = 0; i < barre.size(); ++i) {
             w.ferri->posizioni[i] = {barre[i].x, barre[i].y};
@@ -111,6 +113,7 @@ class StradaStaffe : public ::testing::Test, protected RelazioneLetta {
 
     int metodo = 0;
     int norma = kNormaNTC2018;  // the code of the jobs prepared
+    std::function<void(Quarvo2Base&)> ritocco;  // a last change to the jobs prepared
     TestCartella t;
     RisponditoreTest r;
     Quarvo2Base l;
@@ -126,6 +129,15 @@ std::vector<Barra> barreSopraSotto(double b, double h, int n, double diametro, d
         v.push_back({x, h / 2 - c, diametro});
         v.push_back({x, -h / 2 + c, diametro});
     }
+    return v;
+}
+
+// Three bars of the diameter along the top and three along the bottom of a
+// b x h rectangle, centres c inside the faces.
+std::vector<Barra> treSopraTreSotto(double b, double h, double diametro, double c = 4) {
+    std::vector<Barra> v;
+    for (double x : {-b / 2 + c, 0.0, b / 2 - c})
+        for (double y : {h / 2 - c, -h / 2 + c}) v.push_back({x, y, diametro});
     return v;
 }
 
@@ -264,8 +276,10 @@ TEST_F(StradaStaffe, ADesignedPitchIsCheckedAtThePitchTheJobKeeps) {
     }
 }
 
-// The design of a 40 x 40 column under N = 2000 kN, Mx = My = 100 kN m and a
-// shear of 60 kN each way (VEd = 84.85 kN): its stirrups are adopted at the
+// The design of a 40 x 40 column under N = 1200 kN, Mx = My = 100 kN m and a
+// shear of 60 kN each way (VEd = 84.85 kN; sigma cp = 7.5 MPa = 0.53 fcd, so
+// alpha c = 2.5 x 0.47 = 1.17 and the struts hold, where 2000 kN, 0.89 fcd,
+// left them alpha c = 0.29 and less than the shear): its stirrups are adopted at the
 // column limit 12 phi of the smallest bar. The shear is checked with the
 // adopted stirrups, Asw/s = 2 x 100 x 0.503 / s, not with the steel the
 // shear alone asks: the report and the results file say one
@@ -274,7 +288,7 @@ TEST_F(StradaStaffe, ADesignedPitchIsCheckedAtThePitchTheJobKeeps) {
 TEST_F(StradaStaffe, DesignedStirrupsAreCheckedAdoptedAndCarried) {
     const double kg = 1000.0 * kKgPerN;  // kN -> kg
     prepara(40, 40, 0, {{-16, -16, 16}, {16, -16, 16}, {16, 16, 16}, {-16, 16, 16}},
-            {{2000 * kg, 100 * kg, 100 * kg, 60 * kg, 60 * kg, 0}, {1500 * kg, 100 * kg, -50 * kg, 40 * kg, 0, 0}});
+            {{1200 * kg, 100 * kg, 100 * kg, 60 * kg, 60 * kg, 0}, {1500 * kg, 100 * kg, -50 * kg, 40 * kg, 0, 0}});
     calcola(1, 1);
     ASSERT_GT(l.ferri->numFerri, 0);
     double areaMinima = 1e9;
@@ -588,6 +602,279 @@ TEST_F(StradaStaffe, EachShearCheckNamesItsGoverningCombination) {
         << testo;
     EXPECT_TRUE(contiene(formattaC("Puntone compresso: governa la comb. n.ro 2;  VEd/VRcd= %.2f/%.2f= %.3f",
                                    forzaUtenteBase(ris.vEd), forzaUtenteBase(ris.vRcd), ris.vEd / ris.vRcd)))
+        << testo;
+}
+
+// A heavy compression takes the web's strength (NTC 2018 [4.1.22], EN
+// 1992-1-1 6.2.3(3)): alpha c takes the whole sigma cp = NEd / Ac; the cap
+// 0.2 fcd belongs to the member without shear reinforcement only. The 30 x 50
+// beam with 3 + 3 bars of 20 mm 4 cm inside the faces (d = 46 cm), stirrups
+// of 8 mm at 15 cm on two legs, C25/30 (fcd = 0.85 x 24.9 / 1.5 = 14.11 MPa),
+// VEd = 170 kN:
+//  - NEd = 1800 kN: sigma cp = 1800 / 1500 cm2 = 12.00 MPa = 0.8505 fcd,
+//    alpha c = 2.5 (1 - 0.8505) = 0.374; VRcd at cot theta = 1 is 0.9 x 460
+//    x 300 x 0.374 x 0.5 x 14.11 / 2 = 163.8 kN < 170: the strut fails
+//    whatever the stirrups (with sigma cp cut to 0.2 fcd, alpha c was 1.2
+//    and VRcd 525 kN, "VERIFICA POSITIVA"). (On the concrete net of the
+//    bars, 1481 cm2, sigma cp = 12.15 MPa, alpha c = 0.35, VRcd = 152 kN.)
+//  - NEd = 2300 kN: sigma cp = 15.33 MPa > fcd, nothing is left to the
+//    struts: alpha c = 0, VRcd = 0, and the report says why.
+// The verification and the design of the stirrups alike: the stored outcome
+// is -3, no stirrups are designed, and the report says the section unsuitable.
+TEST_F(StradaStaffe, AHeavyCompressionReducesAlphaCUpToNothing) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    ritocco = [](Quarvo2Base& w) { w.datiArma->passoStaffe = 15; };
+    struct Caso {
+        double nEd;  // kN
+        double sigmaCp, alfaC, vRcd;  // MPa, -, kN
+    };
+    const Caso casi[] = {{1800, 12.00, 0.374, 163.8}, {2300, 15.33, 0.0, 0.0}};
+    for (const Caso& c : casi) {
+        for (int progettoStaffe : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.nEd << " kN, stirrups " << (progettoStaffe ? "designed" : "given"));
+            prepara(30, 50, 1, treSopraTreSotto(30, 50, 20), {{c.nEd * kg, 0, 0, 0, 170 * kg, 0}});
+            calcola(0, progettoStaffe);
+            const double fcd = l.materialeLavoro()->fcd;  // kg/cm2
+            ASSERT_NEAR(tensioneUtente(fcd), 14.11, 0.005);
+            ASSERT_EQ(ris.combTaglio, 1);
+            EXPECT_NEAR(ris.dTaglio, 46.0, 1e-9);
+            EXPECT_NEAR(tensioneUtente(ris.tensMediaCp), c.sigmaCp, 0.005);
+            EXPECT_NEAR(ris.alfaC, c.alfaC, 0.0005);
+            EXPECT_NEAR(ris.vResCls / kg, c.vRcd, 0.1);
+            EXPECT_EQ(ris.esitoTaglio, -3);
+            EXPECT_EQ(ris.passoStaffe, 0.0);
+            EXPECT_TRUE(contiene(formattaC("scp=NEd/Ac=%.2f MPa = %.4f\x95" "fcd  =>  ac=%.4f",
+                                           tensioneUtente(ris.tensMediaCp), ris.tensMediaCp / fcd, ris.alfaC)))
+                << testo;
+            EXPECT_EQ(rossoDi("SEZIONE NON ADATTA"), 255) << testo;
+            EXPECT_FALSE(contiene("VEd <= min(VRsd, VRcd)")) << testo;
+            const bool nulla = c.alfaC == 0.0;
+            EXPECT_EQ(rossoDi("cp >= fcd: la compressione media impegna tutta la resistenza"), nulla ? 255 : -2)
+                << testo;
+        }
+    }
+}
+
+// The closing line of the shear check is one fact with its verdict and the
+// stored outcome: the shear and the resistance of the check that governs the
+// shear reinforcement (its combination, the component of its shear, its own
+// depth and cot theta), compared as the verdict says and as risult.ris
+// stores it (rappResTaglio). The 30 x 60 beam, 3 + 3 bars of 20 mm and one
+// on each side, stirrups of 8 mm on two legs (2 x 0.503 = 1.005 cm2), NTC
+// 2018, fyd = 391.3 MPa:
+//  - Tx = 15 t = 147.15 kN across the plane of Mx = -10 t m and no shear in
+//    it, the stirrups designed: along x d = 26 cm, bw = 60 cm, cot theta =
+//    2.5 (VRcd(2.5) = 341 kN); Asw/s = 147.1 / (0.9 x 26 x 39.13 x 2.5) =
+//    6.43 cm2/m, s = 100.5 / 6.43 = 15.64 cm, kept 15.6: VRsd = 0.9 x 26 x
+//    6.44 x 39.13 x 2.5 = 147.5 kN >= 147.1 (the cot theta stored for the
+//    component in the plane alone was none, and gave VRsd = 0);
+//  - combination 1, Ty = 100 kN across the web (d = 56, cot 2.5), asks the
+//    stirrups the most, combination 2 (a skew bending, its shear across a
+//    corner) governs the strut: the closing line compares combination 1's
+//    VEd = 100 kN with its VRsd = 0.9 x 56 x 4.02 x 39.13 x 2.5 = 198.3 kN
+//    (given 8 mm at 25 cm), and names it, where it printed combination 2's
+//    VEd against a resistance at combination 2's depth and cot theta.
+TEST_F(StradaStaffe, TheClosingShearLineIsTheGoverningChecksOwn) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    struct Caso {
+        const char* nome;
+        std::vector<Combinazione> comb;
+        int progettoStaffe;
+        int combStaffe;
+        double vEd, vRsd;  // kN, hand values
+    };
+    const std::vector<Caso> casi{
+        {"across the plane alone, designed", {{0, -10000, 0, 15000, 0, 0}}, 1, 1, 147.15, 147.5},
+        {"stirrups of another combination, given",
+         {{0, -10000, 0, 0, 100 * kg, 0}, {0, -8000, 2000, 1600, -9600, 0}},
+         0,
+         1,
+         100.0,
+         198.3},
+        {"stirrups of another combination, designed",
+         {{0, -10000, 0, 0, 100 * kg, 0}, {0, -8000, 2000, 1600, -9600, 0}},
+         1,
+         1,
+         100.0,
+         0},
+    };
+    const std::regex chiusura(
+        "VEd (<=|>) (?:min\\(VRsd, VRcd\\)|VRsd \\(comb\\. n\\.ro (\\d+)\\));   ([0-9.]+) (<=|>) "
+        "(?:min\\(([0-9.]+), ([0-9.]+)\\)|([0-9.]+))    =>  (VERIFICA POSITIVA|\\*\\*\\* VERIFICA NEGATIVA)");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prepara(30, 60, 1, barreSopraSotto(30, 60, 3, 20), c.comb);
+        calcola(0, c.progettoStaffe);
+        ASSERT_EQ(ris.combStaffe, c.combStaffe);
+        const double vRsd = ris.vRsdStaffe + ris.vRsdPiegati;
+        EXPECT_NEAR(ris.vSdStaffe / kg, c.vEd, 0.05);
+        if (c.vRsd > 0) {
+            EXPECT_NEAR(vRsd / kg, c.vRsd, 0.05);
+        }
+        EXPECT_NEAR(ris.cotTetaStaffe, 2.5, 1e-12);
+        EXPECT_NEAR(ris.rappResTaglio, vRsd / ris.vSdStaffe, 1e-9);
+        EXPECT_FALSE(ris.taglioArmaturaInsufficiente());
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(testo, m, chiusura)) << testo;
+        const bool minore = m[1] == "<=";
+        EXPECT_EQ(m[4], m[1]);
+        EXPECT_EQ(m[8] == "VERIFICA POSITIVA", minore);
+        EXPECT_EQ(minore, !ris.taglioArmaturaInsufficiente());
+        EXPECT_EQ(m[3], formattaC("%.2f", forzaUtenteBase(ris.vSdStaffe)));
+        const std::string resistenza = m[7].matched ? m[7].str() : m[5].str();
+        EXPECT_EQ(resistenza, formattaC("%.2f", forzaUtenteBase(vRsd)));
+        if (m[2].matched) EXPECT_EQ(m[2], std::to_string(ris.combStaffe));
+        // Either way the printed numbers say what the verdict says.
+        double destra = std::stod(resistenza);
+        if (m[6].matched) destra = std::min(destra, std::stod(m[6].str()));
+        EXPECT_EQ(std::stod(m[3].str()) <= destra, minore);
+        // A combination other than the strut's is named.
+        EXPECT_EQ(m[2].matched, ris.combStaffe != ris.combTaglio) << testo;
+    }
+}
+
+// A shear across the plane of bending meets the torsion in its own check
+// (NTC 2018 4.1.2.3.7): the 30 x 60 beam, 3 + 3 bars of 20 mm and one of 14 mm
+// at mid-height of each side, 4 cm inside the faces, C25/30 (fcd = 14.11
+// MPa), B450C (fyd = 391.3 MPa), Mx = 100 kN m, Tx = 150 kN, Mt = 28.5 kN m,
+// stirrups of 8 mm on two legs. Tx is checked along x: d = 26 cm, bw = 60 cm,
+// K = 0.9 x 260 x 600 x 0.5 x 14.11 = 990.5 kN; the torsion's thin-walled
+// section t = 1800 / 180 = 10 cm, Omega = 20 x 50 = 1000 cm2, 2 Omega t
+// 0.5 fcd = 141.1 kN m. At cot theta = 2.5 TEd/TRcd + VEd/VRcd = 28.5 /
+// 48.65 + 150 / 341.6 = 0.586 + 0.439 = 1.025 > 1; the struts hold together
+// at cot theta + 1 / cot theta = 1 / (28.5 / 141.1 + 150 / 990.5): cot theta
+// = 2.4155, where Asw/s = 150 / (0.9 x 26 x 39.13 x 2.4155) = 6.78 cm2/m and
+// At/s = 2850 / (2 x 1000 x 39.13 x 2.4155) = 1.51 cm2/m a leg: 6.78 + 2 x
+// 1.51 = 9.80 cm2/m, s = 100.53 / 9.80 = 10.26 cm. The torsion met only the
+// component in the plane of bending (none here): "max(6.55, 2.91, 0.00)",
+// 8 mm at 12 cm (8.38 cm2/m) accepted and 15.3 cm designed.
+TEST_F(StradaStaffe, TheShearAcrossThePlaneMeetsTheTorsion) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    ritocco = [](Quarvo2Base& w) { w.datiArma->passoStaffe = 12; };
+    std::vector<Barra> barre = treSopraTreSotto(30, 60, 20);
+    barre.push_back({-11, 0, 14});
+    barre.push_back({11, 0, 14});
+    const double cot = 2.4155;
+    for (int progettoStaffe : {0, 1}) {
+        SCOPED_TRACE(progettoStaffe ? "designed" : "8 mm at 12 cm verified");
+        prepara(30, 60, 1, barre, {{0, 100 * kg, 0, 150 * kg, 0, 28.5 * kg}});
+        calcola(0, progettoStaffe);
+        ASSERT_EQ(ris.combTaglio, 1);
+        EXPECT_NEAR(ris.dTaglio, 26.0, 1e-9);
+        EXPECT_NEAR(ris.bw, 60.0, 1e-9);
+        ASSERT_EQ(ris.combTorsione, 1);
+        EXPECT_NEAR(ris.areaTors, 1000.0, 1e-6);
+        EXPECT_NEAR(ris.tTors, 10.0, 1e-9);
+        // One inclination for the shear and the torsion, at which both hold.
+        EXPECT_NEAR(ris.cotTeta, cot, 5e-5);
+        EXPECT_NEAR(ris.cotTetaTors, cot, 5e-5);
+        ASSERT_EQ(ris.combTaglioTorsione, 1);
+        EXPECT_NEAR(ris.vSdTT / kg, 150.0, 1e-6);
+        EXPECT_NEAR(ris.rappTaglioTors, 1.0, 1e-6);
+        EXPECT_EQ(ris.esitoTaglioTorsione, 1);
+        EXPECT_NEAR(ris.asTaglioTorsione, 9.80, 0.005);
+        EXPECT_TRUE(contiene(formattaC("Asw= max(AstTg, AstTor, Asw Tg e Tor)= max(%.2f, %.2f, 9.80)= 9.80 cm\xB2/m",
+                                       ris.asStaffeTaglio, 2 * ris.asTorsione)))
+            << testo;
+        EXPECT_TRUE(contiene(formattaC("TEd/TRcd + VEd/VRcd = %.4f  <= 1       VERIFICA POSITIVA", ris.rappTaglioTors)))
+            << testo;
+        if (progettoStaffe) {
+            EXPECT_NEAR(ris.passoStaffe, 10.26, 0.005);
+            EXPECT_DOUBLE_EQ(ris.passoStaffeProgettato(), 10.2);
+            EXPECT_GE(ris.rappResTaglio, 1.0);
+        } else {
+            // 8.38 cm2/m at 12 cm: the pitch of the shear and the torsion is 10.26 cm.
+            EXPECT_NEAR(ris.passoStaffe, 10.26, 0.005);
+            EXPECT_EQ(ris.esitoPassoStaffe, 0);
+            EXPECT_EQ(rossoDi("Passo inserito 12.00 >"), 255) << testo;
+        }
+    }
+    // With Ty = 30 kN in the plane of bending too (d = 56 cm, bw = 30 cm:
+    // 30 / 990.5 x 56 / 26 x 30 / 60 = 0.033 of K where Tx takes 0.151) the
+    // worse component governs: Tx's interaction and stirrups, whichever of the
+    // two is checked last.
+    prepara(30, 60, 1, barre, {{0, 100 * kg, 0, 150 * kg, 30 * kg, 28.5 * kg}});
+    calcola(0, 0);
+    ASSERT_EQ(ris.combTaglioTorsione, 1);
+    EXPECT_NEAR(ris.vSdTT / kg, 150.0, 1e-6);
+    EXPECT_NEAR(ris.rappTaglioTors, 1.0, 1e-6);
+    EXPECT_NEAR(ris.asTaglioTorsione, 9.80, 0.005);
+    EXPECT_EQ(ris.esitoPassoStaffe, 0);
+}
+
+// The stirrups take the legs of the check that asks them. The 30 x 60 beam
+// with two stirrups across the base: four vertical legs, two horizontal ones
+// (8 mm, 1.005 cm2 on two legs), NTC 2018, fyd = 391.3 MPa:
+//  - combination 1, Mx = -10 t m, Tx = 100 kN across the plane: along x
+//    d = 26 cm, bw = 60 cm, cot theta = 2.5, Asw/s = 100 / (0.9 x 26 x 39.13
+//    x 2.5) = 4.37 cm2/m on the two horizontal legs, s = 100.53 / 4.37 =
+//    23.0 cm (the beam minimum 4.50 cm2/m on them: 22.34 cm);
+//  - combination 2, Ty = 150 kN on the four vertical legs (d = 56 cm): 3.04
+//    cm2/m, s = 201.06 / 3.04 = 66 cm; it governs the strut.
+// The legs of the strut's check (4) laid the steel of combination 1: 33.3 cm,
+// whose two horizontal legs resist 0.9 x 26 x 3.02 x 39.13 x 2.5 = 69 kN <
+// 100 (the check said 138 kN, "positive"). Designed now: 2 legs at 22.3 cm,
+// VRsd = 0.9 x 26 x 4.51 x 39.13 x 2.5 = 103.2 kN. Given 8 mm at 25 cm: 2
+// legs, 4.02 cm2/m, VRsd = 92.05 kN < 100, and the report's line says the
+// legs and the steel the resistance was computed with.
+TEST_F(StradaStaffe, TheStirrupsTakeTheLegsOfTheCheckThatAsksThem) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    ritocco = [](Quarvo2Base& w) { w.datiArma->nStaffeBase = 2; };
+    const std::vector<Combinazione> comb{{0, -10000, 0, 100 * kg, 0, 0}, {0, -10000, 0, 0, 150 * kg, 0}};
+    for (int progettoStaffe : {1, 0}) {
+        SCOPED_TRACE(progettoStaffe ? "designed" : "8 mm at 25 cm verified");
+        prepara(30, 60, 1, barreSopraSotto(30, 60, 3, 20), comb);
+        calcola(0, progettoStaffe);
+        ASSERT_EQ(ris.combTaglio, 2);
+        ASSERT_EQ(ris.combStaffe, 1);
+        EXPECT_NEAR(ris.dStaffe, 26.0, 1e-9);
+        EXPECT_EQ(ris.nBracci, 2);
+        EXPECT_NEAR(ris.asStaffeTaglio, 4.37, 0.005);
+        const double vRsd = (ris.vRsdStaffe + ris.vRsdPiegati) / kg;
+        if (progettoStaffe) {
+            EXPECT_NEAR(ris.passoStaffe, 22.34, 0.005);
+            EXPECT_NEAR(vRsd, 103.2, 0.05);
+            EXPECT_FALSE(ris.taglioArmaturaInsufficiente());
+        } else {
+            EXPECT_NEAR(vRsd, 92.05, 0.05);
+            EXPECT_TRUE(ris.taglioArmaturaInsufficiente());
+            EXPECT_TRUE(contiene("1f8 a 2 br. ogni 25.00 cm  => Asw/s=4.02 cm\xB2/m")) << testo;
+        }
+    }
+}
+
+// The steel for shear and torsion together is laid on the legs of its own
+// check too. The same beam with two stirrups across the base:
+//  - combination 1, Tx = 100 kN across the plane (two horizontal legs, d =
+//    26 cm, cot theta = 2.5): 4.37 cm2/m, and Mt = 10 kN m: At/s = 1000 /
+//    (2 x 1000 x 39.13 x 2.5) = 0.511 cm2/m a leg; together 4.37 + 2 x 0.511
+//    = 5.39 cm2/m on two legs, s = 100.53 / 5.39 = 18.65 cm;
+//  - combination 2, Ty = 400 kN on the four vertical legs (d = 56 cm, the
+//    struts at cot theta = 2.215): 9.16 cm2/m, s = 201.06 / 9.16 = 21.96 cm.
+// The stirrups keep combination 2's four legs; on them the steel for both is
+// 4 x 5.39 / 2 = 10.78 cm2/m, and the pitch 18.65 cm (taken on four legs as
+// it stood, 5.39 cm2/m gave 21.96 cm, where the two horizontal legs of
+// combination 1 need 18.65).
+TEST_F(StradaStaffe, TheSteelForShearAndTorsionTakesTheLegsOfItsCheck) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    ritocco = [](Quarvo2Base& w) { w.datiArma->nStaffeBase = 2; };
+    prepara(30, 60, 1, barreSopraSotto(30, 60, 3, 20),
+            {{0, -10000, 0, 100 * kg, 0, 10 * kg}, {0, -10000, 0, 0, 400 * kg, 0}});
+    calcola(0, 1);
+    ASSERT_EQ(ris.combStaffe, 2);
+    EXPECT_EQ(ris.nBracci, 4);
+    EXPECT_NEAR(ris.asStaffeTaglio, 9.16, 0.005);
+    EXPECT_NEAR(ris.cotTetaStaffe, 2.215, 0.0005);
+    ASSERT_EQ(ris.combStaffeTaglioTorsione, 1);
+    EXPECT_NEAR(ris.asTorsione, 0.511, 0.0005);
+    EXPECT_NEAR(ris.asTaglioTorsione, 10.78, 0.005);
+    EXPECT_NEAR(ris.passoStaffe, 18.65, 0.005);
+    EXPECT_TRUE(contiene(formattaC("s= 100\x95Nb\x95" "A1s/Asw= 100\x95" "4\x95%.4f/10.78= 18.65 cm", area(8))))
         << testo;
 }
 

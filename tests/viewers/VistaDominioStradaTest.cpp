@@ -219,6 +219,11 @@ TEST_F(VistaDominioStrada, ViewerAndItsReportShowTheCalculationsFactor) {
     ASSERT_NE(s.conTaglio, 0);
     for (int i = 5; i < s.numComb; i += 2) {
         const auto k = static_cast<std::size_t>(i);
+        // Not on the heaviest compressions: at sigma cp = N / Ac near fcd
+        // alpha c leaves the web struts less than these shears (above 180 t,
+        // 0.85 fcd on 1500 cm2), a failed strut stops the verification there,
+        // and the combinations after it get no factor to compare.
+        if (s.n[k] > 180000.0) continue;
         s.tx[k] = 1500.0 + 10.0 * i;  // kg
         s.ty[k] = -4000.0 + 25.0 * i;
     }
