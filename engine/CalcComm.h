@@ -126,6 +126,9 @@ class CalcComm : public ParametriCalcComm {
     // Distance from the outer surface to the axis of the outer bars as placed
     // (cm): the least distance of a bar centre from the outer contour.
     double distanzaBarreDalBordo() const;
+    // Clear cover of bar b as placed (cm): the least distance of its centre
+    // from the outer contour less its radius. The rules' cover without one.
+    double copriferroBarra(int b) const;
     // Area and perimeter of the line at c inside the outer contour (at c = 0
     // the outer contour itself); both 0 when the outline has no such line.
     void lineaMediaTorsione(double c, double& area, double& perimetroLinea) const;

@@ -17,7 +17,10 @@
 // and 36.51 kN), and the stirrups are those of such a component of
 // combination 34 (98.34 kN, d = 38.19 cm: 2.93 cm2/m, not 2.87); and when
 // each check named the combination that governs it with its utilisation
-// (strut 10, 0.665; stirrups 34, 0.727; torsion 3, 0.205).
+// (strut 10, 0.665; stirrups 34, 0.727; torsion 3, 0.205); and when the crack
+// spacing took the clear cover of the bars as placed (3.20 cm for the 16 mm
+// bars 4 cm from the faces, not the rules' 2.80): srm 13.87 and 14.51 cm, wk
+// 0.0555 and 0.1334 mm, the legend naming that cover.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -87,7 +90,7 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         // The shear checks' governing combinations, the torsion's thin-walled
         // section, min(VRsd, VRcd) with its values in the order it names them,
         // and the torsion's TRld of the perimeter bars there are (16.08 cm2).
-        {"Relaz.rtf", 211716, 16860970009911618644ull},
+        {"Relaz.rtf", 211734, 6770354637697366273ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default

@@ -31,7 +31,8 @@ namespace {
 // A 40 x 40 NTC 2018 column under N (kN), Mx = 150 kN m and My = 80 kN m,
 // with the seismic rules of ductility class B or none, saved, opened again in
 // l through the job reader and designed by the calculation command.
-void progettaPilastro(const TestCartella& t, double nKN, int tipoAnalisi, Quarvo2Base& l) {
+void progettaPilastro(const TestCartella& t, double nKN, int tipoAnalisi, Quarvo2Base& l, double mxKN = 150,
+                      double myKN = 80, double tyKN = 0, double mtKN = 0) {
     const int metodo = metodoCalcolo;
     metodoCalcolo = 1;
     Quarvo2Base w;
@@ -49,8 +50,10 @@ void progettaPilastro(const TestCartella& t, double nKN, int tipoAnalisi, Quarvo
     s.numComb = 1;
     const double kg = 1000.0 * kKgPerN;  // kN -> kg
     s.n[0] = nKN * kg;
-    s.mx[0] = 150 * kg;
-    s.my[0] = 80 * kg;
+    s.mx[0] = mxKN * kg;
+    s.my[0] = myKN * kg;
+    s.ty[0] = tyKN * kg;
+    s.mt[0] = mtKN * kg;
     w.segnaModificato();
     ASSERT_TRUE(w.salvaLavoro());
     ASSERT_EQ(riapriLavoro(w, l), 1);
@@ -127,6 +130,38 @@ TEST(StradaPilastriProgettati, TheBarsOfASideLieOnTheRowOfItsCorners) {
         }
         EXPECT_GT(inRiga, 0);
     }
+}
+
+// The column of the first test under N = 2500 kN with Ty = 100 kN and Mt =
+// 10 kN m: the design stops at the seismic axial limit (nu = 1.10 > 0.65)
+// before any combination reaches the shear or the torsion. The report says
+// each of them, and their interaction, not performed, once each; the results
+// stored carry no shear or torsion combination.
+TEST(StradaPilastriProgettati, ShearAndTorsionNotReachedAreSaidNotPerformed) {
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;
+    Quarvo2Base l;
+    ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, 2500, 1, l, 150, 80, 100, 10));
+    RisulSez2 ris;
+    ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_EQ(ris.esitoSforzoSismico, 0);
+    ASSERT_EQ(ris.combTaglio, 0);
+    ASSERT_EQ(ris.combTorsione, 0);
+    // The checks of the report, then the summary of the ultimate
+    // combinations, which lists the ultimate checks not performed again.
+    RelazioneLetta rel;
+    rel.leggi(l.cartellaLavoro + "Relaz.rtf");
+    const std::size_t riepilogo = rel.testo.find("Fattore di sicurezza SLU per sforzo normale e flessione per tutte");
+    ASSERT_NE(riepilogo, std::string::npos) << rel.testo;
+    RelazioneLetta verifiche = rel;
+    verifiche.testo.resize(riepilogo);
+    for (const char* riga : {"SLU Taglio: verifica non eseguita", "Torsione: verifica non eseguita",
+                             "SLU Taglio+Tors: verifica non eseguita"}) {
+        EXPECT_EQ(verifiche.conta(riga), 1) << riga << "\n" << rel.testo;
+        EXPECT_EQ(rel.conta(riga), 2) << riga;
+    }
+    EXPECT_FALSE(rel.contiene("TUTTE POSITIVE"));
 }
 
 }  // namespace
