@@ -150,6 +150,9 @@ class CalcComm : public ParametriCalcComm {
     void memorizzaLato(int lato, const std::vector<double>& diametriLato, int conta, double d1, double d2,
                        double d);
     bool copriferroLati(double distanza, std::vector<PuntoSez>& punti) const;
+    // Where a bar of the given area laid near side lato (0-based) at p lies
+    // on that side's row; p itself when it lies on no row of the side.
+    PuntoSez sullaRiga(int lato, PuntoSez p, double area) const;
     void preparaTabelleLati();
     void schemaProgetto();
     void impostaDiametri();

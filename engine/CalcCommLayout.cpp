@@ -357,6 +357,37 @@ namespace {
 constexpr double kScartoRiga = 1.0;
 }  // namespace
 
+// The row of a side is the line through its corner bars as they end up (a
+// corner may have grown since the side was laid out): a bar no larger than
+// both corners lies on it, its cover then at least theirs. A larger bar, or a
+// side without both corner bars, lies on the line at the cover plus its own
+// radius from the side. A point farther than kScartoRiga from that row
+// belongs to an inner row or to another side and stays where it is.
+PuntoSez CalcComm::sullaRiga(int l, PuntoSez p, double a) const {
+    const auto k = static_cast<std::size_t>(l);
+    const auto fine = static_cast<std::size_t>(fineLato(l + 1));
+    const bool angoli = latoConFerri[k] != 0 && latoConFerri[fine] != 0 && areaArmLato2[k] > 0.01 &&
+                        areaArmLato2[fine] > 0.01;
+    PuntoSez a0 = estremiLato[k], a1 = estremiLato[fine];
+    if (!angoli || a > std::min(areaArmLato2[k], areaArmLato2[fine]) + 1e-9) {
+        // The line at the cover plus the bar's radius inside the side.
+        const PuntoSez v0 = vertici[l], v1 = vertici[l + 1];
+        const double lv = distanza(v0, v1);
+        if (!(lv > 0.0)) return p;
+        // The right-hand normal points into the section of the clockwise outer contour.
+        const PuntoSez n{(v1.y - v0.y) / lv, -(v1.x - v0.x) / lv};
+        const double c = copriferro + 0.05 * diametroDaArea(a);
+        a0 = {v0.x + c * n.x, v0.y + c * n.y};
+        a1 = {v1.x + c * n.x, v1.y + c * n.y};
+    }
+    const double lunghezza = distanza(a0, a1);
+    if (!(lunghezza > 0.0)) return p;
+    const PuntoSez u{(a1.x - a0.x) / lunghezza, (a1.y - a0.y) / lunghezza};
+    const double s = (p.x - a0.x) * u.x + (p.y - a0.y) * u.y;
+    const PuntoSez q{a0.x + s * u.x, a0.y + s * u.y};
+    return distanza(p, q) < kScartoRiga ? q : p;
+}
+
 int CalcComm::assFerri() {
     if (numFerri == nullptr) {
         segnalaErrore(0, "Sub Nferri=0  CalcComm::assFerri()");
@@ -398,27 +429,11 @@ int CalcComm::assFerri() {
     for (int l = 0; l < numLati; ++l) {
         const auto k = static_cast<std::size_t>(l);
         valLato3[k] = 0.0;
-        // The side's row is the line through its corner bars as they end up
-        // (a corner may have grown since the side was laid out): a bar of the
-        // row no larger than both corners lies on it, its cover then at least
-        // theirs. Bars of the inner rows lie farther than kScartoRiga.
-        const auto fine = static_cast<std::size_t>(fineLato(l + 1));
-        const bool angoli = latoConFerri[k] != 0 && latoConFerri[fine] != 0 && areaArmLato2[k] > 0.01 &&
-                            areaArmLato2[fine] > 0.01;
-        const PuntoSez a0 = estremiLato[k], a1 = estremiLato[fine];
-        const double aAngolo = std::min(areaArmLato2[k], areaArmLato2[fine]);
-        const double lunghezzaRiga = distanza(a0, a1);
         for (int m = 2; m < kPuntiTabLato && tabLato[k][static_cast<std::size_t>(m)].x != kFine; ++m) {
             const double a = tabLato2[k][static_cast<std::size_t>(m - 2)];
             if (a <= 0.01) continue;
             double dist;
-            PuntoSez p = tabLato[k][static_cast<std::size_t>(m)];
-            if (angoli && a <= aAngolo + 1e-9 && lunghezzaRiga > 0.0) {
-                const PuntoSez u{(a1.x - a0.x) / lunghezzaRiga, (a1.y - a0.y) / lunghezzaRiga};
-                const double s = (p.x - a0.x) * u.x + (p.y - a0.y) * u.y;
-                const PuntoSez q{a0.x + s * u.x, a0.y + s * u.y};
-                if (distanza(p, q) < kScartoRiga) p = q;
-            }
+            const PuntoSez p = sullaRiga(l, tabLato[k][static_cast<std::size_t>(m)], a);
             if (piuVicino(p, dist) >= 0 && dist < kStessoFerro) continue;
             if (aggiungi(p, a, 0)) valLato3[k] += a;
         }
@@ -433,21 +448,25 @@ int CalcComm::assFerri() {
                 if (const PuntoSez p = posizioni[k][static_cast<std::size_t>(i)]; p.x != kPosizioneVuota) fai(k, p);
         }
     };
+    // Holder bars, and the bars a holder position moves, lie on the row of
+    // their side as the bars laid along it do.
     if (diamReggiStaffe > 0.01) {
         ogniPosizione(nFerriLato, posFerriProg, kMaxPosizioniLato, [&](std::size_t k, PuntoSez p) {
             double dist;
             const int v = piuVicino(p, dist);
+            const int l = static_cast<int>(k);
             if (v >= 0 && (dist < kStessoFerro || (dist < kSpostaReggi && segno[static_cast<std::size_t>(v)] == 0))) {
-                posFerri[v] = p;
+                posFerri[v] = sullaRiga(l, p, areeFerri[v]);
                 segno[static_cast<std::size_t>(v)] = 1;
-            } else if (aggiungi(p, aReggi, 1)) {
+            } else if (aggiungi(sullaRiga(l, p, aReggi), aReggi, 1)) {
                 valLato3[k] += aReggi;
             }
         });
         ogniPosizione(nPosLegature, posLegature, kPosizioniLegature, [&](std::size_t k, PuntoSez p) {
             double dist;
-            piuVicino(p, dist);
-            if (dist > distMinRSpi && aggiungi(p, aReggi, 1)) valLato3[k] += aReggi;
+            const PuntoSez q = sullaRiga(static_cast<int>(k), p, aReggi);
+            piuVicino(q, dist);
+            if (dist > distMinRSpi && aggiungi(q, aReggi, 1)) valLato3[k] += aReggi;
         });
     }
     *numFerri = n;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "frame/Calcoli.h"
@@ -88,22 +89,36 @@ TEST(StradaPilastriProgettati, TheResizeBoxNamesTheSeismicAxialLimit) {
     EXPECT_EQ(testo.find("taglio"), std::string::npos) << testo;
 }
 
-// The designs of 40 x 40 columns (NTC 2018, no seismic rules) under N of
-// 1500 to 2500 kN, Mx = 150 and My = 80 kN m: each side's corner bars may
-// differ (each side grows its own), and the bars laid along a side between
-// them (within 1 cm of the line through their centres, no larger than
-// either) lie on that line: a bar of 12 mm between corners of 12 and 20 mm
-// sits at the line's -16.40 at mid-side, not at its own cover's -16.60.
+// The designs of 40 x 40 columns (NTC 2018) under N of 1500 to 2500 kN
+// without seismic rules, and of 1200 kN with those of ductility class B, Mx
+// = 150 and My = 80 kN m: each side's corner bars may differ (each side grows
+// its own), and the bars laid along a side between them (within 1 cm of the
+// line through their centres, no larger than either) lie on that line: a bar
+// of 12 mm between corners of 12 and 20 mm sits at the line's -16.40 at
+// mid-side, not at its own cover's -16.60. The holder bar of the seismic
+// ties, 12 mm, lies on its side's row of 12 mm bars at -16.60, not at -16.20
+// (the depth of a 20 mm bar, where the ties' positions are worked out). No
+// bar's clear cover is below the rules' 2.8 cm.
 TEST(StradaPilastriProgettati, TheBarsOfASideLieOnTheRowOfItsCorners) {
-    for (const double nKN : {1500.0, 2000.0, 2500.0}) {
-        SCOPED_TRACE(nKN);
+    struct Caso {
+        double nKN;
+        int tipoAnalisi;
+    };
+    for (const Caso c : {Caso{1500, 0}, Caso{2000, 0}, Caso{2500, 0}, Caso{1200, 1}}) {
+        SCOPED_TRACE(c.nKN);
         TestCartella t;
         RisponditoreTest r;
         r.rispostaPredefinita = Id::No;
         Quarvo2Base l;
-        ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, nKN, 0, l));
+        ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, c.nKN, c.tipoAnalisi, l));
         const Ferri& f = *l.ferri;
         ASSERT_GE(f.numFerri, 4);
+        for (int i = 0; i < f.numFerri; ++i) {
+            const PuntoSez p = f.posizioni[i];
+            const double raggio = std::sqrt(f.aree[i] / std::numbers::pi);
+            const double copri = 20 - std::max(std::fabs(p.x), std::fabs(p.y)) - raggio;
+            EXPECT_GE(copri, 2.8 - 1e-9) << "bar " << i + 1 << " (" << p.x << ", " << p.y << ")";
+        }
         const auto vicino = [&](double x, double y) {
             int k = 0;
             for (int i = 1; i < f.numFerri; ++i)
