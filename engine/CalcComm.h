@@ -146,6 +146,11 @@ class CalcComm : public ParametriCalcComm {
     // Side that a quantum aimed at lato goes to, or the list it is spread on.
     int deviaLato(int lato, bool coppia, std::vector<int>& ricorsione, bool& coppiaRicorsione) const;
     double diametroMinimoAmmesso() const;
+    // The least clear distance between bars side by side (cm).
+    double distanzaMinimaBarre() const;
+    // The least number of bars between the corners of side lato (1-based)
+    // that the largest spacing of the code asks.
+    int ferriMinimiTraAngoli(int lato) const;
     int soloFerriSpigolo(int lato);
     void memorizzaLato(int lato, const std::vector<double>& diametriLato, int conta, double d1, double d2,
                        double d);

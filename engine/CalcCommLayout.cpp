@@ -22,6 +22,7 @@ unsigned char avvisoDisposizioneBarre = 0;
 
 namespace {
 
+using progetto::codiceNTC;
 using progetto::distanza;
 using progetto::meno;
 using progetto::per;
@@ -45,6 +46,11 @@ constexpr double kTolleranzaDiametro = 1e-6;
 // Bars closer than this are one bar; a holder moves a side bar within kSpostaReggi (cm).
 constexpr double kStessoFerro = 2.0;
 constexpr double kSpostaReggi = 4.0;
+// The least clear distance between bars of the Italian codes (cm).
+constexpr double kInterferroMinimo = 2.0;
+// The largest distance between the bars of a column's side (cm).
+constexpr double kInterasseMaxCm = 30.0;
+constexpr double kInterasseMaxSismicoCm = 25.0;
 
 double area(double d) {
     return areaDaDiametro(d);
@@ -130,17 +136,22 @@ int CalcComm::progettaLato(int k) {
         return soloFerriSpigolo(k);
     const auto inizio = static_cast<std::size_t>(k - 1);
     const auto fine = static_cast<std::size_t>(fineLato(k));
-    double d1 = diametroDaArea(areaArmLato2[inizio]);
-    double d2 = diametroDaArea(areaArmLato2[fine]);
+    const double d1Lato = diametroDaArea(areaArmLato2[inizio]);
+    const double d2Lato = diametroDaArea(areaArmLato2[fine]);
     const bool colonna = risultati->trave == 0;
     const double dMin = diametroMinimoAmmesso();
     areaQuanto = area(dMin);
     const bool conInizio = latoConFerri[inizio] != 0, conFine = latoConFerri[fine] != 0;
-    std::vector<double> lista(kPuntiTabLato, 0.0);
-    int conta = 2, r = 1;
-    double d = dMin;
-    for (int j = 1; j <= numDiametri; ++j) {
-        d = diametri[j - 1];
+    const double s = distanzaMinimaBarre();
+    // Trial j (1-based) of the available diameters: its diameter, the corner
+    // bars it leaves (they take its diameter when they are smaller, from the
+    // second trial on) and the other bars the side's steel asks of it.
+    struct Prova {
+        double d, d1, d2;
+        int n;
+    };
+    const auto prova = [&](int j, double d1, double d2) {
+        double d = diametri[j - 1];
         if ((colonna && d < kDiamMinColonne) || d < kDiamMinAssoluto) d = dMin;
         if (diamReggiStaffe == 0.0) {
             d1 = d2 = d;
@@ -148,17 +159,62 @@ int CalcComm::progettaLato(int k) {
             d1 = d2 = d;
         }
         const float u = static_cast<float>((areaArmLato[inizio] - area(d1) - area(d2)) / area(d));
-        const int n = u > 0.00001f ? static_cast<int>(u - 0.01f) + 1 : 0;
-        conta = n + 2;
+        return Prova{d, d1, d2, u > 0.00001f ? static_cast<int>(u - 0.01f) + 1 : 0};
+    };
+    std::vector<double> lista(kPuntiTabLato, 0.0);
+    const auto riempi = [&](const Prova& p, int n) {
+        lista[0] = conInizio ? 0.1 * p.d1 : kSenzaFerro;
+        lista[1] = conFine ? 0.1 * p.d2 : kSenzaFerro;
+        for (int m = 2; m < n + 2; ++m) lista[static_cast<std::size_t>(m)] = 0.1 * p.d;
+    };
+
+    // The fewest bars first: for each count of bars between the corners,
+    // from the least the spacing rules ask, the smallest diameter whose bars
+    // carry the side's steel. The larger diameters are tried before a bar is
+    // added, so a side is not filled with the smallest bars where fewer
+    // larger ones give the steel in one row.
+    const int nMinimo = ferriMinimiTraAngoli(k);
+    for (int n = nMinimo; n + 2 <= kMaxBarreLato; ++n) {
+        double c1 = d1Lato, c2 = d2Lato;
+        bool trovata = false;
+        Prova p{};
+        for (int j = 1; j <= numDiametri && !trovata; ++j) {
+            p = prova(j, c1, c2);
+            c1 = p.d1;
+            c2 = p.d2;
+            trovata = p.n <= n;
+        }
+        if (!trovata) continue;
+        if (!conInizio && !conFine && n == 0) return 1;
+        int conta = n + 2;
+        riempi(p, n);
+        const int r = calcPosFerLatoProg(k, lista, conta, s, distMinBarreStrati);
+        if (r == 0) return 0;
+        if (r == 1) {
+            memorizzaLato(k, lista, conta, p.d1, p.d2, p.d);
+            return 1;
+        }
+        break;  // no fewer bars carry the steel, and these take more than a row
+    }
+
+    // More than a row: the smallest diameter whose bars fit in one row, else
+    // the rows of the largest.
+    double d1 = d1Lato, d2 = d2Lato;
+    int conta = 2, r = 1;
+    double d = dMin;
+    for (int j = 1; j <= numDiametri; ++j) {
+        const Prova p = prova(j, d1, d2);
+        d = p.d;
+        d1 = p.d1;
+        d2 = p.d2;
+        conta = p.n + 2;
         if (conta > kMaxBarreLato) {
             errore(kChiaveTroppeBarreLato);
             return 0;
         }
-        lista[0] = conInizio ? 0.1 * d1 : kSenzaFerro;
-        lista[1] = conFine ? 0.1 * d2 : kSenzaFerro;
-        for (int m = 2; m < conta; ++m) lista[static_cast<std::size_t>(m)] = 0.1 * d;
-        if (!conInizio && !conFine && n == 0) return 1;
-        r = calcPosFerLatoProg(k, lista, conta, distMinBarreLat, distMinBarreStrati);
+        riempi(p, p.n);
+        if (!conInizio && !conFine && p.n == 0) return 1;
+        r = calcPosFerLatoProg(k, lista, conta, s, distMinBarreStrati);
         if (r == 0) return 0;
         if (r == 1 || d >= diametri[numDiametri - 1] || j == numDiametri) break;
     }
@@ -169,6 +225,31 @@ int CalcComm::progettaLato(int k) {
         return 0;
     }
     return 1;
+}
+
+// The least clear distance between bars side by side: the rules', and for
+// the Italian codes never below 2 cm (the codes ask one diameter and 20 mm;
+// the diameters are taken by ingombroFerri).
+double CalcComm::distanzaMinimaBarre() const {
+    return norma < kSogliaNormeAmericane ? std::max(distMinBarreLat, kInterferroMinimo) : distMinBarreLat;
+}
+
+// The bars between the corners that the largest spacing of the code asks of
+// side k: a column's bars at most 25 cm apart under the seismic rules (the
+// NTC codes with seismic analysis, and the seismic detailing of the others),
+// 30 cm under the NTC codes otherwise; none for beams.
+int CalcComm::ferriMinimiTraAngoli(int k) const {
+    if (risultati->trave != 0) return 0;
+    double passo = 0.0;
+    if (codiceNTC(norma))
+        passo = tipoAnalisi != 0 ? kInterasseMaxSismicoCm : kInterasseMaxCm;
+    else if (dettagliSismici())
+        passo = kInterasseMaxSismicoCm;
+    if (!(passo > 0.0)) return 0;
+    const double dMin = diametroMinimoAmmesso();
+    const double l = distanza(vertici[k - 1], vertici[k]) - 2.0 * (copriferro + 0.05 * dMin);
+    if (!(l > passo)) return 0;
+    return static_cast<int>(std::ceil(l / passo - 1e-9)) - 1;
 }
 
 // A short side of a generic outline keeps its corner bars only, each layout
@@ -212,7 +293,7 @@ int CalcComm::soloFerriSpigolo(int k) {
     }
     std::vector<double> lista{0.1 * d1, 0.1 * d2};
     int conta = 2;
-    calcPosFerLatoProg(k, lista, conta, distMinBarreLat, distMinBarreStrati);
+    calcPosFerLatoProg(k, lista, conta, distanzaMinimaBarre(), distMinBarreStrati);
     memorizzaLato(k, lista, conta, d1, d2, d);
     return 1;
 }
@@ -328,7 +409,7 @@ int CalcComm::progettaCerchio() {
         const double lc = 2.0 * std::numbers::pi * (raggio - 0.05 * d - copriferro);
         areaQuanto = area(d);
         n = static_cast<int>(areaArmLato[0] / area(d) - 0.01) + 1;
-        const double richiesta = n * (std::max(distMinBarreLat, 0.1 * d) + 0.1 * d);
+        const double richiesta = n * (std::max(distanzaMinimaBarre(), 0.1 * d) + 0.1 * d);
         if (richiesta <= lc) break;
         if (d >= diametri[numDiametri - 1] || j + 1 >= numDiametri) {
             disegnaFerri(coloreFerri);

@@ -179,4 +179,37 @@ TEST(StradaPilastriProgettati, ShearAndTorsionNotReachedAreSaidNotPerformed) {
     EXPECT_FALSE(rel.contiene("TUTTE POSITIVE"));
 }
 
+// A 40 x 40 NTC 2018 column of ductility class B under N = 1400 kN and Mx =
+// My = 180 kN m, designed. The design ends with 16 phi20, four bars to a side
+// row between its corner bars' centres 32.4 cm apart (8.1 cm centres, 6.1 cm
+// clear), 50.27 cm2, which resist (the review's own integration of these bars
+// gives 1.074); never 40 phi12 at 3.32 cm centres, 2.1 cm clear. No two bars of
+// the design are closer than the code's clear distance (one diameter, at least
+// 2 cm) or the rules' (2 cm), and each lies on its side's row at the cover.
+TEST(StradaPilastriProgettati, TheDesignLaysFewerLargerBarsAtTheirClearDistance) {
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;
+    Quarvo2Base l;
+    ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, 1400, 1, l, 180, 180));
+    RisulSez2 ris;
+    ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_GE(ris.fattSicurezza, 1.0);
+    const Ferri& f = *l.ferri;
+    ASSERT_EQ(f.numFerri, 16);
+    for (int i = 0; i < f.numFerri; ++i) {
+        EXPECT_NEAR(f.aree[i], std::numbers::pi, 1e-9) << i + 1;  // 20 mm
+        const PuntoSez p = f.posizioni[i];
+        EXPECT_NEAR(std::max(std::fabs(p.x), std::fabs(p.y)), 20 - 2.8 - 1.0, 1e-9) << i + 1;
+        for (int j = 0; j < i; ++j) {
+            const PuntoSez q = f.posizioni[j];
+            EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y) - 2.0, 2.0 - 1e-9) << i + 1 << " " << j + 1;
+        }
+    }
+    const std::string rel = testoRelazione(l.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rel.find("Area totale acciaio : Ast = 50.27 cm"), std::string::npos) << rel;
+    const std::string distinta = testoRelazione(l.cartellaLavoro + "Distinta.rtf");
+    EXPECT_NE(distinta.find("Barre longitudinali:1620"), std::string::npos) << distinta;
+}
+
 }  // namespace
