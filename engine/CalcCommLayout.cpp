@@ -463,10 +463,11 @@ PuntoSez CalcComm::sullaRiga(int l, PuntoSez p, double a) const {
     }
     const double lunghezza = distanza(a0, a1);
     if (!(lunghezza > 0.0)) return p;
-    const PuntoSez u{(a1.x - a0.x) / lunghezza, (a1.y - a0.y) / lunghezza};
-    const double s = (p.x - a0.x) * u.x + (p.y - a0.y) * u.y;
-    const PuntoSez q{a0.x + s * u.x, a0.y + s * u.y};
-    return distanza(p, q) < kScartoRiga ? q : p;
+    // Moved across the row only, so that its place along the side stays
+    // exactly as laid (a bar at mid-side keeps its 0).
+    const PuntoSez n{-(a1.y - a0.y) / lunghezza, (a1.x - a0.x) / lunghezza};
+    const double scarto = (p.x - a0.x) * n.x + (p.y - a0.y) * n.y;
+    return std::fabs(scarto) < kScartoRiga ? PuntoSez{p.x - scarto * n.x, p.y - scarto * n.y} : p;
 }
 
 int CalcComm::assFerri() {
