@@ -105,7 +105,8 @@ void OutSezRtfS::elencaNonEseguite() {
         const bool torsioneMancante = torsione && r.combTorsione == 0 && scelta.torsioneTrascurata.comb == 0;
         if (taglioMancante) aggiungiNonEseguita(kTaglio);
         if (torsioneMancante) aggiungiNonEseguita(kTorsione);
-        if ((taglioMancante && torsione && scelta.torsioneTrascurata.comb == 0) || (torsioneMancante && taglio))
+        if ((taglioMancante && torsione && scelta.torsioneTrascurata.comb == 0) ||
+            (torsioneMancante && taglio))
             aggiungiNonEseguita(kTaglioTorsione);
     }
     if (norma <= kUltimaNormaSle) {
@@ -153,8 +154,8 @@ int OutSezRtfS::chiaveBarreBordi() const {
 }
 
 void OutSezRtfS::rigaNonEseguita(FileRtf& f, int aCapo, int chiave, const char* parte) {
-    const std::string nome =
-        parte ? std::string(testoMessaggio(chiave)) + " (" + parte + ")" : std::string(testoMessaggio(chiave));
+    const std::string nome = parte ? std::string(testoMessaggio(chiave)) + " (" + parte + ")"
+                                   : std::string(testoMessaggio(chiave));
     f.scrivi(aCapo, "%s", leggiMessaggio(kFormatoNonEseguita, nome.c_str()).c_str());
 }
 

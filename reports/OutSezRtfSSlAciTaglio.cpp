@@ -374,7 +374,8 @@ int OutSezRtfS::passoStaffeAci(FileRtf& f) {
     // As the calculation: a failure of the longitudinal torsion bars takes
     // nothing from the stirrups.
     const bool necessario = (taglio || torsione) && r.esitoTaglio >= kEsitoAccettabile &&
-                            r.esitoTorsione >= kEsitoAccettabile && r.esitoTaglioTorsione >= kEsitoAccettabile;
+                            r.esitoTorsione >= kEsitoAccettabile &&
+                            r.esitoTaglioTorsione >= kEsitoAccettabile;
     if (r.trave != 0 && !necessario) return 0;
     const double diamStaffe = datiArma ? datiArma->diamStaffe : 0.0;
     const double a1s = areaDaDiametro(diamStaffe);
