@@ -126,6 +126,9 @@ class CalcComm : public ParametriCalcComm {
     // Distance from the outer surface to the axis of the outer bars as placed
     // (cm): the least distance of a bar centre from the outer contour.
     double distanzaBarreDalBordo() const;
+    // Clear cover of bar b as placed (cm): the least distance of its centre
+    // from the outer contour less its radius. The rules' cover without one.
+    double copriferroBarra(int b) const;
     // Area and perimeter of the line at c inside the outer contour (at c = 0
     // the outer contour itself); both 0 when the outline has no such line.
     void lineaMediaTorsione(double c, double& area, double& perimetroLinea) const;
@@ -143,10 +146,18 @@ class CalcComm : public ParametriCalcComm {
     // Side that a quantum aimed at lato goes to, or the list it is spread on.
     int deviaLato(int lato, bool coppia, std::vector<int>& ricorsione, bool& coppiaRicorsione) const;
     double diametroMinimoAmmesso() const;
+    // The least clear distance between bars side by side (cm).
+    double distanzaMinimaBarre() const;
+    // The least number of bars between the corners of side lato (1-based)
+    // that the largest spacing of the code asks.
+    int ferriMinimiTraAngoli(int lato) const;
     int soloFerriSpigolo(int lato);
     void memorizzaLato(int lato, const std::vector<double>& diametriLato, int conta, double d1, double d2,
                        double d);
     bool copriferroLati(double distanza, std::vector<PuntoSez>& punti) const;
+    // Where a bar of the given area laid near side lato (0-based) at p lies
+    // on that side's row; p itself when it lies on no row of the side.
+    PuntoSez sullaRiga(int lato, PuntoSez p, double area) const;
     void preparaTabelleLati();
     void schemaProgetto();
     void impostaDiametri();

@@ -38,6 +38,19 @@ void CalcComm::lineaMediaTorsione(double c, double& area, double& perimetroLinea
     perimetroLinea = perimetroPoligono(static_cast<int>(linea.size()), linea.data());
 }
 
+// The least distance of p from the sides of a closed line (infinite for a
+// line of fewer than two points).
+static double distanzaDaLinea(const std::vector<PuntoSez>& linea, PuntoSez p) {
+    double minima = std::numeric_limits<double>::infinity();
+    for (std::size_t j = 0; j + 1 < linea.size(); ++j) {
+        const PuntoSez a = linea[j], q = linea[j + 1];
+        const double dx = q.x - a.x, dy = q.y - a.y, l2 = dx * dx + dy * dy;
+        const double u = l2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+        minima = std::min(minima, std::hypot(p.x - (a.x + u * dx), p.y - (a.y + u * dy)));
+    }
+    return minima;
+}
+
 // The least distance of a bar's centre from the outer contour (the outer
 // layer of bars). Without bars, the rules' cover.
 double CalcComm::distanzaBarreDalBordo() const {
@@ -45,15 +58,12 @@ double CalcComm::distanzaBarreDalBordo() const {
     const std::vector<PuntoSez> bordo = lineaInterna(*this, 0.0);
     if (bordo.size() < 2) return distanzaAsseBarre();
     double minima = std::numeric_limits<double>::infinity();
-    for (int b = 0; b < *numFerri; ++b) {
-        const PuntoSez p = posFerri[b];
-        for (std::size_t j = 0; j + 1 < bordo.size(); ++j) {
-            const PuntoSez a = bordo[j], q = bordo[j + 1];
-            const double dx = q.x - a.x, dy = q.y - a.y, l2 = dx * dx + dy * dy;
-            const double u =
-                l2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
-            minima = std::min(minima, std::hypot(p.x - (a.x + u * dx), p.y - (a.y + u * dy)));
-        }
-    }
+    for (int b = 0; b < *numFerri; ++b) minima = std::min(minima, distanzaDaLinea(bordo, posFerri[b]));
     return std::isfinite(minima) ? minima : distanzaAsseBarre();
+}
+
+double CalcComm::copriferroBarra(int b) const {
+    if (b < 0 || b >= *numFerri) return copriferro;
+    const double d = distanzaDaLinea(lineaInterna(*this, 0.0), posFerri[b]);
+    return std::isfinite(d) ? std::max(0.0, d - 0.05 * diametroDaArea(areeFerri[b])) : copriferro;
 }

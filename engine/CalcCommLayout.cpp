@@ -22,6 +22,7 @@ unsigned char avvisoDisposizioneBarre = 0;
 
 namespace {
 
+using progetto::codiceNTC;
 using progetto::distanza;
 using progetto::meno;
 using progetto::per;
@@ -45,6 +46,11 @@ constexpr double kTolleranzaDiametro = 1e-6;
 // Bars closer than this are one bar; a holder moves a side bar within kSpostaReggi (cm).
 constexpr double kStessoFerro = 2.0;
 constexpr double kSpostaReggi = 4.0;
+// The least clear distance between bars of the Italian codes (cm).
+constexpr double kInterferroMinimo = 2.0;
+// The largest distance between the bars of a column's side (cm).
+constexpr double kInterasseMaxCm = 30.0;
+constexpr double kInterasseMaxSismicoCm = 25.0;
 
 double area(double d) {
     return areaDaDiametro(d);
@@ -130,17 +136,22 @@ int CalcComm::progettaLato(int k) {
         return soloFerriSpigolo(k);
     const auto inizio = static_cast<std::size_t>(k - 1);
     const auto fine = static_cast<std::size_t>(fineLato(k));
-    double d1 = diametroDaArea(areaArmLato2[inizio]);
-    double d2 = diametroDaArea(areaArmLato2[fine]);
+    const double d1Lato = diametroDaArea(areaArmLato2[inizio]);
+    const double d2Lato = diametroDaArea(areaArmLato2[fine]);
     const bool colonna = risultati->trave == 0;
     const double dMin = diametroMinimoAmmesso();
     areaQuanto = area(dMin);
     const bool conInizio = latoConFerri[inizio] != 0, conFine = latoConFerri[fine] != 0;
-    std::vector<double> lista(kPuntiTabLato, 0.0);
-    int conta = 2, r = 1;
-    double d = dMin;
-    for (int j = 1; j <= numDiametri; ++j) {
-        d = diametri[j - 1];
+    const double s = distanzaMinimaBarre();
+    // Trial j (1-based) of the available diameters: its diameter, the corner
+    // bars it leaves (they take its diameter when they are smaller, from the
+    // second trial on) and the other bars the side's steel asks of it.
+    struct Prova {
+        double d, d1, d2;
+        int n;
+    };
+    const auto prova = [&](int j, double d1, double d2) {
+        double d = diametri[j - 1];
         if ((colonna && d < kDiamMinColonne) || d < kDiamMinAssoluto) d = dMin;
         if (diamReggiStaffe == 0.0) {
             d1 = d2 = d;
@@ -148,17 +159,62 @@ int CalcComm::progettaLato(int k) {
             d1 = d2 = d;
         }
         const float u = static_cast<float>((areaArmLato[inizio] - area(d1) - area(d2)) / area(d));
-        const int n = u > 0.00001f ? static_cast<int>(u - 0.01f) + 1 : 0;
-        conta = n + 2;
+        return Prova{d, d1, d2, u > 0.00001f ? static_cast<int>(u - 0.01f) + 1 : 0};
+    };
+    std::vector<double> lista(kPuntiTabLato, 0.0);
+    const auto riempi = [&](const Prova& p, int n) {
+        lista[0] = conInizio ? 0.1 * p.d1 : kSenzaFerro;
+        lista[1] = conFine ? 0.1 * p.d2 : kSenzaFerro;
+        for (int m = 2; m < n + 2; ++m) lista[static_cast<std::size_t>(m)] = 0.1 * p.d;
+    };
+
+    // The fewest bars first: for each count of bars between the corners,
+    // from the least the spacing rules ask, the smallest diameter whose bars
+    // carry the side's steel. The larger diameters are tried before a bar is
+    // added, so a side is not filled with the smallest bars where fewer
+    // larger ones give the steel in one row.
+    const int nMinimo = ferriMinimiTraAngoli(k);
+    for (int n = nMinimo; n + 2 <= kMaxBarreLato; ++n) {
+        double c1 = d1Lato, c2 = d2Lato;
+        bool trovata = false;
+        Prova p{};
+        for (int j = 1; j <= numDiametri && !trovata; ++j) {
+            p = prova(j, c1, c2);
+            c1 = p.d1;
+            c2 = p.d2;
+            trovata = p.n <= n;
+        }
+        if (!trovata) continue;
+        if (!conInizio && !conFine && n == 0) return 1;
+        int conta = n + 2;
+        riempi(p, n);
+        const int r = calcPosFerLatoProg(k, lista, conta, s, distMinBarreStrati);
+        if (r == 0) return 0;
+        if (r == 1) {
+            memorizzaLato(k, lista, conta, p.d1, p.d2, p.d);
+            return 1;
+        }
+        break;  // no fewer bars carry the steel, and these take more than a row
+    }
+
+    // More than a row: the smallest diameter whose bars fit in one row, else
+    // the rows of the largest.
+    double d1 = d1Lato, d2 = d2Lato;
+    int conta = 2, r = 1;
+    double d = dMin;
+    for (int j = 1; j <= numDiametri; ++j) {
+        const Prova p = prova(j, d1, d2);
+        d = p.d;
+        d1 = p.d1;
+        d2 = p.d2;
+        conta = p.n + 2;
         if (conta > kMaxBarreLato) {
             errore(kChiaveTroppeBarreLato);
             return 0;
         }
-        lista[0] = conInizio ? 0.1 * d1 : kSenzaFerro;
-        lista[1] = conFine ? 0.1 * d2 : kSenzaFerro;
-        for (int m = 2; m < conta; ++m) lista[static_cast<std::size_t>(m)] = 0.1 * d;
-        if (!conInizio && !conFine && n == 0) return 1;
-        r = calcPosFerLatoProg(k, lista, conta, distMinBarreLat, distMinBarreStrati);
+        riempi(p, p.n);
+        if (!conInizio && !conFine && p.n == 0) return 1;
+        r = calcPosFerLatoProg(k, lista, conta, s, distMinBarreStrati);
         if (r == 0) return 0;
         if (r == 1 || d >= diametri[numDiametri - 1] || j == numDiametri) break;
     }
@@ -169,6 +225,31 @@ int CalcComm::progettaLato(int k) {
         return 0;
     }
     return 1;
+}
+
+// The least clear distance between bars side by side: the rules', and for
+// the Italian codes never below 2 cm (the codes ask one diameter and 20 mm;
+// the diameters are taken by ingombroFerri).
+double CalcComm::distanzaMinimaBarre() const {
+    return norma < kSogliaNormeAmericane ? std::max(distMinBarreLat, kInterferroMinimo) : distMinBarreLat;
+}
+
+// The bars between the corners that the largest spacing of the code asks of
+// side k: a column's bars at most 25 cm apart under the seismic rules (the
+// NTC codes with seismic analysis, and the seismic detailing of the others),
+// 30 cm under the NTC codes otherwise; none for beams.
+int CalcComm::ferriMinimiTraAngoli(int k) const {
+    if (risultati->trave != 0) return 0;
+    double passo = 0.0;
+    if (codiceNTC(norma))
+        passo = tipoAnalisi != 0 ? kInterasseMaxSismicoCm : kInterasseMaxCm;
+    else if (dettagliSismici())
+        passo = kInterasseMaxSismicoCm;
+    if (!(passo > 0.0)) return 0;
+    const double dMin = diametroMinimoAmmesso();
+    const double l = distanza(vertici[k - 1], vertici[k]) - 2.0 * (copriferro + 0.05 * dMin);
+    if (!(l > passo)) return 0;
+    return static_cast<int>(std::ceil(l / passo - 1e-9)) - 1;
 }
 
 // A short side of a generic outline keeps its corner bars only, each layout
@@ -212,7 +293,7 @@ int CalcComm::soloFerriSpigolo(int k) {
     }
     std::vector<double> lista{0.1 * d1, 0.1 * d2};
     int conta = 2;
-    calcPosFerLatoProg(k, lista, conta, distMinBarreLat, distMinBarreStrati);
+    calcPosFerLatoProg(k, lista, conta, distanzaMinimaBarre(), distMinBarreStrati);
     memorizzaLato(k, lista, conta, d1, d2, d);
     return 1;
 }
@@ -328,7 +409,7 @@ int CalcComm::progettaCerchio() {
         const double lc = 2.0 * std::numbers::pi * (raggio - 0.05 * d - copriferro);
         areaQuanto = area(d);
         n = static_cast<int>(areaArmLato[0] / area(d) - 0.01) + 1;
-        const double richiesta = n * (std::max(distMinBarreLat, 0.1 * d) + 0.1 * d);
+        const double richiesta = n * (std::max(distanzaMinimaBarre(), 0.1 * d) + 0.1 * d);
         if (richiesta <= lc) break;
         if (d >= diametri[numDiametri - 1] || j + 1 >= numDiametri) {
             disegnaFerri(coloreFerri);
@@ -356,6 +437,38 @@ namespace {
 // A bar this close (cm) to the line through its side's corner bars belongs to that row.
 constexpr double kScartoRiga = 1.0;
 }  // namespace
+
+// The row of a side is the line through its corner bars as they end up (a
+// corner may have grown since the side was laid out): a bar no larger than
+// both corners lies on it, its cover then at least theirs. A larger bar, or a
+// side without both corner bars, lies on the line at the cover plus its own
+// radius from the side. A point farther than kScartoRiga from that row
+// belongs to an inner row or to another side and stays where it is.
+PuntoSez CalcComm::sullaRiga(int l, PuntoSez p, double a) const {
+    const auto k = static_cast<std::size_t>(l);
+    const auto fine = static_cast<std::size_t>(fineLato(l + 1));
+    const bool angoli = latoConFerri[k] != 0 && latoConFerri[fine] != 0 && areaArmLato2[k] > 0.01 &&
+                        areaArmLato2[fine] > 0.01;
+    PuntoSez a0 = estremiLato[k], a1 = estremiLato[fine];
+    if (!angoli || a > std::min(areaArmLato2[k], areaArmLato2[fine]) + 1e-9) {
+        // The line at the cover plus the bar's radius inside the side.
+        const PuntoSez v0 = vertici[l], v1 = vertici[l + 1];
+        const double lv = distanza(v0, v1);
+        if (!(lv > 0.0)) return p;
+        // The right-hand normal points into the section of the clockwise outer contour.
+        const PuntoSez n{(v1.y - v0.y) / lv, -(v1.x - v0.x) / lv};
+        const double c = copriferro + 0.05 * diametroDaArea(a);
+        a0 = {v0.x + c * n.x, v0.y + c * n.y};
+        a1 = {v1.x + c * n.x, v1.y + c * n.y};
+    }
+    const double lunghezza = distanza(a0, a1);
+    if (!(lunghezza > 0.0)) return p;
+    // Moved across the row only, so that its place along the side stays
+    // exactly as laid (a bar at mid-side keeps its 0).
+    const PuntoSez n{-(a1.y - a0.y) / lunghezza, (a1.x - a0.x) / lunghezza};
+    const double scarto = (p.x - a0.x) * n.x + (p.y - a0.y) * n.y;
+    return std::fabs(scarto) < kScartoRiga ? PuntoSez{p.x - scarto * n.x, p.y - scarto * n.y} : p;
+}
 
 int CalcComm::assFerri() {
     if (numFerri == nullptr) {
@@ -398,27 +511,11 @@ int CalcComm::assFerri() {
     for (int l = 0; l < numLati; ++l) {
         const auto k = static_cast<std::size_t>(l);
         valLato3[k] = 0.0;
-        // The side's row is the line through its corner bars as they end up
-        // (a corner may have grown since the side was laid out): a bar of the
-        // row no larger than both corners lies on it, its cover then at least
-        // theirs. Bars of the inner rows lie farther than kScartoRiga.
-        const auto fine = static_cast<std::size_t>(fineLato(l + 1));
-        const bool angoli = latoConFerri[k] != 0 && latoConFerri[fine] != 0 && areaArmLato2[k] > 0.01 &&
-                            areaArmLato2[fine] > 0.01;
-        const PuntoSez a0 = estremiLato[k], a1 = estremiLato[fine];
-        const double aAngolo = std::min(areaArmLato2[k], areaArmLato2[fine]);
-        const double lunghezzaRiga = distanza(a0, a1);
         for (int m = 2; m < kPuntiTabLato && tabLato[k][static_cast<std::size_t>(m)].x != kFine; ++m) {
             const double a = tabLato2[k][static_cast<std::size_t>(m - 2)];
             if (a <= 0.01) continue;
             double dist;
-            PuntoSez p = tabLato[k][static_cast<std::size_t>(m)];
-            if (angoli && a <= aAngolo + 1e-9 && lunghezzaRiga > 0.0) {
-                const PuntoSez u{(a1.x - a0.x) / lunghezzaRiga, (a1.y - a0.y) / lunghezzaRiga};
-                const double s = (p.x - a0.x) * u.x + (p.y - a0.y) * u.y;
-                const PuntoSez q{a0.x + s * u.x, a0.y + s * u.y};
-                if (distanza(p, q) < kScartoRiga) p = q;
-            }
+            const PuntoSez p = sullaRiga(l, tabLato[k][static_cast<std::size_t>(m)], a);
             if (piuVicino(p, dist) >= 0 && dist < kStessoFerro) continue;
             if (aggiungi(p, a, 0)) valLato3[k] += a;
         }
@@ -433,21 +530,25 @@ int CalcComm::assFerri() {
                 if (const PuntoSez p = posizioni[k][static_cast<std::size_t>(i)]; p.x != kPosizioneVuota) fai(k, p);
         }
     };
+    // Holder bars, and the bars a holder position moves, lie on the row of
+    // their side as the bars laid along it do.
     if (diamReggiStaffe > 0.01) {
         ogniPosizione(nFerriLato, posFerriProg, kMaxPosizioniLato, [&](std::size_t k, PuntoSez p) {
             double dist;
             const int v = piuVicino(p, dist);
+            const int l = static_cast<int>(k);
             if (v >= 0 && (dist < kStessoFerro || (dist < kSpostaReggi && segno[static_cast<std::size_t>(v)] == 0))) {
-                posFerri[v] = p;
+                posFerri[v] = sullaRiga(l, p, areeFerri[v]);
                 segno[static_cast<std::size_t>(v)] = 1;
-            } else if (aggiungi(p, aReggi, 1)) {
+            } else if (aggiungi(sullaRiga(l, p, aReggi), aReggi, 1)) {
                 valLato3[k] += aReggi;
             }
         });
         ogniPosizione(nPosLegature, posLegature, kPosizioniLegature, [&](std::size_t k, PuntoSez p) {
             double dist;
-            piuVicino(p, dist);
-            if (dist > distMinRSpi && aggiungi(p, aReggi, 1)) valLato3[k] += aReggi;
+            const PuntoSez q = sullaRiga(static_cast<int>(k), p, aReggi);
+            piuVicino(q, dist);
+            if (dist > distMinRSpi && aggiungi(q, aReggi, 1)) valLato3[k] += aReggi;
         });
     }
     *numFerri = n;

@@ -253,6 +253,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     double asFess = 0.0;          // bars inside it (cm2)
     double diamMedioFess = 0.0;   // their mean diameter (cm)
     double interferroFess = 0.0;  // bar spacing s (cm)
+    double copriFess = 0.0;       // clear cover c of the reference bar as placed (cm)
     double tensAccFess = 0.0;     // steel stress of the cracked section (smallest bar stress)
     float beta1 = 0.0f, beta2 = 0.0f, k2Fess = 0.0f, k3Fess = 0.0f, zetaFess = 0.0f;
 

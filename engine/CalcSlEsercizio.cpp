@@ -445,7 +445,9 @@ double CalcSl::calcSrm(double tensMinCls, double tensMaxCls) {
     else
         k3 = (tensMinCls + tensMaxCls) * kK3Trazione / (2.0 * tensMinCls);
     k3Fess = static_cast<float>(k3);
-    return 2.0 * (copriferro + kCmPerMm * interferroFess) + kK2 * k3 * diamMedioFess / rho;
+    // The cover of the reference bar as it is placed, not the rules' one.
+    copriFess = copriferroBarra(riferimento);
+    return 2.0 * (copriFess + kCmPerMm * interferroFess) + kK2 * k3 * diamMedioFess / rho;
 }
 
 void CalcSl::fessurazioneInsieme(const InsiemeEsercizio& insieme, EsitoGruppo& g, bool minimoSuTutte,

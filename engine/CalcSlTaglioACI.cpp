@@ -212,9 +212,10 @@ void CalcSl::calcStaffe_ACI() {
     RisulSez2& r = *risultati;
     if (r.esitoTaglio == -3 || r.esitoTorsione == -3) return;
     const bool torsione = r.combTorsione != 0 && r.asTorsione != 0.0 && r.torsioneConsiderata != 0;
-    const bool nonNecessario =
-        (r.armTaglioNonNec != 0 && !torsione) || r.esitoTaglio < -1 || r.esitoTorsione < -1 ||
-        r.esitoArmTorsione < -1 || r.esitoTaglioTorsione < -1;
+    // The longitudinal torsion bars (their steel, their spacing) are a check
+    // of their own: their failure takes nothing from the stirrups.
+    const bool nonNecessario = (r.armTaglioNonNec != 0 && !torsione) || r.esitoTaglio < -1 ||
+                               r.esitoTorsione < -1 || r.esitoTaglioTorsione < -1;
     if (r.trave != 0 && nonNecessario) return;
     const CostantiACI k = costantiACI(norma);
 

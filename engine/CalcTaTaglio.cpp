@@ -455,7 +455,10 @@ int CalcTa::calcStaffe_() {
     const int nf = static_cast<int>(aree().size());
     r.diamMinLong = nf > 0 ? 0.1 * diametroDaArea(*std::min_element(areeFerri, areeFerri + nf)) : 0.0;
     if (r.nBracci == 0) r.nBracci = nBracci != 0 ? nBracci : calcNumBracci(0.0, formaSez);
-    for (const int esito : {r.esitoTaglio, r.esitoTorsione, r.esitoArmTorsione, r.esitoTaglioTorsione})
+    // A shear or torsion stress beyond its limit leaves no stirrups to design.
+    // The longitudinal torsion bars (their steel, their spacing) are a check
+    // of their own: their failure takes nothing from the stirrups.
+    for (const int esito : {r.esitoTaglio, r.esitoTorsione, r.esitoTaglioTorsione})
         if (esito < -1) return esito + 1;
     r.diamStaffe = diamStaffe;
     const double a1 = areaDaDiametro(diamStaffe);

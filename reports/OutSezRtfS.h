@@ -152,6 +152,10 @@ class OutSezRtfS : public OutputBase {
     // verdict is never "all satisfied".
     std::vector<int> nonEseguite;
     bool nonEseguita(int chiave) const;
+    void aggiungiNonEseguita(int chiave);
+    // The crack block of the report named the kind of combinations it could
+    // not evaluate: the list of checks not performed does not say it again.
+    bool fessurazioneDettaNelBlocco = false;
     // The rule of the bars along the edges of a seismic beam applies to the
     // job (the calculation performs it there); the label of that check, by
     // code; the bars found along each edge.
@@ -188,8 +192,9 @@ class OutSezRtfS : public OutputBase {
     double nCombUtente(int comb) const;
     // One line per check not carried out (soloSlu: the ultimate ones only).
     void righeNonEseguite(FileRtf& f, bool soloSlu);
-    // The line of one check not carried out (its label key).
-    void rigaNonEseguita(FileRtf& f, int aCapo, int chiave);
+    // The line of one check not carried out (its label key): "<check>:
+    // verifica non eseguita", or "<check> (<part>): ..." for a part of it.
+    void rigaNonEseguita(FileRtf& f, int aCapo, int chiave, const char* parte = nullptr);
     // The factor line of an axial check when it is below the bending factor.
     void fattoreAssiale(FileRtf& f, const char* azioni, double fattore);
     virtual int verificaEpsTAci(FileRtf& f);

@@ -64,6 +64,7 @@ bool conTorsione(const DatiSoll& s) {
 
 void OutSezRtfS::elencaNonEseguite() {
     nonEseguite.clear();
+    fessurazioneDettaNelBlocco = false;
     const RisulSez2& r = *risultati;
     if (r.metodo != kMetodoStatiLimite) return;
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
@@ -92,6 +93,21 @@ void OutSezRtfS::elencaNonEseguite() {
     if (calcolati && senzaBarre && sollSlu && sollSlu->conTaglio && conTaglio(*sollSlu)) {
         nonEseguite.push_back(kTaglio);
         if (sollSlu->conTorsione && conTorsione(*sollSlu)) nonEseguite.push_back(kTaglioTorsione);
+    }
+    // A check the run never reached (a design stopped before it, at the
+    // seismic axial limit or by a bending the steel could not repair): the
+    // loads carry it, the section has bars, yet the run stored no combination
+    // of it, nor a torsion it found negligible.
+    if (calcolati && !senzaBarre && sollSlu) {
+        const bool taglio = sollSlu->conTaglio && conTaglio(*sollSlu);
+        const bool torsione = sollSlu->conTorsione && conTorsione(*sollSlu);
+        const bool taglioMancante = taglio && r.combTaglio == 0;
+        const bool torsioneMancante = torsione && r.combTorsione == 0 && scelta.torsioneTrascurata.comb == 0;
+        if (taglioMancante) aggiungiNonEseguita(kTaglio);
+        if (torsioneMancante) aggiungiNonEseguita(kTorsione);
+        if ((taglioMancante && torsione && scelta.torsioneTrascurata.comb == 0) ||
+            (torsioneMancante && taglio))
+            aggiungiNonEseguita(kTaglioTorsione);
     }
     if (norma <= kUltimaNormaSle) {
         bool eseguite[3] = {false, false, false};
@@ -137,8 +153,14 @@ int OutSezRtfS::chiaveBarreBordi() const {
     return norma == kNormaNTC2008 || norma == kNormaNTC2018 ? kBarreBordi14 : kBarreBordi12;
 }
 
-void OutSezRtfS::rigaNonEseguita(FileRtf& f, int aCapo, int chiave) {
-    f.scrivi(aCapo, "%s", leggiMessaggio(kFormatoNonEseguita, testoMessaggio(chiave)).c_str());
+void OutSezRtfS::rigaNonEseguita(FileRtf& f, int aCapo, int chiave, const char* parte) {
+    const std::string nome = parte ? std::string(testoMessaggio(chiave)) + " (" + parte + ")"
+                                   : std::string(testoMessaggio(chiave));
+    f.scrivi(aCapo, "%s", leggiMessaggio(kFormatoNonEseguita, nome.c_str()).c_str());
+}
+
+void OutSezRtfS::aggiungiNonEseguita(int chiave) {
+    if (!nonEseguita(chiave)) nonEseguite.push_back(chiave);
 }
 
 bool OutSezRtfS::nonEseguita(int chiave) const {
@@ -157,6 +179,8 @@ void OutSezRtfS::righeNonEseguite(FileRtf& f, bool soloSlu) {
         if (soloSlu &&
             std::find(std::begin(kChiaviSlu), std::end(kChiaviSlu), chiave) == std::end(kChiaviSlu))
             continue;
+        // The crack block already said which kind it could not evaluate.
+        if (chiave == kSleFessurazione && fessurazioneDettaNelBlocco) continue;
         rigaNonEseguita(f, aCapo, chiave);
         aCapo = 1;
     }

@@ -371,8 +371,10 @@ int OutSezRtfS::passoStaffeAci(FileRtf& f) {
     const bool s = sud(norma);
     const bool torsione = r.combTorsione != 0 && r.asTorsione != 0 && r.torsioneConsiderata;
     const bool taglio = r.armTaglioNonNec == 0;
+    // As the calculation: a failure of the longitudinal torsion bars takes
+    // nothing from the stirrups.
     const bool necessario = (taglio || torsione) && r.esitoTaglio >= kEsitoAccettabile &&
-                            r.esitoTorsione >= kEsitoAccettabile && r.esitoArmTorsione >= kEsitoAccettabile &&
+                            r.esitoTorsione >= kEsitoAccettabile &&
                             r.esitoTaglioTorsione >= kEsitoAccettabile;
     if (r.trave != 0 && !necessario) return 0;
     const double diamStaffe = datiArma ? datiArma->diamStaffe : 0.0;

@@ -179,18 +179,24 @@ void OutSezRtfS::fessurazioneSle(FileRtf& f) {
             fessurazioneRara(f, &legenda);
         const double w[2][4] = {{0, 0.1, 0.2, 0.4}, {0, 0.2, 0.3, 0.4}};
         const double limite = c.controllo > 0 ? w[codiciVecchi(norma) ? 0 : 1][c.controllo] : 0;
-        // A kind whose set was not evaluated has no verdict.
-        if (valutata(r, c.tipo))
+        // A kind whose set was not evaluated has no verdict: the line names
+        // it, so that the other kind's verdict is read as that kind's only.
+        if (valutata(r, c.tipo)) {
             esitoFessurazione(f, c.tipo, c.controllo, limite, c.coda);
-        else
-            rigaNonEseguita(f, 1, kChiaveFessurazione);
+        } else {
+            const char* insieme = c.tipo == kFrequente         ? "comb. frequenti"
+                                  : c.tipo == kQuasiPermanente ? "comb. quasi permanenti"
+                                                               : "comb. rare";
+            rigaNonEseguita(f, 1, kChiaveFessurazione, insieme);
+            fessurazioneDettaNelBlocco = true;
+        }
     }
     if (legenda) {
         f.scrivi(2, "posto (per gli altri simboli vedere la normativa):");
         f.scrivi(1, "\xA5z = 1-\xA5" "b1\x95\xA5" "b2\x95(fc/\xA5st)\xB2");
         f.scrivi(1, "\xA5st: tensione max di trazione nel conglomerato con sezione");
         f.scrivi(1, "        interamente reagente e resistente a trazione");
-        f.scrivi(1, "c: valore del copriferro inserito dall'utente");
+        f.scrivi(1, "c: copriferro netto della barra tesa di riferimento, come posta");
     }
 }
 
@@ -288,7 +294,10 @@ void OutSezRtfS::fessurazione(FileRtf& f, int tipo, unsigned char* legenda) {
     *legenda = 1;
     const auto& p = *d.param;
     const auto& k = *d.coeff;
-    const double copri = datiArma ? datiArma->copriferro : 0;
+    // The cover the crack spacing took (the reference bar's, as placed), out
+    // of the stored srm = 2 (c + s / 10) + k2 k3 phi / rho.
+    const double rho = p[2] != 0 ? p[3] / p[2] : 0.0;
+    const double copri = rho > 0 ? (p[0] - double(k[0]) * double(k[1]) * p[4] / rho) / 2 - 0.1 * p[5] : 0.0;
     f.scrivi(1, "c=%.2f cm; Aceff=%.2f cm\xB2; As=%.2f cm\xB2; \xA5r=As/Aceff=%.6f; s=%.2f cm", copri, p[2], p[3],
              p[2] != 0 ? p[3] / p[2] : 0.0, p[5]);
     f.scrivi(1, "\xA5" "f=%.2f cm; k2=%.4f; k3=%.4f;  srm=%.4f cm; \xA5z=%.5f", p[4], double(k[0]), double(k[1]), p[0],

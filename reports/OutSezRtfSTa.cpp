@@ -95,7 +95,7 @@ struct ScrittoreTa {
     bool taglio();
     bool torsione();
     bool taglioTorsione();
-    bool armTorsione();
+    void armTorsione();
     void staffe();
     void passiMassimi(double a1, int nb);
     void verdetto();
@@ -336,26 +336,21 @@ bool ScrittoreTa::taglioTorsione() {
     return true;
 }
 
-bool ScrittoreTa::armTorsione() {
-    if (r.combTaglioTorsione == 0 && r.combTorsione == 0) return true;
+void ScrittoreTa::armTorsione() {
+    if (r.combTaglioTorsione == 0 && r.combTorsione == 0) return;
     f.scrivi(1, "Area ferri long. perimetrali necessaria a torsione: Asl=%.2f cm\xB2", r.alMin);
-    bool fine = false;
     if (r.esitoArmTorsione == kArmTorsInsufficiente) {
         f.scrivi(1, "Area adottata insufficiente ");
         marcaNegativa(f, 0);
-        fine = true;
     }
     if (r.esitoArmTorsione == kArmTorsInterasse) {
         f.scrivi(1, "Distanza tra le barre eccessiva (> 35 cm) ");
         marcaNegativa(f, 0);
-        fine = true;
     }
     if (o.formaSez && numFerri() < o.formaSez->numLati) {
         f.scrivi(1, "E' necessaria almeno una barra per vertice ");
         marcaNegativa(f, 0);
-        fine = true;
     }
-    return !fine;
 }
 
 void ScrittoreTa::passiMassimi(double a1, int nb) {
@@ -510,7 +505,9 @@ void OutSezRtfS::outRelTa(FileRtf& f) {
     if (!s.taglio()) return;
     if (!s.torsione()) return;
     if (!s.taglioTorsione()) return;
-    if (!s.armTorsione()) return;
+    // The longitudinal torsion bars are a check of their own: their failure
+    // takes nothing from the stirrups the run designed, which are said.
+    s.armTorsione();
     s.staffe();
     s.verdetto();
     const auto& parti = lavoro.impostazioni->partiRelazione;

@@ -40,6 +40,21 @@ struct FinestraCalcolo : Quarvo2Base {
     void ridisegna() override {}
 };
 
+// The job saved, opened again through the job reader and verified by the
+// calculation command, the report whole and the DXF written.
+void calcolaDalFile(FinestraCalcolo& w, FinestraCalcolo& l) {
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    l.impostaAmbiente();
+    l.datiCad->creaSempreDxf = 1;
+    l.metodoSL = 1;
+    l.progettoBarre = 0;
+    l.progettoStaffe = 0;
+    l.partiRelazione.fill(1);
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+}
+
 // The tee (web 30, height 60, flange 100 x 15), NTC 2018, C25/30 and B450C,
 // Ty = 180 kN and Mt = 25 kN m, stirrups of 8 mm, two legs, at 25 cm: 4.02
 // cm2/m. Five bars along the 100 cm flange, 23 cm apart: the spacing check of
@@ -80,17 +95,8 @@ TEST(StradaStaffeTorsione, GivenStirrupsAreCheckedAndScheduledWhenTheBarSpacingF
     s.n[0] = s.mx[0] = s.my[0] = s.tx[0] = 0;
     s.ty[0] = 180 * kg;
     s.mt[0] = 25 * kg;
-    w.segnaModificato();
-    ASSERT_TRUE(w.salvaLavoro());
     FinestraCalcolo l;
-    ASSERT_EQ(riapriLavoro(w, l), 1);
-    l.impostaAmbiente();
-    l.datiCad->creaSempreDxf = 1;
-    l.metodoSL = 1;
-    l.progettoBarre = 0;
-    l.progettoStaffe = 0;
-    l.partiRelazione.fill(1);
-    ASSERT_EQ(eseguiCalcolo(l), 1);
+    ASSERT_NO_FATAL_FAILURE(calcolaDalFile(w, l));
 
     RisulSez2 ris;
     ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
@@ -121,6 +127,77 @@ TEST(StradaStaffeTorsione, GivenStirrupsAreCheckedAndScheduledWhenTheBarSpacingF
     EXPECT_TRUE(disegnate);
     const std::string distinta = testoRelazione(l.cartellaLavoro + "Distinta.rtf");
     EXPECT_NE(distinta.find("ogni 25.0 cm"), std::string::npos) << distinta;
+}
+
+// Allowable stresses, D.M. 1996: a beam 30 x 70 (Rck 30, B450C: tau_c0 =
+// 0.596 MPa, sigma of the stirrups 255 MPa) with 3 phi20 at the top and 3 at
+// the bottom, centres 4 cm from the faces, and none along its sides: the
+// torsion bars of the sides are 62 cm apart, over 35 cm, and that check
+// fails. Mx 60 kN m, Ty 60 kN, Mt 8 kN m. The stirrups are designed all the
+// same (8 mm, two legs):
+//   torsion, one leg: Omega = 22 x 62 = 1364 cm2 (the polygon through the
+//   bars), Ast'' = 100 Mt / (2 Omega sigma) = 100 x 800000 / (2 x 1364 x
+//   25500) = 1.150 cm2/m; the shear's Ast' = flow / sigma; together Ast =
+//   Ast' + 2 Ast'' = 3.88 + 2.30 = 6.18 cm2/m, p = 100 x 2 x 0.5027 / 6.18 =
+//   16.26 cm, below 0.15 b (22.3 cm), 20 cm and u / 8 = 168 / 8 = 21 cm.
+// Drawn, scheduled and reported at 16.2 cm (tenths, rounded down).
+TEST(StradaStaffeTorsione, AllowableStressStirrupsAreDesignedWhenTheBarSpacingFails) {
+    const ImpostaUnita si{kUnitaSI};
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;
+    const Ripristina<int> metodo(metodoCalcolo, 0);
+    FinestraCalcolo w;
+    preparaLavoroTrave(w, t.percorso());
+    w.datiOpzioni->norma = kNormaDM96;
+    w.datiOpzioni->elemCostr = 1;
+    FormaSez& f = *w.formaSez;
+    f.base = 30;
+    f.altezza = 70;
+    generaRettangolo(f);
+    w.ferri->numFerri = 6;
+    for (std::size_t i = 0; i < 6; ++i) {
+        w.ferri->posizioni[i] = {-11.0 + 11.0 * double(i % 3), i < 3 ? -31.0 : 31.0};
+        w.ferri->aree[i] = std::numbers::pi;  // 20 mm
+    }
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = s.my[0] = s.tx[0] = 0;
+    s.mx[0] = -60 * kg;
+    s.ty[0] = 60 * kg;
+    s.mt[0] = 8 * kg;
+    FinestraCalcolo l;
+    r.risposte = {Id::Yes};  // go on with the material's gammaC under code 0
+    ASSERT_NO_FATAL_FAILURE(calcolaDalFile(w, l));
+
+    RisulSez2 ris;
+    ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    const Materiale& m = *l.materialeLavoro();
+    ASSERT_NEAR(m.tensAmmStaffe, 255 * kKgPerN * 100, 0.5);  // 255 MPa in kg/cm2
+    EXPECT_EQ(ris.esitoArmTorsione, -5);                    // the spacing of the torsion bars
+    EXPECT_NEAR(ris.areaTors, 1364.0, 1e-6);
+    const double astTors = 100 * 8 * kg * 100 / (2 * 1364.0 * m.tensAmmStaffe);
+    EXPECT_NEAR(astTors, 1.150, 5e-4);
+    EXPECT_NEAR(ris.asTorsione, astTors, 1e-6);
+    const double ast = ris.forzaStaffeMax / m.tensAmmStaffe + 2 * astTors;
+    EXPECT_NEAR(ast, 6.18, 0.005);
+    const double a1 = std::numbers::pi * 0.64 / 4;
+    EXPECT_NEAR(ris.passoStaffe, 100 * 2 * a1 / ast, 1e-6);
+    EXPECT_NEAR(ris.passoStaffe, 16.26, 0.01);
+
+    const std::string rel = testoRelazione(l.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rel.find("Distanza tra le barre eccessiva (> 35 cm)"), std::string::npos) << rel;
+    EXPECT_NE(rel.find("Tot.:     Ast  =Ast' + 2\x95" "Ast''=3.88 + 2\x95" "1.15=6.18 cm\xB2/m"), std::string::npos) << rel;
+    EXPECT_NE(rel.find("1 \xD8 8 a 2 bracci ogni 16.2 cm"), std::string::npos) << rel;
+    EXPECT_NE(rel.find("LE VERIFICHE NON SONO TUTTE POSITIVE"), std::string::npos) << rel;
+    LetturaDxf x;
+    ASSERT_TRUE(x.leggi(l.cartellaLavoro + l.nomeLavoro + ".dxf"));
+    bool disegnate = false;
+    for (const auto& d : x.testi) disegnate = disegnate || d.text.rfind("St. %%c8/16.2 cm", 0) == 0;
+    EXPECT_TRUE(disegnate);
+    const std::string distinta = testoRelazione(l.cartellaLavoro + "Distinta.rtf");
+    EXPECT_NE(distinta.find("Staffe (x 1  ogni 16.2 cm)"), std::string::npos) << distinta;
 }
 
 }  // namespace

@@ -201,7 +201,9 @@ TEST_F(CalcSlEsercizioTest, CrackWidthDoesNotDependOnTheDrawingFrame) {
 }
 
 // k3 by the stresses of the cracked section: 0.125 in bending, 0.25 in
-// uniform tension, (s1 + s2) / (2 s1) / 4 in eccentric tension.
+// uniform tension, (s1 + s2) / (2 s1) / 4 in eccentric tension. The spacing
+// srm = 2 (c + s / 10) + k2 k3 phi / rho takes the clear cover of the bars as
+// placed, 4 cm, not the rules' 3 cm.
 TEST_F(CalcSlEsercizioTest, K3ByTheStateOfTheCrackedSection) {
     job.ferriRettangolo(3, 16.0, 4.0);
     struct Caso {
@@ -233,7 +235,7 @@ TEST_F(CalcSlEsercizioTest, K3ByTheStateOfTheCrackedSection) {
         EXPECT_NEAR(c->k3Fess, atteso, 1e-6);
         EXPECT_NEAR(
             srm,
-            2.0 * (3.0 + 0.1 * c->interferroFess) + 0.4 * c->k3Fess * c->diamMedioFess * c->aceff / c->asFess,
+            2.0 * (4.0 + 0.1 * c->interferroFess) + 0.4 * c->k3Fess * c->diamMedioFess * c->aceff / c->asFess,
             1e-5);
     }
 }

@@ -645,9 +645,9 @@ TEST(CalcTa, VerificationRunsOnEveryKindOfOutline) {
         EXPECT_GT(std::fabs(r.tauMax), 0.0);
         EXPECT_EQ(r.combTorsione, 1);
         EXPECT_GT(r.tauTors, 0.0);
-        // Stirrups are designed only when no shear or torsion outcome is below -1.
-        const bool inadatta = r.esitoTaglio < -1 || r.esitoTorsione < -1 || r.esitoArmTorsione < -1 ||
-                              r.esitoTaglioTorsione < -1;
+        // Stirrups are designed only when no shear or torsion stress is beyond
+        // its limit; the longitudinal torsion bars take nothing from them.
+        const bool inadatta = r.esitoTaglio < -1 || r.esitoTorsione < -1 || r.esitoTaglioTorsione < -1;
         EXPECT_EQ(r.passoStaffe > 0.0, !inadatta);
         EXPECT_GT(r.hUtile, 0.0);
         EXPECT_NEAR(r.tensMediaMax, 20000.0 / c.areaOmogeneizzata(), 1e-9);

@@ -195,9 +195,24 @@ TEST_F(ProgettoBarre, LowestAndHighestSides) {
 // --- steel per side ---
 
 // A non-seismic rectangular column with no shear: every side the area of two
-// corner bars, which its corners already carry: four corner bars only.
+// corner bars, which its corners already carry: four corner bars only under
+// D.M. 1996. The NTC codes keep a column's bars at most 30 cm apart: the 50 cm
+// sides, 50 - 2 x 3.6 = 42.8 cm between corner centres, take one bar more at
+// mid-side (12 mm, on the corners' row) in the first layout already.
 TEST_F(ProgettoBarre, NonSeismicColumnStartsWithFourCornerBars) {
     job.rettangolo(30, 50);
+    job.opzioni.norma = kNormaNTC2018;
+    auto ntc = costruisci();
+    ntc->armaturaMinima();
+    ASSERT_EQ(ntc->primoSchema(), 1);
+    ASSERT_EQ(job.ferri.numFerri, 6);
+    for (int i = 4; i < 6; ++i) {
+        const PuntoSez p = job.ferri.posizioni[static_cast<std::size_t>(i)];
+        EXPECT_NEAR(std::fabs(p.x), 15.0 - 3.6, 1e-9);
+        EXPECT_NEAR(p.y, 0.0, 1e-9);
+        EXPECT_NEAR(job.ferri.aree[static_cast<std::size_t>(i)], area(12), 1e-9);
+    }
+    job.opzioni.norma = kNormaDM96;
     auto c = costruisci();
     c->armaturaMinima();
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(c->areaArmLato[static_cast<std::size_t>(k)], 2 * area(12), 1e-6);
@@ -455,10 +470,12 @@ TEST_F(ProgettoBarre, RowLength) {
     EXPECT_NEAR(c->ingombroFerri(m, 1, 3, 2.0), 0.05 + (2.5 + 2.5) + (2.5 + 1.2), 1e-12);
 }
 
-// Other bars of a side from its area: u = (A - corners) / bar; none for u = 0,
-// trunc(u - 0.01) + 1 otherwise (2 for 2.005, 3 for 2.02).
+// Other bars of a side from its area, with one diameter available: u = (A -
+// corners) / bar; none for u = 0, trunc(u - 0.01) + 1 otherwise (2 for 2.005,
+// 3 for 2.02).
 TEST_F(ProgettoBarre, BarsOfASideFromItsArea) {
     const double casi[][2] = {{0.0, 0}, {1.0, 1}, {2.005, 2}, {2.02, 3}};
+    diametri({12});
     for (const auto& k : casi) {
         SCOPED_TRACE(k[0]);
         job.rettangolo(30, 50);
@@ -513,6 +530,68 @@ TEST_F(ProgettoBarre, SecondRowOfASide) {
         ASSERT_EQ(c->progettaLato(2), 1);
         EXPECT_EQ(barreLato(*c, 2), 12);
     }
+}
+
+// The fewest bars first: a side of the 30 x 50 column (NTC 2018, no seismic
+// analysis: bars at most 30 cm apart) between corner bars of 12 mm, asked to
+// carry A, takes for each count of bars between the corners, from the one
+// the spacing asks, the smallest diameter whose bars carry A (the corners take
+// a larger diameter with them). The 30 cm side, 22.8 cm between corner
+// centres, asks no bar between them; the 50 cm side, 42.8 cm, one.
+//   A = 4.5 cm2 on the 30 cm side: 2 x 1.131 short; corners of 14 mm, 2 x
+//     1.539 = 3.08 short; of 16 mm, 2 x 2.011 = 4.02 short; of 18 mm, 2 x
+//     2.545 = 5.09: two bars of 18 mm (not two of 12 and three more of 12).
+//   A = 8.0 cm2 on the 30 cm side: two bars of 20 mm give 6.28, short; with
+//     one between, 3 x 1.131 = 3.39, 3 x 1.539 = 4.62, 3 x 2.011 = 6.03, 3 x
+//     2.545 = 7.63 short, 3 x 3.142 = 9.42: three of 20 mm.
+//   A = 4.5 cm2 on the 50 cm side: one bar between the corners at least; 3 x
+//     1.131 = 3.39 short, 3 x 1.539 = 4.62: three of 14 mm.
+TEST_F(ProgettoBarre, FewerLargerBarsBeforeMoreSmallOnes) {
+    struct Caso {
+        int lato;
+        double area;
+        int barre;        // between the corners
+        double diametro;  // of every bar of the side
+    };
+    for (const Caso k : {Caso{1, 4.5, 0, 18}, Caso{1, 8.0, 1, 20}, Caso{2, 4.5, 1, 14}}) {
+        SCOPED_TRACE(k.lato * 100 + k.area);
+        job.rettangolo(50, 30);  // sides 1 and 3 of 30 cm, 2 and 4 of 50 cm
+        job.opzioni.norma = kNormaNTC2018;
+        auto c = costruisci();
+        for (int i = 0; i < 4; ++i) c->areaArmLato2[static_cast<std::size_t>(i)] = area(12);
+        c->areaArmLato[static_cast<std::size_t>(k.lato - 1)] = k.area;
+        ASSERT_EQ(c->progettaLato(k.lato), 1);
+        EXPECT_EQ(barreLato(*c, k.lato), k.barre);
+        const int fine = k.lato % 4;
+        EXPECT_NEAR(c->areaArmLato2[static_cast<std::size_t>(k.lato - 1)], area(k.diametro), 1e-9);
+        EXPECT_NEAR(c->areaArmLato2[static_cast<std::size_t>(fine)], area(k.diametro), 1e-9);
+        for (int m = 0; m < k.barre; ++m)
+            EXPECT_NEAR(c->tabLato2[static_cast<std::size_t>(k.lato - 1)][static_cast<std::size_t>(m)],
+                        area(k.diametro), 1e-9);
+    }
+}
+
+// The least clear distance between bars of a row: the rules' 1 cm is raised
+// to the 2 cm of the Italian codes. A side of 40 cm between corner centres
+// with 16 mm bars (one diameter available): 11 bars in the first row (0.8 +
+// 10 x 3.6 = 36.8 cm; 12 need 40.4), not the 13 that 1 cm would let in (0.8
+// + 12 x 3.2 = 39.2); the other 3 go to a second row.
+TEST_F(ProgettoBarre, RowsKeepTheCodesLeastClearDistance) {
+    job.rettangolo(47.2, 30);
+    job.arma.copriferro = 2.8;
+    job.arma.distMinBarreLat = 1.0;
+    diametri({16});
+    job.arma.diamReggiStaffe = 16;
+    auto c = costruisci();
+    for (int i = 0; i < 4; ++i) c->areaArmLato2[static_cast<std::size_t>(i)] = area(16);
+    c->areaArmLato[1] = 14 * area(16);
+    ASSERT_EQ(c->progettaLato(2), 1);
+    const auto& t = c->tabLato[1];
+    int primaRiga = 2;  // the corners
+    for (int m = 2; t[static_cast<std::size_t>(m)].x != -1e6; ++m)
+        primaRiga += std::fabs(t[static_cast<std::size_t>(m)].y - t[0].y) < 1e-9;
+    EXPECT_EQ(primaRiga, 11);
+    for (int m = 2; m < 11; ++m) EXPECT_NEAR(t[static_cast<std::size_t>(m)].x, -20.0 + 4.0 * (m - 1), 1e-9) << m;
 }
 
 // A short side of a generic outline keeps its corner bars and raises them by
@@ -671,6 +750,7 @@ TEST_F(ProgettoBarre, TieHoldersKeepTheirDistance) {
     job.arma.metSpi = 1;
     job.arma.distSpillAlt = 20.0;
     job.arma.distMinRSpi = 3.0;
+    job.opzioni.norma = kNormaDM96;  // no bar at mid-side for the spacing of the NTC codes
     auto c = costruisci();
     c->armaturaMinima();
     ASSERT_EQ(c->primoSchema(), 1);
@@ -950,7 +1030,10 @@ void pilastroSenzaBarre(LavoroProva& job) {
 // A 40 x 40 column under 300 combinations (N 30 to 130 t, Mx within 14 t*m,
 // My within 9 t*m). Between the verifications of every combination the loop
 // verifies the envelope and the weakest combinations found, and lays the
-// steel it laid verifying every combination each time: 16 phi12. Two
+// steel it laid verifying every combination each time: four corner bars of
+// 20 mm and one bar at mid-side (the 30 cm spacing of NTC columns: 40 - 2 x
+// 3.6 = 32.8 cm between corner centres), 20 mm on the sides bent most, 12 mm
+// on the others; the fewest bars that carry the steel, not 16 phi12. Two
 // verifications of every combination suffice: one after the envelope step,
 // whose weakest combinations govern the rest of the design, and the last. The
 // design's results are those of every combination, with the factor of a
@@ -961,8 +1044,17 @@ TEST(ProgettoInviluppo, TheRowsLayTheSteelOfEveryCombination) {
     job.combinazioniSparse(300, -130000.0, 100000.0, 1400000.0, 900000.0);
     CalcSl c(parametriCalcComm(job.lavoro()), parametriCalcSl(job.lavoro()));
     ASSERT_EQ(c.progettaArmatura(), 1);
-    ASSERT_EQ(job.ferri.numFerri, 16);
-    for (int i = 0; i < 16; ++i) EXPECT_NEAR(job.ferri.aree[static_cast<std::size_t>(i)], area(12), 1e-9);
+    ASSERT_EQ(job.ferri.numFerri, 8);
+    int venti = 0, dodici = 0;
+    for (int i = 0; i < 8; ++i) {
+        const double a = job.ferri.aree[static_cast<std::size_t>(i)];
+        venti += std::fabs(a - area(20)) < 1e-9;
+        dodici += std::fabs(a - area(12)) < 1e-9;
+        const PuntoSez p = job.ferri.posizioni[static_cast<std::size_t>(i)];
+        EXPECT_NEAR(std::max(std::fabs(p.x), std::fabs(p.y)), 20 - 3 - 1, 1e-9);  // the corners' row
+    }
+    EXPECT_EQ(venti, 6);
+    EXPECT_EQ(dodici, 2);
     EXPECT_EQ(c.verificheComplete, 2);
     EXPECT_LT(c.verificheComplete, c.verificheProgetto);
     EXPECT_EQ(job.risultati.nComb, 300);

@@ -453,13 +453,13 @@ TEST_F(OutSezRtfSSlAciTest, StirrupPitchLimitsByCode) {
     }
 }
 
-// No stirrup lines when the struts fail or a beam needs no stirrups.
+// No stirrup lines when the struts fail or a beam needs no stirrups; a
+// failure of the longitudinal torsion bars leaves the block as it is.
 TEST_F(OutSezRtfSSlAciTest, NoStirrupBlockWithoutDesign) {
     const std::function<void(RisulSez2&)> casi[] = {
         [](RisulSez2& r) { r.esitoTaglio = -3; },
         [](RisulSez2& r) { r.esitoTorsione = -3; },
         [](RisulSez2& r) { r.armTaglioNonNec = 1; },
-        [](RisulSez2& r) { r.esitoArmTorsione = -4; },
     };
     int i = 0;
     for (const auto& prepara : casi) {
@@ -469,6 +469,14 @@ TEST_F(OutSezRtfSSlAciTest, NoStirrupBlockWithoutDesign) {
         int esito = -1;
         EXPECT_TRUE(scrivi(108, r, passoAci, &esito).empty());
         EXPECT_EQ(esito, 0);
+    }
+    RisulSez2 r = staffe();
+    const auto intero = scrivi(108, r, passoAci);
+    for (int e : {-4, -5, -6}) {
+        r.esitoArmTorsione = e;
+        int esito = -1;
+        EXPECT_EQ(scrivi(108, r, passoAci, &esito), intero) << e;
+        EXPECT_EQ(esito, 1) << e;
     }
 }
 

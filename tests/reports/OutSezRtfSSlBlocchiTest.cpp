@@ -466,7 +466,9 @@ RisulSez2 fessure() {
     r.esitoFessFreq = r.esitoFessQp = r.esitoFessRara = 1;
     r.wkFreq = 0.05, r.wkQp = 0.07, r.wkRara = 0.09;
     r.tensMinFreq = -5, r.tensMinQp = -3, r.tensMinRara = -8;
-    r.fessFreq = {14.6, 0.0011, 517.7, 6.03, 1.6, 11, -5, -2800};
+    // srm = 2 (c + s / 10) + k2 k3 phi / rho with the bars' clear cover c =
+    // 3.2 cm: 2 (3.2 + 1.1) + 0.4 x 0.125 x 1.6 x 517.7 / 6.03 = 15.468325.
+    r.fessFreq = {15.468325, 0.0011, 517.7, 6.03, 1.6, 11, -5, -2800};
     r.coeffFessFreq = {0.4f, 0.125f, 1.0f, 0.5f};
     r.zetaFreq = 0.81;
     return r;
@@ -521,7 +523,8 @@ TEST_F(OutSezRtfSSlBlocchiTest, CrackCheckSelectionByEnvironmentSensitivityAndCo
 
 // The crack details and the legend are written only for a width above 0; a
 // negative width line carries its trailing text and the red mark; the
-// tensile strengths depend on the moment of the kind's combination.
+// tensile strengths depend on the moment of the kind's combination. The cover
+// printed is the one the spacing took, the bars' 3.20 cm, not the rules' 2.80.
 TEST_F(OutSezRtfSSlBlocchiTest, CrackDetailsLegendAndNegativeLines) {
     q.datiOpzioni->ambiente = 0, q.datiOpzioni->sensibArma = 0, q.datiOpzioni->norma = 0;
     q.datiArma->copriferro = 2.8;
@@ -536,8 +539,8 @@ TEST_F(OutSezRtfSSlBlocchiTest, CrackDetailsLegendAndNegativeLines) {
               (std::vector<std::string>{
                   "VERIFICHE S.L.E.: FESSURAZIONE|0",
                   "Comb. freq. n.ro 2: Tens. min. cls= -5.00 Kg/cm\xB2; fc=fcfm=-31.00 Kg/cm\xB2, fcfk=-21.70 Kg/cm\xB2|0",
-                  "c=2.80 cm; Aceff=517.70 cm\xB2; As=6.03 cm\xB2; r=As/Aceff=0.011648; s=11.00 cm|0",
-                  "f=1.60 cm; k2=0.4000; k3=0.1250;  srm=14.6000 cm; z=0.81000|0",
+                  "c=3.20 cm; Aceff=517.70 cm\xB2; As=6.03 cm\xB2; r=As/Aceff=0.011648; s=11.00 cm|0",
+                  "f=1.60 cm; k2=0.4000; k3=0.1250;  srm=15.4683 cm; z=0.81000|0",
                   "st=-5.00 Kg/cm\xB2; ss=-2800.00 Kg/cm\xB2; b1=1.00; b2=0.50; esm=0.001100|0",
                   "wk=1.7\x95srm\x95" "esm=0.4500 mm > w3=0.4 mm\t*** VERIFICA NEGATIVA ***|4",
                   "Comb. q. per. n.ro 3: Tens. min. cls= -3.00 Kg/cm\xB2; fc=fctm=-26.00 Kg/cm\xB2, fctk=-18.20 Kg/cm\xB2|0",
@@ -546,7 +549,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, CrackDetailsLegendAndNegativeLines) {
                   "z = 1-b1\x95" "b2\x95(fc/st)\xB2|0",
                   "st: tensione max di trazione nel conglomerato con sezione|0",
                   "interamente reagente e resistente a trazione|0",
-                  "c: valore del copriferro inserito dall'utente|0"}));
+                  "c: copriferro netto della barra tesa di riferimento, come posta|0"}));
     // No width anywhere: no details, no legend; with a frequent combination
     // only, the quasi-permanent set prints no line of a combination "0"...
     r = fessure();
@@ -556,7 +559,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, CrackDetailsLegendAndNegativeLines) {
     EXPECT_EQ(lette.size(), 4u);
     for (const auto& l : lette) EXPECT_EQ(l.find("n.ro 0"), std::string::npos) << l;
     // ... and no verdict for a set that was not evaluated.
-    EXPECT_EQ(lette[3], "SLE Fessuraz. cls: verifica non eseguita|0");
+    EXPECT_EQ(lette[3], "SLE Fessuraz. cls (comb. quasi permanenti): verifica non eseguita|0");
     for (const auto& l : lette) EXPECT_EQ(l.find("posto"), std::string::npos);
 }
 

@@ -260,8 +260,10 @@ TEST_F(OutSezRtfSTaTest, ShearFailuresEndThePart) {
     }
 }
 
-// Torsion beyond tau_c1 ends the part after its red line; fewer bars than
-// sides and the area and spacing failures of the torsion steel end it too.
+// Torsion beyond tau_c1 ends the part after its red line. Fewer bars than
+// sides and the area and spacing failures of the torsion steel are said in
+// red, and the stirrups the run designed all the same follow them, then the
+// negative verdict and the tables.
 TEST_F(OutSezRtfSTaTest, TorsionFailuresEndThePart) {
     RisulSez2 base = travePositiva();
     base.combTaglio = 0;
@@ -299,9 +301,16 @@ TEST_F(OutSezRtfSTaTest, TorsionFailuresEndThePart) {
         r.alMin = 3.5;
         RelazioneTa rel(q);
         const auto t = testi(scrivi(rel, r, 0));
-        EXPECT_EQ(t[t.size() - 2], "Area ferri long. perimetrali necessaria a torsione: Asl=3.50 cm\xB2") << c.riga;
-        EXPECT_EQ(t.back(), std::string(c.riga) + "*** VERIFICA NEGATIVA ***");
-        EXPECT_EQ(tabelle(), 0);
+        const auto asl =
+            std::find(t.begin(), t.end(), "Area ferri long. perimetrali necessaria a torsione: Asl=3.50 cm\xB2");
+        ASSERT_NE(asl, t.end()) << c.riga;
+        ASSERT_LT(asl + 1, t.end());
+        EXPECT_EQ(*(asl + 1), std::string(c.riga) + "*** VERIFICA NEGATIVA ***");
+        ASSERT_LT(asl + 2, t.end());
+        EXPECT_EQ(asl[2].rfind("Area staffe minima e passo staffe max", 0), 0u) << asl[2];
+        EXPECT_EQ(t[t.size() - 2], "Armatura staffe adottata: As=5.03 cm\xB2/m  =>  1 \xD8 8 a 2 bracci ogni 20.0 cm");
+        EXPECT_EQ(t.back(), "********************   LE VERIFICHE NON SONO TUTTE POSITIVE   ***************");
+        EXPECT_EQ(tabelle(), 2);
     }
 }
 

@@ -23,7 +23,10 @@
 // alpha c = 0.18) crushes its web struts (VRcd = 40.5 kN at 45 degrees), the
 // shear check stops the loop there, as a failed strut does, and the closing
 // shear line compares the shear and the resistance of the check that
-// governs the stirrups.
+// governs the stirrups; and when the crack spacing took the clear cover of
+// the bars as placed (3.20 cm for the 16 mm bars 4 cm from the faces, not
+// the rules' 2.80): srm 13.87 and 14.51 cm, wk 0.0555 and 0.1334 mm, the
+// legend naming that cover.
 #include <gtest/gtest.h>
 
 #include <cstdint>

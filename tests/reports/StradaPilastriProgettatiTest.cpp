@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "frame/Calcoli.h"
@@ -31,7 +32,8 @@ namespace {
 // A 40 x 40 NTC 2018 column under N (kN), Mx = 150 kN m and My = 80 kN m,
 // with the seismic rules of ductility class B or none, saved, opened again in
 // l through the job reader and designed by the calculation command.
-void progettaPilastro(const TestCartella& t, double nKN, int tipoAnalisi, Quarvo2Base& l) {
+void progettaPilastro(const TestCartella& t, double nKN, int tipoAnalisi, Quarvo2Base& l, double mxKN = 150,
+                      double myKN = 80, double tyKN = 0, double mtKN = 0) {
     const int metodo = metodoCalcolo;
     metodoCalcolo = 1;
     Quarvo2Base w;
@@ -49,8 +51,10 @@ void progettaPilastro(const TestCartella& t, double nKN, int tipoAnalisi, Quarvo
     s.numComb = 1;
     const double kg = 1000.0 * kKgPerN;  // kN -> kg
     s.n[0] = nKN * kg;
-    s.mx[0] = 150 * kg;
-    s.my[0] = 80 * kg;
+    s.mx[0] = mxKN * kg;
+    s.my[0] = myKN * kg;
+    s.ty[0] = tyKN * kg;
+    s.mt[0] = mtKN * kg;
     w.segnaModificato();
     ASSERT_TRUE(w.salvaLavoro());
     ASSERT_EQ(riapriLavoro(w, l), 1);
@@ -85,22 +89,36 @@ TEST(StradaPilastriProgettati, TheResizeBoxNamesTheSeismicAxialLimit) {
     EXPECT_EQ(testo.find("taglio"), std::string::npos) << testo;
 }
 
-// The designs of 40 x 40 columns (NTC 2018, no seismic rules) under N of
-// 1500 to 2500 kN, Mx = 150 and My = 80 kN m: each side's corner bars may
-// differ (each side grows its own), and the bars laid along a side between
-// them (within 1 cm of the line through their centres, no larger than
-// either) lie on that line: a bar of 12 mm between corners of 12 and 20 mm
-// sits at the line's -16.40 at mid-side, not at its own cover's -16.60.
+// The designs of 40 x 40 columns (NTC 2018) under N of 1500 to 2500 kN
+// without seismic rules, and of 1200 kN with those of ductility class B, Mx
+// = 150 and My = 80 kN m: each side's corner bars may differ (each side grows
+// its own), and the bars laid along a side between them (within 1 cm of the
+// line through their centres, no larger than either) lie on that line: a bar
+// of 12 mm between corners of 12 and 20 mm sits at the line's -16.40 at
+// mid-side, not at its own cover's -16.60. The holder bar of the seismic
+// ties, 12 mm, lies on its side's row of 12 mm bars at -16.60, not at -16.20
+// (the depth of a 20 mm bar, where the ties' positions are worked out). No
+// bar's clear cover is below the rules' 2.8 cm.
 TEST(StradaPilastriProgettati, TheBarsOfASideLieOnTheRowOfItsCorners) {
-    for (const double nKN : {1500.0, 2000.0, 2500.0}) {
-        SCOPED_TRACE(nKN);
+    struct Caso {
+        double nKN;
+        int tipoAnalisi;
+    };
+    for (const Caso c : {Caso{1500, 0}, Caso{2000, 0}, Caso{2500, 0}, Caso{1200, 1}}) {
+        SCOPED_TRACE(c.nKN);
         TestCartella t;
         RisponditoreTest r;
         r.rispostaPredefinita = Id::No;
         Quarvo2Base l;
-        ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, nKN, 0, l));
+        ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, c.nKN, c.tipoAnalisi, l));
         const Ferri& f = *l.ferri;
         ASSERT_GE(f.numFerri, 4);
+        for (int i = 0; i < f.numFerri; ++i) {
+            const PuntoSez p = f.posizioni[i];
+            const double raggio = std::sqrt(f.aree[i] / std::numbers::pi);
+            const double copri = 20 - std::max(std::fabs(p.x), std::fabs(p.y)) - raggio;
+            EXPECT_GE(copri, 2.8 - 1e-9) << "bar " << i + 1 << " (" << p.x << ", " << p.y << ")";
+        }
         const auto vicino = [&](double x, double y) {
             int k = 0;
             for (int i = 1; i < f.numFerri; ++i)
@@ -127,6 +145,71 @@ TEST(StradaPilastriProgettati, TheBarsOfASideLieOnTheRowOfItsCorners) {
         }
         EXPECT_GT(inRiga, 0);
     }
+}
+
+// The column of the first test under N = 2500 kN with Ty = 100 kN and Mt =
+// 10 kN m: the design stops at the seismic axial limit (nu = 1.10 > 0.65)
+// before any combination reaches the shear or the torsion. The report says
+// each of them, and their interaction, not performed, once each; the results
+// stored carry no shear or torsion combination.
+TEST(StradaPilastriProgettati, ShearAndTorsionNotReachedAreSaidNotPerformed) {
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;
+    Quarvo2Base l;
+    ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, 2500, 1, l, 150, 80, 100, 10));
+    RisulSez2 ris;
+    ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_EQ(ris.esitoSforzoSismico, 0);
+    ASSERT_EQ(ris.combTaglio, 0);
+    ASSERT_EQ(ris.combTorsione, 0);
+    // The checks of the report, then the summary of the ultimate
+    // combinations, which lists the ultimate checks not performed again.
+    RelazioneLetta rel;
+    rel.leggi(l.cartellaLavoro + "Relaz.rtf");
+    const std::size_t riepilogo = rel.testo.find("Fattore di sicurezza SLU per sforzo normale e flessione per tutte");
+    ASSERT_NE(riepilogo, std::string::npos) << rel.testo;
+    RelazioneLetta verifiche = rel;
+    verifiche.testo.resize(riepilogo);
+    for (const char* riga : {"SLU Taglio: verifica non eseguita", "Torsione: verifica non eseguita",
+                             "SLU Taglio+Tors: verifica non eseguita"}) {
+        EXPECT_EQ(verifiche.conta(riga), 1) << riga << "\n" << rel.testo;
+        EXPECT_EQ(rel.conta(riga), 2) << riga;
+    }
+    EXPECT_FALSE(rel.contiene("TUTTE POSITIVE"));
+}
+
+// A 40 x 40 NTC 2018 column of ductility class B under N = 1400 kN and Mx =
+// My = 180 kN m, designed. The design ends with 16 phi20, four bars to a side
+// row between its corner bars' centres 32.4 cm apart (8.1 cm centres, 6.1 cm
+// clear), 50.27 cm2, which resist (the review's own integration of these bars
+// gives 1.074); never 40 phi12 at 3.32 cm centres, 2.1 cm clear. No two bars of
+// the design are closer than the code's clear distance (one diameter, at least
+// 2 cm) or the rules' (2 cm), and each lies on its side's row at the cover.
+TEST(StradaPilastriProgettati, TheDesignLaysFewerLargerBarsAtTheirClearDistance) {
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;
+    Quarvo2Base l;
+    ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, 1400, 1, l, 180, 180));
+    RisulSez2 ris;
+    ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_GE(ris.fattSicurezza, 1.0);
+    const Ferri& f = *l.ferri;
+    ASSERT_EQ(f.numFerri, 16);
+    for (int i = 0; i < f.numFerri; ++i) {
+        EXPECT_NEAR(f.aree[i], std::numbers::pi, 1e-9) << i + 1;  // 20 mm
+        const PuntoSez p = f.posizioni[i];
+        EXPECT_NEAR(std::max(std::fabs(p.x), std::fabs(p.y)), 20 - 2.8 - 1.0, 1e-9) << i + 1;
+        for (int j = 0; j < i; ++j) {
+            const PuntoSez q = f.posizioni[j];
+            EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y) - 2.0, 2.0 - 1e-9) << i + 1 << " " << j + 1;
+        }
+    }
+    const std::string rel = testoRelazione(l.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rel.find("Area totale acciaio : Ast = 50.27 cm"), std::string::npos) << rel;
+    const std::string distinta = testoRelazione(l.cartellaLavoro + "Distinta.rtf");
+    EXPECT_NE(distinta.find("Barre longitudinali:1620"), std::string::npos) << distinta;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <numbers>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -16,6 +18,9 @@
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
 #include "reports/OutSezRtfS.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/Combinazioni.h"
@@ -59,6 +64,7 @@ class StradaRelazioneAci : public ::testing::Test, protected RelazioneLetta {
         metodoCalcolo = 1;
         Quarvo2Base w;
         preparaLavoroTrave(w, t.percorso());
+        if (sezione) sezione(w);
         aggiungiCombinazione(*w.sollSlu, n, mx, 0, taglioX, ty, mt);
         for (const auto& c : altre) aggiungiCombinazione(*w.sollSlu, c[0], c[1], 0, 0, c[2], c[3]);
         w.segnaModificato();
@@ -80,6 +86,7 @@ class StradaRelazioneAci : public ::testing::Test, protected RelazioneLetta {
     }
 
     bool colonna = false;
+    std::function<void(Quarvo2Base&)> sezione;  // the outline and bars, when not the beam's
     double taglioX = 0;  // Tx of the first combination (kg)
     int progetto = 0;  // 1: the stirrups designed, 0: the given pitch verified
     std::vector<std::array<double, 4>> altre;  // further combinations: N, Mx, Ty, Mt
@@ -338,4 +345,52 @@ TEST_F(StradaRelazioneAci, TheShearAcrossThePlaneMeetsTheTorsion) {
     EXPECT_NEAR(ris.tensLimTors, limite, 0.002);
     EXPECT_EQ(ris.esitoTorsione, -3);
     EXPECT_EQ(ris.passoStaffe, 0.0);
+}
+
+// A beam 30 x 70 with 3 phi20 at the top and 3 at the bottom (centres 4 cm
+// from the faces) and none along its sides, under ACI 318-08: Mu 15 t m, Vu
+// 25 t, Tu 2 t m, stirrups of 8 mm, two legs, given every 25 cm. The
+// longitudinal torsion bars of the sides are 62 cm apart and fail their
+// spacing; the stirrups are checked all the same. By hand (ACI 318-08 ch. 11):
+//   sqrt(fc') = 5.2410 MPa, bw = 300 mm, d = 660 mm, B = 198000 mm2;
+//   (11-3) Vc = 0.17 x 5.2410 x 198000 = 176412 N = 17983 kg;
+//   Vs = 25000 / 0.75 - 17983 = 15350 kg < 0.33 sqrt(fc') bw d = 34908 kg;
+//   (11-15) Av/s = 15350 x 100 / (4200 x 66) + 0.01 = 5.548 cm2/m;
+//   stirrups hugging the bars: their centre line 2.6 cm in, 24.8 x 64.8 cm,
+//   Aoh = 160704 mm2, ph = 1792 mm; fyt = 412.02 MPa;
+//   (11-21) At/s = Tu / (phi 2 0.85 Aoh fyt) = 19.62e6 / (0.75 x 2 x 0.85 x
+//   160704 x 412.02) = 0.2324 mm2/mm = 2.324 cm2/m a leg;
+//   Av/s + 2 At/s = 5.548 + 4.648 = 10.196 cm2/m: s = 100 x 2 x 0.5027 /
+//   10.196 = 9.86 cm, below d/2 = 33, ph/8 = 22.4, 30 and 60 cm.
+// The 25 cm given fail the pitch check; the schedule keeps the stirrups given.
+TEST_F(StradaRelazioneAci, StirrupsAreCheckedWhenTheTorsionBarsFail) {
+    sezione = [](Quarvo2Base& w) {
+        FormaSez& f = *w.formaSez;
+        f.base = 30;
+        f.altezza = 70;
+        generaRettangolo(f);
+        w.ferri->numFerri = 6;
+        for (std::size_t i = 0; i < 6; ++i) {
+            w.ferri->posizioni[i] = {-11.0 + 11.0 * double(i % 3), i < 3 ? -31.0 : 31.0};
+            w.ferri->aree[i] = std::numbers::pi;  // 20 mm
+        }
+    };
+    calcola(108, 0, 15000, 25000, 2000, 25);
+    EXPECT_EQ(ris.esitoArmTorsione, -5);  // the spacing of the torsion bars
+    ASSERT_EQ(ris.esitoTorsione, 1);
+    EXPECT_NEAR(ris.avS, 5.548, 0.001);
+    EXPECT_NEAR(ris.asTorsione, 2.324, 0.001);
+    EXPECT_NEAR(ris.pH, 179.2, 1e-6);
+    const double a1s = std::numbers::pi * 0.64 / 4;
+    EXPECT_NEAR(ris.passoStaffe, 100 * 2 * a1s / (ris.avS + 2 * ris.asTorsione), 1e-9);
+    EXPECT_NEAR(ris.passoStaffe, 9.86, 0.005);
+    EXPECT_NEAR(ris.asStaffe, 10.196, 0.002);
+    EXPECT_DOUBLE_EQ(ris.passo12Diam, 60.0);
+    EXPECT_EQ(ris.esitoPassoStaffe, 0);
+    EXPECT_TRUE(contiene("Distanza tra le barre eccessiva  *** VERIFICA NEGATIVA ***")) << testo;
+    EXPECT_TRUE(contiene("=max(1.020,0.237,0.255)=1.020 mm\xB2/mm=10.20 cm\xB2/m")) << testo;
+    EXPECT_EQ(rossoDi("Passo inserito 25.00 > s min=9.86"), 255) << testo;
+    EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
+    const std::string distinta = testoRelazione(l.cartellaLavoro + "Distinta.rtf");
+    EXPECT_NE(distinta.find("Staffe (x 1  ogni 25.0 cm)"), std::string::npos) << distinta;
 }

@@ -9,6 +9,7 @@
 #include "foundations/Unita.h"
 #include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
+#include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
@@ -54,11 +55,6 @@ class StradaSegnaposti : public ::testing::Test, protected RelazioneLetta {
         ASSERT_EQ(esito, 1) << boxes;
         ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
         leggi(l.cartellaLavoro + "Relaz.rtf");
-    }
-    int conta(const std::string& s) const {
-        int n = 0;
-        for (std::size_t p = testo.find(s); p != std::string::npos; p = testo.find(s, p + 1)) ++n;
-        return n;
     }
 
     int metodo = 0;
@@ -108,8 +104,9 @@ TEST_F(StradaSegnaposti, TheAllowableStressSteelLineNamesItsCombinationAndOneVer
 // Limit states with rare and quasi-permanent combinations but no frequent
 // one: the crack block of environment 0 checks the frequent and the
 // quasi-permanent sets. The frequent set, absent, prints no combination line
-// (no "n.ro 0"); its check is said not performed; the quasi-permanent line
-// names its combination 1.
+// (no "n.ro 0"); its check is said not performed, once, by the name of its
+// set, so that the verdict below it reads as the quasi-permanent set's; the
+// quasi-permanent line names its combination 1.
 TEST_F(StradaSegnaposti, AnAbsentLoadSetPrintsNoCombinationLine) {
     calcola(1, 16, [](Quarvo2Base& w) {
         w.datiOpzioni->norma = 3;
@@ -125,7 +122,41 @@ TEST_F(StradaSegnaposti, AnAbsentLoadSetPrintsNoCombinationLine) {
     EXPECT_FALSE(contiene("n.ro 0")) << testo;
     EXPECT_TRUE(contiene(formattaC("Comb. q. per. n.ro 1: Tens. min. cls= %.2f", tensioneUtente(ris.tensMinQp))))
         << testo;
-    EXPECT_TRUE(contiene("SLE Fessuraz. cls: verifica non eseguita")) << testo;
+    EXPECT_TRUE(contiene("SLE Fessuraz. cls (comb. frequenti): verifica non eseguita")) << testo;
+    EXPECT_EQ(conta("verifica non eseguita"), 1) << testo;
+    const std::size_t detta = testo.find("(comb. frequenti): verifica non eseguita");
+    EXPECT_LT(detta, testo.find("Comb. q. per. n.ro 1: Tens. min. cls"));
+    EXPECT_FALSE(contiene("TUTTE POSITIVE")) << testo;
+}
+
+// The crack width of the beam bent by 60 kN m in its frequent and
+// quasi-permanent combinations (NTC 2018, environment 0): the mean crack
+// spacing srm = 2 (c + s / 10) + k2 k3 phi / rho takes the clear cover of the
+// bars as placed, c = 25 - 21 - 0.8 = 3.2 cm for the 16 mm bars whose centres
+// lie 4 cm from the bottom face, not the rules' 2.8 cm; the report prints it.
+TEST_F(StradaSegnaposti, TheCrackSpacingTakesTheCoverOfTheBarsAsPlaced) {
+    calcola(1, 16, [](Quarvo2Base& w) {
+        w.datiOpzioni->norma = 3;
+        w.datiOpzioni->normSism = 0;
+        w.datiOpzioni->ambiente = 0;
+        w.datiOpzioni->sensibArma = 1;
+        aggiungiCombinazione(*w.sollSlu, 0, -8000);
+        aggiungiCombinazione(*w.sollRare, 0, -6000);
+        aggiungiCombinazione(*w.sollFreq, 0, -6000);
+        aggiungiCombinazione(*w.sollQPerm, 0, -6000);
+    });
+    ASSERT_DOUBLE_EQ(l.datiArma->copriferro, 2.8);
+    ASSERT_EQ(ris.combFessFreq, 1);
+    const auto& p = ris.fessFreq;  // srm, esm, Aceff, As, phi, s
+    ASSERT_GT(p[0], 0.0);
+    const double k2k3 = double(ris.coeffFessFreq[0]) * double(ris.coeffFessFreq[1]);
+    EXPECT_NEAR(p[0], 2 * (3.2 + 0.1 * p[5]) + k2k3 * p[4] * p[2] / p[3], 1e-6);
+    // s = 11 cm between the bars, phi = 1.6 cm, k2 k3 = 0.4 x 0.125, rho =
+    // 6.03 / 517.73: srm = 2 (3.2 + 1.1) + 0.05 x 1.6 / 0.011651 = 15.467 cm
+    // (14.667 with the rules' cover).
+    EXPECT_NEAR(p[0], 15.467, 0.001);
+    EXPECT_TRUE(contiene(formattaC("c=3.20 cm; Aceff=%.2f cm", p[2]))) << testo;
+    EXPECT_TRUE(contiene("c: copriferro netto della barra tesa di riferimento, come posta")) << testo;
 }
 
 }  // namespace

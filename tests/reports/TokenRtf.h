@@ -257,6 +257,12 @@ struct RelazioneLetta {
         for (const auto& run : letto.run) testo += run.testo;
     }
     bool contiene(const std::string& s) const { return testo.find(s) != std::string::npos; }
+    // How many times s occurs in the text.
+    int conta(const std::string& s) const {
+        int n = 0;
+        for (std::size_t p = testo.find(s); p != std::string::npos; p = testo.find(s, p + 1)) ++n;
+        return n;
+    }
     // The red of the first run holding s; -2 when no run holds it.
     int rossoDi(const std::string& s) const {
         for (const auto& run : letto.run)

@@ -13,6 +13,7 @@
 #include "engine/RisulSez2.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Normativa.h"
+#include "foundations/Unita.h"
 #include "model/DatiArma.h"
 #include "model/DatiCad.h"
 #include "model/DatiOpzioni.h"
@@ -68,13 +69,6 @@ class StradaPassoAdottato : public ::testing::Test {
     // degree hooks; the drawing written as DXF by every run. Saved, opened
     // again, calculated by the command with the given method.
     void calcola(int metodo, double diametro, int norma) {
-        std::filesystem::create_directories(w.cartellaLavoro);
-        w.tipoEditor = 0;
-        w.percorsoEditor.clear();
-        w.partiRelazione.fill(1);
-        w.calcoloVero = true;
-        w.datiOpzioni->norma = norma;
-        w.datiOpzioni->tipoAnalisi = 0;
         w.datiOpzioni->elemCostr = 0;
         w.formaSez->base = 40;
         w.formaSez->altezza = 40;
@@ -93,6 +87,18 @@ class StradaPassoAdottato : public ::testing::Test {
         s.n[0] = 100000;  // kg, compression positive
         s.mx[0] = 5000;   // kg*m
         s.my[0] = s.tx[0] = s.ty[0] = s.mt[0] = 0;
+        esegui(metodo, norma);
+    }
+    // The job as set, under the code, saved, opened again and calculated by
+    // the command with the method, the results window read.
+    void esegui(int metodo, int norma) {
+        std::filesystem::create_directories(w.cartellaLavoro);
+        w.tipoEditor = 0;
+        w.percorsoEditor.clear();
+        w.partiRelazione.fill(1);
+        w.calcoloVero = true;
+        w.datiOpzioni->norma = norma;
+        w.datiOpzioni->tipoAnalisi = 0;
         const std::string lavoro = t.percorso() + "Pilastro.qvo";
         w.percorsoSalva = lavoro;
         ASSERT_TRUE(w.salvaERiapri(lavoro));
@@ -176,6 +182,40 @@ TEST_F(StradaPassoAdottato, AllowableStressesShowTheKeptPitchEverywhere) {
     EXPECT_EQ(relazione.find("ogni 14.2 cm"), std::string::npos);
     EXPECT_NE(distinta.find("ogni 14.1 cm"), std::string::npos) << distinta;
     EXPECT_TRUE(dxfHa("St. %%c8/14.1 cm"));
+}
+
+// Allowable stresses, D.M. 1996: the beam 30 x 70 with 3 phi20 at the top and
+// bottom faces only, under Mx 60 kN m, Ty 60 kN and Mt 8 kN m. Its torsion bars
+// are 62 cm apart along the sides, over 35 cm, and fail; the stirrups are
+// designed all the same (16.26 cm, kept 16.2: the hand values are in
+// tests/drawings/StradaStaffeTorsioneTest.cpp) and the results window, the
+// report, the schedule and the drawing show them.
+TEST_F(StradaPassoAdottato, AllowableStressStirrupsAreShownWhenTheTorsionBarsFail) {
+    r.risposte = {Id::Yes};  // keep the material's gammaC under D.M. 1996
+    w.datiOpzioni->elemCostr = 1;
+    w.formaSez->base = 30;
+    w.formaSez->altezza = 70;
+    generaRettangolo(*w.formaSez);
+    w.ferri->numFerri = 6;
+    w.ferri->posizioni.assign(6, {0.0, 0.0});
+    w.ferri->aree.assign(6, std::numbers::pi);  // 20 mm
+    for (std::size_t i = 0; i < 6; ++i) w.ferri->posizioni[i] = {-11.0 + 11.0 * double(i % 3), i < 3 ? -31.0 : 31.0};
+    w.datiArma->diamStaffe = 8;
+    w.datiCad->creaSempreDxf = 1;
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = s.my[0] = s.tx[0] = 0;
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    s.mx[0] = -60 * kg;
+    s.ty[0] = 60 * kg;
+    s.mt[0] = 8 * kg;
+    esegui(0, kNormaDM96);
+    ASSERT_EQ(ris.esitoArmTorsione, -5);
+    ASSERT_NEAR(ris.passoStaffe, 16.26, 0.01);
+    EXPECT_TRUE(finestraHa(formattaC(" %d br./16.2 cm", ris.nBracci))) << testoRighe();
+    EXPECT_NE(relazione.find("bracci ogni 16.2 cm"), std::string::npos) << relazione;
+    EXPECT_NE(distinta.find("ogni 16.2 cm"), std::string::npos) << distinta;
+    EXPECT_TRUE(dxfHa("St. %%c8/16.2 cm"));
 }
 
 // The hooks of the 8 mm stirrups with 135 degree bends count trunc(r 3 pi/8 +

@@ -175,8 +175,10 @@ TEST(StradaBarreFuori, TheDesignOfANarrowedColumnIsRefusedUntilTheBarsOutsideAre
     std::vector<PuntoSez> dentro;
     for (int k = 0; k < n; ++k) {
         const PuntoSez p = posti[std::size_t(k)];
+        // To the tenth, as the box writes it: a bar a hair below the axis is 0.0.
+        const auto decimo = [](double v) { return std::round(v * 10) / 10 + 0.0; };
         char nome[64];
-        std::snprintf(nome, sizeof nome, "n. %d (x = %.1f, y = %.1f)", k + 1, p.x, p.y);
+        std::snprintf(nome, sizeof nome, "n. %d (x = %.1f, y = %.1f)", k + 1, decimo(p.x), decimo(p.y));
         const bool nominata = testo.find(nome) != std::string::npos;
         if (std::fabs(p.x) > 12.0) EXPECT_TRUE(nominata) << nome << " in " << testo;
         if (std::fabs(p.x) < 8.0) {

@@ -666,19 +666,20 @@ double areaMinima(const Ferri& f) {
 // with them, by the formula of inclined reinforcement (NTC 2018 4.1.2.3.5.2):
 //   VRsd = 0.9 d (Asw/s) fyd (cot a + cot theta) sin a
 //        + 0.9 d (Asb/s) fyd (cot b + cot theta) sin b.
-// By hand: d = 60 - 2.8 - 0.6 = 56.60 cm (bars of 12 mm), cot theta = 2.5
-// (the strut at 2.5 holds), fyd = 450 / 1.15 = 391.30 N/mm2. The stirrups are
-// laid at the beam minimum 0.15 bw = 4.50 cm2/m, s = 2 x 50.27 / 4.50 =
-// 22.34 cm, kept by the job as 22.3 cm and checked there: Asw/s = 100.53 /
-// 22.3 = 4.508 cm2/m, VRsd,st = 0.9 x 566 mm x 0.4508 mm2/mm x 391.30 x 2.5
-// = 224.65 kN (224.25 at the 22.34 cm computed).
+// By hand: d = 60 - 2.8 - 1.0 = 56.20 cm (the design's bottom bars, of 20
+// mm: the fewest that carry the steel), cot theta = 2.5 (the strut at 2.5
+// holds), fyd = 450 / 1.15 = 391.30 N/mm2. The stirrups are laid at the beam
+// minimum 0.15 bw = 4.50 cm2/m, s = 2 x 50.27 / 4.50 = 22.34 cm, kept by the
+// job as 22.3 cm and checked there: Asw/s = 100.53 / 22.3 = 4.508 cm2/m,
+// VRsd,st = 0.9 x 562 mm x 0.4508 mm2/mm x 391.30 x 2.5 = 223.06 kN (222.66
+// at the 22.34 cm computed).
 // They carry more than their half, and the bent bars (of the smallest bar,
-// 12 mm, two at a time) take the rest of the design, 245.25 - 224.25 = 21.00 kN:
-// Asb/s = 21003 / (0.9 x 566 x 391.30 x 0.7071 x (1 + 2.5)) = 0.0426 mm2/mm,
-// p = 2 x 113.1 / 0.0426 = 5313 mm, sparser than the 99 cm the rules take:
+// 12 mm, two at a time) take the rest of the design, 245.25 - 222.66 = 22.59 kN:
+// Asb/s = 22586 / (0.9 x 562 x 391.30 x 0.7071 x (1 + 2.5)) = 0.0461 mm2/mm,
+// p = 2 x 113.1 / 0.0461 = 4906 mm, sparser than the 99 cm the rules take:
 // they are laid at 99 cm, Asb/s = 2 x 113.1 / 990 = 0.2285 mm2/mm,
-// VRsd,b = 0.9 x 566 x 0.2285 x 391.30 x 0.7071 x 3.5 = 112.71 kN, and
-// VRsd = 224.65 + 112.71 = 337.36 kN >= VEd. The results file, the report
+// VRsd,b = 0.9 x 562 x 0.2285 x 391.30 x 0.7071 x 3.5 = 111.92 kN, and
+// VRsd = 223.06 + 111.92 = 334.98 kN >= VEd. The results file, the report
 // and the results window say that one verdict.
 TEST_F(StradaRisultati, TheShearAfterADesignWithBentBarsIsCheckedWithTheAdoptedBars) {
     const std::string lavoro = t.file("Trave.qvo");
@@ -696,20 +697,20 @@ TEST_F(StradaRisultati, TheShearAfterADesignWithBentBarsIsCheckedWithTheAdoptedB
     ASSERT_EQ(ris.combStaffe, 1);
     const double amin = areaMinima(*w.ferri);
     ASSERT_NEAR(amin, std::numbers::pi * 0.36, 1e-9) << "bars of 12 mm";
-    EXPECT_NEAR(ris.dStaffe, 56.60, 1e-6);
+    EXPECT_NEAR(ris.dStaffe, 56.20, 1e-6);
     EXPECT_NEAR(ris.cotTeta, 2.5, 1e-12);
     const double fyd = 450.0 / 1.15 * kKgPerN * 100;  // kg/cm2
     const double a1 = std::numbers::pi * 0.16;  // one leg of 8 mm, cm2
     const double asw = 2 * 100 * a1 / 22.3;     // at the kept pitch, above the beam minimum 0.15 x 30, cm2/m
-    const double vst = 0.9 * 56.60 * asw / 100 * fyd * 2.5;  // kg
+    const double vst = 0.9 * 56.20 * asw / 100 * fyd * 2.5;  // kg
     const double passoPiegati = 99.0;
     const double asb = 2 * 100 * amin / passoPiegati;
-    const double vb = 0.9 * 56.60 * asb / 100 * fyd * std::sin(std::numbers::pi / 4) * (1 + 2.5);
+    const double vb = 0.9 * 56.20 * asb / 100 * fyd * std::sin(std::numbers::pi / 4) * (1 + 2.5);
     EXPECT_NEAR(ris.passoStaffe, 2 * 100 * a1 / (0.15 * 30), 1e-9);
     EXPECT_DOUBLE_EQ(ris.passoStaffeProgettato(), 22.3);
     EXPECT_DOUBLE_EQ(ris.passoPiegati, passoPiegati);
-    EXPECT_NEAR(forzaUtenteBase(vst), 224651.13, 0.01);  // N
-    EXPECT_NEAR(forzaUtenteBase(vb), 112712.95, 0.01);   // N
+    EXPECT_NEAR(forzaUtenteBase(vst), 223063.49, 0.01);  // N
+    EXPECT_NEAR(forzaUtenteBase(vb), 111916.40, 0.01);   // N
     EXPECT_NEAR(ris.vRsdStaffe, vst, 1e-6 * vst);
     EXPECT_NEAR(ris.vRsdPiegati, vb, 1e-6 * vb);
     EXPECT_NEAR(ris.rappResTaglio, (vst + vb) / 25000, 1e-9);
@@ -809,17 +810,18 @@ TEST_F(StradaRisultati, GivenStirrupsAndBentBarsAreOneVerdictInReportAndWindow) 
 // (more steel, never less), through the real save and open, and "Verifica
 // S.L." right after checks that pitch and says the design's verdict. The
 // rules accept pitches up to 99 cm: a design never adopts a sparser one.
-// By hand (NTC 2018 4.1.2.3.5.2), d = 56.60 cm, cot theta = 2.5, fyd =
-// 391.30 N/mm2, per term VRsd = 0.9 d (As/s) fyd (cot a + cot theta) sin a:
-// - bent bars alone: Asb/s = 245250 / (0.9 x 566 x 391.30 x 0.7071 x 3.5) =
-//   0.4971 mm2/mm, s = 2 x 113.10 / 0.4971 = 455.0 mm, kept as 45.4 cm:
-//   VRsd,b = 0.9 x 566 x (226.19 / 454) x 391.30 x 3.5 x 0.7071 = 245.78 kN
-//   (the given 99 cm would resist 112.71 kN < 245.25 kN: a failure that the
+// By hand (NTC 2018 4.1.2.3.5.2), d = 56.20 cm (bottom bars of 20 mm), cot
+// theta = 2.5, fyd = 391.30 N/mm2, per term VRsd = 0.9 d (As/s) fyd (cot a +
+// cot theta) sin a:
+// - bent bars alone: Asb/s = 245250 / (0.9 x 562 x 391.30 x 0.7071 x 3.5) =
+//   0.5007 mm2/mm, s = 2 x 113.10 / 0.5007 = 451.8 mm, kept as 45.1 cm:
+//   VRsd,b = 0.9 x 562 x (226.19 / 451) x 391.30 x 3.5 x 0.7071 = 245.67 kN
+//   (the given 99 cm would resist 111.92 kN < 245.25 kN: a failure that the
 //   design never adopted);
 // - stirrups at the beam minimum and bent bars half and half: the stirrups,
-//   Asw/s = 0.15 bw = 4.50 cm2/m at 22.34 cm (kept as 22.3 cm, 224.65 kN),
-//   carry all but 21.00 kN, for which the bent bars would be 531.3 cm apart:
-//   they are laid at 99 cm, VRsd,b = 112.71 kN, in place of the given 25 cm.
+//   Asw/s = 0.15 bw = 4.50 cm2/m at 22.34 cm (kept as 22.3 cm, 223.06 kN),
+//   carry all but 22.59 kN, for which the bent bars would be 490.6 cm apart:
+//   they are laid at 99 cm, VRsd,b = 111.92 kN, in place of the given 25 cm.
 TEST_F(StradaRisultati, TheVerificationAfterADesignChecksTheDesignedBentBars) {
     struct Caso {
         const char* nome;
@@ -829,7 +831,7 @@ TEST_F(StradaRisultati, TheVerificationAfterADesignChecksTheDesignedBentBars) {
         double vRsdPiegati;      // N, of the pitch the job keeps
     };
     const double fyd = 450.0 / 1.15 * kKgPerN * 100;  // kg/cm2
-    const double d = 56.60, cot = 2.5, sin45 = std::sin(std::numbers::pi / 4);
+    const double d = 56.20, cot = 2.5, sin45 = std::sin(std::numbers::pi / 4);
     const double amin = std::numbers::pi * 0.36;  // 12 mm, cm2
     const double a1 = std::numbers::pi * 0.16;    // one leg of 8 mm, cm2
     const auto resistenza = [&](double as, double cotA, double sinA) {  // kg, as in cm2/m
@@ -837,8 +839,8 @@ TEST_F(StradaRisultati, TheVerificationAfterADesignChecksTheDesignedBentBars) {
     };
     const double asbSoli = 25000.0 * 100 / (0.9 * d * fyd * sin45 * (1 + cot));
     const QColor rosso(255, 0, 0), verde(0, 128, 0);
-    for (const Caso c : {Caso{"bent bars alone", 0, 0, 100, 99, 2 * 100 * amin / asbSoli, 245783.76},
-                         Caso{"stirrups and bent bars", 1, 50, 50, 25, 99.0, 112712.95}}) {
+    for (const Caso c : {Caso{"bent bars alone", 0, 0, 100, 99, 2 * 100 * amin / asbSoli, 245670.14},
+                         Caso{"stirrups and bent bars", 1, 50, 50, 25, 99.0, 111916.40}}) {
         SCOPED_TRACE(c.nome);
         const std::string lavoro = t.file("Trave.qvo");
         w.percorsoSalva = lavoro;
@@ -873,7 +875,7 @@ TEST_F(StradaRisultati, TheVerificationAfterADesignChecksTheDesignedBentBars) {
         const double vst = resistenza(asw, 0, 1), vb = resistenza(asb, 1, sin45);
         EXPECT_NEAR(forzaUtenteBase(vb), c.vRsdPiegati, 0.01);
         if (c.insStaffe != 0) {
-            EXPECT_NEAR(forzaUtenteBase(vst), 224651.13, 0.01);
+            EXPECT_NEAR(forzaUtenteBase(vst), 223063.49, 0.01);
         }
         EXPECT_NEAR(ris.vRsdStaffe, vst, 1e-6 * (vst + 1));
         EXPECT_NEAR(ris.vRsdPiegati, vb, 1e-6 * vb);
