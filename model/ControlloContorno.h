@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/FormaSez.h"
@@ -40,6 +41,16 @@ std::string difettoConteggiForma(const DatiFormaSez& f);
 // centre outside the outer contour or inside a hole, or the circle crossing
 // a side of the outline (bridge sides excepted).
 std::vector<int> barreFuoriDalCalcestruzzo(const FormaSez& f, const Ferri& ferri);
+
+// The pairs of bars (0-based, the lower first) whose circles overlap: the
+// same place would hold the steel of both, and a calculation would count it
+// twice. Bars that touch (within 1e-3 cm) do not overlap.
+std::vector<std::pair<int, int>> barreSovrapposte(const Ferri& ferri);
+
+// The pairs by number and position, "n. 1 (x = ...) e n. 2 (x = ...)", at
+// most `massimo` of them and then how many more.
+std::string elencoCoppieBarre(const Ferri& ferri, const std::vector<std::pair<int, int>>& coppie,
+                              std::size_t massimo = 12);
 
 // The bars of the list by number and position, "n. 3 (x = 12.0, y = -15.0)",
 // at most `massimo` of them and then how many more.
