@@ -136,9 +136,13 @@ void CalcSl::verificaTorsioneComb(int i) {
 void CalcSl::torsioneDM96(int i) {
     if (elemCostr != 0 && elemCostr != 1) return;
     tEd = std::fabs(sollSlu->mt[static_cast<std::size_t>(i)]);
-    // The polygon through the axes of the longitudinal bars, as they are placed.
-    const double c = distanzaBarreDalBordo();
-    lineaMediaTorsione(c, areaTors, perimTors);
+    // The polygon through the axes of the longitudinal bars, as they are
+    // placed: Be and ue of the line that runs through the bars of each side,
+    // never outside one; c its greatest distance from the outline, for de.
+    const LineaBarre linea = lineaBarreTorsione(0.0);
+    const double c = linea.profonditaMassima;
+    areaTors = linea.area;
+    perimTors = linea.perimetro;
     const FormaSez& f = *formaSez;
     double de = 0.0, hs = 0.0, b = 0.0;
     if (formaTonda(tipoForma)) {
