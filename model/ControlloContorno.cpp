@@ -246,6 +246,23 @@ std::string elencoBarre(const Ferri& ferri, const std::vector<int>& indici, std:
     return testo;
 }
 
+bool rendiContornoOrario(DatiFormaSez& f) {
+    const int n = contoVertici(f);
+    const int lati = std::clamp(int(f.numLati), 0, n - 1);
+    if (lati < 3) return false;
+    // Twice the signed area of the outer contour: positive counter-clockwise.
+    double doppia = 0.0;
+    for (int i = 0; i < lati; ++i) {
+        const PuntoSez& a = f.vertici[std::size_t(i)];
+        const PuntoSez& b = f.vertici[std::size_t(i + 1)];
+        doppia += a.x * b.y - b.x * a.y;
+    }
+    if (!(doppia > 0.0)) return false;
+    std::reverse(f.vertici.begin(), f.vertici.begin() + lati + 1);
+    if (n - 1 > lati) std::reverse(f.vertici.begin() + lati, f.vertici.begin() + n);
+    return true;
+}
+
 bool contornoAccettabile(const FormaSez& f) {
     if (f.numVertici <= 0) return true;
     std::string difetto = difettoConteggiForma(f);

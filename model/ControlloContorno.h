@@ -56,6 +56,14 @@ std::string elencoCoppieBarre(const Ferri& ferri, const std::vector<std::pair<in
 // at most `massimo` of them and then how many more.
 std::string elencoBarre(const Ferri& ferri, const std::vector<int>& indici, std::size_t massimo = 12);
 
+// Turns an outline whose outer contour runs counter-clockwise (y up) to run
+// clockwise, as the calculation and the drawings take it: the outer contour
+// (points 0 .. numLati) and the rest of the list (the bridges and holes,
+// numLati .. numVertici - 1, from and back to point 0) are each reversed, so
+// that the holes run the other way too and the list still starts and ends at
+// point 0. The geometry is the same; true when the list was turned.
+bool rendiContornoOrario(DatiFormaSez& f);
+
 // The editors' checks on OK. An outline with vertices whose list is not
 // sound is refused with its defect (30790); an empty one is accepted.
 bool contornoAccettabile(const FormaSez& f);
