@@ -462,6 +462,48 @@ TEST_F(StradaStaffe, TheDecreesTorsionLineNeverLiesOutsideTheDeeperBars) {
     }
 }
 
+// A tee whose flange is thin for its wall (web 30, height 60, flange 80 x 10,
+// 16 mm bars 4 cm inside: c = 4.8 cm) under Mt = 20 kN m alone, C25/30,
+// B450C. The whole outline gives t = max(2 x 4.8, 2300 / 280) = 9.6 cm and a
+// mean line that leaves a strip 10 - 9.6 = 0.4 cm thick of the flange:
+// Omega = 20.4 x 50 + 70.4 x 0.4 = 1048.16 cm2, um = 241.6 cm, AL = 2000 x
+// 241.6 x 2.5 / (2 x 1048.16 x 39.13) = 14.73 cm2. Split into rectangles
+// (NTC 2018 4.1.2.3.6, EN 1992-1-1 6.3.1(3)), a flange under 1.5 t holds no
+// wall: the web 30 x 60 takes the torsion, t = max(9.6, 1800 / 180) = 10 cm,
+// Omega = 20 x 50 = 1000 cm2, um = 140 cm; TRcd(2.5) = 1000 x 10 x 1.411 x
+// 2.5 / 7.25 = 48.7 kN m > 20, cot theta = 2.5 and AL = 2000 x 140 x 2.5 /
+// (2 x 1000 x 39.13) = 8.94 cm2.
+TEST_F(StradaStaffe, AThinFlangeIsNoWallOfTheTorsionSection) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    const auto tee = [](FormaSez& f) {
+        f.tipoForma = TipoForma::SezT;
+        f.base = 30;
+        f.altezza = 60;
+        f.baseSup = 80;
+        f.spessore = 10;
+        generaSezT(f);
+    };
+    const std::vector<Barra> barre{{-10.2, -25.2, 16}, {10.2, -25.2, 16}, {-10.2, 15.2, 16}, {10.2, 15.2, 16},
+                                   {-35.2, 25.2, 16},  {35.2, 25.2, 16},  {-10.2, 25.2, 16}, {10.2, 25.2, 16}};
+    preparaForma(tee, 1, barre, {{0, 0, 0, 0, 0, 20 * kg}}, 4.0);
+    calcola(0, 0);
+    ASSERT_EQ(ris.combTorsione, 1);
+    EXPECT_NEAR(ris.tTors, 10.0, 1e-9);
+    EXPECT_NEAR(ris.areaSezTors, 1800.0, 1e-9);
+    EXPECT_NEAR(ris.perimSezTors, 180.0, 1e-9);
+    EXPECT_NEAR(ris.areaTors, 1000.0, 1e-9);
+    EXPECT_NEAR(ris.perimTors, 140.0, 1e-9);
+    EXPECT_NEAR(ris.cotTetaTors, 2.5, 1e-12);
+    const Materiale& m = *l.materialeLavoro();
+    EXPECT_NEAR(ris.alMin, ris.tSd * 140.0 * 2.5 / (2.0 * 1000.0 * m.fyd), 1e-9);
+    EXPECT_NEAR(ris.alMin, 8.94, 0.01);
+    EXPECT_TRUE(contiene("con: A=1000.00 cm\xB2; t=10.0000 cm; cot(")) << testo;
+    EXPECT_TRUE(contiene("Sezione divisa in rettangoli: le ali, pi\xF9 sottili di 1.5\x95t, non sono pareti; la "
+                         "torsione \xE8 affidata all'anima 30.00 x 60.00 cm"))
+        << testo;
+}
+
 // The tee under Ty = 180 kN and Mt = 25 kN m, C25/30 (fcd = 0.85 x 24.9 / 1.5
 // = 14.11 MPa), B450C (fyd = 391.3 MPa): the shear keeps cot theta = 2.5
 // (VRcd(2.5) = 0.9 d 30 x 0.5 fcd x 2.5 / 7.25, about 368 kN at d = 56 cm),
