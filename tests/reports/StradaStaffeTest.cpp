@@ -476,14 +476,7 @@ TEST_F(StradaStaffe, TheDecreesTorsionLineNeverLiesOutsideTheDeeperBars) {
 TEST_F(StradaStaffe, AThinFlangeIsNoWallOfTheTorsionSection) {
     const ImpostaUnita si{kUnitaSI};
     const double kg = 1000.0 * kKgPerN;  // kN -> kg
-    const auto tee = [](FormaSez& f) {
-        f.tipoForma = TipoForma::SezT;
-        f.base = 30;
-        f.altezza = 60;
-        f.baseSup = 80;
-        f.spessore = 10;
-        generaSezT(f);
-    };
+    const auto tee = [](FormaSez& f) { formaTeeAla(f, 80, 10); };
     const std::vector<Barra> barre{{-10.2, -25.2, 16}, {10.2, -25.2, 16}, {-10.2, 15.2, 16}, {10.2, 15.2, 16},
                                    {-35.2, 25.2, 16},  {35.2, 25.2, 16},  {-10.2, 25.2, 16}, {10.2, 25.2, 16}};
     preparaForma(tee, 1, barre, {{0, 0, 0, 0, 0, 20 * kg}}, 4.0);
