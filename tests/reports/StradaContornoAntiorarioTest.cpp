@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "model/GeneratoriForma.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/Ripristina.h"
+#include "tests/support/SezioneTForata.h"
 #include "tests/support/TestEnv.h"
 
 // An outline given counter-clockwise (kept in the section editor, or received
@@ -36,35 +38,40 @@ struct Esiti {
     int esitoTaglio, esitoTorsione;
 };
 
-class StradaContornoAntiorario : public ::testing::TestWithParam<int> {
+// The shape of the type with its built-in dimensions, bars of 16 mm at the
+// corners of the line 4 cm inside (round shapes: eight on the circle).
+void formaConBarre(int tipo, FormaSez& f, Ferri& fe) {
+    impostaTipoForma(f, tipo);
+    fe.numFerri = 0;
+    SlotFerri slot{fe.posizioni, fe.aree};
+    if (f.tipoForma == TipoForma::Circolare || f.tipoForma == TipoForma::CircolareCava) {
+        fe.numFerri = ferriSuCirconferenza(f.base, 16.0, -8.0, 4.0, 0, slot);
+    } else {
+        std::vector<PuntoSez> linea;
+        int lati = 0;
+        EXPECT_EQ(calcCopriferro(f.tipoForma, 4.0, f.numVertici, f.numLati, f.vertici, lati, linea), 1);
+        fe.numFerri = calcferver(16.0, lati, linea, 0, slot);
+    }
+    EXPECT_GE(fe.numFerri, 3);
+}
+
+class ContornoAntiorario : public ::testing::Test {
   protected:
     void SetUp() override { r.rispostaPredefinita = Id::No; }  // no results window afterwards
 
-    // The shape of the type with its built-in dimensions, bars of 16 mm at
-    // the corners of the line 4 cm inside (round shapes: eight on the
-    // circle), one combination with bending both ways, shear and torsion
-    // (NTC 2018, limit states, bars verified); the outline turned the other
-    // way when asked; saved, opened again, calculated.
-    Esiti calcola(bool antiorario, const std::string& cartella) {
+    // The section the function makes, one combination with bending both
+    // ways, shear and torsion (NTC 2018, limit states, bars verified); the
+    // outline turned the other way when asked; saved, opened again,
+    // calculated.
+    Esiti calcola(bool antiorario, const std::string& cartella,
+                  const std::function<void(FormaSez&, Ferri&)>& sezione) {
         Quarvo2Base w;
         preparaLavoroTrave(w, cartella);
         w.datiOpzioni->norma = 3;
         w.datiOpzioni->tipoAnalisi = 0;
         w.datiOpzioni->elemCostr = 1;
         FormaSez& f = *w.formaSez;
-        impostaTipoForma(f, GetParam());
-        Ferri& fe = *w.ferri;
-        fe.numFerri = 0;
-        SlotFerri slot{fe.posizioni, fe.aree};
-        if (f.tipoForma == TipoForma::Circolare || f.tipoForma == TipoForma::CircolareCava) {
-            fe.numFerri = ferriSuCirconferenza(f.base, 16.0, -8.0, 4.0, 0, slot);
-        } else {
-            std::vector<PuntoSez> linea;
-            int lati = 0;
-            EXPECT_EQ(calcCopriferro(f.tipoForma, 4.0, f.numVertici, f.numLati, f.vertici, lati, linea), 1);
-            fe.numFerri = calcferver(16.0, lati, linea, 0, slot);
-        }
-        EXPECT_GE(fe.numFerri, 3);
+        sezione(f, *w.ferri);
         if (antiorario) {
             // The outer contour and the holes each run the other way.
             EXPECT_TRUE(rendiContornoOrario(f) == false);
@@ -96,14 +103,40 @@ class StradaContornoAntiorario : public ::testing::TestWithParam<int> {
                 x.esitoTaglio, x.esitoTorsione};
     }
 
+    // Both runs, the clockwise one first, and the same results of both.
+    void confronta(const std::function<void(FormaSez&, Ferri&)>& sezione) {
+        const Esiti orario = calcola(false, t.percorso() + "orario/", sezione);
+        const Esiti antiorario = calcola(true, t.percorso() + "antiorario/", sezione);
+        uguali(orario, antiorario);
+    }
+    static void uguali(const Esiti& orario, const Esiti& antiorario);
+
     const Ripristina<int> metodo{metodoCalcolo, 1};
     TestCartella t;
     RisponditoreTest r;
 };
 
+class StradaContornoAntiorario : public ContornoAntiorario, public ::testing::WithParamInterface<int> {};
+
 TEST_P(StradaContornoAntiorario, EveryResultEqualsTheClockwiseOnes) {
-    const Esiti orario = calcola(false, t.percorso() + "orario/");
-    const Esiti antiorario = calcola(true, t.percorso() + "antiorario/");
+    confronta([](FormaSez& f, Ferri& fe) { formaConBarre(GetParam(), f, fe); });
+}
+
+// A generic outline with two holes reached by bridges from its first vertex:
+// the outer contour and the holes each turn, and the results are those of
+// the outline as drawn.
+TEST_F(ContornoAntiorario, AGenericOutlineWithHolesGivesTheClockwiseResults) {
+    confronta([](FormaSez& f, Ferri& fe) {
+        fe.numFerri = 0;
+        sezioneTForata(f, [&fe](double x, double y, double d) {
+            fe.posizioni[std::size_t(fe.numFerri)] = {x, y};
+            fe.aree[std::size_t(fe.numFerri)] = areaDaDiametro(d);
+            ++fe.numFerri;
+        });
+    });
+}
+
+void ContornoAntiorario::uguali(const Esiti& orario, const Esiti& antiorario) {
     // A real section: compression resisted, a positive depth and web.
     EXPECT_LT(orario.nRd, 0.0);
     EXPECT_GT(orario.fattSicurezza, 0.0);
