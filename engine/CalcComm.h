@@ -6,6 +6,7 @@
 
 #include "engine/ParametriCalcolo.h"
 #include "model/LayoutFerriProgetto.h"
+#include "model/LineaBarre.h"
 
 // Set by every calculation command: the bar design warns about the bar
 // placement at most once while it is set.
@@ -132,6 +133,10 @@ class CalcComm : public ParametriCalcComm {
     // Area and perimeter of the line at c inside the outer contour (at c = 0
     // the outer contour itself); both 0 when the outline has no such line.
     void lineaMediaTorsione(double c, double& area, double& perimetroLinea) const;
+    // The line through the longitudinal bars as they are placed: each side of
+    // the outer contour moved in to the deepest bar of its outer layer, by at
+    // least minima (cm); see lineaPerLeBarre.
+    LineaBarre lineaBarreTorsione(double minima) const;
 
   protected:
     // A calculation's working copy (see CalcSl's): the same job, read through

@@ -51,6 +51,13 @@ static double distanzaDaLinea(const std::vector<PuntoSez>& linea, PuntoSez p) {
     return minima;
 }
 
+LineaBarre CalcComm::lineaBarreTorsione(double minima) const {
+    const std::vector<PuntoSez> bordo = lineaInterna(*this, 0.0);
+    const std::size_t nf = static_cast<std::size_t>(std::max(*numFerri, 0));
+    return lineaPerLeBarre(bordo, std::span<const PuntoSez>(posFerri, nf), std::span<const double>(areeFerri, nf),
+                           minima);
+}
+
 // The least distance of a bar's centre from the outer contour (the outer
 // layer of bars). Without bars, the rules' cover.
 double CalcComm::distanzaBarreDalBordo() const {

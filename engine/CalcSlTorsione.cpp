@@ -93,6 +93,25 @@ double spessoreRettangoli(const FormaSez& f) {
     return b;
 }
 
+// A flanged section may be split into its rectangles (NTC 2018 4.1.2.3.6, EN
+// 1992-1-1 6.3.1(3)). The mean line at t / 2 from both faces of a flange
+// leaves of it a strip tf - t thick; thinner than half the wall (tf < 1.5 t:
+// a 10 cm flange under a 9.6 cm wall leaves 0.4 cm) the flange holds no wall
+// of its own, and its strip would only add perimeter (and longitudinal
+// steel) for next to no area. The tee and the I then take their web alone;
+// a flange thick enough (15 cm under 8.9 cm) keeps the whole outline, whose
+// mean line then gives about what the split into rectangles gives.
+constexpr double kAlaParete = 1.5;
+bool animaSenzaAli(const FormaSez& f, double parete) {
+    if (f.tipoForma != TipoForma::SezT && f.tipoForma != TipoForma::SezI) return false;
+    if (!(f.base > 0.0 && f.altezza > 0.0)) return false;
+    const auto sottile = [&](double larghezzaAla, double spessoreAla) {
+        return larghezzaAla > f.base && spessoreAla < kAlaParete * parete;
+    };
+    if (sottile(f.baseSup, f.spessore)) return true;
+    return f.tipoForma == TipoForma::SezI && sottile(f.baseInf, f.spessore2);
+}
+
 bool formaComposta(int tipo) {
     return tipo == TipoForma::SezT || tipo == TipoForma::TRovescia || tipo == TipoForma::SezI ||
            tipo == TipoForma::SezL || tipo == TipoForma::SezV || tipo == TipoForma::SezC;
@@ -173,9 +192,13 @@ void CalcSl::torsioneDelCodice(int i) {
 void CalcSl::torsioneDM96(int i) {
     if (elemCostr != 0 && elemCostr != 1) return;
     tEd = std::fabs(sollSlu->mt[static_cast<std::size_t>(i)]);
-    // The polygon through the axes of the longitudinal bars, as they are placed.
-    const double c = distanzaBarreDalBordo();
-    lineaMediaTorsione(c, areaTors, perimTors);
+    // The polygon through the axes of the longitudinal bars, as they are
+    // placed: Be and ue of the line that runs through the bars of each side,
+    // never outside one; c its greatest distance from the outline, for de.
+    const LineaBarre linea = lineaBarreTorsione(0.0);
+    const double c = linea.profonditaMassima;
+    areaTors = linea.area;
+    perimTors = linea.perimetro;
     const FormaSez& f = *formaSez;
     double de = 0.0, hs = 0.0, b = 0.0;
     if (formaTonda(tipoForma)) {
@@ -278,6 +301,14 @@ void CalcSl::sezioneTorsioneNTC(double& a, double& u, double& t, double& omega, 
         const double rm = std::max(raggio - t / 2.0, 0.0);
         omega = pi * rm * rm;
         um = 2.0 * pi * rm;
+    } else if (animaSenzaAli(f, t)) {
+        // The web alone, b x h, with its own wall, takes the whole torsion.
+        a = f.base * f.altezza;
+        u = 2.0 * (f.base + f.altezza);
+        t = std::max(2.0 * c, a / u);
+        const double bm = std::max(f.base - t, 0.0), hm = std::max(f.altezza - t, 0.0);
+        omega = bm * hm;
+        um = 2.0 * (bm + hm);
     } else {
         lineaMediaTorsione(t / 2.0, omega, um);
     }

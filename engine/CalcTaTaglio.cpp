@@ -38,9 +38,6 @@ constexpr double kPassoSismicoMax = 15.0;
 constexpr double kPassoTorsioneMax = 20.0;
 constexpr double kStaffeMinTorsione = 0.15;  // cm2/m per cm of thickness
 constexpr double kFattoreTaglioTorsione = 1.1;
-// Bars within this distance (cm) of the wall's middle line lie on it: the
-// line stays where the rules put it.
-constexpr double kScartoLinea = 1e-6;
 
 }  // namespace
 
@@ -286,20 +283,21 @@ int CalcTa::calcTauTorsione(double mt) {
     spessTors = t;
     // The line of the wall's middle, at t / 2 (the axis of the smallest bar
     // at the rules' cover), never outside the axes of the bars as placed:
-    // bars set deeper take the line, and Omega and u, with them.
-    double linea = t / 2.0;
-    if (nf > 0) {
-        const double barre = distanzaBarreDalBordo();
-        if (barre > linea + kScartoLinea) linea = barre;
-    }
+    // each side goes in to the deepest bar of its outer layer when that is
+    // deeper, and Omega and u go with it.
     std::vector<PuntoSez> puntiLinea;
     int conta = 0;
-    calcCopriferro(tipoForma, linea, numVertici, numLati, contorno(), conta, puntiLinea);
-    const int punti = std::min<int>(conta + 1, static_cast<int>(puntiLinea.size()));
-    nPuntiTors = conta;
-    puntiTors.assign(puntiLinea.begin(), puntiLinea.begin() + std::max(punti, 0));
-    areaTors = punti > 0 ? areaPoligono(punti, puntiLinea.data()) : 0.0;
-    perimTors = punti > 0 ? perimetroPoligono(punti, puntiLinea.data()) : 0.0;
+    if (nf > 0) {
+        puntiLinea = lineaBarreTorsione(t / 2.0).punti;
+        conta = static_cast<int>(puntiLinea.size()) - 1;
+    } else {
+        calcCopriferro(tipoForma, t / 2.0, numVertici, numLati, contorno(), conta, puntiLinea);
+    }
+    const int punti = std::clamp<int>(conta + 1, 0, static_cast<int>(puntiLinea.size()));
+    nPuntiTors = std::max(conta, 0);
+    puntiTors.assign(puntiLinea.begin(), puntiLinea.begin() + punti);
+    areaTors = punti > 1 ? areaPoligono(punti, puntiLinea.data()) : 0.0;
+    perimTors = punti > 1 ? perimetroPoligono(punti, puntiLinea.data()) : 0.0;
 
     const double pi = std::numbers::pi;
     const auto composta = [&](std::initializer_list<Rettangolo> a, std::initializer_list<Rettangolo> b,

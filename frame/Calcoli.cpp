@@ -29,6 +29,7 @@
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
+#include "model/ControlloContorno.h"
 #include "model/FormaSez.h"
 #include "reports/OutSezRtfS.h"
 
@@ -183,8 +184,16 @@ static void salvaSenzaNome(Quarvo2Base& w) {
     w.salva();
 }
 
+// The calculation and the drawings take the outer contour clockwise: one
+// given the other way (kept in the section editor, or received in a job) is
+// turned, the same section, before a run, and the job counts as changed.
+static void contornoOrario(Quarvo2Base& w) {
+    if (w.formaSez && rendiContornoOrario(*w.formaSez)) w.segnaModificato();
+}
+
 int eseguiCalcolo(Quarvo2Base& w) {
     if (!w.controllaPrimaDelCalcolo()) return 0;
+    contornoOrario(w);
     const bool progetto = w.progettoBarre != 0;
     if (!materialePresente(w)) return 0;
     salvaSenzaNome(w);
@@ -286,6 +295,7 @@ int eseguiCalcoloVisualizzatore(Quarvo2Base& w, const std::function<int(CalcSl&)
     metodoCalcolo = 1;
     w.progettoBarre = 0;
     if (!materialePresente(w)) return -1;
+    contornoOrario(w);
     salvaSenzaNome(w);
     materialeDellaNorma(w);
     int r;

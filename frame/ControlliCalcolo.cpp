@@ -60,6 +60,10 @@ constexpr int kChiaveFuoriLimitiRisultati = 31854;
 constexpr int kChiaveContornoNonChiusoRisultati = 31855;
 constexpr int kChiaveContornoDegenereRisultati = 31856;
 constexpr int kChiaveBarreFuoriRisultati = 31857;
+// Bars that overlap, for a calculation, a drawing and stored results.
+constexpr int kChiaveBarreSovrapposte = 31931;
+constexpr int kChiaveBarreSovrapposteDisegno = 31932;
+constexpr int kChiaveBarreSovrapposteRisultati = 31933;
 
 // The key of a refusal for what the check was made for.
 int chiavePer(ScopoControllo scopo, int calcolo, int disegno, int risultati) {
@@ -245,11 +249,21 @@ bool controllaBarreNelCalcestruzzo(Quarvo2Base& w, ScopoControllo scopo) {
     return false;
 }
 
+bool controllaBarreSovrapposte(Quarvo2Base& w, ScopoControllo scopo) {
+    if (!w.ferri) return true;
+    const auto coppie = barreSovrapposte(*w.ferri);
+    if (coppie.empty()) return true;
+    errore(chiavePer(scopo, kChiaveBarreSovrapposte, kChiaveBarreSovrapposteDisegno,
+                     kChiaveBarreSovrapposteRisultati),
+           elencoCoppieBarre(*w.ferri, coppie).c_str());
+    return false;
+}
+
 namespace {
 
 bool controllaDatiPer(Quarvo2Base& w, ScopoControllo scopo) {
     return controllaValoriFiniti(w, scopo) && controllaContornoELimiti(w, scopo) &&
-           controllaBarreNelCalcestruzzo(w, scopo);
+           controllaBarreNelCalcestruzzo(w, scopo) && controllaBarreSovrapposte(w, scopo);
 }
 
 }  // namespace

@@ -34,9 +34,14 @@ bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo = ScopoContro
 // outline nor in a hole; otherwise an error box (30786) names the bars by
 // number and position. Checked before every calculation and design.
 bool controllaBarreNelCalcestruzzo(Quarvo2Base& w, ScopoControllo scopo = ScopoControllo::Calcolo);
+// No two bars overlap (their circles meet by more than a touch): the steel of
+// one place would count twice. Otherwise an error box (31931) names each pair
+// by number and position. Checked wherever the bars in the concrete are.
+bool controllaBarreSovrapposte(Quarvo2Base& w, ScopoControllo scopo = ScopoControllo::Calcolo);
 // The checks of the job's data that a calculation makes, before the
 // construction drawing or the bar schedule draws the section from its
-// results: finite values, outline and bounds, bars in the concrete.
+// results: finite values, outline and bounds, bars in the concrete and not
+// overlapping.
 bool controllaDatiDisegno(Quarvo2Base& w);
 // The same checks before stored results are shown or written (the report,
 // the results window): results tied to the data do not make the data

@@ -456,6 +456,7 @@ bool Quarvo2Base::controllaPrimaDelDominio() {
     if (!controllaValoriFiniti(*this)) return false;
     if (!controllaContornoELimiti(*this)) return false;
     if (!controllaBarreNelCalcestruzzo(*this)) return false;
+    if (!controllaBarreSovrapposte(*this)) return false;
     if (!controllaMateriale(*this)) return false;
     return controlliMetodoENorma(*this, true);
 }

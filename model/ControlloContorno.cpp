@@ -20,6 +20,7 @@ constexpr int kChiaveBarra = 30787;
 constexpr int kChiaveAltreBarre = 30788;
 constexpr int kChiaveConfermaBarreFuori = 30789;
 constexpr int kChiaveContornoNonValido = 30790;
+constexpr int kChiaveCoppiaBarre = 31930;
 constexpr int kChiavePrimaForma = 11078;  // caption of shape type 1; the others follow
 // Sides joining the same two points within this distance (cm) lead into a
 // hole and back, as the drawing tells them.
@@ -202,6 +203,38 @@ std::vector<int> barreFuoriDalCalcestruzzo(const FormaSez& f, const Ferri& ferri
     return fuori;
 }
 
+std::vector<std::pair<int, int>> barreSovrapposte(const Ferri& ferri) {
+    std::vector<std::pair<int, int>> coppie;
+    const int nf = std::clamp(ferri.numFerri, 0, kMaxFerri);
+    // Radius in cm of each bar's circle: half the diameter sqrt(4 A / pi).
+    std::vector<double> raggi(std::size_t(nf), 0.0);
+    for (int k = 0; k < nf; ++k) {
+        const double area = ferri.aree[std::size_t(k)];
+        raggi[std::size_t(k)] = area > 0.0 ? std::sqrt(area / std::numbers::pi) : 0.0;
+    }
+    for (int a = 0; a < nf; ++a) {
+        const PuntoSez& pa = ferri.posizioni[std::size_t(a)];
+        for (int b = a + 1; b < nf; ++b) {
+            const PuntoSez& pb = ferri.posizioni[std::size_t(b)];
+            if (std::hypot(pa.x - pb.x, pa.y - pb.y) < raggi[std::size_t(a)] + raggi[std::size_t(b)] - kTolleranzaBarre)
+                coppie.emplace_back(a, b);
+        }
+    }
+    return coppie;
+}
+
+std::string elencoCoppieBarre(const Ferri& ferri, const std::vector<std::pair<int, int>>& coppie,
+                              std::size_t massimo) {
+    std::string testo;
+    for (std::size_t j = 0; j < coppie.size() && j < massimo; ++j) {
+        const auto [a, b] = coppie[j];
+        if (!testo.empty()) testo += ", ";
+        testo += leggiMessaggio(kChiaveCoppiaBarre, elencoBarre(ferri, {a}).c_str(), elencoBarre(ferri, {b}).c_str());
+    }
+    if (coppie.size() > massimo) testo += " " + leggiMessaggio(kChiaveAltreBarre, int(coppie.size() - massimo));
+    return testo;
+}
+
 std::string elencoBarre(const Ferri& ferri, const std::vector<int>& indici, std::size_t massimo) {
     std::string testo;
     for (std::size_t j = 0; j < indici.size() && j < massimo; ++j) {
@@ -211,6 +244,23 @@ std::string elencoBarre(const Ferri& ferri, const std::vector<int>& indici, std:
     }
     if (indici.size() > massimo) testo += " " + leggiMessaggio(kChiaveAltreBarre, int(indici.size() - massimo));
     return testo;
+}
+
+bool rendiContornoOrario(DatiFormaSez& f) {
+    const int n = contoVertici(f);
+    const int lati = std::clamp(int(f.numLati), 0, n - 1);
+    if (lati < 3) return false;
+    // Twice the signed area of the outer contour: positive counter-clockwise.
+    double doppia = 0.0;
+    for (int i = 0; i < lati; ++i) {
+        const PuntoSez& a = f.vertici[std::size_t(i)];
+        const PuntoSez& b = f.vertici[std::size_t(i + 1)];
+        doppia += a.x * b.y - b.x * a.y;
+    }
+    if (!(doppia > 0.0)) return false;
+    std::reverse(f.vertici.begin(), f.vertici.begin() + lati + 1);
+    if (n - 1 > lati) std::reverse(f.vertici.begin() + lati, f.vertici.begin() + n);
+    return true;
 }
 
 bool contornoAccettabile(const FormaSez& f) {

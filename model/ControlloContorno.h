@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/FormaSez.h"
@@ -41,9 +42,27 @@ std::string difettoConteggiForma(const DatiFormaSez& f);
 // a side of the outline (bridge sides excepted).
 std::vector<int> barreFuoriDalCalcestruzzo(const FormaSez& f, const Ferri& ferri);
 
+// The pairs of bars (0-based, the lower first) whose circles overlap: the
+// same place would hold the steel of both, and a calculation would count it
+// twice. Bars that touch (within 1e-3 cm) do not overlap.
+std::vector<std::pair<int, int>> barreSovrapposte(const Ferri& ferri);
+
+// The pairs by number and position, "n. 1 (x = ...) e n. 2 (x = ...)", at
+// most `massimo` of them and then how many more.
+std::string elencoCoppieBarre(const Ferri& ferri, const std::vector<std::pair<int, int>>& coppie,
+                              std::size_t massimo = 12);
+
 // The bars of the list by number and position, "n. 3 (x = 12.0, y = -15.0)",
 // at most `massimo` of them and then how many more.
 std::string elencoBarre(const Ferri& ferri, const std::vector<int>& indici, std::size_t massimo = 12);
+
+// Turns an outline whose outer contour runs counter-clockwise (y up) to run
+// clockwise, as the calculation and the drawings take it: the outer contour
+// (points 0 .. numLati) and the rest of the list (the bridges and holes,
+// numLati .. numVertici - 1, from and back to point 0) are each reversed, so
+// that the holes run the other way too and the list still starts and ends at
+// point 0. The geometry is the same; true when the list was turned.
+bool rendiContornoOrario(DatiFormaSez& f);
 
 // The editors' checks on OK. An outline with vertices whose list is not
 // sound is refused with its defect (30790); an empty one is accepted.

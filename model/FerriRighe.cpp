@@ -93,7 +93,9 @@ int calcferver(double diametro, int numLati, std::span<const PuntoSez> poligono,
     auto angolo = [&](int prec, int i, int succ) {
         PuntoSez centro;
         if (!puntoInternoAngolo(poligono[prec], poligono[i], poligono[succ], raggio, centro)) return true;
-        if (!posizioneLibera(centro, kCmPerMm * diametro, inizio, slot.centri, slot.aree)) return true;
+        // Tested against the bars of before and those this walk has laid:
+        // two corners closer than a diameter get one bar.
+        if (!posizioneLibera(centro, kCmPerMm * diametro, inizio + aggiunti, slot.centri, slot.aree)) return true;
         if (!slot.scrivi(inizio + aggiunti, centro, area)) return false;
         ++aggiunti;
         return true;
@@ -127,7 +129,7 @@ int ferriTraDuePunti(PuntoSez p1, PuntoSez p2, double numeroOPasso, int inizio, 
     for (int k = 1; k <= n; ++k) {
         const double l = lunghezza * k / (n + 1);
         const PuntoSez centro{p1.x + l * std::cos(theta), p1.y + l * std::sin(theta)};
-        if (!posizioneLibera(centro, kCmPerMm * diametro, inizio, slot.centri, slot.aree)) continue;
+        if (!posizioneLibera(centro, kCmPerMm * diametro, inizio + aggiunti, slot.centri, slot.aree)) continue;
         if (!slot.scrivi(inizio + aggiunti, centro, area)) break;
         ++aggiunti;
     }
@@ -164,10 +166,13 @@ int ferriSuCirconferenza(double raggioSezione, double diametro, double numeroOPa
         n = numeroDaPasso(2.0 * kPi * r, numeroOPasso, diametro) - 1;
     else if (numeroOPasso < 0.0)
         n = numeroDaConteggio(numeroOPasso);
+    const double area = areaDaDiametro(diametro);
     int scritti = 0;
     for (int i = 0; i < n; ++i) {
         const double alfa = i * 2.0 * kPi / n;
-        if (!slot.scriviCentro(inizio + i, {r * std::sin(alfa), r * std::cos(alfa)})) break;
+        const PuntoSez centro{r * std::sin(alfa), r * std::cos(alfa)};
+        if (!posizioneLibera(centro, kCmPerMm * diametro, inizio + scritti, slot.centri, slot.aree)) continue;
+        if (!slot.scrivi(inizio + scritti, centro, area)) break;
         ++scritti;
     }
     return scritti;
@@ -185,9 +190,9 @@ int ferriSuCerchio(PuntoSez centro, double raggio, double angoloIniziale, double
     int scritti = 0;
     for (int i = 0; i < n; ++i) {
         alfa += 2.0 * kPi / n;
-        if (!slot.scrivi(inizio + i, {centro.x + raggio * std::sin(alfa), centro.y + raggio * std::cos(alfa)},
-                         area))
-            break;
+        const PuntoSez p{centro.x + raggio * std::sin(alfa), centro.y + raggio * std::cos(alfa)};
+        if (!posizioneLibera(p, kCmPerMm * diametro, inizio + scritti, slot.centri, slot.aree)) continue;
+        if (!slot.scrivi(inizio + scritti, p, area)) break;
         ++scritti;
     }
     return scritti;

@@ -52,13 +52,15 @@ int posizioneLibera(PuntoSez centro, double diametroCm, int n, std::span<const P
                     std::span<const double> aree);
 
 // One bar of diametro at every corner of the polygon (numLati sides, point
-// numLati repeating point 0), touching both side lines; a corner taken by one
-// of the first inizio bars is left out. Returns the bars added after inizio.
+// numLati repeating point 0), touching both side lines; a corner whose bar
+// would overlap one of the first inizio bars or one laid before it is left
+// out. Returns the bars added after inizio.
 int calcferver(double diametro, int numLati, std::span<const PuntoSez> poligono, int inizio, SlotFerri& slot);
 
 // Bars between two points: numeroOPasso < 0 is a count, > 0 a clear spacing.
 // They divide the segment into equal parts, none on an end point; positions
-// overlapping one of the first inizio bars are left out. Returns the bars added.
+// overlapping one of the first inizio bars or one laid before are left out.
+// Returns the bars added.
 int ferriTraDuePunti(PuntoSez p1, PuntoSez p2, double numeroOPasso, int inizio, double diametro,
                      SlotFerri& slot);
 
@@ -73,12 +75,14 @@ int ferroPiuVicino(PuntoSez punto, std::span<const PuntoSez> centri, int n);
 
 // Centres on the circle of radius R - copriferro - bar radius about the
 // origin, the first at the top and clockwise: numeroOPasso < 0 a count, > 0
-// a clear spacing. Areas are the caller's. Returns the bars written.
+// a clear spacing; a position overlapping a bar already there is left out.
+// Returns the bars written.
 int ferriSuCirconferenza(double raggioSezione, double diametro, double numeroOPasso, double copriferro,
                          int inizio, SlotFerri& slot);
 
 // Bars on a circle: numeroOPasso > 0 a count, < 0 a clear spacing; the first
-// one step past the start angle (degrees, clockwise from the top). Returns the bars written.
+// one step past the start angle (degrees, clockwise from the top); a position
+// overlapping a bar already there is left out. Returns the bars written.
 int ferriSuCerchio(PuntoSez centro, double raggio, double angoloIniziale, double numeroOPasso, int inizio,
                    double diametro, SlotFerri& slot);
 

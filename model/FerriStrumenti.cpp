@@ -13,6 +13,7 @@
 #include "foundations/InputInterattivo.h"
 #include "foundations/Messaggi.h"
 #include "foundations/ServiziProgramma.h"
+#include "model/ControlloContorno.h"
 #include "model/Copriferro.h"
 #include "model/DialoghiFerri.h"
 #include "model/Ferri.h"
@@ -28,6 +29,7 @@ constexpr int kChiaveTroppoVicine = 20152;
 constexpr int kChiaveAlmenoDue = 20153;
 constexpr int kChiaveCoincidono = 20154;
 constexpr int kChiaveMassimoBarre = 20155;
+constexpr int kChiaveSecondaFila = 20156;
 constexpr int kChiaveEliminaTutte = 20117;
 
 // Texts of the single-bar tools.
@@ -286,6 +288,25 @@ void ridisegna(ServiziProgramma* p) {
     if (p) p->ridisegna();
 }
 
+// Bar k (0-based) of diameter dCm at its place meets no other bar.
+bool barraLibera(const Ferri& f, int k, double dCm) {
+    const PuntoSez p = f.posizioni[std::size_t(k)];
+    for (int j = 0; j < f.numFerri; ++j) {
+        if (j == k) continue;
+        const PuntoSez q = f.posizioni[std::size_t(j)];
+        const double rj = kRaggioPerMm * diametroDaArea(f.aree[std::size_t(j)]);
+        if (rj + dCm / 2.0 - kTolleranzaContatto > std::hypot(p.x - q.x, p.y - q.y)) return false;
+    }
+    return true;
+}
+
+// A pair of overlapping bars that was not among those of before.
+bool sovrapposizioneNuova(const Ferri& f, const std::vector<std::pair<int, int>>& prima) {
+    for (const auto& c : barreSovrapposte(f))
+        if (std::find(prima.begin(), prima.end(), c) == prima.end()) return true;
+    return false;
+}
+
 }  // namespace
 
 void Ferri::inserisciSingolo() {
@@ -327,16 +348,29 @@ void Ferri::modifica() {
         double c = copriferro;
         const std::string prompt = leggiMessaggio(kChiaveFerroNumeroModifica, nodo);
         if (chiediDiametroCopriferro(testoMessaggio(kChiaveCorreggi), prompt, d, c, 0) != 1) break;
+        const double areaPrima = aree[nodo - 1];
         aree[nodo - 1] = areaDaDiametro(d);
         lineaCiclo(*this, c, d);
         double x = posizioni[nodo - 1].x, y = posizioni[nodo - 1].y;
         const TestiPosizione2D testi = testiPosizione(kChiaveCorreggi, prompt, kChiaveNuovaPosizione);
-        if (fdc->inputPosizione2D(proprietario, testi, kAiutoPosizioneModifica, x, y, 1, 0) != EsitoInput::Dato)
-            break;
-        if (controllaDistanza(x, y, d * kCmPerMm, nodo)) {
+        const bool dato =
+            fdc->inputPosizione2D(proprietario, testi, kAiutoPosizioneModifica, x, y, 1, 0) == EsitoInput::Dato;
+        bool spostata = false;
+        if (dato) {
+            // The place the bar would take is the one tested, after the snap.
             agganciaLineaCopriferro(d * kRaggioPerMm, x, y);
-            posizioni[nodo - 1] = {x, y};
+            if (controllaDistanza(x, y, d * kCmPerMm, nodo)) {
+                posizioni[nodo - 1] = {x, y};
+                spostata = true;
+            }
         }
+        // A bar left where it was keeps its new diameter only when it meets
+        // no other bar there.
+        if (!spostata && !barraLibera(*this, nodo - 1, d * kCmPerMm)) {
+            aree[nodo - 1] = areaPrima;
+            if (!dato) errore(kChiaveTroppoVicine);
+        }
+        if (!dato) break;
         ridisegna(proprietario);
     }
     ridisegna(proprietario);
@@ -523,6 +557,9 @@ void Ferri::inserisciLato() {
         std::swap(v.numero1, v.numero2);
     }
     const int prima = numFerri;
+    const auto sovrappostePrima = barreSovrapposte(*this);
+    const std::vector<PuntoSez> posizioniPrima(posizioni.begin(), posizioni.begin() + numFerri);
+    const std::vector<double> areePrima(aree.begin(), aree.begin() + numFerri);
     const int nuovi = std::max(v.numero1, 0) + std::max(v.numero2, 0);
     if (nuovi > kMaxFerri - numFerri) {
         errore(kChiaveMassimoBarre);
@@ -532,12 +569,18 @@ void Ferri::inserisciLato() {
     // Provisionally at the side's first vertex; the layout moves them.
     const PuntoSez vertice = forma->vertici[v.lato - 1];
     for (int i = 0; i < nuovi; ++i) aggiungi(vertice, i < std::max(v.numero1, 0) ? v.diametro1 : v.diametro2);
-    if (disponiLato(v.lato, v.fascia, v.distanzaMinima) == 0) {
-        // A layout that failed leaves no bars piled on the vertex.
+    const int esito = disponiLato(v.lato, v.fascia, v.distanzaMinima);
+    // A layout that failed, or that left two bars in one place, leaves the
+    // bars as they were: none piled on the vertex, none moved.
+    const bool sovrapposte = esito != 0 && sovrapposizioneNuova(*this, sovrappostePrima);
+    if (esito == 0 || sovrapposte) {
+        std::copy(posizioniPrima.begin(), posizioniPrima.end(), posizioni.begin());
+        std::copy(areePrima.begin(), areePrima.end(), aree.begin());
         std::fill(posizioni.begin() + prima, posizioni.begin() + numFerri, PuntoSez{});
         std::fill(aree.begin() + prima, aree.begin() + numFerri, 0.0);
         numFerri = prima;
     }
+    if (sovrapposte) errore(esito == 2 ? kChiaveSecondaFila : kChiaveTroppoVicine);
     ridisegna(proprietario);
 }
 
@@ -558,7 +601,16 @@ void Ferri::riordinaLato() {
         m.fascia = v.fascia;
         copriferro = v.copriferro;
         if (diamMaggiori) *diamMaggiori = v.esterni == 0 ? kMaggioriInterni : kMaggioriEsterni;
-        disponiLato(v.lato, v.fascia, v.distanzaMinima);
+        const auto sovrappostePrima = barreSovrapposte(*this);
+        const std::vector<PuntoSez> posizioniPrima(posizioni.begin(), posizioni.begin() + numFerri);
+        const std::vector<double> areePrima(aree.begin(), aree.begin() + numFerri);
+        const int esito = disponiLato(v.lato, v.fascia, v.distanzaMinima);
+        // A new order that puts two bars in one place is not kept.
+        if (esito != 0 && sovrapposizioneNuova(*this, sovrappostePrima)) {
+            std::copy(posizioniPrima.begin(), posizioniPrima.end(), posizioni.begin());
+            std::copy(areePrima.begin(), areePrima.end(), aree.begin());
+            errore(esito == 2 ? kChiaveSecondaFila : kChiaveTroppoVicine);
+        }
     }
     ridisegna(proprietario);
 }

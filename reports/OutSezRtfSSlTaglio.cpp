@@ -41,6 +41,8 @@ constexpr double kFckDuttilita = 350;  // kg/cm2
 constexpr double kFckDuttilitaMPa = 50;
 constexpr int kSismaOrd3274 = 1;
 constexpr int kMsgSommaNonCalcolabile = 29700;
+// Two areas (cm2) within this are one.
+constexpr double kAreaUguale = 1e-6;
 // Depths closer than this (cm) are the same.
 constexpr double kAltezzeUguali = 0.005;
 
@@ -449,6 +451,13 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
     // The combination that governs the torsion and its utilisation, TEd / TRcd.
     if (r.tRcd > 0)
         f.scrivi(0, "  governa la torsione con TEd/TRcd= %.3f", r.tSd / r.tRcd);
+    // A tee or an I whose flange holds no wall: the check took the web alone.
+    if (formaSez && (formaSez->tipoForma == TipoForma::SezT || formaSez->tipoForma == TipoForma::SezI) &&
+        std::fabs(r.areaSezTors - formaSez->base * formaSez->altezza) < kAreaUguale &&
+        r.areaCls > r.areaSezTors + kAreaUguale)
+        f.scrivi(1, "Sezione divisa in rettangoli: le ali, pi\xF9 sottili di 1.5\x95t, non sono pareti; la torsione "
+                    "\xE8 affidata all'anima %.2f x %.2f cm",
+                 formaSez->base, formaSez->altezza);
     if (r.esitoTorsione == kEsitoNonAdatta && r.tSd > r.tRcd45) {
         f.scrivi(1, "TRcd=2\x95" "A\x95t\x95" "0.5\x95" "fcd\x95" "cot(45)/(1+ cot(45)\xB2)=%.2f %scm", forzaUtenteBase(r.tRcd45), umForzaBase);
         f.scrivi(1, "con: A=%.2f cm\xB2; t=%.4f cm; cot(45)=1.", r.areaTors, r.tTors);

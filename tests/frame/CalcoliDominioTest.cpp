@@ -2,6 +2,7 @@
 // the user opens it: the grids, the acting moments and "risult2.ris".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -14,6 +15,7 @@
 #include "materials/Materiale.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
+#include "model/FormaSez.h"
 #include "tests/engine/GrigliaProva.h"
 #include "tests/support/Combinazioni.h"
 #include "tests/support/LavoroTrave.h"
@@ -111,6 +113,34 @@ TEST_F(CalcoliDominio, DomainRunFillsTheGridsAndWritesRisult2) {
 // With the minimum-eccentricity rule the compressed combination without My
 // gets My = N e with e = 2 cm (the least eccentricity of the 2018 code
 // without buckling lengths): 20 000 kg x 2 cm.
+// The outline given counter-clockwise: the viewer's run turns it clockwise
+// first, so NRd = -(0.8 fcd Ac + As fyd) as the clockwise one's (the
+// concrete's area counted negative made it a tension).
+TEST_F(CalcoliDominio, DomainRunOfACounterClockwiseOutlineIsTheClockwiseOnes) {
+    FormaSez& f = *l.formaSez;
+    std::reverse(f.vertici.begin(), f.vertici.begin() + f.numLati + 1);
+    GrigliaDominio g = grigliaNaN(4, 10);
+    int punti = 0;
+    AzioniVisualizzatore azioni;
+    ASSERT_EQ(eseguiCalcoloDominio(l, 0, 4, 10, punti, g.grigliaDominio, g.grigliaDominioAux, azioni), 1);
+    EXPECT_EQ(punti, 305);
+    const Materiale& m = *l.materialeLavoro();
+    const double eh = (m.K - 1.0) * m.fyd / (m.epsSu / 0.9);
+    double mx = 0, my = 0, n = 0;
+    g.puntoDominioInterno(2, 60, mx, my, n);
+    EXPECT_NEAR(n, -m.f2 * 1500.0 + areaBarre() * (-m.fyd - eh * m.epsC0), 1e-3);
+    RisulSez2 risultati;
+    ASSERT_EQ(risultati.caricaDef(l.cartellaLavoro, "risult2", "ris"), 1);
+    EXPECT_NEAR(risultati.nRd, nrdAMano(), 1e-6 * std::fabs(nrdAMano()));
+    // The job now holds the outline clockwise, and counts as changed.
+    double doppia = 0.0;
+    for (int i = 0; i < f.numLati; ++i)
+        doppia += f.vertici[std::size_t(i)].x * f.vertici[std::size_t(i + 1)].y -
+                  f.vertici[std::size_t(i + 1)].x * f.vertici[std::size_t(i)].y;
+    EXPECT_LT(doppia, 0.0);
+    EXPECT_TRUE(l.controllaModificato());
+}
+
 TEST_F(CalcoliDominio, DomainRunGivesTheMomentsOfTheMinimumEccentricity) {
     l.datiOpzioni->flagEccAgg = 1;
     GrigliaDominio g;

@@ -162,7 +162,8 @@ TEST(FerriRighe, WritesStopAtTheRoomOfTheArrays) {
     EXPECT_EQ(ferriTraDuePunti({0, 0}, {100, 0}, -3.0, 999, 16.0, s), 1);
     EXPECT_TRUE(s.superata);
     SlotFerri c = b.slot();
-    EXPECT_EQ(ferriSuCerchio({0, 0}, 50.0, 0.0, 9999.0, 0, 8.0, c), 1000);
+    // 9999 bars of 8 mm 3.1 cm apart on a circle of 50 m: the first 1000 fit.
+    EXPECT_EQ(ferriSuCerchio({0, 0}, 5000.0, 0.0, 9999.0, 0, 8.0, c), 1000);
     EXPECT_TRUE(c.superata);
     SlotFerri d = b.slot();
     EXPECT_EQ(ferriSuCirconferenza(30.0, 20.0, -9999.0, 3.0, 990, d), 10);

@@ -10,6 +10,7 @@
 #include "foundations/DiametriBarre.h"
 #include "foundations/FDC.h"
 #include "frame/ProgGenBase.h"
+#include "model/ControlloContorno.h"
 #include "model/DialoghiFerri.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
@@ -403,6 +404,127 @@ TEST(FerriStrumenti, ASideLayoutThatDoesNotFitInTheListAppendsNothing) {
     b.ferri->inserisciLato();
     EXPECT_EQ(b.ferri->numFerri, 999);
     EXPECT_TRUE(b.r.mostrata(20155));
+}
+
+// Every bar tool that lays several bars tests each against the bars of before
+// and those it has just laid: two bars in one place would count twice.
+TEST(FerriStrumenti, NoLayoutToolLaysABarOnAnother) {
+    struct Caso {
+        const char* nome;
+        std::function<void(Banco&)> usa;
+    };
+    const std::vector<Caso> casi = {
+        // 20 bars of 16 mm between two bars 10 cm apart: 0.48 cm apart.
+        {"allineate",
+         [](Banco& b) {
+             b.metti(-5, 0, 16.0);
+             b.metti(5, 0, 16.0);
+             b.d.diam.push_back(ok(16.0, 20.0));
+             b.nodo(1);
+             b.nodo(2);
+             b.ferri->inserisciAllineati();
+         }},
+        // 40 bars of 16 mm on a circle of radius 5: 0.79 cm apart.
+        {"circonferenza",
+         [](Banco& b) {
+             b.d.cerchio.push_back([](DialoghiFerri::InsFerCirconf& v) {
+                 v.raggio = 5;
+                 v.numero = 40;
+                 v.diametro = 16;
+                 return 1;
+             });
+             b.ferri->inserisciCirconferenza();
+         }},
+        // 60 bars of 20 mm spread round a circular section of radius 20.
+        {"diffuse su cerchio",
+         [](Banco& b) {
+             impostaTipoForma(b.forma, TipoForma::Circolare);
+             b.forma.base = 20;
+             generaForma(b.forma);
+             b.d.diff.push_back([](DialoghiFerri::InsFerrDiff& v) {
+                 v.numero = 60;
+                 v.diametro = 20;
+                 v.copriferro = 3;
+                 return 1;
+             });
+             b.ferri->inserisciDiffusi();
+         }},
+        // 30 bars of 16 mm on each side of the rectangle's cover line.
+        {"diffuse",
+         [](Banco& b) {
+             b.d.diff.push_back([](DialoghiFerri::InsFerrDiff& v) {
+                 v.numero = 30;
+                 v.diametro = 16;
+                 return 1;
+             });
+             b.ferri->inserisciDiffusi();
+         }},
+        // 14 bars of 25 mm along the 30 cm top side, in two rows.
+        {"lato",
+         [](Banco& b) {
+             b.d.lato.push_back(lato(2, 25.0, 7, 25.0, 7));
+             b.ferri->inserisciLato();
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Banco b;
+        c.usa(b);
+        EXPECT_GT(b.ferri->numFerri, 0);
+        const auto coppie = barreSovrapposte(*b.ferri);
+        EXPECT_TRUE(coppie.empty()) << elencoCoppieBarre(*b.ferri, coppie);
+    }
+}
+
+// A side layout that would put two bars in one place is not kept: the bars
+// appended are removed, those already there stay where they were, and the
+// user is told. The re-order tool likewise keeps the bars as they were.
+TEST(FerriStrumenti, ASideLayoutThatOverlapsIsRefusedAndUndone) {
+    Banco b;
+    b.metti(-11.0, 21.0, 16.0);
+    b.d.lato.push_back(lato(2, 25.0, 7, 25.0, 7));
+    b.ferri->inserisciLato();
+    EXPECT_EQ(b.ferri->numFerri, 1);
+    vicino(b.ferri->posizioni[0], -11.0, 21.0);
+    EXPECT_TRUE(b.r.mostrata(20152) || b.r.mostrata(20156));
+    // Twenty bars of 25 mm laid by hand in four rows of five below the top
+    // side, re-ordered along it: two rows cannot hold them, so they stay.
+    Banco c;
+    for (int k = 0; k < 20; ++k) c.metti(-12.0 + (k % 5) * 6.0, 22.0 - (k / 5) * 3.0, 25.0);
+    ASSERT_TRUE(barreSovrapposte(*c.ferri).empty());
+    const std::vector<PuntoSez> prima(c.ferri->posizioni.begin(), c.ferri->posizioni.begin() + 20);
+    c.d.ordina.push_back([](DialoghiFerri::OrdFerLato& v) {
+        v.lato = 2;
+        v.fascia = 13;
+        return 1;
+    });
+    c.ferri->riordinaLato();
+    EXPECT_TRUE(c.r.mostrata(20152) || c.r.mostrata(20156));
+    for (int k = 0; k < 20; ++k) EXPECT_EQ(c.ferri->posizioni[std::size_t(k)], prima[std::size_t(k)]) << k;
+}
+
+// A bar made thicker in the modify tool where it would meet its neighbour
+// keeps its old diameter, whether the new place is cancelled or refused.
+TEST(FerriStrumenti, ModifyRefusesADiameterThatWouldMeetANeighbour) {
+    Banco b;
+    b.metti(0, 0, 16.0);
+    b.metti(2.0, 0, 16.0);  // touching: 0.8 + 0.8 < 2
+    b.nodo(1);
+    b.d.diam.push_back(ok(32.0, 0.0));  // 1.6 + 0.8 > 2
+    b.p.poi([&b] { b.p.posizione.annulla = 1; });
+    b.ferri->modifica();
+    EXPECT_NEAR(b.diametro(0), 16.0, 1e-9);
+    EXPECT_TRUE(b.r.mostrata(20152));
+    // A new place on the neighbour: refused, the bar stays with 16 mm.
+    b.r.boxes.clear();
+    b.nodo(1);
+    b.d.diam.push_back(ok(32.0, 0.0));
+    b.posizione(2.5, 0.0);
+    b.ferri->modifica();
+    EXPECT_NEAR(b.diametro(0), 16.0, 1e-9);
+    vicino(b.ferri->posizioni[0], 0, 0);
+    EXPECT_TRUE(b.r.mostrata(20152));
+    EXPECT_TRUE(barreSovrapposte(*b.ferri).empty());
 }
 
 TEST(FerriStrumenti, EditingSavesAndRestoresSnapAndNumbers) {

@@ -445,6 +445,72 @@ TEST_F(StradaStaffe, TheDecreesTorsionSectionIsMeasuredOnTheBarsAsPlaced) {
     EXPECT_NEAR(ris.perimTors, 2 * (30 - 2 * c) + 2 * (60 - 2 * c), 1e-6);
 }
 
+// The decree's line of the bars where they stand at different depths: a 30 x
+// 50 beam with four 20 mm bars 4.5 cm inside the bottom and the sides and two
+// 14 mm bars 4.3 cm below the top (4.5 from the sides). Each side of the
+// outline goes in to its bars: the polygon through the bars' centres is
+// 21 x 41.2, Be = 865.20 cm2, ue = 2 (21 + 41.2) = 124.40 cm, de = 30 - 2 x
+// 4.5 = 21 cm, hs = de / 6 = 3.50 cm, TRcd = 0.50 fcd Be hs (D.M. 9/1/1996
+// 4.2.2.4), Al = Mt ue / (2 Be fyd). The outline moved in by the least
+// distance (4.3 cm) would give 21.4 x 41.4 = 885.96 cm2 and hs = 3.567 cm,
+// a line outside the deeper bars and a resistance 4.4 % too high. The norms
+// of 2005 take the same section.
+TEST_F(StradaStaffe, TheDecreesTorsionLineNeverLiesOutsideTheDeeperBars) {
+    const std::vector<Barra> barre{{-10.5, -20.5, 20}, {-3.5, -20.5, 20}, {3.5, -20.5, 20},
+                                   {10.5, -20.5, 20},  {-10.5, 20.7, 14}, {10.5, 20.7, 14}};
+    for (int codice : {kNormaDM96, kNormaNTC2005}) {
+        SCOPED_TRACE(codice);
+        norma = codice;
+        prepara(30, 50, 1, barre, {{0, 0, 0, 0, 0, 1500}});
+        r.risposte = {Id::Yes};  // the material's gammaC of the decree, kept
+        calcola(0, 0);
+        ASSERT_EQ(ris.combTorsione, 1);
+        EXPECT_NEAR(ris.areaTors, 865.2, 1e-6);
+        EXPECT_NEAR(ris.perimTors, 124.4, 1e-6);
+        EXPECT_NEAR(ris.deTors, 21.0, 1e-9);
+        EXPECT_NEAR(ris.hsTors, 3.5, 1e-9);
+        const Materiale& m = *l.materialeLavoro();
+        EXPECT_NEAR(ris.tRcd, 0.5 * m.fcd * 865.2 * 3.5, 1e-6 * ris.tRcd);
+        EXPECT_NEAR(ris.alMin, 150000.0 * 124.4 / (2.0 * 865.2 * m.fyd), 1e-9);
+        EXPECT_TRUE(contiene("Be=865.20 cm\xB2; ue=124.40 cm; de=21.00 cm; hs=3.50 cm")) << testo;
+    }
+}
+
+// A tee whose flange is thin for its wall (web 30, height 60, flange 80 x 10,
+// 16 mm bars 4 cm inside: c = 4.8 cm) under Mt = 20 kN m alone, C25/30,
+// B450C. The whole outline gives t = max(2 x 4.8, 2300 / 280) = 9.6 cm and a
+// mean line that leaves a strip 10 - 9.6 = 0.4 cm thick of the flange:
+// Omega = 20.4 x 50 + 70.4 x 0.4 = 1048.16 cm2, um = 241.6 cm, AL = 2000 x
+// 241.6 x 2.5 / (2 x 1048.16 x 39.13) = 14.73 cm2. Split into rectangles
+// (NTC 2018 4.1.2.3.6, EN 1992-1-1 6.3.1(3)), a flange under 1.5 t holds no
+// wall: the web 30 x 60 takes the torsion, t = max(9.6, 1800 / 180) = 10 cm,
+// Omega = 20 x 50 = 1000 cm2, um = 140 cm; TRcd(2.5) = 1000 x 10 x 1.411 x
+// 2.5 / 7.25 = 48.7 kN m > 20, cot theta = 2.5 and AL = 2000 x 140 x 2.5 /
+// (2 x 1000 x 39.13) = 8.94 cm2.
+TEST_F(StradaStaffe, AThinFlangeIsNoWallOfTheTorsionSection) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    const auto tee = [](FormaSez& f) { formaTeeAla(f, 80, 10); };
+    const std::vector<Barra> barre{{-10.2, -25.2, 16}, {10.2, -25.2, 16}, {-10.2, 15.2, 16}, {10.2, 15.2, 16},
+                                   {-35.2, 25.2, 16},  {35.2, 25.2, 16},  {-10.2, 25.2, 16}, {10.2, 25.2, 16}};
+    preparaForma(tee, 1, barre, {{0, 0, 0, 0, 0, 20 * kg}}, 4.0);
+    calcola(0, 0);
+    ASSERT_EQ(ris.combTorsione, 1);
+    EXPECT_NEAR(ris.tTors, 10.0, 1e-9);
+    EXPECT_NEAR(ris.areaSezTors, 1800.0, 1e-9);
+    EXPECT_NEAR(ris.perimSezTors, 180.0, 1e-9);
+    EXPECT_NEAR(ris.areaTors, 1000.0, 1e-9);
+    EXPECT_NEAR(ris.perimTors, 140.0, 1e-9);
+    EXPECT_NEAR(ris.cotTetaTors, 2.5, 1e-12);
+    const Materiale& m = *l.materialeLavoro();
+    EXPECT_NEAR(ris.alMin, ris.tSd * 140.0 * 2.5 / (2.0 * 1000.0 * m.fyd), 1e-9);
+    EXPECT_NEAR(ris.alMin, 8.94, 0.01);
+    EXPECT_TRUE(contiene("con: A=1000.00 cm\xB2; t=10.0000 cm; cot(")) << testo;
+    EXPECT_TRUE(contiene("Sezione divisa in rettangoli: le ali, pi\xF9 sottili di 1.5\x95t, non sono pareti; la "
+                         "torsione \xE8 affidata all'anima 30.00 x 60.00 cm"))
+        << testo;
+}
+
 // The tee under Ty = 180 kN and Mt = 25 kN m, C25/30 (fcd = 0.85 x 24.9 / 1.5
 // = 14.11 MPa), B450C (fyd = 391.3 MPa): the shear keeps cot theta = 2.5
 // (VRcd(2.5) = 0.9 d 30 x 0.5 fcd x 2.5 / 7.25, about 368 kN at d = 56 cm),

@@ -199,4 +199,24 @@ TEST_F(StradaTaglioTorsioneTa, TheTorsionWallIsNeverOutsideTheBarsAsPlaced) {
     }
 }
 
+// Bars at two depths: a 30 x 50 beam, three 16 mm bars 3.8 cm inside the
+// bottom and the sides, two 12 mm bars 3.6 cm inside the top and the sides,
+// the rules' cover 3 cm (t / 2 = 3 + 0.6 = 3.6 cm). Each side goes in to the
+// deeper bars of its own: the bottom and the sides to 3.8, the top to 3.6,
+// Omega = (30 - 7.6) x (50 - 3.8 - 3.6) = 22.4 x 42.6 = 954.24 cm2 and u =
+// 2 (22.4 + 42.6) = 130.00 cm, never outside a bar. The outline moved in by
+// the least distance would give 22.8 x 42.8 = 975.84 cm2, outside the 16 mm
+// bars. Mt = 1.5 t m: At/s = 1.5e7 / (2 x 954.24 x 2200) = 3.57 cm2/m,
+// Al = 1.5e5 x 130 / (2 x 954.24 x 2600) = 3.93 cm2.
+TEST_F(StradaTaglioTorsioneTa, TheTorsionLineGoesThroughTheDeeperBarsOfEachSide) {
+    calcola(30, 50, {{-11.2, -21.2, 16}, {0, -21.2, 16}, {11.2, -21.2, 16}, {-11.4, 21.4, 12}, {11.4, 21.4, 12}},
+            {-5000, 0, 0, 1500}, 3.0);
+    ASSERT_EQ(ris.combTorsione, 1);
+    EXPECT_NEAR(ris.areaTors, 954.24, 1e-6);
+    EXPECT_NEAR(ris.perimTors, 130.0, 1e-6);
+    EXPECT_NEAR(ris.asTorsione, 3.57, 0.005);
+    EXPECT_NEAR(ris.alMin, 3.93, 0.005);
+    EXPECT_TRUE(contiene(formattaC("W=%.4f cm\xB2; p=perimetro=%.2f cm", 954.24, 130.0))) << testo;
+}
+
 }  // namespace

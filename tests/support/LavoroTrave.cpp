@@ -68,10 +68,14 @@ int caricaNellaFinestra(const Quarvo2Base& salvato, Quarvo2Base& l) {
 }
 
 void formaTee(FormaSez& f) {
+    formaTeeAla(f, 100, 15);
+}
+
+void formaTeeAla(FormaSez& f, double baseSup, double spessore) {
     f.tipoForma = TipoForma::SezT;
     f.base = 30;
     f.altezza = 60;
-    f.baseSup = 100;
-    f.spessore = 15;
+    f.baseSup = baseSup;
+    f.spessore = spessore;
     generaSezT(f);
 }

@@ -26,3 +26,5 @@ int caricaNellaFinestra(const Quarvo2Base& salvato, Quarvo2Base& l);
 
 // The tee of the torsion cases: web 30, height 60, flange 100 x 15 at the top.
 void formaTee(FormaSez& f);
+// The same web with a flange baseSup x spessore at the top.
+void formaTeeAla(FormaSez& f, double baseSup, double spessore);
