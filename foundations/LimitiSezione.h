@@ -21,3 +21,8 @@ constexpr double kDimensioneMinima = 0.01;
 // positions on a side, and an angle's side carries the stirrups of two of
 // these dimensions with their ends.
 constexpr int kMaxStaffeLato = 14;
+// Ties along one dimension (base, height, flange length, flange thickness) in
+// the reinforcement rules, by count, by distance or by the seismic rule: the
+// calculation keeps at most 50 tie positions on a side, and an angle's side
+// carries the ties of two of these dimensions.
+constexpr int kMaxLegatureLato = 25;

@@ -7,12 +7,16 @@
 
 #include "foundations/ClasseCls.h"
 #include "foundations/Dialoghi.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/LimitiSezione.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Unita.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/TipiAcciaio.h"
+#include "engine/ContoLegature.h"
+#include "engine/RisulSez2.h"
+#include "frame/Calcoli.h"
 #include "frame/FileLavoro.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
@@ -60,6 +64,17 @@ constexpr int kChiaveFuoriLimitiRisultati = 31854;
 constexpr int kChiaveContornoNonChiusoRisultati = 31855;
 constexpr int kChiaveContornoDegenereRisultati = 31856;
 constexpr int kChiaveBarreFuoriRisultati = 31857;
+// Ties beyond what a dimension takes, for the three purposes, and the parts
+// of the message.
+constexpr int kChiaveLegatureCalcolo = 31971;
+constexpr int kChiaveLegatureDisegno = 31972;
+constexpr int kChiaveLegatureRisultati = 31973;
+constexpr int kChiaveCampoLegature = 31974;
+constexpr int kChiavePassoSismico = 31975;
+constexpr int kChiaveDimensioneLegature = 31976;  // four keys, by rule
+// The rules' window labels of the tie counts and of the tie distances, by rule.
+constexpr int kChiaveNumeroLegature = 20462;
+constexpr int kChiaveDistanzaLegature = 20466;
 
 // The key of a refusal for what the check was made for.
 int chiavePer(ScopoControllo scopo, int calcolo, int disegno, int risultati) {
@@ -216,7 +231,7 @@ bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo) {
         if (!w.formaSez) return true;
         std::string difetto = difettoConteggiForma(*w.formaSez);
         if (difetto.empty()) difetto = difettoContorno(*w.formaSez);
-        if (difetto.empty()) return true;
+        if (difetto.empty()) return controllaLegature(w, scopo);
         errore(chiavePer(scopo, kChiaveContornoDegenere, kChiaveContornoDegenereDisegno,
                          kChiaveContornoDegenereRisultati),
                difetto.c_str());
@@ -233,6 +248,51 @@ bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo) {
                                         : leggiMessaggio(limite, valore);
     errore(chiavePer(scopo, kChiaveFuoriLimiti, kChiaveFuoriLimitiDisegno, kChiaveFuoriLimitiRisultati),
            caricaStringa(dato).c_str(), testoLimite.c_str());
+    return false;
+}
+
+namespace {
+
+// A window label as a name: without its '&' and its closing ':'.
+std::string nomeCampo(int chiave) {
+    std::string nome = caricaStringa(chiave);
+    std::erase(nome, '&');
+    while (!nome.empty() && (nome.back() == ':' || nome.back() == ' ')) nome.pop_back();
+    return nome;
+}
+
+}  // namespace
+
+bool controllaLegature(Quarvo2Base& w, ScopoControllo scopo) {
+    if (!w.formaSez || !w.datiArma || !w.datiOpzioni || !w.ferri) return true;
+    RisulSez2 nessuno;
+    const ParametriCalcComm p = parametriCalcComm(lavoroDi(w, nessuno));
+    const ContoLegature conto = contaLegature(p, travePerLegature(p));
+    int n = 0;
+    const int regola = legatureOltreLimite(conto, n);
+    if (regola < 0) return true;
+    // The rule that asks for them: the seismic distance when it asks for
+    // more than the user's rule alone would.
+    ParametriCalcComm senzaSisma = p;
+    senzaSisma.tipoAnalisi = 0;
+    senzaSisma.normSism = 0;
+    int nUtente = 0;
+    const bool dalSisma = conto.passoSismico > 0.0 &&
+                          legatureOltreLimite(contaLegature(senzaSisma, 1), nUtente) != regola;
+    std::string causa;
+    if (dalSisma) {
+        causa = leggiMessaggio(kChiavePassoSismico, conto.passoSismico);
+    } else if (p.metSpi == 0) {
+        const int* numeri[] = {&p.nSpillBase, &p.nSpillAlt, &p.nSpillLargAli, &p.nSpillSpesAli};
+        causa = leggiMessaggio(kChiaveCampoLegature, nomeCampo(kChiaveNumeroLegature + regola).c_str(),
+                               std::to_string(*numeri[regola]).c_str());
+    } else {
+        const double* distanze[] = {&p.distSpillBase, &p.distSpillAlt, &p.distSpillLargAli, &p.distSpillSpesAli};
+        causa = leggiMessaggio(kChiaveCampoLegature, nomeCampo(kChiaveDistanzaLegature + regola).c_str(),
+                               (formattaC("%g", *distanze[regola]) + " cm").c_str());
+    }
+    errore(chiavePer(scopo, kChiaveLegatureCalcolo, kChiaveLegatureDisegno, kChiaveLegatureRisultati),
+           causa.c_str(), n, caricaStringa(kChiaveDimensioneLegature + regola).c_str(), kMaxLegatureLato);
     return false;
 }
 

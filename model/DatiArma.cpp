@@ -44,10 +44,8 @@ constexpr int kChiaveDiametriNonValidi = 21612;
 
 constexpr double kDistMinRSpi = 3.0;
 
-// The stirrup and tie counts and the tie distances that the rules' window
-// accepts: the drawing lays that many pieces, so a read beyond them would
-// have it lay millions.
-constexpr int kMaxPezziTrasversali = 300;
+// The tie distances that the rules' window accepts: the drawing lays a piece
+// every such distance, so a read beyond them would have it lay millions.
 constexpr double kMaxDistanzaLegature = 800.0;
 
 // Gives every count or distance that a read brought outside those values the
@@ -65,9 +63,10 @@ std::string correggiPezziTrasversali(ValoriArma& v, const ValoriArma& prima) {
         {"nSpillBase", &ValoriArma::nSpillBase},       {"nSpillAlt", &ValoriArma::nSpillAlt},
         {"nSpillLargAli", &ValoriArma::nSpillLargAli},   {"nSpillSpesAli", &ValoriArma::nSpillSpesAli}};
     for (const auto& [nome, m] : conteggi) {
-        // Stirrups are bounded by the positions the bar design has on a side.
+        // Stirrups are bounded by the positions the bar design has on a side,
+        // ties by those the calculation keeps.
         const bool staffe = std::string_view(nome).starts_with("nStaffe");
-        const int massimo = staffe ? kMaxStaffeLato : kMaxPezziTrasversali;
+        const int massimo = staffe ? kMaxStaffeLato : kMaxLegatureLato;
         if (v.*m != prima.*m && (v.*m < 0 || v.*m > massimo)) {
             v.*m = predefiniti.*m;
             aggiungi((std::string(nome) + " (0 - " + std::to_string(massimo) + ")").c_str());

@@ -397,7 +397,8 @@ void TDlgDatiArma::impostaCampiPin() {
         const int i = static_cast<int>(k);
         LabelNSpill[k]->setText(testo(numero ? kChiaveNSpill1 + i : kChiaveDistSpill1 + i));
         if (numero)
-            campiPin[k].inizializza(EditNSpill[k], LabelNSpill[k], copia.*kNumeriPin[k], 0.0, 300.0, 3, 0);
+            campiPin[k].inizializza(EditNSpill[k], LabelNSpill[k], copia.*kNumeriPin[k], 0.0, kMaxLegatureLato, 3,
+                                    0);
         else
             campiPin[k].inizializza(EditNSpill[k], LabelNSpill[k], copia.*kDistanzePin[k], 0.0, 800.0, 6, 2);
     }

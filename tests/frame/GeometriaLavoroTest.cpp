@@ -344,14 +344,18 @@ TEST_F(GeometriaLavoro, TransverseCountsBeyondTheRulesTakeTheirDefaultsAtOpen) {
         q.datiArma->distSpillAlt = 1e300;
         q.datiArma->nStaffeBase = 4;
         // More stirrups along a side than the bar design has positions for
-        // (it said "piu' di 30 posizioni" as an internal error); 40 ties are taken.
+        // (it said "piu' di 30 posizioni" as an internal error), more ties than
+        // the calculation keeps (it cut them with internal errors, and the
+        // schedule counted them all); 25 ties are taken.
         q.datiArma->nStaffeLargAli = 60;
         q.datiArma->nSpillAlt = 40;
+        q.datiArma->nSpillSpesAli = 25;
     });
     w.apriLavoro(&job);
     ASSERT_EQ(w.fileLavoro, job);
     const std::string testo = testoDi(r, kChiaveFuoriCampo);
-    EXPECT_NE(testo.find("nStaffeAlt (0 - 14), nStaffeLargAli (0 - 14), nSpillBase (0 - 300), distSpillAlt"),
+    EXPECT_NE(testo.find("nStaffeAlt (0 - 14), nStaffeLargAli (0 - 14), nSpillBase (0 - 25), nSpillAlt (0 - 25), "
+                         "distSpillAlt"),
               std::string::npos)
         << testo;
     const ValoriArma predefiniti;
@@ -360,7 +364,66 @@ TEST_F(GeometriaLavoro, TransverseCountsBeyondTheRulesTakeTheirDefaultsAtOpen) {
     EXPECT_EQ(w.datiArma->nStaffeLargAli, predefiniti.nStaffeLargAli);
     EXPECT_EQ(w.datiArma->distSpillAlt, predefiniti.distSpillAlt);
     EXPECT_EQ(w.datiArma->nStaffeBase, 4);
-    EXPECT_EQ(w.datiArma->nSpillAlt, 40);
+    EXPECT_EQ(w.datiArma->nSpillAlt, predefiniti.nSpillAlt);
+    EXPECT_EQ(w.datiArma->nSpillSpesAli, 25);
+}
+
+// Ties that no dimension can hold, by the distance rule (a 30 cm base at
+// 0.25 cm: trunc((30 - 2 x 2.8) / 0.25) = 97) or by a count a job in use
+// carries past the reader, stop the calculation and the domain viewer with
+// the rule, the count and the bound; before, the calculation cut them to 50
+// with internal-error boxes and the schedule counted them all. At the bound
+// the calculation runs and the schedule counts what it placed.
+TEST_F(GeometriaLavoro, TiesNoDimensionHoldsStopTheCalculationNamingTheRuleAndTheBound) {
+    constexpr int kChiaveLegatureCalcolo = 31971;
+    struct Caso {
+        const char* nome;
+        std::function<void(DatiArma&)> cambia;
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {"one tie every 0.25 cm along the base",
+         [](DatiArma& a) {
+             a.metSpi = 1;
+             a.distSpillBase = 0.25;
+         },
+         "Distanza max legature lungo la base dell'anima (cm)\xBB dei dati delle armature (0.25 cm) chiede 97 "
+         "legature lungo la base dell'anima"},
+        {"40 ties along the height",
+         [](DatiArma& a) {
+             a.metSpi = 0;
+             a.nSpillAlt = 40;
+         },
+         "Numero legature minimo lungo l'altezza dell'anima\xBB dei dati delle armature (40) chiede 40 legature "
+         "lungo l'altezza dell'anima"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const ValoriArma prima = *w.datiArma;
+        c.cambia(*w.datiArma);
+        w.datiArma->copriferro = 2.8;
+        r.boxes.clear();
+        fs::remove(w.cartellaLavoro + "risult.ris");
+        EXPECT_EQ(eseguiCalcolo(w), 0);
+        const std::string testo = testoDi(r, kChiaveLegatureCalcolo);
+        EXPECT_NE(testo.find(std::string("Calcolo non eseguito: il campo \xAB") + c.testo), std::string::npos)
+            << testo;
+        EXPECT_NE(testo.find("delle 25 che una dimensione"), std::string::npos) << testo;
+        EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
+        r.boxes.clear();
+        EXPECT_FALSE(w.controllaPrimaDelDominio());
+        EXPECT_TRUE(r.mostrata(kChiaveLegatureCalcolo));
+        EXPECT_TRUE(r.erroriInterni.empty());
+        static_cast<ValoriArma&>(*w.datiArma) = prima;
+    }
+
+    w.datiArma->metSpi = 0;
+    w.datiArma->nSpillBase = 25;
+    fs::remove(w.cartellaLavoro + "Distinta.rtf");
+    EXPECT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_TRUE(r.erroriInterni.empty());
+    const std::string distinta = leggiTestoFile(w.cartellaLavoro + "Distinta.rtf");
+    EXPECT_NE(distinta.find("Legat. (x 25 "), std::string::npos) << distinta;
 }
 
 }  // namespace

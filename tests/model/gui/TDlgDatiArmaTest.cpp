@@ -263,6 +263,9 @@ TEST(TDlgDatiArma, ChecksKeepTheDialogOpenWithTheirMessage) {
          "0 \xF7 14)"},
         {"pin count", [](TDlgDatiArma& d) { d.EditNSpill[0]->setText("301"); }, 0,
          "Numero legature minimo lungo la base"},
+        // More ties than the calculation keeps along a dimension: the bound is named.
+        {"pins beyond a dimension's positions", [](TDlgDatiArma& d) { d.EditNSpill[2]->setText("26"); }, 0,
+         "0 \xF7 25)"},
         {"pin distance",
          [](TDlgDatiArma& d) {
              d.RadioGroupMetSpi->voce(1)->click();
