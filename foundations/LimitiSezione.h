@@ -10,6 +10,11 @@
 constexpr double kLimiteLunghezza = 10000.0;
 // Bar diameters, in mm.
 constexpr double kLimiteDiametro = 100.0;
+// The stirrup diameter (mm): from the thinnest wire the rules' window takes to
+// the largest bar.
+constexpr double kDiametroStaffaMinimo = 4.0;
+// The cover of the bars (cm), as the rules' window takes it.
+constexpr double kLimiteCopriferro = 50.0;
 // The area of one bar, in cm2.
 constexpr double kLimiteAreaBarra = 1000.0;
 // Forces in kg and moments in kg*m (absolute value).

@@ -49,6 +49,7 @@ constexpr int kChiaveLimiteLunghezze = 30543;
 constexpr int kChiaveLimiteDiametri = 30544;
 constexpr int kChiaveLimiteAree = 30545;
 constexpr int kChiaveLimiteAzioni = 30546;
+constexpr int kChiaveLimiteStaffeCopriferro = 31980;
 constexpr int kChiaveContornoDegenere = 30785;
 constexpr int kChiaveBarreFuori = 30786;
 // The same refusals before a drawing, which is not a calculation.
@@ -201,8 +202,10 @@ int limiteSuperato(Quarvo2Base& w, int& dato) {
         dato = kChiaveNomeRegole;
         for (int i = 0; i < std::clamp(a->numDiametri, 0, static_cast<int>(a->diametri.size())); ++i)
             if (!(a->diametri[i] >= 0.0 && a->diametri[i] <= kLimiteDiametro)) return kChiaveLimiteDiametri;
-        for (double d : {a->diamStaffe, a->diamReggiStaffe})
-            if (!(d >= 0.0 && d <= kLimiteDiametro)) return kChiaveLimiteDiametri;
+        if (!(a->diamStaffe >= kDiametroStaffaMinimo && a->diamStaffe <= kLimiteDiametro) ||
+            !(a->diamReggiStaffe >= 0.0 && a->diamReggiStaffe <= kLimiteDiametro) ||
+            !(a->copriferro >= 0.0 && a->copriferro <= kLimiteCopriferro))
+            return kChiaveLimiteStaffeCopriferro;
         if (!tuttiEntro({a->copriferro, a->distMinBarreLat, a->distMinBarreStrati, a->spesMinBarre, a->spessMinStaffe,
                          a->distSpillBase, a->distSpillAlt, a->distSpillLargAli, a->distSpillSpesAli, a->distMinRSpi,
                          a->passoStaffe, a->passoPiegati},
@@ -242,10 +245,12 @@ bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo) {
                                                           : kLimiteLunghezza;
     // The loads' limit in the units the user gives them.
     const std::string azioni = testoPotenzaDieci(forzaUtenteBase(kLimiteAzione));
-    const std::string testoLimite = limite == kChiaveLimiteAzioni
-                                        ? leggiMessaggio(limite, azioni.c_str(), umForzaBase, azioni.c_str(),
-                                                         umForzaBase)
-                                        : leggiMessaggio(limite, valore);
+    const std::string testoLimite =
+        limite == kChiaveLimiteAzioni
+            ? leggiMessaggio(limite, azioni.c_str(), umForzaBase, azioni.c_str(), umForzaBase)
+        : limite == kChiaveLimiteStaffeCopriferro
+            ? leggiMessaggio(limite, kDiametroStaffaMinimo, kLimiteDiametro, kLimiteDiametro, kLimiteCopriferro)
+            : leggiMessaggio(limite, valore);
     errore(chiavePer(scopo, kChiaveFuoriLimiti, kChiaveFuoriLimitiDisegno, kChiaveFuoriLimitiRisultati),
            caricaStringa(dato).c_str(), testoLimite.c_str());
     return false;

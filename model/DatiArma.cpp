@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "foundations/Globali.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/LimitiSezione.h"
 #include "model/ControlloConteggio.h"
 
@@ -79,6 +80,20 @@ std::string correggiPezziTrasversali(ValoriArma& v, const ValoriArma& prima) {
         if (v.*m != prima.*m && !(v.*m >= 0.0 && v.*m <= kMaxDistanzaLegature)) {
             v.*m = predefiniti.*m;
             aggiungi(nome);
+        }
+    // What a bar can be: the stirrups' and their holders' diameters and the cover.
+    const struct {
+        const char* nome;
+        double ValoriArma::*membro;
+        double minimo, massimo;
+        const char* unita;
+    } misure[] = {{"diamStaffe", &ValoriArma::diamStaffe, kDiametroStaffaMinimo, kLimiteDiametro, "mm"},
+                  {"diamReggiStaffe", &ValoriArma::diamReggiStaffe, 0.0, kLimiteDiametro, "mm"},
+                  {"copriferro", &ValoriArma::copriferro, 0.0, kLimiteCopriferro, "cm"}};
+    for (const auto& m : misure)
+        if (v.*m.membro != prima.*m.membro && !(v.*m.membro >= m.minimo && v.*m.membro <= m.massimo)) {
+            v.*m.membro = predefiniti.*m.membro;
+            aggiungi(formattaC("%s (%g - %g %s)", m.nome, m.minimo, m.massimo, m.unita).c_str());
         }
     return nomi;
 }

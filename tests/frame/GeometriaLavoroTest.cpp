@@ -427,3 +427,41 @@ TEST_F(GeometriaLavoro, TiesNoDimensionHoldsStopTheCalculationNamingTheRuleAndTh
 }
 
 }  // namespace
+
+// A stirrup diameter or a cover no bar has: read from a job, it takes its
+// default with the message that names it and its bound; in the job in use (a
+// DOS project brings its own), it stops the calculation, the construction
+// drawing and the report with the bound. Before, 1e-300 mm passed every check
+// and the drawing, the schedule and the report showed internal errors
+// ("Atan2 ...") by the dozen.
+TEST_F(GeometriaLavoro, AStirrupDiameterOrACoverNoBarHasIsRefusedWithItsBound) {
+    const std::string job = salvaCome([](Quarvo2Base& q) {
+        q.datiArma->diamStaffe = 1e-300;
+        q.datiArma->copriferro = 51.0;
+        q.datiArma->diamReggiStaffe = 12.0;
+    });
+    w.apriLavoro(&job);
+    ASSERT_EQ(w.fileLavoro, job);
+    const std::string testo = testoDi(r, kChiaveFuoriCampo);
+    EXPECT_NE(testo.find("diamStaffe (4 - 100 mm), copriferro (0 - 50 cm)"), std::string::npos) << testo;
+    const ValoriArma predefiniti;
+    EXPECT_EQ(w.datiArma->diamStaffe, predefiniti.diamStaffe);
+    EXPECT_EQ(w.datiArma->copriferro, predefiniti.copriferro);
+    EXPECT_EQ(w.datiArma->diamReggiStaffe, 12.0);
+    EXPECT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_TRUE(r.erroriInterni.empty());
+
+    constexpr int kChiaveFuoriLimitiCalcolo = 30540;
+    const std::string limite = "diametro delle staffe da 4 a 100 mm, dei reggistaffe da 0 a 100 mm, copriferro da 0 a 50 cm";
+    for (auto cambia : {+[](DatiArma& a) { a.diamStaffe = 1e-300; }, +[](DatiArma& a) { a.diamStaffe = 3.9; },
+                        +[](DatiArma& a) { a.copriferro = -0.1; }, +[](DatiArma& a) { a.copriferro = 50.5; }}) {
+        const ValoriArma prima = *w.datiArma;
+        cambia(*w.datiArma);
+        r.boxes.clear();
+        EXPECT_EQ(eseguiCalcolo(w), 0);
+        EXPECT_NE(testoDi(r, kChiaveFuoriLimitiCalcolo).find(limite), std::string::npos)
+            << testoDi(r, kChiaveFuoriLimitiCalcolo);
+        EXPECT_TRUE(r.erroriInterni.empty());
+        static_cast<ValoriArma&>(*w.datiArma) = prima;
+    }
+}

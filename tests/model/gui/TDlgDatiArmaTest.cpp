@@ -255,6 +255,8 @@ TEST(TDlgDatiArma, ChecksKeepTheDialogOpenWithTheirMessage) {
         {"pitch", testo(&TDlgDatiArma::EditPassoPiegati, "0"), 0, "Passo"},
         {"legs", testo(&TDlgDatiArma::EditNumBracciPiegati, "11"), 0, "Nr bracci"},
         {"stirrup diameter", testo(&TDlgDatiArma::EditDiamStaffe, "3"), 0, "Diametro staffe"},
+        // No bar is thicker than the bound the calculation takes.
+        {"stirrup diameter beyond a bar's", testo(&TDlgDatiArma::EditDiamStaffe, "101"), 0, "4.000 \xF7 100.000)"},
         {"not a number", testo(&TDlgDatiArma::EditSpessMinStaffe, "1,5"), 0, "Spessore minimo"},
         {"diameter", [](TDlgDatiArma& d) { d.EditDiam[2]->setText("51"); }, 0, "Diametro n.ro 3"},
         {"stirrup count", [](TDlgDatiArma& d) { d.EditNStaffe[3]->setText("301"); }, 0, "spessore dell'ala"},
