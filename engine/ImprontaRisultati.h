@@ -104,8 +104,11 @@ bool registraRisultatiScritti(const DatiLavoro& d, const std::vector<FileRisulta
 // With vettori, limit-state results also take "VettRisult.ris" when it
 // belongs to the same data (*vettori says whether it was read), against the
 // same reading of the stamp record.
+// *rifiutoDetto, when given, says whether "risult.ris" was refused with a
+// message of its own (too large, naming it), which no caller repeats as
+// results that are missing.
 bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* scelta = nullptr,
-                           bool* vettori = nullptr);
+                           bool* vettori = nullptr, bool* rifiutoDetto = nullptr);
 
 // The results files of a work folder that an archive of it must not carry:
 // those that do not belong to the data file saved in it (all of them when it

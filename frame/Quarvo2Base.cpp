@@ -165,8 +165,9 @@ void Quarvo2Base::distruggiOggettiLavoro() {
 
 void Quarvo2Base::cancellaRisultati() { comandi->cancellaRisultati(); }
 
-bool Quarvo2Base::caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, bool* vettori) {
-    return caricaRisultatiLavoro(lavoro, r, scelta, vettori);
+bool Quarvo2Base::caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, bool* vettori,
+                                           bool* rifiutoDetto) {
+    return caricaRisultatiLavoro(lavoro, r, scelta, vettori, rifiutoDetto);
 }
 
 void Quarvo2Base::risultatiSuperati() {

@@ -82,7 +82,10 @@ class OutSezRtfS : public OutputBase {
     // Reads "risult.ris" of the work folder into a fresh record; 1 when read.
     // The job's results; with conVettori, limit-state results also take
     // their per-combination values (vettoriLetti).
+    // When none is read because "risult.ris" was refused with its own
+    // message (too large), risultatiRifiutatiDetti is set.
     int caricaRisultati(bool conVettori = false);
+    bool risultatiRifiutatiDetti = false;
     // The two overall-outcome flags, then the extremes.
     void esitoVerifiche();
     void estremiTensioni();

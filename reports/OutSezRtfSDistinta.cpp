@@ -297,8 +297,9 @@ int OutSezRtfS::distinta(bool genera) {
     // A record of its own: the report's classified record stays as it is.
     RisulSez2 letti;
     SceltaCalcolo sceltaLetta;
-    if (!letturaRisultati || !letturaRisultati->caricaRisultatiDelLavoro(letti, &sceltaLetta, nullptr)) {
-        errore(kChiaveRisultatiMancanti);
+    bool detto = false;
+    if (!letturaRisultati || !letturaRisultati->caricaRisultatiDelLavoro(letti, &sceltaLetta, nullptr, &detto)) {
+        if (!detto) errore(kChiaveRisultatiMancanti);
         return 0;
     }
     // The stirrups and ties are those of the construction drawing: without

@@ -465,3 +465,35 @@ TEST_F(GeometriaLavoro, AStirrupDiameterOrACoverNoBarHasIsRefusedWithItsBound) {
         static_cast<ValoriArma&>(*w.datiArma) = prima;
     }
 }
+
+// A results file no run writes (60 GB, sparse) is refused from its size, once,
+// naming it, by every command that reads results: the report, the results
+// view, the construction drawing and the bar schedule. Before, each said
+// "file troppo grande" and then "Risultati mancanti. Eseguire i calcoli.".
+TEST_F(GeometriaLavoro, AnOversizeResultsFileIsRefusedOnceNamingIt) {
+    constexpr int kChiaveFileTroppoGrande = 30640;
+    w.progettoBarre = 0;
+    w.progettoStaffe = 0;
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    w.impostaAmbiente();
+    const std::string ris = w.cartellaLavoro + "risult.ris";
+    fs::resize_file(ris, 60'000'000'000ull);
+    bool finestraMostrata = false;
+    w.outSez->mostraFinestraRisultati = [&] { finestraMostrata = true; };
+    const std::pair<const char*, std::function<int()>> comandi[] = {
+        {"report", [&] { return w.outSez->outRelazione(0); }},
+        {"results view", [&] { return w.outSez->vediRisultati(); }},
+        {"construction drawing", [&] { return w.esecSez->esegui(); }},
+        {"bar schedule", [&] { return w.outSez->outDistinta(); }},
+    };
+    for (const auto& [nome, comando] : comandi) {
+        SCOPED_TRACE(nome);
+        r.boxes.clear();
+        EXPECT_EQ(comando(), 0);
+        EXPECT_EQ(r.boxes.size(), 1u);  // no "results missing" after it
+        EXPECT_TRUE(r.mostrata(kChiaveFileTroppoGrande));
+        EXPECT_NE(testoDi(r, kChiaveFileTroppoGrande).find(ris), std::string::npos);
+    }
+    EXPECT_FALSE(finestraMostrata);
+    fs::remove(ris);
+}
