@@ -787,6 +787,30 @@ TEST_F(LavoroDanneggiato, AMaterialWithANaNValueNeverEntersTheArchive) {
     EXPECT_EQ(leggiByteFile(archivio), byte);
 }
 
+// A materials archive larger than any the program writes (60 GB, sparse) is
+// refused from its size with one message that names it, and is not
+// overwritten without consent. Before, it was read as "danneggiato: sono
+// stati letti solo i primi 0 elementi".
+TEST_F(LavoroDanneggiato, AnOversizeMaterialsArchiveIsRefusedFromItsSizeOnce) {
+    const std::string archivio = q.materiali->percorsoArchivioLibreria();
+    fs::remove(archivio);
+    scriviByteFile(archivio, {});
+    fs::resize_file(archivio, 60'000'000'000ull);
+    r.boxes.clear();
+    q.nuovoLavoro();
+    const auto nominano = std::count_if(r.boxes.begin(), r.boxes.end(),
+                                        [&](const auto& b) { return b.testo.find(archivio) != std::string::npos; });
+    EXPECT_EQ(nominano, 1);
+    EXPECT_TRUE(r.mostrata(30640));
+    EXPECT_FALSE(r.mostrata(11405));
+    EXPECT_NE(q.materiali->cercaMateriale(q.datiMate->nomeMateriale), nullptr);  // the default is there
+    r.boxes.clear();
+    EXPECT_EQ(q.materiali->salvaArchivio(archivio), 0);
+    EXPECT_TRUE(r.mostrata(11406));
+    EXPECT_EQ(fs::file_size(archivio), 60'000'000'000ull);
+    fs::remove(archivio);
+}
+
 }  // namespace
 
 // A job in a folder whose name has an accented letter: every message that
