@@ -85,8 +85,9 @@ struct RecordDelLavoro {
     bool byte(const DatiLavoro& d, const std::string& file, std::string& letti, SceltaCalcolo* scelta,
               bool* detto = nullptr) {
         // A record that cannot be read holds no entry, so no file is taken.
-        if (!letto) record.leggi(d.cartella());
+        if (!letto) record.leggi(d.cartella(), true, detto);
         letto = true;
+        if (detto && *detto) return false;
         const VoceImpronta* v = voceIntatta(record, d.cartella(), file, &letti, true, detto);
         if (v == nullptr) return false;
         if (!conDati && !improntaDatiLavoro(d, dati)) return false;
@@ -148,10 +149,18 @@ bool improntaDatiLavoro(const DatiLavoro& d, std::uint64_t& impronta) {
     return true;
 }
 
-bool ImprontaRisultati::leggi(const std::string& cartella) {
+bool ImprontaRisultati::leggi(const std::string& cartella, bool segnala, bool* detto) {
     voci.clear();
+    if (detto) *detto = false;
+    std::string byte;
+    bool nonRegolare = false;
+    bool troppoGrande = false;
+    if (!leggiFileRegolare(cartella + kNomeFile, byte, nonRegolare, kDimensioneMassima, segnala, &troppoGrande)) {
+        if (detto) *detto = segnala && troppoGrande;
+        return false;
+    }
     FileBinario f;
-    if (!f.apriLettura(cartella + kNomeFile)) return false;
+    if (!f.apriLetturaMemoria(byte, cartella + kNomeFile)) return false;
     std::int32_t marca = 0, versione = 0, n = 0;
     if (!f.leggiInt32(marca) || marca != kMarca || !f.leggiInt32(versione) || versione < 1 || versione > kVersione ||
         !f.leggiInt32(n) || n < 0 || n > kMaxVoci)
@@ -175,6 +184,8 @@ bool ImprontaRisultati::leggi(const std::string& cartella) {
             v.scelta.regolaBarre = regola;
         }
     }
+    // Bytes after the entries: not a record the program wrote.
+    if (!f.allaFine()) return false;
     voci = std::move(lette);
     return true;
 }

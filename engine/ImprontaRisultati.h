@@ -55,9 +55,15 @@ struct ImprontaRisultati {
 
     std::vector<VoceImpronta> voci;
 
+    // The largest record: its head and kMaxVoci entries.
+    static constexpr std::uintmax_t kDimensioneMassima =
+        3 * 4 + kMaxVoci * (kLarghezzaNome + 2 * 8 + 2 * 4 + 3 * 8 + 4);
+
     // Reads the record of the folder; empty (false) when it is missing or is
-    // not such a record.
-    bool leggi(const std::string& cartella);
+    // not such a record, bytes after its entries included. A file larger
+    // than any record is never read, and with segnala is said (naming it,
+    // *detto then set).
+    bool leggi(const std::string& cartella, bool segnala = false, bool* detto = nullptr);
     // Writes it; false when it could not be written.
     bool scrivi(const std::string& cartella) const;
     const VoceImpronta* voce(const std::string& file) const;

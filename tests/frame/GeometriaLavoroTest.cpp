@@ -466,18 +466,17 @@ TEST_F(GeometriaLavoro, AStirrupDiameterOrACoverNoBarHasIsRefusedWithItsBound) {
     }
 }
 
-// A results file no run writes (60 GB, sparse) is refused from its size, once,
+// A results file or a stamp record no run writes (60 GB, sparse; the
+// record's valid head followed by zeros) is refused from its size, once,
 // naming it, by every command that reads results: the report, the results
-// view, the construction drawing and the bar schedule. Before, each said
-// "file troppo grande" and then "Risultati mancanti. Eseguire i calcoli.".
+// view, the construction drawing and the bar schedule. Before, an oversize
+// "risult.ris" said "file troppo grande" and then "Risultati mancanti.
+// Eseguire i calcoli.", and the record's head was accepted.
 TEST_F(GeometriaLavoro, AnOversizeResultsFileIsRefusedOnceNamingIt) {
     constexpr int kChiaveFileTroppoGrande = 30640;
     w.progettoBarre = 0;
     w.progettoStaffe = 0;
-    ASSERT_EQ(eseguiCalcolo(w), 1);
     w.impostaAmbiente();
-    const std::string ris = w.cartellaLavoro + "risult.ris";
-    fs::resize_file(ris, 60'000'000'000ull);
     bool finestraMostrata = false;
     w.outSez->mostraFinestraRisultati = [&] { finestraMostrata = true; };
     const std::pair<const char*, std::function<int()>> comandi[] = {
@@ -486,14 +485,20 @@ TEST_F(GeometriaLavoro, AnOversizeResultsFileIsRefusedOnceNamingIt) {
         {"construction drawing", [&] { return w.esecSez->esegui(); }},
         {"bar schedule", [&] { return w.outSez->outDistinta(); }},
     };
-    for (const auto& [nome, comando] : comandi) {
+    for (const char* nome : {"risult.ris", "risult.imp"}) {
         SCOPED_TRACE(nome);
-        r.boxes.clear();
-        EXPECT_EQ(comando(), 0);
-        EXPECT_EQ(r.boxes.size(), 1u);  // no "results missing" after it
-        EXPECT_TRUE(r.mostrata(kChiaveFileTroppoGrande));
-        EXPECT_NE(testoDi(r, kChiaveFileTroppoGrande).find(ris), std::string::npos);
+        ASSERT_EQ(eseguiCalcolo(w), 1);
+        const std::string file = w.cartellaLavoro + nome;
+        fs::resize_file(file, 60'000'000'000ull);
+        for (const auto& [comando, esegui] : comandi) {
+            SCOPED_TRACE(comando);
+            r.boxes.clear();
+            EXPECT_EQ(esegui(), 0);
+            EXPECT_EQ(r.boxes.size(), 1u);  // no "results missing" after it
+            EXPECT_TRUE(r.mostrata(kChiaveFileTroppoGrande));
+            EXPECT_NE(testoDi(r, kChiaveFileTroppoGrande).find(file), std::string::npos);
+        }
+        fs::remove(file);
     }
     EXPECT_FALSE(finestraMostrata);
-    fs::remove(ris);
 }
