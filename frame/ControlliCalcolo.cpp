@@ -65,6 +65,13 @@ constexpr int kChiaveFuoriLimitiRisultati = 31854;
 constexpr int kChiaveContornoNonChiusoRisultati = 31855;
 constexpr int kChiaveContornoDegenereRisultati = 31856;
 constexpr int kChiaveBarreFuoriRisultati = 31857;
+// The same refusals before the bar schedule, which is neither.
+constexpr int kChiaveValoreNonFinitoDistinta = 31991;
+constexpr int kChiaveFuoriLimitiDistinta = 31992;
+constexpr int kChiaveContornoNonChiusoDistinta = 31993;
+constexpr int kChiaveContornoDegenereDistinta = 31994;
+constexpr int kChiaveBarreFuoriDistinta = 31995;
+constexpr int kChiaveLegatureDistinta = 31996;
 // Ties beyond what a dimension takes, for the three purposes, and the parts
 // of the message.
 constexpr int kChiaveLegatureCalcolo = 31971;
@@ -78,9 +85,10 @@ constexpr int kChiaveNumeroLegature = 20462;
 constexpr int kChiaveDistanzaLegature = 20466;
 
 // The key of a refusal for what the check was made for.
-int chiavePer(ScopoControllo scopo, int calcolo, int disegno, int risultati) {
+int chiavePer(ScopoControllo scopo, int calcolo, int disegno, int risultati, int distinta) {
     switch (scopo) {
         case ScopoControllo::Disegno: return disegno;
+        case ScopoControllo::Distinta: return distinta;
         case ScopoControllo::Risultati: return risultati;
         case ScopoControllo::Calcolo: break;
     }
@@ -223,7 +231,7 @@ int limiteSuperato(Quarvo2Base& w, int& dato) {
 bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo) {
     if (w.formaSez && !contornoChiuso(*w.formaSez)) {
         errore(chiavePer(scopo, kChiaveContornoNonChiuso, kChiaveContornoNonChiusoDisegno,
-                         kChiaveContornoNonChiusoRisultati),
+                         kChiaveContornoNonChiusoRisultati, kChiaveContornoNonChiusoDistinta),
                w.formaSez->numVertici,
                w.formaSez->numLati);
         return false;
@@ -236,7 +244,7 @@ bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo) {
         if (difetto.empty()) difetto = difettoContorno(*w.formaSez);
         if (difetto.empty()) return controllaLegature(w, scopo);
         errore(chiavePer(scopo, kChiaveContornoDegenere, kChiaveContornoDegenereDisegno,
-                         kChiaveContornoDegenereRisultati),
+                         kChiaveContornoDegenereRisultati, kChiaveContornoDegenereDistinta),
                difetto.c_str());
         return false;
     }
@@ -251,7 +259,7 @@ bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo) {
         : limite == kChiaveLimiteStaffeCopriferro
             ? leggiMessaggio(limite, kDiametroStaffaMinimo, kLimiteDiametro, kLimiteDiametro, kLimiteCopriferro)
             : leggiMessaggio(limite, valore);
-    errore(chiavePer(scopo, kChiaveFuoriLimiti, kChiaveFuoriLimitiDisegno, kChiaveFuoriLimitiRisultati),
+    errore(chiavePer(scopo, kChiaveFuoriLimiti, kChiaveFuoriLimitiDisegno, kChiaveFuoriLimitiRisultati, kChiaveFuoriLimitiDistinta),
            caricaStringa(dato).c_str(), testoLimite.c_str());
     return false;
 }
@@ -296,7 +304,7 @@ bool controllaLegature(Quarvo2Base& w, ScopoControllo scopo) {
         causa = leggiMessaggio(kChiaveCampoLegature, nomeCampo(kChiaveDistanzaLegature + regola).c_str(),
                                (formattaC("%g", *distanze[regola]) + " cm").c_str());
     }
-    errore(chiavePer(scopo, kChiaveLegatureCalcolo, kChiaveLegatureDisegno, kChiaveLegatureRisultati),
+    errore(chiavePer(scopo, kChiaveLegatureCalcolo, kChiaveLegatureDisegno, kChiaveLegatureRisultati, kChiaveLegatureDistinta),
            causa.c_str(), n, caricaStringa(kChiaveDimensioneLegature + regola).c_str(), kMaxLegatureLato);
     return false;
 }
@@ -305,7 +313,7 @@ bool controllaBarreNelCalcestruzzo(Quarvo2Base& w, ScopoControllo scopo) {
     if (!w.formaSez || !w.ferri) return true;
     const std::vector<int> fuori = barreFuoriDalCalcestruzzo(*w.formaSez, *w.ferri);
     if (fuori.empty()) return true;
-    errore(chiavePer(scopo, kChiaveBarreFuori, kChiaveBarreFuoriDisegno, kChiaveBarreFuoriRisultati),
+    errore(chiavePer(scopo, kChiaveBarreFuori, kChiaveBarreFuoriDisegno, kChiaveBarreFuoriRisultati, kChiaveBarreFuoriDistinta),
            elencoBarre(*w.ferri, fuori).c_str());
     return false;
 }
@@ -325,6 +333,11 @@ bool controllaDatiDisegno(Quarvo2Base& w) {
 }
 
 bool controllaDatiRisultati(Quarvo2Base& w) { return controllaDatiPer(w, ScopoControllo::Risultati); }
+
+bool controllaDatiDistinta(Quarvo2Base& w) {
+    return cartellaLavoroAmmessa(w.cartellaLavoro, kChiaveCartellaLavoroNonUsata) &&
+           controllaDatiPer(w, ScopoControllo::Distinta);
+}
 
 bool controllaMateriale(Quarvo2Base& w) {
     const Materiale* m = w.materialeLavoro();
@@ -353,7 +366,7 @@ bool controllaValoriFiniti(Quarvo2Base& w, ScopoControllo scopo) {
     if (!dato && m && !m->valoriFiniti()) dato = kChiaveNomeMateriale;
     if (!dato) return true;
     errore(chiavePer(scopo, kChiaveValoreNonFinitoCalcolo, kChiaveValoreNonFinitoDisegno,
-                     kChiaveValoreNonFinitoRisultati),
+                     kChiaveValoreNonFinitoRisultati, kChiaveValoreNonFinitoDistinta),
            caricaStringa(dato).c_str());
     return false;
 }

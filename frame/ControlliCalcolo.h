@@ -3,7 +3,7 @@
 class Quarvo2Base;
 
 // What the checks are made for: their messages say which was not done.
-enum class ScopoControllo { Calcolo, Disegno, Risultati };
+enum class ScopoControllo { Calcolo, Disegno, Risultati, Distinta };
 
 // Checks of the material and of the method before a calculation or a domain view.
 
@@ -48,3 +48,6 @@ bool controllaDatiDisegno(Quarvo2Base& w);
 // the results window): results tied to the data do not make the data
 // calculable, since a job received from elsewhere can carry matching stamps.
 bool controllaDatiRisultati(Quarvo2Base& w);
+// The same checks before the bar schedule of the Results menu, said as the
+// schedule not made ("Distinta non eseguita").
+bool controllaDatiDistinta(Quarvo2Base& w);

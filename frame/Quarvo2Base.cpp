@@ -135,6 +135,7 @@ void Quarvo2Base::creaOggettiLavoro() {
     esecSez->scriviConfigurazione = [this] { scriviConfig(); };
     outSez = std::make_unique<OutSezRtfS>(lavoro, this, this, esecSez.get(), &modoVista, &tipoEditor);
     outSez->controllaDati = [this] { return controllaDatiRisultati(*this); };
+    outSez->controllaDatiDistinta = [this] { return controllaDatiDistinta(*this); };
 }
 
 void Quarvo2Base::distruggiOggettiLavoro() {

@@ -111,6 +111,9 @@ class OutSezRtfS : public OutputBase {
     // results are shown or written (installed by the frame): a refusal names
     // what is wrong, and nothing is shown.
     std::function<bool()> controllaDati;
+    // The same checks before the bar schedule is generated, said as the
+    // schedule not made (installed by the frame).
+    std::function<bool()> controllaDatiDistinta;
 
     DatiLavoro& lavoro;
     ServiziProgramma* servizi;

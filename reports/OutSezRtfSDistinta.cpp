@@ -303,7 +303,9 @@ int OutSezRtfS::distinta(bool genera) {
         return 0;
     }
     // The stirrups and ties are those of the construction drawing: without
-    // it (data refused, with their message) there is no schedule to write.
+    // it there is no schedule to write. Data it would refuse are said as the
+    // schedule's refusal, which is what the user asked for.
+    if (genera && controllaDatiDistinta && !controllaDatiDistinta()) return 0;
     if (genera && esecSez && !esecSez->esegui()) return 0;
     FileRtf f(documento, percorsoDistinta(), primaPagina, righePerPagina, 1, 1, inserisciNumPagina,
               margineNumPagina, kValoreRiservatoEmettitore, margineSinistro);

@@ -40,6 +40,7 @@ constexpr int kChiaveContornoCalcolo = 30785;
 constexpr int kChiaveBarreFuoriCalcolo = 30786;
 constexpr int kChiaveContornoDisegno = 30794;
 constexpr int kChiaveBarreFuoriDisegno = 30795;
+constexpr int kChiaveBarreFuoriDistinta = 31995;
 constexpr int kChiaveFuoriCampo = 29503;
 
 struct Finestra : Quarvo2Base {
@@ -261,9 +262,14 @@ TEST_F(GeometriaLavoro, TheResultsMenuDrawsNothingOfAJobTheCalculationWouldRefus
     const std::string testo = testoDi(r, kChiaveBarreFuoriDisegno);
     EXPECT_NE(testo.find("Disegno non eseguito"), std::string::npos) << testo;
     EXPECT_NE(testo.find("n. 2 (x = 40.0, y = -21.0)"), std::string::npos) << testo;
+    // The bar schedule says the schedule was not made, not the drawing
+    // (before: "Disegno non eseguito"), once.
     r.boxes.clear();
     EXPECT_EQ(l.outSez->outDistinta(), 0);
-    EXPECT_TRUE(r.mostrata(kChiaveBarreFuoriDisegno));
+    EXPECT_EQ(r.boxes.size(), 1u);
+    const std::string distinta = testoDi(r, kChiaveBarreFuoriDistinta);
+    EXPECT_NE(distinta.find("Distinta non eseguita: queste barre"), std::string::npos) << distinta;
+    EXPECT_NE(distinta.find("n. 2 (x = 40.0, y = -21.0)"), std::string::npos) << distinta;
     EXPECT_FALSE(fs::exists(l.cartellaLavoro + "Distinta.rtf"));
 
     // Put back inside, the same job draws.
