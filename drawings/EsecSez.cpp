@@ -85,8 +85,9 @@ int EsecSez::esegui() {
     // The results of the last calculation: without them nothing is drawn.
     auto risultati = std::make_unique<RisulSez2>();
     SceltaCalcolo scelta;
-    if (!letturaRisultati || !letturaRisultati->caricaRisultatiDelLavoro(*risultati, &scelta, nullptr)) {
-        avviso(kChiaveRisultatiMancanti);
+    bool detto = false;
+    if (!letturaRisultati || !letturaRisultati->caricaRisultatiDelLavoro(*risultati, &scelta, nullptr, &detto)) {
+        if (!detto) avviso(kChiaveRisultatiMancanti);
         return 0;
     }
     // Results tied to the data do not make the data drawable: a job received

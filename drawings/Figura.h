@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <new>
 #include <string>
 
 #include "foundations/ElemBase.h"
@@ -26,6 +28,30 @@ class Figura : public ElemBase {
     Layer* layer;  // not owned
 };
 
+// Says once, in words, that `quante` figures of a drawing could not be drawn
+// (memoria: for want of memory, else an internal fault): the drawing shown is
+// incomplete. Never an exception's own text.
+void segnalaFigureNonDisegnate(int quante, bool memoria);
+
+// Draws every figure of a list from primo (disegna on each, as a Fig); the
+// ones that throw are reported together, and the others still drawn.
+template <class Fig, class F>
+void disegnaOgniFigura(ElemBase* primo, F&& disegna) {
+    int fallite = 0;
+    bool memoria = false;
+    for (ElemBase* e = primo; e != nullptr; e = e->successivo) {
+        try {
+            disegna(static_cast<Fig&>(*e));
+        } catch (const std::bad_alloc&) {
+            ++fallite;
+            memoria = true;
+        } catch (const std::exception&) {
+            ++fallite;
+        }
+    }
+    segnalaFigureNonDisegnate(fallite, memoria);
+}
+
 // Base of the figure lists: the layers the figures take and the current one.
 // The drawing device is the layer list's.
 class GestFigure : public GestElemBase {
@@ -37,7 +63,8 @@ class GestFigure : public GestElemBase {
     // The layer of that name becomes current; an unknown name shows key
     // kChiaveLayerInesistente and leaves no current layer.
     void setLayerCorrente(const std::string& nome);
-    // Every figure in list order; a figure that fails is reported and the others still drawn.
+    // Every figure in list order; the figures that fail are reported in one
+    // message (segnalaFigureNonDisegnate) and the others still drawn.
     void disegnaTutte(const DatiCad* impostazioni, bool anteprima);
 
     GestLayers* layers;

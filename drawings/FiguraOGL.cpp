@@ -1,10 +1,10 @@
 #include "drawings/FiguraOGL.h"
 
 #include <cmath>
-#include <exception>
 #include <numbers>
 
 #include "drawings/FDCDxf_dxflib.h"
+#include "drawings/Figura.h"
 #include "drawings/QuotaOGL.h"
 #include "foundations/Matem.h"
 #include "foundations/Messaggi.h"
@@ -146,13 +146,7 @@ void GestFigureOGL::layerDaNome(const char* nome) {
 }
 
 void GestFigureOGL::disegnaTutte(bool anteprima) {
-    for (ElemBase* e = primo; e != nullptr; e = e->successivo) {
-        try {
-            static_cast<FiguraOGL*>(e)->disegna(anteprima, datiCad);
-        } catch (const std::exception& ex) {
-            erroreTesto(ex.what());
-        }
-    }
+    disegnaOgniFigura<FiguraOGL>(primo, [&](FiguraOGL& f) { f.disegna(anteprima, datiCad); });
 }
 
 void GestFigureOGL::scriviDxf(FDCDxf_dxflib* writer, float dx, float dy) {

@@ -1,4 +1,5 @@
 #include "engine/CalcComm.h"
+#include "engine/ContoLegature.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,9 +103,7 @@ void CalcComm::schemaProgetto() {
 }
 
 bool CalcComm::dettagliSismici() const {
-    const bool regoleDM96 = tipoAnalisi != 0 && normSism == 0 && cir65 != 0;
-    const bool regoleNuove = (normSism == 1 || normSism == 2 || normSism == 7) && opzioneC == 0;
-    return regoleDM96 || regoleNuove;
+    return ::dettagliSismici(*this);
 }
 
 bool CalcComm::regoleSismicheTravi() const {
@@ -113,10 +112,7 @@ bool CalcComm::regoleSismicheTravi() const {
 
 void CalcComm::aggiornaElemCostr() {
     risultati->trave = elemCostr;
-    if (norma > kSogliaNormeAmericane) return;
-    const bool traveSismicaDM96 =
-        elemCostr == 1 && norma == kNormaDM96 && tipoAnalisi != 0 && normSism == 0 && cir65 != 0;
-    if (!traveSismicaDM96) return;
+    if (travePerLegature(*this) == elemCostr) return;
     const double f = metodoCalcolo == 1 ? kFattoreCarichiSlu : 1.0;
     const double limite = kQuotaAssialeTrave * formaSez->calcArea() * materiale->Rck * f;
     for (int i = 0; i < sollSlu->numComb; ++i) {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/CalcComm.h"
+#include "engine/ContoLegature.h"
 #include "engine/ProgettoComune.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Messaggi.h"
@@ -22,9 +23,6 @@ using progetto::meno;
 using progetto::per;
 using progetto::piu;
 
-// Largest tie distance of the seismic rule of columns (cm).
-constexpr double kPassoLegatureNTC = 25.0;
-constexpr double kPassoLegature = 30.0;
 // The holder positions lie this far inside the cover line (cm).
 constexpr double kRientroLegature = 1.0;
 constexpr double kVuota = -1e6;
@@ -55,26 +53,14 @@ double CalcComm::angoloAsseNeutro(int combinazione, double b, double a) const {
 
 void CalcComm::numeroLegature() {
     RisulSez2& r = *risultati;
-    const bool tondo = formaTonda(tipoForma);
-    const bool ntcSismica = codiceNTC(norma) && tipoAnalisi != 0;
-    if (r.trave == 0 && !tondo && dettagliSismici() && (posSez == 1 || ntcSismica)) {
+    const ContoLegature conto = contaLegature(*this, r.trave);
+    if (conto.passoSismico > 0.0) {
         r.legatureSismiche = 1;
-        r.passoLegatureSismico = ntcSismica ? kPassoLegatureNTC : kPassoLegature;
+        r.passoLegatureSismico = conto.passoSismico;
     }
     nPosLegature.fill(0);
-    const FormaSez& f = *formaSez;
-    const auto conta = [&](double dim, int nMin, double distMax) {
-        int n = 0;
-        if (metSpi == 0 && nMin > 0)
-            n = nMin;
-        else if (metSpi == 1 && distMax > 0.0)
-            n = static_cast<int>((dim - 2.0 * copriferro) / distMax);
-        if (r.legatureSismiche != 0 && r.passoLegatureSismico > 0.0)
-            n = std::max(n, static_cast<int>((dim - 2.0 * copriferro) / r.passoLegatureSismico));
-        return std::max(n, 0);
-    };
-    const int nB = conta(f.base, nSpillBase, distSpillBase);
-    const int nH = conta(f.altezza, nSpillAlt, distSpillAlt);
+    const int nB = conto.base;
+    const int nH = conto.altezza;
     const auto metti = [this](std::initializer_list<int> lati, int n) {
         for (int k : lati)
             if (k >= 1 && k <= numLati && k <= kMaxLati) nPosLegature[static_cast<std::size_t>(k - 1)] = n;
@@ -97,8 +83,8 @@ void CalcComm::numeroLegature() {
             metti({2, 8}, nB);
             break;
         case TipoForma::SezL: {
-            const int nLA = conta(f.baseInf, nSpillLargAli, distSpillLargAli);
-            const int nSA = conta(f.spessore2, nSpillSpesAli, distSpillSpesAli);
+            const int nLA = conto.largAli;
+            const int nSA = conto.spesAli;
             metti({3}, nH);
             metti({2}, nB);
             metti({1}, nH + nSA);
@@ -108,12 +94,8 @@ void CalcComm::numeroLegature() {
             break;
         }
         case TipoForma::SezV:
-            if (metSpi == 0 && nSpillLargAli > 0) {
-                metti({1, 3, 4, 6}, nSpillLargAli);
-            } else if (metSpi == 1 && distSpillLargAli > 0.0 && numVertici > 4) {
-                metti({1, 3}, conta(distanza(vertici[2], vertici[3]), 0, distSpillLargAli));
-                metti({4, 6}, conta(distanza(vertici[3], vertici[4]), 0, distSpillLargAli));
-            }
+            metti({1, 3}, conto.braccioV1);
+            metti({4, 6}, conto.braccioV2);
             break;
         case TipoForma::TRovescia:
             if (sottoTipo == 7 || sottoTipo == 8) {

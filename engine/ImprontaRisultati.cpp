@@ -55,12 +55,17 @@ std::uintmax_t massimoFileRisultati(const std::string& file) {
 // A file larger than its layout allows is never read, and is said (naming
 // it) when segnala.
 const VoceImpronta* voceIntatta(const ImprontaRisultati& record, const std::string& cartella,
-                                const std::string& file, std::string* byte = nullptr, bool segnala = false) {
+                                const std::string& file, std::string* byte = nullptr, bool segnala = false,
+                                bool* detto = nullptr) {
     const VoceImpronta* v = record.voce(file);
     if (v == nullptr) return nullptr;
     std::string letti;
     bool nonRegolare = false;
-    if (!leggiFileRegolare(cartella + file, letti, nonRegolare, massimoFileRisultati(file), segnala) ||
+    bool troppoGrande = false;
+    const bool letto =
+        leggiFileRegolare(cartella + file, letti, nonRegolare, massimoFileRisultati(file), segnala, &troppoGrande);
+    if (detto) *detto = segnala && troppoGrande;
+    if (!letto ||
         improntaBytes(letti) != v->improntaFile)
         return nullptr;
     if (byte) *byte = std::move(letti);
@@ -76,11 +81,14 @@ struct RecordDelLavoro {
     bool conDati = false;
 
     // The bytes of a results file that exists and belongs to the job data of now.
-    bool byte(const DatiLavoro& d, const std::string& file, std::string& letti, SceltaCalcolo* scelta) {
+    // detto: the file was refused with a message that names it.
+    bool byte(const DatiLavoro& d, const std::string& file, std::string& letti, SceltaCalcolo* scelta,
+              bool* detto = nullptr) {
         // A record that cannot be read holds no entry, so no file is taken.
-        if (!letto) record.leggi(d.cartella());
+        if (!letto) record.leggi(d.cartella(), true, detto);
         letto = true;
-        const VoceImpronta* v = voceIntatta(record, d.cartella(), file, &letti, true);
+        if (detto && *detto) return false;
+        const VoceImpronta* v = voceIntatta(record, d.cartella(), file, &letti, true, detto);
         if (v == nullptr) return false;
         if (!conDati && !improntaDatiLavoro(d, dati)) return false;
         conDati = true;
@@ -141,10 +149,18 @@ bool improntaDatiLavoro(const DatiLavoro& d, std::uint64_t& impronta) {
     return true;
 }
 
-bool ImprontaRisultati::leggi(const std::string& cartella) {
+bool ImprontaRisultati::leggi(const std::string& cartella, bool segnala, bool* detto) {
     voci.clear();
+    if (detto) *detto = false;
+    std::string byte;
+    bool nonRegolare = false;
+    bool troppoGrande = false;
+    if (!leggiFileRegolare(cartella + kNomeFile, byte, nonRegolare, kDimensioneMassima, segnala, &troppoGrande)) {
+        if (detto) *detto = segnala && troppoGrande;
+        return false;
+    }
     FileBinario f;
-    if (!f.apriLettura(cartella + kNomeFile)) return false;
+    if (!f.apriLetturaMemoria(byte, cartella + kNomeFile)) return false;
     std::int32_t marca = 0, versione = 0, n = 0;
     if (!f.leggiInt32(marca) || marca != kMarca || !f.leggiInt32(versione) || versione < 1 || versione > kVersione ||
         !f.leggiInt32(n) || n < 0 || n > kMaxVoci)
@@ -168,6 +184,8 @@ bool ImprontaRisultati::leggi(const std::string& cartella) {
             v.scelta.regolaBarre = regola;
         }
     }
+    // Bytes after the entries: not a record the program wrote.
+    if (!f.allaFine()) return false;
     voci = std::move(lette);
     return true;
 }
@@ -240,12 +258,14 @@ bool registraRisultatiScritti(const DatiLavoro& d, const std::vector<FileRisulta
     return conDati && record.scrivi(cartella);
 }
 
-bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* scelta, bool* vettori) {
+bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* scelta, bool* vettori,
+                           bool* rifiutoDetto) {
     if (vettori) *vettori = false;
+    if (rifiutoDetto) *rifiutoDetto = false;
     RecordDelLavoro lavoro;
     SceltaCalcolo s;
     std::string byte;
-    if (!lavoro.byte(d, kRisultati, byte, &s)) return false;
+    if (!lavoro.byte(d, kRisultati, byte, &s, rifiutoDetto)) return false;
     if (!r.caricaDefDaByte(d.cartella(), "risult", "ris", byte)) return false;
     if (scelta) *scelta = s;
     if (vettori && r.metodo == kMetodoStatiLimite)

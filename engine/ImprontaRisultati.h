@@ -55,9 +55,15 @@ struct ImprontaRisultati {
 
     std::vector<VoceImpronta> voci;
 
+    // The largest record: its head and kMaxVoci entries.
+    static constexpr std::uintmax_t kDimensioneMassima =
+        3 * 4 + kMaxVoci * (kLarghezzaNome + 2 * 8 + 2 * 4 + 3 * 8 + 4);
+
     // Reads the record of the folder; empty (false) when it is missing or is
-    // not such a record.
-    bool leggi(const std::string& cartella);
+    // not such a record, bytes after its entries included. A file larger
+    // than any record is never read, and with segnala is said (naming it,
+    // *detto then set).
+    bool leggi(const std::string& cartella, bool segnala = false, bool* detto = nullptr);
     // Writes it; false when it could not be written.
     bool scrivi(const std::string& cartella) const;
     const VoceImpronta* voce(const std::string& file) const;
@@ -104,8 +110,11 @@ bool registraRisultatiScritti(const DatiLavoro& d, const std::vector<FileRisulta
 // With vettori, limit-state results also take "VettRisult.ris" when it
 // belongs to the same data (*vettori says whether it was read), against the
 // same reading of the stamp record.
+// *rifiutoDetto, when given, says whether "risult.ris" was refused with a
+// message of its own (too large, naming it), which no caller repeats as
+// results that are missing.
 bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* scelta = nullptr,
-                           bool* vettori = nullptr);
+                           bool* vettori = nullptr, bool* rifiutoDetto = nullptr);
 
 // The results files of a work folder that an archive of it must not carry:
 // those that do not belong to the data file saved in it (all of them when it

@@ -13,5 +13,8 @@ public:
     // scelta; false, and the record as it was, when it is not the job's. With
     // vettori, limit-state results also take "VettRisult.ris" when it is the
     // job's (*vettori says whether it was read).
-    virtual bool caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, bool* vettori) = 0;
+    // *rifiutoDetto: the results file was refused with its own message (too
+    // large), which the caller does not follow with "results missing".
+    virtual bool caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, bool* vettori,
+                                          bool* rifiutoDetto = nullptr) = 0;
 };

@@ -199,13 +199,15 @@ bool leggiDescrittore(int fd, std::uintmax_t dimensione, std::uintmax_t massimo,
 }  // namespace
 
 bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& nonRegolare, std::uintmax_t massimo,
-                       bool segnala) {
+                       bool segnala, bool* troppoGrande) {
+    if (troppoGrande) *troppoGrande = false;
     std::uintmax_t dimensione = 0;
     const int fd = apriFileRegolare(percorso, nonRegolare, dimensione);
     if (fd < 0) return false;
     if (dimensione > massimo) {
         // Refused from its size alone, before a byte is read or room made.
         ::close(fd);
+        if (troppoGrande) *troppoGrande = true;
         if (segnala)
             errore(kChiaveFileTroppoGrande, testoDaPercorso(percorso).c_str(),
                    static_cast<unsigned long long>(dimensione), static_cast<unsigned long long>(massimo));

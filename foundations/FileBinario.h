@@ -208,8 +208,9 @@ constexpr std::uintmax_t kMassimoFileIntero = std::uintmax_t{256} << 20;  // 256
 // A file larger than massimo (its layout's largest, or the cap stated for
 // its kind) is refused from its size before any byte is read, and said with
 // key 30640 naming it unless segnala is false.
+// troppoGrande, when given, says whether the file was refused for its size.
 bool leggiFileRegolare(const std::string& percorso, std::string& dati, bool& nonRegolare, std::uintmax_t massimo,
-                       bool segnala = true);
+                       bool segnala = true, bool* troppoGrande = nullptr);
 
 // Opens a regular file for writing (created when missing, not cut) without
 // ever following a symbolic link: a link under the name is removed and a new

@@ -10,6 +10,11 @@
 constexpr double kLimiteLunghezza = 10000.0;
 // Bar diameters, in mm.
 constexpr double kLimiteDiametro = 100.0;
+// The stirrup diameter (mm): from the thinnest wire the rules' window takes to
+// the largest bar.
+constexpr double kDiametroStaffaMinimo = 4.0;
+// The cover of the bars (cm), as the rules' window takes it.
+constexpr double kLimiteCopriferro = 50.0;
 // The area of one bar, in cm2.
 constexpr double kLimiteAreaBarra = 1000.0;
 // Forces in kg and moments in kg*m (absolute value).
@@ -21,3 +26,8 @@ constexpr double kDimensioneMinima = 0.01;
 // positions on a side, and an angle's side carries the stirrups of two of
 // these dimensions with their ends.
 constexpr int kMaxStaffeLato = 14;
+// Ties along one dimension (base, height, flange length, flange thickness) in
+// the reinforcement rules, by count, by distance or by the seismic rule: the
+// calculation keeps at most 50 tie positions on a side, and an angle's side
+// carries the ties of two of these dimensions.
+constexpr int kMaxLegatureLato = 25;

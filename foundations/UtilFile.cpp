@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -142,6 +143,16 @@ bool testoInReale(const std::string& testo, double& valore) {
     // The numeric fields' own reader: a typo never sets a sign.
     valore = 0.0;
     return soloCaratteriAmmessi(testo, kCaratteriNumero) && leggiNumeroIntero(testo, valore) == LetturaNumero::Numero;
+}
+
+std::size_t parolaNonNumero(const std::string& riga, std::size_t i) {
+    const auto lettera = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    if (i >= riga.size() || (i > 0 && lettera(riga[i - 1]))) return 0;
+    std::size_t fine = i;
+    while (fine < riga.size() && lettera(riga[fine])) ++fine;
+    std::string parola = riga.substr(i, fine - i);
+    for (char& c : parola) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return parola == "nan" || parola == "inf" || parola == "infinity" ? fine - i : 0;
 }
 
 bool numeroNelTesto(const std::string& riga, int n, double& valore) {

@@ -33,6 +33,11 @@ bool soloCaratteriAmmessi(const std::string& testo, const std::string& ammessi);
 // (leggiNumeroIntero, foundations/TestoNumerico: "+-8" is no number); an empty
 // text gives 0 and true.
 bool testoInReale(const std::string& testo, double& valore);
+// The length of the word that starts at riga[i] when it names a value that
+// is not a number ("nan", "inf", "infinity", in any case, standing alone
+// among letters); 0 otherwise. Readers of number files keep such a word as a
+// field, which is then refused, rather than pass over it.
+std::size_t parolaNonNumero(const std::string& riga, std::size_t i);
 // The n-th (1-based) run of the characters "Ee-+1234567890." in a line,
 // converted strictly. A run at the very end of the text is not counted.
 bool numeroNelTesto(const std::string& riga, int n, double& valore);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "foundations/BaseFile.h"
@@ -35,6 +36,9 @@ constexpr int kChiaveVoceTroppoGrande = 30548;
 constexpr int kChiaveArchivioTroppoGrande = 30549;
 constexpr int kChiaveDimensioneErrata = 30550;
 constexpr int kChiaveTipoDiverso = 30641;
+constexpr int kChiaveNomeCartellaBackup = 31986;
+constexpr int kChiaveNonCartella = 31985;
+constexpr int kChiaveCartellaNonCreata = 31987;
 constexpr int kChiaveLavoroNonAperto = 30642;
 constexpr int kChiaveCartellaCollegamento = 30643;
 constexpr int kChiaveNomeFileDati = 10579;
@@ -137,6 +141,9 @@ void segnalaArchivioNonAperto(const std::string& archivio, const EstrazioneZip& 
         case EsitoZip::TipoDiverso:
             errore(kChiaveTipoDiverso, testoDaPercorso(e.voce).c_str());
             break;
+        case EsitoZip::NomeCartella:
+            errore(kChiaveNomeCartellaBackup, testoDaPercorso(e.voce).c_str());
+            break;
         case EsitoZip::DimensioneErrata:
             errore(kChiaveDimensioneErrata, testoDaPercorso(e.voce).c_str(),
                    testoDaPercorso(archivio).c_str(), n(e.valore));
@@ -164,7 +171,12 @@ bool ProgGenBase::backupLavoro() {
     fs::create_directories(cartella, ec);
     if (collegamento(cartella)) return false;
     if (esisteCartella(cartella) != 1) {
-        errore(kChiaveBackupFallito, testoDaPercorso(cartella).c_str());
+        // Said with its reason: a file (or anything else) holds the folder's
+        // name, or the folder could not be made.
+        const std::string nome = testoDaPercorso(cartella);
+        const bool occupato = ::access(senzaBarraFinale(cartella).c_str(), F_OK) == 0;
+        errore(kChiaveBackupFallito, occupato ? leggiMessaggio(kChiaveNonCartella, nome.c_str()).c_str()
+                                              : leggiMessaggio(kChiaveCartellaNonCreata, nome.c_str()).c_str());
         return false;
     }
     const std::string fileNumero = cartellaLavoro + kNumeroBackup;
@@ -277,6 +289,9 @@ bool ProgGenBase::apriArchivioLavoro() {
         return false;
     }
     EstrazioneZip estrazione;
+    // The backups' folder name is the job's own: a file of that name would
+    // stop every later backup.
+    estrazione.nomiCartelle = {std::string(kCartellaBackup, std::strlen(kCartellaBackup) - 1)};
     bool estratto;
     {
         Attesa attesa(*this);

@@ -7,12 +7,16 @@
 
 #include "foundations/ClasseCls.h"
 #include "foundations/Dialoghi.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/LimitiSezione.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Unita.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/TipiAcciaio.h"
+#include "engine/ContoLegature.h"
+#include "engine/RisulSez2.h"
+#include "frame/Calcoli.h"
 #include "frame/FileLavoro.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
@@ -45,6 +49,7 @@ constexpr int kChiaveLimiteLunghezze = 30543;
 constexpr int kChiaveLimiteDiametri = 30544;
 constexpr int kChiaveLimiteAree = 30545;
 constexpr int kChiaveLimiteAzioni = 30546;
+constexpr int kChiaveLimiteStaffeCopriferro = 31980;
 constexpr int kChiaveContornoDegenere = 30785;
 constexpr int kChiaveBarreFuori = 30786;
 // The same refusals before a drawing, which is not a calculation.
@@ -64,11 +69,31 @@ constexpr int kChiaveBarreFuoriRisultati = 31857;
 constexpr int kChiaveBarreSovrapposte = 31931;
 constexpr int kChiaveBarreSovrapposteDisegno = 31932;
 constexpr int kChiaveBarreSovrapposteRisultati = 31933;
+constexpr int kChiaveBarreSovrapposteDistinta = 31997;
+// The same refusals before the bar schedule, which is neither.
+constexpr int kChiaveValoreNonFinitoDistinta = 31991;
+constexpr int kChiaveFuoriLimitiDistinta = 31992;
+constexpr int kChiaveContornoNonChiusoDistinta = 31993;
+constexpr int kChiaveContornoDegenereDistinta = 31994;
+constexpr int kChiaveBarreFuoriDistinta = 31995;
+constexpr int kChiaveLegatureDistinta = 31996;
+// Ties beyond what a dimension takes, for the three purposes, and the parts
+// of the message.
+constexpr int kChiaveLegatureCalcolo = 31971;
+constexpr int kChiaveLegatureDisegno = 31972;
+constexpr int kChiaveLegatureRisultati = 31973;
+constexpr int kChiaveCampoLegature = 31974;
+constexpr int kChiavePassoSismico = 31975;
+constexpr int kChiaveDimensioneLegature = 31976;  // four keys, by rule
+// The rules' window labels of the tie counts and of the tie distances, by rule.
+constexpr int kChiaveNumeroLegature = 20462;
+constexpr int kChiaveDistanzaLegature = 20466;
 
 // The key of a refusal for what the check was made for.
-int chiavePer(ScopoControllo scopo, int calcolo, int disegno, int risultati) {
+int chiavePer(ScopoControllo scopo, int calcolo, int disegno, int risultati, int distinta) {
     switch (scopo) {
         case ScopoControllo::Disegno: return disegno;
+        case ScopoControllo::Distinta: return distinta;
         case ScopoControllo::Risultati: return risultati;
         case ScopoControllo::Calcolo: break;
     }
@@ -190,8 +215,10 @@ int limiteSuperato(Quarvo2Base& w, int& dato) {
         dato = kChiaveNomeRegole;
         for (int i = 0; i < std::clamp(a->numDiametri, 0, static_cast<int>(a->diametri.size())); ++i)
             if (!(a->diametri[i] >= 0.0 && a->diametri[i] <= kLimiteDiametro)) return kChiaveLimiteDiametri;
-        for (double d : {a->diamStaffe, a->diamReggiStaffe})
-            if (!(d >= 0.0 && d <= kLimiteDiametro)) return kChiaveLimiteDiametri;
+        if (!(a->diamStaffe >= kDiametroStaffaMinimo && a->diamStaffe <= kLimiteDiametro) ||
+            !(a->diamReggiStaffe >= 0.0 && a->diamReggiStaffe <= kLimiteDiametro) ||
+            !(a->copriferro >= 0.0 && a->copriferro <= kLimiteCopriferro))
+            return kChiaveLimiteStaffeCopriferro;
         if (!tuttiEntro({a->copriferro, a->distMinBarreLat, a->distMinBarreStrati, a->spesMinBarre, a->spessMinStaffe,
                          a->distSpillBase, a->distSpillAlt, a->distSpillLargAli, a->distSpillSpesAli, a->distMinRSpi,
                          a->passoStaffe, a->passoPiegati},
@@ -209,7 +236,7 @@ int limiteSuperato(Quarvo2Base& w, int& dato) {
 bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo) {
     if (w.formaSez && !contornoChiuso(*w.formaSez)) {
         errore(chiavePer(scopo, kChiaveContornoNonChiuso, kChiaveContornoNonChiusoDisegno,
-                         kChiaveContornoNonChiusoRisultati),
+                         kChiaveContornoNonChiusoRisultati, kChiaveContornoNonChiusoDistinta),
                w.formaSez->numVertici,
                w.formaSez->numLati);
         return false;
@@ -220,9 +247,9 @@ bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo) {
         if (!w.formaSez) return true;
         std::string difetto = difettoConteggiForma(*w.formaSez);
         if (difetto.empty()) difetto = difettoContorno(*w.formaSez);
-        if (difetto.empty()) return true;
+        if (difetto.empty()) return controllaLegature(w, scopo);
         errore(chiavePer(scopo, kChiaveContornoDegenere, kChiaveContornoDegenereDisegno,
-                         kChiaveContornoDegenereRisultati),
+                         kChiaveContornoDegenereRisultati, kChiaveContornoDegenereDistinta),
                difetto.c_str());
         return false;
     }
@@ -231,12 +258,59 @@ bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo) {
                                                           : kLimiteLunghezza;
     // The loads' limit in the units the user gives them.
     const std::string azioni = testoPotenzaDieci(forzaUtenteBase(kLimiteAzione));
-    const std::string testoLimite = limite == kChiaveLimiteAzioni
-                                        ? leggiMessaggio(limite, azioni.c_str(), umForzaBase, azioni.c_str(),
-                                                         umForzaBase)
-                                        : leggiMessaggio(limite, valore);
-    errore(chiavePer(scopo, kChiaveFuoriLimiti, kChiaveFuoriLimitiDisegno, kChiaveFuoriLimitiRisultati),
+    const std::string testoLimite =
+        limite == kChiaveLimiteAzioni
+            ? leggiMessaggio(limite, azioni.c_str(), umForzaBase, azioni.c_str(), umForzaBase)
+        : limite == kChiaveLimiteStaffeCopriferro
+            ? leggiMessaggio(limite, kDiametroStaffaMinimo, kLimiteDiametro, kLimiteDiametro, kLimiteCopriferro)
+            : leggiMessaggio(limite, valore);
+    errore(chiavePer(scopo, kChiaveFuoriLimiti, kChiaveFuoriLimitiDisegno, kChiaveFuoriLimitiRisultati, kChiaveFuoriLimitiDistinta),
            caricaStringa(dato).c_str(), testoLimite.c_str());
+    return false;
+}
+
+namespace {
+
+// A window label as a name: without its '&' and its closing ':'.
+std::string nomeCampo(int chiave) {
+    std::string nome = caricaStringa(chiave);
+    std::erase(nome, '&');
+    while (!nome.empty() && (nome.back() == ':' || nome.back() == ' ')) nome.pop_back();
+    return nome;
+}
+
+}  // namespace
+
+bool controllaLegature(Quarvo2Base& w, ScopoControllo scopo) {
+    if (!w.formaSez || !w.datiArma || !w.datiOpzioni || !w.ferri) return true;
+    RisulSez2 nessuno;
+    const ParametriCalcComm p = parametriCalcComm(lavoroDi(w, nessuno));
+    const ContoLegature conto = contaLegature(p, travePerLegature(p));
+    int n = 0;
+    const int regola = legatureOltreLimite(conto, n);
+    if (regola < 0) return true;
+    // The rule that asks for them: the seismic distance when it asks for
+    // more than the user's rule alone would.
+    ParametriCalcComm senzaSisma = p;
+    senzaSisma.tipoAnalisi = 0;
+    senzaSisma.normSism = 0;
+    int nUtente = 0;
+    const bool dalSisma = conto.passoSismico > 0.0 &&
+                          legatureOltreLimite(contaLegature(senzaSisma, 1), nUtente) != regola;
+    std::string causa;
+    if (dalSisma) {
+        causa = leggiMessaggio(kChiavePassoSismico, conto.passoSismico);
+    } else if (p.metSpi == 0) {
+        const int* numeri[] = {&p.nSpillBase, &p.nSpillAlt, &p.nSpillLargAli, &p.nSpillSpesAli};
+        causa = leggiMessaggio(kChiaveCampoLegature, nomeCampo(kChiaveNumeroLegature + regola).c_str(),
+                               std::to_string(*numeri[regola]).c_str());
+    } else {
+        const double* distanze[] = {&p.distSpillBase, &p.distSpillAlt, &p.distSpillLargAli, &p.distSpillSpesAli};
+        causa = leggiMessaggio(kChiaveCampoLegature, nomeCampo(kChiaveDistanzaLegature + regola).c_str(),
+                               (formattaC("%g", *distanze[regola]) + " cm").c_str());
+    }
+    errore(chiavePer(scopo, kChiaveLegatureCalcolo, kChiaveLegatureDisegno, kChiaveLegatureRisultati, kChiaveLegatureDistinta),
+           causa.c_str(), n, caricaStringa(kChiaveDimensioneLegature + regola).c_str(), kMaxLegatureLato);
     return false;
 }
 
@@ -244,7 +318,7 @@ bool controllaBarreNelCalcestruzzo(Quarvo2Base& w, ScopoControllo scopo) {
     if (!w.formaSez || !w.ferri) return true;
     const std::vector<int> fuori = barreFuoriDalCalcestruzzo(*w.formaSez, *w.ferri);
     if (fuori.empty()) return true;
-    errore(chiavePer(scopo, kChiaveBarreFuori, kChiaveBarreFuoriDisegno, kChiaveBarreFuoriRisultati),
+    errore(chiavePer(scopo, kChiaveBarreFuori, kChiaveBarreFuoriDisegno, kChiaveBarreFuoriRisultati, kChiaveBarreFuoriDistinta),
            elencoBarre(*w.ferri, fuori).c_str());
     return false;
 }
@@ -254,7 +328,7 @@ bool controllaBarreSovrapposte(Quarvo2Base& w, ScopoControllo scopo) {
     const auto coppie = barreSovrapposte(*w.ferri);
     if (coppie.empty()) return true;
     errore(chiavePer(scopo, kChiaveBarreSovrapposte, kChiaveBarreSovrapposteDisegno,
-                     kChiaveBarreSovrapposteRisultati),
+                     kChiaveBarreSovrapposteRisultati, kChiaveBarreSovrapposteDistinta),
            elencoCoppieBarre(*w.ferri, coppie).c_str());
     return false;
 }
@@ -274,6 +348,11 @@ bool controllaDatiDisegno(Quarvo2Base& w) {
 }
 
 bool controllaDatiRisultati(Quarvo2Base& w) { return controllaDatiPer(w, ScopoControllo::Risultati); }
+
+bool controllaDatiDistinta(Quarvo2Base& w) {
+    return cartellaLavoroAmmessa(w.cartellaLavoro, kChiaveCartellaLavoroNonUsata) &&
+           controllaDatiPer(w, ScopoControllo::Distinta);
+}
 
 bool controllaMateriale(Quarvo2Base& w) {
     const Materiale* m = w.materialeLavoro();
@@ -302,7 +381,7 @@ bool controllaValoriFiniti(Quarvo2Base& w, ScopoControllo scopo) {
     if (!dato && m && !m->valoriFiniti()) dato = kChiaveNomeMateriale;
     if (!dato) return true;
     errore(chiavePer(scopo, kChiaveValoreNonFinitoCalcolo, kChiaveValoreNonFinitoDisegno,
-                     kChiaveValoreNonFinitoRisultati),
+                     kChiaveValoreNonFinitoRisultati, kChiaveValoreNonFinitoDistinta),
            caricaStringa(dato).c_str());
     return false;
 }

@@ -3,7 +3,7 @@
 class Quarvo2Base;
 
 // What the checks are made for: their messages say which was not done.
-enum class ScopoControllo { Calcolo, Disegno, Risultati };
+enum class ScopoControllo { Calcolo, Disegno, Risultati, Distinta };
 
 // Checks of the material and of the method before a calculation or a domain view.
 
@@ -29,7 +29,13 @@ bool controllaValoriFiniti(Quarvo2Base& w, ScopoControllo scopo = ScopoControllo
 // no spike of no area and the vertex count of its shape (30785, naming the
 // vertices). Checked before any calculation, so that no strip count, memory
 // size or integer conversion grows without limit.
+// Then the ties of the reinforcement rules (controllaLegature).
 bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo = ScopoControllo::Calcolo);
+// The ties the rules ask along each dimension of the outline (by count, by
+// distance or by the seismic rule) are no more than one dimension takes
+// (kMaxLegatureLato); otherwise an error box (31971) names the rule, the
+// count and the bound.
+bool controllaLegature(Quarvo2Base& w, ScopoControllo scopo = ScopoControllo::Calcolo);
 // Every bar's circle lies wholly inside the concrete, neither outside the
 // outline nor in a hole; otherwise an error box (30786) names the bars by
 // number and position. Checked before every calculation and design.
@@ -47,3 +53,6 @@ bool controllaDatiDisegno(Quarvo2Base& w);
 // the results window): results tied to the data do not make the data
 // calculable, since a job received from elsewhere can carry matching stamps.
 bool controllaDatiRisultati(Quarvo2Base& w);
+// The same checks before the bar schedule of the Results menu, said as the
+// schedule not made ("Distinta non eseguita").
+bool controllaDatiDistinta(Quarvo2Base& w);

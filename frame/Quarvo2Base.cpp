@@ -135,6 +135,7 @@ void Quarvo2Base::creaOggettiLavoro() {
     esecSez->scriviConfigurazione = [this] { scriviConfig(); };
     outSez = std::make_unique<OutSezRtfS>(lavoro, this, this, esecSez.get(), &modoVista, &tipoEditor);
     outSez->controllaDati = [this] { return controllaDatiRisultati(*this); };
+    outSez->controllaDatiDistinta = [this] { return controllaDatiDistinta(*this); };
 }
 
 void Quarvo2Base::distruggiOggettiLavoro() {
@@ -165,8 +166,9 @@ void Quarvo2Base::distruggiOggettiLavoro() {
 
 void Quarvo2Base::cancellaRisultati() { comandi->cancellaRisultati(); }
 
-bool Quarvo2Base::caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, bool* vettori) {
-    return caricaRisultatiLavoro(lavoro, r, scelta, vettori);
+bool Quarvo2Base::caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, bool* vettori,
+                                           bool* rifiutoDetto) {
+    return caricaRisultatiLavoro(lavoro, r, scelta, vettori, rifiutoDetto);
 }
 
 void Quarvo2Base::risultatiSuperati() {

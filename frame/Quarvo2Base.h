@@ -103,7 +103,8 @@ public:
 
     void cancellaRisultati() override;
     // The results of the job's data as they are now, for the report writer.
-    bool caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, bool* vettori) override;
+    bool caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, bool* vettori,
+                                  bool* rifiutoDetto = nullptr) override;
     // Removes the results file and the per-combination vectors, so that no
     // report, schedule, drawing or results window puts them beside data they
     // were not computed from; the reports already written stay.

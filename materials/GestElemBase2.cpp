@@ -85,7 +85,15 @@ int GestElemBase2::caricaArchivio(const std::string& percorso) {
     const std::string p = percorso.empty() ? percorsoPredefinito() : percorso;
     svuota();
     FileBinario f;
-    if (!f.apriLettura(p)) return -1;
+    // An archive larger than any the program writes is refused from its size
+    // with the message that names it, and, like one a pipe or a link stands
+    // for, is never overwritten without consent.
+    if (!f.apriLettura(p, kMassimoFileIntero)) {
+        if (f.rifiutatoContenuto() &&
+            std::find(archiviDanneggiati.begin(), archiviDanneggiati.end(), p) == archiviDanneggiati.end())
+            archiviDanneggiati.push_back(p);
+        return -1;
+    }
     // A material value that is not a number never enters the archive: the
     // element holding it is dropped like a damaged one.
     f.richiediValoriFiniti();

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <utility>
 
+#include "foundations/Cp1252.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int kChiaveCoordinataFuoriLimite = 30780;
+constexpr int kChiaveContornoNonValidoFile = 30784;
 constexpr int kChiaveVerticiCoincidenti = 30781;
 constexpr int kChiavePuntaSenzaArea = 30782;
 constexpr int kChiaveConteggiForma = 30783;
@@ -103,14 +105,28 @@ bool dentroIlContorno(const DatiFormaSez& f, const PuntoSez& p) {
 
 }  // namespace
 
-std::string difettoContorno(const DatiFormaSez& f) {
-    const int n = contoVertici(f);
-    for (int i = 0; i < n; ++i) {
-        const PuntoSez& p = f.vertici[std::size_t(i)];
+std::string difettoCoordinate(std::span<const PuntoSez> punti) {
+    for (std::size_t i = 0; i < punti.size(); ++i) {
+        const PuntoSez& p = punti[i];
         for (const auto& [nome, v] : {std::pair{"x", p.x}, std::pair{"y", p.y}})
             if (!(std::fabs(v) <= kLimiteCoordinataContorno))
-                return leggiMessaggio(kChiaveCoordinataFuoriLimite, nome, i + 1, v, kLimiteCoordinataContorno);
+                return leggiMessaggio(kChiaveCoordinataFuoriLimite, nome, int(i + 1), v, kLimiteCoordinataContorno);
     }
+    return {};
+}
+
+bool contornoLetto(const DatiFormaSez& f, const std::string& percorso) {
+    if (f.numVertici <= 0) return true;
+    std::string difetto = difettoConteggiForma(f);
+    if (difetto.empty()) difetto = difettoContorno(f);
+    if (difetto.empty()) return true;
+    errore(kChiaveContornoNonValidoFile, testoDaPercorso(percorso).c_str(), difetto.c_str());
+    return false;
+}
+
+std::string difettoContorno(const DatiFormaSez& f) {
+    const int n = contoVertici(f);
+    if (std::string d = difettoCoordinate(std::span(f.vertici.data(), std::size_t(n))); !d.empty()) return d;
     for (int i = 0; i + 1 < n; ++i)
         if (vicini(f.vertici[std::size_t(i)], f.vertici[std::size_t(i + 1)], kDistanzaVerticiCoincidenti))
             return leggiMessaggio(kChiaveVerticiCoincidenti, i + 1, i + 2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,15 @@ constexpr double kDistanzaVerticiCoincidenti = 1e-6;
 // -15,10 -> -15,25). Collinear vertices that go on in the same direction, and
 // the junctions of the bridge sides that lead into holes and back, are sound.
 std::string difettoContorno(const DatiFormaSez& f);
+
+// The first point of the list (numbered from 1) beyond kLimiteCoordinataContorno,
+// in the words of difettoContorno; empty when all are within.
+std::string difettoCoordinate(std::span<const PuntoSez> punti);
+
+// What every reader that makes an outline checks (the job file, a DOS
+// project): the counts of its shape and difettoContorno; false after the box
+// (30784) that names the file and the defect. An empty outline passes.
+bool contornoLetto(const DatiFormaSez& f, const std::string& percorso);
 
 // The vertex count the generator of a shape type 2..14 makes (closing repeat
 // included), with the side count of the outer contour; false for the generic

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "foundations/Globali.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/LimitiSezione.h"
 #include "model/ControlloConteggio.h"
 
@@ -44,10 +45,8 @@ constexpr int kChiaveDiametriNonValidi = 21612;
 
 constexpr double kDistMinRSpi = 3.0;
 
-// The stirrup and tie counts and the tie distances that the rules' window
-// accepts: the drawing lays that many pieces, so a read beyond them would
-// have it lay millions.
-constexpr int kMaxPezziTrasversali = 300;
+// The tie distances that the rules' window accepts: the drawing lays a piece
+// every such distance, so a read beyond them would have it lay millions.
 constexpr double kMaxDistanzaLegature = 800.0;
 
 // Gives every count or distance that a read brought outside those values the
@@ -65,9 +64,10 @@ std::string correggiPezziTrasversali(ValoriArma& v, const ValoriArma& prima) {
         {"nSpillBase", &ValoriArma::nSpillBase},       {"nSpillAlt", &ValoriArma::nSpillAlt},
         {"nSpillLargAli", &ValoriArma::nSpillLargAli},   {"nSpillSpesAli", &ValoriArma::nSpillSpesAli}};
     for (const auto& [nome, m] : conteggi) {
-        // Stirrups are bounded by the positions the bar design has on a side.
+        // Stirrups are bounded by the positions the bar design has on a side,
+        // ties by those the calculation keeps.
         const bool staffe = std::string_view(nome).starts_with("nStaffe");
-        const int massimo = staffe ? kMaxStaffeLato : kMaxPezziTrasversali;
+        const int massimo = staffe ? kMaxStaffeLato : kMaxLegatureLato;
         if (v.*m != prima.*m && (v.*m < 0 || v.*m > massimo)) {
             v.*m = predefiniti.*m;
             aggiungi((std::string(nome) + " (0 - " + std::to_string(massimo) + ")").c_str());
@@ -80,6 +80,20 @@ std::string correggiPezziTrasversali(ValoriArma& v, const ValoriArma& prima) {
         if (v.*m != prima.*m && !(v.*m >= 0.0 && v.*m <= kMaxDistanzaLegature)) {
             v.*m = predefiniti.*m;
             aggiungi(nome);
+        }
+    // What a bar can be: the stirrups' and their holders' diameters and the cover.
+    const struct {
+        const char* nome;
+        double ValoriArma::*membro;
+        double minimo, massimo;
+        const char* unita;
+    } misure[] = {{"diamStaffe", &ValoriArma::diamStaffe, kDiametroStaffaMinimo, kLimiteDiametro, "mm"},
+                  {"diamReggiStaffe", &ValoriArma::diamReggiStaffe, 0.0, kLimiteDiametro, "mm"},
+                  {"copriferro", &ValoriArma::copriferro, 0.0, kLimiteCopriferro, "cm"}};
+    for (const auto& m : misure)
+        if (v.*m.membro != prima.*m.membro && !(v.*m.membro >= m.minimo && v.*m.membro <= m.massimo)) {
+            v.*m.membro = predefiniti.*m.membro;
+            aggiungi(formattaC("%s (%g - %g %s)", m.nome, m.minimo, m.massimo, m.unita).c_str());
         }
     return nomi;
 }

@@ -20,7 +20,6 @@ constexpr int kRiservatiDopoSottoTipo = 3;
 constexpr int kRiservatiFinali = 5;
 constexpr int kParoleScartateDos = 4;
 constexpr double kSpesMinDefault = 10.0;
-constexpr int kChiaveContornoNonValidoFile = 30784;
 
 std::string tronca(const std::string& testo, std::size_t larghezza) {
     return testo.substr(0, std::min(testo.size(), larghezza - 1));
@@ -101,14 +100,9 @@ int FormaSez::leggiCorpo(FileBinario& f, bool interi16) {
     // The drawing and the calculation index the vertices of a shape by its
     // type, and take every side's direction: a list that does not fit its
     // shape, or that has a side of no length or a spike, is not an outline.
-    if (d.numVertici > 0) {
-        std::string difetto = difettoConteggiForma(d);
-        if (difetto.empty()) difetto = difettoContorno(d);
-        if (!difetto.empty()) {
-            errore(kChiaveContornoNonValidoFile, testoDaPercorso(f.percorso()).c_str(), difetto.c_str());
-            f.segnaFallito();
-            return 0;
-        }
+    if (!contornoLetto(d, f.percorso())) {
+        f.segnaFallito();
+        return 0;
     }
     static_cast<DatiFormaSez&>(*this) = d;
     return 1;

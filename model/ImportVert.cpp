@@ -9,6 +9,8 @@
 #include "foundations/FileBinario.h"
 #include "foundations/Messaggi.h"
 #include "foundations/UtilFile.h"
+#include "model/ControlloContorno.h"
+#include "model/LetturaImportSoll.h"
 
 namespace {
 const char* const kFileUnita = "importVert.dat";
@@ -17,6 +19,7 @@ constexpr int kUnitaMillimetri = 1;
 constexpr int kUnitaMetri = 2;
 constexpr double kCmPerMm = 0.1;
 constexpr double kCmPerM = 100.0;
+constexpr int kChiaveContornoNonValidoFile = 30784;
 // A line of this many characters or fewer, its line end included, holds no point.
 constexpr std::size_t kRigaVuota = 2;
 // Characters that make up the numbers of a vertex file.
@@ -45,36 +48,53 @@ std::size_t lunghezzaComeCrLf(const std::string& pezzo) {
     return conCr ? pezzo.size() : pezzo.size() + 1;
 }
 
+bool esponente(char c) { return c == 'e' || c == 'E'; }
+
 // The first two fields of a line; a separator before the first number
 // character is ignored, a run of separators after it opens the next field.
+// An exponent letter between two number characters stays in its field
+// ("1e400" is one value, never 1 and 400), as does a word that names no number
+// ("nan", "inf"): the field is then refused, not read as something else.
 void campiRiga(const std::string& riga, std::string campi[2]) {
     int campo = 0;
     bool iniziato = false;
     bool inSeparatori = false;
-    for (char c : riga) {
-        if (carattereNumero(c)) {
-            if (inSeparatori) {
-                ++campo;
-                inSeparatori = false;
-            }
-            iniziato = true;
-            if (campo < 2) campi[campo] += c;
-        } else if (iniziato) {
-            inSeparatori = true;
+    const auto apri = [&] {
+        if (inSeparatori) {
+            ++campo;
+            inSeparatori = false;
         }
-        if (campo >= 2) return;
+        iniziato = true;
+    };
+    for (std::size_t i = 0; i < riga.size() && campo < 2; ++i) {
+        const char c = riga[i];
+        const bool numeroSegue = i + 1 < riga.size() && carattereNumero(riga[i + 1]);
+        if (carattereNumero(c) || (esponente(c) && iniziato && !inSeparatori && numeroSegue)) {
+            apri();
+            if (campo < 2) campi[campo] += c;
+            continue;
+        }
+        const std::size_t lunghezza = parolaNonNumero(riga, i);
+        if (lunghezza > 0) {
+            apri();
+            if (campo < 2) campi[campo] += riga.substr(i, lunghezza);
+            i += lunghezza - 1;
+            continue;
+        }
+        if (iniziato) inSeparatori = true;
     }
-    if (inSeparatori) ++campo;  // the run at the end opens an empty field
+    if (inSeparatori && campo < 2) ++campo;  // the run at the end opens an empty field
 }
 
-// One field of a line as a coordinate: false after its error box.
-bool leggiCampo(const std::string& campo, double& valore) {
+// One field of a line as a coordinate: false after its error box, which
+// names the line and shows it.
+bool leggiCampo(const std::string& campo, double& valore, int numeroRiga, const std::string& riga) {
     if (campo.size() > kMaxCaratteriNumeroVert) {
         errore(kChiaveNumeroVertTroppoLungo, campo.c_str(), static_cast<int>(kMaxCaratteriNumeroVert));
         return false;
     }
     if (campo.empty() || !testoInReale(campo, valore)) {
-        errore(kChiaveValoreVertNonValido, campo.c_str());
+        errore(kChiaveValoreVertNonValido, numeroRiga, campo.c_str(), testoRigaMostrato(riga).c_str());
         return false;
     }
     return true;
@@ -108,7 +128,11 @@ int leggiFileVertici(const std::string& file, int unita, std::vector<PuntoSez>& 
         return 0;
     }
     std::string pezzo;
+    int numeroRiga = 0;
+    bool nuovaRiga = true;
     while (leggiPezzo(in, pezzo)) {
+        if (nuovaRiga) ++numeroRiga;
+        nuovaRiga = pezzo.back() == '\n';
         if (lunghezzaComeCrLf(pezzo) <= kRigaVuota) continue;
         if (static_cast<int>(punti.size()) >= kMaxPuntiImportVert) {
             errore(kChiaveTroppiVerticiFile, kMaxPuntiImportVert);
@@ -118,7 +142,7 @@ int leggiFileVertici(const std::string& file, int unita, std::vector<PuntoSez>& 
         std::string campi[2];
         campiRiga(pezzo, campi);
         PuntoSez p;
-        if (!leggiCampo(campi[0], p.x) || !leggiCampo(campi[1], p.y)) {
+        if (!leggiCampo(campi[0], p.x, numeroRiga, pezzo) || !leggiCampo(campi[1], p.y, numeroRiga, pezzo)) {
             punti.clear();
             return 0;
         }
@@ -135,5 +159,11 @@ int leggiFileVertici(const std::string& file, int unita, std::vector<PuntoSez>& 
             p.x *= fattore;
             p.y *= fattore;
         }
+    // The points take the bound of every outline the program reads.
+    if (const std::string difetto = difettoCoordinate(punti); !difetto.empty()) {
+        errore(kChiaveContornoNonValidoFile, testoDaPercorso(file).c_str(), difetto.c_str());
+        punti.clear();
+        return 0;
+    }
     return 1;
 }

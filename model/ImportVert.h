@@ -18,7 +18,7 @@ constexpr std::size_t kMaxCaratteriNumeroVert = 19;
 constexpr std::size_t kMaxCaratteriRigaVert = 255;
 
 // Message keys of the vertex file.
-constexpr int kChiaveValoreVertNonValido = 10387;
+constexpr int kChiaveValoreVertNonValido = 30601;
 constexpr int kChiaveTroppiVerticiFile = 29601;
 constexpr int kChiaveNumeroVertTroppoLungo = 29602;
 constexpr int kChiaveFileVertNonLeggibile = 29603;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "foundations/Cp1252.h"
@@ -24,8 +25,41 @@ bool separatore(char c) { return c == ' ' || c == '\t' || c == ';'; }
 
 bool carattereNumero(char c) { return c != '\0' && std::strchr(kCaratteriNumero, c) != nullptr; }
 
-// Reads the next line without its line feed (a carriage return stays); false at the end.
-bool leggiRiga(std::istream& in, std::string& riga) { return static_cast<bool>(std::getline(in, riga)); }
+// The longest line of a load file, its line end not counted, and the
+// largest file: far beyond the grid's 5000 rows of such lines.
+constexpr std::size_t kMaxCaratteriRiga = 255;
+constexpr std::uintmax_t kMassimoFileImport = std::uintmax_t{64} << 20;  // 64 MiB
+constexpr int kChiaveRigaTroppoLunga = 31983;
+
+// Reads the next line of a file without its line feed (a carriage return
+// stays) and counts it; false at the end, and after the box that names a line
+// longer than kMaxCaratteriRiga (troppoLunga set), the file refused.
+struct LettoreRighe {
+    std::istream& in;
+    const std::string& percorso;
+    int numero = 0;
+    bool troppoLunga = false;
+
+    bool leggi(std::string& riga) {
+        riga.clear();
+        char c = 0;
+        bool letto = false;
+        while (in.get(c)) {
+            letto = true;
+            if (c == '\n') break;
+            riga += c;
+            const std::size_t fine = !riga.empty() && riga.back() == '\r' ? riga.size() - 1 : riga.size();
+            if (fine > kMaxCaratteriRiga) {
+                troppoLunga = true;
+                errore(kChiaveRigaTroppoLunga, testoDaPercorso(percorso).c_str(), numero + 1,
+                       static_cast<int>(kMaxCaratteriRiga));
+                return false;
+            }
+        }
+        if (letto) ++numero;
+        return letto;
+    }
+};
 
 // The quantities of a row from the numbers at their positions.
 template <typename Numero>
@@ -36,8 +70,8 @@ RigaSoll rigaDaPosizioni(const ImpostazioniImportSoll& imp, Numero numero) {
     return r;
 }
 
-// A line as the message shows it: without its line end and its outer
-// blanks, cut with "..." when it is long.
+}  // namespace
+
 std::string testoRigaMostrato(const std::string& riga) {
     const std::size_t inizio = riga.find_first_not_of(" \t");
     const std::size_t fine = riga.find_last_not_of(" \t\r\n");
@@ -46,8 +80,6 @@ std::string testoRigaMostrato(const std::string& riga) {
     if (t.size() > kMaxTestoRiga) t = t.substr(0, kMaxTestoRiga) + "...";
     return t;
 }
-
-}  // namespace
 
 bool rigaTestoSignificativa(const std::string& riga) {
     if (riga.size() <= kCaratteriMinimiRiga) return false;
@@ -62,7 +94,8 @@ std::array<std::string, kQuantitaImport> campiRigaTesto(const std::string& riga)
     std::size_t k = 0;
     bool inSeparatore = false;
     std::string sospesi;  // characters passed over since the field's last character
-    for (char c : riga) {
+    for (std::size_t i = 0; i < riga.size(); ++i) {
+        const char c = riga[i];
         if ((c == ' ' || c == '\t') && k == 0 && campi[0].empty()) continue;
         if (separatore(c)) {
             if (!inSeparatore) ++k;
@@ -71,8 +104,20 @@ std::array<std::string, kQuantitaImport> campiRigaTesto(const std::string& riga)
             continue;
         }
         if (k >= campi.size()) continue;
+        // A word that names no number is a value, refused as such: passed
+        // over, it would move the next number into its column.
+        if (const std::size_t n = parolaNonNumero(riga, i); n > 0) {
+            inSeparatore = false;
+            campi[k] += sospesi + riga.substr(i, n);
+            sospesi.clear();
+            i += n - 1;
+            continue;
+        }
         if (!carattereNumero(c)) {
-            if (!campi[k].empty()) sospesi += c;
+            // A decimal comma before the first digit (",5") belongs to the
+            // field as one between its digits does.
+            if (!campi[k].empty() || (c == ',' && i + 1 < riga.size() && carattereNumero(riga[i + 1])))
+                sospesi += c;
             continue;
         }
         inSeparatore = false;
@@ -92,6 +137,14 @@ bool apriFileImport(const std::string& percorso, std::ifstream& in) {
         errore(kChiaveFileNonRegolare, testoDaPercorso(percorso).c_str());
         return false;
     }
+    // A file larger than any load file is refused from its size, unread.
+    std::error_code ec;
+    const std::uintmax_t dimensione = std::filesystem::file_size(percorso, ec);
+    if (!ec && dimensione > kMassimoFileImport) {
+        errore(kChiaveFileTroppoGrande, testoDaPercorso(percorso).c_str(),
+               static_cast<unsigned long long>(dimensione), static_cast<unsigned long long>(kMassimoFileImport));
+        return false;
+    }
     in.open(percorso, std::ios::binary);
     if (!in) {
         errore(kChiaveFileNonAperto, testoDaPercorso(percorso).c_str());
@@ -107,9 +160,9 @@ EsitoImportTesto leggiFileTesto(const std::string& percorso, const ImpostazioniI
     std::ifstream in;
     if (!apriFileImport(percorso, in)) return esito;
     std::string riga;
-    int numeroRiga = 0;
-    while (leggiRiga(in, riga)) {
-        ++numeroRiga;
+    LettoreRighe righe{in, percorso};
+    while (righe.leggi(riga)) {
+        const int numeroRiga = righe.numero;
         if (!rigaTestoSignificativa(riga)) continue;
         const auto campi = campiRigaTesto(riga);
         std::array<double, kQuantitaImport> valori{};
@@ -126,6 +179,11 @@ EsitoImportTesto leggiFileTesto(const std::string& percorso, const ImpostazioniI
         }
         esito.righe.push_back(
             rigaDaPosizioni(imp, [&valori](int p) { return valori[static_cast<std::size_t>(p)]; }));
+    }
+    if (righe.troppoLunga) {
+        esito.righe.clear();
+        esito.eccedenti = false;
+        return esito;
     }
     for (RigaSoll& r : esito.righe) convertiUnita(imp.unitaForze, imp.unitaLunghezze, r, tecniche);
     esito.esito = 1;
@@ -144,12 +202,18 @@ std::vector<NumeroRiga> numeriRigaCsp(const std::string& riga) {
         numeri.push_back(n);
         corsa.clear();
     };
-    for (char c : riga) {
-        if (carattereNumero(c)) {
-            corsa += c;
+    for (std::size_t i = 0; i < riga.size(); ++i) {
+        if (carattereNumero(riga[i])) {
+            corsa += riga[i];
             continue;
         }
         chiudi();
+        // A word that names no number takes its place as a number that is not valid.
+        if (const std::size_t n = parolaNonNumero(riga, i); n > 0) {
+            corsa = riga.substr(i, n);
+            chiudi();
+            i += n - 1;
+        }
     }
     chiudi();  // the end of the line ends the last number
     return numeri;
@@ -181,24 +245,34 @@ EsitoImportCsp leggiFileCsp(const std::string& percorso, const ImpostazioniImpor
     std::string riga;
     double numeriPerRiga = 0.0;
     std::string testo;
-    if (!leggiRiga(in, riga) || !contoRiga(riga, numeriPerRiga, testo)) {
+    LettoreRighe righe{in, percorso};
+    if (!righe.leggi(riga) || !contoRiga(riga, numeriPerRiga, testo)) {
+        if (righe.troppoLunga) return EsitoImportCsp{};
         esito.esito = 1;
         return esito;
     }
     if (numeriPerRiga < 0.0) return rifiuta(testo);
     const int quanti = static_cast<int>(std::min(numeriPerRiga, static_cast<double>(kQuantitaImport)));
     const int n = std::min(std::max(insiemi, 0), static_cast<int>(esito.insiemi.size()));
-    for (int s = 0; s < n && leggiRiga(in, riga); ++s) {
-        double righe = 0.0;
-        if (!contoRiga(riga, righe, testo)) continue;
-        if (righe < 0.0) return rifiuta(testo);
+    for (int s = 0; s < n && righe.leggi(riga); ++s) {
+        double conto = 0.0;
+        if (!contoRiga(riga, conto, testo)) continue;
+        if (conto < 0.0) return rifiuta(testo);
         auto& insieme = esito.insiemi[static_cast<std::size_t>(s)];
-        for (double j = 0.0; j < righe && leggiRiga(in, riga); j += 1.0) {
+        for (double j = 0.0; j < conto && righe.leggi(riga); j += 1.0) {
             if (insieme.size() >= static_cast<std::size_t>(kMaxRigheImport)) {
                 esito.eccedenti[static_cast<std::size_t>(s)] = true;
                 continue;
             }
             const auto numeri = numeriRigaCsp(riga);
+            // A value of the row that is not a number refuses the file, as
+            // in the text import: read as 0 it would be a load never given.
+            for (std::size_t k = 0; k < numeri.size() && k < static_cast<std::size_t>(quanti); ++k)
+                if (!numeri[k].valido) {
+                    errore(kChiaveValoreNonValidoRiga, righe.numero, numeri[k].testo.c_str(),
+                           testoRigaMostrato(riga).c_str());
+                    return EsitoImportCsp{};
+                }
             insieme.push_back(rigaDaPosizioni(imp, [&numeri, quanti](int p) {
                 const auto i = static_cast<std::size_t>(p);
                 return p < quanti && i < numeri.size() ? numeri[i].valore : 0.0;
@@ -206,6 +280,7 @@ EsitoImportCsp leggiFileCsp(const std::string& percorso, const ImpostazioniImpor
         }
         for (RigaSoll& r : insieme) convertiUnita(imp.unitaForze, imp.unitaLunghezze, r, tecniche);
     }
+    if (righe.troppoLunga) return EsitoImportCsp{};
     esito.esito = 1;
     return esito;
 }

@@ -8,6 +8,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/TipiAcciaio.h"
 #include "foundations/UtilFile.h"
+#include "model/ControlloContorno.h"
 #include "model/ControlloConteggio.h"
 #include "model/DatiArma.h"
 #include "model/DatiSoll.h"
@@ -196,6 +197,8 @@ int leggiProgettoDos(const std::string& percorso, const std::string& estLavoro, 
     }
     if (esito < 0) return EsitoDos::Rifiutato;
     if (esito == 0) return EsitoDos::NonDos;
+    // The outline takes the bounds of the job file's.
+    if (!contornoLetto(letto.forma, percorso)) return EsitoDos::Rifiutato;
     p = std::move(letto);
     return EsitoDos::Letto;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -391,6 +392,8 @@ bool estraiZipPiatto(const std::string& percorsoZip, const std::string& cartella
     // job's backups), a link or anything else of that name in the target
     // refuses the whole archive, before anything is written.
     for (const VoceDaEstrarre& v : voci) {
+        if (std::find(e.nomiCartelle.begin(), e.nomiCartelle.end(), v.file) != e.nomiCartelle.end())
+            return fallisci(e, EsitoZip::NomeCartella, (dest / v.file).string(), v.nome);
         struct stat st {};
         if (::lstat((dest / v.file).c_str(), &st) == 0 && !S_ISREG(st.st_mode))
             return fallisci(e, EsitoZip::TipoDiverso, (dest / v.file).string(), v.nome);

@@ -44,6 +44,7 @@ enum class EsitoZip {
     TroppoGrande,      // the entries together declare more than maxByteTotali (valore: the sum)
     DimensioneErrata,  // an entry's data are not as long as it declares
     TipoDiverso,       // a file entry whose name in the folder is a folder, a link or other non-file
+    NomeCartella,      // a file entry named as one of nomiCartelle
     NonScritto,        // the disk refused a file or the folder could not be put in place
 };
 
@@ -53,6 +54,10 @@ struct EstrazioneZip {
     std::string motivo;  // what failed, for the message
     std::string voce;    // the entry concerned, when one is
     std::uint64_t valore = 0;
+    // Names the target keeps for folders of its own (the job's backups): a
+    // file entry of such a name refuses the archive, even when the folder
+    // does not exist yet.
+    std::vector<std::string> nomiCartelle;
 };
 
 // Extracts every file entry of the zip directly into the folder (the folders

@@ -18,7 +18,8 @@ namespace {
 constexpr int kChiaveSalvareModifiche = 10094;
 constexpr int kChiaveConferma = 10095;
 constexpr int kChiaveErroreSalvataggio = 10081;
-constexpr int kChiaveErroreCaricamento = 10082;
+constexpr int kChiaveFileNonAperto = 10318;
+constexpr int kChiaveDocumentoIllegibile = 31984;
 constexpr int kChiaveRelaz = 10102;
 constexpr int kChiaveDistinta = 10103;
 constexpr int kChiaveSenzanome = 10578;
@@ -160,7 +161,8 @@ bool EditorRtfBase::caricaFile(const std::string& percorso, Formato formato) {
     attesa(true);
     std::string dati;
     bool nonRegolare = false;
-    const bool letti = leggiFileRegolare(percorso, dati, nonRegolare, kMassimoFileIntero);
+    bool troppoGrande = false;
+    const bool letti = leggiFileRegolare(percorso, dati, nonRegolare, kMassimoFileIntero, true, &troppoGrande);
     documento.pulisci();
     bool ok = letti;
     int sostituiti = 0, immagini = 0;
@@ -175,7 +177,15 @@ bool EditorRtfBase::caricaFile(const std::string& percorso, Formato formato) {
     }
     mostraDocumento();
     attesa(false);
-    if (!ok) errore(kChiaveErroreCaricamento);
+    // One message that names the file and says why: a file refused for its
+    // size has had its own.
+    const std::string nome = testoDaPercorso(percorso);
+    if (!letti && nonRegolare)
+        errore(kChiaveFileNonRegolare, nome.c_str());
+    else if (!letti && !troppoGrande)
+        errore(kChiaveFileNonAperto, nome.c_str());
+    else if (letti && !ok)
+        errore(kChiaveDocumentoIllegibile, nome.c_str());
     if (sostituiti > 0) avviso(kChiaveCaratteriSostituiti, sostituiti);
     if (immagini > 0) avviso(kChiaveImmaginiNonMostrate, immagini);
     return ok;

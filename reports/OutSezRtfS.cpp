@@ -71,15 +71,17 @@ int OutSezRtfS::caricaRisultati(bool conVettori) {
     scelta = SceltaCalcolo{};
     vettoriLetti = false;
     // Only the results of the job data as they are now.
+    risultatiRifiutatiDetti = false;
     return letturaRisultati && letturaRisultati->caricaRisultatiDelLavoro(
-                                   *risultati, &scelta, conVettori ? &vettoriLetti : nullptr)
+                                   *risultati, &scelta, conVettori ? &vettoriLetti : nullptr,
+                                   &risultatiRifiutatiDetti)
                ? 1
                : 0;
 }
 
 bool OutSezRtfS::preparaRisultati(bool conVettori) {
     if (!caricaRisultati(conVettori)) {
-        errore(kChiaveRisultatiMancanti);
+        if (!risultatiRifiutatiDetti) errore(kChiaveRisultatiMancanti);
         return false;
     }
     if (controllaDati && !controllaDati()) return false;

@@ -82,7 +82,10 @@ class OutSezRtfS : public OutputBase {
     // Reads "risult.ris" of the work folder into a fresh record; 1 when read.
     // The job's results; with conVettori, limit-state results also take
     // their per-combination values (vettoriLetti).
+    // When none is read because "risult.ris" was refused with its own
+    // message (too large), risultatiRifiutatiDetti is set.
     int caricaRisultati(bool conVettori = false);
+    bool risultatiRifiutatiDetti = false;
     // The two overall-outcome flags, then the extremes.
     void esitoVerifiche();
     void estremiTensioni();
@@ -114,6 +117,9 @@ class OutSezRtfS : public OutputBase {
     // results are shown or written (installed by the frame): a refusal names
     // what is wrong, and nothing is shown.
     std::function<bool()> controllaDati;
+    // The same checks before the bar schedule is generated, said as the
+    // schedule not made (installed by the frame).
+    std::function<bool()> controllaDatiDistinta;
 
     DatiLavoro& lavoro;
     ServiziProgramma* servizi;

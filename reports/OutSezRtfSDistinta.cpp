@@ -297,12 +297,15 @@ int OutSezRtfS::distinta(bool genera) {
     // A record of its own: the report's classified record stays as it is.
     RisulSez2 letti;
     SceltaCalcolo sceltaLetta;
-    if (!letturaRisultati || !letturaRisultati->caricaRisultatiDelLavoro(letti, &sceltaLetta, nullptr)) {
-        errore(kChiaveRisultatiMancanti);
+    bool detto = false;
+    if (!letturaRisultati || !letturaRisultati->caricaRisultatiDelLavoro(letti, &sceltaLetta, nullptr, &detto)) {
+        if (!detto) errore(kChiaveRisultatiMancanti);
         return 0;
     }
     // The stirrups and ties are those of the construction drawing: without
-    // it (data refused, with their message) there is no schedule to write.
+    // it there is no schedule to write. Data it would refuse are said as the
+    // schedule's refusal, which is what the user asked for.
+    if (genera && controllaDatiDistinta && !controllaDatiDistinta()) return 0;
     if (genera && esecSez && !esecSez->esegui()) return 0;
     FileRtf f(documento, percorsoDistinta(), primaPagina, righePerPagina, 1, 1, inserisciNumPagina,
               margineNumPagina, kValoreRiservatoEmettitore, margineSinistro);

@@ -49,7 +49,7 @@ double cross(Punto a, Punto b) {
 
 int OutSezRtfS::vediRisultati() {
     if (!caricaRisultati()) {
-        errore(kChiaveRisultatiMancanti);
+        if (!risultatiRifiutatiDetti) errore(kChiaveRisultatiMancanti);
         return 0;
     }
     if (controllaDati && !controllaDati()) return 0;

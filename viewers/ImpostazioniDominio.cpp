@@ -184,7 +184,10 @@ bool ImpostazioniDominio::scriviImpostazioni() const {
 
 int ImpostazioniDominio::leggiImpostazioni() {
     FileBinario f;
-    if (!f.apriLettura(fileImpostazioni)) return 0;
+    // The record is a few hundred bytes: a file far larger is no settings
+    // file, and is refused from its size with the message that names it.
+    constexpr std::uintmax_t kMassimoFile = std::uintmax_t{64} << 10;
+    if (!f.apriLettura(fileImpostazioni, kMassimoFile)) return 0;
     std::int32_t versione = 0;
     f.leggiInt32(versione);
     Lettore l{f};

@@ -186,11 +186,10 @@ QLineEdit* TDlgDatiArma::nuovoCampo(QLabel* etichetta, T ValoriArma::*membro, do
     return edit;
 }
 
-// The diameter fields: 6 characters, 3 decimals, up to 200 mm.
+// The diameter fields: 6 characters, 3 decimals, up to the largest bar.
 QLineEdit* TDlgDatiArma::nuovoDiametro(QLabel* etichetta, QComboBox* lista, double ValoriArma::*membro,
                                        double minimo) {
-    constexpr double kMassimo = 200.0;
-    QLineEdit* edit = nuovoCampo(etichetta, membro, minimo, kMassimo, 6, 3);
+    QLineEdit* edit = nuovoCampo(etichetta, membro, minimo, kLimiteDiametro, 6, 3);
     campi.back().lista = lista;
     return edit;
 }
@@ -215,7 +214,7 @@ QWidget* TDlgDatiArma::creaPaginaBarre() {
         aggiungiRiga(griglia, etichetta, edit);
         return edit;
     };
-    EditCopriferro = riga(kChiaveCopriferro, &ValoriArma::copriferro, 50.0, 4, 1);
+    EditCopriferro = riga(kChiaveCopriferro, &ValoriArma::copriferro, kLimiteCopriferro, 4, 1);
     EditDistMinBarreLat = riga(kChiaveDistMinBarreLat, &ValoriArma::distMinBarreLat, 300.0, 4, 1);
     EditDistMinBarreStrati = riga(kChiaveDistMinBarreStrati, &ValoriArma::distMinBarreStrati, 300.0, 4, 1);
     EditSpesMinBarre = riga(kChiaveSpesMinBarre, &ValoriArma::spesMinBarre, 300.0, 3, 0);
@@ -287,13 +286,12 @@ QGroupBox* TDlgDatiArma::creaGruppoTrasversale() {
 QGroupBox* TDlgDatiArma::creaGruppoStaffe() {
     auto* gruppo = new QGroupBox(testo(kChiaveGruppoStaffe), this);
     auto* griglia = new QGridLayout;
-    constexpr double kDiamStaffeMinimo = 4.0;
     LabelDiamStaffe = new QLabel(gruppo);
     LabelDiamReggiStaffe = new QLabel(gruppo);
     ComboBoxDiamStaffe = new QComboBox(gruppo);
     ComboBoxDiamReggiStaffe = new QComboBox(gruppo);
     EditDiamStaffe =
-        nuovoDiametro(LabelDiamStaffe, ComboBoxDiamStaffe, &ValoriArma::diamStaffe, kDiamStaffeMinimo);
+        nuovoDiametro(LabelDiamStaffe, ComboBoxDiamStaffe, &ValoriArma::diamStaffe, kDiametroStaffaMinimo);
     EditDiamReggiStaffe =
         nuovoDiametro(LabelDiamReggiStaffe, ComboBoxDiamReggiStaffe, &ValoriArma::diamReggiStaffe, 0.0);
     aggiungiRiga(griglia, LabelDiamStaffe, EditDiamStaffe);
@@ -397,7 +395,8 @@ void TDlgDatiArma::impostaCampiPin() {
         const int i = static_cast<int>(k);
         LabelNSpill[k]->setText(testo(numero ? kChiaveNSpill1 + i : kChiaveDistSpill1 + i));
         if (numero)
-            campiPin[k].inizializza(EditNSpill[k], LabelNSpill[k], copia.*kNumeriPin[k], 0.0, 300.0, 3, 0);
+            campiPin[k].inizializza(EditNSpill[k], LabelNSpill[k], copia.*kNumeriPin[k], 0.0, kMaxLegatureLato, 3,
+                                    0);
         else
             campiPin[k].inizializza(EditNSpill[k], LabelNSpill[k], copia.*kDistanzePin[k], 0.0, 800.0, 6, 2);
     }

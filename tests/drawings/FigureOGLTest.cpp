@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 #include <cmath>
 #include <numbers>
 
@@ -81,6 +84,41 @@ TEST_F(Figure, UnknownLayerIs10324AndFiguresAfterItHaveNoLayerAndPutNothingOut) 
 }
 
 // ------------------------------------------------------------------ arcs
+
+// A figure whose drawing throws: the figures after it are still drawn, and
+// one Italian message says how many failed and why, never an exception's own
+// text (which said "std::bad_alloc" or "vector::_M_realloc_insert" once for
+// each figure).
+struct FiguraCheLancia : FiguraOGL {
+    FiguraCheLancia(GestElemBase* g, LayerOGL* l, bool memoria) : FiguraOGL(g, l), memoria(memoria) {}
+    void disegna(bool, const DatiCad*) override {
+        if (memoria) throw std::bad_alloc();
+        throw std::length_error("vector::_M_realloc_insert");
+    }
+    void scriviDxf(FDCDxf_dxflib*, float, float) override {}
+    void stampa(SuperficieStampa&, const DatiCad*) override {}
+    bool memoria;
+};
+
+TEST_F(Figure, FiguresThatFailAreSaidOnceInWordsAndTheOthersDrawn) {
+    for (bool memoria : {false, true}) {
+        SCOPED_TRACE(memoria);
+        GestLineeOGL lista{nullptr, &layers, &cad};
+        lista.setLayerCorrente("BARRE");
+        lista.aggiungi(new FiguraCheLancia(&lista, barre, false));
+        lista.inserisci_(0, 0, 10, 0);
+        lista.aggiungi(new FiguraCheLancia(&lista, barre, memoria));
+        r.boxes.clear();
+        schermo.ops.clear();
+        lista.disegnaTutte(false);
+        ASSERT_EQ(r.boxes.size(), 1u);
+        const std::string atteso = std::string("2 figure del disegno non si sono potute disegnare (") +
+                                   (memoria ? "memoria insufficiente" : "errore interno del programma") + ")";
+        EXPECT_NE(r.boxes[0].testo.find(atteso), std::string::npos) << r.boxes[0].testo;
+        EXPECT_EQ(r.boxes[0].testo.find("vector"), std::string::npos);
+        EXPECT_FALSE(schermo.ops.empty());  // the line between them was drawn
+    }
+}
 
 TEST_F(Figure, ArcThroughTwoPointsTable) {
     struct Caso {

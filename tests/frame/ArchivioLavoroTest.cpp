@@ -259,10 +259,15 @@ TEST_F(ArchivioLavoro, FailedBackupIsReportedAndKeepsThePreviousOne) {
 }
 
 // A backup folder that cannot be made is reported too.
+// A file in its place is named with the reason; before, the box said only
+// "Backup non eseguito: .../Backup/".
 TEST_F(ArchivioLavoro, BackupFolderThatCannotBeMadeIsReported) {
     scriviByteFile(w.cartellaLavoro + "Backup", {'x'});
     EXPECT_FALSE(w.backupLavoro());
-    EXPECT_TRUE(r.mostrata(29780));
+    ASSERT_TRUE(r.mostrata(29780));
+    EXPECT_NE(r.boxes.back().testo.find(w.cartellaLavoro + "Backup/ non \xE8 una cartella: un file"),
+              std::string::npos)
+        << r.boxes.back().testo;
 }
 
 // Utility > Archive then Utility > Open archive: the archive holds the job,
@@ -814,6 +819,7 @@ TEST_F(ArchivioLavoro, AnEntryOfAnotherKindRefusesTheArchive) {
     const std::string job = w.fileLavoro;
     for (const std::string voce : {"Trave.lav/Backup", "Backup", "Trave.lav/collegato"}) {
         SCOPED_TRACE(voce);
+        const int chiave = voce.ends_with("Backup") ? 31986 : 30641;
         const std::string zip = t.file("arch/Trave.zip");
         fs::create_directories(t.file("arch"));
         scriviZipProva(zip, {{"Trave.qvo", ""}, {"Trave.lav/dati.qv2", "dati"}, {voce, "non una cartella"}});
@@ -822,7 +828,7 @@ TEST_F(ArchivioLavoro, AnEntryOfAnotherKindRefusesTheArchive) {
         r.boxes.clear();
         r.risposte = {Id::Yes};  // overwrite the job
         EXPECT_FALSE(w.apriArchivioLavoro());
-        ASSERT_TRUE(r.mostrata(30641));
+        ASSERT_TRUE(r.mostrata(chiave));
         EXPECT_NE(r.boxes.back().testo.find(voce), std::string::npos) << r.boxes.back().testo;
         auto dopo = fileIn(t.percorso());
         dopo.erase("arch/Trave.zip");
@@ -831,6 +837,24 @@ TEST_F(ArchivioLavoro, AnEntryOfAnotherKindRefusesTheArchive) {
         EXPECT_TRUE(fs::is_symlink(w.cartellaLavoro + "collegato"));
         EXPECT_EQ(w.fileLavoro, job);
     }
+}
+
+// An archive whose file entry takes the name of the backups' folder is
+// refused also where no job of that name exists yet (no folder to collide
+// with): extracted, the file stopped every later backup of the job.
+TEST_F(ArchivioLavoro, AFileEntryNamedAsTheBackupsFolderRefusesTheArchive) {
+    const std::string zip = t.file("arch/Nuovo.zip");
+    fs::create_directories(t.file("arch"));
+    scriviZipProva(zip, {{"Nuovo.qvo", ""}, {"Nuovo.lav/dati.qv2", "dati"}, {"Nuovo.lav/Backup", "un file"}});
+    w.apri = zip;
+    w.cartella = t.file("altrove/");
+    fs::create_directories(w.cartella);
+    r.boxes.clear();
+    EXPECT_FALSE(w.apriArchivioLavoro());
+    ASSERT_TRUE(r.mostrata(31986));
+    EXPECT_NE(r.boxes.back().testo.find("Nell'archivio, Nuovo.lav/Backup \xE8 un file"), std::string::npos)
+        << r.boxes.back().testo;
+    EXPECT_FALSE(fs::exists(t.file("altrove/Nuovo.lav")));
 }
 
 // Every rename into the backups' folder or onto an archive, with the

@@ -40,6 +40,7 @@ constexpr int kChiaveContornoCalcolo = 30785;
 constexpr int kChiaveBarreFuoriCalcolo = 30786;
 constexpr int kChiaveContornoDisegno = 30794;
 constexpr int kChiaveBarreFuoriDisegno = 30795;
+constexpr int kChiaveBarreFuoriDistinta = 31995;
 constexpr int kChiaveFuoriCampo = 29503;
 
 struct Finestra : Quarvo2Base {
@@ -261,9 +262,14 @@ TEST_F(GeometriaLavoro, TheResultsMenuDrawsNothingOfAJobTheCalculationWouldRefus
     const std::string testo = testoDi(r, kChiaveBarreFuoriDisegno);
     EXPECT_NE(testo.find("Disegno non eseguito"), std::string::npos) << testo;
     EXPECT_NE(testo.find("n. 2 (x = 40.0, y = -21.0)"), std::string::npos) << testo;
+    // The bar schedule says the schedule was not made, not the drawing
+    // (before: "Disegno non eseguito"), once.
     r.boxes.clear();
     EXPECT_EQ(l.outSez->outDistinta(), 0);
-    EXPECT_TRUE(r.mostrata(kChiaveBarreFuoriDisegno));
+    EXPECT_EQ(r.boxes.size(), 1u);
+    const std::string distinta = testoDi(r, kChiaveBarreFuoriDistinta);
+    EXPECT_NE(distinta.find("Distinta non eseguita: queste barre"), std::string::npos) << distinta;
+    EXPECT_NE(distinta.find("n. 2 (x = 40.0, y = -21.0)"), std::string::npos) << distinta;
     EXPECT_FALSE(fs::exists(l.cartellaLavoro + "Distinta.rtf"));
 
     // Put back inside, the same job draws.
@@ -344,14 +350,18 @@ TEST_F(GeometriaLavoro, TransverseCountsBeyondTheRulesTakeTheirDefaultsAtOpen) {
         q.datiArma->distSpillAlt = 1e300;
         q.datiArma->nStaffeBase = 4;
         // More stirrups along a side than the bar design has positions for
-        // (it said "piu' di 30 posizioni" as an internal error); 40 ties are taken.
+        // (it said "piu' di 30 posizioni" as an internal error), more ties than
+        // the calculation keeps (it cut them with internal errors, and the
+        // schedule counted them all); 25 ties are taken.
         q.datiArma->nStaffeLargAli = 60;
         q.datiArma->nSpillAlt = 40;
+        q.datiArma->nSpillSpesAli = 25;
     });
     w.apriLavoro(&job);
     ASSERT_EQ(w.fileLavoro, job);
     const std::string testo = testoDi(r, kChiaveFuoriCampo);
-    EXPECT_NE(testo.find("nStaffeAlt (0 - 14), nStaffeLargAli (0 - 14), nSpillBase (0 - 300), distSpillAlt"),
+    EXPECT_NE(testo.find("nStaffeAlt (0 - 14), nStaffeLargAli (0 - 14), nSpillBase (0 - 25), nSpillAlt (0 - 25), "
+                         "distSpillAlt"),
               std::string::npos)
         << testo;
     const ValoriArma predefiniti;
@@ -360,7 +370,141 @@ TEST_F(GeometriaLavoro, TransverseCountsBeyondTheRulesTakeTheirDefaultsAtOpen) {
     EXPECT_EQ(w.datiArma->nStaffeLargAli, predefiniti.nStaffeLargAli);
     EXPECT_EQ(w.datiArma->distSpillAlt, predefiniti.distSpillAlt);
     EXPECT_EQ(w.datiArma->nStaffeBase, 4);
-    EXPECT_EQ(w.datiArma->nSpillAlt, 40);
+    EXPECT_EQ(w.datiArma->nSpillAlt, predefiniti.nSpillAlt);
+    EXPECT_EQ(w.datiArma->nSpillSpesAli, 25);
+}
+
+// Ties that no dimension can hold, by the distance rule (a 30 cm base at
+// 0.25 cm: trunc((30 - 2 x 2.8) / 0.25) = 97) or by a count a job in use
+// carries past the reader, stop the calculation and the domain viewer with
+// the rule, the count and the bound; before, the calculation cut them to 50
+// with internal-error boxes and the schedule counted them all. At the bound
+// the calculation runs and the schedule counts what it placed.
+TEST_F(GeometriaLavoro, TiesNoDimensionHoldsStopTheCalculationNamingTheRuleAndTheBound) {
+    constexpr int kChiaveLegatureCalcolo = 31971;
+    struct Caso {
+        const char* nome;
+        std::function<void(DatiArma&)> cambia;
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {"one tie every 0.25 cm along the base",
+         [](DatiArma& a) {
+             a.metSpi = 1;
+             a.distSpillBase = 0.25;
+         },
+         "Distanza max legature lungo la base dell'anima (cm)\xBB dei dati delle armature (0.25 cm) chiede 97 "
+         "legature lungo la base dell'anima"},
+        {"40 ties along the height",
+         [](DatiArma& a) {
+             a.metSpi = 0;
+             a.nSpillAlt = 40;
+         },
+         "Numero legature minimo lungo l'altezza dell'anima\xBB dei dati delle armature (40) chiede 40 legature "
+         "lungo l'altezza dell'anima"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const ValoriArma prima = *w.datiArma;
+        c.cambia(*w.datiArma);
+        w.datiArma->copriferro = 2.8;
+        r.boxes.clear();
+        fs::remove(w.cartellaLavoro + "risult.ris");
+        EXPECT_EQ(eseguiCalcolo(w), 0);
+        const std::string testo = testoDi(r, kChiaveLegatureCalcolo);
+        EXPECT_NE(testo.find(std::string("Calcolo non eseguito: il campo \xAB") + c.testo), std::string::npos)
+            << testo;
+        EXPECT_NE(testo.find("delle 25 che una dimensione"), std::string::npos) << testo;
+        EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
+        r.boxes.clear();
+        EXPECT_FALSE(w.controllaPrimaDelDominio());
+        EXPECT_TRUE(r.mostrata(kChiaveLegatureCalcolo));
+        EXPECT_TRUE(r.erroriInterni.empty());
+        static_cast<ValoriArma&>(*w.datiArma) = prima;
+    }
+
+    w.datiArma->metSpi = 0;
+    w.datiArma->nSpillBase = 25;
+    fs::remove(w.cartellaLavoro + "Distinta.rtf");
+    EXPECT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_TRUE(r.erroriInterni.empty());
+    const std::string distinta = leggiTestoFile(w.cartellaLavoro + "Distinta.rtf");
+    EXPECT_NE(distinta.find("Legat. (x 25 "), std::string::npos) << distinta;
 }
 
 }  // namespace
+
+// A stirrup diameter or a cover no bar has: read from a job, it takes its
+// default with the message that names it and its bound; in the job in use (a
+// DOS project brings its own), it stops the calculation, the construction
+// drawing and the report with the bound. Before, 1e-300 mm passed every check
+// and the drawing, the schedule and the report showed internal errors
+// ("Atan2 ...") by the dozen.
+TEST_F(GeometriaLavoro, AStirrupDiameterOrACoverNoBarHasIsRefusedWithItsBound) {
+    const std::string job = salvaCome([](Quarvo2Base& q) {
+        q.datiArma->diamStaffe = 1e-300;
+        q.datiArma->copriferro = 51.0;
+        q.datiArma->diamReggiStaffe = 12.0;
+    });
+    w.apriLavoro(&job);
+    ASSERT_EQ(w.fileLavoro, job);
+    const std::string testo = testoDi(r, kChiaveFuoriCampo);
+    EXPECT_NE(testo.find("diamStaffe (4 - 100 mm), copriferro (0 - 50 cm)"), std::string::npos) << testo;
+    const ValoriArma predefiniti;
+    EXPECT_EQ(w.datiArma->diamStaffe, predefiniti.diamStaffe);
+    EXPECT_EQ(w.datiArma->copriferro, predefiniti.copriferro);
+    EXPECT_EQ(w.datiArma->diamReggiStaffe, 12.0);
+    EXPECT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_TRUE(r.erroriInterni.empty());
+
+    constexpr int kChiaveFuoriLimitiCalcolo = 30540;
+    const std::string limite = "diametro delle staffe da 4 a 100 mm, dei reggistaffe da 0 a 100 mm, copriferro da 0 a 50 cm";
+    for (auto cambia : {+[](DatiArma& a) { a.diamStaffe = 1e-300; }, +[](DatiArma& a) { a.diamStaffe = 3.9; },
+                        +[](DatiArma& a) { a.copriferro = -0.1; }, +[](DatiArma& a) { a.copriferro = 50.5; }}) {
+        const ValoriArma prima = *w.datiArma;
+        cambia(*w.datiArma);
+        r.boxes.clear();
+        EXPECT_EQ(eseguiCalcolo(w), 0);
+        EXPECT_NE(testoDi(r, kChiaveFuoriLimitiCalcolo).find(limite), std::string::npos)
+            << testoDi(r, kChiaveFuoriLimitiCalcolo);
+        EXPECT_TRUE(r.erroriInterni.empty());
+        static_cast<ValoriArma&>(*w.datiArma) = prima;
+    }
+}
+
+// A results file or a stamp record no run writes (60 GB, sparse; the
+// record's valid head followed by zeros) is refused from its size, once,
+// naming it, by every command that reads results: the report, the results
+// view, the construction drawing and the bar schedule. Before, an oversize
+// "risult.ris" said "file troppo grande" and then "Risultati mancanti.
+// Eseguire i calcoli.", and the record's head was accepted.
+TEST_F(GeometriaLavoro, AnOversizeResultsFileIsRefusedOnceNamingIt) {
+    constexpr int kChiaveFileTroppoGrande = 30640;
+    w.progettoBarre = 0;
+    w.progettoStaffe = 0;
+    w.impostaAmbiente();
+    bool finestraMostrata = false;
+    w.outSez->mostraFinestraRisultati = [&] { finestraMostrata = true; };
+    const std::pair<const char*, std::function<int()>> comandi[] = {
+        {"report", [&] { return w.outSez->outRelazione(0); }},
+        {"results view", [&] { return w.outSez->vediRisultati(); }},
+        {"construction drawing", [&] { return w.esecSez->esegui(); }},
+        {"bar schedule", [&] { return w.outSez->outDistinta(); }},
+    };
+    for (const char* nome : {"risult.ris", "risult.imp"}) {
+        SCOPED_TRACE(nome);
+        ASSERT_EQ(eseguiCalcolo(w), 1);
+        const std::string file = w.cartellaLavoro + nome;
+        fs::resize_file(file, 60'000'000'000ull);
+        for (const auto& [comando, esegui] : comandi) {
+            SCOPED_TRACE(comando);
+            r.boxes.clear();
+            EXPECT_EQ(esegui(), 0);
+            EXPECT_EQ(r.boxes.size(), 1u);  // no "results missing" after it
+            EXPECT_TRUE(r.mostrata(kChiaveFileTroppoGrande));
+            EXPECT_NE(testoDi(r, kChiaveFileTroppoGrande).find(file), std::string::npos);
+        }
+        fs::remove(file);
+    }
+    EXPECT_FALSE(finestraMostrata);
+}

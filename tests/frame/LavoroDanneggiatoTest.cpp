@@ -732,7 +732,7 @@ TEST_F(LavoroDanneggiato, ValuesNoSectionCanHoldAreRefusedBeforeTheCalculation) 
         {"negative bar area", [](Quarvo2Base& w) { w.ferri->aree[1] = -2.0; }, "1000 cm"},
         {"bar diameter 1e5 mm in the rules", [](Quarvo2Base& w) { w.datiArma->diametri[0] = 1e5; }, "100 mm"},
         {"stirrup diameter 1e9 mm", [](Quarvo2Base& w) { w.datiArma->diamStaffe = 1e9; }, "100 mm"},
-        {"cover 1e8 cm", [](Quarvo2Base& w) { w.datiArma->copriferro = 1e8; }, "10000 cm"},
+        {"cover 1e8 cm", [](Quarvo2Base& w) { w.datiArma->copriferro = 1e8; }, "copriferro da 0 a 50 cm"},
         {"axial load 1e20 kg", [](Quarvo2Base& w) { w.sollSlu->n[0] = 1e20; }, "10^13"},
         {"rare moment -1e14 kg m", [](Quarvo2Base& w) { w.sollRare->my[0] = -1e14; }, "10^13"},
     };
@@ -785,6 +785,30 @@ TEST_F(LavoroDanneggiato, AMaterialWithANaNValueNeverEntersTheArchive) {
     EXPECT_EQ(q.materiali->salvaArchivio(archivio), 0);
     EXPECT_TRUE(r.mostrata(11406));
     EXPECT_EQ(leggiByteFile(archivio), byte);
+}
+
+// A materials archive larger than any the program writes (60 GB, sparse) is
+// refused from its size with one message that names it, and is not
+// overwritten without consent. Before, it was read as "danneggiato: sono
+// stati letti solo i primi 0 elementi".
+TEST_F(LavoroDanneggiato, AnOversizeMaterialsArchiveIsRefusedFromItsSizeOnce) {
+    const std::string archivio = q.materiali->percorsoArchivioLibreria();
+    fs::remove(archivio);
+    scriviByteFile(archivio, {});
+    fs::resize_file(archivio, 60'000'000'000ull);
+    r.boxes.clear();
+    q.nuovoLavoro();
+    const auto nominano = std::count_if(r.boxes.begin(), r.boxes.end(),
+                                        [&](const auto& b) { return b.testo.find(archivio) != std::string::npos; });
+    EXPECT_EQ(nominano, 1);
+    EXPECT_TRUE(r.mostrata(30640));
+    EXPECT_FALSE(r.mostrata(11405));
+    EXPECT_NE(q.materiali->cercaMateriale(q.datiMate->nomeMateriale), nullptr);  // the default is there
+    r.boxes.clear();
+    EXPECT_EQ(q.materiali->salvaArchivio(archivio), 0);
+    EXPECT_TRUE(r.mostrata(11406));
+    EXPECT_EQ(fs::file_size(archivio), 60'000'000'000ull);
+    fs::remove(archivio);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/fuzz/AmbienteFuzz.h"
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -13,6 +14,12 @@ AmbienteFuzz::AmbienteFuzz() {
     cartella_ = modello + "/";
     ::setenv("QUARVO_HOME", cartella_.c_str(), 1);
     installaDialoghi(this);
+}
+
+void AmbienteFuzz::erroreInterno(int livello, const std::string& testo) {
+    std::fprintf(stderr, "Errore interno (livello %d) durante l'input: %s\n", livello, testo.c_str());
+    std::fflush(stderr);
+    std::abort();
 }
 
 void scriviInput(const std::string& percorso, const std::uint8_t* dati, std::size_t n) {

@@ -1,14 +1,21 @@
 // The job as the Open command reads it and the main window then draws it:
 // the input is the job's data file ("dati.qv2"); a job the open accepts is
 // drawn as the section view draws it (outline, side dimensions, vertex
-// numbers, bars and their labels) on a recording canvas.
+// numbers, bars and their labels) on a recording canvas, and, when the
+// checks before a calculation take it, set up for the calculation as a run
+// sets it up (the bar design's tables, the tie counts and their positions),
+// without the run itself.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 
 #include "drawings/QuoteLatiSezione.h"
+#include "engine/CalcSl.h"
+#include "engine/RisulSez2.h"
 #include "foundations/ColoriSchermo.h"
 #include "foundations/FDC.h"
+#include "frame/Calcoli.h"
+#include "frame/ControlliCalcolo.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiCad.h"
 #include "model/Ferri.h"
@@ -50,5 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     w->ferri->disegnaEtichette(1, 1, 1);
     w->formaSez->fdc = nullptr;
     w->ferri->fdc = nullptr;
+    if (controllaValoriFiniti(*w) && controllaContornoELimiti(*w) && controllaBarreNelCalcestruzzo(*w) &&
+        w->materialeLavoro() != nullptr) {
+        RisulSez2 risultati;
+        const LavoroCalcolo lavoro = lavoroDi(*w, risultati);
+        CalcSl calcolo(parametriCalcComm(lavoro), parametriCalcSl(lavoro));
+    }
     return 0;
 }

@@ -1,7 +1,7 @@
 // Writes the seed inputs of the fuzz targets, one folder each:
 //   semi_fuzz <seeds folder>
 // lavoro: the data files of the beam of the calculation tests with each
-// outline type and with the largest lists; risultati: the files of its
+// outline type, with the largest lists and with ties no side holds; risultati: the files of its
 // calculation in limit states and in allowable stresses, in the layout
 // FuzzRisultati reads; numeri: typed numbers, among them the doubled sign
 // "+-8" that was once read as -8, and the import files of vertices and loads
@@ -19,6 +19,7 @@
 #include "foundations/Globali.h"
 #include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
+#include "model/DatiArma.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
@@ -106,6 +107,14 @@ int main(int argc, char** argv) {
         w.sollSlu->n[0] = 20000;
         w.sollSlu->mx[0] = 8000;
         ok = semeLavoro(w, lavori, "trave") && ok;
+        // Ties no side holds, by count and by distance (a tie every 0.25 cm).
+        const ValoriArma regole = *w.datiArma;
+        w.datiArma->nSpillBase = 300;
+        ok = semeLavoro(w, lavori, "legature_300") && ok;
+        w.datiArma->metSpi = 1;
+        w.datiArma->distSpillAlt = 0.25;
+        ok = semeLavoro(w, lavori, "legature_distanza") && ok;
+        static_cast<ValoriArma&>(*w.datiArma) = regole;
         metodoCalcolo = 1;
         ok = semeRisultati(w, risultati, "trave_sl") && ok;
         metodoCalcolo = 0;

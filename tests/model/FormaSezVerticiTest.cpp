@@ -131,7 +131,7 @@ std::string righe(int n) {
 }
 
 TEST(LetturaFileVertici, TableOfFiles) {
-    const std::string num19 = "1234567890123456.78";  // 19 characters
+    const std::string num19 = "1.23456789012345678";  // 19 characters
     const std::string num20 = "12345678901234567.89";
     struct Caso {
         const char* nome;
@@ -149,11 +149,23 @@ TEST(LetturaFileVertici, TableOfFiles) {
         {"millimetres", "100 250\r\n", 1, 1, {{10, 25}}, 0, ""},
         {"metres", "0.3 0.6\n", 2, 1, {{30, 60}}, 0, ""},
         {"empty and short lines skipped", "\r\n\n10 20\r\n\r\n12", 0, 1, {{10, 20}}, 0, ""},
-        {"a line of letters", "10 20\r\nab\r\n", 0, 0, {}, 10387, "''"},
-        {"lone number CR LF", "1 2\r\n5\r\n", 0, 0, {}, 10387, "''"},
-        {"lone number LF", "1 2\n5\n", 0, 0, {}, 10387, "''"},
-        {"two dots", "1.2.3 4\n", 0, 0, {}, 10387, "'1.2.3'"},
-        {"a sign alone", "- 4\n", 0, 0, {}, 10387, "'-'"},
+        {"a line of letters", "10 20\r\nab\r\n", 0, 0, {}, 30601, "Riga 2 del file: il valore ''"},
+        {"lone number CR LF", "1 2\r\n5\r\n", 0, 0, {}, 30601, "Riga 2 del file: il valore ''"},
+        {"lone number LF", "1 2\n5\n", 0, 0, {}, 30601, "Riga 2 del file: il valore ''"},
+        {"two dots", "1.2.3 4\n", 0, 0, {}, 30601, "Riga 1 del file: il valore '1.2.3'"},
+        {"a sign alone", "- 4\n", 0, 0, {}, 30601, "'-'"},
+        // An exponent is part of its number, never a separator: "1e400" is
+        // not (1; 400), and "nan" is a value, never skipped.
+        {"an exponent beyond any number", "0 0\n\n1e400 0\n", 0, 0, {}, 30601,
+         "Riga 3 del file: il valore '1e400' da importare non \xE8 valido.\nTesto della riga: \"1e400 0\""},
+        {"nan", "nan 0 5\n", 0, 0, {}, 30601, "Riga 1 del file: il valore 'nan'"},
+        {"an exponent", "1e2 -2.5E1\n", 0, 1, {{100, -25}}, 0, ""},
+        {"a word after a number", "5 7 fine\n5e 7\n", 0, 1, {{5, 7}, {5, 7}}, 0, ""},
+        // The bound of every outline the program reads, with its message.
+        {"a vertex beyond 10000 cm", "-15 -25\n15 -25\n15 25\n100000000000000 25\n", 0, 0, {}, 30784,
+         "la coordinata x del vertice 4 (1e+14 cm) supera 10000 cm in valore assoluto"},
+        {"a vertex beyond 10000 cm once in cm", "0 0\n100000.5 0\n", 1, 0, {}, 30784,
+         "la coordinata x del vertice 2 (10000.1 cm)"},
         {"19 characters", num19 + " 1\n", 0, 1, {{std::stod(num19), 1}}, 0, ""},
         {"20 characters", "1 " + num20 + "\n", 0, 0, {}, kChiaveNumeroVertTroppoLungo, num20},
         {"200 lines", righe(200), 0, 1, {}, 0, ""},
@@ -170,8 +182,8 @@ TEST(LetturaFileVertici, TableOfFiles) {
             ASSERT_EQ(letti.size(), 200u);
             EXPECT_EQ(letti[199], (PuntoSez{199, 398}));
         } else {
-            ASSERT_EQ(letti.size(), c.punti.size());
-            for (std::size_t i = 0; i < letti.size(); ++i) {
+            EXPECT_EQ(letti.size(), c.punti.size());
+            for (std::size_t i = 0; i < letti.size() && i < c.punti.size(); ++i) {
                 EXPECT_DOUBLE_EQ(letti[i].x, c.punti[i].x) << i;
                 EXPECT_DOUBLE_EQ(letti[i].y, c.punti[i].y) << i;
             }
@@ -179,9 +191,10 @@ TEST(LetturaFileVertici, TableOfFiles) {
         if (c.chiave == 0) {
             EXPECT_TRUE(b.r.boxes.empty());
         } else {
-            ASSERT_EQ(b.r.boxes.size(), 1u);
-            EXPECT_EQ(b.r.boxes[0].chiave, c.chiave);
-            EXPECT_NE(b.r.boxes[0].testo.find(c.valore), std::string::npos) << b.r.boxes[0].testo;
+            EXPECT_EQ(b.r.boxes.size(), 1u);
+            EXPECT_TRUE(b.r.mostrata(c.chiave));
+            const std::string testo = b.r.boxes.empty() ? std::string() : b.r.boxes[0].testo;
+            EXPECT_NE(testo.find(c.valore), std::string::npos) << testo;
         }
     }
 }
@@ -233,6 +246,15 @@ TEST(ImportaVertici, ABadFileOrNoFileLeavesTheOutlineAsItWas) {
     Banco b;
     b.punti({{0, 0}, {0, 10}, {10, 0}, {0, 0}});
     const Punti prima = b.lista();
+    // A point beyond the bound of every outline: the file is named with the
+    // point, and no internal error ever measures it.
+    b.finestra.file.push_back(b.scrivi("lontano.txt", "-15 -25\n15 -25\n15 25\n100000000000000 25\n"));
+    b.forma.importaVertici(b.cartellaImport);
+    ASSERT_TRUE(b.r.mostrata(30784));
+    EXPECT_NE(b.r.boxes.back().testo.find("lontano.txt: la coordinata x del vertice 4"), std::string::npos)
+        << b.r.boxes.back().testo;
+    EXPECT_TRUE(b.r.erroriInterni.empty());
+    EXPECT_EQ(b.lista(), prima);
     b.finestra.file.push_back(b.scrivi("a.txt", "1 2\n3 x\n"));
     b.forma.importaVertici(b.cartellaImport);
     EXPECT_TRUE(b.r.mostrata(kChiaveValoreVertNonValido));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include <cmath>
 #include <filesystem>
 
@@ -183,7 +185,14 @@ TEST_F(ProgettoDosTest, CountsAtTheirLimitsAreRead) {
     prova.ferri.assign(1000, {1.0, 2.0, 0.5});
     prova.slu.assign(5000, {1, 2, 3, 4, 5, 6});
     prova.numDiametri = 5;
-    prova.vertici.assign(201, {0.0, 0.0});
+    // 200 corners of a generic outline and the closing repeat.
+    prova.tipoForma = static_cast<std::int16_t>(TipoForma::Generica);
+    prova.numLati = 200;
+    prova.vertici.clear();
+    for (int i = 0; i <= 200; ++i) {
+        const double a = -2.0 * std::numbers::pi * (i % 200) / 200.0;
+        prova.vertici.push_back({100.0 * std::cos(a), 100.0 * std::sin(a)});
+    }
     ProgettoDos p;
     ASSERT_EQ(leggi(p), EsitoDos::Letto);
     EXPECT_EQ(p.aree.size(), 1000u);

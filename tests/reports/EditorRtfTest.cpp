@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <deque>
 #include <fstream>
 #include <sstream>
@@ -347,14 +351,22 @@ TEST_F(EditorSuRelazione, MissingOrUnwrittenDocumentIsSaid) {
     EXPECT_EQ(e.mostrato, "relazione\n");
 }
 
-// Open by filter (RTF, text tested for Unicode, ANSI, Unicode); a damaged
-// file gives 10082 and shows what was read; Save writes RTF into the file it
-// came from, whatever its extension.
+// Open by filter (RTF, text tested for Unicode, ANSI, Unicode); a file that
+// is not read gives one message that names it and says why (damaged, missing,
+// a link or a pipe, too large from its size: a 60 GB sparse file) and shows
+// what was read; Save writes RTF into the file it came from, whatever its
+// extension. Before, each said only "Errore durante il caricamento", after
+// "file troppo grande" for the large one.
 TEST_F(EditorSuRelazione, OpenAndSave) {
     scriviTestoFile(t.file("a.txt"), "riga 1\r\nriga \xE8");
     scriviTestoFile(t.file("u.txt"), std::string("\xFF\xFEu\0\xE8\0", 6));
     const std::string rtf = rtfCon("completo e lungo");
     scriviTestoFile(t.file("rotto.rtf"), rtf.substr(0, rtf.find("lungo")));
+    scriviTestoFile(t.file("vero.rtf"), rtf);
+    std::filesystem::create_symlink(t.file("vero.rtf"), t.file("collegato.rtf"));
+    ASSERT_EQ(::mkfifo(t.file("tubo.rtf").c_str(), 0600), 0);
+    scriviTestoFile(t.file("enorme.rtf"), "");
+    std::filesystem::resize_file(t.file("enorme.rtf"), 60'000'000'000ull);
     struct Caso {
         const char* file;
         int filtro;
@@ -365,8 +377,11 @@ TEST_F(EditorSuRelazione, OpenAndSave) {
                          {"a.txt", 3, "riga 1\nriga \xE8\n", 0},
                          {"u.txt", 2, "u\xE8\n", 0},
                          {"u.txt", 4, "u\xE8\n", 0},
-                         {"rotto.rtf", 1, "completo e \n", 10082},
-                         {"manca.rtf", 1, "", 10082}};
+                         {"rotto.rtf", 1, "completo e \n", 31984},
+                         {"manca.rtf", 1, "", 10318},
+                         {"collegato.rtf", 1, "", 29500},
+                         {"tubo.rtf", 1, "", 29500},
+                         {"enorme.rtf", 1, "", 30640}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.file + std::to_string(c.filtro));
         r.boxes.clear();
@@ -374,8 +389,12 @@ TEST_F(EditorSuRelazione, OpenAndSave) {
         e.apri();
         EXPECT_EQ(e.mostrato, c.testo);
         EXPECT_EQ(e.titolo, c.file);
-        EXPECT_EQ(r.mostrata(10082), c.errore == 10082);
+        EXPECT_EQ(r.boxes.size(), c.errore ? 1u : 0u);
+        if (c.errore == 0) continue;
+        EXPECT_TRUE(r.mostrata(c.errore));
+        if (!r.boxes.empty()) EXPECT_NE(r.boxes[0].testo.find(t.file(c.file)), std::string::npos) << r.boxes[0].testo;
     }
+    std::filesystem::remove(t.file("enorme.rtf"));
     e.scelte = {{t.file("a.txt"), 3}};
     e.apri();
     e.digita("!");

@@ -151,7 +151,9 @@ class DistintaTest : public ::testing::Test {
     void barre(const std::vector<double>& diametri) {
         q.ferri->numFerri = int(diametri.size());
         for (std::size_t i = 0; i < diametri.size(); ++i) {
-            q.ferri->posizioni[i] = {double(i), 0.0};
+            // Inside the 30 x 50 concrete, 4 cm apart: the schedule checks the
+            // job's data as the calculation does.
+            q.ferri->posizioni[i] = {-12.0 + 4.0 * double(i % 7), -20.0 + 8.0 * double(i / 7)};
             q.ferri->aree[i] = areaDaDiametro(diametri[i]);
         }
     }

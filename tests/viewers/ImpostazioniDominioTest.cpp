@@ -198,6 +198,31 @@ TEST_F(ImpostazioniDominioTest, InvalidTrailerGivesTheDefaults) {
     }
 }
 
+// A settings file far larger than the record (60 GB, sparse: all zeros, or
+// the valid record of another user followed by zeros) is refused from its
+// size with one message that names it, and the defaults are taken. Before,
+// the zeros gave the defaults without a word and the valid head was read.
+TEST_F(ImpostazioniDominioTest, AnOversizeFileIsRefusedFromItsSizeNamingIt) {
+    s.impostazioniDefault();
+    s.numMeridiani = 50;
+    ASSERT_TRUE(s.scriviImpostazioni());
+    const auto valido = bytes();
+    for (const auto& testa : {std::vector<unsigned char>{}, valido}) {
+        SCOPED_TRACE(testa.size());
+        scriviByteFile(s.fileImpostazioni, testa);
+        fs::resize_file(s.fileImpostazioni, 60'000'000'000ull);
+        r.boxes.clear();
+        ImpostazioniDominio l;
+        l.fileImpostazioni = s.fileImpostazioni;
+        l.caricaImpostazioni();
+        EXPECT_EQ(l.numMeridiani, 100);
+        ASSERT_EQ(r.boxes.size(), 1u);
+        EXPECT_EQ(r.boxes[0].chiave, 30640);
+        EXPECT_NE(r.boxes[0].testo.find(s.fileImpostazioni), std::string::npos) << r.boxes[0].testo;
+        EXPECT_EQ(bytes().size(), 146u);  // the defaults written in its place
+    }
+}
+
 // Values a damaged file may hold go back to their defaults one by one; the
 // others are kept.
 TEST_F(ImpostazioniDominioTest, DamagedValuesFallBackToTheirDefaults) {

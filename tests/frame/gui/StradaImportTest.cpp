@@ -218,6 +218,8 @@ TEST_F(ImportDos, ARefusedFileLeavesTheCurrentJobAsItWas) {
         {"TRAVE.QVO", [](ProgettoDosProva& p) { p.vertici[2][1] = HUGE_VAL; }, kChiaveValoreNonFinito},
         {"TRAVE.QVO", [](ProgettoDosProva& p) { p.slu[1][4] = -HUGE_VAL; }, kChiaveValoreNonFinito},
         {"TRAVE.QVO", [](ProgettoDosProva& p) { p.G = std::nan(""); }, kChiaveValoreNonFinito},
+        // An outline beyond the bound of the job file's, refused as that reader refuses it.
+        {"TRAVE.QVO", [](ProgettoDosProva& p) { p.vertici[3][0] = 1e14; }, 30784},
         // More sides than vertices, each count in its range.
         {"TRAVE.QVO", [](ProgettoDosProva& p) {
              p.numLati = 104;

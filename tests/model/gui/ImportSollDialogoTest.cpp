@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -210,6 +211,65 @@ TEST_F(ImportDialogo, ADoubledSignInTheFileIsRefusedNotReadAsASign) {
     ASSERT_TRUE(r.mostrata(kChiaveValoreNonValidoRiga));
     EXPECT_NE(r.boxes.back().testo.find("'+-8'"), std::string::npos) << r.boxes.back().testo;
     EXPECT_TRUE(dlg->Griglia[0]->cella(1, 3).isEmpty());
+}
+
+// Both load imports, through their buttons: a value that is not a number
+// (a decimal comma before the digits, "nan", an exponent beyond any number)
+// refuses the file naming its line and value; a line beyond 255 characters
+// and a file beyond any load file (a 60 GB sparse one, answered from its size
+// at once) are refused naming the file and the bound. Every grid stays as it
+// was. Before, ",5" read as 5, "nan 2000 3000" put 2000 in N, a row of the
+// combination file read "nan" and "1e400" as 0, and the reader took lines and
+// files of any size.
+TEST_F(ImportDialogo, WhatIsNoNumberOrBeyondAnyLoadFileIsRefusedNamingLineAndBound) {
+    constexpr int kChiaveRigaTroppoLunga = 31983;
+    constexpr int kChiaveFileTroppoGrande = 30640;
+    const std::string lunga(256, '1');
+    struct Caso {
+        const char* nome;
+        bool csp;
+        std::string testo;  // empty: a 60 GB sparse file
+        int chiave;
+        std::string atteso;
+    };
+    const Caso casi[] = {
+        {"a decimal comma before the digits", false, "1 2 3\n,5 2000 3000\n", kChiaveValoreNonValidoRiga,
+         "Riga 2 del file: il valore ',5' "},
+        {"nan in the first column", false, "nan 2000 3000\n", kChiaveValoreNonValidoRiga,
+         "Riga 1 del file: il valore 'nan' "},
+        {"a line of 256 digits", false, "1 2 3\n" + lunga + "\n", kChiaveRigaTroppoLunga,
+         "la riga 2 supera i 255 caratteri"},
+        {"a file with no line end", false, lunga + lunga, kChiaveRigaTroppoLunga, "la riga 1 supera i 255 caratteri"},
+        {"a text file of 60 GB", false, "", kChiaveFileTroppoGrande, "60000000000 byte"},
+        {"nan in a row", true, "3\n2\n1 2 3\nNaN 2000 3000\n", kChiaveValoreNonValidoRiga,
+         "Riga 4 del file: il valore 'NaN' "},
+        {"an exponent beyond any number", true, "3\n1\n1e400 2 3\n", kChiaveValoreNonValidoRiga,
+         "Riga 3 del file: il valore '1e400' "},
+        {"a long row", true, "3\n1\n1 2 " + lunga + "\n", kChiaveRigaTroppoLunga, "la riga 3 supera i 255 caratteri"},
+        {"a combination file of 60 GB", true, "", kChiaveFileTroppoGrande, "60000000000 byte"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        r.boxes.clear();
+        slu.azzera();
+        riempi(slu, 2);
+        const std::string nome = c.csp ? "carichi.csp" : "carichi.txt";
+        prog.risposta = scriviFile(nome, c.testo);
+        if (c.testo.empty()) std::filesystem::resize_file(prog.risposta, 60'000'000'000ull);
+        auto dlg = quattro();
+        rispondiImpostazioni(nullptr);
+        (c.csp ? dlg->ButtonImportDaCombi : dlg->ButtonImpDaFile)->click();
+        EXPECT_EQ(r.boxes.size(), 1u);
+        const std::string testo = r.boxes.empty() ? std::string() : r.boxes[0].testo;
+        EXPECT_TRUE(r.mostrata(c.chiave));
+        EXPECT_NE(testo.find(c.atteso), std::string::npos) << testo;
+        if (c.chiave != kChiaveValoreNonValidoRiga) EXPECT_NE(testo.find(nome), std::string::npos) << testo;
+        for (GrigliaStringhe* g : dlg->Griglia) EXPECT_TRUE(g->cella(1, 3).isEmpty());
+        EXPECT_EQ(dlg->Griglia[0]->cella(1, 2), "200");
+        dlg->ButtonOk->click();
+        EXPECT_EQ(slu.numComb, 2);
+        std::filesystem::remove(prog.risposta);
+    }
 }
 
 TEST_F(ImportDialogo, CancelInTheSettingsAsksForNoFileCancelInTheFileDialogStillWritesTheConfiguration) {

@@ -255,6 +255,8 @@ TEST(TDlgDatiArma, ChecksKeepTheDialogOpenWithTheirMessage) {
         {"pitch", testo(&TDlgDatiArma::EditPassoPiegati, "0"), 0, "Passo"},
         {"legs", testo(&TDlgDatiArma::EditNumBracciPiegati, "11"), 0, "Nr bracci"},
         {"stirrup diameter", testo(&TDlgDatiArma::EditDiamStaffe, "3"), 0, "Diametro staffe"},
+        // No bar is thicker than the bound the calculation takes.
+        {"stirrup diameter beyond a bar's", testo(&TDlgDatiArma::EditDiamStaffe, "101"), 0, "4.000 \xF7 100.000)"},
         {"not a number", testo(&TDlgDatiArma::EditSpessMinStaffe, "1,5"), 0, "Spessore minimo"},
         {"diameter", [](TDlgDatiArma& d) { d.EditDiam[2]->setText("51"); }, 0, "Diametro n.ro 3"},
         {"stirrup count", [](TDlgDatiArma& d) { d.EditNStaffe[3]->setText("301"); }, 0, "spessore dell'ala"},
@@ -263,6 +265,9 @@ TEST(TDlgDatiArma, ChecksKeepTheDialogOpenWithTheirMessage) {
          "0 \xF7 14)"},
         {"pin count", [](TDlgDatiArma& d) { d.EditNSpill[0]->setText("301"); }, 0,
          "Numero legature minimo lungo la base"},
+        // More ties than the calculation keeps along a dimension: the bound is named.
+        {"pins beyond a dimension's positions", [](TDlgDatiArma& d) { d.EditNSpill[2]->setText("26"); }, 0,
+         "0 \xF7 25)"},
         {"pin distance",
          [](TDlgDatiArma& d) {
              d.RadioGroupMetSpi->voce(1)->click();
