@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -455,6 +456,44 @@ TEST_F(DisegnoEsecutivo, ChangingTheFontFitsTheDrawingAgain) {
         EXPECT_FALSE(dentro.contains(ingrandito)) << testo(ingrandito);
         EXPECT_FALSE(dopo.isEmpty());
         EXPECT_TRUE(dentro.contains(dopo)) << "after the font change: " << testo(dopo);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// "Opzioni stampa diretta" from the drawing's window lists the system's fonts
+// and shows the stored one selected: the default "Arial", which a Linux
+// desktop draws with a substitute, and a font the system has.
+TEST_F(DisegnoEsecutivo, PrintLayoutListsTheFontsAndSelectsTheStoredOne) {
+    const QStringList famiglie = QFontDatabase::families();
+    ASSERT_GT(famiglie.size(), 1);
+    for (const QString& memorizzato : {QStringLiteral("Arial"), famiglie.last()}) {
+        SCOPED_TRACE(memorizzato.toStdString());
+        l.datiCad->tipoFont = 1;
+        l.datiCad->nomeFont = cp(memorizzato);
+        QStringList elenco;
+        QString scelto, campione;
+        bool abilitato = false;
+        ASSERT_TRUE(nellaFinestra([&](TDlgCadEsecOGL& f) {
+            QTimer::singleShot(50, [&] {
+                if (auto* d = dynamic_cast<TDlgRotOrig*>(QApplication::activeModalWidget())) {
+                    for (int i = 0; i < d->FontName->count(); ++i) elenco.append(d->FontName->itemText(i));
+                    scelto = d->FontName->currentText();
+                    campione = d->Label2->font().family();
+                    abilitato = d->FontName->isEnabled();
+                    d->reject();
+                }
+            });
+            f.barre->voce("ToolCadRotOrig")->trigger();
+        }));
+        EXPECT_EQ(scelto, memorizzato);
+        EXPECT_EQ(campione, memorizzato);
+        EXPECT_TRUE(abilitato);
+        EXPECT_GE(elenco.size(), famiglie.size());
+        for (const QString& famiglia : famiglie) EXPECT_TRUE(elenco.contains(famiglia)) << famiglia.toStdString();
+        EXPECT_EQ(l.datiCad->nomeFont, cp(memorizzato));
     }
 }
 
