@@ -354,14 +354,18 @@ void FormVisualizzatore::FormShow() {
     aggiornaPulsanti();
     ComboBoxCombiChange();
     riempiRiepilogo();
-    if (primaApertura) altezzaDelPannello();
+    // The two viewers share one placement, and the other viewer's panel may
+    // be shorter: at every opening the window grows to what this panel needs.
+    altezzaDelPannello(primaApertura);
     Timer1->start();
 }
 
-// With no place stored the window would open at 65 % of the screen's height,
-// below the panel's fold the verdicts and the summary: it opens as tall as
-// the panel needs, within the screen's free area, centred.
-void FormVisualizzatore::altezzaDelPannello() {
+// A window lower than its panel (no place stored: 65 % of the screen's
+// height; or the size the other viewer left) would put the verdicts and the
+// summary below the panel's fold: it grows as tall as the panel needs, within
+// the screen's free area: centred the first time, else from where it was
+// left (moved up only as far as the screen needs).
+void FormVisualizzatore::altezzaDelPannello(bool centrata) {
     if (layout() != nullptr) layout()->activate();
     PanelDominiio->layout()->activate();
     const QWidget* vista = ScorrimentoPannello->viewport();
@@ -374,7 +378,10 @@ void FormVisualizzatore::altezzaDelPannello() {
     const QMargins m = corniceFinestra(this);
     QRect g = geometry();
     g.setHeight(std::min(g.height() + manca, area.height() - m.top() - m.bottom()));
-    g.moveTop(area.top() + m.top() + (area.height() - m.top() - m.bottom() - g.height()) / 2);
+    if (centrata)
+        g.moveTop(area.top() + m.top() + (area.height() - m.top() - m.bottom() - g.height()) / 2);
+    else
+        g.moveTop(std::min(g.top(), area.bottom() - m.bottom() - g.height() + 1));
     setGeometry(g);
     tieniFinestraNelloSchermo(this);
 }

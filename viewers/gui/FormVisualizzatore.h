@@ -166,8 +166,9 @@ class FormVisualizzatore : public TFormOGL {
     void impostaEtichetteSistema();
     // The panel's column as wide as its widest caption or readout.
     void adattaPannello();
-    // At the first opening the window is as tall as its panel needs.
-    void altezzaDelPannello();
+    // At every opening the window is at least as tall as its panel needs;
+    // `centrata`: the first opening, centred on the screen.
+    void altezzaDelPannello(bool centrata);
     void ridisegna();
     std::string cartellaVista() const;
 

@@ -285,7 +285,9 @@ TEST(VediMomCurv, SettingsPlacementAndHintPassBetweenTheViewers) {
         EXPECT_EQ(v.sistemaRiferimento, 0);
         EXPECT_EQ(v.RadioGroupSistema->indice(), 0);
         EXPECT_EQ(v.vediGriglia, 0);
-        EXPECT_EQ(v.geometry().size(), posto.size());
+        EXPECT_EQ(v.geometry().width(), posto.width());
+        EXPECT_EQ(v.geometry().topLeft(), posto.topLeft());
+        EXPECT_GE(v.geometry().height(), posto.height());
         ASSERT_TRUE(v.risultatiValidi);
         EXPECT_EQ(std::string(v.etichettaMx), "Mxg");
         v.Timer1Timer();
@@ -301,7 +303,11 @@ TEST(VediMomCurv, SettingsPlacementAndHintPassBetweenTheViewers) {
     ASSERT_TRUE(mostra(d));
     EXPECT_EQ(d.tipoDominio, 2);
     EXPECT_EQ(d.vediGriglia, 1);
-    EXPECT_EQ(d.geometry().size(), posto.size());
+    // Where the other viewer was left, as wide; as tall, or taller where the
+    // domain's longer panel needs it (its verdicts are never below the fold).
+    EXPECT_EQ(d.geometry().width(), posto.width());
+    EXPECT_EQ(d.geometry().topLeft(), posto.topLeft());
+    EXPECT_GE(d.geometry().height(), posto.height());
     d.close();
 }
 
