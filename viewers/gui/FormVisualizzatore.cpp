@@ -409,8 +409,15 @@ void FormVisualizzatore::centraScena() {
 void FormVisualizzatore::adattaScena() {
     Punto3D a, b;
     int x1, x2, y1, y2;
-    if (boxScena(a, b) && fdc->vista.rettangoloProiettato(a, b, x1, x2, y1, y2))
-        adattaRettangolo(*fdc, x1, x2, y1, y2);
+    const std::array<int, 4> m = marginiScena();
+    const bool margini = m != std::array<int, 4>{0, 0, 0, 0};
+    // With margins in pixels the fit is taken twice: the second at the
+    // scale the first gave, where the margins are what they will be.
+    for (int passo = 0; passo < (margini ? 2 : 1); ++passo) {
+        if (!boxScena(a, b) || !fdc->vista.rettangoloProiettato(a, b, x1, x2, y1, y2)) return;
+        // x1, y1 the right and top edges, x2, y2 the left and bottom ones (window pixels, y up).
+        adattaRettangolo(*fdc, x1 + m[1], x2 - m[0], y1 + m[3], y2 - m[2]);
+    }
 }
 
 FormVisualizzatore::~FormVisualizzatore() {
