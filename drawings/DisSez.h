@@ -126,6 +126,9 @@ class DisSez {
     static constexpr double kDiametroStaffeSenzaBarre = 8.0;
     // Diameter (cm) of a tie end that meets no bar.
     static constexpr double kDiametroSenzaFerro = 1.2;
+    // The radius (cm) of the bar centred at (x, y); where no bar is, half the
+    // whole-centimetre diameter given, or half the diameter of a missing bar.
+    double raggioFerroIn(double x, double y, int diametroIntero) const;
 
     DisSez(ServiziProgramma* proprietario, GestLineeOGL* linee, GestQuoteOGL* quote, GestCerchiOGL* cerchi,
            GestArchiOGL* archi);
@@ -163,6 +166,10 @@ class DisSez {
     // ---- stirrups (polygon: n + 1 points, clockwise, the last equal to the first)
     double disegnaStaffa(double x0, double y0, int n, const PuntoSez* p, int iGancio, double* xmin, double* xmax,
                          double* ymin, double* ymax, bool conTesto, bool disegna);
+    // The radius of the bend at the stirrup's corner q (axis point; sides
+    // in and out at those directions, inside angle `angolo`): r, or the
+    // largest smaller one that leaves every bar of that corner inside the bend.
+    double raggioPiega(PuntoSez q, double dirEntra, double dirEsce, double angolo, double r, double ds) const;
     void drawStaffeMultiple_(double x0, double y0, int n, const PuntoSez* p, int nx, int ny, int nonSovrapposte,
                              double xDettaglio, double* xmin, double* xmax, double* ymin, double* ymax,
                              bool accumula, bool disegna, bool aggiornaIngombro, int& nxOut, double& lenX,

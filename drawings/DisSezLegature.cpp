@@ -69,6 +69,12 @@ double DisSez::estremoSuFerro(double& x, double& y, int indice) const {
     return 0.1 * diametroDaArea(areeFerri[indice]);
 }
 
+double DisSez::raggioFerroIn(double x, double y, int diametroIntero) const {
+    for (int j = 0; j < numFerri && posFerri != nullptr; ++j)
+        if (posFerri[j].x == x && posFerri[j].y == y) return 0.05 * diametroDaArea(areeFerri[j]);
+    return diametroIntero > 0 ? diametroIntero / 2.0 : kDiametroSenzaFerro / 2.0;
+}
+
 double DisSez::disegnaSpillone_(double x0, double y0, int n, const PuntoSez* p, double ax, double ay, double bx,
                                 double by, int dA, int dB, double* xmin, double* xmax, double* ymin, double* ymax,
                                 bool conTesto, bool disegna) {
@@ -93,22 +99,46 @@ double DisSez::disegnaSpillone_(double x0, double y0, int n, const PuntoSez* p, 
     const double eA = 1.5 * ds + dA / 2, eB = 1.5 * ds + dB / 2;
     const double P1x = Ax - eA * ux, P1y = Ay - eA * uy, P2x = Bx + eB * ux, P2y = By + eB * uy;
     const double Q1x = P1x + r * ux, Q1y = P1y + r * uy, Q2x = P2x - r * ux, Q2y = P2y - r * uy;
+    // The length is the schedule's: measured on the tie laid past its bars
+    // by the overhangs, with bends of 3 ds.
     const double H1x = Q1x + r * vx, H1y = Q1y + r * vy;
     const double segno = formaC ? 1.0 : -1.0;
     const double H2x = Q2x + segno * r * vx, H2y = Q2y + segno * r * vy;
-    if (disegna) linee->inserisci_(float(H1x), float(H1y), float(H2x), float(H2y));
-    aggiornaEstremi(H1x, H1y, xmin, xmax, ymin, ymax);
-    aggiornaEstremi(H2x, H2y, xmin, xmax, ymin, ymax);
-
     double alfa = 3 * kPi / 4;
     if (piegaturaUncino != 0) alfa = formaC ? kPi / 2 : t - std::atan2(H2y - H1y, H2x - H1x) + kPi / 2;
-    const double w1 = t - alfa, w2 = formaC ? t + alfa : t - alfa;
     const double coda = 10 * ds;
-    const double T1x = Q1x + r * std::cos(w1), T1y = Q1y + r * std::sin(w1);
-    double K1x = T1x - coda * std::sin(w1), K1y = T1y + coda * std::cos(w1);
-    const double T2x = Q2x - r * std::cos(w2), T2y = Q2y - r * std::sin(w2);
-    double K2x = formaC ? T2x - coda * std::sin(w2) : T2x + coda * std::sin(w1);
-    double K2y = formaC ? T2y + coda * std::cos(w2) : T2y - coda * std::cos(w1);
+    const double Lp = centimetriInteri(r * alfa / 2);
+    const double Lm = centimetriInteri(std::hypot(H2x - H1x, H2y - H1y));
+
+    // The drawing: each hook goes round its bar (the bar is the mandrel: the
+    // tie's axis half its diameter off the bar's surface), the body runs
+    // tangent to both bars, on one side for the C form, from one side of the
+    // first bar to the other side of the second for the S form, and each
+    // tail leaves its bend after 135 or 180 degrees towards the core.
+    const double rhoA = raggioFerroIn(ax, ay, dA) + ds / 2, rhoB = raggioFerroIn(bx, by, dB) + ds / 2;
+    const double L = std::hypot(Bx - Ax, By - Ay);
+    const double seno = std::clamp((formaC ? rhoA - rhoB : rhoA + rhoB) / L, -1.0, 1.0);
+    const double coseno = std::sqrt(1.0 - seno * seno);
+    const double nx = seno * ux + coseno * vx, ny = seno * uy + coseno * vy;
+    const double G1x = Ax + rhoA * nx, G1y = Ay + rhoA * ny;
+    const double G2x = Bx + segno * rhoB * nx, G2y = By + segno * rhoB * ny;
+    const double piega = piegaturaUncino != 0 ? kPi : 3 * kPi / 4;
+    // At A the hook turns counter-clockwise; at B clockwise for the C form,
+    // counter-clockwise for the S form.
+    const double f1 = std::atan2(ny, nx) + piega;
+    const double f2 = formaC ? std::atan2(ny, nx) - piega : std::atan2(-ny, -nx) + piega;
+    const double T1x = Ax + rhoA * std::cos(f1), T1y = Ay + rhoA * std::sin(f1);
+    double K1x = T1x - coda * std::sin(f1), K1y = T1y + coda * std::cos(f1);
+    const double T2x = Bx + rhoB * std::cos(f2), T2y = By + rhoB * std::sin(f2);
+    double K2x = formaC ? T2x + coda * std::sin(f2) : T2x - coda * std::sin(f2);
+    double K2y = formaC ? T2y - coda * std::cos(f2) : T2y + coda * std::cos(f2);
+    if (disegna) linee->inserisci_(float(G1x), float(G1y), float(G2x), float(G2y));
+    aggiornaEstremi(G1x, G1y, xmin, xmax, ymin, ymax);
+    aggiornaEstremi(G2x, G2y, xmin, xmax, ymin, ymax);
+    for (const double segnoX : {-1.0, 1.0}) {
+        aggiornaEstremi(Ax + segnoX * rhoA, Ay + segnoX * rhoA, xmin, xmax, ymin, ymax);
+        aggiornaEstremi(Bx + segnoX * rhoB, By + segnoX * rhoB, xmin, xmax, ymin, ymax);
+    }
     const auto taglia = [&](double sx, double sy, double& ex, double& ey) {
         for (int i = 0; i < n; ++i) {
             double x = 0, y = 0;
@@ -134,22 +164,23 @@ double DisSez::disegnaSpillone_(double x0, double y0, int n, const PuntoSez* p, 
     aggiornaEstremi(T2x, T2y, xmin, xmax, ymin, ymax);
     aggiornaEstremi(K2x, K2y, xmin, xmax, ymin, ymax);
     if (disegna) {
-        if (archi == nullptr || archi->inserisci_(float(T1x), float(T1y), float(H1x), float(H1y), float(r)) == nullptr)
+        if (archi == nullptr ||
+            archi->inserisci_(float(T1x), float(T1y), float(G1x), float(G1y), float(rhoA)) == nullptr)
             return -1.0;
-        ArcoOGL* secondo = formaC ? archi->inserisci_(float(H2x), float(H2y), float(T2x), float(T2y), float(r))
-                                  : archi->inserisci_(float(T2x), float(T2y), float(H2x), float(H2y), float(r));
+        ArcoOGL* secondo = formaC ? archi->inserisci_(float(G2x), float(G2y), float(T2x), float(T2y), float(rhoB))
+                                  : archi->inserisci_(float(T2x), float(T2y), float(G2x), float(G2y), float(rhoB));
         if (secondo == nullptr) return -1.0;
     }
-    const double Lp = centimetriInteri(r * alfa / 2);
-    const double Lm = centimetriInteri(std::hypot(H2x - H1x, H2y - H1y));
     if (disegna && conTesto && quote != nullptr) {
+        // The hooks' dimensions start at the far side of their bends.
+        const double E1x = Ax - rhoA * ux, E1y = Ay - rhoA * uy, E2x = Bx + rhoB * ux, E2y = By + rhoB * uy;
         char t1[32], t2[32];
         std::snprintf(t1, sizeof t1, "%.0f", 2 * Lp + Lm);
-        quote->inserisci_(float(H1x), float(H1y), float(H2x), float(H2y), 6, t1, 0);
+        quote->inserisci_(float(G1x), float(G1y), float(G2x), float(G2y), 6, t1, 0);
         std::snprintf(t2, sizeof t2, "%.0f", coda + Lp);
-        const bool primoSotto = P1y + K1y <= P2y + K2y;
-        quote->inserisci_(float(P1x), float(P1y), float(K1x), float(K1y), primoSotto ? 5 : 4, t2, 0);
-        quote->inserisci_(float(P2x), float(P2y), float(K2x), float(K2y), primoSotto ? 4 : 5, t2, 0);
+        const bool primoSotto = E1y + K1y <= E2y + K2y;
+        quote->inserisci_(float(E1x), float(E1y), float(K1x), float(K1y), primoSotto ? 5 : 4, t2, 0);
+        quote->inserisci_(float(E2x), float(E2y), float(K2x), float(K2y), primoSotto ? 4 : 5, t2, 0);
     }
     return 2 * coda + Lm + 4 * Lp;
 }

@@ -51,6 +51,45 @@ V2 tagliaSuPoligono(V2 a, V2 t, int n, const P& q) {
 
 }  // namespace
 
+double DisSez::raggioPiega(PuntoSez q, double dirEntra, double dirEsce, double angolo, double r, double ds) const {
+    const V2 Q{q.x, q.y};
+    const V2 dentro = versore(dirEntra + angolo / 2 + kPi);  // the bisector, inwards
+    const double seno = std::sin(angolo / 2), tangente = std::tan(angolo / 2);
+    if (seno <= 0.0 || tangente <= 0.0) return r;
+    // Right of each side's direction is inside (clockwise outline).
+    const auto aDestra = [](V2 d, double direzione) { return d.x * std::sin(direzione) - d.y * std::cos(direzione); };
+    // True when the bend of radius rr leaves the bar (centre B, radius rb) whole inside the stirrup.
+    const auto libera = [&](V2 B, double rb, double rr) {
+        const V2 C = Q + (rr / seno) * dentro;
+        const V2 E = Q - (rr / tangente) * versore(dirEntra), S = Q + (rr / tangente) * versore(dirEsce);
+        const V2 dB = B - C, dE = E - C, dS = S - C;
+        // Within the bend's sweep: B lies between the rays C-E and C-S.
+        const double crE = dE.x * dB.y - dE.y * dB.x, crS = dB.x * dS.y - dB.y * dS.x;
+        const double crES = dE.x * dS.y - dE.y * dS.x;
+        const bool nellArco = crES >= 0.0 ? crE >= 0.0 && crS >= 0.0 : crE <= 0.0 && crS <= 0.0;
+        const double spazio = rb + ds / 2;
+        if (nellArco) return std::hypot(dB.x, dB.y) + spazio <= rr + 1e-9;
+        return lunghezza(B, E) >= spazio - 1e-9 && lunghezza(B, S) >= spazio - 1e-9;
+    };
+    double raggio = r;
+    for (int j = 0; j < numFerri && posFerri != nullptr && areeFerri != nullptr; ++j) {
+        const V2 B{posFerri[j].x, posFerri[j].y};
+        if (aDestra(B - Q, dirEntra) < 0.0 || aDestra(B - Q, dirEsce) < 0.0) continue;  // not inside this corner
+        const double rb = 0.05 * diametroDaArea(areeFerri[j]);
+        if (libera(B, rb, raggio)) continue;
+        // A smaller bend leaves more room in the corner; a bar cut even by
+        // the smallest one lies across the stirrup's sides, and no bend helps.
+        double basso = 1e-4 * r, alto = raggio;
+        if (!libera(B, rb, basso)) continue;
+        for (int i = 0; i < 50; ++i) {
+            const double m = (basso + alto) / 2;
+            (libera(B, rb, m) ? basso : alto) = m;
+        }
+        raggio = basso;
+    }
+    return raggio;
+}
+
 void DisSez::etichettaStaffa(bool accumula, bool disegna, double x, double y, int n, double L) {
     etichetta(kChiaveStaffa, accumula, disegna, x, y, n, L);
 }
@@ -124,15 +163,27 @@ double DisSez::disegnaStaffa(double x0, double y0, int n, const PuntoSez* p, int
     for (int k = 0; k <= n; ++k)
         if (a[k] > kPi) rientrante = true;
 
+    // The stirrup's axis lies c - ds/2 inside each side. A round section's
+    // polygon is inscribed in its circle: its stirrup's sides are laid on the
+    // tangents of the axis circle, so that the bars set against the round
+    // stirrup stay clear of every side.
+    double rientro = c - ds / 2;
+    if (tondo && n > 2 && forma != nullptr) rientro -= forma->base * (1.0 - std::cos(kPi / n));
     std::vector<V2> Q(n + 1), S(n + 1), E(n + 1);
     for (int k = 0; k < n; ++k) {
         const double b = dir[k] + a[k] / 2 + kPi;
-        Q[k] = P(k) + ((c - ds / 2) / std::sin(a[k] / 2)) * versore(b);
+        Q[k] = P(k) + (rientro / std::sin(a[k] / 2)) * versore(b);
     }
     Q[n] = Q[0];
+    // Each bend's radius: 3 ds, or less where a bar in the corner would be
+    // cut by it, so that the corner bar lies inside its bend.
+    std::vector<double> rk(n + 1, r);
+    for (int k = 1; k <= n; ++k)
+        if (a[k] <= kPi) rk[k] = raggioPiega({Q[k].x, Q[k].y}, dir[k], dir[k + 1], a[k], r, ds);
+    rk[0] = rk[n];
     for (int k = 1; k <= n; ++k) {
         if (a[k] <= kPi) {
-            const double t = a[k] / 2 == kPi ? 0.0 : r / std::tan(a[k] / 2);
+            const double t = a[k] / 2 == kPi ? 0.0 : rk[k] / std::tan(a[k] / 2);
             E[k - 1] = Q[k] - t * versore(dir[k]);
             S[k] = Q[k] + t * versore(dir[k + 1]);
         } else {
@@ -156,9 +207,9 @@ double DisSez::disegnaStaffa(double x0, double y0, int n, const PuntoSez* p, int
     const auto linea = [&](V2 u, V2 v) {
         if (disegna) linee->inserisci_(float(x0 + u.x), float(y0 + u.y), float(x0 + v.x), float(y0 + v.y));
     };
-    const auto arco = [&](V2 u, V2 v) {
+    const auto arco = [&](V2 u, V2 v, double raggio) {
         if (disegna && archi != nullptr)
-            archi->inserisci_(float(x0 + u.x), float(y0 + u.y), float(x0 + v.x), float(y0 + v.y), float(r));
+            archi->inserisci_(float(x0 + u.x), float(y0 + u.y), float(x0 + v.x), float(y0 + v.y), float(raggio));
     };
     const auto quota = [&](V2 u, V2 v, int tipoQuota, double valore) {
         if (!(conTesto && disegna) || quote == nullptr || !disegnabile(valore)) return;
@@ -176,18 +227,20 @@ double DisSez::disegnaStaffa(double x0, double y0, int n, const PuntoSez* p, int
         const auto R = [&](double phi) { return versore(dir[j + 1] + phi); };
         linea(S[j], E[j]);
         if (j == iGancio && !rientrante) {
+            // Both hooks go round corner iGancio, with its bend's radius.
+            const double rg = rk[j];
             V2 H, T;
             if (!uncino180) {
-                const V2 C1 = S[j] + r * R(-kPi / 2);
-                H = C1 + r * R(-3 * kPi / 4);
+                const V2 C1 = S[j] + rg * R(-kPi / 2);
+                H = C1 + rg * R(-3 * kPi / 4);
                 T = H + 10 * ds * R(-kPi / 4);
             } else {
-                H = S[j] + 2 * r * R(-kPi / 2);
+                H = S[j] + 2 * rg * R(-kPi / 2);
                 T = H + 10 * ds * u;
             }
             T = tagliaSuPoligono(H, T, n, suPoligono);
             linea(H, T);
-            arco(H, S[j]);
+            arco(H, S[j], rg);
             totale += lGancio;
         } else if (a[j] > kPi) {
             const V2 Z = tagliaSuPoligono(S[j], S[j] - 20 * ds * u, n, suInterno);
@@ -197,18 +250,19 @@ double DisSez::disegnaStaffa(double x0, double y0, int n, const PuntoSez* p, int
             totale += Le;
         }
         if (j == iGancio - 1 && !rientrante) {
+            const double rg = rk[j + 1];
             V2 H2, T2;
             if (!uncino180) {
-                const V2 C2 = E[j] + r * R(-kPi / 2);
-                H2 = C2 + r * R(-kPi / 4);
+                const V2 C2 = E[j] + rg * R(-kPi / 2);
+                H2 = C2 + rg * R(-kPi / 4);
                 T2 = H2 + 10 * ds * R(-3 * kPi / 4);
             } else {
-                H2 = E[j] + 2 * r * R(-kPi / 2);
+                H2 = E[j] + 2 * rg * R(-kPi / 2);
                 T2 = H2 - 10 * ds * u;
             }
             T2 = tagliaSuPoligono(H2, T2, n, suPoligono);
             linea(H2, T2);
-            arco(E[j], H2);
+            arco(E[j], H2, rg);
             totale += lGancio;
             // The hook's dimension spans the length it counts (its share of
             // the bend and its tail), laid along the tail and ending at the
@@ -220,7 +274,7 @@ double DisSez::disegnaStaffa(double x0, double y0, int n, const PuntoSez* p, int
             if (tondo)
                 linea(E[j], S[j + 1]);
             else
-                arco(E[j], S[j + 1]);
+                arco(E[j], S[j + 1], rk[j + 1]);
         } else {
             const V2 Z = tagliaSuPoligono(E[j], E[j] + 20 * ds * u, n, suInterno);
             linea(E[j], Z);

@@ -19,7 +19,20 @@ constexpr int kColoreDxfQuoteCls = 3;  // index of the concrete dimensions among
 const char* const kLayerQuote = "QUOLATI";
 constexpr int kAllineaCentroAlto = AllineaTesto::Alto | AllineaTesto::Centro;  // 6
 
+double latoPiuLungo(const FormaSez& forma) {
+    double lMax = 0.0;
+    const auto& v = forma.vertici;
+    for (int i = 0; i + 1 < forma.numVertici; ++i)
+        lMax = std::max(lMax, distanza2D(v[i].x, v[i].y, v[i + 1].x, v[i + 1].y));
+    return lMax;
+}
+
 }  // namespace
+
+double fasciaQuoteLati(const FormaSez& forma) {
+    const double l = latoPiuLungo(forma);
+    return std::isfinite(l) ? 4.0 * l / kQuoteLatoPerCarattere : 0.0;
+}
 
 void disegnaQuoteLati(const FormaSez& forma, const DatiCad& datiCad) {
     FDC* fdc = forma.fdc;
@@ -36,10 +49,7 @@ void disegnaQuoteLati(const FormaSez& forma, const DatiCad& datiCad) {
     layers.nuovoLayer(kLayerQuote, coloreLatiSez, datiCad.coloriDxf[kColoreDxfQuoteCls], StilePenna::Continua,
                       0);
     GestQuote quote(forma.proprietario, &layers);
-    double lMax = 0.0;
-    for (int i = 0; i + 1 < numVertici; ++i)
-        lMax = std::max(lMax, distanza2D(vertici[i].x, vertici[i].y, vertici[i + 1].x, vertici[i + 1].y));
-    const auto h = static_cast<float>(lMax / kQuoteLatoPerCarattere);
+    const auto h = static_cast<float>(latoPiuLungo(forma) / kQuoteLatoPerCarattere);
     quote.impostaStile(kLayerQuote, 0.0f, h, h, AllineaTesto::Centro, AllineaTesto::Basso);
     fdc->impostaAllineamento(kAllineaCentroAlto);
     for (int i = 0; i + 1 < numVertici; ++i) {

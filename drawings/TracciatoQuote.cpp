@@ -230,6 +230,34 @@ int glifo(char carattere, PuntoGlifo punti[kMaxPunti]) {
         case 'Y': { static constexpr PuntoGlifo g[] = {{3, 0}, {3, 3}, {1, 6}, {3, 3}, {5, 6}}; return copia(g, punti); }
         case 'Z': { static constexpr PuntoGlifo g[] = {{1, 6}, {5, 6}, {1, 0}, {5, 0}}; return copia(g, punti); }
         case '_': { static constexpr PuntoGlifo g[] = {{0, 0}, {6, 0}}; return copia(g, punti); }
+        // The other characters the program writes in its drawings: the bar
+        // size mark, the prime of fc', the degree, the squares and cubes of
+        // the units, the diameter.
+        case '#': {
+            static constexpr PuntoGlifo g[] = {{2, 0}, {3, 6}, U, {4, 0}, {5, 6}, U, {1, 2}, {5, 2}, U, {1, 4}, {5, 4}};
+            return copia(g, punti);
+        }
+        case '\'': { static constexpr PuntoGlifo g[] = {{3, 6}, {3, 4}}; return copia(g, punti); }
+        case '\xB0': {  // degree
+            static constexpr PuntoGlifo g[] = {{1.5, 5.5}, {2, 6}, {3, 6}, {3.5, 5.5}, {3.5, 4.5},
+                                               {3, 4},     {2, 4}, {1.5, 4.5}, {1.5, 5.5}};
+            return copia(g, punti);
+        }
+        case '\xB2': {  // superscript two: the 2 at half size, its top at the cap height
+            static constexpr PuntoGlifo g[] = {{1, 5.5}, {1.5, 6}, {2.5, 6}, {3, 5.5}, {3, 5},
+                                               {2.5, 4.5}, {1.5, 4.5}, {1, 4}, {1, 3}, {3, 3}};
+            return copia(g, punti);
+        }
+        case '\xB3': {  // superscript three
+            static constexpr PuntoGlifo g[] = {{1, 5.5}, {1.5, 6}, {2.5, 6}, {3, 5.5}, {3, 5}, {2.5, 4.5}, {2, 4.5},
+                                               {2.5, 4.5}, {3, 4}, {3, 3.5}, {2.5, 3}, {1.5, 3}, {1, 3.5}};
+            return copia(g, punti);
+        }
+        case '\xD8': {  // O with stroke, the diameter: the O crossed
+            static constexpr PuntoGlifo g[] = {{1, 5}, {2, 6}, {4, 6}, {5, 5}, {5, 1}, {4, 0},
+                                               {2, 0}, {1, 1}, {1, 5}, U,      {0.5, 0}, {5.5, 6}};
+            return copia(g, punti);
+        }
         default: {
             static constexpr PuntoGlifo g[] = {{0, 0}, {0, 6}, {6, 6}, {6, 0}, {0, 0}};
             return copia(g, punti);

@@ -152,7 +152,9 @@ public:
     // Drawing on fdc (nothing without a device).
     // Fits the device's window around the outline: redraw mode 1 only when the
     // outline has left it, 2 always, 3 never.
-    void adattaVista(int modoRidisegno);
+    // `margineAggiunto` (drawing units) widens the fit on every side: room
+    // for what stands outside the outline, as the side lengths.
+    void adattaVista(int modoRidisegno, double margineAggiunto = 0.0);
     // The outline without its bridge sides.
     void disegna();
     void disegnaNumVertici();

@@ -45,7 +45,7 @@ bool FormaSez::latoPonte(int i) const {
     return false;
 }
 
-void FormaSez::adattaVista(int modoRidisegno) {
+void FormaSez::adattaVista(int modoRidisegno, double margineAggiunto) {
     if (!fdc || modoRidisegno == kRidisegnoMai) return;
     double xMin = kEstremoIniziale, yMin = kEstremoIniziale;
     double xMax = -kEstremoIniziale, yMax = -kEstremoIniziale;
@@ -63,7 +63,8 @@ void FormaSez::adattaVista(int modoRidisegno) {
         xMin = yMin = -kSemiLatoVuoto;
         xMax = yMax = kSemiLatoVuoto;
     }
-    const float m = kMargineVista * static_cast<float>(std::max(xMax - xMin, yMax - yMin));
+    const float m = kMargineVista * static_cast<float>(std::max(xMax - xMin, yMax - yMin)) +
+                    static_cast<float>(std::max(margineAggiunto, 0.0));
     fdc->impostaFinestra(xMax + m, xMin - m, yMax + m, yMin - m);
 }
 

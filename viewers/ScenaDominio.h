@@ -26,7 +26,9 @@ enum class PrimitivaScena : std::uint8_t {
 // texts live in the scene's own list and the element holds their index.
 struct ElementoScena {
     PrimitivaScena tipo = PrimitivaScena::Punto;
-    std::uint8_t tipoLinea = 0;  // 0 solid, 3 dash-dot
+    // Lines: 0 solid, 3 dash-dot. Offset texts: which of their window
+    // coordinates the paint keeps inside the view (kTestoNellaVistaX, ...Y).
+    std::uint8_t tipoLinea = 0;
     std::uint16_t spessore = 1;
     Colore colore = 0;  // pen colour; for texts the text colour
     Punto3D a;
@@ -37,6 +39,11 @@ struct ElementoScena {
     std::uint32_t polilinea = 0;        // index into ScenaDominio::polilinee
 
     static constexpr std::uint32_t kSenzaTesto = 0xFFFFFFFF;
+    // A scale's values stay readable whatever part of the scene the view
+    // shows: an offset text moved across (X) or up and down (Y) as far as
+    // needed to lie wholly inside the view.
+    static constexpr std::uint8_t kTestoNellaVistaX = 1;
+    static constexpr std::uint8_t kTestoNellaVistaY = 2;
 };
 
 // What the device is told before the scene: grid, steps, limits and scale of

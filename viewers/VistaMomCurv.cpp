@@ -51,15 +51,20 @@ ElementoScena linea(const Punto3D& a, const Punto3D& b, Colore c, int spessore, 
     return e;
 }
 
-void testo(ScenaDominio& scena, const Punto3D& a, std::string t, Colore c, double dx, double dy) {
+void testo(ScenaDominio& scena, const Punto3D& a, std::string t, Colore c, double dx, double dy,
+           std::uint8_t nellaVista = 0) {
     ElementoScena e;
     e.tipo = PrimitivaScena::TestoOffset;
+    e.tipoLinea = nellaVista;
     e.a = a;
     e.colore = c;
     e.dx = static_cast<float>(dx);
     e.dy = static_cast<float>(dy);
     scena.aggiungi(e, std::move(t));
 }
+
+constexpr std::uint8_t kNellaVistaX = ElementoScena::kTestoNellaVistaX;
+constexpr std::uint8_t kNellaVistaY = ElementoScena::kTestoNellaVistaY;
 
 ElementoScena punto(const Punto3D& a, Colore c) {
     ElementoScena e;
@@ -287,7 +292,7 @@ void VistaMomCurv::costruisciScena(ScenaDominio& scena) {
         if (vediGriglia != 0) scena.elementi.push_back(linea({x, lo.y, 0}, {x, hi.y, 0}, kGrigio, 1, 3));
         scena.elementi.push_back(linea({x, -tacca, 0}, {x, tacca, 0}, coloreAssi, 1));
         if (vediNumeriGriglia != 0)
-            testo(scena, {x, 0, 0}, formattaC("%g", j * passoChi), coloreAssi, -10, -16);
+            testo(scena, {x, 0, 0}, formattaC("%g", j * passoChi), coloreAssi, -10, -16, kNellaVistaY);
     }
     const double tX = tacca;
     for (int j = static_cast<int>(std::ceil(lo.y / passoM)); j * passoM <= hi.y; ++j) {
@@ -295,10 +300,13 @@ void VistaMomCurv::costruisciScena(ScenaDominio& scena) {
         const double y = j * passoM;
         if (vediGriglia != 0) scena.elementi.push_back(linea({0, y, 0}, {hi.x, y, 0}, kGrigio, 1, 3));
         scena.elementi.push_back(linea({-tX, y, 0}, {tX, y, 0}, coloreAssi, 1));
-        if (vediNumeriGriglia != 0) testo(scena, {0, y, 0}, formattaC("%g", j * passoM), coloreAssi, -50, -4);
+        if (vediNumeriGriglia != 0)
+            testo(scena, {0, y, 0}, formattaC("%g", j * passoM), coloreAssi, -50, -4, kNellaVistaX);
     }
-    testo(scena, {hi.x, 0, 0}, "chi (1/m)", coloreAssi, 4, 4);
-    testo(scena, {0, hi.y, 0}, "M (" + um + ")", coloreAssi, 4, 4);
+    // The scales' values and names stay in the view whatever part of the
+    // diagram it shows: a zoomed view, or the report's picture, keeps them.
+    testo(scena, {hi.x, 0, 0}, "chi (1/m)", coloreAssi, 4, 4, kNellaVistaX | kNellaVistaY);
+    testo(scena, {0, hi.y, 0}, "M (" + um + ")", coloreAssi, 4, 4, kNellaVistaX | kNellaVistaY);
 
     // The curves, the one shown last and thicker. The others go by layers:
     // their lines first, then the crosses of those that stop early, the

@@ -131,6 +131,17 @@ TDlgCadEsecOGL::TDlgCadEsecOGL(ServiziProgramma* proprietario, EsecBase& produtt
         });
     }
 
+    // A fitted view the user has not moved is fitted again when the panel's
+    // size changes (the window manager placing or maximising the window
+    // after it showed): no text is left beyond the panel's edge. The resize
+    // itself keeps the box's height, so the comparison holds across it.
+    if (OpenGLLumoPanelEsec != nullptr)
+        QObject::connect(OpenGLLumoPanelEsec, &TOpenGLLumoPanel::ridimensionato, this, [this](int, int) {
+            if (!vistaAdattata || *vistaAdattata != statoVista()) return;
+            adattaVista();
+            ridisegna();
+        });
+
     // The view never turns in this window: mouse drags pan and zoom.
     VistaOGL& v = fdcogl->vista;
     v.ruotaConMouse = false;
@@ -205,7 +216,15 @@ void TDlgCadEsecOGL::mostraModale() {
     cicloModale = nullptr;
 }
 
-void TDlgCadEsecOGL::adattaVista() { ::adattaVista(*fdcogl, this); }
+void TDlgCadEsecOGL::adattaVista() {
+    ::adattaVista(*fdcogl, this);
+    vistaAdattata = statoVista();
+}
+
+std::array<float, 5> TDlgCadEsecOGL::statoVista() const {
+    const VistaOGL& v = fdcogl->vista;
+    return {v.box[LatoBox::Basso], v.box[LatoBox::Alto], v.traslazione[0], v.traslazione[1], v.traslazione[2]};
+}
 
 void TDlgCadEsecOGL::ridisegna() {
     if (OpenGLLumoPanelEsec != nullptr) OpenGLLumoPanelEsec->update();

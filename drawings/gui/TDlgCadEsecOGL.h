@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,6 +78,11 @@ class TDlgCadEsecOGL : public TFormOGL, public FinestraEsecutivo {
     void disegnaScena();
     std::string cartellaVista() const;
     EstensioneScena estensione() const;
+
+    // The view a fit left (the box's height and the pan): while the view is
+    // still that one, the user has not moved it, and a resize fits it again.
+    std::optional<std::array<float, 5>> vistaAdattata;
+    std::array<float, 5> statoVista() const;
 
     bool mostrata = false;
     bool vistaIniziale = false;

@@ -194,9 +194,10 @@ class FDCOGL {
     // Height in pixels of the digits and the minus sign of the current font,
     // from the baseline up.
     int altezzaCifre();
+    // The font the texts are drawn in (to measure them).
+    QFont fontTesto() const;
 
   private:
-    QFont fontTesto() const;
     void coloreGL(Colore c) const;
     void polilinea(const std::vector<Punto3D>& v);
     void testoAlPuntoFinestra(const PuntoFinestra& f, const std::string& t);

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <string_view>
 
 #include "foundations/Globali.h"
@@ -766,13 +767,11 @@ void TQuarvo2::aggiornaPannello() {
     if (!PanelLato) return;
     removeDockWidget(PanelLato);
     addDockWidget(pannelloADestra ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea, PanelLato);
-    if (larghezzaPannello > 0) resizeDocks({PanelLato}, {larghezzaPannello}, Qt::Horizontal);
-    // The setting shows the panel when it has something to show: an empty one
-    // would only take room from the drawing.
-    const QWidget* contenuto = PanelLato->widget();
-    const bool conContenuto =
-        contenuto && !contenuto->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
-    PanelLato->setVisible(pannelloVisibile != 0 && conContenuto);
+    // As wide as set, in pixels (a width of 0 lays it out with none).
+    const int larghezza = std::clamp(larghezzaPannello, 0, QWIDGETSIZE_MAX);
+    PanelLato->setMinimumSize(larghezza, 0);
+    PanelLato->setMaximumSize(larghezza, QWIDGETSIZE_MAX);
+    PanelLato->setVisible(pannelloVisibile != 0);
 }
 
 void TQuarvo2::MnTBTemiW(const QAction* v) {

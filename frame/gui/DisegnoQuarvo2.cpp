@@ -69,13 +69,16 @@ void TQuarvo2::disegnaVista() {
 
 void TQuarvo2::disegnaSezione() {
     if (PaintBox1->coloreSfondo() != coloreSfondo) PaintBox1->impostaColoreSfondo(coloreSfondo);
-    formaSez->adattaVista(modoRidisegno);
+    const bool cerchio =
+        formaSez->tipoForma == TipoForma::Circolare || formaSez->tipoForma == TipoForma::CircolareCava;
+    const bool quoteLati = vediLatiSez && !cerchio;
+    // The side lengths stand outside the outline: the view leaves room for
+    // them, so the axes' ends and names lie beyond them.
+    formaSez->adattaVista(modoRidisegno, quoteLati ? fasciaQuoteLati(*formaSez) : 0.0);
     ferri->adattaVista(fdc, modoRidisegno);
     fdc->disegnaAssi("X", "Y", TipoAssi::AssiTaccheGriglia);
     formaSez->disegna();
-    const bool cerchio =
-        formaSez->tipoForma == TipoForma::Circolare || formaSez->tipoForma == TipoForma::CircolareCava;
-    if (vediLatiSez && !cerchio) disegnaQuoteLati(*formaSez, *datiCad);
+    if (quoteLati) disegnaQuoteLati(*formaSez, *datiCad);
     if (formaSez->mostraNumVertici) formaSez->disegnaNumVertici();
     ferri->disegna(coloreFerri);
     ferri->disegnaEtichette(vediNumBarre, vediDiametri, vediCoordBarre);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -33,6 +34,12 @@ FinestraGuida::FinestraGuida(QWidget* owner) : QWidget(owner, Qt::Window) {
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(Browser);
     resize(kLarghezza, kAltezza);
+    // Closed from the keyboard as a reader expects: Esc, or Ctrl+W.
+    for (const QKeySequence tasto : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* chiudi = new QShortcut(tasto, this);
+        chiudi->setContext(Qt::WindowShortcut);
+        connect(chiudi, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 bool FinestraGuida::mostra(const std::string& pagina) {

@@ -188,9 +188,12 @@ void TQuarvo2::vediVisualizzatore(int tag) {
     const int progetto = progettoBarre;
     metodoCalcolo = 1;
     progettoBarre = 0;
-    if (controllaPrimaDelDominio() && apriVisualizzatore(tag)) return;
-    metodoCalcolo = metodo;
-    progettoBarre = progetto;
+    if (!controllaPrimaDelDominio() || !apriVisualizzatore(tag)) {
+        metodoCalcolo = metodo;
+        progettoBarre = progetto;
+    }
+    // The calculation commands follow the method in force.
+    abilitaComandiMetodo();
 }
 
 void TQuarvo2::vediDominio() {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -101,10 +102,18 @@ TDlgRotOrig::TDlgRotOrig(QWidget* owner, DatiCad* d, const QStringList& fontStam
     RadioGroupRot->impostaIndice(c.rotazione);
     (c.tipoFont == 1 ? RadioButtonWindow : RadioButtonGrafico)->setChecked(true);
     QStringList famiglie = fontStampante.isEmpty() ? QFontDatabase::families() : fontStampante;
+    // The stored font is listed and selected (letter case aside), also where
+    // the system lacks it and draws it with a substitute (as "Arial", the
+    // default, on most Linux desktops): the user sees the font in use, and
+    // an OK keeps it.
+    const QString memorizzato = qs(c.nomeFont);
+    const bool offerto = std::any_of(famiglie.begin(), famiglie.end(), [&](const QString& f) {
+        return f.compare(memorizzato, Qt::CaseInsensitive) == 0;
+    });
+    if (!offerto && !memorizzato.trimmed().isEmpty()) famiglie.append(memorizzato);
     famiglie.sort(Qt::CaseInsensitive);
     famiglie.removeDuplicates();
     FontName->addItems(famiglie);
-    // The stored font is selected (letter case aside); one the list lacks leaves no selection.
     FontName->setCurrentIndex(-1);
     for (int i = 0; i < famiglie.size(); ++i)
         if (famiglie[i].compare(qs(c.nomeFont), Qt::CaseInsensitive) == 0) {

@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QStatusTipEvent>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QToolBar>
 
 #include "drawings/EsecSez.h"
@@ -164,9 +165,21 @@ void TQuarvo2::creaComponenti() {
     StatusBar = new BarraStato(this);
     StatusBar->setObjectName("StatusBar");
     setStatusBar(StatusBar);
+    // The side panel: an empty strip beside the drawing, shown, as wide and
+    // on the side the display settings say; neither moved, floated nor
+    // closed on its own (it follows the settings only).
     PanelLato = new QDockWidget(this);
     PanelLato->setObjectName("PanelLato");
-    PanelLato->setWidget(new QWidget(PanelLato));
+    PanelLato->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    auto* senzaTitolo = new QWidget(PanelLato);
+    senzaTitolo->setFixedSize(0, 0);
+    PanelLato->setTitleBarWidget(senzaTitolo);
+    auto* fondoPannello = new QWidget(PanelLato);
+    fondoPannello->setAutoFillBackground(true);
+    // An empty layout: the panel's least size is none (a widget without one
+    // reports no size at all, which the dock cannot lay out).
+    new QVBoxLayout(fondoPannello);
+    PanelLato->setWidget(fondoPannello);
     addDockWidget(Qt::RightDockWidgetArea, PanelLato);
     PanelLato->hide();
     TimerBackup = new QTimer(this);

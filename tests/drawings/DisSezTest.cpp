@@ -616,24 +616,47 @@ TEST_F(Sezione, StirrupAndTieLabels) {
 
 // ------------------------------------------------------------ ties
 
-TEST_F(Sezione, TieOverhangsFollowTheEndBars) {
+TEST_F(Sezione, TieHooksGoRoundTheEndBars) {
     struct Caso {
         int dA;
-        double sbalzo;
+        double giro;
     };
-    // 16 mm -> 1 cm, 20 mm -> 2 cm, no bar -> 1.2 -> 1: 1.5 ds plus half the whole centimetres.
-    for (const Caso c : {Caso{1, 1.2}, Caso{2, 2.2}, Caso{1, 1.2}}) {
+    // No bar at the ends: half the whole centimetres given (16 mm -> 1 cm,
+    // 20 mm -> 2 cm) plus half the tie: each hook's far side lies that far
+    // beyond its end point, where the hook's dimension starts.
+    for (const Caso c : {Caso{1, 0.5 + 0.4}, Caso{2, 1.0 + 0.4}}) {
         quote.svuota();
+        archi.svuota();
         DisSez d = staffe(0);
         double b[4];
         d.disegnaSpillone_(0, 0, 4, rett(100, 100).data(), 0, 0, 30, 0, c.dA, c.dA, &b[0], &b[1], &b[2], &b[3], true,
                            true);
-        // The hook dimensions start at P1 = A - eA u and P2 = B + eB u.
         const auto q = figure<QuotaOGL>(quote);
         ASSERT_EQ(q.size(), 3u);
-        EXPECT_NEAR(q[1]->x1, -c.sbalzo, 1e-5);
-        EXPECT_NEAR(q[2]->x2, 30 + c.sbalzo, 1e-5);  // dimension ends are stored left to right
+        EXPECT_NEAR(q[1]->x1, -c.giro, 1e-5);
+        EXPECT_NEAR(q[2]->x2, 30 + c.giro, 1e-5);  // dimension ends are stored left to right
+        // Each bend is centred on its end, of that radius.
+        const auto a = figure<ArcoOGL>(archi);
+        ASSERT_EQ(a.size(), 2u);
+        EXPECT_NEAR(a[0]->xc, 0.0, 1e-5);
+        EXPECT_NEAR(a[1]->xc, 30.0, 1e-5);
+        for (const ArcoOGL* x : a) {
+            EXPECT_NEAR(x->yc, 0.0, 1e-5);
+            EXPECT_NEAR(x->raggio, c.giro, 1e-5);
+        }
     }
+    // A bar at the end: its own radius (a 16 mm bar, 0.8 + 0.4).
+    quote.svuota();
+    archi.svuota();
+    DisSez d = staffe(0);
+    const PuntoSez barre[] = {{0, 0}, {30, 0}};
+    const double aree[] = {2.0106193, 2.0106193};
+    d.numFerri = 2;
+    d.posFerri = barre;
+    d.areeFerri = aree;
+    double b[4];
+    d.disegnaSpillone_(0, 0, 4, rett(100, 100).data(), 0, 0, 30, 0, 1, 1, &b[0], &b[1], &b[2], &b[3], false, true);
+    for (const ArcoOGL* x : figure<ArcoOGL>(archi)) EXPECT_NEAR(x->raggio, 1.2, 1e-5);
 }
 
 TEST_F(Sezione, TieOf54WithTwoHooks) {
@@ -647,14 +670,19 @@ TEST_F(Sezione, TieOf54WithTwoHooks) {
     EXPECT_EQ(testi(quote), (std::vector<std::string>{"34", "10", "10"}));
     EXPECT_EQ(figure<ArcoOGL>(archi).size(), 2u);
     EXPECT_EQ(linee.numeroElementi(), 3);
-    // S form: the body runs from above A to below B, and is measured so.
+    // S form: the body runs from above A to below B, tangent to the hook
+    // round each (radius 0.5 + 0.4 without bars), and is measured on the
+    // tie laid past the ends.
     linee.svuota();
     d.formaLegature = 0;
     const double S = d.disegnaSpillone_(0, 0, 4, rett(100, 100).data(), 0, 0, 32.9, 0, 1, 1, &b[0], &b[1], &b[2],
                                         &b[3], false, true);
     auto* corpo = static_cast<LineaOGL*>(linee.primo);
-    EXPECT_NEAR(corpo->y1, 2.4, 1e-5);
-    EXPECT_NEAR(corpo->y2, -2.4, 1e-5);
+    const double seno = 1.8 / 32.9, coseno = std::sqrt(1 - seno * seno);
+    EXPECT_NEAR(corpo->x1, 0.9 * seno, 1e-5);
+    EXPECT_NEAR(corpo->y1, 0.9 * coseno, 1e-5);
+    EXPECT_NEAR(corpo->x2, 32.9 - 0.9 * seno, 1e-5);
+    EXPECT_NEAR(corpo->y2, -0.9 * coseno, 1e-5);
     EXPECT_NEAR(S, 2 * 8 + std::trunc(std::hypot(30.5, 4.8)) + 8, 1e-9);
     // Two coinciding ends: -1 and nothing drawn.
     linee.svuota();

@@ -58,8 +58,10 @@ TEST(FontGrafico, GlyphTable) {
         {'X', {{1, 6}, {5, 0}, {3, 3}, {1, 0}, {5, 6}}},
         {'Z', {{1, 6}, {5, 6}, {1, 0}, {5, 0}}},
         {'_', {{0, 0}, {6, 0}}},
-        {'#', {{0, 0}, {0, 6}, {6, 6}, {6, 0}, {0, 0}}},
-        {char(216), {{0, 0}, {0, 6}, {6, 6}, {6, 0}, {0, 0}}},  // the Windows-1252 diameter sign
+        {'~', {{0, 0}, {0, 6}, {6, 6}, {6, 0}, {0, 0}}},  // no glyph: the box
+        {'#', {{2, 0}, {3, 6}, {U, U}, {4, 0}, {5, 6}, {U, U}, {1, 2}, {5, 2}, {U, U}, {1, 4}, {5, 4}}},
+        // The Windows-1252 diameter sign: the O crossed.
+        {char(216), {{1, 5}, {2, 6}, {4, 6}, {5, 5}, {5, 1}, {4, 0}, {2, 0}, {1, 1}, {1, 5}, {U, U}, {0.5, 0}, {5.5, 6}}},
     };
     for (const Caso& c : casi) EXPECT_EQ(puntiGlifo(c.c), c.punti) << "'" << c.c << "'";
 }
@@ -86,6 +88,30 @@ const LetteraAccentata kAccentate[] = {
     {0xDC, 'U', kDieresi}, {0xDD, 'Y', kAcuto}, {0x8A, 'S', kCaron}, {0x8E, 'Z', kCaron}, {0x9F, 'Y', kDieresi},
 };
 
+// Every character the program itself writes in a drawing has its glyph,
+// never the box of a character without one: the units' squares and cubes
+// ("N/mm\xB2"), the degree, the diameter (capital and small), the bar-size
+// mark "#", the prime of fc'. The superscripts are their digit at half
+// size, their top at the cap height.
+TEST(FontGrafico, TheProgramsOwnCharactersHaveTheirGlyphs) {
+    const Punti scatola = puntiGlifo('~');
+    for (const int b : {0xB2, 0xB3, 0xB0, 0xD8, 0xF8, int('#'), int('\'')}) {
+        SCOPED_TRACE(int(b));
+        const Punti p = puntiGlifo(char(b));
+        EXPECT_NE(p, scatola);
+        EXPECT_GE(p.size(), 2u);
+    }
+    EXPECT_EQ(puntiGlifo('\xF8'), puntiGlifo('\xD8'));
+    for (const auto& [apice, cifra] : {std::pair<char, char>{'\xB2', '2'}, {'\xB3', '3'}}) {
+        const Punti a = puntiGlifo(apice), c = puntiGlifo(cifra);
+        ASSERT_EQ(a.size(), c.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_DOUBLE_EQ(a[i][0], 1 + (c[i][0] - 1) / 2) << i;
+            EXPECT_DOUBLE_EQ(a[i][1], 3 + c[i][1] / 2) << i;
+        }
+    }
+}
+
 // An accented letter, capital or small, is its base letter, a pen-up and
 // the accent's strokes: never the box of a character without a glyph.
 TEST(FontGrafico, AccentedLettersAreTheirBaseLetterWithTheAccent) {
@@ -98,9 +124,9 @@ TEST(FontGrafico, AccentedLettersAreTheirBaseLetterWithTheAccent) {
         const unsigned char piccola = l.byte == 0x8A ? 0x9A : l.byte == 0x8E ? 0x9E : l.byte == 0x9F ? 0xFF : l.byte + 0x20;
         EXPECT_EQ(puntiGlifo(char(piccola)), atteso) << std::hex << int(piccola);
     }
-    // Letters without accent strokes keep the box: AE, Eth, O with stroke (the diameter sign), sharp s.
-    for (unsigned char b : {0xC6, 0xD0, 0xD8, 0xDF, 0xD7, 0xF7})
-        EXPECT_EQ(puntiGlifo(char(b)), puntiGlifo('#')) << std::hex << int(b);
+    // Letters without accent strokes keep the box: AE, Eth, sharp s, and the multiplication and division signs.
+    for (unsigned char b : {0xC6, 0xD0, 0xDF, 0xD7, 0xF7})
+        EXPECT_EQ(puntiGlifo(char(b)), puntiGlifo('~')) << std::hex << int(b);
 }
 
 // Every glyph fits the buffer and the grid (accents above it, up to 8);
@@ -118,7 +144,7 @@ TEST(FontGrafico, EveryGlyphStaysOnTheGridAndLowerCaseIsItsCapital) {
     EXPECT_EQ(piuLungo, FontGrafico::kMaxPunti);
     EXPECT_EQ(int(puntiGlifo('8').size()), FontGrafico::kMaxPunti);
     for (char c = 'a'; c <= 'z'; ++c) EXPECT_EQ(puntiGlifo(c), puntiGlifo(char(c - 'a' + 'A'))) << c;
-    EXPECT_NE(puntiGlifo('B'), puntiGlifo('#'));
+    EXPECT_NE(puntiGlifo('B'), puntiGlifo('~'));
     EXPECT_DOUBLE_EQ(FontGrafico::avanzamento('.', 6), 2.0);
     EXPECT_DOUBLE_EQ(FontGrafico::avanzamento(' ', 6), 6.0);
     EXPECT_DOUBLE_EQ(FontGrafico::avanzamento('#', 6), 6.0);
@@ -176,7 +202,7 @@ TEST_F(FontFigure, FullStopAdvancesAThirdAndUnknownCharactersDrawTheBox) {
     EXPECT_NEAR(s[5][1], 6, 1e-4);
 
     quote.svuota();
-    quote.inserisciTesto(0, 0, "#\xD8");
+    quote.inserisciTesto(0, 0, "~\xA5");
     attesi(disegna(), {{0, 0, 0, 6}, {0, 6, 6, 6}, {6, 6, 6, 0}, {6, 0, 0, 0},
                        {6, 0, 6, 6}, {6, 6, 12, 6}, {12, 6, 12, 0}, {12, 0, 6, 0}}, 1e-4);
     // The pen-up marker of '+' splits the glyph in two strokes.

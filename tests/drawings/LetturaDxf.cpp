@@ -73,7 +73,9 @@ bool LetturaDxf::conta(const char* tipo) {
 }
 
 void LetturaDxf::addLine(const DL_LineData& d) {
-    if (conta("LINE")) linee.push_back(d);
+    if (!conta("LINE")) return;
+    linee.push_back(d);
+    layerLinee.push_back(getAttributes().getLayer());
 }
 
 void LetturaDxf::addText(const DL_TextData& d) {

@@ -51,10 +51,14 @@ class LetturaDxf : public DL_CreationAdapter {
     void addLine(const DL_LineData& d) override;
     void addPoint(const DL_PointData&) override { conta("POINT"); }
     void addCircle(const DL_CircleData& d) override {
-        if (conta("CIRCLE")) cerchi.push_back(d);
+        if (!conta("CIRCLE")) return;
+        cerchi.push_back(d);
+        layerCerchi.push_back(getAttributes().getLayer());
     }
     void addArc(const DL_ArcData& d) override {
-        if (conta("ARC")) archi.push_back(d);
+        if (!conta("ARC")) return;
+        archi.push_back(d);
+        layerArchi.push_back(getAttributes().getLayer());
     }
     void addText(const DL_TextData& d) override;
     void addDimAlign(const DL_DimensionData& d, const DL_DimAlignedData& a) override;
@@ -72,6 +76,8 @@ class LetturaDxf : public DL_CreationAdapter {
     std::vector<DL_TextData> testi;
     std::vector<DL_CircleData> cerchi;
     std::vector<DL_ArcData> archi;
+    // The layer of each line, circle and arc, in the same order.
+    std::vector<std::string> layerLinee, layerCerchi, layerArchi;
     std::vector<DL_DimensionData> quote;
     std::vector<DL_DimAlignedData> quoteAllineate;
     std::map<std::string, std::string> variabili;

@@ -102,9 +102,17 @@ TEST_F(StradaTee, CalculationWritesTheTeeStirrupsAndTiesToTheJobsDxf) {
     // body and 2 tails, 2 hook bends.
     EXPECT_EQ(x.entitaPerLayer["LINE@STAFFE"], 2 * 3 * 6 + 2 * 3);
     EXPECT_EQ(x.entitaPerLayer["ARC@STAFFE"], 2 * 3 * 5 + 2 * 2);
-    // Every hook and bend has the radius of an 8 mm stirrup: 3 ds.
+    // Every bend of a stirrup has the radius of an 8 mm stirrup, 3 ds, or a
+    // smaller one that holds its corner bar; a tie's hook goes round its 16 mm
+    // bar (0.8 + 0.4).
     const double r = 3 * 0.1 * l.datiArma->diamStaffe;
-    for (const auto& a : x.archi) EXPECT_NEAR(a.radius, r, 1e-5);
+    int giri = 0;
+    for (const auto& a : x.archi) {
+        EXPECT_LE(a.radius, r + 1e-5);
+        EXPECT_GE(a.radius, 1.2 - 1e-5);
+        giri += std::fabs(a.radius - 1.2) < 1e-5;
+    }
+    EXPECT_GE(giri, 4);
     // The three marks' labels.
     std::vector<std::string> lunghezze;
     int staffe = 0, legature = 0;

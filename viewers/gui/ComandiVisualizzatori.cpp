@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -301,6 +302,22 @@ void preparaElementi(const ScenaDominio& scena, std::size_t da, std::size_t a, P
     }
 }
 
+// A text at window point f (its baseline's left end) moved, across and/or up
+// and down as `come` says, as far as needed to lie wholly inside the view.
+void tieniNellaVista(const FDCOGL& d, const std::string& testo, std::uint8_t come, PuntoFinestra& f) {
+    const QFontMetricsF m(d.fontTesto());
+    const ViewportGL& v = d.vista.viewport;
+    constexpr double kBordo = 2.0;
+    const double larghezza = m.horizontalAdvance(qs(testo));
+    const auto dentro = [](double& x, double lo, double hi) {
+        if (lo <= hi) x = std::clamp(x, lo, hi);
+    };
+    if (come & ElementoScena::kTestoNellaVistaX)
+        dentro(f.x, v[0] + kBordo, v[0] + v[2] - larghezza - kBordo);
+    if (come & ElementoScena::kTestoNellaVistaY)
+        dentro(f.y, v[1] + m.descent() + kBordo, v[1] + v[3] - m.ascent() - kBordo);
+}
+
 // One element that is neither in a run nor in a block.
 void disegnaElemento(FDCOGL& d, const ScenaDominio& scena, const ElementoScena& e) {
     const AssiScena& a = scena.assi;
@@ -346,6 +363,7 @@ void disegnaBlocco(FDCOGL& d, const ScenaDominio& scena, std::span<const Element
             d.modelloAFinestra(e.a.x, e.a.y, e.a.z, f);
             f.x += e.dx;
             f.y += e.dy;
+            if (e.tipoLinea != 0) tieniNellaVista(d, scena.testo(e), e.tipoLinea, f);
             testi.push_back({f, e.colore, &scena.testo(e)});
         } else {
             PuntoFinestra b;

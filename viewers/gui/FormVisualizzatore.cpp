@@ -354,14 +354,18 @@ void FormVisualizzatore::FormShow() {
     aggiornaPulsanti();
     ComboBoxCombiChange();
     riempiRiepilogo();
-    if (primaApertura) altezzaDelPannello();
+    // The two viewers share one placement, and the other viewer's panel may
+    // be shorter: at every opening the window grows to what this panel needs.
+    altezzaDelPannello(primaApertura);
     Timer1->start();
 }
 
-// With no place stored the window would open at 65 % of the screen's height,
-// below the panel's fold the verdicts and the summary: it opens as tall as
-// the panel needs, within the screen's free area, centred.
-void FormVisualizzatore::altezzaDelPannello() {
+// A window lower than its panel (no place stored: 65 % of the screen's
+// height; or the size the other viewer left) would put the verdicts and the
+// summary below the panel's fold: it grows as tall as the panel needs, within
+// the screen's free area: centred the first time, else from where it was
+// left (moved up only as far as the screen needs).
+void FormVisualizzatore::altezzaDelPannello(bool centrata) {
     if (layout() != nullptr) layout()->activate();
     PanelDominiio->layout()->activate();
     const QWidget* vista = ScorrimentoPannello->viewport();
@@ -374,7 +378,10 @@ void FormVisualizzatore::altezzaDelPannello() {
     const QMargins m = corniceFinestra(this);
     QRect g = geometry();
     g.setHeight(std::min(g.height() + manca, area.height() - m.top() - m.bottom()));
-    g.moveTop(area.top() + m.top() + (area.height() - m.top() - m.bottom() - g.height()) / 2);
+    if (centrata)
+        g.moveTop(area.top() + m.top() + (area.height() - m.top() - m.bottom() - g.height()) / 2);
+    else
+        g.moveTop(std::min(g.top(), area.bottom() - m.bottom() - g.height() + 1));
     setGeometry(g);
     tieniFinestraNelloSchermo(this);
 }
@@ -402,8 +409,15 @@ void FormVisualizzatore::centraScena() {
 void FormVisualizzatore::adattaScena() {
     Punto3D a, b;
     int x1, x2, y1, y2;
-    if (boxScena(a, b) && fdc->vista.rettangoloProiettato(a, b, x1, x2, y1, y2))
-        adattaRettangolo(*fdc, x1, x2, y1, y2);
+    const std::array<int, 4> m = marginiScena();
+    const bool margini = m != std::array<int, 4>{0, 0, 0, 0};
+    // With margins in pixels the fit is taken twice: the second at the
+    // scale the first gave, where the margins are what they will be.
+    for (int passo = 0; passo < (margini ? 2 : 1); ++passo) {
+        if (!boxScena(a, b) || !fdc->vista.rettangoloProiettato(a, b, x1, x2, y1, y2)) return;
+        // x1, y1 the right and top edges, x2, y2 the left and bottom ones (window pixels, y up).
+        adattaRettangolo(*fdc, x1 + m[1], x2 - m[0], y1 + m[3], y2 - m[2]);
+    }
 }
 
 FormVisualizzatore::~FormVisualizzatore() {

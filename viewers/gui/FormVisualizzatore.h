@@ -146,6 +146,9 @@ class FormVisualizzatore : public TFormOGL {
     // What each viewer supplies.
     virtual int ricostruisci() = 0;
     virtual bool boxScena(Punto3D& minimo, Punto3D& massimo) const = 0;
+    // Pixels the fitted view leaves around the scene's box for what stands
+    // outside it (texts placed by pixels): left, right, bottom, top.
+    virtual std::array<int, 4> marginiScena() const { return {0, 0, 0, 0}; }
     virtual PannelloCombinazione pannelloVista(int i) const = 0;
     virtual RiepilogoDominio riepilogoVista() const = 0;
     virtual std::string coordinateVista(double x, double y, double z) const = 0;
@@ -166,8 +169,9 @@ class FormVisualizzatore : public TFormOGL {
     void impostaEtichetteSistema();
     // The panel's column as wide as its widest caption or readout.
     void adattaPannello();
-    // At the first opening the window is as tall as its panel needs.
-    void altezzaDelPannello();
+    // At every opening the window is at least as tall as its panel needs;
+    // `centrata`: the first opening, centred on the screen.
+    void altezzaDelPannello(bool centrata);
     void ridisegna();
     std::string cartellaVista() const;
 

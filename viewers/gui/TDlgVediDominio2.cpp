@@ -51,6 +51,12 @@ void TDlgVediDominio2::RadioGroupSistemaClick(QObject* sender) {
     }
     if (r == 0) return;
     impostaEtichetteSistema();
+    // The combination shown in the new system: its numbers, not the old ones
+    // under the new names (at the opening the panel is filled afterwards).
+    if (!inApertura) {
+        ComboBoxCombiChange();
+        riempiRiepilogo();
+    }
     ridisegna();
 }
 

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -86,6 +87,14 @@ void TDlgVediMomCurv::showEvent(QShowEvent* e) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     soloSfondo = false;
     ridisegna();
+}
+
+std::array<int, 4> TDlgVediMomCurv::marginiScena() const {
+    // The scene's texts: the moments' values 50 pixels left of their axis,
+    // the curvatures' 16 below theirs, the names 4 past the axes' ends.
+    const QFontMetrics m(fdc->fontTesto());
+    const int nome = m.horizontalAdvance(QStringLiteral("chi (1/m)"));
+    return {50 + 4, 4 + nome + 4, 16 + m.descent() + 4, 4 + m.ascent() + 4};
 }
 
 void TDlgVediMomCurv::vistaPiana() {

@@ -35,6 +35,9 @@ class TDlgVediMomCurv : public VistaMomCurv, public FormVisualizzatore {
         return costruisciCurve();
     }
     bool boxScena(Punto3D& minimo, Punto3D& massimo) const override { return boxDiagramma(minimo, massimo); }
+    // Room for the scales' values left of and below the axes and for the
+    // axes' names past their ends.
+    std::array<int, 4> marginiScena() const override;
     PannelloCombinazione pannelloVista(int i) const override { return pannelloCombinazione(i); }
     RiepilogoDominio riepilogoVista() const override { return riepilogo(); }
     std::string coordinateVista(double x, double y, double z) const override { return testoCoordinate(x, y, z); }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -31,12 +32,16 @@
 #include "frame/gui/TDlgRotOrig.h"
 #include "frame/Calcoli.h"
 #include "foundations/ColoriSchermo.h"
+#include "foundations/PosizioneFinestre.h"
 #include "foundations/gui/FDCOGL.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
 #include "foundations/TabellaStringhe.h"
+#include "model/DatiArma.h"
 #include "model/DatiCad.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
 #include "platform/gui/GruppoRadio.h"
 #include "platform/gui/GestoreBarre.h"
 #include "foundations/gui/Testo.h"
@@ -456,6 +461,103 @@ TEST_F(DisegnoEsecutivo, ChangingTheFontFitsTheDrawingAgain) {
         EXPECT_FALSE(dopo.isEmpty());
         EXPECT_TRUE(dentro.contains(dopo)) << "after the font change: " << testo(dopo);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// "Opzioni stampa diretta" from the drawing's window lists the system's fonts
+// and shows the stored one selected: the default "Arial", which a Linux
+// desktop draws with a substitute, and a font the system has.
+TEST_F(DisegnoEsecutivo, PrintLayoutListsTheFontsAndSelectsTheStoredOne) {
+    const QStringList famiglie = QFontDatabase::families();
+    ASSERT_GT(famiglie.size(), 1);
+    for (const QString& memorizzato : {QStringLiteral("Arial"), famiglie.last()}) {
+        SCOPED_TRACE(memorizzato.toStdString());
+        l.datiCad->tipoFont = 1;
+        l.datiCad->nomeFont = cp(memorizzato);
+        QStringList elenco;
+        QString scelto, campione;
+        bool abilitato = false;
+        ASSERT_TRUE(nellaFinestra([&](TDlgCadEsecOGL& f) {
+            QTimer::singleShot(50, [&] {
+                if (auto* d = dynamic_cast<TDlgRotOrig*>(QApplication::activeModalWidget())) {
+                    for (int i = 0; i < d->FontName->count(); ++i) elenco.append(d->FontName->itemText(i));
+                    scelto = d->FontName->currentText();
+                    campione = d->Label2->font().family();
+                    abilitato = d->FontName->isEnabled();
+                    d->reject();
+                }
+            });
+            f.barre->voce("ToolCadRotOrig")->trigger();
+        }));
+        EXPECT_EQ(scelto, memorizzato);
+        EXPECT_EQ(campione, memorizzato);
+        EXPECT_TRUE(abilitato);
+        EXPECT_GE(elenco.size(), famiglie.size());
+        for (const QString& famiglia : famiglie) EXPECT_TRUE(elenco.contains(famiglia)) << famiglia.toStdString();
+        EXPECT_EQ(l.datiCad->nomeFont, cp(memorizzato));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The drawing's pixels in the bands along the panel's four edges, each two
+// pixels wide: something cut by the view's edge.
+int pixelAiBordi(const QImage& img, Colore sfondo) {
+    const QRgb s = qRgb(int(sfondo & 0xFF), int((sfondo >> 8) & 0xFF), int((sfondo >> 16) & 0xFF)) & 0xFFFFFF;
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const bool bordo = x < 2 || x >= img.width() - 2 || y < 2 || y >= img.height() - 2;
+            if (bordo && (img.pixel(x, y) & 0xFFFFFF) != s) ++n;
+        }
+    return n;
+}
+
+// A tee with a tie across its web, whose label is the drawing's rightmost
+// text. The fitted view holds the whole drawing with its texts; when the
+// window's size changes before the user has moved the view (the window
+// manager placing or maximising it after it showed), the view is fitted
+// again, as "Adatta" would; a view the user zoomed stays as the user left it.
+TEST_F(DisegnoEsecutivo, TheFittedViewStaysFittedWhenTheWindowResizes) {
+    formaTee(*l.formaSez);
+    const PuntoSez barre[] = {{-11, -26}, {0, -26}, {11, -26}, {-45, 26}, {-11, 26}, {0, 26}, {11, 26}, {45, 26}};
+    l.ferri->numFerri = 8;
+    for (std::size_t i = 0; i < 8; ++i) {
+        l.ferri->posizioni[i] = barre[i];
+        l.ferri->aree[i] = 2.0106193;
+    }
+    l.datiArma->nSpillBase = 1;
+    l.segnaModificato();
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    scriviStatoFinestra(40, 40, 700, 1150, 0, "DlgCadEsecDrvOGL");
+    ASSERT_TRUE(nellaFinestra([&](TDlgCadEsecOGL& f) {
+        ASSERT_NE(f.OpenGLLumoPanelEsec, nullptr);
+        auto immagine = [&] {
+            QApplication::processEvents();
+            f.OpenGLLumoPanelEsec->update();
+            QApplication::processEvents();
+            return f.OpenGLLumoPanelEsec->grabFramebuffer();
+        };
+        QTest::qWait(100);
+        EXPECT_EQ(pixelAiBordi(immagine(), f.coloreFinestra), 0) << "first view";
+        for (const QSize dimensione : {QSize(720, 700), QSize(1100, 420)}) {
+            SCOPED_TRACE(dimensione.width());
+            f.resize(dimensione);
+            EXPECT_EQ(pixelAiBordi(immagine(), f.coloreFinestra), 0) << "after the window's resize";
+        }
+        // The user zooms in: a resize keeps the user's view.
+        f.barre->voce("MnCadZPiu_1")->trigger();
+        f.barre->voce("MnCadZPiu_1")->trigger();
+        const float altezza = f.fdcogl->vista.box[LatoBox::Alto] - f.fdcogl->vista.box[LatoBox::Basso];
+        f.resize(900, 600);
+        QApplication::processEvents();
+        EXPECT_FLOAT_EQ(f.fdcogl->vista.box[LatoBox::Alto] - f.fdcogl->vista.box[LatoBox::Basso], altezza);
+    }));
 }
 
 }  // namespace

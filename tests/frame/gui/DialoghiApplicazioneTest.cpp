@@ -257,15 +257,16 @@ TEST(TDlgRotOrig, OriginIsTakenAsTypedWithinItsFiveCharacters) {
     EXPECT_EQ(d.origineY, 0);
 }
 
-// A font the printer does not offer leaves the list without a selection; an
-// OK then keeps the stored name (the old dialog wrote the empty selection
-// over it, and with no printer installed every OK lost the font).
-TEST(TDlgRotOrig, FontNotOfferedIsKept) {
+// A font the printer does not offer (the system draws it with a substitute)
+// is listed among the others and selected; an OK keeps the stored name (the
+// old dialog wrote an empty selection over it).
+TEST(TDlgRotOrig, FontNotOfferedIsListedSelectedAndKept) {
     for (const QStringList& fontStampante : {QStringList{"Liberation Sans", "DejaVu Serif"}, QStringList{}}) {
         DatiCad d(nullptr, 1);
         d.nomeFont = "Carattere Inesistente XYZ";
         TDlgRotOrig dlg(nullptr, &d, fontStampante);
-        EXPECT_EQ(dlg.FontName->currentIndex(), -1);
+        EXPECT_EQ(dlg.FontName->currentText(), "Carattere Inesistente XYZ");
+        EXPECT_GE(dlg.FontName->count(), fontStampante.isEmpty() ? 2 : 3);
         dlg.leggiDati();
         EXPECT_EQ(d.nomeFont, "Carattere Inesistente XYZ");
     }

@@ -106,3 +106,30 @@ TEST(FinestraGuida, MissingPageIsAMessageNotABlankWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The help window closes from the keyboard: Esc and Ctrl+W, pressed where
+// the reader is (in the page), and the main window comes back.
+TEST(FinestraGuida, EscAndCtrlWCloseTheWindow) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraConGuida w;
+    w.avvia();
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> tasti[] = {{Qt::Key_Escape, Qt::NoModifier},
+                                                              {Qt::Key_W, Qt::ControlModifier}};
+    for (const auto& [tasto, modificatori] : tasti) {
+        SCOPED_TRACE(tasto);
+        w.premi("MnHelpSomm_1");
+        ASSERT_NE(w.finestraGuida, nullptr);
+        ASSERT_TRUE(w.finestraGuida->isVisible());
+        ASSERT_TRUE(attivaFinestra(*w.finestraGuida));
+        w.finestraGuida->Browser->setFocus();
+        QTest::keyClick(w.finestraGuida->Browser, tasto, modificatori);
+        QApplication::processEvents();
+        EXPECT_FALSE(w.finestraGuida->isVisible());
+    }
+    EXPECT_TRUE(r.boxes.empty());
+}
+
+}  // namespace

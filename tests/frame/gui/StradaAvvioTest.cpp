@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 #include <QDockWidget>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +22,9 @@
 #include "foundations/gui/TDlgSegnErrore.h"
 #include "frame/gui/TAboutBox2.h"
 #include "frame/gui/TFormSplash.h"
+#include "frame/gui/TDlgParamVisib.h"
+#include "foundations/gui/PaintBox.h"
+#include "platform/gui/GruppoRadio.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/TestEnv.h"
@@ -251,21 +257,56 @@ TEST(StradaAvvio, TheFirstSaveStartsWhereTheUsersJobsAre) {
     EXPECT_EQ(w.cartelle[2], t.file("lavori/"));
 }
 
-// An empty side panel is not shown; with something in it, it follows its settings.
-TEST(StradaAvvio, TheSidePanelShowsOnlyWithContent) {
+// The side panel as the display settings say: "Vedi", its width and its side
+// from the dialog of the Options menu, OK, and the panel stands beside the
+// drawing, that wide, on that side; "Nascondi" takes it away.
+TEST(StradaAvvio, TheSidePanelFollowsTheDisplaySettings) {
     TestCartella t;
     RisponditoreTest r;
     FinestraProva w;
+    w.resize(1000, 700);
     w.avvia();
-    ASSERT_EQ(w.pannelloVisibile, 1);
-    EXPECT_FALSE(w.PanelLato->isVisible());
-    new QLabel("Sezione", w.PanelLato->widget());
-    w.aggiornaPannello();
-    QApplication::processEvents();
-    EXPECT_TRUE(w.PanelLato->isVisible());
-    w.pannelloVisibile = 0;
-    w.aggiornaPannello();
-    EXPECT_FALSE(w.PanelLato->isVisible());
+    w.impostazioniVere = true;
+    struct Caso {
+        int vedi, destra;
+        const char* larghezza;
+    };
+    for (const Caso c : {Caso{1, 0, "300"}, Caso{1, 1, "220"}, Caso{0, 1, "220"}}) {
+        SCOPED_TRACE(c.larghezza);
+        SCOPED_TRACE(c.destra);
+        QTimer::singleShot(0, [c] {
+            QWidget* m = QApplication::activeModalWidget();
+            auto* d = dynamic_cast<TDlgParamVisib*>(m);
+            if (d == nullptr) {
+                ADD_FAILURE() << "no display settings dialog: " << (m ? m->metaObject()->className() : "none");
+                if (m) m->close();
+                return;
+            }
+            d->RadioVisPan->voce(c.vedi)->click();
+            d->RadioPosPan->voce(c.destra)->click();
+            d->EditLargPan->setText(c.larghezza);
+            d->ButtonOk->click();
+        });
+        w.premi("MnParamVisib");
+        QApplication::processEvents();
+        EXPECT_EQ(w.pannelloVisibile, c.vedi);
+        EXPECT_EQ(w.PanelLato->isVisible(), c.vedi == 1);
+        if (c.vedi == 0) {
+            EXPECT_EQ(w.PaintBox1->width(), w.centralWidget()->width());
+            continue;
+        }
+        const int larghezza = QString(c.larghezza).toInt();
+        EXPECT_EQ(w.PanelLato->width(), larghezza);
+        EXPECT_EQ(w.dockWidgetArea(w.PanelLato), c.destra ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea);
+        // The drawing gives up that room on that side.
+        const QRect pannello = w.PanelLato->geometry(), disegno = w.PaintBox1->geometry();
+        EXPECT_FALSE(pannello.intersects(disegno));
+        if (c.destra)
+            EXPECT_GE(pannello.left(), disegno.right());
+        else
+            EXPECT_LE(pannello.right(), disegno.left());
+    }
+    EXPECT_TRUE(r.boxes.empty());
 }
 
 }  // namespace

@@ -219,3 +219,43 @@ TEST(StradaQuoteLati, AJobWithAVertexBeyondTheFloatRangeIsRefusedAndTheViewStays
 }
 
 }  // namespace
+namespace {
+
+// The axis names stand clear of the side lengths: nothing of the side
+// lengths' colour in the box where each name is written (right of its
+// arrow's tip, a character of the axes' font high and wide), in either font.
+TEST(StradaQuoteLati, AxisNamesStandClearOfTheSideLengths) {
+    Strada s;
+    for (const std::uint8_t tipoFont : {std::uint8_t(0), std::uint8_t(1)}) {
+        SCOPED_TRACE(int(tipoFont));
+        s.w.datiCad->tipoFont = tipoFont;
+        const QImage& img = s.ridipinto();
+        const FDC& f = *s.w.fdc;
+        const FinestraMondo& g = f.finestra;
+        const double w = g.xMax - g.xMin, h = g.yMax - g.yMin;
+        // The arrows' tips: the vertical axis 6 % below the top, the
+        // horizontal 9 % left of the right edge.
+        const std::pair<const char*, std::pair<double, double>> punte[] = {{"Y", {0.0, g.yMax - 0.06 * h}},
+                                                                          {"X", {g.xMax - 0.09 * w, 0.0}}};
+        const int L = f.dimFont();
+        const QRgb colore = TelaQt::qcolore(coloreLatiSez).rgb(), fondo = TelaQt::qcolore(coloreSfondo).rgb();
+        const QRgb assi = TelaQt::qcolore(coloreAssi).rgb();
+        for (const auto& [nome, punta] : punte) {
+            SCOPED_TRACE(nome);
+            int px = 0, py = 0;
+            f.pianoAPixel(punta.first, punta.second, px, py);
+            const QRect riquadro(QPoint(px + 1, py - L - 2), QPoint(px + L + 3, py + 2));
+            int quote = 0, nomi = 0;
+            for (int x = riquadro.left(); x <= riquadro.right(); ++x)
+                for (int y = riquadro.top(); y <= riquadro.bottom(); ++y) {
+                    if (!img.rect().contains(x, y)) continue;
+                    quote += inchiostro(img.pixel(x, y), fondo, colore);
+                    nomi += inchiostro(img.pixel(x, y), fondo, assi);
+                }
+            EXPECT_GT(nomi, 0) << "the name is not there";
+            EXPECT_EQ(quote, 0) << "a side length over the axis name";
+        }
+    }
+}
+
+}  // namespace

@@ -36,6 +36,7 @@
 #include <string>
 
 #include "foundations/TabellaStringhe.h"
+#include "foundations/Unita.h"
 #include "foundations/gui/FDCOGL.h"
 #include "foundations/gui/TDlgZoomW_OGL.h"
 #include "foundations/gui/TDlgQuadro.h"
@@ -43,6 +44,8 @@
 #include "platform/gui/GestoreBarre.h"
 #include "platform/gui/GruppoRadio.h"
 #include "foundations/gui/Testo.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/AttivaFinestra.h"
@@ -129,6 +132,82 @@ StatoVista stato(const TDlgVediDominio2& v) {
             {g.traslazione[0], g.traslazione[1], g.traslazione[2]}};
 }
 float larghezzaBox(const TDlgVediDominio2& v) { return v.fdc->vista.box[1] - v.fdc->vista.box[0]; }
+
+// ---- The axis system ------------------------------------------------------
+
+// An angle (30/60 with a 45 x 10 foot): its principal axes are turned from
+// the centroidal ones, so the numbers of a combination differ between the
+// two systems. One combination, N = 20 t of compression, Mx = 150 t m and
+// My = 20 t m (kg and kg m).
+struct StradaVisualizzatoreAngolo : StradaVisualizzatore {
+    void SetUp() override {
+        StradaVisualizzatore::SetUp();
+        FormaSez& f = *w.formaSez;
+        f.tipoForma = TipoForma::SezL;
+        f.valoriDefault();
+        f.base = 30.0;
+        f.altezza = 60.0;
+        f.baseInf = 45.0;
+        f.spessore2 = 10.0;
+        ASSERT_EQ(generaForma(f, false), 1);
+        double x0 = 1e9, y0 = 1e9;
+        for (int i = 0; i < f.numVertici; ++i) x0 = std::min(x0, f.vertici[i].x), y0 = std::min(y0, f.vertici[i].y);
+        w.ferri->numFerri = 5;
+        w.ferri->posizioni = {{x0 + 4, y0 + 4}, {x0 + 26, y0 + 56}, {x0 + 4, y0 + 56}, {x0 + 41, y0 + 4}, {x0 + 41, y0 + 6}};
+        w.ferri->aree.assign(5, 3.14);
+        DatiSoll& s = *w.sollSlu;
+        s.numComb = 1;
+        s.n[0] = 20000.0;
+        s.mx[0] = 150000.0;
+        s.my[0] = 20000.0;
+        w.segnaModificato();
+    }
+};
+
+// The numbers of the per-combination panel, as shown: NS, MxS, MyS, NR, MxR, MyR.
+std::array<double, 6> numeriPannello(const TDlgVediDominio2& v) {
+    std::array<double, 6> n{};
+    const QLineEdit* campi[] = {v.EditNS, v.EditMxS, v.EditMyS, v.EditNR, v.EditMxR, v.EditMyR};
+    for (std::size_t i = 0; i < n.size(); ++i) {
+        bool ok = false;
+        n[i] = QString(campi[i]->text()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        EXPECT_TRUE(ok) << campi[i]->text().toStdString();
+    }
+    return n;
+}
+
+// Choosing the other axis system shows the combination's numbers in that
+// system at once: the same numbers as choosing the combination again, the
+// action of the same size, turned by the principal angle.
+TEST_F(StradaVisualizzatoreAngolo, AxisSystemShowsTheNumbersOfTheSystemChosen) {
+    ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
+        ASSERT_GT(std::fabs(v.alfaPrinc), 0.1);
+        ASSERT_EQ(v.ComboBoxCombi->count(), 1);
+        for (const int sistema : {0, 1}) {
+            SCOPED_TRACE(sistema);
+            // From the other system to this one, by a click on its item.
+            v.RadioGroupSistema->voce(1 - sistema)->click();
+            const std::array<double, 6> prima = numeriPannello(v);
+            v.RadioGroupSistema->voce(sistema)->click();
+            ASSERT_EQ(v.sistemaRiferimento, sistema);
+            EXPECT_EQ(v.LabelMxS->text().left(3), sistema == 0 ? QStringLiteral("Mxg") : QStringLiteral("Mxi"));
+            const std::array<double, 6> dopo = numeriPannello(v);
+            // The combination chosen again with the arrows (one combination:
+            // the next is itself).
+            v.SpeedButtonCombiDes->click();
+            const std::array<double, 6> scelta = numeriPannello(v);
+            for (std::size_t i = 0; i < dopo.size(); ++i) EXPECT_EQ(dopo[i], scelta[i]) << i;
+            EXPECT_EQ(dopo[0], prima[0]);  // N does not turn
+            EXPECT_GT(std::fabs(dopo[1] - prima[1]), 1.0);
+            EXPECT_GT(std::fabs(dopo[2] - prima[2]), 1.0);
+            // The action's moment turned, not changed (two decimals shown).
+            EXPECT_NEAR(std::hypot(dopo[1], dopo[2]), std::hypot(prima[1], prima[2]), 0.02);
+            EXPECT_NEAR(std::hypot(dopo[1], dopo[2]), forzaUtenteBase(std::hypot(150.0, 20.0)), 0.02);
+            const double giro = std::remainder(std::atan2(dopo[2], dopo[1]) - std::atan2(prima[2], prima[1]), 2 * M_PI);
+            EXPECT_NEAR(std::fabs(giro), std::fabs(v.alfaPrinc), 1e-3);
+        }
+    }));
+}
 
 // ---- The window, its bars and its keys -----------------------------------
 

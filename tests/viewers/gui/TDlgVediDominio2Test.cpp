@@ -36,6 +36,7 @@
 
 #include "engine/RisulSez2.h"
 #include "foundations/FileIni.h"
+#include "foundations/PosizioneFinestre.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
@@ -647,10 +648,9 @@ TEST_F(VediDominio, CutsNumberTheirAxes) {
 // the combination, its R/S, the summary and the axial check without
 // scrolling its panel: each is wholly inside the panel's visible part and
 // drawn there.
-TEST_F(VediDominio, AtItsFirstOpeningTheVerdictsShowWithoutScrolling) {
-    ASSERT_LT(FileIni(fileIni).leggiIntero(ImpostazioniDominio::kSezionePosizione, "heigh", -1), 0);
-    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
-    ASSERT_TRUE(mostra(v));
+// The verdicts and the summary of an open viewer lie in the panel's view,
+// unscrolled, and are drawn.
+void verdettiInVista(TDlgVediDominio2& v) {
     QApplication::processEvents();
     const QRect area = v.screen()->availableGeometry();
     ASSERT_GE(area.height(), 960) << "a screen of 1280 x 1024 or larger";
@@ -675,7 +675,29 @@ TEST_F(VediDominio, AtItsFirstOpeningTheVerdictsShowWithoutScrolling) {
         EXPECT_GT(colori.size(), 1u);
     }
     EXPECT_FALSE(v.LabelVerifComb->text().isEmpty());
+}
+
+TEST_F(VediDominio, AtItsFirstOpeningTheVerdictsShowWithoutScrolling) {
+    ASSERT_LT(FileIni(fileIni).leggiIntero(ImpostazioniDominio::kSezionePosizione, "heigh", -1), 0);
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
+    ASSERT_TRUE(mostra(v));
+    verdettiInVista(v);
     v.close();
+}
+
+// The two viewers keep one placement: the moment-curvature viewer, whose
+// panel is shorter, leaves a size (960 x 715, say) in which the domain's
+// verdicts would lie below the fold. Whatever size was stored, the domain
+// viewer opens with its verdicts in view.
+TEST_F(VediDominio, WhateverSizeWasStoredTheVerdictsShowWithoutScrolling) {
+    for (const QSize salvata : {QSize(960, 715), QSize(700, 420)}) {
+        SCOPED_TRACE(salvata.height());
+        scriviPosizioneFinestra(40, 60, salvata.height(), salvata.width(), ImpostazioniDominio::kSezionePosizione);
+        TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
+        ASSERT_TRUE(mostra(v));
+        verdettiInVista(v);
+        v.close();
+    }
 }
 
 // The display-options dialog: every field checked, the counts refuse 0.

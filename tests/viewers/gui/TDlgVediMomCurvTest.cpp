@@ -30,6 +30,8 @@
 #include "engine/CalcSl.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/MatriciGL.h"
+#include "foundations/PosizioneFinestre.h"
+#include "foundations/gui/ComandiVistaOGL.h"
 #include "foundations/gui/FDCOGL.h"
 #include "foundations/gui/TDlgZoomW_OGL.h"
 #include "foundations/NonDisponibile.h"
@@ -285,7 +287,9 @@ TEST(VediMomCurv, SettingsPlacementAndHintPassBetweenTheViewers) {
         EXPECT_EQ(v.sistemaRiferimento, 0);
         EXPECT_EQ(v.RadioGroupSistema->indice(), 0);
         EXPECT_EQ(v.vediGriglia, 0);
-        EXPECT_EQ(v.geometry().size(), posto.size());
+        EXPECT_EQ(v.geometry().width(), posto.width());
+        EXPECT_EQ(v.geometry().topLeft(), posto.topLeft());
+        EXPECT_GE(v.geometry().height(), posto.height());
         ASSERT_TRUE(v.risultatiValidi);
         EXPECT_EQ(std::string(v.etichettaMx), "Mxg");
         v.Timer1Timer();
@@ -301,7 +305,11 @@ TEST(VediMomCurv, SettingsPlacementAndHintPassBetweenTheViewers) {
     ASSERT_TRUE(mostra(d));
     EXPECT_EQ(d.tipoDominio, 2);
     EXPECT_EQ(d.vediGriglia, 1);
-    EXPECT_EQ(d.geometry().size(), posto.size());
+    // Where the other viewer was left, as wide; as tall, or taller where the
+    // domain's longer panel needs it (its verdicts are never below the fold).
+    EXPECT_EQ(d.geometry().width(), posto.width());
+    EXPECT_EQ(d.geometry().topLeft(), posto.topLeft());
+    EXPECT_GE(d.geometry().height(), posto.height());
     d.close();
 }
 
@@ -456,6 +464,77 @@ TEST(VediMomCurv, OwnTitleAndPanelAndTheViewKeysAndWheelChangeThePicture) {
         EXPECT_NE(prima, immagine()) << passo;
     }
     v.close();
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of the colour in the image's rectangle.
+int pixelDelColoreIn(const QImage& img, Colore c, const QRect& r) {
+    const QRgb atteso = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) & 0xFFFFFF;
+    int n = 0;
+    const QRect dentro = r.intersected(img.rect());
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+        for (int x = dentro.left(); x <= dentro.right(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == atteso) ++n;
+    return n;
+}
+
+// The diagram's scales are read at its first view and after a zoom window
+// onto a part away from the axes (the report takes that picture): the
+// moments' values stand left of their axis inside the view, the curvatures'
+// below theirs, and the axes' names are drawn; after the zoom the values
+// stand along the view's left and bottom edges.
+TEST(VediMomCurv, TheScalesShowAtTheFirstViewAndAfterEveryZoom) {
+    TraveRiaperta lavoro({{-60000, 1500000}});
+    ASSERT_TRUE(lavoro.aperta);
+    for (const int larghezza : {953, 600}) {
+    SCOPED_TRACE(larghezza);
+    scriviPosizioneFinestra(30, 30, 700, larghezza, "DlgVediDominio");
+    TDlgVediMomCurv v(lavoro.l.contestoVisualizzatori(), nullptr);
+    ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
+    ASSERT_TRUE(v.risultatiValidi);
+    auto immagine = [&] {
+        v.OpenGLLumoPanel1->update();
+        QApplication::processEvents();
+        return v.OpenGLLumoPanel1->grabFramebuffer();
+    };
+    // The window pixel of a model point, as the image's row and column.
+    const auto pixel = [&](double x, double y, const QImage& img) {
+        PuntoFinestra f;
+        v.fdc->modelloAFinestra(x, y, 0, f);
+        return QPoint(int(f.x), img.height() - 1 - int(f.y));
+    };
+    const QImage prima = immagine();
+    ASSERT_FALSE(prima.isNull());
+    Punto3D lo, hi;
+    ASSERT_TRUE(v.boxDiagramma(lo, hi));
+    const QPoint origine = pixel(0, 0, prima), fine = pixel(hi.x, hi.y, prima);
+    // Nothing of the drawing cut at the view's edges.
+    for (const QRect bordo : {QRect(0, 0, 2, prima.height()), QRect(prima.width() - 2, 0, 2, prima.height()),
+                              QRect(0, 0, prima.width(), 2), QRect(0, prima.height() - 2, prima.width(), 2)})
+        EXPECT_EQ(pixelDelColoreIn(prima, v.coloreAssi, bordo), 0);
+    // Left of the moment axis: its values; right of the curvature axis's end and
+    // above the moment axis's end: the names.
+    EXPECT_GT(pixelDelColoreIn(prima, v.coloreAssi, QRect(QPoint(0, fine.y()), QPoint(origine.x() - 4, origine.y() - 8))), 20);
+    EXPECT_GT(pixelDelColoreIn(prima, v.coloreAssi, QRect(QPoint(fine.x() + 2, 0), QPoint(prima.width(), origine.y()))), 20);
+    EXPECT_GT(pixelDelColoreIn(prima, v.coloreAssi, QRect(QPoint(origine.x() + 2, 0), QPoint(fine.x(), fine.y() - 2))), 5);
+    // Below the curvature axis: its values.
+    EXPECT_GT(pixelDelColoreIn(prima, v.coloreAssi, QRect(QPoint(origine.x() + 8, origine.y() + 4), QPoint(fine.x(), prima.height()))), 20);
+
+    // A zoom window onto the upper right quarter of the diagram: both axes
+    // leave the view.
+    const QPoint a = pixel(0.55 * hi.x, 0.55 * hi.y, prima), b = pixel(0.95 * hi.x, 0.95 * hi.y, prima);
+    adattaRettangolo(*v.fdc, b.x(), a.x(), prima.height() - 1 - b.y(), prima.height() - 1 - a.y());
+    const QImage dopo = immagine();
+    ASSERT_LT(pixel(0, 0, dopo).x(), 0);
+    ASSERT_GT(pixel(0, 0, dopo).y(), dopo.height());
+    EXPECT_GT(pixelDelColoreIn(dopo, v.coloreAssi, QRect(0, 0, 60, dopo.height() - 30)), 20) << "the moments' values";
+    EXPECT_GT(pixelDelColoreIn(dopo, v.coloreAssi, QRect(60, dopo.height() - 24, dopo.width(), 24)), 20)
+        << "the curvatures' values";
+    v.close();
+    }
 }
 
 }  // namespace
