@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "foundations/gui/Testo.h"
@@ -34,6 +35,7 @@ constexpr int kTabMargine = 0x100000 + 19;
 constexpr int kTabSpaziaturaBordo = 0x100000 + 20;
 constexpr int kTabSpaziaturaCelle = 0x100000 + 21;
 constexpr int kTabSeguito = 0x100000 + 22;  // bool: the rows go on from the table before
+constexpr int kTabParoleIntere = 0x100000 + 23;  // bool: its cells' words never broken (the editor's)
 constexpr int kCellaSfondo = 0x100000 + 30;
 constexpr int kCellaLarghezza = 0x100000 + 31;
 constexpr const char* kFontVisibile = "Times New Roman";
@@ -46,13 +48,15 @@ constexpr int kRighePezzo = 64;
 constexpr double kPuntiPredefiniti = 12.0;
 
 // Whether a table of the document is drawn as the editor shows it: in
-// pieces, or with each cell's own border (see VersoQt::pezzo); the printer
-// gets the whole table with collapsed borders.
+// pieces, with each cell's own border, or its cells' words never broken
+// (see VersoQt::pezzo); the printer gets the whole table with collapsed
+// borders, its lines broken as before.
 bool tabellaMostrata(const QTextFrame* f) {
     const auto* t = qobject_cast<const QTextTable*>(f);
     if (t == nullptr) return false;
     const QTextTableFormat formato = t->format();
-    return formato.boolProperty(kTabSeguito) || (formato.border() > 0 && !formato.borderCollapse());
+    return formato.boolProperty(kTabSeguito) || formato.boolProperty(kTabParoleIntere) ||
+           (formato.border() > 0 && !formato.borderCollapse());
 }
 
 bool fontSimbolo(const std::string& f) {
@@ -262,6 +266,7 @@ class VersoQt {
         f.setProperty(kTabSpaziaturaBordo, t.spaziaturaBordo);
         f.setProperty(kTabSpaziaturaCelle, t.spaziaturaCelle);
         f.setColumnWidthConstraints(colonne);
+        if (inParti) f.setProperty(kTabParoleIntere, true);
         if (da > 0) {
             f.setProperty(kTabSeguito, true);
             f.setTopMargin(-bordo);
@@ -296,10 +301,11 @@ class VersoQt {
                     k2.setBlockCharFormat(stile(0));
                 }
                 for (std::size_t i = 0; i < x.paragrafi.size(); ++i) {
+                    const QTextBlockFormat& fp = paragrafoCella(x.paragrafi[i]);
                     if (i == 0)
-                        k2.setBlockFormat(paragrafo(x.paragrafi[i].paragrafo));
+                        k2.setBlockFormat(fp);
                     else
-                        k2.insertBlock(paragrafo(x.paragrafi[i].paragrafo), stile(0));
+                        k2.insertBlock(fp, stile(0));
                     run(k2, x.paragrafi[i].testi);
                 }
                 // The cell's own format after its text: Qt keeps it as the
@@ -445,6 +451,27 @@ class VersoQt {
         return a;
     }
 
+    // The format of a paragraph of a table's cell. Shown in the editor, a
+    // paragraph of one word is never broken: Qt breaks "0.6836" after the
+    // point where its column is narrower, and any word anywhere as the
+    // editor's last resort; a line that is not broken makes its column as
+    // wide as the word. The property is the editor's alone: a paragraph's
+    // style is read back from its own property, and the printer gets the
+    // tables without it.
+    const QTextBlockFormat& paragrafoCella(const ParagrafoTesto& p) {
+        if (!inParti) return paragrafo(p.paragrafo);
+        for (const auto& r : p.testi)
+            if (r.testo.find_first_of(" \t") != std::string::npos) return paragrafo(p.paragrafo);
+        const std::size_t i =
+            std::size_t(p.paragrafo >= 0 && p.paragrafo < int(paragrafi.size()) ? p.paragrafo + 1 : 0);
+        if (interi.size() <= i) interi.resize(i + 1);
+        if (!interi[i]) {
+            interi[i] = paragrafo(p.paragrafo);
+            interi[i]->setNonBreakableLines(true);
+        }
+        return *interi[i];
+    }
+
     // The format of a style of the sheet (none for a number outside it).
     const QTextCharFormat& stile(int n) const {
         return n >= 0 && n < int(stili.size()) ? stili[std::size_t(n)] : nessuno;
@@ -460,6 +487,7 @@ class VersoQt {
     bool inParti;
     qreal pagina;                            // the width the tables' columns are fitted to (0: none)
     std::vector<std::vector<qreal>> avanzi;  // by text style + 1 (0: none)
+    std::vector<std::optional<QTextBlockFormat>> interi;  // by paragraph style + 1 (0: none)
     bool fresco = true;
     const QTextBlockFormat vuoto = segnaposto();
     const QTextCharFormat nessuno;

@@ -65,11 +65,33 @@ std::vector<QTextTable*> partiVerifiche(QTextDocument& d) {
 
 }  // namespace
 
+// The texts of the "sic." cells (the heading and a factor a combination)
+// laid out on more than one line, and how many there are.
+int fattoriSpezzati(QTextDocument& d, int& fattori, std::string& spezzati) {
+    d.documentLayout()->documentSize();
+    int n = 0;
+    fattori = 0;
+    spezzati.clear();
+    for (QTextTable* p : partiVerifiche(d))
+        for (int r = 0; r < p->rows(); ++r) {
+            const QTextTableCell c = p->cellAt(r, 11);
+            const QTextBlock b = c.firstCursorPosition().block();
+            // The closing verdict across the row, the empty cell under the unit row.
+            if (c.columnSpan() > 1 || b.text().isEmpty()) continue;
+            ++fattori;
+            if (b.layout() == nullptr || b.layout()->lineCount() != 1) {
+                ++n;
+                spezzati += " '" + b.text().toStdString() + "'";
+            }
+        }
+    return n;
+}
+
 // With 5 combinations and with 75 (a report longer than the window, whose
 // scroll bar narrows the page), every safety factor of Dominio.rtf is on one
 // line of its cell in the editor ("1.1684", never "1." above "1684"), and the
 // parts the long table is shown in have their columns at the same places and
-// widths.
+// widths; in a window made narrower the factors stay whole.
 TEST(RelazioneDominioEditor, SafetyFactorsWholeOnOneLineAndPartsAligned) {
     for (const int n : {5, 75}) {
         SCOPED_TRACE(n);
@@ -89,18 +111,12 @@ TEST(RelazioneDominioEditor, SafetyFactorsWholeOnOneLineAndPartsAligned) {
         ASSERT_EQ(parti.size(), n > 5 ? 2u : 1u);
         ASSERT_EQ(parti.front()->cellAt(0, 11).firstCursorPosition().block().text(), "sic.");
         int fattori = 0;
+        std::string spezzati;
+        EXPECT_EQ(fattoriSpezzati(d, fattori, spezzati), 0) << spezzati;
+        EXPECT_EQ(fattori, n + 1);
+        // The place and width of each column in each part's row 2.
         std::vector<std::vector<std::pair<qreal, qreal>>> colonne;
         for (QTextTable* p : parti) {
-            for (int r = 0; r < p->rows(); ++r) {
-                const QTextTableCell c = p->cellAt(r, 11);
-                if (c.columnSpan() > 1) continue;  // the closing verdict
-                const QTextBlock b = c.firstCursorPosition().block();
-                if (b.text().isEmpty()) continue;  // under the unit row
-                ASSERT_NE(b.layout(), nullptr);
-                EXPECT_EQ(b.layout()->lineCount(), 1) << "'" << b.text().toStdString() << "'";
-                ++fattori;
-            }
-            // The place and width of each column in the part's row 2.
             std::vector<std::pair<qreal, qreal>> x;
             for (int k = 0; k < p->columns(); ++k) {
                 const QRectF r =
@@ -109,9 +125,12 @@ TEST(RelazioneDominioEditor, SafetyFactorsWholeOnOneLineAndPartsAligned) {
             }
             colonne.push_back(x);
         }
-        EXPECT_EQ(fattori, n + 1);  // the heading "sic." and a factor a combination
         for (std::size_t i = 1; i < colonne.size(); ++i)
             EXPECT_EQ(colonne[i], colonne.front()) << "part " << i;
+        // The window made narrower by the user.
+        e.resize(e.width() * 3 / 4, e.height());
+        QApplication::processEvents();
+        EXPECT_EQ(fattoriSpezzati(d, fattori, spezzati), 0) << "narrower:" << spezzati;
         e.rve->document()->setModified(false);
         e.hide();
     }

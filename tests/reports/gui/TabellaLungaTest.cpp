@@ -286,3 +286,23 @@ TEST(TabellaLunga, PrintedOnThePagesOfTheWholeTable) {
         EXPECT_EQ(altezza(*copia), altezza(intero));
     }
 }
+
+// The editor never breaks a cell's word; the printer breaks the lines as
+// before, also of a short table without borders (which the editor shows
+// whole, as the printer does): the printed copy has no line that is never
+// broken.
+TEST(TabellaLunga, PrintedWithTheLinesBrokenAsBefore) {
+    for (const Caso& caso : {Caso{"senza bordo", 10, 0}, Caso{"bordo largo", 10, 2}, Caso{"lunga", 300, 1}}) {
+        SCOPED_TRACE(caso.nome);
+        const auto d = documentoConTabella(caso);
+        QTextDocument mostrato;
+        documentoInQt(*d, mostrato);
+        int interi = 0;
+        for (QTextBlock b = mostrato.begin(); b.isValid(); b = b.next())
+            interi += b.blockFormat().nonBreakableLines();
+        EXPECT_GT(interi, 0) << "shown, the cells' words are never broken";
+        const auto copia = copiaPerStampa(mostrato, *d);
+        for (QTextBlock b = copia->begin(); b.isValid(); b = b.next())
+            EXPECT_FALSE(b.blockFormat().nonBreakableLines()) << b.text().toStdString();
+    }
+}
