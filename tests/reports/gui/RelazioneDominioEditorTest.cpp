@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "reports/LettoreRtf.h"
+#include "reports/ScrittoreRtf.h"
 #include "reports/gui/TDlgEditorRtf.h"
 #include "tests/support/LavoroTrave.h"
+#include "tests/support/RelazioneTrave.h"
 #include "tests/support/TestEnv.h"
 #include "tests/viewers/SupportoDominio.h"
 #include "viewers/VistaDominio.h"
@@ -91,7 +94,8 @@ int fattoriSpezzati(QTextDocument& d, int& fattori, std::string& spezzati) {
 // scroll bar narrows the page), every safety factor of Dominio.rtf is on one
 // line of its cell in the editor ("1.1684", never "1." above "1684"), and the
 // parts the long table is shown in have their columns at the same places and
-// widths; in a window made narrower the factors stay whole.
+// widths; saved, the report is the one written; in a window made narrower
+// the factors stay whole.
 TEST(RelazioneDominioEditor, SafetyFactorsWholeOnOneLineAndPartsAligned) {
     for (const int n : {5, 75}) {
         SCOPED_TRACE(n);
@@ -127,6 +131,11 @@ TEST(RelazioneDominioEditor, SafetyFactorsWholeOnOneLineAndPartsAligned) {
         }
         for (std::size_t i = 1; i < colonne.size(); ++i)
             EXPECT_EQ(colonne[i], colonne.front()) << "part " << i;
+        // Saved, the report is the one written.
+        DocumentoRtf scritto;
+        ASSERT_TRUE(leggiRtf(leggiTestoFile(percorso), scritto).letto);
+        ASSERT_TRUE(e.scriviFile(t.file("copia.rtf"), EditorRtfBase::Formato::Rtf));
+        EXPECT_EQ(leggiTestoFile(t.file("copia.rtf")), testoRtf(scritto));
         // The window made narrower by the user.
         e.resize(e.width() * 3 / 4, e.height());
         QApplication::processEvents();
