@@ -1,6 +1,7 @@
 #include "reports/gui/DocumentoQt.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -10,6 +11,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "foundations/gui/Testo.h"
@@ -33,6 +35,7 @@ constexpr int kTabMargine = 0x100000 + 19;
 constexpr int kTabSpaziaturaBordo = 0x100000 + 20;
 constexpr int kTabSpaziaturaCelle = 0x100000 + 21;
 constexpr int kTabSeguito = 0x100000 + 22;  // bool: the rows go on from the table before
+constexpr int kTabParoleIntere = 0x100000 + 23;  // bool: its cells' words never broken (the editor's)
 constexpr int kCellaSfondo = 0x100000 + 30;
 constexpr int kCellaLarghezza = 0x100000 + 31;
 constexpr const char* kFontVisibile = "Times New Roman";
@@ -45,13 +48,15 @@ constexpr int kRighePezzo = 64;
 constexpr double kPuntiPredefiniti = 12.0;
 
 // Whether a table of the document is drawn as the editor shows it: in
-// pieces, or with each cell's own border (see VersoQt::pezzo); the printer
-// gets the whole table with collapsed borders.
+// pieces, with each cell's own border, or its cells' words never broken
+// (see VersoQt::pezzo); the printer gets the whole table with collapsed
+// borders, its lines broken as before.
 bool tabellaMostrata(const QTextFrame* f) {
     const auto* t = qobject_cast<const QTextTable*>(f);
     if (t == nullptr) return false;
     const QTextTableFormat formato = t->format();
-    return formato.boolProperty(kTabSeguito) || (formato.border() > 0 && !formato.borderCollapse());
+    return formato.boolProperty(kTabSeguito) || formato.boolProperty(kTabParoleIntere) ||
+           (formato.border() > 0 && !formato.borderCollapse());
 }
 
 bool fontSimbolo(const std::string& f) {
@@ -133,7 +138,8 @@ QTextImageFormat formatoImmagine(QTextDocument& qt, const ImmagineRtf& imm) {
 
 class VersoQt {
   public:
-    VersoQt(const DocumentoRtf& d, QTextDocument& q, bool inParti) : doc(d), qt(q), c(&q), inParti(inParti) {
+    VersoQt(const DocumentoRtf& d, QTextDocument& q, bool inParti, qreal pagina)
+        : doc(d), qt(q), c(&q), inParti(inParti), pagina(pagina) {
         // The formats of the sheet's styles, each made once: a report of
         // thousands of rows has hundreds of thousands of runs in a handful
         // of styles, and a format made anew is compared whole with those
@@ -202,9 +208,10 @@ class VersoQt {
         if (t.numRighe() == 0 || t.numColonne() == 0) return;
         const int bordo = t.stileBordo == StileBordo::Nessuno ? 0 : t.spessoreBordo;
         if (bordo > 1 || !inParti) {
-            pezzo(t, 0, t.numRighe(), bordo, false);
+            pezzo(t, 0, t.numRighe(), bordo, false, larghezzeColonne(t));
             return;
         }
+        const QList<QTextLength> colonne = adattaAlleParole(t, larghezzeColonne(t), bordo);
         // unite[r]: a merged cell goes on across the top of row r.
         std::vector<bool> unite(std::size_t(t.numRighe()) + 1, false);
         for (int r = 0; r < t.numRighe(); ++r)
@@ -217,15 +224,17 @@ class VersoQt {
         for (int da = 0; da < t.numRighe();) {
             int a = std::min(t.numRighe(), da + kRighePezzo);
             while (a < t.numRighe() && unite[std::size_t(a)]) ++a;
-            pezzo(t, da, a, bordo, true);
+            pezzo(t, da, a, bordo, true, colonne);
             da = a;
         }
     }
 
     // Rows [da, a) of the table, with borders of `bordo` pixels; `mostrata`:
     // as the editor shows it, each cell with its own border, a piece after
-    // the first going up by the border onto the one before.
-    void pezzo(const TabellaRtf& t, int da, int a, int bordo, bool mostrata) {
+    // the first going up by the border onto the one before. `colonne`: the
+    // widths of the columns, the same for every piece of a table.
+    void pezzo(const TabellaRtf& t, int da, int a, int bordo, bool mostrata,
+               const QList<QTextLength>& colonne) {
         if (!fresco) c.insertBlock(vuoto, stile(0));
         QTextTableFormat f;
         f.setCellSpacing(mostrata ? -bordo : 0);
@@ -256,7 +265,8 @@ class VersoQt {
         f.setProperty(kTabMargine, t.margineCelle);
         f.setProperty(kTabSpaziaturaBordo, t.spaziaturaBordo);
         f.setProperty(kTabSpaziaturaCelle, t.spaziaturaCelle);
-        f.setColumnWidthConstraints(larghezzeColonne(t));
+        f.setColumnWidthConstraints(colonne);
+        if (inParti) f.setProperty(kTabParoleIntere, true);
         if (da > 0) {
             f.setProperty(kTabSeguito, true);
             f.setTopMargin(-bordo);
@@ -291,10 +301,11 @@ class VersoQt {
                     k2.setBlockCharFormat(stile(0));
                 }
                 for (std::size_t i = 0; i < x.paragrafi.size(); ++i) {
+                    const QTextBlockFormat& fp = paragrafoCella(x.paragrafi[i]);
                     if (i == 0)
-                        k2.setBlockFormat(paragrafo(x.paragrafi[i].paragrafo));
+                        k2.setBlockFormat(fp);
                     else
-                        k2.insertBlock(paragrafo(x.paragrafi[i].paragrafo), stile(0));
+                        k2.insertBlock(fp, stile(0));
                     run(k2, x.paragrafi[i].testi);
                 }
                 // The cell's own format after its text: Qt keeps it as the
@@ -345,6 +356,122 @@ class VersoQt {
         return l;
     }
 
+    // The widths in percent of a table shown in pieces, widened where a
+    // column is narrower than the widest word of its cells (of the whole
+    // table) at the page width `pagina`, the room taken from the other
+    // columns in proportion to their widths. Each piece is laid out apart
+    // and Qt widens a column to its own cells' widest word, taking the room
+    // from its neighbours piece by piece, or else breaks a word anywhere
+    // ("1." above "1684" in a column of 5 % with the scroll bar up): fitted
+    // here to the whole table, every piece has the same columns, and no
+    // word wider than its column at this width or wider. Unchanged when
+    // every word fits, or when the words cannot all fit.
+    QList<QTextLength> adattaAlleParole(const TabellaRtf& t, QList<QTextLength> colonne, int bordo) {
+        const int n = t.numColonne();
+        if (pagina <= 0 || n != int(colonne.size())) return colonne;
+        // The room of the columns as Qt shares it: the table's width less
+        // its borders, each cell's two, the spacing of minus the border.
+        const qreal tabella = t.larghezzaMigliore < 0 ? pagina * std::min(-t.larghezzaMigliore, 100) / 100.0
+                              : t.larghezzaMigliore == 0 ? pagina
+                                                         : qreal(t.larghezzaMigliore);
+        const qreal spazio = tabella - 2 * bordo - n * 2 * bordo + (n + 1) * bordo;
+        std::vector<qreal> minime(static_cast<std::size_t>(n), 0);
+        for (int r = 0; r < t.numRighe(); ++r)
+            for (int k = 0; k < n; ++k) {
+                const CellaRtf& x = t.cella(r, k);
+                if (x.coperta || x.colonneUnite > 1) continue;
+                minime[std::size_t(k)] = std::max(minime[std::size_t(k)], parolaPiuLarga(x));
+            }
+        // A pixel for Qt's rounding of the glyphs' places, and the padding.
+        for (qreal& m : minime)
+            if (m > 0) m += 1 + 2 * t.margineCelle;
+        std::vector<qreal> quote(static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k) quote[std::size_t(k)] = colonne[k].rawValue();
+        std::vector<bool> allargata(std::size_t(n), false);
+        std::vector<qreal> larghe(std::size_t(n), 0);
+        for (bool ancora = true; ancora;) {
+            ancora = false;
+            qreal resto = spazio, parti = 0;
+            for (int k = 0; k < n; ++k) {
+                if (allargata[std::size_t(k)])
+                    resto -= minime[std::size_t(k)];
+                else
+                    parti += quote[std::size_t(k)];
+            }
+            if (parti <= 0 || resto <= 0) return colonne;
+            for (int k = 0; k < n; ++k) {
+                if (allargata[std::size_t(k)]) continue;
+                larghe[std::size_t(k)] = resto * quote[std::size_t(k)] / parti;
+                if (larghe[std::size_t(k)] < minime[std::size_t(k)])
+                    allargata[std::size_t(k)] = ancora = true;
+            }
+        }
+        if (std::none_of(allargata.begin(), allargata.end(), [](bool b) { return b; })) return colonne;
+        QList<QTextLength> l;
+        for (int k = 0; k < n; ++k) {
+            const qreal w = allargata[std::size_t(k)] ? minime[std::size_t(k)] : larghe[std::size_t(k)];
+            l.append(QTextLength(QTextLength::PercentageLength, 100.0 * w / spazio));
+        }
+        return l;
+    }
+
+    // The width of the widest word of a cell as shown, in its runs' fonts.
+    qreal parolaPiuLarga(const CellaRtf& x) {
+        qreal massima = 0;
+        for (const auto& p : x.paragrafi) {
+            qreal parola = 0;
+            for (const auto& r : p.testi) {
+                const std::vector<qreal>& avanzi = avanziStile(r.stile);
+                for (unsigned char ch : r.testo) {
+                    if (ch == ' ' || ch == '\n' || ch == '\t') {
+                        massima = std::max(massima, parola);
+                        parola = 0;
+                    } else {
+                        parola += avanzi[ch];
+                    }
+                }
+            }
+            massima = std::max(massima, parola);
+        }
+        return massima;
+    }
+
+    // The advance of each byte of a text style as shown, measured once.
+    const std::vector<qreal>& avanziStile(int n) {
+        const std::size_t i = std::size_t(n >= 0 && n < int(stili.size()) ? n + 1 : 0);
+        if (avanzi.size() <= i) avanzi.resize(i + 1);
+        std::vector<qreal>& a = avanzi[i];
+        if (a.empty()) {
+            const QFontMetricsF m(stile(n).font());
+            const bool s = simbolo(n);
+            a.resize(256);
+            for (int ch = 0; ch < 256; ++ch)
+                a[std::size_t(ch)] = m.horizontalAdvance(QChar(char16_t(codicePuntoDocumento(ch, s))));
+        }
+        return a;
+    }
+
+    // The format of a paragraph of a table's cell. Shown in the editor, a
+    // paragraph of one word is never broken: Qt breaks "0.6836" after the
+    // point where its column is narrower, and any word anywhere as the
+    // editor's last resort; a line that is not broken makes its column as
+    // wide as the word. The property is the editor's alone: a paragraph's
+    // style is read back from its own property, and the printer gets the
+    // tables without it.
+    const QTextBlockFormat& paragrafoCella(const ParagrafoTesto& p) {
+        if (!inParti) return paragrafo(p.paragrafo);
+        for (const auto& r : p.testi)
+            if (r.testo.find_first_of(" \t") != std::string::npos) return paragrafo(p.paragrafo);
+        const std::size_t i =
+            std::size_t(p.paragrafo >= 0 && p.paragrafo < int(paragrafi.size()) ? p.paragrafo + 1 : 0);
+        if (interi.size() <= i) interi.resize(i + 1);
+        if (!interi[i]) {
+            interi[i] = paragrafo(p.paragrafo);
+            interi[i]->setNonBreakableLines(true);
+        }
+        return *interi[i];
+    }
+
     // The format of a style of the sheet (none for a number outside it).
     const QTextCharFormat& stile(int n) const {
         return n >= 0 && n < int(stili.size()) ? stili[std::size_t(n)] : nessuno;
@@ -358,6 +485,9 @@ class VersoQt {
     QTextDocument& qt;
     QTextCursor c;
     bool inParti;
+    qreal pagina;                            // the width the tables' columns are fitted to (0: none)
+    std::vector<std::vector<qreal>> avanzi;  // by text style + 1 (0: none)
+    std::vector<std::optional<QTextBlockFormat>> interi;  // by paragraph style + 1 (0: none)
     bool fresco = true;
     const QTextBlockFormat vuoto = segnaposto();
     const QTextCharFormat nessuno;
@@ -645,8 +775,9 @@ int paragrafoDiFormato(DocumentoRtf& documento, const QTextBlockFormat& f) {
     return trovaOAggiungiParagrafo(documento.stiliParagrafo, p);
 }
 
-void documentoInQt(const DocumentoRtf& documento, QTextDocument& qt, bool tabelleInParti) {
-    VersoQt(documento, qt, tabelleInParti).scrivi();
+void documentoInQt(const DocumentoRtf& documento, QTextDocument& qt, bool tabelleInParti,
+                   qreal larghezzaPagina) {
+    VersoQt(documento, qt, tabelleInParti, larghezzaPagina).scrivi();
 }
 
 std::unique_ptr<QTextDocument> copiaPerStampa(const QTextDocument& qt, const DocumentoRtf& foglio) {

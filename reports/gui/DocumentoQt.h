@@ -41,8 +41,12 @@ int paragrafoDiFormato(DocumentoRtf& documento, const QTextBlockFormat& formato)
 // and are read back as one (Qt lays out a table whole, and a table of
 // thousands of rows takes it seconds), and a table of thin borders draws
 // each cell's own border over its neighbour's; unless tabelleInParti is
-// false, for the printer.
-void documentoInQt(const DocumentoRtf& documento, QTextDocument& qt, bool tabelleInParti = true);
+// false, for the printer. With a larghezzaPagina (the width, in pixels,
+// inside the document's margins, of the narrowest page the editor shows),
+// the columns of a table shown in parts that are narrower there than a word
+// of their cells are widened, the same in every part, so no word is broken.
+void documentoInQt(const DocumentoRtf& documento, QTextDocument& qt, bool tabelleInParti = true,
+                   qreal larghezzaPagina = 0);
 // The document to print: a copy, with its tables as the printer draws them,
 // long ones whole (Qt breaks the pages of a table in parts elsewhere than of
 // the whole table) and with collapsed borders; a document with tables shown

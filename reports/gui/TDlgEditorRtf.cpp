@@ -14,6 +14,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -343,7 +344,11 @@ void TDlgEditorRtf::cambiaDocumentoQt(const DocumentoRtf& d) {
     nuovo->setIndentWidth(vecchio->indentWidth());
     nuovo->setUseDesignMetrics(vecchio->useDesignMetrics());
     caricando = true;
-    documentoInQt(d, *nuovo);
+    // The tables' columns fitted to their words at the page the control
+    // shows with its scroll bar up, the narrower one.
+    const int barra =
+        rve->verticalScrollBar()->isVisible() ? 0 : rve->verticalScrollBar()->sizeHint().width();
+    documentoInQt(d, *nuovo, true, rve->viewport()->width() - barra - 2 * nuovo->documentMargin());
     rve->setDocument(nuovo);
     // The whole document laid out before the first frame, at the width the
     // control shows it (its scroll bar already up or not): the scroll bar

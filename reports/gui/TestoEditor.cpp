@@ -133,6 +133,34 @@ void datiDi(const QTextDocument& parte, const DocumentoRtf& stili, QMimeData& m)
     m.setHtml(f.toHtml());
 }
 
+// The fragment `f` with its lines breakable as in the report: the
+// paragraphs of one word of the shown tables' cells are never broken
+// (documentoInQt), and Qt gives such a paragraph to HTML and ODF as
+// preformatted text. `celle`: f is a selection of cells, taken again as one.
+QTextDocumentFragment comeNellaRelazione(const QTextDocumentFragment& f, bool celle) {
+    QTextDocument d;
+    QTextCursor(&d).insertFragment(f);
+    QTextBlockFormat spezzabile;
+    spezzabile.setNonBreakableLines(false);
+    bool interi = false;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().nonBreakableLines()) {
+            QTextCursor(b).mergeBlockFormat(spezzabile);
+            interi = true;
+        }
+    if (!interi) return f;
+    QTextCursor k(&d);
+    const QList<QTextFrame*> tabelle = d.rootFrame()->childFrames();
+    const auto* t = tabelle.size() == 1 ? qobject_cast<const QTextTable*>(tabelle.front()) : nullptr;
+    if (celle && t != nullptr) {
+        k.setPosition(t->firstCursorPosition().position());
+        k.setPosition(t->cellAt(t->rows() - 1, t->columns() - 1).firstPosition(), QTextCursor::KeepAnchor);
+    } else {
+        k.select(QTextCursor::Document);
+    }
+    return k.selection();
+}
+
 }  // namespace
 
 TestoEditor::TestoEditor(DocumentoRtf* f, QWidget* genitore) : QTextEdit(genitore), foglio(f) {
@@ -188,18 +216,20 @@ QMimeData* TestoEditor::createMimeDataFromSelection() const {
     // system's selection takes the data at every move of a selection by
     // the keys, and the RTF of a whole report is seconds of work.
     const QTextDocumentFragment f = c.selection();
+    const bool celle = c.hasComplexSelection();
     auto stili = std::make_shared<DocumentoRtf>();
     if (foglio) copiaFoglio(*foglio, *stili);
     QStringList formati = {QStringLiteral("text/plain"), QStringLiteral("text/html"), kOdf};
     formati += tipiRtf();
-    return new DatiSelezione(formati, [f, stili](QMimeData& m) {
+    return new DatiSelezione(formati, [f, celle, stili](QMimeData& m) {
         QTextDocument parte;
         QTextCursor(&parte).insertFragment(f);
         m.setText(f.toPlainText());
-        m.setHtml(f.toHtml());
+        const QTextDocumentFragment testo = comeNellaRelazione(f, celle);
+        m.setHtml(testo.toHtml());
         QBuffer odf;
         odf.open(QIODevice::WriteOnly);
-        if (QTextDocumentWriter(&odf, "ODF").write(f)) m.setData(kOdf, odf.data());
+        if (QTextDocumentWriter(&odf, "ODF").write(testo)) m.setData(kOdf, odf.data());
         datiDi(parte, *stili, m);
     });
 }

@@ -331,6 +331,27 @@ TEST_F(EditorTabellaLunga, DragAndShiftPageDownAcrossPartsSelectCellsAsInOneTabl
     EXPECT_EQ(m2->text(), testoCelleIntere(30, 0, fine, 0));
 }
 
+// A word of a cell is shown on one line whatever its column's width, and
+// copied as the report's text: the HTML of cells copied within a part holds
+// paragraphs, not the preformatted text of a line never broken.
+TEST_F(EditorTabellaLunga, CellsCopiedWithinAPartAreParagraphsInHtml) {
+    for (const int righe : {0, 1}) {
+        SCOPED_TRACE(righe);
+        caretInCella(5, 1);
+        if (righe == 0)
+            premi(Qt::Key_End, Qt::ShiftModifier);
+        else
+            premi(Qt::Key_Down, Qt::ShiftModifier);
+        const QMimeData* m = copiato();
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(m->hasHtml());
+        const QString html = m->html();
+        EXPECT_TRUE(html.contains("R5C1")) << html.toStdString();
+        EXPECT_FALSE(html.contains("<pre")) << html.toStdString();
+        EXPECT_FALSE(html.contains("white-space:pre")) << html.toStdString();
+    }
+}
+
 // Alt with a letter is a menu key in the editor: Alt+F opens the File menu,
 // Alt+D (no menu's key) types nothing into the report.
 TEST_F(EditorTabellaLunga, AltLettersAreMenuKeysNotText) {

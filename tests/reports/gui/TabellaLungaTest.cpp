@@ -73,6 +73,16 @@ std::vector<std::pair<int, int>> lineeScure(const QImage& im, int x) {
     return linee;
 }
 
+// The place and width of each column's cells in a part's third row.
+std::vector<std::pair<qreal, qreal>> colonne(QTextDocument& q, const QTextTable& t) {
+    std::vector<std::pair<qreal, qreal>> c;
+    for (int k = 0; k < t.columns(); ++k) {
+        const QRectF r = q.documentLayout()->blockBoundingRect(q.findBlock(t.cellAt(2, k).firstPosition()));
+        c.push_back({r.x(), r.width()});
+    }
+    return c;
+}
+
 }  // namespace
 
 // What the editor takes back from a long table is the table it was given:
@@ -170,16 +180,6 @@ TEST(TabellaLunga, PartsHaveTheColumnsOfOneTable) {
         d->aggiungiTabella("", std::move(t));
         return d;
     };
-    // The place and width of each column's cells in a part's third row.
-    const auto colonne = [](QTextDocument& q, const QTextTable& t) {
-        std::vector<std::pair<qreal, qreal>> c;
-        for (int k = 0; k < t.columns(); ++k) {
-            const QRectF r =
-                q.documentLayout()->blockBoundingRect(q.findBlock(t.cellAt(2, k).firstPosition()));
-            c.push_back({r.x(), r.width()});
-        }
-        return c;
-    };
     QTextDocument unaParte;
     documentoInQt(*tabella(40), unaParte);
     unaParte.setTextWidth(600);
@@ -197,6 +197,62 @@ TEST(TabellaLunga, PartsHaveTheColumnsOfOneTable) {
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(colonne(inParti, *t), attese) << "part " << i;
     }
+}
+
+// A column too narrow for a word of its cells is widened alike in every
+// part, at the page width the editor gives and wider: the word is on one
+// line, also where only one part holds it, and every part keeps the columns
+// of the others; shown for the printer (whole), the widths stay the table's.
+TEST(TabellaLunga, ColumnNarrowerThanAWordWidenedInEveryPart) {
+    static constexpr int kRighe = 300;
+    const auto tabella = [] {
+        auto d = std::make_unique<DocumentoRtf>();
+        d->stiliTesto = {{"Times New Roman", 0, 0, 10}};
+        d->stiliParagrafo = {{"Center", Allineamento::Centro, {}}};
+        auto t = std::make_unique<TabellaRtf>(kRighe, 4);
+        t->stileBordo = StileBordo::Linea;
+        t->spessoreBordo = 1;
+        t->margineCelle = 2;
+        for (int r = 0; r < kRighe; ++r)
+            for (int k = 0; k < 4; ++k) {
+                // Column 0, of 3 %, holds "7" but in row 200 (the fourth part).
+                const std::string testo = k != 0 ? std::to_string(r) : r == 200 ? "12.3456" : "7";
+                t->scriviTesto(r, k, testo, 0, 0);
+                t->cella(r, k).larghezzaMigliore = -(k == 0 ? 3 : k == 1 ? 37 : 30);
+            }
+        d->aggiungiTabella("", std::move(t));
+        return d;
+    };
+    const auto d = tabella();
+    for (const qreal pagina : {400.0, 700.0}) {
+        SCOPED_TRACE(pagina);
+        QTextDocument q;
+        documentoInQt(*d, q, true, 400);
+        q.setTextWidth(pagina + 2 * q.documentMargin());
+        const QList<QTextFrame*> parti = q.rootFrame()->childFrames();
+        ASSERT_EQ(parti.size(), 5);
+        std::vector<std::vector<std::pair<qreal, qreal>>> parte;
+        for (QTextFrame* f : parti) {
+            auto* t = qobject_cast<QTextTable*>(f);
+            ASSERT_NE(t, nullptr);
+            parte.push_back(colonne(q, *t));
+        }
+        for (std::size_t i = 1; i < parte.size(); ++i) EXPECT_EQ(parte[i], parte.front()) << "part " << i;
+        const QTextBlock parola =
+            q.findBlock(qobject_cast<QTextTable*>(parti[3])->cellAt(200 - 192, 0).firstPosition());
+        ASSERT_EQ(parola.text(), "12.3456");
+        EXPECT_EQ(parola.layout()->lineCount(), 1);
+        // The other columns keep their proportions.
+        EXPECT_NEAR(parte[0][2].second / parte[0][3].second, 1.0, 0.02);
+    }
+    // What is read back and written is the table given.
+    QTextDocument q;
+    documentoInQt(*d, q, true, 400);
+    DocumentoRtf indietro;
+    indietro.stiliTesto = d->stiliTesto;
+    indietro.stiliParagrafo = d->stiliParagrafo;
+    documentoDaQt(q, indietro);
+    EXPECT_EQ(testoRtf(indietro), testoRtf(*d));
 }
 
 // Printed, a table takes the pages of the whole table, each row where the
@@ -228,5 +284,25 @@ TEST(TabellaLunga, PrintedOnThePagesOfTheWholeTable) {
             return c->documentLayout()->documentSize().height();
         };
         EXPECT_EQ(altezza(*copia), altezza(intero));
+    }
+}
+
+// The editor never breaks a cell's word; the printer breaks the lines as
+// before, also of a short table without borders (which the editor shows
+// whole, as the printer does): the printed copy has no line that is never
+// broken.
+TEST(TabellaLunga, PrintedWithTheLinesBrokenAsBefore) {
+    for (const Caso& caso : {Caso{"senza bordo", 10, 0}, Caso{"bordo largo", 10, 2}, Caso{"lunga", 300, 1}}) {
+        SCOPED_TRACE(caso.nome);
+        const auto d = documentoConTabella(caso);
+        QTextDocument mostrato;
+        documentoInQt(*d, mostrato);
+        int interi = 0;
+        for (QTextBlock b = mostrato.begin(); b.isValid(); b = b.next())
+            interi += b.blockFormat().nonBreakableLines();
+        EXPECT_GT(interi, 0) << "shown, the cells' words are never broken";
+        const auto copia = copiaPerStampa(mostrato, *d);
+        for (QTextBlock b = copia->begin(); b.isValid(); b = b.next())
+            EXPECT_FALSE(b.blockFormat().nonBreakableLines()) << b.text().toStdString();
     }
 }
