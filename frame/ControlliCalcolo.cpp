@@ -85,6 +85,8 @@ constexpr int kChiaveLegatureRisultati = 31973;
 constexpr int kChiaveCampoLegature = 31974;
 constexpr int kChiavePassoSismico = 31975;
 constexpr int kChiaveDimensioneLegature = 31976;  // four keys, by rule
+// The same ties refused where the rules are entered.
+constexpr int kChiaveLegatureRegole = 31981;
 // The rules' window labels of the tie counts and of the tie distances, by rule.
 constexpr int kChiaveNumeroLegature = 20462;
 constexpr int kChiaveDistanzaLegature = 20466;
@@ -191,17 +193,23 @@ bool contornoChiuso(const FormaSez& s) {
     return std::fabs(areaContorno(s, nl)) >= kAreaMinima;
 }
 
+// The name key of the outline's data beyond the bound of lengths: its
+// dimensions or its vertices; 0 when both are within.
+int formaFuoriLimiti(const FormaSez& s) {
+    if (!tuttiEntro(
+            {s.base, s.altezza, s.baseSup, s.baseInf, s.spessore, s.spessore2, s.diamInscritto, s.spesMin},
+            kLimiteLunghezza))
+        return kChiaveNomeDimensioni;
+    for (int i = 0; i < std::clamp(s.numVertici, 0, kSlotVertici); ++i)
+        if (!tuttiEntro({s.vertici[i].x, s.vertici[i].y}, kLimiteLunghezza)) return kChiaveNomeVertici;
+    return 0;
+}
+
 // The key of the bound a datum exceeds (0 when all are within).
 int limiteSuperato(Quarvo2Base& w, int& dato) {
     if (const FormaSez* s = w.formaSez.get()) {
-        dato = kChiaveNomeDimensioni;
-        if (!tuttiEntro({s->base, s->altezza, s->baseSup, s->baseInf, s->spessore, s->spessore2, s->diamInscritto,
-                         s->spesMin},
-                        kLimiteLunghezza))
-            return kChiaveLimiteLunghezze;
-        dato = kChiaveNomeVertici;
-        for (int i = 0; i < std::clamp(s->numVertici, 0, kSlotVertici); ++i)
-            if (!tuttiEntro({s->vertici[i].x, s->vertici[i].y}, kLimiteLunghezza)) return kChiaveLimiteLunghezze;
+        dato = formaFuoriLimiti(*s);
+        if (dato) return kChiaveLimiteLunghezze;
     }
     if (const Ferri* f = w.ferri.get()) {
         dato = kChiaveNomeBarre;
@@ -279,39 +287,78 @@ std::string nomeCampo(int chiave) {
     return nome;
 }
 
+// A rule asking more ties along a dimension than it takes: the rule (0 base,
+// 1 height, 2 flange length, 3 flange thickness; -1 none), the count, and the
+// cause as the messages name it.
+struct EccessoLegature {
+    int regola = -1;
+    int n = 0;
+    std::string causa;
+};
+
+// The ties that the given rules ask on the job's outline and options. With
+// conSisma the seismic rule counts too, and is the cause when it asks more
+// than the given rules alone would.
+EccessoLegature eccessoLegature(Quarvo2Base& w, const ValoriArma& regole, bool conSisma) {
+    RisulSez2 nessuno;
+    LavoroCalcolo lavoro = lavoroDi(w, nessuno);
+    lavoro.arma = &regole;
+    const ParametriCalcComm p = parametriCalcComm(lavoro);
+    ParametriCalcComm senzaSisma = p;
+    senzaSisma.tipoAnalisi = 0;
+    senzaSisma.normSism = 0;
+    EccessoLegature e;
+    const ContoLegature conto =
+        conSisma ? contaLegature(p, travePerLegature(p)) : contaLegature(senzaSisma, 1);
+    e.regola = legatureOltreLimite(conto, e.n);
+    if (e.regola < 0) return e;
+    int nUtente = 0;
+    const bool dalSisma =
+        conto.passoSismico > 0.0 && legatureOltreLimite(contaLegature(senzaSisma, 1), nUtente) != e.regola;
+    if (dalSisma) {
+        e.causa = leggiMessaggio(kChiavePassoSismico, conto.passoSismico);
+    } else if (p.metSpi == 0) {
+        const int* numeri[] = {&p.nSpillBase, &p.nSpillAlt, &p.nSpillLargAli, &p.nSpillSpesAli};
+        e.causa = leggiMessaggio(kChiaveCampoLegature, nomeCampo(kChiaveNumeroLegature + e.regola).c_str(),
+                                 std::to_string(*numeri[e.regola]).c_str());
+    } else {
+        const double* distanze[] = {&p.distSpillBase, &p.distSpillAlt, &p.distSpillLargAli, &p.distSpillSpesAli};
+        e.causa = leggiMessaggio(kChiaveCampoLegature, nomeCampo(kChiaveDistanzaLegature + e.regola).c_str(),
+                                 (formattaC("%g", *distanze[e.regola]) + " cm").c_str());
+    }
+    return e;
+}
+
+// An outline a run takes as far as its checks before the ties go: finite,
+// within the bounds, closed, with its shape's counts and no degenerate side.
+bool contornoPerLegature(const FormaSez& s) {
+    return formaFinita(s) && formaFuoriLimiti(s) == 0 && contornoChiuso(s) &&
+           difettoConteggiForma(s).empty() && difettoContorno(s).empty();
+}
+
 }  // namespace
 
 bool controllaLegature(Quarvo2Base& w, ScopoControllo scopo) {
     if (!w.formaSez || !w.datiArma || !w.datiOpzioni || !w.ferri) return true;
-    RisulSez2 nessuno;
-    const ParametriCalcComm p = parametriCalcComm(lavoroDi(w, nessuno));
-    const ContoLegature conto = contaLegature(p, travePerLegature(p));
-    int n = 0;
-    const int regola = legatureOltreLimite(conto, n);
-    if (regola < 0) return true;
-    // The rule that asks for them: the seismic distance when it asks for
-    // more than the user's rule alone would.
-    ParametriCalcComm senzaSisma = p;
-    senzaSisma.tipoAnalisi = 0;
-    senzaSisma.normSism = 0;
-    int nUtente = 0;
-    const bool dalSisma = conto.passoSismico > 0.0 &&
-                          legatureOltreLimite(contaLegature(senzaSisma, 1), nUtente) != regola;
-    std::string causa;
-    if (dalSisma) {
-        causa = leggiMessaggio(kChiavePassoSismico, conto.passoSismico);
-    } else if (p.metSpi == 0) {
-        const int* numeri[] = {&p.nSpillBase, &p.nSpillAlt, &p.nSpillLargAli, &p.nSpillSpesAli};
-        causa = leggiMessaggio(kChiaveCampoLegature, nomeCampo(kChiaveNumeroLegature + regola).c_str(),
-                               std::to_string(*numeri[regola]).c_str());
-    } else {
-        const double* distanze[] = {&p.distSpillBase, &p.distSpillAlt, &p.distSpillLargAli, &p.distSpillSpesAli};
-        causa = leggiMessaggio(kChiaveCampoLegature, nomeCampo(kChiaveDistanzaLegature + regola).c_str(),
-                               (formattaC("%g", *distanze[regola]) + " cm").c_str());
-    }
-    errore(chiavePer(scopo, kChiaveLegatureCalcolo, kChiaveLegatureDisegno, kChiaveLegatureRisultati, kChiaveLegatureDistinta),
-           causa.c_str(), n, caricaStringa(kChiaveDimensioneLegature + regola).c_str(), kMaxLegatureLato);
+    const EccessoLegature e = eccessoLegature(w, *w.datiArma, true);
+    if (e.regola < 0) return true;
+    errore(chiavePer(scopo, kChiaveLegatureCalcolo, kChiaveLegatureDisegno, kChiaveLegatureRisultati,
+                     kChiaveLegatureDistinta),
+           e.causa.c_str(), e.n, caricaStringa(kChiaveDimensioneLegature + e.regola).c_str(),
+           kMaxLegatureLato);
     return false;
+}
+
+RifiutoLegature legatureNonPosabili(Quarvo2Base& w, const ValoriArma& regole) {
+    RifiutoLegature rifiuto;
+    if (!w.formaSez || !w.datiOpzioni || !w.ferri || !contornoPerLegature(*w.formaSez)) return rifiuto;
+    const EccessoLegature e = eccessoLegature(w, regole, false);
+    if (e.regola < 0) return rifiuto;
+    rifiuto.messaggio =
+        leggiMessaggio(kChiaveLegatureRegole, e.causa.c_str(), e.n,
+                       caricaStringa(kChiaveDimensioneLegature + e.regola).c_str(), kMaxLegatureLato);
+    rifiuto.campo = e.regola;
+    return rifiuto;
 }
 
 bool controllaBarreNelCalcestruzzo(Quarvo2Base& w, ScopoControllo scopo) {

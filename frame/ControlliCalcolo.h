@@ -1,6 +1,8 @@
 #pragma once
 
 class Quarvo2Base;
+struct RifiutoLegature;
+struct ValoriArma;
 
 // What the checks are made for: their messages say which was not done.
 enum class ScopoControllo { Calcolo, Disegno, Risultati, Distinta };
@@ -36,6 +38,12 @@ bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo = ScopoContro
 // (kMaxLegatureLato); otherwise an error box (31971) names the rule, the
 // count and the bound.
 bool controllaLegature(Quarvo2Base& w, ScopoControllo scopo = ScopoControllo::Calcolo);
+// The same count for rules being entered (the rules window's OK): the ties
+// the given rules ask by their own count or distance on the job's outline,
+// refused (31981) with the field, its value, the count, the dimension and the
+// bound. The seismic rule, which those fields do not set, is left to the
+// check before a run, and so is an outline that check refuses first.
+RifiutoLegature legatureNonPosabili(Quarvo2Base& w, const ValoriArma& regole);
 // Every bar's circle lies wholly inside the concrete, neither outside the
 // outline nor in a hole; otherwise an error box (30786) names the bars by
 // number and position. Checked before every calculation and design.

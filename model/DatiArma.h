@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/BaseFileDef.h"
@@ -54,6 +55,15 @@ struct ValoriArma {
     int numBracciPiegati = 1;
 
     bool operator==(const ValoriArma&) const = default;
+};
+
+// Ties that rules ask along a dimension of the job's outline beyond what one
+// dimension takes: the message, and the tie field of the rules it names (0
+// base, 1 height, 2 flange length, 3 flange thickness). An empty message when
+// the outline holds them.
+struct RifiutoLegature {
+    std::string messaggio;
+    int campo = -1;
 };
 
 // The job's reinforcement rules.

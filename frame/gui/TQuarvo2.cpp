@@ -30,6 +30,7 @@
 #include "foundations/gui/TDlgQuadro.h"
 #include "frame/CommonQvoDrv.h"
 #include "frame/ConfigQuarvo.h"
+#include "frame/ControlliCalcolo.h"
 #include "model/DatiCad.h"
 #include "frame/Edizione.h"
 #include "foundations/gui/DialogoConAiuto.h"
@@ -299,8 +300,13 @@ int TQuarvo2::apriEditore(EditoreDati quale) {
             return inputDatiCad(*datiCad, davanti) == 1 ? 1 : 0;
         case EditoreDati::Materiale:
             return inputDatiMateriali(*datiMate, davanti) == 1 ? 1 : 0;
-        case EditoreDati::Arma:
-            return TDlgDatiArma::inputDati(*datiArma, davanti) == 1 ? 1 : 0;
+        case EditoreDati::Arma: {
+            // Ties this job's outline cannot hold are refused where they are typed.
+            const auto legature = [this](const ValoriArma& regole) {
+                return legatureNonPosabili(*this, regole);
+            };
+            return TDlgDatiArma::inputDati(*datiArma, davanti, legature) == 1 ? 1 : 0;
+        }
         case EditoreDati::Prezzi:
             return TDlgDatiPrez::inputDati(*datiPrez, davanti) == 1 ? 1 : 0;
         case EditoreDati::Sollecitazioni: {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 #include "foundations/DiametriBarre.h"
 #include "foundations/LimitiSezione.h"
@@ -140,11 +141,12 @@ int filtraDiametri(std::array<double, kMaxDiametriDisponibili>& d) {
 
 }  // namespace
 
-TDlgDatiArma::TDlgDatiArma(QWidget* owner, DatiArma* arma)
+TDlgDatiArma::TDlgDatiArma(QWidget* owner, DatiArma* arma, ControlloLegature controlloLegature)
     : DialogoDati(owner, arma->proprietario, kContestoAiuto),
       pagine(new QTabWidget(this)),
       arma(arma),
       copia(*arma),
+      controlloLegature(std::move(controlloLegature)),
       misureUsa(sistemaNormalizzato(sistemaDiametri) != SistemaDiametri::Millimetri) {
     setWindowTitle(testo(kChiaveTitolo));
     campi.reserve(32);
@@ -167,8 +169,8 @@ TDlgDatiArma::TDlgDatiArma(QWidget* owner, DatiArma* arma)
             connect(g->voce(i), &QRadioButton::clicked, this, &TDlgDatiArma::RadioGroupMetSpiClick);
 }
 
-int TDlgDatiArma::inputDati(DatiArma& arma, QWidget* owner) {
-    TDlgDatiArma dlg(owner, &arma);
+int TDlgDatiArma::inputDati(DatiArma& arma, QWidget* owner, ControlloLegature controlloLegature) {
+    TDlgDatiArma dlg(owner, &arma, std::move(controlloLegature));
     return dlg.exec();
 }
 
@@ -476,11 +478,24 @@ bool TDlgDatiArma::convalida() {
     return true;
 }
 
-void TDlgDatiArma::ButtonOkClick() {
-    if (convalida()) chiudiOk(copiaSeDiversi<ValoriArma>(*arma, copia));
+bool TDlgDatiArma::legaturePosabili() {
+    if (!controlloLegature) return true;
+    const RifiutoLegature rifiuto = controlloLegature(copia);
+    if (rifiuto.messaggio.empty()) return true;
+    erroreTesto(rifiuto.messaggio.c_str());
+    if (rifiuto.campo >= 0 && rifiuto.campo < kNumPin) {
+        pagine->setCurrentWidget(TabSheetStaffe);
+        EditNSpill[static_cast<std::size_t>(rifiuto.campo)]->setFocus();
+    }
+    return false;
 }
 
-// Rules that OK would refuse are not written as the defaults of new jobs.
+void TDlgDatiArma::ButtonOkClick() {
+    if (convalida() && legaturePosabili()) chiudiOk(copiaSeDiversi<ValoriArma>(*arma, copia));
+}
+
+// Rules that OK would refuse for any job are not written as the defaults of
+// new jobs; the ties of this job's outline are no matter of the defaults.
 void TDlgDatiArma::ButtonSalvaDefClick() {
     if (convalida()) copia.salvaDefault();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "foundations/gui/CampoNumerico.h"
@@ -23,11 +24,16 @@ class TDlgDatiArma : public DialogoDati {
   public:
     static constexpr int kNumPin = 4;  // base, height, flange length, flange thickness
 
-    TDlgDatiArma(QWidget* owner, DatiArma* arma);
+    // What only the rest of the job can tell of edited rules: the ties its
+    // outline cannot hold. Given by the window that opens the dialog; OK
+    // shows its message and keeps the dialog open on the field it names.
+    using ControlloLegature = std::function<RifiutoLegature(const ValoriArma&)>;
+
+    TDlgDatiArma(QWidget* owner, DatiArma* arma, ControlloLegature controlloLegature = {});
 
     // Edits the rules in the modal dialog over the owner window; the modal
     // result (1 OK, 2 Cancel).
-    static int inputDati(DatiArma& arma, QWidget* owner);
+    static int inputDati(DatiArma& arma, QWidget* owner, ControlloLegature controlloLegature = {});
 
     // The controls into the working copy.
     void leggiForm();
@@ -118,9 +124,12 @@ class TDlgDatiArma : public DialogoDati {
     bool controllaCampi() const;
     // The checks of OK; when they pass, the controls are in the working copy.
     bool convalida();
+    // The working copy's ties on the job's outline, by the check given.
+    bool legaturePosabili();
 
     DatiArma* arma;
     DatiArma copia;
+    ControlloLegature controlloLegature;
     std::vector<Campo> campi;
     std::array<CampoNumerico, kMaxDiametriDisponibili> campiDiam;
     std::array<CampoNumerico, kNumPin> campiPin;

@@ -12,9 +12,11 @@
 #include "foundations/Dialoghi.h"
 #include "foundations/Globali.h"
 #include "frame/Calcoli.h"
+#include "frame/ControlliCalcolo.h"
 #include "frame/Quarvo2Base.h"
-#include "model/DatiArma.h"
 #include "model/ControlloContorno.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
@@ -430,6 +432,57 @@ TEST_F(GeometriaLavoro, TiesNoDimensionHoldsStopTheCalculationNamingTheRuleAndTh
     EXPECT_TRUE(r.erroriInterni.empty());
     const std::string distinta = leggiTestoFile(w.cartellaLavoro + "Distinta.rtf");
     EXPECT_NE(distinta.find("Legat. (x 25 "), std::string::npos) << distinta;
+}
+
+// The rules window's check (legatureNonPosabili) counts what its own fields
+// ask: ties every 0.5 cm along the base of a 700 x 50 column are
+// trunc((700 - 2 x 2.8) / 0.5) = trunc(1388.8) = 1388, refused naming the
+// field. What the seismic rule of columns asks on its own, one tie every
+// 25 cm, trunc(694.4 / 25) = 27 along the base, no field of the window sets:
+// the window takes the rules and the run refuses them naming the seismic
+// rule. On an outline the run refuses first, the window refuses no ties.
+TEST_F(GeometriaLavoro, TheRulesWindowRefusesTheTiesOfItsFieldsAndLeavesTheSeismicRuleToTheRun) {
+    constexpr int kChiaveLegatureCalcolo = 31971;
+    w.formaSez->base = 700.0;
+    w.formaSez->altezza = 50.0;
+    generaRettangolo(*w.formaSez);
+    w.ferri->numFerri = 0;
+    w.datiOpzioni->elemCostr = 0;
+    w.datiOpzioni->norma = kNormaNTC2018;
+    w.datiOpzioni->normSism = kSismNTC2018;
+    w.datiOpzioni->tipoAnalisi = 1;
+    ASSERT_EQ(w.datiArma->copriferro, 2.8);
+    ASSERT_EQ(w.datiArma->metSpi, 0);
+    ASSERT_EQ(w.datiArma->nSpillBase, 0);
+
+    EXPECT_TRUE(legatureNonPosabili(w, *w.datiArma).messaggio.empty());
+    EXPECT_FALSE(controllaLegature(w));
+    const std::string sisma = testoDi(r, kChiaveLegatureCalcolo);
+    EXPECT_NE(
+        sisma.find("Calcolo non eseguito: la distanza massima delle legature delle zone sismiche (25 cm) "
+                   "chiede 27 legature lungo la base dell'anima, pi\xF9 delle 25"),
+        std::string::npos)
+        << sisma;
+
+    ValoriArma regole = *w.datiArma;
+    regole.metSpi = 1;
+    regole.distSpillBase = 0.5;
+    const RifiutoLegature rifiuto = legatureNonPosabili(w, regole);
+    EXPECT_EQ(rifiuto.campo, 0);
+    EXPECT_NE(rifiuto.messaggio.find(
+                  "Dati non accettati: il campo \xAB"
+                  "Distanza max legature lungo la base dell'anima (cm)\xBB dei dati delle "
+                  "armature (0.5 cm) chiede 1388 legature lungo la base dell'anima, pi\xF9 delle 25"),
+              std::string::npos)
+        << rifiuto.messaggio;
+
+    constexpr int kChiaveContornoNonChiuso = 30541;
+    const std::size_t ultimo = static_cast<std::size_t>(w.formaSez->numVertici - 1);
+    w.formaSez->vertici[ultimo].x += 1.0;  // the outline no longer closes
+    r.boxes.clear();
+    EXPECT_FALSE(controllaContornoELimiti(w));
+    EXPECT_TRUE(r.mostrata(kChiaveContornoNonChiuso));
+    EXPECT_TRUE(legatureNonPosabili(w, regole).messaggio.empty());
 }
 
 }  // namespace
