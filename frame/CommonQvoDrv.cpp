@@ -342,6 +342,7 @@ bool CommonQvoDrv::controllaDatiCalcolo() {
     // A bar left outside the concrete stops a design as it stops a
     // verification: the user removes or moves it before any run.
     if (!controllaBarreNelCalcestruzzo(w)) return false;
+    if (!controllaCopriferro(w)) return false;
     if (!azioniSignificative(s)) {
         avviso(kChiaveAzioniPiccole);
         return false;

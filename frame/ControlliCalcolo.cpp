@@ -18,6 +18,7 @@
 #include "materials/DatiMate2.h"
 #include "materials/Materiale.h"
 #include "model/ControlloContorno.h"
+#include "model/CopriferroMassimo.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
@@ -242,6 +243,13 @@ bool controllaBarreNelCalcestruzzo(Quarvo2Base& w, ScopoControllo scopo) {
     if (fuori.empty()) return true;
     errore(chiavePer(scopo, kChiaveBarreFuori, kChiaveBarreFuoriDisegno, kChiaveBarreFuoriRisultati),
            elencoBarre(*w.ferri, fuori).c_str());
+    return false;
+}
+
+bool controllaCopriferro(Quarvo2Base& w) {
+    double massimo = 0.0;
+    if (!w.datiArma || !w.formaSez || copriferroAmmesso(w.datiArma->copriferro, *w.formaSez, massimo)) return true;
+    errore(kChiaveCopriferroTroppoGrandeCalcolo, w.datiArma->copriferro, massimo);
     return false;
 }
 

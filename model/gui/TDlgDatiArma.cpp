@@ -17,6 +17,7 @@
 #include "foundations/LimitiSezione.h"
 #include "foundations/Messaggi.h"
 #include "foundations/gui/ImpostaControlli.h"
+#include "model/CopriferroMassimo.h"
 #include "model/NumeriSezione.h"
 #include "foundations/gui/InputDiametro.h"
 #include "platform/gui/GruppoRadio.h"
@@ -140,10 +141,11 @@ int filtraDiametri(std::array<double, kMaxDiametriDisponibili>& d) {
 
 }  // namespace
 
-TDlgDatiArma::TDlgDatiArma(QWidget* owner, DatiArma* arma)
+TDlgDatiArma::TDlgDatiArma(QWidget* owner, DatiArma* arma, const FormaSez* forma)
     : DialogoDati(owner, arma->proprietario, kContestoAiuto),
       pagine(new QTabWidget(this)),
       arma(arma),
+      forma(forma),
       copia(*arma),
       misureUsa(sistemaNormalizzato(sistemaDiametri) != SistemaDiametri::Millimetri) {
     setWindowTitle(testo(kChiaveTitolo));
@@ -167,8 +169,8 @@ TDlgDatiArma::TDlgDatiArma(QWidget* owner, DatiArma* arma)
             connect(g->voce(i), &QRadioButton::clicked, this, &TDlgDatiArma::RadioGroupMetSpiClick);
 }
 
-int TDlgDatiArma::inputDati(DatiArma& arma, QWidget* owner) {
-    TDlgDatiArma dlg(owner, &arma);
+int TDlgDatiArma::inputDati(DatiArma& arma, QWidget* owner, const FormaSez* forma) {
+    TDlgDatiArma dlg(owner, &arma, forma);
     return dlg.exec();
 }
 
@@ -465,6 +467,13 @@ bool TDlgDatiArma::convalida() {
         return false;
     }
     leggiForm();
+    double massimo = 0.0;
+    if (forma && !copriferroAmmesso(copia.copriferro, *forma, massimo)) {
+        errore(kChiaveCopriferroTroppoGrande, copia.copriferro, massimo);
+        pagine->setCurrentWidget(TabSheetBarre);
+        EditCopriferro->setFocus();
+        return false;
+    }
     if (!copia.nonArmaTg && !copia.insStaffe && !copia.insPiegati) {
         errore(kChiaveSenzaTrasversale);
         return false;

@@ -7,6 +7,7 @@
 #include "model/DatiArma.h"
 #include "model/gui/DialogoDati.h"
 
+class FormaSez;
 class GruppoRadio;
 class QCheckBox;
 class QComboBox;
@@ -23,11 +24,13 @@ class TDlgDatiArma : public DialogoDati {
   public:
     static constexpr int kNumPin = 4;  // base, height, flange length, flange thickness
 
-    TDlgDatiArma(QWidget* owner, DatiArma* arma);
+    // With the job's outline, OK refuses a cover that leaves no concrete
+    // inside the stirrups.
+    TDlgDatiArma(QWidget* owner, DatiArma* arma, const FormaSez* forma = nullptr);
 
     // Edits the rules in the modal dialog over the owner window; the modal
     // result (1 OK, 2 Cancel).
-    static int inputDati(DatiArma& arma, QWidget* owner);
+    static int inputDati(DatiArma& arma, QWidget* owner, const FormaSez* forma = nullptr);
 
     // The controls into the working copy.
     void leggiForm();
@@ -120,6 +123,7 @@ class TDlgDatiArma : public DialogoDati {
     bool convalida();
 
     DatiArma* arma;
+    const FormaSez* forma;
     DatiArma copia;
     std::vector<Campo> campi;
     std::array<CampoNumerico, kMaxDiametriDisponibili> campiDiam;
