@@ -444,11 +444,15 @@ void ProgGenBase::copiaLavoro(const std::string& cartellaOrigine, const std::str
 void ProgGenBase::eliminaLavoro(const std::string& fileJob) { cancellaFileLavoro(fileJob); }
 
 void ProgGenBase::segnaModificato() {
+    segnaModificatoInfo();
+    if (!cartellaLavoro.empty()) risultatiSuperati();
+}
+
+void ProgGenBase::segnaModificatoInfo() {
     modificato = 1;
     mostraModificato();
     if (cartellaLavoro.empty()) return;
     creaFileVuoto(fileSegnaleModificato());
-    risultatiSuperati();
 }
 
 bool ProgGenBase::controllaModificato() {
@@ -551,7 +555,7 @@ int ProgGenBase::modificaInfoLavoro() {
     if (a != autore || n != note) {
         autore = a;
         note = n;
-        segnaModificato();
+        segnaModificatoInfo();
     }
     return 1;
 }

@@ -144,7 +144,10 @@ void TQuarvo2::TimerBackupTimer() {
         return;
     }
     TimerRinvioAutosave->stop();
-    if (!controllaModificato()) return;
+    // The untitled job has no file to be saved in: the autosave never opens
+    // the Save dialog by itself, and the job stays modified for the question
+    // on closing.
+    if (!controllaModificato() || eSenzanome()) return;
     StatusBar->impostaTesto(kPannelloSuggerimenti, qs(testoMessaggio(kChiaveAutosave)));
     StatusBar->repaint();
     QThread::msleep(static_cast<unsigned long>(std::max(0, msPausaAutosave)));

@@ -89,12 +89,12 @@ TEST(StradaCartelleAccentate, AnArchiveOpensIntoTheAccentedFolderUnderTheAccente
              [&] {
                  TDlgInputNome& d = *UtenteFerri::dialogo<TDlgInputNome>();
                  nomeMostrato = d.Edit1->text();
-                 d.activateWindow();
-                 d.Edit1->setFocus();
-                 ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == d.Edit1; }));
+                 // The field has the focus of its window (the window may not be
+                 // active on a display shared with other tests).
+                 ASSERT_EQ(d.focusWidget(), d.Edit1);
                  d.Edit1->selectAll();
-                 digita(QApplication::focusWidget(), QStringLiteral("Copia è"));
-                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                 digita(d.Edit1, QStringLiteral("Copia è"));
+                 QTest::keyClick(d.Edit1, Qt::Key_Return);
              });
     r.boxes.clear();
     r.risposte = {Id::No};  // the job of that name in "Città" is not overwritten

@@ -84,7 +84,7 @@ TEST(StradaCopriferro, RulesDialogRefusesACoverThatLeavesNoConcreteAndNamesTheLa
                      EXPECT_NE(testo.find(std::string(c.valore) + ".0 cm"), std::string::npos) << testo;
                      EXPECT_NE(testo.find("massimo che la sezione ammette \xE8 14.9 cm"), std::string::npos) << testo;
                      EXPECT_TRUE(d.isVisible());
-                     EXPECT_EQ(QApplication::focusWidget(), d.EditCopriferro);
+                     EXPECT_EQ(d.focusWidget(), d.EditCopriferro);  // the field to mend
                      EXPECT_EQ(l.w.datiArma->copriferro, prima);
                  }
                  fatto = true;
