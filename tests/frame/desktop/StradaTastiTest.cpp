@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -11,8 +12,11 @@
 #include <string>
 
 #include "model/FormaSez.h"
+#include "model/gui/TDlgElabSez.h"
 #include "model/gui/TDlgInputDatiSez.h"
+#include "model/gui/TDlgInputFerri.h"
 #include "tests/frame/gui/FinestraProva.h"
+#include "tests/model/gui/UtenteFerri.h"
 #include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/AttivaFinestra.h"
@@ -106,6 +110,68 @@ TEST(StradaTasti, TheSectionEditorLeftWithoutOkKeepsTheOutline) {
             EXPECT_EQ(w.formaSez->altezza, 60.0);
             EXPECT_EQ(w.formaSez->rotazione, 0.0);
         }
+    w.close();
+}
+
+// Alt with the letter a button underlines, pressed where the focus is in the
+// active tool window, presses that button, also for the letters of the main
+// window's menu headers (disabled while the tool window is open). The press
+// is caught as it starts: the button's command is not run.
+void mnemonicoPremeIlPulsante(QDialog& finestra, Qt::Key lettera, QPushButton* pulsante) {
+    SCOPED_TRACE(pulsante->text().toStdString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finestra.isActiveWindow(); }, 3000));
+    ASSERT_NE(fuoco(), nullptr);
+    QTest::keyClick(fuoco(), lettera, Qt::AltModifier);
+    // A pressed button shows itself down until its click comes.
+    const bool visto = pulsante->isDown();
+    pulsante->blockSignals(true);
+    QTest::qWait(300);  // the click that follows the press, silenced
+    pulsante->blockSignals(false);
+    pulsante->setDown(false);
+    EXPECT_TRUE(visto) << "Alt+" << QKeySequence(lettera).toString().toStdString();
+}
+
+TEST(StradaTasti, TheToolWindowsOwnLettersWinOverTheMainWindowsMenus) {
+    RICHIEDI_GESTORE_FINESTRE();
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    TDlgInputDatiSez sezione(&w);
+    TDlgElabSez elabora(&w);
+    const Ripristina<TDlgInputDatiSez*> condivisa(DlgInputDatiSez, &sezione);
+    const Ripristina<TDlgElabSez*> condivisaElab(DlgElabSez, &elabora);
+    EditorFerriProva barre(w);
+    w.sezioneVera = true;
+    ASSERT_TRUE(w.nuovoLavoroSalvato(t.file("Trave.qvo")));
+
+    // The bar editor: "&Riordina lato", "Inserimento &diffuse",
+    // "Ins. su &circonferenza", "Ann&ulla modifiche", and a letter no
+    // header takes, "Inserimento &singole".
+    ASSERT_TRUE(attivaFinestra(w));
+    w.premi("MnDatiFerri");
+    mnemonicoPremeIlPulsante(barre.dlg, Qt::Key_S, barre.dlg.BitBtnSing);
+    mnemonicoPremeIlPulsante(barre.dlg, Qt::Key_R, barre.dlg.BitBtnRior);
+    mnemonicoPremeIlPulsante(barre.dlg, Qt::Key_D, barre.dlg.BitBtnDiff);
+    mnemonicoPremeIlPulsante(barre.dlg, Qt::Key_C, barre.dlg.BitBtnSuCirconf);
+    mnemonicoPremeIlPulsante(barre.dlg, Qt::Key_U, barre.dlg.BitBtnAnn);
+    barre.dlg.ButtonCancel->click();
+    assesta();
+
+    // The section editor on a generic outline: "Input da &File"; then
+    // "&Elabora" and, in its window, "&Ruota sezione".
+    ASSERT_TRUE(attivaFinestra(w));
+    w.premi("MnDatiForma");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sezione.isVisible(); }, 3000));
+    sezione.ComboBoxFor->setCurrentIndex(TipoForma::Generica - 1);
+    assesta();
+    mnemonicoPremeIlPulsante(sezione, Qt::Key_F, sezione.ButtonImpFile);
+    sezione.ButtonElab->click();
+    assesta();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return elabora.isVisible(); }, 3000));
+    mnemonicoPremeIlPulsante(elabora, Qt::Key_R, elabora.ButtonRuo);
+    elabora.ButtonOk->click();
+    assesta();
+    sezione.ButtonCancel->click();
     w.close();
 }
 
