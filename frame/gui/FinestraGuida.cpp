@@ -9,6 +9,7 @@
 
 #include "foundations/TabellaStringhe.h"
 #include "foundations/gui/PosizioneDialoghi.h"
+#include "foundations/gui/RitornoFuoco.h"
 #include "frame/PagineGuida.h"
 
 namespace {
@@ -33,6 +34,7 @@ FinestraGuida::FinestraGuida(QWidget* owner) : QWidget(owner, Qt::Window) {
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(Browser);
     resize(kLarghezza, kAltezza);
+    restituisciFuocoAllaChiusura(this);
 }
 
 bool FinestraGuida::mostra(const std::string& pagina) {

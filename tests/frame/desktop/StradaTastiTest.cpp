@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "frame/gui/FinestraGuida.h"
 #include "model/FormaSez.h"
 #include "model/gui/TDlgElabSez.h"
 #include "model/gui/TDlgInputDatiSez.h"
@@ -20,6 +21,7 @@
 #include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/AttivaFinestra.h"
+#include "tests/support/gui/BoxReale.h"
 #include "tests/support/gui/GestoreFinestre.h"
 
 namespace {
@@ -173,6 +175,78 @@ TEST(StradaTasti, TheToolWindowsOwnLettersWinOverTheMainWindowsMenus) {
     assesta();
     sezione.ButtonCancel->click();
     w.close();
+}
+
+// The main window whose help pages are the real help window.
+class FinestraConGuida : public FinestraProva {
+  public:
+    void aiutoContesto(int contesto) override { ProgGenBase::aiutoContesto(contesto); }
+};
+
+// A window the bar editor opens and the user closes: a question ("Elimina
+// &tutte", answered No with Esc), the "Nuovo ferro" prompt of "Inserimento
+// &singole" (ended with Esc), the help page of F1 (closed with its close
+// box). Each time the editor has the keyboard again, so the next Esc,
+// pressed where the focus is, closes it.
+TEST(StradaTasti, AfterAWindowItOpenedTheToolWindowHasTheKeyboard) {
+    RICHIEDI_GESTORE_FINESTRE();
+    struct Caso {
+        const char* nome;
+        std::function<void(FinestraConGuida&, TDlgInputFerri&)> apriEChiudi;
+    } casi[] = {
+        {"question",
+         [](FinestraConGuida& w, TDlgInputFerri& barre) {
+             BoxReale box(&w);
+             box.tasti = {Qt::Key_Escape};
+             const auto visti = box.cattura([&] { barre.BitBtnElimT->click(); });
+             ASSERT_EQ(visti.size(), 1u);
+             EXPECT_EQ(visti[0].risposta, QStringLiteral("&No"));
+             EXPECT_EQ(w.ferri->numFerri, 4);
+         }},
+        {"prompt",
+         [](FinestraConGuida& w, TDlgInputFerri& barre) {
+             bool visto = false;
+             UtenteFerri u(w);
+             u.quando([] { return UtenteFerri::dialogo<TDlgDiamEdit>() != nullptr; },
+                      [&] {
+                          TDlgDiamEdit& d = *UtenteFerri::dialogo<TDlgDiamEdit>();
+                          (void)QTest::qWaitForWindowActive(&d, 2000);
+                          visto = d.windowTitle() == QStringLiteral("Nuovo ferro");
+                          QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key_Escape);
+                      });
+             QTest::mouseClick(barre.BitBtnSing, Qt::LeftButton);
+             EXPECT_TRUE(u.finito());
+             EXPECT_TRUE(visto);
+         }},
+        {"help page",
+         [](FinestraConGuida& w, TDlgInputFerri&) {
+             QTest::keyClick(fuoco(), Qt::Key_F1);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return w.finestraGuida && w.finestraGuida->isVisible(); }, 3000));
+             ASSERT_TRUE(attendiCornice(*w.finestraGuida));
+             assesta();
+             ASSERT_TRUE(chiudiDalGestore(*w.finestraGuida));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !w.finestraGuida->isVisible(); }, 3000));
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TestCartella t;
+        RisponditoreTest r;
+        FinestraConGuida w;
+        EditorFerriProva barre(w);
+        ASSERT_TRUE(w.nuovoLavoroSalvato(t.file("Trave.qvo")));
+        ASSERT_TRUE(attivaFinestra(w));
+        w.premi("MnDatiFerri");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return barre.dlg.isActiveWindow(); }, 3000));
+        c.apriEChiudi(w, barre.dlg);
+        assesta(300);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &barre.dlg; }, 2000))
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+        ASSERT_NE(fuoco(), nullptr);
+        QTest::keyClick(fuoco(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !barre.dlg.isVisible(); }, 2000));
+        w.close();
+    }
 }
 
 }  // namespace
