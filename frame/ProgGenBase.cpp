@@ -283,8 +283,10 @@ void ProgGenBase::apriLavoro(const std::string* percorso) {
             scelto = *percorso;
         } else {
             std::string iniziale;
+            // Before any choice in this dialog: where the last job is (the
+            // program folder holds no job of the user's).
             if (!leggiTestoFisso(fileCartellaApri, iniziale, false) || esisteCartella(iniziale) != 1)
-                iniziale = cartellaProgramma;
+                iniziale = cartellaNuoviLavori();
             const RichiestaFile r{caricaStringa(kChiaveApriLavoro),
                                   caricaStringa(kChiaveNomeFileDati) + " " + nomeProgramma, estLavoro, iniziale, ""};
             if (!dialogoApri(r, scelto)) {

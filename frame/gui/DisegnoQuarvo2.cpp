@@ -104,6 +104,10 @@ void TQuarvo2::PaintBox1MouseUp(Qt::MouseButton pulsante, Qt::KeyboardModifiers 
     fdc->rilascioMouse(pulsanteMouse(pulsante), static_cast<int>(tasti), x, y);
 }
 
+void TQuarvo2::pulisciCoordinate() {
+    if (StatusBar != nullptr) StatusBar->impostaTesto(kPannelloCoordinate, QString());
+}
+
 // The pointer left the drawing: a rubber band must not stay behind.
 void TQuarvo2::CancCursor() {
     if (fdc) fdc->cancellaElastico();

@@ -96,6 +96,7 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     fdc = dispositivo.get();
     fdc->soloXY = 1;
     inputInterattivo = new InputInterattivoQt(this, PaintBox1, fdc, [this](int c) { aiutoContesto(c); });
+    inputInterattivo->richiestaFinita = [this] { pulisciCoordinate(); };
     impostaAiutoProgramma([finestra = QPointer<TQuarvo2>(this)](int c) {
         if (finestra) finestra->aiutoContesto(c);
     });
