@@ -89,8 +89,9 @@ TEST(StradaCartelleAccentate, AnArchiveOpensIntoTheAccentedFolderUnderTheAccente
              [&] {
                  TDlgInputNome& d = *UtenteFerri::dialogo<TDlgInputNome>();
                  nomeMostrato = d.Edit1->text();
-                 // The field has the focus of its window (the window may not be
-                 // active on a display shared with other tests).
+                 // Into the field (the window may not be active on a display
+                 // shared with other tests: the keys go to the field itself).
+                 QTest::mouseClick(d.Edit1, Qt::LeftButton);
                  ASSERT_EQ(d.focusWidget(), d.Edit1);
                  d.Edit1->selectAll();
                  digita(d.Edit1, QStringLiteral("Copia è"));
