@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "foundations/gui/TDlgZoomW_Pan.h"
 #include "frame/gui/FinestraGuida.h"
 #include "model/FormaSez.h"
 #include "model/gui/TDlgElabSez.h"
@@ -76,19 +77,31 @@ void esci(Uscita u, QDialog& finestra, QPushButton* annulla) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !finestra.isVisible(); }, 3000)) << nome(u);
 }
 
+// A saved new job (the 30 x 60 rectangle) with the real section editor.
+struct LavoroConSezione {
+    LavoroConSezione() : sezione(&w), condivisa(DlgInputDatiSez, &sezione) {
+        w.sezioneVera = true;
+        salvato = w.nuovoLavoroSalvato(lavoro);
+    }
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    TDlgInputDatiSez sezione;
+    const Ripristina<TDlgInputDatiSez*> condivisa;
+    const std::string lavoro = t.file("Trave.qvo");
+    bool salvato = false;
+};
+
 // A value typed into a dimension of the section editor (base, then the
 // rotation) and left without Tab: Esc, the close box and Annulla each leave
 // the saved 30 x 60 rectangle as it was, in memory and on disk.
 TEST(StradaTasti, TheSectionEditorLeftWithoutOkKeepsTheOutline) {
     RICHIEDI_GESTORE_FINESTRE();
-    TestCartella t;
-    RisponditoreTest r;
-    FinestraProva w;
-    TDlgInputDatiSez sezione(&w);
-    const Ripristina<TDlgInputDatiSez*> condivisa(DlgInputDatiSez, &sezione);
-    const std::string lavoro = t.file("Trave.qvo");
-    w.sezioneVera = true;
-    ASSERT_TRUE(w.nuovoLavoroSalvato(lavoro));
+    LavoroConSezione l;
+    ASSERT_TRUE(l.salvato);
+    FinestraProva& w = l.w;
+    TDlgInputDatiSez& sezione = l.sezione;
+    const std::string& lavoro = l.lavoro;
 
     struct Caso {
         int campo;
@@ -135,16 +148,13 @@ void mnemonicoPremeIlPulsante(QDialog& finestra, Qt::Key lettera, QPushButton* p
 
 TEST(StradaTasti, TheToolWindowsOwnLettersWinOverTheMainWindowsMenus) {
     RICHIEDI_GESTORE_FINESTRE();
-    TestCartella t;
-    RisponditoreTest r;
-    FinestraProva w;
-    TDlgInputDatiSez sezione(&w);
+    LavoroConSezione l;
+    ASSERT_TRUE(l.salvato);
+    FinestraProva& w = l.w;
+    TDlgInputDatiSez& sezione = l.sezione;
     TDlgElabSez elabora(&w);
-    const Ripristina<TDlgInputDatiSez*> condivisa(DlgInputDatiSez, &sezione);
     const Ripristina<TDlgElabSez*> condivisaElab(DlgElabSez, &elabora);
     EditorFerriProva barre(w);
-    w.sezioneVera = true;
-    ASSERT_TRUE(w.nuovoLavoroSalvato(t.file("Trave.qvo")));
 
     // The bar editor: "&Riordina lato", "Inserimento &diffuse",
     // "Ins. su &circonferenza", "Ann&ulla modifiche", and a letter no
@@ -175,6 +185,17 @@ TEST(StradaTasti, TheToolWindowsOwnLettersWinOverTheMainWindowsMenus) {
     assesta();
     sezione.ButtonCancel->click();
     w.close();
+}
+
+// The tool window is active again, and the next Esc, pressed where the
+// focus is, closes it.
+void haLaTastiera(QDialog& finestra) {
+    assesta(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &finestra; }, 2000))
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+    ASSERT_NE(fuoco(), nullptr);
+    QTest::keyClick(fuoco(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !finestra.isVisible(); }, 2000));
 }
 
 // The main window whose help pages are the real help window.
@@ -239,14 +260,42 @@ TEST(StradaTasti, AfterAWindowItOpenedTheToolWindowHasTheKeyboard) {
         w.premi("MnDatiFerri");
         ASSERT_TRUE(QTest::qWaitFor([&] { return barre.dlg.isActiveWindow(); }, 3000));
         c.apriEChiudi(w, barre.dlg);
-        assesta(300);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &barre.dlg; }, 2000))
-            << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
-        ASSERT_NE(fuoco(), nullptr);
-        QTest::keyClick(fuoco(), Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !barre.dlg.isVisible(); }, 2000));
+        haLaTastiera(barre.dlg);
         w.close();
     }
+}
+
+// "Zoom finestra" of the view bar, asked while the section editor edits a
+// generic outline and ended with Esc: the editor has the keyboard again, so
+// the next Esc closes it.
+TEST(StradaTasti, AfterTheZoomWindowPromptTheSectionEditorHasTheKeyboard) {
+    RICHIEDI_GESTORE_FINESTRE();
+    LavoroConSezione l;
+    ASSERT_TRUE(l.salvato);
+    FinestraProva& w = l.w;
+    TDlgInputDatiSez& sezione = l.sezione;
+    ASSERT_TRUE(attivaFinestra(w));
+    w.premi("MnDatiForma");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sezione.isActiveWindow(); }, 3000));
+    sezione.ComboBoxFor->setCurrentIndex(TipoForma::Generica - 1);
+    assesta();
+    QWidget& prompt = *w.inputInterattivo->DlgZoomW_Pan;
+    bool visto = false;
+    {
+        UtenteFerri u(w);
+        u.quando([&] { return prompt.isVisible(); },
+                 [&] {
+                     assesta();
+                     visto = true;
+                     QWidget* f = prompt.focusWidget() ? prompt.focusWidget() : &prompt;
+                     QTest::keyClick(f, Qt::Key_Escape);
+                 });
+        w.premi("ToolButtonCadZWin2");
+        EXPECT_TRUE(u.finito());
+    }
+    ASSERT_TRUE(visto);
+    haLaTastiera(sezione);
+    w.close();
 }
 
 }  // namespace
