@@ -17,6 +17,7 @@
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
 #include "frame/FileLavoro.h"
+#include "frame/NomeLavoro.h"
 #include "frame/ProgGenBase.h"
 #include "platform/ArchivioZip.h"
 
@@ -267,7 +268,7 @@ bool ProgGenBase::apriArchivioLavoro() {
     };
     auto nomeAccettabile = [&](const std::string& n) {
         if (n.empty() || n.find('/') != std::string::npos || n == "." || n == "..") {
-            errore(kChiaveNomeNonValido, n.c_str());
+            errore(kChiaveNomeNonValido, testoDaPercorso(n).c_str());
             return false;
         }
         return true;
@@ -281,7 +282,8 @@ bool ProgGenBase::apriArchivioLavoro() {
         }
     }
     const std::string job = d + nome + estLavoro;
-    if (!percorsoMemorizzabile(job)) return false;
+    // A name the open would refuse is refused before anything is extracted.
+    if (!percorsoMemorizzabile(job) || !nomeLavoroAmmesso(job)) return false;
     const std::string lavoro = d + nome + ".lav/";
     // Nothing is extracted through a link in the work folder's place.
     if (cartellaLavoroCollegamento(lavoro)) {

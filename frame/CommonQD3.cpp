@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 #include "drawings/EsecSez.h"
 #include "foundations/Cp1252.h"
@@ -63,6 +64,15 @@ std::string calcolatrice() {
         }
     }
     return {};
+}
+
+// One file as the file system finds it, letter case included ("Trave.qvo"
+// and "trave.qvo" are two jobs): the same path, or two names of one file
+// (through a link or "..").
+bool stessoFile(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
 }  // namespace
@@ -181,7 +191,7 @@ void CommonQD3::eliminaLavoroScelto() {
         richiestaFileLavoro(kChiaveEliminaSezione, w.dirFileLavoro.empty() ? w.cartellaProgramma : w.dirFileLavoro);
     std::string scelto;
     if (!w.dialogoApri(r, scelto)) return;
-    if (minuscolo(scelto) == minuscolo(w.fileLavoro)) {
+    if (stessoFile(scelto, w.fileLavoro)) {
         errore(kChiaveLavoroCorrente);
         return;
     }

@@ -344,6 +344,7 @@ bool CommonQvoDrv::controllaDatiCalcolo() {
     if (!controllaBarreNelCalcestruzzo(w)) return false;
     // Two bars in one place would count its steel twice, whatever made them.
     if (!controllaBarreSovrapposte(w)) return false;
+    if (!controllaCopriferro(w)) return false;
     if (!azioniSignificative(s)) {
         avviso(kChiaveAzioniPiccole);
         return false;

@@ -22,6 +22,7 @@
 #include "materials/DatiMate2.h"
 #include "materials/Materiale.h"
 #include "model/ControlloContorno.h"
+#include "model/CopriferroMassimo.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
@@ -377,6 +378,13 @@ bool controllaBarreSovrapposte(Quarvo2Base& w, ScopoControllo scopo) {
     errore(chiavePer(scopo, kChiaveBarreSovrapposte, kChiaveBarreSovrapposteDisegno,
                      kChiaveBarreSovrapposteRisultati, kChiaveBarreSovrapposteDistinta),
            elencoCoppieBarre(*w.ferri, coppie).c_str());
+    return false;
+}
+
+bool controllaCopriferro(Quarvo2Base& w) {
+    double massimo = 0.0;
+    if (!w.datiArma || !w.formaSez || copriferroAmmesso(w.datiArma->copriferro, *w.formaSez, massimo)) return true;
+    errore(kChiaveCopriferroTroppoGrandeCalcolo, w.datiArma->copriferro, massimo);
     return false;
 }
 

@@ -52,6 +52,10 @@ bool controllaBarreNelCalcestruzzo(Quarvo2Base& w, ScopoControllo scopo = ScopoC
 // one place would count twice. Otherwise an error box (31931) names each pair
 // by number and position. Checked wherever the bars in the concrete are.
 bool controllaBarreSovrapposte(Quarvo2Base& w, ScopoControllo scopo = ScopoControllo::Calcolo);
+// The cover leaves concrete inside the stirrups of the outline; otherwise an
+// error box (31941) names the cover and the largest the section allows.
+// Checked before every calculation and design.
+bool controllaCopriferro(Quarvo2Base& w);
 // The checks of the job's data that a calculation makes, before the
 // construction drawing or the bar schedule draws the section from its
 // results: finite values, outline and bounds, bars in the concrete and not

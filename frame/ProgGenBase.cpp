@@ -283,8 +283,10 @@ void ProgGenBase::apriLavoro(const std::string* percorso) {
             scelto = *percorso;
         } else {
             std::string iniziale;
+            // Before any choice in this dialog: where the last job is (the
+            // program folder holds no job of the user's).
             if (!leggiTestoFisso(fileCartellaApri, iniziale, false) || esisteCartella(iniziale) != 1)
-                iniziale = cartellaProgramma;
+                iniziale = cartellaNuoviLavori();
             const RichiestaFile r{caricaStringa(kChiaveApriLavoro),
                                   caricaStringa(kChiaveNomeFileDati) + " " + nomeProgramma, estLavoro, iniziale, ""};
             if (!dialogoApri(r, scelto)) {
@@ -444,11 +446,15 @@ void ProgGenBase::copiaLavoro(const std::string& cartellaOrigine, const std::str
 void ProgGenBase::eliminaLavoro(const std::string& fileJob) { cancellaFileLavoro(fileJob); }
 
 void ProgGenBase::segnaModificato() {
+    segnaModificatoInfo();
+    if (!cartellaLavoro.empty()) risultatiSuperati();
+}
+
+void ProgGenBase::segnaModificatoInfo() {
     modificato = 1;
     mostraModificato();
     if (cartellaLavoro.empty()) return;
     creaFileVuoto(fileSegnaleModificato());
-    risultatiSuperati();
 }
 
 bool ProgGenBase::controllaModificato() {
@@ -551,7 +557,7 @@ int ProgGenBase::modificaInfoLavoro() {
     if (a != autore || n != note) {
         autore = a;
         note = n;
-        segnaModificato();
+        segnaModificatoInfo();
     }
     return 1;
 }

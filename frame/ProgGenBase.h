@@ -154,6 +154,9 @@ public:
     int salva();
     int salvaConNome(int copiaTutto);
     void segnaModificato() override;
+    // Modified in what is no calculation data (the job's author and notes):
+    // the results stay.
+    void segnaModificatoInfo();
     bool controllaModificato();
     void cancellaModificato();
     // The window shows whether the job has unsaved changes (`modificato`).

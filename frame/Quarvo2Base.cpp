@@ -22,6 +22,7 @@
 #include "frame/CommonQvoDrv.h"
 #include "frame/ConfigQuarvo.h"
 #include "frame/ControlliCalcolo.h"
+#include "model/CopriferroMassimo.h"
 #include "frame/FileLavoro.h"
 #include "materials/DatiMate2.h"
 #include "materials/GestMateriali.h"
@@ -246,6 +247,10 @@ int Quarvo2Base::leggiDati(FileBinario& f) {
     if (!predefiniti.empty())
         avvisoCompleto(kChiaveVersionePrecedente, testoDaPercorso(f.percorso()).c_str(),
                        elenco(predefiniti).c_str());
+    // The job opens, so that the cover can be mended; the calculation refuses it until then.
+    double massimo = 0.0;
+    if (!copriferroAmmesso(datiArma->copriferro, *formaSez, massimo))
+        avviso(kChiaveCopriferroTroppoGrandeLettura, datiArma->copriferro, massimo);
     return 1;
 }
 
@@ -459,6 +464,7 @@ bool Quarvo2Base::controllaPrimaDelDominio() {
     if (!controllaContornoELimiti(*this)) return false;
     if (!controllaBarreNelCalcestruzzo(*this)) return false;
     if (!controllaBarreSovrapposte(*this)) return false;
+    if (!controllaCopriferro(*this)) return false;
     if (!controllaMateriale(*this)) return false;
     return controlliMetodoENorma(*this, true);
 }

@@ -94,6 +94,7 @@ void InputInterattivoQt::sveglia() {
 }
 
 void InputInterattivoQt::cursoreInput(bool croce) {
+    if (!croce && richiestaFinita) richiestaFinita();
     if (!disegno) return;
     disegno->setCursor(croce ? cursoreSchermo(kCursoreCroce) : QCursor(Qt::ArrowCursor));
 }

@@ -36,6 +36,10 @@ class InputInterattivoQt : public QObject, public PiattaformaInput {
     void sveglia() override;
     void cursoreInput(bool croce) override;
 
+    // Run when a request (not a nested one) ends: what it showed while it
+    // ran, the pointer's coordinates, goes with it.
+    std::function<void()> richiestaFinita;
+
     // How many requests are waiting, nested ones included.
     int attese() const { return static_cast<int>(cicli.size()); }
 

@@ -14,6 +14,7 @@
 #include "foundations/gui/BoxMessaggi.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
+#include "foundations/gui/RitornoFuoco.h"
 #include "foundations/gui/Testo.h"
 
 namespace {
@@ -33,6 +34,7 @@ PromptQt::PromptQt(QWidget* genitore, FDC* dispositivo, PiattaformaInput* piatta
       apriAiuto(std::move(apriAiuto)) {
     setModal(false);
     installEventFilter(this);
+    restituisciFuocoAllaChiusura(this);
 }
 
 void PromptQt::segnala() {

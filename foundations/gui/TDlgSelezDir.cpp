@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,6 +25,11 @@ constexpr int kChiaveAnnulla = 10484;
 const QString kSopra = QStringLiteral("..");
 
 QString testo(int chiave) { return qs(testoMessaggio(chiave)); }
+
+// The folders cross as the file system names them (UTF-8 bytes in the core),
+// not as the core's Windows-1252 text.
+QString daPercorso(const std::string& percorso) { return QFile::decodeName(QByteArray::fromStdString(percorso)); }
+std::string aPercorso(const QString& percorso) { return QFile::encodeName(percorso).toStdString(); }
 
 }  // namespace
 
@@ -50,7 +56,7 @@ TDlgSelezDir::TDlgSelezDir(QWidget* owner) : QDialog(owner), corrente(QDir::curr
     connect(DirectoryListBox1, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* v) { DirectoryListBox1Change(v); });
     connect(DriveComboBox1, &QComboBox::activated, this,
-            [this] { impostaCartella(cp(DriveComboBox1->currentText())); });
+            [this] { impostaCartella(aPercorso(DriveComboBox1->currentText())); });
 
     auto* g = new QGridLayout;
     g->addWidget(Label5, 0, 0);
@@ -68,7 +74,7 @@ TDlgSelezDir::TDlgSelezDir(QWidget* owner) : QDialog(owner), corrente(QDir::curr
 }
 
 void TDlgSelezDir::impostaCartella(const std::string& cartella) {
-    const QDir d(qs(cartella));
+    const QDir d(daPercorso(cartella));
     if (!d.exists()) return;
     corrente = d.absolutePath();
     aggiorna();
@@ -77,7 +83,7 @@ void TDlgSelezDir::impostaCartella(const std::string& cartella) {
 std::string TDlgSelezDir::cartella() const {
     QString c = QDir::cleanPath(corrente);
     if (!c.endsWith('/')) c += '/';
-    return cp(c);
+    return aPercorso(c);
 }
 
 void TDlgSelezDir::DirectoryListBox1Change(QListWidgetItem* voce) {

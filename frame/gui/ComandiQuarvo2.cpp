@@ -659,8 +659,12 @@ void TQuarvo2::abilitaVoci(std::initializer_list<const char*> nomi, bool on) {
         if (QAction* a = voce(nome)) a->setEnabled(on);
 }
 
+// A disabled header keeps its letter as a shortcut of the menu bar, which a
+// tool window of this window shares: the bar itself is disabled with its
+// headers, so that Alt and a letter go to the tool window's own button.
 void TQuarvo2::abilitaMenu(bool on) {
     abilitaVoci(kIntestazioniMenu, on);
+    menuBar()->setEnabled(on);
 }
 
 void TQuarvo2::abilitaBarraStandard(bool on) {

@@ -107,6 +107,10 @@ void TQuarvo2::PaintBox1MouseUp(Qt::MouseButton pulsante, Qt::KeyboardModifiers 
     fdc->rilascioMouse(pulsanteMouse(pulsante), static_cast<int>(tasti), x, y);
 }
 
+void TQuarvo2::pulisciCoordinate() {
+    if (StatusBar != nullptr) StatusBar->impostaTesto(kPannelloCoordinate, QString());
+}
+
 // The pointer left the drawing: a rubber band must not stay behind.
 void TQuarvo2::CancCursor() {
     if (fdc) fdc->cancellaElastico();
@@ -147,7 +151,10 @@ void TQuarvo2::TimerBackupTimer() {
         return;
     }
     TimerRinvioAutosave->stop();
-    if (!controllaModificato()) return;
+    // The untitled job has no file to be saved in: the autosave never opens
+    // the Save dialog by itself, and the job stays modified for the question
+    // on closing.
+    if (!controllaModificato() || eSenzanome()) return;
     StatusBar->impostaTesto(kPannelloSuggerimenti, qs(testoMessaggio(kChiaveAutosave)));
     StatusBar->repaint();
     QThread::msleep(static_cast<unsigned long>(std::max(0, msPausaAutosave)));

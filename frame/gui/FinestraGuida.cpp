@@ -10,6 +10,7 @@
 
 #include "foundations/TabellaStringhe.h"
 #include "foundations/gui/PosizioneDialoghi.h"
+#include "foundations/gui/RitornoFuoco.h"
 #include "frame/PagineGuida.h"
 
 namespace {
@@ -40,6 +41,7 @@ FinestraGuida::FinestraGuida(QWidget* owner) : QWidget(owner, Qt::Window) {
         chiudi->setContext(Qt::WindowShortcut);
         connect(chiudi, &QShortcut::activated, this, &QWidget::close);
     }
+    restituisciFuocoAllaChiusura(this);
 }
 
 bool FinestraGuida::mostra(const std::string& pagina) {

@@ -35,6 +35,7 @@
 #include "frame/Edizione.h"
 #include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/TDlgSelezDir.h"
+#include "platform/gui/Percorsi.h"
 #include "frame/gui/TDlgConfQvoDrv.h"
 #include "reports/gui/TDlgEditorRtf.h"
 #include "model/gui/DialoghiInput.h"
@@ -97,6 +98,7 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     fdc = dispositivo.get();
     fdc->soloXY = 1;
     inputInterattivo = new InputInterattivoQt(this, PaintBox1, fdc, [this](int c) { aiutoContesto(c); });
+    inputInterattivo->richiestaFinita = [this] { pulisciCoordinate(); };
     impostaAiutoProgramma([finestra = QPointer<TQuarvo2>(this)](int c) {
         if (finestra) finestra->aiutoContesto(c);
     });
@@ -305,7 +307,7 @@ int TQuarvo2::apriEditore(EditoreDati quale) {
             const auto legature = [this](const ValoriArma& regole) {
                 return legatureNonPosabili(*this, regole);
             };
-            return TDlgDatiArma::inputDati(*datiArma, davanti, legature) == 1 ? 1 : 0;
+            return TDlgDatiArma::inputDati(*datiArma, davanti, formaSez.get(), legature) == 1 ? 1 : 0;
         }
         case EditoreDati::Prezzi:
             return TDlgDatiPrez::inputDati(*datiPrez, davanti) == 1 ? 1 : 0;
@@ -380,12 +382,13 @@ bool TQuarvo2::dialogoNome(std::string& nome) {
     d.setWindowTitle(qs(caricaStringa(kChiaveInputNome)));
     d.Label1->setText(qs(caricaStringa(kChiaveInserisciNome)));
     d.Edit1->setMaxLength(kMaxNome);
-    d.Edit1->setText(qs(nome));
+    // A file name: shown and taken as the file system names it.
+    d.Edit1->setText(qsPercorso(nome));
     // 260 average characters, three quarters of the font's height each.
     const QFontMetrics fm(d.Edit1->font());
     d.Edit1->setMinimumWidth(std::min(kMaxNome * fm.height() * 3 / 4, d.width() - kMargine));
     if (d.exec() != 1) return false;
-    nome = cp(d.Edit1->text());
+    nome = cpPercorso(d.Edit1->text());
     return true;
 }
 

@@ -97,6 +97,9 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     void PaintBox1MouseMove(Qt::KeyboardModifiers tasti, int x, int y);
     void PaintBox1MouseUp(Qt::MouseButton pulsante, Qt::KeyboardModifiers tasti, int x, int y);
     void CancCursor();
+    // The pointer's coordinates leave the status bar when the request that
+    // showed them ends.
+    void pulisciCoordinate();
     void ShowHint(const QString& suggerimento);
     // The autosave tick; while an editor or a dialog is open it waits and
     // tries again every kMsRinvioAutosave.

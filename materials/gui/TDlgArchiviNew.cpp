@@ -272,6 +272,12 @@ void TDlgArchiviNew::riempiGriglia() {
         AdvStringGrid1->resizeColumnToContents(c);
         if (c <= 1) AdvStringGrid1->setColumnWidth(c, std::max(AdvStringGrid1->columnWidth(c), kLarghezzaNomeH * h));
     }
+    // The row the grid frames is the row the commands work on.
+    if (AdvStringGrid1->rowCount() > 0) {
+        const int riga = std::clamp(AdvStringGrid1->currentRow(), 0, AdvStringGrid1->rowCount() - 1);
+        AdvStringGrid1->setCurrentCell(riga, 0);
+        AdvStringGrid1->selectRow(riga);
+    }
 }
 
 std::string TDlgArchiviNew::nomeRiga(int riga) const {

@@ -91,12 +91,16 @@ void erroreRidTens() {
     dialoghi().box(RichiestaBox{0, titoloErrore, kTestoErroreRidTens, Mb::Ok});
 }
 
-// The number or letter in front of a strain's symbol, as in the notes of the
-// parabola-rectangle diagram beside them; its accelerator focuses the edit.
+// The number or letter in front of a symbol (a strain, as in the notes of
+// the parabola-rectangle diagram beside them, or an allowable stress); its
+// accelerator focuses the edit.
 const char* prefissoRiga(const std::string& nome) {
-    if (nome == "EditEpsCu") return "&8)";
-    if (nome == "EditEpsC0") return "&9)";
-    if (nome == "EditEpsSu") return "&f)";
+    static const std::pair<const char*, const char*> prefissi[] = {
+        {"EditEpsCu", "&8)"}, {"EditEpsC0", "&9)"}, {"EditEpsSu", "&f)"}, {"EditTACls", "&2)"},
+        {"EditTauC0", "&3)"}, {"EditTauC1", "&4)"}, {"EditTAAcc", "&5)"}, {"EditTASta", "&6)"},
+        {"EditTauTorTA", "&b)"}};
+    for (const auto& [campo, prefisso] : prefissi)
+        if (nome == campo) return prefisso;
     return "";
 }
 

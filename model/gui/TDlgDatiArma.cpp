@@ -18,6 +18,7 @@
 #include "foundations/LimitiSezione.h"
 #include "foundations/Messaggi.h"
 #include "foundations/gui/ImpostaControlli.h"
+#include "model/CopriferroMassimo.h"
 #include "model/NumeriSezione.h"
 #include "foundations/gui/InputDiametro.h"
 #include "platform/gui/GruppoRadio.h"
@@ -141,10 +142,12 @@ int filtraDiametri(std::array<double, kMaxDiametriDisponibili>& d) {
 
 }  // namespace
 
-TDlgDatiArma::TDlgDatiArma(QWidget* owner, DatiArma* arma, ControlloLegature controlloLegature)
+TDlgDatiArma::TDlgDatiArma(QWidget* owner, DatiArma* arma, const FormaSez* forma,
+                           ControlloLegature controlloLegature)
     : DialogoDati(owner, arma->proprietario, kContestoAiuto),
       pagine(new QTabWidget(this)),
       arma(arma),
+      forma(forma),
       copia(*arma),
       controlloLegature(std::move(controlloLegature)),
       misureUsa(sistemaNormalizzato(sistemaDiametri) != SistemaDiametri::Millimetri) {
@@ -169,8 +172,9 @@ TDlgDatiArma::TDlgDatiArma(QWidget* owner, DatiArma* arma, ControlloLegature con
             connect(g->voce(i), &QRadioButton::clicked, this, &TDlgDatiArma::RadioGroupMetSpiClick);
 }
 
-int TDlgDatiArma::inputDati(DatiArma& arma, QWidget* owner, ControlloLegature controlloLegature) {
-    TDlgDatiArma dlg(owner, &arma, std::move(controlloLegature));
+int TDlgDatiArma::inputDati(DatiArma& arma, QWidget* owner, const FormaSez* forma,
+                            ControlloLegature controlloLegature) {
+    TDlgDatiArma dlg(owner, &arma, forma, std::move(controlloLegature));
     return dlg.exec();
 }
 
@@ -466,6 +470,13 @@ bool TDlgDatiArma::convalida() {
         return false;
     }
     leggiForm();
+    double massimo = 0.0;
+    if (forma && !copriferroAmmesso(copia.copriferro, *forma, massimo)) {
+        errore(kChiaveCopriferroTroppoGrande, copia.copriferro, massimo);
+        pagine->setCurrentWidget(TabSheetBarre);
+        EditCopriferro->setFocus();
+        return false;
+    }
     if (!copia.nonArmaTg && !copia.insStaffe && !copia.insPiegati) {
         errore(kChiaveSenzaTrasversale);
         return false;

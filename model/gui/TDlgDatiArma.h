@@ -8,6 +8,7 @@
 #include "model/DatiArma.h"
 #include "model/gui/DialogoDati.h"
 
+class FormaSez;
 class GruppoRadio;
 class QCheckBox;
 class QComboBox;
@@ -29,11 +30,15 @@ class TDlgDatiArma : public DialogoDati {
     // shows its message and keeps the dialog open on the field it names.
     using ControlloLegature = std::function<RifiutoLegature(const ValoriArma&)>;
 
-    TDlgDatiArma(QWidget* owner, DatiArma* arma, ControlloLegature controlloLegature = {});
+    // With the job's outline, OK refuses a cover that leaves no concrete
+    // inside the stirrups.
+    TDlgDatiArma(QWidget* owner, DatiArma* arma, const FormaSez* forma = nullptr,
+                 ControlloLegature controlloLegature = {});
 
     // Edits the rules in the modal dialog over the owner window; the modal
     // result (1 OK, 2 Cancel).
-    static int inputDati(DatiArma& arma, QWidget* owner, ControlloLegature controlloLegature = {});
+    static int inputDati(DatiArma& arma, QWidget* owner, const FormaSez* forma = nullptr,
+                         ControlloLegature controlloLegature = {});
 
     // The controls into the working copy.
     void leggiForm();
@@ -128,6 +133,7 @@ class TDlgDatiArma : public DialogoDati {
     bool legaturePosabili();
 
     DatiArma* arma;
+    const FormaSez* forma;
     DatiArma copia;
     ControlloLegature controlloLegature;
     std::vector<Campo> campi;

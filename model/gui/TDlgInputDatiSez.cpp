@@ -251,8 +251,12 @@ void TDlgInputDatiSez::ripristina() {
     if (barre && barre->posizioni.size() == copiaPosizioniFerri.size()) barre->posizioni = copiaPosizioniFerri;
 }
 
+// A value typed and not committed is dropped with the rest: the focus leaving
+// the field as the window closes finishes its editing, and the field, still
+// marked as typed in, would write it onto the restored outline.
 void TDlgInputDatiSez::ButtonCancelClick() {
     if (!forma || strumentoAttivo) return;
+    for (QLineEdit* e : Edit) e->setModified(false);
     ripristina();
     forma->fineInput();
 }

@@ -1,6 +1,9 @@
 #include "platform/gui/GrigliaStringhe.h"
 
 #include <QBrush>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QColor>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -160,4 +163,35 @@ void GrigliaStringhe::adattaLarghezzaColonna(int colonna, int primaRiga) {
     if (larghezza + kMargineColonna < horizontalHeader()->minimumSectionSize())
         horizontalHeader()->setMinimumSectionSize(larghezza + kMargineColonna);
     setColumnWidth(colonna, larghezza + kMargineColonna);
+}
+
+QString GrigliaStringhe::testoSelezione() const {
+    const QModelIndexList scelte = selectionModel()->selectedIndexes();
+    if (scelte.isEmpty()) return {};
+    int r0 = scelte.front().row(), r1 = r0, c0 = scelte.front().column(), c1 = c0;
+    for (const QModelIndex& i : scelte) {
+        r0 = std::min(r0, i.row());
+        r1 = std::max(r1, i.row());
+        c0 = std::min(c0, i.column());
+        c1 = std::max(c1, i.column());
+    }
+    QStringList righe;
+    for (int r = r0; r <= r1; ++r) {
+        QStringList celle;
+        for (int c = c0; c <= c1; ++c) {
+            const QTableWidgetItem* e = item(r, c);
+            celle << (e && e->isSelected() ? senzaMarcatura(e->text()) : QString());
+        }
+        righe << celle.join(QLatin1Char('\t'));
+    }
+    return righe.join(QLatin1Char('\n'));
+}
+
+void GrigliaStringhe::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(testoSelezione());
+        e->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
 }

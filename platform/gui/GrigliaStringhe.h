@@ -44,9 +44,18 @@ class GrigliaStringhe : public QTableWidget {
     // The text of a cell without its markup.
     static QString senzaMarcatura(const QString& testo);
 
+    // The selected cells as text: the rectangle they span, rows on lines and
+    // cells parted by tabs (as spreadsheets paste them), markup left out and
+    // the cells of the rectangle not selected empty.
+    QString testoSelezione() const;
+
   signals:
     // A cell was clicked (grid coordinates, heading row 0).
     void cellaCliccata(int colonna, int riga);
+
+  protected:
+    // Copy puts every selected cell on the clipboard, not the current one only.
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     QTableWidgetItem* elemento(int colonna, int riga);

@@ -5,6 +5,7 @@
 
 #include "foundations/Cp1252.h"
 #include "foundations/Globali.h"
+#include "model/DatiSoll.h"
 #include "frame/CommonQvoDrv.h"
 #include "model/DatiCad.h"
 #include "frame/Quarvo2Base.h"
@@ -25,6 +26,11 @@ struct FinestraProva : Quarvo2Base {
         apri.erase(apri.begin());
         return !scelto.empty();
     }
+    bool dialogoSalva(const RichiestaFile&, std::string& scelto) override {
+        scelto = percorsoSalva;
+        return !scelto.empty();
+    }
+    std::string percorsoSalva;
     int apriEditore(EditoreDati e) override {
         editori.push_back(e);
         return 1;
@@ -105,10 +111,16 @@ TEST_F(CommonQvoDrvTest, ChosenJobDeletionCases) {
     creaLavoro("a");
     w.fileLavoro = t.file("corrente.qvo");
     w.recenti = {t.file("a.qvo")};
-    // The open job is refused.
-    w.apri = {t.file("CORRENTE.qvo")};
-    w.comandi->eliminaLavoroScelto();
-    EXPECT_TRUE(r.mostrata(10330));
+    // The open job is refused, also named another way.
+    std::ofstream(t.file("corrente.qvo")).close();
+    fs::create_directories(t.file("sotto"));
+    for (const std::string& nome : {t.file("corrente.qvo"), t.file("sotto/../corrente.qvo")}) {
+        r.boxes.clear();
+        w.apri = {nome};
+        w.comandi->eliminaLavoroScelto();
+        EXPECT_TRUE(r.mostrata(10330)) << nome;
+        EXPECT_TRUE(fs::exists(t.file("corrente.qvo")));
+    }
     // No: nothing deleted, but the job leaves the recent list.
     r.risposte = {Id::No};
     w.apri = {t.file("a.qvo")};
@@ -121,6 +133,35 @@ TEST_F(CommonQvoDrvTest, ChosenJobDeletionCases) {
     w.comandi->eliminaLavoroScelto();
     EXPECT_FALSE(fs::exists(t.file("a.lav")));
     EXPECT_TRUE(r.mostrata(10268));
+}
+
+// "trave è prova" is another job than the open "Trave è prova", as the file
+// system has them: it is deleted after the question, and the open job stays
+// whole and opens again.
+TEST_F(CommonQvoDrvTest, AJobThatDiffersFromTheOpenOneInLetterCaseIsDeleted) {
+    const std::string aperto = t.file("Trave \xc3\xa8 prova.qvo");
+    w.creaOggettiLavoro();
+    w.percorsoSalva = aperto;
+    w.nuovoLavoro();
+    w.sollSlu->numComb = 1;
+    w.sollSlu->n[0] = 4321.0;
+    w.segnaModificato();
+    ASSERT_EQ(w.salvaConNome(0), 1);
+    ASSERT_EQ(w.fileLavoro, aperto);
+    creaLavoro("trave \xc3\xa8 prova");
+    r.boxes.clear();
+    r.risposte = {Id::Yes};
+    w.apri = {t.file("trave \xc3\xa8 prova.qvo")};
+    w.comandi->eliminaLavoroScelto();
+    EXPECT_FALSE(r.mostrata(10330));
+    EXPECT_TRUE(r.mostrata(10268));
+    EXPECT_FALSE(fs::exists(t.file("trave \xc3\xa8 prova.qvo")));
+    EXPECT_FALSE(fs::exists(t.file("trave \xc3\xa8 prova.lav")));
+    EXPECT_TRUE(fs::exists(t.file("Trave \xc3\xa8 prova.lav/dati.qv2")));
+    w.chiudiLavoro();
+    w.apriLavoro(&aperto);
+    ASSERT_EQ(w.fileLavoro, aperto);
+    EXPECT_EQ(w.sollSlu->n[0], 4321.0);
 }
 
 // The question names the job as the file system names it, accents included.

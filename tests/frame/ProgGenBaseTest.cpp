@@ -56,7 +56,12 @@ public:
         registro.push_back("inizializzaLavoro");
         azzeraDati();
     }
-    bool dialogoApri(const RichiestaFile&, std::string& scelto) override { return risposta(apri, scelto); }
+    bool dialogoApri(const RichiestaFile& r, std::string& scelto) override {
+        cartellaApri = r.cartella;
+        return risposta(apri, scelto);
+    }
+    // The folder the last Open dialog started in.
+    std::string cartellaApri;
     bool dialogoSalva(const RichiestaFile&, std::string& scelto) override {
         return risposta(salvaCome, scelto);
     }
@@ -298,6 +303,20 @@ TEST_F(ProgGenBaseTest, OpenResetsTheDataBeforeLoading) {
     std::string cartella;
     nd.leggiTesto(cartella, 256);
     EXPECT_EQ(cartella, home.file("lavori/"));
+}
+
+// Before any choice in the Open dialog, it starts in the folder of the last
+// job (here opened from the recent list), not in the program folder.
+TEST_F(ProgGenBaseTest, TheFirstOpenDialogStartsInTheLastJobsFolder) {
+    const std::string a = creaLavoro("a", 1);
+    FrameProva f;
+    f.avvio();
+    f.apriLavoro(&a);
+    ASSERT_EQ(f.fileLavoro, a);
+    f.apri = {""};  // Cancel
+    f.apriLavoro(nullptr);
+    EXPECT_EQ(f.cartellaApri, home.file("lavori/"));
+    EXPECT_EQ(f.fileLavoro, a);
 }
 
 TEST_F(ProgGenBaseTest, OpenOfABadJobGoesBackToThePreviousOne) {

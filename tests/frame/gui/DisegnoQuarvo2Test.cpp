@@ -154,11 +154,18 @@ TEST(DisegnoQuarvo2, AutosaveSavesOnlyAModifiedJob) {
     // Untouched: nothing happens.
     w.TimerBackupTimer();
     EXPECT_TRUE(w.registro.empty());
-    // The untitled job, modified: the save asks for a name.
+    // The untitled job, modified: it has no file to be saved in, and no
+    // Save dialog comes up by itself while the user works; the timer's own
+    // ticks leave it modified, so that closing still asks about it.
     w.segnaModificato();
-    w.TimerBackupTimer();
-    EXPECT_EQ(w.registro, (std::vector<std::string>{"salva:Salva con Nome"}));
+    w.TimerBackup->start(20);
+    QTest::qWait(200);
+    EXPECT_TRUE(w.registro.empty());
+    EXPECT_TRUE(w.controllaModificato());
     EXPECT_TRUE(w.StatusBar->testo(0).isEmpty());
+    // Saved by the user, it asks for a name.
+    w.premi("MnFileSave");
+    EXPECT_EQ(w.registro, (std::vector<std::string>{"salva:Salva con Nome"}));
     // A titled job, modified: saved in place (the configuration is written with it).
     w.registro.clear();
     w.nomeLavoro = "Trave";

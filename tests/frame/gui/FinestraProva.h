@@ -107,6 +107,10 @@ class FinestraProva : public TQuarvo2 {
         QApplication::processEvents();
         registro.clear();
     }
+    // Shows the window and saves a new job with the data of a new user
+    // (datiLavoroNuovo) under that path, as a user does; false (with a
+    // failure said) when it was not saved there.
+    bool nuovoLavoroSalvato(const std::string& lavoro);
     // Clicks the item of that name.
     // The job saved by its menu command, closed and opened again through the
     // real open, as a user does; false (with a failure said) when it did not
@@ -186,4 +190,15 @@ inline void datiLavoroNuovo(TQuarvo2& w) {
     s.n[0] = 20000.0;
     s.mx[0] = 10000.0;
     w.segnaModificato();
+}
+
+inline bool FinestraProva::nuovoLavoroSalvato(const std::string& lavoro) {
+    percorsoSalva = lavoro;
+    avvia();
+    premi("ToolButtonNew");
+    datiLavoroNuovo(*this);
+    premi("MnFileSave");
+    if (fileLavoro == lavoro) return true;
+    ADD_FAILURE() << "saved as '" << fileLavoro << "', not '" << lavoro << "'";
+    return false;
 }

@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,7 @@
 #include "foundations/Globali.h"
 #include "foundations/Unita.h"
 #include "foundations/gui/PaintBox.h"
+#include "engine/RisulSez2.h"
 #include "frame/CommonQvoDrv.h"
 #include "model/DatiCad.h"
 #include "frame/gui/TDlgConfQvoDrv.h"
@@ -352,6 +355,46 @@ TEST(StradaImpostazioni, JobInformationTakesTheAuthorAsTyped) {
     w.premi("MnDatiCreazLavoro");
     EXPECT_EQ(w.autore, "Ing. Rossi");
     EXPECT_FALSE(w.controllaModificato());
+}
+
+// The job's author and notes are no calculation data: changed alone after a
+// calculation, they leave its results, which the report then reads, also
+// after the job is saved and opened again.
+TEST(StradaImpostazioni, EditingOnlyTheJobInformationKeepsTheResults) {
+    TestCartella t;
+    MetodoSalvato m;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;  // no results window at the end of the calculation
+    FinestraProva w;
+    w.calcoloVero = true;
+    w.infoVera = true;
+    const std::string lavoro = t.file("Trave.qvo");
+    ASSERT_TRUE(w.nuovoLavoroSalvato(lavoro));
+    w.premi("MnCalcVerTuttoSl");
+    const std::string risultati = w.cartellaLavoro + "risult.ris";
+    ASSERT_TRUE(fs::exists(risultati));
+    sulDialogo<TDlgDatiCreazLavoro>(&w, [](TDlgDatiCreazLavoro* d) {
+        d->EditAutore->setFocus();
+        QTest::keyClicks(d->EditAutore, "Ing. Bianchi");
+        d->Memo1->setFocus();
+        QTest::keyClicks(d->Memo1, "trave di bordo");
+        d->ButtonOk->click();
+    });
+    w.premi("MnDatiCreazLavoro");
+    EXPECT_EQ(w.autore, "Ing. Bianchi");
+    EXPECT_TRUE(w.controllaModificato());
+    EXPECT_TRUE(fs::exists(risultati));
+    w.premi("MnFileSave");
+    w.chiudiLavoro();
+    w.apriLavoro(&lavoro);
+    ASSERT_EQ(w.fileLavoro, lavoro);
+    EXPECT_EQ(w.autore, "Ing. Bianchi");
+    EXPECT_EQ(w.note, "trave di bordo");
+    // What the report, the results window and the viewers read.
+    r.boxes.clear();
+    RisulSez2 letti;
+    EXPECT_TRUE(w.caricaRisultatiDelLavoro(letti, nullptr, nullptr));
+    EXPECT_TRUE(r.boxes.empty());
 }
 
 }  // namespace

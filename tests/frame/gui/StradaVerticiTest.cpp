@@ -22,6 +22,7 @@
 #include "model/gui/DialoghiInput.h"
 #include "model/gui/TDlgElabSez.h"
 #include "model/gui/TDlgInputDatiSez.h"
+#include "platform/gui/BarraStato.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/model/gui/UtenteFerri.h"
 #include "tests/support/TestEnv.h"
@@ -96,6 +97,33 @@ struct Strada {
 // An L-shaped outline drawn vertex by vertex (typed and clicked with the snap
 // on), closed, moved by the processing window together with its bar, saved,
 // and read back by the real open.
+// While "Aggiungi vertici" waits, the pointer over the drawing shows its
+// coordinates in the status bar; once the tool has ended they are gone.
+TEST(StradaVertici, ThePointersCoordinatesLeaveTheStatusBarWhenTheToolEnds) {
+    Strada s;
+    FinestraVertici& w = s.w;
+    s.apriEditore();
+    s.sezione.ComboBoxFor->setCurrentIndex(TipoForma::Generica - 1);
+    QString durante;
+    {
+        UtenteFerri u(w);
+        u.quando([&] { return s.prompt().isVisible(); },
+                 [&] {
+                     int px = 0, py = 0;
+                     w.fdc->punto3DAPixel(5.0, 7.0, 0.0, px, py);
+                     QTest::mouseMove(w.PaintBox1, QPoint(px, py));
+                     QApplication::processEvents();
+                     durante = w.StatusBar->testo(1);
+                 });
+        s.fine(u);
+        QTest::mouseClick(s.sezione.ButtonAggVert, Qt::LeftButton);
+        EXPECT_TRUE(u.finito());
+    }
+    EXPECT_TRUE(durante.startsWith(QStringLiteral("X= "))) << durante.toStdString();
+    EXPECT_EQ(w.StatusBar->testo(1), QString());
+    s.sezione.ButtonCancel->click();
+}
+
 TEST(StradaVertici, OutlineDrawnClosedAndTranslatedIsSavedWithItsBar) {
     Strada s;
     FinestraVertici& w = s.w;

@@ -27,6 +27,7 @@
 #include "platform/gui/GrigliaStringhe.h"
 #include "tests/materials/SupportoMateriali.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/AttivaFinestra.h"
 
 namespace {
 
@@ -106,6 +107,13 @@ QString rigaDi(QWidget* edit, QLineEdit** compagno = nullptr) {
     return testi.join(QLatin1Char(' '));
 }
 
+// The material window of the code: the NTC one for the 2008 and 2018 codes.
+std::unique_ptr<TDlgMatCaSlTa_TU> finestra(Materiale& m, int codice) {
+    if (codice == kNormaNTC2018 || codice == kNormaNTC2008)
+        return std::make_unique<TDlgMatCaSlTa_NTC2008>(nullptr, true, codice, &m);
+    return std::make_unique<TDlgMatCaSlTa_TU>(nullptr, true, codice, &m);
+}
+
 // "Stati Limite" numbers the strains as the diagram's notes do: "8)" and
 // "9)" in front of the concrete's εcu2 and εc2, "f)" in front of the steel's
 // εsu, each focusing its edit; in both windows.
@@ -118,12 +126,7 @@ TEST_F(FinestreMaterialeTest, TheStrainsCarryTheirNumbersOnTheLimitStatesPage) {
                 {"EditEpsSu", "f) \u03b5su - Deformazione massima dell'armatura tesa (valore assoluto):"}};
     for (int codice : {kNormaNTC2018, kNormaDM96}) {
         SCOPED_TRACE(codice);
-        Materiale& m = nuovo(codice);
-        std::unique_ptr<TDlgMatCaSlTa_TU> d;
-        if (codice == kNormaNTC2018)
-            d = std::make_unique<TDlgMatCaSlTa_NTC2008>(nullptr, true, codice, &m);
-        else
-            d = std::make_unique<TDlgMatCaSlTa_TU>(nullptr, true, codice, &m);
+        std::unique_ptr<TDlgMatCaSlTa_TU> d = finestra(nuovo(codice), codice);
         d->show();
         d->PageControl1->setCurrentIndex(1);
         QApplication::processEvents();
@@ -133,6 +136,40 @@ TEST_F(FinestreMaterialeTest, TheStrainsCarryTheirNumbersOnTheLimitStatesPage) {
             EXPECT_EQ(rigaDi(d->edit(c.edit), &focalizzato).toStdString(),
                       QString::fromUtf8(c.atteso).toStdString());
             EXPECT_EQ(focalizzato, d->edit(c.edit));
+        }
+        d->close();
+    }
+}
+
+// "Tensioni Ammissibili" numbers its stresses: Alt with the number or the
+// letter in front of a symbol, pressed where the focus is, takes the focus to
+// that stress's field; in both windows.
+TEST_F(FinestreMaterialeTest, TheAllowableStressesAreReachedByTheirNumbers) {
+    struct Caso {
+        Qt::Key tasto;
+        const char* edit;
+        const char* inizio;
+    } casi[] = {{Qt::Key_2, "EditTACls", "2) \u03c3c - Tensione ammissibile del calcestruzzo"},
+                {Qt::Key_3, "EditTauC0", "3) \u03c4c0 - Tensione tangenziale ammissibile"},
+                {Qt::Key_4, "EditTauC1", "4) \u03c4c1 - Tens. tang. amm."},
+                {Qt::Key_5, "EditTAAcc", "5) \u03c3a - Tensione ammissibile dell'acciaio ("},
+                {Qt::Key_6, "EditTASta", "6) \u03c3as - Tensione ammissibile dell'acciaio piegati"},
+                {Qt::Key_B, "EditTauTorTA", "b) \u03c4Tor - Torsione limite"},
+                {Qt::Key_1, "EditCoeN", "1) n - Coefficiente"}};
+    for (int codice : {kNormaNTC2018, kNormaDM96}) {
+        SCOPED_TRACE(codice);
+        std::unique_ptr<TDlgMatCaSlTa_TU> d = finestra(nuovo(codice), codice);
+        d->show();
+        d->PageControl1->setCurrentIndex(2);
+        ASSERT_TRUE(attivaFinestra(*d));
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.edit);
+            EXPECT_EQ(rigaDi(d->edit(c.edit)).left(QString::fromUtf8(c.inizio).size()).toStdString(),
+                      QString::fromUtf8(c.inizio).toStdString());
+            d->ButtonOk->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), c.tasto, Qt::AltModifier);
+            EXPECT_EQ(QApplication::focusWidget(), d->edit(c.edit));
         }
         d->close();
     }
@@ -273,7 +310,9 @@ TEST_F(FinestreMaterialeTest, ArchiveWindowShowsTheGridAndHidesTheArchiveFileBut
         EXPECT_TRUE(d.ButtonAnnullaModifiche->isHidden());
         EXPECT_TRUE(d.ButtonSelez->isHidden());
         EXPECT_TRUE(esisteFile(materiali.percorsoCopiaPrec()));
-        EXPECT_EQ(d.primaRigaSelezionata(), -1);
+        // The row the grid frames at opening is the one selected.
+        EXPECT_EQ(d.primaRigaSelezionata(), 1);
+        EXPECT_EQ(d.nomiSelezionati(), std::vector<std::string>{"Beta"});
         d.AdvStringGrid1->setCurrentCell(1, 3);
         EXPECT_EQ(d.primaRigaSelezionata(), 2);
         EXPECT_EQ(d.nomiSelezionati(), std::vector<std::string>{"C25/30_B450C"});

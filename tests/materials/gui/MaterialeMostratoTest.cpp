@@ -17,6 +17,7 @@
 #include "materials/GestMateriali.h"
 #include "materials/Materiale.h"
 #include "materials/gui/TDlgArchiviNew.h"
+#include "platform/gui/GrigliaStringhe.h"
 #include "materials/gui/TDlgDatiMateriali.h"
 #include "materials/gui/TDlgMatCaSlTa.h"
 #include "materials/gui/TDlgNomeDescElem.h"
@@ -168,6 +169,44 @@ TEST(MaterialeMostrato, OkStoresWhatTheFieldsShowAfterEveryRouteThatLeavesTheWin
             << "Rck " << salvato->Rck << " / " << originale.Rck << ", gammaC " << salvato->gammaC << " / "
             << originale.gammaC << ", fyk " << salvato->fyk << " / " << originale.fyk;
     }
+}
+
+// The archive opens with the row it frames selected: "Modifica" pressed
+// first thing opens that material, not an empty new one.
+TEST(MaterialeMostrato, TheArchiveOpensWithTheFramedRowSelected) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.avvia();
+    int corrente = -1;
+    std::vector<int> selezionate;
+    std::string primo;
+    QString nomeAperto;
+    Copione copione({
+        {di<TDlgDatiMateriali>, [](QWidget* d) { clic(static_cast<TDlgDatiMateriali*>(d)->ButtonArcMat); }},
+        {di<TDlgArchiviNew>,
+         [&](QWidget* d) {
+             auto* a = static_cast<TDlgArchiviNew*>(d);
+             corrente = a->AdvStringGrid1->currentRow() + 1;
+             selezionate = a->AdvStringGrid1->righeSelezionate(0);
+             primo = cp(a->AdvStringGrid1->cella(0, 1));
+             clic(a->ButtonMod);
+         }},
+        {di<TDlgNomeDescElem>,
+         [&](QWidget* d) {
+             auto* n = static_cast<TDlgNomeDescElem*>(d);
+             nomeAperto = n->EditNome->text();
+             clic(n->ButtonCancel);
+         }},
+        {di<TDlgArchiviNew>, [](QWidget* d) { clic(static_cast<TDlgArchiviNew*>(d)->ButtonCancel); }},
+        {di<TDlgDatiMateriali>, [](QWidget* d) { static_cast<QDialog*>(d)->reject(); }},
+    });
+    inputDatiMateriali(*w.datiMate, &w);
+    ASSERT_TRUE(copione.finito()) << copione.eseguiti();
+    EXPECT_EQ(corrente, 1);
+    EXPECT_EQ(selezionate, std::vector<int>{1});
+    ASSERT_FALSE(primo.empty());
+    EXPECT_EQ(nomeAperto, qs(primo));
 }
 
 }  // namespace

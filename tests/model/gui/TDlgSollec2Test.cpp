@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
+#include <QClipboard>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +87,31 @@ void copiaUguale(const DatiSoll& a, const DatiSoll& b) {
         EXPECT_EQ(a.ty[i], b.ty[i]);
         EXPECT_EQ(a.mt[i], b.mt[i]);
     }
+}
+
+// Two combinations, the block of N and Mx of both selected from the
+// keyboard and copied with Ctrl+C: the clipboard holds the four values as a
+// spreadsheet pastes them, not the current cell alone.
+TEST(TDlgSollec2, CopyPutsEverySelectedCellOnTheClipboard) {
+    Unita unita(1, 0);
+    Prova p;
+    p.slu.numComb = 2;
+    p.slu.n[0] = 1500.0;
+    p.slu.mx[0] = -100.0;
+    p.slu.n[1] = 2500.0;
+    p.slu.mx[1] = -300.0;
+    auto d = p.quattro();
+    d->show();
+    QApplication::processEvents();
+    GrigliaStringhe* g = d->Griglia[0];
+    g->setFocus();
+    g->setCurrentCell(0, 1);  // the first combination, the column of N
+    QTest::keyClick(g, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(g, Qt::Key_Down, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "1500\t100\n2500\t300");
+    d->reject();
 }
 
 TEST(TDlgSollec2, ShowsTheStoredLoadsInTheChosenUnits) {

@@ -1,5 +1,8 @@
 #include "tests/support/gui/GestoreFinestre.h"
 
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -7,6 +10,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -49,4 +53,29 @@ bool attendiCornice(const QWidget& finestra) {
         dentro = g;
     }
     return ferma >= 4;
+}
+
+bool chiudiDalGestore(const QWidget& finestra) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) return false;
+    xcb_connection_t* c = x11->connection();
+    const char nome[] = "_NET_CLOSE_WINDOW";
+    xcb_intern_atom_reply_t* atomo =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof nome - 1, nome), nullptr);
+    if (atomo == nullptr) return false;
+    const xcb_screen_t* schermo = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    // A pager's request: source 2, the time of now (0).
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = static_cast<xcb_window_t>(finestra.winId());
+    e.type = atomo->atom;
+    e.data.data32[0] = 0;
+    e.data.data32[1] = 2;
+    free(atomo);
+    xcb_send_event(c, 0, schermo->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+    return true;
 }

@@ -14,6 +14,11 @@ class QWidget;
 // once without a manager.
 bool attendiCornice(const QWidget& finestra);
 
+// Asks the window manager to close the window, as the ✕ of its title bar
+// does (the manager then sends the window its close request); false when
+// the request could not be sent (no X display).
+bool chiudiDalGestore(const QWidget& finestra);
+
 // Stops a test about what a window manager does to windows (frames,
 // placement, focus, painting after mapping) when none runs: a failure under
 // CI=true, where the test command starts one, else a skip.

@@ -1,0 +1,301 @@
+// The keys and the close box of the program's windows as a user on a desktop
+// uses them, under a window manager: each window opened from its opener, the
+// keys pressed where the focus is, the job read back from disk afterwards.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "foundations/gui/TDlgZoomW_Pan.h"
+#include "frame/gui/FinestraGuida.h"
+#include "model/FormaSez.h"
+#include "model/gui/TDlgElabSez.h"
+#include "model/gui/TDlgInputDatiSez.h"
+#include "model/gui/TDlgInputFerri.h"
+#include "tests/frame/gui/FinestraProva.h"
+#include "tests/model/gui/UtenteFerri.h"
+#include "tests/support/Ripristina.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/gui/AttivaFinestra.h"
+#include "tests/support/gui/BoxReale.h"
+#include "tests/support/gui/GestoreFinestre.h"
+
+namespace {
+
+// Lets the window manager map, frame and focus what was shown.
+void assesta(int ms = 150) {
+    QApplication::processEvents();
+    QTest::qWait(ms);
+    QApplication::processEvents();
+}
+
+// The widget the keyboard goes to.
+QWidget* fuoco() {
+    return QApplication::focusWidget();
+}
+
+// Clicks into a field and types over its text, as a user does.
+void digitaNelCampo(QLineEdit* campo, const char* valore) {
+    QTest::mouseClick(campo, Qt::LeftButton);
+    ASSERT_EQ(fuoco(), campo);
+    QTest::keyClick(fuoco(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(fuoco(), valore);
+}
+
+// How the user leaves a window without OK.
+enum class Uscita { Esc, Croce, Annulla };
+
+const char* nome(Uscita u) {
+    switch (u) {
+        case Uscita::Esc:
+            return "Esc";
+        case Uscita::Croce:
+            return "close box";
+        case Uscita::Annulla:
+            return "Annulla";
+    }
+    return "";
+}
+
+void esci(Uscita u, QDialog& finestra, QPushButton* annulla) {
+    switch (u) {
+        case Uscita::Esc:
+            QTest::keyClick(fuoco(), Qt::Key_Escape);
+            break;
+        case Uscita::Croce:
+            ASSERT_TRUE(chiudiDalGestore(finestra));
+            break;
+        case Uscita::Annulla:
+            QTest::mouseClick(annulla, Qt::LeftButton);
+            break;
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !finestra.isVisible(); }, 3000)) << nome(u);
+}
+
+// A saved new job (the 30 x 60 rectangle) with the real section editor.
+struct LavoroConSezione {
+    LavoroConSezione() : sezione(&w), condivisa(DlgInputDatiSez, &sezione) {
+        w.sezioneVera = true;
+        salvato = w.nuovoLavoroSalvato(lavoro);
+    }
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    TDlgInputDatiSez sezione;
+    const Ripristina<TDlgInputDatiSez*> condivisa;
+    const std::string lavoro = t.file("Trave.qvo");
+    bool salvato = false;
+};
+
+// A value typed into a dimension of the section editor (base, then the
+// rotation) and left without Tab: Esc, the close box and Annulla each leave
+// the saved 30 x 60 rectangle as it was, in memory and on disk.
+TEST(StradaTasti, TheSectionEditorLeftWithoutOkKeepsTheOutline) {
+    RICHIEDI_GESTORE_FINESTRE();
+    LavoroConSezione l;
+    ASSERT_TRUE(l.salvato);
+    FinestraProva& w = l.w;
+    TDlgInputDatiSez& sezione = l.sezione;
+    const std::string& lavoro = l.lavoro;
+
+    struct Caso {
+        int campo;
+        const char* valore;
+    } casi[] = {{0, "80"}, {2, "9"}};
+    for (const Caso& c : casi)
+        for (Uscita u : {Uscita::Esc, Uscita::Croce, Uscita::Annulla}) {
+            SCOPED_TRACE(std::string(nome(u)) + ", field " + std::to_string(c.campo + 1));
+            ASSERT_TRUE(attivaFinestra(w));
+            w.premi("MnDatiForma");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return sezione.isActiveWindow(); }, 3000));
+            assesta();
+            digitaNelCampo(sezione.Edit[c.campo], c.valore);
+            esci(u, sezione, sezione.ButtonCancel);
+            assesta();
+            EXPECT_EQ(w.formaSez->base, 30.0);
+            EXPECT_EQ(w.formaSez->rotazione, 0.0);
+            EXPECT_FALSE(w.controllaModificato());
+            ASSERT_TRUE(w.salvaERiapri(lavoro));
+            EXPECT_EQ(w.formaSez->base, 30.0);
+            EXPECT_EQ(w.formaSez->altezza, 60.0);
+            EXPECT_EQ(w.formaSez->rotazione, 0.0);
+        }
+    w.close();
+}
+
+// Alt with the letter a button underlines, pressed where the focus is in the
+// active tool window, presses that button, also for the letters of the main
+// window's menu headers (disabled while the tool window is open). The press
+// is caught as it starts: the button's command is not run.
+void mnemonicoPremeIlPulsante(QDialog& finestra, Qt::Key lettera, QPushButton* pulsante) {
+    SCOPED_TRACE(pulsante->text().toStdString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finestra.isActiveWindow(); }, 3000));
+    ASSERT_NE(fuoco(), nullptr);
+    QTest::keyClick(fuoco(), lettera, Qt::AltModifier);
+    // A pressed button shows itself down until its click comes.
+    const bool visto = pulsante->isDown();
+    pulsante->blockSignals(true);
+    QTest::qWait(300);  // the click that follows the press, silenced
+    pulsante->blockSignals(false);
+    pulsante->setDown(false);
+    EXPECT_TRUE(visto) << "Alt+" << QKeySequence(lettera).toString().toStdString();
+}
+
+TEST(StradaTasti, TheToolWindowsOwnLettersWinOverTheMainWindowsMenus) {
+    RICHIEDI_GESTORE_FINESTRE();
+    LavoroConSezione l;
+    ASSERT_TRUE(l.salvato);
+    FinestraProva& w = l.w;
+    TDlgInputDatiSez& sezione = l.sezione;
+    TDlgElabSez elabora(&w);
+    const Ripristina<TDlgElabSez*> condivisaElab(DlgElabSez, &elabora);
+    EditorFerriProva barre(w);
+
+    // The bar editor: "&Riordina lato", "Inserimento &diffuse",
+    // "Ins. su &circonferenza", "Ann&ulla modifiche", and a letter no
+    // header takes, "Inserimento &singole".
+    ASSERT_TRUE(attivaFinestra(w));
+    w.premi("MnDatiFerri");
+    mnemonicoPremeIlPulsante(barre.dlg, Qt::Key_S, barre.dlg.BitBtnSing);
+    mnemonicoPremeIlPulsante(barre.dlg, Qt::Key_R, barre.dlg.BitBtnRior);
+    mnemonicoPremeIlPulsante(barre.dlg, Qt::Key_D, barre.dlg.BitBtnDiff);
+    mnemonicoPremeIlPulsante(barre.dlg, Qt::Key_C, barre.dlg.BitBtnSuCirconf);
+    mnemonicoPremeIlPulsante(barre.dlg, Qt::Key_U, barre.dlg.BitBtnAnn);
+    barre.dlg.ButtonCancel->click();
+    assesta();
+
+    // The section editor on a generic outline: "Input da &File"; then
+    // "&Elabora" and, in its window, "&Ruota sezione".
+    ASSERT_TRUE(attivaFinestra(w));
+    w.premi("MnDatiForma");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sezione.isVisible(); }, 3000));
+    sezione.ComboBoxFor->setCurrentIndex(TipoForma::Generica - 1);
+    assesta();
+    mnemonicoPremeIlPulsante(sezione, Qt::Key_F, sezione.ButtonImpFile);
+    sezione.ButtonElab->click();
+    assesta();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return elabora.isVisible(); }, 3000));
+    mnemonicoPremeIlPulsante(elabora, Qt::Key_R, elabora.ButtonRuo);
+    elabora.ButtonOk->click();
+    assesta();
+    sezione.ButtonCancel->click();
+    w.close();
+}
+
+// The tool window is active again, and the next Esc, pressed where the
+// focus is, closes it.
+void haLaTastiera(QDialog& finestra) {
+    assesta(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &finestra; }, 2000))
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+    ASSERT_NE(fuoco(), nullptr);
+    QTest::keyClick(fuoco(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !finestra.isVisible(); }, 2000));
+}
+
+// The main window whose help pages are the real help window.
+class FinestraConGuida : public FinestraProva {
+  public:
+    void aiutoContesto(int contesto) override { ProgGenBase::aiutoContesto(contesto); }
+};
+
+// A window the bar editor opens and the user closes: a question ("Elimina
+// &tutte", answered No with Esc), the "Nuovo ferro" prompt of "Inserimento
+// &singole" (ended with Esc), the help page of F1 (closed with its close
+// box). Each time the editor has the keyboard again, so the next Esc,
+// pressed where the focus is, closes it.
+TEST(StradaTasti, AfterAWindowItOpenedTheToolWindowHasTheKeyboard) {
+    RICHIEDI_GESTORE_FINESTRE();
+    struct Caso {
+        const char* nome;
+        std::function<void(FinestraConGuida&, TDlgInputFerri&)> apriEChiudi;
+    } casi[] = {
+        {"question",
+         [](FinestraConGuida& w, TDlgInputFerri& barre) {
+             BoxReale box(&w);
+             box.tasti = {Qt::Key_Escape};
+             const auto visti = box.cattura([&] { barre.BitBtnElimT->click(); });
+             ASSERT_EQ(visti.size(), 1u);
+             EXPECT_EQ(visti[0].risposta, QStringLiteral("&No"));
+             EXPECT_EQ(w.ferri->numFerri, 4);
+         }},
+        {"prompt",
+         [](FinestraConGuida& w, TDlgInputFerri& barre) {
+             bool visto = false;
+             UtenteFerri u(w);
+             u.quando([] { return UtenteFerri::dialogo<TDlgDiamEdit>() != nullptr; },
+                      [&] {
+                          TDlgDiamEdit& d = *UtenteFerri::dialogo<TDlgDiamEdit>();
+                          (void)QTest::qWaitForWindowActive(&d, 2000);
+                          visto = d.windowTitle() == QStringLiteral("Nuovo ferro");
+                          QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key_Escape);
+                      });
+             QTest::mouseClick(barre.BitBtnSing, Qt::LeftButton);
+             EXPECT_TRUE(u.finito());
+             EXPECT_TRUE(visto);
+         }},
+        {"help page",
+         [](FinestraConGuida& w, TDlgInputFerri&) {
+             QTest::keyClick(fuoco(), Qt::Key_F1);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return w.finestraGuida && w.finestraGuida->isVisible(); }, 3000));
+             ASSERT_TRUE(attendiCornice(*w.finestraGuida));
+             assesta();
+             ASSERT_TRUE(chiudiDalGestore(*w.finestraGuida));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !w.finestraGuida->isVisible(); }, 3000));
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TestCartella t;
+        RisponditoreTest r;
+        FinestraConGuida w;
+        EditorFerriProva barre(w);
+        ASSERT_TRUE(w.nuovoLavoroSalvato(t.file("Trave.qvo")));
+        ASSERT_TRUE(attivaFinestra(w));
+        w.premi("MnDatiFerri");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return barre.dlg.isActiveWindow(); }, 3000));
+        c.apriEChiudi(w, barre.dlg);
+        haLaTastiera(barre.dlg);
+        w.close();
+    }
+}
+
+// "Zoom finestra" of the view bar, asked while the section editor edits a
+// generic outline and ended with Esc: the editor has the keyboard again, so
+// the next Esc closes it.
+TEST(StradaTasti, AfterTheZoomWindowPromptTheSectionEditorHasTheKeyboard) {
+    RICHIEDI_GESTORE_FINESTRE();
+    LavoroConSezione l;
+    ASSERT_TRUE(l.salvato);
+    FinestraProva& w = l.w;
+    TDlgInputDatiSez& sezione = l.sezione;
+    ASSERT_TRUE(attivaFinestra(w));
+    w.premi("MnDatiForma");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sezione.isActiveWindow(); }, 3000));
+    sezione.ComboBoxFor->setCurrentIndex(TipoForma::Generica - 1);
+    assesta();
+    QWidget& prompt = *w.inputInterattivo->DlgZoomW_Pan;
+    bool visto = false;
+    {
+        UtenteFerri u(w);
+        u.quando([&] { return prompt.isVisible(); },
+                 [&] {
+                     assesta();
+                     visto = true;
+                     QWidget* f = prompt.focusWidget() ? prompt.focusWidget() : &prompt;
+                     QTest::keyClick(f, Qt::Key_Escape);
+                 });
+        w.premi("ToolButtonCadZWin2");
+        EXPECT_TRUE(u.finito());
+    }
+    ASSERT_TRUE(visto);
+    haLaTastiera(sezione);
+    w.close();
+}
+
+}  // namespace
