@@ -52,7 +52,7 @@ Cella cella(PuntoSez centro, double mezzo, std::span<const PuntoSez> c) {
 // The pole of the contour by subdividing square cells, best bound first: a
 // cell is split only while some point of it could lie farther from the sides
 // than the best centre found by more than the precision.
-double raggioInscritto(std::span<const PuntoSez> c) {
+double raggioInscritto(std::span<const PuntoSez> c, double basta) {
     if (c.size() < 4) return 0.0;
     double xMin = c[0].x, xMax = c[0].x, yMin = c[0].y, yMax = c[0].y;
     for (const PuntoSez& p : c) {
@@ -71,10 +71,11 @@ double raggioInscritto(std::span<const PuntoSez> c) {
         for (double y = yMin; y < yMax; y += lato) coda.push(cella({x + mezzo, y + mezzo}, mezzo, c));
     Cella migliore = cella({(xMin + xMax) / 2.0, (yMin + yMax) / 2.0}, 0.0, c);
     int celle = static_cast<int>(coda.size());
-    while (!coda.empty() && celle < kMaxCelle) {
+    while (!coda.empty() && celle < kMaxCelle && !(migliore.distanza > basta)) {
         const Cella q = coda.top();
         coda.pop();
         if (q.distanza > migliore.distanza) migliore = q;
+        if (migliore.distanza > basta) break;
         if (q.massimo - migliore.distanza <= kPrecisioneCopriferroMassimo) continue;
         const double m = q.mezzo / 2.0;
         for (const double sx : {-m, m})
@@ -92,8 +93,15 @@ double copriferroMassimo(const FormaSez& forma) {
 
 bool copriferroAmmesso(double copriferro, const FormaSez& forma, double& massimo) {
     massimo = 0.0;
-    if (std::min<int>(forma.numLati, forma.numVertici - 1) < 3) return true;
-    const double raggio = copriferroMassimo(forma);
+    const int lati = std::min<int>(forma.numLati, forma.numVertici - 1);
+    if (lati < 3) return true;
+    // A centre farther than the cover from every side is enough to accept
+    // it: the search stops there, with no cells kept (an outline whose
+    // widest place is a line, as a rectangle's, keeps splitting the cells
+    // along it down to the precision).
+    const std::span<const PuntoSez> contorno(forma.vertici.data(), static_cast<std::size_t>(lati) + 1);
+    if (raggioInscritto(contorno, copriferro) > copriferro) return true;
+    const double raggio = raggioInscritto(contorno);
     // Said as the field holds it: the largest value of one decimal below the radius.
     massimo = std::max(std::ceil(raggio * kDecimiPerCm - kPrecisioneCopriferroMassimo) - 1.0, 0.0) / kDecimiPerCm;
     return copriferro < raggio;

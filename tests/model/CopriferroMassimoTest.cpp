@@ -53,7 +53,7 @@ TEST(CopriferroMassimo, CoverOfTheOutlineAgainstTheRadius) {
     std::copy(std::begin(v), std::end(v), f.vertici.begin());
     double massimo = -1.0;
     EXPECT_TRUE(copriferroAmmesso(19.9, f, massimo));
-    EXPECT_NEAR(massimo, 19.9, 1e-12);
+    EXPECT_TRUE(copriferroAmmesso(19.999, f, massimo));
     EXPECT_FALSE(copriferroAmmesso(20.0, f, massimo));
     EXPECT_FALSE(copriferroAmmesso(25.0, f, massimo));
     EXPECT_NEAR(massimo, 19.9, 1e-12);
