@@ -105,11 +105,25 @@ bool CalcSl::verificaOgniCombinazione(std::vector<EsitoCombinazioneSlu>* esiti) 
     numNonRisolte = primaNonRisolta = 0;
     acciaioBraccioTaglioTorsione = 0.0;
     if (esiti != nullptr) esiti->assign(static_cast<std::size_t>(std::max(sollSlu->numComb, 0)), {});
-    for (int i = 0; i < sollSlu->numComb; ++i) {
+    // Every combination's actions, also of those a stop leaves unverified:
+    // the summary shows what acts on them.
+    const DatiSoll& s = *sollSlu;
+    for (int i = 0; i < s.numComb; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        r.nSComb[k] = r.nSVerComb[k] = s.n[k];
+        r.mxiSComb[k] = r.mxiSVerComb[k] = s.mx[k];
+        r.myiSComb[k] = r.myiSVerComb[k] = s.my[k];
+    }
+    for (int i = 0; i < s.numComb; ++i) {
         bool interrompi = false;
         if (!verificaCombinazione(i, interrompi)) return false;
         if (esiti != nullptr) (*esiti)[static_cast<std::size_t>(i)] = esitoCombinazione(i);
-        if (interrompi) break;
+        if (interrompi) {
+            // The web struts of combination i + 1 failed: the loop stops, and
+            // the combinations after it are not verified.
+            if (i + 1 < s.numComb) r.esitoCombinazioni = -(i + 1);
+            break;
+        }
     }
     // The steel for shear and torsion together on the legs the stirrups keep:
     // the closest pitch any check of both asked, legs x A1 / this steel.

@@ -97,6 +97,7 @@ enum TipoVerificaDominio : int {
     kVerificaNulla = 4,        // null action
     kVerificaAsse = 8,         // action on the domain axis
     kVerificaNonRiuscita = 9,  // the ray meets no segment of the section
+    kVerificaNonRaggiunta = 10,  // the calculation stopped before the combination: not verified
 };
 
 // One ultimate combination checked against the domain. Raw values are in the
