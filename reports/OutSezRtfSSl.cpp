@@ -312,6 +312,8 @@ void OutSezRtfS::verificaEccentricita(FileRtf& f) {
     double minX = kEccIniziale, minY = kEccIniziale;
     int combX = 0, combY = 0;
     for (int i = 0; i < r.nComb; ++i) {
+        // A combination the stopped loop never reached was not checked.
+        if (r.combNonRaggiunta(i)) break;
         if (i < int(r.eccXiComb.size()) && r.eccXiComb[i] < minX) minX = r.eccXiComb[i], combX = i + 1;
         if (i < int(r.eccYiComb.size()) && r.eccYiComb[i] < minY) minY = r.eccYiComb[i], combY = i + 1;
     }

@@ -233,3 +233,17 @@ TEST_F(StradaCalcoloInterrotto, TheDesignStopsAtTheSameStruts) {
     EXPECT_EQ(rigaRiepilogo(3)[11], "I");
     EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
 }
+
+// The minimum eccentricities are checked over the combinations the loop
+// reached: combinations 3 and 4, never checked, are never named as the least
+// eccentric (a row left empty would read as an eccentricity of 0 cm).
+TEST_F(StradaCalcoloInterrotto, TheEccentricitiesNameOnlyReachedCombinations) {
+    w.datiOpzioni->verifEcc = 1;
+    w.datiOpzioni->verifEccSoloPil = 0;
+    calcola(0);
+    ASSERT_EQ(ris.combInterruzione(), 2);
+    ASSERT_EQ(ris.conVerificaEcc, 1);
+    EXPECT_TRUE(contiene("Verifiche eccentricit\xE0 lungo direzioni principali d'inerzia")) << testo;
+    for (const char* nome : {"comb. 3  ecc", "comb. 4  ecc"}) EXPECT_FALSE(contiene(nome)) << nome << testo;
+    EXPECT_TRUE(contiene("comb. 2  eccxi=MyiS/NS:") || contiene("comb. 1  eccxi=MyiS/NS:")) << testo;
+}
