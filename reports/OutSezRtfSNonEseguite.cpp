@@ -168,8 +168,9 @@ std::vector<std::string> OutSezRtfS::testiInterruzione() const {
     if (stop == 0) return {};
     const int ultima = ultimaCombinazione();
     return {formattaC("Calcolo interrotto alla comb. n.ro %d: verifica a taglio, SEZIONE NON ADATTA", stop),
-            stop + 1 == ultima ? formattaC("Comb. n.ro %d: verifiche SLU non eseguite", ultima)
-                               : formattaC("Comb. n.ro %d - %d: verifiche SLU non eseguite", stop + 1, ultima)};
+            stop + 1 == ultima
+                ? formattaC("Comb. n.ro %d: verifiche SLU non eseguite", ultima)
+                : formattaC("Comb. n.ro %d - %d: verifiche SLU non eseguite", stop + 1, ultima)};
 }
 
 void OutSezRtfS::righeInterruzione(FileRtf& f, int aCapo) {

@@ -117,10 +117,11 @@ constexpr const char* kNessunValore = "--";
 // The verdict letter of the combinations a stopped loop left unverified.
 void legendaInterruzione(CellaRtf& c, int stop) {
     if (stop > 0)
-        c.aggiungi(formattaC(", con una %s se non \xE8 stata verificata perch\xE9 il calcolo si \xE8 interrotto "
-                             "alla comb. n.ro %d",
-                             kNonRaggiunta, stop),
-                   StileRel::Tabelle);
+        c.aggiungi(
+            formattaC(", con una %s se non \xE8 stata verificata perch\xE9 il calcolo si \xE8 interrotto "
+                      "alla comb. n.ro %d",
+                      kNonRaggiunta, stop),
+            StileRel::Tabelle);
 }
 
 // The row of a combination the stopped loop never reached: what acts on it
@@ -250,8 +251,8 @@ bool OutSezRtfS::rigaRiepilogo(std::vector<std::vector<std::string>>& testi, int
     const bool conVettori =
         i < int(r.sicComb.size()) && i < int(r.afTesaComb.size()) && i < int(r.afComprComb.size());
     if (r.combNonRaggiunta(i)) {
-        rigaNonRaggiunta(testi[riga], i, kColonne, numero(decimali, ns * scala), numero(decimali, msx * scala),
-                         numero(decimali, msy * scala), kColonne - 2);
+        rigaNonRaggiunta(testi[riga], i, kColonne, numero(decimali, ns * scala),
+                         numero(decimali, msx * scala), numero(decimali, msy * scala), kColonne - 2);
         ++riga;
         return true;
     }
@@ -382,8 +383,8 @@ bool OutSezRtfS::rigaRiepilogoAci(std::vector<std::vector<std::string>>& testi, 
     const double mxu = -momento(val(r.mxiSComb));
     const double myu = momento(val(r.myiSComb));
     if (r.combNonRaggiunta(i)) {
-        rigaNonRaggiunta(testi[riga], i, kColonneAci, numero(decimali, nu * scala), numero(decimali, mxu * scala),
-                         numero(decimali, myu * scala), kColonneAci - 2);
+        rigaNonRaggiunta(testi[riga], i, kColonneAci, numero(decimali, nu * scala),
+                         numero(decimali, mxu * scala), numero(decimali, myu * scala), kColonneAci - 2);
         ++riga;
         return true;
     }

@@ -132,9 +132,9 @@ RiepilogoDominio VistaDominio::riepilogo() const {
     }
     // Combinations the calculation stopped before: what holds over the others
     // is never said of all of them.
-    const bool interrotto = std::any_of(combinazioni.begin(), combinazioni.end(), [](const VerificaCombinazione& c) {
-        return c.tipoVerifica == kVerificaNonRaggiunta;
-    });
+    const bool interrotto =
+        std::any_of(combinazioni.begin(), combinazioni.end(),
+                    [](const VerificaCombinazione& c) { return c.tipoVerifica == kVerificaNonRaggiunta; });
     const TestoPannello nonTutte{"Comb. non tutte verificate: calcolo interrotto", kRosso};
     if (n > 1) {
         r.totaliVisibile = true;
@@ -151,7 +151,8 @@ RiepilogoDominio VistaDominio::riepilogo() const {
     for (const VerificaCombinazione& c : combinazioni)
         if (c.tipoVerifica != kVerificaNonRaggiunta) assiali.push_back(c.nS);
     r.verificaNrd = testoVerificaNrd(assiali, nrd);
-    if (interrotto && !r.verificaNrd.testo.empty() && r.verificaNrd.colore == kVerde) r.verificaNrd = nonTutte;
+    if (interrotto && !r.verificaNrd.testo.empty() && r.verificaNrd.colore == kVerde)
+        r.verificaNrd = nonTutte;
     return r;
 }
 

@@ -161,9 +161,12 @@ int VistaDominio::scriviRelazione() {
     c.aggiungi("; ? = Sezione non verificabile", st);
     c.aggiungi("; 0 = Azioni nulle", st);
     nl("V - verifica, con un asterisco viene indicata la sezione non verificata.");
-    const auto nonRaggiunta = [](const VerificaCombinazione& v) { return v.tipoVerifica == kVerificaNonRaggiunta; };
+    const auto nonRaggiunta = [](const VerificaCombinazione& v) {
+        return v.tipoVerifica == kVerificaNonRaggiunta;
+    };
     if (std::any_of(combinazioni.begin(), combinazioni.end(), nonRaggiunta))
-        c.aggiungi(" Con una I la combinazione non verificata perch\xE9 il calcolo si \xE8 interrotto prima.", st);
+        c.aggiungi(" Con una I la combinazione non verificata perch\xE9 il calcolo si \xE8 interrotto prima.",
+                   st);
     documento.aggiungiTabella("1", std::move(legenda));
 
     const int righe = n + 3;

@@ -342,8 +342,8 @@ void TDlgOutTens::verificheSl() {
     riga(o.nessunaVerificata == 0, 21154, kVerde);
     riga(r.esitoTensioni > 0 && flessione && tutteRaggiunte, 21132, kVerde);
     riga(norma <= 1 && r.esitoDuttilita > 0 && flessione, 21133, kVerde);
-    riga((r.esitoNMax > 0 || r.esitoNTrazione > 0 || r.esitoSforzoSismico > 0) && flessione && tutteRaggiunte, 21134,
-         kVerde);
+    riga((r.esitoNMax > 0 || r.esitoNTrazione > 0 || r.esitoSforzoSismico > 0) && flessione && tutteRaggiunte,
+         21134, kVerde);
     riga(r.esitoArmLong > 0 && flessione, 21155, kVerde);
     riga(bordi && r.dueBarreBordi != 0, o.chiaveBarreBordi(), kVerde);
     riga(r.esitoTaglio >= kSogliaTaglioSl && !r.taglioArmaturaInsufficiente() && r.esitoTaglioSenzaArm != 0 &&
@@ -354,7 +354,8 @@ void TDlgOutTens::verificheSl() {
          21143, kVerde);
     tranciamentoVerificato();
     riga(pilastro && ntc && r.esitoInterasse == 1, 21185, kVerde);
-    riga(r.esitoTaglioTorsione >= kSogliaTaglioSl && r.combTaglio != 0 && r.combTorsione != 0 && tutteRaggiunte,
+    riga(r.esitoTaglioTorsione >= kSogliaTaglioSl && r.combTaglio != 0 && r.combTorsione != 0 &&
+             tutteRaggiunte,
          21145, kVerde);
     riga(o.datiArma && o.datiArma->nonArmaTg && r.combTaglio != 0 && r.esitoTaglioSenzaArm != 0,
          kChiaveTaglioSenzaArm, kVerde);

@@ -43,9 +43,11 @@
 
 namespace {
 
-constexpr const char* kInterrotto = "Calcolo interrotto alla comb. n.ro 2: verifica a taglio, SEZIONE NON ADATTA";
+constexpr const char* kInterrotto =
+    "Calcolo interrotto alla comb. n.ro 2: verifica a taglio, SEZIONE NON ADATTA";
 constexpr const char* kNonEseguite = "Comb. n.ro 3 - 4: verifiche SLU non eseguite";
-constexpr const char* kRosso = "*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU";
+constexpr const char* kRosso =
+    "*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU";
 
 class StradaCalcoloInterrotto : public ::testing::Test {
   protected:
@@ -156,7 +158,8 @@ TEST_F(StradaCalcoloInterrotto, TheCombinationsAfterTheStopAreSaidNotVerified) {
     EXPECT_EQ(rigaRiepilogo(4)[2], "6000");
     EXPECT_EQ(rigaRiepilogo(4)[3], "1500");
     EXPECT_NE(std::find(celle.begin(), celle.end(), kRosso), celle.end());
-    EXPECT_TRUE(contiene("con una I se non \xE8 stata verificata perch\xE9 il calcolo si \xE8 interrotto alla comb. n.ro 2"))
+    EXPECT_TRUE(contiene(
+        "con una I se non \xE8 stata verificata perch\xE9 il calcolo si \xE8 interrotto alla comb. n.ro 2"))
         << testo;
 
     // The limit-state part: the failed struts, then what the run did after
@@ -171,7 +174,8 @@ TEST_F(StradaCalcoloInterrotto, TheCombinationsAfterTheStopAreSaidNotVerified) {
     EXPECT_FALSE(contiene("VERIFICHE TUTTE POSITIVE"));
     EXPECT_TRUE(contiene("VERTICI SEZIONE:"));
     std::size_t volte = 0;
-    for (auto p = testo.find(kInterrotto); p != std::string::npos; p = testo.find(kInterrotto, p + 1)) ++volte;
+    for (auto p = testo.find(kInterrotto); p != std::string::npos; p = testo.find(kInterrotto, p + 1))
+        ++volte;
     EXPECT_EQ(volte, 2u) << testo;
     EXPECT_TRUE(contiene(kNonEseguite));
 }

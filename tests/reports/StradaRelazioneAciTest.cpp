@@ -2,18 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <numbers>
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/Unita.h"
+#include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
@@ -29,8 +29,8 @@
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/LibreOffice.h"
 #include "tests/support/RelazioneTrave.h"
-#include "tests/support/TestEnv.h"
 #include "tests/support/RisultatiProva.h"
+#include "tests/support/TestEnv.h"
 
 // The American-family report of the 30 x 50 beam on the user's road: the job
 // saved, opened again through the job reader, set to ACI 318-08 (the Italian
@@ -408,7 +408,8 @@ TEST_F(StradaRelazioneAci, CombinationsAfterFailedStrutsAreSaidNotVerified) {
     calcola(108, 0, 5000, 60000, 0);
     ASSERT_EQ(ris.esitoTaglio, -3);
     EXPECT_EQ(ris.combInterruzione(), 1);
-    EXPECT_TRUE(contiene("Calcolo interrotto alla comb. n.ro 1: verifica a taglio, SEZIONE NON ADATTA")) << testo;
+    EXPECT_TRUE(contiene("Calcolo interrotto alla comb. n.ro 1: verifica a taglio, SEZIONE NON ADATTA"))
+        << testo;
     EXPECT_TRUE(contiene("Comb. n.ro 2: verifiche SLU non eseguite"));
     EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
     EXPECT_TRUE(contiene("*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU"));

@@ -4,30 +4,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "frame/Calcoli.h"
 #include "engine/GrigliaDominio.h"
 #include "engine/RisulSez2.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/Normativa.h"
+#include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
+#include "tests/reports/TokenRtf.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/RelazioneTrave.h"
 #include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
-#include "tests/reports/TokenRtf.h"
 #include "tests/viewers/SupportoDominio.h"
 #include "viewers/VistaDominio.h"
 

@@ -200,7 +200,8 @@ TEST_F(VistaDominioTest, CalculationVerdictGivesRAndS) {
         EXPECT_EQ(v.combinazioni[3].resistenza, 0.0);
         EXPECT_EQ(v.combinazioni[3].sollecitazione, 0.0);
         EXPECT_FALSE(v.verificata(v.combinazioni[3]));
-        EXPECT_EQ(v.pannelloCombinazione(3).verifica.testo, "Comb. 4: non verificata, calcolo interrotto prima");
+        EXPECT_EQ(v.pannelloCombinazione(3).verifica.testo,
+                  "Comb. 4: non verificata, calcolo interrotto prima");
         // Back to the principal axes for the next system.
         for (VerificaCombinazione& c2 : v.combinazioni) {
             v.inAssiPrincipali(c2.nS, c2.mxS, c2.myS);

@@ -214,7 +214,8 @@ TEST_F(StradaRisultati, TheWindowSaysTheCombinationsAStopLeftUnverified) {
     const QColor rosso(255, 0, 0), verde(0, 128, 0);
     EXPECT_TRUE(letta.tagliate.empty()) << letta.tagliate.front().toStdString();
     EXPECT_TRUE(ha(letta, "VERIFICHE NON ESEGUITE:", Qt::black));
-    EXPECT_TRUE(ha(letta, "Calcolo interrotto alla comb. n.ro 1: verifica a taglio, SEZIONE NON ADATTA", Qt::black));
+    EXPECT_TRUE(
+        ha(letta, "Calcolo interrotto alla comb. n.ro 1: verifica a taglio, SEZIONE NON ADATTA", Qt::black));
     EXPECT_TRUE(ha(letta, "Comb. n.ro 2: verifiche SLU non eseguite", Qt::black));
     EXPECT_TRUE(ha(letta, "SLU Taglio", rosso));
     EXPECT_FALSE(ha(letta, "SLU Pressoflessione", verde));
