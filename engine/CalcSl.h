@@ -649,6 +649,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     double leva(double angolo);
     void asseAlLimite();
     bool verificaCombinazione(int i, bool& interrompi);
+    // The row of combination i before its check: its actions, nothing found.
+    void iniziaRigaComb(int i);
     // Axial limits and points, then every combination in turn (what each one
     // found into esiti, when given); false when a combination stops the run.
     bool verificaOgniCombinazione(std::vector<EsitoCombinazioneSlu>* esiti);

@@ -105,11 +105,20 @@ bool CalcSl::verificaOgniCombinazione(std::vector<EsitoCombinazioneSlu>* esiti) 
     numNonRisolte = primaNonRisolta = 0;
     acciaioBraccioTaglioTorsione = 0.0;
     if (esiti != nullptr) esiti->assign(static_cast<std::size_t>(std::max(sollSlu->numComb, 0)), {});
-    for (int i = 0; i < sollSlu->numComb; ++i) {
+    // Every combination's row, also of those a stop leaves unverified: the
+    // summary shows what acts on them, and nothing of an earlier run.
+    const DatiSoll& s = *sollSlu;
+    for (int i = 0; i < s.numComb; ++i) iniziaRigaComb(i);
+    for (int i = 0; i < s.numComb; ++i) {
         bool interrompi = false;
         if (!verificaCombinazione(i, interrompi)) return false;
         if (esiti != nullptr) (*esiti)[static_cast<std::size_t>(i)] = esitoCombinazione(i);
-        if (interrompi) break;
+        if (interrompi) {
+            // The web struts of combination i + 1 failed: the loop stops, and
+            // the combinations after it are not verified.
+            if (i + 1 < s.numComb) r.esitoCombinazioni = -(i + 1);
+            break;
+        }
     }
     // The steel for shear and torsion together on the legs the stirrups keep:
     // the closest pitch any check of both asked, legs x A1 / this steel.
@@ -187,19 +196,26 @@ void CalcSl::asseAlLimite() {
 }
 
 // One combination, steps 1 to 15 of the loop; false stops the run with 0.
+void CalcSl::iniziaRigaComb(int i) {
+    RisulSez2& r = *risultati;
+    const DatiSoll& s = *sollSlu;
+    const auto k = static_cast<std::size_t>(i);
+    valComb[k] = 0.0;
+    r.eccOkComb[k] = 1;
+    r.eccXiComb[k] = r.eccYiComb[k] = kGrande;
+    r.nSComb[k] = r.nSVerComb[k] = s.n[k];
+    r.mxiSComb[k] = r.mxiSVerComb[k] = s.mx[k];
+    r.myiSComb[k] = r.myiSVerComb[k] = s.my[k];
+    r.tipoVerificaComb[k] = 0;
+    r.moduloRComb[k] = r.moduloSComb[k] = 0.0;
+}
+
 bool CalcSl::verificaCombinazione(int i, bool& interrompi) {
     RisulSez2& r = *risultati;
     const DatiSoll& s = *sollSlu;
     const auto k = static_cast<std::size_t>(i);
     const double n = s.n[k], mx = s.mx[k], my = s.my[k], tx = s.tx[k], ty = s.ty[k], mt = s.mt[k];
-    valComb[k] = 0.0;
-    r.eccOkComb[k] = 1;
-    r.eccXiComb[k] = r.eccYiComb[k] = kGrande;
-    r.nSComb[k] = r.nSVerComb[k] = n;
-    r.mxiSComb[k] = r.mxiSVerComb[k] = mx;
-    r.myiSComb[k] = r.myiSVerComb[k] = my;
-    r.tipoVerificaComb[k] = 0;
-    r.moduloRComb[k] = r.moduloSComb[k] = 0.0;
+    iniziaRigaComb(i);
 
     const auto nulla = [](double v) { return std::fabs(v) <= kSollecitazioneNulla; };
     if (nulla(mx) && nulla(my) && nulla(n)) {

@@ -42,7 +42,7 @@ void RisulSez2::dimensionaCombinazioni(int n) {
 }
 
 void RisulSez2::esitiSoddisfatti() {
-    esitoTensioni = esitoArmLong = esitoDiamStaffe = esitoTaglio = esitoTorsione = esitoRiserva = 1;
+    esitoTensioni = esitoArmLong = esitoDiamStaffe = esitoTaglio = esitoTorsione = esitoCombinazioni = 1;
     esitoArmTorsione = esitoTaglioTorsione = esitoDuttilita = esitoNMax = esitoNTrazione = 1;
     esitoSforzoSismico = esitoCompCentrata = esitoTaglioSenzaArm = esitoInterasse = esitoTranciamento = 1;
     esitoArmInfTaglio = 1;

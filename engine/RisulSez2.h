@@ -55,6 +55,14 @@ public:
         if (combStaffe == 0) return 0.0;
         return bwAnima > 0.0 ? bwAnima : bwStaffe;
     }
+    // The combination (1-based) at which the verification loop stopped with
+    // combinations left unverified after it; 0 when every one was verified.
+    int combInterruzione() const { return esitoCombinazioni < 0 ? -esitoCombinazioni : 0; }
+    // Combination i (0-based) was never reached: the loop stopped before it.
+    bool combNonRaggiunta(int i) const {
+        const int stop = combInterruzione();
+        return stop > 0 && i >= stop;
+    }
     // The stirrups and bent bars, given or adopted by the design, resist less
     // shear than a combination asks: the least ratio of their resistance to
     // the shear is below 1. A resistance equal to the action passes.
@@ -123,7 +131,11 @@ public:
     // outcome of the shear check (-3 concrete strut fails at the governing inclination; below -1 failed)
     std::int32_t esitoTaglio = 0;
     std::int32_t esitoTorsione = 0;  // outcome of the torsion check (-3 concrete struts fail)
-    std::int32_t esitoRiserva = 0;  // spare outcome flag, always 1
+    // every ultimate combination was verified (1; also results written
+    // before the mark was kept), or -N: the verification loop stopped at
+    // combination N, whose web struts failed (esitoTaglio below -2), and the
+    // combinations after it were not verified
+    std::int32_t esitoCombinazioni = 0;
     std::int32_t esitoInterasse = 0;  // outcome of the column bar spacing check (1 satisfied)
     // outcome of the longitudinal torsion steel (-4 adopted area insufficient, -5 bar spacing too large)
     std::int32_t esitoArmTorsione = 0;

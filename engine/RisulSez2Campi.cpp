@@ -15,7 +15,7 @@ void RisulSez2::visitaCampi(V& v) {
     v(esitoDiamStaffe);
     v(esitoTaglio);
     v(esitoTorsione);
-    v(esitoRiserva);
+    v(esitoCombinazioni);
     v(esitoInterasse);
     v(esitoArmTorsione);
     v(esitoTaglioTorsione);

@@ -159,6 +159,16 @@ class OutSezRtfS : public OutputBase {
     std::vector<int> nonEseguite;
     bool nonEseguita(int chiave) const;
     void aggiungiNonEseguita(int chiave);
+    // The last combination the verification loop reached when a failed
+    // shear stopped it before the others (the results record's mark, 0 when
+    // every combination was verified, or when none was left after it).
+    int combInterruzione() const;
+    // The ultimate combinations the stop left unverified (0 none).
+    int ultimaCombinazione() const;
+    // When the loop stopped: where and why, and which combinations were not
+    // verified (two lines; none without a stop), as the report and the
+    // results window say them.
+    std::vector<std::string> testiInterruzione() const;
     // The crack block of the report named the kind of combinations it could
     // not evaluate: the list of checks not performed does not say it again.
     bool fessurazioneDettaNelBlocco = false;
@@ -198,6 +208,8 @@ class OutSezRtfS : public OutputBase {
     double nCombUtente(int comb) const;
     // One line per check not carried out (soloSlu: the ultimate ones only).
     void righeNonEseguite(FileRtf& f, bool soloSlu);
+    // Those lines in the report, the first aCapo line feeds down.
+    void righeInterruzione(FileRtf& f, int aCapo);
     // The line of one check not carried out (its label key): "<check>:
     // verifica non eseguita", or "<check> (<part>): ..." for a part of it.
     void rigaNonEseguita(FileRtf& f, int aCapo, int chiave, const char* parte = nullptr);
@@ -284,6 +296,7 @@ class OutSezRtfS : public OutputBase {
     // Limit-state part: eccentricities, verdict and the two strain tables.
     void verificaEccentricita(FileRtf& f);
     bool blocchiSl(FileRtf& f);
+    bool blocchiSlu(FileRtf& f);
     void verdettoFinale(FileRtf& f);
     void diametroStaffe(FileRtf& f);
     void armaturaInferioreTranciamento(FileRtf& f);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/RisulSez2.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "model/DatiOpzioni.h"
@@ -151,6 +152,32 @@ bool OutSezRtfS::barreBordiApplicabili() const {
 int OutSezRtfS::chiaveBarreBordi() const {
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     return norma == kNormaNTC2008 || norma == kNormaNTC2018 ? kBarreBordi14 : kBarreBordi12;
+}
+
+int OutSezRtfS::ultimaCombinazione() const {
+    return sollSlu ? sollSlu->numComb : risultati->nComb;
+}
+
+int OutSezRtfS::combInterruzione() const {
+    const int stop = risultati ? risultati->combInterruzione() : 0;
+    return stop > 0 && stop < ultimaCombinazione() ? stop : 0;
+}
+
+std::vector<std::string> OutSezRtfS::testiInterruzione() const {
+    const int stop = combInterruzione();
+    if (stop == 0) return {};
+    const int ultima = ultimaCombinazione();
+    return {formattaC("Calcolo interrotto alla comb. n.ro %d: verifica a taglio, SEZIONE NON ADATTA", stop),
+            stop + 1 == ultima
+                ? formattaC("Comb. n.ro %d: verifiche SLU non eseguite", ultima)
+                : formattaC("Comb. n.ro %d - %d: verifiche SLU non eseguite", stop + 1, ultima)};
+}
+
+void OutSezRtfS::righeInterruzione(FileRtf& f, int aCapo) {
+    for (const std::string& riga : testiInterruzione()) {
+        f.scrivi(aCapo, "%s", riga.c_str());
+        aCapo = 1;
+    }
 }
 
 void OutSezRtfS::rigaNonEseguita(FileRtf& f, int aCapo, int chiave, const char* parte) {

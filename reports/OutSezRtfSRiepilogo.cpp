@@ -111,6 +111,32 @@ void tabellaRiepilogo(FileRtf& f, MatriceTesti& testi, int righe, const std::vec
     FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);
 }
 
+constexpr const char* kNonRaggiunta = "I";  // verdict of a combination the stopped loop never reached
+constexpr const char* kNessunValore = "--";
+
+// The verdict letter of the combinations a stopped loop left unverified.
+void legendaInterruzione(CellaRtf& c, int stop) {
+    if (stop > 0)
+        c.aggiungi(
+            formattaC(", con una %s se non \xE8 stata verificata perch\xE9 il calcolo si \xE8 interrotto "
+                      "alla comb. n.ro %d",
+                      kNonRaggiunta, stop),
+            StileRel::Tabelle);
+}
+
+// The row of a combination the stopped loop never reached: what acts on it
+// and nothing the calculation did not find.
+void rigaNonRaggiunta(std::vector<std::string>& riga, int i, int colonne, const std::string& ns,
+                      const std::string& msx, const std::string& msy, int colonnaTipo) {
+    riga.assign(static_cast<std::size_t>(colonne), kNessunValore);
+    riga[0] = std::to_string(i + 1);
+    riga[1] = ns;
+    riga[2] = msx;
+    riga[3] = msy;
+    riga[static_cast<std::size_t>(colonnaTipo)] = "-";
+    riga[static_cast<std::size_t>(colonne - 1)] = kNonRaggiunta;
+}
+
 }  // namespace
 
 bool OutSezRtfS::sollecitazioniGrandi() const {
@@ -174,6 +200,7 @@ void OutSezRtfS::riepilogoSlu(FileRtf& f) {
     c.aggiungiNL("V : verifiche - con un asterisco viene indicata la sezione non verificata", st,
                  ParRel::Sinistra);
     c.aggiungi(", con un N se la combinazione non converge", st);
+    legendaInterruzione(c, combInterruzione());
     f.documento->aggiungiTabella("1", std::move(legenda));
 
     const int n = std::max(sollSlu ? sollSlu->numComb : 0, 0);
@@ -201,6 +228,7 @@ void OutSezRtfS::riepilogoSlu(FileRtf& f) {
     chiudiRiepilogo(f, std::move(tabella), nonVerificate,
                     "*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU",
                     "Tutte le combinazioni sono verificate a sforzo normale e flessione SLU");
+    righeInterruzione(f, 2);
     righeNonEseguite(f, true);
 }
 
@@ -222,6 +250,12 @@ bool OutSezRtfS::rigaRiepilogo(std::vector<std::vector<std::string>>& testi, int
               : 0.0;
     const bool conVettori =
         i < int(r.sicComb.size()) && i < int(r.afTesaComb.size()) && i < int(r.afComprComb.size());
+    if (r.combNonRaggiunta(i)) {
+        rigaNonRaggiunta(testi[riga], i, kColonne, numero(decimali, ns * scala),
+                         numero(decimali, msx * scala), numero(decimali, msy * scala), kColonne - 2);
+        ++riga;
+        return true;
+    }
     auto rapportoModuli = [&] {
         const double s = val(r.moduloSComb);
         return fissoC(std::fabs(s) > 0 ? val(r.moduloRComb) / s : 0.0, 4, 6);
@@ -319,6 +353,7 @@ void OutSezRtfS::riepilogoSluAci(FileRtf& f) {
     c.aggiungi(formattaC("%.*f %3s)", dec, forzaUtenteBase(-r.nRd) * scala, umF), st);
     c.aggiungiNL(testoMessaggio(kMsgLegendaVerifiche), st, ParRel::Sinistra);
     c.aggiungi(testoMessaggio(kMsgLegendaNonConverge), st);
+    legendaInterruzione(c, combInterruzione());
     f.documento->aggiungiTabella("1", std::move(legenda));
 
     const int n = sollSlu ? sollSlu->numComb : 0;
@@ -334,6 +369,7 @@ void OutSezRtfS::riepilogoSluAci(FileRtf& f) {
 
     tabellaRiepilogo(f, testi, riga + 1, {6, 10, 10, 10, 10, 10, 10, 6, 6, 8, 8, 3, 3}, nonVerificate,
                      testoMessaggio(kMsgNonTutteAci), testoMessaggio(kMsgTutteAci));
+    righeInterruzione(f, 2);
     righeNonEseguite(f, true);
 }
 
@@ -346,6 +382,12 @@ bool OutSezRtfS::rigaRiepilogoAci(std::vector<std::vector<std::string>>& testi, 
     const double nu = -forzaUtenteBase(val(r.nSComb));
     const double mxu = -momento(val(r.mxiSComb));
     const double myu = momento(val(r.myiSComb));
+    if (r.combNonRaggiunta(i)) {
+        rigaNonRaggiunta(testi[riga], i, kColonneAci, numero(decimali, nu * scala),
+                         numero(decimali, mxu * scala), numero(decimali, myu * scala), kColonneAci - 2);
+        ++riga;
+        return true;
+    }
     double nn = 0, mxn = 0, myn = 0;
     std::string fattore = "0.000", tipo = " ", verdetto = "N";
     // A combination without a converged factor is not verified either.

@@ -67,7 +67,10 @@ constexpr int kLarghezzaColonna = 21;
 using namespace RigheSl;
 
 void OutSezRtfS::outRelSl(FileRtf& f) {
-    if (!blocchiSl(f)) return;
+    // A block that finds the section unfit ends the ultimate blocks after
+    // it, never what the run made apart from them, nor the verdict.
+    blocchiSl(f);
+    righeInterruzione(f, 2);
     righeNonEseguite(f, false);
     verdettoFinale(f);
     const auto& parti = lavoro.impostazioni->partiRelazione;
@@ -80,8 +83,34 @@ void OutSezRtfS::outRelSl(FileRtf& f) {
     if (stato && parti[ParteRelazione::TabellaBarre] && ferri && ferri->numFerri > 0) tabellaBarre(f);
 }
 
-// The verification blocks in their order; false when one of them ends the part.
+// The verification blocks in their order; false when one of them found the
+// section unfit, which leaves out the stirrups adopted for it. The
+// serviceability checks, made apart from the ultimate ones, are written
+// whatever these found.
 bool OutSezRtfS::blocchiSl(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    const bool adatta = blocchiSlu(f);
+    if (norma < kSogliaNormeAmericane) verificheSle(f);
+    if (adatta && r.passoStaffe != 0) {
+        int esito = 0;
+        if (norma == kNormaDM96 || norma == kNormaNTC2005)
+            esito = passoStaffe(f);
+        else if (norma == kNormaNTC2008 || norma == kNormaNTC2018)
+            esito = passoStaffeNtc(f);
+        else if (norma >= kPrimaNormaAci)
+            esito = passoStaffeAci(f);
+        else
+            segnalaErrore(0, "if OutSezRtfS::outRelSl()");
+        if (esito) staffeAdottate(f);
+    }
+    return adatta;
+}
+
+// The ultimate blocks, bending to the longitudinal torsion steel; false when
+// one of them ends them. Web struts that fail the shear do not hide the
+// torsion the run checked with it.
+bool OutSezRtfS::blocchiSlu(FileRtf& f) {
     RisulSez2& r = *risultati;
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     const bool italiana = norma < kSogliaNormeAmericane;
@@ -113,8 +142,8 @@ bool OutSezRtfS::blocchiSl(FileRtf& f) {
     if (!(italiana ? verificaArmaturaLong(f, afTot) : verificaArmaturaAci(f, afTot))) return false;
     diametroStaffe(f);
     armaturaInferioreTranciamento(f);
-    if (r.combTaglio != 0 && !(norma < kPrimaNormaAci ? verificaTaglio(f) : verificaTaglioAci(f)))
-        return false;
+    const bool taglioAdatto =
+        r.combTaglio == 0 || (norma < kPrimaNormaAci ? verificaTaglio(f) : verificaTaglioAci(f)) != 0;
     torsioneSenzaFerri(f);
     torsioneTrascurata(f);
     if (r.combTorsione != 0) {
@@ -126,20 +155,7 @@ bool OutSezRtfS::blocchiSl(FileRtf& f) {
         }
     }
     armaturaTorsione(f);
-    if (italiana) verificheSle(f);
-    if (r.passoStaffe != 0) {
-        int esito = 0;
-        if (norma == kNormaDM96 || norma == kNormaNTC2005)
-            esito = passoStaffe(f);
-        else if (norma == kNormaNTC2008 || norma == kNormaNTC2018)
-            esito = passoStaffeNtc(f);
-        else if (norma >= kPrimaNormaAci)
-            esito = passoStaffeAci(f);
-        else
-            segnalaErrore(0, "if OutSezRtfS::outRelSl()");
-        if (esito) staffeAdottate(f);
-    }
-    return true;
+    return taglioAdatto;
 }
 
 // The combinations for which the calculation found no resisting state: said,
@@ -296,6 +312,8 @@ void OutSezRtfS::verificaEccentricita(FileRtf& f) {
     double minX = kEccIniziale, minY = kEccIniziale;
     int combX = 0, combY = 0;
     for (int i = 0; i < r.nComb; ++i) {
+        // A combination the stopped loop never reached was not checked.
+        if (r.combNonRaggiunta(i)) break;
         if (i < int(r.eccXiComb.size()) && r.eccXiComb[i] < minX) minX = r.eccXiComb[i], combX = i + 1;
         if (i < int(r.eccYiComb.size()) && r.eccYiComb[i] < minY) minY = r.eccYiComb[i], combY = i + 1;
     }

@@ -502,13 +502,15 @@ void OutSezRtfS::outRelTa(FileRtf& f) {
     s.armaturaLong();
     s.diametroStaffe();
     s.armInfTaglio();
-    if (!s.taglio()) return;
-    if (!s.torsione()) return;
-    if (!s.taglioTorsione()) return;
+    // A block that finds the section unfit leaves out the blocks that build
+    // on it and the stirrups adopted for it, never the torsion the run
+    // checked apart from the shear, nor the verdict and the tables.
+    const bool taglio = s.taglio();
+    const bool torsione = s.torsione() && s.taglioTorsione();
     // The longitudinal torsion bars are a check of their own: their failure
     // takes nothing from the stirrups the run designed, which are said.
-    s.armTorsione();
-    s.staffe();
+    if (torsione) s.armTorsione();
+    if (taglio && torsione) s.staffe();
     s.verdetto();
     const auto& parti = lavoro.impostazioni->partiRelazione;
     const int tipo = formaSez ? formaSez->tipoForma : 0;

@@ -55,6 +55,11 @@ PannelloCombinazione VistaDominio::pannelloCombinazione(int i) const {
     p.myS = formattaC("%.*f", d, myDaInterno(c.myS));
     p.eccentricita = {"", kVerde};
     p.eccentricita2 = {"", kVerde};
+    if (c.tipoVerifica == kVerificaNonRaggiunta) {
+        p.nR = p.mxR = p.myR = p.r = p.s = p.rSuS = "--";
+        p.verifica = {formattaC("Comb. %d: non verificata, calcolo interrotto prima", i + 1), kRosso};
+        return p;
+    }
     if (c.sollecitazione == 0.0) {
         p.nR = p.mxR = p.myR = p.r = p.s = p.rSuS = "0.00";
         p.verifica = {"Comb. non verificabile.", kRosso};
@@ -125,19 +130,29 @@ RiepilogoDominio VistaDominio::riepilogo() const {
             }
         }
     }
+    // Combinations the calculation stopped before: what holds over the others
+    // is never said of all of them.
+    const bool interrotto =
+        std::any_of(combinazioni.begin(), combinazioni.end(),
+                    [](const VerificaCombinazione& c) { return c.tipoVerifica == kVerificaNonRaggiunta; });
+    const TestoPannello nonTutte{"Comb. non tutte verificate: calcolo interrotto", kRosso};
     if (n > 1) {
         r.totaliVisibile = true;
         if (minimo == 1e12)
-            r.totali = {"Comb. non verificabili", kRosso};
+            r.totali = interrotto ? nonTutte : TestoPannello{"Comb. non verificabili", kRosso};
         else if (minimo >= kSoglia && eccFallita)
             r.totali = {formattaC("Eccentricita Comb. %d", (iEccMy != 0 ? iEccMy : iEccMx) + 1), kRosso};
         else
             r.totali = testoPiuGravosa(iMinimo, minimo);
+        if (interrotto && r.totali.colore == kVerde) r.totali = nonTutte;
     }
     std::vector<double> assiali;
     assiali.reserve(combinazioni.size());
-    for (const VerificaCombinazione& c : combinazioni) assiali.push_back(c.nS);
+    for (const VerificaCombinazione& c : combinazioni)
+        if (c.tipoVerifica != kVerificaNonRaggiunta) assiali.push_back(c.nS);
     r.verificaNrd = testoVerificaNrd(assiali, nrd);
+    if (interrotto && !r.verificaNrd.testo.empty() && r.verificaNrd.colore == kVerde)
+        r.verificaNrd = nonTutte;
     return r;
 }
 

@@ -1,5 +1,6 @@
 // The domain report "Dominio.rtf": every ultimate combination checked
 // against the domain, with the legend and the closing verdict.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -65,6 +66,13 @@ bool VistaDominio::rigaVerifica(MatriceTesti& testi, int& riga, int i, int dec) 
     t[2] = num(mxDaInterno(c.mxS));
     t[3] = num(myDaInterno(c.myS));
     bool verificata = false;
+    if (c.tipoVerifica == kVerificaNonRaggiunta) {
+        // Never verified: what acts on it, nothing found.
+        for (int k = 4; k <= 11; ++k) t[static_cast<std::size_t>(k)] = "--";
+        t[12] = "-";
+        t[13] = "I";
+        return false;
+    }
     if (c.sollecitazione != 0.0) {
         t[4] = num(nDaInterno(c.nR));
         t[5] = num(mxDaInterno(c.mxR));
@@ -153,6 +161,12 @@ int VistaDominio::scriviRelazione() {
     c.aggiungi("; ? = Sezione non verificabile", st);
     c.aggiungi("; 0 = Azioni nulle", st);
     nl("V - verifica, con un asterisco viene indicata la sezione non verificata.");
+    const auto nonRaggiunta = [](const VerificaCombinazione& v) {
+        return v.tipoVerifica == kVerificaNonRaggiunta;
+    };
+    if (std::any_of(combinazioni.begin(), combinazioni.end(), nonRaggiunta))
+        c.aggiungi(" Con una I la combinazione non verificata perch\xE9 il calcolo si \xE8 interrotto prima.",
+                   st);
     documento.aggiungiTabella("1", std::move(legenda));
 
     const int righe = n + 3;

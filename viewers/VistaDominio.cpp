@@ -338,7 +338,15 @@ void VistaDominio::verificaCombinazione(VerificaCombinazione& c) const {
 }
 
 void VistaDominio::esitoDelCalcolo(VerificaCombinazione& c, const EsitoCombinazioneSlu& e) const {
-    if (!e.raggiunta) return;
+    if (!e.raggiunta) {
+        // The calculation stopped before it: no verdict, nor one of the figure.
+        c.tipoVerifica = kVerificaNonRaggiunta;
+        c.resistenza = c.sollecitazione = 0.0;
+        c.nR = c.mxR = c.myR = 0.0;
+        c.centroMx = c.centroMy = 0.0;
+        c.tracciaVerifica = 0;
+        return;
+    }
     if (!e.risolta) {
         // The calculation found no resisting point: neither does the viewer.
         c.tipoVerifica = kVerificaNonRiuscita;

@@ -91,12 +91,13 @@ struct LetturaDominio {
 // Check types of a combination against the domain.
 enum TipoVerificaDominio : int {
     kVerificaNessuna = 0,
-    kVerificaRaggio = 1,       // ray from the domain axis in the section N = nS
-    kVerificaTrazione = 2,     // tension beyond pure tension
-    kVerificaCompressione = 3, // compression beyond Nrd
-    kVerificaNulla = 4,        // null action
-    kVerificaAsse = 8,         // action on the domain axis
-    kVerificaNonRiuscita = 9,  // the ray meets no segment of the section
+    kVerificaRaggio = 1,         // ray from the domain axis in the section N = nS
+    kVerificaTrazione = 2,       // tension beyond pure tension
+    kVerificaCompressione = 3,   // compression beyond Nrd
+    kVerificaNulla = 4,          // null action
+    kVerificaAsse = 8,           // action on the domain axis
+    kVerificaNonRiuscita = 9,    // the ray meets no segment of the section
+    kVerificaNonRaggiunta = 10,  // the calculation stopped before the combination: not verified
 };
 
 // One ultimate combination checked against the domain. Raw values are in the

@@ -278,12 +278,15 @@ void TDlgOutTens::riga(bool condizione, int chiave, Colore colore) {
     if (condizione && chiave != 0) aggiungiRigaMsg(chiave, colore);
 }
 
-// The checks that apply but were not carried out, under their heading.
+// The checks that apply but were not carried out, under their heading; with
+// them the combinations a stopped verification never reached.
 void TDlgOutTens::nonEseguite() {
     const OutSezRtfS& o = *outSez;
-    if (o.nonEseguite.empty()) return;
+    const std::vector<std::string> interruzione = o.testiInterruzione();
+    if (o.nonEseguite.empty() && interruzione.empty()) return;
     spazio();
     aggiungiRigaMsg(kChiaveNonEseguite, kTestoNormale);
+    for (const std::string& riga : interruzione) aggiungiRiga(riga, kTestoNormale);
     for (int chiave : o.nonEseguite) aggiungiRigaMsg(chiave, kTestoNormale);
 }
 
@@ -297,6 +300,9 @@ void TDlgOutTens::verificheSl() {
     const bool italiana = norma < kSogliaNormeAmericane;
     const bool pilastro = o.datiOpzioni && o.datiOpzioni->elemCostr == 0;
     const bool flessione = r.combFless != 0;
+    // A stopped loop checked some combinations only: what it checks over all
+    // of them is never shown satisfied.
+    const bool tutteRaggiunte = o.combInterruzione() == 0;
     spazio();
     riga(o.tutteVerificate == 0, 21130, kRosso);
     riga(r.esitoTensioni < 1, 21132, kRosso);
@@ -334,19 +340,23 @@ void TDlgOutTens::verificheSl() {
 
     spazio();
     riga(o.nessunaVerificata == 0, 21154, kVerde);
-    riga(r.esitoTensioni > 0 && flessione, 21132, kVerde);
+    riga(r.esitoTensioni > 0 && flessione && tutteRaggiunte, 21132, kVerde);
     riga(norma <= 1 && r.esitoDuttilita > 0 && flessione, 21133, kVerde);
-    riga((r.esitoNMax > 0 || r.esitoNTrazione > 0 || r.esitoSforzoSismico > 0) && flessione, 21134, kVerde);
+    riga((r.esitoNMax > 0 || r.esitoNTrazione > 0 || r.esitoSforzoSismico > 0) && flessione && tutteRaggiunte,
+         21134, kVerde);
     riga(r.esitoArmLong > 0 && flessione, 21155, kVerde);
     riga(bordi && r.dueBarreBordi != 0, o.chiaveBarreBordi(), kVerde);
     riga(r.esitoTaglio >= kSogliaTaglioSl && !r.taglioArmaturaInsufficiente() && r.esitoTaglioSenzaArm != 0 &&
              r.combTaglio != 0,
          21142, kVerde);
-    riga(r.esitoTorsione >= kSogliaTaglioSl && r.esitoArmTorsione >= kSogliaTaglioSl && r.combTorsione != 0,
+    riga(r.esitoTorsione >= kSogliaTaglioSl && r.esitoArmTorsione >= kSogliaTaglioSl && r.combTorsione != 0 &&
+             tutteRaggiunte,
          21143, kVerde);
     tranciamentoVerificato();
     riga(pilastro && ntc && r.esitoInterasse == 1, 21185, kVerde);
-    riga(r.esitoTaglioTorsione >= kSogliaTaglioSl && r.combTaglio != 0 && r.combTorsione != 0, 21145, kVerde);
+    riga(r.esitoTaglioTorsione >= kSogliaTaglioSl && r.combTaglio != 0 && r.combTorsione != 0 &&
+             tutteRaggiunte,
+         21145, kVerde);
     riga(o.datiArma && o.datiArma->nonArmaTg && r.combTaglio != 0 && r.esitoTaglioSenzaArm != 0,
          kChiaveTaglioSenzaArm, kVerde);
     if (italiana && flessione) {
@@ -354,7 +364,7 @@ void TDlgOutTens::verificheSl() {
         riga(r.esitoSleAccRara == 1, 21148, kVerde);
         riga(r.esitoFessRara == 1 && r.esitoFessQp == 1 && r.esitoFessFreq == 1, 21157, kVerde);
     }
-    riga(r.eccentricitaOk == 1, 21159, kVerde);
+    riga(r.eccentricitaOk == 1 && tutteRaggiunte, 21159, kVerde);
 }
 
 void TDlgOutTens::tranciamentoVerificato() {

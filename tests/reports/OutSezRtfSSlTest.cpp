@@ -532,14 +532,23 @@ TEST_F(OutSezRtfSSlTest, GivenStirrupsInBarSizesAreCheckedNotAdopted) {
     sistemaDiametri = sistemaPrima;
 }
 
-TEST_F(OutSezRtfSSlTest, ABlockThatStopsEndsThePartWithoutVerdictOrTables) {
+// A block that finds the section unfit leaves out the stirrups adopted for
+// it, never the final verdict.
+TEST_F(OutSezRtfSSlTest, ABlockThatStopsLeavesOutTheStirrupsButNotTheVerdict) {
     RisulSez2 r = recordNeutro();
     r.passoStaffe = 20;
+    r.esitoArmLong = -2;  // the steel the block stops on
+    q.datiArma->passoStaffe = 25;
+    q.progettoStaffe = 0;
     RelazioneArresto rel(q);
-    const auto rr = scrivi(rel, r, 1);
-    ASSERT_EQ(rr.size(), 1u);
+    const auto rr = scrivi(rel, r, 0);
+    ASSERT_FALSE(rr.empty());
     EXPECT_EQ(rr[0].testo, "armatura 4.02");  // hand calc: two bars of 16 mm, 2 x 2.01 cm2
-    EXPECT_TRUE(tabelle().empty());
+    EXPECT_EQ(cerca(rr, "Passo inserito"), nullptr);
+    EXPECT_TRUE(std::any_of(rr.begin(), rr.end(), [](const Riga& x) {
+        return x.testo.find("ALCUNE VERIFICHE SONO NEGATIVE") != std::string::npos;
+    }));
+    EXPECT_TRUE(tabelle().empty());  // no bending check: no strains to tabulate
 }
 
 TEST_F(OutSezRtfSSlTest, StirrupsOfAnUnknownCodeAreReportedAndLeftOut) {

@@ -239,8 +239,9 @@ TEST_F(OutSezRtfSTaTest, GoldenTextOfAColumnWithTooFewBars) {
 }
 
 // Shear beyond tau_c1 (-2) writes both red lines, -3 only the second; both
-// end the part: no stirrups, no verdict, no tables.
-TEST_F(OutSezRtfSTaTest, ShearFailuresEndThePart) {
+// leave out the stirrups adopted for the unfit section, never the negative
+// verdict and the tables.
+TEST_F(OutSezRtfSTaTest, ShearFailuresLeaveOutTheStirrupsNotTheVerdict) {
     struct Caso {
         int esito;
         bool nonAdatta;
@@ -255,16 +256,22 @@ TEST_F(OutSezRtfSTaTest, ShearFailuresEndThePart) {
         const bool na = std::find(t.begin(), t.end(), greca("\xA5tmax > \xA5tc1=18.0000 Kg/cm\xB2: *** SEZIONE NON ADATTA ***")) !=
                         t.end();
         EXPECT_EQ(na, c.nonAdatta) << c.esito;
-        EXPECT_EQ(t.back(), "*** VERIFICHE NEGATIVE *****") << c.esito;
-        EXPECT_EQ(tabelle(), 0);
+        EXPECT_NE(std::find(t.begin(), t.end(), "*** VERIFICHE NEGATIVE *****"), t.end()) << c.esito;
+        EXPECT_EQ(t.back(), "********************   LE VERIFICHE NON SONO TUTTE POSITIVE   ***************")
+            << c.esito;
+        EXPECT_EQ(std::count_if(t.begin(), t.end(),
+                                [](const std::string& x) { return x.rfind("Area staffe minima", 0) == 0; }),
+                  0);
+        EXPECT_GT(tabelle(), 0);
     }
 }
 
-// Torsion beyond tau_c1 ends the part after its red line. Fewer bars than
+// Torsion beyond tau_c1 leaves out what builds on it after its red line:
+// the negative verdict and the tables follow. Fewer bars than
 // sides and the area and spacing failures of the torsion steel are said in
 // red, and the stirrups the run designed all the same follow them, then the
 // negative verdict and the tables.
-TEST_F(OutSezRtfSTaTest, TorsionFailuresEndThePart) {
+TEST_F(OutSezRtfSTaTest, TorsionFailuresLeaveOutWhatBuildsOnThem) {
     RisulSez2 base = travePositiva();
     base.combTaglio = 0;
     base.combTorsione = 1;
@@ -275,14 +282,17 @@ TEST_F(OutSezRtfSTaTest, TorsionFailuresEndThePart) {
         r.esitoTorsione = -2;
         RelazioneTa rel(q);
         const auto t = testi(scrivi(rel, r, 0));
-        EXPECT_EQ(t[t.size() - 2], greca("\xA5tmax >\xA5tc1=18.0000 Kg/cm\xB2: "));
+        const auto rossa = std::find(t.begin(), t.end(), greca("\xA5tmax >\xA5tc1=18.0000 Kg/cm\xB2: "));
+        ASSERT_NE(rossa, t.end());
+        ASSERT_LT(rossa + 1, t.end());
+        EXPECT_EQ(rossa[1], "***** VERIFICA NEGATIVE *****");
         // The torsion moment of the record, 300000 kg cm, as 3000 kg m.
         const auto mt = std::find_if(t.begin(), t.end(),
                                      [](const std::string& s) { return s.rfind("Comb. N.ro: 1; Mt=", 0) == 0; });
         ASSERT_NE(mt, t.end());
         EXPECT_EQ(mt->substr(0, 30), "Comb. N.ro: 1; Mt=3000.00 Kgm;");
-        EXPECT_EQ(t.back(), "***** VERIFICA NEGATIVE *****");
-        EXPECT_EQ(tabelle(), 0);
+        EXPECT_EQ(t.back(), "********************   LE VERIFICHE NON SONO TUTTE POSITIVE   ***************");
+        EXPECT_GT(tabelle(), 0);
     }
     struct Caso {
         int esito;
@@ -462,14 +472,16 @@ TEST_F(StradaRelazioneTa, TheReportCarriesTheStoredResults) {
     EXPECT_TRUE(contiene("VERTICI SEZIONE:"));
 }
 
-// A shear far beyond tau_c1: the report stops after the shear block, red,
-// without a verdict or the tables.
-TEST_F(StradaRelazioneTa, AShearBeyondTauC1EndsTheReportPart) {
+// A shear far beyond tau_c1: the shear block says the section unfit, in
+// red; the stirrups adopted for it are left out, the negative verdict and the
+// tables are written.
+TEST_F(StradaRelazioneTa, AShearBeyondTauC1EndsWithTheNegativeVerdict) {
     calcola(500000);
     ASSERT_EQ(ris.esitoTaglio, -2);
     EXPECT_TRUE(contiene("*** SEZIONE NON ADATTA ***")) << testo;
     EXPECT_TRUE(contiene("*** VERIFICHE NEGATIVE *****"));
     EXPECT_FALSE(contiene("LE VERIFICHE SONO TUTTE POSITIVE"));
-    EXPECT_FALSE(contiene("LE VERIFICHE NON SONO TUTTE POSITIVE"));
-    EXPECT_FALSE(contiene("VERTICI SEZIONE:"));
+    EXPECT_TRUE(contiene("LE VERIFICHE NON SONO TUTTE POSITIVE"));
+    EXPECT_FALSE(contiene("Area staffe minima e passo staffe max"));
+    EXPECT_TRUE(contiene("VERTICI SEZIONE:"));
 }

@@ -26,7 +26,17 @@
 // governs the stirrups; and when the crack spacing took the clear cover of
 // the bars as placed (3.20 cm for the 16 mm bars 4 cm from the faces, not
 // the rules' 2.80): srm 13.87 and 14.51 cm, wk 0.0555 and 0.1334 mm, the
-// legend naming that cover.
+// legend naming that cover; and when the stop at combination 34 was said
+// and no longer ended the limit-state part: the torsion and its interaction
+// with the shear, the longitudinal torsion steel and the serviceability
+// checks the run made follow the failed struts, then "Calcolo interrotto alla
+// comb. n.ro 34 ..." with "Comb. n.ro 35 - 40: verifiche SLU non eseguite",
+// the negative verdict and the strain tables; in the summary, combinations
+// 35 to 40 show the actions that act on them (comb. 40: NS 251 500 kg = 2 467
+// 215 N, MSxi -24 000 kg m = -235 440 N m, MSyi 4 500 kg m = 44 145 N m), no
+// resistance, steel or factor ("--") and the verdict "I" named in the legend,
+// where they showed rows of zeros with a factor 0.0000, and the stop is said
+// again under the table.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -98,7 +108,7 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         // and the torsion's TRld of the perimeter bars there are (16.08 cm2);
         // each steel block's one verdict, no factor for the null combination,
         // the steel law named, the shear components' directions.
-        {"Relaz.rtf", 184642, 10925296451849055922ull},
+        {"Relaz.rtf", 208681, 11035877613937093350ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default

@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <numbers>
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/Unita.h"
+#include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
@@ -27,8 +28,9 @@
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/LibreOffice.h"
-#include "tests/support/TestEnv.h"
+#include "tests/support/RelazioneTrave.h"
 #include "tests/support/RisultatiProva.h"
+#include "tests/support/TestEnv.h"
 
 // The American-family report of the 30 x 50 beam on the user's road: the job
 // saved, opened again through the job reader, set to ACI 318-08 (the Italian
@@ -393,4 +395,35 @@ TEST_F(StradaRelazioneAci, StirrupsAreCheckedWhenTheTorsionBarsFail) {
     EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
     const std::string distinta = testoRelazione(l.cartellaLavoro + "Distinta.rtf");
     EXPECT_NE(distinta.find("Staffe (x 1  ogni 25.0 cm)"), std::string::npos) << distinta;
+}
+
+// Web struts that fail stop the American verification too. The beam's first
+// combination carries Vu = 60 t: Vs = 60000 / 0.75 - 12534 = 67466 kg above
+// Vs,max = 0.66 sqrt(fc') bw d = 48660 kg (hand values above), SEZIONE NON
+// ADATTA; the second combination (Mx = 4 t m) is never verified: its summary
+// row shows its moment and no strength, factor or steel, the verdict "I",
+// and the report says where the run stopped and closes red.
+TEST_F(StradaRelazioneAci, CombinationsAfterFailedStrutsAreSaidNotVerified) {
+    altre = {{0, 4000, 0, 0}};
+    calcola(108, 0, 5000, 60000, 0);
+    ASSERT_EQ(ris.esitoTaglio, -3);
+    EXPECT_EQ(ris.combInterruzione(), 1);
+    EXPECT_TRUE(contiene("Calcolo interrotto alla comb. n.ro 1: verifica a taglio, SEZIONE NON ADATTA"))
+        << testo;
+    EXPECT_TRUE(contiene("Comb. n.ro 2: verifiche SLU non eseguite"));
+    EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
+    EXPECT_TRUE(contiene("*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU"));
+    const std::vector<std::string> celle = celleRtf(leggiTestoFile(l.cartellaLavoro + "Relaz.rtf"));
+    // The American summary: 13 cells a row after the heading and unit rows.
+    const auto titolo = std::find(celle.begin(), celle.end(), "Myin");
+    ASSERT_NE(titolo, celle.end());
+    const auto riga2 = titolo - 6 + 26 + 13;
+    ASSERT_LE(riga2 + 13, celle.end());
+    const std::vector<std::string> seconda(riga2, riga2 + 13);
+    EXPECT_EQ(seconda[0], "2");
+    EXPECT_EQ(seconda[1], "0");
+    EXPECT_EQ(std::fabs(std::stod(seconda[2])), 4000.0);
+    for (std::size_t k = 4; k <= 10; ++k) EXPECT_EQ(seconda[k], "--") << k;
+    EXPECT_EQ(seconda[11], "-");
+    EXPECT_EQ(seconda[12], "I");
 }

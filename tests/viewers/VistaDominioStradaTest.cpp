@@ -4,28 +4,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "frame/Calcoli.h"
 #include "engine/GrigliaDominio.h"
 #include "engine/RisulSez2.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
+#include "foundations/Normativa.h"
+#include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
+#include "tests/reports/TokenRtf.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/RelazioneTrave.h"
 #include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
-#include "tests/reports/TokenRtf.h"
 #include "tests/viewers/SupportoDominio.h"
 #include "viewers/VistaDominio.h"
 
@@ -274,11 +276,13 @@ struct DominioTrave : ::testing::Test {
     Quarvo2Base w;
     FinestraDominio l;
     std::unique_ptr<VistaDominio> v;
+    std::function<void(Quarvo2Base&)> ritocca;  // what the job changes before it is saved
 
     void costruisci(std::initializer_list<std::array<double, 3>> combinazioni) {
         r.rispostaPredefinita = Id::No;
         preparaLavoroTrave(w, t.percorso());
         for (const auto& c : combinazioni) aggiungiCombinazione(*w.sollSlu, c[0], c[1], c[2]);
+        if (ritocca) ritocca(w);
         w.segnaModificato();
         ASSERT_TRUE(w.salvaLavoro());
         ASSERT_EQ(riapriLavoro(w, l), 1);
@@ -312,6 +316,45 @@ TEST_F(DominioTrave, ANullCombinationNeverGovernsAndHasNoFactor) {
     EXPECT_NE(std::find(celle.begin(), celle.end(), "Tutte le combinazioni sono verificate a sforzo normale e flessione SLU"),
               celle.end());
     EXPECT_EQ(std::find(celle.begin(), celle.end(), "1.0000"), celle.end());
+}
+
+// A combination after one whose web struts fail is never verified by the
+// calculation, and the viewer gives it no verdict of its own: no R/S in its
+// panel, "--" and "I" in Dominio.rtf (closed red), and the summary does not
+// call the most onerous combination satisfied though combination 1 resists
+// its bending. Combination 1: N 190 t, Mx 1 t m, Ty 15 t on the beam under
+// NTC 2018: alpha c = 2.5 (1 - 126.67 / 141.1) = 0.2557, VRcd = 0.9 x 46 x 30
+// x 0.2557 x 0.5 x 141.1 x 0.5 = 11 204 kg < 15 000 kg (NTC 2018 [4.1.28]).
+TEST_F(DominioTrave, ACombinationAfterAStopHasNoVerdictOfTheViewer) {
+    ritocca = [](Quarvo2Base& q) {
+        q.datiOpzioni->norma = kNormaNTC2018;
+        q.datiOpzioni->tipoAnalisi = 0;
+        q.sollSlu->ty[0] = 15000;  // kg
+    };
+    ASSERT_NO_FATAL_FAILURE(costruisci({{190000, 1000, 0}, {10000, 8000, 0}}));
+    VistaDominio& v = *this->v;
+    ASSERT_EQ(v.combinazioni.size(), 2u);
+    ASSERT_EQ(v.combinazioni[0].tipoVerifica, kVerificaRaggio);
+    EXPECT_GT(v.combinazioni[0].resistenza / v.combinazioni[0].sollecitazione, 1.0);
+    EXPECT_EQ(v.combinazioni[1].tipoVerifica, kVerificaNonRaggiunta);
+    EXPECT_FALSE(v.verificata(v.combinazioni[1]));
+    const PannelloCombinazione p = v.pannelloCombinazione(1);
+    EXPECT_EQ(p.rSuS, "--");
+    EXPECT_EQ(p.verifica.testo, "Comb. 2: non verificata, calcolo interrotto prima");
+    EXPECT_EQ(v.riepilogo().totali.testo, "Comb. non tutte verificate: calcolo interrotto");
+
+    ASSERT_EQ(v.scriviRelazione(), 1);
+    const std::vector<std::string> celle = celleRtf(leggiTestoFile(v.percorsoRelazione()));
+    const auto unita = std::find(celle.begin(), celle.end(), "n.ro");
+    ASSERT_LE(unita + 14 + 28, celle.end());
+    const auto riga2 = unita + 14 + 14;
+    EXPECT_EQ(*riga2, "2");
+    EXPECT_EQ(*(riga2 + 1), "10.00");  // its N, 10 t
+    for (int k = 4; k <= 11; ++k) EXPECT_EQ(*(riga2 + k), "--") << k;
+    EXPECT_EQ(*(riga2 + 13), "I");
+    EXPECT_NE(std::find(celle.begin(), celle.end(),
+                        "*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU"),
+              celle.end());
 }
 
 // The help page of the domain viewer says what its report holds: the report

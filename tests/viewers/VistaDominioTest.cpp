@@ -113,7 +113,33 @@ TEST_F(VistaDominioTest, ClassificationTable) {
 // polygon of the grid says (here R = 1e5 cos(pi / 8) on the polygon, the
 // calculation's 0.97e5 where its section is dented); a search that found no
 // resisting point leaves the combination not verifiable; the closed-form
-// types and a combination the calculation did not reach keep the viewer's.
+// types keep the viewer's; a combination the calculation did not reach (a
+// stop before it) is not verified, whatever the polygon says.
+// Combinations the calculation stopped before: the viewer's summary never
+// says the most onerous combination or Nrd satisfied over the others alone,
+// its report gives them "I" and no factor, and closes red. Comb. 1 at N =
+// -2000 and 5e4 along the x axis has R/S = 1e5 / 5e4 = 2 on the polygon and
+// Nrd/N = 4000 / 2000 = 2; comb. 2 (N = -1000) is not reached.
+TEST_F(VistaDominioTest, CombinationsNotReachedAreNeverSatisfied) {
+    aggiungi(-2000.0, 5e4, 0.0);
+    aggiungi(-1000.0, 1e4, 0.0);
+    std::vector<EsitoCombinazioneSlu> esiti(2);
+    esiti[0] = {.tipo = kVerificaCompressione, .raggiunta = true};  // the viewer's own ray
+    v.sistemaRiferimento = 1;
+    ASSERT_EQ(v.classificaCombinazioni(&esiti), 1);
+    ASSERT_EQ(v.combinazioni[0].tipoVerifica, kVerificaRaggio);
+    EXPECT_NEAR(v.combinazioni[0].resistenza / v.combinazioni[0].sollecitazione, 2.0, 1e-9);
+    EXPECT_EQ(v.combinazioni[1].tipoVerifica, kVerificaNonRaggiunta);
+    const RiepilogoDominio r = v.riepilogo();
+    EXPECT_EQ(r.totali.testo, "Comb. non tutte verificate: calcolo interrotto");
+    EXPECT_NE(r.totali.colore, 0x008000u);
+    EXPECT_EQ(r.verificaNrd.testo, "Comb. non tutte verificate: calcolo interrotto");
+    // All reached: the same combinations say the most onerous one satisfied.
+    esiti[1] = {.tipo = kVerificaCompressione, .raggiunta = true};
+    ASSERT_EQ(v.classificaCombinazioni(&esiti), 1);
+    EXPECT_EQ(v.riepilogo().totali.colore, 0x008000u);
+}
+
 TEST_F(VistaDominioTest, CalculationVerdictGivesRAndS) {
     const double a = pi / 8.0;  // half-way between the corners at 0 and pi / 4
     aggiungi(-2000.0, 5e4 * std::cos(a), 5e4 * std::sin(a));
@@ -167,13 +193,15 @@ TEST_F(VistaDominioTest, CalculationVerdictGivesRAndS) {
         EXPECT_EQ(v.combinazioni[1].resistenza, 0.0);
         EXPECT_EQ(v.combinazioni[1].sollecitazione, 0.0);
         EXPECT_FALSE(v.verificata(v.combinazioni[1]));
-        // Beyond Nrd, worked out alike; not reached: the polygon's ray.
+        // Beyond Nrd, worked out alike; not reached: no R, no verdict.
         EXPECT_EQ(v.combinazioni[2].tipoVerifica, kVerificaCompressione);
         EXPECT_EQ(v.combinazioni[2].resistenza, -4000.0);
-        EXPECT_EQ(v.combinazioni[3].tipoVerifica, kVerificaRaggio);
-        if (sistema == 1) {
-            EXPECT_NEAR(v.combinazioni[3].resistenza, kMmax, 1e-6 * kMmax);
-        }
+        EXPECT_EQ(v.combinazioni[3].tipoVerifica, kVerificaNonRaggiunta);
+        EXPECT_EQ(v.combinazioni[3].resistenza, 0.0);
+        EXPECT_EQ(v.combinazioni[3].sollecitazione, 0.0);
+        EXPECT_FALSE(v.verificata(v.combinazioni[3]));
+        EXPECT_EQ(v.pannelloCombinazione(3).verifica.testo,
+                  "Comb. 4: non verificata, calcolo interrotto prima");
         // Back to the principal axes for the next system.
         for (VerificaCombinazione& c2 : v.combinazioni) {
             v.inAssiPrincipali(c2.nS, c2.mxS, c2.myS);

@@ -133,8 +133,9 @@ std::string testoFile(const std::string& percorso) {
 // pixels cut "Valori > 0 -> accorciamento"). The 500 t of shear crush the
 // struts of the 30 x 60 section (VRcd,max = 0.9 d bw 0.5 fcd / 2, some 54 t):
 // the results file and the window say the shear failed; the report writes the
-// shear block with the section unsuitable, in red, and ends the limit-state
-// part there: it never calls the section verified.
+// shear block with the section unsuitable, in red, leaves out the stirrups
+// adopted for it and closes with the negative verdict: it never calls the
+// section verified.
 TEST_F(StradaRisultati, AfterTheCalculationTheResultsComeFirstThenTheReport) {
     r.rispostaPredefinita = Id::Yes;
     Finestra letta;
@@ -175,14 +176,55 @@ TEST_F(StradaRisultati, AfterTheCalculationTheResultsComeFirstThenTheReport) {
     EXPECT_TRUE(ha(letta, "VERIFICHE NON ESEGUITE:", Qt::black));
     EXPECT_FALSE(ha(letta, "SLE Tensioni cls", verde));
 
-    // The report of the run: the shear block with the failure, which ends the part.
+    // The report of the run: the shear block with the failure, then the
+    // negative verdict; the only combination was reached, so no stop is said.
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_NE(rtf.find("VERIFICHE TAGLIO comb. n.ro: 1;"), std::string::npos);
     EXPECT_NE(rtf.find("*** SEZIONE NON ADATTA ***"), std::string::npos);
     EXPECT_EQ(rtf.find("SLU Taglio: verifica non eseguita"), std::string::npos);
-    EXPECT_EQ(rtf.find("VERIFICHE S.L.E."), std::string::npos);  // not reached
+    EXPECT_EQ(rtf.find("VERIFICHE S.L.E."), std::string::npos);  // no serviceability combinations
+    EXPECT_EQ(rtf.find("Calcolo interrotto"), std::string::npos);
+    EXPECT_NE(rtf.find("ALCUNE VERIFICHE SONO NEGATIVE"), std::string::npos);
     EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
     EXPECT_EQ(rtf.find("LE VERIFICHE ESEGUITE SONO POSITIVE"), std::string::npos);
+}
+
+// A second combination after the one whose struts fail is never verified:
+// the window says where the run stopped and which combination it left, under
+// the checks not performed, and shows none of the loop's checks satisfied
+// (the bending of combination 1 passes, but not all combinations were
+// checked); the report says the same lines and closes red.
+TEST_F(StradaRisultati, TheWindowSaysTheCombinationsAStopLeftUnverified) {
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 2;
+    s.n[1] = 10000;  // kg
+    s.mx[1] = 3000;  // kg*m
+    s.my[1] = 0;
+    s.tx[1] = s.ty[1] = s.mt[1] = 0;
+    r.rispostaPredefinita = Id::Yes;
+    Finestra letta;
+    leggiFinestraRisultati(letta, w, r);
+    ASSERT_EQ(w.eseguiCalcolo(), 1);
+    ASSERT_TRUE(letta.mostrata);
+    RisulSez2 letti;
+    ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_EQ(letti.esitoTaglio, -3);
+    EXPECT_EQ(letti.combInterruzione(), 1);
+    EXPECT_GE(letti.fattSicurezza, 1.0);  // combination 1 resists its bending
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    EXPECT_TRUE(letta.tagliate.empty()) << letta.tagliate.front().toStdString();
+    EXPECT_TRUE(ha(letta, "VERIFICHE NON ESEGUITE:", Qt::black));
+    EXPECT_TRUE(
+        ha(letta, "Calcolo interrotto alla comb. n.ro 1: verifica a taglio, SEZIONE NON ADATTA", Qt::black));
+    EXPECT_TRUE(ha(letta, "Comb. n.ro 2: verifiche SLU non eseguite", Qt::black));
+    EXPECT_TRUE(ha(letta, "SLU Taglio", rosso));
+    EXPECT_FALSE(ha(letta, "SLU Pressoflessione", verde));
+    EXPECT_FALSE(ha(letta, "Azione normale max", verde));
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rtf.find("Calcolo interrotto alla comb. n.ro 1: verifica a taglio, SEZIONE NON ADATTA"),
+              std::string::npos);
+    EXPECT_NE(rtf.find("Comb. n.ro 2: verifiche SLU non eseguite"), std::string::npos);
+    EXPECT_NE(rtf.find("ALCUNE VERIFICHE SONO NEGATIVE"), std::string::npos);
 }
 
 // The same section under a shear its stirrups carry: the shear is green in
@@ -235,8 +277,8 @@ TEST_F(StradaRisultati, ResultsInSuccessionShowTheWindowThenTheReport) {
 
 // With rare, frequent and quasi-permanent combinations the serviceability
 // checks are carried out: the window shows their outcome (here satisfied, in
-// green) and no longer lists them as not performed; nor does the report,
-// whose limit-state part here ends at the failed shear.
+// green) and no longer lists them as not performed; the report writes them
+// after the failed shear and does not list them as not performed either.
 TEST_F(StradaRisultati, ServiceabilityOutcomesReachTheWindow) {
     for (DatiSoll* s : {w.sollRare.get(), w.sollFreq.get(), w.sollQPerm.get()}) {
         s->numComb = 1;
@@ -263,13 +305,16 @@ TEST_F(StradaRisultati, ServiceabilityOutcomesReachTheWindow) {
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_EQ(rtf.find("SLE Tensioni cls: verifica non eseguita"), std::string::npos);
     EXPECT_NE(rtf.find("*** SEZIONE NON ADATTA ***"), std::string::npos);
+    EXPECT_GT(rtf.find("VERIFICHE S.L.E.: TENSIONI"), rtf.find("*** SEZIONE NON ADATTA ***"));
+    EXPECT_NE(rtf.find("VERIFICHE S.L.E.: TENSIONI"), std::string::npos);
     EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
 }
 
 // "Verifiche T.A." of the same section: the window shows the allowable-stress
 // outcomes as the run found them. The 500 t of shear put tau far above
 // tau_c1 (red), the normal stresses of N = 10 t and 5 t*m pass (green); the
-// report writes the shear block unsuitable, in red, and ends there: no verdict.
+// report writes the shear block unsuitable, in red, leaves out the stirrups
+// and closes with the negative verdict.
 TEST_F(StradaRisultati, AllowableStressOutcomesReachTheWindow) {
     metodoCalcolo = 0;
     r.rispostaPredefinita = Id::Yes;
@@ -292,6 +337,7 @@ TEST_F(StradaRisultati, AllowableStressOutcomesReachTheWindow) {
     EXPECT_NE(rtf.find("*** SEZIONE NON ADATTA ***"), std::string::npos);
     EXPECT_NE(rtf.find("*** VERIFICHE NEGATIVE *****"), std::string::npos);
     EXPECT_EQ(rtf.find("VERIFICHE SONO TUTTE POSITIVE"), std::string::npos);
+    EXPECT_NE(rtf.find("LE VERIFICHE NON SONO TUTTE POSITIVE"), std::string::npos);
 }
 
 // The schedule command of the results menu after a calculation: it writes
