@@ -26,7 +26,10 @@
 // governs the stirrups; and when the crack spacing took the clear cover of
 // the bars as placed (3.20 cm for the 16 mm bars 4 cm from the faces, not
 // the rules' 2.80): srm 13.87 and 14.51 cm, wk 0.0555 and 0.1334 mm, the
-// legend naming that cover.
+// legend naming that cover; and when the shear components' widths were
+// named: both of combination 34 are chords across a corner, "(larghezza
+// minima ortogonale al taglio tra le barre estreme: la sezione non ha lati
+// in questa direzione)", 105 bytes each with its space.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -97,8 +100,8 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         // section, min(VRsd, VRcd) with its values in the order it names them,
         // and the torsion's TRld of the perimeter bars there are (16.08 cm2);
         // each steel block's one verdict, no factor for the null combination,
-        // the steel law named, the shear components' directions.
-        {"Relaz.rtf", 184642, 10925296451849055922ull},
+        // the steel law named, the shear components' directions and widths.
+        {"Relaz.rtf", 184852, 14700101159016636350ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default
