@@ -167,17 +167,20 @@ void OutSezRtfS::direzioneTaglio(FileRtf& f) {
 std::string OutSezRtfS::nomeLarghezzaTaglio(double angolo, double bw) const {
     const auto uguale = [bw](double b) { return std::fabs(bw - b) < kAltezzeUguali; };
     double asse = 0;
-    if (formaSez && taglio::assiDeiLati(formaSez->vertici.data(),
-                                        std::min<int>(formaSez->numVertici, int(formaSez->vertici.size())),
-                                        formaSez->numLati, asse) &&
+    if (formaSez &&
+        taglio::assiDeiLati(formaSez->vertici.data(),
+                            std::min<int>(formaSez->numVertici, int(formaSez->vertici.size())),
+                            formaSez->numLati, asse) &&
         std::fabs(std::sin(2.0 * (angolo - asse))) < 1e-6) {
         if (formaSez->tipoForma == TipoForma::SezL && (uguale(formaSez->base) || uguale(formaSez->spessore2)))
             return "spessore dell'ala lungo la direzione del taglio";
-        if (formaSez->tipoForma == TipoForma::Rettangolare && (uguale(formaSez->base) || uguale(formaSez->altezza)))
+        if (formaSez->tipoForma == TipoForma::Rettangolare &&
+            (uguale(formaSez->base) || uguale(formaSez->altezza)))
             return "lato della sezione ortogonale al taglio";
         return "larghezza minima dell'anima o dell'ala lungo la direzione del taglio";
     }
-    return "larghezza minima ortogonale al taglio tra le barre estreme: la sezione non ha lati in questa direzione";
+    return "larghezza minima ortogonale al taglio tra le barre estreme: la sezione non ha lati in questa "
+           "direzione";
 }
 
 // The width of a single shear check across the section's y axis (an
@@ -199,11 +202,13 @@ void OutSezRtfS::componentiTaglio(FileRtf& f) {
     f.scrivi(1, "Taglio obliquo: due componenti, ciascuna verificata nella sua direzione con la sua altezza utile e "
                 "la sua larghezza d'anima");
     // The direction the component acts along, with the sense of the shear.
-    f.scrivi(1, "   V=%.2f %s (direzione a %.2f\xB0): d=%.2f cm; bw=%.2f cm (%s)   (verifica pi\xF9 sfavorevole, sotto)",
+    f.scrivi(1,
+             "   V=%.2f %s (direzione a %.2f\xB0): d=%.2f cm; bw=%.2f cm (%s)   (verifica pi\xF9 "
+             "sfavorevole, sotto)",
              forzaUtenteBase(r.vEd), umForzaBase, direzioneComponente(r.angoloTaglio), r.dTaglio, r.bw,
              nomeLarghezzaTaglio(r.angoloTaglio, r.bw).c_str());
-    f.scrivi(1, "   V=%.2f %s (direzione ortogonale): d=%.2f cm; bw=%.2f cm (%s)", forzaUtenteBase(r.vTaglioAltra),
-             umForzaBase, r.dTaglioAltra, r.bwTaglioAltra,
+    f.scrivi(1, "   V=%.2f %s (direzione ortogonale): d=%.2f cm; bw=%.2f cm (%s)",
+             forzaUtenteBase(r.vTaglioAltra), umForzaBase, r.dTaglioAltra, r.bwTaglioAltra,
              nomeLarghezzaTaglio(r.angoloTaglio + std::numbers::pi / 2.0, r.bwTaglioAltra).c_str());
 }
 

@@ -192,11 +192,13 @@ TEST_F(StradaStaffe, AnObliqueShearTakesTheWebThicknessForTheBeamMinimum) {
     ASSERT_EQ(ris.combTaglio, 1);
     ASSERT_LT(ris.bwStaffe, 20.0);  // the check's own width is the corner chord
     // The report names both components' widths for what they are.
-    const char* corda = "(larghezza minima ortogonale al taglio tra le barre estreme: la sezione non ha lati in "
-                        "questa direzione)";
+    const char* corda =
+        "(larghezza minima ortogonale al taglio tra le barre estreme: la sezione non ha lati in "
+        "questa direzione)";
     ASSERT_GT(ris.vTaglioAltra, 0.0);
     EXPECT_TRUE(contiene(formattaC("d=%.2f cm; bw=%.2f cm %s", ris.dTaglio, ris.bw, corda))) << testo;
-    EXPECT_TRUE(contiene(formattaC("d=%.2f cm; bw=%.2f cm %s", ris.dTaglioAltra, ris.bwTaglioAltra, corda))) << testo;
+    EXPECT_TRUE(contiene(formattaC("d=%.2f cm; bw=%.2f cm %s", ris.dTaglioAltra, ris.bwTaglioAltra, corda)))
+        << testo;
     EXPECT_NEAR(ris.bwAnima, 30.0, 1e-9);
     const double passoMinimo = 2 * 100 * area(8) / (0.15 * 30);  // 22.34 cm
     EXPECT_NEAR(passoMinimo, 22.34, 0.005);
@@ -1011,12 +1013,29 @@ TEST_F(StradaStaffe, TheReportNamesTheShearWidth) {
     };
     const double dy = 32 * std::sqrt(2.0) / 90;
     const std::vector<Caso> casi{
-        {"angle, along a leg", formaElle, barreElle(), {0, 0, 0, 100 * kg, 0, 0}, 100, 56, 25,
+        {"angle, along a leg",
+         formaElle,
+         barreElle(),
+         {0, 0, 0, 100 * kg, 0, 0},
+         100,
+         56,
+         25,
          "bw=25.00 cm (spessore dell'ala lungo la direzione del taglio)"},
-        {"tee, along the flange", formaTee, barreTee(), {0, 0, 0, 100 * kg, 0, 0}, 100, 96, 15,
+        {"tee, along the flange",
+         formaTee,
+         barreTee(),
+         {0, 0, 0, 100 * kg, 0, 0},
+         100,
+         96,
+         15,
          "bw=15.00 cm (larghezza minima dell'anima o dell'ala lungo la direzione del taglio)"},
-        {"square, diagonal", quadrato, treSopraTreSotto(40, 40, 20), {0, 0, 0, diagonale, diagonale, 0}, 127,
-         36 * std::sqrt(2.0), 2 * (4 * std::sqrt(2.0) + dy / 2),
+        {"square, diagonal",
+         quadrato,
+         treSopraTreSotto(40, 40, 20),
+         {0, 0, 0, diagonale, diagonale, 0},
+         127,
+         36 * std::sqrt(2.0),
+         2 * (4 * std::sqrt(2.0) + dy / 2),
          "bw=11.82 cm (larghezza minima ortogonale al taglio tra le barre estreme: la sezione non ha lati in "
          "questa direzione)"},
     };
@@ -1033,8 +1052,8 @@ TEST_F(StradaStaffe, TheReportNamesTheShearWidth) {
             EXPECT_TRUE(contiene(c.riga)) << testo;
             // Named once, before the check's lines that use it.
             EXPECT_EQ(testo.find(c.riga), testo.rfind(c.riga));
-            const std::size_t verifica =
-                testo.find(formattaC("VEd=%.2f N; d=%.2f cm; bw=%.2f cm", forzaUtenteBase(ris.vEd), c.d, c.bw));
+            const std::size_t verifica = testo.find(
+                formattaC("VEd=%.2f N; d=%.2f cm; bw=%.2f cm", forzaUtenteBase(ris.vEd), c.d, c.bw));
             ASSERT_NE(verifica, std::string::npos) << testo;
             EXPECT_LT(testo.find(c.riga), verifica);
         }
