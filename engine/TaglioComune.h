@@ -1,6 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "foundations/Normativa.h"
+#include "model/PuntoSez.h"
 
 // What the shear and the torsion of the Italian codes share.
 namespace taglio {
@@ -39,6 +44,40 @@ inline int legheStaffe(int bracci) {
 template <typename Risultati>
 bool chiedeStaffePiuFitte(const Risultati& r, int bracci, double acciaio) {
     return r.combStaffe == 0 || r.avS / legheStaffe(r.nBracci) <= acciaio / legheStaffe(bracci);
+}
+
+// Sides within this angle (radians) are parallel.
+inline constexpr double kAngoloParallelo = 1e-6;
+// Share of the outer perimeter that the sides along the axes must make.
+inline constexpr double kQuotaLatiSugliAssi = 0.75;
+
+// The axes of the sides of the outer contour: the direction (reference axes,
+// as a shear direction, modulo a right angle) along or across which the
+// sides of the greatest total length run, when they make at least three
+// quarters of the perimeter; false otherwise.
+inline bool assiDeiLati(const PuntoSez* v, int numVertici, int numLati, double& asse) {
+    const int lati = std::min(numLati, numVertici - 1);
+    if (!v || lati < 3) return false;
+    constexpr double kQuarto = std::numbers::pi / 2.0;
+    const auto direzione = [&](int j) {
+        const double a = std::atan2(v[j + 1].y - v[j].y, v[j + 1].x - v[j].x);
+        return a - kQuarto * std::floor(a / kQuarto);  // in [0, pi/2)
+    };
+    const auto lunghezza = [&](int j) { return std::hypot(v[j + 1].x - v[j].x, v[j + 1].y - v[j].y); };
+    double perimetro = 0.0, meglio = 0.0;
+    for (int j = 0; j < lati; ++j) {
+        perimetro += lunghezza(j);
+        double somma = 0.0;
+        for (int q = 0; q < lati; ++q) {
+            const double diff = std::fabs(direzione(q) - direzione(j));
+            if (std::min(diff, kQuarto - diff) <= kAngoloParallelo) somma += lunghezza(q);
+        }
+        if (somma > meglio) {
+            meglio = somma;
+            asse = direzione(j);
+        }
+    }
+    return perimetro > 0.0 && meglio >= kQuotaLatiSugliAssi * perimetro;
 }
 
 // Codes 2 and 3, and codes 0 and 1.

@@ -266,6 +266,12 @@ class OutSezRtfS : public OutputBase {
     void areaStaffeTaglio(FileRtf& f, bool ntc);
     void passoTravi(FileRtf& f, double a1);
     void componentiTaglio(FileRtf& f);
+    void larghezzaTaglio(FileRtf& f);
+    // What the width bw of a shear check along the direction `angolo` (as
+    // stored, x, y axes) is: the web, leg or side it runs along, or the least
+    // width across it between the extreme bars where the outline has no
+    // sides along it.
+    std::string nomeLarghezzaTaglio(double angolo, double bw) const;
     void compressioneAnima(FileRtf& f);
     void notaLarghezzaMinimo(FileRtf& f, double bw);
     void passoTraviNtc(FileRtf& f, double a1);

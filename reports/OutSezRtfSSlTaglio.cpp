@@ -164,19 +164,52 @@ void OutSezRtfS::direzioneTaglio(FileRtf& f) {
     }
 }
 
-// A shear oblique to the neutral axis: both components, each checked in its
-// own direction with its own depth and width; the lines below are those of
-// the worse check.
+std::string OutSezRtfS::nomeLarghezzaTaglio(double angolo, double bw) const {
+    const auto uguale = [bw](double b) { return std::fabs(bw - b) < kAltezzeUguali; };
+    double asse = 0;
+    if (formaSez &&
+        taglio::assiDeiLati(formaSez->vertici.data(),
+                            std::min<int>(formaSez->numVertici, int(formaSez->vertici.size())),
+                            formaSez->numLati, asse) &&
+        std::fabs(std::sin(2.0 * (angolo - asse))) < 1e-6) {
+        if (formaSez->tipoForma == TipoForma::SezL && (uguale(formaSez->base) || uguale(formaSez->spessore2)))
+            return "spessore dell'ala lungo la direzione del taglio";
+        if (formaSez->tipoForma == TipoForma::Rettangolare &&
+            (uguale(formaSez->base) || uguale(formaSez->altezza)))
+            return "lato della sezione ortogonale al taglio";
+        return "larghezza minima dell'anima o dell'ala lungo la direzione del taglio";
+    }
+    return "larghezza minima ortogonale al taglio tra le barre estreme: la sezione non ha lati in questa "
+           "direzione";
+}
+
+// The width of a single shear check across the section's y axis (an
+// inclined shear, or one along x): what it is. Two components are named with
+// their own lines.
+void OutSezRtfS::larghezzaTaglio(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    if (r.vTaglioAltra > 0 || !(r.bw > 0) || std::fabs(std::sin(r.angoloTaglio)) < 1e-9) return;
+    f.scrivi(1, "bw=%.2f cm (%s)", r.bw, nomeLarghezzaTaglio(r.angoloTaglio, r.bw).c_str());
+}
+
+// A shear split in two components at right angles (along the section's
+// sides, or along the normal of the neutral axis and across it), each checked
+// in its own direction with its own depth and width, the width named; the
+// lines below are those of the worse check.
 void OutSezRtfS::componentiTaglio(FileRtf& f) {
     const RisulSez2& r = *risultati;
     if (!(r.vTaglioAltra > 0)) return;
     f.scrivi(1, "Taglio obliquo: due componenti, ciascuna verificata nella sua direzione con la sua altezza utile e "
                 "la sua larghezza d'anima");
     // The direction the component acts along, with the sense of the shear.
-    f.scrivi(1, "   V=%.2f %s (direzione a %.2f\xB0): d=%.2f cm; bw=%.2f cm   (verifica pi\xF9 sfavorevole, sotto)",
-             forzaUtenteBase(r.vEd), umForzaBase, direzioneComponente(r.angoloTaglio), r.dTaglio, r.bw);
-    f.scrivi(1, "   V=%.2f %s (direzione ortogonale): d=%.2f cm; bw=%.2f cm", forzaUtenteBase(r.vTaglioAltra),
-             umForzaBase, r.dTaglioAltra, r.bwTaglioAltra);
+    f.scrivi(1,
+             "   V=%.2f %s (direzione a %.2f\xB0): d=%.2f cm; bw=%.2f cm (%s)   (verifica pi\xF9 "
+             "sfavorevole, sotto)",
+             forzaUtenteBase(r.vEd), umForzaBase, direzioneComponente(r.angoloTaglio), r.dTaglio, r.bw,
+             nomeLarghezzaTaglio(r.angoloTaglio, r.bw).c_str());
+    f.scrivi(1, "   V=%.2f %s (direzione ortogonale): d=%.2f cm; bw=%.2f cm (%s)",
+             forzaUtenteBase(r.vTaglioAltra), umForzaBase, r.dTaglioAltra, r.bwTaglioAltra,
+             nomeLarghezzaTaglio(r.angoloTaglio + std::numbers::pi / 2.0, r.bwTaglioAltra).c_str());
 }
 
 // The mean compression of the web, NEd / Ac, and the alpha c it gives the
@@ -203,6 +236,7 @@ int OutSezRtfS::verificaTaglio(FileRtf& f) {
     f.scrivi(2, "VERIFICHE TAGLIO comb. n.ro: %d; (fcd=%.4f, fctd=%.2f, fck=%.2f in %s)", r.combTaglio,
              tensioneUtente(fcd), tensioneUtente(fctd), tensioneUtente(fck), umTensione);
     direzioneTaglio(f);
+    larghezzaTaglio(f);
     componentiTaglio(f);
     const double vEd = forzaUtenteBase(r.vEd);
     // The calculation checks the member without shear reinforcement when the

@@ -36,7 +36,10 @@
 // 215 N, MSxi -24 000 kg m = -235 440 N m, MSyi 4 500 kg m = 44 145 N m), no
 // resistance, steel or factor ("--") and the verdict "I" named in the legend,
 // where they showed rows of zeros with a factor 0.0000, and the stop is said
-// again under the table.
+// again under the table; and when the shear
+// components' widths were named: both of combination 34 are chords across
+// a corner, "(larghezza minima ortogonale al taglio tra le barre estreme: la
+// sezione non ha lati in questa direzione)", 105 bytes each with its space.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -107,8 +110,8 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         // section, min(VRsd, VRcd) with its values in the order it names them,
         // and the torsion's TRld of the perimeter bars there are (16.08 cm2);
         // each steel block's one verdict, no factor for the null combination,
-        // the steel law named, the shear components' directions.
-        {"Relaz.rtf", 208681, 11035877613937093350ull},
+        // the steel law named, the shear components' directions and widths.
+        {"Relaz.rtf", 208891, 13486160278722275234ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default

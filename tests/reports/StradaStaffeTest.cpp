@@ -5,6 +5,7 @@
 #include <numbers>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/RisulSez2.h"
@@ -190,6 +191,14 @@ TEST_F(StradaStaffe, AnObliqueShearTakesTheWebThicknessForTheBeamMinimum) {
     calcola(0, 0);
     ASSERT_EQ(ris.combTaglio, 1);
     ASSERT_LT(ris.bwStaffe, 20.0);  // the check's own width is the corner chord
+    // The report names both components' widths for what they are.
+    const char* corda =
+        "(larghezza minima ortogonale al taglio tra le barre estreme: la sezione non ha lati in "
+        "questa direzione)";
+    ASSERT_GT(ris.vTaglioAltra, 0.0);
+    EXPECT_TRUE(contiene(formattaC("d=%.2f cm; bw=%.2f cm %s", ris.dTaglio, ris.bw, corda))) << testo;
+    EXPECT_TRUE(contiene(formattaC("d=%.2f cm; bw=%.2f cm %s", ris.dTaglioAltra, ris.bwTaglioAltra, corda)))
+        << testo;
     EXPECT_NEAR(ris.bwAnima, 30.0, 1e-9);
     const double passoMinimo = 2 * 100 * area(8) / (0.15 * 30);  // 22.34 cm
     EXPECT_NEAR(passoMinimo, 22.34, 0.005);
@@ -642,6 +651,9 @@ TEST_F(StradaStaffe, TheShearAcrossThePlaneOfBendingIsCheckedInItsOwnDirection) 
         << testo;
     EXPECT_TRUE(contiene(formattaC("V=%.2f N (direzione ortogonale)", forzaUtenteBase(ris.vTaglioAltra)))) << testo;
     EXPECT_TRUE(contiene("(direzione ortogonale): d=56.00 cm; bw=30.00 cm")) << testo;
+    // Each width named: here the sides of the rectangle across each component.
+    EXPECT_TRUE(contiene("d=26.00 cm; bw=60.00 cm (lato della sezione ortogonale al taglio)")) << testo;
+    EXPECT_TRUE(contiene("d=56.00 cm; bw=30.00 cm (lato della sezione ortogonale al taglio)")) << testo;
     EXPECT_EQ(rossoDi("VEd > min(VRsd, VRcd)"), 255) << testo;
 }
 
@@ -942,6 +954,115 @@ TEST_F(StradaStaffe, TheSteelForShearAndTorsionTakesTheLegsOfItsCheck) {
     EXPECT_NEAR(ris.passoStaffe, 18.65, 0.005);
     EXPECT_TRUE(contiene(formattaC("s= 100\x95Nb\x95" "A1s/Asw= 100\x95" "4\x95%.4f/10.78= 18.65 cm", area(8))))
         << testo;
+}
+
+// The angle 60 x 60 with legs 25 cm thick, drawn from its dimensions, its
+// bars of 20 mm 4 cm inside the faces: the two outer corners, the ends of
+// the legs and the inner corner.
+void formaElle(FormaSez& f) {
+    f.tipoForma = TipoForma::SezL;
+    f.base = 25;
+    f.altezza = 60;
+    f.baseInf = 60;
+    f.spessore2 = 25;
+    aggiornaForma(f);
+}
+std::vector<Barra> barreElle() {
+    // The centroid of the angle, (1500 x 12.5 + 875 x 42.5) / 2375 from each outer face.
+    const double g = (1500 * 12.5 + 875 * 42.5) / 2375.0;
+    std::vector<Barra> v;
+    for (const auto& [x, y] :
+         std::vector<std::pair<double, double>>{{4, 4}, {4, 56}, {21, 56}, {21, 21}, {56, 21}, {56, 4}})
+        v.push_back({x - g, y - g, 20});
+    return v;
+}
+
+// The report names the width bw of a shear checked across the section's y
+// axis: the leg, web or side it runs along, or, where the outline has no side
+// in the shear's direction, the least width across it between the extreme
+// bars. C25/30 (fcd = 14.11 MPa), B450C (fyd = 391.3 MPa), NTC 2018:
+//  - the angle under Tx = 100 kN alone, along its horizontal leg: d = 60 - 4
+//    = 56 cm, bw = 25 cm, the leg's thickness (the vertical cuts through the
+//    other leg are 60 cm); K = 0.9 x 56 x 25 x 0.5 x 1.411 = 888.9 kN,
+//    VRcd(2.5) = 888.9 x 2.5 / 7.25 = 306.53 kN, cot theta = 2.5;
+//  - the tee (web 30 x 60, flange 100 x 15, bars 4 cm inside) under Tx =
+//    100 kN along its flange: d = 50 + 46 = 96 cm from the flange's end to
+//    the farthest flange bar, bw = 15 cm, the flange's thickness (the cuts
+//    through the web are 60 cm);
+//  - the 40 x 40 column, bars of 20 mm 4 cm inside, under 127 kN on its
+//    diagonal: checked along it, d = 20 sqrt 2 + 16 sqrt 2 = 50.91 cm, and bw
+//    the width at the first level above the corner bar, 2 (4 sqrt 2 + dy / 2)
+//    with dy = 32 sqrt 2 / 90 = 0.503 cm: 11.82 cm, a chord across the corner
+//    (no side of the square runs along the diagonal).
+TEST_F(StradaStaffe, TheReportNamesTheShearWidth) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    const double diagonale = 127 / std::sqrt(2.0) * kg;
+    const auto quadrato = [](FormaSez& f) {
+        f.base = 40;
+        f.altezza = 40;
+        generaRettangolo(f);
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(FormaSez&)> forma;
+        std::vector<Barra> barre;
+        Combinazione comb;
+        double v, d, bw;  // kN, cm, cm
+        const char* riga;
+    };
+    const double dy = 32 * std::sqrt(2.0) / 90;
+    const std::vector<Caso> casi{
+        {"angle, along a leg",
+         formaElle,
+         barreElle(),
+         {0, 0, 0, 100 * kg, 0, 0},
+         100,
+         56,
+         25,
+         "bw=25.00 cm (spessore dell'ala lungo la direzione del taglio)"},
+        {"tee, along the flange",
+         formaTee,
+         barreTee(),
+         {0, 0, 0, 100 * kg, 0, 0},
+         100,
+         96,
+         15,
+         "bw=15.00 cm (larghezza minima dell'anima o dell'ala lungo la direzione del taglio)"},
+        {"square, diagonal",
+         quadrato,
+         treSopraTreSotto(40, 40, 20),
+         {0, 0, 0, diagonale, diagonale, 0},
+         127,
+         36 * std::sqrt(2.0),
+         2 * (4 * std::sqrt(2.0) + dy / 2),
+         "bw=11.82 cm (larghezza minima ortogonale al taglio tra le barre estreme: la sezione non ha lati in "
+         "questa direzione)"},
+    };
+    for (const Caso& c : casi) {
+        for (int progettoStaffe : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.nome << (progettoStaffe ? ", designed" : ", verified"));
+            preparaForma(c.forma, 0, c.barre, {c.comb});
+            calcola(0, progettoStaffe);
+            ASSERT_EQ(ris.combTaglio, 1);
+            EXPECT_NEAR(ris.vEd / kg, c.v, 0.005);
+            EXPECT_NEAR(ris.dTaglio, c.d, 1e-9);
+            EXPECT_NEAR(ris.bw, c.bw, 1e-9);
+            EXPECT_EQ(ris.vTaglioAltra, 0.0);
+            EXPECT_TRUE(contiene(c.riga)) << testo;
+            // Named once, before the check's lines that use it.
+            EXPECT_EQ(testo.find(c.riga), testo.rfind(c.riga));
+            const std::size_t verifica = testo.find(
+                formattaC("VEd=%.2f N; d=%.2f cm; bw=%.2f cm", forzaUtenteBase(ris.vEd), c.d, c.bw));
+            ASSERT_NE(verifica, std::string::npos) << testo;
+            EXPECT_LT(testo.find(c.riga), verifica);
+        }
+    }
+    // The angle's leg, with the hand values of its check.
+    preparaForma(formaElle, 0, barreElle(), {{0, 0, 0, 100 * kg, 0, 0}});
+    calcola(0, 0);
+    EXPECT_NEAR(ris.cotTeta, 2.5, 1e-12);
+    EXPECT_NEAR(ris.vRcd / kg, 306.53, 0.005);
 }
 
 }  // namespace
