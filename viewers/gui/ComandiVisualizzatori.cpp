@@ -324,10 +324,9 @@ void disegnaElemento(FDCOGL& d, const ScenaDominio& scena, const ElementoScena& 
 // With `sfereFatte` its spheres were drawn already (all at once, without
 // facets): its texts follow, and the pen is left as the list's order leaves
 // it (the texts being tested against the depth as the spheres are, the
-// picture is the same). With `rinviati` the texts are added there, to be
-// drawn after the other elements in one call (see disegnaScena).
+// picture is the same).
 void disegnaBlocco(FDCOGL& d, const ScenaDominio& scena, std::span<const ElementoScena> blocco,
-                   bool sfereFatte = false, std::vector<FDCOGL::TestoGL>* rinviati = nullptr) {
+                   bool sfereFatte = false) {
     std::vector<FDCOGL::SferaGL> sfere;
     std::vector<FDCOGL::TestoGL> testi;
     std::vector<std::pair<bool, std::size_t>> corse;  // sphere or text, how many
@@ -357,12 +356,6 @@ void disegnaBlocco(FDCOGL& d, const ScenaDominio& scena, std::span<const Element
             testi.push_back({f, e.colore, &scena.testo(e)});
         }
     }
-    if (rinviati != nullptr) {
-        rinviati->insert(rinviati->end(), testi.begin(), testi.end());
-        if (ultimaSfera != nullptr) d.impostaColorePenna(ultimaSfera->colore);
-        if (!sfere.empty()) d.sfere(sfere);
-        return;
-    }
     d.preparaTesti(testi);
     if (ultimaSfera != nullptr) d.impostaColorePenna(ultimaSfera->colore);
     std::span<const FDCOGL::SferaGL> restoSfere(sfere);
@@ -380,7 +373,7 @@ void disegnaBlocco(FDCOGL& d, const ScenaDominio& scena, std::span<const Element
 }
 
 void disegnaTratti(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& p,
-                   std::span<const ScenaPreparata::Tratto> tratti, std::vector<FDCOGL::TestoGL>* rinviati = nullptr) {
+                   std::span<const ScenaPreparata::Tratto> tratti) {
     const std::vector<ElementoScena>& el = scena.elementi;
     for (const ScenaPreparata::Tratto& t : tratti) {
         const ElementoScena& e = el[t.primo];
@@ -420,7 +413,7 @@ void disegnaTratti(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& p
                 const bool sfereFatte = t.numero > 0 && p.sfereSulDispositivo != nullptr &&
                                         d.sfere(*p.sfereSulDispositivo, t.vertice, t.numero);
                 disegnaBlocco(d, scena, std::span<const ElementoScena>(el).subspan(t.primo, t.fine - t.primo),
-                              sfereFatte, rinviati);
+                              sfereFatte);
                 break;
             }
             case ScenaPreparata::Passo::Elemento:
@@ -512,27 +505,14 @@ void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& pr
     const auto prima = std::partition_point(
         tutti.begin(), tutti.end(), [dove](const ScenaPreparata::Tratto& t) { return t.fine <= dove; });
     const auto k = static_cast<std::size_t>(prima - tutti.begin());
-    // The labels of the blocks (the combinations', the field points') go
-    // after the other elements of their side of the readout point, in one
-    // call: tested against the depth and drawn whole or not at all (alpha
-    // test, no blending), they give the picture they gave in the list's
-    // order, without a call for each of the hundreds of small blocks.
-    std::vector<FDCOGL::TestoGL> rinviati;
-    const auto testiRinviati = [&d, &rinviati] {
-        d.preparaTesti(rinviati);
-        d.testiFinestra(rinviati);
-        rinviati.clear();
-    };
-    disegnaTratti(d, scena, preparata, tutti.first(k), &rinviati);
-    testiRinviati();
+    disegnaTratti(d, scena, preparata, tutti.first(k));
     if (inserito != nullptr) {
         ScenaDominio solo;
         solo.elementi.push_back(*inserito);
         const ScenaPreparata p = preparaScena(solo);
         disegnaTratti(d, solo, p, p.tratti);
     }
-    disegnaTratti(d, scena, preparata, tutti.subspan(k), &rinviati);
-    testiRinviati();
+    disegnaTratti(d, scena, preparata, tutti.subspan(k));
     d.impostaStileLinea(0, 1);
 }
 
