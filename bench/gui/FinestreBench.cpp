@@ -7,7 +7,12 @@
 // repaint asked as a user does (a turn of the view, the next combination, the
 // end of the report), with the resident size of the process before it
 // opened, while it was open and after it closed (MB). The calculation
-// command runs in the same program, so the windows compare with it. The
+// command runs in the same program, so the windows compare with it: each
+// repaint is also given as a ratio to the command's median in the same run
+// (`ridisegno_su_verifica`), and by the processor time it took, of the
+// software renderer's threads and of the program's (`cpu_renderer_s`,
+// `cpu_programma_s`: on a machine shared with other work these vary less
+// than the time to the frame, which waits for the processors). The
 // OpenGL library the first OpenGL window loads, which the process keeps, is
 // loaded before (`PrimoContestoOpenGL`: its time and what it left). The heap
 // is the program's (in large pages where the system gives them).
@@ -31,9 +36,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/SezioneBench.h"
@@ -155,7 +162,28 @@ struct Misura {
     double primo = -1.0;      // s from the command to the first frame
     double ridisegno = -1.0;  // s from the repaint asked to its frame
     double aperto = 0.0;      // MB while open
+    // Processor time of the repaint (s): the software renderer's threads
+    // (Mesa's "llvmpipe-N") and the process's other threads.
+    double cpuRenderer = 0.0, cpuProgramma = 0.0;
 };
+
+// The processor time the process's threads have taken so far (s): of the
+// software renderer's threads, of the others.
+std::pair<double, double> tempoProcessori() {
+    std::pair<double, double> t{0.0, 0.0};
+    std::error_code errore;
+    for (const auto& filo : std::filesystem::directory_iterator("/proc/self/task", errore)) {
+        std::string nome;
+        std::ifstream(filo.path() / "comm") >> nome;
+        unsigned long long ns = 0;  // the first field: time on a processor
+        std::ifstream(filo.path() / "schedstat") >> ns;
+        (nome.rfind("llvmpipe", 0) == 0 ? t.first : t.second) += static_cast<double>(ns) * 1e-9;
+    }
+    return t;
+}
+
+// The calculation command's median in this run (s), once it has run.
+double verificaMediana = -1.0;
 
 constexpr int kAttesaMassimaMs = 180000;
 
@@ -182,6 +210,7 @@ Misura apriFinestra(const char* voce, const std::function<void(QWidget&)>& ridis
     QWidget* finestra = nullptr;
     int fase = 0;
     double chiesto = 0.0;
+    std::pair<double, double> processori;
     QTimer sonda;
     sonda.setInterval(1);
     QObject::connect(&sonda, &QTimer::timeout, [&] {
@@ -210,11 +239,17 @@ Misura apriFinestra(const char* voce, const std::function<void(QWidget&)>& ridis
                 pittura.fotogramma = -1.0;
                 chiesto = static_cast<double>(orologio.nsecsElapsed()) * 1e-9;
                 fase = 3;
+                processori = tempoProcessori();
                 ridisegna(*finestra);
                 return;
             case 3:
                 if (pittura.fotogramma < 0.0) return;
                 m.ridisegno = pittura.fotogramma - chiesto;
+                {
+                    const std::pair<double, double> dopo = tempoProcessori();
+                    m.cpuRenderer = dopo.first - processori.first;
+                    m.cpuProgramma = dopo.second - processori.second;
+                }
                 salvaImmagine(pittura.bersaglio, nome);
                 fase = 4;
                 return;
@@ -256,7 +291,7 @@ void finestra(benchmark::State& stato, const char* nome, const char* voce,
         stato.SkipWithError("the 5000-combination job was not saved, opened and verified");
         return;
     }
-    double prima = 0.0, aperto = 0.0, dopo = 0.0, ridisegno = 0.0;
+    double prima = 0.0, aperto = 0.0, dopo = 0.0, ridisegno = 0.0, cpuRenderer = 0.0, cpuProgramma = 0.0;
     for (auto _ : stato) {
         prima = banco::residenteMB();
         const Misura m = apriFinestra(voce, ridisegna, nome);
@@ -269,8 +304,13 @@ void finestra(benchmark::State& stato, const char* nome, const char* voce,
         stato.SetIterationTime(m.primo);
         aperto = m.aperto;
         ridisegno = m.ridisegno;
+        cpuRenderer = m.cpuRenderer;
+        cpuProgramma = m.cpuProgramma;
     }
     stato.counters["ridisegno_s"] = ridisegno;
+    if (verificaMediana > 0.0) stato.counters["ridisegno_su_verifica"] = ridisegno / verificaMediana;
+    stato.counters["cpu_renderer_s"] = cpuRenderer;
+    stato.counters["cpu_programma_s"] = cpuProgramma;
     stato.counters["MBprima"] = prima;
     stato.counters["MBaperto"] = aperto - prima;
     stato.counters["MBdopo"] = dopo - prima;
@@ -310,13 +350,19 @@ void ComandoVerifica5000(benchmark::State& stato) {
         stato.SkipWithError("the 5000-combination job was not saved, opened and verified");
         return;
     }
+    static std::vector<double> tempi;  // this run's repetitions
     for (auto _ : stato) {
         QElapsedTimer orologio;
         orologio.start();
         b.w.premi("MnCalcVerTuttoSl");
-        stato.SetIterationTime(static_cast<double>(orologio.nsecsElapsed()) * 1e-9);
+        tempi.push_back(static_cast<double>(orologio.nsecsElapsed()) * 1e-9);
+        stato.SetIterationTime(tempi.back());
         b.risposte.boxes.clear();
     }
+    std::vector<double> ordinati = tempi;
+    std::sort(ordinati.begin(), ordinati.end());
+    const std::size_t n = ordinati.size();
+    if (n > 0) verificaMediana = n % 2 == 1 ? ordinati[n / 2] : 0.5 * (ordinati[n / 2 - 1] + ordinati[n / 2]);
 }
 
 // The first OpenGL context of the process (see Banco::caricaDriverOpenGL).

@@ -12,7 +12,8 @@
 #include "foundations/gui/FDCOGL.h"
 
 // The program that shades a sphere's square (OpenGL 2.1, GLSL 1.20). The
-// square bounds the box round the sphere as it projects. The lighting is the
+// square bounds the sphere's outline under a parallel projection, and the
+// box round the sphere as it projects under a perspective. The lighting is the
 // fixed pipeline's for one positional light, the colour tracking ambient and
 // diffuse, an infinite viewer, as the facets of a lit sphere are lit, but at
 // each pixel instead of at the facets' corners.
@@ -32,17 +33,26 @@ void main() {
     vec2 lo = vec2(1.0e30);
     vec2 hi = vec2(-1.0e30);
     bool dietro = false;
-    for (float i = -1.0; i < 2.0; i += 2.0)
-        for (float j = -1.0; j < 2.0; j += 2.0)
-            for (float k = -1.0; k < 2.0; k += 2.0) {
-                vec4 v = c + i * ex + j * ey + k * ez;
-                if (v.w <= 0.0) {
-                    dietro = true;
-                } else {
-                    lo = min(lo, v.xy / v.w);
-                    hi = max(hi, v.xy / v.w);
+    if (ex.w == 0.0 && ey.w == 0.0 && ez.w == 0.0 && c.w > 0.0) {
+        // A parallel projection: the sphere's outline is the ellipse whose
+        // half-widths along x and y are the lengths of the rows of the
+        // matrix times the radius.
+        vec2 h = vec2(length(vec3(ex.x, ey.x, ez.x)), length(vec3(ex.y, ey.y, ez.y))) / c.w;
+        lo = c.xy / c.w - h;
+        hi = c.xy / c.w + h;
+    } else {
+        for (float i = -1.0; i < 2.0; i += 2.0)
+            for (float j = -1.0; j < 2.0; j += 2.0)
+                for (float k = -1.0; k < 2.0; k += 2.0) {
+                    vec4 v = c + i * ex + j * ey + k * ez;
+                    if (v.w <= 0.0) {
+                        dietro = true;
+                    } else {
+                        lo = min(lo, v.xy / v.w);
+                        hi = max(hi, v.xy / v.w);
+                    }
                 }
-            }
+    }
     if (dietro) {
         lo = vec2(-1.0);
         hi = vec2(1.0);

@@ -16,6 +16,7 @@
 #include <functional>
 #include <iterator>
 
+#include "foundations/gui/ArraysDispositivo.h"
 #include "foundations/gui/ComandiVistaOGL.h"
 #include "foundations/gui/FDCOGL.h"
 #include "foundations/gui/TFormOGL.h"
@@ -364,6 +365,67 @@ TEST(FDCOGL, ManyTextsAtOnceDrawWhatTheyDrawOneByOne) {
     ASSERT_FALSE(unoAUno.isNull()) << "no OpenGL context under this display";
     EXPECT_GT(pixelNonNeri(unoAUno), 5000);
     EXPECT_EQ(insieme, unoAUno);
+}
+
+// Spheres shaded without facets under parallel projections that scale the
+// axes unequally and turn them: each sphere's square, fitted to its outline,
+// draws what a square over the whole panel draws (the same pixels shaded the
+// same way, but for the last bit of a few shades), so no part of a sphere is
+// left out of its square.
+TEST(FDCOGL, SpheresShadedInSquaresFittedToTheirOutlineAreWhole) {
+    const std::vector<FDCOGL::SferaGL> sfere = {
+        {-9, -8, 0, 6, 0x0000FF}, {8, -7, 4, 5, 0x00FF00}, {0, 9, -5, 7, 0xFF8000}, {10, 10, 10, 3, 0x00FFFF}};
+    struct Vista {
+        double rx, ry, rz;      // degrees about x, y, z
+        double sx, sy, sz;      // scales of the axes
+    };
+    const Vista viste[] = {{0, 0, 0, 1, 1, 1}, {-40, 0, 30, 1, 1, 1}, {-65, 20, 130, 1.4, 0.6, 1},
+                           {90, -35, -10, 0.5, 1.2, 2.2}};
+    // The reference: each square over the whole panel.
+    std::string pannelloIntero = FDCOGL::kVerticiSfere;
+    const std::string dietro = "if (dietro) {";
+    ASSERT_NE(pannelloIntero.find(dietro), std::string::npos);
+    pannelloIntero.replace(pannelloIntero.find(dietro), dietro.size(), "if (true) {");
+    for (const Vista& v : viste) {
+        SCOPED_TRACE(testing::Message() << "turn " << v.rx << " " << v.ry << " " << v.rz << " scale " << v.sx
+                                        << " " << v.sy << " " << v.sz);
+        const auto quadro = [&](const char* vertici) {
+            FinestraProva f;
+            f.dispositivo.sorgentiSfere[0] = vertici;
+            bool disegnate = false;
+            f.scena = [&] {
+                FDCOGL& d = f.dispositivo;
+                SfereDispositivo s;
+                if (!d.sfereOmbreggiabili() || !s.carica(sfere, 1.0f)) return;
+                glPushMatrix();
+                glRotated(v.rx, 1, 0, 0);
+                glRotated(v.ry, 0, 1, 0);
+                glRotated(v.rz, 0, 0, 1);
+                glScaled(v.sx, v.sy, v.sz);
+                disegnate = d.sfere(s, 0, sfere.size());
+                glPopMatrix();
+            };
+            const QImage img = mostra(f) ? f.pannello->grabFramebuffer() : QImage();
+            return disegnate ? img : QImage();
+        };
+        const QImage adattati = quadro(FDCOGL::kVerticiSfere);
+        const QImage interi = quadro(pannelloIntero.c_str());
+        ASSERT_FALSE(interi.isNull()) << "the device draws no spheres without facets here";
+        ASSERT_EQ(adattati.size(), interi.size());
+        int sfera = 0, diversi = 0, lontani = 0;
+        for (int y = 0; y < interi.height(); ++y)
+            for (int x = 0; x < interi.width(); ++x) {
+                const QRgb a = adattati.pixel(x, y), b = interi.pixel(x, y);
+                sfera += (b & 0xFFFFFF) != 0;
+                diversi += a != b;
+                lontani += std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 ||
+                           std::abs(qBlue(a) - qBlue(b)) > 2;
+            }
+        EXPECT_GT(sfera, 20000);
+        EXPECT_LE(diversi, sfera / 100);
+        // A pixel of the outline may fall the other way.
+        EXPECT_LE(lontani, 4);
+    }
 }
 
 // Labels drawn at once are placed by the program where the device's raster
