@@ -6,7 +6,6 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
-#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
@@ -58,10 +57,6 @@ QSize dimensioneFinale(QWidget* dialogo) {
     return dialogo->size();
 }
 
-// The place its frame's corner goes to, kept until the window manager has
-// framed the dialog (see Collocatore).
-const char* const kProprietaPosto = "quarvoPostoCornice";
-
 // Places the dialog from the shared position on the main window's screen.
 void colloca(QWidget* dialogo) {
     const QSize s = dimensioneFinale(dialogo);
@@ -81,22 +76,6 @@ void colloca(QWidget* dialogo) {
     } else {
         dialogo->move(left, top);
     }
-    dialogo->setProperty(kProprietaPosto, QPoint(left, top));
-}
-
-// The frame reckoned before the window manager framed a new window is the
-// main window's; a dialog's may differ (another decoration), and its corner
-// would then land off the place by the difference, which its closing would
-// store: the shared place would creep at every opening. Once the frame is
-// known the corner goes to the place, once; a move of the user's after that
-// is the user's.
-void allaCornice(QWidget* dialogo) {
-    const QVariant posto = dialogo->property(kProprietaPosto);
-    if (!posto.isValid() || !dialogo->isVisible()) return;
-    const QRect cornice = dialogo->frameGeometry();
-    if (cornice == dialogo->geometry()) return;  // not framed (yet, or no window manager)
-    dialogo->setProperty(kProprietaPosto, QVariant());
-    if (cornice.topLeft() != posto.toPoint()) dialogo->move(posto.toPoint());
 }
 
 // Moves a dialog that grew past the right or bottom edge back onto the
@@ -135,10 +114,6 @@ class Collocatore : public QObject {
             colloca(dialogo);
         } else if (evento->type() == QEvent::Resize && dialogo->isVisible()) {
             tieniNelloSchermo(dialogo);
-        } else if (evento->type() == QEvent::Move || evento->type() == QEvent::WindowActivate) {
-            allaCornice(dialogo);
-        } else if (evento->type() == QEvent::Hide) {
-            dialogo->setProperty(kProprietaPosto, QVariant());
         }
         return false;
     }

@@ -5,12 +5,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <vector>
 
 #include "frame/gui/FormeCondivise.h"
 #include "model/gui/TDlgInputDatiSez.h"
 #include "foundations/FileIni.h"
-#include "foundations/gui/PosizioneDialoghi.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/GestoreFinestre.h"
@@ -96,50 +94,6 @@ TEST(PosizioneDialoghi, SectionEditorAndRotationOpenWhollyOnTheScreen) {
     const QRect rot2 = p.rotazione();
     EXPECT_TRUE(area.contains(rot2)) << rot2.x() << "," << rot2.y() << " " << rot2.width() << "x"
                                      << rot2.height();
-}
-
-// A dialog opened again and again opens where it was left: its place is
-// stored as its frame's, and its frame lands there, also where the frame
-// reckoned before the window manager framed it (the main window's) is not
-// the one the manager gives it. Before, the frame landed off the place by
-// the difference, and the next closing stored that: one pixel a time, the
-// shared place crept across the screen.
-TEST(PosizioneDialoghi, ADialogOpenedAgainOpensWhereItWasLeft) {
-    RICHIEDI_GESTORE_FINESTRE();
-    Prova p;
-    ASSERT_TRUE(attendiCornice(p.w));
-    const QRect f = p.w.frameGeometry(), g = p.w.geometry();
-    const QMargins principale(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
-                              f.bottom() - g.bottom());
-    for (const int scarto : {0, 1, -1, 3}) {
-        SCOPED_TRACE(scarto);
-        // The frame reckoned for a dialog not yet framed: the main window's,
-        // off by `scarto` pixels at the top and the left.
-        impostaCorniceSimulata([principale, scarto](const QWidget* w) {
-            if (w->testAttribute(Qt::WA_WState_Visible) && w->frameGeometry() != w->geometry()) {
-                const QRect fw = w->frameGeometry(), gw = w->geometry();
-                return QMargins(gw.left() - fw.left(), gw.top() - fw.top(), fw.right() - gw.right(),
-                                fw.bottom() - gw.bottom());
-            }
-            return principale + QMargins(scarto, scarto, 0, 0);
-        });
-        FileIni ini(fileIni);
-        ini.scriviIntero("DIMDLG", "top", p.area().top() + 200);
-        ini.scriviIntero("DIMDLG", "left", p.area().left() + 300);
-        ini.scriviIntero("DIMDLG", "width", 0);
-        // The section editor (one window, shown again) and the rotation
-        // dialog (a window made anew at each command, as every dialog after
-        // a restart), in turn.
-        std::vector<QPoint> posti;
-        for (int volta = 0; volta < 3; ++volta) {
-            posti.push_back(p.editorSezione().topLeft());
-            posti.push_back(p.rotazione().topLeft());
-        }
-        impostaCorniceSimulata(nullptr);
-        for (const QPoint& q : posti) EXPECT_EQ(q, QPoint(p.area().left() + 300, p.area().top() + 200));
-        EXPECT_EQ(ini.leggiIntero("DIMDLG", "top", 0), p.area().top() + 200);
-        EXPECT_EQ(ini.leggiIntero("DIMDLG", "left", 0), p.area().left() + 300);
-    }
 }
 
 }  // namespace
