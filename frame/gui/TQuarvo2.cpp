@@ -164,6 +164,8 @@ void TQuarvo2::creaComponenti() {
     PaintBox1 = new PaintBox(this);
     PaintBox1->setObjectName("PaintBox1");
     PaintBox1->setCursor(Qt::ArrowCursor);
+    // The keyboard of the window is in the drawing (see event()).
+    PaintBox1->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(PaintBox1);
     StatusBar = new BarraStato(this);
     StatusBar->setObjectName("StatusBar");
@@ -259,6 +261,11 @@ bool TQuarvo2::event(QEvent* e) {
         ShowHint(static_cast<QStatusTipEvent*>(e)->tip());
         return true;
     }
+    // Made active with no control of its own holding the keyboard (at its
+    // first show, after a tool window it opened has closed), the window
+    // gives it to the drawing: the keys the user presses reach the window.
+    if (e->type() == QEvent::WindowActivate && PaintBox1 != nullptr && focusWidget() == nullptr)
+        PaintBox1->setFocus(Qt::ActiveWindowFocusReason);
     return ProgGen::event(e);
 }
 
