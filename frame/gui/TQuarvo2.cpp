@@ -24,6 +24,7 @@
 #include "foundations/FDC.h"
 #include "foundations/Globali.h"
 #include "foundations/TabellaStringhe.h"
+#include "foundations/gui/AttesaPittura.h"
 #include "foundations/gui/BoxMessaggi.h"
 #include "foundations/gui/InputInterattivoQt.h"
 #include "foundations/gui/PaintBox.h"
@@ -221,12 +222,20 @@ void TQuarvo2::registraCursori() {
 
 void TQuarvo2::mostraAllAvvio() {
     avvioMassimizzato = true;
-    show();
+    // The window comes up as the start leaves it, and is painted before the
+    // start asks anything (the settings of a first start, a job that cannot
+    // be opened): a box over a window not yet mapped stands on an empty
+    // screen.
+    applicaStatoFinestra(statoFinestraAvvio());
+    attesaPrimaPittura = true;
+    mostraDipinta(this, PaintBox1, kAttesaPrimaPitturaMs);
+    attesaPrimaPittura = false;
+    if (!mostrato) FormShow();
 }
 
 void TQuarvo2::showEvent(QShowEvent* e) {
     ProgGen::showEvent(e);
-    if (!mostrato) FormShow();
+    if (!mostrato && !attesaPrimaPittura) FormShow();
 }
 
 void TQuarvo2::FormShow() {
