@@ -236,6 +236,14 @@ void ProgGenBase::avvio() {
         salvaLavoro();
     }
 
+    applicaStatoFinestra(statoFinestraAvvio());
+
+    aggiornaTitolo();
+    aggiornaComandi();
+    avviato = 1;
+}
+
+ProgGenBase::StatoFinestra ProgGenBase::statoFinestraAvvio() const {
     FileIni ini(fileIni);
     StatoFinestra s = statoFinestra();
     s.stato = ini.leggiIntero("DIMWIN", "Winstato", s.stato);
@@ -245,11 +253,7 @@ void ProgGenBase::avvio() {
         s.altezza = ini.leggiIntero("DIMWIN", "cy", s.altezza);
         s.larghezza = ini.leggiIntero("DIMWIN", "cx", s.larghezza);
     }
-    applicaStatoFinestra(s);
-
-    aggiornaTitolo();
-    aggiornaComandi();
-    avviato = 1;
+    return s;
 }
 
 void ProgGenBase::nuovoLavoro() {

@@ -233,6 +233,9 @@ public:
     virtual std::string cartellaDocumenti() const;
     void ridisegna() override {}
     virtual StatoFinestra statoFinestra() const { return {}; }
+    // The state the start gives the window: the one kept from the last run,
+    // else the window's own.
+    StatoFinestra statoFinestraAvvio() const;
     virtual void applicaStatoFinestra(const StatoFinestra&) {}
     // Starts a program with its arguments (never through a shell).
     virtual bool avviaProgramma(const std::string& programma, const std::vector<std::string>& argomenti);

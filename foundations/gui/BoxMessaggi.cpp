@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "foundations/gui/RitornoFuoco.h"
 #include "foundations/gui/TDlgSegnErrore.h"
 #include "foundations/gui/Testo.h"
 
@@ -173,6 +174,7 @@ int BoxMessaggi::box(const RichiestaBox& r) {
             break;
     }
     box.setDefaultButton(pulsantePredefinito(r.flags));
+    restituisciFuocoAllaChiusura(&box);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return Id::Yes;
@@ -187,5 +189,6 @@ int BoxMessaggi::box(const RichiestaBox& r) {
 
 void BoxMessaggi::erroreInterno(int livello, const std::string& testo) {
     TDlgSegnErrore dlg(finestraAttiva(proprietario.data()), livello, testo);
+    restituisciFuocoAllaChiusura(&dlg);
     dlg.exec();
 }

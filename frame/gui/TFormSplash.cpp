@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "foundations/Globali.h"
+#include "foundations/gui/AttesaPittura.h"
 #include "frame/Edizione.h"
 
 // The program's pictures are compiled into the GUI library: a static
@@ -35,22 +36,13 @@ TFormSplash::TFormSplash(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt:
 void TFormSplash::paintEvent(QPaintEvent* e) {
     FormPaint();
     QWidget::paintEvent(e);
-    if (windowHandle() != nullptr && windowHandle()->isExposed()) dipinta = true;
 }
 
 void TFormSplash::mostraDipinta(int limiteMs) {
     // The picture is in the label before the first paint.
     FormPaint();
-    show();
-    QElapsedTimer t;
-    t.start();
     // The paint that follows the exposure draws the label with the window.
-    QTimer sveglia;
-    sveglia.start(5);
-    while (!dipinta && t.elapsed() < limiteMs)
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    // What was painted goes to the display now, not when the loop next idles.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ::mostraDipinta(this, this, limiteMs);
 }
 
 void TFormSplash::attendi(int ms) {

@@ -28,5 +28,4 @@ protected:
 private:
     void FormPaint();
     bool caricata = false;
-    bool dipinta = false;
 };

@@ -24,6 +24,7 @@
 #include "foundations/FDC.h"
 #include "foundations/Globali.h"
 #include "foundations/TabellaStringhe.h"
+#include "foundations/gui/AttesaPittura.h"
 #include "foundations/gui/BoxMessaggi.h"
 #include "foundations/gui/InputInterattivoQt.h"
 #include "foundations/gui/PaintBox.h"
@@ -164,6 +165,8 @@ void TQuarvo2::creaComponenti() {
     PaintBox1 = new PaintBox(this);
     PaintBox1->setObjectName("PaintBox1");
     PaintBox1->setCursor(Qt::ArrowCursor);
+    // The keyboard of the window is in the drawing (see event()).
+    PaintBox1->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(PaintBox1);
     StatusBar = new BarraStato(this);
     StatusBar->setObjectName("StatusBar");
@@ -219,12 +222,20 @@ void TQuarvo2::registraCursori() {
 
 void TQuarvo2::mostraAllAvvio() {
     avvioMassimizzato = true;
-    show();
+    // The window comes up as the start leaves it, and is painted before the
+    // start asks anything (the settings of a first start, a job that cannot
+    // be opened): a box over a window not yet mapped stands on an empty
+    // screen.
+    applicaStatoFinestra(statoFinestraAvvio());
+    attesaPrimaPittura = true;
+    mostraDipinta(this, PaintBox1, kAttesaPrimaPitturaMs);
+    attesaPrimaPittura = false;
+    if (!mostrato) FormShow();
 }
 
 void TQuarvo2::showEvent(QShowEvent* e) {
     ProgGen::showEvent(e);
-    if (!mostrato) FormShow();
+    if (!mostrato && !attesaPrimaPittura) FormShow();
 }
 
 void TQuarvo2::FormShow() {
@@ -259,6 +270,11 @@ bool TQuarvo2::event(QEvent* e) {
         ShowHint(static_cast<QStatusTipEvent*>(e)->tip());
         return true;
     }
+    // Made active with no control of its own holding the keyboard (at its
+    // first show, after a tool window it opened has closed), the window
+    // gives it to the drawing: the keys the user presses reach the window.
+    if (e->type() == QEvent::WindowActivate && PaintBox1 != nullptr && focusWidget() == nullptr)
+        PaintBox1->setFocus(Qt::ActiveWindowFocusReason);
     return ProgGen::event(e);
 }
 

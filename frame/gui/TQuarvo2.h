@@ -206,6 +206,10 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     QString titoloLavoro;
     // Shown by mostraAllAvvio: the window starts maximised.
     bool avvioMassimizzato = false;
+    // Shown by mostraAllAvvio, not yet painted: the start waits.
+    bool attesaPrimaPittura = false;
+    // The longest wait for the first paint before the start goes on.
+    static constexpr int kAttesaPrimaPitturaMs = 2000;
 
     void creaComponenti();
     void creaBarre();

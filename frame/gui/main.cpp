@@ -33,6 +33,11 @@ void chiudiDopo(int ms) {
             chiudiDopo(ms);
             return;
         }
+        // Not before the start is over.
+        if (!Quarvo2->avviato) {
+            chiudiDopo(ms);
+            return;
+        }
         Quarvo2->close();
     });
 }

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -29,6 +30,7 @@
 #include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/AttivaFinestra.h"
+#include "tests/support/gui/GestoreFinestre.h"
 
 namespace {
 
@@ -276,6 +278,37 @@ TEST(FinestreSulDesktop, AToolWindowTheUserOpensTakesTheFocus) {
         c.annulla->click();
         assesta(50);
     }
+    w.close();
+}
+
+// The name box ("Input nome:") is a narrow window: the window manager
+// elides a title that does not fit between the buttons of its title bar. The
+// frame is at least as wide as the title in the title font (the
+// application's, bold as window managers draw titles) with the bar's window
+// menu, iconify, maximise and close buttons, each as wide as the bar is tall.
+TEST(FinestreSulDesktop, TheNameBoxShowsItsWholeTitle) {
+    RICHIEDI_GESTORE_FINESTRE();
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    w.avvia();
+    QString titolo;
+    int larghezza = 0, serve = 0;
+    sulModale([&](QDialog* d) {
+        ASSERT_TRUE(attendiCornice(*d));
+        titolo = d->windowTitle();
+        QFont carattere = QApplication::font();
+        carattere.setBold(true);
+        const int barra = d->geometry().top() - d->frameGeometry().top();
+        EXPECT_GT(barra, 0);
+        serve = QFontMetrics(carattere).horizontalAdvance(titolo) + 4 * barra;
+        larghezza = d->frameGeometry().width();
+        d->reject();
+    });
+    std::string nome = "Trave";
+    EXPECT_FALSE(w.dialogoNome(nome));
+    EXPECT_EQ(titolo, QStringLiteral("Input nome:"));
+    EXPECT_GE(larghezza, serve) << "title needs " << serve << " px";
     w.close();
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "foundations/gui/TDlgZoomW_Pan.h"
+#include "frame/PagineGuida.h"
 #include "frame/gui/FinestraGuida.h"
 #include "model/FormaSez.h"
 #include "model/gui/TDlgElabSez.h"
@@ -295,6 +296,61 @@ TEST(StradaTasti, AfterTheZoomWindowPromptTheSectionEditorHasTheKeyboard) {
     }
     ASSERT_TRUE(visto);
     haLaTastiera(sezione);
+    w.close();
+}
+
+
+// The main window is the active window again and the keyboard is in its
+// drawing: F1, pressed where the focus is, opens the help contents.
+void laFinestraPrincipaleHaLaTastiera(FinestraProva& w) {
+    assesta(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 2000))
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+    EXPECT_EQ(fuoco(), static_cast<QWidget*>(w.PaintBox1))
+        << (fuoco() ? fuoco()->metaObject()->className() : "no widget");
+    w.registro.clear();
+    QTest::keyClick(fuoco(), Qt::Key_F1);
+    EXPECT_EQ(w.registro, std::vector<std::string>{"aiuto:" + std::to_string(kContestoSommario)});
+}
+
+// The section editor closed by OK, Annulla and Esc, and closed by Esc after
+// a box it raised (the error of a field that holds no number, answered with
+// Enter: the editor has the keyboard again first): each time the main window
+// that opened it has the keyboard.
+TEST(StradaTasti, AfterTheSectionEditorTheMainWindowHasTheKeyboard) {
+    RICHIEDI_GESTORE_FINESTRE();
+    LavoroConSezione l;
+    ASSERT_TRUE(l.salvato);
+    FinestraProva& w = l.w;
+    TDlgInputDatiSez& sezione = l.sezione;
+    BoxReale box(&w);
+    struct Caso {
+        const char* nome;
+        std::function<void()> chiudi;
+    } casi[] = {
+        {"OK", [&] { QTest::mouseClick(sezione.ButtonOk, Qt::LeftButton); }},
+        {"Annulla", [&] { QTest::mouseClick(sezione.ButtonCancel, Qt::LeftButton); }},
+        {"Esc", [&] { QTest::keyClick(fuoco(), Qt::Key_Escape); }},
+        {"Esc after a box",
+         [&] {
+             digitaNelCampo(sezione.Edit[0], "x");
+             box.tasti = {Qt::Key_Return};
+             const auto visti = box.cattura([&] { QTest::mouseClick(sezione.ButtonOk, Qt::LeftButton); });
+             ASSERT_EQ(visti.size(), 1u);
+             EXPECT_TRUE(visti[0].inPrimoPiano);
+             haLaTastiera(sezione);
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(attivaFinestra(w));
+        w.premi("MnDatiForma");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sezione.isActiveWindow(); }, 3000));
+        assesta();
+        c.chiudi();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sezione.isVisible(); }, 3000));
+        laFinestraPrincipaleHaLaTastiera(w);
+    }
     w.close();
 }
 
