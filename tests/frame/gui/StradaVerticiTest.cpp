@@ -111,8 +111,12 @@ TEST(StradaVertici, ThePointersCoordinatesLeaveTheStatusBarWhenTheToolEnds) {
                  [&] {
                      int px = 0, py = 0;
                      w.fdc->punto3DAPixel(5.0, 7.0, 0.0, px, py);
+                     // From beside the point, so that the pointer moves whatever
+                     // another test's pointer left on the display; the move
+                     // reaches the window through the display server.
+                     QTest::mouseMove(w.PaintBox1, QPoint(px + 9, py + 9));
                      QTest::mouseMove(w.PaintBox1, QPoint(px, py));
-                     QApplication::processEvents();
+                     QTest::qWaitFor([&] { return w.StatusBar->testo(1).startsWith(QStringLiteral("X= ")); }, 3000);
                      durante = w.StatusBar->testo(1);
                  });
         s.fine(u);
