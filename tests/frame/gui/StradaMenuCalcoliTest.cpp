@@ -73,13 +73,20 @@ TEST(StradaMenuCalcoli, AltCThenMChangesTheMethod) {
     QApplication::processEvents();
     QMenu* calcoli = w.voce("MnCalc")->menu();
     ASSERT_NE(calcoli, nullptr);
+    // M is pressed in the menu once it shows (a loaded machine may take a
+    // while to show it).
     bool aperto = false;
-    QTimer::singleShot(200, &w, [&] {
-        aperto = calcoli->isVisible();
+    QTimer sonda;
+    sonda.setInterval(20);
+    QObject::connect(&sonda, &QTimer::timeout, &w, [&] {
+        if (aperto || !calcoli->isVisible()) return;
+        aperto = true;
         QTest::keyClick(calcoli, Qt::Key_M);
     });
+    sonda.start();
     QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
-    QTest::qWait(400);
+    QTest::qWaitFor([&] { return metodoCalcolo == 0; }, 5000);
+    sonda.stop();
     EXPECT_TRUE(aperto);
     EXPECT_EQ(metodoCalcolo, 0);
     if (calcoli->isVisible()) calcoli->close();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -111,12 +112,13 @@ TEST(StradaVertici, ThePointersCoordinatesLeaveTheStatusBarWhenTheToolEnds) {
                  [&] {
                      int px = 0, py = 0;
                      w.fdc->punto3DAPixel(5.0, 7.0, 0.0, px, py);
-                     // From beside the point, so that the pointer moves whatever
-                     // another test's pointer left on the display; the move
-                     // reaches the window through the display server.
-                     QTest::mouseMove(w.PaintBox1, QPoint(px + 9, py + 9));
-                     QTest::mouseMove(w.PaintBox1, QPoint(px, py));
-                     QTest::qWaitFor([&] { return w.StatusBar->testo(1).startsWith(QStringLiteral("X= ")); }, 3000);
+                     // The move as the drawing receives it: the pointer of a
+                     // display other test programs share may be over their windows.
+                     const QPoint punto(px, py);
+                     QMouseEvent moto(QEvent::MouseMove, punto, w.PaintBox1->mapToGlobal(punto), Qt::NoButton,
+                                      Qt::NoButton, Qt::NoModifier);
+                     QApplication::sendEvent(w.PaintBox1, &moto);
+                     QApplication::processEvents();
                      durante = w.StatusBar->testo(1);
                  });
         s.fine(u);
