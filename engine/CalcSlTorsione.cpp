@@ -332,7 +332,7 @@ double CalcSl::cotTaglioETorsione(int i, double cot, double k, double cotA) cons
     // A torsion below its share of TRcd is neglected, and meets no shear.
     if (tEdComb < perc * 0.01 * tRcdA(cot)) return cot;
     const auto somma = [&](double c) {
-        return tEdComb / tRcdA(c) + vTaglio * (1.0 + c * c) / (k * (cotA + c));
+        return tEdComb / tRcdA(c) + vBielle * (1.0 + c * c) / (k * (cotA + c));
     };
     // Both terms grow with cot theta from 1 on: the largest cot that holds,
     // a hair inside 1 so that the check, which sums them again, finds it so.
@@ -397,12 +397,13 @@ void CalcSl::progettaTaglioPiuTors(int i) {
         return;
     }
     if (tRcd == 0.0 || vrd == 0.0) return;
-    const double m = std::fabs(mt / tRcd) + std::fabs(vTaglio / vrd);
+    // The torsion meets the shear of both faces: the struts carry vBielle.
+    const double m = std::fabs(mt / tRcd) + std::fabs(vBielle / vrd);
     if (m > r.rappTaglioTors) {
         r.rappTaglioTors = m;
         r.tRdTT = tRcd;
         r.tSdTT = mt;
-        r.vSdTT = vTaglio;
+        r.vSdTT = vBielle;
         r.vRdTT = vrd;
         r.combTaglioTorsione = i + 1;
     }
