@@ -485,11 +485,11 @@ void CalcSl::calcStaffe_DM96() {
     const bool circolare = formaTonda(tipoForma);
     r.passo12Diam = 12.0 * phi;
     if (r.trave == 1) {
-        if (r.dTaglio > 1.0) s[1] = 0.8 * r.dTaglio;
+        if (r.dPassoTravi() > 1.0) s[1] = 0.8 * r.dPassoTravi();
         s[2] = 33.3;
         if (posSez == 1) {
             s[3] = 12.0 * phi;
-            if (dettagliSismici()) s[3] = std::min({12.0 * phi, 15.0, 0.25 * r.dTaglio, e});
+            if (dettagliSismici()) s[3] = std::min({12.0 * phi, 15.0, 0.25 * r.dPassoTravi(), e});
         }
         if (carConc != 0) s[3] = std::min(s[3], 12.0 * phi);
     } else if (r.trave == 0) {
@@ -533,7 +533,7 @@ void CalcSl::calcStaffe_NTC() {
     // The least stirrup steel of beams grows with the web width: the width of
     // the combination the stirrups are designed for, not the shear check's
     // width, which for a shear across a corner is a short chord.
-    passiStaffeNTC(a1, nl, r.bwMinimoStaffe(), r.dTaglio, r.hUtile, r.angoloTaglio, s);
+    passiStaffeNTC(a1, nl, r.bwMinimoStaffe(), r.dPassoTravi(), r.hUtile, r.angoloTaglio, s);
     const double smin = *std::min_element(s.begin(), s.end());
     const double richiesta = armaturaRichiesta(r, r.asStaffeTaglio, std::max(nl, kBracciStaffaChiusa));
     double sreq = richiesta > kArmaturaMinima ? nl * 100.0 * a1 / richiesta : kPassoLibero;

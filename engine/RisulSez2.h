@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -64,6 +66,12 @@ public:
         if (!(vTaglioAltra > 0.0)) return vEd;
         const double altra = dTaglioAltra * bwTaglioAltra;
         return altra > 0.0 ? vEd + vTaglioAltra * dTaglio * bw / altra : vEd + vTaglioAltra;
+    }
+    // The depth of the beam pitch limit s <= 0.8 d: that of the governing
+    // shear check, or of a split shear the smaller of its two faces' (each
+    // face's legs keep within 0.8 of its own depth).
+    double dPassoTravi() const {
+        return vTaglioAltra > 0.0 && dTaglioAltra > 1.0 ? std::min(dTaglio, dTaglioAltra) : dTaglio;
     }
     // The combination (1-based) at which the verification loop stopped with
     // combinations left unverified after it; 0 when every one was verified.

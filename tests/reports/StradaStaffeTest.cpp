@@ -187,8 +187,10 @@ TEST_F(StradaStaffe, TheBeamMinimumTakesTheWebWidthNotACornerChord) {
 // check's own width is 60 cm (1.5 x 60 would ask 9.00 cm2/m). The least stirrup steel of beams is 1.5 b mm2/m with b the web
 // thickness, 300 mm (NTC 2018 4.1.6.1.1): 0.15 x 30 = 4.50 cm2/m, so two
 // legs of 8 mm (2 x 0.503 = 1.005 cm2) need s <= 100.5 / 4.50 = 22.34 cm;
-// the given 25 cm fails, and a design adopts no more than 22.3 cm (not the
-// 33.3 cm that 1.5 x 12.87 = 1.93 cm2/m would allow).
+// the given 25 cm fails. The beam limit s <= 0.8 d takes the smaller of the
+// two faces' depths, 0.8 x 26 = 20.80 cm, which a design adopts (below the
+// minimum's 22.34 cm; never the 33.3 cm that 1.5 x 12.87 = 1.93 cm2/m of a
+// corner chord would allow).
 TEST_F(StradaStaffe, AnObliqueShearTakesTheWebThicknessForTheBeamMinimum) {
     const std::vector<Combinazione> obliqua{{0, -15000, 5000, 9000, 9000, 0}};
     prepara(30, 60, 1, barreSopraSotto(30, 60, 3, 20), obliqua);
@@ -211,22 +213,25 @@ TEST_F(StradaStaffe, AnObliqueShearTakesTheWebThicknessForTheBeamMinimum) {
     EXPECT_EQ(rossoDi("Passo inserito 25.00 >"), 255);
     EXPECT_FALSE(contiene("Passo inserito 25.00 <=")) << testo;
 
-    // The design of the stirrups of the same beam adopts the pitch of the minimum.
+    // The design of the stirrups of the same beam adopts the depth limit of
+    // the shallower face, the minimum's line beside it.
     prepara(30, 60, 1, barreSopraSotto(30, 60, 3, 20), obliqua);
     calcola(0, 1);
-    EXPECT_NEAR(ris.passoStaffe, passoMinimo, 1e-6);
+    EXPECT_NEAR(ris.passoStaffe, 0.8 * 26, 1e-6);
     EXPECT_TRUE(contiene("Ast=0.15\x95" "bw = 0.15\x95" "30.00 = 4.50 cm\xB2/m")) << testo;
+    EXPECT_TRUE(contiene("s= 0.8\x95h utile= 0.8\x95 26.00 = 20.80 cm")) << testo;
 }
 
 // A designed pitch is checked at the pitch the job keeps, in tenths of a
 // centimetre rounded down, not at the one computed; the report prints the
 // computed one beside it, labelled so. Stirrups of 8 mm on two legs,
 // 2 x 0.5027 = 1.0053 cm2, NTC 2018 (fyd = 450 / 1.15 = 391.3 MPa):
-//  - the oblique shear of the 30 x 60 beam: the beam minimum 0.15 x 30 =
-//    4.50 cm2/m gives s = 100.53 / 4.50 = 22.34 cm, kept 22.3 cm; at 22.3 the
-//    stirrups give 100.53 / 22.3 = 4.51 cm2/m (4.50 at 22.34), so
-//    VRsd = 0.9 d (Asw/s) fyd cot theta is 22.34 / 22.3 = 1.0018 times the
-//    resistance at the pitch computed;
+//  - the oblique shear of the 30 x 60 beam, bars 4.3 cm inside, split along
+//    the sides: the beam limit s <= 0.8 d takes the smaller face's depth,
+//    0.8 x (30 - 4.3) = 20.56 cm (below the 22.34 cm of the beam minimum
+//    0.15 x 30 = 4.50 cm2/m), kept 20.5 cm; at 20.5 the stirrups give
+//    100.53 / 20.5 = 4.90 cm2/m, so VRsd = 0.9 d (Asw/s) fyd cot theta is
+//    20.56 / 20.5 = 1.0029 times the resistance at the pitch computed;
 //  - shear and torsion on the 30 x 50 beam: the pitch of the steel they
 //    need; TRsd = 2 A (As/s) fyd cot theta with one leg at the kept pitch,
 //    As/s = 100 x 0.5027 / s.
@@ -239,7 +244,7 @@ TEST_F(StradaStaffe, ADesignedPitchIsCheckedAtThePitchTheJobKeeps) {
         Combinazione comb;
     };
     const std::vector<Caso> casi{
-        {"oblique shear", 30, 60, barreSopraSotto(30, 60, 3, 20), {0, -15000, 5000, 9000, 9000, 0}},
+        {"oblique shear", 30, 60, barreSopraSotto(30, 60, 3, 20, 4.3), {0, -15000, 5000, 9000, 9000, 0}},
         {"shear and torsion", 30, 50, barreSopraSotto(30, 50, 3, 16), {20000, 8000, 0, 0, 14000, 2000}},
     };
     const double a1 = area(8);
@@ -1200,6 +1205,60 @@ TEST_F(StradaStaffe, TheTwoFacesOfAnObliqueShearShareTheirStruts) {
                 EXPECT_TRUE(contiene("V* > VRcd  *** SEZIONE NON ADATTA ***")) << testo;
                 EXPECT_FALSE(contiene("<= 1    =>  VERIFICA POSITIVA")) << testo;
             }
+        }
+    }
+}
+
+
+// The decree's strut limit is shared the same way (D.M. 9/1/1996 4.2.2.3.2:
+// VRdu = 0.30 fcd bw d for each face, so Vx / VRdu,x + Vy / VRdu,y <= 1, i.e.
+// V* = Vx + Vy (bw d)x / (bw d)y <= 0.30 fcd (bw d)x). The 40 x 40 column,
+// bars of 20 mm 4 cm inside, stirrups of 8 mm at 25 cm on two legs, no moment
+// (d = 36 cm either way), bw = 40 cm: the job's fck = 24.9 MPa, fcd = 24.9
+// / 1.6 = 15.56 MPa = 158.64 kg/cm2 (9.81 N/kg), VRdu = 0.30 x 158.64 x
+// 1440 = 68 532 kg = 672.3 kN. Along the
+// diagonal, V / sqrt 2 on each face:
+//  - 127 kN: 89.80 kN a face, V* = 179.61 kN <= VRdu (0.267), positive;
+//  - 600 kN: 424.26 kN a face, below VRdu alone (0.631), but V* = 848.53 kN
+//    > VRdu (1.263): the struts fail (the report says so in red).
+TEST_F(StradaStaffe, TheDecreesStrutLimitIsSharedByTheTwoFaces) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    norma = kNormaDM96;
+    const auto quadrato = [](FormaSez& f) {
+        f.base = 40;
+        f.altezza = 40;
+        generaRettangolo(f);
+    };
+    for (double v : {127.0, 600.0}) {
+        SCOPED_TRACE(v);
+        const double faccia = v / std::sqrt(2.0) * kg;
+        preparaForma(quadrato, 0, treSopraTreSotto(40, 40, 20), {{0, 0, 0, faccia, faccia, 0}});
+        r.risposte = {Id::Yes};  // the material's gammaC of the decree, kept
+        calcola(0, 0);
+        const double fcd = l.materialeLavoro()->fcd;
+        EXPECT_NEAR(fcd * 1440 * 0.30 / kg, 672.3, 0.05);
+        const double vRdu = 0.30 * fcd * 40 * 36;
+        ASSERT_EQ(ris.combTaglio, 1);
+        EXPECT_NEAR(ris.vEd / kg, v / std::sqrt(2.0), 0.005);
+        EXPECT_NEAR(ris.dTaglio, 36, 1e-9);
+        EXPECT_NEAR(ris.bw, 40, 1e-9);
+        EXPECT_NEAR(ris.vTaglioAltra / kg, v / std::sqrt(2.0), 0.005);
+        EXPECT_NEAR(ris.vResCls, vRdu, 1e-6 * vRdu);
+        EXPECT_NEAR(ris.taglioSulleBielle() / kg, v * std::sqrt(2.0), 0.01);
+        const bool regge = v * std::sqrt(2.0) * kg <= vRdu;
+        EXPECT_LT(ris.vEd, vRdu);  // each face alone holds
+        const std::string riga = formattaC("VEd/VRcd + V2/VRcd,2 = V*/VRcd= %.2f/%.2f= %.3f %s 1    =>  ",
+                                           forzaUtenteBase(ris.taglioSulleBielle()), forzaUtenteBase(vRdu),
+                                           ris.taglioSulleBielle() / vRdu, regge ? "<=" : ">");
+        EXPECT_TRUE(contiene(riga)) << testo;
+        if (regge) {
+            EXPECT_NE(ris.esitoTaglio, -3);
+            EXPECT_TRUE(contiene(riga + "VERIFICA POSITIVA")) << testo;
+        } else {
+            EXPECT_EQ(ris.esitoTaglio, -3);
+            EXPECT_EQ(rossoDi(riga), 255) << testo;
+            EXPECT_FALSE(contiene("VSdu  <  0.30")) << testo;
         }
     }
 }

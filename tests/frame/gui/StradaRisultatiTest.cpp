@@ -592,13 +592,12 @@ TEST_F(StradaRisultati, NeglectedTorsionIsSaidWithItsThreshold) {
     EXPECT_NE(resto.find("torsione trascurata"), std::string::npos) << resto;
 }
 
-// With the neutral axis inclined, the depth and width of the shear block are
-// taken along the component checked: the report says in which direction and
-// what depth the section has there; with a horizontal axis it says nothing
-// more. Here the shear (3, 10 t) lies almost along the inclined neutral axis
-// (at about 74 degrees): the component along the axis governs, so its depth
-// is measured along it, not across the axis.
-TEST_F(StradaRisultati, ShearBlockSaysTheDirectionOfAnInclinedDepth) {
+// With the neutral axis inclined, the shear block says along which
+// directions its depths and widths are taken; with a horizontal axis it says
+// nothing more. Here the shear (3, 10 t) is oblique to the sides of the 30 x
+// 60 section: it is split along them, 3 t across the 60 cm face and 10 t
+// across the 30 cm web, each with its own depth and width, both named.
+TEST_F(StradaRisultati, TheShearBlockOfAnObliqueShearNamesBothFaces) {
     w.sollSlu->ty[0] = 10000;  // kg
     w.datiArma->passoStaffe = 10.0;
     r.rispostaPredefinita = Id::No;
@@ -606,23 +605,23 @@ TEST_F(StradaRisultati, ShearBlockSaysTheDirectionOfAnInclinedDepth) {
     const char* direzione = "d e bw lungo la direzione del taglio (";
     EXPECT_EQ(testoFile(w.cartellaLavoro + "Relaz.rtf").find(direzione), std::string::npos);
     EXPECT_EQ(testoFile(w.cartellaLavoro + "Relaz.rtf").find("d e bw ortogonali"), std::string::npos);
+    EXPECT_EQ(testoFile(w.cartellaLavoro + "Relaz.rtf").find("Taglio obliquo"), std::string::npos);
 
     w.sollSlu->my[0] = 3000;  // kg*m
     w.sollSlu->tx[0] = 3000;  // kg
     ASSERT_EQ(w.eseguiCalcolo(), 1);
     RisulSez2 letti;
     ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
-    ASSERT_GT(std::fabs(letti.hTaglio - 60.0), 0.01);
+    // The two components are the 3 and 10 t of the combination, one on each face.
+    EXPECT_NEAR(std::min(letti.vEd, letti.vTaglioAltra), 3000, 1e-6);
+    EXPECT_NEAR(std::max(letti.vEd, letti.vTaglioAltra), 10000, 1e-6);
+    EXPECT_NEAR(std::min(letti.bw, letti.bwTaglioAltra), 30, 1e-9);
+    EXPECT_NEAR(std::max(letti.bw, letti.bwTaglioAltra), 60, 1e-9);
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
-    const auto riga = rtf.find(direzione);
-    ASSERT_NE(riga, std::string::npos);
-    EXPECT_EQ(rtf.find("d e bw ortogonali"), std::string::npos);
-    // The direction printed carries the 3 and 10 t of the combination.
-    const double a = std::atof(rtf.c_str() + riga + std::strlen(direzione)) * std::numbers::pi / 180.0;
-    EXPECT_NEAR(3000 * std::cos(a) + 10000 * std::sin(a), letti.vEd, 1e-3 * letti.vEd);
-    char atteso[64];
-    std::snprintf(atteso, sizeof atteso, "h=%.2f cm (lungo y: 60.00 cm)", letti.hTaglio);
-    EXPECT_NE(rtf.substr(riga, 200).find(atteso), std::string::npos) << rtf.substr(riga, 200);
+    EXPECT_NE(rtf.find("Taglio obliquo: due componenti"), std::string::npos);
+    EXPECT_NE(rtf.find("bw=60.00 cm (lato della sezione ortogonale al taglio)"), std::string::npos);
+    EXPECT_NE(rtf.find("bw=30.00 cm (lato della sezione ortogonale al taglio)"), std::string::npos);
+    EXPECT_NE(rtf.find("Bielle comuni alle due componenti"), std::string::npos);
 }
 
 // The section under 30 t of shear with its 8 mm stirrups at 25 cm: they
