@@ -650,6 +650,40 @@ TEST_F(StradaRisultati, AShearBeyondTheStirrupsIsOneVerdictInWindowAndReport) {
     EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
 }
 
+// A shear of 40 t each way on the 30 x 60 beam is carried by its two faces,
+// 40 t across the 60 cm face (d = 26 cm) and 40 t across the 30 cm web (d =
+// 56 cm): each face's strut alone holds at 45 degrees (VRcd = 0.9 d bw
+// alpha c 0.5 fcd / 2, about 500 kN for either, against 392 kN), but the two
+// share the concrete, V* = 392 x (1 + 1560 / 1680) = 756 kN on the first:
+// the struts fail. Stirrups of 12 mm at 5 cm (45.2 cm2/m) would carry each
+// face's own shear. The calculation stores that verdict once: the results
+// window shows the shear in red and the report's joint line is red.
+TEST_F(StradaRisultati, TheJointStrutCheckIsOneVerdictInWindowAndReport) {
+    w.sollSlu->tx[0] = 40000;  // kg
+    w.sollSlu->ty[0] = 40000;
+    w.datiArma->diamStaffe = 12;
+    w.datiArma->passoStaffe = 5.0;
+    r.rispostaPredefinita = Id::Yes;
+    Finestra letta;
+    leggiFinestraRisultati(letta, w, r);
+    ASSERT_EQ(w.eseguiCalcolo(), 1);
+    ASSERT_TRUE(letta.mostrata);
+    RisulSez2 letti;
+    ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_GT(letti.vTaglioAltra, 0.0);
+    EXPECT_LT(letti.vEd, letti.vResCls);  // the face alone holds
+    EXPECT_GT(letti.taglioSulleBielle(), letti.vResCls);
+    EXPECT_EQ(letti.esitoTaglio, -3);
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    EXPECT_TRUE(ha(letta, "SLU Taglio", rosso));
+    EXPECT_FALSE(ha(letta, "SLU Taglio", verde));
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rtf.find("V* > VRcd  *** SEZIONE NON ADATTA ***"), std::string::npos);
+    EXPECT_NE(rtf.find("> 1    =>  "), std::string::npos);
+    EXPECT_EQ(rtf.find("<= 1    =>  VERIFICA POSITIVA"), std::string::npos);
+    EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+}
+
 namespace {
 
 // The text of a report as a reader sees it, with its runs and their colour.
