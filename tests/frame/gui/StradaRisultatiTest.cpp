@@ -113,6 +113,13 @@ class StradaRisultati : public ::testing::Test {
         w.avvia();
         preparaSezioneTaglio(w);
     }
+    // The real calculation with its results window read, and the record it stored.
+    void calcolaConFinestra(Finestra& letta, RisulSez2& letti) {
+        leggiFinestraRisultati(letta, w, r);
+        ASSERT_EQ(w.eseguiCalcolo(), 1);
+        ASSERT_TRUE(letta.mostrata);
+        ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    }
     TestCartella t;
     MetodoSalvato m;
     RisponditoreTest r;
@@ -633,11 +640,8 @@ TEST_F(StradaRisultati, AShearBeyondTheStirrupsIsOneVerdictInWindowAndReport) {
     w.sollSlu->ty[0] = 30000;  // kg
     r.rispostaPredefinita = Id::Yes;
     Finestra letta;
-    leggiFinestraRisultati(letta, w, r);
-    ASSERT_EQ(w.eseguiCalcolo(), 1);
-    ASSERT_TRUE(letta.mostrata);
     RisulSez2 letti;
-    ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     ASSERT_GT(letti.vRsdStaffe, 0.0);
     EXPECT_LT(letti.vRsdStaffe, 30000.0);
     EXPECT_NEAR(letti.rappResTaglio, letti.vRsdStaffe / 30000.0, 1e-9);
@@ -665,11 +669,8 @@ TEST_F(StradaRisultati, TheJointStrutCheckIsOneVerdictInWindowAndReport) {
     w.datiArma->passoStaffe = 5.0;
     r.rispostaPredefinita = Id::Yes;
     Finestra letta;
-    leggiFinestraRisultati(letta, w, r);
-    ASSERT_EQ(w.eseguiCalcolo(), 1);
-    ASSERT_TRUE(letta.mostrata);
     RisulSez2 letti;
-    ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     ASSERT_GT(letti.vTaglioAltra, 0.0);
     EXPECT_LT(letti.vEd, letti.vResCls);  // the face alone holds
     EXPECT_GT(letti.taglioSulleBielle(), letti.vResCls);
