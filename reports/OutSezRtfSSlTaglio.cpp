@@ -214,20 +214,24 @@ void OutSezRtfS::componentiTaglio(FileRtf& f) {
 
 // The joint check of the struts both components of a split shear load:
 // V* = VEd + V2 (bw d) / (bw2 d2) against this face's strut resistance vRcd
-// (kg), i.e. VEd / VRcd + V2 / VRcd,2 <= 1; true when it holds or when the
-// shear has one component.
+// (kg), i.e. VEd / VRcd + V2 / VRcd,2 <= 1, with the names of the code
+// (VSdu, VRdu for the older ones); true when it holds or when the shear has
+// one component.
 bool OutSezRtfS::bielleComuni(FileRtf& f, double vRcd) {
     const RisulSez2& r = *risultati;
     if (!(r.vTaglioAltra > 0) || !(vRcd > 0)) return r.vEd <= vRcd * (1.0 + 1e-9);
+    const bool vecchi = codiciVecchi(datiOpzioni ? datiOpzioni->norma : kNormaDM96);
+    const char* v = vecchi ? "VSdu" : "VEd";
+    const char* res = vecchi ? "VRdu" : "VRcd";
     const double vStella = r.taglioSulleBielle();
     f.scrivi(1,
-             "Bielle comuni alle due componenti: V*=VEd+V2\x95(bw\x95" "d)/(bw2\x95" "d2)= %.2f+%.2f\x95(%.2f\x95%.2f)/(%.2f\x95%.2f)= %.2f %s",
-             forzaUtenteBase(r.vEd), forzaUtenteBase(r.vTaglioAltra), r.bw, r.dTaglio, r.bwTaglioAltra,
+             "Bielle comuni alle due componenti: V*=%s+V2\x95(bw\x95" "d)/(bw2\x95" "d2)= %.2f+%.2f\x95(%.2f\x95%.2f)/(%.2f\x95%.2f)= %.2f %s",
+             v, forzaUtenteBase(r.vEd), forzaUtenteBase(r.vTaglioAltra), r.bw, r.dTaglio, r.bwTaglioAltra,
              r.dTaglioAltra, forzaUtenteBase(vStella), umForzaBase);
     const double u = vStella / vRcd;
     const bool regge = u <= 1.0 + 1e-9;
-    const std::string riga = formattaC("VEd/VRcd + V2/VRcd,2 = V*/VRcd= %.2f/%.2f= %.3f %s 1", forzaUtenteBase(vStella),
-                                       forzaUtenteBase(vRcd), u, regge ? "<=" : ">");
+    const std::string riga = formattaC("%s/%s + V2/%s,2 = V*/%s= %.2f/%.2f= %.3f %s 1", v, res, res, res,
+                                       forzaUtenteBase(vStella), forzaUtenteBase(vRcd), u, regge ? "<=" : ">");
     if (regge) {
         f.scrivi(1, "%s    =>  VERIFICA POSITIVA", riga.c_str());
     } else {

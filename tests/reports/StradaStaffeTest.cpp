@@ -1248,10 +1248,13 @@ TEST_F(StradaStaffe, TheDecreesStrutLimitIsSharedByTheTwoFaces) {
         EXPECT_NEAR(ris.taglioSulleBielle() / kg, v * std::sqrt(2.0), 0.01);
         const bool regge = v * std::sqrt(2.0) * kg <= vRdu;
         EXPECT_LT(ris.vEd, vRdu);  // each face alone holds
-        const std::string riga = formattaC("VEd/VRcd + V2/VRcd,2 = V*/VRcd= %.2f/%.2f= %.3f %s 1    =>  ",
+        const std::string riga = formattaC("VSdu/VRdu + V2/VRdu,2 = V*/VRdu= %.2f/%.2f= %.3f %s 1    =>  ",
                                            forzaUtenteBase(ris.taglioSulleBielle()), forzaUtenteBase(vRdu),
                                            ris.taglioSulleBielle() / vRdu, regge ? "<=" : ">");
         EXPECT_TRUE(contiene(riga)) << testo;
+        EXPECT_TRUE(contiene(formattaC("V*=VSdu+V2\x95(bw\x95" "d)/(bw2\x95" "d2)= %.2f+%.2f",
+                                       forzaUtenteBase(ris.vEd), forzaUtenteBase(ris.vTaglioAltra))))
+            << testo;
         if (regge) {
             EXPECT_NE(ris.esitoTaglio, -3);
             EXPECT_TRUE(contiene(riga + "VERIFICA POSITIVA")) << testo;
