@@ -995,6 +995,13 @@ TEST_F(StradaStaffe, TheSteelForShearAndTorsionTakesTheLegsOfItsCheck) {
         << testo;
 }
 
+// A 40 x 40 column about the origin.
+void quadrato(FormaSez& f) {
+    f.base = 40;
+    f.altezza = 40;
+    generaRettangolo(f);
+}
+
 // The angle 60 x 60 with legs 25 cm thick, drawn from its dimensions, its
 // bars of 20 mm 4 cm inside the faces: the two outer corners, the ends of
 // the legs and the inner corner.
@@ -1121,11 +1128,6 @@ TEST_F(StradaStaffe, TheTwoFacesOfAnObliqueShearShareTheirStruts) {
     const ImpostaUnita si{kUnitaSI};
     const double kg = 1000.0 * kKgPerN;  // kN -> kg
     const auto diagonale = [kg](double v) { return v / std::sqrt(2.0) * kg; };
-    const auto quadrato = [](FormaSez& f) {
-        f.base = 40;
-        f.altezza = 40;
-        generaRettangolo(f);
-    };
     const auto trave = [](FormaSez& f) {
         f.base = 30;
         f.altezza = 60;
@@ -1225,11 +1227,6 @@ TEST_F(StradaStaffe, TheDecreesStrutLimitIsSharedByTheTwoFaces) {
     const ImpostaUnita si{kUnitaSI};
     const double kg = 1000.0 * kKgPerN;  // kN -> kg
     norma = kNormaDM96;
-    const auto quadrato = [](FormaSez& f) {
-        f.base = 40;
-        f.altezza = 40;
-        generaRettangolo(f);
-    };
     for (double v : {127.0, 600.0}) {
         SCOPED_TRACE(v);
         const double faccia = v / std::sqrt(2.0) * kg;
@@ -1266,4 +1263,53 @@ TEST_F(StradaStaffe, TheDecreesStrutLimitIsSharedByTheTwoFaces) {
     }
 }
 
+
+// The torsion meets the shear of both faces (NTC 2018 4.1.2.3.7: TEd / TRcd
+// + VEd / VRcd <= 1, the struts of both faces in the shear's term). The 40 x
+// 40 column under 127 kN on its diagonal and Mt = 20 kN m, C25/30 (fcd =
+// 14.11 MPa), B450C (fyd = 391.3 MPa), stirrups of 8 mm on two legs: the
+// faces carry 89.80 kN each, d = 36, bw = 40, K = 0.9 x 36 x 40 x 0.5 x
+// 1.411 = 914.33 kN, V* = 179.61 kN; the thin-walled section t = 1600 / 160
+// = 10 cm, Omega = 30 x 30 = 900 cm2, 2 Omega t 0.5 fcd = 126.99 kN m. At
+// cot theta = 2.5 the sum is 7.25 / 2.5 x (20 / 126.99 + 179.61 / 914.33) =
+// 2.9 x 0.35392 = 1.026 > 1; the struts hold together at cot theta + 1 / cot
+// theta = 1 / 0.35392 = 2.8255: cot theta = 2.4106, where each face asks
+// Asw/s = 89.80 / (0.9 x 36 x 39.13 x 2.4106) = 2.94 cm2/m and the torsion
+// At/s = 2000 / (2 x 900 x 39.13 x 2.4106) = 1.18 cm2/m a leg: 2.94 + 2 x
+// 1.18 = 5.29 cm2/m, s = 100.53 / 5.29 = 18.99 cm (the column's 12 phi =
+// 24 cm and 25 cm above it). The given 25 cm fails the pitch; a design
+// adopts 18.9 cm.
+TEST_F(StradaStaffe, TheTorsionMeetsBothFacesOfAnObliqueShear) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    const double faccia = 127 / std::sqrt(2.0) * kg;
+    for (int progettoStaffe : {0, 1}) {
+        SCOPED_TRACE(progettoStaffe ? "designed" : "8 mm at 25 cm verified");
+        preparaForma(quadrato, 0, treSopraTreSotto(40, 40, 20), {{0, 0, 0, faccia, faccia, 20 * kg}});
+        calcola(0, progettoStaffe);
+        ASSERT_EQ(ris.combTaglioTorsione, 1);
+        EXPECT_NEAR(ris.areaTors, 900.0, 1e-6);
+        EXPECT_NEAR(ris.tTors, 10.0, 1e-9);
+        EXPECT_NEAR(ris.vSdTT / kg, 179.61, 0.005);
+        EXPECT_NEAR(ris.cotTeta, 2.4106, 5e-5);
+        EXPECT_NEAR(ris.cotTetaTors, 2.4106, 5e-5);
+        EXPECT_NEAR(ris.rappTaglioTors, 1.0, 1e-6);
+        EXPECT_EQ(ris.esitoTaglioTorsione, 1);
+        EXPECT_NEAR(ris.asTorsione, 1.18, 0.005);
+        EXPECT_NEAR(ris.asTaglioTorsione, 5.29, 0.005);
+        EXPECT_NEAR(ris.passoStaffe, 18.99, 0.005);
+        EXPECT_TRUE(contiene(formattaC("comb.: 1; VEd=%.2f; VRcd=%.2f;", forzaUtenteBase(ris.vSdTT),
+                                       forzaUtenteBase(ris.vRdTT))))
+            << testo;
+        EXPECT_TRUE(contiene(formattaC("TEd/TRcd + VEd/VRcd = %.4f  <= 1       VERIFICA POSITIVA", ris.rappTaglioTors)))
+            << testo;
+        EXPECT_TRUE(contiene("Asw= max(AstTg, AstTor, Asw Tg e Tor)= max(2.94, 2.36, 5.29)= 5.29 cm\xB2/m")) << testo;
+        if (progettoStaffe) {
+            EXPECT_DOUBLE_EQ(ris.passoStaffeProgettato(), 18.9);
+        } else {
+            EXPECT_EQ(ris.esitoPassoStaffe, 0);
+            EXPECT_EQ(rossoDi("Passo inserito 25.00 >"), 255) << testo;
+        }
+    }
+}
 }  // namespace
