@@ -1097,7 +1097,7 @@ TEST_F(StradaStaffe, TheReportNamesTheShearWidth) {
 // component checked on the web or leg it runs along with its own d and bw;
 // the two components' struts share the concrete, so the strut check is the
 // joint one, VEd/VRcd + V2/VRcd,2 <= 1 at one inclination (NTC 2018
-// 4.1.2.3.5.2, [4.1.19]: VRcd = 0.9 d bw alpha c 0.5 fcd (cot a + cot theta) /
+// 4.1.2.3.5.2: VRcd = 0.9 d bw alpha c 0.5 fcd (cot a + cot theta) /
 // (1 + cot2 theta), whose factor of d bw both faces share; the report gives
 // V* = VEd + V2 (bw d) / (bw2 d2) against this face's VRcd). C25/30, fcd =
 // 0.85 x 24.9 / 1.5 = 14.11 MPa, B450C fyd = 391.3 MPa, vertical stirrups,
