@@ -430,6 +430,9 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
 
     // --- working values of the shear of the current combination ---
     double vTaglio = 0.0;   // V (kg)
+    // The shear the struts of this component's web carry: its own V plus the
+    // other component's, scaled by the ratio of their strut resistances (kg).
+    double vBielle = 0.0;
     double angoloComponente = 0.0;  // direction of the shear component checked (reference axes)
     // The check of the shear across the neutral-axis normal of the combination: V, d and bw.
     struct TaglioAltra {
@@ -442,6 +445,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
         double v = 0.0, angolo = 0.0, d = 0.0, bw = 0.0, h = 0.0, cot = 0.0;
         double vRcd = 0.0, vRcdMax = 0.0, vc = 0.0, asRich = 0.0, asTot = 0.0;
         int nBracci = 0;
+        double vBielle = 0.0;
     };
     std::array<ComponenteTaglio, 2> componentiTaglio{};
     int numComponentiTaglio = 0;
@@ -449,6 +453,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // Stirrup steel for shear and torsion together on one leg: the most any check asked (cm2/m).
     double acciaioBraccioTaglioTorsione = 0.0;
     void salvaComponenteTaglio();
+    double direzioneTaglioComb(double theta) const;
+    double taglioSulleBielle() const;
     void riprendiComponenteTaglio(int j);
     double dTaglio = 0.0;   // d (cm)
     double bwTaglio = 0.0;  // bw (cm)

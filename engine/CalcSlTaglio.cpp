@@ -77,7 +77,7 @@ static bool traveSismicaCritica(const CalcSl& c) {
 
 void CalcSl::verificaTaglioComb(int i) {
     // Nothing of an earlier combination may stand for this one.
-    vTaglio = 0.0;
+    vTaglio = vBielle = 0.0;
     vcACI = 0.0;
     taglioAltra = {};
     numComponentiTaglio = 0;
@@ -87,7 +87,7 @@ void CalcSl::verificaTaglioComb(int i) {
     // (the report says so); the torsion check fails such a section itself.
     if (s.conTaglio == 0 || *numFerri <= 0) return;
     const auto k = static_cast<std::size_t>(i);
-    const double theta = valComb[k];
+    const double theta = direzioneTaglioComb(valComb[k]);
     // The shear across the normal of the neutral axis is checked too, in its
     // own direction with its own depth, width and legs, before the shear in
     // the plane of the bending, whose values stay for the torsion and the
@@ -110,11 +110,32 @@ void CalcSl::verificaTaglioComb(int i) {
     verificaComponenteTaglio(i, theta, false);
 }
 
+// The direction of the first shear check of a combination whose plane of
+// bending (or shear, without moment) is theta. On a section whose sides run
+// along two directions at right angles (a rectangle, an angle, a tee) a shear
+// oblique to them is carried by the faces: it is split along the sides, each
+// component on the web or leg it runs along, with its own depth and width,
+// instead of a chord across a corner; the side direction nearest theta takes
+// the place of the plane of bending. The Italian codes only: the American
+// ones keep the shear in the plane of bending (their section limit is not
+// shared between two components here).
+double CalcSl::direzioneTaglioComb(double theta) const {
+    if (norma > kSogliaNormeAmericane || !formaSez) return theta;
+    const FormaSez& f = *formaSez;
+    double asse = 0.0;
+    if (!assiDeiLati(f.vertici.data(), std::min<int>(f.numVertici, static_cast<int>(f.vertici.size())),
+                     f.numLati, asse))
+        return theta;
+    constexpr double kQuarto = std::numbers::pi / 2.0;
+    if (std::fabs(std::sin(2.0 * (theta - asse))) < 1e-6) return theta;
+    return asse + kQuarto * std::round((theta - asse) / kQuarto);
+}
+
 void CalcSl::salvaComponenteTaglio() {
     if (numComponentiTaglio >= static_cast<int>(componentiTaglio.size())) return;
     componentiTaglio[static_cast<std::size_t>(numComponentiTaglio++)] = {
         vTaglio, angoloComponente, dTaglio, bwTaglio,     hTaglio,     cotThetaMax,
-        vRcd,    vRcdMax,          vcACI,   asTaglioRich, asTaglioTot, nBracciTaglio};
+        vRcd,    vRcdMax,          vcACI,   asTaglioRich, asTaglioTot, nBracciTaglio, vBielle};
 }
 
 void CalcSl::riprendiComponenteTaglio(int j) {
@@ -131,6 +152,7 @@ void CalcSl::riprendiComponenteTaglio(int j) {
     asTaglioRich = c.asRich;
     asTaglioTot = c.asTot;
     nBracciTaglio = c.nBracci;
+    vBielle = c.vBielle;
 }
 
 // The shear component along the direction theta (reference axes).
@@ -145,7 +167,7 @@ double CalcSl::componenteTaglio(double theta, double tx, double ty) const {
 void CalcSl::verificaComponenteTaglio(int i, double theta, bool altra) {
     const DatiSoll& s = *sollSlu;
     const auto k = static_cast<std::size_t>(i);
-    vTaglio = 0.0;
+    vTaglio = vBielle = 0.0;
     // A component without shear lends no Vc to the torsion of the
     // combination, nor does the component checked before it.
     vcACI = 0.0;
@@ -183,6 +205,7 @@ void CalcSl::calcTaglio(double theta, double tx, double ty, double mx, double my
     // torsion takes no cot theta from it).
     if (vTaglio < kTaglioMinimo) return;
     geometriaTaglio(theta, mx, my);
+    vBielle = taglioSulleBielle();
     if (codiceDM96(norma))
         taglioDM96(theta, n, mx, my);
     else if (codiceNTC(norma))
@@ -194,6 +217,27 @@ void CalcSl::calcTaglio(double theta, double tx, double ty, double mx, double my
         segnalaErrore(0, "CalcSl::calcTaglio()");
         vTaglio = 0.0;
     }
+}
+
+// The two components of one shear load the same concrete: their struts
+// share the web's compression (two fields whose principal stresses add as
+// they flatten), so neither may be checked on the whole strut resistance of
+// its own face. Every strut resistance of the Italian codes is K (d bw) times
+// a factor of the code and of cot theta that the two faces share (alpha c
+// and fcd of one section, one inclination): VRcd = 0.9 d bw alpha c nu fcd
+// (cot a + cot theta) / (1 + cot2 theta) of NTC 2008 and 2018 4.1.2.3.5.2,
+// 0.30 fcd bw d of D.M. 9/1/1996 4.2.2.3.2. The joint check
+// V1 / VR1 + V2 / VR2 <= 1 is thus each face's own check with
+// V* = V1 + V2 (d1 bw1) / (d2 bw2) against its own resistance; it also sets
+// the common inclination (codes 2 and 3). The stirrups of each face carry
+// its own component.
+double CalcSl::taglioSulleBielle() const {
+    const double propria = dTaglio * bwTaglio, altra = taglioAltra.d * taglioAltra.bw;
+    if (!(taglioAltra.v > 0.0)) return vTaglio;
+    // The other face has no strut (no depth or width): its own check fails;
+    // this one takes all of it.
+    if (!(altra > 0.0)) return vTaglio + taglioAltra.v;
+    return vTaglio + taglioAltra.v * propria / altra;
 }
 
 // d, h and bw in the direction theta.
@@ -389,15 +433,17 @@ void CalcSl::taglioNTC(double n, double mx, double my) {
     const FattoriInclinazione f = fattoriInclinazione();
     const double k = 0.9 * d * bw * alfaC * 0.5 * mat.fcd;
     vRcdMax = k * (f.cotStrut + 1.0) / 2.0;
-    if (vRcdMax < vTaglio) {
+    // The struts carry both components of the shear (vBielle); the stirrups this one.
+    const double vb = vBielle;
+    if (vRcdMax < vb) {
         asTaglioRich = asTaglioTot = kSentinellaArmatura;
         return;
     }
     vRcd25 = k * (f.cotStrut + kCotMassimo) / kUnoPiuCot25Quadro;
     double cot = kCotMassimo;
-    if (vRcd25 <= vTaglio) {
+    if (vRcd25 <= vb) {
         double r1 = 0.0, r2 = 0.0;
-        risolviSecondoGrado(vTaglio - k * f.cotStrut, -k, vTaglio, r1, r2);
+        risolviSecondoGrado(vb - k * f.cotStrut, -k, vb, r1, r2);
         const double s1 = r1 != 0.0 ? 1.0 / r1 : 0.0;
         const double s2 = r2 != 0.0 ? 1.0 / r2 : 0.0;
         cot = s1 >= kCotMinimo && s1 <= kCotMassimo ? s1 : s2;
@@ -578,10 +624,13 @@ void CalcSl::memorizzaCotTeta(int i) {
     r.nComb = sollSlu->numComb;
 }
 
-// A later combination governs when its resistance over its shear is smaller.
+// A later combination governs when its resistance over its shear is smaller
+// (beyond rounding: the two components of one shear load their struts
+// jointly, so their ratios are equal, and the first one checked stays).
 static bool governa(bool primo, double v, double res, double vGov, double resGov) {
+    constexpr double kPariMerito = 1.0 - 1e-9;
     if (primo && v != 0.0) return true;
-    if (v != 0.0 && vGov != 0.0) return res / v < resGov / vGov;
+    if (v != 0.0 && vGov != 0.0) return res / v < kPariMerito * resGov / vGov;
     return res > resGov;
 }
 
@@ -599,12 +648,13 @@ void CalcSl::memorizzaTaglio(int i) {
         }
         return;
     }
-    if (governa(r.primoTaglioConArm != 0, v, vRcdMax, r.vEd, r.vResCls)) {
+    if (governa(r.primoTaglioConArm != 0, vBielle, vRcdMax, r.taglioSulleBielle(), r.vResCls)) {
         r.primoTaglioConArm = 0;
         memorizzaTaglioComb(i);
     }
-    // A strut that fails in any combination fails the check.
-    if (v > vRcdMax) {
+    // A strut that fails in any combination fails the check: it carries
+    // both components of the shear.
+    if (vBielle > vRcdMax) {
         r.esitoTaglio = -3;
         return;
     }

@@ -332,7 +332,7 @@ double CalcSl::cotTaglioETorsione(int i, double cot, double k, double cotA) cons
     // A torsion below its share of TRcd is neglected, and meets no shear.
     if (tEdComb < perc * 0.01 * tRcdA(cot)) return cot;
     const auto somma = [&](double c) {
-        return tEdComb / tRcdA(c) + vTaglio * (1.0 + c * c) / (k * (cotA + c));
+        return tEdComb / tRcdA(c) + vBielle * (1.0 + c * c) / (k * (cotA + c));
     };
     // Both terms grow with cot theta from 1 on: the largest cot that holds,
     // a hair inside 1 so that the check, which sums them again, finds it so.
@@ -397,12 +397,13 @@ void CalcSl::progettaTaglioPiuTors(int i) {
         return;
     }
     if (tRcd == 0.0 || vrd == 0.0) return;
-    const double m = std::fabs(mt / tRcd) + std::fabs(vTaglio / vrd);
+    // The torsion meets the shear of both faces: the struts carry vBielle.
+    const double m = std::fabs(mt / tRcd) + std::fabs(vBielle / vrd);
     if (m > r.rappTaglioTors) {
         r.rappTaglioTors = m;
         r.tRdTT = tRcd;
         r.tSdTT = mt;
-        r.vSdTT = vTaglio;
+        r.vSdTT = vBielle;
         r.vRdTT = vrd;
         r.combTaglioTorsione = i + 1;
     }
@@ -484,11 +485,11 @@ void CalcSl::calcStaffe_DM96() {
     const bool circolare = formaTonda(tipoForma);
     r.passo12Diam = 12.0 * phi;
     if (r.trave == 1) {
-        if (r.dTaglio > 1.0) s[1] = 0.8 * r.dTaglio;
+        if (r.dPassoTravi() > 1.0) s[1] = 0.8 * r.dPassoTravi();
         s[2] = 33.3;
         if (posSez == 1) {
             s[3] = 12.0 * phi;
-            if (dettagliSismici()) s[3] = std::min({12.0 * phi, 15.0, 0.25 * r.dTaglio, e});
+            if (dettagliSismici()) s[3] = std::min({12.0 * phi, 15.0, 0.25 * r.dPassoTravi(), e});
         }
         if (carConc != 0) s[3] = std::min(s[3], 12.0 * phi);
     } else if (r.trave == 0) {
@@ -532,7 +533,7 @@ void CalcSl::calcStaffe_NTC() {
     // The least stirrup steel of beams grows with the web width: the width of
     // the combination the stirrups are designed for, not the shear check's
     // width, which for a shear across a corner is a short chord.
-    passiStaffeNTC(a1, nl, r.bwMinimoStaffe(), r.dTaglio, r.hUtile, r.angoloTaglio, s);
+    passiStaffeNTC(a1, nl, r.bwMinimoStaffe(), r.dPassoTravi(), r.hUtile, r.angoloTaglio, s);
     const double smin = *std::min_element(s.begin(), s.end());
     const double richiesta = armaturaRichiesta(r, r.asStaffeTaglio, std::max(nl, kBracciStaffaChiusa));
     double sreq = richiesta > kArmaturaMinima ? nl * 100.0 * a1 / richiesta : kPassoLibero;

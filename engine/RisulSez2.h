@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -54,6 +56,22 @@ public:
     double bwMinimoStaffe() const {
         if (combStaffe == 0) return 0.0;
         return bwAnima > 0.0 ? bwAnima : bwStaffe;
+    }
+    // The shear the struts of the governing shear check carry: its own VEd
+    // plus the other component's, scaled by the ratio of the two faces'
+    // strut resistances (bw d, the code's factors shared), so that
+    // V* / VRcd = VEd / VRcd + V2 / VRcd,2 (the joint check of the struts
+    // both components load); VEd alone when the shear has one component.
+    double taglioSulleBielle() const {
+        if (!(vTaglioAltra > 0.0)) return vEd;
+        const double altra = dTaglioAltra * bwTaglioAltra;
+        return altra > 0.0 ? vEd + vTaglioAltra * dTaglio * bw / altra : vEd + vTaglioAltra;
+    }
+    // The depth of the beam pitch limit s <= 0.8 d: that of the governing
+    // shear check, or of a split shear the smaller of its two faces' (each
+    // face's legs keep within 0.8 of its own depth).
+    double dPassoTravi() const {
+        return vTaglioAltra > 0.0 && dTaglioAltra > 1.0 ? std::min(dTaglio, dTaglioAltra) : dTaglio;
     }
     // The combination (1-based) at which the verification loop stopped with
     // combinations left unverified after it; 0 when every one was verified.
@@ -310,7 +328,7 @@ public:
     double tauTotTT = 0;  // tau + tau_t of the governing shear-plus-torsion combination
     double tauTT = 0;  // shear stress of the governing shear-plus-torsion combination
     double tauTorsTT = 0;  // torsion stress of the governing shear-plus-torsion combination
-    double vSdTT = 0;  // shear of the interaction check
+    double vSdTT = 0;  // shear of the interaction check: on the struts, both components of a split shear (V*)
     double vRdTT = 0;  // shear resistance of the interaction check
     double tSdTT = 0;  // torsion of the interaction check
     double tRdTT = 0;  // torsion resistance of the interaction check

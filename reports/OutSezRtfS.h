@@ -266,6 +266,7 @@ class OutSezRtfS : public OutputBase {
     void areaStaffeTaglio(FileRtf& f, bool ntc);
     void passoTravi(FileRtf& f, double a1);
     void componentiTaglio(FileRtf& f);
+    bool bielleComuni(FileRtf& f, double vRcd);
     void larghezzaTaglio(FileRtf& f);
     // What the width bw of a shear check along the direction `angolo` (as
     // stored, x, y axes) is: the web, leg or side it runs along, or the least

@@ -460,8 +460,8 @@ void OutSezRtfS::passoTravi(FileRtf& f, double a1) {
         if (r.bwAnima > 0) notaLarghezzaMinimo(f, bw);
         f.scrivi(1, "       s<= Nb\x95" "A1s/Ast= %.2f cm", ast != 0 ? a1 * r.nBracci * 100 / ast : 0.0);
     }
-    if (r.dTaglio > kProfonditaMinima)
-        f.scrivi(1, "       s<= 0.8\x95h utile= 0.8\x95 %.2f = %.2f cm", r.dTaglio, 0.8 * r.dTaglio);
+    if (r.dPassoTravi() > kProfonditaMinima)
+        f.scrivi(1, "       s<= 0.8\x95h utile= 0.8\x95 %.2f = %.2f cm", r.dPassoTravi(), 0.8 * r.dPassoTravi());
     f.scrivi(1, "       s<= 33.3 cm");
 }
 
@@ -507,7 +507,7 @@ void OutSezRtfS::passoTraviNtc(FileRtf& f, double a1) {
     const int forma = s ? s->tipoForma : 0;
     const double bwMinimo = r.bwMinimoStaffe();
     if (bwMinimo > kProfonditaMinima) {
-        limiti("Area minima per le travi: Ast=0.15\x95" "bw = 0.15\x95%.2f = %.2f cm\xB2/m", bwMinimo, r.dTaglio);
+        limiti("Area minima per le travi: Ast=0.15\x95" "bw = 0.15\x95%.2f = %.2f cm\xB2/m", bwMinimo, r.dPassoTravi());
         notaLarghezzaMinimo(f, bwMinimo);
     } else if (s && (forma == TipoForma::Circolare || forma == TipoForma::CircolareCava)) {
         limiti("Area minina per le travi: Ast=0.15\x95" "bw = 0.15\x95%.2f = %.2f cm\xB2/m", 2 * s->base,

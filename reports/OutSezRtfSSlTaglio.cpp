@@ -212,6 +212,38 @@ void OutSezRtfS::componentiTaglio(FileRtf& f) {
              nomeLarghezzaTaglio(r.angoloTaglio + std::numbers::pi / 2.0, r.bwTaglioAltra).c_str());
 }
 
+// The joint check of the struts both components of a split shear load:
+// V* = VEd + V2 (bw d) / (bw2 d2) against this face's strut resistance vRcd
+// (kg), i.e. VEd / VRcd + V2 / VRcd,2 <= 1, with the names of the code
+// (VSdu, VRdu for the older ones); true when it holds or when the shear has
+// one component.
+bool OutSezRtfS::bielleComuni(FileRtf& f, double vRcd) {
+    const RisulSez2& r = *risultati;
+    if (!(r.vTaglioAltra > 0) || !(vRcd > 0)) return r.vEd <= vRcd * (1.0 + 1e-9);
+    const bool vecchi = codiciVecchi(datiOpzioni ? datiOpzioni->norma : kNormaDM96);
+    const char* v = vecchi ? "VSdu" : "VEd";
+    const char* res = vecchi ? "VRdu" : "VRcd";
+    const double vStella = r.taglioSulleBielle();
+    f.scrivi(1,
+             "Bielle comuni alle due componenti: V*=%s+V2\x95(bw\x95" "d)/(bw2\x95" "d2)= %.2f+%.2f\x95(%.2f\x95%.2f)/(%.2f\x95%.2f)= %.2f %s",
+             v, forzaUtenteBase(r.vEd), forzaUtenteBase(r.vTaglioAltra), r.bw, r.dTaglio, r.bwTaglioAltra,
+             r.dTaglioAltra, forzaUtenteBase(vStella), umForzaBase);
+    const double u = vStella / vRcd;
+    const bool regge = u <= 1.0 + 1e-9;
+    const std::string riga = formattaC("%s/%s + V2/%s,2 = V*/%s= %.2f/%.2f= %.3f %s 1", v, res, res, res,
+                                       forzaUtenteBase(vStella), forzaUtenteBase(vRcd), u, regge ? "<=" : ">");
+    if (regge) {
+        f.scrivi(1, "%s    =>  VERIFICA POSITIVA", riga.c_str());
+    } else {
+        tutteVerificate = 0;
+        f.testoRosso();
+        f.scrivi(1, "%s    =>  ", riga.c_str());
+        f.scrivi(0, "%s", msg(kMsgNegativa).c_str());
+        f.testoNormale();
+    }
+    return regge;
+}
+
 // The mean compression of the web, NEd / Ac, and the alpha c it gives the
 // struts (NTC 2018 [4.1.22]); a compression that reaches fcd leaves them
 // nothing, and the line says so.
@@ -273,15 +305,20 @@ int OutSezRtfS::verificaTaglio(FileRtf& f) {
         }
     } else if (codiciVecchi(norma)) {
         f.scrivi(1, "VSdu=%.2f %s; d=%.2f cm; bw=%.2f cm", vEd, umForzaBase, r.dTaglio, r.bw);
-        if (r.esitoTaglio == kEsitoNonAdatta)
+        if (r.vTaglioAltra > 0) {
+            f.scrivi(1, "VRdu,max= 0.30\x95" "fcd\x95" "bw\x95" "d = %.2f %s", forzaUtenteBase(r.vResCls),
+                     umForzaBase);
+            if (!bielleComuni(f, r.vResCls)) return 0;
+        } else if (r.esitoTaglio == kEsitoNonAdatta)
             f.scrivi(1, "VSdu  >  0.30\x95" "fcd\x95" "bw\x95" "d = %.2f %s. *** SEZIONE NON ADATTA ***",
                      forzaUtenteBase(r.vResCls), umForzaBase);
         if (r.esitoTaglio < kEsitoNegativo) {
             rigaRossa(f, 1, "*** VERIFICHE NEGATIVE *****");
             return 0;
         }
-        f.scrivi(1, "VSdu  <  0.30\x95" "fcd\x95" "bw\x95" "d = %.2f %s  =>  VERIFICA POSITIVA", forzaUtenteBase(r.vResCls),
-                 umForzaBase);
+        if (!(r.vTaglioAltra > 0))
+            f.scrivi(1, "VSdu  <  0.30\x95" "fcd\x95" "bw\x95" "d = %.2f %s  =>  VERIFICA POSITIVA",
+                     forzaUtenteBase(r.vResCls), umForzaBase);
     } else if (!taglioArmatoNtc(f)) {
         return 0;
     }
@@ -302,8 +339,14 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
         f.scrivi(1,
                  "VRcd(\xA5q=45\xB0)= 0.90\x95" "d\x95" "bw\x95" "fcd\x95" "0.5\x95(cot(%.2f\xB0)+cot(45\xB0)/(1+ cot(45\xB0)\xB2)) = %.2f %s.",
                  alfa, forzaUtenteBase(r.vResCls), umForzaBase);
-        f.testoRosso();
-        f.scrivi(1, "Verifica cls d'anima per \xA5q=45\xB0 : VEd > VRcd  *** SEZIONE NON ADATTA ***");
+        if (r.vTaglioAltra > 0) {
+            bielleComuni(f, r.vResCls);
+            f.testoRosso();
+            f.scrivi(1, "Verifica cls d'anima per \xA5q=45\xB0 : V* > VRcd  *** SEZIONE NON ADATTA ***");
+        } else {
+            f.testoRosso();
+            f.scrivi(1, "Verifica cls d'anima per \xA5q=45\xB0 : VEd > VRcd  *** SEZIONE NON ADATTA ***");
+        }
         f.scrivi(1, "Per nessun valore di \xA5q ammesso la sezione potr\xE0 verificare    ");
         f.scrivi(0, "%s", msg(kMsgNegativa).c_str());
         f.testoNormale();
@@ -396,9 +439,14 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     // Each check with the combination that governs it and its utilisation:
     // the strut (the combination above), the shear reinforcement (the least
     // ratio of its resistance to the shear, which may be another).
-    if (r.vRcd > 0)
+    const bool congiunta = r.vTaglioAltra > 0 && r.vRcd > 0;
+    if (congiunta) {
+        f.scrivi(1, "Puntone compresso: governa la comb. n.ro %d", r.combTaglio);
+        bielleComuni(f, r.vRcd);
+    } else if (r.vRcd > 0) {
         f.scrivi(1, "Puntone compresso: governa la comb. n.ro %d;  VEd/VRcd= %.2f/%.2f= %.3f", r.combTaglio, vEd, vRcd,
                  r.vEd / r.vRcd);
+    }
     const double vRsdGov = r.vRsdStaffe + r.vRsdPiegati;
     if (r.combStaffe != 0 && vRsdGov > 0)
         f.scrivi(1, "Armatura a taglio: governa la comb. n.ro %d;  VEd/VRsd= %.2f/%.2f= %.3f", r.combStaffe,
@@ -409,7 +457,9 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     const double vEdStaffe = conStaffe ? forzaUtenteBase(r.vSdStaffe) : vEd;
     const bool insufficiente = r.taglioArmaturaInsufficiente();
     const char* rel = insufficiente ? ">" : "<=";
-    std::string riga = stessaVerifica
+    // The struts of a split shear were checked with both components above:
+    // the closing line compares this component with its stirrups.
+    std::string riga = stessaVerifica && !congiunta
                            ? formattaC("VEd %s min(VRsd, VRcd);   %.2f %s min(%.2f, %.2f)    =>  ", rel, vEdStaffe, rel,
                                        vRsd, vRcd)
                            : formattaC("VEd %s VRsd (comb. n.ro %d);   %.2f %s %.2f    =>  ", rel, r.combStaffe,
@@ -569,6 +619,11 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
     // A null resistance leaves the sum undefined: it is shown as not computed.
     const double somma = resistenze ? std::fabs(t / tr) + std::fabs(v / vr) : 0;
     const bool negativa = r.esitoTaglioTorsione == kEsitoNonAdatta;
+    // The torsion meets the shear of both faces of a split shear: the struts
+    // carry V*, which the sum takes and the line gives as its shear.
+    if (resistenze && (codiciVecchi(norma) || codiciNtc(norma)))
+        f.scrivi(1, "%s: taglio sulle bielle; per un taglio in due componenti V*=V+V2\x95(bw\x95" "d)/(bw2\x95" "d2)",
+                 codiciVecchi(norma) ? "VSdu" : "VEd");
     // A sum of exactly 1 holds (the struts may be inclined so that both reach
     // their resistance together): it is said "<= 1".
     if (codiciVecchi(norma)) {

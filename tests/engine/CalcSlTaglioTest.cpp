@@ -300,7 +300,7 @@ TEST_F(CalcSlTaglioTest, InteractionOfExactlyOnePasses) {
     job.mat.percTor = 0.0;
     job.combinazione(0.0, 0.0, 0.0, 0.0, 1000.0, 500.0);
     auto c = calcolo();
-    c->vTaglio = 1000.0;
+    c->vTaglio = c->vBielle = 1000.0;  // a shear of one component
     c->vRcd = 2000.0;
     c->tRcd = 1000.0;
     c->atS = 1.5;
@@ -661,7 +661,11 @@ TEST_F(CalcSlTaglioTest, TheCapOfSigmaCpIsOnlyThatOfTheMemberWithoutStirrups) {
 // x with d = 15 + 10.2 = 25.2 cm (bar centres 4.8 cm inside), bw = 50 cm,
 // VRdu = 0.30 fcd bw d; the interaction TSdu / TRdu + VSdu / VRdu is that of
 // Tx (the larger share), and the stirrups for both, Tx 100 / (0.9 d fyds) +
-// 2 At/s, where the torsion met only the 1 t in the plane.
+// 2 At/s, where the torsion met only the 1 t in the plane. The struts of the
+// two faces share the web: the torsion meets both components, V* = Tx + Ty
+// (bw d)x / (bw d)y = 8000 + 1000 x (50 x 25.2) / (30 x 45.2) = 8929.20 kg
+// (d along y = 50 - 4.8 = 45.2 cm), so that V* / VRdu = Tx / VRdu,x + Ty /
+// VRdu,y (D.M. 9/1/1996 4.2.2.3.2, VRdu = 0.30 fcd bw d of each face).
 TEST_F(CalcSlTaglioTest, TheOlderCodesTorsionMeetsTheShearAcrossThePlane) {
     job.materiale(kNormaDM96, 300.0, 2530, kB450C);
     job.opzioni.norma = kNormaDM96;
@@ -670,9 +674,11 @@ TEST_F(CalcSlTaglioTest, TheOlderCodesTorsionMeetsTheShearAcrossThePlane) {
     verifica(1);
     ASSERT_EQ(r.combTaglioTorsione, 1);
     const double vRdu = 0.30 * job.mat.fcd * 50.0 * 25.2;
-    EXPECT_NEAR(r.vSdTT, 8000.0, 1e-6);
+    const double vStella = 8000.0 + 1000.0 * (50.0 * 25.2) / (30.0 * 45.2);
+    EXPECT_NEAR(vStella, 8929.20, 0.005);
+    EXPECT_NEAR(r.vSdTT, vStella, 1e-6);
     EXPECT_NEAR(r.vRdTT, vRdu, 1e-6 * vRdu);
-    EXPECT_NEAR(r.rappTaglioTors, 100000.0 / r.tRdTT + 8000.0 / vRdu, 1e-9);
+    EXPECT_NEAR(r.rappTaglioTors, 100000.0 / r.tRdTT + vStella / vRdu, 1e-9);
     const double staffe = 8000.0 * 100.0 / (0.9 * 25.2 * job.mat.fyds) + 2.0 * r.asTorsione;
     EXPECT_NEAR(r.asTaglioTorsione, staffe, 1e-9 * staffe);
 }

@@ -348,6 +348,8 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearAndTorsionInteraction) {
     // 50000 / 100000 + 6000 / 20000 = 0.8
     EXPECT_EQ(scrivi(r, &Blocchi::verificaTaglioTorsione),
               (std::vector<std::string>{"VERIFICA TAGLIO + TORSIONE  (Kg e Kgcm)|0",
+                                        "VSdu: taglio sulle bielle; per un taglio in due componenti "
+                                        "V*=V+V2\x95(bw\x95" "d)/(bw2\x95" "d2)|0",
                                         "comb.: 3; VSdu=6000.00; VRdu=20000.00; TSdu=50000.00; TRdu=100000.00|0",
                                         "VSdu/VRdu + TSdu/TRdu = 0.8000  <= 1       VERIFICA POSITIVA|0"}));
     q.datiOpzioni->norma = 3;

@@ -39,7 +39,14 @@
 // again under the table; and when the shear
 // components' widths were named: both of combination 34 are chords across
 // a corner, "(larghezza minima ortogonale al taglio tra le barre estreme: la
-// sezione non ha lati in questa direzione)", 105 bytes each with its space.
+// sezione non ha lati in questa direzione)", 105 bytes each with its space;
+// and when a shear oblique to the sides was split along them, each component
+// on its own face, with the joint check of the struts both load: combination
+// 34 checks 87.80 kN along x (d = 26 cm, bw = 50 cm) and 49.44 kN along y (d
+// = 46 cm, bw = 30 cm), V* = 87.80 + 49.44 x (50 x 26) / (30 x 46) = 134.38
+// kN against VRcd(45) = 72.93 kN, 1.843 > 1, the struts still crushed; the
+// torsion of combination 28 meets V* = 78.97 kN on a 218.50 kN face (0.5668,
+// where the chord gave 66.68 on 99.92 kN, 0.8727), its shear line named.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -110,8 +117,9 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         // section, min(VRsd, VRcd) with its values in the order it names them,
         // and the torsion's TRld of the perimeter bars there are (16.08 cm2);
         // each steel block's one verdict, no factor for the null combination,
-        // the steel law named, the shear components' directions and widths.
-        {"Relaz.rtf", 208891, 13486160278722275234ull},
+        // the steel law named, the shear components' directions and widths,
+        // the joint check of the struts of a split shear.
+        {"Relaz.rtf", 209484, 17677828040471601034ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default

@@ -152,8 +152,9 @@ std::vector<Barra> barreTee() {
 // The least stirrup steel of a 30 x 60 beam is 1.5 b mm2/m = 0.15 x 30 =
 // 4.50 cm2/m (NTC 2018 4.1.6.1.1, b the web width), whatever width the
 // governing shear check measured: the second combination's shear, inclined
-// by atan(1/6) under a skew bending, governs the strut check with the width
-// between the extreme bars it crosses near a corner, a chord of about 12 cm;
+// by atan(1/6) under a skew bending, is split along the sides (Ty = 94.18 kN
+// on the 30 cm web, d = 56 cm; Tx = 15.70 kN on the 60 cm face, d = 26 cm)
+// and governs the strut check, one face's width 60 cm;
 // the first combination asks the most stirrup steel, across the 30 cm web. Two legs of 8 mm (1.005 cm2) give the
 // minimum at s = 100.5 / 4.50 = 22.34 cm, so the given 25 cm fails the pitch
 // check; the report writes the width taken and what it is.
@@ -163,9 +164,11 @@ TEST_F(StradaStaffe, TheBeamMinimumTakesTheWebWidthNotACornerChord) {
     calcola(0, 0);
     ASSERT_NE(ris.combStaffe, 0);
     EXPECT_NEAR(ris.bwStaffe, 30.0, 0.5);
-    // The governing shear check is the second combination's, across the corner.
+    // The governing shear check is the second combination's, on the faces.
     ASSERT_EQ(ris.combTaglio, 2);
-    ASSERT_LT(ris.bw, 15.0);
+    ASSERT_GT(ris.vTaglioAltra, 0.0);
+    EXPECT_NEAR(std::min(ris.bw, ris.bwTaglioAltra), 30.0, 1e-9);
+    EXPECT_NEAR(std::max(ris.bw, ris.bwTaglioAltra), 60.0, 1e-9);
     const double a1 = area(8);
     const double passoMinimo = 2 * 100 * a1 / (0.15 * 30);  // 22.34 cm
     EXPECT_LE(ris.passoStaffe, passoMinimo + 1e-9);
@@ -178,27 +181,27 @@ TEST_F(StradaStaffe, TheBeamMinimumTakesTheWebWidthNotACornerChord) {
 }
 
 // One oblique combination on the 30 x 60 beam: Mx = -15 t m, My = 5 t m,
-// Tx = Ty = 9 t. Its shear is checked across the inclined neutral axis, where
-// the least width between the extreme bars is a chord near a corner (about
-// 13 cm). The least stirrup steel of beams is 1.5 b mm2/m with b the web
+// Tx = Ty = 9 t = 88.29 kN. Its shear is split along the sides: Tx on the
+// 60 cm face (d = 26 cm), Ty on the 30 cm web (d = 56 cm); Tx asks each leg
+// the most, 88.29 / (0.9 x 26 x 39.13 x 2.5) = 3.86 cm2/m, so the stirrup
+// check's own width is 60 cm (1.5 x 60 would ask 9.00 cm2/m). The least stirrup steel of beams is 1.5 b mm2/m with b the web
 // thickness, 300 mm (NTC 2018 4.1.6.1.1): 0.15 x 30 = 4.50 cm2/m, so two
 // legs of 8 mm (2 x 0.503 = 1.005 cm2) need s <= 100.5 / 4.50 = 22.34 cm;
-// the given 25 cm fails, and a design adopts no more than 22.3 cm (not the
-// 33.3 cm that 1.5 x 12.87 = 1.93 cm2/m would allow).
+// the given 25 cm fails. The beam limit s <= 0.8 d takes the smaller of the
+// two faces' depths, 0.8 x 26 = 20.80 cm, which a design adopts (below the
+// minimum's 22.34 cm; never the 33.3 cm that 1.5 x 12.87 = 1.93 cm2/m of a
+// corner chord would allow).
 TEST_F(StradaStaffe, AnObliqueShearTakesTheWebThicknessForTheBeamMinimum) {
     const std::vector<Combinazione> obliqua{{0, -15000, 5000, 9000, 9000, 0}};
     prepara(30, 60, 1, barreSopraSotto(30, 60, 3, 20), obliqua);
     calcola(0, 0);
     ASSERT_EQ(ris.combTaglio, 1);
-    ASSERT_LT(ris.bwStaffe, 20.0);  // the check's own width is the corner chord
+    ASSERT_NEAR(ris.bwStaffe, 60.0, 1e-9);  // the stirrup check's own width, Tx's face
+    EXPECT_NEAR(ris.dStaffe, 26.0, 1e-9);
     // The report names both components' widths for what they are.
-    const char* corda =
-        "(larghezza minima ortogonale al taglio tra le barre estreme: la sezione non ha lati in "
-        "questa direzione)";
     ASSERT_GT(ris.vTaglioAltra, 0.0);
-    EXPECT_TRUE(contiene(formattaC("d=%.2f cm; bw=%.2f cm %s", ris.dTaglio, ris.bw, corda))) << testo;
-    EXPECT_TRUE(contiene(formattaC("d=%.2f cm; bw=%.2f cm %s", ris.dTaglioAltra, ris.bwTaglioAltra, corda)))
-        << testo;
+    EXPECT_TRUE(contiene("d=26.00 cm; bw=60.00 cm (lato della sezione ortogonale al taglio)")) << testo;
+    EXPECT_TRUE(contiene("d=56.00 cm; bw=30.00 cm (lato della sezione ortogonale al taglio)")) << testo;
     EXPECT_NEAR(ris.bwAnima, 30.0, 1e-9);
     const double passoMinimo = 2 * 100 * area(8) / (0.15 * 30);  // 22.34 cm
     EXPECT_NEAR(passoMinimo, 22.34, 0.005);
@@ -210,22 +213,25 @@ TEST_F(StradaStaffe, AnObliqueShearTakesTheWebThicknessForTheBeamMinimum) {
     EXPECT_EQ(rossoDi("Passo inserito 25.00 >"), 255);
     EXPECT_FALSE(contiene("Passo inserito 25.00 <=")) << testo;
 
-    // The design of the stirrups of the same beam adopts the pitch of the minimum.
+    // The design of the stirrups of the same beam adopts the depth limit of
+    // the shallower face, the minimum's line beside it.
     prepara(30, 60, 1, barreSopraSotto(30, 60, 3, 20), obliqua);
     calcola(0, 1);
-    EXPECT_NEAR(ris.passoStaffe, passoMinimo, 1e-6);
+    EXPECT_NEAR(ris.passoStaffe, 0.8 * 26, 1e-6);
     EXPECT_TRUE(contiene("Ast=0.15\x95" "bw = 0.15\x95" "30.00 = 4.50 cm\xB2/m")) << testo;
+    EXPECT_TRUE(contiene("s= 0.8\x95h utile= 0.8\x95 26.00 = 20.80 cm")) << testo;
 }
 
 // A designed pitch is checked at the pitch the job keeps, in tenths of a
 // centimetre rounded down, not at the one computed; the report prints the
 // computed one beside it, labelled so. Stirrups of 8 mm on two legs,
 // 2 x 0.5027 = 1.0053 cm2, NTC 2018 (fyd = 450 / 1.15 = 391.3 MPa):
-//  - the oblique shear of the 30 x 60 beam: the beam minimum 0.15 x 30 =
-//    4.50 cm2/m gives s = 100.53 / 4.50 = 22.34 cm, kept 22.3 cm; at 22.3 the
-//    stirrups give 100.53 / 22.3 = 4.51 cm2/m (4.50 at 22.34), so
-//    VRsd = 0.9 d (Asw/s) fyd cot theta is 22.34 / 22.3 = 1.0018 times the
-//    resistance at the pitch computed;
+//  - the oblique shear of the 30 x 60 beam, bars 4.3 cm inside, split along
+//    the sides: the beam limit s <= 0.8 d takes the smaller face's depth,
+//    0.8 x (30 - 4.3) = 20.56 cm (below the 22.34 cm of the beam minimum
+//    0.15 x 30 = 4.50 cm2/m), kept 20.5 cm; at 20.5 the stirrups give
+//    100.53 / 20.5 = 4.90 cm2/m, so VRsd = 0.9 d (Asw/s) fyd cot theta is
+//    20.56 / 20.5 = 1.0029 times the resistance at the pitch computed;
 //  - shear and torsion on the 30 x 50 beam: the pitch of the steel they
 //    need; TRsd = 2 A (As/s) fyd cot theta with one leg at the kept pitch,
 //    As/s = 100 x 0.5027 / s.
@@ -238,7 +244,7 @@ TEST_F(StradaStaffe, ADesignedPitchIsCheckedAtThePitchTheJobKeeps) {
         Combinazione comb;
     };
     const std::vector<Caso> casi{
-        {"oblique shear", 30, 60, barreSopraSotto(30, 60, 3, 20), {0, -15000, 5000, 9000, 9000, 0}},
+        {"oblique shear", 30, 60, barreSopraSotto(30, 60, 3, 20, 4.3), {0, -15000, 5000, 9000, 9000, 0}},
         {"shear and torsion", 30, 50, barreSopraSotto(30, 50, 3, 16), {20000, 8000, 0, 0, 14000, 2000}},
     };
     const double a1 = area(8);
@@ -315,8 +321,12 @@ TEST_F(StradaStaffe, DesignedStirrupsAreCheckedAdoptedAndCarried) {
     EXPECT_TRUE(contiene(formattaC("a %d br. ogni %.2f cm  => Asw/s=%.2f cm\xB2/m", ris.nBracci, ris.passoStaffe,
                                    aswAdottata)))
         << testo;
-    EXPECT_TRUE(contiene("VEd <= min(VRsd, VRcd);")) << testo;
-    EXPECT_FALSE(contiene("VEd > min(VRsd, VRcd)")) << testo;
+    // The shear of 60 kN each way is carried by the two faces, whose struts
+    // were checked jointly above; the closing line compares the component
+    // with its stirrups.
+    EXPECT_TRUE(contiene("VEd <= VRsd (comb. n.ro")) << testo;
+    EXPECT_TRUE(contiene("<= 1    =>  VERIFICA POSITIVA")) << testo;
+    EXPECT_FALSE(contiene("VEd > VRsd")) << testo;
 
     // The job carries the adopted pitch; saved and opened again it is there.
     const double carried = std::floor(ris.passoStaffe * 10 + 1e-7) / 10;
@@ -630,6 +640,9 @@ TEST_F(StradaStaffe, TheTorsionBarsResistanceTakesThePerimeterBarsThereAre) {
 // 2.5 / 7.25 = 341 kN), VRsd = 0.9 x 26 x 0.0402 x 39.13 x 2.5 = 92.0 kN <
 // 147.1 kN: negative, where the shear in the plane of bending alone (9.8 kN)
 // passed. The report gives both components and the geometry of each check.
+// The two faces' struts carry both components: V* = 147.15 + 9.81 x (60 x 26)
+// / (30 x 56) = 156.26 kN against the 341.56 kN of Tx's face, 0.457; the
+// closing line compares Tx with its stirrups.
 TEST_F(StradaStaffe, TheShearAcrossThePlaneOfBendingIsCheckedInItsOwnDirection) {
     const ImpostaUnita si{kUnitaSI};
     prepara(30, 60, 1, barreSopraSotto(30, 60, 3, 20), {{0, -10000, 0, 15000, 1000, 0}});
@@ -654,7 +667,15 @@ TEST_F(StradaStaffe, TheShearAcrossThePlaneOfBendingIsCheckedInItsOwnDirection) 
     // Each width named: here the sides of the rectangle across each component.
     EXPECT_TRUE(contiene("d=26.00 cm; bw=60.00 cm (lato della sezione ortogonale al taglio)")) << testo;
     EXPECT_TRUE(contiene("d=56.00 cm; bw=30.00 cm (lato della sezione ortogonale al taglio)")) << testo;
-    EXPECT_EQ(rossoDi("VEd > min(VRsd, VRcd)"), 255) << testo;
+    EXPECT_NEAR(ris.taglioSulleBielle() / kg, 156.26, 0.005);
+    EXPECT_NEAR(ris.vRcd / kg, 341.56, 0.005);
+    EXPECT_TRUE(contiene(formattaC("VEd/VRcd + V2/VRcd,2 = V*/VRcd= %.2f/%.2f= 0.457 <= 1    =>  VERIFICA POSITIVA",
+                                   forzaUtenteBase(ris.taglioSulleBielle()), forzaUtenteBase(ris.vRcd))))
+        << testo;
+    EXPECT_EQ(rossoDi(formattaC("VEd > VRsd (comb. n.ro 1);   %.2f > %.2f", forzaUtenteBase(ris.vEd),
+                                forzaUtenteBase(ris.vRsdStaffe + ris.vRsdPiegati))),
+              255)
+        << testo;
 }
 
 // Each check names the combination that governs it, with its utilisation.
@@ -662,8 +683,12 @@ TEST_F(StradaStaffe, TheShearAcrossThePlaneOfBendingIsCheckedInItsOwnDirection) 
 // 4.02 cm2/m): combination 1, Mx = -10 t m and Ty = 100 kN across the web
 // (d = 56 cm, bw = 30 cm, cot theta = 2.5), asks the stirrups the most:
 // VRsd = 0.9 x 56 x 0.0402 x 39.13 x 2.5 = 198.26 kN, VEd/VRsd = 0.504;
-// combination 2, a skew bending with its shear across a corner, governs the
-// strut (the least VRcd / VEd, on a chord of about 12 cm).
+// combination 2, a skew bending (Mx = -8 t m, My = 2 t m) under Tx = 1.6 t =
+// 15.70 kN and Ty = -9.6 t = 94.18 kN, is split along the sides: Ty on the
+// 30 cm web (d = 56 cm, VRcd(2.5) = 0.9 x 56 x 30 x 0.5 x 1.411 x 2.5 / 7.25
+// = 367.83 kN), Tx on the 60 cm face (d = 26 cm, 341.56 kN), whose struts
+// share the web: 94.18 / 367.83 + 15.70 / 341.56 = 0.302, more than
+// combination 1's 100 / 367.83 = 0.272, so it governs the strut.
 TEST_F(StradaStaffe, EachShearCheckNamesItsGoverningCombination) {
     const ImpostaUnita si{kUnitaSI};
     const double kg = 1000.0 * kKgPerN;  // kN -> kg
@@ -678,8 +703,15 @@ TEST_F(StradaStaffe, EachShearCheckNamesItsGoverningCombination) {
     EXPECT_TRUE(contiene(formattaC("Armatura a taglio: governa la comb. n.ro 1;  VEd/VRsd= %.2f/%.2f= %.3f",
                                    forzaUtenteBase(ris.vSdStaffe), forzaUtenteBase(vRsd), ris.vSdStaffe / vRsd)))
         << testo;
-    EXPECT_TRUE(contiene(formattaC("Puntone compresso: governa la comb. n.ro 2;  VEd/VRcd= %.2f/%.2f= %.3f",
-                                   forzaUtenteBase(ris.vEd), forzaUtenteBase(ris.vRcd), ris.vEd / ris.vRcd)))
+    EXPECT_NEAR(ris.taglioSulleBielle() / ris.vRcd, 0.302, 0.0005);
+    const bool y = std::fabs(ris.dTaglio - 56) < 1e-9;
+    EXPECT_NEAR(ris.vEd / kg, y ? 94.18 : 15.70, 0.005);
+    EXPECT_NEAR(ris.dTaglio, y ? 56 : 26, 1e-9);
+    EXPECT_NEAR(ris.dTaglioAltra, y ? 26 : 56, 1e-9);
+    EXPECT_NEAR(ris.vRcd / kg, y ? 367.83 : 341.56, 0.005);
+    EXPECT_TRUE(contiene("Puntone compresso: governa la comb. n.ro 2")) << testo;
+    EXPECT_TRUE(contiene(formattaC("V*/VRcd= %.2f/%.2f= 0.302 <= 1    =>  VERIFICA POSITIVA",
+                                   forzaUtenteBase(ris.taglioSulleBielle()), forzaUtenteBase(ris.vRcd))))
         << testo;
 }
 
@@ -870,16 +902,23 @@ TEST_F(StradaStaffe, TheShearAcrossThePlaneMeetsTheTorsion) {
             EXPECT_EQ(rossoDi("Passo inserito 12.00 >"), 255) << testo;
         }
     }
-    // With Ty = 30 kN in the plane of bending too (d = 56 cm, bw = 30 cm:
-    // 30 / 990.5 x 56 / 26 x 30 / 60 = 0.033 of K where Tx takes 0.151) the
-    // worse component governs: Tx's interaction and stirrups, whichever of the
-    // two is checked last.
+    // With Ty = 30 kN in the plane of bending too (d = 56 cm, bw = 30 cm) the
+    // struts of the two faces share the web: the torsion meets both, V* = 150
+    // + 30 x (60 x 26) / (30 x 56) = 177.86 kN on the face of Tx, and the
+    // struts hold at cot theta + 1 / cot theta = 1 / (28.5 / 141.1 + 177.86 /
+    // 990.5) = 1 / 0.38154: cot theta = 2.1574, where Tx asks Asw/s = 150 /
+    // (0.9 x 26 x 39.13 x 2.1574) = 7.59 cm2/m and At/s = 2850 / (2 x 1000 x
+    // 39.13 x 2.1574) = 1.69 cm2/m a leg: 7.59 + 2 x 1.69 = 10.97 cm2/m
+    // (the face of Tx, the worse: 0.151 of its K against Ty's 0.033).
     prepara(30, 60, 1, barre, {{0, 100 * kg, 0, 150 * kg, 30 * kg, 28.5 * kg}});
     calcola(0, 0);
     ASSERT_EQ(ris.combTaglioTorsione, 1);
-    EXPECT_NEAR(ris.vSdTT / kg, 150.0, 1e-6);
+    EXPECT_NEAR(ris.vSdTT / kg, 177.857, 0.0005);
     EXPECT_NEAR(ris.rappTaglioTors, 1.0, 1e-6);
-    EXPECT_NEAR(ris.asTaglioTorsione, 9.80, 0.005);
+    EXPECT_NEAR(ris.cotTetaTors, 2.1574, 5e-5);
+    EXPECT_NEAR(ris.asTaglioTorsione, 10.97, 0.005);
+    EXPECT_TRUE(contiene("VEd: taglio sulle bielle; per un taglio in due componenti V*=V+V2")) << testo;
+    EXPECT_TRUE(contiene(formattaC("comb.: 1; VEd=%.2f;", forzaUtenteBase(ris.vSdTT)))) << testo;
     EXPECT_EQ(ris.esitoPassoStaffe, 0);
 }
 
@@ -956,6 +995,13 @@ TEST_F(StradaStaffe, TheSteelForShearAndTorsionTakesTheLegsOfItsCheck) {
         << testo;
 }
 
+// A 40 x 40 column about the origin.
+void quadrato(FormaSez& f) {
+    f.base = 40;
+    f.altezza = 40;
+    generaRettangolo(f);
+}
+
 // The angle 60 x 60 with legs 25 cm thick, drawn from its dimensions, its
 // bars of 20 mm 4 cm inside the faces: the two outer corners, the ends of
 // the legs and the inner corner.
@@ -988,21 +1034,12 @@ std::vector<Barra> barreElle() {
 //  - the tee (web 30 x 60, flange 100 x 15, bars 4 cm inside) under Tx =
 //    100 kN along its flange: d = 50 + 46 = 96 cm from the flange's end to
 //    the farthest flange bar, bw = 15 cm, the flange's thickness (the cuts
-//    through the web are 60 cm);
-//  - the 40 x 40 column, bars of 20 mm 4 cm inside, under 127 kN on its
-//    diagonal: checked along it, d = 20 sqrt 2 + 16 sqrt 2 = 50.91 cm, and bw
-//    the width at the first level above the corner bar, 2 (4 sqrt 2 + dy / 2)
-//    with dy = 32 sqrt 2 / 90 = 0.503 cm: 11.82 cm, a chord across the corner
-//    (no side of the square runs along the diagonal).
+//    through the web are 60 cm).
+// (A shear oblique to the sides, the 40 x 40 column's diagonal, is split
+// along them: TheTwoFacesOfAnObliqueShearShareTheirStruts.)
 TEST_F(StradaStaffe, TheReportNamesTheShearWidth) {
     const ImpostaUnita si{kUnitaSI};
     const double kg = 1000.0 * kKgPerN;  // kN -> kg
-    const double diagonale = 127 / std::sqrt(2.0) * kg;
-    const auto quadrato = [](FormaSez& f) {
-        f.base = 40;
-        f.altezza = 40;
-        generaRettangolo(f);
-    };
     struct Caso {
         const char* nome;
         std::function<void(FormaSez&)> forma;
@@ -1011,7 +1048,6 @@ TEST_F(StradaStaffe, TheReportNamesTheShearWidth) {
         double v, d, bw;  // kN, cm, cm
         const char* riga;
     };
-    const double dy = 32 * std::sqrt(2.0) / 90;
     const std::vector<Caso> casi{
         {"angle, along a leg",
          formaElle,
@@ -1029,15 +1065,6 @@ TEST_F(StradaStaffe, TheReportNamesTheShearWidth) {
          96,
          15,
          "bw=15.00 cm (larghezza minima dell'anima o dell'ala lungo la direzione del taglio)"},
-        {"square, diagonal",
-         quadrato,
-         treSopraTreSotto(40, 40, 20),
-         {0, 0, 0, diagonale, diagonale, 0},
-         127,
-         36 * std::sqrt(2.0),
-         2 * (4 * std::sqrt(2.0) + dy / 2),
-         "bw=11.82 cm (larghezza minima ortogonale al taglio tra le barre estreme: la sezione non ha lati in "
-         "questa direzione)"},
     };
     for (const Caso& c : casi) {
         for (int progettoStaffe : {0, 1}) {
@@ -1065,4 +1092,224 @@ TEST_F(StradaStaffe, TheReportNamesTheShearWidth) {
     EXPECT_NEAR(ris.vRcd / kg, 306.53, 0.005);
 }
 
+
+// A shear oblique to the sides of a section is split along them, each
+// component checked on the web or leg it runs along with its own d and bw;
+// the two components' struts share the concrete, so the strut check is the
+// joint one, VEd/VRcd + V2/VRcd,2 <= 1 at one inclination (NTC 2018
+// 4.1.2.3.5.2: VRcd = 0.9 d bw alpha c 0.5 fcd (cot a + cot theta) /
+// (1 + cot2 theta), whose factor of d bw both faces share; the report gives
+// V* = VEd + V2 (bw d) / (bw2 d2) against this face's VRcd). C25/30, fcd =
+// 0.85 x 24.9 / 1.5 = 14.11 MPa, B450C fyd = 391.3 MPa, vertical stirrups,
+// no axial force (alpha c = 1), no moment (d the larger depth either way):
+//  - 40 x 40 column, bars 4 cm inside, 127 kN on the diagonal: 127 / sqrt 2 =
+//    89.80 kN along each side, d = 36, bw = 40 (the chord across the corner
+//    gave bw 11.82, d 50.91); VRcd(2.5) = 0.9 x 36 x 40 x 0.5 x 1.411 x 2.5
+//    / 7.25 = 315.29 kN; V* = 89.80 + 89.80 x 1 = 179.61 kN, 0.570 <= 1, so
+//    cot theta = 2.5 holds; each face's stirrups Asw/s = 89.80 / (0.9 x 36 x
+//    39.13 x 2.5) = 2.83 cm2/m (the chord asked the struts 127 / 131.7);
+//  - 30 x 60 beam, bars 4 cm inside, Mx = -15 t m, My = 5 t m, Tx = Ty = 9 t
+//    (88.29 kN at 9.81 N/kg): x component d = 26 (15 + 11), bw = 60, VRcd(2.5) = 0.9 x 26
+//    x 60 x 0.5 x 1.411 x 2.5 / 7.25 = 341.56 kN; y component d = 56, bw =
+//    30, VRcd(2.5) = 367.83 kN; the ratio of their d bw 1560 / 1680, so V*
+//    = 88.29 x (1 + 1560 / 1680) = 170.27 kN on the x face (0.499), and on
+//    the y face 88.29 x (1 + 1680 / 1560) = 183.37 kN, 0.499 alike;
+//  - 60 x 60 angle, legs 25, bars 4 cm inside, 150 kN along its diagonal:
+//    106.07 kN along each leg, d = 56, bw = 25: VRcd(2.5) = 0.9 x 56 x 25
+//    x 0.5 x 1.411 x 2.5 / 7.25 = 306.53 kN, V* = 212.13 kN, 0.692; Asw/s
+//    = 106.07 / (0.9 x 56 x 39.13 x 2.5) = 2.15 cm2/m;
+//  - the column under 500 kN on the diagonal: 353.55 kN on each face, whose
+//    own strut holds at 45 degrees (VRcd(1) = 0.9 x 36 x 40 x 0.5 x 1.411 /
+//    2 = 457.16 kN, 0.773) but not with the other face's: V* = 707.11 kN >
+//    457.16, the struts fail at every inclination.
+// Verification (stirrups of 8 mm at 25 cm on two legs) and design of the
+// stirrups alike.
+TEST_F(StradaStaffe, TheTwoFacesOfAnObliqueShearShareTheirStruts) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    const auto diagonale = [kg](double v) { return v / std::sqrt(2.0) * kg; };
+    const auto trave = [](FormaSez& f) {
+        f.base = 30;
+        f.altezza = 60;
+        generaRettangolo(f);
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(FormaSez&)> forma;
+        int elemento;
+        std::vector<Barra> barre;
+        Combinazione comb;
+        double v, d, bw, v2, d2, bw2;  // kN, cm: the component stored and the other
+        double vRcd, vStella, cot;     // kN, kN; 0 vRcd when the struts fail
+        double asw;                    // cm2/m of the component designed; 0 not checked
+    };
+    const std::vector<Caso> casi{
+        {"column, diagonal", quadrato, 0, treSopraTreSotto(40, 40, 20), {0, 0, 0, diagonale(127), diagonale(127), 0},
+         89.80, 36, 40, 89.80, 36, 40, 315.29, 179.61, 2.5, 2.83},
+        {"beam, oblique", trave, 1, barreSopraSotto(30, 60, 3, 20), {0, -15000, 5000, 9000, 9000, 0},
+         88.29, 26, 60, 88.29, 56, 30, 341.56, 170.27, 2.5, 0},
+        {"angle, diagonal", formaElle, 0, barreElle(), {0, 0, 0, diagonale(150), diagonale(150), 0},
+         106.07, 56, 25, 106.07, 56, 25, 306.53, 212.13, 2.5, 2.15},
+        {"column, the joint check fails", quadrato, 0, treSopraTreSotto(40, 40, 20),
+         {0, 0, 0, diagonale(500), diagonale(500), 0}, 353.55, 36, 40, 353.55, 36, 40, 0, 707.11, 0, 0},
+    };
+    for (const Caso& c : casi) {
+        for (int progettoStaffe : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.nome << (progettoStaffe ? ", designed" : ", verified"));
+            preparaForma(c.forma, c.elemento, c.barre, {c.comb});
+            calcola(0, progettoStaffe);
+            ASSERT_EQ(ris.combTaglio, 1);
+            // The component stored and the other: either face may be the first.
+            const bool scambiate = std::fabs(ris.dTaglio - c.d) > 1e-6 || std::fabs(ris.bw - c.bw) > 1e-6;
+            const double v = scambiate ? c.v2 : c.v, d = scambiate ? c.d2 : c.d, bw = scambiate ? c.bw2 : c.bw;
+            const double v2 = scambiate ? c.v : c.v2, d2 = scambiate ? c.d : c.d2, bw2 = scambiate ? c.bw : c.bw2;
+            EXPECT_NEAR(ris.vEd / kg, v, 0.005);
+            EXPECT_NEAR(ris.dTaglio, d, 1e-9);
+            EXPECT_NEAR(ris.bw, bw, 1e-9);
+            EXPECT_NEAR(ris.vTaglioAltra / kg, v2, 0.005);
+            EXPECT_NEAR(ris.dTaglioAltra, d2, 1e-9);
+            EXPECT_NEAR(ris.bwTaglioAltra, bw2, 1e-9);
+            const double vStella = v + v2 * d * bw / (d2 * bw2);
+            EXPECT_NEAR(ris.taglioSulleBielle() / kg, scambiate ? vStella : c.vStella, 0.01);
+            const std::string bielle =
+                formattaC("Bielle comuni alle due componenti: V*=VEd+V2\x95(bw\x95" "d)/(bw2\x95" "d2)= "
+                          "%.2f+%.2f\x95(%.2f\x95%.2f)/(%.2f\x95%.2f)= %.2f N",
+                          forzaUtenteBase(ris.vEd), forzaUtenteBase(ris.vTaglioAltra), bw, d, bw2, d2,
+                          forzaUtenteBase(ris.taglioSulleBielle()));
+            EXPECT_TRUE(contiene(bielle)) << testo;
+            if (c.vRcd > 0) {
+                EXPECT_NE(ris.esitoTaglio, -3);
+                EXPECT_NEAR(ris.cotTeta, c.cot, 1e-12);
+                // This face's own VRcd; the joint ratio is the same on either face.
+                const double vRcd = scambiate ? ris.vRcd / kg : c.vRcd;
+                EXPECT_NEAR(ris.vRcd / kg, vRcd, 0.005);
+                const std::string riga =
+                    formattaC("VEd/VRcd + V2/VRcd,2 = V*/VRcd= %.2f/%.2f= %.3f <= 1    =>  VERIFICA POSITIVA",
+                              forzaUtenteBase(ris.taglioSulleBielle()), forzaUtenteBase(ris.vRcd),
+                              ris.taglioSulleBielle() / ris.vRcd);
+                EXPECT_TRUE(contiene(riga)) << testo;
+                EXPECT_FALSE(contiene("V*/VRcd") && contiene("> 1    =>")) << testo;
+                if (progettoStaffe && c.asw > 0) {
+                    EXPECT_NEAR(ris.aswProg, c.asw, 0.005);
+                }
+            } else {
+                // The joint check fails where each face alone holds at 45 degrees.
+                EXPECT_EQ(ris.esitoTaglio, -3);
+                EXPECT_LT(ris.vEd, ris.vResCls);
+                EXPECT_NEAR(ris.vResCls / kg, 457.16, 0.005);
+                EXPECT_NEAR(ris.taglioSulleBielle() / kg, c.vStella, 0.005);
+                const std::string riga =
+                    formattaC("VEd/VRcd + V2/VRcd,2 = V*/VRcd= %.2f/%.2f= %.3f > 1    =>  ",
+                              forzaUtenteBase(ris.taglioSulleBielle()), forzaUtenteBase(ris.vResCls),
+                              ris.taglioSulleBielle() / ris.vResCls);
+                EXPECT_TRUE(contiene(riga)) << testo;
+                EXPECT_EQ(rossoDi(riga), 255) << testo;
+                EXPECT_TRUE(contiene("V* > VRcd  *** SEZIONE NON ADATTA ***")) << testo;
+                EXPECT_FALSE(contiene("<= 1    =>  VERIFICA POSITIVA")) << testo;
+            }
+        }
+    }
+}
+
+
+// The decree's strut limit is shared the same way (D.M. 9/1/1996 4.2.2.3.2:
+// VRdu = 0.30 fcd bw d for each face, so Vx / VRdu,x + Vy / VRdu,y <= 1, i.e.
+// V* = Vx + Vy (bw d)x / (bw d)y <= 0.30 fcd (bw d)x). The 40 x 40 column,
+// bars of 20 mm 4 cm inside, stirrups of 8 mm at 25 cm on two legs, no moment
+// (d = 36 cm either way), bw = 40 cm: the job's fck = 24.9 MPa, fcd = 24.9
+// / 1.6 = 15.56 MPa = 158.64 kg/cm2 (9.81 N/kg), VRdu = 0.30 x 158.64 x
+// 1440 = 68 532 kg = 672.3 kN. Along the
+// diagonal, V / sqrt 2 on each face:
+//  - 127 kN: 89.80 kN a face, V* = 179.61 kN <= VRdu (0.267), positive;
+//  - 600 kN: 424.26 kN a face, below VRdu alone (0.631), but V* = 848.53 kN
+//    > VRdu (1.263): the struts fail (the report says so in red).
+TEST_F(StradaStaffe, TheDecreesStrutLimitIsSharedByTheTwoFaces) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    norma = kNormaDM96;
+    for (double v : {127.0, 600.0}) {
+        SCOPED_TRACE(v);
+        const double faccia = v / std::sqrt(2.0) * kg;
+        preparaForma(quadrato, 0, treSopraTreSotto(40, 40, 20), {{0, 0, 0, faccia, faccia, 0}});
+        r.risposte = {Id::Yes};  // the material's gammaC of the decree, kept
+        calcola(0, 0);
+        const double fcd = l.materialeLavoro()->fcd;
+        EXPECT_NEAR(fcd * 1440 * 0.30 / kg, 672.3, 0.05);
+        const double vRdu = 0.30 * fcd * 40 * 36;
+        ASSERT_EQ(ris.combTaglio, 1);
+        EXPECT_NEAR(ris.vEd / kg, v / std::sqrt(2.0), 0.005);
+        EXPECT_NEAR(ris.dTaglio, 36, 1e-9);
+        EXPECT_NEAR(ris.bw, 40, 1e-9);
+        EXPECT_NEAR(ris.vTaglioAltra / kg, v / std::sqrt(2.0), 0.005);
+        EXPECT_NEAR(ris.vResCls, vRdu, 1e-6 * vRdu);
+        EXPECT_NEAR(ris.taglioSulleBielle() / kg, v * std::sqrt(2.0), 0.01);
+        const bool regge = v * std::sqrt(2.0) * kg <= vRdu;
+        EXPECT_LT(ris.vEd, vRdu);  // each face alone holds
+        const std::string riga = formattaC("VSdu/VRdu + V2/VRdu,2 = V*/VRdu= %.2f/%.2f= %.3f %s 1    =>  ",
+                                           forzaUtenteBase(ris.taglioSulleBielle()), forzaUtenteBase(vRdu),
+                                           ris.taglioSulleBielle() / vRdu, regge ? "<=" : ">");
+        EXPECT_TRUE(contiene(riga)) << testo;
+        EXPECT_TRUE(contiene(formattaC("V*=VSdu+V2\x95(bw\x95" "d)/(bw2\x95" "d2)= %.2f+%.2f",
+                                       forzaUtenteBase(ris.vEd), forzaUtenteBase(ris.vTaglioAltra))))
+            << testo;
+        if (regge) {
+            EXPECT_NE(ris.esitoTaglio, -3);
+            EXPECT_TRUE(contiene(riga + "VERIFICA POSITIVA")) << testo;
+        } else {
+            EXPECT_EQ(ris.esitoTaglio, -3);
+            EXPECT_EQ(rossoDi(riga), 255) << testo;
+            EXPECT_FALSE(contiene("VSdu  <  0.30")) << testo;
+        }
+    }
+}
+
+
+// The torsion meets the shear of both faces (NTC 2018 4.1.2.3.7: TEd / TRcd
+// + VEd / VRcd <= 1, the struts of both faces in the shear's term). The 40 x
+// 40 column under 127 kN on its diagonal and Mt = 20 kN m, C25/30 (fcd =
+// 14.11 MPa), B450C (fyd = 391.3 MPa), stirrups of 8 mm on two legs: the
+// faces carry 89.80 kN each, d = 36, bw = 40, K = 0.9 x 36 x 40 x 0.5 x
+// 1.411 = 914.33 kN, V* = 179.61 kN; the thin-walled section t = 1600 / 160
+// = 10 cm, Omega = 30 x 30 = 900 cm2, 2 Omega t 0.5 fcd = 126.99 kN m. At
+// cot theta = 2.5 the sum is 7.25 / 2.5 x (20 / 126.99 + 179.61 / 914.33) =
+// 2.9 x 0.35392 = 1.026 > 1; the struts hold together at cot theta + 1 / cot
+// theta = 1 / 0.35392 = 2.8255: cot theta = 2.4106, where each face asks
+// Asw/s = 89.80 / (0.9 x 36 x 39.13 x 2.4106) = 2.94 cm2/m and the torsion
+// At/s = 2000 / (2 x 900 x 39.13 x 2.4106) = 1.18 cm2/m a leg: 2.94 + 2 x
+// 1.18 = 5.29 cm2/m, s = 100.53 / 5.29 = 18.99 cm (the column's 12 phi =
+// 24 cm and 25 cm above it). The given 25 cm fails the pitch; a design
+// adopts 18.9 cm.
+TEST_F(StradaStaffe, TheTorsionMeetsBothFacesOfAnObliqueShear) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    const double faccia = 127 / std::sqrt(2.0) * kg;
+    for (int progettoStaffe : {0, 1}) {
+        SCOPED_TRACE(progettoStaffe ? "designed" : "8 mm at 25 cm verified");
+        preparaForma(quadrato, 0, treSopraTreSotto(40, 40, 20), {{0, 0, 0, faccia, faccia, 20 * kg}});
+        calcola(0, progettoStaffe);
+        ASSERT_EQ(ris.combTaglioTorsione, 1);
+        EXPECT_NEAR(ris.areaTors, 900.0, 1e-6);
+        EXPECT_NEAR(ris.tTors, 10.0, 1e-9);
+        EXPECT_NEAR(ris.vSdTT / kg, 179.61, 0.005);
+        EXPECT_NEAR(ris.cotTeta, 2.4106, 5e-5);
+        EXPECT_NEAR(ris.cotTetaTors, 2.4106, 5e-5);
+        EXPECT_NEAR(ris.rappTaglioTors, 1.0, 1e-6);
+        EXPECT_EQ(ris.esitoTaglioTorsione, 1);
+        EXPECT_NEAR(ris.asTorsione, 1.18, 0.005);
+        EXPECT_NEAR(ris.asTaglioTorsione, 5.29, 0.005);
+        EXPECT_NEAR(ris.passoStaffe, 18.99, 0.005);
+        EXPECT_TRUE(contiene(formattaC("comb.: 1; VEd=%.2f; VRcd=%.2f;", forzaUtenteBase(ris.vSdTT),
+                                       forzaUtenteBase(ris.vRdTT))))
+            << testo;
+        EXPECT_TRUE(contiene(formattaC("TEd/TRcd + VEd/VRcd = %.4f  <= 1       VERIFICA POSITIVA", ris.rappTaglioTors)))
+            << testo;
+        EXPECT_TRUE(contiene("Asw= max(AstTg, AstTor, Asw Tg e Tor)= max(2.94, 2.36, 5.29)= 5.29 cm\xB2/m")) << testo;
+        if (progettoStaffe) {
+            EXPECT_DOUBLE_EQ(ris.passoStaffeProgettato(), 18.9);
+        } else {
+            EXPECT_EQ(ris.esitoPassoStaffe, 0);
+            EXPECT_EQ(rossoDi("Passo inserito 25.00 >"), 255) << testo;
+        }
+    }
+}
 }  // namespace

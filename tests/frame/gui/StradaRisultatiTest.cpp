@@ -113,6 +113,13 @@ class StradaRisultati : public ::testing::Test {
         w.avvia();
         preparaSezioneTaglio(w);
     }
+    // The real calculation with its results window read, and the record it stored.
+    void calcolaConFinestra(Finestra& letta, RisulSez2& letti) {
+        leggiFinestraRisultati(letta, w, r);
+        ASSERT_EQ(w.eseguiCalcolo(), 1);
+        ASSERT_TRUE(letta.mostrata);
+        ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    }
     TestCartella t;
     MetodoSalvato m;
     RisponditoreTest r;
@@ -592,13 +599,12 @@ TEST_F(StradaRisultati, NeglectedTorsionIsSaidWithItsThreshold) {
     EXPECT_NE(resto.find("torsione trascurata"), std::string::npos) << resto;
 }
 
-// With the neutral axis inclined, the depth and width of the shear block are
-// taken along the component checked: the report says in which direction and
-// what depth the section has there; with a horizontal axis it says nothing
-// more. Here the shear (3, 10 t) lies almost along the inclined neutral axis
-// (at about 74 degrees): the component along the axis governs, so its depth
-// is measured along it, not across the axis.
-TEST_F(StradaRisultati, ShearBlockSaysTheDirectionOfAnInclinedDepth) {
+// With the neutral axis inclined, the shear block says along which
+// directions its depths and widths are taken; with a horizontal axis it says
+// nothing more. Here the shear (3, 10 t) is oblique to the sides of the 30 x
+// 60 section: it is split along them, 3 t across the 60 cm face and 10 t
+// across the 30 cm web, each with its own depth and width, both named.
+TEST_F(StradaRisultati, TheShearBlockOfAnObliqueShearNamesBothFaces) {
     w.sollSlu->ty[0] = 10000;  // kg
     w.datiArma->passoStaffe = 10.0;
     r.rispostaPredefinita = Id::No;
@@ -606,23 +612,23 @@ TEST_F(StradaRisultati, ShearBlockSaysTheDirectionOfAnInclinedDepth) {
     const char* direzione = "d e bw lungo la direzione del taglio (";
     EXPECT_EQ(testoFile(w.cartellaLavoro + "Relaz.rtf").find(direzione), std::string::npos);
     EXPECT_EQ(testoFile(w.cartellaLavoro + "Relaz.rtf").find("d e bw ortogonali"), std::string::npos);
+    EXPECT_EQ(testoFile(w.cartellaLavoro + "Relaz.rtf").find("Taglio obliquo"), std::string::npos);
 
     w.sollSlu->my[0] = 3000;  // kg*m
     w.sollSlu->tx[0] = 3000;  // kg
     ASSERT_EQ(w.eseguiCalcolo(), 1);
     RisulSez2 letti;
     ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
-    ASSERT_GT(std::fabs(letti.hTaglio - 60.0), 0.01);
+    // The two components are the 3 and 10 t of the combination, one on each face.
+    EXPECT_NEAR(std::min(letti.vEd, letti.vTaglioAltra), 3000, 1e-6);
+    EXPECT_NEAR(std::max(letti.vEd, letti.vTaglioAltra), 10000, 1e-6);
+    EXPECT_NEAR(std::min(letti.bw, letti.bwTaglioAltra), 30, 1e-9);
+    EXPECT_NEAR(std::max(letti.bw, letti.bwTaglioAltra), 60, 1e-9);
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
-    const auto riga = rtf.find(direzione);
-    ASSERT_NE(riga, std::string::npos);
-    EXPECT_EQ(rtf.find("d e bw ortogonali"), std::string::npos);
-    // The direction printed carries the 3 and 10 t of the combination.
-    const double a = std::atof(rtf.c_str() + riga + std::strlen(direzione)) * std::numbers::pi / 180.0;
-    EXPECT_NEAR(3000 * std::cos(a) + 10000 * std::sin(a), letti.vEd, 1e-3 * letti.vEd);
-    char atteso[64];
-    std::snprintf(atteso, sizeof atteso, "h=%.2f cm (lungo y: 60.00 cm)", letti.hTaglio);
-    EXPECT_NE(rtf.substr(riga, 200).find(atteso), std::string::npos) << rtf.substr(riga, 200);
+    EXPECT_NE(rtf.find("Taglio obliquo: due componenti"), std::string::npos);
+    EXPECT_NE(rtf.find("bw=60.00 cm (lato della sezione ortogonale al taglio)"), std::string::npos);
+    EXPECT_NE(rtf.find("bw=30.00 cm (lato della sezione ortogonale al taglio)"), std::string::npos);
+    EXPECT_NE(rtf.find("Bielle comuni alle due componenti"), std::string::npos);
 }
 
 // The section under 30 t of shear with its 8 mm stirrups at 25 cm: they
@@ -634,11 +640,8 @@ TEST_F(StradaRisultati, AShearBeyondTheStirrupsIsOneVerdictInWindowAndReport) {
     w.sollSlu->ty[0] = 30000;  // kg
     r.rispostaPredefinita = Id::Yes;
     Finestra letta;
-    leggiFinestraRisultati(letta, w, r);
-    ASSERT_EQ(w.eseguiCalcolo(), 1);
-    ASSERT_TRUE(letta.mostrata);
     RisulSez2 letti;
-    ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     ASSERT_GT(letti.vRsdStaffe, 0.0);
     EXPECT_LT(letti.vRsdStaffe, 30000.0);
     EXPECT_NEAR(letti.rappResTaglio, letti.vRsdStaffe / 30000.0, 1e-9);
@@ -648,6 +651,37 @@ TEST_F(StradaRisultati, AShearBeyondTheStirrupsIsOneVerdictInWindowAndReport) {
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_NE(rtf.find("VEd > min(VRsd, VRcd);"), std::string::npos);
     EXPECT_EQ(rtf.find("VEd <= min(VRsd, VRcd);"), std::string::npos);
+    EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+}
+
+// A shear of 40 t each way on the 30 x 60 beam is carried by its two faces,
+// 40 t across the 60 cm face (d = 26 cm) and 40 t across the 30 cm web (d =
+// 56 cm): each face's strut alone holds at 45 degrees (VRcd = 0.9 d bw
+// alpha c 0.5 fcd / 2, about 500 kN for either, against 392 kN), but the two
+// share the concrete, V* = 392 x (1 + 1560 / 1680) = 756 kN on the first:
+// the struts fail. Stirrups of 12 mm at 5 cm (45.2 cm2/m) would carry each
+// face's own shear. The calculation stores that verdict once: the results
+// window shows the shear in red and the report's joint line is red.
+TEST_F(StradaRisultati, TheJointStrutCheckIsOneVerdictInWindowAndReport) {
+    w.sollSlu->tx[0] = 40000;  // kg
+    w.sollSlu->ty[0] = 40000;
+    w.datiArma->diamStaffe = 12;
+    w.datiArma->passoStaffe = 5.0;
+    r.rispostaPredefinita = Id::Yes;
+    Finestra letta;
+    RisulSez2 letti;
+    ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
+    ASSERT_GT(letti.vTaglioAltra, 0.0);
+    EXPECT_LT(letti.vEd, letti.vResCls);  // the face alone holds
+    EXPECT_GT(letti.taglioSulleBielle(), letti.vResCls);
+    EXPECT_EQ(letti.esitoTaglio, -3);
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    EXPECT_TRUE(ha(letta, "SLU Taglio", rosso));
+    EXPECT_FALSE(ha(letta, "SLU Taglio", verde));
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rtf.find("V* > VRcd  *** SEZIONE NON ADATTA ***"), std::string::npos);
+    EXPECT_NE(rtf.find("> 1    =>  "), std::string::npos);
+    EXPECT_EQ(rtf.find("<= 1    =>  VERIFICA POSITIVA"), std::string::npos);
     EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
 }
 
