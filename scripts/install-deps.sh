@@ -16,6 +16,8 @@ PACKAGES=(
   # (same metrics) on every machine, whatever other fonts it has.
   fonts-liberation2 fontconfig
   libdxflib-dev libzip-dev libpng-dev
+  # The window tests ask the window manager to close a window over xcb.
+  libxcb1-dev
   libgtest-dev libbenchmark-dev
   locales
   qt6-translations-l10n adwaita-icon-theme shared-mime-info
