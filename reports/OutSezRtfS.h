@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/BarreBordi.h"
@@ -169,6 +170,15 @@ class OutSezRtfS : public OutputBase {
     // verified (two lines; none without a stop), as the report and the
     // results window say them.
     std::vector<std::string> testiInterruzione() const;
+    // The checks of single combinations that the run did not carry out: a
+    // combination beyond the axial limits gets no factor, nor a shear or
+    // torsion check ({label key, combination}, filled with nonEseguite; a
+    // check said not performed as a whole is not repeated here). None of them
+    // is satisfied. nonEseguitaInComb: the check has one.
+    std::vector<std::pair<int, int>> nonEseguiteComb;
+    bool nonEseguitaInComb(int chiave) const;
+    // Their lines, as the report and the results window say them.
+    std::vector<std::string> testiNonEseguiteComb() const;
     // The crack block of the report named the kind of combinations it could
     // not evaluate: the list of checks not performed does not say it again.
     bool fessurazioneDettaNelBlocco = false;
@@ -290,6 +300,7 @@ class OutSezRtfS : public OutputBase {
     void applicaCondizioniBordi();
     bool tutteSl() const;
     void elencaNonEseguite();
+    void elencaNonEseguiteComb(bool controllati, bool italiana);
     // Which serviceability checks were carried out by the run of the results.
     void sleEseguite(bool& tensioniCls, bool& tensioniAcciaio, bool& fessurazione) const;
     // The two crack checks the environment and the code ask for were both evaluated.

@@ -54,6 +54,12 @@ bool conTaglio(const DatiSoll& s) {
     return false;
 }
 
+// The types of an ultimate combination beyond the axial limits (tension
+// beyond NRt, compression beyond NRd or the seismic limit): the loop gives
+// it no bending factor and checks no shear or torsion for it.
+constexpr int kTipoTrazione = 2;
+constexpr int kTipoCompressione = 3;
+
 bool conTorsione(const DatiSoll& s) {
     const int n = std::min<int>(s.numComb, int(s.mt.size()));
     for (int i = 0; i < n; ++i)
@@ -65,6 +71,7 @@ bool conTorsione(const DatiSoll& s) {
 
 void OutSezRtfS::elencaNonEseguite() {
     nonEseguite.clear();
+    nonEseguiteComb.clear();
     fessurazioneDettaNelBlocco = false;
     const RisulSez2& r = *risultati;
     if (r.metodo != kMetodoStatiLimite) return;
@@ -110,6 +117,7 @@ void OutSezRtfS::elencaNonEseguite() {
             (torsioneMancante && taglio))
             aggiungiNonEseguita(kTaglioTorsione);
     }
+    elencaNonEseguiteComb(calcolati || americana, italiana);
     if (norma <= kUltimaNormaSle) {
         bool eseguite[3] = {false, false, false};
         sleEseguite(eseguite[0], eseguite[1], eseguite[2]);
@@ -117,6 +125,46 @@ void OutSezRtfS::elencaNonEseguite() {
         for (int chiave : {kSleTensioniCls, kSleTensioniAcciaio, kSleFessurazione})
             if (!eseguite[k++]) nonEseguite.push_back(chiave);
     }
+}
+
+// The shear, torsion and interaction of each combination beyond the axial
+// limits that carries them (controllati: the code checks them in the
+// loop), unless the check is already said not performed as a whole.
+void OutSezRtfS::elencaNonEseguiteComb(bool controllati, bool italiana) {
+    const RisulSez2& r = *risultati;
+    if (!controllati || !sollSlu || !ferri || ferri->numFerri <= 0) return;
+    const DatiSoll& s = *sollSlu;
+    const int n = std::min({s.numComb, int(s.tx.size()), int(s.ty.size()), int(s.mt.size()),
+                            int(r.tipoVerificaComb.size())});
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const int tipo = int(r.tipoVerificaComb[k]);
+        if (tipo != kTipoTrazione && tipo != kTipoCompressione) continue;
+        const bool taglio = s.conTaglio && std::hypot(s.tx[k], s.ty[k]) >= kTaglioMinimo;
+        const bool torsione = s.conTorsione && std::fabs(s.mt[k]) > kTorsioneMinima;
+        const auto aggiungi = [&](bool applicabile, int chiave) {
+            if (applicabile && !nonEseguita(chiave)) nonEseguiteComb.emplace_back(chiave, i + 1);
+        };
+        aggiungi(taglio, kTaglio);
+        aggiungi(torsione, kTorsione);
+        aggiungi(italiana && taglio && torsione, kTaglioTorsione);
+    }
+}
+
+bool OutSezRtfS::nonEseguitaInComb(int chiave) const {
+    return std::any_of(nonEseguiteComb.begin(), nonEseguiteComb.end(),
+                       [chiave](const std::pair<int, int>& c) { return c.first == chiave; });
+}
+
+std::vector<std::string> OutSezRtfS::testiNonEseguiteComb() const {
+    std::vector<std::string> testi;
+    for (const auto& [chiave, comb] : nonEseguiteComb) {
+        const std::string nome =
+            std::string(testoMessaggio(chiave)) +
+            formattaC(" (comb. n.ro %d, sforzo normale oltre i limiti della sezione)", comb);
+        testi.push_back(leggiMessaggio(kFormatoNonEseguita, nome.c_str()));
+    }
+    return testi;
 }
 
 // A serviceability check was carried out when the sets it reads were
@@ -209,6 +257,10 @@ void OutSezRtfS::righeNonEseguite(FileRtf& f, bool soloSlu) {
         // The crack block already said which kind it could not evaluate.
         if (chiave == kSleFessurazione && fessurazioneDettaNelBlocco) continue;
         rigaNonEseguita(f, aCapo, chiave);
+        aCapo = 1;
+    }
+    for (const std::string& riga : testiNonEseguiteComb()) {
+        f.scrivi(aCapo, "%s", riga.c_str());
         aCapo = 1;
     }
 }

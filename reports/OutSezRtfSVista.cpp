@@ -48,7 +48,9 @@ double cross(Punto a, Punto b) {
 }  // namespace
 
 int OutSezRtfS::vediRisultati() {
-    if (!caricaRisultati()) {
+    // With the values of each combination: the window names the checks of a
+    // combination that were not carried out.
+    if (!caricaRisultati(true)) {
         if (!risultatiRifiutatiDetti) errore(kChiaveRisultatiMancanti);
         return 0;
     }

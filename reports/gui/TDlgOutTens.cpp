@@ -273,8 +273,9 @@ int chiaveArmLong(int esito) {
 }  // namespace
 
 void TDlgOutTens::riga(bool condizione, int chiave, Colore colore) {
-    // A check that was not carried out is never listed as satisfied.
-    if (colore == kVerde && outSez->nonEseguita(chiave)) return;
+    // A check that was not carried out, for every combination or for one, is
+    // never listed as satisfied.
+    if (colore == kVerde && (outSez->nonEseguita(chiave) || outSez->nonEseguitaInComb(chiave))) return;
     if (condizione && chiave != 0) aggiungiRigaMsg(chiave, colore);
 }
 
@@ -283,11 +284,13 @@ void TDlgOutTens::riga(bool condizione, int chiave, Colore colore) {
 void TDlgOutTens::nonEseguite() {
     const OutSezRtfS& o = *outSez;
     const std::vector<std::string> interruzione = o.testiInterruzione();
-    if (o.nonEseguite.empty() && interruzione.empty()) return;
+    const std::vector<std::string> perComb = o.testiNonEseguiteComb();
+    if (o.nonEseguite.empty() && interruzione.empty() && perComb.empty()) return;
     spazio();
     aggiungiRigaMsg(kChiaveNonEseguite, kTestoNormale);
     for (const std::string& riga : interruzione) aggiungiRiga(riga, kTestoNormale);
     for (int chiave : o.nonEseguite) aggiungiRigaMsg(chiave, kTestoNormale);
+    for (const std::string& riga : perComb) aggiungiRiga(riga, kTestoNormale);
 }
 
 // Limit states: the failed checks in red under their heading, then the

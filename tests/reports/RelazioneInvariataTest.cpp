@@ -118,8 +118,10 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         // and the torsion's TRld of the perimeter bars there are (16.08 cm2);
         // each steel block's one verdict, no factor for the null combination,
         // the steel law named, the shear components' directions and widths,
-        // the joint check of the struts of a split shear.
-        {"Relaz.rtf", 209484, 17677828040471601034ull},
+        // the joint check of the struts of a split shear; the shear of
+        // combination 1, beyond the axial limits and so not checked, said not
+        // performed in the checks and under the summary.
+        {"Relaz.rtf", 210174, 14626240246987453644ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default

@@ -251,3 +251,39 @@ TEST_F(StradaCalcoloInterrotto, TheEccentricitiesNameOnlyReachedCombinations) {
     for (const char* nome : {"comb. 3  ecc", "comb. 4  ecc"}) EXPECT_FALSE(contiene(nome)) << nome << testo;
     EXPECT_TRUE(contiene("comb. 2  eccxi=MyiS/NS:") || contiene("comb. 1  eccxi=MyiS/NS:")) << testo;
 }
+
+// A combination beyond the axial limits gets no bending factor and no shear
+// check; the others are checked. Combination 2 at N 400 000 kg exceeds NRd
+// of the beam (fcd Ac + fyd As = 141.1 x 1 500 + 3 913 x 16.08 = 274 600 kg):
+// type "C" in the summary, no shear check, and the report says so naming it,
+// once in the checks (the summary of the ultimate combinations lists it
+// again, as every ultimate check not performed); combination 1's shear is
+// checked and never said not performed, nor is the shear as a whole.
+TEST_F(StradaCalcoloInterrotto, TheShearOfACombinationBeyondTheAxialLimitIsSaidNotPerformed) {
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 2;
+    s.n[1] = 400000;
+    calcola(0);
+    ASSERT_GE(ris.tipoVerificaComb.size(), 2u);
+    EXPECT_EQ(ris.tipoVerificaComb[1], 3);
+    EXPECT_EQ(ris.esitoNMax, 0);
+    EXPECT_EQ(ris.combTaglio, 1);
+    EXPECT_EQ(ris.combInterruzione(), 0);
+    EXPECT_TRUE(contiene("VERIFICHE TAGLIO comb. n.ro: 1;")) << testo;
+    EXPECT_EQ(rigaRiepilogo(2).at(10), "C");
+    const auto conta = [](const std::string& in, const std::string& riga) {
+        std::size_t volte = 0;
+        for (auto p = in.find(riga); p != std::string::npos; p = in.find(riga, p + 1)) ++volte;
+        return volte;
+    };
+    const std::string riga =
+        "SLU Taglio (comb. n.ro 2, sforzo normale oltre i limiti della sezione): verifica non eseguita";
+    const auto riepilogo = testo.find("Fattore di sicurezza SLU per sforzo normale e flessione per tutte");
+    ASSERT_NE(riepilogo, std::string::npos) << testo;
+    EXPECT_EQ(conta(testo.substr(0, riepilogo), riga), 1u) << testo;
+    EXPECT_EQ(conta(testo, riga), 2u) << testo;
+    EXPECT_FALSE(contiene("comb. n.ro 1, sforzo normale oltre")) << testo;
+    EXPECT_FALSE(contiene("SLU Taglio: verifica non eseguita")) << testo;
+    EXPECT_FALSE(contiene("Torsione (comb.")) << testo;
+    EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE")) << testo;
+}

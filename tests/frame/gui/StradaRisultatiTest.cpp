@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -232,6 +233,42 @@ TEST_F(StradaRisultati, TheWindowSaysTheCombinationsAStopLeftUnverified) {
               std::string::npos);
     EXPECT_NE(rtf.find("Comb. n.ro 2: verifiche SLU non eseguite"), std::string::npos);
     EXPECT_NE(rtf.find("ALCUNE VERIFICHE SONO NEGATIVE"), std::string::npos);
+}
+
+// Two combinations with shear, the second beyond the axial limits (N 500 t
+// against NRd = fcd Ac + fyd As = 141.1 x 1 800 + 3 913 x 12.57 = 303 000
+// kg): it gets no bending factor and no shear check, the first is checked.
+// The window lists that combination's shear under the checks not performed,
+// as the report does, and never shows the shear satisfied.
+TEST_F(StradaRisultati, TheShearOfACombinationBeyondTheAxialLimitIsSaidNotPerformed) {
+    DatiSoll& s = *w.sollSlu;
+    s.ty[0] = 10000;  // kg
+    s.numComb = 2;
+    s.n[1] = 500000;  // kg
+    s.mx[1] = 1000;   // kg*m
+    s.my[1] = 0;
+    s.tx[1] = s.mt[1] = 0;
+    s.ty[1] = 10000;  // kg
+    w.datiArma->passoStaffe = 10.0;
+    r.rispostaPredefinita = Id::Yes;
+    Finestra letta;
+    RisulSez2 letti;
+    calcolaConFinestra(letta, letti);
+    EXPECT_EQ(letti.esitoNMax, 0);
+    EXPECT_EQ(letti.combTaglio, 1);
+    EXPECT_EQ(letti.esitoTaglio, 1);
+    const char* riga =
+        "SLU Taglio (comb. n.ro 2, sforzo normale oltre i limiti della sezione): verifica non eseguita";
+    EXPECT_TRUE(ha(letta, "VERIFICHE NON ESEGUITE:", Qt::black));
+    EXPECT_EQ(std::count_if(letta.righe.begin(), letta.righe.end(), [&](const auto& l) { return l.first == riga; }),
+              1);
+    EXPECT_TRUE(ha(letta, riga, Qt::black));
+    EXPECT_FALSE(ha(letta, "SLU Taglio", QColor(0, 128, 0)));
+    EXPECT_TRUE(ha(letta, "Azione normale max", QColor(255, 0, 0)));
+    EXPECT_TRUE(letta.tagliate.empty()) << letta.tagliate.front().toStdString();
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rtf.find(riga), std::string::npos);
+    EXPECT_EQ(rtf.find("SLU Taglio: verifica non eseguita"), std::string::npos);
 }
 
 // The same section under a shear its stirrups carry: the shear is green in
