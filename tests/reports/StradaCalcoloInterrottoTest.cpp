@@ -286,4 +286,23 @@ TEST_F(StradaCalcoloInterrotto, TheShearOfACombinationBeyondTheAxialLimitIsSaidN
     EXPECT_FALSE(contiene("SLU Taglio: verifica non eseguita")) << testo;
     EXPECT_FALSE(contiene("Torsione (comb.")) << testo;
     EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE")) << testo;
+
+    // With a torsion in both combinations (kg m; combination 1's above the
+    // fifth of TRcd, 3 822 kg m, below which it would be neglected):
+    // combination 2's torsion and interaction are said not performed too,
+    // combination 1's checked.
+    s.conTorsione = 1;
+    s.mt[0] = 1500;
+    s.mt[1] = 300;
+    calcola(0);
+    EXPECT_EQ(ris.combTorsione, 1) << testo;
+    const std::string prima = testo.substr(0, testo.find("Fattore di sicurezza SLU per sforzo normale e flessione per tutte"));
+    for (const char* nome : {"SLU Taglio", "Torsione", "SLU Taglio+Tors"}) {
+        SCOPED_TRACE(nome);
+        const std::string suo =
+            std::string(nome) + " (comb. n.ro 2, sforzo normale oltre i limiti della sezione): verifica non eseguita";
+        EXPECT_EQ(conta(prima, suo), 1u) << testo;
+        EXPECT_EQ(conta(testo, std::string(nome) + ": verifica non eseguita"), 0u) << testo;
+    }
+    EXPECT_FALSE(contiene("comb. n.ro 1, sforzo normale oltre")) << testo;
 }
