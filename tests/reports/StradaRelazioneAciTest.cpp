@@ -427,3 +427,21 @@ TEST_F(StradaRelazioneAci, CombinationsAfterFailedStrutsAreSaidNotVerified) {
     EXPECT_EQ(seconda[11], "-");
     EXPECT_EQ(seconda[12], "I");
 }
+
+// A combination beyond the axial limits under ACI 318-08: Pu = 400 t exceeds
+// 0.80 phi (0.85 fc' (Ag - Ast) + fy Ast) = 0.80 x 0.65 x (0.85 x 280 x
+// 1 483.9 + 4 200 x 16.08) = 218 800 kg (ACI 318-08 (10-2)), so it gets no
+// factor and no shear check, while the first combination's shear is
+// checked. The report names its shear not performed, in the checks and under
+// the summary, and never the first's.
+TEST_F(StradaRelazioneAci, TheShearOfACombinationBeyondTheAxialLimitIsSaidNotPerformed) {
+    altre = {{400000, 1000, 15000, 0}};
+    calcola(kNormaACI318_08, 20000, 5000, 8000, 0);
+    ASSERT_TRUE(ris.leggiVettori(l.cartellaLavoro));
+    EXPECT_EQ(ris.tipoVerificaComb.at(1), 3);
+    EXPECT_EQ(ris.combTaglio, 1);
+    EXPECT_EQ(conta("SLU Taglio (comb. n.ro 2, sforzo normale oltre i limiti della sezione): verifica non eseguita"), 2)
+        << testo;
+    EXPECT_FALSE(contiene("comb. n.ro 1, sforzo normale oltre")) << testo;
+    EXPECT_FALSE(contiene("SLU Taglio: verifica non eseguita")) << testo;
+}
