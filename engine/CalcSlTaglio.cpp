@@ -287,8 +287,10 @@ double CalcSl::larghezzaAnima(const std::vector<PuntoSez>& contorno, const Estre
 // a short chord between the extreme bars, which is no web.
 double CalcSl::spessoreAnima() const {
     if (*numFerri <= 0 || numVertici <= 0) return 0.0;
+    // A turned section is measured in its own axes: its base back along x.
+    const double rotazione = formaSez != nullptr ? formaSez->rotazione * kGradi : 0.0;
     std::vector<PuntoSez> contorno, barre;
-    geometriaRuotata({risultati->xgCls, risultati->ygCls}, 0.0, contorno, barre);
+    geometriaRuotata({risultati->xgCls, risultati->ygCls}, rotazione, contorno, barre);
     return larghezzaAnima(contorno, calcEstremiY(numVertici, contorno, barre));
 }
 

@@ -146,7 +146,8 @@ public:
     // Rotates every vertex about the origin by gradi, counter-clockwise positive.
     int ruota(double gradi);
     void centraSuBaricentro();
-    // The rotation reduced to the open range -90..90 degrees.
+    // The rotation reduced to the open range -90..90 degrees, counter-clockwise
+    // positive as ruota turns the outline: the direction of the base.
     double angoloNormalizzato() const;
 
     // Drawing on fdc (nothing without a device).

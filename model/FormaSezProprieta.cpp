@@ -94,7 +94,9 @@ void FormaSez::centraSuBaricentro() {
     }
 }
 
+// The sign is that of ruota: a turn of 30 degrees brings the base to 30
+// degrees, so a direction at 30 degrees runs along it.
 double FormaSez::angoloNormalizzato() const {
     const double gradiRad = std::numbers::pi / 180.0;
-    return std::atan(std::tan(-rotazione * gradiRad)) / gradiRad;
+    return std::atan(std::tan(rotazione * gradiRad)) / gradiRad;
 }

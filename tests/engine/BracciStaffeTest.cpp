@@ -108,13 +108,18 @@ TEST(BracciStaffeTest, DirezioniVicineA45Gradi) {
         {"140 degrees is -40: base", 140, rettangolo(30, 60), r, 4},
         {"-50 degrees: height", -50, rettangolo(30, 60), r, 2},
         {"180 degrees: base", 180, rettangolo(30, 60), r, 4},
-        // A rotation of 120 degrees normalises to 60, one of 30 to -30.
-        {"rotated 120, direction -80: delta 140, base", -80, rettangolo(30, 60, 120), r, 4},
+        // ruota turns the outline counter-clockwise: turned by 120 degrees the
+        // base lies at 120, folded -60; turned by 30 it lies at 30, so direction
+        // 30 there is direction 0 of the section's own axes, and takes the
+        // base's legs as the unturned section does at 0.
+        {"rotated 120, direction -80: delta 20, base", -80, rettangolo(30, 60, 120), r, 4},
         {"rotated 120, direction 0: delta 60, height", 0, rettangolo(30, 60, 120), r, 2},
-        {"rotated 120, direction -75.5: delta 135.5, base", -75.5, rettangolo(30, 60, 120), r, 4},
-        {"rotated 120, direction -74.5: delta 134.5, height", -74.5, rettangolo(30, 60, 120), r, 2},
-        {"rotated 30, direction -30: base", -30, rettangolo(30, 60, 30), r, 4},
-        {"rotated 30, direction 30: delta 60, height", 30, rettangolo(30, 60, 30), r, 2},
+        {"rotated 120, direction 75.5: delta 135.5, base", 75.5, rettangolo(30, 60, 120), r, 4},
+        {"rotated 120, direction 74.5: delta 134.5, height", 74.5, rettangolo(30, 60, 120), r, 2},
+        {"rotated 120, direction -15.5: delta 44.5, base", -15.5, rettangolo(30, 60, 120), r, 4},
+        {"rotated 120, direction -14.5: delta 45.5, height", -14.5, rettangolo(30, 60, 120), r, 2},
+        {"rotated 30, direction 30: delta 0, base", 30, rettangolo(30, 60, 30), r, 4},
+        {"rotated 30, direction -30: delta 60, height", -30, rettangolo(30, 60, 30), r, 2},
     };
     for (const auto& c : casi) EXPECT_EQ(bracci(c.gradi, c.forma, c.regole), c.bracci) << c.nome;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <numbers>
 
@@ -9,10 +10,13 @@
 #include "foundations/Globali.h"
 #include "foundations/Normativa.h"
 #include "frame/Quarvo2Base.h"
+#include "frame/RuotaSezione.h"
+#include "model/DatiArma.h"
 #include "materials/Materiale.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
+#include "model/FormaSez.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
@@ -142,3 +146,67 @@ TEST_F(ProgettoStrada, ASectionThatMustBeResized) {
 }
 
 }  // namespace
+
+// Stirrups of a turned section. The rules give one stirrup across the base
+// (2 legs carrying a shear that runs along the height) and two across the
+// height (4 legs carrying a shear along the base). The 30 x 50 member is bent
+// about its own x axis, with Ty = 15 t along its height: the 2 legs of the
+// base carry it, and a column's confinement core is the base's, 30 - 2c.
+// Turned by 30 degrees counter-clockwise with the section command, its loads
+// turned with it (Mx' = Mx cos 30, My' = Mx sin 30, Tx' = -Ty sin 30,
+// Ty' = Ty cos 30), the shear still runs along the section's height: the same
+// 2 legs, the same steel per metre, the same pitch and the same core width.
+// Read from risult.ris of the jobs saved, opened again and calculated by the
+// command, for a beam and for a column.
+TEST_F(ProgettoStrada, LegsOfATurnedSectionFollowItsOwnAxes) {
+    const auto prepara = [](Quarvo2Base& q, int elemCostr, double gradi) {
+        q.datiOpzioni->norma = kNormaNTC2018;
+        q.datiOpzioni->elemCostr = elemCostr;
+        q.datiArma->nStaffeBase = 1;
+        q.datiArma->nStaffeAlt = 2;
+        const double a = gradi * std::numbers::pi / 180.0;
+        const double mx = -12000.0, ty = 15000.0;
+        DatiSoll& s = *q.sollSlu;
+        s.numComb = 1;
+        s.n[0] = 0.0;
+        s.mx[0] = mx * std::cos(a);
+        s.my[0] = mx * std::sin(a);
+        s.tx[0] = -ty * std::sin(a);
+        s.ty[0] = ty * std::cos(a);
+        if (gradi != 0.0) ruotaSezione(q, gradi);
+        q.segnaModificato();
+        return q.salvaLavoro();
+    };
+    for (const int elemCostr : {1, 0}) {
+        SCOPED_TRACE(elemCostr == 1 ? "beam" : "column");
+        TestCartella t1, t2;
+        FinestraCalcolo w1, w2, diritta, ruotata;
+        preparaLavoroTrave(w1, t1.percorso());
+        preparaLavoroTrave(w2, t2.percorso());
+        ASSERT_TRUE(prepara(w1, elemCostr, 0.0));
+        ASSERT_TRUE(prepara(w2, elemCostr, 30.0));
+        ASSERT_EQ(riapriLavoro(w1, diritta), 1);
+        ASSERT_EQ(riapriLavoro(w2, ruotata), 1);
+        ASSERT_DOUBLE_EQ(ruotata.formaSez->rotazione, 30.0);
+
+        const RisulSez2 d = calcola(diritta, 0);
+        ASSERT_EQ(d.combTaglio, 1);
+        EXPECT_EQ(d.nBracci, 2);
+        ASSERT_GT(d.asStaffe, 0.0);
+        const RisulSez2 g = calcola(ruotata, 0);
+        EXPECT_EQ(g.combTaglio, 1);
+        EXPECT_EQ(g.nBracci, d.nBracci);
+        EXPECT_NEAR(g.vEd, d.vEd, 1e-3);
+        EXPECT_NEAR(g.bw, d.bw, 1e-6);
+        EXPECT_NEAR(g.cotTeta, d.cotTeta, 1e-6);
+        EXPECT_NEAR(g.asStaffeTaglio, d.asStaffeTaglio, 1e-6);
+        EXPECT_NEAR(g.asStaffe, d.asStaffe, 1e-6);
+        EXPECT_NEAR(g.passoStaffe, d.passoStaffe, 1e-6);
+        EXPECT_EQ(g.esitoTaglio, d.esitoTaglio);
+        EXPECT_NEAR(g.bst, d.bst, 1e-6);
+        if (elemCostr == 0) {
+            ASSERT_GT(d.bst, 0.0);
+            EXPECT_LT(d.bst, 30.0);  // across the 30 cm base, not the 50 cm height
+        }
+    }
+}

@@ -253,10 +253,16 @@ TEST_F(ProprietaFormaTest, RotationAndNormalisedAngle) {
     EXPECT_EQ(f.ruota(90), 1);
     EXPECT_NEAR(f.vertici[0].x, 0.0, 1e-15);
     EXPECT_NEAR(f.vertici[0].y, 1.0, 1e-15);
-    const struct { double rotazione, atteso; } casi[] = {{120, 60}, {30, -30}, {0, 0}, {-45, 45}, {200, -20}};
+    // The base of an outline turned by the rotation, as a direction folded into -90..90.
+    const struct { double rotazione, atteso; } casi[] = {{120, -60}, {30, 30}, {0, 0}, {-45, -45}, {200, 20}, {-100, 80}};
     for (const auto& c : casi) {
         f.rotazione = c.rotazione;
         EXPECT_NEAR(f.angoloNormalizzato(), c.atteso, 1e-9) << c.rotazione;
+        // The base's direction after ruota, folded the same way.
+        f.vertici[0] = {1, 0};
+        f.ruota(c.rotazione);
+        const double base = std::atan(f.vertici[0].y / f.vertici[0].x) * 180.0 / std::numbers::pi;
+        EXPECT_NEAR(f.angoloNormalizzato(), base, 1e-9) << c.rotazione;
     }
 }
 
