@@ -151,15 +151,7 @@ TEST(StradaStaffeTorsione, AllowableStressStirrupsAreDesignedWhenTheBarSpacingFa
     preparaLavoroTrave(w, t.percorso());
     w.datiOpzioni->norma = kNormaDM96;
     w.datiOpzioni->elemCostr = 1;
-    FormaSez& f = *w.formaSez;
-    f.base = 30;
-    f.altezza = 70;
-    generaRettangolo(f);
-    w.ferri->numFerri = 6;
-    for (std::size_t i = 0; i < 6; ++i) {
-        w.ferri->posizioni[i] = {-11.0 + 11.0 * double(i % 3), i < 3 ? -31.0 : 31.0};
-        w.ferri->aree[i] = std::numbers::pi;  // 20 mm
-    }
+    trave30x70SeiFerri20(w);
     const double kg = 1000.0 * kKgPerN;  // kN -> kg
     DatiSoll& s = *w.sollSlu;
     s.numComb = 1;

@@ -366,17 +366,7 @@ TEST_F(StradaRelazioneAci, TheShearAcrossThePlaneMeetsTheTorsion) {
 //   10.196 = 9.86 cm, below d/2 = 33, ph/8 = 22.4, 30 and 60 cm.
 // The 25 cm given fail the pitch check; the schedule keeps the stirrups given.
 TEST_F(StradaRelazioneAci, StirrupsAreCheckedWhenTheTorsionBarsFail) {
-    sezione = [](Quarvo2Base& w) {
-        FormaSez& f = *w.formaSez;
-        f.base = 30;
-        f.altezza = 70;
-        generaRettangolo(f);
-        w.ferri->numFerri = 6;
-        for (std::size_t i = 0; i < 6; ++i) {
-            w.ferri->posizioni[i] = {-11.0 + 11.0 * double(i % 3), i < 3 ? -31.0 : 31.0};
-            w.ferri->aree[i] = std::numbers::pi;  // 20 mm
-        }
-    };
+    sezione = trave30x70SeiFerri20;
     calcola(108, 0, 15000, 25000, 2000, 25);
     EXPECT_EQ(ris.esitoArmTorsione, -5);  // the spacing of the torsion bars
     ASSERT_EQ(ris.esitoTorsione, 1);

@@ -79,3 +79,15 @@ void formaTeeAla(FormaSez& f, double baseSup, double spessore) {
     f.spessore = spessore;
     generaSezT(f);
 }
+
+void trave30x70SeiFerri20(Quarvo2Base& w) {
+    FormaSez& f = *w.formaSez;
+    f.base = 30;
+    f.altezza = 70;
+    generaRettangolo(f);
+    w.ferri->numFerri = 6;
+    for (std::size_t i = 0; i < 6; ++i) {
+        w.ferri->posizioni[i] = {-11.0 + 11.0 * double(i % 3), i < 3 ? -31.0 : 31.0};
+        w.ferri->aree[i] = std::numbers::pi;  // 20 mm
+    }
+}

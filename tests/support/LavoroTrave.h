@@ -28,3 +28,7 @@ int caricaNellaFinestra(const Quarvo2Base& salvato, Quarvo2Base& l);
 void formaTee(FormaSez& f);
 // The same web with a flange baseSup x spessore at the top.
 void formaTeeAla(FormaSez& f, double baseSup, double spessore);
+
+// A 30 x 70 rectangle with 3 bars of 20 mm at the top and 3 at the bottom,
+// centres 4 cm from the faces, none along the sides.
+void trave30x70SeiFerri20(Quarvo2Base& w);
