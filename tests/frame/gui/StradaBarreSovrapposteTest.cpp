@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/ImprontaRisultati.h"
 #include "foundations/DiametriBarre.h"
 #include "frame/Calcoli.h"
 #include "frame/gui/FormeCondivise.h"
@@ -163,6 +164,31 @@ TEST(StradaBarreSovrapposte, AJobWithBarsOnBarsIsRefusedByEveryCalculation) {
     s.w.premi("MnCalcVerTuttoSl");
     EXPECT_FALSE(s.r.mostrata(kChiaveSovrapposte)) << testoDi(s.r, kChiaveSovrapposte);
     EXPECT_TRUE(fs::exists(s.w.cartellaLavoro + "risult.ris"));
+
+    // Results tied to bars that overlap, as a version that let them through
+    // left them: the bar schedule, the construction drawing and the results
+    // window each refuse them, saying which of them was not made.
+    g.numFerri = 6;
+    g.posizioni[5] = g.posizioni[0];
+    g.aree[5] = g.aree[0];
+    ASSERT_TRUE(registraRisultati(s.w.lavoro, {"risult.ris", "VettRisult.ris"}, SceltaCalcolo{}));
+    s.w.esecutivoVero = true;  // the real drawing window, were the drawing made
+    struct Caso {
+        const char* comando;
+        int chiave;
+        const char* inizio;
+    };
+    for (const Caso& c : {Caso{"MnRisulDistinta", 31997, "Distinta non eseguita"},
+                          Caso{"MnRisulEsec", 31932, "Disegno non eseguito"},
+                          Caso{"MnRisulVediRis", 31933, "Risultati non mostrati"}}) {
+        SCOPED_TRACE(c.comando);
+        s.r.boxes.clear();
+        s.w.premi(c.comando);
+        const std::string testo = testoDi(s.r, c.chiave);
+        EXPECT_EQ(testo.rfind(c.inizio, 0), 0u) << testo;
+        EXPECT_NE(testo.find("n. 1 (x = -11.0, y = -21.0) con n. 6 (x = -11.0, y = -21.0)"), std::string::npos)
+            << testo;
+    }
 }
 
 }  // namespace
