@@ -211,11 +211,8 @@ TEST_F(StradaRisultati, TheWindowSaysTheCombinationsAStopLeftUnverified) {
     s.tx[1] = s.ty[1] = s.mt[1] = 0;
     r.rispostaPredefinita = Id::Yes;
     Finestra letta;
-    leggiFinestraRisultati(letta, w, r);
-    ASSERT_EQ(w.eseguiCalcolo(), 1);
-    ASSERT_TRUE(letta.mostrata);
     RisulSez2 letti;
-    ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     EXPECT_EQ(letti.esitoTaglio, -3);
     EXPECT_EQ(letti.combInterruzione(), 1);
     EXPECT_GE(letti.fattSicurezza, 1.0);  // combination 1 resists its bending
@@ -280,11 +277,8 @@ TEST_F(StradaRisultati, AShearTheSectionCarriesIsShownSatisfied) {
     w.datiOpzioni->tipoAnalisi = 1;  // seismic analysis: the edge bars of beams apply
     r.rispostaPredefinita = Id::Yes;
     Finestra letta;
-    leggiFinestraRisultati(letta, w, r);
-    ASSERT_EQ(w.eseguiCalcolo(), 1);
-    ASSERT_TRUE(letta.mostrata);
     RisulSez2 letti;
-    ASSERT_EQ(letti.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     EXPECT_EQ(letti.esitoTaglio, 1);
     EXPECT_EQ(letti.esitoPassoStaffe, 1);
     EXPECT_GE(letti.fattSicurezza, 1.0);
