@@ -15,6 +15,8 @@ namespace RigheSl {
 
 inline constexpr int kMsgNegativa = 20044;
 inline constexpr int kMsgPositiva = 20045;
+// The heading of the joint check of the struts of a split shear.
+inline constexpr int kMsgBielleComuni = 32021;
 
 // The text of a message key that holds no format.
 inline std::string msg(int chiave) {

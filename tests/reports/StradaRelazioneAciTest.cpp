@@ -67,7 +67,7 @@ class StradaRelazioneAci : public ::testing::Test, protected RelazioneLetta {
         Quarvo2Base w;
         preparaLavoroTrave(w, t.percorso());
         if (sezione) sezione(w);
-        aggiungiCombinazione(*w.sollSlu, n, mx, 0, taglioX, ty, mt);
+        aggiungiCombinazione(*w.sollSlu, n, mx, momentoY, taglioX, ty, mt);
         for (const auto& c : altre) aggiungiCombinazione(*w.sollSlu, c[0], c[1], 0, 0, c[2], c[3]);
         w.segnaModificato();
         ASSERT_TRUE(w.salvaLavoro());
@@ -81,6 +81,7 @@ class StradaRelazioneAci : public ::testing::Test, protected RelazioneLetta {
         materialeAci(*l.materialeLavoro());
         l.metodoSL = 1;
         l.progettoStaffe = progetto;
+        l.progettoBarre = progettoBarre;
         l.partiRelazione.fill(1);
         ASSERT_EQ(eseguiCalcolo(l), 1);
         ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
@@ -90,7 +91,9 @@ class StradaRelazioneAci : public ::testing::Test, protected RelazioneLetta {
     bool colonna = false;
     std::function<void(Quarvo2Base&)> sezione;  // the outline and bars, when not the beam's
     double taglioX = 0;  // Tx of the first combination (kg)
+    double momentoY = 0;  // My of the first combination (kg*m)
     int progetto = 0;  // 1: the stirrups designed, 0: the given pitch verified
+    int progettoBarre = 0;  // 1: the bars designed
     std::vector<std::array<double, 4>> altre;  // further combinations: N, Mx, Ty, Mt
     ImpostaUnita unita{kUnitaTecniche};  // kg and kg/cm2, the hand values as they stand
     TestCartella t;
@@ -434,4 +437,113 @@ TEST_F(StradaRelazioneAci, TheShearOfACombinationBeyondTheAxialLimitIsSaidNotPer
         << testo;
     EXPECT_FALSE(contiene("comb. n.ro 1, sforzo normale oltre")) << testo;
     EXPECT_FALSE(contiene("SLU Taglio: verifica non eseguita")) << testo;
+}
+
+// An oblique shear under ACI 318-08 is carried by the faces it runs along,
+// and the section limit is taken by both components together. 11.4.7.9
+// bounds Vs = Vu / phi - Vc by 0.66 sqrt(fc') bw d, that is Vu / (bw d) <=
+// phi (Vc / (bw d) + 0.66 sqrt(fc')) in the stresses of (11-18); the two
+// components load the same web, so their stresses add: V* = Vu + V2 (bw d) /
+// (bw2 d2) against this face's phi (Vc + 0.66 sqrt(fc') bw d), written
+// V* / phi - Vc <= Vs,max. fc' = 280 kg/cm2, sqrt(fc') = 5.2410 MPa, phi =
+// 0.75, lambda = 1, no axial force, simplified (11-3) Vc = 0.17 sqrt(fc') bw
+// d, so Vc and Vs,max are both in proportion to bw d and the check is the
+// same on either face: Vu / B + V2 / B2 <= 0.75 x 0.83 x 5.2410 = 3.2625 MPa.
+//  - the 30 x 50 beam under a skew bending Mx = 5 t m, My = 2 t m: Ty runs
+//    along the 30 cm web, d = 46 cm (the bottom bars 4 cm in), B = 138000
+//    mm2, Vc = 0.17 x 5.2410 x 138000 N = 12533.5 kg, Vs,max = 0.66 x 5.2410
+//    x 138000 N = 48659.5 kg; Tx along the 50 cm face, d = 15 + 11 = 26 cm,
+//    B = 130000 mm2, Vc = 11806.9 kg, Vs,max = 45838.6 kg;
+//    - Ty 20 t, Tx 10 t: V* = 20000 + 10000 x 138000 / 130000 = 30615.4 kg,
+//      Vs* = 30615.4 / 0.75 - 12533.5 = 28287.0 < 48659.5: holds; the web
+//      asks Av/s = (20000 / 0.75 - 12533.5) x 100 / (4200 x 46) + 0.01 =
+//      7.325 cm2/m (11-15);
+//    - Ty 30 t, Tx 20 t: each face alone holds (Vs = 27466.5 < 48659.5 and
+//      14859.7 < 45838.6), but V* = 30000 + 20000 x 138000 / 130000 =
+//      51230.8 kg, Vs* = 68307.7 - 12533.5 = 55774.2 > 48659.5: the section
+//      is not adequate (2.1326 + 1.5092 = 3.6418 > 3.2625 MPa);
+//  - the 40 x 40 column under Pu = 50 t and no moment, 15 t or 30 t on each
+//    face (the shear on its diagonal): d = 20 + 16 = 36 cm (either way),
+//    bw = 40 cm, B = 144000 mm2; (11-4) Vc = 0.17 (1 + Nu / (14 Ag)) sqrt(fc')
+//    bw d with Nu / Ag = 50000 / 1600 kg/cm2 = 3.0656 MPa: 1.218973 x
+//    13078.4 = 15942.3 kg, on either face; Vs,max = 50775.1 kg;
+//    - 15 t: V* = 30000 kg, Vs* = 40000 - 15942.3 = 24057.7 < 50775.1:
+//      holds; each face asks Av/s = 4057.7 x 100 / (4200 x 36) + 0.01 =
+//      2.694 cm2/m;
+//    - 30 t: each face alone holds (Vs = 24057.7 < 50775.1), V* = 60000 kg,
+//      Vs* = 80000 - 15942.3 = 64057.7 > 50775.1: not adequate.
+// Verified (stirrups given every 10 cm) and with the stirrups designed: a
+// section that fails is never given stirrups, and the report's joint line,
+// risult.ris and the verdict are one fact.
+TEST_F(StradaRelazioneAci, TheTwoFacesOfAnObliqueShearShareTheSectionLimit) {
+    struct Caso {
+        const char* nome;
+        bool colonna;
+        double n, mx, my, tx, ty;             // kg, kg*m, kg
+        double d, bw, vc, vsMax;              // the face stored: cm, kg
+        double d2, bw2;                       // the other face
+        double vStella, vsStella, avS;        // kg, kg, cm2/m (0: not checked)
+    };
+    const Caso casi[] = {
+        {"beam, holds", false, 0, 5000, 2000, 10000, 20000, 46, 30, 12533.5, 48659.5, 26, 50, 30615.4, 28287.0,
+         7.325},
+        {"beam, fails jointly", false, 0, 5000, 2000, 20000, 30000, 46, 30, 12533.5, 48659.5, 26, 50, 51230.8,
+         55774.2, 0},
+        {"column, holds", true, 50000, 0, 0, 15000, 15000, 36, 40, 15942.3, 50775.1, 36, 40, 30000.0, 24057.7,
+         2.694},
+        {"column, fails jointly", true, 50000, 0, 0, 30000, 30000, 36, 40, 15942.3, 50775.1, 36, 40, 60000.0,
+         64057.7, 0},
+    };
+    for (const Caso& c : casi) {
+        for (int p : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.nome << (p ? ", stirrups designed" : ", verified"));
+            colonna = c.colonna;
+            sezione = nullptr;
+            if (c.colonna) sezione = [](Quarvo2Base& w) { rettangoloSeiFerri20(w, 40, 40); };
+            taglioX = c.tx;
+            momentoY = c.my;
+            progetto = p;
+            calcola(kNormaACI318_08, c.n, c.mx, c.ty, 0);
+            ASSERT_EQ(ris.combTaglio, 1);
+            // The faces, each with its own depth and width (never a chord).
+            EXPECT_NEAR(ris.dTaglio, c.d, 1e-6);
+            EXPECT_NEAR(ris.bw, c.bw, 1e-6);
+            EXPECT_NEAR(ris.dTaglioAltra, c.d2, 1e-6);
+            EXPECT_NEAR(ris.bwTaglioAltra, c.bw2, 1e-6);
+            EXPECT_NEAR(ris.vResCls, c.vc, 0.1);
+            EXPECT_NEAR(ris.vSMax, c.vsMax, 0.1);
+            EXPECT_NEAR(ris.taglioSulleBielle(), c.vStella, 0.1);
+            const double vsStella = ris.taglioSulleBielle() / 0.75 - ris.vResCls;
+            EXPECT_NEAR(vsStella, c.vsStella, 0.1);
+            // The component stored holds the limit on its own.
+            EXPECT_LT(ris.vEd / 0.75 - ris.vResCls, ris.vSMax);
+            EXPECT_TRUE(contiene(formattaC("Bielle comuni alle due componenti: V*=Vu+V2\x95(bw\x95" "d)/(bw2\x95"
+                                           "d2)= %.2f+%.2f\x95(%.2f\x95%.2f)/(%.2f\x95%.2f)= %.2f Kg",
+                                           ris.vEd, ris.vTaglioAltra, c.bw * 10, c.d * 10, c.bw2 * 10, c.d2 * 10,
+                                           ris.taglioSulleBielle())))
+                << testo;
+            const bool regge = c.avS > 0;
+            const std::string riga =
+                formattaC("Vs*=V*/\xD8-Vc=%.2f Kg  %s  0.66\x95(fc')\xBD\x95" "bw\x95" "d=%.2f Kg    =>  ", vsStella,
+                          regge ? "<" : ">", ris.vSMax);
+            EXPECT_TRUE(contiene(riga)) << testo;
+            if (regge) {
+                EXPECT_NE(ris.esitoTaglio, -3);
+                EXPECT_TRUE(contiene(riga + " VERIFICA POSITIVA")) << testo;
+                EXPECT_NEAR(ris.avS, c.avS, 0.001);
+                EXPECT_GT(ris.passoStaffe, 0.0);
+                EXPECT_FALSE(contiene("SEZIONE NON ADATTA")) << testo;
+            } else {
+                EXPECT_EQ(ris.esitoTaglio, -3);
+                EXPECT_EQ(rossoDi(riga), 255) << testo;
+                EXPECT_TRUE(contiene(riga + "*****  SEZIONE NON ADATTA  *****")) << testo;
+                    // No stirrups are designed, adopted or checked for a section that fails.
+                EXPECT_EQ(ris.passoStaffe, 0.0);
+                EXPECT_FALSE(contiene("PROGETTO PASSO STAFFE")) << testo;
+                EXPECT_FALSE(contiene("Area staffe per il taglio")) << testo;
+                EXPECT_FALSE(contiene("VERIFICA POSITIVA    =>") && contiene("Vs*")) << testo;
+                EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE")) << testo;
+            }
+        }
+    }
 }

@@ -80,14 +80,19 @@ void formaTeeAla(FormaSez& f, double baseSup, double spessore) {
     generaSezT(f);
 }
 
-void trave30x70SeiFerri20(Quarvo2Base& w) {
+void rettangoloSeiFerri20(Quarvo2Base& w, double b, double h) {
     FormaSez& f = *w.formaSez;
-    f.base = 30;
-    f.altezza = 70;
+    f.base = b;
+    f.altezza = h;
     generaRettangolo(f);
     w.ferri->numFerri = 6;
+    const double x = b / 2 - 4, y = h / 2 - 4;
     for (std::size_t i = 0; i < 6; ++i) {
-        w.ferri->posizioni[i] = {-11.0 + 11.0 * double(i % 3), i < 3 ? -31.0 : 31.0};
+        w.ferri->posizioni[i] = {-x + x * double(i % 3), i < 3 ? -y : y};
         w.ferri->aree[i] = std::numbers::pi;  // 20 mm
     }
+}
+
+void trave30x70SeiFerri20(Quarvo2Base& w) {
+    rettangoloSeiFerri20(w, 30, 70);
 }

@@ -32,3 +32,6 @@ void formaTeeAla(FormaSez& f, double baseSup, double spessore);
 // A 30 x 70 rectangle with 3 bars of 20 mm at the top and 3 at the bottom,
 // centres 4 cm from the faces, none along the sides.
 void trave30x70SeiFerri20(Quarvo2Base& w);
+// A b x h rectangle with the same six bars: 3 of 20 mm at the top and 3 at
+// the bottom, centres 4 cm from the faces.
+void rettangoloSeiFerri20(Quarvo2Base& w, double b, double h);
