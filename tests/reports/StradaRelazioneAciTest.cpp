@@ -39,24 +39,6 @@
 
 namespace {
 
-void materialeAci(Materiale& m) {
-    m.fck = 280.0;  // 27.47 MPa
-    m.fyd = 4200.0;
-    m.fyds = 4200.0;
-    m.beta1 = 0.85;
-    m.epsCu = 0.003;
-    m.leggeCls = 0;
-    m.phiTrazione = 0.9;
-    m.phiStaffe = 0.65;
-    m.phiSpirale = 0.75;
-    m.phiTaglioTorsione = 0.75;
-    m.epsTy = 0.002;
-    m.epsTt = 0.005;
-    m.lambdaCls = 1.0;
-    m.fctSpecificato = 0;
-    m.limiteRadiceFc = 0;
-}
-
 class StradaRelazioneAci : public ::testing::Test, protected RelazioneLetta {
   protected:
     // One ultimate combination (kg, kg*m) on the beam of eight 16 mm bars
