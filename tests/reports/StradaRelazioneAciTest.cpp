@@ -529,3 +529,29 @@ TEST_F(StradaRelazioneAci, TheTwoFacesOfAnObliqueShearShareTheSectionLimit) {
         }
     }
 }
+
+// A design of the bars meets the same limit: the beam under the skew bending
+// with Ty = 30 t and Tx = 20 t (hand values above: Vs* = 55774.2 kg >
+// Vs,max = 48659.5 kg on the web with the bars given, each face alone within
+// it). No bars mend a
+// section limit: the design ends saying the section is unfit for the shear
+// and asking to resize it, its report says which check failed, and no
+// stirrups are designed for it.
+TEST_F(StradaRelazioneAci, ABarDesignStopsAtTheJointSectionLimit) {
+    taglioX = 20000;
+    momentoY = 2000;
+    progetto = 1;
+    progettoBarre = 1;
+    calcola(kNormaACI318_08, 0, 5000, 30000, 0);
+    EXPECT_TRUE(r.mostrata(20127));  // "La sezione è inadatta a sopportare taglio e/o torsione: ridimensionare."
+    EXPECT_EQ(ris.esitoTaglio, -3);
+    EXPECT_LT(ris.vS, ris.vSMax);
+    // The bars the design laid move d a little: the limit is read as stored.
+    EXPECT_GT(ris.taglioSulleBielle() / 0.75 - ris.vResCls, ris.vSMax);
+    EXPECT_EQ(ris.passoStaffe, 0.0);
+    EXPECT_EQ(rossoDi(formattaC("Vs*=V*/\xD8-Vc=%.2f Kg  >  0.66\x95(fc')\xBD\x95" "bw\x95" "d=%.2f Kg",
+                                ris.taglioSulleBielle() / 0.75 - ris.vResCls, ris.vSMax)),
+              255)
+        << testo;
+    EXPECT_FALSE(contiene("PROGETTO PASSO STAFFE")) << testo;
+}
