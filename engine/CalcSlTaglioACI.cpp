@@ -270,13 +270,16 @@ void CalcSl::calcStaffe_ACI() {
             passi[2] = r.pH / 8.0;
         }
         if (r.armTaglioNonNec == 0) {
-            // 11.4.5.1 and 11.4.5.3: d / 2 and smax, both halved beyond 0.33 sqrt(fc') bw d.
+            // 11.4.5.1 and 11.4.5.3: d / 2 and smax, both halved beyond 0.33
+            // sqrt(fc') bw d; of a split shear d / 2 and d / 4 of the
+            // shallower face, whose legs these stirrups are too.
             double smax = k.passoMassimo;
-            passi[3] = d / 2.0;
+            const double dPasso = r.dPassoStaffe(d);
+            passi[3] = dPasso / 2.0;
             r.passo12Diam = smax;
             if (r.vS > kSogliaDimezzamento * r.radFc * bw * d) {
                 smax /= 2.0;
-                passi[5] = d / 4.0;
+                passi[5] = dPasso / 4.0;
                 r.passo12Diam = smax;
             }
             passi[4] = smax;

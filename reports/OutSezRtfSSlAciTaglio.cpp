@@ -462,13 +462,15 @@ int OutSezRtfS::passoStaffeAci(FileRtf& f) {
             double d = r.dStaffe;
             if (d < 1) d = r.hUtile;
             const double v33 = r.radFc * kSogliaDimezzamento * r.bwStaffe * d;
+            // Of a split shear the shallower face's depth, as the calculation took it.
+            const double dPasso = r.dPassoStaffe(d);
             if (r.vS > v33) {
                 smax /= 2;
-                f.scrivi(1, "       s<= d/4= %.2f/4 = %.2f cm    (Vs>0.33\x95(fc')\xBD\x95" "bw\x95" "d=%.2f %s)", d,
-                         d / 4, forzaUtenteBase(v33), umForzaBase);
+                f.scrivi(1, "       s<= d/4= %.2f/4 = %.2f cm    (Vs>0.33\x95(fc')\xBD\x95" "bw\x95" "d=%.2f %s)",
+                         dPasso, dPasso / 4, forzaUtenteBase(v33), umForzaBase);
             } else {
-                f.scrivi(1, "       s<= d/2= %.2f/2 = %.2f cm    (Vs<0.33\x95(fc')\xBD\x95" "bw\x95" "d=%.2f %s)", d,
-                         d / 2, forzaUtenteBase(v33), umForzaBase);
+                f.scrivi(1, "       s<= d/2= %.2f/2 = %.2f cm    (Vs<0.33\x95(fc')\xBD\x95" "bw\x95" "d=%.2f %s)",
+                         dPasso, dPasso / 2, forzaUtenteBase(v33), umForzaBase);
             }
             f.scrivi(1, "       s<= %.2f cm", smax);
         }

@@ -439,7 +439,10 @@ TEST_F(StradaRelazioneAci, TheShearOfACombinationBeyondTheAxialLimitIsSaidNotPer
 //    - Ty 20 t, Tx 10 t: V* = 20000 + 10000 x 138000 / 130000 = 30615.4 kg,
 //      Vs* = 30615.4 / 0.75 - 12533.5 = 28287.0 < 48659.5: holds; the web
 //      asks Av/s = (20000 / 0.75 - 12533.5) x 100 / (4200 x 46) + 0.01 =
-//      7.325 cm2/m (11-15);
+//      7.325 cm2/m (11-15), s = 2 x 100 x 0.503 / 7.325 = 13.72 cm on its
+//      two legs; the face asks shear reinforcement too (10000 > 0.5 phi Vc
+//      = 4427.6 kg), so its legs keep within its d / 2 = 13 cm (11.4.5.1):
+//      the pitch is 13 cm, not 13.72;
 //    - Ty 30 t, Tx 20 t: each face alone holds (Vs = 27466.5 < 48659.5 and
 //      14859.7 < 45838.6), but V* = 30000 + 20000 x 138000 / 130000 =
 //      51230.8 kg, Vs* = 68307.7 - 12533.5 = 55774.2 > 48659.5: the section
@@ -451,7 +454,9 @@ TEST_F(StradaRelazioneAci, TheShearOfACombinationBeyondTheAxialLimitIsSaidNotPer
 //    13078.4 = 15942.3 kg, on either face; Vs,max = 50775.1 kg;
 //    - 15 t: V* = 30000 kg, Vs* = 40000 - 15942.3 = 24057.7 < 50775.1:
 //      holds; each face asks Av/s = 4057.7 x 100 / (4200 x 36) + 0.01 =
-//      2.694 cm2/m;
+//      2.694 cm2/m, below the minimum 0.35 bw / fyt = 3.40 cm2/m (11.4.6.3);
+//      the pitch is d / 2 = 18 cm, below the ties' 16 x 2.0 = 32 cm, 48 x
+//      1.0 = 48 cm and 40 cm (7.10.5.2);
 //    - 30 t: each face alone holds (Vs = 24057.7 < 50775.1), V* = 60000 kg,
 //      Vs* = 80000 - 15942.3 = 64057.7 > 50775.1: not adequate.
 // Verified (stirrups given every 10 cm) and with the stirrups designed: a
@@ -465,16 +470,17 @@ TEST_F(StradaRelazioneAci, TheTwoFacesOfAnObliqueShearShareTheSectionLimit) {
         double d, bw, vc, vsMax;              // the face stored: cm, kg
         double d2, bw2;                       // the other face
         double vStella, vsStella, avS;        // kg, kg, cm2/m (0: not checked)
+        double passo;                         // cm: the pitch the stirrups take
     };
     const Caso casi[] = {
         {"beam, holds", false, 0, 5000, 2000, 10000, 20000, 46, 30, 12533.5, 48659.5, 26, 50, 30615.4, 28287.0,
-         7.325},
+         7.325, 13.0},
         {"beam, fails jointly", false, 0, 5000, 2000, 20000, 30000, 46, 30, 12533.5, 48659.5, 26, 50, 51230.8,
-         55774.2, 0},
+         55774.2, 0, 0},
         {"column, holds", true, 50000, 0, 0, 15000, 15000, 36, 40, 15942.3, 50775.1, 36, 40, 30000.0, 24057.7,
-         2.694},
+         2.694, 18.0},
         {"column, fails jointly", true, 50000, 0, 0, 30000, 30000, 36, 40, 15942.3, 50775.1, 36, 40, 60000.0,
-         64057.7, 0},
+         64057.7, 0, 0},
     };
     for (const Caso& c : casi) {
         for (int p : {0, 1}) {
@@ -513,7 +519,8 @@ TEST_F(StradaRelazioneAci, TheTwoFacesOfAnObliqueShearShareTheSectionLimit) {
                 EXPECT_NE(ris.esitoTaglio, -3);
                 EXPECT_TRUE(contiene(riga + " VERIFICA POSITIVA")) << testo;
                 EXPECT_NEAR(ris.avS, c.avS, 0.001);
-                EXPECT_GT(ris.passoStaffe, 0.0);
+                EXPECT_NEAR(ris.passoStaffe, c.passo, 1e-9);
+                EXPECT_TRUE(contiene(formattaC("s<= d/2= %.2f/2 = %.2f cm", 2 * c.passo, c.passo))) << testo;
                 EXPECT_FALSE(contiene("SEZIONE NON ADATTA")) << testo;
             } else {
                 EXPECT_EQ(ris.esitoTaglio, -3);
