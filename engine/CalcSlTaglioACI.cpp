@@ -356,10 +356,12 @@ int CalcSl::torsioneACI(int i) {
     completaBwD(bwTaglio, dTaglio, bw, d);
     const double b = bw * d * 100.0;
     const double vc = vTaglio >= taglio::kTaglioMinimo ? vcACI : 0.0;
-    t.vu = vTaglio;
+    // The web carries both components of a split shear: Vu / (bw d) + V2 /
+    // (bw2 d2) = V* / (bw d), as in the section limit of the shear.
+    t.vu = vTaglio >= taglio::kTaglioMinimo ? vBielle : vTaglio;
     t.vc = vc;
     t.tauLim = phi * (inKNSI(vc) / b + k.kVs * radFc);
-    const double tauV = inKNSI(vTaglio) / b;
+    const double tauV = inKNSI(t.vu) / b;
 
     const FormaSez& f = *formaSez;
     double spessore = -1.0;

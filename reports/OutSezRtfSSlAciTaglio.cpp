@@ -319,6 +319,8 @@ int OutSezRtfS::verificaTorsioneAci(FileRtf& f) {
         f.scrivi(0, ";  t=%.2f mm)", r.bTors * kMmPerCm);
     else
         f.scrivi(0, ")");
+    // Of a split shear Vu is the one on the web, V* (said where the shear was split).
+    if (r.vTaglioAltra > 0) f.scrivi(1, "%s", notaTaglioSulleBielle("Vu").c_str());
 
     // The wall thickness t stands in for Aoh / ph in a thin wall: tau_t = Tu / (1.7 Aoh t).
     const bool piena = r.sezionePiena == 1, conT = r.bTors != 0;

@@ -628,8 +628,7 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
     // The torsion meets the shear of both faces of a split shear: the struts
     // carry V*, which the sum takes and the line gives as its shear.
     if (resistenze && (codiciVecchi(norma) || codiciNtc(norma)))
-        f.scrivi(1, "%s: taglio sulle bielle; per un taglio in due componenti V*=V+V2\x95(bw\x95" "d)/(bw2\x95" "d2)",
-                 codiciVecchi(norma) ? "VSdu" : "VEd");
+        f.scrivi(1, "%s", notaTaglioSulleBielle(codiciVecchi(norma) ? "VSdu" : "VEd").c_str());
     // A sum of exactly 1 holds (the struts may be inclined so that both reach
     // their resistance together): it is said "<= 1".
     if (codiciVecchi(norma)) {

@@ -306,10 +306,12 @@ TEST_F(StradaRelazioneAci, GivenPitchInBarSizesIsCheckedOnTheRoad) {
 // ph = 1376 mm, tau_t = Tu ph / (1.7 Aoh2) = 3.078 MPa; the limit phi (Vc /
 // (bw d) + 0.66 sqrt(fc')) = 0.75 x (0.17 + 0.66) x 5.241 = 3.2625 MPa for
 // either component (Vc = 0.17 sqrt(fc') bw d).
-//  - Ty: bw d = 300 x 460 mm, tau_v = 9810 / 138000 = 0.071 MPa, and
-//    sqrt(0.071^2 + 3.078^2) = 3.079 < 3.2625: the section holds;
-//  - Tx along x: bw d = 500 x 260 mm, tau_v = 196200 / 130000 = 1.509 MPa,
-//    sqrt(1.509^2 + 3.078^2) = 3.428 > 3.2625: it does not.
+//  - Ty alone: bw d = 300 x 460 mm, tau_v = 9810 / 138000 = 0.071 MPa, and
+//    sqrt(0.071^2 + 3.078^2) = 3.079 < 3.2625: the section would hold;
+//  - Tx along x: bw d = 500 x 260 mm; the web carries both components,
+//    V* = 20000 + 1000 x 130000 / 138000 = 20942.0 kg, tau_v = 20942.0 x
+//    9.81 / 130000 = 1.580 MPa (Tx alone 1.509), sqrt(1.580^2 + 3.078^2)
+//    = 3.460 > 3.2625: it does not.
 // The worse governs: the torsion fails and no stirrups are designed on it,
 // where the component in the plane of bending alone, the one the torsion
 // met, passed it.
@@ -324,11 +326,12 @@ TEST_F(StradaRelazioneAci, TheShearAcrossThePlaneMeetsTheTorsion) {
     EXPECT_NEAR(tauT, 3.078, 0.001);
     const double limite = 0.75 * (0.17 * 5.2410 + 0.66 * 5.2410);
     EXPECT_NEAR(limite, 3.2625, 0.0005);
-    // The component across the plane is the one stored with the torsion.
-    EXPECT_NEAR(ris.vUTors, 20000.0, 1e-6);
+    // The component across the plane is the one stored with the torsion,
+    // with the shear its web carries.
+    EXPECT_NEAR(ris.vUTors, 20942.0, 0.05);
     EXPECT_NEAR(ris.bwTors, 50.0, 1e-9);
     EXPECT_NEAR(ris.dTors, 26.0, 1e-9);
-    EXPECT_NEAR(ris.tensTors, std::hypot(196200.0 / 130000.0, tauT), 0.002);
+    EXPECT_NEAR(ris.tensTors, std::hypot(20942.0 * 9.81 / 130000.0, tauT), 0.002);
     EXPECT_NEAR(ris.tensLimTors, limite, 0.002);
     EXPECT_EQ(ris.esitoTorsione, -3);
     EXPECT_EQ(ris.passoStaffe, 0.0);
@@ -561,4 +564,46 @@ TEST_F(StradaRelazioneAci, ABarDesignStopsAtTheJointSectionLimit) {
               255)
         << testo;
     EXPECT_FALSE(contiene("PROGETTO PASSO STAFFE")) << testo;
+}
+
+// The torsion's cross-section limit meets both components of a split shear
+// (ACI 318-08 (11-18), the solid section: the web's shear stress is Vu / (bw
+// d) + V2 / (bw2 d2), as in the joint section limit of the shear). The beam
+// bent by Mx = 5 t m under Ty = 17 t, Tx = 16 t and Tu = 3.7 t m = 36.30e6 N
+// mm; the stirrups' centre line as above (Aoh = 108336 mm2, ph = 1376 mm):
+// tau_t = Tu ph / (1.7 Aoh2) = 2.503 MPa; the limit phi (Vc / (bw d) + 0.66
+// sqrt(fc')) = 3.2625 MPa for either face.
+//  - each face alone: Ty / (bw d) = 166770 / 138000 = 1.2085 MPa,
+//    sqrt(1.2085^2 + 2.503^2) = 2.780; Tx: 156960 / 130000 = 1.2074 MPa,
+//    2.779: each would hold;
+//  - the shear alone holds jointly: V* = 17000 + 16000 x 138000 / 130000 =
+//    33984.6 kg, Vs* = 33984.6 / 0.75 - 12533.5 = 32779 < 48659.5 kg;
+//  - the web's stress 1.2085 + 1.2074 = 2.4159 MPa with the torsion:
+//    sqrt(2.4159^2 + 2.503^2) = 3.479 > 3.2625: the section is not adequate.
+TEST_F(StradaRelazioneAci, TheTorsionMeetsBothFacesOfAnObliqueShear) {
+    taglioX = 16000;
+    calcola(kNormaACI318_08, 0, 5000, 17000, 3700);
+    ASSERT_GT(ris.vTaglioAltra, 0.0);
+    EXPECT_NE(ris.esitoTaglio, -3);
+    EXPECT_TRUE(contiene(formattaC("Vs*=V*/\xD8-Vc=%.2f Kg  <  0.66", ris.taglioSulleBielle() / 0.75 - ris.vResCls)))
+        << testo;
+    ASSERT_EQ(ris.combTorsione, 1);
+    ASSERT_EQ(ris.torsioneConsiderata, 1);
+    const double aoh = ris.aOh * 100, ph = ris.pH * 10;  // mm2, mm
+    const double tauT = 3700.0 * 1000.0 * 9.81 * ph / (1.7 * aoh * aoh);
+    EXPECT_NEAR(tauT, 2.503, 0.001);
+    const double web = 17000 * 9.81 / 138000 + 16000 * 9.81 / 130000;
+    EXPECT_NEAR(web, 2.4159, 0.0001);
+    // Either face stores it: V* / (bw d) is the web's stress on both.
+    EXPECT_NEAR(ris.vUTors * 9.81 / (ris.bwTors * ris.dTors * 100), web, 1e-4);
+    EXPECT_NEAR(ris.tensTors, std::hypot(web, tauT), 0.001);
+    EXPECT_NEAR(ris.tensTors, 3.479, 0.001);
+    EXPECT_NEAR(ris.tensLimTors, 3.2625, 0.0005);
+    EXPECT_EQ(ris.esitoTorsione, -3);
+    EXPECT_EQ(ris.passoStaffe, 0.0);
+    EXPECT_TRUE(contiene(formattaC("(Vu=%.2f Kg;", ris.vUTors))) << testo;
+    EXPECT_TRUE(contiene("Vu: taglio sulle bielle; per un taglio in due componenti V*=V+V2\x95(bw\x95" "d)/(bw2\x95"
+                         "d2)"))
+        << testo;
+    EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
 }
