@@ -358,6 +358,9 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void calcStaffe_ACI();
     // Values of the last American shear: forces in kg, moments in kg*cm.
     double vcACI = 0.0, vcAltACI = 0.0, vc1ACI = 0.0, vsACI = 0.0, vsMaxACI = 0.0;
+    // The section limit of the current shear check failed (11.4.7.9, on its
+    // own or taken with the other component of a split shear).
+    bool sezioneNonAdattaACI = false;
     double muACI = 0.0, mmACI = 0.0;
     // Torsion of the American family: one combination, then the governing values.
     int torsioneACI(int i);

@@ -116,11 +116,10 @@ void CalcSl::verificaTaglioComb(int i) {
 // oblique to them is carried by the faces: it is split along the sides, each
 // component on the web or leg it runs along, with its own depth and width,
 // instead of a chord across a corner; the side direction nearest theta takes
-// the place of the plane of bending. The Italian codes only: the American
-// ones keep the shear in the plane of bending (their section limit is not
-// shared between two components here).
+// the place of the plane of bending. Every code: the struts (the section
+// limit of the American codes) of the two components are checked jointly.
 double CalcSl::direzioneTaglioComb(double theta) const {
-    if (norma > kSogliaNormeAmericane || !formaSez) return theta;
+    if (!formaSez) return theta;
     const FormaSez& f = *formaSez;
     double asse = 0.0;
     if (!assiDeiLati(f.vertici.data(), std::min<int>(f.numVertici, static_cast<int>(f.vertici.size())),
@@ -229,8 +228,10 @@ void CalcSl::calcTaglio(double theta, double tx, double ty, double mx, double my
 // 0.30 fcd bw d of D.M. 9/1/1996 4.2.2.3.2. The joint check
 // V1 / VR1 + V2 / VR2 <= 1 is thus each face's own check with
 // V* = V1 + V2 (d1 bw1) / (d2 bw2) against its own resistance; it also sets
-// the common inclination (codes 2 and 3). The stirrups of each face carry
-// its own component.
+// the common inclination (codes 2 and 3). The American section limit
+// phi (Vc + 0.66 sqrt(fc') bw d) takes V* the same way (ACI 318-08 11.4.7.9,
+// in the stresses of (11-18)). The stirrups of each face carry its own
+// component.
 double CalcSl::taglioSulleBielle() const {
     const double propria = dTaglio * bwTaglio, altra = taglioAltra.d * taglioAltra.bw;
     if (!(taglioAltra.v > 0.0)) return vTaglio;

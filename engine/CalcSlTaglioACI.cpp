@@ -76,6 +76,7 @@ void CalcSl::taglioACI(double n, double mx, double my) {
     const CostantiACI k = costantiACI(norma);
     asTaglioRich = asTaglioTot = astTaglio = asbTaglio = 0.0;
     vcACI = vcAltACI = vc1ACI = vsACI = vsMaxACI = muACI = mmACI = 0.0;
+    sezioneNonAdattaACI = false;
     double radFc = 0.0, lambda = 0.0;
     radiceFcLambda(radFc, lambda);
     const double vu = vTaglio, d = dTaglio, h = hTaglio;
@@ -127,14 +128,32 @@ void CalcSl::taglioACI(double n, double mx, double my) {
     const double phi = mat.phiTaglioTorsione;
     vsACI = phi > 0.0 ? vu / phi - vcACI : 0.0;
     // 11.4.6.1: no shear reinforcement while Vu <= 0.5 phi Vc.
-    if (vu <= 0.5 * phi * vcACI && armaSempreTg == 0) return;
-    risultati->armTaglioNonNec = 0;
+    const bool richiesta = !(vu <= 0.5 * phi * vcACI && armaSempreTg == 0);
+    const bool dueComponenti = taglioAltra.v > 0.0;
+    if (!richiesta && !dueComponenti) return;
     // 11.4.7.9: Vs <= 0.66 sqrt(fc') bw d.
     vsMaxACI = daKNSI(b * radFc * k.kVs);
-    if (vsACI > vsMaxACI) {
+    if (richiesta) {
+        risultati->armTaglioNonNec = 0;
+        if (vsACI > vsMaxACI) {
+            sezioneNonAdattaACI = true;
+            risultati->esitoTaglio = -3;
+            return;
+        }
+    }
+    // The two components of a split shear load the same web: the section
+    // limit Vu <= phi (Vc + 0.66 sqrt(fc') bw d), in stresses Vu / (bw d) <=
+    // phi (Vc / (bw d) + 0.66 sqrt(fc')) as in (11-18), takes the stress of
+    // both, Vu / (bw d) + V2 / (bw2 d2), that is V* = Vu + V2 (bw d) / (bw2
+    // d2) against this face's phi (Vc + Vs,max): (V* / phi - Vc) <= Vs,max.
+    // Each face is checked with its own Vc, whether or not it needs shear
+    // reinforcement of its own; its stirrups carry its own component.
+    if (dueComponenti && phi > 0.0 && vBielle / phi - vcACI > vsMaxACI) {
+        sezioneNonAdattaACI = true;
         risultati->esitoTaglio = -3;
         return;
     }
+    if (!richiesta) return;
     if (vsACI > 0.0 && d > 0.0) {
         const double fyt = mat.fyds, fy = mat.fyd;
         const double quota = vsACI / d;
@@ -154,7 +173,12 @@ void CalcSl::taglioACI(double n, double mx, double my) {
 void CalcSl::memorizzaTaglioACI(int i) {
     RisulSez2& r = *risultati;
     const double vu = vTaglio;
-    const bool governa = r.primoTaglioConArm != 0 || (vu != 0.0 && r.vEd != 0.0 && vcACI / vu < r.vResCls / r.vEd);
+    // A check whose section limit fails governs, and no check that holds
+    // takes its place: the report shows the failure the outcome records.
+    const bool governa =
+        sezioneNonAdattaACI ||
+        (r.esitoTaglio != -3 &&
+         (r.primoTaglioConArm != 0 || (vu != 0.0 && r.vEd != 0.0 && vcACI / vu < r.vResCls / r.vEd)));
     if (governa) {
         r.primoTaglioConArm = 0;
         vRcdMax = vRcd = vcACI;
@@ -246,13 +270,16 @@ void CalcSl::calcStaffe_ACI() {
             passi[2] = r.pH / 8.0;
         }
         if (r.armTaglioNonNec == 0) {
-            // 11.4.5.1 and 11.4.5.3: d / 2 and smax, both halved beyond 0.33 sqrt(fc') bw d.
+            // 11.4.5.1 and 11.4.5.3: d / 2 and smax, both halved beyond 0.33
+            // sqrt(fc') bw d; of a split shear d / 2 and d / 4 of the
+            // shallower face, whose legs these stirrups are too.
             double smax = k.passoMassimo;
-            passi[3] = d / 2.0;
+            const double dPasso = r.dPassoStaffe(d);
+            passi[3] = dPasso / 2.0;
             r.passo12Diam = smax;
             if (r.vS > kSogliaDimezzamento * r.radFc * bw * d) {
                 smax /= 2.0;
-                passi[5] = d / 4.0;
+                passi[5] = dPasso / 4.0;
                 r.passo12Diam = smax;
             }
             passi[4] = smax;
@@ -329,10 +356,12 @@ int CalcSl::torsioneACI(int i) {
     completaBwD(bwTaglio, dTaglio, bw, d);
     const double b = bw * d * 100.0;
     const double vc = vTaglio >= taglio::kTaglioMinimo ? vcACI : 0.0;
-    t.vu = vTaglio;
+    // The web carries both components of a split shear: Vu / (bw d) + V2 /
+    // (bw2 d2) = V* / (bw d), as in the section limit of the shear.
+    t.vu = vTaglio >= taglio::kTaglioMinimo ? vBielle : vTaglio;
     t.vc = vc;
     t.tauLim = phi * (inKNSI(vc) / b + k.kVs * radFc);
-    const double tauV = inKNSI(vTaglio) / b;
+    const double tauV = inKNSI(t.vu) / b;
 
     const FormaSez& f = *formaSez;
     double spessore = -1.0;

@@ -73,6 +73,12 @@ public:
     double dPassoTravi() const {
         return vTaglioAltra > 0.0 && dTaglioAltra > 1.0 ? std::min(dTaglio, dTaglioAltra) : dTaglio;
     }
+    // The depth of the American pitch limits d / 2 and d / 4 for stirrups
+    // designed on a check of depth d: of a split shear at most the smaller
+    // of its two faces' (each face's legs keep within d / 2 of its own depth).
+    double dPassoStaffe(double d) const {
+        return vTaglioAltra > 0.0 && dPassoTravi() > 1.0 ? std::min(d, dPassoTravi()) : d;
+    }
     // The combination (1-based) at which the verification loop stopped with
     // combinations left unverified after it; 0 when every one was verified.
     int combInterruzione() const { return esitoCombinazioni < 0 ? -esitoCombinazioni : 0; }

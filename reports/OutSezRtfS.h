@@ -277,6 +277,11 @@ class OutSezRtfS : public OutputBase {
     void passoTravi(FileRtf& f, double a1);
     void componentiTaglio(FileRtf& f);
     bool bielleComuni(FileRtf& f, double vRcd);
+    // The shear the struts of both components of a split shear carry, V*,
+    // written with the code's name of the shear and the lengths in cm times
+    // `scala` (10: mm).
+    void rigaTaglioSulleBielle(FileRtf& f, const char* v, double scala);
+    bool bielleComuniAci(FileRtf& f, bool sud);
     void larghezzaTaglio(FileRtf& f);
     // What the width bw of a shear check along the direction `angolo` (as
     // stored, x, y axes) is: the web, leg or side it runs along, or the least

@@ -195,7 +195,8 @@ void OutSezRtfS::acciaioTaglioAci(FileRtf& f, bool s) {
     const char* uf = umForzaBase;
     const double vu = r.vEd, vs = r.vS, vsMax = r.vSMax;
     if (vu != 0 && vs > 0) {
-        if (vs > vsMax) {
+        // A check that failed the section limit stored no stirrups: its Vs alone.
+        if (vs > vsMax || r.combStaffe == 0) {
             f.scrivi(1, "Vs=Vu/\xD8-Vc=%.2f %s", forzaUtenteBase(vs), uf);
         } else {
             const double fyt = mat ? mat->fyds : 0.0;
@@ -217,6 +218,7 @@ void OutSezRtfS::acciaioTaglioAci(FileRtf& f, bool s) {
                      scegli(s, "Vs  <  (2/3)\x95(fc')\xBD\x95" "bw\x95" "d=%.2f %s    =>   %s ",
                             "Vs  <  0.66\x95(fc')\xBD\x95" "bw\x95" "d=%.2f %s    =>   %s "),
                      forzaUtente(vsMax), uf, msg(kMsgPositiva).c_str());
+            if (!bielleComuniAci(f, s)) return;
             f.scrivi(1, "%s", leggiMessaggio(kMsgAvS, avS * kMm2MmPerCm2M, avS).c_str());
         }
     } else if (vu != 0) {
@@ -227,10 +229,37 @@ void OutSezRtfS::acciaioTaglioAci(FileRtf& f, bool s) {
         else
             f.scrivi(1, "Vu  <  \xD8\x95Vc/2=%.2f %s    =>   (Av/s)=0  %s  ", forzaUtente(meta), uf,
                      msg(kMsgNonNecessaria).c_str());
+        bielleComuniAci(f, s);
     } else {
         f.scrivi(1, "Vu=0   =>  (Av/s)=0.0f cm\xB2/m  %s",
                  msg(r.armTaglioNonNec ? kMsgNonNecessaria : kMsgSoloMinima).c_str());
     }
+}
+
+// The section limit of 11.4.7.9 taken by both components of a split shear
+// (their stresses added, as in (11-18)): V* = Vu + V2 (bw d) / (bw2 d2)
+// against this face's phi (Vc + Vs,max), written as V* / phi - Vc <=
+// Vs,max; true when it holds or when the shear has one component.
+bool OutSezRtfS::bielleComuniAci(FileRtf& f, bool s) {
+    const RisulSez2& r = *risultati;
+    const Materiale* mat = materialeLavoro(lavoro);
+    const double phi = mat ? mat->phiTaglioTorsione : 0.0;
+    // Results without the limit (none was computed) have no joint check to show.
+    if (!(r.vTaglioAltra > 0) || !(phi > 0) || !(r.vSMax > 0)) return true;
+    rigaTaglioSulleBielle(f, "Vu", kMmPerCm);
+    const double vsStella = r.taglioSulleBielle() / phi - r.vResCls;
+    const bool regge = vsStella <= r.vSMax;
+    const std::string riga =
+        formattaC(scegli(s, "Vs*=V*/\xD8-Vc=%.2f %s  %s  (2/3)\x95(fc')\xBD\x95" "bw\x95" "d=%.2f %s    =>  ",
+                         "Vs*=V*/\xD8-Vc=%.2f %s  %s  0.66\x95(fc')\xBD\x95" "bw\x95" "d=%.2f %s    =>  "),
+                  forzaUtenteBase(vsStella), umForzaBase, regge ? "<" : ">", forzaUtenteBase(r.vSMax), umForzaBase);
+    if (regge) {
+        f.scrivi(1, "%s %s", riga.c_str(), msg(kMsgPositiva).c_str());
+        return true;
+    }
+    rigaRossa(f, 1, formattaC("%s*****  %s  *****", riga.c_str(), msg(kMsgNonAdatta).c_str()));
+    marcaNegativa(f, 1);
+    return false;
 }
 
 int OutSezRtfS::verificaTorsioneAci(FileRtf& f) {
@@ -290,6 +319,8 @@ int OutSezRtfS::verificaTorsioneAci(FileRtf& f) {
         f.scrivi(0, ";  t=%.2f mm)", r.bTors * kMmPerCm);
     else
         f.scrivi(0, ")");
+    // Of a split shear Vu is the one on the web, V* (said where the shear was split).
+    if (r.vTaglioAltra > 0) f.scrivi(1, "%s", notaTaglioSulleBielle("Vu").c_str());
 
     // The wall thickness t stands in for Aoh / ph in a thin wall: tau_t = Tu / (1.7 Aoh t).
     const bool piena = r.sezionePiena == 1, conT = r.bTors != 0;
@@ -433,13 +464,15 @@ int OutSezRtfS::passoStaffeAci(FileRtf& f) {
             double d = r.dStaffe;
             if (d < 1) d = r.hUtile;
             const double v33 = r.radFc * kSogliaDimezzamento * r.bwStaffe * d;
+            // Of a split shear the shallower face's depth, as the calculation took it.
+            const double dPasso = r.dPassoStaffe(d);
             if (r.vS > v33) {
                 smax /= 2;
-                f.scrivi(1, "       s<= d/4= %.2f/4 = %.2f cm    (Vs>0.33\x95(fc')\xBD\x95" "bw\x95" "d=%.2f %s)", d,
-                         d / 4, forzaUtenteBase(v33), umForzaBase);
+                f.scrivi(1, "       s<= d/4= %.2f/4 = %.2f cm    (Vs>0.33\x95(fc')\xBD\x95" "bw\x95" "d=%.2f %s)",
+                         dPasso, dPasso / 4, forzaUtenteBase(v33), umForzaBase);
             } else {
-                f.scrivi(1, "       s<= d/2= %.2f/2 = %.2f cm    (Vs<0.33\x95(fc')\xBD\x95" "bw\x95" "d=%.2f %s)", d,
-                         d / 2, forzaUtenteBase(v33), umForzaBase);
+                f.scrivi(1, "       s<= d/2= %.2f/2 = %.2f cm    (Vs<0.33\x95(fc')\xBD\x95" "bw\x95" "d=%.2f %s)",
+                         dPasso, dPasso / 2, forzaUtenteBase(v33), umForzaBase);
             }
             f.scrivi(1, "       s<= %.2f cm", smax);
         }

@@ -212,6 +212,15 @@ void OutSezRtfS::componentiTaglio(FileRtf& f) {
              nomeLarghezzaTaglio(r.angoloTaglio + std::numbers::pi / 2.0, r.bwTaglioAltra).c_str());
 }
 
+void OutSezRtfS::rigaTaglioSulleBielle(FileRtf& f, const char* v, double scala) {
+    const RisulSez2& r = *risultati;
+    f.scrivi(1,
+             "%s: V*=%s+V2\x95(bw\x95" "d)/(bw2\x95" "d2)= %.2f+%.2f\x95(%.2f\x95%.2f)/(%.2f\x95%.2f)= %.2f %s",
+             msg(kMsgBielleComuni).c_str(), v, forzaUtenteBase(r.vEd), forzaUtenteBase(r.vTaglioAltra),
+             r.bw * scala, r.dTaglio * scala, r.bwTaglioAltra * scala, r.dTaglioAltra * scala,
+             forzaUtenteBase(r.taglioSulleBielle()), umForzaBase);
+}
+
 // The joint check of the struts both components of a split shear load:
 // V* = VEd + V2 (bw d) / (bw2 d2) against this face's strut resistance vRcd
 // (kg), i.e. VEd / VRcd + V2 / VRcd,2 <= 1, with the names of the code
@@ -224,10 +233,7 @@ bool OutSezRtfS::bielleComuni(FileRtf& f, double vRcd) {
     const char* v = vecchi ? "VSdu" : "VEd";
     const char* res = vecchi ? "VRdu" : "VRcd";
     const double vStella = r.taglioSulleBielle();
-    f.scrivi(1,
-             "Bielle comuni alle due componenti: V*=%s+V2\x95(bw\x95" "d)/(bw2\x95" "d2)= %.2f+%.2f\x95(%.2f\x95%.2f)/(%.2f\x95%.2f)= %.2f %s",
-             v, forzaUtenteBase(r.vEd), forzaUtenteBase(r.vTaglioAltra), r.bw, r.dTaglio, r.bwTaglioAltra,
-             r.dTaglioAltra, forzaUtenteBase(vStella), umForzaBase);
+    rigaTaglioSulleBielle(f, v, 1.0);
     const double u = vStella / vRcd;
     const bool regge = u <= 1.0 + 1e-9;
     const std::string riga = formattaC("%s/%s + V2/%s,2 = V*/%s= %.2f/%.2f= %.3f %s 1", v, res, res, res,
@@ -622,8 +628,7 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
     // The torsion meets the shear of both faces of a split shear: the struts
     // carry V*, which the sum takes and the line gives as its shear.
     if (resistenze && (codiciVecchi(norma) || codiciNtc(norma)))
-        f.scrivi(1, "%s: taglio sulle bielle; per un taglio in due componenti V*=V+V2\x95(bw\x95" "d)/(bw2\x95" "d2)",
-                 codiciVecchi(norma) ? "VSdu" : "VEd");
+        f.scrivi(1, "%s", notaTaglioSulleBielle(codiciVecchi(norma) ? "VSdu" : "VEd").c_str());
     // A sum of exactly 1 holds (the struts may be inclined so that both reach
     // their resistance together): it is said "<= 1".
     if (codiciVecchi(norma)) {

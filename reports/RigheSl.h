@@ -15,6 +15,17 @@ namespace RigheSl {
 
 inline constexpr int kMsgNegativa = 20044;
 inline constexpr int kMsgPositiva = 20045;
+// The heading of the joint check of the struts of a split shear.
+inline constexpr int kMsgBielleComuni = 32021;
+// The note that the shear of a check with the torsion is the one on the
+// struts (its code's name before it, V* after it).
+inline constexpr int kMsgTaglioSulleBielle = 32022;
+
+// "<name>: taglio sulle bielle; per un taglio in due componenti V*=V+V2 (bw d)/(bw2 d2)".
+inline std::string notaTaglioSulleBielle(const char* nome) {
+    return std::string(nome) + ": " + testoMessaggio(kMsgTaglioSulleBielle) +
+           " V*=V+V2\x95(bw\x95" "d)/(bw2\x95" "d2)";
+}
 
 // The text of a message key that holds no format.
 inline std::string msg(int chiave) {

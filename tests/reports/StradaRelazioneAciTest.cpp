@@ -39,24 +39,6 @@
 
 namespace {
 
-void materialeAci(Materiale& m) {
-    m.fck = 280.0;  // 27.47 MPa
-    m.fyd = 4200.0;
-    m.fyds = 4200.0;
-    m.beta1 = 0.85;
-    m.epsCu = 0.003;
-    m.leggeCls = 0;
-    m.phiTrazione = 0.9;
-    m.phiStaffe = 0.65;
-    m.phiSpirale = 0.75;
-    m.phiTaglioTorsione = 0.75;
-    m.epsTy = 0.002;
-    m.epsTt = 0.005;
-    m.lambdaCls = 1.0;
-    m.fctSpecificato = 0;
-    m.limiteRadiceFc = 0;
-}
-
 class StradaRelazioneAci : public ::testing::Test, protected RelazioneLetta {
   protected:
     // One ultimate combination (kg, kg*m) on the beam of eight 16 mm bars
@@ -67,7 +49,7 @@ class StradaRelazioneAci : public ::testing::Test, protected RelazioneLetta {
         Quarvo2Base w;
         preparaLavoroTrave(w, t.percorso());
         if (sezione) sezione(w);
-        aggiungiCombinazione(*w.sollSlu, n, mx, 0, taglioX, ty, mt);
+        aggiungiCombinazione(*w.sollSlu, n, mx, momentoY, taglioX, ty, mt);
         for (const auto& c : altre) aggiungiCombinazione(*w.sollSlu, c[0], c[1], 0, 0, c[2], c[3]);
         w.segnaModificato();
         ASSERT_TRUE(w.salvaLavoro());
@@ -81,6 +63,7 @@ class StradaRelazioneAci : public ::testing::Test, protected RelazioneLetta {
         materialeAci(*l.materialeLavoro());
         l.metodoSL = 1;
         l.progettoStaffe = progetto;
+        l.progettoBarre = progettoBarre;
         l.partiRelazione.fill(1);
         ASSERT_EQ(eseguiCalcolo(l), 1);
         ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
@@ -90,7 +73,9 @@ class StradaRelazioneAci : public ::testing::Test, protected RelazioneLetta {
     bool colonna = false;
     std::function<void(Quarvo2Base&)> sezione;  // the outline and bars, when not the beam's
     double taglioX = 0;  // Tx of the first combination (kg)
+    double momentoY = 0;  // My of the first combination (kg*m)
     int progetto = 0;  // 1: the stirrups designed, 0: the given pitch verified
+    int progettoBarre = 0;  // 1: the bars designed
     std::vector<std::array<double, 4>> altre;  // further combinations: N, Mx, Ty, Mt
     ImpostaUnita unita{kUnitaTecniche};  // kg and kg/cm2, the hand values as they stand
     TestCartella t;
@@ -321,10 +306,12 @@ TEST_F(StradaRelazioneAci, GivenPitchInBarSizesIsCheckedOnTheRoad) {
 // ph = 1376 mm, tau_t = Tu ph / (1.7 Aoh2) = 3.078 MPa; the limit phi (Vc /
 // (bw d) + 0.66 sqrt(fc')) = 0.75 x (0.17 + 0.66) x 5.241 = 3.2625 MPa for
 // either component (Vc = 0.17 sqrt(fc') bw d).
-//  - Ty: bw d = 300 x 460 mm, tau_v = 9810 / 138000 = 0.071 MPa, and
-//    sqrt(0.071^2 + 3.078^2) = 3.079 < 3.2625: the section holds;
-//  - Tx along x: bw d = 500 x 260 mm, tau_v = 196200 / 130000 = 1.509 MPa,
-//    sqrt(1.509^2 + 3.078^2) = 3.428 > 3.2625: it does not.
+//  - Ty alone: bw d = 300 x 460 mm, tau_v = 9810 / 138000 = 0.071 MPa, and
+//    sqrt(0.071^2 + 3.078^2) = 3.079 < 3.2625: the section would hold;
+//  - Tx along x: bw d = 500 x 260 mm; the web carries both components,
+//    V* = 20000 + 1000 x 130000 / 138000 = 20942.0 kg, tau_v = 20942.0 x
+//    9.81 / 130000 = 1.580 MPa (Tx alone 1.509), sqrt(1.580^2 + 3.078^2)
+//    = 3.460 > 3.2625: it does not.
 // The worse governs: the torsion fails and no stirrups are designed on it,
 // where the component in the plane of bending alone, the one the torsion
 // met, passed it.
@@ -339,11 +326,12 @@ TEST_F(StradaRelazioneAci, TheShearAcrossThePlaneMeetsTheTorsion) {
     EXPECT_NEAR(tauT, 3.078, 0.001);
     const double limite = 0.75 * (0.17 * 5.2410 + 0.66 * 5.2410);
     EXPECT_NEAR(limite, 3.2625, 0.0005);
-    // The component across the plane is the one stored with the torsion.
-    EXPECT_NEAR(ris.vUTors, 20000.0, 1e-6);
+    // The component across the plane is the one stored with the torsion,
+    // with the shear its web carries.
+    EXPECT_NEAR(ris.vUTors, 20942.0, 0.05);
     EXPECT_NEAR(ris.bwTors, 50.0, 1e-9);
     EXPECT_NEAR(ris.dTors, 26.0, 1e-9);
-    EXPECT_NEAR(ris.tensTors, std::hypot(196200.0 / 130000.0, tauT), 0.002);
+    EXPECT_NEAR(ris.tensTors, std::hypot(20942.0 * 9.81 / 130000.0, tauT), 0.002);
     EXPECT_NEAR(ris.tensLimTors, limite, 0.002);
     EXPECT_EQ(ris.esitoTorsione, -3);
     EXPECT_EQ(ris.passoStaffe, 0.0);
@@ -434,4 +422,188 @@ TEST_F(StradaRelazioneAci, TheShearOfACombinationBeyondTheAxialLimitIsSaidNotPer
         << testo;
     EXPECT_FALSE(contiene("comb. n.ro 1, sforzo normale oltre")) << testo;
     EXPECT_FALSE(contiene("SLU Taglio: verifica non eseguita")) << testo;
+}
+
+// An oblique shear under ACI 318-08 is carried by the faces it runs along,
+// and the section limit is taken by both components together. 11.4.7.9
+// bounds Vs = Vu / phi - Vc by 0.66 sqrt(fc') bw d, that is Vu / (bw d) <=
+// phi (Vc / (bw d) + 0.66 sqrt(fc')) in the stresses of (11-18); the two
+// components load the same web, so their stresses add: V* = Vu + V2 (bw d) /
+// (bw2 d2) against this face's phi (Vc + 0.66 sqrt(fc') bw d), written
+// V* / phi - Vc <= Vs,max. fc' = 280 kg/cm2, sqrt(fc') = 5.2410 MPa, phi =
+// 0.75, lambda = 1, no axial force, simplified (11-3) Vc = 0.17 sqrt(fc') bw
+// d, so Vc and Vs,max are both in proportion to bw d and the check is the
+// same on either face: Vu / B + V2 / B2 <= 0.75 x 0.83 x 5.2410 = 3.2625 MPa.
+//  - the 30 x 50 beam under a skew bending Mx = 5 t m, My = 2 t m: Ty runs
+//    along the 30 cm web, d = 46 cm (the bottom bars 4 cm in), B = 138000
+//    mm2, Vc = 0.17 x 5.2410 x 138000 N = 12533.5 kg, Vs,max = 0.66 x 5.2410
+//    x 138000 N = 48659.5 kg; Tx along the 50 cm face, d = 15 + 11 = 26 cm,
+//    B = 130000 mm2, Vc = 11806.9 kg, Vs,max = 45838.6 kg;
+//    - Ty 20 t, Tx 10 t: V* = 20000 + 10000 x 138000 / 130000 = 30615.4 kg,
+//      Vs* = 30615.4 / 0.75 - 12533.5 = 28287.0 < 48659.5: holds; the web
+//      asks Av/s = (20000 / 0.75 - 12533.5) x 100 / (4200 x 46) + 0.01 =
+//      7.325 cm2/m (11-15), s = 2 x 100 x 0.503 / 7.325 = 13.72 cm on its
+//      two legs; the face asks shear reinforcement too (10000 > 0.5 phi Vc
+//      = 4427.6 kg), so its legs keep within its d / 2 = 13 cm (11.4.5.1):
+//      the pitch is 13 cm, not 13.72;
+//    - Ty 30 t, Tx 20 t: each face alone holds (Vs = 27466.5 < 48659.5 and
+//      14859.7 < 45838.6), but V* = 30000 + 20000 x 138000 / 130000 =
+//      51230.8 kg, Vs* = 68307.7 - 12533.5 = 55774.2 > 48659.5: the section
+//      is not adequate (2.1326 + 1.5092 = 3.6418 > 3.2625 MPa);
+//  - the 40 x 40 column under Pu = 50 t and no moment, 15 t or 30 t on each
+//    face (the shear on its diagonal): d = 20 + 16 = 36 cm (either way),
+//    bw = 40 cm, B = 144000 mm2; (11-4) Vc = 0.17 (1 + Nu / (14 Ag)) sqrt(fc')
+//    bw d with Nu / Ag = 50000 / 1600 kg/cm2 = 3.0656 MPa: 1.218973 x
+//    13078.4 = 15942.3 kg, on either face; Vs,max = 50775.1 kg;
+//    - 15 t: V* = 30000 kg, Vs* = 40000 - 15942.3 = 24057.7 < 50775.1:
+//      holds; each face asks Av/s = 4057.7 x 100 / (4200 x 36) + 0.01 =
+//      2.694 cm2/m, below the minimum 0.35 bw / fyt = 3.40 cm2/m (11.4.6.3);
+//      the pitch is d / 2 = 18 cm, below the ties' 16 x 2.0 = 32 cm, 48 x
+//      1.0 = 48 cm and 40 cm (7.10.5.2);
+//    - 30 t: each face alone holds (Vs = 24057.7 < 50775.1), V* = 60000 kg,
+//      Vs* = 80000 - 15942.3 = 64057.7 > 50775.1: not adequate.
+// Verified (stirrups given every 10 cm) and with the stirrups designed: a
+// section that fails is never given stirrups, and the report's joint line,
+// risult.ris and the verdict are one fact.
+TEST_F(StradaRelazioneAci, TheTwoFacesOfAnObliqueShearShareTheSectionLimit) {
+    struct Caso {
+        const char* nome;
+        bool colonna;
+        double n, mx, my, tx, ty;             // kg, kg*m, kg
+        double d, bw, vc, vsMax;              // the face stored: cm, kg
+        double d2, bw2;                       // the other face
+        double vStella, vsStella, avS;        // kg, kg, cm2/m (0: not checked)
+        double passo;                         // cm: the pitch the stirrups take
+    };
+    const Caso casi[] = {
+        {"beam, holds", false, 0, 5000, 2000, 10000, 20000, 46, 30, 12533.5, 48659.5, 26, 50, 30615.4, 28287.0,
+         7.325, 13.0},
+        {"beam, fails jointly", false, 0, 5000, 2000, 20000, 30000, 46, 30, 12533.5, 48659.5, 26, 50, 51230.8,
+         55774.2, 0, 0},
+        {"column, holds", true, 50000, 0, 0, 15000, 15000, 36, 40, 15942.3, 50775.1, 36, 40, 30000.0, 24057.7,
+         2.694, 18.0},
+        {"column, fails jointly", true, 50000, 0, 0, 30000, 30000, 36, 40, 15942.3, 50775.1, 36, 40, 60000.0,
+         64057.7, 0, 0},
+    };
+    for (const Caso& c : casi) {
+        for (int p : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.nome << (p ? ", stirrups designed" : ", verified"));
+            colonna = c.colonna;
+            sezione = nullptr;
+            if (c.colonna) sezione = [](Quarvo2Base& w) { rettangoloSeiFerri20(w, 40, 40); };
+            taglioX = c.tx;
+            momentoY = c.my;
+            progetto = p;
+            calcola(kNormaACI318_08, c.n, c.mx, c.ty, 0);
+            ASSERT_EQ(ris.combTaglio, 1);
+            // The faces, each with its own depth and width (never a chord).
+            EXPECT_NEAR(ris.dTaglio, c.d, 1e-6);
+            EXPECT_NEAR(ris.bw, c.bw, 1e-6);
+            EXPECT_NEAR(ris.dTaglioAltra, c.d2, 1e-6);
+            EXPECT_NEAR(ris.bwTaglioAltra, c.bw2, 1e-6);
+            EXPECT_NEAR(ris.vResCls, c.vc, 0.1);
+            EXPECT_NEAR(ris.vSMax, c.vsMax, 0.1);
+            EXPECT_NEAR(ris.taglioSulleBielle(), c.vStella, 0.1);
+            const double vsStella = ris.taglioSulleBielle() / 0.75 - ris.vResCls;
+            EXPECT_NEAR(vsStella, c.vsStella, 0.1);
+            // The component stored holds the limit on its own.
+            EXPECT_LT(ris.vEd / 0.75 - ris.vResCls, ris.vSMax);
+            EXPECT_TRUE(contiene(formattaC("Bielle comuni alle due componenti: V*=Vu+V2\x95(bw\x95" "d)/(bw2\x95"
+                                           "d2)= %.2f+%.2f\x95(%.2f\x95%.2f)/(%.2f\x95%.2f)= %.2f Kg",
+                                           ris.vEd, ris.vTaglioAltra, c.bw * 10, c.d * 10, c.bw2 * 10, c.d2 * 10,
+                                           ris.taglioSulleBielle())))
+                << testo;
+            const bool regge = c.avS > 0;
+            const std::string riga =
+                formattaC("Vs*=V*/\xD8-Vc=%.2f Kg  %s  0.66\x95(fc')\xBD\x95" "bw\x95" "d=%.2f Kg    =>  ", vsStella,
+                          regge ? "<" : ">", ris.vSMax);
+            EXPECT_TRUE(contiene(riga)) << testo;
+            if (regge) {
+                EXPECT_NE(ris.esitoTaglio, -3);
+                EXPECT_TRUE(contiene(riga + " VERIFICA POSITIVA")) << testo;
+                EXPECT_NEAR(ris.avS, c.avS, 0.001);
+                EXPECT_NEAR(ris.passoStaffe, c.passo, 1e-9);
+                EXPECT_TRUE(contiene(formattaC("s<= d/2= %.2f/2 = %.2f cm", 2 * c.passo, c.passo))) << testo;
+                EXPECT_FALSE(contiene("SEZIONE NON ADATTA")) << testo;
+            } else {
+                EXPECT_EQ(ris.esitoTaglio, -3);
+                EXPECT_EQ(rossoDi(riga), 255) << testo;
+                EXPECT_TRUE(contiene(riga + "*****  SEZIONE NON ADATTA  *****")) << testo;
+                    // No stirrups are designed, adopted or checked for a section that fails.
+                EXPECT_EQ(ris.passoStaffe, 0.0);
+                EXPECT_FALSE(contiene("PROGETTO PASSO STAFFE")) << testo;
+                EXPECT_FALSE(contiene("Area staffe per il taglio")) << testo;
+                EXPECT_FALSE(contiene("VERIFICA POSITIVA    =>") && contiene("Vs*")) << testo;
+                EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE")) << testo;
+            }
+        }
+    }
+}
+
+// A design of the bars meets the same limit: the beam under the skew bending
+// with Ty = 30 t and Tx = 20 t (hand values above: Vs* = 55774.2 kg >
+// Vs,max = 48659.5 kg on the web with the bars given, each face alone within
+// it). No bars mend a
+// section limit: the design ends saying the section is unfit for the shear
+// and asking to resize it, its report says which check failed, and no
+// stirrups are designed for it.
+TEST_F(StradaRelazioneAci, ABarDesignStopsAtTheJointSectionLimit) {
+    taglioX = 20000;
+    momentoY = 2000;
+    progetto = 1;
+    progettoBarre = 1;
+    calcola(kNormaACI318_08, 0, 5000, 30000, 0);
+    EXPECT_TRUE(r.mostrata(20127));  // "La sezione è inadatta a sopportare taglio e/o torsione: ridimensionare."
+    EXPECT_EQ(ris.esitoTaglio, -3);
+    EXPECT_LT(ris.vS, ris.vSMax);
+    // The bars the design laid move d a little: the limit is read as stored.
+    EXPECT_GT(ris.taglioSulleBielle() / 0.75 - ris.vResCls, ris.vSMax);
+    EXPECT_EQ(ris.passoStaffe, 0.0);
+    EXPECT_EQ(rossoDi(formattaC("Vs*=V*/\xD8-Vc=%.2f Kg  >  0.66\x95(fc')\xBD\x95" "bw\x95" "d=%.2f Kg",
+                                ris.taglioSulleBielle() / 0.75 - ris.vResCls, ris.vSMax)),
+              255)
+        << testo;
+    EXPECT_FALSE(contiene("PROGETTO PASSO STAFFE")) << testo;
+}
+
+// The torsion's cross-section limit meets both components of a split shear
+// (ACI 318-08 (11-18), the solid section: the web's shear stress is Vu / (bw
+// d) + V2 / (bw2 d2), as in the joint section limit of the shear). The beam
+// bent by Mx = 5 t m under Ty = 17 t, Tx = 16 t and Tu = 3.7 t m = 36.30e6 N
+// mm; the stirrups' centre line as above (Aoh = 108336 mm2, ph = 1376 mm):
+// tau_t = Tu ph / (1.7 Aoh2) = 2.503 MPa; the limit phi (Vc / (bw d) + 0.66
+// sqrt(fc')) = 3.2625 MPa for either face.
+//  - each face alone: Ty / (bw d) = 166770 / 138000 = 1.2085 MPa,
+//    sqrt(1.2085^2 + 2.503^2) = 2.780; Tx: 156960 / 130000 = 1.2074 MPa,
+//    2.779: each would hold;
+//  - the shear alone holds jointly: V* = 17000 + 16000 x 138000 / 130000 =
+//    33984.6 kg, Vs* = 33984.6 / 0.75 - 12533.5 = 32779 < 48659.5 kg;
+//  - the web's stress 1.2085 + 1.2074 = 2.4159 MPa with the torsion:
+//    sqrt(2.4159^2 + 2.503^2) = 3.479 > 3.2625: the section is not adequate.
+TEST_F(StradaRelazioneAci, TheTorsionMeetsBothFacesOfAnObliqueShear) {
+    taglioX = 16000;
+    calcola(kNormaACI318_08, 0, 5000, 17000, 3700);
+    ASSERT_GT(ris.vTaglioAltra, 0.0);
+    EXPECT_NE(ris.esitoTaglio, -3);
+    EXPECT_TRUE(contiene(formattaC("Vs*=V*/\xD8-Vc=%.2f Kg  <  0.66", ris.taglioSulleBielle() / 0.75 - ris.vResCls)))
+        << testo;
+    ASSERT_EQ(ris.combTorsione, 1);
+    ASSERT_EQ(ris.torsioneConsiderata, 1);
+    const double aoh = ris.aOh * 100, ph = ris.pH * 10;  // mm2, mm
+    const double tauT = 3700.0 * 1000.0 * 9.81 * ph / (1.7 * aoh * aoh);
+    EXPECT_NEAR(tauT, 2.503, 0.001);
+    const double web = 17000 * 9.81 / 138000 + 16000 * 9.81 / 130000;
+    EXPECT_NEAR(web, 2.4159, 0.0001);
+    // Either face stores it: V* / (bw d) is the web's stress on both.
+    EXPECT_NEAR(ris.vUTors * 9.81 / (ris.bwTors * ris.dTors * 100), web, 1e-4);
+    EXPECT_NEAR(ris.tensTors, std::hypot(web, tauT), 0.001);
+    EXPECT_NEAR(ris.tensTors, 3.479, 0.001);
+    EXPECT_NEAR(ris.tensLimTors, 3.2625, 0.0005);
+    EXPECT_EQ(ris.esitoTorsione, -3);
+    EXPECT_EQ(ris.passoStaffe, 0.0);
+    EXPECT_TRUE(contiene(formattaC("(Vu=%.2f Kg;", ris.vUTors))) << testo;
+    EXPECT_TRUE(contiene("Vu: taglio sulle bielle; per un taglio in due componenti V*=V+V2\x95(bw\x95" "d)/(bw2\x95"
+                         "d2)"))
+        << testo;
+    EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
 }

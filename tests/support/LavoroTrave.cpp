@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
@@ -80,14 +81,37 @@ void formaTeeAla(FormaSez& f, double baseSup, double spessore) {
     generaSezT(f);
 }
 
-void trave30x70SeiFerri20(Quarvo2Base& w) {
+void rettangoloSeiFerri20(Quarvo2Base& w, double b, double h) {
     FormaSez& f = *w.formaSez;
-    f.base = 30;
-    f.altezza = 70;
+    f.base = b;
+    f.altezza = h;
     generaRettangolo(f);
     w.ferri->numFerri = 6;
+    const double x = b / 2 - 4, y = h / 2 - 4;
     for (std::size_t i = 0; i < 6; ++i) {
-        w.ferri->posizioni[i] = {-11.0 + 11.0 * double(i % 3), i < 3 ? -31.0 : 31.0};
+        w.ferri->posizioni[i] = {-x + x * double(i % 3), i < 3 ? -y : y};
         w.ferri->aree[i] = std::numbers::pi;  // 20 mm
     }
+}
+
+void trave30x70SeiFerri20(Quarvo2Base& w) {
+    rettangoloSeiFerri20(w, 30, 70);
+}
+
+void materialeAci(Materiale& m) {
+    m.fck = 280.0;  // 27.47 MPa
+    m.fyd = 4200.0;
+    m.fyds = 4200.0;
+    m.beta1 = 0.85;
+    m.epsCu = 0.003;
+    m.leggeCls = 0;
+    m.phiTrazione = 0.9;
+    m.phiStaffe = 0.65;
+    m.phiSpirale = 0.75;
+    m.phiTaglioTorsione = 0.75;
+    m.epsTy = 0.002;
+    m.epsTt = 0.005;
+    m.lambdaCls = 1.0;
+    m.fctSpecificato = 0;
+    m.limiteRadiceFc = 0;
 }

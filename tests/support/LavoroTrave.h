@@ -4,6 +4,7 @@
 
 class Quarvo2Base;
 class FormaSez;
+class Materiale;
 
 // The job the calculation tests verify: in the folder, "Trave" with a 30 x 50
 // rectangle centred on the origin and 8 bars of 16 mm (3 at the top, 3 at the
@@ -32,3 +33,11 @@ void formaTeeAla(FormaSez& f, double baseSup, double spessore);
 // A 30 x 70 rectangle with 3 bars of 20 mm at the top and 3 at the bottom,
 // centres 4 cm from the faces, none along the sides.
 void trave30x70SeiFerri20(Quarvo2Base& w);
+// A b x h rectangle with the same six bars: 3 of 20 mm at the top and 3 at
+// the bottom, centres 4 cm from the faces.
+void rettangoloSeiFerri20(Quarvo2Base& w, double b, double h);
+
+// A concrete of fc' = 280 kg/cm2 and steel of fy = fyt = 4200 kg/cm2 with the
+// strength reduction factors of ACI 318-08 (phi 0.75 for shear and torsion),
+// lambda 1, fct not given.
+void materialeAci(Materiale& m);

@@ -28,6 +28,8 @@
 #include "reports/OutSezRtfS.h"
 #include "reports/gui/TDlgOutTens.h"
 #include "materials/Materiale.h"
+#include "foundations/Normativa.h"
+#include "tests/support/LavoroTrave.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/TestEnv.h"
@@ -713,6 +715,44 @@ TEST_F(StradaRisultati, TheJointStrutCheckIsOneVerdictInWindowAndReport) {
     EXPECT_NE(rtf.find("V* > VRcd  *** SEZIONE NON ADATTA ***"), std::string::npos);
     EXPECT_NE(rtf.find("> 1    =>  "), std::string::npos);
     EXPECT_EQ(rtf.find("<= 1    =>  VERIFICA POSITIVA"), std::string::npos);
+    EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+}
+
+// The same beam under ACI 318-08 (fc' = 280 kg/cm2, sqrt(fc') = 5.2410 MPa,
+// phi = 0.75) with 30 t each way: the web 30 cm wide, d = 56 cm, B = 168000
+// mm2, and the 60 cm face, d = 26 cm, B = 156000 mm2. Under Pu = 10 t,
+// (11-4) Vc = 0.17 (1 + Nu / (14 Ag)) sqrt(fc') bw d with Nu / Ag = 0.5450
+// MPa: 15852.2 and 14719.9 kg; Vs,max = 0.66 sqrt(fc') bw d = 59237.6 and
+// 55006.4 kg (11.4.7.9). Each face alone holds (Vs = 40000 - 15852.2 =
+// 24147.8 and 25280.1 kg), but both load the same web: 294300 / 168000 +
+// 294300 / 156000 = 3.638 MPa > 0.75 (0.17 x 1.0389 + 0.66) x 5.2410 = 3.289
+// MPa, i.e. on the web V* = 30000 (1 + 1680 / 1560) = 62307.7 kg and Vs* =
+// V* / 0.75 - 15852.2 = 67224.8 > 59237.6 kg. The results window and the
+// report read the one verdict the run stored.
+TEST_F(StradaRisultati, TheAmericanJointSectionLimitIsOneVerdictInWindowAndReport) {
+    w.datiOpzioni->norma = kNormaACI318_08;
+    w.datiOpzioni->formGenCorte = 0;
+    materialeAci(*w.materialeLavoro());
+    w.sollSlu->tx[0] = 30000;  // kg
+    w.sollSlu->ty[0] = 30000;
+    r.rispostaPredefinita = Id::Yes;
+    Finestra letta;
+    RisulSez2 letti;
+    ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
+    ASSERT_GT(letti.vTaglioAltra, 0.0);
+    const bool web = std::fabs(letti.bw - 30) < 1e-9;
+    EXPECT_NEAR(letti.vResCls, web ? 15852.2 : 14719.9, 0.1);
+    EXPECT_NEAR(letti.vSMax, web ? 59237.6 : 55006.4, 0.1);
+    EXPECT_LT(letti.vS, letti.vSMax);  // the face alone holds
+    EXPECT_NEAR(letti.taglioSulleBielle() / 0.75 - letti.vResCls, web ? 67224.8 : 62423.0, 0.1);
+    EXPECT_EQ(letti.esitoTaglio, -3);
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    EXPECT_TRUE(ha(letta, "SLU Taglio", rosso));
+    EXPECT_FALSE(ha(letta, "SLU Taglio", verde));
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rtf.find("Bielle comuni alle due componenti: V*=Vu+V2"), std::string::npos);
+    EXPECT_NE(rtf.find("=>  *****  SEZIONE NON ADATTA  *****"), std::string::npos);
+    EXPECT_EQ(rtf.find("Vs*=V*/"), rtf.rfind("Vs*=V*/"));  // one joint line
     EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
 }
 
