@@ -1453,6 +1453,8 @@ void sommaInterazione(const std::string& testo) {
 //  - the 30 x 60 beam of 3 + 3 bars of 20 mm and one of 14 mm at mid-height
 //    of each side, Mx = 100 kN m, Tx = 150 kN, Mt = 28.5 kN m (two legs
 //    across x): 6.78 + 2 x 1.51 = 9.80 cm2/m, s = 100.53 / 9.80 = 10.26 cm;
+//  - the same beam under Tx = Ty = 90 kN and Mt = 25 kN m, each component
+//    meeting the torsion;
 //  - the same section as a column under Tx = Ty = 90 kN and Mt = 25 kN m:
 //    the faces (d = 26, bw = 60 and d = 56, bw = 30) share one inclination,
 //    and the interaction gives the face the shear block gives, its V* and
@@ -1495,6 +1497,7 @@ TEST_F(StradaStaffe, TheShearAndTorsionDerivationAddsUpByHand) {
         {"beam, Tx across the plane, Mt", rettangolo(30, 60), 1, barre, {{0, 100 * kg, 0, 150 * kg, 0, 28.5 * kg}}, 1,
          10.26},
         {"column 30 x 60, Tx = Ty, Mt", rettangolo(30, 60), 0, barre, {{0, 0, 0, 90 * kg, 90 * kg, 25 * kg}}, 1, 0},
+        {"beam, Tx = Ty, Mt", rettangolo(30, 60), 1, barre, {{0, 100 * kg, 0, 90 * kg, 90 * kg, 25 * kg}}, 1, 0},
         {"column 40 x 40, Tx = Ty, Mt", quadrato, 0, treSopraTreSotto(40, 40, 20),
          {{0, 0, 0, 90 * kg, 90 * kg, 25 * kg}}, 1, 0},
         {"angle, diagonal, Mt", formaElle, 0, barreElle(), {{0, 0, 0, diagonale, diagonale, 15 * kg}}, 1, 0},
