@@ -41,6 +41,10 @@ constexpr double kTolleranzaTorsione = 1.0001;
 constexpr double kPassoLibero = 1000.0;
 constexpr double kPassoMassimo = 100.0;
 constexpr double kArmaturaMinima = 1e-4;
+// Values within this share of each other tie (the same quantity of two shear
+// components at one inclination, computed along different paths).
+constexpr double kPari = 1e-9;
+constexpr double kPiuDiPari = 1.0 + kPari;
 using taglio::kBracciStaffaChiusa;
 
 // Width b of the torsion check of the composite shapes: the largest of the
@@ -140,8 +144,14 @@ void CalcSl::verificaTorsioneComb(int i) {
         if (n > 0) riprendiComponenteTaglio(j);
         torsioneDelCodice(i);
     };
+    // Components that tie (the two faces of one shear share their struts and
+    // one inclination, so their TRcd and their sums are one) give the face
+    // the shear block gives when the governing shear check is this
+    // combination's: the torsion block, the interaction and the shear block
+    // then print one component.
     int peggiore = 0;
     double peggio = -std::numeric_limits<double>::infinity();
+    bool comeTaglio = false;
     for (int j = 0; j < std::max(n, 1); ++j) {
         componente(j);
         double quanto = -tRcd;
@@ -151,9 +161,13 @@ void CalcSl::verificaTorsioneComb(int i) {
                      : t.tauLim > 0.0 ? t.tau / t.tauLim
                                       : 0.0;
         }
-        if (quanto > peggio) {
+        const bool taglioStampato =
+            n > 1 && r.combTaglio == i + 1 && vTaglio == r.vEd && dTaglio == r.dTaglio && bwTaglio == r.bw;
+        const bool pari = j > 0 && std::fabs(quanto - peggio) <= kPari * std::fabs(peggio);
+        if (j == 0 || (!pari && quanto > peggio) || (pari && taglioStampato && !comeTaglio)) {
             peggio = quanto;
             peggiore = j;
+            comeTaglio = taglioStampato;
         }
     }
     componente(peggiore);
@@ -168,8 +182,10 @@ void CalcSl::verificaTorsioneComb(int i) {
         } else {
             memorizzaTorsione(i);
         }
-        for (int j = 0; j < n; ++j) {
-            componente(j);
+        // The torsion block's component first: where the sums tie, the
+        // interaction is the one of the component it gives.
+        for (int q = 0; q < n; ++q) {
+            componente(q == 0 ? peggiore : (q - 1 < peggiore ? q - 1 : q));
             progettaTaglioPiuTors(i);
         }
     }
@@ -398,14 +414,17 @@ void CalcSl::progettaTaglioPiuTors(int i) {
     }
     if (tRcd == 0.0 || vrd == 0.0) return;
     // The torsion meets the shear of both faces: the struts carry vBielle.
+    // Two components whose sums tie (the faces of one shear at one
+    // inclination) keep the one met first, the torsion block's.
     const double m = std::fabs(mt / tRcd) + std::fabs(vBielle / vrd);
-    if (m > r.rappTaglioTors) {
+    if (m > r.rappTaglioTors * kPiuDiPari) {
         r.rappTaglioTors = m;
         r.tRdTT = tRcd;
         r.tSdTT = mt;
         r.vSdTT = vBielle;
         r.vRdTT = vrd;
         r.combTaglioTorsione = i + 1;
+        r.taglioETorsione.cotInterazione = codiceNTC(norma) ? cotThetaMax : 0.0;
     }
     // The stirrups for both, this shear component and the torsion, all its
     // legs: the check that asks the most on each leg (the closest pitch),
@@ -416,10 +435,19 @@ void CalcSl::progettaTaglioPiuTors(int i) {
     const double z = fyds * 0.9 * dTaglio * (codiceNTC(norma) ? cotThetaMax : 1.0);
     const double taglio = z > 0.0 ? vTaglio * 100.0 / z : 0.0;
     const double perBraccio = (taglio + legs * atS) / legheStaffe(nBracciTaglio);
-    if (perBraccio > acciaioBraccioTaglioTorsione) {
+    if (perBraccio > acciaioBraccioTaglioTorsione * kPiuDiPari) {
         acciaioBraccioTaglioTorsione = perBraccio;
         r.asTaglioTorsione = taglio + legs * atS;
         r.combStaffeTaglioTorsione = i + 1;
+        // Its own terms, for the report to derive the steel on the stirrups' legs.
+        RisulSez2::TaglioETorsione& t = r.taglioETorsione;
+        t.comb = i + 1;
+        t.bracci = nBracciTaglio;
+        t.vEd = vTaglio;
+        t.d = dTaglio;
+        t.cot = codiceNTC(norma) ? cotThetaMax : 1.0;
+        t.taglio = taglio;
+        t.atS = atS;
     }
     if (r.rappTaglioTors > 1.0) r.esitoTaglioTorsione = -3;
 }

@@ -21,8 +21,9 @@
 namespace {
 
 constexpr std::int32_t kMarca = 0x31504D49;  // "IMP1"
-// Version 1 has no rule of the bars (read as the bars drawn).
-constexpr std::int32_t kVersione = 2;
+// Version 1 has no rule of the bars (read as the bars drawn); versions 1
+// and 2 have no terms of shear and torsion together (read as none).
+constexpr std::int32_t kVersione = 3;
 
 const char* const kRisultati = "risult.ris";
 const char* const kVettori = "VettRisult.ris";
@@ -42,6 +43,16 @@ bool leggiImpronta(FileBinario& f, std::uint64_t& v) {
     v = 0;
     for (int i = 0; i < 8; ++i) v |= static_cast<std::uint64_t>(b[i]) << (8 * i);
     return true;
+}
+
+// The terms of shear and torsion together; false when they are not such
+// values (a combination or a number of legs out of range, a value not finite).
+bool leggiTaglioETorsione(FileBinario& f, RisulSez2::TaglioETorsione& t) {
+    if (!f.leggiFloat64(t.cotInterazione) || !f.leggiInt32(t.comb) || !f.leggiInt32(t.bracci)) return false;
+    for (double* x : {&t.vEd, &t.d, &t.cot, &t.taglio, &t.atS})
+        if (!f.leggiFloat64(*x) || !std::isfinite(*x)) return false;
+    return std::isfinite(t.cotInterazione) && t.comb >= 0 && t.comb <= RisulSez2::kMaxCombinazioni &&
+           t.bracci >= 0 && t.bracci <= RisulSez2::kMaxBracci;
 }
 
 // The largest results file of that name the layout allows.
@@ -183,6 +194,7 @@ bool ImprontaRisultati::leggi(const std::string& cartella, bool segnala, bool* d
                 return false;
             v.scelta.regolaBarre = regola;
         }
+        if (versione >= 3 && !leggiTaglioETorsione(f, v.scelta.taglioETorsione)) return false;
     }
     // Bytes after the entries: not a record the program wrote.
     if (!f.allaFine()) return false;
@@ -209,6 +221,11 @@ bool ImprontaRisultati::scrivi(const std::string& cartella) const {
         f.scriviFloat64(t.tRcd);
         f.scriviFloat64(t.percentuale);
         f.scriviInt32(v.scelta.regolaBarre);
+        const RisulSez2::TaglioETorsione& tt = v.scelta.taglioETorsione;
+        f.scriviFloat64(tt.cotInterazione);
+        f.scriviInt32(tt.comb);
+        f.scriviInt32(tt.bracci);
+        for (double x : {tt.vEd, tt.d, tt.cot, tt.taglio, tt.atS}) f.scriviFloat64(x);
     }
     return f.chiudi();
 }

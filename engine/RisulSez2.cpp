@@ -66,6 +66,7 @@ void RisulSez2::reimposta() {
     conArmMinima = conArmInfTaglio = conDeformAcciaio = comprInferioreTesa = armDiagonale = 0;
     torsioneConsiderata = 0;
     torsioneTrascurata = {};
+    taglioETorsione = {};
     // The governing shear, torsion and stirrup values of an earlier verification.
     combTaglio = combStaffe = combTorsione = combTaglioTorsione = combStaffeTaglioTorsione = nBracci = 0;
     asTaglioTorsione = asTorsione = alMin = 0;

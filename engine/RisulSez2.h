@@ -140,6 +140,21 @@ public:
         bool operator==(const TorsioneTrascurata&) const = default;
     };
     TorsioneTrascurata torsioneTrascurata;
+    // Shear and torsion together, kept beside the results file, not in it:
+    // the cot theta of the interaction stored (rappTaglioTors; 0 for the
+    // codes without one), and the check whose stirrups for both ask the most
+    // on each leg (asTaglioTorsione): its combination (1-based, 0 none), its
+    // legs, its shear component (kg), depth (cm) and cot theta, the shear
+    // steel of its legs and the torsion steel of one leg (cm2/m). With them
+    // the steel on the stirrups' legs is derived from the check's own terms.
+    struct TaglioETorsione {
+        double cotInterazione = 0;
+        std::int32_t comb = 0;
+        std::int32_t bracci = 0;
+        double vEd = 0, d = 0, cot = 0, taglio = 0, atS = 0;
+        bool operator==(const TaglioETorsione&) const = default;
+    };
+    TaglioETorsione taglioETorsione;
 
     // --- the results file, in file order ---
     // calculation method of the stored results: 0 allowable stresses, 1 limit states

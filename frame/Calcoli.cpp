@@ -247,6 +247,7 @@ int eseguiCalcolo(Quarvo2Base& w) {
                 w.datiArma->passoPiegati = risultati->passoPiegatiProgettato();
         }
         scelta.torsioneTrascurata = risultati->torsioneTrascurata;
+        scelta.taglioETorsione = risultati->taglioETorsione;
         // A results file that could not be written is said by salvaDef (10317).
         if (!verificaFallita)
             risultatiScritti = risultati->salvaDef(w.cartellaLavoro, kNomeRisultati, kEstRisultati);

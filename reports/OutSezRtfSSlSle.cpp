@@ -370,13 +370,7 @@ void OutSezRtfS::areaStaffeTaglio(FileRtf& f, bool ntc) {
     }
     if (r.combTaglioTorsione != 0) {
         astTgTor = r.asTaglioTorsione;
-        f.scrivi(1,
-                 ntc ? "Area staffe per Tg e Tor (Comb. n.ro %d): Asw= VEd/(fydSt\x95" "0.9\x95" "d\x95" "cot(\xA5q)) + %d\x95"
-                       "Ast/s=%.2f cm\xB2/m"
-                     : "Area staffe per Tg e Tor (Comb. n.ro %d): Asw= VSdu/(fydSt\x95" "0.9\x95" "d) + %d\x95"
-                       "Ast/s=%.2f cm\xB2/m",
-                 r.combStaffeTaglioTorsione != 0 ? r.combStaffeTaglioTorsione : r.combTaglioTorsione, bracciTors,
-                 astTgTor);
+        areaStaffeTaglioTorsione(f, ntc);
     }
     // The shear steel the stirrups were designed for, as the calculation took it.
     const double astTgCalcolo = r.combStaffe != 0 ? (ntc ? r.asStaffeTaglio : r.avS) : 0.0;
@@ -388,6 +382,39 @@ void OutSezRtfS::areaStaffeTaglio(FileRtf& f, bool ntc) {
         f.scrivi(1, "       s= 100\x95Nb\x95" "A1s/Asw= 100\x95%d\x95%.4f/%.2f= %.2f cm", r.nBracci, a1, asw,
                  r.nBracci * 100 * a1 / asw);
     }
+}
+
+// The steel for shear and torsion together: the check that asks the most on
+// each leg, with its own shear, depth, inclination and legs, the sum of its
+// terms on its legs, and the same steel on each of the stirrups' legs where
+// they are others (the check of a shear across the plane of bending crosses
+// other legs). Results that did not keep its terms give the steel alone,
+// on the stirrups' legs.
+void OutSezRtfS::areaStaffeTaglioTorsione(FileRtf& f, bool ntc) {
+    const RisulSez2& r = *risultati;
+    const RisulSez2::TaglioETorsione& t = scelta.taglioETorsione;
+    const int comb = r.combStaffeTaglioTorsione != 0 ? r.combStaffeTaglioTorsione : r.combTaglioTorsione;
+    const int nb = taglio::legheStaffe(r.nBracci);
+    if (t.comb == 0 || t.comb != comb) {
+        f.scrivi(1, "Area staffe per Tg e Tor (Comb. n.ro %d): Asw=%.2f cm\xB2/m su %d bracci", comb,
+                 r.asTaglioTorsione, nb);
+        return;
+    }
+    const int bracci = taglio::legheStaffe(t.bracci);
+    const int bracciTors = std::max(t.bracci, taglio::kBracciStaffaChiusa);
+    const double propria = t.taglio + bracciTors * t.atS;
+    if (ntc)
+        f.scrivi(1, "Area staffe per Tg e Tor (Comb. n.ro %d): VEd=%.2f %s; d=%.2f cm; cot(\xA5q)=%.4f", comb,
+                 forzaUtenteBase(t.vEd), umForzaBase, t.d, t.cot);
+    else
+        f.scrivi(1, "Area staffe per Tg e Tor (Comb. n.ro %d): VSdu=%.2f %s; d=%.2f cm", comb, forzaUtenteBase(t.vEd),
+                 umForzaBase, t.d);
+    const char* quota = ntc ? "VEd/(fydSt\x95" "0.9\x95" "d\x95" "cot(\xA5q))" : "VSdu/(fydSt\x95" "0.9\x95" "d)";
+    f.scrivi(1, "       Asw= %s + %d\x95" "Ast/s= %.2f + %d\x95%.2f= %.2f cm\xB2/m su %d bracci", quota, bracciTors,
+             t.taglio, bracciTors, t.atS, propria, bracci);
+    if (bracci != nb)
+        f.scrivi(1, "       su Nb=%d bracci: Asw Tg e Tor= %d/%d\x95%.2f= %.2f cm\xB2/m", nb, nb, bracci, propria,
+                 r.asTaglioTorsione);
 }
 
 int OutSezRtfS::passoStaffe(FileRtf& f) {

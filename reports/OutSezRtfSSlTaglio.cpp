@@ -647,6 +647,10 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
     if (!codiciNtc(norma)) return 1;
     f.scrivi(1, "comb.: %d; VEd=%.2f; VRcd=%.2f; TEd=%.2f; TRcd=%.2f", r.combTaglioTorsione, forzaUtenteBase(v),
              forzaUtenteBase(vr), forzaUtenteBase(t), forzaUtenteBase(tr));
+    // The inclination of both resistances, that of the torsion block when
+    // the combination is the same (results that did not keep it leave it out).
+    const double cot = scelta.taglioETorsione.cotInterazione;
+    if (cot > 0) f.scrivi(0, "; cot(\xA5q)=%.4f", cot);
     if (negativa && !resistenze) {
         sommaNonCalcolabile(f, "TEd/TRcd + VEd/VRcd", true);
     } else if (negativa) {

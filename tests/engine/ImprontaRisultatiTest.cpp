@@ -54,6 +54,7 @@ TEST_F(Impronta, ResultsBelongToTheDataTheyWereRegisteredWith) {
     scelta.progettoStaffe = 0;
     scelta.torsioneTrascurata = {2, 30000.0, 150000.0, 25.0};
     scelta.regolaBarre = SceltaCalcolo::kProgettoTuttiILati;
+    scelta.taglioETorsione = {2.2154, 1, 2, 10193.7, 26.0, 2.5, 4.37, 0.511};
     ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris"}, scelta));
     SceltaCalcolo letta;
     ASSERT_TRUE(presenti(&letta));
@@ -183,6 +184,34 @@ TEST_F(Impronta, ResultsFileOrRecordThatDoNotMatchAreAbsent) {
         scriviByteFile(risultati, byteRisultati);
         EXPECT_TRUE(presenti()) << c.nome;
     }
+}
+
+// A record written before the terms of shear and torsion together were kept
+// (version 2, its entries 56 bytes shorter) still ties its results, with no
+// terms; a record whose terms are not such values ties nothing.
+TEST_F(Impronta, AnOlderRecordTiesItsResultsWithoutTheShearAndTorsionTerms) {
+    SceltaCalcolo scelta;
+    scelta.progettoStaffe = 0;
+    scelta.regolaBarre = SceltaCalcolo::kProgettoLati;
+    scelta.taglioETorsione = {2.2154, 1, 2, 10193.7, 26.0, 2.5, 4.37, 0.511};
+    ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris"}, scelta));
+    const std::string record = w.cartellaLavoro + ImprontaRisultati::kNomeFile;
+    const auto byte = leggiByteFile(record);
+    constexpr std::size_t kTermini = 8 + 2 * 4 + 5 * 8;
+    ASSERT_GT(byte.size(), kTermini);
+    auto versione2 = std::vector<unsigned char>(byte.begin(), byte.end() - kTermini);
+    versione2[4] = 2;
+    scriviByteFile(record, versione2);
+    SceltaCalcolo letta;
+    ASSERT_TRUE(presenti(&letta));
+    EXPECT_EQ(letta.progettoStaffe, 0);
+    EXPECT_EQ(letta.regolaBarre, SceltaCalcolo::kProgettoLati);
+    EXPECT_EQ(letta.taglioETorsione, RisulSez2::TaglioETorsione{});
+    // Legs no section has: not a record this program wrote.
+    auto guasto = byte;
+    guasto[guasto.size() - 5 * 8 - 4 + 3] = 0x7F;
+    scriviByteFile(record, guasto);
+    EXPECT_FALSE(presenti());
 }
 
 TEST_F(Impronta, ArchivesLeaveOutResultsThatDoNotBelongToTheSavedData) {

@@ -44,6 +44,8 @@ using Blocco = int (Blocchi::*)(FileRtf&);
 
 class OutSezRtfSSlBlocchiTest : public ::testing::Test {
   protected:
+    // The run's terms of shear and torsion together (none: results that did not keep them).
+    RisulSez2::TaglioETorsione taglioETorsione;
     void SetUp() override {
         preparaLavoroRelazione(q, cartella);
         q.materiali->creaMaterialeDefault();
@@ -68,6 +70,7 @@ class OutSezRtfSSlBlocchiTest : public ::testing::Test {
         Blocchi rel(q);
         *rel.risultati = r;
         rel.scelta.progettoStaffe = q.progettoStaffe;  // the run's choice, as set
+        rel.scelta.taglioETorsione = taglioETorsione;
         rel.tensCMax = tensCMax;
         rel.tensCMin = -0.0035;
         FileRtf f = fileProva(doc, cartella);
@@ -752,4 +755,38 @@ TEST_F(OutSezRtfSSlBlocchiTest, PitchOfASeismicColumn) {
         ASSERT_GE(lette.size(), 3u);
         EXPECT_EQ(std::vector<std::string>(lette.begin() + 3, lette.end()), attese);
     }
+}
+
+// The steel for shear and torsion together is given with the legs it is on.
+// The check that asks the most on each leg crosses two legs (d = 26 cm,
+// VSdu = 10193.70 kg): VSdu / (fydSt 0.9 d) = 10193.70 x 100 / (3913 x 0.9 x
+// 26) = 11.13 cm2/m, with 2 x 0.51 of the torsion 12.15 cm2/m on its two
+// legs; the stirrups keep four, 4 / 2 x 12.15 = 24.30 cm2/m, s = 100 x 4 x
+// 0.5027 / 24.30 = 8.27 cm. Results that did not keep the check's terms
+// give the steel alone, on the stirrups' legs, never a sum of terms it is not.
+TEST_F(OutSezRtfSSlBlocchiTest, TheSteelForShearAndTorsionIsGivenOnTheLegsItIsOn) {
+    q.datiOpzioni->norma = 1, q.datiOpzioni->posSez = 3, q.datiOpzioni->carConc = 0;
+    RisulSez2 r = staffe();
+    r.nBracci = 4, r.combTorsione = 1, r.asTorsione = 0.51, r.combTaglioTorsione = 1;
+    r.combStaffeTaglioTorsione = 1, r.asTaglioTorsione = 24.30;
+    const double propria = 10193.70 * 100 / (3913 * 0.9 * 26) + 2 * 0.51;
+    taglioETorsione = {0, 1, 2, 10193.70, 26, 1, 10193.70 * 100 / (3913 * 0.9 * 26), 0.51};
+    const auto trova = [](const std::vector<std::string>& righe, const std::string& inizio) {
+        for (const auto& x : righe)
+            if (x.rfind(inizio, 0) == 0) return x;
+        return std::string();
+    };
+    const auto lette = scrivi(r, &Blocchi::passoStaffe);
+    EXPECT_NEAR(propria, 12.15, 0.005);
+    EXPECT_EQ(trova(lette, "Area staffe per Tg e Tor"), "Area staffe per Tg e Tor (Comb. n.ro 1): VSdu=10193.70 Kg; d=26.00 cm|0");
+    EXPECT_EQ(trova(lette, "Asw= VSdu"),
+              "Asw= VSdu/(fydSt\x95" "0.9\x95" "d) + 2\x95" "Ast/s= 11.13 + 2\x95" "0.51= 12.15 cm\xB2/m su 2 bracci|0");
+    EXPECT_EQ(trova(lette, "su Nb="), "su Nb=4 bracci: Asw Tg e Tor= 4/2\x95" "12.15= 24.30 cm\xB2/m|0");
+    EXPECT_EQ(trova(lette, "s= 100"), "s= 100\x95Nb\x95" "A1s/Asw= 100\x95" "4\x95" "0.5027/24.30= 8.27 cm|0");
+    // Without the terms.
+    taglioETorsione = {};
+    q.datiOpzioni->norma = 3;
+    const auto senza = scrivi(r, &Blocchi::passoStaffeNtc);
+    EXPECT_EQ(trova(senza, "Area staffe per Tg e Tor"), "Area staffe per Tg e Tor (Comb. n.ro 1): Asw=24.30 cm\xB2/m su 4 bracci|0");
+    EXPECT_EQ(trova(senza, "su Nb="), "");
 }

@@ -46,7 +46,10 @@
 // = 46 cm, bw = 30 cm), V* = 87.80 + 49.44 x (50 x 26) / (30 x 46) = 134.38
 // kN against VRcd(45) = 72.93 kN, 1.843 > 1, the struts still crushed; the
 // torsion of combination 28 meets V* = 78.97 kN on a 218.50 kN face (0.5668,
-// where the chord gave 66.68 on 99.92 kN, 0.8727), its shear line named.
+// where the chord gave 66.68 on 99.92 kN, 0.8727), its shear line named;
+// and when the interaction of shear and torsion printed the inclination of
+// its two resistances: combination 28, "; cot(theta)=2.5000" after TRcd,
+// that of the torsion block's TRcd, 65 bytes with the Greek letter's run.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -120,8 +123,9 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         // the steel law named, the shear components' directions and widths,
         // the joint check of the struts of a split shear; the shear of
         // combination 1, beyond the axial limits and so not checked, said not
-        // performed in the checks and under the summary.
-        {"Relaz.rtf", 210174, 14626240246987453644ull},
+        // performed in the checks and under the summary; the interaction's
+        // cot theta.
+        {"Relaz.rtf", 210239, 5184430493659060317ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default

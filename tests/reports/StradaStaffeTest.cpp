@@ -1312,4 +1312,212 @@ TEST_F(StradaStaffe, TheTorsionMeetsBothFacesOfAnObliqueShear) {
         }
     }
 }
+
+// What a reader of the stirrup derivation and of the interaction of shear and
+// torsion recomputes by hand, from the numbers printed alone. Each number is
+// printed to two decimals (four for cot theta), so a sum of n printed terms
+// may be n half-units off.
+struct LettoTaglioTorsione {
+    std::string testo;
+    int nb = 0;          // legs of the stirrups (heading)
+    double a1 = 0;       // area of one leg (cm2)
+    double fyd = 0;      // MPa
+    double astTg = -1;   // shear steel of the stirrups' check (cm2/m)
+    double astTor = -1;  // torsion steel on the stirrups' legs (cm2/m)
+    double astTgTor = -1;  // steel for shear and torsion on the stirrups' legs (cm2/m)
+};
+
+double numero(const std::smatch& m, int i) {
+    return std::stod(m[i].str());
+}
+
+// The derivation of the pitch: every term printed, the legs it is on, and the
+// pitch, added up as a reader would.
+void sommaDerivazioneStaffe(const std::string& testo) {
+    SCOPED_TRACE("stirrup derivation");
+    std::smatch m;
+    const std::regex testa("N\\.ro bracci: Nb=(\\d+), Area sing\\.: A1s=([0-9.]+) cm");
+    ASSERT_TRUE(std::regex_search(testo, m, testa)) << testo;
+    const int nb = std::stoi(m[1].str());
+    const double a1 = numero(m, 2);
+    ASSERT_TRUE(std::regex_search(testo, m, std::regex("\\(fydSt=([0-9.]+) MPa\\)"))) << testo;
+    const double fyd = numero(m, 1);
+    // Shear: VEd / (0.9 d fyd cot theta), N / (cm MPa) = mm2/cm = cm2/m.
+    const auto acciaio = [&](double vEd, double d, double cot) { return vEd / (0.9 * d * fyd * cot); };
+    double astTg = 0, astTor = 0, astTgTor = 0;
+    const std::regex taglio(
+        "VEd=([0-9.]+) N;  d=([0-9.]+) cm; bw=[0-9.]+ cm, cot\\(q\\)=([0-9.]+)\\s*da VEd=[^:]*si ottiene: "
+        "Asw/s=([0-9.]+) cm");
+    if (std::regex_search(testo, m, taglio)) {
+        astTg = numero(m, 4);
+        EXPECT_NEAR(acciaio(numero(m, 1), numero(m, 2), numero(m, 3)), astTg, 0.005 + 1e-3 * astTg) << m[0];
+    }
+    const std::regex torsione(
+        "Ast/s= TEd/\\([^)]*\\)\\)=([0-9.]+) cm.?/m\\s*per (\\d+) bracci: AstTor= (\\d+).([0-9.]+)= ([0-9.]+) cm");
+    if (std::regex_search(testo, m, torsione)) {
+        EXPECT_EQ(m[2], m[3]);
+        EXPECT_EQ(m[1], m[4]);
+        astTor = numero(m, 5);
+        EXPECT_NEAR(std::stoi(m[2].str()) * numero(m, 4), astTor, 0.005 * (1 + std::stoi(m[2].str()))) << m[0];
+        EXPECT_EQ(std::stoi(m[2].str()), std::max(nb, 2));
+    }
+    const std::regex tgTor(
+        "Area staffe per Tg e Tor \\(Comb\\. n\\.ro \\d+\\): VEd=([0-9.]+) N; d=([0-9.]+) cm; cot\\(q\\)=([0-9.]+)"
+        "\\s*Asw= VEd/\\([^)]*\\)\\) \\+ (\\d+).Ast/s= ([0-9.]+) \\+ (\\d+).([0-9.]+)= ([0-9.]+) cm.?/m su (\\d+) bracci"
+        "(\\s*su Nb=(\\d+) bracci: Asw Tg e Tor= (\\d+)/(\\d+).([0-9.]+)= ([0-9.]+) cm)?");
+    const bool conTgTor = testo.find("Area staffe per Tg e Tor") != std::string::npos;
+    if (conTgTor) {
+        ASSERT_TRUE(std::regex_search(testo, m, tgTor)) << testo;
+        const double propria = numero(m, 5);
+        EXPECT_NEAR(acciaio(numero(m, 1), numero(m, 2), numero(m, 3)), propria, 0.005 + 1e-3 * propria) << m[0];
+        EXPECT_EQ(m[4], m[6]);
+        const int bracciT = std::stoi(m[6].str()), bracci = std::stoi(m[9].str());
+        EXPECT_EQ(bracciT, std::max(bracci, 2));
+        const double somma = numero(m, 8);
+        EXPECT_NEAR(propria + bracciT * numero(m, 7), somma, 0.005 * (2 + bracciT)) << m[0];
+        if (m[10].matched) {
+            // On other legs than the stirrups': the same steel on each leg.
+            EXPECT_NE(bracci, nb);
+            EXPECT_EQ(std::stoi(m[11].str()), nb);
+            EXPECT_EQ(std::stoi(m[12].str()), nb);
+            EXPECT_EQ(std::stoi(m[13].str()), bracci);
+            EXPECT_EQ(m[14], m[8]);
+            astTgTor = numero(m, 15);
+            EXPECT_NEAR(nb * somma / bracci, astTgTor, 0.005 * (1.0 + double(nb) / bracci)) << m[0];
+        } else {
+            EXPECT_EQ(bracci, nb) << m[0];
+            astTgTor = somma;
+        }
+    }
+    const std::regex massimo("Asw= max\\(AstTg, AstTor, Asw Tg e Tor\\)= max\\(([0-9.]+), ([0-9.]+), ([0-9.]+)\\)= "
+                             "([0-9.]+) cm");
+    double asw = std::max({astTg, astTor, astTgTor});
+    if (std::regex_search(testo, m, massimo)) {
+        EXPECT_NEAR(numero(m, 1), astTg, 1e-9) << m[0];
+        EXPECT_NEAR(numero(m, 2), astTor, 1e-9) << m[0];
+        EXPECT_NEAR(numero(m, 3), astTgTor, 1e-9) << m[0];
+        EXPECT_NEAR(numero(m, 4), asw, 1e-9) << m[0];
+    }
+    const std::regex passo("s= 100.Nb.A1s/Asw= 100.(\\d+).([0-9.]+)/([0-9.]+)= ([0-9.]+) cm");
+    ASSERT_TRUE(std::regex_search(testo, m, passo)) << testo;
+    EXPECT_EQ(std::stoi(m[1].str()), nb);
+    EXPECT_NEAR(numero(m, 2), a1, 1e-9);
+    EXPECT_NEAR(numero(m, 3), asw, 1e-9) << m[0];
+    EXPECT_NEAR(100 * nb * a1 / asw, numero(m, 4), 0.005 + 0.005 / asw * numero(m, 4)) << m[0];
+}
+
+// The torsion block and the interaction: one inclination, the same TRcd,
+// and the sum printed is the one of the numbers printed; the shear on the
+// struts and its VRcd are those of the shear block when the interaction is
+// of its combination.
+void sommaInterazione(const std::string& testo) {
+    SCOPED_TRACE("interaction");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(testo, m, std::regex("VERIFICA TORSIONE  \\(fcd=([0-9.]+) MPa\\)\\s*comb\\.: (\\d+);")))
+        << testo;
+    const double fcd = numero(m, 1);
+    const std::string combTorsione = m[2];
+    const std::regex torsione("TRcd=2.A.t.0\\.5.fcd.cot\\(q\\)/\\(1\\+ cot\\(q\\).?\\)=([0-9.]+) Ncm\\s*"
+                              "con: A=([0-9.]+) cm.?; t=([0-9.]+) cm; cot\\(q\\)=([0-9.]+)");
+    ASSERT_TRUE(std::regex_search(testo, m, torsione)) << testo;
+    const double tRcd = numero(m, 1), cot = numero(m, 4);
+    // TRcd = 2 A t 0.5 fcd cot / (1 + cot2): cm2 cm MPa x 100 -> N cm.
+    EXPECT_NEAR(numero(m, 2) * numero(m, 3) * fcd * 100 * cot / (1 + cot * cot), tRcd, 1e-4 * tRcd) << m[0];
+    const std::regex interazione(
+        "comb\\.: (\\d+); VEd=([0-9.]+); VRcd=([0-9.]+); TEd=([0-9.]+); TRcd=([0-9.]+); cot\\(q\\)=([0-9.]+)\\s*"
+        "TEd/TRcd \\+ VEd/VRcd\\s*= ([0-9.]+)");
+    ASSERT_TRUE(std::regex_search(testo, m, interazione)) << testo;
+    const double v = numero(m, 2), vr = numero(m, 3), t = numero(m, 4), tr = numero(m, 5);
+    EXPECT_NEAR(t / tr + v / vr, numero(m, 7), 1e-4) << m[0];
+    if (m[1] == combTorsione) {
+        EXPECT_NEAR(numero(m, 6), cot, 1e-4) << m[0];
+        EXPECT_NEAR(tr, tRcd, 0.005) << m[0];
+    }
+    // The struts of the shear block's own face.
+    std::smatch b;
+    if (std::regex_search(testo, b, std::regex("VERIFICHE TAGLIO comb\\. n\\.ro: (\\d+);")) && b[1] == m[1]) {
+        std::smatch q;
+        if (std::regex_search(testo, q, std::regex("V\\*/VRcd= ([0-9.]+)/([0-9.]+)="))) {
+            EXPECT_EQ(q[1], m[2]) << q[0] << " / " << m[0];
+            EXPECT_EQ(q[2], m[3]) << q[0] << " / " << m[0];
+        } else if (std::regex_search(testo, q, std::regex("cot\\(q\\)=([0-9.]+)\\s*VRcd= [^=]*= ([0-9.]+) N"))) {
+            EXPECT_EQ(q[2], m[3]) << q[0] << " / " << m[0];
+            EXPECT_NEAR(numero(q, 1), numero(m, 6), 1e-4) << q[0] << " / " << m[0];
+        }
+    }
+}
+
+// The stirrups for shear and torsion and their interaction as a reader
+// recomputes them from the report, C25/30 (fcd = 14.11 MPa), B450C (fyd =
+// 391.3 MPa), NTC 2018, stirrups of 8 mm (0.5027 cm2 a leg):
+//  - the 30 x 60 beam of 3 + 3 bars of 20 mm and one of 14 mm at mid-height
+//    of each side, Mx = 100 kN m, Tx = 150 kN, Mt = 28.5 kN m (two legs
+//    across x): 6.78 + 2 x 1.51 = 9.80 cm2/m, s = 100.53 / 9.80 = 10.26 cm;
+//  - the same beam under Tx = Ty = 90 kN and Mt = 25 kN m, each component
+//    meeting the torsion;
+//  - the same section as a column under Tx = Ty = 90 kN and Mt = 25 kN m:
+//    the faces (d = 26, bw = 60 and d = 56, bw = 30) share one inclination,
+//    and the interaction gives the face the shear block gives, its V* and
+//    VRcd (it gave the other face's, 173571.43 / 349071.43, beside the shear
+//    block's 186923.08 / 375923.08: the same ratio, numbers found nowhere
+//    else);
+//  - the 40 x 40 column and the 60 x 60 angle (legs 25) under a diagonal
+//    shear split on their faces, with torsion;
+//  - the 30 x 60 beam with two stirrups across its base (four vertical legs,
+//    two horizontal): combination 1, Tx = 100 kN on the two horizontal legs
+//    (d = 26, cot theta = 2.5: 100000 / (0.9 x 26 x 391.3 x 2.5) x 10 = 4.37
+//    cm2/m) with Mt = 10 kN m (At/s = 0.51 a leg): 4.37 + 2 x 0.51 = 5.39
+//    cm2/m on two legs, 4 / 2 x 5.39 = 10.78 cm2/m on the stirrups' four
+//    legs, s = 100 x 4 x 0.5027 / 10.78 = 18.65 cm (the line said "4 x Ast/s
+//    = 10.78", which 4.37 + 4 x 0.51 = 6.41 is not).
+TEST_F(StradaStaffe, TheShearAndTorsionDerivationAddsUpByHand) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    std::vector<Barra> barre = treSopraTreSotto(30, 60, 20);
+    barre.push_back({-11, 0, 14});
+    barre.push_back({11, 0, 14});
+    const auto rettangolo = [](double b, double h) {
+        return [b, h](FormaSez& f) {
+            f.base = b;
+            f.altezza = h;
+            generaRettangolo(f);
+        };
+    };
+    const double diagonale = 150 / std::sqrt(2.0) * kg;
+    struct Caso {
+        const char* nome;
+        std::function<void(FormaSez&)> forma;
+        int elemento;
+        std::vector<Barra> barre;
+        std::vector<Combinazione> comb;
+        int staffeBase;
+        double passo;  // cm, a design's (0: no hand value)
+    };
+    const std::vector<Caso> casi{
+        {"beam, Tx across the plane, Mt", rettangolo(30, 60), 1, barre, {{0, 100 * kg, 0, 150 * kg, 0, 28.5 * kg}}, 1,
+         10.26},
+        {"column 30 x 60, Tx = Ty, Mt", rettangolo(30, 60), 0, barre, {{0, 0, 0, 90 * kg, 90 * kg, 25 * kg}}, 1, 0},
+        {"beam, Tx = Ty, Mt", rettangolo(30, 60), 1, barre, {{0, 100 * kg, 0, 90 * kg, 90 * kg, 25 * kg}}, 1, 0},
+        {"column 40 x 40, Tx = Ty, Mt", quadrato, 0, treSopraTreSotto(40, 40, 20),
+         {{0, 0, 0, 90 * kg, 90 * kg, 25 * kg}}, 1, 0},
+        {"angle, diagonal, Mt", formaElle, 0, barreElle(), {{0, 0, 0, diagonale, diagonale, 15 * kg}}, 1, 0},
+        {"beam, shear and torsion on other legs", rettangolo(30, 60), 1, barreSopraSotto(30, 60, 3, 20),
+         {{0, -10000, 0, 100 * kg, 0, 10 * kg}, {0, -10000, 0, 0, 400 * kg, 0}}, 2, 18.65},
+    };
+    for (const Caso& c : casi) {
+        for (int progettoStaffe : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.nome << (progettoStaffe ? ", designed" : ", verified"));
+            ritocco = [&c](Quarvo2Base& w) { w.datiArma->nStaffeBase = c.staffeBase; };
+            preparaForma(c.forma, c.elemento, c.barre, c.comb);
+            calcola(0, progettoStaffe);
+            ASSERT_NE(ris.combTaglioTorsione, 0);
+            ASSERT_NE(ris.combStaffeTaglioTorsione, 0);
+            sommaDerivazioneStaffe(testo);
+            sommaInterazione(testo);
+            if (c.passo > 0) {
+                EXPECT_NEAR(ris.passoStaffe, c.passo, 0.005);
+            }
+        }
+    }
+}
 }  // namespace
