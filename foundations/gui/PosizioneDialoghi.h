@@ -50,8 +50,9 @@ void tieniFinestraNelloSchermo(QWidget* finestra);
 // lie wholly inside the area.
 QRect rettangoloNellArea(const QRect& cliente, const QMargins& cornice, const QRect& area);
 
-// The frame the window manager puts around a window: its own once shown,
-// else that of the main window.
+// The frame the window manager puts around a window: its own once framed,
+// else the one the manager says it will give it (once the window exists
+// natively), else that of the main window.
 QMargins corniceFinestra(const QWidget* finestra);
 // Tests stand in for a window manager: the frame every window then has (null: the real one).
 void impostaCorniceSimulata(std::function<QMargins(const QWidget*)> cornice);
