@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -194,6 +195,18 @@ QMargins corniceFinestra(const QWidget* finestra) {
     // offer the request), the main window's is the best guess.
     const QWidget* f = finestraPrincipale(finestra);
     return f && f != finestra && f->isVisible() ? margini(f) : QMargins();
+}
+
+int larghezzaPerTitolo(const QWidget* finestra) {
+    if (!finestra) return 0;
+    constexpr int kPulsantiBarra = 4;
+    constexpr int kMargineBarra = 8;
+    QFont carattere = QApplication::font();
+    carattere.setBold(true);
+    const QFontMetrics fm(carattere);
+    const QMargins m = corniceFinestra(finestra);
+    const int barra = m.top() > 0 ? m.top() : fm.height() + kMargineBarra;
+    return fm.horizontalAdvance(finestra->windowTitle()) + kPulsantiBarra * barra - m.left() - m.right();
 }
 
 void impostaCorniceSimulata(std::function<QMargins(const QWidget*)> c) {

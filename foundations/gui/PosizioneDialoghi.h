@@ -54,6 +54,12 @@ QRect rettangoloNellArea(const QRect& cliente, const QMargins& cornice, const QR
 // else the one the manager says it will give it (once the window exists
 // natively), else that of the main window.
 QMargins corniceFinestra(const QWidget* finestra);
+// The width a window's own rectangle needs for its whole title in its title
+// bar, as window managers draw it: the title in the title font (the
+// application's, bold), and the bar's window menu, iconify, maximise and
+// close buttons, each about as wide as the bar is tall (the top of the frame
+// the window manager gives the window, else the font's height and a margin).
+int larghezzaPerTitolo(const QWidget* finestra);
 // Tests stand in for a window manager: the frame every window then has (null: the real one).
 void impostaCorniceSimulata(std::function<QMargins(const QWidget*)> cornice);
 

@@ -19,6 +19,7 @@
 
 #include "foundations/FileIni.h"
 #include "foundations/Globali.h"
+#include "foundations/TabellaStringhe.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "foundations/gui/TDlgSelectPos2DNew.h"
 #include "materials/gui/TDlgArchiviNew.h"
@@ -285,31 +286,50 @@ TEST(FinestreSulDesktop, AToolWindowTheUserOpensTakesTheFocus) {
 // elides a title that does not fit between the buttons of its title bar. The
 // frame is at least as wide as the title in the title font (the
 // application's, bold as window managers draw titles) with the bar's window
-// menu, iconify, maximise and close buttons, each as wide as the bar is tall.
+// menu, iconify, maximise and close buttons, each as wide as the bar is tall:
+// with the edition's title and a longer one, with the application's font and
+// one twice as large. The box was as wide as its text and buttons made it,
+// wide enough for the edition's title by chance: a longer title was cut.
 TEST(FinestreSulDesktop, TheNameBoxShowsItsWholeTitle) {
     RICHIEDI_GESTORE_FINESTRE();
     TestCartella t;
     RisponditoreTest r;
-    FinestraProva w;
-    w.avvia();
-    QString titolo;
-    int larghezza = 0, serve = 0;
-    sulModale([&](QDialog* d) {
-        ASSERT_TRUE(attendiCornice(*d));
-        titolo = d->windowTitle();
-        QFont carattere = QApplication::font();
-        carattere.setBold(true);
-        const int barra = d->geometry().top() - d->frameGeometry().top();
-        EXPECT_GT(barra, 0);
-        serve = QFontMetrics(carattere).horizontalAdvance(titolo) + 4 * barra;
-        larghezza = d->frameGeometry().width();
-        d->reject();
-    });
-    std::string nome = "Trave";
-    EXPECT_FALSE(w.dialogoNome(nome));
-    EXPECT_EQ(titolo, QStringLiteral("Input nome:"));
-    EXPECT_GE(larghezza, serve) << "title needs " << serve << " px";
-    w.close();
+    constexpr int kChiaveTitolo = 10470;
+    const std::string edizione = caricaStringa(kChiaveTitolo);
+    const QFont normale = QApplication::font();
+    const struct Caso {
+        std::string titolo;
+        int volte;  // the application font's size, times
+    } casi[] = {{edizione, 1}, {edizione, 2}, {"Inserimento del nome del lavoro:", 1}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.titolo + " x" + std::to_string(c.volte));
+        impostaStringa(kChiaveTitolo, c.titolo);
+        QFont carattere = normale;
+        carattere.setPointSizeF(normale.pointSizeF() * c.volte);
+        QApplication::setFont(carattere);
+        FinestraProva w;
+        w.avvia();
+        QString titolo;
+        int larghezza = 0, serve = 0;
+        sulModale([&](QDialog* d) {
+            ASSERT_TRUE(attendiCornice(*d));
+            titolo = d->windowTitle();
+            QFont grassetto = QApplication::font();
+            grassetto.setBold(true);
+            const int barra = d->geometry().top() - d->frameGeometry().top();
+            EXPECT_GT(barra, 0);
+            serve = QFontMetrics(grassetto).horizontalAdvance(titolo) + 4 * barra;
+            larghezza = d->frameGeometry().width();
+            d->reject();
+        });
+        std::string nome = "Trave";
+        EXPECT_FALSE(w.dialogoNome(nome));
+        EXPECT_EQ(titolo, QString::fromStdString(c.titolo));
+        EXPECT_GE(larghezza, serve) << "title needs " << serve << " px";
+        w.close();
+    }
+    impostaStringa(kChiaveTitolo, edizione);
+    QApplication::setFont(normale);
 }
 
 // The shared place of the tool dialogs as the ini file keeps it: the frame's
