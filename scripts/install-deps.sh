@@ -16,7 +16,8 @@ PACKAGES=(
   # (same metrics) on every machine, whatever other fonts it has.
   fonts-liberation2 fontconfig
   libdxflib-dev libzip-dev libpng-dev
-  # The window tests ask the window manager to close a window over xcb.
+  # The program asks the window manager a dialog's frame over xcb, and the
+  # window tests ask it to close a window.
   libxcb1-dev
   libgtest-dev libbenchmark-dev
   locales

@@ -2,16 +2,20 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "foundations/FileIni.h"
 #include "foundations/Globali.h"
 
+#include "foundations/gui/CorniceAnnunciata.h"
 #include "foundations/gui/ImpostaControlli.h"
 
 namespace {
@@ -65,17 +69,13 @@ void colloca(QWidget* dialogo) {
     const int altezza = s.height() + m.top() + m.bottom();
     int top = 0, left = 0;
     calcolaPosizioneDialogo(top, left, altezza, larghezza, areaSchermo(schermoPrincipale(dialogo)));
-    // The frame's corner goes to (left, top). Once the window exists, Qt
-    // places its own rectangle inside the frame it knows of, none before the
-    // window manager has framed it: the rectangle is put inside the frame
-    // reckoned above instead, so the frame lands at the point and not a
-    // title bar's height above it.
-    if (dialogo->testAttribute(Qt::WA_WState_Created)) {
-        const QPoint noto = dialogo->geometry().topLeft() - dialogo->pos();
-        dialogo->move(QPoint(left + m.left(), top + m.top()) - noto);
-    } else {
-        dialogo->move(left, top);
-    }
+    // The frame's corner goes to (left, top), whatever frame the window
+    // manager gives the dialog: the place is asked as the frame's (Qt's
+    // frame-inclusive position, win_gravity NorthWest in the size hints of
+    // an X11 window), and the manager puts the frame there when it maps the
+    // window. Before the window exists, a move is taken as the frame's too.
+    dialogo->move(left, top);
+    if (QWindow* finestra = dialogo->windowHandle()) finestra->setFramePosition(QPoint(left, top));
 }
 
 // Moves a dialog that grew past the right or bottom edge back onto the
@@ -100,23 +100,47 @@ const char* const kProprietaDaCollocare = "quarvoDaCollocare";
 
 // Places its dialog again when it is shown after posizionaDialogo (before the
 // first show a dialog not laid out yet is 100 pixels wide, and its layout may
-// still change its size) and keeps it on the screen when it grows.
+// still change its size) and keeps it on the screen when it grows. The place
+// is set as the last thing before the window is mapped, when its native
+// window is shown: any move or resize until then (the dialog's own show
+// handler laying it out anew) asks for the window's own corner again, not
+// the frame's.
 class Collocatore : public QObject {
   public:
-    explicit Collocatore(QWidget* dialogo) : QObject(dialogo) { dialogo->installEventFilter(this); }
+    explicit Collocatore(QWidget* dialogo) : QObject(dialogo), dialogo(dialogo) {
+        dialogo->installEventFilter(this);
+    }
 
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        auto* dialogo = qobject_cast<QWidget*>(oggetto);
-        if (!dialogo || dialogo != parent()) return false;
-        if (evento->type() == QEvent::Show && !evento->spontaneous() &&
-            dialogo->property(kProprietaDaCollocare).toBool()) {
-            dialogo->setProperty(kProprietaDaCollocare, false);
+        if (oggetto == dialogo) {
+            if (evento->type() == QEvent::Show && !evento->spontaneous()) {
+                // The native window exists now; its own show follows.
+                segui(dialogo->windowHandle());
+                if (!finestra && daCollocare()) colloca(dialogo);
+            } else if (evento->type() == QEvent::Resize && dialogo->isVisible()) {
+                tieniNelloSchermo(dialogo);
+            }
+        } else if (oggetto == finestra && evento->type() == QEvent::Show && daCollocare()) {
             colloca(dialogo);
-        } else if (evento->type() == QEvent::Resize && dialogo->isVisible()) {
-            tieniNelloSchermo(dialogo);
         }
         return false;
     }
+
+  private:
+    bool daCollocare() {
+        const bool da = dialogo->property(kProprietaDaCollocare).toBool();
+        dialogo->setProperty(kProprietaDaCollocare, false);
+        return da;
+    }
+    void segui(QWindow* w) {
+        if (w == finestra) return;
+        if (finestra) finestra->removeEventFilter(this);
+        finestra = w;
+        if (w) w->installEventFilter(this);
+    }
+
+    QWidget* dialogo;
+    QPointer<QWindow> finestra;
 };
 
 }  // namespace
@@ -134,8 +158,10 @@ void posizionaDialogo(QWidget* dialogo, QAbstractButton* ok, QAbstractButton* an
         new Collocatore(dialogo);
     }
     colloca(dialogo);
-    // Not shown yet: placed again with the size it shows with.
-    dialogo->setProperty(kProprietaDaCollocare, !dialogo->isVisible());
+    // Not mapped yet (also from the dialog's own show handler): placed again
+    // just before, with the size it shows with.
+    const QWindow* finestra = dialogo->windowHandle();
+    dialogo->setProperty(kProprietaDaCollocare, !dialogo->isVisible() || !finestra || !finestra->isVisible());
 }
 
 void salvaPosizioneDialogo(const QWidget* dialogo) {
@@ -162,10 +188,25 @@ QMargins corniceFinestra(const QWidget* finestra) {
     };
     const QMargins propri = margini(finestra);
     if (!propri.isNull()) return propri;
-    // Before the window is mapped its frame is not known yet: the main
-    // window's is the best guess.
+    // Before the window is framed Qt does not know its frame: the window
+    // manager is asked which one it will give it.
+    if (const auto annunciata = corniceAnnunciata(*finestra)) return *annunciata;
+    // Without an answer (no native window yet, a manager that does not
+    // offer the request), the main window's is the best guess.
     const QWidget* f = finestraPrincipale(finestra);
     return f && f != finestra && f->isVisible() ? margini(f) : QMargins();
+}
+
+int larghezzaPerTitolo(const QWidget* finestra) {
+    if (!finestra) return 0;
+    constexpr int kPulsantiBarra = 4;
+    constexpr int kMargineBarra = 8;
+    QFont carattere = QApplication::font();
+    carattere.setBold(true);
+    const QFontMetrics fm(carattere);
+    const QMargins m = corniceFinestra(finestra);
+    const int barra = m.top() > 0 ? m.top() : fm.height() + kMargineBarra;
+    return fm.horizontalAdvance(finestra->windowTitle()) + kPulsantiBarra * barra - m.left() - m.right();
 }
 
 void impostaCorniceSimulata(std::function<QMargins(const QWidget*)> c) {

@@ -50,9 +50,16 @@ void tieniFinestraNelloSchermo(QWidget* finestra);
 // lie wholly inside the area.
 QRect rettangoloNellArea(const QRect& cliente, const QMargins& cornice, const QRect& area);
 
-// The frame the window manager puts around a window: its own once shown,
-// else that of the main window.
+// The frame the window manager puts around a window: its own once framed,
+// else the one the manager says it will give it (once the window exists
+// natively), else that of the main window.
 QMargins corniceFinestra(const QWidget* finestra);
+// The width a window's own rectangle needs for its whole title in its title
+// bar, as window managers draw it: the title in the title font (the
+// application's, bold), and the bar's window menu, iconify, maximise and
+// close buttons, each about as wide as the bar is tall (the top of the frame
+// the window manager gives the window, else the font's height and a margin).
+int larghezzaPerTitolo(const QWidget* finestra);
 // Tests stand in for a window manager: the frame every window then has (null: the real one).
 void impostaCorniceSimulata(std::function<QMargins(const QWidget*)> cornice);
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "foundations/gui/DialogoConAiuto.h"
 #include "foundations/gui/BoxMessaggi.h"
@@ -99,6 +100,17 @@ TDlgInputNome::TDlgInputNome(QWidget* owner) : QDialog(owner) {
     Label1->setAlignment(Qt::AlignCenter);
     ButtonHelp = new QPushButton(this);
     ButtonHelp->hide();
+}
+
+void TDlgInputNome::setVisible(bool visibile) {
+    if (visibile && !isVisible()) {
+        // A narrow window: the title bar would cut a title wider than the
+        // prompt and the buttons. Made native first, so that the window
+        // manager can say the frame it will give it.
+        create();
+        setMinimumWidth(std::max(minimumSizeHint().width(), larghezzaPerTitolo(this)));
+    }
+    QDialog::setVisible(visibile);
 }
 
 TDlgImportVert::TDlgImportVert(QWidget* owner) : QDialog(owner) {

@@ -58,6 +58,9 @@ public:
     QPushButton* ButtonOk;
     QPushButton* ButtonCancel;
     QPushButton* ButtonHelp;  // stays hidden
+
+    // Shown at least as wide as its whole title needs.
+    void setVisible(bool visibile) override;
 };
 
 // The length unit of a vertex import.

@@ -19,6 +19,7 @@
 
 #include "foundations/FileIni.h"
 #include "foundations/Globali.h"
+#include "foundations/TabellaStringhe.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "foundations/gui/TDlgSelectPos2DNew.h"
 #include "materials/gui/TDlgArchiviNew.h"
@@ -285,31 +286,184 @@ TEST(FinestreSulDesktop, AToolWindowTheUserOpensTakesTheFocus) {
 // elides a title that does not fit between the buttons of its title bar. The
 // frame is at least as wide as the title in the title font (the
 // application's, bold as window managers draw titles) with the bar's window
-// menu, iconify, maximise and close buttons, each as wide as the bar is tall.
+// menu, iconify, maximise and close buttons, each as wide as the bar is tall:
+// with the edition's title and a longer one, with the application's font and
+// one twice as large. The box was as wide as its text and buttons made it,
+// wide enough for the edition's title by chance: a longer title was cut.
 TEST(FinestreSulDesktop, TheNameBoxShowsItsWholeTitle) {
     RICHIEDI_GESTORE_FINESTRE();
     TestCartella t;
     RisponditoreTest r;
-    FinestraProva w;
-    w.avvia();
-    QString titolo;
-    int larghezza = 0, serve = 0;
-    sulModale([&](QDialog* d) {
-        ASSERT_TRUE(attendiCornice(*d));
-        titolo = d->windowTitle();
-        QFont carattere = QApplication::font();
-        carattere.setBold(true);
-        const int barra = d->geometry().top() - d->frameGeometry().top();
-        EXPECT_GT(barra, 0);
-        serve = QFontMetrics(carattere).horizontalAdvance(titolo) + 4 * barra;
-        larghezza = d->frameGeometry().width();
-        d->reject();
-    });
-    std::string nome = "Trave";
-    EXPECT_FALSE(w.dialogoNome(nome));
-    EXPECT_EQ(titolo, QStringLiteral("Input nome:"));
-    EXPECT_GE(larghezza, serve) << "title needs " << serve << " px";
-    w.close();
+    constexpr int kChiaveTitolo = 10470;
+    const std::string edizione = caricaStringa(kChiaveTitolo);
+    const QFont normale = QApplication::font();
+    const struct Caso {
+        std::string titolo;
+        int volte;  // the application font's size, times
+    } casi[] = {{edizione, 1}, {edizione, 2}, {"Inserimento del nome del lavoro:", 1}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.titolo + " x" + std::to_string(c.volte));
+        impostaStringa(kChiaveTitolo, c.titolo);
+        QFont carattere = normale;
+        carattere.setPointSizeF(normale.pointSizeF() * c.volte);
+        QApplication::setFont(carattere);
+        FinestraProva w;
+        w.avvia();
+        QString titolo;
+        int larghezza = 0, serve = 0;
+        sulModale([&](QDialog* d) {
+            ASSERT_TRUE(attendiCornice(*d));
+            titolo = d->windowTitle();
+            QFont grassetto = QApplication::font();
+            grassetto.setBold(true);
+            const int barra = d->geometry().top() - d->frameGeometry().top();
+            EXPECT_GT(barra, 0);
+            serve = QFontMetrics(grassetto).horizontalAdvance(titolo) + 4 * barra;
+            larghezza = d->frameGeometry().width();
+            d->reject();
+        });
+        std::string nome = "Trave";
+        EXPECT_FALSE(w.dialogoNome(nome));
+        EXPECT_EQ(titolo, QString::fromStdString(c.titolo));
+        EXPECT_GE(larghezza, serve) << "title needs " << serve << " px";
+        w.close();
+    }
+    impostaStringa(kChiaveTitolo, edizione);
+    QApplication::setFont(normale);
+}
+
+// The shared place of the tool dialogs as the ini file keeps it: the frame's
+// corner and width of the last one closed.
+QRect postoCondiviso() {
+    const FileIni ini(fileIni);
+    return {ini.leggiIntero("DIMDLG", "left", -1), ini.leggiIntero("DIMDLG", "top", -1),
+            ini.leggiIntero("DIMDLG", "width", -1), 1};
+}
+
+// One run of the program: the main window, maximised as at a first start or
+// in its normal state, with a new job and the real section editor.
+struct Sessione {
+    explicit Sessione(bool massimizzata) : sezione(&w), condivisa(DlgInputDatiSez, &sezione) {
+        w.sezioneVera = true;
+        // As the user left it when the program was last closed.
+        FileIni ini(fileIni);
+        ini.scriviIntero("DIMWIN", "Winstato", massimizzata ? 2 : 0);
+        if (!massimizzata) {
+            ini.scriviIntero("DIMWIN", "x", 80);
+            ini.scriviIntero("DIMWIN", "y", 100);
+            ini.scriviIntero("DIMWIN", "cy", 600);
+            ini.scriviIntero("DIMWIN", "cx", 900);
+        }
+        w.avvia();
+        EXPECT_TRUE(attendiCornice(w));
+        EXPECT_EQ(w.isMaximized(), massimizzata);
+        w.premi("ToolButtonNew");
+    }
+    ~Sessione() { w.close(); }
+
+    // "Dati materiali", a new dialog at each command: the frame the user sees
+    // once it is framed; `azione` then runs on it (the user moving it), and
+    // Esc or OK closes it.
+    QRect materiale(bool ok, const std::function<void(QDialog*)>& azione = {}) {
+        QRect vista;
+        bool aperto = false;
+        sulModale([&](QDialog* d) {
+            aperto = dynamic_cast<TDlgDatiMateriali*>(d) != nullptr;
+            EXPECT_TRUE(attendiCornice(*d));
+            vista = corniceSulloSchermo(*d);
+            if (azione) azione(d);
+            if (ok)
+                QTest::mouseClick(static_cast<TDlgDatiMateriali*>(d)->ButtonOk, Qt::LeftButton);
+            else
+                QTest::keyClick(d, Qt::Key_Escape);
+        });
+        w.premi("MnDatiMaterial");
+        EXPECT_TRUE(aperto);
+        return vista;
+    }
+    // The section editor, the same window shown again at each command: its
+    // frame once framed; OK or Esc closes it.
+    QRect editoreSezione(bool ok) {
+        w.premi("MnDatiForma");
+        EXPECT_TRUE(attendi([&] { return sezione.isVisible(); }));
+        EXPECT_TRUE(attendiCornice(sezione));
+        const QRect vista = corniceSulloSchermo(sezione);
+        if (ok)
+            QTest::mouseClick(sezione.ButtonOk, Qt::LeftButton);
+        else
+            QTest::keyClick(&sezione, Qt::Key_Escape);
+        EXPECT_TRUE(attendi([&] { return !sezione.isVisible(); }));
+        return vista;
+    }
+
+    FinestraDesktop w;
+    TDlgInputDatiSez sezione;
+    const Ripristina<TDlgInputDatiSez*> condivisa;
+};
+
+// The tool dialogs open where the last one was closed, as the frame the user
+// sees: its top where that one's top was and, in the right half of the
+// screen, its right edge where that one's right edge was. A maximised main
+// window has no borders, a dialog has: placed from the main window's frame,
+// every opening moved the dialog by the difference ("Dati materiali" a pixel
+// higher each time, and right across the screen), and each closing stored
+// it. Opened again and again through their menus, a new material dialog and
+// the section editor shown again, closed by Esc and by OK, moved once by the
+// user, across restarts of the program: the place holds to the pixel.
+TEST(FinestreSulDesktop, ToolDialogsOpenWhereTheLastWasLeftTimeAfterTime) {
+    RICHIEDI_GESTORE_FINESTRE();
+    TestCartella t;
+    RisponditoreTest r;
+    // The place a frame `f` must take from the stored place `p`.
+    auto alPosto = [](const QRect& f, const QRect& p, const QRect& area) {
+        const bool destra = p.left() + p.width() / 2 > area.left() + area.width() / 2;
+        return f.top() == p.top() && (destra ? f.left() + f.width() == p.left() + p.width() : f.left() == p.left());
+    };
+    QRect posto;
+    {
+        Sessione s(true);
+        const QRect area = s.w.screen()->availableGeometry();
+        // A first run: against the right edge, 95 pixels from the top.
+        for (int volta = 0; volta < 6; ++volta) {
+            const QRect f = s.materiale(volta % 2 == 1);
+            EXPECT_EQ(f.top(), area.top() + 95) << volta;
+            EXPECT_EQ(f.right(), area.right()) << volta;
+            EXPECT_EQ(postoCondiviso(), QRect(f.left(), f.top(), f.width(), 1)) << volta;
+        }
+        // The user moves it once, in the right half of the screen, and closes it.
+        s.materiale(true, [&](QDialog* d) {
+            // The frame's corner, as a window's place is in Qt.
+            const QPoint dove(area.left() + 700, area.top() + 300);
+            d->move(dove);
+            EXPECT_TRUE(attendi([&] { return corniceSulloSchermo(*d).topLeft() == dove; }));
+            EXPECT_TRUE(attendiCornice(*d));
+            posto = corniceSulloSchermo(*d);
+        });
+        ASSERT_EQ(postoCondiviso(), QRect(posto.left(), posto.top(), posto.width(), 1));
+        for (int volta = 0; volta < 3; ++volta) {
+            const QRect sez = s.editoreSezione(volta % 2 == 0);
+            EXPECT_TRUE(alPosto(sez, posto, area)) << volta << " section editor at " << sez.x() << "," << sez.y()
+                                                   << " " << sez.width() << " for " << posto.x() << ","
+                                                   << posto.y() << " " << posto.width();
+            const QRect mat = s.materiale(volta % 2 == 1);
+            EXPECT_EQ(mat, posto) << volta << " material dialog at " << mat.x() << "," << mat.y();
+        }
+        EXPECT_EQ(postoCondiviso(), QRect(posto.left(), posto.top(), posto.width(), 1));
+    }
+    // The program started again, maximised and not: the ini file read anew.
+    for (const bool massimizzata : {true, false}) {
+        SCOPED_TRACE(massimizzata ? "restarted maximised" : "restarted in the normal state");
+        Sessione s(massimizzata);
+        const QRect area = s.w.screen()->availableGeometry();
+        for (int volta = 0; volta < 3; ++volta) {
+            const QRect mat = s.materiale(volta % 2 == 0);
+            EXPECT_EQ(mat, posto) << volta << " material dialog at " << mat.x() << "," << mat.y();
+            const QRect sez = s.editoreSezione(volta % 2 == 1);
+            EXPECT_TRUE(alPosto(sez, posto, area)) << volta << " section editor at " << sez.x() << "," << sez.y();
+        }
+        // The section editor was closed last: its frame's top and right edge.
+        EXPECT_TRUE(alPosto(postoCondiviso(), posto, area));
+    }
 }
 
 }  // namespace

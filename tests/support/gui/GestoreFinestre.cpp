@@ -79,3 +79,32 @@ bool chiudiDalGestore(const QWidget& finestra) {
     xcb_flush(c);
     return true;
 }
+
+QRect corniceSulloSchermo(const QWidget& finestra) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr || !finestra.windowHandle()) return {};
+    xcb_connection_t* c = x11->connection();
+    const auto id = static_cast<xcb_window_t>(finestra.winId());
+    const xcb_screen_t* schermo = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
+    xcb_translate_coordinates_reply_t* t =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, schermo->root, 0, 0), nullptr);
+    QRect r;
+    if (g && t) r = QRect(t->dst_x, t->dst_y, g->width, g->height);
+    free(g);
+    free(t);
+    if (r.isNull()) return {};
+    // _NET_FRAME_EXTENTS: left, right, top, bottom.
+    const char nome[] = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* atomo = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof nome - 1, nome), nullptr);
+    if (atomo == nullptr) return r;
+    xcb_get_property_reply_t* p =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, atomo->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    free(atomo);
+    if (p && p->type == XCB_ATOM_CARDINAL && p->format == 32 && xcb_get_property_value_length(p) == 16) {
+        const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(p));
+        r.adjust(-static_cast<int>(e[0]), -static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3]));
+    }
+    free(p);
+    return r;
+}

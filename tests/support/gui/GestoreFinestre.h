@@ -7,6 +7,7 @@
 // (read with xprop, as a user's tools would).
 bool gestoreFinestrePresente();
 
+class QRect;
 class QWidget;
 
 // Waits until the window manager has framed the shown window and its frame
@@ -29,3 +30,9 @@ bool chiudiDalGestore(const QWidget& finestra);
             GTEST_SKIP() << "no window manager runs on the display";                              \
         }                                                                                         \
     } while (0)
+
+// The frame of the window as the X server has it now (the window's place on
+// the root window less the frame extents the manager announces), not as Qt
+// last heard of it; the window's own rectangle without a manager, an empty
+// rectangle when it cannot be read.
+QRect corniceSulloSchermo(const QWidget& finestra);
