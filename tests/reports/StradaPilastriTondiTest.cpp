@@ -30,10 +30,11 @@
 
 namespace {
 
-// An NTC 2018 column of ductility class B, one combination N, Mx, and what
-// its design lays: n bars of d mm on the circle of their centres of radius r.
+// A column of ductility class B, one combination N, Mx, and what its design
+// lays: n bars of d mm on the circle of their centres of radius r.
 struct CasoColonna {
     const char* nome;
+    int metodo;  // 1 limit states (NTC 2018), 0 allowable stresses (D.M. 1996)
     double raggio;    // cm
     double spessore;  // cm, 0 for a full circle
     double copriferro;
@@ -46,11 +47,11 @@ struct CasoColonna {
 };
 
 void progettaColonna(const TestCartella& t, const CasoColonna& c, Quarvo2Base& l) {
-    Ripristina<int> metodo(metodoCalcolo, 1);
+    Ripristina<int> metodo(metodoCalcolo, c.metodo);
     Quarvo2Base w;
     preparaLavoroTrave(w, t.percorso());
     DatiOpzioni& o = *w.datiOpzioni;
-    o.norma = kNormaNTC2018;
+    o.norma = c.metodo == 1 ? kNormaNTC2018 : kNormaDM96;
     o.normSism = 0;
     o.tipoAnalisi = c.tipoAnalisi;
     o.classDutt = 1;
@@ -73,6 +74,12 @@ void progettaColonna(const TestCartella& t, const CasoColonna& c, Quarvo2Base& l
     s.n[0] = c.nKN * kg;
     s.mx[0] = c.mxKN * kg;
     s.my[0] = 0.0;
+    // Allowable stresses check the rare combinations.
+    DatiSoll& rare = *w.sollRare;
+    rare.numComb = 1;
+    rare.n[0] = s.n[0];
+    rare.mx[0] = s.mx[0];
+    rare.my[0] = 0.0;
     w.segnaModificato();
     ASSERT_TRUE(w.salvaLavoro());
     ASSERT_EQ(riapriLavoro(w, l), 1);
@@ -101,7 +108,7 @@ TEST(StradaPilastriTondi, TheDesignLaysTheSmallestDiameterThatStandsItsClearDist
         // 1.539 - 0.01) + 1 = 23 bars (35.41 cm2), and one quantum more,
         // 36.73 cm2: 24 phi14 = 36.95 cm2, which resist; on r = 16.2 they
         // stand 32.4 sin(7.5 deg) - 1.4 = 2.829 cm apart (arc 2.841).
-        {"circle: 24 phi14, not 32 phi12 at 1.995 cm", 20, 0, 3.1, 0, 1500, 165, 24, 14, 16.2, "36.95",
+        {"circle: 24 phi14, not 32 phi12 at 1.995 cm", 1, 20, 0, 3.1, 0, 1500, 165, 24, 14, 16.2, "36.95",
          "Barre longitudinali:2414"},
         // A ring of outer radius 40 cm and wall 12 cm, cover 2.8 cm, N 6000
         // kN alone. Ac = 2563.5 cm2 (pi (40^2 - 28^2) on the outline of 35
@@ -115,27 +122,38 @@ TEST(StradaPilastriTondi, TheDesignLaysTheSmallestDiameterThatStandsItsClearDist
         // clear. Before, a quantum on every side of the 35-sided outline added
         // 35 at once (39.6 cm2): 25.64, 65.22, 104.8 cm2, beyond the 4 %, and
         // the design said it found no solution.
-        {"ring: one quantum at a time", 40, 12, 2.8, 0, 6000, 0, 53, 14, 36.5, "81.59",
+        {"ring: one quantum at a time", 1, 40, 12, 2.8, 0, 6000, 0, 53, 14, 36.5, "81.59",
          "Barre longitudinali:5314"},
         // The usual case: a 40 cm circle, cover 3 cm, seismic (class B), N
         // 600 kN, Mx 20 kN m. The 1 % of NTC 2018 7.4.6.2.2, 0.01 x pi 20^2 =
         // 12.57 cm2, is 12 phi12 (13.57 cm2; 11 give 12.44), one at least
         // every 25 cm on r = 16.4 (8.59 cm centres), 32.8 sin(15 deg) - 1.2 =
         // 7.289 cm clear.
-        {"circle: 12 phi12", 20, 0, 3.0, 1, 600, 20, 12, 12, 16.4, "13.57", "Barre longitudinali:1212"},
+        {"circle: 12 phi12", 1, 20, 0, 3.0, 1, 600, 20, 12, 12, 16.4, "13.57", "Barre longitudinali:1212"},
+        // The design by allowable stresses (D.M. 1996) lays its circle the
+        // same way: the circle of the first case under N 300 kN, Mx 63 kN m
+        // ended with 32 phi12 at 1.995 cm clear; its steel of 35.19 cm2 is
+        // 23 phi14, which do not pass, then 24 phi14 at 2.829 cm clear.
+        {"allowable stresses: 24 phi14", 0, 20, 0, 3.1, 0, 300, 63, 24, 14, 16.2, "36.95", "Barre longitudinali:2414"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         TestCartella t;
         RisponditoreTest r;
         r.rispostaPredefinita = Id::No;
+        // The material's gammaC is the limit states' 1.5: the allowable
+        // stresses go on with it (they do not use it).
+        if (c.metodo == 0) r.risposte = {Id::Yes};
         Quarvo2Base l;
         ASSERT_NO_FATAL_FAILURE(progettaColonna(t, c, l));
         EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
         RisulSez2 ris;
         // Every case runs whatever the others give.
         EXPECT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
-        EXPECT_GE(ris.fattSicurezza, 1.0);
+        if (c.metodo == 1)
+            EXPECT_GE(ris.fattSicurezza, 1.0);
+        else
+            EXPECT_EQ(ris.esitoTensioni, 1);
         const Ferri& f = *l.ferri;
         EXPECT_EQ(f.numFerri, c.n);
         if (f.numFerri != c.n) continue;
