@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ImprontaRisultati.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Globali.h"
 #include "foundations/Normativa.h"
@@ -97,7 +98,8 @@ void progettaColonna(const TestCartella& t, const CasoColonna& c, Quarvo2Base& l
 // centres at the cover (r = R - c - d / 2), none closer to another (clear,
 // straight) than one diameter and 2 cm (NTC 2018 4.1.6.1.4): the least clear
 // distance is that of two neighbours, 2 r sin(pi / n) - d. The design
-// resists, and the report and the schedule give the steel laid. Hand values:
+// resists, and the report and the schedule give the steel laid and, for the
+// limit states, say it was grown all round the circle. Hand values:
 TEST(StradaPilastriTondi, TheDesignLaysTheSmallestDiameterThatStandsItsClearDistance) {
     const std::vector<CasoColonna> casi = {
         // A 40 cm circle, cover 3.1 cm, N 1500 kN, Mx 165 kN m. The steel
@@ -170,6 +172,20 @@ TEST(StradaPilastriTondi, TheDesignLaysTheSmallestDiameterThatStandsItsClearDist
         EXPECT_GE(minimo, std::max(2.0, c.d / 10.0));
         const std::string rel = testoRelazione(l.cartellaLavoro + "Relaz.rtf");
         EXPECT_NE(rel.find(std::string("Area totale acciaio : Ast = ") + c.ast + " cm"), std::string::npos) << rel;
+        // The rule that laid them: a circle has no sides.
+        EXPECT_NE(rel.find(std::string("Armatura longitudinale progettata dal programma: ") +
+                           (c.metodo == 1 ? "acciaio accresciuto su tutta la circonferenza"
+                                          : "progetto alle tensioni ammissibili")),
+                  std::string::npos)
+            << rel;
+        EXPECT_EQ(rel.find("acciaio sui lati"), std::string::npos);
+        EXPECT_EQ(rel.find("su tutti i lati"), std::string::npos);
+        // The record of the run keeps it for the readers of the results.
+        RisulSez2 letti;
+        SceltaCalcolo scelta;
+        EXPECT_TRUE(caricaRisultatiLavoro(l.lavoro, letti, &scelta));
+        EXPECT_EQ(scelta.regolaBarre,
+                  c.metodo == 1 ? SceltaCalcolo::kProgettoCerchio : SceltaCalcolo::kProgettoTensioniAmm);
         const std::string distinta = testoRelazione(l.cartellaLavoro + "Distinta.rtf");
         EXPECT_NE(distinta.find(c.distinta), std::string::npos) << distinta;
     }
