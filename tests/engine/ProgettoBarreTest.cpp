@@ -288,10 +288,10 @@ double interferroMinimo(const Ferri& f) {
     double minimo = 1e9;
     for (int i = 0; i < f.numFerri; ++i)
         for (int j = 0; j < i; ++j) {
-            const PuntoSez p = f.posizioni[static_cast<std::size_t>(i)], q = f.posizioni[static_cast<std::size_t>(j)];
-            const double di = std::sqrt(f.aree[static_cast<std::size_t>(i)] / std::numbers::pi);
-            const double dj = std::sqrt(f.aree[static_cast<std::size_t>(j)] / std::numbers::pi);
-            minimo = std::min(minimo, std::hypot(p.x - q.x, p.y - q.y) - di - dj);
+            const auto a = static_cast<std::size_t>(i), b = static_cast<std::size_t>(j);
+            const PuntoSez p = f.posizioni[a], q = f.posizioni[b];
+            const double raggi = std::sqrt(f.aree[a] / std::numbers::pi) + std::sqrt(f.aree[b] / std::numbers::pi);
+            minimo = std::min(minimo, std::hypot(p.x - q.x, p.y - q.y) - raggi);
         }
     return minimo;
 }

@@ -35,7 +35,7 @@ namespace {
 // lays: n bars of d mm on the circle of their centres of radius r.
 struct CasoColonna {
     const char* nome;
-    int metodo;  // 1 limit states (NTC 2018), 0 allowable stresses (D.M. 1996)
+    int metodo;       // 1 limit states (NTC 2018), 0 allowable stresses (D.M. 1996)
     double raggio;    // cm
     double spessore;  // cm, 0 for a full circle
     double copriferro;
@@ -136,7 +136,8 @@ TEST(StradaPilastriTondi, TheDesignLaysTheSmallestDiameterThatStandsItsClearDist
         // same way: the circle of the first case under N 300 kN, Mx 63 kN m
         // ended with 32 phi12 at 1.995 cm clear; its steel of 35.19 cm2 is
         // 23 phi14, which do not pass, then 24 phi14 at 2.829 cm clear.
-        {"allowable stresses: 24 phi14", 0, 20, 0, 3.1, 0, 300, 63, 24, 14, 16.2, "36.95", "Barre longitudinali:2414"},
+        {"allowable stresses: 24 phi14", 0, 20, 0, 3.1, 0, 300, 63, 24, 14, 16.2, "36.95",
+         "Barre longitudinali:2414"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -166,12 +167,14 @@ TEST(StradaPilastriTondi, TheDesignLaysTheSmallestDiameterThatStandsItsClearDist
             EXPECT_NEAR(f.aree[i], a, 1e-9) << i + 1;
             EXPECT_NEAR(std::hypot(p.x, p.y), c.r, 1e-9) << i + 1;
             for (int j = 0; j < i; ++j)
-                minimo = std::min(minimo, std::hypot(p.x - f.posizioni[j].x, p.y - f.posizioni[j].y) - c.d / 10.0);
+                minimo =
+                    std::min(minimo, std::hypot(p.x - f.posizioni[j].x, p.y - f.posizioni[j].y) - c.d / 10.0);
         }
         EXPECT_NEAR(minimo, 2.0 * c.r * std::sin(std::numbers::pi / c.n) - c.d / 10.0, 1e-9);
         EXPECT_GE(minimo, std::max(2.0, c.d / 10.0));
         const std::string rel = testoRelazione(l.cartellaLavoro + "Relaz.rtf");
-        EXPECT_NE(rel.find(std::string("Area totale acciaio : Ast = ") + c.ast + " cm"), std::string::npos) << rel;
+        EXPECT_NE(rel.find(std::string("Area totale acciaio : Ast = ") + c.ast + " cm"), std::string::npos)
+            << rel;
         // The rule that laid them: a circle has no sides.
         EXPECT_NE(rel.find(std::string("Armatura longitudinale progettata dal programma: ") +
                            (c.metodo == 1 ? "acciaio accresciuto su tutta la circonferenza"
