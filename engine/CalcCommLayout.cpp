@@ -33,6 +33,7 @@ constexpr int kChiaveTroppeBarreCerchio = 20160;
 constexpr int kChiaveVerticiCoincidenti = 20166;
 constexpr int kChiaveLatoCorto = 10351;
 constexpr int kChiaveMassimoBarre = 20155;
+constexpr int kChiaveParetoCorona = 31955;
 // Bars of one side at most.
 constexpr int kMaxBarreLato = 500;
 // Least diameter of the bars of columns, and of any design bar (mm).
@@ -429,15 +430,28 @@ int CalcComm::progettaCerchio() {
     const double dMin = diametroMinimoAmmesso();
     const double s = distanzaMinimaBarre();
     const double richiesta = areaArmLato[0];
+    // A ring's bars keep the cover from its hole too: the farthest point of
+    // the hole from the centre is a vertex of its polygon (the vertices after
+    // the outer contour's, the last going back to the first).
+    double foro = 0.0;
+    if (tipoForma == TipoForma::CircolareCava)
+        for (int i = numLati + 1; i < numVertici - 1; ++i)
+            foro = std::max(foro, std::hypot(vertici[i].x, vertici[i].y));
     double d = 0.0;
     int n = 0;
-    bool oltreMassimo = false;
+    // parete: the wall holds not even the least admissible bar.
+    bool oltreMassimo = false, parete = false, primo = true;
     for (int j = 0; j < numDiametri && n == 0; ++j) {
         const double dj = diametri[j];
         if (dj < dMin - kTolleranzaDiametro) continue;
         const double r = raggio - copriferro - 0.05 * dj;
-        // No circle of centres inside the section, for this bar or a larger one.
-        if (!(r > 0.0)) break;
+        // No circle of centres inside the section, or no room in the wall,
+        // for this bar or a larger one.
+        if (!(r > 0.0) || r - 0.05 * dj < foro + copriferro - kTolleranzaInterferro) {
+            parete = primo && foro > 0.0;
+            break;
+        }
+        primo = false;
         const double conta = std::max(static_cast<double>(ferriMinimiCerchio(r)),
                                       std::trunc(richiesta / area(dj) - 0.01) + 1.0);
         // The job holds 1000 bars: more are never laid.
@@ -454,7 +468,10 @@ int CalcComm::progettaCerchio() {
     }
     if (n == 0) {
         disegnaFerri(coloreFerri);
-        errore(oltreMassimo ? kChiaveMassimoBarre : kChiaveTroppeBarreCerchio);
+        if (parete)
+            errore(kChiaveParetoCorona, raggio - foro, dMin, copriferro, 2.0 * copriferro + 0.1 * dMin);
+        else
+            errore(oltreMassimo ? kChiaveMassimoBarre : kChiaveTroppeBarreCerchio);
         return 0;
     }
     areaQuanto = area(d);

@@ -390,6 +390,47 @@ TEST_F(ProgettoBarre, CircularLayoutThatFitsNoDiameterLaysNothingCloser) {
     EXPECT_EQ(job.ferri.numFerri, 12);
 }
 
+// A ring's bars keep the cover from the hole too. R 30, cover 2.8: the
+// hole's vertices lie at 30 - t / cos(pi / 35); a bar of 12 on r = 30 - 2.8 -
+// 0.6 = 26.6 reaches in to 26.0. A wall of 6 puts the hole at 23.98: 2.02 cm
+// of cover, less than 2.8 (the wall asks 2 x 2.8 + 1.2 = 6.8 cm): nothing
+// laid, and the box says so. A wall of 7 puts it at 22.97: 3.03 cm.
+TEST_F(ProgettoBarre, ARingKeepsTheCoverFromItsHole) {
+    job.arma.copriferro = 2.8;
+    job.forma.tipoForma = TipoForma::CircolareCava;
+    job.forma.base = 30.0;
+    for (const double spessore : {7.0, 6.0}) {
+        SCOPED_TRACE(spessore);
+        job.forma.spessore = spessore;
+        ASSERT_EQ(generaCorona(job.forma, false), 1);
+        job.ferri.numFerri = 0;
+        auto c = costruisci();
+        c->areaArmLato[0] = 6 * area(12);
+        const int esito = c->progettaCerchio();
+        const double foro = 30.0 - spessore / std::cos(std::numbers::pi / 35.0);
+        if (spessore == 7.0) {
+            ASSERT_EQ(esito, 1);
+            ASSERT_EQ(job.ferri.numFerri, 6);
+            for (int i = 0; i < 6; ++i) {
+                const PuntoSez p = job.ferri.posizioni[static_cast<std::size_t>(i)];
+                EXPECT_NEAR(std::hypot(p.x, p.y) - 0.6 - foro, 26.0 - foro, 1e-9);
+                EXPECT_GE(std::hypot(p.x, p.y) - 0.6 - foro, 2.8);
+            }
+            EXPECT_FALSE(job.risponditore.mostrata(31955));
+        } else {
+            EXPECT_EQ(esito, 0);
+            EXPECT_EQ(job.ferri.numFerri, 0);
+            ASSERT_TRUE(job.risponditore.mostrata(31955));
+            std::string testo;
+            for (const auto& b : job.risponditore.boxes)
+                if (b.chiave == 31955) testo = b.testo;
+            for (const char* parte : {"spessa 6.0 cm", "(\xD8" "12)", "copriferro di 2.8 cm", "ne chiede 6.8"})
+                EXPECT_NE(testo.find(parte), std::string::npos) << parte << "\n" << testo;
+            EXPECT_FALSE(job.risponditore.mostrata(20160));
+        }
+    }
+}
+
 // The steel of a circle is one: a quantum for every side gives it one
 // quantum, not one per side of its 35-sided outline.
 TEST_F(ProgettoBarre, EverySideOfACircleIsOneQuantum) {

@@ -194,4 +194,29 @@ TEST(StradaPilastriTondi, TheDesignLaysTheSmallestDiameterThatStandsItsClearDist
     }
 }
 
+// A ring of outer radius 30 cm and wall 6 cm, cover 2.8 cm, N 1000 kN, Mx 100
+// kN m: the hole's vertices lie at 30 - 6 / cos(pi / 35) = 23.98 cm, and a
+// bar of 12 on r = 30 - 2.8 - 0.6 = 26.6 reaches in to 26.0, 2.02 cm from
+// the hole (the wall asks 2 x 2.8 + 1.2 = 6.8 cm). Before, the design laid
+// its bars of 12 there and said it was done; now it lays none, its box says
+// why, and the job keeps the bars it had (none), with no results.
+TEST(StradaPilastriTondi, ARingTooThinForTheCoverOnBothFacesIsNotDesigned) {
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;
+    Quarvo2Base l;
+    const CasoColonna c{"", 1, 30, 6, 2.8, 0, 1000, 100, 0, 0, 0, "", ""};
+    ASSERT_NO_FATAL_FAILURE(progettaColonna(t, c, l));
+    ASSERT_TRUE(r.mostrata(31955));
+    std::string testo;
+    for (const auto& b : r.boxes)
+        if (b.chiave == 31955) testo = b.testo;
+    EXPECT_NE(testo.find("la parete \xE8 spessa 6.0 cm"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("ne chiede 6.8"), std::string::npos) << testo;
+    EXPECT_TRUE(r.mostrata(kChiaveNonConverge));
+    EXPECT_EQ(l.ferri->numFerri, 0);
+    RisulSez2 letti;
+    EXPECT_FALSE(caricaRisultatiLavoro(l.lavoro, letti));
+}
+
 }  // namespace
