@@ -153,9 +153,14 @@ class CalcComm : public ParametriCalcComm {
     double diametroMinimoAmmesso() const;
     // The least clear distance between bars side by side (cm).
     double distanzaMinimaBarre() const;
+    // The largest distance (cm) the code allows between the bars along a
+    // column's perimeter; 0 where it sets none (beams among them).
+    double passoMassimoPilastro() const;
     // The least number of bars between the corners of side lato (1-based)
     // that the largest spacing of the code asks.
     int ferriMinimiTraAngoli(int lato) const;
+    // The least number of bars round a circle of centres of radius raggio (cm).
+    int ferriMinimiCerchio(double raggio) const;
     int soloFerriSpigolo(int lato);
     void memorizzaLato(int lato, const std::vector<double>& diametriLato, int conta, double d1, double d2,
                        double d);

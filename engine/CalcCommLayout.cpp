@@ -33,6 +33,7 @@ constexpr int kChiaveTroppeBarreCerchio = 20160;
 constexpr int kChiaveVerticiCoincidenti = 20166;
 constexpr int kChiaveLatoCorto = 10351;
 constexpr int kChiaveMassimoBarre = 20155;
+constexpr int kChiaveParetoCorona = 31955;
 // Bars of one side at most.
 constexpr int kMaxBarreLato = 500;
 // Least diameter of the bars of columns, and of any design bar (mm).
@@ -51,6 +52,10 @@ constexpr double kInterferroMinimo = 2.0;
 // The largest distance between the bars of a column's side (cm).
 constexpr double kInterasseMaxCm = 30.0;
 constexpr double kInterasseMaxSismicoCm = 25.0;
+// Bars round a circle at least.
+constexpr int kBarreMinimeCerchio = 6;
+// A clear distance short of the least by this much (cm) is the least.
+constexpr double kTolleranzaInterferro = 1e-9;
 
 double area(double d) {
     return areaDaDiametro(d);
@@ -234,17 +239,19 @@ double CalcComm::distanzaMinimaBarre() const {
     return norma < kSogliaNormeAmericane ? std::max(distMinBarreLat, kInterferroMinimo) : distMinBarreLat;
 }
 
+// A column's bars at most 25 cm apart under the seismic rules (the NTC codes
+// with seismic analysis, and the seismic detailing of the others), 30 cm
+// under the NTC codes otherwise; no limit for beams.
+double CalcComm::passoMassimoPilastro() const {
+    if (risultati->trave != 0) return 0.0;
+    if (codiceNTC(norma)) return tipoAnalisi != 0 ? kInterasseMaxSismicoCm : kInterasseMaxCm;
+    return dettagliSismici() ? kInterasseMaxSismicoCm : 0.0;
+}
+
 // The bars between the corners that the largest spacing of the code asks of
-// side k: a column's bars at most 25 cm apart under the seismic rules (the
-// NTC codes with seismic analysis, and the seismic detailing of the others),
-// 30 cm under the NTC codes otherwise; none for beams.
+// side k.
 int CalcComm::ferriMinimiTraAngoli(int k) const {
-    if (risultati->trave != 0) return 0;
-    double passo = 0.0;
-    if (codiceNTC(norma))
-        passo = tipoAnalisi != 0 ? kInterasseMaxSismicoCm : kInterasseMaxCm;
-    else if (dettagliSismici())
-        passo = kInterasseMaxSismicoCm;
+    const double passo = passoMassimoPilastro();
     if (!(passo > 0.0)) return 0;
     const double dMin = diametroMinimoAmmesso();
     const double l = distanza(vertici[k - 1], vertici[k]) - 2.0 * (copriferro + 0.05 * dMin);
@@ -399,38 +406,81 @@ int CalcComm::calcPosFerLatoProg(int k, std::vector<double>& lista, int& conta, 
     return r;
 }
 
+// Six bars at least, and as many as the largest spacing of a column asks
+// along the circle of their centres.
+int CalcComm::ferriMinimiCerchio(double raggio) const {
+    const double passo = passoMassimoPilastro();
+    if (!(passo > 0.0)) return kBarreMinimeCerchio;
+    const double n = std::ceil(2.0 * std::numbers::pi * raggio / passo - 1e-9);
+    return n > kBarreMinimeCerchio ? static_cast<int>(std::min(n, 1e6)) : kBarreMinimeCerchio;
+}
+
+// The steel of a circle or ring laid round it: from the least admissible
+// diameter up, the fewest bars of it that carry the steel (never fewer than
+// the least count) on the circle of their centres at the cover; the first
+// diameter whose bars stand at least the least clear distance apart, and at
+// least one diameter, is laid. The clear distance is measured straight, chord
+// less one diameter (2 r sin(pi / n) - d), as an engineer measures it between
+// two bars; the length of arc 2 pi r / n - d would pass bars a hair closer.
+// When no diameter fits, the bars already laid stay as they are: a design
+// never lays bars closer than the code allows.
 int CalcComm::progettaCerchio() {
     if (numDiametri <= 0 || areaArmLato.empty() || numFerri == nullptr) return 0;
     const double raggio = base;
-    int j = 0;
-    double d = diametri[0];
-    int n = 0, risultato = 1;
-    for (;;) {
-        const double lc = 2.0 * std::numbers::pi * (raggio - 0.05 * d - copriferro);
-        areaQuanto = area(d);
-        n = static_cast<int>(areaArmLato[0] / area(d) - 0.01) + 1;
-        const double richiesta = n * (std::max(distanzaMinimaBarre(), 0.1 * d) + 0.1 * d);
-        if (richiesta <= lc) break;
-        if (d >= diametri[numDiametri - 1] || j + 1 >= numDiametri) {
-            disegnaFerri(coloreFerri);
-            errore(kChiaveTroppeBarreCerchio);
-            risultato = 0;
+    const double dMin = diametroMinimoAmmesso();
+    const double s = distanzaMinimaBarre();
+    const double richiesta = areaArmLato[0];
+    // A ring's bars keep the cover from its hole too: the farthest point of
+    // the hole from the centre is a vertex of its polygon (the vertices after
+    // the outer contour's, the last going back to the first).
+    double foro = 0.0;
+    if (tipoForma == TipoForma::CircolareCava)
+        for (int i = numLati + 1; i < numVertici - 1; ++i)
+            foro = std::max(foro, std::hypot(vertici[i].x, vertici[i].y));
+    double d = 0.0;
+    int n = 0;
+    // parete: the wall holds not even the least admissible bar.
+    bool oltreMassimo = false, parete = false, primo = true;
+    for (int j = 0; j < numDiametri && n == 0; ++j) {
+        const double dj = diametri[j];
+        if (dj < dMin - kTolleranzaDiametro) continue;
+        const double r = raggio - copriferro - 0.05 * dj;
+        // No circle of centres inside the section, or no room in the wall,
+        // for this bar or a larger one.
+        if (!(r > 0.0) || r - 0.05 * dj < foro + copriferro - kTolleranzaInterferro) {
+            parete = primo && foro > 0.0;
             break;
         }
-        d = diametri[++j];
+        primo = false;
+        const double conta = std::max(static_cast<double>(ferriMinimiCerchio(r)),
+                                      std::trunc(richiesta / area(dj) - 0.01) + 1.0);
+        // The job holds 1000 bars: more are never laid.
+        if (!(conta <= kMaxFerri)) {
+            oltreMassimo = true;
+            continue;
+        }
+        const int nj = static_cast<int>(conta);
+        const double libero = 2.0 * r * std::sin(std::numbers::pi / nj) - 0.1 * dj;
+        if (libero >= std::max(s, 0.1 * dj) - kTolleranzaInterferro) {
+            d = dj;
+            n = nj;
+        }
     }
-    // The job holds 1000 bars: more are never written.
-    if (n > kMaxFerri) {
-        errore(kChiaveMassimoBarre);
-        n = kMaxFerri;
-        risultato = 0;
+    if (n == 0) {
+        disegnaFerri(coloreFerri);
+        if (parete)
+            errore(kChiaveParetoCorona, raggio - foro, dMin, copriferro, 2.0 * copriferro + 0.1 * dMin);
+        else
+            errore(oltreMassimo ? kChiaveMassimoBarre : kChiaveTroppeBarreCerchio);
+        return 0;
     }
+    areaQuanto = area(d);
     SlotFerri slot{std::span<PuntoSez>(posFerri, kMaxFerri), std::span<double>(areeFerri, kMaxFerri)};
     *numFerri = 0;
     const int posti = std::clamp(ferriSuCirconferenza(raggio, d, -n, copriferro, 0, slot), 0, kMaxFerri);
     *numFerri = posti;
     for (int i = 0; i < posti; ++i) areeFerri[i] = area(d);
-    return risultato;
+    return 1;
 }
 
 namespace {

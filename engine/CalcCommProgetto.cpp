@@ -386,6 +386,9 @@ int CalcComm::aggiungiFerriLato(int lato, bool ricostruisci, bool coppia, float 
 }
 
 int CalcComm::aggiungiFerriTuttiLati() {
+    // The steel of a circle is one: each quantum already goes all round it,
+    // and one quantum per side of its outline would add 35 at once.
+    if (formaTonda(tipoForma)) return aggiungiFerriLato(1, true, true, 1.0f);
     for (int k = 1; k <= numLati; ++k) {
         const int r = aggiungiFerriLato(k, true, true, 1.0f);
         if (r <= 0) return r;

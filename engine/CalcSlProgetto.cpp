@@ -354,8 +354,9 @@ int CalcSl::progettaArmatura() {
         // The side strategy may pile steel on one side up to the steel limit
         // where a section reinforced all round resists. Before giving up, the
         // design starts again from the first layout (every side at its
-        // minimum) and grows every side by one quantum at a time.
-        if (esito == 0 && r.esitoArmLong == -2 && primaDisposizione() > 0) {
+        // minimum) and grows every side by one quantum at a time. A circle's
+        // quanta went all round it already: it would only repeat the loop.
+        if (esito == 0 && r.esitoArmLong == -2 && !formaTonda(tipoForma) && primaDisposizione() > 0) {
             regolaProgetto = RegolaProgetto::TuttiILati;
             esito = progettaSuCarichi();
         }

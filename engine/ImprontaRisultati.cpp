@@ -190,7 +190,7 @@ bool ImprontaRisultati::leggi(const std::string& cartella, bool segnala, bool* d
         if (versione >= 2) {
             std::int32_t regola = 0;
             if (!f.leggiInt32(regola) || regola < SceltaCalcolo::kBarreDisegnate ||
-                regola > SceltaCalcolo::kProgettoTensioniAmm)
+                regola > SceltaCalcolo::kProgettoCerchio)
                 return false;
             v.scelta.regolaBarre = regola;
         }

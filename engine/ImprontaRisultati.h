@@ -36,6 +36,7 @@ struct SceltaCalcolo {
         kProgettoLati = 1,            // limit states: steel on the sides the strain field asks for
         kProgettoTuttiILati = 2,      // limit states: every side grown in proportion
         kProgettoTensioniAmm = 3,     // allowable stresses
+        kProgettoCerchio = 4,         // limit states: a circle's steel grown all round it
     };
     std::int32_t regolaBarre = kBarreDisegnate;
     bool operator==(const SceltaCalcolo&) const = default;

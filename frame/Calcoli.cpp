@@ -115,8 +115,10 @@ int calcoloStatiLimite(Quarvo2Base& w, RisulSez2& risultati, bool progetto, int&
         }
         primaNonRisolta = calcolo.primaNonRisolta;
         scelta.progettoStaffe = calcolo.progettoStaffe != 0 ? 1 : 0;
+        // A circle has no sides: its quanta go all round it.
         if (progetto)
-            scelta.regolaBarre = calcolo.regolaProgetto == CalcSl::RegolaProgetto::TuttiILati
+            scelta.regolaBarre = formaTonda(calcolo.tipoForma) ? SceltaCalcolo::kProgettoCerchio
+                                 : calcolo.regolaProgetto == CalcSl::RegolaProgetto::TuttiILati
                                      ? SceltaCalcolo::kProgettoTuttiILati
                                      : SceltaCalcolo::kProgettoLati;
     }

@@ -423,6 +423,23 @@ TEST_F(CicloProgetto, ADesignStoppedOnTheRowsEndsOnEveryCombination) {
     fs::current_path(prima);
 }
 
+// A rectangle whose sides reach the steel limit starts again growing every
+// side; a circle does not: its quanta went all round it already, and the
+// loop would only repeat itself (with 35 quanta at once, before).
+TEST_F(CicloProgetto, ACircleAtTheSteelLimitDoesNotStartAgainOnEverySide) {
+    for (const bool cerchio : {false, true}) {
+        SCOPED_TRACE(cerchio);
+        job.ferri.numFerri = 0;
+        if (cerchio) job.cerchio(20);
+        auto c = ciclo();
+        c->ritorni = {0, 0};
+        c->copione = volte(2, [](RisulSez2& r, CalcSl&) { r.esitoArmLong = -2; });
+        EXPECT_EQ(c->progettaArmatura(), 0);
+        EXPECT_EQ(c->regolaProgetto, cerchio ? CalcSl::RegolaProgetto::Lati : CalcSl::RegolaProgetto::TuttiILati);
+        EXPECT_EQ(c->verifiche, cerchio ? 1 : 2);
+    }
+}
+
 // Nothing to design: negligible actions lay the minimum only; eleven
 // combinations with shear and torsion only run no loop either.
 TEST_F(CicloProgetto, NothingToDesign) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <vector>
 
 #include "engine/CalcComm.h"
 #include "engine/CalcSl.h"
@@ -281,27 +282,165 @@ TEST_F(ProgettoBarre, SeismicCircularColumn) {
     }
 }
 
-// A circle of radius 20, cover 3, 12 bars of 12 and clear distance 2: 38.4 cm
-// needed on 2 pi 16.4 = 103.0 cm: accepted with 12. Far more steel goes up the
-// diameters; when even the largest does not fit, 20160 and the bars anyway.
-TEST_F(ProgettoBarre, CircularLayoutChoosesTheDiameter) {
+// The least clear distance between the bars laid round a circle: centre to
+// centre, straight, less one diameter.
+double interferroMinimo(const Ferri& f) {
+    double minimo = 1e9;
+    for (int i = 0; i < f.numFerri; ++i)
+        for (int j = 0; j < i; ++j) {
+            const auto a = static_cast<std::size_t>(i), b = static_cast<std::size_t>(j);
+            const PuntoSez p = f.posizioni[a], q = f.posizioni[b];
+            const double raggi = std::sqrt(f.aree[a] / std::numbers::pi) + std::sqrt(f.aree[b] / std::numbers::pi);
+            minimo = std::min(minimo, std::hypot(p.x - q.x, p.y - q.y) - raggi);
+        }
+    return minimo;
+}
+
+struct CasoCerchio {
+    const char* nome;
+    double raggio, copriferro, area;  // cm, cm, cm2
+    int elemCostr;
+    std::vector<double> diametri;  // mm, empty: 12 to 20
+    int barre;
+    double diametro;  // mm
+};
+
+// The circular layout: from the least admissible diameter up, the fewest bars
+// of it that carry the steel, never fewer than six nor than the largest
+// spacing of a column asks, laid when they stand at least one diameter and
+// 2 cm apart (clear, straight between the bars: 2 r sin(pi / n) - d) on the
+// circle of their centres, r = R - cover - d / 2. Hand values:
+TEST_F(ProgettoBarre, CircularLayoutLaysTheFewestBarsOfTheSmallestDiameterThatFits) {
+    const std::vector<CasoCerchio> casi = {
+        // R 20, cover 3, 12 phi12 (13.57 >= 12.57 cm2): r = 16.4, clear 32.8
+        // sin(15 deg) - 1.2 = 7.29 cm (arc 2 pi 16.4 / 12 - 1.2 = 7.39).
+        {"12 phi12", 20, 3, 12 * area(12), 0, {}, 12, 12},
+        // One bar's steel: still six bars.
+        {"six at least", 20, 3, area(12), 0, {}, 6, 12},
+        // 40 phi12 would stand 32.8 sin(4.5 deg) - 1.2 = 1.37 cm apart; of 14
+        // mm, trunc(45.24 / 1.539 - 0.01) + 1 = 30 bars on r = 16.3: 32.6
+        // sin(6 deg) - 1.4 = 2.008 cm clear.
+        {"40 phi12 go up to 30 phi14", 20, 3, 40 * area(12), 0, {}, 30, 14},
+        // Cover 3.1: 32 phi12 on r = 16.3 stand 32.6 sin(5.625 deg) - 1.2 =
+        // 1.995 cm apart, below 2 cm (the arc, 2 pi 16.3 / 32 - 1.2 = 2.0005,
+        // would pass them); trunc(36.19 / 1.539 - 0.01) + 1 = 24 phi14 on r =
+        // 16.2 stand 32.4 sin(7.5 deg) - 1.4 = 2.829 cm apart.
+        {"32 phi12 a hair too close: 24 phi14", 20, 3.1, 32 * area(12), 0, {}, 24, 14},
+        // A column of the NTC codes: bars at most 30 cm apart. R 60, cover 3:
+        // 2 pi 56.4 / 30 = 11.8, so 12 bars of 12 for the steel of six.
+        {"NTC column spacing", 60, 3, 6 * area(12), 0, {}, 12, 12},
+        // A beam: six bars whatever the circle.
+        {"beam", 60, 3, 6 * area(12), 1, {}, 6, 12},
+        // The bars of a column are never below 12 mm; a beam's may be.
+        {"column: 12 mm at least", 20, 3, 6 * area(8), 0, {8, 10, 12, 16}, 6, 12},
+        {"beam: 8 mm", 20, 3, 6 * area(8), 1, {8, 10, 12, 16}, 6, 8},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        job.cerchio(k.raggio);
+        job.arma.copriferro = k.copriferro;
+        job.opzioni.elemCostr = k.elemCostr;
+        if (k.diametri.empty())
+            diametri({12, 14, 16, 18, 20});
+        else
+            diametri({k.diametri[0], k.diametri[1], k.diametri[2], k.diametri[3]});
+        auto c = costruisci();
+        c->areaArmLato[0] = k.area;
+        ASSERT_EQ(c->progettaCerchio(), 1);
+        ASSERT_EQ(job.ferri.numFerri, k.barre);
+        EXPECT_NEAR(c->areaQuanto, area(k.diametro), 1e-12);
+        const double r = k.raggio - k.copriferro - k.diametro / 20.0;
+        for (int i = 0; i < job.ferri.numFerri; ++i) {
+            const PuntoSez p = job.ferri.posizioni[static_cast<std::size_t>(i)];
+            EXPECT_NEAR(std::hypot(p.x, p.y), r, 1e-9) << i + 1;
+            EXPECT_NEAR(job.ferri.aree[static_cast<std::size_t>(i)], area(k.diametro), 1e-12) << i + 1;
+        }
+        EXPECT_GE(interferroMinimo(job.ferri), std::max(2.0, k.diametro / 10.0) - 1e-9);
+        EXPECT_FALSE(job.risponditore.mostrata(20160));
+    }
+}
+
+// Steel no diameter lays round the circle at the clear distance: 20160, and
+// the bars laid before stay as they were (none closer than 2 cm). Beyond the
+// job's 1000 bars with every diameter: 20155.
+TEST_F(ProgettoBarre, CircularLayoutThatFitsNoDiameterLaysNothingCloser) {
     job.cerchio(20);
     auto c = costruisci();
     c->areaArmLato[0] = 12 * area(12);
-    EXPECT_EQ(c->progettaCerchio(), 1);
-    EXPECT_EQ(job.ferri.numFerri, 12);
-    EXPECT_NEAR(c->areaQuanto, area(12), 1e-12);
-    // 40 bars of 12 need 128 cm; 40 x 1.131 = 45.2 cm2 = 29 bars of 14.4 (3.4 x 29 = 98.6 cm fits).
-    c->areaArmLato[0] = 40 * area(12);
-    EXPECT_EQ(c->progettaCerchio(), 1);
-    EXPECT_NEAR(job.ferri.aree[0], area(14), 1e-12);
-    EXPECT_EQ(job.ferri.numFerri, static_cast<int>(40 * area(12) / area(14) - 0.01) + 1);
-    EXPECT_FALSE(job.risponditore.mostrata(20160));
+    ASSERT_EQ(c->progettaCerchio(), 1);
+    const std::vector<PuntoSez> prima(job.ferri.posizioni.begin(), job.ferri.posizioni.begin() + 12);
+    // The most steel round it: 25 phi20 on r = 16 (32 sin(7.2 deg) - 2 =
+    // 2.01 cm clear), 78.5 cm2; 500 bars of 12 are 565 cm2.
     c->areaArmLato[0] = 500 * area(12);
     EXPECT_EQ(c->progettaCerchio(), 0);
     EXPECT_TRUE(job.risponditore.mostrata(20160));
-    EXPECT_GT(job.ferri.numFerri, 0);
-    EXPECT_NEAR(job.ferri.aree[0], area(20), 1e-12);
+    ASSERT_EQ(job.ferri.numFerri, 12);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(job.ferri.posizioni[static_cast<std::size_t>(i)].x, prima[static_cast<std::size_t>(i)].x);
+        EXPECT_EQ(job.ferri.posizioni[static_cast<std::size_t>(i)].y, prima[static_cast<std::size_t>(i)].y);
+    }
+    EXPECT_NEAR(c->areaQuanto, area(12), 1e-12);
+    EXPECT_FALSE(job.risponditore.mostrata(20155));
+    // R 2000: 5000 bars of 12 are 1800 of 20, more than the job holds.
+    job.cerchio(2000);
+    auto g = costruisci();
+    g->areaArmLato[0] = 5000 * area(12);
+    EXPECT_EQ(g->progettaCerchio(), 0);
+    EXPECT_TRUE(job.risponditore.mostrata(20155));
+    EXPECT_EQ(job.ferri.numFerri, 12);
+}
+
+// A ring's bars keep the cover from the hole too. R 30, cover 2.8: the
+// hole's vertices lie at 30 - t / cos(pi / 35); a bar of 12 on r = 30 - 2.8 -
+// 0.6 = 26.6 reaches in to 26.0. A wall of 6 puts the hole at 23.98: 2.02 cm
+// of cover, less than 2.8 (the wall asks 2 x 2.8 + 1.2 = 6.8 cm): nothing
+// laid, and the box says so. A wall of 7 puts it at 22.97: 3.03 cm.
+TEST_F(ProgettoBarre, ARingKeepsTheCoverFromItsHole) {
+    job.arma.copriferro = 2.8;
+    job.forma.tipoForma = TipoForma::CircolareCava;
+    job.forma.base = 30.0;
+    for (const double spessore : {7.0, 6.0}) {
+        SCOPED_TRACE(spessore);
+        job.forma.spessore = spessore;
+        ASSERT_EQ(generaCorona(job.forma, false), 1);
+        job.ferri.numFerri = 0;
+        auto c = costruisci();
+        c->areaArmLato[0] = 6 * area(12);
+        const int esito = c->progettaCerchio();
+        const double foro = 30.0 - spessore / std::cos(std::numbers::pi / 35.0);
+        if (spessore == 7.0) {
+            ASSERT_EQ(esito, 1);
+            ASSERT_EQ(job.ferri.numFerri, 6);
+            for (int i = 0; i < 6; ++i) {
+                const PuntoSez p = job.ferri.posizioni[static_cast<std::size_t>(i)];
+                EXPECT_NEAR(std::hypot(p.x, p.y) - 0.6 - foro, 26.0 - foro, 1e-9);
+                EXPECT_GE(std::hypot(p.x, p.y) - 0.6 - foro, 2.8);
+            }
+            EXPECT_FALSE(job.risponditore.mostrata(31955));
+        } else {
+            EXPECT_EQ(esito, 0);
+            EXPECT_EQ(job.ferri.numFerri, 0);
+            ASSERT_TRUE(job.risponditore.mostrata(31955));
+            std::string testo;
+            for (const auto& b : job.risponditore.boxes)
+                if (b.chiave == 31955) testo = b.testo;
+            for (const char* parte : {"spessa 6.0 cm", "(\xD8" "12)", "copriferro di 2.8 cm", "ne chiede 6.8"})
+                EXPECT_NE(testo.find(parte), std::string::npos) << parte << "\n" << testo;
+            EXPECT_FALSE(job.risponditore.mostrata(20160));
+        }
+    }
+}
+
+// The steel of a circle is one: a quantum for every side gives it one
+// quantum, not one per side of its 35-sided outline.
+TEST_F(ProgettoBarre, EverySideOfACircleIsOneQuantum) {
+    job.cerchio(20);
+    auto c = costruisci();
+    c->areaArmLato[0] = 12 * area(12);
+    ASSERT_EQ(c->progettaCerchio(), 1);
+    ASSERT_EQ(c->aggiungiFerriTuttiLati(), 1);
+    EXPECT_NEAR(c->areaArmLato[0], 13 * area(12), 1e-9);
+    EXPECT_EQ(job.ferri.numFerri, 13);
 }
 
 // --- where a quantum goes ---
