@@ -92,9 +92,10 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
     }
     quote.resize(n);
     std::size_t numQuote = 0;
+    double* const q = quote.data();
     for (std::size_t k = 0; k < n; ++k) {
         const double y = chiavi[k];
-        if (numQuote == 0 || y != quote[numQuote - 1]) quote[numQuote++] = y;
+        if (numQuote == 0 || y != q[numQuote - 1]) q[numQuote++] = y;
         rango[ordine[k]] = numQuote - 1;
     }
     quote.resize(numQuote);
@@ -171,7 +172,7 @@ void SezionePoligono::preparaFasce(std::size_t da, std::size_t a) const {
     // second moment, + going down and - going up: on
     // a clockwise contour (holes counter-clockwise) that is the section's
     // width; horizontal sides span nothing and bridges cancel out.
-    const auto aggiungi = [this](std::size_t i, std::size_t da, std::size_t a) {
+    const auto aggiungi = [this](std::size_t i, std::size_t da, std::size_t a) __attribute__((always_inline)) {
         const double px = lati[i].x, py = lati[i].y, qx = lati[i + 1].x, qy = lati[i + 1].y;
         const double segno = qy < py ? 1.0 : -1.0;
         const double pendenza = (qx - px) / (qy - py);
@@ -205,8 +206,11 @@ void SezionePoligono::preparaFasce(std::size_t da, std::size_t a) const {
     for (std::size_t i = 0; i + 1 < lati.size(); ++i) {
         if (!(std::max(lati[i].y, lati[i + 1].y) > std::min(lati[i].y, lati[i + 1].y))) continue;
         const std::size_t da = std::min(rango[i], rango[i + 1]), a = std::max(rango[i], rango[i + 1]);
-        if (da < sottoA) aggiungi(i, std::max(da, nuoveDa), std::min(a, sottoA));
-        if (a > sopraDa) aggiungi(i, std::max(da, sopraDa), std::min(a, nuoveA));
+        // Only the sides over new bands (most sides span none of them).
+        const std::size_t sottoDa = std::max(da, nuoveDa), sottoFino = std::min(a, sottoA);
+        const std::size_t sopraInizio = std::max(da, sopraDa), sopraFino = std::min(a, nuoveA);
+        if (sottoDa < sottoFino) aggiungi(i, sottoDa, sottoFino);
+        if (sopraInizio < sopraFino) aggiungi(i, sopraInizio, sopraFino);
     }
     if (antiorario)  // a counter-clockwise contour
         for (std::size_t j = nuoveDa; j < nuoveA; ++j) {
@@ -275,57 +279,63 @@ Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const L
             a = static_cast<std::size_t>(std::lower_bound(quote.begin(), quote.end() - 1, yZero) - quote.begin());
     }
     if (da < a) preparaFasce(da, a);
+    // A piece [ya, yb] of band f on one branch of the law, in u = y' - ym.
+    const auto pezzo = [&](const Fascia& f, double ya, double yb) __attribute__((always_inline)) {
+        const double centro = 0.5 * (ya + yb), meta = 0.5 * (yb - ya);
+        const double eM = k * centro + c;
+        if (!(eM < 0.0) || !(meta > 0.0)) return;
+        const double uM = centro - f.ym;
+        if (eM <= -epsC0) {
+            // The plateau: the integrals of b, b y' and q over the piece.
+            const double lungo = 2.0 * meta;
+            const double u2 = uM * uM + meta * meta / 3.0;  // the mean of u^2
+            const double ib = lungo * (f.b0 + f.b1 * uM);
+            const double iby = f.ym * ib + lungo * (f.b0 * uM + f.b1 * u2);
+            const double iq = lungo * (f.q0 + f.q1 * uM + f.q2 * u2);
+            // Only the first lane: +0 taken off and -0 added change no sum.
+            sN -= Coppia{fc * ib, 0.0};
+            sMx -= Coppia{fc * iby, 0.0};
+            sMy += Coppia{fc * iq, -0.0};
+            return;
+        }
+        // The parabola: three Gauss points, in their order.
+        const double passo = kNodoGauss * meta;
+        const auto punto = [&](double u, double peso) __attribute__((always_inline)) {
+            const double y = f.ym + u;
+            const double eps = k * y + c;
+            const double b = f.b0 + f.b1 * u;
+            const double q = f.q0 + u * (f.q1 + u * f.q2);
+            // (dF, dE): peso (eps kP2 + 1)(fc eps kP) and peso (eps 2 kP2 + 1)(fc kP).
+            const Coppia d = peso * ((Coppia{eps, eps} * kParabole + uno) * (Coppia{fc * eps, fc} * kLineari));
+            const Coppia db = d * b;  // (dF b, dE b)
+            sN += db;
+            sMx += db * y;
+            const Coppia dq = d * q;  // (dF q, dE q)
+            sMy += dq * menoPiu;
+            if constexpr (conRigidezza)
+                sE += Coppia{dq[1], d[1]} * Coppia{y, f.r0 + u * (f.r1 + u * (f.r2 + u * f.r3))};
+        };
+        punto(uM + -1.0 * passo, kPesoEstremo * meta);
+        punto(uM + 0.0 * passo, kPesoCentro * meta);
+        punto(uM + 1.0 * passo, kPesoEstremo * meta);
+    };
     for (std::size_t j = da; j < a; ++j) {
         const Fascia& f = fasce[j];
+        // The ordinates where the law changes branch that fall inside the
+        // band cut it; most bands are not cut.
+        const bool tagliaZero = inclinato && yZero > f.y0 && yZero < f.y1;
+        const bool tagliaPicco = inclinato && yPicco > f.y0 && yPicco < f.y1;
+        if (!tagliaZero && !tagliaPicco) {
+            pezzo(f, f.y0, f.y1);
+            continue;
+        }
         double tagli[4] = {f.y0, 0.0, 0.0, 0.0};
         int m = 1;
-        if (inclinato) {
-            if (yZero > f.y0 && yZero < f.y1) tagli[m++] = yZero;
-            if (yPicco > f.y0 && yPicco < f.y1) tagli[m++] = yPicco;
-            if (m == 3 && tagli[2] < tagli[1]) std::swap(tagli[1], tagli[2]);
-        }
+        if (tagliaZero) tagli[m++] = yZero;
+        if (tagliaPicco) tagli[m++] = yPicco;
+        if (m == 3 && tagli[2] < tagli[1]) std::swap(tagli[1], tagli[2]);
         tagli[m++] = f.y1;
-        for (int p = 0; p + 1 < m; ++p) {
-            // A piece [ya, yb] on one branch of the law, in u = y' - ym.
-            const double ya = tagli[p], yb = tagli[p + 1];
-            const double centro = 0.5 * (ya + yb), meta = 0.5 * (yb - ya);
-            const double eM = k * centro + c;
-            if (!(eM < 0.0) || !(meta > 0.0)) continue;
-            const double uM = centro - f.ym;
-            if (eM <= -epsC0) {
-                // The plateau: the integrals of b, b y' and q over the piece.
-                const double lungo = 2.0 * meta;
-                const double u2 = uM * uM + meta * meta / 3.0;  // the mean of u^2
-                const double ib = lungo * (f.b0 + f.b1 * uM);
-                const double iby = f.ym * ib + lungo * (f.b0 * uM + f.b1 * u2);
-                const double iq = lungo * (f.q0 + f.q1 * uM + f.q2 * u2);
-                // Only the first lane: +0 taken off and -0 added change no sum.
-                sN -= Coppia{fc * ib, 0.0};
-                sMx -= Coppia{fc * iby, 0.0};
-                sMy += Coppia{fc * iq, -0.0};
-                continue;
-            }
-            // The parabola: three Gauss points, in their order.
-            const double passo = kNodoGauss * meta;
-            const auto punto = [&](double u, double peso) __attribute__((always_inline)) {
-                const double y = f.ym + u;
-                const double eps = k * y + c;
-                const double b = f.b0 + f.b1 * u;
-                const double q = f.q0 + u * (f.q1 + u * f.q2);
-                // (dF, dE): peso (eps kP2 + 1)(fc eps kP) and peso (eps 2 kP2 + 1)(fc kP).
-                const Coppia d = peso * ((Coppia{eps, eps} * kParabole + uno) * (Coppia{fc * eps, fc} * kLineari));
-                const Coppia db = d * b;  // (dF b, dE b)
-                sN += db;
-                sMx += db * y;
-                const Coppia dq = d * q;  // (dF q, dE q)
-                sMy += dq * menoPiu;
-                if constexpr (conRigidezza)
-                    sE += Coppia{dq[1], d[1]} * Coppia{y, f.r0 + u * (f.r1 + u * (f.r2 + u * f.r3))};
-            };
-            punto(uM + -1.0 * passo, kPesoEstremo * meta);
-            punto(uM + 0.0 * passo, kPesoCentro * meta);
-            punto(uM + 1.0 * passo, kPesoEstremo * meta);
-        }
+        for (int p = 0; p + 1 < m; ++p) pezzo(f, tagli[p], tagli[p + 1]);
     }
     const double n = sN[0], dn = sN[1], mx = sMx[0], my = sMy[0];
     double ey = sMx[1], ex = sMy[1], exy = sE[0], exx = sE[1];
