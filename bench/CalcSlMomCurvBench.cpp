@@ -6,12 +6,10 @@
 // (the neutral axis does not turn), "Deviati" about both.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +18,6 @@
 #include "engine/CalcSl.h"
 #include "engine/MomentoCurvatura.h"
 #include "foundations/Unita.h"
-#include "model/GeneratoriForma.h"
 
 namespace {
 
@@ -75,31 +72,17 @@ void curve(benchmark::State& stato, double myMax) {
     unitaTecniche = unitaPrima;
 }
 
-// A regular polygon of 200 sides (circumradius 30 cm) with eight bars of
-// 20 mm on a circle of 24 cm, under the 5000 combinations of the engine
-// benchmark: the curves of every combination ("Curve"), and the same job's
+// The 200-sided polygon of bench/SezioneBench.h under its 5000 combinations:
+// the curves of every combination ("Curve"), and the same job's
 // verification at constant N ("Verifica"), which the curves are compared
 // with (the curves' time over the verification's).
-void poligono200(Sezione& s) {
-    constexpr int kLati = 200;
-    s.forma.tipoForma = TipoForma::Generica;
-    s.forma.numLati = kLati;
-    s.forma.numVertici = kLati + 1;
-    generaPoligonoRegolare(s.forma, 30.0, 2.0 * std::numbers::pi / kLati, 0.0);
-    for (int k = 0; k < 8; ++k) {
-        const double a = 2.0 * std::numbers::pi * k / 8;
-        s.ferro(24.0 * std::cos(a), 24.0 * std::sin(a), 20.0);
-    }
-    s.combinazioni(5000, -200000.0, 30000.0, 1500000.0, 800000.0);
-}
-
 void Poligono200Vertici5000Combinazioni(benchmark::State& stato, bool curveMomCurv) {
     const int unitaPrima = unitaTecniche;
     unitaTecniche = 1;
     {
         CartellaBanco cartella;
         Sezione s;
-        poligono200(s);
+        s.poligono200Vertici(5000);
         ParametriCalcSl propri;
         propri.metodoSL = 0;
         std::vector<CurvaMomCurv> risultato;

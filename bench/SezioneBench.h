@@ -6,6 +6,7 @@
 // of the calculation base.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -157,6 +158,22 @@ struct Sezione {
         slu.n[0] = -20000.0;
         slu.mx[0] = 800000.0;
         slu.my[0] = 0.0;
+    }
+    // A regular polygon of 200 sides (circumradius 30 cm) with eight bars of
+    // 20 mm on a circle of 24 cm, under the first n of the combinations
+    // spread over the rectangle's domain.
+    void poligono200Vertici(int n) {
+        constexpr int kLati = 200;
+        forma.tipoForma = TipoForma::Generica;
+        forma.numLati = kLati;
+        forma.numVertici = kLati + 1;
+        generaPoligonoRegolare(forma, 30.0, 2.0 * std::numbers::pi / kLati, 0.0);
+        for (int k = 0; k < 8; ++k) {
+            const double a = 2.0 * std::numbers::pi * k / 8;
+            ferro(24.0 * std::cos(a), 24.0 * std::sin(a), 20.0);
+        }
+        combinazioni(5000, -200000.0, 30000.0, 1500000.0, 800000.0);
+        slu.numComb = n;
     }
     // Flange 80 x 15 on a web 30 x 60, two 14 x 15 holes in the web, nine
     // bars, under 500 combinations.

@@ -14,6 +14,7 @@
 #include "engine/ForcellaFalsi.h"
 #include "engine/PuntoDominio.h"
 #include "engine/SezioneStrisce.h"
+#include "engine/TaglioComune.h"
 #include "materials/Materiale.h"
 #include "model/RetteSezione.h"
 
@@ -457,6 +458,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     double acciaioBraccioTaglioTorsione = 0.0;
     void salvaComponenteTaglio();
     double direzioneTaglioComb(double theta) const;
+    // The axes of the outline's sides, worked out once for the combinations.
+    mutable taglio::AssiDeiLatiMemo assiDeiLatiSezione;
     double taglioSulleBielle() const;
     void riprendiComponenteTaglio(int j);
     double dTaglio = 0.0;   // d (cm)

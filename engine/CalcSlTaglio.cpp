@@ -122,8 +122,8 @@ double CalcSl::direzioneTaglioComb(double theta) const {
     if (!formaSez) return theta;
     const FormaSez& f = *formaSez;
     double asse = 0.0;
-    if (!assiDeiLati(f.vertici.data(), std::min<int>(f.numVertici, static_cast<int>(f.vertici.size())),
-                     f.numLati, asse))
+    if (!assiDeiLatiSezione(f.vertici.data(), std::min<int>(f.numVertici, static_cast<int>(f.vertici.size())),
+                            f.numLati, asse))
         return theta;
     constexpr double kQuarto = std::numbers::pi / 2.0;
     if (std::fabs(std::sin(2.0 * (theta - asse))) < 1e-6) return theta;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <cstddef>
+#include <cstring>
 #include <numeric>
 
 namespace {
@@ -14,6 +16,18 @@ constexpr double kPesoCentro = 8.0 / 9.0;
 // Places an insertion may move the vertices on the whole, per vertex, before
 // the order is sorted instead.
 constexpr std::size_t kSpostamentiPerVertice = 4;
+// Two sums side by side (each lane rounded as a scalar is).
+using Coppia = double __attribute__((vector_size(2 * sizeof(double))));
+
+// Adds v to the two sums of a band that start campo bytes into it.
+template <typename Fascia>
+inline __attribute__((always_inline)) void aggiungiCoppia(Fascia& fascia, std::size_t campo, Coppia v) {
+    unsigned char* primo = reinterpret_cast<unsigned char*>(&fascia) + campo;
+    Coppia c;
+    std::memcpy(&c, primo, sizeof c);
+    c += v;
+    std::memcpy(primo, &c, sizeof c);
+}
 
 }  // namespace
 
@@ -31,27 +45,39 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
     const bool daPrima = ordine.size() == n;
     ordine.resize(n);
     rango.resize(n);
-    const bool ordinabili =
-        std::all_of(contorno.begin(), contorno.end(), [](const PuntoSez& p) { return !std::isnan(p.y); });
+    chiavi.resize(n);
+    if (!daPrima) std::iota(ordine.begin(), ordine.end(), std::size_t{0});
+    // The ordinates in the last order, side by side with it.
+    bool ordinabili = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        chiavi[i] = contorno[ordine[i]].y;
+        ordinabili = ordinabili && !std::isnan(chiavi[i]);
+    }
     if (ordinabili) {
         // Equal ordinates are ordered by their place along the outline: the
         // order is a strict one over the vertices, so whatever the start and
         // the method it is the same, the one a stable sort gives, without
         // the buffer a stable sort allocates at every call.
-        const auto prima = [&contorno](std::size_t a, std::size_t b) {
-            return contorno[a].y < contorno[b].y || (contorno[a].y == contorno[b].y && a < b);
-        };
-        if (!daPrima) std::iota(ordine.begin(), ordine.end(), std::size_t{0});
         std::size_t spostamenti = 0;
         const std::size_t massimo = kSpostamentiPerVertice * n;
         for (std::size_t i = 1; i < n && spostamenti <= massimo; ++i) {
+            const double y = chiavi[i];
             const std::size_t v = ordine[i];
             std::size_t j = i;
-            for (; j > 0 && prima(v, ordine[j - 1]); --j) ordine[j] = ordine[j - 1];
+            for (; j > 0 && (y < chiavi[j - 1] || (y == chiavi[j - 1] && v < ordine[j - 1])); --j) {
+                chiavi[j] = chiavi[j - 1];
+                ordine[j] = ordine[j - 1];
+            }
+            chiavi[j] = y;
             ordine[j] = v;
             spostamenti += i - j;
         }
-        if (spostamenti > massimo) std::sort(ordine.begin(), ordine.end(), prima);
+        if (spostamenti > massimo) {
+            std::sort(ordine.begin(), ordine.end(), [&contorno](std::size_t a, std::size_t b) {
+                return contorno[a].y < contorno[b].y || (contorno[a].y == contorno[b].y && a < b);
+            });
+            for (std::size_t i = 0; i < n; ++i) chiavi[i] = contorno[ordine[i]].y;
+        }
     } else {
         // An ordinate that is not a number is never moved past (what an
         // insertion does, and the sort's comparison could not promise).
@@ -62,13 +88,17 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
             for (; j > 0 && contorno[ordine[j - 1]].y > y; --j) ordine[j] = ordine[j - 1];
             ordine[j] = i;
         }
+        for (std::size_t i = 0; i < n; ++i) chiavi[i] = contorno[ordine[i]].y;
     }
-    quote.clear();
-    for (std::size_t i : ordine) {
-        const double y = contorno[i].y;
-        if (quote.empty() || y != quote.back()) quote.push_back(y);
-        rango[i] = quote.size() - 1;
+    quote.resize(n);
+    std::size_t numQuote = 0;
+    double* const q = quote.data();
+    for (std::size_t k = 0; k < n; ++k) {
+        const double y = chiavi[k];
+        if (numQuote == 0 || y != q[numQuote - 1]) q[numQuote++] = y;
+        rango[ordine[k]] = numQuote - 1;
     }
+    quote.resize(numQuote);
     yMin = quote.empty() ? 0.0 : quote.front();
     yMax = quote.empty() ? 0.0 : quote.back();
     yFerroMin = yMin;
@@ -79,12 +109,43 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
     fasce.resize(quote.empty() ? 0 : quote.size() - 1);
     fascePronteDa = fascePronteA = 0;
     lati = contorno;
-    // The sense of the contour does not change with the inclination, but it
-    // is worked out from the same sums at every one.
+    antiorario = areaPositiva(contorno);
+}
+
+// Whether the contour's signed area, summed side after side, is positive.
+// The sense of the contour does not change with the inclination, but it is
+// worked out from the same sums at every one. The sum in one chain waits on
+// each addition; the terms summed in four chains give the same sign whenever
+// that sum lies beyond what the rounding of either order can move (a bound
+// on both errors), and the one chain decides only when it does not.
+bool SezionePoligono::areaPositiva(std::span<const PuntoSez> contorno) {
+    const std::size_t lati = contorno.size() < 2 ? 0 : contorno.size() - 1;
+    Coppia somma0{0.0, 0.0}, somma1{0.0, 0.0}, moduli{0.0, 0.0};
+    std::size_t i = 0;
+    const auto termini = [&contorno](std::size_t i) __attribute__((always_inline)) {
+        const Coppia x0{contorno[i].x, contorno[i + 1].x}, y1{contorno[i + 1].y, contorno[i + 2].y};
+        const Coppia x1{contorno[i + 1].x, contorno[i + 2].x}, y0{contorno[i].y, contorno[i + 1].y};
+        return x0 * y1 - x1 * y0;
+    };
+    for (; i + 4 <= lati; i += 4) {
+        const Coppia t0 = termini(i), t1 = termini(i + 2);
+        somma0 += t0;
+        somma1 += t1;
+        moduli += (t0 < 0.0 ? -t0 : t0) + (t1 < 0.0 ? -t1 : t1);
+    }
+    double rapida = (somma0[0] + somma0[1]) + (somma1[0] + somma1[1]), modulo = moduli[0] + moduli[1];
+    for (; i < lati; ++i) {
+        const double t = contorno[i].x * contorno[i + 1].y - contorno[i + 1].x * contorno[i].y;
+        rapida += t;
+        modulo += std::fabs(t);
+    }
+    // Each sum is within (n + 1) u of the sum of the moduli from the exact sum of the terms.
+    const double errore = 2.0 * static_cast<double>(lati + 2) * std::numeric_limits<double>::epsilon() * modulo;
+    if (std::isfinite(rapida) && std::isfinite(errore) && std::fabs(rapida) > errore) return rapida > 0.0;
     double doppiaArea = 0.0;
-    for (std::size_t i = 0; i + 1 < contorno.size(); ++i)
-        doppiaArea += contorno[i].x * contorno[i + 1].y - contorno[i + 1].x * contorno[i].y;
-    antiorario = doppiaArea > 0.0;
+    for (std::size_t k = 0; k < lati; ++k)
+        doppiaArea += contorno[k].x * contorno[k + 1].y - contorno[k + 1].x * contorno[k].y;
+    return doppiaArea > 0.0;
 }
 
 // The bands [da, a) laid out, each as a whole: an integration needs only the
@@ -106,33 +167,50 @@ void SezionePoligono::preparaFasce(std::size_t da, std::size_t a) const {
     // second moment, + going down and - going up: on
     // a clockwise contour (holes counter-clockwise) that is the section's
     // width; horizontal sides span nothing and bridges cancel out.
-    const auto aggiungi = [this](std::size_t i, std::size_t da, std::size_t a) {
+    // Each side adds its abscissa to the width of the bands it spans, its
+    // square over two to their first moment and its cube over three to their
+    // second moment, + going down and - going up: on
+    // a clockwise contour (holes counter-clockwise) that is the section's
+    // width; horizontal sides span nothing and bridges cancel out.
+    const auto aggiungi = [this](std::size_t i, std::size_t da, std::size_t a) __attribute__((always_inline)) {
         const double px = lati[i].x, py = lati[i].y, qx = lati[i + 1].x, qy = lati[i + 1].y;
         const double segno = qy < py ? 1.0 : -1.0;
         const double pendenza = (qx - px) / (qy - py);
         // What the side adds alike to every band it spans, worked out once.
         const double b1 = segno * pendenza, q2 = segno * pendenza * pendenza / 2.0,
                      r3 = segno * pendenza * pendenza * pendenza / 3.0;
-        for (std::size_t j = da; j < a; ++j) {
+        // Two bands at a time, each lane worked out as a band alone is; the
+        // odd last band in the first lane of a pair of its own.
+        for (std::size_t j = da; j < a; j += 2) {
             Fascia& f = fasce[j];
-            const double xm = px + (f.ym - py) * pendenza;
-            const double sx = segno * xm, sxx = sx * xm;
-            f.b0 += sx;
-            f.b1 += b1;
-            f.q0 += sxx / 2.0;
-            f.q1 += sx * pendenza;
-            f.q2 += q2;
-            f.r0 += sxx * xm / 3.0;
-            f.r1 += sxx * pendenza;
-            f.r2 += sx * pendenza * pendenza;
+            const bool coppia = j + 1 < a;
+            Fascia& g = fasce[coppia ? j + 1 : j];
+            const Coppia xm = px + (Coppia{f.ym, g.ym} - py) * pendenza;
+            const Coppia sx = segno * xm, sxx = sx * xm;
+            const Coppia q0 = sxx / 2.0, q1 = sx * pendenza, r0 = sxx * xm / 3.0, r1 = sxx * pendenza,
+                         r2 = q1 * pendenza;
+            // The band's sums two by two: (b0, b1), (q0, q1), (q2, r0), (r1, r2), r3.
+            aggiungiCoppia(f, offsetof(Fascia, b0), Coppia{sx[0], b1});
+            aggiungiCoppia(f, offsetof(Fascia, q0), Coppia{q0[0], q1[0]});
+            aggiungiCoppia(f, offsetof(Fascia, q2), Coppia{q2, r0[0]});
+            aggiungiCoppia(f, offsetof(Fascia, r1), Coppia{r1[0], r2[0]});
             f.r3 += r3;
+            if (!coppia) break;
+            aggiungiCoppia(g, offsetof(Fascia, b0), Coppia{sx[1], b1});
+            aggiungiCoppia(g, offsetof(Fascia, q0), Coppia{q0[1], q1[1]});
+            aggiungiCoppia(g, offsetof(Fascia, q2), Coppia{q2, r0[1]});
+            aggiungiCoppia(g, offsetof(Fascia, r1), Coppia{r1[1], r2[1]});
+            g.r3 += r3;
         }
     };
     for (std::size_t i = 0; i + 1 < lati.size(); ++i) {
         if (!(std::max(lati[i].y, lati[i + 1].y) > std::min(lati[i].y, lati[i + 1].y))) continue;
         const std::size_t da = std::min(rango[i], rango[i + 1]), a = std::max(rango[i], rango[i + 1]);
-        if (da < sottoA) aggiungi(i, std::max(da, nuoveDa), std::min(a, sottoA));
-        if (a > sopraDa) aggiungi(i, std::max(da, sopraDa), std::min(a, nuoveA));
+        // Only the sides over new bands (most sides span none of them).
+        const std::size_t sottoDa = std::max(da, nuoveDa), sottoFino = std::min(a, sottoA);
+        const std::size_t sopraInizio = std::max(da, sopraDa), sopraFino = std::min(a, nuoveA);
+        if (sottoDa < sottoFino) aggiungi(i, sottoDa, sottoFino);
+        if (sopraInizio < sopraFino) aggiungi(i, sopraInizio, sopraFino);
     }
     if (antiorario)  // a counter-clockwise contour
         for (std::size_t j = nuoveDa; j < nuoveA; ++j) {
@@ -178,8 +256,13 @@ Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const L
         return {nan, nan, nan};
     }
     const double fc = cls.fc, epsC0 = cls.epsC0, kP = cls.kParabola, kP2 = cls.kParabola2;
-    double n = 0.0, mx = 0.0, my = 0.0, dn = 0.0;
-    double ex = 0.0, ey = 0.0, exx = 0.0, exy = 0.0;
+    // The sums in pairs, each lane a sum of its own with the additions of the
+    // scalar form in the same order (so the same to the bit): (N, dN/dc),
+    // (Mx', E_t y'), (My', E_t x'), (E_t x'y', E_t x'^2). Held in registers,
+    // the eight sums of a Gauss point are four additions.
+    Coppia sN{0.0, 0.0}, sMx{0.0, 0.0}, sMy{0.0, 0.0}, sE{0.0, 0.0};
+    // Per point: (eps kP2, eps 2 kP2) + 1 times (fc eps kP, fc kP).
+    const Coppia kParabole{kP2, 2.0 * kP2}, kLineari{kP, kP}, uno{1.0, 1.0}, menoPiu{-1.0, 1.0};
     // The ordinates where the strain is 0 and -eps_c0 cut the bands into
     // pieces of one branch of the law each.
     const bool inclinato = k != 0.0;
@@ -196,59 +279,66 @@ Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const L
             a = static_cast<std::size_t>(std::lower_bound(quote.begin(), quote.end() - 1, yZero) - quote.begin());
     }
     if (da < a) preparaFasce(da, a);
+    // A piece [ya, yb] of band f on one branch of the law, in u = y' - ym.
+    const auto pezzo = [&](const Fascia& f, double ya, double yb) __attribute__((always_inline)) {
+        const double centro = 0.5 * (ya + yb), meta = 0.5 * (yb - ya);
+        const double eM = k * centro + c;
+        if (!(eM < 0.0) || !(meta > 0.0)) return;
+        const double uM = centro - f.ym;
+        if (eM <= -epsC0) {
+            // The plateau: the integrals of b, b y' and q over the piece.
+            const double lungo = 2.0 * meta;
+            const double u2 = uM * uM + meta * meta / 3.0;  // the mean of u^2
+            const double ib = lungo * (f.b0 + f.b1 * uM);
+            const double iby = f.ym * ib + lungo * (f.b0 * uM + f.b1 * u2);
+            const double iq = lungo * (f.q0 + f.q1 * uM + f.q2 * u2);
+            // Only the first lane: +0 taken off and -0 added change no sum.
+            sN -= Coppia{fc * ib, 0.0};
+            sMx -= Coppia{fc * iby, 0.0};
+            sMy += Coppia{fc * iq, -0.0};
+            return;
+        }
+        // The parabola: three Gauss points, in their order.
+        const double passo = kNodoGauss * meta;
+        const auto punto = [&](double u, double peso) __attribute__((always_inline)) {
+            const double y = f.ym + u;
+            const double eps = k * y + c;
+            const double b = f.b0 + f.b1 * u;
+            const double q = f.q0 + u * (f.q1 + u * f.q2);
+            // (dF, dE): peso (eps kP2 + 1)(fc eps kP) and peso (eps 2 kP2 + 1)(fc kP).
+            const Coppia d = peso * ((Coppia{eps, eps} * kParabole + uno) * (Coppia{fc * eps, fc} * kLineari));
+            const Coppia db = d * b;  // (dF b, dE b)
+            sN += db;
+            sMx += db * y;
+            const Coppia dq = d * q;  // (dF q, dE q)
+            sMy += dq * menoPiu;
+            if constexpr (conRigidezza)
+                sE += Coppia{dq[1], d[1]} * Coppia{y, f.r0 + u * (f.r1 + u * (f.r2 + u * f.r3))};
+        };
+        punto(uM + -1.0 * passo, kPesoEstremo * meta);
+        punto(uM + 0.0 * passo, kPesoCentro * meta);
+        punto(uM + 1.0 * passo, kPesoEstremo * meta);
+    };
     for (std::size_t j = da; j < a; ++j) {
         const Fascia& f = fasce[j];
+        // The ordinates where the law changes branch that fall inside the
+        // band cut it; most bands are not cut.
+        const bool tagliaZero = inclinato && yZero > f.y0 && yZero < f.y1;
+        const bool tagliaPicco = inclinato && yPicco > f.y0 && yPicco < f.y1;
+        if (!tagliaZero && !tagliaPicco) {
+            pezzo(f, f.y0, f.y1);
+            continue;
+        }
         double tagli[4] = {f.y0, 0.0, 0.0, 0.0};
         int m = 1;
-        if (inclinato) {
-            if (yZero > f.y0 && yZero < f.y1) tagli[m++] = yZero;
-            if (yPicco > f.y0 && yPicco < f.y1) tagli[m++] = yPicco;
-            if (m == 3 && tagli[2] < tagli[1]) std::swap(tagli[1], tagli[2]);
-        }
+        if (tagliaZero) tagli[m++] = yZero;
+        if (tagliaPicco) tagli[m++] = yPicco;
+        if (m == 3 && tagli[2] < tagli[1]) std::swap(tagli[1], tagli[2]);
         tagli[m++] = f.y1;
-        for (int p = 0; p + 1 < m; ++p) {
-            // A piece [ya, yb] on one branch of the law, in u = y' - ym.
-            const double ya = tagli[p], yb = tagli[p + 1];
-            const double centro = 0.5 * (ya + yb), meta = 0.5 * (yb - ya);
-            const double eM = k * centro + c;
-            if (!(eM < 0.0) || !(meta > 0.0)) continue;
-            const double uM = centro - f.ym;
-            if (eM <= -epsC0) {
-                // The plateau: the integrals of b, b y' and q over the piece.
-                const double lungo = 2.0 * meta;
-                const double u2 = uM * uM + meta * meta / 3.0;  // the mean of u^2
-                const double ib = lungo * (f.b0 + f.b1 * uM);
-                const double iby = f.ym * ib + lungo * (f.b0 * uM + f.b1 * u2);
-                const double iq = lungo * (f.q0 + f.q1 * uM + f.q2 * u2);
-                n -= fc * ib;
-                mx -= fc * iby;
-                my += fc * iq;
-                continue;
-            }
-            // The parabola: three Gauss points.
-            const double passo = kNodoGauss * meta;
-            for (int g = 0; g < 3; ++g) {
-                const double u = uM + (g - 1) * passo;
-                const double peso = (g == 1 ? kPesoCentro : kPesoEstremo) * meta;
-                const double y = f.ym + u;
-                const double eps = k * y + c;
-                const double b = f.b0 + f.b1 * u;
-                const double q = f.q0 + u * (f.q1 + u * f.q2);
-                const double dF = peso * ((eps * kP2 + 1.0) * (fc * eps * kP));
-                const double dE = peso * ((eps * (2.0 * kP2) + 1.0) * (fc * kP));
-                dn += dE * b;
-                n += dF * b;
-                mx += dF * b * y;
-                my -= dF * q;
-                if constexpr (conRigidezza) {
-                    ey += dE * b * y;
-                    ex += dE * q;
-                    exy += dE * q * y;
-                    exx += dE * (f.r0 + u * (f.r1 + u * (f.r2 + u * f.r3)));
-                }
-            }
-        }
+        for (int p = 0; p + 1 < m; ++p) pezzo(f, tagli[p], tagli[p + 1]);
     }
+    const double n = sN[0], dn = sN[1], mx = sMx[0], my = sMy[0];
+    double ey = sMx[1], ex = sMy[1], exy = sE[0], exx = sE[1];
     const SommeRisultante somme = sommaBarre<true>(piano, ferri, aree, acciaio, {n, mx, my, dn});
     if constexpr (!conRigidezza) {
         rigidezza = {somme.dn, 0.0, 0.0, 0.0, 0.0};

@@ -57,9 +57,12 @@ class SezionePoligono {
     // Bands are laid out when an integration first needs them: the object is
     // one thread's, like the arrays it points into.
     void preparaFasce(std::size_t da, std::size_t a) const;
+    static bool areaPositiva(std::span<const PuntoSez> contorno);
     // The section between two vertex ordinates, in u = y' - ym: width
     // b0 + b1 u, first moment of the chord about y' q0 + q1 u + q2 u^2, its
     // second moment r0 + r1 u + r2 u^2 + r3 u^3.
+    // The sums b0 and b1, q0 and q1, q2 and r0, r1 and r2 side by side: the
+    // layout adds to them two at a time.
     struct Fascia {
         double y0 = 0.0, y1 = 0.0, ym = 0.0;
         double b0 = 0.0, b1 = 0.0;
@@ -68,6 +71,7 @@ class SezionePoligono {
     };
     std::vector<std::size_t> ordine;  // the vertices by ordinate
     std::vector<std::size_t> rango;   // each vertex's ordinate in quote
+    std::vector<double> chiavi;       // the vertices' ordinates in that order
     std::vector<double> quote;        // the vertices' ordinates, sorted, each once
     mutable std::vector<Fascia> fasce;  // laid out on [fascePronteDa, fascePronteA) only
     mutable std::size_t fascePronteDa = 0, fascePronteA = 0;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 #include "foundations/Normativa.h"
 #include "model/PuntoSez.h"
@@ -59,26 +62,58 @@ inline bool assiDeiLati(const PuntoSez* v, int numVertici, int numLati, double& 
     const int lati = std::min(numLati, numVertici - 1);
     if (!v || lati < 3) return false;
     constexpr double kQuarto = std::numbers::pi / 2.0;
-    const auto direzione = [&](int j) {
-        const double a = std::atan2(v[j + 1].y - v[j].y, v[j + 1].x - v[j].x);
-        return a - kQuarto * std::floor(a / kQuarto);  // in [0, pi/2)
-    };
-    const auto lunghezza = [&](int j) { return std::hypot(v[j + 1].x - v[j].x, v[j + 1].y - v[j].y); };
-    double perimetro = 0.0, meglio = 0.0;
+    // Each side's direction and length worked out once (the comparison of
+    // every pair of sides needs them n times each).
+    std::vector<double> direzioni(static_cast<std::size_t>(lati)), lunghezze(static_cast<std::size_t>(lati));
     for (int j = 0; j < lati; ++j) {
-        perimetro += lunghezza(j);
+        const double a = std::atan2(v[j + 1].y - v[j].y, v[j + 1].x - v[j].x);
+        direzioni[static_cast<std::size_t>(j)] = a - kQuarto * std::floor(a / kQuarto);  // in [0, pi/2)
+        lunghezze[static_cast<std::size_t>(j)] = std::hypot(v[j + 1].x - v[j].x, v[j + 1].y - v[j].y);
+    }
+    double perimetro = 0.0, meglio = 0.0;
+    for (std::size_t j = 0; j < direzioni.size(); ++j) {
+        perimetro += lunghezze[j];
         double somma = 0.0;
-        for (int q = 0; q < lati; ++q) {
-            const double diff = std::fabs(direzione(q) - direzione(j));
-            if (std::min(diff, kQuarto - diff) <= kAngoloParallelo) somma += lunghezza(q);
+        for (std::size_t q = 0; q < direzioni.size(); ++q) {
+            const double diff = std::fabs(direzioni[q] - direzioni[j]);
+            if (std::min(diff, kQuarto - diff) <= kAngoloParallelo) somma += lunghezze[q];
         }
         if (somma > meglio) {
             meglio = somma;
-            asse = direzione(j);
+            asse = direzioni[j];
         }
     }
     return perimetro > 0.0 && meglio >= kQuotaLatiSugliAssi * perimetro;
 }
+
+// The axes of the sides of one outline, kept from the last outline asked
+// about (compared bit by bit): the verification asks once per combination.
+class AssiDeiLatiMemo {
+  public:
+    bool operator()(const PuntoSez* v, int numVertici, int numLati, double& asse) {
+        const auto n = static_cast<std::size_t>(std::max(numVertici, 0));
+        const bool uguali = valido && v && numLati == lati && n == vertici.size() &&
+                            (n == 0 || std::memcmp(vertici.data(), v, n * sizeof(PuntoSez)) == 0);
+        if (!uguali) {
+            valido = v != nullptr;
+            lati = numLati;
+            vertici.assign(v, v ? v + n : v);
+            // The direction is written as the search writes it: whenever
+            // some side was taken, found or not.
+            asseTrovato = std::numeric_limits<double>::quiet_NaN();
+            trovato = assiDeiLati(v, numVertici, numLati, asseTrovato);
+        }
+        if (!std::isnan(asseTrovato)) asse = asseTrovato;
+        return trovato;
+    }
+
+  private:
+    bool valido = false;
+    int lati = 0;
+    std::vector<PuntoSez> vertici;
+    bool trovato = false;
+    double asseTrovato = 0.0;
+};
 
 // Codes 2 and 3, and codes 0 and 1.
 inline bool codiceNTC(int norma) {

@@ -7,16 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <memory>
 #include <numbers>
 #include <thread>
 #include <utility>
+#include <vector>
 
+#include "bench/SezioneBench.h"
 #include "engine/CalcSl.h"
 #include "engine/MomentoCurvatura.h"
 #include "engine/RisulSez2.h"
+#include "foundations/Unita.h"
 #include "tests/engine/LavoroProva.h"
+#include "tests/support/Ripristina.h"
+#include "tests/support/TestEnv.h"
 
 namespace {
 
@@ -412,6 +418,48 @@ TEST(CalcSlMomCurvFilo, CurveAfterAnotherSectionsCurveIsTheSameToTheBit) {
 }
 
 // The curvatures of a curve: 0 first, chi_u last, chi_y among them, denser near it.
+// The curves to the bit: the fingerprint of every number of the curves of
+// the benchmarks' sets (bench/SezioneBench.h: the 30 x 50 rectangle bent
+// about one axis and about both, and the 200-sided polygon), as the version
+// that first traced them gave them. The tracing may get faster, never other
+// numbers: the sums over the outline summed in another order change them.
+TEST(CurveMomCurvImpronte, TheBenchmarksCurvesKeepTheirBits) {
+    const Ripristina unita(unitaTecniche, 1);
+    const TestCartella cartella;
+    struct Caso {
+        const char* nome;
+        std::function<void(banco::Sezione&)> sezione;
+        double impronta;
+    };
+    const Caso casi[] = {
+        {"rectangle, one axis",
+         [](banco::Sezione& s) {
+             s.rettangolo30x50Con8Barre();
+             s.combinazioni(100, -150000.0, 15000.0, 1500000.0, 0.0);
+         },
+         3765514610396376.0},
+        {"rectangle, both axes",
+         [](banco::Sezione& s) {
+             s.rettangolo30x50Con8Barre();
+             s.combinazioni(100, -150000.0, 15000.0, 1500000.0, 800000.0);
+         },
+         2855144482753179.0},
+        {"200-sided polygon", [](banco::Sezione& s) { s.poligono200Vertici(100); }, 917766038828527.0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        banco::Sezione s;
+        c.sezione(s);
+        ParametriCalcSl propri;
+        propri.metodoSL = 0;
+        CalcSl calcolo(s.parametri(), propri);
+        calcolo.preparaMomCurv();
+        std::vector<CurvaMomCurv> curve;
+        calcolo.curveMomCurv(curve);
+        EXPECT_EQ(banco::impronta(curve), c.impronta);
+    }
+}
+
 TEST(CurvatureCurva, ThroughYieldAndDenserNearIt) {
     const std::vector<double> c = curvatureCurva(1.0, 10.0, 30, 30);
     ASSERT_EQ(c.size(), 61u);

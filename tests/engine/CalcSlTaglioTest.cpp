@@ -4,12 +4,17 @@
 // 4.1.2.1.4, 4.1.6.1.1, 7.4.4.1.2.1 and 7.4.6.2 (codes 2 and 3).
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "engine/CalcSl.h"
 #include "engine/SecondoGrado.h"
+#include "engine/TaglioComune.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/Normativa.h"
 #include "foundations/TipiAcciaio.h"
@@ -44,6 +49,50 @@ class CalcSlTaglioTest : public ::testing::Test {
 
 // The roots: both branches of the second degree, the first degree, and the
 // equations that have none (which are said).
+// The axes of the sides kept by the verification for its combinations: the
+// same answer as the search, for the outline asked about now, also when the
+// caller changed the points in place, and the direction written as the
+// search writes it when no axes are found.
+TEST(AssiDeiLati, KeptForOneOutlineWorkedOutAgainForAnother) {
+    const auto rettangolo = [](double angolo) {
+        const double c = std::cos(angolo), s = std::sin(angolo);
+        std::vector<PuntoSez> v;
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {30.0, 0.0}, {30.0, 50.0}, {0.0, 50.0}, {0.0, 0.0}})
+            v.push_back({x * c - y * s, x * s + y * c});
+        return v;
+    };
+    std::vector<PuntoSez> poligono;
+    for (int k = 0; k <= 200; ++k)
+        poligono.push_back({30.0 * std::cos(2.0 * kPi * k / 200), 30.0 * std::sin(2.0 * kPi * k / 200)});
+    std::vector<PuntoSez> lavoro = rettangolo(0.0);
+    taglio::AssiDeiLatiMemo memo;
+    struct Caso {
+        const char* nome;
+        std::vector<PuntoSez> punti;
+        bool trovato;
+        double asse;  // the direction of the sides, modulo a right angle
+    };
+    const Caso casi[] = {
+        {"rectangle", rettangolo(0.0), true, 0.0},
+        {"the same points in place", rettangolo(0.0), true, 0.0},
+        {"turned in place", rettangolo(0.3), true, 0.3},
+        {"200 sides, no axes", poligono, false, 0.0},
+        {"turned again", rettangolo(1.0), true, 1.0},
+        {"back to the first", rettangolo(0.0), true, 0.0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        lavoro = c.punti;  // the one buffer, as a job's outline
+        const int n = static_cast<int>(lavoro.size());
+        double atteso = -7.0, avuto = -7.0;
+        const bool cerca = taglio::assiDeiLati(lavoro.data(), n, n - 1, atteso);
+        ASSERT_EQ(memo(lavoro.data(), n, n - 1, avuto), cerca);
+        EXPECT_EQ(cerca, c.trovato);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(avuto), std::bit_cast<std::uint64_t>(atteso));
+        if (c.trovato) EXPECT_NEAR(avuto, c.asse, 1e-12);
+    }
+}
+
 TEST(RisolviSecondoGrado, Branches) {
     struct Caso {
         double a, b, c;
