@@ -129,12 +129,18 @@ void TDlgVediDominio2::disegnaDominio() {
     const ElementoScena* inserito = readout && vediEtichetta ? &lettura : nullptr;
     // In the 3-D view, where another current combination changes only the
     // widths of lines, the picture is the scene without a current
-    // combination, kept for the view, with the current one's lines drawn
-    // over it (tested against the depths, they cover what they cover in the
-    // scene drawn whole): the next combination draws a hundred lines, not
-    // the whole domain again.
+    // combination with the current one's lines drawn over it (tested
+    // against the depths, they cover what they cover in the scene drawn
+    // whole). The scene's picture is kept when the window opens and when
+    // the combination changed: the next combination then draws a hundred
+    // lines, not the whole domain again. A turn, a zoom or another paint of
+    // the same combination does not keep it: on the software renderer the
+    // paint after a copy of the frame takes some 0.03 s more of the
+    // program's thread, and turns come one after the other.
     if (tipoDominio == 0 && soloSpessoriCombinazione(combCorrente)) {
         const int corrente = combCorrente;
+        const bool altraCombinazione = combinazioneSopra != corrente;
+        combinazioneSopra = corrente;
         const ScenaDominio& s = scenaDaDisegnare(
             {*this, kSenzaCorrente, {}},
             [this](ScenaDominio& s) {
@@ -152,11 +158,12 @@ void TDlgVediDominio2::disegnaDominio() {
         sfondo.combinazione = kSenzaCorrente;
         if (!ripristinaSfondo(sfondo)) {
             disegnaScena(*fdc, s, scenaPreparata(), inserito);
-            conservaSfondo(sfondo);
+            if (altraCombinazione) conservaSfondo(sfondo);
         }
         disegnaScena(*fdc, lineeCombinazione(s, corrente));
         return;
     }
+    combinazioneSopra = -1;
     // The scene is kept while the pointer moves: the readout's point is
     // drawn at its place in the list.
     const StatoScena stato{*this, combCorrente, {}};

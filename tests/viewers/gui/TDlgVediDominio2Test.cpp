@@ -424,8 +424,8 @@ TEST_F(VediDominio, PreparedSceneDrawsWhatTheElementsOneByOneDraw) {
 }
 
 // In the 3-D view the window draws the current combination's lines over
-// the picture of the scene without them, kept for the view: the next
-// combination draws only its lines. The frame is the one of the scene built
+// the picture of the scene without them, kept for the view where the
+// combination changed: the next combination draws only its lines. The frame is the one of the scene built
 // for that combination drawn whole, in the order of its list, but where a
 // widened line of the current combination meets one drawn after it in the
 // list at the same depth (the curve's own eccentricity or check line, in
@@ -443,6 +443,7 @@ TEST_F(VediDominio, TheCurrentCombinationOverTheKeptPictureIsTheSceneDrawnWhole)
     constexpr int kPixelPari = 4;  // ties along the current combination's lines
     for (const std::uint8_t sfere : {1, 0}) {
         v.vediSfere = sfere;
+        v.CmdMenuPuntoVista(1770);  // a turn first: its paint keeps no picture
         for (const int c : {0, 1, 0}) {
             SCOPED_TRACE(testing::Message() << "combination " << c << " spheres " << int(sfere));
             ASSERT_TRUE(v.soloSpessoriCombinazione(c));
