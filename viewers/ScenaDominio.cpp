@@ -493,6 +493,18 @@ void VistaDominio::costruisciScena(ScenaDominio& scena, bool readoutVisibile, st
     }
 }
 
+bool VistaDominio::soloSpessoriCombinazione(int c) const {
+    const int numero = static_cast<int>(combinazioni.size());
+    if (c < 0 || c >= numero) return false;
+    if (!vediTutteVerifiche) return false;  // only the current combination is shown
+    // What follows the last combination's lines may keep its width.
+    if (c == numero - 1) return false;
+    // A combination without a check line has a line from the origin while current.
+    const VerificaCombinazione& v = combinazioni[static_cast<std::size_t>(c)];
+    return !(vediVerifiche && combinazioneMostrata(c) && nelPianoVista(v, kTolleranzaVerifiche) &&
+             !v.tracciaVerifica);
+}
+
 bool VistaDominio::cambiaCombinazione(ScenaDominio& scena, int nuova) {
     const int vecchia = scena.combinazione;
     const int numero = static_cast<int>(combinazioni.size());
@@ -501,15 +513,7 @@ bool VistaDominio::cambiaCombinazione(ScenaDominio& scena, int nuova) {
         combCorrente = nuova;
         return true;
     }
-    if (!vediTutteVerifiche) return false;  // only the current combination is shown
-    // What follows the last combination's lines may keep its width.
-    if (vecchia == numero - 1 || nuova == numero - 1) return false;
-    // A combination without a check line has a line from the origin while current.
-    const auto lineaCorrente = [this](int i) {
-        const VerificaCombinazione& v = combinazioni[static_cast<std::size_t>(i)];
-        return combinazioneMostrata(i) && nelPianoVista(v, kTolleranzaVerifiche) && !v.tracciaVerifica;
-    };
-    if (vediVerifiche && (lineaCorrente(vecchia) || lineaCorrente(nuova))) return false;
+    if (!soloSpessoriCombinazione(vecchia) || !soloSpessoriCombinazione(nuova)) return false;
     for (const ScenaDominio::TrattoCombinazione& t : scena.trattiCombinazioni) {
         if (t.combinazione != vecchia && t.combinazione != nuova) continue;
         const auto spessore = static_cast<std::uint16_t>(t.combinazione == nuova ? 2 : 1);
@@ -519,6 +523,32 @@ bool VistaDominio::cambiaCombinazione(ScenaDominio& scena, int nuova) {
     scena.combinazione = nuova;
     if (tipoDominio == 1) nPiano = azioniPresenti ? combinazioni[static_cast<std::size_t>(nuova)].nS : 0.0;
     return true;
+}
+
+void VistaDominio::togliCombinazioneCorrente(ScenaDominio& scena) const {
+    for (const ScenaDominio::TrattoCombinazione& t : scena.trattiCombinazioni)
+        if (t.combinazione == scena.combinazione)
+            for (std::uint32_t k = t.da; k < t.a; ++k) scena.elementi[k].spessore = 1;
+    scena.combinazione = -1;
+}
+
+ScenaDominio VistaDominio::lineeCombinazione(const ScenaDominio& scena, int c) {
+    ScenaDominio linee;
+    linee.sfondo = scena.sfondo;
+    linee.assi = scena.assi;
+    linee.combinazione = c;
+    for (const ScenaDominio::TrattoCombinazione& t : scena.trattiCombinazioni) {
+        if (t.combinazione != c) continue;
+        for (std::uint32_t k = t.da; k < t.a; ++k) {
+            ElementoScena e = scena.elementi[k];
+            e.spessore = 2;
+            if (e.tipo == PrimitivaScena::Polilinea)
+                linee.aggiungiPolilinea(e, scena.puntiPolilinea(e));
+            else
+                linee.aggiungi(e, scena.testo(e));
+        }
+    }
+    return linee;
 }
 
 ElementoScena VistaDominio::puntoLettura() const {

@@ -207,6 +207,17 @@ class VistaDominio : public VistaBase {
     // combination, whose width what follows its lines may keep): build it
     // then.
     bool cambiaCombinazione(ScenaDominio& scena, int nuova);
+    // Whether combination c's scene is the scene of any other such
+    // combination but for the widths of the two combinations' lines (see
+    // cambiaCombinazione): its picture is then the scene without a current
+    // combination with c's lines drawn over it, two pixels wide.
+    bool soloSpessoriCombinazione(int c) const;
+    // The scene built for such a combination made the scene without a
+    // current combination: its lines one pixel wide (combinazione -1).
+    void togliCombinazioneCorrente(ScenaDominio& scena) const;
+    // Combination c's lines of such a scene, two pixels wide, in their
+    // order, as a scene of their own with the same axes.
+    static ScenaDominio lineeCombinazione(const ScenaDominio& scena, int c);
     // The readout's point (the pointer's place on the domain), as the scene
     // draws it when the readout shows.
     ElementoScena puntoLettura() const;

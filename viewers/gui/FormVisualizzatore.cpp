@@ -10,6 +10,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLWidget>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -267,29 +271,123 @@ void FormVisualizzatore::dimenticaScena() {
     statoScena.reset();
     preparata.reset();
     scena = ScenaDominio{};
+    fotogrammaSfondo.reset();
     ++generazioneDati;
 }
 
-bool FormVisualizzatore::fotogrammaAttuale() {
-    Fotogramma f;
+FormVisualizzatore::Fotogramma FormVisualizzatore::fotogrammaDi(const StatoScena& stato) const {
     const VistaOGL& v = fdc->vista;
-    // A band drawn over the scene is not part of what the frame is told apart by.
-    if (fdc->elasticoVisibile || !statoDelDisegno(f.stato)) {
-        fotogramma.reset();
-        return false;
-    }
+    Fotogramma f;
+    f.stato = stato;
     f.dati = generazioneDati;
     f.modello = v.matriceModello;
     f.proiezione = v.matriceProiezione;
     f.viewport = v.viewport;
     f.rotazione = v.rotazione[2];
+    return f;
+}
+
+bool FormVisualizzatore::fotogrammaAttuale() {
+    StatoScena stato;
+    // A band drawn over the scene is not part of what the frame is told apart by.
+    if (fdc->elasticoVisibile || !statoDelDisegno(stato)) {
+        fotogramma.reset();
+        return false;
+    }
+    const Fotogramma f = fotogrammaDi(stato);
     if (fotogramma == f) return true;
     fotogramma = f;
     return false;
 }
 
+namespace {
+// What a frame object holds as its colours or its depths: the name of a
+// texture or of a render buffer, and which.
+struct Allegato {
+    GLint tipo = GL_NONE;
+    GLint nome = 0;
+};
+Allegato allegato(QOpenGLExtraFunctions& f, GLuint frame, GLenum punto) {
+    Allegato a;
+    f.glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    f.glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, punto, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &a.tipo);
+    if (a.tipo == GL_TEXTURE || a.tipo == GL_RENDERBUFFER)
+        f.glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, punto, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME,
+                                                &a.nome);
+    return a;
+}
+
+// The colours and depths of one frame into another of the same size and
+// formats (0: the panel's own), texel by texel: a copy through the blit
+// of the software renderer takes each depth through a float, and a depth
+// one step off decides a tie of two lines otherwise. False where the device
+// cannot copy them so; the panel's frame is bound again after.
+bool copiaFotogramma(QOpenGLWidget& pannello, GLuint verso, GLuint da, const QRect& area) {
+    QOpenGLContext* contesto = QOpenGLContext::currentContext();
+    if (!contesto->hasExtension(QByteArrayLiteral("GL_ARB_copy_image"))) return false;
+    QOpenGLExtraFunctions* f = contesto->extraFunctions();
+    for (int k = 0; k < 16 && glGetError() != GL_NO_ERROR; ++k) {
+    }
+    const GLuint proprio = pannello.defaultFramebufferObject();
+    if (da == 0) da = proprio;
+    if (verso == 0) verso = proprio;
+    bool fatto = true;
+    for (const GLenum punto : {GLenum(GL_COLOR_ATTACHMENT0), GLenum(GL_DEPTH_ATTACHMENT)}) {
+        const Allegato a = allegato(*f, da, punto);
+        const Allegato b = allegato(*f, verso, punto);
+        if (a.nome == 0 || b.nome == 0) {
+            fatto = false;
+            break;
+        }
+        const auto bersaglio = [](const Allegato& x) {
+            return static_cast<GLenum>(x.tipo == GL_TEXTURE ? GL_TEXTURE_2D : GL_RENDERBUFFER);
+        };
+        f->glCopyImageSubData(static_cast<GLuint>(a.nome), bersaglio(a), 0, 0, 0, 0, static_cast<GLuint>(b.nome),
+                              bersaglio(b), 0, 0, 0, 0, area.width(), area.height(), 1);
+    }
+    fatto = fatto && glGetError() == GL_NO_ERROR;
+    f->glBindFramebuffer(GL_FRAMEBUFFER, proprio);
+    return fatto;
+}
+}  // namespace
+
+bool FormVisualizzatore::ripristinaSfondo(const StatoScena& stato) {
+    if (!sfondo || !fotogrammaSfondo || OpenGLLumoPanel1 == nullptr || contestoSfondo != QOpenGLContext::currentContext() ||
+        *fotogrammaSfondo != fotogrammaDi(stato))
+        return false;
+    const QRect area(0, 0, fdc->vista.larghezza, fdc->vista.altezza);
+    if (sfondo->size() != area.size() || !copiaFotogramma(*OpenGLLumoPanel1, 0, sfondo->handle(), area)) {
+        fotogrammaSfondo.reset();
+        return false;
+    }
+    return true;
+}
+
+void FormVisualizzatore::conservaSfondo(const StatoScena& stato) {
+    fotogrammaSfondo.reset();
+    const void* contesto = QOpenGLContext::currentContext();
+    const QRect area(0, 0, fdc->vista.larghezza, fdc->vista.altezza);
+    if (contesto == nullptr || OpenGLLumoPanel1 == nullptr || area.isEmpty()) return;
+    if (!sfondo || contestoSfondo != contesto || sfondo->size() != area.size()) {
+        sfondo.reset();
+        contestoSfondo = contesto;
+        auto nuovo = std::make_unique<QOpenGLFramebufferObject>(area.size(),
+                                                                QOpenGLFramebufferObject::CombinedDepthStencil);
+        QOpenGLContext::currentContext()->functions()->glBindFramebuffer(
+            GL_FRAMEBUFFER, OpenGLLumoPanel1->defaultFramebufferObject());
+        if (!nuovo->isValid()) return;
+        sfondo = std::move(nuovo);
+    }
+    if (copiaFotogramma(*OpenGLLumoPanel1, sfondo->handle(), 0, area)) fotogrammaSfondo = fotogrammaDi(stato);
+}
+
 void FormVisualizzatore::closeEvent(QCloseEvent* e) {
     dimenticaScena();
+    if (sfondo && OpenGLLumoPanel1 != nullptr && OpenGLLumoPanel1->context() == contestoSfondo) {
+        OpenGLLumoPanel1->makeCurrent();
+        sfondo.reset();
+        OpenGLLumoPanel1->doneCurrent();
+    }
     FormDestroy();
     TFormOGL::closeEvent(e);
     if (cicloModale != nullptr) cicloModale->quit();

@@ -24,6 +24,7 @@ class QGroupBox;
 class QImage;
 class QLabel;
 class QLineEdit;
+class QOpenGLFramebufferObject;
 class QScrollArea;
 class QStatusBar;
 class QTimer;
@@ -198,6 +199,16 @@ class FormVisualizzatore : public TFormOGL {
     // The kept scene dropped with its storage: the data changed, or the
     // window closes.
     void dimenticaScena();
+    // The picture of a scene kept for the view it was drawn in (the frame's
+    // colours and depths, copied aside after the scene was drawn): a paint
+    // of the same state and view starts from it and draws only what goes
+    // over it (the domain viewer: the current combination's lines).
+    // `ripristinaSfondo` copies it into the panel's frame, true when it was
+    // the picture of this state and view; `conservaSfondo` copies the
+    // frame's picture aside for `stato` (nothing kept where the device
+    // cannot copy frames).
+    bool ripristinaSfondo(const StatoScena& stato);
+    void conservaSfondo(const StatoScena& stato);
     // The state of the scene the next paint would draw, the readout's point
     // included; false when the viewer cannot tell (every paint then draws).
     virtual bool statoDelDisegno(StatoScena&) const { return false; }
@@ -232,6 +243,11 @@ class FormVisualizzatore : public TFormOGL {
         bool operator==(const Fotogramma&) const = default;
     };
     std::optional<Fotogramma> fotogramma;
+    Fotogramma fotogrammaDi(const StatoScena& stato) const;
+    // The kept picture (see ripristinaSfondo), its context and what it shows.
+    std::unique_ptr<QOpenGLFramebufferObject> sfondo;
+    const void* contestoSfondo = nullptr;
+    std::optional<Fotogramma> fotogrammaSfondo;
     // Counts the changes of the viewer's data (dimenticaScena).
     std::uint64_t generazioneDati = 0;
 };

@@ -125,12 +125,50 @@ void TDlgVediDominio2::disegnaDominio() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     combCorrente = combinazioneScelta();
     const bool readout = StaticText1 != nullptr && StaticText1->isVisible();
+    const ElementoScena lettura = puntoLettura();
+    const ElementoScena* inserito = readout && vediEtichetta ? &lettura : nullptr;
+    // In the 3-D view, where another current combination changes only the
+    // widths of lines, the picture is the scene without a current
+    // combination with the current one's lines drawn over it (tested
+    // against the depths, they cover what they cover in the scene drawn
+    // whole). The scene's picture is kept when the window opens and when
+    // the combination changed: the next combination then draws a hundred
+    // lines, not the whole domain again. A turn, a zoom or another paint of
+    // the same combination does not keep it: on the software renderer the
+    // paint after a copy of the frame takes some 0.03 s more of the
+    // program's thread, and turns come one after the other.
+    if (tipoDominio == 0 && soloSpessoriCombinazione(combCorrente)) {
+        const int corrente = combCorrente;
+        const bool altraCombinazione = combinazioneSopra != corrente;
+        combinazioneSopra = corrente;
+        const ScenaDominio& s = scenaDaDisegnare(
+            {*this, kSenzaCorrente, {}},
+            [this](ScenaDominio& s) {
+                costruisciScena(s, false);
+                togliCombinazioneCorrente(s);
+            },
+            [this](ScenaDominio& s, int) {
+                if (!soloSpessoriCombinazione(s.combinazione)) return false;
+                togliCombinazioneCorrente(s);
+                return true;
+            });
+        combCorrente = corrente;
+        StatoScena sfondo;
+        TDlgVediDominio2::statoDelDisegno(sfondo);
+        sfondo.combinazione = kSenzaCorrente;
+        if (!ripristinaSfondo(sfondo)) {
+            disegnaScena(*fdc, s, scenaPreparata(), inserito);
+            if (altraCombinazione) conservaSfondo(sfondo);
+        }
+        disegnaScena(*fdc, lineeCombinazione(s, corrente));
+        return;
+    }
+    combinazioneSopra = -1;
     // The scene is kept while the pointer moves: the readout's point is
     // drawn at its place in the list.
     const StatoScena stato{*this, combCorrente, {}};
     const ScenaDominio& s = scenaDaDisegnare(
         stato, [this](ScenaDominio& s) { costruisciScena(s, false); },
         [this](ScenaDominio& s, int nuova) { return cambiaCombinazione(s, nuova); });
-    const ElementoScena lettura = puntoLettura();
-    disegnaScena(*fdc, s, scenaPreparata(), readout && vediEtichetta ? &lettura : nullptr);
+    disegnaScena(*fdc, s, scenaPreparata(), inserito);
 }

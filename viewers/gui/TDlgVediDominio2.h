@@ -41,6 +41,11 @@ class TDlgVediDominio2 : public VistaDominio, public FormVisualizzatore {
     bool statoDelDisegno(StatoScena& stato) const override;
 
   private:
+    // The kept scene's combination when it has no current one.
+    static constexpr int kSenzaCorrente = -2;
+    // The combination the last paint drew over the scene's picture (-1:
+    // the last paint drew otherwise, or none yet).
+    int combinazioneSopra = -1;
     // The combination the panel shows.
     int combinazioneScelta() const;
     // The box of the domain in model space (display moments, N over the

@@ -234,11 +234,15 @@ struct Disco {
 // The viewer as it drew before its scene was made ready for the device:
 // every element by the device's own call for it, one after the other in
 // the order of the list, the readout point at its place; each sphere with
-// its facets, its outline on the frame noted.
+// its facets, its outline on the frame noted. Where the window draws the
+// current combination's lines over the picture of the scene without them
+// (the 3-D view), so do these, one by one; with `intero` the scene built
+// for the current combination is drawn whole, in the order of its list.
 class DominioUnoAUno : public TDlgVediDominio2 {
   public:
     using TDlgVediDominio2::TDlgVediDominio2;
     bool unoAUno = false;
+    bool intero = false;
     std::vector<Disco> dischi;
     void disegnaDominio() override {
         if (!unoAUno) {
@@ -247,8 +251,12 @@ class DominioUnoAUno : public TDlgVediDominio2 {
         }
         coloreSfondoGL(coloreSfondo);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        const ScenaDominio& s = scenaDaDisegnare({*this, combCorrente, {}},
-                                                 [this](ScenaDominio& s) { costruisciScena(s, false); });
+        const int corrente = combCorrente;
+        const bool sopra = !intero && tipoDominio == 0 && soloSpessoriCombinazione(corrente);
+        const ScenaDominio& s = scenaDaDisegnare({*this, sopra ? -3 : corrente, {}}, [this, sopra](ScenaDominio& s) {
+            costruisciScena(s, false);
+            if (sopra) togliCombinazioneCorrente(s);
+        });
         ScenaDominio soloAssi;
         soloAssi.assi = s.assi;
         disegnaScena(*fdc, soloAssi);  // the axes' settings on the device
@@ -260,6 +268,10 @@ class DominioUnoAUno : public TDlgVediDominio2 {
         for (std::size_t i = 0; i <= s.elementi.size(); ++i) {
             if (i == s.posizioneLettura && StaticText1->isVisible() && vediEtichetta) disegna(d, s, lettura);
             if (i < s.elementi.size()) disegna(d, s, s.elementi[i]);
+        }
+        if (sopra) {
+            const ScenaDominio linee = lineeCombinazione(s, corrente);
+            for (const ElementoScena& e : linee.elementi) disegna(d, linee, e);
         }
         d.impostaStileLinea(0, 1);
     }
@@ -407,6 +419,50 @@ TEST_F(VediDominio, PreparedSceneDrawsWhatTheElementsOneByOneDraw) {
         EXPECT_LE(d.peggioreSfera, kPixelRiflesso);
         // Spheres large enough on the frame for a wrong one to show.
         if (!v.dischi.empty()) EXPECT_GE(d.internoMinimo, 4 * kPixelRiflesso);
+    }
+    v.close();
+}
+
+// In the 3-D view the window draws the current combination's lines over
+// the picture of the scene without them, kept for the view where the
+// combination changed: the next combination draws only its lines. The frame is the one of the scene built
+// for that combination drawn whole, in the order of its list, but where a
+// widened line of the current combination meets one drawn after it in the
+// list at the same depth (the curve's own eccentricity or check line, in
+// its plane): there the later line keeps the pixel, a pixel or two a
+// crossing. And the frame drawn over the kept picture is the one drawn
+// over a picture made anew.
+TEST_F(VediDominio, TheCurrentCombinationOverTheKeptPictureIsTheSceneDrawnWhole) {
+    DominioUnoAUno v(l.contestoVisualizzatori(), nullptr);
+    ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
+    v.RadioGroupTipoDom->voce(0)->click();
+    v.vediTutteVerifiche = 1;
+    v.vediVerifiche = 1;
+    v.vediEccentricita = 1;
+    v.CmdMenuPuntoVista(1783);
+    constexpr int kPixelPari = 4;  // ties along the current combination's lines
+    for (const std::uint8_t sfere : {1, 0}) {
+        v.vediSfere = sfere;
+        v.CmdMenuPuntoVista(1770);  // a turn first: its paint keeps no picture
+        for (const int c : {0, 1, 0}) {
+            SCOPED_TRACE(testing::Message() << "combination " << c << " spheres " << int(sfere));
+            ASSERT_TRUE(v.soloSpessoriCombinazione(c));
+            v.ComboBoxCombi->setCurrentIndex(c);
+            v.unoAUno = false;
+            const QImage sopra = v.OpenGLLumoPanel1->grabFramebuffer();
+            v.unoAUno = true;
+            v.intero = true;
+            const QImage intera = v.OpenGLLumoPanel1->grabFramebuffer();
+            v.intero = false;
+            ASSERT_FALSE(sopra.isNull());
+            const DifferenzaSfere d = confrontaSfere(sopra, intera, v.dischi);
+            EXPECT_LE(d.fuori, kPixelPari);
+            EXPECT_LE(d.peggioreSfera, kPixelRiflesso);
+            v.unoAUno = false;
+            v.ToolButtonVediOpzioniClick(1504);  // the meridians off and on: a picture made anew
+            v.ToolButtonVediOpzioniClick(1504);
+            EXPECT_EQ(v.OpenGLLumoPanel1->grabFramebuffer(), sopra);
+        }
     }
     v.close();
 }
