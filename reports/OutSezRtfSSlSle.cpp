@@ -392,9 +392,9 @@ void OutSezRtfS::areaStaffeTaglio(FileRtf& f, bool ntc) {
 // over their inclination factor sin a + cos a, the bent bars' share (at 0.8
 // fyd, over sin b + cos b: from Asw/s, times fydSt / (0.8 fyd (sin b +
 // cos b))), the 0.01 cm2/m the calculation adds to each part as a rounding
-// margin, their sum, and the beam minimum where it governs (over the parts
-// as printed: their sum is then the smaller, not a number to check). Nothing where
-// Asw/s already reads as AstTg.
+// margin, their sum, and the beam minimum where it governs (beside the parts
+// themselves, which it exceeds). Each step prints the stored value. Nothing
+// where Asw/s already reads as AstTg.
 void OutSezRtfS::derivazioneAstTg(FileRtf& f, double aswS) {
     const RisulSez2& r = *risultati;
     const DatiArma* a = datiArma;
