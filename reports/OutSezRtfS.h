@@ -274,6 +274,7 @@ class OutSezRtfS : public OutputBase {
     // One crack verdict line of a kind against a limit (or a decompression or tensile-limit check).
     void esitoFessurazione(FileRtf& f, int tipo, int controllo, double limite, const char* coda);
     void areaStaffeTaglio(FileRtf& f, bool ntc);
+    void derivazioneAstTg(FileRtf& f, double aswS);
     void areaStaffeTaglioTorsione(FileRtf& f, bool ntc);
     void passoTravi(FileRtf& f, double a1);
     void componentiTaglio(FileRtf& f);

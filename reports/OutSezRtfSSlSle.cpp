@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <string>
 
 #include "engine/RisulSez2.h"
 #include "engine/TaglioComune.h"
@@ -345,6 +347,7 @@ void OutSezRtfS::areaStaffeTaglio(FileRtf& f, bool ntc) {
         const double den = fyds * 0.9 * d;
         astTg = den != 0 ? vwd * 100 / den : 0;
         f.scrivi(1, "da Vwd=Asw\x95" "fydSt\x95" "0.9\x95" "d/s si ottiene: Asw/s=%.2f cm\xB2/m", astTg);
+        derivazioneAstTg(f, astTg);
     }
     if (r.combStaffe != 0 && ntc) {
         f.scrivi(1, "Area staffe necessari al taglio (Comb. n.ro %d) (fydSt=%.2f %s)", r.combStaffe,
@@ -381,6 +384,68 @@ void OutSezRtfS::areaStaffeTaglio(FileRtf& f, bool ntc) {
                      astTgCalcolo, astTor, astTgTor, asw);
         f.scrivi(1, "       s= 100\x95Nb\x95" "A1s/Asw= 100\x95%d\x95%.4f/%.2f= %.2f cm", r.nBracci, a1, asw,
                  r.nBracci * 100 * a1 / asw);
+    }
+}
+
+// From the Asw/s of the older codes' shear to the steel the calculation
+// took for the stirrups (AstTg, the stored one): the stirrups' share of Vwd
+// over their inclination factor sin a + cos a, the bent bars' share (at 0.8
+// fyd, over sin b + cos b: from Asw/s, times fydSt / (0.8 fyd (sin b +
+// cos b))), the 0.01 cm2/m the calculation adds to each part as a rounding
+// margin, their sum, and the beam minimum where it governs (beside the parts
+// themselves, which it exceeds). Each step prints the stored value. Nothing
+// where Asw/s already reads as AstTg.
+void OutSezRtfS::derivazioneAstTg(FileRtf& f, double aswS) {
+    const RisulSez2& r = *risultati;
+    const DatiArma* a = datiArma;
+    if (!a || formattaC("%.2f", aswS) == formattaC("%.2f", r.avS)) return;
+    const bool staffe = a->insStaffe != 0, piegati = a->insPiegati != 0;
+    if (!staffe && !piegati) return;
+    const bool entrambi = staffe && piegati;
+    const double somma = r.asStaffeTaglio + r.asPiegatiTaglio;
+    const bool minimo = r.avS > somma + 0.005;
+    const std::string ast = formattaC("%.2f", r.asStaffeTaglio), asb = formattaC("%.2f", r.asPiegatiTaglio);
+    const auto fattore = [](double gradi) {
+        const double g = gradi * std::numbers::pi / 180.0;
+        return std::sin(g) + std::cos(g);
+    };
+    const char* margine = "0.01 cm\xB2/m: margine di arrotondamento del calcolo";
+    const char* ultimo = !entrambi && !minimo ? "AstTg" : nullptr;
+    if (staffe) {
+        const double alfa = a->inclinStaffe;
+        std::string simboli = "Asw/s", numeri = formattaC("%.2f", aswS), nota = margine;
+        if (entrambi) {
+            simboli = formattaC("%g%%\x95", a->percStaffe) + simboli;
+            numeri = formattaC("%g\x95", a->percStaffe / 100) + numeri;
+        }
+        if (alfa != 90.0) {
+            simboli += "/(sin\xA5" "a+cos\xA5" "a)";
+            numeri += formattaC("/%.4f", fattore(alfa));
+            nota = formattaC("\xA5" "a=%g\xB0; ", alfa) + nota;
+        }
+        f.scrivi(1, "       %s= %s + 0.01= %s + 0.01= %s cm\xB2/m (%s)", ultimo ? ultimo : "Ast/s", simboli.c_str(),
+                 numeri.c_str(), ast.c_str(), nota.c_str());
+    }
+    if (piegati) {
+        const Materiale* mat = materialeLavoro(lavoro);
+        const double fyds = mat ? mat->fyds : 0, fyd = mat ? mat->fyd : 0;
+        const double beta = a->inclinPiegati, perc = entrambi ? a->percPiegati : 100.0;
+        const std::string nota = formattaC("\xA5" "b=%g\xB0", beta) + (staffe ? "" : std::string("; ") + margine);
+        f.scrivi(1,
+                 "       %s= %g%%\x95" "Asw/s\x95" "fydSt/(0.8\x95" "fyd\x95(sin\xA5" "b+cos\xA5" "b)) + 0.01= "
+                 "%g\x95%.2f\x95%.2f/(0.8\x95%.2f\x95%.4f) + 0.01= %s cm\xB2/m (%s)",
+                 ultimo ? ultimo : "Asb/s", perc, perc / 100, aswS, tensioneUtenteBase(fyds), tensioneUtenteBase(fyd),
+                 fattore(beta), asb.c_str(), nota.c_str());
+    }
+    if (entrambi && !minimo)
+        f.scrivi(1, "       AstTg= Ast/s + Asb/s= %s + %s= %.2f cm\xB2/m", ast.c_str(), asb.c_str(), r.avS);
+    if (minimo) {
+        const std::string parte = entrambi ? ast + " + " + asb : staffe ? ast : asb;
+        const double bw = r.bwMinimoStaffe(), d = r.dStaffe;
+        f.scrivi(1,
+                 "       AstTg= max(0.10\x95(1+0.15\x95" "d/bw)\x95" "bw, %s)= max(0.10\x95(1+0.15\x95%.2f/%.2f)\x95%.2f, "
+                 "%s)= %.2f cm\xB2/m (minimo per le travi)",
+                 entrambi ? "Ast/s + Asb/s" : staffe ? "Ast/s" : "Asb/s", d, bw, bw, parte.c_str(), r.avS);
     }
 }
 

@@ -1520,4 +1520,176 @@ TEST_F(StradaStaffe, TheShearAndTorsionDerivationAddsUpByHand) {
         }
     }
 }
+
+// What the older codes' stirrup derivation shows a reader, from "Asw/s" of
+// Vwd = Asw fydSt 0.9 d / s to the AstTg the pitch is of: the share of the
+// stirrups, their inclination factor sin a + cos a, the 0.01 cm2/m the
+// calculation adds to each part as a rounding margin, the bent bars' share
+// (0.8 fyd, sin b + cos b: Asb/s = share Asw/s fydSt / (0.8 fyd (sin b + cos
+// b))) and the beam minimum 0.10 (1 + 0.15 d / bw) bw where it governs. Each
+// line is checked from the numbers it prints (two decimals each: a term may
+// be half a unit off, times its factor) and from the numbers printed before
+// it; the pitch is of the AstTg printed, and AstTg is the stored steel.
+struct AttesaDecreto {
+    double quotaStaffe = 100;  // % of Vwd to the stirrups
+    double alfa = 90;          // stirrups' inclination (degrees)
+    bool piegati = false;      // bent bars sharing the shear (at 45 degrees)
+    bool minimo = false;       // the beam minimum governs
+};
+
+void sommaDerivazioneDecreto(const std::string& testo, const AttesaDecreto& a, double avS) {
+    SCOPED_TRACE("stirrup derivation, older codes");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(testo, m, std::regex("PASSO STAFFE\\. \\(N\\.ro bracci: NL=(\\d+), Area singola "
+                                                       "staffa: A1s=([0-9.]+) cm")))
+        << testo;
+    const int nb = std::stoi(m[1].str());
+    const double a1 = numero(m, 2);
+    ASSERT_TRUE(std::regex_search(testo, m, std::regex("fydSt=([0-9.]+) MPa\\)\\s*VSdu=[0-9.]+ N; d=([0-9.]+) cm")))
+        << testo;
+    const double fyds = numero(m, 1), d = numero(m, 2);
+    // Vwd / (fydSt 0.9 d): N / (MPa cm) = mm2/cm = cm2/m.
+    ASSERT_TRUE(std::regex_search(
+        testo, m, std::regex("=([0-9.]+) N\\s*da Vwd=Asw.fydSt.0\\.9.d/s si ottiene: Asw/s=([0-9.]+) cm")))
+        << testo;
+    const std::string aswS = m[2];
+    const double asw = numero(m, 2);
+    EXPECT_NEAR(numero(m, 1) / (fyds * 0.9 * d), asw, 0.005 + 1e-4 * asw) << m[0];
+    const bool soloStaffe = !a.piegati && !a.minimo;
+    std::string ultimo;  // the last steel printed: AstTg
+    // The stirrups' part.
+    const std::regex staffe(
+        "(Ast/s|AstTg)= (?:([0-9.]+)%\\x95)?Asw/s(/\\(sin.?a\\+cos.?a\\))? \\+ 0\\.01= (?:([0-9.]+)\\x95)?([0-9.]+)"
+        "(?:/([0-9.]+))? \\+ 0\\.01= ([0-9.]+) cm.?/m");
+    ASSERT_TRUE(std::regex_search(testo, m, staffe)) << testo;
+    EXPECT_EQ(m[1], soloStaffe ? "AstTg" : "Ast/s") << m[0];
+    EXPECT_EQ(m[5], aswS) << m[0];
+    double fattore = 1;
+    EXPECT_EQ(m[2].matched, a.piegati) << m[0];
+    EXPECT_EQ(m[4].matched, a.piegati) << m[0];
+    if (a.piegati) {
+        EXPECT_NEAR(numero(m, 2), a.quotaStaffe, 1e-9) << m[0];
+        EXPECT_NEAR(numero(m, 4), a.quotaStaffe / 100, 1e-9) << m[0];
+        fattore *= numero(m, 4);
+    }
+    EXPECT_EQ(m[3].matched, a.alfa != 90) << m[0];
+    EXPECT_EQ(m[6].matched, a.alfa != 90) << m[0];
+    if (a.alfa != 90) {
+        const double g = a.alfa * std::numbers::pi / 180;
+        EXPECT_NEAR(numero(m, 6), std::sin(g) + std::cos(g), 5e-5) << m[0];
+        fattore /= numero(m, 6);
+    }
+    const double ast = numero(m, 7);
+    EXPECT_NEAR(fattore * asw + 0.01, ast, 0.005 * (1 + fattore) + 1e-9) << m[0];
+    ultimo = m[7];
+    // The bent bars' part and the sum of the two.
+    const std::regex piegati("Asb/s= ([0-9.]+)%.Asw/s.fydSt/\\(0\\.8.fyd.\\(sin.?b\\+cos.?b\\)\\) \\+ 0\\.01= "
+                             "([0-9.]+)\\x95([0-9.]+)\\x95([0-9.]+)/\\(0\\.8\\x95([0-9.]+)\\x95([0-9.]+)\\) \\+ 0\\.01= "
+                             "([0-9.]+) cm");
+    const std::regex somma("AstTg= Ast/s \\+ Asb/s= ([0-9.]+) \\+ ([0-9.]+)= ([0-9.]+) cm");
+    double asb = 0;
+    ASSERT_EQ(std::regex_search(testo, m, piegati), a.piegati) << testo;
+    if (a.piegati) {
+        EXPECT_NEAR(numero(m, 1), 100 - a.quotaStaffe, 1e-9) << m[0];
+        EXPECT_NEAR(numero(m, 2), (100 - a.quotaStaffe) / 100, 1e-9) << m[0];
+        EXPECT_EQ(m[3], aswS) << m[0];
+        EXPECT_NEAR(numero(m, 4), fyds, 1e-9) << m[0];
+        EXPECT_NEAR(numero(m, 6), std::sqrt(2.0), 5e-5) << m[0];  // sin 45 + cos 45
+        const double f = numero(m, 2) * numero(m, 4) / (0.8 * numero(m, 5) * numero(m, 6));
+        asb = numero(m, 7);
+        EXPECT_NEAR(f * asw + 0.01, asb, 0.005 * (1 + f) + 1e-9) << m[0];
+        ultimo = m[7];
+    }
+    // Their sum, where the beam minimum does not govern; under it, the max
+    // of the minimum and the parts.
+    ASSERT_EQ(std::regex_search(testo, m, somma), a.piegati && !a.minimo) << testo;
+    if (a.piegati && !a.minimo) {
+        EXPECT_NEAR(numero(m, 1), ast, 1e-9) << m[0];
+        EXPECT_NEAR(numero(m, 2), asb, 1e-9) << m[0];
+        EXPECT_NEAR(ast + asb, numero(m, 3), 0.015) << m[0];  // three roundings
+        ultimo = m[3];
+    }
+    // The beam minimum where it governs.
+    const std::regex minimo("AstTg= max\\(0\\.10.\\(1\\+0\\.15.d/bw\\).bw, Ast/s(?: \\+ Asb/s)?\\)= "
+                            "max\\(0\\.10.\\(1\\+0\\.15.([0-9.]+)/([0-9.]+)\\).([0-9.]+), ([0-9.]+)(?: \\+ ([0-9.]+))?\\)= "
+                            "([0-9.]+) cm");
+    ASSERT_EQ(std::regex_search(testo, m, minimo), a.minimo) << testo;
+    if (a.minimo) {
+        EXPECT_NEAR(numero(m, 1), d, 1e-9) << m[0];
+        EXPECT_EQ(m[2], m[3]) << m[0];
+        const double bw = numero(m, 2);
+        EXPECT_EQ(m[5].matched, a.piegati) << m[0];
+        EXPECT_NEAR(numero(m, 4), ast, 1e-9) << m[0];
+        const double parti = m[5].matched ? ast + numero(m, 5) : ast;
+        if (m[5].matched) EXPECT_NEAR(numero(m, 5), asb, 1e-9) << m[0];
+        const double amin = 0.10 * (1 + 0.15 * d / bw) * bw;
+        EXPECT_GT(amin, parti) << m[0];
+        EXPECT_NEAR(amin, numero(m, 6), 0.005 + 1e-9) << m[0];
+        ultimo = m[6];
+    }
+    // The stored steel, and the pitch of the steel printed last.
+    EXPECT_NEAR(std::stod(ultimo), avS, 0.005 + 1e-9) << ultimo;
+    const std::regex passo("s= 100.Nb.A1s/Asw= 100.(\\d+).([0-9.]+)/([0-9.]+)= ([0-9.]+) cm");
+    ASSERT_TRUE(std::regex_search(testo, m, passo)) << testo;
+    EXPECT_EQ(std::stoi(m[1].str()), nb);
+    EXPECT_NEAR(numero(m, 2), a1, 1e-9);
+    EXPECT_EQ(m[3], ultimo) << m[0];
+    EXPECT_NEAR(100 * nb * a1 / numero(m, 3), numero(m, 4), 0.005 + 0.005 / numero(m, 3) * numero(m, 4)) << m[0];
+}
+
+// The 30 x 60 beam of 3 + 3 bars of 20 mm under Mx = 100 kN m and Tx across
+// its 60 cm face (d = 26 cm, bw = 60 cm; web 30 cm), stirrups of 8 mm on two
+// legs (A1s = 0.5027 cm2), fydSt = 391.30 MPa, under the D.M. 1996 and the
+// NTC 2005. Vcd = 0.60 fctd bw d exceeds half the shear, so Vwd = 0.5 VSdu:
+//  - Tx = 150 kN, vertical stirrups: Asw/s = 75000 / (391.30 x 0.9 x 26) =
+//    8.19 cm2/m, AstTg = 8.19 + 0.01 = 8.20, s = 100.53 / 8.20 = 12.26 cm;
+//  - Tx = 20 kN: 1.09 + 0.01 = 1.10 < 0.10 (1 + 0.15 x 26 / 30) 30 = 3.39
+//    cm2/m, the beam minimum, s = 29.66 cm;
+//  - Tx = 150 kN, 60 % to the stirrups and 40 % to bent bars at 45 degrees:
+//    0.6 x 8.19 + 0.01 = 4.92 and 0.4 x 8.19 x 391.30 / (0.8 x 391.30 x
+//    1.4142) + 0.01 = 2.91, 7.83 cm2/m, s = 12.84 cm;
+//  - Tx = 150 kN, stirrups at 45 degrees: 8.19 / 1.4142 + 0.01 = 5.80 cm2/m,
+//    s = 17.33 cm;
+//  - Tx = 20 kN, stirrups and bent bars: 0.6 x 1.0930 + 0.01 = 0.67 and
+//    0.40 cm2/m, the beam minimum 3.39 governs.
+TEST_F(StradaStaffe, TheDecreesStirrupDerivationAddsUpByHand) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    struct Caso {
+        const char* nome;
+        double v;  // kN
+        AttesaDecreto a;
+        double avS;  // cm2/m, by hand
+    };
+    const std::vector<Caso> casi{
+        {"vertical stirrups", 150, {}, 8.20},
+        {"beam minimum", 20, {.minimo = true}, 3.39},
+        {"stirrups and bent bars", 150, {.quotaStaffe = 60, .piegati = true}, 7.83},
+        {"inclined stirrups", 150, {.alfa = 45}, 5.80},
+        {"stirrups and bent bars, beam minimum", 20, {.quotaStaffe = 60, .piegati = true, .minimo = true}, 3.39},
+    };
+    for (int n : {kNormaDM96, kNormaNTC2005}) {
+        norma = n;
+        for (const Caso& c : casi) {
+            for (int progettoStaffe : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "code " << n << ", " << c.nome
+                                                << (progettoStaffe ? ", designed" : ", verified"));
+                ritocco = [&c](Quarvo2Base& w) {
+                    w.datiArma->insStaffe = 1;
+                    w.datiArma->insPiegati = c.a.piegati ? 1 : 0;
+                    w.datiArma->percStaffe = c.a.quotaStaffe;
+                    w.datiArma->percPiegati = 100 - c.a.quotaStaffe;
+                    w.datiArma->inclinStaffe = c.a.alfa;
+                    w.datiArma->inclinPiegati = 45;
+                };
+                prepara(30, 60, 1, treSopraTreSotto(30, 60, 20), {{0, 100 * kg, 0, c.v * kg, 0, 0}});
+                r.risposte = {Id::Yes};  // the material's gammaC of the code, kept
+                calcola(0, progettoStaffe);
+                ASSERT_EQ(ris.combStaffe, 1);
+                EXPECT_NEAR(ris.avS, c.avS, 0.005);
+                sommaDerivazioneDecreto(testo, c.a, ris.avS);
+            }
+        }
+    }
+}
 }  // namespace
