@@ -201,8 +201,10 @@ void salvaImmagine(QWidget* p, const char* nome) {
 constexpr int kQuieteMs = 300;
 
 // The window opened by the main window's item `voce`: its first frame, the
-// repaint `ridisegna` asks for in it, then closed.
-Misura apriFinestra(const char* voce, const std::function<void(QWidget&)>& ridisegna, const char* nome) {
+// repaint `preparazione` asks for when there is one (not timed, painted and settled
+// before), the repaint `ridisegna` asks for in it, then closed.
+Misura apriFinestra(const char* voce, const std::function<void(QWidget&)>& ridisegna, const char* nome,
+                    const std::function<void(QWidget&)>& preparazione = {}) {
     Banco& b = banco();
     Misura m;
     QElapsedTimer orologio;
@@ -233,6 +235,16 @@ Misura apriFinestra(const char* voce, const std::function<void(QWidget&)>& ridis
                 m.aperto = banco::residenteMB();
                 fase = 2;
                 chiesto = ora;
+                if (preparazione) {
+                    pittura.fotogramma = -1.0;
+                    preparazione(*finestra);
+                    fase = 5;
+                }
+                return;
+            case 5:  // the first repaint's frame, then the time to settle from it
+                if (pittura.fotogramma < 0.0) return;
+                chiesto = ora;
+                fase = 2;
                 return;
             case 2:  // settled: the repaint asked
                 if (ora - chiesto < kQuieteMs / 1000.0) return;
@@ -285,7 +297,8 @@ void combinazioneSeguente(QWidget& f) {
 }
 
 void finestra(benchmark::State& stato, const char* nome, const char* voce,
-              const std::function<void(QWidget&)>& ridisegna) {
+              const std::function<void(QWidget&)>& ridisegna,
+              const std::function<void(QWidget&)>& preparazione = {}) {
     Banco& b = banco();
     if (!b.pronto) {
         stato.SkipWithError("the 5000-combination job was not saved, opened and verified");
@@ -294,7 +307,7 @@ void finestra(benchmark::State& stato, const char* nome, const char* voce,
     double prima = 0.0, aperto = 0.0, dopo = 0.0, ridisegno = 0.0, cpuRenderer = 0.0, cpuProgramma = 0.0;
     for (auto _ : stato) {
         prima = banco::residenteMB();
-        const Misura m = apriFinestra(voce, ridisegna, nome);
+        const Misura m = apriFinestra(voce, ridisegna, nome, preparazione);
         QApplication::processEvents();
         dopo = banco::residenteMB();
         if (m.primo < 0.0) {
@@ -319,6 +332,12 @@ void finestra(benchmark::State& stato, const char* nome, const char* voce,
 void VistaDominio5000(benchmark::State& stato) {
     finestra(stato, "VistaDominio5000", "MnRisulVediDomin",
              [](QWidget& f) { comandoVista(f, "MnAmbRotazOrariaPV", Qt::Key_F3); });
+}
+// A turn after a turn: the window's first paint after its opening (which
+// keeps the picture of the scene for the next combination) is over.
+void VistaDominio5000GiroDopoGiro(benchmark::State& stato) {
+    const auto giro = [](QWidget& f) { comandoVista(f, "MnAmbRotazOrariaPV", Qt::Key_F3); };
+    finestra(stato, "VistaDominio5000GiroDopoGiro", "MnRisulVediDomin", giro, giro);
 }
 // The next combination: the domain viewer draws that combination's curve thicker.
 void VistaDominio5000Combinazione(benchmark::State& stato) {
@@ -390,6 +409,7 @@ void statistiche(benchmark::internal::Benchmark* b) {
 BENCHMARK(PrimoContestoOpenGL)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ComandoVerifica5000)->Apply(statistiche);
 BENCHMARK(VistaDominio5000)->Apply(statistiche);
+BENCHMARK(VistaDominio5000GiroDopoGiro)->Apply(statistiche);
 BENCHMARK(VistaDominio5000Combinazione)->Apply(statistiche);
 BENCHMARK(VistaMomCurv5000)->Apply(statistiche);
 BENCHMARK(VistaMomCurv5000Combinazione)->Apply(statistiche);
