@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -51,7 +52,11 @@ DopoOk distanzaLungoLaBase(Finestra& w, const char* distanza) {
         QApplication::processEvents();
         dopo.restaAperto = d->isVisible() && d->result() == 0;
         dopo.paginaLegature = d->pagine->currentWidget() == d->TabSheetStaffe;
-        dopo.fuocoSulCampo = d->EditNSpill[0]->hasFocus();
+        // The window manager activates the dialog when it has mapped it, and
+        // the activation reaches the program as events: the field has the
+        // keyboard once they are handled.
+        dopo.fuocoSulCampo =
+            dopo.restaAperto && QTest::qWaitFor([d] { return d->EditNSpill[0]->hasFocus(); }, 10000);
         if (dopo.restaAperto) d->ButtonCancel->click();
     });
     w.premi("MnDatiArma");
