@@ -82,6 +82,7 @@ class OutSezRtfSSlAciTest : public ::testing::Test {
     }
     std::vector<const ParagrafoDoc*> tabelle() const { return ::tabelle(doc); }
 
+    const UnitaRelazione unita;
     TestCartella cartella;
     RisponditoreTest risponditore;
     Quarvo2Base q;

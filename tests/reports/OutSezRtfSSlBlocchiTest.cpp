@@ -82,6 +82,7 @@ class OutSezRtfSSlBlocchiTest : public ::testing::Test {
         return out;
     }
 
+    const UnitaRelazione unita;
     TestCartella cartella;
     RisponditoreTest risponditore;
     Quarvo2Base q;

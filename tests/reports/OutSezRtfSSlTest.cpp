@@ -79,6 +79,7 @@ class OutSezRtfSSlTest : public ::testing::Test {
         rel.riepilogoSlu(f);
     }
 
+    const UnitaRelazione unita;
     TestCartella cartella;
     RisponditoreTest risponditore;
     Quarvo2Base q;

@@ -142,6 +142,7 @@ class OutSezRtfSTaTest : public ::testing::Test {
         return n;
     }
 
+    const UnitaRelazione unita;
     TestCartella cartella;
     RisponditoreTest risponditore;
     Quarvo2Base q;

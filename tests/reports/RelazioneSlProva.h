@@ -10,6 +10,7 @@
 #include "reports/OutSezRtfS.h"
 #include "foundations/Globali.h"
 #include "foundations/Unita.h"
+#include "tests/support/ImpostaUnita.h"
 #include "tests/support/TestEnv.h"
 
 // The limit-state part of the report writer as the report tests drive it.
@@ -73,10 +74,15 @@ inline FileRtf fileProva(DocumentoRtf& doc, TestCartella& cartella) {
     return FileRtf(&doc, cartella.file("r.rtf"), 1, kRigheSenzaPagine, 1, 1, 0, 47, 80, 3);
 }
 
-// A job of the report tests in a test folder, in technical units (kg, cm).
+// The report tests' technical units (kg, cm), the unit settings put back
+// after the test; the labels and the edition as they were.
+struct UnitaRelazione : ImpostaUnita {
+    UnitaRelazione() : ImpostaUnita(kUnitaTecniche, etichettaMPa, edizione) {}
+};
+
+// A job of the report tests in a test folder (the units set by the test's
+// UnitaRelazione).
 inline void preparaLavoroRelazione(Quarvo2Base& q, TestCartella& cartella) {
-    unitaTecniche = 1;
-    impostaEtichetteUnita();
     q.cartellaProgramma = cartella.percorso();
     q.creaOggettiLavoro();
     q.cartellaLavoro = cartella.file("lavoro.lav/");
