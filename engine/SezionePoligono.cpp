@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <numeric>
+#include <atomic>
 
 namespace {
 
@@ -18,6 +19,24 @@ constexpr double kPesoCentro = 8.0 / 9.0;
 constexpr std::size_t kSpostamentiPerVertice = 4;
 // Two sums side by side (each lane rounded as a scalar is).
 using Coppia = double __attribute__((vector_size(2 * sizeof(double))));
+// Four sums or four points side by side (one AVX register where the
+// processor has it, two SSE2 registers where not).
+using Quaterna = double __attribute__((vector_size(4 * sizeof(double))));
+using IndiciQuaterna = long long __attribute__((vector_size(4 * sizeof(long long))));
+
+// The lanes (a0, b0, a2, b2) and (a1, b1, a3, b3) of a and b.
+inline __attribute__((always_inline)) void intreccia(Quaterna a, Quaterna b, Quaterna& pari, Quaterna& dispari) {
+    pari = __builtin_shuffle(a, b, IndiciQuaterna{0, 4, 2, 6});
+    dispari = __builtin_shuffle(a, b, IndiciQuaterna{1, 5, 3, 7});
+}
+
+// Whether the processor and the system run the AVX2 path (the system keeps
+// the wide registers across a switch of thread).
+bool avx2Presente() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+std::atomic<bool> larghePrescelte{avx2Presente()};
 
 // Adds v to the two sums of a band that start campo bytes into it.
 template <typename Fascia>
@@ -110,6 +129,7 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
     fascePronteDa = fascePronteA = 0;
     lati = contorno;
     antiorario = areaPositiva(contorno);
+    larghe = largheInUso();
 }
 
 // Whether the contour's signed area, summed side after side, is positive.
@@ -164,14 +184,9 @@ void SezionePoligono::preparaFasce(std::size_t da, std::size_t a) const {
         if (nuova(j)) fasce[j] = {quote[j], quote[j + 1], 0.5 * (quote[j] + quote[j + 1])};
     // Each side adds its abscissa to the width of the bands it spans, its
     // square over two to their first moment and its cube over three to their
-    // second moment, + going down and - going up: on
-    // a clockwise contour (holes counter-clockwise) that is the section's
-    // width; horizontal sides span nothing and bridges cancel out.
-    // Each side adds its abscissa to the width of the bands it spans, its
-    // square over two to their first moment and its cube over three to their
-    // second moment, + going down and - going up: on
-    // a clockwise contour (holes counter-clockwise) that is the section's
-    // width; horizontal sides span nothing and bridges cancel out.
+    // second moment, + going down and - going up: on a clockwise contour
+    // (holes counter-clockwise) that is the section's width; horizontal sides
+    // span nothing and bridges cancel out.
     const auto aggiungi = [this](std::size_t i, std::size_t da, std::size_t a) __attribute__((always_inline)) {
         const double px = lati[i].x, py = lati[i].y, qx = lati[i + 1].x, qy = lati[i + 1].y;
         const double segno = qy < py ? 1.0 : -1.0;
@@ -249,6 +264,38 @@ Risultante SezionePoligono::integra(const PianoDeformazione& piano, const LeggeC
 template <bool conRigidezza>
 Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const LeggeCls& cls,
                                          const LeggeAcciaio& acciaio, Rigidezza& rigidezza) const {
+    if (larghe) return integraLarghe<conRigidezza>(piano, cls, acciaio, rigidezza);
+    return integraCon<conRigidezza, false>(piano, cls, acciaio, rigidezza);
+}
+
+bool SezionePoligono::largheDisponibili() {
+    static const bool presenti = avx2Presente();
+    return presenti;
+}
+
+bool SezionePoligono::usaLarghe(bool si) {
+    return larghePrescelte.exchange(si && largheDisponibili());
+}
+
+bool SezionePoligono::largheInUso() {
+    return larghePrescelte.load(std::memory_order_relaxed);
+}
+
+// The same body compiled for AVX2 (no FMA: every product and sum is rounded
+// on its own, as in the other path).
+template <bool conRigidezza>
+__attribute__((target("avx2"))) Risultante SezionePoligono::integraLarghe(const PianoDeformazione& piano,
+                                                                          const LeggeCls& cls,
+                                                                          const LeggeAcciaio& acciaio,
+                                                                          Rigidezza& rigidezza) const {
+    return integraCon<conRigidezza, true>(piano, cls, acciaio, rigidezza);
+}
+
+template <bool conRigidezza, bool quattro>
+inline __attribute__((always_inline)) Risultante SezionePoligono::integraCon(const PianoDeformazione& piano,
+                                                                             const LeggeCls& cls,
+                                                                             const LeggeAcciaio& acciaio,
+                                                                             Rigidezza& rigidezza) const {
     const double k = piano.k, c = piano.c;
     if (!std::isfinite(k) || !std::isfinite(c)) {
         const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -263,6 +310,9 @@ Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const L
     Coppia sN{0.0, 0.0}, sMx{0.0, 0.0}, sMy{0.0, 0.0}, sE{0.0, 0.0};
     // Per point: (eps kP2, eps 2 kP2) + 1 times (fc eps kP, fc kP).
     const Coppia kParabole{kP2, 2.0 * kP2}, kLineari{kP, kP}, uno{1.0, 1.0}, menoPiu{-1.0, 1.0};
+    // The four-wide form: (N, dN/dc, Mx', E_t y') and (My', E_t x', E_t x'y', E_t x'^2).
+    Quaterna sA{0.0, 0.0, 0.0, 0.0}, sB{0.0, 0.0, 0.0, 0.0};
+    const double kP2Doppio = 2.0 * kP2, fcKp = fc * kP;
     // The ordinates where the strain is 0 and -eps_c0 cut the bands into
     // pieces of one branch of the law each.
     const bool inclinato = k != 0.0;
@@ -293,6 +343,11 @@ Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const L
             const double iby = f.ym * ib + lungo * (f.b0 * uM + f.b1 * u2);
             const double iq = lungo * (f.q0 + f.q1 * uM + f.q2 * u2);
             // Only the first lane: +0 taken off and -0 added change no sum.
+            if constexpr (quattro) {
+                sA -= Quaterna{fc * ib, 0.0, fc * iby, 0.0};
+                sB += Quaterna{fc * iq, -0.0, -0.0, -0.0};
+                return;
+            }
             sN -= Coppia{fc * ib, 0.0};
             sMx -= Coppia{fc * iby, 0.0};
             sMy += Coppia{fc * iq, -0.0};
@@ -300,6 +355,50 @@ Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const L
         }
         // The parabola: three Gauss points, in their order.
         const double passo = kNodoGauss * meta;
+        if constexpr (quattro) {
+            // The three points side by side in the lanes (the fourth a copy
+            // of the last), each lane the scalar form's operations; then
+            // their sums point after point.
+            const Quaterna u = uM + Quaterna{-1.0, 0.0, 1.0, 1.0} * passo;
+            const Quaterna peso = Quaterna{kPesoEstremo, kPesoCentro, kPesoEstremo, kPesoEstremo} * meta;
+            const Quaterna y = f.ym + u;
+            const Quaterna eps = k * y + c;
+            const Quaterna b = f.b0 + f.b1 * u;
+            const Quaterna q = f.q0 + u * (f.q1 + u * f.q2);
+            const Quaterna dF = peso * ((eps * kP2 + 1.0) * ((fc * eps) * kP));
+            const Quaterna dE = peso * ((eps * kP2Doppio + 1.0) * fcKp);
+            const Quaterna dFb = dF * b, dEb = dE * b, dEq = dE * q;
+            Quaterna a0, a1, a2;  // (N, dN, Mx', E_t y') of each point
+            {
+                Quaterna p01, d01, p23, d23;
+                intreccia(dFb, dEb, p01, d01);
+                intreccia(dFb * y, dEb * y, p23, d23);
+                a0 = __builtin_shuffle(p01, p23, IndiciQuaterna{0, 1, 4, 5});
+                a1 = __builtin_shuffle(d01, d23, IndiciQuaterna{0, 1, 4, 5});
+                a2 = __builtin_shuffle(p01, p23, IndiciQuaterna{2, 3, 6, 7});
+            }
+            Quaterna b0, b1, b2;  // (My', E_t x', E_t x'y', E_t x'^2) of each point
+            {
+                Quaterna ey{-0.0, -0.0, -0.0, -0.0}, er = ey;
+                if constexpr (conRigidezza) {
+                    ey = dEq * y;
+                    er = dE * (f.r0 + u * (f.r1 + u * (f.r2 + u * f.r3)));
+                }
+                Quaterna p01, d01, p23, d23;
+                intreccia(-(dF * q), dEq, p01, d01);
+                intreccia(ey, er, p23, d23);
+                b0 = __builtin_shuffle(p01, p23, IndiciQuaterna{0, 1, 4, 5});
+                b1 = __builtin_shuffle(d01, d23, IndiciQuaterna{0, 1, 4, 5});
+                b2 = __builtin_shuffle(p01, p23, IndiciQuaterna{2, 3, 6, 7});
+            }
+            sA += a0;
+            sB += b0;
+            sA += a1;
+            sB += b1;
+            sA += a2;
+            sB += b2;
+            return;
+        }
         const auto punto = [&](double u, double peso) __attribute__((always_inline)) {
             const double y = f.ym + u;
             const double eps = k * y + c;
@@ -336,6 +435,12 @@ Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const L
         if (m == 3 && tagli[2] < tagli[1]) std::swap(tagli[1], tagli[2]);
         tagli[m++] = f.y1;
         for (int p = 0; p + 1 < m; ++p) pezzo(f, tagli[p], tagli[p + 1]);
+    }
+    if constexpr (quattro) {
+        sN = Coppia{sA[0], sA[1]};
+        sMx = Coppia{sA[2], sA[3]};
+        sMy = Coppia{sB[0], sB[1]};
+        sE = Coppia{sB[2], sB[3]};
     }
     const double n = sN[0], dn = sN[1], mx = sMx[0], my = sMy[0];
     double ey = sMx[1], ex = sMy[1], exy = sE[0], exx = sE[1];

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -154,4 +155,41 @@ TEST(SezionePoligono, LaidOutAfterAnyInclinationAndWithoutTheStiffnessItIsTheSam
                 EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
         }
     }
+}
+
+// The sums four at a time (AVX2) are the sums two at a time, to the bit: the
+// same inclinations and planes, more of them cutting the bands at the peak
+// strain and at zero, the plane without curvature and one that is not finite.
+TEST(SezionePoligono, FourAtATimeItIsTheSameToTheBitAsTwoAtATime) {
+    if (!SezionePoligono::largheDisponibili()) GTEST_SKIP() << "this processor has no AVX2: only the two-wide form runs";
+    const LeggeCls cls = calcestruzzo();
+    const LeggeAcciaio st = acciaio();
+    const double pi = std::acos(-1.0);
+    const double inclinazioni[] = {0.3, 0.3001, 0.31, 0.3 + pi, 0.0, 1e-9, pi / 2.0, -pi / 2.0, 2.5, 2.4, -1.1};
+    const double infinito = std::numeric_limits<double>::infinity();
+    const PianoDeformazione piani[] = {{-4e-5, -0.0004}, {-1.2e-4, 0.0012}, {-2e-4, -0.001}, {2e-4, -0.001},
+                                       {6e-5, 0.0009},   {0.0, -0.001},     {0.0, -0.003},   {-3e-5, 0.0},
+                                       {-1e-4, 0.004},   {5e-5, -0.0035},   {-2e-6, -0.0019}, {-infinito, 0.0}};
+    const bool prima = SezionePoligono::usaLarghe(false);
+    for (double theta : inclinazioni) {
+        SCOPED_TRACE(theta);
+        const Girata due(theta);  // laid out two at a time
+        SezionePoligono quattro;
+        SezionePoligono::usaLarghe(true);
+        quattro.prepara(due.contorno, due.ferri, kAree);
+        SezionePoligono::usaLarghe(false);
+        for (const PianoDeformazione& p : piani) {
+            SCOPED_TRACE(p.k);
+            SCOPED_TRACE(p.c);
+            Rigidezza ka, kb;
+            double dna = 0.0, dnb = 0.0;
+            const Risultante a = quattro.integra(p, cls, st, ka), b = due.s.integra(p, cls, st, kb);
+            const Risultante ca = quattro.integra(p, cls, st, dna), cb = due.s.integra(p, cls, st, dnb);
+            for (const auto& [x, y] :
+                 {std::pair{a.n, b.n}, {a.mx, b.mx}, {a.my, b.my}, {ka.e, kb.e}, {ka.ex, kb.ex}, {ka.ey, kb.ey},
+                  {ka.exx, kb.exx}, {ka.exy, kb.exy}, {ca.n, cb.n}, {ca.mx, cb.mx}, {ca.my, cb.my}, {dna, dnb}})
+                EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
+        }
+    }
+    SezionePoligono::usaLarghe(prima);
 }
