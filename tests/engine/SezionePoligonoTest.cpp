@@ -159,7 +159,9 @@ TEST(SezionePoligono, LaidOutAfterAnyInclinationAndWithoutTheStiffnessItIsTheSam
 
 // The sums four at a time (AVX2) are the sums two at a time, to the bit: the
 // same inclinations and planes, more of them cutting the bands at the peak
-// strain and at zero, the plane without curvature and one that is not finite.
+// strain and at zero, the plane without curvature and one that is not finite;
+// the outline as given (clockwise) and reversed (its sense found by the other
+// form's sums too).
 TEST(SezionePoligono, FourAtATimeItIsTheSameToTheBitAsTwoAtATime) {
     if (!SezionePoligono::largheDisponibili()) GTEST_SKIP() << "this processor has no AVX2: only the two-wide form runs";
     const LeggeCls cls = calcestruzzo();
@@ -173,22 +175,27 @@ TEST(SezionePoligono, FourAtATimeItIsTheSameToTheBitAsTwoAtATime) {
     const bool prima = SezionePoligono::usaLarghe(false);
     for (double theta : inclinazioni) {
         SCOPED_TRACE(theta);
-        const Girata due(theta);  // laid out two at a time
-        SezionePoligono quattro;
-        SezionePoligono::usaLarghe(true);
-        quattro.prepara(due.contorno, due.ferri, kAree);
-        SezionePoligono::usaLarghe(false);
-        for (const PianoDeformazione& p : piani) {
-            SCOPED_TRACE(p.k);
-            SCOPED_TRACE(p.c);
-            Rigidezza ka, kb;
-            double dna = 0.0, dnb = 0.0;
-            const Risultante a = quattro.integra(p, cls, st, ka), b = due.s.integra(p, cls, st, kb);
-            const Risultante ca = quattro.integra(p, cls, st, dna), cb = due.s.integra(p, cls, st, dnb);
-            for (const auto& [x, y] :
-                 {std::pair{a.n, b.n}, {a.mx, b.mx}, {a.my, b.my}, {ka.e, kb.e}, {ka.ex, kb.ex}, {ka.ey, kb.ey},
-                  {ka.exx, kb.exx}, {ka.exy, kb.exy}, {ca.n, cb.n}, {ca.mx, cb.mx}, {ca.my, cb.my}, {dna, dnb}})
-                EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
+        const Girata girata(theta);
+        const std::vector<PuntoSez> rovescio(girata.contorno.rbegin(), girata.contorno.rend());
+        for (const std::vector<PuntoSez>* contorno : {&girata.contorno, &rovescio}) {
+            SCOPED_TRACE(contorno == &rovescio ? "reversed" : "as given");
+            SezionePoligono due, quattro;
+            due.prepara(*contorno, girata.ferri, kAree);
+            SezionePoligono::usaLarghe(true);
+            quattro.prepara(*contorno, girata.ferri, kAree);
+            SezionePoligono::usaLarghe(false);
+            for (const PianoDeformazione& p : piani) {
+                SCOPED_TRACE(p.k);
+                SCOPED_TRACE(p.c);
+                Rigidezza ka, kb;
+                double dna = 0.0, dnb = 0.0;
+                const Risultante a = quattro.integra(p, cls, st, ka), b = due.integra(p, cls, st, kb);
+                const Risultante ca = quattro.integra(p, cls, st, dna), cb = due.integra(p, cls, st, dnb);
+                for (const auto& [x, y] : {std::pair{a.n, b.n}, {a.mx, b.mx}, {a.my, b.my}, {ka.e, kb.e},
+                                           {ka.ex, kb.ex}, {ka.ey, kb.ey}, {ka.exx, kb.exx}, {ka.exy, kb.exy},
+                                           {ca.n, cb.n}, {ca.mx, cb.mx}, {ca.my, cb.my}, {dna, dnb}})
+                    EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
+            }
         }
     }
     SezionePoligono::usaLarghe(prima);
