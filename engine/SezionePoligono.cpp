@@ -66,31 +66,33 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
     rango.resize(n);
     chiavi.resize(n);
     if (!daPrima) std::iota(ordine.begin(), ordine.end(), std::size_t{0});
-    // The ordinates in the last order, side by side with it.
+    // Equal ordinates are ordered by their place along the outline: the
+    // order is a strict one over the vertices, so whatever the start and the
+    // method it is the same, the one a stable sort gives, without the buffer
+    // a stable sort allocates at every call. The ordinates are gathered in
+    // the last order as the insertion takes them (side by side with it).
     bool ordinabili = true;
-    for (std::size_t i = 0; i < n; ++i) {
-        chiavi[i] = contorno[ordine[i]].y;
-        ordinabili = ordinabili && !std::isnan(chiavi[i]);
-    }
-    if (ordinabili) {
-        // Equal ordinates are ordered by their place along the outline: the
-        // order is a strict one over the vertices, so whatever the start and
-        // the method it is the same, the one a stable sort gives, without
-        // the buffer a stable sort allocates at every call.
-        std::size_t spostamenti = 0;
-        const std::size_t massimo = kSpostamentiPerVertice * n;
-        for (std::size_t i = 1; i < n && spostamenti <= massimo; ++i) {
-            const double y = chiavi[i];
-            const std::size_t v = ordine[i];
-            std::size_t j = i;
-            for (; j > 0 && (y < chiavi[j - 1] || (y == chiavi[j - 1] && v < ordine[j - 1])); --j) {
-                chiavi[j] = chiavi[j - 1];
-                ordine[j] = ordine[j - 1];
-            }
-            chiavi[j] = y;
-            ordine[j] = v;
-            spostamenti += i - j;
+    std::size_t spostamenti = 0;
+    const std::size_t massimo = kSpostamentiPerVertice * n;
+    for (std::size_t i = 0; i < n && spostamenti <= massimo; ++i) {
+        const std::size_t v = ordine[i];
+        const double y = contorno[v].y;
+        if (std::isnan(y)) {
+            ordinabili = false;
+            break;
         }
+        std::size_t j = i;
+        for (; j > 0 && (y < chiavi[j - 1] || (y == chiavi[j - 1] && v < ordine[j - 1])); --j) {
+            chiavi[j] = chiavi[j - 1];
+            ordine[j] = ordine[j - 1];
+        }
+        chiavi[j] = y;
+        ordine[j] = v;
+        spostamenti += i - j;
+    }
+    if (ordinabili && spostamenti > massimo)
+        ordinabili = std::none_of(contorno.begin(), contorno.end(), [](const PuntoSez& p) { return std::isnan(p.y); });
+    if (ordinabili) {
         if (spostamenti > massimo) {
             std::sort(ordine.begin(), ordine.end(), [&contorno](std::size_t a, std::size_t b) {
                 return contorno[a].y < contorno[b].y || (contorno[a].y == contorno[b].y && a < b);

@@ -200,3 +200,33 @@ TEST(SezionePoligono, FourAtATimeItIsTheSameToTheBitAsTwoAtATime) {
     }
     SezionePoligono::usaLarghe(prima);
 }
+
+// An outline with an ordinate that is not a number is laid out the same way
+// whatever inclination the object was laid out at before: after a small step
+// (the insertion meets it) and after a half turn (the insertion gives way to
+// the sort first, which must not take it).
+TEST(SezionePoligono, AnOrdinateThatIsNotANumberIsLaidOutTheSameWhateverCameBefore) {
+    const LeggeCls cls = calcestruzzo();
+    const LeggeAcciaio st = acciaio();
+    const double pi = std::acos(-1.0);
+    const PianoDeformazione piano{-1.2e-4, 0.0012};
+    for (const std::size_t vertice : {std::size_t{2}, std::size_t{9}, kContorno.size() - 3}) {
+        for (const double prima : {0.3001, 0.3 + pi}) {
+            SCOPED_TRACE(vertice);
+            SCOPED_TRACE(prima);
+            Girata guasta(0.3);
+            guasta.contorno[vertice].y = std::numeric_limits<double>::quiet_NaN();
+            SezionePoligono nuova, tenuta;
+            nuova.prepara(guasta.contorno, guasta.ferri, kAree);
+            const Girata precedente(prima);
+            tenuta.prepara(precedente.contorno, precedente.ferri, kAree);
+            tenuta.prepara(guasta.contorno, guasta.ferri, kAree);
+            EXPECT_TRUE(stessiBit(tenuta.yMin, nuova.yMin)) << tenuta.yMin << " != " << nuova.yMin;
+            EXPECT_TRUE(stessiBit(tenuta.yMax, nuova.yMax)) << tenuta.yMax << " != " << nuova.yMax;
+            double dnA = 0.0, dnB = 0.0;
+            const Risultante a = tenuta.integra(piano, cls, st, dnA), b = nuova.integra(piano, cls, st, dnB);
+            for (const auto& [x, y] : {std::pair{a.n, b.n}, {a.mx, b.mx}, {a.my, b.my}, {dnA, dnB}})
+                EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
+        }
+    }
+}
