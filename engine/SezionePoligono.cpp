@@ -189,8 +189,13 @@ void SezionePoligono::preparaFasce(std::size_t da, std::size_t a) const {
     // second moment, + going down and - going up: on a clockwise contour
     // (holes counter-clockwise) that is the section's width; horizontal sides
     // span nothing and bridges cancel out.
-    const auto aggiungi = [this](std::size_t i, std::size_t da, std::size_t a) __attribute__((always_inline)) {
-        const double px = lati[i].x, py = lati[i].y, qx = lati[i + 1].x, qy = lati[i + 1].y;
+    // The arrays in locals: the bands' sums are stored byte-wise, which
+    // could otherwise be read as changing the members that point to them.
+    const PuntoSez* const vertici = lati.data();
+    const std::size_t* const ranghi = rango.data();
+    Fascia* const bande = fasce.data();
+    const auto aggiungi = [vertici, bande](std::size_t i, std::size_t da, std::size_t a) __attribute__((always_inline)) {
+        const double px = vertici[i].x, py = vertici[i].y, qx = vertici[i + 1].x, qy = vertici[i + 1].y;
         const double segno = qy < py ? 1.0 : -1.0;
         const double pendenza = (qx - px) / (qy - py);
         // What the side adds alike to every band it spans, worked out once.
@@ -199,9 +204,9 @@ void SezionePoligono::preparaFasce(std::size_t da, std::size_t a) const {
         // Two bands at a time, each lane worked out as a band alone is; the
         // odd last band in the first lane of a pair of its own.
         for (std::size_t j = da; j < a; j += 2) {
-            Fascia& f = fasce[j];
+            Fascia& f = bande[j];
             const bool coppia = j + 1 < a;
-            Fascia& g = fasce[coppia ? j + 1 : j];
+            Fascia& g = bande[coppia ? j + 1 : j];
             const Coppia xm = px + (Coppia{f.ym, g.ym} - py) * pendenza;
             const Coppia sx = segno * xm, sxx = sx * xm;
             const Coppia q0 = sxx / 2.0, q1 = sx * pendenza, r0 = sxx * xm / 3.0, r1 = sxx * pendenza,
@@ -220,9 +225,10 @@ void SezionePoligono::preparaFasce(std::size_t da, std::size_t a) const {
             g.r3 += r3;
         }
     };
-    for (std::size_t i = 0; i + 1 < lati.size(); ++i) {
-        if (!(std::max(lati[i].y, lati[i + 1].y) > std::min(lati[i].y, lati[i + 1].y))) continue;
-        const std::size_t da = std::min(rango[i], rango[i + 1]), a = std::max(rango[i], rango[i + 1]);
+    const std::size_t numLati = lati.size() < 2 ? 0 : lati.size() - 1;
+    for (std::size_t i = 0; i < numLati; ++i) {
+        if (!(std::max(vertici[i].y, vertici[i + 1].y) > std::min(vertici[i].y, vertici[i + 1].y))) continue;
+        const std::size_t da = std::min(ranghi[i], ranghi[i + 1]), a = std::max(ranghi[i], ranghi[i + 1]);
         // Only the sides over new bands (most sides span none of them).
         const std::size_t sottoDa = std::max(da, nuoveDa), sottoFino = std::min(a, sottoA);
         const std::size_t sopraInizio = std::max(da, sopraDa), sopraFino = std::min(a, nuoveA);
