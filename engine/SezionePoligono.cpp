@@ -22,12 +22,12 @@ using Coppia = double __attribute__((vector_size(2 * sizeof(double))));
 // Four sums or four points side by side (one AVX register where the
 // processor has it, two SSE2 registers where not).
 using Quaterna = double __attribute__((vector_size(4 * sizeof(double))));
-using IndiciQuaterna = long long __attribute__((vector_size(4 * sizeof(long long))));
 
 // The lanes (a0, b0, a2, b2) and (a1, b1, a3, b3) of a and b.
-inline __attribute__((always_inline)) void intreccia(Quaterna a, Quaterna b, Quaterna& pari, Quaterna& dispari) {
-    pari = __builtin_shuffle(a, b, IndiciQuaterna{0, 4, 2, 6});
-    dispari = __builtin_shuffle(a, b, IndiciQuaterna{1, 5, 3, 7});
+inline __attribute__((always_inline)) void intreccia(const Quaterna& a, const Quaterna& b, Quaterna& pari,
+                                                    Quaterna& dispari) {
+    pari = __builtin_shufflevector(a, b, 0, 4, 2, 6);
+    dispari = __builtin_shufflevector(a, b, 1, 5, 3, 7);
 }
 
 // Whether the processor and the system run the AVX2 path (the system keeps
@@ -381,9 +381,9 @@ inline __attribute__((always_inline)) Risultante SezionePoligono::integraCon(con
                 Quaterna p01, d01, p23, d23;
                 intreccia(dFb, dEb, p01, d01);
                 intreccia(dFb * y, dEb * y, p23, d23);
-                a0 = __builtin_shuffle(p01, p23, IndiciQuaterna{0, 1, 4, 5});
-                a1 = __builtin_shuffle(d01, d23, IndiciQuaterna{0, 1, 4, 5});
-                a2 = __builtin_shuffle(p01, p23, IndiciQuaterna{2, 3, 6, 7});
+                a0 = __builtin_shufflevector(p01, p23, 0, 1, 4, 5);
+                a1 = __builtin_shufflevector(d01, d23, 0, 1, 4, 5);
+                a2 = __builtin_shufflevector(p01, p23, 2, 3, 6, 7);
             }
             Quaterna b0, b1, b2;  // (My', E_t x', E_t x'y', E_t x'^2) of each point
             {
@@ -395,9 +395,9 @@ inline __attribute__((always_inline)) Risultante SezionePoligono::integraCon(con
                 Quaterna p01, d01, p23, d23;
                 intreccia(-(dF * q), dEq, p01, d01);
                 intreccia(ey, er, p23, d23);
-                b0 = __builtin_shuffle(p01, p23, IndiciQuaterna{0, 1, 4, 5});
-                b1 = __builtin_shuffle(d01, d23, IndiciQuaterna{0, 1, 4, 5});
-                b2 = __builtin_shuffle(p01, p23, IndiciQuaterna{2, 3, 6, 7});
+                b0 = __builtin_shufflevector(p01, p23, 0, 1, 4, 5);
+                b1 = __builtin_shufflevector(d01, d23, 0, 1, 4, 5);
+                b2 = __builtin_shufflevector(p01, p23, 2, 3, 6, 7);
             }
             sA += a0;
             sB += b0;
