@@ -17,6 +17,7 @@
 #include "bench/SezioneBench.h"
 #include "engine/CalcSl.h"
 #include "engine/MomentoCurvatura.h"
+#include "engine/SezionePoligono.h"
 #include "foundations/Unita.h"
 
 namespace {
@@ -76,7 +77,10 @@ void curve(benchmark::State& stato, double myMax) {
 // the curves of every combination ("Curve"), and the same job's
 // verification at constant N ("Verifica"), which the curves are compared
 // with (the curves' time over the verification's).
+// "larghe" says which form of the outline's sums ran: 1 four at a time
+// (AVX2), 0 two at a time.
 void Poligono200Vertici5000Combinazioni(benchmark::State& stato, bool curveMomCurv) {
+    stato.counters["larghe"] = SezionePoligono::largheInUso();
     const int unitaPrima = unitaTecniche;
     unitaTecniche = 1;
     {
@@ -105,6 +109,13 @@ void Poligono200Vertici5000Combinazioni(benchmark::State& stato, bool curveMomCu
 void CurveMomCurvPoligono200Vertici5000(benchmark::State& stato) {
     Poligono200Vertici5000Combinazioni(stato, true);
 }
+// The same curves with the sums two at a time, as on a processor without
+// AVX2.
+void CurveMomCurvPoligono200Vertici5000DueAllaVolta(benchmark::State& stato) {
+    const bool prima = SezionePoligono::usaLarghe(false);
+    Poligono200Vertici5000Combinazioni(stato, true);
+    SezionePoligono::usaLarghe(prima);
+}
 void VerificaPoligono200Vertici5000(benchmark::State& stato) {
     Poligono200Vertici5000Combinazioni(stato, false);
 }
@@ -122,3 +133,7 @@ BENCHMARK(CurveMomCurvRetti100)->Unit(benchmark::kMillisecond);
 BENCHMARK(CurveMomCurvDeviati100)->Unit(benchmark::kMillisecond);
 BENCHMARK(VerificaPoligono200Vertici5000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(CurveMomCurvPoligono200Vertici5000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(CurveMomCurvPoligono200Vertici5000DueAllaVolta)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5);

@@ -1,6 +1,7 @@
 #include "engine/RoutinePunti.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "foundations/Messaggi.h"
 
@@ -32,9 +33,18 @@ void coordinateRuotateVettore(int n, const PuntoSez* p, double x0, double y0, do
 }
 
 void coordinateRuotateVettore(int n, const PuntoSez* p, double x0, double y0, double c, double s, PuntoSez* r) {
+    // A point at a time in a pair of doubles, (dx c + dy s, -dx s + dy c):
+    // each lane the scalar form's products and sum, in its order.
+    using Coppia = double __attribute__((vector_size(2 * sizeof(double))));
+    static_assert(sizeof(PuntoSez) == sizeof(Coppia));
+    const Coppia origine{x0, y0}, cs{c, s}, sc{s, c}, piuMeno{1.0, -1.0};
     for (int i = 0; i < n; ++i) {
-        const double dx = p[i].x - x0, dy = p[i].y - y0;
-        r[i] = {dx * c + dy * s, -dx * s + dy * c};
+        Coppia d;
+        std::memcpy(&d, &p[i], sizeof d);
+        d -= origine;  // (dx, dy)
+        const Coppia dx = __builtin_shufflevector(d, d, 0, 0) * piuMeno, dy = __builtin_shufflevector(d, d, 1, 1);
+        const Coppia q = dx * cs + dy * sc;
+        std::memcpy(&r[i], &q, sizeof q);
     }
 }
 

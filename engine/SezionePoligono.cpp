@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <numeric>
+#include <atomic>
 
 namespace {
 
@@ -18,6 +19,24 @@ constexpr double kPesoCentro = 8.0 / 9.0;
 constexpr std::size_t kSpostamentiPerVertice = 4;
 // Two sums side by side (each lane rounded as a scalar is).
 using Coppia = double __attribute__((vector_size(2 * sizeof(double))));
+// Four sums or four points side by side (one AVX register where the
+// processor has it, two SSE2 registers where not).
+using Quaterna = double __attribute__((vector_size(4 * sizeof(double))));
+
+// The lanes (a0, b0, a2, b2) and (a1, b1, a3, b3) of a and b.
+inline __attribute__((always_inline)) void intreccia(const Quaterna& a, const Quaterna& b, Quaterna& pari,
+                                                    Quaterna& dispari) {
+    pari = __builtin_shufflevector(a, b, 0, 4, 2, 6);
+    dispari = __builtin_shufflevector(a, b, 1, 5, 3, 7);
+}
+
+// Whether the processor and the system run the AVX2 path (the system keeps
+// the wide registers across a switch of thread).
+bool avx2Presente() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+std::atomic<bool> larghePrescelte{avx2Presente()};
 
 // Adds v to the two sums of a band that start campo bytes into it.
 template <typename Fascia>
@@ -47,31 +66,33 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
     rango.resize(n);
     chiavi.resize(n);
     if (!daPrima) std::iota(ordine.begin(), ordine.end(), std::size_t{0});
-    // The ordinates in the last order, side by side with it.
+    // Equal ordinates are ordered by their place along the outline: the
+    // order is a strict one over the vertices, so whatever the start and the
+    // method it is the same, the one a stable sort gives, without the buffer
+    // a stable sort allocates at every call. The ordinates are gathered in
+    // the last order as the insertion takes them (side by side with it).
     bool ordinabili = true;
-    for (std::size_t i = 0; i < n; ++i) {
-        chiavi[i] = contorno[ordine[i]].y;
-        ordinabili = ordinabili && !std::isnan(chiavi[i]);
-    }
-    if (ordinabili) {
-        // Equal ordinates are ordered by their place along the outline: the
-        // order is a strict one over the vertices, so whatever the start and
-        // the method it is the same, the one a stable sort gives, without
-        // the buffer a stable sort allocates at every call.
-        std::size_t spostamenti = 0;
-        const std::size_t massimo = kSpostamentiPerVertice * n;
-        for (std::size_t i = 1; i < n && spostamenti <= massimo; ++i) {
-            const double y = chiavi[i];
-            const std::size_t v = ordine[i];
-            std::size_t j = i;
-            for (; j > 0 && (y < chiavi[j - 1] || (y == chiavi[j - 1] && v < ordine[j - 1])); --j) {
-                chiavi[j] = chiavi[j - 1];
-                ordine[j] = ordine[j - 1];
-            }
-            chiavi[j] = y;
-            ordine[j] = v;
-            spostamenti += i - j;
+    std::size_t spostamenti = 0;
+    const std::size_t massimo = kSpostamentiPerVertice * n;
+    for (std::size_t i = 0; i < n && spostamenti <= massimo; ++i) {
+        const std::size_t v = ordine[i];
+        const double y = contorno[v].y;
+        if (std::isnan(y)) {
+            ordinabili = false;
+            break;
         }
+        std::size_t j = i;
+        for (; j > 0 && (y < chiavi[j - 1] || (y == chiavi[j - 1] && v < ordine[j - 1])); --j) {
+            chiavi[j] = chiavi[j - 1];
+            ordine[j] = ordine[j - 1];
+        }
+        chiavi[j] = y;
+        ordine[j] = v;
+        spostamenti += i - j;
+    }
+    if (ordinabili && spostamenti > massimo)
+        ordinabili = std::none_of(contorno.begin(), contorno.end(), [](const PuntoSez& p) { return std::isnan(p.y); });
+    if (ordinabili) {
         if (spostamenti > massimo) {
             std::sort(ordine.begin(), ordine.end(), [&contorno](std::size_t a, std::size_t b) {
                 return contorno[a].y < contorno[b].y || (contorno[a].y == contorno[b].y && a < b);
@@ -110,6 +131,7 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
     fascePronteDa = fascePronteA = 0;
     lati = contorno;
     antiorario = areaPositiva(contorno);
+    larghe = largheInUso();
 }
 
 // Whether the contour's signed area, summed side after side, is positive.
@@ -164,16 +186,16 @@ void SezionePoligono::preparaFasce(std::size_t da, std::size_t a) const {
         if (nuova(j)) fasce[j] = {quote[j], quote[j + 1], 0.5 * (quote[j] + quote[j + 1])};
     // Each side adds its abscissa to the width of the bands it spans, its
     // square over two to their first moment and its cube over three to their
-    // second moment, + going down and - going up: on
-    // a clockwise contour (holes counter-clockwise) that is the section's
-    // width; horizontal sides span nothing and bridges cancel out.
-    // Each side adds its abscissa to the width of the bands it spans, its
-    // square over two to their first moment and its cube over three to their
-    // second moment, + going down and - going up: on
-    // a clockwise contour (holes counter-clockwise) that is the section's
-    // width; horizontal sides span nothing and bridges cancel out.
-    const auto aggiungi = [this](std::size_t i, std::size_t da, std::size_t a) __attribute__((always_inline)) {
-        const double px = lati[i].x, py = lati[i].y, qx = lati[i + 1].x, qy = lati[i + 1].y;
+    // second moment, + going down and - going up: on a clockwise contour
+    // (holes counter-clockwise) that is the section's width; horizontal sides
+    // span nothing and bridges cancel out.
+    // The arrays in locals: the bands' sums are stored byte-wise, which
+    // could otherwise be read as changing the members that point to them.
+    const PuntoSez* const vertici = lati.data();
+    const std::size_t* const ranghi = rango.data();
+    Fascia* const bande = fasce.data();
+    const auto aggiungi = [vertici, bande](std::size_t i, std::size_t da, std::size_t a) __attribute__((always_inline)) {
+        const double px = vertici[i].x, py = vertici[i].y, qx = vertici[i + 1].x, qy = vertici[i + 1].y;
         const double segno = qy < py ? 1.0 : -1.0;
         const double pendenza = (qx - px) / (qy - py);
         // What the side adds alike to every band it spans, worked out once.
@@ -182,9 +204,9 @@ void SezionePoligono::preparaFasce(std::size_t da, std::size_t a) const {
         // Two bands at a time, each lane worked out as a band alone is; the
         // odd last band in the first lane of a pair of its own.
         for (std::size_t j = da; j < a; j += 2) {
-            Fascia& f = fasce[j];
+            Fascia& f = bande[j];
             const bool coppia = j + 1 < a;
-            Fascia& g = fasce[coppia ? j + 1 : j];
+            Fascia& g = bande[coppia ? j + 1 : j];
             const Coppia xm = px + (Coppia{f.ym, g.ym} - py) * pendenza;
             const Coppia sx = segno * xm, sxx = sx * xm;
             const Coppia q0 = sxx / 2.0, q1 = sx * pendenza, r0 = sxx * xm / 3.0, r1 = sxx * pendenza,
@@ -203,9 +225,10 @@ void SezionePoligono::preparaFasce(std::size_t da, std::size_t a) const {
             g.r3 += r3;
         }
     };
-    for (std::size_t i = 0; i + 1 < lati.size(); ++i) {
-        if (!(std::max(lati[i].y, lati[i + 1].y) > std::min(lati[i].y, lati[i + 1].y))) continue;
-        const std::size_t da = std::min(rango[i], rango[i + 1]), a = std::max(rango[i], rango[i + 1]);
+    const std::size_t numLati = lati.size() < 2 ? 0 : lati.size() - 1;
+    for (std::size_t i = 0; i < numLati; ++i) {
+        if (!(std::max(vertici[i].y, vertici[i + 1].y) > std::min(vertici[i].y, vertici[i + 1].y))) continue;
+        const std::size_t da = std::min(ranghi[i], ranghi[i + 1]), a = std::max(ranghi[i], ranghi[i + 1]);
         // Only the sides over new bands (most sides span none of them).
         const std::size_t sottoDa = std::max(da, nuoveDa), sottoFino = std::min(a, sottoA);
         const std::size_t sopraInizio = std::max(da, sopraDa), sopraFino = std::min(a, nuoveA);
@@ -249,6 +272,38 @@ Risultante SezionePoligono::integra(const PianoDeformazione& piano, const LeggeC
 template <bool conRigidezza>
 Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const LeggeCls& cls,
                                          const LeggeAcciaio& acciaio, Rigidezza& rigidezza) const {
+    if (larghe) return integraLarghe<conRigidezza>(piano, cls, acciaio, rigidezza);
+    return integraCon<conRigidezza, false>(piano, cls, acciaio, rigidezza);
+}
+
+bool SezionePoligono::largheDisponibili() {
+    static const bool presenti = avx2Presente();
+    return presenti;
+}
+
+bool SezionePoligono::usaLarghe(bool si) {
+    return larghePrescelte.exchange(si && largheDisponibili());
+}
+
+bool SezionePoligono::largheInUso() {
+    return larghePrescelte.load(std::memory_order_relaxed);
+}
+
+// The same body compiled for AVX2 (no FMA: every product and sum is rounded
+// on its own, as in the other path).
+template <bool conRigidezza>
+__attribute__((target("avx2"))) Risultante SezionePoligono::integraLarghe(const PianoDeformazione& piano,
+                                                                          const LeggeCls& cls,
+                                                                          const LeggeAcciaio& acciaio,
+                                                                          Rigidezza& rigidezza) const {
+    return integraCon<conRigidezza, true>(piano, cls, acciaio, rigidezza);
+}
+
+template <bool conRigidezza, bool quattro>
+inline __attribute__((always_inline)) Risultante SezionePoligono::integraCon(const PianoDeformazione& piano,
+                                                                             const LeggeCls& cls,
+                                                                             const LeggeAcciaio& acciaio,
+                                                                             Rigidezza& rigidezza) const {
     const double k = piano.k, c = piano.c;
     if (!std::isfinite(k) || !std::isfinite(c)) {
         const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -263,6 +318,9 @@ Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const L
     Coppia sN{0.0, 0.0}, sMx{0.0, 0.0}, sMy{0.0, 0.0}, sE{0.0, 0.0};
     // Per point: (eps kP2, eps 2 kP2) + 1 times (fc eps kP, fc kP).
     const Coppia kParabole{kP2, 2.0 * kP2}, kLineari{kP, kP}, uno{1.0, 1.0}, menoPiu{-1.0, 1.0};
+    // The four-wide form: (N, dN/dc, Mx', E_t y') and (My', E_t x', E_t x'y', E_t x'^2).
+    Quaterna sA{0.0, 0.0, 0.0, 0.0}, sB{0.0, 0.0, 0.0, 0.0};
+    const double kP2Doppio = 2.0 * kP2, fcKp = fc * kP;
     // The ordinates where the strain is 0 and -eps_c0 cut the bands into
     // pieces of one branch of the law each.
     const bool inclinato = k != 0.0;
@@ -293,6 +351,11 @@ Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const L
             const double iby = f.ym * ib + lungo * (f.b0 * uM + f.b1 * u2);
             const double iq = lungo * (f.q0 + f.q1 * uM + f.q2 * u2);
             // Only the first lane: +0 taken off and -0 added change no sum.
+            if constexpr (quattro) {
+                sA -= Quaterna{fc * ib, 0.0, fc * iby, 0.0};
+                sB += Quaterna{fc * iq, -0.0, -0.0, -0.0};
+                return;
+            }
             sN -= Coppia{fc * ib, 0.0};
             sMx -= Coppia{fc * iby, 0.0};
             sMy += Coppia{fc * iq, -0.0};
@@ -300,6 +363,50 @@ Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const L
         }
         // The parabola: three Gauss points, in their order.
         const double passo = kNodoGauss * meta;
+        if constexpr (quattro) {
+            // The three points side by side in the lanes (the fourth a copy
+            // of the last), each lane the scalar form's operations; then
+            // their sums point after point.
+            const Quaterna u = uM + Quaterna{-1.0, 0.0, 1.0, 1.0} * passo;
+            const Quaterna peso = Quaterna{kPesoEstremo, kPesoCentro, kPesoEstremo, kPesoEstremo} * meta;
+            const Quaterna y = f.ym + u;
+            const Quaterna eps = k * y + c;
+            const Quaterna b = f.b0 + f.b1 * u;
+            const Quaterna q = f.q0 + u * (f.q1 + u * f.q2);
+            const Quaterna dF = peso * ((eps * kP2 + 1.0) * ((fc * eps) * kP));
+            const Quaterna dE = peso * ((eps * kP2Doppio + 1.0) * fcKp);
+            const Quaterna dFb = dF * b, dEb = dE * b, dEq = dE * q;
+            Quaterna a0, a1, a2;  // (N, dN, Mx', E_t y') of each point
+            {
+                Quaterna p01, d01, p23, d23;
+                intreccia(dFb, dEb, p01, d01);
+                intreccia(dFb * y, dEb * y, p23, d23);
+                a0 = __builtin_shufflevector(p01, p23, 0, 1, 4, 5);
+                a1 = __builtin_shufflevector(d01, d23, 0, 1, 4, 5);
+                a2 = __builtin_shufflevector(p01, p23, 2, 3, 6, 7);
+            }
+            Quaterna b0, b1, b2;  // (My', E_t x', E_t x'y', E_t x'^2) of each point
+            {
+                Quaterna ey{-0.0, -0.0, -0.0, -0.0}, er = ey;
+                if constexpr (conRigidezza) {
+                    ey = dEq * y;
+                    er = dE * (f.r0 + u * (f.r1 + u * (f.r2 + u * f.r3)));
+                }
+                Quaterna p01, d01, p23, d23;
+                intreccia(-(dF * q), dEq, p01, d01);
+                intreccia(ey, er, p23, d23);
+                b0 = __builtin_shufflevector(p01, p23, 0, 1, 4, 5);
+                b1 = __builtin_shufflevector(d01, d23, 0, 1, 4, 5);
+                b2 = __builtin_shufflevector(p01, p23, 2, 3, 6, 7);
+            }
+            sA += a0;
+            sB += b0;
+            sA += a1;
+            sB += b1;
+            sA += a2;
+            sB += b2;
+            return;
+        }
         const auto punto = [&](double u, double peso) __attribute__((always_inline)) {
             const double y = f.ym + u;
             const double eps = k * y + c;
@@ -336,6 +443,12 @@ Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const L
         if (m == 3 && tagli[2] < tagli[1]) std::swap(tagli[1], tagli[2]);
         tagli[m++] = f.y1;
         for (int p = 0; p + 1 < m; ++p) pezzo(f, tagli[p], tagli[p + 1]);
+    }
+    if constexpr (quattro) {
+        sN = Coppia{sA[0], sA[1]};
+        sMx = Coppia{sA[2], sA[3]};
+        sMy = Coppia{sB[0], sB[1]};
+        sE = Coppia{sB[2], sB[3]};
     }
     const double n = sN[0], dn = sN[1], mx = sMx[0], my = sMy[0];
     double ey = sMx[1], ex = sMy[1], exy = sE[0], exx = sE[1];

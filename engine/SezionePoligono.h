@@ -44,6 +44,14 @@ class SezionePoligono {
 
     std::size_t numFerri() const { return ferri.size(); }
 
+    // The integration's and the layout's sums four at a time (AVX2), where
+    // the processor has it: the same numbers as the two-at-a-time form.
+    static bool largheDisponibili();
+    // The form the objects laid out from now on take (the four-wide one only
+    // where available); gives the form chosen before. Every thread's choice.
+    static bool usaLarghe(bool si);
+    static bool largheInUso();
+
     // Extremes: the outline's and the lowest bar's ordinate (the lowest
     // fibre when there are no bars).
     double yMin = 0.0;
@@ -54,6 +62,12 @@ class SezionePoligono {
     template <bool conRigidezza>
     Risultante integraPiano(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
                             Rigidezza& rigidezza) const;
+    template <bool conRigidezza>
+    Risultante integraLarghe(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
+                             Rigidezza& rigidezza) const;
+    template <bool conRigidezza, bool quattro>
+    Risultante integraCon(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
+                          Rigidezza& rigidezza) const;
     // Bands are laid out when an integration first needs them: the object is
     // one thread's, like the arrays it points into.
     void preparaFasce(std::size_t da, std::size_t a) const;
@@ -77,6 +91,7 @@ class SezionePoligono {
     mutable std::size_t fascePronteDa = 0, fascePronteA = 0;
     std::span<const PuntoSez> lati;
     bool antiorario = false;
+    bool larghe = false;  // the four-wide form, chosen when laid out
     std::span<const PuntoSez> ferri;
     std::span<const double> aree;
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -19,6 +20,7 @@
 #include "engine/CalcSl.h"
 #include "engine/MomentoCurvatura.h"
 #include "engine/RisulSez2.h"
+#include "engine/SezionePoligono.h"
 #include "foundations/Unita.h"
 #include "tests/engine/LavoroProva.h"
 #include "tests/support/Ripristina.h"
@@ -446,18 +448,32 @@ TEST(CurveMomCurvImpronte, TheBenchmarksCurvesKeepTheirBits) {
          2855144482753179.0},
         {"200-sided polygon", [](banco::Sezione& s) { s.poligono200Vertici(100); }, 917766038828527.0},
     };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        banco::Sezione s;
-        c.sezione(s);
-        ParametriCalcSl propri;
-        propri.metodoSL = 0;
-        CalcSl calcolo(s.parametri(), propri);
-        calcolo.preparaMomCurv();
-        std::vector<CurvaMomCurv> curve;
-        calcolo.curveMomCurv(curve);
-        EXPECT_EQ(banco::impronta(curve), c.impronta);
+    // Both forms of the outline's sums: two at a time, and four at a time
+    // (AVX2) where this processor has it, the program's choice there.
+    const bool prima = SezionePoligono::largheInUso();
+    for (const bool larghe : {false, true}) {
+        if (larghe && !SezionePoligono::largheDisponibili()) {
+            std::cout << "[ forma    ] four at a time: not run, this processor has no AVX2\n";
+            continue;
+        }
+        SezionePoligono::usaLarghe(larghe);
+        ASSERT_EQ(SezionePoligono::largheInUso(), larghe);
+        std::cout << "[ forma    ] " << (larghe ? "four at a time (AVX2)" : "two at a time") << "\n";
+        SCOPED_TRACE(larghe ? "four at a time" : "two at a time");
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.nome);
+            banco::Sezione s;
+            c.sezione(s);
+            ParametriCalcSl propri;
+            propri.metodoSL = 0;
+            CalcSl calcolo(s.parametri(), propri);
+            calcolo.preparaMomCurv();
+            std::vector<CurvaMomCurv> curve;
+            calcolo.curveMomCurv(curve);
+            EXPECT_EQ(banco::impronta(curve), c.impronta);
+        }
     }
+    SezionePoligono::usaLarghe(prima);
 }
 
 TEST(CurvatureCurva, ThroughYieldAndDenserNearIt) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -151,6 +152,80 @@ TEST(SezionePoligono, LaidOutAfterAnyInclinationAndWithoutTheStiffnessItIsTheSam
                  {std::pair{a.n, b[i].n}, {a.mx, b[i].mx}, {a.my, b[i].my}, {ka.e, kb[i].e}, {ka.ex, kb[i].ex},
                   {ka.ey, kb[i].ey}, {ka.exx, kb[i].exx}, {ka.exy, kb[i].exy}, {c[i].n, b[i].n},
                   {c[i].mx, b[i].mx}, {c[i].my, b[i].my}, {dn[i], kb[i].e}})
+                EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
+        }
+    }
+}
+
+// The sums four at a time (AVX2) are the sums two at a time, to the bit: the
+// same inclinations and planes, more of them cutting the bands at the peak
+// strain and at zero, the plane without curvature and one that is not finite;
+// the outline as given (clockwise) and reversed (its sense found by the other
+// form's sums too).
+TEST(SezionePoligono, FourAtATimeItIsTheSameToTheBitAsTwoAtATime) {
+    if (!SezionePoligono::largheDisponibili()) GTEST_SKIP() << "this processor has no AVX2: only the two-wide form runs";
+    const LeggeCls cls = calcestruzzo();
+    const LeggeAcciaio st = acciaio();
+    const double pi = std::acos(-1.0);
+    const double inclinazioni[] = {0.3, 0.3001, 0.31, 0.3 + pi, 0.0, 1e-9, pi / 2.0, -pi / 2.0, 2.5, 2.4, -1.1};
+    const double infinito = std::numeric_limits<double>::infinity();
+    const PianoDeformazione piani[] = {{-4e-5, -0.0004}, {-1.2e-4, 0.0012}, {-2e-4, -0.001}, {2e-4, -0.001},
+                                       {6e-5, 0.0009},   {0.0, -0.001},     {0.0, -0.003},   {-3e-5, 0.0},
+                                       {-1e-4, 0.004},   {5e-5, -0.0035},   {-2e-6, -0.0019}, {-infinito, 0.0}};
+    const bool prima = SezionePoligono::usaLarghe(false);
+    for (double theta : inclinazioni) {
+        SCOPED_TRACE(theta);
+        const Girata girata(theta);
+        const std::vector<PuntoSez> rovescio(girata.contorno.rbegin(), girata.contorno.rend());
+        for (const std::vector<PuntoSez>* contorno : {&girata.contorno, &rovescio}) {
+            SCOPED_TRACE(contorno == &rovescio ? "reversed" : "as given");
+            SezionePoligono due, quattro;
+            due.prepara(*contorno, girata.ferri, kAree);
+            SezionePoligono::usaLarghe(true);
+            quattro.prepara(*contorno, girata.ferri, kAree);
+            SezionePoligono::usaLarghe(false);
+            for (const PianoDeformazione& p : piani) {
+                SCOPED_TRACE(p.k);
+                SCOPED_TRACE(p.c);
+                Rigidezza ka, kb;
+                double dna = 0.0, dnb = 0.0;
+                const Risultante a = quattro.integra(p, cls, st, ka), b = due.integra(p, cls, st, kb);
+                const Risultante ca = quattro.integra(p, cls, st, dna), cb = due.integra(p, cls, st, dnb);
+                for (const auto& [x, y] : {std::pair{a.n, b.n}, {a.mx, b.mx}, {a.my, b.my}, {ka.e, kb.e},
+                                           {ka.ex, kb.ex}, {ka.ey, kb.ey}, {ka.exx, kb.exx}, {ka.exy, kb.exy},
+                                           {ca.n, cb.n}, {ca.mx, cb.mx}, {ca.my, cb.my}, {dna, dnb}})
+                    EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
+            }
+        }
+    }
+    SezionePoligono::usaLarghe(prima);
+}
+
+// An outline with an ordinate that is not a number is laid out the same way
+// whatever inclination the object was laid out at before: after a small step
+// (the insertion meets it) and after a half turn (the insertion gives way to
+// the sort first, which must not take it).
+TEST(SezionePoligono, AnOrdinateThatIsNotANumberIsLaidOutTheSameWhateverCameBefore) {
+    const LeggeCls cls = calcestruzzo();
+    const LeggeAcciaio st = acciaio();
+    const double pi = std::acos(-1.0);
+    const PianoDeformazione piano{-1.2e-4, 0.0012};
+    for (const std::size_t vertice : {std::size_t{2}, std::size_t{9}, kContorno.size() - 3}) {
+        for (const double prima : {0.3001, 0.3 + pi}) {
+            SCOPED_TRACE(vertice);
+            SCOPED_TRACE(prima);
+            Girata guasta(0.3);
+            guasta.contorno[vertice].y = std::numeric_limits<double>::quiet_NaN();
+            SezionePoligono nuova, tenuta;
+            nuova.prepara(guasta.contorno, guasta.ferri, kAree);
+            const Girata precedente(prima);
+            tenuta.prepara(precedente.contorno, precedente.ferri, kAree);
+            tenuta.prepara(guasta.contorno, guasta.ferri, kAree);
+            EXPECT_TRUE(stessiBit(tenuta.yMin, nuova.yMin)) << tenuta.yMin << " != " << nuova.yMin;
+            EXPECT_TRUE(stessiBit(tenuta.yMax, nuova.yMax)) << tenuta.yMax << " != " << nuova.yMax;
+            double dnA = 0.0, dnB = 0.0;
+            const Risultante a = tenuta.integra(piano, cls, st, dnA), b = nuova.integra(piano, cls, st, dnB);
+            for (const auto& [x, y] : {std::pair{a.n, b.n}, {a.mx, b.mx}, {a.my, b.my}, {dnA, dnB}})
                 EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
         }
     }
