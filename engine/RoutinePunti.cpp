@@ -44,7 +44,7 @@ void coordinateRuotateVettore(int n, const PuntoSez* p, double x0, double y0, do
         d -= origine;  // (dx, dy)
         const Coppia dx = __builtin_shufflevector(d, d, 0, 0) * piuMeno, dy = __builtin_shufflevector(d, d, 1, 1);
         const Coppia q = dx * cs + dy * sc;
-        std::memcpy(&r[i], &q, sizeof q);
+        r[i] = {q[0], q[1]};
     }
 }
 
