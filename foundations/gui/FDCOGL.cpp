@@ -769,7 +769,9 @@ void FDCOGL::testiInAtlante(std::span<const TestoGL> testi) {
     std::vector<std::vector<Vertice>> pagine;
     const auto alfa = static_cast<GLubyte>(std::lround(std::clamp(vista.alfa, 0.0f, 1.0f) * 255.0f));
     constexpr float kTexel = 1.0f / AtlanteTesti::kLato;
-    const std::vector<PostoTesto> posti = postiTesti(testi);
+    // Under twice the texts of the check the device is asked for each anyway.
+    const std::vector<PostoTesto> posti =
+        testi.size() >= 2 * kTestiDiProva ? postiTesti(testi) : std::vector<PostoTesto>{};
     for (std::size_t i = 0; i < testi.size(); ++i) {
         const TestoGL& t = testi[i];
         if (t.testo->empty()) continue;

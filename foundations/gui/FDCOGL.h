@@ -145,8 +145,10 @@ class FDCOGL {
     };
     void testiFinestra(std::span<const TestoGL> testi);
     // From this many texts at once (0: never) they are drawn as squares of
-    // the shapes kept in textures (AtlanteTesti.h), to the pixel as their images.
-    std::size_t minimoTestiInAtlante = 32;
+    // the shapes kept in textures (AtlanteTesti.h), to the pixel as their
+    // images: every run, a single label too (the domain's field labels, one
+    // to a block, were 700 images sent one by one at each repaint).
+    std::size_t minimoTestiInAtlante = 1;
     // The images of the texts the cache lacks made before they are drawn,
     // side by side on threads when they are many.
     void preparaTesti(std::span<const TestoGL> testi);

@@ -383,13 +383,13 @@ constexpr int kPixelRiflesso = 4;
 
 // The scene made ready once (lines and points from single-precision arrays,
 // several colours in one array, spheres and texts in blocks, the arrays and
-// the spheres on the device) is drawn as its elements one by one: every
+// the spheres on the device, every run of texts from the atlas, the field
+// points' single labels too) is drawn as its elements one by one: every
 // domain type, with spheres or circles, with the values, the readout point
 // shown; to the pixel away from the spheres.
 TEST_F(VediDominio, PreparedSceneDrawsWhatTheElementsOneByOneDraw) {
     DominioUnoAUno v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
-    v.fdc->minimoTestiInAtlante = 1;  // every run of texts from the atlas
     struct Caso {
         int tipo;
         std::uint8_t sfere, valori, meridiani;
