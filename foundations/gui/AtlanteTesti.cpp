@@ -51,6 +51,12 @@ const AtlanteTesti::Voce* AtlanteTesti::trovata(const QByteArray& chiave) const 
     return i == voci.constEnd() ? nullptr : &*i;
 }
 
+bool AtlanteTesti::inviata(const Voce& v) const {
+    // Only the last texture's rows wait to be sent, from the first to the end.
+    return rigaFineDaInviare <= primaRigaDaInviare || v.pagina + 1 < static_cast<int>(pagine.size()) ||
+           v.v + v.altezza <= primaRigaDaInviare || v.v >= rigaFineDaInviare;
+}
+
 bool AtlanteTesti::nuovaPagina() {
     if (pagine.size() >= kMassimoPagine) return false;
     invia();

@@ -29,6 +29,8 @@ class AtlanteTesti {
     const Voce* voce(const QByteArray& chiave, const QImage& immagine, float discesa);
     // Only looks.
     const Voce* trovata(const QByteArray& chiave) const;
+    // The place's shape is on the device already (sent by `invia`).
+    bool inviata(const Voce& v) const;
     unsigned trama(int pagina) const { return pagine[static_cast<std::size_t>(pagina)]; }
     std::size_t numeroPagine() const { return pagine.size(); }
     static constexpr int kLato = 2048;

@@ -31,6 +31,9 @@ constexpr double kProfonditaTesto = 0.95;
 // How many texts of a block check, before it is drawn, that the program
 // finds their raster positions as the device does.
 constexpr std::size_t kTestiDiProva = 16;
+// From this many texts at once the shapes the atlas lacks are sent before
+// the texts are drawn from it; fewer wait for the next paint.
+constexpr std::size_t kTestiSubitoInAtlante = 32;
 // The most errors a device keeps at once (one flag for each kind).
 constexpr int kMassimiErroriGL = 16;
 // Sphere tessellations, coarsest first: a sphere takes the coarsest whose
@@ -639,13 +642,20 @@ void FDCOGL::testiFinestra(std::span<const TestoGL> testi) {
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_PIXEL_MODE_BIT);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     statoTesti();
-    if (minimoTestiInAtlante > 0 && testi.size() >= minimoTestiInAtlante) {
+    const bool inAtlante = minimoTestiInAtlante > 0 && testi.size() >= minimoTestiInAtlante;
+    if (inAtlante && (testi.size() >= kTestiSubitoInAtlante || testiSulDispositivo(testi))) {
         testiInAtlante(testi);
     } else {
         for (const TestoGL& t : testi) {
             coloreGL(t.colore);
             if (t.testo->empty() || !posizioneTesto(t.punto)) continue;
-            if (const QImage img = immagineTesto(*t.testo); !img.isNull()) disegnaImmagineTesto(img);
+            const QImage img = immagineTesto(*t.testo);
+            if (img.isNull()) continue;
+            disegnaImmagineTesto(img);
+            // Its shape kept for the next paint.
+            if (inAtlante)
+                atlante->voce(QByteArray(t.testo->data(), static_cast<qsizetype>(t.testo->size())), img,
+                              img.text("discesa").toFloat());
         }
     }
     glPopClientAttrib();
@@ -754,6 +764,22 @@ std::vector<FDCOGL::PostoTesto> FDCOGL::postiTesti(std::span<const TestoGL> test
     return posti;
 }
 
+bool FDCOGL::testiSulDispositivo(std::span<const TestoGL> testi) {
+    if (!atlante) atlante = std::make_unique<AtlanteTesti>();
+    applicaFont();
+    for (const TestoGL& t : testi) {
+        if (t.testo->empty()) continue;
+        const AtlanteTesti::Voce* v =
+            atlante->trovata(QByteArray(t.testo->data(), static_cast<qsizetype>(t.testo->size())));
+        if (v == nullptr || !atlante->inviata(*v)) return false;
+    }
+    return true;
+}
+
+void FDCOGL::inviaTestiInAttesa() {
+    if (atlante) atlante->invia();
+}
+
 // Each text where its image would go: at the raster position the device
 // takes for its point (so it is valid or not as for the image, at the same
 // depth), moved down by its descent and rounded to a pixel, one pixel of the
@@ -769,7 +795,9 @@ void FDCOGL::testiInAtlante(std::span<const TestoGL> testi) {
     std::vector<std::vector<Vertice>> pagine;
     const auto alfa = static_cast<GLubyte>(std::lround(std::clamp(vista.alfa, 0.0f, 1.0f) * 255.0f));
     constexpr float kTexel = 1.0f / AtlanteTesti::kLato;
-    const std::vector<PostoTesto> posti = postiTesti(testi);
+    // Under twice the texts of the check the device is asked for each anyway.
+    const std::vector<PostoTesto> posti =
+        testi.size() >= 2 * kTestiDiProva ? postiTesti(testi) : std::vector<PostoTesto>{};
     for (std::size_t i = 0; i < testi.size(); ++i) {
         const TestoGL& t = testi[i];
         if (t.testo->empty()) continue;

@@ -145,8 +145,16 @@ class FDCOGL {
     };
     void testiFinestra(std::span<const TestoGL> testi);
     // From this many texts at once (0: never) they are drawn as squares of
-    // the shapes kept in textures (AtlanteTesti.h), to the pixel as their images.
-    std::size_t minimoTestiInAtlante = 32;
+    // the shapes kept in textures (AtlanteTesti.h), to the pixel as their
+    // images: every run, a single label too (the domain's field labels, one
+    // to a block, were 700 images sent one by one at each repaint). A short
+    // run whose shapes are not all on the device yet is drawn as images and
+    // its shapes kept for the next paint: sent while the frame draws from
+    // their texture, they would make the device finish the frame so far.
+    std::size_t minimoTestiInAtlante = 1;
+    // The texts' shapes kept since they were last sent, sent to the device
+    // (at the start of a paint, before anything draws from them).
+    void inviaTestiInAttesa();
     // The images of the texts the cache lacks made before they are drawn,
     // side by side on threads when they are many.
     void preparaTesti(std::span<const TestoGL> testi);
@@ -211,6 +219,8 @@ class FDCOGL {
     // The texts as squares of the atlas, the pixel state set; those the
     // atlas cannot keep as images.
     void testiInAtlante(std::span<const TestoGL> testi);
+    // Every text's shape is in the atlas and on the device.
+    bool testiSulDispositivo(std::span<const TestoGL> testi);
     // A text's raster position (window x, y, depth) and whether it is valid.
     struct PostoTesto {
         std::array<float, 3> xyz{};

@@ -58,6 +58,7 @@ void TFormOGL::collegaPannello(TOpenGLLumoPanel* pannello, FDCOGL& d, std::funct
         dp->leggiMatrici();
         if (fotogrammaAttuale && fotogrammaAttuale()) return;
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        dp->inviaTestiInAttesa();
         if (disegnaScena) disegnaScena();
         dp->ridisegnaElastico();
     });

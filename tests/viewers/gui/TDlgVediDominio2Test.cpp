@@ -383,13 +383,13 @@ constexpr int kPixelRiflesso = 4;
 
 // The scene made ready once (lines and points from single-precision arrays,
 // several colours in one array, spheres and texts in blocks, the arrays and
-// the spheres on the device) is drawn as its elements one by one: every
+// the spheres on the device, every run of texts from the atlas, the field
+// points' single labels too) is drawn as its elements one by one: every
 // domain type, with spheres or circles, with the values, the readout point
 // shown; to the pixel away from the spheres.
 TEST_F(VediDominio, PreparedSceneDrawsWhatTheElementsOneByOneDraw) {
     DominioUnoAUno v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
-    v.fdc->minimoTestiInAtlante = 1;  // every run of texts from the atlas
     struct Caso {
         int tipo;
         std::uint8_t sfere, valori, meridiani;
@@ -408,10 +408,14 @@ TEST_F(VediDominio, PreparedSceneDrawsWhatTheElementsOneByOneDraw) {
         v.puntoLetto[0] = v.puntoLetto[1] = v.puntoLetto[2] = 0.0;
         v.CmdMenuPuntoVista(1783);  // fitted to the panel
         v.unoAUno = false;
+        // The first paint draws the short runs of labels new to the atlas
+        // as images; the next draws them from the atlas.
+        const QImage primo = v.OpenGLLumoPanel1->grabFramebuffer();
         const QImage preparata = v.OpenGLLumoPanel1->grabFramebuffer();
         v.unoAUno = true;
         const QImage elementi = v.OpenGLLumoPanel1->grabFramebuffer();
         ASSERT_FALSE(preparata.isNull());
+        EXPECT_EQ(confrontaSfere(primo, elementi, v.dischi).fuori, 0) << "the first paint";
         EXPECT_GT(pixelDelColore(preparata, c.sfere ? 0x008000 : v.coloreCurveNCost), 20);
         EXPECT_EQ(v.dischi.empty(), !c.sfere || c.tipo == 3);
         const DifferenzaSfere d = confrontaSfere(preparata, elementi, v.dischi);
