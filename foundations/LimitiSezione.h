@@ -17,8 +17,12 @@ constexpr double kDiametroStaffaMinimo = 4.0;
 constexpr double kLimiteCopriferro = 50.0;
 // The area of one bar, in cm2.
 constexpr double kLimiteAreaBarra = 1000.0;
-// Forces in kg and moments in kg*m (absolute value).
-constexpr double kLimiteAzione = 1e13;
+// Forces in kg and moments in kg*m (absolute value): 10^6 t and 10^6 t*m.
+// The calculation takes moments in kg*cm and moves them by shears times
+// lengths; its lengths of vectors refuse a component beyond 1e12 (an
+// internal error, the length taken as 0), which loads up to this limit stay
+// below on a section of ordinary size.
+constexpr double kLimiteAzione = 1e9;
 // The smallest dimension a dialog takes for a side, a thickness or a width (cm).
 constexpr double kDimensioneMinima = 0.01;
 // Inner stirrups along one dimension (base, height, flange length, flange

@@ -10,6 +10,7 @@
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Unita.h"
 #include "foundations/Globali.h"
+#include "foundations/LimitiSezione.h"
 #include "foundations/Normativa.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
@@ -589,3 +590,40 @@ TEST_F(Calcoli, OneCombinationThroughTheRealOpen) {
 }
 
 }  // namespace
+
+// Loads at the limit the loads window and the checks before a calculation
+// take, on the beam, saved and read back: verified and designed, by limit
+// states and by allowable stresses, the moment moved by the shear, every
+// part of the report. The run ends with its results and no internal-error
+// box (the lengths of vectors the calculation takes refuse a component
+// beyond 1e12, and the moments go in kg*cm: loads of 10^13 kg*m, taken
+// before, ended in those boxes with lengths of 0).
+TEST_F(Calcoli, LoadsAtTheirLimitRunWithoutAnInternalError) {
+    const double a = kLimiteAzione;
+    for (const int progetto : {0, 1})
+        for (const int metodo : {1, 0})
+            for (const double n : {0.0, a, -a}) {
+                SCOPED_TRACE(testing::Message() << "design " << progetto << ", method " << metodo << ", N " << n);
+                w.sollSlu->numComb = 0;
+                aggiungiCombinazione(*w.sollSlu, n, a, -a, a, -a, a);
+                w.sollSlu->conTaglio = 1;
+                w.datiOpzioni->flagTrasDiag = 1;
+                w.partiRelazione.fill(1);
+                FinestraCalcolo l;
+                ASSERT_TRUE(salvaERiapri(l));
+                metodoCalcolo = metodo;
+                l.progettoBarre = progetto;
+                l.partiRelazione.fill(1);
+                r.erroriInterni.clear();
+                r.boxes.clear();
+                EXPECT_EQ(eseguiCalcolo(l), 1);
+                for (const auto& e : r.erroriInterni) ADD_FAILURE() << e.testo;
+                // A verification has its results; a design that finds no
+                // bars for such loads says so and leaves none.
+                RisulSez2 ris;
+                if (progetto == 0)
+                    EXPECT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+                else
+                    EXPECT_TRUE(ris.caricaDef(l.cartellaLavoro, "risult", "ris") == 1 || !r.boxes.empty());
+            }
+}

@@ -733,8 +733,9 @@ TEST_F(LavoroDanneggiato, ValuesNoSectionCanHoldAreRefusedBeforeTheCalculation) 
         {"bar diameter 1e5 mm in the rules", [](Quarvo2Base& w) { w.datiArma->diametri[0] = 1e5; }, "100 mm"},
         {"stirrup diameter 1e9 mm", [](Quarvo2Base& w) { w.datiArma->diamStaffe = 1e9; }, "100 mm"},
         {"cover 1e8 cm", [](Quarvo2Base& w) { w.datiArma->copriferro = 1e8; }, "copriferro da 0 a 50 cm"},
-        {"axial load 1e20 kg", [](Quarvo2Base& w) { w.sollSlu->n[0] = 1e20; }, "10^13"},
-        {"rare moment -1e14 kg m", [](Quarvo2Base& w) { w.sollRare->my[0] = -1e14; }, "10^13"},
+        {"axial load 1e20 kg", [](Quarvo2Base& w) { w.sollSlu->n[0] = 1e20; }, "10^9"},
+        {"rare moment -1e14 kg m", [](Quarvo2Base& w) { w.sollRare->my[0] = -1e14; }, "10^9"},
+        {"shear 2e9 kg", [](Quarvo2Base& w) { w.sollSlu->ty[0] = 2e9; }, "10^9"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -620,3 +620,22 @@ TEST_F(IntestazioneTest, StirrupSizeInTheImperialSystems) {
     EXPECT_TRUE(contiene(t, "Dimensione staffe (Soft Metric) :       #10   ;")) << t;  // #10: 9.5 mm
     sistemaDiametri = sistema;
 }
+
+// A results file holds what it holds: moments beyond what a calculation
+// writes (a file's bytes read back, 1.6e265 kg*cm) print their eccentricity
+// instead of an internal-error box and an eccentricity of 0.
+TEST_F(IntestazioneTest, StoredMomentsBeyondTheBoundOfALengthPrintTheirEccentricity) {
+    RisulSez2& r = *rel->risultati;
+    r.metodo = 0;
+    r.combFless = 1;
+    r.caratReagente = {1000, 25000, 15000, 200000, 80000, 0};
+    r.nS = 1e250;
+    r.mxiS = 800000;
+    r.myiS = -1.61223e265;  // |M| / N = 1.61223e15 cm
+    rel->tensCMax = rel->tensCMin = 50;
+    q.datiOpzioni->normSism = kSismDM96;
+    q.datiOpzioni->tipoAnalisi = 0;
+    const std::string t = scrivi([&](FileRtf& f) { rel->parteVerifiche(f); });
+    EXPECT_TRUE(risponditore.erroriInterni.empty()) << risponditore.erroriInterni.front().testo;
+    EXPECT_TRUE(contiene(t, "Ecc = 16122300000000")) << t;
+}

@@ -400,19 +400,19 @@ TEST(TDlgSollec2, TextThatIsNotANumberIsRefused) {
     }
 }
 
-// A value beyond what the calculation takes (1e13 kg, 1e13 kg*m) is refused
+// A value beyond what the calculation takes (1e9 kg, 1e9 kg*m) is refused
 // with the limits in the units the grid is typed in.
 TEST(TDlgSollec2, TheLimitOfTheLoadsIsSaidInTheGridUnits) {
     struct Caso {
         int tecniche, inT;
         const char* troppo;
-        const char* limite;  // 1e13 kg x 9.81 = 9.81e13 N
+        const char* limite;  // 1e9 kg x 9.81 = 9.81e9 N
     };
     const Caso casi[] = {
-        {1, 0, "2e13", "forze al massimo 10^13 Kg e momenti al massimo 10^13 Kg x m"},
-        {1, 1, "2e10", "forze al massimo 10^10 Ton e momenti al massimo 10^10 Ton x m"},
-        {0, 0, "1e14", "forze al massimo 9.81 x 10^13 N e momenti al massimo 9.81 x 10^13 N x m"},
-        {0, 1, "1e11", "forze al massimo 9.81 x 10^10 kN e momenti al massimo 9.81 x 10^10 kN x m"},
+        {1, 0, "2e9", "forze al massimo 10^9 Kg e momenti al massimo 10^9 Kg x m"},
+        {1, 1, "2e6", "forze al massimo 10^6 Ton e momenti al massimo 10^6 Ton x m"},
+        {0, 0, "1e10", "forze al massimo 9.81 x 10^9 N e momenti al massimo 9.81 x 10^9 N x m"},
+        {0, 1, "1e7", "forze al massimo 9.81 x 10^6 kN e momenti al massimo 9.81 x 10^6 kN x m"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.limite);
