@@ -3,7 +3,9 @@
 // lavoro: the data files of the beam of the calculation tests with each
 // outline type, with the largest lists and with ties no side holds; risultati: the files of its
 // calculation in limit states and in allowable stresses, in the layout
-// FuzzRisultati reads; numeri: typed numbers, among them the doubled sign
+// FuzzRisultati reads, and the allowable-stress files with a moment of
+// 1.6e265 kg*cm (a length of a vector the report once refused with an
+// internal error); numeri: typed numbers, among them the doubled sign
 // "+-8" that was once read as -8, and the import files of vertices and loads
 // of the tests; dominio: the viewer's settings file with the defaults and
 // with every value at the end of its range (146 bytes, the file that once
@@ -16,6 +18,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/RisulSez2.h"
 #include "foundations/Globali.h"
 #include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
@@ -50,14 +53,30 @@ bool semeLavoro(Quarvo2Base& w, const std::string& uscita, const std::string& no
     return true;
 }
 
-bool semeRisultati(Quarvo2Base& w, const std::string& uscita, const std::string& nome) {
-    if (eseguiCalcolo(w) != 1) return false;
+// The results files of the work folder in the layout FuzzRisultati reads.
+void scriviSemeRisultati(const Quarvo2Base& w, const std::string& uscita, const std::string& nome) {
     const std::string risult = leggi(w.cartellaLavoro + "risult.ris");
     const std::string vettori = leggi(w.cartellaLavoro + "VettRisult.ris");
     const auto n = static_cast<std::uint32_t>(risult.size());
     std::string seme(4, '\0');
     std::memcpy(seme.data(), &n, 4);
     scrivi(uscita + nome, seme + risult + vettori);
+}
+
+bool semeRisultati(Quarvo2Base& w, const std::string& uscita, const std::string& nome) {
+    if (eseguiCalcolo(w) != 1) return false;
+    scriviSemeRisultati(w, uscita, nome);
+    return true;
+}
+
+// The results of the last run with a moment far beyond what a calculation
+// writes, the rest as it wrote them.
+bool semeMomentoEnorme(Quarvo2Base& w, const std::string& uscita, const std::string& nome) {
+    RisulSez2 r;
+    if (r.caricaDef(w.cartellaLavoro, "risult", "ris") != 1) return false;
+    r.myiS = -1.61223e265;
+    if (!r.salvaDef(w.cartellaLavoro, "risult", "ris")) return false;
+    scriviSemeRisultati(w, uscita, nome);
     return true;
 }
 
@@ -119,6 +138,7 @@ int main(int argc, char** argv) {
         ok = semeRisultati(w, risultati, "trave_sl") && ok;
         metodoCalcolo = 0;
         ok = semeRisultati(w, risultati, "trave_ta") && ok;
+        ok = semeMomentoEnorme(w, risultati, "momento_enorme_ta") && ok;
         metodoCalcolo = 1;
         for (int tipo = TipoForma::Generica; tipo <= TipoForma::SezV; ++tipo) {
             if (impostaTipoForma(*w.formaSez, tipo) != 1) continue;
