@@ -119,7 +119,7 @@ void CalcSl::eccMinimaComb(double eccMinX, double eccMinY, double n, double tx, 
 void CalcSl::correggiMomenti(double n, double txT, double tyT, double tx, double ty, double& mx, double& my,
                              double& hx, double& hy) {
     if (norma >= kSogliaNormeAmericane) return;
-    const bool spostamento = posSez != 1 || moduloVettore2D(mx, my) <= kMomentoTraslazioneZonaCritica;
+    const bool spostamento = posSez != 1 || lunghezzaAzioni(mx, my) <= kMomentoTraslazioneZonaCritica;
     if (flagTrasDiag != 0 && spostamento &&
         (std::fabs(txT) >= kTaglioNullo || std::fabs(tyT) >= kTaglioNullo))
         traslazioneMomenti(txT, tyT, mx, my, hx, hy);

@@ -67,8 +67,8 @@ double CalcSl::verificaDominio(int i, double& theta, std::uint8_t& trovato) {
     r.tipoVerificaComb[k] = 1;
     r.mxiRDomComb[k] = mxRes;
     r.myiRDomComb[k] = myRes;
-    r.moduloRComb[k] = distanza2D(mxA, myA, mxRes, myRes);
-    r.moduloSComb[k] = distanza2D(mxA, myA, mx, my);
+    r.moduloRComb[k] = lunghezzaAzioni(mxRes - mxA, myRes - myA);
+    r.moduloSComb[k] = lunghezzaAzioni(mx - mxA, my - myA);
     const double rapporto = r.moduloRComb[k] / r.moduloSComb[k];
     return norma <= kSogliaNormeAmericane ? rapporto : phiRidotto() * rapporto;
 }
@@ -87,11 +87,11 @@ double CalcSl::verificaAssiale(int i, double n, double mx, double my) {
     nRes = trazione ? nT : r.nLimite;
     mxRes = trazione ? mxT : mxL;
     myRes = trazione ? myT : myL;
-    r.moduloRComb[k] = moduloVettore3D(mxRes, myRes, nRes);
+    r.moduloRComb[k] = lunghezzaAzioni(mxRes, myRes, nRes);
     r.nRDomComb[k] = nRes;
     r.mxiRDomComb[k] = mxRes;
     r.myiRDomComb[k] = myRes;
-    r.moduloSComb[k] = moduloVettore3D(mx, my, n);
+    r.moduloSComb[k] = lunghezzaAzioni(mx, my, n);
     campoTrovato = trazione ? 1 : kCampiResistenza;
     yMinTrovato = sezione.yMin;
     yMaxTrovato = sezione.yMax;

@@ -464,8 +464,8 @@ double CalcSl::calcResistenzaDeviata(int i, double& theta, std::uint8_t& nulli, 
     r.tipoVerificaComb[k] = 1;
     r.mxiRDomComb[k] = mxRes;
     r.myiRDomComb[k] = myRes;
-    r.moduloRComb[k] = moduloVettore3D(mxRes, myRes, nRes);
-    r.moduloSComb[k] = moduloVettore3D(mx, my, n);
+    r.moduloRComb[k] = lunghezzaAzioni(mxRes, myRes, nRes);
+    r.moduloSComb[k] = lunghezzaAzioni(mx, my, n);
     const double rapporto = r.moduloRComb[k] / r.moduloSComb[k];
     return norma <= kSogliaNormeAmericane ? rapporto : phiRidotto() * rapporto;
 }

@@ -453,7 +453,7 @@ int CalcSl::dopoCombinazioni(std::uint8_t inProgettoRichiesto) {
     if (r.combFless != 0) {
         if (r.fattSicurezza < 1.0) r.esitoTensioni = 0;
         r.hUtile = altezzaUtile(r.xSuD);
-        const double m = moduloVettore2D(r.mxiS, r.myiS);
+        const double m = lunghezzaAzioni(r.mxiS, r.myiS);
         if ((norma == kNormaDM96 || norma == kNormaNTC2005) && !zero(m) &&
             std::fabs(r.nS) / m < 1.0 / rappMNLim && r.xSuD > xdLim)
             r.esitoDuttilita = 0;

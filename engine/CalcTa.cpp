@@ -176,7 +176,7 @@ int CalcTa::verifArmaMinTrave() {
     RisulSez2& r = *risultati;
     const auto k = static_cast<std::size_t>(r.combFless - 1);
     const double n = soll->n[k];
-    const double m = moduloVettore2D(soll->mx[k], soll->my[k]);
+    const double m = lunghezzaAzioni(soll->mx[k], soll->my[k]);
     if (m > kAzioneMinima) {
         if (n > 0.0 && n / m >= 1.0 / rappMNLim && norma != 2 && norma != 3) return r.esitoArmLong;
     } else if (n > 0.0) {
@@ -216,7 +216,7 @@ int CalcTa::verificaTranciamento() {
     if (soll->conTaglio) {
         for (int j = 0; j < soll->numComb; ++j) {
             const auto k = static_cast<std::size_t>(j);
-            const double v = moduloVettore2D(soll->tx[k], soll->ty[k]);
+            const double v = lunghezzaAzioni(soll->tx[k], soll->ty[k]);
             if (v > r.vSu) {
                 r.vSu = v;
                 r.combTranciamento = j + 1;

@@ -106,6 +106,10 @@ int incrocioRettaSegmento(double x1, double y1, double x2, double y2, double x3,
     return 0;
 }
 
+double lunghezzaAzioni(double x, double y, double z) {
+    return std::sqrt(x * x + y * y + z * z);
+}
+
 double moduloVettore3D(double dx, double dy, double dz) {
     if (componenteEccessiva(dx) || componenteEccessiva(dy) || componenteEccessiva(dz)) {
         segnalaErrore(kLivelloModulo, "Si e' cercato di calcolare il modulo di DX=%g, DY=%g, DZ=%g.", dx, dy,

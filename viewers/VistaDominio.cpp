@@ -297,17 +297,17 @@ void VistaDominio::verificaCombinazione(VerificaCombinazione& c) const {
         c.tipoVerifica = kVerificaAsse;
         c.centroMx = c.centroMy = 0.0;
         if (c.nS > 0.0) {
-            c.resistenza = distanza3D(0.0, 0.0, 0.0, puntoTrazione.x, puntoTrazione.y, puntoTrazione.z);
+            c.resistenza = lunghezzaAzioni(puntoTrazione.x, puntoTrazione.y, puntoTrazione.z);
             c.nR = puntoTrazione.z;
             c.mxR = puntoTrazione.x;
             c.myR = puntoTrazione.y;
         } else {
-            c.resistenza = distanza3D(0.0, 0.0, 0.0, asseNrdMx, asseNrdMy, nrd);
+            c.resistenza = lunghezzaAzioni(asseNrdMx, asseNrdMy, nrd);
             c.nR = nrd;
             c.mxR = asseNrdMx;
             c.myR = asseNrdMy;
         }
-        c.sollecitazione = distanza3D(0.0, 0.0, 0.0, c.mxS, c.myS, c.nS);
+        c.sollecitazione = lunghezzaAzioni(c.mxS, c.myS, c.nS);
         return;
     }
     const double thetaS = std::atan2(nullaSotto1(dy), nullaSotto1(dx));
@@ -333,8 +333,8 @@ void VistaDominio::verificaCombinazione(VerificaCombinazione& c) const {
         return;
     }
     c.tipoVerifica = kVerificaRaggio;
-    c.resistenza = distanza2D(qx, qy, c.mxR, c.myR);
-    c.sollecitazione = distanza2D(qx, qy, c.mxS, c.myS);
+    c.resistenza = lunghezzaAzioni(c.mxR - qx, c.myR - qy);
+    c.sollecitazione = lunghezzaAzioni(c.mxS - qx, c.myS - qy);
 }
 
 void VistaDominio::esitoDelCalcolo(VerificaCombinazione& c, const EsitoCombinazioneSlu& e) const {

@@ -592,38 +592,48 @@ TEST_F(Calcoli, OneCombinationThroughTheRealOpen) {
 }  // namespace
 
 // Loads at the limit the loads window and the checks before a calculation
-// take, on the beam, saved and read back: verified and designed, by limit
-// states and by allowable stresses, the moment moved by the shear, every
-// part of the report. The run ends with its results and no internal-error
-// box (the lengths of vectors the calculation takes refuse a component
-// beyond 1e12, and the moments go in kg*cm: loads of 10^13 kg*m, taken
-// before, ended in those boxes with lengths of 0).
+// take, saved and read back: verified and designed, by limit states and by
+// allowable stresses, the moment moved by the shear, every part of the
+// report; on the beam and on the beam enlarged 20 and 200 times (6 x 10 m,
+// and 60 x 100 m, the largest a dimension may be). The run ends with its
+// results and no internal-error box: the lengths of vectors the guarded
+// routines refuse beyond a component of 1e12 (the moments go in kg*cm, and
+// a section's resisting moments and the moments moved by the shear pass it
+// on large sections) gave a length of 0, and with it R/S.
 TEST_F(Calcoli, LoadsAtTheirLimitRunWithoutAnInternalError) {
     const double a = kLimiteAzione;
-    for (const int progetto : {0, 1})
-        for (const int metodo : {1, 0})
-            for (const double n : {0.0, a, -a}) {
-                SCOPED_TRACE(testing::Message() << "design " << progetto << ", method " << metodo << ", N " << n);
-                w.sollSlu->numComb = 0;
-                aggiungiCombinazione(*w.sollSlu, n, a, -a, a, -a, a);
-                w.sollSlu->conTaglio = 1;
-                w.datiOpzioni->flagTrasDiag = 1;
-                w.partiRelazione.fill(1);
-                FinestraCalcolo l;
-                ASSERT_TRUE(salvaERiapri(l));
-                metodoCalcolo = metodo;
-                l.progettoBarre = progetto;
-                l.partiRelazione.fill(1);
-                r.erroriInterni.clear();
-                r.boxes.clear();
-                EXPECT_EQ(eseguiCalcolo(l), 1);
-                for (const auto& e : r.erroriInterni) ADD_FAILURE() << e.testo;
-                // A verification has its results; a design that finds no
-                // bars for such loads says so and leaves none.
-                RisulSez2 ris;
-                if (progetto == 0)
-                    EXPECT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
-                else
-                    EXPECT_TRUE(ris.caricaDef(l.cartellaLavoro, "risult", "ris") == 1 || !r.boxes.empty());
-            }
+    const PuntoSez barre[] = {{-11, -21}, {0, -21}, {11, -21}, {-11, 21}, {0, 21}, {11, 21}, {-11, 0}, {11, 0}};
+    for (const double scala : {1.0, 20.0, 200.0})
+        for (const int progetto : {0, 1})
+            for (const int metodo : {1, 0})
+                for (const double n : {0.0, a, -a}) {
+                    SCOPED_TRACE(testing::Message() << "scale " << scala << ", design " << progetto << ", method "
+                                                    << metodo << ", N " << n);
+                    w.formaSez->base = 30.0 * scala;
+                    w.formaSez->altezza = 50.0 * scala;
+                    generaRettangolo(*w.formaSez);
+                    for (std::size_t i = 0; i < 8; ++i)
+                        w.ferri->posizioni[i] = {barre[i].x * scala, barre[i].y * scala};
+                    w.sollSlu->numComb = 0;
+                    aggiungiCombinazione(*w.sollSlu, n, a, -a, a, -a, a);
+                    w.sollSlu->conTaglio = 1;
+                    w.datiOpzioni->flagTrasDiag = 1;
+                    w.partiRelazione.fill(1);
+                    FinestraCalcolo l;
+                    ASSERT_TRUE(salvaERiapri(l));
+                    metodoCalcolo = metodo;
+                    l.progettoBarre = progetto;
+                    l.partiRelazione.fill(1);
+                    r.erroriInterni.clear();
+                    r.boxes.clear();
+                    EXPECT_EQ(eseguiCalcolo(l), 1);
+                    for (const auto& e : r.erroriInterni) ADD_FAILURE() << e.testo;
+                    // A verification has its results; a design that finds no
+                    // bars for such loads says so and leaves none.
+                    RisulSez2 ris;
+                    if (progetto == 0)
+                        EXPECT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+                    else
+                        EXPECT_TRUE(ris.caricaDef(l.cartellaLavoro, "risult", "ris") == 1 || !r.boxes.empty());
+                }
 }
