@@ -107,6 +107,7 @@ int incrocioRettaSegmento(double x1, double y1, double x2, double y2, double x3,
 }
 
 double lunghezzaAzioni(double x, double y, double z) {
+    if (componenteEccessiva(x) || componenteEccessiva(y) || componenteEccessiva(z)) return std::hypot(x, y, z);
     return std::sqrt(x * x + y * y + z * z);
 }
 

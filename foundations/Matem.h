@@ -31,11 +31,12 @@ double distanza3D(double x1, double y1, double z1, double x2, double y2, double 
 double distanza2D(double x1, double y1, double x2, double y2);
 double moduloVettore2D(double dx, double dy);
 // The lengths of the calculation's actions and resultants (forces in kg,
-// moments in kg*cm): the same numbers as the guarded ones within their bound,
-// and the length itself beyond it. The loads are bounded where they are
-// typed; a section's resisting moments and the moments moved by the shear
-// may pass 1e12 on large sections, where a length of 0 would turn a
-// verdict.
+// moments in kg*cm) and of the results' stored ones: the same numbers as the
+// guarded ones within their bound, and the length itself beyond it (without
+// overflow). The loads are bounded where they are typed; a section's
+// resisting moments and the moments moved by the shear may pass 1e12 on
+// large sections, where a length of 0 would turn a verdict, and a results
+// file holds what it holds.
 double lunghezzaAzioni(double x, double y, double z = 0.0);
 
 // Distance of (px, py) from the line through (x1, y1) and (x2, y2); -1 when

@@ -1,10 +1,8 @@
 #include "reports/OutSezRtfS.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/RisulSez2.h"
-#include "foundations/Matem.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "engine/LetturaRisultati.h"
@@ -66,11 +64,6 @@ double OutSezRtfS::passoStaffeAdottato() const {
 
 std::string OutSezRtfS::percorsoRelazione(int documento) const {
     return lavoro.cartella() + leggiMessaggio(documento == 1 ? kChiaveRis : kChiaveRelaz);
-}
-
-double OutSezRtfS::moduloLetto(double x, double y) {
-    if (std::fabs(x) > kComponenteMassimaModulo || std::fabs(y) > kComponenteMassimaModulo) return std::hypot(x, y);
-    return moduloVettore2D(x, y);
 }
 
 int OutSezRtfS::caricaRisultati(bool conVettori) {

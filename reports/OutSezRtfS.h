@@ -101,11 +101,6 @@ class OutSezRtfS : public OutputBase {
     double direzioneComponente(double angolo) const;
     // The angle of a line, in degrees in [0, 180).
     static double angoloRetta(double radianti);
-    // The length of a vector of two stored components (moments of the
-    // results): what a calculation writes is within the bound of
-    // moduloVettore2D; beyond it a results file holds what it holds, and the
-    // report prints its length instead of an internal error and 0.
-    static double moduloLetto(double x, double y);
     // Work folder + the file name of key 10103.
     std::string percorsoDistinta() const;
 

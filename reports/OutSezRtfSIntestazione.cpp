@@ -211,7 +211,7 @@ void OutSezRtfS::sezioneReagente(FileRtf& f) {
     const double yg = std::fabs(c[0]) > kAreaTrascurabile ? c[1] / c[0] : 0.0;
     f.scrivi(1, "%s Br : Xgr = %8.2f cm; Ygr = %6.2f cm", testo(kChiaveBaricentroReagente).c_str(), xg, yg);
     if (std::fabs(r.nS) > kForzaNulla) {
-        const double ecc = moduloLetto(r.mxiS, r.myiS) / r.nS;
+        const double ecc = lunghezzaAzioni(r.mxiS, r.myiS) / r.nS;
         f.scrivi(1, "%s Bcls : Ecc = %8.2f cm", testo(kChiaveEccentricita).c_str(), ecc);
     }
 }

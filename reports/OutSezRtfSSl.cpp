@@ -236,8 +236,8 @@ int OutSezRtfS::verificaFlessione(FileRtf& f) {
     f.scrivi(1, "NR=%8.2f; MxiR= %8.2f; MyiR= %8.2f", forzaUtenteBase(-r.nR), momentoUtente(-r.mxiR),
              momentoUtente(r.myiR));
 
-    const bool momenti = moduloLetto(mxS, myS) >= kValoreSignificativo ||
-                         moduloLetto(r.mxiR, r.myiR) >= kValoreSignificativo;
+    const bool momenti = lunghezzaAzioni(mxS, myS) >= kValoreSignificativo ||
+                         lunghezzaAzioni(r.mxiR, r.myiR) >= kValoreSignificativo;
     const bool conN = std::fabs(r.nS) >= kValoreSignificativo || std::fabs(r.nR) >= kValoreSignificativo;
     const bool conMx = std::fabs(mxS) >= kValoreSignificativo || std::fabs(r.mxiR) >= kValoreSignificativo;
     const bool conMy = std::fabs(myS) >= kValoreSignificativo || std::fabs(r.myiR) >= kValoreSignificativo;
@@ -253,8 +253,8 @@ int OutSezRtfS::verificaFlessione(FileRtf& f) {
             f.scrivi(2, "%s: MyiR/MyiS = %.4f", t.c_str(), fs);
         } else if (momenti && conMy) {
             f.scrivi(2, "Mn=(Mxin\xB2+Myin\xB2)\xBD=%.2f; Mu=(Mxiu\xB2+Myiu\xB2)\xBD=%.2f",
-                     momentoUtente(moduloLetto(r.mxiR, r.myiR)),
-                     momentoUtente(moduloLetto(mxS, myS)));
+                     momentoUtente(lunghezzaAzioni(r.mxiR, r.myiR)),
+                     momentoUtente(lunghezzaAzioni(mxS, myS)));
             f.scrivi(1, "%s: MR/MS = %.4f", t.c_str(), fs);
         } else if (momenti) {
             // The ratio of the resisting to the acting moment about xi.
@@ -270,8 +270,8 @@ int OutSezRtfS::verificaFlessione(FileRtf& f) {
             f.scrivi(1,
                      "MR=((MxiR-Mxi0)\xB2+(MyiR-Myi0)\xB2)\xBD=%.2f;  "
                      "MS=((MxiS-Mxi0)\xB2+(MyiS-Myi0)\xB2)\xBD=%.2f",
-                     momentoUtente(moduloLetto(r.mxiR - r.mxi0, r.myiR - r.myi0)),
-                     momentoUtente(moduloLetto(mxS - r.mxi0, myS - r.myi0)));
+                     momentoUtente(lunghezzaAzioni(r.mxiR - r.mxi0, r.myiR - r.myi0)),
+                     momentoUtente(lunghezzaAzioni(mxS - r.mxi0, myS - r.myi0)));
             f.scrivi(1, "%s: MR/MS = %.4f", t.c_str(), fs);
         } else {
             f.scrivi(2, "%s: NR/NS = %.4f", t.c_str(), fs);

@@ -72,8 +72,8 @@ int OutSezRtfS::verificaFlessioneAci(FileRtf& f) {
     f.scrivi(1, "Pn=%.2f; Mxin=%.2f; Myin=%.2f", forzaUtenteBase(-r.nR), momentoUtente(-r.mxiR),
              momentoUtente(r.myiR));
 
-    const bool momenti = moduloLetto(r.mxiS, r.myiS) >= kValoreSignificativo ||
-                         moduloLetto(r.mxiR, r.myiR) >= kValoreSignificativo;
+    const bool momenti = lunghezzaAzioni(r.mxiS, r.myiS) >= kValoreSignificativo ||
+                         lunghezzaAzioni(r.mxiR, r.myiR) >= kValoreSignificativo;
     const bool conN = std::fabs(r.nS) >= kValoreSignificativo || std::fabs(r.nR) >= kValoreSignificativo;
     const bool conMx = std::fabs(r.mxiS) >= kValoreSignificativo || std::fabs(r.mxiR) >= kValoreSignificativo;
     const bool conMy = std::fabs(r.myiS) >= kValoreSignificativo || std::fabs(r.myiR) >= kValoreSignificativo;
@@ -87,8 +87,8 @@ int OutSezRtfS::verificaFlessioneAci(FileRtf& f) {
             f.scrivi(1, "%s: (\xD8\x95Rn)/Su = %.4f", t.c_str(), fs);
         } else if (momenti && conMx && conMy) {
             f.scrivi(2, "Mn=((Mxin\xB2+Myin\xB2)\xBD=%.2f %sm; Mu=(Mxiu\xB2+Myiu\xB2)\xBD=%.2f %sm",
-                     momentoUtente(moduloLetto(r.mxiR, r.myiR)), umForzaBase,
-                     momentoUtente(moduloLetto(r.mxiS, r.myiS)), umForzaBase);
+                     momentoUtente(lunghezzaAzioni(r.mxiR, r.myiR)), umForzaBase,
+                     momentoUtente(lunghezzaAzioni(r.mxiS, r.myiS)), umForzaBase);
             f.scrivi(1, "%s: (\xD8\x95Mn)/Mu = %.4f", t.c_str(), fs);
         } else if (momenti && conMx) {
             f.scrivi(2, "%s: (\xD8\x95Mxin)/Mxiu = %.4f", t.c_str(), fs);
@@ -106,8 +106,8 @@ int OutSezRtfS::verificaFlessioneAci(FileRtf& f) {
                      "Mn=((Mxin-Mxi0)\xB2+(Myin-Myi0)\xB2)\xBD=%.2f %sm;  "
                      "Mu=((Mxiu-Mxi0)\xB2+(Myiu-Myi0)\xB2)\xBD=%.2f "
                      "%sm",
-                     momentoUtente(moduloLetto(r.mxiR - r.mxi0, r.myiR - r.myi0)), umForzaBase,
-                     momentoUtente(moduloLetto(r.mxiS - r.mxi0, r.myiS - r.myi0)), umForzaBase);
+                     momentoUtente(lunghezzaAzioni(r.mxiR - r.mxi0, r.myiR - r.myi0)), umForzaBase,
+                     momentoUtente(lunghezzaAzioni(r.mxiS - r.mxi0, r.myiS - r.myi0)), umForzaBase);
             f.scrivi(1, "%s: (\xD8\x95Mn)/Mu = %.4f", t.c_str(), fs);
         } else {
             f.scrivi(2, "%s: (\xD8\x95Pn)/Pu = %.4f", t.c_str(), fs);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -629,11 +630,14 @@ TEST_F(Calcoli, LoadsAtTheirLimitRunWithoutAnInternalError) {
                     EXPECT_EQ(eseguiCalcolo(l), 1);
                     for (const auto& e : r.erroriInterni) ADD_FAILURE() << e.testo;
                     // A verification has its results; a design that finds no
-                    // bars for such loads says so and leaves none.
+                    // bars for such loads says why (not only "Calcoli
+                    // eseguiti") and leaves none.
                     RisulSez2 ris;
-                    if (progetto == 0)
-                        EXPECT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
-                    else
-                        EXPECT_TRUE(ris.caricaDef(l.cartellaLavoro, "risult", "ris") == 1 || !r.boxes.empty());
+                    const bool risultati = ris.caricaDef(l.cartellaLavoro, "risult", "ris") == 1;
+                    if (progetto == 0) EXPECT_TRUE(risultati);
+                    const bool detto = std::any_of(r.boxes.begin(), r.boxes.end(), [](const auto& b) {
+                        return b.chiave != kChiaveVediRisultati;
+                    });
+                    if (!risultati) EXPECT_TRUE(detto);
                 }
 }

@@ -99,6 +99,22 @@ class IntestazioneTest : public ::testing::Test {
         rel->risultati->xgCls = 15;
         rel->risultati->ygCls = 25;
     }
+    // The verification heading of an allowable-stress run, without seismic
+    // limits: the reacting section A = 1000 cm2, Sx = 25000 cm3, Sy = 15000
+    // cm3 (centroid Sy/A = 15 cm, Sx/A = 25 cm), under N and M.
+    std::string intestazioneTensioniAmmissibili(double n, double mx, double my) {
+        RisulSez2& r = *rel->risultati;
+        r.metodo = 0;
+        r.combFless = 1;
+        r.caratReagente = {1000, 25000, 15000, 200000, 80000, 0};
+        r.nS = n;
+        r.mxiS = mx;
+        r.myiS = my;
+        rel->tensCMax = rel->tensCMin = 50;
+        q.datiOpzioni->normSism = kSismDM96;
+        q.datiOpzioni->tipoAnalisi = 0;
+        return scrivi([&](FileRtf& f) { rel->parteVerifiche(f); });
+    }
     // The text runs written by a part, each ended by ";".
     template <typename F>
     std::string scrivi(F parte) {
@@ -237,19 +253,8 @@ TEST_F(IntestazioneTest, VerificationHeadingLimitStates) {
 }
 
 TEST_F(IntestazioneTest, VerificationHeadingAllowableStressesShowsTheReactingSection) {
-    RisulSez2& r = *rel->risultati;
-    r.metodo = 0;
-    r.combFless = 1;
-    // A = 1000 cm2, Sx = 25000 cm3, Sy = 15000 cm3: centroid Sy/A = 15 cm, Sx/A = 25 cm
-    r.caratReagente = {1000, 25000, 15000, 200000, 80000, 0};
     // eccentricity |(300000, 400000)| / 10000 = 500000 / 10000 = 50 cm
-    r.nS = 10000;
-    r.mxiS = 300000;
-    r.myiS = 400000;
-    rel->tensCMax = rel->tensCMin = 50;
-    q.datiOpzioni->normSism = kSismDM96;
-    q.datiOpzioni->tipoAnalisi = 0;
-    EXPECT_EQ(scrivi([&](FileRtf& f) { rel->parteVerifiche(f); }),
+    EXPECT_EQ(intestazioneTensioniAmmissibili(10000, 300000, 400000),
               "VERIFICA PRESSO-TENSOFLESSIONE (comb. di carico N.ro 1):;"
               "Area sezione reagente : Ar =  1000.00 cm\xB2;"
               "Mom. statici della sez. reagente (cm^3) : Sx = 25000.00, Sy = 15000.00;"
@@ -625,17 +630,8 @@ TEST_F(IntestazioneTest, StirrupSizeInTheImperialSystems) {
 // writes (a file's bytes read back, 1.6e265 kg*cm) print their eccentricity
 // instead of an internal-error box and an eccentricity of 0.
 TEST_F(IntestazioneTest, StoredMomentsBeyondTheBoundOfALengthPrintTheirEccentricity) {
-    RisulSez2& r = *rel->risultati;
-    r.metodo = 0;
-    r.combFless = 1;
-    r.caratReagente = {1000, 25000, 15000, 200000, 80000, 0};
-    r.nS = 1e250;
-    r.mxiS = 800000;
-    r.myiS = -1.61223e265;  // |M| / N = 1.61223e15 cm
-    rel->tensCMax = rel->tensCMin = 50;
-    q.datiOpzioni->normSism = kSismDM96;
-    q.datiOpzioni->tipoAnalisi = 0;
-    const std::string t = scrivi([&](FileRtf& f) { rel->parteVerifiche(f); });
+    // |M| / N = 1.61223e265 / 1e250 = 1.61223e15 cm
+    const std::string t = intestazioneTensioniAmmissibili(1e250, 800000, -1.61223e265);
     EXPECT_TRUE(risponditore.erroriInterni.empty()) << risponditore.erroriInterni.front().testo;
     EXPECT_TRUE(contiene(t, "Ecc = 16122300000000")) << t;
 }
