@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -271,6 +272,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // and sine given, into the arrays given (as long as the outline and the
     // bars), without strips: the object is not changed.
     void ruotaPunti(double cosTheta, double sinTheta, std::span<PuntoSez> contorno, std::span<PuntoSez> ferri) const;
+    // The sense of that outline whatever the angle (SezionePoligono::sensoPerOgniGiro).
+    std::optional<bool> sensoContornoGirato() const;
     // What the last turn left: the outline, the bars and their areas.
     std::span<const PuntoSez> contornoSezioneRuotato() const;
     std::span<const PuntoSez> ferriSezioneRuotati() const;

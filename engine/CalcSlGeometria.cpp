@@ -8,6 +8,7 @@
 #include "engine/CalcSl.h"
 #include "engine/RisulSez2.h"
 #include "engine/RoutinePunti.h"
+#include "engine/SezionePoligono.h"
 #include "model/FormaSez.h"
 #include "model/GeometriaContorno.h"
 
@@ -64,6 +65,11 @@ void CalcSl::ruotaPunti(double cosTheta, double sinTheta, std::span<PuntoSez> co
     const int nf = std::clamp(*numFerri, 0, std::min(kSlotFerri, static_cast<int>(ferri.size())));
     coordinateRuotateVettore(nc, vertici, x0, y0, cosTheta, sinTheta, contorno.data());
     coordinateRuotateVettore(nf, posFerri, x0, y0, cosTheta, sinTheta, ferri.data());
+}
+
+std::optional<bool> CalcSl::sensoContornoGirato() const {
+    const auto nc = static_cast<std::size_t>(std::max(numVertici, 0));
+    return SezionePoligono::sensoPerOgniGiro({vertici, nc}, risultati->xgCls, risultati->ygCls);
 }
 
 void CalcSl::ruotaPunti(double theta, double x0, double y0) {

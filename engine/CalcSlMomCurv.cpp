@@ -123,7 +123,8 @@ class Tracciatore {
           mSenzaDirezione(scalaM * kMomentoSenzaDirezione), esatta(SezionePoligono::esatta(calc.leggeCls)),
           cosPrincipale(std::cos(calc.angoloPrincipale)), sinPrincipale(std::sin(calc.angoloPrincipale)),
           contorno(areaDelFilo().contorno), ferri(areaDelFilo().ferri), poligono(areaDelFilo().poligono),
-          cosPhi(std::cos(curva.phi)), sinPhi(std::sin(curva.phi)) {
+          cosPhi(std::cos(curva.phi)), sinPhi(std::sin(curva.phi)),
+          senso(esatta ? calc.sensoContornoGirato() : std::nullopt) {
         if (esatta) {
             contorno.resize(calc.contornoSezioneRuotato().size());
             ferri.resize(calc.ferriSezioneRuotati().size());
@@ -343,7 +344,7 @@ class Tracciatore {
         if (esatta) {
             // In the tracer's own arrays: the calculation object stays as it is.
             c.ruotaPunti(cosTheta, sinTheta, contorno, ferri);
-            poligono.prepara(contorno, ferri, c.areeSezione());
+            poligono.prepara(contorno, ferri, c.areeSezione(), std::isfinite(theta) ? senso : std::nullopt);
             yMax = poligono.yMax;
             yFerroMin = poligono.yFerroMin;
             numFerri = poligono.numFerri();
@@ -570,6 +571,8 @@ class Tracciatore {
     std::vector<PuntoSez>& ferri;
     SezionePoligono& poligono;
     const double cosPhi, sinPhi;  // of the acting moment's direction
+    // The outline's sense at every inclination, when its area decides it.
+    const std::optional<bool> senso;
     // Of the inclination laid out: the outline's top, the lowest bar, the bars.
     double yMax = 0.0, yFerroMin = 0.0;
     std::size_t numFerri = 0;

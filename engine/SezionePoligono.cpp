@@ -51,7 +51,7 @@ inline __attribute__((always_inline)) void aggiungiCoppia(Fascia& fascia, std::s
 }  // namespace
 
 void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<const PuntoSez> ferriSezione,
-                              std::span<const double> areeFerri) {
+                              std::span<const double> areeFerri, std::optional<bool> senso) {
     ferri = ferriSezione;
     aree = areeFerri;
     // The vertices by ordinate (equal ordinates in their order along the
@@ -71,15 +71,25 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
     // method it is the same, the one a stable sort gives, without the buffer
     // a stable sort allocates at every call. The ordinates are gathered in
     // the last order as the insertion takes them (side by side with it).
+    // Most vertices stay where they were: the last of those taken so far is
+    // held aside, so that a vertex that stays costs one comparison with it.
     bool ordinabili = true;
     std::size_t spostamenti = 0;
     const std::size_t massimo = kSpostamentiPerVertice * n;
+    double yUltimo = 0.0;
+    std::size_t vUltimo = 0;
     for (std::size_t i = 0; i < n && spostamenti <= massimo; ++i) {
         const std::size_t v = ordine[i];
         const double y = contorno[v].y;
         if (std::isnan(y)) {
             ordinabili = false;
             break;
+        }
+        if (i == 0 || yUltimo < y || (yUltimo == y && vUltimo < v)) {
+            chiavi[i] = y;
+            yUltimo = y;
+            vUltimo = v;
+            continue;
         }
         std::size_t j = i;
         for (; j > 0 && (y < chiavi[j - 1] || (y == chiavi[j - 1] && v < ordine[j - 1])); --j) {
@@ -114,9 +124,10 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
     quote.resize(n);
     std::size_t numQuote = 0;
     double* const q = quote.data();
+    double ultima = 0.0;
     for (std::size_t k = 0; k < n; ++k) {
         const double y = chiavi[k];
-        if (numQuote == 0 || y != q[numQuote - 1]) q[numQuote++] = y;
+        if (numQuote == 0 || y != ultima) q[numQuote++] = ultima = y;
         rango[ordine[k]] = numQuote - 1;
     }
     quote.resize(numQuote);
@@ -130,12 +141,42 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
     fasce.resize(quote.empty() ? 0 : quote.size() - 1);
     fascePronteDa = fascePronteA = 0;
     lati = contorno;
-    antiorario = areaPositiva(contorno);
+    antiorario = senso ? *senso : areaPositiva(contorno);
     larghe = largheInUso();
 }
 
+// A turn by the cosine and sine (c, s) takes the difference d = p - o to
+// R d + e, R = [c s; -s c], each coordinate a sum of two products rounded:
+// |e| <= 2.01 u |d|_1 per coordinate (u the unit roundoff). The cross product
+// of two turned points is then det R (d_i x d_i+1) within 9 u |d_i|_1
+// |d_i+1|_1, and det R = c^2 + s^2 lies within a few u of 1. The terms of the
+// signed area are each rounded within 4.2 u |d_i|_1 |d_i+1|_1 more, and either
+// order of their sum within (n + 1) u of the sum of their moduli. So every
+// sum areaPositiva takes of a turned outline is det R times the area of the
+// differences within (2.2 n + 16) u S, S the sum of |d_i|_1 |d_i+1|_1; the
+// area of the differences is summed here within 2 (n + 1) u S. Beyond
+// 32 (n + 8) u S (room for every factor above, and for det R down to 1/2)
+// the sign is the same at every inclination.
+std::optional<bool> SezionePoligono::sensoPerOgniGiro(std::span<const PuntoSez> punti, double x0, double y0) {
+    const std::size_t lati = punti.size() < 2 ? 0 : punti.size() - 1;
+    double doppiaArea = 0.0, moduli = 0.0;
+    for (std::size_t i = 0; i < lati; ++i) {
+        // The differences as the turn takes them.
+        const double ax = punti[i].x - x0, ay = punti[i].y - y0;
+        const double bx = punti[i + 1].x - x0, by = punti[i + 1].y - y0;
+        doppiaArea += ax * by - bx * ay;
+        moduli += (std::fabs(ax) + std::fabs(ay)) * (std::fabs(bx) + std::fabs(by));
+    }
+    const double margine =
+        32.0 * static_cast<double>(lati + 8) * (std::numeric_limits<double>::epsilon() / 2.0) * moduli;
+    if (lati == 0 || !std::isfinite(doppiaArea) || !(moduli < 1e300) || !(std::fabs(doppiaArea) > margine))
+        return std::nullopt;
+    return doppiaArea > 0.0;
+}
+
 // Whether the contour's signed area, summed side after side, is positive.
-// The sense of the contour does not change with the inclination, but it is
+// The sense of the contour does not change with the inclination: a curve
+// gives it when its area decides it for every inclination, and else it is
 // worked out from the same sums at every one. The sum in one chain waits on
 // each addition; the terms summed in four chains give the same sign whenever
 // that sum lies beyond what the rounding of either order can move (a bound

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,8 +31,17 @@ class SezionePoligono {
 
     // The outline as SezioneStrisce takes it (a closed list of points: the
     // outer contour and the holes reached along bridge sides), and the bars.
+    // senso: the outline's sense when it is known for every inclination
+    // (sensoPerOgniGiro), else worked out from the outline given.
     void prepara(std::span<const PuntoSez> contorno, std::span<const PuntoSez> ferri,
-                 std::span<const double> aree);
+                 std::span<const double> aree, std::optional<bool> senso = std::nullopt);
+    // The sense (true counter-clockwise) that the outline given, turned about
+    // (x0, y0) by any inclination as coordinateRuotateVettore turns it, is
+    // found to have when laid out: known when the signed area of the points
+    // less (x0, y0) lies beyond what the roundings of the turn and of the
+    // sums can move (every turned outline then sums to its sign); none when
+    // it does not, or when the points are not finite.
+    static std::optional<bool> sensoPerOgniGiro(std::span<const PuntoSez> punti, double x0, double y0);
     // Resultant of the strain plane over concrete (parabola-rectangle law)
     // and bars, the bars' areas not taken off the concrete, with the tangent
     // stiffness; NaN when the plane is not finite.

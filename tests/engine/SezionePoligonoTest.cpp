@@ -8,9 +8,11 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/RoutinePunti.h"
 #include "engine/SezionePoligono.h"
 
 namespace {
@@ -229,4 +231,72 @@ TEST(SezionePoligono, AnOrdinateThatIsNotANumberIsLaidOutTheSameWhateverCameBefo
                 EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
         }
     }
+}
+
+// The sense an outline is known to have at every inclination is the one each
+// inclination's own sums find: laid out with it and without it, the tee (as
+// given and reversed) and a 200-sided polygon far from the centre of the turn
+// give the same resultants to the bit at inclinations all round, turned as
+// the curves turn them. An outline whose area its roundings could reverse (a
+// sliver), or that is not finite, has no sense known beforehand.
+TEST(SezionePoligono, TheSenseKnownForEveryInclinationIsTheOneEachInclinationFinds) {
+    const LeggeCls cls = calcestruzzo();
+    const LeggeAcciaio st = acciaio();
+    const double pi = std::acos(-1.0);
+    std::vector<PuntoSez> poligono;
+    for (int k = 0; k <= 200; ++k) {
+        const double a = 2.0 * pi * (k % 200) / 200.0;
+        poligono.push_back({1.0e5 + 30.0 * std::cos(a), -2.0e5 + 30.0 * std::sin(a)});
+    }
+    const std::vector<PuntoSez> rovescio(kContorno.rbegin(), kContorno.rend());
+    struct Caso {
+        const char* nome;
+        const std::vector<PuntoSez>* contorno;
+        double x0, y0;
+        bool antiorario;
+    };
+    const Caso casi[] = {{"tee", &kContorno, kXg, kYg, false},
+                         {"tee reversed", &rovescio, kXg, kYg, true},
+                         {"polygon", &poligono, 1.0e5 + 0.3, -2.0e5 - 0.7, true}};
+    const PianoDeformazione piani[] = {{-1.2e-4, 0.0012}, {2e-4, -0.001}, {0.0, -0.001}};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const std::optional<bool> senso =
+            SezionePoligono::sensoPerOgniGiro(*caso.contorno, caso.x0, caso.y0);
+        ASSERT_TRUE(senso.has_value());
+        EXPECT_EQ(*senso, caso.antiorario);
+        std::vector<PuntoSez> girato(caso.contorno->size()), ferri(kFerri.size());
+        for (int passo = 0; passo < 720; ++passo) {
+            const double theta = passo == 0 ? 1e-300 : -pi + 2.0 * pi * passo / 720.0 + 1e-3 * std::sin(passo);
+            SCOPED_TRACE(theta);
+            const double c = std::cos(theta), s = std::sin(theta);
+            coordinateRuotateVettore(static_cast<int>(girato.size()), caso.contorno->data(), caso.x0, caso.y0, c, s,
+                                     girato.data());
+            coordinateRuotateVettore(static_cast<int>(ferri.size()), kFerri.data(), caso.x0, caso.y0, c, s,
+                                     ferri.data());
+            SezionePoligono dato, trovato;
+            dato.prepara(girato, ferri, kAree, senso);
+            trovato.prepara(girato, ferri, kAree);
+            for (const PianoDeformazione& p : piani) {
+                Rigidezza ka, kb;
+                const Risultante a = dato.integra(p, cls, st, ka), b = trovato.integra(p, cls, st, kb);
+                for (const auto& [x, y] : {std::pair{a.n, b.n}, {a.mx, b.mx}, {a.my, b.my}, {ka.e, kb.e},
+                                           {ka.ex, kb.ex}, {ka.exx, kb.exx}})
+                    ASSERT_TRUE(stessiBit(x, y)) << x << " != " << y;
+            }
+        }
+    }
+    // A sliver whose area is within the roundings of its far points.
+    const std::vector<PuntoSez> scheggia = {{0, 0}, {1e8, 1e-8}, {2e8, 0}, {0, 0}};
+    EXPECT_FALSE(SezionePoligono::sensoPerOgniGiro(scheggia, 0.0, 0.0).has_value());
+    // A flat outline, one with a point that is not a number, one too large
+    // for its products, and one with no sides.
+    const std::vector<PuntoSez> piatto = {{0, 0}, {1, 1}, {2, 2}, {0, 0}};
+    EXPECT_FALSE(SezionePoligono::sensoPerOgniGiro(piatto, 0.0, 0.0).has_value());
+    std::vector<PuntoSez> guasto = kContorno;
+    guasto[5].x = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(SezionePoligono::sensoPerOgniGiro(guasto, kXg, kYg).has_value());
+    const std::vector<PuntoSez> enorme = {{0, 0}, {0, 1e160}, {1e160, 1e160}, {1e160, 0}, {0, 0}};
+    EXPECT_FALSE(SezionePoligono::sensoPerOgniGiro(enorme, 0.0, 0.0).has_value());
+    EXPECT_FALSE(SezionePoligono::sensoPerOgniGiro(std::vector<PuntoSez>{{1, 2}}, 0.0, 0.0).has_value());
 }
