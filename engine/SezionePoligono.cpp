@@ -22,6 +22,8 @@ using Coppia = double __attribute__((vector_size(2 * sizeof(double))));
 // Four sums or four points side by side (one AVX register where the
 // processor has it, two SSE2 registers where not).
 using Quaterna = double __attribute__((vector_size(4 * sizeof(double))));
+// Two lanes of a comparison of Coppie (all ones where it holds).
+using Maschera = long long __attribute__((vector_size(2 * sizeof(long long))));
 
 // The lanes (a0, b0, a2, b2) and (a1, b1, a3, b3) of a and b.
 inline __attribute__((always_inline)) void intreccia(const Quaterna& a, const Quaterna& b, Quaterna& pari,
@@ -62,6 +64,53 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
     // moves a few places per vertex, else the sort (n log n).
     const std::size_t n = contorno.size();
     const bool daPrima = ordine.size() == n;
+    // Most inclinations keep the last order, and the ordinates that are
+    // equal stay equal (the closing vertex and the first one): then each
+    // ordinate is above the one before it where a quote started before, and
+    // equal to it where none did, and the ranks stay as they are. The
+    // ordinates are gathered in the order straight into the quotes, and
+    // checked two at a time.
+    if (daPrima && n > 1) {
+        const PuntoSez* const punti = contorno.data();
+        const std::size_t* const indici = ordine.data();
+        const long long* const prima = inizi.data();
+        // From the top, each ordinate in the quote of its place as before:
+        // the first of equal ones (+0 and -0 among them) is written last.
+        const std::size_t numQuote = quote.size();
+        std::size_t r = numQuote - 1;
+        quote.resize(n);
+        double* const q = quote.data();
+        double sopra = punti[indici[n - 1]].y;
+        q[r] = sopra;
+        r += static_cast<std::size_t>(prima[n - 1]);
+        // The lanes stay all ones while every ordinate is where it was
+        // (an ordinate that is not a number is neither below nor equal).
+        Maschera ordinate{-1, -1};
+        std::size_t k = n - 1;
+        for (; k >= 2; k -= 2) {
+            const double y1 = punti[indici[k - 1]].y, y0 = punti[indici[k - 2]].y;
+            q[r] = y1;
+            r += static_cast<std::size_t>(prima[k - 1]);
+            q[r] = y0;
+            r += static_cast<std::size_t>(prima[k - 2]);
+            const Coppia y{y0, y1}, s{y1, sopra};
+            Maschera inizio;
+            std::memcpy(&inizio, prima + k - 1, sizeof inizio);
+            ordinate &= (inizio & (y < s)) | (~inizio & (y == s));
+            sopra = y0;
+        }
+        bool restano = ordinate[0] != 0 && ordinate[1] != 0;
+        if (k == 1) {
+            const double y = punti[indici[0]].y;
+            q[r] = y;
+            restano = restano && (prima[1] != 0 ? y < sopra : y == sopra);
+        }
+        if (restano) {
+            quote.resize(numQuote);
+            concludi(contorno, senso);
+            return;
+        }
+    }
     ordine.resize(n);
     rango.resize(n);
     chiavi.resize(n);
@@ -122,15 +171,22 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
         for (std::size_t i = 0; i < n; ++i) chiavi[i] = contorno[ordine[i]].y;
     }
     quote.resize(n);
+    inizi.resize(n);
     std::size_t numQuote = 0;
     double* const q = quote.data();
     double ultima = 0.0;
     for (std::size_t k = 0; k < n; ++k) {
         const double y = chiavi[k];
-        if (numQuote == 0 || y != ultima) q[numQuote++] = ultima = y;
+        const bool inizio = numQuote == 0 || y != ultima;
+        if (inizio) q[numQuote++] = ultima = y;
+        inizi[k] = inizio ? -1 : 0;
         rango[ordine[k]] = numQuote - 1;
     }
     quote.resize(numQuote);
+    concludi(contorno, senso);
+}
+
+void SezionePoligono::concludi(std::span<const PuntoSez> contorno, std::optional<bool> senso) {
     yMin = quote.empty() ? 0.0 : quote.front();
     yMax = quote.empty() ? 0.0 : quote.back();
     yFerroMin = yMin;

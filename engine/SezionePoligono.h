@@ -82,6 +82,8 @@ class SezionePoligono {
     // one thread's, like the arrays it points into.
     void preparaFasce(std::size_t da, std::size_t a) const;
     static bool areaPositiva(std::span<const PuntoSez> contorno);
+    // prepara's end once the quotes and the ranks are set.
+    void concludi(std::span<const PuntoSez> contorno, std::optional<bool> senso);
     // The section between two vertex ordinates, in u = y' - ym: width
     // b0 + b1 u, first moment of the chord about y' q0 + q1 u + q2 u^2, its
     // second moment r0 + r1 u + r2 u^2 + r3 u^3.
@@ -97,6 +99,7 @@ class SezionePoligono {
     std::vector<std::size_t> rango;   // each vertex's ordinate in quote
     std::vector<double> chiavi;       // the vertices' ordinates in that order
     std::vector<double> quote;        // the vertices' ordinates, sorted, each once
+    std::vector<long long> inizi;     // -1 where ordine[k] starts a quote, else 0
     mutable std::vector<Fascia> fasce;  // laid out on [fascePronteDa, fascePronteA) only
     mutable std::size_t fascePronteDa = 0, fascePronteA = 0;
     std::span<const PuntoSez> lati;

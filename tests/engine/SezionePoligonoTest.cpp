@@ -233,6 +233,40 @@ TEST(SezionePoligono, AnOrdinateThatIsNotANumberIsLaidOutTheSameWhateverCameBefo
     }
 }
 
+// Ordinates that tie where they did not, or no longer tie, with the
+// vertices in the same order, are laid out as an object laid out afresh lays
+// them out: the quotes and the ranks follow the ties. The lowest quote is
+// the first of three zero ordinates in the order, -0 (the others +0).
+TEST(SezionePoligono, TiesMadeAndBrokenInTheSameOrderAreLaidOutAsAfresh) {
+    const LeggeCls cls = calcestruzzo();
+    const LeggeAcciaio st = acciaio();
+    // The two top vertices (2 and 3) tied at 10, then 8 and 10 high, 9 and 10, tied again.
+    const auto trapezio = [](double y2) {
+        return std::vector<PuntoSez>{{0, -0.0}, {10, 0.0}, {10, y2}, {0, 10}, {0, 0.0}};
+    };
+    const std::vector<PuntoSez> ferri = {{5, 1}};
+    const std::vector<double> aree = {1.0};
+    const PianoDeformazione piani[] = {{-2e-4, 0.0}, {-5e-4, 0.001}, {2e-4, -0.001}};
+    SezionePoligono tenuta;
+    for (const double y2 : {10.0, 8.0, 9.0, 10.0, 8.0}) {
+        SCOPED_TRACE(y2);
+        const std::vector<PuntoSez> contorno = trapezio(y2);
+        SezionePoligono nuova;
+        nuova.prepara(contorno, ferri, aree);
+        tenuta.prepara(contorno, ferri, aree);
+        EXPECT_TRUE(stessiBit(nuova.yMin, -0.0));
+        EXPECT_TRUE(stessiBit(tenuta.yMin, nuova.yMin)) << tenuta.yMin << " != " << nuova.yMin;
+        EXPECT_TRUE(stessiBit(tenuta.yMax, nuova.yMax)) << tenuta.yMax << " != " << nuova.yMax;
+        for (const PianoDeformazione& p : piani) {
+            Rigidezza ka, kb;
+            const Risultante a = tenuta.integra(p, cls, st, ka), b = nuova.integra(p, cls, st, kb);
+            for (const auto& [x, y] : {std::pair{a.n, b.n}, {a.mx, b.mx}, {a.my, b.my}, {ka.e, kb.e},
+                                       {ka.ex, kb.ex}, {ka.ey, kb.ey}, {ka.exx, kb.exx}, {ka.exy, kb.exy}})
+                EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
+        }
+    }
+}
+
 // The sense an outline is known to have at every inclination is the one each
 // inclination's own sums find: laid out with it and without it, the tee (as
 // given and reversed) and a 200-sided polygon far from the centre of the turn
