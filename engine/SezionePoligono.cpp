@@ -106,6 +106,7 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
             restano = restano && (prima[1] != 0 ? y < sopra : y == sopra);
         }
         if (restano) {
+            ordinateNumeri = true;
             quote.resize(numQuote);
             concludi(contorno, senso);
             return;
@@ -151,6 +152,7 @@ void SezionePoligono::prepara(std::span<const PuntoSez> contorno, std::span<cons
     }
     if (ordinabili && spostamenti > massimo)
         ordinabili = std::none_of(contorno.begin(), contorno.end(), [](const PuntoSez& p) { return std::isnan(p.y); });
+    ordinateNumeri = ordinabili;
     if (ordinabili) {
         if (spostamenti > massimo) {
             std::sort(ordine.begin(), ordine.end(), [&contorno](std::size_t a, std::size_t b) {
@@ -276,11 +278,16 @@ void SezionePoligono::preparaFasce(std::size_t da, std::size_t a) const {
     if (fascePronteDa == fascePronteA) fascePronteDa = fascePronteA = da;
     const std::size_t nuoveDa = std::min(da, fascePronteDa), nuoveA = std::max(a, fascePronteA);
     if (nuoveDa == fascePronteDa && nuoveA == fascePronteA) return;
-    // The new bands lie below and above the ones already laid out.
-    const std::size_t sottoA = fascePronteDa, sopraDa = fascePronteA;
-    const auto nuova = [&](std::size_t j) { return j < sottoA || j >= sopraDa; };
-    for (std::size_t j = nuoveDa; j < nuoveA; ++j)
-        if (nuova(j)) fasce[j] = {quote[j], quote[j + 1], 0.5 * (quote[j] + quote[j + 1])};
+    // The new bands lie below and above the ones already laid out: each
+    // range on its own (a band takes its sides in their order either way).
+    if (nuoveDa < fascePronteDa) stendiFasce(nuoveDa, fascePronteDa);
+    if (fascePronteA < nuoveA) stendiFasce(fascePronteA, nuoveA);
+    fascePronteDa = nuoveDa;
+    fascePronteA = nuoveA;
+}
+
+void SezionePoligono::stendiFasce(std::size_t da, std::size_t a) const {
+    for (std::size_t j = da; j < a; ++j) fasce[j] = {quote[j], quote[j + 1], 0.5 * (quote[j] + quote[j + 1])};
     // Each side adds its abscissa to the width of the bands it spans, its
     // square over two to their first moment and its cube over three to their
     // second moment, + going down and - going up: on a clockwise contour
@@ -323,18 +330,21 @@ void SezionePoligono::preparaFasce(std::size_t da, std::size_t a) const {
         }
     };
     const std::size_t numLati = lati.size() < 2 ? 0 : lati.size() - 1;
+    // Horizontal sides have both ends at one rank; a side with an ordinate
+    // that is not a number spans nothing either.
+    std::size_t rangoDopo = numLati > 0 ? ranghi[0] : 0;
     for (std::size_t i = 0; i < numLati; ++i) {
-        if (!(std::max(vertici[i].y, vertici[i + 1].y) > std::min(vertici[i].y, vertici[i + 1].y))) continue;
-        const std::size_t da = std::min(ranghi[i], ranghi[i + 1]), a = std::max(ranghi[i], ranghi[i + 1]);
-        // Only the sides over new bands (most sides span none of them).
-        const std::size_t sottoDa = std::max(da, nuoveDa), sottoFino = std::min(a, sottoA);
-        const std::size_t sopraInizio = std::max(da, sopraDa), sopraFino = std::min(a, nuoveA);
-        if (sottoDa < sottoFino) aggiungi(i, sottoDa, sottoFino);
-        if (sopraInizio < sopraFino) aggiungi(i, sopraInizio, sopraFino);
+        const std::size_t rangoPrima = rangoDopo;
+        rangoDopo = ranghi[i + 1];
+        const std::size_t dal = std::max(std::min(rangoPrima, rangoDopo), da);
+        const std::size_t al = std::min(std::max(rangoPrima, rangoDopo), a);
+        if (dal >= al) continue;
+        if (!ordinateNumeri && !(std::max(vertici[i].y, vertici[i + 1].y) > std::min(vertici[i].y, vertici[i + 1].y)))
+            continue;
+        aggiungi(i, dal, al);
     }
     if (antiorario)  // a counter-clockwise contour
-        for (std::size_t j = nuoveDa; j < nuoveA; ++j) {
-            if (!nuova(j)) continue;
+        for (std::size_t j = da; j < a; ++j) {
             Fascia& f = fasce[j];
             f.b0 = -f.b0;
             f.b1 = -f.b1;
@@ -346,8 +356,6 @@ void SezionePoligono::preparaFasce(std::size_t da, std::size_t a) const {
             f.r2 = -f.r2;
             f.r3 = -f.r3;
         }
-    fascePronteDa = nuoveDa;
-    fascePronteA = nuoveA;
 }
 
 Risultante SezionePoligono::integra(const PianoDeformazione& piano, const LeggeCls& cls,

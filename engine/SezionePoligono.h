@@ -81,6 +81,8 @@ class SezionePoligono {
     // Bands are laid out when an integration first needs them: the object is
     // one thread's, like the arrays it points into.
     void preparaFasce(std::size_t da, std::size_t a) const;
+    // The bands [da, a), none laid out yet.
+    void stendiFasce(std::size_t da, std::size_t a) const;
     static bool areaPositiva(std::span<const PuntoSez> contorno);
     // prepara's end once the quotes and the ranks are set.
     void concludi(std::span<const PuntoSez> contorno, std::optional<bool> senso);
@@ -104,6 +106,7 @@ class SezionePoligono {
     mutable std::size_t fascePronteDa = 0, fascePronteA = 0;
     std::span<const PuntoSez> lati;
     bool antiorario = false;
+    bool ordinateNumeri = false;  // no ordinate of the outline is not a number
     bool larghe = false;  // the four-wide form, chosen when laid out
     std::span<const PuntoSez> ferri;
     std::span<const double> aree;
