@@ -206,7 +206,8 @@ TEST(SezionePoligono, FourAtATimeItIsTheSameToTheBitAsTwoAtATime) {
 // An outline with an ordinate that is not a number is laid out the same way
 // whatever inclination the object was laid out at before: after a small step
 // (the insertion meets it) and after a half turn (the insertion gives way to
-// the sort first, which must not take it).
+// the sort first, which must not take it), and the sides at that vertex add
+// nothing to the bands.
 TEST(SezionePoligono, AnOrdinateThatIsNotANumberIsLaidOutTheSameWhateverCameBefore) {
     const LeggeCls cls = calcestruzzo();
     const LeggeAcciaio st = acciaio();
@@ -229,6 +230,9 @@ TEST(SezionePoligono, AnOrdinateThatIsNotANumberIsLaidOutTheSameWhateverCameBefo
             const Risultante a = tenuta.integra(piano, cls, st, dnA), b = nuova.integra(piano, cls, st, dnB);
             for (const auto& [x, y] : {std::pair{a.n, b.n}, {a.mx, b.mx}, {a.my, b.my}, {dnA, dnB}})
                 EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
+            // The two sides at that vertex span no band: the others still
+            // give a resultant.
+            for (const double v : {a.n, a.mx, a.my, dnA}) EXPECT_TRUE(std::isfinite(v)) << v;
         }
     }
 }
