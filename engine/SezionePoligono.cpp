@@ -287,7 +287,29 @@ void SezionePoligono::preparaFasce(std::size_t da, std::size_t a) const {
 }
 
 void SezionePoligono::stendiFasce(std::size_t da, std::size_t a) const {
-    for (std::size_t j = da; j < a; ++j) fasce[j] = {quote[j], quote[j + 1], 0.5 * (quote[j] + quote[j + 1])};
+    if (larghe) return stendiLarghe(da, a);
+    stendiCon(da, a);
+}
+
+__attribute__((target("avx2"))) void SezionePoligono::stendiLarghe(std::size_t da, std::size_t a) const {
+    stendiCon(da, a);
+}
+
+inline __attribute__((always_inline)) void SezionePoligono::stendiCon(std::size_t da, std::size_t a) const {
+    // A band in three stores of four doubles: its ordinates, then its sums from +0.
+    static_assert(sizeof(Fascia) == 3 * sizeof(Quaterna));
+    {
+        unsigned char* const inizio = reinterpret_cast<unsigned char*>(fasce.data());
+        const double* const y = quote.data();
+        const Quaterna zero{0.0, 0.0, 0.0, 0.0};
+        for (std::size_t j = da; j < a; ++j) {
+            const Quaterna estremi{y[j], y[j + 1], 0.5 * (y[j] + y[j + 1]), 0.0};
+            unsigned char* const f = inizio + j * sizeof(Fascia);
+            std::memcpy(f, &estremi, sizeof estremi);
+            std::memcpy(f + sizeof(Quaterna), &zero, sizeof zero);
+            std::memcpy(f + 2 * sizeof(Quaterna), &zero, sizeof zero);
+        }
+    }
     // Each side adds its abscissa to the width of the bands it spans, its
     // square over two to their first moment and its cube over three to their
     // second moment, + going down and - going up: on a clockwise contour

@@ -83,6 +83,9 @@ class SezionePoligono {
     void preparaFasce(std::size_t da, std::size_t a) const;
     // The bands [da, a), none laid out yet.
     void stendiFasce(std::size_t da, std::size_t a) const;
+    // The same compiled for AVX2 (no FMA) where the four-wide form runs.
+    void stendiLarghe(std::size_t da, std::size_t a) const;
+    void stendiCon(std::size_t da, std::size_t a) const;
     static bool areaPositiva(std::span<const PuntoSez> contorno);
     // prepara's end once the quotes and the ranks are set.
     void concludi(std::span<const PuntoSez> contorno, std::optional<bool> senso);
