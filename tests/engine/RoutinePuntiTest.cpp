@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "engine/RoutinePunti.h"
@@ -49,6 +50,33 @@ TEST(RoutinePunti, CoordinatesInTurnedAxes) {
     EXPECT_NEAR(std::hypot(r[1].x - r[0].x, r[1].y - r[0].y), std::hypot(2.0, 4.0), 1e-12);
     coordinateRuotateVettore(2, p, 0, 0, 0, r);
     EXPECT_EQ(r[1], p[1]);
+}
+
+// Every point turned (a pair of doubles at a time) is the scalar form's
+// products and sum in its order, to the bit: the layout of an outline
+// depends on those bits.
+TEST(RoutinePunti, PointsTurnedAreTheScalarFormToTheBit) {
+    const PuntoSez p[] = {{1, 0}, {3, 4}, {-0.0, 2.5}, {1e-3, -7}, {-12.25, 0.1}, {30, -30}, {0.3, 0.7}};
+    const double x0 = 0.5, y0 = -0.25;
+    for (const double angolo : {0.7, -2.1, std::numbers::pi / 2, 1e-9}) {
+        SCOPED_TRACE(angolo);
+        const double c = std::cos(angolo), s = std::sin(angolo);
+        for (int n = 0; n <= 7; ++n) {
+            SCOPED_TRACE(n);
+            PuntoSez r[8];
+            r[n] = {99.0, 99.0};
+            coordinateRuotateVettore(n, p, x0, y0, c, s, r);
+            for (int i = 0; i < n; ++i) {
+                const double dx = p[i].x - x0, dy = p[i].y - y0;
+                const double xc = dx * c, ys = dy * s, xs = -dx * s, yc = dy * c;
+                const double x = xc + ys, y = xs + yc;
+                EXPECT_EQ(std::memcmp(&r[i].x, &x, sizeof x), 0) << r[i].x << " != " << x;
+                EXPECT_EQ(std::memcmp(&r[i].y, &y, sizeof y), 0) << r[i].y << " != " << y;
+            }
+            // Nothing beyond the last point is written.
+            EXPECT_EQ(r[n].x, 99.0);
+        }
+    }
 }
 
 }  // namespace
