@@ -13,7 +13,6 @@ constexpr double kTolleranzaGriglia = 1e-9;
 constexpr int kMassimoPassiGriglia = 100000;
 // Below this an arc start or end counts as negative.
 constexpr double kAngoloNegativo = -0.0001;
-constexpr double kGradiPerPasso = 2.0;
 constexpr int kPassiMinimiArco = 2;
 // At most this many steps in one piece of an arc (a sweep of 200,000 degrees).
 constexpr int kPassiMassimiArco = 100000;

@@ -36,11 +36,6 @@ constexpr int kAiutoUtilita = 115;
 constexpr int kChiaveNessunaCalcolatrice = 31691;
 constexpr int kChiaveCalcolatriceNonAvviata = 31692;
 
-std::string minuscolo(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 std::string maiuscolo(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
     return s;

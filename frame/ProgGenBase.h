@@ -96,7 +96,7 @@ public:
     virtual void risultatiSuperati() {}
     virtual void aggiornaTitolo();
     virtual bool leggiConfig();
-    virtual bool scriviConfig();
+    bool scriviConfig() override;
     virtual void applicaConfig() {}
     virtual void configInSuccessione() {}
     virtual void configDefault();
