@@ -102,7 +102,7 @@ class SezionePoligono {
     };
     std::vector<std::size_t> ordine;  // the vertices by ordinate
     std::vector<std::size_t> rango;   // each vertex's ordinate in quote
-    std::vector<double> chiavi;       // the vertices' ordinates in that order
+    std::vector<double> chiavi;       // the ordinates in that order, while the order is rebuilt
     std::vector<double> quote;        // the vertices' ordinates, sorted, each once
     std::vector<long long> inizi;     // -1 where ordine[k] starts a quote, else 0
     mutable std::vector<Fascia> fasce;  // laid out on [fascePronteDa, fascePronteA) only
