@@ -382,25 +382,39 @@ inline __attribute__((always_inline)) void SezionePoligono::stendiCon(std::size_
 
 Risultante SezionePoligono::integra(const PianoDeformazione& piano, const LeggeCls& cls,
                                     const LeggeAcciaio& acciaio, Rigidezza& rigidezza) const {
-    return integraPiano<true>(piano, cls, acciaio, rigidezza);
+    return integraPiano<Somme::Tutte>(piano, cls, acciaio, rigidezza);
 }
 
 Risultante SezionePoligono::integra(const PianoDeformazione& piano, const LeggeCls& cls,
                                     const LeggeAcciaio& acciaio, double& dn) const {
     Rigidezza r;
-    const Risultante ris = integraPiano<false>(piano, cls, acciaio, r);
+    const Risultante ris = integraPiano<Somme::Risultante>(piano, cls, acciaio, r);
     dn = r.e;
     return ris;
 }
 
+void SezionePoligono::momentiRigidezza(const PianoDeformazione& piano, const LeggeCls& cls,
+                                       const LeggeAcciaio& acciaio, Rigidezza& rigidezza) const {
+    Rigidezza r;
+    integraPiano<Somme::Rigidezza>(piano, cls, acciaio, r);
+    rigidezza.ex = r.ex;
+    rigidezza.ey = r.ey;
+    rigidezza.exx = r.exx;
+    rigidezza.exy = r.exy;
+}
+
 // The moments of the stiffness (E_t x', E_t y', ...) are summed only when
-// asked for; the resultant and dN/dc are the same either way, to the bit
-// (each is a sum of its own, in the same order).
-template <bool conRigidezza>
+// asked for, with the resultant or on their own; each number is the same
+// whichever way, to the bit (each is a sum of its own, in the same order).
+// The two-wide form sums the moments on their own with the resultant.
+template <SezionePoligono::Somme somme>
 Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const LeggeCls& cls,
                                          const LeggeAcciaio& acciaio, Rigidezza& rigidezza) const {
-    if (larghe) return integraLarghe<conRigidezza>(piano, cls, acciaio, rigidezza);
-    return integraCon<conRigidezza, false>(piano, cls, acciaio, rigidezza);
+    if (larghe) return integraLarghe<somme>(piano, cls, acciaio, rigidezza);
+    if constexpr (somme == Somme::Rigidezza)
+        return integraCon<Somme::Tutte, false>(piano, cls, acciaio, rigidezza);
+    else
+        return integraCon<somme, false>(piano, cls, acciaio, rigidezza);
 }
 
 bool SezionePoligono::largheDisponibili() {
@@ -418,19 +432,22 @@ bool SezionePoligono::largheInUso() {
 
 // The same body compiled for AVX2 (no FMA: every product and sum is rounded
 // on its own, as in the other path).
-template <bool conRigidezza>
+template <SezionePoligono::Somme somme>
 __attribute__((target("avx2"))) Risultante SezionePoligono::integraLarghe(const PianoDeformazione& piano,
                                                                           const LeggeCls& cls,
                                                                           const LeggeAcciaio& acciaio,
                                                                           Rigidezza& rigidezza) const {
-    return integraCon<conRigidezza, true>(piano, cls, acciaio, rigidezza);
+    return integraCon<somme, true>(piano, cls, acciaio, rigidezza);
 }
 
-template <bool conRigidezza, bool quattro>
+template <SezionePoligono::Somme somme, bool quattro>
 inline __attribute__((always_inline)) Risultante SezionePoligono::integraCon(const PianoDeformazione& piano,
                                                                              const LeggeCls& cls,
                                                                              const LeggeAcciaio& acciaio,
                                                                              Rigidezza& rigidezza) const {
+    constexpr bool conRigidezza = somme == Somme::Tutte;
+    constexpr bool soloRisultante = somme == Somme::Risultante, soloRigidezza = somme == Somme::Rigidezza;
+    static_assert(quattro || !soloRigidezza);
     const double k = piano.k, c = piano.c;
     if (!std::isfinite(k) || !std::isfinite(c)) {
         const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -478,7 +495,14 @@ inline __attribute__((always_inline)) Risultante SezionePoligono::integraCon(con
             const double iby = f.ym * ib + lungo * (f.b0 * uM + f.b1 * u2);
             const double iq = lungo * (f.q0 + f.q1 * uM + f.q2 * u2);
             // Only the first lane: +0 taken off and -0 added change no sum.
-            if constexpr (quattro) {
+            // The plateau adds nothing to the moments of the stiffness.
+            if constexpr (soloRigidezza) {
+                return;
+            } else if constexpr (quattro && soloRisultante) {
+                // (N, dN/dc, Mx', My'): My' less -fc iq is My' plus fc iq.
+                sA -= Quaterna{fc * ib, 0.0, fc * iby, -(fc * iq)};
+                return;
+            } else if constexpr (quattro) {
                 sA -= Quaterna{fc * ib, 0.0, fc * iby, 0.0};
                 sB += Quaterna{fc * iq, -0.0, -0.0, -0.0};
                 return;
@@ -502,6 +526,26 @@ inline __attribute__((always_inline)) Risultante SezionePoligono::integraCon(con
             const Quaterna q = f.q0 + u * (f.q1 + u * f.q2);
             const Quaterna dF = peso * ((eps * kP2 + 1.0) * ((fc * eps) * kP));
             const Quaterna dE = peso * ((eps * kP2Doppio + 1.0) * fcKp);
+            if constexpr (!conRigidezza) {
+                // The sums of one kind alone, in (N, dN/dc, Mx', My') or in
+                // (E_t y', E_t x', E_t x'y', E_t x'^2), each the same number
+                // as the whole form's.
+                const Quaterna dEb = dE * b;
+                Quaterna p01, d01, p23, d23;
+                if constexpr (soloRisultante) {
+                    const Quaterna dFb = dF * b;
+                    intreccia(dFb, dEb, p01, d01);
+                    intreccia(dFb * y, -(dF * q), p23, d23);
+                } else {
+                    const Quaterna dEq = dE * q;
+                    intreccia(dEb * y, dEq, p01, d01);
+                    intreccia(dEq * y, dE * (f.r0 + u * (f.r1 + u * (f.r2 + u * f.r3))), p23, d23);
+                }
+                sA += __builtin_shufflevector(p01, p23, 0, 1, 4, 5);
+                sA += __builtin_shufflevector(d01, d23, 0, 1, 4, 5);
+                sA += __builtin_shufflevector(p01, p23, 2, 3, 6, 7);
+                return;
+            }
             const Quaterna dFb = dF * b, dEb = dE * b, dEq = dE * q;
             Quaterna a0, a1, a2;  // (N, dN, Mx', E_t y') of each point
             {
@@ -571,7 +615,16 @@ inline __attribute__((always_inline)) Risultante SezionePoligono::integraCon(con
         tagli[m++] = f.y1;
         for (int p = 0; p + 1 < m; ++p) pezzo(f, tagli[p], tagli[p + 1]);
     }
-    if constexpr (quattro) {
+    if constexpr (quattro && soloRisultante) {
+        const SommeRisultante barre = sommaBarre<true>(piano, ferri, aree, acciaio, {sA[0], sA[2], sA[3], sA[1]});
+        rigidezza = {barre.dn, 0.0, 0.0, 0.0, 0.0};
+        return {barre.n, barre.mx, barre.my};
+    }
+    if constexpr (soloRigidezza) {
+        sMx = Coppia{0.0, sA[0]};
+        sMy = Coppia{0.0, sA[1]};
+        sE = Coppia{sA[2], sA[3]};
+    } else if constexpr (quattro) {
         sN = Coppia{sA[0], sA[1]};
         sMx = Coppia{sA[2], sA[3]};
         sMy = Coppia{sB[0], sB[1]};
@@ -579,10 +632,11 @@ inline __attribute__((always_inline)) Risultante SezionePoligono::integraCon(con
     }
     const double n = sN[0], dn = sN[1], mx = sMx[0], my = sMy[0];
     double ey = sMx[1], ex = sMy[1], exy = sE[0], exx = sE[1];
-    const SommeRisultante somme = sommaBarre<true>(piano, ferri, aree, acciaio, {n, mx, my, dn});
-    if constexpr (!conRigidezza) {
-        rigidezza = {somme.dn, 0.0, 0.0, 0.0, 0.0};
-        return {somme.n, somme.mx, somme.my};
+    SommeRisultante barre{n, mx, my, dn};
+    if constexpr (!soloRigidezza) barre = sommaBarre<true>(piano, ferri, aree, acciaio, barre);
+    if constexpr (soloRisultante) {
+        rigidezza = {barre.dn, 0.0, 0.0, 0.0, 0.0};
+        return {barre.n, barre.mx, barre.my};
     }
     for (std::size_t j = 0; j < ferri.size(); ++j) {
         const double x = ferri[j].x, y = ferri[j].y, eps = k * y + c;
@@ -592,6 +646,6 @@ inline __attribute__((always_inline)) Risultante SezionePoligono::integraCon(con
         exx += e * x * x;
         exy += e * x * y;
     }
-    rigidezza = {somme.dn, ex, ey, exx, exy};
-    return {somme.n, somme.mx, somme.my};
+    rigidezza = {barre.dn, ex, ey, exx, exy};
+    return {barre.n, barre.mx, barre.my};
 }

@@ -51,6 +51,12 @@ class SezionePoligono {
     // the stiffness).
     Risultante integra(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
                        double& dn) const;
+    // The moments of the tangent stiffness alone (ex, ey, exx, exy: the
+    // same numbers as the first integra's) into rigidezza, its e left as it
+    // is: a search that asks for the resultant first and finds it close
+    // enough does without them.
+    void momentiRigidezza(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
+                          Rigidezza& rigidezza) const;
 
     std::size_t numFerri() const { return ferri.size(); }
 
@@ -69,13 +75,16 @@ class SezionePoligono {
     double yFerroMin = 0.0;
 
   private:
-    template <bool conRigidezza>
+    // What an integration sums: the resultant with the whole stiffness, the
+    // resultant with dN/dc, or the moments of the stiffness alone.
+    enum class Somme { Tutte, Risultante, Rigidezza };
+    template <Somme somme>
     Risultante integraPiano(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
                             Rigidezza& rigidezza) const;
-    template <bool conRigidezza>
+    template <Somme somme>
     Risultante integraLarghe(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
                              Rigidezza& rigidezza) const;
-    template <bool conRigidezza, bool quattro>
+    template <Somme somme, bool quattro>
     Risultante integraCon(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
                           Rigidezza& rigidezza) const;
     // Bands are laid out when an integration first needs them: the object is

@@ -121,8 +121,8 @@ bool stessiBit(double a, double b) {
 // gives, to the bit; the bands an integration lays out when it first needs
 // them are the same whichever planes came before (the fresh object meets the
 // planes in the reverse order, so its compressed bands grow the other way);
-// and the resultant asked for without the moments of the stiffness is the
-// same as with them.
+// and the resultant asked for without the moments of the stiffness, and
+// those moments asked for alone, are the same as both asked for together.
 TEST(SezionePoligono, LaidOutAfterAnyInclinationAndWithoutTheStiffnessItIsTheSameToTheBit) {
     const LeggeCls cls = calcestruzzo();
     const LeggeAcciaio st = acciaio();
@@ -148,12 +148,14 @@ TEST(SezionePoligono, LaidOutAfterAnyInclinationAndWithoutTheStiffnessItIsTheSam
         }
         for (std::size_t i = 0; i < kPiani; ++i) {
             SCOPED_TRACE(i);
-            Rigidezza ka;
+            Rigidezza ka, km;
             const Risultante a = tenuta.integra(piani[i], cls, st, ka);
+            tenuta.momentiRigidezza(piani[i], cls, st, km);
             for (const auto& [x, y] :
                  {std::pair{a.n, b[i].n}, {a.mx, b[i].mx}, {a.my, b[i].my}, {ka.e, kb[i].e}, {ka.ex, kb[i].ex},
                   {ka.ey, kb[i].ey}, {ka.exx, kb[i].exx}, {ka.exy, kb[i].exy}, {c[i].n, b[i].n},
-                  {c[i].mx, b[i].mx}, {c[i].my, b[i].my}, {dn[i], kb[i].e}})
+                  {c[i].mx, b[i].mx}, {c[i].my, b[i].my}, {dn[i], kb[i].e}, {km.ex, kb[i].ex}, {km.ey, kb[i].ey},
+                  {km.exx, kb[i].exx}, {km.exy, kb[i].exy}})
                 EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
         }
     }
@@ -163,7 +165,8 @@ TEST(SezionePoligono, LaidOutAfterAnyInclinationAndWithoutTheStiffnessItIsTheSam
 // same inclinations and planes, more of them cutting the bands at the peak
 // strain and at zero, the plane without curvature and one that is not finite;
 // the outline as given (clockwise) and reversed (its sense found by the other
-// form's sums too).
+// form's sums too); the resultant alone and the moments of the stiffness
+// alone as well (the four-wide form sums each kind on its own).
 TEST(SezionePoligono, FourAtATimeItIsTheSameToTheBitAsTwoAtATime) {
     if (!SezionePoligono::largheDisponibili()) GTEST_SKIP() << "this processor has no AVX2: only the two-wide form runs";
     const LeggeCls cls = calcestruzzo();
@@ -189,13 +192,17 @@ TEST(SezionePoligono, FourAtATimeItIsTheSameToTheBitAsTwoAtATime) {
             for (const PianoDeformazione& p : piani) {
                 SCOPED_TRACE(p.k);
                 SCOPED_TRACE(p.c);
-                Rigidezza ka, kb;
+                Rigidezza ka, kb, ma, mb;
                 double dna = 0.0, dnb = 0.0;
                 const Risultante a = quattro.integra(p, cls, st, ka), b = due.integra(p, cls, st, kb);
                 const Risultante ca = quattro.integra(p, cls, st, dna), cb = due.integra(p, cls, st, dnb);
-                for (const auto& [x, y] : {std::pair{a.n, b.n}, {a.mx, b.mx}, {a.my, b.my}, {ka.e, kb.e},
-                                           {ka.ex, kb.ex}, {ka.ey, kb.ey}, {ka.exx, kb.exx}, {ka.exy, kb.exy},
-                                           {ca.n, cb.n}, {ca.mx, cb.mx}, {ca.my, cb.my}, {dna, dnb}})
+                quattro.momentiRigidezza(p, cls, st, ma);
+                due.momentiRigidezza(p, cls, st, mb);
+                for (const auto& [x, y] :
+                     {std::pair{a.n, b.n}, {a.mx, b.mx}, {a.my, b.my}, {ka.e, kb.e}, {ka.ex, kb.ex}, {ka.ey, kb.ey},
+                      {ka.exx, kb.exx}, {ka.exy, kb.exy}, {ca.n, cb.n}, {ca.mx, cb.mx}, {ca.my, cb.my}, {dna, dnb},
+                      {ma.ex, kb.ex}, {ma.ey, kb.ey}, {ma.exx, kb.exx}, {ma.exy, kb.exy}, {mb.ex, kb.ex},
+                      {mb.ey, kb.ey}, {mb.exx, kb.exx}, {mb.exy, kb.exy}, {ma.e, 0.0}})
                     EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
             }
         }
