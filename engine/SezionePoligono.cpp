@@ -197,7 +197,7 @@ void SezionePoligono::concludi(std::span<const PuntoSez> contorno, std::optional
         for (const PuntoSez& p : ferri) yFerroMin = std::min(yFerroMin, p.y);
     }
     fasce.resize(quote.empty() ? 0 : quote.size() - 1);
-    fascePronteDa = fascePronteA = 0;
+    fascePronteDa = fascePronteA = momentiDa = momentiA = 0;
     lati = contorno;
     antiorario = senso ? *senso : areaPositiva(contorno);
     larghe = largheInUso();
@@ -269,45 +269,78 @@ bool SezionePoligono::areaPositiva(std::span<const PuntoSez> contorno) {
     return doppiaArea > 0.0;
 }
 
-// The bands [da, a) laid out, each as a whole: an integration needs only the
-// compressed ones, about half of them, and the evaluations at one
-// inclination mostly need the same. Each band sums its sides in their order
-// along the outline whatever bands were laid out before it, so a band is the
-// same to the bit however the layout was reached.
-void SezionePoligono::preparaFasce(std::size_t da, std::size_t a) const {
-    if (fascePronteDa == fascePronteA) fascePronteDa = fascePronteA = da;
-    const std::size_t nuoveDa = std::min(da, fascePronteDa), nuoveA = std::max(a, fascePronteA);
-    if (nuoveDa == fascePronteDa && nuoveA == fascePronteA) return;
-    // The new bands lie below and above the ones already laid out: each
-    // range on its own (a band takes its sides in their order either way).
-    if (nuoveDa < fascePronteDa) stendiFasce(nuoveDa, fascePronteDa);
-    if (fascePronteA < nuoveA) stendiFasce(fascePronteA, nuoveA);
-    fascePronteDa = nuoveDa;
-    fascePronteA = nuoveA;
+namespace {
+
+// Widens the range [da, a) of bands to take [nuoveDa, nuoveA) in, laying out
+// those it did not hold: the new bands lie below and above the ones already
+// there, each range on its own (a band takes its sides in their order either
+// way).
+template <typename Stendi>
+void estendi(std::size_t& da, std::size_t& a, std::size_t nuoveDa, std::size_t nuoveA, Stendi stendi) {
+    if (da == a) da = a = nuoveDa;
+    nuoveDa = std::min(nuoveDa, da);
+    nuoveA = std::max(nuoveA, a);
+    if (nuoveDa < da) stendi(nuoveDa, da);
+    if (a < nuoveA) stendi(a, nuoveA);
+    da = nuoveDa;
+    a = nuoveA;
 }
 
+}  // namespace
+
+// The bands [da, a) laid out: an integration needs only the compressed ones,
+// about half of them, and the evaluations at one inclination mostly need the
+// same; the resultant alone does without the second moments. Each band sums
+// its sides in their order along the outline whatever bands were laid out
+// before it, and each of its sums on its own, so a band is the same to the
+// bit however the layout was reached.
+void SezionePoligono::preparaFasce(std::size_t da, std::size_t a, bool conMomenti) const {
+    const bool vuote = fascePronteDa == fascePronteA, senzaMomenti = momentiDa == momentiA;
+    if (conMomenti && ((vuote && senzaMomenti) || (momentiDa == fascePronteDa && momentiA == fascePronteA))) {
+        // The bands and their second moments in one pass.
+        estendi(fascePronteDa, fascePronteA, da, a,
+                [this](std::size_t x, std::size_t y) { stendiFasce<Strato::Tutto>(x, y); });
+        momentiDa = fascePronteDa;
+        momentiA = fascePronteA;
+        return;
+    }
+    estendi(fascePronteDa, fascePronteA, da, a,
+            [this](std::size_t x, std::size_t y) { stendiFasce<Strato::Base>(x, y); });
+    if (conMomenti)
+        estendi(momentiDa, momentiA, da, a,
+                [this](std::size_t x, std::size_t y) { stendiFasce<Strato::Momenti>(x, y); });
+}
+
+template <SezionePoligono::Strato strato>
 void SezionePoligono::stendiFasce(std::size_t da, std::size_t a) const {
-    if (larghe) return stendiLarghe(da, a);
-    stendiCon(da, a);
+    if (larghe) return stendiLarghe<strato>(da, a);
+    stendiCon<strato>(da, a);
 }
 
+template <SezionePoligono::Strato strato>
 __attribute__((target("avx2"))) void SezionePoligono::stendiLarghe(std::size_t da, std::size_t a) const {
-    stendiCon(da, a);
+    stendiCon<strato>(da, a);
 }
 
+template <SezionePoligono::Strato strato>
 inline __attribute__((always_inline)) void SezionePoligono::stendiCon(std::size_t da, std::size_t a) const {
-    // A band in three stores of four doubles: its ordinates, then its sums from +0.
+    constexpr bool base = strato != Strato::Momenti, momenti = strato != Strato::Base;
+    // A band in three stores of four doubles: its ordinates and b0, then
+    // b1 ... q2, then the second moments, the sums from +0.
     static_assert(sizeof(Fascia) == 3 * sizeof(Quaterna));
+    static_assert(offsetof(Fascia, b1) == sizeof(Quaterna) && offsetof(Fascia, r0) == 2 * sizeof(Quaterna));
     {
         unsigned char* const inizio = reinterpret_cast<unsigned char*>(fasce.data());
         const double* const y = quote.data();
         const Quaterna zero{0.0, 0.0, 0.0, 0.0};
         for (std::size_t j = da; j < a; ++j) {
-            const Quaterna estremi{y[j], y[j + 1], 0.5 * (y[j] + y[j + 1]), 0.0};
             unsigned char* const f = inizio + j * sizeof(Fascia);
-            std::memcpy(f, &estremi, sizeof estremi);
-            std::memcpy(f + sizeof(Quaterna), &zero, sizeof zero);
-            std::memcpy(f + 2 * sizeof(Quaterna), &zero, sizeof zero);
+            if constexpr (base) {
+                const Quaterna estremi{y[j], y[j + 1], 0.5 * (y[j] + y[j + 1]), 0.0};
+                std::memcpy(f, &estremi, sizeof estremi);
+                std::memcpy(f + sizeof(Quaterna), &zero, sizeof zero);
+            }
+            if constexpr (momenti) std::memcpy(f + 2 * sizeof(Quaterna), &zero, sizeof zero);
         }
     }
     // Each side adds its abscissa to the width of the bands it spans, its
@@ -326,7 +359,7 @@ inline __attribute__((always_inline)) void SezionePoligono::stendiCon(std::size_
         const double pendenza = (qx - px) / (qy - py);
         // What the side adds alike to every band it spans, worked out once.
         const double b1 = segno * pendenza, q2 = segno * pendenza * pendenza / 2.0,
-                     r3 = segno * pendenza * pendenza * pendenza / 3.0;
+                     r3 = momenti ? segno * pendenza * pendenza * pendenza / 3.0 : 0.0;
         // Two bands at a time, each lane worked out as a band alone is; the
         // odd last band in the first lane of a pair of its own.
         for (std::size_t j = da; j < a; j += 2) {
@@ -338,17 +371,25 @@ inline __attribute__((always_inline)) void SezionePoligono::stendiCon(std::size_
             const Coppia q0 = sxx / 2.0, q1 = sx * pendenza, r0 = sxx * xm / 3.0, r1 = sxx * pendenza,
                          r2 = q1 * pendenza;
             // The band's sums two by two: (b0, b1), (q0, q1), (q2, r0), (r1, r2), r3.
-            aggiungiCoppia(f, offsetof(Fascia, b0), Coppia{sx[0], b1});
-            aggiungiCoppia(f, offsetof(Fascia, q0), Coppia{q0[0], q1[0]});
-            aggiungiCoppia(f, offsetof(Fascia, q2), Coppia{q2, r0[0]});
-            aggiungiCoppia(f, offsetof(Fascia, r1), Coppia{r1[0], r2[0]});
-            f.r3 += r3;
+            const auto somma = [&](Fascia& h, int l) __attribute__((always_inline)) {
+                if constexpr (base) {
+                    aggiungiCoppia(h, offsetof(Fascia, b0), Coppia{sx[l], b1});
+                    aggiungiCoppia(h, offsetof(Fascia, q0), Coppia{q0[l], q1[l]});
+                }
+                if constexpr (base && momenti)
+                    aggiungiCoppia(h, offsetof(Fascia, q2), Coppia{q2, r0[l]});
+                else if constexpr (base)
+                    h.q2 += q2;
+                else
+                    h.r0 += r0[l];
+                if constexpr (momenti) {
+                    aggiungiCoppia(h, offsetof(Fascia, r1), Coppia{r1[l], r2[l]});
+                    h.r3 += r3;
+                }
+            };
+            somma(f, 0);
             if (!coppia) break;
-            aggiungiCoppia(g, offsetof(Fascia, b0), Coppia{sx[1], b1});
-            aggiungiCoppia(g, offsetof(Fascia, q0), Coppia{q0[1], q1[1]});
-            aggiungiCoppia(g, offsetof(Fascia, q2), Coppia{q2, r0[1]});
-            aggiungiCoppia(g, offsetof(Fascia, r1), Coppia{r1[1], r2[1]});
-            g.r3 += r3;
+            somma(g, 1);
         }
     };
     const std::size_t numLati = lati.size() < 2 ? 0 : lati.size() - 1;
@@ -368,15 +409,19 @@ inline __attribute__((always_inline)) void SezionePoligono::stendiCon(std::size_
     if (antiorario)  // a counter-clockwise contour
         for (std::size_t j = da; j < a; ++j) {
             Fascia& f = fasce[j];
-            f.b0 = -f.b0;
-            f.b1 = -f.b1;
-            f.q0 = -f.q0;
-            f.q1 = -f.q1;
-            f.q2 = -f.q2;
-            f.r0 = -f.r0;
-            f.r1 = -f.r1;
-            f.r2 = -f.r2;
-            f.r3 = -f.r3;
+            if constexpr (base) {
+                f.b0 = -f.b0;
+                f.b1 = -f.b1;
+                f.q0 = -f.q0;
+                f.q1 = -f.q1;
+                f.q2 = -f.q2;
+            }
+            if constexpr (momenti) {
+                f.r0 = -f.r0;
+                f.r1 = -f.r1;
+                f.r2 = -f.r2;
+                f.r3 = -f.r3;
+            }
         }
 }
 
@@ -480,7 +525,7 @@ inline __attribute__((always_inline)) Risultante SezionePoligono::integraCon(con
         else  // the bands whose bottom is below yZero
             a = static_cast<std::size_t>(std::lower_bound(quote.begin(), quote.end() - 1, yZero) - quote.begin());
     }
-    if (da < a) preparaFasce(da, a);
+    if (da < a) preparaFasce(da, a, !soloRisultante);
     // A piece [ya, yb] of band f on one branch of the law, in u = y' - ym.
     const auto pezzo = [&](const Fascia& f, double ya, double yb) __attribute__((always_inline)) {
         const double centro = 0.5 * (ya + yb), meta = 0.5 * (yb - ya);

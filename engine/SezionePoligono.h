@@ -87,13 +87,20 @@ class SezionePoligono {
     template <Somme somme, bool quattro>
     Risultante integraCon(const PianoDeformazione& piano, const LeggeCls& cls, const LeggeAcciaio& acciaio,
                           Rigidezza& rigidezza) const;
-    // Bands are laid out when an integration first needs them: the object is
-    // one thread's, like the arrays it points into.
-    void preparaFasce(std::size_t da, std::size_t a) const;
-    // The bands [da, a), none laid out yet.
+    // Bands are laid out when an integration first needs them, their second
+    // moments (r0 ... r3) when one first needs those: the object is one
+    // thread's, like the arrays it points into.
+    void preparaFasce(std::size_t da, std::size_t a, bool conMomenti) const;
+    // Which sums of a band a layout works out: all, all but the second
+    // moments, the second moments alone (of bands laid out without them).
+    enum class Strato { Tutto, Base, Momenti };
+    // The bands [da, a), none laid out yet in that stratum.
+    template <Strato strato>
     void stendiFasce(std::size_t da, std::size_t a) const;
     // The same compiled for AVX2 (no FMA) where the four-wide form runs.
+    template <Strato strato>
     void stendiLarghe(std::size_t da, std::size_t a) const;
+    template <Strato strato>
     void stendiCon(std::size_t da, std::size_t a) const;
     static bool areaPositiva(std::span<const PuntoSez> contorno);
     // prepara's end once the quotes and the ranks are set.
@@ -116,6 +123,8 @@ class SezionePoligono {
     std::vector<long long> inizi;     // -1 where ordine[k] starts a quote, else 0
     mutable std::vector<Fascia> fasce;  // laid out on [fascePronteDa, fascePronteA) only
     mutable std::size_t fascePronteDa = 0, fascePronteA = 0;
+    // The second moments on [momentiDa, momentiA), within those.
+    mutable std::size_t momentiDa = 0, momentiA = 0;
     std::span<const PuntoSez> lati;
     bool antiorario = false;
     bool ordinateNumeri = false;  // no ordinate of the outline is not a number

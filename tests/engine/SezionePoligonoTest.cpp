@@ -244,6 +244,81 @@ TEST(SezionePoligono, AnOrdinateThatIsNotANumberIsLaidOutTheSameWhateverCameBefo
     }
 }
 
+// The sums asked for in any order at one inclination, the resultant alone
+// (its bands laid out without their second moments), the moments of the
+// stiffness alone or both together, over compressed depths that grow, shrink
+// and move, are what an object laid out afresh gives for each plane with
+// both together, to the bit: the second moments laid out later, over the
+// bands that lack them, are those laid out with the bands. Both forms of the
+// sums; the outline as given and reversed (its sums change sign).
+TEST(SezionePoligono, SecondMomentsLaidOutWhenFirstNeededAreThoseLaidOutWithTheBands) {
+    const LeggeCls cls = calcestruzzo();
+    const LeggeAcciaio st = acciaio();
+    enum Somme { SoloRisultante, Momenti, Tutte };
+    struct Passo {
+        PianoDeformazione piano;
+        Somme somme;
+    };
+    // Top down: a thin compressed strip, a deeper one, the whole section
+    // bar the bottom, and from below; each asked for in a different order.
+    const std::vector<std::vector<Passo>> sequenze = {
+        {{{-4e-5, -0.0004}, SoloRisultante}, {{-4e-5, -0.0004}, Momenti}, {{-1.2e-4, 0.0012}, Tutte}},
+        {{{-1.2e-4, 0.0012}, SoloRisultante}, {{-4e-5, -0.0004}, Momenti}, {{-1.2e-4, 0.0012}, Momenti}},
+        {{{-4e-5, -0.0004}, SoloRisultante}, {{-1.2e-4, 0.0012}, SoloRisultante}, {{-2e-4, -0.001}, Tutte},
+         {{6e-5, 0.0009}, Momenti}},
+        {{{6e-5, 0.0009}, Tutte}, {{2e-4, -0.001}, SoloRisultante}, {{-2e-4, -0.001}, Momenti},
+         {{-1e-4, 0.004}, SoloRisultante}, {{-1e-4, 0.004}, Tutte}},
+        {{{0.0, -0.001}, SoloRisultante}, {{-3e-5, 0.0}, Momenti}, {{5e-5, -0.0035}, Tutte}},
+    };
+    const bool prima = SezionePoligono::largheInUso();
+    for (const bool larghe : {false, true}) {
+        if (larghe && !SezionePoligono::largheDisponibili()) continue;
+        SezionePoligono::usaLarghe(larghe);
+        SCOPED_TRACE(larghe ? "four at a time" : "two at a time");
+        for (const double theta : {0.3, 2.5, -1.1}) {
+            SCOPED_TRACE(theta);
+            const Girata girata(theta);
+            const std::vector<PuntoSez> rovescio(girata.contorno.rbegin(), girata.contorno.rend());
+            for (const std::vector<PuntoSez>* contorno : {&girata.contorno, &rovescio}) {
+                for (std::size_t n = 0; n < sequenze.size(); ++n) {
+                    SCOPED_TRACE(n);
+                    SezionePoligono s;
+                    s.prepara(*contorno, girata.ferri, kAree);
+                    for (const Passo& p : sequenze[n]) {
+                        SCOPED_TRACE(p.piano.k);
+                        SCOPED_TRACE(p.piano.c);
+                        SezionePoligono nuova;
+                        nuova.prepara(*contorno, girata.ferri, kAree);
+                        Rigidezza atteso;
+                        const Risultante r = nuova.integra(p.piano, cls, st, atteso);
+                        if (p.somme == Momenti) {
+                            Rigidezza k;
+                            s.momentiRigidezza(p.piano, cls, st, k);
+                            for (const auto& [x, y] : {std::pair{k.ex, atteso.ex}, {k.ey, atteso.ey},
+                                                       {k.exx, atteso.exx}, {k.exy, atteso.exy}})
+                                EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
+                            continue;
+                        }
+                        Rigidezza k;
+                        double dn = 0.0;
+                        const Risultante a = p.somme == Tutte ? s.integra(p.piano, cls, st, k)
+                                                              : s.integra(p.piano, cls, st, dn);
+                        if (p.somme == Tutte) dn = k.e;
+                        for (const auto& [x, y] :
+                             {std::pair{a.n, r.n}, {a.mx, r.mx}, {a.my, r.my}, {dn, atteso.e}})
+                            EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
+                        if (p.somme == Tutte)
+                            for (const auto& [x, y] : {std::pair{k.ex, atteso.ex}, {k.ey, atteso.ey},
+                                                       {k.exx, atteso.exx}, {k.exy, atteso.exy}})
+                                EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
+                    }
+                }
+            }
+        }
+    }
+    SezionePoligono::usaLarghe(prima);
+}
+
 // Ordinates that tie where they did not, or no longer tie, with the
 // vertices in the same order, are laid out as an object laid out afresh lays
 // them out: the quotes and the ranks follow the ties. The lowest quote is
