@@ -246,8 +246,8 @@ int OutSezRtfS::verificaFlessione(FileRtf& f) {
         const std::string t = msg(kMsgEccCostante);
         if (momenti && conN) {
             f.scrivi(2, "R=(NR\xB2+MxiR\xB2+MyiR\xB2)\xBD=%.2f; S=(NS\xB2+MxiS\xB2+MyiS\xB2)\xBD=%.2f",
-                     forzaUtenteBase(moduloVettore3D(r.mxiR * kMPerCm, r.myiR * kMPerCm, r.nR)),
-                     forzaUtenteBase(moduloVettore3D(mxS * kMPerCm, myS * kMPerCm, r.nS)));
+                     forzaUtenteBase(lunghezzaAzioni(r.mxiR * kMPerCm, r.myiR * kMPerCm, r.nR)),
+                     forzaUtenteBase(lunghezzaAzioni(mxS * kMPerCm, myS * kMPerCm, r.nS)));
             f.scrivi(1, "%s: R/S = %.4f", t.c_str(), fs);
         } else if (momenti && !conMx) {
             f.scrivi(2, "%s: MyiR/MyiS = %.4f", t.c_str(), fs);

@@ -82,8 +82,8 @@ int OutSezRtfS::verificaFlessioneAci(FileRtf& f) {
         const std::string t = msg(kMsgEccCostante);
         if (momenti && conN) {
             f.scrivi(2, "Rn=(Pn\xB2+Mxin\xB2+Myin\xB2)\xBD=%.2f; Su=(Pu\xB2+Mxiu\xB2+Myiu\xB2)\xBD=%.2f",
-                     forzaUtenteBase(moduloVettore3D(r.mxiR * kMPerCm, r.myiR * kMPerCm, r.nR)),
-                     forzaUtenteBase(moduloVettore3D(r.mxiS * kMPerCm, r.myiS * kMPerCm, r.nS)));
+                     forzaUtenteBase(lunghezzaAzioni(r.mxiR * kMPerCm, r.myiR * kMPerCm, r.nR)),
+                     forzaUtenteBase(lunghezzaAzioni(r.mxiS * kMPerCm, r.myiS * kMPerCm, r.nS)));
             f.scrivi(1, "%s: (\xD8\x95Rn)/Su = %.4f", t.c_str(), fs);
         } else if (momenti && conMx && conMy) {
             f.scrivi(2, "Mn=((Mxin\xB2+Myin\xB2)\xBD=%.2f %sm; Mu=(Mxiu\xB2+Myiu\xB2)\xBD=%.2f %sm",

@@ -630,6 +630,38 @@ TEST_F(OutSezRtfSSlTest, StrainTablesOfVerticesAndBars) {
     sistemaDiametri = sistemaPrima;
 }
 
+// A results file holds what it holds: resisting and acting moments far
+// beyond what a calculation writes (1.6e265 kg*cm, read back from a file)
+// print the lengths R and S of the constant-eccentricity line, in the
+// Italian and the American codes, instead of an internal-error box and a
+// length of 0. Hand calc: R = |(NR, MxiR/100, MyiR/100)| = 1.2e263 kg,
+// S = |(NS, MxiS/100, MyiS/100)| = 1.6e263 kg.
+TEST_F(OutSezRtfSSlTest, StoredMomentsBeyondTheBoundOfALengthPrintTheirRAndS) {
+    for (const int norma : {3, 108}) {
+        SCOPED_TRACE(norma);
+        doc.pulisci();
+        risponditore.erroriInterni.clear();
+        RisulSez2 r = recordNeutro();
+        r.combFless = 1;
+        r.mnCostante = 1;
+        r.nS = -30000;
+        r.mxiS = -1.6e265;
+        r.nR = -24000;
+        r.mxiR = -1.2e265;
+        r.fattSicurezza = 0.75;
+        q.datiOpzioni->norma = norma;
+        RelazioneSl rel(q);
+        const auto rr = scrivi(rel, r, 0);
+        for (const auto& e : risponditore.erroriInterni) ADD_FAILURE() << e.testo;
+        const Riga* riga = cerca(rr, norma == 3 ? "R=(NR" : "Rn=(Pn");
+        ASSERT_NE(riga, nullptr);
+        EXPECT_NE(riga->testo.find(formattaC("=%.2f;", forzaUtenteBase(1.2e263))), std::string::npos)
+            << riga->testo;
+        EXPECT_NE(riga->testo.find(formattaC("=%.2f", forzaUtenteBase(1.6e263))), std::string::npos)
+            << riga->testo;
+    }
+}
+
 TEST_F(OutSezRtfSSlTest, PureBendingRatioLinesAtConstantEccentricity) {
     struct Caso {
         double mx, my;
