@@ -295,9 +295,10 @@ void estendi(std::size_t& da, std::size_t& a, std::size_t nuoveDa, std::size_t n
 // before it, and each of its sums on its own, so a band is the same to the
 // bit however the layout was reached.
 void SezionePoligono::preparaFasce(std::size_t da, std::size_t a, bool conMomenti) const {
-    const bool vuote = fascePronteDa == fascePronteA, senzaMomenti = momentiDa == momentiA;
-    if (conMomenti && ((vuote && senzaMomenti) || (momentiDa == fascePronteDa && momentiA == fascePronteA))) {
-        // The bands and their second moments in one pass.
+    // The second moments are laid out with the bands only, or over bands
+    // laid out without them; the two ranges alike (both empty after
+    // prepara), the bands and their second moments in one pass.
+    if (conMomenti && momentiDa == fascePronteDa && momentiA == fascePronteA) {
         estendi(fascePronteDa, fascePronteA, da, a,
                 [this](std::size_t x, std::size_t y) { stendiFasce<Strato::Tutto>(x, y); });
         momentiDa = fascePronteDa;
@@ -451,7 +452,8 @@ void SezionePoligono::momentiRigidezza(const PianoDeformazione& piano, const Leg
 // The moments of the stiffness (E_t x', E_t y', ...) are summed only when
 // asked for, with the resultant or on their own; each number is the same
 // whichever way, to the bit (each is a sum of its own, in the same order).
-// The two-wide form sums the moments on their own with the resultant.
+// Asked for alone, the moments are summed by the two-wide form with the
+// resultant (the whole integration).
 template <SezionePoligono::Somme somme>
 Risultante SezionePoligono::integraPiano(const PianoDeformazione& piano, const LeggeCls& cls,
                                          const LeggeAcciaio& acciaio, Rigidezza& rigidezza) const {
@@ -661,11 +663,10 @@ inline __attribute__((always_inline)) Risultante SezionePoligono::integraCon(con
         for (int p = 0; p + 1 < m; ++p) pezzo(f, tagli[p], tagli[p + 1]);
     }
     if constexpr (quattro && soloRisultante) {
-        const SommeRisultante barre = sommaBarre<true>(piano, ferri, aree, acciaio, {sA[0], sA[2], sA[3], sA[1]});
-        rigidezza = {barre.dn, 0.0, 0.0, 0.0, 0.0};
-        return {barre.n, barre.mx, barre.my};
-    }
-    if constexpr (soloRigidezza) {
+        sN = Coppia{sA[0], sA[1]};
+        sMx[0] = sA[2];
+        sMy[0] = sA[3];
+    } else if constexpr (soloRigidezza) {
         sMx = Coppia{0.0, sA[0]};
         sMy = Coppia{0.0, sA[1]};
         sE = Coppia{sA[2], sA[3]};

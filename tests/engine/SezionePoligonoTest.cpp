@@ -193,6 +193,7 @@ TEST(SezionePoligono, FourAtATimeItIsTheSameToTheBitAsTwoAtATime) {
                 SCOPED_TRACE(p.k);
                 SCOPED_TRACE(p.c);
                 Rigidezza ka, kb, ma, mb;
+                ma.e = mb.e = 7.0;  // the moments alone leave e as it was
                 double dna = 0.0, dnb = 0.0;
                 const Risultante a = quattro.integra(p, cls, st, ka), b = due.integra(p, cls, st, kb);
                 const Risultante ca = quattro.integra(p, cls, st, dna), cb = due.integra(p, cls, st, dnb);
@@ -202,7 +203,7 @@ TEST(SezionePoligono, FourAtATimeItIsTheSameToTheBitAsTwoAtATime) {
                      {std::pair{a.n, b.n}, {a.mx, b.mx}, {a.my, b.my}, {ka.e, kb.e}, {ka.ex, kb.ex}, {ka.ey, kb.ey},
                       {ka.exx, kb.exx}, {ka.exy, kb.exy}, {ca.n, cb.n}, {ca.mx, cb.mx}, {ca.my, cb.my}, {dna, dnb},
                       {ma.ex, kb.ex}, {ma.ey, kb.ey}, {ma.exx, kb.exx}, {ma.exy, kb.exy}, {mb.ex, kb.ex},
-                      {mb.ey, kb.ey}, {mb.exx, kb.exx}, {mb.exy, kb.exy}, {ma.e, 0.0}})
+                      {mb.ey, kb.ey}, {mb.exx, kb.exx}, {mb.exy, kb.exy}, {ma.e, 7.0}, {mb.e, 7.0}})
                     EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
             }
         }
