@@ -25,6 +25,7 @@ constexpr TipoValore F = TipoValore::Forza;
 constexpr TipoValore S = TipoValore::Semplice;
 constexpr bool kInterni = true;
 constexpr bool kDigitati = false;
+constexpr bool kNonZero = true;
 
 // The edits in the order in which the window shows them.
 const CampoMateriale kCampi[] = {
@@ -45,14 +46,14 @@ const CampoMateriale kCampi[] = {
     {"EditFctm", 11011, "", &V::fctm, T, 1, 10000, kInterni, 8, 2, kPaginaStatiLimite},
     {"EditFcfm", 11012, "", &V::fcfm, T, 1, 10000, kInterni, 8, 2, kPaginaStatiLimite},
     {"EditF2", 11013, "", &V::f2, T, 5, 10000, kInterni, 8, 2, kPaginaStatiLimite},
-    {"EditEpsCu", 11014, "\u03b5cu2", &V::epsCu, S, 0, 1, kDigitati, 9, 5, kPaginaStatiLimite},
-    {"EditEpsC0", 11015, "\u03b5c2", &V::epsC0, S, 0, 1, kDigitati, 9, 5, kPaginaStatiLimite},
+    {"EditEpsCu", 11014, "\u03b5cu2", &V::epsCu, S, 0, 1, kDigitati, 9, 5, kPaginaStatiLimite, kNonZero},
+    {"EditEpsC0", 11015, "\u03b5c2", &V::epsC0, S, 0, 1, kDigitati, 9, 5, kPaginaStatiLimite, kNonZero},
     {"EditFyk", 11018, "", &V::fyk, T, 100, 70000, kInterni, 8, 2, kPaginaStatiLimite},
     {"EditFyd", 11019, "", &V::fyd, T, 100, 70000, kInterni, 8, 2, kPaginaStatiLimite},
     {"EditFbd", 11020, "", &V::fbd, T, 1, 70000, kInterni, 8, 2, kPaginaStatiLimite},
     {"EditEs", 11021, "", &V::Es, T, 1, 3000000, kInterni, 12, 1, kPaginaStatiLimite},
     {"EditK", 11022, "", &V::K, S, 0.1, 2, kDigitati, 8, 2, kPaginaStatiLimite},
-    {"EditEpsSu", 11023, "\u03b5su", &V::epsSu, S, 0, 1, kDigitati, 8, 5, kPaginaStatiLimite},
+    {"EditEpsSu", 11023, "\u03b5su", &V::epsSu, S, 0, 1, kDigitati, 8, 5, kPaginaStatiLimite, kNonZero},
     {"EditFyks", 11025, "", &V::fyks, T, 100, 70000, kInterni, 8, 2, kPaginaStatiLimite},
     {"EditFyds", 11026, "", &V::fyds, T, 100, 70000, kInterni, 8, 2, kPaginaStatiLimite},
     {"EditPercTor", 11028, "", &V::percTor, S, 0, 100, kDigitati, 11, 2, kPaginaStatiLimite},

@@ -36,6 +36,7 @@ struct CampoMateriale {
     int lunghezza;
     int decimali;
     int pagina;
+    bool zeroEscluso = false;  // a strain of a law: the calculation divides by it
 };
 
 // The edits of the window in the order in which acceptance checks them.

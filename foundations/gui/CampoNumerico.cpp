@@ -24,7 +24,7 @@ void CampoNumerico::inizializza(QLineEdit* e, QLabel* l, double v, double mn, do
     }
     mostraValore(valore);
     impostaSuggerimento(edit, suggerimentoIntervallo(decimali, minimo, massimo));
-    impostaIntervalloCampo(edit, minimo, massimo);
+    impostaIntervalloCampo(edit, minimo, massimo, zeroEscluso);
     if (intero) impostaCampoIntero(edit);
 }
 
@@ -38,8 +38,8 @@ void CampoNumerico::mostraValore(double v) {
 bool CampoNumerico::controlla() const {
     if (!edit) return controllaNumero(std::string(), etichetta ? cp(etichetta->text()) : std::string(),
                                       etichetta2 ? cp(etichetta2->text()) : std::string(), minimo, massimo,
-                                      std::string());
-    impostaIntervalloCampo(edit, minimo, massimo);
+                                      std::string(), zeroEscluso, intero);
+    impostaIntervalloCampo(edit, minimo, massimo, zeroEscluso);
     if (intero) impostaCampoIntero(edit);
     return controllaCampoNumerico(edit, etichetta, etichetta2);
 }

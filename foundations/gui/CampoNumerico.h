@@ -15,6 +15,7 @@ struct CampoNumerico {
     int lunghezzaMassima = 0;
     int decimali = 0;
     bool intero = false;  // read as a whole number: a fraction is refused
+    bool zeroEscluso = false;  // a zero within the range is refused
 
     void inizializza(QLineEdit* edit, QLabel* etichetta, double valore, double minimo, double massimo,
                      int lunghezzaMassima, int decimali);

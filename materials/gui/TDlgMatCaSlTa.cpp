@@ -411,6 +411,7 @@ void TDlgMatCaSlTa_TU::mostraCampo(const std::string& nome) {
     QLineEdit* e = edit(nome.c_str());
     if (!c || !e) return;
     const double interno = (*materiale).*(c->campo);
+    campi[nome].zeroEscluso = c->zeroEscluso;
     campi[nome].inizializza(e, etichette[nome], valoreMostrato(*c, interno), minimoMostrato(*c),
                             massimoMostrato(*c), c->lunghezza, decimaliCampo(*c));
     valoriMostrati[nome] = interno;

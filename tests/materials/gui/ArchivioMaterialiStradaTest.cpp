@@ -40,6 +40,22 @@ bool grigliaHa(QWidget* w, const char* nome) {
     return false;
 }
 
+// A new job under the code, verified by the limit states with the bars and
+// stirrups as given, the whole report written in the job's folder.
+void avviaLavoroNuovo(FinestraProva& w, int codice) {
+    w.avvia();
+    w.datiOpzioni->norma = codice;
+    metodoCalcolo = 1;
+    w.progettoBarre = 0;
+    w.progettoStaffe = 0;
+    std::filesystem::create_directories(w.cartellaLavoro);
+    w.tipoEditor = 0;
+    w.percorsoEditor.clear();
+    w.partiRelazione.fill(1);
+    w.calcoloVero = true;
+    datiLavoroNuovo(w);
+}
+
 std::string testoFile(const std::string& percorso) {
     const auto b = leggiByteFile(percorso);
     return std::string(b.begin(), b.end());
@@ -54,17 +70,7 @@ TEST(ArchivioMaterialiStrada, ANewMaterialIsCreatedAssignedAndVerified) {
     RisponditoreTest r;
     r.rispostaPredefinita = Id::Yes;  // update Rck, recompute, see the results
     FinestraProva w;
-    w.avvia();
-    w.datiOpzioni->norma = kNormaNTC2008;
-    metodoCalcolo = 1;
-    w.progettoBarre = 0;
-    w.progettoStaffe = 0;
-    std::filesystem::create_directories(w.cartellaLavoro);
-    w.tipoEditor = 0;
-    w.percorsoEditor.clear();
-    w.partiRelazione.fill(1);
-    w.calcoloVero = true;
-    datiLavoroNuovo(w);
+    avviaLavoroNuovo(w, kNormaNTC2008);
     const std::string nome = "C32/40_B450C";
     ASSERT_EQ(w.materiali->cercaPerNome(nome), nullptr);
 
@@ -148,17 +154,7 @@ TEST(ArchivioMaterialiStrada, AMaterialEditedByHandVerifiesWithTheEditedValues) 
     RisponditoreTest r;
     r.rispostaPredefinita = Id::Yes;
     FinestraProva w;
-    w.avvia();
-    w.datiOpzioni->norma = kNormaNTC2008;
-    metodoCalcolo = 1;
-    w.progettoBarre = 0;
-    w.progettoStaffe = 0;
-    std::filesystem::create_directories(w.cartellaLavoro);
-    w.tipoEditor = 0;
-    w.percorsoEditor.clear();
-    w.partiRelazione.fill(1);
-    w.calcoloVero = true;
-    datiLavoroNuovo(w);
+    avviaLavoroNuovo(w, kNormaNTC2008);
     const std::string nome = w.datiMate->nomeMateriale;
     ASSERT_EQ(nome, "C25/30_B450C");
     const double fcdScritto = tensioneUtente(daMPa(12.0));
@@ -199,6 +195,76 @@ TEST(ArchivioMaterialiStrada, AMaterialEditedByHandVerifiesWithTheEditedValues) 
         const std::string valori = formattaC("fck=%.2f; fcd=%.2f;", tensioneUtente(fck), fcdScritto);
         EXPECT_NE(rtf.find(valori), std::string::npos) << valori;
     }
+}
+
+// A strain of the concrete or bar law typed as zero (or left empty) in the
+// job's material: the window names the field and keeps the material, and the
+// calculation then runs with the material as it was, under the NTC and the
+// allowable-stress codes alike. A zero ultimate bar strain let through ended
+// the NTC calculation in an internal error on a NaN plane.
+TEST(ArchivioMaterialiStrada, AZeroStrainOfTheLawsIsRefusedByTheMaterialWindow) {
+    struct Caso {
+        const char* campo;
+        const char* testo;
+        const char* didascalia;
+    };
+    const Caso casi[] = {{"EditEpsSu", "0", "Deformazione massima dell'armatura tesa"},
+                         {"EditEpsCu", "0", "Deformaz. massima per flessione"},
+                         {"EditEpsC0", "", "Deformaz. massima per compressione semplice"}};
+    for (const int codice : {kNormaNTC2008, kNormaDM96})
+        for (const Caso& caso : casi) {
+            SCOPED_TRACE(std::string(caso.campo) + " " + std::to_string(codice));
+            TestCartella t;
+            MetodoSalvato metodo;
+            RisponditoreTest r;
+            r.rispostaPredefinita = Id::Yes;
+            FinestraProva w;
+            avviaLavoroNuovo(w, codice);
+            const std::string nome = w.datiMate->nomeMateriale;
+            const ValoriMateriale prima = *w.materiali->cercaMateriale(nome);
+            std::string rifiuto;
+            bool restaAperta = false;
+
+            Copione copione({
+                {di<TDlgDatiMateriali>,
+                 [](QWidget* d) { static_cast<TDlgDatiMateriali*>(d)->ButtonArcMat->click(); }},
+                {di<TDlgArchiviNew>,
+                 [nome](QWidget* d) {
+                     auto* a = static_cast<TDlgArchiviNew*>(d);
+                     a->selezionaNomi({nome});
+                     a->ButtonMod->click();
+                 }},
+                {di<TDlgNomeDescElem>, [](QWidget* d) { static_cast<TDlgNomeDescElem*>(d)->ButtonOk->click(); }},
+                {[](QWidget* d) { return dynamic_cast<TDlgMatCaSlTa_TU*>(d) != nullptr; },
+                 [&](QWidget* d) {
+                     auto* m = static_cast<TDlgMatCaSlTa_TU*>(d);
+                     m->edit(caso.campo)->setText(caso.testo);
+                     r.boxes.clear();
+                     m->ButtonOk->click();
+                     if (!r.boxes.empty()) rifiuto = r.boxes.back().testo;
+                     restaAperta = m->isVisible();
+                     if (restaAperta) m->ButtonCancel->click();
+                 }},
+                {di<TDlgArchiviNew>, [](QWidget* d) { static_cast<TDlgArchiviNew*>(d)->ButtonChiudi->click(); }},
+                {di<TDlgDatiMateriali>, [](QWidget* d) { static_cast<TDlgDatiMateriali*>(d)->ButtonOk->click(); }},
+            });
+            ASSERT_EQ(inputDatiMateriali(*w.datiMate, &w), 1);
+            ASSERT_TRUE(copione.finito()) << copione.eseguiti();
+            EXPECT_TRUE(restaAperta);
+            EXPECT_NE(rifiuto.find(caso.didascalia), std::string::npos) << rifiuto;
+            EXPECT_NE(rifiuto.find("il valore non pu\xf2 essere zero."), std::string::npos) << rifiuto;
+            const Materiale* m = w.materiali->cercaMateriale(nome);
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->epsSu, prima.epsSu);
+            EXPECT_EQ(m->epsCu, prima.epsCu);
+            EXPECT_EQ(m->epsC0, prima.epsC0);
+
+            r.boxes.clear();
+            Copione risultati({{di<TDlgOutTens>, [](QWidget* d) { static_cast<QDialog*>(d)->accept(); }}});
+            ASSERT_EQ(w.eseguiCalcolo(), 1);
+            EXPECT_TRUE(r.erroriInterni.empty()) << r.erroriInterni.front().testo;
+            EXPECT_FALSE(r.mostrata(20157));  // equilibrium impossible
+        }
 }
 
 // The job's material renamed in the archive opened from the material choice:
