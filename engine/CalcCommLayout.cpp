@@ -12,6 +12,7 @@
 #include "foundations/ColoriSchermo.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/Messaggi.h"
+#include "model/ControlloContorno.h"
 #include "model/Copriferro.h"
 #include "model/Ferri.h"
 #include "model/FerriRighe.h"
@@ -382,21 +383,32 @@ int CalcComm::calcPosFerLatoProg(int k, std::vector<double>& lista, int& conta, 
                 slot[static_cast<std::size_t>(m)] = piu(q, sh);
             }
         };
+        // A row that would leave the concrete (rows far apart across a
+        // shallow section) is not laid: the side holds the rows before it,
+        // as when more than four rows are asked.
+        const auto posa = [&](int primo, int ultimo, double spost) {
+            fila(primo, ultimo, spost);
+            for (int m = primo; m < ultimo; ++m)
+                if (!barraNelCalcestruzzo(*formaSez, slot[static_cast<std::size_t>(m)], li(m) / 2.0)) {
+                    conta = primo;
+                    r = 5;
+                    return false;
+                }
+            return true;
+        };
         if (i < conta) {
             r = 2;
             const int j = ultimoCheSta(i + 1);
-            fila(i, j, t + li(j - 1));
-            if (j < conta) {
+            if (posa(i, j, t + li(j - 1)) && j < conta) {
                 r = 3;
                 const int k3 = ultimoCheSta(j + 1);
-                fila(j, k3, 2.0 * (t + li(k3 - 1)));
-                if (k3 < conta) {
+                if (posa(j, k3, 2.0 * (t + li(k3 - 1))) && k3 < conta) {
                     const int e = ultimoCheSta(k3 + 1);
                     if (e < conta) {
                         conta = k3;
                         r = 5;
                     } else {
-                        fila(k3, conta, 3.0 * (t + li(e - 1)));
+                        posa(k3, conta, 3.0 * (t + li(e - 1)));
                     }
                 }
             }

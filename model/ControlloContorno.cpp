@@ -195,26 +195,25 @@ std::string difettoConteggiForma(const DatiFormaSez& f) {
                           vertici, lati);
 }
 
+bool barraNelCalcestruzzo(const FormaSez& f, PuntoSez centro, double raggio) {
+    if (!dentroIlContorno(f, centro)) return false;
+    const int n = contoVertici(f);
+    for (int i = 0; i + 1 < n; ++i)
+        if (!latoPonte(f, i) &&
+            distanzaSegmento(centro, f.vertici[std::size_t(i)], f.vertici[std::size_t(i + 1)]) <
+                raggio - kTolleranzaBarre)
+            return false;
+    return true;
+}
+
 std::vector<int> barreFuoriDalCalcestruzzo(const FormaSez& f, const Ferri& ferri) {
     std::vector<int> fuori;
-    const int n = contoVertici(f);
-    std::vector<int> lati;
-    for (int i = 0; i + 1 < n; ++i)
-        if (!latoPonte(f, i)) lati.push_back(i);
     const int nf = std::clamp(ferri.numFerri, 0, kMaxFerri);
     for (int k = 0; k < nf; ++k) {
-        const PuntoSez& p = ferri.posizioni[std::size_t(k)];
         const double area = ferri.aree[std::size_t(k)];
         // Radius in cm of the bar's circle: half the diameter sqrt(4 A / pi).
         const double raggio = area > 0.0 ? std::sqrt(area / std::numbers::pi) : 0.0;
-        bool dentro = dentroIlContorno(f, p);
-        for (std::size_t j = 0; dentro && j < lati.size(); ++j) {
-            const int i = lati[j];
-            if (distanzaSegmento(p, f.vertici[std::size_t(i)], f.vertici[std::size_t(i + 1)]) <
-                raggio - kTolleranzaBarre)
-                dentro = false;
-        }
-        if (!dentro) fuori.push_back(k);
+        if (!barraNelCalcestruzzo(f, ferri.posizioni[std::size_t(k)], raggio)) fuori.push_back(k);
     }
     return fuori;
 }

@@ -51,6 +51,9 @@ std::string difettoConteggiForma(const DatiFormaSez& f);
 // centre outside the outer contour or inside a hole, or the circle crossing
 // a side of the outline (bridge sides excepted).
 std::vector<int> barreFuoriDalCalcestruzzo(const FormaSez& f, const Ferri& ferri);
+// One bar's circle (centre, radius in cm) wholly inside the concrete, by the
+// same rule.
+bool barraNelCalcestruzzo(const FormaSez& f, PuntoSez centro, double raggio);
 
 // The pairs of bars (0-based, the lower first) whose circles overlap: the
 // same place would hold the steel of both, and a calculation would count it
