@@ -180,9 +180,10 @@ int TDlgDatiArma::inputDati(DatiArma& arma, QWidget* owner, const FormaSez* form
 
 template <class T>
 QLineEdit* TDlgDatiArma::nuovoCampo(QLabel* etichetta, T ValoriArma::*membro, double minimo, double massimo,
-                                    int lunghezza, int decimali) {
+                                    int lunghezza, int decimali, bool zeroEscluso) {
     auto* edit = new QLineEdit(this);
     Campo c;
+    c.campo.zeroEscluso = zeroEscluso;
     c.campo.inizializza(edit, etichetta, copia.*membro, minimo, massimo, lunghezza, decimali);
     if constexpr (std::is_same_v<T, double>)
         c.reale = membro;
@@ -214,13 +215,16 @@ QWidget* TDlgDatiArma::creaPaginaBarre() {
     }
 
     auto* griglia = new QGridLayout;
-    auto riga = [&](int chiave, double ValoriArma::*membro, double massimo, int lunghezza, int decimali) {
+    auto riga = [&](int chiave, double ValoriArma::*membro, double massimo, int lunghezza, int decimali,
+                    bool zeroEscluso = false) {
         auto* etichetta = new QLabel(testo(chiave), pagina);
-        QLineEdit* edit = nuovoCampo(etichetta, membro, 0.0, massimo, lunghezza, decimali);
+        QLineEdit* edit = nuovoCampo(etichetta, membro, 0.0, massimo, lunghezza, decimali, zeroEscluso);
         aggiungiRiga(griglia, etichetta, edit);
         return edit;
     };
-    EditCopriferro = riga(kChiaveCopriferro, &ValoriArma::copriferro, kLimiteCopriferro, 4, 1);
+    // No cover at all lays the designed bars on the faces, and beyond the
+    // sides of a circle's polygon.
+    EditCopriferro = riga(kChiaveCopriferro, &ValoriArma::copriferro, kLimiteCopriferro, 4, 1, true);
     EditDistMinBarreLat = riga(kChiaveDistMinBarreLat, &ValoriArma::distMinBarreLat, 300.0, 4, 1);
     EditDistMinBarreStrati = riga(kChiaveDistMinBarreStrati, &ValoriArma::distMinBarreStrati, 300.0, 4, 1);
     EditSpesMinBarre = riga(kChiaveSpesMinBarre, &ValoriArma::spesMinBarre, 300.0, 3, 0);

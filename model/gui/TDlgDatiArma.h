@@ -110,10 +110,11 @@ class TDlgDatiArma : public DialogoDati {
     QGroupBox* creaGruppoTrasversale();
     QGroupBox* creaGruppoStaffe();
     QGroupBox* creaGruppoLegature();
-    // A numeric field bound to a double or int member.
+    // A numeric field bound to a double or int member; with zeroEscluso a
+    // zero (or nothing) typed is refused.
     template <class T>
     QLineEdit* nuovoCampo(QLabel* etichetta, T ValoriArma::*membro, double minimo, double massimo,
-                          int lunghezza, int decimali);
+                          int lunghezza, int decimali, bool zeroEscluso = false);
     QLineEdit* nuovoDiametro(QLabel* etichetta, QComboBox* lista, double ValoriArma::*membro, double minimo);
     void impostaDiametri();
     void impostaCampiPin();

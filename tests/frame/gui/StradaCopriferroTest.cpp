@@ -12,7 +12,10 @@
 
 #include "frame/Calcoli.h"
 #include "model/DatiArma.h"
+#include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+#include "model/ControlloContorno.h"
 #include "model/gui/TDlgDatiArma.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/model/gui/UtenteFerri.h"
@@ -23,6 +26,7 @@ namespace {
 constexpr int kChiaveDialogo = 31940;
 constexpr int kChiaveCalcolo = 31941;
 constexpr int kChiaveLettura = 31942;
+constexpr int kChiaveBarreFuoriRisultati = 31857;
 
 std::string testoDi(const RisponditoreTest& r, int chiave) {
     for (const auto& b : r.boxes)
@@ -53,9 +57,11 @@ struct LavoroArma {
     }
 };
 
-// Types the cover into the dialog up and presses OK.
+// Types the cover into the dialog up (an empty text deletes the field's) and
+// presses OK.
 void coperturaEOk(TDlgDatiArma& d, const char* valore) {
     UtenteFerri::digita(d.EditCopriferro, valore);
+    if (*valore == '\0') QTest::keyClick(d.EditCopriferro, Qt::Key_Delete);
     QTest::mouseClick(d.ButtonOk, Qt::LeftButton);
 }
 
@@ -95,6 +101,62 @@ TEST(StradaCopriferro, RulesDialogRefusesACoverThatLeavesNoConcreteAndNamesTheLa
     EXPECT_EQ(l.w.datiArma->copriferro, 14.9);
     ASSERT_TRUE(l.w.salvaERiapri(l.lavoro));
     EXPECT_EQ(l.w.datiArma->copriferro, 14.9);
+}
+
+// No cover, typed as 0 or the field left empty, is refused naming the field:
+// the design would lay its bars on the faces, and on a circle beyond the sides
+// of its polygon, where the results and the drawing refuse them. The design
+// that follows keeps the cover of the job.
+TEST(StradaCopriferro, RulesDialogRefusesNoCoverAndTheDesignKeepsItsBarsInTheConcrete) {
+    LavoroArma l;
+    FormaSez& f = *l.w.formaSez;
+    f.tipoForma = TipoForma::Circolare;
+    f.base = 25.0;
+    generaCerchio(f);
+    Ferri& b = *l.w.ferri;
+    b.numFerri = 4;
+    b.posizioni = {{-11.0, -11.0}, {11.0, -11.0}, {11.0, 11.0}, {-11.0, 11.0}};
+    b.aree.assign(4, 3.14);
+    l.w.segnaModificato();
+    ASSERT_TRUE(l.w.salvaERiapri(l.lavoro));
+    const double prima = l.w.datiArma->copriferro;
+    ASSERT_GT(prima, 0.0);
+    bool fatto = false;
+    UtenteFerri u(l.w);
+    u.quando([] { return UtenteFerri::dialogo<TDlgDatiArma>() != nullptr; },
+             [&] {
+                 TDlgDatiArma& d = *UtenteFerri::dialogo<TDlgDatiArma>();
+                 for (const char* valore : {"", "0"}) {
+                     SCOPED_TRACE(valore);
+                     if (!d.isVisible()) break;  // taken: the design below runs with it
+                     l.r.boxes.clear();
+                     coperturaEOk(d, valore);
+                     const std::string testo = l.r.boxes.empty() ? std::string() : l.r.boxes.back().testo;
+                     EXPECT_NE(testo.find("Copriferro"), std::string::npos) << testo;
+                     EXPECT_NE(testo.find("il valore non pu\xF2 essere zero."), std::string::npos) << testo;
+                     EXPECT_TRUE(d.isVisible());
+                     EXPECT_EQ(d.focusWidget(), d.EditCopriferro);
+                 }
+                 if (d.isVisible()) QTest::mouseClick(d.ButtonCancel, Qt::LeftButton);
+                 fatto = true;
+             });
+    l.w.premi("MnDatiArma");
+    ASSERT_TRUE(fatto);
+    EXPECT_TRUE(u.finito());
+    EXPECT_EQ(l.w.datiArma->copriferro, prima);
+
+    l.w.calcoloVero = true;
+    l.w.metodoSL = 1;
+    l.w.abilitaComandiMetodo();
+    l.r.boxes.clear();
+    l.r.risposte = {Id::Yes};  // the design replaces the bars
+    l.w.premi("MnCalcProgTuttoSl");
+    std::string boxes;
+    for (const auto& x : l.r.boxes) boxes += std::to_string(x.chiave) + " " + x.testo + "; ";
+    EXPECT_TRUE(l.r.erroriInterni.empty());
+    EXPECT_FALSE(l.r.mostrata(kChiaveBarreFuoriRisultati)) << boxes;
+    EXPECT_TRUE(barreFuoriDalCalcestruzzo(f, b).empty()) << boxes;
+    EXPECT_NE(b.numFerri, 4) << boxes;  // the design's bars
 }
 
 // A job saved with a cover of 25 cm (as a job of another version or a file
