@@ -41,6 +41,18 @@ const char* const kNomeRisultatiVisualizzatori = "risult2";
 const char* const kEstRisultati = "ris";
 const char* const kNomeVista = "dati";
 constexpr int kChiaveMaterialeMancante = 10386;
+constexpr int kChiaveTroppeBarreLato = 20159;
+
+// The bars a design laid that no results may stand on: two in one place, or
+// one not wholly in the concrete (rules that ask more bars or rows than a
+// side holds). Said with the design's own message for a side that cannot
+// take its bars.
+bool progettoNonPosabile(const Quarvo2Base& w) {
+    if (!w.ferri || !w.formaSez) return false;
+    if (barreSovrapposte(*w.ferri).empty() && barreFuoriDalCalcestruzzo(*w.formaSez, *w.ferri).empty()) return false;
+    errore(kChiaveTroppeBarreLato);
+    return true;
+}
 
 // The job's four load sets as the user entered them, put back when the run
 // ends whatever happened (return, failure or exception). The snapshot file is
@@ -229,7 +241,7 @@ int eseguiCalcolo(Quarvo2Base& w) {
         else
             r = calcoloTensioniAmmissibili(w, *risultati, progetto, scelta);
         w.nascondiNotizia();
-        verificaFallita = r == 0;
+        verificaFallita = r == 0 || (progetto && progettoNonPosabile(w));
         risultati->metodo = metodoCalcolo;
         if (r < 0) {
             const RisulSez2& x = *risultati;

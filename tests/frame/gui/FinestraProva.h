@@ -156,6 +156,14 @@ class FinestraProva : public TQuarvo2 {
     bool esecutivoVero = false;
 };
 
+// The main window with the real rules dialog ("Dati armatura").
+struct FinestraArma : FinestraProva {
+    int apriEditore(EditoreDati quale) override {
+        if (quale == EditoreDati::Arma) return TQuarvo2::apriEditore(quale);
+        return FinestraProva::apriEditore(quale);
+    }
+};
+
 // The shared editors of the outline and of the bars, as the entry point
 // creates them, for one test.
 struct EditoriCondivisi {

@@ -34,15 +34,6 @@ std::string testoDi(const RisponditoreTest& r, int chiave) {
     return {};
 }
 
-// The main window with the real rules dialog.
-class FinestraArma : public FinestraProva {
-  public:
-    int apriEditore(EditoreDati quale) override {
-        if (quale == EditoreDati::Arma) return TQuarvo2::apriEditore(quale);
-        return FinestraProva::apriEditore(quale);
-    }
-};
-
 // The saved new job: the 30 x 60 rectangle (no cover of 15 cm or more leaves
 // concrete inside), four bars, one load.
 struct LavoroArma {

@@ -21,14 +21,6 @@
 
 namespace {
 
-// The main window with the real rules window.
-struct Finestra : FinestraProva {
-    int apriEditore(EditoreDati quale) override {
-        if (quale == EditoreDati::Arma) return TQuarvo2::apriEditore(quale);
-        return FinestraProva::apriEditore(quale);
-    }
-};
-
 // What the rules window showed when OK was pressed in it.
 struct DopoOk {
     bool aperto = false;          // the window opened
@@ -40,7 +32,7 @@ struct DopoOk {
 // Opens the rules window from its menu item, sets ties by distance with the
 // given distance along the base and presses OK; a window still open is then
 // closed with its Cancel button.
-DopoOk distanzaLungoLaBase(Finestra& w, const char* distanza) {
+DopoOk distanzaLungoLaBase(FinestraArma& w, const char* distanza) {
     DopoOk dopo;
     QTimer::singleShot(0, [&dopo, distanza] {
         auto* d = dynamic_cast<TDlgDatiArma*>(QApplication::activeModalWidget());
@@ -75,7 +67,7 @@ TEST(StradaLegature, TheRulesWindowRefusesTiesTheOutlineCannotHold) {
     TestCartella t;
     RisponditoreTest r;
     const std::string lavoro = t.file("Pilastro.qvo");
-    Finestra w;
+    FinestraArma w;
     w.percorsoSalva = lavoro;
     w.avvia();
     w.premi("ToolButtonNew");
