@@ -103,18 +103,26 @@ TEST(StradaPosaProgetto, RowsFarApartAreNotLaidOutsideTheConcrete) {
 }
 
 // Thirteen stirrups along the 30 cm base (the field takes up to 14): their
-// holder bars would stand closer than their diameter, over one another.
+// holder bars would stand closer than their diameter, over one another. The
+// limit-state design under NTC 2008 and the allowable-stress one alike.
 TEST(StradaPosaProgetto, StirrupHolderBarsAreNotLaidOverOneAnother) {
-    TestCartella t;
-    MetodoSalvato metodo;
-    RisponditoreTest r;
-    FinestraArma w;
-    ASSERT_NO_FATAL_FAILURE(lavoroSalvato(w, t.file("Trave.qvo"), kNormaNTC2008));
-    ASSERT_NO_FATAL_FAILURE(regolaEOk(w, [](TDlgDatiArma& d) { return d.EditNStaffe[0]; }, "13"));
-    ASSERT_EQ(w.datiArma->nStaffeBase, 13);
-    metodoCalcolo = 1;
-    w.metodoSL = 1;
-    progettoRifiutato(w, r, "MnCalcProgTuttoSl");
+    struct Caso {
+        int norma, metodo;
+        const char* comando;
+    };
+    for (const Caso& c : {Caso{kNormaNTC2008, 1, "MnCalcProgTuttoSl"}, Caso{kNormaDM96, 0, "MnCalcProgTuttoTA"}}) {
+        SCOPED_TRACE(c.comando);
+        TestCartella t;
+        MetodoSalvato metodo;
+        RisponditoreTest r;
+        FinestraArma w;
+        ASSERT_NO_FATAL_FAILURE(lavoroSalvato(w, t.file("Trave.qvo"), c.norma));
+        ASSERT_NO_FATAL_FAILURE(regolaEOk(w, [](TDlgDatiArma& d) { return d.EditNStaffe[0]; }, "13"));
+        ASSERT_EQ(w.datiArma->nStaffeBase, 13);
+        metodoCalcolo = c.metodo;
+        w.metodoSL = 1;
+        progettoRifiutato(w, r, c.comando);
+    }
 }
 
 }  // namespace
