@@ -259,7 +259,11 @@ double CalcTa::tauTorsRettangolo(double mt, double d1, double d2) const {
 double CalcTa::rigTorsRettangolo(double d1, double d2) const {
     const double b = std::min(d1, d2), h = std::max(d1, d2);
     if (b == 0.0 || h == 0.0) return 0.0;
-    return moduloG * b * b * b * h * (h / b - 0.63) / (3.0 * h / b);
+    // G is common to every rectangle and cancels out of the shares; one that
+    // is not positive (a material file may give G as 0) would leave the
+    // torsion without shares, so the rectangles share it by their geometry.
+    const double g = moduloG > 0.0 ? moduloG : 1.0;
+    return g * b * b * b * h * (h / b - 0.63) / (3.0 * h / b);
 }
 
 namespace {

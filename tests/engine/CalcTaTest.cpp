@@ -297,6 +297,25 @@ TEST(CalcTa, BeamSteelChecks) {
     }
 }
 
+// The tee below under Mt = 300000: the largest share's stress, by hand.
+void verificaTorsioneTee(CalcTa& ct) {
+    const auto k = [](double d1, double d2) {
+        const double b = std::min(d1, d2), h = std::max(d1, d2);
+        return b * b * b * h * (1.0 - 0.63 * b / h) / 3.0;  // G cancels in the shares
+    };
+    const auto tau = [](double mt, double d1, double d2) {
+        const double b = std::min(d1, d2), h = std::max(d1, d2);
+        return mt * (3.0 * h / b + 4.0) / (h / b + 0.45) / (b * b * h);
+    };
+    const double mt = 300000.0;
+    const double sa = k(20, 40) + k(120, 20), sb = k(20, 60) + 2.0 * k(50, 20);
+    const double atteso = std::max({tau(mt * k(20, 40) / sa, 20, 40), tau(mt * k(120, 20) / sa, 120, 20),
+                                    tau(mt * k(20, 60) / sb, 20, 60), tau(mt * k(50, 20) / sb, 50, 20)});
+    ct.calcTauTorsione(mt);
+    EXPECT_NEAR(ct.tauTors, atteso, 1e-9 * atteso);
+    EXPECT_DOUBLE_EQ(ct.bTors, 20.0);
+}
+
 // Saint-Venant for the rectangle: tau = Mt (3 h/b + 4) / (h/b + 0.45) / (b^2 h)
 // (a square: 4.8276 Mt / b^3); the full circle: 2 Mt / (pi R^3).
 TEST(CalcTa, TorsionStressOfTheSquareTheCircleAndTheTee) {
@@ -319,33 +338,30 @@ TEST(CalcTa, TorsionStressOfTheSquareTheCircleAndTheTee) {
     // Tee: web 20, depth 60, flange 120 x 20. Decomposition A: (20, 40) and
     // (120, 20); B: (20, 60) and twice the overhang (50, 20), which governs
     // here. Mt is shared by the stiffnesses K = G b^3 h (1 - 0.63 b / h) / 3;
-    // tau is the largest of all.
-    Ta tee;
-    FormaSez& f = tee.job.forma;
-    f.tipoForma = TipoForma::SezT;
-    f.base = 20.0;
-    f.baseSup = 120.0;
-    f.altezza = 60.0;
-    f.spessore = 20.0;
-    generaSezT(f);
-    for (double x : {-6.0, 6.0}) tee.job.ferro(x, -25.0, 16.0);
-    tee.job.combinazione(-1000.0, 0.0, 0.0);
-    CalcTa& ct = tee.crea();
-    const auto k = [](double d1, double d2) {
-        const double b = std::min(d1, d2), h = std::max(d1, d2);
-        return b * b * b * h * (1.0 - 0.63 * b / h) / 3.0;  // G cancels in the shares
+    // tau is the largest of all. G cancels out of the shares: G worked out
+    // from E and the Poisson ratio, G given, and G given as 0 (a material
+    // file may hold it; it left the tee without shares, so without torsion
+    // stress) share Mt alike.
+    struct ModuloG {
+        std::uint8_t diverso;
+        double g;
     };
-    const auto tau = [](double mt, double d1, double d2) {
-        const double b = std::min(d1, d2), h = std::max(d1, d2);
-        return mt * (3.0 * h / b + 4.0) / (h / b + 0.45) / (b * b * h);
-    };
-    const double mt = 300000.0;
-    const double sa = k(20, 40) + k(120, 20), sb = k(20, 60) + 2.0 * k(50, 20);
-    const double atteso = std::max({tau(mt * k(20, 40) / sa, 20, 40), tau(mt * k(120, 20) / sa, 120, 20),
-                                    tau(mt * k(20, 60) / sb, 20, 60), tau(mt * k(50, 20) / sb, 50, 20)});
-    ct.calcTauTorsione(mt);
-    EXPECT_NEAR(ct.tauTors, atteso, 1e-9 * atteso);
-    EXPECT_DOUBLE_EQ(ct.bTors, 20.0);
+    for (const ModuloG& modulo : {ModuloG{0, 0.0}, ModuloG{1, 90000.0}, ModuloG{1, 0.0}}) {
+        SCOPED_TRACE(modulo.g);
+        Ta tee;
+        tee.job.mat.GDiverso = modulo.diverso;
+        tee.job.mat.G = modulo.g;
+        FormaSez& f = tee.job.forma;
+        f.tipoForma = TipoForma::SezT;
+        f.base = 20.0;
+        f.baseSup = 120.0;
+        f.altezza = 60.0;
+        f.spessore = 20.0;
+        generaSezT(f);
+        for (double x : {-6.0, 6.0}) tee.job.ferro(x, -25.0, 16.0);
+        tee.job.combinazione(-1000.0, 0.0, 0.0);
+        verificaTorsioneTee(tee.crea());
+    }
 }
 
 // Jourawski on the whole rectangle: tau_max = 1.5 V / A at the centroid.
