@@ -20,6 +20,7 @@
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
+#include "foundations/TabellaStringhe.h"
 #include "foundations/TipiAcciaio.h"
 #include "model/DatiCad.h"
 #include "frame/Quarvo2Base.h"
@@ -41,6 +42,11 @@ const char* const kNomeRisultatiVisualizzatori = "risult2";
 const char* const kEstRisultati = "ris";
 const char* const kNomeVista = "dati";
 constexpr int kChiaveMaterialeMancante = 10386;
+constexpr int kChiaveDeformazioneNonPositiva = 32030;
+// The material window's labels of the strains of the laws.
+constexpr int kChiaveEtichettaEpsCu = 11014;
+constexpr int kChiaveEtichettaEpsC0 = 11015;
+constexpr int kChiaveEtichettaEpsSu = 11023;
 constexpr int kChiaveTroppeBarreLato = 20159;
 
 // The bars a design laid that no results may stand on: two in one place, or
@@ -101,6 +107,31 @@ bool materialePresente(Quarvo2Base& w) {
     if (w.materialeLavoro() != nullptr) return true;
     errore(kChiaveMaterialeMancante, w.datiMate ? w.datiMate->nomeMateriale.c_str() : "");
     return false;
+}
+
+// The limit-state laws divide by the ultimate and peak strains of the concrete
+// and by the ultimate strain of the bars. A material that holds one as 0 or
+// less (from an archive or a job of another version: the material window
+// refuses it) is said with the field's name, and nothing runs; it ended the
+// calculation in an internal error on a plane of no number.
+bool deformazioniDelleLeggi(Quarvo2Base& w) {
+    const Materiale* m = w.materialeLavoro();
+    if (m == nullptr) return true;
+    const struct {
+        int etichetta;
+        double valore;
+    } campi[] = {{kChiaveEtichettaEpsCu, m->epsCu}, {kChiaveEtichettaEpsC0, m->epsC0}, {kChiaveEtichettaEpsSu, m->epsSu}};
+    for (const auto& c : campi) {
+        if (c.valore > 0.0) continue;
+        // The window's label without its dash and its closing colon.
+        std::string nome = caricaStringa(c.etichetta);
+        const std::size_t inizio = nome.find_first_not_of("- ");
+        nome.erase(0, inizio == std::string::npos ? nome.size() : inizio);
+        while (!nome.empty() && (nome.back() == ':' || nome.back() == ' ')) nome.pop_back();
+        errore(kChiaveDeformazioneNonPositiva, w.datiMate ? w.datiMate->nomeMateriale.c_str() : "", nome.c_str());
+        return false;
+    }
+    return true;
 }
 
 // The limit-state run of the job: the verification of the bars as drawn, or
@@ -214,6 +245,7 @@ int eseguiCalcolo(Quarvo2Base& w) {
     // No reader may take the results of an earlier run for this one's.
     RisulSez2::invalidaFile(w.cartellaLavoro, kNomeRisultati);
     materialeDellaNorma(w);
+    if (metodoCalcolo == 1 && !deformazioniDelleLeggi(w)) return 0;
 
     bool verificaFallita = false;
     bool risultatiScritti = false;
@@ -313,6 +345,7 @@ int eseguiCalcoloVisualizzatore(Quarvo2Base& w, const std::function<int(CalcSl&)
     contornoOrario(w);
     salvaSenzaNome(w);
     materialeDellaNorma(w);
+    if (!deformazioniDelleLeggi(w)) return -1;
     int r;
     bool scritti;
     {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/MomentoCurvatura.h"
 #include "frame/Calcoli.h"
 #include "foundations/ClasseCls.h"
 #include "foundations/FormatoNumeri.h"
@@ -265,6 +266,69 @@ TEST(ArchivioMaterialiStrada, AZeroStrainOfTheLawsIsRefusedByTheMaterialWindow) 
             EXPECT_TRUE(r.erroriInterni.empty()) << r.erroriInterni.front().testo;
             EXPECT_FALSE(r.mostrata(20157));  // equilibrium impossible
         }
+}
+
+// A material that already holds a strain of the laws as 0 (from an archive or
+// a job of another version: the window refuses it) stops the limit-state run
+// and the viewers' run with the material and the field named, and writes no
+// results; a zero ultimate bar strain ended the run in an internal error. The
+// allowable stresses, which take none of these strains, still run.
+TEST(ArchivioMaterialiStrada, AStoredZeroStrainOfTheLawsStopsTheLimitStateRunsNamingTheField) {
+    struct Caso {
+        double ValoriMateriale::*campo;
+        const char* didascalia;
+    };
+    const Caso casi[] = {
+        {&ValoriMateriale::epsSu, "\"Deformazione massima dell'armatura tesa (valore assoluto)\""},
+        {&ValoriMateriale::epsCu, "\"Deformaz. massima per flessione semplice o composta (v.a.)\""},
+        {&ValoriMateriale::epsC0, "\"Deformaz. massima per compressione semplice (val. ass.)\""}};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.didascalia);
+        TestCartella t;
+        MetodoSalvato metodo;
+        RisponditoreTest r;
+        r.rispostaPredefinita = Id::Yes;
+        FinestraProva w;
+        avviaLavoroNuovo(w, kNormaNTC2008);
+        Materiale* m = w.materialeLavoro();
+        ASSERT_NE(m, nullptr);
+        m->*caso.campo = 0.0;
+        const std::string nome = "'" + w.datiMate->nomeMateriale + "'";
+        const auto detto = [&](const char* dove) {
+            SCOPED_TRACE(dove);
+            ASSERT_FALSE(r.boxes.empty());
+            const std::string& testo = r.boxes.back().testo;
+            EXPECT_NE(testo.find(nome), std::string::npos) << testo;
+            EXPECT_NE(testo.find(caso.didascalia), std::string::npos) << testo;
+            EXPECT_NE(testo.find("nulla o negativa"), std::string::npos) << testo;
+            EXPECT_TRUE(r.erroriInterni.empty()) << r.erroriInterni.front().testo;
+        };
+
+        // A run that went on would end in windows of results: closed, so
+        // that it fails on what it said instead of waiting on them.
+        Copione chiudi(std::vector<Copione::Passo>(
+            4, Copione::Passo{[](QWidget*) { return true; }, [](QWidget* d) { d->close(); }}));
+        EXPECT_EQ(w.eseguiCalcolo(), 0);
+        detto("calcolo");
+        EXPECT_FALSE(std::filesystem::exists(w.cartellaLavoro + "/risult.ris"));
+
+        r.boxes.clear();
+        int punti = 0;
+        GrigliaPunti griglia, grigliaAux;
+        AzioniVisualizzatore azioni;
+        std::vector<CurvaMomCurv> curve;
+        EXPECT_EQ(eseguiCalcoloMomCurv(w, 0, 10, punti, griglia, grigliaAux, azioni, &curve), -1);
+        detto("momento-curvatura");
+        EXPECT_TRUE(curve.empty());
+
+        r.boxes.clear();
+        metodoCalcolo = 0;
+        Copione risultati({{di<TDlgOutTens>, [](QWidget* d) { static_cast<QDialog*>(d)->accept(); }}});
+        EXPECT_EQ(w.eseguiCalcolo(), 1);
+        EXPECT_FALSE(r.mostrata(32030));
+        EXPECT_TRUE(r.erroriInterni.empty()) << r.erroriInterni.front().testo;
+        EXPECT_TRUE(std::filesystem::exists(w.cartellaLavoro + "/risult.ris"));
+    }
 }
 
 // The job's material renamed in the archive opened from the material choice:
