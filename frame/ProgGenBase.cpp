@@ -402,7 +402,10 @@ int ProgGenBase::salvaConNome(int copiaTutto) {
             aggiornaComandi();
             return 0;
         }
-        if (estensioneFile(scelto).empty()) scelto += estLavoro;
+        // A job is its ".qvo" file: a name with a dot of its own ("Ponte
+        // v1.5") takes the extension too, so that its work folder is its own
+        // and not one it would share with "Ponte v1.6".
+        if (!ugualiSenzaCase(estensioneFile(scelto), estLavoro)) scelto += estLavoro;
         if (percorsoMemorizzabile(scelto) && nomeValido(scelto, nomeFile(scelto)) &&
             cartellaLavoroAmmessa(cartellaLavoroDi(scelto), kChiaveCartellaLavoroNonUsata))
             break;

@@ -137,11 +137,14 @@ void TQuarvo2::impostaTimerBackup(int intervalloMs) {
 // cancel, and the job in memory may already carry them (the section and bar
 // editors work on the job's records): nothing is saved while one is open.
 bool TQuarvo2::modificaInCorso() const {
-    if (QApplication::activeModalWidget()) return true;
-    for (const QWidget* editore : {static_cast<const QWidget*>(DlgInputDatiSez),
-                                   static_cast<const QWidget*>(DlgElabSez), static_cast<const QWidget*>(DlgInputFerri)})
-        if (editore && (editore->isVisible() || fuoriVista(editore))) return true;
-    return false;
+    return QApplication::activeModalWidget() != nullptr || editoreAperto() != nullptr;
+}
+
+QWidget* TQuarvo2::editoreAperto() const {
+    for (QWidget* editore : {static_cast<QWidget*>(DlgElabSez), static_cast<QWidget*>(DlgInputDatiSez),
+                             static_cast<QWidget*>(DlgInputFerri)})
+        if (editore && (editore->isVisible() || fuoriVista(editore))) return editore;
+    return nullptr;
 }
 
 void TQuarvo2::TimerBackupTimer() {

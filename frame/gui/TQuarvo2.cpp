@@ -46,6 +46,7 @@
 #include "frame/gui/TDlgOpziStamRel.h"
 #include "frame/gui/TDlgParamVisib.h"
 #include "frame/gui/TDlgRotOrig.h"
+#include "foundations/gui/PosizioneDialoghi.h"
 #include "materials/gui/TDlgDatiMateriali.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
@@ -250,6 +251,16 @@ void TQuarvo2::FormShow() {
 }
 
 void TQuarvo2::closeEvent(QCloseEvent* e) {
+    // An open section or bar editor holds changes not confirmed yet, already
+    // in the job's records: a save asked now would write them. As the menu's
+    // Exit, disabled meanwhile, the window closes only once the editor has
+    // ended with OK or Cancel; the editor comes to the front (not while one
+    // of its tools runs, which has the drawing to itself).
+    if (QWidget* editore = editoreAperto()) {
+        if (editore->isVisible()) mostraAttiva(editore);
+        e->ignore();
+        return;
+    }
     // The report editor closes with the window: its unsaved changes are asked for first.
     if (editorRelazioni && editorRelazioni->isVisible() && !editorRelazioni->chiediSalvataggio()) {
         e->ignore();

@@ -105,6 +105,9 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     // tries again every kMsRinvioAutosave.
     void TimerBackupTimer();
     bool modificaInCorso() const;
+    // The section editor, its processing window or the bar editor while one
+    // is open (shown, or out of sight while one of its tools runs).
+    QWidget* editoreAperto() const;
     void TimerBannerTimer();
     void applicaStileBarre(int stile);
     // Restarts the autosave timer; 0 stops it.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <optional>
 
 #include "model/DatiArma.h"
 #include "model/DatiSoll.h"
@@ -111,6 +112,62 @@ TEST(StradaAnnulla, SectionEditorCancelledAfterAnAutosaveTickKeepsTheDimensionsO
     l.riapri();
     EXPECT_EQ(w.formaSez->base, 30.0);
     EXPECT_EQ(w.formaSez->altezza, 60.0);
+}
+
+// The close box of the main window while the section or bar editor is open:
+// the job in memory holds what the editor shows, not confirmed yet, and the
+// question "save the changes?" would write it. As the File menu's Exit,
+// disabled meanwhile, the close waits for the editor's OK or Cancel; the
+// editor comes to the front. After its Cancel the program closes and saves
+// the load changed before, never what the editor held.
+TEST(StradaAnnulla, TheProgramClosesOnlyOnceTheEditorHasEnded) {
+    for (const bool barre : {false, true}) {
+        SCOPED_TRACE(barre ? "bars" : "section");
+        LavoroSalvato l(barre);
+        FinestraProva& w = l.w;
+        TDlgInputDatiSez sezione(&w);
+        const Ripristina<TDlgInputDatiSez*> condivisa(DlgInputDatiSez, &sezione);
+        std::optional<EditorFerriProva> editorBarre;
+        QDialog* editore = &sezione;
+        if (barre) {
+            editorBarre.emplace(w);
+            editore = &editorBarre->dlg;
+            w.premi("MnDatiFerri");
+            QApplication::processEvents();
+            ASSERT_TRUE(editore->isVisible());
+            l.r.risposte = {Id::Yes};  // "Elimina tutte"
+            QTest::mouseClick(editorBarre->dlg.BitBtnElimT, Qt::LeftButton);
+            ASSERT_EQ(w.ferri->numFerri, 0);
+        } else {
+            w.premi("ToolbuttonDatiForma");
+            QApplication::processEvents();
+            ASSERT_TRUE(editore->isVisible());
+            UtenteFerri::digita(sezione.Edit[0], "50");
+            emit sezione.Edit[0]->editingFinished();
+            ASSERT_EQ(w.formaSez->base, 50.0);
+        }
+
+        l.r.risposte = {Id::Yes};  // "Dati modificati. Vuoi salvare le modifiche?", should it come
+        const std::size_t boxPrima = l.r.boxes.size();
+        EXPECT_FALSE(w.close());
+        EXPECT_EQ(l.r.boxes.size(), boxPrima);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(editore->isVisible());
+        EXPECT_EQ(leggiByteFile(w.cartellaLavoro + "dati.qv2"), l.datiSalvati);
+
+        QTest::mouseClick(barre ? editorBarre->dlg.ButtonCancel : sezione.ButtonCancel, Qt::LeftButton);
+        EXPECT_FALSE(editore->isVisible());
+        EXPECT_TRUE(w.close());
+        EXPECT_TRUE(l.r.mostrata(10396));
+
+        FinestraProva riaperta;
+        riaperta.apriLavoro(&l.lavoro);
+        ASSERT_EQ(riaperta.fileLavoro, l.lavoro);
+        EXPECT_EQ(riaperta.sollSlu->n[0], 25000.0);
+        EXPECT_EQ(riaperta.formaSez->base, 30.0);
+        EXPECT_EQ(riaperta.formaSez->altezza, 60.0);
+        EXPECT_EQ(riaperta.ferri->numFerri, 4);
+    }
 }
 
 TEST(StradaAnnulla, BarEditorCancelledAfterAnAutosaveTickKeepsTheBarsOnDisk) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/model/gui/UtenteFerri.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/CopioneModale.h"
 
 namespace fs = std::filesystem;
 
@@ -120,3 +122,72 @@ TEST(StradaCartelleAccentate, AnArchiveOpensIntoTheAccentedFolderUnderTheAccente
 }
 
 }  // namespace
+
+namespace {
+
+// The main window with the real Save dialog.
+class FinestraSalvaVera : public FinestraProva {
+  public:
+    bool dialogoSalva(const RichiestaFile& r, std::string& scelto) override {
+        return TQuarvo2::dialogoSalva(r, scelto);
+    }
+};
+
+// The command that asks a name, then the name typed in the real Save dialog,
+// in the folder given, and accepted.
+void salvaCome(FinestraSalvaVera& w, const char* comando, const std::string& cartella, const QString& nome) {
+    bool visto = false;
+    alComparire(
+        &w, [] { return dynamic_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+        [&](QWidget* f) {
+            visto = true;
+            auto* d = static_cast<QFileDialog*>(f);
+            d->setDirectory(QString::fromUtf8(cartella.c_str()));
+            auto* campo = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (campo == nullptr) {
+                ADD_FAILURE() << "no file name field";
+                d->reject();
+                return;
+            }
+            campo->setFocus();
+            campo->clear();
+            digita(campo, nome);
+            QTest::keyClick(campo, Qt::Key_Return);
+        });
+    w.premi(comando);
+    EXPECT_TRUE(visto);
+}
+
+}  // namespace
+
+// Names typed with a dot of their own ("Ponte v1.5", "Ponte v1.6") in the
+// real Save dialog: each becomes its own job, "<name>.qvo" with its own work
+// folder beside it. The dot used to be taken for the extension: the file
+// stayed without ".qvo", out of the Open dialog's list, and both jobs
+// shared "Ponte v1.lav", the second save writing its data over the first's.
+TEST(StradaCartelleAccentate, ANameWithADotOfItsOwnIsAJobOfItsOwn) {
+    TestCartella t;
+    RisponditoreTest r;
+    const std::string cartella = t.file("Viadotto è/");
+    fs::create_directories(cartella);
+    FinestraSalvaVera w;
+    w.avvia();
+    w.premi("ToolButtonNew");
+    datiLavoroNuovo(w);
+    w.sollSlu->n[0] = 15000.0;
+    salvaCome(w, "MnFileSave", cartella, QStringLiteral("Ponte v1.5"));
+    EXPECT_EQ(w.fileLavoro, cartella + "Ponte v1.5.qvo");
+    w.sollSlu->n[0] = 35000.0;
+    w.segnaModificato();
+    salvaCome(w, "MnFileSaveAs", cartella, QStringLiteral("Ponte v1.6"));
+    EXPECT_EQ(w.fileLavoro, cartella + "Ponte v1.6.qvo");
+    EXPECT_EQ(nomiIn(cartella), (std::vector<std::string>{"Ponte v1.5.lav", "Ponte v1.5.qvo", "Ponte v1.6.lav",
+                                                         "Ponte v1.6.qvo"}));
+
+    // The first job, opened through the real open, holds its own load.
+    const std::string primo = cartella + "Ponte v1.5.qvo";
+    w.chiudiLavoro();
+    w.apriLavoro(&primo);
+    ASSERT_EQ(w.fileLavoro, primo);
+    EXPECT_EQ(w.sollSlu->n[0], 15000.0);
+}
