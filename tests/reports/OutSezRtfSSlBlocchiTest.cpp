@@ -144,11 +144,11 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
         {"codes 2, 3 with no stirrup legs: the member without shear reinforcement, failed", 3,
          [](RisulSez2& r, Quarvo2Base&) {
              r.nBracci = 0, r.esitoTaglioSenzaArm = 0, r.rhoL = 0.0045, r.kTaglio = 1.6667, r.tensMediaCp = 4.5,
-             r.vMinTaglio = 5000, r.vRd1 = 9000, r.vRd2 = 8000;
+             r.vMinTaglio = 0.05, r.vRd1 = 9000, r.vRd2 = 8000;
          },
          1,
          {"Verifica dell'armatura longitudinale per elementi senza armatura trasversale a taglio.|0",
-          "VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm; rL=0.0045; k=1.6667, sCP=4.5000, Vmin=5000.0000|0",
+          "VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm; rL=0.0045; k=1.6667, sCP=4.5000, Vmin=5.0000 Kg/cm\xB2|0",
           "VRd1=(0.18\x95k\x95(100\x95rL\x95" "fck)^(1/3)/gC  +  0.15\x95sCP)\x95" "bw\x95" "d = 9000.00 Kg|0",
           "VRd2=( Vmin  +  0.15\x95sCP)\x95" "bw\x95" "d = 8000.00 Kg|0",
           "VEd > max(VRd1, VRd2)  => *** VERIFICA NEGATIVA ***|4"}},

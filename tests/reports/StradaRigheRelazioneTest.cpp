@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/RisulSez2.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/Globali.h"
+#include "foundations/Normativa.h"
+#include "frame/Calcoli.h"
+#include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "tests/reports/TokenRtf.h"
+#include "tests/support/Combinazioni.h"
+#include "tests/support/ImpostaUnita.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/TestEnv.h"
+
+// Lines of the calculation report read against their own numbers, on the
+// user's road: the beam "Trave" (30 x 50, eight bars of 16 mm, stirrups of
+// 8 mm with two legs at 20 cm) saved, opened again through the job reader,
+// calculated by the calculation command, its results file and "Relaz.rtf"
+// read back. Technical units (kg, kg/cm2).
+
+namespace {
+
+struct Combinazione {
+    double n, mx, my, tx, ty, mt;  // kg and kg*m
+};
+
+class StradaRigheRelazione : public ::testing::Test, protected RelazioneLetta {
+  protected:
+    void SetUp() override { r.rispostaPredefinita = Id::No; }  // no results window afterwards
+    void TearDown() override { metodoCalcolo = metodo; }
+
+    // Saves the job with the ultimate combinations, opens it again and runs
+    // the calculation command by the method (0 allowable stresses, 1 limit
+    // states) under the code.
+    void calcola(int metodoRichiesto, int norma, const std::vector<Combinazione>& slu) {
+        metodoCalcolo = metodoRichiesto;
+        Quarvo2Base w;
+        preparaLavoroTrave(w, t.percorso());
+        w.datiOpzioni->norma = norma > kSogliaNormeAmericane ? kNormaNTC2018 : norma;
+        w.datiOpzioni->tipoAnalisi = 0;
+        w.datiOpzioni->elemCostr = elemento;
+        w.datiArma->passoStaffe = 20;
+        w.datiArma->nonArmaTg = senzaStaffe;
+        if (senzaBarre) w.ferri->numFerri = 0;
+        for (const Combinazione& c : slu) aggiungiCombinazione(*w.sollSlu, c.n, c.mx, c.my, c.tx, c.ty, c.mt);
+        w.segnaModificato();
+        ASSERT_TRUE(w.salvaLavoro());
+        ASSERT_EQ(riapriLavoro(w, l), 1);
+        // The American codes belong to the other edition: set on the opened job.
+        l.datiOpzioni->norma = norma;
+        if (norma > kSogliaNormeAmericane) materialeAci(*l.materialeLavoro());
+        // The decree's partial factor differs from the material's: the run asks, the user goes on.
+        if (norma == kNormaDM96) r.risposte.push_back(Id::Yes);
+        l.metodoSL = 1;
+        l.progettoBarre = 0;
+        l.progettoStaffe = progettoStaffe;
+        l.partiRelazione.fill(1);
+        ASSERT_EQ(eseguiCalcolo(l), 1);
+        ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+        leggi(l.cartellaLavoro + "Relaz.rtf");
+    }
+    // The number that follows `prima` in the report (NaN when absent).
+    double numeroDopo(const std::string& prima) const {
+        const std::size_t p = testo.find(prima);
+        if (p == std::string::npos) return std::nan("");
+        return std::strtod(testo.c_str() + p + prima.size(), nullptr);
+    }
+
+    int elemento = 1;  // 1 beam, 0 column
+    int senzaStaffe = 0;
+    bool senzaBarre = false;
+    int progettoStaffe = 0;
+    int metodo = metodoCalcolo;
+    ImpostaUnita unita{kUnitaTecniche};
+    TestCartella t;
+    RisponditoreTest r;
+    Quarvo2Base l;
+    RisulSez2 ris;
+};
+
+}  // namespace
+
+// A member without shear reinforcement (NTC 2018 [4.1.23]): vmin = 0.035
+// k^(3/2) fck^(1/2), a stress, with k = 1 + (200/d)^(1/2) (d in mm) and fck
+// in MPa. Here d = 46 cm, k = 1.6594, fck = 249 kg/cm2 = 24.9 MPa (10 kg/cm2
+// to the MPa of the technical units): vmin = 0.3733 MPa = 3.733 kg/cm2, and
+// with no axial force VRd2 = vmin bw d = 3.733 x 30 x 46 = 5152 kg. The line
+// prints vmin as that stress, so that it gives the VRd2 printed under it
+// (it printed 0.0373, the force of the MPa on a square millimetre).
+TEST_F(StradaRigheRelazione, TheMinimumShearStressIsAStressThatGivesVRd2) {
+    senzaStaffe = 1;
+    calcola(1, kNormaNTC2018, {{0, -8000, 0, 0, 6000, 0}});
+    ASSERT_TRUE(contiene("Verifica dell'armatura longitudinale per elementi senza armatura trasversale")) << testo;
+    const double k = 1 + std::sqrt(200.0 / 460.0);
+    const double vMin = 0.035 * std::pow(k, 1.5) * std::sqrt(24.9) * 10;  // kg/cm2
+    EXPECT_NEAR(vMin, 3.7333, 1e-4);
+    EXPECT_NEAR(numeroDopo("Vmin="), vMin, 2e-4) << testo;
+    EXPECT_TRUE(contiene(formattaC("Vmin=%.4f Kg/cm\xB2", numeroDopo("Vmin=")))) << testo;
+    // The Greek letters are read as the Latin letters of their font.
+    const double vRd2 = numeroDopo("VRd2=( Vmin  +  0.15\x95sCP)\x95" "bw\x95" "d = ");
+    EXPECT_NEAR(vRd2, vMin * 30 * 46, 0.5) << testo;
+    EXPECT_NEAR(numeroDopo("Vmin="), vRd2 / (30 * 46), 5e-5) << testo;
+}
