@@ -188,6 +188,10 @@ class OutSezRtfS : public OutputBase {
     bool barreBordiApplicabili() const;
     int chiaveBarreBordi() const;
     BarreBordi barreBordi() const;
+    // Allowable stresses: the torsion bars failed by their stress (bending
+    // and torsion together beyond the allowable one) while their perimeter
+    // area is the one the torsion needs, not by a want of area.
+    bool barreTorsioneOltreAmmissibile() const;
 
   protected:
     // The per-combination vectors of "VettRisult.ris" were read for this report.

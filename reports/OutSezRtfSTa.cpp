@@ -46,6 +46,7 @@ constexpr int kArmTorsInterasse = -5;
 constexpr double kAfComprAssente = -1e6;
 constexpr double kQuotaMaxArm = 0.04;
 constexpr double kAstMinima = 0.0001;
+constexpr double kAltezzaUtileMinima = 1.0;  // cm
 
 constexpr int kLarghezzaTabVertici = 50;
 constexpr int kLarghezzaTabBarre = 80;
@@ -184,11 +185,11 @@ void ScrittoreTa::armaturaPilastro(double at) {
 void ScrittoreTa::armaturaLong() {
     const double at = afTot();
     if (r.trave) {
-        const bool tuttaCompressa = o.tensCMax > 0 && o.tensCMin > 0;
-        if (!tuttaCompressa && r.combFless != 0 && r.conArmMinima) {
-            armaturaTrave(at);
-        }
-        if (r.combFless == 0) return;
+        // The least tensile steel of a beam is a check the run makes only
+        // with a moment that governs (conArmMinima); without it there is
+        // nothing to say, and no verdict stands alone under another block.
+        if (r.combFless == 0 || !r.conArmMinima) return;
+        armaturaTrave(at);
     } else {
         armaturaPilastro(at);
     }
@@ -284,12 +285,15 @@ bool ScrittoreTa::taglio() {
 }
 
 bool ScrittoreTa::torsione() {
-    if (r.combTorsione == 0) return true;
-    if (numFerri() == 0) {
+    // A torsion on a section without bars: the run found no perimeter bars
+    // and stopped there, with no combination of its own and no stress.
+    if (numFerri() == 0 && r.esitoArmTorsione == kArmTorsInsufficiente) {
         f.scrivi(2, "VERIFICHE TORSIONE");
         f.scrivi(1, "Area ferri longitudinali perimetrali nulla ");
         marcaNegativa(f, 0);
+        return true;  // the stirrups the run designed for the shear are still said
     }
+    if (r.combTorsione == 0) return true;
     f.scrivi(2, "VERIFICHE TORSIONE");
     f.scrivi(1, "Comb. N.ro: %d; Mt=%.2f %sm; \xA5tmax=%.4f %s", r.combTorsione, forza(r.tSd) * kMPerCm, umForzaBase,
              tc(r.tauTors), umTensione);
@@ -339,7 +343,12 @@ bool ScrittoreTa::taglioTorsione() {
 void ScrittoreTa::armTorsione() {
     if (r.combTaglioTorsione == 0 && r.combTorsione == 0) return;
     f.scrivi(1, "Area ferri long. perimetrali necessaria a torsione: Asl=%.2f cm\xB2", r.alMin);
-    if (r.esitoArmTorsione == kArmTorsInsufficiente) {
+    if (o.barreTorsioneOltreAmmissibile()) {
+        // The area the bars have is enough; their stress, said above, is not.
+        f.scrivi(1, "Area adottata sufficiente (AflTot=%.2f cm\xB2), tensione nelle barre superiore a \xA5sf amm. ",
+                 r.alPerimetrale);
+        marcaNegativa(f, 0);
+    } else if (r.esitoArmTorsione == kArmTorsInsufficiente) {
         f.scrivi(1, "Area adottata insufficiente ");
         marcaNegativa(f, 0);
     }
@@ -367,7 +376,9 @@ void ScrittoreTa::passiMassimi(double a1, int nb) {
             f.scrivi(1, "Per le travi: Ast2>= 0.1 \x95 \xA5" "b* = %.2f cm\xB2/m", ast2);
             if (ast2 > kAstMinima) f.scrivi(1, "       p= 100\x95Nb\x95" "A1s/Ast2= %.2f cm", 100 * nb * a1 / ast2);
         }
-        f.scrivi(1, "       p= 0.8\x95h utile= 0.8\x95%.2f = %.2f cm", r.hUtile, 0.8 * r.hUtile);
+        // The run takes 0.8 d only where it found an effective depth (bars).
+        if (r.hUtile > kAltezzaUtileMinima)
+            f.scrivi(1, "       p= 0.8\x95h utile= 0.8\x95%.2f = %.2f cm", r.hUtile, 0.8 * r.hUtile);
         f.scrivi(1, "       p= 33.3 cm");
         if (critica || carConc) f.scrivi(1, "       p= 12\x95\xD8min= 12\x95%.2f=%.2f cm", dMin, 12 * dMin);
         if (critica && sismica) {

@@ -391,9 +391,17 @@ TEST_F(OutSezRtfSTaTest, CompressedEverywhereAndZeroMinimum) {
     auto t = testi(scrivi(rel, travePositiva(), 1, 80, 10));
     EXPECT_EQ(t[0], "Tensioni (segno positivo se di compressione). Sezione tutta compressa");
     EXPECT_EQ(t[2], greca("Tensione minima cls : \xA5sc'=  10.0000 Kg/cm\xB2"));
-    // The beam steel block is skipped; its verdict line is still written.
-    EXPECT_EQ(t[6], "VERIFICHE POSITIVE");  // right after the stresses
+    // The run checked the beam's tensile steel: the block says the check
+    // with its verdict, never the verdict alone.
+    EXPECT_EQ(t[6].rfind("VERIFICA QUANTITA' ARMATURA LONGITUDINALE", 0), 0u) << t[6];
+    EXPECT_EQ(t[8], "VERIFICHE POSITIVE");
     EXPECT_EQ(std::count(t.begin(), t.end(), "VERIFICHE POSITIVE"), 1);
+    // A check the run did not make has neither block nor verdict.
+    doc.pulisci();
+    RisulSez2 senzaVerifica = travePositiva();
+    senzaVerifica.conArmMinima = 0;
+    t = testi(scrivi(rel, senzaVerifica, 1, 80, 10));
+    EXPECT_EQ(std::count(t.begin(), t.end(), "VERIFICHE POSITIVE"), 0);
     doc.pulisci();
     t = testi(scrivi(rel, travePositiva(), 1, 80, 0));
     EXPECT_EQ(t[0], "Tensioni (segno positivo se di compressione). Sezione tutta tesa");

@@ -110,3 +110,73 @@ TEST_F(StradaRigheRelazione, TheMinimumShearStressIsAStressThatGivesVRd2) {
     EXPECT_NEAR(vRd2, vMin * 30 * 46, 0.5) << testo;
     EXPECT_NEAR(numeroDopo("Vmin="), vRd2 / (30 * 46), 5e-5) << testo;
 }
+
+// Allowable stresses, a section without bars under shear and torsion: no
+// bar takes the shear, so the check of the bottom steel for shear
+// (tau = V / Af) is not made and no line says it satisfied ("Taglio/Af =
+// 0.0000 < sigma amm.: VERIFICA POSITIVA" was written with Af = 0); the
+// 0.8 d pitch the run leaves out with no effective depth is not written as
+// "0.8 x 0.00 = 0.00 cm" over an adopted 33.3 cm; the torsion the run could
+// not check for want of perimeter bars is said, the reason of the negative
+// verdict.
+TEST_F(StradaRigheRelazione, AllowableStressesWithoutBarsSayOnlyTheChecksMade) {
+    senzaBarre = true;
+    for (const int norma : {kNormaDM96, kNormaNTC2018}) {
+        SCOPED_TRACE(norma);
+        calcola(0, norma, {{10000, 0, 0, 0, 3000, 300}});
+        EXPECT_EQ(ris.combTranciamento, 0);
+        EXPECT_FALSE(contiene("VERIFICA ARMATURA INFERIORE A TAGLIO")) << testo;
+        EXPECT_FALSE(contiene("Taglio/Af")) << testo;
+        EXPECT_FALSE(contiene("h utile= 0.8\x95" "0.00")) << testo;
+        EXPECT_TRUE(contiene("p= 33.3 cm")) << testo;
+        EXPECT_EQ(conta("VERIFICHE TORSIONE"), 1) << testo;
+        EXPECT_EQ(rossoDi("Area ferri longitudinali perimetrali nulla"), 0) << testo;
+        EXPECT_EQ(rossoDi("*** VERIFICA NEGATIVA ***"), 255) << testo;
+        EXPECT_EQ(rossoDi("LE VERIFICHE NON SONO TUTTE POSITIVE"), 255) << testo;
+    }
+}
+
+// Allowable stresses, torsion on a bent beam: the perimeter bars need
+// Afl = Mt p / (2 Omega sigma_f amm.) (Bredt), here far less than the 16.08
+// cm2 they have, but their stress from the bending and the torsion together
+// exceeds the allowable one. The verdict is the stress's: the block under it
+// does not call the adopted area insufficient ("Area adottata
+// insufficiente" stood under "AflTot=16.08 cm2" and the smaller area needed).
+TEST_F(StradaRigheRelazione, TorsionBarsFailedByTheirStressAreNotCalledShortOfArea) {
+    for (const int norma : {kNormaDM96, kNormaNTC2018}) {
+        SCOPED_TRACE(norma);
+        calcola(0, norma, {{0, -7000, 0, 0, 0, 800}});
+        ASSERT_EQ(ris.combTorsione, 1);
+        ASSERT_EQ(ris.esitoArmTorsione, -4);
+        const double amm = l.materialeLavoro()->tensAmmAcc;
+        EXPECT_GT(ris.tensAccTot, amm);
+        // Bredt: 80000 kg cm x p / (2 Omega sigma amm.), with the p and Omega printed.
+        const double p = numeroDopo("p=perimetro="), omega = numeroDopo("(W=");
+        EXPECT_NEAR(numeroDopo("AflTor= Mt\x95p/(2\x95W\x95sf amm.) ="), 80000 * p / (2 * omega * amm), 1e-3) << testo;
+        EXPECT_GT(numeroDopo("AflTot="), numeroDopo("AflTor= Mt\x95p/(2\x95W\x95sf amm.) =")) << testo;
+        EXPECT_TRUE(contiene(formattaC("| =%.4f Kg/cm\xB2 > sf amm. : ", ris.tensAccTot))) << testo;
+        EXPECT_FALSE(contiene("Area adottata insufficiente")) << testo;
+        EXPECT_EQ(rossoDi("tensione nelle barre superiore a"), 0) << testo;
+        EXPECT_EQ(rossoDi("LE VERIFICHE NON SONO TUTTE POSITIVE"), 255) << testo;
+    }
+}
+
+// Allowable stresses, a beam under a compression without moment beyond the
+// reduced allowable stress: the mean stress fails, and the least tensile
+// steel of the beam is not checked (there is no moment to govern it). No
+// "VERIFICHE POSITIVE" stands under the failed mean stress as if it were its
+// verdict, nor says satisfied a steel check the run did not make.
+TEST_F(StradaRigheRelazione, ABeamsUncheckedSteelHasNoVerdictUnderTheMeanStress) {
+    for (const int norma : {kNormaDM96, kNormaNTC2018}) {
+        SCOPED_TRACE(norma);
+        calcola(0, norma, {{200000, 0, 0, 0, 3000, 0}});
+        ASSERT_EQ(ris.conArmMinima, 0);
+        ASSERT_LT(ris.esitoCompCentrata, 1);
+        const std::size_t media = testo.find("VERIFICA TENSIONE MEDIA");
+        ASSERT_NE(media, std::string::npos) << testo;
+        const std::string dopo = testo.substr(media, testo.find("VERIFICA ARMATURA INFERIORE", media) - media);
+        EXPECT_NE(dopo.find("> sc rid *** VERIFICA NEGATIVA ***"), std::string::npos) << dopo;
+        EXPECT_EQ(conta("VERIFICHE POSITIVE"), 0) << testo;
+        EXPECT_FALSE(contiene("VERIFICA QUANTITA' ARMATURA")) << testo;
+    }
+}
