@@ -362,41 +362,56 @@ void ScrittoreTa::armTorsione() {
     }
 }
 
+// The largest pitches the run took (CalcTa::calcStaffe_), each written with
+// the condition the run applied it under, so that the smallest of them is the
+// pitch adopted below: the seismic detailing of the codes (normSism 1, 2, 7,
+// or the 1996 decree's with the seismic analysis and cir65), the critical
+// section (posSez 1) and the concentrated loads.
 void ScrittoreTa::passiMassimi(double a1, int nb) {
     const int ns = opz ? opz->normSism : 0;
-    const bool sismaNorma = ns == 1 || ns == 2 || ns == 7;
-    const bool sismica = sismaNorma || (opz && opz->tipoAnalisi && opz->cir65 && ns == 0);
-    const bool rigorosa = (sismaNorma && opz && opz->classDutt == 0) || (opz && ns == 0 && opz->cir65);
-    const bool critica = opz && (opz->posSez == 1 || opz->posSez == 2);
+    const bool sismico =
+        ns == 1 || ns == 2 || ns == 7 || (opz && opz->tipoAnalisi && opz->cir65 && ns == 0);
+    const bool critica = opz && opz->posSez == 1;
     const bool carConc = opz && opz->carConc;
     const double dMin = r.diamMinLong;
-    if (r.trave) {
+    if (r.trave == 1 || r.trave == 2) {
+        const bool traveVera = r.trave == 1;
         if (r.combTaglio != 0) {
             const double ast2 = tauC0() != 0 ? 0.1 * std::fabs(r.tauMax) * r.bTauMax / tauC0() : 0;
             f.scrivi(1, "Per le travi: Ast2>= 0.1 \x95 \xA5" "b* = %.2f cm\xB2/m", ast2);
             if (ast2 > kAstMinima) f.scrivi(1, "       p= 100\x95Nb\x95" "A1s/Ast2= %.2f cm", 100 * nb * a1 / ast2);
         }
         // The run takes 0.8 d only where it found an effective depth (bars).
-        if (r.hUtile > kAltezzaUtileMinima)
+        if (traveVera && r.hUtile > kAltezzaUtileMinima)
             f.scrivi(1, "       p= 0.8\x95h utile= 0.8\x95%.2f = %.2f cm", r.hUtile, 0.8 * r.hUtile);
         f.scrivi(1, "       p= 33.3 cm");
-        if (critica || carConc) f.scrivi(1, "       p= 12\x95\xD8min= 12\x95%.2f=%.2f cm", dMin, 12 * dMin);
-        if (critica && sismica) {
+        if (traveVera && (critica || carConc))
+            f.scrivi(1, "       p= 12\x95\xD8min= 12\x95%.2f=%.2f cm", dMin, 12 * dMin);
+        if (traveVera && critica && sismico) {
             f.scrivi(1, "       p= 15 cm");
             f.scrivi(1, "       p= Hutile/4=%.2f/4=%.2f cm", r.hUtile, r.hUtile / 4);
-            if (rigorosa) f.scrivi(1, "       p= 6\x95\xD8min= 6\x95%.2f=%.2f cm", dMin, 6 * dMin);
+            f.scrivi(1, "       p= 6\x95\xD8min= 6\x95%.2f=%.2f cm", dMin, 6 * dMin);
         }
-    } else {
+    } else if (r.trave == 0) {
+        const int tipo = o.formaSez ? o.formaSez->tipoForma : 0;
+        const bool tondo = tipo == TipoForma::Circolare || tipo == TipoForma::CircolareCava;
+        const double diametro = o.formaSez ? 2 * o.formaSez->base : 0;
         f.scrivi(1, "       p= 25 cm");
-        if (critica || carConc) {
-            f.scrivi(1, "       p= 12\x95\xD8min= 12\x95%.2f= %.2f cm", dMin, 12 * dMin);
-            if (critica && sismica) {
-                f.scrivi(1, "       p= 15 cm");
+        f.scrivi(1, "       p= 15\x95\xD8min= 15\x95%.2f= %.2f cm", dMin, 15 * dMin);
+        if (critica || carConc) f.scrivi(1, "       p= 12\x95\xD8min= 12\x95%.2f= %.2f cm", dMin, 12 * dMin);
+        if (critica && sismico) {
+            f.scrivi(1, "       p= 15 cm");
+            if (tondo)
+                f.scrivi(1, "       p= Lmin/4=Diam/4=%.2f/4=%.2f cm", diametro, diametro / 4);
+            else
                 f.scrivi(1, "       p= Lmin/4=%.2f/4=%.2f cm", r.lMin, r.lMin / 4);
-                if (rigorosa) f.scrivi(1, "       p= 6\x95\xD8min= 6\x95%.2f=%.2f cm", dMin, 6 * dMin);
-            }
-        } else {
-            f.scrivi(1, "       p= 15\x95\xD8min= 15\x95%.2f= %.2f cm", dMin, 15 * dMin);
+            f.scrivi(1, "       p= 6\x95\xD8min= 6\x95%.2f=%.2f cm", dMin, 6 * dMin);
+        } else if (sismico) {
+            if (tondo)
+                f.scrivi(1, "       p= Lmin/2=Diam/2=%.2f/2=%.2f cm", diametro, diametro / 2);
+            else
+                f.scrivi(1, "       p= Lmin/2=%.2f/2=%.2f cm", r.lMin, r.lMin / 2);
+            f.scrivi(1, "       p= 10\x95\xD8min= 10\x95%.2f=%.2f cm", dMin, 10 * dMin);
         }
     }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,7 @@ class StradaRigheRelazione : public ::testing::Test, protected RelazioneLetta {
         w.datiOpzioni->norma = norma > kSogliaNormeAmericane ? kNormaNTC2018 : norma;
         w.datiOpzioni->tipoAnalisi = 0;
         w.datiOpzioni->elemCostr = elemento;
+        w.datiOpzioni->posSez = posizione;
         w.datiArma->passoStaffe = 20;
         w.datiArma->nonArmaTg = senzaStaffe;
         if (senzaBarre) w.ferri->numFerri = 0;
@@ -76,6 +79,7 @@ class StradaRigheRelazione : public ::testing::Test, protected RelazioneLetta {
     }
 
     int elemento = 1;  // 1 beam, 0 column
+    int posizione = 0;  // of the section: 1 end zone, 2 critical
     int senzaStaffe = 0;
     bool senzaBarre = false;
     int progettoStaffe = 0;
@@ -178,5 +182,44 @@ TEST_F(StradaRigheRelazione, ABeamsUncheckedSteelHasNoVerdictUnderTheMeanStress)
         EXPECT_NE(dopo.find("> sc rid *** VERIFICA NEGATIVA ***"), std::string::npos) << dopo;
         EXPECT_EQ(conta("VERIFICHE POSITIVE"), 0) << testo;
         EXPECT_FALSE(contiene("VERIFICA QUANTITA' ARMATURA")) << testo;
+    }
+}
+
+// Allowable stresses: the run designs the stirrups at the smallest of the
+// largest pitches its rules give (the shear's steel, 0.8 d and 33.3 cm for a
+// beam, 25 cm and 15 bar diameters for a column, the end zone's and the
+// seismic detailing's limits where they apply). The report lists the limits
+// it took and no other, so that the smallest listed is the pitch adopted:
+// a column of a code with seismic detailing outside the end zone took 15 cm
+// (half its smaller side) unsaid, while an end-of-member section (posSez 2)
+// listed the end zone's limits the run never took.
+TEST_F(StradaRigheRelazione, TheSmallestPitchListedIsThePitchAdopted) {
+    struct Caso {
+        int norma, elemento, posizione;
+        Combinazione c;
+    };
+    const Combinazione trave{0, -6000, 0, 0, 8000, 0}, pilastro{150000, 6000, 4000, 5000, 8000, 0};
+    for (const Caso& k : {Caso{kNormaDM96, 1, 0, trave}, Caso{kNormaDM96, 1, 1, trave}, Caso{kNormaNTC2018, 1, 1, trave},
+                          Caso{kNormaNTC2018, 1, 2, trave}, Caso{kNormaDM96, 0, 0, pilastro},
+                          Caso{kNormaNTC2018, 0, 0, pilastro}, Caso{kNormaNTC2018, 0, 1, pilastro},
+                          Caso{kNormaNTC2018, 0, 2, pilastro}}) {
+        SCOPED_TRACE(testing::Message() << "code " << k.norma << ", element " << k.elemento << ", position "
+                                        << k.posizione);
+        elemento = k.elemento;
+        posizione = k.posizione;
+        calcola(0, k.norma, {k.c});
+        const std::size_t inizio = testo.find("Area staffe minima e passo staffe max");
+        const std::size_t fine = testo.find("Armatura staffe adottata", inizio);
+        ASSERT_NE(fine, std::string::npos) << testo;
+        const std::string blocco = testo.substr(inizio, fine - inizio);
+        // Each limit "p= ... = X cm": the last number before its " cm".
+        double minimo = 1e9;
+        const std::regex limite("p=([^p]*?) cm");
+        for (auto it = std::sregex_iterator(blocco.begin(), blocco.end(), limite); it != std::sregex_iterator(); ++it) {
+            const std::string v = (*it)[1].str();
+            const std::size_t ultimo = v.find_last_not_of("0123456789.");
+            minimo = std::min(minimo, std::strtod(v.c_str() + (ultimo == std::string::npos ? 0 : ultimo + 1), nullptr));
+        }
+        EXPECT_NEAR(minimo, ris.passoStaffe, 0.006) << blocco;
     }
 }
