@@ -223,3 +223,20 @@ TEST_F(StradaRigheRelazione, TheSmallestPitchListedIsThePitchAdopted) {
         EXPECT_NEAR(minimo, ris.passoStaffe, 0.006) << blocco;
     }
 }
+
+// The American code's stirrup block is headed by what the run did: the
+// pitch the user gave is verified against the limits ("Passo inserito"
+// closes it), designed stirrups are a design. A verification was headed
+// "PROGETTO PASSO STAFFE" over its own "Passo inserito ... VERIFICA".
+TEST_F(StradaRigheRelazione, TheAmericanStirrupBlockIsHeadedByWhatTheRunDid) {
+    for (const int progetto : {0, 1}) {
+        SCOPED_TRACE(progetto);
+        progettoStaffe = progetto;
+        calcola(1, kNormaACI318_08, {{0, -5000, 0, 0, 20000, 0}});
+        ASSERT_EQ(ris.combTaglio, 1);
+        const std::string titolo = " PASSO STAFFE. (N.ro bracci: NL=2, Area singola staffa: A1s=50.2655 mm\xB2)";
+        EXPECT_EQ(contiene("PROGETTO" + titolo), progetto == 1) << testo;
+        EXPECT_EQ(contiene("VERIFICA" + titolo), progetto == 0) << testo;
+        EXPECT_EQ(contiene("Passo inserito 20.00"), progetto == 0) << testo;
+    }
+}
