@@ -21,6 +21,7 @@
 #include "tests/support/Combinazioni.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
+#include "tests/support/RelazioneTrave.h"
 #include "tests/support/TestEnv.h"
 
 // Lines of the calculation report read against their own numbers, on the
@@ -70,6 +71,14 @@ class StradaRigheRelazione : public ::testing::Test, protected RelazioneLetta {
         ASSERT_EQ(eseguiCalcolo(l), 1);
         ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
         leggi(l.cartellaLavoro + "Relaz.rtf");
+        righe = righeTabelle(leggiTestoFile(l.cartellaLavoro + "Relaz.rtf"));
+    }
+    // The cells of the summary row of combination n (empty when absent): the
+    // row of 13 cells that starts with its number.
+    std::vector<std::string> rigaRiepilogo(int n) const {
+        for (const RigaRtf& riga : righe)
+            if (riga.celle.size() == 13 && riga.celle[0] == std::to_string(n)) return riga.celle;
+        return {};
     }
     // The number that follows `prima` in the report (NaN when absent).
     double numeroDopo(const std::string& prima) const {
@@ -89,6 +98,7 @@ class StradaRigheRelazione : public ::testing::Test, protected RelazioneLetta {
     RisponditoreTest r;
     Quarvo2Base l;
     RisulSez2 ris;
+    std::vector<RigaRtf> righe;
 };
 
 }  // namespace
@@ -239,4 +249,40 @@ TEST_F(StradaRigheRelazione, TheAmericanStirrupBlockIsHeadedByWhatTheRunDid) {
         EXPECT_EQ(contiene("VERIFICA" + titolo), progetto == 0) << testo;
         EXPECT_EQ(contiene("Passo inserito 20.00"), progetto == 0) << testo;
     }
+}
+
+// The American summary of the ultimate combinations gives a combination
+// beyond the axial limits the axial factor the report's axial block gives,
+// typed C (compression beyond phi Pn,max) or T (tension beyond what the bars
+// carry), with that limit as Nn. Such a row said "N" (bending at constant
+// N) with a factor of 0.00, a resistance of 0 and phi 0.00, for a bending
+// the run never checked. Here phi Pn,max = 0.80 phi [0.85 fc' (Ag - Ast) +
+// Ast fy] (ACI 318-08 (10-2)) = 0.52 x [0.85 x 280 x (1500 - 16.085) +
+// 16.085 x 4200] = 218779 kg, over Pu = 300 t: 0.7293.
+TEST_F(StradaRigheRelazione, TheAmericanSummaryGivesAnAxialCombinationItsAxialFactor) {
+    calcola(1, kNormaACI318_08, {{300000, -2000, 0, 0, 0, 0}, {-90000, -1000, 0, 0, 0, 0}, {0, -3000, 0, 0, 0, 0}});
+    const double astot = 8 * 3.14159265358979 * 0.64;
+    const double phiPnMax = 0.8 * 0.65 * (0.85 * 280 * (1500 - astot) + astot * 4200);
+    EXPECT_NEAR(phiPnMax, 218779, 1);
+    EXPECT_TRUE(contiene(formattaC("Resistenza/Sollecitazione =  %.4f", phiPnMax / 300000)) ||
+                contiene(formattaC("(\xD8\x95Pn)/Pu=  %.4f", phiPnMax / 300000)))
+        << testo;
+    const std::vector<std::string> compressa = rigaRiepilogo(1);
+    ASSERT_EQ(compressa.size(), 13u) << testo;
+    EXPECT_EQ(compressa[4], "218779");
+    EXPECT_EQ(compressa[8], formattaC("%5.2f", phiPnMax / 300000));
+    EXPECT_EQ(compressa[11], "C");
+    EXPECT_EQ(compressa[12], "*");
+    // The tension: the limit the calculation stored, over the load.
+    const std::vector<std::string> tesa = rigaRiepilogo(2);
+    ASSERT_EQ(tesa.size(), 13u) << testo;
+    EXPECT_EQ(tesa[4], formattaC("%.0f", -ris.nRt));
+    EXPECT_EQ(tesa[8], formattaC("%5.2f", ris.nRt / 90000));
+    EXPECT_EQ(tesa[11], "T");
+    EXPECT_EQ(tesa[12], "*");
+    EXPECT_TRUE(contiene(formattaC("T = Nu oltre la resistenza a trazione (Nn=%.0f  Kg)", -ris.nRt))) << testo;
+    // A bending check keeps its own type.
+    const std::vector<std::string> flessa = rigaRiepilogo(3);
+    ASSERT_EQ(flessa.size(), 13u);
+    EXPECT_TRUE(flessa[11] == "M" || flessa[11] == "N") << flessa[11];
 }
