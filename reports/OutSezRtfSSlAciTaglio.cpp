@@ -167,7 +167,11 @@ void OutSezRtfS::calcestruzzoTaglioAci(FileRtf& f, bool s) {
                              vc1, uf);
             } else {
                 f.scrivi(1, "Mm=Mu-Nu\x95(4\x95h-d)/8=%.2f %s\x95mm. < 0", mm, uf);
-                f.scrivi(1, "Vc=0.3\x95\xA5l\x95(fc')\xBD\x95" "bw\x95" "d\x95(1+0.3\x95Nu/Ag)\xBD=%.2f %s.", vc1, uf);
+                // The coefficients of the code the calculation took Vc1 by.
+                f.scrivi(1,
+                         scegli(s, "Vc=0.3\x95\xA5l\x95(fc')\xBD\x95" "bw\x95" "d\x95(1+0.3\x95Nu/Ag)\xBD=%.2f %s.",
+                                "Vc=0.29\x95\xA5l\x95(fc')\xBD\x95" "bw\x95" "d\x95(1+0.29\x95Nu/Ag)\xBD=%.2f %s."),
+                         vc1, uf);
             }
         }
         return;

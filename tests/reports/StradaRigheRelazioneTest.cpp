@@ -286,3 +286,20 @@ TEST_F(StradaRigheRelazione, TheAmericanSummaryGivesAnAxialCombinationItsAxialFa
     ASSERT_EQ(flessa.size(), 13u);
     EXPECT_TRUE(flessa[11] == "M" || flessa[11] == "N") << flessa[11];
 }
+
+// The American shear under a compression whose Mm = Mu - Nu (4h - d) / 8 is
+// negative: Vc = 0.29 lambda (fc')^1/2 bw d (1 + 0.29 Nu/Ag)^1/2 (ACI 318-08
+// (11-7), SI). With fc' = 280 kg/cm2 = 27.47 MPa, bw d = 300 x 460 mm2 and
+// Nu / Ag = 150 t / 1500 cm2 = 9.81 MPa: Vc = 411.3 kN = 41924 kg. The line
+// names the coefficients that number was taken with (it named 0.3, the
+// southern codes', which gives 43.9 t).
+TEST_F(StradaRigheRelazione, TheAmericanVc1LineNamesTheCoefficientsOfItsValue) {
+    calcola(1, kNormaACI318_08, {{150000, -2000, 0, 0, 8000, 0}});
+    ASSERT_LT(ris.mMTaglio, 0);
+    const double radFc = std::sqrt(280 * 0.0981);
+    const double vc = 0.29 * radFc * 300 * 460 * std::sqrt(1 + 0.29 * 150000 * 9.81 / 150000) / 9.81;
+    EXPECT_NEAR(vc, 41924, 1);
+    const std::string riga = "Vc=0.29\x95l\x95(fc')\xBD\x95" "bw\x95" "d\x95(1+0.29\x95Nu/Ag)\xBD=";
+    EXPECT_NEAR(numeroDopo(riga), vc, 1e-3 * vc) << testo;
+    EXPECT_FALSE(contiene("(1+0.3\x95Nu/Ag)")) << testo;
+}
