@@ -491,33 +491,40 @@ int OutSezRtfS::passoStaffe(FileRtf& f) {
     f.scrivi(1, "N.B. I bracci considerati sono quelli delle staffe e le legature dell'anima aventi l'angolo,");
     f.scrivi(1, "con l'asse ort. all'asse neutro, inferiore a 45 gradi");
     areaStaffeTaglio(f, false);
-    const bool estremo = o && (o->posSez == 1 || o->posSez == 2);
+    // The limits the calculation took (CalcSl::calcStaffe_), each under the
+    // condition it applied it with, so that the smallest listed is the
+    // largest pitch: the end zone (posSez 1), the concentrated loads, the
+    // seismic detailing of the codes (normSism 1, 2, 7, or the decree's with
+    // the seismic analysis and cir65) and, within it, the high ductility.
+    const int ns = o ? o->normSism : 0;
+    const bool regoleNuove = ns == 1 || ns == 2 || ns == 7;
+    const bool critica = o && o->posSez == 1;
     const bool concentrato = o && o->carConc != 0;
-    const bool sismico =
-        estremo && o && (o->normSism == 1 || o->normSism == 2 || o->normSism == 7 ||
-                         (o->tipoAnalisi != 0 && o->normSism == 0 && o->cir65 != 0));
-    const bool altaDuttilita = o && (((o->normSism == 1 || o->normSism == 2 || o->normSism == 7) && o->classDutt == 0) ||
-                                     (o->normSism == 0 && o->cir65 != 0));
+    const bool sismico = o && (regoleNuove || (o->tipoAnalisi != 0 && ns == 0 && o->cir65 != 0));
+    const bool altaDuttilita = o && ((regoleNuove && o->classDutt == 0) || (ns == 0 && o->cir65 != 0));
     const double phi = r.diamMinLong;
-    // The limits at the ends of the element and under concentrated loads;
-    // the quarter is of the depth of the calculation's shear check (beams)
-    // or of the smallest side (columns).
-    const auto estremi = [&](const char* quarto, double l) {
-        f.scrivi(1, "       s<= 12\x95\xD8min= 12\x95%.2f= %.2f cm", phi, 12 * phi);
-        if (!sismico) return;
-        f.scrivi(1, "       s<= 15 cm");
-        f.scrivi(1, quarto, l, l / 4);
-        if (altaDuttilita) f.scrivi(1, "       s<= 6\x95\xD8min= 6\x95%.2f=%.2f cm", phi, 6 * phi);
-    };
+    const int tipo = formaSez ? formaSez->tipoForma : 0;
+    const bool tondo = tipo == TipoForma::Circolare || tipo == TipoForma::CircolareCava;
+    const double diametro = formaSez ? 2 * formaSez->base : 0;
     if (r.trave == 1) {
         passoTravi(f, a1);
-        if (estremo || concentrato) estremi("       s<= Hutile/4=%.2f/4=%.2f cm", r.dTaglio);
+        if (critica || concentrato) f.scrivi(1, "       s<= 12\x95\xD8min= 12\x95%.2f= %.2f cm", phi, 12 * phi);
+        if (critica && sismico) {
+            f.scrivi(1, "       s<= 15 cm");
+            f.scrivi(1, "       s<= Hutile/4=%.2f/4=%.2f cm", r.dPassoTravi(), r.dPassoTravi() / 4);
+            if (altaDuttilita) f.scrivi(1, "       s<= 6\x95\xD8min= 6\x95%.2f=%.2f cm", phi, 6 * phi);
+        }
     } else if (r.trave == 0) {
         f.scrivi(1, "       s<= 25 cm");
-        if (estremo || concentrato) {
-            estremi("       s<= Lmin/4=%.2f/4=%.2f cm", r.lMin);
-        } else {
-            f.scrivi(1, "       s<= 15\x95\xD8min= 15\x95%.2f= %.2f cm", phi, 15 * phi);
+        f.scrivi(1, "       s<= 15\x95\xD8min= 15\x95%.2f= %.2f cm", phi, 15 * phi);
+        if (critica || concentrato) f.scrivi(1, "       s<= 12\x95\xD8min= 12\x95%.2f= %.2f cm", phi, 12 * phi);
+        if (critica && sismico) {
+            f.scrivi(1, "       s<= 15 cm");
+            limiteLatoPilastro(f, "s<= ", tondo, diametro, r.lMin, 4);
+            if (altaDuttilita) f.scrivi(1, "       s<= 6\x95\xD8min= 6\x95%.2f=%.2f cm", phi, 6 * phi);
+        } else if (sismico) {
+            limiteLatoPilastro(f, "s<= ", tondo, diametro, r.lMin, 2);
+            if (ns == 0) f.scrivi(1, "       s<= 10\x95\xD8min= 10\x95%.2f=%.2f cm", phi, 10 * phi);
         }
     }
     if (r.combTorsione != 0) {

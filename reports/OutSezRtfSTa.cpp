@@ -401,16 +401,10 @@ void ScrittoreTa::passiMassimi(double a1, int nb) {
         if (critica || carConc) f.scrivi(1, "       p= 12\x95\xD8min= 12\x95%.2f= %.2f cm", dMin, 12 * dMin);
         if (critica && sismico) {
             f.scrivi(1, "       p= 15 cm");
-            if (tondo)
-                f.scrivi(1, "       p= Lmin/4=Diam/4=%.2f/4=%.2f cm", diametro, diametro / 4);
-            else
-                f.scrivi(1, "       p= Lmin/4=%.2f/4=%.2f cm", r.lMin, r.lMin / 4);
+            limiteLatoPilastro(f, "p= ", tondo, diametro, r.lMin, 4);
             f.scrivi(1, "       p= 6\x95\xD8min= 6\x95%.2f=%.2f cm", dMin, 6 * dMin);
         } else if (sismico) {
-            if (tondo)
-                f.scrivi(1, "       p= Lmin/2=Diam/2=%.2f/2=%.2f cm", diametro, diametro / 2);
-            else
-                f.scrivi(1, "       p= Lmin/2=%.2f/2=%.2f cm", r.lMin, r.lMin / 2);
+            limiteLatoPilastro(f, "p= ", tondo, diametro, r.lMin, 2);
             f.scrivi(1, "       p= 10\x95\xD8min= 10\x95%.2f=%.2f cm", dMin, 10 * dMin);
         }
     }

@@ -660,7 +660,8 @@ TEST_F(OutSezRtfSSlBlocchiTest, PitchOfTheOlderCodes) {
     EXPECT_EQ(senzaD.back(), "s<= 33.3 cm|0");
 
     // The end of a seismic beam of high ductility (Ordinance 3274), then a
-    // column away from the ends.
+    // column away from the ends, which the seismic detailing still holds to
+    // half its smaller side.
     q.datiOpzioni->posSez = 1, q.datiOpzioni->normSism = 1, q.datiOpzioni->classDutt = 0;
     r = staffe();
     r.combStaffe = 0, r.diamMinLong = 1.6, r.lMin = 30;
@@ -671,8 +672,9 @@ TEST_F(OutSezRtfSSlBlocchiTest, PitchOfTheOlderCodes) {
     q.datiOpzioni->posSez = 3;
     r.trave = 0;
     const auto pilastro = scrivi(r, &Blocchi::passoStaffe);
-    EXPECT_EQ(std::vector<std::string>(pilastro.end() - 2, pilastro.end()),
-              (std::vector<std::string>{"s<= 25 cm|0", "s<= 15\x95\xD8min= 15\x95" "1.60= 24.00 cm|0"}));
+    EXPECT_EQ(std::vector<std::string>(pilastro.end() - 3, pilastro.end()),
+              (std::vector<std::string>{"s<= 25 cm|0", "s<= 15\x95\xD8min= 15\x95" "1.60= 24.00 cm|0",
+                                        "s<= Lmin/2=30.00/2=15.00 cm|0"}));
 }
 
 // The beam limits of codes 2, 3 with the width and depth the calculation

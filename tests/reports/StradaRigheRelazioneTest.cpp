@@ -36,6 +36,13 @@ struct Combinazione {
     double n, mx, my, tx, ty, mt;  // kg and kg*m
 };
 
+// A job of the stirrup-pitch cases: code, element (1 beam, 0 column),
+// position of the section, seismic analysis, the ultimate combination.
+struct CasoPasso {
+    int norma, elemento, posizione, analisi;
+    Combinazione c;
+};
+
 class StradaRigheRelazione : public ::testing::Test, protected RelazioneLetta {
   protected:
     void SetUp() override { r.rispostaPredefinita = Id::No; }  // no results window afterwards
@@ -49,7 +56,7 @@ class StradaRigheRelazione : public ::testing::Test, protected RelazioneLetta {
         Quarvo2Base w;
         preparaLavoroTrave(w, t.percorso());
         w.datiOpzioni->norma = norma > kSogliaNormeAmericane ? kNormaNTC2018 : norma;
-        w.datiOpzioni->tipoAnalisi = 0;
+        w.datiOpzioni->tipoAnalisi = analisiSismica;
         w.datiOpzioni->elemCostr = elemento;
         w.datiOpzioni->posSez = posizione;
         w.datiArma->passoStaffe = 20;
@@ -80,6 +87,28 @@ class StradaRigheRelazione : public ::testing::Test, protected RelazioneLetta {
             if (riga.celle.size() == 13 && riga.celle[0] == std::to_string(n)) return riga.celle;
         return {};
     }
+    // Calculates the case by the method and gives the report's text from
+    // `da` to `a` (empty when either is missing).
+    std::string bloccoPasso(const CasoPasso& k, int metodoRichiesto, const std::string& da, const std::string& a) {
+        elemento = k.elemento;
+        posizione = k.posizione;
+        analisiSismica = k.analisi;
+        calcola(metodoRichiesto, k.norma, {k.c});
+        const std::size_t inizio = testo.find(da);
+        const std::size_t fine = inizio == std::string::npos ? inizio : testo.find(a, inizio);
+        return fine == std::string::npos ? std::string() : testo.substr(inizio, fine - inizio);
+    }
+    // The smallest of the pitch limits in a block, each the last number of
+    // the text the expression's group takes before its " cm".
+    static double minimoElencato(const std::string& blocco, const std::regex& limite) {
+        double minimo = 1e9;
+        for (auto it = std::sregex_iterator(blocco.begin(), blocco.end(), limite); it != std::sregex_iterator(); ++it) {
+            const std::string v = (*it)[1].str();
+            const std::size_t ultimo = v.find_last_not_of("0123456789.");
+            minimo = std::min(minimo, std::strtod(v.c_str() + (ultimo == std::string::npos ? 0 : ultimo + 1), nullptr));
+        }
+        return minimo;
+    }
     // The number that follows `prima` in the report (NaN when absent).
     double numeroDopo(const std::string& prima) const {
         const std::size_t p = testo.find(prima);
@@ -89,6 +118,7 @@ class StradaRigheRelazione : public ::testing::Test, protected RelazioneLetta {
 
     int elemento = 1;  // 1 beam, 0 column
     int posizione = 0;  // of the section: 1 end zone, 2 critical
+    int analisiSismica = 0;
     int senzaStaffe = 0;
     bool senzaBarre = false;
     int progettoStaffe = 0;
@@ -204,33 +234,18 @@ TEST_F(StradaRigheRelazione, ABeamsUncheckedSteelHasNoVerdictUnderTheMeanStress)
 // (half its smaller side) unsaid, while an end-of-member section (posSez 2)
 // listed the end zone's limits the run never took.
 TEST_F(StradaRigheRelazione, TheSmallestPitchListedIsThePitchAdopted) {
-    struct Caso {
-        int norma, elemento, posizione;
-        Combinazione c;
-    };
     const Combinazione trave{0, -6000, 0, 0, 8000, 0}, pilastro{150000, 6000, 4000, 5000, 8000, 0};
-    for (const Caso& k : {Caso{kNormaDM96, 1, 0, trave}, Caso{kNormaDM96, 1, 1, trave}, Caso{kNormaNTC2018, 1, 1, trave},
-                          Caso{kNormaNTC2018, 1, 2, trave}, Caso{kNormaDM96, 0, 0, pilastro},
-                          Caso{kNormaNTC2018, 0, 0, pilastro}, Caso{kNormaNTC2018, 0, 1, pilastro},
-                          Caso{kNormaNTC2018, 0, 2, pilastro}}) {
+    for (const CasoPasso& k :
+         {CasoPasso{kNormaDM96, 1, 0, 0, trave}, CasoPasso{kNormaDM96, 1, 1, 0, trave},
+          CasoPasso{kNormaNTC2018, 1, 1, 0, trave}, CasoPasso{kNormaNTC2018, 1, 2, 0, trave},
+          CasoPasso{kNormaDM96, 0, 0, 0, pilastro}, CasoPasso{kNormaNTC2018, 0, 0, 0, pilastro},
+          CasoPasso{kNormaNTC2018, 0, 1, 0, pilastro}, CasoPasso{kNormaNTC2018, 0, 2, 0, pilastro}}) {
         SCOPED_TRACE(testing::Message() << "code " << k.norma << ", element " << k.elemento << ", position "
                                         << k.posizione);
-        elemento = k.elemento;
-        posizione = k.posizione;
-        calcola(0, k.norma, {k.c});
-        const std::size_t inizio = testo.find("Area staffe minima e passo staffe max");
-        const std::size_t fine = testo.find("Armatura staffe adottata", inizio);
-        ASSERT_NE(fine, std::string::npos) << testo;
-        const std::string blocco = testo.substr(inizio, fine - inizio);
+        const std::string blocco = bloccoPasso(k, 0, "Area staffe minima e passo staffe max", "Armatura staffe adottata");
+        ASSERT_FALSE(blocco.empty()) << testo;
         // Each limit "p= ... = X cm": the last number before its " cm".
-        double minimo = 1e9;
-        const std::regex limite("p=([^p]*?) cm");
-        for (auto it = std::sregex_iterator(blocco.begin(), blocco.end(), limite); it != std::sregex_iterator(); ++it) {
-            const std::string v = (*it)[1].str();
-            const std::size_t ultimo = v.find_last_not_of("0123456789.");
-            minimo = std::min(minimo, std::strtod(v.c_str() + (ultimo == std::string::npos ? 0 : ultimo + 1), nullptr));
-        }
-        EXPECT_NEAR(minimo, ris.passoStaffe, 0.006) << blocco;
+        EXPECT_NEAR(minimoElencato(blocco, std::regex("p=([^p]*?) cm")), ris.passoStaffe, 0.006) << blocco;
     }
 }
 
@@ -302,4 +317,29 @@ TEST_F(StradaRigheRelazione, TheAmericanVc1LineNamesTheCoefficientsOfItsValue) {
     const std::string riga = "Vc=0.29\x95l\x95(fc')\xBD\x95" "bw\x95" "d\x95(1+0.29\x95Nu/Ag)\xBD=";
     EXPECT_NEAR(numeroDopo(riga), vc, 1e-3 * vc) << testo;
     EXPECT_FALSE(contiene("(1+0.3\x95Nu/Ag)")) << testo;
+}
+
+// Limit states, every code family: a verified pitch is held to the smallest
+// of the largest pitches the block lists ("Passo inserito ... s min="): the
+// smallest listed is that s min, and the verdict is the comparison of the
+// given 20 cm with it.
+TEST_F(StradaRigheRelazione, TheLimitStatePitchIsHeldToTheSmallestListed) {
+    const Combinazione trave{0, -6000, 0, 0, 8000, 500}, pilastro{150000, 6000, 4000, 5000, 8000, 0};
+    for (const CasoPasso& k :
+         {CasoPasso{kNormaDM96, 1, 0, 0, trave}, CasoPasso{kNormaDM96, 1, 1, 0, trave},
+          CasoPasso{kNormaDM96, 1, 2, 0, trave}, CasoPasso{kNormaNTC2018, 1, 0, 0, trave},
+          CasoPasso{kNormaNTC2018, 1, 1, 0, trave}, CasoPasso{kNormaNTC2018, 1, 2, 0, trave},
+          CasoPasso{kNormaNTC2018, 1, 1, 1, trave}, CasoPasso{kNormaDM96, 0, 0, 0, pilastro},
+          CasoPasso{kNormaDM96, 0, 1, 0, pilastro}, CasoPasso{kNormaDM96, 0, 2, 0, pilastro},
+          CasoPasso{kNormaNTC2018, 0, 0, 0, pilastro}, CasoPasso{kNormaNTC2018, 0, 1, 0, pilastro},
+          CasoPasso{kNormaNTC2018, 0, 0, 1, pilastro}, CasoPasso{kNormaNTC2018, 0, 1, 1, pilastro},
+          CasoPasso{kNormaACI318_08, 1, 0, 0, trave}, CasoPasso{kNormaACI318_08, 0, 0, 0, pilastro}}) {
+        SCOPED_TRACE(testing::Message() << "code " << k.norma << ", element " << k.elemento << ", position "
+                                        << k.posizione << ", seismic analysis " << k.analisi);
+        const std::string blocco = bloccoPasso(k, 1, "PASSO STAFFE", "Passo inserito");
+        ASSERT_FALSE(blocco.empty()) << testo;
+        const double sMin = numeroDopo("s min=");
+        EXPECT_NEAR(minimoElencato(blocco, std::regex(" s<?= (.*?) cm(?!\xB2)")), sMin, 0.006) << blocco;
+        EXPECT_EQ(contiene("Passo inserito 20.00 <= s min="), 20 <= sMin + 1e-6) << blocco;
+    }
 }
