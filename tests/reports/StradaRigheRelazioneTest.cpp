@@ -322,7 +322,7 @@ TEST_F(StradaRigheRelazione, TheAmericanVc1LineNamesTheCoefficientsOfItsValue) {
 // Limit states, every code family: a verified pitch is held to the smallest
 // of the largest pitches the block lists ("Passo inserito ... s min="): the
 // smallest listed is that s min, and the verdict is the comparison of the
-// given 20 cm with it.
+// given 20 cm with it; designed stirrups take the smallest listed.
 TEST_F(StradaRigheRelazione, TheLimitStatePitchIsHeldToTheSmallestListed) {
     const Combinazione trave{0, -6000, 0, 0, 8000, 500}, pilastro{150000, 6000, 4000, 5000, 8000, 0};
     for (const CasoPasso& k :
@@ -336,10 +336,17 @@ TEST_F(StradaRigheRelazione, TheLimitStatePitchIsHeldToTheSmallestListed) {
           CasoPasso{kNormaACI318_08, 1, 0, 0, trave}, CasoPasso{kNormaACI318_08, 0, 0, 0, pilastro}}) {
         SCOPED_TRACE(testing::Message() << "code " << k.norma << ", element " << k.elemento << ", position "
                                         << k.posizione << ", seismic analysis " << k.analisi);
-        const std::string blocco = bloccoPasso(k, 1, "PASSO STAFFE", "Passo inserito");
+        const std::regex limite(" s<?= (.*?) cm(?!\xB2)");
+        progettoStaffe = 0;
+        std::string blocco = bloccoPasso(k, 1, "PASSO STAFFE", "Passo inserito");
         ASSERT_FALSE(blocco.empty()) << testo;
         const double sMin = numeroDopo("s min=");
-        EXPECT_NEAR(minimoElencato(blocco, std::regex(" s<?= (.*?) cm(?!\xB2)")), sMin, 0.006) << blocco;
+        EXPECT_NEAR(minimoElencato(blocco, limite), sMin, 0.006) << blocco;
         EXPECT_EQ(contiene("Passo inserito 20.00 <= s min="), 20 <= sMin + 1e-6) << blocco;
+        // Designed, the stirrups take the smallest listed.
+        progettoStaffe = 1;
+        blocco = bloccoPasso(k, 1, "PASSO STAFFE", "Armatura staffe adottata");
+        ASSERT_FALSE(blocco.empty()) << testo;
+        EXPECT_NEAR(minimoElencato(blocco, limite), ris.passoStaffe, 0.006) << blocco;
     }
 }
