@@ -264,7 +264,6 @@ void OutSezRtfS::fessurazione(FileRtf& f, int tipo, unsigned char* legenda) {
     const RisulSez2& r = *risultati;
     const DatiFess d = datiFess(r, tipo);
     const Materiale* mat = materialeLavoro(lavoro);
-    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     const double fctm = mat ? mat->fctm : 0, fcfm = mat ? mat->fcfm : 0;
     const DatiSoll* soll = tipo == kFrequente ? sollFreq : tipo == kQuasiPermanente ? sollQPerm : sollRare;
     double mx = 0, my = 0;
@@ -275,17 +274,15 @@ void OutSezRtfS::fessurazione(FileRtf& f, int tipo, unsigned char* legenda) {
     else
         momento = d.comb < 1 || mx != 0 || my != 0;
     (void)inSet;
-    std::string resistenza;
-    if (!codiciVecchi(norma))
-        resistenza = momento ? formattaC("\xA5st=fctm/1.2=-%.2f %s, fcfk=-%.2f %s", tensioneUtente(fctm / 1.2),
-                                         umTensione, tensioneUtente(0.7 * fcfm), umTensione)
-                             : formattaC("\xA5st=fctm/1.2=-%.2f %s, fctk=-%.2f %s", tensioneUtente(fctm / 1.2),
-                                         umTensione, tensioneUtente(0.7 * fctm), umTensione);
-    else
-        resistenza = momento ? formattaC("fc=fcfm=-%.2f %s, fcfk=-%.2f %s", tensioneUtente(fcfm), umTensione,
-                                         tensioneUtente(0.7 * fcfm), umTensione)
-                             : formattaC("fc=fctm=-%.2f %s, fctk=-%.2f %s", tensioneUtente(fctm), umTensione,
-                                         tensioneUtente(0.7 * fctm), umTensione);
+    // The tensile strength the calculation took under every code (CalcSl::
+    // resistenzaTrazione): fc of zeta and, at 0.7 fc, the stress beyond
+    // which the section is cracked. sigma t is the stress of the uncracked
+    // section below, never a limit.
+    const std::string resistenza =
+        momento ? formattaC("fc=fcfm=-%.2f %s, fcfk=-%.2f %s", tensioneUtente(fcfm), umTensione,
+                            tensioneUtente(0.7 * fcfm), umTensione)
+                : formattaC("fc=fctm=-%.2f %s, fctk=-%.2f %s", tensioneUtente(fctm), umTensione,
+                            tensioneUtente(0.7 * fctm), umTensione);
     const char* formato = tipo == kFrequente         ? "Comb. freq. n.ro %d: Tens. min. cls= %.2f %s; %s"
                           : tipo == kQuasiPermanente ? "Comb. q. per. n.ro %d: Tens. min. cls= %.2f %s; %s"
                                                      : "Comb. Rare. n.ro %d: Tens. min. cls= %.2f %s; %s";

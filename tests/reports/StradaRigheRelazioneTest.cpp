@@ -63,6 +63,11 @@ class StradaRigheRelazione : public ::testing::Test, protected RelazioneLetta {
         w.datiArma->nonArmaTg = senzaStaffe;
         if (senzaBarre) w.ferri->numFerri = 0;
         for (const Combinazione& c : slu) aggiungiCombinazione(*w.sollSlu, c.n, c.mx, c.my, c.tx, c.ty, c.mt);
+        for (const Combinazione& c : frequenti) {
+            aggiungiCombinazione(*w.sollFreq, c.n, c.mx, c.my);
+            aggiungiCombinazione(*w.sollRare, c.n, c.mx, c.my);
+            aggiungiCombinazione(*w.sollQPerm, c.n, c.mx, c.my);
+        }
         w.segnaModificato();
         ASSERT_TRUE(w.salvaLavoro());
         ASSERT_EQ(riapriLavoro(w, l), 1);
@@ -119,6 +124,7 @@ class StradaRigheRelazione : public ::testing::Test, protected RelazioneLetta {
     int elemento = 1;  // 1 beam, 0 column
     int posizione = 0;  // of the section: 1 end zone, 2 critical
     int analisiSismica = 0;
+    std::vector<Combinazione> frequenti;  // each serviceability set's
     int senzaStaffe = 0;
     bool senzaBarre = false;
     int progettoStaffe = 0;
@@ -348,5 +354,36 @@ TEST_F(StradaRigheRelazione, TheLimitStatePitchIsHeldToTheSmallestListed) {
         blocco = bloccoPasso(k, 1, "PASSO STAFFE", "Armatura staffe adottata");
         ASSERT_FALSE(blocco.empty()) << testo;
         EXPECT_NEAR(minimoElencato(blocco, limite), ris.passoStaffe, 0.006) << blocco;
+    }
+}
+
+// The crack block of a frequent combination names the tensile strength the
+// calculation took: fc = fcfm = 1.2 fctm under a moment (NTC 2018
+// [11.2.3]: fctm = 0.30 fck^(2/3) = 0.30 x 24.9^(2/3) = 2.558 MPa = 25.58
+// kg/cm2, fcfm = 30.70 kg/cm2), cracked beyond fcfk = 0.7 fcfm, and
+// zeta = 1 - beta1 beta2 (fc / sigma t)^2, at least 0.4, of the stress sigma t
+// of the uncracked section. The block read "sigma t = fctm/1.2 = -21.32"
+// over "sigma t = -51..." two lines below, a sigma t of a limit the run never
+// took, and gave no fc to make its zeta by hand. The older codes as well.
+TEST_F(StradaRigheRelazione, TheCrackBlockNamesTheStrengthItsZetaWasTakenWith) {
+    frequenti = {{0, -8000, 0, 0, 0, 0}};
+    for (const int norma : {kNormaDM96, kNormaNTC2018}) {
+        SCOPED_TRACE(norma);
+        calcola(1, norma, {{0, -8000, 0, 0, 0, 0}});
+        ASSERT_EQ(ris.combFessFreq, 1);
+        const double fcfm = l.materialeLavoro()->fcfm;
+        if (norma == kNormaNTC2018) EXPECT_NEAR(fcfm, 1.2 * 0.30 * std::pow(24.9, 2.0 / 3.0) * 10, 0.01);
+        EXPECT_TRUE(contiene(formattaC("fc=fcfm=-%.2f Kg/cm\xB2, fcfk=-%.2f Kg/cm\xB2", fcfm, 0.7 * fcfm))) << testo;
+        EXPECT_FALSE(contiene("fctm/1.2")) << testo;
+        // zeta by hand from the block's own numbers.
+        const double fc = numeroDopo("fc=fcfm=-"), sigmaT = numeroDopo("st=");
+        EXPECT_NEAR(fc, fcfm, 0.005);
+        EXPECT_LT(sigmaT, -0.7 * fc) << testo;  // cracked
+        const double zeta = std::max(0.4, 1 - 1.0 * 0.5 * (fc / sigmaT) * (fc / sigmaT));
+        EXPECT_GT(zeta, 0.4);
+        EXPECT_NEAR(numeroDopo("srm="), ris.fessFreq[0], 1e-4) << testo;
+        const std::size_t z = testo.find("z=");
+        ASSERT_NE(z, std::string::npos);
+        EXPECT_NEAR(std::strtod(testo.c_str() + z + 2, nullptr), zeta, 1e-4) << testo;
     }
 }
