@@ -111,6 +111,23 @@ bool momentiComb(const DatiSoll* s, int comb, double& mx, double& my) {
     return true;
 }
 
+// The crack-formation stress the calculation held a combination to
+// (CalcSl::fessurazioneInsieme): fctm / 1.2 under the new codes; 1.2 fctk
+// (fcfk) in bending, else fctk, under the older ones. Its name and value.
+struct LimiteFormazione {
+    const char* nome;
+    double valore;
+};
+
+LimiteFormazione limiteFormazione(const Materiale* m, int norma, const DatiSoll* s, int comb) {
+    if (!m) return {"fctk", 0.0};
+    if (norma == kNormaNTC2008 || norma == kNormaNTC2018) return {"fctm/1.2", m->fctm / 1.2};
+    double mx = 0, my = 0;
+    momentiComb(s, comb, mx, my);
+    if (std::fabs(mx) >= 1 || std::fabs(my) >= 1) return {"fcfk", 1.2 * m->fctk};
+    return {"fctk", m->fctk};
+}
+
 }  // namespace
 
 using namespace RigheSl;
@@ -218,6 +235,14 @@ void OutSezRtfS::esitoFessurazione(FileRtf& f, int tipo, int controllo, double l
     if (controllo > 0) {
         if (positivo) {
             f.scrivi(1, "wk=1.7\x95srm\x95\xA5" "esm=%.4f mm < w%d=%.1f mm\t\t  VERIFICA POSITIVA", d.wk, controllo, limite);
+        } else if (d.wk <= limite) {
+            // Within the width, the combination failed by the stress at which
+            // the run holds cracks to form (the older codes' rare check in a
+            // very aggressive environment with sensitive bars).
+            const LimiteFormazione fr = limiteFormazione(materialeLavoro(lavoro), datiOpzioni ? datiOpzioni->norma : kNormaDM96, sollRare, d.comb);
+            f.scrivi(1, "wk=1.7\x95srm\x95\xA5" "esm=%.4f mm < w%d=%.1f mm; Tens. min. cls= %.2f < -%s=-%.2f %s ", d.wk,
+                     controllo, limite, tensioneUtente(d.tensMin), fr.nome, tensioneUtente(fr.valore), umTensione);
+            marcaNegativa(f, 0);
         } else {
             f.scrivi(1, "wk=1.7\x95srm\x95\xA5" "esm=%.4f mm > w%d=%.1f mm%s", d.wk, controllo, limite, coda);
             marcaNegativa(f, 0);
@@ -235,13 +260,9 @@ void OutSezRtfS::esitoFessurazione(FileRtf& f, int tipo, int controllo, double l
         return;
     }
     if (r.tensMinFreq == kTensioneNonCalcolata) return;
-    const Materiale* mat = materialeLavoro(lavoro);
-    const double fctk = mat ? mat->fctk : 0;
-    double mx = 0, my = 0;
-    momentiComb(sollFreq, r.combFessFreq, mx, my);
-    const std::string testo = std::fabs(mx) >= 1 || std::fabs(my) >= 1
-                                  ? formattaC("fcfk=%.2f", tensioneUtente(1.2 * fctk))
-                                  : formattaC("fctk=%.2f", tensioneUtente(fctk));
+    // The limit the calculation held the frequent combination to, by name and value.
+    const LimiteFormazione fr = limiteFormazione(materialeLavoro(lavoro), datiOpzioni ? datiOpzioni->norma : kNormaDM96, sollFreq, r.combFessFreq);
+    const std::string testo = formattaC("-%s=-%.2f %s", fr.nome, tensioneUtente(fr.valore), umTensione);
     if (positivo) {
         f.scrivi(1, "Tens. min. cls > %s             VERIFICA POSITIVA", testo.c_str());
     } else {

@@ -504,7 +504,8 @@ TEST_F(OutSezRtfSSlBlocchiTest, CrackCheckSelectionByEnvironmentSensitivityAndCo
         {2, 1, 0, {rara, wkPositivo(0.09, 1, 0.1), freq, decompressione}},
         {2, 0, 1, {rara, wkPositivo(0.09, 2, 0.2), freq, wkPositivo(0.05, 1, 0.1)}},
         // 1.2 fctk = 21.6: the frequent combination 2 has a moment
-        {2, 1, 3, {freq, "Tens. min. cls > fcfk=21.60             VERIFICA POSITIVA|0", qp, decompressione}},
+        // The new codes hold the frequent combination to fctm / 1.2, the limit the calculation took.
+        {2, 1, 3, {freq, "Tens. min. cls > -fctm/1.2=-21.67 Kg/cm\xB2             VERIFICA POSITIVA|0", qp, decompressione}},
         {2, 0, 2, {freq, wkPositivo(0.05, 1, 0.2), qp, wkPositivo(0.07, 1, 0.2)}},
     };
     q.sollFreq->numComb = 2;

@@ -59,6 +59,8 @@ class StradaRigheRelazione : public ::testing::Test, protected RelazioneLetta {
         w.datiOpzioni->tipoAnalisi = analisiSismica;
         w.datiOpzioni->elemCostr = elemento;
         w.datiOpzioni->posSez = posizione;
+        w.datiOpzioni->ambiente = ambiente;
+        w.datiOpzioni->sensibArma = sensibile;
         w.datiArma->passoStaffe = 20;
         w.datiArma->nonArmaTg = senzaStaffe;
         if (senzaBarre) w.ferri->numFerri = 0;
@@ -125,6 +127,7 @@ class StradaRigheRelazione : public ::testing::Test, protected RelazioneLetta {
     int posizione = 0;  // of the section: 1 end zone, 2 critical
     int analisiSismica = 0;
     std::vector<Combinazione> frequenti;  // each serviceability set's
+    int ambiente = 0, sensibile = 0;  // the environment and the bars' sensitivity
     int senzaStaffe = 0;
     bool senzaBarre = false;
     int progettoStaffe = 0;
@@ -386,4 +389,41 @@ TEST_F(StradaRigheRelazione, TheCrackBlockNamesTheStrengthItsZetaWasTakenWith) {
         ASSERT_NE(z, std::string::npos);
         EXPECT_NEAR(std::strtod(testo.c_str() + z + 2, nullptr), zeta, 1e-4) << testo;
     }
+}
+
+// A very aggressive environment with sensitive bars. The older codes hold
+// the rare combination to wk <= w1 = 0.1 mm and to the stress at which
+// cracks form, 1.2 fctk (fcfk) in bending: a width within w1 with the stress
+// beyond it failed as "wk = 0.07 > w1 = 0.1". The new codes hold the
+// frequent combination to fctm / 1.2 (NTC 2018 4.1.2.2.4): its line named
+// 1.2 fctk, a limit the run did not take. Each verdict line names the limit
+// the run took, and its numbers agree with its verdict.
+TEST_F(StradaRigheRelazione, AVeryAggressiveEnvironmentsCrackLinesNameTheLimitTaken) {
+    ambiente = 2;
+    sensibile = 1;
+    frequenti = {{0, -4000, 0, 0, 0, 0}};
+    calcola(1, kNormaDM96, {{0, -8000, 0, 0, 0, 0}});
+    const Materiale& m = *l.materialeLavoro();
+    ASSERT_EQ(ris.combFessRara, 1);
+    EXPECT_LE(ris.wkRara, 0.1);
+    EXPECT_LT(ris.tensMinRara, -1.2 * m.fctk);
+    EXPECT_EQ(ris.esitoFessRara, 0);
+    EXPECT_FALSE(contiene(formattaC("esm=%.4f mm > w1", ris.wkRara))) << testo;
+    const std::string riga = formattaC("esm=%.4f mm < w1=0.1 mm; Tens. min. cls= %.2f < -fcfk=-%.2f Kg/cm\xB2 ",
+                                       ris.wkRara, ris.tensMinRara, 1.2 * m.fctk);
+    EXPECT_TRUE(contiene(riga + "*** VERIFICA NEGATIVA ***")) << testo;
+
+    // The new codes: a frequent stress between fctm / 1.2 and 1.2 fctk.
+    frequenti = {{0, -3358, 0, 0, 0, 0}};
+    calcola(1, kNormaNTC2018, {{0, -8000, 0, 0, 0, 0}});
+    const Materiale& n = *l.materialeLavoro();
+    ASSERT_EQ(ris.combFessFreq, 1);
+    const double limite = n.fctm / 1.2;
+    EXPECT_LT(ris.tensMinFreq, -limite);
+    EXPECT_GT(ris.tensMinFreq, -1.2 * n.fctk);
+    EXPECT_EQ(ris.esitoFessFreq, 0);
+    EXPECT_TRUE(contiene(formattaC("Tens. min. cls < -fctm/1.2=-%.2f Kg/cm\xB2        *** VERIFICA NEGATIVA ***",
+                                   limite)))
+        << testo;
+    EXPECT_FALSE(contiene("fcfk=21")) << testo;
 }
