@@ -218,6 +218,8 @@ class OutSezRtfS : public OutputBase {
     virtual int verificaNMax(FileRtf& f);
     virtual int verificaNMaxAci(FileRtf& f);
     virtual int verificaNTrazione(FileRtf& f);
+    // The American codes: the largest tension against the strength the run held it to.
+    void verificaNTrazioneAci(FileRtf& f);
     // N of a 1-based ultimate combination, compression positive, in user units.
     double nCombUtente(int comb) const;
     // One line per check not carried out (soloSlu: the ultimate ones only).

@@ -427,3 +427,21 @@ TEST_F(StradaRigheRelazione, AVeryAggressiveEnvironmentsCrackLinesNameTheLimitTa
         << testo;
     EXPECT_FALSE(contiene("fcfk=21")) << testo;
 }
+
+// The American codes' largest tension: under its heading the report says
+// the check the calculation made, Pu against the tensile strength it stored,
+// with its verdict (the heading stood alone, also over a failed tension).
+TEST_F(StradaRigheRelazione, TheAmericanLargestTensionSaysItsCheck) {
+    for (const double n : {-90000.0, -20000.0}) {
+        SCOPED_TRACE(n);
+        calcola(1, kNormaACI318_08, {{n, -1000, 0, 0, 0, 0}, {0, -3000, 0, 0, 0, 0}});
+        ASSERT_EQ(ris.combNTraz, 1);
+        const bool tiene = -n < ris.nRt;
+        EXPECT_EQ(ris.esitoNTrazione > 0, tiene);
+        const std::string riga = tiene ? formattaC("Comb. n.ro: 1; Pu=%.2f > Nn,t=%.2f Kg       VERIFICA POSITIVA", n, -ris.nRt)
+                                       : formattaC("Comb. n.ro: 1; Pu=%.2f < Nn,t=%.2f Kg *** VERIFICA NEGATIVA ***", n, -ris.nRt);
+        const std::size_t titolo = testo.find("VERIFICA AZIONE MASSIMA DI TRAZIONE");
+        ASSERT_NE(titolo, std::string::npos) << testo;
+        EXPECT_EQ(testo.find(riga), titolo + std::string("VERIFICA AZIONE MASSIMA DI TRAZIONE").size() + 1) << testo;
+    }
+}
