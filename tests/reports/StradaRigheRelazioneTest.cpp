@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <regex>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/Combinazioni.h"
 #include "tests/support/ImpostaUnita.h"
@@ -41,6 +44,7 @@ struct Combinazione {
 struct CasoPasso {
     int norma, elemento, posizione, analisi;
     Combinazione c;
+    double raggio = 0;  // cm: a round column
 };
 
 class StradaRigheRelazione : public ::testing::Test, protected RelazioneLetta {
@@ -64,6 +68,17 @@ class StradaRigheRelazione : public ::testing::Test, protected RelazioneLetta {
         w.datiArma->passoStaffe = 20;
         w.datiArma->nonArmaTg = senzaStaffe;
         if (senzaBarre) w.ferri->numFerri = 0;
+        if (raggio > 0) {
+            // A circle of that radius, eight bars of 16 mm 4 cm inside its edge.
+            FormaSez& f = *w.formaSez;
+            f.tipoForma = TipoForma::Circolare;
+            f.base = raggio;
+            generaCerchio(f);
+            for (std::size_t i = 0; i < 8; ++i) {
+                const double a = 2 * std::numbers::pi * double(i) / 8;
+                w.ferri->posizioni[i] = {(raggio - 4) * std::cos(a), (raggio - 4) * std::sin(a)};
+            }
+        }
         for (const Combinazione& c : slu) aggiungiCombinazione(*w.sollSlu, c.n, c.mx, c.my, c.tx, c.ty, c.mt);
         for (const Combinazione& c : frequenti) {
             aggiungiCombinazione(*w.sollFreq, c.n, c.mx, c.my);
@@ -100,6 +115,7 @@ class StradaRigheRelazione : public ::testing::Test, protected RelazioneLetta {
         elemento = k.elemento;
         posizione = k.posizione;
         analisiSismica = k.analisi;
+        raggio = k.raggio;
         calcola(metodoRichiesto, k.norma, {k.c});
         const std::size_t inizio = testo.find(da);
         const std::size_t fine = inizio == std::string::npos ? inizio : testo.find(a, inizio);
@@ -128,6 +144,7 @@ class StradaRigheRelazione : public ::testing::Test, protected RelazioneLetta {
     int analisiSismica = 0;
     std::vector<Combinazione> frequenti;  // each serviceability set's
     int ambiente = 0, sensibile = 0;  // the environment and the bars' sensitivity
+    double raggio = 0;  // cm: a round section of eight bars instead of the beam's rectangle
     int senzaStaffe = 0;
     bool senzaBarre = false;
     int progettoStaffe = 0;
@@ -248,13 +265,16 @@ TEST_F(StradaRigheRelazione, TheSmallestPitchListedIsThePitchAdopted) {
          {CasoPasso{kNormaDM96, 1, 0, 0, trave}, CasoPasso{kNormaDM96, 1, 1, 0, trave},
           CasoPasso{kNormaNTC2018, 1, 1, 0, trave}, CasoPasso{kNormaNTC2018, 1, 2, 0, trave},
           CasoPasso{kNormaDM96, 0, 0, 0, pilastro}, CasoPasso{kNormaNTC2018, 0, 0, 0, pilastro},
-          CasoPasso{kNormaNTC2018, 0, 1, 0, pilastro}, CasoPasso{kNormaNTC2018, 0, 2, 0, pilastro}}) {
+          CasoPasso{kNormaNTC2018, 0, 1, 0, pilastro}, CasoPasso{kNormaNTC2018, 0, 2, 0, pilastro},
+          CasoPasso{kNormaNTC2018, 0, 0, 0, pilastro, 25}, CasoPasso{kNormaNTC2018, 0, 1, 0, pilastro, 25}}) {
         SCOPED_TRACE(testing::Message() << "code " << k.norma << ", element " << k.elemento << ", position "
-                                        << k.posizione);
+                                        << k.posizione << ", radius " << k.raggio);
         const std::string blocco = bloccoPasso(k, 0, "Area staffe minima e passo staffe max", "Armatura staffe adottata");
         ASSERT_FALSE(blocco.empty()) << testo;
         // Each limit "p= ... = X cm": the last number before its " cm".
         EXPECT_NEAR(minimoElencato(blocco, std::regex("p=([^p]*?) cm")), ris.passoStaffe, 0.006) << blocco;
+        // A round column's side limit is of its diameter.
+        if (k.raggio > 0) EXPECT_NE(blocco.find("=Diam/"), std::string::npos) << blocco;
     }
 }
 
@@ -342,9 +362,12 @@ TEST_F(StradaRigheRelazione, TheLimitStatePitchIsHeldToTheSmallestListed) {
           CasoPasso{kNormaDM96, 0, 1, 0, pilastro}, CasoPasso{kNormaDM96, 0, 2, 0, pilastro},
           CasoPasso{kNormaNTC2018, 0, 0, 0, pilastro}, CasoPasso{kNormaNTC2018, 0, 1, 0, pilastro},
           CasoPasso{kNormaNTC2018, 0, 0, 1, pilastro}, CasoPasso{kNormaNTC2018, 0, 1, 1, pilastro},
-          CasoPasso{kNormaACI318_08, 1, 0, 0, trave}, CasoPasso{kNormaACI318_08, 0, 0, 0, pilastro}}) {
+          CasoPasso{kNormaACI318_08, 1, 0, 0, trave}, CasoPasso{kNormaACI318_08, 0, 0, 0, pilastro},
+          CasoPasso{kNormaDM96, 0, 0, 0, pilastro, 25}, CasoPasso{kNormaDM96, 0, 1, 0, pilastro, 25},
+          CasoPasso{kNormaNTC2018, 0, 1, 1, pilastro, 25}}) {
         SCOPED_TRACE(testing::Message() << "code " << k.norma << ", element " << k.elemento << ", position "
-                                        << k.posizione << ", seismic analysis " << k.analisi);
+                                        << k.posizione << ", seismic analysis " << k.analisi << ", radius "
+                                        << k.raggio);
         const std::regex limite(" s<?= (.*?) cm(?!\xB2)");
         progettoStaffe = 0;
         std::string blocco = bloccoPasso(k, 1, "PASSO STAFFE", "Passo inserito");
@@ -352,6 +375,7 @@ TEST_F(StradaRigheRelazione, TheLimitStatePitchIsHeldToTheSmallestListed) {
         const double sMin = numeroDopo("s min=");
         EXPECT_NEAR(minimoElencato(blocco, limite), sMin, 0.006) << blocco;
         EXPECT_EQ(contiene("Passo inserito 20.00 <= s min="), 20 <= sMin + 1e-6) << blocco;
+        if (k.raggio > 0 && k.norma == kNormaDM96) EXPECT_NE(blocco.find("=Diam/"), std::string::npos) << blocco;
         // Designed, the stirrups take the smallest listed.
         progettoStaffe = 1;
         blocco = bloccoPasso(k, 1, "PASSO STAFFE", "Armatura staffe adottata");
