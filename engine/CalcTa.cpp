@@ -223,7 +223,13 @@ int CalcTa::verificaTranciamento() {
             }
         }
     }
-    if (areaFerriTot <= kAreaTotaleMinima) return 1;
+    if (areaFerriTot <= kAreaTotaleMinima) {
+        // No bars take the shear: nothing was checked, and no combination is
+        // given as the check's own.
+        r.combTranciamento = 0;
+        r.tauMaxTr = 0.0;
+        return 1;
+    }
     r.tauMaxTr = r.vSu / areaFerriTot;
     if (r.tauMaxTr > std::fabs(materiale->tensAmmAcc)) {
         r.esitoTranciamento = 0;

@@ -7,6 +7,8 @@
 #include "foundations/Normativa.h"
 #include "engine/LetturaRisultati.h"
 #include "foundations/ServiziProgramma.h"
+#include "materials/Materiale.h"
+#include "materials/MaterialeLavoro.h"
 #include "model/DatiLavoro.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
@@ -26,6 +28,7 @@ constexpr int kMetodoStatiLimite = 1;
 constexpr int kArmLongCondizioniBordi = -24;  // edge-bar or ductility condition not met
 constexpr int kSogliaTaglioSl = -2;           // shear and torsion codes not below this are acceptable
 constexpr int kSogliaTaglioTa = -1;
+constexpr int kArmTorsioneInsufficiente = -4;  // allowable stresses: torsion bars short of area or of stress
 constexpr int kValoreRiservatoEmettitore = 80;
 constexpr double kIniziale = 1e10;
 
@@ -120,6 +123,13 @@ bool OutSezRtfS::tutteTa() const {
            r.esitoInterasse == 1 && r.esitoTranciamento > 0 &&
            (!r.conArmInfTaglio || r.esitoArmInfTaglio > 0) && r.esitoDimPilastro && r.esitoRappLatiPilastro &&
            r.esitoBaseTrave && r.esitoRappTrave && r.esitoTaglioSenzaArm != 0 && r.esitoPassoStaffe != 0;
+}
+
+bool OutSezRtfS::barreTorsioneOltreAmmissibile() const {
+    const RisulSez2& r = *risultati;
+    const Materiale* m = materialeLavoro(lavoro);
+    return r.metodo != kMetodoStatiLimite && r.esitoArmTorsione == kArmTorsioneInsufficiente && m &&
+           r.combTensAcc != 0 && r.tensAccTot > m->tensAmmAcc && r.alPerimetrale >= r.alMin;
 }
 
 bool OutSezRtfS::nessunaSl() const {

@@ -188,6 +188,10 @@ class OutSezRtfS : public OutputBase {
     bool barreBordiApplicabili() const;
     int chiaveBarreBordi() const;
     BarreBordi barreBordi() const;
+    // Allowable stresses: the torsion bars failed by their stress (bending
+    // and torsion together beyond the allowable one) while their perimeter
+    // area is the one the torsion needs, not by a want of area.
+    bool barreTorsioneOltreAmmissibile() const;
 
   protected:
     // The per-combination vectors of "VettRisult.ris" were read for this report.
@@ -214,6 +218,8 @@ class OutSezRtfS : public OutputBase {
     virtual int verificaNMax(FileRtf& f);
     virtual int verificaNMaxAci(FileRtf& f);
     virtual int verificaNTrazione(FileRtf& f);
+    // The American codes: the largest tension against the strength the run held it to.
+    void verificaNTrazioneAci(FileRtf& f);
     // N of a 1-based ultimate combination, compression positive, in user units.
     double nCombUtente(int comb) const;
     // One line per check not carried out (soloSlu: the ultimate ones only).

@@ -351,12 +351,20 @@ void OutSezRtfS::riepilogoSluAci(FileRtf& f) {
         c.aggiungiNL(testoMessaggio(chiave), st, ParRel::Sinistra);
     c.aggiungi(testoMessaggio(kMsgLegendaCompressione), st);
     c.aggiungi(formattaC("%.*f %3s)", dec, forzaUtenteBase(-r.nRd) * scala, umF), st);
+    // A combination beyond the tension the section carries is typed T in its row.
+    const int n = sollSlu ? sollSlu->numComb : 0;
+    bool trazioni = false;
+    for (int i = 0; i < n && i < int(r.tipoVerificaComb.size()); ++i)
+        trazioni = trazioni || (int(r.tipoVerificaComb[i]) == Trazione && !r.combNonRaggiunta(i));
+    if (trazioni)
+        c.aggiungi(formattaC(", T = Nu oltre la resistenza a trazione (Nn=%.*f %3s)", dec,
+                             forzaUtenteBase(-r.nRt) * scala, umF),
+                   st);
     c.aggiungiNL(testoMessaggio(kMsgLegendaVerifiche), st, ParRel::Sinistra);
     c.aggiungi(testoMessaggio(kMsgLegendaNonConverge), st);
     legendaInterruzione(c, combInterruzione());
     f.documento->aggiungiTabella("1", std::move(legenda));
 
-    const int n = sollSlu ? sollSlu->numComb : 0;
     MatriceTesti testi = FileRtf::creaMatrice(n + 3, kColonneAci);
     testi[0] = {"cb", "Nu", "Mxiu", "Myiu", "Nn", "Mxin", "Myin", "\xD8", "sic.", "Aft", "Afc", "T", "V"};
     const char* uf = grandi ? (unitaTecniche ? "(Ton)" : "(kN)") : (unitaTecniche ? "(Kg)" : "(N)");
@@ -389,10 +397,21 @@ bool OutSezRtfS::rigaRiepilogoAci(std::vector<std::vector<std::string>>& testi, 
         return true;
     }
     double nn = 0, mxn = 0, myn = 0;
-    std::string fattore = "0.000", tipo = " ", verdetto = "N";
+    std::string fattore = "0.000", tipo = " ", verdetto = "N", phi = fissoC(val(r.phiComb), 2);
     // A combination without a converged factor is not verified either.
     bool fallita = true;
-    if (conFattore) {
+    const int tipoComb = int(val(r.tipoVerificaComb));
+    if (tipoComb == Trazione || tipoComb == Compressione) {
+        // Beyond the axial limits (phi Pn,max, or the tension the bars
+        // carry): no bending was checked; the factor is the axial one, the
+        // limit over the load, as the report's axial block says it.
+        const double sComb = val(r.moduloSComb);
+        nn = -forzaUtenteBase(val(r.nRDomComb));
+        fattore = fissoC(std::fabs(sComb) > 0 ? val(r.moduloRComb) / sComb : 0.0, 2, 5);
+        tipo = tipoComb == Trazione ? "T" : "C";
+        phi = "-";
+        verdetto = "*";
+    } else if (conFattore) {
         // A converged combination without actions leaves no row.
         if (std::fabs(nu) <= kAzioneNulla && std::fabs(mxu) <= kAzioneNulla && std::fabs(myu) <= kAzioneNulla)
             return false;
@@ -421,7 +440,7 @@ bool OutSezRtfS::rigaRiepilogoAci(std::vector<std::vector<std::string>>& testi, 
                    numero(decimali, nn * scala),
                    numero(decimali, mxn * scala),
                    numero(decimali, myn * scala),
-                   fissoC(val(r.phiComb), 2),
+                   phi,
                    fattore,
                    fissoC(val(r.afTesaComb), 2),
                    fissoC(val(r.afComprComb), 2),

@@ -132,7 +132,11 @@ bool OutSezRtfS::blocchiSlu(FileRtf& f) {
     }
     if (r.combNTraz != 0) {
         f.scrivi(2, "%s", msg(kMsgNTrazione).c_str());
-        if (italiana && !verificaNTrazione(f)) return false;
+        if (italiana) {
+            if (!verificaNTrazione(f)) return false;
+        } else {
+            verificaNTrazioneAci(f);
+        }
     }
     if (r.combEpsT != 0) verificaEpsTAci(f);
     if (r.conVerificaEcc) verificaEccentricita(f);

@@ -42,6 +42,7 @@ constexpr int kMsgArmaturaStaffe = 20068;
 constexpr int kMsgArmLongAddizionale = 20069;
 constexpr int kMsgNonNecessaria = 20082;
 constexpr int kMsgProgettoPasso = 20084;
+constexpr int kMsgVerificaPasso = 32023;  // the same heading when the given pitch is verified
 constexpr int kMsgBracci1 = 20085;
 constexpr int kMsgBracci2 = 20086;
 constexpr int kMsgBwMancante = 20087;
@@ -166,7 +167,11 @@ void OutSezRtfS::calcestruzzoTaglioAci(FileRtf& f, bool s) {
                              vc1, uf);
             } else {
                 f.scrivi(1, "Mm=Mu-Nu\x95(4\x95h-d)/8=%.2f %s\x95mm. < 0", mm, uf);
-                f.scrivi(1, "Vc=0.3\x95\xA5l\x95(fc')\xBD\x95" "bw\x95" "d\x95(1+0.3\x95Nu/Ag)\xBD=%.2f %s.", vc1, uf);
+                // The coefficients of the code the calculation took Vc1 by.
+                f.scrivi(1,
+                         scegli(s, "Vc=0.3\x95\xA5l\x95(fc')\xBD\x95" "bw\x95" "d\x95(1+0.3\x95Nu/Ag)\xBD=%.2f %s.",
+                                "Vc=0.29\x95\xA5l\x95(fc')\xBD\x95" "bw\x95" "d\x95(1+0.29\x95Nu/Ag)\xBD=%.2f %s."),
+                         vc1, uf);
             }
         }
         return;
@@ -411,7 +416,9 @@ int OutSezRtfS::passoStaffeAci(FileRtf& f) {
     const double diamStaffe = datiArma ? datiArma->diamStaffe : 0.0;
     const double a1s = areaDaDiametro(diamStaffe);
     const int nl = r.nBracci;
-    f.scrivi(2, "%s", leggiMessaggio(kMsgProgettoPasso, nl, a1s * kMm2PerCm2).c_str());
+    // Designed stirrups, or the pitch the user gave checked against the same limits.
+    const int titolo = scelta.progettoStaffe == 1 ? kMsgProgettoPasso : kMsgVerificaPasso;
+    f.scrivi(2, "%s", leggiMessaggio(titolo, nl, a1s * kMm2PerCm2).c_str());
     f.scrivi(1, "%s", msg(kMsgBracci1).c_str());
     f.scrivi(1, "%s", msg(kMsgBracci2).c_str());
     completaBwD(f);

@@ -130,3 +130,13 @@ int OutSezRtfS::verificaNTrazione(FileRtf& f) {
     fattoreAssiale(f, "trazione", ns < 0 ? nrt / ns : kFattoreAssente);
     return 1;
 }
+
+// The heading of the largest tension stood alone under the American codes:
+// the line says the check the calculation made, Pu against the tensile
+// strength Nn,t it stored (nRt), with its verdict.
+void OutSezRtfS::verificaNTrazioneAci(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const int comb = r.combNTraz;
+    rigaEsitoAssiale(f, r.esitoNTrazione > 0, "Comb. n.ro: %d; Pu=%.2f > Nn,t=%.2f %s       VERIFICA POSITIVA",
+                     "Comb. n.ro: %d; Pu=%.2f < Nn,t=%.2f %s ", comb, nCombUtente(comb), forzaUtenteBase(-r.nRt));
+}

@@ -111,6 +111,23 @@ bool momentiComb(const DatiSoll* s, int comb, double& mx, double& my) {
     return true;
 }
 
+// The crack-formation stress the calculation held a combination to
+// (CalcSl::fessurazioneInsieme): fctm / 1.2 under the new codes; 1.2 fctk
+// (fcfk) in bending, else fctk, under the older ones. Its name and value.
+struct LimiteFormazione {
+    const char* nome;
+    double valore;
+};
+
+LimiteFormazione limiteFormazione(const Materiale* m, int norma, const DatiSoll* s, int comb) {
+    if (!m) return {"fctk", 0.0};
+    if (norma == kNormaNTC2008 || norma == kNormaNTC2018) return {"fctm/1.2", m->fctm / 1.2};
+    double mx = 0, my = 0;
+    momentiComb(s, comb, mx, my);
+    if (std::fabs(mx) >= 1 || std::fabs(my) >= 1) return {"fcfk", 1.2 * m->fctk};
+    return {"fctk", m->fctk};
+}
+
 }  // namespace
 
 using namespace RigheSl;
@@ -218,6 +235,14 @@ void OutSezRtfS::esitoFessurazione(FileRtf& f, int tipo, int controllo, double l
     if (controllo > 0) {
         if (positivo) {
             f.scrivi(1, "wk=1.7\x95srm\x95\xA5" "esm=%.4f mm < w%d=%.1f mm\t\t  VERIFICA POSITIVA", d.wk, controllo, limite);
+        } else if (d.wk <= limite) {
+            // Within the width, the combination failed by the stress at which
+            // the run holds cracks to form (the older codes' rare check in a
+            // very aggressive environment with sensitive bars).
+            const LimiteFormazione fr = limiteFormazione(materialeLavoro(lavoro), datiOpzioni ? datiOpzioni->norma : kNormaDM96, sollRare, d.comb);
+            f.scrivi(1, "wk=1.7\x95srm\x95\xA5" "esm=%.4f mm < w%d=%.1f mm; Tens. min. cls= %.2f < -%s=-%.2f %s ", d.wk,
+                     controllo, limite, tensioneUtente(d.tensMin), fr.nome, tensioneUtente(fr.valore), umTensione);
+            marcaNegativa(f, 0);
         } else {
             f.scrivi(1, "wk=1.7\x95srm\x95\xA5" "esm=%.4f mm > w%d=%.1f mm%s", d.wk, controllo, limite, coda);
             marcaNegativa(f, 0);
@@ -235,13 +260,9 @@ void OutSezRtfS::esitoFessurazione(FileRtf& f, int tipo, int controllo, double l
         return;
     }
     if (r.tensMinFreq == kTensioneNonCalcolata) return;
-    const Materiale* mat = materialeLavoro(lavoro);
-    const double fctk = mat ? mat->fctk : 0;
-    double mx = 0, my = 0;
-    momentiComb(sollFreq, r.combFessFreq, mx, my);
-    const std::string testo = std::fabs(mx) >= 1 || std::fabs(my) >= 1
-                                  ? formattaC("fcfk=%.2f", tensioneUtente(1.2 * fctk))
-                                  : formattaC("fctk=%.2f", tensioneUtente(fctk));
+    // The limit the calculation held the frequent combination to, by name and value.
+    const LimiteFormazione fr = limiteFormazione(materialeLavoro(lavoro), datiOpzioni ? datiOpzioni->norma : kNormaDM96, sollFreq, r.combFessFreq);
+    const std::string testo = formattaC("-%s=-%.2f %s", fr.nome, tensioneUtente(fr.valore), umTensione);
     if (positivo) {
         f.scrivi(1, "Tens. min. cls > %s             VERIFICA POSITIVA", testo.c_str());
     } else {
@@ -264,7 +285,6 @@ void OutSezRtfS::fessurazione(FileRtf& f, int tipo, unsigned char* legenda) {
     const RisulSez2& r = *risultati;
     const DatiFess d = datiFess(r, tipo);
     const Materiale* mat = materialeLavoro(lavoro);
-    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     const double fctm = mat ? mat->fctm : 0, fcfm = mat ? mat->fcfm : 0;
     const DatiSoll* soll = tipo == kFrequente ? sollFreq : tipo == kQuasiPermanente ? sollQPerm : sollRare;
     double mx = 0, my = 0;
@@ -275,17 +295,15 @@ void OutSezRtfS::fessurazione(FileRtf& f, int tipo, unsigned char* legenda) {
     else
         momento = d.comb < 1 || mx != 0 || my != 0;
     (void)inSet;
-    std::string resistenza;
-    if (!codiciVecchi(norma))
-        resistenza = momento ? formattaC("\xA5st=fctm/1.2=-%.2f %s, fcfk=-%.2f %s", tensioneUtente(fctm / 1.2),
-                                         umTensione, tensioneUtente(0.7 * fcfm), umTensione)
-                             : formattaC("\xA5st=fctm/1.2=-%.2f %s, fctk=-%.2f %s", tensioneUtente(fctm / 1.2),
-                                         umTensione, tensioneUtente(0.7 * fctm), umTensione);
-    else
-        resistenza = momento ? formattaC("fc=fcfm=-%.2f %s, fcfk=-%.2f %s", tensioneUtente(fcfm), umTensione,
-                                         tensioneUtente(0.7 * fcfm), umTensione)
-                             : formattaC("fc=fctm=-%.2f %s, fctk=-%.2f %s", tensioneUtente(fctm), umTensione,
-                                         tensioneUtente(0.7 * fctm), umTensione);
+    // The tensile strength the calculation took under every code (CalcSl::
+    // resistenzaTrazione): fc of zeta and, at 0.7 fc, the stress beyond
+    // which the section is cracked. sigma t is the stress of the uncracked
+    // section below, never a limit.
+    const std::string resistenza =
+        momento ? formattaC("fc=fcfm=-%.2f %s, fcfk=-%.2f %s", tensioneUtente(fcfm), umTensione,
+                            tensioneUtente(0.7 * fcfm), umTensione)
+                : formattaC("fc=fctm=-%.2f %s, fctk=-%.2f %s", tensioneUtente(fctm), umTensione,
+                            tensioneUtente(0.7 * fctm), umTensione);
     const char* formato = tipo == kFrequente         ? "Comb. freq. n.ro %d: Tens. min. cls= %.2f %s; %s"
                           : tipo == kQuasiPermanente ? "Comb. q. per. n.ro %d: Tens. min. cls= %.2f %s; %s"
                                                      : "Comb. Rare. n.ro %d: Tens. min. cls= %.2f %s; %s";
@@ -491,33 +509,40 @@ int OutSezRtfS::passoStaffe(FileRtf& f) {
     f.scrivi(1, "N.B. I bracci considerati sono quelli delle staffe e le legature dell'anima aventi l'angolo,");
     f.scrivi(1, "con l'asse ort. all'asse neutro, inferiore a 45 gradi");
     areaStaffeTaglio(f, false);
-    const bool estremo = o && (o->posSez == 1 || o->posSez == 2);
+    // The limits the calculation took (CalcSl::calcStaffe_), each under the
+    // condition it applied it with, so that the smallest listed is the
+    // largest pitch: the end zone (posSez 1), the concentrated loads, the
+    // seismic detailing of the codes (normSism 1, 2, 7, or the decree's with
+    // the seismic analysis and cir65) and, within it, the high ductility.
+    const int ns = o ? o->normSism : 0;
+    const bool regoleNuove = ns == 1 || ns == 2 || ns == 7;
+    const bool critica = o && o->posSez == 1;
     const bool concentrato = o && o->carConc != 0;
-    const bool sismico =
-        estremo && o && (o->normSism == 1 || o->normSism == 2 || o->normSism == 7 ||
-                         (o->tipoAnalisi != 0 && o->normSism == 0 && o->cir65 != 0));
-    const bool altaDuttilita = o && (((o->normSism == 1 || o->normSism == 2 || o->normSism == 7) && o->classDutt == 0) ||
-                                     (o->normSism == 0 && o->cir65 != 0));
+    const bool sismico = o && (regoleNuove || (o->tipoAnalisi != 0 && ns == 0 && o->cir65 != 0));
+    const bool altaDuttilita = o && ((regoleNuove && o->classDutt == 0) || (ns == 0 && o->cir65 != 0));
     const double phi = r.diamMinLong;
-    // The limits at the ends of the element and under concentrated loads;
-    // the quarter is of the depth of the calculation's shear check (beams)
-    // or of the smallest side (columns).
-    const auto estremi = [&](const char* quarto, double l) {
-        f.scrivi(1, "       s<= 12\x95\xD8min= 12\x95%.2f= %.2f cm", phi, 12 * phi);
-        if (!sismico) return;
-        f.scrivi(1, "       s<= 15 cm");
-        f.scrivi(1, quarto, l, l / 4);
-        if (altaDuttilita) f.scrivi(1, "       s<= 6\x95\xD8min= 6\x95%.2f=%.2f cm", phi, 6 * phi);
-    };
+    const int tipo = formaSez ? formaSez->tipoForma : 0;
+    const bool tondo = tipo == TipoForma::Circolare || tipo == TipoForma::CircolareCava;
+    const double diametro = formaSez ? 2 * formaSez->base : 0;
     if (r.trave == 1) {
         passoTravi(f, a1);
-        if (estremo || concentrato) estremi("       s<= Hutile/4=%.2f/4=%.2f cm", r.dTaglio);
+        if (critica || concentrato) f.scrivi(1, "       s<= 12\x95\xD8min= 12\x95%.2f= %.2f cm", phi, 12 * phi);
+        if (critica && sismico) {
+            f.scrivi(1, "       s<= 15 cm");
+            f.scrivi(1, "       s<= Hutile/4=%.2f/4=%.2f cm", r.dPassoTravi(), r.dPassoTravi() / 4);
+            if (altaDuttilita) f.scrivi(1, "       s<= 6\x95\xD8min= 6\x95%.2f=%.2f cm", phi, 6 * phi);
+        }
     } else if (r.trave == 0) {
         f.scrivi(1, "       s<= 25 cm");
-        if (estremo || concentrato) {
-            estremi("       s<= Lmin/4=%.2f/4=%.2f cm", r.lMin);
-        } else {
-            f.scrivi(1, "       s<= 15\x95\xD8min= 15\x95%.2f= %.2f cm", phi, 15 * phi);
+        f.scrivi(1, "       s<= 15\x95\xD8min= 15\x95%.2f= %.2f cm", phi, 15 * phi);
+        if (critica || concentrato) f.scrivi(1, "       s<= 12\x95\xD8min= 12\x95%.2f= %.2f cm", phi, 12 * phi);
+        if (critica && sismico) {
+            f.scrivi(1, "       s<= 15 cm");
+            limiteLatoPilastro(f, "s<= ", tondo, diametro, r.lMin, 4);
+            if (altaDuttilita) f.scrivi(1, "       s<= 6\x95\xD8min= 6\x95%.2f=%.2f cm", phi, 6 * phi);
+        } else if (sismico) {
+            limiteLatoPilastro(f, "s<= ", tondo, diametro, r.lMin, 2);
+            if (ns == 0) f.scrivi(1, "       s<= 10\x95\xD8min= 10\x95%.2f=%.2f cm", phi, 10 * phi);
         }
     }
     if (r.combTorsione != 0) {

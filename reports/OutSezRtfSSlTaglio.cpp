@@ -38,6 +38,7 @@ constexpr int kElementoTrave = 1;
 constexpr double kCentimetriPerMetro = 0.01;  // cm2/m to cm2/cm
 constexpr double kResistenzaMinima = 1e-5;
 constexpr double kFckDuttilita = 350;  // kg/cm2
+constexpr double kTensioneDaVMin = 100;  // the stored vmin to its stress in kg/cm2
 constexpr double kFckDuttilitaMPa = 50;
 constexpr int kSismaOrd3274 = 1;
 constexpr int kMsgSommaNonCalcolabile = 29700;
@@ -296,9 +297,13 @@ int OutSezRtfS::verificaTaglio(FileRtf& f) {
                 marcaNegativa(f, 1);
             }
         } else {
-            f.scrivi(1, "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm; \xA5rL=%.4g; k=%.4f, \xA5sCP=%.4f, Vmin=%.4f", vEd,
+            // vmin is a stress, stored as the force of its MPa on 1 mm2 (daKN):
+            // a hundredth of its kg/cm2 in either unit system. It is written
+            // as the stress it is, beside sigma cp, so that (vmin + 0.15
+            // sigma cp) bw d gives the VRd2 below.
+            f.scrivi(1, "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm; \xA5rL=%.4g; k=%.4f, \xA5sCP=%.4f, Vmin=%.4f %s", vEd,
                      umForzaBase, r.dTaglio, r.bw, r.rhoL, r.kTaglio, tensioneUtente(r.tensMediaCp),
-                     forzaUtenteBase(r.vMinTaglio));
+                     tensioneUtente(kTensioneDaVMin * r.vMinTaglio), umTensione);
             f.scrivi(1, "VRd1=(0.18\x95k\x95(100\x95\xA5rL\x95" "fck)^(1/3)/\xA5gC  +  0.15\x95\xA5sCP)\x95" "bw\x95" "d = %.2f %s",
                      forzaUtenteBase(r.vRd1), umForzaBase);
             f.scrivi(1, "VRd2=( Vmin  +  0.15\x95\xA5sCP)\x95" "bw\x95" "d = %.2f %s", forzaUtenteBase(r.vRd2), umForzaBase);

@@ -46,6 +46,7 @@ constexpr int kArmTorsInterasse = -5;
 constexpr double kAfComprAssente = -1e6;
 constexpr double kQuotaMaxArm = 0.04;
 constexpr double kAstMinima = 0.0001;
+constexpr double kAltezzaUtileMinima = 1.0;  // cm
 
 constexpr int kLarghezzaTabVertici = 50;
 constexpr int kLarghezzaTabBarre = 80;
@@ -184,11 +185,11 @@ void ScrittoreTa::armaturaPilastro(double at) {
 void ScrittoreTa::armaturaLong() {
     const double at = afTot();
     if (r.trave) {
-        const bool tuttaCompressa = o.tensCMax > 0 && o.tensCMin > 0;
-        if (!tuttaCompressa && r.combFless != 0 && r.conArmMinima) {
-            armaturaTrave(at);
-        }
-        if (r.combFless == 0) return;
+        // The least tensile steel of a beam is a check the run makes only
+        // with a moment that governs (conArmMinima); without it there is
+        // nothing to say, and no verdict stands alone under another block.
+        if (r.combFless == 0 || !r.conArmMinima) return;
+        armaturaTrave(at);
     } else {
         armaturaPilastro(at);
     }
@@ -284,12 +285,15 @@ bool ScrittoreTa::taglio() {
 }
 
 bool ScrittoreTa::torsione() {
-    if (r.combTorsione == 0) return true;
-    if (numFerri() == 0) {
+    // A torsion on a section without bars: the run found no perimeter bars
+    // and stopped there, with no combination of its own and no stress.
+    if (numFerri() == 0 && r.esitoArmTorsione == kArmTorsInsufficiente) {
         f.scrivi(2, "VERIFICHE TORSIONE");
         f.scrivi(1, "Area ferri longitudinali perimetrali nulla ");
         marcaNegativa(f, 0);
+        return true;  // the stirrups the run designed for the shear are still said
     }
+    if (r.combTorsione == 0) return true;
     f.scrivi(2, "VERIFICHE TORSIONE");
     f.scrivi(1, "Comb. N.ro: %d; Mt=%.2f %sm; \xA5tmax=%.4f %s", r.combTorsione, forza(r.tSd) * kMPerCm, umForzaBase,
              tc(r.tauTors), umTensione);
@@ -339,7 +343,12 @@ bool ScrittoreTa::taglioTorsione() {
 void ScrittoreTa::armTorsione() {
     if (r.combTaglioTorsione == 0 && r.combTorsione == 0) return;
     f.scrivi(1, "Area ferri long. perimetrali necessaria a torsione: Asl=%.2f cm\xB2", r.alMin);
-    if (r.esitoArmTorsione == kArmTorsInsufficiente) {
+    if (o.barreTorsioneOltreAmmissibile()) {
+        // The area the bars have is enough; their stress, said above, is not.
+        f.scrivi(1, "Area adottata sufficiente (AflTot=%.2f cm\xB2), tensione nelle barre superiore a \xA5sf amm. ",
+                 r.alPerimetrale);
+        marcaNegativa(f, 0);
+    } else if (r.esitoArmTorsione == kArmTorsInsufficiente) {
         f.scrivi(1, "Area adottata insufficiente ");
         marcaNegativa(f, 0);
     }
@@ -353,39 +362,50 @@ void ScrittoreTa::armTorsione() {
     }
 }
 
+// The largest pitches the run took (CalcTa::calcStaffe_), each written with
+// the condition the run applied it under, so that the smallest of them is the
+// pitch adopted below: the seismic detailing of the codes (normSism 1, 2, 7,
+// or the 1996 decree's with the seismic analysis and cir65), the critical
+// section (posSez 1) and the concentrated loads.
 void ScrittoreTa::passiMassimi(double a1, int nb) {
     const int ns = opz ? opz->normSism : 0;
-    const bool sismaNorma = ns == 1 || ns == 2 || ns == 7;
-    const bool sismica = sismaNorma || (opz && opz->tipoAnalisi && opz->cir65 && ns == 0);
-    const bool rigorosa = (sismaNorma && opz && opz->classDutt == 0) || (opz && ns == 0 && opz->cir65);
-    const bool critica = opz && (opz->posSez == 1 || opz->posSez == 2);
+    const bool sismico =
+        ns == 1 || ns == 2 || ns == 7 || (opz && opz->tipoAnalisi && opz->cir65 && ns == 0);
+    const bool critica = opz && opz->posSez == 1;
     const bool carConc = opz && opz->carConc;
     const double dMin = r.diamMinLong;
-    if (r.trave) {
+    if (r.trave == 1 || r.trave == 2) {
+        const bool traveVera = r.trave == 1;
         if (r.combTaglio != 0) {
             const double ast2 = tauC0() != 0 ? 0.1 * std::fabs(r.tauMax) * r.bTauMax / tauC0() : 0;
             f.scrivi(1, "Per le travi: Ast2>= 0.1 \x95 \xA5" "b* = %.2f cm\xB2/m", ast2);
             if (ast2 > kAstMinima) f.scrivi(1, "       p= 100\x95Nb\x95" "A1s/Ast2= %.2f cm", 100 * nb * a1 / ast2);
         }
-        f.scrivi(1, "       p= 0.8\x95h utile= 0.8\x95%.2f = %.2f cm", r.hUtile, 0.8 * r.hUtile);
+        // The run takes 0.8 d only where it found an effective depth (bars).
+        if (traveVera && r.hUtile > kAltezzaUtileMinima)
+            f.scrivi(1, "       p= 0.8\x95h utile= 0.8\x95%.2f = %.2f cm", r.hUtile, 0.8 * r.hUtile);
         f.scrivi(1, "       p= 33.3 cm");
-        if (critica || carConc) f.scrivi(1, "       p= 12\x95\xD8min= 12\x95%.2f=%.2f cm", dMin, 12 * dMin);
-        if (critica && sismica) {
+        if (traveVera && (critica || carConc))
+            f.scrivi(1, "       p= 12\x95\xD8min= 12\x95%.2f=%.2f cm", dMin, 12 * dMin);
+        if (traveVera && critica && sismico) {
             f.scrivi(1, "       p= 15 cm");
             f.scrivi(1, "       p= Hutile/4=%.2f/4=%.2f cm", r.hUtile, r.hUtile / 4);
-            if (rigorosa) f.scrivi(1, "       p= 6\x95\xD8min= 6\x95%.2f=%.2f cm", dMin, 6 * dMin);
+            f.scrivi(1, "       p= 6\x95\xD8min= 6\x95%.2f=%.2f cm", dMin, 6 * dMin);
         }
-    } else {
+    } else if (r.trave == 0) {
+        const int tipo = o.formaSez ? o.formaSez->tipoForma : 0;
+        const bool tondo = tipo == TipoForma::Circolare || tipo == TipoForma::CircolareCava;
+        const double diametro = o.formaSez ? 2 * o.formaSez->base : 0;
         f.scrivi(1, "       p= 25 cm");
-        if (critica || carConc) {
-            f.scrivi(1, "       p= 12\x95\xD8min= 12\x95%.2f= %.2f cm", dMin, 12 * dMin);
-            if (critica && sismica) {
-                f.scrivi(1, "       p= 15 cm");
-                f.scrivi(1, "       p= Lmin/4=%.2f/4=%.2f cm", r.lMin, r.lMin / 4);
-                if (rigorosa) f.scrivi(1, "       p= 6\x95\xD8min= 6\x95%.2f=%.2f cm", dMin, 6 * dMin);
-            }
-        } else {
-            f.scrivi(1, "       p= 15\x95\xD8min= 15\x95%.2f= %.2f cm", dMin, 15 * dMin);
+        f.scrivi(1, "       p= 15\x95\xD8min= 15\x95%.2f= %.2f cm", dMin, 15 * dMin);
+        if (critica || carConc) f.scrivi(1, "       p= 12\x95\xD8min= 12\x95%.2f= %.2f cm", dMin, 12 * dMin);
+        if (critica && sismico) {
+            f.scrivi(1, "       p= 15 cm");
+            limiteLatoPilastro(f, "p= ", tondo, diametro, r.lMin, 4);
+            f.scrivi(1, "       p= 6\x95\xD8min= 6\x95%.2f=%.2f cm", dMin, 6 * dMin);
+        } else if (sismico) {
+            limiteLatoPilastro(f, "p= ", tondo, diametro, r.lMin, 2);
+            f.scrivi(1, "       p= 10\x95\xD8min= 10\x95%.2f=%.2f cm", dMin, 10 * dMin);
         }
     }
 }

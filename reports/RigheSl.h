@@ -83,4 +83,16 @@ inline void tabellaCentrata(FileRtf& f, MatriceTesti& testi, int righe, int colo
     FileRtf::liberaMatrice(righe, testi, &allineamenti, nullptr);
 }
 
+// A column's pitch limit by its smaller side under the seismic detailing (a
+// quarter of it in the end zone, half elsewhere; of a circle, its
+// diameter's), on a line opened by `apertura` ("s<= " or "p= ").
+inline void limiteLatoPilastro(FileRtf& f, const char* apertura, bool tondo, double diametro, double lMin, int parti) {
+    const std::string inizio = std::string("       ") + apertura;
+    if (tondo)
+        f.scrivi(1, (inizio + "Lmin/%d=Diam/%d=%.2f/%d=%.2f cm").c_str(), parti, parti, diametro, parti,
+                 diametro / parti);
+    else
+        f.scrivi(1, (inizio + "Lmin/%d=%.2f/%d=%.2f cm").c_str(), parti, lMin, parti, lMin / parti);
+}
+
 }  // namespace RigheSl

@@ -395,7 +395,9 @@ void TDlgOutTens::verificheTa() {
     riga(r.esitoTaglioTorsione == kTauOltreC1, 21177, kRosso);
     riga(r.conArmInfTaglio && r.esitoArmInfTaglio < 1, 21153, kRosso);
     riga(r.esitoTranciamento < 1, 21152, kRosso);
-    riga(r.esitoArmTorsione == -4, 21182, kRosso);
+    // Torsion bars of enough area failed by their stress: the torsion check failed, not their area.
+    riga(o.barreTorsioneOltreAmmissibile(), 21143, kRosso);
+    riga(r.esitoArmTorsione == -4 && !o.barreTorsioneOltreAmmissibile(), 21182, kRosso);
     riga(r.esitoArmTorsione == -5, 21183, kRosso);
     riga(r.esitoArmTorsione == -6, 21184, kRosso);
 
@@ -403,7 +405,8 @@ void TDlgOutTens::verificheTa() {
     riga(o.nessunaVerificata == 0, 21154, kVerde);
     riga(r.esitoTensioni > 0 && flessione, 21173, kVerde);
     riga(r.esitoCompCentrata > 0 && flessione, 21174, kVerde);
-    riga(r.esitoArmLong > 0 && flessione, 21178, kVerde);
+    // A beam's steel amount is checked only when the run made the check.
+    riga(r.esitoArmLong > 0 && flessione && (r.trave == 0 || r.conArmMinima), 21178, kVerde);
     riga(r.esitoTaglio >= kSogliaTaglioTa && r.combTaglio != 0 && flessione, 21179, kVerde);
     riga(r.esitoTorsione >= kSogliaTaglioTa && r.esitoArmTorsione >= kSogliaTaglioTa && r.combTorsione != 0,
          21180, kVerde);

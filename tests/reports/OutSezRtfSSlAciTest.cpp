@@ -179,7 +179,10 @@ TEST_F(OutSezRtfSSlAciTest, ShearConcreteShareInFractionalAndDecimalForm) {
          {"Mm=Mu-Nu\x95(4\x95h-d)/8=2000000.00 Kg\x95mm. > 0|0",
           "Vc= (l\x95(fc')\xBD + 120\x95rw\x95Vu\x95" "d/Mm)\x95" "bw\x95" "d/7 =11000.00 Kg.|0",
           "Vc < 0.3\x95l\x95(fc')\xBD\x95" "bw\x95" "d\x95(1+0.3\x95Nu/Ag)\xBD=12000.00 Kg.|0"}},
-        {"detailed compression, Mm < 0: Vc = Vc1", 108, true, [&](RisulSez2& r) { compressione(r), r.mMTaglio = -2e5; },
+        {"detailed compression, Mm < 0: Vc = Vc1, decimals", 108, true, [&](RisulSez2& r) { compressione(r), r.mMTaglio = -2e5; },
+         {"Mm=Mu-Nu\x95(4\x95h-d)/8=-2000000.00 Kg\x95mm. < 0|0",
+          "Vc=0.29\x95l\x95(fc')\xBD\x95" "bw\x95" "d\x95(1+0.29\x95Nu/Ag)\xBD=12000.00 Kg.|0"}},
+        {"detailed compression, Mm < 0: Vc = Vc1, fractions", 200, true, [&](RisulSez2& r) { compressione(r), r.mMTaglio = -2e5; },
          {"Mm=Mu-Nu\x95(4\x95h-d)/8=-2000000.00 Kg\x95mm. < 0|0",
           "Vc=0.3\x95l\x95(fc')\xBD\x95" "bw\x95" "d\x95(1+0.3\x95Nu/Ag)\xBD=12000.00 Kg.|0"}},
     };
@@ -447,7 +450,7 @@ TEST_F(OutSezRtfSSlAciTest, StirrupPitchLimitsByCode) {
         const auto out = scrivi(c.norma, r, passoAci, &esito);
         EXPECT_EQ(esito, 1);
         ASSERT_GE(out.size(), 3u);
-        EXPECT_EQ(out[0], "PROGETTO PASSO STAFFE. (N.ro bracci: NL=2, Area singola staffa: A1s=50.2655 mm\xB2)|0");
+        EXPECT_EQ(out[0], "VERIFICA PASSO STAFFE. (N.ro bracci: NL=2, Area singola staffa: A1s=50.2655 mm\xB2)|0");
         EXPECT_TRUE(inSequenza(out, c.attese));
         if (r.trave == 0)
             for (const auto& riga : out) EXPECT_EQ(riga.find("Avs"), std::string::npos) << riga;

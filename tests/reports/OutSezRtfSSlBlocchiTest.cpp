@@ -144,11 +144,11 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
         {"codes 2, 3 with no stirrup legs: the member without shear reinforcement, failed", 3,
          [](RisulSez2& r, Quarvo2Base&) {
              r.nBracci = 0, r.esitoTaglioSenzaArm = 0, r.rhoL = 0.0045, r.kTaglio = 1.6667, r.tensMediaCp = 4.5,
-             r.vMinTaglio = 5000, r.vRd1 = 9000, r.vRd2 = 8000;
+             r.vMinTaglio = 0.05, r.vRd1 = 9000, r.vRd2 = 8000;
          },
          1,
          {"Verifica dell'armatura longitudinale per elementi senza armatura trasversale a taglio.|0",
-          "VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm; rL=0.0045; k=1.6667, sCP=4.5000, Vmin=5000.0000|0",
+          "VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm; rL=0.0045; k=1.6667, sCP=4.5000, Vmin=5.0000 Kg/cm\xB2|0",
           "VRd1=(0.18\x95k\x95(100\x95rL\x95" "fck)^(1/3)/gC  +  0.15\x95sCP)\x95" "bw\x95" "d = 9000.00 Kg|0",
           "VRd2=( Vmin  +  0.15\x95sCP)\x95" "bw\x95" "d = 8000.00 Kg|0",
           "VEd > max(VRd1, VRd2)  => *** VERIFICA NEGATIVA ***|4"}},
@@ -504,7 +504,8 @@ TEST_F(OutSezRtfSSlBlocchiTest, CrackCheckSelectionByEnvironmentSensitivityAndCo
         {2, 1, 0, {rara, wkPositivo(0.09, 1, 0.1), freq, decompressione}},
         {2, 0, 1, {rara, wkPositivo(0.09, 2, 0.2), freq, wkPositivo(0.05, 1, 0.1)}},
         // 1.2 fctk = 21.6: the frequent combination 2 has a moment
-        {2, 1, 3, {freq, "Tens. min. cls > fcfk=21.60             VERIFICA POSITIVA|0", qp, decompressione}},
+        // The new codes hold the frequent combination to fctm / 1.2, the limit the calculation took.
+        {2, 1, 3, {freq, "Tens. min. cls > -fctm/1.2=-21.67 Kg/cm\xB2             VERIFICA POSITIVA|0", qp, decompressione}},
         {2, 0, 2, {freq, wkPositivo(0.05, 1, 0.2), qp, wkPositivo(0.07, 1, 0.2)}},
     };
     q.sollFreq->numComb = 2;
@@ -660,7 +661,8 @@ TEST_F(OutSezRtfSSlBlocchiTest, PitchOfTheOlderCodes) {
     EXPECT_EQ(senzaD.back(), "s<= 33.3 cm|0");
 
     // The end of a seismic beam of high ductility (Ordinance 3274), then a
-    // column away from the ends.
+    // column away from the ends, which the seismic detailing still holds to
+    // half its smaller side.
     q.datiOpzioni->posSez = 1, q.datiOpzioni->normSism = 1, q.datiOpzioni->classDutt = 0;
     r = staffe();
     r.combStaffe = 0, r.diamMinLong = 1.6, r.lMin = 30;
@@ -671,8 +673,9 @@ TEST_F(OutSezRtfSSlBlocchiTest, PitchOfTheOlderCodes) {
     q.datiOpzioni->posSez = 3;
     r.trave = 0;
     const auto pilastro = scrivi(r, &Blocchi::passoStaffe);
-    EXPECT_EQ(std::vector<std::string>(pilastro.end() - 2, pilastro.end()),
-              (std::vector<std::string>{"s<= 25 cm|0", "s<= 15\x95\xD8min= 15\x95" "1.60= 24.00 cm|0"}));
+    EXPECT_EQ(std::vector<std::string>(pilastro.end() - 3, pilastro.end()),
+              (std::vector<std::string>{"s<= 25 cm|0", "s<= 15\x95\xD8min= 15\x95" "1.60= 24.00 cm|0",
+                                        "s<= Lmin/2=30.00/2=15.00 cm|0"}));
 }
 
 // The beam limits of codes 2, 3 with the width and depth the calculation

@@ -227,6 +227,7 @@ TEST_F(OutSezRtfSTaTest, GoldenTextOfAColumnWithTooFewBars) {
         "con l'asse ort. all'asse neutro, inferiore a 45 gradi",
         "Poiche' \xA5tmax=4.0000 < \xA5tc0=6.0000 Kg/cm\xB2 si utilizza solo l'armatura minima.",
         "p= 25 cm",
+        "p= 15\x95\xD8min= 15\x95" "1.60= 24.00 cm",
         "p= 12\x95\xD8min= 12\x95" "1.60= 19.20 cm",
         "p= 15 cm",
         "p= Lmin/4=30.00/4=7.50 cm",
@@ -331,7 +332,7 @@ TEST_F(OutSezRtfSTaTest, TorsionFailuresLeaveOutWhatBuildsOnThem) {
 // 100 * 2 * 0.5027 / 8 = 12.57 cm (the calculation's own); the beam pitches of an end section under
 // the strict seismic rules and the torsion minimum 0.15 * 25 = 3.75 cm2/m.
 TEST_F(OutSezRtfSTaTest, StirrupPitchLines) {
-    q.datiOpzioni->posSez = 2;
+    q.datiOpzioni->posSez = 1;
     q.datiOpzioni->normSism = 1;
     q.datiOpzioni->classDutt = 0;
     RisulSez2 r = travePositiva();
@@ -391,9 +392,17 @@ TEST_F(OutSezRtfSTaTest, CompressedEverywhereAndZeroMinimum) {
     auto t = testi(scrivi(rel, travePositiva(), 1, 80, 10));
     EXPECT_EQ(t[0], "Tensioni (segno positivo se di compressione). Sezione tutta compressa");
     EXPECT_EQ(t[2], greca("Tensione minima cls : \xA5sc'=  10.0000 Kg/cm\xB2"));
-    // The beam steel block is skipped; its verdict line is still written.
-    EXPECT_EQ(t[6], "VERIFICHE POSITIVE");  // right after the stresses
+    // The run checked the beam's tensile steel: the block says the check
+    // with its verdict, never the verdict alone.
+    EXPECT_EQ(t[6].rfind("VERIFICA QUANTITA' ARMATURA LONGITUDINALE", 0), 0u) << t[6];
+    EXPECT_EQ(t[8], "VERIFICHE POSITIVE");
     EXPECT_EQ(std::count(t.begin(), t.end(), "VERIFICHE POSITIVE"), 1);
+    // A check the run did not make has neither block nor verdict.
+    doc.pulisci();
+    RisulSez2 senzaVerifica = travePositiva();
+    senzaVerifica.conArmMinima = 0;
+    t = testi(scrivi(rel, senzaVerifica, 1, 80, 10));
+    EXPECT_EQ(std::count(t.begin(), t.end(), "VERIFICHE POSITIVE"), 0);
     doc.pulisci();
     t = testi(scrivi(rel, travePositiva(), 1, 80, 0));
     EXPECT_EQ(t[0], "Tensioni (segno positivo se di compressione). Sezione tutta tesa");

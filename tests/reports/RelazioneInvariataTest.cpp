@@ -124,8 +124,9 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         // the joint check of the struts of a split shear; the shear of
         // combination 1, beyond the axial limits and so not checked, said not
         // performed in the checks and under the summary; the interaction's
-        // cot theta.
-        {"Relaz.rtf", 210239, 5184430493659060317ull},
+        // cot theta; the crack blocks' tensile strength, the one the
+        // calculation took.
+        {"Relaz.rtf", 210131, 5988582270708543653ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default

@@ -119,8 +119,9 @@ TEST_F(StradaRelazioneAci, BeamShearVerifiedEndToEndAgainstHandValues) {
     EXPECT_TRUE(contiene(formattaC("Vs  <  0.66\x95(fc')\xBD\x95" "bw\x95" "d=%.2f Kg    =>   VERIFICA POSITIVA",
                                    ris.vSMax)));
     EXPECT_TRUE(contiene("(Av/s)=0.732 mm\xB2/mm=7.32 cm\xB2/m")) << testo;
-    // The stirrup design: the minimums, the pitch and its limits.
-    EXPECT_TRUE(contiene("PROGETTO PASSO STAFFE. (N.ro bracci: NL=2, Area singola staffa: A1s=50.2655 mm\xB2)"));
+    // The given pitch checked: the minimums, the largest pitch and its limits.
+    EXPECT_TRUE(contiene("VERIFICA PASSO STAFFE. (N.ro bracci: NL=2, Area singola staffa: A1s=50.2655 mm\xB2)"));
+    EXPECT_FALSE(contiene("PROGETTO PASSO STAFFE"));
     EXPECT_TRUE(contiene("Avs=max((Av/s), 0.062\x95(fc')\xBD\x95" "bw/fyt, 0.35\x95" "bw/fyt)=max(0.733,0.237,0.255)"
                          "=0.733 mm\xB2/mm=7.33 cm\xB2/m"))
         << testo;
@@ -173,7 +174,7 @@ TEST_F(StradaRelazioneAci, LibreOfficeReadsTheAmericanBlocks) {
     ASSERT_FALSE(html.empty());
     const auto b = leggiByteFile(html);
     const std::string letta = spaziUniti(std::string(b.begin(), b.end()));
-    for (const char* s : {"VERIFICA TAGLIO", "PROGETTO PASSO STAFFE", "VERIFICHE TUTTE POSITIVE",
+    for (const char* s : {"VERIFICA TAGLIO", "VERIFICA PASSO STAFFE", "VERIFICHE TUTTE POSITIVE",
                           "Tutte le combinazioni sono verificate a sforzo normale e flessione SLU"})
         EXPECT_NE(letta.find(s), std::string::npos) << s;
 }
@@ -531,7 +532,7 @@ TEST_F(StradaRelazioneAci, TheTwoFacesOfAnObliqueShearShareTheSectionLimit) {
                 EXPECT_TRUE(contiene(riga + "*****  SEZIONE NON ADATTA  *****")) << testo;
                     // No stirrups are designed, adopted or checked for a section that fails.
                 EXPECT_EQ(ris.passoStaffe, 0.0);
-                EXPECT_FALSE(contiene("PROGETTO PASSO STAFFE")) << testo;
+                EXPECT_FALSE(contiene("PASSO STAFFE. (N.ro bracci")) << testo;
                 EXPECT_FALSE(contiene("Area staffe per il taglio")) << testo;
                 EXPECT_FALSE(contiene("VERIFICA POSITIVA    =>") && contiene("Vs*")) << testo;
                 EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE")) << testo;
@@ -563,7 +564,7 @@ TEST_F(StradaRelazioneAci, ABarDesignStopsAtTheJointSectionLimit) {
                                 ris.taglioSulleBielle() / 0.75 - ris.vResCls, ris.vSMax)),
               255)
         << testo;
-    EXPECT_FALSE(contiene("PROGETTO PASSO STAFFE")) << testo;
+    EXPECT_FALSE(contiene("PASSO STAFFE. (N.ro bracci")) << testo;
 }
 
 // The torsion's cross-section limit meets both components of a split shear

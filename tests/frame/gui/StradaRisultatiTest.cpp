@@ -1106,3 +1106,34 @@ TEST_F(StradaRisultati, TheTorsionBarsAreOneVerdictInReportFileAndWindow) {
         }
     }
 }
+
+// Allowable stresses, a bent section in torsion whose six bars of 20 mm
+// (no more than 35 cm apart) have the perimeter area the torsion needs (Mt p / (2 Omega sigma amm.)),
+// while their stress from the bending and the torsion exceeds the allowable
+// one. The window and the report give that one verdict: the torsion failed
+// by the stress of its bars; neither calls their area insufficient.
+TEST_F(StradaRisultati, TorsionBarsOverstressedAreOneVerdictInWindowAndReport) {
+    metodoCalcolo = 0;
+    w.ferri->numFerri = 6;
+    w.ferri->posizioni = {{-11, -26}, {11, -26}, {11, 26}, {-11, 26}, {-11, 0}, {11, 0}};
+    w.ferri->aree.assign(6, std::numbers::pi);  // 20 mm
+    w.sollSlu->n[0] = 0;
+    w.sollSlu->mx[0] = 8000;  // kg*m
+    w.sollSlu->ty[0] = 0;
+    w.sollSlu->mt[0] = 2500;  // kg*m
+    r.rispostaPredefinita = Id::Yes;
+    Finestra letta;
+    RisulSez2 letti;
+    ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
+    ASSERT_EQ(letti.metodo, 0);
+    ASSERT_EQ(letti.esitoArmTorsione, -4);
+    EXPECT_GE(letti.alPerimetrale, letti.alMin);
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    EXPECT_TRUE(ha(letta, "Torsione", rosso));
+    EXPECT_FALSE(ha(letta, "Tor: area barre insuff.", rosso));
+    EXPECT_FALSE(ha(letta, "Torsione", verde));
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_EQ(rtf.find("Area adottata insufficiente"), std::string::npos);
+    EXPECT_NE(rtf.find("tensione nelle barre superiore a"), std::string::npos);
+    EXPECT_NE(rtf.find("LE VERIFICHE NON SONO TUTTE POSITIVE"), std::string::npos);
+}
