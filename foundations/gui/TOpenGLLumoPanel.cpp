@@ -75,6 +75,11 @@ void TOpenGLLumoPanel::mouseReleaseEvent(QMouseEvent* e) {
     emit mouseRilasciato(e->button(), e->modifiers(), p.x(), p.y());
 }
 
+void TOpenGLLumoPanel::leaveEvent(QEvent* e) {
+    emit mouseUscito();
+    QOpenGLWidget::leaveEvent(e);
+}
+
 void TOpenGLLumoPanel::wheelEvent(QWheelEvent* e) {
     emit rotella(e->angleDelta().y(), e->modifiers(), e->globalPosition().toPoint());
     e->accept();

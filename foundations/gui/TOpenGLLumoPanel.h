@@ -37,6 +37,8 @@ class TOpenGLLumoPanel : public QOpenGLWidget {
     void mouseRilasciato(Qt::MouseButton pulsante, Qt::KeyboardModifiers tasti, int x, int y);
     // Angle of the wheel in eighths of a degree, the pointer in screen coordinates.
     void rotella(int angolo, Qt::KeyboardModifiers tasti, QPoint globale);
+    // The pointer left the panel (a child of the panel is still the panel).
+    void mouseUscito();
 
   protected:
     void initializeGL() override;
@@ -47,6 +49,7 @@ class TOpenGLLumoPanel : public QOpenGLWidget {
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void wheelEvent(QWheelEvent* evento) override;
+    void leaveEvent(QEvent* evento) override;
 
   private:
     bool inizializzato = false;

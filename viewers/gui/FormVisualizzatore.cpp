@@ -202,6 +202,8 @@ FormVisualizzatore::FormVisualizzatore(QWidget* owner, VistaBase* v) : TFormOGL(
     if (OpenGLLumoPanel1 != nullptr)
         QObject::connect(OpenGLLumoPanel1, &TOpenGLLumoPanel::mouseMosso, this,
                          [this](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) { letturaMouse(x, y); });
+    if (OpenGLLumoPanel1 != nullptr)
+        QObject::connect(OpenGLLumoPanel1, &TOpenGLLumoPanel::mouseUscito, this, [this] { nascondiLettura(); });
     Timer1 = new QTimer(this);
     Timer1->setInterval(kIntervalloSuggerimento);
     QObject::connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });

@@ -81,6 +81,10 @@ class FormVisualizzatore : public TFormOGL {
     // The pointer at panel pixel (x, y from the top): status-bar coordinates
     // and the readout label.
     void letturaMouse(int x, int y);
+    // The readout label, its mark in the view and the status-bar coordinates
+    // taken away: the pointer left the view, or what they were read in (the
+    // domain of an axis system, a domain type) is no longer shown.
+    void nascondiLettura();
     // The view as a bitmap file, or on the clipboard; false when nothing was made.
     bool creaBitmap();
     QImage immagineVista();

@@ -230,6 +230,7 @@ void FormVisualizzatore::RadioGroupTipoDomClick() {
     VistaOGL& v = fdc->vista;
     v.traslazione[0] = v.traslazione[1] = v.traslazione[2] = 0.0f;
     vista->tipoDominio = std::max(RadioGroupTipoDom->indice(), 0);
+    nascondiLettura();
     if (!inApertura) vista->scriviImpostazioni();
     ridimensionaVista(*fdc);
     for (int tag : {1513, 1507, 1510, 1511, 1519}) abilitaComando(tag, true);

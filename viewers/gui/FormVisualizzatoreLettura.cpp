@@ -93,6 +93,13 @@ void FormVisualizzatore::riempiRiepilogo() {
     adattaPannello();
 }
 
+void FormVisualizzatore::nascondiLettura() {
+    if (PannelloStato != nullptr) PannelloStato->clear();
+    if (StaticText1 == nullptr || !StaticText1->isVisible()) return;
+    StaticText1->hide();
+    ridisegna();  // without the readout's mark
+}
+
 void FormVisualizzatore::letturaMouse(int x, int y) {
     if (StaticText1 == nullptr || OpenGLLumoPanel1 == nullptr) return;
     VistaOGL& v = fdc->vista;

@@ -74,6 +74,7 @@ bool TDlgVediDominio2::opzioniVisualizzazione() {
 }
 
 int TDlgVediDominio2::ricostruisci() {
+    nascondiLettura();
     dimenticaScena();
     liberaDominio();
     allocaDominio();

@@ -31,6 +31,7 @@ class TDlgVediMomCurv : public VistaMomCurv, public FormVisualizzatore {
   protected:
     void showEvent(QShowEvent* e) override;
     int ricostruisci() override {
+        nascondiLettura();
         dimenticaScena();
         return costruisciCurve();
     }

@@ -35,6 +35,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/GrigliaDominio.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/Unita.h"
 #include "foundations/gui/FDCOGL.h"
@@ -206,6 +208,69 @@ TEST_F(StradaVisualizzatoreAngolo, AxisSystemShowsTheNumbersOfTheSystemChosen) {
             const double giro = std::remainder(std::atan2(dopo[2], dopo[1]) - std::atan2(prima[2], prima[1]), 2 * M_PI);
             EXPECT_NEAR(std::fabs(giro), std::fabs(v.alfaPrinc), 1e-3);
         }
+    }));
+}
+
+// The pointer's readout is of the view it was read in: a point of the
+// principal axes' domain, named "Mxi", is not left over the domain drawn
+// in the centroidal axes (nor its mark, nor the status bar's coordinates),
+// nor over another domain type, nor once the pointer left the view.
+TEST_F(StradaVisualizzatoreAngolo, TheReadoutGoesWithTheViewItWasReadIn) {
+    ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
+        ASSERT_EQ(v.sistemaRiferimento, 1);
+        ASSERT_EQ(v.tipoDominio, 0);
+        // The pointer moved onto the pure-compression end of meridian 0.
+        const auto puntaCompressione = [&v] {
+            double mx, my, n;
+            v.dominio->puntoDominio(0, 6 * v.dominio->colonneDominio, mx, my, n);
+            PuntoFinestra f;
+            EXPECT_TRUE(v.fdc->vista.modelloAFinestra(mx, my, n / v.rapportoMN, f));
+            QTest::mouseMove(v.OpenGLLumoPanel1,
+                             QPoint(static_cast<int>(std::lround(f.x)),
+                                    v.OpenGLLumoPanel1->height() - static_cast<int>(std::lround(f.y))));
+            QApplication::processEvents();
+        };
+        const auto letto = [&v] { return v.StaticText1->isVisible() ? v.StaticText1->text().toStdString() : ""; };
+        // A readout that is a point of the domain drawn, in its axes' names.
+        const auto dellaVista = [&v](const std::string& testo) {
+            const GrigliaDominio& g = *v.dominio;
+            for (int r = 0; r <= g.righeDominio; ++r)
+                for (int k = 0; k <= 6 * g.colonneDominio; ++k) {
+                    double mx, my, n;
+                    g.puntoDominio(r, k, mx, my, n);
+                    if (testo == formattaC("Campo %d;%s= %-.2f, %s= %-.2f, N= %-.2f",
+                                           std::min(k / g.colonneDominio + 1, 6), v.etichettaMx, mx,
+                                           v.etichettaMy, my, n))
+                        return true;
+                }
+            return false;
+        };
+        puntaCompressione();
+        ASSERT_TRUE(letto().starts_with("Campo 6;Mxi=")) << letto();
+        ASSERT_TRUE(dellaVista(letto())) << letto();
+        ASSERT_TRUE(v.PannelloStato->text().startsWith(QStringLiteral("Mxi=")));
+
+        v.RadioGroupSistema->voce(0)->click();
+        ASSERT_EQ(v.sistemaRiferimento, 0);
+        EXPECT_EQ(letto(), "");
+        EXPECT_FALSE(v.PannelloStato->text().contains(QStringLiteral("Mxi"))) << v.PannelloStato->text().toStdString();
+        // Read again: a point of the domain in the centroidal axes.
+        puntaCompressione();
+        EXPECT_TRUE(letto().starts_with("Campo 6;Mxg=")) << letto();
+        EXPECT_TRUE(dellaVista(letto())) << letto();
+
+        v.RadioGroupTipoDom->voce(2)->click();
+        ASSERT_EQ(v.tipoDominio, 2);
+        EXPECT_EQ(letto(), "");
+        v.RadioGroupTipoDom->voce(0)->click();
+        EXPECT_EQ(letto(), "");
+
+        // Off the view, onto the panel beside it.
+        puntaCompressione();
+        ASSERT_TRUE(dellaVista(letto())) << letto();
+        QTest::mouseMove(v.PanelDominiio, v.PanelDominiio->rect().center());
+        QApplication::processEvents();
+        EXPECT_EQ(letto(), "");
     }));
 }
 
