@@ -168,6 +168,8 @@ class FormVisualizzatore : public TFormOGL {
     virtual void dopoImpostazioni() {}
     // After the readout label shows a point.
     virtual void dopoLettura(const LetturaDominio&) {}
+    // The readout is a point of the combination shown (it goes with it).
+    virtual bool letturaDellaCombinazione() const { return false; }
 
     void FormShow();
     void FormDestroy();

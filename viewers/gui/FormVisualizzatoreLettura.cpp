@@ -49,6 +49,8 @@ void FormVisualizzatore::Timer1Timer() {
 }
 
 void FormVisualizzatore::ComboBoxCombiChange() {
+    if (letturaDellaCombinazione() && vista->combCorrente != std::max(ComboBoxCombi->currentIndex(), 0))
+        nascondiLettura();
     vista->combCorrente = std::max(ComboBoxCombi->currentIndex(), 0);
     const PannelloCombinazione p = pannelloVista(ComboBoxCombi->currentIndex());
     LabelVerifComb->clear();

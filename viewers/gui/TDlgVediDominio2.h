@@ -38,6 +38,8 @@ class TDlgVediDominio2 : public VistaDominio, public FormVisualizzatore {
     void comandoEsportaTesto() override { esportaTesto(); }
     void dopoImpostazioni() override { installaModelloExcel(); }
     void dopoLettura(const LetturaDominio& l) override;
+    // The Mx-My view reads the current combination's cut.
+    bool letturaDellaCombinazione() const override { return tipoDominio == 1; }
     bool statoDelDisegno(StatoScena& stato) const override;
 
   private:

@@ -274,6 +274,38 @@ TEST_F(StradaVisualizzatoreAngolo, TheReadoutGoesWithTheViewItWasReadIn) {
     }));
 }
 
+// In the Mx-My view the readout is a point of the current combination's
+// cut, at its N: another combination chosen from the keyboard, the pointer
+// still over the view, takes it away.
+TEST_F(StradaVisualizzatore, TheMxMyReadoutGoesWithItsCombination) {
+    w.sollSlu->n[0] = 5000.0;  // the two cuts at two levels of N
+    w.segnaModificato();
+    ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
+        v.RadioGroupTipoDom->voce(1)->click();
+        ASSERT_EQ(v.tipoDominio, 1);
+        ASSERT_EQ(v.ComboBoxCombi->currentIndex(), 0);
+        const std::vector<PuntoDominio>& taglio = v.combinazioni[0].curvaNS;
+        ASSERT_GT(taglio.size(), 10u);
+        const PuntoDominio& q = taglio[taglio.size() / 4];
+        PuntoFinestra f;
+        ASSERT_TRUE(v.fdc->vista.modelloAFinestra(v.mxDaInterno(q.x), v.myDaInterno(q.y),
+                                                  v.nDaInterno(q.z) / v.rapportoMN, f));
+        QTest::mouseMove(v.OpenGLLumoPanel1, QPoint(static_cast<int>(std::lround(f.x)),
+                                                    v.OpenGLLumoPanel1->height() - static_cast<int>(std::lround(f.y))));
+        QApplication::processEvents();
+        ASSERT_TRUE(v.StaticText1->isVisible());
+        const std::string letto = v.StaticText1->text().toStdString();
+        EXPECT_NE(letto.find(formattaC("N= %-.2f", v.nDaInterno(v.combinazioni[0].nS))), std::string::npos) << letto;
+
+        v.ComboBoxCombi->setFocus();
+        QTest::keyClick(v.ComboBoxCombi, Qt::Key_Down);
+        QApplication::processEvents();
+        ASSERT_EQ(v.ComboBoxCombi->currentIndex(), 1);
+        ASSERT_NE(v.nDaInterno(v.combinazioni[1].nS), v.nDaInterno(v.combinazioni[0].nS));
+        EXPECT_FALSE(v.StaticText1->isVisible()) << v.StaticText1->text().toStdString();
+    }));
+}
+
 // ---- The window, its bars and its keys -----------------------------------
 
 TEST_F(StradaVisualizzatore, OpensModalInFrontOfTheMainWindowOnTheScreen) {
