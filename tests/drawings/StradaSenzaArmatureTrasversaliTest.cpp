@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <numbers>
+#include <string>
+
+#include "foundations/Globali.h"
+#include "foundations/Normativa.h"
+#include "frame/Calcoli.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiArma.h"
+#include "model/DatiCad.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+#include "reports/OutSezRtfS.h"
+#include "tests/drawings/LetturaDxf.h"
+#include "tests/reports/TokenRtf.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/TestEnv.h"
+
+// A section the user declared without transverse reinforcement ("Non
+// inserire staffe"), on the user's road: the job saved, opened through the job
+// reader, verified by the calculation command, then the "<job>.dxf" and the
+// Distinta.rtf the run wrote, read back. The round and hollow shapes, whose
+// one stirrup follows the outline whatever the stirrup counts say, draw it
+// only when the section has stirrups: the drawing never shows a hoop that the
+// calculation did not count and the schedule does not list.
+
+namespace {
+
+struct FinestraCalcolo : Quarvo2Base {
+    void mostraNotizia(int, int) override {}
+    void nascondiNotizia() override {}
+    void ridisegna() override {}
+};
+
+struct Letti {
+    bool staffaDisegnata = false;  // a stirrup label "St. ..." in the DXF
+    bool staffaInDistinta = false;  // a stirrup row "Staffe (x ..." in the schedule
+    std::string testi;
+};
+
+// The beam of preparaLavoroTrave given the shape, with Mx = 5 t*m and
+// Ty = 5 t, stirrups given at 25 cm or declared absent.
+Letti calcola(const std::function<void(Quarvo2Base&)>& forma, bool senzaStaffe) {
+    Letti letti;
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;  // no results window afterwards
+    const int metodo = metodoCalcolo;
+    metodoCalcolo = 1;
+    FinestraCalcolo w;
+    preparaLavoroTrave(w, t.percorso());
+    forma(w);
+    w.datiArma->nonArmaTg = senzaStaffe ? 1 : 0;
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = 0;
+    s.mx[0] = 5000;
+    s.my[0] = 0;
+    s.ty[0] = 5000;
+    w.segnaModificato();
+    EXPECT_TRUE(w.salvaLavoro());
+    FinestraCalcolo l;
+    EXPECT_EQ(riapriLavoro(w, l), 1);
+    l.impostaAmbiente();
+    l.datiOpzioni->norma = kNormaNTC2018;
+    l.datiCad->creaSempreDxf = 1;
+    l.metodoSL = 1;
+    l.progettoBarre = 0;
+    l.progettoStaffe = 0;
+    EXPECT_EQ(eseguiCalcolo(l), 1);
+    metodoCalcolo = metodo;
+
+    LetturaDxf x;
+    EXPECT_TRUE(x.leggi(l.cartellaLavoro + l.nomeLavoro + ".dxf"));
+    for (const auto& d : x.testi) {
+        letti.testi += "[" + d.text + "] ";
+        letti.staffaDisegnata = letti.staffaDisegnata || d.text.rfind("St. ", 0) == 0;
+    }
+    const auto b = leggiByteFile(l.cartellaLavoro + "Distinta.rtf");
+    std::string distinta;
+    for (const auto& run : leggiRtf(std::string(b.begin(), b.end())).run) distinta += run.testo + "|";
+    letti.testi += "\n" + distinta;
+    letti.staffaInDistinta = distinta.find("Staffe (x ") != std::string::npos;
+    return letti;
+}
+
+void cerchio(Quarvo2Base& w) {
+    FormaSez& f = *w.formaSez;
+    f.tipoForma = TipoForma::Circolare;
+    f.base = 25;
+    generaCerchio(f);
+    Ferri& fe = *w.ferri;
+    fe.numFerri = 6;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const double a = double(i) * std::numbers::pi / 3;
+        fe.posizioni[i] = {20 * std::cos(a), 20 * std::sin(a)};
+        fe.aree[i] = std::numbers::pi * 16.0 * 16.0 / 400.0;
+    }
+}
+
+void rettangoloCavo(Quarvo2Base& w) {
+    FormaSez& f = *w.formaSez;
+    f.tipoForma = TipoForma::RettangolareCava;
+    f.spessore = 10;
+    generaRettangoloCavo(f);
+}
+
+void trapezio(Quarvo2Base& w) {
+    FormaSez& f = *w.formaSez;
+    f.tipoForma = TipoForma::Trapezoidale;
+    f.baseSup = 30;
+    f.baseInf = 40;
+    f.altezza = 50;
+    generaTrapezio(f);
+}
+
+TEST(StradaSenzaArmatureTrasversali, RoundAndHollowShapesDrawTheStirrupTheyHaveOnly) {
+    struct Caso {
+        const char* nome;
+        void (*forma)(Quarvo2Base&);
+    };
+    for (const Caso c : {Caso{"circle", cerchio}, Caso{"hollow rectangle", rettangoloCavo},
+                         Caso{"trapezoid", trapezio}}) {
+        SCOPED_TRACE(c.nome);
+        // With stirrups the drawing labels the one stirrup and the schedule lists it.
+        const Letti con = calcola(c.forma, false);
+        EXPECT_TRUE(con.staffaDisegnata) << con.testi;
+        EXPECT_TRUE(con.staffaInDistinta) << con.testi;
+        // Without, neither shows one.
+        const Letti senza = calcola(c.forma, true);
+        EXPECT_FALSE(senza.staffaDisegnata) << senza.testi;
+        EXPECT_FALSE(senza.staffaInDistinta) << senza.testi;
+    }
+}
+
+}  // namespace
