@@ -42,12 +42,13 @@ struct FinestraCalcolo : Quarvo2Base {
 struct Letti {
     bool staffaDisegnata = false;  // a stirrup label "St. ..." in the DXF
     bool staffaInDistinta = false;  // a stirrup row "Staffe (x ..." in the schedule
+    std::string relazione;
     std::string testi;
 };
 
 // The beam of preparaLavoroTrave given the shape, with Mx = 5 t*m and
-// Ty = 5 t, stirrups given at 25 cm or declared absent.
-Letti calcola(const std::function<void(Quarvo2Base&)>& forma, bool senzaStaffe) {
+// Ty = 5 t, stirrups given at 25 cm (or designed) or declared absent.
+Letti calcola(const std::function<void(Quarvo2Base&)>& forma, bool senzaStaffe, int progettoStaffe = 0) {
     Letti letti;
     TestCartella t;
     RisponditoreTest r;
@@ -73,7 +74,8 @@ Letti calcola(const std::function<void(Quarvo2Base&)>& forma, bool senzaStaffe) 
     l.datiCad->creaSempreDxf = 1;
     l.metodoSL = 1;
     l.progettoBarre = 0;
-    l.progettoStaffe = 0;
+    l.progettoStaffe = progettoStaffe;
+    l.partiRelazione.fill(1);
     EXPECT_EQ(eseguiCalcolo(l), 1);
     metodoCalcolo = metodo;
 
@@ -88,6 +90,8 @@ Letti calcola(const std::function<void(Quarvo2Base&)>& forma, bool senzaStaffe) 
     for (const auto& run : leggiRtf(std::string(b.begin(), b.end())).run) distinta += run.testo + "|";
     letti.testi += "\n" + distinta;
     letti.staffaInDistinta = distinta.find("Staffe (x ") != std::string::npos;
+    const auto rel = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
+    for (const auto& run : leggiRtf(std::string(rel.begin(), rel.end())).run) letti.relazione += run.testo;
     return letti;
 }
 
@@ -137,6 +141,40 @@ TEST(StradaSenzaArmatureTrasversali, RoundAndHollowShapesDrawTheStirrupTheyHaveO
         const Letti senza = calcola(c.forma, true);
         EXPECT_FALSE(senza.staffaDisegnata) << senza.testi;
         EXPECT_FALSE(senza.staffaInDistinta) << senza.testi;
+    }
+}
+
+// A free polygon (the 30 x 50 rectangle given as a generic outline) whose
+// four stirrup counts are all 0 is drawn without stirrups and scheduled
+// without them; the calculation counts no legs either, so the shear check is
+// the one of a member without shear reinforcement, never one made with
+// stirrups that neither the drawing nor the schedule holds.
+TEST(StradaSenzaArmatureTrasversali, FreePolygonWithoutStirrupCountsHasNoStirrupAnywhere) {
+    const auto poligono = [](int staffe) {
+        return [staffe](Quarvo2Base& w) {
+            FormaSez& f = *w.formaSez;
+            generaRettangolo(f);
+            f.tipoForma = TipoForma::Generica;
+            DatiArma& a = *w.datiArma;
+            a.nStaffeBase = a.nStaffeAlt = a.nStaffeLargAli = a.nStaffeSpesAli = staffe;
+        };
+    };
+    const std::string senzaArmatura = "senza armatura trasversale a taglio";
+    for (const int progetto : {0, 1}) {
+        SCOPED_TRACE(progetto ? "stirrups designed" : "stirrups given");
+        // One stirrup asked: drawn, scheduled and counted with its two legs.
+        const Letti con = calcola(poligono(1), false, progetto);
+        EXPECT_TRUE(con.staffaDisegnata) << con.testi;
+        EXPECT_TRUE(con.staffaInDistinta) << con.testi;
+        EXPECT_NE(con.relazione.find("8 a 2 br. ogni"), std::string::npos) << con.relazione;
+        EXPECT_EQ(con.relazione.find(senzaArmatura), std::string::npos);
+        // None asked: none anywhere.
+        const Letti senza = calcola(poligono(0), false, progetto);
+        EXPECT_FALSE(senza.staffaDisegnata) << senza.testi;
+        EXPECT_FALSE(senza.staffaInDistinta) << senza.testi;
+        EXPECT_EQ(senza.relazione.find(" br. ogni"), std::string::npos) << senza.relazione;
+        EXPECT_EQ(senza.relazione.find("bracci ogni"), std::string::npos) << senza.relazione;
+        EXPECT_NE(senza.relazione.find(senzaArmatura), std::string::npos) << senza.relazione;
     }
 }
 
