@@ -144,8 +144,14 @@ int DisSez::disegnaArmatureTrasversali(double x0, double y0, double larghezza, d
             break;
         case TipoForma::Circolare:
         case TipoForma::Poligonale:
-        case TipoForma::Trapezoidale:
             if (!senzaStaffe) staffaSingola(s, nv - 1, contorno.data(), 2, 0, true, 3.5);
+            break;
+        case TipoForma::Trapezoidale:
+            // Both bases and the height must take a stirrup, as the shear
+            // check counts its legs only then.
+            if (!senzaStaffe && forma->baseSup >= spessMinStaffe && forma->baseInf >= spessMinStaffe &&
+                forma->altezza >= spessMinStaffe)
+                staffaSingola(s, nv - 1, contorno.data(), 2, 0, true, 3.5);
             break;
         case TipoForma::Rettangolare: {
             // The series run on the four corners and the closing repeat.

@@ -178,4 +178,60 @@ TEST(StradaSenzaArmatureTrasversali, FreePolygonWithoutStirrupCountsHasNoStirrup
     }
 }
 
+// A trapezoid thinner than the rules' minimum thickness for stirrups, and a
+// V whose four stirrup counts are all 0, have no stirrup: neither drawn, nor
+// scheduled, nor counted by the shear check. Thick enough, or with a count,
+// each has its one stirrup everywhere.
+TEST(StradaSenzaArmatureTrasversali, TrapezoidAndVHaveTheirStirrupEverywhereOrNowhere) {
+    const auto trapezioSpessore = [](double spessMin) {
+        return [spessMin](Quarvo2Base& w) {
+            trapezio(w);
+            w.datiArma->spessMinStaffe = spessMin;
+        };
+    };
+    // Flanges 60 long and 20 thick rising at 30 degrees from the bottom vertex.
+    const auto sezV = [](int staffe) {
+        return [staffe](Quarvo2Base& w) {
+            FormaSez& f = *w.formaSez;
+            f.tipoForma = TipoForma::SezV;
+            f.inclinazione = 30;
+            f.altezza = 60;
+            f.base = 20;
+            f.baseInf = 60;
+            f.spessore2 = 20;
+            ASSERT_EQ(generaSezV(f), 1);
+            const PuntoSez barre[] = {{0, 10}, {-20, 22}, {20, 22}, {-40, 33}, {40, 33}};
+            Ferri& fe = *w.ferri;
+            fe.numFerri = 5;
+            for (std::size_t i = 0; i < 5; ++i) {
+                fe.posizioni[i] = barre[i];
+                fe.aree[i] = std::numbers::pi * 16.0 * 16.0 / 400.0;
+            }
+            DatiArma& a = *w.datiArma;
+            a.nStaffeBase = a.nStaffeAlt = a.nStaffeLargAli = a.nStaffeSpesAli = staffe;
+        };
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(Quarvo2Base&)> forma;
+        bool staffa;
+    };
+    const Caso casi[] = {
+        {"trapezoid, 30 cm top, minimum 10 cm", trapezioSpessore(10), true},
+        {"trapezoid, 30 cm top, minimum 35 cm", trapezioSpessore(35), false},
+        {"V, one stirrup asked", sezV(1), true},
+        {"V, no stirrup count", sezV(0), false},
+    };
+    for (const Caso& c : casi)
+        for (const int progetto : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << c.nome << (progetto ? ", designed" : ", given"));
+        const Letti l = calcola(c.forma, false, progetto);
+        EXPECT_EQ(l.staffaDisegnata, c.staffa) << l.testi;
+        EXPECT_EQ(l.staffaInDistinta, c.staffa) << l.testi;
+        EXPECT_EQ(l.relazione.find("8 a 2 br. ogni") != std::string::npos, c.staffa) << l.relazione;
+        EXPECT_EQ(l.relazione.find("senza armatura trasversale a taglio") != std::string::npos, !c.staffa)
+            << l.relazione;
+        }
+}
+
 }  // namespace

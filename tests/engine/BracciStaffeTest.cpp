@@ -225,6 +225,10 @@ TEST(BracciStaffeTest, AltreForme) {
          }),
          0},
         {"V, thin base", 90, v, con([](Regole& r) { r.spessMin = 12; }), 0},
+        {"V, no stirrup count", 0, v, con([](Regole& r) {
+             r.nStaffeBase = r.nStaffeAlt = r.nStaffeSpesAli = r.nStaffeLargAli = 0;
+         }),
+         0},
         {"tee as a rectangle", 0, t, con([](Regole& r) {
              r.nStaffeBase = 2;
              r.nSpillBase = 1;
