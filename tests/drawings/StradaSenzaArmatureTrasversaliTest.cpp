@@ -95,27 +95,6 @@ Letti calcola(const std::function<void(Quarvo2Base&)>& forma, bool senzaStaffe, 
     return letti;
 }
 
-void cerchio(Quarvo2Base& w) {
-    FormaSez& f = *w.formaSez;
-    f.tipoForma = TipoForma::Circolare;
-    f.base = 25;
-    generaCerchio(f);
-    Ferri& fe = *w.ferri;
-    fe.numFerri = 6;
-    for (std::size_t i = 0; i < 6; ++i) {
-        const double a = double(i) * std::numbers::pi / 3;
-        fe.posizioni[i] = {20 * std::cos(a), 20 * std::sin(a)};
-        fe.aree[i] = std::numbers::pi * 16.0 * 16.0 / 400.0;
-    }
-}
-
-void rettangoloCavo(Quarvo2Base& w) {
-    FormaSez& f = *w.formaSez;
-    f.tipoForma = TipoForma::RettangolareCava;
-    f.spessore = 10;
-    generaRettangoloCavo(f);
-}
-
 void trapezio(Quarvo2Base& w) {
     FormaSez& f = *w.formaSez;
     f.tipoForma = TipoForma::Trapezoidale;
@@ -130,7 +109,7 @@ TEST(StradaSenzaArmatureTrasversali, RoundAndHollowShapesDrawTheStirrupTheyHaveO
         const char* nome;
         void (*forma)(Quarvo2Base&);
     };
-    for (const Caso c : {Caso{"circle", cerchio}, Caso{"hollow rectangle", rettangoloCavo},
+    for (const Caso c : {Caso{"circle", cerchioSeiFerri16}, Caso{"hollow rectangle", rettangoloCavoTrave},
                          Caso{"trapezoid", trapezio}}) {
         SCOPED_TRACE(c.nome);
         // With stirrups the drawing labels the one stirrup and the schedule lists it.
