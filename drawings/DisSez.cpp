@@ -196,7 +196,8 @@ int DisSez::disegna(double x0, double y0, const FormaSez* forma, int numFerri, c
     this->copriferro = copriferro;
     diametroStaffeDefinito();
 
-    if (passoStaffe == 0.0 || senzaArmatureTrasversali) {
+    senzaStaffe = passoStaffe == 0.0 || senzaArmatureTrasversali;
+    if (senzaStaffe) {
         this->nStaffeBase = this->nStaffeAlt = this->nStaffeLargAli = this->nStaffeSpesAli = 0;
         this->nSpillBase = this->nSpillAlt = this->nSpillLargAli = this->nSpillSpesAli = 0;
         this->legatureObbligatorie = 0;

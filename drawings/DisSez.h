@@ -222,6 +222,9 @@ class DisSez {
     float altezzaTesto = 0.0f;
     std::int32_t disegnaStaffe = 0;
     std::int32_t senzaArmatureTrasversali = 0;
+    // The section has no stirrups: declared without transverse reinforcement,
+    // or a pitch of 0 (a design that laid none). Set by disegna.
+    bool senzaStaffe = false;
     std::int32_t nStaffeBase = 0, nStaffeAlt = 0, nStaffeLargAli = 0, nStaffeSpesAli = 0;
     std::int32_t nSpillBase = 0, nSpillAlt = 0, nSpillLargAli = 0, nSpillSpesAli = 0;
     std::int32_t disposizioneStaffe = 0;

@@ -134,15 +134,24 @@ int DisSez::disegnaArmatureTrasversali(double x0, double y0, double larghezza, d
             if (nStaffeBase > 0 || nStaffeAlt > 0 || nStaffeLargAli > 0 || nStaffeSpesAli > 0)
                 staffaSingola(s, lati, contorno.data(), 2, 0, true, 3.5);
             break;
+        // The one stirrup of these shapes follows the outline whatever the
+        // counts say, but only on a section that has stirrups: the drawing
+        // never shows a hoop the calculation did not count.
         case TipoForma::RettangolareCava:
         case TipoForma::CircolareCava:
         case TipoForma::PoligonaleCava:
-            staffaSingola(s, lati, contorno.data(), 2, 0, true, 3.5);
+            if (!senzaStaffe) staffaSingola(s, lati, contorno.data(), 2, 0, true, 3.5);
             break;
         case TipoForma::Circolare:
         case TipoForma::Poligonale:
+            if (!senzaStaffe) staffaSingola(s, nv - 1, contorno.data(), 2, 0, true, 3.5);
+            break;
         case TipoForma::Trapezoidale:
-            staffaSingola(s, nv - 1, contorno.data(), 2, 0, true, 3.5);
+            // Both bases and the height must take a stirrup, as the shear
+            // check counts its legs only then.
+            if (!senzaStaffe && forma->baseSup >= spessMinStaffe && forma->baseInf >= spessMinStaffe &&
+                forma->altezza >= spessMinStaffe)
+                staffaSingola(s, nv - 1, contorno.data(), 2, 0, true, 3.5);
             break;
         case TipoForma::Rettangolare: {
             // The series run on the four corners and the closing repeat.

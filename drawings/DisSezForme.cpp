@@ -271,7 +271,8 @@ void DisSez::disponiSezV(Posa& s) {
     }
     const PuntoSez* V = f.vertici.data();
     const double h = altezzaTesto;
-    if (!(f.base < spessMinStaffe && f.spessore2 < spessMinStaffe) &&
+    // Both flanges must take a stirrup, as the shear check counts its legs only then.
+    if (f.base >= spessMinStaffe && f.spessore2 >= spessMinStaffe &&
         (nStaffeBase > 0 || nStaffeAlt > 0 || nStaffeLargAli > 0 || nStaffeSpesAli > 0))
         staffaSingola(s, 6, V, 2, 0, true, 3.5);
 

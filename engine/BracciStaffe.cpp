@@ -51,7 +51,12 @@ int bracciStaffe(const FormaSez& f, bool lungoBase, double s, int nBase, int nAl
         return f.spessore2 < s || f.baseInf < s ? 0 : bracciOAltra(nSpesAli, nLargAli);
     if (tipo == TipoForma::Trapezoidale)
         return f.baseSup >= s && f.baseInf >= s && f.altezza >= s ? kBracciStaffa : 0;
-    if (tipo == TipoForma::SezV) return f.base >= s && f.spessore2 >= s ? kBracciStaffa : 0;
+    // A V and a free polygon have their one stirrup only when some stirrup
+    // count asks for it, as their construction drawing lays it: no legs are
+    // counted that the drawing and the bar schedule do not hold.
+    const bool staffaChiesta = nBase > 0 || nAlt > 0 || nSpesAli > 0 || nLargAli > 0;
+    if (tipo == TipoForma::SezV) return f.base >= s && f.spessore2 >= s && staffaChiesta ? kBracciStaffa : 0;
+    if (tipo == TipoForma::Generica) return staffaChiesta ? kBracciStaffa : 0;
     return kBracciStaffa;
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -244,8 +245,19 @@ struct ScrittoreDistinta {
         tabellaRiga({testoFormato(kChiaveVolumeCls, V), formattaC("%.2f", costo)}, 90, 10, "volumecls");
     }
 
+    // The formed faces of the section (cm): its perimeter, the sides of the
+    // holes included; a ring's perimeter is its outer circumference alone,
+    // so its hole's is added, as the hollow rectangles and polygons count theirs.
+    static double perimetroCasserato(const FormaSez& f) {
+        double p = f.calcPerimetro();
+        const double raggioForo = f.base - f.spessore;
+        if (f.tipoForma == TipoForma::CircolareCava && f.spessore > 0.0 && raggioForo > 0.0)
+            p += 2.0 * std::numbers::pi * raggioForo;
+        return p;
+    }
+
     void casseri() {
-        const double S = o.formaSez->calcPerimetro() * kM2PerCmMetro;
+        const double S = perimetroCasserato(*o.formaSez) * kM2PerCmMetro;
         const double costo = S * prezzi.prezzoCasseri;
         costoTotale += costo;
         rigaVuota();

@@ -926,6 +926,8 @@ TEST_F(Disposizione, DetailsStartFourTextHeightsRightOfTheSectionAndOfEachOther)
     EXPECT_NEAR(box[0], 23.0, 1e-4);
 }
 
+// Their one stirrup whatever the counts, but none on a section declared
+// without transverse reinforcement.
 TEST_F(Disposizione, PlainShapesGetOneStirrupWhateverTheCounts) {
     struct Caso {
         const char* nome;
@@ -943,25 +945,30 @@ TEST_F(Disposizione, PlainShapesGetOneStirrupWhateverTheCounts) {
         {"hollow regular polygon", TipoForma::PoligonaleCava, 20, 0, 5, 6, true},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        nuovaForma(c.tipo, c.base, c.altezza, c.spessore, c.spessore);
-        forma.baseInf = 20;
-        forma.baseSup = 20;
-        if (c.lati) forma.numLati = c.lati;
-        ASSERT_EQ(generaForma(forma), 1);
-        DisSez d = conFinestra();
-        Trasversali t;
-        t.senzaArmature = 1;
-        traccia(d, t);
-        EXPECT_EQ(d.distinta.pezziStaffe[0], 1);
-        EXPECT_GT(d.distinta.lunghezzaStaffe[0], 0.0);
-        EXPECT_EQ(d.distinta.pezziStaffe[1] + d.distinta.pezziLegature[0], 0);
-        EXPECT_EQ(finestra.distintaBarre.pezzi1[0], 1);
-        const std::size_t figureStaffe = suLayer<LineaOGL>(linee, "STAFFE").size() +
-                                         suLayer<ArcoOGL>(archi, "STAFFE").size() +
-                                         suLayer<CerchioOGL>(cerchi, "STAFFE").size();
-        EXPECT_GT(figureStaffe, 0u);
-        EXPECT_EQ(marche().size(), 2u);
+        // Every count is 0; the section has stirrups, or is declared without.
+        for (const std::uint8_t senza : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.nome << (senza ? ", no transverse reinforcement" : ""));
+            nuovaForma(c.tipo, c.base, c.altezza, c.spessore, c.spessore);
+            forma.baseInf = 20;
+            forma.baseSup = 20;
+            if (c.lati) forma.numLati = c.lati;
+            ASSERT_EQ(generaForma(forma), 1);
+            finestra.distintaBarre.pezzi1 = {3, 0, 0, 0};  // an earlier drawing's
+            DisSez d = conFinestra();
+            Trasversali t;
+            t.senzaArmature = senza;
+            traccia(d, t);
+            const int pezzi = senza ? 0 : 1;
+            EXPECT_EQ(d.distinta.pezziStaffe[0], pezzi);
+            EXPECT_EQ(d.distinta.lunghezzaStaffe[0] > 0.0, !senza);
+            EXPECT_EQ(d.distinta.pezziStaffe[1] + d.distinta.pezziLegature[0], 0);
+            EXPECT_EQ(finestra.distintaBarre.pezzi1[0], pezzi);
+            const std::size_t figureStaffe = suLayer<LineaOGL>(linee, "STAFFE").size() +
+                                             suLayer<ArcoOGL>(archi, "STAFFE").size() +
+                                             suLayer<CerchioOGL>(cerchi, "STAFFE").size();
+            EXPECT_EQ(figureStaffe > 0u, !senza);
+            EXPECT_EQ(marche().size(), senza ? 0u : 2u);
+        }
     }
 }
 

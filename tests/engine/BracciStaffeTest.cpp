@@ -199,6 +199,9 @@ TEST(BracciStaffeTest, AltreForme) {
     Profilo t = rettangolo(30, 60);
     t.tipoForma = TipoForma::SezT;
 
+    Profilo libero = rettangolo(30, 60);
+    libero.tipoForma = TipoForma::Generica;
+
     const Caso casi[] = {
         {"circle", 0, cerchio, {}, 2},
         {"circle, any rule", 90, cerchio, con([](Regole& r) {
@@ -210,7 +213,22 @@ TEST(BracciStaffeTest, AltreForme) {
         {"trapezoid, narrow bottom", 0, trapezio, con([](Regole& r) { r.spessMin = 25; }), 0},
         {"trapezoid takes no pins", 0, trapezio, con([](Regole& r) { r.nSpillBase = 4; }), 2},
         {"V", 0, v, {}, 2},
+        // A free polygon has its one stirrup when any count asks for it (two
+        // legs, no pins), none when all four are 0: as its drawing lays it.
+        {"free polygon", 0, libero, con([](Regole& r) { r.nSpillBase = 3; }), 2},
+        {"free polygon, a flange count only", 90, libero, con([](Regole& r) {
+             r.nStaffeBase = r.nStaffeAlt = r.nStaffeSpesAli = 0;
+         }),
+         2},
+        {"free polygon, no count", 0, libero, con([](Regole& r) {
+             r.nStaffeBase = r.nStaffeAlt = r.nStaffeSpesAli = r.nStaffeLargAli = 0;
+         }),
+         0},
         {"V, thin base", 90, v, con([](Regole& r) { r.spessMin = 12; }), 0},
+        {"V, no stirrup count", 0, v, con([](Regole& r) {
+             r.nStaffeBase = r.nStaffeAlt = r.nStaffeSpesAli = r.nStaffeLargAli = 0;
+         }),
+         0},
         {"tee as a rectangle", 0, t, con([](Regole& r) {
              r.nStaffeBase = 2;
              r.nSpillBase = 1;

@@ -18,6 +18,10 @@
 // faster. The stamps were taken from the files the engine wrote before any
 // speed work (64-bit FNV-1a of risult.ris and of VettRisult.ris). A change
 // of any stress, factor, neutral axis or combination row changes them.
+// The holed tee is a free polygon whose stirrup counts are all 0: since such
+// a section counts no stirrup legs (it has no stirrup), its risult.ris holds
+// 0 legs and the stirrup values that follow from them; its vectors file and
+// every other case keep their stamps.
 
 namespace {
 
@@ -52,9 +56,9 @@ const Caso kCasi[] = {
     {"rettangolo 5000 raggio", rettangolo5000, 1, 0x9187e2a8d856b8aeull, 0x4e12f33a35f8dfbfull},
     // The same section again: the second run meets the grid the first built.
     {"rettangolo una raggio", rettangoloUna, 1, 0xfc5477bab7b9100full, 0x172fb61dacb6cdd3ull},
-    {"T forata 500 raggio", tForata, 1, 0x77fc6750408f501bull, 0x50cdcf933624c023ull},
+    {"T forata 500 raggio", tForata, 1, 0xa5c1defea375a7a2ull, 0x50cdcf933624c023ull},
     {"rettangolo 5000 N costante", rettangolo5000, 0, 0x7076abf90bc1f6c0ull, 0xf5b63ab290d7449eull},
-    {"T forata 500 N costante", tForata, 0, 0x4864c47123a17eb6ull, 0xf3e603bc6b07df85ull},
+    {"T forata 500 N costante", tForata, 0, 0xfa1044e4ebe1d103ull, 0xf3e603bc6b07df85ull},
 };
 
 TEST(VerificheBanco, ResultsFilesKeepEveryByte) {

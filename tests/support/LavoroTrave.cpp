@@ -1,5 +1,6 @@
 #include "tests/support/LavoroTrave.h"
 
+#include <cmath>
 #include <filesystem>
 #include <numbers>
 
@@ -92,6 +93,44 @@ void rettangoloSeiFerri20(Quarvo2Base& w, double b, double h) {
         w.ferri->posizioni[i] = {-x + x * double(i % 3), i < 3 ? -y : y};
         w.ferri->aree[i] = std::numbers::pi;  // 20 mm
     }
+}
+
+namespace {
+
+void seiFerri16Tondi(Quarvo2Base& w) {
+    Ferri& fe = *w.ferri;
+    fe.numFerri = 6;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const double a = double(i) * std::numbers::pi / 3;
+        fe.posizioni[i] = {20 * std::cos(a), 20 * std::sin(a)};
+        fe.aree[i] = std::numbers::pi * 16.0 * 16.0 / 400.0;
+    }
+}
+
+}  // namespace
+
+void cerchioSeiFerri16(Quarvo2Base& w) {
+    FormaSez& f = *w.formaSez;
+    f.tipoForma = TipoForma::Circolare;
+    f.base = 25;
+    generaCerchio(f);
+    seiFerri16Tondi(w);
+}
+
+void coronaSeiFerri16(Quarvo2Base& w) {
+    FormaSez& f = *w.formaSez;
+    f.tipoForma = TipoForma::CircolareCava;
+    f.base = 25;
+    f.spessore = 10;
+    generaCorona(f);
+    seiFerri16Tondi(w);
+}
+
+void rettangoloCavoTrave(Quarvo2Base& w) {
+    FormaSez& f = *w.formaSez;
+    f.tipoForma = TipoForma::RettangolareCava;
+    f.spessore = 10;
+    generaRettangoloCavo(f);
 }
 
 void trave30x70SeiFerri20(Quarvo2Base& w) {

@@ -30,6 +30,13 @@ void formaTee(FormaSez& f);
 // The same web with a flange baseSup x spessore at the top.
 void formaTeeAla(FormaSez& f, double baseSup, double spessore);
 
+// A circle of radius 25 about the origin (or a ring of that radius with a
+// 10 cm wall) with 6 bars of 16 mm on a circle of radius 20.
+void cerchioSeiFerri16(Quarvo2Base& w);
+void coronaSeiFerri16(Quarvo2Base& w);
+// The job's 30 x 50 rectangle with a 10 cm wall, its 8 bars kept.
+void rettangoloCavoTrave(Quarvo2Base& w);
+
 // A 30 x 70 rectangle with 3 bars of 20 mm at the top and 3 at the bottom,
 // centres 4 cm from the faces, none along the sides.
 void trave30x70SeiFerri20(Quarvo2Base& w);
