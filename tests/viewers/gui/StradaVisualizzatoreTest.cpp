@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -215,6 +216,18 @@ TEST_F(StradaVisualizzatoreAngolo, AxisSystemShowsTheNumbersOfTheSystemChosen) {
 // principal axes' domain, named "Mxi", is not left over the domain drawn
 // in the centroidal axes (nor its mark, nor the status bar's coordinates),
 // nor over another domain type, nor once the pointer left the view.
+// The pointer moved onto p of w as a user moves it: the screen's pointer
+// itself (the view takes its readout away when the pointer leaves it, and a
+// window manager may have put the window anywhere), then the move the widget
+// sees, and the events it brings handled.
+void puntatoreSu(QWidget* w, QPoint p) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+    QCursor::setPos(w->mapToGlobal(p));
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->underMouse(); }, 2000));
+    QTest::mouseMove(w, p);
+    QApplication::processEvents();
+}
+
 TEST_F(StradaVisualizzatoreAngolo, TheReadoutGoesWithTheViewItWasReadIn) {
     ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
         ASSERT_EQ(v.sistemaRiferimento, 1);
@@ -225,10 +238,9 @@ TEST_F(StradaVisualizzatoreAngolo, TheReadoutGoesWithTheViewItWasReadIn) {
             v.dominio->puntoDominio(0, 6 * v.dominio->colonneDominio, mx, my, n);
             PuntoFinestra f;
             EXPECT_TRUE(v.fdc->vista.modelloAFinestra(mx, my, n / v.rapportoMN, f));
-            QTest::mouseMove(v.OpenGLLumoPanel1,
-                             QPoint(static_cast<int>(std::lround(f.x)),
-                                    v.OpenGLLumoPanel1->height() - static_cast<int>(std::lround(f.y))));
-            QApplication::processEvents();
+            puntatoreSu(v.OpenGLLumoPanel1,
+                        QPoint(static_cast<int>(std::lround(f.x)),
+                               v.OpenGLLumoPanel1->height() - static_cast<int>(std::lround(f.y))));
         };
         const auto letto = [&v] { return v.StaticText1->isVisible() ? v.StaticText1->text().toStdString() : ""; };
         // A readout that is a point of the domain drawn, in its axes' names.
@@ -268,8 +280,7 @@ TEST_F(StradaVisualizzatoreAngolo, TheReadoutGoesWithTheViewItWasReadIn) {
         // Off the view, onto the panel beside it.
         puntaCompressione();
         ASSERT_TRUE(dellaVista(letto())) << letto();
-        QTest::mouseMove(v.PanelDominiio, v.PanelDominiio->rect().center());
-        QApplication::processEvents();
+        puntatoreSu(v.PanelDominiio, v.PanelDominiio->rect().center());
         EXPECT_EQ(letto(), "");
     }));
 }
@@ -290,9 +301,8 @@ TEST_F(StradaVisualizzatore, TheMxMyReadoutGoesWithItsCombination) {
         PuntoFinestra f;
         ASSERT_TRUE(v.fdc->vista.modelloAFinestra(v.mxDaInterno(q.x), v.myDaInterno(q.y),
                                                   v.nDaInterno(q.z) / v.rapportoMN, f));
-        QTest::mouseMove(v.OpenGLLumoPanel1, QPoint(static_cast<int>(std::lround(f.x)),
-                                                    v.OpenGLLumoPanel1->height() - static_cast<int>(std::lround(f.y))));
-        QApplication::processEvents();
+        puntatoreSu(v.OpenGLLumoPanel1, QPoint(static_cast<int>(std::lround(f.x)),
+                                               v.OpenGLLumoPanel1->height() - static_cast<int>(std::lround(f.y))));
         ASSERT_TRUE(v.StaticText1->isVisible());
         const std::string letto = v.StaticText1->text().toStdString();
         EXPECT_NE(letto.find(formattaC("N= %-.2f", v.nDaInterno(v.combinazioni[0].nS))), std::string::npos) << letto;
