@@ -120,8 +120,9 @@ int CalcSl::verifArmaTrave() {
         r.esitoArmMinTrave = -1;
         r.afMinTrave = amin;
     }
-    if (ntc && r.afComprMax > -kGrande &&
-        (r.afTesaMax > kQuotaMassimaTrave * ac || r.afComprMax > kQuotaMassimaTrave * ac))
+    // Each of the tensile and the compressed steel at most 0.04 Ac, the
+    // tensile one also where no combination compressed a bar (a tie).
+    if (ntc && (r.afTesaMax > kQuotaMassimaTrave * ac || r.afComprMax > kQuotaMassimaTrave * ac))
         r.esitoArmLong = -2;
     return r.esitoArmLong;
 }

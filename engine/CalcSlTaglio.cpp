@@ -418,7 +418,10 @@ void CalcSl::taglioNTC(double n, double mx, double my) {
     const double bw = bwTaglio, d = dTaglio, bd = bw * d;
     if (nonArmaTg != 0) {
         // Members without shear reinforcement (NTC 2018 [4.1.23]): there
-        // sigma cp is taken at most 0.2 fcd.
+        // sigma cp is taken at most 0.2 fcd, and a tension counts with its
+        // sign (NEd / Ac below 0, EN 1992-1-1 6.2.2(1)): it takes from VRd
+        // what a compression adds.
+        if (n > kNNullo && r.areaCls > 0.0) sigmaCp = -n / r.areaCls;
         sigmaCp = std::min(sigmaCp, 0.2 * mat.fcd);
         rhoL = bd > 0.0 ? std::min(afTesaComb / bd, kRhoMassimo) : 0.0;
         aslTaglio = afTesaComb;
@@ -430,7 +433,8 @@ void CalcSl::taglioNTC(double n, double mx, double my) {
         vRd1 =
             daKN((0.18 * kTaglio * std::cbrt(100.0 * rhoL * fck) / mat.gammaC + 0.15 * scp) * d * bw * 100.0);
         vRd2 = daKN(bw * d * (0.15 * scp + vmin) * 100.0);
-        vRd = std::max(vRd1, vRd2);
+        // A tension can leave the concrete nothing.
+        vRd = std::max({vRd1, vRd2, 0.0});
         return;
     }
     const FattoriInclinazione f = fattoriInclinazione();

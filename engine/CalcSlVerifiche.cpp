@@ -462,7 +462,9 @@ int CalcSl::dopoCombinazioni(std::uint8_t inProgettoRichiesto) {
     if (r.trave == 0) {
         r.nSdMax = nMinimo;
         r.esitoArmLong = verifArmaLongPilas();
-        if (r.esitoArmLong == -2) return 0;
+        // Steel beyond the largest amount ends a design, which lays other
+        // bars; a verification goes on and says it, with the other checks.
+        if (r.esitoArmLong == -2 && progetto) return 0;
         diametroMinimoStaffe();
     }
     if (r.trave == 1) {
@@ -472,7 +474,7 @@ int CalcSl::dopoCombinazioni(std::uint8_t inProgettoRichiesto) {
         }
         if (r.combFless != 0) {
             r.esitoArmLong = norma <= kSogliaNormeAmericane ? verifArmaTrave() : verifArmaTraveACI();
-            if (r.esitoArmLong == -2) return 0;
+            if (r.esitoArmLong == -2 && progetto) return 0;
         }
         if (r.conFlessione != 0 && norma < kSogliaNormeAmericane) verificaPercentualiTravi();
         verificaBarreBordiTrave(*this);

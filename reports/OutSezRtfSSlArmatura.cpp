@@ -50,6 +50,12 @@ bool regoleNuove(int normSism) {
 
 // Formats of the minimum and maximum lines of codes 2 and 3: a compressed
 // beam, and a beam with tensile steel.
+// The largest line where no combination compressed a bar.
+constexpr const char* kRigaSoloTesa[2] = {
+    "Aftesa max (comb. %d)=%.2f cm\xB2;  0.04\x95"
+    "AreaCls=%.2f cm\xB2",
+    "Aftesa max (comb. %d)=%.2f cm\xB2 < 0.04\x95"
+    "AreaCls=%.2f cm\xB2"};
 constexpr const char* kRigheCompressa[3] = {
     "Trave pressoinflessa (comb. %d):  Aftesa=%.2f cm\xB2;  0.26\x95"
     "fctm\x95"
@@ -71,11 +77,14 @@ constexpr const char* kRigheTesa[3] = {
     "Aftesa max (comb. %d)=%.2f cm\xB2 e Afcompr max (comb. %d)=%.2f cm\xB2 < 0.04\x95"
     "AreaCls=%.2f cm\xB2"};
 
-void righeMinimeNtc(FileRtf& f, const RisulSez2& r, const char* const (&t)[3], double massima) {
+void righeMinimeNtc(FileRtf& f, const RisulSez2& r, const char* const (&t)[3], bool tesa, double massima) {
     f.scrivi(1, t[0], r.combAfTesa, r.afTesa, r.afMinTesa1);
     f.scrivi(1, t[1], r.afTesa, r.afMinTesa2);
     f.scrivi(1, "con: bt=%.2f cm; d=%.2f cm", r.bt, r.dUtile);
-    f.scrivi(1, t[2], r.combAfTesaMax, r.afTesaMax, r.combAfComprMax, r.afComprMax, massima);
+    if (r.combAfComprMax == 0)
+        f.scrivi(1, kRigaSoloTesa[tesa ? 1 : 0], r.combAfTesaMax, r.afTesaMax, massima);
+    else
+        f.scrivi(1, t[2], r.combAfTesaMax, r.afTesaMax, r.combAfComprMax, r.afComprMax, massima);
 }
 
 }  // namespace
@@ -144,14 +153,14 @@ void OutSezRtfS::armaturaTrave(FileRtf& f, double afTot) {
     }
     if (e > 0 || e == kEsitoBordi) {
         if (e == kEsitoCompressa && ntc) {
-            righeMinimeNtc(f, r, kRigheCompressa, kQuotaMassima * area);
+            righeMinimeNtc(f, r, kRigheCompressa, false, kQuotaMassima * area);
         } else if (e == kEsitoCompressa) {
             f.scrivi(1,
                      "Trave pressoinflessa (comb. %d): Aftesa=%.2f cm\xB2;  0.0015\x95"
                      "AreaCls=%.2f cm\xB2",
                      r.combAfTesa, r.afTesa, kQuotaMinimaDM96 * area);
         } else if (ntc) {
-            righeMinimeNtc(f, r, kRigheTesa, kQuotaMassima * area);
+            righeMinimeNtc(f, r, kRigheTesa, true, kQuotaMassima * area);
         } else {
             f.scrivi(1,
                      "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 > 0.0015\x95"

@@ -53,8 +53,9 @@ INSTANTIATE_TEST_SUITE_P(NTC2008, PilastroTest,
                              CasoPilastro{3, 16.0, 0, -600000.0, -1, 1},
                              // 6 phi10 = 4.71 cm2 passes the ratio, but the bars are below 12 mm.
                              CasoPilastro{3, 10.0, 0, -50000.0, -3, 1},
-                             // 6 phi40 = 75.4 cm2 > 60 cm2: the verification stops.
-                             CasoPilastro{3, 40.0, 0, -50000.0, -2, 0}));
+                             // 6 phi40 = 75.4 cm2 > 60 cm2: the verification goes on to
+                             // its end and says it (a design stops there and lays other bars).
+                             CasoPilastro{3, 40.0, 0, -50000.0, -2, 1}));
 
 // Three bars are too few whatever their area: 3 phi26 = 15.9 cm2.
 TEST_F(CalcSlArmaturaTest, ColumnWithThreeBars) {

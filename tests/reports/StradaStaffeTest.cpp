@@ -1692,4 +1692,61 @@ TEST_F(StradaStaffe, TheDecreesStirrupDerivationAddsUpByHand) {
         }
     }
 }
+
+// A beam without shear reinforcement under an axial tension: sigma cp =
+// NEd / Ac counts with its sign (EN 1992-1-1 6.2.2(1), NEd > 0 in
+// compression), so the tension takes from VRd,c what a compression would add.
+// 30 x 50, eight bars of 16 mm, C25/30: N = 60 t of tension, M = 1 t*m,
+// V = 5 t. By hand (MPa, mm): sigma cp = -588600 / 150000 = -3.924;
+// k = 1 + sqrt(200 / 460) = 1.6594; rho l = 16.08 / (30 * 46) = 0.01166 (the
+// whole steel in tension); VRd1 = (0.18 k (100 rho l 24.90)^(1/3) / 1.5 +
+// 0.15 sigma cp) 300 * 460 = (0.611938 - 0.5886) 138000 = 3220.6 N; VRd2 =
+// (0.3733 - 0.5886) 138000 < 0; VEd = 49050 N fails (with sigma cp taken as 0
+// the run read 84447 N and said the check satisfied).
+TEST_F(StradaStaffe, ATensionLowersTheResistanceWithoutShearReinforcement) {
+    ritocco = [](Quarvo2Base& w) { w.datiArma->nonArmaTg = 1; };
+    for (const int codice : {kNormaNTC2008, kNormaNTC2018}) {
+        SCOPED_TRACE(codice);
+        norma = codice;
+        prepara(30, 50, 1, barreSopraSotto(30, 50, 3, 16), {{-60000, 1000, 0, 0, 5000, 0}});
+        calcola(0, 0);
+        EXPECT_EQ(ris.combTaglio, 1);
+        EXPECT_NEAR(ris.tensMediaCp, -60000.0 / 1500.0, 1e-9);  // kg/cm2
+        EXPECT_NEAR(ris.vRd1 * 9.81, 3220.6, 0.5);
+        EXPECT_LT(ris.vRd2, 0.0);
+        EXPECT_NEAR(ris.vRd0, ris.vRd1, 1e-9);
+        EXPECT_EQ(ris.esitoTaglioSenzaArm, 0);
+        EXPECT_TRUE(contiene("sCP=-3.9240")) << testo;
+        EXPECT_TRUE(contiene("d = 3220.6")) << testo;
+        EXPECT_TRUE(contiene("VEd > max(VRd1, VRd2)"));
+        EXPECT_FALSE(contiene("VEd < max(VRd1, VRd2)"));
+        EXPECT_FALSE(contiene("SONO POSITIVE"));
+        EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
+    }
+}
+
+// The design of the bars meets the same resistance: at rho l = 0.02 VRd1 =
+// (0.18 * 1.658 (2 * 24.90)^(1/3) / 1.5 - 0.5886) 300 * 462 = 19.9 kN is
+// still short of 49 kN, and the design says it found no bars.
+TEST_F(StradaStaffe, TheDesignFindsNoBarsForATensionItCannotTake) {
+    ritocco = [](Quarvo2Base& w) { w.datiArma->nonArmaTg = 1; };
+    prepara(30, 50, 1, barreSopraSotto(30, 50, 3, 16), {{-60000, 1000, 0, 0, 5000, 0}});
+    calcola(1, 0);
+    EXPECT_EQ(ris.esitoTaglioSenzaArm, 0);
+    EXPECT_NEAR(ris.rhoL, 0.02, 1e-12);
+    EXPECT_NEAR(ris.vRd0 * 9.81, 19870.0, 50.0);
+    EXPECT_TRUE(contiene("senza trovare la soluzione")) << testo;
+    EXPECT_TRUE(contiene("VEd > max(VRd1, VRd2)"));
+    EXPECT_FALSE(contiene("SONO POSITIVE"));
+}
+
+// A compression keeps its 0.2 fcd cap there (the column of the same section,
+// N = 150 t: sigma cp = 9.81 MPa, taken as 0.2 * 14.11 = 2.822).
+TEST_F(StradaStaffe, ACompressionKeepsItsCapWithoutShearReinforcement) {
+    ritocco = [](Quarvo2Base& w) { w.datiArma->nonArmaTg = 1; };
+    prepara(30, 50, 0, barreSopraSotto(30, 50, 3, 16), {{150000, 3000, 0, 0, 15000, 0}});
+    calcola(0, 0);
+    EXPECT_TRUE(contiene("sCP=2.8220")) << testo;
+}
+
 }  // namespace

@@ -136,6 +136,58 @@ TEST_F(StradaVerdetti, AllowableStressBeamMinimumIsTheCheckMade) {
     EXPECT_FALSE(contiene("fctm\x95" "bt")) << testo;
 }
 
+// A beam whose combinations all stretch every bar (a tie) is held to the
+// largest steel too (NTC 2018 4.1.6.1.1: the tensile steel at most 0.04 Ac):
+// eight bars of 32 mm are 64.34 cm2 > 0.04 * 1500 = 60 cm2, eight of 30 mm
+// 56.55 cm2 pass. No compressed steel was found, so none is written (the
+// report gave it as -1000000.00 cm2 of combination 0). A verification beyond
+// the largest steel runs to its end and says what failed, not that the
+// calculation did not converge.
+TEST_F(StradaVerdetti, ABeamInTensionIsHeldToTheLargestSteel) {
+    struct Caso {
+        double diametro;
+        bool troppa;
+    };
+    for (const Caso c : {Caso{32, true}, Caso{30, false}}) {
+        SCOPED_TRACE(c.diametro);
+        w.datiOpzioni->elemCostr = 1;
+        for (int i = 0; i < w.ferri->numFerri; ++i) w.ferri->aree[i] = std::numbers::pi * c.diametro * c.diametro / 400;
+        const double af = 8 * std::numbers::pi * c.diametro * c.diametro / 400;
+        carichi(-100000, 0);
+        calcola(1, 0);
+        EXPECT_FALSE(contiene("-1000000")) << testo;
+        EXPECT_FALSE(contiene("Afcompr max")) << testo;
+        EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+        if (c.troppa) {
+            EXPECT_EQ(ris.esitoArmLong, -2);
+            EXPECT_TRUE(contiene(formattaC("Armatura tesa (comb. 1): Aft=%.2f cm\xB2;  >  0.04\x95" "AreaCls=60.00 cm\xB2", af)))
+                << testo;
+            EXPECT_TRUE(contiene("*** VERIFICHE NEGATIVE ****"));
+            EXPECT_FALSE(contiene("SONO POSITIVE"));
+        } else {
+            EXPECT_GT(ris.esitoArmLong, 0);
+            EXPECT_TRUE(contiene(formattaC("Aftesa max (comb. 1)=%.2f cm\xB2 < 0.04\x95" "AreaCls=60.00 cm\xB2", af)))
+                << testo;
+        }
+    }
+}
+
+// A column beyond the largest steel (NTC 2018 4.1.6.1.2: 0.04 Ac = 60 cm2
+// against eight bars of 32 mm, 64.34 cm2) is verified to the end: the report
+// and the results say the amount failed, with the other checks made.
+TEST_F(StradaVerdetti, AColumnBeyondTheLargestSteelSaysSo) {
+    w.datiOpzioni->elemCostr = 0;
+    for (int i = 0; i < w.ferri->numFerri; ++i) w.ferri->aree[i] = std::numbers::pi * 32 * 32 / 400;
+    carichi(100000, 1000);
+    calcola(1, 0);
+    EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+    EXPECT_EQ(ris.esitoArmLong, -2);
+    EXPECT_GT(ris.esitoTensioni, 0);
+    EXPECT_TRUE(contiene("Acls\x95" "0.04=60.00 cm\xB2")) << testo;
+    EXPECT_TRUE(contiene("*** VERIFICHE NEGATIVE ****"));
+    EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
+}
+
 // A section without bars under a moment and no axial force: concrete that
 // takes no tension cannot balance a moment with no resultant, so no strain
 // plane resists it, by either method. The run says so, stores no failure

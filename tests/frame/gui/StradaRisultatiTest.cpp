@@ -687,6 +687,60 @@ TEST_F(StradaRisultati, AShearBeyondTheStirrupsIsOneVerdictInWindowAndReport) {
     EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
 }
 
+// The 30 x 60 beam without shear reinforcement under 40 t of tension, 1 t*m
+// and 5 t of shear: sigma cp = NEd / Ac = -392400 / 180000 = -2.18 MPa takes
+// 0.15 * 2.18 * 300 * 560 = 55 kN from VRd1 = 0.5086 * 300 * 560 = 85 kN
+// (k = 1.598, rho l = 12.57 / (30 * 56), fck = 24.90), leaving 30 kN against
+// 49 kN. The window shows the check of the member without shear
+// reinforcement failed, as the report does, never satisfied.
+TEST_F(StradaRisultati, ATensionWithoutShearReinforcementIsOneVerdictInWindowAndReport) {
+    w.datiArma->nonArmaTg = 1;
+    DatiSoll& s = *w.sollSlu;
+    s.n[0] = -40000;
+    s.mx[0] = 1000;
+    s.ty[0] = 5000;
+    r.rispostaPredefinita = Id::Yes;
+    Finestra letta;
+    RisulSez2 letti;
+    ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
+    EXPECT_EQ(letti.esitoTaglioSenzaArm, 0);
+    EXPECT_NEAR(letti.vRd1 * 9.81, 30500.0, 1000.0);
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    EXPECT_TRUE(ha(letta, "Arm. long. a taglio", rosso));
+    EXPECT_FALSE(ha(letta, "Arm. long. a taglio", verde));
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rtf.find("VEd > max(VRd1, VRd2)"), std::string::npos);
+    EXPECT_EQ(rtf.find("VEd < max(VRd1, VRd2)"), std::string::npos);
+}
+
+// A column of the same section with four bars of 32 mm and four of 36 mm,
+// 72.88 cm2 > 0.04 * 1800 = 72 cm2 (NTC 2018 4.1.6.1.2): the verification
+// goes to its end, the window shows the largest steel failed in red and the
+// report says the amount negative; no box says the calculation did not
+// converge.
+TEST_F(StradaRisultati, ColumnSteelBeyondTheLargestIsOneVerdictInWindowAndReport) {
+    w.datiOpzioni->elemCostr = 0;
+    w.ferri->numFerri = 8;
+    w.ferri->posizioni = {{-11, -26}, {0, -26}, {11, -26}, {11, 0}, {11, 26}, {0, 26}, {-11, 26}, {-11, 0}};
+    w.ferri->aree.assign(8, std::numbers::pi * 3.2 * 3.2 / 4);
+    for (int i : {1, 3, 5, 7}) w.ferri->aree[static_cast<std::size_t>(i)] = std::numbers::pi * 3.6 * 3.6 / 4;
+    DatiSoll& s = *w.sollSlu;
+    s.n[0] = 100000;
+    s.mx[0] = 1000;
+    s.ty[0] = 0;
+    r.rispostaPredefinita = Id::Yes;
+    Finestra letta;
+    RisulSez2 letti;
+    ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
+    EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+    EXPECT_EQ(letti.esitoArmLong, -2);
+    const QColor rosso(255, 0, 0);
+    EXPECT_TRUE(ha(letta, "Armat. long. massima", rosso));
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rtf.find("0.04=72.00"), std::string::npos);
+    EXPECT_NE(rtf.find("*** VERIFICHE NEGATIVE ****"), std::string::npos);
+}
+
 // A shear of 40 t each way on the 30 x 60 beam is carried by its two faces,
 // 40 t across the 60 cm face (d = 26 cm) and 40 t across the 30 cm web (d =
 // 56 cm): each face's strut alone holds at 45 degrees (VRcd = 0.9 d bw
