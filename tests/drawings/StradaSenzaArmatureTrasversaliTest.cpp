@@ -42,6 +42,7 @@ struct FinestraCalcolo : Quarvo2Base {
 struct Letti {
     bool staffaDisegnata = false;  // a stirrup label "St. ..." in the DXF
     bool staffaInDistinta = false;  // a stirrup row "Staffe (x ..." in the schedule
+    std::string distinta;
     std::string relazione;
     std::string testi;
 };
@@ -86,10 +87,9 @@ Letti calcola(const std::function<void(Quarvo2Base&)>& forma, bool senzaStaffe, 
         letti.staffaDisegnata = letti.staffaDisegnata || d.text.rfind("St. ", 0) == 0;
     }
     const auto b = leggiByteFile(l.cartellaLavoro + "Distinta.rtf");
-    std::string distinta;
-    for (const auto& run : leggiRtf(std::string(b.begin(), b.end())).run) distinta += run.testo + "|";
-    letti.testi += "\n" + distinta;
-    letti.staffaInDistinta = distinta.find("Staffe (x ") != std::string::npos;
+    for (const auto& run : leggiRtf(std::string(b.begin(), b.end())).run) letti.distinta += run.testo + "|";
+    letti.testi += "\n" + letti.distinta;
+    letti.staffaInDistinta = letti.distinta.find("Staffe (x ") != std::string::npos;
     const auto rel = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
     for (const auto& run : leggiRtf(std::string(rel.begin(), rel.end())).run) letti.relazione += run.testo;
     return letti;
@@ -214,3 +214,27 @@ TEST(StradaSenzaArmatureTrasversali, TrapezoidAndVHaveTheirStirrupEverywhereOrNo
 }
 
 }  // namespace
+
+// The formwork of the same schedule: a hollow section is formed on both faces,
+// the round one as the rectangular and polygonal ones, its area per metre the
+// outer and the inner circumference.
+TEST(StradaDistintaCasseri, HollowSectionsAreFormedOnBothFaces) {
+    struct Caso {
+        const char* nome;
+        void (*forma)(Quarvo2Base&);
+        const char* superficie;
+    };
+    const Caso casi[] = {
+        // 2 pi 25 = 157.08 cm
+        {"circle", cerchioSeiFerri16, "S =   1.57 mq/ml"},
+        // 2 pi (25 + 15) = 251.33 cm: the hole of radius 25 - 10 is formed too
+        {"ring", coronaSeiFerri16, "S =   2.51 mq/ml"},
+        // 2 (30 + 50) + 2 (10 + 30) = 240 cm
+        {"hollow rectangle", rettangoloCavoTrave, "S =   2.40 mq/ml"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string d = calcola(c.forma, false).distinta;
+        EXPECT_NE(d.find(c.superficie), std::string::npos) << d;
+    }
+}
