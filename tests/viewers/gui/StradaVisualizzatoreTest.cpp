@@ -47,6 +47,7 @@
 #include "platform/gui/GestoreBarre.h"
 #include "platform/gui/GruppoRadio.h"
 #include "foundations/gui/Testo.h"
+#include "materials/Materiale.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 #include "tests/frame/gui/FinestraProva.h"
@@ -817,6 +818,35 @@ INSTANTIATE_TEST_SUITE_P(Palette, PannelloLeggibile, ::testing::Values(false, tr
 
 // The hint and the clipboard confirmation come up in front of the viewer with
 // the texts of the string table, the caller passing the key alone.
+// A material that holds a strain of the laws as 0 stops the viewer's own run
+// when the domain is built again (another axis system): its box, naming the
+// field, comes up in front of the viewer, not behind it with the main window.
+TEST_F(StradaVisualizzatore, AZeroStrainOfTheLawsIsSaidInFrontOfTheViewer) {
+    w.nomeLavoro = "Pilastro";
+    BoxReale box(&w);
+    ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
+        Materiale* m = w.materialeLavoro();
+        ASSERT_NE(m, nullptr);
+        m->epsSu = 0.0;
+        const int altro = v.sistemaRiferimento == 1 ? 0 : 1;
+        const auto visti = box.cattura([&] { v.RadioGroupSistema->voce(altro)->click(); });
+        ASSERT_FALSE(visti.empty());
+        const BoxReale::Visto& b = visti[0];
+        EXPECT_TRUE(b.testo.contains(QStringLiteral("Deformazione massima dell'armatura tesa"))) << qPrintable(b.testo);
+        EXPECT_TRUE(b.testo.contains(QStringLiteral("nulla o negativa"))) << qPrintable(b.testo);
+        // Owned by the viewer, or by the notice of the build it carries in
+        // front of itself while the run lasts.
+        ASSERT_NE(b.genitore, nullptr);
+        bool delVisualizzatore = false;
+        for (const QWidget* p = b.genitore; p != nullptr; p = p->parentWidget())
+            delVisualizzatore = delVisualizzatore || p == &v;
+        EXPECT_TRUE(delVisualizzatore) << b.genitore->metaObject()->className();
+        EXPECT_EQ(b.transitorio, b.genitore->windowHandle());
+        EXPECT_TRUE(b.inPrimoPiano);
+        EXPECT_TRUE(b.schermo.contains(b.cornice));
+    }));
+}
+
 TEST_F(StradaVisualizzatore, BoxesShowTheirTextsInFrontOfTheViewer) {
     // A job with a name: an untitled one would first say, in a real box, why
     // it must be saved before the domain is built.
