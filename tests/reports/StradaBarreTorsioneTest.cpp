@@ -315,9 +315,9 @@ TEST_F(StradaBarreTorsione, BarsTooFarApartAreNamedWithTheirDistance) {
 
 // The design of the bars lays the torsion steel where the torsion check
 // counts it. NTC 2018: the tee of the issue (flange 80 x 10: the web alone
-// carries the torsion) under Mx = 30 kN m, Ty = 10 kN, Mt = 35 kN m, which
-// asks AL = 15.65 cm2 along the web's perimeter (Omega = 1000 cm2, um = 140
-// cm); the 30 x 70 beam under Mx = 60 kN m and Mt = 15 kN m. The designed
+// carries the torsion; also drawn as a free outline) under Mx = 30 kN m,
+// Ty = 10 kN, Mt = 35 kN m, which asks AL = 15.65 cm2 along the web's
+// perimeter (Omega = 1000 cm2, um = 140 cm); the 30 x 70 beam under Mx = 60 kN m and Mt = 15 kN m. The designed
 // bars are then verified as the job keeps them: the area along the wall the
 // check takes reaches AL, no two bars stand more than 35 cm apart along it,
 // every corner of it holds a bar. The 30 x 70 beam's design under the
@@ -343,7 +343,9 @@ TEST_F(StradaBarreTorsione, TheDesignLaysTheTorsionBarsWhereTheyCount) {
         generaCerchio(f);
     };
     const Combinazione flessione{0, -60 * kN, 0, 0, 0, 15 * kN};
-    for (const Caso& c : {Caso{"tee, web", teeAlaSottile, {0, -30 * kN, 0, 0, 10 * kN, 35 * kN}, kNormaNTC2018, 1, 1},
+    const Combinazione teeAzioni{0, -30 * kN, 0, 0, 10 * kN, 35 * kN};
+    for (const Caso& c : {Caso{"tee, web", teeAlaSottile, teeAzioni, kNormaNTC2018, 1, 1},
+                          Caso{"tee drawn as a free outline, web", teeGenerica, teeAzioni, kNormaNTC2018, 1, 1},
                           Caso{"30 x 70", trave, flessione, kNormaNTC2018, 1, 1},
                           Caso{"30 x 70, D.M. 1996", trave, flessione, kNormaDM96, 1, 1},
                           Caso{"circular column", cerchio, {500 * kN, 50 * kN, 0, 0, 0, 25 * kN}, kNormaNTC2018, 1, 0},
