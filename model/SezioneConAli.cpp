@@ -152,5 +152,7 @@ std::optional<SezioneConAli> sezioneConAli(const FormaSez& f) {
         return std::nullopt;
     if (f.numLati < 3 || f.numLati + 1 > f.numVertici || f.numVertici > static_cast<int>(f.vertici.size()))
         return std::nullopt;
+    // A free outline with holes is no plain tee or I.
+    if (f.numVertici > f.numLati + 1) return std::nullopt;
     return sezioneConAli(std::span<const PuntoSez>(f.vertici.data(), static_cast<std::size_t>(f.numLati) + 1));
 }

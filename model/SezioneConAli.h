@@ -33,5 +33,6 @@ struct SezioneConAli {
 std::optional<SezioneConAli> sezioneConAli(std::span<const PuntoSez> contorno);
 
 // The same for the outer contour of an outline of the shape types that can
-// be a tee or an I: the tee, the I, the inverted tee and the free outline.
+// be a tee or an I: the tee, the I, the inverted tee and the free outline
+// (without holes).
 std::optional<SezioneConAli> sezioneConAli(const FormaSez& f);

@@ -143,6 +143,16 @@ TEST(SezioneConAli, OtherOutlinesAreNone) {
         c.push_back(c.front());
         EXPECT_FALSE(sezioneConAli(c)) << k;
     }
+    // A free outline drawn as the tee with a hole in its web.
+    EXPECT_FALSE(letta([](FormaSez& f) {
+        tee(f);
+        f.tipoForma = TipoForma::Generica;
+        const int n = f.numVertici;  // the closing repeat included
+        const PuntoSez foro[] = {{-5, -10}, {5, -10}, {5, 10}, {-5, 10}, {-5, -10}};
+        for (int k = 0; k < 5; ++k) f.vertici[static_cast<std::size_t>(n + k)] = foro[k];
+        f.vertici[static_cast<std::size_t>(n + 5)] = f.vertici[0];
+        f.numVertici = n + 6;
+    }));
     // The shapes that are never read as one.
     EXPECT_FALSE(letta([](FormaSez& f) {
         tee(f);
