@@ -61,6 +61,19 @@ void teeGenerica(FormaSez& f) {
     f.tipoForma = TipoForma::Generica;
 }
 
+// The same tee upside down, as the inverted tee of the section editor:
+// overhangs of 25 cm each side of the web, the flange 10 cm thick at the
+// bottom.
+void teeRovescia(FormaSez& f) {
+    f.tipoForma = TipoForma::TRovescia;
+    f.base = 30;
+    f.altezza = 60;
+    f.spessore = 10;
+    f.baseSup = f.baseInf = 25;
+    f.spessore2 = 0;
+    generaSezComposta(f);
+}
+
 // An I: web 30, height 60, flanges 80 x 10 at the top and the bottom.
 void sezioneI(FormaSez& f) {
     f.tipoForma = TipoForma::SezI;
@@ -103,7 +116,8 @@ std::vector<Barra> barreAnima(bool ali, bool aliSotto) {
 // The same on an I with four 20 mm bars in each flange (AL 36.44 counted
 // before) under Mt 40 kN m: 25.3 < 40; and on the tee drawn as a free
 // outline, which takes the same web (Omega 1000 cm2, where its whole mean
-// line with the 0.4 cm flange strip gave 1217), under both NTC 2008 and
+// line with the 0.4 cm flange strip gave 1217) or as the editor's inverted
+// tee with its four 20 mm bars in the bottom flange, under both NTC 2008 and
 // NTC 2018.
 TEST_F(StradaBarreTorsione, TheWebCarriesTheTorsionWithItsOwnBars) {
     const ImpostaUnita si{kUnitaSI};
@@ -119,6 +133,7 @@ TEST_F(StradaBarreTorsione, TheWebCarriesTheTorsionWithItsOwnBars) {
         {"tee, NTC 2008", teeAlaSottile, barreAnima(true, false), 35, kNormaNTC2008},
         {"I", sezioneI, barreAnima(true, true), 40, kNormaNTC2018},
         {"tee as a free outline", teeGenerica, barreAnima(true, false), 35, kNormaNTC2018},
+        {"inverted tee", teeRovescia, barreAnima(false, true), 35, kNormaNTC2018},
     };
     ritocco = [](Quarvo2Base& w) {
         w.datiArma->diamStaffe = 10;
