@@ -18,6 +18,7 @@
 #include "engine/TaglioComune.h"
 #include "materials/Materiale.h"
 #include "model/RetteSezione.h"
+#include "model/SezioneConAli.h"
 
 struct EstremiY;
 
@@ -322,6 +323,14 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // The thin-walled section of codes 2 and 3: A, u of the outline, the wall
     // t, Omega and um of its mean line.
     void sezioneTorsioneNTC(double& a, double& u, double& t, double& omega, double& um) const;
+    // The wall of the whole outline (before any split): A, u and t, with c
+    // the distance of the bars' axes from the outer surface.
+    void pareteTorsioneNTC(double c, double& a, double& u, double& t) const;
+    // The web that carries the whole torsion of codes 2 and 3 when the
+    // section is a tee or an I whose flanges hold no wall; none otherwise.
+    std::optional<SezioneConAli> animaTorsioneNTC() const;
+    // The contour of that web when it carries the torsion, else the outline.
+    std::vector<PuntoSez> contornoTorsione() const override;
     // The largest cot theta, not above cot, at which the shear V of the
     // current component and the torsion of combination i satisfy
     // TEd / TRcd + VEd / VRcd <= 1 (codes 2 and 3; VRcd = k (cotA + c) / (1 + c2));

@@ -102,18 +102,17 @@ double spessoreRettangoli(const FormaSez& f) {
 // leaves of it a strip tf - t thick; thinner than half the wall (tf < 1.5 t:
 // a 10 cm flange under a 9.6 cm wall leaves 0.4 cm) the flange holds no wall
 // of its own, and its strip would only add perimeter (and longitudinal
-// steel) for next to no area. The tee and the I then take their web alone;
-// a flange thick enough (15 cm under 8.9 cm) keeps the whole outline, whose
-// mean line then gives about what the split into rectangles gives.
+// steel) for next to no area. The tee and the I then take their web alone,
+// b x h, whatever shape type gave them; a flange thick enough (15 cm under
+// 8.9 cm) keeps the whole outline, whose mean line then gives about what the
+// split into rectangles gives.
 constexpr double kAlaParete = 1.5;
-bool animaSenzaAli(const FormaSez& f, double parete) {
-    if (f.tipoForma != TipoForma::SezT && f.tipoForma != TipoForma::SezI) return false;
-    if (!(f.base > 0.0 && f.altezza > 0.0)) return false;
-    const auto sottile = [&](double larghezzaAla, double spessoreAla) {
-        return larghezzaAla > f.base && spessoreAla < kAlaParete * parete;
-    };
-    if (sottile(f.baseSup, f.spessore)) return true;
-    return f.tipoForma == TipoForma::SezI && sottile(f.baseInf, f.spessore2);
+std::optional<SezioneConAli> animaSenzaAli(const FormaSez& f, double parete) {
+    std::optional<SezioneConAli> s = sezioneConAli(f);
+    if (!s || !(s->anima > 0.0 && s->altezza > 0.0)) return std::nullopt;
+    for (const SezioneConAli::Ala& a : s->ali)
+        if (a.larghezza > s->anima && a.spessore < kAlaParete * parete) return s;
+    return std::nullopt;
 }
 
 bool formaComposta(int tipo) {
@@ -294,15 +293,16 @@ void CalcSl::calcTorsione_NTC2008(int i) {
     }
 }
 
-void CalcSl::sezioneTorsioneNTC(double& a, double& u, double& t, double& omega, double& um) const {
+// The wall of the whole outline: A and u of the outer contour (a hollow
+// section with its hole), t = A / u, not less than twice the distance c from
+// the outer surface to the axis of the longitudinal bars as placed, not more
+// than the real wall of a hollow section.
+void CalcSl::pareteTorsioneNTC(double c, double& a, double& u, double& t) const {
     const FormaSez& f = *formaSez;
-    const double c = distanzaBarreDalBordo();
-    a = u = omega = um = 0.0;
-    const bool tondo = formaTonda(tipoForma);
-    const double raggio = f.base;
-    if (tondo) {
-        a = pi * raggio * raggio;
-        u = 2.0 * pi * raggio;
+    a = u = 0.0;
+    if (formaTonda(tipoForma)) {
+        a = pi * f.base * f.base;
+        u = 2.0 * pi * f.base;
     } else {
         lineaMediaTorsione(0.0, a, u);
     }
@@ -313,21 +313,43 @@ void CalcSl::sezioneTorsioneNTC(double& a, double& u, double& t, double& omega, 
     else if (tipoForma == TipoForma::RettangolareCava)
         parete = std::min(f.spessore, f.spessore2);
     if (parete > 0.0) t = std::min(t, parete);
-    if (tondo) {
-        const double rm = std::max(raggio - t / 2.0, 0.0);
+}
+
+void CalcSl::sezioneTorsioneNTC(double& a, double& u, double& t, double& omega, double& um) const {
+    const FormaSez& f = *formaSez;
+    const double c = distanzaBarreDalBordo();
+    omega = um = 0.0;
+    pareteTorsioneNTC(c, a, u, t);
+    if (formaTonda(tipoForma)) {
+        const double rm = std::max(f.base - t / 2.0, 0.0);
         omega = pi * rm * rm;
         um = 2.0 * pi * rm;
-    } else if (animaSenzaAli(f, t)) {
+    } else if (const std::optional<SezioneConAli> anima = animaSenzaAli(f, t)) {
         // The web alone, b x h, with its own wall, takes the whole torsion.
-        a = f.base * f.altezza;
-        u = 2.0 * (f.base + f.altezza);
+        const double b = anima->anima, h = anima->altezza;
+        a = b * h;
+        u = 2.0 * (b + h);
         t = std::max(2.0 * c, a / u);
-        const double bm = std::max(f.base - t, 0.0), hm = std::max(f.altezza - t, 0.0);
+        const double bm = std::max(b - t, 0.0), hm = std::max(h - t, 0.0);
         omega = bm * hm;
         um = 2.0 * (bm + hm);
     } else {
         lineaMediaTorsione(t / 2.0, omega, um);
     }
+}
+
+std::optional<SezioneConAli> CalcSl::animaTorsioneNTC() const {
+    if (!codiceNTC(norma) || formaTonda(tipoForma) || formaSez == nullptr) return std::nullopt;
+    double a = 0.0, u = 0.0, t = 0.0;
+    pareteTorsioneNTC(distanzaBarreDalBordo(), a, u, t);
+    return animaSenzaAli(*formaSez, t);
+}
+
+// The bars a torsion check counts are those along the wall it takes.
+std::vector<PuntoSez> CalcSl::contornoTorsione() const {
+    if (const std::optional<SezioneConAli> anima = animaTorsioneNTC())
+        return {anima->rettangoloAnima.begin(), anima->rettangoloAnima.end()};
+    return CalcComm::contornoTorsione();
 }
 
 double CalcSl::cotTaglioETorsione(int i, double cot, double k, double cotA) const {

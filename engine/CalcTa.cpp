@@ -294,6 +294,7 @@ int CalcTa::verifiche(int progettoStaffeRichiesto) {
     r.afTesa = kIniziale;
     r.conArmMinima = 0;
     r.tauTotTT = r.tauMax = r.forzaStaffeMax = r.tauTors = r.tensAccTot = r.nCompMax = 0.0;
+    r.barreTorsione = {};
     r.esitoTensioni = r.esitoCompCentrata = r.esitoArmLong = r.esitoDiamStaffe = 1;
     r.esitoTaglio = r.esitoTorsione = r.esitoArmTorsione = r.esitoTaglioTorsione = 1;
     r.esitoTaglioSenzaArm = r.esitoPassoStaffe = 1;
@@ -315,20 +316,14 @@ int CalcTa::verifiche(int progettoStaffeRichiesto) {
         verificaTaglio(j, kModoSezioneParzializzata);
         if (std::fabs(a.mt) > kAzioneMinima && (elemCostr == 0 || elemCostr == 1)) {
             if (!perimetraleMisurata) {
-                int motivo = 0, lato = 0;
-                progArmLongTor(false, kInterasseTorsione, motivo, lato, areaPerimetrale);
+                areaPerimetrale = areaBarrePerimetrali();
                 perimetraleMisurata = true;
             }
             verificaTorsione(j, areaPerimetrale, sigmaS);
             verificaTaglioTorsione(j);
         }
     }
-    if ((r.combTorsione != 0 || r.combTaglioTorsione != 0) && r.alMin > 0.1) {
-        int motivo = 0, lato = 0;
-        double area = 0.0;
-        if (progArmLongTor(true, kInterasseTorsione, motivo, lato, area) != 0)
-            r.esitoArmTorsione = motivo == 1 ? -4 : motivo == 2 ? -5 : -6;
-    }
+    if ((r.combTorsione != 0 || r.combTaglioTorsione != 0) && r.alMin > kAlMinimoBarre) verificaBarreTorsione();
     const double theta = angoloAsseNeutro(r.combFless, r.coeffPiano[1], r.coeffPiano[0]);
     if (r.combFless != 0) r.hUtile = altezzaUtile(theta);
     verificaTranciamento();
@@ -340,6 +335,20 @@ int CalcTa::verifiche(int progettoStaffeRichiesto) {
     if (r.afTesa == kIniziale) r.afTesa = 0.0;
     if (r.tensMediaMax == -kIniziale) r.tensMediaMax = 0.0;
     return 1;
+}
+
+// How the longitudinal torsion bars stand along the perimeter: their
+// distance along it fails the torsion bars (-5) whatever their stress; a
+// corner without a bar fails them (-6) when nothing else did.
+void CalcTa::verificaBarreTorsione() {
+    RisulSez2& r = *risultati;
+    const BarreTorsione barre = barreTorsione();
+    memorizzaBarreTorsione(barre);
+    if (barre.contate.empty()) return;  // no area: the stress of the bars failed them
+    if (barre.distanzaEccessiva())
+        r.esitoArmTorsione = -5;
+    else if (!barre.verticiSenzaBarra.empty() && r.esitoArmTorsione > -4)
+        r.esitoArmTorsione = -6;
 }
 
 void CalcTa::verificheArmatura() {

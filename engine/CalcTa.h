@@ -23,8 +23,8 @@ class CalcTa : public CalcComm {
     static constexpr int kMaxStrisce = 200;
     static constexpr int kMaxSoluzioniPiano = 1000;
     static constexpr double kTolleranzaPiano = 1e-5;
-    // Largest bar spacing along the perimeter with torsion (cm).
-    static constexpr double kInterasseTorsione = 35.1;
+    // The least longitudinal torsion steel (cm2) from which the bars' arrangement is checked.
+    static constexpr double kAlMinimoBarre = 0.1;
 
     // soll: the run's load set (engine convention, N reversed here);
     CalcTa(const ParametriCalcComm& base, DatiSoll* soll);
@@ -135,6 +135,8 @@ class CalcTa : public CalcComm {
     // The steel checks after the combinations: column steel amount and
     // stirrup diameter, or the minimum tension steel of a beam.
     void verificheArmatura();
+    // How the longitudinal torsion bars stand: their distance and the corners.
+    void verificaBarreTorsione();
     int numeroFerri() const;
     std::span<const PuntoSez> contorno() const;
     std::span<const PuntoSez> barre() const;

@@ -182,8 +182,8 @@ int CalcTa::progettaArmatura() {
                 break;
             }
             if (strategia == kNessuna) {
-                int motivo = 0, latoTors = 0;
-                const int p = progArmLongTor(true, kInterasseTorsione, motivo, latoTors, areaPerimetrale);
+                const BarreTorsione barre = barreTorsione();
+                areaPerimetrale = barre.area;
                 r.esitoTorsione = r.esitoArmTorsione = 1;
                 r.tauTors = r.tensAccTot = 0.0;
                 for (int j = 0; j < soll->numComb; ++j) {
@@ -193,12 +193,12 @@ int CalcTa::progettaArmatura() {
                 }
                 if ((r.combTaglioTorsione != 0 || r.combTorsione != 0) && r.alMin > kAlMinimo) {
                     int latoAggiunta = 0;
-                    if (p != 0 && motivo == 2)
-                        latoAggiunta = p;
-                    else if (p == 1 && motivo == 3)
+                    if (*numFerri <= 0)
                         latoAggiunta = 1;
-                    else if (p == 0 && r.esitoArmTorsione == -4)
-                        latoAggiunta = latoTors;
+                    else if (!barre.contate.empty() && barre.distanzaEccessiva())
+                        latoAggiunta = latoSezioneDiTorsione(barre.latoDistanza);
+                    else if (r.esitoArmTorsione == -4)
+                        latoAggiunta = latoSezioneDiTorsione(barre.latoDistanzaUltimo);
                     if (latoAggiunta != 0) {
                         const int b = aggiungiFerriLato(latoAggiunta, true, true, 1.0f);
                         if (b <= 0) {

@@ -22,8 +22,10 @@ namespace {
 
 constexpr std::int32_t kMarca = 0x31504D49;  // "IMP1"
 // Version 1 has no rule of the bars (read as the bars drawn); versions 1
-// and 2 have no terms of shear and torsion together (read as none).
-constexpr std::int32_t kVersione = 3;
+// and 2 have no terms of shear and torsion together (read as none);
+// versions 1 to 3 have no arrangement of the torsion bars (read as not
+// checked).
+constexpr std::int32_t kVersione = 4;
 
 const char* const kRisultati = "risult.ris";
 const char* const kVettori = "VettRisult.ris";
@@ -53,6 +55,28 @@ bool leggiTaglioETorsione(FileBinario& f, RisulSez2::TaglioETorsione& t) {
         if (!f.leggiFloat64(*x) || !std::isfinite(*x)) return false;
     return std::isfinite(t.cotInterazione) && t.comb >= 0 && t.comb <= RisulSez2::kMaxCombinazioni &&
            t.bracci >= 0 && t.bracci <= RisulSez2::kMaxBracci;
+}
+
+// The arrangement of the torsion bars; false when it is not such values.
+bool leggiBarreTorsione(FileBinario& f, RisulSez2::DisposizioneBarreTorsione& b) {
+    if (!f.leggiInt32(b.barra1) || !f.leggiInt32(b.barra2) || !f.leggiFloat64(b.distanza) ||
+        !f.leggiFloat64(b.limite) || !f.leggiInt32(b.verticiSenzaBarra) || !f.leggiFloat64(b.xVertice) ||
+        !f.leggiFloat64(b.yVertice))
+        return false;
+    const auto barra = [](std::int32_t n) { return n >= 0 && n <= RisulSez2::kMaxBarre; };
+    return barra(b.barra1) && barra(b.barra2) && b.verticiSenzaBarra >= 0 &&
+           b.verticiSenzaBarra <= RisulSez2::kMaxVertici && std::isfinite(b.distanza) &&
+           std::isfinite(b.limite) && std::isfinite(b.xVertice) && std::isfinite(b.yVertice);
+}
+
+void scriviBarreTorsione(FileBinario& f, const RisulSez2::DisposizioneBarreTorsione& b) {
+    f.scriviInt32(b.barra1);
+    f.scriviInt32(b.barra2);
+    f.scriviFloat64(b.distanza);
+    f.scriviFloat64(b.limite);
+    f.scriviInt32(b.verticiSenzaBarra);
+    f.scriviFloat64(b.xVertice);
+    f.scriviFloat64(b.yVertice);
 }
 
 // The largest results file of that name the layout allows.
@@ -195,6 +219,7 @@ bool ImprontaRisultati::leggi(const std::string& cartella, bool segnala, bool* d
             v.scelta.regolaBarre = regola;
         }
         if (versione >= 3 && !leggiTaglioETorsione(f, v.scelta.taglioETorsione)) return false;
+        if (versione >= 4 && !leggiBarreTorsione(f, v.scelta.barreTorsione)) return false;
     }
     // Bytes after the entries: not a record the program wrote.
     if (!f.allaFine()) return false;
@@ -226,6 +251,7 @@ bool ImprontaRisultati::scrivi(const std::string& cartella) const {
         f.scriviInt32(tt.comb);
         f.scriviInt32(tt.bracci);
         for (double x : {tt.vEd, tt.d, tt.cot, tt.taglio, tt.atS}) f.scriviFloat64(x);
+        scriviBarreTorsione(f, v.scelta.barreTorsione);
     }
     return f.chiudi();
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/BarreTorsione.h"
 #include "foundations/BaseFile.h"
 
 // The results of one calculation: the method, the outcome of every check, the
@@ -155,6 +156,21 @@ public:
         bool operator==(const TaglioETorsione&) const = default;
     };
     TaglioETorsione taglioETorsione;
+    // How the longitudinal torsion bars stand along the perimeter of the
+    // part that carries the torsion, kept beside the results file, not in
+    // it: the two bars (1-based; the same one when it is alone) farthest
+    // apart along the line of the bars and that distance (cm), the largest
+    // distance allowed (cm; 0 when the check was not made), and the corners
+    // of that part without a bar with the first of them (cm).
+    struct DisposizioneBarreTorsione {
+        std::int32_t barra1 = 0, barra2 = 0;
+        double distanza = 0, limite = 0;
+        std::int32_t verticiSenzaBarra = 0;
+        double xVertice = 0, yVertice = 0;
+        bool distanzaEccessiva() const { return limite > 0 && distanza > limite + kTolleranzaInterasseTorsione; }
+        bool operator==(const DisposizioneBarreTorsione&) const = default;
+    };
+    DisposizioneBarreTorsione barreTorsione;
 
     // --- the results file, in file order ---
     // calculation method of the stored results: 0 allowable stresses, 1 limit states
@@ -176,7 +192,8 @@ public:
     // combinations after it were not verified
     std::int32_t esitoCombinazioni = 0;
     std::int32_t esitoInterasse = 0;  // outcome of the column bar spacing check (1 satisfied)
-    // outcome of the longitudinal torsion steel (-4 adopted area insufficient, -5 bar spacing too large)
+    // outcome of the longitudinal torsion steel (-4 adopted area insufficient, -5 bar spacing too large,
+    // -6 a corner without a bar)
     std::int32_t esitoArmTorsione = 0;
     std::int32_t esitoTaglioTorsione = 0;  // outcome of the shear-torsion interaction (-3 failed)
     std::int32_t esitoDuttilita = 0;  // outcome of the ductility check x/d (> 0 satisfied)

@@ -192,6 +192,18 @@ class OutSezRtfS : public OutputBase {
     // and torsion together beyond the allowable one) while their perimeter
     // area is the one the torsion needs, not by a want of area.
     bool barreTorsioneOltreAmmissibile() const;
+    // How the longitudinal torsion bars stand along the perimeter, in words,
+    // as the run stored it: the two bars farther apart than the code allows,
+    // with their distance and the limit; the corners without a bar. Empty
+    // when the check holds or was not made (results that did not keep it).
+    std::string testoDistanzaBarreTorsione() const;
+    std::string testoVerticiSenzaBarra() const;
+    // The same failures in short, "; barre longitudinali: ...", for the
+    // verdict of the torsion block (the stored outcome alone for results
+    // that did not keep the details); empty when none.
+    std::string difettiBarreTorsione() const;
+    // The torsion bars fall short of the area the torsion asks.
+    bool areaBarreTorsioneScarsa() const;
 
   protected:
     // The per-combination vectors of "VettRisult.ris" were read for this report.

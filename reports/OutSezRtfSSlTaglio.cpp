@@ -21,6 +21,7 @@
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "model/SezioneConAli.h"
 #include "model/GeometriaContorno.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
@@ -546,13 +547,14 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
     // The combination that governs the torsion and its utilisation, TEd / TRcd.
     if (r.tRcd > 0)
         f.scrivi(0, "  governa la torsione con TEd/TRcd= %.3f", r.tSd / r.tRcd);
-    // A tee or an I whose flange holds no wall: the check took the web alone.
-    if (formaSez && (formaSez->tipoForma == TipoForma::SezT || formaSez->tipoForma == TipoForma::SezI) &&
-        std::fabs(r.areaSezTors - formaSez->base * formaSez->altezza) < kAreaUguale &&
+    // A tee or an I whose flange holds no wall: the check took the web alone,
+    // and its bars.
+    if (const std::optional<SezioneConAli> anima = formaSez ? sezioneConAli(*formaSez) : std::nullopt;
+        anima && std::fabs(r.areaSezTors - anima->anima * anima->altezza) < kAreaUguale &&
         r.areaCls > r.areaSezTors + kAreaUguale)
         f.scrivi(1, "Sezione divisa in rettangoli: le ali, pi\xF9 sottili di 1.5\x95t, non sono pareti; la torsione "
-                    "\xE8 affidata all'anima %.2f x %.2f cm",
-                 formaSez->base, formaSez->altezza);
+                    "\xE8 affidata all'anima %.2f x %.2f cm e alle barre lungo il suo contorno",
+                 anima->anima, anima->altezza);
     if (r.esitoTorsione == kEsitoNonAdatta && r.tSd > r.tRcd45) {
         f.scrivi(1, "TRcd=2\x95" "A\x95t\x95" "0.5\x95" "fcd\x95" "cot(45)/(1+ cot(45)\xB2)=%.2f %scm", forzaUtenteBase(r.tRcd45), umForzaBase);
         f.scrivi(1, "con: A=%.2f cm\xB2; t=%.4f cm; cot(45)=1.", r.areaTors, r.tTors);
@@ -601,20 +603,25 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
     // adds the shear, fails too. The bars fall short exactly when their area
     // is below AL minimum, the comparison of the calculation's check
     // (esitoArmTorsione), so the line and the stored verdict agree.
+    // The bars' arrangement along the perimeter (their distance, a bar at each
+    // corner) belongs to the same verdict, as it does to the stored outcome.
     const bool staffeScarse = r.tSd > tRsd * (1 + 1e-9);
     const bool barreScarse = r.alPerimetrale < r.alMin;
-    if (!staffeScarse && !barreScarse) {
+    const std::string disposizione = difettiBarreTorsione();
+    if (!staffeScarse && !barreScarse && disposizione.empty()) {
         f.scrivi(1, "Verifica: TEd < min(TRcd, TRsd, TRld)     VERIFICA POSITIVA");
         return 1;
     }
     tutteVerificate = 0;
     f.testoRosso();
     if (staffeScarse && barreScarse)
-        f.scrivi(1, "Verifica: TEd > min(TRsd, TRld);   %.2f > min(%.2f, %.2f) %scm    =>  ", tEd,
-                 forzaUtenteBase(tRsd), forzaUtenteBase(tRld), umForzaBase);
+        f.scrivi(1, "Verifica: TEd > min(TRsd, TRld);   %.2f > min(%.2f, %.2f) %scm%s    =>  ", tEd,
+                 forzaUtenteBase(tRsd), forzaUtenteBase(tRld), umForzaBase, disposizione.c_str());
+    else if (staffeScarse || barreScarse)
+        f.scrivi(1, "Verifica: TEd > %s;   %.2f > %.2f %scm%s    =>  ", staffeScarse ? "TRsd" : "TRld", tEd,
+                 forzaUtenteBase(staffeScarse ? tRsd : tRld), umForzaBase, disposizione.c_str());
     else
-        f.scrivi(1, "Verifica: TEd > %s;   %.2f > %.2f %scm    =>  ", staffeScarse ? "TRsd" : "TRld", tEd,
-                 forzaUtenteBase(staffeScarse ? tRsd : tRld), umForzaBase);
+        f.scrivi(1, "Verifica: TEd < min(TRcd, TRsd, TRld)%s    =>  ", disposizione.c_str());
     f.scrivi(0, "%s", msg(kMsgNegativa).c_str());
     f.testoNormale();
     return 1;

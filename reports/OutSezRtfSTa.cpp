@@ -43,6 +43,7 @@ constexpr int kTaglioNonAdatta = -2;
 constexpr int kTorsioneNonAdatta = -2;
 constexpr int kArmTorsInsufficiente = -4;
 constexpr int kArmTorsInterasse = -5;
+constexpr int kArmTorsVertici = -6;
 constexpr double kAfComprAssente = -1e6;
 constexpr double kQuotaMaxArm = 0.04;
 constexpr double kAstMinima = 0.0001;
@@ -352,12 +353,16 @@ void ScrittoreTa::armTorsione() {
         f.scrivi(1, "Area adottata insufficiente ");
         marcaNegativa(f, 0);
     }
-    if (r.esitoArmTorsione == kArmTorsInterasse) {
-        f.scrivi(1, "Distanza tra le barre eccessiva (> 35 cm) ");
+    // Each failure of the bars' arrangement names what failed (results that
+    // did not keep it, the outcome alone).
+    const std::string distanza = o.testoDistanzaBarreTorsione();
+    if (!distanza.empty() || r.esitoArmTorsione == kArmTorsInterasse) {
+        f.scrivi(1, "%s ", distanza.empty() ? "Distanza tra le barre eccessiva (> 35 cm)" : distanza.c_str());
         marcaNegativa(f, 0);
     }
-    if (o.formaSez && numFerri() < o.formaSez->numLati) {
-        f.scrivi(1, "E' necessaria almeno una barra per vertice ");
+    const std::string vertici = o.testoVerticiSenzaBarra();
+    if (!vertici.empty() || r.esitoArmTorsione == kArmTorsVertici) {
+        f.scrivi(1, "%s ", vertici.empty() ? "E' necessaria almeno una barra per vertice" : vertici.c_str());
         marcaNegativa(f, 0);
     }
 }

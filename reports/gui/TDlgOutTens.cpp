@@ -398,8 +398,9 @@ void TDlgOutTens::verificheTa() {
     // Torsion bars of enough area failed by their stress: the torsion check failed, not their area.
     riga(o.barreTorsioneOltreAmmissibile(), 21143, kRosso);
     riga(r.esitoArmTorsione == -4 && !o.barreTorsioneOltreAmmissibile(), 21182, kRosso);
-    riga(r.esitoArmTorsione == -5, 21183, kRosso);
-    riga(r.esitoArmTorsione == -6, 21184, kRosso);
+    // Each failure of the bars' arrangement the run found, whichever outcome it stored first.
+    riga(r.esitoArmTorsione == -5 || o.scelta.barreTorsione.distanzaEccessiva(), 21183, kRosso);
+    riga(r.esitoArmTorsione == -6 || o.scelta.barreTorsione.verticiSenzaBarra > 0, 21184, kRosso);
 
     spazio();
     riga(o.nessunaVerificata == 0, 21154, kVerde);

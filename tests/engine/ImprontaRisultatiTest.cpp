@@ -55,6 +55,7 @@ TEST_F(Impronta, ResultsBelongToTheDataTheyWereRegisteredWith) {
     scelta.torsioneTrascurata = {2, 30000.0, 150000.0, 25.0};
     scelta.regolaBarre = SceltaCalcolo::kProgettoTuttiILati;
     scelta.taglioETorsione = {2.2154, 1, 2, 10193.7, 26.0, 2.5, 4.37, 0.511};
+    scelta.barreTorsione = {5, 6, 62.0, 35.0, 1, 12.5, -15.0};
     ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris"}, scelta));
     SceltaCalcolo letta;
     ASSERT_TRUE(presenti(&letta));
@@ -187,29 +188,44 @@ TEST_F(Impronta, ResultsFileOrRecordThatDoNotMatchAreAbsent) {
 }
 
 // A record written before the terms of shear and torsion together were kept
-// (version 2, its entries 56 bytes shorter) still ties its results, with no
-// terms; a record whose terms are not such values ties nothing.
+// (version 2, its entries 56 bytes shorter, and without the arrangement of
+// the torsion bars, 44 bytes more) still ties its results, with no terms; so
+// does one written before the arrangement was kept (version 3), without it;
+// a record whose terms are not such values ties nothing.
 TEST_F(Impronta, AnOlderRecordTiesItsResultsWithoutTheShearAndTorsionTerms) {
     SceltaCalcolo scelta;
     scelta.progettoStaffe = 0;
     scelta.regolaBarre = SceltaCalcolo::kProgettoLati;
     scelta.taglioETorsione = {2.2154, 1, 2, 10193.7, 26.0, 2.5, 4.37, 0.511};
+    scelta.barreTorsione = {5, 6, 62.0, 35.0, 1, 12.5, -15.0};
     ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris"}, scelta));
     const std::string record = w.cartellaLavoro + ImprontaRisultati::kNomeFile;
     const auto byte = leggiByteFile(record);
     constexpr std::size_t kTermini = 8 + 2 * 4 + 5 * 8;
-    ASSERT_GT(byte.size(), kTermini);
-    auto versione2 = std::vector<unsigned char>(byte.begin(), byte.end() - kTermini);
+    constexpr std::size_t kBarre = 3 * 4 + 4 * 8;
+    ASSERT_GT(byte.size(), kTermini + kBarre);
+    auto versione3 = std::vector<unsigned char>(byte.begin(), byte.end() - kBarre);
+    versione3[4] = 3;
+    scriviByteFile(record, versione3);
+    SceltaCalcolo letta;
+    ASSERT_TRUE(presenti(&letta));
+    EXPECT_EQ(letta.taglioETorsione, scelta.taglioETorsione);
+    EXPECT_EQ(letta.barreTorsione, RisulSez2::DisposizioneBarreTorsione{});
+    auto versione2 = std::vector<unsigned char>(byte.begin(), byte.end() - kTermini - kBarre);
     versione2[4] = 2;
     scriviByteFile(record, versione2);
-    SceltaCalcolo letta;
     ASSERT_TRUE(presenti(&letta));
     EXPECT_EQ(letta.progettoStaffe, 0);
     EXPECT_EQ(letta.regolaBarre, SceltaCalcolo::kProgettoLati);
     EXPECT_EQ(letta.taglioETorsione, RisulSez2::TaglioETorsione{});
     // Legs no section has: not a record this program wrote.
     auto guasto = byte;
-    guasto[guasto.size() - 5 * 8 - 4 + 3] = 0x7F;
+    guasto[guasto.size() - kBarre - 5 * 8 - 4 + 3] = 0x7F;
+    scriviByteFile(record, guasto);
+    EXPECT_FALSE(presenti());
+    // Nor a bar number beyond any list.
+    guasto = byte;
+    guasto[guasto.size() - kBarre + 3] = 0x7F;
     scriviByteFile(record, guasto);
     EXPECT_FALSE(presenti());
 }

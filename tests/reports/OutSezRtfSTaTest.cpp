@@ -301,9 +301,10 @@ TEST_F(OutSezRtfSTaTest, TorsionFailuresLeaveOutWhatBuildsOnThem) {
         int barre;
         const char* riga;
     };
+    // Results that kept no arrangement of the bars: the stored outcome.
     for (const Caso c : {Caso{-4, 4, "Area adottata insufficiente "},
                          Caso{-5, 4, "Distanza tra le barre eccessiva (> 35 cm) "},
-                         Caso{1, 3, "E' necessaria almeno una barra per vertice "}}) {
+                         Caso{-6, 3, "E' necessaria almeno una barra per vertice "}}) {
         doc.pulisci();
         q.ferri->numFerri = c.barre;
         RisulSez2 r = base;

@@ -24,6 +24,7 @@
 #include "model/Ferri.h"
 #include "model/DatiOpzioni.h"
 #include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
 #include "platform/ArchivioZip.h"
 #include "reports/OutSezRtfS.h"
 #include "reports/gui/TDlgOutTens.h"
@@ -1190,4 +1191,72 @@ TEST_F(StradaRisultati, TorsionBarsOverstressedAreOneVerdictInWindowAndReport) {
     EXPECT_EQ(rtf.find("Area adottata insufficiente"), std::string::npos);
     EXPECT_NE(rtf.find("tensione nelle barre superiore a"), std::string::npos);
     EXPECT_NE(rtf.find("LE VERIFICHE NON SONO TUTTE POSITIVE"), std::string::npos);
+}
+
+// How the longitudinal torsion bars stand along the perimeter is one verdict
+// in the results file, the report and the results window, in limit states
+// (NTC 2018) and in allowable stresses, each job saved, opened again and
+// verified from the menu:
+//  - a 25 x 30 beam with bars of 20 mm at three corners only (4 cm inside
+//    the faces) under Mt = 3 kN m: the corner (12.5; -15) holds no bar. The
+//    report's line "E' necessaria almeno una barra per vertice" was stored
+//    nowhere: the banner said positive and the window showed the torsion
+//    green;
+//  - a 30 x 70 beam with three bars of 20 mm at the top and three at the
+//    bottom under Mt = 15 kN m: bars 6 (11; 31) and 3 (11; -31) stand 62 cm
+//    apart along the right side, more than 35 cm.
+TEST_F(StradaRisultati, TheTorsionBarsArrangementIsOneVerdictInWindowAndReport) {
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    const double kn = 1000.0 * kKgPerN;  // kN -> kg
+    struct Caso {
+        const char* nome;
+        double b, h;
+        std::vector<PuntoSez> barre;
+        double mt;  // kN m
+        int esito;
+        const char *riga, *rigaTa;
+    };
+    const std::vector<Caso> casi{
+        {"a corner without a bar", 25, 30, {{-8.5, -11}, {-8.5, 11}, {8.5, 11}}, 3, -6,
+         "E' necessaria almeno una barra per vertice: nessuna barra al vertice (12.50; -15.00) cm",
+         "Tor: barre nei vertici"},
+        {"bars too far apart", 30, 70, {{-11, -31}, {0, -31}, {11, -31}, {-11, 31}, {0, 31}, {11, 31}}, 15, -5,
+         "Distanza tra le barre eccessiva: barre n. 6 e n. 3 distanti 62.00 cm > 35.00 cm",
+         "Tor: dist. barre > 35 cm"},
+    };
+    for (const Caso& c : casi)
+        for (int metodo : {1, 0}) {
+            SCOPED_TRACE(std::string(c.nome) + (metodo == 1 ? ", limit states" : ", allowable stresses"));
+            const std::string lavoro = t.file("Trave.qvo");
+            w.percorsoSalva = lavoro;
+            FormaSez& f = *w.formaSez;
+            f.base = c.b;
+            f.altezza = c.h;
+            generaRettangolo(f);
+            w.ferri->numFerri = static_cast<int>(c.barre.size());
+            w.ferri->posizioni = c.barre;
+            w.ferri->aree.assign(c.barre.size(), std::numbers::pi);  // 20 mm
+            DatiSoll& s = *w.sollSlu;
+            s.n[0] = s.mx[0] = s.ty[0] = 0;
+            s.mt[0] = c.mt * kn;  // kg*m
+            metodoCalcolo = metodo;
+            Finestra letta;
+            ASSERT_NO_FATAL_FAILURE(
+                calcolaDalMenu(w, r, lavoro, metodo == 1 ? "MnCalcVerTuttoSl" : "MnCalcVerTuttoTa", letta));
+            RisulSez2 ris;
+            ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+            ASSERT_EQ(ris.metodo, metodo);
+            ASSERT_EQ(ris.combTorsione, 1);
+            EXPECT_EQ(ris.esitoArmTorsione, c.esito);
+            const std::string rtf = testoDi(relazioneLetta(w.cartellaLavoro + "Relaz.rtf"));
+            EXPECT_NE(rtf.find(c.riga), std::string::npos) << rtf;
+            EXPECT_EQ(rtf.find("LE VERIFICHE ESEGUITE SONO POSITIVE"), std::string::npos) << rtf;
+            EXPECT_TRUE(ha(letta, "VERIFICHE NEGATIVE:", rosso));
+            if (metodo == 1) {
+                EXPECT_TRUE(ha(letta, "Torsione", rosso));
+            } else {
+                EXPECT_TRUE(ha(letta, c.rigaTa, rosso));
+            }
+            EXPECT_FALSE(ha(letta, "Torsione", verde));
+        }
 }
