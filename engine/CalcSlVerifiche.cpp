@@ -440,8 +440,9 @@ int CalcSl::dopoCombinazioni(std::uint8_t inProgettoRichiesto) {
     // The longitudinal torsion steel there is, which the report's TRld takes:
     // its check is that TRld reaches TEd, so it is made whenever the report
     // prints it (a verification whatever its bending; a design once it
-    // resists, as for the stirrups).
-    if (r.combTorsione != 0 || r.combTaglioTorsione != 0) {
+    // resists, as for the stirrups). A torsion neglected for the steel (met
+    // only by the struts, with the shear) asks for no torsion bars.
+    if (r.combTorsione != 0) {
         r.alPerimetrale = areaBarrePerimetrali();
         if (r.fattSicurezza >= 1.0 || !progetto) {
             if (r.alMin > kMinimaArmaturaTorsione && verifArmLongTorsione(r.alMin, motivo) != 0)

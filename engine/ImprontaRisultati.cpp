@@ -22,8 +22,10 @@ namespace {
 
 constexpr std::int32_t kMarca = 0x31504D49;  // "IMP1"
 // Version 1 has no rule of the bars (read as the bars drawn); versions 1
-// and 2 have no terms of shear and torsion together (read as none).
-constexpr std::int32_t kVersione = 3;
+// and 2 have no terms of shear and torsion together (read as none);
+// versions 1 to 3 have no least depth of the shear checks (read as none:
+// the report then gives the governing check's).
+constexpr std::int32_t kVersione = 4;
 
 const char* const kRisultati = "risult.ris";
 const char* const kVettori = "VettRisult.ris";
@@ -53,6 +55,12 @@ bool leggiTaglioETorsione(FileBinario& f, RisulSez2::TaglioETorsione& t) {
         if (!f.leggiFloat64(*x) || !std::isfinite(*x)) return false;
     return std::isfinite(t.cotInterazione) && t.comb >= 0 && t.comb <= RisulSez2::kMaxCombinazioni &&
            t.bracci >= 0 && t.bracci <= RisulSez2::kMaxBracci;
+}
+
+// The least depth of the shear checks; false when it is not such a value.
+bool leggiAltezzaPasso(FileBinario& f, RisulSez2::AltezzaPasso& a) {
+    return f.leggiFloat64(a.d) && f.leggiInt32(a.comb) && std::isfinite(a.d) && a.d >= 0.0 && a.comb >= 0 &&
+           a.comb <= RisulSez2::kMaxCombinazioni;
 }
 
 // The largest results file of that name the layout allows.
@@ -195,6 +203,7 @@ bool ImprontaRisultati::leggi(const std::string& cartella, bool segnala, bool* d
             v.scelta.regolaBarre = regola;
         }
         if (versione >= 3 && !leggiTaglioETorsione(f, v.scelta.taglioETorsione)) return false;
+        if (versione >= 4 && !leggiAltezzaPasso(f, v.scelta.altezzaPasso)) return false;
     }
     // Bytes after the entries: not a record the program wrote.
     if (!f.allaFine()) return false;
@@ -226,6 +235,8 @@ bool ImprontaRisultati::scrivi(const std::string& cartella) const {
         f.scriviInt32(tt.comb);
         f.scriviInt32(tt.bracci);
         for (double x : {tt.vEd, tt.d, tt.cot, tt.taglio, tt.atS}) f.scriviFloat64(x);
+        f.scriviFloat64(v.scelta.altezzaPasso.d);
+        f.scriviInt32(v.scelta.altezzaPasso.comb);
     }
     return f.chiudi();
 }

@@ -67,6 +67,7 @@ void RisulSez2::reimposta() {
     torsioneConsiderata = 0;
     torsioneTrascurata = {};
     taglioETorsione = {};
+    altezzaPasso = {};
     // The governing shear, torsion and stirrup values of an earlier verification.
     combTaglio = combStaffe = combTorsione = combTaglioTorsione = combStaffeTaglioTorsione = nBracci = 0;
     asTaglioTorsione = asTorsione = alMin = 0;

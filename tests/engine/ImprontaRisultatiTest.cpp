@@ -186,32 +186,50 @@ TEST_F(Impronta, ResultsFileOrRecordThatDoNotMatchAreAbsent) {
     }
 }
 
-// A record written before the terms of shear and torsion together were kept
-// (version 2, its entries 56 bytes shorter) still ties its results, with no
-// terms; a record whose terms are not such values ties nothing.
-TEST_F(Impronta, AnOlderRecordTiesItsResultsWithoutTheShearAndTorsionTerms) {
+// Records written before the terms of shear and torsion together were kept
+// (version 2, its entries 56 + 12 bytes shorter) or before the least depth of
+// the shear checks was (version 3, 12 bytes shorter) still tie their results,
+// without what they did not keep; a record whose values are not such values
+// ties nothing.
+TEST_F(Impronta, AnOlderRecordTiesItsResultsWithoutWhatItDidNotKeep) {
     SceltaCalcolo scelta;
     scelta.progettoStaffe = 0;
     scelta.regolaBarre = SceltaCalcolo::kProgettoLati;
     scelta.taglioETorsione = {2.2154, 1, 2, 10193.7, 26.0, 2.5, 4.37, 0.511};
+    scelta.altezzaPasso = {26.0, 2};
     ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris"}, scelta));
     const std::string record = w.cartellaLavoro + ImprontaRisultati::kNomeFile;
     const auto byte = leggiByteFile(record);
-    constexpr std::size_t kTermini = 8 + 2 * 4 + 5 * 8;
-    ASSERT_GT(byte.size(), kTermini);
-    auto versione2 = std::vector<unsigned char>(byte.begin(), byte.end() - kTermini);
-    versione2[4] = 2;
-    scriviByteFile(record, versione2);
+    constexpr std::size_t kTermini = 8 + 2 * 4 + 5 * 8, kAltezza = 8 + 4;
+    ASSERT_GT(byte.size(), kTermini + kAltezza);
     SceltaCalcolo letta;
     ASSERT_TRUE(presenti(&letta));
-    EXPECT_EQ(letta.progettoStaffe, 0);
-    EXPECT_EQ(letta.regolaBarre, SceltaCalcolo::kProgettoLati);
-    EXPECT_EQ(letta.taglioETorsione, RisulSez2::TaglioETorsione{});
-    // Legs no section has: not a record this program wrote.
-    auto guasto = byte;
-    guasto[guasto.size() - 5 * 8 - 4 + 3] = 0x7F;
-    scriviByteFile(record, guasto);
-    EXPECT_FALSE(presenti());
+    EXPECT_EQ(letta, scelta);
+    struct Caso {
+        unsigned char versione;
+        std::size_t tolti;
+        bool termini;
+    };
+    for (const Caso& c : {Caso{2, kTermini + kAltezza, false}, Caso{3, kAltezza, true}}) {
+        SCOPED_TRACE(int(c.versione));
+        auto vecchio = std::vector<unsigned char>(byte.begin(), byte.end() - static_cast<std::ptrdiff_t>(c.tolti));
+        vecchio[4] = c.versione;
+        scriviByteFile(record, vecchio);
+        letta = {};
+        ASSERT_TRUE(presenti(&letta));
+        EXPECT_EQ(letta.progettoStaffe, 0);
+        EXPECT_EQ(letta.regolaBarre, SceltaCalcolo::kProgettoLati);
+        EXPECT_EQ(letta.taglioETorsione, c.termini ? scelta.taglioETorsione : RisulSez2::TaglioETorsione{});
+        EXPECT_EQ(letta.altezzaPasso, RisulSez2::AltezzaPasso{});
+    }
+    // Legs no section has, a depth combination beyond any load set: not a
+    // record this program wrote.
+    for (const std::size_t dove : {kAltezza + 5 * 8 + 4 - 3, std::size_t{1}}) {
+        auto guasto = byte;
+        guasto[guasto.size() - dove] = 0x7F;
+        scriviByteFile(record, guasto);
+        EXPECT_FALSE(presenti()) << dove;
+    }
 }
 
 TEST_F(Impronta, ArchivesLeaveOutResultsThatDoNotBelongToTheSavedData) {

@@ -24,6 +24,7 @@
 #include "model/Ferri.h"
 #include "model/DatiOpzioni.h"
 #include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
 #include "platform/ArchivioZip.h"
 #include "reports/OutSezRtfS.h"
 #include "reports/gui/TDlgOutTens.h"
@@ -1190,4 +1191,69 @@ TEST_F(StradaRisultati, TorsionBarsOverstressedAreOneVerdictInWindowAndReport) {
     EXPECT_EQ(rtf.find("Area adottata insufficiente"), std::string::npos);
     EXPECT_NE(rtf.find("tensione nelle barre superiore a"), std::string::npos);
     EXPECT_NE(rtf.find("LE VERIFICHE NON SONO TUTTE POSITIVE"), std::string::npos);
+}
+
+// A torsion below the material's share of TRcd spares its own steel, not its
+// struts (NTC 2018 4.1.2.3.7): the hollow box 60 x 100 with 15 cm walls,
+// bars 4 cm inside the faces (ten of 20 mm along the top and the bottom, six
+// of 16 mm along the sides), stirrups of 10 mm at 10 cm, under N = 4000 kN,
+// Mx = 300 kN m, Ty = 600 kN and Mt = 60 kN m, saved, opened again and
+// verified from the menu. By hand (C25/30, fcd = 14.11 MPa): sigma cp =
+// 10.256 MPa, alpha c = 2.5 (1 - 0.7269) = 0.6828; K = 0.9 x 960 x 300 x
+// 0.6828 x 7.055 = 1248.6 kN; the shear alone holds at cot theta = 1.3278
+// (VRcd = 600 kN); TRcd = 3825 x 15 x 1.411 x 1.3278 / 2.7631 = 389.0 kN m,
+// 20 % of it 77.8 > 60: no torsion steel; 60 / 389.0 + 600 / 600 = 1.1542 > 1
+// (1.109 at cot theta = 1). The window showed "SLU Taglio" and nothing of
+// the interaction, the report called the section verified; now the window
+// shows the interaction in red, as the results file and the report do.
+TEST_F(StradaRisultati, ANeglectedTorsionOnFailingStrutsIsOneVerdictInWindowAndReport) {
+    const double kn = 1000.0 * kKgPerN;  // kN -> kg
+    const std::string lavoro = t.file("Scatolare.qvo");
+    w.percorsoSalva = lavoro;
+    w.datiOpzioni->norma = kNormaNTC2018;
+    FormaSez& f = *w.formaSez;
+    f.tipoForma = TipoForma::RettangolareCava;
+    f.base = 60;
+    f.altezza = 100;
+    f.spessore = f.spessore2 = 15;
+    generaRettangoloCavo(f);
+    Ferri& b = *w.ferri;
+    b.numFerri = 0;
+    b.posizioni.clear();
+    b.aree.clear();
+    const auto barra = [&b](double x, double y, double diametro) {
+        b.posizioni.push_back({x, y});
+        b.aree.push_back(std::numbers::pi * diametro * diametro / 400.0);
+        ++b.numFerri;
+    };
+    for (double x : {-26.0, -13.0, 0.0, 13.0, 26.0})
+        for (double y : {-46.0, 46.0}) barra(x, y, 20);
+    for (double x : {-26.0, 26.0})
+        for (double y : {-23.0, 0.0, 23.0}) barra(x, y, 16);
+    w.datiArma->diamStaffe = 10;
+    w.datiArma->passoStaffe = 10.0;
+    DatiSoll& s = *w.sollSlu;
+    s.n[0] = 4000 * kn;
+    s.mx[0] = 300 * kn;  // kg*m
+    s.ty[0] = 600 * kn;
+    s.mt[0] = 60 * kn;  // kg*m
+    Finestra letta;
+    ASSERT_NO_FATAL_FAILURE(calcolaDalMenu(w, r, lavoro, "MnCalcVerTuttoSl", letta));
+    RisulSez2 ris;
+    ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_EQ(ris.esitoTaglio, 1);
+    EXPECT_EQ(ris.combTorsione, 0);
+    ASSERT_EQ(ris.combTaglioTorsione, 1);
+    EXPECT_NEAR(ris.rappTaglioTors, 1.1542, 5e-5);
+    EXPECT_EQ(ris.esitoTaglioTorsione, -3);
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    EXPECT_TRUE(ha(letta, "SLU Taglio+Tors", rosso));
+    EXPECT_FALSE(ha(letta, "SLU Taglio+Tors", verde));
+    EXPECT_TRUE(ha(letta, "SLU Taglio", verde));
+    EXPECT_TRUE(ha(letta, "VERIFICHE NEGATIVE:", rosso));
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rtf.find(formattaC("TEd/TRcd + VEd/VRcd  = %.4f  > 1", ris.rappTaglioTors)), std::string::npos);
+    EXPECT_NE(rtf.find("torsione trascurata per le armature, non per le bielle compresse"), std::string::npos);
+    EXPECT_NE(rtf.find("ALCUNE VERIFICHE SONO NEGATIVE"), std::string::npos);
+    EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
 }
