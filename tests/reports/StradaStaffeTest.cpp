@@ -1826,7 +1826,8 @@ ScatolaNtc scatolaNtc(const Materiale& m) {
 //    60); 60 / 322.6 + 1200 / 1344.6 = 1.0784 > 1.
 // The run checked the shear alone and called the section verified; now the
 // interaction fails, in the results file, the report's block and its
-// closing banner, and a design of the stirrups designs none.
+// closing banner; a design of the stirrups designs none, and a design of the
+// bars says the section must be resized.
 TEST_F(StradaStaffe, ANeglectedTorsionMeetsTheShearOnTheStruts) {
     const ImpostaUnita si{kUnitaSI};
     const double kg = 1000.0 * kKgPerN;  // kN -> kg
@@ -1886,6 +1887,15 @@ TEST_F(StradaStaffe, ANeglectedTorsionMeetsTheShearOnTheStruts) {
             EXPECT_FALSE(contiene("VERIFICHE TUTTE POSITIVE"));
         }
     }
+    // A design of the bars meets the same struts: no bars repair them, and
+    // it says the section must be resized (box 20127).
+    norma = kNormaNTC2018;
+    preparaForma(scatolare, 1, barreScatolare(), {{4000 * kg, 300 * kg, 0, 0, 600 * kg, 60 * kg}});
+    calcola(1, 0);
+    EXPECT_TRUE(r.mostrata(20127));
+    EXPECT_EQ(ris.combTorsione, 0);
+    EXPECT_EQ(ris.esitoTaglioTorsione, -3);
+    EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
 }
 
 // The inclination shared with a neglected torsion is the largest at which
@@ -1992,7 +2002,8 @@ TEST_F(StradaStaffe, TheStrutLineAt45DegreesWritesAlphaCAndItsBracket) {
 // across the plane of bending (d = 15 + 11 = 26 cm). The limit is 0.8 x 26 =
 // 20.80 cm, where the run took the governing strut's 0.8 x 46 = 36.80 and so
 // accepted 8 mm stirrups at 21 cm (the beam minimum allows 22.34 cm under the
-// norms, 27.2 under the decree); a design adopts 20.8 cm.
+// norms, 27.2 under the decree); a design adopts 20.8 cm. The same depth
+// sets the seismic limit d / 4.
 TEST_F(StradaStaffe, TheBeamPitchLimitTakesTheShallowestShearCheck) {
     const ImpostaUnita si{kUnitaSI};
     const double kg = 1000.0 * kKgPerN;  // kN -> kg
@@ -2014,15 +2025,27 @@ TEST_F(StradaStaffe, TheBeamPitchLimitTakesTheShallowestShearCheck) {
                                            vecchi ? "s<=" : "s=")))
                 << testo;
             EXPECT_FALSE(contiene("36.80")) << testo;
-            if (progettoStaffe) {
-                EXPECT_NEAR(ris.passoStaffe, 20.8, 1e-9);
-            } else {
-                EXPECT_NEAR(ris.passoStaffe, 20.8, 1e-9);
+            EXPECT_NEAR(ris.passoStaffe, 20.8, 1e-9);
+            if (!progettoStaffe) {
                 EXPECT_EQ(ris.esitoPassoStaffe, 0);
                 EXPECT_EQ(rossoDi("Passo inserito 21.00 >"), 255) << testo;
             }
         }
     }
+    // In the critical zone of a seismic beam (NTC 2018 7.4.6.2.1, ductility
+    // class B) a quarter of the same depth: 26 / 4 = 6.50 cm, below 8 x 16 mm
+    // = 12.8, 22.5 and 24 x 8 mm = 19.2 cm (the governing strut's 46 / 4 =
+    // 11.50 cm left the legs of combination 2 farther apart).
+    norma = kNormaNTC2018;
+    ritocco = [](Quarvo2Base& w) {
+        w.datiOpzioni->tipoAnalisi = 1;
+        w.datiOpzioni->posSez = 1;
+        w.datiOpzioni->classDutt = 1;
+    };
+    prepara(30, 50, 1, barreSopraSotto(30, 50, 3, 16), comb);
+    calcola(0, 1);
+    EXPECT_NEAR(ris.passoStaffe, 6.5, 1e-9);
+    EXPECT_TRUE(contiene("s= Hutile/4=26.00/4=6.50 cm")) << testo;
 }
 
 }  // namespace
