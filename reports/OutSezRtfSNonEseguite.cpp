@@ -115,7 +115,8 @@ void OutSezRtfS::elencaNonEseguite() {
         if (torsioneMancante) aggiungiNonEseguita(kTorsione);
         // The struts take every torsion with its shear, one neglected for
         // the steel too: without the shear there was no interaction.
-        if ((taglioMancante && torsione) || (torsioneMancante && taglio)) aggiungiNonEseguita(kTaglioTorsione);
+        if ((taglioMancante && torsione) || (torsioneMancante && taglio))
+            aggiungiNonEseguita(kTaglioTorsione);
     }
     elencaNonEseguiteComb(calcolati || americana, italiana);
     if (norma <= kUltimaNormaSle) {

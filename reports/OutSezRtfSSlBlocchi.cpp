@@ -113,13 +113,16 @@ void OutSezRtfS::torsioneTrascurata(FileRtf& f) {
     f.scrivi(2, "%s", msg(kMsgTorsione).c_str());
     if (t.percentuale < kPercentoIntero)
         f.scrivi(1,
-                 "comb.: %d; TEd=%.2f %scm < %.0f%%\x95TRcd=%.2f %scm (TRcd=%.2f %scm): torsione trascurata per le "
-                 "armature",
-                 t.comb, forzaUtenteBase(t.tEd), umForzaBase, t.percentuale, forzaUtenteBase(soglia), umForzaBase,
-                 forzaUtenteBase(t.tRcd), umForzaBase);
+                 "comb.: %d; TEd=%.2f %scm < %.0f%%\x95TRcd=%.2f %scm (TRcd=%.2f %scm): "
+                 "torsione trascurata per le armature",
+                 t.comb, forzaUtenteBase(t.tEd), umForzaBase, t.percentuale, forzaUtenteBase(soglia),
+                 umForzaBase, forzaUtenteBase(t.tRcd), umForzaBase);
     else
-        f.scrivi(1, "comb.: %d; TEd=%.2f %scm; TRcd=%.2f %scm: torsione trascurata per le armature (soglia %.0f%%\x95TRcd)",
-                 t.comb, forzaUtenteBase(t.tEd), umForzaBase, forzaUtenteBase(t.tRcd), umForzaBase, t.percentuale);
+        f.scrivi(1,
+                 "comb.: %d; TEd=%.2f %scm; TRcd=%.2f %scm: "
+                 "torsione trascurata per le armature (soglia %.0f%%\x95TRcd)",
+                 t.comb, forzaUtenteBase(t.tEd), umForzaBase, forzaUtenteBase(t.tRcd), umForzaBase,
+                 t.percentuale);
     // The threshold spares the torsion's steel, not its struts: they carry
     // it with the shear of its combination (the block below).
     if (risultati->combTaglioTorsione != 0) f.scrivi(1, "%s", msg(kMsgBielleTorsioneTrascurata).c_str());

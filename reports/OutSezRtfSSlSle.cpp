@@ -396,7 +396,8 @@ void OutSezRtfS::areaStaffeTaglio(FileRtf& f, bool ntc) {
     // The steel for shear and torsion together, where a torsion asked its
     // own (one neglected for the steel adds none: its interaction is the
     // struts' alone); results that did not name its check give it as stored.
-    if (r.combTaglioTorsione != 0 && (r.combStaffeTaglioTorsione != 0 || r.asTaglioTorsione > kArmaturaMinima)) {
+    if (r.combTaglioTorsione != 0 &&
+        (r.combStaffeTaglioTorsione != 0 || r.asTaglioTorsione > kArmaturaMinima)) {
         astTgTor = r.asTaglioTorsione;
         areaStaffeTaglioTorsione(f, ntc);
     }

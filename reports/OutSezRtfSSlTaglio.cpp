@@ -42,7 +42,8 @@ constexpr double kTensioneDaVMin = 100;  // the stored vmin to its stress in kg/
 constexpr double kFckDuttilitaMPa = 50;
 constexpr int kSismaOrd3274 = 1;
 constexpr int kMsgSommaNonCalcolabile = 29700;
-// "TEd < %.0f%%•TRcd: torsione trascurata per le armature, non per le bielle compresse" (and the older codes' names)
+// "TEd < %.0f%%•TRcd: torsione trascurata per le armature, non per le bielle
+// compresse", and the same with the older codes' names
 constexpr int kMsgTorsioneTrascurataBielle = 32142;
 constexpr int kMsgTorsioneTrascurataBielleVecchi = 32143;
 // Two areas (cm2) within this are one.

@@ -342,7 +342,8 @@ bool ScrittoreTa::taglioTorsione() {
     // the stored stress).
     const double limite = mat ? mat->tauTorTA : 0;
     if (std::fabs(r.tauTorsTT) < limite)
-        f.scrivi(1, "%s", leggiMessaggio(kMsgTorsioneTrascurataTa, tc(r.tauTorsTT), tc(limite), umTensione).c_str());
+        f.scrivi(1, "%s",
+                 leggiMessaggio(kMsgTorsioneTrascurataTa, tc(r.tauTorsTT), tc(limite), umTensione).c_str());
     if (r.esitoTaglioTorsione == kTorsioneNonAdatta) {
         f.scrivi(1, "\xA5tmaxTot > 1.1\x95\xA5tc1=%.4f %s: *** SEZIONE NON ADATTA ***", tc(1.1 * tauC1()), umTensione);
         rigaRossa(f, 1, "***** VERIFICHE NEGATIVE *****");

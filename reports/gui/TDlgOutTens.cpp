@@ -359,7 +359,8 @@ void TDlgOutTens::verificheSl() {
     riga(pilastro && ntc && r.esitoInterasse == 1, 21185, kVerde);
     // The interaction the run made: every torsion meets its shear on the
     // struts, one neglected for the steel too.
-    riga(r.esitoTaglioTorsione >= kSogliaTaglioSl && r.combTaglioTorsione != 0 && tutteRaggiunte, 21145, kVerde);
+    riga(r.esitoTaglioTorsione >= kSogliaTaglioSl && r.combTaglioTorsione != 0 && tutteRaggiunte, 21145,
+         kVerde);
     riga(o.datiArma && o.datiArma->nonArmaTg && r.combTaglio != 0 && r.esitoTaglioSenzaArm != 0,
          kChiaveTaglioSenzaArm, kVerde);
     if (italiana && flessione) {

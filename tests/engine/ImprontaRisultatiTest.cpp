@@ -212,7 +212,8 @@ TEST_F(Impronta, AnOlderRecordTiesItsResultsWithoutWhatItDidNotKeep) {
     };
     for (const Caso& c : {Caso{2, kTermini + kAltezza, false}, Caso{3, kAltezza, true}}) {
         SCOPED_TRACE(int(c.versione));
-        auto vecchio = std::vector<unsigned char>(byte.begin(), byte.end() - static_cast<std::ptrdiff_t>(c.tolti));
+        const auto fine = byte.end() - static_cast<std::ptrdiff_t>(c.tolti);
+        auto vecchio = std::vector<unsigned char>(byte.begin(), fine);
         vecchio[4] = c.versione;
         scriviByteFile(record, vecchio);
         letta = {};

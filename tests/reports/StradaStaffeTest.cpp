@@ -1839,7 +1839,8 @@ TEST_F(StradaStaffe, ANeglectedTorsionMeetsTheShearOnTheStruts) {
     for (const Caso c : {Caso{kNormaDM96, 1200}, Caso{kNormaNTC2005, 1200}, Caso{kNormaNTC2008, 600},
                          Caso{kNormaNTC2018, 600}}) {
         for (int progettoStaffe : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << "code " << c.codice << (progettoStaffe ? ", designed" : ", verified"));
+            SCOPED_TRACE(testing::Message()
+                         << "code " << c.codice << (progettoStaffe ? ", designed" : ", verified"));
             norma = c.codice;
             preparaForma(scatolare, 1, barreScatolare(), {{4000 * kg, 300 * kg, 0, 0, c.v * kg, 60 * kg}});
             const bool vecchi = c.codice <= kNormaNTC2005;
@@ -1868,16 +1869,17 @@ TEST_F(StradaStaffe, ANeglectedTorsionMeetsTheShearOnTheStruts) {
             ASSERT_EQ(ris.combTaglioTorsione, 1);
             EXPECT_NEAR(ris.tRdTT, tRcd, 1e-6 * tRcd);
             EXPECT_NEAR(ris.rappTaglioTors, somma, 1e-6);
-            EXPECT_NEAR(ris.rappTaglioTors, vecchi ? (c.codice == kNormaDM96 ? 1.0784 : 1.0629) : 1.1542, 5e-5);
+            const double aMano = vecchi ? (c.codice == kNormaDM96 ? 1.0784 : 1.0629) : 1.1542;
+            EXPECT_NEAR(ris.rappTaglioTors, aMano, 5e-5);
             EXPECT_EQ(ris.esitoTaglioTorsione, -3);
             if (progettoStaffe) EXPECT_EQ(ris.passoStaffe, 0.0);  // no stirrups for a failed strut
             EXPECT_TRUE(contiene("torsione trascurata per le armature")) << testo;
             EXPECT_TRUE(contiene("La soglia esonera la torsione dalle sole armature")) << testo;
-            EXPECT_TRUE(contiene(vecchi ? "TSdu < 20%\x95TRdu: torsione trascurata per le armature, non per le bielle"
-                                        : "TEd < 20%\x95TRcd: torsione trascurata per le armature, non per le bielle"))
+            EXPECT_TRUE(contiene(std::string(vecchi ? "TSdu < 20%\x95TRdu" : "TEd < 20%\x95TRcd") +
+                                 ": torsione trascurata per le armature, non per le bielle"))
                 << testo;
-            const std::string riga = vecchi ? formattaC("VSdu/VRdu + TSdu/TRdu = %.4f  > 1", ris.rappTaglioTors)
-                                            : formattaC("TEd/TRcd + VEd/VRcd  = %.4f  > 1", ris.rappTaglioTors);
+            const char* somme = vecchi ? "VSdu/VRdu + TSdu/TRdu = %.4f  > 1" : "TEd/TRcd + VEd/VRcd  = %.4f  > 1";
+            const std::string riga = formattaC(somme, ris.rappTaglioTors);
             EXPECT_TRUE(contiene(riga)) << testo;
             EXPECT_EQ(rossoDi("*** VERIFICA NEGATIVA ***"), 255);
             EXPECT_FALSE(contiene("<= 1       VERIFICA POSITIVA")) << testo;
@@ -1915,7 +1917,8 @@ TEST_F(StradaStaffe, TheInclinationSharedWithANeglectedTorsionIsTheLargestAtWhic
     ritocco = staffe10ogni10;
     for (const int codice : {kNormaNTC2008, kNormaNTC2018}) {
         for (int progettoStaffe : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << "code " << codice << (progettoStaffe ? ", designed" : ", verified"));
+            SCOPED_TRACE(testing::Message()
+                         << "code " << codice << (progettoStaffe ? ", designed" : ", verified"));
             norma = codice;
             preparaForma(scatolare, 1, barreScatolare(), {{4000 * kg, 300 * kg, 0, 0, 500 * kg, 60 * kg}});
             calcola(0, progettoStaffe);
@@ -2011,7 +2014,8 @@ TEST_F(StradaStaffe, TheBeamPitchLimitTakesTheShallowestShearCheck) {
     const std::vector<Combinazione> comb{{0, 100 * kg, 0, 0, 150 * kg, 0}, {0, 50 * kg, 0, 20 * kg, 0, 0}};
     for (const int codice : {kNormaDM96, kNormaNTC2005, kNormaNTC2008, kNormaNTC2018}) {
         for (int progettoStaffe : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << "code " << codice << (progettoStaffe ? ", designed" : ", verified"));
+            SCOPED_TRACE(testing::Message()
+                         << "code " << codice << (progettoStaffe ? ", designed" : ", verified"));
             norma = codice;
             prepara(30, 50, 1, barreSopraSotto(30, 50, 3, 16), comb);
             const bool vecchi = codice <= kNormaNTC2005;

@@ -1261,11 +1261,10 @@ TEST_F(StradaRisultati, ANeglectedTorsionOnTheStrutsIsOneVerdictInWindowAndRepor
         EXPECT_EQ(ha(letta, "SLU Taglio+Tors", verde), c.regge);
         EXPECT_TRUE(ha(letta, "SLU Taglio", verde));
         const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
-        const std::string riga = c.regge ? formattaC("TEd/TRcd + VEd/VRcd = %.4f  <= 1       VERIFICA POSITIVA",
-                                                     ris.rappTaglioTors)
-                                         : formattaC("TEd/TRcd + VEd/VRcd  = %.4f  > 1", ris.rappTaglioTors);
-        EXPECT_NE(rtf.find(riga), std::string::npos);
-        EXPECT_NE(rtf.find("torsione trascurata per le armature, non per le bielle compresse"), std::string::npos);
+        const char* somma =
+            c.regge ? "TEd/TRcd + VEd/VRcd = %.4f  <= 1       VERIFICA POSITIVA" : "TEd/TRcd + VEd/VRcd  = %.4f  > 1";
+        EXPECT_NE(rtf.find(formattaC(somma, ris.rappTaglioTors)), std::string::npos);
+        EXPECT_NE(rtf.find("torsione trascurata per le armature, non per le bielle"), std::string::npos);
         if (!c.regge) {
             EXPECT_TRUE(ha(letta, "VERIFICHE NEGATIVE:", rosso));
             EXPECT_NE(rtf.find("ALCUNE VERIFICHE SONO NEGATIVE"), std::string::npos);
