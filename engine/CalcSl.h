@@ -303,6 +303,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void memorizzaTaglioComb(int i);
     void memorizzaStaffeComb(int i);
     void memorizzaCotTeta(int i);
+    // The least depth of the shear checks the stirrups serve, for the beam pitch limit.
+    void memorizzaAltezzaPasso(int i);
     // The moment, along the acting one, at which the uncracked section starts to open (kg*cm); 0 when
     // the scaling does not settle.
     double momentoDecompressione(double n, double mx, double my, double theta);
@@ -468,6 +470,9 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     int combTaglioCorrente = -1;  // the combination whose shear is being checked (0-based)
     // Stirrup steel for shear and torsion together on one leg: the most any check asked (cm2/m).
     double acciaioBraccioTaglioTorsione = 0.0;
+    // The torsion of the combination being checked is below the material's
+    // share of TRcd: it meets the shear on the struts, and adds no steel.
+    bool torsioneTrascurataComb = false;
     void salvaComponenteTaglio();
     double direzioneTaglioComb(double theta) const;
     // The axes of the outline's sides, worked out once for the combinations.

@@ -453,12 +453,13 @@ int CalcSl::dopoCombinazioni(std::uint8_t inProgettoRichiesto) {
     // The longitudinal torsion steel there is, which the report's TRld takes:
     // its check is that TRld reaches TEd, so it is made whenever the report
     // prints it (a verification whatever its bending; a design once it
-    // resists, as for the stirrups).
+    // resists, as for the stirrups). A torsion neglected for the steel (met
+    // only by the struts, with the shear) asks for no torsion bars.
     // The bars counted are those along the wall the torsion check takes
     // (the web alone of a tee or an I whose flanges hold no wall): their
     // area, how far apart they stand along it and a bar at each of its
     // corners.
-    if (r.combTorsione != 0 || r.combTaglioTorsione != 0) {
+    if (r.combTorsione != 0) {
         const BarreTorsione barre = barreTorsione();
         r.alPerimetrale = barre.area;
         if (r.fattSicurezza >= 1.0 || !progetto) {

@@ -24,7 +24,8 @@ constexpr std::int32_t kMarca = 0x31504D49;  // "IMP1"
 // Version 1 has no rule of the bars (read as the bars drawn); versions 1
 // and 2 have no terms of shear and torsion together (read as none);
 // versions 1 to 3 have no arrangement of the torsion bars (read as not
-// checked).
+// checked) nor the least depth of the shear checks (read as none: the
+// report then gives the governing check's).
 constexpr std::int32_t kVersione = 4;
 
 const char* const kRisultati = "risult.ris";
@@ -77,6 +78,12 @@ void scriviBarreTorsione(FileBinario& f, const RisulSez2::DisposizioneBarreTorsi
     f.scriviInt32(b.verticiSenzaBarra);
     f.scriviFloat64(b.xVertice);
     f.scriviFloat64(b.yVertice);
+}
+
+// The least depth of the shear checks; false when it is not such a value.
+bool leggiAltezzaPasso(FileBinario& f, RisulSez2::AltezzaPasso& a) {
+    return f.leggiFloat64(a.d) && f.leggiInt32(a.comb) && std::isfinite(a.d) && a.d >= 0.0 && a.comb >= 0 &&
+           a.comb <= RisulSez2::kMaxCombinazioni;
 }
 
 // The largest results file of that name the layout allows.
@@ -220,6 +227,7 @@ bool ImprontaRisultati::leggi(const std::string& cartella, bool segnala, bool* d
         }
         if (versione >= 3 && !leggiTaglioETorsione(f, v.scelta.taglioETorsione)) return false;
         if (versione >= 4 && !leggiBarreTorsione(f, v.scelta.barreTorsione)) return false;
+        if (versione >= 4 && !leggiAltezzaPasso(f, v.scelta.altezzaPasso)) return false;
     }
     // Bytes after the entries: not a record the program wrote.
     if (!f.allaFine()) return false;
@@ -252,6 +260,8 @@ bool ImprontaRisultati::scrivi(const std::string& cartella) const {
         f.scriviInt32(tt.bracci);
         for (double x : {tt.vEd, tt.d, tt.cot, tt.taglio, tt.atS}) f.scriviFloat64(x);
         scriviBarreTorsione(f, v.scelta.barreTorsione);
+        f.scriviFloat64(v.scelta.altezzaPasso.d);
+        f.scriviInt32(v.scelta.altezzaPasso.comb);
     }
     return f.chiudi();
 }

@@ -31,6 +31,8 @@ struct SceltaCalcolo {
     RisulSez2::TaglioETorsione taglioETorsione;
     // How the longitudinal torsion bars stand along the perimeter.
     RisulSez2::DisposizioneBarreTorsione barreTorsione;
+    // The least depth of the shear checks the stirrups serve (beam pitch limit).
+    RisulSez2::AltezzaPasso altezzaPasso;
     // How the longitudinal bars came about: the bars as drawn, or the rule of
     // the design that laid them.
     enum RegolaBarre : std::int32_t {
@@ -63,7 +65,7 @@ struct ImprontaRisultati {
 
     // The largest record: its head and kMaxVoci entries.
     static constexpr std::uintmax_t kDimensioneMassima =
-        3 * 4 + kMaxVoci * (kLarghezzaNome + 2 * 8 + 2 * 4 + 3 * 8 + 4 + 8 + 2 * 4 + 5 * 8 + 3 * 4 + 4 * 8);
+        3 * 4 + kMaxVoci * (kLarghezzaNome + 2 * 8 + 2 * 4 + 3 * 8 + 4 + 8 + 2 * 4 + 5 * 8 + 3 * 4 + 4 * 8 + 8 + 4);
 
     // Reads the record of the folder; empty (false) when it is missing or is
     // not such a record, bytes after its entries included. A file larger

@@ -295,6 +295,7 @@ int eseguiCalcolo(Quarvo2Base& w) {
         scelta.torsioneTrascurata = risultati->torsioneTrascurata;
         scelta.taglioETorsione = risultati->taglioETorsione;
         scelta.barreTorsione = risultati->barreTorsione;
+        scelta.altezzaPasso = risultati->altezzaPasso;
         // A results file that could not be written is said by salvaDef (10317).
         if (!verificaFallita)
             risultatiScritti = risultati->salvaDef(w.cartellaLavoro, kNomeRisultati, kEstRisultati);

@@ -312,6 +312,12 @@ class OutSezRtfS : public OutputBase {
     void notaLarghezzaMinimo(FileRtf& f, double bw);
     void passoTraviNtc(FileRtf& f, double a1);
     void passoPilastriNtc(FileRtf& f, double a1);
+    // The depth of the beam pitch limits the calculation took: the
+    // shallowest shear check the stirrups serve (cm).
+    double dPassoTravi() const;
+    // The line of the limit s <= 0.8 d with that depth, naming the check it
+    // comes from when it is not the governing shear's.
+    void limiteOttoDecimi(FileRtf& f, const char* simbolo, double d);
 
   private:
     // A written report or schedule in the program's own editor when it is
@@ -348,6 +354,7 @@ class OutSezRtfS : public OutputBase {
     void direzioneTaglio(FileRtf& f);
     // A torsion the calculation neglected below the code's threshold: the value and the threshold.
     void torsioneTrascurata(FileRtf& f);
+    void torsioneInterazioneTrascurata(FileRtf& f, int chiave);
     void armaturaTorsione(FileRtf& f);
     void staffeAdottate(FileRtf& f);
     void diametroTorsioneAci(FileRtf& f, bool standard);

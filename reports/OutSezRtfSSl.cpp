@@ -152,12 +152,14 @@ bool OutSezRtfS::blocchiSlu(FileRtf& f) {
     torsioneTrascurata(f);
     if (r.combTorsione != 0) {
         if (italiana) {
-            const int esito = verificaTorsione(f);
-            if (esito == 0 || (esito == 1 && !verificaTaglioTorsione(f))) return false;
+            if (verificaTorsione(f) == 0) return false;
         } else if (!verificaTorsioneAci(f)) {
             return false;
         }
     }
+    // The struts take every torsion with its shear, one neglected for the
+    // steel too: the interaction is written whenever the run made it.
+    if (italiana && r.combTaglioTorsione != 0 && !verificaTaglioTorsione(f)) return false;
     armaturaTorsione(f);
     return taglioAdatto;
 }

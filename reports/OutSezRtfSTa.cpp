@@ -48,6 +48,11 @@ constexpr double kAfComprAssente = -1e6;
 constexpr double kQuotaMaxArm = 0.04;
 constexpr double kAstMinima = 0.0001;
 constexpr double kAltezzaUtileMinima = 1.0;  // cm
+// "¥tmaxTor=%.4f < ¥tTor=%.4f %s: torsione trascurata per le armature, ..."
+constexpr int kMsgTorsioneTrascurataTa = 32144;
+// Bent bars the rules ask for, which the allowable-stress stirrups leave out.
+constexpr int kMsgPiegatiTa = 32145;
+constexpr double kPercentoIntero = 100.0;
 
 constexpr int kLarghezzaTabVertici = 50;
 constexpr int kLarghezzaTabBarre = 80;
@@ -99,6 +104,7 @@ struct ScrittoreTa {
     bool taglioTorsione();
     void armTorsione();
     void staffe();
+    void piegatiNonUsati();
     void passiMassimi(double a1, int nb);
     void verdetto();
     void tabellaVertici();
@@ -332,6 +338,13 @@ bool ScrittoreTa::taglioTorsione() {
         f.scrivi(1, "     \xA5tmaxTg calcolata con sezione parzializzata.");
     f.scrivi(1, "     \xA5tmaxTg=%.4f %s; \xA5tmaxTor=%.4f %s", tc(r.tauTT), umTensione, tc(r.tauTorsTT), umTensione);
     f.scrivi(1, "     \xA5tmaxTot= \xA5tmaxTg + \xA5tmaxTor = %.4f %s", tc(r.tauTotTT), umTensione);
+    // Below the material's torsion limit the calculation spared the
+    // torsion's steel, not the concrete: tau tot takes it (the same test on
+    // the stored stress).
+    const double limite = mat ? mat->tauTorTA : 0;
+    if (std::fabs(r.tauTorsTT) < limite)
+        f.scrivi(1, "%s",
+                 leggiMessaggio(kMsgTorsioneTrascurataTa, tc(r.tauTorsTT), tc(limite), umTensione).c_str());
     if (r.esitoTaglioTorsione == kTorsioneNonAdatta) {
         f.scrivi(1, "\xA5tmaxTot > 1.1\x95\xA5tc1=%.4f %s: *** SEZIONE NON ADATTA ***", tc(1.1 * tauC1()), umTensione);
         rigaRossa(f, 1, "***** VERIFICHE NEGATIVE *****");
@@ -342,7 +355,9 @@ bool ScrittoreTa::taglioTorsione() {
 }
 
 void ScrittoreTa::armTorsione() {
-    if (r.combTaglioTorsione == 0 && r.combTorsione == 0) return;
+    // The torsion steel of a torsion the run kept; one below the material's
+    // limit (met only by tau tot, with the shear) asks none.
+    if (r.combTorsione == 0) return;
     f.scrivi(1, "Area ferri long. perimetrali necessaria a torsione: Asl=%.2f cm\xB2", r.alMin);
     if (o.barreTorsioneOltreAmmissibile()) {
         // The area the bars have is enough; their stress, said above, is not.
@@ -365,6 +380,18 @@ void ScrittoreTa::armTorsione() {
         f.scrivi(1, "%s ", vertici.empty() ? "E' necessaria almeno una barra per vertice" : vertici.c_str());
         marcaNegativa(f, 0);
     }
+}
+
+// Bent bars asked for in the rules (alone, or with the stirrups at their
+// share of the shear): the allowable-stress calculation sizes the stirrups
+// alone from the whole stirrup force (Scorr, from the principal tension of
+// the web), with no share of the shear for bent bars. Said, with the share
+// asked, so that no one reads the stirrups as the stirrups' share.
+void ScrittoreTa::piegatiNonUsati() {
+    const DatiArma* a = o.datiArma;
+    if (!a || a->insPiegati == 0 || a->nonArmaTg != 0) return;
+    const double quota = a->insStaffe != 0 ? a->percPiegati : kPercentoIntero;
+    f.scrivi(1, "%s", leggiMessaggio(kMsgPiegatiTa, quota).c_str());
 }
 
 // The largest pitches the run took (CalcTa::calcStaffe_), each written with
@@ -422,6 +449,7 @@ void ScrittoreTa::staffe() {
     f.scrivi(2, "Area staffe minima e passo staffe max (bracci: Nb=%d, A1s=%.4f cm\xB2)", nb, a1);
     f.scrivi(1, "N.B. I bracci considerati sono quelli delle staffe e le legature dell'anima aventi l'angolo,");
     f.scrivi(1, "con l'asse ort. all'asse neutro, inferiore a 45 gradi");
+    piegatiNonUsati();
     const double c0 = tauC0();
     const double tauMax = std::max({r.tauTotTT, r.tauMax, r.tauTors});
     if (r.tauTotTT > c0 || r.tauMax > c0 || r.tauTors > c0) {

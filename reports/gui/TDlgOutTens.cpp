@@ -357,9 +357,10 @@ void TDlgOutTens::verificheSl() {
          21143, kVerde);
     tranciamentoVerificato();
     riga(pilastro && ntc && r.esitoInterasse == 1, 21185, kVerde);
-    riga(r.esitoTaglioTorsione >= kSogliaTaglioSl && r.combTaglio != 0 && r.combTorsione != 0 &&
-             tutteRaggiunte,
-         21145, kVerde);
+    // The interaction the run made: every torsion meets its shear on the
+    // struts, one neglected for the steel too.
+    riga(r.esitoTaglioTorsione >= kSogliaTaglioSl && r.combTaglioTorsione != 0 && tutteRaggiunte, 21145,
+         kVerde);
     riga(o.datiArma && o.datiArma->nonArmaTg && r.combTaglio != 0 && r.esitoTaglioSenzaArm != 0,
          kChiaveTaglioSenzaArm, kVerde);
     if (italiana && flessione) {
@@ -411,6 +412,6 @@ void TDlgOutTens::verificheTa() {
     riga(r.esitoTaglio >= kSogliaTaglioTa && r.combTaglio != 0 && flessione, 21179, kVerde);
     riga(r.esitoTorsione >= kSogliaTaglioTa && r.esitoArmTorsione >= kSogliaTaglioTa && r.combTorsione != 0,
          21180, kVerde);
-    riga(r.esitoTaglioTorsione >= kSogliaTaglioTa && r.combTaglio != 0 && r.combTorsione != 0, 21181, kVerde);
+    riga(r.esitoTaglioTorsione >= kSogliaTaglioTa && r.combTaglioTorsione != 0, 21181, kVerde);
     tranciamentoVerificato();
 }

@@ -187,47 +187,55 @@ TEST_F(Impronta, ResultsFileOrRecordThatDoNotMatchAreAbsent) {
     }
 }
 
-// A record written before the terms of shear and torsion together were kept
-// (version 2, its entries 56 bytes shorter, and without the arrangement of
-// the torsion bars, 44 bytes more) still ties its results, with no terms; so
-// does one written before the arrangement was kept (version 3), without it;
-// a record whose terms are not such values ties nothing.
-TEST_F(Impronta, AnOlderRecordTiesItsResultsWithoutTheShearAndTorsionTerms) {
+// Records written before the terms of shear and torsion together were kept
+// (version 2, its entries 56 + 44 + 12 bytes shorter) or before the
+// arrangement of the torsion bars and the least depth of the shear checks
+// were (version 3, 44 + 12 bytes shorter) still tie their results, without
+// what they did not keep; a record whose values are not such values ties
+// nothing.
+TEST_F(Impronta, AnOlderRecordTiesItsResultsWithoutWhatItDidNotKeep) {
     SceltaCalcolo scelta;
     scelta.progettoStaffe = 0;
     scelta.regolaBarre = SceltaCalcolo::kProgettoLati;
     scelta.taglioETorsione = {2.2154, 1, 2, 10193.7, 26.0, 2.5, 4.37, 0.511};
     scelta.barreTorsione = {5, 6, 62.0, 35.0, 1, 12.5, -15.0};
+    scelta.altezzaPasso = {26.0, 2};
     ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris"}, scelta));
     const std::string record = w.cartellaLavoro + ImprontaRisultati::kNomeFile;
     const auto byte = leggiByteFile(record);
-    constexpr std::size_t kTermini = 8 + 2 * 4 + 5 * 8;
-    constexpr std::size_t kBarre = 3 * 4 + 4 * 8;
-    ASSERT_GT(byte.size(), kTermini + kBarre);
-    auto versione3 = std::vector<unsigned char>(byte.begin(), byte.end() - kBarre);
-    versione3[4] = 3;
-    scriviByteFile(record, versione3);
+    constexpr std::size_t kTermini = 8 + 2 * 4 + 5 * 8, kBarre = 3 * 4 + 4 * 8, kAltezza = 8 + 4;
+    ASSERT_GT(byte.size(), kTermini + kBarre + kAltezza);
     SceltaCalcolo letta;
     ASSERT_TRUE(presenti(&letta));
-    EXPECT_EQ(letta.taglioETorsione, scelta.taglioETorsione);
-    EXPECT_EQ(letta.barreTorsione, RisulSez2::DisposizioneBarreTorsione{});
-    auto versione2 = std::vector<unsigned char>(byte.begin(), byte.end() - kTermini - kBarre);
-    versione2[4] = 2;
-    scriviByteFile(record, versione2);
-    ASSERT_TRUE(presenti(&letta));
-    EXPECT_EQ(letta.progettoStaffe, 0);
-    EXPECT_EQ(letta.regolaBarre, SceltaCalcolo::kProgettoLati);
-    EXPECT_EQ(letta.taglioETorsione, RisulSez2::TaglioETorsione{});
-    // Legs no section has: not a record this program wrote.
-    auto guasto = byte;
-    guasto[guasto.size() - kBarre - 5 * 8 - 4 + 3] = 0x7F;
-    scriviByteFile(record, guasto);
-    EXPECT_FALSE(presenti());
-    // Nor a bar number beyond any list.
-    guasto = byte;
-    guasto[guasto.size() - kBarre + 3] = 0x7F;
-    scriviByteFile(record, guasto);
-    EXPECT_FALSE(presenti());
+    EXPECT_EQ(letta, scelta);
+    struct Caso {
+        unsigned char versione;
+        std::size_t tolti;
+        bool termini;
+    };
+    for (const Caso& c : {Caso{2, kTermini + kBarre + kAltezza, false}, Caso{3, kBarre + kAltezza, true}}) {
+        SCOPED_TRACE(int(c.versione));
+        const auto fine = byte.end() - static_cast<std::ptrdiff_t>(c.tolti);
+        auto vecchio = std::vector<unsigned char>(byte.begin(), fine);
+        vecchio[4] = c.versione;
+        scriviByteFile(record, vecchio);
+        letta = {};
+        ASSERT_TRUE(presenti(&letta));
+        EXPECT_EQ(letta.progettoStaffe, 0);
+        EXPECT_EQ(letta.regolaBarre, SceltaCalcolo::kProgettoLati);
+        EXPECT_EQ(letta.taglioETorsione, c.termini ? scelta.taglioETorsione : RisulSez2::TaglioETorsione{});
+        EXPECT_EQ(letta.barreTorsione, RisulSez2::DisposizioneBarreTorsione{});
+        EXPECT_EQ(letta.altezzaPasso, RisulSez2::AltezzaPasso{});
+    }
+    // Legs no section has, a bar number beyond any list, a depth combination
+    // beyond any load set: not a record this program wrote.
+    for (const std::size_t dove :
+         {kAltezza + kBarre + 5 * 8 + 4 - 3, kAltezza + kBarre - 3, std::size_t{1}}) {
+        auto guasto = byte;
+        guasto[guasto.size() - dove] = 0x7F;
+        scriviByteFile(record, guasto);
+        EXPECT_FALSE(presenti()) << dove;
+    }
 }
 
 TEST_F(Impronta, ArchivesLeaveOutResultsThatDoNotBelongToTheSavedData) {

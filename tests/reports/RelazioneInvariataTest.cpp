@@ -49,7 +49,11 @@
 // where the chord gave 66.68 on 99.92 kN, 0.8727), its shear line named;
 // and when the interaction of shear and torsion printed the inclination of
 // its two resistances: combination 28, "; cot(theta)=2.5000" after TRcd,
-// that of the torsion block's TRcd, 65 bytes with the Greek letter's run.
+// that of the torsion block's TRcd, 65 bytes with the Greek letter's run;
+// and when the strut line at 45 degrees of combination 34 wrote the alpha c
+// its value takes (72 927.56 N = 0.9 d bw alpha c 0.5 fcd (cot 90 + cot 45)
+// / (1 + cot2 45)) and its bracket where the formula has it: 56 bytes with
+// the Greek letter's run.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -125,8 +129,8 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         // combination 1, beyond the axial limits and so not checked, said not
         // performed in the checks and under the summary; the interaction's
         // cot theta; the crack blocks' tensile strength, the one the
-        // calculation took.
-        {"Relaz.rtf", 210131, 5988582270708543653ull},
+        // calculation took; alpha c in the strut line at 45 degrees.
+        {"Relaz.rtf", 210187, 489871386117408343ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default

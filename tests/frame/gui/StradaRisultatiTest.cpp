@@ -1260,3 +1260,83 @@ TEST_F(StradaRisultati, TheTorsionBarsArrangementIsOneVerdictInWindowAndReport) 
             EXPECT_FALSE(ha(letta, "Torsione", verde));
         }
 }
+
+// A torsion below the material's share of TRcd spares its own steel, not its
+// struts (NTC 2018 4.1.2.3.7): the hollow box 60 x 100 with 15 cm walls,
+// bars 4 cm inside the faces (ten of 20 mm along the top and the bottom, six
+// of 16 mm along the sides), stirrups of 10 mm at 10 cm, under N = 4000 kN,
+// Mx = 300 kN m and Mt = 60 kN m, saved, opened again and verified from the
+// menu. By hand (C25/30, fcd = 14.11 MPa): sigma cp = 10.256 MPa, alpha c =
+// 2.5 (1 - 0.7269) = 0.6828; K = 0.9 x 960 x 300 x 0.6828 x 7.055 = 1248.6
+// kN; W = 2 Omega t 0.5 fcd = 3825 x 15 x 1.411 = 809.6 kN m:
+//  - Ty = 600 kN: the shear alone holds at cot theta = 1.3278 (VRcd = 600
+//    kN); TRcd = 809.6 x 1.3278 / 2.7631 = 389.0 kN m, 20 % of it 77.8 > 60:
+//    no torsion steel; 60 / 389.0 + 600 / 600 = 1.1542 > 1 (1.109 at cot
+//    theta = 1). The window showed "SLU Taglio" and nothing of the
+//    interaction, the report called the section verified;
+//  - Ty = 500 kN: both hold at cot theta = 1.3853, the sum 1.
+// The window shows the interaction the run made, red or green, as the
+// results file and the report's block do.
+TEST_F(StradaRisultati, ANeglectedTorsionOnTheStrutsIsOneVerdictInWindowAndReport) {
+    const double kn = 1000.0 * kKgPerN;  // kN -> kg
+    const std::string lavoro = t.file("Scatolare.qvo");
+    w.percorsoSalva = lavoro;
+    w.datiOpzioni->norma = kNormaNTC2018;
+    FormaSez& f = *w.formaSez;
+    f.tipoForma = TipoForma::RettangolareCava;
+    f.base = 60;
+    f.altezza = 100;
+    f.spessore = f.spessore2 = 15;
+    generaRettangoloCavo(f);
+    Ferri& b = *w.ferri;
+    b.numFerri = 0;
+    b.posizioni.clear();
+    b.aree.clear();
+    const auto barra = [&b](double x, double y, double diametro) {
+        b.posizioni.push_back({x, y});
+        b.aree.push_back(std::numbers::pi * diametro * diametro / 400.0);
+        ++b.numFerri;
+    };
+    for (double x : {-26.0, -13.0, 0.0, 13.0, 26.0})
+        for (double y : {-46.0, 46.0}) barra(x, y, 20);
+    for (double x : {-26.0, 26.0})
+        for (double y : {-23.0, 0.0, 23.0}) barra(x, y, 16);
+    w.datiArma->diamStaffe = 10;
+    w.datiArma->passoStaffe = 10.0;
+    struct Caso {
+        double ty;  // kN
+        double somma;
+        bool regge;
+    };
+    for (const Caso c : {Caso{600, 1.1542, false}, Caso{500, 1.0, true}}) {
+        SCOPED_TRACE(c.ty);
+        DatiSoll& s = *w.sollSlu;
+        s.n[0] = 4000 * kn;
+        s.mx[0] = 300 * kn;  // kg*m
+        s.ty[0] = c.ty * kn;
+        s.mt[0] = 60 * kn;  // kg*m
+        Finestra letta;
+        ASSERT_NO_FATAL_FAILURE(calcolaDalMenu(w, r, lavoro, "MnCalcVerTuttoSl", letta));
+        RisulSez2 ris;
+        ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+        EXPECT_EQ(ris.esitoTaglio, 1);
+        EXPECT_EQ(ris.combTorsione, 0);
+        ASSERT_EQ(ris.combTaglioTorsione, 1);
+        EXPECT_NEAR(ris.rappTaglioTors, c.somma, 5e-5);
+        EXPECT_EQ(ris.esitoTaglioTorsione, c.regge ? 1 : -3);
+        const QColor rosso(255, 0, 0), verde(0, 128, 0);
+        EXPECT_EQ(ha(letta, "SLU Taglio+Tors", rosso), !c.regge);
+        EXPECT_EQ(ha(letta, "SLU Taglio+Tors", verde), c.regge);
+        EXPECT_TRUE(ha(letta, "SLU Taglio", verde));
+        const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+        const char* somma =
+            c.regge ? "TEd/TRcd + VEd/VRcd = %.4f  <= 1       VERIFICA POSITIVA" : "TEd/TRcd + VEd/VRcd  = %.4f  > 1";
+        EXPECT_NE(rtf.find(formattaC(somma, ris.rappTaglioTors)), std::string::npos);
+        EXPECT_NE(rtf.find("torsione trascurata per le armature, non per le bielle"), std::string::npos);
+        if (!c.regge) {
+            EXPECT_TRUE(ha(letta, "VERIFICHE NEGATIVE:", rosso));
+            EXPECT_NE(rtf.find("ALCUNE VERIFICHE SONO NEGATIVE"), std::string::npos);
+            EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+        }
+    }
+}
