@@ -206,7 +206,11 @@ TEST(CalcTa, GoverningCombinationIsTheLargestStressRatio) {
         ASSERT_EQ(t.crea().verifiche(1), 1);
         EXPECT_EQ(t.r().combFless, 2);
         EXPECT_EQ(t.r().esitoTensioni, -2);  // about 80000 / 18.8 > 2200
-        EXPECT_NEAR(t.r().afTesa, 6.0 * areaTondo(20.0), 1e-9);
+        // The beam's least steel holds the bending combination (the uniform
+        // tension bends nothing): its tension reinforcement is the three bars
+        // beyond the centroid on its more stretched side, though all six are stretched.
+        EXPECT_EQ(t.r().combAfTesa, 2);
+        EXPECT_NEAR(t.r().afTesa, 3.0 * areaTondo(20.0), 1e-9);
     }
 }
 

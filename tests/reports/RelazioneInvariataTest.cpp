@@ -49,7 +49,14 @@
 // where the chord gave 66.68 on 99.92 kN, 0.8727), its shear line named;
 // and when the interaction of shear and torsion printed the inclination of
 // its two resistances: combination 28, "; cot(theta)=2.5000" after TRcd,
-// that of the torsion block's TRcd, 65 bytes with the Greek letter's run.
+// that of the torsion block's TRcd, 65 bytes with the Greek letter's run;
+// and when each combination was held to its own least tensile steel, with
+// the bars on the tension side of the axis through the centroid parallel to
+// its neutral axis: the block wrote "Aft=0.00 cm2 > ...=0.00 cm2" of
+// combination 27 (bt = 0, no tension zone) and now writes combination 9's
+// own numbers, 3 bars of 16 mm, 6.03 cm2 against 2.04 and 1.79 cm2 (bt = 30,
+// d = 46 cm), and the line that says what the check holds and that
+// combination 9 governs it (278 bytes more).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -125,8 +132,9 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         // combination 1, beyond the axial limits and so not checked, said not
         // performed in the checks and under the summary; the interaction's
         // cot theta; the crack blocks' tensile strength, the one the
-        // calculation took.
-        {"Relaz.rtf", 210131, 5988582270708543653ull},
+        // calculation took; the least tensile steel of the combination that
+        // governs it.
+        {"Relaz.rtf", 210409, 3194668202389686006ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default
