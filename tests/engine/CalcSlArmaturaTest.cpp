@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/CalcSl.h"
@@ -245,15 +246,27 @@ TEST_F(CalcSlArmaturaTest, AMostlyCompressedCombinationCountsItsTensionSideBars)
 }
 
 // A combination that leaves the whole section shortened at failure has no
-// tension zone: the least steel of a member in bending does not hold it. With
-// only such a combination no combination is held (and no minimum is said to
-// be met); with a bending one beside it, that one is held.
-TEST_F(CalcSlArmaturaTest, AWhollyCompressedCombinationIsNotHeldToTheLeastSteel) {
-    job.opzioni.norma = kNormaNTC2018;
+// tension zone: the least steel of a member in bending does not hold it,
+// under the NTC (whose bt would be 0) as under the American family (whose bw
+// d is the web's whatever the strains). With only such a combination no
+// combination is held (and no minimum is said to be met); with a bending one
+// beside it, that one is held.
+class CompressaTest : public CalcSlArmaturaTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CompressaTest, AWhollyCompressedCombinationIsNotHeldToTheLeastSteel) {
+    if (GetParam() > kSogliaNormeAmericane) {
+        job.materialeAci();
+        // The strength reduction of tied members (ACI 318-08 9.3.2.2), which
+        // the axial limit takes, and of tension-controlled sections.
+        job.mat.phiStaffe = 0.65;
+        job.mat.phiTrazione = 0.9;
+    } else {
+        job.opzioni.norma = GetParam();
+    }
     job.ferriRettangolo(3, 16.0, 4.0);
     job.combinazione(-150000.0, -1.0e5, 0.0);
     verifica();
-    ASSERT_LT(r.epsMaxVerticiComb[0], 0.0);
+    ASSERT_LE(r.epsMaxVerticiComb[0], 0.0);
     EXPECT_EQ(r.conArmMinima, 0);
     EXPECT_EQ(r.esitoArmLong, 1);
 
@@ -263,6 +276,8 @@ TEST_F(CalcSlArmaturaTest, AWhollyCompressedCombinationIsNotHeldToTheLeastSteel)
     EXPECT_EQ(r.combAfTesa, 2);
     EXPECT_NEAR(r.afTesaGov, 3.0 * area(16.0), 1e-9);
 }
+
+INSTANTIATE_TEST_SUITE_P(Codici, CompressaTest, ::testing::Values(kNormaNTC2018, kNormaACI318_08));
 
 // Each combination against its own minimum (NTC 2018 [4.1.45]). A tee: web
 // 30, height 60, flange 160 x 10 at the top (Ac = 3100 cm2, centroid 10.48 cm
@@ -285,7 +300,7 @@ TEST_F(CalcSlArmaturaTest, EachCombinationIsHeldToItsOwnMinimum) {
     for (double x : {-50.0, 50.0}) job.ferro(x, 26.0, 16.0);
     job.combinazione(0.0, -150.0 * kKgPerKN * 100.0, 0.0);
     job.combinazione(-150.0 * kKgPerKN, 60.0 * kKgPerKN * 100.0, 0.0);
-    verifica();
+    const auto c = verifica();
     EXPECT_EQ(r.conArmMinima, 1);
     EXPECT_EQ(r.combAfTesa, 2);
     EXPECT_NEAR(r.afTesaGov, 2.0 * area(16.0), 1e-9);
@@ -297,6 +312,19 @@ TEST_F(CalcSlArmaturaTest, EachCombinationIsHeldToItsOwnMinimum) {
     EXPECT_EQ(r.esitoArmLong, -1);
     EXPECT_EQ(r.esitoArmMinTrave, -1);
     EXPECT_NEAR(r.afMinTrave, r.afMinTesa1, 1e-12);
+    // A design short of it adds steel on combination 2's tension side, the
+    // flange's top edge, not on the side the governing bending gives
+    // (combination 1 stretches the bottom).
+    ASSERT_EQ(r.combFless, 1);
+    const auto lato = [this](int s) {
+        return std::pair{job.forma.vertici[static_cast<std::size_t>(s - 1)], job.forma.vertici[static_cast<std::size_t>(s)]};
+    };
+    const auto [a, b] = lato(c->latoTesoArmMinima());
+    EXPECT_NEAR(a.y, 30.0, 1e-9);
+    EXPECT_NEAR(b.y, 30.0, 1e-9);
+    const auto [p, q] = lato(c->latoPiuTeso());
+    EXPECT_NEAR(p.y, -30.0, 1e-9);
+    EXPECT_NEAR(q.y, -30.0, 1e-9);
 }
 
 }  // namespace

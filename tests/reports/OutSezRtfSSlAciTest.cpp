@@ -702,6 +702,13 @@ TEST_F(OutSezRtfSSlAciTest, LongitudinalReinforcementLimits) {
                             "VERIFICA POSITIVA|0"}));
     r.conArmMinima = 0;
     EXPECT_TRUE(scrivi(108, r, armatura15).empty());
+    // A beam without bars has no tensile steel to compare: the block says the
+    // steel is missing (it compared 0 with a requirement of no bar depth).
+    const Blocco armatura0 = [](BlocchiAci& b, FileRtf& f) { return b.verificaArmaturaAci(f, 0.0); };
+    r.esitoArmLong = -1, r.conArmMinima = 1, r.afTesaGov = 0, r.afMinTesa1 = r.afMinTesa2 = 1e6;
+    EXPECT_EQ(scrivi(108, r, armatura0),
+              (std::vector<std::string>{"VERIFICA ARMATURA LONGITUDINALE: (Ast=0.00 cm\xB2;  Ag=1500.00 cm\xB2)|0",
+                                        "Armatura longitudinale assente|4", "*** VERIFICA NEGATIVA ***|4"}));
 }
 
 // The largest axial load (tied and spiral columns) and the net tensile strain.
