@@ -182,6 +182,29 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTee{"NTC2018_TA", kNormaNTC2018, 0, 1, 2, true}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+// The tee of the review, flange 120 x 10 (Ac = 2700 cm2): the report wrote
+// "Armatura tesa (comb. 2): Aft = 4.02 > 3.41", 3.41 cm2 being combination
+// 1's minimum. Combination 2's own tension zone holds the whole flange, so
+// bt >= (120 x 10 + 30 x 50) / 60 = 45 cm and, with d = 56 cm, its own
+// minimum is at least 0.26 x 2.565 / 450 x 45 x 56 = 3.73 cm2. At the
+// neutral axis of the load-ray resistance (48.4 cm of tension zone width
+// on average) it asks 4.00 cm2: the report writes combination 2's two
+// numbers, 4.02 > 4.00, and never 3.41.
+TEST_F(StradaArmaturaMinimaTrave, TheReviewsTeeWritesTheSecondCombinationsOwnMinimum) {
+    calcola(kNormaNTC2018, 1, 1, 0, 120);
+    EXPECT_EQ(ris.combAfTesa, 2);
+    EXPECT_NEAR(ris.afTesaGov, 2 * kArea16, 1e-9);
+    EXPECT_GE(ris.bt, (120.0 * 10 + 30.0 * 50) / 60);
+    EXPECT_NEAR(ris.dUtile, 56.0, 1e-6);
+    const Materiale& m = *l.materialeLavoro();
+    EXPECT_NEAR(ris.afMinTesa1, 0.26 * m.fctm / m.fyk * ris.bt * 56.0, 1e-9);
+    EXPECT_GT(ris.afMinTesa1, 3.72);
+    EXPECT_TRUE(contiene(riga("Armatura tesa (comb. 2): Aft=%.2f cm\xB2 > 0.26\x95" "fctm\x95" "bt\x95" "d/fyk=%.2f cm\xB2",
+                              2 * kArea16, ris.afMinTesa1)))
+        << testo;
+    EXPECT_FALSE(contiene("=3.41 cm\xB2")) << testo;
+}
+
 // A design meets the same rule. The tee with a flange 300 x 10 (Ac = 4500
 // cm2, centroid y = (3000 x 25 - 1500 x 5) / 4500 = 15 cm) designed under
 // NTC 2018 (the job's bars cleared, the minimum reinforcement laid, steel
