@@ -83,12 +83,11 @@ int OutSezRtfS::verificaArmaturaLong(FileRtf& f, double afTot) {
     const bool senzaBarre = !(afTot > 0.0);
     if (r.trave) {
         // Each block of a beam ends with its own verdict: the amounts with
-        // theirs, the edge bars line by line. An amount that failed is shown
-        // with its values even where the block would not be written.
-        // The block says the checks the run made: the least tensile steel
-        // of the combination that governs it (when one bends a tension zone
-        // into the beam), the largest steel of codes 2 and 3 (unless no
-        // combination bends or stretches the beam).
+        // theirs, the edge bars line by line. The amounts block says the
+        // checks the run made: the least tensile steel of the combination
+        // that governs it (when one bends a tension zone into the beam), the
+        // largest steel of codes 2 and 3 (unless no combination bends or
+        // stretches the beam); an amount that failed is shown with its values.
         const bool quantitaFallita = r.esitoArmLong <= 0 && r.esitoArmLong != kEsitoBordi;
         const bool massimaVerificata = codiceNTC(norma) && r.esitoArmLong != kEsitoCompressa;
         if (r.combFless != 0 && (senzaBarre || quantitaFallita || r.conArmMinima || massimaVerificata))
