@@ -104,6 +104,8 @@ bool CalcSl::verificaOgniCombinazione(std::vector<EsitoCombinazioneSlu>* esiti) 
     nMinimo = nMassimo = 0.0;
     numNonRisolte = primaNonRisolta = 0;
     acciaioBraccioTaglioTorsione = 0.0;
+    armMinimaGov = {};
+    epsVerticiArmMinima.clear();
     if (esiti != nullptr) esiti->assign(static_cast<std::size_t>(std::max(sollSlu->numComb, 0)), {});
     // Every combination's row, also of those a stop leaves unverified: the
     // summary shows what acts on them, and nothing of an earlier run.
@@ -312,10 +314,7 @@ bool CalcSl::verificaCombinazione(int i, bool& interrompi) {
                 r.coeffAsseComb[2][k] = asseNeutro.c;
             }
             if (fattoreSic < r.fattSicurezza) memorizzaCombPeggiore(i);
-            if (*numFerri > 0 && r.trave == 1) {
-                if (codiceNTC(norma)) armMinimaTraviNTC(i);
-                if (norma > kSogliaNormeAmericane) armMinimaTraviACI(i);
-            }
+            if (*numFerri > 0 && r.trave == 1) armMinimaTraveComb(i);
             if (inProgetto != 0 && r.fattSicurezza < 1.0 && passata == 2) return true;
             controlliCombinazione(i, true);
             const double cotPrima = cotThetaMax;

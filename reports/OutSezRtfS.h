@@ -248,6 +248,10 @@ class OutSezRtfS : public OutputBase {
     // Parts of the reinforcement-amount block: the beam minimum and maximum,
     // the edge bars of the seismic codes (which may set the outcome to -24), the column limits.
     void armaturaTrave(FileRtf& f, double afTot);
+    // The least tensile steel of the combination that governs it, and the
+    // largest steel of codes 2 and 3.
+    void minimoTrave(FileRtf& f, bool ntc);
+    void massimoTrave(FileRtf& f);
     void bordiTrave(FileRtf& f);
     void armaturaPilastro(FileRtf& f, double afTot);
     bool regoleSismicheBordi() const;

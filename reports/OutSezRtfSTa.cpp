@@ -17,6 +17,7 @@
 #include "model/DatiOpzioni.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "reports/ConfrontoStampato.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
 #include "reports/RigheSl.h"
@@ -35,7 +36,6 @@ constexpr int kMsgVertici = 21384;
 constexpr int kMsgBarre = 21385;
 constexpr int kMsgNonTutteEseguite = 21190;
 
-constexpr int kBeamPressoinflessa = 10;  // steel outcome of a beam under axial compression
 constexpr int kArmMaxSuperata = -2;
 constexpr int kPilastroPocheBarre = -4;
 constexpr int kPilastroDiamPiccolo = -3;
@@ -46,6 +46,10 @@ constexpr int kArmTorsInterasse = -5;
 constexpr int kArmTorsVertici = -6;
 constexpr double kAfComprAssente = -1e6;
 constexpr double kQuotaMaxArm = 0.04;
+// The least tensile steel of beams: 0.15 % of the concrete.
+constexpr double kArmMinTrave = 0.0015;
+// What the least tensile steel holds, and the combination that governs it.
+constexpr int kMsgArmaturaTesaMinima = 32120;
 constexpr double kAstMinima = 0.0001;
 constexpr double kAltezzaUtileMinima = 1.0;  // cm
 // "¥tmaxTor=%.4f < ¥tTor=%.4f %s: torsione trascurata per le armature, ..."
@@ -149,31 +153,25 @@ void ScrittoreTa::armaturaTrave(double at) {
     const int norma = opz ? opz->norma : 0;
     const bool ntc = norma == 2 || norma == 3;
     const double area = r.areaCls;
-    const int e = r.esitoArmLong;
     f.scrivi(2, "VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=%.2f cm\xB2;  Acls=%.2f cm\xB2)", at, area);
-    // The allowable-stress calculation checks the tensile steel of beams
-    // against 0.15 % of the concrete under every code: that check is written.
-    if (e > 0) {
-        if (e == kBeamPressoinflessa) {
-            f.scrivi(1, "Trave pressoinflessa (comb. %d): Aftesa=%.2f cm\xB2;  0.0015\x95" "AreaCls=%.2f cm\xB2",
-                     r.combAfTesa, r.afTesa, 0.0015 * area);
-        } else {
-            f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 > 0.0015\x95" "AreaCls=%.2f cm\xB2", r.combAfTesa,
-                     r.afTesa, 0.0015 * area);
-        }
-        return;  // the block's verdict follows, once, in armaturaLong
-    }
-    if (ntc && e == kArmMaxSuperata) {
+    if (ntc && r.esitoArmLong == kArmMaxSuperata) {
         if (r.afTesaMax > kQuotaMaxArm * area)
             f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2  >  0.04\x95" "Acls=%.2f cm\xB2", r.combAfTesaMax,
                      r.afTesaMax, kQuotaMaxArm * area);
         if (r.afComprMax != kAfComprAssente && r.afComprMax > kQuotaMaxArm * area)
             f.scrivi(1, "Armatura compressa (comb. %d): Afc=%.2f cm\xB2  > 0.04\x95" "Acls=%.2f cm\xB2", r.combAfComprMax,
                      r.afComprMax, kQuotaMaxArm * area);
-    } else {
-        f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 < 0.0015\x95" "AreaCls=%.2f cm\xB2", r.combAfTesa, r.afTesa,
-                 0.0015 * area);
+        return;
     }
+    // The allowable-stress calculation checks the tension reinforcement of
+    // each combination that bends a tension zone into the beam against 0.15 %
+    // of the concrete under every code: that of the combination that governs
+    // it is written, the relation as its printed figures bear it out; the
+    // block's verdict follows, once, in armaturaLong.
+    const ConfrontoStampato c = confrontoMinimo(r.afTesa, kArmMinTrave * area);
+    f.scrivi(1, "Armatura tesa (comb. %d): Aft=%s cm\xB2 %s 0.0015\x95" "AreaCls=%s cm\xB2", r.combAfTesa,
+             c.valore.c_str(), c.relazione.c_str(), c.limite.c_str());
+    f.scrivi(1, msg(kMsgArmaturaTesaMinima).c_str(), r.combAfTesa);
 }
 
 void ScrittoreTa::armaturaPilastro(double at) {

@@ -40,6 +40,12 @@ constexpr Colore kVerde = 0x008000;
 constexpr Colore kVerdeChiaro = 0x00FF00;
 constexpr Colore kMagenta = 0xFF00FF;
 constexpr int kArmLongBordi = -24;   // edge-bar condition not met
+constexpr int kArmLongNonVerificata = 10;  // a beam that no combination bends or stretches
+// The axial limits: compression against NRd, tension against NRt, and the
+// seismic share of fcd Ac.
+constexpr int kChiaveCompressioneMax = 32121;
+constexpr int kChiaveTrazioneMax = 32122;
+constexpr int kChiaveCompressioneSismica = 32123;
 constexpr int kSogliaTaglioSl = -2;  // shear and torsion codes not below this are acceptable
 constexpr int kSogliaTaglioTa = -1;
 constexpr int kTauOltreC1 = -2;
@@ -310,7 +316,10 @@ void TDlgOutTens::verificheSl() {
     riga(o.tutteVerificate == 0, 21130, kRosso);
     riga(r.esitoTensioni < 1, 21132, kRosso);
     riga(r.esitoDuttilita < 1, 21133, kRosso);
-    riga(r.esitoNMax < 1 || r.esitoNTrazione < 1 || r.esitoSforzoSismico < 1, 21134, kRosso);
+    // The axial limits, each outcome under its own label.
+    riga(r.esitoNMax < 1, kChiaveCompressioneMax, kRosso);
+    riga(r.esitoNTrazione < 1, kChiaveTrazioneMax, kRosso);
+    riga(r.esitoSforzoSismico < 1, kChiaveCompressioneSismica, kRosso);
     riga(r.esitoEpsT == 0, 21144, kRosso);
     riga(r.esitoArmLong == kArmLongBordi, r.dueBarreBordi ? 21137 : (ntc ? 21136 : 21135), kRosso);
     // Edge bars short of the seismic rule while another steel amount failed first.
@@ -345,9 +354,21 @@ void TDlgOutTens::verificheSl() {
     riga(o.nessunaVerificata == 0, 21154, kVerde);
     riga(r.esitoTensioni > 0 && flessione && tutteRaggiunte, 21132, kVerde);
     riga(norma <= 1 && r.esitoDuttilita > 0 && flessione, 21133, kVerde);
-    riga((r.esitoNMax > 0 || r.esitoNTrazione > 0 || r.esitoSforzoSismico > 0) && flessione && tutteRaggiunte,
-         21134, kVerde);
-    riga(r.esitoArmLong > 0 && flessione, 21155, kVerde);
+    // Each axial limit the run checked: the largest compression against NRd
+    // and, with seismic analysis under the NTC, against its share of fcd Ac;
+    // the largest tension against NRt.
+    const bool sismica = ntc && o.datiOpzioni && o.datiOpzioni->tipoAnalisi != 0;
+    riga(r.esitoNMax > 0 && r.combNMax != 0 && tutteRaggiunte, kChiaveCompressioneMax, kVerde);
+    riga(r.esitoNTrazione > 0 && r.combNTraz != 0 && tutteRaggiunte, kChiaveTrazioneMax, kVerde);
+    riga(sismica && r.esitoSforzoSismico > 0 && r.combNMax != 0 && tutteRaggiunte, kChiaveCompressioneSismica,
+         kVerde);
+    // A beam's steel amount is satisfied only where the run checked it: its
+    // least tensile steel held some combination, or the largest steel of
+    // codes 2 and 3 was checked (no combination bends or stretches a beam of
+    // outcome 10), over every combination.
+    const bool traveVerificata =
+        tutteRaggiunte && (r.conArmMinima != 0 || (ntc && r.esitoArmLong != kArmLongNonVerificata));
+    riga(r.esitoArmLong > 0 && flessione && (r.trave == 0 || traveVerificata), 21155, kVerde);
     riga(bordi && r.dueBarreBordi != 0, o.chiaveBarreBordi(), kVerde);
     riga(r.esitoTaglio >= kSogliaTaglioSl && !r.taglioArmaturaInsufficiente() && r.esitoTaglioSenzaArm != 0 &&
              r.combTaglio != 0,

@@ -7,11 +7,13 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <numbers>
+#include <regex>
 
 #include "frame/Calcoli.h"
 #include "engine/ImprontaRisultati.h"
@@ -227,7 +229,8 @@ TEST_F(StradaRisultati, TheWindowSaysTheCombinationsAStopLeftUnverified) {
     EXPECT_TRUE(ha(letta, "Comb. n.ro 2: verifiche SLU non eseguite", Qt::black));
     EXPECT_TRUE(ha(letta, "SLU Taglio", rosso));
     EXPECT_FALSE(ha(letta, "SLU Pressoflessione", verde));
-    EXPECT_FALSE(ha(letta, "Azione normale max", verde));
+    EXPECT_FALSE(ha(letta, "Compressione max (NRd)", verde));
+    EXPECT_FALSE(ha(letta, "Trazione max (NRt)", verde));
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_NE(rtf.find("Calcolo interrotto alla comb. n.ro 1: verifica a taglio, SEZIONE NON ADATTA"),
               std::string::npos);
@@ -264,7 +267,7 @@ TEST_F(StradaRisultati, TheShearOfACombinationBeyondTheAxialLimitIsSaidNotPerfor
               1);
     EXPECT_TRUE(ha(letta, riga, Qt::black));
     EXPECT_FALSE(ha(letta, "SLU Taglio", QColor(0, 128, 0)));
-    EXPECT_TRUE(ha(letta, "Azione normale max", QColor(255, 0, 0)));
+    EXPECT_TRUE(ha(letta, "Compressione max (NRd)", QColor(255, 0, 0)));
     EXPECT_TRUE(letta.tagliate.empty()) << letta.tagliate.front().toStdString();
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_NE(rtf.find(riga), std::string::npos);
@@ -1339,4 +1342,146 @@ TEST_F(StradaRisultati, ANeglectedTorsionOnTheStrutsIsOneVerdictInWindowAndRepor
             EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
         }
     }
+}
+
+// Each combination of a beam against its own least tensile steel (NTC 2018
+// [4.1.45]): the tee of web 30, height 60 and flange 160 x 10, three bars of
+// 20 mm at the bottom and two of 16 mm in the flange (4.02 cm2). The second
+// combination stretches the flange: its bt is at least (160 x 10 + 30 x 50)
+// / 60 = 51.67 cm, d = 56 cm, so it asks at least 0.26 x 2.565 / 450 x 51.67
+// x 56 = 4.29 cm2 of its flange bars. The record, the report and the window
+// give that one verdict: the least steel failed, by that combination.
+TEST_F(StradaRisultati, EachCombinationsLeastSteelIsOneVerdictInWindowAndReport) {
+    constexpr double kKgPerKN = 1000.0 / 9.81;
+    formaTeeAla(*w.formaSez, 160, 10);
+    w.datiOpzioni->elemCostr = 1;
+    w.ferri->numFerri = 5;
+    w.ferri->posizioni = {{-11, -26}, {0, -26}, {11, -26}, {-50, 26}, {50, 26}};
+    w.ferri->aree = {std::numbers::pi, std::numbers::pi, std::numbers::pi, std::numbers::pi * 0.64,
+                     std::numbers::pi * 0.64};
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 2;
+    // kg and kg*m; a negative Mx stretches the bottom.
+    s.n[0] = 0, s.mx[0] = -150 * kKgPerKN, s.my[0] = 0, s.tx[0] = 0, s.ty[0] = 50 * kKgPerKN, s.mt[0] = 0;
+    s.n[1] = 150 * kKgPerKN, s.mx[1] = 60 * kKgPerKN, s.my[1] = 0, s.tx[1] = 0, s.ty[1] = 20 * kKgPerKN, s.mt[1] = 0;
+    r.rispostaPredefinita = Id::Yes;
+    Finestra letta;
+    RisulSez2 letti;
+    ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
+    EXPECT_EQ(letti.esitoArmLong, -1);
+    EXPECT_EQ(letti.combAfTesa, 2);
+    EXPECT_NEAR(letti.afTesaGov, 2 * std::numbers::pi * 0.64, 1e-9);
+    EXPECT_GT(letti.afMinTesa1, 4.28);
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    EXPECT_TRUE(ha(letta, "Armat. long. minima", rosso));
+    EXPECT_FALSE(ha(letta, "Armatura longit.", verde));
+    const std::string rtf = testoRelazione(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rtf.find(formattaC("Armatura tesa (comb. 2): Aft=4.02 cm\xB2 < 0.26\x95" "fctm\x95" "bt\x95"
+                                 "d/fyk=%.2f cm\xB2",
+                                 letti.afMinTesa1)),
+              std::string::npos)
+        << rtf;
+    EXPECT_NE(rtf.find("(governa la comb. 2)"), std::string::npos);
+    EXPECT_NE(rtf.find("*** VERIFICHE NEGATIVE ****"), std::string::npos);
+    EXPECT_NE(rtf.find("ALCUNE VERIFICHE SONO NEGATIVE"), std::string::npos);
+}
+
+// The axial limits, each outcome under its own label, red or green, never
+// both (NTC 2018, the 30 x 60 section with four bars of 20 mm as a column:
+// Ac = 1800 cm2, fcd = 0.85 x 25 / 1.5 = 14.17 MPa = 144.4 kg/cm2 as the job's
+// material rounds it; NRd = 0.8 fcd Ac + As fyd, about 257 t).
+// - A seismic column of high ductility under N = 172 t: below NRd, but
+//   nu = N / (fcd Ac) = 172 000 / (144.4 x 1800) = 0.66 > 0.55 (7.4.4.2.2.1):
+//   the seismic limit red, the compression against NRd green.
+// - Without seismic analysis, N = 400 t beyond NRd in one combination and a
+//   tension of 20 t (below NRt = As fyd = 12.57 x 3913 = 49 t) in another: the
+//   compression red, the tension green, no seismic line.
+TEST_F(StradaRisultati, EachAxialLimitIsOneLabelInTheWindow) {
+    struct Caso {
+        const char* nome;
+        int tipoAnalisi;
+        std::vector<std::pair<double, double>> combinazioni;  // N (kg, compression positive), Mx (kg*m)
+        std::vector<std::pair<const char*, bool>> righe;      // label, satisfied
+        std::vector<const char*> assenti;
+        std::array<int, 3> esiti;  // esitoNMax, esitoNTrazione, esitoSforzoSismico of the record
+    };
+    const Caso casi[] = {
+        {"seismic limit",
+         1,
+         {{172000, 1000}},
+         {{"Compressione max (NRd)", true}, {"Compressione sismica", false}},
+         {"Trazione max (NRt)"},
+         {1, 1, 0}},
+        {"compression beyond NRd, tension within NRt",
+         0,
+         {{400000, 1000}, {-20000, 1000}},
+         {{"Compressione max (NRd)", false}, {"Trazione max (NRt)", true}},
+         {"Compressione sismica"},
+         {0, 1, 1}},
+    };
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        w.datiOpzioni->norma = kNormaNTC2018;
+        w.datiOpzioni->elemCostr = 0;
+        w.datiOpzioni->tipoAnalisi = c.tipoAnalisi;
+        w.datiOpzioni->classDutt = 0;
+        DatiSoll& s = *w.sollSlu;
+        s.numComb = 0;
+        for (const auto& [n, mx] : c.combinazioni) {
+            const auto k = static_cast<std::size_t>(s.numComb++);
+            s.n[k] = n, s.mx[k] = mx, s.my[k] = 0, s.tx[k] = 0, s.ty[k] = 0, s.mt[k] = 0;
+        }
+        w.segnaModificato();
+        r.rispostaPredefinita = Id::Yes;
+        Finestra letta;
+        RisulSez2 letti;
+        ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
+        EXPECT_EQ(letti.esitoNMax, c.esiti[0]);
+        EXPECT_EQ(letti.esitoNTrazione, c.esiti[1]);
+        EXPECT_EQ(letti.esitoSforzoSismico, c.esiti[2]);
+        for (const auto& [etichetta, soddisfatta] : c.righe) {
+            EXPECT_EQ(ha(letta, etichetta, verde), soddisfatta) << etichetta;
+            EXPECT_EQ(ha(letta, etichetta, rosso), !soddisfatta) << etichetta;
+        }
+        for (const char* etichetta : c.assenti) {
+            EXPECT_FALSE(ha(letta, etichetta, verde)) << etichetta;
+            EXPECT_FALSE(ha(letta, etichetta, rosso)) << etichetta;
+        }
+        // No line of the window both red and green.
+        for (const auto& [testo, colore] : letta.righe)
+            if (colore == rosso) EXPECT_FALSE(ha(letta, testo.toStdString().c_str(), verde)) << testo.toStdString();
+        EXPECT_TRUE(letta.tagliate.empty()) << letta.tagliate.front().toStdString();
+        // The report gives each limit the same verdict.
+        const std::string rtf = testoRelazione(w.cartellaLavoro + "Relaz.rtf");
+        const bool nrd = c.esiti[0] > 0, sismica = c.esiti[2] > 0;
+        EXPECT_EQ(std::regex_search(rtf, std::regex("NS=[0-9.]+ < Nrd=[0-9.]+ N +VERIFICA POSITIVA")), nrd) << rtf;
+        EXPECT_EQ(std::regex_search(rtf, std::regex("NS=[0-9.]+ > Nrd=[0-9.]+ N")), !nrd) << rtf;
+        EXPECT_EQ(rtf.find("> Nrd=0.55\x95" "Acls\x95" "fcd") != std::string::npos, !sismica) << rtf;
+        if (c.tipoAnalisi != 0)
+            EXPECT_EQ(rtf.find("< Nrd=0.55\x95" "Acls\x95" "fcd") != std::string::npos, sismica) << rtf;
+    }
+}
+
+// A beam that no combination holds to the least tensile steel: under the
+// D.M. 1996 a combination mainly in compression is not held (the 30 x 60
+// section under 150 t and 1 t m: e = M / N = 0.67 cm, below the options'
+// 1000 cm), and the decree sets a beam no largest steel. The report writes
+// no steel-amount block and the window shows no steel amount satisfied (it
+// showed "Armatura longit." green for a check not made).
+TEST_F(StradaRisultati, ABeamHeldToNoLeastSteelShowsNoSteelAmountSatisfied) {
+    w.datiOpzioni->norma = kNormaDM96;
+    w.datiOpzioni->elemCostr = 1;
+    DatiSoll& s = *w.sollSlu;
+    s.n[0] = 150000, s.mx[0] = 1000, s.ty[0] = 0;  // kg, kg*m
+    r.rispostaPredefinita = Id::Yes;
+    Finestra letta;
+    RisulSez2 letti;
+    ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
+    EXPECT_EQ(letti.conArmMinima, 0);
+    EXPECT_GT(letti.esitoArmLong, 0);
+    EXPECT_FALSE(ha(letta, "Armatura longit.", QColor(0, 128, 0)));
+    EXPECT_FALSE(ha(letta, "Armat. long. minima", QColor(255, 0, 0)));
+    const std::string rtf = testoRelazione(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_EQ(rtf.find("VERIFICA QUANTITA' ARMATURA LONGITUDINALE"), std::string::npos);
 }
