@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/DatiLavoro.h"
 #include "model/PuntoSez.h"
@@ -286,8 +287,21 @@ class DisSez {
     void disegnaFerri(int metodoQuotaturaBarre);
     // "%d@%s" or "%d#%.0f" of a count and a diameter in mm.
     static std::string testoBarre(int numero, double diametro);
-    // The nearest bar to (x, y), skipping one index; -1 when none.
+    // The nearest bar to (x, y), skipping one index, the first of equals; -1 when none.
     int ferroVicino(double x, double y, int escluso) const;
+    // Every bar equally nearest to (x, y), skipping one index, in list order.
+    std::vector<int> ferriPiuVicini(double x, double y, int escluso) const;
+    // A tie's ends on their bars, with the bars' diameters in whole cm.
+    struct EstremiLegatura {
+        double ax, ay, bx, by;
+        int dA, dB;
+    };
+    // The ends of a tie of nominal ends A and B moved onto the bar nearest to
+    // each (B's other than A's unless stessoFerro). Where two bars are equally
+    // near an end, the pair that faces each other across the tie is taken, so
+    // the tie runs square to the sides it ties; then the first of equals.
+    // An end without a bar keeps its point and the default diameter.
+    EstremiLegatura estremiLegatura(double ax, double ay, double bx, double by, bool stessoFerro) const;
     // A tie end moved to its bar; the bar's diameter (cm) or the default.
     double estremoSuFerro(double& x, double& y, int indice) const;
     // The two-line label of a stirrup or tie mark; a length below 0 (a piece
