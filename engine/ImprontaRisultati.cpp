@@ -22,8 +22,9 @@ namespace {
 
 constexpr std::int32_t kMarca = 0x31504D49;  // "IMP1"
 // Version 1 has no rule of the bars (read as the bars drawn); versions 1
-// and 2 have no terms of shear and torsion together (read as none).
-constexpr std::int32_t kVersione = 3;
+// and 2 have no terms of shear and torsion together (read as none);
+// versions 1 to 3 have no pairs of bars too close (read as none).
+constexpr std::int32_t kVersione = 4;
 
 const char* const kRisultati = "risult.ris";
 const char* const kVettori = "VettRisult.ris";
@@ -53,6 +54,35 @@ bool leggiTaglioETorsione(FileBinario& f, RisulSez2::TaglioETorsione& t) {
         if (!f.leggiFloat64(*x) || !std::isfinite(*x)) return false;
     return std::isfinite(t.cotInterazione) && t.comb >= 0 && t.comb <= RisulSez2::kMaxCombinazioni &&
            t.bracci >= 0 && t.bracci <= RisulSez2::kMaxBracci;
+}
+
+// The pairs of bars too close; false when they are not such values (a
+// count or a bar number out of range, a distance not finite).
+bool leggiBarreRavvicinate(FileBinario& f, SceltaCalcolo& s) {
+    std::int32_t scritte = 0;
+    if (!f.leggiInt32(s.numBarreRavvicinate) || !f.leggiInt32(scritte) || s.numBarreRavvicinate < 0 ||
+        scritte < 0 || scritte > SceltaCalcolo::kMaxBarreRavvicinate || scritte > s.numBarreRavvicinate)
+        return false;
+    s.barreRavvicinate.resize(std::size_t(scritte));
+    for (CoppiaRavvicinata& c : s.barreRavvicinate)
+        if (!f.leggiInt32(c.a) || !f.leggiInt32(c.b) || !f.leggiFloat64(c.netta) || !f.leggiFloat64(c.minima) ||
+            c.a < 0 || c.b <= c.a || c.b >= RisulSez2::kMaxBarre || !std::isfinite(c.netta) ||
+            !std::isfinite(c.minima))
+            return false;
+    return true;
+}
+
+void scriviBarreRavvicinate(FileBinario& f, const SceltaCalcolo& s) {
+    const std::size_t n = std::min<std::size_t>(s.barreRavvicinate.size(), SceltaCalcolo::kMaxBarreRavvicinate);
+    f.scriviInt32(std::max<std::int32_t>(s.numBarreRavvicinate, std::int32_t(n)));
+    f.scriviInt32(std::int32_t(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        const CoppiaRavvicinata& c = s.barreRavvicinate[i];
+        f.scriviInt32(c.a);
+        f.scriviInt32(c.b);
+        f.scriviFloat64(c.netta);
+        f.scriviFloat64(c.minima);
+    }
 }
 
 // The largest results file of that name the layout allows.
@@ -195,6 +225,7 @@ bool ImprontaRisultati::leggi(const std::string& cartella, bool segnala, bool* d
             v.scelta.regolaBarre = regola;
         }
         if (versione >= 3 && !leggiTaglioETorsione(f, v.scelta.taglioETorsione)) return false;
+        if (versione >= 4 && !leggiBarreRavvicinate(f, v.scelta)) return false;
     }
     // Bytes after the entries: not a record the program wrote.
     if (!f.allaFine()) return false;
@@ -226,6 +257,7 @@ bool ImprontaRisultati::scrivi(const std::string& cartella) const {
         f.scriviInt32(tt.comb);
         f.scriviInt32(tt.bracci);
         for (double x : {tt.vEd, tt.d, tt.cot, tt.taglio, tt.atS}) f.scriviFloat64(x);
+        scriviBarreRavvicinate(f, v.scelta);
     }
     return f.chiudi();
 }
@@ -239,6 +271,18 @@ void ImprontaRisultati::sostituisci(const VoceImpronta& v) {
     voci.erase(std::remove_if(voci.begin(), voci.end(), [&](const VoceImpronta& x) { return x.file == v.file; }),
                voci.end());
     voci.push_back(v);
+}
+
+void registraBarreRavvicinate(const DatiLavoro& d, SceltaCalcolo& scelta) {
+    scelta.numBarreRavvicinate = 0;
+    scelta.barreRavvicinate.clear();
+    if (!d.ferri) return;
+    const double regole = d.datiArma ? distanzaRegoleInterferro(*d.datiArma) : 0.0;
+    std::vector<CoppiaRavvicinata> coppie = barreRavvicinate(d.ferri->posizioni, d.ferri->aree, d.ferri->numFerri, regole);
+    scelta.numBarreRavvicinate = std::int32_t(coppie.size());
+    if (coppie.size() > std::size_t(SceltaCalcolo::kMaxBarreRavvicinate))
+        coppie.resize(std::size_t(SceltaCalcolo::kMaxBarreRavvicinate));
+    scelta.barreRavvicinate = std::move(coppie);
 }
 
 bool registraRisultati(const DatiLavoro& d, const std::vector<std::string>& file, const SceltaCalcolo& scelta) {

@@ -192,6 +192,11 @@ class OutSezRtfS : public OutputBase {
     // and torsion together beyond the allowable one) while their perimeter
     // area is the one the torsion needs, not by a want of area.
     bool barreTorsioneOltreAmmissibile() const;
+    // Bars closer than the least clear distance, as the run recorded them:
+    // a failed detailing check.
+    bool interferroInsufficiente() const;
+    // Its block in the report, written only when it failed.
+    void interferroBarre(FileRtf& f);
 
   protected:
     // The per-combination vectors of "VettRisult.ris" were read for this report.

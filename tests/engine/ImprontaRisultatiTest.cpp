@@ -197,7 +197,9 @@ TEST_F(Impronta, AnOlderRecordTiesItsResultsWithoutTheShearAndTorsionTerms) {
     ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris"}, scelta));
     const std::string record = w.cartellaLavoro + ImprontaRisultati::kNomeFile;
     const auto byte = leggiByteFile(record);
-    constexpr std::size_t kTermini = 8 + 2 * 4 + 5 * 8;
+    // After the terms, the pairs of bars too close (version 4): none, two counts.
+    constexpr std::size_t kRavvicinate = 2 * 4;
+    constexpr std::size_t kTermini = 8 + 2 * 4 + 5 * 8 + kRavvicinate;
     ASSERT_GT(byte.size(), kTermini);
     auto versione2 = std::vector<unsigned char>(byte.begin(), byte.end() - kTermini);
     versione2[4] = 2;
@@ -209,9 +211,53 @@ TEST_F(Impronta, AnOlderRecordTiesItsResultsWithoutTheShearAndTorsionTerms) {
     EXPECT_EQ(letta.taglioETorsione, RisulSez2::TaglioETorsione{});
     // Legs no section has: not a record this program wrote.
     auto guasto = byte;
-    guasto[guasto.size() - 5 * 8 - 4 + 3] = 0x7F;
+    guasto[guasto.size() - kRavvicinate - 5 * 8 - 4 + 3] = 0x7F;
     scriviByteFile(record, guasto);
     EXPECT_FALSE(presenti());
+}
+
+// The pairs of bars too close a run found go with its results: the count and
+// the first twelve pairs, read back as written. A record of version 3 (no
+// pairs) ties its results with none; pairs that no job holds (a bar number
+// out of range, a count below the pairs written, a distance not finite)
+// make the record one this program did not write.
+TEST_F(Impronta, ThePairsOfBarsTooCloseAreKeptWithTheResults) {
+    SceltaCalcolo scelta;
+    scelta.numBarreRavvicinate = 14;
+    for (int i = 0; i < SceltaCalcolo::kMaxBarreRavvicinate; ++i)
+        scelta.barreRavvicinate.push_back({i, i + 1, 0.4, 2.0});
+    ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris"}, scelta));
+    SceltaCalcolo letta;
+    ASSERT_TRUE(presenti(&letta));
+    EXPECT_EQ(letta.numBarreRavvicinate, 14);
+    EXPECT_EQ(letta.barreRavvicinate, scelta.barreRavvicinate);
+
+    const std::string record = w.cartellaLavoro + ImprontaRisultati::kNomeFile;
+    const auto byte = leggiByteFile(record);
+    constexpr std::size_t kCoppia = 2 * 4 + 2 * 8;
+    const std::size_t coda = 2 * 4 + SceltaCalcolo::kMaxBarreRavvicinate * kCoppia;
+    auto versione3 = std::vector<unsigned char>(byte.begin(), byte.end() - coda);
+    versione3[4] = 3;
+    scriviByteFile(record, versione3);
+    ASSERT_TRUE(presenti(&letta));
+    EXPECT_EQ(letta.numBarreRavvicinate, 0);
+    EXPECT_TRUE(letta.barreRavvicinate.empty());
+
+    const std::size_t primaCoppia = byte.size() - SceltaCalcolo::kMaxBarreRavvicinate * kCoppia;
+    struct Guasto {
+        const char* nome;
+        std::size_t posto;
+        unsigned char valore;
+    };
+    for (const Guasto g : {Guasto{"a bar number of no job", primaCoppia + 4 + 2, 0x7F},
+                           Guasto{"fewer pairs counted than written", primaCoppia - 8, 3},
+                           Guasto{"a distance not finite", primaCoppia + 8 + 7, 0x7F}}) {
+        auto guasto = byte;
+        guasto[g.posto] = g.valore;
+        if (std::string(g.nome) == "a distance not finite") guasto[g.posto - 1] = 0xF0;
+        scriviByteFile(record, guasto);
+        EXPECT_FALSE(presenti()) << g.nome;
+    }
 }
 
 TEST_F(Impronta, ArchivesLeaveOutResultsThatDoNotBelongToTheSavedData) {
