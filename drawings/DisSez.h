@@ -45,6 +45,8 @@ constexpr double kLimiteDisegnabile = 1e7;
 inline bool disegnabile(double v) { return v >= -kLimiteDisegnabile && v <= kLimiteDisegnabile; }
 // The outline is not made as its shape: no transverse layout (internal error).
 constexpr int kChiaveContornoNonValido = 29941;
+// The V's bottom pin has no two bars to join.
+constexpr int kChiaveSpilloneDegenere = 29940;
 // Most stirrups or ties of one series a drawing lays, as many as the
 // reinforcement rules allow.
 constexpr int kMaxPezziFila = 300;
@@ -241,6 +243,9 @@ class DisSez {
     double lunghezzaTotale = 0.0;
     DistintaBarre distinta;
     double passoStaffe = 0.0;
+    // The V's bottom pin was left out: no two bars at different places to
+    // join. The producer says it (kChiaveSpilloneDegenere).
+    bool spilloneDegenere = false;
 
   private:
     // Working state of one transverse layout: the origin, the detail abscissa

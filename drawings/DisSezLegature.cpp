@@ -330,7 +330,8 @@ double DisSez::disegnaSpilliTraPunti(double x0, double y0, int n, const PuntoSez
         allargaIngombri(b, locale, aggiornaIngombro, xmin, xmax, ymin, ymax);
     }
     const double xe = (locale.xmin + locale.xmax) / 2;
-    const double ye = etichettaSotto ? locale.ymin - 3 * altezzaTesto : locale.ymax + altezzaTesto;
+    // Either way clear of the detail: its two lines stand 1.2 h apart, above their points.
+    const double ye = etichettaSotto ? locale.ymin - 3 * altezzaTesto : locale.ymax + 3.5 * altezzaTesto;
     etichettaLegatura(accumula, disegna, xe, ye, nOut, lunghezzaLeg);
     if (aggiornaIngombro && lunghezzaLeg >= 0.0) aggiornaEstremi(xe, ye, xmin, xmax, ymin, ymax);
     return lunghezzaLeg;
