@@ -20,11 +20,13 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <cmath>
 #include <functional>
 #include <vector>
 
+#include "drawings/DisSez.h"
 #include "drawings/Disegno.h"
 #include "drawings/QuotaOGL.h"
 #include "drawings/gui/StampaQt.h"
@@ -38,6 +40,7 @@
 #include "foundations/TabellaStringhe.h"
 #include "model/DatiArma.h"
 #include "model/DatiCad.h"
+#include "model/GeneratoriForma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
@@ -584,6 +587,42 @@ TEST_F(DisegnoEsecutivo, TheFittedViewHoldsTheRoundSectionsBarLegend) {
             nullaTagliatoAiBordi(f, {QSize(720, 700), QSize(1100, 420), QSize(500, 800)});
         }));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A V section whose bottom pin has a single bar to join: the calculation's
+// drawing says the pin is left out, and the drawing's window opened after it
+// on the same data does not say it again.
+TEST_F(DisegnoEsecutivo, TheBottomPinLeftOutIsSaidByTheCalculationNotAgainByTheWindow) {
+    FormaSez& f = *l.formaSez;
+    f.tipoForma = TipoForma::SezV;
+    f.inclinazione = 45;
+    f.base = 15;
+    f.altezza = 60;
+    f.spessore = 0;
+    f.baseSup = 0;
+    f.baseInf = 50;
+    f.spessore2 = 12;
+    ASSERT_EQ(generaForma(f), 1);
+    const PuntoSez barre[] = {{0, 8}, {-15.9, 26.5}, {-31.5, 42.1}, {17.0, 25.5}, {26.9, 35.4}};
+    l.ferri->numFerri = 5;
+    for (std::size_t i = 0; i < 5; ++i) {
+        l.ferri->posizioni[i] = barre[i];
+        l.ferri->aree[i] = 2.0106193;
+    }
+    l.datiArma->nSpillLargAli = 1;
+    l.segnaModificato();
+    const auto avvisi = [&] {
+        return std::count_if(r.boxes.begin(), r.boxes.end(),
+                             [](const RisponditoreTest::Box& b) { return b.chiave == kChiaveSpilloneDegenere; });
+    };
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    EXPECT_EQ(avvisi(), 1);
+    ASSERT_TRUE(nellaFinestra([](TDlgCadEsecOGL&) {}));
+    EXPECT_EQ(avvisi(), 1);
 }
 
 }  // namespace
