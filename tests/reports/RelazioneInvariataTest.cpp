@@ -49,7 +49,10 @@
 // where the chord gave 66.68 on 99.92 kN, 0.8727), its shear line named;
 // and when the interaction of shear and torsion printed the inclination of
 // its two resistances: combination 28, "; cot(theta)=2.5000" after TRcd,
-// that of the torsion block's TRcd, 65 bytes with the Greek letter's run.
+// that of the torsion block's TRcd, 65 bytes with the Greek letter's run;
+// and when the summary's closing row, one cell merged over twelve, held its
+// verdict alone: the eleven empty paragraphs of the cells merged into it
+// (39 bytes each, 429 in all) are gone.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -126,7 +129,7 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         // performed in the checks and under the summary; the interaction's
         // cot theta; the crack blocks' tensile strength, the one the
         // calculation took.
-        {"Relaz.rtf", 210131, 5988582270708543653ull},
+        {"Relaz.rtf", 209702, 11733602435472135944ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default
