@@ -63,26 +63,8 @@ struct StradaDisegnoUnico : ::testing::Test {
     void SetUp() override {
         metodoCalcolo = 1;
         preparaLavoroTrave(w, t.percorso());
-        // Flanges 60 x 15 and 50 x 12 at 45 degrees from the bottom corner
-        // (0, 0); the inner corner is near (2.1, 19.1).
-        FormaSez& f = *w.formaSez;
-        f.tipoForma = TipoForma::SezV;
-        f.inclinazione = 45;
-        f.base = 15;
-        f.altezza = 60;
-        f.spessore = 0;
-        f.baseSup = 0;
-        f.baseInf = 50;
-        f.spessore2 = 12;
-        ASSERT_EQ(generaForma(f), 1);
-        // One bar in the corner, nearest to both ends of the bottom pin, and
-        // two in each flange, far from both.
-        const PuntoSez barre[] = {{0, 8}, {-15.9, 26.5}, {-31.5, 42.1}, {17.0, 25.5}, {26.9, 35.4}};
-        w.ferri->numFerri = 5;
-        for (std::size_t i = 0; i < 5; ++i) {
-            w.ferri->posizioni[i] = barre[i];
-            w.ferri->aree[i] = w.ferri->aree[0];
-        }
+        sezioneVUnaBarraAlFondo(w);
+        ASSERT_EQ(w.formaSez->numVertici, 7);
         DatiArma& a = *w.datiArma;
         a.nStaffeBase = 1;
         a.nSpillLargAli = 1;

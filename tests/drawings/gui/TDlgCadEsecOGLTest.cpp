@@ -597,22 +597,8 @@ namespace {
 // drawing says the pin is left out, and the drawing's window opened after it
 // on the same data does not say it again.
 TEST_F(DisegnoEsecutivo, TheBottomPinLeftOutIsSaidByTheCalculationNotAgainByTheWindow) {
-    FormaSez& f = *l.formaSez;
-    f.tipoForma = TipoForma::SezV;
-    f.inclinazione = 45;
-    f.base = 15;
-    f.altezza = 60;
-    f.spessore = 0;
-    f.baseSup = 0;
-    f.baseInf = 50;
-    f.spessore2 = 12;
-    ASSERT_EQ(generaForma(f), 1);
-    const PuntoSez barre[] = {{0, 8}, {-15.9, 26.5}, {-31.5, 42.1}, {17.0, 25.5}, {26.9, 35.4}};
-    l.ferri->numFerri = 5;
-    for (std::size_t i = 0; i < 5; ++i) {
-        l.ferri->posizioni[i] = barre[i];
-        l.ferri->aree[i] = 2.0106193;
-    }
+    sezioneVUnaBarraAlFondo(l);
+    ASSERT_EQ(l.formaSez->numVertici, 7);
     l.datiArma->nSpillLargAli = 1;
     l.segnaModificato();
     const auto avvisi = [&] {
