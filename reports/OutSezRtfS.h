@@ -204,6 +204,11 @@ class OutSezRtfS : public OutputBase {
     std::string difettiBarreTorsione() const;
     // The torsion bars fall short of the area the torsion asks.
     bool areaBarreTorsioneScarsa() const;
+    // Bars closer than the least clear distance, as the run recorded them:
+    // a failed detailing check.
+    bool interferroInsufficiente() const;
+    // Its block in the report, written only when it failed.
+    void interferroBarre(FileRtf& f);
 
   protected:
     // The per-combination vectors of "VettRisult.ris" were read for this report.

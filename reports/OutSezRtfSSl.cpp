@@ -144,6 +144,7 @@ bool OutSezRtfS::blocchiSlu(FileRtf& f) {
     if (ferri)
         for (int i = 0; i < ferri->numFerri && i < int(ferri->aree.size()); ++i) afTot += ferri->aree[i];
     if (!(italiana ? verificaArmaturaLong(f, afTot) : verificaArmaturaAci(f, afTot))) return false;
+    interferroBarre(f);
     diametroStaffe(f);
     armaturaInferioreTranciamento(f);
     const bool taglioAdatto =

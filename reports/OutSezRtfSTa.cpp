@@ -551,6 +551,7 @@ void OutSezRtfS::outRelTa(FileRtf& f) {
     s.tensioni();
     s.tensioneMedia();
     s.armaturaLong();
+    interferroBarre(f);
     s.diametroStaffe();
     s.armInfTaglio();
     // A block that finds the section unfit leaves out the blocks that build

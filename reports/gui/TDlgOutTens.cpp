@@ -50,6 +50,7 @@ constexpr int kSogliaTaglioSl = -2;  // shear and torsion codes not below this a
 constexpr int kSogliaTaglioTa = -1;
 constexpr int kTauOltreC1 = -2;
 constexpr int kChiaveTaglioSenzaArm = 21158;  // "Arm. long. a taglio"
+constexpr int kChiaveInterferro = 32206;      // "Interferro tra le barre insufficiente"
 
 // The state of the section from the extreme compressions (compression
 // positive): a vertex exactly on the neutral axis leaves a compressed
@@ -326,6 +327,7 @@ void TDlgOutTens::verificheSl() {
     const bool bordi = o.barreBordiApplicabili();
     riga(bordi && r.dueBarreBordi == 0 && r.esitoArmLong != kArmLongBordi, o.chiaveBarreBordi(), kRosso);
     riga(true, chiaveArmLong(r.esitoArmLong), kRosso);
+    riga(o.interferroInsufficiente(), kChiaveInterferro, kRosso);
     riga(r.esitoDiamStaffe < 1, 21141, kRosso);
     riga(r.esitoTaglio < kSogliaTaglioSl || r.taglioArmaturaInsufficiente(), 21142, kRosso);
     riga(r.esitoTorsione < kSogliaTaglioSl || r.esitoArmTorsione < kSogliaTaglioSl, 21143, kRosso);
@@ -411,6 +413,7 @@ void TDlgOutTens::verificheTa() {
     riga(r.esitoTensioni < 1, 21173, kRosso);
     riga(r.esitoCompCentrata < 1, 21174, kRosso);
     riga(true, chiaveArmLong(r.esitoArmLong), kRosso);
+    riga(o.interferroInsufficiente(), kChiaveInterferro, kRosso);
     riga(r.esitoDiamStaffe < 1, 21141, kRosso);
     riga(r.esitoTaglio == kTauOltreC1, 21175, kRosso);
     riga(r.esitoTorsione == kTauOltreC1, 21176, kRosso);

@@ -60,7 +60,10 @@
 // combination 27 (bt = 0, no tension zone) and now writes combination 9's
 // own numbers, 3 bars of 16 mm, 6.03 cm2 against 2.04 and 1.79 cm2 (bt = 30,
 // d = 46 cm), and the line that says what the check holds and that
-// combination 9 governs it (278 bytes more).
+// combination 9 governs it (278 bytes more);
+// and when the summary's closing row, one cell merged over twelve, held its
+// verdict alone: the eleven empty paragraphs of the cells merged into it
+// (39 bytes each, 429 in all) are gone.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -137,8 +140,9 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         // performed in the checks and under the summary; the interaction's
         // cot theta; the crack blocks' tensile strength, the one the
         // calculation took; alpha c in the strut line at 45 degrees; the least
-        // tensile steel of the combination that governs it.
-        {"Relaz.rtf", 210465, 0ull},
+        // tensile steel of the combination that governs it; the summary's
+        // closing row without the empty paragraphs of the cells merged into it.
+        {"Relaz.rtf", 210036, 0ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default

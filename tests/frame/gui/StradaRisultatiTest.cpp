@@ -34,54 +34,11 @@
 #include "foundations/Normativa.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/frame/gui/FinestraProva.h"
+#include "tests/frame/gui/FinestraRisultatiLetta.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
-
-// What the results window showed: its lines with their colours, whether
-// every line had room for its text, and what had happened before it opened.
-struct Finestra {
-    bool mostrata = false;
-    std::vector<std::pair<QString, QColor>> righe;
-    std::vector<QString> tagliate;
-    std::size_t registroPrima = 0;
-    std::size_t boxPrima = 0;
-    int modoVista = 0;
-};
-
-// Reads the results window when it opens, then closes it. The calculation may
-// run the event loop before the window opens (notices, repaints), so the
-// window is looked for until it is there.
-void leggiFinestraRisultati(Finestra& letta, FinestraProva& w, RisponditoreTest& r) {
-    auto* attesa = new QTimer(&w);
-    attesa->setInterval(5);
-    QObject::connect(attesa, &QTimer::timeout, [&letta, &w, &r, attesa] {
-        auto* d = dynamic_cast<TDlgOutTens*>(QApplication::activeModalWidget());
-        if (d == nullptr) return;
-        attesa->stop();
-        attesa->deleteLater();
-        letta.mostrata = true;
-        letta.registroPrima = w.registro.size();
-        letta.boxPrima = r.boxes.size();
-        letta.modoVista = w.modoVista;
-        (void)QTest::qWaitForWindowExposed(d);
-        QApplication::processEvents();
-        for (QLabel* l : d->righe) {
-            letta.righe.emplace_back(l->text(), l->palette().color(QPalette::WindowText));
-            if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
-                letta.tagliate.push_back(l->text());
-        }
-        d->accept();
-    });
-    attesa->start();
-}
-
-bool ha(const Finestra& f, const char* testo, QColor colore) {
-    for (const auto& [t, c] : f.righe)
-        if (t == testo && c == colore) return true;
-    return false;
-}
 
 // A 30 x 60 section with four bars of 20 mm under N = 10 t, Mx = 5 t*m and
 // a shear of 500 t that no section of that size carries, to be verified by
@@ -120,7 +77,7 @@ class StradaRisultati : public ::testing::Test {
         preparaSezioneTaglio(w);
     }
     // The real calculation with its results window read, and the record it stored.
-    void calcolaConFinestra(Finestra& letta, RisulSez2& letti) {
+    void calcolaConFinestra(RisultatiLetti& letta, RisulSez2& letti) {
         leggiFinestraRisultati(letta, w, r);
         ASSERT_EQ(w.eseguiCalcolo(), 1);
         ASSERT_TRUE(letta.mostrata);
@@ -151,7 +108,7 @@ std::string testoFile(const std::string& percorso) {
 // section verified.
 TEST_F(StradaRisultati, AfterTheCalculationTheResultsComeFirstThenTheReport) {
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     leggiFinestraRisultati(letta, w, r);
     ASSERT_EQ(w.eseguiCalcolo(), 1);
     ASSERT_FALSE(r.mostrata(kChiaveNonConverge));
@@ -215,7 +172,7 @@ TEST_F(StradaRisultati, TheWindowSaysTheCombinationsAStopLeftUnverified) {
     s.my[1] = 0;
     s.tx[1] = s.ty[1] = s.mt[1] = 0;
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     EXPECT_EQ(letti.esitoTaglio, -3);
@@ -254,7 +211,7 @@ TEST_F(StradaRisultati, TheShearOfACombinationBeyondTheAxialLimitIsSaidNotPerfor
     s.ty[1] = 10000;  // kg
     w.datiArma->passoStaffe = 10.0;
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     calcolaConFinestra(letta, letti);
     EXPECT_EQ(letti.esitoNMax, 0);
@@ -282,7 +239,7 @@ TEST_F(StradaRisultati, AShearTheSectionCarriesIsShownSatisfied) {
     w.datiArma->passoStaffe = 10.0;
     w.datiOpzioni->tipoAnalisi = 1;  // seismic analysis: the edge bars of beams apply
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     EXPECT_EQ(letti.esitoTaglio, 1);
@@ -309,7 +266,7 @@ TEST_F(StradaRisultati, ResultsInSuccessionShowTheWindowThenTheReport) {
     ASSERT_EQ(w.eseguiCalcolo(), 1);
     w.registro.clear();
     r.boxes.clear();
-    Finestra letta;
+    RisultatiLetti letta;
     leggiFinestraRisultati(letta, w, r);
     w.premi("MnRisulInSucc");
     ASSERT_TRUE(letta.mostrata);
@@ -331,7 +288,7 @@ TEST_F(StradaRisultati, ServiceabilityOutcomesReachTheWindow) {
         s->my[0] = 0;
     }
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     leggiFinestraRisultati(letta, w, r);
     ASSERT_EQ(w.eseguiCalcolo(), 1);
     ASSERT_TRUE(letta.mostrata);
@@ -362,7 +319,7 @@ TEST_F(StradaRisultati, ServiceabilityOutcomesReachTheWindow) {
 TEST_F(StradaRisultati, AllowableStressOutcomesReachTheWindow) {
     metodoCalcolo = 0;
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     leggiFinestraRisultati(letta, w, r);
     ASSERT_EQ(w.eseguiCalcolo(), 1);
     ASSERT_FALSE(r.mostrata(kChiaveNonConverge));
@@ -581,7 +538,7 @@ TEST(StradaRisultatiLavoro, ReportAfterRestartSaysWhatTheRunDid) {
     EXPECT_EQ(dopo, relazione);
     EXPECT_EQ(testoFile(w.cartellaLavoro + "Distinta.rtf"), distinta);
 
-    Finestra letta;
+    RisultatiLetti letta;
     leggiFinestraRisultati(letta, w, r);
     w.premi("MnRisulVediRis");
     ASSERT_TRUE(letta.mostrata);
@@ -601,7 +558,7 @@ TEST_F(StradaRisultati, ShearOfASectionWithoutBarsIsSaidNotPerformed) {
     w.sollSlu->mx[0] = 0;
     w.sollSlu->ty[0] = 10000;  // kg
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     leggiFinestraRisultati(letta, w, r);
     ASSERT_EQ(w.eseguiCalcolo(), 1);
     ASSERT_FALSE(r.mostrata(kChiaveNonConverge));
@@ -676,7 +633,7 @@ TEST_F(StradaRisultati, TheShearBlockOfAnObliqueShearNamesBothFaces) {
 TEST_F(StradaRisultati, AShearBeyondTheStirrupsIsOneVerdictInWindowAndReport) {
     w.sollSlu->ty[0] = 30000;  // kg
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     ASSERT_GT(letti.vRsdStaffe, 0.0);
@@ -704,7 +661,7 @@ TEST_F(StradaRisultati, ATensionWithoutShearReinforcementIsOneVerdictInWindowAnd
     s.mx[0] = 1000;
     s.ty[0] = 5000;
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     EXPECT_EQ(letti.esitoTaglioSenzaArm, 0);
@@ -733,7 +690,7 @@ TEST_F(StradaRisultati, ColumnSteelBeyondTheLargestIsOneVerdictInWindowAndReport
     s.mx[0] = 1000;
     s.ty[0] = 0;
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
@@ -759,7 +716,7 @@ TEST_F(StradaRisultati, TheJointStrutCheckIsOneVerdictInWindowAndReport) {
     w.datiArma->diamStaffe = 12;
     w.datiArma->passoStaffe = 5.0;
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     ASSERT_GT(letti.vTaglioAltra, 0.0);
@@ -794,7 +751,7 @@ TEST_F(StradaRisultati, TheAmericanJointSectionLimitIsOneVerdictInWindowAndRepor
     w.sollSlu->tx[0] = 30000;  // kg
     w.sollSlu->ty[0] = 30000;
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     ASSERT_GT(letti.vTaglioAltra, 0.0);
@@ -848,7 +805,7 @@ DatiArma& preparaTravePiegati(FinestraProva& w) {
 // Saves the job and opens it again through the real open, then runs the
 // limit-state command `comando` from the menu, reading the results window.
 void calcolaDalMenu(FinestraProva& w, RisponditoreTest& r, const std::string& lavoro, const char* comando,
-                    Finestra& letta) {
+                    RisultatiLetti& letta) {
     ASSERT_TRUE(w.salvaERiapri(lavoro));
     w.metodoSL = 1;
     w.abilitaComandiMetodo();
@@ -897,7 +854,7 @@ TEST_F(StradaRisultati, TheShearAfterADesignWithBentBarsIsCheckedWithTheAdoptedB
     a.insStaffe = 1;
     a.percStaffe = 50;
     a.percPiegati = 50;
-    Finestra letta;
+    RisultatiLetti letta;
     ASSERT_NO_FATAL_FAILURE(calcolaDalMenu(w, r, lavoro, "MnCalcProgTuttoSl", letta));
     ASSERT_EQ(w.datiArma->insPiegati, 1);
 
@@ -973,7 +930,7 @@ TEST_F(StradaRisultati, GivenStirrupsAndBentBarsAreOneVerdictInReportAndWindow) 
     for (const Caso c : {Caso{3, true}, Caso{0, false}, Caso{1, false}}) {
         SCOPED_TRACE(c.norma);
         w.datiOpzioni->norma = c.norma;
-        Finestra letta;
+        RisultatiLetti letta;
         leggiFinestraRisultati(letta, w, r);
         ASSERT_EQ(w.eseguiCalcolo(), 1);
         ASSERT_TRUE(letta.mostrata);
@@ -1059,7 +1016,7 @@ TEST_F(StradaRisultati, TheVerificationAfterADesignChecksTheDesignedBentBars) {
         a.percPiegati = c.percPiegati;
         a.passoStaffe = 25;
         a.passoPiegati = c.passoDato;
-        Finestra progetto;
+        RisultatiLetti progetto;
         ASSERT_NO_FATAL_FAILURE(calcolaDalMenu(w, r, lavoro, "MnCalcProgTuttoSl", progetto));
         RisulSez2 progettati;
         ASSERT_EQ(progettati.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
@@ -1074,7 +1031,7 @@ TEST_F(StradaRisultati, TheVerificationAfterADesignChecksTheDesignedBentBars) {
         const double passo = std::floor(c.passoProgettato * 10 + 1e-7) / 10;
         const double passoStaffe = std::floor(progettati.passoStaffe * 10 + 1e-7) / 10;
         EXPECT_DOUBLE_EQ(w.datiArma->passoPiegati, passo);
-        Finestra verifica;
+        RisultatiLetti verifica;
         ASSERT_NO_FATAL_FAILURE(calcolaDalMenu(w, r, lavoro, "MnCalcVerTuttoSl", verifica));
         EXPECT_DOUBLE_EQ(w.datiArma->passoPiegati, passo) << "as the job file holds it";
         RisulSez2 ris;
@@ -1137,7 +1094,7 @@ TEST_F(StradaRisultati, TheTorsionBarsAreOneVerdictInReportFileAndWindow) {
         s.ty[0] = 0;
         s.mt[0] = 2500;  // kg*m
         w.datiArma->passoStaffe = 10.0;
-        Finestra letta;
+        RisultatiLetti letta;
         ASSERT_NO_FATAL_FAILURE(calcolaDalMenu(w, r, lavoro, "MnCalcVerTuttoSl", letta));
         RisulSez2 ris;
         ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
@@ -1180,7 +1137,7 @@ TEST_F(StradaRisultati, TorsionBarsOverstressedAreOneVerdictInWindowAndReport) {
     w.sollSlu->ty[0] = 0;
     w.sollSlu->mt[0] = 2500;  // kg*m
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     ASSERT_EQ(letti.metodo, 0);
