@@ -4,8 +4,6 @@
 // from the one record of the run.
 
 #include "engine/ImprontaRisultati.h"
-#include "foundations/Normativa.h"
-#include "model/DatiOpzioni.h"
 #include "model/Interferro.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
@@ -24,13 +22,10 @@ bool OutSezRtfS::interferroInsufficiente() const {
 
 void OutSezRtfS::interferroBarre(FileRtf& f) {
     if (!interferroInsufficiente()) return;
-    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
-    // NTC 2018 4.1.6.1.4: bar surfaces at least one diameter and 2 cm apart.
-    f.scrivi(2, norma == kNormaNTC2018
-                    ? "VERIFICA INTERFERRO (NTC 2018 \xA7 4.1.6.1.4: distanza netta tra le barre non minore del "
-                      "diametro maggiore, di 2 cm e della distanza minima dei Dati armatura)"
-                    : "VERIFICA INTERFERRO (distanza netta tra le barre non minore del diametro maggiore, di 2 cm "
-                      "e della distanza minima dei Dati armatura)");
+    // The bars' surfaces at least the larger diameter and 2 cm apart (NTC
+    // 2018 and EN 1992-1-1 8.2), and the rules' distance.
+    f.scrivi(2, "VERIFICA INTERFERRO (distanza netta tra le barre non minore del diametro maggiore, di 2 cm "
+                "e della distanza minima dei Dati armatura)");
     // The pairs the record holds, and how many more it counted.
     std::string elenco = elencoBarreRavvicinate(scelta.barreRavvicinate);
     const int altre = scelta.numBarreRavvicinate - int(scelta.barreRavvicinate.size());

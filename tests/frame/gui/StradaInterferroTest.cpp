@@ -278,7 +278,6 @@ TEST_P(StradaInterferroVerifica, BarsTooCloseAreAFailedDetailingCheckOfTheOneVer
         EXPECT_NEAR(scelta.barreRavvicinate[0].netta, 0.4, 1e-9);
         EXPECT_NEAR(scelta.barreRavvicinate[0].minima, 2.0, 1e-9);
         EXPECT_NE(rtf.find("VERIFICA INTERFERRO"), std::string::npos);
-        EXPECT_EQ(rtf.find("\\'a7 4.1.6.1.4") != std::string::npos, c.norma == kNormaNTC2018);
         EXPECT_NE(rtf.find("n. 1 e n. 5 a 0.4 cm netti (minimo 2.0 cm)"), std::string::npos);
         EXPECT_NE(rtf.find(chiusuraNegativa), std::string::npos);
         EXPECT_EQ(rtf.find(c.tensioniAmmissibili ? "LE VERIFICHE SONO TUTTE POSITIVE" : "VERIFICHE TUTTE POSITIVE"),
