@@ -142,7 +142,7 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         // calculation took; alpha c in the strut line at 45 degrees; the least
         // tensile steel of the combination that governs it; the summary's
         // closing row without the empty paragraphs of the cells merged into it.
-        {"Relaz.rtf", 210036, 0ull},
+        {"Relaz.rtf", 210036, 4109430189171523723ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default

@@ -1200,7 +1200,7 @@ TEST_F(StradaRisultati, TheTorsionBarsArrangementIsOneVerdictInWindowAndReport) 
             s.n[0] = s.mx[0] = s.ty[0] = 0;
             s.mt[0] = c.mt * kn;  // kg*m
             metodoCalcolo = metodo;
-            Finestra letta;
+            RisultatiLetti letta;
             ASSERT_NO_FATAL_FAILURE(
                 calcolaDalMenu(w, r, lavoro, metodo == 1 ? "MnCalcVerTuttoSl" : "MnCalcVerTuttoTa", letta));
             RisulSez2 ris;
@@ -1275,7 +1275,7 @@ TEST_F(StradaRisultati, ANeglectedTorsionOnTheStrutsIsOneVerdictInWindowAndRepor
         s.mx[0] = 300 * kn;  // kg*m
         s.ty[0] = c.ty * kn;
         s.mt[0] = 60 * kn;  // kg*m
-        Finestra letta;
+        RisultatiLetti letta;
         ASSERT_NO_FATAL_FAILURE(calcolaDalMenu(w, r, lavoro, "MnCalcVerTuttoSl", letta));
         RisulSez2 ris;
         ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
@@ -1322,7 +1322,7 @@ TEST_F(StradaRisultati, EachCombinationsLeastSteelIsOneVerdictInWindowAndReport)
     s.n[0] = 0, s.mx[0] = -150 * kKgPerKN, s.my[0] = 0, s.tx[0] = 0, s.ty[0] = 50 * kKgPerKN, s.mt[0] = 0;
     s.n[1] = 150 * kKgPerKN, s.mx[1] = 60 * kKgPerKN, s.my[1] = 0, s.tx[1] = 0, s.ty[1] = 20 * kKgPerKN, s.mt[1] = 0;
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     EXPECT_EQ(letti.esitoArmLong, -1);
@@ -1391,7 +1391,7 @@ TEST_F(StradaRisultati, EachAxialLimitIsOneLabelInTheWindow) {
         }
         w.segnaModificato();
         r.rispostaPredefinita = Id::Yes;
-        Finestra letta;
+        RisultatiLetti letta;
         RisulSez2 letti;
         ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
         EXPECT_EQ(letti.esitoNMax, c.esiti[0]);
@@ -1432,7 +1432,7 @@ TEST_F(StradaRisultati, ABeamHeldToNoLeastSteelShowsNoSteelAmountSatisfied) {
     DatiSoll& s = *w.sollSlu;
     s.n[0] = 150000, s.mx[0] = 1000, s.ty[0] = 0;  // kg, kg*m
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     EXPECT_EQ(letti.conArmMinima, 0);
