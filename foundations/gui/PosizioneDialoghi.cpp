@@ -109,11 +109,6 @@ class Collocatore : public QObject {
   public:
     explicit Collocatore(QWidget* dialogo) : QObject(dialogo), dialogo(dialogo) {
         dialogo->installEventFilter(this);
-        // Installed from the dialog's own show handler (a window laid out
-        // when it is shown), the filter has missed that show: the native
-        // window, which exists then, is followed from now, so its own show
-        // still places the dialog last.
-        segui(dialogo->windowHandle());
     }
 
     bool eventFilter(QObject* oggetto, QEvent* evento) override {

@@ -31,6 +31,7 @@
 #include "materials/gui/TDlgArchiviNew.h"
 #include "materials/gui/TDlgDatiMateriali.h"
 #include "model/FormaSez.h"
+#include "model/gui/TDlgElabSez.h"
 #include "model/gui/TDlgInputDatiSez.h"
 #include "model/gui/TDlgInputFerri.h"
 #include "reports/gui/TDlgOutTens.h"
@@ -616,6 +617,42 @@ TEST(FinestreSulDesktop, TheWindowsOfADataAndCalculationChainKeepTheirPlace) {
             EXPECT_EQ(u.visti[carichi], prima[carichi]);
         }
         w.close();
+    }
+    ancheSullAltroSchermo();
+}
+
+}  // namespace
+
+namespace {
+
+// The processing window places itself from its own show handler at its first
+// opening: it still opens at the shared place, its frame's top where the
+// section editor's was (the editor saves its place as it gives way), not a
+// title bar higher; and again at the next opening.
+TEST(FinestreSulDesktop, TheProcessingWindowOpensAtTheSharedPlaceTheFirstTimeToo) {
+    RICHIEDI_GESTORE_FINESTRE();
+    {
+        TestCartella t;
+        RisponditoreTest r;
+        Sessione s(true);
+        TDlgElabSez elab(&s.w);
+        const Ripristina<TDlgElabSez*> condivisa(DlgElabSez, &elab);
+        for (int volta = 0; volta < 2; ++volta) {
+            SCOPED_TRACE(volta);
+            s.w.premi("MnDatiForma");
+            ASSERT_TRUE(attendi([&] { return s.sezione.isVisible(); }));
+            ASSERT_TRUE(attendiCornice(s.sezione));
+            const QRect editore = corniceSulloSchermo(s.sezione);
+            QTest::mouseClick(s.sezione.ButtonElab, Qt::LeftButton);
+            ASSERT_TRUE(attendi([&] { return elab.isVisible(); }));
+            ASSERT_TRUE(attendiCornice(elab));
+            const QRect f = corniceSulloSchermo(elab);
+            EXPECT_EQ(f.top(), editore.top()) << "processing window at " << f.x() << "," << f.y();
+            QTest::keyClick(&elab, Qt::Key_Escape);
+            ASSERT_TRUE(attendi([&] { return s.sezione.isVisible(); }));
+            QTest::keyClick(&s.sezione, Qt::Key_Escape);
+            ASSERT_TRUE(attendi([&] { return !s.sezione.isVisible(); }));
+        }
     }
     ancheSullAltroSchermo();
 }
