@@ -134,9 +134,12 @@ void TDlgOutTens::spazio() {
     linee->addSpacing(kSpazio);
 }
 
-void TDlgOutTens::showEvent(QShowEvent* e) {
-    if (!riempita) FormShow();
-    QDialog::showEvent(e);
+void TDlgOutTens::setVisible(bool visibile) {
+    // The lines are laid before the window appears: added to a window already
+    // shown, each would be shown later on its own and grow the window after
+    // the window manager had placed it, moving it off its place.
+    if (visibile && !riempita) FormShow();
+    QDialog::setVisible(visibile);
 }
 
 void TDlgOutTens::changeEvent(QEvent* e) {
