@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -1301,19 +1302,20 @@ TEST_F(VediDominio, TheCutsShowTheirEccentricityLabelsAndNumbersWhole) {
         ASSERT_EQ(eccentricita.size(), 2u);
         for (const std::string& t : eccentricita) EXPECT_TRUE(testoIntero(img, *v.fdc, t, v.coloreEccentricita)) << t;
         // The first N line right of the axis, moved to 10 pixels from the
-        // view's right edge: its number, right of it, is kept in view.
-        const LineaGrigliaOGL* linea = nullptr;
+        // view's right edge: its number, right of it, is kept in view. The
+        // line is copied: each frame lays the grid's lines anew.
+        std::optional<LineaGrigliaOGL> linea;
         for (const LineaGrigliaOGL& g : v.fdc->vista.lineeGriglia()) {
             PuntoFinestra a, b;
             v.fdc->modelloAFinestra(g.da.x, g.da.y, g.da.z, a);
             v.fdc->modelloAFinestra(g.a.x, g.a.y, g.a.z, b);
             const bool verticale = std::fabs(b.x - a.x) < std::fabs(b.y - a.y);
             if (verticale && !g.etichetta.empty() && g.etichetta[0] != '-') {
-                linea = &g;
+                linea = g;
                 break;
             }
         }
-        ASSERT_NE(linea, nullptr);
+        ASSERT_TRUE(linea.has_value());
         const std::string numero = linea->etichetta;
         PuntoFinestra f;
         v.fdc->modelloAFinestra(linea->puntoEtichetta.x, linea->puntoEtichetta.y, linea->puntoEtichetta.z, f);
