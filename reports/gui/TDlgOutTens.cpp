@@ -358,7 +358,9 @@ void TDlgOutTens::verificheSl() {
     spazio();
     riga(o.nessunaVerificata == 0, 21154, kVerde);
     riga(r.esitoTensioni > 0 && flessione && tutteRaggiunte, 21132, kVerde);
-    riga(norma <= 1 && r.esitoDuttilita > 0 && flessione, 21133, kVerde);
+    // The ductility of codes 0 and 1 only where the run checked it: a mainly
+    // bent section, partialised (the report says it was not needed, or nothing).
+    riga(norma <= 1 && r.esitoDuttilita > 0 && flessione && o.duttilitaVerificata(), 21133, kVerde);
     // Each axial limit the run checked: the largest compression against NRd
     // and, with seismic analysis under the NTC, against its share of fcd Ac;
     // the largest tension against NRt.
@@ -394,7 +396,9 @@ void TDlgOutTens::verificheSl() {
         riga(r.esitoSleAccRara == 1, 21148, kVerde);
         riga(r.esitoFessRara == 1 && r.esitoFessQp == 1 && r.esitoFessFreq == 1, 21157, kVerde);
     }
-    riga(r.eccentricitaOk == 1 && tutteRaggiunte, 21159, kVerde);
+    // The minimum eccentricity only where the run checked it: a column (or
+    // every member, as the options say) and a combination in compression.
+    riga(r.eccentricitaOk == 1 && tutteRaggiunte && o.eccentricitaVerificata(), 21159, kVerde);
 }
 
 void TDlgOutTens::tranciamentoVerificato() {

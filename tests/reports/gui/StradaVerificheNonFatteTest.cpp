@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "foundations/Globali.h"
+#include "foundations/Normativa.h"
+#include "foundations/gui/Testo.h"
+#include "frame/Calcoli.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "reports/gui/TDlgOutTens.h"
+#include "tests/frame/gui/FinestraProva.h"
+#include "tests/reports/TokenRtf.h"
+#include "tests/support/Combinazioni.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/TestEnv.h"
+
+// The results window lists as satisfied only the checks the run carried
+// out, as the report writes them. Found by the consistency sweep
+// (tests/rassegna): a beam's window said "Eccentricià M/N" satisfied while
+// the minimum eccentricity is checked in columns only (the report has no
+// such block); a beam of the 1996 decree under axial force said "Armatura
+// longit." while its least steel was not checked; "SLU Taglio+Tors" stood
+// green with no combination holding both shear and torsion; "Duttilità"
+// where the report said "Verifica non necessaria" or the section was wholly
+// compressed. On the road: the job saved and opened through the real open,
+// the calculation from the menu, the results window from its command.
+
+namespace {
+
+const QColor kVerde(0, 128, 0);
+
+struct Letto {
+    std::vector<std::pair<std::string, QColor>> finestra;
+    std::string relazione;
+    bool verde(const char* etichetta) const {
+        return std::any_of(finestra.begin(), finestra.end(),
+                           [&](const auto& r) { return r.first == etichetta && r.second == kVerde; });
+    }
+};
+
+// The results window, read when its command opens it, then closed.
+std::vector<std::pair<std::string, QColor>> finestraRisultati(FinestraProva& w) {
+    std::vector<std::pair<std::string, QColor>> righe;
+    QTimer attesa;
+    attesa.setInterval(5);
+    QObject::connect(&attesa, &QTimer::timeout, [&] {
+        auto* d = dynamic_cast<TDlgOutTens*>(QApplication::activeModalWidget());
+        if (d == nullptr) return;
+        attesa.stop();
+        for (QLabel* l : d->righe) righe.emplace_back(cp(l->text()), l->palette().color(QPalette::WindowText));
+        d->accept();
+    });
+    attesa.start();
+    w.premi("MnRisulVediRis");
+    attesa.stop();
+    return righe;
+}
+
+struct Caso {
+    const char* nome;
+    int norma;
+    int elemento;  // 1 beam, 0 column
+    std::vector<std::array<double, 6>> carichi;  // N (t, compression positive), Mx, My (t*m), Tx, Ty (t), Mt (t*m)
+    const char* etichetta;
+    bool verde;        // the window lists it satisfied
+    const char* blocco;  // the report's block of that check, when written
+};
+
+// Yes to every question (the code's own gammaC kept) but the offer to show
+// the results after the run: the test opens them by their command.
+struct Risposte : RisponditoreTest {
+    int box(const RichiestaBox& b) override {
+        const int risposta = RisponditoreTest::box(b);
+        return b.chiave == kChiaveVediRisultati ? Id::No : risposta;
+    }
+};
+
+Letto calcola(const Caso& c) {
+    TestCartella t;
+    MetodoSalvato m;
+    Risposte r;
+    r.rispostaPredefinita = Id::Yes;
+    std::string percorso;
+    {
+        Quarvo2Base scritto;
+        preparaLavoroTrave(scritto, t.percorso());
+        scritto.datiOpzioni->norma = c.norma;
+        scritto.datiOpzioni->elemCostr = c.elemento;
+        scritto.datiOpzioni->verifEcc = 1;
+        scritto.datiOpzioni->verifEccSoloPil = 1;
+        for (const auto& k : c.carichi)
+            aggiungiCombinazione(*scritto.sollSlu, 1000 * k[0], 1000 * k[1], 1000 * k[2], 1000 * k[3],
+                                 1000 * k[4], 1000 * k[5]);
+        scritto.segnaModificato();
+        EXPECT_TRUE(scritto.salvaLavoro());
+        percorso = scritto.fileLavoro;
+    }
+    FinestraProva w;
+    w.calcoloVero = true;
+    w.tipoEditor = 0;
+    w.percorsoEditor.clear();
+    w.avvia();
+    w.apriLavoro(&percorso);
+    EXPECT_EQ(w.fileLavoro, percorso);
+    metodoCalcolo = 1;
+    w.metodoSL = 1;
+    w.partiRelazione.fill(1);
+    w.abilitaComandiMetodo();
+    w.premi("MnCalcVerTuttoSl");
+    Letto l;
+    l.relazione = testoRelazione(w.cartellaLavoro + "Relaz.rtf");
+    l.finestra = finestraRisultati(w);
+    return l;
+}
+
+}  // namespace
+
+TEST(StradaVerificheNonFatte, TheWindowListsSatisfiedOnlyTheChecksTheRunMade) {
+    const Caso casi[] = {
+        {"trave: eccentricita' minima dei soli pilastri", kNormaNTC2018, 1, {{20, 8, 0, 0, 0, 0}},
+         "Eccentrici\xE0 M/N", false, "Verifiche eccentricit"},
+        {"pilastro compresso: eccentricita' verificata", kNormaNTC2018, 0, {{20, 8, 8, 0, 0, 0}},
+         "Eccentrici\xE0 M/N", true, "Verifiche eccentricit"},
+        {"pilastro solo teso: nessuna eccentricita' da verificare", kNormaNTC2018, 0, {{-5, 2, 0, 0, 0, 0}},
+         "Eccentrici\xE0 M/N", false, nullptr},
+        {"trave D.M. 1996 pressoinflessa: minimo non verificato", kNormaDM96, 1, {{20, 8, 0, 0, 0, 0}},
+         "Armatura longit.", false, "VERIFICA QUANTITA' ARMATURA"},
+        {"trave D.M. 1996 inflessa: minimo verificato", kNormaDM96, 1, {{0, 8, 0, 0, 0, 0}}, "Armatura longit.",
+         true, "VERIFICA QUANTITA' ARMATURA"},
+        {"taglio e torsione in combinazioni diverse", kNormaNTC2018, 1,
+         {{0, 5, 0, 0, 5, 0}, {0, 5, 0, 0, 0, 1.5}}, "SLU Taglio+Tors", false, "VERIFICA TAGLIO + TORSIONE"},
+        {"taglio e torsione nella stessa combinazione", kNormaNTC2018, 1, {{0, 5, 0, 0, 5, 1.5}},
+         "SLU Taglio+Tors", true, "VERIFICA TAGLIO + TORSIONE"},
+        {"duttilita' non necessaria (D.M. 1996, sezione non prevalentemente inflessa)", kNormaDM96, 0,
+         {{20, 8, 0, 0, 0, 0}}, "Duttilit\xE0", false, "VERIFICA DUTTILITA'"},
+        {"duttilita' di sezione inflessa (D.M. 1996)", kNormaDM96, 1, {{0, 8, 0, 0, 0, 0}}, "Duttilit\xE0", true,
+         "VERIFICA DUTTILITA'"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const Letto l = calcola(c);
+        EXPECT_FALSE(l.finestra.empty());
+        EXPECT_FALSE(l.relazione.empty());
+        std::string righe;
+        for (const auto& [testo, colore] : l.finestra) righe += testo + (colore == kVerde ? " (verde)\n" : "\n");
+        EXPECT_EQ(l.verde(c.etichetta), c.verde) << righe;
+        if (std::getenv("STAMPA")) std::cout << c.nome << "\n" << righe << l.relazione << "\n";
+        // The window and the report say the same: a check satisfied in one is written in the other.
+        if (c.blocco) EXPECT_EQ(l.relazione.find(c.blocco) != std::string::npos, c.verde) << l.relazione;
+    }
+}
