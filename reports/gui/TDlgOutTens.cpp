@@ -335,7 +335,9 @@ void TDlgOutTens::verificheSl() {
     riga(r.esitoTaglio < kSogliaTaglioSl || r.taglioArmaturaInsufficiente(), 21142, kRosso);
     riga(r.esitoTorsione < kSogliaTaglioSl || r.esitoArmTorsione < kSogliaTaglioSl, 21143, kRosso);
     riga(pilastro && ntc && r.esitoInterasse != 1, 21185, kRosso);
-    riga(pilastro && r.esitoTranciamento < 1, 21152, kRosso);
+    // The bars' shearing failed: in a column, and in a beam whose bottom
+    // steel did not take the shear (the report then writes the shearing).
+    riga(r.esitoTranciamento < 1 && (pilastro || !(r.conArmInfTaglio && r.esitoArmInfTaglio >= 1)), 21152, kRosso);
     riga(!pilastro && r.conArmInfTaglio && r.esitoArmInfTaglio < 1, 21153, kRosso);
     riga(r.esitoTaglioTorsione < kSogliaTaglioSl, 21145, kRosso);
     // The shear of a member without shear reinforcement.
@@ -386,9 +388,11 @@ void TDlgOutTens::verificheSl() {
     tranciamentoVerificato();
     riga(pilastro && ntc && r.esitoInterasse == 1, 21185, kVerde);
     // The interaction the run made: every torsion meets its shear on the
-    // struts, one neglected for the steel too.
-    riga(r.esitoTaglioTorsione >= kSogliaTaglioSl && r.combTaglioTorsione != 0 && tutteRaggiunte, 21145,
-         kVerde);
+    // struts, one neglected for the steel too; none where the struts fail
+    // the torsion alone (the report stops there).
+    riga(r.esitoTaglioTorsione >= kSogliaTaglioSl && r.combTaglioTorsione != 0 && r.esitoTorsione >= kSogliaTaglioSl &&
+             tutteRaggiunte,
+         21145, kVerde);
     riga(o.datiArma && o.datiArma->nonArmaTg && r.combTaglio != 0 && r.esitoTaglioSenzaArm != 0,
          kChiaveTaglioSenzaArm, kVerde);
     if (italiana && flessione) {

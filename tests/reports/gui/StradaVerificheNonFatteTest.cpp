@@ -1,27 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QLabel>
-#include <QTimer>
 #include <algorithm>
-#include <cstdlib>
-#include <iostream>
 #include <string>
 #include <vector>
 
+#include "foundations/DiametriBarre.h"
 #include "foundations/Globali.h"
 #include "foundations/Normativa.h"
-#include "foundations/gui/Testo.h"
 #include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
-#include "reports/gui/TDlgOutTens.h"
+#include "model/Ferri.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/Combinazioni.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/FinestraRisultati.h"
 
 // The results window lists as satisfied only the checks the run carried
 // out, as the report writes them. Found by the consistency sweep
@@ -29,41 +25,26 @@
 // the minimum eccentricity is checked in columns only (the report has no
 // such block); a beam of the 1996 decree under axial force said "Armatura
 // longit." while its least steel was not checked; "SLU Taglio+Tors" stood
-// green with no combination holding both shear and torsion; "Duttilità"
+// green with no combination holding both shear and torsion, or with torsion
+// struts that fail alone (the report stops before the interaction); "Duttilità"
 // where the report said "Verifica non necessaria" or the section was wholly
-// compressed. On the road: the job saved and opened through the real open,
+// compressed. A beam's bars failing their shearing ("Tranciamento") were
+// listed nowhere, under a "VERIFICHE NEGATIVE:" heading left empty. On the road: the job saved and opened through the real open,
 // the calculation from the menu, the results window from its command.
 
 namespace {
 
 const QColor kVerde(0, 128, 0);
+const QColor kRosso(255, 0, 0);
 
 struct Letto {
     std::vector<std::pair<std::string, QColor>> finestra;
     std::string relazione;
-    bool verde(const char* etichetta) const {
+    bool colore(const char* etichetta, QColor c) const {
         return std::any_of(finestra.begin(), finestra.end(),
-                           [&](const auto& r) { return r.first == etichetta && r.second == kVerde; });
+                           [&](const auto& r) { return r.first == etichetta && r.second == c; });
     }
 };
-
-// The results window, read when its command opens it, then closed.
-std::vector<std::pair<std::string, QColor>> finestraRisultati(FinestraProva& w) {
-    std::vector<std::pair<std::string, QColor>> righe;
-    QTimer attesa;
-    attesa.setInterval(5);
-    QObject::connect(&attesa, &QTimer::timeout, [&] {
-        auto* d = dynamic_cast<TDlgOutTens*>(QApplication::activeModalWidget());
-        if (d == nullptr) return;
-        attesa.stop();
-        for (QLabel* l : d->righe) righe.emplace_back(cp(l->text()), l->palette().color(QPalette::WindowText));
-        d->accept();
-    });
-    attesa.start();
-    w.premi("MnRisulVediRis");
-    attesa.stop();
-    return righe;
-}
 
 struct Caso {
     const char* nome;
@@ -73,6 +54,8 @@ struct Caso {
     const char* etichetta;
     bool verde;        // the window lists it satisfied
     const char* blocco;  // the report's block of that check, when written
+    bool rosso = false;  // the window lists it failed, the report's block is negative
+    double diametro = 16;  // of the eight bars, mm
 };
 
 // Yes to every question (the code's own gammaC kept) but the offer to show
@@ -97,6 +80,8 @@ Letto calcola(const Caso& c) {
         scritto.datiOpzioni->elemCostr = c.elemento;
         scritto.datiOpzioni->verifEcc = 1;
         scritto.datiOpzioni->verifEccSoloPil = 1;
+        for (int i = 0; i < scritto.ferri->numFerri; ++i)
+            scritto.ferri->aree[std::size_t(i)] = areaDaDiametro(c.diametro);
         for (const auto& k : c.carichi)
             aggiungiCombinazione(*scritto.sollSlu, 1000 * k[0], 1000 * k[1], 1000 * k[2], 1000 * k[3],
                                  1000 * k[4], 1000 * k[5]);
@@ -118,7 +103,7 @@ Letto calcola(const Caso& c) {
     w.premi("MnCalcVerTuttoSl");
     Letto l;
     l.relazione = testoRelazione(w.cartellaLavoro + "Relaz.rtf");
-    l.finestra = finestraRisultati(w);
+    l.finestra = righeFinestraRisultati([&w] { w.premi("MnRisulVediRis"); });
     return l;
 }
 
@@ -140,10 +125,15 @@ TEST(StradaVerificheNonFatte, TheWindowListsSatisfiedOnlyTheChecksTheRunMade) {
          {{0, 5, 0, 0, 5, 0}, {0, 5, 0, 0, 0, 1.5}}, "SLU Taglio+Tors", false, "VERIFICA TAGLIO + TORSIONE"},
         {"taglio e torsione nella stessa combinazione", kNormaNTC2018, 1, {{0, 5, 0, 0, 5, 1.5}},
          "SLU Taglio+Tors", true, "VERIFICA TAGLIO + TORSIONE"},
+        {"bielle della torsione non adatte in un'altra combinazione", kNormaNTC2018, 1,
+         {{0, 5, 0, 0, 5, 1.5}, {0, 5, 0, 0, 0, 10}}, "SLU Taglio+Tors", false, "VERIFICA TAGLIO + TORSIONE"},
         {"duttilita' non necessaria (D.M. 1996, sezione non prevalentemente inflessa)", kNormaDM96, 0,
          {{20, 8, 0, 0, 0, 0}}, "Duttilit\xE0", false, "VERIFICA DUTTILITA'"},
         {"duttilita' di sezione inflessa (D.M. 1996)", kNormaDM96, 1, {{0, 8, 0, 0, 0, 0}}, "Duttilit\xE0", true,
          "VERIFICA DUTTILITA'"},
+        // 30 t over the eight bars of 10 mm: 294.2 kN / 6.28 cm2 = 468 N/mm2 > fyd = 391.3 N/mm2.
+        {"tranciamento delle barre di una trave", kNormaNTC2018, 1, {{0, 3, 0, 0, 30, 0}}, "Tranciamento", false,
+         "VERIFICA TRANCIAMENTO BARRE", true, 10},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -152,9 +142,11 @@ TEST(StradaVerificheNonFatte, TheWindowListsSatisfiedOnlyTheChecksTheRunMade) {
         EXPECT_FALSE(l.relazione.empty());
         std::string righe;
         for (const auto& [testo, colore] : l.finestra) righe += testo + (colore == kVerde ? " (verde)\n" : "\n");
-        EXPECT_EQ(l.verde(c.etichetta), c.verde) << righe;
-        if (std::getenv("STAMPA")) std::cout << c.nome << "\n" << righe << l.relazione << "\n";
-        // The window and the report say the same: a check satisfied in one is written in the other.
-        if (c.blocco) EXPECT_EQ(l.relazione.find(c.blocco) != std::string::npos, c.verde) << l.relazione;
+        EXPECT_EQ(l.colore(c.etichetta, kVerde), c.verde) << righe;
+        EXPECT_EQ(l.colore(c.etichetta, kRosso), c.rosso) << righe;
+        // The window and the report say the same: a check listed in one is written in the other.
+        if (c.blocco) {
+            EXPECT_EQ(l.relazione.find(c.blocco) != std::string::npos, c.verde || c.rosso) << l.relazione;
+        }
     }
 }
