@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/RisulSez2.h"
 #include "foundations/DiametriBarre.h"
@@ -325,7 +326,12 @@ void TDlgOutTens::verificheSl() {
     riga(r.esitoNTrazione < 1, kChiaveTrazioneMax, kRosso);
     riga(r.esitoSforzoSismico < 1, kChiaveCompressioneSismica, kRosso);
     riga(r.esitoEpsT == 0, 21144, kRosso);
-    riga(r.esitoArmLong == kArmLongBordi, r.dueBarreBordi ? 21137 : (ntc ? 21136 : 21135), kRosso);
+    // The edge rules of a seismic beam, each under its own label: its steel
+    // ratios ("Armat. long. minima") and its two bars along each edge.
+    const bool rapporti =
+        std::any_of(r.condDuttilita.begin(), r.condDuttilita.end(), [](std::uint8_t c) { return c == 0; });
+    riga(r.esitoArmLong == kArmLongBordi && (r.dueBarreBordi || rapporti), 21137, kRosso);
+    riga(r.esitoArmLong == kArmLongBordi && !r.dueBarreBordi, ntc ? 21136 : 21135, kRosso);
     // Edge bars short of the seismic rule while another steel amount failed first.
     const bool bordi = o.barreBordiApplicabili();
     riga(bordi && r.dueBarreBordi == 0 && r.esitoArmLong != kArmLongBordi, o.chiaveBarreBordi(), kRosso);

@@ -29,7 +29,10 @@
 // struts that fail alone (the report stops before the interaction); "Duttilità"
 // where the report said "Verifica non necessaria" or the section was wholly
 // compressed. A beam's bars failing their shearing ("Tranciamento") were
-// listed nowhere, under a "VERIFICHE NEGATIVE:" heading left empty. On the road: the job saved and opened through the real open,
+// listed nowhere, under a "VERIFICHE NEGATIVE:" heading left empty; a
+// seismic beam short of both edge rules listed its two bars per edge only,
+// not its steel ratios, which the verification of given bars did not even
+// check (it compared the sides' steel of a designed layout, none there). On the road: the job saved and opened through the real open,
 // the calculation from the menu, the results window from its command.
 
 namespace {
@@ -56,6 +59,10 @@ struct Caso {
     const char* blocco;  // the report's block of that check, when written
     bool rosso = false;  // the window lists it failed, the report's block is negative
     double diametro = 16;  // of the eight bars, mm
+    bool sismica = false;
+    double diametroSopra = 0;  // of the three top bars, when not 0 (mm)
+    const char* altraRossa = nullptr;  // another label the window lists failed
+    const char* rigaNegativa = nullptr;  // and the line of the report that says it
 };
 
 // Yes to every question (the code's own gammaC kept) but the offer to show
@@ -82,6 +89,10 @@ Letto calcola(const Caso& c) {
         scritto.datiOpzioni->verifEccSoloPil = 1;
         for (int i = 0; i < scritto.ferri->numFerri; ++i)
             scritto.ferri->aree[std::size_t(i)] = areaDaDiametro(c.diametro);
+        // The bars of preparaLavoroTrave: three at the bottom, three at the top, two at mid-height.
+        for (std::size_t i = 3; i < 6 && c.diametroSopra > 0; ++i)
+            scritto.ferri->aree[i] = areaDaDiametro(c.diametroSopra);
+        scritto.datiOpzioni->tipoAnalisi = c.sismica ? 1 : 0;
         for (const auto& k : c.carichi)
             aggiungiCombinazione(*scritto.sollSlu, 1000 * k[0], 1000 * k[1], 1000 * k[2], 1000 * k[3],
                                  1000 * k[4], 1000 * k[5]);
@@ -134,6 +145,12 @@ TEST(StradaVerificheNonFatte, TheWindowListsSatisfiedOnlyTheChecksTheRunMade) {
         // 30 t over the eight bars of 10 mm: 294.2 kN / 6.28 cm2 = 468 N/mm2 > fyd = 391.3 N/mm2.
         {"tranciamento delle barre di una trave", kNormaNTC2018, 1, {{0, 3, 0, 0, 30, 0}}, "Tranciamento", false,
          "VERIFICA TRANCIAMENTO BARRE", true, 10},
+        // A seismic beam, bottom in tension, three bars of 6 mm at the top: no two bars of 14 mm along the
+        // top edge, and rho,comp = 0.85 / 1500 = 0.000565 < 0.25 rho = 0.25 (10.053 / 1500) = 0.001676
+        // (NTC 2018 7.4.6.2.1, outside the critical zone), which the report said satisfied.
+        {"trave sismica: barre nei bordi e rapporti d'armatura", kNormaNTC2018, 1, {{0, -8, 0, 0, 0, 0}},
+         "Armat. long. minima", false, "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI", true, 16, true, 6,
+         "Almeno 2 Fi >= 14 nei bordi", "rcomp < 0.25\x95r = 0.001676."},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -144,6 +161,12 @@ TEST(StradaVerificheNonFatte, TheWindowListsSatisfiedOnlyTheChecksTheRunMade) {
         for (const auto& [testo, colore] : l.finestra) righe += testo + (colore == kVerde ? " (verde)\n" : "\n");
         EXPECT_EQ(l.colore(c.etichetta, kVerde), c.verde) << righe;
         EXPECT_EQ(l.colore(c.etichetta, kRosso), c.rosso) << righe;
+        if (c.altraRossa) {
+            EXPECT_TRUE(l.colore(c.altraRossa, kRosso)) << righe;
+        }
+        if (c.rigaNegativa) {
+            EXPECT_NE(l.relazione.find(c.rigaNegativa), std::string::npos) << l.relazione;
+        }
         // The window and the report say the same: a check listed in one is written in the other.
         if (c.blocco) {
             EXPECT_EQ(l.relazione.find(c.blocco) != std::string::npos, c.verde || c.rosso) << l.relazione;
