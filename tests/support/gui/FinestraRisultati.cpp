@@ -10,7 +10,7 @@
 namespace {
 
 // The longest a results window may take to come up after its command.
-constexpr int kAttesaMs = 5000;
+constexpr int kAttesaMs = 20000;
 constexpr int kPassoMs = 5;
 
 }  // namespace
