@@ -167,68 +167,63 @@ bool apri(FinestraProva& w, const std::string& percorso) {
 
 }  // namespace
 
-EsitoRiga eseguiRigaRassegna(const RigaRassegna& riga, const std::string& cartella) {
-    EsitoRiga esito;
-    esito.riga = riga;
+EsitoCalcolo calcolaLavoro(const std::string& percorso, int metodoCalcolo, int metodoSL, bool progetto,
+                           bool progettaStaffe, std::vector<Violazione>& violazioni) {
     MetodoSalvato metodoPrima;
     RisponditoreRassegna r;
     r.rispostaPredefinita = Id::Yes;
+    FinestraProva w;
+    if (!apri(w, percorso)) {
+        violazioni.push_back({"lavoro non aperto", percorso});
+        return {};
+    }
+    w.metodoSL = metodoSL;
+    EsitoCalcolo e = calcola(w, r, metodoCalcolo, progetto, progettaStaffe);
+    internoDetto(r, violazioni);
+    // A design, saved as the user saves it.
+    if (progetto && e.risultatiScritti) w.premi("MnFileSave");
+    return e;
+}
+
+EsitoRiga eseguiRigaRassegna(const RigaRassegna& riga, const std::string& cartella) {
+    EsitoRiga esito;
+    esito.riga = riga;
     std::error_code ec;
     std::filesystem::remove_all(cartella, ec);
     std::filesystem::create_directories(cartella, ec);
-    std::string percorso;
-    {
+    const auto salva = [&](const RigaRassegna& x, const std::string& dove) {
         Quarvo2Base scritto;
-        preparaLavoroRassegna(riga, scritto, cartella);
-        esito.carichi = carichiLavoro(scritto);
+        preparaLavoroRassegna(x, scritto, dove);
+        if (esito.carichi.empty()) esito.carichi = carichiLavoro(scritto);
         scritto.segnaModificato();
-        if (!scritto.salvaLavoro()) {
-            esito.violazioni.push_back({"lavoro non salvato", cartella});
-            return esito;
-        }
-        percorso = scritto.fileLavoro;
-    }
+        if (scritto.salvaLavoro()) return scritto.fileLavoro;
+        esito.violazioni.push_back({"lavoro non salvato", dove});
+        return std::string();
+    };
+    const std::string percorso = salva(riga, cartella);
+    if (percorso.empty()) return esito;
     const bool progettaStaffe = riga.progetto || riga.seme % 3 == 1;
-    EsitoCalcolo calcolo;
-    {
-        FinestraProva w;
-        if (!apri(w, percorso)) {
-            esito.violazioni.push_back({"lavoro non aperto", percorso});
-            return esito;
-        }
-        w.metodoSL = riga.metodoSL;
-        calcolo = calcola(w, r, riga.metodoCalcolo, riga.progetto, progettaStaffe);
-        internoDetto(r, esito.violazioni);
-        verificaInvarianti(calcolo, esito.violazioni);
-        // The designed job, saved as the user saves it.
-        if (riga.progetto && calcolo.risultatiScritti) w.premi("MnFileSave");
-    }
+    const EsitoCalcolo calcolo =
+        calcolaLavoro(percorso, riga.metodoCalcolo, riga.metodoSL, riga.progetto, progettaStaffe, esito.violazioni);
+    verificaInvarianti(calcolo, esito.violazioni);
     // A section given as a generic outline, and the same as its shape.
     if (riga.forma == static_cast<int>(FormaRassegna::TeeGenerica) && !riga.progetto && calcolo.risultatiScritti) {
         RigaRassegna gemella = riga;
         gemella.forma = static_cast<int>(FormaRassegna::Tee);
         const std::string altra = cartella + "forma/";
         std::filesystem::create_directories(altra, ec);
-        Quarvo2Base scritto;
-        preparaLavoroRassegna(gemella, scritto, altra);
-        scritto.segnaModificato();
-        FinestraProva w;
-        if (scritto.salvaLavoro() && apri(w, scritto.fileLavoro)) {
-            w.metodoSL = riga.metodoSL;
-            const EsitoCalcolo forma = calcola(w, r, riga.metodoCalcolo, false, progettaStaffe);
-            verificaGemelli(calcolo, forma, esito.violazioni);
-        }
+        const std::string percorsoForma = salva(gemella, altra);
+        if (!percorsoForma.empty())
+            verificaGemelli(calcolo,
+                            calcolaLavoro(percorsoForma, riga.metodoCalcolo, riga.metodoSL, false, progettaStaffe,
+                                          esito.violazioni),
+                            esito.violazioni);
     }
     if (!riga.progetto || !calcolo.risultatiScritti) return esito;
-    FinestraProva w;
-    if (!apri(w, percorso)) {
-        esito.violazioni.push_back({"progetto non riaperto", percorso});
-        return esito;
-    }
-    w.metodoSL = riga.metodoSL;
-    const EsitoCalcolo verifica = calcola(w, r, riga.metodoCalcolo, false, false);
+    // The designed job, opened again and verified with the stirrups it kept.
     std::vector<Violazione> dellaVerifica;
-    internoDetto(r, dellaVerifica);
+    const EsitoCalcolo verifica =
+        calcolaLavoro(percorso, riga.metodoCalcolo, riga.metodoSL, false, false, dellaVerifica);
     verificaInvarianti(verifica, dellaVerifica);
     verificaProgettoRiverificato(calcolo, verifica, dellaVerifica);
     for (Violazione& v : dellaVerifica) {

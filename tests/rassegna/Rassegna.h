@@ -63,3 +63,9 @@ struct EsitoRiga {
     std::string carichi;
 };
 EsitoRiga eseguiRigaRassegna(const RigaRassegna& riga, const std::string& cartella);
+
+// A saved job (its ".qvo" file) opened through the real open in a fresh
+// main window and calculated by the real command; what the run left. An
+// internal error, or a job that does not open, is added to `violazioni`.
+EsitoCalcolo calcolaLavoro(const std::string& percorso, int metodoCalcolo, int metodoSL, bool progetto,
+                           bool progettaStaffe, std::vector<Violazione>& violazioni);
