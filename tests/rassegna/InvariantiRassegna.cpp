@@ -439,8 +439,10 @@ void torsioneTrascurataAlleBielle(const EsitoCalcolo& e, std::vector<Violazione>
             if (q.find(puntone) == std::string::npos) continue;
             std::optional<NumeroStampato> vr;
             for (std::size_t k = j; k < std::min(e.relazione.size(), j + 4) && !vr; ++k) {
-                const std::string& u = testo(e, k);
+                std::string u = testo(e, k);
                 if (u.find("/VRcd= ") == std::string::npos) continue;
+                // The ratio is the last value before the comparison with 1.
+                u = u.substr(0, std::min({u.find(" <"), u.find(" >"), u.find("=>")}));
                 const auto pu = u.rfind("= ");
                 if (pu != std::string::npos) vr = numeroIniziale(u.substr(pu + 2), d);
             }
