@@ -8,10 +8,10 @@
 #include "frame/Quarvo2Base.h"
 #include "model/ControlloContorno.h"
 #include "model/DatiSoll.h"
-#include "model/DialoghiFerri.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
+#include "tests/support/BarreDiffuse.h"
 #include "tests/support/Combinazioni.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
@@ -30,21 +30,6 @@
 namespace {
 
 constexpr int kChiaveBarreFuori = 30786;
-
-// The user of the bar tool's dialog: the cover, the count and the diameter.
-struct BarreDiffuse : DialoghiFerri {
-    double copriferro = 4, numero = 1, diametro = 16;
-    int diamEdit(DiamEdit&) override { return 0; }
-    int insFerrDiff(InsFerrDiff& v) override {
-        v.copriferro = copriferro;
-        v.numero = numero;
-        v.diametro = diametro;
-        return 1;
-    }
-    int insFerLato(InsFerLato&) override { return 0; }
-    int ordFerLato(OrdFerLato&) override { return 0; }
-    int insFerCirconf(InsFerCirconf&) override { return 0; }
-};
 
 struct Caso {
     const char* nome;

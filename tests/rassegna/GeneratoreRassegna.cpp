@@ -15,9 +15,9 @@
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
-#include "model/FerriRighe.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
+#include "tests/support/BarreDiffuse.h"
 
 namespace {
 
@@ -259,26 +259,23 @@ void contorno(FormaRassegna f, Generatore& g, FormaSez& s) {
     if (f == FormaRassegna::TeeGenerica || f == FormaRassegna::PoligonoGenerico) s.tipoForma = TipoForma::Generica;
 }
 
-// The bars the bar tools lay: a bar at every corner of the cover line and
-// `perLato` between the corners of each side, or `perLato` + 6 round a
-// circle, all of one diameter (cover to the bar's face).
+// The bars the bar tool "Barre diffuse" lays, as the user lays them: a bar
+// at every corner of the cover line and `barreLato` between the corners of
+// each side, or `barreLato` + 6 round a circle, all of one diameter, the
+// cover to the stirrup's outside plus the stirrup (to the bar's face). The
+// tool leaves out a place closer to a bar than the least clear distance.
 void barre(const RigaRassegna& r, Quarvo2Base& w) {
     Ferri& fe = *w.ferri;
-    FormaSez& s = *w.formaSez;
+    const FormaSez& s = *w.formaSez;
     fe.numFerri = 0;
-    const double copri = r.copriferro + r.diamStaffe / 10.0;
-    SlotFerri slot{fe.posizioni, fe.aree};
     const bool tonda = s.tipoForma == TipoForma::Circolare || s.tipoForma == TipoForma::CircolareCava;
-    if (tonda) {
-        const int n = ferriSuCirconferenza(s.base, r.diametro, -(r.barreLato + 6.0), copri, 0, slot);
-        for (int i = 0; i < n; ++i) fe.aree[static_cast<std::size_t>(i)] = areaDaDiametro(r.diametro);
-        fe.numFerri = n;
-        return;
-    }
-    if (!fe.calcLineaCopriferro(copri)) return;
-    int n = 0;
-    ferriDiffusiPoligono(r.diametro, fe.numPuntiCopriferro, fe.puntiCopriferro, -double(r.barreLato), n, slot);
-    fe.numFerri = n;
+    BarreDiffuse dialogo;
+    dialogo.copriferro = r.copriferro + r.diamStaffe / 10.0;
+    dialogo.numero = tonda ? r.barreLato + 6.0 : double(r.barreLato);
+    dialogo.diametro = r.diametro;
+    fe.dialoghi = &dialogo;
+    fe.inserisciDiffusi();
+    fe.dialoghi = nullptr;
 }
 
 struct Stime {

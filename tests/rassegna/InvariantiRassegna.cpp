@@ -86,6 +86,7 @@ std::vector<Etichette> etichette(bool statiLimite, bool bordi12) {
                 {Verifica::ArmaturaLongitudinale, {21155}, {21137, 21138, 21139, 21140}},
                 {Verifica::BarreBordi, {bordi12 ? 21135 : 21136}, {bordi12 ? 21135 : 21136}},
                 {Verifica::Interasse, {21185}, {21185}},
+                {Verifica::Interferro, {}, {32206}},
                 {Verifica::DiametroStaffe, {}, {21141}},
                 {Verifica::Tranciamento, {21152}, {21152}},
                 {Verifica::ArmaturaInferioreTaglio, {21153}, {21153}},
@@ -97,6 +98,7 @@ std::vector<Etichette> etichette(bool statiLimite, bool bordi12) {
                 {Verifica::SleFessure, {21157}, {21149, 21150, 21151}},
                 {Verifica::PassoStaffe, {}, {21186}}};
     return {{Verifica::TensioniNormali, {21173}, {21173}},
+            {Verifica::Interferro, {}, {32206}},
             {Verifica::TensioneMedia, {21174}, {21174}},
             {Verifica::ArmaturaLongitudinale, {21178}, {21137, 21138, 21139, 21140}},
             {Verifica::Tranciamento, {21152}, {21152}},

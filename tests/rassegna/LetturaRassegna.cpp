@@ -233,7 +233,7 @@ Bandiera bandieraRelazione(const std::vector<RigaLetta>& righe, std::size_t* rig
 const char* nomeVerifica(Verifica v) {
     static const char* const nomi[] = {"pressoflessione", "duttilita'", "azione assiale massima",
                                        "azione massima di trazione", "eccentricita'", "armatura longitudinale",
-                                       "barre nei bordi", "interasse barre", "diametro staffe",
+                                       "barre nei bordi", "interferro", "interasse barre", "diametro staffe",
                                        "armatura inferiore a taglio", "tranciamento", "taglio", "torsione",
                                        "barre longitudinali a torsione", "taglio + torsione", "S.L.E. tensioni cls",
                                        "S.L.E. tensioni acciaio", "S.L.E. fessurazione", "passo staffe",
@@ -264,6 +264,7 @@ bool intestazione(const std::string& riga, bool statiLimite, Verifica& v) {
         {"Verifiche eccentricit", Verifica::Eccentricita, Verifica::Eccentricita},
         {"VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI", Verifica::BarreBordi, Verifica::BarreBordi},
         {"VERIFICA QUANTITA' ARMATURA", Verifica::ArmaturaLongitudinale, Verifica::ArmaturaLongitudinale},
+        {"VERIFICA INTERFERRO", Verifica::Interferro, Verifica::Interferro},
         // Under allowable stresses the heading of the bottom steel holds the
         // bars' shearing (the results window's "Tranciamento").
         {"VERIFICA ARMATURA INFERIORE A TAGLIO", Verifica::ArmaturaInferioreTaglio, Verifica::Tranciamento},

@@ -59,6 +59,7 @@ enum class Verifica {
     Eccentricita,
     ArmaturaLongitudinale,
     BarreBordi,
+    Interferro,  // the least clear distance between bars
     Interasse,
     DiametroStaffe,
     ArmaturaInferioreTaglio,

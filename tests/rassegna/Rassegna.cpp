@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "foundations/Globali.h"
+#include "foundations/gui/Testo.h"
 #include "frame/Calcoli.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
@@ -14,9 +15,9 @@
 #include "reports/DocumentoRtf.h"
 #include "reports/LettoreRtf.h"
 #include "tests/frame/gui/FinestraProva.h"
+#include "tests/frame/gui/FinestraRisultatiLetta.h"
 #include "tests/rassegna/InvariantiRassegna.h"
 #include "tests/support/TestEnv.h"
-#include "tests/support/gui/FinestraRisultati.h"
 
 namespace {
 
@@ -107,14 +108,17 @@ std::vector<RigaLetta> righeRelazione(const std::string& percorso) {
 }
 
 // The results window by its menu command, as the user reads it.
-std::vector<RigaLetta> righeFinestra(FinestraProva& w) {
+std::vector<RigaLetta> righeFinestra(FinestraProva& w, RisponditoreTest& r) {
+    RisultatiLetti letta;
+    leggiFinestraRisultati(letta, w, r);
+    w.premi("MnRisulVediRis");
     std::vector<RigaLetta> righe;
-    for (const auto& [testo, colore] : righeFinestraRisultati([&w] { w.premi("MnRisulVediRis"); })) {
-        RigaLetta r;
-        r.testo = testo;
-        r.rossa = colore == QColor(255, 0, 0);
-        r.verde = colore == QColor(0, 128, 0);
-        righe.push_back(r);
+    for (const auto& [testo, colore] : letta.righe) {
+        RigaLetta riga;
+        riga.testo = cp(testo);
+        riga.rossa = colore == QColor(255, 0, 0);
+        riga.verde = colore == QColor(0, 128, 0);
+        righe.push_back(riga);
     }
     return righe;
 }
@@ -146,7 +150,7 @@ EsitoCalcolo calcola(FinestraProva& w, RisponditoreRassegna& r, int metodo, bool
     if (!e.risultatiScritti) return e;
     e.vettori = e.ris.leggiVettori(w.cartellaLavoro);
     e.relazione = righeRelazione(w.cartellaLavoro + "Relaz.rtf");
-    e.finestra = righeFinestra(w);
+    e.finestra = righeFinestra(w, r);
     return e;
 }
 
@@ -192,6 +196,8 @@ EsitoRiga eseguiRigaRassegna(const RigaRassegna& riga, const std::string& cartel
     std::filesystem::remove_all(cartella, ec);
     std::filesystem::create_directories(cartella, ec);
     const auto salva = [&](const RigaRassegna& x, const std::string& dove) {
+        // The bar tool's messages (a place left out) are the user's, not the run's.
+        RisponditoreTest strumenti;
         Quarvo2Base scritto;
         preparaLavoroRassegna(x, scritto, dove);
         if (esito.carichi.empty()) esito.carichi = carichiLavoro(scritto);

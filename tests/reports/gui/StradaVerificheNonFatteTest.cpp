@@ -6,6 +6,7 @@
 
 #include "foundations/DiametriBarre.h"
 #include "foundations/Globali.h"
+#include "foundations/gui/Testo.h"
 #include "foundations/Normativa.h"
 #include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
@@ -13,11 +14,11 @@
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "tests/frame/gui/FinestraProva.h"
+#include "tests/frame/gui/FinestraRisultatiLetta.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/Combinazioni.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
-#include "tests/support/gui/FinestraRisultati.h"
 
 // The results window lists as satisfied only the checks the run carried
 // out, as the report writes them. Found by the consistency sweep
@@ -114,7 +115,10 @@ Letto calcola(const Caso& c) {
     w.premi("MnCalcVerTuttoSl");
     Letto l;
     l.relazione = testoRelazione(w.cartellaLavoro + "Relaz.rtf");
-    l.finestra = righeFinestraRisultati([&w] { w.premi("MnRisulVediRis"); });
+    RisultatiLetti letta;
+    leggiFinestraRisultati(letta, w, r);
+    w.premi("MnRisulVediRis");
+    for (const auto& [testo, colore] : letta.righe) l.finestra.emplace_back(cp(testo), colore);
     return l;
 }
 
