@@ -418,7 +418,8 @@ void minimoPerCombinazione(const EsitoCalcolo& e, std::vector<Violazione>& v) {
 
 // A torsion neglected for its steel still loads the struts with the shear of
 // the same combination: TEd / TRcd + VEd / VRcd <= 1 (NTC 2018 [4.1.40],
-// EN 1992-1-1 (6.29)) when the report says the shear's struts hold.
+// EN 1992-1-1 (6.29)) when the report says the shear's struts hold and
+// writes no failed interaction of the two.
 void torsioneTrascurataAlleBielle(const EsitoCalcolo& e, std::vector<Violazione>& v) {
     for (std::size_t i = 0; i < e.relazione.size(); ++i) {
         const std::string& s = testo(e, i);
@@ -452,7 +453,10 @@ void torsioneTrascurataAlleBielle(const EsitoCalcolo& e, std::vector<Violazione>
             const double somma = tEd->valore / tRcd->valore + vr->valore;
             const RelazioneLetta l = leggiVerificheRelazione(e.relazione, true);
             const bool taglioPositivo = l.esiti[static_cast<std::size_t>(Verifica::Taglio)] == Esito::Positivo;
-            if (somma > 1.0 + 1e-3 && taglioPositivo)
+            // The interaction of the two, where the report writes it, says the struts' verdict.
+            const bool interazioneNegativa =
+                l.esiti[static_cast<std::size_t>(Verifica::TaglioTorsione)] == Esito::Negativo;
+            if (somma > 1.0 + 1e-3 && taglioPositivo && !interazioneNegativa)
                 viola(v, "torsione trascurata alle bielle",
                       formattaC("comb. %d: TEd/TRcd + VEd/VRcd = %.4f > 1 e il taglio e' detto positivo",
                                 int(comb->valore), somma));
