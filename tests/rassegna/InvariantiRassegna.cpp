@@ -519,8 +519,18 @@ void stampa(const EsitoCalcolo& e) {
 
 }  // namespace
 
+// The bars the bar tool laid pass the checks before a calculation: none
+// outside the concrete (30786), none overlapping another (31931).
+void barreDelloStrumento(const EsitoCalcolo& e, std::vector<Violazione>& v) {
+    constexpr int kBarreFuori = 30786, kBarreSovrapposte = 31931;
+    for (std::size_t i = 0; i < e.box.size(); ++i)
+        if (e.box[i] == kBarreFuori || e.box[i] == kBarreSovrapposte)
+            viola(v, "barre dello strumento rifiutate dal calcolo", e.testiBox[i]);
+}
+
 void verificaInvarianti(const EsitoCalcolo& e, std::vector<Violazione>& v) {
     if (std::getenv("QUARVO_RASSEGNA_STAMPA")) stampa(e);
+    if (!e.progetto) barreDelloStrumento(e, v);
     // The bars a design laid (a design that failed put the job's back).
     const bool fallito = std::find(e.box.begin(), e.box.end(), kChiaveNonConverge) != e.box.end();
     if (e.progetto && !fallito) verificaBarreProgettate(e, v);
