@@ -1327,11 +1327,12 @@ TEST_F(VediDominio, TheCutsShowTheirEccentricityLabelsAndNumbersWhole) {
         v.vediNumeriGriglia = 1;
         v.vediEccentricita = 1;
         v.RadioGroupTipoDom->voce(tipo)->click();
-        t.immagine();
+        const QImage apertura = t.immagine();
         const double larghezza = v.fdc->vista.larghezza;
-        // The upper eccentricity line's end 20 pixels from the right edge:
-        // both labels (the upper above the N axis, the lower below) would
-        // pass it.
+        // The labels whole at the view the cut opens with, and with the upper
+        // eccentricity line's end 20 pixels from the right edge, where both
+        // labels (the upper above the N axis, the lower below) would pass it.
+        // The views differ by a drag across: the N axis stays where it was.
         const ScenaDominio scena = v.costruisciScena(false);
         std::optional<ElementoScena> sopra;
         for (const ElementoScena& e : scena.elementi)
@@ -1342,8 +1343,10 @@ TEST_F(VediDominio, TheCutsShowTheirEccentricityLabelsAndNumbersWhole) {
         const std::string ecc = scena.testi[sopra->testo];
         QImage img = t.portaA(sopra->a, larghezza - 20);
         ASSERT_GT(t.finestra(sopra->a).x + sopra->dx + t.larghezzaTesto(ecc), larghezza);
-        EXPECT_TRUE(testoIntero(t.parte(img, true), *v.fdc, ecc, v.coloreEccentricita)) << ecc;
-        EXPECT_TRUE(testoIntero(t.parte(img, false), *v.fdc, ecc, v.coloreEccentricita)) << ecc;
+        for (const auto& [q, vista] : {std::pair{apertura, "at the opening"}, std::pair{img, "panned"}})
+            for (bool alto : {true, false})
+                EXPECT_TRUE(testoIntero(t.parte(q, alto), *v.fdc, ecc, v.coloreEccentricita))
+                    << ecc << ' ' << vista << (alto ? ", upper" : ", lower");
         // The first N line right of the axis (upright on the screen), 6
         // pixels from the right edge: its number, right of it and below
         // the axis, would pass the edge. Held in, it stands within its width
