@@ -121,6 +121,14 @@ int apriFileInScrittura(const std::string& percorso) {
     return fd;
 }
 
+void segnalaFileNonScritto(const std::string& percorso) {
+    constexpr int kChiaveNonFileAlPosto = 32268;
+    constexpr int kChiaveNonScritto = 10317;
+    struct stat st;
+    const bool alPosto = ::lstat(percorso.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode);
+    errore(alPosto ? kChiaveNonFileAlPosto : kChiaveNonScritto, testoDaPercorso(percorso).c_str());
+}
+
 bool creaFileVuoto(const std::string& percorso) { return scriviFileDiretto(percorso, std::string_view()); }
 
 bool scriviFileDiretto(const std::string& percorso, std::string_view dati) {

@@ -3,6 +3,7 @@
 #include "foundations/Normativa.h"
 #include "foundations/ServiziProgramma.h"
 #include "foundations/TipiAcciaio.h"
+#include "materials/DialogoMateriale.h"
 #include "materials/EditorMateriale.h"
 #include "materials/GestElemBase2.h"
 #include "materials/GestMateriali.h"
@@ -39,6 +40,13 @@ int Materiale::copiaDatiElemento(const ElemBase2& altro) {
     descrizione = m->descrizione;
     colore = m->colore;
     return 1;
+}
+
+// The defaults of a material under the job's code: the values that code
+// gives, within the windows' ranges, which a value read outside them takes.
+std::string Materiale::correggiFuoriCampo() {
+    const Materiale delCodice(gestore);
+    return correggiMaterialeFuoriLimite(*this, delCodice);
 }
 
 bool Materiale::stessiDati(const Materiale& altro) const {

@@ -121,6 +121,8 @@ class Materiale : public ElemArcBaseNew, public ValoriMateriale {
     int leggiDatiElementoVar(FileBinario& f) override;
     int leggiDatiElementoVar(FileBinario& f, CorpoPrecedente) override;
     int preEliminazione() override { return 1; }
+    // Every field outside its window's range takes the default of the job's code.
+    std::string correggiFuoriCampo() override;
     int impostaDatiDefault() override;
     int inputPropElemento(int esistente, std::string& nome, bool nomeModificabile) override;
 
