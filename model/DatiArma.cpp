@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <string_view>
-#include <utility>
 
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"

@@ -816,8 +816,11 @@ TEST_F(LavoroDanneggiato, AnOversizeMaterialsArchiveIsRefusedFromItsSizeOnce) {
     EXPECT_EQ(q.materiali->salvaArchivio(archivio), 0);
     EXPECT_TRUE(r.mostrata(32269));
     EXPECT_FALSE(r.mostrata(11406));
-    for (const auto& b : r.boxes)
-        if (b.chiave == 32269) EXPECT_NE(b.testo.find(archivio + " non \xE8 stato letto:"), std::string::npos) << b.testo;
+    for (const auto& b : r.boxes) {
+        if (b.chiave == 32269) {
+            EXPECT_NE(b.testo.find(archivio + " non \xE8 stato letto:"), std::string::npos) << b.testo;
+        }
+    }
     EXPECT_EQ(fs::file_size(archivio), 60'000'000'000ull);
     fs::remove(archivio);
 }
