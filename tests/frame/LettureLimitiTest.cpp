@@ -19,6 +19,8 @@
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
 #include "reports/OutSezRtfS.h"
 #include "tests/frame/LavoroRicevuto.h"
 #include "tests/reports/TokenRtf.h"
@@ -424,6 +426,44 @@ TEST_F(LettureLimiti, APipeInPlaceOfTheScheduleOrTheDrawingIsSaidAsSuch) {
         EXPECT_TRUE(fs::is_fifo(percorso));
         fs::remove(percorso);
     }
+}
+
+// A design whose stirrups come out at a pitch the rules do not take (a shear
+// on a section 300 cm wide with stirrups of 4 mm: 0.5 cm) is not adopted: it
+// says the pitch and the range, and leaves the job, its bars and the results
+// as they were. Before this stop the job took the pitch (a pitch no window
+// takes); with the rules' bound alone, the run's own report and drawing then
+// refused the job after "Calcoli eseguiti".
+TEST_F(LettureLimiti, ADesignedPitchTheRulesDoNotTakeIsNotAdopted) {
+    constexpr int kChiavePassoProgettato = 32272;
+    constexpr int kChiaveNonConverge = 20126;
+    w.formaSez->base = 300.0;
+    generaRettangolo(*w.formaSez);
+    w.sollSlu->ty[0] = 20000.0;
+    w.datiArma->diamStaffe = 4.0;
+    ASSERT_EQ(eseguiCalcolo(w), 1);  // the verification of the bars as they stand
+    const auto barre = w.ferri->posizioni;
+    w.progettoBarre = 1;
+    w.progettoStaffe = 1;
+    fs::remove(w.cartellaLavoro + "risult.ris");
+    r.boxes.clear();
+    EXPECT_EQ(eseguiCalcolo(w), 1);
+    const auto mostrati = avvisi();
+    ASSERT_EQ(mostrati.size(), 1u);
+    EXPECT_EQ(mostrati[0].chiave, kChiavePassoProgettato);
+    EXPECT_NE(mostrati[0].testo.find("(passoStaffe = 0.5; valori ammessi da 1 a 99 cm)"), std::string::npos)
+        << mostrati[0].testo;
+    EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+    EXPECT_EQ(w.datiArma->passoStaffe, 25.0);
+    EXPECT_EQ(w.ferri->posizioni, barre);
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
+    // Stirrups of 12 mm are laid at a pitch the rules take.
+    w.datiArma->diamStaffe = 12.0;
+    r.boxes.clear();
+    EXPECT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_FALSE(r.mostrata(kChiavePassoProgettato));
+    EXPECT_GE(w.datiArma->passoStaffe, 1.0);
+    EXPECT_TRUE(fs::exists(w.cartellaLavoro + "risult.ris"));
 }
 
 }  // namespace
