@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/BarreTorsione.h"
 #include "engine/ParametriCalcolo.h"
 #include "model/LayoutFerriProgetto.h"
 #include "model/LineaBarre.h"
@@ -60,11 +61,28 @@ class CalcComm : public ParametriCalcComm {
     int progArmLongTor(bool verifica, double limite, int& motivo, int& lato, double& area);
     // Side whose bar spacing is too large, or 0.
     int verifInterasseBarre(int& motivo);
-    // Side to reinforce for the longitudinal torsion steel, or 0.
+    // Side of the outline to reinforce for the longitudinal torsion steel,
+    // or 0: no bars (motivo 3, side 1), two bars farther apart along the
+    // perimeter of the part that carries the torsion than the code allows
+    // (2, the side of that distance) or too little area there (1, the side
+    // of the largest distance).
     int verifArmLongTorsione(double areaRichiesta, int& motivo);
-    // Area of the bars along the perimeter that count as longitudinal torsion
-    // steel (the area verifArmLongTorsione compares), whatever their spacing.
+    // Area of the bars along that perimeter (the area verifArmLongTorsione
+    // compares), whatever their spacing.
     double areaBarrePerimetrali();
+
+    // --- the longitudinal torsion bars ---
+    // The closed outer contour (the last point repeating the first) of the
+    // part of the section that carries the torsion: here the whole outline;
+    // a calculation class may give a part of it.
+    virtual std::vector<PuntoSez> contornoTorsione() const;
+    // The bars along the perimeter of that part (esaminaBarreTorsione).
+    BarreTorsione barreTorsione() const;
+    // The side of the outline (1-based) that side `lato` (0-based) of the
+    // torsion part's contour runs along (the most of it); 0 when none does.
+    int latoSezioneDiTorsione(int lato) const;
+    // How those bars stand, into the results (RisulSez2::barreTorsione).
+    void memorizzaBarreTorsione(const BarreTorsione& barre);
     int calcNumBracci(double angolo, FormaSez* forma);
     void disegnaFerri(int colore);
     // Direction of the neutral axis of a combination from the stress-plane

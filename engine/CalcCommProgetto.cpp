@@ -115,7 +115,6 @@ constexpr double kDiamLongSismicoNTC = 14.0;
 // Clear spacing limits of the bars along the perimeter (cm).
 constexpr double kInterasseMax = 30.1;
 constexpr double kInterasseMaxSismico = 25.1;
-constexpr double kInterasseTorsione = 35.1;
 
 }  // namespace
 
@@ -552,25 +551,6 @@ int CalcComm::verifInterasseBarre(int& motivo) {
     int lato = 0;
     double area = 0.0;
     return progArmLongTor(true, tipoAnalisi != 0 ? kInterasseMaxSismico : kInterasseMax, motivo, lato, area);
-}
-
-int CalcComm::verifArmLongTorsione(double areaRichiesta, int& motivo) {
-    int lato = 0;
-    double area = 0.0;
-    const int r = progArmLongTor(true, kInterasseTorsione, motivo, lato, area);
-    if (r != 0) return r;
-    if (area < areaRichiesta) {
-        motivo = 1;
-        return lato;
-    }
-    return 0;
-}
-
-double CalcComm::areaBarrePerimetrali() {
-    int motivo = 0, lato = 0;
-    double area = 0.0;
-    progArmLongTor(false, kInterasseTorsione, motivo, lato, area);
-    return area;
 }
 
 // Stirrup and pin legs that the direction angolo (radians) crosses, by the

@@ -34,7 +34,6 @@ using namespace taglio;
 
 using std::numbers::pi;
 
-constexpr double kPercentoIntero = 100.0;
 constexpr double kCotMinimoTorsione = 0.4;
 constexpr double kTolleranzaTorsione = 1.0001;
 // Pitch candidate that no rule has set (cm), and the largest pitch.
@@ -102,18 +101,27 @@ double spessoreRettangoli(const FormaSez& f) {
 // leaves of it a strip tf - t thick; thinner than half the wall (tf < 1.5 t:
 // a 10 cm flange under a 9.6 cm wall leaves 0.4 cm) the flange holds no wall
 // of its own, and its strip would only add perimeter (and longitudinal
-// steel) for next to no area. The tee and the I then take their web alone;
-// a flange thick enough (15 cm under 8.9 cm) keeps the whole outline, whose
-// mean line then gives about what the split into rectangles gives.
+// steel) for next to no area. The tee and the I then take their web alone,
+// b x h, whatever shape type gave them; a flange thick enough (15 cm under
+// 8.9 cm) keeps the whole outline, whose mean line then gives about what the
+// split into rectangles gives.
 constexpr double kAlaParete = 1.5;
-bool animaSenzaAli(const FormaSez& f, double parete) {
-    if (f.tipoForma != TipoForma::SezT && f.tipoForma != TipoForma::SezI) return false;
-    if (!(f.base > 0.0 && f.altezza > 0.0)) return false;
-    const auto sottile = [&](double larghezzaAla, double spessoreAla) {
-        return larghezzaAla > f.base && spessoreAla < kAlaParete * parete;
-    };
-    if (sottile(f.baseSup, f.spessore)) return true;
-    return f.tipoForma == TipoForma::SezI && sottile(f.baseInf, f.spessore2);
+std::optional<SezioneConAli> animaSenzaAli(const FormaSez& f, double parete) {
+    std::optional<SezioneConAli> s = sezioneConAli(f);
+    if (!s || !(s->anima > 0.0 && s->altezza > 0.0)) return std::nullopt;
+    for (const SezioneConAli::Ala& a : s->ali)
+        if (a.larghezza > s->anima && a.spessore < kAlaParete * parete) return s;
+    return std::nullopt;
+}
+
+// A torsion below the material's share of TRcd needs no steel of its own:
+// its stirrups and longitudinal bars are spared. Its struts are not: the
+// web's concrete carries it whatever its size, with the shear of the
+// combination (TEd / TRcd + VEd / VRcd <= 1), and a torsion that reaches
+// TRcd is never neglected (a share of 100 % spares the steel of any torsion
+// the struts carry, not the struts).
+bool torsioneSenzaArmature(double tEd, double tRcd, double perc) {
+    return tEd < perc * 0.01 * tRcd;
 }
 
 bool formaComposta(int tipo) {
@@ -175,8 +183,10 @@ void CalcSl::verificaTorsioneComb(int i) {
         memorizzaTorsioneACI(i);
     } else {
         const double perc = materiale->percTor;
-        if (tEd < perc * 0.01 * tRcd || perc == kPercentoIntero) {
-            // Neglected: the largest one is said by the report with its threshold.
+        torsioneTrascurataComb = torsioneSenzaArmature(tEd, tRcd, perc);
+        if (torsioneTrascurataComb) {
+            // Neglected for the steel: the largest one is said by the report
+            // with its threshold; the struts take it in the interaction below.
             RisulSez2::TorsioneTrascurata& t = r.torsioneTrascurata;
             if (t.comb == 0 || tEd > t.tEd) t = {i + 1, tEd, tRcd, perc};
         } else {
@@ -188,6 +198,7 @@ void CalcSl::verificaTorsioneComb(int i) {
             componente(q == 0 ? peggiore : (q - 1 < peggiore ? q - 1 : q));
             progettaTaglioPiuTors(i);
         }
+        torsioneTrascurataComb = false;
     }
     // The working values are again those of the last component, as the shear left them.
     if (n > 0) componente(n - 1);
@@ -294,15 +305,16 @@ void CalcSl::calcTorsione_NTC2008(int i) {
     }
 }
 
-void CalcSl::sezioneTorsioneNTC(double& a, double& u, double& t, double& omega, double& um) const {
+// The wall of the whole outline: A and u of the outer contour (a hollow
+// section with its hole), t = A / u, not less than twice the distance c from
+// the outer surface to the axis of the longitudinal bars as placed, not more
+// than the real wall of a hollow section.
+void CalcSl::pareteTorsioneNTC(double c, double& a, double& u, double& t) const {
     const FormaSez& f = *formaSez;
-    const double c = distanzaBarreDalBordo();
-    a = u = omega = um = 0.0;
-    const bool tondo = formaTonda(tipoForma);
-    const double raggio = f.base;
-    if (tondo) {
-        a = pi * raggio * raggio;
-        u = 2.0 * pi * raggio;
+    a = u = 0.0;
+    if (formaTonda(tipoForma)) {
+        a = pi * f.base * f.base;
+        u = 2.0 * pi * f.base;
     } else {
         lineaMediaTorsione(0.0, a, u);
     }
@@ -313,21 +325,43 @@ void CalcSl::sezioneTorsioneNTC(double& a, double& u, double& t, double& omega, 
     else if (tipoForma == TipoForma::RettangolareCava)
         parete = std::min(f.spessore, f.spessore2);
     if (parete > 0.0) t = std::min(t, parete);
-    if (tondo) {
-        const double rm = std::max(raggio - t / 2.0, 0.0);
+}
+
+void CalcSl::sezioneTorsioneNTC(double& a, double& u, double& t, double& omega, double& um) const {
+    const FormaSez& f = *formaSez;
+    const double c = distanzaBarreDalBordo();
+    omega = um = 0.0;
+    pareteTorsioneNTC(c, a, u, t);
+    if (formaTonda(tipoForma)) {
+        const double rm = std::max(f.base - t / 2.0, 0.0);
         omega = pi * rm * rm;
         um = 2.0 * pi * rm;
-    } else if (animaSenzaAli(f, t)) {
+    } else if (const std::optional<SezioneConAli> anima = animaSenzaAli(f, t)) {
         // The web alone, b x h, with its own wall, takes the whole torsion.
-        a = f.base * f.altezza;
-        u = 2.0 * (f.base + f.altezza);
+        const double b = anima->anima, h = anima->altezza;
+        a = b * h;
+        u = 2.0 * (b + h);
         t = std::max(2.0 * c, a / u);
-        const double bm = std::max(f.base - t, 0.0), hm = std::max(f.altezza - t, 0.0);
+        const double bm = std::max(b - t, 0.0), hm = std::max(h - t, 0.0);
         omega = bm * hm;
         um = 2.0 * (bm + hm);
     } else {
         lineaMediaTorsione(t / 2.0, omega, um);
     }
+}
+
+std::optional<SezioneConAli> CalcSl::animaTorsioneNTC() const {
+    if (!codiceNTC(norma) || formaTonda(tipoForma) || formaSez == nullptr) return std::nullopt;
+    double a = 0.0, u = 0.0, t = 0.0;
+    pareteTorsioneNTC(distanzaBarreDalBordo(), a, u, t);
+    return animaSenzaAli(*formaSez, t);
+}
+
+// The bars a torsion check counts are those along the wall it takes.
+std::vector<PuntoSez> CalcSl::contornoTorsione() const {
+    if (const std::optional<SezioneConAli> anima = animaTorsioneNTC())
+        return {anima->rettangoloAnima.begin(), anima->rettangoloAnima.end()};
+    return CalcComm::contornoTorsione();
 }
 
 double CalcSl::cotTaglioETorsione(int i, double cot, double k, double cotA) const {
@@ -337,16 +371,15 @@ double CalcSl::cotTaglioETorsione(int i, double cot, double k, double cotA) cons
         (elemCostr != 0 && elemCostr != 1) || (trave != 0 && trave != 1))
         return cot;
     const double tEdComb = std::fabs(s.mt[static_cast<std::size_t>(i)]);
-    const double perc = materiale->percTor;
-    if (!(tEdComb > kTorsioneMinima) || perc == kPercentoIntero || !(k > 0.0)) return cot;
+    if (!(tEdComb > kTorsioneMinima) || !(k > 0.0)) return cot;
     double a = 0.0, u = 0.0, t = 0.0, omega = 0.0, um = 0.0;
     sezioneTorsioneNTC(a, u, t, omega, um);
     // TRcd = 2 Omega t 0.5 fcd c / (1 + c2) = w c / (1 + c2).
     const double w = omega * t * materiale->fcd;
     if (!(w > 0.0) || tEdComb > w / 2.0) return cot;
     const auto tRcdA = [&](double c) { return w * c / (1.0 + c * c); };
-    // A torsion below its share of TRcd is neglected, and meets no shear.
-    if (tEdComb < perc * 0.01 * tRcdA(cot)) return cot;
+    // Every torsion meets the shear on the struts, one below its share of
+    // TRcd too (that share spares only its steel).
     const auto somma = [&](double c) {
         return tEdComb / tRcdA(c) + vBielle * (1.0 + c * c) / (k * (cotA + c));
     };
@@ -401,8 +434,10 @@ void CalcSl::progettaTaglioPiuTors(int i) {
     RisulSez2& r = *risultati;
     if (s.conTaglio == 0 || s.conTorsione == 0 || vTaglio < kTaglioMinimo) return;
     const double mt = s.mt[static_cast<std::size_t>(i)];
-    const double perc = materiale->percTor;
-    if (std::fabs(mt) < perc * 0.01 * std::fabs(tRcd) || perc == kPercentoIntero) return;
+    // Every torsion of the combination meets its shear on the struts, one
+    // below the material's share of TRcd too; that share spares only its
+    // steel (below).
+    if (!(std::fabs(mt) > kTorsioneMinima)) return;
     double vrd = 0.0;
     if (codiceDM96(norma))
         vrd = vRcdMax;
@@ -426,6 +461,10 @@ void CalcSl::progettaTaglioPiuTors(int i) {
         r.combTaglioTorsione = i + 1;
         r.taglioETorsione.cotInterazione = codiceNTC(norma) ? cotThetaMax : 0.0;
     }
+    if (r.rappTaglioTors > 1.0) r.esitoTaglioTorsione = -3;
+    // A torsion neglected for the steel adds none to the stirrups: the
+    // shear's own steel, at the inclination both share, stands for them.
+    if (torsioneTrascurataComb) return;
     // The stirrups for both, this shear component and the torsion, all its
     // legs: the check that asks the most on each leg (the closest pitch),
     // whichever sum governs; after the combinations the steel is given on
@@ -449,7 +488,6 @@ void CalcSl::progettaTaglioPiuTors(int i) {
         t.taglio = taglio;
         t.atS = atS;
     }
-    if (r.rappTaglioTors > 1.0) r.esitoTaglioTorsione = -3;
 }
 
 // Stirrup steel the pitch must give, all legs: the shear, the torsion (each
@@ -513,11 +551,13 @@ void CalcSl::calcStaffe_DM96() {
     const bool circolare = formaTonda(tipoForma);
     r.passo12Diam = 12.0 * phi;
     if (r.trave == 1) {
-        if (r.dPassoTravi() > 1.0) s[1] = 0.8 * r.dPassoTravi();
+        // The depth of the shallowest shear check the stirrups serve.
+        const double d = r.dPassoTravi(r.altezzaPasso);
+        if (d > 1.0) s[1] = 0.8 * d;
         s[2] = 33.3;
         if (posSez == 1) {
             s[3] = 12.0 * phi;
-            if (dettagliSismici()) s[3] = std::min({12.0 * phi, 15.0, 0.25 * r.dPassoTravi(), e});
+            if (dettagliSismici()) s[3] = std::min({12.0 * phi, 15.0, 0.25 * d, e});
         }
         if (carConc != 0) s[3] = std::min(s[3], 12.0 * phi);
     } else if (r.trave == 0) {
@@ -561,7 +601,7 @@ void CalcSl::calcStaffe_NTC() {
     // The least stirrup steel of beams grows with the web width: the width of
     // the combination the stirrups are designed for, not the shear check's
     // width, which for a shear across a corner is a short chord.
-    passiStaffeNTC(a1, nl, r.bwMinimoStaffe(), r.dPassoTravi(), r.hUtile, r.angoloTaglio, s);
+    passiStaffeNTC(a1, nl, r.bwMinimoStaffe(), r.dPassoTravi(r.altezzaPasso), r.hUtile, r.angoloTaglio, s);
     const double smin = *std::min_element(s.begin(), s.end());
     const double richiesta = armaturaRichiesta(r, r.asStaffeTaglio, std::max(nl, kBracciStaffaChiusa));
     double sreq = richiesta > kArmaturaMinima ? nl * 100.0 * a1 / richiesta : kPassoLibero;

@@ -68,6 +68,8 @@ void RisulSez2::reimposta() {
     torsioneConsiderata = 0;
     torsioneTrascurata = {};
     taglioETorsione = {};
+    barreTorsione = {};
+    altezzaPasso = {};
     // The governing shear, torsion and stirrup values of an earlier verification.
     combTaglio = combStaffe = combTorsione = combTaglioTorsione = combStaffeTaglioTorsione = nBracci = 0;
     asTaglioTorsione = asTorsione = alMin = 0;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/BarreTorsione.h"
 #include "foundations/BaseFile.h"
 
 // The results of one calculation: the method, the outcome of every check, the
@@ -26,6 +27,17 @@ public:
     static constexpr int kMaxBracci = 100000;
     // rappResTaglio after the reset: no resistance of shear reinforcement compared yet.
     static constexpr double kRappResNonConfrontato = 1e6;
+
+    // The least effective depth (cm) of the shear checks the stirrups serve,
+    // over every combination and shear component, with its combination
+    // (1-based, 0 none): the beam pitch limit s <= 0.8 d holds for the legs
+    // of each check, so it takes the shallowest. Kept beside the results
+    // file, not in it.
+    struct AltezzaPasso {
+        double d = 0;
+        std::int32_t comb = 0;
+        bool operator==(const AltezzaPasso&) const = default;
+    };
 
     RisulSez2();
     int scrivi(FileBinario& f) override;
@@ -72,6 +84,14 @@ public:
     // face's legs keep within 0.8 of its own depth).
     double dPassoTravi() const {
         return vTaglioAltra > 0.0 && dTaglioAltra > 1.0 ? std::min(dTaglio, dTaglioAltra) : dTaglio;
+    }
+    // The same over every shear check of the run: the least depth of all
+    // the checks the stirrups serve, when the run kept it (results written
+    // before it was kept give the governing check's).
+    double dPassoTravi(const AltezzaPasso& minima) const {
+        const double governa = dPassoTravi();
+        if (minima.comb == 0 || !(minima.d > 1.0)) return governa;
+        return governa > 1.0 ? std::min(governa, minima.d) : minima.d;
     }
     // The depth of the American pitch limits d / 2 and d / 4 for stirrups
     // designed on a check of depth d: of a split shear at most the smaller
@@ -155,6 +175,23 @@ public:
         bool operator==(const TaglioETorsione&) const = default;
     };
     TaglioETorsione taglioETorsione;
+    // How the longitudinal torsion bars stand along the perimeter of the
+    // part that carries the torsion, kept beside the results file, not in
+    // it: the two bars (1-based; the same one when it is alone) farthest
+    // apart along the line of the bars and that distance (cm), the largest
+    // distance allowed (cm; 0 when the check was not made), and the corners
+    // of that part without a bar with the first of them (cm).
+    struct DisposizioneBarreTorsione {
+        std::int32_t barra1 = 0, barra2 = 0;
+        double distanza = 0, limite = 0;
+        std::int32_t verticiSenzaBarra = 0;
+        double xVertice = 0, yVertice = 0;
+        bool distanzaEccessiva() const { return limite > 0 && distanza > limite + kTolleranzaInterasseTorsione; }
+        bool operator==(const DisposizioneBarreTorsione&) const = default;
+    };
+    DisposizioneBarreTorsione barreTorsione;
+    // The least depth of the shear checks the stirrups serve (above).
+    AltezzaPasso altezzaPasso;
 
     // --- the results file, in file order ---
     // calculation method of the stored results: 0 allowable stresses, 1 limit states
@@ -176,7 +213,8 @@ public:
     // combinations after it were not verified
     std::int32_t esitoCombinazioni = 0;
     std::int32_t esitoInterasse = 0;  // outcome of the column bar spacing check (1 satisfied)
-    // outcome of the longitudinal torsion steel (-4 adopted area insufficient, -5 bar spacing too large)
+    // outcome of the longitudinal torsion steel (-4 adopted area insufficient, -5 bar spacing too large,
+    // -6 a corner without a bar)
     std::int32_t esitoArmTorsione = 0;
     std::int32_t esitoTaglioTorsione = 0;  // outcome of the shear-torsion interaction (-3 failed)
     std::int32_t esitoDuttilita = 0;  // outcome of the ductility check x/d (> 0 satisfied)

@@ -192,6 +192,23 @@ class OutSezRtfS : public OutputBase {
     // and torsion together beyond the allowable one) while their perimeter
     // area is the one the torsion needs, not by a want of area.
     bool barreTorsioneOltreAmmissibile() const;
+    // How the longitudinal torsion bars stand along the perimeter, in words,
+    // as the run stored it: the two bars farther apart than the code allows,
+    // with their distance and the limit; the corners without a bar. Empty
+    // when the check holds or was not made (results that did not keep it).
+    std::string testoDistanzaBarreTorsione() const;
+    std::string testoVerticiSenzaBarra() const;
+    // The same failures in short, "; barre longitudinali: ...", for the
+    // verdict of the torsion block (the stored outcome alone for results
+    // that did not keep the details); empty when none.
+    std::string difettiBarreTorsione() const;
+    // The torsion bars fall short of the area the torsion asks.
+    bool areaBarreTorsioneScarsa() const;
+    // Bars closer than the least clear distance, as the run recorded them:
+    // a failed detailing check.
+    bool interferroInsufficiente() const;
+    // Its block in the report, written only when it failed.
+    void interferroBarre(FileRtf& f);
 
   protected:
     // The per-combination vectors of "VettRisult.ris" were read for this report.
@@ -236,6 +253,10 @@ class OutSezRtfS : public OutputBase {
     // Parts of the reinforcement-amount block: the beam minimum and maximum,
     // the edge bars of the seismic codes (which may set the outcome to -24), the column limits.
     void armaturaTrave(FileRtf& f, double afTot);
+    // The least tensile steel of the combination that governs it, and the
+    // largest steel of codes 2 and 3.
+    void minimoTrave(FileRtf& f, bool ntc);
+    void massimoTrave(FileRtf& f);
     void bordiTrave(FileRtf& f);
     void armaturaPilastro(FileRtf& f, double afTot);
     bool regoleSismicheBordi() const;
@@ -300,6 +321,12 @@ class OutSezRtfS : public OutputBase {
     void notaLarghezzaMinimo(FileRtf& f, double bw);
     void passoTraviNtc(FileRtf& f, double a1);
     void passoPilastriNtc(FileRtf& f, double a1);
+    // The depth of the beam pitch limits the calculation took: the
+    // shallowest shear check the stirrups serve (cm).
+    double dPassoTravi() const;
+    // The line of the limit s <= 0.8 d with that depth, naming the check it
+    // comes from when it is not the governing shear's.
+    void limiteOttoDecimi(FileRtf& f, const char* simbolo, double d);
 
   private:
     // A written report or schedule in the program's own editor when it is
@@ -336,6 +363,7 @@ class OutSezRtfS : public OutputBase {
     void direzioneTaglio(FileRtf& f);
     // A torsion the calculation neglected below the code's threshold: the value and the threshold.
     void torsioneTrascurata(FileRtf& f);
+    void torsioneInterazioneTrascurata(FileRtf& f, int chiave);
     void armaturaTorsione(FileRtf& f);
     void staffeAdottate(FileRtf& f);
     void diametroTorsioneAci(FileRtf& f, bool standard);

@@ -144,6 +144,7 @@ bool OutSezRtfS::blocchiSlu(FileRtf& f) {
     if (ferri)
         for (int i = 0; i < ferri->numFerri && i < int(ferri->aree.size()); ++i) afTot += ferri->aree[i];
     if (!(italiana ? verificaArmaturaLong(f, afTot) : verificaArmaturaAci(f, afTot))) return false;
+    interferroBarre(f);
     diametroStaffe(f);
     armaturaInferioreTranciamento(f);
     const bool taglioAdatto =
@@ -152,12 +153,14 @@ bool OutSezRtfS::blocchiSlu(FileRtf& f) {
     torsioneTrascurata(f);
     if (r.combTorsione != 0) {
         if (italiana) {
-            const int esito = verificaTorsione(f);
-            if (esito == 0 || (esito == 1 && !verificaTaglioTorsione(f))) return false;
+            if (verificaTorsione(f) == 0) return false;
         } else if (!verificaTorsioneAci(f)) {
             return false;
         }
     }
+    // The struts take every torsion with its shear, one neglected for the
+    // steel too: the interaction is written whenever the run made it.
+    if (italiana && r.combTaglioTorsione != 0 && !verificaTaglioTorsione(f)) return false;
     armaturaTorsione(f);
     return taglioAdatto;
 }

@@ -38,7 +38,11 @@ constexpr int kMsgDiamTorsioneAci = 20094;
 constexpr int kArmTorsioneInsufficiente = -4;
 constexpr double kPerCento = 0.01;
 constexpr double kPercentoIntero = 100.0;
+// The struts carry a torsion neglected for the steel, with its shear.
+constexpr int kMsgBielleTorsioneTrascurata = 32141;
 constexpr int kArmTorsioneDistanza = -5;
+constexpr int kArmTorsioneVertici = -6;
+constexpr int kMetodoStatiLimite = 1;
 constexpr int kNormeItalianeFino = 69;  // codes up to this are Italian
 constexpr int kNormaCirsoc = 200;
 constexpr int kNormaNCh = 300;
@@ -110,26 +114,89 @@ void OutSezRtfS::torsioneTrascurata(FileRtf& f) {
     const double soglia = t.percentuale * kPerCento * t.tRcd;
     f.scrivi(2, "%s", msg(kMsgTorsione).c_str());
     if (t.percentuale < kPercentoIntero)
-        f.scrivi(1, "comb.: %d; TEd=%.2f %scm < %.0f%%\x95TRcd=%.2f %scm (TRcd=%.2f %scm): torsione trascurata",
-                 t.comb, forzaUtenteBase(t.tEd), umForzaBase, t.percentuale, forzaUtenteBase(soglia), umForzaBase,
-                 forzaUtenteBase(t.tRcd), umForzaBase);
+        f.scrivi(1,
+                 "comb.: %d; TEd=%.2f %scm < %.0f%%\x95TRcd=%.2f %scm (TRcd=%.2f %scm): "
+                 "torsione trascurata per le armature",
+                 t.comb, forzaUtenteBase(t.tEd), umForzaBase, t.percentuale, forzaUtenteBase(soglia),
+                 umForzaBase, forzaUtenteBase(t.tRcd), umForzaBase);
     else
-        f.scrivi(1, "comb.: %d; TEd=%.2f %scm; TRcd=%.2f %scm: torsione trascurata (soglia %.0f%%\x95TRcd)", t.comb,
-                 forzaUtenteBase(t.tEd), umForzaBase, forzaUtenteBase(t.tRcd), umForzaBase, t.percentuale);
+        f.scrivi(1,
+                 "comb.: %d; TEd=%.2f %scm; TRcd=%.2f %scm: "
+                 "torsione trascurata per le armature (soglia %.0f%%\x95TRcd)",
+                 t.comb, forzaUtenteBase(t.tEd), umForzaBase, forzaUtenteBase(t.tRcd), umForzaBase,
+                 t.percentuale);
+    // The threshold spares the torsion's steel, not its struts: they carry
+    // it with the shear of its combination (the block below).
+    if (risultati->combTaglioTorsione != 0) f.scrivi(1, "%s", msg(kMsgBielleTorsioneTrascurata).c_str());
+}
+
+std::string OutSezRtfS::testoDistanzaBarreTorsione() const {
+    const RisulSez2::DisposizioneBarreTorsione& d = scelta.barreTorsione;
+    if (!d.distanzaEccessiva() || d.barra1 <= 0) return {};
+    if (d.barra1 == d.barra2)
+        return formattaC("Distanza tra le barre eccessiva: una sola barra (n. %d) lungo un perimetro di %.2f cm > %.2f cm",
+                         d.barra1, d.distanza, d.limite);
+    return formattaC("Distanza tra le barre eccessiva: barre n. %d e n. %d distanti %.2f cm > %.2f cm",
+                     d.barra1, d.barra2, d.distanza, d.limite);
+}
+
+std::string OutSezRtfS::testoVerticiSenzaBarra() const {
+    const RisulSez2::DisposizioneBarreTorsione& d = scelta.barreTorsione;
+    if (d.verticiSenzaBarra <= 0) return {};
+    if (d.verticiSenzaBarra == 1)
+        return formattaC("E' necessaria almeno una barra per vertice: nessuna barra al vertice (%.2f; %.2f) cm",
+                         d.xVertice, d.yVertice);
+    return formattaC("E' necessaria almeno una barra per vertice: nessuna barra in %d vertici, il primo in (%.2f; "
+                     "%.2f) cm",
+                     d.verticiSenzaBarra, d.xVertice, d.yVertice);
+}
+
+std::string OutSezRtfS::difettiBarreTorsione() const {
+    const RisulSez2& r = *risultati;
+    const RisulSez2::DisposizioneBarreTorsione& d = scelta.barreTorsione;
+    std::string difetti;
+    const auto aggiungi = [&difetti](const std::string& s) { difetti += (difetti.empty() ? "" : ", ") + s; };
+    if (d.distanzaEccessiva())
+        aggiungi(formattaC("distanza tra le barre %.2f cm > %.2f cm", d.distanza, d.limite));
+    else if (r.esitoArmTorsione == kArmTorsioneDistanza)
+        aggiungi("distanza tra le barre eccessiva");
+    if (d.verticiSenzaBarra > 0)
+        aggiungi(d.verticiSenzaBarra == 1 ? std::string("1 vertice senza barra")
+                                          : formattaC("%d vertici senza barra", d.verticiSenzaBarra));
+    else if (r.esitoArmTorsione == kArmTorsioneVertici)
+        aggiungi("vertici senza barra");
+    return difetti.empty() ? difetti : "; barre longitudinali: " + difetti;
+}
+
+bool OutSezRtfS::areaBarreTorsioneScarsa() const {
+    const RisulSez2& r = *risultati;
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    // Under the Italian limit states the area is checked against AL minimum
+    // whatever else failed the bars first.
+    return r.esitoArmTorsione == kArmTorsioneInsufficiente ||
+           (r.metodo == kMetodoStatiLimite && norma <= kNormeItalianeFino &&
+            r.esitoArmTorsione < kArmTorsioneInsufficiente && r.alPerimetrale < r.alMin);
 }
 
 void OutSezRtfS::armaturaTorsione(FileRtf& f) {
     const RisulSez2& r = *risultati;
-    if (r.combTaglioTorsione == 0 && r.combTorsione == 0) return;
+    // The torsion steel of a torsion the run kept; one neglected for the
+    // steel (met only by the struts, with the shear) asks none.
+    if (r.combTorsione == 0) return;
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     if (norma <= kNormeItalianeFino)
         f.scrivi(1, "%s: Asl=%.2f cm\xB2", msg(kMsgAslTorsione).c_str(), r.alMin);
     const std::string neg = msg(kMsgNegativa);
-    if (r.esitoArmTorsione == kArmTorsioneInsufficiente)
-        rigaRossa(f, 1, formattaC(testoMessaggio(kMsgAreaInsufficiente), neg.c_str()));
-    if (r.esitoArmTorsione == kArmTorsioneDistanza)
+    if (areaBarreTorsioneScarsa()) rigaRossa(f, 1, formattaC(testoMessaggio(kMsgAreaInsufficiente), neg.c_str()));
+    // Each failure of the bars' arrangement names what failed: the bars and
+    // their distance, the corner; results that did not keep them, the outcome.
+    if (const std::string distanza = testoDistanzaBarreTorsione(); !distanza.empty())
+        rigaRossa(f, 1, distanza + "  " + neg);
+    else if (r.esitoArmTorsione == kArmTorsioneDistanza)
         rigaRossa(f, 1, formattaC(testoMessaggio(kMsgDistanzaEccessiva), neg.c_str()));
-    if (ferri && formaSez && ferri->numFerri < formaSez->numLati)
+    if (const std::string vertici = testoVerticiSenzaBarra(); !vertici.empty())
+        rigaRossa(f, 1, vertici + "  " + neg);
+    else if (r.esitoArmTorsione == kArmTorsioneVertici)
         rigaRossa(f, 1, formattaC(testoMessaggio(kMsgBarraPerVertice), neg.c_str()));
 }
 

@@ -21,6 +21,7 @@
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "model/SezioneConAli.h"
 #include "model/GeometriaContorno.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
@@ -42,6 +43,10 @@ constexpr double kTensioneDaVMin = 100;  // the stored vmin to its stress in kg/
 constexpr double kFckDuttilitaMPa = 50;
 constexpr int kSismaOrd3274 = 1;
 constexpr int kMsgSommaNonCalcolabile = 29700;
+// "TEd < %.0f%%•TRcd: torsione trascurata per le armature, non per le bielle
+// compresse", and the same with the older codes' names
+constexpr int kMsgTorsioneTrascurataBielle = 32142;
+constexpr int kMsgTorsioneTrascurataBielleVecchi = 32143;
 // Two areas (cm2) within this are one.
 constexpr double kAreaUguale = 1e-6;
 // Depths closer than this (cm) are the same.
@@ -348,7 +353,7 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
                  r.dTaglio, r.bw, r.alfaC);
         compressioneAnima(f);
         f.scrivi(1,
-                 "VRcd(\xA5q=45\xB0)= 0.90\x95" "d\x95" "bw\x95" "fcd\x95" "0.5\x95(cot(%.2f\xB0)+cot(45\xB0)/(1+ cot(45\xB0)\xB2)) = %.2f %s.",
+                 "VRcd(\xA5q=45\xB0)= 0.90\x95" "d\x95" "bw\x95\xA5" "ac\x95" "fcd\x95" "0.5\x95(cot(%.2f\xB0)+cot(45\xB0))/(1+ cot(45\xB0)\xB2) = %.2f %s.",
                  alfa, forzaUtenteBase(r.vResCls), umForzaBase);
         if (r.vTaglioAltra > 0) {
             bielleComuni(f, r.vResCls);
@@ -429,7 +434,7 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     if (traveCriticaAltaDuttilita())
         f.scrivi(1, "posto cot(\xA5q)=1 in quanto in zona critica di trave in elevazione e classe di duttilit\xE0 \"A\"");
     const double vRcd = forzaUtenteBase(r.vRcd);
-    f.scrivi(1, "VRcd= 0.9\x95" "bw\x95" "d\x95\xA5" "ac\x95" "fcd\x95" "0.5\x95(cot(%.0f\xB0)+cot(\xA5q)/(1+ cot(\xA5q)\xB2)) = %.2f %s", alfa,
+    f.scrivi(1, "VRcd= 0.9\x95" "bw\x95" "d\x95\xA5" "ac\x95" "fcd\x95" "0.5\x95(cot(%.0f\xB0)+cot(\xA5q))/(1+ cot(\xA5q)\xB2) = %.2f %s", alfa,
              vRcd, umForzaBase);
     const double vSt = forzaUtenteBase(conStaffe ? r.vRsdStaffe : resistenza(mat ? mat->fyds : 0, a.alfa, a.asw));
     double vRsd = vSt;
@@ -546,13 +551,14 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
     // The combination that governs the torsion and its utilisation, TEd / TRcd.
     if (r.tRcd > 0)
         f.scrivi(0, "  governa la torsione con TEd/TRcd= %.3f", r.tSd / r.tRcd);
-    // A tee or an I whose flange holds no wall: the check took the web alone.
-    if (formaSez && (formaSez->tipoForma == TipoForma::SezT || formaSez->tipoForma == TipoForma::SezI) &&
-        std::fabs(r.areaSezTors - formaSez->base * formaSez->altezza) < kAreaUguale &&
+    // A tee or an I whose flange holds no wall: the check took the web alone,
+    // and its bars.
+    if (const std::optional<SezioneConAli> anima = formaSez ? sezioneConAli(*formaSez) : std::nullopt;
+        anima && std::fabs(r.areaSezTors - anima->anima * anima->altezza) < kAreaUguale &&
         r.areaCls > r.areaSezTors + kAreaUguale)
         f.scrivi(1, "Sezione divisa in rettangoli: le ali, pi\xF9 sottili di 1.5\x95t, non sono pareti; la torsione "
-                    "\xE8 affidata all'anima %.2f x %.2f cm",
-                 formaSez->base, formaSez->altezza);
+                    "\xE8 affidata all'anima %.2f x %.2f cm e alle barre lungo il suo contorno",
+                 anima->anima, anima->altezza);
     if (r.esitoTorsione == kEsitoNonAdatta && r.tSd > r.tRcd45) {
         f.scrivi(1, "TRcd=2\x95" "A\x95t\x95" "0.5\x95" "fcd\x95" "cot(45)/(1+ cot(45)\xB2)=%.2f %scm", forzaUtenteBase(r.tRcd45), umForzaBase);
         f.scrivi(1, "con: A=%.2f cm\xB2; t=%.4f cm; cot(45)=1.", r.areaTors, r.tTors);
@@ -601,20 +607,25 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
     // adds the shear, fails too. The bars fall short exactly when their area
     // is below AL minimum, the comparison of the calculation's check
     // (esitoArmTorsione), so the line and the stored verdict agree.
+    // The bars' arrangement along the perimeter (their distance, a bar at each
+    // corner) belongs to the same verdict, as it does to the stored outcome.
     const bool staffeScarse = r.tSd > tRsd * (1 + 1e-9);
     const bool barreScarse = r.alPerimetrale < r.alMin;
-    if (!staffeScarse && !barreScarse) {
+    const std::string disposizione = difettiBarreTorsione();
+    if (!staffeScarse && !barreScarse && disposizione.empty()) {
         f.scrivi(1, "Verifica: TEd < min(TRcd, TRsd, TRld)     VERIFICA POSITIVA");
         return 1;
     }
     tutteVerificate = 0;
     f.testoRosso();
     if (staffeScarse && barreScarse)
-        f.scrivi(1, "Verifica: TEd > min(TRsd, TRld);   %.2f > min(%.2f, %.2f) %scm    =>  ", tEd,
-                 forzaUtenteBase(tRsd), forzaUtenteBase(tRld), umForzaBase);
+        f.scrivi(1, "Verifica: TEd > min(TRsd, TRld);   %.2f > min(%.2f, %.2f) %scm%s    =>  ", tEd,
+                 forzaUtenteBase(tRsd), forzaUtenteBase(tRld), umForzaBase, disposizione.c_str());
+    else if (staffeScarse || barreScarse)
+        f.scrivi(1, "Verifica: TEd > %s;   %.2f > %.2f %scm%s    =>  ", staffeScarse ? "TRsd" : "TRld", tEd,
+                 forzaUtenteBase(staffeScarse ? tRsd : tRld), umForzaBase, disposizione.c_str());
     else
-        f.scrivi(1, "Verifica: TEd > %s;   %.2f > %.2f %scm    =>  ", staffeScarse ? "TRsd" : "TRld", tEd,
-                 forzaUtenteBase(staffeScarse ? tRsd : tRld), umForzaBase);
+        f.scrivi(1, "Verifica: TEd < min(TRcd, TRsd, TRld)%s    =>  ", disposizione.c_str());
     f.scrivi(0, "%s", msg(kMsgNegativa).c_str());
     f.testoNormale();
     return 1;
@@ -639,6 +650,7 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
     if (codiciVecchi(norma)) {
         f.scrivi(1, "comb.: %d; VSdu=%.2f; VRdu=%.2f; TSdu=%.2f; TRdu=%.2f", r.combTaglioTorsione, forzaUtenteBase(v),
                  forzaUtenteBase(vr), forzaUtenteBase(t), forzaUtenteBase(tr));
+        torsioneInterazioneTrascurata(f, kMsgTorsioneTrascurataBielleVecchi);
         if (!resistenze) {
             sommaNonCalcolabile(f, "VSdu/VRdu + TSdu/TRdu", negativa);
         } else if (negativa) {
@@ -656,6 +668,7 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
     // the combination is the same (results that did not keep it leave it out).
     const double cot = scelta.taglioETorsione.cotInterazione;
     if (cot > 0) f.scrivi(0, "; cot(\xA5q)=%.4f", cot);
+    torsioneInterazioneTrascurata(f, kMsgTorsioneTrascurataBielle);
     if (negativa && !resistenze) {
         sommaNonCalcolabile(f, "TEd/TRcd + VEd/VRcd", true);
     } else if (negativa) {
@@ -665,6 +678,17 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
         f.scrivi(1, "TEd/TRcd + VEd/VRcd = %.4f  <= 1       VERIFICA POSITIVA", somma);
     }
     return 1;
+}
+
+// The torsion of the interaction below the material's share of TRcd: the
+// calculation spared its steel, not its struts, and the line says so (the
+// test is the calculation's, TEd < share x TRcd, on the values stored).
+void OutSezRtfS::torsioneInterazioneTrascurata(FileRtf& f, int chiave) {
+    const RisulSez2& r = *risultati;
+    const Materiale* mat = materialeLavoro(lavoro);
+    const double perc = mat ? mat->percTor : 0;
+    if (!(std::fabs(r.tSdTT) < perc * 0.01 * std::fabs(r.tRdTT))) return;
+    f.scrivi(1, "%s", leggiMessaggio(chiave, perc).c_str());
 }
 
 // The interaction sum with a null stored resistance: said not computable

@@ -332,11 +332,17 @@ bool TDlgSollec2::leggiGriglia(GrigliaStringhe* g, DatiSoll& s) {
     for (int r = 1; r < g->numRighe(); ++r) {
         std::array<double, kColonne> v{};
         bool piena = false;
+        // A row whose every cell still holds the value it was filled with
+        // (a stored or imported combination the user left alone) is kept as
+        // it is, nil actions included: only what the user changed can
+        // change the set.
+        bool intatta = true;
         for (int c = kColN; c < kColonne; ++c) {
             if (!colonnaLetta(s, c)) continue;
             const auto ci = static_cast<std::size_t>(c);
             const QString testo = g->cella(c, r).trimmed();
             if (!g->valoreCella(c, r, v[ci])) {
+                intatta = false;
                 double numero = 0.0;
                 if (!testoInReale(cp(testo), numero)) {
                     PageControl1->setCurrentWidget(g->parentWidget());
@@ -357,7 +363,7 @@ bool TDlgSollec2::leggiGriglia(GrigliaStringhe* g, DatiSoll& s) {
             }
             piena = piena || v[ci] != 0.0;
         }
-        if (!piena) continue;
+        if (!piena && !intatta) continue;
         if (++righePiene > s.capacita) continue;
         const auto i = static_cast<std::size_t>(s.numComb);
         for (int c = kColN; c < kColonne; ++c)

@@ -40,10 +40,17 @@ constexpr Colore kVerde = 0x008000;
 constexpr Colore kVerdeChiaro = 0x00FF00;
 constexpr Colore kMagenta = 0xFF00FF;
 constexpr int kArmLongBordi = -24;   // edge-bar condition not met
+constexpr int kArmLongNonVerificata = 10;  // a beam that no combination bends or stretches
+// The axial limits: compression against NRd, tension against NRt, and the
+// seismic share of fcd Ac.
+constexpr int kChiaveCompressioneMax = 32121;
+constexpr int kChiaveTrazioneMax = 32122;
+constexpr int kChiaveCompressioneSismica = 32123;
 constexpr int kSogliaTaglioSl = -2;  // shear and torsion codes not below this are acceptable
 constexpr int kSogliaTaglioTa = -1;
 constexpr int kTauOltreC1 = -2;
 constexpr int kChiaveTaglioSenzaArm = 21158;  // "Arm. long. a taglio"
+constexpr int kChiaveInterferro = 32206;      // "Interferro tra le barre insufficiente"
 
 // The state of the section from the extreme compressions (compression
 // positive): a vertex exactly on the neutral axis leaves a compressed
@@ -127,9 +134,12 @@ void TDlgOutTens::spazio() {
     linee->addSpacing(kSpazio);
 }
 
-void TDlgOutTens::showEvent(QShowEvent* e) {
-    if (!riempita) FormShow();
-    QDialog::showEvent(e);
+void TDlgOutTens::setVisible(bool visibile) {
+    // The lines are laid before the window appears: added to a window already
+    // shown, each would be shown later on its own and grow the window after
+    // the window manager had placed it, moving it off its place.
+    if (visibile && !riempita) FormShow();
+    QDialog::setVisible(visibile);
 }
 
 void TDlgOutTens::changeEvent(QEvent* e) {
@@ -310,13 +320,17 @@ void TDlgOutTens::verificheSl() {
     riga(o.tutteVerificate == 0, 21130, kRosso);
     riga(r.esitoTensioni < 1, 21132, kRosso);
     riga(r.esitoDuttilita < 1, 21133, kRosso);
-    riga(r.esitoNMax < 1 || r.esitoNTrazione < 1 || r.esitoSforzoSismico < 1, 21134, kRosso);
+    // The axial limits, each outcome under its own label.
+    riga(r.esitoNMax < 1, kChiaveCompressioneMax, kRosso);
+    riga(r.esitoNTrazione < 1, kChiaveTrazioneMax, kRosso);
+    riga(r.esitoSforzoSismico < 1, kChiaveCompressioneSismica, kRosso);
     riga(r.esitoEpsT == 0, 21144, kRosso);
     riga(r.esitoArmLong == kArmLongBordi, r.dueBarreBordi ? 21137 : (ntc ? 21136 : 21135), kRosso);
     // Edge bars short of the seismic rule while another steel amount failed first.
     const bool bordi = o.barreBordiApplicabili();
     riga(bordi && r.dueBarreBordi == 0 && r.esitoArmLong != kArmLongBordi, o.chiaveBarreBordi(), kRosso);
     riga(true, chiaveArmLong(r.esitoArmLong), kRosso);
+    riga(o.interferroInsufficiente(), kChiaveInterferro, kRosso);
     riga(r.esitoDiamStaffe < 1, 21141, kRosso);
     riga(r.esitoTaglio < kSogliaTaglioSl || r.taglioArmaturaInsufficiente(), 21142, kRosso);
     riga(r.esitoTorsione < kSogliaTaglioSl || r.esitoArmTorsione < kSogliaTaglioSl, 21143, kRosso);
@@ -345,9 +359,21 @@ void TDlgOutTens::verificheSl() {
     riga(o.nessunaVerificata == 0, 21154, kVerde);
     riga(r.esitoTensioni > 0 && flessione && tutteRaggiunte, 21132, kVerde);
     riga(norma <= 1 && r.esitoDuttilita > 0 && flessione, 21133, kVerde);
-    riga((r.esitoNMax > 0 || r.esitoNTrazione > 0 || r.esitoSforzoSismico > 0) && flessione && tutteRaggiunte,
-         21134, kVerde);
-    riga(r.esitoArmLong > 0 && flessione, 21155, kVerde);
+    // Each axial limit the run checked: the largest compression against NRd
+    // and, with seismic analysis under the NTC, against its share of fcd Ac;
+    // the largest tension against NRt.
+    const bool sismica = ntc && o.datiOpzioni && o.datiOpzioni->tipoAnalisi != 0;
+    riga(r.esitoNMax > 0 && r.combNMax != 0 && tutteRaggiunte, kChiaveCompressioneMax, kVerde);
+    riga(r.esitoNTrazione > 0 && r.combNTraz != 0 && tutteRaggiunte, kChiaveTrazioneMax, kVerde);
+    riga(sismica && r.esitoSforzoSismico > 0 && r.combNMax != 0 && tutteRaggiunte, kChiaveCompressioneSismica,
+         kVerde);
+    // A beam's steel amount is satisfied only where the run checked it: its
+    // least tensile steel held some combination, or the largest steel of
+    // codes 2 and 3 was checked (no combination bends or stretches a beam of
+    // outcome 10), over every combination.
+    const bool traveVerificata =
+        tutteRaggiunte && (r.conArmMinima != 0 || (ntc && r.esitoArmLong != kArmLongNonVerificata));
+    riga(r.esitoArmLong > 0 && flessione && (r.trave == 0 || traveVerificata), 21155, kVerde);
     riga(bordi && r.dueBarreBordi != 0, o.chiaveBarreBordi(), kVerde);
     riga(r.esitoTaglio >= kSogliaTaglioSl && !r.taglioArmaturaInsufficiente() && r.esitoTaglioSenzaArm != 0 &&
              r.combTaglio != 0,
@@ -357,9 +383,10 @@ void TDlgOutTens::verificheSl() {
          21143, kVerde);
     tranciamentoVerificato();
     riga(pilastro && ntc && r.esitoInterasse == 1, 21185, kVerde);
-    riga(r.esitoTaglioTorsione >= kSogliaTaglioSl && r.combTaglio != 0 && r.combTorsione != 0 &&
-             tutteRaggiunte,
-         21145, kVerde);
+    // The interaction the run made: every torsion meets its shear on the
+    // struts, one neglected for the steel too.
+    riga(r.esitoTaglioTorsione >= kSogliaTaglioSl && r.combTaglioTorsione != 0 && tutteRaggiunte, 21145,
+         kVerde);
     riga(o.datiArma && o.datiArma->nonArmaTg && r.combTaglio != 0 && r.esitoTaglioSenzaArm != 0,
          kChiaveTaglioSenzaArm, kVerde);
     if (italiana && flessione) {
@@ -389,6 +416,7 @@ void TDlgOutTens::verificheTa() {
     riga(r.esitoTensioni < 1, 21173, kRosso);
     riga(r.esitoCompCentrata < 1, 21174, kRosso);
     riga(true, chiaveArmLong(r.esitoArmLong), kRosso);
+    riga(o.interferroInsufficiente(), kChiaveInterferro, kRosso);
     riga(r.esitoDiamStaffe < 1, 21141, kRosso);
     riga(r.esitoTaglio == kTauOltreC1, 21175, kRosso);
     riga(r.esitoTorsione == kTauOltreC1, 21176, kRosso);
@@ -398,8 +426,9 @@ void TDlgOutTens::verificheTa() {
     // Torsion bars of enough area failed by their stress: the torsion check failed, not their area.
     riga(o.barreTorsioneOltreAmmissibile(), 21143, kRosso);
     riga(r.esitoArmTorsione == -4 && !o.barreTorsioneOltreAmmissibile(), 21182, kRosso);
-    riga(r.esitoArmTorsione == -5, 21183, kRosso);
-    riga(r.esitoArmTorsione == -6, 21184, kRosso);
+    // Each failure of the bars' arrangement the run found, whichever outcome it stored first.
+    riga(r.esitoArmTorsione == -5 || o.scelta.barreTorsione.distanzaEccessiva(), 21183, kRosso);
+    riga(r.esitoArmTorsione == -6 || o.scelta.barreTorsione.verticiSenzaBarra > 0, 21184, kRosso);
 
     spazio();
     riga(o.nessunaVerificata == 0, 21154, kVerde);
@@ -410,6 +439,6 @@ void TDlgOutTens::verificheTa() {
     riga(r.esitoTaglio >= kSogliaTaglioTa && r.combTaglio != 0 && flessione, 21179, kVerde);
     riga(r.esitoTorsione >= kSogliaTaglioTa && r.esitoArmTorsione >= kSogliaTaglioTa && r.combTorsione != 0,
          21180, kVerde);
-    riga(r.esitoTaglioTorsione >= kSogliaTaglioTa && r.combTaglio != 0 && r.combTorsione != 0, 21181, kVerde);
+    riga(r.esitoTaglioTorsione >= kSogliaTaglioTa && r.combTaglioTorsione != 0, 21181, kVerde);
     tranciamentoVerificato();
 }

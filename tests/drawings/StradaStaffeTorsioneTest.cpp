@@ -179,7 +179,11 @@ TEST(StradaStaffeTorsione, AllowableStressStirrupsAreDesignedWhenTheBarSpacingFa
     EXPECT_NEAR(ris.passoStaffe, 16.26, 0.01);
 
     const std::string rel = testoRelazione(l.cartellaLavoro + "Relaz.rtf");
-    EXPECT_NE(rel.find("Distanza tra le barre eccessiva (> 35 cm)"), std::string::npos) << rel;
+    // Bars 6 (11; 31) and 3 (11; -31), 62 cm apart along the right side.
+    EXPECT_NE(rel.find("Distanza tra le barre eccessiva: barre n. 6 e n. 3 distanti 62.00 cm > 35.00 cm *** VERIFICA "
+                       "NEGATIVA ***"),
+              std::string::npos)
+        << rel;
     EXPECT_NE(rel.find("Tot.:     Ast  =Ast' + 2\x95" "Ast''=3.88 + 2\x95" "1.15=6.18 cm\xB2/m"), std::string::npos) << rel;
     EXPECT_NE(rel.find("1 \xD8 8 a 2 bracci ogni 16.2 cm"), std::string::npos) << rel;
     EXPECT_NE(rel.find("LE VERIFICHE NON SONO TUTTE POSITIVE"), std::string::npos) << rel;

@@ -342,7 +342,7 @@ TEST_F(StradaRelazioneAci, TheShearAcrossThePlaneMeetsTheTorsion) {
 // from the faces) and none along its sides, under ACI 318-08: Mu 15 t m, Vu
 // 25 t, Tu 2 t m, stirrups of 8 mm, two legs, given every 25 cm. The
 // longitudinal torsion bars of the sides are 62 cm apart and fail their
-// spacing; the stirrups are checked all the same. By hand (ACI 318-08 ch. 11):
+// spacing, named in the report; the stirrups are checked all the same. By hand (ACI 318-08 ch. 11):
 //   sqrt(fc') = 5.2410 MPa, bw = 300 mm, d = 660 mm, B = 198000 mm2;
 //   (11-3) Vc = 0.17 x 5.2410 x 198000 = 176412 N = 17983 kg;
 //   Vs = 25000 / 0.75 - 17983 = 15350 kg < 0.33 sqrt(fc') bw d = 34908 kg;
@@ -368,7 +368,11 @@ TEST_F(StradaRelazioneAci, StirrupsAreCheckedWhenTheTorsionBarsFail) {
     EXPECT_NEAR(ris.asStaffe, 10.196, 0.002);
     EXPECT_DOUBLE_EQ(ris.passo12Diam, 60.0);
     EXPECT_EQ(ris.esitoPassoStaffe, 0);
-    EXPECT_TRUE(contiene("Distanza tra le barre eccessiva  *** VERIFICA NEGATIVA ***")) << testo;
+    // Named: bars 6 (11; 31) and 3 (11; -31) of the right side, 62 cm apart,
+    // the first such pair along the perimeter from the top left corner.
+    EXPECT_TRUE(contiene("Distanza tra le barre eccessiva: barre n. 6 e n. 3 distanti 62.00 cm > 35.00 cm  *** "
+                         "VERIFICA NEGATIVA ***"))
+        << testo;
     EXPECT_TRUE(contiene("=max(1.020,0.237,0.255)=1.020 mm\xB2/mm=10.20 cm\xB2/m")) << testo;
     EXPECT_EQ(rossoDi("Passo inserito 25.00 > s min=9.86"), 255) << testo;
     EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
