@@ -232,7 +232,7 @@ int apriFileInScrittura(const std::string& percorso);
 bool creaFileVuoto(const std::string& percorso);
 
 // Says why a file could not be written: a folder, a named pipe or a device
-// under its name (32268), which no write replaces, or else the reasons of
+// under its name (32268, naming which), which no write replaces, or else the reasons of
 // key 10317 (open elsewhere, a full disk, an antivirus).
 void segnalaFileNonScritto(const std::string& percorso);
 

@@ -401,31 +401,35 @@ TEST_F(LettureLimiti, ALinkOrAPipeInPlaceOfTheResultsIsSaidAsSuchByEveryResultsC
     EXPECT_FALSE(finestraMostrata);
 }
 
-// A named pipe in place of the bar schedule or of the job's drawing is said
-// as such, naming it, and the pipe stays as it was; before, key 10317 blamed
-// an open file, a full disk or the antivirus.
-TEST_F(LettureLimiti, APipeInPlaceOfTheScheduleOrTheDrawingIsSaidAsSuch) {
+// A named pipe or a folder in place of the bar schedule or of the job's
+// drawing is said as what it is, naming the file, and stays as it was;
+// before, key 10317 blamed an open file, a full disk or the antivirus.
+TEST_F(LettureLimiti, APipeOrAFolderInPlaceOfTheScheduleOrTheDrawingIsSaidAsSuch) {
     ASSERT_EQ(eseguiCalcolo(w), 1);
     const std::pair<std::string, std::function<int()>> file[] = {
         {w.cartellaLavoro + "Distinta.rtf", [&] { return w.outSez->outDistinta(); }},
         {w.cartellaLavoro + w.nomeLavoro + ".dxf",
          [&] { return w.esecSez->esegui() == 1 ? w.esecSez->scriviDxf() : -1; }},
     };
-    for (const auto& [percorso, scrivi] : file) {
-        SCOPED_TRACE(percorso);
-        fs::remove(percorso);
-        ASSERT_EQ(::mkfifo(percorso.c_str(), 0600), 0);
-        r.boxes.clear();
-        EXPECT_EQ(scrivi(), 0);
-        ASSERT_EQ(r.boxes.size(), 1u);
-        EXPECT_EQ(r.boxes[0].chiave, kChiaveNonFileAlPosto);
-        EXPECT_EQ(r.boxes[0].testo, "Il file " + percorso +
-                                        " non \xE8 stato scritto: al suo posto c'\xE8 una cartella, una pipe o un "
-                                        "dispositivo, che il programma non sostituisce. Rimuoverlo o rinominarlo, "
-                                        "poi ripetere il comando.");
-        EXPECT_TRUE(fs::is_fifo(percorso));
-        fs::remove(percorso);
-    }
+    for (const auto& [percorso, scrivi] : file)
+        for (const bool pipe : {true, false}) {
+            SCOPED_TRACE(percorso + (pipe ? " pipe" : " cartella"));
+            fs::remove(percorso);
+            if (pipe)
+                ASSERT_EQ(::mkfifo(percorso.c_str(), 0600), 0);
+            else
+                ASSERT_TRUE(fs::create_directory(percorso));
+            r.boxes.clear();
+            EXPECT_EQ(scrivi(), 0);
+            ASSERT_EQ(r.boxes.size(), 1u);
+            EXPECT_EQ(r.boxes[0].chiave, kChiaveNonFileAlPosto);
+            EXPECT_EQ(r.boxes[0].testo, "Il file " + percorso + " non \xE8 stato scritto: al suo posto c'\xE8 " +
+                                            (pipe ? "una pipe" : "una cartella") +
+                                            ", che il programma non sostituisce. Rimuoverlo o rinominarlo, poi "
+                                            "ripetere il comando.");
+            EXPECT_TRUE(pipe ? fs::is_fifo(percorso) : fs::is_directory(percorso));
+            fs::remove(percorso);
+        }
 }
 
 // A design whose stirrups come out at a pitch the rules do not take (a shear

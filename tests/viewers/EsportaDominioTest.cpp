@@ -255,12 +255,12 @@ TEST_F(EsportaDominioTest, FailedWritesAreReportedAndNotCalledCreated) {
     EXPECT_EQ(domande(r, kChiaveNonFileAlPosto), 2);
     EXPECT_EQ(domande(r, VistaDominio::kChiaveScritturaImpossibile), 0);
     EXPECT_EQ(domande(r, VistaDominio::kChiaveFileCreati), 0);
-    for (const char* nome : {"Dominio_NMx.txt", "Dominio_MxMy.txt"}) {
+    for (const auto& [nome, cosa] : {std::pair{"Dominio_NMx.txt", "una cartella"}, std::pair{"Dominio_MxMy.txt", "una pipe"}}) {
         const auto b = std::find_if(r.boxes.begin(), r.boxes.end(), [&](const auto& x) {
             return x.chiave == kChiaveNonFileAlPosto && x.testo.find(t.percorso() + nome) != std::string::npos;
         });
         ASSERT_NE(b, r.boxes.end()) << nome;
-        EXPECT_NE(b->testo.find("una pipe"), std::string::npos) << b->testo;
+        EXPECT_NE(b->testo.find(std::string("al suo posto c'\xE8 ") + cosa + ", che"), std::string::npos) << b->testo;
     }
     EXPECT_TRUE(fs::is_fifo(t.percorso() + "Dominio_MxMy.txt"));
     EXPECT_TRUE(fs::exists(t.percorso() + "Dominio_NMy.txt"));
