@@ -273,7 +273,10 @@ int eseguiCalcolo(Quarvo2Base& w) {
         else
             r = calcoloTensioniAmmissibili(w, *risultati, progetto, scelta);
         w.nascondiNotizia();
-        verificaFallita = r == 0 || (progetto && progettoNonPosabile(w));
+        // A design that asks to resize the section found no bars that serve:
+        // it has failed, as one that does not converge (the bars it left are
+        // the last ones it tried, on one side more than another).
+        verificaFallita = r == 0 || (progetto && r < 0) || (progetto && progettoNonPosabile(w));
         risultati->metodo = metodoCalcolo;
         if (r < 0) {
             const RisulSez2& x = *risultati;
@@ -322,7 +325,8 @@ int eseguiCalcolo(Quarvo2Base& w) {
         w.ridisegna();
     }
     if (verificaFallita) {
-        avviso(kChiaveNonConverge);
+        // The boxes above said why the section must be resized.
+        avviso(r < 0 ? kChiaveProgettoAnnullato : kChiaveNonConverge);
         return 1;
     }
     // Without its results file the run has nothing to report or show.

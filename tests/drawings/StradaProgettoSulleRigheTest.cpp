@@ -25,6 +25,7 @@
 #include "tests/drawings/LetturaDxf.h"
 #include "tests/drawings/SezioneDxf.h"
 #include "tests/reports/TokenRtf.h"
+#include "tests/support/BarreUguali.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
@@ -408,11 +409,7 @@ TEST(StradaProgettoRighe, NoRowIsLaidNearerTheHoleThanTheCover) {
     const std::vector<PuntoSez> angoli{{-26.2, -46.2}, {-26.2, 46.2}, {26.2, 46.2}, {26.2, -46.2}};
     ASSERT_NO_FATAL_FAILURE(p.esegui(cassone, 0, kNormaDM96, 0, 4000, 300, 100, 0, angoli, false));
     EXPECT_TRUE(p.r.mostrata(kChiaveTroppeBarreLato));
-    ASSERT_EQ(p.l.ferri->numFerri, 4);
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_DOUBLE_EQ(p.l.ferri->posizioni[i].x, angoli[i].x);
-        EXPECT_DOUBLE_EQ(p.l.ferri->posizioni[i].y, angoli[i].y);
-    }
+    EXPECT_TRUE(stesseBarre(*p.l.ferri, angoli, std::vector<double>(4, std::numbers::pi)));
     RisulSez2 ris;
     EXPECT_NE(ris.caricaDef(p.l.cartellaLavoro, "risult", "ris"), 1);
 }
