@@ -152,11 +152,7 @@ struct Progetto {
         w.datiOpzioni->norma = norma;
         w.datiOpzioni->elemCostr = elemento;
         forma(*w.formaSez);
-        w.ferri->numFerri = static_cast<int>(barre20.size());
-        for (std::size_t i = 0; i < barre20.size(); ++i) {
-            w.ferri->posizioni[i] = barre20[i];
-            w.ferri->aree[i] = std::numbers::pi;  // 20 mm
-        }
+        barreDate(w, barre20, 20);
         const double kg = 1000.0 * kKgPerN;  // kN -> kg
         DatiSoll& s = *w.sollSlu;
         s.numComb = 1;

@@ -31,13 +31,6 @@
 
 namespace {
 
-// Eight bars of 20 mm of a 40 x 40 column: one at each corner and one at
-// each side's middle, 2.8 cm clear of the faces.
-std::vector<PuntoSez> ottoFerri20() {
-    const double m = 20 - 2.8 - 1.0;
-    return {{-m, -m}, {-m, m}, {m, m}, {m, -m}, {0, -m}, {0, m}, {-m, 0}, {m, 0}};
-}
-
 // A 40 x 40 NTC 2018 column under N (kN), Mx = 150 kN m and My = 80 kN m,
 // with the seismic rules of ductility class B or none, with the bars of 20 mm
 // given (none by default), saved, opened again in l through the job reader
@@ -58,11 +51,7 @@ void progettaPilastro(const TestCartella& t, double nKN, int tipoAnalisi, Quarvo
     w.formaSez->base = 40;
     w.formaSez->altezza = 40;
     generaRettangolo(*w.formaSez);
-    w.ferri->numFerri = static_cast<int>(barre.size());
-    for (std::size_t i = 0; i < barre.size(); ++i) {
-        w.ferri->posizioni[i] = barre[i];
-        w.ferri->aree[i] = std::numbers::pi;  // 20 mm
-    }
+    barreDate(w, barre, 20);
     DatiSoll& s = *w.sollSlu;
     s.numComb = 1;
     const double kg = 1000.0 * kKgPerN;  // kN -> kg
@@ -94,7 +83,7 @@ TEST(StradaPilastriProgettati, TheResizeBoxNamesTheSeismicAxialLimit) {
     RisponditoreTest r;
     r.rispostaPredefinita = Id::No;
     Quarvo2Base l;
-    const std::vector<PuntoSez> barre = ottoFerri20();
+    const std::vector<PuntoSez> barre = ottoFerri20Pilastro40();
     ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, 2500, 1, l, 150, 80, 0, 0, barre));
     EXPECT_FALSE(r.mostrata(kChiaveInadattaTaglio));
     ASSERT_TRUE(r.mostrata(kChiaveInadattaSforzoSismico));
@@ -188,7 +177,7 @@ TEST(StradaPilastriProgettati, ShearAndTorsionNotReachedAreSaidNotPerformed) {
     RisponditoreTest r;
     r.rispostaPredefinita = Id::No;
     Quarvo2Base l;
-    ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, 2500, 1, l, 150, 80, 100, 10, ottoFerri20(), 0));
+    ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, 2500, 1, l, 150, 80, 100, 10, ottoFerri20Pilastro40(), 0));
     RisulSez2 ris;
     ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
     ASSERT_EQ(ris.esitoSforzoSismico, 0);
