@@ -337,7 +337,10 @@ int eseguiCalcolo(Quarvo2Base& w) {
     const bool dxf = w.datiCad && w.datiCad->creaSempreDxf;
     const bool serve = w.esecSez && (w.outSez || dxf);
     const int disegnato = serve ? w.esecSez->esegui() : 0;
-    if (w.outSez) w.outSez->outDistintaDalDisegno();
+    // The schedule takes its stirrups and ties from that drawing: without it
+    // (refused, its box said) none is written, rather than one with the
+    // stirrups of an earlier drawing.
+    if (w.outSez && (disegnato || !w.esecSez)) w.outSez->outDistintaDalDisegno();
     if (disegnato && dxf) w.esecSez->scriviDxf();
     if (serve) w.esecSez->cancellaDisegno();
     // The results and the reports hold every combination; the one that could

@@ -395,11 +395,15 @@ void lavoroCinqueBarre(FinestraProva& w, const std::string& lavoro) {
     ASSERT_EQ(w.ferri->numFerri, 5);
 }
 
-// "Progetto T.A." of the saved job (D.M. 1996, no seismic analysis): the
-// design lays its own bars, writes its results and marks the job modified.
+// "Progetto T.A." of the saved job (D.M. 1996, no seismic analysis) under a
+// shear of 15 t, which the section's concrete takes with stirrups (tau =
+// 15 000 / (0.9 x 56 x 30) = 9.9 kg/cm2, under tau c1 = 18.3; the 30 t of
+// the job, 19.8, ask to resize it and the design is given up): the design
+// lays its own bars, writes its results and marks the job modified.
 void progettoTensioniAmmissibili(FinestraProva& w, RisponditoreTest& r) {
     w.datiOpzioni->norma = 0;
     w.datiOpzioni->tipoAnalisi = 0;
+    w.sollSlu->ty[0] = 15000;  // kg
     w.premi("MnFileSave");
     metodoCalcolo = 0;
     w.abilitaComandiMetodo();
