@@ -653,6 +653,11 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // The governing combination of the least tensile steel into the record:
     // its numbers, and the failure when its reinforcement falls short.
     void registraArmaturaMinima();
+    // The same for the seismic steel ratios of beams: where no designed
+    // layout gives the sides' steel (a verification of the bars as drawn),
+    // the compressed and the tensile steel compared are the edges' own, those
+    // of the ratios.
+    bool comprMenoDiTesaBordi() const;
     void trasferisciCarichi();
     Estremi estremiRuotati(double angolo);
     void ruotaPunti(double theta, double x0, double y0);

@@ -356,6 +356,11 @@ bool CalcSl::comprMenoDiTesa() const {
     return areaArmLato[static_cast<std::size_t>(lc - 1)] < areaArmLato[static_cast<std::size_t>(lt - 1)];
 }
 
+bool CalcSl::comprMenoDiTesaBordi() const {
+    const bool layout = std::any_of(areaArmLato.begin(), areaArmLato.end(), [](double a) { return a > 0.0; });
+    return !layout || comprMenoDiTesa();
+}
+
 void CalcSl::verificaPercentualiTravi() {
     RisulSez2& r = *risultati;
     if (formaTonda(tipoForma) || !(r.areaCls > 0.0)) return;
@@ -383,10 +388,11 @@ void CalcSl::verificaPercentualiTravi() {
         return;
     }
     if (nuove) {
-        if (rhoT > kDuttilitaNTC / fyk + rhoC && rhoC > 0.0 && comprMenoDiTesa()) segnaCompr();
+        // NTC 2018 7.4.6.2.1: rho <= rho,comp + 3.5 / fyk; rho,comp >= rho / 2 (critical zones), >= rho / 4.
+        if (rhoT > kDuttilitaNTC / fyk + rhoC && rhoC > 0.0 && comprMenoDiTesaBordi()) segnaCompr();
         if (codiceNTC(norma) && comprNota && rhoC > 0.0) {
             const bool poca = posSez == 1 ? rhoC < kQuotaComprCritica * rhoT : rhoC < kQuotaCompr * rhoT;
-            if (poca && comprMenoDiTesa()) segnaCompr();
+            if (poca && comprMenoDiTesaBordi()) segnaCompr();
         }
     } else if (rhoT > kDuttilitaDM96 / fyk) {
         r.condDuttilita[0] = 0;

@@ -209,6 +209,15 @@ class OutSezRtfS : public OutputBase {
     bool interferroInsufficiente() const;
     // Its block in the report, written only when it failed.
     void interferroBarre(FileRtf& f);
+    // The ductility check of codes 0 and 1 was made: the section of the
+    // governing combination partialised, its x/d computed and the section
+    // mainly bent (M/N beyond the options' limit). Otherwise the report says
+    // it was not needed, or nothing, and the results window does not list it.
+    bool duttilitaVerificata() const;
+    // The minimum eccentricity was checked on some combination: the check
+    // applies to the member (a column, or every member as the options say)
+    // and a combination in compression was verified.
+    bool eccentricitaVerificata() const;
 
   protected:
     // The per-combination vectors of "VettRisult.ris" were read for this report.
@@ -291,6 +300,8 @@ class OutSezRtfS : public OutputBase {
     void sommaNonCalcolabile(FileRtf& f, const char* somma, bool negativa);
     // x/d of the governing combination was computed by the calculation.
     bool duttilitaCalcolata() const;
+    // The governing combination is mainly bent: M/N beyond the options' limit.
+    bool prevalentementeInflessa() const;
     void tensioniSle(FileRtf& f);
     void fessurazioneSle(FileRtf& f);
     // The crack details of one combination kind; legenda set when written.

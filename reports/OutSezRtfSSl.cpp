@@ -363,6 +363,19 @@ void OutSezRtfS::verificaEccentricita(FileRtf& f) {
     if (r.eccentricitaOk && scritta) f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
 }
 
+bool OutSezRtfS::eccentricitaVerificata() const {
+    const RisulSez2& r = *risultati;
+    if (!r.conVerificaEcc) return false;
+    // Results read without their vectors: as the results file says.
+    if (!vettoriLetti) return true;
+    // A combination in tension keeps no eccentricity: it was not checked.
+    for (int i = 0; i < r.nComb && !r.combNonRaggiunta(i); ++i)
+        if ((i < int(r.eccXiComb.size()) && r.eccXiComb[i] < kEccIniziale) ||
+            (i < int(r.eccYiComb.size()) && r.eccYiComb[i] < kEccIniziale))
+            return true;
+    return false;
+}
+
 void OutSezRtfS::verdettoFinale(FileRtf& f) {
     if (tutteVerificate && nonEseguite.empty()) {
         f.testoVerde();

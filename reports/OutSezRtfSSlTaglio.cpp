@@ -711,15 +711,8 @@ int OutSezRtfS::verificaDuttilita(FileRtf& f) {
         const bool alto = fck > kFckDuttilita;
         const double delta = std::clamp(1.25 * xd + (alto ? 0.56 : 0.44), 0.75, 1.0);
         const double limite = alto ? double(0.35f) : double(0.45f);
-        double m = 0, n = 0;
-        const int c = r.combFless;
-        if (sollSlu && c >= 1 && c <= int(sollSlu->mx.size())) {
-            const auto k = static_cast<std::size_t>(c - 1);
-            m = 100.0 * moduloVettore2D(sollSlu->mx[k], sollSlu->my[k]);
-            n = sollSlu->n[k];
-        }
         const double rapp = datiOpzioni ? datiOpzioni->rappMNLim : 0;
-        if (m != 0 && rapp != 0 && 1.0 / rapp > std::fabs(n) / m) {
+        if (prevalentementeInflessa()) {
             f.scrivi(2, "VERIFICA DUTTILITA' PER SEZIONE PREVALENTEMENTE INFLESSA (fck= %.2f %s)", tensioneUtente(fck),
                      umTensione);
             if (r.esitoDuttilita > 0) {
@@ -751,4 +744,21 @@ int OutSezRtfS::verificaDuttilita(FileRtf& f) {
 // effective depth; a partialised section then has x/d above 0.
 bool OutSezRtfS::duttilitaCalcolata() const {
     return risultati->xSuD > 0;
+}
+
+bool OutSezRtfS::prevalentementeInflessa() const {
+    const RisulSez2& r = *risultati;
+    double m = 0, n = 0;
+    const int c = r.combFless;
+    if (sollSlu && c >= 1 && c <= int(sollSlu->mx.size())) {
+        const auto k = static_cast<std::size_t>(c - 1);
+        m = 100.0 * moduloVettore2D(sollSlu->mx[k], sollSlu->my[k]);
+        n = sollSlu->n[k];
+    }
+    const double rapp = datiOpzioni ? datiOpzioni->rappMNLim : 0;
+    return m != 0 && rapp != 0 && 1.0 / rapp > std::fabs(n) / m;
+}
+
+bool OutSezRtfS::duttilitaVerificata() const {
+    return tensCMax > 0 && tensCMin < 0 && duttilitaCalcolata() && prevalentementeInflessa();
 }

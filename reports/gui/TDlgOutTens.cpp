@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/RisulSez2.h"
 #include "foundations/DiametriBarre.h"
@@ -325,7 +326,12 @@ void TDlgOutTens::verificheSl() {
     riga(r.esitoNTrazione < 1, kChiaveTrazioneMax, kRosso);
     riga(r.esitoSforzoSismico < 1, kChiaveCompressioneSismica, kRosso);
     riga(r.esitoEpsT == 0, 21144, kRosso);
-    riga(r.esitoArmLong == kArmLongBordi, r.dueBarreBordi ? 21137 : (ntc ? 21136 : 21135), kRosso);
+    // The edge rules of a seismic beam, each under its own label: its steel
+    // ratios ("Armat. long. minima") and its two bars along each edge.
+    const bool rapporti =
+        std::any_of(r.condDuttilita.begin(), r.condDuttilita.end(), [](std::uint8_t c) { return c == 0; });
+    riga(r.esitoArmLong == kArmLongBordi && (r.dueBarreBordi || rapporti), 21137, kRosso);
+    riga(r.esitoArmLong == kArmLongBordi && !r.dueBarreBordi, ntc ? 21136 : 21135, kRosso);
     // Edge bars short of the seismic rule while another steel amount failed first.
     const bool bordi = o.barreBordiApplicabili();
     riga(bordi && r.dueBarreBordi == 0 && r.esitoArmLong != kArmLongBordi, o.chiaveBarreBordi(), kRosso);
@@ -335,7 +341,9 @@ void TDlgOutTens::verificheSl() {
     riga(r.esitoTaglio < kSogliaTaglioSl || r.taglioArmaturaInsufficiente(), 21142, kRosso);
     riga(r.esitoTorsione < kSogliaTaglioSl || r.esitoArmTorsione < kSogliaTaglioSl, 21143, kRosso);
     riga(pilastro && ntc && r.esitoInterasse != 1, 21185, kRosso);
-    riga(pilastro && r.esitoTranciamento < 1, 21152, kRosso);
+    // The bars' shearing failed: in a column, and in a beam whose bottom
+    // steel did not take the shear (the report then writes the shearing).
+    riga(r.esitoTranciamento < 1 && (pilastro || !(r.conArmInfTaglio && r.esitoArmInfTaglio >= 1)), 21152, kRosso);
     riga(!pilastro && r.conArmInfTaglio && r.esitoArmInfTaglio < 1, 21153, kRosso);
     riga(r.esitoTaglioTorsione < kSogliaTaglioSl, 21145, kRosso);
     // The shear of a member without shear reinforcement.
@@ -358,7 +366,9 @@ void TDlgOutTens::verificheSl() {
     spazio();
     riga(o.nessunaVerificata == 0, 21154, kVerde);
     riga(r.esitoTensioni > 0 && flessione && tutteRaggiunte, 21132, kVerde);
-    riga(norma <= 1 && r.esitoDuttilita > 0 && flessione, 21133, kVerde);
+    // The ductility of codes 0 and 1 only where the run checked it: a mainly
+    // bent section, partialised (the report says it was not needed, or nothing).
+    riga(norma <= 1 && r.esitoDuttilita > 0 && flessione && o.duttilitaVerificata(), 21133, kVerde);
     // Each axial limit the run checked: the largest compression against NRd
     // and, with seismic analysis under the NTC, against its share of fcd Ac;
     // the largest tension against NRt.
@@ -384,9 +394,11 @@ void TDlgOutTens::verificheSl() {
     tranciamentoVerificato();
     riga(pilastro && ntc && r.esitoInterasse == 1, 21185, kVerde);
     // The interaction the run made: every torsion meets its shear on the
-    // struts, one neglected for the steel too.
-    riga(r.esitoTaglioTorsione >= kSogliaTaglioSl && r.combTaglioTorsione != 0 && tutteRaggiunte, 21145,
-         kVerde);
+    // struts, one neglected for the steel too; none where the struts fail
+    // the torsion alone (the report stops there).
+    riga(r.esitoTaglioTorsione >= kSogliaTaglioSl && r.combTaglioTorsione != 0 && r.esitoTorsione >= kSogliaTaglioSl &&
+             tutteRaggiunte,
+         21145, kVerde);
     riga(o.datiArma && o.datiArma->nonArmaTg && r.combTaglio != 0 && r.esitoTaglioSenzaArm != 0,
          kChiaveTaglioSenzaArm, kVerde);
     if (italiana && flessione) {
@@ -394,7 +406,9 @@ void TDlgOutTens::verificheSl() {
         riga(r.esitoSleAccRara == 1, 21148, kVerde);
         riga(r.esitoFessRara == 1 && r.esitoFessQp == 1 && r.esitoFessFreq == 1, 21157, kVerde);
     }
-    riga(r.eccentricitaOk == 1 && tutteRaggiunte, 21159, kVerde);
+    // The minimum eccentricity only where the run checked it: a column (or
+    // every member, as the options say) and a combination in compression.
+    riga(r.eccentricitaOk == 1 && tutteRaggiunte && o.eccentricitaVerificata(), 21159, kVerde);
 }
 
 void TDlgOutTens::tranciamentoVerificato() {
