@@ -40,7 +40,12 @@ namespace {
 
 constexpr double kCopriferro = 2.8;  // the rules' cover (cm), to the bar's surface
 constexpr int kChiaveTroppeBarreLato = 20159;
+// "Il progetto ha disposto barre più vicine della distanza netta minima ...: %s. ..."
+constexpr int kChiaveProgettoRavvicinate = 32162;
 constexpr double kEsatto = 1e-6;     // cm
+// The least clear distance between bars of the rules (2 cm) and of the
+// Italian codes (one diameter, at least 2 cm: the designs' bars are 20 mm at most).
+constexpr double kInterferro = 2.0;
 
 struct Finestra : Quarvo2Base {
     void mostraNotizia(int, int) override {}
@@ -84,8 +89,9 @@ double copriferroNetto(const FormaSez& f, PuntoSez p, double r) {
 }
 
 // What is wrong with the bars of a design: a bar nearer a face than the
-// cover; along a side, a bar of the first row (its surface within 1 cm of
-// the cover) neither at the cover nor on the straight line of two other bars
+// cover, or nearer another bar than the least clear distance; along a
+// side, a bar of the first row (its surface within 1 cm of the cover)
+// neither at the cover nor on the straight line of two other bars
 // of that row no smaller than it (the row through the corner bars, which a
 // smaller bar between them keeps).
 std::vector<std::string> difettiBarre(const FormaSez& f, const Ferri& b, double c) {
@@ -99,6 +105,11 @@ std::vector<std::string> difettiBarre(const FormaSez& f, const Ferri& b, double 
     for (int i = 0; i < b.numFerri; ++i) {
         const double netto = copriferroNetto(f, b.posizioni[i], raggio(b.aree[i]));
         if (netto < c - kEsatto) v.push_back(nome(i) + ": clear cover " + std::to_string(netto));
+        for (int j = 0; j < i; ++j) {
+            const PuntoSez p = b.posizioni[i], q = b.posizioni[j];
+            const double libero = std::hypot(p.x - q.x, p.y - q.y) - raggio(b.aree[i]) - raggio(b.aree[j]);
+            if (libero < kInterferro - kEsatto) v.push_back(nome(i) + ": " + std::to_string(libero) + " cm clear of " + nome(j));
+        }
     }
     if (f.tipoForma == TipoForma::Circolare || f.tipoForma == TipoForma::CircolareCava) return v;
     for (int k = 0; k < f.numLati; ++k) {
@@ -267,6 +278,13 @@ const Caso kCasi[] = {
      },
      1, 0, -200, 0, 50, 0.6},
     {"cassone", cassone, 1, 0, -1000, 0, 200},
+    {"C",
+     [](FormaSez& f) {
+         f.tipoForma = TipoForma::SezC;
+         f.base = 20, f.altezza = 80, f.baseInf = 50, f.spessore = 15, f.spessore2 = 15;
+         generaSezC(f);
+     },
+     1, 0, -300, 0, 80, 0.6},
     {"cerchio",
      [](FormaSez& f) {
          f.tipoForma = TipoForma::Circolare;
@@ -327,6 +345,10 @@ TEST_P(StradaProgettoSulleRighe, DesignedBarsKeepTheCoverOnTheirRows) {
         RisulSez2 ris;
         ASSERT_EQ(ris.caricaDef(p.l.cartellaLavoro, "risult", "ris"), 1);
         EXPECT_EQ(ris.numFerriTens, p.l.ferri->numFerri);
+        // The design ends with a section that passes every check it makes.
+        RelazioneLetta rel;
+        rel.leggi(p.l.cartellaLavoro + "Relaz.rtf");
+        EXPECT_FALSE(rel.contiene("ALCUNE VERIFICHE SONO NEGATIVE")) << rel.testo;
         p.controllaDisegno();
     }
 }
@@ -406,6 +428,33 @@ TEST(StradaProgettoRighe, NoRowIsLaidNearerTheHoleThanTheCover) {
     ASSERT_NO_FATAL_FAILURE(p.esegui(cassone, 0, kNormaDM96, 0, 4000, 300, 100, 0, angoli, false));
     EXPECT_TRUE(p.r.mostrata(kChiaveTroppeBarreLato));
     EXPECT_TRUE(stesseBarre(*p.l.ferri, angoli, std::vector<double>(4, std::numbers::pi)));
+    RisulSez2 ris;
+    EXPECT_NE(ris.caricaDef(p.l.cartellaLavoro, "risult", "ris"), 1);
+}
+
+// A channel whose flanges are 10 cm thick (web 20, height 80, flanges 50
+// long), NTC 2018, Mx = -300 kN m and Ty = 80 kN: the two corner bars of the
+// bottom flange's tip stand at the cover plus their radius from its faces,
+// the 20 mm one at (50 - 3.8, 3.8) = (46.2, 3.8), the 10 mm one at (50 - 3.3,
+// 10 - 3.3) = (46.7, 6.7): sqrt(0.5^2 + 2.9^2) = 2.943 cm apart, 2.943 - 1.0 -
+// 0.5 = 1.44 cm clear, under the least clear distance (one diameter, 2 cm).
+// Such bars the verification of the same section finds too close: the
+// design says it laid them, naming the pair and the distances, and the job
+// keeps its bars; no results.
+TEST(StradaProgettoRighe, BarsCloserThanTheClearDistanceEndTheDesign) {
+    Progetto p;
+    const auto canale = [](FormaSez& f) {
+        f.tipoForma = TipoForma::SezC;
+        f.base = 20, f.altezza = 80, f.baseInf = 50, f.spessore = 10, f.spessore2 = 10;
+        generaSezC(f);
+    };
+    const std::vector<PuntoSez> angoli{{3.8, 3.8}, {3.8, 76.2}};
+    ASSERT_NO_FATAL_FAILURE(p.esegui(canale, 1, kNormaNTC2018, 1, 0, -300, 0, 80, angoli, false));
+    std::string testo;
+    for (const auto& b : p.r.boxes)
+        if (b.chiave == kChiaveProgettoRavvicinate) testo = b.testo;
+    EXPECT_NE(testo.find("a 1.4 cm netti (minimo 2.0 cm)"), std::string::npos) << testo;
+    EXPECT_TRUE(stesseBarre(*p.l.ferri, angoli, std::vector<double>(2, std::numbers::pi)));
     RisulSez2 ris;
     EXPECT_NE(ris.caricaDef(p.l.cartellaLavoro, "risult", "ris"), 1);
 }
