@@ -32,7 +32,6 @@
 #include "model/Ferri.h"
 #include "model/ControlloContorno.h"
 #include "model/FormaSez.h"
-#include "model/Interferro.h"
 #include "reports/OutSezRtfS.h"
 
 namespace {
@@ -49,26 +48,15 @@ constexpr int kChiaveEtichettaEpsCu = 11014;
 constexpr int kChiaveEtichettaEpsC0 = 11015;
 constexpr int kChiaveEtichettaEpsSu = 11023;
 constexpr int kChiaveTroppeBarreLato = 20159;
-constexpr int kChiaveProgettoRavvicinate = 32162;
 
 // The bars a design laid that no results may stand on: two in one place, or
 // one not wholly in the concrete (rules that ask more bars or rows than a
-// side holds), said with the design's own message for a side that cannot
-// take its bars; or two closer than the least clear distance, which the
-// verification of the same bars would find short (the two corner bars of a
-// channel's 10 cm flange tip, a stirrup's corner moved among a tight row),
-// said with the pairs.
+// side holds). Said with the design's own message for a side that cannot
+// take its bars.
 bool progettoNonPosabile(const Quarvo2Base& w) {
     if (!w.ferri || !w.formaSez) return false;
-    if (!barreSovrapposte(*w.ferri).empty() || !barreFuoriDalCalcestruzzo(*w.formaSez, *w.ferri).empty()) {
-        errore(kChiaveTroppeBarreLato);
-        return true;
-    }
-    const double regole = w.datiArma ? distanzaRegoleInterferro(*w.datiArma) : 0.0;
-    const std::vector<CoppiaRavvicinata> coppie =
-        barreRavvicinate(w.ferri->posizioni, w.ferri->aree, w.ferri->numFerri, regole);
-    if (coppie.empty()) return false;
-    errore(kChiaveProgettoRavvicinate, elencoBarreRavvicinate(coppie).c_str());
+    if (barreSovrapposte(*w.ferri).empty() && barreFuoriDalCalcestruzzo(*w.formaSez, *w.ferri).empty()) return false;
+    errore(kChiaveTroppeBarreLato);
     return true;
 }
 

@@ -40,8 +40,6 @@ namespace {
 
 constexpr double kCopriferro = 2.8;  // the rules' cover (cm), to the bar's surface
 constexpr int kChiaveTroppeBarreLato = 20159;
-// "Il progetto ha disposto barre più vicine della distanza netta minima ...: %s. ..."
-constexpr int kChiaveProgettoRavvicinate = 32162;
 constexpr double kEsatto = 1e-6;     // cm
 // The least clear distance between bars of the rules (2 cm) and of the
 // Italian codes (one diameter, at least 2 cm: the designs' bars are 20 mm at most).
@@ -428,33 +426,6 @@ TEST(StradaProgettoRighe, NoRowIsLaidNearerTheHoleThanTheCover) {
     ASSERT_NO_FATAL_FAILURE(p.esegui(cassone, 0, kNormaDM96, 0, 4000, 300, 100, 0, angoli, false));
     EXPECT_TRUE(p.r.mostrata(kChiaveTroppeBarreLato));
     EXPECT_TRUE(stesseBarre(*p.l.ferri, angoli, std::vector<double>(4, std::numbers::pi)));
-    RisulSez2 ris;
-    EXPECT_NE(ris.caricaDef(p.l.cartellaLavoro, "risult", "ris"), 1);
-}
-
-// A channel whose flanges are 10 cm thick (web 20, height 80, flanges 50
-// long), NTC 2018, Mx = -300 kN m and Ty = 80 kN: the two corner bars of the
-// bottom flange's tip stand at the cover plus their radius from its faces,
-// the 20 mm one at (50 - 3.8, 3.8) = (46.2, 3.8), the 10 mm one at (50 - 3.3,
-// 10 - 3.3) = (46.7, 6.7): sqrt(0.5^2 + 2.9^2) = 2.943 cm apart, 2.943 - 1.0 -
-// 0.5 = 1.44 cm clear, under the least clear distance (one diameter, 2 cm).
-// Such bars the verification of the same section finds too close: the
-// design says it laid them, naming the pair and the distances, and the job
-// keeps its bars; no results.
-TEST(StradaProgettoRighe, BarsCloserThanTheClearDistanceEndTheDesign) {
-    Progetto p;
-    const auto canale = [](FormaSez& f) {
-        f.tipoForma = TipoForma::SezC;
-        f.base = 20, f.altezza = 80, f.baseInf = 50, f.spessore = 10, f.spessore2 = 10;
-        generaSezC(f);
-    };
-    const std::vector<PuntoSez> angoli{{3.8, 3.8}, {3.8, 76.2}};
-    ASSERT_NO_FATAL_FAILURE(p.esegui(canale, 1, kNormaNTC2018, 1, 0, -300, 0, 80, angoli, false));
-    std::string testo;
-    for (const auto& b : p.r.boxes)
-        if (b.chiave == kChiaveProgettoRavvicinate) testo = b.testo;
-    EXPECT_NE(testo.find("a 1.4 cm netti (minimo 2.0 cm)"), std::string::npos) << testo;
-    EXPECT_TRUE(stesseBarre(*p.l.ferri, angoli, std::vector<double>(2, std::numbers::pi)));
     RisulSez2 ris;
     EXPECT_NE(ris.caricaDef(p.l.cartellaLavoro, "risult", "ris"), 1);
 }
