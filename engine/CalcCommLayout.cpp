@@ -17,6 +17,7 @@
 #include "model/Ferri.h"
 #include "model/FerriRighe.h"
 #include "model/FormaSez.h"
+#include "model/Interferro.h"
 #include "model/NumeriSezione.h"
 
 unsigned char avvisoDisposizioneBarre = 0;
@@ -664,6 +665,21 @@ int CalcComm::assFerri() {
     // the sides their stirrup's legs run along: the position was worked out
     // for the least diameter, and a larger bar moved there would lose cover
     // (a 20 mm corner bar of a tee 0.4 cm on its bottom face).
+    // A holder is added only where it keeps the least clear distance from
+    // every bar laid (one diameter, 2 cm and the rules'): a tie's corner 2 to
+    // 4 cm from a bar already laid is held by that bar (the seismic ties of a
+    // 40 x 40 column put a 12 mm holder at mid-side, 3.24 cm from the
+    // centres of the bars beside it, under 2 cm clear).
+    const double regole = std::min(distMinBarreLat, distMinBarreStrati);
+    const auto discosto = [&](PuntoSez q, double a) {
+        const double d = 0.1 * diametroDaArea(a);
+        for (int i = 0; i < n; ++i) {
+            const double di = 0.1 * diametroDaArea(areeFerri[i]);
+            if (distanza(q, posFerri[i]) - (d + di) / 2.0 < interferroMinimo(d, di, regole) - kTolleranzaNetta)
+                return false;
+        }
+        return true;
+    };
     if (diamReggiStaffe > 0.01) {
         ogniPosizione(nFerriLato, posFerriProg, kMaxPosizioniLato, [&](std::size_t k, PuntoSez p) {
             double dist;
@@ -672,15 +688,16 @@ int CalcComm::assFerri() {
             if (v >= 0 && (dist < kStessoFerro || (dist < kSpostaReggi && segno[static_cast<std::size_t>(v)] == 0))) {
                 posFerri[v] = sulleRighe(l, p, areeFerri[v], true);
                 segno[static_cast<std::size_t>(v)] = 1;
-            } else if (aggiungi(sulleRighe(l, p, aReggi, true), aReggi, 1)) {
-                valLato3[k] += aReggi;
+                return;
             }
+            const PuntoSez q = sulleRighe(l, p, aReggi, true);
+            if (discosto(q, aReggi) && aggiungi(q, aReggi, 1)) valLato3[k] += aReggi;
         });
         ogniPosizione(nPosLegature, posLegature, kPosizioniLegature, [&](std::size_t k, PuntoSez p) {
             double dist;
             const PuntoSez q = sulleRighe(static_cast<int>(k), p, aReggi, true);
             piuVicino(q, dist);
-            if (dist > distMinRSpi && aggiungi(q, aReggi, 1)) valLato3[k] += aReggi;
+            if (dist > distMinRSpi && discosto(q, aReggi) && aggiungi(q, aReggi, 1)) valLato3[k] += aReggi;
         });
     }
     *numFerri = n;

@@ -137,6 +137,19 @@ TEST(StradaPilastriProgettati, TheBarsOfASideLieOnTheRowOfItsCorners) {
             const double raggio = std::sqrt(f.aree[i] / std::numbers::pi);
             const double copri = 20 - std::max(std::fabs(p.x), std::fabs(p.y)) - raggio;
             EXPECT_GE(copri, 2.8 - 1e-9) << "bar " << i + 1 << " (" << p.x << ", " << p.y << ")";
+            // The least clear distance of the Italian codes: one diameter,
+            // 2 cm at least. A tie's position 2 to 4 cm from a bar already
+            // laid is held by that bar: the seismic ties (1200 kN) put a
+            // 12 mm holder at the middle of the top row, at (0, 16.20), 3.24
+            // cm from the centres of the bars beside it, under 2 cm clear.
+            for (int j = 0; j < i; ++j) {
+                const PuntoSez q = f.posizioni[j];
+                const double rj = std::sqrt(f.aree[j] / std::numbers::pi);
+                const double netto = std::hypot(p.x - q.x, p.y - q.y) - raggio - rj;
+                EXPECT_GE(netto, std::max({2.0, 2 * raggio, 2 * rj}) - 1e-6)
+                    << "bars " << j + 1 << " (" << q.x << ", " << q.y << ") and " << i + 1 << " (" << p.x << ", "
+                    << p.y << ")";
+            }
         }
         const auto vicino = [&](double x, double y) {
             int k = 0;
