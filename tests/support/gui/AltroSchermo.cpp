@@ -7,10 +7,12 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QSize>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <cstdlib>
+#include <string_view>
 
 #include "tests/support/ClientiReali.h"
 
@@ -22,11 +24,20 @@ constexpr int kMsLimite = 300000;
 constexpr int kMsAvvioServer = 60000;
 constexpr int kMsFineServer = 5000;
 
+constexpr const char* kFiglioSenzaGestore = "senza gestore";
+
 // The other of the two sizes the window tests are run at.
 QString altroSchermo() {
     const QScreen* s = QGuiApplication::primaryScreen();
     const bool largo = s != nullptr && s->geometry().width() >= 1600;
     return largo ? QStringLiteral("1280x1024x24") : QStringLiteral("1600x1000x24");
+}
+
+// The size of the screen the test runs on.
+QString questoSchermo() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const QSize d = s != nullptr ? s->geometry().size() : QSize(1280, 1024);
+    return QStringLiteral("%1x%2x24").arg(d.width()).arg(d.height());
 }
 
 // An X server of the child's own. The server picks a free display number
@@ -79,31 +90,40 @@ struct Corsa {
     bool superata = false;
 };
 
-// Runs the test alone in a child process on a server of its own at the other
-// size, under the window manager.
-Corsa corriSullAltroSchermo(const QString& filtro) {
+// How the child runs: its screen and whether a window manager runs on it.
+struct Figlio {
+    QString schermo;
+    bool conGestore = true;
+};
+
+// Runs the test alone in a child process on a server of its own.
+Corsa corriInUnFiglio(const QString& filtro, const Figlio& figlio) {
     Corsa c;
-    ServerProprio server(altroSchermo());
+    ServerProprio server(figlio.schermo);
     c.display = server.display;
     if (server.display.isEmpty()) {
         c.uscita = QStringLiteral("the server did not start:\n") + server.errori();
         return c;
     }
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QString::fromLatin1(kVariabileFiglio), QStringLiteral("1"));
+    ambiente.insert(QString::fromLatin1(kVariabileFiglio),
+                    figlio.conGestore ? QStringLiteral("1") : QString::fromLatin1(kFiglioSenzaGestore));
     ambiente.insert(QStringLiteral("DISPLAY"), server.display);
-    QProcess figlio;
-    figlio.setProcessEnvironment(ambiente);
-    figlio.setProcessChannelMode(QProcess::MergedChannels);
-    figlio.start(QStringLiteral("bash"),
-                 {QStringLiteral(QUARVO_SCRIPT_GESTORE), QCoreApplication::applicationFilePath(), filtro});
-    const bool finito = figlio.waitForFinished(kMsLimite);
-    c.uscita = QString::fromLocal8Bit(figlio.readAll());
+    QProcess p;
+    p.setProcessEnvironment(ambiente);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    const QString programma = QCoreApplication::applicationFilePath();
+    if (figlio.conGestore)
+        p.start(QStringLiteral("bash"), {QStringLiteral(QUARVO_SCRIPT_GESTORE), programma, filtro});
+    else
+        p.start(programma, {filtro});
+    const bool finito = p.waitForFinished(kMsLimite);
+    c.uscita = QString::fromLocal8Bit(p.readAll());
     if (!finito) {
-        figlio.kill();
-        figlio.waitForFinished(kMsFineServer);
+        p.kill();
+        p.waitForFinished(kMsFineServer);
     }
-    c.superata = finito && figlio.exitStatus() == QProcess::NormalExit && figlio.exitCode() == 0 &&
+    c.superata = finito && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
                  c.uscita.contains(QStringLiteral("[  PASSED  ] 1 test"));
     return c;
 }
@@ -119,22 +139,41 @@ bool sullAltroSchermo() {
     return std::getenv(kVariabileFiglio) != nullptr;
 }
 
-void ancheSullAltroSchermo() {
+bool senzaGestore() {
+    const char* v = std::getenv(kVariabileFiglio);
+    return v != nullptr && std::string_view(v) == kFiglioSenzaGestore;
+}
+
+namespace {
+
+// The test run again in a child as `figlio` says; its failures are the test's.
+void ancheNelFiglio(const Figlio& figlio) {
     if (sullAltroSchermo()) return;
     const ::testing::TestInfo* prova = ::testing::UnitTest::GetInstance()->current_test_info();
     if (prova == nullptr) return;
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
         if (inIntegrazioneContinua())
-            ADD_FAILURE() << "Xvfb not installed (CI): the other screen size not tried";
+            ADD_FAILURE() << "Xvfb not installed (CI): the child's screen not tried";
         return;
     }
     const QString filtro =
         QStringLiteral("--gtest_filter=%1.%2").arg(prova->test_suite_name(), prova->name());
-    Corsa c = corriSullAltroSchermo(filtro);
+    Corsa c = corriInUnFiglio(filtro, figlio);
     // A manager that stopped before the test began is started once more,
     // on a new server: the run says nothing about the windows then.
-    if (gestoreNonPartito(c)) c = corriSullAltroSchermo(filtro);
-    EXPECT_TRUE(c.superata) << "on the other screen (" << altroSchermo().toStdString() << ", display "
-                            << c.display.toStdString() << "):\n"
+    if (gestoreNonPartito(c)) c = corriInUnFiglio(filtro, figlio);
+    EXPECT_TRUE(c.superata) << "on a screen of its own (" << figlio.schermo.toStdString()
+                            << (figlio.conGestore ? ", window manager" : ", no window manager")
+                            << ", display " << c.display.toStdString() << "):\n"
                             << c.uscita.toStdString();
+}
+
+}  // namespace
+
+void ancheSullAltroSchermo() {
+    ancheNelFiglio({altroSchermo(), true});
+}
+
+void ancheSenzaGestore() {
+    ancheNelFiglio({questoSchermo(), false});
 }
