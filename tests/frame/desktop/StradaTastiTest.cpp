@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -406,51 +407,88 @@ QPoint croceDelGestore(const QWidget& finestra) {
         }                                                                                  \
     } while (0)
 
-// The construction drawing of a calculated job, opened from the results
-// menu, closed as the user closes it (the close box of its title bar; "Esci
-// dal disegno" where no window manager draws one); then Ctrl+S pressed on
+// How the user leaves a window where no window manager draws a close box:
+// a key pressed on the keyboard, or the window's own exit command.
+struct UscitaSenzaCroce {
+    const char* tasti;
+    const char* comando;
+};
+
+// Closes the window opened as the user does: the close box of its title bar
+// (a real click) under a window manager, else `senza`.
+void chiudiComeUtente(QWidget& f, bool gestore, const UscitaSenzaCroce& senza) {
+    if (gestore) {
+        EXPECT_TRUE(clicVero(croceDelGestore(f)));
+    } else if (senza.tasti != nullptr) {
+        EXPECT_TRUE(premiTastiVeri(senza.tasti));
+    } else if (auto* disegno = dynamic_cast<TDlgCadEsecOGL*>(&f)) {
+        disegno->barre->voce(senza.comando)->trigger();
+    }
+}
+
+// A window opened from the results menu of a calculated job (the
+// construction drawing, the results, the domain viewer, the report editor),
+// closed as the user closes it (the close box of its title bar; without a
+// window manager Esc, Ctrl+W or "Esci dal disegno"); then Ctrl+S pressed on
 // the keyboard saves the job: the keys are the main window's again. Without
 // a window manager the X server gave the keyboard to no window when the
-// drawing closed, and Ctrl+S did nothing until the main window was clicked.
-TEST_F(DisegnoEsecutivo, CtrlSOnTheKeyboardSavesTheJobOnceTheDrawingIsClosed) {
+// window closed, and Ctrl+S did nothing until the main window was clicked.
+TEST_F(DisegnoEsecutivo, CtrlSOnTheKeyboardSavesTheJobOnceAWindowOfTheMainWindowIsClosed) {
     const bool gestore = !senzaGestore();
     if (gestore) RICHIEDI_GESTORE_FINESTRE();
     RICHIEDI_XDOTOOL();
-    ASSERT_TRUE(attivaFinestra(l));
+    struct Caso {
+        const char* nome;
+        const char* comando;
+        UscitaSenzaCroce senza;
+    } casi[] = {
+        {"construction drawing", "MnRisulEsec", {nullptr, "ToolButtonCadExit_1"}},
+        {"results", "MnRisulVediRis", {"Escape", nullptr}},
+        {"domain viewer", "MnRisulVediDomin", {"Escape", nullptr}},
+        {"report editor", "MnRisulRelaz", {"ctrl+w", nullptr}},
+    };
     const QString lavoro = QString::fromStdString(l.fileLavoro);
-    const QDateTime salvato = QFileInfo(lavoro).lastModified();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        r.rispostaPredefinita = Id::No;  // no results window after the calculation
+        ASSERT_EQ(eseguiCalcolo(l), 1);
+        r.boxes.clear();
+        ASSERT_TRUE(attivaFinestra(l));
 
-    bool chiuso = false;
-    auto* attesa = new QTimer(&l);
-    attesa->setInterval(20);
-    QObject::connect(attesa, &QTimer::timeout, [&, attesa] {
-        auto* f = dynamic_cast<TDlgCadEsecOGL*>(QApplication::activeModalWidget());
-        if (f == nullptr || !f->isVisible() || QApplication::activeWindow() != f) return;
-        attesa->stop();
-        attesa->deleteLater();
-        ASSERT_TRUE(attendiCornice(*f));
-        assesta(300);
-        if (gestore)
-            EXPECT_TRUE(clicVero(croceDelGestore(*f)));
-        else
-            f->barre->voce("ToolButtonCadExit_1")->trigger();
-        chiuso = true;
-    });
-    attesa->start();
-    l.premi("MnRisulEsec");
-    if (!chiuso)  // what the user read instead of the drawing
-        for (const auto& b : r.boxes) ADD_FAILURE() << "box " << b.chiave << ": " << b.testo;
-    ASSERT_TRUE(chiuso);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
-    assesta(500);
-    // A change to save (a change retires the results the drawing needs).
-    l.segnaModificato();
-    ASSERT_TRUE(l.windowTitle().startsWith(QLatin1Char('*')));
+        QPointer<QWidget> aperta;  // null again once a window on the stack is gone
+        bool vista = false;
+        auto* attesa = new QTimer(&l);
+        attesa->setInterval(20);
+        QObject::connect(attesa, &QTimer::timeout, [&, attesa] {
+            QWidget* f = QApplication::activeWindow();
+            if (f == nullptr || f == &l || !f->isVisible()) return;
+            attesa->stop();
+            attesa->deleteLater();
+            aperta = f;
+            vista = true;
+            ASSERT_TRUE(attendiCornice(*f));
+            assesta(300);
+            chiudiComeUtente(*f, gestore, c.senza);
+        });
+        attesa->start();
+        l.premi(c.comando);
+        if (!QTest::qWaitFor([&] { return vista; }, 10000)) {
+            attesa->stop();
+            for (const auto& b : r.boxes) ADD_FAILURE() << "box " << b.chiave << ": " << b.testo;
+            FAIL() << "no window came up";
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !aperta || !aperta->isVisible(); }, 5000));
+        assesta(500);
+        // A change to save (a change retires the results the windows show).
+        l.segnaModificato();
+        ASSERT_TRUE(l.windowTitle().startsWith(QLatin1Char('*')));
+        const QDateTime salvato = QFileInfo(lavoro).lastModified();
 
-    ASSERT_TRUE(premiTastiVeri("ctrl+s"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !l.windowTitle().startsWith(QLatin1Char('*')); }, 5000))
-        << "Ctrl+S did nothing; the X server gave the keys to: " << fuocoDelServer();
-    EXPECT_NE(QFileInfo(lavoro).lastModified(), salvato);
+        ASSERT_TRUE(premiTastiVeri("ctrl+s"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !l.windowTitle().startsWith(QLatin1Char('*')); }, 5000))
+            << "Ctrl+S did nothing; the X server gave the keys to: " << fuocoDelServer();
+        EXPECT_NE(QFileInfo(lavoro).lastModified(), salvato);
+    }
     l.close();
     ancheSenzaGestore();
     ancheSullAltroSchermo();
