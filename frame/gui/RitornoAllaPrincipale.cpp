@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "foundations/gui/RitornoFuoco.h"
+
 namespace {
 
 // The window of the program that has the keyboard; null when none has it
@@ -38,7 +40,7 @@ bool RitornoAllaPrincipale::eventFilter(QObject* o, QEvent* e) {
 
 bool RitornoAllaPrincipale::chiusa(const QWidget* finestra, const QEvent* e) const {
     return !e->spontaneous() && finestra->parentWidget() != nullptr &&
-           finestra->parentWidget()->window() == principale;
+           finestra->parentWidget()->window() == principale && !restituisceFuoco(finestra);
 }
 
 void RitornoAllaPrincipale::restituisci(int mostrateAllaChiusura) {

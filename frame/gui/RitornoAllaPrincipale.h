@@ -18,8 +18,9 @@ class RitornoAllaPrincipale : public QObject {
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
-    // A window of the main window, closed (not minimised). Qt no longer
-    // counts it active by then.
+    // A window of the main window, closed (not minimised), that does not give
+    // the keyboard back itself (boxes, prompts: to the window they came
+    // from). Qt no longer counts it active by then.
     bool chiusa(const QWidget* finestra, const QEvent* e) const;
     void restituisci(int mostrateAllaChiusura);
 
