@@ -29,6 +29,8 @@ TEST_PACKAGES=(
   xvfb xauth
   # The window manager the GUI tests run under, and xprop that tells it runs.
   openbox x11-utils
+  # Keys and clicks through the X server, to the window it gives them to.
+  xdotool
   python3-ezdxf poppler-utils
   libreoffice-writer-nogui libreoffice-calc-nogui
   librecad

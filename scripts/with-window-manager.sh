@@ -6,14 +6,21 @@
 set -euo pipefail
 : "${DISPLAY:?with-window-manager: no DISPLAY}"
 command -v openbox >/dev/null || { echo "with-window-manager: openbox not installed" >&2; exit 1; }
-openbox --sm-disable >/dev/null 2>&1 &
+# What the manager says, shown if it stops at start.
+said=$(mktemp)
+trap 'rm -f "$said"' EXIT
+openbox --sm-disable >/dev/null 2>"$said" &
 wm=$!
 # Running once it names its check window on the root window.
 for _ in $(seq 100); do
   if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
     break
   fi
-  kill -0 "$wm" 2>/dev/null || { echo "with-window-manager: openbox stopped at start" >&2; exit 1; }
+  if ! kill -0 "$wm" 2>/dev/null; then
+    echo "with-window-manager: openbox stopped at start on $DISPLAY:" >&2
+    cat "$said" >&2
+    exit 1
+  fi
   sleep 0.1
 done
 rc=0

@@ -39,7 +39,12 @@ class RitornoFuoco : public QObject {
 
 }  // namespace
 
+bool restituisceFuoco(const QWidget* finestra) {
+    return finestra != nullptr &&
+           finestra->findChild<QObject*>(RitornoFuoco::kNome, Qt::FindDirectChildrenOnly) != nullptr;
+}
+
 void restituisciFuocoAllaChiusura(QWidget* finestra) {
-    if (finestra == nullptr || finestra->findChild<QObject*>(RitornoFuoco::kNome, Qt::FindDirectChildrenOnly)) return;
+    if (finestra == nullptr || restituisceFuoco(finestra)) return;
     new RitornoFuoco(finestra);
 }

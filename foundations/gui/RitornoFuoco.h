@@ -7,3 +7,6 @@ class QWidget;
 // window manager would give it to the main window, even while a tool window
 // of it was the one in use.
 void restituisciFuocoAllaChiusura(QWidget* finestra);
+
+// True when the window gives the keyboard back itself (set up as above).
+bool restituisceFuoco(const QWidget* finestra);

@@ -41,6 +41,7 @@
 #include "reports/gui/TDlgEditorRtf.h"
 #include "model/gui/DialoghiInput.h"
 #include "frame/gui/FinestraGuida.h"
+#include "frame/gui/RitornoAllaPrincipale.h"
 #include "frame/gui/TDlgDatiCad.h"
 #include "frame/gui/TDlgDatiCreazLavoro.h"
 #include "frame/gui/TDlgOpziStamRel.h"
@@ -95,6 +96,7 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
     resize(kLarghezzaIniziale, kAltezzaIniziale);
 
     creaComponenti();
+    new RitornoAllaPrincipale(this);
     dispositivo = std::make_unique<FDC>(this, &PaintBox1->tela(), -kFinestraIniziale, kFinestraIniziale,
                                         kFinestraIniziale, -kFinestraIniziale);
     fdc = dispositivo.get();

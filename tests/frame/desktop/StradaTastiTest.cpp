@@ -5,8 +5,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -18,10 +23,12 @@
 #include "model/gui/TDlgElabSez.h"
 #include "model/gui/TDlgInputDatiSez.h"
 #include "model/gui/TDlgInputFerri.h"
+#include "tests/drawings/gui/DisegnoEsecutivoProva.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/model/gui/UtenteFerri.h"
 #include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/AltroSchermo.h"
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/BoxReale.h"
 #include "tests/support/gui/GestoreFinestre.h"
@@ -243,7 +250,8 @@ TEST(StradaTasti, AfterAWindowItOpenedTheToolWindowHasTheKeyboard) {
         {"help page",
          [](FinestraConGuida& w, TDlgInputFerri&) {
              QTest::keyClick(fuoco(), Qt::Key_F1);
-             ASSERT_TRUE(QTest::qWaitFor([&] { return w.finestraGuida && w.finestraGuida->isVisible(); }, 3000));
+             ASSERT_TRUE(
+                 QTest::qWaitFor([&] { return w.finestraGuida && w.finestraGuida->isVisible(); }, 3000));
              ASSERT_TRUE(attendiCornice(*w.finestraGuida));
              assesta();
              ASSERT_TRUE(chiudiDalGestore(*w.finestraGuida));
@@ -299,7 +307,6 @@ TEST(StradaTasti, AfterTheZoomWindowPromptTheSectionEditorHasTheKeyboard) {
     w.close();
 }
 
-
 // The main window is the active window again and the keyboard is in its
 // drawing: F1, pressed where the focus is, opens the help contents.
 void laFinestraPrincipaleHaLaTastiera(FinestraProva& w) {
@@ -352,6 +359,139 @@ TEST(StradaTasti, AfterTheSectionEditorTheMainWindowHasTheKeyboard) {
         laFinestraPrincipaleHaLaTastiera(w);
     }
     w.close();
+}
+
+}  // namespace
+
+namespace {
+
+// Keys pressed on the keyboard: through the X server (xdotool, XTest) to
+// the window that has the X focus, wherever Qt thinks the keyboard is.
+bool premiTastiVeri(const char* tasti) {
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("key"), QString::fromLatin1(tasti)}) == 0;
+}
+
+// A click of the left button at a point of the screen, through the X server.
+bool clicVero(QPoint p) {
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                              QStringLiteral("click"), QStringLiteral("1")}) == 0;
+}
+
+// The title of the window that has the X focus, as the X server says.
+std::string fuocoDelServer() {
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")});
+    p.waitForFinished(5000);
+    const QString titolo = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    return titolo.isEmpty() ? "no window" : titolo.toStdString();
+}
+
+// The close box of a window's title bar: under openbox's theme the last
+// button of the bar, at its right end.
+constexpr int kDallaDestraCroce = 10;
+QPoint croceDelGestore(const QWidget& finestra) {
+    const QRect cornice = corniceSulloSchermo(finestra);
+    const int barra = finestra.geometry().top() - cornice.top();
+    return {cornice.right() - kDallaDestraCroce, cornice.top() + barra / 2};
+}
+
+// The keys the user presses without a window manager need one to stop the
+// test that presses them in a child without one: xdotool.
+#define RICHIEDI_XDOTOOL()                                                                 \
+    do {                                                                                   \
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {         \
+            if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";          \
+            GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X"; \
+        }                                                                                  \
+    } while (0)
+
+// How the user leaves a window where no window manager draws a close box:
+// a key pressed on the keyboard, or the window's own exit command.
+struct UscitaSenzaCroce {
+    const char* tasti;
+    const char* comando;
+};
+
+// Closes the window opened as the user does: the close box of its title bar
+// (a real click) under a window manager, else `senza`.
+void chiudiComeUtente(QWidget& f, bool gestore, const UscitaSenzaCroce& senza) {
+    if (gestore) {
+        EXPECT_TRUE(clicVero(croceDelGestore(f)));
+    } else if (senza.tasti != nullptr) {
+        EXPECT_TRUE(premiTastiVeri(senza.tasti));
+    } else if (auto* disegno = dynamic_cast<TDlgCadEsecOGL*>(&f)) {
+        disegno->barre->voce(senza.comando)->trigger();
+    }
+}
+
+// A window opened from the results menu of a calculated job (the
+// construction drawing, the results, the domain viewer, the report editor),
+// closed as the user closes it (the close box of its title bar; without a
+// window manager Esc, Ctrl+W or "Esci dal disegno"); then Ctrl+S pressed on
+// the keyboard saves the job: the keys are the main window's again. Without
+// a window manager the X server gave the keyboard to no window when the
+// window closed, and Ctrl+S did nothing until the main window was clicked.
+TEST_F(DisegnoEsecutivo, CtrlSOnTheKeyboardSavesTheJobOnceAWindowOfTheMainWindowIsClosed) {
+    const bool gestore = !senzaGestore();
+    if (gestore) RICHIEDI_GESTORE_FINESTRE();
+    RICHIEDI_XDOTOOL();
+    struct Caso {
+        const char* nome;
+        const char* comando;
+        UscitaSenzaCroce senza;
+    } casi[] = {
+        {"construction drawing", "MnRisulEsec", {nullptr, "ToolButtonCadExit_1"}},
+        {"results", "MnRisulVediRis", {"Escape", nullptr}},
+        {"domain viewer", "MnRisulVediDomin", {"Escape", nullptr}},
+        {"report editor", "MnRisulRelaz", {"ctrl+w", nullptr}},
+    };
+    const QString lavoro = QString::fromStdString(l.fileLavoro);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        r.rispostaPredefinita = Id::No;  // no results window after the calculation
+        ASSERT_EQ(eseguiCalcolo(l), 1);
+        r.boxes.clear();
+        ASSERT_TRUE(attivaFinestra(l));
+
+        QPointer<QWidget> aperta;  // null again once a window on the stack is gone
+        bool vista = false;
+        auto* attesa = new QTimer(&l);
+        attesa->setInterval(20);
+        QObject::connect(attesa, &QTimer::timeout, [&, attesa] {
+            QWidget* f = QApplication::activeWindow();
+            if (f == nullptr || f == &l || !f->isVisible()) return;
+            attesa->stop();
+            attesa->deleteLater();
+            aperta = f;
+            vista = true;
+            ASSERT_TRUE(attendiCornice(*f));
+            assesta(300);
+            chiudiComeUtente(*f, gestore, c.senza);
+        });
+        attesa->start();
+        l.premi(c.comando);
+        if (!QTest::qWaitFor([&] { return vista; }, 10000)) {
+            attesa->stop();
+            for (const auto& b : r.boxes) ADD_FAILURE() << "box " << b.chiave << ": " << b.testo;
+            FAIL() << "no window came up";
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !aperta || !aperta->isVisible(); }, 5000));
+        assesta(500);
+        // A change to save (a change retires the results the windows show).
+        l.segnaModificato();
+        ASSERT_TRUE(l.windowTitle().startsWith(QLatin1Char('*')));
+        const QDateTime salvato = QFileInfo(lavoro).lastModified();
+
+        ASSERT_TRUE(premiTastiVeri("ctrl+s"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !l.windowTitle().startsWith(QLatin1Char('*')); }, 5000))
+            << "Ctrl+S did nothing; the X server gave the keys to: " << fuocoDelServer();
+        EXPECT_NE(QFileInfo(lavoro).lastModified(), salvato);
+    }
+    l.close();
+    ancheSenzaGestore();
+    ancheSullAltroSchermo();
 }
 
 }  // namespace

@@ -11,3 +11,12 @@ void ancheSullAltroSchermo();
 
 // True in the child process that runs a test on the other screen.
 bool sullAltroSchermo();
+
+// The same once more in a child process on a display of its own of this
+// size with no window manager: when a window closes nobody gives the
+// keyboard to another unless the program does. Called at the end of the
+// test; in a child it does nothing.
+void ancheSenzaGestore();
+
+// True in the child process that runs a test without a window manager.
+bool senzaGestore();
