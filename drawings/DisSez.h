@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/DatiLavoro.h"
 #include "model/PuntoSez.h"
@@ -44,6 +45,8 @@ constexpr double kLimiteDisegnabile = 1e7;
 inline bool disegnabile(double v) { return v >= -kLimiteDisegnabile && v <= kLimiteDisegnabile; }
 // The outline is not made as its shape: no transverse layout (internal error).
 constexpr int kChiaveContornoNonValido = 29941;
+// The V's bottom pin has no two bars to join.
+constexpr int kChiaveSpilloneDegenere = 29940;
 // Most stirrups or ties of one series a drawing lays, as many as the
 // reinforcement rules allow.
 constexpr int kMaxPezziFila = 300;
@@ -240,6 +243,9 @@ class DisSez {
     double lunghezzaTotale = 0.0;
     DistintaBarre distinta;
     double passoStaffe = 0.0;
+    // The V's bottom pin was left out: no two bars at different places to
+    // join. The producer says it (kChiaveSpilloneDegenere).
+    bool spilloneDegenere = false;
 
   private:
     // Working state of one transverse layout: the origin, the detail abscissa
@@ -286,8 +292,21 @@ class DisSez {
     void disegnaFerri(int metodoQuotaturaBarre);
     // "%d@%s" or "%d#%.0f" of a count and a diameter in mm.
     static std::string testoBarre(int numero, double diametro);
-    // The nearest bar to (x, y), skipping one index; -1 when none.
+    // The nearest bar to (x, y), skipping one index, the first of equals; -1 when none.
     int ferroVicino(double x, double y, int escluso) const;
+    // Every bar equally nearest to (x, y), skipping one index, in list order.
+    std::vector<int> ferriPiuVicini(double x, double y, int escluso) const;
+    // A tie's ends on their bars, with the bars' diameters in whole cm.
+    struct EstremiLegatura {
+        double ax, ay, bx, by;
+        int dA, dB;
+    };
+    // The ends of a tie of nominal ends A and B moved onto the bar nearest to
+    // each (B's other than A's unless stessoFerro). Where two bars are equally
+    // near an end, the pair that faces each other across the tie is taken, so
+    // the tie runs square to the sides it ties; then the first of equals.
+    // An end without a bar keeps its point and the default diameter.
+    EstremiLegatura estremiLegatura(double ax, double ay, double bx, double by, bool stessoFerro) const;
     // A tie end moved to its bar; the bar's diameter (cm) or the default.
     double estremoSuFerro(double& x, double& y, int indice) const;
     // The two-line label of a stirrup or tie mark; a length below 0 (a piece

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kChiaveSpilloneDegenere = 29940;  // the V's bottom pin has no two bars to join
 
 // Where the line through a and b crosses the line through c and d.
 bool incrocio(PuntoSez a, PuntoSez b, PuntoSez c, PuntoSez d, PuntoSez& x) {
@@ -314,7 +313,11 @@ void DisSez::disponiSezV(Posa& s) {
     *s.ymin = estremi.ymin;
     *s.ymax = estremi.ymax;
 
-    if (nSpillLargAli != 0 || (distSpillLargAli != 0.0 && metodoLegature == 1)) spilloneSezV(s, xs);
+    // The pin's detail right of both rows' details and labels (the right
+    // row's may reach past the left row's, and its label, under its detail,
+    // lay on the pin's lengths).
+    const double dopoLeFile = s.aggiornaIngombro ? std::max(xs, estremi.xmax) : xs;
+    if (nSpillLargAli != 0 || (distSpillLargAli != 0.0 && metodoLegature == 1)) spilloneSezV(s, dopoLeFile);
 }
 
 void DisSez::spilloneSezV(Posa& s, double xs) {
@@ -325,7 +328,7 @@ void DisSez::spilloneSezV(Posa& s, double xs) {
     // A pin needs two bars apart: without bars, or with one bar nearest to
     // both ends, there is nothing to join, and nothing goes to the schedule.
     if (iA < 0 || iB < 0 || (posFerri[iA].x == posFerri[iB].x && posFerri[iA].y == posFerri[iB].y)) {
-        avviso(kChiaveSpilloneDegenere);
+        spilloneDegenere = true;
         return;
     }
     double ax = V[3].x, ay = V[3].y, bx = V[0].x, by = V[0].y;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "drawings/DisSez.h"
 #include "drawings/FiguraOGL.h"
@@ -22,6 +23,11 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr int kChiaveLegatura = 10105;  // "Leg."
+// A bar counts for a tie's end only when nearer than this (cm).
+constexpr double kDistanzaRicercaFerro = 1000000.0;
+// Two bars whose distances from a tie's end differ by less than this (cm)
+// are equally near; so are two offsets across a tie.
+constexpr double kTolleranzaEquidistanza = 1e-4;
 
 }  // namespace
 
@@ -49,17 +55,55 @@ int DisSez::numeroLegature(double Lr, int nDato, double distanza) const {
 }
 
 int DisSez::ferroVicino(double x, double y, int escluso) const {
-    int trovato = -1;
-    double migliore = 1000000.0;
+    const std::vector<int> vicini = ferriPiuVicini(x, y, escluso);
+    return vicini.empty() ? -1 : vicini.front();
+}
+
+std::vector<int> DisSez::ferriPiuVicini(double x, double y, int escluso) const {
+    std::vector<int> vicini;
+    double migliore = kDistanzaRicercaFerro;
     for (int j = 0; j < numFerri && posFerri != nullptr; ++j) {
         if (j == escluso) continue;
         const double d = distanza2D(x, y, posFerri[j].x, posFerri[j].y);
-        if (d < migliore) {
+        if (d < migliore - kTolleranzaEquidistanza) {
             migliore = d;
-            trovato = j;
+            vicini.assign(1, j);
+        } else if (d < migliore + kTolleranzaEquidistanza) {
+            vicini.push_back(j);
         }
     }
-    return trovato;
+    return vicini;
+}
+
+DisSez::EstremiLegatura DisSez::estremiLegatura(double ax, double ay, double bx, double by,
+                                                bool stessoFerro) const {
+    // Across the tie: the offset of the bar at B from the line through the
+    // bar at A along the nominal tie.
+    const double l = std::hypot(bx - ax, by - ay);
+    const double ux = l > 0.0 ? (bx - ax) / l : 0.0, uy = l > 0.0 ? (by - ay) / l : 0.0;
+    const auto scarto = [&](int a, int b) {
+        const double dx = posFerri[b].x - posFerri[a].x, dy = posFerri[b].y - posFerri[a].y;
+        return std::fabs(dx * uy - dy * ux);
+    };
+    int iA = -1, iB = -1;
+    double migliore = kDistanzaRicercaFerro;
+    const std::vector<int> versoA = ferriPiuVicini(ax, ay, -1);
+    for (const int a : versoA) {
+        for (const int b : ferriPiuVicini(bx, by, stessoFerro ? -1 : a)) {
+            const double s = scarto(a, b);
+            if (s < migliore - kTolleranzaEquidistanza) {
+                migliore = s;
+                iA = a;
+                iB = b;
+            }
+        }
+    }
+    // No bar for the second end: the first end keeps its nearest bar.
+    if (iA < 0 && !versoA.empty()) iA = versoA.front();
+    EstremiLegatura e{ax, ay, bx, by, 0, 0};
+    e.dA = int(std::trunc(estremoSuFerro(e.ax, e.ay, iA)));
+    e.dB = int(std::trunc(estremoSuFerro(e.bx, e.by, iB)));
+    return e;
 }
 
 double DisSez::estremoSuFerro(double& x, double& y, int indice) const {
@@ -210,12 +254,8 @@ int DisSez::drawSpillMultiple(double x0, double y0, int n, const PuntoSez* p, in
         Ingombro locale, b;
         for (int i = 0; i < nBaseOut; ++i) {
             const double d = (i + 1) * stepB + e;
-            double ax = p[0].x + d * k, ay = p[0].y + d * s;
-            double bx = ax - La * s, by = ay + La * k;
-            const int iA = ferroVicino(ax, ay, -1);
-            const int iB = ferroVicino(bx, by, iA);
-            const int dA = int(std::trunc(estremoSuFerro(ax, ay, iA)));
-            const int dB = int(std::trunc(estremoSuFerro(bx, by, iB)));
+            const double nx = p[0].x + d * k, ny = p[0].y + d * s;
+            const auto [ax, ay, bx, by, dA, dB] = estremiLegatura(nx, ny, nx - La * s, ny + La * k, false);
             if (disegnaStaffe)
                 disegnaSpillone_(x0, y0, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false,
                                  disegna);
@@ -253,12 +293,8 @@ double DisSez::drawSpillMultipleAlt(double x0, double y0, int count, PuntoSez p0
     double L = 0.0;
     for (int i = 0; i < count; ++i) {
         const double d = (i + 1) * step + e;
-        double ax = p0.x - d * s, ay = p0.y + d * k;
-        double bx = ax + Lb * k, by = ay + Lb * s;
-        const int iA = ferroVicino(ax, ay, -1);
-        const int iB = ferroVicino(bx, by, iA);
-        const int dA = int(std::trunc(estremoSuFerro(ax, ay, iA)));
-        const int dB = int(std::trunc(estremoSuFerro(bx, by, iB)));
+        const double nx = p0.x - d * s, ny = p0.y + d * k;
+        const auto [ax, ay, bx, by, dA, dB] = estremiLegatura(nx, ny, nx + Lb * k, ny + Lb * s, false);
         if (disegnaStaffe)
             disegnaSpillone_(x0, y0, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false, disegna);
         L = disegnaSpillone_(xDettaglio + 5 * i * k, y0 + 5 * i * s, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax,
@@ -284,12 +320,8 @@ double DisSez::disegnaSpilliTraPunti(double x0, double y0, int n, const PuntoSez
     Ingombro locale, b;
     double lunghezzaLeg = 0.0;
     for (int i = 0; i < nOut; ++i) {
-        double ax = P1x + (i + 1) * step * k, ay = P1y + (i + 1) * step * s;
-        double bx = ax + L * s, by = ay - L * k;
-        const int iA = ferroVicino(ax, ay, -1);
-        const int iB = ferroVicino(bx, by, -1);
-        const int dA = int(std::trunc(estremoSuFerro(ax, ay, iA)));
-        const int dB = int(std::trunc(estremoSuFerro(bx, by, iB)));
+        const double nx = P1x + (i + 1) * step * k, ny = P1y + (i + 1) * step * s;
+        const auto [ax, ay, bx, by, dA, dB] = estremiLegatura(nx, ny, nx + L * s, ny - L * k, true);
         if (disegnaStaffe)
             disegnaSpillone_(x0, y0, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false, disegna);
         lunghezzaLeg = disegnaSpillone_(xDettaglio + 7 * i * s, y0, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax,
@@ -298,7 +330,8 @@ double DisSez::disegnaSpilliTraPunti(double x0, double y0, int n, const PuntoSez
         allargaIngombri(b, locale, aggiornaIngombro, xmin, xmax, ymin, ymax);
     }
     const double xe = (locale.xmin + locale.xmax) / 2;
-    const double ye = etichettaSotto ? locale.ymin - 3 * altezzaTesto : locale.ymax + altezzaTesto;
+    // Either way clear of the detail: its two lines stand 1.2 h apart, above their points.
+    const double ye = etichettaSotto ? locale.ymin - 3 * altezzaTesto : locale.ymax + 3.5 * altezzaTesto;
     etichettaLegatura(accumula, disegna, xe, ye, nOut, lunghezzaLeg);
     if (aggiornaIngombro && lunghezzaLeg >= 0.0) aggiornaEstremi(xe, ye, xmin, xmax, ymin, ymax);
     return lunghezzaLeg;

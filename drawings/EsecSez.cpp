@@ -80,6 +80,14 @@ int EsecBase::scriviDxf() {
     return disegno->esportaDxf(nome.c_str(), versione, true) ? 1 : 0;
 }
 
+void EsecSez::diciSpilloneDegenere() {
+    std::uint64_t dati = 0;
+    const bool conImpronta = improntaDatiLavoro(lavoro, dati);
+    if (conImpronta && spilloneDegenereDetto == dati) return;
+    avviso(kChiaveSpilloneDegenere);
+    spilloneDegenereDetto = conImpronta ? std::optional(dati) : std::nullopt;
+}
+
 int EsecSez::esegui() {
     if (disegno == nullptr || !lavoro.formaSez || !lavoro.ferri || !lavoro.datiArma || !lavoro.datiCad) return 0;
     // The results of the last calculation: without them nothing is drawn.
@@ -120,6 +128,7 @@ int EsecSez::esegui() {
 
     // The legend speaks of the method the results were computed with, whatever
     // method the program was left in since (a viewer runs in limit states).
+    if (s.spilloneDegenere) diciSpilloneDegenere();
     s.disegnaCartiglio(lavoro.nomeTesto(), lavoro.datiOpzioni ? lavoro.datiOpzioni->norma : 0,
                        materialeLavoro(lavoro), risultati->metodo == kMetodoTensioniAmmissibili);
     s.disegnaScala(0.0, 0.0, cad.scala);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -153,6 +156,13 @@ class EsecSez : public EsecBase {
     }
     // The section with its stirrups, ties, legend and scale, on the eleven
     // layers of the construction drawing; 0 (10343 said, drawing untouched)
-    // when the results of the last calculation are missing.
+    // when the results of the last calculation are missing. A bottom pin of
+    // the V left out for want of two bars is said once for the job data it
+    // was found in, not at every generation of the same drawing.
     int esegui() override;
+
+  private:
+    void diciSpilloneDegenere();
+    // The stamp of the job data whose bottom pin was last said left out.
+    std::optional<std::uint64_t> spilloneDegenereDetto;
 };

@@ -8,6 +8,7 @@
 #include "drawings/QuotaOGL.h"
 #include "foundations/Matem.h"
 #include "foundations/Messaggi.h"
+#include "foundations/Tela.h"
 #include "model/DatiCad.h"
 
 int fattoreStampa = 10;
@@ -222,6 +223,24 @@ void allarga(double x, double y, double& xMin, double& yMin, double& xMax, doubl
     yMax = std::fmax(yMax, y);
 }
 
+// A free text reaches from its anchor along its direction by its characters'
+// width, to the side its horizontal alignment says (a text aligned right
+// lies wholly before its anchor), and across it by its height as its
+// vertical alignment says: the box takes the text's four corners, so a view
+// fitted to it shows the whole text. The width is the stroke font's, which
+// no system font's characters exceed.
+void allargaTesto(const QuotaOGL& f, double& xMin, double& yMin, double& xMax, double& yMax) {
+    const double lung = double(f.testo.size()) * f.larghezzaCarattere;
+    const double h = f.altezzaCarattere;
+    const int orizzontale = f.allineamentoOrizzontale;
+    const int verticale = f.allineamentoVerticale;
+    const double u0 = orizzontale == AllineaTesto::Destra ? -lung : orizzontale == AllineaTesto::Centro ? -lung / 2.0 : 0.0;
+    const double v0 = verticale == AllineaTesto::Alto ? -h : verticale == AllineaTesto::Centro ? -h / 2.0 : 0.0;
+    const double c = std::cos(f.angolo), s = std::sin(f.angolo);
+    for (const double u : {u0, u0 + lung})
+        for (const double v : {v0, v0 + h}) allarga(f.x1 + u * c - v * s, f.y1 + u * s + v * c, xMin, yMin, xMax, yMax);
+}
+
 }  // namespace
 
 int estensioneFigure(const GestQuoteOGL* q1, const GestQuoteOGL* q2, const GestQuoteOGL* q3,
@@ -244,20 +263,9 @@ int estensioneFigure(const GestQuoteOGL* q1, const GestQuoteOGL* q2, const GestQ
         for (const ElemBase* e = q->primo; e != nullptr; e = e->successivo) {
             const auto* f = static_cast<const QuotaOGL*>(e);
             conta += 2;
-            double sx = 0.0, dx = 0.0;  // widening to the left and to the right
-            if (f->x1 == f->x2 && differenzaPercentuale(f->angolo, std::numbers::pi / 2.0) > 10.0) {
-                const double lung = double(f->testo.size()) * f->larghezzaCarattere;
-                if (f->allineamentoOrizzontale == 0)
-                    dx = lung;
-                else if (f->allineamentoOrizzontale == 2)
-                    sx = lung;
-                else
-                    sx = dx = lung / 2.0;
-            }
-            for (const auto& [x, y] : {std::pair<double, double>{f->x1, f->y1}, {f->x2, f->y2}}) {
-                allarga(x - sx, y, xMin, yMin, xMax, yMax);
-                allarga(x + dx, y, xMin, yMin, xMax, yMax);
-            }
+            allarga(f->x1, f->y1, xMin, yMin, xMax, yMax);
+            allarga(f->x2, f->y2, xMin, yMin, xMax, yMax);
+            if (f->tipo == 0) allargaTesto(*f, xMin, yMin, xMax, yMax);
         }
     }
     if (c != nullptr) {

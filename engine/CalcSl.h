@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -128,15 +129,39 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void puntiAssiali(double& mxT, double& myT, double& nT, double& mxC, double& myC, double& nC);
 
     // --- amount of longitudinal steel ---
-    // Minimum tensile steel of a beam from combination i (codes 2 and 3, American family).
-    void armMinimaTraviNTC(int i);
-    void armMinimaTraviACI(int i);
+    // The least tensile steel of a beam under one combination: the tension
+    // reinforcement of the member it bends (the bars on the tension side of
+    // the axis through the centroid parallel to its neutral axis) against the
+    // combination's own requirement, the larger of two.
+    struct ArmaturaMinimaComb {
+        int comb = 0;            // 1-based; 0 when no combination was held to it
+        double tesa = 0.0;       // tension reinforcement (cm2)
+        double as1 = 0.0;        // the two requirements (cm2)
+        double as2 = 0.0;
+        double larghezza = 0.0;  // bt (NTC) or bw (American family) (cm)
+        double d = 0.0;          // effective depth (cm)
+        double minimo() const { return std::max(as1, as2); }
+    };
+    // The requirement of combination i from its stored neutral axis (codes 2
+    // and 3; the American family), with the width and depth it takes.
+    ArmaturaMinimaComb armMinimaTraviNTC(int i) const;
+    ArmaturaMinimaComb armMinimaTraviACI(int i) const;
+    // Combination i, just searched, held to its own least steel when it bends
+    // a tension zone into the beam: the one of the least tension
+    // reinforcement to requirement so far governs (armMinimaGov).
+    void armMinimaTraveComb(int i);
+    // The tension reinforcement of combination i, just searched (cm2); false
+    // when it leaves the section wholly compressed (or uniformly strained).
+    bool areaBarreLatoTeso(int i, double& area) const;
     // Steel-ratio rules of beams after all combinations (seismic rules among them).
     void verificaPercentualiTravi();
     // Side (1-based; side s joins outline points s - 1 and s) next to the
     // vertex of the largest, and of the smallest, strain of the governing combination.
     int latoPiuTeso() const;
     int latoPiuCompresso() const;
+    // The side next to the most stretched outline point of the combination
+    // that governs the least tensile steel (of the governing one when none).
+    int latoTesoArmMinima() const;
     // Areas of the bars near side lato1 and near side lato2 (a bar near both
     // goes to the closer; equally close, to neither): 1, or 0 when a side has
     // coincident end points (shown in an error box) or does not exist.
@@ -303,6 +328,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void memorizzaTaglioComb(int i);
     void memorizzaStaffeComb(int i);
     void memorizzaCotTeta(int i);
+    // The least depth of the shear checks the stirrups serve, for the beam pitch limit.
+    void memorizzaAltezzaPasso(int i);
     // The moment, along the acting one, at which the uncracked section starts to open (kg*cm); 0 when
     // the scaling does not settle.
     double momentoDecompressione(double n, double mx, double my, double theta);
@@ -406,7 +433,9 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     int cicloProgetto(RigheProgetto* righe = nullptr);
     int primaDisposizione();
     int progettaSuCarichi();
-    // Strategy 1 most tensioned side, 2 most compressed side; the side in lato.
+    // Strategy 1 most tensioned side, 2 most compressed side, 4 the tension
+    // side of the combination short of its least steel; the side in lato.
+    static constexpr int kStrategiaArmMinima = 4;
     virtual int aggiungiFerriStrategia(int strategia, int& lato);
     // The steps of the loop that verify and add steel (a test may script them).
     virtual int verificaProgetto();
@@ -443,6 +472,10 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     double cotThetaMax = 2.5;
     // Area of the tensioned bars of the current combination at its ultimate state (cm2).
     double afTesaComb = 0.0;
+    // The combination that governs a beam's least tensile steel, and the
+    // strains at its outline points: a design adds steel on its tension side.
+    ArmaturaMinimaComb armMinimaGov;
+    std::vector<double> epsVerticiArmMinima;
 
     // --- working values of the shear of the current combination ---
     double vTaglio = 0.0;   // V (kg)
@@ -468,6 +501,9 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     int combTaglioCorrente = -1;  // the combination whose shear is being checked (0-based)
     // Stirrup steel for shear and torsion together on one leg: the most any check asked (cm2/m).
     double acciaioBraccioTaglioTorsione = 0.0;
+    // The torsion of the combination being checked is below the material's
+    // share of TRcd: it meets the shear on the struts, and adds no steel.
+    bool torsioneTrascurataComb = false;
     void salvaComponenteTaglio();
     double direzioneTaglioComb(double theta) const;
     // The axes of the outline's sides, worked out once for the combinations.
@@ -606,10 +642,19 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
         double yMin, yMax, yFerroMin, yFerroMax;
     };
 
-    int latoEstremo(bool piuTeso) const;
+    // The side next to the outline point of the extreme strain of eps (the
+    // strains at the outline points of one combination).
+    int latoEstremo(bool piuTeso, const std::vector<double>& eps) const;
     // The most compressed side holds less steel than the most tensioned one.
     bool comprMenoDiTesa() const;
-    void registraArmaturaMinima(double as1, double as2, double larghezza, double d);
+    // The governing combination of the least tensile steel into the record:
+    // its numbers, and the failure when its reinforcement falls short.
+    void registraArmaturaMinima();
+    // The same for the seismic steel ratios of beams: where no designed
+    // layout gives the sides' steel (a verification of the bars as drawn),
+    // the compressed and the tensile steel compared are the edges' own, those
+    // of the ratios.
+    bool comprMenoDiTesaBordi() const;
     void trasferisciCarichi();
     Estremi estremiRuotati(double angolo);
     void ruotaPunti(double theta, double x0, double y0);

@@ -12,6 +12,7 @@
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
 #include "materials/Materiale.h"
+#include "model/DatiSoll.h"
 #include "model/FormaSez.h"
 #include "model/LarghezzaSezione.h"
 
@@ -103,23 +104,15 @@ int CalcSl::verifArmaLongPilas() {
 int CalcSl::verifArmaTrave() {
     RisulSez2& r = *risultati;
     if (*numFerri <= 0) return traveSenzaBarre(r);
-    const double n = r.nS;
-    const double m = std::hypot(r.mxiS, r.myiS);
     const bool ntc = codiceNTC(norma);
     const double ac = r.areaCls;
-    if (m > kMomentoNullo && n < 0.0) {
-        if (!ntc && n / m <= -1.0 / rappMNLim) return r.esitoArmLong;
-    } else if (m <= kMomentoNullo && n <= kTrazioneNulla) {
+    // No combination bends a tension zone into the beam, and the governing
+    // one neither bends nor stretches it: a compressed beam, nothing to hold.
+    if (armMinimaGov.comb == 0 && std::hypot(r.mxiS, r.myiS) <= kMomentoNullo && r.nS <= kTrazioneNulla) {
         r.esitoArmLong = 10;
         return r.esitoArmLong;
     }
-    r.conArmMinima = 1;
-    const double amin = ntc ? std::max(r.afMinTesa1, r.afMinTesa2) : kQuotaMinimaTrave * ac;
-    if (r.afTesa < amin) {
-        r.esitoArmLong = -1;
-        r.esitoArmMinTrave = -1;
-        r.afMinTrave = amin;
-    }
+    registraArmaturaMinima();
     // Each of the tensile and the compressed steel at most 0.04 Ac, the
     // tensile one also where no combination compressed a bar (a tie).
     if (ntc && (r.afTesaMax > kQuotaMassimaTrave * ac || r.afComprMax > kQuotaMassimaTrave * ac))
@@ -143,20 +136,16 @@ void verificaBarreBordiTrave(CalcSl& c) {
 int CalcSl::verifArmaTraveACI() {
     RisulSez2& r = *risultati;
     if (*numFerri <= 0) return traveSenzaBarre(r);
-    const double amin = std::max(r.afMinTesa1, r.afMinTesa2);
-    if (r.afTesa < amin) {
-        r.esitoArmLong = -1;
-        r.esitoArmMinTrave = -1;
-        r.afMinTrave = amin;
-    }
+    registraArmaturaMinima();
     return r.esitoArmLong;
 }
 
-// --- minimum tensile steel of beams, per combination ---
+// --- least tensile steel of beams, combination by combination ---
 
 namespace {
 
-// NTC 2008 4.1.6.1.1: As,min = max(0.26 fctm / fyk bt d, 0.0013 bt d).
+// NTC 2018 4.1.6.1.1 [4.1.45], EN 1992-1-1 9.2.1.1 (9.1N):
+// As,min = max(0.26 fctm / fyk bt d, 0.0013 bt d).
 constexpr double kCoeffFctm = 0.26;
 constexpr double kQuotaMinimaBtD = 0.0013;
 // ACI 318 10.5.1 / 9.6.1.2: As,min = max(0.25 sqrt(f'c) / fy, 1.4 / fy) bw d (MPa).
@@ -167,6 +156,11 @@ constexpr double kLarghezzaMinimaBt = 0.01;  // cm
 constexpr double kLarghezzaNulla = 5.0;      // cm, an empty strip of the web search
 constexpr double kVariazioneAnima = 0.1;
 constexpr double kLarghezzaMinimaAnima = 1.0;  // cm
+// A strain at an outline point within this is no stretching: the section
+// stays wholly compressed.
+constexpr double kDeformazioneNulla = 1e-9;
+// A bar within this of the axis through the centroid (cm) lies on neither side.
+constexpr double kDistanzaAsseBaricentrico = 1e-6;
 
 int numeroStrisce(double altezza) {
     const int n = static_cast<int>(std::min(std::trunc(altezza), 1e6));
@@ -185,22 +179,88 @@ void CalcSl::geometriaRuotata(PuntoSez origine, double theta, std::vector<PuntoS
     coordinateRuotateVettore(nf, posFerri, origine.x, origine.y, theta, barre.data());
 }
 
-// Keeps the combination whose larger minimum is the smallest.
-void CalcSl::registraArmaturaMinima(double as1, double as2, double larghezza, double d) {
-    RisulSez2& r = *risultati;
-    if (std::max(as1, as2) >= std::max(r.afMinTesa1, r.afMinTesa2)) return;
-    r.afMinTesa1 = as1;
-    r.afMinTesa2 = as2;
-    r.bt = larghezza;
-    r.dUtile = d;
+// The rule is about the tension reinforcement of a member in bending: the
+// bars of the half of the section beyond the axis through the centroid
+// parallel to the neutral axis, on the stretched side. A combination that
+// leaves every outline point shortened has no tension zone to hold.
+bool CalcSl::areaBarreLatoTeso(int i, double& area) const {
+    area = 0.0;
+    const RisulSez2& r = *risultati;
+    const auto k = static_cast<std::size_t>(i);
+    if (k >= r.coeffAsseComb[0].size()) return false;
+    const double a = r.coeffAsseComb[0][k], b = r.coeffAsseComb[1][k];
+    const double q = std::hypot(a, b);
+    const int nv = std::min(numVertici, static_cast<int>(epsVertici.size()));
+    if (!(q > 0.0) || !std::isfinite(q) || nv < 1) return false;
+    const auto inizio = epsVertici.begin();
+    const auto [piuCorto, piuTeso] = std::minmax_element(inizio, inizio + nv);
+    if (!(*piuTeso > kDeformazioneNulla)) return false;
+    // The normal of the neutral axis, turned towards the stretched side.
+    const PuntoSez t = vertici[piuTeso - inizio], c = vertici[piuCorto - inizio];
+    const double verso = a * (t.x - c.x) + b * (t.y - c.y);
+    if (!(std::fabs(verso) > 0.0)) return false;
+    const double segno = verso > 0.0 ? 1.0 : -1.0;
+    const double nx = segno * a / q, ny = segno * b / q;
+    for (int j = 0; j < std::max(*numFerri, 0); ++j)
+        if (nx * (posFerri[j].x - r.xgCls) + ny * (posFerri[j].y - r.ygCls) > kDistanzaAsseBaricentrico)
+            area += areeFerri[j];
+    return true;
 }
 
-void CalcSl::armMinimaTraviNTC(int i) {
+void CalcSl::armMinimaTraveComb(int i) {
+    const RisulSez2& r = *risultati;
+    double tesa = 0.0;
+    if (!areaBarreLatoTeso(i, tesa)) return;
+    ArmaturaMinimaComb m;
+    if (codiceNTC(norma)) {
+        m = armMinimaTraviNTC(i);
+    } else if (norma > kSogliaNormeAmericane) {
+        m = armMinimaTraviACI(i);
+    } else if (norma == kNormaDM96 || norma == kNormaNTC2005) {
+        // The older codes hold a beam mainly in compression to no least steel.
+        const auto k = static_cast<std::size_t>(i);
+        const double n = sollSlu->n[k], mom = std::hypot(sollSlu->mx[k], sollSlu->my[k]);
+        if (mom > kMomentoNullo && n < 0.0 && n / mom <= -1.0 / rappMNLim) return;
+        m.as1 = kQuotaMinimaTrave * r.areaCls;
+    } else {
+        return;
+    }
+    // No measurable tension zone: nothing to hold.
+    if (!(m.minimo() > 0.0)) return;
+    m.comb = i + 1;
+    m.tesa = tesa;
+    // The least reinforcement to requirement governs; the first of equals.
+    const ArmaturaMinimaComb& g = armMinimaGov;
+    if (g.comb != 0 && !(m.tesa * g.minimo() < g.tesa * m.minimo())) return;
+    armMinimaGov = m;
+    const int nv = std::min(numVertici, static_cast<int>(epsVertici.size()));
+    epsVerticiArmMinima.assign(epsVertici.begin(), epsVertici.begin() + std::max(nv, 0));
+}
+
+void CalcSl::registraArmaturaMinima() {
+    RisulSez2& r = *risultati;
+    const ArmaturaMinimaComb& g = armMinimaGov;
+    if (g.comb == 0) return;
+    r.conArmMinima = 1;
+    r.combAfTesa = g.comb;
+    r.afTesaGov = g.tesa;
+    r.afMinTesa1 = g.as1;
+    r.afMinTesa2 = g.as2;
+    r.bt = g.larghezza;
+    r.dUtile = g.d;
+    if (g.tesa < g.minimo()) {
+        r.esitoArmLong = -1;
+        r.esitoArmMinTrave = -1;
+        r.afMinTrave = g.minimo();
+    }
+}
+
+CalcSl::ArmaturaMinimaComb CalcSl::armMinimaTraviNTC(int i) const {
     const RisulSez2& r = *risultati;
     const auto k = static_cast<std::size_t>(i);
     const double a = r.coeffAsseComb[0][k], b = r.coeffAsseComb[1][k], c = r.coeffAsseComb[2][k];
     const double q = a * a + b * b;
-    if (!(q > 0.0) || !std::isfinite(q)) return;
+    if (!(q > 0.0) || !std::isfinite(q)) return {};
     // O: the point of the neutral axis nearest the centroid (any point of it
     // gives the same width and depth in the turned axes).
     const double s = (a * r.xgCls + b * r.ygCls + c) / q;
@@ -225,12 +285,15 @@ void CalcSl::armMinimaTraviNTC(int i) {
         }
         bt = conte > 0 ? somma / conte : 0.0;
     }
-    const double as1 = kCoeffFctm * materiale->fctm * bt * d / materiale->fyk;
-    const double as2 = kQuotaMinimaBtD * bt * d;
-    registraArmaturaMinima(as1, as2, bt, d);
+    ArmaturaMinimaComb m;
+    m.as1 = kCoeffFctm * materiale->fctm * bt * d / materiale->fyk;
+    m.as2 = kQuotaMinimaBtD * bt * d;
+    m.larghezza = bt;
+    m.d = d;
+    return m;
 }
 
-void CalcSl::armMinimaTraviACI(int i) {
+CalcSl::ArmaturaMinimaComb CalcSl::armMinimaTraviACI(int i) const {
     const RisulSez2& r = *risultati;
     std::vector<PuntoSez> contorno, barre;
     geometriaRuotata({r.xgCls, r.ygCls}, r.inclinazioneComb[static_cast<std::size_t>(i)], contorno, barre);
@@ -253,10 +316,13 @@ void CalcSl::armMinimaTraviACI(int i) {
     }
     if (bw >= kGrande) bw = 0.0;
     const double fc = inMPaSI(materiale->fck), fy = inMPaSI(materiale->fyd);
-    if (!(fy > 0.0)) return;
-    const double as1 = kCoeffRadiceFc * std::sqrt(std::max(fc, 0.0)) * bw * d / fy;
-    const double as2 = kCoeffFy * bw * d / fy;
-    registraArmaturaMinima(as1, as2, bw, d);
+    if (!(fy > 0.0)) return {};
+    ArmaturaMinimaComb m;
+    m.as1 = kCoeffRadiceFc * std::sqrt(std::max(fc, 0.0)) * bw * d / fy;
+    m.as2 = kCoeffFy * bw * d / fy;
+    m.larghezza = bw;
+    m.d = d;
+    return m;
 }
 
 // --- steel ratios of beams and the sides of the extreme strains ---
@@ -290,6 +356,11 @@ bool CalcSl::comprMenoDiTesa() const {
     return areaArmLato[static_cast<std::size_t>(lc - 1)] < areaArmLato[static_cast<std::size_t>(lt - 1)];
 }
 
+bool CalcSl::comprMenoDiTesaBordi() const {
+    const bool layout = std::any_of(areaArmLato.begin(), areaArmLato.end(), [](double a) { return a > 0.0; });
+    return !layout || comprMenoDiTesa();
+}
+
 void CalcSl::verificaPercentualiTravi() {
     RisulSez2& r = *risultati;
     if (formaTonda(tipoForma) || !(r.areaCls > 0.0)) return;
@@ -317,10 +388,11 @@ void CalcSl::verificaPercentualiTravi() {
         return;
     }
     if (nuove) {
-        if (rhoT > kDuttilitaNTC / fyk + rhoC && rhoC > 0.0 && comprMenoDiTesa()) segnaCompr();
+        // NTC 2018 7.4.6.2.1: rho <= rho,comp + 3.5 / fyk; rho,comp >= rho / 2 (critical zones), >= rho / 4.
+        if (rhoT > kDuttilitaNTC / fyk + rhoC && rhoC > 0.0 && comprMenoDiTesaBordi()) segnaCompr();
         if (codiceNTC(norma) && comprNota && rhoC > 0.0) {
             const bool poca = posSez == 1 ? rhoC < kQuotaComprCritica * rhoT : rhoC < kQuotaCompr * rhoT;
-            if (poca && comprMenoDiTesa()) segnaCompr();
+            if (poca && comprMenoDiTesaBordi()) segnaCompr();
         }
     } else if (rhoT > kDuttilitaDM96 / fyk) {
         r.condDuttilita[0] = 0;
@@ -333,8 +405,7 @@ void CalcSl::verificaPercentualiTravi() {
 
 // The side next to outline point m of the extreme strain: the neighbour of m
 // whose strain comes second (piuTeso: the larger; otherwise the smaller).
-int CalcSl::latoEstremo(bool piuTeso) const {
-    const std::vector<double>& e = risultati->epsVertici;
+int CalcSl::latoEstremo(bool piuTeso, const std::vector<double>& e) const {
     const int nl = numLati;
     if (nl < 2 || static_cast<int>(e.size()) <= nl) return 1;
     const auto eps = [&e](int j) { return e[static_cast<std::size_t>(j)]; };
@@ -367,11 +438,15 @@ int CalcSl::latoEstremo(bool piuTeso) const {
 }
 
 int CalcSl::latoPiuTeso() const {
-    return latoEstremo(true);
+    return latoEstremo(true, risultati->epsVertici);
 }
 
 int CalcSl::latoPiuCompresso() const {
-    return latoEstremo(false);
+    return latoEstremo(false, risultati->epsVertici);
+}
+
+int CalcSl::latoTesoArmMinima() const {
+    return epsVerticiArmMinima.empty() ? latoPiuTeso() : latoEstremo(true, epsVerticiArmMinima);
 }
 
 // --- bar areas near two sides ---

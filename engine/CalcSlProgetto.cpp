@@ -124,8 +124,8 @@ struct CalcSl::RigheProgetto {
 };
 
 int CalcSl::aggiungiFerriStrategia(int strategia, int& lato) {
-    if (strategia != 1 && strategia != 2) return 1;
-    lato = strategia == 2 ? latoPiuCompresso() : latoPiuTeso();
+    if (strategia != 1 && strategia != 2 && strategia != kStrategiaArmMinima) return 1;
+    lato = strategia == 2 ? latoPiuCompresso() : strategia == 1 ? latoPiuTeso() : latoTesoArmMinima();
     const int r = aggiungiFerriLato(lato, true, true, 1.0f);
     return r > 0 ? 1 : r;
 }
@@ -189,7 +189,9 @@ int CalcSl::cicloProgetto(RigheProgetto* righe) {
         if (r.comprInferioreTesa != 0 || r.esitoEpsT == 0) {
             strategiaScelta(2);
         } else if (r.esitoArmMinTrave == -1) {
-            strategiaScelta(1);
+            // The tension side of the combination short of its least steel,
+            // which need not be the one that governs the bending.
+            strategiaScelta(kStrategiaArmMinima);
         } else if (pilastro && r.conFlessione == 0 &&
                    (r.esitoTensioni == 0 || r.esitoNMax == 0 || r.esitoNTrazione == 0 || r.esitoArmLong == -1)) {
             esito = aggiungiSuTuttiLati();

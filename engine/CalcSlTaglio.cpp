@@ -184,6 +184,17 @@ void CalcSl::verificaComponenteTaglio(int i, double theta, bool altra) {
     // checked last, or the one across it when that is its only shear.
     memorizzaCotTeta(i);
     memorizzaTaglio(i);
+    memorizzaAltezzaPasso(i);
+}
+
+// One set of stirrups serves every shear check of the run, and the beam
+// limit s <= 0.8 d (NTC 2018 4.1.6.1.1; D.M. 9/1/1996 5.3.2) holds for the
+// legs of each with its own depth: the shallowest check of any combination
+// and component sets it, not the one that governs the strut.
+void CalcSl::memorizzaAltezzaPasso(int i) {
+    RisulSez2::AltezzaPasso& a = risultati->altezzaPasso;
+    if (nonArmaTg != 0 || !(dTaglio > kLarghezzaMinima)) return;
+    if (a.comb == 0 || dTaglio < a.d) a = {dTaglio, i + 1};
 }
 
 void CalcSl::calcTaglio(double theta, double tx, double ty, double mx, double my, double n, bool estremi) {

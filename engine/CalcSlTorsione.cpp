@@ -34,7 +34,6 @@ using namespace taglio;
 
 using std::numbers::pi;
 
-constexpr double kPercentoIntero = 100.0;
 constexpr double kCotMinimoTorsione = 0.4;
 constexpr double kTolleranzaTorsione = 1.0001;
 // Pitch candidate that no rule has set (cm), and the largest pitch.
@@ -115,6 +114,16 @@ std::optional<SezioneConAli> animaSenzaAli(const FormaSez& f, double parete) {
     return std::nullopt;
 }
 
+// A torsion below the material's share of TRcd needs no steel of its own:
+// its stirrups and longitudinal bars are spared. Its struts are not: the
+// web's concrete carries it whatever its size, with the shear of the
+// combination (TEd / TRcd + VEd / VRcd <= 1), and a torsion that reaches
+// TRcd is never neglected (a share of 100 % spares the steel of any torsion
+// the struts carry, not the struts).
+bool torsioneSenzaArmature(double tEd, double tRcd, double perc) {
+    return tEd < perc * 0.01 * tRcd;
+}
+
 bool formaComposta(int tipo) {
     return tipo == TipoForma::SezT || tipo == TipoForma::TRovescia || tipo == TipoForma::SezI ||
            tipo == TipoForma::SezL || tipo == TipoForma::SezV || tipo == TipoForma::SezC;
@@ -174,8 +183,10 @@ void CalcSl::verificaTorsioneComb(int i) {
         memorizzaTorsioneACI(i);
     } else {
         const double perc = materiale->percTor;
-        if (tEd < perc * 0.01 * tRcd || perc == kPercentoIntero) {
-            // Neglected: the largest one is said by the report with its threshold.
+        torsioneTrascurataComb = torsioneSenzaArmature(tEd, tRcd, perc);
+        if (torsioneTrascurataComb) {
+            // Neglected for the steel: the largest one is said by the report
+            // with its threshold; the struts take it in the interaction below.
             RisulSez2::TorsioneTrascurata& t = r.torsioneTrascurata;
             if (t.comb == 0 || tEd > t.tEd) t = {i + 1, tEd, tRcd, perc};
         } else {
@@ -187,6 +198,7 @@ void CalcSl::verificaTorsioneComb(int i) {
             componente(q == 0 ? peggiore : (q - 1 < peggiore ? q - 1 : q));
             progettaTaglioPiuTors(i);
         }
+        torsioneTrascurataComb = false;
     }
     // The working values are again those of the last component, as the shear left them.
     if (n > 0) componente(n - 1);
@@ -359,16 +371,15 @@ double CalcSl::cotTaglioETorsione(int i, double cot, double k, double cotA) cons
         (elemCostr != 0 && elemCostr != 1) || (trave != 0 && trave != 1))
         return cot;
     const double tEdComb = std::fabs(s.mt[static_cast<std::size_t>(i)]);
-    const double perc = materiale->percTor;
-    if (!(tEdComb > kTorsioneMinima) || perc == kPercentoIntero || !(k > 0.0)) return cot;
+    if (!(tEdComb > kTorsioneMinima) || !(k > 0.0)) return cot;
     double a = 0.0, u = 0.0, t = 0.0, omega = 0.0, um = 0.0;
     sezioneTorsioneNTC(a, u, t, omega, um);
     // TRcd = 2 Omega t 0.5 fcd c / (1 + c2) = w c / (1 + c2).
     const double w = omega * t * materiale->fcd;
     if (!(w > 0.0) || tEdComb > w / 2.0) return cot;
     const auto tRcdA = [&](double c) { return w * c / (1.0 + c * c); };
-    // A torsion below its share of TRcd is neglected, and meets no shear.
-    if (tEdComb < perc * 0.01 * tRcdA(cot)) return cot;
+    // Every torsion meets the shear on the struts, one below its share of
+    // TRcd too (that share spares only its steel).
     const auto somma = [&](double c) {
         return tEdComb / tRcdA(c) + vBielle * (1.0 + c * c) / (k * (cotA + c));
     };
@@ -423,8 +434,10 @@ void CalcSl::progettaTaglioPiuTors(int i) {
     RisulSez2& r = *risultati;
     if (s.conTaglio == 0 || s.conTorsione == 0 || vTaglio < kTaglioMinimo) return;
     const double mt = s.mt[static_cast<std::size_t>(i)];
-    const double perc = materiale->percTor;
-    if (std::fabs(mt) < perc * 0.01 * std::fabs(tRcd) || perc == kPercentoIntero) return;
+    // Every torsion of the combination meets its shear on the struts, one
+    // below the material's share of TRcd too; that share spares only its
+    // steel (below).
+    if (!(std::fabs(mt) > kTorsioneMinima)) return;
     double vrd = 0.0;
     if (codiceDM96(norma))
         vrd = vRcdMax;
@@ -448,6 +461,10 @@ void CalcSl::progettaTaglioPiuTors(int i) {
         r.combTaglioTorsione = i + 1;
         r.taglioETorsione.cotInterazione = codiceNTC(norma) ? cotThetaMax : 0.0;
     }
+    if (r.rappTaglioTors > 1.0) r.esitoTaglioTorsione = -3;
+    // A torsion neglected for the steel adds none to the stirrups: the
+    // shear's own steel, at the inclination both share, stands for them.
+    if (torsioneTrascurataComb) return;
     // The stirrups for both, this shear component and the torsion, all its
     // legs: the check that asks the most on each leg (the closest pitch),
     // whichever sum governs; after the combinations the steel is given on
@@ -471,7 +488,6 @@ void CalcSl::progettaTaglioPiuTors(int i) {
         t.taglio = taglio;
         t.atS = atS;
     }
-    if (r.rappTaglioTors > 1.0) r.esitoTaglioTorsione = -3;
 }
 
 // Stirrup steel the pitch must give, all legs: the shear, the torsion (each
@@ -535,11 +551,13 @@ void CalcSl::calcStaffe_DM96() {
     const bool circolare = formaTonda(tipoForma);
     r.passo12Diam = 12.0 * phi;
     if (r.trave == 1) {
-        if (r.dPassoTravi() > 1.0) s[1] = 0.8 * r.dPassoTravi();
+        // The depth of the shallowest shear check the stirrups serve.
+        const double d = r.dPassoTravi(r.altezzaPasso);
+        if (d > 1.0) s[1] = 0.8 * d;
         s[2] = 33.3;
         if (posSez == 1) {
             s[3] = 12.0 * phi;
-            if (dettagliSismici()) s[3] = std::min({12.0 * phi, 15.0, 0.25 * r.dPassoTravi(), e});
+            if (dettagliSismici()) s[3] = std::min({12.0 * phi, 15.0, 0.25 * d, e});
         }
         if (carConc != 0) s[3] = std::min(s[3], 12.0 * phi);
     } else if (r.trave == 0) {
@@ -583,7 +601,7 @@ void CalcSl::calcStaffe_NTC() {
     // The least stirrup steel of beams grows with the web width: the width of
     // the combination the stirrups are designed for, not the shear check's
     // width, which for a shear across a corner is a short chord.
-    passiStaffeNTC(a1, nl, r.bwMinimoStaffe(), r.dPassoTravi(), r.hUtile, r.angoloTaglio, s);
+    passiStaffeNTC(a1, nl, r.bwMinimoStaffe(), r.dPassoTravi(r.altezzaPasso), r.hUtile, r.angoloTaglio, s);
     const double smin = *std::min_element(s.begin(), s.end());
     const double richiesta = armaturaRichiesta(r, r.asStaffeTaglio, std::max(nl, kBracciStaffaChiusa));
     double sreq = richiesta > kArmaturaMinima ? nl * 100.0 * a1 / richiesta : kPassoLibero;

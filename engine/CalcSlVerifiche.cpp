@@ -104,6 +104,8 @@ bool CalcSl::verificaOgniCombinazione(std::vector<EsitoCombinazioneSlu>* esiti) 
     nMinimo = nMassimo = 0.0;
     numNonRisolte = primaNonRisolta = 0;
     acciaioBraccioTaglioTorsione = 0.0;
+    armMinimaGov = {};
+    epsVerticiArmMinima.clear();
     if (esiti != nullptr) esiti->assign(static_cast<std::size_t>(std::max(sollSlu->numComb, 0)), {});
     // Every combination's row, also of those a stop leaves unverified: the
     // summary shows what acts on them, and nothing of an earlier run.
@@ -312,10 +314,7 @@ bool CalcSl::verificaCombinazione(int i, bool& interrompi) {
                 r.coeffAsseComb[2][k] = asseNeutro.c;
             }
             if (fattoreSic < r.fattSicurezza) memorizzaCombPeggiore(i);
-            if (*numFerri > 0 && r.trave == 1) {
-                if (codiceNTC(norma)) armMinimaTraviNTC(i);
-                if (norma > kSogliaNormeAmericane) armMinimaTraviACI(i);
-            }
+            if (*numFerri > 0 && r.trave == 1) armMinimaTraveComb(i);
             if (inProgetto != 0 && r.fattSicurezza < 1.0 && passata == 2) return true;
             controlliCombinazione(i, true);
             const double cotPrima = cotThetaMax;
@@ -453,12 +452,13 @@ int CalcSl::dopoCombinazioni(std::uint8_t inProgettoRichiesto) {
     // The longitudinal torsion steel there is, which the report's TRld takes:
     // its check is that TRld reaches TEd, so it is made whenever the report
     // prints it (a verification whatever its bending; a design once it
-    // resists, as for the stirrups).
+    // resists, as for the stirrups). A torsion neglected for the steel (met
+    // only by the struts, with the shear) asks for no torsion bars.
     // The bars counted are those along the wall the torsion check takes
     // (the web alone of a tee or an I whose flanges hold no wall): their
     // area, how far apart they stand along it and a bar at each of its
     // corners.
-    if (r.combTorsione != 0 || r.combTaglioTorsione != 0) {
+    if (r.combTorsione != 0) {
         const BarreTorsione barre = barreTorsione();
         r.alPerimetrale = barre.area;
         if (r.fattSicurezza >= 1.0 || !progetto) {

@@ -44,6 +44,10 @@ constexpr int kBarreMinTondo = 6;
 constexpr int kBarreMinPilastro = 4;
 constexpr double kRapportoStaffeBarre = 0.25;
 constexpr double kAreaTotaleMinima = 0.1;
+// A stress within this (kg/cm2) at an outline point is no tension.
+constexpr double kTensioneNulla = 1e-6;
+// A bar within this of the axis through the centroid (cm) lies on neither side.
+constexpr double kDistanzaAsseBaricentrico = 1e-6;
 
 }  // namespace
 
@@ -62,6 +66,8 @@ CalcTa::CalcTa(const ParametriCalcComm& base, DatiSoll* s)
     forzaStaffeStrisce.assign(kMaxStrisce, 0.0);
     puntiTors.assign(nv, PuntoSez{});
 
+    double areaContorno = 0.0;
+    calcAreaBaricentro(vertici, numVertici, areaContorno, xBaricentro, yBaricentro);
     moduloG = m.GDiverso != 0 ? m.G : m.E * 0.5 / (m.poisson + 1.0);
     RisulSez2& r = *risultati;
     if (tipoForma == TipoForma::Circolare) {
@@ -174,18 +180,43 @@ double CalcTa::altezzaUtile(double angolo) {
 
 int CalcTa::verifArmaMinTrave() {
     RisulSez2& r = *risultati;
-    const auto k = static_cast<std::size_t>(r.combFless - 1);
-    const double n = soll->n[k];
-    const double m = lunghezzaAzioni(soll->mx[k], soll->my[k]);
-    if (m > kAzioneMinima) {
-        if (n > 0.0 && n / m >= 1.0 / rappMNLim && norma != 2 && norma != 3) return r.esitoArmLong;
-    } else if (n > 0.0) {
-        r.esitoArmLong = 10;
+    if (combArmMinima == 0) {
+        // No combination bends a tension zone into the beam: nothing to
+        // hold; with no moment either, a compressed beam.
+        const auto k = static_cast<std::size_t>(r.combFless - 1);
+        if (!(lunghezzaAzioni(soll->mx[k], soll->my[k]) > kAzioneMinima) && soll->n[k] > 0.0) r.esitoArmLong = 10;
         return r.esitoArmLong;
     }
     r.conArmMinima = 1;
+    r.combAfTesa = combArmMinima;
+    r.afTesa = tesaArmMinima;
     if (kArmMinTrave * r.areaCls > r.afTesa) r.esitoArmLong = -1;
     return r.esitoArmLong;
+}
+
+void CalcTa::armMinimaTraveComb(int j, const Azioni& a) {
+    const int nv = std::min(std::max(numVertici, 0), static_cast<int>(tensVertici.size()));
+    const int nf = numeroFerri();
+    if (nv < 1 || nf < 1) return;
+    // The codes other than 2 and 3 hold a beam mainly in compression to no least steel.
+    const double m = lunghezzaAzioni(a.mx, a.my);
+    if (m > kAzioneMinima && a.n > 0.0 && a.n / m >= 1.0 / rappMNLim && norma != 2 && norma != 3) return;
+    // No outline point stretched: the section stays wholly compressed.
+    if (!(*std::min_element(tensVertici.begin(), tensVertici.begin() + nv) < -kTensioneNulla)) return;
+    // The stresses fall towards the stretched side, along -(a, b).
+    const double pa = coeffPiano[0], pb = coeffPiano[1];
+    const double q = std::hypot(pa, pb);
+    if (!(q > 0.0) || !std::isfinite(q)) return;
+    double tesa = 0.0;
+    for (int k = 0; k < nf; ++k)
+        if (-(pa * (posFerri[k].x - xBaricentro) + pb * (posFerri[k].y - yBaricentro)) / q >
+            kDistanzaAsseBaricentrico)
+            tesa += areeFerri[k];
+    // The least tension reinforcement governs; the first of equals.
+    if (combArmMinima != 0 && !(tesa < tesaArmMinima)) return;
+    combArmMinima = j + 1;
+    tesaArmMinima = tesa;
+    tensVerticiArmMinima.assign(tensVertici.begin(), tensVertici.begin() + nv);
 }
 
 int CalcTa::verifArmaLongPilas() {
@@ -261,6 +292,7 @@ bool CalcTa::tensioniCombinazione(int j, const Azioni& a, double fattoreAcciaio,
     const double ammAcc = materiale->tensAmmAcc;
     sigmaS = 0.0;
     if (calcTensioni(kModoSezioneParzializzata, a.n, a.mx, a.my) < 0) return false;
+    if (r.trave == 1) armMinimaTraveComb(j, a);
     const double sigmaC = massimoVettore(tensVertici.data(), numVertici);
     const double rc = sigmaC / tensAmmClsRid;
     const int nf = numeroFerri();
@@ -293,6 +325,8 @@ int CalcTa::verifiche(int progettoStaffeRichiesto) {
     r.tensMediaMax = -kIniziale;
     r.afTesa = kIniziale;
     r.conArmMinima = 0;
+    combArmMinima = 0;
+    tensVerticiArmMinima.clear();
     r.tauTotTT = r.tauMax = r.forzaStaffeMax = r.tauTors = r.tensAccTot = r.nCompMax = 0.0;
     r.barreTorsione = {};
     r.esitoTensioni = r.esitoCompCentrata = r.esitoArmLong = r.esitoDiamStaffe = 1;
@@ -328,8 +362,10 @@ int CalcTa::verifiche(int progettoStaffeRichiesto) {
     if (r.combFless != 0) r.hUtile = altezzaUtile(theta);
     verificaTranciamento();
     calcStaffe_();
+    // The tensile steel is that of the governing bending combination's
+    // stresses; a beam held to its least steel writes that of the
+    // combination that governs it.
     if (r.combFless != 0) r.afTesa = areaFerriTesi(r.epsBarre);
-    // The tensile steel is that of the governing bending combination's stresses.
     r.combAfTesa = r.combFless;
     verificheArmatura();
     if (r.afTesa == kIniziale) r.afTesa = 0.0;

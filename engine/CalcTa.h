@@ -63,10 +63,27 @@ class CalcTa : public CalcComm {
     int aggiungiFerriStrategia(int strategia, int& lato);
     int latoPiuTeso() const;
     int latoPiuCompresso() const;
+    // The side next to the most stretched outline point of the stresses v
+    // (compression positive) of one combination.
+    int latoTeso(const std::vector<double>& v) const;
     // The strategy of one design iteration from the outcomes of the stress
     // pass: 0 nothing, 1 most tensioned side, 2 most compressed side; the two
     // alternation flags are updated.
     int sceltaStrategia(int& flagCls, int& flagPilastro) const;
+
+    // The least tensile steel of a beam, combination by combination (0.15 %
+    // of the concrete): combination j, whose stresses were just found, is
+    // held to it when it bends a tension zone into the beam; its tension
+    // reinforcement is the bars on the tension side of the axis through the
+    // centroid parallel to its neutral axis. The one of the least such steel
+    // governs, and its stresses at the outline points give a design the side.
+    struct Azioni;
+    void armMinimaTraveComb(int j, const Azioni& a);
+    int latoTesoArmMinima() const;
+    int combArmMinima = 0;
+    double tesaArmMinima = 0.0;
+    std::vector<double> tensVerticiArmMinima;
+    double xBaricentro = 0.0, yBaricentro = 0.0;
 
     // Iterations of the bar design before it gives up (not converged, 0).
     int maxIterazioniProgetto = 500;

@@ -27,7 +27,7 @@ constexpr double kAlMinimo = 0.1;
 // Marker left in the work folder when the section must be resized.
 const char* const kFileRidimensiona = "ridimens.ver";
 
-enum Strategia { kNessuna = 0, kLatoTeso = 1, kLatoCompresso = 2, kTuttiLati = 3, kTorsione = -1 };
+enum Strategia { kNessuna = 0, kLatoTeso = 1, kLatoCompresso = 2, kTuttiLati = 3, kLatoTesoMinima = 4, kTorsione = -1 };
 
 }  // namespace
 
@@ -36,6 +36,8 @@ int CalcTa::verificheProgetto(std::vector<double>& valori) {
     r.esitoTensioni = r.esitoCompCentrata = r.esitoArmLong = r.esitoDiamStaffe = 1;
     r.afTesa = kIniziale;
     r.conArmMinima = 0;
+    combArmMinima = 0;
+    tensVerticiArmMinima.clear();
     r.tensMediaMax = -kIniziale;
     r.nCompMax = 0.0;
     const int nf = static_cast<int>(aree().size());
@@ -94,7 +96,14 @@ int CalcTa::verificheTaglioTorsProgetto(double areaPerimetrale, const std::vecto
 }
 
 int CalcTa::latoPiuTeso() const {
-    const std::vector<double>& v = risultati->epsVertici;
+    return latoTeso(risultati->epsVertici);
+}
+
+int CalcTa::latoTesoArmMinima() const {
+    return tensVerticiArmMinima.empty() ? latoPiuTeso() : latoTeso(tensVerticiArmMinima);
+}
+
+int CalcTa::latoTeso(const std::vector<double>& v) const {
     const int l = numLati;
     if (l < 1 || static_cast<int>(v.size()) <= l) return 1;
     int i = 0;
@@ -126,8 +135,10 @@ int CalcTa::latoPiuCompresso() const {
 }
 
 int CalcTa::aggiungiFerriStrategia(int strategia, int& lato) {
-    if (strategia != kLatoTeso && strategia != kLatoCompresso) return 1;
-    lato = strategia == kLatoCompresso ? latoPiuCompresso() : latoPiuTeso();
+    if (strategia != kLatoTeso && strategia != kLatoCompresso && strategia != kLatoTesoMinima) return 1;
+    lato = strategia == kLatoCompresso ? latoPiuCompresso()
+           : strategia == kLatoTeso    ? latoPiuTeso()
+                                       : latoTesoArmMinima();
     const int r = aggiungiFerriLato(lato, true, true, 1.0f);
     return r > 0 ? 1 : r;
 }
@@ -150,7 +161,10 @@ int CalcTa::sceltaStrategia(int& flagCls, int& flagPilastro) const {
         }
         if (elemCostr == 1 || (elemCostr == 0 && flagPilastro == 1)) {
             flagPilastro = 0;
-            return kLatoTeso;
+            // A beam short of its least steel: the tension side of the
+            // combination that falls short, which need not be the one whose
+            // stresses govern.
+            return r.trave == 1 && combArmMinima != 0 ? kLatoTesoMinima : kLatoTeso;
         }
     }
     return kNessuna;

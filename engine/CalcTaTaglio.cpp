@@ -428,7 +428,12 @@ int CalcTa::verificaTaglioTorsione(int j) {
         calcTensioni(1, soll->n[k], soll->mx[k], soll->my[k]);
         calcTauTaglio(j, 1);
     }
-    if (std::fabs(vTaglio) < kAzioneMinima || std::fabs(tauTors) < m.tauTorTA) return 1;
+    // No torsion stress in this combination (none acts, or no bars to check it with).
+    if (std::fabs(vTaglio) < kAzioneMinima || !(std::fabs(tauTors) > 0.0)) return 1;
+    // A torsion stress below the material's limit needs no steel of its own
+    // (no torsion stirrups, no longitudinal torsion bars), but it loads the
+    // same concrete as the shear: tau + tau t <= 1.1 tau c1 takes it all the same.
+    const bool trascurata = std::fabs(tauTors) < m.tauTorTA;
     const double totale = std::fabs(tauMax) + std::fabs(tauTors);
     if (totale > r.tauTotTT) {
         r.combTaglioTorsione = j + 1;
@@ -440,11 +445,13 @@ int CalcTa::verificaTaglioTorsione(int j) {
         if (r.tauTotTT > kFattoreTaglioTorsione * m.tauC1) {
             r.esitoTaglioTorsione = -2;
         } else {
-            r.areaTors = areaTors;
-            r.perimTors = perimTors;
-            r.alMin = alTorsione;
-            r.asTorsione = asTorsione;
-            r.bTors = bTors;
+            if (!trascurata) {
+                r.areaTors = areaTors;
+                r.perimTors = perimTors;
+                r.alMin = alTorsione;
+                r.asTorsione = asTorsione;
+                r.bTors = bTors;
+            }
             if (r.tauTotTT > m.tauC0) r.esitoTaglioTorsione = -1;
         }
     }

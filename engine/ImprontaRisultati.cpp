@@ -24,7 +24,9 @@ constexpr std::int32_t kMarca = 0x31504D49;  // "IMP1"
 // Version 1 has no rule of the bars (read as the bars drawn); versions 1
 // and 2 have no terms of shear and torsion together (read as none);
 // versions 1 to 3 have no arrangement of the torsion bars (read as not
-// checked).
+// checked), no least depth of the shear checks (read as none: the report
+// then gives the governing check's) and no pairs of bars too close (read as
+// none).
 constexpr std::int32_t kVersione = 4;
 
 const char* const kRisultati = "risult.ris";
@@ -77,6 +79,41 @@ void scriviBarreTorsione(FileBinario& f, const RisulSez2::DisposizioneBarreTorsi
     f.scriviInt32(b.verticiSenzaBarra);
     f.scriviFloat64(b.xVertice);
     f.scriviFloat64(b.yVertice);
+}
+
+// The least depth of the shear checks; false when it is not such a value.
+bool leggiAltezzaPasso(FileBinario& f, RisulSez2::AltezzaPasso& a) {
+    return f.leggiFloat64(a.d) && f.leggiInt32(a.comb) && std::isfinite(a.d) && a.d >= 0.0 && a.comb >= 0 &&
+           a.comb <= RisulSez2::kMaxCombinazioni;
+}
+
+// The pairs of bars too close; false when they are not such values (a
+// count or a bar number out of range, a distance not finite).
+bool leggiBarreRavvicinate(FileBinario& f, SceltaCalcolo& s) {
+    std::int32_t scritte = 0;
+    if (!f.leggiInt32(s.numBarreRavvicinate) || !f.leggiInt32(scritte) || s.numBarreRavvicinate < 0 ||
+        scritte < 0 || scritte > SceltaCalcolo::kMaxBarreRavvicinate || scritte > s.numBarreRavvicinate)
+        return false;
+    s.barreRavvicinate.resize(std::size_t(scritte));
+    for (CoppiaRavvicinata& c : s.barreRavvicinate)
+        if (!f.leggiInt32(c.a) || !f.leggiInt32(c.b) || !f.leggiFloat64(c.netta) || !f.leggiFloat64(c.minima) ||
+            c.a < 0 || c.b <= c.a || c.b >= RisulSez2::kMaxBarre || !std::isfinite(c.netta) ||
+            !std::isfinite(c.minima))
+            return false;
+    return true;
+}
+
+void scriviBarreRavvicinate(FileBinario& f, const SceltaCalcolo& s) {
+    const std::size_t n = std::min<std::size_t>(s.barreRavvicinate.size(), SceltaCalcolo::kMaxBarreRavvicinate);
+    f.scriviInt32(std::max<std::int32_t>(s.numBarreRavvicinate, std::int32_t(n)));
+    f.scriviInt32(std::int32_t(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        const CoppiaRavvicinata& c = s.barreRavvicinate[i];
+        f.scriviInt32(c.a);
+        f.scriviInt32(c.b);
+        f.scriviFloat64(c.netta);
+        f.scriviFloat64(c.minima);
+    }
 }
 
 // The largest results file of that name the layout allows.
@@ -220,6 +257,8 @@ bool ImprontaRisultati::leggi(const std::string& cartella, bool segnala, bool* d
         }
         if (versione >= 3 && !leggiTaglioETorsione(f, v.scelta.taglioETorsione)) return false;
         if (versione >= 4 && !leggiBarreTorsione(f, v.scelta.barreTorsione)) return false;
+        if (versione >= 4 && !leggiAltezzaPasso(f, v.scelta.altezzaPasso)) return false;
+        if (versione >= 4 && !leggiBarreRavvicinate(f, v.scelta)) return false;
     }
     // Bytes after the entries: not a record the program wrote.
     if (!f.allaFine()) return false;
@@ -252,6 +291,9 @@ bool ImprontaRisultati::scrivi(const std::string& cartella) const {
         f.scriviInt32(tt.bracci);
         for (double x : {tt.vEd, tt.d, tt.cot, tt.taglio, tt.atS}) f.scriviFloat64(x);
         scriviBarreTorsione(f, v.scelta.barreTorsione);
+        f.scriviFloat64(v.scelta.altezzaPasso.d);
+        f.scriviInt32(v.scelta.altezzaPasso.comb);
+        scriviBarreRavvicinate(f, v.scelta);
     }
     return f.chiudi();
 }
@@ -265,6 +307,18 @@ void ImprontaRisultati::sostituisci(const VoceImpronta& v) {
     voci.erase(std::remove_if(voci.begin(), voci.end(), [&](const VoceImpronta& x) { return x.file == v.file; }),
                voci.end());
     voci.push_back(v);
+}
+
+void registraBarreRavvicinate(const DatiLavoro& d, SceltaCalcolo& scelta) {
+    scelta.numBarreRavvicinate = 0;
+    scelta.barreRavvicinate.clear();
+    if (!d.ferri) return;
+    const double regole = d.datiArma ? distanzaRegoleInterferro(*d.datiArma) : 0.0;
+    std::vector<CoppiaRavvicinata> coppie = barreRavvicinate(d.ferri->posizioni, d.ferri->aree, d.ferri->numFerri, regole);
+    scelta.numBarreRavvicinate = std::int32_t(coppie.size());
+    if (coppie.size() > std::size_t(SceltaCalcolo::kMaxBarreRavvicinate))
+        coppie.resize(std::size_t(SceltaCalcolo::kMaxBarreRavvicinate));
+    scelta.barreRavvicinate = std::move(coppie);
 }
 
 bool registraRisultati(const DatiLavoro& d, const std::vector<std::string>& file, const SceltaCalcolo& scelta) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/RisulSez2.h"
+#include "model/Interferro.h"
 
 class FileBinario;
 struct DatiLavoro;
@@ -31,6 +32,8 @@ struct SceltaCalcolo {
     RisulSez2::TaglioETorsione taglioETorsione;
     // How the longitudinal torsion bars stand along the perimeter.
     RisulSez2::DisposizioneBarreTorsione barreTorsione;
+    // The least depth of the shear checks the stirrups serve (beam pitch limit).
+    RisulSez2::AltezzaPasso altezzaPasso;
     // How the longitudinal bars came about: the bars as drawn, or the rule of
     // the design that laid them.
     enum RegolaBarre : std::int32_t {
@@ -41,6 +44,12 @@ struct SceltaCalcolo {
         kProgettoCerchio = 4,         // limit states: a circle's steel grown all round it
     };
     std::int32_t regolaBarre = kBarreDisegnate;
+    // The detailing check of the bars as calculated: the pairs closer than
+    // the least clear distance, how many (a failed check when any) and the
+    // first kMaxBarreRavvicinate of them.
+    static constexpr int kMaxBarreRavvicinate = 12;
+    std::int32_t numBarreRavvicinate = 0;
+    std::vector<CoppiaRavvicinata> barreRavvicinate;
     bool operator==(const SceltaCalcolo&) const = default;
 };
 
@@ -63,7 +72,8 @@ struct ImprontaRisultati {
 
     // The largest record: its head and kMaxVoci entries.
     static constexpr std::uintmax_t kDimensioneMassima =
-        3 * 4 + kMaxVoci * (kLarghezzaNome + 2 * 8 + 2 * 4 + 3 * 8 + 4 + 8 + 2 * 4 + 5 * 8 + 3 * 4 + 4 * 8);
+        3 * 4 + kMaxVoci * (kLarghezzaNome + 2 * 8 + 2 * 4 + 3 * 8 + 4 + 8 + 2 * 4 + 5 * 8 + 3 * 4 + 4 * 8 + 8 + 4 +
+                            2 * 4 + SceltaCalcolo::kMaxBarreRavvicinate * (2 * 4 + 2 * 8));
 
     // Reads the record of the folder; empty (false) when it is missing or is
     // not such a record, bytes after its entries included. A file larger
@@ -76,6 +86,10 @@ struct ImprontaRisultati {
     // Puts the entry in place of the one of the same file.
     void sostituisci(const VoceImpronta& v);
 };
+
+// The pairs of the job's bars closer than the least clear distance (the
+// rules' distance as the job keeps it), as a run records them.
+void registraBarreRavvicinate(const DatiLavoro& d, SceltaCalcolo& scelta);
 
 // Stamp (64-bit FNV-1a) of bytes, and of a file's bytes (false when it cannot
 // be read or is larger than massimo, when it is not read).

@@ -68,6 +68,7 @@ void RisulSez2::reimposta() {
     torsioneTrascurata = {};
     taglioETorsione = {};
     barreTorsione = {};
+    altezzaPasso = {};
     // The governing shear, torsion and stirrup values of an earlier verification.
     combTaglio = combStaffe = combTorsione = combTaglioTorsione = combStaffeTaglioTorsione = nBracci = 0;
     asTaglioTorsione = asTorsione = alMin = 0;

@@ -28,6 +28,17 @@ public:
     // rappResTaglio after the reset: no resistance of shear reinforcement compared yet.
     static constexpr double kRappResNonConfrontato = 1e6;
 
+    // The least effective depth (cm) of the shear checks the stirrups serve,
+    // over every combination and shear component, with its combination
+    // (1-based, 0 none): the beam pitch limit s <= 0.8 d holds for the legs
+    // of each check, so it takes the shallowest. Kept beside the results
+    // file, not in it.
+    struct AltezzaPasso {
+        double d = 0;
+        std::int32_t comb = 0;
+        bool operator==(const AltezzaPasso&) const = default;
+    };
+
     RisulSez2();
     int scrivi(FileBinario& f) override;
     int leggi(FileBinario& f) override;
@@ -73,6 +84,14 @@ public:
     // face's legs keep within 0.8 of its own depth).
     double dPassoTravi() const {
         return vTaglioAltra > 0.0 && dTaglioAltra > 1.0 ? std::min(dTaglio, dTaglioAltra) : dTaglio;
+    }
+    // The same over every shear check of the run: the least depth of all
+    // the checks the stirrups serve, when the run kept it (results written
+    // before it was kept give the governing check's).
+    double dPassoTravi(const AltezzaPasso& minima) const {
+        const double governa = dPassoTravi();
+        if (minima.comb == 0 || !(minima.d > 1.0)) return governa;
+        return governa > 1.0 ? std::min(governa, minima.d) : minima.d;
     }
     // The depth of the American pitch limits d / 2 and d / 4 for stirrups
     // designed on a check of depth d: of a split shear at most the smaller
@@ -171,6 +190,8 @@ public:
         bool operator==(const DisposizioneBarreTorsione&) const = default;
     };
     DisposizioneBarreTorsione barreTorsione;
+    // The least depth of the shear checks the stirrups serve (above).
+    AltezzaPasso altezzaPasso;
 
     // --- the results file, in file order ---
     // calculation method of the stored results: 0 allowable stresses, 1 limit states

@@ -295,6 +295,7 @@ int eseguiCalcolo(Quarvo2Base& w) {
         scelta.torsioneTrascurata = risultati->torsioneTrascurata;
         scelta.taglioETorsione = risultati->taglioETorsione;
         scelta.barreTorsione = risultati->barreTorsione;
+        scelta.altezzaPasso = risultati->altezzaPasso;
         // A results file that could not be written is said by salvaDef (10317).
         if (!verificaFallita)
             risultatiScritti = risultati->salvaDef(w.cartellaLavoro, kNomeRisultati, kEstRisultati);
@@ -303,6 +304,10 @@ int eseguiCalcolo(Quarvo2Base& w) {
     // The results belong to the job data of the end of the run (the designed
     // bars, the loads as the user gave them): tied to them, they are read
     // only while the job holds those data.
+    // The bars as calculated (drawn, or laid by the design) against the least
+    // clear distance: a failed detailing check that the report, the results
+    // window and the verdict read from the record, the run going on.
+    registraBarreRavvicinate(w.lavoro, scelta);
     if (risultatiScritti) risultatiScritti = registraRisultatiScritti(w.lavoro, scritti, scelta);
     w.ridisegna();
 

@@ -402,6 +402,12 @@ int ProgGenBase::salvaConNome(int copiaTutto) {
             aggiornaComandi();
             return 0;
         }
+        // Spaces at the ends of the name are no part of it ("Trave " is "Trave").
+        scelto = nomeLavoroSenzaSpazi(scelto, estLavoro);
+        if (scelto.empty()) {
+            avviso(kChiaveNomeDiSoliSpazi);
+            continue;
+        }
         // A job is its ".qvo" file: a name with a dot of its own ("Ponte
         // v1.5") takes the extension too, so that its work folder is its own
         // and not one it would share with "Ponte v1.6".

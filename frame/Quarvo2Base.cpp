@@ -121,6 +121,7 @@ void Quarvo2Base::creaOggettiLavoro() {
     datiArma = std::make_unique<DatiArma>(this);
     ferri = std::make_unique<Ferri>(formaSez.get(), &datiArma->copriferro, &datiArma->diamMaggiori, &vediNumBarre,
                                     &vediDiametri, &vediCoordBarre);
+    ferri->regole = datiArma.get();
     datiPrez = std::make_unique<DatiPrez>(this);
     lavoro = DatiLavoro{formaSez.get(), ferri.get(), datiArma.get(), datiOpzioni.get(), sollSlu.get(), sollRare.get(),
                         sollFreq.get(), sollQPerm.get(), materiali.get(), datiMate.get(), datiPrez.get(),

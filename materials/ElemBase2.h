@@ -58,9 +58,10 @@ class ElemBase2 {
     Colore colore = 0;
 };
 
-// Names of archive elements compare without regard to letter case (ASCII).
+// Names of archive elements compare without regard to letter case (accented
+// letters included).
 int confrontaNomi(const std::string& a, const std::string& b);
 bool nomiUguali(const std::string& a, const std::string& b);
 // A name is valid when it is not empty, holds at most kMaxNomeElemento
-// characters and only caratteriNomeAmmessi.
+// characters and only caratteriNomeAmmessi and the code page's accented letters.
 bool nomeElementoValido(const std::string& nome);

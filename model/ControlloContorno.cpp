@@ -91,12 +91,16 @@ double distanzaSegmento(const PuntoSez& p, const PuntoSez& a, const PuntoSez& b)
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
-// Even-odd count over every side of the list: a hole's own contour takes its
-// inside away, the two bridge sides of a hole cancel.
+// Even-odd count over the sides of the list: a hole's own contour takes its
+// inside away. The two bridge sides of a hole, which would cancel, are left
+// out: a point on them (a bar the bar tool lays at the first corner of a
+// hollow polygon stands on its bridge) would be crossed once by one and not
+// by the other as the rounding falls, and so be counted outside.
 bool dentroIlContorno(const DatiFormaSez& f, const PuntoSez& p) {
     const int n = contoVertici(f);
     bool dentro = false;
     for (int i = 0; i + 1 < n; ++i) {
+        if (latoPonte(f, i)) continue;
         const PuntoSez &a = f.vertici[std::size_t(i)], &b = f.vertici[std::size_t(i + 1)];
         if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x)) dentro = !dentro;
     }

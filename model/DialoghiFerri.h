@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The small dialogs of the bar tools as the tools see them: each is preset
@@ -8,6 +9,10 @@
 // user interface supplies the forms; tests supply a scripted user.
 class DialoghiFerri {
   public:
+    // The tool's check of a cover (cm) for bars of a diameter (mm): false
+    // after its message, and the dialog stays open at the cover field.
+    using ControlloCopriferro = std::function<bool(double copriferro, double diametro)>;
+
     virtual ~DialoghiFerri() = default;
 
     // Diameter and one number (TDlgDiamEdit).
@@ -23,6 +28,8 @@ class DialoghiFerri {
         double massimo = 0.0;
         int lunghezza = 0;
         int decimali = 0;
+        // Set when the number is a cover.
+        ControlloCopriferro controllaCopriferro;
     };
     virtual int diamEdit(DiamEdit& valori) = 0;
 
@@ -31,6 +38,7 @@ class DialoghiFerri {
         double copriferro = 0.0;
         double numero = 0.0;
         double diametro = 0.0;
+        ControlloCopriferro controllaCopriferro;
     };
     virtual int insFerrDiff(InsFerrDiff& valori) = 0;
 
@@ -46,6 +54,7 @@ class DialoghiFerri {
         double distanzaMinima = 0.0;
         double fascia = 0.0;
         int esterni = 0;  // radio item: 0 larger diameters inside, 1 outside
+        ControlloCopriferro controllaCopriferro;
     };
     virtual int insFerLato(InsFerLato& valori) = 0;
 
@@ -57,6 +66,7 @@ class DialoghiFerri {
         double distanzaMinima = 0.0;
         double fascia = 0.0;
         int esterni = 0;
+        ControlloCopriferro controllaCopriferro;  // with a diameter of 0
     };
     virtual int ordFerLato(OrdFerLato& valori) = 0;
 

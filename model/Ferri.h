@@ -12,6 +12,8 @@ struct ContestoEditore;
 class DialoghiFerri;
 class FDC;
 class FormaSez;
+struct SlotFerri;
+struct ValoriArma;
 
 // Room of the bar list.
 constexpr int kMaxFerri = 1000;
@@ -87,11 +89,25 @@ class Ferri : public BaseFileDef {
     // Diameter (mm) and cover (cm) asked in TDlgDiamEdit; 1 on OK.
     int chiediDiametroCopriferro(const std::string& titolo, const std::string& prompt, double& diametro,
                                  double& copriferroDato, int modo);
-    // 1 when a bar of diametroCm at (x, y) overlaps no bar but the excluded
-    // one (1-based, -1 none); else message 20152 and 0.
+    // 1 when a bar of diametroCm at (x, y) keeps the least clear distance
+    // from every bar but the excluded one (1-based, -1 none); else a message
+    // naming the nearest bar, the clear distance and the least, and 0.
     int controllaDistanza(double x, double y, double diametroCm, int escluso);
-    // The cover line at that distance inside the outline; 0 (no line) when it cannot be built.
+    // The rules' distance of the least clear distance the tools keep.
+    double distanzaRegole() const;
+    // The cover line at that distance inside the outline, whichever way its
+    // contour runs (the line runs clockwise); 0 (no line) when it cannot be built.
     int calcLineaCopriferro(double distanza);
+    // The outline's vertices with the outer contour clockwise, as the cover
+    // line and the side layout take them; true when the outline runs
+    // counter-clockwise and the copy was turned (side s is then side
+    // numLati - s + 1 of the copy).
+    bool contornoOrario(std::vector<PuntoSez>& vertici) const;
+    // A tool's cover for bars of diametro (mm): within the bound of the rules
+    // window (concrete inside the stirrups), and leaving the line of the
+    // bars' centres inside the section; else false after a message naming
+    // the largest cover. A cover of 0 always passes.
+    bool copriferroStrumentoAmmesso(double copriferro, double diametro) const;
     void disegnaLineaCopriferro();
     // Moves the point onto the cover line when within 4 raggio + 0.01 cm of it.
     void agganciaLineaCopriferro(double raggio, double& x, double& y);
@@ -102,6 +118,9 @@ class Ferri : public BaseFileDef {
     DialoghiFerri* dialoghi = nullptr;
 
     FDC* fdc = nullptr;
+    // The job's reinforcement rules (not owned): the distances between bars
+    // the tools keep. Without them the codes' own 2 cm and one diameter.
+    const ValoriArma* regole = nullptr;
     double* copriferroRegole;
     int* diamMaggiori;
     double copriferro = 0.0;  // working cover of the bar tools, cm
@@ -127,6 +146,9 @@ class Ferri : public BaseFileDef {
     double raggio(int k) const;
     // Appends a bar; false, after message 20155, when the list is full.
     bool aggiungi(PuntoSez centro, double diametro);
+    // The list's slots for a layout tool, which leaves out a position closer
+    // to a bar than the least clear distance.
+    SlotFerri slotStrumenti();
     // Side tools: the layout of the bars of one side after the dialog.
     int disponiLato(int lato, double fascia, double distanzaMinima);
 };

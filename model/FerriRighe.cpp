@@ -20,6 +20,8 @@ constexpr double kRadiantiPerGrado = kPi / 180.0;
 // Radius (cm) of a bar of diameter d mm, and its diameter in cm.
 constexpr double kRaggioPerMm = 0.05;
 constexpr double kCmPerMm = 0.1;
+// A bar whose centre is this near (cm) stands where a new one would.
+constexpr double kStessoPosto = 1e-3;
 // A side direction below this is brought into [0, 2 pi).
 constexpr double kDirezioneNegativa = -1e-5;
 
@@ -38,6 +40,18 @@ int numeroDaPasso(double lunghezza, double passo, double diametro) {
 }
 
 }  // namespace
+
+bool SlotFerri::libera(PuntoSez centro, double diametro, int n) {
+    if (distanzaRegole < 0.0) return posizioneLibera(centro, kCmPerMm * diametro, n, centri, aree) != 0;
+    // A place a bar already holds (a corner laid before) is no bar left out.
+    const int m = std::min(n, capienza());
+    for (int i = 0; i < m; ++i)
+        if (aree[i] > 0.0 && distanza2D(centro.x, centro.y, centri[i].x, centri[i].y) < kStessoPosto) return false;
+    BarraScartata b{centro, diametro};
+    if (!barraRavvicinata(centro, kCmPerMm * diametro, n, centri, aree, distanzaRegole, b.coppia)) return true;
+    scartate.push_back(b);
+    return false;
+}
 
 int SlotFerri::capienza() const {
     return static_cast<int>(std::min(centri.size(), aree.size()));
@@ -94,8 +108,8 @@ int calcferver(double diametro, int numLati, std::span<const PuntoSez> poligono,
         PuntoSez centro;
         if (!puntoInternoAngolo(poligono[prec], poligono[i], poligono[succ], raggio, centro)) return true;
         // Tested against the bars of before and those this walk has laid:
-        // two corners closer than a diameter get one bar.
-        if (!posizioneLibera(centro, kCmPerMm * diametro, inizio + aggiunti, slot.centri, slot.aree)) return true;
+        // two corners too close together get one bar.
+        if (!slot.libera(centro, diametro, inizio + aggiunti)) return true;
         if (!slot.scrivi(inizio + aggiunti, centro, area)) return false;
         ++aggiunti;
         return true;
@@ -129,7 +143,7 @@ int ferriTraDuePunti(PuntoSez p1, PuntoSez p2, double numeroOPasso, int inizio, 
     for (int k = 1; k <= n; ++k) {
         const double l = lunghezza * k / (n + 1);
         const PuntoSez centro{p1.x + l * std::cos(theta), p1.y + l * std::sin(theta)};
-        if (!posizioneLibera(centro, kCmPerMm * diametro, inizio + aggiunti, slot.centri, slot.aree)) continue;
+        if (!slot.libera(centro, diametro, inizio + aggiunti)) continue;
         if (!slot.scrivi(inizio + aggiunti, centro, area)) break;
         ++aggiunti;
     }
@@ -171,7 +185,7 @@ int ferriSuCirconferenza(double raggioSezione, double diametro, double numeroOPa
     for (int i = 0; i < n; ++i) {
         const double alfa = i * 2.0 * kPi / n;
         const PuntoSez centro{r * std::sin(alfa), r * std::cos(alfa)};
-        if (!posizioneLibera(centro, kCmPerMm * diametro, inizio + scritti, slot.centri, slot.aree)) continue;
+        if (!slot.libera(centro, diametro, inizio + scritti)) continue;
         if (!slot.scrivi(inizio + scritti, centro, area)) break;
         ++scritti;
     }
@@ -191,7 +205,7 @@ int ferriSuCerchio(PuntoSez centro, double raggio, double angoloIniziale, double
     for (int i = 0; i < n; ++i) {
         alfa += 2.0 * kPi / n;
         const PuntoSez p{centro.x + raggio * std::sin(alfa), centro.y + raggio * std::cos(alfa)};
-        if (!posizioneLibera(p, kCmPerMm * diametro, inizio + scritti, slot.centri, slot.aree)) continue;
+        if (!slot.libera(p, diametro, inizio + scritti)) continue;
         if (!slot.scrivi(inizio + scritti, p, area)) break;
         ++scritti;
     }

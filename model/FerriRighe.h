@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "model/Interferro.h"
 #include "model/PuntoSez.h"
 
 // Where the bar tools put longitudinal bars: one at every corner of a
@@ -18,6 +19,14 @@ inline constexpr double kDiametroMinimoIniziale = -1e6;
 // Distance limit of the nearest-bar search (cm).
 inline constexpr double kDistanzaRicercaFerro = 1e9;
 
+// A position a tool left out: the bar (diameter in mm) and the bar it would
+// have come closer to than the least clear distance (coppia.a, 0-based).
+struct BarraScartata {
+    PuntoSez centro;
+    double diametro = 0.0;
+    CoppiaRavvicinata coppia{};
+};
+
 // The bar arrays a routine appends to: centres and areas with their room.
 // Every write goes through scrivi, which refuses a slot beyond the room and
 // remembers that something did not fit.
@@ -25,7 +34,14 @@ struct SlotFerri {
     std::span<PuntoSez> centri;
     std::span<double> aree;
     bool superata = false;  // a bar was refused for want of room
+    // The rules' distance of the bar tools: a position closer to a bar than
+    // the least clear distance (interferroMinimo) is left out and kept in
+    // scartate. Below 0 only a position overlapping a bar is left out.
+    double distanzaRegole = -1.0;
+    std::vector<BarraScartata> scartate{};
 
+    // A bar of diametro (mm) at centro may be laid beside the first n bars.
+    bool libera(PuntoSez centro, double diametro, int n);
     int capienza() const;
     // Centre and area at slot indice (0-based); false, and superata set, beyond the room.
     bool scrivi(int indice, PuntoSez centro, double area);

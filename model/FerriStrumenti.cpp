@@ -15,22 +15,32 @@
 #include "foundations/ServiziProgramma.h"
 #include "model/ControlloContorno.h"
 #include "model/Copriferro.h"
+#include "model/CopriferroMassimo.h"
+#include "model/DatiArma.h"
 #include "model/DialoghiFerri.h"
 #include "model/Ferri.h"
 #include "model/FerriRighe.h"
 #include "model/FormaSez.h"
+#include "model/Interferro.h"
 #include "model/PuntiVicini.h"
 
 namespace {
 
 // Message keys of the tools.
 constexpr int kChiaveNessunaSezione = 20151;
-constexpr int kChiaveTroppoVicine = 20152;
 constexpr int kChiaveAlmenoDue = 20153;
 constexpr int kChiaveCoincidono = 20154;
 constexpr int kChiaveMassimoBarre = 20155;
-constexpr int kChiaveSecondaFila = 20156;
 constexpr int kChiaveEliminaTutte = 20117;
+// Bars a tool left out for the least clear distance, and one of them.
+constexpr int kChiaveBarreNonInserite = 32200;
+constexpr int kChiaveBarraNonInserita = 32201;
+// A single bar refused for the least clear distance.
+constexpr int kChiaveBarraTroppoVicina = 32202;
+// A side layout that would leave bars too close together.
+constexpr int kChiaveLatoTroppoVicine = 32205;
+// A tool's cover that leaves no line of bar centres inside the section.
+constexpr int kChiaveCopriferroBarre = 32207;
 
 // Texts of the single-bar tools.
 constexpr int kChiaveNuovoFerro = 20957;
@@ -102,6 +112,8 @@ constexpr double kCmPerMm = 0.1;
 constexpr double kStessoPunto = 0.1 - 1e-9;
 // A cover given as zero.
 constexpr double kCopriferroNullo = 1e-9;
+// The cover field's one decimal.
+constexpr double kDecimiPerCm = 10.0;
 // A circle tool number of this or less (in absolute value) ends the tool.
 constexpr double kNumeroCerchioMinimo = 1.0;
 // Snap band of the cover line, in bar radii, and its margin (cm).
@@ -194,6 +206,12 @@ double Ferri::diametroDefault() const {
     return numFerri > 0 ? diametroDaArea(aree[numFerri - 1]) : kDiametroIniziale;
 }
 
+SlotFerri Ferri::slotStrumenti() {
+    SlotFerri slot{posizioni, aree};
+    slot.distanzaRegole = distanzaRegole();
+    return slot;
+}
+
 bool Ferri::aggiungi(PuntoSez centro, double diametro) {
     if (numFerri >= kMaxFerri) {
         errore(kChiaveMassimoBarre);
@@ -220,6 +238,7 @@ int Ferri::chiediDiametroCopriferro(const std::string& titolo, const std::string
     v.massimo = 50.0;
     v.lunghezza = 5;
     v.decimali = 2;
+    v.controllaCopriferro = [this](double c, double d) { return copriferroStrumentoAmmesso(c, d); };
     const int esito = dialoghi->diamEdit(v);
     if (esito == 1) {
         diametro = v.diametro;
@@ -229,24 +248,57 @@ int Ferri::chiediDiametroCopriferro(const std::string& titolo, const std::string
 }
 
 int Ferri::controllaDistanza(double x, double y, double diametroCm, int escluso) {
-    for (int k = 0; k < numFerri; ++k) {
-        if (k + 1 == escluso) continue;
-        const double distanza = std::hypot(x - posizioni[k].x, y - posizioni[k].y);
-        if (raggio(k) + diametroCm / 2.0 - kTolleranzaContatto > distanza) {
-            errore(kChiaveTroppoVicine);
-            return 0;
-        }
-    }
-    return 1;
+    // The bars but the excluded one, in their order: the excluded one's area
+    // counts as no bar.
+    std::vector<double> areeAltre(aree.begin(), aree.begin() + numFerri);
+    if (escluso >= 1 && escluso <= numFerri) areeAltre[std::size_t(escluso - 1)] = 0.0;
+    CoppiaRavvicinata c;
+    if (!barraRavvicinata({x, y}, diametroCm, numFerri, posizioni, areeAltre, distanzaRegole(), c)) return 1;
+    errore(kChiaveBarraTroppoVicina, c.netta, c.a + 1, c.minima);
+    return 0;
+}
+
+double Ferri::distanzaRegole() const {
+    return regole ? distanzaRegoleInterferro(*regole) : 0.0;
 }
 
 int Ferri::calcLineaCopriferro(double distanza) {
     int m = 0;
-    const int esito = forma ? calcCopriferro(forma->tipoForma, distanza, forma->numVertici, forma->numLati,
-                                             forma->vertici, m, puntiCopriferro)
+    std::vector<PuntoSez> contorno;
+    const int esito = forma ? (contornoOrario(contorno),
+                               calcCopriferro(forma->tipoForma, distanza, forma->numVertici, forma->numLati, contorno,
+                                              m, puntiCopriferro))
                             : 0;
     numPuntiCopriferro = esito ? m : 0;
     return esito;
+}
+
+bool Ferri::contornoOrario(std::vector<PuntoSez>& vertici) const {
+    DatiFormaSez copia = *forma;
+    const bool girato = rendiContornoOrario(copia);
+    const std::size_t n = std::clamp<std::size_t>(std::size_t(std::max(forma->numVertici, 0)), 0, copia.vertici.size());
+    vertici.assign(copia.vertici.begin(), copia.vertici.begin() + n);
+    return girato;
+}
+
+bool Ferri::copriferroStrumentoAmmesso(double c, double diametro) const {
+    if (!forma || !(c > kCopriferroNullo)) return true;
+    double massimo = 0.0;
+    // The bound of the rules window: concrete inside the stirrups.
+    if (!copriferroAmmesso(c, *forma, massimo)) {
+        errore(kChiaveCopriferroTroppoGrande, c, massimo);
+        return false;
+    }
+    // The line of the bars' centres, the cover plus their radius inside, must
+    // enclose some concrete too, or it turns inside out.
+    const double raggioBarra = kRaggioPerMm * diametro;
+    if (copriferroAmmesso(c + raggioBarra, *forma, massimo)) return true;
+    const double perBarra = std::max(std::floor((copriferroMassimo(*forma) - raggioBarra) * kDecimiPerCm -
+                                                kPrecisioneCopriferroMassimo) /
+                                         kDecimiPerCm,
+                                     0.0);
+    errore(kChiaveCopriferroBarre, testoDiametro(diametro).c_str(), c, perBarra);
+    return false;
 }
 
 void Ferri::disegnaLineaCopriferro() {
@@ -288,23 +340,46 @@ void ridisegna(ServiziProgramma* p) {
     if (p) p->ridisegna();
 }
 
-// Bar k (0-based) of diameter dCm at its place meets no other bar.
+// Bar k (0-based) of diameter dCm at its place keeps the least clear
+// distance from every other bar.
 bool barraLibera(const Ferri& f, int k, double dCm) {
-    const PuntoSez p = f.posizioni[std::size_t(k)];
-    for (int j = 0; j < f.numFerri; ++j) {
-        if (j == k) continue;
-        const PuntoSez q = f.posizioni[std::size_t(j)];
-        const double rj = kRaggioPerMm * diametroDaArea(f.aree[std::size_t(j)]);
-        if (rj + dCm / 2.0 - kTolleranzaContatto > std::hypot(p.x - q.x, p.y - q.y)) return false;
-    }
-    return true;
+    std::vector<double> altre(f.aree.begin(), f.aree.begin() + f.numFerri);
+    altre[std::size_t(k)] = 0.0;
+    CoppiaRavvicinata c;
+    return !barraRavvicinata(f.posizioni[std::size_t(k)], dCm, f.numFerri, f.posizioni, altre, f.distanzaRegole(), c);
 }
 
-// A pair of overlapping bars that was not among those of before.
-bool sovrapposizioneNuova(const Ferri& f, const std::vector<std::pair<int, int>>& prima) {
-    for (const auto& c : barreSovrapposte(f))
-        if (std::find(prima.begin(), prima.end(), c) == prima.end()) return true;
-    return false;
+// The pairs of bars closer than the least clear distance that were not
+// among those of before (a received job may hold some).
+std::vector<CoppiaRavvicinata> ravvicinateNuove(const Ferri& f, const std::vector<CoppiaRavvicinata>& prima) {
+    std::vector<CoppiaRavvicinata> nuove;
+    for (const CoppiaRavvicinata& c : barreRavvicinate(f.posizioni, f.aree, f.numFerri, f.distanzaRegole()))
+        if (std::none_of(prima.begin(), prima.end(), [&](const CoppiaRavvicinata& p) { return p.a == c.a && p.b == c.b; }))
+            nuove.push_back(c);
+    return nuove;
+}
+
+std::vector<CoppiaRavvicinata> ravvicinate(const Ferri& f) {
+    return barreRavvicinate(f.posizioni, f.aree, f.numFerri, f.distanzaRegole());
+}
+
+// The positions a tool left out for the least clear distance, said once:
+// each with its diameter, place, the bar it would have come too close to,
+// the clear distance and the least.
+constexpr std::size_t kMassimoElenco = 12;
+constexpr int kChiaveAltre = 30788;
+void diciScartate(const SlotFerri& slot) {
+    if (slot.scartate.empty()) return;
+    std::string elenco;
+    for (std::size_t j = 0; j < slot.scartate.size() && j < kMassimoElenco; ++j) {
+        const BarraScartata& b = slot.scartate[j];
+        if (!elenco.empty()) elenco += ", ";
+        elenco += leggiMessaggio(kChiaveBarraNonInserita, testoDiametro(b.diametro).c_str(), b.centro.x, b.centro.y,
+                                 b.coppia.netta, b.coppia.a + 1, b.coppia.minima);
+    }
+    if (slot.scartate.size() > kMassimoElenco)
+        elenco += " " + leggiMessaggio(kChiaveAltre, int(slot.scartate.size() - kMassimoElenco));
+    avviso(kChiaveBarreNonInserite, elenco.c_str());
 }
 
 }  // namespace
@@ -317,7 +392,7 @@ void Ferri::inserisciSingolo() {
     double c = copriferro;
     PuntoSez inizio = numFerri > 0 ? posizioni[numFerri - 1] : PuntoSez{};
     PuntoSez ultimo{1000.0, 1000.0};
-    if (chiediDiametroCopriferro(titolo, prompt, d, c, 0) != 1) return;
+    if (chiediDiametroCopriferro(titolo, prompt, d, c, 0) != 1 || !copriferroStrumentoAmmesso(c, d)) return;
     const TestiPosizione2D testi = testiPosizione(kChiaveNuovoFerro, prompt, kChiaveInserirePosizione);
     for (;;) {
         lineaCiclo(*this, c, d);
@@ -347,7 +422,9 @@ void Ferri::modifica() {
         double d = diametroDaArea(aree[nodo - 1]);
         double c = copriferro;
         const std::string prompt = leggiMessaggio(kChiaveFerroNumeroModifica, nodo);
-        if (chiediDiametroCopriferro(testoMessaggio(kChiaveCorreggi), prompt, d, c, 0) != 1) break;
+        if (chiediDiametroCopriferro(testoMessaggio(kChiaveCorreggi), prompt, d, c, 0) != 1 ||
+            !copriferroStrumentoAmmesso(c, d))
+            break;
         const double areaPrima = aree[nodo - 1];
         aree[nodo - 1] = areaDaDiametro(d);
         lineaCiclo(*this, c, d);
@@ -368,7 +445,7 @@ void Ferri::modifica() {
         // no other bar there.
         if (!spostata && !barraLibera(*this, nodo - 1, d * kCmPerMm)) {
             aree[nodo - 1] = areaPrima;
-            if (!dato) errore(kChiaveTroppoVicine);
+            if (!dato) controllaDistanza(posizioni[nodo - 1].x, posizioni[nodo - 1].y, d * kCmPerMm, nodo);
         }
         if (!dato) break;
         ridisegna(proprietario);
@@ -411,11 +488,16 @@ void Ferri::commutaDiametri() {
 
 void Ferri::inserisciDiffusi() {
     if (!dialoghi || !forma) return;
-    DialoghiFerri::InsFerrDiff v{copriferro, kNumeroAllineateIniziale, diametroDefault()};
+    DialoghiFerri::InsFerrDiff v{copriferro, kNumeroAllineateIniziale, diametroDefault(),
+                                 [this](double c, double d) { return copriferroStrumentoAmmesso(c, d); }};
     if (dialoghi->insFerrDiff(v) != 1) return;
+    if (!copriferroStrumentoAmmesso(v.copriferro, v.diametro)) {
+        ridisegna(proprietario);
+        return;
+    }
     copriferro = v.copriferro;
     const double d = v.diametro;
-    SlotFerri slot{posizioni, aree};
+    SlotFerri slot = slotStrumenti();
     if (formaCircolare(forma)) {
         const int n = ferriSuCirconferenza(forma->base, d, -v.numero, copriferro, numFerri, slot);
         for (int i = 0; i < n; ++i) aree[numFerri + i] = areaDaDiametro(d);
@@ -427,6 +509,7 @@ void Ferri::inserisciDiffusi() {
     }
     if (slot.superata) errore(kChiaveMassimoBarre);
     ridisegna(proprietario);
+    diciScartate(slot);
 }
 
 void Ferri::inserisciVertici() {
@@ -435,15 +518,16 @@ void Ferri::inserisciVertici() {
     double c = copriferro;
     if (chiediDiametroCopriferro(testoMessaggio(kChiaveVertici), testoMessaggio(kChiaveDiametroCopriferro), d, c,
                                  1) != 1 ||
-        std::fabs(c) <= kCopriferroNullo)
+        std::fabs(c) <= kCopriferroNullo || !copriferroStrumentoAmmesso(c, d))
         return;
     copriferro = c;
+    SlotFerri slot = slotStrumenti();
     if (calcLineaCopriferro(c)) {
-        SlotFerri slot{posizioni, aree};
         numFerri += calcferver(d, numPuntiCopriferro, puntiCopriferro, numFerri, slot);
         if (slot.superata) errore(kChiaveMassimoBarre);
     }
     ridisegna(proprietario);
+    diciScartate(slot);
 }
 
 void Ferri::inserisciAllineati() {
@@ -485,9 +569,10 @@ void Ferri::inserisciAllineati() {
             errore(kChiaveCoincidono);
             break;
         }
-        SlotFerri slot{posizioni, aree};
+        SlotFerri slot = slotStrumenti();
         numFerri += ferriTraDuePunti(posizioni[a - 1], posizioni[b - 1], -v.numero, numFerri, v.diametro, slot);
         ridisegna(proprietario);
+        diciScartate(slot);
         if (slot.superata) {
             errore(kChiaveMassimoBarre);
             break;
@@ -502,10 +587,11 @@ void Ferri::inserisciCirconferenza() {
     v.diametro = diametroDefault();
     for (;;) {
         if (dialoghi->insFerCirconf(v) != 1 || std::fabs(v.numero) <= kNumeroCerchioMinimo) break;
-        SlotFerri slot{posizioni, aree};
+        SlotFerri slot = slotStrumenti();
         numFerri += ferriSuCerchio({v.xCentro, v.yCentro}, v.raggio, v.rotazione, v.numero, numFerri, v.diametro,
                                    slot);
         ridisegna(proprietario);
+        diciScartate(slot);
         if (slot.superata) {
             errore(kChiaveMassimoBarre);
             break;
@@ -516,18 +602,22 @@ void Ferri::inserisciCirconferenza() {
 
 int Ferri::disponiLato(int lato, double fascia, double distanzaMinima) {
     const FerriLato sulLato = ferriSulLato(fascia, numFerri, posizioni, aree, forma->vertici, lato);
+    // The layout takes the contour clockwise: on an outline kept the other
+    // way, the same side of the turned copy.
+    std::vector<PuntoSez> contorno;
+    const bool girato = contornoOrario(contorno);
     LayoutLato layout;
     layout.tipoForma = forma->tipoForma;
     layout.numVertici = forma->numVertici;
     layout.numLati = forma->numLati;
-    layout.lato = lato;
+    layout.lato = girato ? forma->numLati - lato + 1 : lato;
     layout.copriferro = copriferro;
     layout.distanzaMinima = distanzaMinima;
     layout.spazioAggiunto = distanzaMinima;
     layout.diametroMassimo = sulLato.diametroMassimo;
     layout.modo = diamMaggiori ? *diamMaggiori : kMaggioriEsterni;
     std::vector<double> diametri = sulLato.diametri;
-    return calcPosFerLato(layout, forma->vertici, posizioni, aree, sulLato.numeri, diametri);
+    return calcPosFerLato(layout, contorno, posizioni, aree, sulLato.numeri, diametri);
 }
 
 void Ferri::inserisciLato() {
@@ -545,11 +635,18 @@ void Ferri::inserisciLato() {
     v.distanzaMinima = m.distanzaMinima;
     v.fascia = m.fascia;
     v.esterni = diamMaggiori && *diamMaggiori == kMaggioriInterni ? 0 : 1;
+    v.controllaCopriferro = [this](double c, double d) { return copriferroStrumentoAmmesso(c, d); };
     if (dialoghi->insFerLato(v) != 1 || v.lato < 1 || v.lato > forma->numLati) {
         ridisegna(proprietario);
         return;
     }
     m = {v.lato, v.diametro1, v.numero1, v.diametro2, v.numero2, v.distanzaMinima, v.fascia};
+    const double diametroMaggiore =
+        std::max(v.numero1 > 0 ? v.diametro1 : 0.0, v.numero2 > 0 ? v.diametro2 : 0.0);
+    if (!copriferroStrumentoAmmesso(v.copriferro, diametroMaggiore)) {
+        ridisegna(proprietario);
+        return;
+    }
     copriferro = v.copriferro;
     if (diamMaggiori) *diamMaggiori = v.esterni == 0 ? kMaggioriInterni : kMaggioriEsterni;
     if (v.diametro1 > v.diametro2) {
@@ -557,7 +654,7 @@ void Ferri::inserisciLato() {
         std::swap(v.numero1, v.numero2);
     }
     const int prima = numFerri;
-    const auto sovrappostePrima = barreSovrapposte(*this);
+    const auto ravvicinatePrima = ravvicinate(*this);
     const std::vector<PuntoSez> posizioniPrima(posizioni.begin(), posizioni.begin() + numFerri);
     const std::vector<double> areePrima(aree.begin(), aree.begin() + numFerri);
     const int nuovi = std::max(v.numero1, 0) + std::max(v.numero2, 0);
@@ -570,17 +667,19 @@ void Ferri::inserisciLato() {
     const PuntoSez vertice = forma->vertici[v.lato - 1];
     for (int i = 0; i < nuovi; ++i) aggiungi(vertice, i < std::max(v.numero1, 0) ? v.diametro1 : v.diametro2);
     const int esito = disponiLato(v.lato, v.fascia, v.distanzaMinima);
-    // A layout that failed, or that left two bars in one place, leaves the
-    // bars as they were: none piled on the vertex, none moved.
-    const bool sovrapposte = esito != 0 && sovrapposizioneNuova(*this, sovrappostePrima);
-    if (esito == 0 || sovrapposte) {
+    // A layout that failed, or that left two bars closer than the least clear
+    // distance, leaves the bars as they were: none piled on the vertex, none
+    // moved.
+    const std::vector<CoppiaRavvicinata> troppoVicine =
+        esito != 0 ? ravvicinateNuove(*this, ravvicinatePrima) : std::vector<CoppiaRavvicinata>{};
+    if (esito == 0 || !troppoVicine.empty()) {
         std::copy(posizioniPrima.begin(), posizioniPrima.end(), posizioni.begin());
         std::copy(areePrima.begin(), areePrima.end(), aree.begin());
         std::fill(posizioni.begin() + prima, posizioni.begin() + numFerri, PuntoSez{});
         std::fill(aree.begin() + prima, aree.begin() + numFerri, 0.0);
         numFerri = prima;
     }
-    if (sovrapposte) errore(esito == 2 ? kChiaveSecondaFila : kChiaveTroppoVicine);
+    if (!troppoVicine.empty()) errore(kChiaveLatoTroppoVicine, elencoBarreRavvicinate(troppoVicine).c_str());
     ridisegna(proprietario);
 }
 
@@ -595,21 +694,31 @@ void Ferri::riordinaLato() {
     v.distanzaMinima = m.distanzaMinima;
     v.fascia = m.fascia;
     v.esterni = diamMaggiori && *diamMaggiori == kMaggioriInterni ? 0 : 1;
+    v.controllaCopriferro = [this](double c, double d) { return copriferroStrumentoAmmesso(c, d); };
     if (dialoghi->ordFerLato(v) == 1 && v.lato >= 1 && v.lato <= forma->numLati) {
         m.lato = v.lato;
         m.distanzaMinima = v.distanzaMinima;
         m.fascia = v.fascia;
+        const FerriLato sulLato = ferriSulLato(v.fascia, numFerri, posizioni, aree, forma->vertici, v.lato);
+        const double diametroMaggiore = std::max(sulLato.diametroMassimo / kCmPerMm, 0.0);
+        if (!copriferroStrumentoAmmesso(v.copriferro, diametroMaggiore)) {
+            ridisegna(proprietario);
+            return;
+        }
         copriferro = v.copriferro;
         if (diamMaggiori) *diamMaggiori = v.esterni == 0 ? kMaggioriInterni : kMaggioriEsterni;
-        const auto sovrappostePrima = barreSovrapposte(*this);
+        const auto ravvicinatePrima = ravvicinate(*this);
         const std::vector<PuntoSez> posizioniPrima(posizioni.begin(), posizioni.begin() + numFerri);
         const std::vector<double> areePrima(aree.begin(), aree.begin() + numFerri);
         const int esito = disponiLato(v.lato, v.fascia, v.distanzaMinima);
-        // A new order that puts two bars in one place is not kept.
-        if (esito != 0 && sovrapposizioneNuova(*this, sovrappostePrima)) {
+        // A new order that leaves two bars closer than the least clear
+        // distance is not kept.
+        const std::vector<CoppiaRavvicinata> troppoVicine =
+            esito != 0 ? ravvicinateNuove(*this, ravvicinatePrima) : std::vector<CoppiaRavvicinata>{};
+        if (!troppoVicine.empty()) {
             std::copy(posizioniPrima.begin(), posizioniPrima.end(), posizioni.begin());
             std::copy(areePrima.begin(), areePrima.end(), aree.begin());
-            errore(esito == 2 ? kChiaveSecondaFila : kChiaveTroppoVicine);
+            errore(kChiaveLatoTroppoVicine, elencoBarreRavvicinate(troppoVicine).c_str());
         }
     }
     ridisegna(proprietario);

@@ -112,7 +112,8 @@ bool OutSezRtfS::tutteSl() const {
            r.esitoSleClsRara > 0 && r.esitoSleClsQp > 0 && r.esitoSleAccRara > 0 && r.esitoFessRara > 0 &&
            r.esitoFessQp > 0 && r.esitoFessFreq > 0 && r.esitoTaglioCiclico > 0 && r.esitoDuttilita > 0 &&
            r.esitoDimPilastro && r.esitoRappLatiPilastro && r.eccentricitaOk && r.esitoBaseTrave &&
-           r.esitoRappTrave && r.esitoTaglioSenzaArm != 0 && r.esitoEpsT && r.esitoPassoStaffe != 0;
+           r.esitoRappTrave && r.esitoTaglioSenzaArm != 0 && r.esitoEpsT && r.esitoPassoStaffe != 0 &&
+           !interferroInsufficiente();
 }
 
 bool OutSezRtfS::tutteTa() const {
@@ -122,7 +123,8 @@ bool OutSezRtfS::tutteTa() const {
            r.esitoTaglioTorsione >= kSogliaTaglioTa && r.esitoCompCentrata > 0 && r.esitoDiamStaffe > 0 &&
            r.esitoInterasse == 1 && r.esitoTranciamento > 0 &&
            (!r.conArmInfTaglio || r.esitoArmInfTaglio > 0) && r.esitoDimPilastro && r.esitoRappLatiPilastro &&
-           r.esitoBaseTrave && r.esitoRappTrave && r.esitoTaglioSenzaArm != 0 && r.esitoPassoStaffe != 0;
+           r.esitoBaseTrave && r.esitoRappTrave && r.esitoTaglioSenzaArm != 0 && r.esitoPassoStaffe != 0 &&
+           !interferroInsufficiente();
 }
 
 bool OutSezRtfS::barreTorsioneOltreAmmissibile() const {

@@ -204,6 +204,20 @@ class OutSezRtfS : public OutputBase {
     std::string difettiBarreTorsione() const;
     // The torsion bars fall short of the area the torsion asks.
     bool areaBarreTorsioneScarsa() const;
+    // Bars closer than the least clear distance, as the run recorded them:
+    // a failed detailing check.
+    bool interferroInsufficiente() const;
+    // Its block in the report, written only when it failed.
+    void interferroBarre(FileRtf& f);
+    // The ductility check of codes 0 and 1 was made: the section of the
+    // governing combination partialised, its x/d computed and the section
+    // mainly bent (M/N beyond the options' limit). Otherwise the report says
+    // it was not needed, or nothing, and the results window does not list it.
+    bool duttilitaVerificata() const;
+    // The minimum eccentricity was checked on some combination: the check
+    // applies to the member (a column, or every member as the options say)
+    // and a combination in compression was verified.
+    bool eccentricitaVerificata() const;
 
   protected:
     // The per-combination vectors of "VettRisult.ris" were read for this report.
@@ -248,6 +262,10 @@ class OutSezRtfS : public OutputBase {
     // Parts of the reinforcement-amount block: the beam minimum and maximum,
     // the edge bars of the seismic codes (which may set the outcome to -24), the column limits.
     void armaturaTrave(FileRtf& f, double afTot);
+    // The least tensile steel of the combination that governs it, and the
+    // largest steel of codes 2 and 3.
+    void minimoTrave(FileRtf& f, bool ntc);
+    void massimoTrave(FileRtf& f);
     void bordiTrave(FileRtf& f);
     void armaturaPilastro(FileRtf& f, double afTot);
     bool regoleSismicheBordi() const;
@@ -282,6 +300,8 @@ class OutSezRtfS : public OutputBase {
     void sommaNonCalcolabile(FileRtf& f, const char* somma, bool negativa);
     // x/d of the governing combination was computed by the calculation.
     bool duttilitaCalcolata() const;
+    // The governing combination is mainly bent: M/N beyond the options' limit.
+    bool prevalentementeInflessa() const;
     void tensioniSle(FileRtf& f);
     void fessurazioneSle(FileRtf& f);
     // The crack details of one combination kind; legenda set when written.
@@ -312,6 +332,12 @@ class OutSezRtfS : public OutputBase {
     void notaLarghezzaMinimo(FileRtf& f, double bw);
     void passoTraviNtc(FileRtf& f, double a1);
     void passoPilastriNtc(FileRtf& f, double a1);
+    // The depth of the beam pitch limits the calculation took: the
+    // shallowest shear check the stirrups serve (cm).
+    double dPassoTravi() const;
+    // The line of the limit s <= 0.8 d with that depth, naming the check it
+    // comes from when it is not the governing shear's.
+    void limiteOttoDecimi(FileRtf& f, const char* simbolo, double d);
 
   private:
     // A written report or schedule in the program's own editor when it is
@@ -348,6 +374,7 @@ class OutSezRtfS : public OutputBase {
     void direzioneTaglio(FileRtf& f);
     // A torsion the calculation neglected below the code's threshold: the value and the threshold.
     void torsioneTrascurata(FileRtf& f);
+    void torsioneInterazioneTrascurata(FileRtf& f, int chiave);
     void armaturaTorsione(FileRtf& f);
     void staffeAdottate(FileRtf& f);
     void diametroTorsioneAci(FileRtf& f, bool standard);

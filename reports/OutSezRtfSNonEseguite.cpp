@@ -113,8 +113,9 @@ void OutSezRtfS::elencaNonEseguite() {
         const bool torsioneMancante = torsione && r.combTorsione == 0 && scelta.torsioneTrascurata.comb == 0;
         if (taglioMancante) aggiungiNonEseguita(kTaglio);
         if (torsioneMancante) aggiungiNonEseguita(kTorsione);
-        if ((taglioMancante && torsione && scelta.torsioneTrascurata.comb == 0) ||
-            (torsioneMancante && taglio))
+        // The struts take every torsion with its shear, one neglected for
+        // the steel too: without the shear there was no interaction.
+        if ((taglioMancante && torsione) || (torsioneMancante && taglio))
             aggiungiNonEseguita(kTaglioTorsione);
     }
     elencaNonEseguiteComb(calcolati || americana, italiana);

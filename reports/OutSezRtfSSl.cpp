@@ -144,6 +144,7 @@ bool OutSezRtfS::blocchiSlu(FileRtf& f) {
     if (ferri)
         for (int i = 0; i < ferri->numFerri && i < int(ferri->aree.size()); ++i) afTot += ferri->aree[i];
     if (!(italiana ? verificaArmaturaLong(f, afTot) : verificaArmaturaAci(f, afTot))) return false;
+    interferroBarre(f);
     diametroStaffe(f);
     armaturaInferioreTranciamento(f);
     const bool taglioAdatto =
@@ -152,12 +153,14 @@ bool OutSezRtfS::blocchiSlu(FileRtf& f) {
     torsioneTrascurata(f);
     if (r.combTorsione != 0) {
         if (italiana) {
-            const int esito = verificaTorsione(f);
-            if (esito == 0 || (esito == 1 && !verificaTaglioTorsione(f))) return false;
+            if (verificaTorsione(f) == 0) return false;
         } else if (!verificaTorsioneAci(f)) {
             return false;
         }
     }
+    // The struts take every torsion with its shear, one neglected for the
+    // steel too: the interaction is written whenever the run made it.
+    if (italiana && r.combTaglioTorsione != 0 && !verificaTaglioTorsione(f)) return false;
     armaturaTorsione(f);
     return taglioAdatto;
 }
@@ -336,6 +339,19 @@ void OutSezRtfS::verificaEccentricita(FileRtf& f) {
     riga(combX, minX, r.eccMinX, "eccxi=MyiS/NS", limX);
     riga(combY, minY, r.eccMinY, "eccyi=MxiS/NS", limY);
     if (r.eccentricitaOk && (combX != 0 || combY != 0)) f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
+}
+
+bool OutSezRtfS::eccentricitaVerificata() const {
+    const RisulSez2& r = *risultati;
+    if (!r.conVerificaEcc) return false;
+    // Results read without their vectors: as the results file says.
+    if (!vettoriLetti) return true;
+    // A combination in tension keeps no eccentricity: it was not checked.
+    for (int i = 0; i < r.nComb && !r.combNonRaggiunta(i); ++i)
+        if ((i < int(r.eccXiComb.size()) && r.eccXiComb[i] < kEccIniziale) ||
+            (i < int(r.eccYiComb.size()) && r.eccYiComb[i] < kEccIniziale))
+            return true;
+    return false;
 }
 
 void OutSezRtfS::verdettoFinale(FileRtf& f) {

@@ -12,6 +12,7 @@
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
+#include "reports/ConfrontoStampato.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
 #include "reports/RigheSl.h"
@@ -37,6 +38,8 @@ constexpr int kMsgFattoreCompressione = 20097;
 constexpr int kMsgElementiInflessi = 20096;
 constexpr int kMsgArmLongitudinale = 20095;
 constexpr int kMsgArmTesa = 20098;
+// "Armatura longitudinale assente".
+constexpr int kMsgArmaturaAssente = 21187;
 constexpr int kMsgNumeroBarre = 20099;
 constexpr int kMsgDiametroBarre = 20100;
 constexpr int kSpirale = 1;
@@ -195,23 +198,28 @@ int OutSezRtfS::verificaArmaturaAci(FileRtf& f, double ast) {
             marcaNegativa(f, 1);
         return 1;
     }
-    // A beam entirely in compression has no tensile steel to check.
-    if ((tensCMax < 0 && tensCMin < 0) || r.combFless == 0) return 1;
+    if (r.combFless == 0) return 1;
+    if (!(ast > 0.0)) {
+        // A beam without bars has no tensile steel: the requirement cannot
+        // even be measured without a bar depth.
+        f.scrivi(2, "%s (Ast=%.2f cm\xB2;  Ag=%.2f cm\xB2)", titolo.c_str(), ast, r.areaCls);
+        rigaRossa(f, 1, msg(kMsgArmaturaAssente));
+        marcaNegativa(f, 1);
+        return 1;
+    }
+    // Only a combination that bends a tension zone into the beam is held to
+    // the least steel; the one of the least reinforcement to requirement is written.
+    if (!r.conArmMinima) return 1;
     f.scrivi(2, "%s (bw=%.2f mm; d=%.2f mm)", titolo.c_str(), r.bt * kMmPerCm, r.dUtile * kMmPerCm);
     const double amin = std::max(r.afMinTesa1, r.afMinTesa2);
-    const std::string tesa = msg(kMsgArmTesa);
-    if (r.afTesa >= amin) {
-        f.scrivi(1,
-                 "%s (comb. %d): As=%.2f mm\xB2 > max(0.25\x95(fc')\xBD\x95" "bw\x95" "d/fy, 1.4\x95" "bw\x95"
-                 "d/fy)=%.2f mm\xB2",
-                 tesa.c_str(), r.combAfTesa, r.afTesa * kMm2PerCm2, amin * kMm2PerCm2);
-        f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
-    } else {
-        f.scrivi(1,
-                 "%s (comb. %d): As=%.2f mm\xB2 < max(0.25\x95(fc')\xBD\x95" "bw\x95" "d/fy, 1.4\x95" "bw\x95"
-                 "d/fy)=%.2f mm\xB2",
-                 tesa.c_str(), r.combAfTesa, r.afTesa * kMm2PerCm2, amin * kMm2PerCm2);
+    const ConfrontoStampato c = confrontoMinimo(r.afTesaGov * kMm2PerCm2, amin * kMm2PerCm2);
+    f.scrivi(1,
+             "%s (comb. %d): As=%s mm\xB2 %s max(0.25\x95(fc')\xBD\x95" "bw\x95" "d/fy, 1.4\x95" "bw\x95"
+             "d/fy)=%s mm\xB2",
+             msg(kMsgArmTesa).c_str(), r.combAfTesa, c.valore.c_str(), c.relazione.c_str(), c.limite.c_str());
+    if (r.esitoArmLong == -1)
         marcaNegativa(f, 1);
-    }
+    else
+        f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
     return 1;
 }

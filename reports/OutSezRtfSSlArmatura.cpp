@@ -13,6 +13,7 @@
 #include "model/DatiOpzioni.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "reports/ConfrontoStampato.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
 #include "reports/RigheSl.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kMsgBarreInsufficienti = 20099;
 constexpr int kMsgArmaturaAssente = 21187;
+// A beam that no combination bends or stretches: nothing of its steel amount checked.
 constexpr int kEsitoCompressa = 10;
 constexpr int kEsitoTroppa = -2;
 constexpr int kEsitoDiametro = -3;
@@ -48,43 +50,15 @@ bool regoleNuove(int normSism) {
     return normSism == 1 || normSism == 2 || normSism == 7;
 }
 
-// Formats of the minimum and maximum lines of codes 2 and 3: a compressed
-// beam, and a beam with tensile steel.
-// The largest line where no combination compressed a bar.
-constexpr const char* kRigaSoloTesa[2] = {
-    "Aftesa max (comb. %d)=%.2f cm\xB2;  0.04\x95"
-    "AreaCls=%.2f cm\xB2",
-    "Aftesa max (comb. %d)=%.2f cm\xB2 < 0.04\x95"
-    "AreaCls=%.2f cm\xB2"};
-constexpr const char* kRigheCompressa[3] = {
-    "Trave pressoinflessa (comb. %d):  Aftesa=%.2f cm\xB2;  0.26\x95"
-    "fctm\x95"
-    "bt\x95"
-    "d/fyk=%.2f cm\xB2",
-    "Aftesa=%.2f cm\xB2;  0.0013\x95"
-    "bt\x95"
-    "d=%.2f cm\xB2",
-    "Aftesa max (comb. %d)=%.2f cm\xB2;  Afcompr max (comb. %d)=%.2f cm\xB2; 0.04\x95"
-    "AreaCls=%.2f cm\xB2"};
-constexpr const char* kRigheTesa[3] = {
-    "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 > 0.26\x95"
-    "fctm\x95"
-    "bt\x95"
-    "d/fyk=%.2f cm\xB2",
-    "Aft=%.2f cm\xB2 > 0.0013\x95"
-    "bt\x95"
-    "d=%.2f cm\xB2",
-    "Aftesa max (comb. %d)=%.2f cm\xB2 e Afcompr max (comb. %d)=%.2f cm\xB2 < 0.04\x95"
-    "AreaCls=%.2f cm\xB2"};
+// The line that says what the least tensile steel holds: each combination
+// that bends a tension zone into the beam, against its own minimum, with the
+// bars on the tension side; and the combination that governs.
+constexpr int kMsgArmaturaTesaMinima = 32120;
 
-void righeMinimeNtc(FileRtf& f, const RisulSez2& r, const char* const (&t)[3], bool tesa, double massima) {
-    f.scrivi(1, t[0], r.combAfTesa, r.afTesa, r.afMinTesa1);
-    f.scrivi(1, t[1], r.afTesa, r.afMinTesa2);
-    f.scrivi(1, "con: bt=%.2f cm; d=%.2f cm", r.bt, r.dUtile);
-    if (r.combAfComprMax == 0)
-        f.scrivi(1, kRigaSoloTesa[tesa ? 1 : 0], r.combAfTesaMax, r.afTesaMax, massima);
-    else
-        f.scrivi(1, t[2], r.combAfTesaMax, r.afTesaMax, r.combAfComprMax, r.afComprMax, massima);
+// "Aft=a cm2 > label=b cm2", the relation as the printed figures bear it out.
+std::string rigaConfronto(const char* prima, const char* etichetta, const ConfrontoStampato& c) {
+    return std::string(prima) + "Aft=" + c.valore + " cm\xB2 " + c.relazione + " " + etichetta + "=" + c.limite +
+           " cm\xB2";
 }
 
 }  // namespace
@@ -109,11 +83,14 @@ int OutSezRtfS::verificaArmaturaLong(FileRtf& f, double afTot) {
     const bool senzaBarre = !(afTot > 0.0);
     if (r.trave) {
         // Each block of a beam ends with its own verdict: the amounts with
-        // theirs, the edge bars line by line. An amount that failed is shown
-        // with its values even where the block would not be written.
+        // theirs, the edge bars line by line. The amounts block says the
+        // checks the run made: the least tensile steel of the combination
+        // that governs it (when one bends a tension zone into the beam), the
+        // largest steel of codes 2 and 3 (unless no combination bends or
+        // stretches the beam); an amount that failed is shown with its values.
         const bool quantitaFallita = r.esitoArmLong <= 0 && r.esitoArmLong != kEsitoBordi;
-        if (r.combFless != 0 &&
-            (senzaBarre || quantitaFallita || ((tensCMax >= 0 || tensCMin >= 0) && r.conArmMinima)))
+        const bool massimaVerificata = codiceNTC(norma) && r.esitoArmLong != kEsitoCompressa;
+        if (r.combFless != 0 && (senzaBarre || quantitaFallita || r.conArmMinima || massimaVerificata))
             armaturaTrave(f, afTot);
         const int tipo = formaSez ? formaSez->tipoForma : 0;
         if (regoleSismicheTravi() && tipo != TipoForma::Circolare && tipo != TipoForma::CircolareCava)
@@ -141,68 +118,69 @@ int OutSezRtfS::verificaArmaturaLong(FileRtf& f, double afTot) {
 
 void OutSezRtfS::armaturaTrave(FileRtf& f, double afTot) {
     const RisulSez2& r = *risultati;
-    const double area = r.areaCls;
     const bool ntc = codiceNTC(datiOpzioni ? datiOpzioni->norma : 0);
     const int e = r.esitoArmLong;
     f.scrivi(2, "VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=%.2f cm\xB2;  AreaCls=%.2f cm\xB2)", afTot,
-             area);
+             r.areaCls);
     if (!(afTot > 0.0)) {
         rigaRossa(f, 1, msg(kMsgArmaturaAssente));
         rigaRossa(f, 1, kNegative);
         return;
     }
-    if (e > 0 || e == kEsitoBordi) {
-        if (e == kEsitoCompressa && ntc) {
-            righeMinimeNtc(f, r, kRigheCompressa, false, kQuotaMassima * area);
-        } else if (e == kEsitoCompressa) {
-            f.scrivi(1,
-                     "Trave pressoinflessa (comb. %d): Aftesa=%.2f cm\xB2;  0.0015\x95"
-                     "AreaCls=%.2f cm\xB2",
-                     r.combAfTesa, r.afTesa, kQuotaMinimaDM96 * area);
-        } else if (ntc) {
-            righeMinimeNtc(f, r, kRigheTesa, true, kQuotaMassima * area);
-        } else {
-            f.scrivi(1,
-                     "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 > 0.0015\x95"
-                     "AreaCls=%.2f cm\xB2",
-                     r.combAfTesa, r.afTesa, kQuotaMinimaDM96 * area);
-        }
+    if (r.conArmMinima) minimoTrave(f, ntc);
+    if (ntc) massimoTrave(f);
+    if (e > 0 || e == kEsitoBordi)
         f.scrivi(1, "%s", kPositive);
+    else
+        rigaRossa(f, 1, kNegative);
+}
+
+// Both numbers of one combination: its tension reinforcement and its own
+// minimum; a minimum it meets is written in full, one it misses only where it falls short.
+void OutSezRtfS::minimoTrave(FileRtf& f, bool ntc) {
+    const RisulSez2& r = *risultati;
+    const double aft = r.afTesaGov;
+    const std::string prima = formattaC("Armatura tesa (comb. %d): ", r.combAfTesa);
+    if (!ntc) {
+        f.scrivi(1, "%s", rigaConfronto(prima.c_str(), "0.0015\x95" "AreaCls",
+                                        confrontoMinimo(aft, kQuotaMinimaDM96 * r.areaCls)).c_str());
+    } else {
+        const bool manca = aft < std::max(r.afMinTesa1, r.afMinTesa2);
+        if (!manca || aft < r.afMinTesa1)
+            f.scrivi(1, "%s", rigaConfronto(prima.c_str(), "0.26\x95" "fctm\x95" "bt\x95" "d/fyk",
+                                            confrontoMinimo(aft, r.afMinTesa1)).c_str());
+        if (!manca || aft < r.afMinTesa2)
+            f.scrivi(1, "%s", rigaConfronto("", "0.0013\x95" "bt\x95" "d", confrontoMinimo(aft, r.afMinTesa2)).c_str());
+        f.scrivi(1, "con: bt=%.2f cm; d=%.2f cm", r.bt, r.dUtile);
+    }
+    f.scrivi(1, msg(kMsgArmaturaTesaMinima).c_str(), r.combAfTesa);
+}
+
+// Each of the tensile and the compressed steel at most 0.04 Ac.
+void OutSezRtfS::massimoTrave(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const double massima = kQuotaMassima * r.areaCls;
+    const bool compressa = r.combAfComprMax != 0 && r.afComprMax > -kGrande;
+    if (r.esitoArmLong == kEsitoTroppa) {
+        if (r.afTesaMax > massima) {
+            const ConfrontoStampato c = confrontoMassimo(r.afTesaMax, massima);
+            f.scrivi(1, "Armatura tesa (comb. %d): Aft=%s cm\xB2;  %s  0.04\x95" "AreaCls=%s cm\xB2", r.combAfTesaMax,
+                     c.valore.c_str(), c.relazione.c_str(), c.limite.c_str());
+        }
+        if (compressa && r.afComprMax > massima) {
+            const ConfrontoStampato c = confrontoMassimo(r.afComprMax, massima);
+            f.scrivi(1, "Armatura compressa (comb. %d):  Afc=%s cm\xB2;  %s 0.04\x95" "AreaCls=%s cm\xB2",
+                     r.combAfComprMax, c.valore.c_str(), c.relazione.c_str(), c.limite.c_str());
+        }
         return;
     }
-    if (ntc && e == kEsitoTroppa) {
-        if (r.afTesaMax > kQuotaMassima * area)
-            f.scrivi(1,
-                     "Armatura tesa (comb. %d): Aft=%.2f cm\xB2;  >  0.04\x95"
-                     "AreaCls=%.2f cm\xB2",
-                     r.combAfTesaMax, r.afTesaMax, kQuotaMassima * area);
-        if (r.afComprMax > -kGrande && r.afComprMax > kQuotaMassima * area)
-            f.scrivi(1,
-                     "Armatura compressa (comb. %d):  Afc=%.2f cm\xB2;  > 0.04\x95"
-                     "AreaCls=%.2f cm\xB2",
-                     r.combAfComprMax, r.afComprMax, kQuotaMassima * area);
-    } else if (ntc) {
-        if (r.afTesa < r.afMinTesa1)
-            f.scrivi(1,
-                     "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 < 0.26\x95"
-                     "fctm\x95"
-                     "bt\x95"
-                     "d/fyk=%.2f cm\xB2",
-                     r.combAfTesa, r.afTesa, r.afMinTesa1);
-        if (r.afTesa < r.afMinTesa2)
-            f.scrivi(1,
-                     "Aft=%.2f cm\xB2 < 0.0013\x95"
-                     "bt\x95"
-                     "d=%.2f cm\xB2",
-                     r.afTesa, r.afMinTesa2);
-        f.scrivi(1, "con: bt=%.2f cm; d=%.2f cm", r.bt, r.dUtile);
-    } else {
-        f.scrivi(1,
-                 "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 < 0.0015\x95"
-                 "AreaCls=%.2f cm\xB2",
-                 r.combAfTesa, r.afTesa, kQuotaMinimaDM96 * area);
-    }
-    rigaRossa(f, 1, kNegative);
+    const ConfrontoStampato c = confrontoMassimo(compressa ? std::max(r.afTesaMax, r.afComprMax) : r.afTesaMax, massima);
+    if (compressa)
+        f.scrivi(1, "Aftesa max (comb. %d)=%.2f cm\xB2 e Afcompr max (comb. %d)=%.2f cm\xB2 %s 0.04\x95" "AreaCls=%s cm\xB2",
+                 r.combAfTesaMax, r.afTesaMax, r.combAfComprMax, r.afComprMax, c.relazione.c_str(), c.limite.c_str());
+    else
+        f.scrivi(1, "Aftesa max (comb. %d)=%.2f cm\xB2 %s 0.04\x95" "AreaCls=%s cm\xB2", r.combAfTesaMax, r.afTesaMax,
+                 c.relazione.c_str(), c.limite.c_str());
 }
 
 void OutSezRtfS::bordiTrave(FileRtf& f) {

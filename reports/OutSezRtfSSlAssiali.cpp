@@ -77,7 +77,9 @@ int OutSezRtfS::verificaNMax(FileRtf& f) {
             forzaUtenteBase((bassa ? kQuotaCDB : kQuotaCDA) * r.areaCls * (mat ? mat->fcd : 0.0));
         f.scrivi(2, bassa ? "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD \"B\""
                           : "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD \"A\"");
-        if (ns > nLim) {
+        // The verdict is the run's (every combination against the limit);
+        // the line shows it on the most compressed one.
+        if (r.esitoSforzoSismico < 1) {
             f.scrivi(1,
                      bassa ? "Comb. n.ro: %d; NS=%.2f > Nrd=0.65\x95"
                              "Acls\x95"

@@ -38,6 +38,8 @@ constexpr int kMsgDiamTorsioneAci = 20094;
 constexpr int kArmTorsioneInsufficiente = -4;
 constexpr double kPerCento = 0.01;
 constexpr double kPercentoIntero = 100.0;
+// The struts carry a torsion neglected for the steel, with its shear.
+constexpr int kMsgBielleTorsioneTrascurata = 32141;
 constexpr int kArmTorsioneDistanza = -5;
 constexpr int kArmTorsioneVertici = -6;
 constexpr int kMetodoStatiLimite = 1;
@@ -112,12 +114,20 @@ void OutSezRtfS::torsioneTrascurata(FileRtf& f) {
     const double soglia = t.percentuale * kPerCento * t.tRcd;
     f.scrivi(2, "%s", msg(kMsgTorsione).c_str());
     if (t.percentuale < kPercentoIntero)
-        f.scrivi(1, "comb.: %d; TEd=%.2f %scm < %.0f%%\x95TRcd=%.2f %scm (TRcd=%.2f %scm): torsione trascurata",
-                 t.comb, forzaUtenteBase(t.tEd), umForzaBase, t.percentuale, forzaUtenteBase(soglia), umForzaBase,
-                 forzaUtenteBase(t.tRcd), umForzaBase);
+        f.scrivi(1,
+                 "comb.: %d; TEd=%.2f %scm < %.0f%%\x95TRcd=%.2f %scm (TRcd=%.2f %scm): "
+                 "torsione trascurata per le armature",
+                 t.comb, forzaUtenteBase(t.tEd), umForzaBase, t.percentuale, forzaUtenteBase(soglia),
+                 umForzaBase, forzaUtenteBase(t.tRcd), umForzaBase);
     else
-        f.scrivi(1, "comb.: %d; TEd=%.2f %scm; TRcd=%.2f %scm: torsione trascurata (soglia %.0f%%\x95TRcd)", t.comb,
-                 forzaUtenteBase(t.tEd), umForzaBase, forzaUtenteBase(t.tRcd), umForzaBase, t.percentuale);
+        f.scrivi(1,
+                 "comb.: %d; TEd=%.2f %scm; TRcd=%.2f %scm: "
+                 "torsione trascurata per le armature (soglia %.0f%%\x95TRcd)",
+                 t.comb, forzaUtenteBase(t.tEd), umForzaBase, forzaUtenteBase(t.tRcd), umForzaBase,
+                 t.percentuale);
+    // The threshold spares the torsion's steel, not its struts: they carry
+    // it with the shear of its combination (the block below).
+    if (risultati->combTaglioTorsione != 0) f.scrivi(1, "%s", msg(kMsgBielleTorsioneTrascurata).c_str());
 }
 
 std::string OutSezRtfS::testoDistanzaBarreTorsione() const {
@@ -170,7 +180,9 @@ bool OutSezRtfS::areaBarreTorsioneScarsa() const {
 
 void OutSezRtfS::armaturaTorsione(FileRtf& f) {
     const RisulSez2& r = *risultati;
-    if (r.combTaglioTorsione == 0 && r.combTorsione == 0) return;
+    // The torsion steel of a torsion the run kept; one neglected for the
+    // steel (met only by the struts, with the shear) asks none.
+    if (r.combTorsione == 0) return;
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     if (norma <= kNormeItalianeFino)
         f.scrivi(1, "%s: Asl=%.2f cm\xB2", msg(kMsgAslTorsione).c_str(), r.alMin);

@@ -35,6 +35,10 @@ constexpr int kLimiteTrazione = -1;
 constexpr double kTensioneNonCalcolata = 1e6;
 constexpr double kArmaturaMinima = 0.0001;
 constexpr double kProfonditaMinima = 1.0;  // cm: a smaller depth or width was not found
+// Depths closer than this (cm) are the same.
+constexpr double kAltezzaUguale = 0.005;
+// "comb. n.ro %d: altezza utile minima delle verifiche a taglio"
+constexpr int kMsgAltezzaPasso = 32140;
 constexpr int kElementoTrave = 1;
 constexpr int kChiaveFessurazione = 21157;  // "SLE Fessuraz. cls"
 
@@ -389,7 +393,11 @@ void OutSezRtfS::areaStaffeTaglio(FileRtf& f, bool ntc) {
         f.scrivi(1, "       per %d bracci: AstTor= %d\x95%.2f= %.2f cm\xB2/m", bracciTors, bracciTors, r.asTorsione,
                  astTor);
     }
-    if (r.combTaglioTorsione != 0) {
+    // The steel for shear and torsion together, where a torsion asked its
+    // own (one neglected for the steel adds none: its interaction is the
+    // struts' alone); results that did not name its check give it as stored.
+    if (r.combTaglioTorsione != 0 &&
+        (r.combStaffeTaglioTorsione != 0 || r.asTaglioTorsione > kArmaturaMinima)) {
         astTgTor = r.asTaglioTorsione;
         areaStaffeTaglioTorsione(f, ntc);
     }
@@ -529,7 +537,7 @@ int OutSezRtfS::passoStaffe(FileRtf& f) {
         if (critica || concentrato) f.scrivi(1, "       s<= 12\x95\xD8min= 12\x95%.2f= %.2f cm", phi, 12 * phi);
         if (critica && sismico) {
             f.scrivi(1, "       s<= 15 cm");
-            f.scrivi(1, "       s<= Hutile/4=%.2f/4=%.2f cm", r.dPassoTravi(), r.dPassoTravi() / 4);
+            f.scrivi(1, "       s<= Hutile/4=%.2f/4=%.2f cm", dPassoTravi(), dPassoTravi() / 4);
             if (altaDuttilita) f.scrivi(1, "       s<= 6\x95\xD8min= 6\x95%.2f=%.2f cm", phi, 6 * phi);
         }
     } else if (r.trave == 0) {
@@ -566,8 +574,25 @@ void OutSezRtfS::notaLarghezzaMinimo(FileRtf& f, double bw) {
         f.scrivi(1, "       (bw: larghezza d'anima della comb. n.ro %d, di progetto delle staffe)", r.combStaffe);
 }
 
+double OutSezRtfS::dPassoTravi() const {
+    return risultati->dPassoTravi(scelta.altezzaPasso);
+}
+
+// s <= 0.8 d with the depth the calculation took; where that is the depth of
+// another check than the governing shear's (another combination, or the
+// other face of a split shear), the line says which.
+void OutSezRtfS::limiteOttoDecimi(FileRtf& f, const char* simbolo, double d) {
+    const RisulSez2& r = *risultati;
+    std::string riga = formattaC("       %s 0.8\x95h utile= 0.8\x95 %.2f = %.2f cm", simbolo, d, 0.8 * d);
+    const RisulSez2::AltezzaPasso& a = scelta.altezzaPasso;
+    if (a.comb != 0 && std::fabs(d - a.d) < kAltezzaUguale && std::fabs(d - r.dTaglio) >= kAltezzaUguale)
+        riga += formattaC(" (%s)", leggiMessaggio(kMsgAltezzaPasso, a.comb).c_str());
+    f.scrivi(1, "%s", riga.c_str());
+}
+
 // Beam limits of the older codes. The depth limit is the one the
-// calculation applied: 0.8 d of its shear check, none when d was not found.
+// calculation applied: 0.8 d of its shallowest shear check, none when d was
+// not found.
 void OutSezRtfS::passoTravi(FileRtf& f, double a1) {
     const RisulSez2& r = *risultati;
     if (r.combStaffe != 0) {
@@ -577,8 +602,7 @@ void OutSezRtfS::passoTravi(FileRtf& f, double a1) {
         if (r.bwAnima > 0) notaLarghezzaMinimo(f, bw);
         f.scrivi(1, "       s<= Nb\x95" "A1s/Ast= %.2f cm", ast != 0 ? a1 * r.nBracci * 100 / ast : 0.0);
     }
-    if (r.dPassoTravi() > kProfonditaMinima)
-        f.scrivi(1, "       s<= 0.8\x95h utile= 0.8\x95 %.2f = %.2f cm", r.dPassoTravi(), 0.8 * r.dPassoTravi());
+    if (dPassoTravi() > kProfonditaMinima) limiteOttoDecimi(f, "s<=", dPassoTravi());
     f.scrivi(1, "       s<= 33.3 cm");
 }
 
@@ -618,13 +642,13 @@ void OutSezRtfS::passoTraviNtc(FileRtf& f, double a1) {
         const double ast = 0.15 * bw;
         f.scrivi(1, titolo, bw, ast);
         f.scrivi(1, "       s= Nb\x95" "A1s/Ast= %.2f cm", ast != 0 ? a1 * nl * 100 / ast : 0.0);
-        if (h > kProfonditaMinima) f.scrivi(1, "       s= 0.8\x95h utile= 0.8\x95 %.2f = %.2f cm", h, 0.8 * h);
+        if (h > kProfonditaMinima) limiteOttoDecimi(f, "s=", h);
     };
     const FormaSez* s = formaSez;
     const int forma = s ? s->tipoForma : 0;
     const double bwMinimo = r.bwMinimoStaffe();
     if (bwMinimo > kProfonditaMinima) {
-        limiti("Area minima per le travi: Ast=0.15\x95" "bw = 0.15\x95%.2f = %.2f cm\xB2/m", bwMinimo, r.dPassoTravi());
+        limiti("Area minima per le travi: Ast=0.15\x95" "bw = 0.15\x95%.2f = %.2f cm\xB2/m", bwMinimo, dPassoTravi());
         notaLarghezzaMinimo(f, bwMinimo);
     } else if (s && (forma == TipoForma::Circolare || forma == TipoForma::CircolareCava)) {
         limiti("Area minina per le travi: Ast=0.15\x95" "bw = 0.15\x95%.2f = %.2f cm\xB2/m", 2 * s->base,
@@ -649,8 +673,8 @@ void OutSezRtfS::passoTraviNtc(FileRtf& f, double a1) {
     if (o && o->posSez == 1 && o->tipoAnalisi != 0) {
         const bool bassa = o->classDutt != 0;
         const double phi = r.diamMinLong;
-        // The calculation takes a quarter of the depth of its shear check.
-        f.scrivi(1, "       s= Hutile/4=%.2f/4=%.2f cm", r.dTaglio, r.dTaglio / 4);
+        // The calculation takes a quarter of the depth of its shallowest shear check.
+        f.scrivi(1, "       s= Hutile/4=%.2f/4=%.2f cm", dPassoTravi(), dPassoTravi() / 4);
         if (bassa)
             f.scrivi(1, "       s= 8\x95\xD8min= 8\x95%.2f=%.2f cm (sez. in zona critica, CD \"B\")", phi, 8 * phi);
         else

@@ -43,6 +43,10 @@ constexpr double kTensioneDaVMin = 100;  // the stored vmin to its stress in kg/
 constexpr double kFckDuttilitaMPa = 50;
 constexpr int kSismaOrd3274 = 1;
 constexpr int kMsgSommaNonCalcolabile = 29700;
+// "TEd < %.0f%%•TRcd: torsione trascurata per le armature, non per le bielle
+// compresse", and the same with the older codes' names
+constexpr int kMsgTorsioneTrascurataBielle = 32142;
+constexpr int kMsgTorsioneTrascurataBielleVecchi = 32143;
 // Two areas (cm2) within this are one.
 constexpr double kAreaUguale = 1e-6;
 // Depths closer than this (cm) are the same.
@@ -349,7 +353,7 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
                  r.dTaglio, r.bw, r.alfaC);
         compressioneAnima(f);
         f.scrivi(1,
-                 "VRcd(\xA5q=45\xB0)= 0.90\x95" "d\x95" "bw\x95" "fcd\x95" "0.5\x95(cot(%.2f\xB0)+cot(45\xB0)/(1+ cot(45\xB0)\xB2)) = %.2f %s.",
+                 "VRcd(\xA5q=45\xB0)= 0.90\x95" "d\x95" "bw\x95\xA5" "ac\x95" "fcd\x95" "0.5\x95(cot(%.2f\xB0)+cot(45\xB0))/(1+ cot(45\xB0)\xB2) = %.2f %s.",
                  alfa, forzaUtenteBase(r.vResCls), umForzaBase);
         if (r.vTaglioAltra > 0) {
             bielleComuni(f, r.vResCls);
@@ -430,7 +434,7 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     if (traveCriticaAltaDuttilita())
         f.scrivi(1, "posto cot(\xA5q)=1 in quanto in zona critica di trave in elevazione e classe di duttilit\xE0 \"A\"");
     const double vRcd = forzaUtenteBase(r.vRcd);
-    f.scrivi(1, "VRcd= 0.9\x95" "bw\x95" "d\x95\xA5" "ac\x95" "fcd\x95" "0.5\x95(cot(%.0f\xB0)+cot(\xA5q)/(1+ cot(\xA5q)\xB2)) = %.2f %s", alfa,
+    f.scrivi(1, "VRcd= 0.9\x95" "bw\x95" "d\x95\xA5" "ac\x95" "fcd\x95" "0.5\x95(cot(%.0f\xB0)+cot(\xA5q))/(1+ cot(\xA5q)\xB2) = %.2f %s", alfa,
              vRcd, umForzaBase);
     const double vSt = forzaUtenteBase(conStaffe ? r.vRsdStaffe : resistenza(mat ? mat->fyds : 0, a.alfa, a.asw));
     double vRsd = vSt;
@@ -646,6 +650,7 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
     if (codiciVecchi(norma)) {
         f.scrivi(1, "comb.: %d; VSdu=%.2f; VRdu=%.2f; TSdu=%.2f; TRdu=%.2f", r.combTaglioTorsione, forzaUtenteBase(v),
                  forzaUtenteBase(vr), forzaUtenteBase(t), forzaUtenteBase(tr));
+        torsioneInterazioneTrascurata(f, kMsgTorsioneTrascurataBielleVecchi);
         if (!resistenze) {
             sommaNonCalcolabile(f, "VSdu/VRdu + TSdu/TRdu", negativa);
         } else if (negativa) {
@@ -663,6 +668,7 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
     // the combination is the same (results that did not keep it leave it out).
     const double cot = scelta.taglioETorsione.cotInterazione;
     if (cot > 0) f.scrivi(0, "; cot(\xA5q)=%.4f", cot);
+    torsioneInterazioneTrascurata(f, kMsgTorsioneTrascurataBielle);
     if (negativa && !resistenze) {
         sommaNonCalcolabile(f, "TEd/TRcd + VEd/VRcd", true);
     } else if (negativa) {
@@ -672,6 +678,17 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
         f.scrivi(1, "TEd/TRcd + VEd/VRcd = %.4f  <= 1       VERIFICA POSITIVA", somma);
     }
     return 1;
+}
+
+// The torsion of the interaction below the material's share of TRcd: the
+// calculation spared its steel, not its struts, and the line says so (the
+// test is the calculation's, TEd < share x TRcd, on the values stored).
+void OutSezRtfS::torsioneInterazioneTrascurata(FileRtf& f, int chiave) {
+    const RisulSez2& r = *risultati;
+    const Materiale* mat = materialeLavoro(lavoro);
+    const double perc = mat ? mat->percTor : 0;
+    if (!(std::fabs(r.tSdTT) < perc * 0.01 * std::fabs(r.tRdTT))) return;
+    f.scrivi(1, "%s", leggiMessaggio(chiave, perc).c_str());
 }
 
 // The interaction sum with a null stored resistance: said not computable
@@ -694,15 +711,8 @@ int OutSezRtfS::verificaDuttilita(FileRtf& f) {
         const bool alto = fck > kFckDuttilita;
         const double delta = std::clamp(1.25 * xd + (alto ? 0.56 : 0.44), 0.75, 1.0);
         const double limite = alto ? double(0.35f) : double(0.45f);
-        double m = 0, n = 0;
-        const int c = r.combFless;
-        if (sollSlu && c >= 1 && c <= int(sollSlu->mx.size())) {
-            const auto k = static_cast<std::size_t>(c - 1);
-            m = 100.0 * moduloVettore2D(sollSlu->mx[k], sollSlu->my[k]);
-            n = sollSlu->n[k];
-        }
         const double rapp = datiOpzioni ? datiOpzioni->rappMNLim : 0;
-        if (m != 0 && rapp != 0 && 1.0 / rapp > std::fabs(n) / m) {
+        if (prevalentementeInflessa()) {
             f.scrivi(2, "VERIFICA DUTTILITA' PER SEZIONE PREVALENTEMENTE INFLESSA (fck= %.2f %s)", tensioneUtente(fck),
                      umTensione);
             if (r.esitoDuttilita > 0) {
@@ -734,4 +744,21 @@ int OutSezRtfS::verificaDuttilita(FileRtf& f) {
 // effective depth; a partialised section then has x/d above 0.
 bool OutSezRtfS::duttilitaCalcolata() const {
     return risultati->xSuD > 0;
+}
+
+bool OutSezRtfS::prevalentementeInflessa() const {
+    const RisulSez2& r = *risultati;
+    double m = 0, n = 0;
+    const int c = r.combFless;
+    if (sollSlu && c >= 1 && c <= int(sollSlu->mx.size())) {
+        const auto k = static_cast<std::size_t>(c - 1);
+        m = 100.0 * moduloVettore2D(sollSlu->mx[k], sollSlu->my[k]);
+        n = sollSlu->n[k];
+    }
+    const double rapp = datiOpzioni ? datiOpzioni->rappMNLim : 0;
+    return m != 0 && rapp != 0 && 1.0 / rapp > std::fabs(n) / m;
+}
+
+bool OutSezRtfS::duttilitaVerificata() const {
+    return tensCMax > 0 && tensCMin < 0 && duttilitaCalcolata() && prevalentementeInflessa();
 }

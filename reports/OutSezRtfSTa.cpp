@@ -17,6 +17,7 @@
 #include "model/DatiOpzioni.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "reports/ConfrontoStampato.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
 #include "reports/RigheSl.h"
@@ -35,7 +36,6 @@ constexpr int kMsgVertici = 21384;
 constexpr int kMsgBarre = 21385;
 constexpr int kMsgNonTutteEseguite = 21190;
 
-constexpr int kBeamPressoinflessa = 10;  // steel outcome of a beam under axial compression
 constexpr int kArmMaxSuperata = -2;
 constexpr int kPilastroPocheBarre = -4;
 constexpr int kPilastroDiamPiccolo = -3;
@@ -46,8 +46,17 @@ constexpr int kArmTorsInterasse = -5;
 constexpr int kArmTorsVertici = -6;
 constexpr double kAfComprAssente = -1e6;
 constexpr double kQuotaMaxArm = 0.04;
+// The least tensile steel of beams: 0.15 % of the concrete.
+constexpr double kArmMinTrave = 0.0015;
+// What the least tensile steel holds, and the combination that governs it.
+constexpr int kMsgArmaturaTesaMinima = 32120;
 constexpr double kAstMinima = 0.0001;
 constexpr double kAltezzaUtileMinima = 1.0;  // cm
+// "¥tmaxTor=%.4f < ¥tTor=%.4f %s: torsione trascurata per le armature, ..."
+constexpr int kMsgTorsioneTrascurataTa = 32144;
+// Bent bars the rules ask for, which the allowable-stress stirrups leave out.
+constexpr int kMsgPiegatiTa = 32145;
+constexpr double kPercentoIntero = 100.0;
 
 constexpr int kLarghezzaTabVertici = 50;
 constexpr int kLarghezzaTabBarre = 80;
@@ -99,6 +108,7 @@ struct ScrittoreTa {
     bool taglioTorsione();
     void armTorsione();
     void staffe();
+    void piegatiNonUsati();
     void passiMassimi(double a1, int nb);
     void verdetto();
     void tabellaVertici();
@@ -143,31 +153,25 @@ void ScrittoreTa::armaturaTrave(double at) {
     const int norma = opz ? opz->norma : 0;
     const bool ntc = norma == 2 || norma == 3;
     const double area = r.areaCls;
-    const int e = r.esitoArmLong;
     f.scrivi(2, "VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=%.2f cm\xB2;  Acls=%.2f cm\xB2)", at, area);
-    // The allowable-stress calculation checks the tensile steel of beams
-    // against 0.15 % of the concrete under every code: that check is written.
-    if (e > 0) {
-        if (e == kBeamPressoinflessa) {
-            f.scrivi(1, "Trave pressoinflessa (comb. %d): Aftesa=%.2f cm\xB2;  0.0015\x95" "AreaCls=%.2f cm\xB2",
-                     r.combAfTesa, r.afTesa, 0.0015 * area);
-        } else {
-            f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 > 0.0015\x95" "AreaCls=%.2f cm\xB2", r.combAfTesa,
-                     r.afTesa, 0.0015 * area);
-        }
-        return;  // the block's verdict follows, once, in armaturaLong
-    }
-    if (ntc && e == kArmMaxSuperata) {
+    if (ntc && r.esitoArmLong == kArmMaxSuperata) {
         if (r.afTesaMax > kQuotaMaxArm * area)
             f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2  >  0.04\x95" "Acls=%.2f cm\xB2", r.combAfTesaMax,
                      r.afTesaMax, kQuotaMaxArm * area);
         if (r.afComprMax != kAfComprAssente && r.afComprMax > kQuotaMaxArm * area)
             f.scrivi(1, "Armatura compressa (comb. %d): Afc=%.2f cm\xB2  > 0.04\x95" "Acls=%.2f cm\xB2", r.combAfComprMax,
                      r.afComprMax, kQuotaMaxArm * area);
-    } else {
-        f.scrivi(1, "Armatura tesa (comb. %d): Aft=%.2f cm\xB2 < 0.0015\x95" "AreaCls=%.2f cm\xB2", r.combAfTesa, r.afTesa,
-                 0.0015 * area);
+        return;
     }
+    // The allowable-stress calculation checks the tension reinforcement of
+    // each combination that bends a tension zone into the beam against 0.15 %
+    // of the concrete under every code: that of the combination that governs
+    // it is written, the relation as its printed figures bear it out; the
+    // block's verdict follows, once, in armaturaLong.
+    const ConfrontoStampato c = confrontoMinimo(r.afTesa, kArmMinTrave * area);
+    f.scrivi(1, "Armatura tesa (comb. %d): Aft=%s cm\xB2 %s 0.0015\x95" "AreaCls=%s cm\xB2", r.combAfTesa,
+             c.valore.c_str(), c.relazione.c_str(), c.limite.c_str());
+    f.scrivi(1, msg(kMsgArmaturaTesaMinima).c_str(), r.combAfTesa);
 }
 
 void ScrittoreTa::armaturaPilastro(double at) {
@@ -332,6 +336,13 @@ bool ScrittoreTa::taglioTorsione() {
         f.scrivi(1, "     \xA5tmaxTg calcolata con sezione parzializzata.");
     f.scrivi(1, "     \xA5tmaxTg=%.4f %s; \xA5tmaxTor=%.4f %s", tc(r.tauTT), umTensione, tc(r.tauTorsTT), umTensione);
     f.scrivi(1, "     \xA5tmaxTot= \xA5tmaxTg + \xA5tmaxTor = %.4f %s", tc(r.tauTotTT), umTensione);
+    // Below the material's torsion limit the calculation spared the
+    // torsion's steel, not the concrete: tau tot takes it (the same test on
+    // the stored stress).
+    const double limite = mat ? mat->tauTorTA : 0;
+    if (std::fabs(r.tauTorsTT) < limite)
+        f.scrivi(1, "%s",
+                 leggiMessaggio(kMsgTorsioneTrascurataTa, tc(r.tauTorsTT), tc(limite), umTensione).c_str());
     if (r.esitoTaglioTorsione == kTorsioneNonAdatta) {
         f.scrivi(1, "\xA5tmaxTot > 1.1\x95\xA5tc1=%.4f %s: *** SEZIONE NON ADATTA ***", tc(1.1 * tauC1()), umTensione);
         rigaRossa(f, 1, "***** VERIFICHE NEGATIVE *****");
@@ -342,7 +353,9 @@ bool ScrittoreTa::taglioTorsione() {
 }
 
 void ScrittoreTa::armTorsione() {
-    if (r.combTaglioTorsione == 0 && r.combTorsione == 0) return;
+    // The torsion steel of a torsion the run kept; one below the material's
+    // limit (met only by tau tot, with the shear) asks none.
+    if (r.combTorsione == 0) return;
     f.scrivi(1, "Area ferri long. perimetrali necessaria a torsione: Asl=%.2f cm\xB2", r.alMin);
     if (o.barreTorsioneOltreAmmissibile()) {
         // The area the bars have is enough; their stress, said above, is not.
@@ -365,6 +378,18 @@ void ScrittoreTa::armTorsione() {
         f.scrivi(1, "%s ", vertici.empty() ? "E' necessaria almeno una barra per vertice" : vertici.c_str());
         marcaNegativa(f, 0);
     }
+}
+
+// Bent bars asked for in the rules (alone, or with the stirrups at their
+// share of the shear): the allowable-stress calculation sizes the stirrups
+// alone from the whole stirrup force (Scorr, from the principal tension of
+// the web), with no share of the shear for bent bars. Said, with the share
+// asked, so that no one reads the stirrups as the stirrups' share.
+void ScrittoreTa::piegatiNonUsati() {
+    const DatiArma* a = o.datiArma;
+    if (!a || a->insPiegati == 0 || a->nonArmaTg != 0) return;
+    const double quota = a->insStaffe != 0 ? a->percPiegati : kPercentoIntero;
+    f.scrivi(1, "%s", leggiMessaggio(kMsgPiegatiTa, quota).c_str());
 }
 
 // The largest pitches the run took (CalcTa::calcStaffe_), each written with
@@ -422,6 +447,7 @@ void ScrittoreTa::staffe() {
     f.scrivi(2, "Area staffe minima e passo staffe max (bracci: Nb=%d, A1s=%.4f cm\xB2)", nb, a1);
     f.scrivi(1, "N.B. I bracci considerati sono quelli delle staffe e le legature dell'anima aventi l'angolo,");
     f.scrivi(1, "con l'asse ort. all'asse neutro, inferiore a 45 gradi");
+    piegatiNonUsati();
     const double c0 = tauC0();
     const double tauMax = std::max({r.tauTotTT, r.tauMax, r.tauTors});
     if (r.tauTotTT > c0 || r.tauMax > c0 || r.tauTors > c0) {
@@ -525,6 +551,7 @@ void OutSezRtfS::outRelTa(FileRtf& f) {
     s.tensioni();
     s.tensioneMedia();
     s.armaturaLong();
+    interferroBarre(f);
     s.diametroStaffe();
     s.armInfTaglio();
     // A block that finds the section unfit leaves out the blocks that build

@@ -93,8 +93,13 @@ bool TabellaRtf::unisciCelle(int riga, int colonna, int nColonne, int nRighe) {
         for (int c = colonna; c < colonna + nColonne; ++c) {
             if (r == riga && c == colonna) continue;
             CellaRtf& x = cella(r, c);
-            // Merged content joins the first cell, as a word processor does.
-            for (auto& p : x.paragrafi) prima.paragrafi.push_back(std::move(p));
+            // Merged content joins the first cell, as a word processor does:
+            // the text of the others, not their empty paragraphs (the closing
+            // row of a summary, one cell over twelve empty ones, showed eleven
+            // empty lines under its verdict).
+            for (auto& p : x.paragrafi)
+                if (std::any_of(p.testi.begin(), p.testi.end(), [](const RunTesto& t) { return !t.testo.empty(); }))
+                    prima.paragrafi.push_back(std::move(p));
             x.paragrafi.clear();
             x.coperta = true;
         }

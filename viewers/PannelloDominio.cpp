@@ -83,12 +83,7 @@ PannelloCombinazione VistaDominio::pannelloCombinazione(int i) const {
     }
     const double rapporto = c.resistenza / c.sollecitazione;
     p.rSuS = formattaC("%.4f", rapporto);
-    if (rapporto >= kSoglia)
-        p.verifica = {formattaC(rapporto == 1.0 ? "Comb. %d: Verifica Positiva: R/S=1" : "Comb. %d: Verifica Positiva: R/S>1",
-                                i + 1),
-                      kVerde};
-    else
-        p.verifica = {formattaC("Comb. %d: Verifica Negativa: R/S<1", i + 1), kRosso};
+    p.verifica = testoVerifica(i, rapporto);
     if (verificaEccAttiva && eccentricitaValutata(c)) {
         const auto riga = [](const char* asse, double v, double minimo, bool ok) {
             return ok || !(v < minimo) ? TestoPannello{formattaC("Eccentr. %s/NS=%.2f > %.2f cm", asse, v, minimo), kVerde}
@@ -156,8 +151,20 @@ RiepilogoDominio VistaDominio::riepilogo() const {
     return r;
 }
 
+bool VistaDominio::verificaPositiva(double rapporto) {
+    return rapporto >= kSoglia;
+}
+
+TestoPannello VistaDominio::testoVerifica(int i, double rapporto) {
+    if (verificaPositiva(rapporto))
+        return {formattaC(rapporto == 1.0 ? "Comb. %d: Verifica Positiva: R/S=1" : "Comb. %d: Verifica Positiva: R/S>1",
+                          i + 1),
+                kVerde};
+    return {formattaC("Comb. %d: Verifica Negativa: R/S<1", i + 1), kRosso};
+}
+
 TestoPannello VistaDominio::testoPiuGravosa(int i, double rapporto) {
-    if (rapporto >= kSoglia)
+    if (verificaPositiva(rapporto))
         return {formattaC(rapporto == 1.0 ? "Comb. pi\xF9 gravosa: %d;  R/S=%.4f = 1"
                                           : "Comb. pi\xF9 gravosa: %d;  R/S=%.4f > 1",
                           i + 1, rapporto),

@@ -2,6 +2,8 @@
 // marked points of every combination's curve (first yield, ultimate point,
 // ductility) and what became of every curve that is not complete.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
@@ -81,8 +83,8 @@ int VistaMomCurv::scriviRelazione(const ImmagineRtf* immagine) {
             t[5] = formattaC("%.2f", mVista(u.m));
             if (k.duttilita() > 0.0) t[6] = formattaC("%.2f", k.duttilita());
         }
-        t[7] = esitoBreve(k.esito);
-        if (!k.completa()) ++nonComplete;
+        t[7] = senzaAzioni(i) ? "azioni nulle" : esitoBreve(k.esito);
+        if (!k.completa() && !senzaAzioni(i)) ++nonComplete;
     }
     auto tabella = std::make_unique<TabellaRtf>(righe, kColonne);
     const std::vector<int> larghezze{5, 12, 13, 12, 13, 12, 8, 14};
@@ -90,16 +92,30 @@ int VistaMomCurv::scriviRelazione(const ImmagineRtf* immagine) {
     f.riempiTabella(*tabella, righe, kColonne, kLarghezzaPiena, larghezze, 1, &allineamenti, testi, 0, 1);
     CellaRtf& esito = tabella->cella(righe - 1, 0);
     esito.cancella();
-    // Never "complete" while a curve stops before its ultimate point.
+    // The verdict of each combination by its R/S, as the viewer's panel says
+    // it (the summary names the one with the least R/S first); never
+    // "complete" while a curve stops before its ultimate point. A
+    // combination without actions has no curve and is not counted.
+    std::vector<std::string> negative;
+    int conAzioni = 0;
+    for (int i = 0; i < n; ++i) {
+        if (senzaAzioni(i)) continue;
+        ++conAzioni;
+        const double rs = rapportoRS(i);
+        if (rs >= 0.0 && !VistaDominio::verificaPositiva(rs))
+            negative.push_back(formattaC("Comb. %d: Verifica Negativa: R/S=%.4f < 1", i + 1, rs));
+    }
+    if (!negative.empty()) esito.aggiungiNL("*** " + testoTotali().testo, StileRel::Rosso, ParRel::Centro);
+    for (const std::string& riga : negative) esito.aggiungiNL(riga, StileRel::Rosso, ParRel::Sinistra);
     if (nonComplete > 0) {
-        esito.aggiungiNL("*** " + leggiMessaggio(kChiaveNonComplete, nonComplete, n), StileRel::Rosso,
+        esito.aggiungiNL("*** " + leggiMessaggio(kChiaveNonComplete, nonComplete, conAzioni), StileRel::Rosso,
                          ParRel::Centro);
         for (int i = 0; i < n; ++i)
-            if (!curve[static_cast<std::size_t>(i)].completa())
+            if (!curve[static_cast<std::size_t>(i)].completa() && !senzaAzioni(i))
                 esito.aggiungiNL(testoEsito(i).testo, StileRel::Rosso, ParRel::Sinistra);
     } else {
-        esito.aggiungiNL(formattaC("Curve complete fino alla rottura: %d su %d", n, n), StileRel::Verde,
-                         ParRel::Centro);
+        esito.aggiungiNL(formattaC("Curve complete fino alla rottura: %d su %d", conAzioni, conAzioni),
+                         StileRel::Verde, ParRel::Centro);
     }
     tabella->unisciCelle(righe - 1, 0, kColonne, 1);
     documento.aggiungiTabella("2", std::move(tabella));

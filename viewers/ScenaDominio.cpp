@@ -139,6 +139,11 @@ struct Costruttore {
         e.dy = static_cast<float>(dy);
         s.aggiungi(e, std::move(t));
     }
+    // An offset text moved as far as needed to lie wholly inside the view.
+    void testoNellaVista(const Punto3D& p, double dx, double dy, std::string t, Colore c) {
+        testo(p, dx, dy, std::move(t), c);
+        s.elementi.back().tipoLinea = ElementoScena::kTestoNellaVistaX | ElementoScena::kTestoNellaVistaY;
+    }
     void testoSpostato(const Punto3D& p, double spostamento, std::string t, Colore c) {
         ElementoScena e = elemento(PrimitivaScena::TestoSpostato, p, c);
         e.misura = spostamento;
@@ -401,8 +406,10 @@ void VistaDominio::costruisciScena(ScenaDominio& scena, bool readoutVisibile, st
             const Punto3D meno = nmx ? Punto3D{-x, fuori, z} : Punto3D{fuori, -x, z};
             c.linea({}, piu, coloreEccentricita);
             c.linea({}, meno, coloreEccentricita);
-            c.testo(piu, -5, 8, formattaC("ecc=%.2f cm", ecc), coloreEccentricita);
-            c.testo(meno, -5, -12, formattaC("ecc=%.2f cm", ecc), coloreEccentricita);
+            // The labels at the lines' ends, by the domain's edge: kept wholly
+            // in view, whatever part of the cut the view shows.
+            c.testoNellaVista(piu, -5, 8, formattaC("ecc=%.2f cm", ecc), coloreEccentricita);
+            c.testoNellaVista(meno, -5, -12, formattaC("ecc=%.2f cm", ecc), coloreEccentricita);
         }
         if (vediPianoNrd) {
             const double z = nDaInterno(nrd) / rap;

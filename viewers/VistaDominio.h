@@ -276,6 +276,11 @@ class VistaDominio : public VistaBase {
     static TestoPannello testoVerificaNrd(const std::vector<double>& nS, double nrd);
     // The summary line naming combination i (0-based) with the least R/S.
     static TestoPannello testoPiuGravosa(int i, double rapporto);
+    // The verdict of combination i (0-based) by its R/S: positive in green
+    // from 0.99999 up, negative in red below.
+    static TestoPannello testoVerifica(int i, double rapporto);
+    // R/S from 0.99999 up is a positive verdict (R and S rounded alike).
+    static bool verificaPositiva(double rapporto);
     // Previous and next combination, wrapping round.
     static int combinazionePrecedente(int i, int n);
     static int combinazioneSuccessiva(int i, int n);

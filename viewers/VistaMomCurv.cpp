@@ -29,6 +29,11 @@ constexpr double kPuntoMarcato = 8.0;    // pixels
 constexpr int kTacche = 5;
 constexpr double kTacca = 0.015;  // share of the diagram's size
 constexpr int kSpessoreScelta = VistaMomCurv::kSpessoreScelta;
+// Below this an action is none (kg, kg*cm).
+constexpr double kAzioneNulla = 1e-9;
+// The acting moment's line on the diagram: dashed, as the grid.
+constexpr int kTrattoMS = 3;
+constexpr int kSpessoreMS = 1;
 
 // A round step that puts about `tacche` graduations in [0, estensione].
 double passoTondo(double estensione, int tacche) {
@@ -175,6 +180,39 @@ TestoPannello VistaMomCurv::testoEsito(int i) const {
     return {leggiMessaggio(kChiaveSenzaResistenza, i + 1), kRosso};
 }
 
+bool VistaMomCurv::senzaAzioni(int i) const {
+    const CurvaMomCurv& c = curve[static_cast<std::size_t>(i)];
+    return !(std::fabs(c.n) > kAzioneNulla) && !(std::fabs(c.mxS) > kAzioneNulla) &&
+           !(std::fabs(c.myS) > kAzioneNulla);
+}
+
+double VistaMomCurv::rapportoRS(int i) const {
+    const CurvaMomCurv& c = curve[static_cast<std::size_t>(i)];
+    const double mS = c.mSAsse();
+    if (c.ultimo < 0 || !(mS > 0.0)) return -1.0;
+    return (c.punti[static_cast<std::size_t>(c.ultimo)].m - c.mRiferimento) / mS;
+}
+
+TestoPannello VistaMomCurv::testoTotali() const {
+    const int n = static_cast<int>(curve.size());
+    int conAzioni = 0, nonComplete = 0, iMinimo = -1;
+    double minimo = 0.0;
+    for (int i = 0; i < n; ++i) {
+        if (senzaAzioni(i)) continue;
+        ++conAzioni;
+        if (!curve[static_cast<std::size_t>(i)].completa()) ++nonComplete;
+        const double rs = rapportoRS(i);
+        if (rs >= 0.0 && (iMinimo < 0 || rs < minimo)) {
+            minimo = rs;
+            iMinimo = i;
+        }
+    }
+    if (iMinimo >= 0 && !VistaDominio::verificaPositiva(minimo)) return VistaDominio::testoPiuGravosa(iMinimo, minimo);
+    if (nonComplete > 0) return {leggiMessaggio(kChiaveNonComplete, nonComplete, conAzioni), kRosso};
+    if (conAzioni == 0) return {"Comb. non verificabili", kRosso};
+    return {formattaC("Curve complete: %d su %d", conAzioni, conAzioni), kVerde};
+}
+
 PannelloCombinazione VistaMomCurv::pannelloCombinazione(int i) const {
     PannelloCombinazione p;
     if (!risultatiValidi || i < 0 || i >= static_cast<int>(curve.size())) return p;
@@ -201,9 +239,21 @@ PannelloCombinazione VistaMomCurv::pannelloCombinazione(int i) const {
         p.nR = formattaC("%.6f", chiVista(u.chi));
         p.mxR = formattaC("%.*f", d, mVista(u.m));
         if (c.duttilita() > 0.0) p.myR = formattaC("%.2f", c.duttilita());
-        if (mS > 0.0) p.rSuS = formattaC("%.4f", (u.m - c.mRiferimento) / mS);
     }
-    p.verifica = testoEsito(i);
+    // The verdict as the domain viewer says it, then what became of the curve.
+    if (senzaAzioni(i)) {
+        p.rSuS = "--";
+        p.verifica = {formattaC("Comb. %d: azioni nulle", i + 1), kVerde};
+        return p;
+    }
+    const double rapporto = rapportoRS(i);
+    if (rapporto < 0.0) {
+        p.verifica = testoEsito(i);
+        return p;
+    }
+    p.rSuS = formattaC("%.4f", rapporto);
+    p.verifica = VistaDominio::testoVerifica(i, rapporto);
+    p.eccentricita2 = testoEsito(i);
     return p;
 }
 
@@ -213,29 +263,26 @@ RiepilogoDominio VistaMomCurv::riepilogo() const {
     r.nrd = formattaC("%.*f", decimali, nDaInterno(nrd));
     const int n = static_cast<int>(curve.size());
     std::vector<double> assiali;
-    int nonComplete = 0;
-    for (const CurvaMomCurv& c : curve) {
-        assiali.push_back(c.n);
-        if (!c.completa()) ++nonComplete;
-    }
+    for (const CurvaMomCurv& c : curve) assiali.push_back(c.n);
     r.verificaNrd = VistaDominio::testoVerificaNrd(assiali, nrd);
     // As in the domain viewer, the summary line only for more than one combination.
     r.totaliVisibile = n > 1;
-    if (nonComplete > 0)
-        r.totali = {leggiMessaggio(kChiaveNonComplete, nonComplete, n), kRosso};
-    else
-        r.totali = {formattaC("Curve complete: %d su %d", n, n), kVerde};
+    r.totali = testoTotali();
     return r;
 }
 
 void VistaMomCurv::calcolaEstensioni() {
     double chiMax = 0.0, mMax = 0.0, mMin = 0.0;
-    for (const CurvaMomCurv& c : curve)
+    for (int i = 0; i < static_cast<int>(curve.size()); ++i) {
+        const CurvaMomCurv& c = curve[static_cast<std::size_t>(i)];
         for (const PuntoMomCurv& p : c.punti) {
             chiMax = std::max(chiMax, chiVista(p.chi));
             mMax = std::max(mMax, mVista(p.m));
             mMin = std::min(mMin, mVista(p.m));
         }
+        // The acting moment's line lies in the box too (above the curve when R/S < 1).
+        if (!c.punti.empty() && rapportoRS(i) >= 0.0) mMax = std::max(mMax, mVista(c.mSRiferimento()));
+    }
     if (!(mMax > 0.0)) mMax = 1.0;
     if (!(chiMax > 0.0)) chiMax = 1.0;
     estensioneChi = chiMax;
@@ -364,7 +411,22 @@ void VistaMomCurv::costruisciScena(ScenaDominio& scena) {
         });
     };
     disegnaCurve(false);
-    if (combCorrente >= 0 && combCorrente < static_cast<int>(curve.size())) disegnaCurve(true);
+    if (combCorrente >= 0 && combCorrente < static_cast<int>(curve.size())) {
+        disegnaCurve(true);
+        segnaMomentoAgente(scena, hi.x);
+    }
+}
+
+void VistaMomCurv::segnaMomentoAgente(ScenaDominio& scena, double larghezza) const {
+    // The acting moment MS of the combination shown, across the diagram in
+    // the colour of its verdict: the curve's ultimate point above it or not.
+    const double rapporto = rapportoRS(combCorrente);
+    if (rapporto < 0.0) return;
+    const CurvaMomCurv& c = curve[static_cast<std::size_t>(combCorrente)];
+    const double m = mVista(c.mSRiferimento());
+    const Colore colore = VistaDominio::verificaPositiva(rapporto) ? kVerde : kRosso;
+    scena.elementi.push_back(linea({0, m, 0}, {larghezza, m, 0}, colore, kSpessoreMS, kTrattoMS));
+    testo(scena, {larghezza, m, 0}, formattaC("MS = %.2f", m), colore, -70, 5);
 }
 
 std::string VistaMomCurv::testoCoordinate(double x, double y, double /*z*/) const {

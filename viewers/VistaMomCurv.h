@@ -72,6 +72,16 @@ class VistaMomCurv : public VistaBase {
     RiepilogoDominio riepilogo() const;
     // What became of a combination's curve, with its colour.
     TestoPannello testoEsito(int i) const;
+    // A combination whose N and moments are all nil has no curve to draw:
+    // it is none of the incomplete curves.
+    bool senzaAzioni(int i) const;
+    // The verification's R/S of combination i, measured from the domain's
+    // axis point; negative when its curve has no ultimate point or no moment.
+    double rapportoRS(int i) const;
+    // The summary of the curves: a negative verdict first (the combination
+    // with the least R/S, in red), then the curves that are not complete,
+    // else every curve complete; combinations without actions not counted.
+    TestoPannello testoTotali() const;
 
     // The 2-D diagram: axes with their graduations and names, every curve,
     // the combination shown drawn thicker in the colour of the constant-N
@@ -118,4 +128,6 @@ class VistaMomCurv : public VistaBase {
 
   private:
     void calcolaEstensioni();
+    // The acting moment of the combination shown as a line across the diagram.
+    void segnaMomentoAgente(ScenaDominio& scena, double larghezza) const;
 };

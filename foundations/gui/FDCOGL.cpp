@@ -945,6 +945,18 @@ void FDCOGL::testoOffset(double x, double y, double z, double dx, double dy, con
     testoAlPuntoFinestra(f, t);
 }
 
+void FDCOGL::tieniNellaVista(const std::string& testo, bool conX, bool conY, PuntoFinestra& f) const {
+    const QFontMetricsF m(fontTesto());
+    const ViewportGL& v = vista.viewport;
+    constexpr double kBordo = 2.0;
+    const double larghezza = m.horizontalAdvance(qs(testo));
+    const auto dentro = [](double& x, double lo, double hi) {
+        if (lo <= hi) x = std::clamp(x, lo, hi);
+    };
+    if (conX) dentro(f.x, v[0] + kBordo, v[0] + v[2] - larghezza - kBordo);
+    if (conY) dentro(f.y, v[1] + m.descent() + kBordo, v[1] + v[3] - m.ascent() - kBordo);
+}
+
 void FDCOGL::testoSpostato(double x, double y, double z, double ox, double oy, const std::string& t) {
     PuntoFinestra a;
     PuntoFinestra b;

@@ -215,6 +215,11 @@ class FDCOGL {
     int altezzaCifre();
     // The font the texts are drawn in (to measure them).
     QFont fontTesto() const;
+    // A text at window point f (its baseline's left end) moved across
+    // (conX) and/or up and down (conY) as far as needed to lie wholly
+    // inside the view, 2 pixels from its edges; a text wider or taller than
+    // the view is left where it is along that direction.
+    void tieniNellaVista(const std::string& testo, bool conX, bool conY, PuntoFinestra& f) const;
 
   private:
     void coloreGL(Colore c) const;

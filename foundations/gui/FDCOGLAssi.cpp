@@ -192,11 +192,20 @@ void FDCOGL::disegnaGrigliaLinee(Colore c) {
     // A number below the axis it stands on goes as low as its digits are tall,
     // so that the axis crosses none of them.
     const int sotto = -(altezzaCifre() + kDistanzaEtichetta);
+    const ViewportGL& v = vista.viewport;
     for (const LineaGrigliaOGL& l : vista.lineeGriglia()) {
         linea(l.da.x, l.da.y, l.da.z, l.a.x, l.a.y, l.a.z);
-        if (!l.etichetta.empty())
-            testoOffset(l.puntoEtichetta.x, l.puntoEtichetta.y, l.puntoEtichetta.z, l.dx,
-                        l.dy < 0 ? std::min(l.dy, sotto) : l.dy, l.etichetta);
+        if (l.etichetta.empty()) continue;
+        PuntoFinestra f;
+        modelloAFinestra(l.puntoEtichetta.x, l.puntoEtichetta.y, l.puntoEtichetta.z, f);
+        // A line that crosses its axis in view keeps its number wholly in
+        // view (the last one by the view's edge would be cut), moved no
+        // further than it must; one out of view is never brought in.
+        const bool inVista = f.x >= v[0] && f.x <= v[0] + v[2] && f.y >= v[1] && f.y <= v[1] + v[3];
+        f.x += l.dx;
+        f.y += l.dy < 0 ? std::min(l.dy, sotto) : l.dy;
+        if (inVista) tieniNellaVista(l.etichetta, true, true, f);
+        testoAlPuntoFinestra(f, l.etichetta);
     }
     impostaColorePenna(precedente);
 }

@@ -157,7 +157,20 @@ void TDlgFerri::ButtonOkClick() {
             lista->setFocus();
             return;
         }
+    if (controlloCopriferro && campoCopriferro &&
+        !controlloCopriferro(campoCopriferro->leggiReale(), diametroCopriferro ? diametroCopriferro() : 0.0)) {
+        campoCopriferro->edit->setFocus();
+        campoCopriferro->edit->selectAll();
+        return;
+    }
     done(kRisultatoOk);
+}
+
+void TDlgFerri::copriferroControllato(const DialoghiFerri::ControlloCopriferro& controllo, const CampoNumerico& campo,
+                                      std::function<double()> diametro) {
+    controlloCopriferro = controllo;
+    campoCopriferro = &campo;
+    diametroCopriferro = std::move(diametro);
 }
 
 void TDlgFerri::changeEvent(QEvent* e) {
@@ -173,6 +186,8 @@ TDlgDiamEdit::TDlgDiamEdit(QWidget* owner, ServiziProgramma* proprietario, const
                     v.decimali);
     campoDiametro(1, Label1, 0, EditDiam, ComboBoxDiam, v.diametro);
     if (v.modo == 0) cancelComeFine();
+    copriferroControllato(v.controllaCopriferro, campoNum,
+                          [this] { return leggiInputDiametro(ComboBoxDiam, EditDiam); });
     completa(Label);
 }
 
@@ -187,6 +202,8 @@ TDlgInsFerrDiff::TDlgInsFerrDiff(QWidget* owner, ServiziProgramma* proprietario,
     EditCopri = campo(0, LabelCopri, kChiaveCopri, campoCopri, v.copriferro, 0.0, kCopriferroMassimo, 4, 1);
     EditNumFe = campo(1, LabelNumFe, kChiaveNumeroBarre, campoNumFe, v.numero, -kNumeroMassimo, kNumeroMassimo, 4, 1);
     campoDiametro(2, LabelDiam, kChiaveDiametro, EditDiam, ComboBoxDiam, v.diametro);
+    copriferroControllato(v.controllaCopriferro, campoCopri,
+                          [this] { return leggiInputDiametro(ComboBoxDiam, EditDiam); });
     completa();
 }
 
@@ -212,6 +229,11 @@ TDlgInsFerLato::TDlgInsFerLato(QWidget* owner, ServiziProgramma* proprietario, c
     EditFascia = campo(7, LabelFascia, kChiaveFascia, campoFascia, v.fascia, kFasciaMinima, kDistanzaMassima, 4, 1);
     RadioGroup1->setParent(this);
     RadioGroup1->impostaIndice(v.esterni);
+    // The larger diameter of the groups laid.
+    copriferroControllato(v.controllaCopriferro, campo2, [this] {
+        return std::max(campo4.leggiIntero() > 0 ? leggiInputDiametro(ComboBoxDiam1, Edit3) : 0.0,
+                        campo6.leggiIntero() > 0 ? leggiInputDiametro(ComboBoxDiam2, Edit5) : 0.0);
+    });
     completa(Label, RadioGroup1);
 }
 
@@ -237,6 +259,7 @@ TDlgOrdFerLato::TDlgOrdFerLato(QWidget* owner, ServiziProgramma* proprietario, c
     Edit4 = campo(3, Label4, kChiaveFascia, campo4, v.fascia, kFasciaMinima, kDistanzaMassima, 4, 1);
     RadioGroup1->setParent(this);
     RadioGroup1->impostaIndice(v.esterni);
+    copriferroControllato(v.controllaCopriferro, campo2, {});
     completa(nullptr, RadioGroup1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -41,10 +42,17 @@ class TDlgFerri : public DialogoConAiuto {
     // After each field within its range: the values together (false after
     // the message, with the focus in the field refused).
     virtual bool controllaInsieme() { return true; }
+    // The cover field, checked on OK by the tool's check with the diameter
+    // the dialog gives (after every field and bar size is valid).
+    void copriferroControllato(const DialoghiFerri::ControlloCopriferro& controllo, const CampoNumerico& campo,
+                               std::function<double()> diametro);
 
     QGridLayout* griglia;
 
   private:
+    DialoghiFerri::ControlloCopriferro controlloCopriferro;
+    const CampoNumerico* campoCopriferro = nullptr;
+    std::function<double()> diametroCopriferro;
     std::vector<const CampoNumerico*> campi;
     std::vector<std::unique_ptr<CampoNumerico>> campiDiametro;
     std::vector<std::pair<QLabel*, QComboBox*>> misure;  // bar-size lists and their labels

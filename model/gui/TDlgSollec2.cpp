@@ -340,6 +340,11 @@ bool TDlgSollec2::leggiGriglia(GrigliaStringhe* g, DatiSoll& s) {
     for (int r = 1; r < g->numRighe(); ++r) {
         std::array<double, kColonne> v{};
         bool piena = false;
+        // A row whose every cell still holds the value it was filled with
+        // (a stored or imported combination the user left alone) is kept as
+        // it is, nil actions included: only what the user changed can
+        // change the set.
+        bool intatta = true;
         for (int c = kColN; c < kColonne; ++c) {
             if (!colonnaLetta(s, c)) continue;
             const auto ci = static_cast<std::size_t>(c);
@@ -347,6 +352,7 @@ bool TDlgSollec2::leggiGriglia(GrigliaStringhe* g, DatiSoll& s) {
                 piena = piena || v[ci] != 0.0;
                 continue;
             }
+            intatta = false;
             const QString testo = g->cella(c, r).trimmed();
             double numero = 0.0;
             if (!testoInReale(cp(testo), numero)) {
@@ -369,7 +375,7 @@ bool TDlgSollec2::leggiGriglia(GrigliaStringhe* g, DatiSoll& s) {
             }
             piena = piena || numero != 0.0;
         }
-        if (!piena) continue;
+        if (!piena && !intatta) continue;
         if (++righePiene > s.capacita) continue;
         const auto i = static_cast<std::size_t>(s.numComb);
         for (int c = kColN; c < kColonne; ++c)

@@ -49,6 +49,11 @@ int stampaDocumento(const QTextDocument& documento, QPrinter& stampante) {
     if (pagine < 1) return 0;
     QPainter p;
     if (!p.begin(&stampante)) return -1;
+    // A picture drawn smaller than its pixels (the preview's page below
+    // 100 %, a printer of lower resolution) is filtered, not sampled: a line
+    // one pixel wide, the section's outline at its right and bottom edges,
+    // would otherwise fall between the samples and be lost.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSizeF pagina = copia->pageSize();
     for (int i = 0; i < pagine; ++i) {
         if (i > 0 && !stampante.newPage()) {

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/RisulSez2.h"
 #include "foundations/DiametriBarre.h"
@@ -40,10 +41,17 @@ constexpr Colore kVerde = 0x008000;
 constexpr Colore kVerdeChiaro = 0x00FF00;
 constexpr Colore kMagenta = 0xFF00FF;
 constexpr int kArmLongBordi = -24;   // edge-bar condition not met
+constexpr int kArmLongNonVerificata = 10;  // a beam that no combination bends or stretches
+// The axial limits: compression against NRd, tension against NRt, and the
+// seismic share of fcd Ac.
+constexpr int kChiaveCompressioneMax = 32121;
+constexpr int kChiaveTrazioneMax = 32122;
+constexpr int kChiaveCompressioneSismica = 32123;
 constexpr int kSogliaTaglioSl = -2;  // shear and torsion codes not below this are acceptable
 constexpr int kSogliaTaglioTa = -1;
 constexpr int kTauOltreC1 = -2;
 constexpr int kChiaveTaglioSenzaArm = 21158;  // "Arm. long. a taglio"
+constexpr int kChiaveInterferro = 32206;      // "Interferro tra le barre insufficiente"
 
 // The state of the section from the extreme compressions (compression
 // positive): a vertex exactly on the neutral axis leaves a compressed
@@ -127,9 +135,12 @@ void TDlgOutTens::spazio() {
     linee->addSpacing(kSpazio);
 }
 
-void TDlgOutTens::showEvent(QShowEvent* e) {
-    if (!riempita) FormShow();
-    QDialog::showEvent(e);
+void TDlgOutTens::setVisible(bool visibile) {
+    // The lines are laid before the window appears: added to a window already
+    // shown, each would be shown later on its own and grow the window after
+    // the window manager had placed it, moving it off its place.
+    if (visibile && !riempita) FormShow();
+    QDialog::setVisible(visibile);
 }
 
 void TDlgOutTens::changeEvent(QEvent* e) {
@@ -310,18 +321,29 @@ void TDlgOutTens::verificheSl() {
     riga(o.tutteVerificate == 0, 21130, kRosso);
     riga(r.esitoTensioni < 1, 21132, kRosso);
     riga(r.esitoDuttilita < 1, 21133, kRosso);
-    riga(r.esitoNMax < 1 || r.esitoNTrazione < 1 || r.esitoSforzoSismico < 1, 21134, kRosso);
+    // The axial limits, each outcome under its own label.
+    riga(r.esitoNMax < 1, kChiaveCompressioneMax, kRosso);
+    riga(r.esitoNTrazione < 1, kChiaveTrazioneMax, kRosso);
+    riga(r.esitoSforzoSismico < 1, kChiaveCompressioneSismica, kRosso);
     riga(r.esitoEpsT == 0, 21144, kRosso);
-    riga(r.esitoArmLong == kArmLongBordi, r.dueBarreBordi ? 21137 : (ntc ? 21136 : 21135), kRosso);
+    // The edge rules of a seismic beam, each under its own label: its steel
+    // ratios ("Armat. long. minima") and its two bars along each edge.
+    const bool rapporti =
+        std::any_of(r.condDuttilita.begin(), r.condDuttilita.end(), [](std::uint8_t c) { return c == 0; });
+    riga(r.esitoArmLong == kArmLongBordi && (r.dueBarreBordi || rapporti), 21137, kRosso);
+    riga(r.esitoArmLong == kArmLongBordi && !r.dueBarreBordi, ntc ? 21136 : 21135, kRosso);
     // Edge bars short of the seismic rule while another steel amount failed first.
     const bool bordi = o.barreBordiApplicabili();
     riga(bordi && r.dueBarreBordi == 0 && r.esitoArmLong != kArmLongBordi, o.chiaveBarreBordi(), kRosso);
     riga(true, chiaveArmLong(r.esitoArmLong), kRosso);
+    riga(o.interferroInsufficiente(), kChiaveInterferro, kRosso);
     riga(r.esitoDiamStaffe < 1, 21141, kRosso);
     riga(r.esitoTaglio < kSogliaTaglioSl || r.taglioArmaturaInsufficiente(), 21142, kRosso);
     riga(r.esitoTorsione < kSogliaTaglioSl || r.esitoArmTorsione < kSogliaTaglioSl, 21143, kRosso);
     riga(pilastro && ntc && r.esitoInterasse != 1, 21185, kRosso);
-    riga(pilastro && r.esitoTranciamento < 1, 21152, kRosso);
+    // The bars' shearing failed: in a column, and in a beam whose bottom
+    // steel did not take the shear (the report then writes the shearing).
+    riga(r.esitoTranciamento < 1 && (pilastro || !(r.conArmInfTaglio && r.esitoArmInfTaglio >= 1)), 21152, kRosso);
     riga(!pilastro && r.conArmInfTaglio && r.esitoArmInfTaglio < 1, 21153, kRosso);
     riga(r.esitoTaglioTorsione < kSogliaTaglioSl, 21145, kRosso);
     // The shear of a member without shear reinforcement.
@@ -344,10 +366,24 @@ void TDlgOutTens::verificheSl() {
     spazio();
     riga(o.nessunaVerificata == 0, 21154, kVerde);
     riga(r.esitoTensioni > 0 && flessione && tutteRaggiunte, 21132, kVerde);
-    riga(norma <= 1 && r.esitoDuttilita > 0 && flessione, 21133, kVerde);
-    riga((r.esitoNMax > 0 || r.esitoNTrazione > 0 || r.esitoSforzoSismico > 0) && flessione && tutteRaggiunte,
-         21134, kVerde);
-    riga(r.esitoArmLong > 0 && flessione, 21155, kVerde);
+    // The ductility of codes 0 and 1 only where the run checked it: a mainly
+    // bent section, partialised (the report says it was not needed, or nothing).
+    riga(norma <= 1 && r.esitoDuttilita > 0 && flessione && o.duttilitaVerificata(), 21133, kVerde);
+    // Each axial limit the run checked: the largest compression against NRd
+    // and, with seismic analysis under the NTC, against its share of fcd Ac;
+    // the largest tension against NRt.
+    const bool sismica = ntc && o.datiOpzioni && o.datiOpzioni->tipoAnalisi != 0;
+    riga(r.esitoNMax > 0 && r.combNMax != 0 && tutteRaggiunte, kChiaveCompressioneMax, kVerde);
+    riga(r.esitoNTrazione > 0 && r.combNTraz != 0 && tutteRaggiunte, kChiaveTrazioneMax, kVerde);
+    riga(sismica && r.esitoSforzoSismico > 0 && r.combNMax != 0 && tutteRaggiunte, kChiaveCompressioneSismica,
+         kVerde);
+    // A beam's steel amount is satisfied only where the run checked it: its
+    // least tensile steel held some combination, or the largest steel of
+    // codes 2 and 3 was checked (no combination bends or stretches a beam of
+    // outcome 10), over every combination.
+    const bool traveVerificata =
+        tutteRaggiunte && (r.conArmMinima != 0 || (ntc && r.esitoArmLong != kArmLongNonVerificata));
+    riga(r.esitoArmLong > 0 && flessione && (r.trave == 0 || traveVerificata), 21155, kVerde);
     riga(bordi && r.dueBarreBordi != 0, o.chiaveBarreBordi(), kVerde);
     riga(r.esitoTaglio >= kSogliaTaglioSl && !r.taglioArmaturaInsufficiente() && r.esitoTaglioSenzaArm != 0 &&
              r.combTaglio != 0,
@@ -357,7 +393,10 @@ void TDlgOutTens::verificheSl() {
          21143, kVerde);
     tranciamentoVerificato();
     riga(pilastro && ntc && r.esitoInterasse == 1, 21185, kVerde);
-    riga(r.esitoTaglioTorsione >= kSogliaTaglioSl && r.combTaglio != 0 && r.combTorsione != 0 &&
+    // The interaction the run made: every torsion meets its shear on the
+    // struts, one neglected for the steel too; none where the struts fail
+    // the torsion alone (the report stops there).
+    riga(r.esitoTaglioTorsione >= kSogliaTaglioSl && r.combTaglioTorsione != 0 && r.esitoTorsione >= kSogliaTaglioSl &&
              tutteRaggiunte,
          21145, kVerde);
     riga(o.datiArma && o.datiArma->nonArmaTg && r.combTaglio != 0 && r.esitoTaglioSenzaArm != 0,
@@ -367,7 +406,9 @@ void TDlgOutTens::verificheSl() {
         riga(r.esitoSleAccRara == 1, 21148, kVerde);
         riga(r.esitoFessRara == 1 && r.esitoFessQp == 1 && r.esitoFessFreq == 1, 21157, kVerde);
     }
-    riga(r.eccentricitaOk == 1 && tutteRaggiunte, 21159, kVerde);
+    // The minimum eccentricity only where the run checked it: a column (or
+    // every member, as the options say) and a combination in compression.
+    riga(r.eccentricitaOk == 1 && tutteRaggiunte && o.eccentricitaVerificata(), 21159, kVerde);
 }
 
 void TDlgOutTens::tranciamentoVerificato() {
@@ -389,6 +430,7 @@ void TDlgOutTens::verificheTa() {
     riga(r.esitoTensioni < 1, 21173, kRosso);
     riga(r.esitoCompCentrata < 1, 21174, kRosso);
     riga(true, chiaveArmLong(r.esitoArmLong), kRosso);
+    riga(o.interferroInsufficiente(), kChiaveInterferro, kRosso);
     riga(r.esitoDiamStaffe < 1, 21141, kRosso);
     riga(r.esitoTaglio == kTauOltreC1, 21175, kRosso);
     riga(r.esitoTorsione == kTauOltreC1, 21176, kRosso);
@@ -411,6 +453,6 @@ void TDlgOutTens::verificheTa() {
     riga(r.esitoTaglio >= kSogliaTaglioTa && r.combTaglio != 0 && flessione, 21179, kVerde);
     riga(r.esitoTorsione >= kSogliaTaglioTa && r.esitoArmTorsione >= kSogliaTaglioTa && r.combTorsione != 0,
          21180, kVerde);
-    riga(r.esitoTaglioTorsione >= kSogliaTaglioTa && r.combTaglio != 0 && r.combTorsione != 0, 21181, kVerde);
+    riga(r.esitoTaglioTorsione >= kSogliaTaglioTa && r.combTaglioTorsione != 0, 21181, kVerde);
     tranciamentoVerificato();
 }

@@ -34,8 +34,9 @@ class TDlgOutTens : public QDialog {
     // Markers: fill colour per marker line.
     std::vector<Colore> marcatori;
 
+    void setVisible(bool visibile) override;
+
   protected:
-    void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
 
   private:

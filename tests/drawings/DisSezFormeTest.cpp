@@ -686,9 +686,9 @@ TEST_F(FormeTrasversali, DegeneratePinIsRefusedAndNotScheduled) {
     Impostazioni t;
     t.nStaffeBase = 1;
     t.nSpillLargAli = 1;
-    // No bars: nothing to join.
+    // No bars: nothing to join; the producer says so (once for the data).
     DisSez d = traccia(t);
-    EXPECT_TRUE(r.mostrata(29940));
+    EXPECT_TRUE(d.spilloneDegenere);
     EXPECT_EQ(d.distinta.pezziLegature[1], 0);
     EXPECT_EQ(d.distinta.lunghezzaLegature[1], 0.0);
     EXPECT_EQ(finestra.distintaBarre.pezzi2[1], 0);
@@ -705,7 +705,7 @@ TEST_F(FormeTrasversali, DegeneratePinIsRefusedAndNotScheduled) {
     }();
     r.boxes.clear();
     d = traccia(t);
-    EXPECT_TRUE(r.mostrata(29940));
+    EXPECT_TRUE(d.spilloneDegenere);
     EXPECT_EQ(d.distinta.pezziLegature[1], 0);
     EXPECT_EQ(d.distinta.lunghezzaLegature[1], 0.0);
     for (QuotaOGL* q : marche()) EXPECT_EQ(q->testo.find("-1"), std::string::npos) << q->testo;

@@ -195,17 +195,31 @@ TEST_F(Figure, ExtentsOfTheFigureLists) {
     quote.inserisciQuota(0, 0, 0, 100, 1);  // vertical: no widening by its text
     EXPECT_EQ(estensioneFigure(&quote, nullptr, nullptr, &linee, nullptr, &cerchi, x0, y0, x1, y1), 6);
     EXPECT_EQ(std::vector<double>({x0, y0, x1, y1}), std::vector<double>({-20, -5, 10, 100}));
-    // A text pointing down keeps x1 == x2 and is widened by its length n * w.
+    // A free text reaches along its direction by its length n * w (5 x 4),
+    // before its anchor when aligned right, about it when centred, and
+    // across by its height (5) as its vertical alignment says: the box of a
+    // fitted view holds it whole. Horizontal ("Barre long.:" is aligned right):
     GestQuoteOGL testi(nullptr, &layers, &cad);
-    for (int allinea : {0, 2, 6}) {
+    struct Caso {
+        float angolo;
+        int orizzontale, verticale;
+        double x0, y0, x1, y1;
+    };
+    // (The second point of a free text, 0.01 along it, counts too.)
+    for (const Caso c : {Caso{0, 0, 8, 100, 100, 120, 105}, Caso{0, 2, 8, 80, 100, 100.01, 105},
+                         Caso{0, 6, 6, 90, 97.5, 110, 102.5}, Caso{0, 2, 0, 80, 95, 100.01, 100},
+                         // Pointing down: its length below the anchor, its height to the right.
+                         Caso{270, 0, 8, 100, 80, 105, 100}, Caso{270, 2, 8, 100, 99.99, 105, 120}}) {
+        SCOPED_TRACE(std::to_string(c.angolo) + " " + std::to_string(c.orizzontale) + " " +
+                     std::to_string(c.verticale));
         testi.svuota();
-        testi.impostaStile("TESTO1", 270, 4, 5, allinea, 8);
+        testi.impostaStile("TESTO1", c.angolo, 4, 5, c.orizzontale, c.verticale);
         testi.inserisciTesto(100, 100, "ABCDE");
-        ASSERT_EQ(ultimaQuota(testi)->x1, ultimaQuota(testi)->x2);
         estensioneFigure(&testi, nullptr, nullptr, nullptr, nullptr, nullptr, x0, y0, x1, y1);
-        const double sx = allinea == 0 ? 100 : allinea == 2 ? 80 : 90;
-        EXPECT_NEAR(x0, sx, 1e-9) << allinea;
-        EXPECT_NEAR(x1, sx + 20, 1e-9) << allinea;
+        EXPECT_NEAR(x0, c.x0, 1e-4);
+        EXPECT_NEAR(y0, c.y0, 1e-4);
+        EXPECT_NEAR(x1, c.x1, 1e-4);
+        EXPECT_NEAR(y1, c.y1, 1e-4);
     }
 }
 

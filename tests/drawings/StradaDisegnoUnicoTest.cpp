@@ -26,7 +26,7 @@
 #include "tests/support/TestEnv.h"
 
 // One calculation, one construction drawing: a V section whose bottom pin has
-// a single bar to join (the drawing warns of it each time it is generated),
+// a single bar to join (said once for those data, whatever generates the drawing),
 // saved, opened again through the job reader and calculated by the
 // calculation command with the automatic DXF on. The bar schedule and
 // "<job>.dxf" both come from the one drawing of the run.
@@ -34,6 +34,8 @@
 namespace {
 
 constexpr int kChiaveSpilloneDegenere = 29940;
+// Width of a character of the drawing's texts over their height.
+constexpr double kLarghezzaCarattere = 0.7;
 
 struct FinestraV : FinestraDesktop {
     void mostraNotizia(int, int) override {}
@@ -61,26 +63,8 @@ struct StradaDisegnoUnico : ::testing::Test {
     void SetUp() override {
         metodoCalcolo = 1;
         preparaLavoroTrave(w, t.percorso());
-        // Flanges 60 x 15 and 50 x 12 at 45 degrees from the bottom corner
-        // (0, 0); the inner corner is near (2.1, 19.1).
-        FormaSez& f = *w.formaSez;
-        f.tipoForma = TipoForma::SezV;
-        f.inclinazione = 45;
-        f.base = 15;
-        f.altezza = 60;
-        f.spessore = 0;
-        f.baseSup = 0;
-        f.baseInf = 50;
-        f.spessore2 = 12;
-        ASSERT_EQ(generaForma(f), 1);
-        // One bar in the corner, nearest to both ends of the bottom pin, and
-        // two in each flange, far from both.
-        const PuntoSez barre[] = {{0, 8}, {-15.9, 26.5}, {-31.5, 42.1}, {17.0, 25.5}, {26.9, 35.4}};
-        w.ferri->numFerri = 5;
-        for (std::size_t i = 0; i < 5; ++i) {
-            w.ferri->posizioni[i] = barre[i];
-            w.ferri->aree[i] = w.ferri->aree[0];
-        }
+        sezioneVUnaBarraAlFondo(w);
+        ASSERT_EQ(w.formaSez->numVertici, 7);
         DatiArma& a = *w.datiArma;
         a.nStaffeBase = 1;
         a.nSpillLargAli = 1;
@@ -175,7 +159,8 @@ TEST_F(StradaDisegnoUnico, WithoutTheAutomaticDxfTheScheduleStillHasTheStirrup) 
 }
 
 // After the run the schedule command and the DXF command each generate the
-// drawing on their own: one warning each, the stirrup in what they write.
+// drawing on their own, the stirrup in what they write; the bottom pin left
+// out of the same data was said by the run and is not said again.
 TEST_F(StradaDisegnoUnico, ScheduleAndDxfCommandsGenerateTheirOwnDrawing) {
     l.datiCad->creaSempreDxf = 0;
     calcola();
@@ -183,7 +168,7 @@ TEST_F(StradaDisegnoUnico, ScheduleAndDxfCommandsGenerateTheirOwnDrawing) {
 
     r.boxes.clear();
     l.outSez->vediDistinta();
-    EXPECT_EQ(avvisiSpillone(), 1);
+    EXPECT_EQ(avvisiSpillone(), 0);
     EXPECT_EQ(l.aperti, std::vector<std::string>{distinta()});
     EXPECT_EQ(righeStaffe().size(), 1u);
     EXPECT_EQ(figure(*l.disegno), 0);
@@ -191,11 +176,96 @@ TEST_F(StradaDisegnoUnico, ScheduleAndDxfCommandsGenerateTheirOwnDrawing) {
     r.boxes.clear();
     l.salvaCome = l.cartellaLavoro + "scelto.dxf";
     l.esecSez->esportaDxf();
-    EXPECT_EQ(avvisiSpillone(), 1);
+    EXPECT_EQ(avvisiSpillone(), 0);
     LetturaDxf x;
     ASSERT_TRUE(x.leggi(l.salvaCome));
     EXPECT_GT(x.entitaPerLayer["LINE@STAFFE"], 0);
     EXPECT_FALSE(std::filesystem::exists(dxf()));
+}
+
+// The bottom pin left out is said once for the data it was found in: by the
+// run, and not again by the drawing generated when its window opens, nor by
+// a second run of the same data; a change of the bars says it again.
+TEST_F(StradaDisegnoUnico, TheBottomPinLeftOutIsSaidOnceForItsData) {
+    calcola();
+    EXPECT_EQ(avvisiSpillone(), 1);
+    EXPECT_EQ(l.esecSez->esegui(), 1);  // what the window's opening generates
+    l.esecSez->cancellaDisegno();
+    EXPECT_EQ(avvisiSpillone(), 1);
+    calcola();
+    EXPECT_EQ(avvisiSpillone(), 0);
+    l.ferri->posizioni[1].x += 0.5;
+    l.segnaModificato();
+    calcola();
+    EXPECT_EQ(avvisiSpillone(), 1);
+}
+
+// The label of each row of ties, and the bottom pin's, stands clear of the
+// details: no line of the exploded ties runs through either line of its
+// text, nor does a length the details are dimensioned with lie on it (the
+// row of the left flange wrote its label 1 h above its detail, and its
+// second line lay on the number of the hook below it). Read back from the
+// DXF the run wrote.
+TEST_F(StradaDisegnoUnico, TheTieRowLabelsStandClearOfTheirDetails) {
+    // A bar by each face of each flange, midway along it (the flanges at 45
+    // degrees, bars 3.8 cm inside the faces), for the ties to join; the
+    // corner bar stays.
+    const PuntoSez barre[] = {{0, 8}, {-18.52, 23.90}, {-13.29, 29.13}, {14.99, 20.37}, {11.88, 23.48}};
+    for (std::size_t i = 0; i < 5; ++i) l.ferri->posizioni[i] = barre[i];
+    l.segnaModificato();
+    calcola();
+    LetturaDxf x;
+    ASSERT_TRUE(x.leggi(dxf()));
+    double xSezione = -1e9;
+    for (std::size_t i = 0; i < x.linee.size(); ++i)
+        if (x.layerLinee[i] == "CLS") xSezione = std::max({xSezione, x.linee[i].x1, x.linee[i].x2});
+    struct Riga {
+        double x, y, h;
+        std::size_t n;
+    };
+    std::vector<Riga> righe;  // the labels' lines: "Leg. ..." and the "L=..." under it
+    for (std::size_t i = 0; i < x.testi.size(); ++i) {
+        const DL_TextData& t = x.testi[i];
+        if (!t.text.starts_with("Leg. ") || i + 1 >= x.testi.size()) continue;
+        for (const DL_TextData* d : {&t, static_cast<const DL_TextData*>(&x.testi[i + 1])}) {
+            const bool ancorato = d->hJustification != 0 || d->vJustification != 0;
+            // "%%c" is one character, the diameter sign.
+            std::size_t n = d->text.size();
+            for (std::size_t k = d->text.find("%%c"); k != std::string::npos; k = d->text.find("%%c", k + 3)) n -= 2;
+            righe.push_back({ancorato ? d->apx : d->ipx, ancorato ? d->apy : d->ipy, d->height, n});
+        }
+    }
+    ASSERT_EQ(righe.size(), 6u) << "two rows of ties and the bottom pin, two lines each";
+    // The details' dimension texts, centred on their points, as tall as the labels'.
+    for (const DL_DimensionData& q : x.quote) {
+        if (q.mpx <= xSezione) continue;
+        const double w = kLarghezzaCarattere * q.text.size() * righe[0].h;
+        for (const Riga& r : righe) {
+            const double wr = kLarghezzaCarattere * r.n * r.h;
+            const bool sovrapposti = std::fabs(q.mpx - r.x) < (w + wr) / 2 &&
+                                     q.mpy + r.h / 2 > r.y && q.mpy - r.h / 2 < r.y + r.h;
+            EXPECT_FALSE(sovrapposti) << "the length \"" << q.text << "\" at (" << q.mpx << ", " << q.mpy
+                                      << ") under the label line at (" << r.x << ", " << r.y << ")";
+        }
+    }
+    for (std::size_t i = 0; i < x.linee.size(); ++i) {
+        const DL_LineData& d = x.linee[i];
+        if (x.layerLinee[i] != "STAFFE" || std::min(d.x1, d.x2) <= xSezione) continue;
+        for (const Riga& r : righe) {
+            // The text centred on its point, above it, its characters about
+            // 0.7 of their height wide (Arial's capitals and digits).
+            const double w = kLarghezzaCarattere * r.n * r.h;
+            const double x0 = r.x - w / 2, x1 = r.x + w / 2, y0 = r.y, y1 = r.y + r.h;
+            for (int k = 0; k <= 200; ++k) {
+                const double px = d.x1 + (d.x2 - d.x1) * k / 200.0, py = d.y1 + (d.y2 - d.y1) * k / 200.0;
+                if (px > x0 && px < x1 && py > y0 && py < y1) {
+                    ADD_FAILURE() << "tie line (" << d.x1 << ", " << d.y1 << ")-(" << d.x2 << ", " << d.y2
+                                  << ") through the label line at (" << r.x << ", " << r.y << ")";
+                    break;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/CalcSl.h"
 #include "foundations/Normativa.h"
+#include "foundations/TipiAcciaio.h"
 #include "tests/engine/LavoroProva.h"
+#include "tests/support/LavoroTrave.h"
 
 namespace {
 
@@ -121,24 +125,23 @@ TEST_F(CalcSlArmaturaTest, NtcMinimumOfRectangularBeam) {
 // ACI 318-08 10.5.1, 30 x 50 beam, f'c = 280 kg/cm2 = 27.47 MPa, fy = 4200
 // kg/cm2 = 412.0 MPa, bw = 30 cm, d = 45.2 cm:
 // As1 = 0.25 sqrt(27.47) / 412.0 x 30 x 45.2 = 4.312 cm2; As2 = 1.4 / 412.0 x 30 x 45.2 = 4.608 cm2.
-// 3 phi16 = 6.03 cm2 passes; 3 phi12 = 3.39 cm2 fails.
+// The three bottom bars are the tension reinforcement of the sagging
+// combination: 3 phi16 = 6.03 cm2 passes; 3 phi12 = 3.39 cm2 fails.
 TEST_F(CalcSlArmaturaTest, AciMinimumOfRectangularBeam) {
     for (double d : {16.0, 12.0}) {
         LavoroProva prova;
         prova.materialeAci();
         prova.ferriRettangolo(3, d, 4.0);
-        prova.combinazione(0.0, 5e5, 0.0);
+        prova.combinazione(0.0, -5e5, 0.0);
         const LavoroCalcolo l = prova.lavoro();
         CalcSl c(parametriCalcComm(l), parametriCalcSl(l));
-        RisulSez2& q = prova.risultati;
-        // the plane of a sagging combination: the neutral axis horizontal
-        q.inclinazioneComb.assign(1, 0.0);
-        q.afTesa = 3.0 * area(d);
-        q.afMinTesa1 = q.afMinTesa2 = 1e6;
-        c.armMinimaTraviACI(0);
-        c.verifArmaTraveACI();
+        ASSERT_EQ(c._verificheNew(0, 0), 1);
+        const RisulSez2& q = prova.risultati;
         const double dUtile = 50.0 - 4.0 - d / 20.0;
         const double fy = 4200.0 * 0.0981, fc = 280.0 * 0.0981;
+        EXPECT_EQ(q.conArmMinima, 1);
+        EXPECT_EQ(q.combAfTesa, 1);
+        EXPECT_NEAR(q.afTesaGov, 3.0 * area(d), 1e-9);
         EXPECT_NEAR(q.bt, 30.0, 1e-6);
         EXPECT_NEAR(q.dUtile, dUtile, 1e-6);
         EXPECT_NEAR(q.afMinTesa1, 0.25 * std::sqrt(fc) / fy * 30.0 * dUtile, 1e-9);
@@ -150,15 +153,20 @@ TEST_F(CalcSlArmaturaTest, AciMinimumOfRectangularBeam) {
 
 class TraveDM96Test : public CalcSlArmaturaTest, public ::testing::WithParamInterface<double> {};
 
+// D.M. 1996 5.3.1: the tension reinforcement of a beam in bending at least
+// 0.15 % Ac = 0.0015 x 1500 = 2.25 cm2. Two bars at the bottom under a
+// moment that stretches the bottom: 2 phi12 = 2.262 cm2 passes, 2 phi10 =
+// 1.571 cm2 falls short.
 TEST_P(TraveDM96Test, OlderCodeBeamMinimum) {
     const double d = GetParam();
     job.opzioni.norma = kNormaDM96;
     job.materiale(kNormaDM96, 300.0, 2530, 2);
     for (double x : {-10.0, 10.0}) job.ferro(x, -20.0, d);
-    job.combinazione(0.0, 200000.0, 0.0);
+    job.combinazione(0.0, -200000.0, 0.0);
     verifica();
     EXPECT_EQ(r.conArmMinima, 1);
-    EXPECT_NEAR(r.afTesa, 2.0 * area(d), 1e-9);
+    EXPECT_EQ(r.combAfTesa, 1);
+    EXPECT_NEAR(r.afTesaGov, 2.0 * area(d), 1e-9);
     const bool manca = d < 11.0;
     EXPECT_EQ(r.esitoArmLong, manca ? -1 : 1);
     EXPECT_EQ(r.esitoArmMinTrave, manca ? -1 : 1);
@@ -166,6 +174,158 @@ TEST_P(TraveDM96Test, OlderCodeBeamMinimum) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Diametri, TraveDM96Test, ::testing::Values(12.0, 10.0));
+
+// The least tensile steel is about the tension reinforcement of a member in
+// bending: the bars of the half of the section beyond the axis through the
+// centroid parallel to the neutral axis, on the stretched side. Two bars of
+// 12 mm 5 cm above the bottom of the 30 x 50 beam (Ac = 1500 cm2, centroid at
+// its middle) under a moment that stretches the top: the neutral axis lies
+// about 2.3 cm above the bottom, so the bars are stretched a little (the
+// strain count gives them as 2.26 cm2 of tensile steel), but they lie 20 cm
+// on the compressed side of the centroid: the tension reinforcement is 0
+// and no code's minimum is met (D.M. 1996 5.3.1: 0.0015 x 1500 = 2.25 cm2;
+// NTC 4.1.6.1.1 and ACI 318 10.5.1: a positive bt d or bw d times a factor).
+struct CasoBordoCompresso {
+    const char* nome;
+    int norma;
+};
+
+class BordoCompressoTest : public CalcSlArmaturaTest, public ::testing::WithParamInterface<CasoBordoCompresso> {};
+
+TEST_P(BordoCompressoTest, BarsNearTheCompressedEdgeAreNoTensionReinforcement) {
+    const CasoBordoCompresso& k = GetParam();
+    if (k.norma > kSogliaNormeAmericane) {
+        job.materialeAci();
+    } else {
+        job.opzioni.norma = k.norma;
+        job.materiale(k.norma, 300.0, 2530, k.norma <= kNormaNTC2005 ? kFeB44k : kB450C);
+    }
+    for (double x : {-10.0, 10.0}) job.ferro(x, -20.0, 12.0);
+    job.combinazione(0.0, 200000.0, 0.0);  // the top stretched
+    verifica();
+    EXPECT_NEAR(r.afTesa, 2.0 * area(12.0), 1e-9);  // both bars stretched
+    EXPECT_EQ(r.conArmMinima, 1);
+    EXPECT_EQ(r.combAfTesa, 1);
+    EXPECT_NEAR(r.afTesaGov, 0.0, 1e-12);
+    EXPECT_EQ(r.esitoArmLong, -1);
+    EXPECT_EQ(r.esitoArmMinTrave, -1);
+    EXPECT_GT(r.afMinTrave, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codici, BordoCompressoTest,
+                         ::testing::Values(CasoBordoCompresso{"DM96", kNormaDM96},
+                                           CasoBordoCompresso{"NTC2005", kNormaNTC2005},
+                                           CasoBordoCompresso{"NTC2008", kNormaNTC2008},
+                                           CasoBordoCompresso{"NTC2018", kNormaNTC2018},
+                                           CasoBordoCompresso{"ACI318", kNormaACI318_08}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+// NTC 2018 4.1.6.1.1, the 30 x 50 beam with 3 + 3 phi16 (centres 4.8 cm from
+// the faces): a combination mostly in compression (N = 150 t, Mx = 10 t m,
+// bottom stretched, along the load ray) leaves at failure a tension zone of
+// about 2 cm under the bottom bars (strain 0.00015 at the bottom face
+// against -0.0035 at the top: 50 x 0.15 / 3.65 = 2.1 cm), with every bar
+// shortened. Its tension reinforcement is the three bottom bars, 6.03 cm2,
+// against bt = 30 cm, d = 45.2 cm: As1 = 0.26 fctm / fyk 30 x 45.2 = 1.97 cm2
+// (the job's fctm / fyk). Held to it, it passes; counted by the bars'
+// strains it had no tensile steel and failed.
+TEST_F(CalcSlArmaturaTest, AMostlyCompressedCombinationCountsItsTensionSideBars) {
+    job.opzioni.norma = kNormaNTC2018;
+    job.ferriRettangolo(3, 16.0, 4.0);
+    job.combinazione(-150000.0, -1.0e6, 0.0);
+    verifica();
+    ASSERT_GT(r.epsMaxVerticiComb[0], 0.0);
+    ASSERT_LT(r.epsMaxBarreComb[0], 0.0);
+    EXPECT_NEAR(r.afTesa, 0.0, 1e-12);
+    EXPECT_EQ(r.conArmMinima, 1);
+    EXPECT_NEAR(r.afTesaGov, 3.0 * area(16.0), 1e-9);
+    EXPECT_NEAR(r.bt, 30.0, 1e-6);
+    EXPECT_NEAR(r.dUtile, 45.2, 1e-6);
+    EXPECT_NEAR(r.afMinTesa1, 0.26 * job.mat.fctm / job.mat.fyk * 30.0 * 45.2, 1e-9);
+    EXPECT_EQ(r.esitoArmLong, 1);
+}
+
+// A combination that leaves the whole section shortened at failure has no
+// tension zone: the least steel of a member in bending does not hold it,
+// under the NTC (whose bt would be 0) as under the American family (whose bw
+// d is the web's whatever the strains). With only such a combination no
+// combination is held (and no minimum is said to be met); with a bending one
+// beside it, that one is held.
+class CompressaTest : public CalcSlArmaturaTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CompressaTest, AWhollyCompressedCombinationIsNotHeldToTheLeastSteel) {
+    if (GetParam() > kSogliaNormeAmericane) {
+        job.materialeAci();
+        // The strength reduction of tied members (ACI 318-08 9.3.2.2), which
+        // the axial limit takes, and of tension-controlled sections.
+        job.mat.phiStaffe = 0.65;
+        job.mat.phiTrazione = 0.9;
+    } else {
+        job.opzioni.norma = GetParam();
+    }
+    job.ferriRettangolo(3, 16.0, 4.0);
+    job.combinazione(-150000.0, -1.0e5, 0.0);
+    verifica();
+    ASSERT_LE(r.epsMaxVerticiComb[0], 0.0);
+    EXPECT_EQ(r.conArmMinima, 0);
+    EXPECT_EQ(r.esitoArmLong, 1);
+
+    job.combinazione(0.0, 1.0e6, 0.0);  // the top stretched
+    verifica();
+    EXPECT_EQ(r.conArmMinima, 1);
+    EXPECT_EQ(r.combAfTesa, 2);
+    EXPECT_NEAR(r.afTesaGov, 3.0 * area(16.0), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codici, CompressaTest, ::testing::Values(kNormaNTC2018, kNormaACI318_08));
+
+// Each combination against its own minimum (NTC 2018 [4.1.45]). A tee: web
+// 30, height 60, flange 160 x 10 at the top (Ac = 3100 cm2, centroid 10.48 cm
+// above mid-height); 3 phi20 at the bottom (y = -26, 9.42 cm2), 2 phi16 in
+// the flange (x = +-50, y = 26, 4.02 cm2). Combination 1 stretches the
+// bottom (Mx = 150 kN m): its tension zone is the web, its minimum small,
+// its reinforcement the three bottom bars. Combination 2 (N = 150 kN, Mx =
+// 60 kN m) stretches the top: its tension zone holds the whole flange and
+// some web, so whatever its neutral axis within the web bt >= (160 x 10 +
+// 30 x 50) / 60 = 51.67 cm, and with d = 30 + 26 = 56 cm
+// As1 >= 0.26 x 2.565 / 450 x 51.67 x 56 = 4.29 cm2 > 4.02 cm2: it fails.
+// Compared with the smaller minimum of combination 1, as the smallest tensile
+// steel of any combination was, it passed.
+TEST_F(CalcSlArmaturaTest, EachCombinationIsHeldToItsOwnMinimum) {
+    constexpr double kKgPerKN = 1000.0 / 9.81;
+    job.opzioni.norma = kNormaNTC2018;
+    job.materiale(kNormaNTC2018, 300.0, 2530, kB450C);
+    formaTeeAla(job.forma, 160.0, 10.0);
+    for (double x : {-11.0, 0.0, 11.0}) job.ferro(x, -26.0, 20.0);
+    for (double x : {-50.0, 50.0}) job.ferro(x, 26.0, 16.0);
+    job.combinazione(0.0, -150.0 * kKgPerKN * 100.0, 0.0);
+    job.combinazione(-150.0 * kKgPerKN, 60.0 * kKgPerKN * 100.0, 0.0);
+    const auto c = verifica();
+    EXPECT_EQ(r.conArmMinima, 1);
+    EXPECT_EQ(r.combAfTesa, 2);
+    EXPECT_NEAR(r.afTesaGov, 2.0 * area(16.0), 1e-9);
+    EXPECT_NEAR(r.dUtile, 56.0, 1e-6);
+    EXPECT_GE(r.bt, (160.0 * 10.0 + 30.0 * 50.0) / 60.0);
+    EXPECT_LE(r.bt, 160.0);
+    EXPECT_NEAR(r.afMinTesa1, 0.26 * job.mat.fctm / job.mat.fyk * r.bt * 56.0, 1e-9);
+    EXPECT_GT(r.afMinTesa1, 4.28);
+    EXPECT_EQ(r.esitoArmLong, -1);
+    EXPECT_EQ(r.esitoArmMinTrave, -1);
+    EXPECT_NEAR(r.afMinTrave, r.afMinTesa1, 1e-12);
+    // A design short of it adds steel on combination 2's tension side, the
+    // flange's top edge, not on the side the governing bending gives
+    // (combination 1 stretches the bottom).
+    ASSERT_EQ(r.combFless, 1);
+    const auto lato = [this](int s) {
+        return std::pair{job.forma.vertici[static_cast<std::size_t>(s - 1)], job.forma.vertici[static_cast<std::size_t>(s)]};
+    };
+    const auto [a, b] = lato(c->latoTesoArmMinima());
+    EXPECT_NEAR(a.y, 30.0, 1e-9);
+    EXPECT_NEAR(b.y, 30.0, 1e-9);
+    const auto [p, q] = lato(c->latoPiuTeso());
+    EXPECT_NEAR(p.y, -30.0, 1e-9);
+    EXPECT_NEAR(q.y, -30.0, 1e-9);
+}
 
 }  // namespace
 

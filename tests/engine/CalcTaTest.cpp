@@ -11,6 +11,7 @@
 #include "model/GeneratoriForma.h"
 #include "model/GeometriaContorno.h"
 #include "tests/engine/LavoroProva.h"
+#include "tests/support/LavoroTrave.h"
 
 namespace {
 
@@ -206,8 +207,45 @@ TEST(CalcTa, GoverningCombinationIsTheLargestStressRatio) {
         ASSERT_EQ(t.crea().verifiche(1), 1);
         EXPECT_EQ(t.r().combFless, 2);
         EXPECT_EQ(t.r().esitoTensioni, -2);  // about 80000 / 18.8 > 2200
-        EXPECT_NEAR(t.r().afTesa, 6.0 * areaTondo(20.0), 1e-9);
+        // The beam's least steel holds the bending combination (the uniform
+        // tension bends nothing): its tension reinforcement is the three bars
+        // beyond the centroid on its more stretched side, though all six are stretched.
+        EXPECT_EQ(t.r().combAfTesa, 2);
+        EXPECT_NEAR(t.r().afTesa, 3.0 * areaTondo(20.0), 1e-9);
     }
+}
+
+// Allowable stresses hold each combination that bends a tension zone into a
+// beam to 0.15 % of the concrete with its own tension reinforcement, the
+// bars beyond the axis through the centroid on its stretched side. The tee
+// of web 30, height 60, flange 160 x 10 (Ac = 3100 cm2: 0.0015 Ac = 4.65
+// cm2), 3 phi20 at the bottom, 2 phi16 in the flange (4.02 cm2): combination
+// 1 stretches the bottom and governs the stresses, combination 2 the flange,
+// whose 4.02 cm2 fall short. A design short of it adds steel on the tension
+// side of combination 2, the flange's top edge, not on the bottom the
+// governing stresses would give.
+TEST(CalcTa, EachCombinationIsHeldToTheLeastSteelWithItsOwnTensionSide) {
+    Ta t;
+    formaTeeAla(t.job.forma, 160.0, 10.0);
+    for (double x : {-11.0, 0.0, 11.0}) t.job.ferro(x, -26.0, 20.0);
+    for (double x : {-50.0, 50.0}) t.job.ferro(x, 26.0, 16.0);
+    t.job.combinazione(0.0, -750000.0, 0.0);
+    t.job.combinazione(-7500.0, 300000.0, 0.0);
+    CalcTa& c = t.crea();
+    ASSERT_EQ(c.verifiche(1), 1);
+    EXPECT_EQ(t.r().combFless, 1);
+    EXPECT_EQ(t.r().conArmMinima, 1);
+    EXPECT_EQ(t.r().combAfTesa, 2);
+    EXPECT_NEAR(t.r().afTesa, 2.0 * areaTondo(16.0), 1e-9);
+    EXPECT_EQ(t.r().esitoArmLong, -1);
+    const auto& v = t.job.forma.vertici;
+    const int minimo = c.latoTesoArmMinima(), teso = c.latoPiuTeso();
+    EXPECT_NEAR(v[static_cast<std::size_t>(minimo - 1)].y, 30.0, 1e-9);
+    EXPECT_NEAR(v[static_cast<std::size_t>(minimo)].y, 30.0, 1e-9);
+    EXPECT_NEAR(v[static_cast<std::size_t>(teso - 1)].y, -30.0, 1e-9);
+    EXPECT_NEAR(v[static_cast<std::size_t>(teso)].y, -30.0, 1e-9);
+    int flagCls = 1, flagPilastro = 0;
+    EXPECT_EQ(c.sceltaStrategia(flagCls, flagPilastro), 4);
 }
 
 // The allowable steel stress / 1.1 in the design's stress pass only.

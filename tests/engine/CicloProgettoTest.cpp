@@ -23,7 +23,7 @@ using Copione = std::function<void(RisulSez2&, CalcSl&)>;
 // The verification and the adding operations of the loop, scripted: each
 // verification applies the next step of the script to a fresh record (or
 // leaves every check satisfied once the script is over); each addition is
-// written down ("S1", "S2" by strategy, "L<side>", "T" for every side) and
+// written down ("S1", "S2", "S4" by strategy, "L<side>", "T" for every side) and
 // changes one bar a little, as a real quantum would.
 class CicloScritto : public CalcSl {
   public:
@@ -47,7 +47,7 @@ class CicloScritto : public CalcSl {
         return k < ritorni.size() ? ritorni[k] : 1;
     }
     int aggiungiFerriStrategia(int strategia, int& lato) override {
-        if (strategia != 1 && strategia != 2) return 1;
+        if (strategia != 1 && strategia != 2 && strategia != kStrategiaArmMinima) return 1;
         lato = strategia;
         return annota("S" + std::to_string(strategia));
     }
@@ -138,13 +138,15 @@ TEST_F(CicloProgetto, RuleOrder) {
          },
          "S2"},
         {"net tensile strain of the American family", 1, [](RisulSez2& r, CalcSl&) { r.esitoEpsT = 0; }, "S2"},
+        // on the tension side of the combination short of its own least
+        // steel, which need not be the one that governs the bending
         {"beam minimum before a bending failure in field 3", 1,
          [](RisulSez2& r, CalcSl& s) {
              r.esitoArmMinTrave = -1;
              r.esitoTensioni = 0;
              s.campoRottura = 3;
          },
-         "S1"},
+         "S4"},
         {"axially loaded column short of steel: every side", 0,
          [](RisulSez2& r, CalcSl&) {
              r.conFlessione = 0;

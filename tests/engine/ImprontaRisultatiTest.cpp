@@ -187,47 +187,104 @@ TEST_F(Impronta, ResultsFileOrRecordThatDoNotMatchAreAbsent) {
     }
 }
 
-// A record written before the terms of shear and torsion together were kept
-// (version 2, its entries 56 bytes shorter, and without the arrangement of
-// the torsion bars, 44 bytes more) still ties its results, with no terms; so
-// does one written before the arrangement was kept (version 3), without it;
-// a record whose terms are not such values ties nothing.
-TEST_F(Impronta, AnOlderRecordTiesItsResultsWithoutTheShearAndTorsionTerms) {
+// Records written before the terms of shear and torsion together were kept
+// (version 2, its entries 56 + 44 + 12 + 8 bytes shorter) or before the
+// arrangement of the torsion bars, the least depth of the shear checks and
+// the pairs of bars too close were (version 3, 44 + 12 + 8 bytes shorter)
+// still tie their results, without
+// what they did not keep; a record whose values are not such values ties
+// nothing.
+TEST_F(Impronta, AnOlderRecordTiesItsResultsWithoutWhatItDidNotKeep) {
     SceltaCalcolo scelta;
     scelta.progettoStaffe = 0;
     scelta.regolaBarre = SceltaCalcolo::kProgettoLati;
     scelta.taglioETorsione = {2.2154, 1, 2, 10193.7, 26.0, 2.5, 4.37, 0.511};
     scelta.barreTorsione = {5, 6, 62.0, 35.0, 1, 12.5, -15.0};
+    scelta.altezzaPasso = {26.0, 2};
     ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris"}, scelta));
     const std::string record = w.cartellaLavoro + ImprontaRisultati::kNomeFile;
     const auto byte = leggiByteFile(record);
-    constexpr std::size_t kTermini = 8 + 2 * 4 + 5 * 8;
-    constexpr std::size_t kBarre = 3 * 4 + 4 * 8;
-    ASSERT_GT(byte.size(), kTermini + kBarre);
-    auto versione3 = std::vector<unsigned char>(byte.begin(), byte.end() - kBarre);
-    versione3[4] = 3;
-    scriviByteFile(record, versione3);
+    // After the terms, the arrangement of the torsion bars, the least depth of
+    // the shear checks and the pairs of bars too close (none: two counts).
+    constexpr std::size_t kTermini = 8 + 2 * 4 + 5 * 8, kBarre = 3 * 4 + 4 * 8, kAltezza = 8 + 4, kRavvicinate = 2 * 4;
+    constexpr std::size_t kVersione4 = kBarre + kAltezza + kRavvicinate;
+    ASSERT_GT(byte.size(), kTermini + kVersione4);
     SceltaCalcolo letta;
     ASSERT_TRUE(presenti(&letta));
-    EXPECT_EQ(letta.taglioETorsione, scelta.taglioETorsione);
-    EXPECT_EQ(letta.barreTorsione, RisulSez2::DisposizioneBarreTorsione{});
-    auto versione2 = std::vector<unsigned char>(byte.begin(), byte.end() - kTermini - kBarre);
-    versione2[4] = 2;
-    scriviByteFile(record, versione2);
+    EXPECT_EQ(letta, scelta);
+    struct Caso {
+        unsigned char versione;
+        std::size_t tolti;
+        bool termini;
+    };
+    for (const Caso& c : {Caso{2, kTermini + kVersione4, false}, Caso{3, kVersione4, true}}) {
+        SCOPED_TRACE(int(c.versione));
+        const auto fine = byte.end() - static_cast<std::ptrdiff_t>(c.tolti);
+        auto vecchio = std::vector<unsigned char>(byte.begin(), fine);
+        vecchio[4] = c.versione;
+        scriviByteFile(record, vecchio);
+        letta = {};
+        ASSERT_TRUE(presenti(&letta));
+        EXPECT_EQ(letta.progettoStaffe, 0);
+        EXPECT_EQ(letta.regolaBarre, SceltaCalcolo::kProgettoLati);
+        EXPECT_EQ(letta.taglioETorsione, c.termini ? scelta.taglioETorsione : RisulSez2::TaglioETorsione{});
+        EXPECT_EQ(letta.barreTorsione, RisulSez2::DisposizioneBarreTorsione{});
+        EXPECT_EQ(letta.altezzaPasso, RisulSez2::AltezzaPasso{});
+    }
+    // Legs no section has, a bar number beyond any list, a depth combination
+    // beyond any load set: not a record this program wrote.
+    for (const std::size_t dove :
+         {kVersione4 + 5 * 8 + 4 - 3, kVersione4 - 3, kRavvicinate + 1}) {
+        auto guasto = byte;
+        guasto[guasto.size() - dove] = 0x7F;
+        scriviByteFile(record, guasto);
+        EXPECT_FALSE(presenti()) << dove;
+    }
+}
+
+// The pairs of bars too close a run found go with its results: the count and
+// the first twelve pairs, read back as written. A record of version 3 (no
+// pairs) ties its results with none; pairs that no job holds (a bar number
+// out of range, a count below the pairs written, a distance not finite)
+// make the record one this program did not write.
+TEST_F(Impronta, ThePairsOfBarsTooCloseAreKeptWithTheResults) {
+    SceltaCalcolo scelta;
+    scelta.numBarreRavvicinate = 14;
+    for (int i = 0; i < SceltaCalcolo::kMaxBarreRavvicinate; ++i)
+        scelta.barreRavvicinate.push_back({i, i + 1, 0.4, 2.0});
+    ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris"}, scelta));
+    SceltaCalcolo letta;
     ASSERT_TRUE(presenti(&letta));
-    EXPECT_EQ(letta.progettoStaffe, 0);
-    EXPECT_EQ(letta.regolaBarre, SceltaCalcolo::kProgettoLati);
-    EXPECT_EQ(letta.taglioETorsione, RisulSez2::TaglioETorsione{});
-    // Legs no section has: not a record this program wrote.
-    auto guasto = byte;
-    guasto[guasto.size() - kBarre - 5 * 8 - 4 + 3] = 0x7F;
-    scriviByteFile(record, guasto);
-    EXPECT_FALSE(presenti());
-    // Nor a bar number beyond any list.
-    guasto = byte;
-    guasto[guasto.size() - kBarre + 3] = 0x7F;
-    scriviByteFile(record, guasto);
-    EXPECT_FALSE(presenti());
+    EXPECT_EQ(letta.numBarreRavvicinate, 14);
+    EXPECT_EQ(letta.barreRavvicinate, scelta.barreRavvicinate);
+
+    const std::string record = w.cartellaLavoro + ImprontaRisultati::kNomeFile;
+    const auto byte = leggiByteFile(record);
+    constexpr std::size_t kCoppia = 2 * 4 + 2 * 8;
+    // Version 3 keeps neither the torsion bars (44 bytes) nor the least depth (12).
+    const std::size_t coda = 3 * 4 + 4 * 8 + 8 + 4 + 2 * 4 + SceltaCalcolo::kMaxBarreRavvicinate * kCoppia;
+    auto versione3 = std::vector<unsigned char>(byte.begin(), byte.end() - coda);
+    versione3[4] = 3;
+    scriviByteFile(record, versione3);
+    ASSERT_TRUE(presenti(&letta));
+    EXPECT_EQ(letta.numBarreRavvicinate, 0);
+    EXPECT_TRUE(letta.barreRavvicinate.empty());
+
+    const std::size_t primaCoppia = byte.size() - SceltaCalcolo::kMaxBarreRavvicinate * kCoppia;
+    struct Guasto {
+        const char* nome;
+        std::size_t posto;
+        unsigned char valore;
+    };
+    for (const Guasto g : {Guasto{"a bar number of no job", primaCoppia + 4 + 2, 0x7F},
+                           Guasto{"fewer pairs counted than written", primaCoppia - 8, 3},
+                           Guasto{"a distance not finite", primaCoppia + 8 + 7, 0x7F}}) {
+        auto guasto = byte;
+        guasto[g.posto] = g.valore;
+        if (std::string(g.nome) == "a distance not finite") guasto[g.posto - 1] = 0xF0;
+        scriviByteFile(record, guasto);
+        EXPECT_FALSE(presenti()) << g.nome;
+    }
 }
 
 TEST_F(Impronta, ArchivesLeaveOutResultsThatDoNotBelongToTheSavedData) {

@@ -22,6 +22,19 @@
 // a section counts no stirrup legs (it has no stirrup), its risult.ris holds
 // 0 legs and the stirrup values that follow from them; its vectors file and
 // every other case keep their stamps.
+// Since each combination of a beam is held to its own least tensile steel
+// (the bars on the tension side of the axis through the centroid parallel
+// to its neutral axis, against its own bt and d), risult.ris holds the
+// combination that governs it and both its numbers: the rectangle along the
+// load ray combination 1907, 8.04 cm2 against 2.23 (it held 0.00 against a
+// minimum of 0.00, of a combination with no tension zone); at constant N the
+// same 8.04 against 2.23, satisfied (it failed on 0.00 of tensile steel of a
+// mostly compressed combination against 0.65 of another); the holed tee
+// along the ray combination 41, 8.04 against 7.66 (0.00 against 0.00), at
+// constant N combination 140, whose flange in tension (bt 80.0, d 71.5 cm)
+// asks 8.29 cm2 of its four flange bars' 8.04: the check fails, as it did,
+// now by that combination's own numbers (it was 0.00 against 2.09). The
+// vectors file keeps every byte: no strain, factor or axis changed.
 
 namespace {
 
@@ -53,12 +66,12 @@ struct Caso {
 };
 
 const Caso kCasi[] = {
-    {"rettangolo 5000 raggio", rettangolo5000, 1, 0x9187e2a8d856b8aeull, 0x4e12f33a35f8dfbfull},
+    {"rettangolo 5000 raggio", rettangolo5000, 1, 0xb708c5c030211da7ull, 0x4e12f33a35f8dfbfull},
     // The same section again: the second run meets the grid the first built.
     {"rettangolo una raggio", rettangoloUna, 1, 0xfc5477bab7b9100full, 0x172fb61dacb6cdd3ull},
-    {"T forata 500 raggio", tForata, 1, 0xa5c1defea375a7a2ull, 0x50cdcf933624c023ull},
-    {"rettangolo 5000 N costante", rettangolo5000, 0, 0x7076abf90bc1f6c0ull, 0xf5b63ab290d7449eull},
-    {"T forata 500 N costante", tForata, 0, 0xfa1044e4ebe1d103ull, 0xf3e603bc6b07df85ull},
+    {"T forata 500 raggio", tForata, 1, 0x82081c5b34242450ull, 0x50cdcf933624c023ull},
+    {"rettangolo 5000 N costante", rettangolo5000, 0, 0xd3a0d0d22736f317ull, 0xf5b63ab290d7449eull},
+    {"T forata 500 N costante", tForata, 0, 0xd3e63f7ab5dcb0b7ull, 0xf3e603bc6b07df85ull},
 };
 
 TEST(VerificheBanco, ResultsFilesKeepEveryByte) {

@@ -339,3 +339,44 @@ TEST(Partner, OrderPageFollowsTheMarker) {
 }
 
 }  // namespace
+
+namespace {
+
+// After "Calcoli eseguiti. Vuoi vedere i risultati?" -> Sì the results
+// window, the report editor and the construction drawing follow one another,
+// each when the one before it closes (risultatiInSuccessione): the results
+// window's page said only that OK closes it, and a newcomer pressing OK
+// expected the main window and typed into Relaz.rtf. Its page names the
+// question as the program asks it and what comes after OK in that order; the
+// editor's and the drawing's pages say where they stand in the succession;
+// the Results menu's page lists what the succession opens (no bar schedule).
+TEST(PagineGuidaSuccessione, ThePagesSayWhatComesAfterEachWindowOfTheResults) {
+    const std::string* risultati = sorgenteGuida("pagine/119");
+    ASSERT_NE(risultati, nullptr);
+    const std::string domanda = utf8DaCp1252(caricaStringa(20116));
+    EXPECT_NE(risultati->find(domanda), std::string::npos) << domanda;
+    const auto relazione = risultati->find("Relaz.rtf");
+    const auto editor = risultati->find("(contesto:134)");
+    const auto disegno = risultati->find("(contesto:113)");
+    const auto principale = risultati->find("finestra principale", disegno == std::string::npos ? 0 : disegno);
+    ASSERT_NE(relazione, std::string::npos);
+    ASSERT_NE(editor, std::string::npos);
+    ASSERT_NE(disegno, std::string::npos);
+    EXPECT_LT(editor, disegno);
+    EXPECT_NE(principale, std::string::npos);
+    for (const char* pagina : {"pagine/134", "pagine/113"}) {
+        const std::string* s = sorgenteGuida(pagina);
+        ASSERT_NE(s, nullptr) << pagina;
+        EXPECT_NE(s->find("(contesto:119)"), std::string::npos) << pagina;
+        EXPECT_NE(s->find("In successione..."), std::string::npos) << pagina;
+    }
+    const std::string* menu = sorgenteGuida("pagine/106");
+    ASSERT_NE(menu, nullptr);
+    const auto voce = menu->find("**In successione...**");
+    ASSERT_NE(voce, std::string::npos);
+    const std::string riga = menu->substr(voce, menu->find('\n', voce) - voce);
+    EXPECT_EQ(riga.find("distinta"), std::string::npos) << riga;
+    EXPECT_NE(riga.find("(contesto:119)"), std::string::npos) << riga;
+}
+
+}  // namespace

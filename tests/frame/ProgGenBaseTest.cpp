@@ -482,3 +482,23 @@ TEST_F(ProgGenBaseTest, EditorIsAProgramWithArguments) {
 }
 
 }  // namespace
+
+namespace {
+
+// The name given in the Save dialog without the spaces at its ends, the
+// extension kept; spaces inside the name and in the folder stay.
+TEST(NomeLavoroSenzaSpazi, SpacesAtTheEndsOfTheNameGo) {
+    const struct {
+        const char* dato;
+        const char* atteso;
+    } casi[] = {{"/a/Trave .qvo", "/a/Trave.qvo"},
+                {"/a/ Trave", "/a/Trave"},
+                {"/a b/ Trave  P1 .QVO", "/a b/Trave  P1.QVO"},
+                {"/a/Trave.v1 ", "/a/Trave.v1"},
+                {"/a/Trave", "/a/Trave"},
+                {"/a/   .qvo", ""},
+                {"/a/  ", ""}};
+    for (const auto& c : casi) EXPECT_EQ(nomeLavoroSenzaSpazi(c.dato, ".qvo"), c.atteso) << c.dato;
+}
+
+}  // namespace

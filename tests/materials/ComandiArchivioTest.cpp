@@ -404,7 +404,8 @@ TEST_F(ComandiArchivioTest, OpenSaveAsAndDefaultLibrary) {
     EXPECT_EQ(rispondente.titoli, (std::vector<int>{11364, 11363, 11363}));
 }
 
-// Names of new elements: letters, digits, '_', space and '/', at most 29;
+// Names of new elements: letters (accented ones of the code page too),
+// digits, '_', space and '/', at most 29;
 // the message of a refused name lists exactly those characters.
 TEST_F(ComandiArchivioTest, NameRules) {
     ComandiArchivio c(materiali, rispondente);
@@ -412,7 +413,7 @@ TEST_F(ComandiArchivioTest, NameRules) {
         const char* nome;
         bool valido;
     } casi[] = {{"C25/30 B450C", true}, {"abc_XYZ 09/", true},     {"C30-37_B450C", false},
-                {"", false},            {"Però", false},            {"12345678901234567890123456789", true},
+                {"", false},            {"Per\xF2", true},            {"12345678901234567890123456789", true},
                 {"123456789012345678901234567890", false}, {"C25.30", false},
                 {"C25\\30", false}};
     for (const auto& caso : casi) {

@@ -368,10 +368,20 @@ TEST(ElemBase2, NameRules) {
         {"C25.30", false},
         {"C25\\30", false},  // a path separator
         {"C25:30", false},
-        {"\xE8l", false},
+        // The code page's accented letters, one byte each; not its signs.
+        {"\xE8l", true},
+        {"Calcestruzzo \xE8 Per\xF2 \xC0\x8A\x9C\xFF", true},
+        {"2\xD7" "3", false},  // times
+        {"2\xF7" "3", false},  // divided by
+        {"m\xB2", false},   // superscript two
+        {"C25\x80", false},  // the euro sign
     };
     for (const auto& c : casi) EXPECT_EQ(nomeElementoValido(c.nome), c.valido) << c.nome;
+    EXPECT_FALSE(nomeElementoValido(std::string("C25\0x", 5)));
     EXPECT_TRUE(nomiUguali("C25/30_b450c", "C25/30_B450C"));
+    // Accented letters compare without regard to case too; the ASCII order stays.
+    EXPECT_TRUE(nomiUguali("Per\xF2", "PER\xD2"));
+    EXPECT_LT(confrontaNomi("a_b", "aab"), 0);
     EXPECT_LT(confrontaNomi("alfa", "Beta"), 0);
     EXPECT_GT(confrontaNomi("Beta", "alfa"), 0);
     EXPECT_LT(confrontaNomi("alf", "ALFA"), 0);

@@ -9,18 +9,25 @@
 
 #include "foundations/DiametriBarre.h"
 #include "foundations/FDC.h"
+#include "foundations/Messaggi.h"
 #include "frame/ProgGenBase.h"
 #include "model/ControlloContorno.h"
+#include "model/DatiArma.h"
 #include "model/DialoghiFerri.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
+#include "model/Interferro.h"
 #include "frame/SorgentiGuida.h"
 #include "tests/foundations/PiattaformaProva.h"
 #include "tests/foundations/TelaProva.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
+
+constexpr int kChiaveBarreNonInserite = 32200;
+constexpr int kChiaveBarraTroppoVicina = 32202;
+constexpr int kChiaveLatoTroppoVicine = 32205;
 
 // The user of the tools' dialogs: each answer is taken in turn; with none
 // left, the dialog is cancelled. What each dialog was shown is kept.
@@ -129,7 +136,7 @@ TEST(FerriStrumenti, SingleBarsWithCoverZeroGoExactlyWhereGivenAndTheSamePointTw
     b.posizione(-5.0, -5.0);
     b.ferri->inserisciSingolo();
     ASSERT_EQ(b.ferri->numFerri, 1);
-    EXPECT_TRUE(b.r.mostrata(20152));
+    EXPECT_TRUE(b.r.mostrata(kChiaveBarraTroppoVicina));
     vicino(b.ferri->posizioni[0], 1.0, 2.0);
     EXPECT_EQ(b.ferri->numPuntiCopriferro, 0);
     EXPECT_EQ(b.p.passi.size(), 1u);  // the last position was never asked
@@ -152,16 +159,43 @@ TEST(FerriStrumenti, SingleBarsSnapToTheCoverLine) {
     vicino(b.ferri->posizioni[1], 0.0, 0.0);
 }
 
-// Overlap test of the single-bar tools: touching is accepted, 0.01 closer refused.
-TEST(FerriStrumenti, OverlapCheckOfTheSingleBarTools) {
+// The single-bar tools keep the least clear distance: the larger diameter,
+// 2 cm and the rules' distance. Two 20 mm bars: 2 cm clear, centres 4 cm
+// apart, is accepted, 0.01 closer refused, the message naming the bar, the
+// clear distance and the least; with the rules asking 3 cm, centres 5 cm
+// apart. Between 12 mm bars 2 cm governs (centres 3.2 apart); between a
+// 12 and a 30 mm bar, the 30 mm (centres 0.6 + 1.5 + 3 = 5.1 apart).
+TEST(FerriStrumenti, LeastClearDistanceOfTheSingleBarTools) {
+    struct Caso {
+        double diametroPosato, diametroNuovo, distanzaRegole, interasseMinimo;
+    };
+    for (const Caso c : {Caso{20.0, 20.0, 2.0, 4.0}, Caso{20.0, 20.0, 3.0, 5.0}, Caso{12.0, 12.0, 2.0, 3.2},
+                         Caso{12.0, 30.0, 2.0, 5.1}, Caso{30.0, 12.0, 0.0, 5.1}}) {
+        SCOPED_TRACE(c.distanzaRegole);
+        Banco b;
+        ValoriArma regole;
+        regole.distMinBarreLat = regole.distMinBarreStrati = c.distanzaRegole;
+        b.ferri->regole = &regole;
+        b.metti(0, 0, c.diametroPosato);
+        const double d = 0.1 * c.diametroNuovo;
+        EXPECT_EQ(b.ferri->controllaDistanza(c.interasseMinimo, 0.0, d, -1), 1);
+        EXPECT_FALSE(b.r.mostrata(kChiaveBarraTroppoVicina));
+        EXPECT_EQ(b.ferri->controllaDistanza(c.interasseMinimo - 0.01, 0.0, d, -1), 0);
+        ASSERT_TRUE(b.r.mostrata(kChiaveBarraTroppoVicina));
+        const double netta = c.interasseMinimo - 0.01 - (0.1 * c.diametroPosato + d) / 2;
+        const double minima = std::max({0.1 * c.diametroPosato, d, 2.0, c.distanzaRegole});
+        EXPECT_EQ(b.r.boxes.back().testo,
+                  leggiMessaggio(kChiaveBarraTroppoVicina, netta, 1, minima));
+        // The moved bar is excluded from its own test.
+        EXPECT_EQ(b.ferri->controllaDistanza(0.0, 0.0, d, 1), 1);
+    }
+    // As the user reads it.
     Banco b;
-    b.metti(0, 0, 20.0);
-    EXPECT_EQ(b.ferri->controllaDistanza(2.0, 0.0, 2.0, -1), 1);
-    EXPECT_FALSE(b.r.mostrata(20152));
-    EXPECT_EQ(b.ferri->controllaDistanza(1.99, 0.0, 2.0, -1), 0);
-    EXPECT_TRUE(b.r.mostrata(20152));
-    // The moved bar is excluded from its own test.
-    EXPECT_EQ(b.ferri->controllaDistanza(0.0, 0.0, 2.0, 1), 1);
+    b.metti(0, 0, 16.0);
+    EXPECT_EQ(b.ferri->controllaDistanza(2.0, 0.0, 1.6, -1), 0);
+    EXPECT_EQ(b.r.boxes.back().testo,
+              "Barra non inserita: resterebbe a 0.4 cm netti dalla barra n. 1, meno della distanza netta minima "
+              "di 2.0 cm (il diametro maggiore, 2 cm e la distanza minima dei Dati armatura).");
 }
 
 TEST(FerriStrumenti, ModifyKeepsTheNewDiameterWhenThePositionIsCancelled) {
@@ -181,7 +215,7 @@ TEST(FerriStrumenti, ModifyKeepsTheNewDiameterWhenThePositionIsCancelled) {
     b.posizione(5.0, 5.0);
     b.ferri->modifica();
     vicino(b.ferri->posizioni[1], 5, 5);
-    EXPECT_FALSE(b.r.mostrata(20152));
+    EXPECT_FALSE(b.r.mostrata(kChiaveBarraTroppoVicina));
 }
 
 TEST(FerriStrumenti, DeleteOneAndDeleteAll) {
@@ -226,6 +260,8 @@ TEST(FerriStrumenti, VerticesAndSpreadGiveFourCornersAndTwoPerSide) {
     EXPECT_EQ(b.d.mostratiDiff[0].numero, 2.0);
     EXPECT_NEAR(b.d.mostratiDiff[0].diametro, 16.0, 1e-9);
     ASSERT_EQ(b.ferri->numFerri, 12);
+    // The corners already held their bars: no bar was left out.
+    EXPECT_FALSE(b.r.mostrata(kChiaveBarreNonInserite));
     // Cover 0 places no vertex bar.
     b.d.diam.push_back(ok(16.0, 0.0));
     b.ferri->inserisciVertici();
@@ -407,11 +443,14 @@ TEST(FerriStrumenti, ASideLayoutThatDoesNotFitInTheListAppendsNothing) {
 }
 
 // Every bar tool that lays several bars tests each against the bars of before
-// and those it has just laid: two bars in one place would count twice.
-TEST(FerriStrumenti, NoLayoutToolLaysABarOnAnother) {
+// and those it has just laid: it leaves out a bar closer to another than the
+// least clear distance (one diameter and 2 cm) and says which; the side
+// tool, whose layout is one, lays none of them.
+TEST(FerriStrumenti, NoLayoutToolLaysABarCloserThanTheLeastClearDistance) {
     struct Caso {
         const char* nome;
         std::function<void(Banco&)> usa;
+        int chiave = kChiaveBarreNonInserite;
     };
     const std::vector<Caso> casi = {
         // 20 bars of 16 mm between two bars 10 cm apart: 0.48 cm apart.
@@ -464,15 +503,20 @@ TEST(FerriStrumenti, NoLayoutToolLaysABarOnAnother) {
          [](Banco& b) {
              b.d.lato.push_back(lato(2, 25.0, 7, 25.0, 7));
              b.ferri->inserisciLato();
-         }},
+         },
+         kChiaveLatoTroppoVicine},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Banco b;
         c.usa(b);
-        EXPECT_GT(b.ferri->numFerri, 0);
-        const auto coppie = barreSovrapposte(*b.ferri);
-        EXPECT_TRUE(coppie.empty()) << elencoCoppieBarre(*b.ferri, coppie);
+        const auto coppie = barreRavvicinate(b.ferri->posizioni, b.ferri->aree, b.ferri->numFerri, 0.0);
+        EXPECT_TRUE(coppie.empty()) << elencoBarreRavvicinate(coppie);
+        EXPECT_TRUE(b.r.mostrata(c.chiave));
+        if (c.chiave == kChiaveLatoTroppoVicine)
+            EXPECT_EQ(b.ferri->numFerri, 0);
+        else
+            EXPECT_GT(b.ferri->numFerri, 0);
     }
 }
 
@@ -486,7 +530,7 @@ TEST(FerriStrumenti, ASideLayoutThatOverlapsIsRefusedAndUndone) {
     b.ferri->inserisciLato();
     EXPECT_EQ(b.ferri->numFerri, 1);
     vicino(b.ferri->posizioni[0], -11.0, 21.0);
-    EXPECT_TRUE(b.r.mostrata(20152) || b.r.mostrata(20156));
+    EXPECT_TRUE(b.r.mostrata(kChiaveLatoTroppoVicine));
     // Twenty bars of 25 mm laid by hand in four rows of five below the top
     // side, re-ordered along it: two rows cannot hold them, so they stay.
     Banco c;
@@ -499,7 +543,7 @@ TEST(FerriStrumenti, ASideLayoutThatOverlapsIsRefusedAndUndone) {
         return 1;
     });
     c.ferri->riordinaLato();
-    EXPECT_TRUE(c.r.mostrata(20152) || c.r.mostrata(20156));
+    EXPECT_TRUE(c.r.mostrata(kChiaveLatoTroppoVicine));
     for (int k = 0; k < 20; ++k) EXPECT_EQ(c.ferri->posizioni[std::size_t(k)], prima[std::size_t(k)]) << k;
 }
 
@@ -514,7 +558,7 @@ TEST(FerriStrumenti, ModifyRefusesADiameterThatWouldMeetANeighbour) {
     b.p.poi([&b] { b.p.posizione.annulla = 1; });
     b.ferri->modifica();
     EXPECT_NEAR(b.diametro(0), 16.0, 1e-9);
-    EXPECT_TRUE(b.r.mostrata(20152));
+    EXPECT_TRUE(b.r.mostrata(kChiaveBarraTroppoVicina));
     // A new place on the neighbour: refused, the bar stays with 16 mm.
     b.r.boxes.clear();
     b.nodo(1);
@@ -523,8 +567,147 @@ TEST(FerriStrumenti, ModifyRefusesADiameterThatWouldMeetANeighbour) {
     b.ferri->modifica();
     EXPECT_NEAR(b.diametro(0), 16.0, 1e-9);
     vicino(b.ferri->posizioni[0], 0, 0);
-    EXPECT_TRUE(b.r.mostrata(20152));
+    EXPECT_TRUE(b.r.mostrata(kChiaveBarraTroppoVicina));
     EXPECT_TRUE(barreSovrapposte(*b.ferri).empty());
+}
+
+// A tee whose flange is 10 cm thick, cover 3.2, 16 mm bars at the vertices:
+// the line of the bar surfaces runs 3.2 inside each face, so the two corners
+// at each tip of the flange are 10 - 6.4 = 3.6 apart and their bars' centres
+// 3.6 - 1.6 = 2.0 apart, 0.4 cm clear, less than the least 2 cm. Each tip
+// takes its first bar; the second is left out and named.
+TEST(FerriStrumenti, TheVertexToolLeavesOutABarTooCloseAndSaysWhich) {
+    Banco b;
+    impostaTipoForma(b.forma, TipoForma::SezT);
+    b.forma.base = 30;
+    b.forma.baseSup = 80;
+    b.forma.altezza = 60;
+    b.forma.spessore = 10;
+    generaForma(b.forma);
+    b.d.diam.push_back(ok(16.0, 3.2));
+    b.ferri->inserisciVertici();
+    EXPECT_EQ(b.ferri->numFerri, 6);
+    const auto coppie = barreRavvicinate(b.ferri->posizioni, b.ferri->aree, b.ferri->numFerri, 2.0);
+    EXPECT_TRUE(coppie.empty()) << elencoBarreRavvicinate(coppie);
+    ASSERT_TRUE(b.r.mostrata(kChiaveBarreNonInserite));
+    // The tip bars lie at x = +-(40 - 3.2 - 0.8) = +-36; the ones left out
+    // would have stood 2 cm below or above them.
+    const std::string& testo = b.r.boxes.back().testo;
+    EXPECT_NE(testo.find("a 0.4 cm netti dalla barra n. "), std::string::npos) << testo;
+    EXPECT_NE(testo.find("(minimo 2.0 cm)"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("\xD8" "16 in (x = "), std::string::npos) << testo;
+    int tip = 0;
+    for (int k = 0; k < b.ferri->numFerri; ++k)
+        if (std::fabs(std::fabs(b.ferri->posizioni[std::size_t(k)].x) - 36.0) < 1e-6) ++tip;
+    EXPECT_EQ(tip, 2);
+}
+
+// An outline kept counter-clockwise (the question offering to turn it
+// answered No): the tools take the contour's direction into account and lay
+// the same bars, inside the concrete, as on the outline given clockwise.
+TEST(FerriStrumenti, ToolsOnACounterClockwiseOutlineLayTheBarsInside) {
+    const auto posa = [](bool antiorario, std::function<void(Banco&)> usa) {
+        Banco b;
+        if (antiorario) {
+            std::reverse(b.forma.vertici.begin(), b.forma.vertici.begin() + b.forma.numVertici);
+            b.r.rispostaPredefinita = Id::No;
+            EXPECT_LT(b.forma.controllaVerso(), 0.0);  // answered No: kept as it is
+            EXPECT_TRUE(b.r.mostrata(kChiaveVersoAntiorario));
+        }
+        usa(b);
+        EXPECT_TRUE(barreFuoriDalCalcestruzzo(b.forma, *b.ferri).empty());
+        std::vector<PuntoSez> p(b.ferri->posizioni.begin(), b.ferri->posizioni.begin() + b.ferri->numFerri);
+        std::sort(p.begin(), p.end(), [](PuntoSez a, PuntoSez c) { return a.x != c.x ? a.x < c.x : a.y < c.y; });
+        return p;
+    };
+    const std::vector<std::pair<const char*, std::function<void(Banco&)>>> strumenti = {
+        {"vertici",
+         [](Banco& b) {
+             b.d.diam.push_back(ok(16.0, 3.0));
+             b.ferri->inserisciVertici();
+         }},
+        {"diffuse",
+         [](Banco& b) {
+             b.d.diff.push_back([](DialoghiFerri::InsFerrDiff& v) {
+                 v.copriferro = 3.0;
+                 v.diametro = 16.0;
+                 return 1;
+             });
+             b.ferri->inserisciDiffusi();
+         }},
+        // Side 2 of the clockwise outline (the top) is side 4 - 2 + 1 = 3 of
+        // the reversed one: the same side, the same three bars.
+        {"lato",
+         [](Banco& b) {
+             // Reversed, the list runs from the bottom left to the bottom right.
+             const bool antiorario = b.forma.vertici[1].x > b.forma.vertici[0].x;
+             b.d.lato.push_back(lato(antiorario ? 3 : 2, 16.0, 3, 16.0, 0));
+             b.ferri->inserisciLato();
+         }},
+    };
+    for (const auto& [nome, usa] : strumenti) {
+        SCOPED_TRACE(nome);
+        const std::vector<PuntoSez> orario = posa(false, usa);
+        const std::vector<PuntoSez> antiorario = posa(true, usa);
+        ASSERT_FALSE(orario.empty());
+        ASSERT_EQ(antiorario.size(), orario.size());
+        for (std::size_t k = 0; k < orario.size(); ++k) vicino(antiorario[k], orario[k].x, orario[k].y);
+    }
+}
+
+// A tool's cover is bounded by the section as the rules window bounds it:
+// on a 30 x 60 rectangle (inscribed radius 15) 20 cm is refused naming 14.9;
+// 14.5 leaves no line of 16 mm bar centres (14.5 + 0.8 > 15) and is refused
+// naming 14.1; 4 is taken. Nothing is laid on a refused cover.
+TEST(FerriStrumenti, ATooLargeCoverIsRefusedByEveryTool) {
+    struct Caso {
+        double copriferro;
+        int chiave;
+        const char* massimo;
+    };
+    const auto usa = [](Banco& b, int strumento, double c) {
+        switch (strumento) {
+            case 0:
+                b.d.diam.push_back(ok(16.0, c));
+                b.ferri->inserisciVertici();
+                break;
+            case 1:
+                b.d.diff.push_back([c](DialoghiFerri::InsFerrDiff& v) {
+                    v.copriferro = c;
+                    v.diametro = 16.0;
+                    return 1;
+                });
+                b.ferri->inserisciDiffusi();
+                break;
+            default:
+                b.d.lato.push_back([c](DialoghiFerri::InsFerLato& v) {
+                    v.lato = 2;
+                    v.copriferro = c;
+                    v.diametro1 = 16.0;
+                    v.numero1 = 4;
+                    return 1;
+                });
+                b.ferri->inserisciLato();
+        }
+    };
+    for (int strumento = 0; strumento < 3; ++strumento)
+        for (const Caso c : {Caso{20.0, 31940, "14.9 cm"}, Caso{14.5, 32207, "14.1 cm"}, Caso{4.0, 0, ""}}) {
+            SCOPED_TRACE(std::to_string(strumento) + " " + std::to_string(c.copriferro));
+            Banco b;
+            b.forma.altezza = 60;
+            generaForma(b.forma);
+            usa(b, strumento, c.copriferro);
+            if (c.chiave == 0) {
+                EXPECT_GT(b.ferri->numFerri, 0);
+                EXPECT_TRUE(barreFuoriDalCalcestruzzo(b.forma, *b.ferri).empty());
+                continue;
+            }
+            EXPECT_EQ(b.ferri->numFerri, 0);
+            ASSERT_TRUE(b.r.mostrata(c.chiave));
+            EXPECT_NE(b.r.boxes.back().testo.find(c.massimo), std::string::npos) << b.r.boxes.back().testo;
+            // The dialog's own check is the tool's.
+            ASSERT_FALSE(b.d.mostratiDiam.empty() && b.d.mostratiDiff.empty() && b.d.mostratiLato.empty());
+        }
 }
 
 TEST(FerriStrumenti, EditingSavesAndRestoresSnapAndNumbers) {

@@ -664,7 +664,9 @@ TEST_F(OutSezRtfSSlAciTest, SummaryWithoutBendingCheckIsNotVerified) {
 }
 
 // The column steel limits at their edges (1 % and 8 % of Ag count as
-// within), the beam minimum, and no block for a beam entirely compressed.
+// within), the beam minimum of the combination that governs it, and no
+// block for a beam that no combination held to it (every one left it
+// entirely compressed).
 TEST_F(OutSezRtfSSlAciTest, LongitudinalReinforcementLimits) {
     const Blocco armatura15 = [](BlocchiAci& b, FileRtf& f) { return b.verificaArmaturaAci(f, 15.0); };
     const Blocco armatura120 = [](BlocchiAci& b, FileRtf& f) { return b.verificaArmaturaAci(f, 120.0); };
@@ -685,14 +687,28 @@ TEST_F(OutSezRtfSSlAciTest, LongitudinalReinforcementLimits) {
                                  "Diametro barre insufficiente: \xD8 < 12.00 mm|0", "*** VERIFICA NEGATIVA ***|4"}));
     // A beam: As against max(0.25 sqrt(fc') bw d / fy, 1.4 bw d / fy), in mm2.
     r.trave = 1;
-    r.bt = 30, r.dUtile = 46, r.afTesa = 4.02, r.afMinTesa1 = 4.4, r.afMinTesa2 = 4.6, r.combAfTesa = 2;
+    r.bt = 30, r.dUtile = 46, r.afTesaGov = 4.02, r.afMinTesa1 = 4.4, r.afMinTesa2 = 4.6, r.combAfTesa = 2;
+    r.conArmMinima = 1, r.esitoArmLong = -1;
     EXPECT_TRUE(inSequenza(scrivi(108, r, armatura15),
                            {"VERIFICA ARMATURA LONGITUDINALE: (bw=300.00 mm; d=460.00 mm)|0",
                             "Armatura tesa (comb. 2): As=402.00 mm\xB2 < max(0.25\x95(fc')\xBD\x95" "bw\x95"
                             "d/fy, 1.4\x95" "bw\x95" "d/fy)=460.00 mm\xB2|0",
                             "*** VERIFICA NEGATIVA ***|4"}));
-    tensCMax = -0.0005;  // every vertex shortened
+    r.esitoArmLong = 1;
+    r.afTesaGov = 4.6;
+    EXPECT_TRUE(inSequenza(scrivi(108, r, armatura15),
+                           {"Armatura tesa (comb. 2): As=460.00 mm\xB2 >= max(0.25\x95(fc')\xBD\x95" "bw\x95"
+                            "d/fy, 1.4\x95" "bw\x95" "d/fy)=460.00 mm\xB2|0",
+                            "VERIFICA POSITIVA|0"}));
+    r.conArmMinima = 0;
     EXPECT_TRUE(scrivi(108, r, armatura15).empty());
+    // A beam without bars has no tensile steel to compare: the block says the
+    // steel is missing (it compared 0 with a requirement of no bar depth).
+    const Blocco armatura0 = [](BlocchiAci& b, FileRtf& f) { return b.verificaArmaturaAci(f, 0.0); };
+    r.esitoArmLong = -1, r.conArmMinima = 1, r.afTesaGov = 0, r.afMinTesa1 = r.afMinTesa2 = 1e6;
+    EXPECT_EQ(scrivi(108, r, armatura0),
+              (std::vector<std::string>{"VERIFICA ARMATURA LONGITUDINALE: (Ast=0.00 cm\xB2;  Ag=1500.00 cm\xB2)|0",
+                                        "Armatura longitudinale assente|4", "*** VERIFICA NEGATIVA ***|4"}));
 }
 
 // The largest axial load (tied and spiral columns) and the net tensile strain.

@@ -171,7 +171,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
          [](RisulSez2& r, Quarvo2Base&) { r.esitoTaglio = -3, r.alfaC = 1, r.vResCls = 9000; },
          0,
          {"VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000,  q=45\xB0, cot(45\xB0)=1|0",
-          "VRcd(q=45\xB0)= 0.90\x95" "d\x95" "bw\x95" "fcd\x95" "0.5\x95(cot(90.00\xB0)+cot(45\xB0)/(1+ cot(45\xB0)\xB2)) = 9000.00 Kg.|0",
+          "VRcd(q=45\xB0)= 0.90\x95" "d\x95" "bw\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90.00\xB0)+cot(45\xB0))/(1+ cot(45\xB0)\xB2) = 9000.00 Kg.|0",
           "Verifica cls d'anima per q=45\xB0 : VEd > VRcd  *** SEZIONE NON ADATTA ***|4",
           "Per nessun valore di q ammesso la sezione potr\xE0 verificare    *** VERIFICA NEGATIVA ***|4"}},
         {"codes 2, 3, designing a beam: at least 0.15 bw", 3,
@@ -182,7 +182,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
          },
          1,
          {"VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=2.5000, Asw/s progettata=4.50 cm\xB2/m|0",
-          "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
+          "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q))/(1+ cot(q)\xB2) = 50000.00 Kg|0",
           // 0.9 x 45 x 0.045 x 3913 x 2.5
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) = 17828.61 Kg|0",
           "Puntone compresso: governa la comb. n.ro 2;  VEd/VRcd= 12000.00/50000.00= 0.240|0",
@@ -196,7 +196,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
          1,
          {"Armatura da verificare: Staffe a 90\xB0   1f8 a 2 br. ogni 10.00 cm  => Asw/s=10.05 cm\xB2/m|0",
           "VEd=45000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=2.5000|0",
-          "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
+          "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q))/(1+ cot(q)\xB2) = 50000.00 Kg|0",
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) = 39829.49 Kg|0",
           "Puntone compresso: governa la comb. n.ro 2;  VEd/VRcd= 45000.00/50000.00= 0.900|0",
           "Armatura a taglio: governa la comb. n.ro 2;  VEd/VRsd= 45000.00/39829.49= 1.130|0",
@@ -212,7 +212,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
          {"Armatura da verificare: |0",
           "Piegati a 45\xB0   2f20 ogni 20.00 cm  => Asb/s=31.42 cm\xB2/m|0",
           "VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=1.0000|0",
-          "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(45\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
+          "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(45\xB0)+cot(q))/(1+ cot(q)\xB2) = 50000.00 Kg|0",
           // bent bars of the smallest bar, 20 mm: 2 x 3.1416 x 100 / 20 = 31.42 cm2/m;
           // 0.9 x 45 x 0.31416 x 3913 x (1 + 1) x sin 45 = 70409.25 kg; no stirrups
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) + 0.9\x95" "d\x95(Asb/s)\x95"
@@ -227,7 +227,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
          },
          1,
          {"Armatura da verificare: |0", "VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=1.0000|0",
-          "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(0\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
+          "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(0\xB0)+cot(q))/(1+ cot(q)\xB2) = 50000.00 Kg|0",
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(0\xB0) + cot(q))\x95sin(0\xB0) = 0.00 Kg|0",
           "Puntone compresso: governa la comb. n.ro 2;  VEd/VRcd= 12000.00/50000.00= 0.240|0",
           "VEd > min(VRsd, VRcd);   12000.00 > min(0.00, 50000.00)    =>  *** VERIFICA NEGATIVA ***|4"}},
@@ -243,7 +243,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
          1,
          {"VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=1.0000, Asw/s progettata=5.00 cm\xB2/m|0",
           "posto cot(q)=1 in quanto in zona critica di trave in elevazione e classe di duttilit\xE0 \"A\"|0",
-          "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q)/(1+ cot(q)\xB2)) = 50000.00 Kg|0",
+          "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q))/(1+ cot(q)\xB2) = 50000.00 Kg|0",
           "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) = 7923.82 Kg|0",
           "Puntone compresso: governa la comb. n.ro 2;  VEd/VRcd= 12000.00/50000.00= 0.240|0",
           "Armatura a taglio: governa la comb. n.ro 2;  VEd/VRsd= 12000.00/7923.82= 1.514|0",

@@ -969,12 +969,22 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
     const auto trave = [](RisulSez2& r, DatiOpzioni& o) {
         o.norma = 3, o.normSism = 0, o.tipoAnalisi = 0;
         r.trave = 1, r.combFless = 2, r.conArmMinima = 1, r.areaCls = 1500, r.combAfTesa = 2, r.afTesa = 6.03;
+        r.afTesaGov = 6.03;
         r.afMinTesa1 = 2.01, r.afMinTesa2 = 1.76, r.bt = 30, r.dUtile = 45.2, r.combAfTesaMax = 1;
         r.afTesaMax = 8.04, r.combAfComprMax = 2, r.afComprMax = 4.02, r.esitoArmLong = 1;
     };
-    // The lines of a satisfied NTC beam before the verdicts.
-    const std::vector<std::string> kTraveNtc = {
-        "VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=4.02 cm\xB2;  AreaCls=1500.00 cm\xB2)|0",
+    // The lines of a satisfied NTC beam before the verdicts: the tension
+    // reinforcement of the combination that governs the least steel against
+    // its own two minimums, then the largest steel.
+    const std::string kGoverna =
+        "Aft: barre oltre l'asse baricentrico parallelo all'asse neutro, dal lato teso; ogni combinazione con "
+        "zona tesa ha il proprio minimo (governa la comb. 2)|0";
+    const std::string kIntestazione =
+        "VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=4.02 cm\xB2;  AreaCls=1500.00 cm\xB2)|0";
+    const std::string kMassima =
+        "Aftesa max (comb. 1)=8.04 cm\xB2 e Afcompr max (comb. 2)=4.02 cm\xB2 < 0.04\x95"
+        "AreaCls=60.00 cm\xB2|0";
+    const std::vector<std::string> kMinimaNtc = {
         "Armatura tesa (comb. 2): Aft=6.03 cm\xB2 > 0.26\x95"
         "fctm\x95"
         "bt\x95"
@@ -982,9 +992,9 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
         "Aft=6.03 cm\xB2 > 0.0013\x95"
         "bt\x95"
         "d=1.76 cm\xB2|0",
-        "con: bt=30.00 cm; d=45.20 cm|0",
-        "Aftesa max (comb. 1)=8.04 cm\xB2 e Afcompr max (comb. 2)=4.02 cm\xB2 < 0.04\x95"
-        "AreaCls=60.00 cm\xB2|0"};
+        "con: bt=30.00 cm; d=45.20 cm|0", kGoverna};
+    const std::vector<std::string> kTraveNtc = {kIntestazione, kMinimaNtc[0], kMinimaNtc[1], kMinimaNtc[2],
+                                                kMinimaNtc[3], kMassima};
     const auto conRighe = [](std::vector<std::string> righe, std::initializer_list<std::string> altre) {
         righe.insert(righe.end(), altre);
         return righe;
@@ -1001,24 +1011,54 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
          },
          conRighe(kTraveNtc, {"VERIFICHE POSITIVE|0"}),
          -24},
+        // Only the minimum it falls short of is written, with the combination's own numbers.
         {"NTC beam below the first minimum",
          [&trave](RisulSez2& r, DatiOpzioni& o) {
              trave(r, o);
-             r.afTesa = 1.9, r.esitoArmLong = -1;
+             r.afTesaGov = 1.9, r.esitoArmLong = -1;
          },
-         {"VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=4.02 cm\xB2;  AreaCls=1500.00 cm\xB2)|0",
+         {kIntestazione,
           "Armatura tesa (comb. 2): Aft=1.90 cm\xB2 < 0.26\x95"
           "fctm\x95"
           "bt\x95"
           "d/fyk=2.01 cm\xB2|0",
-          "con: bt=30.00 cm; d=45.20 cm|0", "*** VERIFICHE NEGATIVE ****|4"},
+          "con: bt=30.00 cm; d=45.20 cm|0", kGoverna, kMassima, "*** VERIFICHE NEGATIVE ****|4"},
          -1},
+        // A shortfall within the last printed digit is written with the
+        // digits that show it; a reinforcement equal to its minimum meets it.
+        {"NTC beam short of its minimum by less than a hundredth",
+         [&trave](RisulSez2& r, DatiOpzioni& o) {
+             trave(r, o);
+             r.afTesaGov = 2.0104, r.afMinTesa1 = 2.0127, r.esitoArmLong = -1;
+         },
+         {kIntestazione,
+          "Armatura tesa (comb. 2): Aft=2.010 cm\xB2 < 0.26\x95"
+          "fctm\x95"
+          "bt\x95"
+          "d/fyk=2.013 cm\xB2|0",
+          "con: bt=30.00 cm; d=45.20 cm|0", kGoverna, kMassima, "*** VERIFICHE NEGATIVE ****|4"},
+         -1},
+        {"NTC beam at its minimum",
+         [&trave](RisulSez2& r, DatiOpzioni& o) {
+             trave(r, o);
+             r.afTesaGov = 2.01;
+         },
+         {kIntestazione,
+          "Armatura tesa (comb. 2): Aft=2.01 cm\xB2 >= 0.26\x95"
+          "fctm\x95"
+          "bt\x95"
+          "d/fyk=2.01 cm\xB2|0",
+          "Aft=2.01 cm\xB2 > 0.0013\x95"
+          "bt\x95"
+          "d=1.76 cm\xB2|0",
+          "con: bt=30.00 cm; d=45.20 cm|0", kGoverna, kMassima, "VERIFICHE POSITIVE|0"},
+         1},
         {"NTC beam over the maximum in tension",
          [&trave](RisulSez2& r, DatiOpzioni& o) {
              trave(r, o);
              r.afTesaMax = 64, r.esitoArmLong = -2;
          },
-         {"VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=4.02 cm\xB2;  AreaCls=1500.00 cm\xB2)|0",
+         {kIntestazione, kMinimaNtc[0], kMinimaNtc[1], kMinimaNtc[2], kMinimaNtc[3],
           "Armatura tesa (comb. 1): Aft=64.00 cm\xB2;  >  0.04\x95"
           "AreaCls=60.00 cm\xB2|0",
           "*** VERIFICHE NEGATIVE ****|4"},
@@ -1028,10 +1068,10 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
              trave(r, o);
              o.norma = 0;
          },
-         {"VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=4.02 cm\xB2;  AreaCls=1500.00 cm\xB2)|0",
+         {kIntestazione,
           "Armatura tesa (comb. 2): Aft=6.03 cm\xB2 > 0.0015\x95"
           "AreaCls=2.25 cm\xB2|0",
-          "VERIFICHE POSITIVE|0"},
+          kGoverna, "VERIFICHE POSITIVE|0"},
          1},
         {"NTC seismic beam: compressed steel below rho / 2 in the critical zone, no edge bars",
          [&trave](RisulSez2& r, DatiOpzioni& o) {
@@ -1097,8 +1137,10 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
     }
 }
 
-// A wholly compressed beam prints no reinforcement-amount lines, but the
-// edge-bar block of the seismic codes still comes (D.M. 1996 rules: 7 / fyk).
+// A beam that every combination leaves wholly compressed is held to no
+// least tensile steel (the run marks none, conArmMinima 0) and prints no
+// reinforcement-amount lines, but the edge-bar block of the seismic codes
+// still comes (D.M. 1996 rules: 7 / fyk).
 TEST_F(OutSezRtfSSlTest, CompressedBeamPrintsOnlyTheEdgeBars) {
     RelazioneArmatura rel(q);
     RisulSez2& r = *rel.risultati;
@@ -1106,7 +1148,7 @@ TEST_F(OutSezRtfSSlTest, CompressedBeamPrintsOnlyTheEdgeBars) {
     q.datiOpzioni->normSism = 0;
     q.datiOpzioni->tipoAnalisi = 1;
     q.datiOpzioni->cir65 = 1;
-    r.trave = 1, r.combFless = 1, r.conArmMinima = 1, r.areaCls = 1500, r.esitoArmLong = 1;
+    r.trave = 1, r.combFless = 1, r.conArmMinima = 0, r.areaCls = 1500, r.esitoArmLong = 1;
     r.afTesa = r.afTesaMax = 6, r.condDuttilita = {1, 1, 1, 1}, r.dueBarreBordi = 1;
     // Two bars at each edge, as the calculation found them.
     q.ferri->numFerri = 4;

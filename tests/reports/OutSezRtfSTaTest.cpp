@@ -164,6 +164,8 @@ TEST_F(OutSezRtfSTaTest, GoldenTextOfASatisfiedBeam) {
         "Valori tutti inferiori a quelli ammissibili: VERIFICA POSITIVA",
         "VERIFICA QUANTITA' ARMATURA LONGITUDINALE (AfTot=8.04 cm\xB2;  Acls=1500.00 cm\xB2)",
         "Armatura tesa (comb. 1): Aft=4.02 cm\xB2 > 0.0015\x95" "AreaCls=2.25 cm\xB2",
+        "Aft: barre oltre l'asse baricentrico parallelo all'asse neutro, dal lato teso; ogni combinazione con "
+        "zona tesa ha il proprio minimo (governa la comb. 1)",
         "VERIFICHE POSITIVE",  // once: the block's one verdict
         "VERIFICHE TAGLIO",
         "Comb. N.ro: 1; \xA5tmax=Taglio\x95Sn_\xA5tmax/(Jb\x95" "c_\xA5tmax)=4.0000 Kg/cm\xB2",
@@ -396,7 +398,7 @@ TEST_F(OutSezRtfSTaTest, CompressedEverywhereAndZeroMinimum) {
     // The run checked the beam's tensile steel: the block says the check
     // with its verdict, never the verdict alone.
     EXPECT_EQ(t[6].rfind("VERIFICA QUANTITA' ARMATURA LONGITUDINALE", 0), 0u) << t[6];
-    EXPECT_EQ(t[8], "VERIFICHE POSITIVE");
+    EXPECT_EQ(t[9], "VERIFICHE POSITIVE");
     EXPECT_EQ(std::count(t.begin(), t.end(), "VERIFICHE POSITIVE"), 1);
     // A check the run did not make has neither block nor verdict.
     doc.pulisci();

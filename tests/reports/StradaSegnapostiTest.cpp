@@ -65,12 +65,16 @@ class StradaSegnaposti : public ::testing::Test, protected RelazioneLetta {
 };
 
 // Allowable stresses, two bending combinations (kg*m, bottom in tension):
-// the second, 8 t*m, governs. With bars of 16 mm the cracked section (n = 15)
-// has its neutral axis 13.6 cm below the top (15 x^2 + 241.2 x - 6030 = 0),
-// so the three bottom bars and the two at mid-height are in tension: Aft =
-// 5 x 2.01 = 10.05 cm2 > 0.0015 x 1500 = 2.25 cm2, one "VERIFICHE
-// POSITIVE". With bars of 6 mm: Aft = 5 x 0.283 = 1.41 cm2 < 2.25 cm2, one
-// red "VERIFICHE NEGATIVE".
+// the second, 8 t*m, governs the stresses. With bars of 16 mm the cracked
+// section (n = 15) has its neutral axis 13.6 cm below the top (15 x^2 +
+// 241.2 x - 6030 = 0), so the three bottom bars and the two at mid-height
+// are in tension; the tension reinforcement each combination is held to is
+// the bars beyond the axis through the centroid on the stretched side, the
+// three bottom ones (those at mid-height lie on that axis): Aft = 3 x 2.01
+// = 6.03 cm2 > 0.0015 x 1500 = 2.25 cm2, one "VERIFICHE POSITIVE". With
+// bars of 6 mm: Aft = 3 x 0.283 = 0.85 cm2 < 2.25 cm2, one red "VERIFICHE
+// NEGATIVE". Both combinations bend the beam the same way: the first of the
+// equal ones governs.
 TEST_F(StradaSegnaposti, TheAllowableStressSteelLineNamesItsCombinationAndOneVerdict) {
     struct Caso {
         double diametro;  // mm
@@ -79,8 +83,8 @@ TEST_F(StradaSegnaposti, TheAllowableStressSteelLineNamesItsCombinationAndOneVer
         const char* verdetto;
         const char* altro;
     };
-    for (const Caso c : {Caso{16, 10.05, ">", "VERIFICHE POSITIVE", "VERIFICHE NEGATIVE"},
-                         Caso{6, 1.41, "<", "*** VERIFICHE NEGATIVE ****", "VERIFICHE POSITIVE"}}) {
+    for (const Caso c : {Caso{16, 6.03, ">", "VERIFICHE POSITIVE", "VERIFICHE NEGATIVE"},
+                         Caso{6, 0.85, "<", "*** VERIFICHE NEGATIVE ****", "VERIFICHE POSITIVE"}}) {
         SCOPED_TRACE(c.diametro);
         r.risposte = {Id::Yes};  // keep the material's gammaC under D.M. 1996
         calcola(0, c.diametro, [](Quarvo2Base& w) {
@@ -91,8 +95,8 @@ TEST_F(StradaSegnaposti, TheAllowableStressSteelLineNamesItsCombinationAndOneVer
         ASSERT_EQ(ris.metodo, 0);
         ASSERT_EQ(ris.combFless, 2);
         EXPECT_NEAR(ris.afTesa, c.aft, 0.005);
-        EXPECT_EQ(ris.combAfTesa, 2);
-        const std::string riga = formattaC("Armatura tesa (comb. 2): Aft=%.2f cm\xB2 %s 0.0015\x95" "AreaCls=2.25 cm\xB2",
+        EXPECT_EQ(ris.combAfTesa, 1);
+        const std::string riga = formattaC("Armatura tesa (comb. 1): Aft=%.2f cm\xB2 %s 0.0015\x95" "AreaCls=2.25 cm\xB2",
                                            c.aft, c.confronto);
         EXPECT_TRUE(contiene(riga)) << testo;
         EXPECT_FALSE(contiene("(comb. 0)")) << testo;

@@ -842,10 +842,13 @@ TEST_F(StradaStaffe, TheShearAcrossThePlaneMeetsTheTorsion) {
 //    cm2/m, s = 201.06 / 3.04 = 66 cm; it governs the strut.
 // The legs of the strut's check (4) laid the steel of combination 1: 33.3 cm,
 // whose two horizontal legs resist 0.9 x 26 x 3.02 x 39.13 x 2.5 = 69 kN <
-// 100 (the check said 138 kN, "positive"). Designed now: 2 legs at 22.3 cm,
-// VRsd = 0.9 x 26 x 4.51 x 39.13 x 2.5 = 103.2 kN. Given 8 mm at 25 cm: 2
-// legs, 4.02 cm2/m, VRsd = 92.05 kN < 100, and the report's line says the
-// legs and the steel the resistance was computed with.
+// 100 (the check said 138 kN, "positive"). Designed now: 2 legs at 20.8 cm,
+// the beam limit 0.8 d of combination 1's own depth (0.8 x 26, NTC 2018
+// 4.1.6.1.1; the legs it crosses are these stirrups' too), not of the
+// governing strut's (0.8 x 56 = 44.8 left 22.34 cm, the beam minimum):
+// VRsd = 0.9 x 26 x (100.53 / 20.8 = 4.833) x 39.13 x 2.5 = 110.64 kN. Given
+// 8 mm at 25 cm: 2 legs, 4.02 cm2/m, VRsd = 92.05 kN < 100, and the report's
+// line says the legs and the steel the resistance was computed with.
 TEST_F(StradaStaffe, TheStirrupsTakeTheLegsOfTheCheckThatAsksThem) {
     const ImpostaUnita si{kUnitaSI};
     const double kg = 1000.0 * kKgPerN;  // kN -> kg
@@ -862,9 +865,12 @@ TEST_F(StradaStaffe, TheStirrupsTakeTheLegsOfTheCheckThatAsksThem) {
         EXPECT_NEAR(ris.asStaffeTaglio, 4.37, 0.005);
         const double vRsd = (ris.vRsdStaffe + ris.vRsdPiegati) / kg;
         if (progettoStaffe) {
-            EXPECT_NEAR(ris.passoStaffe, 22.34, 0.005);
-            EXPECT_NEAR(vRsd, 103.2, 0.05);
+            EXPECT_NEAR(ris.passoStaffe, 0.8 * 26, 1e-9);
+            EXPECT_NEAR(vRsd, 110.64, 0.005);
             EXPECT_FALSE(ris.taglioArmaturaInsufficiente());
+            EXPECT_TRUE(contiene("s= 0.8\x95h utile= 0.8\x95 26.00 = 20.80 cm (comb. n.ro 1: altezza utile minima "
+                                 "delle verifiche a taglio)"))
+                << testo;
         } else {
             EXPECT_NEAR(vRsd, 92.05, 0.05);
             EXPECT_TRUE(ris.taglioArmaturaInsufficiente());
@@ -1656,6 +1662,303 @@ TEST_F(StradaStaffe, ACompressionKeepsItsCapWithoutShearReinforcement) {
     prepara(30, 50, 0, barreSopraSotto(30, 50, 3, 16), {{150000, 3000, 0, 0, 15000, 0}});
     calcola(0, 0);
     EXPECT_TRUE(contiene("sCP=2.8220")) << testo;
+}
+
+// The hollow box 60 x 100 with walls 15 cm: ten bars of 20 mm along the
+// top and the bottom (x = 0, +-13, +-26; y = +-46), six of 16 mm along the
+// sides (x = +-26; y = 0, +-23), their centres 4 cm inside the faces.
+void scatolare(FormaSez& f) {
+    f.tipoForma = TipoForma::RettangolareCava;
+    f.base = 60;
+    f.altezza = 100;
+    f.spessore = f.spessore2 = 15;
+    generaRettangoloCavo(f);
+}
+std::vector<Barra> barreScatolare() {
+    std::vector<Barra> v;
+    for (double x : {-26.0, -13.0, 0.0, 13.0, 26.0})
+        for (double y : {-46.0, 46.0}) v.push_back({x, y, 20});
+    for (double x : {-26.0, 26.0})
+        for (double y : {-23.0, 0.0, 23.0}) v.push_back({x, y, 16});
+    return v;
+}
+
+// The box of the codes 2 and 3 cases under N = 4000 kN and a shear Ty, with
+// stirrups of 10 mm at 10 cm; C25/30 (fcd = 0.85 x 24.90 / 1.5 = 14.11 MPa).
+// By hand, NTC 2018:
+//  - sigma cp = 4000 kN / 3900 cm2 = 10.256 MPa = 0.7269 fcd, alpha c =
+//    2.5 (1 - 0.7269) = 0.6828 ([4.1.22]); d = 50 + 46 = 96 cm, bw = 2 x 15 =
+//    30 cm; K = 0.9 d bw alpha c 0.5 fcd = 0.9 x 960 x 300 x 0.6828 x 7.055 =
+//    1248.6 kN, VRcd = K cot / (1 + cot2) ([4.1.28]), at most K / 2 = 624.3;
+//  - the torsion wall t = min(A / u = 6000 / 320 = 18.75, the wall 15) = 15
+//    cm, Omega = 45 x 85 = 3825 cm2, TRcd = 2 Omega t 0.5 fcd cot / (1 +
+//    cot2) = W cot / (1 + cot2), W = 3825 x 15 x 1.411 = 809.6 kN m ([4.1.27]).
+struct ScatolaNtc {
+    double k, w;  // kg, kg*cm
+    // cot theta at which the struts carry V alone, and at which V and T hold together.
+    double cotTaglio(double v) const {
+        const double q = k / v;
+        return (q + std::sqrt(q * q - 4)) / 2;
+    }
+    double cotComune(double v, double t) const {
+        const double q = 1 / (v / k + t / w);
+        return (q + std::sqrt(q * q - 4)) / 2;
+    }
+    double vRcd(double c) const { return k * c / (1 + c * c); }
+    double tRcd(double c) const { return w * c / (1 + c * c); }
+};
+// Stirrups of 10 mm at 10 cm, the box's.
+void staffe10ogni10(Quarvo2Base& w) {
+    w.datiArma->diamStaffe = 10;
+    w.datiArma->passoStaffe = 10;
+}
+
+ScatolaNtc scatolaNtc(const Materiale& m) {
+    const double fcd = m.fcd;  // kg/cm2
+    const double sigma = 4000e3 * kKgPerN / 3900, alfaC = 2.5 * (1 - sigma / fcd);
+    return {0.9 * 96 * 30 * alfaC * 0.5 * fcd, 3825.0 * 15 * fcd};
+}
+
+// A torsion below the material's share of TRcd (20 %) needs no steel of its
+// own, but its struts are the shear's: TEd / TRcd + VEd / VRcd <= 1 takes it
+// whatever its size (NTC 2018 4.1.2.3.7, EN 1992-1-1 (6.29)). The box under
+// N = 4000 kN, Mx = 300 kN m, Mt = 60 kN m:
+//  - NTC 2008 and 2018, Ty = 600 kN: the shear alone holds at cot theta =
+//    1.3278 (VRcd = 600 kN); TRcd = 809.6 x 1.3278 / 2.7631 = 389.0 kN m, of
+//    which 20 % = 77.8 > 60: neglected for the steel; 60 / 389.0 + 600 / 600 =
+//    1.1542 > 1, and at cot theta = 1, 60 / 404.8 + 600 / 624.3 = 1.109: no
+//    inclination holds;
+//  - D.M. 1996 and NTC 2005, Ty = 1200 kN: VRdu = 0.30 fcd bw d and TRc =
+//    0.5 fcd Be hs (D.M. 9/1/1996 4.2.2.3.2 and 4.2.2.4) with Be = 52 x 92 =
+//    4784 cm2 through the bars' axes, hs = (60 - 2 x 4) / 6 = 8.667 cm; fcd =
+//    24.90 / 1.6 = 15.56 MPa: VRdu = 1344.6 kN, TRc = 322.6 kN m (20 % = 64.5 >
+//    60); 60 / 322.6 + 1200 / 1344.6 = 1.0784 > 1.
+// The run checked the shear alone and called the section verified; now the
+// interaction fails, in the results file, the report's block and its
+// closing banner; a design of the stirrups designs none, and a design of the
+// bars says the section must be resized.
+TEST_F(StradaStaffe, ANeglectedTorsionMeetsTheShearOnTheStruts) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    ritocco = staffe10ogni10;
+    struct Caso {
+        int codice;
+        double v;  // kN
+    };
+    for (const Caso c : {Caso{kNormaDM96, 1200}, Caso{kNormaNTC2005, 1200}, Caso{kNormaNTC2008, 600},
+                         Caso{kNormaNTC2018, 600}}) {
+        for (int progettoStaffe : {0, 1}) {
+            SCOPED_TRACE(testing::Message()
+                         << "code " << c.codice << (progettoStaffe ? ", designed" : ", verified"));
+            norma = c.codice;
+            preparaForma(scatolare, 1, barreScatolare(), {{4000 * kg, 300 * kg, 0, 0, c.v * kg, 60 * kg}});
+            const bool vecchi = c.codice <= kNormaNTC2005;
+            if (vecchi) r.risposte = {Id::Yes};  // the material's gammaC of the code, kept
+            calcola(0, progettoStaffe);
+            const Materiale& m = *l.materialeLavoro();
+            double somma = 0, tRcd = 0;
+            if (vecchi) {
+                const double vRdu = 0.30 * m.fcd * 30 * 96;
+                tRcd = 0.5 * m.fcd * 4784 * (52.0 / 6);
+                somma = 60 * 100 * kg / tRcd + c.v * kg / vRdu;
+                EXPECT_NEAR(ris.vRdTT, vRdu, 1e-6 * vRdu);
+            } else {
+                const ScatolaNtc h = scatolaNtc(m);
+                const double cot = h.cotTaglio(c.v * kg);
+                EXPECT_NEAR(cot, 1.3278, 5e-5);
+                EXPECT_GT(60 * 100 * kg / h.tRcd(1) + c.v * kg / h.vRcd(1), 1.0);  // no inclination holds
+                EXPECT_NEAR(ris.cotTeta, cot, 1e-6);
+                tRcd = h.tRcd(cot);
+                somma = 60 * 100 * kg / tRcd + 1.0;
+            }
+            EXPECT_LT(60 * 100 * kg, 0.2 * tRcd);  // below the share: no steel of its own
+            EXPECT_EQ(ris.esitoTaglio, 1);         // the shear alone holds
+            EXPECT_EQ(ris.combTorsione, 0);
+            EXPECT_EQ(ris.alMin, 0.0);
+            ASSERT_EQ(ris.combTaglioTorsione, 1);
+            EXPECT_NEAR(ris.tRdTT, tRcd, 1e-6 * tRcd);
+            EXPECT_NEAR(ris.rappTaglioTors, somma, 1e-6);
+            const double aMano = vecchi ? (c.codice == kNormaDM96 ? 1.0784 : 1.0629) : 1.1542;
+            EXPECT_NEAR(ris.rappTaglioTors, aMano, 5e-5);
+            EXPECT_EQ(ris.esitoTaglioTorsione, -3);
+            if (progettoStaffe) EXPECT_EQ(ris.passoStaffe, 0.0);  // no stirrups for a failed strut
+            EXPECT_TRUE(contiene("torsione trascurata per le armature")) << testo;
+            EXPECT_TRUE(contiene("La soglia esonera la torsione dalle sole armature")) << testo;
+            EXPECT_TRUE(contiene(std::string(vecchi ? "TSdu < 20%\x95TRdu" : "TEd < 20%\x95TRcd") +
+                                 ": torsione trascurata per le armature, non per le bielle"))
+                << testo;
+            const char* somme = vecchi ? "VSdu/VRdu + TSdu/TRdu = %.4f  > 1" : "TEd/TRcd + VEd/VRcd  = %.4f  > 1";
+            const std::string riga = formattaC(somme, ris.rappTaglioTors);
+            EXPECT_TRUE(contiene(riga)) << testo;
+            EXPECT_EQ(rossoDi("*** VERIFICA NEGATIVA ***"), 255);
+            EXPECT_FALSE(contiene("<= 1       VERIFICA POSITIVA")) << testo;
+            // The neglected torsion asks no torsion steel of the bars.
+            EXPECT_FALSE(contiene("necessaria a torsione")) << testo;
+            EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
+            EXPECT_FALSE(contiene("VERIFICHE TUTTE POSITIVE"));
+        }
+    }
+    // A design of the bars meets the same struts: no bars repair them, and
+    // it says the section must be resized (box 20127).
+    norma = kNormaNTC2018;
+    preparaForma(scatolare, 1, barreScatolare(), {{4000 * kg, 300 * kg, 0, 0, 600 * kg, 60 * kg}});
+    calcola(1, 0);
+    EXPECT_TRUE(r.mostrata(20127));
+    EXPECT_EQ(ris.combTorsione, 0);
+    EXPECT_EQ(ris.esitoTaglioTorsione, -3);
+    EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
+}
+
+// The inclination shared with a neglected torsion is the largest at which
+// both hold. The box under Ty = 500 kN, NTC 2008 and 2018: the shear alone
+// would take cot theta = 1.9974 (K / 500 = 2.4972), where 60 / TRcd(1.9974)
+// = 60 / 323.9 = 0.185 would add to 1.000; together, (1 + cot2) / cot (500 /
+// 1248.6 + 60 / 809.6) = 1 gives cot theta = 1.3853, VRcd = 1248.6 x 0.47457
+// = 592.5 kN, TRcd = 384.2 kN m (20 % = 76.8 > 60: still no torsion steel).
+// The stirrups follow that inclination: Asw/s = 500 / (0.9 x 96 x 39.13 x
+// 1.3853) = 10.68 cm2/m (7.41 at cot theta 1.9974); two legs of 10 mm,
+// 1.571 cm2, at s = 157.08 / 10.68 = 14.71 cm; the given 10 cm resist
+// 0.9 x 96 x 15.71 x 39.13 x 1.3853 = 735.67 kN. A design of the stirrups and
+// a verification of the given ones alike.
+TEST_F(StradaStaffe, TheInclinationSharedWithANeglectedTorsionIsTheLargestAtWhichBothHold) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    ritocco = staffe10ogni10;
+    for (const int codice : {kNormaNTC2008, kNormaNTC2018}) {
+        for (int progettoStaffe : {0, 1}) {
+            SCOPED_TRACE(testing::Message()
+                         << "code " << codice << (progettoStaffe ? ", designed" : ", verified"));
+            norma = codice;
+            preparaForma(scatolare, 1, barreScatolare(), {{4000 * kg, 300 * kg, 0, 0, 500 * kg, 60 * kg}});
+            calcola(0, progettoStaffe);
+            const ScatolaNtc h = scatolaNtc(*l.materialeLavoro());
+            const double v = 500 * kg, t = 60 * 100 * kg;
+            ASSERT_GT(t / h.tRcd(h.cotTaglio(v)) + 1.0, 1.0 + 1e-3);  // at the shear's own inclination: fails
+            const double cot = h.cotComune(v, t);
+            EXPECT_NEAR(cot, 1.3853, 5e-5);
+            EXPECT_LT(t, 0.2 * h.tRcd(cot));
+            EXPECT_NEAR(ris.cotTeta, cot, 1e-6);
+            EXPECT_EQ(ris.combTorsione, 0);
+            ASSERT_EQ(ris.combTaglioTorsione, 1);
+            EXPECT_NEAR(ris.rappTaglioTors, 1.0, 1e-6);
+            EXPECT_EQ(ris.esitoTaglioTorsione, 1);
+            EXPECT_NEAR(ris.vRcd, h.vRcd(cot), 1e-6 * h.vRcd(cot));
+            EXPECT_NEAR(ris.vRcd / kg, 592.5, 0.05);
+            const double asw = v * 100 / (l.materialeLavoro()->fyds * 0.9 * 96 * cot);
+            EXPECT_NEAR(ris.asStaffeTaglio, asw, 1e-6);
+            EXPECT_NEAR(asw, 10.68, 0.005);
+            if (progettoStaffe) {
+                EXPECT_NEAR(ris.passoStaffe, 2 * 100 * area(10) / asw, 1e-6);
+                EXPECT_NEAR(ris.passoStaffe, 14.71, 0.005);
+            } else {
+                EXPECT_NEAR(ris.vRsdStaffe / kg, 735.67, 0.005);
+                EXPECT_FALSE(ris.taglioArmaturaInsufficiente());
+            }
+            EXPECT_TRUE(contiene(formattaC("VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+"
+                                           "cot(q))/(1+ cot(q)\xB2) = %.2f %s",
+                                           forzaUtenteBase(ris.vRcd), umForzaBase)))
+                << testo;
+            EXPECT_TRUE(contiene("TEd/TRcd + VEd/VRcd = 1.0000  <= 1       VERIFICA POSITIVA")) << testo;
+            EXPECT_TRUE(contiene("TEd < 20%\x95TRcd: torsione trascurata per le armature")) << testo;
+            EXPECT_FALSE(contiene("Area staffe per Tg e Tor")) << testo;
+            EXPECT_FALSE(contiene("necessaria a torsione")) << testo;
+        }
+    }
+}
+
+// A torsion the struts cannot carry is never neglected: a share of 100 %
+// spared the steel of any torsion, and the struts' check with it. The box
+// without shear under Mt = 450 kN m > TRcd(45) = 809.6 / 2 = 404.8 kN m (NTC
+// 2018 4.1.2.3.6): the struts fail, where the run said "torsione trascurata
+// (soglia 100%)" and the section verified.
+TEST_F(StradaStaffe, ATorsionBeyondItsStrutsIsNeverNeglected) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    ritocco = [](Quarvo2Base& w) { w.materialeLavoro()->percTor = 100; };
+    preparaForma(scatolare, 1, barreScatolare(), {{4000 * kg, 300 * kg, 0, 0, 0, 450 * kg}});
+    calcola(0, 0);
+    const ScatolaNtc h = scatolaNtc(*l.materialeLavoro());
+    EXPECT_NEAR(h.tRcd(1) / (100 * kg), 404.8, 0.05);
+    ASSERT_EQ(ris.combTorsione, 1);
+    EXPECT_EQ(ris.esitoTorsione, -3);
+    EXPECT_NEAR(ris.tRcd45, h.tRcd(1), 1e-6 * h.tRcd(1));
+    EXPECT_FALSE(contiene("torsione trascurata")) << testo;
+    EXPECT_TRUE(contiene("TEd > TRcd   *** SEZIONE NON ADATTA ***")) << testo;
+    EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
+}
+
+// The strut line at 45 degrees writes the alpha c its value takes and the
+// code's bracket: VRcd = 0.9 d bw alpha c 0.5 fcd (cot a + cot theta) / (1 +
+// cot2 theta) ([4.1.28]). The box under Ty = 700 kN: K / 2 = 0.9 x 960 x 300
+// x 0.6828 x 7.055 / 2 = 624.3 kN < 700, the struts crushed.
+TEST_F(StradaStaffe, TheStrutLineAt45DegreesWritesAlphaCAndItsBracket) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    preparaForma(scatolare, 1, barreScatolare(), {{4000 * kg, 300 * kg, 0, 0, 700 * kg, 0}});
+    calcola(0, 0);
+    const ScatolaNtc h = scatolaNtc(*l.materialeLavoro());
+    ASSERT_EQ(ris.esitoTaglio, -3);
+    EXPECT_NEAR(ris.vResCls, h.k / 2, 1e-6 * h.k);
+    EXPECT_NEAR(ris.vResCls / kg, 624.3, 0.05);
+    EXPECT_NEAR(ris.alfaC, 0.6828, 5e-5);
+    EXPECT_TRUE(contiene(formattaC("VRcd(q=45\xB0)= 0.90\x95" "d\x95" "bw\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90.00\xB0)+"
+                                   "cot(45\xB0))/(1+ cot(45\xB0)\xB2) = %.2f %s.",
+                                   forzaUtenteBase(ris.vResCls), umForzaBase)))
+        << testo;
+}
+
+// One set of stirrups serves every shear check, and the beam limit s <= 0.8
+// d (NTC 2018 4.1.6.1.1; D.M. 9/1/1996 5.3.2) holds for the legs of each with
+// its own depth. The 30 x 50 beam, bars 4 cm inside the faces: combination 1,
+// Ty = 150 kN (d = 46 cm), governs the struts; combination 2, Tx = 20 kN
+// across the plane of bending (d = 15 + 11 = 26 cm). The limit is 0.8 x 26 =
+// 20.80 cm, where the run took the governing strut's 0.8 x 46 = 36.80 and so
+// accepted 8 mm stirrups at 21 cm (the beam minimum allows 22.34 cm under the
+// norms, 27.2 under the decree); a design adopts 20.8 cm. The same depth
+// sets the seismic limit d / 4.
+TEST_F(StradaStaffe, TheBeamPitchLimitTakesTheShallowestShearCheck) {
+    const ImpostaUnita si{kUnitaSI};
+    const double kg = 1000.0 * kKgPerN;  // kN -> kg
+    ritocco = [](Quarvo2Base& w) { w.datiArma->passoStaffe = 21; };
+    const std::vector<Combinazione> comb{{0, 100 * kg, 0, 0, 150 * kg, 0}, {0, 50 * kg, 0, 20 * kg, 0, 0}};
+    for (const int codice : {kNormaDM96, kNormaNTC2005, kNormaNTC2008, kNormaNTC2018}) {
+        for (int progettoStaffe : {0, 1}) {
+            SCOPED_TRACE(testing::Message()
+                         << "code " << codice << (progettoStaffe ? ", designed" : ", verified"));
+            norma = codice;
+            prepara(30, 50, 1, barreSopraSotto(30, 50, 3, 16), comb);
+            const bool vecchi = codice <= kNormaNTC2005;
+            if (vecchi) r.risposte = {Id::Yes};  // the material's gammaC of the code, kept
+            calcola(0, progettoStaffe);
+            ASSERT_EQ(ris.combTaglio, 1);
+            EXPECT_NEAR(ris.dTaglio, 46.0, 1e-9);
+            EXPECT_NEAR(ris.dPassoTravi(), 46.0, 1e-9);  // the governing strut's depth
+            EXPECT_TRUE(contiene(formattaC("       %s 0.8\x95h utile= 0.8\x95 26.00 = 20.80 cm (comb. n.ro 2: altezza "
+                                           "utile minima delle verifiche a taglio)",
+                                           vecchi ? "s<=" : "s=")))
+                << testo;
+            EXPECT_FALSE(contiene("36.80")) << testo;
+            EXPECT_NEAR(ris.passoStaffe, 20.8, 1e-9);
+            if (!progettoStaffe) {
+                EXPECT_EQ(ris.esitoPassoStaffe, 0);
+                EXPECT_EQ(rossoDi("Passo inserito 21.00 >"), 255) << testo;
+            }
+        }
+    }
+    // In the critical zone of a seismic beam (NTC 2018 7.4.6.2.1, ductility
+    // class B) a quarter of the same depth: 26 / 4 = 6.50 cm, below 8 x 16 mm
+    // = 12.8, 22.5 and 24 x 8 mm = 19.2 cm (the governing strut's 46 / 4 =
+    // 11.50 cm left the legs of combination 2 farther apart).
+    norma = kNormaNTC2018;
+    ritocco = [](Quarvo2Base& w) {
+        w.datiOpzioni->tipoAnalisi = 1;
+        w.datiOpzioni->posSez = 1;
+        w.datiOpzioni->classDutt = 1;
+    };
+    prepara(30, 50, 1, barreSopraSotto(30, 50, 3, 16), comb);
+    calcola(0, 1);
+    EXPECT_NEAR(ris.passoStaffe, 6.5, 1e-9);
+    EXPECT_TRUE(contiene("s= Hutile/4=26.00/4=6.50 cm")) << testo;
 }
 
 }  // namespace

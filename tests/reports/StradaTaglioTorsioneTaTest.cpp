@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -58,6 +59,7 @@ class StradaTaglioTorsioneTa : public ::testing::Test, protected RelazioneLetta 
         generaRettangolo(f);
         w.datiArma->copriferro = copriferro;
         w.datiArma->diamStaffe = 8;
+        if (regole) regole(*w.datiArma);
         w.ferri->numFerri = static_cast<int>(barre.size());
         for (std::size_t i = 0; i < barre.size(); ++i) {
             w.ferri->posizioni[i] = {barre[i].x, barre[i].y};
@@ -78,7 +80,7 @@ class StradaTaglioTorsioneTa : public ::testing::Test, protected RelazioneLetta 
         m.coeN = 15;
         m.tauC0 = 6;
         m.tauC1 = 18;
-        m.tauTorTA = 0;
+        m.tauTorTA = tauTorsione;
         m.tensAmmStaffe = 2200;
         m.tensAmmAcc = 2600;
         l.metodoSL = 0;
@@ -91,6 +93,8 @@ class StradaTaglioTorsioneTa : public ::testing::Test, protected RelazioneLetta 
         leggi(l.cartellaLavoro + "Relaz.rtf");
     }
 
+    double tauTorsione = 0;                          // the material's torsion stress neglected (kg/cm2)
+    std::function<void(DatiArma&)> regole;           // a last change to the rules of the jobs prepared
     const Ripristina<int> metodo{metodoCalcolo, 0};  // allowable stresses, put back after the test
     ImpostaUnita unita{kUnitaTecniche};              // kg and kg/cm2, the hand values as they stand
     TestCartella t;
@@ -217,6 +221,85 @@ TEST_F(StradaTaglioTorsioneTa, TheTorsionLineGoesThroughTheDeeperBarsOfEachSide)
     EXPECT_NEAR(ris.asTorsione, 3.57, 0.005);
     EXPECT_NEAR(ris.alMin, 3.93, 0.005);
     EXPECT_TRUE(contiene(formattaC("W=%.4f cm\xB2; p=perimetro=%.2f cm", 954.24, 130.0))) << testo;
+}
+
+// A torsion stress below the material's limit (tau Tor = 3 kg/cm2) needs no
+// steel of its own, but it loads the same concrete as the shear: tau + tau t
+// <= 1.1 tau c1 takes it all the same. The 30 x 50 beam above under Mx =
+// -5 t m and Ty = 21.3 t: tau = Ty / (b z) = 21300 / (30 x 40.455) = 17.55
+// kg/cm2 (strips of 1 cm, within 2 %), below tau c1 = 18; the rectangle's
+// torsion stress (Saint-Venant's, as the approximation of the solid
+// rectangle tau t = Mt (3 h / b + 4) / (h / b + 0.45) / (b2 h), b = 30, h = 50):
+//  - Mt = 300 kg m: tau t = 30000 x 9 / 2.1167 / 45000 = 2.8346 < 3, and
+//    tau + tau t = 20.4 > 1.1 x 18 = 19.8: the section is not adequate, where
+//    the run neglected the torsion and called it verified;
+//  - Mt = 100 kg m: tau t = 0.9449, tau + tau t = 18.5 < 19.8: satisfied.
+// Either way no torsion steel is asked (no torsion stirrups, no longitudinal
+// torsion bars), and the report says why.
+TEST_F(StradaTaglioTorsioneTa, ATorsionBelowItsLimitStillMeetsTheShearStress) {
+    tauTorsione = 3;
+    const std::vector<Barra> barre{{-10, -21, 20}, {0, -21, 20}, {10, -21, 20}};
+    struct Caso {
+        double mt;  // kg*m
+        double tauT;
+        bool adatta;
+    };
+    for (const Caso c : {Caso{300, 2.8346, false}, Caso{100, 0.9449, true}}) {
+        SCOPED_TRACE(c.mt);
+        calcola(30, 50, barre, {-5000, 0, 21300, c.mt});
+        ASSERT_EQ(ris.combTaglio, 1);
+        ASSERT_LT(std::fabs(ris.tauMax), 18.0);  // the shear alone holds
+        EXPECT_NEAR(std::fabs(ris.tauMax), 21300 / (30 * (46 - 16.636 / 3)), 0.02 * 17.55);
+        EXPECT_EQ(ris.combTorsione, 0);
+        ASSERT_EQ(ris.combTaglioTorsione, 1);
+        EXPECT_NEAR(ris.tauTorsTT, c.mt * 100 * 9 / (50.0 / 30 + 0.45) / (30 * 30 * 50), 1e-9);
+        EXPECT_NEAR(ris.tauTorsTT, c.tauT, 5e-5);
+        EXPECT_NEAR(ris.tauTotTT, std::fabs(ris.tauMax) + ris.tauTorsTT, 1e-9);
+        EXPECT_EQ(ris.tauTotTT > 19.8, !c.adatta);
+        EXPECT_EQ(ris.esitoTaglioTorsione == -2, !c.adatta);
+        EXPECT_TRUE(contiene(formattaC("tmaxTor=%.4f < tTor=3.0000 Kg/cm\xB2: torsione trascurata per le armature, "
+                                       "non nella verifica di tmaxTot",
+                                       ris.tauTorsTT)))
+            << testo;
+        EXPECT_EQ(contiene("tmaxTot > 1.1\x95tc1=19.8000 Kg/cm\xB2: *** SEZIONE NON ADATTA ***"), !c.adatta) << testo;
+        EXPECT_EQ(contiene("tmaxTot < 1.1\x95tc1=19.8000 Kg/cm\xB2:  VERIFICA POSITIVA"), c.adatta) << testo;
+        EXPECT_FALSE(contiene("necessaria a torsione")) << testo;
+        EXPECT_FALSE(contiene("Per la torsione")) << testo;
+        if (!c.adatta) EXPECT_TRUE(contiene("LE VERIFICHE NON SONO TUTTE POSITIVE")) << testo;
+    }
+}
+
+// Bent bars asked for in the rules (with the stirrups at 50 %, or alone):
+// the allowable-stress stirrups take the whole stirrup force, with no share
+// for bent bars, and the report says so with the share asked. The stirrups
+// are those of the same beam without bent bars. The 30 x 50 beam under Ty =
+// 8 t: tau = 6.59 > tau c0 = 6 kg/cm2, the stirrups take the flow.
+TEST_F(StradaTaglioTorsioneTa, BentBarsTheAllowableStressesLeaveOutAreSaid) {
+    const std::vector<Barra> barre{{-10, -21, 20}, {0, -21, 20}, {10, -21, 20}};
+    calcola(30, 50, barre, {-5000, 0, 8000, 0});
+    const double passo = ris.passoStaffe, area = ris.asStaffe;
+    ASSERT_GT(passo, 0.0);
+    EXPECT_FALSE(contiene("Barre piegate")) << testo;
+    struct Caso {
+        bool staffe;
+        const char* quota;
+    };
+    for (const Caso c : {Caso{true, "(50% del taglio)"}, Caso{false, "(100% del taglio)"}}) {
+        SCOPED_TRACE(c.quota);
+        regole = [&c](DatiArma& a) {
+            a.insPiegati = 1;
+            a.insStaffe = c.staffe ? 1 : 0;
+            a.percStaffe = c.staffe ? 50 : 100;
+            a.percPiegati = c.staffe ? 50 : 0;
+        };
+        calcola(30, 50, barre, {-5000, 0, 8000, 0});
+        EXPECT_EQ(ris.passoStaffe, passo);
+        EXPECT_EQ(ris.asStaffe, area);
+        EXPECT_TRUE(contiene(std::string("Barre piegate richieste ") + c.quota +
+                             ": non utilizzate dalle verifiche alle tensioni ammissibili, che affidano alle sole "
+                             "staffe l'intero scorrimento (Scorr); le staffe sotto portano tutto il taglio"))
+            << testo;
+    }
 }
 
 }  // namespace

@@ -42,6 +42,21 @@ TEST(TabellaRtf, MergeJoinsContentAndCutsAtTheEdges) {
     EXPECT_EQ(t.origine(2, 0), std::make_pair(2, 0));
 }
 
+// Merging, the empty cells bring no empty paragraphs: the text of the others
+// joins the first cell, as a word processor does.
+TEST(TabellaRtf, MergeLeavesOutTheEmptyCells) {
+    TabellaRtf t(1, 4);
+    t.cella(0, 0).aggiungiNL("esito", 2, 1);
+    t.cella(0, 1).aggiungiNL("", 2, 1);
+    t.cella(0, 2).aggiungiNL("c", 2, 1);
+    t.cella(0, 3).aggiungi("", 2);
+    ASSERT_TRUE(t.unisciCelle(0, 0, 4, 1));
+    const std::vector<ParagrafoTesto>& p = t.cella(0, 0).paragrafi;
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].testi[0].testo, "esito");
+    EXPECT_EQ(p[1].testi[0].testo, "c");
+}
+
 TEST(TabellaRtf, ColumnWidths) {
     struct Caso {
         const char* nome;

@@ -126,6 +126,26 @@ void coronaSeiFerri16(Quarvo2Base& w) {
     seiFerri16Tondi(w);
 }
 
+void sezioneVUnaBarraAlFondo(Quarvo2Base& w) {
+    FormaSez& f = *w.formaSez;
+    f.tipoForma = TipoForma::SezV;
+    f.inclinazione = 45;
+    f.base = 15;
+    f.altezza = 60;
+    f.spessore = 0;
+    f.baseSup = 0;
+    f.baseInf = 50;
+    f.spessore2 = 12;
+    generaForma(f);
+    const PuntoSez barre[] = {{0, 8}, {-15.9, 26.5}, {-31.5, 42.1}, {17.0, 25.5}, {26.9, 35.4}};
+    const double area = w.ferri->aree[0];
+    w.ferri->numFerri = 5;
+    for (std::size_t i = 0; i < 5; ++i) {
+        w.ferri->posizioni[i] = barre[i];
+        w.ferri->aree[i] = area;
+    }
+}
+
 void rettangoloCavoTrave(Quarvo2Base& w) {
     FormaSez& f = *w.formaSez;
     f.tipoForma = TipoForma::RettangolareCava;

@@ -34,6 +34,11 @@ void formaTeeAla(FormaSez& f, double baseSup, double spessore);
 // 10 cm wall) with 6 bars of 16 mm on a circle of radius 20.
 void cerchioSeiFerri16(Quarvo2Base& w);
 void coronaSeiFerri16(Quarvo2Base& w);
+// A V of flanges 60 x 15 and 50 x 12 at 45 degrees from the bottom corner
+// (0, 0), its inner corner near (2.1, 19.1), with five bars of the job's
+// first diameter: one in the corner, nearest to both ends of the bottom pin
+// (which then has a single bar to join), two in each flange, far from both.
+void sezioneVUnaBarraAlFondo(Quarvo2Base& w);
 // The job's 30 x 50 rectangle with a 10 cm wall, its 8 bars kept.
 void rettangoloCavoTrave(Quarvo2Base& w);
 

@@ -162,14 +162,55 @@ TEST_F(VistaMomCurvStrada, EveryCurveEndsOnTheConstantNResistanceOfTheRun) {
     EXPECT_EQ(p.mxR, formattaC("%.2f", tm(u.m)));
     EXPECT_EQ(p.myR, formattaC("%.2f", u.chi / y.chi));
     EXPECT_EQ(p.s, "40.00");  // the acting moment, 40000 kg*m
-    EXPECT_EQ(p.verifica.testo, "Comb. 2: curva completa fino alla rottura");
-    EXPECT_EQ(p.verifica.colore, 0x008000u);
+    // Mu well below MS: the verdict is negative, in red as the domain viewer
+    // says it, and the curve is complete all the same.
+    EXPECT_EQ(p.rSuS, formattaC("%.4f", (u.m - c.mRiferimento) / c.mSAsse()));
+    EXPECT_LT((u.m - c.mRiferimento) / c.mSAsse(), 1.0);
+    EXPECT_EQ(p.verifica.testo, "Comb. 2: Verifica Negativa: R/S<1");
+    EXPECT_EQ(p.verifica.colore, 0x0000FFu);
+    EXPECT_EQ(p.eccentricita2.testo, "Comb. 2: curva completa fino alla rottura");
+    EXPECT_EQ(p.eccentricita2.colore, 0x008000u);
     // Combination 5 has no moment and 7 too much compression: no curve, and it is said.
     EXPECT_EQ(v.pannelloCombinazione(4).verifica.testo, leggiMessaggio(VistaMomCurv::kChiaveSenzaMomento, 5));
     EXPECT_EQ(v.pannelloCombinazione(4).nR, "");
     EXPECT_EQ(v.pannelloCombinazione(6).verifica.testo, leggiMessaggio(VistaMomCurv::kChiaveOltreLimite, 7));
     EXPECT_EQ(v.pannelloCombinazione(6).verifica.colore, 0x0000FFu);
-    EXPECT_EQ(v.riepilogo().totali.testo, "Curve non complete: 2 combinazioni su 7");
+    // The summary names the combination with the least R/S first, in red:
+    // a negative verdict outweighs the curves that are not complete.
+    int peggiore = -1;
+    for (int i = 0; i < static_cast<int>(v.curve.size()); ++i)
+        if (v.rapportoRS(i) >= 0.0 && (peggiore < 0 || v.rapportoRS(i) < v.rapportoRS(peggiore))) peggiore = i;
+    ASSERT_GE(peggiore, 0);
+    EXPECT_EQ(v.riepilogo().totali.testo,
+              formattaC("Comb. pi\xF9 gravosa: %d;  R/S=%.4f < 1", peggiore + 1, v.rapportoRS(peggiore)));
+    EXPECT_EQ(v.riepilogo().totali.colore, 0x0000FFu);
+}
+
+// A verdict is one fact: the moment-curvature viewer's panel says of every
+// combination what the domain viewer's says, from the same job, with the
+// same R/S (the verification's, from the domain's axis point).
+TEST_F(VistaMomCurvStrada, EachCombinationsVerdictIsTheDomainViewers) {
+    VistaMomCurv v(l.contestoVisualizzatori());
+    v.caricaImpostazioni();
+    ASSERT_EQ(v.costruisciCurve(), 1);
+    VistaDominio d(l.contestoVisualizzatori());
+    d.caricaImpostazioni();
+    d.allocaDominio();
+    ASSERT_EQ(d.costruisciDominio(), 1);
+    int confrontate = 0, negative = 0;
+    for (int i = 0; i < static_cast<int>(std::size(kCarichi)); ++i) {
+        SCOPED_TRACE(i + 1);
+        const VerificaCombinazione& c = d.combinazioni[static_cast<std::size_t>(i)];
+        if (c.tipoVerifica != kVerificaRaggio) continue;
+        ++confrontate;
+        const PannelloCombinazione pd = d.pannelloCombinazione(i), pm = v.pannelloCombinazione(i);
+        EXPECT_EQ(pm.verifica.testo, pd.verifica.testo);
+        EXPECT_EQ(pm.verifica.colore, pd.verifica.colore);
+        EXPECT_NEAR(v.rapportoRS(i), c.resistenza / c.sollecitazione, 1e-4 * c.resistenza / c.sollecitazione);
+        if (pd.verifica.colore == 0x0000FFu) ++negative;
+    }
+    EXPECT_GE(confrontate, 4);
+    EXPECT_GE(negative, 1);
 }
 
 // A results file left by an earlier run is never taken for this run's: when
@@ -264,6 +305,62 @@ struct CurveSintetiche : ::testing::Test {
     }
 };
 
+// A complete curve whose ultimate moment is below the acting one (Mu = 10
+// t*m, MS = 11.2108 t*m: R/S = 10 / 11.2108 = 0.8920) is a negative verdict
+// in the panel and the summary, whatever the curves' state; its MS is drawn
+// across the diagram in red, and the report says it. A combination without
+// actions (N, Mx and My nil) has no curve to draw and is none of the
+// incomplete curves.
+TEST_F(CurveSintetiche, ANegativeVerdictIsSaidAndACombinationWithoutActionsIsNoIncompleteCurve) {
+    aggiungiCombinazione(*w.sollSlu, 0, 0, 0);
+    std::vector<CurvaMomCurv> curve = curveTre();
+    curve[0].mxS = 1.121076e6;  // kg*cm
+    CurvaMomCurv nulla = curvaDi(0.0, {}, -1, EsitoCurva::SenzaMomento);
+    nulla.mxS = 0.0;
+    curve.push_back(nulla);
+    VistaMomCurv v(w.contestoVisualizzatori());
+    prepara(v);
+    ASSERT_TRUE(v.impostaCurve(curve, 0.0, -250000.0));
+    PannelloCombinazione p = v.pannelloCombinazione(0);
+    EXPECT_EQ(p.rSuS, "0.8920");
+    EXPECT_EQ(p.verifica.testo, "Comb. 1: Verifica Negativa: R/S<1");
+    EXPECT_EQ(p.verifica.colore, 0x0000FFu);
+    EXPECT_EQ(p.eccentricita2.testo, "Comb. 1: curva completa fino alla rottura");
+    p = v.pannelloCombinazione(3);
+    EXPECT_EQ(p.verifica.testo, "Comb. 4: azioni nulle");
+    EXPECT_EQ(p.verifica.colore, 0x008000u);
+    EXPECT_EQ(p.rSuS, "--");
+    EXPECT_EQ(v.riepilogo().totali.testo, "Comb. pi\xF9 gravosa: 1;  R/S=0.8920 < 1");
+    EXPECT_EQ(v.riepilogo().totali.colore, 0x0000FFu);
+    // MS of the combination shown across the diagram, in red, at 11.21 t*m.
+    v.combCorrente = 0;
+    const ScenaDominio s = v.costruisciScena();
+    int linee = 0;
+    for (const ElementoScena& e : s.elementi)
+        if (e.tipo == PrimitivaScena::Linea && e.colore == 0x0000FFu && std::fabs(e.a.y - 11.21076) < 1e-6 &&
+            std::fabs(e.b.y - 11.21076) < 1e-6 && e.b.x > e.a.x)
+            ++linee;
+    EXPECT_EQ(linee, 1);
+    Punto3D lo, hi;
+    ASSERT_TRUE(v.boxDiagramma(lo, hi));
+    EXPECT_GT(hi.y, 11.21076);  // the line lies in the diagram's box
+    // The report says the verdict, and counts the curves of the three with actions.
+    ASSERT_EQ(v.scriviRelazione(), 1);
+    const std::string rel = leggi(v.percorsoRelazione());
+    EXPECT_NE(rel.find("Comb. 1: Verifica Negativa: R/S=0.8920 < 1"), std::string::npos);
+    EXPECT_NE(rel.find("Curve non complete: 2 combinazioni su 3"), std::string::npos);
+    EXPECT_EQ(rel.find("su 4"), std::string::npos);
+    // Without a negative verdict, the incomplete curves of those with actions.
+    curve[0].mxS = 1e6;
+    ASSERT_TRUE(v.impostaCurve(curve, 0.0, -250000.0));
+    EXPECT_EQ(v.riepilogo().totali.testo, "Curve non complete: 2 combinazioni su 3");
+    curve.erase(curve.begin() + 1, curve.begin() + 3);
+    w.sollSlu->numComb = 2;
+    ASSERT_TRUE(v.impostaCurve(curve, 0.0, -250000.0));
+    EXPECT_EQ(v.riepilogo().totali.testo, "Curve complete: 1 su 1");
+    EXPECT_EQ(v.riepilogo().totali.colore, 0x008000u);
+}
+
 TEST_F(CurveSintetiche, PanelAndSummaryTexts) {
     VistaMomCurv v(w.contestoVisualizzatori());
     std::snprintf(v.etichettaForza, sizeof v.etichettaForza, "%s", "Ton");
@@ -276,7 +373,11 @@ TEST_F(CurveSintetiche, PanelAndSummaryTexts) {
     EXPECT_EQ(p.nR, "0.100000");   // chi u
     EXPECT_EQ(p.mxR, "10.00");     // Mu
     EXPECT_EQ(p.myR, "10.00");     // ductility
-    EXPECT_EQ(p.verifica.testo, "Comb. 1: curva completa fino alla rottura");
+    // Mu = MS = 10 t*m: R/S = 1, the verdict positive; the curve complete.
+    EXPECT_EQ(p.rSuS, "1.0000");
+    EXPECT_EQ(p.verifica.testo, "Comb. 1: Verifica Positiva: R/S=1");
+    EXPECT_EQ(p.verifica.colore, 0x008000u);
+    EXPECT_EQ(p.eccentricita2.testo, "Comb. 1: curva completa fino alla rottura");
     EXPECT_EQ(p.eccentricita.testo, "Primo snerv.: acciaio");
     // Without a moment nothing is given as a point of a curve.
     p = v.pannelloCombinazione(1);

@@ -305,17 +305,8 @@ void preparaElementi(const ScenaDominio& scena, std::size_t da, std::size_t a, P
 // A text at window point f (its baseline's left end) moved, across and/or up
 // and down as `come` says, as far as needed to lie wholly inside the view.
 void tieniNellaVista(const FDCOGL& d, const std::string& testo, std::uint8_t come, PuntoFinestra& f) {
-    const QFontMetricsF m(d.fontTesto());
-    const ViewportGL& v = d.vista.viewport;
-    constexpr double kBordo = 2.0;
-    const double larghezza = m.horizontalAdvance(qs(testo));
-    const auto dentro = [](double& x, double lo, double hi) {
-        if (lo <= hi) x = std::clamp(x, lo, hi);
-    };
-    if (come & ElementoScena::kTestoNellaVistaX)
-        dentro(f.x, v[0] + kBordo, v[0] + v[2] - larghezza - kBordo);
-    if (come & ElementoScena::kTestoNellaVistaY)
-        dentro(f.y, v[1] + m.descent() + kBordo, v[1] + v[3] - m.ascent() - kBordo);
+    d.tieniNellaVista(testo, (come & ElementoScena::kTestoNellaVistaX) != 0,
+                      (come & ElementoScena::kTestoNellaVistaY) != 0, f);
 }
 
 // One element that is neither in a run nor in a block.

@@ -238,6 +238,13 @@ void FormVisualizzatore::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    // Esc leaves the viewer as its close box does (a prompt or a list open
+    // over it takes its own Esc first).
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        close();
+        return;
+    }
     TFormOGL::keyPressEvent(e);
 }
 

@@ -20,11 +20,13 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <cmath>
 #include <functional>
 #include <vector>
 
+#include "drawings/DisSez.h"
 #include "drawings/Disegno.h"
 #include "drawings/QuotaOGL.h"
 #include "drawings/gui/StampaQt.h"
@@ -38,6 +40,7 @@
 #include "foundations/TabellaStringhe.h"
 #include "model/DatiArma.h"
 #include "model/DatiCad.h"
+#include "model/GeneratoriForma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
@@ -518,6 +521,25 @@ int pixelAiBordi(const QImage& img, Colore sfondo) {
     return n;
 }
 
+// The fitted view cuts nothing at the panel's edges: at the window's size,
+// then after each resize to the sizes given.
+void nullaTagliatoAiBordi(TDlgCadEsecOGL& f, std::initializer_list<QSize> dimensioni) {
+    ASSERT_NE(f.OpenGLLumoPanelEsec, nullptr);
+    auto immagine = [&] {
+        QApplication::processEvents();
+        f.OpenGLLumoPanelEsec->update();
+        QApplication::processEvents();
+        return f.OpenGLLumoPanelEsec->grabFramebuffer();
+    };
+    QTest::qWait(100);
+    EXPECT_EQ(pixelAiBordi(immagine(), f.coloreFinestra), 0) << "first view";
+    for (const QSize dimensione : dimensioni) {
+        SCOPED_TRACE(dimensione.width());
+        f.resize(dimensione);
+        EXPECT_EQ(pixelAiBordi(immagine(), f.coloreFinestra), 0) << "after the window's resize";
+    }
+}
+
 // A tee with a tie across its web, whose label is the drawing's rightmost
 // text. The fitted view holds the whole drawing with its texts; when the
 // window's size changes before the user has moved the view (the window
@@ -536,20 +558,7 @@ TEST_F(DisegnoEsecutivo, TheFittedViewStaysFittedWhenTheWindowResizes) {
     ASSERT_EQ(eseguiCalcolo(l), 1);
     scriviStatoFinestra(40, 40, 700, 1150, 0, "DlgCadEsecDrvOGL");
     ASSERT_TRUE(nellaFinestra([&](TDlgCadEsecOGL& f) {
-        ASSERT_NE(f.OpenGLLumoPanelEsec, nullptr);
-        auto immagine = [&] {
-            QApplication::processEvents();
-            f.OpenGLLumoPanelEsec->update();
-            QApplication::processEvents();
-            return f.OpenGLLumoPanelEsec->grabFramebuffer();
-        };
-        QTest::qWait(100);
-        EXPECT_EQ(pixelAiBordi(immagine(), f.coloreFinestra), 0) << "first view";
-        for (const QSize dimensione : {QSize(720, 700), QSize(1100, 420)}) {
-            SCOPED_TRACE(dimensione.width());
-            f.resize(dimensione);
-            EXPECT_EQ(pixelAiBordi(immagine(), f.coloreFinestra), 0) << "after the window's resize";
-        }
+        nullaTagliatoAiBordi(f, {QSize(720, 700), QSize(1100, 420)});
         // The user zooms in: a resize keeps the user's view.
         f.barre->voce("MnCadZPiu_1")->trigger();
         f.barre->voce("MnCadZPiu_1")->trigger();
@@ -558,6 +567,48 @@ TEST_F(DisegnoEsecutivo, TheFittedViewStaysFittedWhenTheWindowResizes) {
         QApplication::processEvents();
         EXPECT_FLOAT_EQ(f.fdcogl->vista.box[LatoBox::Alto] - f.fdcogl->vista.box[LatoBox::Basso], altezza);
     }));
+}
+
+// A round section whose bars are all alike gets one legend, "Barre long.:"
+// aligned right and its count and diameter after it, left of the section.
+// The fitted view holds it whole, in the stroke font and in the system font,
+// at the window's size and after resizes: the view's box counts each text
+// from its anchor along its width (a text aligned right lies before its
+// anchor), not the anchor alone, which cut the legend at the left edge.
+TEST_F(DisegnoEsecutivo, TheFittedViewHoldsTheRoundSectionsBarLegend) {
+    cerchioSeiFerri16(l);
+    l.segnaModificato();
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    for (const std::uint8_t tipoFont : {std::uint8_t(0), std::uint8_t(1)}) {
+        SCOPED_TRACE(tipoFont == 0 ? "stroke font" : "system font");
+        l.datiCad->tipoFont = tipoFont;
+        l.datiCad->nomeFont.clear();
+        ASSERT_TRUE(nellaFinestra([&](TDlgCadEsecOGL& f) {
+            nullaTagliatoAiBordi(f, {QSize(720, 700), QSize(1100, 420), QSize(500, 800)});
+        }));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A V section whose bottom pin has a single bar to join: the calculation's
+// drawing says the pin is left out, and the drawing's window opened after it
+// on the same data does not say it again.
+TEST_F(DisegnoEsecutivo, TheBottomPinLeftOutIsSaidByTheCalculationNotAgainByTheWindow) {
+    sezioneVUnaBarraAlFondo(l);
+    ASSERT_EQ(l.formaSez->numVertici, 7);
+    l.datiArma->nSpillLargAli = 1;
+    l.segnaModificato();
+    const auto avvisi = [&] {
+        return std::count_if(r.boxes.begin(), r.boxes.end(),
+                             [](const RisponditoreTest::Box& b) { return b.chiave == kChiaveSpilloneDegenere; });
+    };
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+    EXPECT_EQ(avvisi(), 1);
+    ASSERT_TRUE(nellaFinestra([](TDlgCadEsecOGL&) {}));
+    EXPECT_EQ(avvisi(), 1);
 }
 
 }  // namespace

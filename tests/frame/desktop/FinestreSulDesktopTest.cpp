@@ -13,23 +13,33 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QPointer>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "foundations/FileIni.h"
 #include "foundations/Globali.h"
 #include "foundations/TabellaStringhe.h"
+#include "drawings/gui/TDlgCadEsecOGL.h"
 #include "foundations/gui/PosizioneDialoghi.h"
+#include "foundations/gui/TDlgQuadro.h"
+#include "frame/gui/TDlgMenuCalc.h"
 #include "foundations/gui/TDlgSelectPos2DNew.h"
 #include "materials/gui/TDlgArchiviNew.h"
 #include "materials/gui/TDlgDatiMateriali.h"
 #include "model/FormaSez.h"
+#include "model/gui/TDlgElabSez.h"
 #include "model/gui/TDlgInputDatiSez.h"
+#include "model/gui/TDlgInputFerri.h"
+#include "reports/gui/TDlgOutTens.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/model/gui/UtenteFerri.h"
 #include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/AltroSchermo.h"
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/GestoreFinestre.h"
 
@@ -464,6 +474,187 @@ TEST(FinestreSulDesktop, ToolDialogsOpenWhereTheLastWasLeftTimeAfterTime) {
         // The section editor was closed last: its frame's top and right edge.
         EXPECT_TRUE(alPosto(postoCondiviso(), posto, area));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The main window with every data window real (the settings dialogs left
+// out), the real calculation and the real construction drawing.
+class FinestraTuttaVera : public FinestraProva {
+  public:
+    FinestraTuttaVera() {
+        calcoloVero = true;
+        esecutivoVero = true;
+    }
+    int apriEditore(EditoreDati quale) override {
+        registro.push_back(std::string("editore:") + nomeEditore(quale));
+        const bool impostazione = quale == EditoreDati::ImpostazioniGenerali ||
+                                  quale == EditoreDati::ParametriVisibilita ||
+                                  quale == EditoreDati::OpzioniRelazione || quale == EditoreDati::OpzioniDisegno;
+        return impostazione ? 0 : TQuarvo2::apriEditore(quale);
+    }
+    bool editoreModeless(EditoreDati quale) const override { return TQuarvo2::editoreModeless(quale); }
+};
+
+// How a user leaves each window of a round.
+enum class Chiusura { TastiEOk, CroceDelGestore };
+
+// A user going through the windows that come up: each is looked at once
+// it is framed (its frame as the X server has it, by its title), then left
+// by Esc (the results window by OK, as a newcomer does) or by the close box
+// of its title bar; the calculation menu runs the verification.
+class Utente {
+  public:
+    explicit Utente(Chiusura chiusura) : chiusura(chiusura) {
+        QObject::connect(&timer, &QTimer::timeout, [this] { passo(); });
+        timer.start(30);
+    }
+    std::map<QString, QRect> visti;
+
+  private:
+    bool giaInChiusura(const QWidget* f) const {
+        return std::any_of(inChiusura.begin(), inChiusura.end(),
+                           [f](const QPointer<QWidget>& p) { return p == f; });
+    }
+    // The next window to answer: the drawing, else the modal dialog in front,
+    // else a modeless editor; notices close on their own.
+    QWidget* prossima() const {
+        QWidget* modale = QApplication::activeModalWidget();
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            if (!t->isVisible() || giaInChiusura(t) || dynamic_cast<TDlgQuadro*>(t) != nullptr) continue;
+            if (dynamic_cast<TDlgCadEsecOGL*>(t) != nullptr) return t;
+            if (qobject_cast<QDialog*>(t) != nullptr && (modale == nullptr || modale == t)) return t;
+        }
+        return nullptr;
+    }
+    void passo() {
+        if (occupato) return;
+        std::erase_if(inChiusura, [](const QPointer<QWidget>& p) { return !p || !p->isVisible(); });
+        QWidget* f = prossima();
+        if (f == nullptr) return;
+        occupato = true;
+        const bool framed = attendiCornice(*f);
+        assesta();
+        visti[f->windowTitle()] = framed ? corniceSulloSchermo(*f) : QRect();
+        inChiusura.push_back(f);
+        occupato = false;
+        // Left from the event loop: a window may open the next one modal.
+        QTimer::singleShot(0, f, [this, f] { lascia(f); });
+    }
+    void lascia(QWidget* f) {
+        if (auto* menu = dynamic_cast<TDlgMenuCalc*>(f)) {
+            QTest::mouseClick(menu->ButtonVerTuttoSL, Qt::LeftButton);
+        } else if (chiusura == Chiusura::CroceDelGestore) {
+            EXPECT_TRUE(chiudiDalGestore(*f));
+        } else if (auto* risultati = dynamic_cast<TDlgOutTens*>(f)) {
+            QTest::mouseClick(risultati->ButtonOk, Qt::LeftButton);
+        } else if (auto* disegno = dynamic_cast<TDlgCadEsecOGL*>(f)) {
+            disegno->close();
+        } else {
+            QTest::keyClick(f->focusWidget() != nullptr ? f->focusWidget() : f, Qt::Key_Escape);
+        }
+    }
+
+    Chiusura chiusura;
+    QTimer timer;
+    bool occupato = false;
+    std::vector<QPointer<QWidget>> inChiusura;
+};
+
+// A newcomer's working hour: data, calculation and results in succession
+// ("Dati + calcolo in successione"), twice, every window left by Esc (the
+// results window by OK), then by the close box of its title bar. The tool
+// dialogs share one place: on a first run at 95 pixels from the top of the
+// screen's free area, against its right edge; the results window opened
+// after the calculation laid its lines once shown, each line appearing later
+// and growing it after the window manager had placed it, so it came up a
+// title bar higher than asked and stored that (95, 75, 55, ... at each
+// calculation, and the material dialog and the bar editor after it). Every
+// window that keeps a place opens the second time where it opened the
+// first, on both screen sizes.
+TEST(FinestreSulDesktop, TheWindowsOfADataAndCalculationChainKeepTheirPlace) {
+    RICHIEDI_GESTORE_FINESTRE();
+    {
+        TestCartella t;
+        RisponditoreTest r;
+        r.rispostaPredefinita = Id::Yes;  // "Calcoli eseguiti. Vuoi vedere i risultati?"
+        {
+            FileIni ini(fileIni);
+            ini.scriviIntero("DIMWIN", "Winstato", 2);
+        }
+        FinestraTuttaVera w;
+        EditoriCondivisi editori(&w);
+        ASSERT_TRUE(w.nuovoLavoroSalvato(t.file("Trave.qvo")));
+        ASSERT_TRUE(attendiCornice(w));
+        const QRect area = w.screen()->availableGeometry();
+        const char* const condivise[] = {"Dati materiali", "Geometria sezione", "Armatura da verificare", "Calcoli",
+                                         "Risultati"};
+        std::map<QString, QRect> prima;
+        for (const Chiusura c : {Chiusura::TastiEOk, Chiusura::CroceDelGestore}) {
+            SCOPED_TRACE(c == Chiusura::TastiEOk ? "left by Esc and OK" : "left by the close box");
+            Utente u(c);
+            w.premi("ToolButtonDatiCalcSucc");
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return u.visti.count(QStringLiteral("Risultati")) && QApplication::activeModalWidget() == nullptr &&
+                           !DlgInputDatiSez->isVisible() && !DlgInputFerri->isVisible() &&
+                           QApplication::activeWindow() == &w;
+                },
+                60000));
+            for (const char* titolo : condivise) {
+                const QRect f = u.visti[QString::fromUtf8(titolo)];
+                EXPECT_EQ(f.top(), area.top() + 95) << titolo << " at " << f.x() << "," << f.y();
+                EXPECT_EQ(f.right(), area.right()) << titolo << " at " << f.x() << "," << f.y() << " " << f.width();
+            }
+            if (prima.empty()) {
+                prima = u.visti;
+                continue;
+            }
+            // The loads editor keeps a place of its own.
+            const QString carichi = QStringLiteral("Sollecitazioni");
+            EXPECT_EQ(u.visti[carichi], prima[carichi]);
+        }
+        w.close();
+    }
+    ancheSullAltroSchermo();
+}
+
+}  // namespace
+
+namespace {
+
+// The processing window places itself from its own show handler at its first
+// opening: it still opens at the shared place, its frame's top where the
+// section editor's was (the editor saves its place as it gives way), not a
+// title bar higher; and again at the next opening.
+TEST(FinestreSulDesktop, TheProcessingWindowOpensAtTheSharedPlaceTheFirstTimeToo) {
+    RICHIEDI_GESTORE_FINESTRE();
+    {
+        TestCartella t;
+        RisponditoreTest r;
+        Sessione s(true);
+        TDlgElabSez elab(&s.w);
+        const Ripristina<TDlgElabSez*> condivisa(DlgElabSez, &elab);
+        for (int volta = 0; volta < 2; ++volta) {
+            SCOPED_TRACE(volta);
+            s.w.premi("MnDatiForma");
+            ASSERT_TRUE(attendi([&] { return s.sezione.isVisible(); }));
+            ASSERT_TRUE(attendiCornice(s.sezione));
+            const QRect editore = corniceSulloSchermo(s.sezione);
+            QTest::mouseClick(s.sezione.ButtonElab, Qt::LeftButton);
+            ASSERT_TRUE(attendi([&] { return elab.isVisible(); }));
+            ASSERT_TRUE(attendiCornice(elab));
+            const QRect f = corniceSulloSchermo(elab);
+            EXPECT_EQ(f.top(), editore.top()) << "processing window at " << f.x() << "," << f.y();
+            QTest::keyClick(&elab, Qt::Key_Escape);
+            ASSERT_TRUE(attendi([&] { return s.sezione.isVisible(); }));
+            QTest::keyClick(&s.sezione, Qt::Key_Escape);
+            ASSERT_TRUE(attendi([&] { return !s.sezione.isVisible(); }));
+        }
+    }
+    ancheSullAltroSchermo();
 }
 
 }  // namespace

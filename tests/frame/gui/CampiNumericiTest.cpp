@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <QRadioButton>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -25,8 +25,8 @@
 #include "foundations/FDC.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
-#include "foundations/Normativa.h"
 #include "foundations/LimitiSezione.h"
+#include "foundations/Normativa.h"
 #include "foundations/gui/ControlloCampi.h"
 #include "foundations/gui/TDlgSelectPos2DNew.h"
 #include "foundations/gui/TDlgSelectPunto.h"
@@ -40,9 +40,9 @@
 #include "frame/gui/TDlgOpziStamRel.h"
 #include "frame/gui/TDlgParamVisib.h"
 #include "frame/gui/TDlgRotOrig.h"
+#include "materials/DatiMate2.h"
 #include "materials/GestMateriali.h"
 #include "materials/Materiale.h"
-#include "materials/DatiMate2.h"
 #include "materials/gui/TDlgDatiMateriali.h"
 #include "materials/gui/TDlgMatCaSlTa.h"
 #include "materials/gui/TDlgNomeDescElem.h"
@@ -60,11 +60,12 @@
 #include "model/gui/TDlgDatiPrez.h"
 #include "model/gui/TDlgInputDatiSez.h"
 #include "tests/foundations/TelaProva.h"
-#include "viewers/ImpostazioniDominio.h"
-#include "viewers/gui/TDlgParamVisibDom.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/AttivaFinestra.h"
+#include "viewers/ImpostazioniDominio.h"
+#include "viewers/gui/TDlgParamVisibDom.h"
 
 namespace {
 
@@ -109,8 +110,9 @@ std::vector<QLineEdit*> campiMostrati(QWidget* d) {
     for (QLineEdit* e : d->findChildren<QLineEdit*>()) {
         bool nascosto = false;
         for (const QWidget* w = e; w && w != d; w = w->parentWidget())
-            nascosto = nascosto || (w->isHidden() && std::string(w->parentWidget()->metaObject()->className()) !=
-                                                         "QStackedWidget");
+            nascosto =
+                nascosto || (w->isHidden() &&
+                             std::string(w->parentWidget()->metaObject()->className()) != "QStackedWidget");
         if (campoNumerico(e) && e->isEnabled() && !e->isReadOnly() && !nascosto) campi.push_back(e);
     }
     return campi;
@@ -135,15 +137,17 @@ struct Caso {
 
 // The faults a field must refuse, from its range.
 std::vector<Caso> casiDi(const IntervalloCampo& i) {
-    std::vector<Caso> casi{{"abc", kCaratteri},  {"1,5", kCaratteri},   {"nan", kCaratteri},
-                           {"inf", kCaratteri},  {"-inf", kCaratteri},  {"12 ", kCaratteri},
-                           {"1e999", kIntervallo}, {"1-2", kNonNumero}, {"1e", kNonNumero},
+    std::vector<Caso> casi{{"abc", kCaratteri},    {"1,5", kCaratteri},  {"nan", kCaratteri},
+                           {"inf", kCaratteri},    {"-inf", kCaratteri}, {"12 ", kCaratteri},
+                           {"1e999", kIntervallo}, {"1-2", kNonNumero},  {"1e", kNonNumero},
                            {"--3", kNonNumero}};
     if (i.minimo >= 0.0) casi.push_back({"-1", kIntervallo});
     if (i.minimo > 0.0) casi.push_back({"0", kIntervallo});
     if (i.zeroEscluso) casi.push_back({"0", kNonZero});
-    casi.push_back({formattaC("%.6g", i.massimo > 0 ? i.massimo * 10.0 + 1.0 : i.massimo + 1.0), kIntervallo});
-    if (i.intero && i.minimo + 0.5 < i.massimo) casi.push_back({formattaC("%.1f", i.minimo + 0.5), kNonIntero});
+    casi.push_back(
+        {formattaC("%.6g", i.massimo > 0 ? i.massimo * 10.0 + 1.0 : i.massimo + 1.0), kIntervallo});
+    if (i.intero && i.minimo + 0.5 < i.massimo)
+        casi.push_back({formattaC("%.1f", i.minimo + 0.5), kNonIntero});
     return casi;
 }
 
@@ -181,7 +185,8 @@ void provaDialogo(const Dialogo& dlg) {
                 EXPECT_EQ(testo.rfind(kPrimaRiga + nome + "'',\n", 0), 0u) << testo;
             else
                 EXPECT_EQ(testo.rfind(kPrimaRiga, 0), 0u) << testo;
-            EXPECT_EQ(testo.find(std::string(kPrimaRiga) + "'',"), std::string::npos) << "a field named by no label";
+            EXPECT_EQ(testo.find(std::string(kPrimaRiga) + "'',"), std::string::npos)
+                << "a field named by no label";
             EXPECT_NE(testo.find(c.motivo), std::string::npos) << testo;
             EXPECT_TRUE(d->isVisible()) << "the dialog closed on a refused field";
             EXPECT_EQ(d->focusWidget(), e) << "the focus is not back in the field";
@@ -244,7 +249,9 @@ std::vector<Dialogo> dialoghi() {
         {"prices",
          [](Lavoro& l, auto& t) -> QWidget* { return tieni<TDlgDatiPrez>(t, nullptr, l.q.datiPrez.get()); }},
         {"calculation options",
-         [](Lavoro& l, auto& t) -> QWidget* { return tieni<TDlgDatiOpzioni>(t, nullptr, l.q.datiOpzioni.get()); }},
+         [](Lavoro& l, auto& t) -> QWidget* {
+             return tieni<TDlgDatiOpzioni>(t, nullptr, l.q.datiOpzioni.get());
+         }},
         {"reinforcement rules",
          [](Lavoro& l, auto& t) -> QWidget* { return tieni<TDlgDatiArma>(t, nullptr, l.q.datiArma.get()); }},
         {"drawing options",
@@ -329,7 +336,8 @@ std::vector<Dialogo> dialoghi() {
          }},
         {"reorder the bars of a side",
          [](Lavoro& l, auto& t) -> QWidget* {
-             return tieni<TDlgOrdFerLato>(t, nullptr, &l.q, DialoghiFerri::OrdFerLato{4, 1, 4.0, 2.0, 5.0, 0});
+             return tieni<TDlgOrdFerLato>(t, nullptr, &l.q,
+                                          DialoghiFerri::OrdFerLato{4, 1, 4.0, 2.0, 5.0, 0});
          }},
         {"domain display settings",
          [](Lavoro& l, auto& t) -> QWidget* {
@@ -353,7 +361,8 @@ std::vector<Dialogo> dialoghi() {
          },
          false},
     };
-    for (int tipo = TipoForma::Generica; tipo <= TipoForma::TRovescia; ++tipo) v.push_back(editoreSezione(tipo));
+    for (int tipo = TipoForma::Generica; tipo <= TipoForma::TRovescia; ++tipo)
+        v.push_back(editoreSezione(tipo));
     return v;
 }
 
@@ -413,7 +422,7 @@ TEST(CampiNumerici, TheSectionEditorRefusesAnOutlineTheCalculationWouldRefuse) {
         const char* nome;
         int tipo;
         std::vector<std::pair<int, const char*>> digitati;  // field and text, in the order typed
-        int campo;       // the field refused; -1: accepted
+        int campo;                                          // the field refused; -1: accepted
         double massimo;  // its largest value, worked out by hand (0: not worked out)
     };
     const double L = kLimiteLunghezza;
@@ -422,10 +431,20 @@ TEST(CampiNumerici, TheSectionEditorRefusesAnOutlineTheCalculationWouldRefuse) {
         // at -90 - (2i + 1) 180/n degrees: with 98 sides one lies on the x axis (R <= 10000 cm, L <= 20000
         // sin(pi/98)); with 100 none does, the nearest are 180/100 degrees off both axes (R cos(pi/100) <=
         // 10000 cm, L <= 20000 tan(pi/100)).
-        {"polygon of 100 sides", TipoForma::Poligonale, {{0, "100"}, {1, "1000"}}, 1, 2 * L * std::tan(pi / 100)},
-        {"polygon, the side count typed last", TipoForma::Poligonale, {{1, "700"}, {0, "100"}}, 1,
+        {"polygon of 100 sides",
+         TipoForma::Poligonale,
+         {{0, "100"}, {1, "1000"}},
+         1,
          2 * L * std::tan(pi / 100)},
-        {"hollow polygon of 98 sides", TipoForma::PoligonaleCava, {{0, "98"}, {1, "800"}, {2, "10"}}, 1,
+        {"polygon, the side count typed last",
+         TipoForma::Poligonale,
+         {{1, "700"}, {0, "100"}},
+         1,
+         2 * L * std::tan(pi / 100)},
+        {"hollow polygon of 98 sides",
+         TipoForma::PoligonaleCava,
+         {{0, "98"}, {1, "800"}, {2, "10"}},
+         1,
          2 * L * std::sin(pi / 98)},
         {"polygon given by its circumradius", TipoForma::Poligonale, {{0, "100"}, {1, "-10000"}}, -1, 0},
         // The inverted tee is not centred: its left edge is at -(left flange + base / 2).
@@ -434,78 +453,108 @@ TEST(CampiNumerici, TheSectionEditorRefusesAnOutlineTheCalculationWouldRefuse) {
         // Two flanges 100 m long and 100 m thick at 45 degrees.
         {"V", TipoForma::SezV, {{0, "10000"}, {1, "10000"}}, 1, 0},
         // A thin leg 100 m high on a heavy one: within the bound unrotated, beyond it turned.
-        {"L turned", TipoForma::SezL, {{0, "0.02"}, {1, "10000"}, {2, "10000"}, {3, "100"}, {4, "-30"}}, 1, 0},
+        {"L turned",
+         TipoForma::SezL,
+         {{0, "0.02"}, {1, "10000"}, {2, "10000"}, {3, "100"}, {4, "-30"}},
+         1,
+         0},
         // A heavy web 20 m wide: the flanges' tips 103 m from the centroid.
         {"C turned", TipoForma::SezC, {{0, "2000"}, {1, "10000"}, {2, "10000"}, {3, "1"}, {4, "29"}}, 0, 0},
-        {"I turned", TipoForma::SezI,
-         {{0, "1"}, {1, "10000"}, {2, "10000"}, {3, "0.01"}, {4, "10000"}, {5, "100"}, {6, "30"}}, 1, 0},
-        {"rectangle at the bounds turned", TipoForma::Rettangolare, {{0, "10000"}, {1, "10000"}, {2, "45"}}, -1, 0},
-        {"hollow rectangle at the bounds", TipoForma::RettangolareCava,
-         {{0, "10000"}, {1, "10000"}, {2, "10"}, {3, "10"}, {4, "45"}}, -1, 0},
+        {"I turned",
+         TipoForma::SezI,
+         {{0, "1"}, {1, "10000"}, {2, "10000"}, {3, "0.01"}, {4, "10000"}, {5, "100"}, {6, "30"}},
+         1,
+         0},
+        {"rectangle at the bounds turned",
+         TipoForma::Rettangolare,
+         {{0, "10000"}, {1, "10000"}, {2, "45"}},
+         -1,
+         0},
+        {"hollow rectangle at the bounds",
+         TipoForma::RettangolareCava,
+         {{0, "10000"}, {1, "10000"}, {2, "10"}, {3, "10"}, {4, "45"}},
+         -1,
+         0},
         {"circle of radius 10000", TipoForma::Circolare, {{0, "10000"}}, -1, 0},
         {"ring of radius 10000", TipoForma::CircolareCava, {{0, "10000"}, {1, "100"}}, -1, 0},
-        {"trapezoid at the bounds turned", TipoForma::Trapezoidale, {{0, "0.01"}, {1, "10000"}, {2, "10000"}, {3, "45"}},
-         -1, 0},
-        {"tee at the bounds turned", TipoForma::SezT, {{0, "9999"}, {1, "10000"}, {2, "1"}, {3, "10000"}, {4, "45"}},
-         -1, 0},
+        {"trapezoid at the bounds turned",
+         TipoForma::Trapezoidale,
+         {{0, "0.01"}, {1, "10000"}, {2, "10000"}, {3, "45"}},
+         -1,
+         0},
+        {"tee at the bounds turned",
+         TipoForma::SezT,
+         {{0, "9999"}, {1, "10000"}, {2, "1"}, {3, "10000"}, {4, "45"}},
+         -1,
+         0},
     };
     const Ripristina<TDlgInputDatiSez*> condivisa(DlgInputDatiSez, DlgInputDatiSez);
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        Lavoro l;
-        l.q.ferri->numFerri = 0;
-        TDlgInputDatiSez d(nullptr);
-        DlgInputDatiSez = &d;
-        l.q.formaSez->tipoForma = c.tipo;
-        impostaTipoForma(*l.q.formaSez, c.tipo);
-        d.imposta(ContestoEditore{}, l.q.formaSez.get());
-        d.show();
-        QApplication::processEvents();
-        FormaSez prima(nullptr, "", "");
-        prima.copia(*l.q.formaSez);
-        const auto digita = [&d](int k, const QString& testo) {
-            d.Edit[k]->setFocus();
-            d.Edit[k]->selectAll();
-            QTest::keyClicks(d.Edit[k], testo);
-        };
-        for (const auto& [k, testo] : c.digitati) digita(k, testo);
-        l.r.boxes.clear();
-        QTest::mouseClick(d.ButtonOk, Qt::LeftButton);
-        QApplication::processEvents();
-        if (c.campo < 0) {
+    // As shown, whichever window is active, and made the active window as
+    // the user's is: the same verdicts.
+    for (const bool attiva : {false, true}) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(c.nome) + (attiva ? ", the editor active" : ""));
+            Lavoro l;
+            l.q.ferri->numFerri = 0;
+            TDlgInputDatiSez d(nullptr);
+            DlgInputDatiSez = &d;
+            l.q.formaSez->tipoForma = c.tipo;
+            impostaTipoForma(*l.q.formaSez, c.tipo);
+            d.imposta(ContestoEditore{}, l.q.formaSez.get());
+            d.show();
+            if (attiva) ASSERT_TRUE(attivaFinestra(d));
+            QApplication::processEvents();
+            const auto digita = [&d](int k, const QString& testo) {
+                d.Edit[k]->setFocus();
+                d.Edit[k]->selectAll();
+                QTest::keyClicks(d.Edit[k], testo);
+            };
+            for (const auto& [k, testo] : c.digitati) digita(k, testo);
+            // The outline as the editor holds it when OK is pressed: a field left
+            // while the editor is the active window is taken at once when its
+            // outline is within the bound (the editor draws what is typed), and
+            // only while it is active, which on the shared display depends on
+            // the other tests' windows. What OK refuses must not reach it.
+            FormaSez prima(nullptr, "", "");
+            prima.copia(*l.q.formaSez);
+            l.r.boxes.clear();
+            QTest::mouseClick(d.ButtonOk, Qt::LeftButton);
+            QApplication::processEvents();
+            if (c.campo < 0) {
+                EXPECT_TRUE(l.r.boxes.empty()) << utf8DaCp1252(l.r.boxes.front().testo);
+                EXPECT_FALSE(d.isVisible());
+                EXPECT_TRUE(controllaContornoELimiti(l.q)) << "the calculation refuses what the editor took";
+                continue;
+            }
+            ASSERT_EQ(l.r.boxes.size(), 1u);
+            const std::string testo = utf8DaCp1252(l.r.boxes[0].testo);
+            const std::string nome = etichettaDi(&d, d.Edit[c.campo]);
+            EXPECT_EQ(testo.rfind(kPrimaRiga + nome + "'',\n", 0), 0u) << testo;
+            EXPECT_NE(testo.find(kIntervallo), std::string::npos) << testo;
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(d.focusWidget(), d.Edit[c.campo]) << "the focus is not back in the field";
+            EXPECT_TRUE(l.q.formaSez->uguale(prima)) << "the refused outline reached the job";
+            // The range shown: " (min ÷ max)", the largest value with the field's decimals.
+            const auto diviso = testo.rfind("\u00f7 ");
+            ASSERT_NE(diviso, std::string::npos) << testo;
+            const std::string testoMassimo = testo.substr(diviso + 3, testo.rfind(')') - diviso - 3);
+            const double massimo = std::stod(testoMassimo);
+            if (c.massimo > 0) {
+                EXPECT_NEAR(massimo, c.massimo, 0.0011) << testo;
+            }
+            // One thousandth more is refused again; the largest value is taken, and so by the calculation.
+            l.r.boxes.clear();
+            digita(c.campo, QString::fromStdString(formattaC("%.3f", massimo + 0.001)));
+            QTest::mouseClick(d.ButtonOk, Qt::LeftButton);
+            EXPECT_EQ(l.r.boxes.size(), 1u);
+            EXPECT_TRUE(d.isVisible());
+            l.r.boxes.clear();
+            digita(c.campo, QString::fromStdString(testoMassimo));
+            QTest::mouseClick(d.ButtonOk, Qt::LeftButton);
             EXPECT_TRUE(l.r.boxes.empty()) << utf8DaCp1252(l.r.boxes.front().testo);
             EXPECT_FALSE(d.isVisible());
             EXPECT_TRUE(controllaContornoELimiti(l.q)) << "the calculation refuses what the editor took";
-            continue;
         }
-        ASSERT_EQ(l.r.boxes.size(), 1u);
-        const std::string testo = utf8DaCp1252(l.r.boxes[0].testo);
-        const std::string nome = etichettaDi(&d, d.Edit[c.campo]);
-        EXPECT_EQ(testo.rfind(kPrimaRiga + nome + "'',\n", 0), 0u) << testo;
-        EXPECT_NE(testo.find(kIntervallo), std::string::npos) << testo;
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.focusWidget(), d.Edit[c.campo]) << "the focus is not back in the field";
-        EXPECT_TRUE(l.q.formaSez->uguale(prima)) << "the refused outline reached the job";
-        // The range shown: " (min ÷ max)", the largest value with the field's decimals.
-        const auto diviso = testo.rfind("\u00f7 ");
-        ASSERT_NE(diviso, std::string::npos) << testo;
-        const std::string testoMassimo = testo.substr(diviso + 3, testo.rfind(')') - diviso - 3);
-        const double massimo = std::stod(testoMassimo);
-        if (c.massimo > 0) {
-            EXPECT_NEAR(massimo, c.massimo, 0.0011) << testo;
-        }
-        // One thousandth more is refused again; the largest value is taken, and so by the calculation.
-        l.r.boxes.clear();
-        digita(c.campo, QString::fromStdString(formattaC("%.3f", massimo + 0.001)));
-        QTest::mouseClick(d.ButtonOk, Qt::LeftButton);
-        EXPECT_EQ(l.r.boxes.size(), 1u);
-        EXPECT_TRUE(d.isVisible());
-        l.r.boxes.clear();
-        digita(c.campo, QString::fromStdString(testoMassimo));
-        QTest::mouseClick(d.ButtonOk, Qt::LeftButton);
-        EXPECT_TRUE(l.r.boxes.empty()) << utf8DaCp1252(l.r.boxes.front().testo);
-        EXPECT_FALSE(d.isVisible());
-        EXPECT_TRUE(controllaContornoELimiti(l.q)) << "the calculation refuses what the editor took";
     }
 }
 
@@ -587,7 +636,9 @@ struct TestoLibero {
     const char* etichetta;
 };
 
-void scriviLinea(QWidget* w, const QString& t) { static_cast<QLineEdit*>(w)->setText(t); }
+void scriviLinea(QWidget* w, const QString& t) {
+    static_cast<QLineEdit*>(w)->setText(t);
+}
 
 std::vector<TestoLibero> testiLiberi() {
     return {
@@ -614,7 +665,9 @@ std::vector<TestoLibero> testiLiberi() {
          [](QDialog& d) -> QWidget* { return static_cast<TDlgOpziStamRel&>(d).EditRig[1]; }, scriviLinea,
          [](Lavoro& l) { return l.q.intestazione[1]; }, nullptr},
         {"material name",
-         [](Lavoro& l, auto& t) -> QDialog* { return tieni<TDlgDatiMateriali>(t, nullptr, l.q.datiMate.get()); },
+         [](Lavoro& l, auto& t) -> QDialog* {
+             return tieni<TDlgDatiMateriali>(t, nullptr, l.q.datiMate.get());
+         },
          [](QDialog& d) -> QWidget* { return static_cast<TDlgDatiMateriali&>(d).ComboBoxMatPli; },
          [](QWidget* w, const QString& t) { static_cast<QComboBox*>(w)->setEditText(t); },
          [](Lavoro& l) { return l.q.datiMate->nomeMateriale; }, nullptr},

@@ -11,6 +11,10 @@
 #include "model/DatiPrez.h"
 #include "model/gui/TDlgDatiArma.h"
 #include "model/gui/TDlgDatiPrez.h"
+#include "model/gui/TDlgSollec2.h"
+#include "model/DatiSoll.h"
+#include "reports/OutSezRtfS.h"
+#include "foundations/Unita.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
 
@@ -92,6 +96,64 @@ TEST(DatiInvariati, OneChangedFieldLeavesTheOthersExact) {
     w.premi("MnDatiPrezzi");
     EXPECT_EQ(w.datiPrez->prezzoCls, 120.0);
     EXPECT_EQ(w.datiPrez->prezzoBarre, 1.23456);
+}
+
+}  // namespace
+
+namespace {
+
+// The main window with the real loads editor and the real calculation.
+struct FinestraCarichi : FinestraProva {
+    FinestraCarichi() { calcoloVero = true; }
+    int apriEditore(EditoreDati quale) override {
+        if (quale == EditoreDati::Sollecitazioni) return TQuarvo2::apriEditore(quale);
+        return FinestraProva::apriEditore(quale);
+    }
+};
+
+// A job saved with loads finer than the grid shows (kg with decimals) and a
+// combination without actions, calculated: OK in the loads editor without
+// any edit left the job modified and its results gone ("Risultati mancanti.
+// Eseguire i calcoli."), since the row of nil actions was read as an empty
+// row and dropped. Through the menu, the OK clicked, in t and in kN.
+TEST(DatiInvariati, UnchangedOkOfTheLoadsKeepsTheJobAndItsResults) {
+    for (const int inT : {1, 0}) {
+        SCOPED_TRACE(inT ? "loads in t" : "loads in kg");
+        const int kPrima = sollecitazioniK;
+        sollecitazioniK = inT;
+        TestCartella t;
+        RisponditoreTest r;
+        r.rispostaPredefinita = Id::No;  // no results shown after the calculation
+        FinestraCarichi w;
+        const std::string lavoro = t.file("Trave.qvo");
+        ASSERT_TRUE(w.nuovoLavoroSalvato(lavoro));
+        DatiSoll& s = *w.sollSlu;
+        s.numComb = 3;
+        s.n[0] = 12345.678;
+        s.mx[0] = 4321.987;
+        s.my[0] = 0.123;
+        s.n[1] = 0.0;
+        s.mx[1] = 0.0;
+        s.my[1] = 0.0;
+        s.n[2] = 20000.0;
+        s.mx[2] = 10000.0;
+        ASSERT_TRUE(w.salvaERiapri(lavoro));
+        w.premi("MnCalcVerTuttoSl");
+        ASSERT_FALSE(w.controllaModificato());
+        ASSERT_EQ(w.outSez->caricaRisultati(false), 1);
+        DatiSoll prima(nullptr, 1, 1);
+        prima.copia(*w.sollSlu);
+
+        auto aperto = rispondiOk<TDlgSollec2>([](TDlgSollec2&) {});
+        w.premi("MnDatiSoll");
+        ASSERT_TRUE(*aperto);
+        EXPECT_FALSE(w.controllaModificato());
+        EXPECT_TRUE(sollUguali(*w.sollSlu, prima));
+        EXPECT_EQ(w.sollSlu->numComb, 3);
+        r.boxes.clear();
+        EXPECT_EQ(w.outSez->caricaRisultati(false), 1) << "the results were retired";
+        sollecitazioniK = kPrima;
+    }
 }
 
 }  // namespace

@@ -191,3 +191,27 @@ TEST(StradaCartelleAccentate, ANameWithADotOfItsOwnIsAJobOfItsOwn) {
     ASSERT_EQ(w.fileLavoro, primo);
     EXPECT_EQ(w.sollSlu->n[0], 15000.0);
 }
+
+// A name typed with spaces at its ends in the real Save dialog is the job's
+// name without them: "Trave " was saved as "Trave .qvo" beside "Trave .lav",
+// a name that differs from the one the user reads in the caption.
+TEST(StradaCartelleAccentate, SpacesAtTheEndsOfANameTypedAreLeftOut) {
+    TestCartella t;
+    RisponditoreTest r;
+    const std::string cartella = t.file("Telai/");
+    fs::create_directories(cartella);
+    FinestraSalvaVera w;
+    w.avvia();
+    w.premi("ToolButtonNew");
+    datiLavoroNuovo(w);
+    salvaCome(w, "MnFileSave", cartella, QStringLiteral("Trave "));
+    EXPECT_EQ(w.fileLavoro, cartella + "Trave.qvo");
+    EXPECT_EQ(nomiIn(cartella), (std::vector<std::string>{"Trave.lav", "Trave.qvo"}));
+    const std::string altra = t.file("Pilastri/");
+    fs::create_directories(altra);
+    w.segnaModificato();
+    salvaCome(w, "MnFileSaveAs", altra, QStringLiteral("  Pilastro P1  .qvo"));
+    EXPECT_EQ(w.fileLavoro, altra + "Pilastro P1.qvo");
+    EXPECT_EQ(nomiIn(altra), (std::vector<std::string>{"Pilastro P1.lav", "Pilastro P1.qvo"}));
+    EXPECT_TRUE(r.boxes.empty());
+}

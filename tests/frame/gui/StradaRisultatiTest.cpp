@@ -7,11 +7,13 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <numbers>
+#include <regex>
 
 #include "frame/Calcoli.h"
 #include "engine/ImprontaRisultati.h"
@@ -32,54 +34,11 @@
 #include "foundations/Normativa.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/frame/gui/FinestraProva.h"
+#include "tests/frame/gui/FinestraRisultatiLetta.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
-
-// What the results window showed: its lines with their colours, whether
-// every line had room for its text, and what had happened before it opened.
-struct Finestra {
-    bool mostrata = false;
-    std::vector<std::pair<QString, QColor>> righe;
-    std::vector<QString> tagliate;
-    std::size_t registroPrima = 0;
-    std::size_t boxPrima = 0;
-    int modoVista = 0;
-};
-
-// Reads the results window when it opens, then closes it. The calculation may
-// run the event loop before the window opens (notices, repaints), so the
-// window is looked for until it is there.
-void leggiFinestraRisultati(Finestra& letta, FinestraProva& w, RisponditoreTest& r) {
-    auto* attesa = new QTimer(&w);
-    attesa->setInterval(5);
-    QObject::connect(attesa, &QTimer::timeout, [&letta, &w, &r, attesa] {
-        auto* d = dynamic_cast<TDlgOutTens*>(QApplication::activeModalWidget());
-        if (d == nullptr) return;
-        attesa->stop();
-        attesa->deleteLater();
-        letta.mostrata = true;
-        letta.registroPrima = w.registro.size();
-        letta.boxPrima = r.boxes.size();
-        letta.modoVista = w.modoVista;
-        (void)QTest::qWaitForWindowExposed(d);
-        QApplication::processEvents();
-        for (QLabel* l : d->righe) {
-            letta.righe.emplace_back(l->text(), l->palette().color(QPalette::WindowText));
-            if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
-                letta.tagliate.push_back(l->text());
-        }
-        d->accept();
-    });
-    attesa->start();
-}
-
-bool ha(const Finestra& f, const char* testo, QColor colore) {
-    for (const auto& [t, c] : f.righe)
-        if (t == testo && c == colore) return true;
-    return false;
-}
 
 // A 30 x 60 section with four bars of 20 mm under N = 10 t, Mx = 5 t*m and
 // a shear of 500 t that no section of that size carries, to be verified by
@@ -118,7 +77,7 @@ class StradaRisultati : public ::testing::Test {
         preparaSezioneTaglio(w);
     }
     // The real calculation with its results window read, and the record it stored.
-    void calcolaConFinestra(Finestra& letta, RisulSez2& letti) {
+    void calcolaConFinestra(RisultatiLetti& letta, RisulSez2& letti) {
         leggiFinestraRisultati(letta, w, r);
         ASSERT_EQ(w.eseguiCalcolo(), 1);
         ASSERT_TRUE(letta.mostrata);
@@ -149,7 +108,7 @@ std::string testoFile(const std::string& percorso) {
 // section verified.
 TEST_F(StradaRisultati, AfterTheCalculationTheResultsComeFirstThenTheReport) {
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     leggiFinestraRisultati(letta, w, r);
     ASSERT_EQ(w.eseguiCalcolo(), 1);
     ASSERT_FALSE(r.mostrata(kChiaveNonConverge));
@@ -213,7 +172,7 @@ TEST_F(StradaRisultati, TheWindowSaysTheCombinationsAStopLeftUnverified) {
     s.my[1] = 0;
     s.tx[1] = s.ty[1] = s.mt[1] = 0;
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     EXPECT_EQ(letti.esitoTaglio, -3);
@@ -227,7 +186,8 @@ TEST_F(StradaRisultati, TheWindowSaysTheCombinationsAStopLeftUnverified) {
     EXPECT_TRUE(ha(letta, "Comb. n.ro 2: verifiche SLU non eseguite", Qt::black));
     EXPECT_TRUE(ha(letta, "SLU Taglio", rosso));
     EXPECT_FALSE(ha(letta, "SLU Pressoflessione", verde));
-    EXPECT_FALSE(ha(letta, "Azione normale max", verde));
+    EXPECT_FALSE(ha(letta, "Compressione max (NRd)", verde));
+    EXPECT_FALSE(ha(letta, "Trazione max (NRt)", verde));
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_NE(rtf.find("Calcolo interrotto alla comb. n.ro 1: verifica a taglio, SEZIONE NON ADATTA"),
               std::string::npos);
@@ -251,7 +211,7 @@ TEST_F(StradaRisultati, TheShearOfACombinationBeyondTheAxialLimitIsSaidNotPerfor
     s.ty[1] = 10000;  // kg
     w.datiArma->passoStaffe = 10.0;
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     calcolaConFinestra(letta, letti);
     EXPECT_EQ(letti.esitoNMax, 0);
@@ -264,7 +224,7 @@ TEST_F(StradaRisultati, TheShearOfACombinationBeyondTheAxialLimitIsSaidNotPerfor
               1);
     EXPECT_TRUE(ha(letta, riga, Qt::black));
     EXPECT_FALSE(ha(letta, "SLU Taglio", QColor(0, 128, 0)));
-    EXPECT_TRUE(ha(letta, "Azione normale max", QColor(255, 0, 0)));
+    EXPECT_TRUE(ha(letta, "Compressione max (NRd)", QColor(255, 0, 0)));
     EXPECT_TRUE(letta.tagliate.empty()) << letta.tagliate.front().toStdString();
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_NE(rtf.find(riga), std::string::npos);
@@ -279,7 +239,7 @@ TEST_F(StradaRisultati, AShearTheSectionCarriesIsShownSatisfied) {
     w.datiArma->passoStaffe = 10.0;
     w.datiOpzioni->tipoAnalisi = 1;  // seismic analysis: the edge bars of beams apply
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     EXPECT_EQ(letti.esitoTaglio, 1);
@@ -306,7 +266,7 @@ TEST_F(StradaRisultati, ResultsInSuccessionShowTheWindowThenTheReport) {
     ASSERT_EQ(w.eseguiCalcolo(), 1);
     w.registro.clear();
     r.boxes.clear();
-    Finestra letta;
+    RisultatiLetti letta;
     leggiFinestraRisultati(letta, w, r);
     w.premi("MnRisulInSucc");
     ASSERT_TRUE(letta.mostrata);
@@ -328,7 +288,7 @@ TEST_F(StradaRisultati, ServiceabilityOutcomesReachTheWindow) {
         s->my[0] = 0;
     }
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     leggiFinestraRisultati(letta, w, r);
     ASSERT_EQ(w.eseguiCalcolo(), 1);
     ASSERT_TRUE(letta.mostrata);
@@ -359,7 +319,7 @@ TEST_F(StradaRisultati, ServiceabilityOutcomesReachTheWindow) {
 TEST_F(StradaRisultati, AllowableStressOutcomesReachTheWindow) {
     metodoCalcolo = 0;
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     leggiFinestraRisultati(letta, w, r);
     ASSERT_EQ(w.eseguiCalcolo(), 1);
     ASSERT_FALSE(r.mostrata(kChiaveNonConverge));
@@ -578,7 +538,7 @@ TEST(StradaRisultatiLavoro, ReportAfterRestartSaysWhatTheRunDid) {
     EXPECT_EQ(dopo, relazione);
     EXPECT_EQ(testoFile(w.cartellaLavoro + "Distinta.rtf"), distinta);
 
-    Finestra letta;
+    RisultatiLetti letta;
     leggiFinestraRisultati(letta, w, r);
     w.premi("MnRisulVediRis");
     ASSERT_TRUE(letta.mostrata);
@@ -598,7 +558,7 @@ TEST_F(StradaRisultati, ShearOfASectionWithoutBarsIsSaidNotPerformed) {
     w.sollSlu->mx[0] = 0;
     w.sollSlu->ty[0] = 10000;  // kg
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     leggiFinestraRisultati(letta, w, r);
     ASSERT_EQ(w.eseguiCalcolo(), 1);
     ASSERT_FALSE(r.mostrata(kChiaveNonConverge));
@@ -673,7 +633,7 @@ TEST_F(StradaRisultati, TheShearBlockOfAnObliqueShearNamesBothFaces) {
 TEST_F(StradaRisultati, AShearBeyondTheStirrupsIsOneVerdictInWindowAndReport) {
     w.sollSlu->ty[0] = 30000;  // kg
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     ASSERT_GT(letti.vRsdStaffe, 0.0);
@@ -701,7 +661,7 @@ TEST_F(StradaRisultati, ATensionWithoutShearReinforcementIsOneVerdictInWindowAnd
     s.mx[0] = 1000;
     s.ty[0] = 5000;
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     EXPECT_EQ(letti.esitoTaglioSenzaArm, 0);
@@ -730,7 +690,7 @@ TEST_F(StradaRisultati, ColumnSteelBeyondTheLargestIsOneVerdictInWindowAndReport
     s.mx[0] = 1000;
     s.ty[0] = 0;
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
@@ -756,7 +716,7 @@ TEST_F(StradaRisultati, TheJointStrutCheckIsOneVerdictInWindowAndReport) {
     w.datiArma->diamStaffe = 12;
     w.datiArma->passoStaffe = 5.0;
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     ASSERT_GT(letti.vTaglioAltra, 0.0);
@@ -791,7 +751,7 @@ TEST_F(StradaRisultati, TheAmericanJointSectionLimitIsOneVerdictInWindowAndRepor
     w.sollSlu->tx[0] = 30000;  // kg
     w.sollSlu->ty[0] = 30000;
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     ASSERT_GT(letti.vTaglioAltra, 0.0);
@@ -845,7 +805,7 @@ DatiArma& preparaTravePiegati(FinestraProva& w) {
 // Saves the job and opens it again through the real open, then runs the
 // limit-state command `comando` from the menu, reading the results window.
 void calcolaDalMenu(FinestraProva& w, RisponditoreTest& r, const std::string& lavoro, const char* comando,
-                    Finestra& letta) {
+                    RisultatiLetti& letta) {
     ASSERT_TRUE(w.salvaERiapri(lavoro));
     w.metodoSL = 1;
     w.abilitaComandiMetodo();
@@ -894,7 +854,7 @@ TEST_F(StradaRisultati, TheShearAfterADesignWithBentBarsIsCheckedWithTheAdoptedB
     a.insStaffe = 1;
     a.percStaffe = 50;
     a.percPiegati = 50;
-    Finestra letta;
+    RisultatiLetti letta;
     ASSERT_NO_FATAL_FAILURE(calcolaDalMenu(w, r, lavoro, "MnCalcProgTuttoSl", letta));
     ASSERT_EQ(w.datiArma->insPiegati, 1);
 
@@ -970,7 +930,7 @@ TEST_F(StradaRisultati, GivenStirrupsAndBentBarsAreOneVerdictInReportAndWindow) 
     for (const Caso c : {Caso{3, true}, Caso{0, false}, Caso{1, false}}) {
         SCOPED_TRACE(c.norma);
         w.datiOpzioni->norma = c.norma;
-        Finestra letta;
+        RisultatiLetti letta;
         leggiFinestraRisultati(letta, w, r);
         ASSERT_EQ(w.eseguiCalcolo(), 1);
         ASSERT_TRUE(letta.mostrata);
@@ -1056,7 +1016,7 @@ TEST_F(StradaRisultati, TheVerificationAfterADesignChecksTheDesignedBentBars) {
         a.percPiegati = c.percPiegati;
         a.passoStaffe = 25;
         a.passoPiegati = c.passoDato;
-        Finestra progetto;
+        RisultatiLetti progetto;
         ASSERT_NO_FATAL_FAILURE(calcolaDalMenu(w, r, lavoro, "MnCalcProgTuttoSl", progetto));
         RisulSez2 progettati;
         ASSERT_EQ(progettati.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
@@ -1071,7 +1031,7 @@ TEST_F(StradaRisultati, TheVerificationAfterADesignChecksTheDesignedBentBars) {
         const double passo = std::floor(c.passoProgettato * 10 + 1e-7) / 10;
         const double passoStaffe = std::floor(progettati.passoStaffe * 10 + 1e-7) / 10;
         EXPECT_DOUBLE_EQ(w.datiArma->passoPiegati, passo);
-        Finestra verifica;
+        RisultatiLetti verifica;
         ASSERT_NO_FATAL_FAILURE(calcolaDalMenu(w, r, lavoro, "MnCalcVerTuttoSl", verifica));
         EXPECT_DOUBLE_EQ(w.datiArma->passoPiegati, passo) << "as the job file holds it";
         RisulSez2 ris;
@@ -1134,7 +1094,7 @@ TEST_F(StradaRisultati, TheTorsionBarsAreOneVerdictInReportFileAndWindow) {
         s.ty[0] = 0;
         s.mt[0] = 2500;  // kg*m
         w.datiArma->passoStaffe = 10.0;
-        Finestra letta;
+        RisultatiLetti letta;
         ASSERT_NO_FATAL_FAILURE(calcolaDalMenu(w, r, lavoro, "MnCalcVerTuttoSl", letta));
         RisulSez2 ris;
         ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
@@ -1177,7 +1137,7 @@ TEST_F(StradaRisultati, TorsionBarsOverstressedAreOneVerdictInWindowAndReport) {
     w.sollSlu->ty[0] = 0;
     w.sollSlu->mt[0] = 2500;  // kg*m
     r.rispostaPredefinita = Id::Yes;
-    Finestra letta;
+    RisultatiLetti letta;
     RisulSez2 letti;
     ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
     ASSERT_EQ(letti.metodo, 0);
@@ -1240,7 +1200,7 @@ TEST_F(StradaRisultati, TheTorsionBarsArrangementIsOneVerdictInWindowAndReport) 
             s.n[0] = s.mx[0] = s.ty[0] = 0;
             s.mt[0] = c.mt * kn;  // kg*m
             metodoCalcolo = metodo;
-            Finestra letta;
+            RisultatiLetti letta;
             ASSERT_NO_FATAL_FAILURE(
                 calcolaDalMenu(w, r, lavoro, metodo == 1 ? "MnCalcVerTuttoSl" : "MnCalcVerTuttoTa", letta));
             RisulSez2 ris;
@@ -1259,4 +1219,226 @@ TEST_F(StradaRisultati, TheTorsionBarsArrangementIsOneVerdictInWindowAndReport) 
             }
             EXPECT_FALSE(ha(letta, "Torsione", verde));
         }
+}
+
+// A torsion below the material's share of TRcd spares its own steel, not its
+// struts (NTC 2018 4.1.2.3.7): the hollow box 60 x 100 with 15 cm walls,
+// bars 4 cm inside the faces (ten of 20 mm along the top and the bottom, six
+// of 16 mm along the sides), stirrups of 10 mm at 10 cm, under N = 4000 kN,
+// Mx = 300 kN m and Mt = 60 kN m, saved, opened again and verified from the
+// menu. By hand (C25/30, fcd = 14.11 MPa): sigma cp = 10.256 MPa, alpha c =
+// 2.5 (1 - 0.7269) = 0.6828; K = 0.9 x 960 x 300 x 0.6828 x 7.055 = 1248.6
+// kN; W = 2 Omega t 0.5 fcd = 3825 x 15 x 1.411 = 809.6 kN m:
+//  - Ty = 600 kN: the shear alone holds at cot theta = 1.3278 (VRcd = 600
+//    kN); TRcd = 809.6 x 1.3278 / 2.7631 = 389.0 kN m, 20 % of it 77.8 > 60:
+//    no torsion steel; 60 / 389.0 + 600 / 600 = 1.1542 > 1 (1.109 at cot
+//    theta = 1). The window showed "SLU Taglio" and nothing of the
+//    interaction, the report called the section verified;
+//  - Ty = 500 kN: both hold at cot theta = 1.3853, the sum 1.
+// The window shows the interaction the run made, red or green, as the
+// results file and the report's block do.
+TEST_F(StradaRisultati, ANeglectedTorsionOnTheStrutsIsOneVerdictInWindowAndReport) {
+    const double kn = 1000.0 * kKgPerN;  // kN -> kg
+    const std::string lavoro = t.file("Scatolare.qvo");
+    w.percorsoSalva = lavoro;
+    w.datiOpzioni->norma = kNormaNTC2018;
+    FormaSez& f = *w.formaSez;
+    f.tipoForma = TipoForma::RettangolareCava;
+    f.base = 60;
+    f.altezza = 100;
+    f.spessore = f.spessore2 = 15;
+    generaRettangoloCavo(f);
+    Ferri& b = *w.ferri;
+    b.numFerri = 0;
+    b.posizioni.clear();
+    b.aree.clear();
+    const auto barra = [&b](double x, double y, double diametro) {
+        b.posizioni.push_back({x, y});
+        b.aree.push_back(std::numbers::pi * diametro * diametro / 400.0);
+        ++b.numFerri;
+    };
+    for (double x : {-26.0, -13.0, 0.0, 13.0, 26.0})
+        for (double y : {-46.0, 46.0}) barra(x, y, 20);
+    for (double x : {-26.0, 26.0})
+        for (double y : {-23.0, 0.0, 23.0}) barra(x, y, 16);
+    w.datiArma->diamStaffe = 10;
+    w.datiArma->passoStaffe = 10.0;
+    struct Caso {
+        double ty;  // kN
+        double somma;
+        bool regge;
+    };
+    for (const Caso c : {Caso{600, 1.1542, false}, Caso{500, 1.0, true}}) {
+        SCOPED_TRACE(c.ty);
+        DatiSoll& s = *w.sollSlu;
+        s.n[0] = 4000 * kn;
+        s.mx[0] = 300 * kn;  // kg*m
+        s.ty[0] = c.ty * kn;
+        s.mt[0] = 60 * kn;  // kg*m
+        RisultatiLetti letta;
+        ASSERT_NO_FATAL_FAILURE(calcolaDalMenu(w, r, lavoro, "MnCalcVerTuttoSl", letta));
+        RisulSez2 ris;
+        ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+        EXPECT_EQ(ris.esitoTaglio, 1);
+        EXPECT_EQ(ris.combTorsione, 0);
+        ASSERT_EQ(ris.combTaglioTorsione, 1);
+        EXPECT_NEAR(ris.rappTaglioTors, c.somma, 5e-5);
+        EXPECT_EQ(ris.esitoTaglioTorsione, c.regge ? 1 : -3);
+        const QColor rosso(255, 0, 0), verde(0, 128, 0);
+        EXPECT_EQ(ha(letta, "SLU Taglio+Tors", rosso), !c.regge);
+        EXPECT_EQ(ha(letta, "SLU Taglio+Tors", verde), c.regge);
+        EXPECT_TRUE(ha(letta, "SLU Taglio", verde));
+        const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+        const char* somma =
+            c.regge ? "TEd/TRcd + VEd/VRcd = %.4f  <= 1       VERIFICA POSITIVA" : "TEd/TRcd + VEd/VRcd  = %.4f  > 1";
+        EXPECT_NE(rtf.find(formattaC(somma, ris.rappTaglioTors)), std::string::npos);
+        EXPECT_NE(rtf.find("torsione trascurata per le armature, non per le bielle"), std::string::npos);
+        if (!c.regge) {
+            EXPECT_TRUE(ha(letta, "VERIFICHE NEGATIVE:", rosso));
+            EXPECT_NE(rtf.find("ALCUNE VERIFICHE SONO NEGATIVE"), std::string::npos);
+            EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+        }
+    }
+}
+
+// Each combination of a beam against its own least tensile steel (NTC 2018
+// [4.1.45]): the tee of web 30, height 60 and flange 160 x 10, three bars of
+// 20 mm at the bottom and two of 16 mm in the flange (4.02 cm2). The second
+// combination stretches the flange: its bt is at least (160 x 10 + 30 x 50)
+// / 60 = 51.67 cm, d = 56 cm, so it asks at least 0.26 x 2.565 / 450 x 51.67
+// x 56 = 4.29 cm2 of its flange bars. The record, the report and the window
+// give that one verdict: the least steel failed, by that combination.
+TEST_F(StradaRisultati, EachCombinationsLeastSteelIsOneVerdictInWindowAndReport) {
+    constexpr double kKgPerKN = 1000.0 / 9.81;
+    formaTeeAla(*w.formaSez, 160, 10);
+    w.datiOpzioni->elemCostr = 1;
+    w.ferri->numFerri = 5;
+    w.ferri->posizioni = {{-11, -26}, {0, -26}, {11, -26}, {-50, 26}, {50, 26}};
+    w.ferri->aree = {std::numbers::pi, std::numbers::pi, std::numbers::pi, std::numbers::pi * 0.64,
+                     std::numbers::pi * 0.64};
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 2;
+    // kg and kg*m; a negative Mx stretches the bottom.
+    s.n[0] = 0, s.mx[0] = -150 * kKgPerKN, s.my[0] = 0, s.tx[0] = 0, s.ty[0] = 50 * kKgPerKN, s.mt[0] = 0;
+    s.n[1] = 150 * kKgPerKN, s.mx[1] = 60 * kKgPerKN, s.my[1] = 0, s.tx[1] = 0, s.ty[1] = 20 * kKgPerKN, s.mt[1] = 0;
+    r.rispostaPredefinita = Id::Yes;
+    RisultatiLetti letta;
+    RisulSez2 letti;
+    ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
+    EXPECT_EQ(letti.esitoArmLong, -1);
+    EXPECT_EQ(letti.combAfTesa, 2);
+    EXPECT_NEAR(letti.afTesaGov, 2 * std::numbers::pi * 0.64, 1e-9);
+    EXPECT_GT(letti.afMinTesa1, 4.28);
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    EXPECT_TRUE(ha(letta, "Armat. long. minima", rosso));
+    EXPECT_FALSE(ha(letta, "Armatura longit.", verde));
+    const std::string rtf = testoRelazione(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rtf.find(formattaC("Armatura tesa (comb. 2): Aft=4.02 cm\xB2 < 0.26\x95" "fctm\x95" "bt\x95"
+                                 "d/fyk=%.2f cm\xB2",
+                                 letti.afMinTesa1)),
+              std::string::npos)
+        << rtf;
+    EXPECT_NE(rtf.find("(governa la comb. 2)"), std::string::npos);
+    EXPECT_NE(rtf.find("*** VERIFICHE NEGATIVE ****"), std::string::npos);
+    EXPECT_NE(rtf.find("ALCUNE VERIFICHE SONO NEGATIVE"), std::string::npos);
+}
+
+// The axial limits, each outcome under its own label, red or green, never
+// both (NTC 2018, the 30 x 60 section with four bars of 20 mm as a column:
+// Ac = 1800 cm2, fcd = 0.85 x 25 / 1.5 = 14.17 MPa = 144.4 kg/cm2 as the job's
+// material rounds it; NRd = 0.8 fcd Ac + As fyd, about 257 t).
+// - A seismic column of high ductility under N = 172 t: below NRd, but
+//   nu = N / (fcd Ac) = 172 000 / (144.4 x 1800) = 0.66 > 0.55 (7.4.4.2.2.1):
+//   the seismic limit red, the compression against NRd green.
+// - Without seismic analysis, N = 400 t beyond NRd in one combination and a
+//   tension of 20 t (below NRt = As fyd = 12.57 x 3913 = 49 t) in another: the
+//   compression red, the tension green, no seismic line.
+TEST_F(StradaRisultati, EachAxialLimitIsOneLabelInTheWindow) {
+    struct Caso {
+        const char* nome;
+        int tipoAnalisi;
+        std::vector<std::pair<double, double>> combinazioni;  // N (kg, compression positive), Mx (kg*m)
+        std::vector<std::pair<const char*, bool>> righe;      // label, satisfied
+        std::vector<const char*> assenti;
+        std::array<int, 3> esiti;  // esitoNMax, esitoNTrazione, esitoSforzoSismico of the record
+    };
+    const Caso casi[] = {
+        {"seismic limit",
+         1,
+         {{172000, 1000}},
+         {{"Compressione max (NRd)", true}, {"Compressione sismica", false}},
+         {"Trazione max (NRt)"},
+         {1, 1, 0}},
+        {"compression beyond NRd, tension within NRt",
+         0,
+         {{400000, 1000}, {-20000, 1000}},
+         {{"Compressione max (NRd)", false}, {"Trazione max (NRt)", true}},
+         {"Compressione sismica"},
+         {0, 1, 1}},
+    };
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        w.datiOpzioni->norma = kNormaNTC2018;
+        w.datiOpzioni->elemCostr = 0;
+        w.datiOpzioni->tipoAnalisi = c.tipoAnalisi;
+        w.datiOpzioni->classDutt = 0;
+        DatiSoll& s = *w.sollSlu;
+        s.numComb = 0;
+        for (const auto& [n, mx] : c.combinazioni) {
+            const auto k = static_cast<std::size_t>(s.numComb++);
+            s.n[k] = n, s.mx[k] = mx, s.my[k] = 0, s.tx[k] = 0, s.ty[k] = 0, s.mt[k] = 0;
+        }
+        w.segnaModificato();
+        r.rispostaPredefinita = Id::Yes;
+        RisultatiLetti letta;
+        RisulSez2 letti;
+        ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
+        EXPECT_EQ(letti.esitoNMax, c.esiti[0]);
+        EXPECT_EQ(letti.esitoNTrazione, c.esiti[1]);
+        EXPECT_EQ(letti.esitoSforzoSismico, c.esiti[2]);
+        for (const auto& [etichetta, soddisfatta] : c.righe) {
+            EXPECT_EQ(ha(letta, etichetta, verde), soddisfatta) << etichetta;
+            EXPECT_EQ(ha(letta, etichetta, rosso), !soddisfatta) << etichetta;
+        }
+        for (const char* etichetta : c.assenti) {
+            EXPECT_FALSE(ha(letta, etichetta, verde)) << etichetta;
+            EXPECT_FALSE(ha(letta, etichetta, rosso)) << etichetta;
+        }
+        // No line of the window both red and green.
+        for (const auto& [testo, colore] : letta.righe)
+            if (colore == rosso) EXPECT_FALSE(ha(letta, testo.toStdString().c_str(), verde)) << testo.toStdString();
+        EXPECT_TRUE(letta.tagliate.empty()) << letta.tagliate.front().toStdString();
+        // The report gives each limit the same verdict.
+        const std::string rtf = testoRelazione(w.cartellaLavoro + "Relaz.rtf");
+        const bool nrd = c.esiti[0] > 0, sismica = c.esiti[2] > 0;
+        EXPECT_EQ(std::regex_search(rtf, std::regex("NS=[0-9.]+ < Nrd=[0-9.]+ N +VERIFICA POSITIVA")), nrd) << rtf;
+        EXPECT_EQ(std::regex_search(rtf, std::regex("NS=[0-9.]+ > Nrd=[0-9.]+ N")), !nrd) << rtf;
+        EXPECT_EQ(rtf.find("> Nrd=0.55\x95" "Acls\x95" "fcd") != std::string::npos, !sismica) << rtf;
+        if (c.tipoAnalisi != 0)
+            EXPECT_EQ(rtf.find("< Nrd=0.55\x95" "Acls\x95" "fcd") != std::string::npos, sismica) << rtf;
+    }
+}
+
+// A beam that no combination holds to the least tensile steel: under the
+// D.M. 1996 a combination mainly in compression is not held (the 30 x 60
+// section under 150 t and 1 t m: e = M / N = 0.67 cm, below the options'
+// 1000 cm), and the decree sets a beam no largest steel. The report writes
+// no steel-amount block and the window shows no steel amount satisfied (it
+// showed "Armatura longit." green for a check not made).
+TEST_F(StradaRisultati, ABeamHeldToNoLeastSteelShowsNoSteelAmountSatisfied) {
+    w.datiOpzioni->norma = kNormaDM96;
+    w.datiOpzioni->elemCostr = 1;
+    DatiSoll& s = *w.sollSlu;
+    s.n[0] = 150000, s.mx[0] = 1000, s.ty[0] = 0;  // kg, kg*m
+    r.rispostaPredefinita = Id::Yes;
+    RisultatiLetti letta;
+    RisulSez2 letti;
+    ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
+    EXPECT_EQ(letti.conArmMinima, 0);
+    EXPECT_GT(letti.esitoArmLong, 0);
+    EXPECT_FALSE(ha(letta, "Armatura longit.", QColor(0, 128, 0)));
+    EXPECT_FALSE(ha(letta, "Armat. long. minima", QColor(255, 0, 0)));
+    const std::string rtf = testoRelazione(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_EQ(rtf.find("VERIFICA QUANTITA' ARMATURA LONGITUDINALE"), std::string::npos);
 }

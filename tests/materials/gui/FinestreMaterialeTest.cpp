@@ -275,7 +275,8 @@ TEST_F(FinestreMaterialeTest, NameWindowRefusesInvalidNamesAndTakesTheDescriptio
         n->EditNome->setText("C30-37_B450C mio");  // a hyphen
         n->ButtonOk->click();
         EXPECT_TRUE(n->isVisible());
-        n->EditNome->setText("C30/37_B450C mio");
+        // An accented letter of the code page is a letter of the name.
+        n->EditNome->setText(QString::fromUtf8("C30/37_B450C perché"));
         n->EditDescr->setText("Pilastri");
         n->ButtonOk->click();
     });

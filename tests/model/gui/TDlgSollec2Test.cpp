@@ -642,3 +642,36 @@ TEST(TDlgSollec2, MainWindowOpensItOnTheSetsOfTheMethod) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stored combination without actions (N, Mx, My nil, from an older file or
+// an import) is what the user left: an unchanged OK keeps it and does not
+// mark the job; cleared by the user, it goes as an empty row does.
+TEST(TDlgSollec2, AStoredCombinationWithoutActionsSurvivesAnUnchangedOk) {
+    const int unita[][2] = {{1, 1}, {1, 0}, {0, 1}, {0, 0}};
+    for (const auto& un : unita) {
+        Unita u(un[0], un[1]);
+        Prova p;
+        aggiungiCombinazione(p.slu, 1234.567, -0.3, 7.77);
+        aggiungiCombinazione(p.slu, 0, 0, 0);
+        aggiungiCombinazione(p.slu, 500, 0, 0);
+        aggiungiCombinazione(p.rare, 0, 0, 0);
+        auto dlg = p.quattro();
+        dlg->ButtonOk->click();
+        EXPECT_EQ(dlg->result(), 1);
+        EXPECT_EQ(p.prog.modificato, 0);
+        EXPECT_EQ(p.slu.numComb, 3);
+        EXPECT_EQ(p.rare.numComb, 1);
+    }
+    Prova p;
+    aggiungiCombinazione(p.slu, 1000, 0, 0);
+    aggiungiCombinazione(p.slu, 0, 0, 0);
+    auto dlg = p.quattro();
+    for (int c = 1; c <= 3; ++c) scrivi(dlg->Griglia[0], c, 2, "");
+    dlg->ButtonOk->click();
+    EXPECT_EQ(p.slu.numComb, 1);
+    EXPECT_EQ(p.prog.modificato, 1);
+}
+
+}  // namespace

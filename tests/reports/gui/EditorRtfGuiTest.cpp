@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
@@ -521,3 +523,125 @@ TEST(EditorRtfGui, CopyAndPasteRtf) {
     e.rve->document()->setModified(false);
     e.hide();
 }
+
+// The report of a real run ends with the summary of the combinations, closed
+// by one row merged over its columns that holds the verdict. In the editor
+// that cell holds the verdict alone: the empty cells merged into it bring
+// no empty lines (eleven of them were shown under the verdict as an empty
+// bordered box, in the editor and in its preview).
+TEST(EditorRtfGui, TheSummarysClosingRowHoldsItsVerdictAlone) {
+    TestCartella t;
+    RisponditoreTest r;
+    const std::string relazione = relazioneTrave(t, r);
+    Editor e;
+    e.preparaRelazione(relazione, nullptr, t.percorso());
+    e.mostraEditor(false);
+    QTextTable* ultima = nullptr;
+    for (QTextBlock b = e.rve->document()->begin(); b.isValid(); b = b.next())
+        if (auto* tabella = qobject_cast<QTextTable*>(QTextCursor(b).currentTable())) ultima = tabella;
+    ASSERT_NE(ultima, nullptr);
+    const QTextTableCell cella = ultima->cellAt(ultima->rows() - 1, 0);
+    EXPECT_EQ(cella.columnSpan(), ultima->columns());
+    int blocchi = 0;
+    QString testo;
+    for (auto it = cella.begin(); !it.atEnd(); ++it) {
+        ++blocchi;
+        testo += it.currentBlock().text();
+    }
+    EXPECT_EQ(blocchi, 1) << testo.toStdString();
+    EXPECT_TRUE(testo.startsWith(QStringLiteral("Tutte le combinazioni sono verificate"))) << testo.toStdString();
+    e.hide();
+}
+
+namespace {
+
+// The box of the red pixels of a frame, and whether each of its four sides
+// shows: a run of red along at least half of the side, a line thinner than
+// a pixel blended with the paper counting as red.
+struct LatiRossi {
+    QRect box;
+    bool alto = false, basso = false, sinistra = false, destra = false;
+};
+LatiRossi latiRossi(const QImage& img) {
+    const auto rosso = [&](int x, int y) {
+        const QColor c = img.pixelColor(x, y);
+        return c.red() > c.green() + 40 && c.red() > c.blue() + 40;
+    };
+    LatiRossi l;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (rosso(x, y)) l.box |= QRect(x, y, 1, 1);
+    if (l.box.isEmpty()) return l;
+    const auto riga = [&](int y) {
+        int n = 0;
+        for (int x = l.box.left(); x <= l.box.right(); ++x) n += rosso(x, y) ? 1 : 0;
+        return 2 * n >= l.box.width();
+    };
+    const auto colonna = [&](int x) {
+        int n = 0;
+        for (int y = l.box.top(); y <= l.box.bottom(); ++y) n += rosso(x, y) ? 1 : 0;
+        return 2 * n >= l.box.height();
+    };
+    // Each side within two pixels of the box's edge.
+    for (int k = 0; k < 2; ++k) {
+        l.alto = l.alto || riga(l.box.top() + k);
+        l.basso = l.basso || riga(l.box.bottom() - k);
+        l.sinistra = l.sinistra || colonna(l.box.left() + k);
+        l.destra = l.destra || colonna(l.box.right() - k);
+    }
+    return l;
+}
+
+// The preview of a page holding the section's picture (its outline a red
+// rectangle of lines one pixel wide): at the fitted zoom and at zooms below
+// 100 % the picture keeps all four sides of the outline, as at 100 % (the
+// right and bottom sides were lost at the fitted 68 %).
+TEST(EditorRtfGui, PreviewKeepsEveryEdgeOfThePictureAtEveryZoom) {
+    RisponditoreTest r;
+    QImage sezione(750, 571, QImage::Format_RGB32);
+    sezione.fill(Qt::white);
+    {
+        QPainter p(&sezione);
+        p.setPen(QColor(255, 0, 0));
+        p.drawRect(232, 46, 286, 476);  // the outline of the report's 30 x 50 section
+    }
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    sezione.save(&buf, "PNG");
+    ImmagineRtf immagine;
+    ASSERT_TRUE(immagineDaFile(b, false, immagine));
+    struct Anteprima : Editor {
+        std::vector<std::pair<QString, LatiRossi>> viste;
+        void mostraAnteprima(TfrmPreview& a) override {
+            a.show();
+            (void)QTest::qWaitForWindowExposed(&a);
+            // Zooms at which the whole picture is in view.
+            for (const char* zoom : {"Pagina intera", "68%", "50%"}) {
+                a.cmb->setCurrentText(QString::fromUtf8(zoom));
+                a.applicaZoom();
+                QApplication::processEvents();
+                viste.push_back({a.cmb->currentText(), latiRossi(a.rvpp->grab().toImage())});
+            }
+            a.hide();
+        }
+    } e;
+    TestCartella t;
+    e.preparaFile("", t.percorso());
+    e.mostraEditor(false);
+    e.documento.aggiungiImmagine("", immagine, 0);
+    documentoInQt(e.documento, *e.rve->document());
+    e.azione(1009)->trigger();
+    ASSERT_EQ(e.viste.size(), 3u);
+    for (const auto& [zoom, l] : e.viste) {
+        SCOPED_TRACE(zoom.toStdString());
+        ASSERT_FALSE(l.box.isEmpty());
+        EXPECT_TRUE(l.alto);
+        EXPECT_TRUE(l.basso);
+        EXPECT_TRUE(l.sinistra);
+        EXPECT_TRUE(l.destra);
+    }
+    e.hide();
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +43,7 @@
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
+#include "foundations/gui/ComandiVistaOGL.h"
 #include "foundations/gui/FDCOGL.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
@@ -320,10 +323,19 @@ class DominioUnoAUno : public TDlgVediDominio2 {
                 d.impostaColorePenna(e.colore);
                 d.cerchioPixel(a.x, a.y, a.z, static_cast<int>(e.misura));
                 break;
-            case PrimitivaScena::TestoOffset:
+            case PrimitivaScena::TestoOffset: {
+                // Moved into the view as its flags ask, as the window draws it.
+                PuntoFinestra ancora, f;
+                d.modelloAFinestra(a.x, a.y, a.z, ancora);
+                f = ancora;
+                f.x += e.dx;
+                f.y += e.dy;
+                d.tieniNellaVista(s.testo(e), (e.tipoLinea & ElementoScena::kTestoNellaVistaX) != 0,
+                                  (e.tipoLinea & ElementoScena::kTestoNellaVistaY) != 0, f);
                 d.impostaColoreTesto(e.colore);
-                d.testoOffset(a.x, a.y, a.z, e.dx, e.dy, s.testo(e));
+                d.testoOffset(a.x, a.y, a.z, f.x - ancora.x, f.y - ancora.y, s.testo(e));
                 break;
+            }
             case PrimitivaScena::TestoSpostato:
                 d.impostaColoreTesto(e.colore);
                 d.testoSpostato(a.x, a.y, a.z, e.misura, 0.0, s.testo(e));
@@ -1316,3 +1328,90 @@ TEST_F(VediDominio, WhileTheViewMovesItsFramesAreLight) {
     EXPECT_GT(pixelDelColore(diradati, v.coloreMeridiani), meridiani / 40);
     v.close();
 }
+
+namespace {
+
+// Where the whole text shows in the frame in its colour: a place where every
+// pixel of its glyphs (as the device draws them) is of that colour; a text
+// cut by the view's edge has none.
+bool testoIntero(const QImage& img, FDCOGL& d, const std::string& t, Colore c) {
+    const QRgb atteso = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) & 0xFFFFFF;
+    const QImage testo = d.immagineTesto(t);  // rows from the bottom up
+    std::vector<QPoint> glifi;  // rows from the top down
+    for (int k = 0; k < testo.height(); ++k)
+        for (int x = 0; x < testo.width(); ++x)
+            if (qAlpha(testo.pixel(x, k)) > 0) glifi.push_back({x, testo.height() - 1 - k});
+    if (glifi.empty()) return false;
+    const QImage f = img.convertToFormat(QImage::Format_RGB32);
+    const auto colore = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < f.width() && y < f.height() &&
+               (reinterpret_cast<const QRgb*>(f.constScanLine(y))[x] & 0xFFFFFF) == atteso;
+    };
+    for (int y = -testo.height(); y < f.height(); ++y)
+        for (int x = -testo.width(); x < f.width(); ++x)
+            if (colore(x + glifi[0].x(), y + glifi[0].y()) &&
+                std::all_of(glifi.begin(), glifi.end(), [&](QPoint g) { return colore(x + g.x(), y + g.y()); }))
+                return true;
+    return false;
+}
+
+// The N-Mx and N-My cuts show their texts whole: the "ecc=..." labels at the
+// ends of the eccentricity lines, by the domain's edge, and the number of a
+// grid line that stands by the view's right edge, are kept wholly in view
+// (they were cut by the right edge), at the view the cut opens with and with
+// the N line moved to 10 pixels from the edge.
+TEST_F(VediDominio, TheCutsShowTheirEccentricityLabelsAndNumbersWhole) {
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
+    ASSERT_TRUE(mostra(v));
+    for (int tipo : {2, 3}) {
+        SCOPED_TRACE(tipo);
+        v.vediGriglia = 1;
+        v.vediNumeriGriglia = 1;
+        v.vediEccentricita = 1;
+        v.RadioGroupTipoDom->voce(tipo)->click();
+        const auto immagine = [&] {
+            v.OpenGLLumoPanel1->update();
+            QApplication::processEvents();
+            return v.OpenGLLumoPanel1->grabFramebuffer();
+        };
+        QImage img = immagine();
+        std::vector<std::string> eccentricita;
+        for (const std::string& t : v.costruisciScena(false).testi)
+            if (t.rfind("ecc=", 0) == 0) eccentricita.push_back(t);
+        ASSERT_EQ(eccentricita.size(), 2u);
+        for (const std::string& t : eccentricita) EXPECT_TRUE(testoIntero(img, *v.fdc, t, v.coloreEccentricita)) << t;
+        // The first N line right of the axis, moved to 10 pixels from the
+        // view's right edge: its number, right of it, is kept in view. The
+        // line is copied: each frame lays the grid's lines anew.
+        std::optional<LineaGrigliaOGL> linea;
+        for (const LineaGrigliaOGL& g : v.fdc->vista.lineeGriglia()) {
+            PuntoFinestra a, b;
+            v.fdc->modelloAFinestra(g.da.x, g.da.y, g.da.z, a);
+            v.fdc->modelloAFinestra(g.a.x, g.a.y, g.a.z, b);
+            const bool verticale = std::fabs(b.x - a.x) < std::fabs(b.y - a.y);
+            if (verticale && !g.etichetta.empty() && g.etichetta[0] != '-') {
+                linea = g;
+                break;
+            }
+        }
+        ASSERT_TRUE(linea.has_value());
+        const std::string numero = linea->etichetta;
+        PuntoFinestra f;
+        v.fdc->modelloAFinestra(linea->puntoEtichetta.x, linea->puntoEtichetta.y, linea->puntoEtichetta.z, f);
+        const int larghezza = v.fdc->vista.larghezza;
+        for (int volta = 0; volta < 4 && std::fabs(f.x - (larghezza - 10)) > 1.0; ++volta) {
+            centraSuPunto(*v.fdc, int(std::lround(f.x)) - larghezza / 2 + 10, int(std::lround(f.y)));
+            immagine();
+            v.fdc->modelloAFinestra(linea->puntoEtichetta.x, linea->puntoEtichetta.y, linea->puntoEtichetta.z, f);
+        }
+        img = immagine();
+        // Where it stands, its number right of it would reach past the edge.
+        const double testo = QFontMetricsF(v.fdc->fontTesto()).horizontalAdvance(QString::fromStdString(numero));
+        ASSERT_GT(f.x + linea->dx + testo, larghezza) << f.x;
+        ASSERT_LT(f.x, larghezza);
+        EXPECT_TRUE(testoIntero(img, *v.fdc, numero, v.coloreAssi)) << numero;
+    }
+    v.close();
+}
+
+}  // namespace

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -190,8 +191,9 @@ TEST(VediMomCurv, Command508OnAnOpenedJobDrawsTheCurvesAndEveryExportIsWritten) 
     EXPECT_GT(std::stod(visto.chiY), 0.0);
     EXPECT_GT(std::stod(visto.chiU), std::stod(visto.chiY));
     EXPECT_NEAR(std::stod(visto.duttilita), std::stod(visto.chiU) / std::stod(visto.chiY), 0.01);
-    EXPECT_EQ(visto.verifica1, "Comb. 1: curva completa fino alla rottura");
-    EXPECT_EQ(visto.verifica2, "Comb. 2: curva completa fino alla rottura");
+    // The verdict first, as the domain viewer says it; the curve's state under it.
+    EXPECT_EQ(visto.verifica1, "Comb. 1: Verifica Positiva: R/S>1");
+    EXPECT_EQ(visto.verifica2, "Comb. 2: Verifica Positiva: R/S>1");
     EXPECT_EQ(visto.indiceDopoGiro, 0);
     EXPECT_EQ(visto.totali, "Curve complete: 2 su 2");
     // The highlighted curve is drawn.
@@ -535,6 +537,72 @@ TEST(VediMomCurv, TheScalesShowAtTheFirstViewAndAfterEveryZoom) {
         << "the curvatures' values";
     v.close();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The two viewers opened from their menu items on a job whose second
+// combination (N = 20 t, Mx = 40 t*m on the 30 x 60 with 4 phi20) is beyond
+// the section's resistance: the moment-curvature viewer's panel says of it
+// what the domain viewer's says, in red, though its curve is complete; Esc
+// closes either window as its close box does.
+TEST(VediMomCurv, TheVerdictIsTheDomainViewersAndEscClosesTheWindow) {
+    TestCartella t;
+    MetodoSalvato m;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;
+    const std::string lavoro = t.file("Trave.qvo");
+    FinestraProva w;
+    w.percorsoSalva = lavoro;
+    w.avvia();
+    w.premi("ToolButtonNew");
+    datiLavoroNuovo(w);
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 2;
+    s.n[1] = 20000.0;
+    s.mx[1] = 40000.0;
+    ASSERT_TRUE(w.salvaERiapri(lavoro));
+    struct Caso {
+        const char* voce;
+        bool momentoCurvatura;
+    } casi[] = {{"MnRisulVediDomin", false}, {"MnRisulVediMomCurv", true}};
+    std::map<bool, std::pair<QString, QColor>> verdetti;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.voce);
+        bool vista = false, restata = false;
+        auto* attesa = new QTimer(&w);
+        attesa->setInterval(5);
+        QObject::connect(attesa, &QTimer::timeout, [&, attesa] {
+            auto* v = dynamic_cast<FormVisualizzatore*>(QApplication::activeModalWidget());
+            if (v == nullptr || !v->isVisible()) return;
+            attesa->stop();
+            attesa->deleteLater();
+            vista = true;
+            (void)QTest::qWaitForWindowExposed(v);
+            // The second combination, as the panel's arrow shows it.
+            v->SpeedButtonCombiDes->click();
+            QApplication::processEvents();
+            verdetti[c.momentoCurvatura] = {v->LabelVerifComb->text(),
+                                            v->LabelVerifComb->palette().color(QPalette::WindowText)};
+            // A window Esc leaves open is closed after a while, and said.
+            QTimer::singleShot(5000, v, [v, &restata] {
+                restata = true;
+                v->close();
+            });
+            ASSERT_TRUE(attivaFinestra(*v));
+            QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
+        });
+        attesa->start();
+        w.premi(c.voce);  // returns once the modal window has closed
+        EXPECT_TRUE(vista);
+        EXPECT_FALSE(restata) << "Esc left the window open";
+    }
+    EXPECT_EQ(verdetti[true].first, QStringLiteral("Comb. 2: Verifica Negativa: R/S<1"));
+    EXPECT_EQ(verdetti[true], verdetti[false]);
+    const QColor rosso = verdetti[true].second;
+    EXPECT_TRUE(rosso.red() > 150 && rosso.green() < 60 && rosso.blue() < 60) << rosso.name().toStdString();
 }
 
 }  // namespace

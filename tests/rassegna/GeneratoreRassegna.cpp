@@ -1,0 +1,376 @@
+#include "tests/rassegna/GeneratoreRassegna.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <random>
+#include <span>
+#include <sstream>
+
+#include "foundations/DiametriBarre.h"
+#include "foundations/FormatoNumeri.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+#include "tests/support/BarreDiffuse.h"
+
+namespace {
+
+constexpr int kNumeroForme = static_cast<int>(FormaRassegna::Numero);
+// Periods of the kinds, prime to each other and to the shapes' 15: any 60
+// consecutive rows take every shape under every code.
+constexpr int kPeriodoNorme = 4;
+constexpr int kPeriodoProgetto = 7;
+constexpr int kPeriodoMetodo = 11;
+constexpr int kPeriodoElemento = 13;
+
+// The strengths the loads are scaled on: a concrete of fcd about 14 MPa and
+// steel of fyd about 390 MPa (kg/cm2). The scale only makes the loads of the
+// right size for the section; the run uses the job's material.
+constexpr double kFcdStima = 141.7;
+constexpr double kFydStima = 3913.0;
+constexpr double kCmPerM = 100.0;
+// The lever arm of the bars as a share of the section's depth.
+constexpr double kBraccioStima = 0.8;
+
+using Generatore = std::mt19937;
+
+double tra(Generatore& g, double a, double b) {
+    std::uniform_real_distribution<double> d(a, b);
+    return d(g);
+}
+
+int intero(Generatore& g, int a, int b) {
+    std::uniform_int_distribution<int> d(a, b);
+    return d(g);
+}
+
+bool moneta(Generatore& g, double p) {
+    std::bernoulli_distribution d(p);
+    return d(g);
+}
+
+double segno(Generatore& g) {
+    return moneta(g, 0.5) ? 1.0 : -1.0;
+}
+
+// One ultimate combination: with or without axial force, moments with the
+// one or the other side in tension, shear along either axis in either sense,
+// torsion none, below the neglect threshold or above it.
+RigaRassegna::Combinazione combinazione(Generatore& g, bool pilastro) {
+    RigaRassegna::Combinazione c;
+    const int assiale = intero(g, 0, 5);  // 0, 1 none; 2..4 compression; 5 tension
+    const double compressione = pilastro ? tra(g, 0.05, 0.65) : tra(g, 0.02, 0.25);
+    const double trazione = tra(g, 0.02, 0.12);
+    if (assiale >= 2 && assiale <= 4) c.n = compressione;
+    if (assiale == 5) c.n = -trazione;
+    const double sx = segno(g);
+    const double mx = tra(g, 0.1, 1.4);
+    c.mx = sx * mx;
+    const bool deviata = moneta(g, 0.3);
+    const double sy = segno(g);
+    const double my = tra(g, 0.1, 0.7);
+    if (deviata) c.my = sy * my;
+    const int taglio = intero(g, 0, 4);  // 0 none, 1 Ty, 2 Tx, 3, 4 both
+    const double stx = segno(g);
+    const double sty = segno(g);
+    const double vx = tra(g, 0.05, 0.9);
+    const double vy = tra(g, 0.05, 0.9);
+    if (taglio == 1 || taglio >= 3) c.ty = sty * vy;
+    if (taglio == 2 || taglio >= 3) c.tx = stx * vx * (taglio == 4 ? 0.3 : 1.0);
+    const int torsione = intero(g, 0, 2);  // 0 none, 1 below the threshold, 2 above
+    const double st = segno(g);
+    const double sotto = tra(g, 0.02, 0.1);
+    const double sopra = tra(g, 0.3, 1.1);
+    if (torsione == 1) c.mt = st * sotto;
+    if (torsione == 2) c.mt = st * sopra;
+    // A torsion below the threshold beside a shear that loads the struts
+    // near their strength: the torsion the struts still take.
+    const double forte = tra(g, 0.6, 1.0);
+    if (torsione == 1 && taglio == 1) c.ty = sty * forte;
+    return c;
+}
+
+}  // namespace
+
+const char* nomeForma(int forma) {
+    static const char* const nomi[kNumeroForme] = {
+        "rettangolo", "scatolare", "cerchio", "corona", "poligono", "poligono cavo", "trapezio", "T",
+        "doppio T",   "C",         "L",       "V",      "T rovescia", "T come contorno generico",
+        "poligono generico"};
+    return forma >= 0 && forma < kNumeroForme ? nomi[forma] : "?";
+}
+
+RigaRassegna rigaDaSeme(std::uint32_t seme) {
+    RigaRassegna r;
+    r.seme = seme;
+    const auto i = static_cast<int>(seme % 1000003u);
+    r.forma = i % kNumeroForme;
+    r.norma = i % kPeriodoNorme;
+    r.progetto = i % kPeriodoProgetto == 3 || i % kPeriodoProgetto == 6;
+    r.metodoCalcolo = i % kPeriodoMetodo == 5 ? 0 : 1;
+    const FormaRassegna f = static_cast<FormaRassegna>(r.forma);
+    const bool tonda = f == FormaRassegna::Cerchio || f == FormaRassegna::Corona || f == FormaRassegna::Poligono ||
+                       f == FormaRassegna::PoligonoCavo;
+    r.elemento = tonda ? (i % kPeriodoElemento < 9 ? 0 : 1) : (i % kPeriodoElemento < 5 ? 0 : 1);
+    Generatore g(seme);
+    const int metodoSL = intero(g, 0, 3);
+    r.metodoSL = metodoSL == 0 ? 0 : 1;
+    const bool sismica = moneta(g, 0.25);
+    r.sismica = sismica && r.norma >= 2;
+    const int diametro = intero(g, 0, 4);
+    r.diametro = 12.0 + 2.0 * diametro;
+    r.barreLato = intero(g, 0, 3);
+    r.copriferro = tra(g, 2.5, 4.0);
+    const bool staffe10 = moneta(g, 0.3);
+    r.diamStaffe = staffe10 ? 10 : 8;
+    const int passo = intero(g, 2, 5);
+    r.passoStaffe = 5.0 * passo;
+    const int numero = intero(g, 1, 3);
+    for (int k = 0; k < numero; ++k) r.combinazioni.push_back(combinazione(g, r.elemento == 0));
+    return r;
+}
+
+std::string descrizioneRiga(const RigaRassegna& r) {
+    std::ostringstream s;
+    s << "seme " << r.seme << ": " << nomeForma(r.forma) << ", norma " << r.norma << ", "
+      << (r.metodoCalcolo == 1 ? (r.metodoSL == 1 ? "S.L. M/N costante" : "S.L. N costante") : "T.A.") << ", "
+      << (r.progetto ? "progetto" : "verifica") << ", " << (r.elemento == 1 ? "trave" : "pilastro")
+      << (r.sismica ? ", sismica" : "") << ", barre " << formattaC("%.0f", r.diametro) << " mm (" << r.barreLato
+      << " per lato), copriferro " << formattaC("%.2f", r.copriferro) << ", staffe "
+      << formattaC("%.0f/%.0f", r.diamStaffe, r.passoStaffe);
+    return s.str();
+}
+
+namespace {
+
+// The outline of the shape with sizes drawn from the generator.
+void contorno(FormaRassegna f, Generatore& g, FormaSez& s) {
+    const double a = tra(g, 0.0, 1.0);
+    const double b = tra(g, 0.0, 1.0);
+    const double c = tra(g, 0.0, 1.0);
+    const double d = tra(g, 0.0, 1.0);
+    const auto lin = [](double x, double lo, double hi) { return std::round(lo + x * (hi - lo)); };
+    s.rotazione = 0;
+    switch (f) {
+        case FormaRassegna::Rettangolo:
+            s.tipoForma = TipoForma::Rettangolare;
+            s.base = lin(a, 25, 50);
+            s.altezza = lin(b, 40, 80);
+            break;
+        case FormaRassegna::Scatolare:
+            s.tipoForma = TipoForma::RettangolareCava;
+            s.base = lin(a, 50, 90);
+            s.altezza = lin(b, 60, 110);
+            s.spessore = lin(c, 12, 20);
+            s.spessore2 = lin(d, 12, 20);
+            break;
+        case FormaRassegna::Cerchio:
+            s.tipoForma = TipoForma::Circolare;
+            s.base = lin(a, 20, 40);
+            break;
+        case FormaRassegna::Corona:
+            s.tipoForma = TipoForma::CircolareCava;
+            s.base = lin(a, 35, 55);
+            s.spessore = lin(b, 12, 18);
+            break;
+        case FormaRassegna::Poligono:
+            s.tipoForma = TipoForma::Poligonale;
+            s.numLati = c < 0.5 ? 6 : 8;
+            s.base = lin(a, 20, 30);
+            break;
+        case FormaRassegna::PoligonoCavo:
+            s.tipoForma = TipoForma::PoligonaleCava;
+            s.numLati = c < 0.5 ? 6 : 8;
+            s.base = lin(a, 35, 45);
+            s.spessore = lin(b, 14, 18);
+            break;
+        case FormaRassegna::Trapezio:
+            s.tipoForma = TipoForma::Trapezoidale;
+            s.baseSup = lin(a, 35, 60);
+            s.baseInf = lin(b, 25, 40);
+            s.altezza = lin(c, 45, 75);
+            break;
+        case FormaRassegna::Tee:
+        case FormaRassegna::TeeGenerica:
+            s.tipoForma = TipoForma::SezT;
+            s.base = lin(a, 25, 40);
+            s.altezza = lin(b, 50, 80);
+            s.baseSup = lin(c, 70, 130);
+            s.spessore = lin(d, 8, 20);
+            break;
+        case FormaRassegna::DoppioTee:
+            s.tipoForma = TipoForma::SezI;
+            s.base = lin(a, 20, 30);
+            s.altezza = lin(b, 60, 100);
+            s.baseSup = lin(c, 50, 90);
+            s.baseInf = lin(c, 40, 70);
+            s.spessore = lin(d, 10, 18);
+            s.spessore2 = lin(a, 10, 18);
+            break;
+        case FormaRassegna::SezC:
+            s.tipoForma = TipoForma::SezC;
+            s.base = lin(a, 18, 25);
+            s.altezza = lin(b, 60, 80);
+            s.baseInf = lin(c, 45, 60);
+            s.spessore2 = lin(d, 14, 18);
+            break;
+        case FormaRassegna::SezL:
+            s.tipoForma = TipoForma::SezL;
+            s.base = lin(a, 20, 30);
+            s.altezza = lin(b, 50, 70);
+            s.baseInf = lin(c, 45, 65);
+            s.spessore2 = lin(d, 16, 22);
+            break;
+        case FormaRassegna::SezV:
+            s.tipoForma = TipoForma::SezV;
+            s.inclinazione = lin(a, 30, 50);
+            s.altezza = lin(b, 60, 80);
+            s.base = lin(c, 22, 28);
+            s.baseInf = lin(b, 60, 80);
+            s.spessore2 = lin(c, 22, 28);
+            break;
+        case FormaRassegna::TRovescia:
+            s.tipoForma = TipoForma::TRovescia;
+            s.base = lin(a, 25, 35);
+            s.altezza = lin(b, 60, 80);
+            s.spessore = lin(c, 18, 25);
+            s.baseSup = lin(d, 20, 30);
+            s.baseInf = lin(d, 20, 30);
+            s.spessore2 = 0;
+            break;
+        case FormaRassegna::PoligonoGenerico:
+            s.tipoForma = TipoForma::SezL;
+            s.base = lin(a, 25, 35);
+            s.altezza = lin(b, 50, 70);
+            s.baseInf = lin(c, 50, 70);
+            s.spessore2 = lin(d, 18, 25);
+            break;
+        case FormaRassegna::Numero:
+            break;
+    }
+    aggiornaForma(s, false);
+    // The same section given as its vertices.
+    if (f == FormaRassegna::TeeGenerica || f == FormaRassegna::PoligonoGenerico) s.tipoForma = TipoForma::Generica;
+}
+
+// The bars the bar tool "Barre diffuse" lays, as the user lays them: a bar
+// at every corner of the cover line and `barreLato` between the corners of
+// each side, or `barreLato` + 6 round a circle, all of one diameter, the
+// cover to the stirrup's outside plus the stirrup (to the bar's face). The
+// tool leaves out a place closer to a bar than the least clear distance.
+void barre(const RigaRassegna& r, Quarvo2Base& w) {
+    Ferri& fe = *w.ferri;
+    const FormaSez& s = *w.formaSez;
+    fe.numFerri = 0;
+    const bool tonda = s.tipoForma == TipoForma::Circolare || s.tipoForma == TipoForma::CircolareCava;
+    BarreDiffuse dialogo;
+    dialogo.copriferro = r.copriferro + r.diamStaffe / 10.0;
+    dialogo.numero = tonda ? r.barreLato + 6.0 : double(r.barreLato);
+    dialogo.diametro = r.diametro;
+    fe.dialoghi = &dialogo;
+    fe.inserisciDiffusi();
+    fe.dialoghi = nullptr;
+}
+
+struct Stime {
+    double area = 0, perimetro = 0, altezza = 0, larghezza = 0, areaFerri = 0;
+};
+
+Stime stime(const Quarvo2Base& w) {
+    const FormaSez& s = *w.formaSez;
+    Stime e;
+    double area = 0, xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
+    const int n = s.numVertici;
+    for (int i = 0; i + 1 < n; ++i) {
+        const PuntoSez p = s.vertici[static_cast<std::size_t>(i)], q = s.vertici[static_cast<std::size_t>(i + 1)];
+        area += p.x * q.y - q.x * p.y;
+        xMin = std::min(xMin, p.x), xMax = std::max(xMax, p.x);
+        yMin = std::min(yMin, p.y), yMax = std::max(yMax, p.y);
+    }
+    for (int i = 0; i < s.numLati && i + 1 < n; ++i) {
+        const PuntoSez p = s.vertici[static_cast<std::size_t>(i)], q = s.vertici[static_cast<std::size_t>(i + 1)];
+        e.perimetro += std::hypot(q.x - p.x, q.y - p.y);
+    }
+    e.area = std::fabs(area) / 2;
+    e.altezza = yMax - yMin;
+    e.larghezza = xMax - xMin;
+    for (int i = 0; i < w.ferri->numFerri; ++i) e.areaFerri += w.ferri->aree[static_cast<std::size_t>(i)];
+    return e;
+}
+
+void carichi(const RigaRassegna& r, Quarvo2Base& w) {
+    const Stime e = stime(w);
+    // Centred compression, bending with half the bars in tension, the struts
+    // of the shear at 45 degrees and of the torsion of a wall A / u thick.
+    const double nUnita = kFcdStima * e.area + kFydStima * e.areaFerri;
+    const double mxUnita = 0.5 * e.areaFerri * kFydStima * kBraccioStima * e.altezza / kCmPerM;
+    const double myUnita = 0.5 * e.areaFerri * kFydStima * kBraccioStima * e.larghezza / kCmPerM;
+    const double vUnita = 0.25 * kFcdStima * 0.5 * e.area;
+    const double parete = e.perimetro > 0 ? e.area / e.perimetro : 0;
+    const double tUnita = 0.5 * kFcdStima * e.area * parete / kCmPerM;
+    DatiSoll& u = *w.sollSlu;
+    u.numComb = 0;
+    for (const RigaRassegna::Combinazione& c : r.combinazioni) {
+        const auto i = static_cast<std::size_t>(u.numComb++);
+        u.n[i] = std::round(c.n * nUnita);
+        u.mx[i] = std::round(c.mx * mxUnita);
+        u.my[i] = std::round(c.my * myUnita);
+        u.tx[i] = std::round(c.tx * vUnita);
+        u.ty[i] = std::round(c.ty * vUnita);
+        u.mt[i] = std::round(c.mt * tUnita);
+    }
+    // Serviceability: the same actions, smaller.
+    const struct {
+        DatiSoll* s;
+        double k;
+    } esercizio[] = {{w.sollRare.get(), 1 / 1.4}, {w.sollFreq.get(), 1 / 1.6}, {w.sollQPerm.get(), 1 / 1.9}};
+    for (const auto& [s, k] : esercizio) {
+        s->numComb = u.numComb;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(u.numComb); ++i) {
+            s->n[i] = std::round(u.n[i] * k);
+            s->mx[i] = std::round(u.mx[i] * k);
+            s->my[i] = std::round(u.my[i] * k);
+        }
+    }
+}
+
+}  // namespace
+
+void preparaLavoroRassegna(const RigaRassegna& r, Quarvo2Base& w, const std::string& cartella) {
+    w.cartellaLavoro = cartella + "Rassegna.lav/";
+    w.fileLavoro = cartella + "Rassegna.qvo";
+    w.nomeLavoro = "Rassegna";
+    w.creaOggettiLavoro();
+    w.inizializzaLavoro();
+    std::filesystem::create_directories(w.cartellaLavoro);
+    w.metodoSL = r.metodoSL;
+    DatiOpzioni& o = *w.datiOpzioni;
+    o.norma = r.norma;
+    o.elemCostr = r.elemento;
+    o.sollNote = 3;
+    o.tipoAnalisi = r.sismica ? 1 : 0;
+    o.normSism = r.norma == 3 ? kSismNTC2018 : r.norma == 2 ? kSismNTC2008 : kSismDM96;
+    DatiArma& a = *w.datiArma;
+    a.copriferro = r.copriferro;
+    a.diamStaffe = r.diamStaffe;
+    a.passoStaffe = r.passoStaffe;
+    Generatore g(r.seme ^ 0x5eedu);
+    contorno(static_cast<FormaRassegna>(r.forma), g, *w.formaSez);
+    barre(r, w);
+    carichi(r, w);
+}
+
+std::string carichiLavoro(const Quarvo2Base& w) {
+    const DatiSoll& u = *w.sollSlu;
+    std::ostringstream s;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(u.numComb); ++i)
+        s << "  comb. " << i + 1 << ": N=" << u.n[i] << " Mx=" << u.mx[i] << " My=" << u.my[i] << " Tx=" << u.tx[i]
+          << " Ty=" << u.ty[i] << " Mt=" << u.mt[i] << "\n";
+    return s.str();
+}

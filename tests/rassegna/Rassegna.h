@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/RisulSez2.h"
+#include "model/PuntoSez.h"
+#include "tests/rassegna/GeneratoreRassegna.h"
+
+// One line of what the user reads: a paragraph of the report (a table row
+// with its cells joined by " | ") or a line of the results window, in
+// Windows-1252, with its colour.
+struct RigaLetta {
+    std::string testo;
+    bool rossa = false;  // some of its text is red
+    bool verde = false;  // some of its text is green
+    bool tabella = false;
+};
+
+// The section and its bars as the job held them for one run.
+struct SezioneLetta {
+    int tipoForma = 0;
+    double base = 0, altezza = 0, spessore = 0, baseSup = 0, spessore2 = 0, baseInf = 0;
+    std::vector<PuntoSez> contorno;  // the vertex list as stored (holes joined by bridges)
+    int numLati = 0;
+    std::vector<PuntoSez> barre;
+    std::vector<double> aree;
+    double copriferro = 0, diamStaffe = 0, passoStaffe = 0;
+};
+
+// What one run of the calculation command left: the boxes it showed, the
+// results record with its vectors, the report and the results window.
+struct EsitoCalcolo {
+    std::vector<int> box;
+    std::vector<std::string> testiBox;
+    bool risultatiScritti = false;
+    RisulSez2 ris;
+    bool vettori = false;
+    std::vector<RigaLetta> relazione;
+    std::vector<RigaLetta> finestra;
+    SezioneLetta prima;  // the job before the run
+    SezioneLetta dopo;   // after it (a design's bars)
+    int norma = 0, elemento = 0, metodoCalcolo = 0;
+    bool progetto = false, progettoStaffe = false;
+    std::string cartella;  // the job's work folder
+};
+
+// What a row broke: the invariant's name and the details.
+struct Violazione {
+    std::string invariante;
+    std::string dettaglio;
+};
+
+// The row's job written and opened through the real open in a fresh main
+// window, the real calculation command, then what the user reads. A design
+// is followed by the fresh verification of the designed job, saved and
+// opened again. The folder `cartella` (ending in '/') holds the job.
+struct EsitoRiga {
+    RigaRassegna riga;
+    std::vector<Violazione> violazioni;
+    std::string carichi;
+};
+EsitoRiga eseguiRigaRassegna(const RigaRassegna& riga, const std::string& cartella);
+
+// A saved job (its ".qvo" file) opened through the real open in a fresh
+// main window and calculated by the real command; what the run left. An
+// internal error, or a job that does not open, is added to `violazioni`.
+EsitoCalcolo calcolaLavoro(const std::string& percorso, int metodoCalcolo, int metodoSL, bool progetto,
+                           bool progettaStaffe, std::vector<Violazione>& violazioni);

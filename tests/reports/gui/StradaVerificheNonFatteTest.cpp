@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "foundations/DiametriBarre.h"
+#include "foundations/Globali.h"
+#include "foundations/gui/Testo.h"
+#include "foundations/Normativa.h"
+#include "frame/Calcoli.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "tests/frame/gui/FinestraProva.h"
+#include "tests/frame/gui/FinestraRisultatiLetta.h"
+#include "tests/reports/TokenRtf.h"
+#include "tests/support/Combinazioni.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/TestEnv.h"
+
+// The results window lists as satisfied only the checks the run carried
+// out, as the report writes them. Found by the consistency sweep
+// (tests/rassegna): a beam's window said "Eccentricià M/N" satisfied while
+// the minimum eccentricity is checked in columns only (the report has no
+// such block); a beam of the 1996 decree under axial force said "Armatura
+// longit." while its least steel was not checked; "SLU Taglio+Tors" stood
+// green with no combination holding both shear and torsion, or with torsion
+// struts that fail alone (the report stops before the interaction); "Duttilità"
+// where the report said "Verifica non necessaria" or the section was wholly
+// compressed. A beam's bars failing their shearing ("Tranciamento") were
+// listed nowhere, under a "VERIFICHE NEGATIVE:" heading left empty; a
+// seismic beam short of both edge rules listed its two bars per edge only,
+// not its steel ratios, which the verification of given bars did not even
+// check (it compared the sides' steel of a designed layout, none there). On the road: the job saved and opened through the real open,
+// the calculation from the menu, the results window from its command.
+
+namespace {
+
+const QColor kVerde(0, 128, 0);
+const QColor kRosso(255, 0, 0);
+
+struct Letto {
+    std::vector<std::pair<std::string, QColor>> finestra;
+    std::string relazione;
+    bool colore(const char* etichetta, QColor c) const {
+        return std::any_of(finestra.begin(), finestra.end(),
+                           [&](const auto& r) { return r.first == etichetta && r.second == c; });
+    }
+};
+
+struct Caso {
+    const char* nome;
+    int norma;
+    int elemento;  // 1 beam, 0 column
+    std::vector<std::array<double, 6>> carichi;  // N (t, compression positive), Mx, My (t*m), Tx, Ty (t), Mt (t*m)
+    const char* etichetta;
+    bool verde;        // the window lists it satisfied
+    const char* blocco;  // the report's block of that check, when written
+    bool rosso = false;  // the window lists it failed, the report's block is negative
+    double diametro = 16;  // of the eight bars, mm
+    bool sismica = false;
+    double diametroSopra = 0;  // of the three top bars, when not 0 (mm)
+    const char* altraRossa = nullptr;  // another label the window lists failed
+    const char* rigaNegativa = nullptr;  // and the line of the report that says it
+};
+
+// Yes to every question (the code's own gammaC kept) but the offer to show
+// the results after the run: the test opens them by their command.
+struct Risposte : RisponditoreTest {
+    int box(const RichiestaBox& b) override {
+        const int risposta = RisponditoreTest::box(b);
+        return b.chiave == kChiaveVediRisultati ? Id::No : risposta;
+    }
+};
+
+Letto calcola(const Caso& c) {
+    TestCartella t;
+    MetodoSalvato m;
+    Risposte r;
+    r.rispostaPredefinita = Id::Yes;
+    std::string percorso;
+    {
+        Quarvo2Base scritto;
+        preparaLavoroTrave(scritto, t.percorso());
+        scritto.datiOpzioni->norma = c.norma;
+        scritto.datiOpzioni->elemCostr = c.elemento;
+        scritto.datiOpzioni->verifEcc = 1;
+        scritto.datiOpzioni->verifEccSoloPil = 1;
+        for (int i = 0; i < scritto.ferri->numFerri; ++i)
+            scritto.ferri->aree[std::size_t(i)] = areaDaDiametro(c.diametro);
+        // The bars of preparaLavoroTrave: three at the bottom, three at the top, two at mid-height.
+        for (std::size_t i = 3; i < 6 && c.diametroSopra > 0; ++i)
+            scritto.ferri->aree[i] = areaDaDiametro(c.diametroSopra);
+        scritto.datiOpzioni->tipoAnalisi = c.sismica ? 1 : 0;
+        for (const auto& k : c.carichi)
+            aggiungiCombinazione(*scritto.sollSlu, 1000 * k[0], 1000 * k[1], 1000 * k[2], 1000 * k[3],
+                                 1000 * k[4], 1000 * k[5]);
+        scritto.segnaModificato();
+        EXPECT_TRUE(scritto.salvaLavoro());
+        percorso = scritto.fileLavoro;
+    }
+    FinestraProva w;
+    w.calcoloVero = true;
+    w.tipoEditor = 0;
+    w.percorsoEditor.clear();
+    w.avvia();
+    w.apriLavoro(&percorso);
+    EXPECT_EQ(w.fileLavoro, percorso);
+    metodoCalcolo = 1;
+    w.metodoSL = 1;
+    w.partiRelazione.fill(1);
+    w.abilitaComandiMetodo();
+    w.premi("MnCalcVerTuttoSl");
+    Letto l;
+    l.relazione = testoRelazione(w.cartellaLavoro + "Relaz.rtf");
+    RisultatiLetti letta;
+    leggiFinestraRisultati(letta, w, r);
+    w.premi("MnRisulVediRis");
+    for (const auto& [testo, colore] : letta.righe) l.finestra.emplace_back(cp(testo), colore);
+    return l;
+}
+
+}  // namespace
+
+TEST(StradaVerificheNonFatte, TheWindowListsSatisfiedOnlyTheChecksTheRunMade) {
+    const Caso casi[] = {
+        {"trave: eccentricita' minima dei soli pilastri", kNormaNTC2018, 1, {{20, 8, 0, 0, 0, 0}},
+         "Eccentrici\xE0 M/N", false, "Verifiche eccentricit"},
+        {"pilastro compresso: eccentricita' verificata", kNormaNTC2018, 0, {{20, 8, 8, 0, 0, 0}},
+         "Eccentrici\xE0 M/N", true, "Verifiche eccentricit"},
+        {"pilastro solo teso: nessuna eccentricita' da verificare", kNormaNTC2018, 0, {{-5, 2, 0, 0, 0, 0}},
+         "Eccentrici\xE0 M/N", false, nullptr},
+        {"trave D.M. 1996 pressoinflessa: minimo non verificato", kNormaDM96, 1, {{20, 8, 0, 0, 0, 0}},
+         "Armatura longit.", false, "VERIFICA QUANTITA' ARMATURA"},
+        {"trave D.M. 1996 inflessa: minimo verificato", kNormaDM96, 1, {{0, 8, 0, 0, 0, 0}}, "Armatura longit.",
+         true, "VERIFICA QUANTITA' ARMATURA"},
+        {"taglio e torsione in combinazioni diverse", kNormaNTC2018, 1,
+         {{0, 5, 0, 0, 5, 0}, {0, 5, 0, 0, 0, 1.5}}, "SLU Taglio+Tors", false, "VERIFICA TAGLIO + TORSIONE"},
+        {"taglio e torsione nella stessa combinazione", kNormaNTC2018, 1, {{0, 5, 0, 0, 5, 1.5}},
+         "SLU Taglio+Tors", true, "VERIFICA TAGLIO + TORSIONE"},
+        {"bielle della torsione non adatte in un'altra combinazione", kNormaNTC2018, 1,
+         {{0, 5, 0, 0, 5, 1.5}, {0, 5, 0, 0, 0, 10}}, "SLU Taglio+Tors", false, "VERIFICA TAGLIO + TORSIONE"},
+        {"duttilita' non necessaria (D.M. 1996, sezione non prevalentemente inflessa)", kNormaDM96, 0,
+         {{20, 8, 0, 0, 0, 0}}, "Duttilit\xE0", false, "VERIFICA DUTTILITA'"},
+        {"duttilita' di sezione inflessa (D.M. 1996)", kNormaDM96, 1, {{0, 8, 0, 0, 0, 0}}, "Duttilit\xE0", true,
+         "VERIFICA DUTTILITA'"},
+        // 30 t over the eight bars of 10 mm: 294.2 kN / 6.28 cm2 = 468 N/mm2 > fyd = 391.3 N/mm2.
+        {"tranciamento delle barre di una trave", kNormaNTC2018, 1, {{0, 3, 0, 0, 30, 0}}, "Tranciamento", false,
+         "VERIFICA TRANCIAMENTO BARRE", true, 10},
+        // A seismic beam, bottom in tension, three bars of 6 mm at the top: no two bars of 14 mm along the
+        // top edge, and rho,comp = 0.85 / 1500 = 0.000565 < 0.25 rho = 0.25 (10.053 / 1500) = 0.001676
+        // (NTC 2018 7.4.6.2.1, outside the critical zone), which the report said satisfied.
+        {"trave sismica: barre nei bordi e rapporti d'armatura", kNormaNTC2018, 1, {{0, -8, 0, 0, 0, 0}},
+         "Armat. long. minima", false, "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI", true, 16, true, 6,
+         "Almeno 2 Fi >= 14 nei bordi", "rcomp < 0.25\x95r = 0.001676."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const Letto l = calcola(c);
+        EXPECT_FALSE(l.finestra.empty());
+        EXPECT_FALSE(l.relazione.empty());
+        std::string righe;
+        for (const auto& [testo, colore] : l.finestra) righe += testo + (colore == kVerde ? " (verde)\n" : "\n");
+        EXPECT_EQ(l.colore(c.etichetta, kVerde), c.verde) << righe;
+        EXPECT_EQ(l.colore(c.etichetta, kRosso), c.rosso) << righe;
+        if (c.altraRossa) {
+            EXPECT_TRUE(l.colore(c.altraRossa, kRosso)) << righe;
+        }
+        if (c.rigaNegativa) {
+            EXPECT_NE(l.relazione.find(c.rigaNegativa), std::string::npos) << l.relazione;
+        }
+        // The window and the report say the same: a check listed in one is written in the other.
+        if (c.blocco) {
+            EXPECT_EQ(l.relazione.find(c.blocco) != std::string::npos, c.verde || c.rosso) << l.relazione;
+        }
+    }
+}
