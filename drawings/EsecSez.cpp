@@ -11,6 +11,7 @@
 #include "engine/ImprontaRisultati.h"
 #include "engine/LetturaRisultati.h"
 #include "engine/RisulSez2.h"
+#include "foundations/ErroriSistema.h"
 #include "foundations/Messaggi.h"
 #include "foundations/NonDisponibile.h"
 #include "foundations/Tela.h"
@@ -382,7 +383,7 @@ EsitoStampa EsecBase::eseguiStampa() {
         return lavoro->fineDocumento() ? EsitoStampa::Completata : EsitoStampa::Fallita;
     } catch (const std::exception& e) {
         if (lavoro) lavoro->interrompiDocumento();
-        errore(kChiaveErroreStampa, e.what());
+        errore(kChiaveErroreStampa, testoEccezione(e).c_str());
         return EsitoStampa::Eccezione;
     }
 }
