@@ -290,7 +290,10 @@ int eseguiCalcolo(Quarvo2Base& w) {
         else
             r = calcoloTensioniAmmissibili(w, *risultati, progetto, scelta);
         w.nascondiNotizia();
-        verificaFallita = r == 0 || (progetto && progettoNonPosabile(w));
+        // A design that asks to resize the section found no bars that serve:
+        // it has failed, as one that does not converge (the bars it left are
+        // the last ones it tried, on one side more than another).
+        verificaFallita = r == 0 || (progetto && r < 0) || (progetto && progettoNonPosabile(w));
         // A pitch the rules do not take is said as such, not as "non converge".
         if (!verificaFallita && progetto && scelta.progettoStaffe == 1 && passiProgettatiNonAmmessi(w, *risultati))
             verificaFallita = passoNonAmmesso = true;
@@ -342,7 +345,9 @@ int eseguiCalcolo(Quarvo2Base& w) {
         w.ridisegna();
     }
     if (verificaFallita) {
-        if (!passoNonAmmesso) avviso(kChiaveNonConverge);
+        // The boxes above said why the section must be resized, or the pitch
+        // the rules do not take.
+        if (!passoNonAmmesso) avviso(r < 0 ? kChiaveProgettoAnnullato : kChiaveNonConverge);
         return 1;
     }
     // Without its results file the run has nothing to report or show.
@@ -353,7 +358,10 @@ int eseguiCalcolo(Quarvo2Base& w) {
     const bool dxf = w.datiCad && w.datiCad->creaSempreDxf;
     const bool serve = w.esecSez && (w.outSez || dxf);
     const int disegnato = serve ? w.esecSez->esegui() : 0;
-    if (w.outSez) w.outSez->outDistintaDalDisegno();
+    // The schedule takes its stirrups and ties from that drawing: without it
+    // (refused, its box said) none is written, rather than one with the
+    // stirrups of an earlier drawing.
+    if (w.outSez && (disegnato || !w.esecSez)) w.outSez->outDistintaDalDisegno();
     if (disegnato && dxf) w.esecSez->scriviDxf();
     if (serve) w.esecSez->cancellaDisegno();
     // The results and the reports hold every combination; the one that could
