@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program alone (not the tests nor the
-# benchmarks) and starts it. Arguments go to the program.
+# benchmarks) and starts it as scripts/launch.sh does. Arguments go to the
+# program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh quarvo
-exec ./build/quarvo "$@"
+exec bash scripts/launch.sh "$@"

@@ -6,7 +6,13 @@
 // main window takes beyond them). The screen's middle, where both stand, is
 // grabbed every few milliseconds. The first start of a new home folder is
 // made once before (its settings are written then). Medians and ranges over
-// the repetitions.
+// the repetitions. `Avvio` starts the program itself, which then starts
+// itself a second time to put its heap in large pages where the system
+// gives them on request; `AvvioDalLanciatore` starts it as the run command
+// does once it has built it (scripts/launch.sh, which starts build/quarvo of
+// the source tree with that setting given: one start). With
+// QUARVO_BANCO_PROGRAMMA set, `Avvio` starts that program instead (another
+// build, to compare).
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" scripts/with-window-manager.sh build/bench/quarvo_bench_avvio
 #include <benchmark/benchmark.h>
@@ -18,6 +24,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
@@ -46,8 +53,10 @@ struct Tempi {
     double splash = -1, finestra = -1;
 };
 
-// One start: the main window closes by itself a second after it is shown.
-Tempi avvia(const QString& casa, const QImage& immagine, const QRect& dove) {
+// One start of `eseguibile` with `argomenti`: the main window closes by
+// itself a second after it is shown.
+Tempi avvia(const QString& eseguibile, const QStringList& argomenti, const QString& casa, const QImage& immagine,
+            const QRect& dove) {
     QScreen* schermo = QGuiApplication::primaryScreen();
     const QImage prima = mezzo(schermo, dove);
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -57,7 +66,7 @@ Tempi avvia(const QString& casa, const QImage& immagine, const QRect& dove) {
     programma.setProcessEnvironment(ambiente);
     QElapsedTimer t;
     t.start();
-    programma.start(QStringLiteral(QUARVO_PROGRAMMA), {});
+    programma.start(eseguibile, argomenti);
     Tempi tempi;
     while (programma.state() != QProcess::NotRunning && t.elapsed() < kLimiteMs) {
         const QImage visto = mezzo(schermo, dove);
@@ -74,7 +83,7 @@ Tempi avvia(const QString& casa, const QImage& immagine, const QRect& dove) {
     return tempi;
 }
 
-void Avvio(benchmark::State& stato) {
+void avvii(benchmark::State& stato, const QString& programma, const QStringList& argomenti) {
     QScreen* schermo = QGuiApplication::primaryScreen();
     const QImage immagine = QImage(QStringLiteral(QUARVO_SPLASH)).convertToFormat(QImage::Format_RGB32);
     if (schermo == nullptr || immagine.isNull()) {
@@ -84,10 +93,10 @@ void Avvio(benchmark::State& stato) {
     const QRect dove(schermo->geometry().center() - QRect(QPoint(0, 0), immagine.size()).center(),
                      immagine.size());
     QTemporaryDir casa;
-    avvia(casa.path(), immagine, dove);
+    avvia(programma, argomenti, casa.path(), immagine, dove);
     Tempi ultimi;
     for (auto _ : stato) {
-        ultimi = avvia(casa.path(), immagine, dove);
+        ultimi = avvia(programma, argomenti, casa.path(), immagine, dove);
         if (ultimi.splash < 0 || ultimi.finestra < 0) {
             stato.SkipWithError("the splash or the main window was not seen on the screen");
             break;
@@ -99,6 +108,14 @@ void Avvio(benchmark::State& stato) {
     stato.counters["dopo_splash_s"] = ultimi.finestra - ultimi.splash;
 }
 
+void Avvio(benchmark::State& stato) {
+    const QString altro = qEnvironmentVariable("QUARVO_BANCO_PROGRAMMA");
+    avvii(stato, altro.isEmpty() ? QStringLiteral(QUARVO_PROGRAMMA) : altro, {});
+}
+void AvvioDalLanciatore(benchmark::State& stato) {
+    avvii(stato, QStringLiteral("bash"), {QStringLiteral(QUARVO_LANCIATORE)});
+}
+
 double minimo(const std::vector<double>& v) {
     return *std::min_element(v.begin(), v.end());
 }
@@ -106,13 +123,17 @@ double massimo(const std::vector<double>& v) {
     return *std::max_element(v.begin(), v.end());
 }
 
-BENCHMARK(Avvio)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", minimo)
-    ->ComputeStatistics("max", massimo);
+void statistiche(benchmark::internal::Benchmark* b) {
+    b->Iterations(1)
+        ->Repetitions(5)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("min", minimo)
+        ->ComputeStatistics("max", massimo);
+}
+
+BENCHMARK(Avvio)->Apply(statistiche);
+BENCHMARK(AvvioDalLanciatore)->Apply(statistiche);
 
 }  // namespace
 

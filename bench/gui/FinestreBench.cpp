@@ -32,7 +32,10 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
+#include <QtTest/qtestkeyboard.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -45,6 +48,7 @@
 
 #include "bench/SezioneBench.h"
 #include "foundations/Globali.h"
+#include "foundations/gui/FDCOGL.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "platform/gui/Applicazione.h"
@@ -142,7 +146,16 @@ class Pittura : public QObject {
     ~Pittura() override { qApp->removeEventFilter(this); }
     QWidget* bersaglio = nullptr;
     double fotogramma = -1.0;
+    // Called, when given, at the start of each paint of `bersaglio` and when
+    // the event loop came back after it (times in s).
+    std::function<void(double)> allInizio, allaFine;
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o == bersaglio && allInizio) {
+            allInizio(static_cast<double>(orologio.nsecsElapsed()) * 1e-9);
+            QTimer::singleShot(0, this, [this] {
+                if (allaFine) allaFine(static_cast<double>(orologio.nsecsElapsed()) * 1e-9);
+            });
+        }
         if (e->type() == QEvent::Paint && o == bersaglio && fotogramma < 0.0 && !inAttesa) {
             inAttesa = true;
             QTimer::singleShot(0, this, [this] {
@@ -200,11 +213,17 @@ void salvaImmagine(QWidget* p, const char* nome) {
 }
 constexpr int kQuieteMs = 300;
 
+// What a test of the open window measures beyond its first frame, when it
+// drives the window itself (a key held down): it runs to its end inside the
+// call, the window's paints waited for by `pittura`.
+using ProvaFinestra = std::function<void(QWidget& finestra, Pittura& pittura, const QElapsedTimer& orologio)>;
+
 // The window opened by the main window's item `voce`: its first frame, the
 // repaint `preparazione` asks for when there is one (not timed, painted and settled
-// before), the repaint `ridisegna` asks for in it, then closed.
+// before), the repaint `ridisegna` asks for in it (or, given, the test
+// `prova` run on it once settled), then closed.
 Misura apriFinestra(const char* voce, const std::function<void(QWidget&)>& ridisegna, const char* nome,
-                    const std::function<void(QWidget&)>& preparazione = {}) {
+                    const std::function<void(QWidget&)>& preparazione = {}, const ProvaFinestra& prova = {}) {
     Banco& b = banco();
     Misura m;
     QElapsedTimer orologio;
@@ -248,6 +267,14 @@ Misura apriFinestra(const char* voce, const std::function<void(QWidget&)>& ridis
                 return;
             case 2:  // settled: the repaint asked
                 if (ora - chiesto < kQuieteMs / 1000.0) return;
+                if (prova) {
+                    sonda.stop();
+                    prova(*finestra, pittura, orologio);
+                    salvaImmagine(pittura.bersaglio, nome);
+                    fase = 4;
+                    sonda.start();
+                    return;
+                }
                 pittura.fotogramma = -1.0;
                 chiesto = static_cast<double>(orologio.nsecsElapsed()) * 1e-9;
                 fase = 3;
@@ -281,6 +308,115 @@ Misura apriFinestra(const char* voce, const std::function<void(QWidget&)>& ridis
     return m;
 }
 
+// A view key held down as a keyboard sends it: a press, after the
+// keyboard's delay its repeats at its rate for a while, then the release.
+// The display keeps what falls due while the window paints, and the window
+// takes it all when it is back: the repeats due are handed over together at
+// each turn of the event loop, through the window system as the display's
+// are. Measured: the frames painted while the key repeats and their paint
+// (from its start to the event loop back after it), the time from each
+// repeat to the end of the frame that first shows it, the processor time a
+// frame took while it repeated, the time from the release and from the
+// last repeat to the last frame painted, and the turns the view did not
+// make at the end.
+struct Tenuta {
+    int fotogrammi = 0;
+    double pitturaMediana = -1.0, pitturaMassima = -1.0;
+    double attesaMediana = -1.0, attesaMassima = -1.0;
+    double cpuRenderer = 0.0, cpuProgramma = 0.0;
+    double dopoRilascio = -1.0, dopoUltimo = -1.0;
+    int passiMancanti = 0;
+};
+constexpr int kRitardoRipetizioneMs = 660;  // the X server's own
+constexpr int kIntervalloRipetizioneMs = 40;  // 25 a second
+constexpr int kDurataRipetizioneMs = 2000;
+// The last frame is the one after which nothing is painted for this long.
+constexpr int kFineFotogrammiMs = 1000;
+constexpr float kPassoGiro = 20.0f;  // degrees a turn command
+
+double mediana(std::vector<double> v) {
+    if (v.empty()) return -1.0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+Tenuta tieniTasto(QWidget& finestra, Pittura& pittura, const QElapsedTimer& orologio, Qt::Key tasto) {
+    Tenuta t;
+    QWindow* w = finestra.windowHandle();
+    auto* f = dynamic_cast<FormVisualizzatore*>(&finestra);
+    if (w == nullptr || f == nullptr) return t;
+    const auto ora = [&orologio] { return static_cast<double>(orologio.nsecsElapsed()) * 1e-9; };
+    const float giroPrima = f->fdc->vista.rotazione[2];
+    const double inizio = ora();
+    const double primaRipetizione = inizio + kRitardoRipetizioneMs / 1000.0;
+    const int ripetizioni = kDurataRipetizioneMs / kIntervalloRipetizioneMs;
+    const double rilascio = primaRipetizione + (ripetizioni - 0.5) * kIntervalloRipetizioneMs / 1000.0;
+    int date = 0;  // repeats handed over
+    double ultimo = -1.0, ultimaFine = -1.0;
+    std::vector<double> inAttesa, attese, pitture;
+    double inizioPittura = -1.0;
+    std::vector<double> prese;
+    std::pair<double, double> cpuPrima{}, cpuDopo{};
+    bool rilasciato = false;
+    pittura.allInizio = [&](double t0) {
+        inizioPittura = t0;
+        prese = std::move(inAttesa);
+        inAttesa.clear();
+    };
+    pittura.allaFine = [&](double t1) {
+        ultimaFine = t1;
+        if (inizioPittura > primaRipetizione && !rilasciato) {
+            ++t.fotogrammi;
+            pitture.push_back(t1 - inizioPittura);
+        }
+        for (double k : prese) attese.push_back(t1 - k);
+        prese.clear();
+    };
+    qt_handleKeyEvent(w, QEvent::KeyPress, tasto, Qt::NoModifier);
+    QEventLoop ciclo;
+    QTimer passo;
+    passo.setInterval(1);
+    QObject::connect(&passo, &QTimer::timeout, [&] {
+        const double adesso = ora();
+        if (!rilasciato) {
+            for (; date < ripetizioni && primaRipetizione + date * kIntervalloRipetizioneMs / 1000.0 <= adesso; ++date) {
+                if (date == 0) cpuPrima = tempoProcessori();
+                qt_handleKeyEvent(w, QEvent::KeyPress, tasto, Qt::NoModifier, QString(), true);
+                ultimo = primaRipetizione + date * kIntervalloRipetizioneMs / 1000.0;
+                inAttesa.push_back(ultimo);
+            }
+            if (adesso >= rilascio) {
+                cpuDopo = tempoProcessori();
+                qt_handleKeyEvent(w, QEvent::KeyRelease, tasto, Qt::NoModifier);
+                rilasciato = true;
+            }
+            return;
+        }
+        if (adesso - std::max(ultimaFine, rilascio) >= kFineFotogrammiMs / 1000.0) ciclo.quit();
+    });
+    passo.start();
+    ciclo.exec();
+    passo.stop();
+    pittura.allInizio = nullptr;
+    pittura.allaFine = nullptr;
+    t.pitturaMediana = mediana(pitture);
+    t.pitturaMassima = pitture.empty() ? -1.0 : *std::max_element(pitture.begin(), pitture.end());
+    t.attesaMediana = mediana(attese);
+    t.attesaMassima = attese.empty() ? -1.0 : *std::max_element(attese.begin(), attese.end());
+    if (t.fotogrammi > 0) {
+        t.cpuRenderer = (cpuDopo.first - cpuPrima.first) / t.fotogrammi;
+        t.cpuProgramma = (cpuDopo.second - cpuPrima.second) / t.fotogrammi;
+    }
+    t.dopoRilascio = ultimaFine - rilascio;
+    t.dopoUltimo = ultimaFine - ultimo;
+    // The press and every repeat turn the view by a step.
+    const double atteso = giroPrima + kPassoGiro * static_cast<float>(date + 1);
+    const double scarto = std::remainder(static_cast<double>(f->fdc->vista.rotazione[2]) - atteso, 360.0);
+    t.passiMancanti = static_cast<int>(std::lround(-scarto / kPassoGiro));
+    return t;
+}
+
 // A view command of the window by its item, else its key.
 void comandoVista(QWidget& f, const char* nome, Qt::Key tasto) {
     for (QAction* a : f.findChildren<QAction*>())
@@ -291,6 +427,9 @@ void comandoVista(QWidget& f, const char* nome, Qt::Key tasto) {
     QTest::keyClick(&f, tasto);
 }
 
+// The last hold of a view key (see tieniTasto).
+Tenuta ultimaTenuta;
+
 // The panel's button to the next combination.
 void combinazioneSeguente(QWidget& f) {
     if (auto* v = dynamic_cast<FormVisualizzatore*>(&f)) v->SpeedButtonCombiDes->click();
@@ -298,7 +437,7 @@ void combinazioneSeguente(QWidget& f) {
 
 void finestra(benchmark::State& stato, const char* nome, const char* voce,
               const std::function<void(QWidget&)>& ridisegna,
-              const std::function<void(QWidget&)>& preparazione = {}) {
+              const std::function<void(QWidget&)>& preparazione = {}, const ProvaFinestra& prova = {}) {
     Banco& b = banco();
     if (!b.pronto) {
         stato.SkipWithError("the 5000-combination job was not saved, opened and verified");
@@ -307,7 +446,7 @@ void finestra(benchmark::State& stato, const char* nome, const char* voce,
     double prima = 0.0, aperto = 0.0, dopo = 0.0, ridisegno = 0.0, cpuRenderer = 0.0, cpuProgramma = 0.0;
     for (auto _ : stato) {
         prima = banco::residenteMB();
-        const Misura m = apriFinestra(voce, ridisegna, nome, preparazione);
+        const Misura m = apriFinestra(voce, ridisegna, nome, preparazione, prova);
         QApplication::processEvents();
         dopo = banco::residenteMB();
         if (m.primo < 0.0) {
@@ -320,10 +459,12 @@ void finestra(benchmark::State& stato, const char* nome, const char* voce,
         cpuRenderer = m.cpuRenderer;
         cpuProgramma = m.cpuProgramma;
     }
-    stato.counters["ridisegno_s"] = ridisegno;
-    if (verificaMediana > 0.0) stato.counters["ridisegno_su_verifica"] = ridisegno / verificaMediana;
-    stato.counters["cpu_renderer_s"] = cpuRenderer;
-    stato.counters["cpu_programma_s"] = cpuProgramma;
+    if (ridisegno >= 0.0) {  // a repaint asked (not a test of its own)
+        stato.counters["ridisegno_s"] = ridisegno;
+        if (verificaMediana > 0.0) stato.counters["ridisegno_su_verifica"] = ridisegno / verificaMediana;
+        stato.counters["cpu_renderer_s"] = cpuRenderer;
+        stato.counters["cpu_programma_s"] = cpuProgramma;
+    }
     stato.counters["MBprima"] = prima;
     stato.counters["MBaperto"] = aperto - prima;
     stato.counters["MBdopo"] = dopo - prima;
@@ -338,6 +479,36 @@ void VistaDominio5000(benchmark::State& stato) {
 void VistaDominio5000GiroDopoGiro(benchmark::State& stato) {
     const auto giro = [](QWidget& f) { comandoVista(f, "MnAmbRotazOrariaPV", Qt::Key_F3); };
     finestra(stato, "VistaDominio5000GiroDopoGiro", "MnRisulVediDomin", giro, giro);
+}
+// F3 held down for two seconds of repeats: while the view turns, and when
+// the key is let go.
+void VistaDominio5000TastoTenuto(benchmark::State& stato) {
+    std::vector<Tenuta> tenute;
+    finestra(stato, "VistaDominio5000TastoTenuto", "MnRisulVediDomin", {}, {},
+             [&tenute](QWidget& f, Pittura& p, const QElapsedTimer& o) {
+                 tenute.push_back(tieniTasto(f, p, o, Qt::Key_F3));
+             });
+    if (tenute.empty()) return;
+    const auto valori = [&tenute](auto campo) {
+        std::vector<double> v;
+        for (const Tenuta& t : tenute) v.push_back(static_cast<double>(t.*campo));
+        return v;
+    };
+    const auto massimo = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
+    // Medians over the repetitions, the worst where it says so.
+    stato.counters["fotogrammi"] = mediana(valori(&Tenuta::fotogrammi));
+    stato.counters["pittura_s"] = mediana(valori(&Tenuta::pitturaMediana));
+    stato.counters["pittura_max_s"] = massimo(valori(&Tenuta::pitturaMassima));
+    if (verificaMediana > 0.0)
+        stato.counters["pittura_su_verifica"] = mediana(valori(&Tenuta::pitturaMediana)) / verificaMediana;
+    stato.counters["attesa_s"] = mediana(valori(&Tenuta::attesaMediana));
+    stato.counters["attesa_max_s"] = massimo(valori(&Tenuta::attesaMassima));
+    stato.counters["cpu_renderer_s"] = mediana(valori(&Tenuta::cpuRenderer));
+    stato.counters["cpu_programma_s"] = mediana(valori(&Tenuta::cpuProgramma));
+    stato.counters["dopo_rilascio_s"] = mediana(valori(&Tenuta::dopoRilascio));
+    stato.counters["dopo_ultimo_s"] = mediana(valori(&Tenuta::dopoUltimo));
+    stato.counters["dopo_ultimo_max_s"] = massimo(valori(&Tenuta::dopoUltimo));
+    stato.counters["passi_mancanti"] = massimo(valori(&Tenuta::passiMancanti));
 }
 // The next combination: the domain viewer draws that combination's curve thicker.
 void VistaDominio5000Combinazione(benchmark::State& stato) {
@@ -410,6 +581,7 @@ BENCHMARK(PrimoContestoOpenGL)->UseManualTime()->Iterations(1)->Unit(benchmark::
 BENCHMARK(ComandoVerifica5000)->Apply(statistiche);
 BENCHMARK(VistaDominio5000)->Apply(statistiche);
 BENCHMARK(VistaDominio5000GiroDopoGiro)->Apply(statistiche);
+BENCHMARK(VistaDominio5000TastoTenuto)->Apply(statistiche);
 BENCHMARK(VistaDominio5000Combinazione)->Apply(statistiche);
 BENCHMARK(VistaMomCurv5000)->Apply(statistiche);
 BENCHMARK(VistaMomCurv5000Combinazione)->Apply(statistiche);

@@ -244,11 +244,10 @@ void FDCOGL::linea(double x1, double y1, double z1, double x2, double y2, double
 }
 
 namespace {
-// The vertices drawn from one array, in the order given; `rgba`, when not
-// null, their colours.
-void disegnaArray(GLenum modo, GLenum tipo, const void* xyz, std::size_t n, const void* rgba = nullptr) {
-    const auto vertici = static_cast<GLsizei>(n);
-    if (vertici == 0) return;
+// The arrays' pointers at the program's memory (the client's state saved
+// first): the vertices' coordinates of type `tipo`, and their colours
+// (four bytes a vertex) where `rgba` is not null.
+void puntatoriDallaMemoria(GLenum tipo, const void* xyz, const void* rgba) {
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, tipo, 0, xyz);
@@ -256,6 +255,14 @@ void disegnaArray(GLenum modo, GLenum tipo, const void* xyz, std::size_t n, cons
         glEnableClientState(GL_COLOR_ARRAY);
         glColorPointer(4, GL_UNSIGNED_BYTE, 0, rgba);
     }
+}
+
+// The vertices drawn from one array, in the order given; `rgba`, when not
+// null, their colours.
+void disegnaArray(GLenum modo, GLenum tipo, const void* xyz, std::size_t n, const void* rgba = nullptr) {
+    const auto vertici = static_cast<GLsizei>(n);
+    if (vertici == 0) return;
+    puntatoriDallaMemoria(tipo, xyz, rgba);
     glDrawArrays(modo, 0, vertici);
     glPopClientAttrib();
 }
@@ -263,10 +270,9 @@ void disegnaArray(GLenum modo, const std::vector<double>& xyz) {
     disegnaArray(modo, GL_DOUBLE, xyz.data(), xyz.size() / 3);
 }
 
-// From the device's buffers: the vertices `primo` .. `primo + n - 1`.
-void disegnaDalBuffer(VerticiDispositivo& v, GLenum modo, std::size_t primo, std::size_t n, bool colori) {
-    if (n == 0 || !v.utilizzabile() || primo > v.vertici() || n > v.vertici() - primo) return;
-    if (colori && !v.conColori()) return;
+// The arrays' pointers at the device's buffers (the client's state saved
+// first); false when a buffer could not be bound.
+bool puntatoriDalBuffer(VerticiDispositivo& v, bool colori) {
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     // Each pointer is taken from the buffer bound when it is given.
     bool pronto = v.lega();
@@ -278,7 +284,14 @@ void disegnaDalBuffer(VerticiDispositivo& v, GLenum modo, std::size_t primo, std
         glEnableClientState(GL_COLOR_ARRAY);
         glColorPointer(4, GL_UNSIGNED_BYTE, 0, nullptr);
     }
-    if (pronto) glDrawArrays(modo, static_cast<GLint>(primo), static_cast<GLsizei>(n));
+    return pronto;
+}
+
+// From the device's buffers: the vertices `primo` .. `primo + n - 1`.
+void disegnaDalBuffer(VerticiDispositivo& v, GLenum modo, std::size_t primo, std::size_t n, bool colori) {
+    if (n == 0 || !v.utilizzabile() || primo > v.vertici() || n > v.vertici() - primo) return;
+    if (colori && !v.conColori()) return;
+    if (puntatoriDalBuffer(v, colori)) glDrawArrays(modo, static_cast<GLint>(primo), static_cast<GLsizei>(n));
     glPopClientAttrib();
     v.slega();
 }
@@ -335,6 +348,41 @@ void FDCOGL::polilinee(VerticiDispositivo& v, std::span<const int> primi, std::s
 void FDCOGL::polilinee(const float* xyz, std::span<const int> primi, std::span<const int> conte) {
     if (xyz == nullptr || primi.empty() || primi.size() != conte.size()) return;
     disegnaPolilinee(xyz, primi, conte);
+}
+
+namespace {
+GLenum modoPezzi(FDCOGL::FormaPezzi forma) {
+    switch (forma) {
+        case FDCOGL::FormaPezzi::Punti: return GL_POINTS;
+        case FDCOGL::FormaPezzi::Linee: return GL_LINES;
+        case FDCOGL::FormaPezzi::Polilinea: return GL_LINE_STRIP;
+    }
+    return GL_LINE_STRIP;
+}
+
+}  // namespace
+
+void FDCOGL::pezzi(const float* xyz, const std::uint8_t* rgba, FormaPezzi forma, std::span<const int> primi,
+                   std::span<const int> conte, float dimensione) {
+    if (xyz == nullptr || primi.empty() || primi.size() != conte.size()) return;
+    puntatoriDallaMemoria(GL_FLOAT, xyz, rgba);
+    conDimensionePunti(dimensione, [&] {
+        glMultiDrawArrays(modoPezzi(forma), primi.data(), conte.data(), static_cast<GLsizei>(primi.size()));
+    });
+    glPopClientAttrib();
+    if (rgba != nullptr) coloreGL(colorePennaAttuale);
+}
+
+void FDCOGL::pezzi(VerticiDispositivo& v, bool colori, FormaPezzi forma, std::span<const int> primi,
+                   std::span<const int> conte, float dimensione) {
+    if (primi.empty() || primi.size() != conte.size() || !v.utilizzabile() || (colori && !v.conColori())) return;
+    if (puntatoriDalBuffer(v, colori))
+        conDimensionePunti(dimensione, [&] {
+            glMultiDrawArrays(modoPezzi(forma), primi.data(), conte.data(), static_cast<GLsizei>(primi.size()));
+        });
+    glPopClientAttrib();
+    v.slega();
+    if (colori) coloreGL(colorePennaAttuale);
 }
 
 void FDCOGL::punti(const std::vector<double>& xyz, float dimensione) {

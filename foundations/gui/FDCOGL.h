@@ -104,6 +104,17 @@ class FDCOGL {
     void punti(VerticiDispositivo& v, std::size_t primo, std::size_t vertici, float dimensione, bool colori);
     void linee(VerticiDispositivo& v, std::size_t primo, std::size_t vertici, bool colori);
     void polilinee(VerticiDispositivo& v, std::span<const int> primi, std::span<const int> conte);
+    // Some pieces of an array at once (a frame drawn lighter takes every
+    // so many): piece k is the `conte[k]` vertices from vertex `primi[k]`,
+    // drawn as `forma` says (points of `dimensione` pixels, a line for each
+    // pair, a polyline), with the colour of each vertex where `rgba` (four
+    // bytes a vertex) is given or `colori` asks for the device's. From the
+    // program's memory (`xyz`) or from vertices kept on the device.
+    enum class FormaPezzi { Punti, Linee, Polilinea };
+    void pezzi(const float* xyz, const std::uint8_t* rgba, FormaPezzi forma, std::span<const int> primi,
+               std::span<const int> conte, float dimensione = 1.0f);
+    void pezzi(VerticiDispositivo& v, bool colori, FormaPezzi forma, std::span<const int> primi,
+               std::span<const int> conte, float dimensione = 1.0f);
     void quadrilatero(const Punto3D& p1, const Punto3D& p2, const Punto3D& p3, const Punto3D& p4);
     void sfera(double x, double y, double z, double r);
     // Many spheres, each in its colour, as many calls of sfera would draw

@@ -28,7 +28,7 @@ TOpenGLLumoPanel* TFormOGL::creaPannelloOGL(QWidget* genitore) {
 
 void TFormOGL::collegaPannello(TOpenGLLumoPanel* pannello, FDCOGL& d, std::function<void()> disegnaScena,
                                std::function<std::string()> cartellaVista,
-                               std::function<bool()> fotogrammaAttuale) {
+                               std::function<bool()> fotogrammaAttuale, std::function<void(MotoMouse)> moto) {
     if (pannello == nullptr) return;
     FDCOGL* dp = &d;
     QObject::connect(pannello, &TOpenGLLumoPanel::inizializzazione, pannello, [dp] {
@@ -63,23 +63,28 @@ void TFormOGL::collegaPannello(TOpenGLLumoPanel* pannello, FDCOGL& d, std::funct
         dp->ridisegnaElastico();
     });
     QObject::connect(pannello, &TOpenGLLumoPanel::rotella, pannello,
-                     [dp](int angolo, Qt::KeyboardModifiers tasti, QPoint globale) {
+                     [dp, moto](int angolo, Qt::KeyboardModifiers tasti, QPoint globale) {
+                         const ValoriVistaOGL prima = dp->vista.valoriVista();
                          if (angolo > 0) zoomRotellaPiu(*dp, tasti, globale);
                          if (angolo < 0) zoomRotellaMeno(*dp, tasti, globale);
+                         if (moto && dp->vista.valoriVista() != prima) moto(MotoMouse::Rotella);
                      });
     QObject::connect(pannello, &TOpenGLLumoPanel::mousePremuto, pannello,
                      [dp](Qt::MouseButton b, Qt::MouseButtons bs, Qt::KeyboardModifiers t, int x, int y) {
                          pressioneMouseVista(*dp, b, bs, t, x, y);
                      });
     QObject::connect(pannello, &TOpenGLLumoPanel::mouseMosso, pannello,
-                     [dp](Qt::MouseButtons bs, Qt::KeyboardModifiers t, int x, int y) {
+                     [dp, moto](Qt::MouseButtons bs, Qt::KeyboardModifiers t, int x, int y) {
+                         const ValoriVistaOGL prima = dp->vista.valoriVista();
                          movimentoMouseVista(*dp, bs, t, x, y);
+                         if (moto && dp->vista.valoriVista() != prima) moto(MotoMouse::Trascinamento);
                      });
     QObject::connect(pannello, &TOpenGLLumoPanel::mouseRilasciato, pannello,
-                     [dp, cartellaVista](Qt::MouseButton b, Qt::KeyboardModifiers t, int x, int y) {
+                     [dp, cartellaVista, moto](Qt::MouseButton b, Qt::KeyboardModifiers t, int x, int y) {
                          bool clickDestro = false;
                          if (rilascioMouseVista(*dp, b, t, x, y, clickDestro) && cartellaVista)
                              dp->scriviVista(cartellaVista(), dp->vista.nomeVista);
+                         if (moto) moto(MotoMouse::Rilascio);
                      });
 }
 

@@ -19,6 +19,10 @@ class TFormOGL : public QMainWindow {
     // Zooms the view until the projected bounding box of the scene fills the panel.
     virtual void adattaScena() = 0;
 
+    // How the user moves the view with the mouse: a drag that moved it, a
+    // turn of the wheel, the button let go.
+    enum class MotoMouse { Trascinamento, Rotella, Rilascio };
+
   protected:
     // The OpenGL panel of the window, or null, after telling the user, when
     // this display offers no OpenGL: the window then goes on without its view.
@@ -31,9 +35,12 @@ class TFormOGL : public QMainWindow {
     // asked at each paint once the projection is set: true when the panel's
     // frame already holds the picture this paint would draw, which is then
     // kept as it is (the panel must keep its frame between paints).
+    // `moto`, when given, is told of each change of the view the mouse made
+    // and of the button let go, after the view changed.
     void collegaPannello(TOpenGLLumoPanel* pannello, FDCOGL& dispositivo, std::function<void()> disegnaScena,
                          std::function<std::string()> cartellaVista,
-                         std::function<bool()> fotogrammaAttuale = {});
+                         std::function<bool()> fotogrammaAttuale = {},
+                         std::function<void(MotoMouse)> moto = {});
     // A shared view command (tags 1770 ... 1795), the repaint and the viewpoint file.
     void comandoVistaOGL(FDCOGL& dispositivo, int tag, const std::string& cartellaVista);
     // The previous view, the projection and the viewpoint file.

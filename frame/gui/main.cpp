@@ -55,7 +55,6 @@ int main(int argc, char** argv) {
     std::string parametro = argc > 1 ? argv[1] : "";
     const bool parametroRifiutato = parametro.find_first_of("\r\n") != std::string::npos;
     if (parametroRifiutato) parametro.clear();
-    FileIni(kFileIniParametri).scriviStringa(kSezioneParametri, kChiaveParametro, parametro);
 
     LocaleQtItaliano localeQt;
     Applicazione app(argc, argv);
@@ -76,6 +75,9 @@ int main(int argc, char** argv) {
         QElapsedTimer splashSuSchermo;
         splash->mostraDipinta(kAttesaPitturaSplashMs);
         splashSuSchermo.start();
+        // Handed over to the main window, which reads it back when it is
+        // built; written once the picture is up (the write waits for the disk).
+        FileIni(kFileIniParametri).scriviStringa(kSezioneParametri, kChiaveParametro, parametro);
         creaFormeCondivise();
         BoxMessaggi::impostaProprietario(Quarvo2);
         splash->attendi(kDurataSplashMs - static_cast<int>(splashSuSchermo.elapsed()));

@@ -19,7 +19,13 @@ registratore cmake
 registratore xvfb-run
 registratore dpkg-query "printf 'install ok installed'"
 registratore locale "echo it_IT.utf8"
-printf '#!/usr/bin/env bash\necho "quarvo $*" >> "%s/registro"\n' "$tmp" > "$tmp/build/quarvo"
+# The stand-in program records its arguments and what its environment says
+# of glibc's heap.
+cat > "$tmp/build/quarvo" <<FINE
+#!/usr/bin/env bash
+echo "quarvo \$*" >> "$tmp/registro"
+echo "ambiente \${GLIBC_TUNABLES-(nessuno)} \${QUARVO_GLIBC_TUNABLES_UTENTE-(nessuno)}" >> "$tmp/registro"
+FINE
 chmod +x "$tmp/build/quarvo"
 
 fallito=0
@@ -40,6 +46,33 @@ controlla "run.sh starts the program with its arguments" grep -q '^quarvo --prov
 controlla "run.sh leaves LibreOffice out" nonContiene "$(cat "$tmp/registro")" "libreoffice"
 controlla "run.sh leaves the display out" nonContiene "$(cat "$tmp/registro")" "xvfb"
 controlla "run.sh installs the font that stands for Arial" grep -q "^dpkg-query .* fonts-liberation2\$" "$tmp/registro"
+
+# The program started by the run command is given what it would give itself
+# by starting a second time (the heap in large pages where the kernel gives
+# them on request, the user's own value kept aside to be put back), so it
+# starts once; with the user's own choice of it, or where the kernel gives
+# them always or never, its environment is the user's.
+pagine=$(cat /sys/kernel/mm/transparent_hugepage/enabled 2>/dev/null || true)
+ambiente() {  # the user's GLIBC_TUNABLES ("-": unset); prints what the program got
+    rm -f "$tmp/registro"
+    if [ "$1" = "-" ]; then
+        (unset GLIBC_TUNABLES; PATH="$tmp/bin:$PATH" bash "$tmp/scripts/run.sh" > /dev/null)
+    else
+        GLIBC_TUNABLES="$1" PATH="$tmp/bin:$PATH" bash "$tmp/scripts/run.sh" > /dev/null
+    fi
+    grep '^ambiente ' "$tmp/registro" | sed 's/^ambiente //'
+}
+if [[ "$pagine" == *"[madvise]"* ]]; then
+    controlla "run.sh asks for large pages" \
+        test "$(ambiente -)" = "glibc.malloc.hugetlb=1 ="
+    controlla "run.sh adds large pages to the user's settings" \
+        test "$(ambiente glibc.malloc.arena_max=2)" = \
+        "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1 =glibc.malloc.arena_max=2"
+else
+    controlla "run.sh leaves the heap as the kernel has it" test "$(ambiente -)" = "(nessuno) (nessuno)"
+fi
+controlla "run.sh keeps the user's own choice of large pages" \
+    test "$(ambiente glibc.malloc.hugetlb=0)" = "glibc.malloc.hugetlb=0 (nessuno)"
 
 rm -f "$tmp/registro"
 PATH="$tmp/bin:$PATH" bash "$tmp/scripts/test.sh" > /dev/null

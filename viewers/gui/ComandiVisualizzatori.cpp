@@ -432,6 +432,113 @@ void disegnaTratti(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& p
     }
 }
 
+// Pieces `passo` apart of a run's `numero` pieces of `lunghezza` vertices
+// from vertex `primo`: the first vertex of each, and its count.
+void pezziDiradati(std::size_t primo, std::size_t numero, int lunghezza, std::size_t passo, std::vector<int>& primi,
+                   std::vector<int>& conte) {
+    primi.clear();
+    conte.clear();
+    for (std::size_t k = 0; k < numero; k += passo) {
+        primi.push_back(static_cast<int>(primo + k * static_cast<std::size_t>(lunghezza)));
+        conte.push_back(lunghezza);
+    }
+}
+
+std::size_t passoLeggero(std::size_t vertici, std::size_t massimo) {
+    return massimo == 0 ? 1 : std::max<std::size_t>(1, (vertici + massimo - 1) / massimo);
+}
+
+// The runs of lines and points, each thinned to about `massimo` vertices
+// (every so many of its polylines, lines or points, each whole), and the
+// axes; the blocks of spheres and texts and the pixel circles left out.
+void disegnaTrattiLeggeri(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& p,
+                          std::span<const ScenaPreparata::Tratto> tratti, std::size_t massimo) {
+    const std::vector<ElementoScena>& el = scena.elementi;
+    std::vector<int> primi, conte;
+    for (const ScenaPreparata::Tratto& t : tratti) {
+        const ElementoScena& e = el[t.primo];
+        VerticiDispositivo* gpu = p.verticiSulDispositivo.get();
+        const Colore penna = t.colori ? el[t.fine - 1].colore : e.colore;
+        const std::uint8_t* rgba = t.colori && gpu == nullptr ? p.colori.data() : nullptr;
+        const auto disegna = [&](FDCOGL::FormaPezzi forma, float dimensione) {
+            if (gpu != nullptr)
+                d.pezzi(*gpu, t.colori, forma, primi, conte, dimensione);
+            else
+                d.pezzi(p.vertici.data(), rgba, forma, primi, conte, dimensione);
+        };
+        switch (t.passo) {
+            case ScenaPreparata::Passo::Linee:
+                d.impostaStileLinea(e.tipoLinea, e.spessore);
+                d.impostaColorePenna(penna);
+                pezziDiradati(t.vertice, t.numero / 2, 2, passoLeggero(t.numero, massimo), primi, conte);
+                disegna(FDCOGL::FormaPezzi::Linee, 1.0f);
+                break;
+            case ScenaPreparata::Passo::Punti:
+                d.impostaColorePenna(penna);
+                pezziDiradati(t.vertice, t.numero, 1, passoLeggero(t.numero, massimo), primi, conte);
+                disegna(FDCOGL::FormaPezzi::Punti, static_cast<float>(e.misura));
+                break;
+            case ScenaPreparata::Passo::Polilinee: {
+                d.impostaStileLinea(e.tipoLinea, e.spessore);
+                d.impostaColorePenna(e.colore);
+                const auto tutti = std::span<const int>(p.primi).subspan(t.vertice, t.numero);
+                const auto tutte = std::span<const int>(p.conte).subspan(t.vertice, t.numero);
+                std::size_t vertici = 0;
+                for (const int c : tutte) vertici += static_cast<std::size_t>(c);
+                const std::size_t passo = passoLeggero(vertici, massimo);
+                primi.clear();
+                conte.clear();
+                for (std::size_t k = 0; k < tutti.size(); k += passo) {
+                    primi.push_back(tutti[k]);
+                    conte.push_back(tutte[k]);
+                }
+                disegna(FDCOGL::FormaPezzi::Polilinea, 1.0f);
+                break;
+            }
+            case ScenaPreparata::Passo::Elemento:
+                if (e.tipo == PrimitivaScena::Assi) disegnaElemento(d, scena, e);
+                break;
+            case ScenaPreparata::Passo::Blocco:
+                break;
+        }
+    }
+}
+
+// What the device is told of the scene's axes and grid before it.
+void impostaAssiScena(FDCOGL& d, const AssiScena& a) {
+    VistaOGL& v = d.vista;
+    v.grigliaVisibile = a.vediGriglia;
+    std::copy(a.passoGriglia, a.passoGriglia + 3, v.passiGriglia);
+    std::copy(a.limitiAssi, a.limitiAssi + 6, v.limitiGriglia);
+    std::copy(a.scalaAssi, a.scalaAssi + 3, v.scalaAssi);
+    v.lunghezzaPunta = a.dimensioneFreccia;
+    v.piano = a.piano;
+    // The grid lines carry their values (the moments, and N in the cuts) when asked.
+    v.grigliaLinee = a.vediNumeriGriglia;
+    d.impostaStileLinea(0, 1);
+}
+
+// The runs of the scene before the readout point's place, the readout
+// point, then the rest, each part drawn by `disegna`.
+template <class Disegno>
+void inOrdine(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& preparata, const ElementoScena* inserito,
+              const Disegno& disegna) {
+    const std::span<const ScenaPreparata::Tratto> tutti(preparata.tratti);
+    const std::size_t dove = std::min(scena.posizioneLettura, scena.elementi.size());
+    const auto prima = std::partition_point(
+        tutti.begin(), tutti.end(), [dove](const ScenaPreparata::Tratto& t) { return t.fine <= dove; });
+    const auto k = static_cast<std::size_t>(prima - tutti.begin());
+    disegna(scena, preparata, tutti.first(k));
+    if (inserito != nullptr) {
+        ScenaDominio solo;
+        solo.elementi.push_back(*inserito);
+        const ScenaPreparata p = preparaScena(solo);
+        disegnaTratti(d, solo, p, p.tratti);
+    }
+    disegna(scena, preparata, tutti.subspan(k));
+    d.impostaStileLinea(0, 1);
+}
+
 }  // namespace
 
 namespace {
@@ -498,31 +605,21 @@ bool disegnabile(const ScenaPreparata& p) {
 
 void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& preparata,
                   const ElementoScena* inserito) {
-    VistaOGL& v = d.vista;
-    const AssiScena& a = scena.assi;
-    v.grigliaVisibile = a.vediGriglia;
-    std::copy(a.passoGriglia, a.passoGriglia + 3, v.passiGriglia);
-    std::copy(a.limitiAssi, a.limitiAssi + 6, v.limitiGriglia);
-    std::copy(a.scalaAssi, a.scalaAssi + 3, v.scalaAssi);
-    v.lunghezzaPunta = a.dimensioneFreccia;
-    v.piano = a.piano;
-    // The grid lines carry their values (the moments, and N in the cuts) when asked.
-    v.grigliaLinee = a.vediNumeriGriglia;
-    d.impostaStileLinea(0, 1);
-    const std::span<const ScenaPreparata::Tratto> tutti(preparata.tratti);
-    const std::size_t dove = std::min(scena.posizioneLettura, scena.elementi.size());
-    const auto prima = std::partition_point(
-        tutti.begin(), tutti.end(), [dove](const ScenaPreparata::Tratto& t) { return t.fine <= dove; });
-    const auto k = static_cast<std::size_t>(prima - tutti.begin());
-    disegnaTratti(d, scena, preparata, tutti.first(k));
-    if (inserito != nullptr) {
-        ScenaDominio solo;
-        solo.elementi.push_back(*inserito);
-        const ScenaPreparata p = preparaScena(solo);
-        disegnaTratti(d, solo, p, p.tratti);
-    }
-    disegnaTratti(d, scena, preparata, tutti.subspan(k));
-    d.impostaStileLinea(0, 1);
+    impostaAssiScena(d, scena.assi);
+    inOrdine(d, scena, preparata, inserito,
+             [&d](const ScenaDominio& s, const ScenaPreparata& p, std::span<const ScenaPreparata::Tratto> tratti) {
+                 disegnaTratti(d, s, p, tratti);
+             });
+}
+
+void disegnaScenaLeggera(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& preparata,
+                         const ElementoScena* inserito, std::size_t verticiPerTratto) {
+    impostaAssiScena(d, scena.assi);
+    inOrdine(d, scena, preparata, inserito,
+             [&d, verticiPerTratto](const ScenaDominio& s, const ScenaPreparata& p,
+                                    std::span<const ScenaPreparata::Tratto> tratti) {
+                 disegnaTrattiLeggeri(d, s, p, tratti, verticiPerTratto);
+             });
 }
 
 void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ElementoScena* inserito) {

@@ -110,3 +110,14 @@ bool disegnabile(const ScenaPreparata& p);
 void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& preparata,
                   const ElementoScena* inserito = nullptr);
 void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ElementoScena* inserito = nullptr);
+// About how many vertices each run of lines or points a light frame keeps.
+inline constexpr std::size_t kVerticiFotogrammaLeggero = 5000;
+// The light frame of a scene made ready, drawn while the view moves: its
+// axes, and its runs of lines and points in the order of its list, each run
+// thinned to about `verticiPerTratto` vertices (every so many of its
+// polylines, lines or points, each whole: of the 5606 constant-N curves of
+// 5000 combinations, one run, about fifty); without its spheres, pixel
+// circles and texts. The readout point is drawn at its place.
+void disegnaScenaLeggera(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& preparata,
+                         const ElementoScena* inserito = nullptr,
+                         std::size_t verticiPerTratto = kVerticiFotogrammaLeggero);

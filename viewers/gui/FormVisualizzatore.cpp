@@ -1,12 +1,14 @@
 #include "viewers/gui/FormVisualizzatore.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "foundations/FileIni.h"
 #include "foundations/Globali.h"
@@ -86,7 +89,7 @@ FormVisualizzatore::FormVisualizzatore(QWidget* owner, VistaBase* v) : TFormOGL(
     }
     collegaPannello(
         OpenGLLumoPanel1, *fdc, [this] { disegnaDominio(); }, [this] { return cartellaVista(); },
-        [this] { return fotogrammaAttuale(); });
+        [this] { return fotogrammaAttuale(); }, [this](MotoMouse m) { motoMouse(m); });
     if (OpenGLLumoPanel1 != nullptr) {
         // The frame is kept between paints, so a paint that would draw it
         // again can leave it as it is.
@@ -207,6 +210,11 @@ FormVisualizzatore::FormVisualizzatore(QWidget* owner, VistaBase* v) : TFormOGL(
     Timer1 = new QTimer(this);
     Timer1->setInterval(kIntervalloSuggerimento);
     QObject::connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    attesaMovimento = new QTimer(this);
+    attesaMovimento->setSingleShot(true);
+    attesaMovimento->setInterval(kAttesaFineMovimentoMs);
+    QObject::connect(attesaMovimento, &QTimer::timeout, this, [this] { fineMovimento(); });
+    QApplication::instance()->installEventFilter(this);
 }
 
 void FormVisualizzatore::adattaPannello() {
@@ -281,6 +289,7 @@ FormVisualizzatore::Fotogramma FormVisualizzatore::fotogrammaDi(const StatoScena
     const VistaOGL& v = fdc->vista;
     Fotogramma f;
     f.stato = stato;
+    f.leggero = vistaInMovimento();
     f.dati = generazioneDati;
     f.modello = v.matriceModello;
     f.proiezione = v.matriceProiezione;
@@ -391,6 +400,7 @@ void FormVisualizzatore::conservaSfondo(const StatoScena& stato) {
 }
 
 void FormVisualizzatore::closeEvent(QCloseEvent* e) {
+    fineMovimento();
     dimenticaScena();
     if (sfondo && OpenGLLumoPanel1 != nullptr && OpenGLLumoPanel1->context() == contestoSfondo) {
         OpenGLLumoPanel1->makeCurrent();
@@ -528,5 +538,44 @@ void FormVisualizzatore::adattaScena() {
 }
 
 FormVisualizzatore::~FormVisualizzatore() {
+    QApplication::instance()->removeEventFilter(this);
     FormDestroy();
+}
+
+void FormVisualizzatore::vistaMossa(Moto da) {
+    if (!fotogrammiLeggeri()) return;
+    moto = da;
+    attesaMovimento->start();
+}
+
+void FormVisualizzatore::fineMovimento() {
+    attesaMovimento->stop();
+    if (moto == Moto::Fermo) return;
+    moto = Moto::Fermo;
+    if (std::exchange(vistaDaScrivere, false)) fdc->scriviVista(cartellaVista(), fdc->vista.nomeVista);
+    ridisegna();
+}
+
+void FormVisualizzatore::motoMouse(MotoMouse m) {
+    if (m == MotoMouse::Trascinamento)
+        vistaMossa(Moto::Mouse);
+    else if (m == MotoMouse::Rotella)
+        vistaMossa(Moto::Rotella);
+    else if (moto == Moto::Mouse)
+        fineMovimento();
+}
+
+bool FormVisualizzatore::eventFilter(QObject* oggetto, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::ShortcutOverride || tipo == QEvent::KeyRelease) {
+        const auto* w = qobject_cast<QWidget*>(oggetto);
+        if (w != nullptr && w->window() == this) {
+            const bool ripetuto = static_cast<QKeyEvent*>(evento)->isAutoRepeat();
+            if (tipo == QEvent::ShortcutOverride)
+                tastoRipetuto = ripetuto;
+            else if (!ripetuto && moto == Moto::Tasti)
+                fineMovimento();
+        }
+    }
+    return TFormOGL::eventFilter(oggetto, evento);
 }

@@ -48,6 +48,14 @@ class FormVisualizzatore : public TFormOGL {
     // Shows the window modal and returns when it is closed.
     void mostraModale();
 
+    // While the user moves the view (a view key held down and repeating,
+    // the mouse dragging it, the wheel turning) a viewer that can draws
+    // light frames (`fotogrammiLeggeri`), and the full frame once the
+    // movement has stopped: the key or the button let go, or no movement
+    // for kAttesaFineMovimentoMs.
+    bool vistaInMovimento() const { return moto != Moto::Fermo; }
+    static constexpr int kAttesaFineMovimentoMs = 150;
+
     void centraScena() override;
     void adattaScena() override;
 
@@ -147,6 +155,11 @@ class FormVisualizzatore : public TFormOGL {
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // Sees the keys of this window before their shortcuts (whether a key
+    // repeats) and their release.
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    // Whether the viewer draws light frames while the view moves.
+    virtual bool fotogrammiLeggeri() const { return false; }
 
     // What each viewer supplies.
     virtual int ricostruisci() = 0;
@@ -228,6 +241,21 @@ class FormVisualizzatore : public TFormOGL {
   private:
     void creaComandi();
 
+    // What moves the view now.
+    enum class Moto { Fermo, Tasti, Mouse, Rotella };
+    Moto moto = Moto::Fermo;
+    // The view changed by a key's repeat, a drag or the wheel (`da`), or by
+    // a view command while it moves: the movement goes on.
+    void vistaMossa(Moto da);
+    // The movement stopped: the full frame is drawn, and the viewpoint
+    // file written if a view command left it to now.
+    void fineMovimento();
+    void motoMouse(MotoMouse m);
+    QTimer* attesaMovimento = nullptr;
+    // The key being handled repeats (its shortcut's command is part of a movement).
+    bool tastoRipetuto = false;
+    bool vistaDaScrivere = false;
+
     // True when the panel's frame holds the picture of the present view and
     // scene: the paint then keeps it (a window opening is painted for its
     // resizes, its exposure and the updates its build asked for, and each
@@ -241,6 +269,7 @@ class FormVisualizzatore : public TFormOGL {
     // What the frame on the panel was drawn from.
     struct Fotogramma {
         StatoScena stato;
+        bool leggero = false;
         std::uint64_t dati = 0;
         std::array<double, 16> modello{};
         std::array<double, 16> proiezione{};

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <algorithm>
+#include <utility>
 
 #include "foundations/FileBinario.h"
 #include "foundations/Cp1252.h"
@@ -42,6 +43,12 @@ constexpr int kChiaveApriImmagine = 10415;
 constexpr int kChiaveCopiata = 10113;
 constexpr int kChiaveMenuVista = 21465;
 constexpr int kChiaveMenuOpzioni = 21433;
+
+// A step of the view: a turn, a raise or a lowering, a pan, a zoom.
+bool passoDiVista(int tag) {
+    using namespace TagVistaOGL;
+    return (tag >= RuotaOraria && tag <= TraslaGiu) || tag == ZoomMeno || tag == ZoomPiu;
+}
 
 }  // namespace
 
@@ -164,12 +171,26 @@ void FormVisualizzatore::CmdMenuPuntoVista(int tag) {
         fdc->scriviVista(cartellaVista(), fdc->vista.nomeVista);
         return;
     }
+    // A step of the view (a turn, a pan, a zoom) given by a key that
+    // repeats, or while the view moves, is part of the movement: the
+    // viewpoint file is written once it stops.
+    const bool ripetuto = std::exchange(tastoRipetuto, false);
+    if (passoDiVista(tag) && (ripetuto || vistaInMovimento())) {
+        vistaMossa(Moto::Tasti);
+        if (vistaInMovimento()) {
+            comandoVista(*fdc, this, tag);
+            vistaDaScrivere = true;
+            ridisegna();
+            return;
+        }
+    }
     comandoVistaOGL(*fdc, tag, cartellaVista());
     ridisegna();
 }
 
 QImage FormVisualizzatore::immagineVista() {
     if (OpenGLLumoPanel1 == nullptr) return {};
+    fineMovimento();  // the picture is the full frame
     ridisegna();
     return OpenGLLumoPanel1->grabFramebuffer();
 }

@@ -138,10 +138,15 @@ void TDlgVediDominio2::disegnaDominio() {
     // the same combination does not keep it: on the software renderer the
     // paint after a copy of the frame takes some 0.03 s more of the
     // program's thread, and turns come one after the other.
+    // While the view moves the frame is a light one (the scene's lines and
+    // points thinned, without its spheres and texts), drawn from the same
+    // kept scene; nothing of the picture kept for the next combination is
+    // taken or kept then.
+    const bool leggero = vistaInMovimento();
     if (tipoDominio == 0 && soloSpessoriCombinazione(combCorrente)) {
         const int corrente = combCorrente;
-        const bool altraCombinazione = combinazioneSopra != corrente;
-        combinazioneSopra = corrente;
+        const bool altraCombinazione = !leggero && combinazioneSopra != corrente;
+        if (!leggero) combinazioneSopra = corrente;
         const ScenaDominio& s = scenaDaDisegnare(
             {*this, kSenzaCorrente, {}},
             [this](ScenaDominio& s) {
@@ -154,6 +159,12 @@ void TDlgVediDominio2::disegnaDominio() {
                 return true;
             });
         combCorrente = corrente;
+        if (leggero) {
+            disegnaScenaLeggera(*fdc, s, scenaPreparata(), inserito, verticiFotogrammaLeggero);
+            const ScenaDominio linee = lineeCombinazione(s, corrente);
+            disegnaScenaLeggera(*fdc, linee, preparaScena(linee), nullptr, verticiFotogrammaLeggero);
+            return;
+        }
         StatoScena sfondo;
         TDlgVediDominio2::statoDelDisegno(sfondo);
         sfondo.combinazione = kSenzaCorrente;
@@ -171,5 +182,8 @@ void TDlgVediDominio2::disegnaDominio() {
     const ScenaDominio& s = scenaDaDisegnare(
         stato, [this](ScenaDominio& s) { costruisciScena(s, false); },
         [this](ScenaDominio& s, int nuova) { return cambiaCombinazione(s, nuova); });
-    disegnaScena(*fdc, s, scenaPreparata(), inserito);
+    if (leggero)
+        disegnaScenaLeggera(*fdc, s, scenaPreparata(), inserito, verticiFotogrammaLeggero);
+    else
+        disegnaScena(*fdc, s, scenaPreparata(), inserito);
 }

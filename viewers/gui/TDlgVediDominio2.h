@@ -41,6 +41,12 @@ class TDlgVediDominio2 : public VistaDominio, public FormVisualizzatore {
     // The Mx-My view reads the current combination's cut.
     bool letturaDellaCombinazione() const override { return tipoDominio == 1; }
     bool statoDelDisegno(StatoScena& stato) const override;
+    bool fotogrammiLeggeri() const override { return true; }
+
+  public:
+    // About how many vertices each run of lines or points keeps in a light
+    // frame (disegnaScenaLeggera).
+    std::size_t verticiFotogrammaLeggero = kVerticiFotogrammaLeggero;
 
   private:
     // The kept scene's combination when it has no current one.

@@ -367,6 +367,78 @@ TEST(FDCOGL, ManyTextsAtOnceDrawWhatTheyDrawOneByOne) {
     EXPECT_EQ(insieme, unoAUno);
 }
 
+// Some pieces of an array drawn at once (a light frame takes every so many)
+// are the pixels of a call for each piece alone: lines, points of a size and
+// polylines, from the program's memory and from the device's buffers, in
+// the vertices' own colours or the pen's; the pieces left out draw nothing.
+TEST(FDCOGL, PiecesAtOnceDrawWhatEachPieceDrawsAlone) {
+    // Twelve pieces of four vertices each across the panel: as lines, two
+    // lines; as points, four; as a polyline, three steps.
+    std::vector<float> xyz;
+    std::vector<std::uint8_t> rgba;
+    const Colore colori[] = {kBianco, kGiallo, 0x0000FF};
+    for (int k = 0; k < 12; ++k)
+        for (int j = 0; j < 4; ++j) {
+            const float x = -18.0f + 3.0f * static_cast<float>(k) + (j % 2) * 1.5f;
+            const float y = -18.0f + 9.0f * static_cast<float>(j);
+            xyz.insert(xyz.end(), {x, y, 0.5f * static_cast<float>(j - k % 3)});
+            const Colore c = colori[(k + j) % 3];
+            rgba.insert(rgba.end(), {static_cast<std::uint8_t>(c & 0xFF), static_cast<std::uint8_t>((c >> 8) & 0xFF),
+                                     static_cast<std::uint8_t>((c >> 16) & 0xFF), std::uint8_t{255}});
+        }
+    const std::vector<int> primi = {0, 12, 20, 44};  // pieces 0, 3, 5 and 11
+    const std::vector<int> conte = {4, 4, 4, 4};
+    using Forma = FDCOGL::FormaPezzi;
+    enum class Da { Memoria, Dispositivo, UnoAUno };
+    bool penna = true;  // the pen after the drawing is the one set before it
+    const auto quadro = [&](Forma forma, bool colori, Da da) {
+        FinestraProva f;
+        VerticiDispositivo buffer;
+        bool caricato = false;
+        f.scena = [&] {
+            FDCOGL& d = f.dispositivo;
+            d.impostaColorePenna(kGiallo);
+            const std::uint8_t* c = colori ? rgba.data() : nullptr;
+            constexpr float kPunto = 3.0f;
+            if (da == Da::Memoria) {
+                d.pezzi(xyz.data(), c, forma, primi, conte, kPunto);
+            } else if (da == Da::Dispositivo) {
+                if (!caricato) caricato = buffer.carica(xyz, colori ? std::span<const std::uint8_t>(rgba)
+                                                                    : std::span<const std::uint8_t>{});
+                d.pezzi(buffer, colori, forma, primi, conte, kPunto);
+            } else {
+                for (std::size_t k = 0; k < primi.size(); ++k) {
+                    const float* v = xyz.data() + 3 * primi[k];
+                    const std::uint8_t* ck = c != nullptr ? c + 4 * primi[k] : nullptr;
+                    if (forma == Forma::Linee) d.linee(v, 4, ck);
+                    if (forma == Forma::Punti) d.punti(v, 4, kPunto, ck);
+                    if (forma == Forma::Polilinea) {
+                        const int primo = 0, conta = 4;
+                        d.polilinee(v, std::span<const int>(&primo, 1), std::span<const int>(&conta, 1));
+                    }
+                }
+            }
+            // The pen is left as it was given.
+            GLfloat pen[4] = {};
+            glGetFloatv(GL_CURRENT_COLOR, pen);
+            if (std::lround(pen[2] * 255.0f) != 0 || std::lround(pen[0] * 255.0f) != 255) penna = false;
+        };
+        return mostra(f) ? f.pannello->grabFramebuffer() : QImage();
+    };
+    for (const Forma forma : {Forma::Linee, Forma::Punti, Forma::Polilinea})
+        for (const bool colori : {false, true}) {
+            if (forma == Forma::Polilinea && colori) continue;  // a polyline in the pen's colour only
+            SCOPED_TRACE(testing::Message() << "form " << static_cast<int>(forma) << " colours " << colori);
+            penna = true;
+            const QImage alone = quadro(forma, colori, Da::UnoAUno);
+            ASSERT_FALSE(alone.isNull()) << "no OpenGL context under this display";
+            EXPECT_GT(pixelNonNeri(alone), 40);
+            EXPECT_EQ(quadro(forma, colori, Da::Memoria), alone);
+            EXPECT_EQ(quadro(forma, colori, Da::Dispositivo), alone);
+            EXPECT_TRUE(penna);
+        }
+}
+
 // Spheres shaded without facets under parallel projections that scale the
 // axes unequally and turn them: each sphere's square, fitted to its outline,
 // draws what a square over the whole panel draws (the same pixels shaded the

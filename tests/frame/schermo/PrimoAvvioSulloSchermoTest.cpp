@@ -20,23 +20,6 @@
 
 namespace {
 
-// The rectangle on the screen of the window of that title, as the X server
-// lists it (xwininfo), when one is mapped.
-std::optional<QRect> finestraSulloSchermo(const QString& titolo) {
-    QProcess x;
-    x.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-    if (!x.waitForFinished(5000)) return std::nullopt;
-    // 0x1e00007 "Title": ("quarvo" "quarvo")  400x300+0+0  +437+337
-    const QRegularExpression riga(QStringLiteral("\"%1[^\"]*\".*\\s(\\d+)x(\\d+)[+-]\\d+[+-]\\d+\\s+\\+(-?\\d+)\\+(-?\\d+)")
-                                      .arg(QRegularExpression::escape(titolo)));
-    for (const QString& r : QString::fromLocal8Bit(x.readAllStandardOutput()).split('\n')) {
-        const auto m = riga.match(r);
-        if (m.hasMatch())
-            return QRect(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
-    }
-    return std::nullopt;
-}
-
 // The share of black pixels of the picture outside the rectangle.
 double quotaNeraFuori(const QImage& schermo, const QRect& fuori) {
     const QImage a = schermo.convertToFormat(QImage::Format_RGB32);

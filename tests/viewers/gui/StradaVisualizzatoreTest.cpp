@@ -31,6 +31,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -533,6 +534,141 @@ TEST_F(StradaVisualizzatore, MouseRotatesZoomsAndMovesTheView) {
                         Qt::NoScrollPhase, false);
         QApplication::sendEvent(p, &giu);
         EXPECT_GT(larghezzaBox(v), dentro);
+    }));
+}
+
+// ---- The view while it moves ------------------------------------------------
+
+// A key as the display hands it to the window: pressed (the repeat of a key
+// held down, or not) or let go.
+void tasto(TDlgVediDominio2& v, QEvent::Type tipo, Qt::Key k, bool ripetuto = false) {
+    qt_handleKeyEvent(v.windowHandle(), tipo, k, Qt::NoModifier, QString(), ripetuto);
+}
+
+// The paints of the view while `azione` ran and the events it left were
+// handled: how many, and how many of them light.
+struct Pitture {
+    int tutte = 0, leggere = 0;
+};
+Pitture pitture(TDlgVediDominio2& v, const std::function<void()>& azione) {
+    Pitture n;
+    const QMetaObject::Connection c = QObject::connect(v.OpenGLLumoPanel1, &TOpenGLLumoPanel::disegno, [&] {
+        ++n.tutte;
+        n.leggere += v.vistaInMovimento() ? 1 : 0;
+    });
+    azione();
+    QApplication::processEvents();
+    QObject::disconnect(c);
+    return n;
+}
+
+// The turn of the view about N that its viewpoint file holds.
+float giroNelFile(const std::string& percorso) {
+    std::ifstream f(percorso, std::ios::binary);
+    std::array<float, 12> valori{};  // the box, near and far, the three turns, the three shifts
+    f.read(reinterpret_cast<char*>(valori.data()), sizeof valori);
+    return f ? valori[8] : std::nanf("");
+}
+
+// F3 held down, as the display gives it: the press turns the view and draws
+// the full frame; the repeats that fell due while the window painted come
+// together and are drawn as one light frame, at the last of them (not a
+// frame for each, nor a turn lost); the release draws the full frame at
+// once and writes the viewpoint file with the view reached. That frame is
+// the one the same turns by single presses draw, and turned back to where
+// it started the view shows the frame it showed before.
+TEST_F(StradaVisualizzatore, AHeldKeyTurnsTheViewInLightFramesAndStopsOnTheFullOne) {
+    const std::string fileVista = w.cartellaLavoro + ImpostazioniDominio::kNomeVista + "OGL.vst";
+    ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
+        ASSERT_TRUE(attivaFinestra(v));
+        const auto quadro = [&v] { return v.OpenGLLumoPanel1->grabFramebuffer(); };
+        const QImage prima = quadro();
+        const float giro = v.fdc->vista.rotazione[2];
+        Pitture p = pitture(v, [&] { tasto(v, QEvent::KeyPress, Qt::Key_F3); });
+        EXPECT_EQ(p.tutte, 1);
+        EXPECT_EQ(p.leggere, 0);
+        EXPECT_FLOAT_EQ(giroNelFile(fileVista), giro + 20.0f);
+        p = pitture(v, [&] {
+            for (int i = 0; i < 8; ++i) tasto(v, QEvent::KeyPress, Qt::Key_F3, true);
+        });
+        EXPECT_EQ(p.tutte, 1);
+        EXPECT_EQ(p.leggere, 1);
+        EXPECT_TRUE(v.vistaInMovimento());
+        EXPECT_FLOAT_EQ(v.fdc->vista.rotazione[2], giro + 180.0f);
+        EXPECT_FLOAT_EQ(giroNelFile(fileVista), giro + 20.0f);  // written once the view stops
+        const QImage leggero = quadro();
+        p = pitture(v, [&] { tasto(v, QEvent::KeyRelease, Qt::Key_F3); });
+        EXPECT_EQ(p.tutte, 1);
+        EXPECT_EQ(p.leggere, 0);
+        EXPECT_FALSE(v.vistaInMovimento());
+        EXPECT_FLOAT_EQ(giroNelFile(fileVista), giro + 180.0f);
+        const QImage pieno = quadro();
+        EXPECT_NE(pieno, leggero);
+        // Back by nine single presses, and there again.
+        for (int i = 0; i < 9; ++i) QTest::keyClick(&v, Qt::Key_F4);
+        EXPECT_FLOAT_EQ(v.fdc->vista.rotazione[2], giro);
+        EXPECT_EQ(quadro(), prima);
+        for (int i = 0; i < 9; ++i) QTest::keyClick(&v, Qt::Key_F3);
+        EXPECT_FALSE(v.vistaInMovimento());
+        EXPECT_EQ(quadro(), pieno);
+    }));
+}
+
+// Dragging the view draws light frames while the button is held and the
+// full frame when it is let go; the wheel draws light frames until it has
+// stood still a moment. A picture of the view made while it moves (the
+// bitmap command) is the full frame.
+TEST_F(StradaVisualizzatore, TheMouseMovesTheViewInLightFramesUntilItStops) {
+    const std::string lavoro = w.cartellaLavoro;
+    ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
+        QWidget* pannello = v.OpenGLLumoPanel1;
+        ASSERT_NE(pannello, nullptr);
+        const QPoint c = pannello->rect().center();
+        const auto mouse = [pannello](QEvent::Type tipo, QPoint q, Qt::MouseButton b, Qt::MouseButtons bs) {
+            QMouseEvent e(tipo, QPointF(q), QPointF(pannello->mapToGlobal(q)), b, bs, {});
+            QApplication::sendEvent(pannello, &e);
+        };
+        const auto rotella = [pannello, c] {
+            QWheelEvent e(QPointF(c), QPointF(pannello->mapToGlobal(c)), QPoint(), QPoint(0, 120), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+            QApplication::sendEvent(pannello, &e);
+        };
+        Pitture p = pitture(v, [&] {
+            mouse(QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
+            mouse(QEvent::MouseMove, c + QPoint(20, 0), Qt::NoButton, Qt::LeftButton);
+        });
+        EXPECT_TRUE(v.vistaInMovimento());
+        EXPECT_GE(p.tutte, 1);
+        EXPECT_EQ(p.leggere, p.tutte);
+        p = pitture(v, [&] { mouse(QEvent::MouseMove, c + QPoint(40, 0), Qt::NoButton, Qt::LeftButton); });
+        EXPECT_EQ(p.leggere, p.tutte);
+        p = pitture(v, [&] { mouse(QEvent::MouseButtonRelease, c + QPoint(40, 0), Qt::LeftButton, Qt::NoButton); });
+        EXPECT_FALSE(v.vistaInMovimento());
+        EXPECT_EQ(p.tutte, 1);
+        EXPECT_EQ(p.leggere, 0);
+        const QImage fermo = v.OpenGLLumoPanel1->grabFramebuffer();
+        // The wheel, and the bitmap of the view while it moves.
+        p = pitture(v, rotella);
+        EXPECT_TRUE(v.vistaInMovimento());
+        EXPECT_EQ(p.leggere, p.tutte);
+        const QImage leggero = v.OpenGLLumoPanel1->grabFramebuffer();
+        w.percorsoSalva = lavoro + "mossa.bmp";
+        voce(v, "MnCreaBMP")->trigger();
+        EXPECT_FALSE(v.vistaInMovimento());
+        const QImage bmp = QImage(QString::fromStdString(w.percorsoSalva)).convertToFormat(QImage::Format_RGB32);
+        const QImage pieno = v.OpenGLLumoPanel1->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(bmp, pieno);
+        EXPECT_NE(pieno, leggero.convertToFormat(QImage::Format_RGB32));
+        EXPECT_NE(pieno, fermo.convertToFormat(QImage::Format_RGB32));  // zoomed by the wheel
+        // The wheel again: once it stands still, the full frame by itself.
+        p = pitture(v, rotella);
+        EXPECT_TRUE(v.vistaInMovimento());
+        p = pitture(v, [&v] {
+            for (int i = 0; i < 50 && v.vistaInMovimento(); ++i) QTest::qWait(TDlgVediDominio2::kAttesaFineMovimentoMs / 5);
+        });
+        EXPECT_FALSE(v.vistaInMovimento());
+        EXPECT_GE(p.tutte, 1);
+        EXPECT_EQ(p.leggere, 0);
     }));
 }
 

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
@@ -1251,6 +1252,84 @@ TEST_F(VediDominio, ReportRowsAndVerdict) {
     }
     v.close();
 }
+
+// ---- Light frames while the view moves -------------------------------------
+
+// A notch of the wheel on the view, as the mouse gives it: the view zooms
+// and moves.
+void rotella(TDlgVediDominio2& v, int angolo) {
+    QWidget* p = v.OpenGLLumoPanel1;
+    const QPoint c = p->rect().center();
+    QWheelEvent e(QPointF(c), QPointF(p->mapToGlobal(c)), QPoint(), QPoint(0, angolo), Qt::NoButton, {},
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(p, &e);
+}
+
+// Events handled until the movement stopped (a wait without input).
+void finoAFermo(TDlgVediDominio2& v) {
+    for (int i = 0; i < 100 && v.vistaInMovimento(); ++i) QTest::qWait(TDlgVediDominio2::kAttesaFineMovimentoMs / 5);
+    QApplication::processEvents();
+}
+
+// While the view moves the viewer draws light frames: its axes, lines and
+// points, none of its spheres, pixel circles and texts. So, on every domain
+// type, the light frame of the scene with its spheres and values is the one
+// of the scene without them (which has circles and labels instead), and
+// neither is the full frame. A run of many pieces keeps every so many, each
+// whole: the 101 meridians of the 3-D view, one run, down to a few. Once
+// the movement stops the full frame is drawn.
+TEST_F(VediDominio, WhileTheViewMovesItsFramesAreLight) {
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
+    ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
+    const auto quadro = [&v] { return v.OpenGLLumoPanel1->grabFramebuffer(); };
+    v.vediVerifiche = 1;
+    v.vediTutteVerifiche = 1;
+    v.vediCampi = 1;
+    for (const int tipo : {0, 1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "type " << tipo);
+        v.RadioGroupTipoDom->voce(tipo)->click();
+        v.vediSfere = 1;
+        v.vediValori = 1;
+        v.CmdMenuPuntoVista(1783);
+        const QImage pieno = quadro();
+        EXPECT_FALSE(v.vistaInMovimento());
+        rotella(v, 120);
+        ASSERT_TRUE(v.vistaInMovimento());
+        const QImage conTutto = quadro();
+        v.vediSfere = 0;
+        v.vediValori = 0;
+        const QImage senza = quadro();
+        ASSERT_FALSE(senza.isNull());
+        EXPECT_EQ(conTutto, senza);
+        EXPECT_GT(pixelDelColore(senza, v.coloreAssi), 100);
+        finoAFermo(v);
+        EXPECT_FALSE(v.vistaInMovimento());
+        EXPECT_NE(quadro(), senza);  // the circles and labels
+        v.vediSfere = 1;
+        v.vediValori = 1;
+        EXPECT_NE(quadro(), conTutto);  // the spheres and labels
+        EXPECT_NE(quadro(), pieno);  // the view zoomed
+    }
+    // The meridians alone in their run (no field points between their lines).
+    v.RadioGroupTipoDom->voce(0)->click();
+    v.vediCampi = 0;
+    v.vediPunti = 0;
+    rotella(v, 120);
+    v.verticiFotogrammaLeggero = 1000000;  // every meridian
+    const QImage tutti = quadro();
+    v.verticiFotogrammaLeggero = 1000;  // of 101 meridians of 241 points: 5
+    v.ToolButtonVediOpzioniClick(1504);  // the meridians off and on: the frame drawn again
+    quadro();
+    v.ToolButtonVediOpzioniClick(1504);
+    const QImage diradati = quadro();
+    ASSERT_TRUE(v.vistaInMovimento());
+    const int meridiani = pixelDelColore(tutti, v.coloreMeridiani);
+    EXPECT_GT(meridiani, 2000);
+    EXPECT_LT(pixelDelColore(diradati, v.coloreMeridiani), meridiani / 8);
+    EXPECT_GT(pixelDelColore(diradati, v.coloreMeridiani), meridiani / 40);
+    v.close();
+}
+
 namespace {
 
 // Where the whole text shows in the frame in its colour: a place where every
