@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,7 +30,9 @@ bool RitornoAllaPrincipale::eventFilter(QObject* o, QEvent* e) {
     if (!finestra->isWindow() || finestra == principale) return false;
     if (e->type() == QEvent::Show) {
         ++mostrate;
-    } else if (chiusa(finestra, e)) {
+    } else if (chiusa(finestra, e) && QGuiApplication::applicationState() == Qt::ApplicationActive) {
+        // Only a window that the user was working in gives the keys back: one
+        // closed while another program has them leaves them there.
         // From the event loop: the next window of a succession (the results,
         // the report, the drawing) has come up by then.
         const int allaChiusura = mostrate;
