@@ -46,6 +46,8 @@ constexpr int kMsgPuntoBase = 21394;
 constexpr int kMsgNMax = 20054;
 constexpr int kMsgNTrazione = 20055;
 constexpr int kMsgRisultatiMancanti = 10343;
+// "Nessuna combinazione compressa: ... verifica non eseguita".
+constexpr int kMsgEccentricitaNonEseguita = 32320;
 
 constexpr int kPrimaNormaAci = 71;             // the American bending block from this code on
 constexpr int kCalcoloMillesimi = 1000;        // strains printed per thousand
@@ -336,6 +338,11 @@ void OutSezRtfS::verificaEccentricita(FileRtf& f) {
             marcaNegativa(f, 0);
         }
     };
+    // No combination compressed: the heading says why nothing follows.
+    if (combX == 0 && combY == 0) {
+        f.scrivi(1, "%s", msg(kMsgEccentricitaNonEseguita).c_str());
+        return;
+    }
     riga(combX, minX, r.eccMinX, "eccxi=MyiS/NS", limX);
     riga(combY, minY, r.eccMinY, "eccyi=MxiS/NS", limY);
     if (r.eccentricitaOk && (combX != 0 || combY != 0)) f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
