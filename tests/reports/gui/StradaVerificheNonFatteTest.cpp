@@ -69,6 +69,7 @@ struct Caso {
     const char* rigaNegativa = nullptr;  // and the line of the report that says it
     double passoStaffe = 0;  // the stirrups' pitch given, when not 0 (cm; 8 mm bars)
     int esitoTorsione = 0;   // the torsion's outcome in risult.ris, when not 0
+    const char* seguito = nullptr;  // what the report writes right after the block's heading
 };
 
 // Yes to every question (the code's own gammaC kept) but the offer to show
@@ -137,8 +138,10 @@ TEST(StradaVerificheNonFatte, TheWindowListsSatisfiedOnlyTheChecksTheRunMade) {
          "Eccentrici\xE0 M/N", false, "Verifiche eccentricit"},
         {"pilastro compresso: eccentricita' verificata", kNormaNTC2018, 0, {{20, 8, 8, 0, 0, 0}},
          "Eccentrici\xE0 M/N", true, "Verifiche eccentricit"},
+        // Its heading stood alone, nothing under it: now it says why nothing follows.
         {"pilastro solo teso: nessuna eccentricita' da verificare", kNormaNTC2018, 0, {{-5, 2, 0, 0, 0, 0}},
-         "Eccentrici\xE0 M/N", false, nullptr},
+         "Eccentrici\xE0 M/N", false, "Verifiche eccentricit", false, 16, false, 0, nullptr, nullptr, 0, 0,
+         "Nessuna combinazione compressa: l'eccentricit\xE0 M/N non si applica, verifica non eseguita"},
         {"trave D.M. 1996 pressoinflessa: minimo non verificato", kNormaDM96, 1, {{20, 8, 0, 0, 0, 0}},
          "Armatura longit.", false, "VERIFICA QUANTITA' ARMATURA"},
         {"trave D.M. 1996 inflessa: minimo verificato", kNormaDM96, 1, {{0, 8, 0, 0, 0, 0}}, "Armatura longit.",
@@ -203,8 +206,16 @@ TEST(StradaVerificheNonFatte, TheWindowListsSatisfiedOnlyTheChecksTheRunMade) {
             EXPECT_EQ(l.relazione.find("ALCUNE VERIFICHE SONO NEGATIVE") != std::string::npos, c.rosso)
                 << l.relazione;
         }
-        // The window and the report say the same: a check listed in one is written in the other.
-        if (c.blocco) {
+        // The window and the report say the same: a check listed in one is written in the other, or the
+        // report says why it was not made.
+        if (c.blocco && c.seguito) {
+            const auto titolo = l.relazione.find(c.blocco);
+            ASSERT_NE(titolo, std::string::npos) << l.relazione;
+            const auto riga = l.relazione.find(c.seguito, titolo);
+            ASSERT_NE(riga, std::string::npos) << l.relazione;
+            // Right below the heading (its "Altezze sezione" closing the heading line).
+            EXPECT_EQ(l.relazione.substr(titolo, riga - titolo).find(" comb. "), std::string::npos) << l.relazione;
+        } else if (c.blocco) {
             EXPECT_EQ(l.relazione.find(c.blocco) != std::string::npos, c.verde || c.rosso) << l.relazione;
         }
     }
