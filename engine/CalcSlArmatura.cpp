@@ -393,8 +393,10 @@ void CalcSl::verificaPercentualiTravi() {
     }
     if (nuove) {
         // NTC 2018 7.4.6.2.1: rho <= rho,comp + 3.5 / fyk; rho,comp >= rho / 2 (critical zones), >= rho / 4.
-        if (rhoT > kDuttilitaNTC / fyk + rhoC && rhoC > 0.0) segnaCompr();
-        if (codiceNTC(norma) && comprNota && rhoC > 0.0) {
+        // A combination whose bars are all in tension has no compressed
+        // steel: rho,comp = 0, as the report prints it.
+        if (comprNota && rhoT > kDuttilitaNTC / fyk + rhoC) segnaCompr();
+        if (codiceNTC(norma) && comprNota) {
             const bool poca = posSez == 1 ? rhoC < kQuotaComprCritica * rhoT : rhoC < kQuotaCompr * rhoT;
             if (poca) segnaCompr();
         }

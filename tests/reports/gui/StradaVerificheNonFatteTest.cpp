@@ -165,6 +165,13 @@ TEST(StradaVerificheNonFatte, TheWindowListsSatisfiedOnlyTheChecksTheRunMade) {
         {"trave sismica: barre nei bordi e rapporti d'armatura", kNormaNTC2018, 1, {{0, -8, 0, 0, 0, 0}},
          "Armat. long. minima", false, "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI", true, 16, true, 6,
          "Almeno 2 Fi >= 14 nei bordi", "rcomp < 0.25\x95r = 0.001676."},
+        // A seismic beam wholly in tension (N = -40 t, Mx = 3 t m: e = 7.5 cm, every bar stretched) has no
+        // compressed steel: rho,comp = 0 < 0.25 rho = 0.25 x 16.08/1500 = 0.002681, and rho = 0.010723 >
+        // 0 + 3.5/450. The report printed "rcomp=0.000000" beneath "Verifiche positive" (the rules were
+        // skipped for a null rho,comp).
+        {"trave sismica tutta tesa: nessuna armatura compressa", kNormaNTC2018, 1, {{-40, 3, 0, 0, 0, 0}},
+         "Armat. long. minima", false, "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI", true, 16, true, 0, nullptr,
+         "rcomp < 0.25\x95r = 0.002681."},
         // Given stirrups of 8 mm at 50 cm short of the torsion while the struts hold: the report's block said
         // "TEd > TRsd ... NEGATIVA", the run, risult.ris and the window the torsion satisfied (the shortfall
         // showed only under "Passo staffe"). NTC 2018 (4.1.27): t = A/u = 1500/160 = 9.375 cm, Omega =
