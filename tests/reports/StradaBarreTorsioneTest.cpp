@@ -346,6 +346,31 @@ TEST_F(StradaBarreTorsione, BarsTooFarApartAreNamedWithTheirDistance) {
     }
 }
 
+// Allowable stresses: the same 30 x 70 beam (bars 5 and 6 62 cm apart along
+// its right side) under Ty = 285 kN with Mt = 15 kN m (D.M. 9/1/1996, Rck
+// 30: tau_c1 = 1.81 MPa). The torsion alone holds (tau = 0.94 MPa), but
+// with the shear's 1.57 MPa it gives 2.51 > 1.1 tau_c1 = 1.99 MPa, and the
+// report stops at their interaction, before the bars' own lines: the results window listed "Tor:
+// dist. barre > 35 cm" failed while the report's torsion block closed
+// "VERIFICA POSITIVA" and said the bars nowhere. The longitudinal steel's
+// verdict in the torsion block now names them.
+TEST_F(StradaBarreTorsione, AllowableStressesNameTheBarsBeforeAFailedInteraction) {
+    const ImpostaUnita si{kUnitaSI};
+    norma = kNormaDM96;
+    metodoCalcolo = 0;
+    prepara(30, 70, 1, treSopraTreSotto(30, 70, 20), {{0, 0, 0, 0, 285 * kN, 15 * kN}});
+    r.risposte = {Id::Yes};  // the material's gammaC of the decree, kept
+    calcola(0, 0);
+    ASSERT_EQ(ris.combTorsione, 1);
+    EXPECT_EQ(ris.esitoArmTorsione, -5);
+    EXPECT_LT(ris.esitoTaglioTorsione, -1) << testo;
+    EXPECT_FALSE(contiene("Distanza tra le barre eccessiva: barre n. 5")) << testo;  // the report stopped before
+    EXPECT_TRUE(contiene("sf amm.; barre longitudinali: distanza tra le barre 62.00 cm > 35.00 cm : *** VERIFICA "
+                         "NEGATIVA ***"))
+        << testo;
+    EXPECT_FALSE(contiene("sf amm. :  VERIFICA POSITIVA")) << testo;
+}
+
 // The decree's section (D.M. 1996 4.2.2.4; NTC 2005 alike) with bars short
 // of the torsion's area: a 30 x 50 beam, six bars of 8 mm with their axes 4
 // cm inside the faces (x = +-11; y = -21, 0, 21), stirrups of 8 mm at 10
