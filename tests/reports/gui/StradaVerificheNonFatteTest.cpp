@@ -70,6 +70,7 @@ struct Caso {
     double passoStaffe = 0;  // the stirrups' pitch given, when not 0 (cm; 8 mm bars)
     int esitoTorsione = 0;   // the torsion's outcome in risult.ris, when not 0
     const char* seguito = nullptr;  // what the report writes right after the block's heading
+    int metodo = 1;                 // 1 limit states, 0 allowable stresses
 };
 
 // Yes to every question (the code's own gammaC kept) but the offer to show
@@ -115,11 +116,11 @@ Letto calcola(const Caso& c) {
     w.avvia();
     w.apriLavoro(&percorso);
     EXPECT_EQ(w.fileLavoro, percorso);
-    metodoCalcolo = 1;
-    w.metodoSL = 1;
+    metodoCalcolo = c.metodo;
+    w.metodoSL = c.metodo;
     w.partiRelazione.fill(1);
     w.abilitaComandiMetodo();
-    w.premi("MnCalcVerTuttoSl");
+    w.premi(c.metodo == 1 ? "MnCalcVerTuttoSl" : "MnCalcVerTuttoTa");
     Letto l;
     l.relazione = testoRelazione(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_EQ(l.ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
@@ -172,6 +173,12 @@ TEST(StradaVerificheNonFatte, TheWindowListsSatisfiedOnlyTheChecksTheRunMade) {
         {"trave sismica tutta tesa: nessuna armatura compressa", kNormaNTC2018, 1, {{-40, 3, 0, 0, 0, 0}},
          "Armat. long. minima", false, "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI", true, 16, true, 0, nullptr,
          "rcomp < 0.25\x95r = 0.002681."},
+        // Allowable stresses: the torsion of combination 2 beyond tau_c1 stops the report at the torsion;
+        // the interaction of combination 1 (a small torsion with its shear) was listed satisfied in the
+        // window, which the report never reached.
+        {"tensioni ammissibili: torsione oltre tau_c1, interazione non scritta", kNormaDM96, 1,
+         {{0, 3, 0, 0, 5, 0.3}, {0, 3, 0, 0, 0, 5}}, "Taglio+Torsione", false, "VERIFICHE TAGLIO + TORSIONE", false,
+         16, false, 0, "Tau_Tor > Tau_C1", nullptr, 0, 0, nullptr, 0},
         // Given stirrups of 8 mm at 50 cm short of the torsion while the struts hold: the report's block said
         // "TEd > TRsd ... NEGATIVA", the run, risult.ris and the window the torsion satisfied (the shortfall
         // showed only under "Passo staffe"). NTC 2018 (4.1.27): t = A/u = 1500/160 = 9.375 cm, Omega =
